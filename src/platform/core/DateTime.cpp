@@ -1,0 +1,54 @@
+#include "platform/core/DateTime.h"
+
+#include <cmath>
+
+namespace zelva {
+namespace {
+const QDate kEpoch(1899, 12, 30);
+constexpr double kMsecPerDay = 86400000.0;
+}
+
+TDateTime fromQDate(const QDate& value) { return double(kEpoch.daysTo(value)); }
+
+TDateTime fromQDateTime(const QDateTime& value)
+{
+    const QTime t = value.time();
+    return fromQDate(value.date()) + t.msecsSinceStartOfDay() / kMsecPerDay;
+}
+
+QDateTime toQDateTime(TDateTime value)
+{
+    // Negative day numbers count their fraction forwards from the day, as in
+    // the original: -1.25 is 1899-12-29 06:00.
+    const double days = std::trunc(value);
+    const double fraction = std::fabs(value - days);
+    auto msec = qint64(std::llround(fraction * kMsecPerDay));
+    QDate date = kEpoch.addDays(qint64(days));
+    if (msec >= qint64(kMsecPerDay)) {
+        date = date.addDays(1);
+        msec -= qint64(kMsecPerDay);
+    }
+    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(int(msec)));
+}
+
+QDate toQDate(TDateTime value) { return toQDateTime(value).date(); }
+
+TDateTime Now() { return fromQDateTime(QDateTime::currentDateTime()); }
+TDateTime Date() { return fromQDate(QDate::currentDate()); }
+TDateTime EncodeDate(int year, int month, int day) { return fromQDate(QDate(year, month, day)); }
+TDateTime EncodeTime(int hour, int minute, int second, int msec)
+{
+    return ((hour * 60 + minute) * 60 + second) / 86400.0 + msec / kMsecPerDay;
+}
+
+QString DateToStr(TDateTime value) { return toQDate(value).toString(QStringLiteral("dd/MM/yyyy")); }
+
+QString DateTimeToStr(TDateTime value)
+{
+    const QDateTime dt = toQDateTime(value);
+    if (dt.time() == QTime(0, 0))
+        return DateToStr(value);
+    return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+}
+
+}  // namespace zelva

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+
+namespace zelva {
+
+// A date-time as the system counts it: whole days since 1899-12-30, the time
+// of day as the fraction. Arithmetic such as "server - 0.125" keeps its
+// meaning, which is why the embedded database stores dates the same way.
+using TDateTime = double;
+
+[[nodiscard]] TDateTime Now();
+[[nodiscard]] TDateTime Date();
+[[nodiscard]] TDateTime EncodeDate(int year, int month, int day);
+[[nodiscard]] TDateTime EncodeTime(int hour, int minute, int second, int msec = 0);
+[[nodiscard]] TDateTime fromQDateTime(const QDateTime& value);
+[[nodiscard]] TDateTime fromQDate(const QDate& value);
+[[nodiscard]] QDateTime toQDateTime(TDateTime value);
+[[nodiscard]] QDate toQDate(TDateTime value);
+
+// "dd/mm/yyyy", the short date format the library sets for itself at load.
+[[nodiscard]] QString DateToStr(TDateTime value);
+// "dd/mm/yyyy hh:nn:ss", or the date alone when the time is midnight.
+[[nodiscard]] QString DateTimeToStr(TDateTime value);
+
+}  // namespace zelva

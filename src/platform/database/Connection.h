@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <QString>
+#include <QVariant>
+
+namespace zelva::db {
+
+// Kinds of column and parameter values, as the datasets see them.
+enum class FieldType { Unknown, String, Integer, Float, DateTime, Blob, Memo };
+
+// A bound value. Dates travel as day numbers (TDateTime) with type DateTime,
+// so the engine can store them as the embedded database keeps them.
+struct BindValue {
+    FieldType type = FieldType::Unknown;
+    QVariant value;  // an invalid or null QVariant is SQL NULL
+};
+
+struct ColumnInfo {
+    QString name;  // as the statement names it (alias or column)
+    FieldType type = FieldType::Unknown;
+};
+
+// One prepared statement of a session. Parameters are named without the
+// colon and in upper case; a name used twice in the text is one parameter.
+class Statement {
+public:
+    virtual ~Statement() = default;
+    [[nodiscard]] virtual const std::vector<QString>& parameterNames() const = 0;
+    virtual void bind(const QString& name, const BindValue& value) = 0;
+    // Runs the statement; a query is then positioned before its first row.
+    virtual void execute() = 0;
+    // Moves to the next row; false when there is none.
+    [[nodiscard]] virtual bool next() = 0;
+    [[nodiscard]] virtual int columnCount() const = 0;
+    [[nodiscard]] virtual const ColumnInfo& column(int index) const = 0;
+    // The current row's value: null, qint64, double, QString or QByteArray
+    // (dates as double day numbers).
+    [[nodiscard]] virtual QVariant value(int index) const = 0;
+    [[nodiscard]] virtual int rowsAffected() const = 0;
+};
+
+// A database session: what the host holds open and hands to the library.
+// Statements are written in the system's Oracle dialect; an engine that is
+// not Oracle translates them.
+class Connection {
+public:
+    virtual ~Connection() = default;
+    [[nodiscard]] virtual std::unique_ptr<Statement> prepare(const QString& sql) = 0;
+    virtual void startTransaction() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
+    [[nodiscard]] virtual bool inTransaction() const = 0;
+    // The session's user, as Oracle's USER gives it.
+    [[nodiscard]] virtual QString userName() const = 0;
+};
+
+}  // namespace zelva::db

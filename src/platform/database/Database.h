@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QString>
+
+#include "platform/database/Connection.h"
+#include "platform/database/Strings.h"
+
+namespace zelva {
+
+class TQuery;
+
+// The database object of the original's database engine: an alias that
+// queries name, a parameter list, and a session that is either adopted from
+// the host (SetHandle) or opened by this object itself (Open).
+class TDatabase {
+public:
+    explicit TDatabase(const QString& databaseName = QStringLiteral("Data_Base"));
+    ~TDatabase();
+    TDatabase(const TDatabase&) = delete;
+    TDatabase& operator=(const TDatabase&) = delete;
+
+    // The alias, matched without regard to case ("Data_Base", "data_base").
+    [[nodiscard]] const QString& DatabaseName() const { return m_databaseName; }
+    void SetDatabaseName(const QString& name);
+    [[nodiscard]] static TDatabase* FindDatabase(const QString& databaseName);
+
+    QString DriverName = QStringLiteral("ORACLE");
+    bool LoginPrompt = false;
+    // "SERVER NAME", "USER NAME", "PASSWORD", "DEFAULT COMPANY", ...
+    TStrings Params;
+    // Runs after Open connects a session of this object's own; not when a
+    // host session is adopted through SetHandle.
+    std::function<void(TDatabase&)> AfterConnect;
+
+    // Adopts a session that somebody else owns (the host's); nullptr drops
+    // it. Adopting does not connect anew and runs no AfterConnect.
+    void SetHandle(db::Connection* handle);
+    [[nodiscard]] db::Connection* Handle() const { return m_session; }
+
+    // Opens a session of its own from Params, then runs AfterConnect.
+    void Open();
+    // Closes the datasets, then ends an own session or drops an adopted one.
+    void Close();
+    [[nodiscard]] bool Connected() const { return m_session != nullptr; }
+    void CloseDataSets();
+
+    void StartTransaction();
+    void Commit();
+    void Rollback();
+    [[nodiscard]] bool InTransaction() const;
+
+    // The session to run statements on; raises when there is none.
+    [[nodiscard]] db::Connection& Session() const;
+
+private:
+    friend class TQuery;
+    void attach(TQuery* query);
+    void detach(TQuery* query);
+
+    QString m_databaseName;
+    db::Connection* m_session = nullptr;
+    std::unique_ptr<db::Connection> m_ownSession;
+    std::vector<TQuery*> m_datasets;
+};
+
+// A transaction as a scope: Commit() at the end; leaving the scope without it
+// rolls back.
+class TTransaction {
+public:
+    explicit TTransaction(TDatabase& db);
+    ~TTransaction();
+    TTransaction(const TTransaction&) = delete;
+    TTransaction& operator=(const TTransaction&) = delete;
+    void Commit();
+
+private:
+    TDatabase& m_db;
+    bool m_open = true;
+};
+
+}  // namespace zelva

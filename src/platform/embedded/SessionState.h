@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/core/DateTime.h"
+
+namespace zelva::embedded {
+
+// What an Oracle session remembers between statements, one per connection:
+// the SQL functions and the package stand-ins read and change it.
+struct SessionState {
+    QString user;           // upper case, as USER gives it
+    qint64 uid = 0;         // as UID gives it
+    qint64 company = 1;     // ZELVA.PKG_ZELVA.SET_EMPRESA / GET_EMPRESA
+    QStringList enabledRoles;
+    QString nlsDateFormat = QStringLiteral("DD/MM/RRRR");
+    QString nlsNumericCharacters = QStringLiteral(".,");  // decimal, then group
+    // SYSDATE; tests set it to put the server clock where they need it.
+    std::function<TDateTime()> clock = [] { return Now(); };
+};
+
+}  // namespace zelva::embedded

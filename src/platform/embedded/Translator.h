@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+namespace zelva::embedded {
+
+// What the translator must know of the database to read a dotted name:
+// "ZELVA.PKG_ZELVA.GET_EMPRESA" is a package function, "ZELVA_FIN.BANCO.NOME"
+// a column. Names are given in upper case.
+struct Catalog {
+    std::function<bool(const QString& qualifiedName)> isPackage;    // "ZELVA.PKG_ZELVA"
+    std::function<bool(const QString& qualifiedName)> isProcedure;  // "ZELVA.SET_NLS_PARAMETERS"
+};
+
+// The fourteen schemas of the system, and SYS for the dictionary.
+[[nodiscard]] bool isSchema(const QString& name);
+// The one SQLite table a qualified Oracle name lives in: ZELVA_FIN.BANCO -> "ZELVA_FIN.BANCO".
+[[nodiscard]] QString tableNameFor(const QString& schema, const QString& table);
+
+// One statement of an anonymous block, run in order.
+struct BlockStep {
+    enum class Kind { Sql, Call, Commit, Rollback, Null };
+    Kind kind = Kind::Null;
+    // Sql: the translated statement. Call: "SELECT arg1, arg2, ..." translated,
+    // evaluating the arguments with the block's binds (empty when none).
+    QString sql;
+    // Call: the upper-case qualified routine, "ZELVA.PKG_ZELVA.SET_EMPRESA".
+    QString routine;
+};
+
+// An Oracle statement made ready for the embedded engine.
+struct Translation {
+    enum class Kind {
+        Sql,             // sql holds the SQLite statement; binds keep their ":NAME"
+        Block,           // steps, from "BEGIN ... END;"
+        SetRole,         // name = role, password as written
+        CreateUser,      // name, password
+        CreateRole,      // name, password (may be empty)
+        Grant,           // name = role granted, grantee
+        CreateSequence,  // name (qualified, upper case), start, increment
+        DropSequence,    // name
+        Commit,
+        Rollback,
+        Nothing          // COMMENT ON and the like: accepted, no effect here
+    };
+    Kind kind = Kind::Sql;
+    QString sql;
+    std::vector<BlockStep> steps;
+    QString name;
+    QString password;
+    QString grantee;
+    qint64 start = 1;
+    qint64 increment = 1;
+    // Binds in order of first appearance, upper case without the colon.
+    QStringList parameterNames;
+};
+
+// Reads one statement of the system's Oracle SQL or PL/SQL. A construct the
+// engine cannot run faithfully raises EDatabaseError naming it; nothing is
+// ever passed on to run with another meaning.
+[[nodiscard]] Translation translate(const QString& oracleSql, const Catalog& catalog);
+
+// Splits a script file into statements: SQL ends at a ';' outside strings
+// and comments; a PL/SQL block (BEGIN/DECLARE/CREATE ... PROCEDURE) ends at a
+// line holding only "/".
+[[nodiscard]] QStringList splitScript(const QString& script);
+
+}  // namespace zelva::embedded
