@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include <QObject>
 #include <QString>
 #include <QVariant>
 
@@ -115,6 +116,11 @@ public:
     bool Locate(const QString& fields, const QVariantList& values, int options = 0);
 
     [[nodiscard]] TDatabase& Database() const;
+
+    // The form a query belongs to, so that closing every query of a form
+    // (FechaQueries) can find them.
+    QObject* Owner = nullptr;
+    [[nodiscard]] static std::vector<TQuery*> OwnedBy(const QObject* owner);
 
 private:
     friend class TField;

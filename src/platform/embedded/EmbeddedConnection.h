@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/database/Connection.h"
+#include "platform/embedded/SessionState.h"
+
+struct sqlite3;
+
+namespace zelva::embedded {
+
+// A session on the embedded database: one SQLite file standing in for the
+// Oracle instance, with its users, schemas, sequences and the stand-ins of
+// the stored packages. Statements are the system's Oracle text.
+class EmbeddedConnection : public db::Connection {
+public:
+    // Logs in: the password is checked against the user's salted hash.
+    [[nodiscard]] static std::unique_ptr<EmbeddedConnection> open(const QString& file, const QString& user,
+                                                                  const QString& password);
+    // Builds a new database file from the dictionary and the given scripts
+    // (run in order as the owner ZELVA, whose password is given). The file
+    // appears only when every script has run.
+    static void create(const QString& file, const QStringList& scriptFiles, const QString& ownerPassword);
+
+    ~EmbeddedConnection() override;
+
+    [[nodiscard]] std::unique_ptr<db::Statement> prepare(const QString& sql) override;
+    void startTransaction() override;
+    void commit() override;
+    void rollback() override;
+    [[nodiscard]] bool inTransaction() const override;
+    [[nodiscard]] QString userName() const override;
+
+    // Runs every statement of a script text (see splitScript).
+    void runScript(const QString& script);
+
+    [[nodiscard]] SessionState& state();
+    [[nodiscard]] const QString& file() const;
+    [[nodiscard]] sqlite3* handle() const;
+
+    struct Impl;
+
+private:
+    explicit EmbeddedConnection(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> d;
+};
+
+}  // namespace zelva::embedded

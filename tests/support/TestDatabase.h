@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include "platform/embedded/EmbeddedConnection.h"
+
+namespace zelva::test {
+
+// A fresh embedded database in a temporary folder, built from db/schema
+// (and db/demo when asked) plus the test's own script, logged in as the
+// owner ZELVA. Each test gets its own, so none sees another's rows.
+class TestDatabase {
+public:
+    explicit TestDatabase(const QString& extraScript = QString(), bool withDemo = false);
+    ~TestDatabase();
+
+    [[nodiscard]] embedded::EmbeddedConnection& connection() { return *m_connection; }
+    [[nodiscard]] embedded::SessionState& state() { return m_connection->state(); }
+    [[nodiscard]] QString file() const;
+    // Another session on the same file, as the given user.
+    [[nodiscard]] std::unique_ptr<embedded::EmbeddedConnection> login(const QString& user,
+                                                                      const QString& password) const;
+
+    static constexpr const char* kOwnerPassword = "zelva-test";
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<embedded::EmbeddedConnection> m_connection;
+};
+
+}  // namespace zelva::test
