@@ -1,1 +1,120 @@
-// The extern "C" entry points of the library.
+// The extern "C" entry points of the library. The host calls them by name
+// with the original's 32-bit arguments, here intptr_t; host objects come by
+// reference (the address of the host's variable holding the object), except
+// the payment password dialog, which comes as the object.
+
+#include <cstdint>
+
+#include "frame/Library.h"
+#include "frame/NotYetBuilt.h"
+#include "host/interface/HostObjects.h"
+
+#define ZELVA_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+template <class T>
+T*& hostVariable(intptr_t address)
+{
+    return *reinterpret_cast<T**>(address);
+}
+
+template <class T>
+T* hostObject(intptr_t address)
+{
+    return reinterpret_cast<T*>(address);
+}
+
+bool modalFlag(intptr_t value)
+{
+    return (value & 0xFF) != 0;
+}
+
+__attribute__((constructor)) void libraryLoaded()
+{
+    zelva::CarregaBiblioteca();
+}
+
+__attribute__((destructor)) void libraryUnloaded()
+{
+    zelva::DescarregaBiblioteca();
+}
+
+}  // namespace
+
+using namespace zelva;
+
+ZELVA_EXPORT void DBSync(intptr_t, intptr_t handle, intptr_t)
+{
+    zelva::DBSync(reinterpret_cast<db::Connection*>(handle));
+}
+
+ZELVA_EXPORT void LibExit()
+{
+    zelva::LibExit();
+}
+
+ZELVA_EXPORT void ex_aprovacaotitulopagar(intptr_t, intptr_t modal)
+{
+    MostraFormulario(CriaF_AprovacaoTituloPagar(), modalFlag(modal));
+}
+
+ZELVA_EXPORT void ex_impressao_cheque_pevrona(intptr_t, intptr_t modal)
+{
+    MostraFormulario(CriaF_Impressao_Cheque_Pevrona(), modalFlag(modal));
+}
+
+#define ZELVA_PAYMENT_EXPORT(exportName, routine)                                                      \
+    ZELVA_EXPORT void exportName(intptr_t form, intptr_t senha)                                        \
+    {                                                                                                  \
+        routine(hostVariable<TF_Enviar_Pagamento_Banco>(form), hostObject<TF_Enviar_Pagamento_Banco_Senha>(senha)); \
+    }
+
+ZELVA_PAYMENT_EXPORT(ex_gera_pagamento_eletronico_bradesco, GeraPagamentoEletronicoBradesco)
+ZELVA_PAYMENT_EXPORT(ex_gera_pagamento_eletronico_bradesco_v2, GeraPagamentoEletronicoBradescoV2)
+ZELVA_PAYMENT_EXPORT(ex_gera_pagamento_eletronico_safra, GeraPagamentoEletronicoSafra)
+ZELVA_PAYMENT_EXPORT(ex_gera_pagamento_eletronico_bradescocnab240, GeraPagamentoEletronicoBradescoCNAB240)
+ZELVA_PAYMENT_EXPORT(ex_gera_pagamento_eletronico_cnab240, GeraPagamentoEletronicoCNAB240)
+ZELVA_PAYMENT_EXPORT(ex_gera_pagamento_eletronico_brasil, GeraPagamentoEletronicoBrasil)
+ZELVA_PAYMENT_EXPORT(ex_gera_pagamento_eletronico_citibank, GeraPagamentoEletronicoCitiBank)
+ZELVA_PAYMENT_EXPORT(ex_gera_pagamento_eletronico_hsbc, GeraPagamentoEletronicoHSBC)
+ZELVA_PAYMENT_EXPORT(ex_gera_pagamento_eletronico_itau, GeraPagamentoEletronicoItau)
+ZELVA_PAYMENT_EXPORT(ex_gera_pagamento_eletronico_real, GeraPagamentoEletronicoReal)
+ZELVA_PAYMENT_EXPORT(ex_gera_pagamento_eletronico_unibanco, GeraPagamentoEletronicoUnibanco)
+ZELVA_PAYMENT_EXPORT(ex_gera_pagamento_eletronico_santander, GeraPagamentoEletronicoSantander)
+
+#define ZELVA_RETURN_EXPORT(exportName, routine)                                                       \
+    ZELVA_EXPORT void exportName(intptr_t form) { routine(hostVariable<TF_Processar_Retorno>(form)); }
+
+ZELVA_RETURN_EXPORT(ex_processar_retorno_bradesco, ProcessarRetornoBradesco)
+ZELVA_RETURN_EXPORT(ex_processar_retorno_bradescocnab240, ProcessarRetornoBradescoCNAB240)
+ZELVA_RETURN_EXPORT(ex_processar_retorno_cnab240, ProcessarRetornoCNAB240)
+ZELVA_RETURN_EXPORT(ex_processar_retorno_safra, ProcessarRetornoSafra)
+ZELVA_RETURN_EXPORT(ex_processar_retorno_brasil, ProcessarRetornoBrasil)
+ZELVA_RETURN_EXPORT(ex_processar_retorno_hsbc, ProcessarRetornoHSBC)
+ZELVA_RETURN_EXPORT(ex_processar_retorno_itau, ProcessarRetornoItau)
+ZELVA_RETURN_EXPORT(ex_processar_retorno_real, ProcessarRetornoREAL)
+ZELVA_RETURN_EXPORT(ex_processar_retorno_unibanco, ProcessarRetornoUnibanco)
+ZELVA_RETURN_EXPORT(ex_processar_retorno_santander, ProcessarRetornoSantander)
+
+#define ZELVA_BOLETO_EXPORT(exportName, routine)                                                       \
+    ZELVA_EXPORT void exportName(intptr_t titulos, intptr_t rdprint)                                   \
+    {                                                                                                  \
+        routine(hostVariable<TDataSet>(titulos), hostVariable<TRDprint>(rdprint));                     \
+    }
+
+ZELVA_BOLETO_EXPORT(ex_imprime_boletos_nota_saida_banco_do_brasil, ImprimeBoletosNotaSaidaBancoDoBrasil)
+ZELVA_BOLETO_EXPORT(ex_imprime_boletos_nota_saida_bradesco, ImprimeBoletosNotaSaidaBradesco)
+ZELVA_BOLETO_EXPORT(ex_imprime_boletos_nota_saida_credinosp, ImprimeBoletosNotaSaidaCredinosp)
+ZELVA_BOLETO_EXPORT(ex_imprime_boletos_nota_saida_real, ImprimeBoletosNotaSaidaReal)
+ZELVA_BOLETO_EXPORT(ex_impressao_boleto_gorvale, ImprimeBoletoGorvale)
+
+ZELVA_EXPORT void ex_impressao_duplicata_lunquavert(intptr_t form)
+{
+    ImprimeDuplicataLunquavert(hostVariable<TF_Nota_Saida>(form));
+}
+
+ZELVA_EXPORT void ex_impressao_duplicata_vordalina(intptr_t form)
+{
+    ImprimeDuplicataVordalina(hostVariable<TF_Nota_Saida>(form));
+}

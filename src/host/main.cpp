@@ -1,1 +1,28 @@
-int main() { return 0; }
+#include <cstdio>
+
+#include <QApplication>
+#include <QStringList>
+#include <QTextStream>
+
+#include "host/CommandLine.h"
+#include "host/Jobs.h"
+
+int main(int argc, char** argv)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+
+    zelva::host::HostOptions options;
+    try {
+        options = zelva::host::parseCommandLine(arguments);
+        zelva::host::preparePlatform(options.job);
+    } catch (const std::exception& e) {
+        err << "Erro: " << QString::fromUtf8(e.what()) << "\n(zelva-host --help mostra o uso)\n";
+        return 1;
+    }
+    QApplication app(argc, argv);
+    return zelva::host::runJob(options, out, err);
+}

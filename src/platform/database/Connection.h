@@ -18,6 +18,17 @@ struct BindValue {
     QVariant value;  // an invalid or null QVariant is SQL NULL
 };
 
+// A column's value as the engine holds it, without conversion: text is UTF-8
+// and stays valid only until the statement moves on.
+struct RawValue {
+    enum class Kind { Null, Integer, Float, Text, Bytes };
+    Kind kind = Kind::Null;
+    qint64 integer = 0;
+    double real = 0.0;
+    const char* data = nullptr;
+    int size = 0;
+};
+
 struct ColumnInfo {
     QString name;  // as the statement names it (alias or column)
     FieldType type = FieldType::Unknown;
@@ -39,6 +50,9 @@ public:
     // The current row's value: null, qint64, double, QString or QByteArray
     // (dates as double day numbers).
     [[nodiscard]] virtual QVariant value(int index) const = 0;
+    // The same value unconverted, for readers that keep many rows; false when
+    // the engine cannot give it so (then value() does).
+    [[nodiscard]] virtual bool rawValue(int index, RawValue& raw) const { return false; }
     [[nodiscard]] virtual int rowsAffected() const = 0;
 };
 

@@ -125,6 +125,9 @@ public:
 private:
     friend class TField;
     friend class TDatabase;
+    // For the database object: it is going away, or its session changes.
+    void databaseGone(TDatabase* database);
+    void dropStatement();
     struct Impl;
     std::unique_ptr<Impl> d;
     bool m_active = false;

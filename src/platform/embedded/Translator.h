@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -18,7 +19,8 @@ struct Catalog {
 
 // The fourteen schemas of the system, and SYS for the dictionary.
 [[nodiscard]] bool isSchema(const QString& name);
-// The one SQLite table a qualified Oracle name lives in: ZELVA_FIN.BANCO -> "ZELVA_FIN.BANCO".
+// The one SQLite table a qualified Oracle name lives in: ZELVA_FIN.BANCO ->
+// ZELVA_FIN.BANCO, upper case, without quotes (SQL text quotes it).
 [[nodiscard]] QString tableNameFor(const QString& schema, const QString& table);
 
 // One statement of an anonymous block, run in order.
@@ -35,7 +37,9 @@ struct BlockStep {
 // An Oracle statement made ready for the embedded engine.
 struct Translation {
     enum class Kind {
-        Sql,             // sql holds the SQLite statement; binds keep their ":NAME"
+        Sql,             // sql holds the SQLite statement; binds keep their ":NAME". A
+                         // view replaced is two statements in one text, "DROP VIEW IF
+                         // EXISTS ...; CREATE VIEW ...", to run in turn.
         Block,           // steps, from "BEGIN ... END;"
         SetRole,         // name = role, password as written
         CreateUser,      // name, password
@@ -57,6 +61,11 @@ struct Translation {
     qint64 increment = 1;
     // Binds in order of first appearance, upper case without the colon.
     QStringList parameterNames;
+    // Sql: 0-based select-list items whose value is a date by its form
+    // (SYSDATE, TO_DATE(..), date +/- number, ...): SQLite keeps no type for
+    // an expression, so the dataset would see a number. Plain columns are not
+    // listed: their declared type tells.
+    QList<int> dateColumns;
 };
 
 // Reads one statement of the system's Oracle SQL or PL/SQL. A construct the
@@ -66,7 +75,8 @@ struct Translation {
 
 // Splits a script file into statements: SQL ends at a ';' outside strings
 // and comments; a PL/SQL block (BEGIN/DECLARE/CREATE ... PROCEDURE) ends at a
-// line holding only "/".
+// line holding only "/". Empty statements are dropped; SQL*Plus commands
+// (PROMPT, SET DEFINE, @file ...) raise EDatabaseError, as they are no SQL.
 [[nodiscard]] QStringList splitScript(const QString& script);
 
 }  // namespace zelva::embedded

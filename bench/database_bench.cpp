@@ -1,0 +1,187 @@
+// The dataset layer against the same work written straight on sqlite3: a
+// 10,000-row select and a 10,000-row insert in one transaction.
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include "platform/database/Database.h"
+#include "platform/database/Query.h"
+#include "platform/embedded/EmbeddedConnection.h"
+
+using namespace zelva;
+
+namespace {
+
+constexpr int kRows = 10000;
+
+struct Row {
+    qint64 id;
+    QString nome;
+    double valor;
+    double venc;
+    QString obs;
+};
+
+// One database for the whole run: the select reads TITULO_BENCH, the insert
+// fills INSERT_BENCH, emptied between runs outside the timing.
+struct BenchDatabase {
+    QTemporaryDir dir;
+    QString file;
+    std::unique_ptr<embedded::EmbeddedConnection> connection;
+    std::unique_ptr<TDatabase> database;
+    sqlite3* raw = nullptr;
+
+    BenchDatabase()
+    {
+        file = dir.filePath(QStringLiteral("bench.db"));
+        const QString script = dir.filePath(QStringLiteral("bench.sql"));
+        QFile out(script);
+        out.open(QIODevice::WriteOnly);
+        out.write("CREATE TABLE ZELVA_FIN.TITULO_BENCH (ID NUMBER(9) PRIMARY KEY, NOME VARCHAR2(60), VALOR NUMBER(15,2),"
+                  " VENC DATE, OBS VARCHAR2(100));\n"
+                  "CREATE TABLE ZELVA_FIN.INSERT_BENCH (ID NUMBER(9), NOME VARCHAR2(60), VALOR NUMBER(15,2),"
+                  " VENC DATE, OBS VARCHAR2(100));\n");
+        out.close();
+        embedded::EmbeddedConnection::create(file, {script}, QStringLiteral("bench"));
+        connection = embedded::EmbeddedConnection::open(file, QStringLiteral("ZELVA"), QStringLiteral("bench"));
+        database = std::make_unique<TDatabase>(QStringLiteral("Bench_Base"));
+        database->SetHandle(connection.get());
+        TTransaction tx(*database);
+        TQuery q(*database);
+        q.SQL.Add(QStringLiteral("INSERT INTO ZELVA_FIN.TITULO_BENCH (ID, NOME, VALOR, VENC, OBS) VALUES (:ID, :NOME, :VALOR, :VENC, :OBS)"));
+        for (int i = 1; i <= kRows; ++i) {
+            q.ParamByName(QStringLiteral("ID")).SetAsInteger(i);
+            q.ParamByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("Fornecedor ") + QString::number(i));
+            q.ParamByName(QStringLiteral("VALOR")).SetAsFloat(i * 1.25);
+            q.ParamByName(QStringLiteral("VENC")).SetAsDateTime(45000 + i % 365);
+            q.ParamByName(QStringLiteral("OBS")).SetAsString(i % 10 ? QStringLiteral("obs ") + QString::number(i) : QString());
+            q.ExecSQL();
+        }
+        tx.Commit();
+        raw = connection->handle();
+    }
+
+    void emptyInsertTable() const { sqlite3_exec(raw, "DELETE FROM \"ZELVA_FIN.INSERT_BENCH\"", nullptr, nullptr, nullptr); }
+};
+
+BenchDatabase& bench()
+{
+    static BenchDatabase db;
+    return db;
+}
+
+QString text(sqlite3_stmt* stmt, int column)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
+                             sqlite3_column_bytes(stmt, column));
+}
+
+void BM_Select_TQuery(benchmark::State& state)
+{
+    BenchDatabase& db = bench();
+    TQuery q(*db.database);
+    q.SQL.Add(QStringLiteral("SELECT ID, NOME, VALOR, VENC, OBS FROM ZELVA_FIN.TITULO_BENCH WHERE ID > :ID ORDER BY ID"));
+    q.ParamByName(QStringLiteral("ID")).SetAsInteger(0);
+    for (auto _ : state) {
+        q.Close();
+        q.Open();
+        TField& id = q.FieldByName(QStringLiteral("ID"));
+        TField& nome = q.FieldByName(QStringLiteral("NOME"));
+        TField& valor = q.FieldByName(QStringLiteral("VALOR"));
+        TField& venc = q.FieldByName(QStringLiteral("VENC"));
+        TField& obs = q.FieldByName(QStringLiteral("OBS"));
+        std::vector<Row> rows;
+        rows.reserve(kRows);
+        for (q.First(); !q.Eof(); q.Next())
+            rows.push_back(Row{id.AsLargeInt(), nome.AsString(), valor.AsFloat(), venc.AsDateTime(), obs.AsString()});
+        benchmark::DoNotOptimize(rows.data());
+        if (rows.size() != std::size_t(kRows))
+            state.SkipWithError("wrong row count");
+    }
+}
+
+void BM_Select_Sqlite(benchmark::State& state)
+{
+    BenchDatabase& db = bench();
+    const char* sql = "SELECT ID, NOME, VALOR, VENC, OBS FROM \"ZELVA_FIN.TITULO_BENCH\" WHERE ID > ?1 ORDER BY ID";
+    for (auto _ : state) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db.raw, sql, -1, &stmt, nullptr);
+        sqlite3_bind_int64(stmt, 1, 0);
+        std::vector<Row> rows;
+        rows.reserve(kRows);
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            rows.push_back(Row{sqlite3_column_int64(stmt, 0), text(stmt, 1), sqlite3_column_double(stmt, 2),
+                               sqlite3_column_double(stmt, 3), text(stmt, 4)});
+        sqlite3_finalize(stmt);
+        benchmark::DoNotOptimize(rows.data());
+        if (rows.size() != std::size_t(kRows))
+            state.SkipWithError("wrong row count");
+    }
+}
+
+void BM_Insert_TQuery(benchmark::State& state)
+{
+    BenchDatabase& db = bench();
+    TQuery q(*db.database);
+    q.SQL.Add(QStringLiteral("INSERT INTO ZELVA_FIN.INSERT_BENCH (ID, NOME, VALOR, VENC, OBS) VALUES (:ID, :NOME, :VALOR, :VENC, :OBS)"));
+    for (auto _ : state) {
+        TTransaction tx(*db.database);
+        for (int i = 1; i <= kRows; ++i) {
+            q.ParamByName(QStringLiteral("ID")).SetAsInteger(i);
+            q.ParamByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("Fornecedor ") + QString::number(i));
+            q.ParamByName(QStringLiteral("VALOR")).SetAsFloat(i * 1.25);
+            q.ParamByName(QStringLiteral("VENC")).SetAsDateTime(45000 + i % 365);
+            q.ParamByName(QStringLiteral("OBS")).SetAsString(QStringLiteral("obs ") + QString::number(i));
+            q.ExecSQL();
+        }
+        tx.Commit();
+        state.PauseTiming();
+        db.emptyInsertTable();
+        state.ResumeTiming();
+    }
+}
+
+void bindText(sqlite3_stmt* stmt, int index, const QString& value)
+{
+    const QByteArray utf8 = value.toUtf8();
+    sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+void BM_Insert_Sqlite(benchmark::State& state)
+{
+    BenchDatabase& db = bench();
+    const char* sql = "INSERT INTO \"ZELVA_FIN.INSERT_BENCH\" (ID, NOME, VALOR, VENC, OBS) VALUES (?1, ?2, ?3, ?4, ?5)";
+    for (auto _ : state) {
+        sqlite3_exec(db.raw, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db.raw, sql, -1, &stmt, nullptr);
+        for (int i = 1; i <= kRows; ++i) {
+            sqlite3_bind_int64(stmt, 1, i);
+            bindText(stmt, 2, QStringLiteral("Fornecedor ") + QString::number(i));
+            sqlite3_bind_double(stmt, 3, i * 1.25);
+            sqlite3_bind_double(stmt, 4, 45000 + i % 365);
+            bindText(stmt, 5, QStringLiteral("obs ") + QString::number(i));
+            if (sqlite3_step(stmt) != SQLITE_DONE)
+                state.SkipWithError("insert failed");
+            sqlite3_reset(stmt);
+        }
+        sqlite3_finalize(stmt);
+        sqlite3_exec(db.raw, "COMMIT", nullptr, nullptr, nullptr);
+        state.PauseTiming();
+        db.emptyInsertTable();
+        state.ResumeTiming();
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_Select_TQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Select_Sqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Insert_TQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Insert_Sqlite)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,41 @@
+-- Schema ZELVA: the system's own tables (session hand-over, configuration,
+-- error messages, user rights).
+
+-- Rows the host writes before handing its session to the library; the
+-- library reads those named '*BDE*...' in N_VALUE order and deletes them.
+CREATE TABLE ZELVA.ZELVA_SESSION (
+    NAME     VARCHAR2(100),
+    N_VALUE  NUMBER,
+    C_VALUE  VARCHAR2(4000)
+);
+
+-- The one configuration row of the installation.
+CREATE TABLE ZELVA.CONFIG_ZELVA (
+    ID_CONFIG            NUMBER(1) DEFAULT 1 NOT NULL PRIMARY KEY,
+    DESCRICAO            VARCHAR2(100),
+    VERSAO_BANCO         VARCHAR2(20),
+    ATIVA_LOG_AUDITORIA  NUMBER(1),
+    VALIDAR_CNPJ_CPF     NUMBER(1),
+    MOEDA_NACIONAL       NUMBER(6),
+    MASCARA_CNPJ         VARCHAR2(30),
+    MASCARA_CPF          VARCHAR2(30)
+);
+
+CREATE TABLE ZELVA.PARAMETERS (
+    NAME  VARCHAR2(100)
+);
+
+-- Texts shown to the user in place of a database error; CODIGO is the code
+-- the error text carries ("ORA-00001") or the name of a constraint.
+CREATE TABLE ZELVA.MENSAGEM_ERRO (
+    CODIGO    VARCHAR2(200) NOT NULL PRIMARY KEY,
+    MENSAGEM  VARCHAR2(4000)
+);
+
+-- Rights withheld from a user: 1 means the user may not do it.
+CREATE TABLE ZELVA.DIREITO_USUARIO (
+    USUARIO    VARCHAR2(30) NOT NULL PRIMARY KEY,
+    NO_INSERT  NUMBER(1) DEFAULT 0,
+    NO_UPDATE  NUMBER(1) DEFAULT 0,
+    NO_DELETE  NUMBER(1) DEFAULT 0
+);

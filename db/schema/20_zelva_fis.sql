@@ -1,0 +1,17 @@
+-- Schema ZELVA_FIS: companies.
+
+CREATE TABLE ZELVA_FIS.EMPRESA (
+    CODIGO_EMPRESA      NUMBER(4) NOT NULL PRIMARY KEY,
+    RAZAO_SOCIAL        VARCHAR2(100) NOT NULL,
+    NOME_FANTASIA       VARCHAR2(60),
+    CNPJ                VARCHAR2(18),
+    INSCRICAO_ESTADUAL  VARCHAR2(20),
+    ENDERECO            VARCHAR2(100),
+    BAIRRO              VARCHAR2(60),
+    CIDADE              VARCHAR2(60),
+    UF                  VARCHAR2(2),
+    CEP                 VARCHAR2(9),
+    TELEFONE            VARCHAR2(20),
+    RAMO_ATIVIDADE      VARCHAR2(60),
+    LOGOTIPO            BLOB
+);

@@ -1,0 +1,66 @@
+#include "boletos/engine/Currency.h"
+
+#include "platform/core/Errors.h"
+
+namespace zelva::boletos {
+
+Currency Currency::fromString(const QString& text)
+{
+    const QString t = text.trimmed();
+    const auto refuse = [&text]() -> Currency {
+        throw EConvertError(QStringLiteral("\"%1\" não é um valor válido").arg(text));
+    };
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+'))
+        negative = t[i++] == u'-';
+    std::int64_t whole = 0;
+    int wholeDigits = 0;
+    while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) {
+        if (whole > (INT64_MAX / 10000 - 9) / 10)
+            return refuse();
+        whole = whole * 10 + (t[i++].unicode() - u'0');
+        ++wholeDigits;
+    }
+    std::int64_t fraction = 0;
+    int fractionDigits = 0;
+    bool roundUp = false;
+    if (i < t.size() && (t[i] == u'.' || t[i] == u',')) {
+        ++i;
+        while (i < t.size() && t[i].unicode() >= u'0' && t[i].unicode() <= u'9') {
+            const int d = t[i++].unicode() - u'0';
+            if (fractionDigits < 4)
+                fraction = fraction * 10 + d;
+            else if (fractionDigits == 4)
+                roundUp = d >= 5;
+            ++fractionDigits;
+        }
+    }
+    if (i != t.size() || (wholeDigits == 0 && fractionDigits == 0))
+        return refuse();
+    for (int k = fractionDigits; k < 4; ++k)
+        fraction *= 10;
+    const std::int64_t raw = whole * 10000 + fraction + (roundUp ? 1 : 0);
+    return fromRaw(negative ? -raw : raw);
+}
+
+QString Currency::toString() const
+{
+    const std::int64_t c = cents();
+    const std::int64_t a = c < 0 ? -c : c;
+    QString s = QString::number(a / 100) + QLatin1Char('.') + QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0'));
+    return c < 0 ? QLatin1Char('-') + s : s;
+}
+
+QString Currency::formatado() const
+{
+    const std::int64_t c = cents();
+    const std::int64_t a = c < 0 ? -c : c;
+    QString whole = QString::number(a / 100);
+    for (qsizetype p = whole.size() - 3; p > 0; p -= 3)
+        whole.insert(p, QLatin1Char('.'));
+    QString s = whole + QLatin1Char(',') + QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0'));
+    return c < 0 ? QLatin1Char('-') + s : s;
+}
+
+}  // namespace zelva::boletos

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QString>
+
+namespace zelva::boletos {
+
+// Amount of the boleto engine: fixed point with four decimals, held as a
+// 64-bit count of ten-thousandths, so no binary fraction ever reaches a
+// bar code or a bank file.
+class Currency {
+public:
+    constexpr Currency() = default;
+
+    [[nodiscard]] static constexpr Currency fromRaw(std::int64_t tenThousandths)
+    {
+        Currency c;
+        c.m_raw = tenThousandths;
+        return c;
+    }
+    [[nodiscard]] static constexpr Currency fromCents(std::int64_t cents) { return fromRaw(cents * 100); }
+    // Reads "1234.56", "-0.5", "1234,56": an optional sign, digits, and up to
+    // four decimals after one "." or ","; more decimals round half away from
+    // zero. Anything else raises EConvertError naming the text.
+    [[nodiscard]] static Currency fromString(const QString& text);
+
+    [[nodiscard]] constexpr std::int64_t raw() const { return m_raw; }
+    // Whole cents, half away from zero, as the bar code and the files write them.
+    [[nodiscard]] constexpr std::int64_t cents() const
+    {
+        return m_raw >= 0 ? (m_raw + 50) / 100 : -((-m_raw + 50) / 100);
+    }
+    // "1234.56": two decimals after rounding to cents, "." as separator.
+    [[nodiscard]] QString toString() const;
+    // "1.234,56": the amount as the system shows it ("#,##0.00" with the
+    // Brazilian separators), whatever the machine's locale.
+    [[nodiscard]] QString formatado() const;
+
+    constexpr bool operator==(const Currency&) const = default;
+    constexpr auto operator<=>(const Currency&) const = default;
+    constexpr Currency operator+(Currency o) const { return fromRaw(m_raw + o.m_raw); }
+    constexpr Currency operator-(Currency o) const { return fromRaw(m_raw - o.m_raw); }
+    constexpr Currency& operator+=(Currency o) { m_raw += o.m_raw; return *this; }
+    constexpr Currency& operator-=(Currency o) { m_raw -= o.m_raw; return *this; }
+
+private:
+    std::int64_t m_raw = 0;
+};
+
+}  // namespace zelva::boletos

@@ -1,0 +1,61 @@
+#include "boletos/engine/banks/zbCobComum.h"
+
+#include <algorithm>
+
+#include "boletos/engine/zbCodigoBarra.h"
+#include "platform/core/Errors.h"
+
+namespace zelva::boletos::regras {
+
+QString Num(const QString& valor, int n) { return Formatar(valor, n, false, QLatin1Char('0')); }
+
+QString Esq(const QString& valor, int n, QChar preenchimento) { return Formatar(valor, n, true, preenchimento); }
+
+QString Dir(const QString& valor, int n) { return Formatar(valor, n, false, QLatin1Char(' ')); }
+
+QString DigitoBradesco(const QString& numero)
+{
+    const int r = Modulo11(numero, 7, true).toInt();
+    if (r == 0)
+        return QStringLiteral("0");
+    if (r == 1)
+        return QStringLiteral("P");
+    return QString::number(11 - r);
+}
+
+QString DigitoSafra(const QString& nossoNumero) { return Modulo11DigitoSafra(Num(nossoNumero, 8), 9, false); }
+
+int LarguraCodigo(const QString& codigoCedente) { return std::max<int>(7, int(codigoCedente.size())); }
+
+QString AgenciaCodigoBradesco(const TzbTitulo& ATitulo)
+{
+    const TzbCedente& cedente = ATitulo.Cedente;
+    const TzbContaBancaria& conta = cedente.ContaBancaria;
+    return Num(conta.CodigoAgencia, 4) + u'-' + conta.DigitoAgencia + u'/'
+         + Num(cedente.CodigoCedente, LarguraCodigo(cedente.CodigoCedente)) + u'-' + cedente.DigitoCodigoCedente;
+}
+
+QString AgenciaCodigoSemDigitoAgencia(const TzbTitulo& ATitulo)
+{
+    const TzbCedente& cedente = ATitulo.Cedente;
+    return Num(cedente.ContaBancaria.CodigoAgencia, 4) + u'/'
+         + Num(cedente.CodigoCedente, LarguraCodigo(cedente.CodigoCedente)) + u'-' + cedente.DigitoCodigoCedente;
+}
+
+QString AnoNossoNumero(const TzbTitulo& ATitulo, const char* banco)
+{
+    const TDateTime data = ATitulo.DataDocumento != 0 ? ATitulo.DataDocumento : ATitulo.DataVencimento;
+    if (data == 0)
+        throw Exception(QStringLiteral("Banco %1: o nosso número leva o ano do título, e o título não tem data "
+                                       "do documento nem data de vencimento")
+                            .arg(QLatin1String(banco)));
+    return Num(QString::number(toQDate(data).year() % 100), 2);
+}
+
+void UsoBancoSeInformado(const QString& usoBanco, int n, QString& AUsoBanco)
+{
+    if (!usoBanco.trimmed().isEmpty())
+        AUsoBanco = Num(usoBanco, n);
+}
+
+}  // namespace zelva::boletos::regras

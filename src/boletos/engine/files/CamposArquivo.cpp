@@ -1,0 +1,109 @@
+#include "boletos/engine/files/CamposArquivo.h"
+
+#include <QDate>
+
+#include "platform/core/Errors.h"
+
+namespace zelva::boletos::arquivos {
+namespace {
+
+[[noreturn]] void falha(int numeroLinha, int de, int ate, const QString& nome, const QString& texto,
+                        const QString& porque)
+{
+    throw EConvertError(QStringLiteral("Linha %1, %2 (posições %3-%4): \"%5\" %6")
+                            .arg(numeroLinha)
+                            .arg(nome)
+                            .arg(de)
+                            .arg(ate)
+                            .arg(texto, porque));
+}
+
+TDateTime data(const QString& linha, int numeroLinha, int de, int ate, const QString& nome, bool anoCurto)
+{
+    const QString texto = Campo(linha, de, ate);
+    const QString t = texto.trimmed();
+    if (t.isEmpty() || t == QString(t.size(), u'0'))
+        return 0;
+    bool ok = t.size() == (anoCurto ? 6 : 8);
+    for (const QChar c : t)
+        ok = ok && c.unicode() >= u'0' && c.unicode() <= u'9';
+    if (!ok)
+        falha(numeroLinha, de, ate, nome, texto, QStringLiteral("não é uma data"));
+    const int dia = t.left(2).toInt();
+    const int mes = t.mid(2, 2).toInt();
+    int ano = t.mid(4).toInt();
+    if (anoCurto)
+        ano += ano > 69 ? 1900 : 2000;
+    if (!QDate::isValid(ano, mes, dia))
+        falha(numeroLinha, de, ate, nome, texto, QStringLiteral("não é uma data válida"));
+    return EncodeDate(ano, mes, dia);
+}
+
+}  // namespace
+
+QString D6(TDateTime data)
+{
+    return data == 0 ? Zeros(6) : toQDate(data).toString(QStringLiteral("ddMMyy"));
+}
+
+QString D8(TDateTime data)
+{
+    return data == 0 ? Zeros(8) : toQDate(data).toString(QStringLiteral("ddMMyyyy"));
+}
+
+QString Hora6(TDateTime data)
+{
+    return toQDateTime(data).time().toString(QStringLiteral("HHmmss"));
+}
+
+std::int64_t Numero(const QString& linha, int numeroLinha, int de, int ate, const QString& nome)
+{
+    const QString texto = Campo(linha, de, ate);
+    const QString t = texto.trimmed();
+    bool ok = !t.isEmpty() && t.size() <= 18;
+    std::int64_t n = 0;
+    for (const QChar c : t) {
+        ok = ok && c.unicode() >= u'0' && c.unicode() <= u'9';
+        if (ok)
+            n = n * 10 + (c.unicode() - u'0');
+    }
+    if (!ok)
+        falha(numeroLinha, de, ate, nome, texto, QStringLiteral("não é numérico"));
+    return n;
+}
+
+Currency Valor(const QString& linha, int numeroLinha, int de, int ate, const QString& nome)
+{
+    return Currency::fromCents(Numero(linha, numeroLinha, de, ate, nome));
+}
+
+TDateTime Data6(const QString& linha, int numeroLinha, int de, int ate, const QString& nome)
+{
+    return data(linha, numeroLinha, de, ate, nome, true);
+}
+
+TDateTime Data8(const QString& linha, int numeroLinha, int de, int ate, const QString& nome)
+{
+    return data(linha, numeroLinha, de, ate, nome, false);
+}
+
+QString TipoInscricao2(TTipoInscricao tipo)
+{
+    switch (tipo) {
+    case tiPessoaFisica: return QStringLiteral("01");
+    case tiPessoaJuridica: return QStringLiteral("02");
+    case tiOutro: break;
+    }
+    return QStringLiteral("03");
+}
+
+TTipoInscricao LerTipoInscricao(const QString& codigo, const QString& fisica, const QString& juridica)
+{
+    if (codigo == fisica)
+        return tiPessoaFisica;
+    if (codigo == juridica)
+        return tiPessoaJuridica;
+    return tiOutro;
+}
+
+}  // namespace zelva::boletos::arquivos

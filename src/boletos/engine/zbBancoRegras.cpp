@@ -1,0 +1,95 @@
+#include "boletos/engine/zbBancoRegras.h"
+
+#include <array>
+#include <cstdlib>
+
+#include "platform/core/Errors.h"
+
+namespace zelva::boletos {
+namespace {
+
+// Code 0 to 999 to its row, built once from the one table.
+const std::array<const TzbBancoRegras*, 1000>& indice()
+{
+    static const std::array<const TzbBancoRegras*, 1000> porCodigo = [] {
+        std::array<const TzbBancoRegras*, 1000> a{};
+        for (const TzbBancoRegras& r : TabelaBancosRegras())
+            a[std::size_t(std::atoi(r.Codigo))] = &r;
+        return a;
+    }();
+    return porCodigo;
+}
+
+struct Mensagens { const char16_t* semBanco; const char16_t* semOperacao; };
+
+Mensagens mensagens(OperacaoBanco operacao)
+{
+    switch (operacao) {
+    case OperacaoBanco::Nome:
+        return {u"O banco %1 não está disponível", u"O nome do banco %1 não está disponível"};
+    case OperacaoBanco::CalcularDigitoNossoNumero:
+        return {u"Os boletos para o banco %1 não estão disponíveis",
+                u"O cálculo do dígito do nosso número para o banco %1 não está disponível"};
+    case OperacaoBanco::CodigoBarra:
+        return {u"Os boletos para o banco %1 não estão disponíveis",
+                u"A geração de código de barras para títulos do banco %1 não está disponível"};
+    case OperacaoBanco::GerarRemessa:
+        return {u"Processamento de arquivos remessa / retorno para o banco %1 não está disponível",
+                u"A geração de arquivo remessa para o banco %1 não está disponível"};
+    case OperacaoBanco::LerRetorno:
+        return {u"Processamento de arquivos remessa / retorno para o banco %1 não está disponível",
+                u"O processamento de arquivo retorno do banco %1 não está disponível"};
+    }
+    return {u"O banco %1 não está disponível", u"O banco %1 não está disponível"};
+}
+
+bool temOperacao(const TzbBancoRegras& r, OperacaoBanco operacao)
+{
+    switch (operacao) {
+    case OperacaoBanco::Nome: return r.GetNomeBanco != nullptr;
+    case OperacaoBanco::CalcularDigitoNossoNumero: return r.CalcularDigitoNossoNumero != nullptr;
+    case OperacaoBanco::CodigoBarra: return r.GetCampoLivreCodigoBarra != nullptr;
+    case OperacaoBanco::GerarRemessa: return r.GerarRemessa != nullptr;
+    case OperacaoBanco::LerRetorno: return r.LerRetorno != nullptr;
+    }
+    return false;
+}
+
+}  // namespace
+
+const TzbBancoRegras* RegrasDoBanco(const QString& codigo)
+{
+    if (codigo.size() != 3)
+        return nullptr;
+    int n = 0;
+    for (const QChar c : codigo) {
+        if (c.unicode() < u'0' || c.unicode() > u'9')
+            return nullptr;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return indice()[std::size_t(n)];
+}
+
+QString CodigoRegrasBoleto(const TzbTitulo& ATitulo)
+{
+    const QString codigo = Formatar(ATitulo.Cedente.ContaBancaria.Banco.Codigo(), 3, false, u'0');
+    // Bank 229's boletos are issued under bank 237's rules.
+    return codigo == QLatin1String("229") ? QStringLiteral("237") : codigo;
+}
+
+const TzbBancoRegras& RegrasParaOperacao(const QString& codigo, OperacaoBanco operacao)
+{
+    return ExigirOperacao(RegrasDoBanco(codigo), codigo, operacao);
+}
+
+const TzbBancoRegras& ExigirOperacao(const TzbBancoRegras* r, const QString& codigo, OperacaoBanco operacao)
+{
+    const Mensagens m = mensagens(operacao);
+    if (r == nullptr)
+        throw Exception(QString::fromUtf16(m.semBanco).arg(codigo));
+    if (!temOperacao(*r, operacao))
+        throw Exception(QString::fromUtf16(m.semOperacao).arg(codigo));
+    return *r;
+}
+
+}  // namespace zelva::boletos

@@ -1,0 +1,291 @@
+#include "boletos/engine/zbCodigoBarra.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "frame/CheckDigits.h"
+#include "platform/core/Errors.h"
+
+namespace zelva::boletos {
+namespace {
+
+bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
+bool isAsciiLetter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+}
+
+void requireDigits(const QString& numero)
+{
+    for (const QChar c : numero)
+        if (!isAsciiDigit(c))
+            throw EConvertError(QStringLiteral("'%1' não é um valor inteiro válido").arg(c));
+}
+
+// The letters the banks accept in place of accented capitals; every other
+// character outside printable ASCII becomes a blank.
+QChar plainCapital(QChar c)
+{
+    switch (c.unicode()) {
+    case u'À': case u'Á': case u'Â': case u'Ã': case u'Ä': return u'A';
+    case u'Ç': return u'C';
+    case u'È': case u'É': case u'Ê': case u'Ë': return u'E';
+    case u'Ì': case u'Í': case u'Î': case u'Ï': return u'I';
+    case u'Ñ': return u'N';
+    case u'Ò': case u'Ó': case u'Ô': case u'Õ': case u'Ö': return u'O';
+    case u'Ù': case u'Ú': case u'Û': case u'Ü': return u'U';
+    default: return u' ';
+    }
+}
+
+// Mod 10 with weights 2, 1 from the right over the characters [from, to),
+// which the caller has made sure are digits.
+int modulo10(const QChar* from, const QChar* to)
+{
+    int sum = 0;
+    int weight = 2;
+    for (const QChar* p = to; p != from;) {
+        --p;
+        const int product = (p->unicode() - u'0') * weight;
+        sum += product > 9 ? product - 9 : product;
+        weight = 3 - weight;
+    }
+    return (10 - sum % 10) % 10;
+}
+
+const TDateTime kBaseFator = EncodeDate(1997, 10, 7);
+const TDateTime kReinicioFator = EncodeDate(2025, 2, 22);
+// The factor 9999 after the restart is the last day a four-digit factor names.
+const TDateTime kUltimoFator = kReinicioFator + (9999 - 1000);
+
+}  // namespace
+
+QString Formatar(const QString& texto, int tamanho, bool alinharEsquerda, QChar preenchimento)
+{
+    if (!isAsciiDigit(preenchimento) && !isAsciiLetter(preenchimento))
+        preenchimento = u' ';
+    preenchimento = preenchimento.toUpper();
+
+    qsizetype first = 0;
+    qsizetype end = texto.size();
+    while (first < end && texto[first].unicode() <= u' ')
+        ++first;
+    while (end > first && texto[end - 1].unicode() <= u' ')
+        --end;
+
+    // Plain ASCII, the usual case, needs no case tables.
+    QString value(end - first, Qt::Uninitialized);
+    QChar* out = value.data();
+    bool ascii = true;
+    for (qsizetype i = first; i < end; ++i) {
+        const char16_t u = texto[i].unicode();
+        if (u >= 128) {
+            ascii = false;
+            break;
+        }
+        *out++ = QChar(u >= u'a' && u <= u'z' ? char16_t(u - 32) : u);
+    }
+    if (!ascii)
+        value = texto.mid(first, end - first).toUpper();
+    for (QChar& c : value) {
+        const char16_t u = c.unicode();
+        if (u < 32 || u > 126 || u == u'?')
+            c = plainCapital(c);
+    }
+
+    if (tamanho < 0)
+        tamanho = 0;
+    const qsizetype fill = std::max<qsizetype>(0, tamanho - value.size());
+    if (alinharEsquerda)
+        return value.left(tamanho) + QString(fill, preenchimento);
+    return QString(fill, preenchimento) + value.right(tamanho);
+}
+
+QString FormatarMascara(const QString& mascara, const QString& valor)
+{
+    // The mask proper ends at the first ";" that no "\" escapes; the field
+    // after the second ";" is the blank character.
+    QString mask;
+    bool fromEnd = false;
+    QChar blank = u' ';
+    {
+        qsizetype i = 0;
+        if (i < mascara.size() && mascara[i] == u'!') {
+            fromEnd = true;
+            ++i;
+        }
+        for (; i < mascara.size(); ++i) {
+            if (mascara[i] == u'\\' && i + 1 < mascara.size()) {
+                mask += mascara[i];
+                mask += mascara[++i];
+                continue;
+            }
+            if (mascara[i] == u';')
+                break;
+            mask += mascara[i];
+        }
+        const QStringList fields = mascara.mid(i).split(u';');
+        if (fields.size() >= 3 && !fields[2].isEmpty())
+            blank = fields[2][0];
+    }
+
+    struct Slot { bool literal; QChar c; };
+    std::vector<Slot> posicoes;
+    for (qsizetype i = 0; i < mask.size(); ++i) {
+        const QChar c = mask[i];
+        if (c == u'\\' && i + 1 < mask.size())
+            posicoes.push_back({true, mask[++i]});
+        else if (c == u'>' || c == u'<')
+            continue;  // case switches take no position
+        else if (QStringLiteral("#09LlAaCc").contains(c))
+            posicoes.push_back({false, c});
+        else
+            posicoes.push_back({true, c});
+    }
+
+    QString out;
+    if (fromEnd) {
+        qsizetype v = valor.size();
+        for (auto s = posicoes.rbegin(); s != posicoes.rend(); ++s) {
+            if (s->literal)
+                out.prepend(s->c);
+            else
+                out.prepend(v > 0 ? valor[--v] : blank);
+        }
+        return valor.left(v) + out;
+    }
+    qsizetype v = 0;
+    for (const Slot& s : posicoes) {
+        if (s.literal)
+            out += s.c;
+        else
+            out += v < valor.size() ? valor[v++] : blank;
+    }
+    return out + valor.mid(v);
+}
+
+QString RemoverZerosEsquerda(const QString& texto)
+{
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const char16_t u = texto[i].unicode();
+        if (u == u'-' || (u >= u'1' && u <= u'9'))
+            return texto.mid(i);
+    }
+    return {};
+}
+
+QString Modulo10(const QString& numero)
+{
+    requireDigits(numero);
+    return QString(QChar(u'0' + modulo10(numero.constData(), numero.constData() + numero.size())));
+}
+
+// The frame's mod 11 is the same rule (weights from the right, remainder or
+// 11 - remainder with "0" for 10 and 11), so there is one routine for both.
+QString Modulo11(const QString& numero, int base, bool resto)
+{
+    requireDigits(numero);
+    return CalculaModulo11(numero, base, resto);
+}
+
+QString Modulo11Base9(const QString& numero) { return Modulo11(numero, 9, false); }
+
+QString Modulo10Peso1973(const QString& numero)
+{
+    static const QString pesos = QStringLiteral("019731973197319731973");
+    requireDigits(numero);
+    if (numero.size() > pesos.size())
+        throw Exception(QStringLiteral("Módulo 10 com pesos 1973: \"%1\" tem mais de %2 dígitos")
+                            .arg(numero)
+                            .arg(pesos.size()));
+    int sum = 0;
+    for (qsizetype i = 0; i < numero.size(); ++i)
+        sum += (numero[i].unicode() - u'0') * (pesos[i].unicode() - u'0');
+    return QString::number(sum % 10);
+}
+
+QString Modulo11DigitoSafra(const QString& numero, int base, bool resto)
+{
+    const int r = Modulo11(numero, base, true).toInt();
+    if (resto)
+        return QString::number(r);
+    return QString::number(r == 0 ? 1 : r == 1 ? 0 : 11 - r);
+}
+
+QString CalcularFatorVencimento(TDateTime data)
+{
+    // A date of 0 is "not given": its factor would name no day the bank
+    // knows, and a boleto carrying it could never be paid.
+    if (data == 0)
+        throw Exception(QStringLiteral("Data de vencimento não informada: não há fator de vencimento"));
+    if (data < kBaseFator || std::trunc(data) > kUltimoFator)
+        throw Exception(QStringLiteral("Data de vencimento %1 fora do período do fator de vencimento (%2 a %3)")
+                            .arg(DateToStr(data), DateToStr(kBaseFator), DateToStr(kUltimoFator)));
+    if (data >= kReinicioFator)
+        return QString::number(static_cast<std::int64_t>(std::trunc(data - kReinicioFator)) + 1000);
+    return QString::number(static_cast<std::int64_t>(std::trunc(data - kBaseFator)));
+}
+
+QString TzbCobCodBar::LinhaDigitavel() const
+{
+    const QString c = Codigo;
+    const QString campo1 = c.mid(0, 4) + c.mid(19, 5);
+    const QString campo2 = c.mid(24, 10);
+    const QString campo3 = c.mid(34, 10);
+    const QString g1 = campo1 + Modulo10(campo1);
+    const QString g2 = campo2 + Modulo10(campo2);
+    const QString g3 = campo3 + Modulo10(campo3);
+    QString linha;
+    linha.reserve(54);
+    linha += g1.left(5);
+    linha += u'.';
+    linha += g1.mid(5);
+    linha += u' ';
+    linha += g2.left(5);
+    linha += u'.';
+    linha += g2.mid(5);
+    linha += u' ';
+    linha += g3.left(5);
+    linha += u'.';
+    linha += g3.mid(5);
+    linha += u' ';
+    linha += c.mid(4, 1);
+    linha += u' ';
+    linha += c.mid(5, 14);
+    return linha;
+}
+
+QString MontarCodigoBarra(const QString& banco, TDateTime vencimento, std::int64_t centavos,
+                          const QString& campoLivre)
+{
+    const QString codigoBanco = Formatar(banco, 3, false, u'0');
+    const QString fator = Formatar(CalcularFatorVencimento(vencimento), 4, false, u'0');
+    if (centavos < 0 || centavos > 9'999'999'999)
+        throw Exception(QStringLiteral("Valor do documento fora do código de barras do banco %1: %2 centavos")
+                            .arg(codigoBanco)
+                            .arg(centavos));
+    bool digits = campoLivre.size() == 25;
+    for (const QChar c : campoLivre)
+        digits = digits && isAsciiDigit(c);
+    // The free field is joined unmeasured; one digit more or less would
+    // shift the bank's fields and the bank would refuse every payment.
+    if (!digits)
+        throw Exception(QStringLiteral("Campo livre do código de barras do banco %1 inválido: \"%2\" (deve ter 25 dígitos)")
+                            .arg(codigoBanco, campoLivre));
+    QString codigo;
+    codigo.reserve(44);
+    codigo += codigoBanco;
+    codigo += u'9';
+    codigo += u'0';  // the general check digit, put in below
+    codigo += fator;
+    codigo += QStringLiteral("%1").arg(centavos, 10, 10, QLatin1Char('0'));
+    codigo += campoLivre;
+    // The frame's bar-code digit: mod 11, weights 2 to 9, remainders 0, 1
+    // and 10 give 1, the rule of every FEBRABAN bar code.
+    codigo[4] = QChar(u'0' + CalculaDigitoCodigoBarras(codigo));
+    return codigo;
+}
+
+}  // namespace zelva::boletos

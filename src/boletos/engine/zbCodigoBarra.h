@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+
+#include <QString>
+
+#include "platform/core/DateTime.h"
+
+// The arithmetic of the boleto: field shaping, the check digits the bank
+// rules share, the due-date factor, the bar code and its digitable line.
+namespace zelva::boletos {
+
+// The field shaper of every boleto and bank file: upper-cased, trimmed,
+// accented letters to their plain letter and every other character outside
+// printable ASCII (and "?") to a blank; then filled with `preenchimento`
+// (a blank unless it is a digit or an ASCII letter) to `tamanho`. Left
+// alignment keeps the first characters of a longer text, right alignment
+// the last ones.
+[[nodiscard]] QString Formatar(const QString& texto, int tamanho, bool alinharEsquerda = true,
+                               QChar preenchimento = QLatin1Char(' '));
+
+// An edit mask ("!##\.###\.###\/####\-##;0; ") applied to a value that
+// carries no literals; "!" lays the value out from its end.
+[[nodiscard]] QString FormatarMascara(const QString& mascara, const QString& valor);
+
+// The text from its first "-" or digit 1 to 9 on; empty when there is none.
+[[nodiscard]] QString RemoverZerosEsquerda(const QString& texto);
+
+// Check digits. The input is digits only: any other character raises
+// EConvertError naming it.
+
+// Weights 2, 1 from the right, the digits of each product summed; 10 - sum
+// mod 10, "0" for 10.
+[[nodiscard]] QString Modulo10(const QString& numero);
+// Weights 2 up to `base` and again from 2, from the right. With `resto` the
+// remainder mod 11 ("0" to "10"); else 11 - remainder, "0" for 10 and 11.
+[[nodiscard]] QString Modulo11(const QString& numero, int base = 9, bool resto = false);
+// Modulo11 with base 9.
+[[nodiscard]] QString Modulo11Base9(const QString& numero);
+// The i-th digit times the i-th digit of "019731973197319731973"; the sum
+// mod 10 itself. Refuses more than 21 digits, which the weights do not cover.
+[[nodiscard]] QString Modulo10Peso1973(const QString& numero);
+// Weights as Modulo11; remainder 0 gives "1", 1 gives "0", else 11 - r.
+[[nodiscard]] QString Modulo11DigitoSafra(const QString& numero, int base = 9, bool resto = false);
+
+// Days from 1997-10-07, or from 2025-02-22 plus 1000 on and after that day
+// (the bank's restart of the four-digit factor), as text without leading
+// zeros. A date of 0 (not given) or one outside 1997-10-07 .. the last day
+// of the factor 9999 after the restart is refused with EConvertError, since
+// its factor would be no date at all.
+[[nodiscard]] QString CalcularFatorVencimento(TDateTime data);
+
+// A 44-digit bar code and the 47-digit line read from it.
+class TzbCobCodBar {
+public:
+    TzbCobCodBar() = default;
+    explicit TzbCobCodBar(QString codigo) : Codigo(std::move(codigo)) {}
+
+    QString Codigo;
+
+    // "AAAAA.AAAAA BBBBB.BBBBBB CCCCC.CCCCCC D EEEEEEEEEEEEEE": the positions
+    // are taken as they stand, without checking the code's length.
+    [[nodiscard]] QString LinhaDigitavel() const;
+};
+
+// Joins a bar code from its parts and puts in its general check digit:
+// bank (3), "9", factor (4), amount in cents (10), free field (25). Refuses
+// a free field that is not 25 digits, an amount of 100 000 000.00 or more,
+// or a negative one, naming the bank.
+[[nodiscard]] QString MontarCodigoBarra(const QString& banco, TDateTime vencimento, std::int64_t centavos,
+                                        const QString& campoLivre);
+
+}  // namespace zelva::boletos

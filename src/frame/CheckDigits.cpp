@@ -1,0 +1,145 @@
+#include "frame/CheckDigits.h"
+
+#include <algorithm>
+
+#include "frame/TextRoutines.h"
+#include "platform/core/Errors.h"
+
+namespace zelva {
+namespace {
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// The digit at a 1-based position; past the end counts as 0.
+int digitAt(const QString& text, qsizetype position)
+{
+    return position <= text.size() ? text[position - 1].unicode() - u'0' : 0;
+}
+
+void requireDigits(const QString& text, qsizetype limit, const QString& what)
+{
+    const qsizetype n = std::min(text.size(), limit);
+    for (qsizetype i = 0; i < n; ++i)
+        if (!isDigit(text[i]))
+            throw EConvertError(QStringLiteral("%1: \"%2\" na posição %3 não é um dígito")
+                                    .arg(what, QString(text[i]))
+                                    .arg(i + 1));
+}
+
+// Trimmed as the system trims, blanks and control characters alike, so a
+// scanner's trailing line break does not shift the positions.
+QString trimControl(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && text[first].unicode() <= u' ')
+        ++first;
+    while (end > first && text[end - 1].unicode() <= u' ')
+        --end;
+    return text.mid(first, end - first);
+}
+
+// Mod 10 with weights 2, 1 from the field's last digit, the two digits of a
+// product above 9 added: the digit of each field of a digitable line.
+int fieldDigit(const QString& line, qsizetype first, qsizetype last)
+{
+    int sum = 0;
+    int weight = 2;
+    for (qsizetype p = last; p >= first; --p) {
+        const int product = digitAt(line, p) * weight;
+        sum += product > 9 ? product - 9 : product;
+        weight = weight == 2 ? 1 : 2;
+    }
+    return (10 - sum % 10) % 10;
+}
+
+}  // namespace
+
+bool ValidaCodigoBarras(const QString& codigoBarras)
+{
+    if (codigoBarras.size() < 5)
+        return false;
+    requireDigits(codigoBarras, 44, QStringLiteral("Código de barras"));
+    return digitAt(codigoBarras, 5) == CalculaDigitoCodigoBarras(codigoBarras);
+}
+
+bool ValidaLinhaDigitavel(const QString& linhaDigitavel)
+{
+    if (linhaDigitavel.size() < 32)
+        return false;
+    requireDigits(linhaDigitavel, 47, QStringLiteral("Linha digitável"));
+    return fieldDigit(linhaDigitavel, 1, 9) == digitAt(linhaDigitavel, 10)
+        && fieldDigit(linhaDigitavel, 11, 20) == digitAt(linhaDigitavel, 21)
+        && fieldDigit(linhaDigitavel, 22, 31) == digitAt(linhaDigitavel, 32);
+}
+
+int CalculaDigitoCodigoBarras(const QString& codigoBarras)
+{
+    const QString code = trimControl(codigoBarras).left(44);
+    int sum = 0;
+    int weight = 2;
+    for (qsizetype p = 44; p >= 1; --p) {
+        if (p == 5)
+            continue;
+        const int digit = p <= code.size() && isDigit(code[p - 1]) ? code[p - 1].unicode() - u'0' : 0;
+        sum += digit * weight;
+        weight = weight == 9 ? 2 : weight + 1;
+    }
+    const int r = sum % 11;
+    return r == 0 || r == 1 || r == 10 ? 1 : 11 - r;
+}
+
+QString CalculaDigitoModulo11(const QString& numero)
+{
+    const QString digits = CompletaZerosEsquerda(numero, 7).left(7);
+    requireDigits(digits, 7, QStringLiteral("Dígito módulo 11"));
+    static constexpr int weights[7] = {2, 7, 6, 5, 4, 3, 2};
+    int sum = 0;
+    for (qsizetype i = 0; i < 7; ++i)
+        sum += digitAt(digits, i + 1) * weights[i];
+    const int r = sum % 11;
+    return QString::number(r <= 1 ? 0 : 11 - r);
+}
+
+QString CalculaModulo11(const QString& digitos, int pesoMaximo, bool restoDesejado)
+{
+    requireDigits(digitos, digitos.size(), QStringLiteral("Módulo 11"));
+    int sum = 0;
+    int weight = 2;
+    for (qsizetype p = digitos.size(); p >= 1; --p) {
+        sum += digitAt(digitos, p) * weight;
+        weight = weight >= pesoMaximo ? 2 : weight + 1;
+    }
+    const int r = sum % 11;
+    if (restoDesejado)
+        return QString::number(r);
+    return QString::number(r >= 2 ? 11 - r : 0);
+}
+
+int CalculaDigitoModulo(const QString& digitos, int modulo)
+{
+    if (modulo != 10 && modulo != 11)
+        return 0;
+    int sum = 0;
+    int weight = 2;
+    for (qsizetype p = digitos.size(); p >= 1; --p) {
+        if (!isDigit(digitos[p - 1]))
+            continue;
+        const int product = digitAt(digitos, p) * weight;
+        if (modulo == 10) {
+            sum += product / 10 + product % 10;
+            weight = weight == 2 ? 1 : 2;
+        } else {
+            sum += product;
+            weight = weight == 9 ? 2 : weight + 1;
+        }
+    }
+    if (sum <= 0)
+        return 0;
+    const int r = sum % modulo;
+    if (modulo == 10)
+        return r == 0 ? 0 : 10 - r;
+    return r >= 2 ? 11 - r : 0;
+}
+
+}  // namespace zelva

@@ -1,0 +1,267 @@
+#include "frame/DatabaseRoutines.h"
+
+#include <QSysInfo>
+
+#include "platform/core/Errors.h"
+#include "platform/database/SqlText.h"
+
+namespace zelva {
+namespace {
+
+QString kAlias()
+{
+    return QStringLiteral("Data_Base");
+}
+
+// The two-line look-up statement shared by PegaValorCampo and PegaValoresRegistro.
+void montaConsulta(TQuery& q, const QString& tabela, const QString& campo, const QString& campoChave,
+                   const QString& condicao)
+{
+    q.SQL.Add(QStringLiteral("SELECT ") + CheckedColumnList(campo) + QStringLiteral(" FROM ")
+              + CheckedTableList(tabela) + QStringLiteral(" WHERE ") + CheckedIdentifier(campoChave)
+              + QStringLiteral(" = :1"));
+    if (!condicao.isEmpty())
+        q.SQL.Add(QStringLiteral("AND (") + condicao + QLatin1Char(')'));
+}
+
+// The one value of a one-column statement, or Null without a row.
+QVariant primeiroValor(const QString& sql)
+{
+    TQuery q(kAlias());
+    q.SQL.Add(sql);
+    q.Open();
+    return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
+}
+
+}  // namespace
+
+const TParamValue* TParamList::FindParam(const QString& name) const
+{
+    for (const TParamValue& p : m_params)
+        if (p.Name.compare(name, Qt::CaseInsensitive) == 0)
+            return &p;
+    return nullptr;
+}
+
+const TParamValue& TParamList::ParamByName(const QString& name) const
+{
+    if (const TParamValue* p = FindParam(name))
+        return *p;
+    throw Exception(QStringLiteral("Parâmetro \"%1\" não encontrado").arg(name));
+}
+
+QVariant PegaValorCampo(const QString& Tabela, const QString& Campo, const QString& CampoChave,
+                        const QString& Condicao, const QVariant& ValorChave)
+{
+    TQuery q(kAlias());
+    montaConsulta(q, Tabela, Campo, CampoChave, Condicao);
+    q.ParamByName(QStringLiteral("1")).SetAsString(ValorChave.toString());
+    q.Open();
+    return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
+}
+
+std::optional<TParamList> PegaValoresRegistro(const QString& Tabela, const QString& Campo, const QString& CampoChave,
+                                              const QString& Condicao, const QVariant& ValorChave)
+{
+    TQuery q(kAlias());
+    montaConsulta(q, Tabela, Campo, CampoChave, Condicao);
+    q.ParamByName(QStringLiteral("1")).SetValue(ValorChave);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    TParamList list;
+    for (int i = 0; i < q.FieldCount(); ++i) {
+        TField& f = q.Fields(i);
+        list.Add({f.FieldName(), f.DataType(), f.IsNull() ? QString() : f.AsString()});
+    }
+    return list;
+}
+
+QVariant PegaConfiguracao(const QString& Campo)
+{
+    return primeiroValor(QStringLiteral("SELECT ") + CheckedColumnList(Campo) + QStringLiteral(" FROM ZELVA.CONFIG_ZELVA"));
+}
+
+int PegaEmpresa()
+{
+    TQuery q(kAlias());
+    q.SQL.Add(QStringLiteral("select ZELVA.PKG_ZELVA.Get_Empresa EMPRESA from dual"));
+    q.Open();
+    return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("EMPRESA")).AsInteger();
+}
+
+QString PegaNomeEmpresa(double CodigoEmpresa)
+{
+    if (CodigoEmpresa <= 0)
+        return QStringLiteral("<Todas>");
+    TQuery q(kAlias());
+    q.SQL.Add(QStringLiteral("select RAZAO_SOCIAL from ZELVA_FIS.EMPRESA where Codigo_Empresa = :empresa"));
+    q.ParamByName(QStringLiteral("empresa")).SetAsFloat(CodigoEmpresa);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString().toUpper();
+}
+
+std::optional<QImage> PegaLogotipoEmpresa()
+{
+    try {
+        TQuery q(kAlias());
+        q.SQL.Add(QStringLiteral("select LOGOTIPO from ZELVA_FIS.EMPRESA"));
+        q.SQL.Add(QStringLiteral(" where CODIGO_EMPRESA = ZELVA.PKG_ZELVA.GET_EMPRESA"));
+        q.Open();
+        if (q.IsEmpty() || q.FieldByName(QStringLiteral("LOGOTIPO")).IsNull())
+            return std::nullopt;
+        QImage logo = QImage::fromData(q.FieldByName(QStringLiteral("LOGOTIPO")).AsBytes());
+        if (logo.isNull())
+            return std::nullopt;
+        return logo;
+    } catch (...) {
+        // A logo is decoration: a report prints without it.
+        return std::nullopt;
+    }
+}
+
+QString PegaRamoAtividadeEmpresa(double CodigoEmpresa)
+{
+    TQuery q(kAlias());
+    q.SQL.Add(QStringLiteral("select RAMO_ATIVIDADE from ZELVA_FIS.EMPRESA where CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(CodigoEmpresa);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("RAMO_ATIVIDADE")).AsString();
+}
+
+QString PegaNomeParametro()
+{
+    TQuery q(kAlias());
+    q.SQL.Add(QStringLiteral("select UPPER(min(name)) NAME from ZELVA.parameters"));
+    q.Open();
+    return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("NAME")).AsString();
+}
+
+double PegaLayoutExportacaoAtivo(double IdLayoutExp)
+{
+    TQuery q(kAlias());
+    q.SQL.Add(QStringLiteral("select ativo from ZELVA_ven.layout_exp where id_layout_exp = :id_layout_exp"));
+    q.ParamByName(QStringLiteral("id_layout_exp")).SetAsFloat(IdLayoutExp);
+    q.Open();
+    return q.IsEmpty() ? 0.0 : q.FieldByName(QStringLiteral("ativo")).AsFloat();
+}
+
+int PegaEntidadeAtiva(double IdEntidade)
+{
+    TQuery q(kAlias());
+    q.SQL.Add(QStringLiteral("select ativa from ZELVA_ven.entidade where id_entidade = :id_entidade"));
+    q.ParamByName(QStringLiteral("id_entidade")).SetAsFloat(IdEntidade);
+    q.Open();
+    return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("ativa")).AsInteger();
+}
+
+QString PegaUsuario()
+{
+    TQuery q(kAlias());
+    q.SQL.Add(QStringLiteral("select user \"USER\" from dual"));
+    q.Open();
+    return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("USER")).AsString();
+}
+
+int PegaCodigoUsuario()
+{
+    TQuery q(kAlias());
+    q.SQL.Add(QStringLiteral("select uid \"CODIGO_USER\" from dual"));
+    q.Open();
+    return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("CODIGO_USER")).AsInteger();
+}
+
+TDateTime PegaDataServidor()
+{
+    TQuery q(kAlias());
+    q.SQL.Add(QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL"));
+    q.Open();
+    return q.IsEmpty() ? 0.0 : q.FieldByName(QStringLiteral("Data")).AsDateTime();
+}
+
+bool VerificaRoleUsuario(const QString& Role)
+{
+    TQuery q(kAlias());
+    q.SQL.Add(QStringLiteral("SELECT name USERNAME, user# USER_ID"));
+    q.SQL.Add(QStringLiteral("    FROM sys.user$"));
+    q.SQL.Add(QStringLiteral("    WHERE exists (select * from sys.sysauth$ privs, sys.user$ role"));
+    q.SQL.Add(QStringLiteral("                          where privs.grantee# = user$.user#"));
+    q.SQL.Add(QStringLiteral("                            and privs.privilege# = role.user#"));
+    q.SQL.Add(QStringLiteral("                            and role.name = :ROLE)"));
+    q.SQL.Add(QStringLiteral("      AND name = USER"));
+    q.ParamByName(QStringLiteral("ROLE")).SetAsString(Role);
+    q.Open();
+    return !q.IsEmpty();
+}
+
+QString NomeComputador()
+{
+    // The original read it into a 16-character buffer: 15 and the terminator.
+    return QSysInfo::machineHostName().left(15);
+}
+
+QString PegaNomeEstacao()
+{
+    const QString cliente = qEnvironmentVariable("ClientName");
+    const QString aparado = cliente.trimmed();
+    // Remote-desktop sessions report these when there is no real client name.
+    const bool semCliente = aparado.isEmpty() || aparado == QLatin1String("Console")
+                            || aparado == QLatin1String("MS Sans Serif") || aparado.size() < 4
+                            || cliente.contains(QLatin1Char('?')) || cliente.contains(QChar(0x00FF));
+    return (semCliente ? NomeComputador() : cliente).toUpper();
+}
+
+double PegaProximoSequencial(const QString& NomeSequence)
+{
+    const QString nome = NomeSequence.trimmed();
+    TQuery q(kAlias());
+    q.SQL.Add(QStringLiteral("SELECT ") + CheckedIdentifier(nome) + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL"));
+    try {
+        q.Open();
+    } catch (const EDatabaseError& e) {
+        if (e.Message().contains(QLatin1String("ORA-02289")))
+            throw Exception(QStringLiteral("Sequence ") + nome + QStringLiteral(" não existe!"));
+        throw;
+    }
+    return q.FieldByName(QStringLiteral("SEQUENCIAL")).AsFloat();
+}
+
+QString PegaMensagemErro(const QString& Mensagem)
+{
+    TQuery q(kAlias());
+    q.SQL.Add(QStringLiteral("select ZELVA.pkg_erro.MENSAGEM_PKG(:mensagem) mensagem from dual"));
+    q.ParamByName(QStringLiteral("mensagem")).SetAsString(Mensagem);
+    q.Open();
+    const QString texto = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("mensagem")).AsString();
+    return texto.trimmed().isEmpty() ? Mensagem : texto;
+}
+
+QString PegaNomeMes(int Mes)
+{
+    static const char* const meses[] = {"Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",
+                                        "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro"};
+    return Mes >= 1 && Mes <= 12 ? QString::fromUtf8(meses[Mes - 1]) : QString();
+}
+
+TQuery& CriaQuery(std::unique_ptr<TQuery>& Query, const QString& Texto)
+{
+    Query = std::make_unique<TQuery>(QStringLiteral("data_base"));
+    Query->SQL.Clear();
+    Query->SQL.Add(Texto);
+    Query->Open();
+    return *Query;
+}
+
+void FechaQueries(const QObject* Form)
+{
+    for (TQuery* q : TQuery::OwnedBy(Form))
+        if (q->Active())
+            q->Close();
+}
+
+QVariant Iif(const QVariant& Condicao, const QVariant& Verdadeiro, const QVariant& Falso)
+{
+    return Condicao.isValid() && !Condicao.isNull() && Condicao.toBool() ? Verdadeiro : Falso;
+}
+
+}  // namespace zelva

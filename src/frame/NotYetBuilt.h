@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QDialog>
+
+#include "host/interface/HostObjects.h"
+
+// The work behind the exports that this version of the library does not do
+// yet: each raises a zelva::Exception saying what is missing, which reaches
+// the host through the export.
+
+namespace zelva {
+
+// Payment remittance files: the host's sending form by reference, its
+// password dialog as the object.
+void GeraPagamentoEletronicoBradesco(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagamento_Banco,
+                                     TF_Enviar_Pagamento_Banco_Senha* F_Enviar_Pagamento_Banco_Senha);
+void GeraPagamentoEletronicoBradescoV2(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagamento_Banco,
+                                       TF_Enviar_Pagamento_Banco_Senha* F_Enviar_Pagamento_Banco_Senha);
+void GeraPagamentoEletronicoSafra(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagamento_Banco,
+                                  TF_Enviar_Pagamento_Banco_Senha* F_Enviar_Pagamento_Banco_Senha);
+void GeraPagamentoEletronicoBradescoCNAB240(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagamento_Banco,
+                                            TF_Enviar_Pagamento_Banco_Senha* F_Enviar_Pagamento_Banco_Senha);
+void GeraPagamentoEletronicoCNAB240(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagamento_Banco,
+                                    TF_Enviar_Pagamento_Banco_Senha* F_Enviar_Pagamento_Banco_Senha);
+void GeraPagamentoEletronicoBrasil(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagamento_Banco,
+                                   TF_Enviar_Pagamento_Banco_Senha* F_Enviar_Pagamento_Banco_Senha);
+void GeraPagamentoEletronicoCitiBank(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagamento_Banco,
+                                     TF_Enviar_Pagamento_Banco_Senha* F_Enviar_Pagamento_Banco_Senha);
+void GeraPagamentoEletronicoHSBC(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagamento_Banco,
+                                 TF_Enviar_Pagamento_Banco_Senha* F_Enviar_Pagamento_Banco_Senha);
+void GeraPagamentoEletronicoItau(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagamento_Banco,
+                                 TF_Enviar_Pagamento_Banco_Senha* F_Enviar_Pagamento_Banco_Senha);
+void GeraPagamentoEletronicoReal(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagamento_Banco,
+                                 TF_Enviar_Pagamento_Banco_Senha* F_Enviar_Pagamento_Banco_Senha);
+void GeraPagamentoEletronicoUnibanco(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagamento_Banco,
+                                     TF_Enviar_Pagamento_Banco_Senha* F_Enviar_Pagamento_Banco_Senha);
+void GeraPagamentoEletronicoSantander(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagamento_Banco,
+                                      TF_Enviar_Pagamento_Banco_Senha* F_Enviar_Pagamento_Banco_Senha);
+
+// Return files: the host's return-processing form by reference.
+void ProcessarRetornoBradesco(TF_Processar_Retorno*& F_Processar_Retorno);
+void ProcessarRetornoBradescoCNAB240(TF_Processar_Retorno*& F_Processar_Retorno);
+void ProcessarRetornoCNAB240(TF_Processar_Retorno*& F_Processar_Retorno);
+void ProcessarRetornoSafra(TF_Processar_Retorno*& F_Processar_Retorno);
+void ProcessarRetornoBrasil(TF_Processar_Retorno*& F_Processar_Retorno);
+void ProcessarRetornoHSBC(TF_Processar_Retorno*& F_Processar_Retorno);
+void ProcessarRetornoItau(TF_Processar_Retorno*& F_Processar_Retorno);
+void ProcessarRetornoREAL(TF_Processar_Retorno*& F_Processar_Retorno);
+void ProcessarRetornoUnibanco(TF_Processar_Retorno*& F_Processar_Retorno);
+void ProcessarRetornoSantander(TF_Processar_Retorno*& F_Processar_Retorno);
+
+// Dot-matrix printouts: the host's title dataset and print component, or its
+// invoice form, each by reference.
+void ImprimeBoletosNotaSaidaBancoDoBrasil(TDataSet*& Titulos, TRDprint*& RDprint);
+void ImprimeBoletosNotaSaidaBradesco(TDataSet*& Titulos, TRDprint*& RDprint);
+void ImprimeBoletosNotaSaidaCredinosp(TDataSet*& Titulos, TRDprint*& RDprint);
+void ImprimeBoletosNotaSaidaReal(TDataSet*& Titulos, TRDprint*& RDprint);
+void ImprimeBoletoGorvale(TDataSet*& Titulos, TRDprint*& RDprint);
+void ImprimeDuplicataLunquavert(TF_Nota_Saida*& F_Nota_Saida);
+void ImprimeDuplicataVordalina(TF_Nota_Saida*& F_Nota_Saida);
+
+// The forms the form-opening exports create (owner: the library's
+// application object) and hand to MostraFormulario.
+[[nodiscard]] QDialog* CriaF_AprovacaoTituloPagar();
+[[nodiscard]] QDialog* CriaF_Impressao_Cheque_Pevrona();
+
+}  // namespace zelva

@@ -1,0 +1,283 @@
+#include "frame/TextRoutines.h"
+
+#include <dlfcn.h>
+#include <link.h>
+
+#include <charconv>
+#include <string>
+#include <unordered_map>
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+
+#include "platform/core/Errors.h"
+
+namespace zelva {
+namespace {
+
+constexpr QChar kBlank = u' ';
+
+QString padLeft(const QString& text, int width, QChar fill)
+{
+    const QString trimmed = TiraEspacos(text);
+    const qsizetype missing = width - trimmed.size();
+    return missing > 0 ? QString(missing, fill) + trimmed : trimmed;
+}
+
+QString zeroPadDigits(const QString& text, int width)
+{
+    // Reading the digits "as a number" only drops the leading zeros; doing it
+    // on the text keeps numbers longer than any integer type exact.
+    QString digits = SomenteNumeros(text);
+    qsizetype firstNonZero = 0;
+    while (firstNonZero < digits.size() && digits[firstNonZero] == u'0')
+        ++firstNonZero;
+    digits.remove(0, firstNonZero);
+    return digits.size() < width ? QString(width - digits.size(), u'0') + digits : digits;
+}
+
+// The system's own map, oddities included (Œ to R, œ to S), so that names
+// come out as in the files the banks have already received.
+const std::unordered_map<char16_t, char16_t>& accentMap()
+{
+    struct Row { const char16_t* from; char16_t to; };
+    static const Row rows[] = {
+        {u"ÀÁÂÃÄÅÆ", u'A'},  {u"àáâãäåæª¦", u'a'}, {u"Ç", u'C'},      {u"ç¢", u'c'},
+        {u"ÈÉÊË", u'E'},     {u"èéêë", u'e'},      {u"ÌÍÎÏ¡", u'I'},  {u"ìíîï", u'i'},
+        {u"Ð", u'D'},        {u"Ñ", u'N'},         {u"ñ", u'n'},      {u"ÒÓÔÕÖØ", u'O'},
+        {u"òóôõöø°º§", u'o'}, {u"ÙÚÛ", u'U'},      {u"ùúûµ", u'u'},   {u"ÝŸ", u'Y'},
+        {u"ýÿ¥", u'y'},      {u"ß", u'b'},         {u"²", u'2'},      {u"³", u'3'},
+        {u"Œ", u'R'},        {u"œŠ", u'S'},        {u"Ž", u'Z'},      {u"ž", u'z'},
+        {u"ƒ", u'f'},
+        {u"\"'£¤©¬±¶¼½¾¿Þþ÷”†‡", u' '},
+    };
+    static const std::unordered_map<char16_t, char16_t> map = [] {
+        std::unordered_map<char16_t, char16_t> m;
+        for (const Row& row : rows)
+            for (const char16_t* c = row.from; *c; ++c)
+                m.emplace(*c, row.to);
+        return m;
+    }();
+    return map;
+}
+
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+}  // namespace
+
+QString SomenteNumeros(const QString& text)
+{
+    QString digits;
+    digits.reserve(text.size());
+    for (const QChar c : text)
+        if (isAsciiDigit(c))
+            digits.append(c);
+    return digits;
+}
+
+QString TiraEspacosEsquerda(const QString& text)
+{
+    qsizetype first = 0;
+    while (first < text.size() && text[first] == kBlank)
+        ++first;
+    return text.mid(first);
+}
+
+QString TiraEspacosDireita(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == kBlank)
+        --end;
+    return text.left(end);
+}
+
+QString TiraEspacos(const QString& text) { return TiraEspacosEsquerda(TiraEspacosDireita(text)); }
+
+QString CompletaEspacosEsquerda(const QString& text, int width) { return padLeft(text, width, kBlank); }
+
+QString CompletaZerosEsquerda(const QString& text, int width) { return padLeft(text, width, u'0'); }
+
+QString CompletaEspacosDireita(const QString& text, int width)
+{
+    const qsizetype missing = width - text.size();
+    return missing > 0 ? text + QString(missing, kBlank) : text;
+}
+
+QString ReplicaCaractere(QChar character, int count)
+{
+    return count > 0 ? QString(count, character) : QString();
+}
+
+QString ReplicaTexto(const QString& text, int count) { return count > 0 ? text.repeated(count) : QString(); }
+
+QString Espacos(int count) { return ReplicaCaractere(kBlank, count); }
+
+QString SubstituiCaractere(const QString& text, QChar from, QChar to)
+{
+    QString result = text;
+    result.replace(from, to);
+    return result;
+}
+
+QString ApagaTexto(const QString& text, int position, int count)
+{
+    if (position < 1 || position > text.size() || count <= 0)
+        return text;
+    QString result = text;
+    result.remove(position - 1, count);
+    return result;
+}
+
+QString RemoveAcentos(const QString& text)
+{
+    const auto& map = accentMap();
+    QString result = text;
+    for (QChar& c : result) {
+        const auto found = map.find(c.unicode());
+        if (found != map.end())
+            c = QChar(found->second);
+    }
+    return result;
+}
+
+QString PegaMesExtenso(int month)
+{
+    static const char16_t* const names[] = {u"Janeiro", u"Fevereiro", u"Março",    u"Abril",
+                                            u"Maio",    u"Junho",     u"Julho",    u"Agosto",
+                                            u"Setembro", u"Outubro",  u"Novembro", u"Dezembro"};
+    if (month < 1 || month > 12)
+        return {};
+    return QString::fromUtf16(names[month - 1]);
+}
+
+DataHora DecodificaDataHora(TDateTime value)
+{
+    const QDateTime dt = toQDateTime(value);
+    const QDate d = dt.date();
+    const QTime t = dt.time();
+    return {std::uint16_t(d.year()),   std::uint16_t(d.month()),  std::uint16_t(d.day()),
+            std::uint16_t(t.hour()),   std::uint16_t(t.minute()), std::uint16_t(t.second()),
+            std::uint16_t(t.msec())};
+}
+
+QString FormataNumero15(const QString& text) { return zeroPadDigits(text, 15); }
+
+QString FormataNumero8(const QString& text) { return zeroPadDigits(text, 8); }
+
+double ConverteTextoValor(const QString& text, double defaultValue)
+{
+    // Checked here by hand, then handed to from_chars in C form, so neither
+    // the machine's locale nor a lenient parser decides what is a number.
+    const QString t = TiraEspacos(text);
+    std::string c;
+    c.reserve(std::size_t(t.size()));
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+        negative = t[i++] == u'-';
+    bool mantissaDigits = false;
+    bool comma = false;
+    for (; i < t.size(); ++i) {
+        const QChar ch = t[i];
+        if (ch == u'.')
+            continue;
+        if (isAsciiDigit(ch)) {
+            c += char(ch.unicode());
+            mantissaDigits = true;
+        } else if (ch == u',' && !comma) {
+            c += '.';
+            comma = true;
+        } else {
+            break;
+        }
+    }
+    if (!mantissaDigits)
+        return defaultValue;
+    if (i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
+        c += 'e';
+        ++i;
+        if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+            c += char(t[i++].unicode());
+        bool exponentDigits = false;
+        for (; i < t.size() && isAsciiDigit(t[i]); ++i) {
+            c += char(t[i].unicode());
+            exponentDigits = true;
+        }
+        if (!exponentDigits)
+            return defaultValue;
+    }
+    if (i != t.size())
+        return defaultValue;
+    double value = 0;
+    const char* end = c.data() + c.size();
+    const auto [stop, ec] = std::from_chars(c.data(), end, value);
+    if (ec != std::errc{} || stop != end)
+        return defaultValue;
+    return negative ? -value : value;
+}
+
+Sha1Digest CalculaSHA1(const QString& text)
+{
+    const QByteArray hash = QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1);
+    Sha1Digest digest{};
+    for (std::size_t i = 0; i < digest.size(); ++i)
+        digest[i] = std::uint8_t(hash[qsizetype(i)]);
+    return digest;
+}
+
+QString SHA1ParaHexa(const Sha1Digest& digest)
+{
+    static constexpr char16_t hex[] = u"0123456789abcdef";
+    QString result;
+    result.reserve(qsizetype(digest.size() * 2));
+    for (const std::uint8_t byte : digest) {
+        result.append(QChar(hex[byte >> 4]));
+        result.append(QChar(hex[byte & 0x0F]));
+    }
+    return result;
+}
+
+QString Codifica64(const QString& text)
+{
+    static constexpr char16_t alphabet[] = u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz+/";
+    QString result;
+    result.reserve(text.size() * 4 / 3 + 1);
+    unsigned accumulator = 0;
+    int bits = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t code = text[i].unicode();
+        if (code > 0xFF)
+            throw EConvertError(QStringLiteral("Codifica64: o caractere \"%1\" na posição %2 tem código acima de 255")
+                                    .arg(text[i])
+                                    .arg(i + 1));
+        accumulator = (accumulator << 8) | code;
+        bits += 8;
+        while (bits >= 6) {
+            bits -= 6;
+            result.append(QChar(alphabet[accumulator >> bits]));
+            accumulator &= (1u << bits) - 1;
+        }
+    }
+    if (bits > 0)
+        result.append(QChar(alphabet[accumulator << (6 - bits)]));
+    return result;
+}
+
+QString PegaNomeModulo()
+{
+    // The address of this very function lies in whichever module it was
+    // linked into, so the loader names that file. The program itself has no
+    // name in its link map (the loader would offer argv[0]), so ask the kernel.
+    Dl_info info{};
+    link_map* module = nullptr;
+    if (dladdr1(reinterpret_cast<const void*>(&PegaNomeModulo), &info, reinterpret_cast<void**>(&module),
+                RTLD_DL_LINKMAP)
+            == 0
+        || !module || !module->l_name || !*module->l_name)
+        return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    const QString name = QString::fromLocal8Bit(module->l_name);
+    const QString canonical = QFileInfo(name).canonicalFilePath();
+    return canonical.isEmpty() ? name : canonical;
+}
+
+}  // namespace zelva

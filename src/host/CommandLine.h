@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/core/Errors.h"
+
+namespace zelva::host {
+
+// A command line the host cannot run: the text says what is wrong with it.
+class UsageError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+enum class Job {
+    Main,    // no command: hand the session over and show what the library adopted
+    Sql,     // sql "STATEMENT"
+    Abrir,   // abrir <export> [--modal]
+    Janela,  // the main window
+    Help
+};
+
+// What the command line asked for. Options left out stay empty here; the
+// session decides their defaults (environment, then built-in).
+struct HostOptions {
+    Job job = Job::Main;
+    QString statement;   // sql
+    QString exportName;  // abrir
+    bool modal = false;  // abrir
+    std::optional<QString> database;
+    std::optional<QString> scripts;
+    std::optional<QString> library;
+    std::optional<QString> user;
+    int empresa = 1;
+    int language = 1;
+};
+
+// Reads the arguments after the program name. Options take their value as
+// the next argument or after '='. A password is never taken from here: it
+// would be visible to every user of the machine in the process list.
+[[nodiscard]] HostOptions parseCommandLine(const QStringList& arguments);
+
+[[nodiscard]] QString usageText();
+
+}  // namespace zelva::host

@@ -1,0 +1,188 @@
+#include "host/HostSession.h"
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "platform/core/Settings.h"
+#include "platform/database/Query.h"
+
+namespace zelva::host {
+namespace {
+
+QString fromEnvironment(const char* name)
+{
+    return qEnvironmentVariable(name);
+}
+
+QStringList sqlFilesIn(const QString& dir)
+{
+    QStringList files;
+    const QDir folder(dir);
+    const QStringList names = folder.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    for (const QString& name : names)
+        files.append(folder.absoluteFilePath(name));
+    return files;
+}
+
+// The role password goes into DDL text, where nothing can be bound: it
+// must be the plain word the installation is told to use.
+void checkRolePassword(const QString& password)
+{
+    static const QRegularExpression word(QStringLiteral("^[A-Z0-9]{1,30}$"));
+    if (!word.match(password).hasMatch())
+        throw Exception(QStringLiteral("A senha da função ZELVA_USER (database/role_password) deve ter de 1 a 30 "
+                                       "letras maiúsculas e dígitos."));
+}
+
+void execute(db::Connection& session, const QString& sql)
+{
+    session.prepare(sql)->execute();
+}
+
+void makeApplicationRole(const QString& file, const QString& ownerPassword, const QString& rolePassword)
+{
+    checkRolePassword(rolePassword);
+    auto owner = embedded::EmbeddedConnection::open(file, QStringLiteral("ZELVA"), ownerPassword);
+    execute(*owner, QStringLiteral("CREATE ROLE ZELVA_USER IDENTIFIED BY ") + rolePassword);
+    QStringList users;
+    {
+        auto list = owner->prepare(QStringLiteral("SELECT NAME FROM SYS.USER$ WHERE TYPE# = 1 AND NAME <> 'ZELVA' "
+                                                  "ORDER BY NAME"));
+        list->execute();
+        while (list->next())
+            users.append(list->value(0).toString());
+    }
+    static const QRegularExpression identifier(QStringLiteral("^[A-Z][A-Z0-9_$#]{0,29}$"));
+    for (const QString& user : users) {
+        if (!identifier.match(user).hasMatch())
+            throw Exception(QStringLiteral("Nome de usuário inválido no dicionário: ") + user);
+        execute(*owner, QStringLiteral("GRANT ZELVA_USER TO ") + user);
+    }
+}
+
+}  // namespace
+
+SessionSettings resolveSessionSettings(const HostOptions& options)
+{
+    SessionSettings settings;
+    QString file = options.database.value_or(fromEnvironment("ZELVA_DB"));
+    if (file.isEmpty())
+        file = QStringLiteral("data/zelva.db");
+    settings.databaseFile = QFileInfo(file).absoluteFilePath();
+
+    QString scripts = options.scripts.value_or(QString());
+    if (scripts.isEmpty())
+        scripts = QStringLiteral(ZELVA_SOURCE_DIR "/db");
+    settings.scriptsDir = QFileInfo(scripts).absoluteFilePath();
+
+    QString user = options.user.value_or(fromEnvironment("ZELVA_USER"));
+    if (user.isEmpty())
+        user = QStringLiteral("DEMO");
+    settings.user = user.toUpper();
+    settings.empresa = options.empresa;
+    return settings;
+}
+
+QStringList creationScripts(const QString& scriptsDir)
+{
+    const QDir dir(scriptsDir);
+    if (!dir.exists(QStringLiteral("schema")))
+        throw Exception(QStringLiteral("Pasta de scripts sem schema/: ") + dir.absolutePath());
+    QStringList files = sqlFilesIn(dir.filePath(QStringLiteral("schema")));
+    if (files.isEmpty())
+        throw Exception(QStringLiteral("Nenhum script .sql em ") + dir.filePath(QStringLiteral("schema")));
+    files += sqlFilesIn(dir.filePath(QStringLiteral("demo")));
+    return files;
+}
+
+void createDatabase(const QString& file, const QString& scriptsDir, const QString& ownerPassword,
+                    const QString& rolePassword)
+{
+    const QStringList scripts = creationScripts(scriptsDir);
+    const QFileInfo target(file);
+    if (!QDir().mkpath(target.absolutePath()))
+        throw Exception(QStringLiteral("Não foi possível criar a pasta ") + target.absolutePath());
+    // Built under a temporary name beside the target, so that a half-made
+    // database is never taken for a whole one.
+    const QString building = target.absoluteFilePath() + QStringLiteral(".criando");
+    QFile::remove(building);
+    try {
+        embedded::EmbeddedConnection::create(building, scripts, ownerPassword);
+        makeApplicationRole(building, ownerPassword, rolePassword);
+    } catch (...) {
+        QFile::remove(building);
+        throw;
+    }
+    if (!QFile::rename(building, target.absoluteFilePath())) {
+        QFile::remove(building);
+        throw Exception(QStringLiteral("Não foi possível gravar o banco de dados em ") + target.absoluteFilePath());
+    }
+}
+
+QString ownerPassword()
+{
+    return Settings::value(QStringLiteral("database"), QStringLiteral("owner_password"), QStringLiteral("zelva"));
+}
+
+QString readLoginPassword(const QString& user)
+{
+    if (qEnvironmentVariableIsSet("ZELVA_PASSWORD"))
+        return qEnvironmentVariable("ZELVA_PASSWORD");
+
+    const int tty = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (tty < 0)
+        throw Exception(QStringLiteral("Senha de ") + user
+                        + QStringLiteral(" não informada: defina ZELVA_PASSWORD ou execute num terminal."));
+    termios saved{};
+    const bool isTerminal = ::tcgetattr(tty, &saved) == 0;
+    if (isTerminal) {
+        termios quiet = saved;
+        quiet.c_lflag &= ~tcflag_t(ECHO);
+        quiet.c_lflag |= ECHONL;
+        ::tcsetattr(tty, TCSAFLUSH, &quiet);
+    }
+    const QByteArray prompt = (QStringLiteral("Senha de ") + user + QStringLiteral(": ")).toUtf8();
+    [[maybe_unused]] const auto written = ::write(tty, prompt.constData(), size_t(prompt.size()));
+    QByteArray line;
+    char c = 0;
+    while (::read(tty, &c, 1) == 1 && c != '\n')
+        line.append(c);
+    if (isTerminal)
+        ::tcsetattr(tty, TCSAFLUSH, &saved);
+    ::close(tty);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    const QString password = QString::fromUtf8(line);
+    line.fill('\0');
+    return password;
+}
+
+HostSession::HostSession(const SessionSettings& settings, const QString& password)
+    : m_settings(settings), m_database(QString::fromLatin1(kAlias))
+{
+    if (!QFileInfo::exists(m_settings.databaseFile)) {
+        createDatabase(m_settings.databaseFile, m_settings.scriptsDir, ownerPassword(), Settings::rolePassword());
+        m_created = true;
+    }
+    m_connection = embedded::EmbeddedConnection::open(m_settings.databaseFile, m_settings.user, password);
+    m_database.SetHandle(m_connection.get());
+
+    // As the ERP host does right after its login: the session's company.
+    TQuery setEmpresa(m_database);
+    setEmpresa.SQL.Add(QStringLiteral("BEGIN ZELVA.PKG_ZELVA.SET_EMPRESA(:empresa); END;"));
+    setEmpresa.ParamByName(QStringLiteral("empresa")).SetAsInteger(m_settings.empresa);
+    setEmpresa.ExecSQL();
+}
+
+HostSession::~HostSession()
+{
+    m_database.SetHandle(nullptr);
+}
+
+}  // namespace zelva::host

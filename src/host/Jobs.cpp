@@ -1,0 +1,151 @@
+#include "host/Jobs.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "host/HandOver.h"
+#include "host/HostSession.h"
+#include "host/LibraryLoader.h"
+#include "host/MainWindow.h"
+#include "host/SessionReport.h"
+#include "host/SqlJob.h"
+
+namespace zelva::host {
+namespace {
+
+bool hasDisplaySetting()
+{
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+           || qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+}
+
+QString libraryPath(const HostOptions& options)
+{
+    return checkedLibraryPath(options.library.value_or(defaultLibraryPath()));
+}
+
+// The host's part of every job that needs the library: session, load, hand
+// over, DBSync, commit. The password row is deleted by DBSync before the
+// commit, so it never reaches the file.
+struct LoadedHost {
+    HostSession session;
+    ExtensionLibrary library;
+
+    LoadedHost(const HostOptions& options, const SessionSettings& settings, const QString& password)
+        : session(settings, password), library(libraryPath(options))
+    {
+        HandOver handOver(session.database(), {settings.user, settings.databaseFile, password, options.language,
+                                               settings.empresa});
+        library.DBSync(session.connection());
+        handOver.Commit();
+    }
+};
+
+void reportCreation(const HostSession& session, QTextStream& out)
+{
+    if (session.created())
+        out << "Banco de dados criado: " << session.settings().databaseFile << '\n';
+}
+
+int mainJob(const HostOptions& options, QTextStream& out)
+{
+    const SessionSettings settings = resolveSessionSettings(options);
+    LoadedHost host(options, settings, readLoginPassword(settings.user));
+    reportCreation(host.session, out);
+    out << formatAdoptedSession(readAdoptedSession(host.session.database()));
+    host.library.LibExit();
+    return 0;
+}
+
+int sqlJob(const HostOptions& options, QTextStream& out)
+{
+    const SessionSettings settings = resolveSessionSettings(options);
+    HostSession session(settings, readLoginPassword(settings.user));
+    reportCreation(session, out);
+    out << runSqlStatement(session.database(), options.statement);
+    return 0;
+}
+
+bool anyWindowShown()
+{
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible())
+            return true;
+    return false;
+}
+
+int abrirJob(const HostOptions& options, QTextStream& out)
+{
+    const SessionSettings settings = resolveSessionSettings(options);
+    LoadedHost host(options, settings, readLoginPassword(settings.user));
+    reportCreation(host.session, out);
+    host.library.openForm(options.exportName, options.modal);
+    // A modeless form lives on after the export returns; the host waits for
+    // it as the ERP would. Headless, nobody could close it.
+    out.flush();
+    if (!options.modal && anyWindowShown() && QApplication::platformName() != QLatin1String("offscreen"))
+        QApplication::exec();
+    host.library.LibExit();
+    return 0;
+}
+
+int janelaJob(const HostOptions& options, QTextStream& out)
+{
+    const SessionSettings settings = resolveSessionSettings(options);
+    LoadedHost host(options, settings, readLoginPassword(settings.user));
+    reportCreation(host.session, out);
+    out.flush();
+    int code = 0;
+    {
+        MainWindow window(host.session, host.library);
+        window.show();
+        code = QApplication::exec();
+    }
+    host.library.LibExit();
+    return code;
+}
+
+}  // namespace
+
+void preparePlatform(Job job)
+{
+    if (hasDisplaySetting())
+        return;
+    if (job == Job::Janela)
+        throw UsageError(QStringLiteral("janela: não há tela (defina DISPLAY ou WAYLAND_DISPLAY)"));
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+int runJob(const HostOptions& options, QTextStream& out, QTextStream& err)
+{
+    int code = 1;
+    try {
+        switch (options.job) {
+        case Job::Help:
+            out << usageText();
+            code = 0;
+            break;
+        case Job::Main:
+            code = mainJob(options, out);
+            break;
+        case Job::Sql:
+            code = sqlJob(options, out);
+            break;
+        case Job::Abrir:
+            code = abrirJob(options, out);
+            break;
+        case Job::Janela:
+            code = janelaJob(options, out);
+            break;
+        }
+    } catch (const std::exception& e) {
+        out.flush();
+        err << "Erro: " << QString::fromUtf8(e.what()) << '\n';
+        code = 1;
+    }
+    out.flush();
+    err.flush();
+    return code;
+}
+
+}  // namespace zelva::host

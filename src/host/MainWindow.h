@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QPlainTextEdit;
+
+namespace zelva::host {
+
+class ExtensionLibrary;
+class HostSession;
+
+// The host's main window: a menu item per form-opening export of the
+// library, and the session the library adopted.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(HostSession& session, ExtensionLibrary& library, QWidget* parent = nullptr);
+
+    void openForm(const QString& exportName);
+    void showSession();
+
+private:
+    HostSession& m_session;
+    ExtensionLibrary& m_library;
+    QPlainTextEdit* m_sessionText;
+};
+
+}  // namespace zelva::host

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The system's ANSI code page, Windows-1252, in which bank files and other
+// fixed-layout texts travel. Qt's own converters do not cover it without ICU.
+namespace zelva {
+
+// A character outside the code page becomes "?", one byte, so the positions
+// of a fixed-layout line never move.
+[[nodiscard]] QByteArray toWindows1252(const QString& text);
+// Every byte maps to one character; the five bytes the code page leaves
+// undefined (81, 8D, 8F, 90, 9D) map to the control character of their value.
+[[nodiscard]] QString fromWindows1252(const QByteArray& bytes);
+
+}  // namespace zelva

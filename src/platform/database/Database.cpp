@@ -1,0 +1,130 @@
+#include "platform/database/Database.h"
+
+#include <algorithm>
+
+#include "platform/core/Errors.h"
+#include "platform/database/ConnectionFactory.h"
+#include "platform/database/Query.h"
+
+namespace zelva {
+namespace {
+
+// Every database object alive, so that queries naming an alias find it.
+std::vector<TDatabase*>& registry()
+{
+    static std::vector<TDatabase*> databases;
+    return databases;
+}
+
+}  // namespace
+
+TDatabase::TDatabase(const QString& databaseName) : m_databaseName(databaseName) { registry().push_back(this); }
+
+TDatabase::~TDatabase()
+{
+    try {
+        Close();
+    } catch (...) {
+        // Ending a session must not fail the destruction of its owner.
+    }
+    for (TQuery* query : std::vector<TQuery*>(m_datasets))
+        query->databaseGone(this);
+    auto& all = registry();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+void TDatabase::SetDatabaseName(const QString& name) { m_databaseName = name; }
+
+TDatabase* TDatabase::FindDatabase(const QString& databaseName)
+{
+    for (TDatabase* db : registry())
+        if (db->m_databaseName.compare(databaseName, Qt::CaseInsensitive) == 0)
+            return db;
+    return nullptr;
+}
+
+void TDatabase::SetHandle(db::Connection* handle)
+{
+    if (handle == m_session && !m_ownSession)
+        return;
+    for (TQuery* query : m_datasets)
+        query->dropStatement();
+    m_ownSession.reset();
+    m_session = handle;
+}
+
+void TDatabase::Open()
+{
+    if (m_session)
+        return;
+    m_ownSession = db::openConnection(DriverName, Params);
+    m_session = m_ownSession.get();
+    if (AfterConnect)
+        AfterConnect(*this);
+}
+
+void TDatabase::Close()
+{
+    CloseDataSets();
+    for (TQuery* query : m_datasets)
+        query->dropStatement();
+    if (m_ownSession && m_ownSession->inTransaction())
+        m_ownSession->rollback();
+    m_ownSession.reset();
+    m_session = nullptr;
+}
+
+void TDatabase::CloseDataSets()
+{
+    for (TQuery* query : std::vector<TQuery*>(m_datasets))
+        query->Close();
+}
+
+void TDatabase::StartTransaction()
+{
+    db::Connection& session = Session();
+    if (session.inTransaction())
+        throw EDatabaseError(QStringLiteral("Já existe uma transação ativa no banco de dados '") + m_databaseName
+                             + QLatin1Char('\''));
+    session.startTransaction();
+}
+
+void TDatabase::Commit() { Session().commit(); }
+void TDatabase::Rollback() { Session().rollback(); }
+bool TDatabase::InTransaction() const { return m_session && m_session->inTransaction(); }
+
+db::Connection& TDatabase::Session() const
+{
+    if (!m_session)
+        throw EDatabaseError(QStringLiteral("Banco de dados '") + m_databaseName + QStringLiteral("' não está conectado"));
+    return *m_session;
+}
+
+void TDatabase::attach(TQuery* query)
+{
+    if (std::find(m_datasets.begin(), m_datasets.end(), query) == m_datasets.end())
+        m_datasets.push_back(query);
+}
+
+void TDatabase::detach(TQuery* query) { m_datasets.erase(std::remove(m_datasets.begin(), m_datasets.end(), query), m_datasets.end()); }
+
+TTransaction::TTransaction(TDatabase& db) : m_db(db) { m_db.StartTransaction(); }
+
+TTransaction::~TTransaction()
+{
+    if (!m_open)
+        return;
+    try {
+        m_db.Rollback();
+    } catch (...) {
+        // Already unwinding or closing: the session ends the transaction anyway.
+    }
+}
+
+void TTransaction::Commit()
+{
+    m_db.Commit();
+    m_open = false;
+}
+
+}  // namespace zelva

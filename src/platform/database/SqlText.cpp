@@ -1,0 +1,114 @@
+#include "platform/database/SqlText.h"
+
+#include <QStringList>
+
+#include "platform/core/Errors.h"
+
+namespace zelva {
+namespace {
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+}
+
+bool isNameChar(QChar c)
+{
+    return isAsciiLetter(c) || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_')
+           || c == QLatin1Char('$') || c == QLatin1Char('#');
+}
+
+// Reads one name part from pos; false when there is none there.
+bool readPart(const QString& text, qsizetype& pos)
+{
+    if (pos >= text.size())
+        return false;
+    if (text[pos] == QLatin1Char('"')) {
+        const qsizetype close = text.indexOf(QLatin1Char('"'), pos + 1);
+        if (close < 0 || close == pos + 1)
+            return false;
+        for (qsizetype i = pos + 1; i < close; ++i)
+            if (text[i].category() == QChar::Other_Control)
+                return false;
+        pos = close + 1;
+        return true;
+    }
+    if (!isAsciiLetter(text[pos]))
+        return false;
+    while (pos < text.size() && isNameChar(text[pos]))
+        ++pos;
+    return true;
+}
+
+// A whole dotted name from pos.
+bool readName(const QString& text, qsizetype& pos)
+{
+    if (!readPart(text, pos))
+        return false;
+    while (pos < text.size() && text[pos] == QLatin1Char('.')) {
+        ++pos;
+        if (!readPart(text, pos))
+            return false;
+    }
+    return true;
+}
+
+bool isName(const QString& text)
+{
+    qsizetype pos = 0;
+    return readName(text, pos) && pos == text.size();
+}
+
+[[noreturn]] void refuse(const QString& what, const QString& text)
+{
+    throw EDatabaseError(what + QStringLiteral(" inválido na instrução SQL: \"") + text + QLatin1Char('"'));
+}
+
+}  // namespace
+
+QString QuotedLiteral(const QString& text)
+{
+    QString doubled = text;
+    doubled.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + doubled + QLatin1Char('\'');
+}
+
+const QString& CheckedIdentifier(const QString& text)
+{
+    if (!isName(text))
+        refuse(QStringLiteral("Nome"), text);
+    return text;
+}
+
+const QString& CheckedTableList(const QString& text)
+{
+    const QStringList items = text.split(QLatin1Char(','));
+    for (const QString& item : items) {
+        const QString trimmed = item.trimmed();
+        // A quoted name may hold a blank, so split after reading the name.
+        qsizetype pos = 0;
+        bool ok = readName(trimmed, pos);
+        if (ok && pos < trimmed.size()) {
+            ok = trimmed[pos].isSpace();
+            while (ok && pos < trimmed.size() && trimmed[pos].isSpace())
+                ++pos;
+            ok = ok && readPart(trimmed, pos) && pos == trimmed.size();
+        }
+        if (!ok)
+            refuse(QStringLiteral("Lista de tabelas"), text);
+    }
+    return text;
+}
+
+const QString& CheckedColumnList(const QString& text)
+{
+    if (text.trimmed() == QLatin1String("*"))
+        return text;
+    const QStringList items = text.split(QLatin1Char(','));
+    for (const QString& item : items)
+        if (!isName(item.trimmed()))
+            refuse(QStringLiteral("Lista de colunas"), text);
+    return text;
+}
+
+}  // namespace zelva

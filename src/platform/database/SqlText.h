@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace zelva {
+
+// Text the system's SQL must carry. Values are bound, always; these are for
+// what cannot be bound.
+
+// A literal for the statement text: the text between apostrophes, each
+// apostrophe in it doubled (O'Brien -> 'O''Brien').
+[[nodiscard]] QString QuotedLiteral(const QString& text);
+
+// A table, column or sequence name given as text: one name or a dotted
+// qualified name (ZELVA_FIN.BANCO), each part either letters, digits, _ $ #
+// beginning with a letter, or a "quoted" name. Returns the text unchanged;
+// anything else raises EDatabaseError naming it.
+[[nodiscard]] const QString& CheckedIdentifier(const QString& text);
+
+// A table list, "A.B X, C.D Y": checked names, each with an optional alias.
+[[nodiscard]] const QString& CheckedTableList(const QString& text);
+
+// A select list of names, "A, B.C", or "*".
+[[nodiscard]] const QString& CheckedColumnList(const QString& text);
+
+}  // namespace zelva

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/core/DateTime.h"
+
+namespace zelva::embedded {
+
+// Oracle's date format models (TO_CHAR, TO_DATE, TRUNC and ROUND of a date):
+// YYYY YYY YY Y RRRR RR CC MM MON MONTH RM DD DDD D DAY DY HH HH12 HH24 MI SS
+// SSSSS AM PM A.M. P.M. Q WW W IW J, the FM and FX modifiers, "quoted text"
+// and punctuation. Elements are matched without regard to case; the case of
+// MONTH/Month/month, DAY, DY, MON and AM decides the case of the name.
+// Names are English, as an Oracle session with the default NLS_DATE_LANGUAGE
+// shows them. Each function throws EConvertError with Oracle's error text
+// naming the model or the value.
+
+// TO_CHAR(date, model).
+[[nodiscard]] QString formatDate(TDateTime value, const QString& model);
+
+// TO_DATE(text, model). Parts the text leaves out take Oracle's defaults
+// from now: the current year and month, day 1, midnight. RR and a two-digit
+// RRRR choose the century nearest to now's year.
+[[nodiscard]] TDateTime parseDate(const QString& text, const QString& model, TDateTime now);
+
+// TRUNC(date, unit) and ROUND(date, unit): unit is YYYY/YEAR, Q, MM/MONTH,
+// WW, IW, W, DD, D/DAY, HH, MI, CC and their synonyms.
+[[nodiscard]] TDateTime truncDate(TDateTime value, const QString& unit);
+[[nodiscard]] TDateTime roundDate(TDateTime value, const QString& unit);
+
+// The date part of a date-time (TRUNC(date)), and the calendar arithmetic
+// ADD_MONTHS, LAST_DAY, MONTHS_BETWEEN and NEXT_DAY keep with it.
+[[nodiscard]] TDateTime addMonths(TDateTime value, int months);
+[[nodiscard]] TDateTime lastDay(TDateTime value);
+[[nodiscard]] double monthsBetween(TDateTime later, TDateTime earlier);
+// dayName in English, whole or abbreviated, any case; throws ORA-01846 otherwise.
+[[nodiscard]] TDateTime nextDay(TDateTime value, const QString& dayName);
+
+}  // namespace zelva::embedded

@@ -1,0 +1,864 @@
+#include "platform/embedded/OracleFunctions.h"
+
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include <QRegularExpression>
+#include <QString>
+
+#include <sqlite3.h>
+
+#include "platform/core/Errors.h"
+#include "platform/embedded/OracleDateFormat.h"
+#include "platform/embedded/OracleNumber.h"
+#include "platform/embedded/SessionState.h"
+
+namespace zelva::embedded {
+namespace {
+
+// Reading arguments and writing results with Oracle's conventions: '' is
+// NULL both ways, integers stay INTEGER, text counts characters.
+
+using Value = sqlite3_value*;
+
+SessionState& stateOf(sqlite3_context* ctx) { return *static_cast<SessionState*>(sqlite3_user_data(ctx)); }
+
+bool isNull(Value v)
+{
+    const int type = sqlite3_value_type(v);
+    return type == SQLITE_NULL || (type != SQLITE_INTEGER && type != SQLITE_FLOAT && sqlite3_value_bytes(v) == 0);
+}
+
+bool isNumeric(Value v)
+{
+    const int type = sqlite3_value_type(v);
+    return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+}
+
+QString rawText(Value v)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+}
+
+char decimalCharOf(const SessionState& s)
+{
+    return s.nlsNumericCharacters.isEmpty() ? '.' : s.nlsNumericCharacters[0].toLatin1();
+}
+
+// Any value as text, numbers written as TO_CHAR writes them, with the
+// session's decimal character.
+QString textOf(sqlite3_context* ctx, Value v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL: return {};
+    case SQLITE_INTEGER: return QString::number(sqlite3_value_int64(v));
+    case SQLITE_FLOAT: {
+        QString text = numberText(Decimal::fromDouble(sqlite3_value_double(v)));
+        const char point = decimalCharOf(stateOf(ctx));
+        return point == '.' ? text : text.replace('.', QChar(point));
+    }
+    default: return rawText(v);
+    }
+}
+
+std::optional<QString> textArg(sqlite3_context* ctx, Value v)
+{
+    if (isNull(v))
+        return std::nullopt;
+    return textOf(ctx, v);
+}
+
+// Text as characters (code points), so that SUBSTR and LENGTH count what a
+// reader sees, whatever the bytes.
+std::u32string chars(const QString& s) { return s.toStdU32String(); }
+QString fromChars(const std::u32string& s) { return QString::fromStdU32String(s); }
+
+// A number argument; text converts with the session's decimal character.
+std::optional<Decimal> numberArg(sqlite3_context* ctx, Value v)
+{
+    if (isNull(v))
+        return std::nullopt;
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return Decimal::fromInt(sqlite3_value_int64(v));
+    case SQLITE_FLOAT: return Decimal::fromDouble(sqlite3_value_double(v));
+    default: return parseNumber(rawText(v), stateOf(ctx).nlsNumericCharacters);
+    }
+}
+
+// An integer argument (positions, lengths, counts): Oracle truncates.
+std::optional<qint64> integerArg(sqlite3_context* ctx, Value v)
+{
+    const auto d = numberArg(ctx, v);
+    if (!d)
+        return std::nullopt;
+    const Decimal t = d->truncated(0);
+    if (const auto i = t.toInt64())
+        return *i;
+    return t.negative ? INT64_MIN : INT64_MAX;
+}
+
+// Whether a number argument holds an integer, so a result from it stays one.
+bool integerKind(Value v)
+{
+    if (sqlite3_value_type(v) == SQLITE_INTEGER)
+        return true;
+    if (sqlite3_value_type(v) != SQLITE_TEXT)
+        return false;
+    const auto d = Decimal::parse(rawText(v).toStdString());
+    return d && d->isInteger() && d->toInt64();
+}
+
+// A date argument: a day number, or text read with the session's format.
+std::optional<TDateTime> dateArg(sqlite3_context* ctx, Value v)
+{
+    if (isNull(v))
+        return std::nullopt;
+    if (isNumeric(v))
+        return sqlite3_value_double(v);
+    SessionState& s = stateOf(ctx);
+    return parseDate(rawText(v), s.nlsDateFormat, s.clock());
+}
+
+void resultText(sqlite3_context* ctx, const QString& text)
+{
+    if (text.isEmpty()) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_result_text(ctx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+void resultValue(sqlite3_context* ctx, Value v)
+{
+    if (isNull(v))
+        sqlite3_result_null(ctx);
+    else
+        sqlite3_result_value(ctx, v);
+}
+
+void resultNumber(sqlite3_context* ctx, const Decimal& d, bool asInteger)
+{
+    if (asInteger && d.isInteger())
+        if (const auto i = d.toInt64()) {
+            sqlite3_result_int64(ctx, *i);
+            return;
+        }
+    sqlite3_result_double(ctx, d.toDouble());
+}
+
+void resultDouble(sqlite3_context* ctx, double value)
+{
+    if (!std::isfinite(value))
+        throw EConvertError(QStringLiteral("ORA-01426: estouro numérico"));
+    sqlite3_result_double(ctx, value);
+}
+
+[[noreturn]] void outOfRange(const QString& argument)
+{
+    throw EConvertError(QStringLiteral("ORA-01428: argumento '%1' está fora do intervalo").arg(argument));
+}
+
+// Compares two values as numbers (text converted with the session's
+// decimal character) or as text, the kind Oracle takes from one argument
+// of the call.
+int compareAs(sqlite3_context* ctx, bool asNumbers, Value a, Value b)
+{
+    if (asNumbers)
+        return numberArg(ctx, a)->compare(*numberArg(ctx, b));
+    const QString x = textOf(ctx, a), y = textOf(ctx, b);
+    return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+// The NLS parameters argument of TO_CHAR / TO_NUMBER / TO_DATE:
+// "NLS_NUMERIC_CHARACTERS = ',.'" and "NLS_DATE_LANGUAGE = AMERICAN".
+QString numericCharacters(sqlite3_context* ctx, int argc, Value* argv, int index)
+{
+    QString nls = stateOf(ctx).nlsNumericCharacters;
+    if (argc <= index || isNull(argv[index]))
+        return nls;
+    const QString text = textOf(ctx, argv[index]);
+    static const QRegularExpression item(
+        QStringLiteral(R"(^\s*(NLS_[A-Z_]+)\s*=\s*(?:'((?:[^']|'')*)'|([A-Za-z_]+))\s*)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString rest = text;
+    while (!rest.trimmed().isEmpty()) {
+        const auto m = item.match(rest);
+        if (!m.hasMatch())
+            throw EConvertError(QStringLiteral("ORA-12702: parâmetro NLS inválido: \"%1\"").arg(text));
+        const QString name = m.captured(1).toUpper();
+        const QString value = m.captured(2).isNull() ? m.captured(3) : m.captured(2).replace("''", "'");
+        if (name == "NLS_NUMERIC_CHARACTERS" && value.size() == 2)
+            nls = value;
+        else if (name == "NLS_DATE_LANGUAGE"
+                 && (value.compare("AMERICAN", Qt::CaseInsensitive) == 0 || value.compare("ENGLISH", Qt::CaseInsensitive) == 0))
+            ;  // the names are English already
+        else
+            throw EConvertError(QStringLiteral("ORA-12702: parâmetro NLS não suportado: \"%1\"").arg(text));
+        rest = rest.mid(m.capturedLength());
+        if (rest.trimmed().startsWith(','))
+            rest = rest.trimmed().mid(1);
+    }
+    return nls;
+}
+
+// NULL handling and the session
+
+void nvlFunc(sqlite3_context* ctx, int, Value* argv) { resultValue(ctx, isNull(argv[0]) ? argv[1] : argv[0]); }
+
+void nvl2Func(sqlite3_context* ctx, int, Value* argv) { resultValue(ctx, isNull(argv[0]) ? argv[2] : argv[1]); }
+
+// DECODE(expr, search1, result1, ..., [default]): unlike "=", a NULL search
+// matches a NULL expression. Values compare as the first search's kind:
+// DECODE('01', 1, ...) matches, DECODE(1, '1.0', ...) does not.
+void decodeFunc(sqlite3_context* ctx, int argc, Value* argv)
+{
+    if (argc < 3)
+        throw EDatabaseError(QStringLiteral("ORA-00938: argumentos insuficientes para a função DECODE"));
+    const bool exprNull = isNull(argv[0]);
+    const bool asNumbers = isNull(argv[1]) ? isNumeric(argv[0]) : isNumeric(argv[1]);
+    int i = 1;
+    for (; i + 1 < argc; i += 2) {
+        const bool searchNull = isNull(argv[i]);
+        if (exprNull ? searchNull : (!searchNull && compareAs(ctx, asNumbers, argv[0], argv[i]) == 0)) {
+            resultValue(ctx, argv[i + 1]);
+            return;
+        }
+    }
+    if (i < argc)
+        resultValue(ctx, argv[i]);
+    else
+        sqlite3_result_null(ctx);
+}
+
+void nullifFunc(sqlite3_context* ctx, int, Value* argv)
+{
+    if (!isNull(argv[0]) && !isNull(argv[1]) && compareAs(ctx, isNumeric(argv[0]), argv[0], argv[1]) == 0)
+        sqlite3_result_null(ctx);
+    else
+        resultValue(ctx, argv[0]);
+}
+
+void sysdateFunc(sqlite3_context* ctx, int, Value*)
+{
+    // Oracle's DATE keeps whole seconds.
+    sqlite3_result_double(ctx, std::round(stateOf(ctx).clock() * 86400.0) / 86400.0);
+}
+
+void userFunc(sqlite3_context* ctx, int, Value*) { resultText(ctx, stateOf(ctx).user); }
+
+void uidFunc(sqlite3_context* ctx, int, Value*) { sqlite3_result_int64(ctx, stateOf(ctx).uid); }
+
+// a || b || ...: a NULL part counts as ''.
+void concatFunc(sqlite3_context* ctx, int argc, Value* argv)
+{
+    QString out;
+    for (int i = 0; i < argc; ++i)
+        out += textOf(ctx, argv[i]);
+    resultText(ctx, out);
+}
+
+// Numbers, and TRUNC/ROUND of numbers and dates
+
+// A second argument that is not a number is a date unit ('MM', 'YYYY').
+bool isDateUnit(Value v)
+{
+    if (isNumeric(v))
+        return false;
+    return !Decimal::parse(rawText(v).toStdString());
+}
+
+// Text that is no number but a date in the session's format, as a date
+// bound as text arrives at TRUNC(:data).
+bool isDateText(sqlite3_context* ctx, Value v)
+{
+    if (sqlite3_value_type(v) != SQLITE_TEXT)
+        return false;
+    SessionState& s = stateOf(ctx);
+    if (Decimal::parse(rawText(v).toStdString(), decimalCharOf(s)))
+        return false;
+    try {
+        (void)parseDate(rawText(v), s.nlsDateFormat, s.clock());
+        return true;
+    } catch (const EConvertError&) {
+        return false;
+    }
+}
+
+int placesArg(sqlite3_context* ctx, Value v)
+{
+    const qint64 places = *integerArg(ctx, v);
+    return int(std::clamp<qint64>(places, -400, 400));
+}
+
+// TRUNC(x) of a number and of a date agree: dates are positive day numbers,
+// so cutting the fraction is the date at midnight. Only a unit argument
+// ('MM', 'YYYY'), or text that reads as a date, makes the value a date.
+void truncFunc(sqlite3_context* ctx, int argc, Value* argv)
+{
+    if (isNull(argv[0]) || (argc > 1 && isNull(argv[1])))
+        return sqlite3_result_null(ctx);
+    if (argc > 1 && isDateUnit(argv[1])) {
+        sqlite3_result_double(ctx, truncDate(*dateArg(ctx, argv[0]), rawText(argv[1])));
+        return;
+    }
+    if (argc == 1 && isDateText(ctx, argv[0])) {
+        sqlite3_result_double(ctx, std::trunc(*dateArg(ctx, argv[0])));
+        return;
+    }
+    const int places = argc > 1 ? placesArg(ctx, argv[1]) : 0;
+    resultNumber(ctx, numberArg(ctx, argv[0])->truncated(places), integerKind(argv[0]));
+}
+
+// Half away from zero on the decimal value: ROUND(2.5) = 3, ROUND(-2.5) = -3,
+// ROUND(1.005, 2) = 1.01.
+void roundFunc(sqlite3_context* ctx, int argc, Value* argv)
+{
+    if (isNull(argv[0]) || (argc > 1 && isNull(argv[1])))
+        return sqlite3_result_null(ctx);
+    if (argc > 1 && isDateUnit(argv[1])) {
+        sqlite3_result_double(ctx, roundDate(*dateArg(ctx, argv[0]), rawText(argv[1])));
+        return;
+    }
+    if (argc == 1 && isDateText(ctx, argv[0])) {
+        sqlite3_result_double(ctx, roundDate(*dateArg(ctx, argv[0]), QStringLiteral("DD")));
+        return;
+    }
+    const int places = argc > 1 ? placesArg(ctx, argv[1]) : 0;
+    resultNumber(ctx, numberArg(ctx, argv[0])->rounded(places), integerKind(argv[0]));
+}
+
+void floorFunc(sqlite3_context* ctx, int, Value* argv)
+{
+    if (const auto d = numberArg(ctx, argv[0]))
+        resultNumber(ctx, d->floor(), integerKind(argv[0]));
+    else
+        sqlite3_result_null(ctx);
+}
+
+void ceilFunc(sqlite3_context* ctx, int, Value* argv)
+{
+    if (const auto d = numberArg(ctx, argv[0]))
+        resultNumber(ctx, d->ceil(), integerKind(argv[0]));
+    else
+        sqlite3_result_null(ctx);
+}
+
+void absFunc(sqlite3_context* ctx, int, Value* argv)
+{
+    auto d = numberArg(ctx, argv[0]);
+    if (!d)
+        return sqlite3_result_null(ctx);
+    d->negative = false;
+    resultNumber(ctx, *d, integerKind(argv[0]));
+}
+
+void signFunc(sqlite3_context* ctx, int, Value* argv)
+{
+    const auto d = numberArg(ctx, argv[0]);
+    if (!d)
+        return sqlite3_result_null(ctx);
+    sqlite3_result_int(ctx, d->isZero() ? 0 : (d->negative ? -1 : 1));
+}
+
+// An exact scaled integer, when the digits fit.
+std::optional<__int128> scaledInteger(const Decimal& d, int scale)
+{
+    const std::string digits = d.digits + std::string(std::size_t(scale - d.scale), '0');
+    if (digits.size() > 36)
+        return std::nullopt;
+    __int128 value = 0;
+    for (const char c : digits)
+        value = value * 10 + (c - '0');
+    return d.negative ? -value : value;
+}
+
+Decimal fromScaled(__int128 value, int scale)
+{
+    Decimal d;
+    d.negative = value < 0;
+    unsigned __int128 magnitude = d.negative ? -static_cast<unsigned __int128>(value) : value;
+    std::string digits;
+    while (magnitude > 0) {
+        digits.insert(digits.begin(), char('0' + int(magnitude % 10)));
+        magnitude /= 10;
+    }
+    const auto parsed = Decimal::parse((d.negative ? "-" : "") + (digits.empty() ? std::string("0") : digits) + "e-"
+                                       + std::to_string(scale));
+    return *parsed;
+}
+
+// MOD(m, n): the sign of m, and m itself when n is 0 (Oracle's rule, not
+// the division error of other engines).
+void modFunc(sqlite3_context* ctx, int, Value* argv)
+{
+    const auto m = numberArg(ctx, argv[0]);
+    const auto n = numberArg(ctx, argv[1]);
+    if (!m || !n)
+        return sqlite3_result_null(ctx);
+    const bool asInteger = integerKind(argv[0]) && integerKind(argv[1]);
+    if (n->isZero())
+        return resultNumber(ctx, *m, asInteger);
+    const int scale = std::max(m->scale, n->scale);
+    const auto a = scaledInteger(*m, scale);
+    const auto b = scaledInteger(*n, scale);
+    if (a && b)
+        return resultNumber(ctx, fromScaled(*a % *b, scale), asInteger);
+    resultDouble(ctx, std::fmod(m->toDouble(), n->toDouble()));
+}
+
+void powerFunc(sqlite3_context* ctx, int, Value* argv)
+{
+    const auto m = numberArg(ctx, argv[0]);
+    const auto n = numberArg(ctx, argv[1]);
+    if (!m || !n)
+        return sqlite3_result_null(ctx);
+    if (integerKind(argv[0]) && integerKind(argv[1]) && !n->negative) {
+        // Integers stay exact while they fit.
+        const qint64 base = *m->toInt64();
+        qint64 exponent = *n->toInt64();
+        if (base == 0 || base == 1)
+            return sqlite3_result_int64(ctx, exponent == 0 ? 1 : base);
+        if (base == -1)
+            return sqlite3_result_int64(ctx, exponent % 2 == 0 ? 1 : -1);
+        // Any other base leaves 64 bits within 63 steps.
+        __int128 result = 1;
+        bool fits = true;
+        while (exponent-- > 0 && fits) {
+            result *= base;
+            fits = result <= INT64_MAX && result >= INT64_MIN;
+        }
+        if (fits)
+            return sqlite3_result_int64(ctx, qint64(result));
+    }
+    if (m->negative && !n->isInteger())
+        outOfRange(numberText(*m));
+    resultDouble(ctx, std::pow(m->toDouble(), n->toDouble()));
+}
+
+void sqrtFunc(sqlite3_context* ctx, int, Value* argv)
+{
+    const auto d = numberArg(ctx, argv[0]);
+    if (!d)
+        return sqlite3_result_null(ctx);
+    if (d->negative)
+        outOfRange(numberText(*d));
+    resultDouble(ctx, std::sqrt(d->toDouble()));
+}
+
+// GREATEST/LEAST: NULL when any argument is; the others compare as the
+// first one's kind.
+void extremeFunc(sqlite3_context* ctx, int argc, Value* argv, int wanted)
+{
+    if (argc < 1)
+        throw EDatabaseError(QStringLiteral("ORA-00938: argumentos insuficientes para a função"));
+    for (int i = 0; i < argc; ++i)
+        if (isNull(argv[i]))
+            return sqlite3_result_null(ctx);
+    int best = 0;
+    for (int i = 1; i < argc; ++i)
+        if (compareAs(ctx, isNumeric(argv[0]), argv[i], argv[best]) * wanted > 0)
+            best = i;
+    if (isNumeric(argv[0])) {
+        if (isNumeric(argv[best]))
+            return sqlite3_result_value(ctx, argv[best]);
+        return resultNumber(ctx, *numberArg(ctx, argv[best]), integerKind(argv[best]));
+    }
+    resultText(ctx, textOf(ctx, argv[best]));
+}
+
+void greatestFunc(sqlite3_context* ctx, int argc, Value* argv) { extremeFunc(ctx, argc, argv, 1); }
+void leastFunc(sqlite3_context* ctx, int argc, Value* argv) { extremeFunc(ctx, argc, argv, -1); }
+
+// Conversions
+
+void toCharFunc(sqlite3_context* ctx, int argc, Value* argv)
+{
+    if (isNull(argv[0]) || (argc > 1 && isNull(argv[1])))
+        return sqlite3_result_null(ctx);
+    if (argc == 1)
+        return resultText(ctx, textOf(ctx, argv[0]));
+    const QString model = textOf(ctx, argv[1]);
+    const QString nls = numericCharacters(ctx, argc, argv, 2);
+    if (isNumberModel(model))
+        return resultText(ctx, formatNumber(*numberArg(ctx, argv[0]), model, nls));
+    resultText(ctx, formatDate(*dateArg(ctx, argv[0]), model));
+}
+
+// TO_CHAR(date) with the session's format, for the translator to call
+// where it knows the argument is a date (TO_CHAR(SYSDATE)): TO_CHAR(x) alone
+// cannot tell a day number from a number.
+void dateToCharFunc(sqlite3_context* ctx, int, Value* argv)
+{
+    if (const auto d = dateArg(ctx, argv[0]))
+        resultText(ctx, formatDate(*d, stateOf(ctx).nlsDateFormat));
+    else
+        sqlite3_result_null(ctx);
+}
+
+void toDateFunc(sqlite3_context* ctx, int argc, Value* argv)
+{
+    if (isNull(argv[0]) || (argc > 1 && isNull(argv[1])))
+        return sqlite3_result_null(ctx);
+    numericCharacters(ctx, argc, argv, 2);  // refuses what it does not know
+    if (isNumeric(argv[0]))
+        return sqlite3_result_double(ctx, sqlite3_value_double(argv[0]));  // already a date
+    SessionState& s = stateOf(ctx);
+    const QString model = argc > 1 ? textOf(ctx, argv[1]) : s.nlsDateFormat;
+    sqlite3_result_double(ctx, parseDate(rawText(argv[0]), model, s.clock()));
+}
+
+void toNumberFunc(sqlite3_context* ctx, int argc, Value* argv)
+{
+    if (isNull(argv[0]) || (argc > 1 && isNull(argv[1])))
+        return sqlite3_result_null(ctx);
+    const QString nls = numericCharacters(ctx, argc, argv, 2);
+    if (isNumeric(argv[0]) && argc == 1)
+        return sqlite3_result_value(ctx, argv[0]);
+    const Decimal d = argc > 1 ? parseNumber(textOf(ctx, argv[0]), textOf(ctx, argv[1]), nls) : parseNumber(textOf(ctx, argv[0]), nls);
+    resultNumber(ctx, d, true);
+}
+
+// Dates
+
+void addMonthsFunc(sqlite3_context* ctx, int, Value* argv)
+{
+    const auto d = dateArg(ctx, argv[0]);
+    const auto n = integerArg(ctx, argv[1]);
+    if (!d || !n)
+        return sqlite3_result_null(ctx);
+    if (*n > 120000 || *n < -120000)
+        throw EConvertError(QStringLiteral("ORA-01841: o ano (completo) deve estar entre -4713 e +9999 e não pode ser 0"));
+    sqlite3_result_double(ctx, addMonths(*d, int(*n)));
+}
+
+void lastDayFunc(sqlite3_context* ctx, int, Value* argv)
+{
+    if (const auto d = dateArg(ctx, argv[0]))
+        sqlite3_result_double(ctx, lastDay(*d));
+    else
+        sqlite3_result_null(ctx);
+}
+
+void monthsBetweenFunc(sqlite3_context* ctx, int, Value* argv)
+{
+    const auto a = dateArg(ctx, argv[0]);
+    const auto b = dateArg(ctx, argv[1]);
+    if (!a || !b)
+        return sqlite3_result_null(ctx);
+    sqlite3_result_double(ctx, monthsBetween(*a, *b));
+}
+
+void nextDayFunc(sqlite3_context* ctx, int, Value* argv)
+{
+    const auto d = dateArg(ctx, argv[0]);
+    const auto name = textArg(ctx, argv[1]);
+    if (!d || !name)
+        return sqlite3_result_null(ctx);
+    sqlite3_result_double(ctx, nextDay(*d, *name));
+}
+
+// Text
+
+// SUBSTR(s, pos[, len]): position 0 is 1, a negative one counts from the
+// end; a length below 1 gives NULL.
+void substrFunc(sqlite3_context* ctx, int argc, Value* argv)
+{
+    const auto s = textArg(ctx, argv[0]);
+    const auto pos = integerArg(ctx, argv[1]);
+    const auto len = argc > 2 ? integerArg(ctx, argv[2]) : std::optional<qint64>(INT64_MAX);
+    if (!s || !pos || !len || *len < 1)
+        return sqlite3_result_null(ctx);
+    const std::u32string c = chars(*s);
+    const qint64 size = qint64(c.size());
+    const qint64 start = *pos > 0 ? *pos - 1 : (*pos == 0 ? 0 : size + *pos);
+    if (start < 0 || start >= size)
+        return sqlite3_result_null(ctx);
+    resultText(ctx, fromChars(c.substr(std::size_t(start), std::size_t(std::min(*len, size - start)))));
+}
+
+// INSTR(s, sub[, pos[, occurrence]]): 1-based, 0 when not found; a negative
+// position searches backwards from that place from the end.
+void instrFunc(sqlite3_context* ctx, int argc, Value* argv)
+{
+    const auto s = textArg(ctx, argv[0]);
+    const auto sub = textArg(ctx, argv[1]);
+    const auto pos = argc > 2 ? integerArg(ctx, argv[2]) : std::optional<qint64>(1);
+    const auto occurrence = argc > 3 ? integerArg(ctx, argv[3]) : std::optional<qint64>(1);
+    if (!s || !sub || !pos || !occurrence)
+        return sqlite3_result_null(ctx);
+    if (*occurrence < 1)
+        outOfRange(QString::number(*occurrence));
+    if (*pos == 0)
+        return sqlite3_result_int(ctx, 0);
+    const std::u32string c = chars(*s), needle = chars(*sub);
+    const qint64 size = qint64(c.size()), width = qint64(needle.size());
+    qint64 found = 0;
+    if (*pos > 0) {
+        for (qint64 at = *pos - 1; at + width <= size; ++at)
+            if (c.compare(std::size_t(at), std::size_t(width), needle) == 0 && ++found == *occurrence)
+                return sqlite3_result_int64(ctx, at + 1);
+    } else {
+        for (qint64 at = std::min(size + *pos, size - width); at >= 0; --at)
+            if (c.compare(std::size_t(at), std::size_t(width), needle) == 0 && ++found == *occurrence)
+                return sqlite3_result_int64(ctx, at + 1);
+    }
+    sqlite3_result_int(ctx, 0);
+}
+
+void lengthFunc(sqlite3_context* ctx, int, Value* argv)
+{
+    if (const auto s = textArg(ctx, argv[0]))
+        sqlite3_result_int64(ctx, qint64(chars(*s).size()));
+    else
+        sqlite3_result_null(ctx);
+}
+
+// LPAD/RPAD(s, n[, pad]): exactly n characters, cutting s when longer.
+void padFunc(sqlite3_context* ctx, int argc, Value* argv, bool left)
+{
+    const auto s = textArg(ctx, argv[0]);
+    const auto n = integerArg(ctx, argv[1]);
+    const auto pad = argc > 2 ? textArg(ctx, argv[2]) : std::optional<QString>(QStringLiteral(" "));
+    if (!s || !n || !pad || *n < 1)
+        return sqlite3_result_null(ctx);
+    if (*n > 32767)
+        throw EConvertError(QStringLiteral("ORA-01489: o resultado da concatenação de strings é muito longo"));
+    std::u32string c = chars(*s);
+    const std::size_t want = std::size_t(*n);
+    if (c.size() >= want)
+        return resultText(ctx, fromChars(c.substr(0, want)));
+    const std::u32string p = chars(*pad);
+    std::u32string fill;
+    while (fill.size() < want - c.size())
+        fill += p;
+    fill.resize(want - c.size());
+    resultText(ctx, fromChars(left ? fill + c : c + fill));
+}
+
+void lpadFunc(sqlite3_context* ctx, int argc, Value* argv) { padFunc(ctx, argc, argv, true); }
+void rpadFunc(sqlite3_context* ctx, int argc, Value* argv) { padFunc(ctx, argc, argv, false); }
+
+void trimSet(sqlite3_context* ctx, int argc, Value* argv, bool leading, bool trailing)
+{
+    const auto s = textArg(ctx, argv[0]);
+    const auto set = argc > 1 ? textArg(ctx, argv[1]) : std::optional<QString>(QStringLiteral(" "));
+    if (!s || !set)
+        return sqlite3_result_null(ctx);
+    const std::u32string c = chars(*s), drop = chars(*set);
+    std::size_t from = 0, to = c.size();
+    if (leading)
+        while (from < to && drop.find(c[from]) != std::u32string::npos)
+            ++from;
+    if (trailing)
+        while (to > from && drop.find(c[to - 1]) != std::u32string::npos)
+            --to;
+    resultText(ctx, fromChars(c.substr(from, to - from)));
+}
+
+// TRIM(s) takes blanks off both ends; TRIM(s, set) is how a translated
+// "TRIM(BOTH c FROM s)" arrives.
+void trimFunc(sqlite3_context* ctx, int argc, Value* argv) { trimSet(ctx, argc, argv, true, true); }
+void ltrimFunc(sqlite3_context* ctx, int argc, Value* argv) { trimSet(ctx, argc, argv, true, false); }
+void rtrimFunc(sqlite3_context* ctx, int argc, Value* argv) { trimSet(ctx, argc, argv, false, true); }
+
+void upperFunc(sqlite3_context* ctx, int, Value* argv)
+{
+    if (const auto s = textArg(ctx, argv[0]))
+        resultText(ctx, s->toUpper());
+    else
+        sqlite3_result_null(ctx);
+}
+
+void lowerFunc(sqlite3_context* ctx, int, Value* argv)
+{
+    if (const auto s = textArg(ctx, argv[0]))
+        resultText(ctx, s->toLower());
+    else
+        sqlite3_result_null(ctx);
+}
+
+// INITCAP: each word's first letter up, the rest down; words are runs of
+// letters and digits.
+void initcapFunc(sqlite3_context* ctx, int, Value* argv)
+{
+    const auto s = textArg(ctx, argv[0]);
+    if (!s)
+        return sqlite3_result_null(ctx);
+    QString out = s->toLower();
+    bool inWord = false;
+    for (QChar& c : out) {
+        if (!inWord && c.isLetter())
+            c = c.toUpper();
+        inWord = c.isLetterOrNumber();
+    }
+    resultText(ctx, out);
+}
+
+// REPLACE(s, from[, to]): without to (or with NULL) the matches go away; a
+// NULL from leaves s as it is.
+void replaceFunc(sqlite3_context* ctx, int argc, Value* argv)
+{
+    const auto s = textArg(ctx, argv[0]);
+    if (!s)
+        return sqlite3_result_null(ctx);
+    const auto from = textArg(ctx, argv[1]);
+    if (!from)
+        return resultText(ctx, *s);
+    const auto to = argc > 2 ? textArg(ctx, argv[2]) : std::nullopt;
+    resultText(ctx, QString(*s).replace(*from, to.value_or(QString())));
+}
+
+// TRANSLATE(s, from, to): each character of from becomes the one at its
+// place in to, or goes away when to is shorter.
+void translateFunc(sqlite3_context* ctx, int, Value* argv)
+{
+    const auto s = textArg(ctx, argv[0]);
+    const auto from = textArg(ctx, argv[1]);
+    const auto to = textArg(ctx, argv[2]);
+    if (!s || !from || !to)
+        return sqlite3_result_null(ctx);
+    const std::u32string c = chars(*s), f = chars(*from), t = chars(*to);
+    std::u32string out;
+    for (const char32_t ch : c) {
+        const auto at = f.find(ch);
+        if (at == std::u32string::npos)
+            out += ch;
+        else if (at < t.size())
+            out += t[at];
+    }
+    resultText(ctx, fromChars(out));
+}
+
+// CHR(n) and ASCII(s) use the character's code (ISO-8859-1 below 256).
+void chrFunc(sqlite3_context* ctx, int, Value* argv)
+{
+    const auto n = integerArg(ctx, argv[0]);
+    if (!n)
+        return sqlite3_result_null(ctx);
+    if (*n < 0 || *n > 0x10FFFF)
+        outOfRange(QString::number(*n));
+    const char32_t c = char32_t(*n);
+    const QByteArray utf8 = QString::fromUcs4(&c, 1).toUtf8();
+    sqlite3_result_text(ctx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+void asciiFunc(sqlite3_context* ctx, int, Value* argv)
+{
+    const auto s = textArg(ctx, argv[0]);
+    if (!s)
+        return sqlite3_result_null(ctx);
+    sqlite3_result_int64(ctx, qint64(chars(*s).front()));
+}
+
+// Registration
+
+using Func = void (*)(sqlite3_context*, int, Value*);
+
+// Failures of a function become SQL errors carrying Oracle's text.
+template <Func F>
+void guarded(sqlite3_context* ctx, int argc, Value* argv)
+{
+    try {
+        F(ctx, argc, argv);
+    } catch (const std::exception& e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+    }
+}
+
+struct FunctionDef {
+    const char* name;
+    int nArg;            // -1: any number
+    bool deterministic;  // false for what reads the session or the clock
+    Func func;
+};
+
+constexpr bool kSession = false;
+constexpr bool kPure = true;
+
+// One row per name and arity.
+constexpr FunctionDef kFunctions[] = {
+    {"NVL", 2, kPure, guarded<nvlFunc>},
+    {"NVL2", 3, kPure, guarded<nvl2Func>},
+    {"DECODE", -1, kPure, guarded<decodeFunc>},
+    {"NULLIF", 2, kPure, guarded<nullifFunc>},
+    {"ora_sysdate", 0, kSession, guarded<sysdateFunc>},
+    {"ora_user", 0, kSession, guarded<userFunc>},
+    {"ora_uid", 0, kSession, guarded<uidFunc>},
+    {"ora_concat", -1, kPure, guarded<concatFunc>},
+    {"CONCAT", 2, kPure, guarded<concatFunc>},
+
+    {"TRUNC", 1, kPure, guarded<truncFunc>},
+    {"TRUNC", 2, kPure, guarded<truncFunc>},
+    {"ROUND", 1, kPure, guarded<roundFunc>},
+    {"ROUND", 2, kPure, guarded<roundFunc>},
+    {"FLOOR", 1, kPure, guarded<floorFunc>},
+    {"CEIL", 1, kPure, guarded<ceilFunc>},
+    {"ABS", 1, kPure, guarded<absFunc>},
+    {"SIGN", 1, kPure, guarded<signFunc>},
+    {"MOD", 2, kPure, guarded<modFunc>},
+    {"POWER", 2, kPure, guarded<powerFunc>},
+    {"SQRT", 1, kPure, guarded<sqrtFunc>},
+    {"GREATEST", -1, kPure, guarded<greatestFunc>},
+    {"LEAST", -1, kPure, guarded<leastFunc>},
+
+    // The conversions read the session's NLS settings (and TO_DATE today's
+    // date for the parts a text leaves out).
+    {"TO_CHAR", 1, kSession, guarded<toCharFunc>},
+    {"TO_CHAR", 2, kSession, guarded<toCharFunc>},
+    {"TO_CHAR", 3, kSession, guarded<toCharFunc>},
+    {"ora_date_to_char", 1, kSession, guarded<dateToCharFunc>},
+    {"TO_DATE", 1, kSession, guarded<toDateFunc>},
+    {"TO_DATE", 2, kSession, guarded<toDateFunc>},
+    {"TO_DATE", 3, kSession, guarded<toDateFunc>},
+    {"TO_NUMBER", 1, kSession, guarded<toNumberFunc>},
+    {"TO_NUMBER", 2, kSession, guarded<toNumberFunc>},
+    {"TO_NUMBER", 3, kSession, guarded<toNumberFunc>},
+
+    {"ADD_MONTHS", 2, kPure, guarded<addMonthsFunc>},
+    {"LAST_DAY", 1, kPure, guarded<lastDayFunc>},
+    {"MONTHS_BETWEEN", 2, kPure, guarded<monthsBetweenFunc>},
+    {"NEXT_DAY", 2, kPure, guarded<nextDayFunc>},
+
+    {"SUBSTR", 2, kPure, guarded<substrFunc>},
+    {"SUBSTR", 3, kPure, guarded<substrFunc>},
+    {"INSTR", 2, kPure, guarded<instrFunc>},
+    {"INSTR", 3, kPure, guarded<instrFunc>},
+    {"INSTR", 4, kPure, guarded<instrFunc>},
+    {"LENGTH", 1, kPure, guarded<lengthFunc>},
+    {"LPAD", 2, kPure, guarded<lpadFunc>},
+    {"LPAD", 3, kPure, guarded<lpadFunc>},
+    {"RPAD", 2, kPure, guarded<rpadFunc>},
+    {"RPAD", 3, kPure, guarded<rpadFunc>},
+    {"TRIM", 1, kPure, guarded<trimFunc>},
+    {"TRIM", 2, kPure, guarded<trimFunc>},
+    {"LTRIM", 1, kPure, guarded<ltrimFunc>},
+    {"LTRIM", 2, kPure, guarded<ltrimFunc>},
+    {"RTRIM", 1, kPure, guarded<rtrimFunc>},
+    {"RTRIM", 2, kPure, guarded<rtrimFunc>},
+    {"UPPER", 1, kPure, guarded<upperFunc>},
+    {"LOWER", 1, kPure, guarded<lowerFunc>},
+    {"INITCAP", 1, kPure, guarded<initcapFunc>},
+    {"REPLACE", 2, kPure, guarded<replaceFunc>},
+    {"REPLACE", 3, kPure, guarded<replaceFunc>},
+    {"TRANSLATE", 3, kPure, guarded<translateFunc>},
+    {"CHR", 1, kPure, guarded<chrFunc>},
+    {"ASCII", 1, kPure, guarded<asciiFunc>},
+};
+
+}  // namespace
+
+void registerOracleFunctions(sqlite3* db, SessionState* state)
+{
+    for (const FunctionDef& f : kFunctions) {
+        const int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0);
+        const int rc = sqlite3_create_function_v2(db, f.name, f.nArg, flags, state, f.func, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            throw EDatabaseError(QStringLiteral("Função %1 não registrada: %2")
+                                     .arg(QLatin1String(f.name), QString::fromUtf8(sqlite3_errstr(rc))));
+    }
+}
+
+}  // namespace zelva::embedded

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <QString>
+
+namespace zelva::embedded {
+
+// A number as Oracle's NUMBER holds it: decimal digits, so that rounding
+// 1.005 to two places gives 1.01 and 0.1 + 0.2 reads .3. A REAL is taken
+// at the 15 significant digits a double carries of a decimal value.
+struct Decimal {
+    bool negative = false;
+    std::string digits;  // no leading zeros; empty for zero
+    int scale = 0;       // value = digits x 10^-scale; never negative
+
+    [[nodiscard]] static Decimal fromInt(std::int64_t value);
+    [[nodiscard]] static Decimal fromDouble(double value);
+    // Plain text: optional blanks, sign, digits with at most one decimal
+    // character, optional exponent (1E3). Empty when it is not a number.
+    [[nodiscard]] static std::optional<Decimal> parse(std::string_view text, char decimalChar = '.');
+
+    [[nodiscard]] bool isZero() const { return digits.empty(); }
+    [[nodiscard]] bool isInteger() const { return scale == 0; }
+    [[nodiscard]] std::optional<std::int64_t> toInt64() const;
+    [[nodiscard]] double toDouble() const;
+    // Digits before the point ("" for zero) and after it (scale of them).
+    [[nodiscard]] std::string integerDigits() const;
+    [[nodiscard]] std::string fractionDigits() const;
+
+    // Half away from zero; places may be negative (ROUND(1250, -2) = 1300).
+    [[nodiscard]] Decimal rounded(int places) const;
+    [[nodiscard]] Decimal truncated(int places) const;
+    [[nodiscard]] Decimal floor() const;
+    [[nodiscard]] Decimal ceil() const;
+    [[nodiscard]] int compare(const Decimal& other) const;
+};
+
+// TO_CHAR(n) without a model: the shortest text, no zero before the
+// point (.5, -.5), scientific notation past 40 characters.
+[[nodiscard]] QString numberText(const Decimal& value);
+
+// TO_CHAR(n, model) with the elements 9 0 . , D G FM S MI PR $ L B.
+// nlsNumericCharacters is the decimal, then the group character. Throws
+// EConvertError naming an element it does not know.
+[[nodiscard]] QString formatNumber(const Decimal& value, const QString& model, const QString& nlsNumericCharacters);
+
+// TO_NUMBER(text[, model]); throws EConvertError "ORA-01722: número inválido"
+// naming the text.
+[[nodiscard]] Decimal parseNumber(const QString& text, const QString& nlsNumericCharacters);
+[[nodiscard]] Decimal parseNumber(const QString& text, const QString& model, const QString& nlsNumericCharacters);
+
+// True when the model is a number model rather than a date one, for
+// TO_CHAR, whose argument type the engine cannot see ('FM990D00' vs 'DD/MM').
+[[nodiscard]] bool isNumberModel(const QString& model);
+
+}  // namespace zelva::embedded

@@ -1,0 +1,140 @@
+#include "platform/embedded/PackageRegistry.h"
+
+#include <cmath>
+
+#include <sqlite3.h>
+
+#include "platform/core/Errors.h"
+#include "platform/embedded/packages/Packages.h"
+
+namespace zelva::embedded {
+
+const PackageRegistry& PackageRegistry::instance()
+{
+    static const PackageRegistry registry = [] {
+        PackageRegistry r;
+        registerPkgZelva(r);
+        registerSetNlsParameters(r);
+        registerPkgErro(r);
+        return r;
+    }();
+    return registry;
+}
+
+void PackageRegistry::add(const QString& qualifiedName, bool isFunction, Routine run)
+{
+    const QString name = qualifiedName.toUpper();
+    m_routines[name] = RoutineDef{name, isFunction, std::move(run)};
+    const QStringList parts = name.split(QLatin1Char('.'));
+    if (parts.size() == 3)
+        m_packages[parts[0] + QLatin1Char('.') + parts[1]] = true;
+}
+
+const RoutineDef* PackageRegistry::find(const QString& qualifiedName) const
+{
+    const auto it = m_routines.constFind(qualifiedName.toUpper());
+    return it == m_routines.cend() ? nullptr : &it.value();
+}
+
+bool PackageRegistry::isPackage(const QString& qualifiedName) const
+{
+    return m_packages.contains(qualifiedName.toUpper());
+}
+
+bool PackageRegistry::isProcedure(const QString& qualifiedName) const
+{
+    const QString name = qualifiedName.toUpper();
+    return name.count(QLatin1Char('.')) == 1 && m_routines.contains(name);
+}
+
+Catalog PackageRegistry::catalog() const
+{
+    return Catalog{[this](const QString& name) { return isPackage(name); },
+                   [this](const QString& name) { return isProcedure(name); }};
+}
+
+std::vector<QVariantList> RoutineContext::run(const char* sqliteSql, const QVariantList& binds) const
+{
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(m_db, sqliteSql, -1, &stmt, nullptr) != SQLITE_OK)
+        throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(m_db)));
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(stmt, sqlite3_finalize);
+    for (int i = 0; i < binds.size(); ++i) {
+        const QVariant& v = binds[i];
+        int rc = SQLITE_OK;
+        if (v.isNull())
+            rc = sqlite3_bind_null(stmt, i + 1);
+        else if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)
+            rc = sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
+        else if (v.typeId() == QMetaType::Double)
+            rc = sqlite3_bind_double(stmt, i + 1, v.toDouble());
+        else {
+            const QByteArray text = v.toString().toUtf8();
+            rc = sqlite3_bind_text(stmt, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK)
+            throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(m_db)));
+    }
+    std::vector<QVariantList> rows;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        QVariantList row;
+        const int n = sqlite3_column_count(stmt);
+        for (int c = 0; c < n; ++c) {
+            switch (sqlite3_column_type(stmt, c)) {
+            case SQLITE_INTEGER: row.append(qint64(sqlite3_column_int64(stmt, c))); break;
+            case SQLITE_FLOAT: row.append(sqlite3_column_double(stmt, c)); break;
+            case SQLITE_TEXT:
+                row.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
+                                             sqlite3_column_bytes(stmt, c)));
+                break;
+            case SQLITE_BLOB:
+                row.append(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, c)),
+                                      sqlite3_column_bytes(stmt, c)));
+                break;
+            default: row.append(QVariant()); break;
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE)
+        throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(m_db)));
+    return rows;
+}
+
+QString argText(const QVariantList& args, int index)
+{
+    if (index >= args.size() || args[index].isNull())
+        return {};
+    const QVariant& v = args[index];
+    if (v.typeId() == QMetaType::Double) {
+        const double d = v.toDouble();
+        if (d == std::floor(d) && std::fabs(d) < 1e15)
+            return QString::number(qint64(d));
+        return QString::number(d, 'g', 17);
+    }
+    return v.toString();
+}
+
+qint64 argInteger(const QVariantList& args, int index, const QString& routine)
+{
+    const QVariant v = index < args.size() ? args[index] : QVariant();
+    bool ok = false;
+    qint64 n = 0;
+    if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) {
+        n = v.toLongLong();
+        ok = true;
+    } else if (v.typeId() == QMetaType::Double) {
+        const double d = v.toDouble();
+        ok = std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9e15;
+        n = qint64(d);
+    } else if (!v.isNull()) {
+        n = v.toString().trimmed().toLongLong(&ok);
+    }
+    if (!ok)
+        throw EDatabaseError(QStringLiteral("ORA-06502: PL/SQL: erro numérico ou de valor em ") + routine + QStringLiteral(": '")
+                             + argText(args, index) + QStringLiteral("' não é um número inteiro"));
+    return n;
+}
+
+}  // namespace zelva::embedded

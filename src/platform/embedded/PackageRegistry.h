@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include "platform/embedded/SessionState.h"
+#include "platform/embedded/Translator.h"
+
+struct sqlite3;
+
+namespace zelva::embedded {
+
+// What a stored routine's stand-in sees when it runs: the session it runs in
+// and the connection, on which it may read and write tables (calls come from
+// inside the running statement, which SQLite allows).
+class RoutineContext {
+public:
+    RoutineContext(sqlite3* db, SessionState& state) : m_db(db), m_state(state) {}
+    [[nodiscard]] SessionState& state() const { return m_state; }
+    [[nodiscard]] sqlite3* db() const { return m_db; }
+    // Runs SQLite text (not Oracle's) with positional binds and returns every
+    // row; values as the engine gives them (null, qint64, double, QString, QByteArray).
+    std::vector<QVariantList> run(const char* sqliteSql, const QVariantList& binds = {}) const;
+
+private:
+    sqlite3* m_db;
+    SessionState& m_state;
+};
+
+// A routine returns its value (functions) or an invalid QVariant (procedures).
+// Arguments are null, qint64, double, QString or QByteArray. A failure throws
+// EDatabaseError with Oracle's message.
+using Routine = std::function<QVariant(RoutineContext& context, const QVariantList& args)>;
+
+struct RoutineDef {
+    QString name;  // "ZELVA.PKG_ZELVA.GET_EMPRESA", upper case
+    bool isFunction = false;
+    Routine run;
+};
+
+// The stand-ins of the stored packages and procedures, by qualified upper-case
+// name. One table for every connection: the routines keep their state in the
+// session they are given, never in themselves.
+class PackageRegistry {
+public:
+    [[nodiscard]] static const PackageRegistry& instance();
+
+    void add(const QString& qualifiedName, bool isFunction, Routine run);
+    [[nodiscard]] const RoutineDef* find(const QString& qualifiedName) const;
+    // "ZELVA.PKG_ZELVA": some routine lives in it.
+    [[nodiscard]] bool isPackage(const QString& qualifiedName) const;
+    // "ZELVA.SET_NLS_PARAMETERS": a routine of a schema, outside any package.
+    [[nodiscard]] bool isProcedure(const QString& qualifiedName) const;
+    [[nodiscard]] Catalog catalog() const;
+
+private:
+    QHash<QString, RoutineDef> m_routines;
+    QHash<QString, bool> m_packages;
+};
+
+// Argument helpers for the stand-ins.
+[[nodiscard]] QString argText(const QVariantList& args, int index);
+// Oracle's ORA-06502 when the argument is not a whole number.
+[[nodiscard]] qint64 argInteger(const QVariantList& args, int index, const QString& routine);
+
+}  // namespace zelva::embedded

@@ -1,0 +1,803 @@
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+#include <set>
+
+#include "platform/core/Errors.h"
+#include "platform/embedded/TranslatorWork.h"
+
+namespace zelva::embedded::detail {
+namespace {
+
+bool anyOf(QStringView word, std::initializer_list<QStringView> list)
+{
+    for (const auto& w : list)
+        if (word == w)
+            return true;
+    return false;
+}
+
+// Words that end an operand: an expression never runs across them.
+bool isBoundaryWord(QStringView u)
+{
+    return anyOf(u, {u"SELECT", u"FROM",     u"WHERE",   u"AND",       u"OR",     u"NOT",      u"AS",     u"THEN",
+                     u"ELSE",   u"END",      u"WHEN",    u"CASE",      u"IN",     u"LIKE",     u"BETWEEN", u"IS",
+                     u"ORDER",  u"GROUP",    u"BY",      u"HAVING",    u"SET",    u"VALUES",   u"INTO",   u"ON",
+                     u"USING",  u"UNION",    u"INTERSECT", u"MINUS",   u"EXCEPT", u"ESCAPE",   u"ASC",    u"DESC",
+                     u"NULLS",  u"DISTINCT", u"ALL",     u"ANY",       u"SOME",   u"EXISTS",   u"JOIN",   u"LEFT",
+                     u"RIGHT",  u"INNER",    u"OUTER",   u"FULL",      u"CROSS",  u"WITH",     u"FOR",    u"LIMIT",
+                     u"DEFAULT", u"OVER",    u"PARTITION", u"UNIQUE"});
+}
+
+bool isOperandToken(const Work& w, int i)
+{
+    switch (w.kind(i)) {
+    case TokenKind::QuotedName:
+    case TokenKind::Number:
+    case TokenKind::String:
+    case TokenKind::Bind:
+        return true;
+    case TokenKind::Identifier:
+        return !isBoundaryWord(w.up(i));
+    default:
+        return false;
+    }
+}
+
+// The token closes an operand, so a following sign is binary.
+bool endsOperand(const Work& w, int i)
+{
+    if (i < 0)
+        return false;
+    return w.isPunct(i, u')') || w.isOp(i, u"(+)") || (w.is(i, u"END") && w.match(i) >= 0) || isOperandToken(w, i);
+}
+
+bool isSign(const Work& w, int i)
+{
+    return w.isPunct(i, u'+') || w.isPunct(i, u'-');
+}
+
+// First token of the left operand of the '||' at k. '||' has the rank of
+// '+' and '-' and groups to the left, so "a + b || c" is "(a + b) || c":
+// everything back to a lower-ranked boundary belongs to it.
+int concatLeftStart(const Work& w, int k)
+{
+    int start = k;
+    int i = k - 1;
+    bool needOperand = true;
+    while (i >= 0) {
+        if (needOperand) {
+            if (w.isOp(i, u"(+)")) {
+                --i;
+                continue;
+            }
+            if (w.isPunct(i, u')')) {
+                start = w.match(i);
+                i = start - 1;
+                if (i >= 0 && (w.kind(i) == TokenKind::QuotedName
+                               || (w.kind(i) == TokenKind::Identifier && !isBoundaryWord(w.up(i))))) {
+                    start = i;
+                    --i;
+                }
+            } else if (w.is(i, u"END") && w.match(i) >= 0) {
+                start = w.match(i);
+                i = start - 1;
+            } else if (w.kind(i) == TokenKind::String && w.is(i - 1, u"DATE")) {
+                start = i - 1;
+                i -= 2;
+            } else if (isOperandToken(w, i)) {
+                start = i;
+                --i;
+            } else {
+                break;
+            }
+            needOperand = false;
+            continue;
+        }
+        if (w.isPunct(i, u'.')) {
+            --i;
+            needOperand = true;
+            continue;
+        }
+        if (isSign(w, i) && !endsOperand(w, i - 1)) {  // unary sign: part of this operand
+            start = i;
+            --i;
+            continue;
+        }
+        if (isSign(w, i) || w.isPunct(i, u'*') || w.isPunct(i, u'/') || w.isOp(i, u"||")) {
+            --i;
+            needOperand = true;
+            continue;
+        }
+        break;
+    }
+    return start;
+}
+
+// Last token of the term after the '||' at k: a signed primary, with what
+// '*' and '/' bind to it; a following '+', '-' or '||' starts the next.
+int concatRightEnd(const Work& w, int k)
+{
+    const int n = w.size();
+    int end = k;
+    int i = k + 1;
+    bool needOperand = true;
+    while (i < n) {
+        if (needOperand) {
+            if (isSign(w, i)) {
+                ++i;
+                continue;
+            }
+            if (w.isPunct(i, u'(')) {
+                end = w.match(i);
+            } else if (w.is(i, u"CASE") && w.match(i) >= 0) {
+                end = w.match(i);
+            } else if (w.is(i, u"DATE") && i + 1 < n && w.kind(i + 1) == TokenKind::String) {
+                end = i + 1;
+            } else if (isOperandToken(w, i)) {
+                end = i;
+            } else {
+                break;
+            }
+            i = end + 1;
+            needOperand = false;
+            continue;
+        }
+        if (w.isPunct(i, u'.') && w.isName(i + 1)) {
+            end = i + 1;
+            i += 2;
+        } else if (w.isPunct(i, u'(') && (w.kind(i - 1) == TokenKind::Identifier || w.kind(i - 1) == TokenKind::QuotedName)) {
+            end = w.match(i);
+            i = end + 1;
+        } else if (w.isOp(i, u"(+)")) {
+            end = i++;
+        } else if (w.isPunct(i, u'*') || w.isPunct(i, u'/')) {
+            ++i;
+            needOperand = true;
+        } else {
+            break;
+        }
+    }
+    return end;
+}
+
+// One SELECT of the statement: its clauses at its own paren depth.
+struct Level {
+    int select = -1;
+    int end = 0;  // one past its last token
+    int from = -1, where = -1, group = -1, having = -1, order = -1;
+    bool compoundBefore = false, compoundAfter = false;
+    int depth = 0;
+};
+
+bool isSetOperator(const Work& w, int i)
+{
+    return w.is(i, u"UNION") || w.is(i, u"INTERSECT") || w.is(i, u"MINUS") || w.is(i, u"EXCEPT");
+}
+
+Level scanLevel(const Work& w, int s)
+{
+    Level l;
+    l.select = s;
+    l.depth = w.depth(s);
+    int i = s + 1;
+    const int n = w.size();
+    while (i < n) {
+        if (w.depth(i) < l.depth || w.isPunct(i, u';'))
+            break;
+        if (w.isPunct(i, u'(')) {
+            i = w.match(i) + 1;
+            continue;
+        }
+        if (isSetOperator(w, i)) {
+            l.compoundAfter = true;
+            break;
+        }
+        const QString& u = w.up(i);
+        if (u == u"FROM" && l.from < 0)
+            l.from = i;
+        else if (u == u"WHERE" && l.where < 0)
+            l.where = i;
+        else if (u == u"GROUP" && w.is(i + 1, u"BY") && l.group < 0)
+            l.group = i;
+        else if (u == u"HAVING" && l.having < 0)
+            l.having = i;
+        else if (u == u"ORDER" && w.is(i + 1, u"BY") && l.order < 0)
+            l.order = i;
+        else if (u == u"FOR" && w.is(i + 1, u"UPDATE"))
+            break;
+        ++i;
+    }
+    l.end = i;
+    l.compoundBefore = isSetOperator(w, s - 1) || (w.is(s - 1, u"ALL") && w.is(s - 2, u"UNION"));
+    return l;
+}
+
+// Where the clause starting at 'at' ends: the next clause of the level.
+int clauseEnd(const Level& l, int at)
+{
+    int end = l.end;
+    for (const int c : {l.from, l.where, l.group, l.having, l.order})
+        if (c > at && c < end)
+            end = c;
+    return end;
+}
+
+struct Range {
+    int first, last;
+};
+
+struct FromItem {
+    Range r;
+    QString key;       // what qualifies its columns: the alias, else the table
+    QString aliasOut;  // what the SQLite text calls it
+    bool join = false;
+};
+
+std::vector<FromItem> fromItems(const Work& w, const Level& l)
+{
+    std::vector<FromItem> items;
+    if (l.from < 0)
+        return items;
+    const int end = clauseEnd(l, l.from);
+    int a = l.from + 1;
+    while (a < end) {
+        int b = a;
+        FromItem it;
+        while (b < end && !(w.isPunct(b, u',') && w.depth(b) == l.depth)) {
+            if (w.depth(b) == l.depth && anyOf(w.up(b), {u"JOIN", u"ON", u"USING"}))
+                it.join = true;
+            if (w.isPunct(b, u'('))
+                b = w.match(b);
+            ++b;
+        }
+        it.r = {a, b - 1};
+        int nameEnd;
+        if (w.isPunct(a, u'(')) {
+            nameEnd = w.match(a);
+        } else {
+            nameEnd = a;
+            while (w.isPunct(nameEnd + 1, u'.') && w.isName(nameEnd + 2))
+                nameEnd += 2;
+            it.key = w.kind(nameEnd) == TokenKind::QuotedName ? w.text(nameEnd).mid(1, w.text(nameEnd).size() - 2).toString()
+                                                               : w.up(nameEnd);
+            it.aliasOut = nameEnd > a ? (it.key.contains(u'$') || it.key.contains(u'#') ? u'"' + it.key + u'"' : it.key)
+                                      : w.text(nameEnd).toString();
+        }
+        if (nameEnd + 1 <= it.r.last && w.isName(nameEnd + 1) && !it.join) {
+            const int alias = nameEnd + 1;
+            it.key = w.kind(alias) == TokenKind::QuotedName ? w.text(alias).mid(1, w.text(alias).size() - 2).toString()
+                                                            : w.up(alias);
+            it.aliasOut = w.text(alias).toString();
+        }
+        items.push_back(it);
+        a = b + 1;
+    }
+    return items;
+}
+
+// The WHERE's top-level conjuncts. With an OR at the top the WHERE is one
+// whole: AND binds tighter, so no part of it stands alone.
+std::vector<Range> conjuncts(const Work& w, const Level& l)
+{
+    std::vector<Range> out;
+    if (l.where < 0)
+        return out;
+    const int end = clauseEnd(l, l.where);
+    int a = l.where + 1;
+    bool between = false;
+    for (int i = a; i < end; ++i) {
+        if (w.isPunct(i, u'(')) {
+            i = w.match(i);
+            continue;
+        }
+        if (w.depth(i) != l.depth)
+            continue;
+        if (w.is(i, u"OR"))
+            return {{l.where + 1, end - 1}};
+        if (w.is(i, u"BETWEEN"))
+            between = true;
+        if (w.is(i, u"AND")) {
+            if (between) {
+                between = false;
+                continue;
+            }
+            out.push_back({a, i - 1});
+            a = i + 1;
+        }
+    }
+    out.push_back({a, end - 1});
+    return out;
+}
+
+QString qualifierAt(const Work& w, int i)
+{
+    return w.kind(i) == TokenKind::QuotedName ? w.text(i).mid(1, w.text(i).size() - 2).toString() : w.up(i);
+}
+
+int findItem(const std::vector<FromItem>& items, const QString& key)
+{
+    for (std::size_t k = 0; k < items.size(); ++k)
+        if (items[k].key == key)
+            return int(k);
+    return -1;
+}
+
+[[noreturn]] void outerJoinError(const QString& why)
+{
+    unsupported(QStringLiteral("(+) ") + why);
+}
+
+// Oracle's "a.x = b.y(+)" keeps the rows of a without a match in b: b is
+// LEFT JOINed, and every condition that marks b's columns with (+) goes to
+// its ON. Tables not outer-joined keep their order as a comma list first;
+// SQLite lets an ON refer to any table on its left.
+// Returns the conjuncts moved to an ON.
+std::set<int> rewriteOuterJoins(Work& w, const std::vector<FromItem>& items, const std::vector<Range>& conj, bool& rebuilt)
+{
+    std::set<int> moved;
+    std::vector<std::vector<int>> onOf(items.size());
+    std::vector<std::set<int>> deps(items.size());
+    std::vector<bool> outer(items.size(), false);
+    bool any = false;
+    for (std::size_t c = 0; c < conj.size(); ++c) {
+        int target = -1;
+        std::vector<int> marks;
+        std::set<int> refs;
+        bool hasOr = false;
+        for (int i = conj[c].first; i <= conj[c].last; ++i) {
+            if (w.isSubquery(i)) {
+                i = w.match(i);
+                continue;
+            }
+            if (w.is(i, u"OR"))
+                hasOr = true;
+            if (w.isOp(i, u"(+)")) {
+                if (!(w.isPunct(i - 2, u'.') && w.isName(i - 3)))
+                    outerJoinError(QStringLiteral("em coluna sem o nome ou apelido da tabela"));
+                const int item = findItem(items, qualifierAt(w, i - 3));
+                if (item < 0)
+                    outerJoinError(QStringLiteral("em coluna de tabela fora deste FROM: ") + w.text(i - 3).toString());
+                if (target >= 0 && target != item)
+                    outerJoinError(QStringLiteral("em duas tabelas na mesma condição"));
+                target = item;
+                marks.push_back(i);
+            } else if (w.isName(i) && w.isPunct(i + 1, u'.') && w.isName(i + 2) && !w.isPunct(i - 1, u'.')) {
+                int q = i;
+                if (w.isPunct(i + 3, u'.') && w.isName(i + 4))  // schema.table.column
+                    q = i + 2;
+                const int item = findItem(items, qualifierAt(w, q));
+                if (item >= 0)
+                    refs.insert(item);
+            }
+        }
+        if (target < 0)
+            continue;
+        if (hasOr)
+            outerJoinError(QStringLiteral("dentro de OR"));
+        any = true;
+        outer[std::size_t(target)] = true;
+        onOf[std::size_t(target)].push_back(int(c));
+        refs.erase(target);
+        deps[std::size_t(target)].insert(refs.begin(), refs.end());
+        for (const int m : marks) {
+            w.blankSpaceBefore(m);
+            w.blank(m, m);
+        }
+        moved.insert(int(c));
+    }
+    if (!any)
+        return moved;
+    for (const auto& it : items)
+        if (it.join)
+            outerJoinError(QStringLiteral("junto com JOIN no mesmo FROM"));
+    QStringList base;
+    for (std::size_t k = 0; k < items.size(); ++k)
+        if (!outer[k])
+            base.push_back(w.textOf(items[k].r.first, items[k].r.last));
+    if (base.isEmpty())
+        outerJoinError(QStringLiteral("em todas as tabelas do FROM"));
+    QString text = base.join(QStringLiteral(", "));
+    std::vector<bool> placed(items.size(), false);
+    for (std::size_t k = 0; k < items.size(); ++k)
+        placed[k] = !outer[k];
+    for (;;) {
+        bool progress = false, pending = false;
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            if (placed[k])
+                continue;
+            pending = true;
+            bool ready = true;
+            for (const int d : deps[k])
+                ready = ready && placed[std::size_t(d)];
+            if (!ready)
+                continue;
+            QStringList on;
+            for (const int c : onOf[k])
+                on.push_back(w.textOf(conj[std::size_t(c)].first, conj[std::size_t(c)].last));
+            text += QStringLiteral(" LEFT JOIN ") + w.textOf(items[k].r.first, items[k].r.last) + QStringLiteral(" ON ")
+                    + on.join(QStringLiteral(" AND "));
+            placed[k] = true;
+            progress = true;
+        }
+        if (!pending)
+            break;
+        if (!progress)
+            outerJoinError(QStringLiteral("em círculo entre tabelas"));
+    }
+    w.blank(items.front().r.first, items.back().r.last);
+    w.replace(items.front().r.first, text);
+    rebuilt = true;
+    return moved;
+}
+
+// Takes the conjuncts out of the WHERE, with their ANDs; the WHERE goes too
+// when nothing stays. Comments stay where they were.
+void removeConjuncts(Work& w, const Level& l, const std::vector<Range>& conj, const std::set<int>& gone)
+{
+    if (gone.empty())
+        return;
+    int keptFirst = -1;
+    for (std::size_t c = 0; c < conj.size(); ++c)
+        if (!gone.count(int(c))) {
+            keptFirst = int(c);
+            break;
+        }
+    if (keptFirst < 0) {
+        w.blankSpaceBefore(l.where);
+        w.blank(l.where, conj.back().last, true);
+        return;
+    }
+    for (std::size_t c = 0; c < conj.size(); ++c) {
+        if (!gone.count(int(c)))
+            continue;
+        if (int(c) < keptFirst) {
+            w.blank(conj[c].first, conj[c + 1].first - 1, true);
+            w.blankSpaceBefore(conj[c + 1].first);
+        } else {
+            w.blankSpaceBefore(conj[c - 1].last + 1);
+            w.blank(conj[c - 1].last + 1, conj[c].last, true);
+        }
+    }
+}
+
+bool hasAggregate(const Work& w, const Level& l)
+{
+    if (l.group >= 0 || l.having >= 0 || w.is(l.select + 1, u"DISTINCT") || w.is(l.select + 1, u"UNIQUE"))
+        return true;
+    const int end = l.from >= 0 ? l.from : l.end;
+    for (int i = l.select + 1; i < end; ++i) {
+        if (w.isSubquery(i)) {
+            i = w.match(i);
+            continue;
+        }
+        if (w.isPunct(i + 1, u'(') && !w.isPunct(i - 1, u'.')
+            && anyOf(w.up(i), {u"COUNT", u"SUM", u"MIN", u"MAX", u"AVG", u"LISTAGG", u"STDDEV", u"VARIANCE", u"MEDIAN"}))
+            return true;
+    }
+    return false;
+}
+
+// The LIMIT that a "ROWNUM <op> n" conjunct means, or nothing.
+std::optional<QString> rownumLimit(const Work& w, const Range& c)
+{
+    if (c.last != c.first + 2)
+        return std::nullopt;
+    const auto isRownum = [&](int i) { return w.is(i, u"ROWNUM") && w.kind(i) == TokenKind::Identifier; };
+    int value;
+    QString op = w.text(c.first + 1).toString();
+    if (isRownum(c.first)) {
+        value = c.last;
+    } else if (isRownum(c.last)) {
+        value = c.first;
+        if (op == u">=")
+            op = QStringLiteral("<=");
+        else if (op == u">")
+            op = QStringLiteral("<");
+        else if (op != u"=")
+            return std::nullopt;
+    } else {
+        return std::nullopt;
+    }
+    if (op != u"<=" && op != u"<" && op != u"=")
+        return std::nullopt;
+    if (w.kind(value) == TokenKind::Number) {
+        bool ok = false;
+        const double v = w.text(value).toString().toDouble(&ok);
+        if (!ok)
+            return std::nullopt;
+        // ROWNUM counts 1, 2, ...: "= n" holds only for n = 1, and never once
+        // the first row failed.
+        double limit = op == u"<=" ? std::floor(v) : op == u"<" ? std::ceil(v) - 1 : (v == 1 ? 1 : 0);
+        if (limit < 0)
+            limit = 0;
+        return QString::number(qint64(limit));
+    }
+    if (w.kind(value) == TokenKind::Bind) {
+        const QString b = u':' + w.text(value).mid(1).toString().toUpper();
+        // A negative LIMIT is no limit in SQLite; no row at all in Oracle.
+        if (op == u"<=")
+            return QStringLiteral("max(0, ") + b + u')';
+        if (op == u"<")
+            return QStringLiteral("max(0, ") + b + QStringLiteral(" - 1)");
+        return QStringLiteral("(CASE WHEN ") + b + QStringLiteral(" = 1 THEN 1 ELSE 0 END)");
+    }
+    return std::nullopt;
+}
+
+[[noreturn]] void rownumError(const QString& why)
+{
+    unsupported(QStringLiteral("ROWNUM ") + why);
+}
+
+// Oracle sorts NULL as the greatest value, SQLite as the least: without
+// this, NULLs would come first in an ascending list instead of last.
+void orderNullsAsOracle(Work& w, const Level& l)
+{
+    if (l.order < 0)
+        return;
+    const int end = clauseEnd(l, l.order);
+    int a = l.order + 2;
+    for (int i = a; i <= end; ++i) {
+        if (i < end && w.isPunct(i, u'(')) {
+            i = w.match(i);
+            continue;
+        }
+        if (i < end && !(w.isPunct(i, u',') && w.depth(i) == l.depth))
+            continue;
+        const int last = i - 1;
+        if (last >= a && !w.is(last, u"FIRST") && !w.is(last, u"LAST"))
+            w.append(last, w.is(last, u"DESC") ? QStringLiteral(" NULLS FIRST") : QStringLiteral(" NULLS LAST"));
+        a = i + 1;
+    }
+}
+
+void rewriteLevel(Work& w, const Level& l)
+{
+    orderNullsAsOracle(w, l);
+    if (l.where < 0)
+        return;
+    const auto items = fromItems(w, l);
+    const auto conj = conjuncts(w, l);
+    bool rebuilt = false;
+    std::set<int> gone = rewriteOuterJoins(w, items, conj, rebuilt);
+
+    int rownum = -1;
+    std::optional<QString> limit;
+    for (std::size_t c = 0; c < conj.size() && rownum < 0; ++c)
+        if (!gone.count(int(c)) && (limit = rownumLimit(w, conj[c])))
+            rownum = int(c);
+    if (rownum < 0) {
+        removeConjuncts(w, l, conj, gone);
+        return;
+    }
+    // The order and the grouping of the SELECT apply after ROWNUM has picked
+    // its rows; so does the ORDER BY of a compound for its last part.
+    const bool ownOrder = l.order >= 0 && !l.compoundBefore;
+    const int armEnd = l.order >= 0 && l.compoundBefore ? l.order : l.end;
+    const bool compound = l.compoundBefore || l.compoundAfter;
+    const bool aggregate = hasAggregate(w, l);
+    const bool single = items.size() == 1 && !items.front().join && !rebuilt;
+    if (aggregate && !single)
+        rownumError(QStringLiteral("com agrupamento sobre várias tabelas"));
+    const QString lim = QStringLiteral(" LIMIT ") + *limit;
+    // OFFSET keeps SQLite from merging the limited subquery into the outer
+    // SELECT, where the LIMIT would apply after the ORDER BY.
+    const QString innerLim = lim + QStringLiteral(" OFFSET 0");
+    gone.insert(rownum);
+    w.blank(conj[std::size_t(rownum)].first, conj[std::size_t(rownum)].last);
+    removeConjuncts(w, l, conj, gone);
+    if (!aggregate && !ownOrder) {
+        if (compound) {
+            w.prepend(l.select, QStringLiteral("SELECT * FROM ("));
+            w.append(armEnd - 1, lim + u')');
+        } else {
+            w.append(armEnd - 1, lim);
+        }
+    } else if (single) {
+        const int innerEnd = clauseEnd(l, l.where);
+        w.append(l.from, QStringLiteral(" (SELECT * FROM"));
+        const QString& alias = items.front().aliasOut;
+        w.append(innerEnd - 1, innerLim + u')' + (alias.isEmpty() ? QString() : u' ' + alias));
+    } else {
+        // Several tables: the outer SELECT sees the inner's columns by name only.
+        w.prepend(l.select, QStringLiteral("SELECT * FROM ("));
+        w.append(l.order - 1, innerLim + u')');
+        for (int i = l.order; i < l.end; ++i)
+            if (w.isName(i) && w.isPunct(i + 1, u'.') && w.isName(i + 2) && !w.isPunct(i - 1, u'.') && !w.isBlanked(i))
+                w.blank(i, i + 1);
+    }
+}
+
+enum class Type { Date, Other };
+
+Type exprType(const Work& w, int a, int b);
+
+std::vector<Range> splitArgs(const Work& w, int a, int b)
+{
+    std::vector<Range> out;
+    int s = a;
+    for (int i = a; i <= b; ++i) {
+        if (w.isPunct(i, u'(')) {
+            i = w.match(i);
+            continue;
+        }
+        if (w.isPunct(i, u',')) {
+            out.push_back({s, i - 1});
+            s = i + 1;
+        }
+    }
+    if (s <= b)
+        out.push_back({s, b});
+    return out;
+}
+
+Type termType(const Work& w, int a, int b)
+{
+    if (a > b)
+        return Type::Other;
+    while (isSign(w, a) && a < b)
+        ++a;
+    if (a == b)
+        return w.is(a, u"SYSDATE") || w.is(a, u"CURRENT_DATE") ? Type::Date : Type::Other;
+    if (w.isPunct(a, u'(') && w.match(a) == b)
+        return exprType(w, a + 1, b - 1);
+    if (w.is(a, u"DATE") && b == a + 1 && w.kind(b) == TokenKind::String)
+        return Type::Date;
+    // Oracle gives every result of a CASE one type: one date result tells.
+    if (w.is(a, u"CASE") && w.match(a) == b) {
+        for (int i = a + 1; i < b; ++i) {
+            if (w.isPunct(i, u'(') || w.is(i, u"CASE")) {
+                i = w.match(i);
+                continue;
+            }
+            if (w.is(i, u"THEN") || w.is(i, u"ELSE")) {
+                int e = i + 1;
+                while (e < b && !(w.is(e, u"WHEN") || w.is(e, u"ELSE"))) {
+                    if (w.isPunct(e, u'(') || w.is(e, u"CASE"))
+                        e = w.match(e);
+                    ++e;
+                }
+                if (exprType(w, i + 1, e - 1) == Type::Date)
+                    return Type::Date;
+                i = e - 1;
+            }
+        }
+        return Type::Other;
+    }
+    if (w.kind(a) == TokenKind::Identifier && w.isPunct(a + 1, u'(') && w.match(a + 1) == b && !w.isPunct(a - 1, u'.')) {
+        const QString& f = w.up(a);
+        const auto args = splitArgs(w, a + 2, b - 1);
+        if (anyOf(f, {u"TO_DATE", u"ADD_MONTHS", u"LAST_DAY", u"NEXT_DAY"}))
+            return Type::Date;
+        const auto argType = [&](std::size_t k) {
+            return k < args.size() ? exprType(w, args[k].first, args[k].last) : Type::Other;
+        };
+        if (f == u"TRUNC" || f == u"ROUND")
+            return argType(0);
+        // These return one of their arguments, all of one type; DECODE
+        // instead takes the type of its first result, even a NULL one.
+        if (anyOf(f, {u"NVL", u"NVL2", u"COALESCE", u"GREATEST", u"LEAST"})) {
+            for (std::size_t k = f == u"NVL2" ? 1 : 0; k < args.size(); ++k)
+                if (argType(k) == Type::Date)
+                    return Type::Date;
+            return Type::Other;
+        }
+        if (f == u"DECODE")
+            return argType(2);
+    }
+    return Type::Other;
+}
+
+// date + number and date - number are dates; date - date is a number.
+Type exprType(const Work& w, int a, int b)
+{
+    Type acc = Type::Other;
+    bool first = true;
+    bool minus = false;
+    int s = a;
+    for (int i = a; i <= b + 1; ++i) {
+        const bool atEnd = i > b;
+        if (!atEnd && (w.isPunct(i, u'(') || (w.is(i, u"CASE") && w.match(i) >= 0))) {
+            i = w.match(i);
+            continue;
+        }
+        if (!atEnd && !(isSign(w, i) && i > s && endsOperand(w, i - 1)))
+            continue;
+        const Type t = termType(w, s, i - 1);
+        if (first)
+            acc = t;
+        else if (minus)
+            acc = acc == Type::Date && t != Type::Date ? Type::Date : Type::Other;
+        else
+            acc = acc == Type::Date || t == Type::Date ? Type::Date : Type::Other;
+        first = false;
+        if (!atEnd)
+            minus = w.isPunct(i, u'-');
+        s = i + 1;
+    }
+    return acc;
+}
+
+}  // namespace
+
+void rewriteConcat(Work& w)
+{
+    for (int k = 0; k < w.size(); ++k) {
+        if (!w.isOp(k, u"||"))
+            continue;
+        const int start = concatLeftStart(w, k);
+        if (start == k)
+            throw EDatabaseError(QStringLiteral("Operando esperado antes de ||"));
+        w.prepend(start, QStringLiteral("ora_concat("));
+        int j = k;
+        for (;;) {
+            const int end = concatRightEnd(w, j);
+            if (end == j)
+                throw EDatabaseError(QStringLiteral("Operando esperado após ||"));
+            w.blankSpaceBefore(j);
+            w.replace(j, w.spaceAfter(j) ? QStringLiteral(",") : QStringLiteral(", "));
+            if (!w.isOp(end + 1, u"||")) {
+                w.append(end, QStringLiteral(")"));
+                k = end;
+                break;
+            }
+            j = end + 1;
+        }
+    }
+}
+
+void rewriteSelects(Work& w)
+{
+    // The ORDER BY of an analytic function sorts NULLs as the SELECT's does.
+    for (int i = 0; i + 1 < w.size(); ++i) {
+        if (!w.is(i, u"OVER") || !w.isPunct(i + 1, u'('))
+            continue;
+        Level window;
+        window.depth = w.depth(i) + 1;
+        window.end = w.match(i + 1);
+        for (int j = i + 2; j < window.end; ++j) {
+            if (w.depth(j) != window.depth)
+                continue;
+            if (w.is(j, u"ORDER") && w.is(j + 1, u"BY"))
+                window.order = j;
+            else if (window.order >= 0 && (w.is(j, u"ROWS") || w.is(j, u"RANGE") || w.is(j, u"GROUPS")))
+                window.end = j;
+        }
+        orderNullsAsOracle(w, window);
+    }
+    // Inner SELECTs first: an outer rewrite moves their text as it stands.
+    for (int s = w.size() - 1; s >= 0; --s)
+        if (w.is(s, u"SELECT"))
+            rewriteLevel(w, scanLevel(w, s));
+}
+
+QList<int> inferDateColumns(const Work& w)
+{
+    QList<int> out;
+    int s = 0;
+    while (s < w.size() && !(w.is(s, u"SELECT") && w.depth(s) == 0))
+        ++s;
+    if (s >= w.size())
+        return out;
+    const Level l = scanLevel(w, s);
+    int a = s + 1;
+    if (w.is(a, u"DISTINCT") || w.is(a, u"UNIQUE") || w.is(a, u"ALL"))
+        ++a;
+    const int end = (l.from >= 0 ? l.from : l.end) - 1;
+    const auto items = splitArgs(w, a, end);
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        int first = items[k].first, last = items[k].last;
+        if (last > first && w.is(last - 1, u"AS")) {
+            last -= 2;
+        } else if (last > first && w.isName(last) && !w.isPunct(last - 1, u'.') && !(w.is(last, u"END") && w.match(last) >= 0)
+                   && endsOperand(w, last - 1)) {
+            --last;
+        }
+        if (exprType(w, first, last) == Type::Date)
+            out.push_back(int(k));
+    }
+    return out;
+}
+
+}  // namespace zelva::embedded::detail

@@ -1,0 +1,908 @@
+#include "platform/embedded/Translator.h"
+
+#include <initializer_list>
+
+#include "platform/core/Errors.h"
+#include "platform/embedded/TranslatorWork.h"
+
+namespace zelva::embedded {
+
+using detail::unsupported;
+using detail::Work;
+
+namespace {
+
+bool anyOf(QStringView word, std::initializer_list<QStringView> list)
+{
+    for (const auto& w : list)
+        if (word == w)
+            return true;
+    return false;
+}
+
+QString quoteName(const QString& name)
+{
+    QString q = name;
+    q.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+
+// A part of a dotted name as Oracle resolves it: upper case unless quoted.
+QString partName(const Work& w, int i)
+{
+    if (w.kind(i) == TokenKind::QuotedName) {
+        QString s = w.text(i).mid(1, w.text(i).size() - 2).toString();
+        s.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        return s;
+    }
+    return w.up(i);
+}
+
+bool needsQuotes(const Work& w, int i)
+{
+    return w.kind(i) == TokenKind::Identifier && (w.text(i).contains(u'$') || w.text(i).contains(u'#'));
+}
+
+// A name as SQLite must see it: "USER$" needs quotes there, and the quotes
+// make it case-sensitive, so it is written in Oracle's upper case.
+QString sqliteName(const Work& w, int i)
+{
+    if (needsQuotes(w, i))
+        return quoteName(w.up(i));
+    return w.text(i).toString();
+}
+
+// The alias a table of a schema gets, so that "BANCO.NOME" resolves.
+QString aliasFor(const QString& table)
+{
+    for (const QChar c : table)
+        if (!(c.isLetterOrNumber() || c == u'_'))
+            return quoteName(table);
+    return table;
+}
+
+// What follows a table reference and is not its alias.
+bool endsTableRef(const Work& w, int i)
+{
+    if (i >= w.size())
+        return true;
+    if (w.kind(i) == TokenKind::QuotedName)
+        return false;
+    if (w.kind(i) != TokenKind::Identifier)
+        return true;
+    return anyOf(w.up(i), {u"WHERE", u"ON", u"USING", u"JOIN", u"INNER", u"LEFT", u"RIGHT", u"FULL", u"CROSS",
+                           u"NATURAL", u"OUTER", u"SET", u"GROUP", u"ORDER", u"HAVING", u"UNION", u"INTERSECT",
+                           u"MINUS", u"EXCEPT", u"CONNECT", u"START", u"FOR", u"VALUES", u"SELECT", u"WITH",
+                           u"RETURNING", u"PARTITION", u"SAMPLE", u"LIMIT", u"WINDOW"});
+}
+
+// The last significant token of the dotted name starting at i.
+int chainEnd(const Work& w, int i)
+{
+    int j = i;
+    while (w.isPunct(j + 1, u'.') && w.isName(j + 2))
+        j += 2;
+    return j;
+}
+
+enum class Mode { Dml, Ddl };
+
+void addBind(QStringList& binds, const QString& name)
+{
+    if (!binds.contains(name))
+        binds.push_back(name);
+}
+
+// The constructs no rewrite here gives Oracle's meaning to.
+void rejectUnsupported(const Work& w)
+{
+    for (int i = 0; i < w.size(); ++i) {
+        if (w.kind(i) == TokenKind::Operator) {
+            if (w.text(i) == u"@")
+                unsupported(QStringLiteral("@ (database link)"));
+            if (w.text(i) == u":=")
+                unsupported(QStringLiteral(":="));
+            continue;
+        }
+        if (w.kind(i) != TokenKind::Identifier || w.isPunct(i - 1, u'.') || w.isPunct(i + 1, u'.'))
+            continue;
+        const QString& u = w.up(i);
+        if (u == u"CONNECT" && w.is(i + 1, u"BY"))
+            unsupported(QStringLiteral("CONNECT BY"));
+        if (u == u"START" && w.is(i + 1, u"WITH"))
+            unsupported(QStringLiteral("START WITH"));
+        if ((u == u"PIVOT" || u == u"UNPIVOT") && w.isPunct(i + 1, u'('))
+            unsupported(u);
+        if (u == u"KEEP" && w.isPunct(i + 1, u'('))
+            unsupported(QStringLiteral("KEEP (DENSE_RANK ...)"));
+        if (anyOf(u, {u"PRIOR", u"MERGE", u"RETURNING", u"DECLARE"}))
+            unsupported(u);
+    }
+}
+
+// Oracle's row lock has nothing to do on a connection of its own.
+void dropForUpdate(Work& w)
+{
+    for (int i = 0; i + 1 < w.size(); ++i)
+        if (w.depth(i) == 0 && w.is(i, u"FOR") && w.is(i + 1, u"UPDATE")) {
+            w.blankSpaceBefore(i);
+            w.blank(i, w.size() - 1, true);
+            return;
+        }
+}
+
+void emitCall(Work& w, int first, int last, const QString& routine)
+{
+    w.blank(first, last);
+    if (w.isPunct(last + 1, u'(')) {
+        w.replace(first, QStringLiteral("ora_call('") + routine + u'\'');
+        w.replace(last + 1, w.isPunct(last + 2, u')') ? QString() : QStringLiteral(", "));
+    } else {
+        w.replace(first, QStringLiteral("ora_call('") + routine + QStringLiteral("')"));
+    }
+}
+
+// A name on its own: a pseudo-column, a keyword to rewrite, or a name
+// SQLite must see quoted.
+void translateWord(Work& w, int i, Mode mode)
+{
+    const QString& u = w.up(i);
+    if (w.isPunct(i + 1, u'(')) {
+        return;
+    } else if (needsQuotes(w, i)) {
+        w.replace(i, sqliteName(w, i));
+    } else if (u == u"SYSDATE") {
+        w.replace(i, QStringLiteral("ora_sysdate()"));
+    } else if (u == u"USER") {
+        w.replace(i, QStringLiteral("ora_user()"));
+    } else if (u == u"UID") {
+        w.replace(i, QStringLiteral("ora_uid()"));
+    } else if (u == u"MINUS") {
+        w.replace(i, QStringLiteral("EXCEPT"));
+    } else if (u == u"DELETE" && mode == Mode::Dml && !w.is(i + 1, u"FROM")) {
+        w.append(i, QStringLiteral(" FROM"));
+    } else if (u == u"DATE" && i + 1 < w.size() && w.kind(i + 1) == TokenKind::String) {
+        // The ANSI date literal is always year-month-day.
+        w.replace(i, QStringLiteral("TO_DATE("));
+        w.append(i + 1, QStringLiteral(", 'YYYY-MM-DD')"));
+        w.blankSpaceBefore(i + 1);
+    }
+}
+
+// Names, binds and the pseudo-columns, token by token.
+void translateNames(Work& w, Mode mode, QStringList& binds)
+{
+    const auto& cat = w.catalog;
+    const auto isPackage = [&](const QString& q) { return cat.isPackage && cat.isPackage(q); };
+    const auto isProcedure = [&](const QString& q) { return cat.isProcedure && cat.isProcedure(q); };
+    for (int i = 0; i < w.size(); ++i) {
+        const TokenKind k = w.kind(i);
+        if (k == TokenKind::Bind) {
+            // SQLite's named parameters are case-sensitive, Oracle's are not.
+            const QString name = w.text(i).mid(1).toString().toUpper();
+            w.replace(i, u':' + name);
+            addBind(binds, name);
+            continue;
+        }
+        if (k == TokenKind::String) {
+            if (w.text(i).size() == 2)  // Oracle has no empty text: '' is NULL
+                w.replace(i, QStringLiteral("NULL"));
+            continue;
+        }
+        if (k != TokenKind::Identifier || w.isPunct(i - 1, u'.'))
+            continue;
+        const int last = chainEnd(w, i);
+        if (last == i) {
+            translateWord(w, i, mode);
+            continue;
+        }
+        QStringList parts;
+        for (int p = i; p <= last; p += 2)
+            parts.push_back(partName(w, p));
+        const bool call = w.isPunct(last + 1, u'(');
+        const auto size = parts.size();
+        if (size > 1 && size <= 3 && (parts.back() == u"NEXTVAL" || parts.back() == u"CURRVAL")) {
+            const QString fn = parts.back() == u"NEXTVAL" ? QStringLiteral("ora_nextval('") : QStringLiteral("ora_currval('");
+            parts.removeLast();
+            w.blank(i, last);
+            w.replace(i, fn + parts.join(u'.') + QStringLiteral("')"));
+            i = last;
+            continue;
+        }
+        if (size == 3) {
+            const QString owner = parts[0] + u'.' + parts[1];
+            if (isPackage(owner) || (call && isSchema(parts[0]))) {
+                emitCall(w, i, last, owner + u'.' + parts[2]);
+            } else if (isSchema(parts[0])) {
+                // schema.table.column: through the alias the table gets.
+                w.blank(i, last);
+                w.replace(i, aliasFor(parts[1]) + u'.' + sqliteName(w, last));
+            }
+            i = last;
+            continue;
+        }
+        if (size == 2) {
+            const QString qualified = parts[0] + u'.' + parts[1];
+            // schema.name( is a table only where a column list follows it.
+            if (isProcedure(qualified) || (call && mode == Mode::Dml && isSchema(parts[0]) && !w.is(i - 1, u"INTO"))) {
+                emitCall(w, i, last, qualified);
+            } else if (isSchema(parts[0])) {
+                w.blank(i, last);
+                if (parts[0] == u"SYS" && parts[1] == u"DUAL") {
+                    w.replace(i, QStringLiteral("DUAL"));
+                } else if (w.isPunct(last + 1, u'.')) {  // schema.table.*
+                    w.replace(i, aliasFor(parts[1]));
+                } else {
+                    QString ref = quoteName(tableNameFor(parts[0], parts[1]));
+                    if (mode == Mode::Dml && endsTableRef(w, last + 1)) {
+                        const bool target = w.is(i - 1, u"INTO") || w.is(i - 1, u"UPDATE") || w.is(i - 1, u"DELETE")
+                                            || (w.is(i - 1, u"FROM") && w.is(i - 2, u"DELETE"));
+                        ref += (target ? QStringLiteral(" AS ") : QStringLiteral(" ")) + aliasFor(parts[1]);
+                    }
+                    w.replace(i, ref);
+                }
+            } else {
+                for (int p = i; p <= last; p += 2)
+                    if (needsQuotes(w, p))
+                        w.replace(p, sqliteName(w, p));
+            }
+            i = last;
+            continue;
+        }
+        i = last;
+    }
+}
+
+// Oracle writes the alias of an INSERT, UPDATE or DELETE target bare
+// ("UPDATE t x SET"); SQLite wants it after AS there.
+void aliasTargets(Work& w)
+{
+    for (int i = 0; i + 1 < w.size(); ++i) {
+        const bool target = w.is(i, u"UPDATE") || w.is(i, u"DELETE") || (w.is(i, u"INTO") && w.is(i - 1, u"INSERT"))
+                            || (w.is(i, u"FROM") && w.is(i - 1, u"DELETE"));
+        if (!target || !w.isName(i + 1) || w.isPunct(i - 1, u'.') || w.isBlanked(i))
+            continue;
+        const int alias = chainEnd(w, i + 1) + 1;
+        if (!endsTableRef(w, alias) && !w.is(alias, u"AS") && !w.is(alias, u"FROM"))
+            w.prepend(alias, QStringLiteral("AS "));
+    }
+}
+
+// Oracle lets an UPDATE name its columns through the alias ("SET x.a = 1");
+// SQLite takes only the bare column there.
+void bareSetColumns(Work& w)
+{
+    for (int i = 0; i < w.size(); ++i) {
+        if (!w.is(i, u"SET") || w.isBlanked(i))
+            continue;
+        const int depth = w.depth(i);
+        bool target = true;
+        for (int j = i + 1; j < w.size() && w.depth(j) >= depth; ++j) {
+            if (w.depth(j) > depth)
+                continue;
+            if (w.is(j, u"WHERE"))
+                break;
+            if (w.isPunct(j, u',')) {
+                target = true;
+                continue;
+            }
+            if (target && w.kind(j) == TokenKind::Identifier) {
+                const int last = chainEnd(w, j);
+                if (last > j && w.isPunct(last + 1, u'=')) {
+                    const bool merged = w.isBlanked(last);
+                    w.blank(j, last - 1);
+                    if (merged)
+                        w.replace(last, sqliteName(w, last));
+                }
+                j = last;
+            }
+            target = false;
+        }
+    }
+}
+
+// What no rewrite consumed has no SQLite meaning that would be Oracle's.
+void rejectLeftovers(const Work& w)
+{
+    for (int i = 0; i < w.size(); ++i) {
+        if (w.isBlanked(i))
+            continue;
+        if (w.kind(i) == TokenKind::Identifier && w.up(i) == u"ROWNUM" && !w.isPunct(i - 1, u'.'))
+            unsupported(QStringLiteral("ROWNUM (só como limite no WHERE: ROWNUM <= n, ROWNUM < n, ROWNUM = 1)"));
+        if (w.isOp(i, u"(+)"))
+            unsupported(QStringLiteral("(+) (junção externa que não se escreve como LEFT JOIN)"));
+    }
+}
+
+// A statement ends at its last token; a ';' or "/" after it is the script's.
+int lastToken(const Work& w)
+{
+    int last = w.size() - 1;
+    while (last >= 0 && (w.isPunct(last, u';') || w.isPunct(last, u'/')))
+        --last;
+    return last;
+}
+
+void blankTerminator(Work& w)
+{
+    const int last = lastToken(w);
+    if (last + 1 < w.size()) {
+        w.blankSpaceBefore(last + 1);
+        w.blank(last + 1, w.size() - 1, true);
+    }
+}
+
+Translation translateDml(QStringView text, const Catalog& catalog)
+{
+    Work w(text, catalog);
+    Translation t;
+    if (w.size() == 0)
+        throw EDatabaseError(QStringLiteral("Comando SQL vazio"));
+    blankTerminator(w);
+    rejectUnsupported(w);
+    dropForUpdate(w);
+    aliasTargets(w);
+    translateNames(w, Mode::Dml, t.parameterNames);
+    bareSetColumns(w);
+    detail::rewriteConcat(w);
+    detail::rewriteSelects(w);
+    rejectLeftovers(w);
+    t.kind = Translation::Kind::Sql;
+    t.sql = w.output();
+    t.dateColumns = detail::inferDateColumns(w);
+    return t;
+}
+
+QStringView sourceOf(const Work& w, int first, int last)
+{
+    return w.source().mid(w.begin(first), w.end(last) - w.begin(first));
+}
+
+qint64 signedNumber(const Work& w, int& i, const QString& clause)
+{
+    bool negative = false;
+    if (w.isPunct(i, u'-') || w.isPunct(i, u'+')) {
+        negative = w.isPunct(i, u'-');
+        ++i;
+    }
+    bool ok = false;
+    const qint64 v = i < w.size() && w.kind(i) == TokenKind::Number ? w.text(i).toLongLong(&ok) : 0;
+    if (!ok)
+        throw EDatabaseError(QStringLiteral("Número inteiro esperado em ") + clause);
+    return negative ? -v : v;
+}
+
+QString qualifiedName(const Work& w, int first, int last)
+{
+    QStringList parts;
+    for (int p = first; p <= last; p += 2)
+        parts.push_back(partName(w, p));
+    return parts.join(u'.');
+}
+
+// The SQLite name of a table, view or index named in DDL.
+QString objectName(const Work& w, int first, int last)
+{
+    if (last == first + 2)
+        return quoteName(tableNameFor(partName(w, first), partName(w, last)));
+    return sqliteName(w, first);
+}
+
+int expectName(const Work& w, int i, const QString& what)
+{
+    if (!w.isName(i))
+        throw EDatabaseError(QStringLiteral("Nome esperado em ") + what);
+    return chainEnd(w, i);
+}
+
+// A password or a user name as written: quotes keep it exact.
+QString plainName(const Work& w, int i)
+{
+    return partName(w, i);
+}
+
+QString passwordAt(const Work& w, int i)
+{
+    if (!w.isName(i) && !(i < w.size() && w.kind(i) == TokenKind::Number))
+        throw EDatabaseError(QStringLiteral("Senha esperada após IDENTIFIED BY"));
+    if (w.kind(i) == TokenKind::QuotedName)
+        return partName(w, i);
+    return w.text(i).toString();
+}
+
+Translation translateCreateTable(Work& w, int tableAt)
+{
+    Translation t;
+    QStringList binds;
+    const int nameEnd = expectName(w, tableAt, QStringLiteral("CREATE TABLE"));
+    const int open = nameEnd + 1;
+    if (!w.isPunct(open, u'('))
+        unsupported(QStringLiteral("CREATE TABLE sem lista de colunas (AS SELECT)"));
+    const int close = w.match(open);
+    translateNames(w, Mode::Ddl, binds);
+    for (int i = open + 1; i < close; ++i) {
+        if (w.kind(i) != TokenKind::Identifier && !w.isPunct(i, u'*'))
+            continue;
+        const QString& u = w.up(i);
+        if (u == u"DEFAULT" && i + 1 < close && w.kind(i + 1) == TokenKind::Identifier && !w.is(i + 1, u"NULL")) {
+            // SQLite takes an expression as default only in parentheses.
+            int end = chainEnd(w, i + 1);
+            if (w.isPunct(end + 1, u'('))
+                end = w.match(end + 1);
+            w.prepend(i + 1, QStringLiteral("("));
+            w.append(end, QStringLiteral(")"));
+            i = end;
+        } else if (anyOf(u, {u"ENABLE", u"VALIDATE", u"NOVALIDATE", u"RELY", u"NORELY"})) {
+            w.blankSpaceBefore(i);
+            w.blank(i, i);
+        } else if (u == u"DISABLE") {
+            unsupported(QStringLiteral("DISABLE (restrição desativada)"));
+        } else if (u == u"USING" && w.is(i + 1, u"INDEX")) {
+            // Storage of the constraint's index: up to the next item.
+            int j = i + 2;
+            while (j < close && !w.isPunct(j, u',') && !(w.isPunct(j, u')') && w.depth(j) < w.depth(i))) {
+                if (w.isPunct(j, u'('))
+                    j = w.match(j);
+                ++j;
+            }
+            w.blankSpaceBefore(i);
+            w.blank(i, j - 1, true);
+            i = j - 1;
+        } else if ((u == u"BYTE" || u == u"CHAR") && w.kind(i - 1) == TokenKind::Number && w.isPunct(i + 1, u')')) {
+            w.blankSpaceBefore(i);
+            w.blank(i, i);
+        } else if (w.isPunct(i, u'*') && w.isPunct(i - 1, u'(') && w.kind(i - 2) == TokenKind::Identifier) {
+            w.replace(i, QStringLiteral("38"));  // NUMBER(*,s): Oracle's full precision
+        }
+    }
+    // Tablespace, storage, logging: nothing of it applies to one file.
+    if (close + 1 < w.size()) {
+        w.blankSpaceBefore(close + 1);
+        w.blank(close + 1, w.size() - 1, true);
+    }
+    t.kind = Translation::Kind::Sql;
+    t.sql = w.output();
+    return t;
+}
+
+Translation translateCreateIndex(Work& w, int indexAt)
+{
+    Translation t;
+    QStringList binds;
+    if (w.is(indexAt - 1, u"BITMAP")) {
+        w.blank(indexAt - 1, indexAt - 1);
+        w.blankSpaceBefore(indexAt - 1);
+    }
+    const int nameEnd = expectName(w, indexAt + 1, QStringLiteral("CREATE INDEX"));
+    if (!w.is(nameEnd + 1, u"ON"))
+        throw EDatabaseError(QStringLiteral("ON esperado em CREATE INDEX"));
+    const int tableEnd = expectName(w, nameEnd + 2, QStringLiteral("CREATE INDEX"));
+    if (!w.isPunct(tableEnd + 1, u'('))
+        throw EDatabaseError(QStringLiteral("Lista de colunas esperada em CREATE INDEX"));
+    const int close = w.match(tableEnd + 1);
+    translateNames(w, Mode::Ddl, binds);
+    if (close + 1 < w.size()) {
+        w.blankSpaceBefore(close + 1);
+        w.blank(close + 1, w.size() - 1, true);
+    }
+    t.kind = Translation::Kind::Sql;
+    t.sql = w.output();
+    return t;
+}
+
+Translation translateCreateView(Work& w, int viewAt, bool orReplace, const Catalog& catalog)
+{
+    const int nameEnd = expectName(w, viewAt + 1, QStringLiteral("CREATE VIEW"));
+    const QString name = objectName(w, viewAt + 1, nameEnd);
+    int as = nameEnd + 1;
+    QString columns;
+    if (w.isPunct(as, u'(')) {
+        columns = u' ' + sourceOf(w, as, w.match(as)).toString();
+        as = w.match(as) + 1;
+    }
+    if (!w.is(as, u"AS"))
+        throw EDatabaseError(QStringLiteral("AS esperado em CREATE VIEW"));
+    int last = lastToken(w);
+    // SQLite's views are read-only anyway; the check option has nothing to check.
+    for (int i = as + 1; i <= last; ++i)
+        if (w.depth(i) == 0 && w.is(i, u"WITH") && (w.is(i + 1, u"READ") || w.is(i + 1, u"CHECK"))) {
+            last = i - 1;
+            break;
+        }
+    if (last <= as)
+        throw EDatabaseError(QStringLiteral("Consulta esperada em CREATE VIEW"));
+    Translation t = translateDml(sourceOf(w, as + 1, last), catalog);
+    QString sql;
+    if (orReplace)
+        sql = QStringLiteral("DROP VIEW IF EXISTS ") + name + QStringLiteral("; ");
+    sql += QStringLiteral("CREATE VIEW ") + name + columns + QStringLiteral(" AS ") + t.sql;
+    t.sql = sql;
+    t.dateColumns.clear();
+    return t;
+}
+
+Translation translateCreateSequence(Work& w, int nameAt)
+{
+    Translation t;
+    t.kind = Translation::Kind::CreateSequence;
+    const int nameEnd = expectName(w, nameAt, QStringLiteral("CREATE SEQUENCE"));
+    t.name = qualifiedName(w, nameAt, nameEnd);
+    const int last = lastToken(w);
+    for (int i = nameEnd + 1; i <= last; ++i) {
+        const QString& u = w.up(i);
+        if (u == u"START" && w.is(i + 1, u"WITH")) {
+            i += 2;
+            t.start = signedNumber(w, i, QStringLiteral("START WITH"));
+        } else if (u == u"INCREMENT" && w.is(i + 1, u"BY")) {
+            i += 2;
+            t.increment = signedNumber(w, i, QStringLiteral("INCREMENT BY"));
+            if (t.increment == 0)
+                throw EDatabaseError(QStringLiteral("INCREMENT BY não pode ser zero"));
+        } else if (anyOf(u, {u"MINVALUE", u"MAXVALUE", u"CACHE"})) {
+            ++i;
+            (void)signedNumber(w, i, u);
+        } else if (!anyOf(u, {u"NOMINVALUE", u"NOMAXVALUE", u"NOCACHE", u"NOCYCLE", u"ORDER", u"NOORDER"})) {
+            unsupported(QStringLiteral("CREATE SEQUENCE ... ") + w.text(i).toString());
+        }
+    }
+    return t;
+}
+
+Translation translateCreate(Work& w, const Catalog& catalog)
+{
+    int i = 1;
+    bool orReplace = false;
+    if (w.is(i, u"OR") && w.is(i + 1, u"REPLACE")) {
+        orReplace = true;
+        i += 2;
+    }
+    if (w.is(i, u"FORCE") || (w.is(i, u"NO") && w.is(i + 1, u"FORCE")))
+        i += w.is(i, u"NO") ? 2 : 1;
+    const QString& what = w.up(i);
+    if (what == u"TABLE" && !orReplace)
+        return translateCreateTable(w, i + 1);
+    if (what == u"INDEX" && !orReplace)
+        return translateCreateIndex(w, i);
+    if ((what == u"UNIQUE" || what == u"BITMAP") && w.is(i + 1, u"INDEX") && !orReplace)
+        return translateCreateIndex(w, i + 1);
+    if (what == u"VIEW")
+        return translateCreateView(w, i, orReplace, catalog);
+    if (what == u"SEQUENCE" && !orReplace)
+        return translateCreateSequence(w, i + 1);
+    if ((what == u"USER" || what == u"ROLE") && !orReplace) {
+        Translation t;
+        t.kind = what == u"USER" ? Translation::Kind::CreateUser : Translation::Kind::CreateRole;
+        if (!w.isName(i + 1))
+            throw EDatabaseError(QStringLiteral("Nome esperado em CREATE ") + what);
+        t.name = plainName(w, i + 1);
+        if (w.is(i + 2, u"IDENTIFIED")) {
+            if (!w.is(i + 3, u"BY"))
+                unsupported(QStringLiteral("IDENTIFIED ") + w.text(i + 3).toString());
+            t.password = passwordAt(w, i + 4);
+        } else if (what == u"USER") {
+            throw EDatabaseError(QStringLiteral("CREATE USER sem IDENTIFIED BY"));
+        } else if (w.is(i + 2, u"NOT") && w.is(i + 3, u"IDENTIFIED")) {
+        } else if (i + 2 <= lastToken(w)) {
+            unsupported(QStringLiteral("CREATE ROLE ... ") + w.text(i + 2).toString());
+        }
+        return t;
+    }
+    if (what == u"GLOBAL")
+        unsupported(QStringLiteral("CREATE GLOBAL TEMPORARY TABLE"));
+    if (what == u"PUBLIC")
+        unsupported(QStringLiteral("CREATE PUBLIC SYNONYM"));
+    unsupported(QStringLiteral("CREATE ") + (orReplace ? QStringLiteral("OR REPLACE ") : QString()) + w.text(i).toString());
+}
+
+Translation translateDrop(Work& w)
+{
+    Translation t;
+    const QString& what = w.up(1);
+    const int nameEnd = expectName(w, 2, QStringLiteral("DROP ") + what);
+    if (what == u"SEQUENCE") {
+        t.kind = Translation::Kind::DropSequence;
+        t.name = qualifiedName(w, 2, nameEnd);
+        return t;
+    }
+    if (!anyOf(what, {u"TABLE", u"VIEW", u"INDEX"}))
+        unsupported(QStringLiteral("DROP ") + w.text(1).toString());
+    // CASCADE CONSTRAINTS and PURGE: SQLite keeps no recycle bin, and a
+    // constraint pointing here is checked when a row is written.
+    t.sql = QStringLiteral("DROP ") + what + u' ' + objectName(w, 2, nameEnd);
+    return t;
+}
+
+Translation translateGrant(Work& w)
+{
+    Translation t;
+    int to = -1;
+    bool on = false;
+    QStringList granted;
+    for (int i = 1; i < w.size(); ++i) {
+        if (w.depth(i) != 0)
+            continue;
+        if (w.is(i, u"ON"))
+            on = true;
+        if (w.is(i, u"TO")) {
+            to = i;
+            break;
+        }
+    }
+    if (to < 0)
+        throw EDatabaseError(QStringLiteral("TO esperado em GRANT"));
+    if (on || to != 2) {
+        // Object and system privileges: the embedded engine checks none.
+        t.kind = Translation::Kind::Nothing;
+        if (!on && !(to > 2 && !w.isPunct(2, u',')))
+            unsupported(QStringLiteral("GRANT de várias funções num só comando"));
+        return t;
+    }
+    t.kind = Translation::Kind::Grant;
+    t.name = plainName(w, 1);
+    if (!w.isName(to + 1))
+        throw EDatabaseError(QStringLiteral("Usuário esperado após TO em GRANT"));
+    t.grantee = plainName(w, to + 1);
+    if (w.isPunct(to + 2, u','))
+        unsupported(QStringLiteral("GRANT para vários usuários num só comando"));
+    return t;
+}
+
+Translation translateAlter(Work& w)
+{
+    if (!w.is(1, u"TABLE"))
+        unsupported(QStringLiteral("ALTER ") + w.text(1).toString());
+    const int nameEnd = expectName(w, 2, QStringLiteral("ALTER TABLE"));
+    const QString table = objectName(w, 2, nameEnd);
+    const int action = nameEnd + 1;
+    const int last = lastToken(w);
+    Translation t;
+    QStringList binds;
+    if (w.is(action, u"ADD") && (w.is(action + 1, u"CONSTRAINT") || w.is(action + 1, u"PRIMARY")
+                                 || w.is(action + 1, u"FOREIGN") || w.is(action + 1, u"UNIQUE")
+                                 || w.is(action + 1, u"CHECK")))
+        unsupported(QStringLiteral("ALTER TABLE ... ADD CONSTRAINT (declare a restrição no CREATE TABLE)"));
+    if (w.is(action, u"ADD") && action + 1 <= last) {
+        int first = action + 1, end = last;
+        if (w.isPunct(first, u'(')) {
+            end = w.match(first) - 1;
+            ++first;
+            for (int i = first; i <= end; ++i)
+                if (w.isPunct(i, u',') && w.depth(i) == 1)
+                    unsupported(QStringLiteral("ALTER TABLE ... ADD de várias colunas num só comando"));
+        }
+        translateNames(w, Mode::Ddl, binds);
+        t.sql = QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" ADD COLUMN ") + w.textOf(first, end);
+        return t;
+    }
+    if (w.is(action, u"DROP") && w.is(action + 1, u"COLUMN") && action + 2 == last) {
+        t.sql = QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" DROP COLUMN ") + sqliteName(w, last);
+        return t;
+    }
+    unsupported(QStringLiteral("ALTER TABLE ... ") + (action <= last ? w.text(action).toString() : QString()));
+}
+
+// An anonymous block runs statement by statement.
+Translation translateBlock(Work& w, const Catalog& catalog)
+{
+    Translation t;
+    t.kind = Translation::Kind::Block;
+    int last = lastToken(w);
+    if (!w.isPunct(last + 1, u';'))
+        throw EDatabaseError(QStringLiteral("Bloco PL/SQL sem \"END;\" final"));
+    if (w.kind(last) == TokenKind::Identifier && !w.is(last, u"END") && w.is(last - 1, u"END"))
+        --last;  // END label;
+    if (!w.is(last, u"END") || last < 1)
+        throw EDatabaseError(QStringLiteral("Bloco PL/SQL sem \"END;\" final"));
+    int a = 1;
+    while (a < last) {
+        int b = a;
+        while (b < last && !(w.isPunct(b, u';') && w.depth(b) == 0))
+            ++b;
+        if (b == last)
+            throw EDatabaseError(QStringLiteral("';' esperado antes de END no bloco PL/SQL"));
+        const int e = b - 1;  // the statement is a..e
+        if (e < a)
+            throw EDatabaseError(QStringLiteral("Comando vazio no bloco PL/SQL"));
+        const QString& u = w.up(a);
+        BlockStep step;
+        for (int i = a; i <= e; ++i)
+            if (w.isOp(i, u":="))
+                unsupported(QStringLiteral(":= (atribuição PL/SQL)"));
+        if (u == u"NULL" && e == a) {
+            step.kind = BlockStep::Kind::Null;
+        } else if ((u == u"COMMIT" || u == u"ROLLBACK") && (e == a || (e == a + 1 && w.is(e, u"WORK")))) {
+            step.kind = u == u"COMMIT" ? BlockStep::Kind::Commit : BlockStep::Kind::Rollback;
+        } else if (u == u"ROLLBACK" && w.is(a + 1, u"TO")) {
+            unsupported(QStringLiteral("ROLLBACK TO SAVEPOINT"));
+        } else if (anyOf(u, {u"INSERT", u"UPDATE", u"DELETE"})) {
+            Translation sub = translateDml(sourceOf(w, a, e), catalog);
+            step.kind = BlockStep::Kind::Sql;
+            step.sql = sub.sql;
+            for (const auto& p : sub.parameterNames)
+                addBind(t.parameterNames, p);
+        } else if (u == u"SELECT") {
+            unsupported(QStringLiteral("SELECT INTO"));
+        } else if (anyOf(u, {u"IF", u"LOOP", u"WHILE", u"FOR", u"CASE", u"EXCEPTION", u"DECLARE", u"BEGIN", u"RAISE",
+                             u"RETURN", u"GOTO", u"EXIT", u"EXECUTE", u"OPEN", u"FETCH", u"CLOSE", u"SAVEPOINT",
+                             u"MERGE", u"PRAGMA", u"FORALL", u"CONTINUE"})) {
+            unsupported(w.text(a).toString().toUpper() + QStringLiteral(" (PL/SQL)"));
+        } else if (w.kind(a) == TokenKind::Identifier) {
+            const int nameEnd = chainEnd(w, a);
+            int argsFirst = -1, argsLast = -1;
+            if (nameEnd == e) {
+            } else if (w.isPunct(nameEnd + 1, u'(') && w.match(nameEnd + 1) == e) {
+                argsFirst = nameEnd + 2;
+                argsLast = e - 1;
+            } else {
+                unsupported(w.text(a).toString() + QStringLiteral(" (PL/SQL)"));
+            }
+            step.kind = BlockStep::Kind::Call;
+            step.routine = qualifiedName(w, a, nameEnd);
+            if (argsFirst >= 0 && argsFirst <= argsLast) {
+                for (int i = argsFirst; i <= argsLast; ++i)
+                    if (w.isOp(i, u"=>"))
+                        unsupported(QStringLiteral("=> (parâmetro por nome)"));
+                Translation sub =
+                    translateDml(QStringLiteral("SELECT ") + sourceOf(w, argsFirst, argsLast).toString(), catalog);
+                step.sql = sub.sql;
+                for (const auto& p : sub.parameterNames)
+                    addBind(t.parameterNames, p);
+            }
+        } else {
+            unsupported(w.text(a).toString() + QStringLiteral(" (PL/SQL)"));
+        }
+        t.steps.push_back(std::move(step));
+        a = b + 1;
+    }
+    return t;
+}
+
+Translation simple(Translation::Kind kind)
+{
+    Translation t;
+    t.kind = kind;
+    return t;
+}
+
+}  // namespace
+
+bool isSchema(const QString& name)
+{
+    static const QStringView schemas[] = {u"ZELVA",     u"ZELVA_FIN", u"ZELVA_VEN", u"ZELVA_MAT", u"ZELVA_FIS",
+                                          u"ZELVA_NFE", u"ZELVA_PDV", u"ZELVA_PCP", u"ZELVA_RH",  u"ZELVA_PEC",
+                                          u"ZELVA_GER", u"ZELVA_FRO", u"ZELVA_AGR", u"ZELVA_COOP", u"SYS"};
+    for (const auto& s : schemas)
+        if (name.compare(s, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString tableNameFor(const QString& schema, const QString& table)
+{
+    return schema.toUpper() + u'.' + table.toUpper();
+}
+
+Translation translate(const QString& oracleSql, const Catalog& catalog)
+{
+    Work w(oracleSql, catalog);
+    if (w.size() == 0)
+        throw EDatabaseError(QStringLiteral("Comando SQL vazio"));
+    const QString& first = w.up(0);
+    if (first == u"SELECT" || first == u"WITH" || first == u"INSERT" || first == u"UPDATE" || first == u"DELETE"
+        || w.isPunct(0, u'('))
+        return translateDml(oracleSql, catalog);
+    if (first == u"BEGIN")
+        return translateBlock(w, catalog);
+    const int last = lastToken(w);
+    if (first == u"CREATE")
+        return translateCreate(w, catalog);
+    if (first == u"DROP")
+        return translateDrop(w);
+    if (first == u"ALTER")
+        return translateAlter(w);
+    if (first == u"GRANT")
+        return translateGrant(w);
+    if (first == u"COMMENT" && w.is(1, u"ON"))
+        return simple(Translation::Kind::Nothing);
+    if ((first == u"COMMIT" || first == u"ROLLBACK") && (last == 0 || (last == 1 && w.is(1, u"WORK"))))
+        return simple(first == u"COMMIT" ? Translation::Kind::Commit : Translation::Kind::Rollback);
+    if (first == u"ROLLBACK" && w.is(1, u"TO"))
+        unsupported(QStringLiteral("ROLLBACK TO SAVEPOINT"));
+    if (first == u"SET" && w.is(1, u"ROLE")) {
+        Translation t;
+        t.kind = Translation::Kind::SetRole;
+        if (!w.isName(2))
+            throw EDatabaseError(QStringLiteral("Função esperada em SET ROLE"));
+        t.name = plainName(w, 2);
+        if (w.isPunct(3, u','))
+            unsupported(QStringLiteral("SET ROLE de várias funções"));
+        if (w.is(3, u"IDENTIFIED") && w.is(4, u"BY"))
+            t.password = passwordAt(w, 5);
+        else if (3 <= last)
+            unsupported(QStringLiteral("SET ROLE ... ") + w.text(3).toString());
+        return t;
+    }
+    if (first == u"TRUNCATE" && w.is(1, u"TABLE")) {
+        const int nameEnd = expectName(w, 2, QStringLiteral("TRUNCATE TABLE"));
+        Translation t;
+        t.sql = QStringLiteral("DELETE FROM ") + objectName(w, 2, nameEnd);
+        return t;
+    }
+    if (w.kind(0) != TokenKind::Identifier)
+        throw EDatabaseError(QStringLiteral("Comando SQL não reconhecido: ") + w.text(0).toString());
+    unsupported(w.text(0).toString().toUpper() + (w.is(1, u"TABLE") || w.is(1, u"SESSION") || w.is(1, u"TRANSACTION")
+                                                      ? u' ' + w.up(1)
+                                                      : QString()));
+}
+
+QStringList splitScript(const QString& script)
+{
+    const auto tokens = tokenize(script);
+    QStringList out;
+    const auto n = tokens.size();
+    auto textOf = [&](std::size_t k) { return QStringView(script).mid(tokens[k].begin, tokens[k].length); };
+    auto upper = [&](std::size_t k) {
+        return tokens[k].kind == TokenKind::Identifier ? textOf(k).toString().toUpper() : QString();
+    };
+    auto nextSig = [&](std::size_t k) {
+        while (k < n && (tokens[k].kind == TokenKind::Space || tokens[k].kind == TokenKind::Comment))
+            ++k;
+        return k;
+    };
+    // A "/" alone on its line runs the buffer in SQL*Plus.
+    auto isSlashLine = [&](std::size_t k) {
+        if (tokens[k].kind != TokenKind::Operator || textOf(k) != u"/")
+            return false;
+        const bool lineStart = k == 0 || (tokens[k - 1].kind == TokenKind::Space && textOf(k - 1).contains(u'\n'));
+        const bool lineEnd = k + 1 == n || (tokens[k + 1].kind == TokenKind::Space && textOf(k + 1).contains(u'\n'));
+        return lineStart && lineEnd;
+    };
+    auto lineOf = [&](qsizetype pos) { return QString::number(script.left(pos).count(u'\n') + 1); };
+    std::size_t k = nextSig(0);
+    while (k < n) {
+        const QString w0 = upper(k);
+        if (isSlashLine(k)) {  // a "/" after a statement already ended by ';'
+            k = nextSig(k + 1);
+            continue;
+        }
+        if (tokens[k].kind == TokenKind::Punct && textOf(k) == u";") {
+            k = nextSig(k + 1);
+            continue;
+        }
+        std::size_t k1 = nextSig(k + 1);
+        const QString w1 = k1 < n ? upper(k1) : QString();
+        if (anyOf(w0, {u"PROMPT", u"SPOOL", u"WHENEVER", u"EXIT", u"QUIT", u"REM", u"REMARK", u"DEFINE", u"UNDEFINE",
+                       u"CONNECT", u"SHOW", u"DESC", u"DESCRIBE", u"ACCEPT", u"PAUSE", u"EXEC", u"EXECUTE"})
+            || (w0 == u"SET" && !anyOf(w1, {u"ROLE", u"TRANSACTION"}))
+            || (tokens[k].kind == TokenKind::Operator && textOf(k) == u"@"))
+            throw EDatabaseError(QStringLiteral("Comando do SQL*Plus não suportado em script (linha ") + lineOf(tokens[k].begin)
+                                 + QStringLiteral("): ") + textOf(k).toString() + (w1.isEmpty() ? QString() : u' ' + w1));
+        bool plsql = w0 == u"BEGIN" || w0 == u"DECLARE";
+        if (w0 == u"CREATE") {
+            std::size_t j = k1;
+            if (j < n && upper(j) == u"OR") {
+                j = nextSig(j + 1);
+                if (j < n && upper(j) == u"REPLACE")
+                    j = nextSig(j + 1);
+            }
+            while (j < n && anyOf(upper(j), {u"EDITIONABLE", u"NONEDITIONABLE"}))
+                j = nextSig(j + 1);
+            plsql = j < n && anyOf(upper(j), {u"PROCEDURE", u"FUNCTION", u"PACKAGE", u"TRIGGER", u"TYPE"});
+        }
+        std::size_t end = k, lastSig = k;
+        for (; end < n; ++end) {
+            if (isSlashLine(end))
+                break;
+            if (!plsql && tokens[end].kind == TokenKind::Punct && textOf(end) == u";")
+                break;
+            if (tokens[end].kind != TokenKind::Space && tokens[end].kind != TokenKind::Comment)
+                lastSig = end;
+        }
+        const qsizetype from = tokens[k].begin;
+        out.push_back(script.mid(from, tokens[lastSig].begin + tokens[lastSig].length - from));
+        k = end < n ? nextSig(end + 1) : n;
+    }
+    return out;
+}
+
+}  // namespace zelva::embedded

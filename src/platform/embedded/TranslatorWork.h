@@ -1,0 +1,105 @@
+#pragma once
+
+// The working state shared by the translator's units: the tokens of one
+// statement and the edits made on them. Not part of the engine's interface.
+
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include "platform/embedded/Tokenizer.h"
+#include "platform/embedded/Translator.h"
+
+namespace zelva::embedded::detail {
+
+[[noreturn]] void unsupported(const QString& construct);
+
+// Tokens are addressed by their index among the significant ones (no space,
+// no comment); edits are kept per token so that a rewrite never disturbs the
+// text around it, and the output is the tokens' texts with the edits applied.
+class Work {
+public:
+    Work(QStringView text, const Catalog& catalog);
+
+    [[nodiscard]] int size() const { return static_cast<int>(m_sig.size()); }
+    [[nodiscard]] TokenKind kind(int i) const { return m_all[std::size_t(m_sig[std::size_t(i)])].kind; }
+    [[nodiscard]] QStringView text(int i) const;
+    // Upper case text of an identifier, empty for every other kind.
+    [[nodiscard]] const QString& up(int i) const { return m_up[std::size_t(i)]; }
+    [[nodiscard]] bool is(int i, QStringView keyword) const
+    {
+        return i >= 0 && i < size() && m_up[std::size_t(i)] == keyword;
+    }
+    [[nodiscard]] bool isPunct(int i, QChar c) const;
+    [[nodiscard]] bool isOp(int i, QStringView op) const;
+    [[nodiscard]] bool isName(int i) const
+    {
+        return i >= 0 && i < size() && (kind(i) == TokenKind::Identifier || kind(i) == TokenKind::QuotedName);
+    }
+    // Paren depth outside the token ('(' and ')' count as outside); the
+    // matching paren, or CASE/END, or -1.
+    [[nodiscard]] int depth(int i) const { return m_depth[std::size_t(i)]; }
+    [[nodiscard]] int match(int i) const { return m_match[std::size_t(i)]; }
+    // The '(' starts a subquery.
+    [[nodiscard]] bool isSubquery(int i) const { return isPunct(i, u'(') && (is(i + 1, u"SELECT") || is(i + 1, u"WITH")); }
+
+    void replace(int i, const QString& text);
+    // Every token from significant i to j inclusive (spaces and comments
+    // between them too) gives no text; comments stay when asked.
+    void blank(int i, int j, bool keepComments = false);
+    // Blanks the space tokens right before significant i.
+    void blankSpaceBefore(int i);
+    void prepend(int i, const QString& text);
+    void append(int i, const QString& text);
+    [[nodiscard]] bool isBlanked(int i) const;
+    [[nodiscard]] bool spaceAfter(int i) const
+    {
+        const auto k = std::size_t(m_sig[std::size_t(i)]) + 1;
+        return k < m_all.size() && m_all[k].kind == TokenKind::Space;
+    }
+    // The current output of significant tokens i..j with what lies between.
+    [[nodiscard]] QString textOf(int i, int j) const;
+    [[nodiscard]] QString output() const;
+    // Source position of significant token i, and past its end.
+    [[nodiscard]] qsizetype begin(int i) const { return m_all[std::size_t(m_sig[std::size_t(i)])].begin; }
+    [[nodiscard]] qsizetype end(int i) const
+    {
+        const auto& t = m_all[std::size_t(m_sig[std::size_t(i)])];
+        return t.begin + t.length;
+    }
+    [[nodiscard]] QStringView source() const { return m_src; }
+
+    const Catalog& catalog;
+
+private:
+    struct Edit {
+        QString text, pre, post;
+        bool replaced = false;
+    };
+    void appendToken(QString& out, std::size_t k) const;
+
+    QStringView m_src;
+    std::vector<Token> m_all;
+    std::vector<int> m_sig;
+    std::vector<QString> m_up;
+    std::vector<int> m_depth;
+    std::vector<int> m_match;
+    std::vector<Edit> m_edit;
+};
+
+}  // namespace zelva::embedded::detail
+
+namespace zelva::embedded::detail {
+
+// "a || b || c" -> "ora_concat(a, b, c)": Oracle reads NULL as '' there.
+void rewriteConcat(Work& w);
+// Per SELECT, innermost first: Oracle's (+) outer joins become LEFT JOINs,
+// a ROWNUM limit in the WHERE becomes LIMIT.
+void rewriteSelects(Work& w);
+// Indexes of the select-list items of the statement's first SELECT whose
+// value is a date by the shape of the expression.
+[[nodiscard]] QList<int> inferDateColumns(const Work& w);
+
+}  // namespace zelva::embedded::detail

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/ui/Dialogs.h"
+
+namespace zelva {
+
+// The responder of the tests: answers from a queue of expected requests, in
+// order, and records every request it sees. A request that is not the next
+// one expected is recorded as a problem and answered mrCancel, so that no
+// test ever waits on a dialog; verify() then fails.
+class ScriptedResponder : public DialogResponder {
+public:
+    // Acts on the shown form (sets values, presses a button) and gives the
+    // form's result.
+    using FormAction = std::function<TModalResult(QDialog&)>;
+
+    ~ScriptedResponder() override;
+
+    // A message with exactly this text (and this caption, when one is given).
+    ScriptedResponder& expectMessage(const QString& text, TModalResult answer = mrOk,
+                                     const QString& caption = QString());
+    // A modal or modeless form of this objectName. A modal form is shown
+    // while the action runs (so its show handlers run) and hidden after.
+    ScriptedResponder& expectForm(const QString& formName, TModalResult answer = mrOk);
+    ScriptedResponder& expectForm(const QString& formName, FormAction action);
+
+    TModalResult answer(const DialogRequest& request) override;
+
+    // Every request in the order seen. Forms are recorded by name only: a
+    // shown form may already be freed.
+    [[nodiscard]] const std::vector<DialogRequest>& requests() const { return m_requests; }
+    // True when every expectation was met and nothing unexpected came.
+    [[nodiscard]] bool verify() const;
+    // What went wrong, one line each, for the test's failure message.
+    [[nodiscard]] QString problems() const;
+
+private:
+    struct Expectation {
+        bool form = false;
+        QString key;  // text or form name
+        QString caption;
+        TModalResult answer = mrOk;
+        FormAction action;
+    };
+    [[nodiscard]] static QString describe(const DialogRequest& request);
+
+    std::deque<Expectation> m_expected;
+    std::vector<DialogRequest> m_requests;
+    QStringList m_unexpected;
+    mutable bool m_verified = false;
+};
+
+}  // namespace zelva

@@ -1,0 +1,224 @@
+#include "boletos/engine/zbCodigoBarra.h"
+
+#include <gtest/gtest.h>
+
+#include "frame/CheckDigits.h"
+#include "platform/core/Errors.h"
+
+namespace zelva::boletos {
+namespace {
+
+TEST(Formatar, Vectors)
+{
+    struct Case { const char16_t* texto; int tamanho; bool esquerda; QChar fill; const char16_t* expected; };
+    const Case cases[] = {
+        // main path
+        {u"  Ação rápida?  ", 20, true, u' ', u"ACAO RAPIDA         "},
+        {u"12", 5, false, u'0', u"00012"},
+        {u"abc", 5, true, u'x', u"ABCXX"},
+        // limits: a longer text loses its end (left) or its beginning (right)
+        {u"123456", 4, false, u'0', u"3456"},
+        {u"123456", 4, true, u'0', u"1234"},
+        {u"12", 2, false, u'0', u"12"},
+        {u"12", 0, false, u'0', u""},
+        // a fill that is neither digit nor letter becomes a blank
+        {u"7", 3, false, u'-', u"  7"},
+        // accents, line breaks and characters without a plain letter
+        {u"çÑüÕ", 4, true, u' ', u"CNUO"},
+        {u"a\r\nb", 4, true, u' ', u"A  B"},
+        {u"Åge", 3, true, u' ', u" GE"},
+        {u"\tx\n", 3, true, u' ', u"X  "},
+        // blank
+        {u"", 3, false, u'0', u"000"},
+        {u"   ", 2, true, u' ', u"  "},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Formatar(QString::fromUtf16(c.texto), c.tamanho, c.esquerda, c.fill), QString::fromUtf16(c.expected))
+            << "texto \"" << QString::fromUtf16(c.texto).toStdString() << "\" tamanho " << c.tamanho;
+}
+
+TEST(FormatarMascara, Vectors)
+{
+    struct Case { const char* mascara; const char* valor; const char* expected; };
+    const Case cases[] = {
+        {"!###\\.###\\.###\\.###\\-##;0; ", "00012345678901", "000.123.456.789-01"},
+        {"!###\\.###\\.###\\.###\\-##;0; ", "12345678901", "   .123.456.789-01"},
+        {"!##\\.###\\.###\\/####\\-##;0; ", "12345678000195", "12.345.678/0001-95"},
+        {"#####\\-##;0; ", "01310100", "01310-100"},
+        // shorter without "!": spare positions become trailing blanks
+        {"#####\\-##;0; ", "0131", "0131 -  "},
+        // longer: the extra characters stay at the front (with "!") or the end
+        {"!##\\-##;0; ", "123456", "12" "34-56"},
+        {"##\\-##;0; ", "123456", "12-3456"},
+        // blank value
+        {"!##\\-##;0; ", "", "  -  "},
+        {"#####\\-##;0; ", "", "     -  "},
+        // another blank character
+        {"!##\\-##;0;_", "1", "__-_1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatarMascara(QString::fromUtf8(c.mascara), QString::fromUtf8(c.valor)), QString::fromUtf8(c.expected))
+            << "mascara " << c.mascara << " valor " << c.valor;
+}
+
+TEST(RemoverZerosEsquerda, Vectors)
+{
+    struct Case { const char* texto; const char* expected; };
+    const Case cases[] = {
+        {"0012", "12"}, {"00-5", "-5"}, {"1000", "1000"}, {"0A7B", "7B"},
+        {"000", ""}, {"ABC", ""}, {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RemoverZerosEsquerda(QString::fromUtf8(c.texto)), QString::fromUtf8(c.expected)) << c.texto;
+}
+
+TEST(Modulos, Vectors)
+{
+    enum Rotina { M10, M11, M11Resto, M11B9, M1973, Safra, SafraResto };
+    struct Case { Rotina rotina; const char* numero; int base; const char* expected; };
+    const Case cases[] = {
+        {M10, "8", 0, "3"},
+        {M10, "123", 0, "0"},
+        {M10, "01230067896", 0, "3"},
+        {M10, "", 0, "0"},
+        {M11, "001", 9, "9"},
+        {M11, "104", 9, "0"},
+        {M11, "237", 9, "2"},
+        {M11, "341", 9, "7"},
+        {M11, "", 9, "0"},
+        {M11Resto, "237", 9, "9"},
+        {M11Resto, "104", 9, "1"},
+        // weights restart after the base: 2,3,2,3 from the right
+        {M11Resto, "1111", 3, "10"},
+        {M11B9, "001", 9, "9"},
+        {M11B9, "104", 9, "0"},
+        {M1973, "12", 0, "2"},
+        {M1973, "999", 0, "0"},
+        {M1973, "111111111111111111111", 0, "0"},
+        {Safra, "0", 9, "1"},
+        {Safra, "6", 9, "0"},
+        {Safra, "1", 9, "9"},
+        {SafraResto, "6", 9, "1"},
+    };
+    for (const Case& c : cases) {
+        const QString n = QString::fromLatin1(c.numero);
+        QString got;
+        switch (c.rotina) {
+        case M10: got = Modulo10(n); break;
+        case M11: got = Modulo11(n, c.base); break;
+        case M11Resto: got = Modulo11(n, c.base, true); break;
+        case M11B9: got = Modulo11Base9(n); break;
+        case M1973: got = Modulo10Peso1973(n); break;
+        case Safra: got = Modulo11DigitoSafra(n, c.base); break;
+        case SafraResto: got = Modulo11DigitoSafra(n, c.base, true); break;
+        }
+        EXPECT_EQ(got, QString::fromLatin1(c.expected)) << "rotina " << c.rotina << " numero " << c.numero;
+    }
+}
+
+TEST(Modulos, NonDigitRaises)
+{
+    const QString entradas[] = {QStringLiteral("12a"), QStringLiteral(" 12"), QStringLiteral("1.2")};
+    for (const QString& e : entradas) {
+        EXPECT_THROW((void)Modulo10(e), EConvertError) << e.toStdString();
+        EXPECT_THROW((void)Modulo11(e), EConvertError) << e.toStdString();
+        EXPECT_THROW((void)Modulo11Base9(e), EConvertError) << e.toStdString();
+        EXPECT_THROW((void)Modulo10Peso1973(e), EConvertError) << e.toStdString();
+        EXPECT_THROW((void)Modulo11DigitoSafra(e), EConvertError) << e.toStdString();
+    }
+    // Past the 21 weights the rule says nothing: refused, not guessed.
+    EXPECT_THROW((void)Modulo10Peso1973(QString(22, u'1')), Exception);
+}
+
+TEST(CalcularFatorVencimento, Vectors)
+{
+    struct Case { int y, m, d; const char* expected; };
+    const Case cases[] = {
+        {2025, 2, 21, "9999"},
+        {2025, 2, 22, "1000"},
+        {2025, 3, 1, "1007"},
+        {2000, 7, 3, "1000"},
+        {2000, 7, 2, "999"},
+        {1997, 10, 7, "0"},
+        {2049, 10, 13, "9999"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CalcularFatorVencimento(EncodeDate(c.y, c.m, c.d)), QString::fromLatin1(c.expected))
+            << c.y << "-" << c.m << "-" << c.d;
+    // The time of day does not move the factor.
+    EXPECT_EQ(CalcularFatorVencimento(EncodeDate(2025, 2, 22) + 0.99), QStringLiteral("1000"));
+}
+
+// Fixed fault: a due date of 0 (not given) gave "5710", a factor naming no
+// real due date; it is refused, as are dates outside the factor's range.
+TEST(CalcularFatorVencimento, RefusesDatesWithoutFactor)
+{
+    const TDateTime datas[] = {0, EncodeDate(1997, 10, 6), EncodeDate(2049, 10, 14), EncodeDate(1899, 12, 29)};
+    for (const TDateTime d : datas)
+        EXPECT_THROW((void)CalcularFatorVencimento(d), Exception) << d;
+    try {
+        (void)CalcularFatorVencimento(0);
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Data de vencimento não informada: não há fator de vencimento"));
+    }
+}
+
+TEST(CodigoBarra, Vectors)
+{
+    struct Case { const char* banco; int y, m, d; std::int64_t centavos; const char* campoLivre; const char* codigo; const char* linha; };
+    const Case cases[] = {
+        {"001", 2025, 2, 22, 100, "0000000000000000000000000", "00193100000000001000000000000000000000000000",
+         "00190.00009 00000.000000 00000.000000 3 10000000000100"},
+        {"237", 2025, 3, 1, 123456, "1234567890123456789012345", "23799100700001234561234567890123456789012345",
+         "23791.23454 67890.123457 67890.123457 9 10070000123456"},
+        // the bank code is shaped to three digits
+        {"1", 2025, 2, 22, 100, "0000000000000000000000000", "00193100000000001000000000000000000000000000",
+         "00190.00009 00000.000000 00000.000000 3 10000000000100"},
+        // a factor below 1000 is padded with a zero
+        {"001", 2000, 7, 2, 0, "0000000000000000000000000", "00198099900000000000000000000000000000000000",
+         "00190.00009 00000.000000 00000.000000 8 09990000000000"},
+        // largest amount that fits ten digits of cents
+        {"341", 2025, 2, 22, 9999999999, "1111111111111111111111111", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        const QString codigo = MontarCodigoBarra(QString::fromLatin1(c.banco), EncodeDate(c.y, c.m, c.d), c.centavos,
+                                                 QString::fromLatin1(c.campoLivre));
+        ASSERT_EQ(codigo.size(), 44) << c.banco;
+        EXPECT_TRUE(ValidaCodigoBarras(codigo)) << codigo.toStdString();
+        const QString linha = TzbCobCodBar(codigo).LinhaDigitavel();
+        EXPECT_TRUE(ValidaLinhaDigitavel(QString(linha).remove(u'.').remove(u' '))) << linha.toStdString();
+        if (c.codigo != nullptr) {
+            EXPECT_EQ(codigo, QString::fromLatin1(c.codigo)) << c.banco;
+            EXPECT_EQ(linha, QString::fromLatin1(c.linha)) << c.banco;
+        }
+    }
+}
+
+TEST(CodigoBarra, RefusesWhatDoesNotFit)
+{
+    struct Case { const char* campoLivre; std::int64_t centavos; TDateTime vencimento; };
+    const TDateTime dia = EncodeDate(2025, 2, 22);
+    const Case cases[] = {
+        {"000000000000000000000000", 100, dia},     // 24 digits
+        {"00000000000000000000000000", 100, dia},   // 26 digits
+        {"000000000000000000000000A", 100, dia},    // not a digit
+        {"", 100, dia},
+        {"0000000000000000000000000", 10000000000, dia},  // 100 000 000.00
+        {"0000000000000000000000000", -1, dia},
+        {"0000000000000000000000000", 100, 0},       // due date not given
+    };
+    for (const Case& c : cases)
+        EXPECT_THROW((void)MontarCodigoBarra(QStringLiteral("001"), c.vencimento, c.centavos, QString::fromLatin1(c.campoLivre)),
+                     Exception)
+            << c.campoLivre << " " << c.centavos;
+}
+
+TEST(LinhaDigitavel, ShortCodeTakenAsItStands)
+{
+    // No length check: a short code gives a short line, never a crash.
+    EXPECT_EQ(TzbCobCodBar(QString()).LinhaDigitavel(), QStringLiteral("0. 0. 0.  "));
+    EXPECT_EQ(TzbCobCodBar(QStringLiteral("0019")).LinhaDigitavel(), QStringLiteral("00190. 0. 0.  "));
+}
+
+}  // namespace
+}  // namespace zelva::boletos

@@ -1,0 +1,129 @@
+// The library as the host meets it: loaded with dlopen, reached by name.
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <cstdint>
+#include <stdexcept>
+
+#include "platform/database/Database.h"
+#include "platform/ui/Translation.h"
+#include "support/TestDatabase.h"
+
+namespace zelva {
+namespace {
+
+class LoadedLibrary {
+public:
+    LoadedLibrary() : m_handle(dlopen(ZELVA_BIN_DIR "/libzelvaext.so", RTLD_NOW | RTLD_LOCAL)) {}
+    ~LoadedLibrary()
+    {
+        if (m_handle)
+            dlclose(m_handle);
+    }
+    template <class F>
+    F* entry(const char* name) const
+    {
+        return reinterpret_cast<F*>(dlsym(m_handle, name));
+    }
+    void* handle() const { return m_handle; }
+
+private:
+    void* m_handle;
+};
+
+using Sync = void(intptr_t, intptr_t, intptr_t);
+using Exit = void();
+using Payment = void(intptr_t, intptr_t);
+using Return = void(intptr_t);
+
+TEST(Exports, EveryEntryPointIsThere)
+{
+    LoadedLibrary lib;
+    ASSERT_NE(lib.handle(), nullptr) << dlerror();
+    const char* const names[] = {
+        "DBSync", "LibExit", "ex_aprovacaotitulopagar", "ex_impressao_cheque_pevrona",
+        "ex_gera_pagamento_eletronico_bradesco", "ex_gera_pagamento_eletronico_bradesco_v2",
+        "ex_gera_pagamento_eletronico_safra", "ex_gera_pagamento_eletronico_bradescocnab240",
+        "ex_gera_pagamento_eletronico_cnab240", "ex_gera_pagamento_eletronico_brasil",
+        "ex_gera_pagamento_eletronico_citibank", "ex_gera_pagamento_eletronico_hsbc",
+        "ex_gera_pagamento_eletronico_itau", "ex_gera_pagamento_eletronico_real",
+        "ex_gera_pagamento_eletronico_unibanco", "ex_gera_pagamento_eletronico_santander",
+        "ex_processar_retorno_bradesco", "ex_processar_retorno_bradescocnab240", "ex_processar_retorno_cnab240",
+        "ex_processar_retorno_safra", "ex_processar_retorno_brasil", "ex_processar_retorno_hsbc",
+        "ex_processar_retorno_itau", "ex_processar_retorno_real", "ex_processar_retorno_unibanco",
+        "ex_processar_retorno_santander", "ex_imprime_boletos_nota_saida_banco_do_brasil",
+        "ex_imprime_boletos_nota_saida_bradesco", "ex_imprime_boletos_nota_saida_credinosp",
+        "ex_imprime_boletos_nota_saida_real", "ex_impressao_boleto_gorvale", "ex_impressao_duplicata_lunquavert",
+        "ex_impressao_duplicata_vordalina",
+    };
+    for (const char* name : names)
+        EXPECT_NE(dlsym(lib.handle(), name), nullptr) << name;
+    // Only the entry points: the library's own routines stay inside.
+    EXPECT_EQ(dlsym(lib.handle(), "_ZN5zelva20InicializaBibliotecaEv"), nullptr);
+}
+
+TEST(Exports, TheHostHandsOverItsSessionAndReadsWhatTheLibraryTook)
+{
+    test::TestDatabase tdb(QStringLiteral(
+        "INSERT INTO ZELVA.ZELVA_SESSION (NAME, N_VALUE, C_VALUE) VALUES ('*BDE*USER NAME', 1, 'DEMO');\n"
+        "INSERT INTO ZELVA.ZELVA_SESSION (NAME, N_VALUE, C_VALUE) VALUES ('*BDE*LANGUAGE', 2, '3');\n"));
+    LoadedLibrary lib;
+    ASSERT_NE(lib.handle(), nullptr) << dlerror();
+    db::Connection* session = &tdb.connection();
+    lib.entry<Sync>("DBSync")(0, reinterpret_cast<intptr_t>(session), 0);
+
+    TDatabase* database = TDatabase::FindDatabase(QStringLiteral("Data_Base"));
+    ASSERT_NE(database, nullptr);
+    EXPECT_EQ(database->Handle(), session);
+    EXPECT_EQ(database->Params.Lines(), (QStringList{QStringLiteral("USER NAME=DEMO"), QStringLiteral("LANGUAGE=3")}));
+    TsiLangDispatcher* dispatcher = TsiLangDispatcher::Find(QStringLiteral("siLangDispatcher_Main"));
+    ASSERT_NE(dispatcher, nullptr);
+    EXPECT_EQ(dispatcher->ActiveLanguage(), 3);
+
+    lib.entry<Exit>("LibExit")();
+    EXPECT_EQ(TDatabase::FindDatabase(QStringLiteral("Data_Base")), nullptr);
+}
+
+TEST(Exports, WorkNotBuiltYetSaysSoThroughTheExport)
+{
+    LoadedLibrary lib;
+    ASSERT_NE(lib.handle(), nullptr) << dlerror();
+    struct Case {
+        const char* exportName;
+        const char* routine;
+    };
+    const Case payments[] = {
+        {"ex_gera_pagamento_eletronico_itau", "GeraPagamentoEletronicoItau"},
+        {"ex_gera_pagamento_eletronico_bradesco_v2", "GeraPagamentoEletronicoBradescoV2"},
+    };
+    void* form = nullptr;
+    for (const Case& c : payments) {
+        try {
+            lib.entry<Payment>(c.exportName)(reinterpret_cast<intptr_t>(&form), 0);
+            ADD_FAILURE() << c.exportName << ": no error";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      QString::fromUtf8(c.routine)
+                          + QStringLiteral(": o gerador de remessa deste banco ainda não está disponível nesta versão da biblioteca."))
+                << c.exportName;
+        }
+    }
+    try {
+        lib.entry<Return>("ex_processar_retorno_real")(reinterpret_cast<intptr_t>(&form));
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("ProcessarRetornoREAL: "))) << e.what();
+    }
+    try {
+        lib.entry<Payment>("ex_aprovacaotitulopagar")(0, 1);
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("TF_AprovacaoTituloPagar: "))) << e.what();
+    }
+    lib.entry<Exit>("LibExit")();
+}
+
+}  // namespace
+}  // namespace zelva

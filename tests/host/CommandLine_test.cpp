@@ -1,0 +1,124 @@
+#include "host/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace zelva::host {
+namespace {
+
+QStringList args(std::initializer_list<const char*> list)
+{
+    QStringList out;
+    for (const char* a : list)
+        out.append(QString::fromUtf8(a));
+    return out;
+}
+
+TEST(CommandLine, ReadsEachJobAndItsOptions)
+{
+    struct Case {
+        std::initializer_list<const char*> input;
+        Job job;
+        const char* statement;
+        const char* exportName;
+        bool modal;
+        int empresa;
+        int language;
+    } cases[] = {
+        {{}, Job::Main, "", "", false, 1, 1},
+        {{"--empresa", "2", "--language", "3"}, Job::Main, "", "", false, 2, 3},
+        {{"--empresa=2"}, Job::Main, "", "", false, 2, 1},
+        {{"sql", "select 1 from dual"}, Job::Sql, "select 1 from dual", "", false, 1, 1},
+        {{"--db", "x.db", "sql", "select 1 from dual"}, Job::Sql, "select 1 from dual", "", false, 1, 1},
+        {{"abrir", "ex_aprovacaotitulopagar"}, Job::Abrir, "", "ex_aprovacaotitulopagar", false, 1, 1},
+        {{"abrir", "ex_aprovacaotitulopagar", "--modal"}, Job::Abrir, "", "ex_aprovacaotitulopagar", true, 1, 1},
+        {{"--modal", "abrir", "ex_impressao_cheque_pevrona"},
+         Job::Abrir, "", "ex_impressao_cheque_pevrona", true, 1, 1},
+        {{"janela"}, Job::Janela, "", "", false, 1, 1},
+        {{"--help"}, Job::Help, "", "", false, 1, 1},
+    };
+    for (const Case& c : cases) {
+        const QStringList input = args(c.input);
+        SCOPED_TRACE(input.join(' ').toStdString());
+        const HostOptions o = parseCommandLine(input);
+        EXPECT_EQ(o.job, c.job);
+        EXPECT_EQ(o.statement, QString::fromUtf8(c.statement));
+        EXPECT_EQ(o.exportName, QString::fromUtf8(c.exportName));
+        EXPECT_EQ(o.modal, c.modal);
+        EXPECT_EQ(o.empresa, c.empresa);
+        EXPECT_EQ(o.language, c.language);
+    }
+}
+
+TEST(CommandLine, KeepsPathsAndUserAsGiven)
+{
+    const HostOptions o = parseCommandLine(
+        args({"--db", "/tmp/a.db", "--scripts=/tmp/db", "--lib", "lib/x.so", "--user", "consulta"}));
+    EXPECT_EQ(o.database.value_or(""), "/tmp/a.db");
+    EXPECT_EQ(o.scripts.value_or(""), "/tmp/db");
+    EXPECT_EQ(o.library.value_or(""), "lib/x.so");
+    EXPECT_EQ(o.user.value_or(""), "consulta");
+
+    const HostOptions none = parseCommandLine({});
+    EXPECT_FALSE(none.database.has_value());
+    EXPECT_FALSE(none.user.has_value());
+}
+
+// The password would be visible to every user in the process list.
+TEST(CommandLine, RefusesAPasswordInEveryForm)
+{
+    const std::initializer_list<const char*> cases[] = {
+        {"--password", "demo"},
+        {"--password=demo"},
+        {"sql", "select 1 from dual", "--password", "demo"},
+        {"--senha", "demo"},
+        {"-p", "demo"},
+    };
+    for (const auto& c : cases) {
+        const QStringList input = args(c);
+        SCOPED_TRACE(input.join(' ').toStdString());
+        try {
+            (void)parseCommandLine(input);
+            ADD_FAILURE() << "accepted";
+        } catch (const UsageError& e) {
+            EXPECT_TRUE(e.Message().contains("ZELVA_PASSWORD")) << e.what();
+            EXPECT_FALSE(e.Message().contains("demo")) << e.what();
+        }
+    }
+}
+
+TEST(CommandLine, RefusesWhatItCannotRun)
+{
+    struct Case {
+        std::initializer_list<const char*> input;
+        const char* messagePart;
+    } cases[] = {
+        {{"sql"}, "sql"},
+        {{"sql", "  "}, "vazio"},
+        {{"sql", "select 1 from dual", "extra"}, "sql"},
+        {{"abrir"}, "abrir"},
+        {{"remessa"}, "comando desconhecido: remessa"},
+        {{"--empresa", "0"}, "--empresa"},
+        {{"--empresa", "1x"}, "\"1x\""},
+        {{"--empresa", "-3"}, "--empresa"},
+        {{"--language", ""}, "--language"},
+        {{"--db"}, "--db: falta o valor"},
+        {{"--db="}, "vazio"},
+        {{"--modal"}, "--modal"},
+        {{"janela", "--modal"}, "--modal"},
+        {{"--verbose"}, "opção desconhecida: --verbose"},
+        {{"janela", "outra"}, "argumento a mais: outra"},
+    };
+    for (const Case& c : cases) {
+        const QStringList input = args(c.input);
+        SCOPED_TRACE(input.join(' ').toStdString());
+        try {
+            (void)parseCommandLine(input);
+            ADD_FAILURE() << "accepted";
+        } catch (const UsageError& e) {
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.messagePart))) << e.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zelva::host

@@ -1,0 +1,140 @@
+#include "host/HostSession.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/core/Settings.h"
+#include "platform/database/Query.h"
+
+namespace zelva::host {
+namespace {
+
+const QString kScripts = QStringLiteral(ZELVA_SOURCE_DIR "/db");
+
+void writeFile(const QString& path, const QByteArray& text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
+QStringList column(db::Connection& session, const QString& sql)
+{
+    auto statement = session.prepare(sql);
+    statement->execute();
+    QStringList values;
+    while (statement->next())
+        values.append(statement->value(0).toString());
+    return values;
+}
+
+QString errorOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return QStringLiteral("(nenhum erro)");
+}
+
+TEST(HostSession, ScriptsRunSchemaFirstThenDemoInFileNameOrder)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"schema/20_b.sql", "schema/10_a.sql", "demo/05_x.sql", "schema/leia.txt"})
+        writeFile(dir.filePath(name), "");
+    EXPECT_EQ(creationScripts(dir.path()),
+              QStringList({dir.filePath("schema/10_a.sql"), dir.filePath("schema/20_b.sql"),
+                           dir.filePath("demo/05_x.sql")}));
+
+    QTemporaryDir empty;
+    EXPECT_TRUE(errorOf([&] { (void)creationScripts(empty.path()); }).contains("schema/"));
+}
+
+TEST(HostSession, SettingsComeFromOptionsThenDefaults)
+{
+    HostOptions options;
+    options.database = "rel/zelva.db";
+    options.user = "consulta";
+    options.empresa = 2;
+    const SessionSettings s = resolveSessionSettings(options);
+    EXPECT_EQ(s.databaseFile, QDir::current().absoluteFilePath("rel/zelva.db"));
+    EXPECT_EQ(s.user, "CONSULTA");
+    EXPECT_EQ(s.empresa, 2);
+    EXPECT_EQ(s.scriptsDir, QDir(kScripts).absolutePath());
+}
+
+TEST(HostSession, BuildsTheDemoDatabaseWithTheApplicationRole)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("novo/zelva.db");
+    createDatabase(file, kScripts, "dono", "ROLE0TESTE1");
+    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_FALSE(QFileInfo::exists(file + ".criando"));
+
+    auto demo = embedded::EmbeddedConnection::open(file, "DEMO", "demo");
+    EXPECT_EQ(column(*demo, "select CNPJ from ZELVA_FIS.EMPRESA order by CODIGO_EMPRESA"),
+              QStringList({"11.222.333/0001-81", "44.555.666/0001-81"}));
+    EXPECT_EQ(column(*demo, "select ZELVA.pkg_erro.MENSAGEM_PKG('ORA-00001: unique constraint') m from dual"),
+              QStringList({QString::fromUtf8("Registro já cadastrado.")}));
+    // The role works with the installation's password, and only with it.
+    EXPECT_NO_THROW(demo->prepare("SET ROLE ZELVA_USER IDENTIFIED BY ROLE0TESTE1")->execute());
+    EXPECT_ANY_THROW(demo->prepare("SET ROLE ZELVA_USER IDENTIFIED BY OUTRA")->execute());
+
+    auto consulta = embedded::EmbeddedConnection::open(file, "CONSULTA", "consulta");
+    EXPECT_EQ(column(*consulta, "SELECT NVL(zelva.pkg_zelva.get_NO_INSERT,0) NO_INSERT from DUAL"),
+              QStringList({"1"}));
+    EXPECT_NO_THROW(consulta->prepare("SET ROLE ZELVA_USER IDENTIFIED BY ROLE0TESTE1")->execute());
+    EXPECT_NO_THROW((void)embedded::EmbeddedConnection::open(file, "ZELVA", "dono"));
+}
+
+TEST(HostSession, AFailedBuildLeavesNoFile)
+{
+    struct Case {
+        const char* why;
+        QString scripts;
+        QString rolePassword;
+    } cases[] = {
+        {"role password not a plain word", kScripts, "minúscula e espaço"},
+        {"role password empty", kScripts, ""},
+        {"script fails", QString(), "ROLE1"},
+    };
+    QTemporaryDir broken;
+    writeFile(broken.filePath("schema/10_x.sql"),
+              "CREATE TABLE ZELVA.X (A NUMBER);\nINSERT INTO ZELVA.Y VALUES (1);\n");
+    cases[2].scripts = broken.path();
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("zelva.db");
+        EXPECT_ANY_THROW(createDatabase(file, c.scripts, "dono", c.rolePassword)) << c.why;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList()) << c.why;
+    }
+}
+
+TEST(HostSession, OpensCreatingWhenMissingAndSetsTheCompany)
+{
+    QTemporaryDir dir;
+    SessionSettings settings{dir.filePath("zelva.db"), kScripts, "DEMO", 2};
+    {
+        HostSession session(settings, "demo");
+        EXPECT_TRUE(session.created());
+        TQuery q(session.database());
+        q.SQL.Add("select ZELVA.PKG_ZELVA.Get_Empresa EMPRESA, USER U from dual");
+        q.Open();
+        EXPECT_EQ(q.FieldByName("EMPRESA").AsInteger(), 2);
+        EXPECT_EQ(q.FieldByName("U").AsString(), "DEMO");
+    }
+    HostSession again(settings, "demo");
+    EXPECT_FALSE(again.created());
+
+    const QString error = errorOf([&] { HostSession wrong(settings, "errada"); });
+    EXPECT_TRUE(error.contains("ORA-01017")) << error.toStdString();
+    EXPECT_FALSE(error.contains("errada")) << error.toStdString();
+}
+
+}  // namespace
+}  // namespace zelva::host

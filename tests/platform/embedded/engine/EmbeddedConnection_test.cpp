@@ -1,0 +1,506 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include "platform/core/Errors.h"
+#include "platform/core/Settings.h"
+#include "platform/embedded/EmbeddedConnection.h"
+#include "support/TestDatabase.h"
+
+using zelva::EDatabaseError;
+using zelva::db::BindValue;
+using zelva::db::ColumnInfo;
+using zelva::db::FieldType;
+using zelva::embedded::EmbeddedConnection;
+using zelva::test::TestDatabase;
+
+namespace {
+
+struct Result {
+    std::vector<ColumnInfo> columns;
+    std::vector<QVariantList> rows;
+    int rowsAffected = 0;
+};
+
+using Binds = std::vector<std::pair<QString, QVariant>>;
+
+Result run(zelva::db::Connection& connection, const QString& sql, const Binds& binds = {})
+{
+    auto statement = connection.prepare(sql);
+    for (const auto& [name, value] : binds)
+        statement->bind(name, BindValue{FieldType::Unknown, value});
+    statement->execute();
+    Result result;
+    while (statement->next()) {
+        QVariantList row;
+        for (int c = 0; c < statement->columnCount(); ++c)
+            row.append(statement->value(c));
+        result.rows.push_back(row);
+    }
+    for (int c = 0; c < statement->columnCount(); ++c)
+        result.columns.push_back(statement->column(c));
+    result.rowsAffected = statement->rowsAffected();
+    return result;
+}
+
+QVariant scalar(zelva::db::Connection& connection, const QString& sql, const Binds& binds = {})
+{
+    const Result r = run(connection, sql, binds);
+    if (r.rows.empty() || r.rows.front().isEmpty())
+        return {};
+    return r.rows.front().front();
+}
+
+QString errorOf(const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const zelva::Exception& e) {
+        return e.Message();
+    }
+    return QStringLiteral("<sem erro>");
+}
+
+QString show(const QVariant& v) { return v.isNull() ? QStringLiteral("NULL") : v.toString(); }
+
+// --- the statements the system runs ------------------------------------------
+
+TEST(EmbeddedEngine, SystemStatementsGiveOraclesRows)
+{
+    TestDatabase db(QStringLiteral(
+        "INSERT INTO ZELVA.PARAMETERS (NAME) VALUES ('beta');\n"
+        "INSERT INTO ZELVA.PARAMETERS (NAME) VALUES ('alfa');\n"
+        "INSERT INTO ZELVA.MENSAGEM_ERRO (CODIGO, MENSAGEM) VALUES ('ORA-00001', 'Registro já cadastrado.');\n"
+        "INSERT INTO ZELVA.DIREITO_USUARIO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES ('ZELVA', 1, 0, 1);\n"));
+    db.state().company = 7;
+    struct Case {
+        const char* sql;
+        Binds binds;
+        QVariantList expected;  // the first row
+    } cases[] = {
+        {"select user \"USER\" from dual", {}, {"ZELVA"}},
+        {"select ZELVA.PKG_ZELVA.Get_Empresa EMPRESA from dual", {}, {qint64(7)}},
+        {"select UPPER(min(name)) NAME from ZELVA.parameters", {}, {"ALFA"}},
+        {"SELECT NVL(zelva.pkg_zelva.get_NO_INSERT,0) NO_INSERT, NVL(zelva.pkg_zelva.get_NO_UPDATE,0) NO_UPDATE, "
+         "NVL(zelva.pkg_zelva.get_NO_DELETE,0) NO_DELETE from DUAL",
+         {},
+         {qint64(1), qint64(0), qint64(1)}},
+        {"select ZELVA.pkg_erro.MENSAGEM_PKG(:mensagem) mensagem from dual",
+         {{"MENSAGEM", "ORA-00001: restrição exclusiva (ZELVA.PK_X) violada"}},
+         {"Registro já cadastrado."}},
+        {"select ZELVA.pkg_erro.MENSAGEM_PKG(:mensagem) mensagem from dual", {{"MENSAGEM", "ORA-99999: outro"}}, {QVariant()}},
+        {"select ZELVA.pkg_erro.MENSAGEM_ERRO(:mensagem) mensagem from dual", {{"MENSAGEM", "ORA-99999: outro"}}, {"ORA-99999: outro"}},
+        {"SELECT nvl(null,'x') v, decode(2,1,'um',2,'dois','outro') w, zelva.pkg_zelva.get_empresa e from dual",
+         {},
+         {"x", "dois", qint64(7)}},
+    };
+    for (const Case& c : cases) {
+        const Result r = run(db.connection(), QString::fromUtf8(c.sql), c.binds);
+        ASSERT_EQ(r.rows.size(), 1u) << c.sql;
+        ASSERT_EQ(r.rows[0].size(), c.expected.size()) << c.sql;
+        for (int i = 0; i < c.expected.size(); ++i)
+            EXPECT_EQ(show(r.rows[0][i]), show(c.expected[i])) << c.sql << " column " << i;
+    }
+}
+
+TEST(EmbeddedEngine, UidIsTheUsersNumber)
+{
+    TestDatabase db;
+    const QVariant uid = scalar(db.connection(), QStringLiteral("select uid \"CODIGO_USER\" from dual"));
+    const QVariant number = scalar(db.connection(), QStringLiteral("SELECT user# FROM sys.user$ WHERE name = 'ZELVA'"));
+    EXPECT_EQ(uid.toLongLong(), number.toLongLong());
+    EXPECT_EQ(uid.toLongLong(), db.state().uid);
+}
+
+TEST(EmbeddedEngine, SysdateIsNowAndADate)
+{
+    TestDatabase db;
+    const Result r = run(db.connection(), QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL"));
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.columns[0].name, QStringLiteral("Data"));
+    EXPECT_EQ(r.columns[0].type, FieldType::DateTime);
+    EXPECT_LT(std::fabs(r.rows[0][0].toDouble() - zelva::Now()) * 86400.0, 1.0);
+
+    db.state().clock = [] { return zelva::EncodeDate(2024, 3, 10) + zelva::EncodeTime(12, 0, 0); };
+    const QVariant earlier = scalar(db.connection(), QStringLiteral("SELECT sysdate - 0.125 d FROM dual"));
+    EXPECT_DOUBLE_EQ(earlier.toDouble(), zelva::EncodeDate(2024, 3, 10) + zelva::EncodeTime(9, 0, 0));
+}
+
+TEST(EmbeddedEngine, SessionHandOverRows)
+{
+    TestDatabase db(QStringLiteral(
+        "INSERT INTO ZELVA.ZELVA_SESSION (NAME, N_VALUE, C_VALUE) VALUES ('*BDE*USER NAME', 2, 'DEMO');\n"
+        "INSERT INTO ZELVA.ZELVA_SESSION (NAME, N_VALUE, C_VALUE) VALUES ('*BDE*SERVER NAME', 1, 'x.db');\n"
+        "INSERT INTO ZELVA.ZELVA_SESSION (NAME, N_VALUE, C_VALUE) VALUES ('*bde*lower', 3, 'fica');\n"));
+    const Result r = run(db.connection(),
+                         QStringLiteral("select * from zelva.zelva_session where name like '*BDE*%' order by n_value"));
+    ASSERT_EQ(r.rows.size(), 2u);  // LIKE tells case, as Oracle's does
+    EXPECT_EQ(r.rows[0][0].toString(), QStringLiteral("*BDE*SERVER NAME"));
+    EXPECT_EQ(r.rows[1][2].toString(), QStringLiteral("DEMO"));
+    const Result del = run(db.connection(), QStringLiteral("delete zelva.zelva_session where name like '*BDE*%'"));
+    EXPECT_EQ(del.rowsAffected, 2);
+    EXPECT_EQ(scalar(db.connection(), QStringLiteral("select count(*) from zelva.zelva_session")).toInt(), 1);
+}
+
+TEST(EmbeddedEngine, DeclaredTypesReachTheColumns)
+{
+    TestDatabase db(QStringLiteral(
+        "CREATE TABLE ZELVA.TIPOS (I NUMBER(9), F NUMBER(15,2), N NUMBER, S VARCHAR2(10), D DATE, M CLOB, B BLOB);\n"
+        "INSERT INTO ZELVA.TIPOS VALUES (1, 2.5, 3, 'a', TO_DATE('01/02/2024','DD/MM/YYYY'), 'memo', NULL);\n"));
+    const Result r = run(db.connection(), QStringLiteral("SELECT I, F, N, S, D, M, B, 'x' || S AS E FROM ZELVA.TIPOS"));
+    const FieldType expected[] = {FieldType::Integer, FieldType::Float, FieldType::Float, FieldType::String,
+                                  FieldType::DateTime, FieldType::Memo, FieldType::Blob, FieldType::String};
+    ASSERT_EQ(r.columns.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(int(r.columns[i].type), int(expected[i])) << r.columns[i].name.toStdString();
+    EXPECT_DOUBLE_EQ(r.rows[0][4].toDouble(), zelva::EncodeDate(2024, 2, 1));
+}
+
+TEST(EmbeddedEngine, ViewMadeAnewEachTime)
+{
+    TestDatabase db(QStringLiteral("CREATE TABLE ZELVA.T (ID NUMBER(9));\nINSERT INTO ZELVA.T (ID) VALUES (1);\n"));
+    auto& c = db.connection();
+    const QString view = QStringLiteral("CREATE OR REPLACE VIEW ZELVA.V AS SELECT ID FROM ZELVA.T");
+    for (int round = 1; round <= 2; ++round) {
+        (void)run(c, view);  // the second time from the cached translation
+        (void)run(c, QStringLiteral("INSERT INTO ZELVA.T (ID) VALUES (2)"));
+        EXPECT_EQ(scalar(c, QStringLiteral("SELECT COUNT(*) FROM ZELVA.V")).toInt(), round + 1) << "round " << round;
+    }
+}
+
+// --- the role check ------------------------------------------------------------
+
+TEST(EmbeddedEngine, RoleCheckSeesOnlyGrantedRoles)
+{
+    TestDatabase db(QStringLiteral("CREATE ROLE OUTRA_FUNCAO;\nCREATE ROLE DADA;\nGRANT DADA TO ZELVA;\n"));
+    const QString check = QStringLiteral(
+        "SELECT name USERNAME, user# USER_ID\n"
+        "    FROM sys.user$\n"
+        "    WHERE exists (select * from sys.sysauth$ privs, sys.user$ role\n"
+        "                          where privs.grantee# = user$.user#\n"
+        "                            and privs.privilege# = role.user#\n"
+        "                            and role.name = :ROLE)\n"
+        "      AND name = USER");
+    struct Case {
+        const char* role;
+        bool granted;
+    } cases[] = {{"ZELVA_USER", true}, {"DADA", true}, {"OUTRA_FUNCAO", false}, {"NAO_EXISTE", false}};
+    for (const Case& c : cases) {
+        const Result r = run(db.connection(), check, {{"ROLE", QString::fromLatin1(c.role)}});
+        EXPECT_EQ(!r.rows.empty(), c.granted) << c.role;
+        if (!r.rows.empty()) {
+            EXPECT_EQ(r.rows[0][0].toString(), QStringLiteral("ZELVA")) << c.role;
+        }
+    }
+}
+
+// --- sequences -------------------------------------------------------------------
+
+TEST(EmbeddedEngine, Sequences)
+{
+    TestDatabase db(QStringLiteral("CREATE SEQUENCE ZELVA.SEQ_X START WITH 10 INCREMENT BY 5;\n"
+                                   "CREATE SEQUENCE SEQ_Y;\n"));
+    auto& c = db.connection();
+    EXPECT_EQ(errorOf([&] { (void)scalar(c, QStringLiteral("SELECT SEQ_X.CURRVAL FROM DUAL")); }).section('\n', 0, 0),
+              QStringLiteral("ORA-08002: sequência SEQ_X.CURRVAL ainda não definida nesta sessão"));
+    EXPECT_EQ(scalar(c, QStringLiteral("SELECT SEQ_X.NEXTVAL SEQUENCIAL FROM DUAL")).toLongLong(), 10);
+    EXPECT_EQ(scalar(c, QStringLiteral("SELECT ZELVA.SEQ_X.NEXTVAL FROM DUAL")).toLongLong(), 15);
+    EXPECT_EQ(scalar(c, QStringLiteral("SELECT SEQ_X.CURRVAL FROM DUAL")).toLongLong(), 15);
+    EXPECT_EQ(scalar(c, QStringLiteral("SELECT SEQ_Y.NEXTVAL FROM DUAL")).toLongLong(), 1);
+
+    // Another session continues the numbers but has no CURRVAL of its own yet.
+    auto other = db.login(QStringLiteral("ZELVA"), QString::fromLatin1(TestDatabase::kOwnerPassword));
+    EXPECT_TRUE(errorOf([&] { (void)scalar(*other, QStringLiteral("SELECT SEQ_X.CURRVAL FROM DUAL")); })
+                    .startsWith(QStringLiteral("ORA-08002")));
+    EXPECT_EQ(scalar(*other, QStringLiteral("SELECT SEQ_X.NEXTVAL FROM DUAL")).toLongLong(), 20);
+
+    const QString unknown = errorOf([&] { (void)scalar(c, QStringLiteral("SELECT SEQ_NADA.NEXTVAL FROM DUAL")); });
+    EXPECT_TRUE(unknown.startsWith(QStringLiteral("ORA-02289: a sequência não existe"))) << unknown.toStdString();
+    EXPECT_TRUE(unknown.contains(QStringLiteral("SEQ_NADA"))) << unknown.toStdString();
+
+    c.runScript(QStringLiteral("DROP SEQUENCE SEQ_Y;\n"));
+    EXPECT_TRUE(errorOf([&] { (void)scalar(c, QStringLiteral("SELECT SEQ_Y.NEXTVAL FROM DUAL")); })
+                    .startsWith(QStringLiteral("ORA-02289")));
+}
+
+TEST(EmbeddedEngine, SequenceInInsert)
+{
+    TestDatabase db(QStringLiteral("CREATE SEQUENCE ZELVA.SEQ_T;\nCREATE TABLE ZELVA.T (ID NUMBER(9), NOME VARCHAR2(20));\n"));
+    auto& c = db.connection();
+    for (const char* name : {"a", "b", "c"})
+        (void)run(c, QStringLiteral("INSERT INTO ZELVA.T (ID, NOME) VALUES (ZELVA.SEQ_T.NEXTVAL, :NOME)"),
+                  {{"NOME", QString::fromLatin1(name)}});
+    const Result r = run(c, QStringLiteral("SELECT ID, NOME FROM ZELVA.T ORDER BY ID"));
+    ASSERT_EQ(r.rows.size(), 3u);
+    EXPECT_EQ(r.rows[2][0].toLongLong(), 3);
+    EXPECT_EQ(r.rows[2][1].toString(), QStringLiteral("c"));
+}
+
+// --- anonymous blocks --------------------------------------------------------------
+
+TEST(EmbeddedEngine, BlocksCallTheStandIns)
+{
+    TestDatabase db;
+    auto& c = db.connection();
+    (void)run(c, QStringLiteral("BEGIN ZELVA.PKG_ZELVA.SET_EMPRESA(:empresa); END;"), {{"EMPRESA", 2.0}});
+    EXPECT_EQ(scalar(c, QStringLiteral("select ZELVA.PKG_ZELVA.Get_Empresa EMPRESA from dual")).toLongLong(), 2);
+    EXPECT_EQ(db.state().company, 2);
+
+    (void)run(c, QStringLiteral("BEGIN ZELVA.SET_NLS_PARAMETERS; END;"));
+    EXPECT_EQ(db.state().nlsDateFormat, QStringLiteral("DD/MM/RRRR"));
+    EXPECT_EQ(db.state().nlsNumericCharacters, QStringLiteral(",."));
+
+    struct Bad {
+        const char* sql;
+        Binds binds;
+        const char* messageStart;
+    } bad[] = {
+        {"BEGIN ZELVA.PKG_ZELVA.SET_EMPRESA(:empresa); END;", {{"EMPRESA", "dois"}}, "ORA-06502"},
+        {"BEGIN ZELVA.PKG_ZELVA.SET_EMPRESA(:empresa); END;", {{"EMPRESA", QVariant()}}, "ORA-06502"},
+        {"BEGIN ZELVA.PKG_ZELVA.NAO_HA(1); END;", {}, "ORA-00904: ZELVA.PKG_ZELVA.NAO_HA: identificador inválido"},
+    };
+    for (const Bad& b : bad) {
+        const QString message = errorOf([&] { (void)run(c, QString::fromUtf8(b.sql), b.binds); });
+        EXPECT_TRUE(message.startsWith(QString::fromUtf8(b.messageStart))) << b.sql << ": " << message.toStdString();
+    }
+    EXPECT_EQ(db.state().company, 2);  // a refused value changes nothing
+}
+
+TEST(EmbeddedEngine, FailingBlockLeavesNothingOfItsWork)
+{
+    TestDatabase db(QStringLiteral("CREATE TABLE ZELVA.T (ID NUMBER(9) PRIMARY KEY);\n"
+                                   "INSERT INTO ZELVA.T (ID) VALUES (1);\n"));
+    auto& c = db.connection();
+    const QString message = errorOf([&] {
+        (void)run(c, QStringLiteral("BEGIN INSERT INTO ZELVA.T (ID) VALUES (2); INSERT INTO ZELVA.T (ID) VALUES (1); END;"));
+    });
+    EXPECT_TRUE(message.contains(QStringLiteral("UNIQUE"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("BEGIN INSERT"))) << "the statement goes with the message";
+    EXPECT_EQ(scalar(c, QStringLiteral("SELECT COUNT(*) FROM ZELVA.T")).toInt(), 1);
+
+    // Inside a transaction the block's undo keeps what came before it.
+    c.startTransaction();
+    (void)run(c, QStringLiteral("INSERT INTO ZELVA.T (ID) VALUES (3)"));
+    (void)errorOf([&] {
+        (void)run(c, QStringLiteral("BEGIN INSERT INTO ZELVA.T (ID) VALUES (4); INSERT INTO ZELVA.T (ID) VALUES (1); END;"));
+    });
+    EXPECT_TRUE(c.inTransaction());
+    c.commit();
+    EXPECT_EQ(scalar(c, QStringLiteral("SELECT COUNT(*) FROM ZELVA.T")).toInt(), 2);
+}
+
+TEST(EmbeddedEngine, CommitInsideABlockKeepsWhatCameBefore)
+{
+    TestDatabase db(QStringLiteral("CREATE TABLE ZELVA.T (ID NUMBER(9) PRIMARY KEY);\n"));
+    auto& c = db.connection();
+    c.startTransaction();
+    (void)run(c, QStringLiteral("INSERT INTO ZELVA.T (ID) VALUES (1)"));
+    (void)errorOf([&] {
+        (void)run(c, QStringLiteral("BEGIN INSERT INTO ZELVA.T (ID) VALUES (2); COMMIT; INSERT INTO ZELVA.T (ID) VALUES (2); END;"));
+    });
+    EXPECT_FALSE(c.inTransaction()) << "COMMIT ends the transaction";
+    c.rollback();  // nothing left to undo
+    const Result r = run(c, QStringLiteral("SELECT ID FROM ZELVA.T ORDER BY ID"));
+    ASSERT_EQ(r.rows.size(), 2u);
+    EXPECT_EQ(r.rows[1][0].toInt(), 2);
+}
+
+TEST(EmbeddedEngine, RollbackInsideABlock)
+{
+    TestDatabase db(QStringLiteral("CREATE TABLE ZELVA.T (ID NUMBER(9));\n"));
+    auto& c = db.connection();
+    (void)run(c, QStringLiteral("BEGIN INSERT INTO ZELVA.T (ID) VALUES (1); ROLLBACK; INSERT INTO ZELVA.T (ID) VALUES (2); END;"));
+    const Result r = run(c, QStringLiteral("SELECT ID FROM ZELVA.T"));
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0][0].toInt(), 2);
+}
+
+// --- login and roles -----------------------------------------------------------------
+
+TEST(EmbeddedEngine, LoginChecksThePassword)
+{
+    TestDatabase db(QStringLiteral("CREATE USER DEMO IDENTIFIED BY demo;\nCREATE ROLE SEM_LOGIN IDENTIFIED BY r;\n"));
+    const QString denied = QStringLiteral("ORA-01017: nome de usuário/senha inválido; logon negado");
+    struct Case {
+        const char* user;
+        const char* password;
+        bool ok;
+    } cases[] = {
+        {"DEMO", "demo", true},  {"demo", "demo", true},    {"DEMO", "DEMO", false}, {"DEMO", "", false},
+        {"NINGUEM", "demo", false}, {"SEM_LOGIN", "r", false}, {"", "", false},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<EmbeddedConnection> session;
+        const QString message = errorOf([&] { session = db.login(QString::fromLatin1(c.user), QString::fromLatin1(c.password)); });
+        if (c.ok) {
+            ASSERT_TRUE(session) << c.user << "/" << c.password << ": " << message.toStdString();
+            EXPECT_EQ(session->userName(), QStringLiteral("DEMO"));
+            EXPECT_EQ(scalar(*session, QStringLiteral("select user from dual")).toString(), QStringLiteral("DEMO"));
+        } else {
+            EXPECT_EQ(message, denied) << c.user << "/" << c.password;
+        }
+    }
+}
+
+TEST(EmbeddedEngine, PasswordsAreKeptAsSaltedHashes)
+{
+    TestDatabase db(QStringLiteral("CREATE USER UM IDENTIFIED BY mesma;\nCREATE USER DOIS IDENTIFIED BY mesma;\n"));
+    const Result r = run(db.connection(), QStringLiteral("SELECT PASSWORD, SALT FROM SYS.USER$ WHERE NAME IN ('UM', 'DOIS')"));
+    ASSERT_EQ(r.rows.size(), 2u);
+    for (const QVariantList& row : r.rows)
+        EXPECT_FALSE(row[0].toString().contains(QStringLiteral("mesma")));
+    EXPECT_NE(r.rows[0][0].toString(), r.rows[1][0].toString());
+    EXPECT_NE(r.rows[0][1].toString(), r.rows[1][1].toString());
+}
+
+TEST(EmbeddedEngine, SetRole)
+{
+    TestDatabase db(QStringLiteral("CREATE USER DEMO IDENTIFIED BY demo;\n"
+                                   "CREATE ROLE GERENTE IDENTIFIED BY Segredo42;\n"
+                                   "GRANT GERENTE TO DEMO;\n"
+                                   "CREATE ROLE OUTRA IDENTIFIED BY Outra42;\n"));
+    auto demo = db.login(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    struct Case {
+        const char* sql;
+        const char* messageStart;  // nullptr: accepted
+        const char* secret;        // never in the message
+    } cases[] = {
+        {"SET ROLE GERENTE IDENTIFIED BY Errada99", "ORA-01979: senha ausente ou inválida para a função 'GERENTE'", "Errada99"},
+        {"SET ROLE OUTRA IDENTIFIED BY Outra42", "ORA-01924", "Outra42"},
+        {"SET ROLE NENHUMA IDENTIFIED BY Nada42", "ORA-01919", "Nada42"},
+        {"SET ROLE GERENTE IDENTIFIED BY Segredo42", nullptr, "Segredo42"},
+    };
+    for (const Case& c : cases) {
+        const QString message = errorOf([&] { (void)run(*demo, QString::fromLatin1(c.sql)); });
+        if (c.messageStart)
+            EXPECT_TRUE(message.startsWith(QString::fromUtf8(c.messageStart))) << c.sql << ": " << message.toStdString();
+        else
+            EXPECT_EQ(message, QStringLiteral("<sem erro>")) << c.sql;
+        EXPECT_FALSE(message.contains(QString::fromLatin1(c.secret))) << c.sql;
+    }
+    EXPECT_EQ(demo->state().enabledRoles, QStringList{QStringLiteral("GERENTE")});
+}
+
+TEST(EmbeddedEngine, ApplicationRoleOfTheTestDatabase)
+{
+    TestDatabase db;
+    (void)run(db.connection(), QStringLiteral("SET ROLE ZELVA_USER IDENTIFIED BY ") + zelva::Settings::rolePassword());
+    EXPECT_EQ(db.state().enabledRoles, QStringList{QStringLiteral("ZELVA_USER")});
+}
+
+// --- values ------------------------------------------------------------------------
+
+TEST(EmbeddedEngine, EmptyTextIsNull)
+{
+    TestDatabase db(QStringLiteral("CREATE TABLE ZELVA.T (ID NUMBER(9), S VARCHAR2(10));\n"));
+    auto& c = db.connection();
+    (void)run(c, QStringLiteral("INSERT INTO ZELVA.T (ID, S) VALUES (1, :S)"), {{"S", QString()}});
+    (void)run(c, QStringLiteral("INSERT INTO ZELVA.T (ID, S) VALUES (2, :S)"), {{"S", QStringLiteral("")}});
+    (void)run(c, QStringLiteral("INSERT INTO ZELVA.T (ID, S) VALUES (3, '')"));
+    (void)run(c, QStringLiteral("INSERT INTO ZELVA.T (ID, S) VALUES (4, :S)"), {{"S", QStringLiteral(" ")}});
+    EXPECT_EQ(scalar(c, QStringLiteral("SELECT COUNT(*) FROM ZELVA.T WHERE S IS NULL")).toInt(), 3);
+}
+
+TEST(EmbeddedEngine, ValuesComeBackWithTheirTypes)
+{
+    TestDatabase db(QStringLiteral("CREATE TABLE ZELVA.T (I NUMBER(9), F NUMBER(15,2), S VARCHAR2(20), B BLOB);\n"));
+    auto& c = db.connection();
+    (void)run(c, QStringLiteral("INSERT INTO ZELVA.T VALUES (:I, :F, :S, :B)"),
+              {{"I", qint64(42)}, {"F", 12.5}, {"S", QStringLiteral("ação")}, {"B", QByteArray("\x00\x01", 2)}});
+    const Result r = run(c, QStringLiteral("SELECT I, F, S, B FROM ZELVA.T"));
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0][0].typeId(), QMetaType::LongLong);
+    EXPECT_EQ(r.rows[0][1].typeId(), QMetaType::Double);
+    EXPECT_EQ(r.rows[0][2].toString(), QStringLiteral("ação"));
+    EXPECT_EQ(r.rows[0][3].toByteArray(), QByteArray("\x00\x01", 2));
+}
+
+// --- transactions -------------------------------------------------------------------
+
+TEST(EmbeddedEngine, Transactions)
+{
+    TestDatabase db(QStringLiteral("CREATE TABLE ZELVA.T (ID NUMBER(9));\n"));
+    auto& c = db.connection();
+    auto other = db.login(QStringLiteral("ZELVA"), QString::fromLatin1(TestDatabase::kOwnerPassword));
+    c.startTransaction();
+    EXPECT_TRUE(c.inTransaction());
+    EXPECT_FALSE(errorOf([&] { c.startTransaction(); }).isEmpty());
+    (void)run(c, QStringLiteral("INSERT INTO ZELVA.T (ID) VALUES (1)"));
+    c.rollback();
+    EXPECT_FALSE(c.inTransaction());
+    EXPECT_EQ(scalar(*other, QStringLiteral("SELECT COUNT(*) FROM ZELVA.T")).toInt(), 0);
+
+    c.startTransaction();
+    (void)run(c, QStringLiteral("INSERT INTO ZELVA.T (ID) VALUES (2)"));
+    (void)run(c, QStringLiteral("COMMIT"));
+    EXPECT_FALSE(c.inTransaction());
+    EXPECT_EQ(scalar(*other, QStringLiteral("SELECT COUNT(*) FROM ZELVA.T")).toInt(), 1);
+
+    // Outside a transaction each statement stands on its own.
+    (void)run(c, QStringLiteral("INSERT INTO ZELVA.T (ID) VALUES (3)"));
+    EXPECT_EQ(scalar(*other, QStringLiteral("SELECT COUNT(*) FROM ZELVA.T")).toInt(), 2);
+}
+
+TEST(EmbeddedEngine, ErrorsCarryTheStatement)
+{
+    TestDatabase db;
+    const QString message = errorOf([&] { (void)run(db.connection(), QStringLiteral("SELECT X FROM ZELVA.NAO_HA")); });
+    EXPECT_TRUE(message.contains(QStringLiteral("no such table"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("SELECT X FROM ZELVA.NAO_HA"))) << message.toStdString();
+}
+
+// --- creating and opening ---------------------------------------------------------------
+
+TEST(EmbeddedEngine, OpeningAMissingFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("nao_existe.db"));
+    EXPECT_EQ(errorOf([&] { (void)EmbeddedConnection::open(path, QStringLiteral("ZELVA"), QStringLiteral("x")); }),
+              QStringLiteral("Banco de dados não encontrado: ") + path);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(EmbeddedEngine, CreateAppearsOnlyWhenWhole)
+{
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("bom.sql"));
+    const QString bad = dir.filePath(QStringLiteral("ruim.sql"));
+    QFile(good).open(QIODevice::WriteOnly);
+    {
+        QFile f(good);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("CREATE TABLE ZELVA.A (ID NUMBER(9));\nINSERT INTO ZELVA.A (ID) VALUES (1);\n");
+    }
+    {
+        QFile f(bad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("INSERT INTO ZELVA.NAO_HA (ID) VALUES (1);\n");
+    }
+    const QString file = dir.filePath(QStringLiteral("sub/novo.db"));
+    const QString message = errorOf([&] { EmbeddedConnection::create(file, {good, bad}, QStringLiteral("dono")); });
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Script ruim.sql"))) << message.toStdString();
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("sub"))).entryList(QDir::Files).isEmpty());
+
+    EmbeddedConnection::create(file, {good}, QStringLiteral("dono"));
+    auto c = EmbeddedConnection::open(file, QStringLiteral("zelva"), QStringLiteral("dono"));
+    EXPECT_EQ(scalar(*c, QStringLiteral("SELECT COUNT(*) FROM ZELVA.A")).toInt(), 1);
+    EXPECT_EQ(scalar(*c, QStringLiteral("SELECT DUMMY FROM DUAL")).toString(), QStringLiteral("X"));
+}
+
+TEST(EmbeddedEngine, RunScriptNamesTheFailingStatement)
+{
+    TestDatabase db;
+    const QString message = errorOf([&] {
+        db.connection().runScript(QStringLiteral("CREATE TABLE ZELVA.B (ID NUMBER(9));\nINSERT INTO ZELVA.C (ID) VALUES (1);\n"));
+    });
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Comando 2: "))) << message.toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+#include "SqlCase.h"
+
+namespace zelva::embedded::test {
+namespace {
+
+// 2026-03-05 is a Thursday; 2026-08-17 a Monday.
+#define THU_0305 "TO_DATE('05/03/2026 14:07:09', 'DD/MM/YYYY HH24:MI:SS')"
+#define MON_0817 "TO_DATE('17/08/2026 15:45:50', 'DD/MM/YYYY HH24:MI:SS')"
+#define AS_TEXT(expr) "TO_CHAR(" expr ", 'DD/MM/YYYY HH24:MI:SS')"
+#define DATE_OF(text) "TO_DATE('" text "', 'DD/MM/YYYY')"
+
+TEST(DateFunctions, ToCharOfDate)
+{
+    const SqlCase cases[] = {
+        {"TO_CHAR(" THU_0305 ", 'DD/MM/YYYY')", Kind::Text, "05/03/2026"},
+        {"TO_CHAR(" THU_0305 ", 'HH24:MI:SS')", Kind::Text, "14:07:09"},
+        {"TO_CHAR(" THU_0305 ", 'HH:MI AM')", Kind::Text, "02:07 PM"},
+        {"TO_CHAR(" THU_0305 ", 'HH12:MI am')", Kind::Text, "02:07 pm"},
+        {"TO_CHAR(" THU_0305 ", 'HH12 P.M.')", Kind::Text, "02 P.M."},
+        {"TO_CHAR(" THU_0305 ", 'YYYYMMDD')", Kind::Text, "20260305"},
+        {"TO_CHAR(" THU_0305 ", 'yyyy-mm-dd')", Kind::Text, "2026-03-05"},
+        {"TO_CHAR(" THU_0305 ", 'YY RR RRRR YYY Y')", Kind::Text, "26 26 2026 026 6"},
+        {"TO_CHAR(" THU_0305 ", 'D')", Kind::Text, "5"},
+        {"TO_CHAR(" THU_0305 ", 'DDD')", Kind::Text, "064"},
+        {"TO_CHAR(" THU_0305 ", 'Q')", Kind::Text, "1"},
+        {"TO_CHAR(" THU_0305 ", 'WW W IW')", Kind::Text, "10 1 10"},
+        {"TO_CHAR(" THU_0305 ", 'J')", Kind::Text, "2461105"},
+        {"TO_CHAR(" THU_0305 ", 'SSSSS')", Kind::Text, "50829"},
+        {"TO_CHAR(" THU_0305 ", 'CC')", Kind::Text, "21"},
+        {"TO_CHAR(" THU_0305 ", 'RM')", Kind::Text, "III "},
+        // names: English, in the case of the element, padded unless FM
+        {"TO_CHAR(" THU_0305 ", 'DAY')", Kind::Text, "THURSDAY "},
+        {"TO_CHAR(" THU_0305 ", 'Day')", Kind::Text, "Thursday "},
+        {"TO_CHAR(" THU_0305 ", 'FMDay')", Kind::Text, "Thursday"},
+        {"TO_CHAR(" THU_0305 ", 'DY Dy dy')", Kind::Text, "THU Thu thu"},
+        {"TO_CHAR(" THU_0305 ", 'MONTH')", Kind::Text, "MARCH    "},
+        {"TO_CHAR(" THU_0305 ", 'FMMonth')", Kind::Text, "March"},
+        {"TO_CHAR(" THU_0305 ", 'MON mon')", Kind::Text, "MAR mar"},
+        // FM switches padding off, a second FM back on
+        {"TO_CHAR(" THU_0305 ", 'FMDD/MM/YYYY')", Kind::Text, "5/3/2026"},
+        {"TO_CHAR(" THU_0305 ", 'FMDD/FMMM/YYYY')", Kind::Text, "5/03/2026"},
+        {"TO_CHAR(" THU_0305 ", '\"Dia \"DD\" de \"FMMonth')", Kind::Text, "Dia 05 de March"},
+        {"TO_CHAR(" THU_0305 ", 'DD.MM;YYYY, HH24')", Kind::Text, "05.03;2026, 14"},
+        {"TO_CHAR(TO_DATE('01/01/2026 00:15', 'DD/MM/YYYY HH24:MI'), 'HH:MI AM')", Kind::Text, "12:15 AM"},
+        {"TO_CHAR(TO_DATE('01/01/2026 12:15', 'DD/MM/YYYY HH24:MI'), 'HH:MI AM')", Kind::Text, "12:15 PM"},
+        // a day number, and text read with the session's format
+        {"TO_CHAR(2.5, 'DD/MM/YYYY HH24:MI')", Kind::Text, "01/01/1900 12:00"},
+        {"TO_CHAR('05/03/2026', 'DD/MM/YYYY')", Kind::Text, "05/03/2026"},
+        {"TO_CHAR(" THU_0305 ", 'DD/MM/YYYY XX')", Kind::Error, "ORA-01821"},
+        {"TO_CHAR(" THU_0305 ", 'DD\"abc')", Kind::Error, "ORA-01821"},
+        {"TO_CHAR(" THU_0305 ", 'DD', 'NLS_DATE_LANGUAGE = PORTUGUESE')", Kind::Error, "ORA-12702"},
+        {"TO_CHAR(" THU_0305 ", 'DD', 'NLS_DATE_LANGUAGE = AMERICAN')", Kind::Text, "05"},
+    };
+    runCases(cases);
+}
+
+TEST(DateFunctions, ToDate)
+{
+    const SqlCase cases[] = {
+        {DATE_OF("30/12/1899"), Kind::Real, "0"},
+        {DATE_OF("01/01/1900"), Kind::Real, "2"},
+        {"TO_DATE('01/01/1900 12:00', 'DD/MM/YYYY HH24:MI')", Kind::Real, "2.5"},
+        {AS_TEXT("TO_DATE('25/12/2025 23:59:58', 'dd/MM/YYYY HH24:MI:ss')"), Kind::Text, "25/12/2025 23:59:58"},
+        {AS_TEXT("TO_DATE('05032026', 'DDMMYYYY')"), Kind::Text, "05/03/2026 00:00:00"},
+        {AS_TEXT("TO_DATE('5/3/2026', 'DD/MM/YYYY')"), Kind::Text, "05/03/2026 00:00:00"},
+        {AS_TEXT("TO_DATE('05-MAR-2026', 'DD-MON-YYYY')"), Kind::Text, "05/03/2026 00:00:00"},
+        {AS_TEXT("TO_DATE('5 march 2026', 'DD MONTH YYYY')"), Kind::Text, "05/03/2026 00:00:00"},
+        {AS_TEXT("TO_DATE('2026-03-05T10:00', 'YYYY-MM-DD\"T\"HH24:MI')"), Kind::Text, "05/03/2026 10:00:00"},
+        {AS_TEXT("TO_DATE('01/01/2026 01:00 PM', 'DD/MM/YYYY HH:MI AM')"), Kind::Text, "01/01/2026 13:00:00"},
+        {AS_TEXT("TO_DATE('01/01/2026 12:30 AM', 'DD/MM/YYYY HH:MI AM')"), Kind::Text, "01/01/2026 00:30:00"},
+        {AS_TEXT("TO_DATE('2026 064', 'YYYY DDD')"), Kind::Text, "05/03/2026 00:00:00"},
+        {AS_TEXT("TO_DATE('2461105', 'J')"), Kind::Text, "05/03/2026 00:00:00"},
+        // the session's format, DD/MM/RRRR
+        {AS_TEXT("TO_DATE('15/03/2026')"), Kind::Text, "15/03/2026 00:00:00"},
+        {AS_TEXT("TO_DATE('15/03/26')"), Kind::Text, "15/03/2026 00:00:00"},
+        // the text may stop before the model; what it leaves out is
+        // midnight, day 1, the current month and year
+        {AS_TEXT("TO_DATE('25/12/2025', 'DD/MM/YYYY HH24:MI:SS')"), Kind::Text, "25/12/2025 00:00:00"},
+        {AS_TEXT("TO_DATE('2020', 'YYYY')"), Kind::Text, "01/03/2020 00:00:00"},
+        {AS_TEXT("TO_DATE('10:00', 'HH24:MI')"), Kind::Text, "01/03/2026 10:00:00"},
+        // RR: the century nearest to 2026
+        {AS_TEXT("TO_DATE('15/03/49', 'DD/MM/RR')"), Kind::Text, "15/03/2049 00:00:00"},
+        {AS_TEXT("TO_DATE('15/03/50', 'DD/MM/RR')"), Kind::Text, "15/03/1950 00:00:00"},
+        {AS_TEXT("TO_DATE('15/03/99', 'DD/MM/RR')"), Kind::Text, "15/03/1999 00:00:00"},
+        {AS_TEXT("TO_DATE('15/03/00', 'DD/MM/RRRR')"), Kind::Text, "15/03/2000 00:00:00"},
+        {AS_TEXT("TO_DATE('15/03/1949', 'DD/MM/RR')"), Kind::Text, "15/03/1949 00:00:00"},
+        {"TO_CHAR(TO_DATE('15/03/0049', 'DD/MM/RRRR'), 'YYYY')", Kind::Text, "0049"},
+        {"TO_CHAR(TO_DATE('15/03/49', 'DD/MM/YYYY'), 'YYYY')", Kind::Text, "0049"},
+        {"TO_CHAR(TO_DATE('15/03/99', 'DD/MM/YY'), 'YYYY')", Kind::Text, "2099"},
+        {"TO_DATE('', 'DD/MM/YYYY')", Kind::Null, ""},
+        {"TO_DATE(NULL)", Kind::Null, ""},
+        {"TO_DATE('01/01/2026', NULL)", Kind::Null, ""},
+        // each error names the text
+        {"TO_DATE('31/02/2026', 'DD/MM/YYYY')", Kind::Error, "ORA-01847"},
+        {"TO_DATE('31/02/2026', 'DD/MM/YYYY')", Kind::Error, "\"31/02/2026\""},
+        {"TO_DATE('01/13/2026', 'DD/MM/YYYY')", Kind::Error, "ORA-01843"},
+        {"TO_DATE('01-XYZ-2026', 'DD-MON-YYYY')", Kind::Error, "ORA-01843"},
+        {"TO_DATE('aa/01/2026', 'DD/MM/YYYY')", Kind::Error, "ORA-01858"},
+        {"TO_DATE('01/01/2026 10', 'DD/MM/YYYY')", Kind::Error, "ORA-01830"},
+        {"TO_DATE('01/01/2026 25:00', 'DD/MM/YYYY HH24:MI')", Kind::Error, "ORA-01850"},
+        {"TO_DATE('01/01/2026 10:60', 'DD/MM/YYYY HH24:MI')", Kind::Error, "ORA-01851"},
+        {"TO_DATE('01/01/2026 13:00', 'DD/MM/YYYY HH:MI')", Kind::Error, "ORA-01849"},
+        {"TO_DATE('01/01/0000', 'DD/MM/YYYY')", Kind::Error, "ORA-01841"},
+        {"TO_DATE('01/01/2026', 'DD/MM/YYYY Q')", Kind::Error, "ORA-01820"},
+        {"TO_DATE('01/01/2026', 'DD/MM/ZZZZ')", Kind::Error, "ORA-01821"},
+    };
+    runCases(cases);
+}
+
+TEST(DateFunctions, TruncAndRoundOfDate)
+{
+    const SqlCase cases[] = {
+        {AS_TEXT("TRUNC(" MON_0817 ")"), Kind::Text, "17/08/2026 00:00:00"},
+        {AS_TEXT("TRUNC(" MON_0817 ", 'DD')"), Kind::Text, "17/08/2026 00:00:00"},
+        {AS_TEXT("TRUNC(" MON_0817 ", 'MM')"), Kind::Text, "01/08/2026 00:00:00"},
+        {AS_TEXT("TRUNC(" MON_0817 ", 'month')"), Kind::Text, "01/08/2026 00:00:00"},
+        {AS_TEXT("TRUNC(" MON_0817 ", 'YYYY')"), Kind::Text, "01/01/2026 00:00:00"},
+        {AS_TEXT("TRUNC(" MON_0817 ", 'YEAR')"), Kind::Text, "01/01/2026 00:00:00"},
+        {AS_TEXT("TRUNC(" MON_0817 ", 'Q')"), Kind::Text, "01/07/2026 00:00:00"},
+        {AS_TEXT("TRUNC(" MON_0817 ", 'HH')"), Kind::Text, "17/08/2026 15:00:00"},
+        {AS_TEXT("TRUNC(" MON_0817 ", 'HH24')"), Kind::Text, "17/08/2026 15:00:00"},
+        {AS_TEXT("TRUNC(" MON_0817 ", 'MI')"), Kind::Text, "17/08/2026 15:45:00"},
+        {AS_TEXT("TRUNC(" MON_0817 ", 'D')"), Kind::Text, "16/08/2026 00:00:00"},
+        {AS_TEXT("TRUNC(" MON_0817 ", 'IW')"), Kind::Text, "17/08/2026 00:00:00"},
+        {AS_TEXT("TRUNC(" MON_0817 ", 'WW')"), Kind::Text, "13/08/2026 00:00:00"},
+        {AS_TEXT("TRUNC(" MON_0817 ", 'W')"), Kind::Text, "15/08/2026 00:00:00"},
+        {AS_TEXT("TRUNC(" MON_0817 ", 'CC')"), Kind::Text, "01/01/2001 00:00:00"},
+        {AS_TEXT("ROUND(" MON_0817 ")"), Kind::Text, "18/08/2026 00:00:00"},
+        {AS_TEXT("ROUND(" MON_0817 ", 'YYYY')"), Kind::Text, "01/01/2027 00:00:00"},
+        {AS_TEXT("ROUND(" THU_0305 ", 'YYYY')"), Kind::Text, "01/01/2026 00:00:00"},
+        {AS_TEXT("ROUND(" MON_0817 ", 'MM')"), Kind::Text, "01/09/2026 00:00:00"},
+        {AS_TEXT("ROUND(" THU_0305 ", 'MM')"), Kind::Text, "01/03/2026 00:00:00"},
+        {AS_TEXT("ROUND(" MON_0817 ", 'Q')"), Kind::Text, "01/10/2026 00:00:00"},
+        {AS_TEXT("ROUND(" MON_0817 ", 'HH')"), Kind::Text, "17/08/2026 16:00:00"},
+        {AS_TEXT("ROUND(" MON_0817 ", 'MI')"), Kind::Text, "17/08/2026 15:46:00"},
+        {AS_TEXT("ROUND(" MON_0817 ", 'D')"), Kind::Text, "16/08/2026 00:00:00"},
+        {AS_TEXT("ROUND(" THU_0305 ", 'DD')"), Kind::Text, "06/03/2026 00:00:00"},
+        {"TRUNC(" MON_0817 ", NULL)", Kind::Null, ""},
+        {"TRUNC(NULL, 'MM')", Kind::Null, ""},
+        {"TRUNC(" MON_0817 ", 'XX')", Kind::Error, "ORA-01821"},
+        {"ROUND(" MON_0817 ", 'XX')", Kind::Error, "ORA-01821"},
+        // a date bound as text, in the session's format
+        {AS_TEXT("TRUNC('17/08/2026')"), Kind::Text, "17/08/2026 00:00:00"},
+        {"TRUNC('12.5')", Kind::Real, "12"},
+        {"TRUNC('abc')", Kind::Error, "ORA-01722"},
+        // days between dates, as the screens count them
+        {"TRUNC(" MON_0817 ") - TRUNC(" THU_0305 ")", Kind::Real, "165"},
+    };
+    runCases(cases);
+}
+
+TEST(DateFunctions, CalendarArithmetic)
+{
+    const SqlCase cases[] = {
+        {AS_TEXT("ADD_MONTHS(" DATE_OF("15/01/2026") ", 1)"), Kind::Text, "15/02/2026 00:00:00"},
+        {AS_TEXT("ADD_MONTHS(" DATE_OF("15/01/2026") ", -1)"), Kind::Text, "15/12/2025 00:00:00"},
+        {AS_TEXT("ADD_MONTHS(" DATE_OF("15/01/2026") ", 1.9)"), Kind::Text, "15/02/2026 00:00:00"},
+        {AS_TEXT("ADD_MONTHS(TO_DATE('10/01/2026 08:30', 'DD/MM/YYYY HH24:MI'), 12)"), Kind::Text, "10/01/2027 08:30:00"},
+        // from the 31st, and the last day of a month stays the last
+        {AS_TEXT("ADD_MONTHS(" DATE_OF("31/01/2026") ", 1)"), Kind::Text, "28/02/2026 00:00:00"},
+        {AS_TEXT("ADD_MONTHS(" DATE_OF("31/01/2024") ", 1)"), Kind::Text, "29/02/2024 00:00:00"},
+        {AS_TEXT("ADD_MONTHS(" DATE_OF("28/02/2026") ", 1)"), Kind::Text, "31/03/2026 00:00:00"},
+        {AS_TEXT("ADD_MONTHS(" DATE_OF("30/04/2026") ", 1)"), Kind::Text, "31/05/2026 00:00:00"},
+        {AS_TEXT("ADD_MONTHS(" DATE_OF("29/03/2026") ", -1)"), Kind::Text, "28/02/2026 00:00:00"},
+        {"TO_CHAR(ADD_MONTHS('31/01/2026', 1), 'DD/MM/YYYY')", Kind::Text, "28/02/2026"},
+        {"ADD_MONTHS(NULL, 1)", Kind::Null, ""},
+        {"ADD_MONTHS(" DATE_OF("31/01/2026") ", NULL)", Kind::Null, ""},
+        {AS_TEXT("LAST_DAY(" DATE_OF("15/02/2024") ")"), Kind::Text, "29/02/2024 00:00:00"},
+        {AS_TEXT("LAST_DAY(" THU_0305 ")"), Kind::Text, "31/03/2026 14:07:09"},
+        {"LAST_DAY(NULL)", Kind::Null, ""},
+        {"MONTHS_BETWEEN(" DATE_OF("15/03/2026") ", " DATE_OF("15/01/2026") ")", Kind::Real, "2"},
+        {"MONTHS_BETWEEN(" DATE_OF("01/01/2026") ", " DATE_OF("01/03/2026") ")", Kind::Real, "-2"},
+        {"MONTHS_BETWEEN(" DATE_OF("31/03/2026") ", " DATE_OF("28/02/2026") ")", Kind::Real, "1"},
+        {"MONTHS_BETWEEN(" DATE_OF("16/01/2026") ", " DATE_OF("15/01/2026") ")", Kind::Real, "0.03225806451612903"},
+        {"MONTHS_BETWEEN(NULL, " DATE_OF("15/01/2026") ")", Kind::Null, ""},
+        {AS_TEXT("NEXT_DAY(" THU_0305 ", 'MONDAY')"), Kind::Text, "09/03/2026 14:07:09"},
+        {AS_TEXT("NEXT_DAY(" THU_0305 ", 'thu')"), Kind::Text, "12/03/2026 14:07:09"},
+        {"NEXT_DAY(" THU_0305 ", 'SEGUNDA')", Kind::Error, "ORA-01846"},
+        {"NEXT_DAY(" THU_0305 ", NULL)", Kind::Null, ""},
+    };
+    runCases(cases);
+}
+
+}  // namespace
+}  // namespace zelva::embedded::test

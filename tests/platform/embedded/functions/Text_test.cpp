@@ -1,0 +1,168 @@
+#include "SqlCase.h"
+
+namespace zelva::embedded::test {
+namespace {
+
+TEST(TextFunctions, Substr)
+{
+    const SqlCase cases[] = {
+        {"SUBSTR('abcdefg', 1, 3)", Kind::Text, "abc"},
+        {"SUBSTR('abcdefg', 3)", Kind::Text, "cdefg"},
+        {"SUBSTR('abcdefg', 7)", Kind::Text, "g"},
+        {"SUBSTR('abc', 1, 10)", Kind::Text, "abc"},
+        {"SUBSTR(12345, 2, 3)", Kind::Text, "234"},
+        {"SUBSTR('abcdefg', 2.9, 1.9)", Kind::Text, "b"},
+        {"SUBSTR('ação', 2, 2)", Kind::Text, "çã"},
+        // position 0 is 1, a negative one counts from the end
+        {"SUBSTR('abcdefg', 0, 3)", Kind::Text, "abc"},
+        {"SUBSTR('abcdefg', -3)", Kind::Text, "efg"},
+        {"SUBSTR('abcdefg', -3, 2)", Kind::Text, "ef"},
+        {"SUBSTR('abcdefg', -7, 1)", Kind::Text, "a"},
+        {"SUBSTR('abcdefg', -8)", Kind::Null, ""},
+        {"SUBSTR('abcdefg', 8)", Kind::Null, ""},
+        // a length below 1 gives NULL
+        {"SUBSTR('abcdefg', 2, 0)", Kind::Null, ""},
+        {"SUBSTR('abcdefg', 2, -1)", Kind::Null, ""},
+        {"SUBSTR(NULL, 1)", Kind::Null, ""},
+        {"SUBSTR('', 1)", Kind::Null, ""},
+        {"SUBSTR('abc', NULL)", Kind::Null, ""},
+        {"SUBSTR('abc', 1, NULL)", Kind::Null, ""},
+    };
+    runCases(cases);
+}
+
+TEST(TextFunctions, Instr)
+{
+    const SqlCase cases[] = {
+        {"INSTR('banana', 'an')", Kind::Integer, "2"},
+        {"INSTR('banana', 'an', 3)", Kind::Integer, "4"},
+        {"INSTR('banana', 'an', 1, 2)", Kind::Integer, "4"},
+        {"INSTR('banana', 'an', 1, 3)", Kind::Integer, "0"},
+        {"INSTR('banana', 'x')", Kind::Integer, "0"},
+        {"INSTR('ação', 'ã')", Kind::Integer, "3"},
+        {"INSTR(12345, 3)", Kind::Integer, "3"},
+        // backwards from a negative position
+        {"INSTR('banana', 'an', -1)", Kind::Integer, "4"},
+        {"INSTR('banana', 'an', -1, 2)", Kind::Integer, "2"},
+        {"INSTR('banana', 'a', -2)", Kind::Integer, "4"},
+        {"INSTR('banana', 'b', -7)", Kind::Integer, "0"},
+        {"INSTR('banana', 'a', 0)", Kind::Integer, "0"},
+        {"INSTR('banana', 'a', 10)", Kind::Integer, "0"},
+        {"INSTR('banana', 'a', 1, 0)", Kind::Error, "ORA-01428"},
+        {"INSTR(NULL, 'a')", Kind::Null, ""},
+        {"INSTR('banana', '')", Kind::Null, ""},
+    };
+    runCases(cases);
+}
+
+TEST(TextFunctions, Length)
+{
+    const SqlCase cases[] = {
+        {"LENGTH('abc')", Kind::Integer, "3"},
+        {"LENGTH('ação')", Kind::Integer, "4"},
+        {"LENGTH(' ')", Kind::Integer, "1"},
+        {"LENGTH(123)", Kind::Integer, "3"},
+        {"LENGTH(0.5)", Kind::Integer, "2"},
+        {"LENGTH('')", Kind::Null, ""},
+        {"LENGTH(NULL)", Kind::Null, ""},
+    };
+    runCases(cases);
+}
+
+TEST(TextFunctions, Pad)
+{
+    const SqlCase cases[] = {
+        {"LPAD('7', 3, '0')", Kind::Text, "007"},
+        {"LPAD('abc', 5)", Kind::Text, "  abc"},
+        {"LPAD('ab', 7, 'xy')", Kind::Text, "xyxyxab"},
+        {"LPAD(42, 5, 0)", Kind::Text, "00042"},
+        {"RPAD('ab', 5, '*')", Kind::Text, "ab***"},
+        {"RPAD(' ', 2)", Kind::Text, "  "},
+        {"RPAD('ação', 6, '.')", Kind::Text, "ação.."},
+        {"LPAD('abc', 3.7, '*')", Kind::Text, "abc"},
+        // cut to n when longer
+        {"LPAD('abcdef', 2)", Kind::Text, "ab"},
+        {"RPAD('abcdef', 2)", Kind::Text, "ab"},
+        {"LPAD('abc', 0)", Kind::Null, ""},
+        {"RPAD('abc', -1)", Kind::Null, ""},
+        {"LPAD(NULL, 3)", Kind::Null, ""},
+        {"LPAD('', 3, 'x')", Kind::Null, ""},
+        {"LPAD('a', 3, NULL)", Kind::Null, ""},
+        {"RPAD('a', NULL)", Kind::Null, ""},
+    };
+    runCases(cases);
+}
+
+TEST(TextFunctions, Trim)
+{
+    const SqlCase cases[] = {
+        {"TRIM('  a b  ')", Kind::Text, "a b"},
+        {"TRIM('xxaxx', 'x')", Kind::Text, "a"},
+        {"LTRIM('  a ')", Kind::Text, "a "},
+        {"RTRIM(' a  ')", Kind::Text, " a"},
+        {"LTRIM('xxyab', 'xy')", Kind::Text, "ab"},
+        {"RTRIM('abxyx', 'xy')", Kind::Text, "ab"},
+        {"TRIM(12)", Kind::Text, "12"},
+        // nothing left is NULL
+        {"TRIM('   ')", Kind::Null, ""},
+        {"LTRIM('aaa', 'a')", Kind::Null, ""},
+        {"TRIM('')", Kind::Null, ""},
+        {"TRIM(NULL)", Kind::Null, ""},
+        {"RTRIM('abc', NULL)", Kind::Null, ""},
+    };
+    runCases(cases);
+}
+
+TEST(TextFunctions, Case)
+{
+    const SqlCase cases[] = {
+        {"UPPER('ação')", Kind::Text, "AÇÃO"},
+        {"LOWER('AÇÃO')", Kind::Text, "ação"},
+        {"UPPER(1.5)", Kind::Text, "1.5"},
+        {"INITCAP('joão da SILVA')", Kind::Text, "João Da Silva"},
+        {"INITCAP('o''brien-smith 2x')", Kind::Text, "O'Brien-Smith 2x"},
+        {"UPPER('')", Kind::Null, ""},
+        {"LOWER(NULL)", Kind::Null, ""},
+        {"INITCAP(NULL)", Kind::Null, ""},
+    };
+    runCases(cases);
+}
+
+TEST(TextFunctions, ReplaceTranslate)
+{
+    const SqlCase cases[] = {
+        {"REPLACE('banana', 'an', 'AN')", Kind::Text, "bANANa"},
+        {"REPLACE('1.234,5', '.', '')", Kind::Text, "1234,5"},
+        {"REPLACE('banana', 'a')", Kind::Text, "bnn"},
+        {"REPLACE('banana', 'a', NULL)", Kind::Text, "bnn"},
+        {"REPLACE('banana', NULL, 'x')", Kind::Text, "banana"},
+        {"REPLACE('aaa', 'a')", Kind::Null, ""},
+        {"REPLACE(NULL, 'a', 'b')", Kind::Null, ""},
+        {"TRANSLATE('ação', 'çã', 'ca')", Kind::Text, "acao"},
+        {"TRANSLATE('abcde', 'abc', 'x')", Kind::Text, "xde"},
+        {"TRANSLATE('12.345-6', '0.-', '0')", Kind::Text, "123456"},
+        // an empty "to" is NULL, so the whole result is
+        {"TRANSLATE('abc-123', '-', '')", Kind::Null, ""},
+        {"TRANSLATE(NULL, 'a', 'b')", Kind::Null, ""},
+    };
+    runCases(cases);
+}
+
+TEST(TextFunctions, ChrAscii)
+{
+    const SqlCase cases[] = {
+        {"CHR(65)", Kind::Text, "A"},
+        {"CHR(199)", Kind::Text, "Ç"},
+        {"CHR(65.9)", Kind::Text, "A"},
+        {"ASCII('A')", Kind::Integer, "65"},
+        {"ASCII('Abc')", Kind::Integer, "65"},
+        {"ASCII('Ç')", Kind::Integer, "199"},
+        {"CHR(NULL)", Kind::Null, ""},
+        {"ASCII('')", Kind::Null, ""},
+        {"CHR(-1)", Kind::Error, "ORA-01428"},
+    };
+    runCases(cases);
+}
+
+}  // namespace
+}  // namespace zelva::embedded::test

@@ -1,0 +1,142 @@
+// The translated text run on a bare SQLite database: the rows must be the
+// ones Oracle gives for the original text.
+#include "platform/embedded/Translator.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+using namespace zelva::embedded;
+
+namespace {
+
+// Stand-in of the engine's ora_concat: NULL counts as '', and Oracle has no
+// empty text, so an empty result is NULL.
+void oraConcat(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    std::string out;
+    for (int i = 0; i < argc; ++i)
+        if (const auto* text = sqlite3_value_text(argv[i]))
+            out += reinterpret_cast<const char*>(text);
+    if (out.empty())
+        sqlite3_result_null(ctx);
+    else
+        sqlite3_result_text(ctx, out.c_str(), int(out.size()), SQLITE_TRANSIENT);
+}
+
+class Db {
+public:
+    Db()
+    {
+        sqlite3_open(":memory:", &m_db);
+        sqlite3_create_function(m_db, "ora_concat", -1, SQLITE_UTF8, nullptr, oraConcat, nullptr, nullptr);
+        exec("CREATE TABLE DUAL (DUMMY TEXT); INSERT INTO DUAL VALUES ('X');"
+             "CREATE TABLE \"ZELVA.CLIENTE\" (ID INTEGER, NOME TEXT);"
+             "INSERT INTO \"ZELVA.CLIENTE\" VALUES (1, 'Ana'), (2, 'Bia'), (3, 'Caio'), (4, NULL);"
+             "CREATE TABLE \"ZELVA.FONE\" (CLIENTE INTEGER, TIPO TEXT, NUMERO TEXT);"
+             "INSERT INTO \"ZELVA.FONE\" VALUES (1, 'C', '111'), (1, 'R', '112'), (2, 'R', '222'), (3, 'C', '333');"
+             "CREATE TABLE \"ZELVA.CIDADE\" (CLIENTE INTEGER, NOME TEXT);"
+             "INSERT INTO \"ZELVA.CIDADE\" VALUES (1, 'Recife'), (3, 'Natal');");
+    }
+    ~Db() { sqlite3_close(m_db); }
+    void exec(const std::string& sql)
+    {
+        char* err = nullptr;
+        if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+            ADD_FAILURE() << sql << ": " << (err ? err : "?");
+            sqlite3_free(err);
+        }
+    }
+    // Rows as "a,b;c,d" with NULL as "-".
+    std::string rows(const std::string& sql)
+    {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << sql << ": " << sqlite3_errmsg(m_db);
+            return {};
+        }
+        std::string out;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            if (!out.empty())
+                out += ';';
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                if (c)
+                    out += ',';
+                const auto* text = sqlite3_column_text(st, c);
+                out += text ? reinterpret_cast<const char*>(text) : "-";
+            }
+        }
+        sqlite3_finalize(st);
+        return out;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+std::string sqliteText(const char* oracle)
+{
+    return translate(QString::fromUtf8(oracle), Catalog{}).sql.toStdString();
+}
+
+}  // namespace
+
+TEST(TranslatorSemantics, Rows)
+{
+    static const struct {
+        const char* what;
+        const char* oracle;
+        const char* rows;
+    } cases[] = {
+        // (+) on a constant keeps the customers without such a phone: in the
+        // WHERE it would drop them.
+        {"outer join with a condition on the joined table",
+         "select c.id, f.numero from zelva.cliente c, zelva.fone f where c.id = f.cliente(+) and f.tipo(+) = 'C' order by c.id",
+         "1,111;2,-;3,333;4,-"},
+        {"two outer joins", "select c.id, f.numero, d.nome from zelva.cliente c, zelva.fone f, zelva.cidade d "
+                            "where f.cliente(+) = c.id and f.tipo(+) = 'R' and d.cliente(+) = c.id order by c.id",
+         "1,112,Recife;2,222,-;3,-,Natal;4,-,-"},
+        {"outer join and an inner condition", "select c.nome, f.numero from zelva.cliente c, zelva.fone f "
+                                              "where c.id = f.cliente(+) and c.id >= 2 order by 1",
+         "Bia,222;Caio,333;-,-"},
+        // ROWNUM picks the rows before COUNT counts them.
+        {"count under ROWNUM", "select count(*) from zelva.fone where rownum <= 2", "2"},
+        {"existence check", "select count(*) from zelva.fone where cliente = 1 and rownum = 1", "1"},
+        // ... and before ORDER BY sorts them: the first two read, sorted.
+        {"order under ROWNUM", "select id from zelva.cliente where rownum <= 2 order by id desc", "2;1"},
+        {"order under ROWNUM over a join",
+         "select c.id, f.numero from zelva.cliente c, zelva.fone f where c.id = f.cliente and rownum < 3 order by f.numero desc",
+         "1,112;1,111"},
+        {"ROWNUM in a subquery", "select nome from zelva.cliente where id = (select cliente from zelva.fone where tipo = 'R' and rownum = 1)",
+         "Ana"},
+        {"top-N over an ordered subquery", "select * from (select id, nome from zelva.cliente order by nome desc) where rownum <= 2",
+         "4,-;3,Caio"},
+        {"ROWNUM = 2 is never true", "select id from zelva.cliente where rownum = 2", ""},
+        {"NULL in a concatenation", "select 'a' || nome || 'b' from zelva.cliente where id >= 3 order by id", "aCaiob;ab"},
+        {"concatenation of NULLs is NULL", "select nome || null from zelva.cliente where id = 4", "-"},
+        {"'' is NULL", "select count(*) from zelva.cliente where nome = ''", "0"},
+        {"'' is NULL in a function", "select coalesce('', 'x') from dual", "x"},
+        {"NULL sorts last", "select nome from zelva.cliente order by nome", "Ana;Bia;Caio;-"},
+        {"NULL sorts first descending", "select nome from zelva.cliente order by nome desc", "-;Caio;Bia;Ana"},
+        {"MINUS", "select id from zelva.cliente minus select cliente from zelva.fone order by 1", "4"},
+    };
+    Db db;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ": " + c.oracle);
+        const std::string sql = sqliteText(c.oracle);
+        EXPECT_EQ(db.rows(sql), c.rows) << sql;
+    }
+}
+
+// Oracle's bare alias of a target, and DELETE without FROM, run as written.
+TEST(TranslatorSemantics, Targets)
+{
+    Db db;
+    db.exec(sqliteText("update zelva.fone f set f.numero = f.numero || '9' where f.tipo = 'C'"));
+    db.exec(sqliteText("insert into zelva.fone f (cliente, tipo, numero) values (4, 'C', '444')"));
+    db.exec(sqliteText("delete zelva.fone where tipo = 'R'"));
+    db.exec(sqliteText("delete from zelva.fone x where x.cliente = 3"));
+    EXPECT_EQ(db.rows(sqliteText("select cliente, numero from zelva.fone order by cliente")), "1,1119;4,444");
+}

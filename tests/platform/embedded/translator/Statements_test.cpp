@@ -1,0 +1,265 @@
+#include "platform/embedded/Translator.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Errors.h"
+
+using namespace zelva::embedded;
+using Kind = Translation::Kind;
+
+namespace {
+
+Catalog catalog()
+{
+    Catalog c;
+    c.isPackage = [](const QString& q) { return q == u"ZELVA.PKG_ZELVA"; };
+    c.isProcedure = [](const QString& q) { return q == u"ZELVA.SET_NLS_PARAMETERS"; };
+    return c;
+}
+
+std::string expectError(const char* oracle)
+{
+    try {
+        (void)translate(QString::fromUtf8(oracle), catalog());
+    } catch (const zelva::EDatabaseError& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
+struct KindCase {
+    const char* oracle;
+    Kind kind;
+    const char* name;
+    const char* password;
+    const char* grantee;
+    qint64 start, increment;
+};
+
+}  // namespace
+
+TEST(TranslatorKinds, MainPath)
+{
+    static const KindCase cases[] = {
+        {"SET ROLE ZELVA_USER IDENTIFIED BY ABC123", Kind::SetRole, "ZELVA_USER", "ABC123", "", 1, 1},
+        {"set role zelva_user identified by \"Abc 1\"", Kind::SetRole, "ZELVA_USER", "Abc 1", "", 1, 1},
+        {"SET ROLE zelva_user", Kind::SetRole, "ZELVA_USER", "", "", 1, 1},
+        {"CREATE USER zelva_u IDENTIFIED BY Senha1 DEFAULT TABLESPACE users QUOTA UNLIMITED ON users", Kind::CreateUser,
+         "ZELVA_U", "Senha1", "", 1, 1},
+        {"CREATE ROLE zelva_user IDENTIFIED BY abc123", Kind::CreateRole, "ZELVA_USER", "abc123", "", 1, 1},
+        {"CREATE ROLE zelva_leitura", Kind::CreateRole, "ZELVA_LEITURA", "", "", 1, 1},
+        {"CREATE ROLE zelva_leitura NOT IDENTIFIED", Kind::CreateRole, "ZELVA_LEITURA", "", "", 1, 1},
+        {"GRANT zelva_user TO zelva_u", Kind::Grant, "ZELVA_USER", "", "ZELVA_U", 1, 1},
+        {"GRANT zelva_user TO zelva_u WITH ADMIN OPTION", Kind::Grant, "ZELVA_USER", "", "ZELVA_U", 1, 1},
+        {"GRANT SELECT, UPDATE ON zelva.t TO zelva_user", Kind::Nothing, "", "", "", 1, 1},
+        {"GRANT CREATE SESSION TO zelva_u", Kind::Nothing, "", "", "", 1, 1},
+        {"CREATE SEQUENCE zelva.seq_x", Kind::CreateSequence, "ZELVA.SEQ_X", "", "", 1, 1},
+        {"create sequence Seq_Y start with 100 increment by 5 minvalue 1 maxvalue 999999 nocache nocycle order",
+         Kind::CreateSequence, "SEQ_Y", "", "", 100, 5},
+        {"CREATE SEQUENCE zelva.seq_z INCREMENT BY -1 START WITH -10 CACHE 20", Kind::CreateSequence, "ZELVA.SEQ_Z", "", "", -10, -1},
+        {"DROP SEQUENCE zelva.seq_x", Kind::DropSequence, "ZELVA.SEQ_X", "", "", 1, 1},
+        {"COMMENT ON TABLE zelva.t IS 'Títulos; a pagar'", Kind::Nothing, "", "", "", 1, 1},
+        {"COMMENT ON COLUMN zelva.t.a IS ''", Kind::Nothing, "", "", "", 1, 1},
+        {"COMMIT", Kind::Commit, "", "", "", 1, 1},
+        {"commit work", Kind::Commit, "", "", "", 1, 1},
+        {"ROLLBACK", Kind::Rollback, "", "", "", 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.oracle);
+        try {
+            const Translation t = translate(QString::fromUtf8(c.oracle), catalog());
+            EXPECT_EQ(int(t.kind), int(c.kind));
+            EXPECT_EQ(t.name.toStdString(), c.name);
+            EXPECT_EQ(t.password.toStdString(), c.password);
+            EXPECT_EQ(t.grantee.toStdString(), c.grantee);
+            EXPECT_EQ(t.start, c.start);
+            EXPECT_EQ(t.increment, c.increment);
+        } catch (const zelva::EDatabaseError& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+}
+
+TEST(TranslatorKinds, Errors)
+{
+    static const struct {
+        const char* oracle;
+        const char* error;
+    } cases[] = {
+        {"CREATE SEQUENCE s INCREMENT BY 0", "INCREMENT BY"},
+        {"CREATE SEQUENCE s START WITH x", "START WITH"},
+        {"CREATE SEQUENCE s KEEP", "CREATE SEQUENCE"},
+        {"CREATE USER u", "IDENTIFIED BY"},
+        {"CREATE USER u IDENTIFIED EXTERNALLY", "IDENTIFIED EXTERNALLY"},
+        {"GRANT a, b TO u", "GRANT"},
+        {"GRANT a TO u, v", "GRANT"},
+        {"SET ROLE a, b", "SET ROLE"},
+        {"SET TRANSACTION READ ONLY", "SET"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.oracle);
+        EXPECT_NE(expectError(c.oracle).find(c.error), std::string::npos) << expectError(c.oracle);
+    }
+}
+
+namespace {
+
+struct StepCase {
+    BlockStep::Kind kind;
+    const char* sql;
+    const char* routine;
+};
+
+}  // namespace
+
+TEST(TranslatorBlocks, MainPath)
+{
+    static const struct {
+        const char* oracle;
+        std::vector<StepCase> steps;
+        const char* params;
+    } cases[] = {
+        {"BEGIN ZELVA.PKG_ZELVA.SET_EMPRESA(:empresa); END;",
+         {{BlockStep::Kind::Call, "SELECT :EMPRESA", "ZELVA.PKG_ZELVA.SET_EMPRESA"}}, "EMPRESA"},
+        {"BEGIN ZELVA.SET_NLS_PARAMETERS; END;", {{BlockStep::Kind::Call, "", "ZELVA.SET_NLS_PARAMETERS"}}, ""},
+        {"begin zelva.pkg_zelva.set_empresa(); end;", {{BlockStep::Kind::Call, "", "ZELVA.PKG_ZELVA.SET_EMPRESA"}}, ""},
+        {"BEGIN\n  zelva_fin.pkg_titulo.aprova(:titulo, 'S' || :obs, sysdate);\n  UPDATE zelva_fin.titulo SET st = 'A' WHERE id = :titulo;\n"
+         "  DELETE zelva_fin.fila WHERE id = :Titulo;\n  INSERT INTO zelva_fin.log (id) VALUES (zelva_fin.seq_log.nextval);\n"
+         "  NULL;\n  COMMIT;\nEND;\n/",
+         {{BlockStep::Kind::Call, "SELECT :TITULO, ora_concat('S', :OBS), ora_sysdate()", "ZELVA_FIN.PKG_TITULO.APROVA"},
+          {BlockStep::Kind::Sql, "UPDATE \"ZELVA_FIN.TITULO\" AS TITULO SET st = 'A' WHERE id = :TITULO", ""},
+          {BlockStep::Kind::Sql, "DELETE FROM \"ZELVA_FIN.FILA\" AS FILA WHERE id = :TITULO", ""},
+          {BlockStep::Kind::Sql, "INSERT INTO \"ZELVA_FIN.LOG\" AS LOG (id) VALUES (ora_nextval('ZELVA_FIN.SEQ_LOG'))", ""},
+          {BlockStep::Kind::Null, "", ""},
+          {BlockStep::Kind::Commit, "", ""}},
+         "TITULO,OBS"},
+        {"BEGIN ROLLBACK; END principal;", {{BlockStep::Kind::Rollback, "", ""}}, ""},
+        {"BEGIN dbms_output.put_line('a;b'); END;", {{BlockStep::Kind::Call, "SELECT 'a;b'", "DBMS_OUTPUT.PUT_LINE"}}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.oracle);
+        try {
+            const Translation t = translate(QString::fromUtf8(c.oracle), catalog());
+            EXPECT_EQ(int(t.kind), int(Kind::Block));
+            EXPECT_EQ(t.parameterNames.join(u',').toStdString(), c.params);
+            ASSERT_EQ(t.steps.size(), c.steps.size());
+            for (std::size_t k = 0; k < c.steps.size(); ++k) {
+                EXPECT_EQ(int(t.steps[k].kind), int(c.steps[k].kind)) << "step " << k;
+                EXPECT_EQ(t.steps[k].sql.toStdString(), c.steps[k].sql) << "step " << k;
+                EXPECT_EQ(t.steps[k].routine.toStdString(), c.steps[k].routine) << "step " << k;
+            }
+        } catch (const zelva::EDatabaseError& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+}
+
+TEST(TranslatorBlocks, Errors)
+{
+    static const struct {
+        const char* oracle;
+        const char* error;
+    } cases[] = {
+        {"BEGIN x := 1; END;", ":="},
+        {"BEGIN IF :a = 1 THEN NULL; END IF; END;", "IF"},
+        {"BEGIN FOR r IN (SELECT 1 FROM dual) LOOP NULL; END LOOP; END;", "FOR"},
+        {"BEGIN LOOP EXIT; END LOOP; END;", "LOOP"},
+        {"BEGIN NULL; EXCEPTION WHEN OTHERS THEN NULL; END;", "EXCEPTION"},
+        {"BEGIN SELECT a INTO :x FROM t; END;", "SELECT INTO"},
+        {"BEGIN BEGIN NULL; END; END;", "BEGIN"},
+        {"BEGIN zelva.p(a => 1); END;", "=>"},
+        {"BEGIN RAISE_APPLICATION_ERROR(-20001, 'x'); RETURN; END;", "RETURN"},
+        {"BEGIN EXECUTE IMMEDIATE 'drop table t'; END;", "EXECUTE"},
+        {"BEGIN NULL; END", "END;"},
+        {"BEGIN NULL END;", "';'"},
+        {"DECLARE v NUMBER; BEGIN NULL; END;", "DECLARE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.oracle);
+        EXPECT_NE(expectError(c.oracle).find(c.error), std::string::npos) << expectError(c.oracle);
+    }
+}
+
+TEST(TranslatorDateColumns, MainPath)
+{
+    static const struct {
+        const char* oracle;
+        const char* dates;
+    } cases[] = {
+        {"SELECT SYSDATE \"Data\" FROM DUAL", "0"},
+        {"select sysdate - 0.125 d, nvl(null,'x') v from dual", "0"},
+        {"select a, to_date(:s, 'DD/MM/YYYY') d, add_months(x, 1), last_day(x), next_day(x, 'SEGUNDA') from t", "1,2,3,4"},
+        {"select trunc(sysdate), trunc(1.5), round(sysdate), trunc(x) from t", "0,2"},
+        {"select sysdate - sysdate, sysdate + 1, 1 + sysdate, sysdate - x, x - sysdate from dual", "1,2,3"},
+        {"select nvl(d, sysdate), nvl(d, 0), nvl2(a, null, sysdate), decode(a, 1, sysdate, null), decode(a, sysdate, 1), "
+         "decode(a, 1, null, sysdate), coalesce(x, y, sysdate) from t",
+         "0,2,3,6"},
+        {"select case when a = 1 then sysdate else null end x, case when a = 1 then null else sysdate end, case a when 1 then 2 end from t",
+         "0,1"},
+        {"select (sysdate + 1) as amanha, date '2024-01-01' from dual", "0,1"},
+        {"select distinct trunc(t.dt_emissao) from t", ""},
+        {"select t.dt from t", ""},
+        {"select (select sysdate from dual) x from dual", ""},
+        {"select sysdate from dual union select x from t", "0"},
+        {"insert into t (a) values (sysdate)", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.oracle);
+        const Translation t = translate(QString::fromUtf8(c.oracle), catalog());
+        QStringList got;
+        for (const int d : t.dateColumns)
+            got.push_back(QString::number(d));
+        EXPECT_EQ(got.join(u',').toStdString(), c.dates);
+    }
+}
+
+TEST(SplitScript, MainPath)
+{
+    static const struct {
+        const char* script;
+        std::vector<const char*> statements;
+    } cases[] = {
+        {"select 1 from dual; select 2 from dual;", {"select 1 from dual", "select 2 from dual"}},
+        {"-- cabeçalho\nCREATE TABLE t (a VARCHAR2(3) DEFAULT ';');\n\n/* fim; */\n",
+         {"CREATE TABLE t (a VARCHAR2(3) DEFAULT ';')"}},
+        {"insert into t values ('a;b'); -- x; y\ninsert into t values (\"c;d\")",
+         {"insert into t values ('a;b')", "insert into t values (\"c;d\")"}},
+        {"BEGIN\n  NULL;\n  COMMIT;\nEND;\n/\nselect 1 from dual;",
+         {"BEGIN\n  NULL;\n  COMMIT;\nEND;", "select 1 from dual"}},
+        {"CREATE OR REPLACE PROCEDURE p IS\nBEGIN\n  NULL;\nEND;\n/\n", {"CREATE OR REPLACE PROCEDURE p IS\nBEGIN\n  NULL;\nEND;"}},
+        {"select 10 / 2 from dual\n/\n", {"select 10 / 2 from dual"}},
+        {"commit;\n/\n;;\n", {"commit"}},
+        {"SET ROLE r IDENTIFIED BY p;", {"SET ROLE r IDENTIFIED BY p"}},
+        {"", {}},
+        {"  -- só comentário\n", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const QStringList got = splitScript(QString::fromUtf8(c.script));
+        ASSERT_EQ(std::size_t(got.size()), c.statements.size()) << got.join(u'|').toStdString();
+        for (std::size_t k = 0; k < c.statements.size(); ++k)
+            EXPECT_EQ(got[qsizetype(k)].toStdString(), c.statements[k]);
+    }
+}
+
+TEST(SplitScript, Errors)
+{
+    static const struct {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"select 1 from dual;\nPROMPT criando tabelas\n", "PROMPT"},
+        {"SET DEFINE OFF\nselect 1 from dual;", "SET DEFINE"},
+        {"@outro.sql\n", "@"},
+        {"select 'abc from dual;", "não terminado"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        try {
+            (void)splitScript(QString::fromUtf8(c.script));
+            ADD_FAILURE() << "no error";
+        } catch (const zelva::EDatabaseError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+        }
+    }
+}
