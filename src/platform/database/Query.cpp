@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
@@ -560,6 +561,8 @@ TParam* TQuery::FindParam(const QString& name)
         d->parsedLines = SQL.Lines();
         d->parsed = true;
     }
+    if (name.isEmpty())
+        return nullptr;  // only brought the list up to date
     const QStringView wanted = name.startsWith(QLatin1Char(':')) ? QStringView(name).mid(1) : QStringView(name);
     for (const auto& p : d->params)
         if (p->Name() == wanted)

@@ -701,6 +701,7 @@ public:
 
     void execute() override
     {
+        m_nextBind = 0;
         m_pendingRow = m_onRow = false;
         m_done = true;
         m_rowsAffected = 0;
@@ -799,12 +800,19 @@ public:
     int rowsAffected() const override { return m_rowsAffected; }
 
 private:
-    std::size_t indexOf(const QString& name) const
+    // Binds usually come in the order of the text, so the one after the
+    // last is tried first.
+    std::size_t indexOf(const QString& name)
     {
-        for (std::size_t i = 0; i < m_names.size(); ++i)
-            if (m_names[i] == name)
+        const std::size_t n = m_names.size();
+        if (m_nextBind < n && m_names[m_nextBind] == name)
+            return m_nextBind++;
+        for (std::size_t i = 0; i < n; ++i)
+            if (m_names[i] == name) {
+                m_nextBind = i + 1;
                 return i;
-        return m_names.size();
+            }
+        return n;
     }
 
     void runSingle()
@@ -851,6 +859,7 @@ private:
     std::vector<BindValue> m_values;   // for statements bound at each run
     std::vector<QByteArray> m_bound;   // text the prepared statement points into
     std::vector<int> m_indexes;
+    std::size_t m_nextBind = 0;
     sqlite3_stmt* m_stmt = nullptr;
     bool m_multiple = false;
     std::vector<ColumnInfo> m_columns;
@@ -900,6 +909,9 @@ std::unique_ptr<EmbeddedConnection> EmbeddedConnection::open(const QString& file
     if (!QFileInfo(file).isFile())
         fail(QStringLiteral("Banco de dados não encontrado: ") + file);
     auto core = openCore(file, SQLITE_OPEN_READWRITE);
+    // As on Oracle, a session reading does not wait for one writing, nor the
+    // other way round.
+    sqlite3_exec(core->db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
     // One answer whatever was wrong, so a guess learns nothing.
     const QString denied = QStringLiteral("ORA-01017: nome de usuário/senha inválido; logon negado");
     const auto account = core->account(user.trimmed());

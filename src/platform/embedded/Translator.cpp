@@ -7,6 +7,7 @@
 
 namespace zelva::embedded {
 
+using detail::quoteName;
 using detail::unsupported;
 using detail::Work;
 
@@ -18,24 +19,6 @@ bool anyOf(QStringView word, std::initializer_list<QStringView> list)
         if (word == w)
             return true;
     return false;
-}
-
-QString quoteName(const QString& name)
-{
-    QString q = name;
-    q.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + q + u'"';
-}
-
-// A part of a dotted name as Oracle resolves it: upper case unless quoted.
-QString partName(const Work& w, int i)
-{
-    if (w.kind(i) == TokenKind::QuotedName) {
-        QString s = w.text(i).mid(1, w.text(i).size() - 2).toString();
-        s.replace(QStringLiteral("\"\""), QStringLiteral("\""));
-        return s;
-    }
-    return w.up(i);
 }
 
 bool needsQuotes(const Work& w, int i)
@@ -74,15 +57,6 @@ bool endsTableRef(const Work& w, int i)
                            u"NATURAL", u"OUTER", u"SET", u"GROUP", u"ORDER", u"HAVING", u"UNION", u"INTERSECT",
                            u"MINUS", u"EXCEPT", u"CONNECT", u"START", u"FOR", u"VALUES", u"SELECT", u"WITH",
                            u"RETURNING", u"PARTITION", u"SAMPLE", u"LIMIT", u"WINDOW"});
-}
-
-// The last significant token of the dotted name starting at i.
-int chainEnd(const Work& w, int i)
-{
-    int j = i;
-    while (w.isPunct(j + 1, u'.') && w.isName(j + 2))
-        j += 2;
-    return j;
 }
 
 enum class Mode { Dml, Ddl };
@@ -189,18 +163,22 @@ void translateNames(Work& w, Mode mode, QStringList& binds)
                 w.replace(i, QStringLiteral("NULL"));
             continue;
         }
-        if (k != TokenKind::Identifier || w.isPunct(i - 1, u'.'))
+        if ((k != TokenKind::Identifier && k != TokenKind::QuotedName) || w.isPunct(i - 1, u'.'))
             continue;
-        const int last = chainEnd(w, i);
+        const int last = w.chainEnd(i);
         if (last == i) {
-            translateWord(w, i, mode);
+            if (k == TokenKind::Identifier)
+                translateWord(w, i, mode);
             continue;
         }
         QStringList parts;
         for (int p = i; p <= last; p += 2)
-            parts.push_back(partName(w, p));
+            parts.push_back(w.nameOf(p));
         const bool call = w.isPunct(last + 1, u'(');
         const auto size = parts.size();
+        // A quoted part keeps its case in Oracle: "zelva_fin" is no schema
+        // of ours, "ZELVA_FIN" is.
+        const bool schema = isSchema(parts[0]) && (k == TokenKind::Identifier || parts[0] == parts[0].toUpper());
         if (size > 1 && size <= 3 && (parts.back() == u"NEXTVAL" || parts.back() == u"CURRVAL")) {
             const QString fn = parts.back() == u"NEXTVAL" ? QStringLiteral("ora_nextval('") : QStringLiteral("ora_currval('");
             parts.removeLast();
@@ -211,9 +189,9 @@ void translateNames(Work& w, Mode mode, QStringList& binds)
         }
         if (size == 3) {
             const QString owner = parts[0] + u'.' + parts[1];
-            if (isPackage(owner) || (call && isSchema(parts[0]))) {
+            if (isPackage(owner) || (call && schema)) {
                 emitCall(w, i, last, owner + u'.' + parts[2]);
-            } else if (isSchema(parts[0])) {
+            } else if (schema) {
                 // schema.table.column: through the alias the table gets.
                 w.blank(i, last);
                 w.replace(i, aliasFor(parts[1]) + u'.' + sqliteName(w, last));
@@ -224,16 +202,16 @@ void translateNames(Work& w, Mode mode, QStringList& binds)
         if (size == 2) {
             const QString qualified = parts[0] + u'.' + parts[1];
             // schema.name( is a table only where a column list follows it.
-            if (isProcedure(qualified) || (call && mode == Mode::Dml && isSchema(parts[0]) && !w.is(i - 1, u"INTO"))) {
+            if (isProcedure(qualified) || (call && mode == Mode::Dml && schema && !w.is(i - 1, u"INTO"))) {
                 emitCall(w, i, last, qualified);
-            } else if (isSchema(parts[0])) {
+            } else if (schema) {
                 w.blank(i, last);
                 if (parts[0] == u"SYS" && parts[1] == u"DUAL") {
                     w.replace(i, QStringLiteral("DUAL"));
                 } else if (w.isPunct(last + 1, u'.')) {  // schema.table.*
                     w.replace(i, aliasFor(parts[1]));
                 } else {
-                    QString ref = quoteName(tableNameFor(parts[0], parts[1]));
+                    QString ref = quoteName(w.kind(last) == TokenKind::QuotedName ? qualified : tableNameFor(parts[0], parts[1]));
                     if (mode == Mode::Dml && endsTableRef(w, last + 1)) {
                         const bool target = w.is(i - 1, u"INTO") || w.is(i - 1, u"UPDATE") || w.is(i - 1, u"DELETE")
                                             || (w.is(i - 1, u"FROM") && w.is(i - 2, u"DELETE"));
@@ -262,7 +240,7 @@ void aliasTargets(Work& w)
                             || (w.is(i, u"FROM") && w.is(i - 1, u"DELETE"));
         if (!target || !w.isName(i + 1) || w.isPunct(i - 1, u'.') || w.isBlanked(i))
             continue;
-        const int alias = chainEnd(w, i + 1) + 1;
+        const int alias = w.chainEnd(i + 1) + 1;
         if (!endsTableRef(w, alias) && !w.is(alias, u"AS") && !w.is(alias, u"FROM"))
             w.prepend(alias, QStringLiteral("AS "));
     }
@@ -287,7 +265,7 @@ void bareSetColumns(Work& w)
                 continue;
             }
             if (target && w.kind(j) == TokenKind::Identifier) {
-                const int last = chainEnd(w, j);
+                const int last = w.chainEnd(j);
                 if (last > j && w.isPunct(last + 1, u'=')) {
                     const bool merged = w.isBlanked(last);
                     w.blank(j, last - 1);
@@ -323,6 +301,20 @@ int lastToken(const Work& w)
     return last;
 }
 
+// SQLite divides two integers as integers (1/4 = 0), Oracle's NUMBER gives
+// 0.25. "* 1.0" right before each "/" makes the dividend real; * and / group
+// left at one level, so "a / b / c" becomes "a * 1.0 / b * 1.0 / c" and
+// keeps its grouping. A "/" after the statement ends a script's block.
+void realDivision(Work& w)
+{
+    const int last = lastToken(w);
+    for (int i = 0; i <= last; ++i)
+        if (w.isOp(i, u"/")) {
+            const bool spaced = w.begin(i) > 0 && w.source()[w.begin(i) - 1].isSpace();
+            w.prepend(i, spaced ? QStringLiteral("* 1.0 ") : QStringLiteral(" * 1.0 "));
+        }
+}
+
 void blankTerminator(Work& w)
 {
     const int last = lastToken(w);
@@ -332,7 +324,9 @@ void blankTerminator(Work& w)
     }
 }
 
-Translation translateDml(QStringView text, const Catalog& catalog)
+// Names the result columns as Oracle does unless the caller reads them by
+// position only (the arguments of a call in a block).
+Translation translateDml(QStringView text, const Catalog& catalog, bool oracleNames = true)
 {
     Work w(text, catalog);
     Translation t;
@@ -345,6 +339,12 @@ Translation translateDml(QStringView text, const Catalog& catalog)
     translateNames(w, Mode::Dml, t.parameterNames);
     bareSetColumns(w);
     detail::rewriteConcat(w);
+    realDivision(w);
+    detail::rewriteDateToChar(w);
+    // After the rewrites above: it moves the trim character's text as it stands.
+    detail::rewriteTrim(w);
+    if (oracleNames)
+        detail::nameColumns(w);
     detail::rewriteSelects(w);
     rejectLeftovers(w);
     t.kind = Translation::Kind::Sql;
@@ -376,7 +376,7 @@ QString qualifiedName(const Work& w, int first, int last)
 {
     QStringList parts;
     for (int p = first; p <= last; p += 2)
-        parts.push_back(partName(w, p));
+        parts.push_back(w.nameOf(p));
     return parts.join(u'.');
 }
 
@@ -384,7 +384,7 @@ QString qualifiedName(const Work& w, int first, int last)
 QString objectName(const Work& w, int first, int last)
 {
     if (last == first + 2)
-        return quoteName(tableNameFor(partName(w, first), partName(w, last)));
+        return quoteName(tableNameFor(w.nameOf(first), w.nameOf(last)));
     return sqliteName(w, first);
 }
 
@@ -392,13 +392,13 @@ int expectName(const Work& w, int i, const QString& what)
 {
     if (!w.isName(i))
         throw EDatabaseError(QStringLiteral("Nome esperado em ") + what);
-    return chainEnd(w, i);
+    return w.chainEnd(i);
 }
 
 // A password or a user name as written: quotes keep it exact.
 QString plainName(const Work& w, int i)
 {
-    return partName(w, i);
+    return w.nameOf(i);
 }
 
 QString passwordAt(const Work& w, int i)
@@ -406,7 +406,7 @@ QString passwordAt(const Work& w, int i)
     if (!w.isName(i) && !(i < w.size() && w.kind(i) == TokenKind::Number))
         throw EDatabaseError(QStringLiteral("Senha esperada após IDENTIFIED BY"));
     if (w.kind(i) == TokenKind::QuotedName)
-        return partName(w, i);
+        return w.nameOf(i);
     return w.text(i).toString();
 }
 
@@ -426,7 +426,7 @@ Translation translateCreateTable(Work& w, int tableAt)
         const QString& u = w.up(i);
         if (u == u"DEFAULT" && i + 1 < close && w.kind(i + 1) == TokenKind::Identifier && !w.is(i + 1, u"NULL")) {
             // SQLite takes an expression as default only in parentheses.
-            int end = chainEnd(w, i + 1);
+            int end = w.chainEnd(i + 1);
             if (w.isPunct(end + 1, u'('))
                 end = w.match(end + 1);
             w.prepend(i + 1, QStringLiteral("("));
@@ -727,7 +727,7 @@ Translation translateBlock(Work& w, const Catalog& catalog)
                              u"MERGE", u"PRAGMA", u"FORALL", u"CONTINUE"})) {
             unsupported(w.text(a).toString().toUpper() + QStringLiteral(" (PL/SQL)"));
         } else if (w.kind(a) == TokenKind::Identifier) {
-            const int nameEnd = chainEnd(w, a);
+            const int nameEnd = w.chainEnd(a);
             int argsFirst = -1, argsLast = -1;
             if (nameEnd == e) {
             } else if (w.isPunct(nameEnd + 1, u'(') && w.match(nameEnd + 1) == e) {
@@ -743,7 +743,7 @@ Translation translateBlock(Work& w, const Catalog& catalog)
                     if (w.isOp(i, u"=>"))
                         unsupported(QStringLiteral("=> (parâmetro por nome)"));
                 Translation sub =
-                    translateDml(QStringLiteral("SELECT ") + sourceOf(w, argsFirst, argsLast).toString(), catalog);
+                    translateDml(QStringLiteral("SELECT ") + sourceOf(w, argsFirst, argsLast).toString(), catalog, false);
                 step.sql = sub.sql;
                 for (const auto& p : sub.parameterNames)
                     addBind(t.parameterNames, p);

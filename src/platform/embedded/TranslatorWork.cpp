@@ -9,6 +9,13 @@ void unsupported(const QString& construct)
     throw EDatabaseError(QStringLiteral("Construção Oracle não suportada pelo banco embarcado: ") + construct);
 }
 
+QString quoteName(const QString& name)
+{
+    QString q = name;
+    q.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+
 Work::Work(QStringView sql, const Catalog& cat) : catalog(cat), m_src(sql), m_all(tokenize(sql))
 {
     m_sig.reserve(m_all.size());
@@ -50,6 +57,16 @@ QStringView Work::text(int i) const
 {
     const auto& t = m_all[std::size_t(m_sig[std::size_t(i)])];
     return m_src.mid(t.begin, t.length);
+}
+
+QString Work::nameOf(int i) const
+{
+    if (kind(i) == TokenKind::QuotedName) {
+        QString s = text(i).mid(1, text(i).size() - 2).toString();
+        s.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        return s;
+    }
+    return up(i);
 }
 
 bool Work::isPunct(int i, QChar c) const

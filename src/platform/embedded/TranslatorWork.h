@@ -15,6 +15,8 @@
 namespace zelva::embedded::detail {
 
 [[noreturn]] void unsupported(const QString& construct);
+// A name written for SQLite in double quotes, inner quotes doubled.
+[[nodiscard]] QString quoteName(const QString& name);
 
 // Tokens are addressed by their index among the significant ones (no space,
 // no comment); edits are kept per token so that a rewrite never disturbs the
@@ -37,6 +39,17 @@ public:
     [[nodiscard]] bool isName(int i) const
     {
         return i >= 0 && i < size() && (kind(i) == TokenKind::Identifier || kind(i) == TokenKind::QuotedName);
+    }
+    // A name as Oracle resolves it: upper case unless quoted, and then
+    // exactly as written without its quotes.
+    [[nodiscard]] QString nameOf(int i) const;
+    // The last significant token of the dotted name starting at i.
+    [[nodiscard]] int chainEnd(int i) const
+    {
+        int j = i;
+        while (isPunct(j + 1, u'.') && isName(j + 2))
+            j += 2;
+        return j;
     }
     // Paren depth outside the token ('(' and ')' count as outside); the
     // matching paren, or CASE/END, or -1.
@@ -98,6 +111,12 @@ void rewriteConcat(Work& w);
 // Per SELECT, innermost first: Oracle's (+) outer joins become LEFT JOINs,
 // a ROWNUM limit in the WHERE becomes LIMIT.
 void rewriteSelects(Work& w);
+// Functions whose Oracle form SQLite has not: TO_CHAR of a date, TRIM(... FROM s).
+void rewriteDateToChar(Work& w);
+void rewriteTrim(Work& w);
+// Gives each item of the select lists whose names reach the caller (the
+// statement's, a FROM subquery's, a compound's arms) the name Oracle gives it.
+void nameColumns(Work& w);
 // Indexes of the select-list items of the statement's first SELECT whose
 // value is a date by the shape of the expression.
 [[nodiscard]] QList<int> inferDateColumns(const Work& w);

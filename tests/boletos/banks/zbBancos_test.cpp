@@ -247,6 +247,24 @@ TEST(DigitoECampoLivre, TituloTipicoEmCadaBanco)
         confere({tipico(c.banco), c.digito, c.campoLivre});
 }
 
+// A number longer than a piece keeps its last digits there, while a wider
+// piece of the same rule still weighs the digits in front.
+TEST(DigitoECampoLivre, NossoNumeroMaiorQueOCampo)
+{
+    struct Caso { const char* banco; const char* nossoNumero; const char* digito; const char* campoLivre; };
+    const Caso casos[] = {
+        {"356", "987654321012345", "7", "1234065432137654321012345"},
+        {"275", "987654321012345", "7", "1234065432187654321012345"},
+        {"653", "123456789", "9", "3000023456789112233440000"},
+        {"347", "98765432101234", "1", "1234765432128765432101234"},
+    };
+    for (const Caso& c : casos) {
+        Entrada e = tipico(c.banco);
+        e.nossoNumero = c.nossoNumero;
+        confere({e, c.digito, c.campoLivre});
+    }
+}
+
 // --- Main path: printed texts -------------------------------------------
 
 struct CasoImpresso {

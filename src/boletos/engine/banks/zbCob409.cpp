@@ -39,7 +39,7 @@ void TzbBanco409::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
 {
     const TzbCedente& cedente = ATitulo.Cedente;
     const QString dv = CalcularDigitoNossoNumero(ATitulo);
-    AAgenciaCodigoCedente = Num(cedente.ContaBancaria.CodigoAgencia, 4) + u'-'
+    AAgenciaCodigoCedente = Dir(cedente.ContaBancaria.CodigoAgencia, 4) + u'-'
                           + Num(cedente.ContaBancaria.DigitoAgencia, 1) + u'/' + Num(cedente.CodigoCedente, 6) + u'-'
                           + Num(cedente.DigitoCodigoCedente, 1);
     ANossoNumero = QStringLiteral("1/") + Num(ATitulo.NossoNumero, 10) + dv + u'/' + superDigito409(ATitulo, dv);

@@ -7,7 +7,21 @@
 
 namespace zelva::boletos::regras {
 
-QString Num(const QString& valor, int n) { return Formatar(valor, n, false, QLatin1Char('0')); }
+QString Num(const QString& valor, int n)
+{
+    // Digits alone, the usual field, come out of Formatar unchanged but for
+    // the fill; shaping them here spares its general path on every piece of
+    // every free field.
+    const bool soDigitos = std::all_of(valor.begin(), valor.end(),
+                                       [](QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; });
+    if (!soDigitos || n < 0)
+        return Formatar(valor, n, false, QLatin1Char('0'));
+    if (valor.size() >= n)
+        return valor.right(n);
+    QString campo(n, QLatin1Char('0'));
+    std::copy(valor.begin(), valor.end(), campo.begin() + (n - valor.size()));
+    return campo;
+}
 
 QString Esq(const QString& valor, int n, QChar preenchimento) { return Formatar(valor, n, true, preenchimento); }
 

@@ -1,0 +1,40 @@
+#include "platform/core/Ansi.h"
+
+#include <gtest/gtest.h>
+
+namespace zelva {
+namespace {
+
+TEST(Windows1252, Vectors)
+{
+    struct Case { const char16_t* texto; const char* bytes; };
+    const Case cases[] = {
+        {u"ABC 123", "ABC 123"},
+        {u"Ação é já", "A\xE7\xE3o \xE9 j\xE1"},
+        {u"€ “x” – ™ Œ ž Ÿ", "\x80 \x93x\x94 \x96 \x99 \x8C \x9E \x9F"},
+        {u"ÿ\u00A0", "\xFF\xA0"},
+        // outside the code page: one "?" per character, positions kept
+        {u"a\u4E2Db", "a?b"},
+        {u"\U0001F600z", "?z"},
+        {u"", ""},
+    };
+    for (const Case& c : cases) {
+        const QString texto = QString::fromUtf16(c.texto);
+        EXPECT_EQ(toWindows1252(texto), QByteArray(c.bytes)) << texto.toStdString();
+        if (!QByteArray(c.bytes).contains('?'))
+            EXPECT_EQ(fromWindows1252(QByteArray(c.bytes)), texto) << c.bytes;
+    }
+}
+
+TEST(Windows1252, EveryByteRoundTrips)
+{
+    QByteArray todos;
+    for (int b = 0; b < 256; ++b)
+        todos.append(char(b));
+    const QString texto = fromWindows1252(todos);
+    EXPECT_EQ(texto.size(), 256);
+    EXPECT_EQ(toWindows1252(texto), todos);
+}
+
+}  // namespace
+}  // namespace zelva
