@@ -72,7 +72,9 @@ const TzbBancoRegras* RegrasDoBanco(const QString& codigo)
 
 QString CodigoRegrasBoleto(const TzbTitulo& ATitulo)
 {
-    const QString codigo = Formatar(ATitulo.Cedente.ContaBancaria.Banco.Codigo(), 3, false, u'0');
+    const QString& guardado = ATitulo.Cedente.ContaBancaria.Banco.Codigo();
+    // A stored code is already three digits (or empty) but for bank 229's.
+    const QString codigo = guardado.size() == 3 ? guardado : Formatar(guardado, 3, false, u'0');
     // Bank 229's boletos are issued under bank 237's rules.
     return codigo == QLatin1String("229") ? QStringLiteral("237") : codigo;
 }

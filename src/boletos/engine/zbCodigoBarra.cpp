@@ -67,6 +67,8 @@ QString Formatar(const QString& texto, int tamanho, bool alinharEsquerda, QChar 
     if (!isAsciiDigit(preenchimento) && !isAsciiLetter(preenchimento))
         preenchimento = u' ';
     preenchimento = preenchimento.toUpper();
+    if (tamanho < 0)
+        tamanho = 0;
 
     qsizetype first = 0;
     qsizetype end = texto.size();
@@ -75,32 +77,32 @@ QString Formatar(const QString& texto, int tamanho, bool alinharEsquerda, QChar 
     while (end > first && texto[end - 1].unicode() <= u' ')
         --end;
 
-    // Plain ASCII, the usual case, needs no case tables.
-    QString value(end - first, Qt::Uninitialized);
-    QChar* out = value.data();
-    bool ascii = true;
-    for (qsizetype i = first; i < end; ++i) {
-        const char16_t u = texto[i].unicode();
-        if (u >= 128) {
-            ascii = false;
-            break;
+    const bool ascii = std::all_of(texto.constData() + first, texto.constData() + end,
+                                   [](QChar c) { return c.unicode() < 128; });
+    if (ascii) {
+        // Plain ASCII, the usual case, in one allocation and no case tables.
+        const qsizetype n = end - first;
+        const qsizetype kept = std::min<qsizetype>(n, tamanho);
+        QString campo(tamanho, preenchimento);
+        QChar* o = campo.data() + (alinharEsquerda ? 0 : tamanho - kept);
+        const QChar* from = texto.constData() + (alinharEsquerda ? first : end - kept);
+        for (qsizetype i = 0; i < kept; ++i) {
+            const char16_t u = from[i].unicode();
+            o[i] = u >= u'a' && u <= u'z' ? QChar(char16_t(u - 32)) : u < 32 || u == 127 || u == u'?' ? QChar(u' ') : QChar(u);
         }
-        *out++ = QChar(u >= u'a' && u <= u'z' ? char16_t(u - 32) : u);
+        return campo;
     }
-    if (!ascii)
-        value = texto.mid(first, end - first).toUpper();
+
+    QString value = texto.mid(first, end - first).toUpper();
     for (QChar& c : value) {
         const char16_t u = c.unicode();
         if (u < 32 || u > 126 || u == u'?')
             c = plainCapital(c);
     }
-
-    if (tamanho < 0)
-        tamanho = 0;
     const qsizetype fill = std::max<qsizetype>(0, tamanho - value.size());
     if (alinharEsquerda)
-        return value.left(tamanho) + QString(fill, preenchimento);
-    return QString(fill, preenchimento) + value.right(tamanho);
+        return (value.left(tamanho) + QString(fill, preenchimento)).toUpper();
+    return (QString(fill, preenchimento) + value.right(tamanho)).toUpper();
 }
 
 QString FormatarMascara(const QString& mascara, const QString& valor)
@@ -214,7 +216,9 @@ QString Modulo11DigitoSafra(const QString& numero, int base, bool resto)
     return QString::number(r == 0 ? 1 : r == 1 ? 0 : 11 - r);
 }
 
-QString CalcularFatorVencimento(TDateTime data)
+namespace {
+
+int fatorVencimento(TDateTime data)
 {
     // A date of 0 is "not given": its factor would name no day the bank
     // knows, and a boleto carrying it could never be paid.
@@ -224,67 +228,89 @@ QString CalcularFatorVencimento(TDateTime data)
         throw Exception(QStringLiteral("Data de vencimento %1 fora do período do fator de vencimento (%2 a %3)")
                             .arg(DateToStr(data), DateToStr(kBaseFator), DateToStr(kUltimoFator)));
     if (data >= kReinicioFator)
-        return QString::number(static_cast<std::int64_t>(std::trunc(data - kReinicioFator)) + 1000);
-    return QString::number(static_cast<std::int64_t>(std::trunc(data - kBaseFator)));
+        return int(std::trunc(data - kReinicioFator)) + 1000;
+    return int(std::trunc(data - kBaseFator));
 }
+
+// Writes n digits of value, zero-filled, at out.
+void escreverDigitos(QChar* out, std::int64_t value, int n)
+{
+    for (int i = n - 1; i >= 0; --i) {
+        out[i] = QChar(u'0' + int(value % 10));
+        value /= 10;
+    }
+}
+
+bool todosDigitos(const QString& texto)
+{
+    return std::all_of(texto.begin(), texto.end(), isAsciiDigit);
+}
+
+}  // namespace
+
+QString CalcularFatorVencimento(TDateTime data) { return QString::number(fatorVencimento(data)); }
 
 QString TzbCobCodBar::LinhaDigitavel() const
 {
-    const QString c = Codigo;
+    const QString& c = Codigo;
+    if (c.size() == 44 && todosDigitos(c)) {
+        // The usual case, written in place: 5.5 5.6 5.6 1 14.
+        const QChar* d = c.constData();
+        QChar campo1[9];
+        std::copy(d, d + 4, campo1);
+        std::copy(d + 19, d + 24, campo1 + 4);
+        QString linha(54, u' ');
+        QChar* o = linha.data();
+        std::copy(campo1, campo1 + 5, o);
+        o[5] = u'.';
+        std::copy(campo1 + 5, campo1 + 9, o + 6);
+        o[10] = QChar(u'0' + modulo10(campo1, campo1 + 9));
+        const auto grupo = [d, o](int de, int em) {
+            std::copy(d + de, d + de + 5, o + em);
+            o[em + 5] = u'.';
+            std::copy(d + de + 5, d + de + 10, o + em + 6);
+            o[em + 11] = QChar(u'0' + modulo10(d + de, d + de + 10));
+        };
+        grupo(24, 12);
+        grupo(34, 25);
+        o[38] = d[4];
+        std::copy(d + 5, d + 19, o + 40);
+        return linha;
+    }
     const QString campo1 = c.mid(0, 4) + c.mid(19, 5);
     const QString campo2 = c.mid(24, 10);
     const QString campo3 = c.mid(34, 10);
     const QString g1 = campo1 + Modulo10(campo1);
     const QString g2 = campo2 + Modulo10(campo2);
     const QString g3 = campo3 + Modulo10(campo3);
-    QString linha;
-    linha.reserve(54);
-    linha += g1.left(5);
-    linha += u'.';
-    linha += g1.mid(5);
-    linha += u' ';
-    linha += g2.left(5);
-    linha += u'.';
-    linha += g2.mid(5);
-    linha += u' ';
-    linha += g3.left(5);
-    linha += u'.';
-    linha += g3.mid(5);
-    linha += u' ';
-    linha += c.mid(4, 1);
-    linha += u' ';
-    linha += c.mid(5, 14);
-    return linha;
+    return g1.left(5) + u'.' + g1.mid(5) + u' ' + g2.left(5) + u'.' + g2.mid(5) + u' ' + g3.left(5) + u'.' + g3.mid(5)
+           + u' ' + c.mid(4, 1) + u' ' + c.mid(5, 14);
 }
 
 QString MontarCodigoBarra(const QString& banco, TDateTime vencimento, std::int64_t centavos,
                           const QString& campoLivre)
 {
-    const QString codigoBanco = Formatar(banco, 3, false, u'0');
-    const QString fator = Formatar(CalcularFatorVencimento(vencimento), 4, false, u'0');
+    const QString codigoBanco = banco.size() == 3 && todosDigitos(banco) ? banco : Formatar(banco, 3, false, u'0');
+    const int fator = fatorVencimento(vencimento);
     if (centavos < 0 || centavos > 9'999'999'999)
         throw Exception(QStringLiteral("Valor do documento fora do código de barras do banco %1: %2 centavos")
                             .arg(codigoBanco)
                             .arg(centavos));
-    bool digits = campoLivre.size() == 25;
-    for (const QChar c : campoLivre)
-        digits = digits && isAsciiDigit(c);
     // The free field is joined unmeasured; one digit more or less would
     // shift the bank's fields and the bank would refuse every payment.
-    if (!digits)
+    if (campoLivre.size() != 25 || !todosDigitos(campoLivre))
         throw Exception(QStringLiteral("Campo livre do código de barras do banco %1 inválido: \"%2\" (deve ter 25 dígitos)")
                             .arg(codigoBanco, campoLivre));
-    QString codigo;
-    codigo.reserve(44);
-    codigo += codigoBanco;
-    codigo += u'9';
-    codigo += u'0';  // the general check digit, put in below
-    codigo += fator;
-    codigo += QStringLiteral("%1").arg(centavos, 10, 10, QLatin1Char('0'));
-    codigo += campoLivre;
+    QString codigo(44, u'0');
+    QChar* o = codigo.data();
+    std::copy(codigoBanco.begin(), codigoBanco.end(), o);
+    o[3] = u'9';
+    escreverDigitos(o + 5, fator % 10000, 4);
+    escreverDigitos(o + 9, centavos, 10);
+    std::copy(campoLivre.begin(), campoLivre.end(), o + 19);
     // The frame's bar-code digit: mod 11, weights 2 to 9, remainders 0, 1
     // and 10 give 1, the rule of every FEBRABAN bar code.
-    codigo[4] = QChar(u'0' + CalculaDigitoCodigoBarras(codigo));
+    o[4] = QChar(u'0' + CalculaDigitoCodigoBarras(codigo));
     return codigo;
 }
 

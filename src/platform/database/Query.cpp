@@ -7,7 +7,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
-#include "platform/embedded/Tokenizer.h"
+#include "platform/database/SqlText.h"
 
 namespace zelva {
 
@@ -519,33 +519,12 @@ TDatabase& TQuery::Database() const
     return *database;
 }
 
-namespace {
-
-// The binds of the text: the tokenizer leaves strings, quoted names and
-// comments whole and does not take ":=" or "::" for a bind.
-QStringList bindsOf(const QString& text)
-{
-    QStringList names;
-    for (const embedded::Token& token : embedded::tokenize(text)) {
-        if (token.kind != embedded::TokenKind::Bind)
-            continue;
-        const QString name = text.mid(token.begin + 1, token.length - 1);
-        bool seen = false;
-        for (const QString& n : names)
-            seen = seen || n.compare(name, Qt::CaseInsensitive) == 0;
-        if (!seen)
-            names.append(name);
-    }
-    return names;
-}
-
-}  // namespace
 
 TParam* TQuery::FindParam(const QString& name)
 {
     if (!d->parsed || d->parsedLines != SQL.Lines()) {
         std::vector<std::unique_ptr<TParam>> params;
-        for (const QString& bind : bindsOf(SQL.Text())) {
+        for (const QString& bind : BindNames(SQL.Text())) {
             auto old = std::find_if(d->params.begin(), d->params.end(), [&bind](const auto& p) {
                 return p && p->Name().compare(bind, Qt::CaseInsensitive) == 0;
             });

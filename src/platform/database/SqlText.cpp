@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "platform/core/Errors.h"
+#include "platform/embedded/Tokenizer.h"
 
 namespace zelva {
 namespace {
@@ -109,6 +110,19 @@ const QString& CheckedColumnList(const QString& text)
         if (!isName(item.trimmed()))
             refuse(QStringLiteral("Lista de colunas"), text);
     return text;
+}
+
+QStringList BindNames(const QString& sql)
+{
+    QStringList names;
+    for (const embedded::Token& token : embedded::tokenize(sql)) {
+        if (token.kind != embedded::TokenKind::Bind)
+            continue;
+        const QString name = sql.mid(token.begin + 1, token.length - 1);
+        if (!names.contains(name, Qt::CaseInsensitive))
+            names.append(name);
+    }
+    return names;
 }
 
 }  // namespace zelva

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace zelva {
 
@@ -22,5 +23,10 @@ namespace zelva {
 
 // A select list of names, "A, B.C", or "*".
 [[nodiscard]] const QString& CheckedColumnList(const QString& text);
+
+// The bind names (":NAME") of a statement, without the colon, once each in
+// order of first appearance (compared without regard to case). Strings,
+// quoted names and comments are skipped; ":=" and "::" are no binds.
+[[nodiscard]] QStringList BindNames(const QString& sql);
 
 }  // namespace zelva

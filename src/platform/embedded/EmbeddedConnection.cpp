@@ -42,7 +42,13 @@ QString withStatement(const QString& message, const QString& oracleSql)
     return message + QLatin1Char('\n') + oracleSql.trimmed();
 }
 
-QString sqliteError(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
+QString sqliteError(sqlite3* db)
+{
+    // The session authoriser refused the statement: say it as Oracle would.
+    if ((sqlite3_errcode(db) & 0xff) == SQLITE_AUTH)
+        return QStringLiteral("ORA-01031: privilégios insuficientes");
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
 
 FieldType typeFromDeclaration(const char* declared)
 {
@@ -229,6 +235,34 @@ int bindOne(sqlite3_stmt* stmt, int index, const BindValue& bound, QByteArray* k
     }
 }
 
+int authorizeSession(void*, int action, const char* first, const char* second, const char*, const char*)
+{
+    const auto isDictionary = [](const char* table) { return table && qstrnicmp(table, "SYS.", 4) == 0; };
+    switch (action) {
+    case SQLITE_READ:
+        if (isDictionary(first) && second
+            && (qstricmp(second, "PASSWORD") == 0 || qstricmp(second, "SALT") == 0 || qstricmp(second, "ITERATIONS") == 0))
+            return SQLITE_IGNORE;  // reads as NULL
+        return SQLITE_OK;
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+        return isDictionary(first) ? SQLITE_DENY : SQLITE_OK;
+    case SQLITE_SELECT:
+    case SQLITE_FUNCTION:
+    case SQLITE_TRANSACTION:
+    case SQLITE_SAVEPOINT:
+    case SQLITE_RECURSIVE:
+        return SQLITE_OK;
+    case SQLITE_PRAGMA:
+    case SQLITE_ATTACH:
+    case SQLITE_DETACH:
+    default:
+        // CREATE, DROP, ALTER and the rest change the database itself.
+        return SQLITE_DENY;
+    }
+}
+
 // What the connection and its statements share. Statements keep it alive, so
 // one that outlives its connection object still finds a valid handle.
 struct Core {
@@ -277,6 +311,28 @@ struct Core {
         return made;
     }
 
+    // Only the owner changes the structure or the dictionary; no other
+    // session reads the password hashes. Checked as a session's statement is
+    // prepared: the engine's own statements (logins, sequences, packages) are
+    // prepared without it.
+    [[nodiscard]] bool isOwner() const { return state.user == kOwner; }
+
+    void requireOwner() const
+    {
+        if (!isOwner())
+            fail(QStringLiteral("ORA-01031: privilégios insuficientes"));
+    }
+
+    int prepareForSession(const char* sql, int size, sqlite3_stmt** stmt, const char** rest) const
+    {
+        if (isOwner())
+            return sqlite3_prepare_v2(db, sql, size, stmt, rest);
+        sqlite3_set_authorizer(db, authorizeSession, nullptr);
+        const int rc = sqlite3_prepare_v2(db, sql, size, stmt, rest);
+        sqlite3_set_authorizer(db, nullptr, nullptr);
+        return rc;
+    }
+
     // A prepared statement for one SQLite statement text; tail gets what
     // follows the first statement (non-empty for a view's two statements,
     // which are never kept idle).
@@ -293,7 +349,7 @@ struct Core {
         const QByteArray utf8 = sqliteSql.toUtf8();
         sqlite3_stmt* stmt = nullptr;
         const char* rest = nullptr;
-        if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &stmt, &rest) != SQLITE_OK)
+        if (prepareForSession(utf8.constData(), int(utf8.size()), &stmt, &rest) != SQLITE_OK)
             fail(withStatement(sqliteError(db), oracleSql));
         if (tail)
             *tail = rest ? QByteArray(rest).trimmed() : QByteArray();
@@ -324,7 +380,7 @@ struct Core {
         while (at && *at) {
             sqlite3_stmt* stmt = nullptr;
             const char* rest = nullptr;
-            if (sqlite3_prepare_v2(db, at, -1, &stmt, &rest) != SQLITE_OK)
+            if (prepareForSession(at, -1, &stmt, &rest) != SQLITE_OK)
                 fail(withStatement(sqliteError(db), oracleSql));
             at = rest;
             if (!stmt)
@@ -716,11 +772,14 @@ public:
             return;
         case Translation::Kind::Block: core.runBlock(*m_translation, m_oracleSql, m_values); return;
         case Translation::Kind::SetRole: core.setRole(*m_translation); return;
-        case Translation::Kind::CreateUser: core.createUser(*m_translation); return;
-        case Translation::Kind::CreateRole: (void)core.addAccount(m_translation->name, 0, m_translation->password); return;
-        case Translation::Kind::Grant: core.grant(*m_translation); return;
-        case Translation::Kind::CreateSequence: core.createSequence(*m_translation); return;
-        case Translation::Kind::DropSequence: core.dropSequence(*m_translation); return;
+        case Translation::Kind::CreateUser: core.requireOwner(); core.createUser(*m_translation); return;
+        case Translation::Kind::CreateRole:
+            core.requireOwner();
+            (void)core.addAccount(m_translation->name, 0, m_translation->password);
+            return;
+        case Translation::Kind::Grant: core.requireOwner(); core.grant(*m_translation); return;
+        case Translation::Kind::CreateSequence: core.requireOwner(); core.createSequence(*m_translation); return;
+        case Translation::Kind::DropSequence: core.requireOwner(); core.dropSequence(*m_translation); return;
         case Translation::Kind::Commit: core.commitOpen(); return;
         case Translation::Kind::Rollback: core.rollbackOpen(); return;
         case Translation::Kind::Nothing: return;

@@ -312,7 +312,7 @@ std::vector<Range> conjuncts(const Work& w, const Level& l)
 
 QString qualifierAt(const Work& w, int i)
 {
-    return w.kind(i) == TokenKind::QuotedName ? w.text(i).mid(1, w.text(i).size() - 2).toString() : w.up(i);
+    return w.nameOf(i);
 }
 
 int findItem(const std::vector<FromItem>& items, const QString& key)
@@ -611,7 +611,9 @@ void rewriteLevel(Work& w, const Level& l)
 
 enum class Type { Date, Other };
 
-Type exprType(const Work& w, int a, int b);
+// Strict: "date - x" is a date only when x is plainly a number; else x
+// may be a date column and the difference a number of days.
+Type exprType(const Work& w, int a, int b, bool strict = false);
 
 std::vector<Range> splitArgs(const Work& w, int a, int b)
 {
@@ -632,7 +634,7 @@ std::vector<Range> splitArgs(const Work& w, int a, int b)
     return out;
 }
 
-Type termType(const Work& w, int a, int b)
+Type termType(const Work& w, int a, int b, bool strict)
 {
     if (a > b)
         return Type::Other;
@@ -641,7 +643,7 @@ Type termType(const Work& w, int a, int b)
     if (a == b)
         return w.is(a, u"SYSDATE") || w.is(a, u"CURRENT_DATE") ? Type::Date : Type::Other;
     if (w.isPunct(a, u'(') && w.match(a) == b)
-        return exprType(w, a + 1, b - 1);
+        return exprType(w, a + 1, b - 1, strict);
     if (w.is(a, u"DATE") && b == a + 1 && w.kind(b) == TokenKind::String)
         return Type::Date;
     // Oracle gives every result of a CASE one type: one date result tells.
@@ -658,7 +660,7 @@ Type termType(const Work& w, int a, int b)
                         e = w.match(e);
                     ++e;
                 }
-                if (exprType(w, i + 1, e - 1) == Type::Date)
+                if (exprType(w, i + 1, e - 1, strict) == Type::Date)
                     return Type::Date;
                 i = e - 1;
             }
@@ -671,7 +673,7 @@ Type termType(const Work& w, int a, int b)
         if (anyOf(f, {u"TO_DATE", u"ADD_MONTHS", u"LAST_DAY", u"NEXT_DAY"}))
             return Type::Date;
         const auto argType = [&](std::size_t k) {
-            return k < args.size() ? exprType(w, args[k].first, args[k].last) : Type::Other;
+            return k < args.size() ? exprType(w, args[k].first, args[k].last, strict) : Type::Other;
         };
         if (f == u"TRUNC" || f == u"ROUND")
             return argType(0);
@@ -689,8 +691,18 @@ Type termType(const Work& w, int a, int b)
     return Type::Other;
 }
 
+// Numbers written out, with signs, * / and parentheses: "1 / 24".
+bool isNumberTerm(const Work& w, int a, int b)
+{
+    for (int i = a; i <= b; ++i)
+        if (!(w.kind(i) == TokenKind::Number || isSign(w, i) || w.isPunct(i, u'*') || w.isPunct(i, u'/')
+              || w.isPunct(i, u'(') || w.isPunct(i, u')')))
+            return false;
+    return a <= b;
+}
+
 // date + number and date - number are dates; date - date is a number.
-Type exprType(const Work& w, int a, int b)
+Type exprType(const Work& w, int a, int b, bool strict)
 {
     Type acc = Type::Other;
     bool first = true;
@@ -704,11 +716,11 @@ Type exprType(const Work& w, int a, int b)
         }
         if (!atEnd && !(isSign(w, i) && i > s && endsOperand(w, i - 1)))
             continue;
-        const Type t = termType(w, s, i - 1);
+        const Type t = termType(w, s, i - 1, strict);
         if (first)
             acc = t;
         else if (minus)
-            acc = acc == Type::Date && t != Type::Date ? Type::Date : Type::Other;
+            acc = acc == Type::Date && t != Type::Date && (!strict || isNumberTerm(w, s, i - 1)) ? Type::Date : Type::Other;
         else
             acc = acc == Type::Date || t == Type::Date ? Type::Date : Type::Other;
         first = false;
@@ -717,6 +729,107 @@ Type exprType(const Work& w, int a, int b)
         s = i + 1;
     }
     return acc;
+}
+
+// The alias of a select-list item ("expr alias", "expr AS alias"), or -1.
+int itemAlias(const Work& w, const Range& item)
+{
+    const int first = item.first, last = item.last;
+    if (last <= first || !w.isName(last))
+        return -1;
+    if (w.is(last - 1, u"AS"))
+        return last;
+    if (!w.isPunct(last - 1, u'.') && !(w.is(last, u"END") && w.match(last) >= 0) && endsOperand(w, last - 1))
+        return last;
+    return -1;
+}
+
+// The items of a SELECT's list, with DISTINCT and INTO left out.
+std::vector<Range> selectItems(const Work& w, const Level& l)
+{
+    int a = l.select + 1;
+    if (w.is(a, u"DISTINCT") || w.is(a, u"UNIQUE") || w.is(a, u"ALL"))
+        ++a;
+    int end = l.from >= 0 ? l.from : l.end;
+    for (int i = a; i < end; ++i) {
+        if (w.isPunct(i, u'(')) {
+            i = w.match(i);
+        } else if (w.is(i, u"INTO")) {
+            end = i;
+            break;
+        }
+    }
+    return splitArgs(w, a, end - 1);
+}
+
+bool isCallChain(const Work& w, const QStringList& parts)
+{
+    const auto& cat = w.catalog;
+    const QString owner = parts.size() >= 2 ? parts[0] + u'.' + parts[1] : QString();
+    return (parts.size() == 3 && cat.isPackage && cat.isPackage(owner))
+           || (parts.size() == 2 && cat.isProcedure && cat.isProcedure(owner));
+}
+
+// The name Oracle gives an item without alias, from the text as written: a
+// column its name (b.nome -> NOME, b."Nome" -> Nome), anything else its
+// text in upper case with the blanks taken out (SYSDATE-0.125).
+QString oracleItemName(const Work& w, const Range& item)
+{
+    if (w.isName(item.first) && w.chainEnd(item.first) == item.last) {
+        QStringList parts;
+        for (int p = item.first; p <= item.last; p += 2)
+            parts.push_back(w.nameOf(p));
+        if (!isCallChain(w, parts))
+            return parts.back();
+    }
+    QString name;
+    for (int i = item.first; i <= item.last; ++i)
+        for (const QChar c : w.text(i))
+            if (!c.isSpace())
+                name += c;
+    return name.toUpper();
+}
+
+void nameItems(Work& w, const Level& l)
+{
+    for (const Range& item : selectItems(w, l)) {
+        if (w.isPunct(item.last, u'*') && (item.first == item.last || w.isPunct(item.last - 1, u'.')))
+            continue;  // "*" and "t.*" bring the columns' own names
+        const int alias = itemAlias(w, item);
+        if (alias >= 0) {
+            w.replace(alias, quoteName(w.nameOf(alias)));
+            if (!w.is(alias - 1, u"AS"))
+                w.prepend(alias, QStringLiteral("AS "));
+        } else {
+            w.append(item.last, QStringLiteral(" AS ") + quoteName(oracleItemName(w, item)));
+        }
+    }
+}
+
+// The next arm of a compound after the one that ends before k.
+int nextArm(const Work& w, int k)
+{
+    while (w.isPunct(k, u')'))
+        ++k;
+    if (!isSetOperator(w, k))
+        return -1;
+    ++k;
+    if (w.is(k, u"ALL"))
+        ++k;
+    while (w.isPunct(k, u'('))
+        ++k;
+    return w.is(k, u"SELECT") ? k : -1;
+}
+
+// A SELECT in parentheses that open the statement or a WITH's query.
+bool opensStatement(const Work& w, int s)
+{
+    int p = s - 1;
+    if (!w.isPunct(p, u'('))
+        return false;
+    while (w.isPunct(p, u'('))
+        --p;
+    return p < 0 || w.is(p, u"AS");
 }
 
 }  // namespace
@@ -781,23 +894,99 @@ QList<int> inferDateColumns(const Work& w)
     if (s >= w.size())
         return out;
     const Level l = scanLevel(w, s);
-    int a = s + 1;
-    if (w.is(a, u"DISTINCT") || w.is(a, u"UNIQUE") || w.is(a, u"ALL"))
-        ++a;
-    const int end = (l.from >= 0 ? l.from : l.end) - 1;
-    const auto items = splitArgs(w, a, end);
+    const auto items = selectItems(w, l);
     for (std::size_t k = 0; k < items.size(); ++k) {
-        int first = items[k].first, last = items[k].last;
-        if (last > first && w.is(last - 1, u"AS")) {
-            last -= 2;
-        } else if (last > first && w.isName(last) && !w.isPunct(last - 1, u'.') && !(w.is(last, u"END") && w.match(last) >= 0)
-                   && endsOperand(w, last - 1)) {
-            --last;
-        }
-        if (exprType(w, first, last) == Type::Date)
+        int last = items[k].last;
+        if (const int alias = itemAlias(w, items[k]); alias >= 0)
+            last = w.is(alias - 1, u"AS") ? alias - 2 : alias - 1;
+        if (exprType(w, items[k].first, last) == Type::Date)
             out.push_back(int(k));
     }
     return out;
+}
+
+void nameColumns(Work& w)
+{
+    // Marks run forward: a FROM subquery and a compound's next arm come
+    // after the SELECT that finds them.
+    std::vector<char> named(std::size_t(w.size()), 0);
+    for (int s = 0; s < w.size(); ++s) {
+        if (!w.is(s, u"SELECT") || !(w.depth(s) == 0 || named[std::size_t(s)] || opensStatement(w, s)))
+            continue;
+        const Level l = scanLevel(w, s);
+        nameItems(w, l);
+        if (l.from >= 0) {
+            const int end = clauseEnd(l, l.from);
+            for (int i = l.from + 1; i < end; ++i) {
+                if (!w.isPunct(i, u'('))
+                    continue;
+                if (w.isSubquery(i) && (w.is(i - 1, u"FROM") || w.is(i - 1, u"JOIN") || w.isPunct(i - 1, u',')))
+                    named[std::size_t(i + 1)] = 1;
+                i = w.match(i);
+            }
+        }
+        if (const int arm = nextArm(w, l.end); arm >= 0)
+            named[std::size_t(arm)] = 1;
+    }
+}
+
+void rewriteDateToChar(Work& w)
+{
+    for (int i = 0; i + 1 < w.size(); ++i) {
+        if (!w.is(i, u"TO_CHAR") || !w.isPunct(i + 1, u'(') || w.isPunct(i - 1, u'.'))
+            continue;
+        const auto args = splitArgs(w, i + 2, w.match(i + 1) - 1);
+        // With a format TO_CHAR reads its argument's type itself; alone it
+        // must know a date to give it in the session's date format.
+        if (args.size() == 1 && exprType(w, args[0].first, args[0].last, true) == Type::Date)
+            w.replace(i, QStringLiteral("ora_date_to_char"));
+    }
+}
+
+// TRIM([LEADING | TRAILING | BOTH] [c] FROM s) -> LTRIM(s, c), RTRIM(s, c),
+// TRIM(s, c); without c the blanks go, as the one-argument forms do.
+void rewriteTrim(Work& w)
+{
+    for (int i = 0; i + 1 < w.size(); ++i) {
+        if (!w.is(i, u"TRIM") || !w.isPunct(i + 1, u'(') || w.isPunct(i - 1, u'.'))
+            continue;
+        const int open = i + 1, close = w.match(open);
+        int from = -1;
+        for (int k = open + 1; k < close && from < 0; ++k) {
+            if (w.isPunct(k, u'(') || (w.is(k, u"CASE") && w.match(k) >= 0))
+                k = w.match(k);
+            else if (w.is(k, u"FROM"))
+                from = k;
+        }
+        if (from < 0)
+            continue;
+        if (from + 1 >= close)
+            throw EDatabaseError(QStringLiteral("Texto esperado após FROM em TRIM"));
+        int c = open + 1;
+        QString fn;
+        if (w.is(c, u"LEADING"))
+            fn = QStringLiteral("LTRIM");
+        else if (w.is(c, u"TRAILING"))
+            fn = QStringLiteral("RTRIM");
+        if (!fn.isEmpty() || w.is(c, u"BOTH"))
+            ++c;
+        QString set;
+        if (c < from) {
+            if (c + 1 == from && w.kind(c) == TokenKind::String) {
+                // Oracle refuses a longer set here (ORA-30001); LTRIM(s, set) would take it.
+                const QString chars = w.text(c).mid(1, w.text(c).size() - 2).toString().replace(QStringLiteral("''"), QStringLiteral("'"));
+                if (chars.size() > 1)
+                    throw EDatabaseError(QStringLiteral("TRIM aceita um só caractere a cortar: ") + w.text(c).toString());
+            }
+            set = w.textOf(c, from - 1);
+        }
+        w.blank(open + 1, from);
+        w.blankSpaceBefore(from + 1);
+        if (!fn.isEmpty())
+            w.replace(i, fn);
+        if (!set.isEmpty())
+            w.prepend(close, QStringLiteral(", ") + set);
+    }
 }
 
 }  // namespace zelva::embedded::detail

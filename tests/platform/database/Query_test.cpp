@@ -275,7 +275,8 @@ TEST(TQueryFields, ByNameAnyCase)
     q.Open();
     EXPECT_EQ(q.FieldCount(), 2);
     EXPECT_EQ(q.FieldByName(QStringLiteral("nome_cliente")).AsString(), QStringLiteral("Ana Souza"));
-    EXPECT_EQ(q.FieldByName(QStringLiteral("NOME_CLIENTE")).FieldName(), QStringLiteral("Nome_Cliente"));
+    // An unquoted alias is upper case, as Oracle names it.
+    EXPECT_EQ(q.FieldByName(QStringLiteral("Nome_Cliente")).FieldName(), QStringLiteral("NOME_CLIENTE"));
     EXPECT_EQ(q.FindField(QStringLiteral("VALOR")), nullptr);
     const QString message = errorOf([&] { (void)q.FieldByName(QStringLiteral("VALOR")); });
     EXPECT_TRUE(message.startsWith(QStringLiteral("Campo 'VALOR' não encontrado"))) << message.toStdString();

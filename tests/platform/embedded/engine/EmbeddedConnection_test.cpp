@@ -387,6 +387,38 @@ TEST(EmbeddedEngine, SetRole)
     EXPECT_EQ(demo->state().enabledRoles, QStringList{QStringLiteral("GERENTE")});
 }
 
+TEST(EmbeddedEngine, OnlyTheOwnerChangesTheDatabase)
+{
+    TestDatabase db(QStringLiteral("CREATE USER DEMO IDENTIFIED BY demo;\n"
+                                   "CREATE TABLE ZELVA.NOTA (ID NUMBER(10));\n"
+                                   "CREATE SEQUENCE ZELVA.SEQ_NOTA;\n"));
+    auto demo = db.login(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    const QString refused = QStringLiteral("ORA-01031: privilégios insuficientes");
+    struct Case { const char* sql; bool allowed; } cases[] = {
+        {"CREATE TABLE ZELVA.OUTRA (ID NUMBER(10))", false},
+        {"DROP TABLE ZELVA.NOTA", false},
+        {"CREATE USER INTRUSO IDENTIFIED BY x1", false},
+        {"CREATE ROLE DONO", false},
+        {"GRANT ZELVA_USER TO DEMO", false},
+        {"CREATE SEQUENCE ZELVA.SEQ_OUTRA", false},
+        {"UPDATE SYS.USER$ SET NAME = 'X' WHERE NAME = 'ZELVA'", false},
+        {"DELETE FROM SYS.SEQ$", false},
+        {"INSERT INTO ZELVA.NOTA (ID) VALUES (ZELVA.SEQ_NOTA.NEXTVAL)", true},
+        {"BEGIN ZELVA.PKG_ZELVA.SET_EMPRESA(2); END;", true},
+        {"SELECT name USERNAME FROM sys.user$ WHERE name = USER", true},
+    };
+    for (const Case& c : cases) {
+        const QString message = errorOf([&] { (void)run(*demo, QString::fromLatin1(c.sql)); });
+        if (c.allowed)
+            EXPECT_EQ(message, QStringLiteral("<sem erro>")) << c.sql;
+        else
+            EXPECT_TRUE(message.startsWith(refused)) << c.sql << ": " << message.toStdString();
+    }
+    // Another user's session reads no password hash, the owner's does.
+    EXPECT_TRUE(scalar(*demo, QStringLiteral("SELECT PASSWORD FROM SYS.USER$ WHERE NAME = 'ZELVA'")).isNull());
+    EXPECT_FALSE(scalar(db.connection(), QStringLiteral("SELECT PASSWORD FROM SYS.USER$ WHERE NAME = 'ZELVA'")).isNull());
+}
+
 TEST(EmbeddedEngine, ApplicationRoleOfTheTestDatabase)
 {
     TestDatabase db;

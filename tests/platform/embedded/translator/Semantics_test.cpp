@@ -72,6 +72,21 @@ public:
         return out;
     }
 
+    // The result columns' names, "A,B".
+    std::string names(const std::string& sql)
+    {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << sql << ": " << sqlite3_errmsg(m_db);
+            return {};
+        }
+        std::string out;
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            out += (c ? "," : "") + std::string(sqlite3_column_name(st, c));
+        sqlite3_finalize(st);
+        return out;
+    }
+
 private:
     sqlite3* m_db = nullptr;
 };
@@ -121,6 +136,20 @@ TEST(TranslatorSemantics, Rows)
         {"NULL sorts last", "select nome from zelva.cliente order by nome", "Ana;Bia;Caio;-"},
         {"NULL sorts first descending", "select nome from zelva.cliente order by nome desc", "-;Caio;Bia;Ana"},
         {"MINUS", "select id from zelva.cliente minus select cliente from zelva.fone order by 1", "4"},
+        // Oracle's NUMBER has no integer division.
+        {"integer division", "select 1/4, 7 / 2 / 2, 10 - 6 / 4, -3 / 2 from dual", "0.25,1.75,8.5,-1.5"},
+        {"integer columns divided", "select id / 2 from zelva.cliente where id = 3", "1.5"},
+        // ORDER BY finds the alias that is now "V" when written v.
+        {"ORDER BY an alias", "select nome v from zelva.cliente order by v desc", "-;Caio;Bia;Ana"},
+        {"ORDER BY an alias of a compound", "select id v from zelva.cliente union select cliente from zelva.fone order by v desc",
+         "4;3;2;1"},
+        {"ORDER BY the column's name", "select c.nome from zelva.cliente c where id < 3 order by nome desc", "Bia;Ana"},
+        {"outer query reads the subquery's names", "select x.n from (select nome n from zelva.cliente where id = 2) x", "Bia"},
+        {"TRIM LEADING", "select trim(leading '0' from '00120') from dual", "120"},
+        {"TRIM TRAILING", "select trim(trailing '0' from '01200') from dual", "012"},
+        {"TRIM BOTH", "select trim(both 'x' from 'xxaxx'), trim('x' from 'xax') from dual", "a,a"},
+        // SQLite would read "ZELVA" as an attached database.
+        {"quoted schema and table", "select nome from \"ZELVA\".\"CLIENTE\" where id = 1", "Ana"},
     };
     Db db;
     for (const auto& c : cases) {
@@ -139,4 +168,27 @@ TEST(TranslatorSemantics, Targets)
     db.exec(sqliteText("delete zelva.fone where tipo = 'R'"));
     db.exec(sqliteText("delete from zelva.fone x where x.cliente = 3"));
     EXPECT_EQ(db.rows(sqliteText("select cliente, numero from zelva.fone order by cliente")), "1,1119;4,444");
+}
+
+// The dataset finds a column by the name Oracle would give it.
+TEST(TranslatorSemantics, ColumnNames)
+{
+    static const struct {
+        const char* oracle;
+        const char* names;
+    } cases[] = {
+        {"select 1234.5 v from dual", "V"},
+        {"select nome \"Nome\", id, c.id + 1, count(*) over () qtd from zelva.cliente c", "Nome,ID,C.ID+1,QTD"},
+        {"select * from (select id, nome n from zelva.cliente) x", "ID,N"},
+        {"select x.* from (select id from zelva.cliente) x", "ID"},
+        {"select id from zelva.cliente union select cliente from zelva.fone", "ID"},
+        {"select nome from zelva.cliente where rownum <= 2 order by nome", "NOME"},
+        {"select c.id, f.numero from zelva.cliente c, zelva.fone f where c.id = f.cliente(+)", "ID,NUMERO"},
+    };
+    Db db;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.oracle);
+        const std::string sql = sqliteText(c.oracle);
+        EXPECT_EQ(db.names(sql), c.names) << sql;
+    }
 }

@@ -202,6 +202,10 @@ TEST(TranslatorDateColumns, MainPath)
         {"select (select sysdate from dual) x from dual", ""},
         {"select sysdate from dual union select x from t", "0"},
         {"insert into t (a) values (sysdate)", ""},
+        // A column's type is not known here: the declared type tells the runtime.
+        {"select to_date(:s, 'DD/MM/YYYY') + 1, sysdate + 1, dt + 1, dt - 1, trunc(dt), add_months(dt, 1), to_char(sysdate) from t",
+         "0,1,5"},
+        {"select 1 / 2, sysdate + 1 / 24 from dual", "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.oracle);
