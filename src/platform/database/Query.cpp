@@ -324,9 +324,11 @@ qint64 TField::AsLargeInt() const
     return n;
 }
 
-double TField::AsFloat() const
+namespace {
+
+// What a cell holds as a number; text and bytes are read through AsString.
+std::optional<double> numberIn(const Cell& cell)
 {
-    const Cell& cell = m_query->d->cellAt(m_query->m_active, m_index);
     switch (cell.kind) {
     case Kind::Null: return 0.0;
     case Kind::Integer: return double(cell.integer);
@@ -334,6 +336,15 @@ double TField::AsFloat() const
     case Kind::Text:
     case Kind::Bytes: break;
     }
+    return std::nullopt;
+}
+
+}  // namespace
+
+double TField::AsFloat() const
+{
+    if (const auto n = numberIn(m_query->d->cellAt(m_query->m_active, m_index)))
+        return *n;
     const QString text = AsString();
     const auto d = parseFloat(text);
     if (!d)
@@ -344,14 +355,8 @@ double TField::AsFloat() const
 
 TDateTime TField::AsDateTime() const
 {
-    const Cell& cell = m_query->d->cellAt(m_query->m_active, m_index);
-    switch (cell.kind) {
-    case Kind::Null: return 0.0;
-    case Kind::Integer: return double(cell.integer);
-    case Kind::Float: return cell.real;
-    case Kind::Text:
-    case Kind::Bytes: break;
-    }
+    if (const auto n = numberIn(m_query->d->cellAt(m_query->m_active, m_index)))
+        return *n;
     const QString text = AsString();
     const auto d = parseDateTime(text);
     if (!d)

@@ -37,7 +37,8 @@ struct BlockStep {
 // An Oracle statement made ready for the embedded engine.
 struct Translation {
     enum class Kind {
-        Sql,             // sql holds the SQLite statement; binds keep their ":NAME". A
+        Sql,             // sql holds the SQLite statement; binds keep their ":NAME", and
+                         // result columns carry Oracle's names ("V" for "1234.5 v"). A
                          // view replaced is two statements in one text, "DROP VIEW IF
                          // EXISTS ...; CREATE VIEW ...", to run in turn.
         Block,           // steps, from "BEGIN ... END;"

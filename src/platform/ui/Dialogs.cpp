@@ -166,24 +166,22 @@ TModalResult MessageBox(const QString& text, const QString& caption, int flags)
     return ask(request);
 }
 
-TModalResult ShowModal(QDialog& form)
+namespace {
+
+DialogRequest formRequest(QDialog& form, DialogRequest::Kind kind)
 {
     DialogRequest request;
-    request.kind = DialogRequest::ModalForm;
+    request.kind = kind;
     request.caption = form.windowTitle();
     request.form = &form;
     request.formName = form.objectName();
-    return ask(request);
+    return request;
 }
 
-void Show(QDialog& form)
-{
-    DialogRequest request;
-    request.kind = DialogRequest::ModelessForm;
-    request.caption = form.windowTitle();
-    request.form = &form;
-    request.formName = form.objectName();
-    ask(request);
-}
+}  // namespace
+
+TModalResult ShowModal(QDialog& form) { return ask(formRequest(form, DialogRequest::ModalForm)); }
+
+void Show(QDialog& form) { ask(formRequest(form, DialogRequest::ModelessForm)); }
 
 }  // namespace zelva
