@@ -288,14 +288,15 @@ std::string Decimal::fractionDigits() const
     return digits.substr(digits.size() - std::size_t(scale));
 }
 
-Decimal Decimal::rounded(int places) const
+namespace {
+
+// The number cut to the given decimal places (negative: to tens, hundreds),
+// one unit of the last place added when rounding up.
+Decimal cutTo(const Decimal& n, int places, bool roundUp)
 {
-    if (places >= scale)
-        return *this;
-    Decimal d = *this;
-    const std::size_t cut = std::size_t(scale - places);
-    const bool roundUp = cut <= digits.size() && digits[digits.size() - cut] >= '5';
-    d.digits = cut < digits.size() ? digits.substr(0, digits.size() - cut) : std::string();
+    Decimal d = n;
+    const std::size_t cut = std::size_t(n.scale - places);
+    d.digits = cut < n.digits.size() ? n.digits.substr(0, n.digits.size() - cut) : std::string();
     if (roundUp)
         d.digits = incremented(d.digits);
     d.scale = places;
@@ -308,21 +309,21 @@ Decimal Decimal::rounded(int places) const
     return d;
 }
 
+}  // namespace
+
+Decimal Decimal::rounded(int places) const
+{
+    if (places >= scale)
+        return *this;
+    const std::size_t cut = std::size_t(scale - places);
+    return cutTo(*this, places, cut <= digits.size() && digits[digits.size() - cut] >= '5');
+}
+
 Decimal Decimal::truncated(int places) const
 {
     if (places >= scale)
         return *this;
-    Decimal d = *this;
-    const std::size_t cut = std::size_t(scale - places);
-    d.digits = cut < digits.size() ? digits.substr(0, digits.size() - cut) : std::string();
-    d.scale = places;
-    if (d.scale < 0) {
-        if (!d.digits.empty())
-            d.digits.append(std::size_t(-d.scale), '0');
-        d.scale = 0;
-    }
-    normalize(d);
-    return d;
+    return cutTo(*this, places, false);
 }
 
 Decimal Decimal::floor() const

@@ -9,14 +9,6 @@
 namespace zelva::embedded::detail {
 namespace {
 
-bool anyOf(QStringView word, std::initializer_list<QStringView> list)
-{
-    for (const auto& w : list)
-        if (word == w)
-            return true;
-    return false;
-}
-
 // Words that end an operand: an expression never runs across them.
 bool isBoundaryWord(QStringView u)
 {

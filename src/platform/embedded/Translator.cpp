@@ -7,19 +7,12 @@
 
 namespace zelva::embedded {
 
+using detail::anyOf;
 using detail::quoteName;
 using detail::unsupported;
 using detail::Work;
 
 namespace {
-
-bool anyOf(QStringView word, std::initializer_list<QStringView> list)
-{
-    for (const auto& w : list)
-        if (word == w)
-            return true;
-    return false;
-}
 
 bool needsQuotes(const Work& w, int i)
 {
@@ -410,6 +403,16 @@ QString passwordAt(const Work& w, int i)
     return w.text(i).toString();
 }
 
+// Tablespace, storage, logging after the closing parenthesis: nothing of it
+// applies to one file.
+void dropStorageClauses(Work& w, int close)
+{
+    if (close + 1 < w.size()) {
+        w.blankSpaceBefore(close + 1);
+        w.blank(close + 1, w.size() - 1, true);
+    }
+}
+
 Translation translateCreateTable(Work& w, int tableAt)
 {
     Translation t;
@@ -455,11 +458,7 @@ Translation translateCreateTable(Work& w, int tableAt)
             w.replace(i, QStringLiteral("38"));  // NUMBER(*,s): Oracle's full precision
         }
     }
-    // Tablespace, storage, logging: nothing of it applies to one file.
-    if (close + 1 < w.size()) {
-        w.blankSpaceBefore(close + 1);
-        w.blank(close + 1, w.size() - 1, true);
-    }
+    dropStorageClauses(w, close);
     t.kind = Translation::Kind::Sql;
     t.sql = w.output();
     return t;
@@ -481,10 +480,7 @@ Translation translateCreateIndex(Work& w, int indexAt)
         throw EDatabaseError(QStringLiteral("Lista de colunas esperada em CREATE INDEX"));
     const int close = w.match(tableEnd + 1);
     translateNames(w, Mode::Ddl, binds);
-    if (close + 1 < w.size()) {
-        w.blankSpaceBefore(close + 1);
-        w.blank(close + 1, w.size() - 1, true);
-    }
+    dropStorageClauses(w, close);
     t.kind = Translation::Kind::Sql;
     t.sql = w.output();
     return t;

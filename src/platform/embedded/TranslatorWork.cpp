@@ -4,6 +4,15 @@
 
 namespace zelva::embedded::detail {
 
+bool anyOf(QStringView word, std::initializer_list<QStringView> list)
+{
+    for (const auto& w : list)
+        if (word == w)
+            return true;
+    return false;
+}
+
+
 void unsupported(const QString& construct)
 {
     throw EDatabaseError(QStringLiteral("Construção Oracle não suportada pelo banco embarcado: ") + construct);

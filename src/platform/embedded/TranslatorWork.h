@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 // The working state shared by the translator's units: the tokens of one
 // statement and the edits made on them. Not part of the engine's interface.
 
@@ -17,6 +19,8 @@ namespace zelva::embedded::detail {
 [[noreturn]] void unsupported(const QString& construct);
 // A name written for SQLite in double quotes, inner quotes doubled.
 [[nodiscard]] QString quoteName(const QString& name);
+// Whether an (upper-case) word is one of the list.
+[[nodiscard]] bool anyOf(QStringView word, std::initializer_list<QStringView> list);
 
 // Tokens are addressed by their index among the significant ones (no space,
 // no comment); edits are kept per token so that a rewrite never disturbs the
