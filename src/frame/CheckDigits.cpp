@@ -11,12 +11,12 @@ namespace {
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // The digit at a 1-based position; past the end counts as 0.
-int digitAt(const QString& text, qsizetype position)
+int digitAt(QStringView text, qsizetype position)
 {
     return position <= text.size() ? text[position - 1].unicode() - u'0' : 0;
 }
 
-void requireDigits(const QString& text, qsizetype limit, const QString& what)
+void requireDigits(QStringView text, qsizetype limit, const QString& what)
 {
     const qsizetype n = std::min(text.size(), limit);
     for (qsizetype i = 0; i < n; ++i)
@@ -28,7 +28,7 @@ void requireDigits(const QString& text, qsizetype limit, const QString& what)
 
 // Trimmed as the system trims, blanks and control characters alike, so a
 // scanner's trailing line break does not shift the positions.
-QString trimControl(const QString& text)
+QStringView trimControl(QStringView text)
 {
     qsizetype first = 0;
     qsizetype end = text.size();
@@ -73,9 +73,9 @@ bool ValidaLinhaDigitavel(const QString& linhaDigitavel)
         && fieldDigit(linhaDigitavel, 22, 31) == digitAt(linhaDigitavel, 32);
 }
 
-int CalculaDigitoCodigoBarras(const QString& codigoBarras)
+int CalculaDigitoCodigoBarras(QStringView codigoBarras)
 {
-    const QString code = trimControl(codigoBarras).left(44);
+    const QStringView code = trimControl(codigoBarras).left(44);
     int sum = 0;
     int weight = 2;
     for (qsizetype p = 44; p >= 1; --p) {
@@ -101,7 +101,7 @@ QString CalculaDigitoModulo11(const QString& numero)
     return QString::number(r <= 1 ? 0 : 11 - r);
 }
 
-QString CalculaModulo11(const QString& digitos, int pesoMaximo, bool restoDesejado)
+int CalculaRestoModulo11(QStringView digitos, int pesoMaximo)
 {
     requireDigits(digitos, digitos.size(), QStringLiteral("Módulo 11"));
     int sum = 0;
@@ -110,10 +110,20 @@ QString CalculaModulo11(const QString& digitos, int pesoMaximo, bool restoDeseja
         sum += digitAt(digitos, p) * weight;
         weight = weight >= pesoMaximo ? 2 : weight + 1;
     }
-    const int r = sum % 11;
+    return sum % 11;
+}
+
+QString CalculaModulo11(QStringView digitos, int pesoMaximo, bool restoDesejado)
+{
+    // Literals, so a digit costs no allocation on the boleto paths.
+    static const QString texts[11] = {
+        QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+        QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
+        QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")};
+    const int r = CalculaRestoModulo11(digitos, pesoMaximo);
     if (restoDesejado)
-        return QString::number(r);
-    return QString::number(r >= 2 ? 11 - r : 0);
+        return texts[r];
+    return texts[r >= 2 ? 11 - r : 0];
 }
 
 int CalculaDigitoModulo(const QString& digitos, int modulo)

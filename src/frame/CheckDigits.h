@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 // Check digits of boleto bar codes and digitable lines, and the generic
 // mod-10 / mod-11 digits that bank accounts, agencies and access keys use.
@@ -24,7 +25,7 @@ namespace zelva {
 // The code is trimmed, padded with zeros on the right or cut to 44, and a
 // character that is not a digit counts as 0, so the writers may ask it of a
 // code whose position 5 is still a placeholder.
-[[nodiscard]] int CalculaDigitoCodigoBarras(const QString& codigoBarras);
+[[nodiscard]] int CalculaDigitoCodigoBarras(QStringView codigoBarras);
 
 // Mod 11 of the number zero-padded on the left to 7 digits (the first 7 are
 // used), weights 2, 7, 6, 5, 4, 3, 2 from the left; "0" for a remainder of 0
@@ -35,7 +36,9 @@ namespace zelva {
 // restoDesejado the remainder itself ("0" to "10"), otherwise the digit:
 // 11 - remainder, or "0" for a remainder of 0 or 1. A character that is not
 // a digit raises EConvertError.
-[[nodiscard]] QString CalculaModulo11(const QString& digitos, int pesoMaximo, bool restoDesejado);
+[[nodiscard]] QString CalculaModulo11(QStringView digitos, int pesoMaximo, bool restoDesejado);
+// The remainder (0 to 10) that CalculaModulo11 turns into its digit.
+[[nodiscard]] int CalculaRestoModulo11(QStringView digitos, int pesoMaximo);
 
 // Check digit 0 to 9 by modulus 10 (weights 2, 1, the digits of each product
 // summed) or 11 (weights 2 to 9); read from the right, skipping characters

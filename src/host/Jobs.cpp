@@ -1,6 +1,10 @@
 #include "host/Jobs.h"
 
+#include <unistd.h>
+
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QWidget>
 
 #include "host/HandOver.h"
@@ -109,6 +113,14 @@ int janelaJob(const HostOptions& options, QTextStream& out)
 
 void preparePlatform(Job job)
 {
+    // Qt wants a private runtime folder and warns on every run of a console
+    // session that has none; give it the one it would pick, quietly.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString runtime = QDir::tempPath() + QStringLiteral("/runtime-") + QString::number(getuid());
+        if (QDir().mkpath(runtime)
+            && QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    }
     if (hasDisplaySetting())
         return;
     if (job == Job::Janela)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "frame/CheckDigits.h"
@@ -17,7 +18,7 @@ bool isAsciiLetter(QChar c)
     return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
 }
 
-void requireDigits(const QString& numero)
+void requireDigits(QStringView numero)
 {
     for (const QChar c : numero)
         if (!isAsciiDigit(c))
@@ -178,42 +179,58 @@ QString RemoverZerosEsquerda(const QString& texto)
     return {};
 }
 
-QString Modulo10(const QString& numero)
+QString TextoDigito(int digito)
+{
+    static const QString textos[11] = {
+        QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+        QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
+        QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")};
+    return digito >= 0 && digito <= 10 ? textos[digito] : QString::number(digito);
+}
+
+QString Modulo10(QStringView numero)
 {
     requireDigits(numero);
-    return QString(QChar(u'0' + modulo10(numero.constData(), numero.constData() + numero.size())));
+    return TextoDigito(modulo10(numero.data(), numero.data() + numero.size()));
 }
 
 // The frame's mod 11 is the same rule (weights from the right, remainder or
 // 11 - remainder with "0" for 10 and 11), so there is one routine for both.
-QString Modulo11(const QString& numero, int base, bool resto)
+int RestoModulo11(QStringView numero, int base)
+{
+    requireDigits(numero);
+    return CalculaRestoModulo11(numero, base);
+}
+
+QString Modulo11(QStringView numero, int base, bool resto)
 {
     requireDigits(numero);
     return CalculaModulo11(numero, base, resto);
 }
 
-QString Modulo11Base9(const QString& numero) { return Modulo11(numero, 9, false); }
+QString Modulo11Base9(QStringView numero) { return Modulo11(numero, 9, false); }
 
-QString Modulo10Peso1973(const QString& numero)
+QString Modulo10Peso1973(QStringView numero)
 {
-    static const QString pesos = QStringLiteral("019731973197319731973");
+    static constexpr char16_t pesos[] = u"019731973197319731973";
+    constexpr qsizetype nPesos = std::size(pesos) - 1;
     requireDigits(numero);
-    if (numero.size() > pesos.size())
+    if (numero.size() > nPesos)
         throw Exception(QStringLiteral("Módulo 10 com pesos 1973: \"%1\" tem mais de %2 dígitos")
-                            .arg(numero)
-                            .arg(pesos.size()));
+                            .arg(numero.toString())
+                            .arg(nPesos));
     int sum = 0;
     for (qsizetype i = 0; i < numero.size(); ++i)
-        sum += (numero[i].unicode() - u'0') * (pesos[i].unicode() - u'0');
-    return QString::number(sum % 10);
+        sum += (numero[i].unicode() - u'0') * (pesos[i] - u'0');
+    return TextoDigito(sum % 10);
 }
 
-QString Modulo11DigitoSafra(const QString& numero, int base, bool resto)
+QString Modulo11DigitoSafra(QStringView numero, int base, bool resto)
 {
-    const int r = Modulo11(numero, base, true).toInt();
+    const int r = RestoModulo11(numero, base);
     if (resto)
-        return QString::number(r);
-    return QString::number(r == 0 ? 1 : r == 1 ? 0 : 11 - r);
+        return TextoDigito(r);
+    return TextoDigito(r == 0 ? 1 : r == 1 ? 0 : 11 - r);
 }
 
 namespace {

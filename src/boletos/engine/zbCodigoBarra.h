@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QString>
+#include <QStringView>
 
 #include "platform/core/DateTime.h"
 
@@ -27,22 +28,27 @@ namespace zelva::boletos {
 // The text from its first "-" or digit 1 to 9 on; empty when there is none.
 [[nodiscard]] QString RemoverZerosEsquerda(const QString& texto);
 
+// "0" to "10" without building a string: the digits the rules return.
+[[nodiscard]] QString TextoDigito(int digito);
+
 // Check digits. The input is digits only: any other character raises
 // EConvertError naming it.
 
 // Weights 2, 1 from the right, the digits of each product summed; 10 - sum
 // mod 10, "0" for 10.
-[[nodiscard]] QString Modulo10(const QString& numero);
+[[nodiscard]] QString Modulo10(QStringView numero);
+// The remainder mod 11 of the weights of Modulo11, as a number.
+[[nodiscard]] int RestoModulo11(QStringView numero, int base = 9);
 // Weights 2 up to `base` and again from 2, from the right. With `resto` the
 // remainder mod 11 ("0" to "10"); else 11 - remainder, "0" for 10 and 11.
-[[nodiscard]] QString Modulo11(const QString& numero, int base = 9, bool resto = false);
+[[nodiscard]] QString Modulo11(QStringView numero, int base = 9, bool resto = false);
 // Modulo11 with base 9.
-[[nodiscard]] QString Modulo11Base9(const QString& numero);
+[[nodiscard]] QString Modulo11Base9(QStringView numero);
 // The i-th digit times the i-th digit of "019731973197319731973"; the sum
 // mod 10 itself. Refuses more than 21 digits, which the weights do not cover.
-[[nodiscard]] QString Modulo10Peso1973(const QString& numero);
+[[nodiscard]] QString Modulo10Peso1973(QStringView numero);
 // Weights as Modulo11; remainder 0 gives "1", 1 gives "0", else 11 - r.
-[[nodiscard]] QString Modulo11DigitoSafra(const QString& numero, int base = 9, bool resto = false);
+[[nodiscard]] QString Modulo11DigitoSafra(QStringView numero, int base = 9, bool resto = false);
 
 // Days from 1997-10-07, or from 2025-02-22 plus 1000 on and after that day
 // (the bank's restart of the four-digit factor), as text without leading

@@ -7,7 +7,7 @@
 
 namespace zelva::boletos::regras {
 
-QString Num(const QString& valor, int n)
+Campo Num(QStringView valor, int n)
 {
     // Digits alone, the usual field, come out of Formatar unchanged but for
     // the fill; shaping them here spares its general path on every piece of
@@ -15,11 +15,11 @@ QString Num(const QString& valor, int n)
     const bool soDigitos = std::all_of(valor.begin(), valor.end(),
                                        [](QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; });
     if (!soDigitos || n < 0)
-        return Formatar(valor, n, false, QLatin1Char('0'));
+        return Campo(Formatar(valor.toString(), n, false, QLatin1Char('0')));
     if (valor.size() >= n)
-        return valor.right(n);
-    QString campo(n, QLatin1Char('0'));
-    std::copy(valor.begin(), valor.end(), campo.begin() + (n - valor.size()));
+        return Campo(valor.right(n));
+    Campo campo = Campo::Zeros(n);
+    std::copy(valor.begin(), valor.end(), campo.data() + (n - valor.size()));
     return campo;
 }
 
@@ -27,14 +27,12 @@ QString Esq(const QString& valor, int n, QChar preenchimento) { return Formatar(
 
 QString Dir(const QString& valor, int n) { return Formatar(valor, n, false, QLatin1Char(' ')); }
 
-QString DigitoBradesco(const QString& numero)
+QString DigitoBradesco(QStringView numero)
 {
-    const int r = Modulo11(numero, 7, true).toInt();
-    if (r == 0)
-        return QStringLiteral("0");
+    const int r = RestoModulo11(numero, 7);
     if (r == 1)
         return QStringLiteral("P");
-    return QString::number(11 - r);
+    return TextoDigito(r == 0 ? 0 : 11 - r);
 }
 
 QString DigitoSafra(const QString& nossoNumero) { return Modulo11DigitoSafra(Num(nossoNumero, 8), 9, false); }

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <utility>
+
 #include <QString>
+#include <QStringView>
+#include <QVarLengthArray>
 
 #include "boletos/engine/zbTitulo.h"
 
@@ -9,9 +14,58 @@
 // for piece like the bank's own layout.
 namespace zelva::boletos::regras {
 
+// A field being joined from its pieces. The pieces sit in place (a free
+// field and its parts fit without touching the heap), so a rule written as
+// `Num(a, 4) + Num(b, 2) + u'0'` costs one allocation, when the result
+// becomes a QString, instead of one for every piece and every "+".
+class Campo {
+public:
+    Campo() = default;
+    explicit Campo(QStringView texto) { *this += texto; }
+
+    Campo& operator+=(QStringView texto)
+    {
+        m_d.append(texto.data(), texto.size());
+        return *this;
+    }
+    Campo& operator+=(QChar c)
+    {
+        m_d.append(c);
+        return *this;
+    }
+
+    [[nodiscard]] qsizetype size() const noexcept { return m_d.size(); }
+    [[nodiscard]] QStringView view() const noexcept { return {m_d.constData(), m_d.size()}; }
+    [[nodiscard]] QString toString() const { return QString(m_d.constData(), m_d.size()); }
+    operator QStringView() const noexcept { return view(); }
+    operator QString() const { return toString(); }
+
+    // Zero-filled on the left to n digits; room for the caller to write in.
+    [[nodiscard]] static Campo Zeros(qsizetype n)
+    {
+        Campo c;
+        c.m_d.resize(n);
+        std::fill(c.m_d.begin(), c.m_d.end(), QChar(u'0'));
+        return c;
+    }
+    [[nodiscard]] QChar* data() noexcept { return m_d.data(); }
+
+private:
+    QVarLengthArray<QChar, 48> m_d;
+};
+
+inline Campo operator+(Campo a, QStringView b) { return std::move(a += b); }
+inline Campo operator+(Campo a, const QString& b) { return std::move(a += QStringView(b)); }
+inline Campo operator+(Campo a, const Campo& b) { return std::move(a += b.view()); }
+inline Campo operator+(Campo a, QChar b) { return std::move(a += b); }
+inline Campo operator+(Campo a, char16_t b) { return std::move(a += QChar(b)); }
+inline Campo operator+(const QString& a, const Campo& b) { return Campo(a) + b; }
+inline Campo operator+(QChar a, const Campo& b) { return Campo(QStringView(&a, 1)) + b; }
+inline Campo operator+(char16_t a, const Campo& b) { return QChar(a) + b; }
+
 // Right-aligned, filled with "0" on the left, the last n characters of a
 // longer value: the shape of nearly every field of a free field.
-[[nodiscard]] QString Num(const QString& valor, int n);
+[[nodiscard]] Campo Num(QStringView valor, int n);
 // Left-aligned: the first n characters, filled on the right.
 [[nodiscard]] QString Esq(const QString& valor, int n, QChar preenchimento = QLatin1Char('0'));
 // Right-aligned and filled with blanks: printed texts, never bar codes.
@@ -19,7 +73,7 @@ namespace zelva::boletos::regras {
 
 // The Bradesco nosso-número digit: the remainder of mod 11 with weights
 // 2 to 7; 0 gives "0", 1 gives "P", any other r gives 11 - r.
-[[nodiscard]] QString DigitoBradesco(const QString& numero);
+[[nodiscard]] QString DigitoBradesco(QStringView numero);
 
 // The inner Safra digit of a nosso número (8 digits), weights 2 to 9.
 [[nodiscard]] QString DigitoSafra(const QString& nossoNumero);
