@@ -1,6 +1,7 @@
 #include "frame/CheckDigits.h"
 
 #include <algorithm>
+#include <array>
 
 #include "frame/TextRoutines.h"
 #include "platform/core/Errors.h"
@@ -75,15 +76,24 @@ bool ValidaLinhaDigitavel(const QString& linhaDigitavel)
 
 int CalculaDigitoCodigoBarras(QStringView codigoBarras)
 {
+    // The weight of each position: 2 to 9 from position 44 leftwards,
+    // position 5 (the digit itself) left out.
+    static constexpr auto weights = [] {
+        std::array<int, 44> w{};
+        int weight = 2;
+        for (int p = 44; p >= 1; --p) {
+            if (p == 5)
+                continue;
+            w[std::size_t(p - 1)] = weight;
+            weight = weight == 9 ? 2 : weight + 1;
+        }
+        return w;
+    }();
     const QStringView code = trimControl(codigoBarras).left(44);
     int sum = 0;
-    int weight = 2;
-    for (qsizetype p = 44; p >= 1; --p) {
-        if (p == 5)
-            continue;
-        const int digit = p <= code.size() && isDigit(code[p - 1]) ? code[p - 1].unicode() - u'0' : 0;
-        sum += digit * weight;
-        weight = weight == 9 ? 2 : weight + 1;
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const unsigned digit = unsigned(code[i].unicode()) - u'0';
+        sum += digit <= 9 ? int(digit) * weights[std::size_t(i)] : 0;
     }
     const int r = sum % 11;
     return r == 0 || r == 1 || r == 10 ? 1 : 11 - r;

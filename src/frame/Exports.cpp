@@ -4,7 +4,15 @@
 // the payment password dialog, which comes as the object.
 
 #include <cstdint>
+#include <algorithm>
+#include <cstring>
+#include <exception>
 
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include "boletos/engine/DemonstracaoBoleto.h"
 #include "frame/Library.h"
 #include "frame/NotYetBuilt.h"
 #include "host/interface/HostObjects.h"
@@ -28,6 +36,19 @@ T* hostObject(intptr_t address)
 bool modalFlag(intptr_t value)
 {
     return (value & 0xFF) != 0;
+}
+
+// Copies UTF-8 text into a caller's buffer, always terminated, cut at a
+// character boundary when the buffer is short.
+void writeText(const QByteArray& text, char* out, intptr_t outSize)
+{
+    if (out == nullptr || outSize <= 0)
+        return;
+    qsizetype n = std::min<qsizetype>(text.size(), qsizetype(outSize - 1));
+    while (n > 0 && n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+        --n;
+    std::memcpy(out, text.constData(), std::size_t(n));
+    out[n] = '\0';
 }
 
 __attribute__((constructor)) void libraryLoaded()
@@ -117,4 +138,25 @@ ZELVA_EXPORT void ex_impressao_duplicata_lunquavert(intptr_t form)
 ZELVA_EXPORT void ex_impressao_duplicata_vordalina(intptr_t form)
 {
     ImprimeDuplicataVordalina(hostVariable<TF_Nota_Saida>(form));
+}
+
+// The bar code and digitable line of one boleto, for a person to compare
+// with a bank's. `argumentos` is UTF-8 text, one field a line: bank, due
+// date dd/mm/aaaa, amount 1234,56, nosso número, then agency, account,
+// portfolio and agreement (these four may be empty or left out). `saida`
+// receives UTF-8 text of at most tamanhoSaida - 1 bytes, always terminated:
+// the boleto's lines separated by '\n' (returns 0), or why it was refused
+// (returns 1). 4096 bytes is always room enough.
+ZELVA_EXPORT intptr_t ex_demonstracao_boleto(const char* argumentos, char* saida, intptr_t tamanhoSaida)
+{
+    try {
+        const QStringList campos = QString::fromUtf8(argumentos ? argumentos : "").split(u'\n');
+        const QStringList linhas = boletos::DemonstracaoBoleto(boletos::LerDadosDemonstracao(campos));
+        writeText(linhas.join(u'\n').toUtf8(), saida, tamanhoSaida);
+        return 0;
+    } catch (const std::exception& e) {
+        // Nothing may cross into the host as an exception.
+        writeText(QByteArray(e.what()), saida, tamanhoSaida);
+        return 1;
+    }
 }

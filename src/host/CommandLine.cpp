@@ -30,6 +30,7 @@ HostOptions parseCommandLine(const QStringList& arguments)
     HostOptions options;
     QStringList positional;
     bool modalGiven = false;
+    bool boletoOptionGiven = false;
 
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
@@ -72,7 +73,14 @@ HostOptions parseCommandLine(const QStringList& arguments)
             options.empresa = positiveNumber(name, value());
         else if (name == QLatin1String("--language"))
             options.language = positiveNumber(name, value());
-        else
+        else if (QString* campo = name == QLatin1String("--agencia")    ? &options.boleto.agencia
+                                : name == QLatin1String("--conta")      ? &options.boleto.conta
+                                : name == QLatin1String("--carteira")   ? &options.boleto.carteira
+                                : name == QLatin1String("--convenio")   ? &options.boleto.convenio
+                                                                        : nullptr) {
+            *campo = value();
+            boletoOptionGiven = true;
+        } else
             refuse(QStringLiteral("opção desconhecida: ") + name);
     }
 
@@ -95,6 +103,19 @@ HostOptions parseCommandLine(const QStringList& arguments)
             refuse(QStringLiteral("abrir: dê o nome de uma exportação, por exemplo ex_aprovacaotitulopagar"));
         options.job = Job::Abrir;
         options.exportName = positional.takeFirst();
+    } else if (command == QLatin1String("boleto")) {
+        if (positional.size() != 4)
+            refuse(QStringLiteral("boleto: dê banco, vencimento (dd/mm/aaaa), valor (1234,56) e nosso número, "
+                                  "por exemplo: boleto 001 22/02/2025 1,00 0"));
+        options.job = Job::Boleto;
+        BoletoArgs& b = options.boleto;
+        for (QString* campo : {&b.banco, &b.vencimento, &b.valor, &b.nossoNumero})
+            *campo = positional.takeFirst();
+        // The values go to the library one a line.
+        for (const QString* campo : {&b.banco, &b.vencimento, &b.valor, &b.nossoNumero, &b.agencia, &b.conta,
+                                     &b.carteira, &b.convenio})
+            if (campo->contains(u'\n') || campo->contains(u'\r'))
+                refuse(QStringLiteral("boleto: um valor não pode ter quebra de linha"));
     } else if (command == QLatin1String("janela")) {
         options.job = Job::Janela;
     } else if (command == QLatin1String("help") || command == QLatin1String("ajuda")) {
@@ -107,6 +128,8 @@ HostOptions parseCommandLine(const QStringList& arguments)
         refuse(QStringLiteral("argumento a mais: ") + positional.first());
     if (modalGiven && options.job != Job::Abrir)
         refuse(QStringLiteral("--modal vale só para o comando abrir"));
+    if (boletoOptionGiven && options.job != Job::Boleto)
+        refuse(QStringLiteral("--agencia, --conta, --carteira e --convenio valem só para o comando boleto"));
     options.modal = modalGiven;
     return options;
 }
@@ -123,6 +146,10 @@ QString usageText()
         "                            abre um formulário da biblioteca (ex_aprovacaotitulopagar,\n"
         "                            ex_impressao_cheque_pevrona)\n"
         "  janela                    janela principal com os menus da biblioteca\n"
+        "  boleto <banco> <vencimento dd/mm/aaaa> <valor 1234,56> <nosso número>\n"
+        "         [--agencia A] [--conta C] [--carteira K] [--convenio X]\n"
+        "                            mostra banco, nosso número com dígito, código de barras e\n"
+        "                            linha digitável, para conferir com um boleto do banco\n"
         "\n"
         "Opções:\n"
         "  --db ARQUIVO              banco de dados (padrão: $ZELVA_DB ou data/zelva.db)\n"

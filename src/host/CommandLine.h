@@ -20,7 +20,20 @@ enum class Job {
     Sql,     // sql "STATEMENT"
     Abrir,   // abrir <export> [--modal]
     Janela,  // the main window
+    Boleto,  // boleto <banco> <vencimento> <valor> <nosso número> [--agencia A] [--conta C] ...
     Help
+};
+
+// The values of the boleto command, as typed; the library reads them.
+struct BoletoArgs {
+    QString banco;
+    QString vencimento;  // dd/mm/aaaa
+    QString valor;       // 1234,56
+    QString nossoNumero;
+    QString agencia;
+    QString conta;
+    QString carteira;
+    QString convenio;
 };
 
 // What the command line asked for. Options left out stay empty here; the
@@ -30,6 +43,7 @@ struct HostOptions {
     QString statement;   // sql
     QString exportName;  // abrir
     bool modal = false;  // abrir
+    BoletoArgs boleto;   // boleto
     std::optional<QString> database;
     std::optional<QString> scripts;
     std::optional<QString> library;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QWidget>
 
+#include "host/BoletoJob.h"
 #include "host/HandOver.h"
 #include "host/HostSession.h"
 #include "host/LibraryLoader.h"
@@ -109,6 +110,12 @@ int janelaJob(const HostOptions& options, QTextStream& out)
     return code;
 }
 
+int boletoJob(const HostOptions& options, QTextStream& out)
+{
+    out << demonstracaoBoleto(libraryPath(options), options.boleto);
+    return 0;
+}
+
 }  // namespace
 
 void preparePlatform(Job job)
@@ -148,6 +155,9 @@ int runJob(const HostOptions& options, QTextStream& out, QTextStream& err)
             break;
         case Job::Janela:
             code = janelaJob(options, out);
+            break;
+        case Job::Boleto:
+            code = boletoJob(options, out);
             break;
         }
     } catch (const std::exception& e) {

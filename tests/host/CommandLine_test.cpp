@@ -63,6 +63,34 @@ TEST(CommandLine, KeepsPathsAndUserAsGiven)
     EXPECT_FALSE(none.user.has_value());
 }
 
+TEST(CommandLine, ReadsTheBoletoValuesAsTyped)
+{
+    struct Case {
+        std::initializer_list<const char*> input;
+        BoletoArgs expected;
+    } cases[] = {
+        {{"boleto", "001", "22/02/2025", "1,00", "0"}, {"001", "22/02/2025", "1,00", "0", "", "", "", ""}},
+        {{"boleto", "237", "01/02/2025", "1234,56", "00010000000", "--agencia", "0101", "--conta=0326446",
+          "--carteira", "09", "--convenio", "1234567"},
+         {"237", "01/02/2025", "1234,56", "00010000000", "0101", "0326446", "09", "1234567"}},
+        // Options may come before the command, as for every job.
+        {{"--agencia", "0101", "boleto", "341", "10/03/2025", "10", "12345678"},
+         {"341", "10/03/2025", "10", "12345678", "0101", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        const QStringList input = args(c.input);
+        SCOPED_TRACE(input.join(' ').toStdString());
+        const HostOptions o = parseCommandLine(input);
+        EXPECT_EQ(o.job, Job::Boleto);
+        const BoletoArgs& b = o.boleto;
+        const BoletoArgs& e = c.expected;
+        EXPECT_EQ(QStringList({b.banco, b.vencimento, b.valor, b.nossoNumero, b.agencia, b.conta, b.carteira,
+                               b.convenio}),
+                  QStringList({e.banco, e.vencimento, e.valor, e.nossoNumero, e.agencia, e.conta, e.carteira,
+                               e.convenio}));
+    }
+}
+
 // The password would be visible to every user in the process list.
 TEST(CommandLine, RefusesAPasswordInEveryForm)
 {
@@ -107,6 +135,12 @@ TEST(CommandLine, RefusesWhatItCannotRun)
         {{"janela", "--modal"}, "--modal"},
         {{"--verbose"}, "opção desconhecida: --verbose"},
         {{"janela", "outra"}, "argumento a mais: outra"},
+        {{"boleto", "001", "22/02/2025", "1,00"}, "boleto: dê banco"},
+        {{"boleto", "001", "22/02/2025", "1,00", "0", "1"}, "boleto: dê banco"},
+        {{"boleto", "001\n", "22/02/2025", "1,00", "0"}, "quebra de linha"},
+        {{"boleto", "001", "22/02/2025", "1,00", "0", "--conta", "1\n2"}, "quebra de linha"},
+        {{"sql", "select 1 from dual", "--agencia", "1"}, "valem só para o comando boleto"},
+        {{"boleto", "001", "22/02/2025", "1,00", "0", "--carteira"}, "--carteira: falta o valor"},
     };
     for (const Case& c : cases) {
         const QStringList input = args(c.input);

@@ -26,4 +26,10 @@ struct DadosDemonstracao {
 // "Linha digitável: <line>". The bank's own refusals pass on.
 [[nodiscard]] QStringList DemonstracaoBoleto(const DadosDemonstracao& dados);
 
+// The values as a person types them: bank, due date "dd/mm/aaaa", amount
+// "1234,56" (or "1234.56"), nosso número, then agency, account, portfolio
+// and agreement, which may be left out or empty. A date or amount that does
+// not read is refused with a message naming it.
+[[nodiscard]] DadosDemonstracao LerDadosDemonstracao(const QStringList& campos);
+
 }  // namespace zelva::boletos

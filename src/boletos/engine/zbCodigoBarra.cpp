@@ -258,9 +258,15 @@ void escreverDigitos(QChar* out, std::int64_t value, int n)
     }
 }
 
-bool todosDigitos(const QString& texto)
+bool todosDigitos(QStringView texto)
 {
-    return std::all_of(texto.begin(), texto.end(), isAsciiDigit);
+    // No early exit, so the loop over a whole code runs many characters at a
+    // time.
+    const char16_t* p = texto.utf16();
+    unsigned foraDaFaixa = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i)
+        foraDaFaixa |= unsigned(p[i] - u'0') > 9u ? 1u : 0u;
+    return foraDaFaixa == 0;
 }
 
 }  // namespace
@@ -276,8 +282,10 @@ QString TzbCobCodBar::LinhaDigitavel() const
         QChar campo1[9];
         std::copy(d, d + 4, campo1);
         std::copy(d + 19, d + 24, campo1 + 4);
-        QString linha(54, u' ');
+        QString linha;
+        linha.resize(54);  // every position is written below
         QChar* o = linha.data();
+        o[11] = o[24] = o[37] = o[39] = u' ';
         std::copy(campo1, campo1 + 5, o);
         o[5] = u'.';
         std::copy(campo1 + 5, campo1 + 9, o + 6);
@@ -318,10 +326,12 @@ QString MontarCodigoBarra(const QString& banco, TDateTime vencimento, std::int64
     if (campoLivre.size() != 25 || !todosDigitos(campoLivre))
         throw Exception(QStringLiteral("Campo livre do código de barras do banco %1 inválido: \"%2\" (deve ter 25 dígitos)")
                             .arg(codigoBanco, campoLivre));
-    QString codigo(44, u'0');
+    QString codigo;
+    codigo.resize(44);  // every position is written below
     QChar* o = codigo.data();
     std::copy(codigoBanco.begin(), codigoBanco.end(), o);
     o[3] = u'9';
+    o[4] = u'0';  // the place of the digit, weighed as nothing
     escreverDigitos(o + 5, fator % 10000, 4);
     escreverDigitos(o + 9, centavos, 10);
     std::copy(campoLivre.begin(), campoLivre.end(), o + 19);

@@ -32,6 +32,7 @@ struct RawValue {
 struct ColumnInfo {
     QString name;  // as the statement names it (alias or column)
     FieldType type = FieldType::Unknown;
+    int size = 0;  // declared width of a text column (VARCHAR2(n), CHAR(n)); 0 when none is declared
 };
 
 // One prepared statement of a session. Parameters are named without the

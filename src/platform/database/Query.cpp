@@ -8,6 +8,7 @@
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/database/SqlText.h"
+#include "platform/embedded/Tokenizer.h"
 
 namespace zelva {
 
@@ -144,6 +145,58 @@ public:
     }
 
     [[nodiscard]] const Cell& at(std::size_t row, std::size_t column) const { return m_cells[row * m_width + column]; }
+
+    // Rows being edited are appended, never written over: the fetched row
+    // stays as the old values, and a cancelled edit leaves nothing to undo.
+    std::size_t appendNulls()
+    {
+        Cell none;
+        none.integer = 0;
+        m_cells.insert(m_cells.end(), m_width, none);
+        return rows() - 1;
+    }
+
+    std::size_t copyRow(std::size_t source)
+    {
+        m_cells.reserve(m_cells.size() + m_width);
+        const std::size_t from = source * m_width;
+        for (std::size_t c = 0; c < m_width; ++c)
+            m_cells.push_back(m_cells[from + c]);
+        return rows() - 1;
+    }
+
+    void setNull(std::size_t row, std::size_t column)
+    {
+        Cell& cell = m_cells[row * m_width + column];
+        cell.kind = db::RawValue::Kind::Null;
+        cell.size = 0;
+        cell.integer = 0;
+    }
+
+    void setInteger(std::size_t row, std::size_t column, qint64 value)
+    {
+        Cell& cell = m_cells[row * m_width + column];
+        cell.kind = db::RawValue::Kind::Integer;
+        cell.size = 0;
+        cell.integer = value;
+    }
+
+    void setReal(std::size_t row, std::size_t column, double value)
+    {
+        Cell& cell = m_cells[row * m_width + column];
+        cell.kind = db::RawValue::Kind::Float;
+        cell.size = 0;
+        cell.real = value;
+    }
+
+    void setBytes(std::size_t row, std::size_t column, db::RawValue::Kind kind, const QByteArray& bytes)
+    {
+        Cell& cell = m_cells[row * m_width + column];
+        cell.kind = kind;
+        cell.offset = m_bytes.size();
+        cell.size = quint32(bytes.size());
+        m_bytes.insert(m_bytes.end(), bytes.constData(), bytes.constData() + bytes.size());
+    }
     [[nodiscard]] std::size_t rows() const { return m_width ? m_cells.size() / m_width : 0; }
     [[nodiscard]] QString text(const Cell& cell) const
     {
@@ -206,6 +259,152 @@ private:
     QByteArray m_scratch;
 };
 
+// What the select list itself tells of a column the engine cannot type or
+// size: an in-memory table selects from DUAL "rpad(' ',30) campo" and no
+// rows, so neither a declaration nor a value says it is text of 30.
+struct SelectHint {
+    FieldType type = FieldType::Unknown;
+    int size = 0;
+};
+
+using embedded::Token;
+using embedded::TokenKind;
+
+bool isWord(QStringView sql, const Token& t, QLatin1StringView word)
+{
+    return t.kind == TokenKind::Identifier && sql.mid(t.begin, t.length).compare(word, Qt::CaseInsensitive) == 0;
+}
+
+bool isPunct(QStringView sql, const Token& t, char c)
+{
+    return t.kind == TokenKind::Punct && t.length == 1 && sql[t.begin] == QLatin1Char(c);
+}
+
+// The width of a CHAR(n) or VARCHAR2(n) written in the text, from the name on.
+int declaredWidth(QStringView sql, const std::vector<Token>& item, std::size_t at)
+{
+    if (at + 3 >= item.size() || !isPunct(sql, item[at + 1], '(') || item[at + 2].kind != TokenKind::Number)
+        return 0;
+    return sql.mid(item[at + 2].begin, item[at + 2].length).toInt();
+}
+
+// Items are the significant tokens of one select-list entry; an alias (with
+// or without AS) may follow the expression.
+SelectHint hintOf(QStringView sql, const std::vector<Token>& item)
+{
+    SelectHint hint;
+    if (item.empty())
+        return hint;
+    // How many tokens the expression has when it ends before an alias.
+    auto endsAt = [&](std::size_t end) {
+        if (end == item.size())
+            return true;
+        if (isWord(sql, item[end], QLatin1StringView("AS")))
+            ++end;
+        return end + 1 == item.size()
+               && (item[end].kind == TokenKind::Identifier || item[end].kind == TokenKind::QuotedName);
+    };
+    const Token& first = item.front();
+    if (first.kind == TokenKind::String && endsAt(1)) {
+        hint.type = FieldType::String;
+        hint.size = int(sql.mid(first.begin + 1, first.length - 2).toString().replace(QLatin1String("''"), QLatin1String("'")).size());
+        return hint;
+    }
+    std::size_t number = 0;
+    if (first.kind == TokenKind::Operator && first.length == 1 && (sql[first.begin] == QLatin1Char('-') || sql[first.begin] == QLatin1Char('+')))
+        number = 1;
+    if (number < item.size() && item[number].kind == TokenKind::Number && endsAt(number + 1)) {
+        // Oracle describes a numeric literal as NUMBER, which holds fractions.
+        hint.type = FieldType::Float;
+        return hint;
+    }
+    if (first.kind != TokenKind::Identifier || item.size() < 3 || !isPunct(sql, item[1], '('))
+        return hint;
+    // The call's closing parenthesis must end the expression.
+    std::size_t close = 0;
+    int depth = 0;
+    std::size_t comma = 0;
+    std::size_t as = 0;
+    for (std::size_t i = 1; i < item.size(); ++i) {
+        if (isPunct(sql, item[i], '('))
+            ++depth;
+        else if (isPunct(sql, item[i], ')') && --depth == 0) {
+            close = i;
+            break;
+        } else if (depth == 1 && isPunct(sql, item[i], ',') && comma == 0)
+            comma = i;
+        else if (depth == 1 && isWord(sql, item[i], QLatin1StringView("AS")))
+            as = i;
+    }
+    if (close == 0 || !endsAt(close + 1))
+        return hint;
+    if (isWord(sql, first, QLatin1StringView("RPAD")) || isWord(sql, first, QLatin1StringView("LPAD"))) {
+        if (comma != 0 && comma + 1 < close && item[comma + 1].kind == TokenKind::Number
+            && (isPunct(sql, item[comma + 2], ')') || isPunct(sql, item[comma + 2], ','))) {
+            hint.type = FieldType::String;
+            hint.size = sql.mid(item[comma + 1].begin, item[comma + 1].length).toInt();
+        }
+        return hint;
+    }
+    if (isWord(sql, first, QLatin1StringView("CAST")) && as != 0 && as + 1 < close) {
+        const Token& type = item[as + 1];
+        for (const char* name : {"VARCHAR2", "VARCHAR", "CHAR", "NVARCHAR2", "NCHAR"})
+            if (isWord(sql, type, QLatin1StringView(name))) {
+                hint.type = FieldType::String;
+                hint.size = declaredWidth(sql, item, as + 1);
+            }
+        if (isWord(sql, type, QLatin1StringView("NUMBER")))
+            hint.type = FieldType::Float;
+        if (isWord(sql, type, QLatin1StringView("DATE")))
+            hint.type = FieldType::DateTime;
+    }
+    return hint;
+}
+
+// One hint per entry of the outermost select list, or none when the list
+// cannot be matched to the columns (a "*", no SELECT at the start).
+std::vector<SelectHint> selectHints(const QString& text)
+{
+    const QStringView sql(text);
+    std::vector<Token> tokens;
+    for (const Token& t : embedded::tokenize(sql))
+        if (t.kind != TokenKind::Space && t.kind != TokenKind::Comment)
+            tokens.push_back(t);
+    std::size_t i = 0;
+    while (i < tokens.size() && isPunct(sql, tokens[i], '('))
+        ++i;
+    if (i >= tokens.size() || !isWord(sql, tokens[i], QLatin1StringView("SELECT")))
+        return {};
+    ++i;
+    if (i < tokens.size()
+        && (isWord(sql, tokens[i], QLatin1StringView("DISTINCT")) || isWord(sql, tokens[i], QLatin1StringView("UNIQUE"))
+            || isWord(sql, tokens[i], QLatin1StringView("ALL"))))
+        ++i;
+    std::vector<SelectHint> hints;
+    std::vector<Token> item;
+    int depth = 0;
+    for (; i < tokens.size(); ++i) {
+        const Token& t = tokens[i];
+        if (depth == 0 && (isWord(sql, t, QLatin1StringView("FROM")) || isPunct(sql, t, ','))) {
+            if (item.size() == 1 && t.kind != TokenKind::Punct && sql.mid(item[0].begin, item[0].length) == QLatin1String("*"))
+                return {};
+            hints.push_back(hintOf(sql, item));
+            item.clear();
+            if (isWord(sql, t, QLatin1StringView("FROM")))
+                return hints;
+            continue;
+        }
+        if (t.kind == TokenKind::Operator && sql.mid(t.begin, t.length) == QLatin1String("*") && item.empty())
+            return {};
+        if (isPunct(sql, t, '('))
+            ++depth;
+        else if (isPunct(sql, t, ')'))
+            --depth;
+        item.push_back(t);
+    }
+    return {};  // no FROM: not a select list this reads
+}
+
 }  // namespace
 
 struct TQuery::Impl {
@@ -227,10 +426,125 @@ struct TQuery::Impl {
     std::vector<db::ColumnInfo> columns;
     RowBuffer cells;
     std::vector<TField> fields;
-    int rows = 0;
+    int rows = 0;  // visible rows
     int current = -1;
     bool eof = true;
     bool bof = true;
+
+    std::vector<SelectHint> hints;
+    QStringList hintsFor;
+
+    // Rows as edited. Until the first change the visible rows are the
+    // fetched ones in order, and none of this is kept, so reading costs
+    // nothing more. A record's values are a row of the buffer: the one it
+    // shows (current) and the one written in the database (original, -1
+    // for a row not yet there).
+    enum class Pending { None, Inserted, Modified, Deleted };
+    struct Record {
+        int current;
+        int original;
+        Pending pending = Pending::None;
+    };
+    // A change of the visible rows, so that CancelUpdates can undo them in
+    // reverse and every row comes back to its place.
+    struct Undo {
+        bool inserted;
+        int record;
+        int index;
+    };
+    bool tracked = false;
+    std::vector<Record> records;
+    std::vector<int> view;     // the visible records, in order
+    std::vector<int> pending;  // records changed, in the order of their first change
+    std::vector<Undo> journal;
+
+    TDataSetState state = dsInactive;
+    int editRow = -1;     // buffer row being edited
+    int editRecord = -1;  // its record
+    bool modified = false;
+    std::vector<bool> fieldModified;
+
+    // The update object's statements, prepared while their text and the
+    // session stay.
+    enum UpdateKind { ukModify, ukInsert, ukDelete };
+    struct UpdateStatement {
+        std::unique_ptr<db::Statement> statement;
+        db::Connection* session = nullptr;
+        QStringList lines;
+        bool checked = false;
+        bool runs = false;  // holds more than comments
+        bool dml = false;   // INSERT, UPDATE or DELETE: must touch one row
+    };
+    UpdateStatement updates[3];
+
+    struct Change {
+        UpdateKind kind;
+        int newRow;  // -1: none
+        int oldRow;
+    };
+
+    [[nodiscard]] int rowOf(int visible) const
+    {
+        return tracked ? records[std::size_t(view[std::size_t(visible)])].current : visible;
+    }
+    [[nodiscard]] int originalOf(int visible) const
+    {
+        return tracked ? records[std::size_t(view[std::size_t(visible)])].original : visible;
+    }
+
+    void track()
+    {
+        if (tracked)
+            return;
+        records.clear();
+        view.clear();
+        records.reserve(std::size_t(rows));
+        view.reserve(std::size_t(rows));
+        for (int r = 0; r < rows; ++r) {
+            records.push_back(Record{r, r});
+            view.push_back(r);
+        }
+        tracked = true;
+    }
+
+    void resetEditing()
+    {
+        tracked = false;
+        records.clear();
+        view.clear();
+        pending.clear();
+        journal.clear();
+        editRow = editRecord = -1;
+        modified = false;
+    }
+
+    void beginEdit(int row, int record, TDataSetState newState)
+    {
+        editRow = row;
+        editRecord = record;
+        state = newState;
+        modified = false;
+        fieldModified.assign(columns.size(), false);
+    }
+
+    void endEdit()
+    {
+        editRow = editRecord = -1;
+        state = dsBrowse;
+        modified = false;
+        fieldModified.assign(columns.size(), false);
+    }
+
+    void placeCursor(int at)
+    {
+        if (rows == 0) {
+            current = -1;
+            eof = bof = true;
+            return;
+        }
+        current = std::clamp(at, 0, rows - 1);
+        eof = bof = false;
+    }
 
     // The current row's value; a null one when there is no current row.
     [[nodiscard]] const Cell& cellAt(bool active, int index) const
@@ -238,7 +552,70 @@ struct TQuery::Impl {
         static const Cell none{};
         if (!active || current < 0 || current >= rows)
             return none;
-        return cells.at(std::size_t(current), std::size_t(index));
+        const int row = editRow >= 0 ? editRow : rowOf(current);
+        return cells.at(std::size_t(row), std::size_t(index));
+    }
+
+    [[nodiscard]] db::BindValue bindValue(int row, int column) const
+    {
+        using Kind = db::RawValue::Kind;
+        const FieldType declared = columns[std::size_t(column)].type;
+        if (row < 0)
+            return {declared == FieldType::Unknown ? FieldType::String : declared, QVariant()};
+        const Cell& cell = cells.at(std::size_t(row), std::size_t(column));
+        switch (cell.kind) {
+        case Kind::Integer:
+            if (declared == FieldType::DateTime)
+                return {FieldType::DateTime, QVariant(double(cell.integer))};
+            return {FieldType::Integer, QVariant(cell.integer)};
+        case Kind::Float:
+            return {declared == FieldType::DateTime ? FieldType::DateTime : FieldType::Float, QVariant(cell.real)};
+        case Kind::Text:
+            return {declared == FieldType::Memo ? FieldType::Memo : FieldType::String, QVariant(cells.text(cell))};
+        case Kind::Bytes: return {FieldType::Blob, QVariant(cells.bytes(cell))};
+        case Kind::Null: break;
+        }
+        return {declared == FieldType::Unknown ? FieldType::String : declared, QVariant()};
+    }
+
+    [[nodiscard]] int columnIndex(QStringView name) const
+    {
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            if (columns[i].name.compare(name, Qt::CaseInsensitive) == 0)
+                return int(i);
+        return -1;
+    }
+
+    UpdateStatement& updateStatement(UpdateKind kind, const TStrings& text)
+    {
+        UpdateStatement& u = updates[kind];
+        if (!u.checked || u.lines != text.Lines()) {
+            u.statement.reset();
+            u.session = nullptr;
+            u.lines = text.Lines();
+            const QString sql = text.Text();
+            u.runs = u.dml = false;
+            for (const Token& t : embedded::tokenize(sql)) {
+                if (t.kind == TokenKind::Space || t.kind == TokenKind::Comment)
+                    continue;
+                u.runs = true;
+                u.dml = isWord(sql, t, QLatin1StringView("INSERT")) || isWord(sql, t, QLatin1StringView("UPDATE"))
+                        || isWord(sql, t, QLatin1StringView("DELETE"));
+                break;
+            }
+            u.checked = true;
+        }
+        return u;
+    }
+
+    void write(TQuery& query, const std::vector<Change>& changes);
+
+    void dropUpdateStatements()
+    {
+        for (UpdateStatement& u : updates) {
+            u.statement.reset();
+            u.session = nullptr;
+        }
     }
 
     db::Statement& prepared(db::Connection& session, const TStrings& sql)
@@ -271,6 +648,11 @@ struct TQuery::Impl {
 
 namespace {
 using Kind = db::RawValue::Kind;
+
+[[noreturn]] void closedDataSet()
+{
+    throw EDatabaseError(QStringLiteral("Operação não permitida em uma consulta fechada"));
+}
 }  // namespace
 
 const QString& TField::FieldName() const { return m_query->d->columns.at(std::size_t(m_index)).name; }
@@ -396,6 +778,190 @@ QByteArray TField::AsBytes() const
     }
 }
 
+int TField::Size() const { return m_query->d->columns.at(std::size_t(m_index)).size; }
+
+bool TField::IsBlob() const
+{
+    const TFieldType type = DataType();
+    return type == TFieldType::Blob || type == TFieldType::Memo;
+}
+
+namespace {
+
+const QString& notEditing()
+{
+    static const QString message = QStringLiteral("O conjunto de dados não está em modo de edição ou inserção");
+    return message;
+}
+
+QString convertMessage(const QString& text, const char* what, const QString& field)
+{
+    return QLatin1Char('\'') + text + QStringLiteral("' não é ") + QString::fromUtf8(what) + QStringLiteral(" (campo ") + field
+           + QLatin1Char(')');
+}
+
+}  // namespace
+
+void TField::store(Kind kind, const QVariant& value)
+{
+    TQuery::Impl& d = *m_query->d;
+    if (!m_query->m_active)
+        closedDataSet();
+    if (d.state != dsEdit && d.state != dsInsert)
+        throw EDatabaseError(notEditing() + QStringLiteral(" (campo ") + FieldName() + QLatin1Char(')'));
+    const auto row = std::size_t(d.editRow);
+    const auto column = std::size_t(m_index);
+    switch (kind) {
+    case Kind::Null: d.cells.setNull(row, column); break;
+    case Kind::Integer: d.cells.setInteger(row, column, value.toLongLong()); break;
+    case Kind::Float: d.cells.setReal(row, column, value.toDouble()); break;
+    case Kind::Text: d.cells.setBytes(row, column, kind, value.toString().toUtf8()); break;
+    case Kind::Bytes: d.cells.setBytes(row, column, kind, value.toByteArray()); break;
+    }
+    d.modified = true;
+    d.fieldModified[column] = true;
+}
+
+void TField::SetAsString(const QString& value)
+{
+    switch (DataType()) {
+    case TFieldType::Integer: {
+        const QString t = value.trimmed();
+        if (t.isEmpty())
+            return Clear();
+        bool ok = false;
+        const qint64 n = t.toLongLong(&ok);
+        if (!ok)
+            throw EConvertError(convertMessage(value, "um valor inteiro válido", FieldName()));
+        return store(Kind::Integer, QVariant(n));
+    }
+    case TFieldType::Float: {
+        if (value.trimmed().isEmpty())
+            return Clear();
+        const auto n = parseFloat(value);
+        if (!n)
+            throw EConvertError(convertMessage(value, "um valor numérico válido", FieldName()));
+        return store(Kind::Float, QVariant(*n));
+    }
+    case TFieldType::DateTime: {
+        if (value.trimmed().isEmpty())
+            return Clear();
+        const auto t = parseDateTime(value);
+        if (!t)
+            throw EConvertError(convertMessage(value, "uma data válida", FieldName()));
+        return store(Kind::Float, QVariant(*t));
+    }
+    case TFieldType::Blob:
+        if (value.isEmpty())
+            return Clear();
+        return store(Kind::Bytes, QVariant(value.toLatin1()));
+    case TFieldType::String:
+    case TFieldType::Memo:
+    case TFieldType::Unknown: break;
+    }
+    // Oracle keeps no empty text: it is null.
+    if (value.isEmpty())
+        return Clear();
+    const int size = Size();
+    store(Kind::Text, QVariant(size > 0 && value.size() > size ? value.left(size) : value));
+}
+
+void TField::SetAsInteger(qint64 value)
+{
+    switch (DataType()) {
+    case TFieldType::Integer:
+    case TFieldType::Unknown: return store(Kind::Integer, QVariant(value));
+    case TFieldType::Float:
+    case TFieldType::DateTime: return store(Kind::Float, QVariant(double(value)));
+    case TFieldType::String:
+    case TFieldType::Memo:
+    case TFieldType::Blob: return SetAsString(QString::number(value));
+    }
+}
+
+void TField::SetAsFloat(double value)
+{
+    switch (DataType()) {
+    // Rounded as the original's integer fields did: half to even.
+    case TFieldType::Integer: return store(Kind::Integer, QVariant(qint64(std::nearbyint(value))));
+    case TFieldType::Float:
+    case TFieldType::DateTime:
+    case TFieldType::Unknown: return store(Kind::Float, QVariant(value));
+    case TFieldType::String:
+    case TFieldType::Memo:
+    case TFieldType::Blob: return SetAsString(floatText(value));
+    }
+}
+
+void TField::SetAsDateTime(TDateTime value)
+{
+    switch (DataType()) {
+    case TFieldType::Integer: return store(Kind::Integer, QVariant(qint64(std::floor(value))));
+    case TFieldType::Float:
+    case TFieldType::DateTime:
+    case TFieldType::Unknown: return store(Kind::Float, QVariant(value));
+    case TFieldType::String:
+    case TFieldType::Memo:
+    case TFieldType::Blob: return SetAsString(DateTimeToStr(value));
+    }
+}
+
+void TField::SetAsBoolean(bool value)
+{
+    switch (DataType()) {
+    case TFieldType::String:
+    case TFieldType::Memo: return SetAsString(value ? QStringLiteral("T") : QStringLiteral("F"));
+    default: return SetAsInteger(value ? 1 : 0);
+    }
+}
+
+void TField::Clear() { store(Kind::Null, QVariant()); }
+
+void TField::SetValue(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return Clear();
+    switch (value.typeId()) {
+    case QMetaType::Bool: return SetAsBoolean(value.toBool());
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort: return SetAsInteger(value.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float: return SetAsFloat(value.toDouble());
+    case QMetaType::QDate: return SetAsDateTime(fromQDate(value.toDate()));
+    case QMetaType::QDateTime: return SetAsDateTime(fromQDateTime(value.toDateTime()));
+    case QMetaType::QByteArray:
+        if (DataType() == TFieldType::Blob || DataType() == TFieldType::Memo || DataType() == TFieldType::Unknown)
+            return store(Kind::Bytes, value);
+        return SetAsString(QString::fromLatin1(value.toByteArray()));
+    default: return SetAsString(value.toString());
+    }
+}
+
+QVariant TField::OldValue() const
+{
+    const TQuery::Impl& d = *m_query->d;
+    if (!m_query->m_active || d.current < 0 || d.current >= d.rows)
+        return {};
+    const int row = d.originalOf(d.current);
+    if (row < 0)
+        return {};
+    return d.cells.value(d.cells.at(std::size_t(row), std::size_t(m_index)));
+}
+
+QString TField::OldAsString() const { return valueText(OldValue(), DataType()); }
+
+QVariant TField::NewValue() const { return Value(); }
+
+bool TField::Modified() const
+{
+    const TQuery::Impl& d = *m_query->d;
+    return (d.state == dsEdit || d.state == dsInsert) && d.fieldModified[std::size_t(m_index)];
+}
+
 // --- TParam ----------------------------------------------------------------
 
 bool TParam::IsNull() const { return !m_value.value.isValid() || m_value.value.isNull(); }
@@ -504,6 +1070,7 @@ void TQuery::dropStatement()
 {
     d->statement.reset();
     d->statementSession = nullptr;
+    d->dropUpdateStatements();
 }
 
 TDatabase& TQuery::Database() const
@@ -520,6 +1087,7 @@ TDatabase& TQuery::Database() const
         d->attached = database;
         d->statement.reset();
         d->statementSession = nullptr;
+        d->dropUpdateStatements();
     }
     return *database;
 }
@@ -613,6 +1181,19 @@ void TQuery::Open()
         d->fields.push_back(TField(this, c));
     }
     d->rows = int(d->cells.rows());
+    if (d->hintsFor != SQL.Lines()) {
+        d->hints = selectHints(SQL.Text());
+        d->hintsFor = SQL.Lines();
+    }
+    if (d->hints.size() == std::size_t(columns))
+        for (std::size_t c = 0; c < d->hints.size(); ++c) {
+            db::ColumnInfo& column = d->columns[c];
+            const SelectHint& hint = d->hints[c];
+            if (column.size == 0)
+                column.size = hint.size;
+            if (hint.type == FieldType::Float || (column.type == FieldType::Unknown && hint.type != FieldType::Unknown))
+                column.type = hint.type;
+        }
     // A column the statement could not type (an expression, null in the
     // first row) takes the kind of its first value.
     for (int c = 0; c < columns; ++c) {
@@ -628,13 +1209,19 @@ void TQuery::Open()
         }
     }
     m_rowsAffected = 0;
+    d->resetEditing();
+    d->endEdit();
     m_active = true;
     First();
+    if (AfterOpen)
+        AfterOpen(*this);
 }
 
 void TQuery::Close()
 {
     m_active = false;
+    d->resetEditing();
+    d->state = dsInactive;
     d->cells.reset(0);
     d->columns.clear();
     d->fields.clear();
@@ -643,17 +1230,12 @@ void TQuery::Close()
     d->eof = d->bof = true;
 }
 
-namespace {
-[[noreturn]] void closedDataSet()
-{
-    throw EDatabaseError(QStringLiteral("Operação não permitida em uma consulta fechada"));
-}
-}  // namespace
 
 void TQuery::First()
 {
     if (!m_active)
         closedDataSet();
+    checkBrowseMode();
     d->current = d->rows > 0 ? 0 : -1;
     d->bof = true;
     d->eof = d->rows == 0;
@@ -663,6 +1245,7 @@ void TQuery::Last()
 {
     if (!m_active)
         closedDataSet();
+    checkBrowseMode();
     d->current = d->rows - 1;
     d->eof = true;
     d->bof = d->rows == 0;
@@ -672,6 +1255,7 @@ void TQuery::Next()
 {
     if (!m_active)
         closedDataSet();
+    checkBrowseMode();
     d->bof = false;
     if (d->current + 1 < d->rows)
         ++d->current;
@@ -683,6 +1267,7 @@ void TQuery::Prior()
 {
     if (!m_active)
         closedDataSet();
+    checkBrowseMode();
     d->eof = false;
     if (d->current > 0)
         --d->current;
@@ -707,6 +1292,7 @@ void TQuery::SetRecNo(int recNo)
 {
     if (!m_active)
         closedDataSet();
+    checkBrowseMode();
     if (recNo < 1 || recNo > d->rows)
         return;
     d->current = recNo - 1;
@@ -772,6 +1358,7 @@ bool TQuery::Locate(const QString& fields, const QVariantList& values, int optio
 {
     if (!m_active)
         closedDataSet();
+    checkBrowseMode();
     std::vector<int> columns;
     for (const QString& name : fields.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         TField& field = FieldByName(name.trimmed());
@@ -781,11 +1368,12 @@ bool TQuery::Locate(const QString& fields, const QVariantList& values, int optio
         throw EDatabaseError(QStringLiteral("Locate: ") + QString::number(columns.size()) + QStringLiteral(" campo(s) e ")
                              + QString::number(values.size()) + QStringLiteral(" valor(es)"));
     for (int r = 0; r < d->rows; ++r) {
+        const auto row = std::size_t(d->rowOf(r));
         bool all = true;
         for (std::size_t k = 0; all && k < columns.size(); ++k) {
             const int c = columns[k];
-            all = matches(d->cells.value(d->cells.at(std::size_t(r), std::size_t(c))), d->columns[std::size_t(c)].type, values[qsizetype(k)],
-                          options);
+            all = matches(d->cells.value(d->cells.at(row, std::size_t(c))), d->columns[std::size_t(c)].type,
+                          values[qsizetype(k)], options);
         }
         if (all) {
             d->current = r;
@@ -794,6 +1382,293 @@ bool TQuery::Locate(const QString& fields, const QVariantList& values, int optio
         }
     }
     return false;
+}
+
+// --- editing ---------------------------------------------------------------
+
+TDataSetState TQuery::State() const { return m_active ? d->state : dsInactive; }
+bool TQuery::Modified() const { return m_active && d->modified; }
+bool TQuery::UpdatesPending() const { return m_active && !d->pending.empty(); }
+
+void TQuery::requireWritable() const
+{
+    if (!CachedUpdates && !UpdateObject)
+        throw EDatabaseError(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura: ")
+                             + statementSummary(SQL));
+}
+
+// Moving away from a row being edited posts it when something was set and
+// drops it otherwise, as the original's datasets did.
+void TQuery::checkBrowseMode()
+{
+    if (d->state != dsEdit && d->state != dsInsert)
+        return;
+    if (d->modified)
+        Post();
+    else
+        Cancel();
+}
+
+void TQuery::Insert() { newRecord(false); }
+void TQuery::Append() { newRecord(true); }
+
+void TQuery::newRecord(bool append)
+{
+    if (!m_active)
+        closedDataSet();
+    requireWritable();
+    checkBrowseMode();
+    d->track();
+    const int at = append || d->rows == 0 ? d->rows : std::max(d->current, 0);
+    const int row = int(d->cells.appendNulls());
+    d->records.push_back(Impl::Record{row, -1});
+    const int record = int(d->records.size()) - 1;
+    d->view.insert(d->view.begin() + at, record);
+    ++d->rows;
+    d->placeCursor(at);
+    d->beginEdit(row, record, dsInsert);
+    if (OnNewRecord) {
+        try {
+            OnNewRecord(*this);
+        } catch (...) {
+            Cancel();
+            throw;
+        }
+    }
+    // Defaults given by the new-record handler are no change of the user's.
+    d->modified = false;
+    d->fieldModified.assign(d->columns.size(), false);
+    if (AfterInsert)
+        AfterInsert(*this);
+}
+
+void TQuery::Edit()
+{
+    if (!m_active)
+        closedDataSet();
+    if (d->state == dsEdit || d->state == dsInsert)
+        return;
+    requireWritable();
+    if (d->rows == 0) {
+        Insert();
+        return;
+    }
+    d->track();
+    const int record = d->view[std::size_t(d->current)];
+    const int row = int(d->cells.copyRow(std::size_t(d->records[std::size_t(record)].current)));
+    d->beginEdit(row, record, dsEdit);
+}
+
+void TQuery::Post()
+{
+    if (!m_active)
+        closedDataSet();
+    if (d->state != dsEdit && d->state != dsInsert)
+        return;
+    if (BeforePost)
+        BeforePost(*this);
+    const bool inserting = d->state == dsInsert;
+    const int record = d->editRecord;
+    if (!CachedUpdates) {
+        // Written at once; a failure leaves the row in edit, as it was.
+        const int original = d->records[std::size_t(record)].original;
+        d->write(*this, {Impl::Change{inserting ? Impl::ukInsert : Impl::ukModify, d->editRow, original}});
+        Impl::Record& r = d->records[std::size_t(record)];
+        r.current = r.original = d->editRow;
+    } else {
+        Impl::Record& r = d->records[std::size_t(record)];
+        r.current = d->editRow;
+        if (inserting) {
+            r.pending = Impl::Pending::Inserted;
+            d->pending.push_back(record);
+            d->journal.push_back(Impl::Undo{true, record, d->current});
+        } else if (r.pending == Impl::Pending::None) {
+            r.pending = Impl::Pending::Modified;
+            d->pending.push_back(record);
+        }
+    }
+    d->endEdit();
+    if (AfterPost)
+        AfterPost(*this);
+}
+
+void TQuery::Cancel()
+{
+    if (!m_active || (d->state != dsEdit && d->state != dsInsert))
+        return;
+    if (d->state == dsInsert) {
+        d->view.erase(d->view.begin() + d->current);
+        --d->rows;
+        d->placeCursor(d->current);
+    }
+    d->endEdit();
+}
+
+void TQuery::Delete()
+{
+    if (!m_active)
+        closedDataSet();
+    if (d->state == dsInsert) {
+        Cancel();
+        return;
+    }
+    if (d->rows == 0)
+        throw EDatabaseError(QStringLiteral("Não é possível executar esta operação em um conjunto de dados vazio"));
+    requireWritable();
+    if (BeforeDelete)
+        BeforeDelete(*this);
+    d->endEdit();
+    d->track();
+    const int index = d->current;
+    const int record = d->view[std::size_t(index)];
+    Impl::Record& r = d->records[std::size_t(record)];
+    if (!CachedUpdates) {
+        if (r.original >= 0)
+            d->write(*this, {Impl::Change{Impl::ukDelete, r.original, r.original}});
+    } else if (r.pending == Impl::Pending::Inserted) {
+        // Never written: it leaves no trace to apply.
+        d->pending.erase(std::find(d->pending.begin(), d->pending.end(), record));
+        r.pending = Impl::Pending::None;
+        d->journal.push_back(Impl::Undo{false, record, index});
+    } else {
+        if (r.pending == Impl::Pending::None)
+            d->pending.push_back(record);
+        r.pending = Impl::Pending::Deleted;
+        d->journal.push_back(Impl::Undo{false, record, index});
+    }
+    d->view.erase(d->view.begin() + index);
+    --d->rows;
+    d->placeCursor(index);
+    // Deleting the last row leaves the cursor past the end, so a loop of
+    // "delete or next" ends.
+    if (index >= d->rows)
+        d->eof = true;
+    if (AfterDelete)
+        AfterDelete(*this);
+}
+
+void TQuery::ApplyUpdates()
+{
+    if (!m_active)
+        closedDataSet();
+    if (d->state == dsEdit || d->state == dsInsert)
+        Post();
+    if (d->pending.empty())
+        return;
+    std::vector<Impl::Change> changes;
+    changes.reserve(d->pending.size());
+    for (const int record : d->pending) {
+        const Impl::Record& r = d->records[std::size_t(record)];
+        switch (r.pending) {
+        case Impl::Pending::Inserted: changes.push_back({Impl::ukInsert, r.current, -1}); break;
+        case Impl::Pending::Modified: changes.push_back({Impl::ukModify, r.current, r.original}); break;
+        case Impl::Pending::Deleted: changes.push_back({Impl::ukDelete, r.original, r.original}); break;
+        case Impl::Pending::None: break;
+        }
+    }
+    d->write(*this, changes);
+}
+
+void TQuery::CommitUpdates()
+{
+    if (!m_active)
+        return;
+    for (const int record : d->pending) {
+        Impl::Record& r = d->records[std::size_t(record)];
+        r.original = r.pending == Impl::Pending::Deleted ? -1 : r.current;
+        r.pending = Impl::Pending::None;
+    }
+    d->pending.clear();
+    d->journal.clear();
+}
+
+void TQuery::CancelUpdates()
+{
+    if (!m_active)
+        return;
+    Cancel();
+    for (auto u = d->journal.rbegin(); u != d->journal.rend(); ++u) {
+        if (u->inserted)
+            d->view.erase(std::find(d->view.begin(), d->view.end(), u->record));
+        else
+            d->view.insert(d->view.begin() + u->index, u->record);
+    }
+    for (const int record : d->pending) {
+        Impl::Record& r = d->records[std::size_t(record)];
+        if (r.original >= 0)
+            r.current = r.original;
+        r.pending = Impl::Pending::None;
+    }
+    d->pending.clear();
+    d->journal.clear();
+    d->rows = int(d->view.size());
+    d->placeCursor(d->current);
+}
+
+// Runs each change's statement with the row's values bound, in one
+// transaction; only one started here is ended here.
+void TQuery::Impl::write(TQuery& query, const std::vector<Change>& changes)
+{
+    static const char* const names[] = {"alteração", "inclusão", "exclusão"};
+    TUpdateSQL* update = query.UpdateObject;
+    if (!update)
+        throw EDatabaseError(QStringLiteral("A consulta não tem objeto de atualização para gravar as alterações: ")
+                             + statementSummary(query.SQL));
+    const TStrings* texts[] = {&update->ModifySQL, &update->InsertSQL, &update->DeleteSQL};
+    bool anything = false;
+    for (const Change& change : changes)
+        anything = updateStatement(change.kind, *texts[change.kind]).runs || anything;
+    if (!anything)
+        return;  // an in-memory table: the rows live here alone
+    TDatabase& database = query.Database();
+    db::Connection& session = database.Session();
+    const bool own = !session.inTransaction();
+    if (own)
+        database.StartTransaction();
+    try {
+        for (const Change& change : changes) {
+            const TStrings& text = *texts[change.kind];
+            UpdateStatement& u = updateStatement(change.kind, text);
+            if (!u.runs)
+                continue;
+            if (!u.statement || u.session != &session) {
+                u.statement = session.prepare(text.Text());
+                u.session = &session;
+            }
+            db::Statement& statement = *u.statement;
+            for (const QString& name : statement.parameterNames()) {
+                const bool old = name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
+                const int column = columnIndex(old ? QStringView(name).mid(4) : QStringView(name));
+                if (column < 0)
+                    throw EDatabaseError(QStringLiteral("Parâmetro '") + name + QStringLiteral("' do comando de ")
+                                         + QString::fromUtf8(names[change.kind])
+                                         + QStringLiteral(" não corresponde a nenhum campo da consulta: ")
+                                         + statementSummary(text));
+                statement.bind(name, bindValue(old ? change.oldRow : change.newRow, column));
+            }
+            statement.execute();
+            if (statement.columnCount() > 0)
+                while (statement.next()) {
+                }
+            // One row per change, or the row was not where it was read
+            // (changed or deleted by someone else meanwhile).
+            if (u.dml && statement.rowsAffected() != 1)
+                throw EDatabaseError(QStringLiteral("Falha na atualização: o comando de ") + QString::fromUtf8(names[change.kind])
+                                     + QStringLiteral(" alterou ") + QString::number(statement.rowsAffected())
+                                     + QStringLiteral(" registro(s) em vez de 1: ") + statementSummary(text));
+        }
+        if (own)
+            database.Commit();
+    } catch (...) {
+        if (own && session.inTransaction()) {
+            try {
+                database.Rollback();
+            } catch (...) {
+                // The first failure is the one to report.
+            }
+        }
+        throw;
+    }
 }
 
 }  // namespace zelva

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,11 +19,16 @@ class TQuery;
 
 using TFieldType = db::FieldType;
 
-// A column of an open query, read at the query's current row.
+// A column of an open query, read at the query's current row. In edit or
+// insert state the setters change that row; anywhere else they raise.
 class TField {
 public:
     [[nodiscard]] const QString& FieldName() const;
     [[nodiscard]] TFieldType DataType() const;
+    // Declared width of a text column; 0 when it has none (numbers, dates,
+    // expressions of no known width). Longer text is cut to it when set.
+    [[nodiscard]] int Size() const;
+    [[nodiscard]] bool IsBlob() const;
     [[nodiscard]] bool IsNull() const;
     // Null reads as empty text, 0 or 0.0. Dates as text are "dd/mm/yyyy"
     // (with the time when it is not midnight); numbers without a locale.
@@ -36,10 +42,33 @@ public:
     // The raw value: an invalid QVariant when null.
     [[nodiscard]] QVariant Value() const;
 
+    // Each setter converts to the column's kind: text into a number or date
+    // column is read as one (empty text is null; text that is not a number
+    // or date raises EConvertError); text longer than Size() keeps its first
+    // characters; empty text is null, as Oracle keeps it.
+    void SetAsString(const QString& value);
+    void SetAsInteger(qint64 value);
+    void SetAsFloat(double value);
+    void SetAsDateTime(TDateTime value);
+    void SetAsBoolean(bool value);  // 1 or 0; "T" or "F" in a text column
+    void Clear();                   // null
+    // Takes the variant's own type (text, integer, float; QDate/QDateTime as dates).
+    void SetValue(const QVariant& value);
+
+    // The value as fetched (or as last committed from the cache): what the
+    // update statements bind as ":OLD_<name>". Null for an inserted row.
+    [[nodiscard]] QVariant OldValue() const;
+    [[nodiscard]] QString OldAsString() const;
+    // The current value, the one posted or being edited.
+    [[nodiscard]] QVariant NewValue() const;
+    // Set since the current edit or insert began (a blob's "modified").
+    [[nodiscard]] bool Modified() const;
+
 private:
     friend class TQuery;
-    TField(const TQuery* query, int index) : m_query(query), m_index(index) {}
-    const TQuery* m_query;
+    TField(TQuery* query, int index) : m_query(query), m_index(index) {}
+    void store(db::RawValue::Kind kind, const QVariant& value);
+    TQuery* m_query;
     int m_index;
 };
 
@@ -67,6 +96,21 @@ private:
 };
 
 enum class LocateOption { CaseInsensitive = 1, PartialKey = 2 };
+
+enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
+
+// The update object of a query with cached updates (UPD_<Name> on the forms):
+// the statements that write one inserted, changed or deleted row. A name
+// ":COL" binds the row's new value of column COL, ":OLD_COL" the value as
+// fetched. A statement that is empty or only comments writes nothing, so
+// a query on DUAL whose update object holds only comments keeps its rows in
+// the cache alone (the in-memory tables of the screens).
+class TUpdateSQL {
+public:
+    TStrings InsertSQL;
+    TStrings ModifySQL;
+    TStrings DeleteSQL;
+};
 
 // The query of the original's database engine: SQL as lines in the system's
 // Oracle dialect, named parameters, and a bidirectional cursor over the rows.
@@ -117,6 +161,46 @@ public:
 
     [[nodiscard]] TDatabase& Database() const;
 
+    // --- editing -------------------------------------------------------------
+    // With CachedUpdates, Post and Delete change only the rows held here;
+    // ApplyUpdates writes them through UpdateObject, CommitUpdates forgets
+    // them once written, CancelUpdates brings back the rows as fetched.
+    // Without it, Post and Delete write through UpdateObject at once; a query
+    // with neither is read-only.
+    bool CachedUpdates = false;
+    TUpdateSQL* UpdateObject = nullptr;
+
+    [[nodiscard]] TDataSetState State() const;
+    // A new row before the current one (Insert) or after the last (Append).
+    void Insert();
+    void Append();
+    // On an empty query Edit inserts, as the original's datasets did.
+    void Edit();
+    void Post();
+    void Cancel();
+    void Delete();
+    // Whether a field was set since the current edit or insert began.
+    [[nodiscard]] bool Modified() const;
+
+    [[nodiscard]] bool UpdatesPending() const;
+    // Runs, in the order the rows were first changed, the insert, modify or
+    // delete statement of every pending row, inside a transaction of the
+    // query's database (started here when none is open, and then committed
+    // or rolled back here). On failure nothing of the cache changes and the
+    // error travels on. A row in edit or insert is posted first.
+    void ApplyUpdates();
+    void CommitUpdates();
+    void CancelUpdates();
+
+    // What the forms hook; each gets the query.
+    std::function<void(TQuery&)> AfterOpen;
+    std::function<void(TQuery&)> OnNewRecord;  // a new row, before it counts as modified
+    std::function<void(TQuery&)> AfterInsert;
+    std::function<void(TQuery&)> BeforePost;
+    std::function<void(TQuery&)> AfterPost;
+    std::function<void(TQuery&)> BeforeDelete;
+    std::function<void(TQuery&)> AfterDelete;
+
     // The form a query belongs to, so that closing every query of a form
     // (FechaQueries) can find them.
     QObject* Owner = nullptr;
@@ -128,6 +212,10 @@ private:
     // For the database object: it is going away, or its session changes.
     void databaseGone(TDatabase* database);
     void dropStatement();
+    void checkBrowseMode();
+    void newRecord(bool append);
+    void requireWritable() const;
+
     struct Impl;
     std::unique_ptr<Impl> d;
     bool m_active = false;

@@ -1,5 +1,6 @@
 #include "platform/embedded/EmbeddedConnection.h"
 
+#include <cctype>
 #include <cstdio>
 #include <optional>
 
@@ -79,6 +80,24 @@ FieldType typeFromDeclaration(const char* declared)
     if (starts("CHAR") || starts("VARCHAR") || starts("NCHAR") || starts("NVARCHAR"))
         return FieldType::String;
     return FieldType::Unknown;
+}
+
+// The n of CHAR(n), VARCHAR2(n), NVARCHAR2(n BYTE): text longer than that
+// is what the dataset cuts, as Oracle's string fields would not hold it.
+int sizeFromDeclaration(const char* declared)
+{
+    if (!declared)
+        return 0;
+    const QByteArray decl = QByteArray(declared).trimmed().toUpper();
+    if (!decl.startsWith("CHAR") && !decl.startsWith("VARCHAR") && !decl.startsWith("NCHAR") && !decl.startsWith("NVARCHAR"))
+        return 0;
+    const qsizetype open = decl.indexOf('(');
+    if (open < 0)
+        return 0;
+    QByteArray digits;
+    for (qsizetype i = open + 1; i < decl.size() && (std::isdigit(static_cast<unsigned char>(decl[i])) || decl[i] == ' '); ++i)
+        digits += decl[i];
+    return digits.trimmed().toInt();
 }
 
 FieldType typeFromStorage(int storage)
@@ -883,7 +902,8 @@ private:
             m_columns.clear();
             for (int c = 0; c < columns; ++c)
                 m_columns.push_back(ColumnInfo{QString::fromUtf8(sqlite3_column_name(m_stmt, c)),
-                                               typeFromDeclaration(sqlite3_column_decltype(m_stmt, c))});
+                                               typeFromDeclaration(sqlite3_column_decltype(m_stmt, c)),
+                                               sizeFromDeclaration(sqlite3_column_decltype(m_stmt, c))});
             markDateColumns(*m_translation, m_columns);
             m_typesSettled = false;
         }

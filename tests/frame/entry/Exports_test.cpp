@@ -56,7 +56,7 @@ TEST(Exports, EveryEntryPointIsThere)
         "ex_processar_retorno_santander", "ex_imprime_boletos_nota_saida_banco_do_brasil",
         "ex_imprime_boletos_nota_saida_bradesco", "ex_imprime_boletos_nota_saida_credinosp",
         "ex_imprime_boletos_nota_saida_real", "ex_impressao_boleto_gorvale", "ex_impressao_duplicata_lunquavert",
-        "ex_impressao_duplicata_vordalina",
+        "ex_impressao_duplicata_vordalina", "ex_demonstracao_boleto",
     };
     for (const char* name : names)
         EXPECT_NE(dlsym(lib.handle(), name), nullptr) << name;

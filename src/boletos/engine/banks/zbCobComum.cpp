@@ -12,14 +12,15 @@ Campo Num(QStringView valor, int n)
     // Digits alone, the usual field, come out of Formatar unchanged but for
     // the fill; shaping them here spares its general path on every piece of
     // every free field.
-    const bool soDigitos = std::all_of(valor.begin(), valor.end(),
-                                       [](QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; });
-    if (!soDigitos || n < 0)
+    unsigned foraDaFaixa = 0;
+    for (const QChar c : valor)
+        foraDaFaixa |= unsigned(c.unicode() - u'0') > 9u ? 1u : 0u;
+    if (foraDaFaixa != 0 || n < 0)
         return Campo(Formatar(valor.toString(), n, false, QLatin1Char('0')));
     if (valor.size() >= n)
         return Campo(valor.right(n));
-    Campo campo = Campo::Zeros(n);
-    std::copy(valor.begin(), valor.end(), campo.data() + (n - valor.size()));
+    Campo campo = Campo::Zeros(n - valor.size());
+    campo += valor;
     return campo;
 }
 

@@ -1,0 +1,92 @@
+// The boleto command as the host runs it: through the library's export.
+
+#include "host/BoletoJob.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Errors.h"
+
+namespace zelva::host {
+namespace {
+
+const QString kLibrary = QStringLiteral(ZELVA_BIN_DIR "/libzelvaext.so");
+
+BoletoArgs boleto(const char* banco, const char* vencimento, const char* valor, const char* nossoNumero,
+                  const char* agencia = "", const char* conta = "", const char* carteira = "")
+{
+    return {QString::fromUtf8(banco), QString::fromUtf8(vencimento), QString::fromUtf8(valor),
+            QString::fromUtf8(nossoNumero), QString::fromUtf8(agencia), QString::fromUtf8(conta),
+            QString::fromUtf8(carteira), QString()};
+}
+
+TEST(BoletoJob, PrintsBankNossoNumeroCodeAndLine)
+{
+    struct Case {
+        BoletoArgs input;
+        const char* expected;
+    } cases[] = {
+        {boleto("001", "22/02/2025", "1,00", "0"),
+         "Banco: 001-9 Banco do Brasil SA\n"
+         "Nosso número: 0-0\n"
+         "Código de barras: 00193100000000001000000000000000000000000000\n"
+         "Linha digitável: 00190.00009 00000.000000 00000.000000 3 10000000000100\n"},
+        // A decimal point reads as the comma does; blanks around a value go.
+        {boleto(" 001 ", "22/02/2025", "1.00", "0"),
+         "Banco: 001-9 Banco do Brasil SA\n"
+         "Nosso número: 0-0\n"
+         "Código de barras: 00193100000000001000000000000000000000000000\n"
+         "Linha digitável: 00190.00009 00000.000000 00000.000000 3 10000000000100\n"},
+        // Agency, account and portfolio reach the bank's free field.
+        {boleto("237", "01/02/2025", "1,00", "00010000000", "0101", "0326446", "09"),
+         "Banco: 237-2 BRADESCO S.A.\n"
+         "Nosso número: 00010000000-0\n"
+         "Código de barras: 23792997900000001000101090001000000003264460\n"
+         "Linha digitável: 23790.10107 90001.000000 00032.644601 2 99790000000100\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input.banco.toStdString() + " " + c.input.vencimento.toStdString());
+        EXPECT_EQ(demonstracaoBoleto(kLibrary, c.input).toStdString(), c.expected);
+    }
+}
+
+TEST(BoletoJob, PassesOnTheLibrarysRefusal)
+{
+    struct Case {
+        BoletoArgs input;
+        const char* messagePart;
+    } cases[] = {
+        {boleto("001", "31/02/2025", "1,00", "0"), "Vencimento \"31/02/2025\" inválido"},
+        {boleto("001", "2025-02-22", "1,00", "0"), "dd/mm/aaaa"},
+        {boleto("001", "", "1,00", "0"), "Vencimento"},
+        {boleto("001", "22/02/2025", "1.234,56", "0"), "Valor \"1.234,56\" inválido"},
+        {boleto("001", "22/02/2025", "", "0"), "Valor"},
+        {boleto("999", "22/02/2025", "1,00", "0"), "Os boletos para o banco 999 não estão disponíveis"},
+        {boleto("001", "22/02/2025", "100000000,00", "0"), "Valor do documento"},
+        {boleto("001", "06/10/1997", "1,00", "0"), "fora do período"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input.banco.toStdString() + " " + c.input.vencimento.toStdString() + " "
+                     + c.input.valor.toStdString());
+        try {
+            (void)demonstracaoBoleto(kLibrary, c.input);
+            ADD_FAILURE() << "accepted";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.messagePart))) << e.what();
+        }
+    }
+}
+
+TEST(BoletoJob, ALibraryWithoutTheExportIsNamed)
+{
+    // Any shared object lacks the export; the message names what is missing.
+    try {
+        (void)demonstracaoBoleto(QStringLiteral(ZELVA_BIN_DIR "/libzelvaplatform.so"),
+                                 boleto("001", "22/02/2025", "1,00", "0"));
+        ADD_FAILURE() << "accepted";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("ex_demonstracao_boleto"))) << e.what();
+    }
+}
+
+}  // namespace
+}  // namespace zelva::host
