@@ -8,8 +8,11 @@
 
 #include "platform/core/Settings.h"
 #include "platform/database/Query.h"
+#include "support/ErrorText.h"
 
 namespace zelva::host {
+using zelva::test::errorOf;
+
 namespace {
 
 const QString kScripts = QStringLiteral(ZELVA_SOURCE_DIR "/db");
@@ -30,16 +33,6 @@ QStringList column(db::Connection& session, const QString& sql)
     while (statement->next())
         values.append(statement->value(0).toString());
     return values;
-}
-
-QString errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    }
-    return QStringLiteral("(nenhum erro)");
 }
 
 TEST(HostSession, ScriptsRunSchemaFirstThenDemoInFileNameOrder)

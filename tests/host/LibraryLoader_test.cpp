@@ -5,21 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "support/ErrorText.h"
 
 namespace zelva::host {
+using zelva::test::errorOf;
+
 namespace {
 
 const QString kLibrary = QStringLiteral(ZELVA_BIN_DIR "/libzelvaext.so");
-
-QString errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("(nenhum erro)");
-}
 
 TEST(LibraryLoader, LoadsTheBuiltLibraryAndFindsItsExports)
 {

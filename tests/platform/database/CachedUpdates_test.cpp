@@ -5,22 +5,15 @@
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
+#include "support/ErrorText.h"
 #include "support/TestDatabase.h"
 
 using namespace zelva;
 using zelva::test::TestDatabase;
 
-namespace {
+using zelva::test::errorOf;
 
-QString errorOf(const std::function<void()>& body)
-{
-    try {
-        body();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("<sem erro>");
-}
+namespace {
 
 const char* const kBancos =
     "CREATE TABLE ZELVA.BANCO_T (CD NUMBER(5) PRIMARY KEY, NOME VARCHAR2(10), SALDO NUMBER(15,2), DT DATE);\n"

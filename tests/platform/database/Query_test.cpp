@@ -5,22 +5,15 @@
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
+#include "support/ErrorText.h"
 #include "support/TestDatabase.h"
 
 using namespace zelva;
 using zelva::test::TestDatabase;
 
-namespace {
+using zelva::test::errorOf;
 
-QString errorOf(const std::function<void()>& body)
-{
-    try {
-        body();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("<sem erro>");
-}
+namespace {
 
 const char* const kTitulos =
     "CREATE TABLE ZELVA.TITULO (NR NUMBER(9) PRIMARY KEY, NOME VARCHAR2(40), VALOR NUMBER(15,2), VENC DATE, OBS VARCHAR2(40));\n"

@@ -11,6 +11,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Settings.h"
 #include "platform/embedded/EmbeddedConnection.h"
+#include "support/ErrorText.h"
 #include "support/TestDatabase.h"
 
 using zelva::EDatabaseError;
@@ -19,6 +20,9 @@ using zelva::db::ColumnInfo;
 using zelva::db::FieldType;
 using zelva::embedded::EmbeddedConnection;
 using zelva::test::TestDatabase;
+
+using zelva::test::errorOf;
+using zelva::test::kNoError;
 
 namespace {
 
@@ -55,16 +59,6 @@ QVariant scalar(zelva::db::Connection& connection, const QString& sql, const Bin
     if (r.rows.empty() || r.rows.front().isEmpty())
         return {};
     return r.rows.front().front();
-}
-
-QString errorOf(const std::function<void()>& body)
-{
-    try {
-        body();
-    } catch (const zelva::Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("<sem erro>");
 }
 
 QString show(const QVariant& v) { return v.isNull() ? QStringLiteral("NULL") : v.toString(); }
@@ -381,7 +375,7 @@ TEST(EmbeddedEngine, SetRole)
         if (c.messageStart)
             EXPECT_TRUE(message.startsWith(QString::fromUtf8(c.messageStart))) << c.sql << ": " << message.toStdString();
         else
-            EXPECT_EQ(message, QStringLiteral("<sem erro>")) << c.sql;
+            EXPECT_EQ(message, kNoError) << c.sql;
         EXPECT_FALSE(message.contains(QString::fromLatin1(c.secret))) << c.sql;
     }
     EXPECT_EQ(demo->state().enabledRoles, QStringList{QStringLiteral("GERENTE")});
@@ -410,7 +404,7 @@ TEST(EmbeddedEngine, OnlyTheOwnerChangesTheDatabase)
     for (const Case& c : cases) {
         const QString message = errorOf([&] { (void)run(*demo, QString::fromLatin1(c.sql)); });
         if (c.allowed)
-            EXPECT_EQ(message, QStringLiteral("<sem erro>")) << c.sql;
+            EXPECT_EQ(message, kNoError) << c.sql;
         else
             EXPECT_TRUE(message.startsWith(refused)) << c.sql << ": " << message.toStdString();
     }
