@@ -103,6 +103,13 @@ HostOptions parseCommandLine(const QStringList& arguments)
             refuse(QStringLiteral("abrir: dê o nome de uma exportação, por exemplo ex_aprovacaotitulopagar"));
         options.job = Job::Abrir;
         options.exportName = positional.takeFirst();
+    } else if (command == QLatin1String("screenshot")) {
+        if (positional.size() != 2)
+            refuse(QStringLiteral("screenshot: dê a exportação e o arquivo PNG, por exemplo "
+                                  "screenshot ex_aprovacaotitulopagar tela.png"));
+        options.job = Job::Screenshot;
+        options.exportName = positional.takeFirst();
+        options.pngFile = positional.takeFirst();
     } else if (command == QLatin1String("boleto")) {
         if (positional.size() != 4)
             refuse(QStringLiteral("boleto: dê banco, vencimento (dd/mm/aaaa), valor (1234,56) e nosso número, "
@@ -146,6 +153,8 @@ QString usageText()
         "                            abre um formulário da biblioteca (ex_aprovacaotitulopagar,\n"
         "                            ex_impressao_cheque_pevrona)\n"
         "  janela                    janela principal com os menus da biblioteca\n"
+        "  screenshot <exportação> <arquivo.png>\n"
+        "                            abre o formulário da exportação fora da tela e grava sua imagem\n"
         "  boleto <banco> <vencimento dd/mm/aaaa> <valor 1234,56> <nosso número>\n"
         "         [--agencia A] [--conta C] [--carteira K] [--convenio X]\n"
         "                            mostra banco, nosso número com dígito, código de barras e\n"

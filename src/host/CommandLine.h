@@ -21,6 +21,7 @@ enum class Job {
     Abrir,   // abrir <export> [--modal]
     Janela,  // the main window
     Boleto,  // boleto <banco> <vencimento> <valor> <nosso número> [--agencia A] [--conta C] ...
+    Screenshot,  // screenshot <export> <file.png>
     Help
 };
 
@@ -41,7 +42,8 @@ struct BoletoArgs {
 struct HostOptions {
     Job job = Job::Main;
     QString statement;   // sql
-    QString exportName;  // abrir
+    QString exportName;  // abrir, screenshot
+    QString pngFile;     // screenshot
     bool modal = false;  // abrir
     BoletoArgs boleto;   // boleto
     std::optional<QString> database;

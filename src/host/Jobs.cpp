@@ -12,6 +12,7 @@
 #include "host/HostSession.h"
 #include "host/LibraryLoader.h"
 #include "host/MainWindow.h"
+#include "host/Screenshot.h"
 #include "host/SessionReport.h"
 #include "host/SqlJob.h"
 
@@ -94,6 +95,25 @@ int abrirJob(const HostOptions& options, QTextStream& out)
     return 0;
 }
 
+int screenshotJob(const HostOptions& options, QTextStream& out)
+{
+    const SessionSettings settings = resolveSessionSettings(options);
+    LoadedHost host(options, settings, readLoginPassword(settings.user));
+    reportCreation(host.session, out);
+    FormGrabber grabber(options.pngFile);
+    {
+        const DialogResponderScope scope(grabber);
+        host.library.openForm(options.exportName, true);
+    }
+    for (const QString& message : grabber.messages())
+        out << "Mensagem: " << message << '\n';
+    host.library.LibExit();
+    if (!grabber.saved())
+        throw Exception(options.exportName + QStringLiteral(": nenhum formulário foi mostrado"));
+    out << "Imagem de " << grabber.formName() << " gravada em " << options.pngFile << '\n';
+    return 0;
+}
+
 int janelaJob(const HostOptions& options, QTextStream& out)
 {
     const SessionSettings settings = resolveSessionSettings(options);
@@ -158,6 +178,9 @@ int runJob(const HostOptions& options, QTextStream& out, QTextStream& err)
             break;
         case Job::Boleto:
             code = boletoJob(options, out);
+            break;
+        case Job::Screenshot:
+            code = screenshotJob(options, out);
             break;
         }
     } catch (const std::exception& e) {

@@ -96,8 +96,12 @@ public:
             fail(m_query.lastError(), m_sql);
         m_columns.clear();
         const QSqlRecord record = m_query.record();
-        for (int i = 0; i < record.count(); ++i)
-            m_columns.push_back(ColumnInfo{record.fieldName(i).toUpper(), typeOf(record.field(i).metaType())});
+        for (int i = 0; i < record.count(); ++i) {
+            const QSqlField field = record.field(i);
+            const FieldType type = typeOf(field.metaType());
+            m_columns.push_back(ColumnInfo{record.fieldName(i).toUpper(), type,
+                                           type == FieldType::String ? qMax(0, field.length()) : 0});
+        }
     }
 
     bool next() override { return m_query.next(); }
