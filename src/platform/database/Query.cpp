@@ -556,6 +556,33 @@ struct TQuery::Impl {
         return cells.at(std::size_t(row), std::size_t(index));
     }
 
+    // A visible row's value without moving the cursor; the row being
+    // edited reads from its edit buffer, as the current row does.
+    [[nodiscard]] const Cell& cellOfRow(bool active, int visible, int index) const
+    {
+        static const Cell none{};
+        if (!active || visible < 0 || visible >= rows || index < 0 || std::size_t(index) >= columns.size())
+            return none;
+        const int row = visible == current && editRow >= 0 ? editRow : rowOf(visible);
+        return cells.at(std::size_t(row), std::size_t(index));
+    }
+
+    [[nodiscard]] QString cellText(const Cell& cell, int index) const
+    {
+        using Kind = db::RawValue::Kind;
+        if (cell.kind == Kind::Null)
+            return {};
+        const bool isDate = columns[std::size_t(index)].type == FieldType::DateTime;
+        switch (cell.kind) {
+        case Kind::Null: return {};
+        case Kind::Text: return cells.text(cell);
+        case Kind::Bytes: return QString::fromLatin1(cells.bytes(cell));
+        case Kind::Integer: return isDate ? DateTimeToStr(double(cell.integer)) : QString::number(cell.integer);
+        case Kind::Float: return isDate ? DateTimeToStr(cell.real) : floatText(cell.real);
+        }
+        return {};
+    }
+
     [[nodiscard]] db::BindValue bindValue(int row, int column) const
     {
         using Kind = db::RawValue::Kind;
@@ -672,16 +699,7 @@ bool TField::IsNull() const
 
 QString TField::AsString() const
 {
-    const Cell& cell = m_query->d->cellAt(m_query->m_active, m_index);
-    switch (cell.kind) {
-    case Kind::Null: return {};
-    case Kind::Text: return m_query->d->cells.text(cell);
-    case Kind::Bytes: return QString::fromLatin1(m_query->d->cells.bytes(cell));
-    case Kind::Integer:
-        return DataType() == TFieldType::DateTime ? DateTimeToStr(double(cell.integer)) : QString::number(cell.integer);
-    case Kind::Float: return DataType() == TFieldType::DateTime ? DateTimeToStr(cell.real) : floatText(cell.real);
-    }
-    return {};
+    return m_query->d->cellText(m_query->d->cellAt(m_query->m_active, m_index), m_index);
 }
 
 int TField::AsInteger() const { return int(AsLargeInt()); }
@@ -1298,6 +1316,10 @@ void TQuery::SetRecNo(int recNo)
     d->current = recNo - 1;
     d->bof = d->eof = false;
 }
+
+QVariant TQuery::RowValue(int row, int index) const { return d->cells.value(d->cellOfRow(m_active, row, index)); }
+
+QString TQuery::RowText(int row, int index) const { return d->cellText(d->cellOfRow(m_active, row, index), index); }
 
 int TQuery::FieldCount() const { return int(d->fields.size()); }
 

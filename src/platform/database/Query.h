@@ -150,6 +150,12 @@ public:
     [[nodiscard]] int RecNo() const;
     void SetRecNo(int recNo);
 
+    // A visible row read without moving the cursor (for grids): row is
+    // RecNo() - 1. Text as Fields(index).AsString() reads it on that row;
+    // the value raw, an invalid QVariant when null or out of range.
+    [[nodiscard]] QVariant RowValue(int row, int index) const;
+    [[nodiscard]] QString RowText(int row, int index) const;
+
     [[nodiscard]] int FieldCount() const;
     [[nodiscard]] TField& Fields(int index);
     [[nodiscard]] TField& FieldByName(const QString& name);

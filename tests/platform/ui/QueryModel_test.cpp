@@ -1,0 +1,374 @@
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QTableView>
+
+#include "platform/core/Errors.h"
+#include "platform/database/Database.h"
+#include "platform/database/Query.h"
+#include "platform/ui/QueryModel.h"
+#include "platform/ui/ScriptedResponder.h"
+#include "support/ErrorText.h"
+#include "support/TestDatabase.h"
+
+using namespace zelva;
+using zelva::test::errorOf;
+using zelva::test::TestDatabase;
+
+namespace {
+
+const char* const kContas =
+    "CREATE TABLE ZELVA.CONTA_T (CD NUMBER(5) PRIMARY KEY, NOME VARCHAR2(20), SALDO NUMBER(15,2), DT DATE);\n"
+    "INSERT INTO ZELVA.CONTA_T VALUES (1, 'Ana', 10.5, TO_DATE('10/01/2024','DD/MM/YYYY'));\n"
+    "INSERT INTO ZELVA.CONTA_T VALUES (2, 'Bia', 20, TO_DATE('05/03/2024 13:45:10','DD/MM/YYYY HH24:MI:SS'));\n"
+    "INSERT INTO ZELVA.CONTA_T VALUES (3, NULL, NULL, NULL);\n"
+    "INSERT INTO ZELVA.CONTA_T VALUES (4, 'Davi', -0.126, TO_DATE('29/02/2024','DD/MM/YYYY'));\n";
+
+const char* const kSelect = "SELECT CD, NOME, SALDO, DT FROM ZELVA.CONTA_T WHERE CD >= :CD ORDER BY CD";
+
+enum Col { cCd, cNome, cSaldo, cDt };
+
+// The model tester reports through Qt's warnings; any one fails the test.
+class WarningTrap {
+public:
+    WarningTrap() { m_previous = qInstallMessageHandler(&WarningTrap::handle); }
+    ~WarningTrap() { qInstallMessageHandler(m_previous); }
+    static QStringList& seen()
+    {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            seen() << text;
+    }
+    QtMessageHandler m_previous;
+};
+
+struct Fixture {
+    explicit Fixture(bool cached = true) : db(QString::fromUtf8(kContas))
+    {
+        database.SetHandle(&db.connection());
+        UPD_Conta.ModifySQL.Add(QStringLiteral("UPDATE ZELVA.CONTA_T SET NOME = :NOME, SALDO = :SALDO, DT = :DT"));
+        UPD_Conta.ModifySQL.Add(QStringLiteral(" WHERE CD = :OLD_CD"));
+        Q_Conta.SQL.Add(QString::fromUtf8(kSelect));
+        if (cached) {
+            Q_Conta.CachedUpdates = true;
+            Q_Conta.UpdateObject = &UPD_Conta;
+        }
+        open(1);
+    }
+
+    void open(int from)
+    {
+        Q_Conta.Close();
+        Q_Conta.ParamByName(QStringLiteral(":CD")).SetAsInteger(from);
+        Q_Conta.Open();
+    }
+
+    QString table(const QString& column)
+    {
+        TQuery q(database);
+        q.SQL.Add(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ZELVA.CONTA_T ORDER BY CD"));
+        q.Open();
+        QStringList values;
+        for (q.First(); !q.Eof(); q.Next())
+            values << q.Fields(0).AsString();
+        return values.join(QLatin1Char('|'));
+    }
+
+    TestDatabase db;
+    TDatabase database;
+    TUpdateSQL UPD_Conta;
+    TQuery Q_Conta{database};
+};
+
+QString shown(const TQueryModel& model, int row, int column, int role = Qt::DisplayRole)
+{
+    return model.data(model.index(row, column), role).toString();
+}
+
+bool rightAligned(const TQueryModel& model, int row, int column)
+{
+    const auto alignment = model.data(model.index(row, column), Qt::TextAlignmentRole).value<Qt::Alignment>();
+    return alignment.testFlag(Qt::AlignRight);
+}
+
+// --- main path -----------------------------------------------------------
+
+TEST(QueryModel, FormatsEachKindWithoutLocale)
+{
+    Fixture f;
+    TQueryModel plain(f.Q_Conta);
+    TQueryModel twoPlaces(f.Q_Conta, {{QStringLiteral("CD")}, {QStringLiteral("NOME")},
+                                      {QStringLiteral("SALDO"), QString(), 0, true, 2}, {QStringLiteral("DT")}});
+    struct Case {
+        const TQueryModel* model;
+        int row;
+        int column;
+        const char* text;
+        bool right;
+    } const cases[] = {
+        {&plain, 0, cCd, "1", true},
+        {&plain, 0, cNome, "Ana", false},
+        {&plain, 0, cSaldo, "10.5", true},
+        {&plain, 1, cSaldo, "20", true},
+        {&plain, 3, cSaldo, "-0.126", true},
+        {&plain, 0, cDt, "10/01/2024", false},
+        {&plain, 1, cDt, "05/03/2024 13:45:10", false},
+        {&plain, 3, cDt, "29/02/2024", false},
+        {&twoPlaces, 0, cSaldo, "10.50", true},
+        {&twoPlaces, 1, cSaldo, "20.00", true},
+        {&twoPlaces, 3, cSaldo, "-0.13", true},
+        {&twoPlaces, 3, cCd, "4", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(shown(*c.model, c.row, c.column), QString::fromUtf8(c.text)) << c.row << "," << c.column;
+        EXPECT_EQ(rightAligned(*c.model, c.row, c.column), c.right) << c.row << "," << c.column;
+    }
+}
+
+TEST(QueryModel, EditorStartsFromTheWholeValue)
+{
+    Fixture f;
+    TQueryModel model(f.Q_Conta, {{QStringLiteral("SALDO"), QString(), 0, true, 1}, {QStringLiteral("DT")}});
+    EXPECT_EQ(shown(model, 3, 0), QStringLiteral("-0.1"));
+    EXPECT_EQ(shown(model, 3, 0, Qt::EditRole), QStringLiteral("-0.126"));
+    EXPECT_EQ(shown(model, 1, 1, Qt::EditRole), QStringLiteral("05/03/2024 13:45:10"));
+}
+
+TEST(QueryModel, HeadersAreCaptionsOrFieldNames)
+{
+    Fixture f;
+    TQueryModel plain(f.Q_Conta);
+    TQueryModel captioned(f.Q_Conta, {{QStringLiteral("dt"), QStringLiteral("Vencimento")},
+                                      {QStringLiteral("SALDO"), QStringLiteral("Valor (R$)")},
+                                      {QStringLiteral("NOME")}});
+    struct Case {
+        const TQueryModel* model;
+        int section;
+        const char* caption;
+    } const cases[] = {
+        {&plain, cCd, "CD"},       {&plain, cDt, "DT"},
+        {&captioned, 0, "Vencimento"}, {&captioned, 1, "Valor (R$)"}, {&captioned, 2, "NOME"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.model->headerData(c.section, Qt::Horizontal).toString(), QString::fromUtf8(c.caption)) << c.section;
+    EXPECT_EQ(plain.columnCount(), 4);
+    EXPECT_EQ(captioned.columnCount(), 3);
+    EXPECT_EQ(plain.rowCount(), 4);
+    // A column picked by name shows that field, whatever its place in the query.
+    EXPECT_EQ(shown(captioned, 1, 0), QStringLiteral("05/03/2024 13:45:10"));
+    EXPECT_EQ(shown(captioned, 0, 2), QStringLiteral("Ana"));
+}
+
+TEST(QueryModel, ReadingLeavesTheCursorWhereItWas)
+{
+    Fixture f;
+    TQueryModel model(f.Q_Conta);
+    struct Case {
+        const char* where;
+        void (*place)(TQuery&);
+        int recNo;
+        bool eof;
+    } const cases[] = {
+        {"second row", [](TQuery& q) { q.SetRecNo(2); }, 2, false},
+        {"after the loop", [](TQuery& q) { for (q.First(); !q.Eof(); q.Next()) {} }, 4, true},
+        {"first", [](TQuery& q) { q.First(); }, 1, false},
+    };
+    for (const Case& c : cases) {
+        c.place(f.Q_Conta);
+        for (int r = 0; r < model.rowCount(); ++r)
+            for (int col = 0; col < model.columnCount(); ++col)
+                (void)shown(model, r, col);
+        EXPECT_EQ(f.Q_Conta.RecNo(), c.recNo) << c.where;
+        EXPECT_EQ(f.Q_Conta.Eof(), c.eof) << c.where;
+    }
+}
+
+TEST(QueryModel, RowInEditShowsWhatIsBeingTyped)
+{
+    Fixture f;
+    TQueryModel model(f.Q_Conta);
+    f.Q_Conta.SetRecNo(2);
+    f.Q_Conta.Edit();
+    f.Q_Conta.FieldByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("Beatriz"));
+    EXPECT_EQ(shown(model, 1, cNome), QStringLiteral("Beatriz"));
+    EXPECT_EQ(shown(model, 0, cNome), QStringLiteral("Ana"));
+    EXPECT_EQ(f.Q_Conta.State(), dsEdit);
+    f.Q_Conta.Cancel();
+    EXPECT_EQ(shown(model, 1, cNome), QStringLiteral("Bia"));
+}
+
+TEST(QueryModel, RefreshTakesTheReopenedRows)
+{
+    Fixture f;
+    TQueryModel model(f.Q_Conta);
+    f.open(3);
+    // Until the refresh the model keeps its size, and rows the query no
+    // longer has read as blank instead of out of range.
+    EXPECT_EQ(model.rowCount(), 4);
+    EXPECT_EQ(shown(model, 3, cCd), QString());
+    model.refresh();
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(shown(model, 0, cCd), QStringLiteral("3"));
+    EXPECT_EQ(shown(model, 1, cNome), QStringLiteral("Davi"));
+}
+
+TEST(QueryModel, EditsThroughCachedUpdates)
+{
+    Fixture f;
+    TQueryModel model(f.Q_Conta, {{QStringLiteral("NOME")}, {QStringLiteral("SALDO"), QString(), 0, true, 2},
+                                  {QStringLiteral("DT")}});
+    f.Q_Conta.SetRecNo(3);
+    struct Case {
+        int row;
+        int column;
+        QVariant value;
+        const char* shows;
+    } const cases[] = {
+        {0, 0, QStringLiteral("Ana Maria"), "Ana Maria"},
+        {1, 1, QStringLiteral("1234,5"), "1234.50"},
+        {1, 2, QStringLiteral("31/12/2024"), "31/12/2024"},
+        {3, 1, QVariant(7.25), "7.25"},
+        {3, 0, QString(), ""},  // emptied text is null, as Oracle keeps it
+    };
+    for (const Case& c : cases) {
+        const QModelIndex index = model.index(c.row, c.column);
+        ASSERT_TRUE(model.flags(index).testFlag(Qt::ItemIsEditable)) << c.row << "," << c.column;
+        EXPECT_TRUE(model.setData(index, c.value)) << c.row << "," << c.column;
+        EXPECT_EQ(shown(model, c.row, c.column), QString::fromUtf8(c.shows)) << c.row << "," << c.column;
+        EXPECT_EQ(f.Q_Conta.RecNo(), 3) << c.row << "," << c.column;
+        EXPECT_EQ(f.Q_Conta.State(), dsBrowse) << c.row << "," << c.column;
+    }
+    EXPECT_TRUE(f.Q_Conta.UpdatesPending());
+    EXPECT_EQ(f.table(QStringLiteral("NOME")), QStringLiteral("Ana|Bia||Davi"));
+    f.Q_Conta.ApplyUpdates();
+    EXPECT_EQ(f.table(QStringLiteral("NOME")), QStringLiteral("Ana Maria|Bia||"));
+    EXPECT_EQ(f.table(QStringLiteral("SALDO")), QStringLiteral("10.5|1234.5||7.25"));
+    EXPECT_EQ(f.table(QStringLiteral("DT")), QStringLiteral("10/01/2024|31/12/2024||29/02/2024"));
+}
+
+// --- limits --------------------------------------------------------------
+
+TEST(QueryModel, WorksUnderTheModelTester)
+{
+    WarningTrap trap;
+    WarningTrap::seen().clear();
+    Fixture f;
+    TQueryModel model(f.Q_Conta, {{QStringLiteral("CD")}, {QStringLiteral("SALDO"), QStringLiteral("Saldo"), 80, true, 2},
+                                  {QStringLiteral("NOME"), QString(), 0, false}});
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    f.open(2);
+    model.refresh();
+    EXPECT_TRUE(model.setData(model.index(0, 1), QStringLiteral("3.5")));
+    f.Q_Conta.Close();
+    model.refresh();
+    EXPECT_EQ(model.rowCount(), 0);
+    f.open(1);
+    model.refresh();
+    EXPECT_EQ(model.rowCount(), 4);
+    EXPECT_TRUE(WarningTrap::seen().isEmpty()) << WarningTrap::seen().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(QueryModel, SmallNegativeRoundsToPlainZero)
+{
+    Fixture f;
+    struct Case {
+        int decimals;
+        const char* text;
+    } const cases[] = {{0, "0"}, {1, "-0.1"}, {2, "-0.13"}, {3, "-0.126"}};
+    for (const Case& c : cases) {
+        TQueryModel model(f.Q_Conta, {{QStringLiteral("SALDO"), QString(), 0, true, c.decimals}});
+        EXPECT_EQ(shown(model, 3, 0), QString::fromUtf8(c.text)) << c.decimals;
+    }
+}
+
+TEST(QueryModel, AppliesWidthsAndHiddenColumns)
+{
+    Fixture f;
+    TQueryModel model(f.Q_Conta, {{QStringLiteral("CD"), QString(), 0, false}, {QStringLiteral("NOME"), QString(), 150}});
+    QTableView view;
+    view.setModel(&model);
+    model.applyColumns(view);
+    EXPECT_TRUE(view.isColumnHidden(0));
+    EXPECT_FALSE(view.isColumnHidden(1));
+    EXPECT_EQ(view.columnWidth(1), 150);
+}
+
+// --- blank or NULL -------------------------------------------------------
+
+TEST(QueryModel, NullShowsEmpty)
+{
+    Fixture f;
+    TQueryModel plain(f.Q_Conta);
+    TQueryModel twoPlaces(f.Q_Conta, {{QStringLiteral("SALDO"), QString(), 0, true, 2}});
+    for (int column : {cNome, cSaldo, cDt})
+        EXPECT_EQ(shown(plain, 2, column), QString()) << column;
+    EXPECT_EQ(shown(twoPlaces, 2, 0), QString());
+}
+
+TEST(QueryModel, ClosedQueryGivesAnEmptyModel)
+{
+    Fixture f;
+    f.Q_Conta.Close();
+    TQueryModel plain(f.Q_Conta);
+    TQueryModel columns(f.Q_Conta, {{QStringLiteral("CD"), QStringLiteral("Código")}});
+    EXPECT_EQ(plain.rowCount(), 0);
+    EXPECT_EQ(plain.columnCount(), 0);
+    EXPECT_EQ(columns.rowCount(), 0);
+    // The given columns keep their headers over no rows.
+    EXPECT_EQ(columns.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Código"));
+    EXPECT_FALSE(columns.setData(columns.index(0, 0), 5));
+}
+
+// --- refusals --------------------------------------------------------------
+
+TEST(QueryModel, RefusesAColumnTheQueryLacks)
+{
+    Fixture f;
+    const QString error = errorOf([&] { TQueryModel model(f.Q_Conta, {{QStringLiteral("CD")}, {QStringLiteral("VALOR")}}); });
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Campo 'VALOR' não encontrado na consulta"))) << error.toStdString();
+
+    // A refresh that fails keeps what the model showed.
+    TQueryModel model(f.Q_Conta, {{QStringLiteral("NOME")}});
+    f.Q_Conta.Close();
+    f.Q_Conta.SQL.Clear();
+    f.Q_Conta.SQL.Add(QStringLiteral("SELECT CD FROM ZELVA.CONTA_T"));
+    f.Q_Conta.Open();
+    EXPECT_NE(errorOf([&] { model.refresh(); }), zelva::test::kNoError);
+    EXPECT_EQ(model.rowCount(), 4);
+    EXPECT_EQ(model.columnCount(), 1);
+}
+
+TEST(QueryModel, ReadOnlyQueryIsNotEditable)
+{
+    Fixture f(false);
+    TQueryModel model(f.Q_Conta);
+    EXPECT_FALSE(model.flags(model.index(0, cNome)).testFlag(Qt::ItemIsEditable));
+    EXPECT_FALSE(model.setData(model.index(0, cNome), QStringLiteral("Zé")));
+    EXPECT_EQ(shown(model, 0, cNome), QStringLiteral("Ana"));
+}
+
+TEST(QueryModel, RefusedValueCancelsTheEditAndIsShown)
+{
+    Fixture f;
+    TQueryModel model(f.Q_Conta);
+    f.Q_Conta.SetRecNo(4);
+    ScriptedResponder responder;
+    responder.expectMessage(QStringLiteral("'abc' não é um valor numérico válido (campo SALDO)"));
+    DialogResponderScope scope(responder);
+    EXPECT_FALSE(model.setData(model.index(0, cSaldo), QStringLiteral("abc")));
+    EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
+    EXPECT_EQ(f.Q_Conta.State(), dsBrowse);
+    EXPECT_EQ(f.Q_Conta.RecNo(), 4);
+    EXPECT_FALSE(f.Q_Conta.UpdatesPending());
+    EXPECT_EQ(shown(model, 0, cSaldo), QStringLiteral("10.5"));
+}
+
+}  // namespace
