@@ -21,8 +21,9 @@ TEST(Windows1252, Vectors)
     for (const Case& c : cases) {
         const QString texto = QString::fromUtf16(c.texto);
         EXPECT_EQ(toWindows1252(texto), QByteArray(c.bytes)) << texto.toStdString();
-        if (!QByteArray(c.bytes).contains('?'))
+        if (!QByteArray(c.bytes).contains('?')) {
             EXPECT_EQ(fromWindows1252(QByteArray(c.bytes)), texto) << c.bytes;
+        }
     }
 }
 
