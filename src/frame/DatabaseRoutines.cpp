@@ -2,6 +2,7 @@
 
 #include <QSysInfo>
 
+#include "frame/TextRoutines.h"
 #include "platform/core/Errors.h"
 #include "platform/database/SqlText.h"
 
@@ -236,12 +237,7 @@ QString PegaMensagemErro(const QString& Mensagem)
     return texto.trimmed().isEmpty() ? Mensagem : texto;
 }
 
-QString PegaNomeMes(int Mes)
-{
-    static const char* const meses[] = {"Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",
-                                        "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro"};
-    return Mes >= 1 && Mes <= 12 ? QString::fromUtf8(meses[Mes - 1]) : QString();
-}
+QString PegaNomeMes(int Mes) { return PegaMesExtenso(Mes); }
 
 TQuery& CriaQuery(std::unique_ptr<TQuery>& Query, const QString& Texto)
 {

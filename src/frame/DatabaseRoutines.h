@@ -88,7 +88,8 @@ private:
 [[nodiscard]] double PegaProximoSequencial(const QString& NomeSequence);
 // The text the database gives the user for an error text, or the text itself.
 [[nodiscard]] QString PegaMensagemErro(const QString& Mensagem);
-// "Janeiro" to "Dezembro"; empty text outside 1 to 12.
+// "Janeiro" to "Dezembro"; empty text outside 1 to 12 (the month table of
+// PegaMesExtenso, which the common unit offers under this name too).
 [[nodiscard]] QString PegaNomeMes(int Mes);
 
 // Query helpers.
