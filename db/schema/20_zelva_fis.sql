@@ -15,3 +15,17 @@ CREATE TABLE ZELVA_FIS.EMPRESA (
     RAMO_ATIVIDADE      VARCHAR2(60),
     LOGOTIPO            BLOB
 );
+
+-- Inconsistencies of the online accounting posting, written by
+-- ZELVA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia for the error
+-- dialog to list. USUARIO is the session that wrote them, so that clearing
+-- one user's list leaves another's, still on screen, alone.
+CREATE TABLE ZELVA_FIS.INCONSISTENCIA_CONTABILIZACAO (
+    CODIGO_EMPRESA  NUMBER(4),
+    DATA            DATE,
+    CHAVE           VARCHAR2(100),
+    ESPECIE         VARCHAR2(30),
+    DOCUMENTO       VARCHAR2(60),
+    DESCRICAO_ERRO  VARCHAR2(4000),
+    USUARIO         VARCHAR2(30) NOT NULL
+);

@@ -1,17 +1,157 @@
 #include "frame/U_Erro.h"
 
+#include <memory>
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "frame/U_ProcessarContabilizacaoInconsistencia.h"
+#include "platform/core/Errors.h"
+#include "platform/database/Query.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 
 namespace zelva {
+namespace {
 
-TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent)
+void executaBloco(const QString& bloco)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(bloco);
+    q.ExecSQL();
+}
+
+}  // namespace
+
+TF_Erro::TF_Erro(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      Memo1(new QPlainTextEdit(this)),
+      SpeedButton1(new QToolButton(this)),
+      PopupMenu1(new QMenu(this)),
+      Copiarinformaestcnicas1(new QAction(QStringLiteral("Copiar informações técnicas"), PopupMenu1)),
+      Fechar1(new QAction(QStringLiteral("Fechar"), PopupMenu1))
 {
     setObjectName(QStringLiteral("F_Erro"));
+    setWindowTitle(QStringLiteral("Mensagem"));
+    resize(479, 208);
+    QPalette branco = palette();
+    branco.setColor(QPalette::Window, Qt::white);
+    branco.setColor(QPalette::Base, Qt::white);
+    setPalette(branco);
+    setAutoFillBackground(true);
+
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setText(QStringLiteral("&OK"));
+    SpeedButton1->setAutoRaise(true);
+
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Copiarinformaestcnicas1->setObjectName(QStringLiteral("Copiarinformaestcnicas1"));
+    Fechar1->setObjectName(QStringLiteral("Fechar1"));
+    Fechar1->setShortcut(QKeySequence(Qt::Key_Return));
+    PopupMenu1->addAction(Copiarinformaestcnicas1);
+    PopupMenu1->addAction(Fechar1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Memo1);
+    layout->addWidget(SpeedButton1, 0, Qt::AlignRight);
+
+    connect(Memo1, &QWidget::customContextMenuRequested, PopupMenu1,
+            [this](const QPoint& pos) { PopupMenu1->popup(Memo1->mapToGlobal(pos)); });
+    ConnectHandler(SpeedButton1, &QToolButton::clicked, this, &TF_Erro::SpeedButton1Click);
+    ConnectHandler(Fechar1, &QAction::triggered, this, &TF_Erro::SpeedButton1Click);
+    ConnectHandler(Copiarinformaestcnicas1, &QAction::triggered, this, &TF_Erro::Copiarinformaestcnicas1Click);
 }
 
 void TF_Erro::Translate(QObject*, const std::exception& E)
 {
-    MessageBox(QString::fromUtf8(E.what()), QString::fromUtf8(kCaptionErro), MB_OK | MB_ICONERROR);
+    // Reached directly as well as through the application object, which
+    // already keeps the silent abort silent.
+    if (dynamic_cast<const EAbort*>(&E))
+        return;
+    const QString mensagem = QString::fromUtf8(E.what());
+    if (mensagem.contains(QStringLiteral("CTB_ONLINE"))) {
+        processaInconsistenciaContabil();
+        return;
+    }
+    sMensagemTecnica = mensagem;
+    mostraMensagem(mensagem);
+    ShowModal(*this);
+}
+
+// The user's wording of the error. When the database cannot give one (the
+// connection itself is lost, say) the raw text is shown: hiding the error
+// behind the failure to translate it would leave the user with nothing.
+void TF_Erro::mostraMensagem(const QString& mensagem)
+{
+    QString texto;
+    try {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.Owner = this;
+        q.SQL.Add(QStringLiteral("select ZELVA.pkg_erro.mensagem_erro(:1) mensagem from dual"));
+        q.ParamByName(QStringLiteral("1")).SetAsString(mensagem);
+        q.Open();
+        if (!q.IsEmpty())
+            texto = q.FieldByName(QStringLiteral("mensagem")).AsString();
+    } catch (const std::exception&) {
+        texto.clear();
+    }
+    Memo1->setPlainText(texto.trimmed().isEmpty() ? mensagem : texto);
+}
+
+void TF_Erro::processaInconsistenciaContabil()
+{
+    executaBloco(QStringLiteral("BEGIN") + QStringLiteral("  ZELVA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;")
+                 + QStringLiteral("END;"));
+
+    // Only the session's own rows are cleared: another user may be looking
+    // at a list of his own at this moment.
+    const QString limpeza = QStringLiteral("BEGIN")
+                            + QStringLiteral("  ZELVA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;")
+                            + QStringLiteral("  DELETE ZELVA_FIS.INCONSISTENCIA_CONTABILIZACAO WHERE USUARIO = USER;")
+                            + QStringLiteral("END;");
+
+    std::unique_ptr<TApplication> semAplicacao;
+    TApplication* app = TApplication::Current();
+    if (!app) {
+        semAplicacao = std::make_unique<TApplication>();
+        app = semAplicacao.get();
+    }
+    QPointer<TF_ProcessarContabilizacaoInconsistencia> form =
+        app->CreateForm<TF_ProcessarContabilizacaoInconsistencia>();
+    try {
+        form->Q_Inconsistencia.Close();
+        form->Q_Inconsistencia.Open();
+        form->AtualizaGrid();
+        if (!form->Q_Inconsistencia.IsEmpty())
+            ShowModal(*form);
+    } catch (...) {
+        delete form.data();
+        executaBloco(limpeza);
+        throw;
+    }
+    delete form.data();
+    executaBloco(limpeza);
+}
+
+void TF_Erro::SpeedButton1Click() { done(mrOk); }
+
+void TF_Erro::Copiarinformaestcnicas1Click()
+{
+    const QStringList linhas{QStringLiteral("****** Mensagem Exibida ******"), Memo1->toPlainText(), QString(),
+                             QStringLiteral("****** Mensagem Técnica ******"), sMensagemTecnica};
+    QGuiApplication::clipboard()->setText(linhas.join(QLatin1Char('\n')));
 }
 
 }  // namespace zelva

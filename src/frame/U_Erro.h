@@ -3,17 +3,39 @@
 #include <exception>
 
 #include <QDialog>
+#include <QString>
+
+class QAction;
+class QMenu;
+class QPlainTextEdit;
+class QToolButton;
 
 namespace zelva {
 
-// The error dialog every unhandled exception reaches. For now it shows the
-// exception's own text under ".:: Erro ::."; the translation of the text
-// through the database comes with the dialog itself.
+// The error dialog every unhandled exception reaches. An ordinary error is
+// shown in the words the database's error package gives for it, the raw
+// text kept for the copy menu; an error of the online accounting posting
+// ("CTB_ONLINE") lists the inconsistencies the posting recorded instead.
 class TF_Erro : public QDialog {
     Q_OBJECT
 public:
     explicit TF_Erro(QWidget* parent = nullptr);
+
+    QPlainTextEdit* Memo1;
+    QToolButton* SpeedButton1;
+    QMenu* PopupMenu1;
+    QAction* Copiarinformaestcnicas1;
+    QAction* Fechar1;
+    // The raw text of the last ordinary error.
+    QString sMensagemTecnica;
+
     void Translate(QObject* Sender, const std::exception& E);
+    void SpeedButton1Click();
+    void Copiarinformaestcnicas1Click();
+
+private:
+    void mostraMensagem(const QString& mensagem);
+    static void processaInconsistenciaContabil();
 };
 
 }  // namespace zelva

@@ -601,36 +601,10 @@ struct Core {
     // ROLLBACK inside end the transaction the block runs in.
     void runBlock(const Translation& t, const QString& oracleSql, const std::vector<BindValue>& values)
     {
+        BlockRun r{t, values, oracleSql, {QStringLiteral("ora_block")}, -1};
         exec("SAVEPOINT ora_block");
         try {
-            for (const BlockStep& step : t.steps) {
-                switch (step.kind) {
-                case BlockStep::Kind::Sql: run(step.sql, oracleSql, t.parameterNames, values); break;
-                case BlockStep::Kind::Call: {
-                    QVariantList args;
-                    if (!step.sql.isEmpty()) {
-                        std::vector<QVariantList> rows;
-                        run(step.sql, oracleSql, t.parameterNames, values, &rows);
-                        if (!rows.empty())
-                            args = rows.front();
-                    }
-                    callRoutine(step.routine, args, true);
-                    break;
-                }
-                case BlockStep::Kind::Commit:
-                    exec("RELEASE ora_block");
-                    commitOpen();
-                    exec("SAVEPOINT ora_block");
-                    break;
-                case BlockStep::Kind::Rollback:
-                    exec("ROLLBACK TO ora_block");
-                    exec("RELEASE ora_block");
-                    rollbackOpen();
-                    exec("SAVEPOINT ora_block");
-                    break;
-                case BlockStep::Kind::Null: break;
-                }
-            }
+            runSteps(r, t.steps);
         } catch (const Exception& e) {
             sqlite3_exec(db, "ROLLBACK TO ora_block; RELEASE ora_block", nullptr, nullptr, nullptr);
             const QString message = e.Message();
@@ -640,6 +614,90 @@ struct Core {
             throw;
         }
         exec("RELEASE ora_block");
+    }
+
+    struct BlockRun {
+        const Translation& t;
+        const std::vector<BindValue>& values;
+        const QString& oracleSql;
+        // Open savepoints, outermost first: the block's own, then one per
+        // guarded inner block, so a COMMIT can set them all up again.
+        QStringList savepoints;
+        int lastChanged;  // rows of the last DML (SQL%ROWCOUNT), -1 before any
+    };
+
+    void savepoint(const QString& name) { exec(("SAVEPOINT " + name).toUtf8().constData()); }
+
+    void runSteps(BlockRun& r, const std::vector<BlockStep>& steps)
+    {
+        for (const BlockStep& step : steps) {
+            switch (step.kind) {
+            case BlockStep::Kind::Sql: r.lastChanged = run(step.sql, r.oracleSql, r.t.parameterNames, r.values); break;
+            case BlockStep::Kind::Call: {
+                QVariantList args;
+                if (!step.sql.isEmpty()) {
+                    std::vector<QVariantList> rows;
+                    run(step.sql, r.oracleSql, r.t.parameterNames, r.values, &rows);
+                    if (!rows.empty())
+                        args = rows.front();
+                }
+                callRoutine(step.routine, args, true);
+                break;
+            }
+            case BlockStep::Kind::Commit:
+                exec("RELEASE ora_block");
+                commitOpen();
+                for (const QString& name : r.savepoints)
+                    savepoint(name);
+                break;
+            case BlockStep::Kind::Rollback:
+                exec("ROLLBACK TO ora_block");
+                exec("RELEASE ora_block");
+                rollbackOpen();
+                for (const QString& name : r.savepoints)
+                    savepoint(name);
+                break;
+            case BlockStep::Kind::Null: break;
+            case BlockStep::Kind::IfNotFound:
+            case BlockStep::Kind::IfFound:
+                if ((r.lastChanged > 0) == (step.kind == BlockStep::Kind::IfFound))
+                    runSteps(r, step.body);
+                break;
+            case BlockStep::Kind::Inner:
+                if (!step.guarded) {
+                    runSteps(r, step.body);
+                    break;
+                }
+                runGuarded(r, step);
+                break;
+            }
+        }
+    }
+
+    // Oracle keeps what the inner block did before the failing statement and
+    // undoes only that statement; SQLite undoes a failed statement itself,
+    // and a routine call, which may be several, runs under a savepoint here.
+    void runGuarded(BlockRun& r, const BlockStep& step)
+    {
+        const QString name = QStringLiteral("ora_inner") + QString::number(r.savepoints.size());
+        bool failed = false;
+        for (const BlockStep& inner : step.body) {
+            savepoint(name);
+            r.savepoints.append(name);
+            try {
+                runSteps(r, {inner});
+            } catch (const Exception&) {
+                failed = true;
+            }
+            r.savepoints.removeLast();
+            if (failed) {
+                exec(("ROLLBACK TO " + name + "; RELEASE " + name).toUtf8().constData());
+                break;
+            }
+            exec(("RELEASE " + name).toUtf8().constData());
+        }
+        if (failed)
+            runSteps(r, step.handler);
     }
 };
 

@@ -16,6 +16,7 @@ const PackageRegistry& PackageRegistry::instance()
         registerPkgZelva(r);
         registerSetNlsParameters(r);
         registerPkgErro(r);
+        registerPkgInconsistenciaContabil(r);
         return r;
     }();
     return registry;

@@ -3,7 +3,10 @@
 #include <functional>
 #include <optional>
 
+#include <QHash>
+#include <QList>
 #include <QString>
+#include <QVariant>
 #include <QStringList>
 
 #include "platform/core/DateTime.h"
@@ -17,6 +20,10 @@ struct SessionState {
     qint64 uid = 0;         // as UID gives it
     qint64 company = 1;     // ZELVA.PKG_ZELVA.SET_EMPRESA / GET_EMPRESA
     QStringList enabledRoles;
+    // Rows a package keeps in its own variables for the session (PL/SQL
+    // collections), by qualified package name: they outlive a rollback,
+    // as package state does.
+    QHash<QString, QList<QVariantList>> packageRows;
     QString nlsDateFormat = QStringLiteral("DD/MM/RRRR");
     QString nlsNumericCharacters = QStringLiteral(".,");  // decimal, then group
     // SYSDATE; tests set it to put the server clock where they need it.

@@ -677,6 +677,131 @@ Translation translateAlter(Work& w)
     unsupported(QStringLiteral("ALTER TABLE ... ") + (action <= last ? w.text(action).toString() : QString()));
 }
 
+// One plain statement of a block, tokens a..e.
+BlockStep blockStatement(Work& w, int a, int e, const Catalog& catalog, Translation& t)
+{
+    const QString& u = w.up(a);
+    BlockStep step;
+    for (int i = a; i <= e; ++i)
+        if (w.isOp(i, u":="))
+            unsupported(QStringLiteral(":= (atribuição PL/SQL)"));
+    if (u == u"NULL" && e == a) {
+        step.kind = BlockStep::Kind::Null;
+    } else if ((u == u"COMMIT" || u == u"ROLLBACK") && (e == a || (e == a + 1 && w.is(e, u"WORK")))) {
+        step.kind = u == u"COMMIT" ? BlockStep::Kind::Commit : BlockStep::Kind::Rollback;
+    } else if (u == u"ROLLBACK" && w.is(a + 1, u"TO")) {
+        unsupported(QStringLiteral("ROLLBACK TO SAVEPOINT"));
+    } else if (anyOf(u, {u"INSERT", u"UPDATE", u"DELETE"})) {
+        Translation sub = translateDml(sourceOf(w, a, e), catalog);
+        step.kind = BlockStep::Kind::Sql;
+        step.sql = sub.sql;
+        for (const auto& p : sub.parameterNames)
+            addBind(t.parameterNames, p);
+    } else if (u == u"SELECT") {
+        unsupported(QStringLiteral("SELECT INTO"));
+    } else if (anyOf(u, {u"IF", u"LOOP", u"WHILE", u"FOR", u"CASE", u"EXCEPTION", u"DECLARE", u"BEGIN", u"RAISE",
+                         u"RETURN", u"GOTO", u"EXIT", u"EXECUTE", u"OPEN", u"FETCH", u"CLOSE", u"SAVEPOINT",
+                         u"MERGE", u"PRAGMA", u"FORALL", u"CONTINUE"})) {
+        unsupported(w.text(a).toString().toUpper() + QStringLiteral(" (PL/SQL)"));
+    } else if (w.kind(a) == TokenKind::Identifier) {
+        const int nameEnd = w.chainEnd(a);
+        int argsFirst = -1, argsLast = -1;
+        if (nameEnd == e) {
+        } else if (w.isPunct(nameEnd + 1, u'(') && w.match(nameEnd + 1) == e) {
+            argsFirst = nameEnd + 2;
+            argsLast = e - 1;
+        } else {
+            unsupported(w.text(a).toString() + QStringLiteral(" (PL/SQL)"));
+        }
+        step.kind = BlockStep::Kind::Call;
+        step.routine = qualifiedName(w, a, nameEnd);
+        if (argsFirst >= 0 && argsFirst <= argsLast) {
+            for (int i = argsFirst; i <= argsLast; ++i)
+                if (w.isOp(i, u"=>"))
+                    unsupported(QStringLiteral("=> (parâmetro por nome)"));
+            Translation sub =
+                translateDml(QStringLiteral("SELECT ") + sourceOf(w, argsFirst, argsLast).toString(), catalog, false);
+            step.sql = sub.sql;
+            for (const auto& p : sub.parameterNames)
+                addBind(t.parameterNames, p);
+        }
+    } else {
+        unsupported(w.text(a).toString() + QStringLiteral(" (PL/SQL)"));
+    }
+    return step;
+}
+
+// Only the catch-all handler is known here: a named exception would need
+// Oracle's error codes mapped to names.
+void expectWhenOthers(const Work& w, int exceptionAt)
+{
+    if (!(w.is(exceptionAt + 1, u"WHEN") && w.is(exceptionAt + 2, u"OTHERS") && w.is(exceptionAt + 3, u"THEN")))
+        unsupported(QStringLiteral("EXCEPTION WHEN ")
+                    + (exceptionAt + 2 < w.size() ? w.text(exceptionAt + 2).toString().toUpper() : QString())
+                    + QStringLiteral(" (só WHEN OTHERS)"));
+}
+
+// The statements from token a up to the word that closes their list (END,
+// EXCEPTION), whose index is returned. Besides plain statements a list may
+// hold "IF SQL%NOTFOUND THEN ... END IF;" (or SQL%FOUND), the upsert the
+// screens write, and an inner "BEGIN ... [EXCEPTION WHEN OTHERS THEN ...]
+// END;", the guard around a write whose failure must not matter.
+int blockSteps(Work& w, int a, int last, const Catalog& catalog, Translation& t, std::vector<BlockStep>& out)
+{
+    const auto statementEnd = [&](int from) {
+        int b = from;
+        while (b < last && !(w.isPunct(b, u';') && w.depth(b) == 0))
+            ++b;
+        if (b >= last)
+            throw EDatabaseError(QStringLiteral("';' esperado antes de END no bloco PL/SQL"));
+        return b;
+    };
+    const auto expectEnd = [&](int at, QStringView after) {
+        // END [IF] ;
+        int i = at + 1;
+        if (!after.isEmpty()) {
+            if (!w.is(i, after))
+                throw EDatabaseError(QStringLiteral("END ") + after.toString() + QStringLiteral(" esperado no bloco PL/SQL"));
+            ++i;
+        }
+        if (!w.isPunct(i, u';') || i >= last)
+            throw EDatabaseError(QStringLiteral("';' esperado depois de END no bloco PL/SQL"));
+        return i + 1;
+    };
+    while (a < last) {
+        if (w.is(a, u"END") || w.is(a, u"EXCEPTION"))
+            return a;
+        if (w.isPunct(a, u';'))
+            throw EDatabaseError(QStringLiteral("Comando vazio no bloco PL/SQL"));
+        BlockStep step;
+        if (w.is(a, u"IF") && w.is(a + 1, u"SQL") && w.isOp(a + 2, u"%")
+            && (w.is(a + 3, u"NOTFOUND") || w.is(a + 3, u"FOUND")) && w.is(a + 4, u"THEN")) {
+            step.kind = w.is(a + 3, u"NOTFOUND") ? BlockStep::Kind::IfNotFound : BlockStep::Kind::IfFound;
+            const int close = blockSteps(w, a + 5, last, catalog, t, step.body);
+            if (!w.is(close, u"END"))
+                unsupported(QStringLiteral("EXCEPTION dentro de IF (PL/SQL)"));
+            a = expectEnd(close, u"IF");
+        } else if (w.is(a, u"BEGIN")) {
+            step.kind = BlockStep::Kind::Inner;
+            int close = blockSteps(w, a + 1, last, catalog, t, step.body);
+            if (w.is(close, u"EXCEPTION")) {
+                expectWhenOthers(w, close);
+                step.guarded = true;
+                close = blockSteps(w, close + 4, last, catalog, t, step.handler);
+                if (!w.is(close, u"END"))
+                    throw EDatabaseError(QStringLiteral("END esperado no bloco PL/SQL"));
+            }
+            a = expectEnd(close, {});
+        } else {
+            const int b = statementEnd(a);
+            step = blockStatement(w, a, b - 1, catalog, t);
+            a = b + 1;
+        }
+        out.push_back(std::move(step));
+    }
+    return a;
+}
+
 // An anonymous block runs statement by statement.
 Translation translateBlock(Work& w, const Catalog& catalog)
 {
@@ -689,67 +814,19 @@ Translation translateBlock(Work& w, const Catalog& catalog)
         --last;  // END label;
     if (!w.is(last, u"END") || last < 1)
         throw EDatabaseError(QStringLiteral("Bloco PL/SQL sem \"END;\" final"));
-    int a = 1;
-    while (a < last) {
-        int b = a;
-        while (b < last && !(w.isPunct(b, u';') && w.depth(b) == 0))
-            ++b;
-        if (b == last)
-            throw EDatabaseError(QStringLiteral("';' esperado antes de END no bloco PL/SQL"));
-        const int e = b - 1;  // the statement is a..e
-        if (e < a)
-            throw EDatabaseError(QStringLiteral("Comando vazio no bloco PL/SQL"));
-        const QString& u = w.up(a);
-        BlockStep step;
-        for (int i = a; i <= e; ++i)
-            if (w.isOp(i, u":="))
-                unsupported(QStringLiteral(":= (atribuição PL/SQL)"));
-        if (u == u"NULL" && e == a) {
-            step.kind = BlockStep::Kind::Null;
-        } else if ((u == u"COMMIT" || u == u"ROLLBACK") && (e == a || (e == a + 1 && w.is(e, u"WORK")))) {
-            step.kind = u == u"COMMIT" ? BlockStep::Kind::Commit : BlockStep::Kind::Rollback;
-        } else if (u == u"ROLLBACK" && w.is(a + 1, u"TO")) {
-            unsupported(QStringLiteral("ROLLBACK TO SAVEPOINT"));
-        } else if (anyOf(u, {u"INSERT", u"UPDATE", u"DELETE"})) {
-            Translation sub = translateDml(sourceOf(w, a, e), catalog);
-            step.kind = BlockStep::Kind::Sql;
-            step.sql = sub.sql;
-            for (const auto& p : sub.parameterNames)
-                addBind(t.parameterNames, p);
-        } else if (u == u"SELECT") {
-            unsupported(QStringLiteral("SELECT INTO"));
-        } else if (anyOf(u, {u"IF", u"LOOP", u"WHILE", u"FOR", u"CASE", u"EXCEPTION", u"DECLARE", u"BEGIN", u"RAISE",
-                             u"RETURN", u"GOTO", u"EXIT", u"EXECUTE", u"OPEN", u"FETCH", u"CLOSE", u"SAVEPOINT",
-                             u"MERGE", u"PRAGMA", u"FORALL", u"CONTINUE"})) {
-            unsupported(w.text(a).toString().toUpper() + QStringLiteral(" (PL/SQL)"));
-        } else if (w.kind(a) == TokenKind::Identifier) {
-            const int nameEnd = w.chainEnd(a);
-            int argsFirst = -1, argsLast = -1;
-            if (nameEnd == e) {
-            } else if (w.isPunct(nameEnd + 1, u'(') && w.match(nameEnd + 1) == e) {
-                argsFirst = nameEnd + 2;
-                argsLast = e - 1;
-            } else {
-                unsupported(w.text(a).toString() + QStringLiteral(" (PL/SQL)"));
-            }
-            step.kind = BlockStep::Kind::Call;
-            step.routine = qualifiedName(w, a, nameEnd);
-            if (argsFirst >= 0 && argsFirst <= argsLast) {
-                for (int i = argsFirst; i <= argsLast; ++i)
-                    if (w.isOp(i, u"=>"))
-                        unsupported(QStringLiteral("=> (parâmetro por nome)"));
-                Translation sub =
-                    translateDml(QStringLiteral("SELECT ") + sourceOf(w, argsFirst, argsLast).toString(), catalog, false);
-                step.sql = sub.sql;
-                for (const auto& p : sub.parameterNames)
-                    addBind(t.parameterNames, p);
-            }
-        } else {
-            unsupported(w.text(a).toString() + QStringLiteral(" (PL/SQL)"));
-        }
-        t.steps.push_back(std::move(step));
-        a = b + 1;
+    int close = blockSteps(w, 1, last, catalog, t, t.steps);
+    if (w.is(close, u"EXCEPTION")) {
+        expectWhenOthers(w, close);
+        BlockStep whole;
+        whole.kind = BlockStep::Kind::Inner;
+        whole.guarded = true;
+        whole.body = std::move(t.steps);
+        close = blockSteps(w, close + 4, last, catalog, t, whole.handler);
+        t.steps.clear();
+        t.steps.push_back(std::move(whole));
     }
+    if (close != last)
+        unsupported(w.text(close).toString().toUpper() + QStringLiteral(" (PL/SQL)"));
     return t;
 }
 

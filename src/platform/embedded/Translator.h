@@ -25,8 +25,14 @@ struct Catalog {
 
 // One statement of an anonymous block, run in order.
 struct BlockStep {
-    enum class Kind { Sql, Call, Commit, Rollback, Null };
+    enum class Kind { Sql, Call, Commit, Rollback, Null, IfNotFound, IfFound, Inner };
     Kind kind = Kind::Null;
+    // IfNotFound/IfFound: run when the block's last INSERT, UPDATE or DELETE
+    // changed no row (or some). Inner: a nested BEGIN ... END; when guarded
+    // (EXCEPTION WHEN OTHERS) a failure in body runs handler instead.
+    std::vector<BlockStep> body;
+    std::vector<BlockStep> handler;
+    bool guarded = false;
     // Sql: the translated statement. Call: "SELECT arg1, arg2, ..." translated,
     // evaluating the arguments with the block's binds (empty when none).
     QString sql;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QPlainTextEdit>
 #include <QPointer>
 
 #include "frame/DataModuleLibrary.h"
@@ -159,9 +160,14 @@ TEST_F(Library, UnhandledExceptionsReachTheErrorDialogAfterDBSync)
 {
     DBSync(&tdb.connection());
     ASSERT_TRUE(bool(Application->OnException));
-    responder.expectMessage(QStringLiteral("falhou no meio"), mrOk, QString::fromUtf8(kCaptionErro));
+    QString shown;
+    responder.expectForm(QStringLiteral("F_Erro"), [&shown](QDialog&) {
+        shown = F_Erro->Memo1->toPlainText();
+        return mrOk;
+    });
     RunGuarded([] { throw Exception(QStringLiteral("falhou no meio")); });
     RunGuarded([] { Abort(); });
+    EXPECT_EQ(shown, QStringLiteral("falhou no meio"));
 }
 
 TEST_F(Library, LibExitFreesTheGlobalsAndClearsTheRoute)

@@ -8,5 +8,6 @@ class PackageRegistry;
 void registerPkgZelva(PackageRegistry& registry);
 void registerSetNlsParameters(PackageRegistry& registry);
 void registerPkgErro(PackageRegistry& registry);
+void registerPkgInconsistenciaContabil(PackageRegistry& registry);
 
 }  // namespace zelva::embedded

@@ -1,0 +1,302 @@
+#include "frame/ScreenControls.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QDialog>
+#include <QDoubleSpinBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "platform/database/Query.h"
+
+namespace zelva {
+namespace {
+
+// The original's control classes and the Qt widget drawn for each. The
+// first row whose class the widget is (or derives from) decides, so the
+// more derived classes come first.
+struct ControlClass {
+    const QMetaObject* widget;
+    ControlKind kind;
+    const char* original;
+};
+
+const ControlClass kControlClasses[] = {
+    {&QLineEdit::staticMetaObject, ControlKind::Edit, "TEdit, TDBEdit, TMaskEdit"},
+    {&QPlainTextEdit::staticMetaObject, ControlKind::Memo, "TMemo, TDBMemo, pack's data-aware memo"},
+    {&QTextEdit::staticMetaObject, ControlKind::Memo, "TMemo, TDBMemo, pack's data-aware memo"},
+    {&QPushButton::staticMetaObject, ControlKind::Button, "TButton, TBitBtn"},
+    {&QToolButton::staticMetaObject, ControlKind::SpeedButton, "TSpeedButton"},
+    {&QCheckBox::staticMetaObject, ControlKind::CheckBox, "TCheckBox, TDBCheckBox, pack's data-aware check box"},
+    {&QComboBox::staticMetaObject, ControlKind::LookupCombo, "TDBLookupComboBox, TDBComboBox"},
+    {&QDateEdit::staticMetaObject, ControlKind::DateEdit, "pack's date edits, TDBDateEdit"},
+    {&QDateTimeEdit::staticMetaObject, ControlKind::DateEdit, "pack's date edits, TDBDateEdit"},
+    {&QDoubleSpinBox::staticMetaObject, ControlKind::CurrencyEdit, "pack's data-aware currency and calculator edits"},
+    {&QSpinBox::staticMetaObject, ControlKind::SpinEdit, "pack's data-aware spin edit"},
+    {&QAbstractItemView::staticMetaObject, ControlKind::Grid, "pack's grids"},
+};
+
+bool isRadioGroup(const QGroupBox* box)
+{
+    const auto children = box->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    bool radios = false;
+    for (const QWidget* child : children) {
+        if (!qobject_cast<const QRadioButton*>(child))
+            return false;
+        radios = true;
+    }
+    return radios;
+}
+
+bool isContainer(const QWidget* w)
+{
+    // A composite Qt control (a spin box's line edit, a view's scroll bars)
+    // is a mapped kind and never reaches here; these are the widgets a form
+    // lays its controls on.
+    return w->metaObject() == &QWidget::staticMetaObject || qobject_cast<const QGroupBox*>(w)
+           || (qobject_cast<const QFrame*>(w) && !qobject_cast<const QLabel*>(w)) || qobject_cast<const QTabWidget*>(w)
+           || qobject_cast<const QToolBar*>(w) || qobject_cast<const QDialog*>(w);
+}
+
+// The child controls in their order; Qt's own parts of a widget ("qt_...")
+// are not the form's.
+QList<QWidget*> childControls(const QWidget* parent)
+{
+    QList<QWidget*> out;
+    for (QObject* o : parent->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !w->objectName().startsWith(QLatin1String("qt_")))
+            out.append(w);
+    return out;
+}
+
+bool isEditLike(ControlKind k)
+{
+    return k == ControlKind::Edit || k == ControlKind::Memo || k == ControlKind::DateEdit
+           || k == ControlKind::CurrencyEdit || k == ControlKind::LookupCombo;
+}
+
+// The one class HabilitaEdicaoControle accepts must be exactly a row of the
+// table: a widget of a class derived from it is not switched.
+bool isExactEditClass(const QWidget* w)
+{
+    for (const ControlClass& c : kControlClasses)
+        if (w->metaObject() == c.widget)
+            return isEditLike(c.kind);
+    return false;
+}
+
+QColor menuColour()
+{
+    return QApplication::palette("QMenu").color(QPalette::Window);
+}
+
+void setBackground(QWidget* w, const QColor& colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, colour);
+    w->setPalette(p);
+}
+
+void setReadOnly(QWidget* w, bool readOnly)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setReadOnly(readOnly);
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+        m->setReadOnly(readOnly);
+    else if (auto* t = qobject_cast<QTextEdit*>(w))
+        t->setReadOnly(readOnly);
+    else if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
+        s->setReadOnly(readOnly);
+    else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        c->setProperty("readOnly", readOnly);
+        c->setAttribute(Qt::WA_TransparentForMouseEvents, readOnly);
+        if (QLineEdit* line = c->lineEdit())
+            line->setReadOnly(readOnly);
+    }
+}
+
+}  // namespace
+
+ControlKind kindOf(const QWidget* widget)
+{
+    if (!widget)
+        return ControlKind::Other;
+    for (const ControlClass& c : kControlClasses)
+        if (widget->inherits(c.widget->className()))
+            return c.kind;
+    if (auto* box = qobject_cast<const QGroupBox*>(widget); box && isRadioGroup(box))
+        return ControlKind::RadioGroup;
+    return isContainer(widget) ? ControlKind::Container : ControlKind::Other;
+}
+
+bool controlReadOnly(const QWidget* widget)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(widget))
+        return e->isReadOnly();
+    if (auto* m = qobject_cast<const QPlainTextEdit*>(widget))
+        return m->isReadOnly();
+    if (auto* t = qobject_cast<const QTextEdit*>(widget))
+        return t->isReadOnly();
+    if (auto* s = qobject_cast<const QAbstractSpinBox*>(widget))
+        return s->isReadOnly();
+    if (auto* c = qobject_cast<const QComboBox*>(widget))
+        return c->property("readOnly").toBool();
+    return false;
+}
+
+void HabilitaComponentes(QWidget* container, bool enabled)
+{
+    if (!container)
+        return;
+    for (QWidget* child : childControls(container)) {
+        const ControlKind kind = kindOf(child);
+        if ((kind == ControlKind::Container || kind == ControlKind::RadioGroup) && !childControls(child).isEmpty())
+            HabilitaComponentes(child, enabled);
+        switch (kind) {
+        case ControlKind::Edit: setReadOnly(child, !enabled); break;
+        case ControlKind::Memo:
+        case ControlKind::Button:
+        case ControlKind::SpeedButton:
+        case ControlKind::RadioGroup:
+        case ControlKind::CheckBox:
+        case ControlKind::DateEdit:
+        case ControlKind::LookupCombo:
+        case ControlKind::CurrencyEdit:
+        case ControlKind::SpinEdit:
+        case ControlKind::Grid: child->setEnabled(enabled); break;
+        case ControlKind::Container:
+        case ControlKind::Other: break;
+        }
+    }
+}
+
+void HabilitaEdicaoControles(QWidget* container, int mode)
+{
+    if (!container)
+        return;
+    for (QWidget* child : childControls(container)) {
+        switch (kindOf(child)) {
+        case ControlKind::Container:
+            if (childControls(child).size() > 1)
+                HabilitaEdicaoControles(child, mode);
+            break;
+        case ControlKind::Edit:
+        case ControlKind::Memo:
+        case ControlKind::DateEdit:
+        case ControlKind::LookupCombo:
+        case ControlKind::CurrencyEdit: HabilitaEdicaoControle(child, mode); break;
+        case ControlKind::Button:
+        case ControlKind::SpeedButton:
+        case ControlKind::RadioGroup:
+        case ControlKind::CheckBox: child->setEnabled(mode == 1); break;
+        case ControlKind::SpinEdit:
+        case ControlKind::Grid:
+        case ControlKind::Other: break;
+        }
+    }
+}
+
+void HabilitaEdicaoControle(QWidget* control, int editable)
+{
+    if (!control || !isExactEditClass(control))
+        return;
+    const bool memo = kindOf(control) == ControlKind::Memo;
+    if (editable != 0) {
+        control->setEnabled(true);
+        setReadOnly(control, false);
+        control->setFocusPolicy(Qt::StrongFocus);
+        setBackground(control, Qt::white);
+    } else {
+        setReadOnly(control, true);
+        setBackground(control, menuColour());
+        // A read-only memo is still scrolled and copied from, so it keeps
+        // its place in the tab order.
+        control->setFocusPolicy(memo ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+void HabilitaEdicaoCampo(QWidget* control, bool editable)
+{
+    HabilitaEdicaoControle(control, editable ? 1 : 0);
+}
+
+void FocaControle(QWidget* control)
+{
+    if (!control)
+        return;
+    QList<QWidget*> chain;
+    for (QWidget* w = control; w && !w->isWindow(); w = w->parentWidget())
+        chain.prepend(w);
+    for (QWidget* w : chain) {
+        // A tab page's parent is the tab widget's stack.
+        if (QWidget* stack = w->parentWidget(); stack && qobject_cast<QStackedWidget*>(stack))
+            if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()); tabs && tabs->indexOf(w) >= 0)
+                tabs->setCurrentWidget(w);
+        if (w->isEnabled() && w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(w->window()))
+            w->setFocus();
+    }
+}
+
+void OrganizaBotoesBarra(QWidget* bar)
+{
+    if (!bar)
+        return;
+    const QList<QWidget*> controls = childControls(bar);
+    int left = 0;
+    for (int tag = 0; tag < controls.size(); ++tag) {
+        for (QWidget* c : controls) {
+            if (c->property("Tag").toInt() != tag)
+                continue;
+            if (!c->isHidden()) {
+                c->move(left, c->y());
+                left += c->width();
+            }
+            break;
+        }
+    }
+}
+
+bool VerificaDadosAlterados(TQuery* query)
+{
+    if (!query || !query->Active() || query->IsEmpty())
+        return false;
+    const TDataSetState state = query->State();
+    for (int i = 0; i < query->FieldCount(); ++i) {
+        TField& f = query->Fields(i);
+        if (f.IsBlob()) {
+            if (f.Modified())
+                return true;
+        } else if (state == dsEdit) {
+            if (f.AsString() != f.OldAsString())
+                return true;
+        } else if (state == dsInsert) {
+            if (!f.IsNull())
+                return true;
+        }
+    }
+    return false;
+}
+
+bool VerificaPermissaoAcao(const QString&, const QString&)
+{
+    return true;
+}
+
+}  // namespace zelva

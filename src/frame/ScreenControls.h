@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace zelva {
+
+class TQuery;
+
+// What a widget is to the control-state routines. The screens were written
+// against the original's control classes; this port draws them with Qt
+// widgets, and kindOf() is the one place that says which is which. Plain
+// and data-bound variants of a control are one Qt class here.
+enum class ControlKind {
+    Container,     // panels, frames, group boxes of check boxes, tab widgets: searched
+    Edit,          // edit and data-bound edit: QLineEdit
+    Memo,          // memo, data-bound memo: QPlainTextEdit, QTextEdit
+    Button,        // QPushButton
+    SpeedButton,   // QToolButton
+    RadioGroup,    // a QGroupBox holding radio buttons only
+    CheckBox,      // QCheckBox
+    LookupCombo,   // look-up and data-bound combo boxes: QComboBox
+    DateEdit,      // date edits: QDateEdit, QDateTimeEdit
+    CurrencyEdit,  // currency and calculator edits: QDoubleSpinBox
+    SpinEdit,      // QSpinBox
+    Grid,          // QAbstractItemView (QTableView and kin)
+    Other          // anything else: left alone
+};
+
+[[nodiscard]] ControlKind kindOf(const QWidget* widget);
+// Read-only as the routines below set it; QComboBox has no read-only mode
+// of its own, so there it is the property "readOnly" and ignored input.
+[[nodiscard]] bool controlReadOnly(const QWidget* widget);
+
+// Walks the container's child controls (into containers first): edits turn
+// read-only when disabled and stay enabled, the other controls are enabled
+// or disabled.
+void HabilitaComponentes(QWidget* container, bool enabled);
+// Mode 1 makes the children editable and enabled, 0 read-only; a container
+// with a single child is not searched.
+void HabilitaEdicaoControles(QWidget* container, int mode);
+// Editable (non-zero): enabled, writable, in the tab order, white. Read-only:
+// writable off, the menu colour, out of the tab order (a memo stays in it),
+// enabled untouched. Only edits, memos, date and currency edits and combos.
+void HabilitaEdicaoControle(QWidget* control, int editable);
+void HabilitaEdicaoCampo(QWidget* control, bool editable);
+
+// Shows every tab page that holds the control, then focuses it.
+void FocaControle(QWidget* control);
+// Lays out the bar's visible child widgets left to right in the order of
+// their "Tag" property (0, 1, 2 ...); for a bar laid out by hand.
+void OrganizaBotoesBarra(QWidget* bar);
+
+// Whether the current row of a query in edit or insert has changes.
+[[nodiscard]] bool VerificaDadosAlterados(TQuery* query);
+
+// The screens' permission question for an action on a form: every request
+// is granted.
+[[nodiscard]] bool VerificaPermissaoAcao(const QString& Acao, const QString& NomeForm);
+
+}  // namespace zelva

@@ -1,0 +1,305 @@
+#include "frame/U_Erro.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QToolButton>
+
+#include "frame/U_ProcessarContabilizacaoInconsistencia.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Errors.h"
+#include "platform/database/Database.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/QueryModel.h"
+#include "platform/ui/ScriptedResponder.h"
+#include "support/TestDatabase.h"
+
+namespace zelva {
+namespace {
+
+constexpr const char* kRows = R"(
+INSERT INTO ZELVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Frigorífico Modelo');
+INSERT INTO ZELVA.MENSAGEM_ERRO (CODIGO, MENSAGEM) VALUES ('ORA-00001', 'Registro já cadastrado.');
+INSERT INTO ZELVA.MENSAGEM_ERRO (CODIGO, MENSAGEM) VALUES ('ORA-02292', 'Registro possui dependentes.');
+INSERT INTO ZELVA.MENSAGEM_ERRO (CODIGO, MENSAGEM) VALUES ('ORA-99998', '   ');
+)";
+
+const QString kPackage = QStringLiteral("ZELVA_FIS.PKG_INCONSISTENCIA_CONTABIL");
+const QString kFormErro = QStringLiteral("F_Erro");
+const QString kFormLista = QStringLiteral("F_ProcessarContabilizacaoInconsistencia");
+
+class Erro : public ::testing::Test {
+public:
+    void SetUp() override { database.SetHandle(&tdb.connection()); }
+    void TearDown() override { EXPECT_TRUE(responder.verify()) << responder.problems().toStdString(); }
+
+    void exec(const QString& sql) { tdb.connection().prepare(sql)->execute(); }
+    qint64 count(const QString& sql)
+    {
+        auto s = tdb.connection().prepare(sql);
+        s->execute();
+        EXPECT_TRUE(s->next()) << sql.toStdString();
+        return s->value(0).toLongLong();
+    }
+    // What the posting would have kept in the package's memory.
+    void pendente(int empresa, TDateTime data, const char* chave, const char* especie, const char* documento,
+                  const QString& descricao)
+    {
+        tdb.state().packageRows[kPackage].append(QVariantList{qint64(empresa), data, QString::fromUtf8(chave),
+                                                              QString::fromUtf8(especie),
+                                                              QString::fromUtf8(documento), descricao});
+    }
+    void linhaDeOutroUsuario()
+    {
+        exec(QStringLiteral("INSERT INTO ZELVA_FIS.INCONSISTENCIA_CONTABILIZACAO "
+                            "(CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO, USUARIO) "
+                            "VALUES (1, TO_DATE('02/03/2026', 'DD/MM/YYYY'), 'K9', 'NF', '900', 'de outro', 'OUTRO')"));
+    }
+    qint64 linhas(const char* usuario)
+    {
+        return count(QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIS.INCONSISTENCIA_CONTABILIZACAO WHERE USUARIO = '")
+                     + QString::fromUtf8(usuario) + QStringLiteral("'"));
+    }
+
+    test::TestDatabase tdb{QString::fromUtf8(kRows)};
+    TDatabase database{QStringLiteral("Data_Base")};
+    TApplication application;
+    ScriptedResponder responder;
+    DialogResponderScope scope{responder};
+    TF_Erro erro;
+};
+
+// What the dialog showed while it was up.
+struct Shown {
+    QString memo;
+    bool visible = false;
+};
+
+ScriptedResponder::FormAction captura(Shown& shown)
+{
+    return [&shown](QDialog& form) {
+        shown.memo = form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
+        shown.visible = form.isVisible();
+        return mrOk;
+    };
+}
+
+// --- main path ---------------------------------------------------------------
+
+TEST_F(Erro, OrdinaryErrorsShowTheDatabaseWordingAndKeepTheRawText)
+{
+    struct Case {
+        const char* why;
+        const char* message;
+        const char* shown;
+    } cases[] = {
+        {"known code", "ORA-00001: unique constraint (ZELVA_FIN.PK_BANCO) violated", "Registro já cadastrado."},
+        {"code amid other text", "Falha ao gravar: ORA-02292: child record found", "Registro possui dependentes."},
+        {"no known code: the text itself", "Saldo insuficiente na conta 12", "Saldo insuficiente na conta 12"},
+        {"blank wording: the text itself", "ORA-99998: x", "ORA-99998: x"},
+        {"apostrophe reaches the package bound", "ORA-00001: nome 'O''Brien'", "Registro já cadastrado."},
+        {"accents kept", "Título não encontrado", "Título não encontrado"},
+    };
+    for (const Case& c : cases) {
+        Shown shown;
+        responder.expectForm(kFormErro, captura(shown));
+        erro.Translate(&application, Exception(QString::fromUtf8(c.message)));
+        EXPECT_TRUE(shown.visible) << c.why;
+        EXPECT_EQ(shown.memo, QString::fromUtf8(c.shown)) << c.why << ": " << c.message;
+        EXPECT_EQ(erro.sMensagemTecnica, QString::fromUtf8(c.message)) << c.why;
+    }
+}
+
+TEST_F(Erro, TheApplicationRouteReachesTheDialog)
+{
+    application.OnException = [this](const std::exception& e) { erro.Translate(&application, e); };
+    Shown shown;
+    responder.expectForm(kFormErro, captura(shown));
+    RunGuarded([] { throw EDatabaseError(QStringLiteral("ORA-00001: unique constraint violated")); });
+    EXPECT_EQ(shown.memo, QStringLiteral("Registro já cadastrado."));
+}
+
+TEST_F(Erro, OkAndFecharCloseWithOk)
+{
+    struct Case {
+        const char* why;
+        const char* component;
+    } cases[] = {{"button", "SpeedButton1"}, {"menu item", "Fechar1"}};
+    for (const Case& c : cases) {
+        TModalResult result = mrNone;
+        responder.expectForm(kFormErro, [&](QDialog& form) {
+            if (auto* b = form.findChild<QToolButton*>(QString::fromUtf8(c.component)))
+                b->click();
+            else
+                form.findChild<QAction*>(QString::fromUtf8(c.component))->trigger();
+            result = form.result();
+            return form.result();
+        });
+        erro.Translate(&application, Exception(QStringLiteral("x")));
+        EXPECT_EQ(result, mrOk) << c.why;
+    }
+}
+
+TEST_F(Erro, CopyMenuGivesShownAndTechnicalText)
+{
+    responder.expectForm(kFormErro, mrOk);
+    erro.Translate(&application, Exception(QStringLiteral("ORA-00001: unique constraint violated")));
+    QGuiApplication::clipboard()->clear();
+    erro.Copiarinformaestcnicas1->trigger();
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    const QStringList expected{QStringLiteral("****** Mensagem Exibida ******"), QStringLiteral("Registro já cadastrado."),
+                               QString(), QStringLiteral("****** Mensagem Técnica ******"),
+                               QStringLiteral("ORA-00001: unique constraint violated")};
+    EXPECT_EQ(lines, expected) << QGuiApplication::clipboard()->text().toStdString();
+}
+
+TEST_F(Erro, ComponentsAsTheScreenNamesThem)
+{
+    EXPECT_EQ(erro.windowTitle(), QStringLiteral("Mensagem"));
+    EXPECT_TRUE(erro.Memo1->isReadOnly());
+    EXPECT_EQ(erro.SpeedButton1->text(), QStringLiteral("&OK"));
+    EXPECT_EQ(erro.Copiarinformaestcnicas1->text(), QStringLiteral("Copiar informações técnicas"));
+    EXPECT_EQ(erro.Fechar1->text(), QStringLiteral("Fechar"));
+    EXPECT_TRUE(erro.windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+// --- blank, silent and failing ----------------------------------------------
+
+TEST_F(Erro, EAbortIsSilent)
+{
+    erro.Translate(&application, EAbort());
+    application.OnException = [this](const std::exception& e) { erro.Translate(&application, e); };
+    RunGuarded([] { Abort(); });
+    EXPECT_TRUE(responder.requests().empty());
+    EXPECT_TRUE(erro.sMensagemTecnica.isEmpty());
+}
+
+TEST_F(Erro, EmptyMessageShowsTheDialogEmpty)
+{
+    Shown shown;
+    responder.expectForm(kFormErro, captura(shown));
+    erro.Translate(&application, Exception(QString()));
+    EXPECT_TRUE(shown.memo.isEmpty());
+}
+
+// A translation that fails used to leave the user with the translation's
+// failure instead of his error: the original text is shown now.
+TEST_F(Erro, FailedTranslationShowsTheOriginalText)
+{
+    struct Case {
+        const char* why;
+        std::function<void(Erro&)> breakIt;
+    } cases[] = {
+        {"connection lost", [](Erro& t) { t.database.SetHandle(nullptr); }},
+        {"error table gone", [](Erro& t) { t.exec(QStringLiteral("DROP TABLE ZELVA.MENSAGEM_ERRO")); }},
+    };
+    for (const Case& c : cases) {
+        c.breakIt(*this);
+        Shown shown;
+        responder.expectForm(kFormErro, captura(shown));
+        erro.Translate(&application, Exception(QStringLiteral("ORA-00001: unique constraint violated")));
+        EXPECT_EQ(shown.memo, QStringLiteral("ORA-00001: unique constraint violated")) << c.why;
+        EXPECT_EQ(erro.sMensagemTecnica, QStringLiteral("ORA-00001: unique constraint violated")) << c.why;
+        database.SetHandle(&tdb.connection());
+    }
+}
+
+// --- accounting inconsistencies ----------------------------------------------
+
+TEST_F(Erro, AccountingErrorListsTheSessionsInconsistenciesAndClearsThem)
+{
+    erro.sMensagemTecnica = QStringLiteral("anterior");
+    linhaDeOutroUsuario();
+    const QString longa = QString(300, QLatin1Char('x'));
+    pendente(1, EncodeDate(2026, 3, 5), "K2", "NF", "102", QStringLiteral("Conta não cadastrada"));
+    pendente(1, EncodeDate(2026, 3, 4), "K3", "TP", "77", longa);
+    pendente(1, EncodeDate(2026, 3, 4), "K1", "NF", "101", QStringLiteral("Centro de custo inativo"));
+
+    QStringList chaves;
+    QString total;
+    QString descricaoLonga;
+    QStringList cabecalhos;
+    responder.expectForm(kFormLista, [&](QDialog& form) {
+        auto& lista = static_cast<TF_ProcessarContabilizacaoInconsistencia&>(form);
+        const QAbstractItemModel* model = lista.cxGrid1->model();
+        for (int c = 0; c < model->columnCount(); ++c)
+            cabecalhos << model->headerData(c, Qt::Horizontal).toString();
+        for (int r = 0; r < model->rowCount(); ++r)
+            chaves << model->data(model->index(r, 2)).toString();
+        descricaoLonga = model->data(model->index(1, 5)).toString();
+        total = lista.cxGrid1Total->text();
+        return mrOk;
+    });
+    erro.Translate(&application, EDatabaseError(QStringLiteral("ORA-20001: CTB_ONLINE: lançamento rejeitado")));
+
+    EXPECT_EQ(cabecalhos, (QStringList{"Empresa", "Data", "Chave", "Espécie", "Documento", "Descrição"}));
+    // By date, then kind; another user's row is not his to see.
+    EXPECT_EQ(chaves, (QStringList{"K1", "K3", "K2"}));
+    EXPECT_EQ(descricaoLonga, QString(250, QLatin1Char('x'))) << descricaoLonga.toStdString();
+    EXPECT_EQ(total, QStringLiteral("Total:3"));
+    EXPECT_EQ(linhas("ZELVA"), 0);
+    EXPECT_EQ(linhas("OUTRO"), 1);
+    EXPECT_FALSE(tdb.state().packageRows.contains(kPackage));
+    EXPECT_EQ(erro.sMensagemTecnica, QStringLiteral("anterior"));
+}
+
+TEST_F(Erro, AccountingErrorWithoutInconsistenciesShowsNothingAndStillClears)
+{
+    linhaDeOutroUsuario();
+    erro.Translate(&application, Exception(QStringLiteral("CTB_ONLINE")));
+    EXPECT_TRUE(responder.requests().empty());
+    EXPECT_EQ(linhas("OUTRO"), 1);
+    EXPECT_TRUE(erro.sMensagemTecnica.isEmpty());
+}
+
+TEST_F(Erro, AccountingListClearedEvenWhenTheListFails)
+{
+    pendente(1, EncodeDate(2026, 3, 4), "K1", "NF", "101", QStringLiteral("Centro de custo inativo"));
+    responder.expectForm(kFormLista, [](QDialog&) -> TModalResult { throw Exception(QStringLiteral("falhou na lista")); });
+    EXPECT_THROW(erro.Translate(&application, Exception(QStringLiteral("CTB_ONLINE"))), Exception);
+    EXPECT_EQ(linhas("ZELVA"), 0);
+    EXPECT_FALSE(tdb.state().packageRows.contains(kPackage));
+}
+
+TEST_F(Erro, AccountingPrintSaysNotYet)
+{
+    pendente(1, EncodeDate(2026, 3, 4), "K1", "NF", "101", QStringLiteral("Centro de custo inativo"));
+    responder.expectForm(kFormLista, [](QDialog& form) {
+        form.findChild<QToolButton*>(QStringLiteral("B_Imprime"))->click();
+        return mrOk;
+    });
+    responder.expectMessage(QStringLiteral("Atenção! A impressão do relatório de inconsistências contábeis ainda não "
+                                           "está disponível nesta versão da biblioteca."),
+                            mrOk, QString::fromUtf8(kCaptionOpcaoNaoDisponivel));
+    erro.Translate(&application, Exception(QStringLiteral("CTB_ONLINE")));
+}
+
+TEST_F(Erro, AccountingListHeaderTexts)
+{
+    tdb.state().clock = [] { return EncodeDate(2026, 3, 9) + 0.5; };
+    TF_ProcessarContabilizacaoInconsistencia lista;
+    EXPECT_EQ(lista.windowTitle(), QStringLiteral("Inconsistências Contábeis"));
+    EXPECT_EQ(lista.sEmpresaContabil, QStringLiteral("FRIGORÍFICO MODELO"));
+    EXPECT_EQ(lista.sPeriodoContabil, QStringLiteral("09/03/2026 a 09/03/2026"));
+    EXPECT_EQ(lista.B_Imprime->toolTip(), QStringLiteral("Imprimir o relatório"));
+}
+
+TEST(FormataTotalRodape, DotsBetweenThousands)
+{
+    struct Case {
+        qint64 count;
+        const char* text;
+    } cases[] = {
+        {0, "Total:0"}, {7, "Total:7"}, {999, "Total:999"}, {1000, "Total:1.000"}, {1234567, "Total:1.234.567"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormataTotalRodape(c.count), QString::fromUtf8(c.text)) << c.count;
+}
+
+}  // namespace
+}  // namespace zelva
