@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/DateTime.h"
 
 namespace zelva::host {
 namespace {
@@ -86,15 +85,11 @@ QString formatTable(const std::vector<TableColumn>& columns, const std::vector<Q
     return out;
 }
 
+// The dataset's own text (dates dd/mm/yyyy, numbers without a locale), but
+// a binary value is only described.
 QString cellText(const TField& field)
 {
-    if (field.IsNull())
-        return QString();
-    if (field.DataType() == TFieldType::DateTime)
-        return DateTimeToStr(field.AsDateTime());
-    if (field.DataType() == TFieldType::Integer)
-        return QString::number(field.AsLargeInt());
-    if (field.DataType() == TFieldType::Blob)
+    if (field.DataType() == TFieldType::Blob && !field.IsNull())
         return QStringLiteral("(BLOB, ") + QString::number(field.AsBytes().size()) + QStringLiteral(" bytes)");
     return field.AsString();
 }
