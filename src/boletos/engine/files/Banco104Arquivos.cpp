@@ -352,24 +352,14 @@ bool lerRetornoCNAB240(TzbCobranca& cobranca, const QStringList& retorno)
     return true;
 }
 
+// Only reached for a file whose first record has 400 positions.
 bool lerRetornoCNAB400(TzbCobranca& cobranca, const QStringList& retorno)
 {
     cobranca.Titulos.Clear();
-    if (retorno.isEmpty())
-        throw Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
-    const QString& h = retorno[0];
-    if (h.size() != 400) {
-        cobranca.LayoutArquivo = laOutro;
-        throw Exception(QStringLiteral("Tamanho de registro diferente de 400 bytes. Tamanho = %1 bytes").arg(h.size()));
-    }
-    cobranca.LayoutArquivo = laCNAB400;
-    if (!h.startsWith(QLatin1String("02RETORNO01COBRANCA")))
-        throw Exception(cobranca.NomeArquivo + QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB400"));
-    if (Campo(h, 77, 79) != kCodigo)
-        throw Exception(QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2").arg(kCodigo, kNome));
-    const QString nomeCedente = Campo(h, 47, 76).trimmed();
-    cobranca.DataArquivo = Data6(h, 1, 95, 100, QStringLiteral("Data do arquivo"));
-    cobranca.NumeroArquivo = int(Numero(h, 1, 390, 394, QStringLiteral("Número do arquivo")));
+    const QString nomeCedente = LerHeaderRetorno400(
+        cobranca, retorno, kCodigo, kNome,
+        cobranca.NomeArquivo + QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB400"));
+    cobranca.NumeroArquivo = int(Numero(retorno[0], 1, 390, 394, QStringLiteral("Número do arquivo")));
 
     TzbTitulo titulo;
     for (int i = 1; i < retorno.size() - 1; ++i) {
@@ -380,25 +370,14 @@ bool lerRetornoCNAB400(TzbCobranca& cobranca, const QStringList& retorno)
         TzbContaBancaria& conta = titulo.Cedente.ContaBancaria;
         conta.Banco.SetCodigo(kCodigo);
         titulo.Cedente.Nome = nomeCedente;
-        titulo.Cedente.TipoInscricao = LerTipoInscricao(Campo(l, 2, 3), QStringLiteral("01"), QStringLiteral("02"));
-        titulo.Cedente.NumeroCPFCGC = Campo(l, 4, 17);
-        conta.CodigoAgencia = Campo(l, 18, 21);
+        LerCamposComunsRetorno400(l, n, titulo);
         conta.NumeroConta = Campo(l, 22, 32);
         conta.DigitoConta = Campo(l, 33, 33);
-        titulo.SeuNumero = Campo(l, 38, 62);
         titulo.NossoNumero = Campo(l, 63, 72);
         titulo.TipoOcorrencia = ocorrencia400(Numero(l, n, 80, 82, QStringLiteral("Código de ocorrência")));
         titulo.MotivoRejeicaoComando = Campo(l, 80, 82);
         titulo.Carteira = Campo(l, 107, 108);
-        titulo.ValorDocumento = Valor(l, n, 153, 165, QStringLiteral("Valor do título"));
-        titulo.ValorDespesaCobranca = Valor(l, n, 176, 188, QStringLiteral("Valor da tarifa"));
-        titulo.ValorIOF = Valor(l, n, 215, 227, QStringLiteral("Valor do IOF"));
-        titulo.ValorAbatimento = Valor(l, n, 228, 240, QStringLiteral("Valor do abatimento"));
-        titulo.ValorDesconto = Valor(l, n, 241, 253, QStringLiteral("Valor do desconto"));
-        titulo.ValorMoraJuros = Valor(l, n, 267, 279, QStringLiteral("Valor de juros de mora"));
-        titulo.ValorOutrosCreditos = Valor(l, n, 280, 292, QStringLiteral("Outros créditos"));
         titulo.DataCredito = Data6(l, n, 294, 299, QStringLiteral("Data do crédito"));
-        titulo.Sacado.Nome = Campo(l, 325, 354);
         cobranca.Titulos.Add(titulo);
     }
     return true;

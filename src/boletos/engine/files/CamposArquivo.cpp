@@ -106,4 +106,34 @@ TTipoInscricao LerTipoInscricao(const QString& codigo, const QString& fisica, co
     return tiOutro;
 }
 
+QString LerHeaderRetorno400(TzbCobranca& cobranca, const QStringList& retorno, const QString& codigo,
+                            const QString& nomeBanco, const QString& naoRetorno)
+{
+    if (retorno.isEmpty())
+        throw Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
+    const QString& header = retorno[0];
+    if (!header.startsWith(QLatin1String("02RETORNO01COBRANCA")))
+        throw Exception(naoRetorno);
+    if (Campo(header, 77, 79) != codigo)
+        throw Exception(QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2").arg(codigo, nomeBanco));
+    cobranca.DataArquivo = Data6(header, 1, 95, 100, QStringLiteral("Data do arquivo"));
+    return Campo(header, 47, 76).trimmed();
+}
+
+void LerCamposComunsRetorno400(const QString& l, int n, TzbTitulo& titulo)
+{
+    titulo.Cedente.TipoInscricao = LerTipoInscricao(Campo(l, 2, 3), QStringLiteral("01"), QStringLiteral("02"));
+    titulo.Cedente.NumeroCPFCGC = Campo(l, 4, 17);
+    titulo.Cedente.ContaBancaria.CodigoAgencia = Campo(l, 18, 21);
+    titulo.SeuNumero = Campo(l, 38, 62);
+    titulo.ValorDocumento = Valor(l, n, 153, 165, QStringLiteral("Valor do título"));
+    titulo.ValorDespesaCobranca = Valor(l, n, 176, 188, QStringLiteral("Tarifa de cobrança"));
+    titulo.ValorIOF = Valor(l, n, 215, 227, QStringLiteral("Valor do IOF"));
+    titulo.ValorAbatimento = Valor(l, n, 228, 240, QStringLiteral("Valor do abatimento"));
+    titulo.ValorDesconto = Valor(l, n, 241, 253, QStringLiteral("Valor do desconto"));
+    titulo.ValorMoraJuros = Valor(l, n, 267, 279, QStringLiteral("Valor de juros de mora"));
+    titulo.ValorOutrosCreditos = Valor(l, n, 280, 292, QStringLiteral("Outros créditos"));
+    titulo.Sacado.Nome = Campo(l, 325, 354);
+}
+
 }  // namespace zelva::boletos::arquivos

@@ -3,7 +3,9 @@
 #include <cstdint>
 
 #include <QString>
+#include <QStringList>
 
+#include "boletos/engine/zbCobranca.h"
 #include "boletos/engine/zbTitulo.h"
 #include "platform/core/DateTime.h"
 
@@ -42,5 +44,16 @@ namespace zelva::boletos::arquivos {
 // "01"/"02"/"03" and "1"/"2"/"3" of the assignor and payer.
 [[nodiscard]] QString TipoInscricao2(TTipoInscricao tipo);
 [[nodiscard]] TTipoInscricao LerTipoInscricao(const QString& codigo, const QString& fisica, const QString& juridica);
+
+// The header of a CNAB 400 collection return: refuses an empty file, one
+// that is not a collection return (with the reader's own text) and one of
+// another bank; sets the file's date and gives the assignor's name.
+[[nodiscard]] QString LerHeaderRetorno400(TzbCobranca& cobranca, const QStringList& retorno, const QString& codigo,
+                                          const QString& nomeBanco, const QString& naoRetorno);
+
+// What every CNAB 400 collection return keeps at the same positions of a
+// title's record: the assignor's registration and agency, the seu número,
+// the amounts and the payer's name.
+void LerCamposComunsRetorno400(const QString& linha, int numeroLinha, TzbTitulo& titulo);
 
 }  // namespace zelva::boletos::arquivos

@@ -140,17 +140,10 @@ bool lerRetorno(const BancoArquivo& banco, TzbCobranca& cobranca, const QStringL
 {
     const QString codigo = QString::fromLatin1(banco.codigo);
     cobranca.Titulos.Clear();
-    if (retorno.isEmpty())
-        throw Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
-    const QString& header = retorno[0];
-    if (!header.startsWith(QLatin1String("02RETORNO01COBRANCA")))
-        throw Exception(cobranca.NomeArquivo + QStringLiteral(" não é um arquivo de retorno de cobrança"));
-    if (Campo(header, 77, 79) != codigo)
-        throw Exception(QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2")
-                            .arg(codigo, QString::fromUtf16(banco.nome)));
-    const QString nomeCedente = Campo(header, 47, 76).trimmed();
-    cobranca.DataArquivo = Data6(header, 1, 95, 100, QStringLiteral("Data do arquivo"));
-    cobranca.NumeroArquivo = int(Numero(header, 1, 109, 113, QStringLiteral("Número do arquivo")));
+    const QString nomeCedente
+        = LerHeaderRetorno400(cobranca, retorno, codigo, QString::fromUtf16(banco.nome),
+                              cobranca.NomeArquivo + QStringLiteral(" não é um arquivo de retorno de cobrança"));
+    cobranca.NumeroArquivo = int(Numero(retorno[0], 1, 109, 113, QStringLiteral("Número do arquivo")));
 
     TzbTitulo titulo;
     for (int i = 1; i < retorno.size() - 1; ++i) {
@@ -161,29 +154,18 @@ bool lerRetorno(const BancoArquivo& banco, TzbCobranca& cobranca, const QStringL
         TzbContaBancaria& conta = titulo.Cedente.ContaBancaria;
         conta.Banco.SetCodigo(codigo);
         titulo.Cedente.Nome = nomeCedente;
-        titulo.Cedente.TipoInscricao = LerTipoInscricao(Campo(l, 2, 3), QStringLiteral("01"), QStringLiteral("02"));
-        titulo.Cedente.NumeroCPFCGC = Campo(l, 4, 17);
-        conta.CodigoAgencia = Campo(l, 18, 21);
+        LerCamposComunsRetorno400(l, n, titulo);
         conta.NumeroConta = Campo(l, 24, 28);
         titulo.Cedente.CodigoCedente = conta.NumeroConta;
         conta.DigitoConta = Campo(l, 29, 29);
         titulo.Cedente.DigitoCodigoCedente = conta.DigitoConta;
-        titulo.SeuNumero = Campo(l, 38, 62);
         titulo.NossoNumero = Campo(l, 63, 70);
         titulo.Carteira = Campo(l, 83, 85);
         titulo.TipoOcorrencia = ocorrenciaRetorno(Numero(l, n, 109, 110, QStringLiteral("Código de ocorrência")));
-        titulo.ValorDocumento = Valor(l, n, 153, 165, QStringLiteral("Valor do título"));
         titulo.EspecieDocumento = Campo(l, 174, 175).trimmed().isEmpty()
                                       ? edOutros
                                       : especieRetorno(Numero(l, n, 174, 175, QStringLiteral("Espécie do título")));
-        titulo.ValorDespesaCobranca = Valor(l, n, 176, 188, QStringLiteral("Tarifa de cobrança"));
-        titulo.ValorIOF = Valor(l, n, 215, 227, QStringLiteral("Valor do IOF"));
-        titulo.ValorAbatimento = Valor(l, n, 228, 240, QStringLiteral("Valor do abatimento"));
-        titulo.ValorDesconto = Valor(l, n, 241, 253, QStringLiteral("Valor do desconto"));
-        titulo.ValorMoraJuros = Valor(l, n, 267, 279, QStringLiteral("Valor de juros de mora"));
-        titulo.ValorOutrosCreditos = Valor(l, n, 280, 292, QStringLiteral("Outros créditos"));
         titulo.DataCredito = Data6(l, n, 296, 301, QStringLiteral("Data do crédito"));
-        titulo.Sacado.Nome = Campo(l, 325, 354);
         titulo.Sacado.TipoInscricao = tiOutro;
         cobranca.Titulos.Add(titulo);
     }
