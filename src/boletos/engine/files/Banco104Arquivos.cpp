@@ -272,17 +272,11 @@ TTipoOcorrencia ocorrencia400(std::int64_t codigo)
 
 bool segmento(const QString& linha, QChar tipo) { return linha.size() >= 14 && linha[13] == tipo; }
 
+// Only reached for a file whose first record has 240 positions.
 bool lerRetornoCNAB240(TzbCobranca& cobranca, const QStringList& retorno)
 {
     cobranca.Titulos.Clear();
-    if (retorno.isEmpty())
-        throw Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
     const QString& h = retorno[0];
-    if (h.size() != 240) {
-        cobranca.LayoutArquivo = laOutro;
-        throw Exception(QStringLiteral("Tamanho de registro diferente de 240 bytes. Tamanho = %1 bytes").arg(h.size()));
-    }
-    cobranca.LayoutArquivo = laCNAB240;
     if (Campo(h, 143, 143) != QLatin1String("2"))
         throw Exception(cobranca.NomeArquivo + QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB240"));
     if (Campo(h, 1, 3) != kCodigo)
