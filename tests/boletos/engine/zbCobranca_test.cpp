@@ -68,6 +68,22 @@ void cedentePadrao(TzbTitulo& t, const char* banco)
 }
 
 // The two titles of the CNAB 400 remittances of banks 341 and 653.
+// The first title's payer of every remittance fixture.
+void sacadoPadrao(TzbTitulo& t)
+{
+    t.Sacado.TipoInscricao = tiPessoaFisica;
+    t.Sacado.NumeroCPFCGC = QStringLiteral("12345678901");
+    t.Sacado.Nome = QStringLiteral("José da Conceição");
+    TzbEndereco& e = t.Sacado.Endereco;
+    e.Rua = QStringLiteral("Rua das Flores");
+    e.Numero = QStringLiteral("100");
+    e.Complemento = QStringLiteral("Apto 12");
+    e.Bairro = QStringLiteral("Centro");
+    e.CEP = QStringLiteral("01310100");
+    e.Cidade = QStringLiteral("São Paulo");
+    e.Estado = QStringLiteral("SP");
+}
+
 void titulosItau(TzbCobranca& cobranca, const char* banco)
 {
     TzbTitulo t;
@@ -85,17 +101,8 @@ void titulosItau(TzbCobranca& cobranca, const char* banco)
     t.EspecieDocumento = edDuplicataMercantil;
     t.DataDocumento = EncodeDate(2025, 2, 20);
     t.ValorMoraJuros = Currency::fromString(QStringLiteral("0.41"));
-    t.Sacado.TipoInscricao = tiPessoaFisica;
-    t.Sacado.NumeroCPFCGC = QStringLiteral("12345678901");
-    t.Sacado.Nome = QStringLiteral("José da Conceição");
+    sacadoPadrao(t);
     TzbEndereco& e = t.Sacado.Endereco;
-    e.Rua = QStringLiteral("Rua das Flores");
-    e.Numero = QStringLiteral("100");
-    e.Complemento = QStringLiteral("Apto 12");
-    e.Bairro = QStringLiteral("Centro");
-    e.CEP = QStringLiteral("01310100");
-    e.Cidade = QStringLiteral("São Paulo");
-    e.Estado = QStringLiteral("SP");
     cobranca.Titulos.Add(t);
 
     t.TipoOcorrencia = toRemessaBaixar;
@@ -145,17 +152,8 @@ void titulos104(TzbCobranca& cobranca)
     t.ValorMoraJuros = Currency::fromString(QStringLiteral("0.41"));
     t.DataMoraJuros = EncodeDate(2025, 3, 15);
     t.DataProtesto = EncodeDate(2025, 3, 20);
-    t.Sacado.TipoInscricao = tiPessoaFisica;
-    t.Sacado.NumeroCPFCGC = QStringLiteral("12345678901");
-    t.Sacado.Nome = QStringLiteral("José da Conceição");
+    sacadoPadrao(t);
     TzbEndereco& e = t.Sacado.Endereco;
-    e.Rua = QStringLiteral("Rua das Flores");
-    e.Numero = QStringLiteral("100");
-    e.Complemento = QStringLiteral("Apto 12");
-    e.Bairro = QStringLiteral("Centro");
-    e.CEP = QStringLiteral("01310100");
-    e.Cidade = QStringLiteral("São Paulo");
-    e.Estado = QStringLiteral("SP");
     cobranca.Titulos.Add(t);
 
     t.TipoOcorrencia = toRemessaBaixar;
