@@ -12,6 +12,14 @@
 #include <QString>
 #include <QStringList>
 
+#include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoCNAB240.h"
+#include "bankfiles/payment/pagfor/U_GeraPagamentoEletronicoBradesco.h"
+#include "bankfiles/payment/pagfor/U_GeraPagamentoEletronicoBradescoV2.h"
+#include "bankfiles/return/cnab240/ProcessarRetornoCNAB240.h"
+#include "bankfiles/return/hsbc/U_ProcessarRetornoHSBC.h"
+#include "bankfiles/return/pagfor/U_ProcessarRetornoBradesco.h"
+#include "bankfiles/return/safra/U_ProcessarRetornoSafra.h"
+#include "bankfiles/return/unibanco/U_ProcessarRetornoUnibanco.h"
 #include "boletos/engine/DemonstracaoBoleto.h"
 #include "frame/Library.h"
 #include "frame/NotYetBuilt.h"
@@ -107,16 +115,16 @@ ZELVA_PAYMENT_EXPORT(ex_gera_pagamento_eletronico_santander, GeraPagamentoEletro
 #define ZELVA_RETURN_EXPORT(exportName, routine)                                                       \
     ZELVA_EXPORT void exportName(intptr_t form) { routine(hostVariable<TF_Processar_Retorno>(form)); }
 
-ZELVA_RETURN_EXPORT(ex_processar_retorno_bradesco, ProcessarRetornoBradesco)
-ZELVA_RETURN_EXPORT(ex_processar_retorno_bradescocnab240, ProcessarRetornoBradescoCNAB240)
-ZELVA_RETURN_EXPORT(ex_processar_retorno_cnab240, ProcessarRetornoCNAB240)
-ZELVA_RETURN_EXPORT(ex_processar_retorno_safra, ProcessarRetornoSafra)
-ZELVA_RETURN_EXPORT(ex_processar_retorno_brasil, ProcessarRetornoBrasil)
-ZELVA_RETURN_EXPORT(ex_processar_retorno_hsbc, ProcessarRetornoHSBC)
-ZELVA_RETURN_EXPORT(ex_processar_retorno_itau, ProcessarRetornoItau)
-ZELVA_RETURN_EXPORT(ex_processar_retorno_real, ProcessarRetornoREAL)
-ZELVA_RETURN_EXPORT(ex_processar_retorno_unibanco, ProcessarRetornoUnibanco)
-ZELVA_RETURN_EXPORT(ex_processar_retorno_santander, ProcessarRetornoSantander)
+ZELVA_RETURN_EXPORT(ex_processar_retorno_bradesco, retorno::ProcessarRetornoBradesco)
+ZELVA_RETURN_EXPORT(ex_processar_retorno_bradescocnab240, retorno::ProcessarRetornoBradescoCNAB240)
+ZELVA_RETURN_EXPORT(ex_processar_retorno_cnab240, retorno::ProcessarRetornoCNAB240)
+ZELVA_RETURN_EXPORT(ex_processar_retorno_safra, retorno::ProcessarRetornoSafra)
+ZELVA_RETURN_EXPORT(ex_processar_retorno_brasil, retorno::ProcessarRetornoBrasil)
+ZELVA_RETURN_EXPORT(ex_processar_retorno_hsbc, retorno::ProcessarRetornoHSBC)
+ZELVA_RETURN_EXPORT(ex_processar_retorno_itau, retorno::ProcessarRetornoItau)
+ZELVA_RETURN_EXPORT(ex_processar_retorno_real, retorno::ProcessarRetornoREAL)
+ZELVA_RETURN_EXPORT(ex_processar_retorno_unibanco, retorno::ProcessarRetornoUnibanco)
+ZELVA_RETURN_EXPORT(ex_processar_retorno_santander, retorno::ProcessarRetornoSantander)
 
 #define ZELVA_BOLETO_EXPORT(exportName, routine)                                                       \
     ZELVA_EXPORT void exportName(intptr_t titulos, intptr_t rdprint)                                   \

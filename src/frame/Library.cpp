@@ -8,6 +8,9 @@
 #include "frame/DataModuleLibrary.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/U_Erro.h"
+#include "frame/search/C_PesquisaGlobal.h"
+#include "frame/search/C_PesquisaGlobal2.h"
+#include "frame/search/C_PesquisaGlobal5.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Query.h"
 #include "platform/ui/Application.h"
@@ -42,9 +45,12 @@ void InicializaBiblioteca()
     if (!Application)
         Application = new TApplication;
 
-    // The global objects, in the order the other units rely on. The search
-    // dialogs TF_PesquisaGlobal, TF_PesquisaGlobal2, TF_PesquisaGlobal5 and
-    // TF_PesquisaGlobal5Report come first, when they are built.
+    // The global objects, in the order the other units rely on. The
+    // multi-select TF_PesquisaGlobal5Report takes its place after the three
+    // search dialogs when it is built.
+    F_PesquisaGlobal = Application->CreateForm<TF_PesquisaGlobal>();
+    F_PesquisaGlobal2 = Application->CreateForm<TF_PesquisaGlobal2>();
+    F_PesquisaGlobal5 = Application->CreateForm<TF_PesquisaGlobal5>();
     F_Erro = Application->CreateForm<TF_Erro>();
     DataModule_Library = Application->CreateForm<TDataModule_Library>();
 
@@ -72,6 +78,9 @@ void DescarregaBiblioteca() noexcept
     if (QCoreApplication::instance())
         delete Application;
     Application = nullptr;
+    F_PesquisaGlobal = nullptr;
+    F_PesquisaGlobal2 = nullptr;
+    F_PesquisaGlobal5 = nullptr;
     F_Erro = nullptr;
     DataModule_Library = nullptr;
 }
@@ -118,12 +127,15 @@ void DBSync(db::Connection* handle)
 
 void LibExit()
 {
-    // The search dialogs are freed here first, when they are built;
-    // TF_PesquisaGlobal5Report is left to the application object.
     // From now on no exception may reach the freed error dialog: the
     // application object's own handling takes over.
     if (Application)
         Application->OnException = nullptr;
+    // The search dialogs go first; TF_PesquisaGlobal5Report is left to the
+    // application object.
+    delete std::exchange(F_PesquisaGlobal, nullptr);
+    delete std::exchange(F_PesquisaGlobal2, nullptr);
+    delete std::exchange(F_PesquisaGlobal5, nullptr);
     delete std::exchange(F_Erro, nullptr);
     delete std::exchange(DataModule_Library, nullptr);
 }

@@ -13,16 +13,6 @@ namespace {
 
 }  // namespace
 
-void GeraPagamentoEletronicoBradesco(TF_Enviar_Pagamento_Banco*&, TF_Enviar_Pagamento_Banco_Senha*)
-{
-    naoDisponivel("GeraPagamentoEletronicoBradesco", "o gerador de remessa deste banco");
-}
-
-void GeraPagamentoEletronicoBradescoV2(TF_Enviar_Pagamento_Banco*&, TF_Enviar_Pagamento_Banco_Senha*)
-{
-    naoDisponivel("GeraPagamentoEletronicoBradescoV2", "o gerador de remessa deste banco");
-}
-
 void GeraPagamentoEletronicoSafra(TF_Enviar_Pagamento_Banco*&, TF_Enviar_Pagamento_Banco_Senha*)
 {
     naoDisponivel("GeraPagamentoEletronicoSafra", "o gerador de remessa deste banco");
@@ -31,11 +21,6 @@ void GeraPagamentoEletronicoSafra(TF_Enviar_Pagamento_Banco*&, TF_Enviar_Pagamen
 void GeraPagamentoEletronicoBradescoCNAB240(TF_Enviar_Pagamento_Banco*&, TF_Enviar_Pagamento_Banco_Senha*)
 {
     naoDisponivel("GeraPagamentoEletronicoBradescoCNAB240", "o gerador de remessa deste banco");
-}
-
-void GeraPagamentoEletronicoCNAB240(TF_Enviar_Pagamento_Banco*&, TF_Enviar_Pagamento_Banco_Senha*)
-{
-    naoDisponivel("GeraPagamentoEletronicoCNAB240", "o gerador de remessa deste banco");
 }
 
 void GeraPagamentoEletronicoBrasil(TF_Enviar_Pagamento_Banco*&, TF_Enviar_Pagamento_Banco_Senha*)
@@ -71,56 +56,6 @@ void GeraPagamentoEletronicoUnibanco(TF_Enviar_Pagamento_Banco*&, TF_Enviar_Paga
 void GeraPagamentoEletronicoSantander(TF_Enviar_Pagamento_Banco*&, TF_Enviar_Pagamento_Banco_Senha*)
 {
     naoDisponivel("GeraPagamentoEletronicoSantander", "o gerador de remessa deste banco");
-}
-
-void ProcessarRetornoBradesco(TF_Processar_Retorno*&)
-{
-    naoDisponivel("ProcessarRetornoBradesco", "o leitor de retorno deste banco");
-}
-
-void ProcessarRetornoBradescoCNAB240(TF_Processar_Retorno*&)
-{
-    naoDisponivel("ProcessarRetornoBradescoCNAB240", "o leitor de retorno deste banco");
-}
-
-void ProcessarRetornoCNAB240(TF_Processar_Retorno*&)
-{
-    naoDisponivel("ProcessarRetornoCNAB240", "o leitor de retorno deste banco");
-}
-
-void ProcessarRetornoSafra(TF_Processar_Retorno*&)
-{
-    naoDisponivel("ProcessarRetornoSafra", "o leitor de retorno deste banco");
-}
-
-void ProcessarRetornoBrasil(TF_Processar_Retorno*&)
-{
-    naoDisponivel("ProcessarRetornoBrasil", "o leitor de retorno deste banco");
-}
-
-void ProcessarRetornoHSBC(TF_Processar_Retorno*&)
-{
-    naoDisponivel("ProcessarRetornoHSBC", "o leitor de retorno deste banco");
-}
-
-void ProcessarRetornoItau(TF_Processar_Retorno*&)
-{
-    naoDisponivel("ProcessarRetornoItau", "o leitor de retorno deste banco");
-}
-
-void ProcessarRetornoREAL(TF_Processar_Retorno*&)
-{
-    naoDisponivel("ProcessarRetornoREAL", "o leitor de retorno deste banco");
-}
-
-void ProcessarRetornoUnibanco(TF_Processar_Retorno*&)
-{
-    naoDisponivel("ProcessarRetornoUnibanco", "o leitor de retorno deste banco");
-}
-
-void ProcessarRetornoSantander(TF_Processar_Retorno*&)
-{
-    naoDisponivel("ProcessarRetornoSantander", "o leitor de retorno deste banco");
 }
 
 void ImprimeBoletosNotaSaidaBancoDoBrasil(TDataSet*&, TRDprint*&)

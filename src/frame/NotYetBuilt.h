@@ -12,16 +12,10 @@ namespace zelva {
 
 // Payment remittance files: the host's sending form by reference, its
 // password dialog as the object.
-void GeraPagamentoEletronicoBradesco(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagamento_Banco,
-                                     TF_Enviar_Pagamento_Banco_Senha* F_Enviar_Pagamento_Banco_Senha);
-void GeraPagamentoEletronicoBradescoV2(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagamento_Banco,
-                                       TF_Enviar_Pagamento_Banco_Senha* F_Enviar_Pagamento_Banco_Senha);
 void GeraPagamentoEletronicoSafra(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagamento_Banco,
                                   TF_Enviar_Pagamento_Banco_Senha* F_Enviar_Pagamento_Banco_Senha);
 void GeraPagamentoEletronicoBradescoCNAB240(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagamento_Banco,
                                             TF_Enviar_Pagamento_Banco_Senha* F_Enviar_Pagamento_Banco_Senha);
-void GeraPagamentoEletronicoCNAB240(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagamento_Banco,
-                                    TF_Enviar_Pagamento_Banco_Senha* F_Enviar_Pagamento_Banco_Senha);
 void GeraPagamentoEletronicoBrasil(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagamento_Banco,
                                    TF_Enviar_Pagamento_Banco_Senha* F_Enviar_Pagamento_Banco_Senha);
 void GeraPagamentoEletronicoCitiBank(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagamento_Banco,
@@ -36,18 +30,6 @@ void GeraPagamentoEletronicoUnibanco(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagame
                                      TF_Enviar_Pagamento_Banco_Senha* F_Enviar_Pagamento_Banco_Senha);
 void GeraPagamentoEletronicoSantander(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagamento_Banco,
                                       TF_Enviar_Pagamento_Banco_Senha* F_Enviar_Pagamento_Banco_Senha);
-
-// Return files: the host's return-processing form by reference.
-void ProcessarRetornoBradesco(TF_Processar_Retorno*& F_Processar_Retorno);
-void ProcessarRetornoBradescoCNAB240(TF_Processar_Retorno*& F_Processar_Retorno);
-void ProcessarRetornoCNAB240(TF_Processar_Retorno*& F_Processar_Retorno);
-void ProcessarRetornoSafra(TF_Processar_Retorno*& F_Processar_Retorno);
-void ProcessarRetornoBrasil(TF_Processar_Retorno*& F_Processar_Retorno);
-void ProcessarRetornoHSBC(TF_Processar_Retorno*& F_Processar_Retorno);
-void ProcessarRetornoItau(TF_Processar_Retorno*& F_Processar_Retorno);
-void ProcessarRetornoREAL(TF_Processar_Retorno*& F_Processar_Retorno);
-void ProcessarRetornoUnibanco(TF_Processar_Retorno*& F_Processar_Retorno);
-void ProcessarRetornoSantander(TF_Processar_Retorno*& F_Processar_Retorno);
 
 // Dot-matrix printouts: the host's title dataset and print component, or its
 // invoice form, each by reference.

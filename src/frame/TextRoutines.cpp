@@ -75,6 +75,18 @@ QString SomenteNumeros(const QString& text)
     return digits;
 }
 
+QString ApenasAlfanumericos(const QString& text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z'))
+            kept.append(c);
+    }
+    return kept;
+}
+
 QString TiraEspacosEsquerda(const QString& text)
 {
     qsizetype first = 0;

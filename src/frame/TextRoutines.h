@@ -15,6 +15,11 @@ namespace zelva {
 
 // Only "0" to "9", in their order; everything else is dropped.
 [[nodiscard]] QString SomenteNumeros(const QString& text);
+// The payment writers' name for the same rule.
+[[nodiscard]] inline QString ApenasNumeros(const QString& text) { return SomenteNumeros(text); }
+// Only "0" to "9", "A" to "Z" and "a" to "z", in their order; accented
+// letters go too.
+[[nodiscard]] QString ApenasAlfanumericos(const QString& text);
 
 // Only the blank (U+0020) counts; tabs and line breaks stay.
 [[nodiscard]] QString TiraEspacosEsquerda(const QString& text);

@@ -1,5 +1,7 @@
 #include "frame/U_ProcessarContabilizacaoInconsistencia.h"
 
+#include <string>
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QShowEvent>
@@ -31,7 +33,9 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
       cxGrid1(new QTableView(this)),
       cxGrid1Total(new QLabel(this)),
       ToolBar1(new QToolBar(this)),
-      B_Imprime(new QToolButton(this))
+      B_Imprime(new QToolButton(this)),
+      pplbEmpresa(nullptr),
+      pplbPeriodo(nullptr)
 {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
     setWindowTitle(QStringLiteral("Inconsistências Contábeis"));
@@ -72,7 +76,100 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     layout->addWidget(cxGrid1Total);
 
     ConnectHandler(B_Imprime, &QToolButton::clicked, this, &TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick);
+    MontaRelatorio();
     FormCreate();
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::MontaRelatorio()
+{
+    Relatorio.setObjectName(QStringLiteral("Relatorio"));
+    Relatorio.ReportTitle = QStringLiteral("Relação Inconsistências Contabilização");
+    Relatorio.Page.LeftMargin = 6.35;
+    Relatorio.Page.RightMargin = 6.35;
+    Relatorio.Page.TopMargin = 6.35;
+    Relatorio.Page.BottomMargin = 19.05;
+    Relatorio.DataSet = &Q_Inconsistencia;
+    const int largura = Relatorio.BandWidth();
+
+    const auto texto = [](TQRBand& band, const char* name, const QString& caption, int left, int top, int width,
+                          QFont font = ReportFont(8)) -> TQRLabel& {
+        TQRLabel& label = band.Add<TQRLabel>(QString::fromLatin1(name));
+        label.Caption = caption;
+        label.AutoSize = false;
+        label.Left = left;
+        label.Top = top;
+        label.Width = width;
+        label.Height = 16;
+        label.Font = font;
+        return label;
+    };
+    const auto linha = [&](TQRBand& band, const char* name, int top) {
+        TQRShape& shape = band.Add<TQRShape>(QString::fromLatin1(name));
+        shape.Shape = qrsHorLine;
+        shape.Left = 0;
+        shape.Top = top;
+        shape.Width = largura;
+        shape.Height = 2;
+    };
+
+    // Columns: Empresa, Data, Chave, Espécie, Documento, Descrição.
+    const int left[] = {0, 56, 136, 256, 336, 436};
+    const int width[] = {50, 74, 114, 74, 94, largura - 436};
+
+    TQRBand& cabecalho = Relatorio.AddBand(rbPageHeader, 78, QStringLiteral("ppHeaderBand1"));
+    texto(cabecalho, "ppLabel1", Relatorio.ReportTitle, 0, 0, largura, ReportFont(12, true)).Alignment = taCenter;
+    cabecalho.FindElement(QStringLiteral("ppLabel1"))->Height = 22;
+    texto(cabecalho, "ppLabel2", QStringLiteral("Empresa:"), 0, 28, 56, ReportFont(8, true));
+    pplbEmpresa = &texto(cabecalho, "pplbEmpresa", QString(), 58, 28, largura - 58);
+    texto(cabecalho, "ppLabel3", QStringLiteral("Período:"), 0, 44, 56, ReportFont(8, true));
+    pplbPeriodo = &texto(cabecalho, "pplbPeriodo", QString(), 58, 44, largura - 58);
+    const char* const titulos[] = {"Empresa", "Data", "Chave", "Espécie", "Documento", "Descrição"};
+    for (int i = 0; i < 6; ++i)
+        texto(cabecalho, ("ppLabelColuna" + std::to_string(i + 1)).c_str(), QString::fromUtf8(titulos[i]), left[i], 60,
+              width[i], ReportFont(8, true));
+    linha(cabecalho, "ppLine1", 76);
+
+    TQRBand& detalhe = Relatorio.AddBand(rbDetail, 16, QStringLiteral("ppDetailBand1"));
+    const char* const campos[] = {"CODIGO_EMPRESA", "DATA", "CHAVE", "ESPECIE", "DOCUMENTO", "DESCRICAO_ERRO"};
+    for (int i = 0; i < 6; ++i) {
+        TQRDBText& campo = detalhe.Add<TQRDBText>(QStringLiteral("ppDB") + QString::fromLatin1(campos[i]));
+        campo.DataSet = &Q_Inconsistencia;
+        campo.DataField = QString::fromLatin1(campos[i]);
+        campo.AutoSize = false;
+        campo.Left = left[i];
+        campo.Top = 1;
+        campo.Width = width[i];
+        campo.Height = 14;
+    }
+    // The whole description, as a memo that grows the line.
+    auto& descricao = static_cast<TQRDBText&>(*detalhe.FindElement(QStringLiteral("ppDBDESCRICAO_ERRO")));
+    descricao.AutoStretch = true;
+    descricao.WordWrap = true;
+
+    TQRBand& rodape = Relatorio.AddBand(rbPageFooter, 22, QStringLiteral("ppFooterBand1"));
+    linha(rodape, "ppLine2", 0);
+    texto(rodape, "ppLabel10", QStringLiteral("Zelva - Sistemas Corporativos - RB"), 0, 5, 260, ReportFont(7));
+    texto(rodape, "ppLabel11", QStringLiteral("Emissão:"), largura - 250, 5, 46, ReportFont(7));
+    TQRSysData& emissao = rodape.Add<TQRSysData>(QStringLiteral("ppSystemVariable1"));
+    emissao.Data = qrsDate;
+    emissao.AutoSize = false;
+    emissao.Left = largura - 202;
+    emissao.Top = 5;
+    emissao.Width = 70;
+    emissao.Height = 16;
+    emissao.Font = ReportFont(7);
+    texto(rodape, "ppLabel12", QStringLiteral("Pag.:"), largura - 90, 5, 30, ReportFont(7));
+    TQRSysData& pagina = rodape.Add<TQRSysData>(QStringLiteral("ppSystemVariable2"));
+    pagina.Data = qrsPageNumber;
+    pagina.AutoSize = false;
+    pagina.Alignment = taRightJustify;
+    pagina.Left = largura - 58;
+    pagina.Top = 5;
+    pagina.Width = 58;
+    pagina.Height = 16;
+    pagina.Font = ReportFont(7);
+
+    Relatorio.BeforePrint = [this](TQuickRep& sender, bool& print) { RelatorioBeforePrint(sender, print); };
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate()
@@ -97,13 +194,12 @@ void TF_ProcessarContabilizacaoInconsistencia::AtualizaGrid()
     cxGrid1Total->setText(FormataTotalRodape(Q_Inconsistencia.Active() ? Q_Inconsistencia.RecordCount() : 0));
 }
 
-// The printed list needs the report layer, which this version of the
-// library does not carry yet.
-void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
+void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick() { Relatorio.Print(); }
+
+void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint(TQuickRep&, bool&)
 {
-    MessageBox(QStringLiteral("Atenção! A impressão do relatório de inconsistências contábeis ainda não está "
-                              "disponível nesta versão da biblioteca."),
-               QString::fromUtf8(kCaptionOpcaoNaoDisponivel), MB_OK | MB_ICONINFORMATION);
+    pplbEmpresa->Caption = sEmpresaContabil;
+    pplbPeriodo->Caption = sPeriodoContabil;
 }
 
 }  // namespace zelva

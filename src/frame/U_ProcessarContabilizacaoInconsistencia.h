@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "platform/database/Query.h"
+#include "platform/report/Report.h"
 
 class QLabel;
 class QTableView;
@@ -33,14 +34,24 @@ public:
     QString sEmpresaContabil;
     QString sPeriodoContabil;
 
+    // The printed list, over Q_Inconsistencia, with the whole description.
+    TQuickRep Relatorio;
+    TQRLabel* pplbEmpresa;
+    TQRLabel* pplbPeriodo;
+
     void FormCreate();
     void FormShow();
+    // Straight to the printer.
     void B_ImprimeClick();
+    void RelatorioBeforePrint(TQuickRep& Sender, bool& PrintReport);
     // After Q_Inconsistencia opens: the grid and its footer take its rows.
     void AtualizaGrid();
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    void MontaRelatorio();
 };
 
 // "Total:" and the count with dots between the thousands, as the grid's

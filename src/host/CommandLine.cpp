@@ -31,6 +31,7 @@ HostOptions parseCommandLine(const QStringList& arguments)
     QStringList positional;
     bool modalGiven = false;
     bool boletoOptionGiven = false;
+    bool remessaOptionGiven = false;
 
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
@@ -73,7 +74,13 @@ HostOptions parseCommandLine(const QStringList& arguments)
             options.empresa = positiveNumber(name, value());
         else if (name == QLatin1String("--language"))
             options.language = positiveNumber(name, value());
-        else if (QString* campo = name == QLatin1String("--agencia")    ? &options.boleto.agencia
+        else if (name == QLatin1String("--lote")) {
+            options.remessaLote = positiveNumber(name, value());
+            remessaOptionGiven = true;
+        } else if (name == QLatin1String("--dir")) {
+            options.remessaDiretorio = value();
+            remessaOptionGiven = true;
+        } else if (QString* campo = name == QLatin1String("--agencia")    ? &options.boleto.agencia
                                 : name == QLatin1String("--conta")      ? &options.boleto.conta
                                 : name == QLatin1String("--carteira")   ? &options.boleto.carteira
                                 : name == QLatin1String("--convenio")   ? &options.boleto.convenio
@@ -123,6 +130,21 @@ HostOptions parseCommandLine(const QStringList& arguments)
                                      &b.carteira, &b.convenio})
             if (campo->contains(u'\n') || campo->contains(u'\r'))
                 refuse(QStringLiteral("boleto: um valor não pode ter quebra de linha"));
+    } else if (command == QLatin1String("remessa")) {
+        if (positional.size() != 1)
+            refuse(QStringLiteral("remessa: dê o banco e o lote, por exemplo: remessa cnab240 --lote 5"));
+        options.job = Job::Remessa;
+        options.remessaBanco = positional.takeFirst();
+        if (options.remessaLote == 0)
+            refuse(QStringLiteral("remessa: falta --lote N (o número do lote de pagamento)"));
+        if (options.remessaDiretorio && options.remessaDiretorio->trimmed().isEmpty())
+            refuse(QStringLiteral("remessa: --dir foi dado com valor vazio"));
+    } else if (command == QLatin1String("retorno")) {
+        if (positional.size() != 2)
+            refuse(QStringLiteral("retorno: dê o banco e o arquivo de retorno, por exemplo: retorno itau RETORNO.RET"));
+        options.job = Job::Retorno;
+        options.retornoBanco = positional.takeFirst();
+        options.retornoArquivo = positional.takeFirst();
     } else if (command == QLatin1String("janela")) {
         options.job = Job::Janela;
     } else if (command == QLatin1String("help") || command == QLatin1String("ajuda")) {
@@ -137,6 +159,8 @@ HostOptions parseCommandLine(const QStringList& arguments)
         refuse(QStringLiteral("--modal vale só para o comando abrir"));
     if (boletoOptionGiven && options.job != Job::Boleto)
         refuse(QStringLiteral("--agencia, --conta, --carteira e --convenio valem só para o comando boleto"));
+    if (remessaOptionGiven && options.job != Job::Remessa)
+        refuse(QStringLiteral("--lote e --dir valem só para o comando remessa"));
     options.modal = modalGiven;
     return options;
 }
@@ -159,6 +183,14 @@ QString usageText()
         "         [--agencia A] [--conta C] [--carteira K] [--convenio X]\n"
         "                            mostra banco, nosso número com dígito, código de barras e\n"
         "                            linha digitável, para conferir com um boleto do banco\n"
+        "  remessa <banco> --lote N [--dir PASTA]\n"
+        "                            gera o arquivo de remessa do lote de pagamento N (bradesco,\n"
+        "                            bradesco_v2, safra, bradescocnab240, cnab240, brasil, citibank,\n"
+        "                            hsbc, itau, real, unibanco, santander); --dir troca a pasta\n"
+        "                            só nesta execução\n"
+        "  retorno <banco> ARQUIVO   lê o arquivo de retorno do banco (bradesco, bradescocnab240,\n"
+        "                            cnab240, safra, brasil, hsbc, itau, real, unibanco, santander)\n"
+        "                            e mostra as linhas do resultado com os textos das ocorrências\n"
         "\n"
         "Opções:\n"
         "  --db ARQUIVO              banco de dados (padrão: $ZELVA_DB ou data/zelva.db)\n"

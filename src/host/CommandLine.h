@@ -22,6 +22,8 @@ enum class Job {
     Janela,  // the main window
     Boleto,  // boleto <banco> <vencimento> <valor> <nosso número> [--agencia A] [--conta C] ...
     Screenshot,  // screenshot <export> <file.png>
+    Remessa,     // remessa <bank> --lote N [--dir D]
+    Retorno,     // retorno <bank> FILE
     Help
 };
 
@@ -46,6 +48,11 @@ struct HostOptions {
     QString pngFile;     // screenshot
     bool modal = false;  // abrir
     BoletoArgs boleto;   // boleto
+    QString remessaBanco;                    // remessa
+    int remessaLote = 0;                     // remessa --lote
+    std::optional<QString> remessaDiretorio; // remessa --dir
+    QString retornoBanco;                    // retorno
+    QString retornoArquivo;                  // retorno
     std::optional<QString> database;
     std::optional<QString> scripts;
     std::optional<QString> library;

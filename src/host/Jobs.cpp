@@ -12,6 +12,8 @@
 #include "host/HostSession.h"
 #include "host/LibraryLoader.h"
 #include "host/MainWindow.h"
+#include "host/RemessaJob.h"
+#include "host/RetornoJob.h"
 #include "host/Screenshot.h"
 #include "host/SessionReport.h"
 #include "host/SqlJob.h"
@@ -130,6 +132,47 @@ int janelaJob(const HostOptions& options, QTextStream& out)
     return code;
 }
 
+// The terminal answers the run's dialogs; a file name it asks for comes
+// from the standard input.
+int remessaJob(const HostOptions& options, QTextStream& out)
+{
+    const QString exportName = exportRemessa(options.remessaBanco);
+    const SessionSettings settings = resolveSessionSettings(options);
+    LoadedHost host(options, settings, readLoginPassword(settings.user));
+    reportCreation(host.session, out);
+    // Another handle on the loaded library: dlopen of the same path shares it.
+    const LibraryLoader loader(libraryPath(options));
+    auto* exportacao = loader.function<void(std::intptr_t, std::intptr_t)>(exportName.toLatin1().constData());
+    QTextStream in(stdin);
+    TerminalResponder responder(in, out);
+    int code = 0;
+    {
+        const DialogResponderScope scope(responder);
+        code = executaRemessa({options.remessaBanco, options.remessaLote, options.remessaDiretorio}, exportacao, out);
+    }
+    host.library.LibExit();
+    return code;
+}
+
+int retornoJob(const HostOptions& options, QTextStream& out)
+{
+    const QString exportName = exportRetorno(options.retornoBanco);
+    const SessionSettings settings = resolveSessionSettings(options);
+    LoadedHost host(options, settings, readLoginPassword(settings.user));
+    reportCreation(host.session, out);
+    const LibraryLoader loader(libraryPath(options));
+    auto* exportacao = loader.function<void(std::intptr_t)>(exportName.toLatin1().constData());
+    QTextStream in(stdin);
+    TerminalResponder responder(in, out);
+    int code = 0;
+    {
+        const DialogResponderScope scope(responder);
+        code = executaRetorno(options.retornoBanco, options.retornoArquivo, exportacao, host.session.database(), out);
+    }
+    host.library.LibExit();
+    return code;
+}
+
 int boletoJob(const HostOptions& options, QTextStream& out)
 {
     out << demonstracaoBoleto(libraryPath(options), options.boleto);
@@ -181,6 +224,12 @@ int runJob(const HostOptions& options, QTextStream& out, QTextStream& err)
             break;
         case Job::Screenshot:
             code = screenshotJob(options, out);
+            break;
+        case Job::Remessa:
+            code = remessaJob(options, out);
+            break;
+        case Job::Retorno:
+            code = retornoJob(options, out);
             break;
         }
     } catch (const std::exception& e) {

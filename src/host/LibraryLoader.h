@@ -56,6 +56,8 @@ public:
     // Exports that open a form: (ignored, modal flag).
     void openForm(const QString& exportName, bool modal);
     void LibExit();
+    // The file loaded, for another handle on it (its other exports).
+    [[nodiscard]] const QString& path() const { return m_loader.path(); }
 
     // The exports that open a form, in the order the window's menu lists them.
     [[nodiscard]] static const QStringList& formExports();

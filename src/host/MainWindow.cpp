@@ -9,6 +9,8 @@
 
 #include "host/HostSession.h"
 #include "host/LibraryLoader.h"
+#include "host/RemessaJob.h"
+#include "host/interface/U_Enviar_Pagamento_Banco.h"
 #include "host/SessionReport.h"
 #include "platform/ui/Dialogs.h"
 
@@ -53,6 +55,10 @@ MainWindow::MainWindow(HostSession& session, ExtensionLibrary& library, QWidget*
         const QString exportName = QString::fromLatin1(item.exportName);
         connect(action, &QAction::triggered, this, [this, exportName] { openForm(exportName); });
     }
+    financeiro->addSeparator();
+    QAction* envia = financeiro->addAction(QStringLiteral("&Enviar pagamento eletrônico ao banco..."));
+    envia->setObjectName(QStringLiteral("F_Enviar_Pagamento_Banco"));
+    connect(envia, &QAction::triggered, this, &MainWindow::enviaPagamento);
 
     resize(720, 420);
     showSession();
@@ -62,6 +68,41 @@ void MainWindow::openForm(const QString& exportName)
 {
     try {
         m_library.openForm(exportName, true);
+    } catch (const EAbort&) {
+    } catch (const std::exception& e) {
+        MessageDlg(QString::fromUtf8(e.what()), mtError, {mbOK});
+    }
+    showSession();
+}
+
+void MainWindow::enviaPagamento()
+{
+    try {
+        TF_Enviar_Pagamento_Banco form(this);
+        form.OnEnvia = [this](TF_Enviar_Pagamento_Banco& f) {
+            try {
+                const int banco = f.Q_Pagamento.FieldByName(QStringLiteral("CODIGO_BANCO")).AsInteger();
+                const QString leiaute = f.Q_Pagamento.FieldByName(QStringLiteral("LEIAUTE_PAGFOR")).AsString();
+                const QStringList bancos = bancosDoLeiaute(banco, leiaute);
+                if (bancos.isEmpty()) {
+                    MessageDlg(QStringLiteral("Não há gerador de remessa para o banco ") + QString::number(banco)
+                                   + QStringLiteral(" (") + leiaute + QStringLiteral(")."),
+                               mtError, {mbOK});
+                    return;
+                }
+                // The bank's own writer comes first; the generic CNAB 240
+                // one only serves banks without one.
+                const LibraryLoader loader(m_library.path());
+                auto* exportacao = loader.function<void(std::intptr_t, std::intptr_t)>(
+                    exportRemessa(bancos.first()).toLatin1().constData());
+                (void)preparaPastaRemessa(f, std::nullopt);
+                enviaRemessa(f, exportacao);
+            } catch (const std::exception& e) {
+                MessageDlg(QString::fromUtf8(e.what()), mtError, {mbOK});
+            }
+        };
+        form.AbrePagamentos();
+        (void)ShowModal(form);
     } catch (const EAbort&) {
     } catch (const std::exception& e) {
         MessageDlg(QString::fromUtf8(e.what()), mtError, {mbOK});

@@ -17,6 +17,8 @@ public:
     MainWindow(HostSession& session, ExtensionLibrary& library, QWidget* parent = nullptr);
 
     void openForm(const QString& exportName);
+    // The sending form: its button runs the writer of the chosen batch's bank.
+    void enviaPagamento();
     void showSession();
 
 private:

@@ -4,48 +4,97 @@
 
 #include <QString>
 
+#include "bankfiles/payment/RemittanceFile.h"
 #include "host/interface/U_Enviar_Pagamento_Banco.h"
 
 namespace zelva {
+
+class PaymentRunContext;
 
 // One payment-file run as every writer goes through it: validate the items,
 // report the rejections and stop, or name, write, check and mark. What sets
 // the twelve writers apart is this description.
 struct PaymentWriter {
-    QString tag;                     // "/*PRG #7863*/", after the first word of each statement
+    // Follows the first word of each statement the run builds for this
+    // writer, e.g. "/*PRG #7863*/".
+    QString tag;
     QString extension = QStringLiteral(".REM");
-    QString bankCodeForCheck;        // as the post-write check finds the layout
-    bool emptiesLogFirst = false;    // Banco Real, Unibanco
+    // Banco Real and Unibanco: every row of the rejection log goes before
+    // the pass, so that rows of an earlier run do not refuse this one.
+    bool emptiesLogFirst = false;
+    // The supplier's CPF/CNPJ, when the configuration's validar_cnpj_cpf is 1.
     bool checksSupplierDocument = true;
-    bool advancesOnlyBatchAccount = false;  // the Pagfor writers and Safra
-    enum EmptyBatch { WritesLayout, NoFileNoMessage, NothingAtAll };
+    // The Pagfor writers and Safra raise the sending counter of the batch's
+    // account only; the others raise it on every parameter row.
+    bool advancesOnlyBatchAccount = false;
+    // The CNAB 240 writers put each item into the lote of its FINALIDADE_DOC;
+    // an item without one would be left out of the file while the batch is
+    // marked sent, so the validation pass refuses it.
+    bool refusesEmptyFinalidadeDoc = false;
+
+    enum EmptyBatch {
+        WritesLayout,  // the file is written with what the layout gives without items
+        NamesOnly,     // the name is built and tested, then no file and no message
+        NothingAtAll,  // nothing: no file, no message, no marking
+    };
     EmptyBatch emptyBatch = WritesLayout;
+
     QString missingModalityText = QStringLiteral("Modalidade de pagamento inválida ou não preenchida!");
+    // The final message is "Arquivo " + path + this.
     QString finalMessageEnd = QStringLiteral(" gerado !");
 
     // The writer's own checks of the current Q_Arquivo row: for title items
-    // ('D') and for every row. Each rejection goes through the context.
-    std::function<void(class PaymentRunContext&)> checkTitleItem;
-    std::function<void(class PaymentRunContext&)> checkEveryItem;
-    // The records of the file.
-    std::function<void(class PaymentRunContext&)> writeRecords;
+    // (TIPO 'D') and for every row. Each rejection goes through
+    // PaymentRunContext::Rejeita; the pass never stops early.
+    std::function<void(PaymentRunContext&)> checkTitleItem;
+    std::function<void(PaymentRunContext&)> checkEveryItem;
+    // The records of the file, through PaymentRunContext::GravaLinha. The
+    // writer sets S's four doubles and QuantidadeRegistrosDetalhe as its
+    // layout counts them; the run has set them to 0 before the pass.
+    std::function<void(PaymentRunContext&)> writeRecords;
 };
 
 // What a writer's hooks see during a run.
 class PaymentRunContext {
 public:
+    PaymentRunContext(const PaymentWriter& writer, TF_Enviar_Pagamento_Banco& F,
+                      TF_Enviar_Pagamento_Banco_Senha& S);
+
+    const PaymentWriter& writer;
     TF_Enviar_Pagamento_Banco& F;
     TF_Enviar_Pagamento_Banco_Senha& S;
-    const PaymentWriter& writer;
+    // ArquivoRemessa, ErroRemessa, QuantidadeRegistrosDetalhe.
+    RemittanceState& estado;
 
-    // Logs one rejection of the current Q_Arquivo row (its title key and
-    // supplier code) in the rejection log.
+    // Logs one rejection of the current Q_Arquivo row with its
+    // SEQUENCIAL_TITULO_PAGAR and CODIGO_FORNECEDOR; committed at once.
     void Rejeita(const QString& mensagem);
-    // The file being written: one record per call, in the ANSI code page, CR LF.
+    // One record of the file: Windows-1252, CR LF.
     void GravaLinha(const QString& registro);
+    // The statement with the writer's tag after its first word, for the
+    // statements a writer builds itself.
+    [[nodiscard]] QString ComMarca(const QString& sql) const;
+
+    // Known from the naming on (during writeRecords): the remittance number
+    // as the database gave it, the pure name (no directory, no extension)
+    // and the path as built, which the messages show.
+    [[nodiscard]] const QString& Remessa() const { return m_remessa; }
+    [[nodiscard]] const QString& NomeArquivoPuro() const { return m_nomeArquivoPuro; }
+    [[nodiscard]] const QString& Caminho() const { return m_caminho; }
+
+private:
+    friend void ExecutaPagamentoEletronico(const PaymentWriter&, TF_Enviar_Pagamento_Banco&,
+                                           TF_Enviar_Pagamento_Banco_Senha&);
+    QString m_remessa;
+    QString m_nomeArquivoPuro;
+    QString m_caminho;
 };
 
-// The whole run for one writer.
+// The whole run for one writer. Ends with the silent abort when items were
+// rejected, when the remittance directory is not set and when the user
+// cancels the file dialog; returns after the final message and after a
+// failed post-write check (which showed its own message). Database and file
+// failures travel on; the run then leaves no remittance file.
 void ExecutaPagamentoEletronico(const PaymentWriter& writer, TF_Enviar_Pagamento_Banco& F,
                                 TF_Enviar_Pagamento_Banco_Senha& S);
 

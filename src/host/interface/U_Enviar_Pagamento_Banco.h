@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QDialog>
 #include <QString>
 
@@ -17,7 +19,7 @@ class TQueryModel;
 // The host's payment-sending form: the user picks a batch awaiting sending in
 // its grid, and the payment-file writers read the batch, its account's
 // sending parameters and its items from these queries. The queries' SQL is
-// the host's own.
+// the host's own; they run on the alias "Data_Base".
 class TF_Enviar_Pagamento_Banco : public QDialog {
     Q_OBJECT
 public:
@@ -38,15 +40,38 @@ public:
     QTableView* cxGrid1 = nullptr;
     QToolButton* B_Envia = nullptr;
 
-    // Opens the batches in a situation ('A' awaiting sending) and moves to the
-    // batch of this key; false when it is not among them.
+    // What the send button does with the selected batch (the host calls the
+    // writer of the batch's bank); unset, the button only says so.
+    std::function<void(TF_Enviar_Pagamento_Banco&)> OnEnvia;
+
+    // Opens the batches in a situation ('A' awaiting sending) and moves to
+    // the batch of this key, with its account's parameters open; false when
+    // the batch is not among them (Q_Parametro is then closed).
     bool SelecionaPagamento(double sequencialPagamento, const QString& situacao = QStringLiteral("A"));
+    // The batches in a situation, in the grid; the first is current.
+    void AbrePagamentos(const QString& situacao = QStringLiteral("A"));
     // After the batch row moved: the parameters of its account.
     void AbreParametro();
+    // Another remittance folder for this run only: the open parameter row
+    // changes in memory, the database keeps its own. A separator is added
+    // when the folder lacks one, since the writers join it to the name as it
+    // is. Needs Q_Parametro open on a row.
+    void SubstituiDiretorioRemessa(const QString& diretorio);
+
+    // Empties the rejection log before a run: most writers refuse a batch
+    // while the log holds rows of an earlier one, whoever wrote them.
+    void LimpaLogRemessa();
+
+    // Sends the selected batch through OnEnvia, then lists the batches again.
+    void B_EnviaClick();
+
+private:
+    TUpdateSQL m_parametroEmMemoria;
 };
 
 // The host's confirmation dialog of a sending, with the components and the
-// counters the writers and the post-write check share.
+// counters the writers and the post-write check share. The counters start
+// at 0 when the dialog is created.
 class TF_Enviar_Pagamento_Banco_Senha : public QDialog {
     Q_OBJECT
 public:

@@ -29,6 +29,8 @@ public:
 
     // The host's own.
     QLineEdit* edtBanco = nullptr;
+    // Statements that are only comments: the result rows live in the cache.
+    TUpdateSQL UPD_Retorno;
 };
 
 }  // namespace zelva

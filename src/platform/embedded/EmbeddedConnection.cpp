@@ -757,6 +757,10 @@ void configure(Core& core)
 {
     sqlite3_busy_timeout(core.db, kBusyTimeoutMs);
     sqlite3_extended_result_codes(core.db, 1);
+    // A double-quoted name is a name, as in Oracle: an unknown one is an
+    // error, never a string constant that quietly orders or filters nothing.
+    sqlite3_db_config(core.db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(core.db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     // Oracle's LIKE tells 'a' from 'A'.
     core.exec("PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON");
     registerOracleFunctions(core.db, &core.state);

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -35,6 +37,24 @@ constexpr ButtonInfo kButtons[] = {
 };
 
 class GuiResponder final : public DialogResponder {
+    static TModalResult chooseFile(const DialogRequest& request)
+    {
+        const QFileInfo proposed(request.fileName);
+        QFileDialog dialog(nullptr, request.caption, proposed.absolutePath(), request.filter);
+        // The open-file dialog of the payment files asks for a name that is
+        // not there yet, so any name is taken.
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(request.defaultExt);
+        if (!request.fileName.isEmpty())
+            dialog.selectFile(request.fileName);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return mrCancel;
+        if (request.chosenFile)
+            *request.chosenFile = dialog.selectedFiles().first();
+        return mrOk;
+    }
+
 public:
     TModalResult answer(const DialogRequest& request) override
     {
@@ -48,6 +68,8 @@ public:
             request.form->raise();
             request.form->activateWindow();
             return mrNone;
+        case DialogRequest::FileChoice:
+            return chooseFile(request);
         case DialogRequest::Message:
             break;
         }
@@ -179,6 +201,22 @@ DialogRequest formRequest(QDialog& form, DialogRequest::Kind kind)
 }
 
 }  // namespace
+
+std::optional<QString> ChooseFile(const QString& caption, const QString& proposed, const QString& filter,
+                                  const QString& defaultExt)
+{
+    QString chosen;
+    DialogRequest request;
+    request.kind = DialogRequest::FileChoice;
+    request.caption = caption;
+    request.fileName = proposed;
+    request.filter = filter;
+    request.defaultExt = defaultExt;
+    request.chosenFile = &chosen;
+    if (ask(request) != mrOk || chosen.isEmpty())
+        return std::nullopt;
+    return chosen;
+}
 
 TModalResult ShowModal(QDialog& form) { return ask(formRequest(form, DialogRequest::ModalForm)); }
 

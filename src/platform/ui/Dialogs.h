@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 #include <QString>
 
@@ -78,7 +79,7 @@ inline constexpr const char* kCaptionOpcaoNaoDisponivel = ".:: Opção Não Disp
 
 // One thing shown to the user, as the responder sees it.
 struct DialogRequest {
-    enum Kind { Message, ModalForm, ModelessForm };
+    enum Kind { Message, ModalForm, ModelessForm, FileChoice };
     Kind kind = Message;
     QString caption;
     QString text;
@@ -88,6 +89,13 @@ struct DialogRequest {
     int defaultButton = 0;
     QDialog* form = nullptr;  // forms only
     QString formName;         // the form's objectName
+    // File choices: the proposed path, the filter ("Remessa (*.REM)") and
+    // the extension added to a name typed without one. The responder puts
+    // the chosen path into *chosenFile and answers mrOk, or answers mrCancel.
+    QString fileName;
+    QString filter;
+    QString defaultExt;
+    QString* chosenFile = nullptr;
 };
 
 // Answers what the dialogs service shows. The GUI one runs real Qt dialogs;
@@ -121,6 +129,12 @@ private:
 TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext = 0);
 void ShowMessage(const QString& text);
 TModalResult MessageBox(const QString& text, const QString& caption, int flags = MB_OK);
+
+// Asks for a file, proposing a path (caption, filter and default extension
+// as the open-file dialog has them): the chosen path, or nothing when the
+// user cancelled.
+[[nodiscard]] std::optional<QString> ChooseFile(const QString& caption, const QString& proposed,
+                                                const QString& filter, const QString& defaultExt);
 
 // Forms: modal (the form's result; closing it without one is mrCancel) or
 // modeless (shown, returns at once).

@@ -15,19 +15,25 @@ ScriptedResponder::~ScriptedResponder()
 ScriptedResponder& ScriptedResponder::expectMessage(const QString& text, TModalResult answer,
                                                     const QString& caption)
 {
-    m_expected.push_back({false, text, caption, answer, {}});
+    m_expected.push_back({false, false, text, caption, answer, {}, {}});
     return *this;
 }
 
 ScriptedResponder& ScriptedResponder::expectForm(const QString& formName, TModalResult answer)
 {
-    m_expected.push_back({true, formName, QString(), answer, {}});
+    m_expected.push_back({true, false, formName, QString(), answer, {}, {}});
     return *this;
 }
 
 ScriptedResponder& ScriptedResponder::expectForm(const QString& formName, FormAction action)
 {
-    m_expected.push_back({true, formName, QString(), mrNone, std::move(action)});
+    m_expected.push_back({true, false, formName, QString(), mrNone, std::move(action), {}});
+    return *this;
+}
+
+ScriptedResponder& ScriptedResponder::expectFileDialog(const QString& proposed, const std::optional<QString>& chosen)
+{
+    m_expected.push_back({false, true, proposed, QString(), chosen ? mrOk : mrCancel, {}, chosen});
     return *this;
 }
 
@@ -36,6 +42,7 @@ QString ScriptedResponder::describe(const DialogRequest& request)
     switch (request.kind) {
     case DialogRequest::ModalForm: return QStringLiteral("formulário modal \"%1\"").arg(request.formName);
     case DialogRequest::ModelessForm: return QStringLiteral("formulário \"%1\"").arg(request.formName);
+    case DialogRequest::FileChoice: return QStringLiteral("escolha de arquivo \"%1\"").arg(request.fileName);
     case DialogRequest::Message: break;
     }
     return QStringLiteral("mensagem \"%1\" (título \"%2\")").arg(request.text, request.caption);
@@ -45,12 +52,15 @@ TModalResult ScriptedResponder::answer(const DialogRequest& request)
 {
     DialogRequest record = request;
     record.form = nullptr;
+    record.chosenFile = nullptr;
     m_requests.push_back(record);
     m_verified = false;
 
-    const bool isForm = request.kind != DialogRequest::Message;
-    const bool matches = !m_expected.empty() && m_expected.front().form == isForm
-                         && m_expected.front().key == (isForm ? request.formName : request.text)
+    const bool isFile = request.kind == DialogRequest::FileChoice;
+    const bool isForm = request.kind != DialogRequest::Message && !isFile;
+    const QString key = isFile ? request.fileName : isForm ? request.formName : request.text;
+    const bool matches = !m_expected.empty() && m_expected.front().form == isForm && m_expected.front().file == isFile
+                         && m_expected.front().key == key
                          && (m_expected.front().caption.isEmpty() || m_expected.front().caption == request.caption);
     if (!matches) {
         m_unexpected.append(QStringLiteral("inesperado: ") + describe(request)
@@ -60,6 +70,11 @@ TModalResult ScriptedResponder::answer(const DialogRequest& request)
     }
     Expectation expected = std::move(m_expected.front());
     m_expected.pop_front();
+    if (isFile) {
+        if (expected.chosen && request.chosenFile)
+            *request.chosenFile = *expected.chosen;
+        return expected.answer;
+    }
     if (!isForm)
         return expected.answer;
 
@@ -85,7 +100,10 @@ QString ScriptedResponder::problems() const
 {
     QStringList lines = m_unexpected;
     for (const Expectation& e : m_expected)
-        lines.append(QStringLiteral("não apareceu: ") + (e.form ? QStringLiteral("formulário ") : QStringLiteral("mensagem "))
+        lines.append(QStringLiteral("não apareceu: ")
+                     + (e.form   ? QStringLiteral("formulário ")
+                        : e.file ? QStringLiteral("escolha de arquivo ")
+                                 : QStringLiteral("mensagem "))
                      + QLatin1Char('"') + e.key + QLatin1Char('"'));
     return lines.join(QLatin1Char('\n'));
 }

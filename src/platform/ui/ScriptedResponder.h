@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -31,6 +32,10 @@ public:
     ScriptedResponder& expectForm(const QString& formName, TModalResult answer = mrOk);
     ScriptedResponder& expectForm(const QString& formName, FormAction action);
 
+    // A file choice proposing exactly this path: answered with the chosen
+    // path, or cancelled when there is none.
+    ScriptedResponder& expectFileDialog(const QString& proposed, const std::optional<QString>& chosen);
+
     TModalResult answer(const DialogRequest& request) override;
 
     // Every request in the order seen. Forms are recorded by name only: a
@@ -44,10 +49,12 @@ public:
 private:
     struct Expectation {
         bool form = false;
-        QString key;  // text or form name
+        bool file = false;
+        QString key;  // text, form name or proposed path
         QString caption;
         TModalResult answer = mrOk;
         FormAction action;
+        std::optional<QString> chosen;  // file choices
     };
     [[nodiscard]] static QString describe(const DialogRequest& request);
 

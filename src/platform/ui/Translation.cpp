@@ -128,4 +128,35 @@ QString TcxLocalizer::Translate(const QString& name, const QString& builtIn) con
     return builtIn;
 }
 
+TsiLang::TsiLang(QString name, QString dispatcherName)
+    : m_name(std::move(name)), m_dispatcherName(std::move(dispatcherName))
+{
+}
+
+void TsiLang::AddString(const QString& name, const QStringList& texts)
+{
+    for (auto& [key, values] : m_strings)
+        if (key == name) {
+            values = texts;
+            return;
+        }
+    m_strings.emplace_back(name, texts);
+}
+
+QString TsiLang::GetTextOrDefault(const QString& name) const
+{
+    for (const auto& [key, texts] : m_strings) {
+        if (key != name)
+            continue;
+        if (texts.isEmpty())
+            return QString();
+        const TsiLangDispatcher* dispatcher = TsiLangDispatcher::Find(m_dispatcherName);
+        const int index = dispatcher ? dispatcher->ActiveLanguage() - 1 : 0;
+        if (index > 0 && index < texts.size() && !texts.at(index).isEmpty())
+            return texts.at(index);
+        return texts.first();
+    }
+    return QString();
+}
+
 }  // namespace zelva

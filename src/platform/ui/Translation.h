@@ -70,4 +70,27 @@ private:
     int m_languageIndex = -1;
 };
 
+// A form's translation table: named texts, one per language of the
+// dispatcher it names, in the dispatcher's order. It reads the dispatcher's
+// active language at each call, so a language switched after the form was
+// built is the one its messages take.
+class TsiLang {
+public:
+    explicit TsiLang(QString name, QString dispatcherName = QStringLiteral("siLangDispatcher_Main"));
+
+    [[nodiscard]] const QString& Name() const { return m_name; }
+    // The texts of one name, first language first; a name given again is
+    // replaced.
+    void AddString(const QString& name, const QStringList& texts);
+    // The text in the active language; the first language's when the
+    // dispatcher is gone, names a language the table lacks or the text is
+    // empty; empty for a name the table does not hold.
+    [[nodiscard]] QString GetTextOrDefault(const QString& name) const;
+
+private:
+    QString m_name;
+    QString m_dispatcherName;
+    std::vector<std::pair<QString, QStringList>> m_strings;
+};
+
 }  // namespace zelva

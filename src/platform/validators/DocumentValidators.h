@@ -4,14 +4,20 @@
 
 namespace zelva {
 
-// The CNPJ validator component: set CGC, then read Valid.
+// The CNPJ validator component: set CGC, then read Valid. Dots, dashes,
+// slashes and blanks are ignored; what remains must be 14 characters whose
+// two check digits are right. The first twelve may be letters (the
+// alphanumeric CNPJ, whose characters count as their code minus '0'); the
+// check digits are always digits. Fourteen equal characters are refused.
 class TCheckCGC {
 public:
     QString CGC;
     [[nodiscard]] bool Valid() const;
 };
 
-// The CPF validator component: set CPF, then read Valid.
+// The CPF validator component: set CPF, then read Valid. Punctuation as for
+// the CNPJ; what remains must be 11 digits with both check digits right and
+// not all equal.
 class TCheckCPF {
 public:
     QString CPF;

@@ -96,7 +96,7 @@ TEST(Exports, WorkNotBuiltYetSaysSoThroughTheExport)
     };
     const Case payments[] = {
         {"ex_gera_pagamento_eletronico_itau", "GeraPagamentoEletronicoItau"},
-        {"ex_gera_pagamento_eletronico_bradesco_v2", "GeraPagamentoEletronicoBradescoV2"},
+        {"ex_gera_pagamento_eletronico_santander", "GeraPagamentoEletronicoSantander"},
     };
     void* form = nullptr;
     for (const Case& c : payments) {

@@ -14,6 +14,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
+#include "platform/report/ReportPages.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/QueryModel.h"
 #include "platform/ui/ScriptedResponder.h"
@@ -266,17 +267,21 @@ TEST_F(Erro, AccountingListClearedEvenWhenTheListFails)
     EXPECT_FALSE(tdb.state().packageRows.contains(kPackage));
 }
 
-TEST_F(Erro, AccountingPrintSaysNotYet)
+TEST_F(Erro, AccountingPrintGoesStraightToThePrinter)
 {
+    struct Captura : ReportPrinter {
+        void print(const PreparedReport& report) override { printed.push_back(report); }
+        std::vector<PreparedReport> printed;
+    } printer;
+    ReportPrinterScope printing(printer);
     pendente(1, EncodeDate(2026, 3, 4), "K1", "NF", "101", QStringLiteral("Centro de custo inativo"));
     responder.expectForm(kFormLista, [](QDialog& form) {
         form.findChild<QToolButton*>(QStringLiteral("B_Imprime"))->click();
         return mrOk;
     });
-    responder.expectMessage(QStringLiteral("Atenção! A impressão do relatório de inconsistências contábeis ainda não "
-                                           "está disponível nesta versão da biblioteca."),
-                            mrOk, QString::fromUtf8(kCaptionOpcaoNaoDisponivel));
     erro.Translate(&application, Exception(QStringLiteral("CTB_ONLINE")));
+    ASSERT_EQ(printer.printed.size(), 1u);
+    EXPECT_EQ(printer.printed[0].pages.at(0).TextOf(QStringLiteral("ppDBCHAVE")), QStringLiteral("K1"));
 }
 
 TEST_F(Erro, AccountingListHeaderTexts)

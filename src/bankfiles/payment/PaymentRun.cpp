@@ -1,0 +1,288 @@
+#include "bankfiles/payment/PaymentRun.h"
+
+#include <map>
+#include <optional>
+
+#include <QDate>
+#include <QFileInfo>
+
+#include "bankfiles/payment/PaymentText.h"
+#include "bankfiles/payment/RejectionLog.h"
+#include "bankfiles/payment/U_Relatorio_Log_Remessa_Pagfor.h"
+#include "bankfiles/payment/ValidaArquivoRemessa.h"
+#include "frame/DatabaseRoutines.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Errors.h"
+#include "platform/database/Database.h"
+#include "platform/database/Query.h"
+#include "platform/ui/Dialogs.h"
+
+namespace zelva {
+namespace {
+
+// The file is created with the letters a-z of its name in upper case, as the
+// banks' transfer programs have always received it. Only the name: the
+// directory is used as it is stored, since on a case-sensitive file system
+// an upper-cased directory would be another directory.
+QString caminhoCriado(const QString& caminho)
+{
+    QString criado = caminho;
+    const qsizetype inicioNome = criado.lastIndexOf(u'/') + 1;
+    for (qsizetype i = inicioNome; i < criado.size(); ++i) {
+        const char16_t c = criado[i].unicode();
+        if (c >= u'a' && c <= u'z')
+            criado[i] = QChar(char16_t(c - u'a' + u'A'));
+    }
+    return criado;
+}
+
+// The chosen name without directory and without its last extension.
+QString nomePuro(const QString& caminho)
+{
+    return QFileInfo(caminho).completeBaseName();
+}
+
+bool validaDocumento()
+{
+    const QVariant valor = PegaConfiguracao(QStringLiteral("validar_cnpj_cpf"));
+    if (!valor.isValid() || valor.isNull())
+        return false;
+    bool ok = false;
+    const double numero = valor.toString().trimmed().toDouble(&ok);
+    return ok && numero == 1;
+}
+
+}  // namespace
+
+PaymentRunContext::PaymentRunContext(const PaymentWriter& writer_, TF_Enviar_Pagamento_Banco& F_,
+                                     TF_Enviar_Pagamento_Banco_Senha& S_)
+    : writer(writer_), F(F_), S(S_), estado(EstadoRemessa())
+{
+}
+
+void PaymentRunContext::Rejeita(const QString& mensagem)
+{
+    GravaLogRemessa(mensagem, F.Q_Arquivo.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat(),
+                    F.Q_Arquivo.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat());
+}
+
+void PaymentRunContext::GravaLinha(const QString& registro) { estado.ArquivoRemessa.WriteLn(registro); }
+
+QString PaymentRunContext::ComMarca(const QString& sql) const
+{
+    if (writer.tag.isEmpty())
+        return sql;
+    qsizetype i = 0;
+    while (i < sql.size() && sql[i].isSpace())
+        ++i;
+    while (i < sql.size() && !sql[i].isSpace())
+        ++i;
+    return sql.left(i) + u' ' + writer.tag + sql.mid(i);
+}
+
+void ExecutaPagamentoEletronico(const PaymentWriter& writer, TF_Enviar_Pagamento_Banco& F,
+                                TF_Enviar_Pagamento_Banco_Senha& S)
+{
+    PaymentRunContext ctx(writer, F, S);
+    RemittanceState& estado = ctx.estado;
+
+    if (writer.emptiesLogFirst) {
+        TQuery apaga(QStringLiteral("Data_Base"));
+        apaga.SQL.Add(ctx.ComMarca(QStringLiteral("DELETE ZELVA_FIN.LOG_REMESSA_PAGFOR")));
+        apaga.ExecSQL();
+    }
+
+    F.Q_Arquivo.Close();
+    F.Q_Arquivo.SQL.Clear();
+    F.Q_Arquivo.SQL.SetText(F.SQLArquivo);
+    F.Q_Arquivo.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO"))
+        .SetAsFloat(F.Q_Pagamento.FieldByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).AsFloat());
+    F.Q_Arquivo.ParamByName(QStringLiteral("DATA_PAGAMENTO"))
+        .SetAsDateTime(F.Q_Pagamento.FieldByName(QStringLiteral("DATA_PAGAMENTO")).AsDateTime());
+    F.Q_Arquivo.Open();
+    estado.ErroRemessa = 0;
+    // A dialog the host reuses still holds the last run's counts; the writers
+    // that add to them would otherwise count two runs.
+    estado.QuantidadeRegistrosDetalhe = 0;
+    S.ValorTotalArquivo = 0;
+    S.ValorTotalPagamento = 0;
+    S.QuantidadeRegistrosControle = 0;
+    S.QuantidadeRegistros = 0;
+
+    if (writer.emptyBatch == PaymentWriter::NothingAtAll && F.Q_Arquivo.IsEmpty())
+        return;
+
+    // Validation: every failing check of every item is logged; nothing stops early.
+    const bool checaDocumento = writer.checksSupplierDocument && validaDocumento();
+    TQuery liquidado(QStringLiteral("Data_Base"));
+    liquidado.SQL.Add(ctx.ComMarca(QStringLiteral("select sequencial_titulo_pagar, codigo_fornecedor")));
+    liquidado.SQL.Add(QStringLiteral("  from zelva_fin.titulo_pagar"));
+    liquidado.SQL.Add(QStringLiteral("  where sequencial_titulo_pagar = :sequencial"));
+    liquidado.SQL.Add(QStringLiteral("    and data_baixa is not null"));
+    TQuery fornecedor(QStringLiteral("Data_Base"));
+    fornecedor.SQL.Add(ctx.ComMarca(QStringLiteral("select tipo_pessoa from zelva_mat.fornecedor")));
+    fornecedor.SQL.Add(QStringLiteral(" where codigo_fornecedor = :codigo"));
+    // A batch pays few suppliers many times; their kind does not change
+    // during the pass.
+    std::map<double, QString> tiposPessoa;
+
+    TQuery& itens = F.Q_Arquivo;
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        if (itens.FieldByName(QStringLiteral("TIPO")).AsString() == QStringLiteral("D")) {
+            liquidado.Close();
+            liquidado.ParamByName(QStringLiteral("sequencial"))
+                .SetAsFloat(itens.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat());
+            liquidado.Open();
+            if (!liquidado.IsEmpty())
+                GravaLogRemessa(QStringLiteral("Título já está liquidado!"),
+                                liquidado.FieldByName(QStringLiteral("sequencial_titulo_pagar")).AsFloat(),
+                                liquidado.FieldByName(QStringLiteral("codigo_fornecedor")).AsFloat());
+            liquidado.Close();
+
+            if (checaDocumento) {
+                const double codigo = itens.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat();
+                auto tipo = tiposPessoa.find(codigo);
+                if (tipo == tiposPessoa.end()) {
+                    fornecedor.Close();
+                    fornecedor.ParamByName(QStringLiteral("codigo")).SetAsFloat(codigo);
+                    fornecedor.Open();
+                    tipo = tiposPessoa.emplace(codigo, fornecedor.FieldByName(QStringLiteral("tipo_pessoa")).AsString()).first;
+                    fornecedor.Close();
+                }
+                const QString& tipoPessoa = tipo->second;
+                // Logged as stored, punctuation included, so the user finds it.
+                const QString documento = itens.FieldByName(QStringLiteral("CGC_FORNECEDOR")).AsString();
+                if (tipoPessoa == QStringLiteral("F")) {
+                    S.CheckCPF1.CPF = documento;
+                    if (!S.CheckCPF1.Valid())
+                        ctx.Rejeita(QStringLiteral("CPF ") + documento + QStringLiteral(" está inválido!"));
+                } else {
+                    S.CheckCGC1.CGC = documento;
+                    if (!S.CheckCGC1.Valid())
+                        ctx.Rejeita(QStringLiteral("CNPJ ") + documento + QStringLiteral(" está inválido!"));
+                }
+            }
+
+            if (writer.checkTitleItem)
+                writer.checkTitleItem(ctx);
+        }
+
+        if (itens.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString().trimmed().isEmpty())
+            ctx.Rejeita(writer.missingModalityText);
+        if (writer.refusesEmptyFinalidadeDoc
+            && itens.FieldByName(QStringLiteral("FINALIDADE_DOC")).AsString().trimmed().isEmpty())
+            ctx.Rejeita(QStringLiteral("Finalidade do pagamento (FINALIDADE_DOC) não preenchida: "
+                                       "o item ficaria fora do arquivo!"));
+        if (writer.checkEveryItem)
+            writer.checkEveryItem(ctx);
+    }
+
+    // Every row of the log refuses the run, whichever run wrote it.
+    {
+        TQuery log(QStringLiteral("Data_Base"));
+        log.SQL.Add(ctx.ComMarca(QStringLiteral("select * from zelva_fin.log_remessa_pagfor")));
+        log.Open();
+        if (!log.IsEmpty())
+            estado.ErroRemessa = 1;
+    }
+    if (estado.ErroRemessa > 0) {
+        try {
+            MostraRelatorioLogRemessa(&F, F.Q_Pagamento);
+        } catch (const std::exception&) {
+            // The user still learns that nothing was sent.
+        }
+        MessageDlg(QStringLiteral("Envio do arquivo cancelado !"), mtInformation, {mbOK});
+        Abort();
+    }
+
+    F.Q_Remessa.Close();
+    F.Q_Remessa.ParamByName(QStringLiteral("data"))
+        .SetAsDateTime(F.Q_Pagamento.FieldByName(QStringLiteral("DATA_PAGAMENTO")).AsDateTime());
+    F.Q_Remessa.Open();
+    ctx.m_remessa = F.Q_Remessa.FieldByName(QStringLiteral("remessa")).AsString();
+
+    // Today's day and month, while the number counts the files of the
+    // batch's payment date.
+    const QDate hoje = toQDate(Date());
+    ctx.m_nomeArquivoPuro = QStringLiteral("PG") + QStringLiteral("%1").arg(hoje.day(), 2, 10, QChar(u'0'))
+                            + QStringLiteral("%1").arg(hoje.month(), 2, 10, QChar(u'0'))
+                            + remessa::CompletaZerosEsquerda(ctx.m_remessa, 2);
+
+    QString diretorio;
+    if (F.Q_Parametro.Active() && !F.Q_Parametro.IsEmpty())
+        diretorio = F.Q_Parametro.FieldByName(QStringLiteral("DIRETORIO_ARQUIVO_REMESSA")).AsString();
+    if (diretorio.trimmed().isEmpty()) {
+        MessageDlg(QStringLiteral("É necessário parametrizar o diretório do arquivo de remessa!"), mtError, {mbOK});
+        Abort();
+    }
+    // Joined as stored: the directory carries its own closing separator.
+    ctx.m_caminho = diretorio + ctx.m_nomeArquivoPuro + writer.extension;
+
+    // The test runs on the path that is really created.
+    while (QFileInfo::exists(caminhoCriado(ctx.m_caminho))) {
+        MessageDlg(QStringLiteral("O arquivo ") + ctx.m_caminho
+                       + QStringLiteral(" já existe no diretório! Por favor, digite outro nome!"),
+                   mtWarning, {mbOK});
+        S.OpenDialog1.FileName = ctx.m_caminho;
+        if (!S.OpenDialog1.Execute())
+            Abort();
+        ctx.m_caminho = S.OpenDialog1.FileName;
+        ctx.m_nomeArquivoPuro = nomePuro(ctx.m_caminho);
+    }
+
+    if (writer.emptyBatch == PaymentWriter::NamesOnly && F.Q_Arquivo.IsEmpty())
+        return;
+
+    estado.ArquivoRemessa.Assign(caminhoCriado(ctx.m_caminho));
+    estado.ArquivoRemessa.Rewrite();
+    try {
+        if (writer.writeRecords)
+            writer.writeRecords(ctx);
+        estado.ArquivoRemessa.Close();
+    } catch (...) {
+        estado.ArquivoRemessa.Discard();
+        throw;
+    }
+
+    ValidaArquivoRemessa(S, F);
+    if (estado.ErroRemessa != 0)
+        return;
+
+    // The file is already in place; the three updates go together, so that a
+    // batch is never marked sent under a name it does not have.
+    const double sequencialPagamento = F.Q_Pagamento.FieldByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).AsFloat();
+    TQuery contador(QStringLiteral("Data_Base"));
+    contador.SQL.Add(ctx.ComMarca(QStringLiteral("UPDATE ZELVA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO")));
+    contador.SQL.Add(QStringLiteral("   SET SEQUENCIAL_PAGA_ELETRONICO = NVL(SEQUENCIAL_PAGA_ELETRONICO,0) + 1 "));
+    if (writer.advancesOnlyBatchAccount) {
+        contador.SQL.Add(QStringLiteral(" WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL"));
+        contador.ParamByName(QStringLiteral("SEQUENCIAL"))
+            .SetAsFloat(F.Q_Pagamento.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsFloat());
+    }
+    TQuery nome(QStringLiteral("Data_Base"));
+    nome.SQL.Add(ctx.ComMarca(QStringLiteral("UPDATE ZELVA_FIN.PAGAMENTO_ELETRONICO")));
+    nome.SQL.Add(QStringLiteral("   SET NOME_ARQUIVO = :nome_arquivo_puro "));
+    nome.SQL.Add(QStringLiteral("WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento "));
+    nome.ParamByName(QStringLiteral("nome_arquivo_puro")).SetAsString(ctx.m_nomeArquivoPuro);
+    nome.ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(sequencialPagamento);
+    TQuery situacao(QStringLiteral("Data_Base"));
+    situacao.SQL.Add(ctx.ComMarca(QStringLiteral("UPDATE ZELVA_FIN.PAGAMENTO_ELETRONICO")));
+    situacao.SQL.Add(QStringLiteral("   SET SITUACAO = 'E' "));
+    situacao.SQL.Add(QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"));
+    situacao.ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(sequencialPagamento);
+    {
+        // Inside a transaction the caller holds open, the three go with it.
+        std::optional<TTransaction> marca;
+        if (!contador.Database().InTransaction())
+            marca.emplace(contador.Database());
+        contador.ExecSQL();
+        nome.ExecSQL();
+        situacao.ExecSQL();
+        if (marca)
+            marca->Commit();
+    }
+
+    MessageDlg(QStringLiteral("Arquivo ") + ctx.m_caminho + writer.finalMessageEnd, mtInformation, {mbOK});
+}
+
+}  // namespace zelva

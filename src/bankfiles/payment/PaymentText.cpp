@@ -1,0 +1,17 @@
+#include "bankfiles/payment/PaymentText.h"
+
+namespace zelva::remessa {
+
+QString CompletaZerosEsquerda(const QString& text, int width)
+{
+    const qsizetype missing = width - text.size();
+    return missing > 0 ? QString(missing, u'0') + text : text;
+}
+
+QString CompletaEspacosDireita(const QString& text, int width)
+{
+    // The frame's filler already keeps the text whole.
+    return zelva::CompletaEspacosDireita(text, width);
+}
+
+}  // namespace zelva::remessa

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include "frame/TextRoutines.h"
+
+// The field fillers of the payment files. The frame's CompletaZerosEsquerda
+// trims the text first; the payment writers' does not, so a value with a
+// blank in it keeps the blank and the check sees the line as the writer
+// built it. Call these qualified (remessa::CompletaZerosEsquerda) inside
+// namespace zelva.
+namespace zelva::remessa {
+
+// (width - length) characters '0' in front when that is positive, else the
+// text unchanged; neither trimmed nor cut.
+[[nodiscard]] QString CompletaZerosEsquerda(const QString& text, int width);
+// (width - length) blanks after when positive, else the text unchanged;
+// neither trimmed nor cut.
+[[nodiscard]] QString CompletaEspacosDireita(const QString& text, int width);
+
+}  // namespace zelva::remessa

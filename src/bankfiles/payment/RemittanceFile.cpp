@@ -1,0 +1,101 @@
+#include "bankfiles/payment/RemittanceFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include "platform/core/Ansi.h"
+
+namespace zelva {
+
+struct RemittanceFile::Impl {
+    std::unique_ptr<QTemporaryFile> temporary;
+};
+
+RemittanceFile::RemittanceFile() : d(std::make_unique<Impl>()) {}
+
+RemittanceFile::~RemittanceFile() = default;
+
+void RemittanceFile::Assign(const QString& path)
+{
+    Discard();
+    m_path = path;
+}
+
+void RemittanceFile::Rewrite()
+{
+    Discard();
+    const QFileInfo target(m_path);
+    // Beside the final file, so that moving it into place is a rename on
+    // one file system and never a copy that could stop half-way.
+    auto file = std::make_unique<QTemporaryFile>(target.absolutePath() + QStringLiteral("/.remessa-XXXXXX.tmp"));
+    file->setAutoRemove(true);
+    if (!file->open())
+        throw EInOutError(QStringLiteral("Não foi possível criar o arquivo ") + m_path + QStringLiteral(": ")
+                          + file->errorString());
+    d->temporary = std::move(file);
+}
+
+bool RemittanceFile::IsOpen() const { return d->temporary != nullptr; }
+
+void RemittanceFile::WriteLn(const QString& line)
+{
+    if (!d->temporary)
+        throw EInOutError(QStringLiteral("O arquivo ") + m_path + QStringLiteral(" não está aberto para gravação."));
+    QByteArray bytes = toWindows1252(line);
+    bytes.append("\r\n", 2);
+    if (d->temporary->write(bytes) != bytes.size())
+        throw EInOutError(QStringLiteral("Erro gravando o arquivo ") + m_path + QStringLiteral(": ")
+                          + d->temporary->errorString());
+}
+
+void RemittanceFile::Close()
+{
+    if (!d->temporary)
+        return;
+    std::unique_ptr<QTemporaryFile> file = std::move(d->temporary);
+    if (!file->flush())
+        throw EInOutError(QStringLiteral("Erro gravando o arquivo ") + m_path + QStringLiteral(": ")
+                          + file->errorString());
+    // QTemporaryFile::rename never replaces an existing file and never falls
+    // back to copying; when it fails the temporary is removed with the object.
+    if (!file->rename(m_path))
+        throw EInOutError(QStringLiteral("Não foi possível gravar o arquivo ") + m_path + QStringLiteral(": ")
+                          + file->errorString());
+    file->setAutoRemove(false);
+}
+
+void RemittanceFile::Discard() { d->temporary.reset(); }
+
+QStringList RemittanceFile::ReadLines() const
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EInOutError(QStringLiteral("Não foi possível ler o arquivo ") + m_path + QStringLiteral(": ")
+                          + file.errorString());
+    const QString text = fromWindows1252(file.readAll());
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+RemittanceState& EstadoRemessa()
+{
+    static RemittanceState state;
+    return state;
+}
+
+}  // namespace zelva

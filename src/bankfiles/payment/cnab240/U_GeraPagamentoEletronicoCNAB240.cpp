@@ -1,0 +1,256 @@
+#include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoCNAB240.h"
+
+#include "bankfiles/payment/cnab240/Cnab240Registros.h"
+#include "bankfiles/payment/cnab240/RegistroFixo.h"
+#include "frame/DatabaseRoutines.h"
+#include "platform/database/Query.h"
+
+namespace zelva {
+namespace cnab240 {
+namespace {
+
+using remessa::CamposQuery;
+using remessa::FonteCampos;
+
+bool umaDe(const QString& modalidade, std::initializer_list<const char16_t*> lista)
+{
+    for (const char16_t* m : lista)
+        if (modalidade == QStringView(m))
+            return true;
+    return false;
+}
+
+// The modalities whose items this layout writes, and with which segments.
+bool grupoA(const QString& m) { return umaDe(m, {u"01", u"03", u"05", u"41", u"43"}); }
+bool grupoJ(const QString& m) { return umaDe(m, {u"30", u"31"}); }
+bool grupoN(const QString& m) { return umaDe(m, {u"16", u"17", u"18"}); }
+bool temRegistro(const QString& m) { return grupoA(m) || grupoJ(m) || m == QStringLiteral("11") || grupoN(m); }
+
+// The credit and PIX lotes: layout "045" and the payment form "01".
+bool grupoCredito(const QString& m)
+{
+    return umaDe(m, {u"01", u"02", u"03", u"05", u"41", u"43", u"44", u"45", u"47"});
+}
+
+bool vazio(const FonteCampos& f, const char* campo) { return f.Texto(QLatin1String(campo)).trimmed().isEmpty(); }
+
+}  // namespace
+
+QString VersaoLoteCNAB240(const QString& modalidade, const QString& codigoBanco, const QString& versaoLeiauteArquivo)
+{
+    if (grupoCredito(modalidade))
+        return codigoBanco.trimmed().toInt() == 41 ? versaoLeiauteArquivo : QStringLiteral("045");
+    if (grupoJ(modalidade))
+        return QStringLiteral("040");
+    if (umaDe(modalidade, {u"11", u"16", u"17", u"18", u"21", u"22", u"23", u"24"}))
+        return QStringLiteral("012");
+    return {};
+}
+
+QStringList VerificaItemCNAB240(const FonteCampos& item, const FonteCampos& parametro)
+{
+    QStringList rejeicoes;
+    const QString modalidade = item.Texto(QStringLiteral("MODALIDADE_PAGAMENTO")).trimmed();
+    const QString bancoFornecedor = item.Texto(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).trimmed();
+
+    if (umaDe(modalidade, {u"01", u"03", u"05", u"41", u"43", u"30", u"31"}) && bancoFornecedor.isEmpty())
+        rejeicoes << QStringLiteral("Código banco fornecedor incorreto!");
+    if (modalidade == QStringLiteral("02")
+        && (vazio(item, "CODIGO_AGENCIA_FORNECEDOR") || vazio(item, "DIGITO_AGENCIA_FORNECEDOR")))
+        rejeicoes << QStringLiteral("Verifique a Agencia e dígito da Agência!");
+    if (grupoA(modalidade)
+        && (vazio(item, "CODIGO_AGENCIA_FORNECEDOR") || vazio(item, "DIGITO_AGENCIA_FORNECEDOR")
+            || vazio(item, "CONTA_CORRENTE") || vazio(item, "DIGITO_CONTA_CORRENTE")))
+        rejeicoes << QStringLiteral(
+            "Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!");
+    if (modalidade == QStringLiteral("31")) {
+        if (bancoFornecedor.toInt() == 237 && vazio(item, "CARTEIRA"))
+            rejeicoes << QStringLiteral(
+                "O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!");
+        const QString referencia = bancoFornecedor != QStringLiteral("237")
+                                       ? item.Texto(QStringLiteral("CAMPO_LIVRE")).trimmed()
+                                       : item.Texto(QStringLiteral("NOSSO_NUMERO")).trimmed();
+        if (referencia.size() < 5 || vazio(item, "DIGITO_CODIGO_BARRA") || vazio(item, "CODIGO_INDICE"))
+            rejeicoes << QStringLiteral(
+                "A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!");
+        if (vazio(item, "FATOR_VENCIMENTO"))
+            rejeicoes << QStringLiteral(
+                "O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!");
+    }
+    const QString tipoDocumento = item.Texto(QStringLiteral("TIPO_DOCUMENTO"));
+    if (item.Texto(QStringLiteral("TIPO")) == QStringLiteral("D") && modalidade == QStringLiteral("01")
+        && (tipoDocumento == QStringLiteral("01") || tipoDocumento == QStringLiteral("03"))
+        && !remessa::NumeroTituloValido(item.Texto(QStringLiteral("NUMERO_TITULO"))))
+        rejeicoes << QStringLiteral(
+            "Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é válido!");
+    if (vazio(parametro, "VERSAO_LEIAUTE_ARQUIVO_PAGFOR") || vazio(parametro, "DENSIDADE_GRAVACAO_PAGFOR"))
+        rejeicoes << QStringLiteral("Os campos \"Versão Layout Arquivo\" e \"Densidade Gravação Remessa\" não estão "
+                                    "preenchidos corretamente no Cadastro do Banco ")
+                         + parametro.Texto(QStringLiteral("CODIGO_BANCO"));
+
+    // An item of a modality this layout has no record for would be counted
+    // and marked sent without being in the file.
+    if (!modalidade.isEmpty() && !temRegistro(modalidade))
+        rejeicoes << QStringLiteral("A modalidade de pagamento ") + modalidade
+                         + QStringLiteral(" não tem registro no arquivo CNAB 240!");
+    // The DARF Simples carries the payment's share of the gross revenue.
+    if (modalidade == QStringLiteral("18")
+        && remessa::Centavos(item.Numero(QStringLiteral("VALOR_RECEITA_BRUTA_ACUMULADA"))) == 0)
+        rejeicoes << QStringLiteral(
+            "Para a modalidade de pagamento 18, a receita bruta acumulada não pode ser zero!");
+    return rejeicoes;
+}
+
+void GravaArquivoCNAB240(PaymentRunContext& ctx)
+{
+    TF_Enviar_Pagamento_Banco& F = ctx.F;
+    TF_Enviar_Pagamento_Banco_Senha& S = ctx.S;
+    const CamposQuery parametro(F.Q_Parametro);
+    const CamposQuery item(F.Q_Arquivo);
+
+    const QString codigoBanco = parametro.Texto(QStringLiteral("CODIGO_BANCO"));
+    const QString versaoArquivo = parametro.Texto(QStringLiteral("VERSAO_LEIAUTE_ARQUIVO_PAGFOR"));
+    const TDateTime dataPagamento = F.Q_Pagamento.FieldByName(QStringLiteral("DATA_PAGAMENTO")).AsDateTime();
+    const double sequencialPagamento = F.Q_Pagamento.FieldByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).AsFloat();
+
+    S.QuantidadeRegistros = 0;
+    S.ValorTotalArquivo = 0;
+    ctx.estado.QuantidadeRegistrosDetalhe = 0;
+
+    const auto grava = [&ctx](const QString& registro) {
+        ctx.GravaLinha(registro);
+        ctx.S.QuantidadeRegistros += 1;
+    };
+    const auto gravaControle = [&](const QString& registro) {
+        grava(registro);
+        S.QuantidadeRegistrosControle += 1;
+    };
+
+    TQuery& Q_Lote = F.Q_Lote;
+    Q_Lote.Close();
+    Q_Lote.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).SetAsFloat(sequencialPagamento);
+    Q_Lote.Open();
+    const int quantidadeLotes = Q_Lote.IsEmpty() ? 0 : Q_Lote.FieldByName(QStringLiteral("QTDE_LOTES")).AsInteger();
+
+    // Written even when the batch has no lote, so that the file is a whole
+    // file of no payments rather than a trailer alone.
+    HeaderArquivo header;
+    header.codigoBanco = codigoBanco;
+    header.nomeBanco = parametro.Texto(QStringLiteral("BANCO"));
+    header.numeroPagamento = F.Q_Pagamento.FieldByName(QStringLiteral("NUMERO_PAGAMENTO")).AsString();
+    header.versaoLeiaute = versaoArquivo;
+    header.densidade = parametro.Texto(QStringLiteral("DENSIDADE_GRAVACAO_PAGFOR"));
+    header.pix = F.Q_Pagamento.FieldByName(QStringLiteral("REMESSA_PIX")).AsFloat() == 1;
+    header.gravacao = PegaDataServidor();
+    gravaControle(RegistroHeaderArquivo(parametro, header));
+
+    for (Q_Lote.First(); !Q_Lote.Eof(); Q_Lote.Next()) {
+        Lote lote;
+        lote.codigoBanco = codigoBanco;
+        lote.numero = Q_Lote.FieldByName(QStringLiteral("NUMERO_LOTE")).AsInteger();
+        lote.finalidadeDoc = Q_Lote.FieldByName(QStringLiteral("FINALIDADE_DOC")).AsString();
+        lote.modalidade = Q_Lote.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString();
+        lote.versao = VersaoLoteCNAB240(lote.modalidade, codigoBanco, versaoArquivo);
+        lote.formaDebito = grupoCredito(lote.modalidade);
+        gravaControle(RegistroHeaderLote(parametro, lote));
+        int registrosLote = 2;  // the header and, ahead, the trailer
+        std::int64_t valorLote = 0;
+
+        TQuery& Q_Arquivo = F.Q_Arquivo;
+        Q_Arquivo.Close();
+        Q_Arquivo.SQL.Clear();
+        Q_Arquivo.SQL.SetText(F.SQLArquivo);
+        Q_Arquivo.SQL.Add(QStringLiteral("WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "));
+        if (!lote.finalidadeDoc.isEmpty()) {
+            Q_Arquivo.SQL.Add(QStringLiteral("  AND V.FINALIDADE_DOC = :FINALIDADE_DOC "));
+            Q_Arquivo.ParamByName(QStringLiteral("FINALIDADE_DOC")).SetAsString(lote.finalidadeDoc);
+        } else {
+            Q_Arquivo.SQL.Add(QStringLiteral("  AND V.FINALIDADE_DOC is null "));
+        }
+        Q_Arquivo.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).SetAsFloat(sequencialPagamento);
+        Q_Arquivo.ParamByName(QStringLiteral("DATA_PAGAMENTO")).SetAsDateTime(dataPagamento);
+        Q_Arquivo.ParamByName(QStringLiteral("MODALIDADE_PAGAMENTO")).SetAsString(lote.modalidade);
+        Q_Arquivo.Open();
+
+        Detalhe d;
+        d.codigoBanco = codigoBanco;
+        d.lote = lote.numero;
+        d.modalidade = lote.modalidade;
+        d.dataPagamento = dataPagamento;
+        const auto detalhe = [&](const QString& registro) {
+            grava(registro);
+            ctx.estado.QuantidadeRegistrosDetalhe += 1;
+            ++registrosLote;
+        };
+        for (Q_Arquivo.First(); !Q_Arquivo.Eof(); Q_Arquivo.Next()) {
+            const ValoresItem v = ValoresItemCNAB240(item, dataPagamento);
+            ++d.sequencia;
+            if (grupoA(lote.modalidade)) {
+                detalhe(SegmentoA(d, item, v));
+                ++d.sequencia;
+                detalhe(SegmentoB(d, item, v));
+            } else if (grupoJ(lote.modalidade)) {
+                detalhe(SegmentoJ(d, item, v));
+                ++d.sequencia;
+                detalhe(SegmentoJ52(d, item));
+            } else if (lote.modalidade == QStringLiteral("11")) {
+                detalhe(SegmentoO(d, item));
+                if (item.Numero(QStringLiteral("PAGAMENTO_FGTS")) == 1) {
+                    Detalhe w = d;
+                    ++d.sequencia;
+                    w.sequencia = d.sequencia;
+                    w.codigoBanco = F.Q_Pagamento.FieldByName(QStringLiteral("CODIGO_BANCO")).AsString();
+                    detalhe(SegmentoW(w, item));
+                }
+            } else if (grupoN(lote.modalidade)) {
+                detalhe(SegmentoN(d, item));
+            }
+            valorLote += v.bruto;
+        }
+        gravaControle(RegistroTrailerLote(codigoBanco, lote.numero, registrosLote, valorLote));
+    }
+
+    S.QuantidadeRegistros += 1;
+    S.QuantidadeRegistrosControle += 1;
+    ctx.GravaLinha(RegistroTrailerArquivo(codigoBanco, quantidadeLotes, int(S.QuantidadeRegistros)));
+}
+
+const PaymentWriter& EscritorCNAB240()
+{
+    static const PaymentWriter escritor = [] {
+        PaymentWriter w;
+        w.tag = QStringLiteral("/*PRG #7863*/");
+        w.checksSupplierDocument = false;
+        w.refusesEmptyFinalidadeDoc = true;
+        w.checkEveryItem = [](PaymentRunContext& ctx) {
+            const CamposQuery item(ctx.F.Q_Arquivo);
+            // An account without parameters reads as one without version
+            // and density; the run then also asks for its directory.
+            TQuery& Q_Parametro = ctx.F.Q_Parametro;
+            const bool temParametro = Q_Parametro.Active() && !Q_Parametro.IsEmpty();
+            const CamposQuery parametro(Q_Parametro);
+            const remessa::CamposMapa semParametro;
+            const FonteCampos& conta = temParametro ? static_cast<const FonteCampos&>(parametro) : semParametro;
+            for (const QString& rejeicao : VerificaItemCNAB240(item, conta))
+                ctx.Rejeita(rejeicao);
+        };
+        w.writeRecords = GravaArquivoCNAB240;
+        return w;
+    }();
+    return escritor;
+}
+
+}  // namespace cnab240
+}  // namespace zelva
+
+namespace zelva {
+
+void GeraPagamentoEletronicoCNAB240(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagamento_Banco,
+                                    TF_Enviar_Pagamento_Banco_Senha* F_Enviar_Pagamento_Banco_Senha)
+{
+    remessa::ExigeObjetosDoHost("GeraPagamentoEletronicoCNAB240", F_Enviar_Pagamento_Banco,
+                                F_Enviar_Pagamento_Banco_Senha);
+    ExecutaPagamentoEletronico(cnab240::EscritorCNAB240(), *F_Enviar_Pagamento_Banco, *F_Enviar_Pagamento_Banco_Senha);
+}
+
+}  // namespace zelva

@@ -1,0 +1,233 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QString>
+
+#include "platform/core/DateTime.h"
+#include "platform/core/Errors.h"
+
+// What every return reader shares: the host form's result dataset, the lines
+// of the file, fields at 1-based positions, the conversions, the item
+// look-ups and the refusal of a remittance file. A reader is a body run by
+// executaLeitura; the frame guarantees the host never sees half a file.
+namespace zelva {
+class TF_Processar_Retorno;
+class TField;
+class TQuery;
+}  // namespace zelva
+
+namespace zelva::retorno {
+
+// A field of a layout. Positions are 1-based and inclusive, the way the
+// banks number them, so a layout table reads field for field like theirs.
+// The name is UTF-8 and appears in every message about the field.
+struct CampoLeiaute {
+    const char* nome;
+    int de;
+    int ate;
+};
+
+// Bad input in a return file: the text names the line, the field and its
+// positions ("Linha 3, Valor pago (posições 163-177): "12A4" não é numérico").
+class ERetornoInvalido : public EConvertError {
+public:
+    using EConvertError::EConvertError;
+};
+
+// One line of the file as read, without its line end, decoded from
+// Windows-1252 one character per byte; numero is 1-based.
+class Linha {
+public:
+    Linha(QString texto, int numero) : m_texto(std::move(texto)), m_numero(numero) {}
+    [[nodiscard]] const QString& texto() const { return m_texto; }
+    [[nodiscard]] int numero() const { return m_numero; }
+    [[nodiscard]] int tamanho() const { return int(m_texto.size()); }
+
+    // The field's text with the blanks around it removed. A line too short
+    // for the field raises ERetornoInvalido naming the line and the field: a
+    // cut record is bad input, never a row with empty fields.
+    [[nodiscard]] QString campo(const CampoLeiaute& c) const;
+    // The same, untrimmed.
+    [[nodiscard]] QString campoBruto(const CampoLeiaute& c) const;
+    // Empty past the end of the line instead of raising, for the layouts
+    // whose records may legitimately stop short.
+    [[nodiscard]] QString campoSeHouver(const CampoLeiaute& c) const;
+
+    // ERetornoInvalido for this line and field: "Linha n, nome (posições
+    // de-ate): porque".
+    [[noreturn]] void falha(const CampoLeiaute& c, const QString& porque) const;
+    // For a failure of the whole line: "Linha n: porque".
+    [[noreturn]] void falha(const QString& porque) const;
+
+private:
+    QString m_texto;
+    int m_numero;
+};
+
+// --- conversions --------------------------------------------------------------
+
+// The field's digits as a number; anything but digits (blanks around them
+// allowed), an empty field or more than 18 digits after the leading zeros
+// raises.
+[[nodiscard]] std::int64_t numero(const Linha& l, const CampoLeiaute& c);
+// A field that may be blank: nothing when it is, else its digits as a
+// number; anything else raises as above.
+[[nodiscard]] std::optional<std::int64_t> numeroSeHouver(const Linha& l, const CampoLeiaute& c);
+// A look-up key: the number of the field's text, or nothing when it holds
+// no number (empty, a letter, too many digits). Nothing is "not found".
+[[nodiscard]] std::optional<std::int64_t> chave(const QString& texto);
+
+// Amounts carry two implied decimals: the field's number is the cents.
+[[nodiscard]] std::int64_t valorCentavos(const Linha& l, const CampoLeiaute& c);
+// The integer digits in one field and the two cent digits in another, as the
+// readers that join them with a comma read them.
+[[nodiscard]] std::int64_t valorVirgula(const Linha& l, const CampoLeiaute& inteiro, const CampoLeiaute& centavos);
+// Cents as the dataset takes them: "1234.56", "-0.05", locale-free.
+[[nodiscard]] QString textoValor(std::int64_t centavos);
+
+enum class FormatoData {
+    DDMMAAAA,
+    AAAAMMDD,
+    DDMMAA,     // two-digit year placed by the window below
+    AAMMDD,     // the same
+    DDMMAA20,   // two-digit year taken as 20AA
+};
+
+// The year of two digits within 50 years of the reference year: with 2026,
+// "76" is 1976 and "75" 2075.
+[[nodiscard]] int anoJanela(int doisDigitos, int anoReferencia);
+
+// A date field. Nothing when it is blank or all zeros (the bank's "no
+// date"); a field that is neither that nor a real day raises naming the line
+// and field. anoReferencia (the current year) places two-digit years.
+[[nodiscard]] std::optional<TDateTime> data(const Linha& l, const CampoLeiaute& c, FormatoData formato,
+                                            int anoReferencia = 0);
+// Whether the field is blank or all zeros, without converting it.
+[[nodiscard]] bool dataZerada(const Linha& l, const CampoLeiaute& c);
+
+// --- item look-ups ------------------------------------------------------------
+
+struct ItemTitulo {
+    std::int64_t sequencialTituloPagar = 0;
+    std::int64_t idTituloPagarModalidade = 0;
+};
+
+// The look-ups of the readers on the alias "Data_Base", each statement
+// carrying the reader's tag ("/*PRG #8027*/"; empty for none), keys bound.
+// Items whose RETORNO is 'O' are never found again. A key that matches no
+// row is "not found"; a database failure raises EDatabaseError naming the
+// line and the key, and ends the reading: a silent "not found" would drop
+// the record while processing stays enabled.
+class Localizador {
+public:
+    explicit Localizador(QString tag);
+    ~Localizador();
+    Localizador(const Localizador&) = delete;
+    Localizador& operator=(const Localizador&) = delete;
+
+    // ZELVA_FIN.ITEM_PAGAMENTO_ELETRONICO by SEQUENCIAL_ITEM_PAGAMENTO.
+    [[nodiscard]] std::optional<ItemTitulo> itemTitulo(const Linha& l, std::int64_t sequencial);
+    // ZELVA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA by ID_ITEM_PAGAMENTO_TRANSF: the key.
+    [[nodiscard]] std::optional<std::int64_t> itemTransferencia(const Linha& l, std::int64_t sequencial);
+    // ZELVA_FIN.TITULO_PAGAR_MODALIDADE by CODIGO_RASTREAMENTO: its
+    // ID_TITULO_PAGAR_MODALIDADE.
+    [[nodiscard]] std::optional<std::int64_t> rastreamento(const Linha& l, const QString& codigo);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// --- the result rows ----------------------------------------------------------
+
+// Writes the rows of Q_Retorno. Text longer than its column keeps its first
+// characters (the dataset cuts it); text that a numeric or date column does
+// not take raises ERetornoInvalido naming the line and the column or field.
+class Resultado {
+public:
+    explicit Resultado(TQuery& q) : m_q(q) {}
+    // Starts a row for the record on line l.
+    void nova(const Linha& l);
+    void texto(const char* coluna, const QString& valor);
+    // The field's text (trimmed) into the column; a numeric column that does
+    // not take it names the field.
+    void campo(const char* coluna, const CampoLeiaute& c);
+    void inteiro(const char* coluna, std::int64_t valor);
+    void valor(const char* coluna, std::int64_t centavos);
+    // Nothing empties the column.
+    void data(const char* coluna, std::optional<TDateTime> valor);
+    void limpa(const char* coluna);
+    void grava();
+    [[nodiscard]] int gravadas() const { return m_gravadas; }
+
+    // The column by its name, found once per reading.
+    [[nodiscard]] TField& coluna(const char* nome);
+
+private:
+    TQuery& m_q;
+    const Linha* m_linha = nullptr;
+    int m_gravadas = 0;
+    std::vector<std::pair<const char*, TField*>> m_colunas;
+};
+
+// --- the reading --------------------------------------------------------------
+
+inline constexpr const char* kConfirmacaoPagamentos = "Confirmação de Pagamentos";
+inline constexpr const char* kConfirmacaoAgendamento = "Confirmação de Agendamento";
+inline constexpr const char* kConsistenciaArquivo = "Consistência de Arquivo";
+
+// One reading of one file on the host form.
+class Leitura {
+public:
+    Leitura(TF_Processar_Retorno& form, std::vector<Linha> linhas, int anoReferencia);
+
+    [[nodiscard]] TF_Processar_Retorno& form() { return m_form; }
+    // The lines of the first pass; N is their count.
+    [[nodiscard]] const std::vector<Linha>& linhas() const { return m_linhas; }
+    [[nodiscard]] int N() const { return int(m_linhas.size()); }
+    // The current year, for two-digit years.
+    [[nodiscard]] int anoReferencia() const { return m_anoReferencia; }
+    [[nodiscard]] Resultado& resultado() { return m_resultado; }
+
+    // TipoConfirmacao and the caption of Label8 together; the caption alone.
+    void confirmacao(int tipo, const char* legenda);
+    void legenda(const char* texto);
+    void processa(bool habilitado);
+
+    // The refusal of a remittance given as a return: the warning, then the
+    // silent abort. Q_Retorno stays empty; the button is not touched.
+    [[noreturn]] void recusaRemessa();
+
+private:
+    TF_Processar_Retorno& m_form;
+    std::vector<Linha> m_linhas;
+    int m_anoReferencia;
+    Resultado m_resultado;
+};
+
+inline constexpr const char* kMensagemRemessa = "Atenção! Não pode ser processado no Retorno um arquivo de Remessa!";
+
+// The lines of a return file: split at CR LF, LF or a lone CR; a last line
+// without a line end counts, a line end at the very end opens none, and the
+// DOS end-of-file mark (Ctrl-Z) ends the text. An unreadable path raises
+// EInOutError naming it.
+[[nodiscard]] std::vector<Linha> leLinhas(const QString& caminho);
+
+// Resets Q_Retorno (its placeholder row deleted), reads the file named in
+// Edit2, repaints the form and runs the reader's body; then moves Q_Retorno
+// to its first row. Whatever the body raises, the silent abort included,
+// Q_Retorno is emptied before the exception travels on, so a bad record
+// never leaves the rows before it for the host to apply.
+void executaLeitura(TF_Processar_Retorno& form, const std::function<void(Leitura&)>& corpo);
+// The same with the reference year given (tests); the other takes today's.
+void executaLeitura(TF_Processar_Retorno& form, int anoReferencia, const std::function<void(Leitura&)>& corpo);
+
+// Empties Q_Retorno: closed, reopened, the host's placeholder row deleted.
+void reiniciaRetorno(TQuery& Q_Retorno);
+
+}  // namespace zelva::retorno

@@ -1,0 +1,25 @@
+#include "bankfiles/return/cnab240/ProcessarRetornoCNAB240.h"
+
+#include "bankfiles/return/cnab240/RetornoCNAB240.h"
+#include "host/interface/U_Processar_Retorno.h"
+
+namespace zelva::retorno {
+namespace {
+
+void le(TF_Processar_Retorno* form, const cnab240::Perfil& perfil)
+{
+    if (!form)
+        throw Exception(QStringLiteral("%1: o formulário de retorno não foi criado").arg(QLatin1String(perfil.leitor)));
+    executaLeitura(*form, [&perfil](Leitura& leitura) { cnab240::leRetorno(leitura, perfil); });
+}
+
+}  // namespace
+
+void ProcessarRetornoBradescoCNAB240(TF_Processar_Retorno*& F) { le(F, cnab240::perfilBradesco()); }
+void ProcessarRetornoCNAB240(TF_Processar_Retorno*& F) { le(F, cnab240::perfilGenerico()); }
+void ProcessarRetornoBrasil(TF_Processar_Retorno*& F) { le(F, cnab240::perfilBrasil()); }
+void ProcessarRetornoItau(TF_Processar_Retorno*& F) { le(F, cnab240::perfilItau()); }
+void ProcessarRetornoREAL(TF_Processar_Retorno*& F) { le(F, cnab240::perfilReal()); }
+void ProcessarRetornoSantander(TF_Processar_Retorno*& F) { le(F, cnab240::perfilSantander()); }
+
+}  // namespace zelva::retorno

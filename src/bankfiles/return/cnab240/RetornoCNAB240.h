@@ -1,0 +1,89 @@
+#pragma once
+
+#include <span>
+
+#include "bankfiles/return/ReturnFrame.h"
+
+// One reader of the FEBRABAN CNAB 240 payment return for every bank that
+// sends it: what differs from bank to bank (positions, the segments looked
+// up, the item number, the status and confirmation rules) is a profile.
+namespace zelva::retorno::cnab240 {
+
+// How the record's item number ("seu número") becomes the look-up key.
+enum class ChaveItem {
+    ExtraiNumero,    // the digits among anything else; NUMERO_PAGAMENTO the number
+    SomenteNumeros,  // the same; NUMERO_PAGAMENTO the digits as they stand
+    Numero,          // the field must be a number; NUMERO_PAGAMENTO the field
+};
+
+// Which J records are the J-52 complement, never looked up.
+enum class J52 {
+    Nunca,                // every J is a payment
+    Segmento,             // 18-19 "52"
+    MovimentoEmBranco,    // 18-19 "52" and the movement type (15) blank
+};
+
+enum class RegraStatus {
+    Bradesco,   // IR1 "00" paid, "BD" scheduled (AGENDAMENTO 1), else rejected
+    Real,       // IR1 "00" or "BD" OK, else rejected
+    Itau,       // any of IR1-IR5 "00" or "BD" OK, else rejected (noted)
+    Santander,  // any of IR1-IR5 "00" OK, else rejected
+};
+
+enum class RegraConfirmacao {
+    Pagamentos,  // payments, button enabled
+    Itau,        // per record from its codes; button by "00" or a rejection
+    Santander,   // scheduling until a record carries "00"; button by "00"
+};
+
+// The payee's account of a segment: always the record's, never, or only for
+// the bank whose own accounts the segment carries (segment O).
+enum class Conta { Sempre, Nunca, SoDoBanco };
+
+// CAMPO_TOTAL: bank "/" agency "-" digit "/" account "-" digit, or bank "/"
+// name. With Conta::SoDoBanco the account form is taken for that bank alone.
+enum class Total { Conta, BancoFornecedor };
+
+// A field a segment does not carry has de == 0.
+struct Segmento {
+    char letra;
+    CampoLeiaute item;
+    CampoLeiaute fornecedor;
+    CampoLeiaute banco;
+    Conta conta;
+    int bancoDaConta;  // SoDoBanco: the payee bank whose account is shown
+    Total total;
+    CampoLeiaute agencia, digitoAgencia, contaCorrente, digitoConta;
+    CampoLeiaute valorDocumento, valorPagamento;
+    CampoLeiaute vencimento;
+    CampoLeiaute pagamento;
+    // When the payment date field is zeros, the date taken instead (de 0: none).
+    CampoLeiaute pagamentoSeZerado;
+};
+
+struct Perfil {
+    const char* leitor;  // the reader's name, for messages
+    // The bank code the file header must carry; nullptr takes any bank.
+    const char* banco;
+    const char* tag;  // the look-ups' statement tag; "" for none
+    ChaveItem chave;
+    J52 j52;
+    // A blank payment date counts as zeros (no status); otherwise a blank
+    // date on an "OK" record is refused.
+    bool pagamentoBrancoZerado;
+    RegraStatus status;
+    RegraConfirmacao confirmacao;
+    std::span<const Segmento> segmentos;
+};
+
+[[nodiscard]] const Perfil& perfilBradesco();
+[[nodiscard]] const Perfil& perfilGenerico();  // any bank
+[[nodiscard]] const Perfil& perfilBrasil();
+[[nodiscard]] const Perfil& perfilItau();
+[[nodiscard]] const Perfil& perfilReal();
+[[nodiscard]] const Perfil& perfilSantander();
+
+// The body of a reading (for executaLeitura) with the bank's profile.
+void leRetorno(Leitura& leitura, const Perfil& perfil);
+
+}  // namespace zelva::retorno::cnab240

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+
+#include <QChar>
+#include <QKeySequence>
+#include <QObject>
+#include <QSize>
+#include <QString>
+
+class QAction;
+class QDialog;
+class QFrame;
+class QMenu;
+class QToolBar;
+class QToolButton;
+class QWidget;
+
+namespace zelva {
+
+// What a form does when it is asked to close; caNone keeps it open.
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+
+// Controls that keep their Enter on a form, besides the plain data-aware
+// grid (whose Enter always moves to the next column).
+enum EnterExemption { exemptNone = 0, exemptMemo = 1, exemptPackGrid = 2 };
+
+// The Enter rule of the base forms, for their FormKeyPress: any key but
+// Enter (character 13) is left alone; in a plain data-aware grid Enter stays
+// and the grid's selected column moves one right, from the last back to the
+// first; in an exempt control it stays; otherwise Key becomes 0 (the key is
+// swallowed) and focus moves to the next control in tab order.
+void RegraEnter(QWidget* form, QChar& Key, int exemptions);
+// Focus to the control after the active one in tab order, as the dialog
+// manager's next-control step does.
+void FocaProximoControle(QWidget* form);
+
+// The form sees every key first (the original's key preview): each key
+// press meant for a control of the form reaches onKeyPress once, before the
+// control; a Key set to 0 there never reaches the control. Exceptions of
+// the handler go to the application's error route.
+class KeyPreview : public QObject {
+public:
+    using Handler = std::function<void(QObject* Sender, QChar& Key)>;
+    KeyPreview(QWidget* form, Handler onKeyPress);
+    ~KeyPreview() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_form;
+    Handler m_onKeyPress;
+};
+
+// The white tool-bar frame every base form carries at its top: the panel,
+// its top strip, the tool bar and the bottom line.
+struct TToolBarFrame {
+    QFrame* Panel_ToolBar;
+    QFrame* Panel_TopToolBar;
+    QToolBar* ToolBar1;
+    QFrame* Bevel_Panel;
+};
+// Builds it on the form (the form's vertical layout is created here when
+// it has none) with tool bar buttons of the given size.
+TToolBarFrame criaBarraFerramentas(QDialog& form, QSize buttonSize);
+
+// A flat tool-bar button (the original's speed button: it never takes the
+// focus), added to the bar.
+QToolButton* criaBotao(QToolBar* bar, const char* name, const QString& caption, const QString& hint, QSize size);
+// A menu item with its short cut, active on the whole form while the form
+// is shown, as the items of a form's pop-up menu are; with no form, active
+// only in the controls that are given the item.
+QAction* criaItemMenu(QMenu* menu, QWidget* form, const char* name, const QString& caption,
+                      const QKeySequence& shortCut = QKeySequence());
+QAction* criaSeparador(QMenu* menu, const char* name);
+// Makes the menu the form's pop-up menu (right click).
+void definePopupMenu(QWidget* form, QMenu* menu);
+
+}  // namespace zelva

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <vector>
+
+#include <QVariant>
+
+#include "frame/search/C_PesquisaBase.h"
+
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace zelva {
+
+// The single-choice search over SQL the caller writes into Query itself,
+// with its own parameters bound. With WordSearch the SQL holds the bind
+// :WordSearch, which the dialog fills with the typed word.
+class TF_PesquisaGlobal : public TF_PesquisaBase {
+    Q_OBJECT
+public:
+    explicit TF_PesquisaGlobal(QWidget* parent = nullptr);
+
+    QToolButton* B_Pesquisa;
+    QLabel* Label1;
+    QLineEdit* Word_Search;
+    QRadioButton* RadioButton1;  // Conteúdo
+    QRadioButton* RadioButton2;  // Iniciado por
+    QRadioButton* RadioButton3;  // Finalizado por
+    QMenu* PopupMenu2;
+    QAction* Pesquisar2;
+
+    // Every column of the last row chosen with OK, in column order.
+    std::vector<QVariant> Results;
+    int ResultField = 1;  // 1-based
+    bool WordSearch = false;
+    QWidget* TableForm = nullptr;  // kept for the callers; the dialog does not use it
+
+    // The value of column ResultField of the row chosen with OK (Results
+    // then holds the whole row); null on Cancel, Results left as it was.
+    // Query is closed either way.
+    QVariant Open();
+    // Results[index - 1].
+    [[nodiscard]] QVariant GetResults(int index) const;
+
+    void B_PesquisaClick();
+    void Pesquisar2Click();
+    void DBGrid1TitleClick(TColumn& Column);
+    void FormShow() override;
+
+protected:
+    void clicaPesquisa() override { B_PesquisaClick(); }
+
+private:
+    void ligaPalavra();
+};
+
+extern TF_PesquisaGlobal* F_PesquisaGlobal;
+
+// Orders the grid's query by the clicked column, ascending and descending by
+// turns, keeping its condition and parameters. A reopen that fails shows
+// "Erro no filtro!", puts the old SQL back and ends silently (EAbort).
+void OrdenaGrid(TDBGrid& Grid, TColumn& Column);
+
+}  // namespace zelva

@@ -1,0 +1,53 @@
+#include "frame/search/C_PesquisaGlobal2.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+
+#include "platform/ui/Application.h"
+
+namespace zelva {
+
+TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
+
+TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
+    : TF_PesquisaColunas(QStringLiteral("F_PesquisaGlobal2"), QStringLiteral("ToolBar1"), QStringLiteral("&Pesquisar"),
+                         {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
+                          QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
+                          QStringLiteral(">="), QStringLiteral("<>")},
+                         parent),
+      B_Pesquisa(new QToolButton(Panel1))
+{
+    B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));
+    B_Pesquisa->setText(QStringLiteral("&Pesquisar"));
+    Localizar1->setText(QStringLiteral("&Localizar"));
+    montaPainel(Panel1);
+    // The form's own menu, besides the grid's.
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, PopupMenu1,
+            [this](const QPoint& pos) { PopupMenu1->popup(mapToGlobal(pos)); });
+    DBGrid1->OnKeyDown = [this](int& key, Qt::KeyboardModifiers shift) { DBGrid1KeyDown(key, shift); };
+    ConnectHandler(B_Pesquisa, &QToolButton::clicked, this, &TF_PesquisaGlobal2::B_PesquisaClick);
+}
+
+QVariant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
+                                  pgStyle Style)
+{
+    return abre(SQL, ResultField, DefaultField, DefaultOperator, Style, QString());
+}
+
+void TF_PesquisaGlobal2::B_PesquisaClick() { pesquisa(); }
+
+void TF_PesquisaGlobal2::DBGrid1KeyDown(int& key, Qt::KeyboardModifiers)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        B_OKClick();
+}
+
+void TF_PesquisaGlobal2::FormShow()
+{
+    if (Word_Search->isVisibleTo(this) && Word_Search->isEnabled())
+        Word_Search->setFocus();
+}
+
+}  // namespace zelva

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+#include "platform/ui/Dialogs.h"
+
+namespace zelva {
+class TF_Enviar_Pagamento_Banco;
+class TF_Enviar_Pagamento_Banco_Senha;
+}
+
+namespace zelva::host {
+
+// The banks the remessa job knows, as typed on its command line
+// (bradesco, bradesco_v2, safra, bradescocnab240, cnab240, brasil, citibank,
+// hsbc, itau, real, unibanco, santander), in that order.
+[[nodiscard]] const QStringList& bancosRemessa();
+// The library's export that writes the bank's file:
+// ex_gera_pagamento_eletronico_<bank>. Raises UsageError for an unknown bank.
+[[nodiscard]] QString exportRemessa(const QString& banco);
+// The banks whose writer takes a batch of this account's bank and layout
+// (LEIAUTE_PAGFOR): Bradesco Pagfor takes the two Pagfor writers, any
+// CNAB 240 account the generic writer besides its bank's own.
+[[nodiscard]] QStringList bancosDoLeiaute(int codigoBanco, const QString& leiaute);
+
+// Answers the dialogs of a run on a terminal: every message is printed as
+// "Mensagem: ..." and taken with its OK (or Yes) button; a form is named and
+// taken as confirmed; a file choice asks on the input for another file name,
+// an empty line (or the end of the input) cancelling.
+class TerminalResponder : public DialogResponder {
+public:
+    TerminalResponder(QTextStream& in, QTextStream& out) : m_in(in), m_out(out) {}
+    TModalResult answer(const DialogRequest& request) override;
+
+private:
+    QTextStream& m_in;
+    QTextStream& m_out;
+};
+
+// The export as the host calls it: the address of its form variable, and
+// its dialog.
+using ExportRemessa = std::function<void(std::intptr_t form, std::intptr_t senha)>;
+
+// The folder the writer is to use for the form's batch: the one given, else
+// the account's stored one, made absolute (a relative folder is under the
+// current one) and created when missing; the open parameter row takes it in
+// memory only. Gives the folder; an empty stored folder is left for the
+// writer to refuse.
+QString preparaPastaRemessa(TF_Enviar_Pagamento_Banco& form, const std::optional<QString>& diretorio);
+
+// Runs the writer on the form's current batch with a new dialog, as the
+// host's send button does: empties the rejection log first; the silent
+// abort of a run ends here. A failure raised by the writer comes out as an
+// error of the host's own carrying its text.
+void enviaRemessa(TF_Enviar_Pagamento_Banco& form, const ExportRemessa& exportacao);
+
+// What the remessa command asked for.
+struct RemessaPedido {
+    QString banco;
+    int lote = 0;
+    std::optional<QString> diretorio;  // --dir: the folder for this run only
+};
+
+// The host's part of a remessa on the session the library adopted (alias
+// "Data_Base"): opens the sending form on batch N, which must await sending
+// (situation 'A') and be of a layout the bank's writer takes; with a folder
+// given, the open parameter row takes it in memory only (the account's
+// stored folder is left alone); a relative folder is under the current
+// one, and the folder is created when missing. Then the rejection log is
+// emptied and the writer runs with the form and a new dialog, its messages
+// answered by the responder in charge.
+// Prints where the file went; 0 when the batch was marked sent, 2 when the
+// run stopped without marking it (rejected items, a cancelled file choice, a
+// failed check). Database, usage and library failures raise.
+[[nodiscard]] int executaRemessa(const RemessaPedido& pedido, const ExportRemessa& exportacao, QTextStream& out);
+
+}  // namespace zelva::host

@@ -1,0 +1,114 @@
+#include "host/RetornoJob.h"
+
+#include <array>
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include "host/CommandLine.h"
+#include "host/interface/U_Processar_Retorno.h"
+#include "platform/database/Query.h"
+
+namespace zelva::host {
+
+const QStringList& bancosRetorno()
+{
+    static const QStringList bancos{
+        QStringLiteral("bradesco"), QStringLiteral("bradescocnab240"), QStringLiteral("cnab240"),
+        QStringLiteral("safra"),    QStringLiteral("brasil"),          QStringLiteral("hsbc"),
+        QStringLiteral("itau"),     QStringLiteral("real"),            QStringLiteral("unibanco"),
+        QStringLiteral("santander")};
+    return bancos;
+}
+
+QString exportRetorno(const QString& banco)
+{
+    if (!bancosRetorno().contains(banco))
+        throw UsageError(QStringLiteral("retorno: banco desconhecido \"") + banco + QStringLiteral("\"; use um de: ")
+                         + bancosRetorno().join(QStringLiteral(", ")));
+    return QStringLiteral("ex_processar_retorno_") + banco;
+}
+
+namespace {
+
+// The columns shown of a row, in this order; empty ones are left out.
+constexpr std::array kColunas{"ID",          "SITUACAO",        "TIPO",           "FORNECEDOR",
+                              "CGC",         "CAMPO_TOTAL",     "NUMERO_PAGAMENTO", "NUMERO_TITULO",
+                              "VALOR_DOCUMENTO", "VALOR_PAGAMENTO", "DATA_VENCIMENTO", "DATA_PAGAMENTO",
+                              "FORMA_PAGAMENTO", "AGENDAMENTO",  "PROCESSAR",      "ID_TITULO_PAGAR_MODALIDADE"};
+constexpr std::array kOcorrencias{"IR1", "IR2", "IR3", "IR4", "IR5"};
+
+}  // namespace
+
+QString formataRetorno(TF_Processar_Retorno& form, TDatabase& database)
+{
+    QString out;
+    out += QStringLiteral("Confirmação: ") + form.Label8->text() + QStringLiteral(" (TipoConfirmacao ")
+           + QString::number(form.TipoConfirmacao) + QStringLiteral(")\n");
+    out += QStringLiteral("Processa Retorno: ")
+           + (form.b_processa->isEnabled() ? QStringLiteral("habilitado") : QStringLiteral("desabilitado")) + u'\n';
+    TQuery& q = form.Q_Retorno;
+    out += QStringLiteral("Linhas: ") + QString::number(q.Active() ? q.RecordCount() : 0) + u'\n';
+    if (!q.Active())
+        return out;
+
+    TQuery ocorrencia(database);
+    ocorrencia.SQL.Add(QStringLiteral("SELECT DESCRICAO FROM ZELVA_FIN.OCORRENCIA_RETORNO"));
+    ocorrencia.SQL.Add(QStringLiteral(" WHERE CODIGO_BANCO = :CODIGO_BANCO AND DIGITO_BANCARIO = :DIGITO_BANCARIO"));
+    const int atual = q.RecNo();
+    for (q.First(); !q.Eof(); q.Next()) {
+        QStringList celulas;
+        for (const char* coluna : kColunas) {
+            const QString valor = q.FieldByName(QLatin1String(coluna)).AsString();
+            if (!valor.isEmpty())
+                celulas << QLatin1String(coluna) + QStringLiteral(": ") + valor;
+        }
+        out += celulas.join(QStringLiteral(" | ")) + u'\n';
+        TField& banco = q.FieldByName(QStringLiteral("CODIGO_BANCO"));
+        for (const char* coluna : kOcorrencias) {
+            const QString codigo = q.FieldByName(QLatin1String(coluna)).AsString();
+            if (codigo.isEmpty())
+                continue;
+            QString descricao = QStringLiteral("(sem descrição)");
+            if (!banco.IsNull()) {
+                ocorrencia.Close();
+                ocorrencia.ParamByName(QStringLiteral("CODIGO_BANCO")).SetAsInteger(banco.AsLargeInt());
+                ocorrencia.ParamByName(QStringLiteral("DIGITO_BANCARIO")).SetAsString(codigo);
+                ocorrencia.Open();
+                if (!ocorrencia.IsEmpty())
+                    descricao = ocorrencia.FieldByName(QStringLiteral("DESCRICAO")).AsString();
+            }
+            out += QStringLiteral("    ") + QLatin1String(coluna) + u' ' + codigo + QStringLiteral(": ") + descricao + u'\n';
+        }
+    }
+    if (atual > 0)
+        q.SetRecNo(atual);
+    return out;
+}
+
+int executaRetorno(const QString& banco, const QString& arquivo, const ExportRetorno& exportacao, TDatabase& database,
+                   QTextStream& out)
+{
+    TF_Processar_Retorno form;
+    form.edtBanco->setText(banco);
+    form.Edit2->setText(QFileInfo(arquivo).absoluteFilePath());
+    TF_Processar_Retorno* variavel = &form;
+    out << "Arquivo: " << form.Edit2->text() << '\n';
+    out.flush();
+    // What the library raises may live in its own code, gone once it is
+    // unloaded: the text is copied into an exception of the host's now.
+    try {
+        exportacao(reinterpret_cast<std::intptr_t>(&variavel));
+    } catch (const EAbort&) {
+        out << "Leitura interrompida.\n";
+        return 2;
+    } catch (const std::exception& e) {
+        throw Exception(QString::fromUtf8(e.what()));
+    }
+    out << formataRetorno(form, database);
+    return 0;
+}
+
+}  // namespace zelva::host

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+namespace zelva {
+class TDatabase;
+class TF_Processar_Retorno;
+}  // namespace zelva
+
+namespace zelva::host {
+
+// The banks the retorno job knows, as typed on its command line (bradesco,
+// bradescocnab240, cnab240, safra, brasil, hsbc, itau, real, unibanco,
+// santander), in that order.
+[[nodiscard]] const QStringList& bancosRetorno();
+// The library's reader of the bank's return: ex_processar_retorno_<bank>.
+// Raises UsageError for an unknown bank.
+[[nodiscard]] QString exportRetorno(const QString& banco);
+
+// The export as the host calls it: the address of its form variable.
+using ExportRetorno = std::function<void(std::intptr_t form)>;
+
+// What the host shows after a reading: the confirmation kind, the button,
+// and each result row (its filled columns) with the texts of its occurrence
+// codes from ZELVA_FIN.OCORRENCIA_RETORNO of the row's bank, read on the
+// host's database.
+[[nodiscard]] QString formataRetorno(TF_Processar_Retorno& form, TDatabase& database);
+
+// The host's part of a retorno: its return form with the file (made
+// absolute) and the bank, the reader run on it, then the report above.
+// Messages go to the responder in charge. 0 when the reading ended, 2 when
+// the reader stopped it silently after its message (a remittance given as a
+// return); other failures raise.
+[[nodiscard]] int executaRetorno(const QString& banco, const QString& arquivo, const ExportRetorno& exportacao,
+                                 TDatabase& database, QTextStream& out);
+
+}  // namespace zelva::host

@@ -1,0 +1,365 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QString>
+#include <QTableView>
+
+#include "platform/database/Query.h"
+#include "platform/ui/QueryModel.h"
+
+class QHeaderView;
+
+namespace zelva {
+
+// The grids of the screens: the plain data-aware grid (TDBGrid) and the
+// component pack's table and banded table views, each a QTableView over the
+// one table model. A grid shows its query as it was at the last Refresh():
+// after the screen opens, reopens or moves the query, it calls Refresh().
+// Selecting a row in the grid moves the query's cursor to it, so that "the
+// current row" of a handler is the one the user sees selected.
+
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+// The sort mark of a view's column; the rows' order itself is the query's.
+enum TcxDataSortOrder { soNone, soAscending, soDescending };
+
+class TGridView;
+
+// What every grid column holds, whatever the grid kind.
+class TGridViewColumn {
+public:
+    virtual ~TGridViewColumn() = default;
+    TGridViewColumn(const TGridViewColumn&) = delete;
+    TGridViewColumn& operator=(const TGridViewColumn&) = delete;
+
+    int Width = 64;  // pixels
+    bool Visible = true;
+    int Decimals = -1;  // for floats; -1 writes the shortest exact text
+
+    // The data's alignment: the one set, else the field's own (numbers on
+    // the right, the rest on the left).
+    [[nodiscard]] TAlignment Alignment() const;
+    void SetAlignment(TAlignment alignment);
+    // Whether SetAlignment was called (the listing takes the field's kind).
+    [[nodiscard]] bool AlignmentAssigned() const { return m_alignmentSet; }
+
+    // Place among the grid's columns (0-based); -1 for a column no grid holds.
+    [[nodiscard]] int Index() const { return m_index; }
+    // The grid's query field the column shows; null when the query is
+    // closed or has no such field.
+    [[nodiscard]] TField* Field() const;
+    [[nodiscard]] TGridView* Grid() const { return m_grid; }
+
+    // The names each kind gives these.
+    [[nodiscard]] virtual const QString& BoundFieldName() const = 0;
+    [[nodiscard]] virtual const QString& HeaderCaption() const = 0;
+    [[nodiscard]] virtual TAlignment HeaderAlignment() const = 0;
+
+    TGridViewColumn() = default;
+
+private:
+    friend class TGridView;
+    TGridView* m_grid = nullptr;
+    int m_index = -1;
+    TAlignment m_alignment = taLeftJustify;
+    bool m_alignmentSet = false;
+};
+
+// The columns of one grid, in their order; a column stays where it is in
+// memory while the grid lives, so a handler may keep a reference to it.
+template <class Column>
+class TGridColumns {
+public:
+    [[nodiscard]] int Count() const { return int(m_items.size()); }
+    [[nodiscard]] Column& operator[](int index) const { return *m_items.at(std::size_t(index)); }
+    [[nodiscard]] Column& Items(int index) const { return (*this)[index]; }
+    // The first column bound to the field (compared without regard to
+    // case), null when none.
+    [[nodiscard]] Column* FindByField(const QString& fieldName) const
+    {
+        for (const auto& item : m_items)
+            if (item->BoundFieldName().compare(fieldName, Qt::CaseInsensitive) == 0)
+                return item.get();
+        return nullptr;
+    }
+
+    // Walks the columns themselves: for (TColumn& c : grid.Columns).
+    class iterator {
+    public:
+        using Inner = typename std::vector<std::unique_ptr<Column>>::const_iterator;
+        explicit iterator(Inner it) : m_it(it) {}
+        Column& operator*() const { return **m_it; }
+        Column* operator->() const { return m_it->get(); }
+        iterator& operator++()
+        {
+            ++m_it;
+            return *this;
+        }
+        bool operator==(const iterator&) const = default;
+
+    private:
+        Inner m_it;
+    };
+    [[nodiscard]] iterator begin() const { return iterator(m_items.begin()); }
+    [[nodiscard]] iterator end() const { return iterator(m_items.end()); }
+
+    // For the grids, which number the columns after each change.
+    Column& add(std::unique_ptr<Column> column)
+    {
+        m_items.push_back(std::move(column));
+        return *m_items.back();
+    }
+    void clear() { m_items.clear(); }
+
+private:
+    std::vector<std::unique_ptr<Column>> m_items;
+};
+
+// --- the plain data-aware grid ------------------------------------------------
+
+struct TColumnTitle {
+    QString Caption;
+    TAlignment Alignment = taLeftJustify;
+};
+
+class TColumn : public TGridViewColumn {
+public:
+    QString FieldName;
+    TColumnTitle Title;  // Caption empty: the field's name
+
+    [[nodiscard]] const QString& BoundFieldName() const override { return FieldName; }
+    [[nodiscard]] const QString& HeaderCaption() const override;
+    [[nodiscard]] TAlignment HeaderAlignment() const override { return Title.Alignment; }
+};
+
+// --- the component pack's views ----------------------------------------------
+
+struct TcxGridDataBinding {
+    QString FieldName;
+};
+
+class TcxGridDBColumn : public TGridViewColumn {
+public:
+    QString Caption;  // empty: the field's name
+    TcxGridDataBinding DataBinding;
+    TAlignment HeaderAlignmentHorz = taLeftJustify;
+    TcxDataSortOrder SortOrder = soNone;
+
+    [[nodiscard]] const QString& BoundFieldName() const override { return DataBinding.FieldName; }
+    [[nodiscard]] const QString& HeaderCaption() const override;
+    [[nodiscard]] TAlignment HeaderAlignment() const override { return HeaderAlignmentHorz; }
+};
+
+struct TcxGridBandedColumnPosition {
+    int BandIndex = 0;
+    int ColIndex = 0;  // order inside the band
+};
+
+class TcxGridDBBandedColumn : public TcxGridDBColumn {
+public:
+    TcxGridBandedColumnPosition Position;
+};
+
+struct TcxGridBand {
+    QString Caption;
+    bool Visible = true;
+};
+
+// --- the grids -------------------------------------------------------------
+
+// What the three grids share: the query, the model, refresh, the cursor,
+// read-only, and the hooks of clicks and keys. The hooks run as the system's
+// handlers do; when the user triggers them, an exception goes to the
+// application object's error route.
+class TGridView : public QTableView {
+    Q_OBJECT
+public:
+    explicit TGridView(QWidget* parent = nullptr);
+    ~TGridView() override;
+
+    // The query shown; null shows nothing. Takes effect at Refresh().
+    void SetDataSet(TQuery* query);
+    [[nodiscard]] TQuery* DataSet() const { return m_query; }
+    // The model of the last Refresh(); null before the first one.
+    [[nodiscard]] TQueryModel* Model() const { return m_model; }
+
+    // Takes the query's rows and fields as they are now, and the columns'
+    // captions, widths, visibility and alignments; selects the query's
+    // current row. A column naming a field the open query lacks raises
+    // EDatabaseError, and the grid keeps what it showed.
+    void Refresh();
+
+    [[nodiscard]] bool ReadOnly() const { return m_readOnly; }
+    void SetReadOnly(bool readOnly);
+
+    // All columns, in their order, whatever the kind.
+    [[nodiscard]] virtual int ColumnCount() const = 0;
+    [[nodiscard]] virtual TGridViewColumn& Column(int index) const = 0;
+    // The column of the grid's current cell; null with no columns.
+    [[nodiscard]] TGridViewColumn* FocusedColumn() const;
+    void SetFocusedColumn(int index);
+
+    // The user clicked a column's title: the typed hook of the grid's kind
+    // (OnTitleClick, OnColumnHeaderClick) runs, then this one, which serves
+    // every kind. ClickHeader runs them directly, so a test or a handler
+    // sees their exceptions.
+    std::function<void(TGridViewColumn& column)> OnHeaderClick;
+    void ClickHeader(int index);
+
+    std::function<void()> OnDblClick;
+    // Key pressed in the grid; a hook that sets key to 0 keeps it from the
+    // grid.
+    std::function<void(int& key, Qt::KeyboardModifiers shift)> OnKeyDown;
+
+protected:
+    // The columns shown, in display order (the banded view orders them by
+    // band), with the band of each for the banded header.
+    struct Shown {
+        TGridViewColumn* column;
+        bool visible;
+        int band;  // -1 outside the banded view
+    };
+    [[nodiscard]] virtual std::vector<Shown> shownColumns() const;
+    // When the grid has no columns of its own on refresh: one per field
+    // (the plain grid's default columns); the views show nothing.
+    virtual void makeDefaultColumns() {}
+    virtual void typedHeaderClick(TGridViewColumn& /*column*/) {}
+    [[nodiscard]] virtual std::vector<QString> bandCaptions() const { return {}; }
+    void hookHeader(QHeaderView* header);
+    // Numbers each column after a change of the list.
+    void renumber();
+    static void attach(TGridViewColumn& column, TGridView* grid, int index);
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void sectionClicked(int section);
+    void currentRowChanged(const QModelIndex& current);
+
+    TQuery* m_query = nullptr;
+    TQueryModel* m_model = nullptr;
+    QAbstractItemModel* m_shown = nullptr;  // the alignment layer over the model
+    std::vector<Shown> m_sections;           // section -> column, as of the last refresh
+    bool m_readOnly = false;
+    bool m_syncing = false;
+};
+
+// The plain data-aware grid. With no columns added it shows one column per
+// field of the query (its default columns, made again at each refresh that
+// finds other fields).
+class TDBGrid : public TGridView {
+    Q_OBJECT
+public:
+    explicit TDBGrid(QWidget* parent = nullptr);
+
+    class TDBGridColumns {
+    public:
+        [[nodiscard]] int Count() const { return m_list.Count(); }
+        [[nodiscard]] TColumn& operator[](int index) const { return m_list[index]; }
+        [[nodiscard]] TColumn& Items(int index) const { return m_list[index]; }
+        [[nodiscard]] TColumn* FindByField(const QString& fieldName) const { return m_list.FindByField(fieldName); }
+        // A column of the screen's own: from now on the grid keeps to them.
+        TColumn& Add();
+        void Clear();
+        [[nodiscard]] auto begin() const { return m_list.begin(); }
+        [[nodiscard]] auto end() const { return m_list.end(); }
+
+    private:
+        friend class TDBGrid;
+        explicit TDBGridColumns(TDBGrid& grid) : m_grid(grid) {}
+        TDBGrid& m_grid;
+        TGridColumns<TColumn> m_list;
+        bool m_custom = false;
+    };
+    TDBGridColumns Columns;
+
+    // Add() with its usual settings; an empty caption shows the field name.
+    TColumn& AddColumn(const QString& fieldName, const QString& caption = QString(), int width = 64,
+                       bool visible = true);
+
+    // Index of the column of the current cell, as the Enter-moves-right rule
+    // of the forms uses it.
+    [[nodiscard]] int SelectedIndex() const;
+    void SetSelectedIndex(int index);
+    [[nodiscard]] TField* SelectedField() const;
+
+    std::function<void(TColumn& column)> OnTitleClick;
+
+    [[nodiscard]] int ColumnCount() const override { return Columns.Count(); }
+    [[nodiscard]] TGridViewColumn& Column(int index) const override { return Columns[index]; }
+
+protected:
+    void makeDefaultColumns() override;
+    void typedHeaderClick(TGridViewColumn& column) override;
+};
+
+// The component pack's table view over a query (DataController.DataSet).
+class TcxGridDBTableView : public TGridView {
+    Q_OBJECT
+public:
+    explicit TcxGridDBTableView(QWidget* parent = nullptr);
+
+    TcxGridDBColumn& CreateColumn();
+    TcxGridDBColumn& AddColumn(const QString& fieldName, const QString& caption = QString(), int width = 64,
+                               bool visible = true);
+    void ClearItems();
+    [[nodiscard]] TcxGridDBColumn& Columns(int index) const { return m_columns[index]; }
+    [[nodiscard]] TcxGridDBColumn* GetColumnByFieldName(const QString& fieldName) const
+    {
+        return m_columns.FindByField(fieldName);
+    }
+
+    std::function<void(TcxGridDBColumn& column)> OnColumnHeaderClick;
+
+    [[nodiscard]] int ColumnCount() const override { return m_columns.Count(); }
+    [[nodiscard]] TGridViewColumn& Column(int index) const override { return m_columns[index]; }
+
+protected:
+    void typedHeaderClick(TGridViewColumn& column) override;
+
+private:
+    TGridColumns<TcxGridDBColumn> m_columns;
+};
+
+// The banded table view: columns grouped under bands; a column shows in
+// its band (Position.BandIndex) in ColIndex order, and only while both are
+// visible. The header draws the bands' captions above the columns'.
+class TcxGridDBBandedTableView : public TGridView {
+    Q_OBJECT
+public:
+    explicit TcxGridDBBandedTableView(QWidget* parent = nullptr);
+
+    std::vector<TcxGridBand> Bands;
+    TcxGridBand& AddBand(const QString& caption);
+
+    TcxGridDBBandedColumn& CreateColumn();
+    TcxGridDBBandedColumn& AddColumn(const QString& fieldName, const QString& caption = QString(), int width = 64,
+                                     int bandIndex = 0, bool visible = true);
+    void ClearItems();
+    [[nodiscard]] TcxGridDBBandedColumn& Columns(int index) const { return m_columns[index]; }
+    [[nodiscard]] TcxGridDBBandedColumn* GetColumnByFieldName(const QString& fieldName) const
+    {
+        return m_columns.FindByField(fieldName);
+    }
+    // The band's columns in display order (visible or not).
+    [[nodiscard]] std::vector<TcxGridDBBandedColumn*> BandColumns(int bandIndex) const;
+
+    std::function<void(TcxGridDBBandedColumn& column)> OnColumnHeaderClick;
+
+    [[nodiscard]] int ColumnCount() const override { return m_columns.Count(); }
+    [[nodiscard]] TGridViewColumn& Column(int index) const override { return m_columns[index]; }
+
+protected:
+    [[nodiscard]] std::vector<Shown> shownColumns() const override;
+    void typedHeaderClick(TGridViewColumn& column) override;
+    [[nodiscard]] std::vector<QString> bandCaptions() const override;
+
+private:
+    TGridColumns<TcxGridDBBandedColumn> m_columns;
+};
+
+}  // namespace zelva

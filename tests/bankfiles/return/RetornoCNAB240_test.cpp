@@ -1,0 +1,469 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QToolButton>
+
+#include "bankfiles/return/ReturnFixture.h"
+#include "bankfiles/return/cnab240/ProcessarRetornoCNAB240.h"
+#include "support/ErrorText.h"
+
+namespace zelva::test {
+namespace {
+
+using Reader = void (*)(TF_Processar_Retorno*&);
+
+void le(ReturnFixture& f, Reader reader)
+{
+    TF_Processar_Retorno* form = f.form.get();
+    reader(form);
+}
+
+QStringList fixtureLines(const char* name)
+{
+    QFile file(QStringLiteral(ZELVA_FIXTURES_DIR "/bankfiles/return/cnab240/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("fixture ausente: ") + QLatin1String(name));
+    QStringList lines = fromWindows1252(file.readAll()).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// The text at 1-based positions replaced.
+QString poe(QString line, int position, const QString& text)
+{
+    line.replace(position - 1, text.size(), text);
+    return line;
+}
+
+// --- main path: every reader over a return of its bank ---------------------------------
+
+const QStringList kBradesco{
+    "1|OK|FORNECEDOR ALFA LTDA|341|01234|5|123456|7|341/01234-5/123456-7|101|1500.75|1500.75|0|1|10/03/2025|10/03/2025|00|||||5001|D|237|7001|0||",
+    "2|OK|DISTRIBUIDORA DE CARNES BO|1|00456|X|9876|0|1/00456-X/9876-0|102|250|250|0|1|12/03/2025|12/03/2025|BD|||||5002|D|237|7002|1||",
+    "3|REJEITADO|PECUARIA SERRA|104|00789|1|55555|2|104/00789-1/55555-2|103|300|300|0|1|15/03/2025||AG|AN||||5003|D|237|7003|0||",
+    "4||TRANSPORTES RIO|237|01111|2|77777|3|237/01111-2/77777-3|104|0|0|0|1|16/03/2025||AP|||||5004|D|237|7004|||",
+    "6|OK|CONCESSIONARIA ENERGIA|1|||||1/CONCESSIONARIA ENERGIA|105|987.65|987.65|0|31|20/03/2025|20/03/2025|00|||||5005|D|237|7005|0||",
+    "7|OK|PREFEITURA MUNICIPAL|356|4321||7654321||356/4321-/7654321-|106|45.2|45.2|0|31|25/03/2025|25/03/2025|00|||||5006|D|237|7006|0||",
+    "8|OK|SANEAMENTO BASICO|104|||||104/SANEAMENTO BASICO|107|70.1|70.1|0|31|26/03/2025|26/03/2025|BD|||||5007|D|237|7007|1||",
+    "9|OK|RECEITA FEDERAL DARF|237|||||237/-/-|108|1234.56|1234.56|0|31|28/03/2025|28/03/2025|00|||||5008|D|237|7008|0||",
+};
+
+// The generic reader on Bradesco's file: the digits as they stand, and the
+// J-52 whose movement type is not blank taken for a J (no key: ID 7 lost).
+const QStringList kGenericoSobreBradesco{
+    "1|OK|FORNECEDOR ALFA LTDA|341|01234|5|123456|7|341/01234-5/123456-7|0000101|1500.75|1500.75|0|1|10/03/2025|10/03/2025|00|||||5001|D|237|7001|0||",
+    "2|OK|DISTRIBUIDORA DE CARNES BO|1|00456|X|9876|0|1/00456-X/9876-0|00000000000000000102|250|250|0|1|12/03/2025|12/03/2025|BD|||||5002|D|237|7002|1||",
+    "3|REJEITADO|PECUARIA SERRA|104|00789|1|55555|2|104/00789-1/55555-2|103|300|300|0|1|15/03/2025||AG|AN||||5003|D|237|7003|0||",
+    "4||TRANSPORTES RIO|237|01111|2|77777|3|237/01111-2/77777-3|104|0|0|0|1|16/03/2025||AP|||||5004|D|237|7004|||",
+    "6|OK|CONCESSIONARIA ENERGIA|1|||||1/CONCESSIONARIA ENERGIA|105|987.65|987.65|0|31|20/03/2025|20/03/2025|00|||||5005|D|237|7005|0||",
+    "8|OK|PREFEITURA MUNICIPAL|356|4321||7654321||356/4321-/7654321-|106|45.2|45.2|0|31|25/03/2025|25/03/2025|00|||||5006|D|237|7006|0||",
+    "9|OK|SANEAMENTO BASICO|104|||||104/SANEAMENTO BASICO|107|70.1|70.1|0|31|26/03/2025|26/03/2025|BD|||||5007|D|237|7007|1||",
+    "10|OK|RECEITA FEDERAL DARF|237|||||237/-/-|108|1234.56|1234.56|0|31|28/03/2025|28/03/2025|00|||||5008|D|237|7008|0||",
+};
+
+const QStringList kBrasil{
+    "1|OK|FORNECEDOR ALFA LTDA|341|01234|5|123456|7|341/01234-5/123456-7|00000000000000000101|1500.75|1500.75|0|1|10/03/2025|10/03/2025|00|||||5001|D|1|7001|0||",
+    "2|OK|DISTRIBUIDORA DE CARNES BO|1|00456|X|9876|0|1/00456-X/9876-0|00000000000000000102|250|250|0|1|12/03/2025|12/03/2025|BD|||||5002|D|1|7002|1||",
+    "3|REJEITADO|PECUARIA SERRA|104|00789|1|55555|2|104/00789-1/55555-2|103|300|300|0|1|15/03/2025||AG|AN||||5003|D|1|7003|0||",
+    "4||TRANSPORTES RIO|237|01111|2|77777|3|237/01111-2/77777-3|104|0|0|0|1|16/03/2025||AP|||||5004|D|1|7004|||",
+    "6|OK|CONCESSIONARIA ENERGIA|1|||||1/CONCESSIONARIA ENERGIA|105|987.65|987.65|0|31|20/03/2025|20/03/2025|00|||||5005|D|1|7005|0||",
+    "7|OK|PREFEITURA MUNICIPAL|356|4321||7654321||356/4321-/7654321-|106|45.2|45.2|0|31|25/03/2025|25/03/2025|00|||||5006|D|1|7006|0||",
+    "8|OK|SANEAMENTO BASICO|104|||||104/SANEAMENTO BASICO|107|70.1|70.1|0|31|26/03/2025|26/03/2025|BD|||||5007|D|1|7007|1||",
+    "9|OK|RECEITA FEDERAL DARF|1|||||1/-/-|108|1234.56|1234.56|0|31|28/03/2025|28/03/2025|00|||||5008|D|1|7008|0||",
+};
+
+// Item "1O4" holds a letter: not found, its ID (3) lost; the J-52 is read as
+// a J without a key (ID 5 lost); N's paid amount and date share position 100.
+const QStringList kItau{
+    "1|OK|FORNECEDOR ALFA LTDA|341|01234|5|123456|7|341/01234-5/123456-7|101|1500|1500.75|0|1|10/03/2025|10/03/2025|00|||||5001|D|341|7001|||",
+    "2|REJEITADO|PECUARIA SERRA|104|00789|1|55555|2|104/00789-1/55555-2|103|300|300|0|1|15/03/2025||AG|AN||||5003|D|341|7003|||",
+    "4|OK|CONCESSIONARIA ENERGIA|1|||||1/CONCESSIONARIA ENERGIA|105|980|987.65|0|31|20/03/2025|20/03/2025|BD|||||5005|D|341|7005|||",
+    "6|OK|PREFEITURA MUNICIPAL|341|4321||7654321||341/4321-/7654321-|106|45.2|45.2|0|31|25/03/2025|25/03/2025|00|||||5006|D|341|7006|||",
+    "7|OK|RECEITA FEDERAL DARF|341|||||341/-/-|108|1234|1234.5|0|31|05/03/2025|05/03/2025||00||||5008|D|341|7008|||",
+};
+
+// Row 1: the effective date (11/03) over the remittance's (10/03); rows 2 and
+// 3 have none, so the remittance's date stands in and the status is set.
+const QStringList kReal{
+    "1|OK|FORNECEDOR ALFA LTDA|356|01234|5|123456|7|356/01234-5/123456-7|101|1500|1500|0|1|10/03/2025|11/03/2025|00|||||5001|D|356|7001|||",
+    "2|REJEITADO|PECUARIA SERRA|104|00789|1|55555|2|104/00789-1/55555-2|103|300|300|0|1|15/03/2025||AG|||||5003|D|356|7003|||",
+    "3|OK|DISTRIBUIDORA|1|00456|X|9876|0|1/00456-X/9876-0|102|250|250|0|1|12/03/2025|12/03/2025|BD|||||5002|D|356|7002|||",
+};
+
+// Segment I, and J and O carrying the file's bank; "00" in IR2 counts.
+const QStringList kSantander{
+    "1|OK|FORNECEDOR ALFA LTDA|341|01234|5|123456|7|341/01234-5/123456-7|101|1500|1500.75|0|1|10/03/2025|10/03/2025|BD|00||||5001|D|33|7001|||",
+    "2|REJEITADO|PECUARIA SERRA|104|00789|1|55555|2|104/00789-1/55555-2|103|300|300|0|1|15/03/2025||AG|||||5003|D|33|7003|||",
+    "3|OK|SECRETARIA DA FAZENDA DO E|33|||||33/SECRETARIA DA FAZENDA DO E|110|777|777|0|11|18/03/2025|18/03/2025|00|||||5010|D|33|7010|||",
+    "4|OK|CONCESSIONARIA ENERGIA|33|||||33/CONCESSIONARIA ENERGIA|105|980|987.65|0|11|20/03/2025|20/03/2025|00|||||5005|D|33|7005|||",
+    "5|OK|PREFEITURA MUNICIPAL|33|||||33/PREFEITURA MUNICIPAL|106|45.2|45.2|0|11|25/03/2025|25/03/2025|00|||||5006|D|33|7006|||",
+};
+
+struct ReaderCase {
+    const char* name;
+    Reader reader;
+    const char* file;
+    const QStringList* rows;
+    int tipoConfirmacao;
+    const char* label;
+    bool button;
+};
+
+const ReaderCase kReaders[] = {
+    {"BradescoCNAB240", retorno::ProcessarRetornoBradescoCNAB240, "bradesco.ret", &kBradesco, 0, "Confirmação de Pagamentos", true},
+    {"CNAB240", retorno::ProcessarRetornoCNAB240, "bradesco.ret", &kGenericoSobreBradesco, 0, "Confirmação de Pagamentos", true},
+    {"CNAB240", retorno::ProcessarRetornoCNAB240, "brasil.ret", &kBrasil, 0, "Confirmação de Pagamentos", true},
+    {"Brasil", retorno::ProcessarRetornoBrasil, "brasil.ret", &kBrasil, 0, "Confirmação de Pagamentos", true},
+    {"Itau", retorno::ProcessarRetornoItau, "itau.ret", &kItau, 0, "Confirmação de Pagamentos", true},
+    {"REAL", retorno::ProcessarRetornoREAL, "real.ret", &kReal, 0, "Confirmação de Pagamentos", true},
+    {"Santander", retorno::ProcessarRetornoSantander, "santander.ret", &kSantander, 0, "Confirmação de Pagamentos", true},
+};
+
+TEST(RetornoCNAB240, EachReaderOverAReturnOfItsBank)
+{
+    for (const ReaderCase& c : kReaders) {
+        ReturnFixture f;
+        f.fixture(QStringLiteral("cnab240/") + QLatin1String(c.file));
+        le(f, c.reader);
+        EXPECT_EQ(f.rows(), *c.rows) << c.name << " " << c.file << "\n" << f.rows().join(u'\n').toStdString();
+        EXPECT_EQ(f.form->TipoConfirmacao, c.tipoConfirmacao) << c.name;
+        EXPECT_EQ(f.form->Label8->text(), QString::fromUtf8(c.label)) << c.name;
+        EXPECT_EQ(f.form->b_processa->isEnabled(), c.button) << c.name;
+        EXPECT_EQ(f.form->Q_Retorno.RecNo(), 1) << c.name << ": left on the first row";
+        EXPECT_TRUE(f.responder.verify()) << c.name << f.responder.problems().toStdString();
+    }
+}
+
+TEST(RetornoCNAB240, ASecondReadingReplacesTheRows)
+{
+    ReturnFixture f;
+    f.fixture(QStringLiteral("cnab240/brasil.ret"));
+    le(f, retorno::ProcessarRetornoBrasil);
+    f.fixture(QStringLiteral("cnab240/real.ret"));
+    le(f, retorno::ProcessarRetornoREAL);
+    EXPECT_EQ(f.rows(), kReal);
+}
+
+// --- confirmation kind and button, by reader --------------------------------------------
+
+TEST(RetornoCNAB240, ConfirmationAndButtonRules)
+{
+    const QStringList itau = fixtureLines("itau.ret");
+    const QStringList santander = fixtureLines("santander.ret");
+    const QStringList bradesco = fixtureLines("bradesco.ret");
+    const QString itauA = itau[2];           // item 101, "00"
+    const QString santanderA = santander[2]; // item 101, "BD00"
+    struct Case {
+        const char* name;
+        Reader reader;
+        QStringList lines;
+        int tipoAntes;
+        const char* labelAntes;
+        int tipo;
+        const char* label;
+        bool button;
+        int rows;
+    } cases[] = {
+        // Itau: a record without "00" is a scheduling; the last one read sets the caption.
+        {"Itau all scheduled", retorno::ProcessarRetornoItau,
+         {itau[0], itau[1], poe(itauA, 231, "BD        "), itau.last()}, 0, "", 1, "Confirmação de Agendamento", false, 1},
+        {"Itau a rejection enables", retorno::ProcessarRetornoItau,
+         {itau[0], itau[1], poe(itauA, 231, "AG        "), itau.last()}, 0, "", 1, "Confirmação de Agendamento", true, 1},
+        {"Itau paid then scheduled", retorno::ProcessarRetornoItau,
+         {itau[0], itau[1], itauA, poe(poe(itauA, 74, "103 "), 231, "BD        "), itau.last()}, 0, "", 0,
+         "Confirmação de Agendamento", true, 2},
+        {"Itau an unmatched paid record counts", retorno::ProcessarRetornoItau,
+         {itau[0], itau[1], poe(itauA, 74, "999 "), itau.last()}, 1, "x", 0, "Confirmação de Pagamentos", true, 0},
+        {"Itau empty file", retorno::ProcessarRetornoItau, {}, 0, "antes", 1, "antes", false, 0},
+        // Santander: scheduling until a record carries "00"; the caption stays otherwise.
+        {"Santander none paid", retorno::ProcessarRetornoSantander,
+         {santander[0], santander[1], poe(santanderA, 231, "BD        "), santander.last()}, 0, "antes", 1, "antes", false,
+         1},
+        {"Santander paid", retorno::ProcessarRetornoSantander,
+         {santander[0], santander[1], santanderA, santander.last()}, 1, "antes", 0, "Confirmação de Pagamentos", true, 1},
+        {"Santander empty file", retorno::ProcessarRetornoSantander, {}, 0, "antes", 1, "antes", false, 0},
+        // The others: payments, enabled, even with no row at all.
+        {"Bradesco nothing matches", retorno::ProcessarRetornoBradescoCNAB240,
+         {bradesco[0], bradesco[1], bradesco[7], bradesco.last()}, 1, "antes", 0, "Confirmação de Pagamentos", true, 0},
+        {"Bradesco empty file", retorno::ProcessarRetornoBradescoCNAB240, {}, 1, "antes", 0, "Confirmação de Pagamentos",
+         true, 0},
+        {"REAL empty file", retorno::ProcessarRetornoREAL, {}, 1, "antes", 0, "Confirmação de Pagamentos", true, 0},
+        {"Brasil empty file", retorno::ProcessarRetornoBrasil, {}, 1, "antes", 0, "Confirmação de Pagamentos", true, 0},
+    };
+    for (const Case& c : cases) {
+        ReturnFixture f;
+        f.linhas(c.lines);
+        f.form->TipoConfirmacao = c.tipoAntes;
+        f.form->Label8->setText(QString::fromUtf8(c.labelAntes));
+        le(f, c.reader);
+        EXPECT_EQ(f.form->TipoConfirmacao, c.tipo) << c.name;
+        EXPECT_EQ(f.form->Label8->text(), QString::fromUtf8(c.label)) << c.name;
+        EXPECT_EQ(f.form->b_processa->isEnabled(), c.button) << c.name;
+        EXPECT_EQ(f.rows().size(), c.rows) << c.name << "\n" << f.rows().join(u'\n').toStdString();
+    }
+}
+
+// --- status rules -----------------------------------------------------------------------
+
+TEST(RetornoCNAB240, StatusRules)
+{
+    const QString a = fixtureLines("bradesco.ret")[2];     // item 101, paid 10/03/2025
+    const QString itauA = fixtureLines("itau.ret")[2];     // item 101
+    const QString realA = fixtureLines("real.ret")[2];     // item 101, paid 11/03/2025
+    const QString santA = fixtureLines("santander.ret")[2];
+    struct Case {
+        const char* name;
+        Reader reader;
+        const char* fixture;
+        QString line;
+        const char* situacao;
+        const char* agendamento;
+        const char* pagamento;
+    } cases[] = {
+        {"Bradesco 00", retorno::ProcessarRetornoBradescoCNAB240, "bradesco.ret", a, "OK", "0", "10/03/2025"},
+        {"Bradesco BD schedules", retorno::ProcessarRetornoBradescoCNAB240, "bradesco.ret", poe(a, 231, "BD"), "OK", "1",
+         "10/03/2025"},
+        {"Bradesco only IR1 counts", retorno::ProcessarRetornoBradescoCNAB240, "bradesco.ret", poe(a, 231, "AG00"),
+         "REJEITADO", "0", ""},
+        {"Bradesco blank date is zeros", retorno::ProcessarRetornoBradescoCNAB240, "bradesco.ret",
+         poe(a, 155, "        "), "", "", ""},
+        {"Bradesco zero date", retorno::ProcessarRetornoBradescoCNAB240, "bradesco.ret", poe(a, 155, "00000000"), "", "",
+         ""},
+        {"Itau BD anywhere", retorno::ProcessarRetornoItau, "itau.ret", poe(itauA, 231, "AGBD"), "OK", "", "10/03/2025"},
+        {"Itau zero date", retorno::ProcessarRetornoItau, "itau.ret", poe(itauA, 155, "00000000"), "", "", ""},
+        {"Itau rejected with a blank date", retorno::ProcessarRetornoItau, "itau.ret",
+         poe(poe(itauA, 155, "        "), 231, "AG"), "REJEITADO", "", ""},
+        {"REAL BD", retorno::ProcessarRetornoREAL, "real.ret", poe(realA, 231, "BD"), "OK", "", "11/03/2025"},
+        {"REAL only IR1 counts", retorno::ProcessarRetornoREAL, "real.ret", poe(realA, 231, "AG00"), "REJEITADO", "", ""},
+        {"REAL both dates zero", retorno::ProcessarRetornoREAL, "real.ret", poe(poe(realA, 155, "00000000"), 94, "00000000"),
+         "", "", ""},
+        {"Santander BD alone rejects", retorno::ProcessarRetornoSantander, "santander.ret", poe(santA, 231, "BD  "),
+         "REJEITADO", "", ""},
+        {"Santander 00 in IR5", retorno::ProcessarRetornoSantander, "santander.ret", poe(santA, 231, "BDAGAGAG00"), "OK", "",
+         "10/03/2025"},
+    };
+    for (const Case& c : cases) {
+        ReturnFixture f;
+        const QStringList base = fixtureLines(c.fixture);
+        f.linhas({base[0], base[1], c.line, base.last()});
+        le(f, c.reader);
+        TQuery& q = f.form->Q_Retorno;
+        ASSERT_EQ(q.RecordCount(), 1) << c.name;
+        EXPECT_EQ(q.FieldByName(QStringLiteral("SITUACAO")).AsString(), QLatin1String(c.situacao)) << c.name;
+        EXPECT_EQ(q.FieldByName(QStringLiteral("AGENDAMENTO")).AsString(), QLatin1String(c.agendamento)) << c.name;
+        EXPECT_EQ(q.FieldByName(QStringLiteral("DATA_PAGAMENTO")).AsString(), QLatin1String(c.pagamento)) << c.name;
+    }
+}
+
+// --- item numbers -----------------------------------------------------------------------
+
+TEST(RetornoCNAB240, ItemNumbers)
+{
+    const QString a = fixtureLines("bradesco.ret")[2];
+    const QString itauA = fixtureLines("itau.ret")[2];
+    struct Case {
+        const char* name;
+        Reader reader;
+        const char* fixture;
+        QString item;  // positions 74-93
+        const char* numeroPagamento;  // empty: no row
+        const char* titulo;
+    } cases[] = {
+        {"Bradesco blanks, a letter, zeros", retorno::ProcessarRetornoBradescoCNAB240, "bradesco.ret",
+         "  X 00012345        ", "12345", "5000"},
+        {"Bradesco blanks removed", retorno::ProcessarRetornoBradescoCNAB240, "bradesco.ret", "  1 0 1             ", "101",
+         "5001"},
+        {"Bradesco no digits is not item 0", retorno::ProcessarRetornoBradescoCNAB240, "bradesco.ret",
+         "SEM NUMERO          ", "", ""},
+        {"CNAB240 the digits as they stand", retorno::ProcessarRetornoCNAB240, "bradesco.ret", "NR 000000000101     ",
+         "000000000101", "5001"},
+        {"CNAB240 empty", retorno::ProcessarRetornoCNAB240, "bradesco.ret", "                    ", "", ""},
+        {"CNAB240 too many digits", retorno::ProcessarRetornoCNAB240, "bradesco.ret", "12345678901234567890", "", ""},
+        {"Itau leading zeros", retorno::ProcessarRetornoItau, "itau.ret", "00000000000000000101", "00000000000000000101",
+         "5001"},
+        {"Itau a letter", retorno::ProcessarRetornoItau, "itau.ret", "101A                ", "", ""},
+    };
+    for (const Case& c : cases) {
+        ReturnFixture f(QStringLiteral(
+            "INSERT INTO ZELVA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
+            "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE) VALUES (0, 1, 5000, 7000);\n"
+            "INSERT INTO ZELVA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
+            "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE) VALUES (12345, 1, 5000, 7000);\n"));
+        const QStringList base = fixtureLines(c.fixture);
+        const QString line = poe(c.fixture == QLatin1String("itau.ret") ? itauA : a, 74, c.item);
+        f.linhas({base[0], base[1], line, base.last()});
+        le(f, c.reader);
+        const QStringList rows = f.rows();
+        if (*c.numeroPagamento == 0) {
+            EXPECT_TRUE(rows.isEmpty()) << c.name << ": " << rows.join(u'\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(rows.size(), 1) << c.name;
+        EXPECT_EQ(f.form->Q_Retorno.FieldByName(QStringLiteral("NUMERO_PAGAMENTO")).AsString(),
+                  QLatin1String(c.numeroPagamento))
+            << c.name;
+        EXPECT_EQ(f.form->Q_Retorno.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(), QLatin1String(c.titulo)) << c.name;
+    }
+}
+
+// The session seen by the readers, keeping each statement text.
+class RecordingConnection : public db::Connection {
+public:
+    explicit RecordingConnection(db::Connection& inner) : m_inner(inner) {}
+    std::unique_ptr<db::Statement> prepare(const QString& sql) override
+    {
+        sent.append(sql);
+        return m_inner.prepare(sql);
+    }
+    void startTransaction() override { m_inner.startTransaction(); }
+    void commit() override { m_inner.commit(); }
+    void rollback() override { m_inner.rollback(); }
+    bool inTransaction() const override { return m_inner.inTransaction(); }
+    QString userName() const override { return m_inner.userName(); }
+    QStringList sent;
+
+private:
+    db::Connection& m_inner;
+};
+
+TEST(RetornoCNAB240, TheLookUpsCarryTheReadersTagAndBindTheKey)
+{
+    struct Case {
+        const char* name;
+        Reader reader;
+        const char* fixture;
+        const char* head;  // how the item look-up begins
+    } cases[] = {
+        {"BradescoCNAB240", retorno::ProcessarRetornoBradescoCNAB240, "bradesco.ret", "select /*PRG #8027*/ sequencial_titulo_pagar"},
+        {"CNAB240", retorno::ProcessarRetornoCNAB240, "brasil.ret", "select /*PRG #8027*/ sequencial_titulo_pagar"},
+        {"Brasil", retorno::ProcessarRetornoBrasil, "brasil.ret", "select /*PRG #8027*/ sequencial_titulo_pagar"},
+        {"Itau", retorno::ProcessarRetornoItau, "itau.ret", "select /*PRG# 7327*/ sequencial_titulo_pagar"},
+        {"REAL", retorno::ProcessarRetornoREAL, "real.ret", "select /*PRG #7967*/ sequencial_titulo_pagar"},
+        {"Santander", retorno::ProcessarRetornoSantander, "santander.ret", "select sequencial_titulo_pagar"},
+    };
+    for (const Case& c : cases) {
+        ReturnFixture f;
+        RecordingConnection recording(f.db.connection());
+        f.database.SetHandle(&recording);
+        f.fixture(QStringLiteral("cnab240/") + QLatin1String(c.fixture));
+        le(f, c.reader);
+        f.database.SetHandle(&f.db.connection());
+        QStringList lookUps;
+        for (const QString& sql : recording.sent)
+            if (sql.contains(QLatin1String("ITEM_PAGAMENTO_ELETRONICO")))
+                lookUps << sql;
+        ASSERT_FALSE(lookUps.isEmpty()) << c.name;
+        for (const QString& sql : lookUps) {
+            EXPECT_TRUE(sql.startsWith(QLatin1String(c.head))) << c.name << ": " << sql.toStdString();
+            EXPECT_TRUE(sql.contains(QLatin1String("= :sequencial"))) << c.name << ": the key is bound";
+            EXPECT_TRUE(sql.contains(QLatin1String("(retorno <> 'O' or retorno is null)"))) << c.name;
+        }
+    }
+}
+
+// --- refusals and bad input -------------------------------------------------------------
+
+TEST(RetornoCNAB240, ARemittanceIsRefusedByEveryReader)
+{
+    struct Case {
+        const char* name;
+        Reader reader;
+        const char* fixture;
+        int tipo;  // what the reader set before the test
+    } cases[] = {
+        {"Santander", retorno::ProcessarRetornoSantander, "santander.ret", 1},
+        {"BradescoCNAB240", retorno::ProcessarRetornoBradescoCNAB240, "bradesco.ret", 0},
+        {"CNAB240", retorno::ProcessarRetornoCNAB240, "brasil.ret", 0},
+        {"Brasil", retorno::ProcessarRetornoBrasil, "brasil.ret", 0},
+        {"Itau", retorno::ProcessarRetornoItau, "itau.ret", 1},
+        {"REAL", retorno::ProcessarRetornoREAL, "real.ret", 0},
+    };
+    for (const Case& c : cases) {
+        ReturnFixture f;
+        QStringList lines = fixtureLines(c.fixture);
+        lines[0] = poe(lines[0], 143, "1");
+        f.linhas(lines);
+        f.form->b_processa->setEnabled(true);
+        f.form->TipoConfirmacao = 7;
+        f.responder.expectMessage(QStringLiteral("Atenção! Não pode ser processado no Retorno um arquivo de Remessa!"));
+        EXPECT_THROW(le(f, c.reader), EAbort) << c.name;
+        EXPECT_TRUE(f.responder.verify()) << c.name << f.responder.problems().toStdString();
+        EXPECT_TRUE(f.rows().isEmpty()) << c.name;
+        EXPECT_TRUE(f.form->b_processa->isEnabled()) << c.name << ": the button is not touched";
+        EXPECT_EQ(f.form->TipoConfirmacao, c.tipo) << c.name;
+    }
+}
+
+TEST(RetornoCNAB240, BadInputEndsTheReadingWithNothingInTheResult)
+{
+    const QStringList bradesco = fixtureLines("bradesco.ret");
+    const QStringList itau = fixtureLines("itau.ret");
+    const auto with = [](QStringList lines, int index, const QString& line) {
+        lines[index] = line;
+        return lines;
+    };
+    struct Case {
+        const char* name;
+        Reader reader;
+        QStringList lines;
+        const char* message;
+    } cases[] = {
+        {"a cut detail", retorno::ProcessarRetornoBradescoCNAB240, with(bradesco, 5, bradesco[5].left(200)),
+         "Linha 6, Ocorrência 1 (posições 231-232): a linha tem só 200 posições"},
+        {"a cut record of no interest", retorno::ProcessarRetornoBradescoCNAB240, with(bradesco, 3, bradesco[3].left(5)),
+         "Linha 4, Tipo de registro (posição 8): a linha tem só 5 posições"},
+        {"an amount with a letter", retorno::ProcessarRetornoBradescoCNAB240,
+         with(bradesco, 4, poe(bradesco[4], 163, "00000000002500O")),
+         "Linha 5, Valor do documento (posições 163-177): \"00000000002500O\" não é numérico"},
+        {"a blank amount", retorno::ProcessarRetornoBradescoCNAB240, with(bradesco, 4, poe(bradesco[4], 163, QString(15, u' '))),
+         "Linha 5, Valor do documento (posições 163-177): \"               \" não é numérico"},
+        {"a payment date with letters (a later row)", retorno::ProcessarRetornoBradescoCNAB240,
+         with(bradesco, 12, poe(bradesco[12], 100, "25MAR025")),
+         "Linha 13, Data do pagamento (posições 100-107): \"25MAR025\" não é uma data"},
+        {"a payment date that is no day", retorno::ProcessarRetornoBradescoCNAB240,
+         with(bradesco, 2, poe(bradesco[2], 155, "31022025")),
+         "Linha 3, Data do pagamento (posições 155-162): \"31022025\" não é uma data válida"},
+        {"a due date that is no day", retorno::ProcessarRetornoBradescoCNAB240,
+         with(bradesco, 2, poe(bradesco[2], 94, "00132025")),
+         "Linha 3, Data de vencimento (posições 94-101): \"00132025\" não é uma data válida"},
+        {"a blank payment date on an accepted Itau record", retorno::ProcessarRetornoItau,
+         with(itau, 2, poe(itau[2], 155, "        ")),
+         "Linha 3: a data do pagamento de um registro aceito está em branco"},
+        {"a payee bank with a letter", retorno::ProcessarRetornoBradescoCNAB240,
+         with(bradesco, 2, poe(bradesco[2], 21, "34X")),
+         "Linha 3, Banco do favorecido (posições 21-23): \"34X\" não é numérico"},
+        {"no file header", retorno::ProcessarRetornoBradescoCNAB240, bradesco.mid(1),
+         "Linha 1, Tipo de registro (posição 8): \"1\": o arquivo não começa pelo header de arquivo (tipo \"0\")"},
+        {"another bank's file", retorno::ProcessarRetornoBradescoCNAB240, itau,
+         "Linha 1, Banco (posições 1-3): \"341\": o arquivo não é do banco 237, que este leitor lê"},
+        {"another bank's file (Brasil)", retorno::ProcessarRetornoBrasil, bradesco,
+         "Linha 1, Banco (posições 1-3): \"237\": o arquivo não é do banco 001, que este leitor lê"},
+        {"another layout", retorno::ProcessarRetornoCNAB240, {bradesco[0] + QString(160, u' '), bradesco[1]},
+         "Linha 1: o registro tem 400 posições; um arquivo CNAB 240 tem 240 em cada linha"},
+        {"a header without a bank", retorno::ProcessarRetornoCNAB240, with(bradesco, 0, poe(bradesco[0], 1, "ABC")),
+         "Linha 1, Banco (posições 1-3): \"ABC\" não é numérico"},
+    };
+    for (const Case& c : cases) {
+        ReturnFixture f;
+        f.linhas(c.lines);
+        const QString message = errorOf([&] { le(f, c.reader); });
+        EXPECT_EQ(message.toStdString(), std::string(c.message)) << c.name;
+        EXPECT_TRUE(f.rows().isEmpty()) << c.name << ": " << f.rows().join(u'\n').toStdString();
+        EXPECT_FALSE(f.form->b_processa->isEnabled()) << c.name << ": the button stays as it was";
+    }
+}
+
+// Blank lines after the file trailer, as a transfer may add, are not records.
+TEST(RetornoCNAB240, NothingAfterTheFileTrailerIsRead)
+{
+    ReturnFixture f;
+    QStringList lines = fixtureLines("real.ret");
+    lines << QString() << QStringLiteral("   ");
+    f.linhas(lines);
+    le(f, retorno::ProcessarRetornoREAL);
+    EXPECT_EQ(f.rows(), kReal);
+}
+
+}  // namespace
+}  // namespace zelva::test

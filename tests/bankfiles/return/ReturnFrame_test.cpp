@@ -1,0 +1,344 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QToolButton>
+
+#include "bankfiles/payment/RemittanceFile.h"
+#include "bankfiles/return/ReturnFixture.h"
+#include "bankfiles/return/ReturnFrame.h"
+#include "bankfiles/return/cnab240/ProcessarRetornoCNAB240.h"
+#include "support/ErrorText.h"
+
+namespace zelva::test {
+namespace {
+
+using namespace zelva::retorno;
+
+std::string texto(const QString& s) { return s.toStdString(); }
+
+// --- lines of the file ------------------------------------------------------------------
+
+TEST(ReturnFrame, LinesOfTheFile)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QStringList lines;
+    } cases[] = {
+        {"CR LF", "ab\r\ncd\r\n", {"ab", "cd"}},
+        {"LF", "ab\ncd\n", {"ab", "cd"}},
+        {"a lone CR", "ab\rcd", {"ab", "cd"}},
+        {"the last line without its end", "ab\r\ncd", {"ab", "cd"}},
+        {"an empty line inside", "ab\r\n\r\ncd\r\n", {"ab", "", "cd"}},
+        {"empty file", "", {}},
+        {"only a line end", "\r\n", {""}},
+        {"Ctrl-Z ends the text", "ab\r\ncd\r\n\x1a", {"ab", "cd"}},
+        {"Windows-1252", "S\xc3O PAULO\xa0\r\n", {QStringLiteral("SÃO PAULO\u00a0")}},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("r.ret"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        const std::vector<Linha> lines = leLinhas(path);
+        QStringList got;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            got << lines[i].texto();
+            EXPECT_EQ(lines[i].numero(), int(i) + 1) << c.name;
+        }
+        EXPECT_EQ(got, c.lines) << c.name << ": " << texto(got.join(u'|'));
+    }
+}
+
+TEST(ReturnFrame, AnUnreadablePathNamesIt)
+{
+    const QString message = errorOf([] { (void)leLinhas(QStringLiteral("/nao/existe/retorno.ret")); });
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Não foi possível abrir o arquivo de retorno \"/nao/existe/retorno.ret\"")))
+        << texto(message);
+    EXPECT_THROW((void)leLinhas(QStringLiteral("/nao/existe/retorno.ret")), EInOutError);
+}
+
+// --- fields and conversions -------------------------------------------------------------
+
+TEST(ReturnFrame, Fields)
+{
+    const Linha l(QStringLiteral("  AB  12345"), 7);
+    struct Case {
+        const char* name;
+        CampoLeiaute campo;
+        const char* trimmed;   // "<erro>" when it raises
+        const char* raw;
+        const char* ifAny;
+    } cases[] = {
+        {"trimmed", {"Nome", 1, 6}, "AB", "  AB  ", "AB"},
+        {"one position", {"Letra", 3, 3}, "A", "A", "A"},
+        {"to the last position", {"Número", 7, 11}, "12345", "12345", "12345"},
+        {"past the end", {"Valor", 7, 15}, "<erro>", "<erro>", "12345"},
+        {"wholly past the end", {"Código", 20, 21}, "<erro>", "<erro>", ""},
+    };
+    for (const Case& c : cases) {
+        const auto run = [&](auto f) {
+            try {
+                return texto(f());
+            } catch (const ERetornoInvalido&) {
+                return std::string("<erro>");
+            }
+        };
+        EXPECT_EQ(run([&] { return l.campo(c.campo); }), c.trimmed) << c.name;
+        EXPECT_EQ(run([&] { return l.campoBruto(c.campo); }), c.raw) << c.name;
+        EXPECT_EQ(texto(l.campoSeHouver(c.campo)), c.ifAny) << c.name;
+    }
+    EXPECT_EQ(texto(errorOf([&] { (void)l.campo({"Valor pago", 7, 15}); })),
+              "Linha 7, Valor pago (posições 7-15): a linha tem só 11 posições");
+    EXPECT_EQ(texto(errorOf([&] { (void)l.campo({"Tipo", 12, 12}); })), "Linha 7, Tipo (posição 12): a linha tem só 11 posições");
+}
+
+TEST(ReturnFrame, NumbersAndAmounts)
+{
+    struct Case {
+        const char* text;
+        const char* numero;   // numero(); "<erro>" when it raises
+        const char* chave;    // chave(); "-" for nothing
+        const char* valor;    // textoValor(valorCentavos())
+    } cases[] = {
+        {"000000000150075", "150075", "150075", "1500.75"},
+        {"  12  ", "12", "12", "0.12"},
+        {"000000000000005", "5", "5", "0.05"},
+        {"000000000000000", "0", "0", "0.00"},
+        {"00000000000000000000101", "101", "101", "1.01"},
+        {"1234567890123456789", "<erro>", "-", "<erro>"},
+        {"12A4", "<erro>", "-", "<erro>"},
+        {"-125", "<erro>", "-", "<erro>"},
+        {"+125", "<erro>", "-", "<erro>"},
+        {"1 25", "<erro>", "-", "<erro>"},
+        {"      ", "<erro>", "-", "<erro>"},
+    };
+    for (const Case& c : cases) {
+        const QString t = QString::fromLatin1(c.text);
+        const Linha l(t, 4);
+        const CampoLeiaute f{"Valor pago", 1, int(t.size())};
+        std::string n, v;
+        try {
+            n = std::to_string(numero(l, f));
+        } catch (const ERetornoInvalido&) {
+            n = "<erro>";
+        }
+        try {
+            v = texto(textoValor(valorCentavos(l, f)));
+        } catch (const ERetornoInvalido&) {
+            v = "<erro>";
+        }
+        const auto k = chave(t);
+        EXPECT_EQ(n, c.numero) << c.text;
+        EXPECT_EQ(k ? std::to_string(*k) : std::string("-"), c.chave) << c.text;
+        EXPECT_EQ(v, c.valor) << c.text;
+    }
+    EXPECT_EQ(texto(errorOf([] { (void)numero(Linha(QStringLiteral("12A4"), 3), {"Valor pago", 1, 4}); })),
+              "Linha 3, Valor pago (posições 1-4): \"12A4\" não é numérico");
+    EXPECT_EQ(texto(textoValor(-5)), "-0.05");
+    EXPECT_EQ(texto(textoValor(-123456)), "-1234.56");
+}
+
+TEST(ReturnFrame, AmountsJoinedWithAComma)
+{
+    struct Case {
+        const char* line;  // integer digits at 1-11, cents at 12-13
+        const char* valor;
+    } cases[] = {
+        {"0000001234556", "12345.56"},
+        {"9999999999999", "99999999999.99"},
+        {"0000000000000", "0.00"},
+        {"    12345 07", "<erro>"},
+        {"00000001234 5", "<erro>"},
+        {"000000012AB56", "<erro>"},
+        {"0000000123456", "1234.56"},
+    };
+    for (const Case& c : cases) {
+        const Linha l(QString::fromLatin1(c.line), 9);
+        std::string v;
+        try {
+            v = texto(textoValor(valorVirgula(l, {"Valor", 1, 11}, {"Centavos", 12, 13})));
+        } catch (const ERetornoInvalido&) {
+            v = "<erro>";
+        }
+        EXPECT_EQ(v, c.valor) << c.line;
+    }
+}
+
+TEST(ReturnFrame, Dates)
+{
+    struct Case {
+        const char* text;
+        FormatoData formato;
+        const char* data;  // "" nothing, "<erro>" raises
+    } cases[] = {
+        {"10032025", FormatoData::DDMMAAAA, "10/03/2025"},
+        {"29022024", FormatoData::DDMMAAAA, "29/02/2024"},
+        {"29022025", FormatoData::DDMMAAAA, "<erro>"},
+        {"00000000", FormatoData::DDMMAAAA, ""},
+        {"        ", FormatoData::DDMMAAAA, ""},
+        {"1003202 ", FormatoData::DDMMAAAA, "<erro>"},
+        {"10/03/25", FormatoData::DDMMAAAA, "<erro>"},
+        {"20250310", FormatoData::AAAAMMDD, "10/03/2025"},
+        {"20251310", FormatoData::AAAAMMDD, "<erro>"},
+        {"100325", FormatoData::DDMMAA, "10/03/2025"},
+        {"100376", FormatoData::DDMMAA, "10/03/1976"},
+        {"100375", FormatoData::DDMMAA, "10/03/2075"},
+        {"250310", FormatoData::AAMMDD, "10/03/2025"},
+        {"000000", FormatoData::AAMMDD, ""},
+        {"100399", FormatoData::DDMMAA20, "10/03/2099"},
+        {"310425", FormatoData::DDMMAA20, "<erro>"},
+    };
+    for (const Case& c : cases) {
+        const QString t = QString::fromLatin1(c.text);
+        const Linha l(t, 2);
+        std::string got;
+        try {
+            const auto d = data(l, {"Data", 1, int(t.size())}, c.formato, 2026);
+            got = d ? texto(DateToStr(*d)) : std::string();
+        } catch (const ERetornoInvalido&) {
+            got = "<erro>";
+        }
+        EXPECT_EQ(got, c.data) << c.text << " " << int(c.formato);
+    }
+    EXPECT_EQ(texto(errorOf([] { (void)data(Linha(QStringLiteral("31022025"), 5), {"Data do pagamento", 1, 8}, FormatoData::DDMMAAAA); })),
+              "Linha 5, Data do pagamento (posições 1-8): \"31022025\" não é uma data válida");
+    EXPECT_EQ(anoJanela(25, 2026), 2025);
+    EXPECT_EQ(anoJanela(76, 2026), 1976);
+    EXPECT_EQ(anoJanela(75, 2026), 2075);
+    EXPECT_EQ(anoJanela(0, 2000), 2000);
+}
+
+// --- look-ups ---------------------------------------------------------------------------
+
+TEST(ReturnFrame, LookUps)
+{
+    ReturnFixture f(QStringLiteral(
+        "INSERT INTO ZELVA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, VALOR, "
+        "CODIGO_RASTREAMENTO) VALUES (7101, 5001, 10, 'RASTRO-1');\n"));
+    Localizador loc(QStringLiteral("/*PRG# 7327*/"));
+    const Linha l(QStringLiteral("x"), 1);
+    const auto item = loc.itemTitulo(l, 101);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->sequencialTituloPagar, 5001);
+    EXPECT_EQ(item->idTituloPagarModalidade, 7001);
+    EXPECT_FALSE(loc.itemTitulo(l, 109)) << "returned 'O'";
+    EXPECT_TRUE(loc.itemTitulo(l, 102)) << "another mark than 'O'";
+    EXPECT_FALSE(loc.itemTitulo(l, 999));
+    EXPECT_EQ(loc.itemTransferencia(l, 301), std::optional<std::int64_t>(301));
+    EXPECT_FALSE(loc.itemTransferencia(l, 302));
+    EXPECT_EQ(loc.rastreamento(l, QStringLiteral("RASTRO-1")), std::optional<std::int64_t>(7101));
+    EXPECT_FALSE(loc.rastreamento(l, QStringLiteral("RASTRO-2")));
+    EXPECT_FALSE(loc.rastreamento(l, QStringLiteral("X' OR '1'='1"))) << "the key is bound";
+}
+
+// The session of the look-ups failing: the database's own error, not "not found".
+class FailingConnection : public db::Connection {
+public:
+    explicit FailingConnection(db::Connection& inner) : m_inner(inner) {}
+    std::unique_ptr<db::Statement> prepare(const QString& sql) override
+    {
+        if (sql.contains(QLatin1String("ITEM_PAGAMENTO_ELETRONICO"), Qt::CaseInsensitive))
+            throw EDatabaseError(QStringLiteral("ORA-03113: fim de arquivo no canal de comunicação"));
+        return m_inner.prepare(sql);
+    }
+    void startTransaction() override { m_inner.startTransaction(); }
+    void commit() override { m_inner.commit(); }
+    void rollback() override { m_inner.rollback(); }
+    bool inTransaction() const override { return m_inner.inTransaction(); }
+    QString userName() const override { return m_inner.userName(); }
+
+private:
+    db::Connection& m_inner;
+};
+
+TEST(ReturnFrame, ADatabaseErrorEndsTheReading)
+{
+    ReturnFixture f;
+    FailingConnection failing(f.db.connection());
+    f.fixture(QStringLiteral("cnab240/brasil.ret"));
+    f.database.SetHandle(&failing);
+    TF_Processar_Retorno* form = f.form.get();
+    const QString message = errorOf([&] { ProcessarRetornoBrasil(form); });
+    EXPECT_EQ(texto(message), "Linha 3: a consulta do item 101 falhou: ORA-03113: fim de arquivo no canal de comunicação");
+    EXPECT_THROW(ProcessarRetornoBrasil(form), EDatabaseError);
+    EXPECT_TRUE(f.rows().isEmpty());
+    EXPECT_FALSE(f.form->b_processa->isEnabled()) << "processing stays off";
+    f.database.SetHandle(&f.db.connection());
+}
+
+// --- the reading --------------------------------------------------------------------
+
+TEST(ReturnFrame, TheResultStartsEmptyAndIsEmptiedOnAnyFailure)
+{
+    ReturnFixture f;
+    f.linhas({QStringLiteral("linha 1"), QStringLiteral("linha 2")});
+    TQuery& q = f.form->Q_Retorno;
+    struct Case {
+        const char* name;
+        std::function<void(Leitura&)> body;
+        const char* message;
+    } cases[] = {
+        {"no failure", [](Leitura&) {}, ""},
+        {"bad input after two rows",
+         [](Leitura& l) {
+             for (const Linha& linha : l.linhas()) {
+                 l.resultado().nova(linha);
+                 l.resultado().texto("FORNECEDOR", linha.texto());
+                 l.resultado().grava();
+             }
+             l.linhas()[1].falha({"Valor", 30, 44}, QStringLiteral("não é numérico"));
+         },
+         "Linha 2, Valor (posições 30-44): não é numérico"},
+        {"a failure in the middle of a row",
+         [](Leitura& l) {
+             l.resultado().nova(l.linhas()[0]);
+             l.resultado().texto("BANCO", QStringLiteral("12X"));
+         },
+         "Linha 1: BANCO: '12X' não é um valor numérico válido (campo BANCO)"},
+        {"the refusal", [](Leitura& l) { l.recusaRemessa(); }, "Operation aborted"},
+    };
+    for (const Case& c : cases) {
+        if (std::string(c.name) == "the refusal")
+            f.responder.expectMessage(QString::fromUtf8(kMensagemRemessa));
+        const QString message = errorOf([&] { executaLeitura(*f.form, 2026, c.body); });
+        EXPECT_EQ(texto(message == kNoError ? QString() : message), c.message) << c.name;
+        EXPECT_TRUE(q.Active()) << c.name;
+        EXPECT_TRUE(q.IsEmpty()) << c.name << ": " << texto(f.rows().join(u'\n'));
+        EXPECT_EQ(q.State(), dsBrowse) << c.name;
+    }
+    EXPECT_TRUE(f.responder.verify()) << texto(f.responder.problems());
+}
+
+TEST(ReturnFrame, TheHostResultRow)
+{
+    TF_Processar_Retorno form;
+    EXPECT_FALSE(form.b_processa->isEnabled()) << "disabled at open";
+    EXPECT_EQ(form.b_processa->text(), QStringLiteral("&Processa Retorno"));
+    ReturnFixture f;
+    reiniciaRetorno(f.form->Q_Retorno);
+    TQuery& q = f.form->Q_Retorno;
+    EXPECT_TRUE(q.IsEmpty()) << "the placeholder never reaches the user";
+    struct Case {
+        const char* column;
+        int size;  // declared width; 0 for numbers and dates
+    } cases[] = {{"SITUACAO", 26}, {"CGC", 26}, {"FORNECEDOR", 26}, {"AGENCIA", 26}, {"CAMPO_TOTAL", 51},
+                 {"NUMERO_PAGAMENTO", 26}, {"IR1", 26}, {"IR5", 26}, {"NUMERO_TITULO", 26}, {"TIPO", 1},
+                 {"BANCO", 0}, {"VALOR_PAGAMENTO", 0}, {"DATA_PAGAMENTO", 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(q.FieldByName(QString::fromLatin1(c.column)).Size(), c.size) << c.column;
+    q.Append();
+    q.FieldByName(QStringLiteral("FORNECEDOR")).SetAsString(QStringLiteral("MARIA APARECIDA DOS SANTOS OLIVEIRA DA SILVA"));
+    q.FieldByName(QStringLiteral("VALOR_PAGAMENTO")).SetAsString(QStringLiteral("1500.75"));
+    q.FieldByName(QStringLiteral("CONTA_CORRENTE")).SetAsString(QStringLiteral("000000123456"));
+    q.Post();
+    q.ApplyUpdates();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("FORNECEDOR")).AsString(), QStringLiteral("MARIA APARECIDA DOS SANTOS"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR_PAGAMENTO")).AsString(), QStringLiteral("1500.75"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("CONTA_CORRENTE")).AsString(), QStringLiteral("123456"));
+}
+
+}  // namespace
+}  // namespace zelva::test

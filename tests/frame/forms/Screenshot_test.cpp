@@ -1,0 +1,60 @@
+#include "host/Screenshot.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "SampleForms.h"
+#include "frame/forms/C_Filter5.h"
+#include "frame/forms/C_Form5.h"
+#include "frame/forms/C_Print_Form.h"
+#include "platform/database/Database.h"
+#include "support/TestDatabase.h"
+
+namespace zelva {
+namespace {
+
+// The host's screenshot job renders the first form an export shows; the
+// base forms and an editor on them render the same way.
+TEST(Screenshot, BaseFormsRenderToPng)
+{
+    test::TestDatabase tdb{QString::fromLatin1(test::kAmostraSchema)};
+    TDatabase database{QStringLiteral("Data_Base")};
+    database.SetHandle(&tdb.connection());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString keep = qEnvironmentVariable("ZELVA_FORMS_PNG_DIR");
+
+    test::TF_Unidade browse;
+    browse.show();
+    TF_Single_Form5 single;
+    TFilter5 filter;
+    TF_Print_Form print;
+    struct Case {
+        const char* file;
+        std::function<void()> show;
+        const char* formName;
+    } cases[] = {
+        {"unidade_detalhe.png", [&] { browse.F_Unidade_Detalhe->AlteraRegistro(browse.Q_Unidade); }, "F_Unidade_Detalhe"},
+        {"single_form5.png", [&] { ShowModal(single); }, "F_Single_Form5"},
+        {"filter5.png", [&] { ShowModal(filter); }, "Filter5"},
+        {"print_form.png", [&] { ShowModal(print); }, "F_Print_Form"},
+    };
+    for (const Case& c : cases) {
+        const QString png = (keep.isEmpty() ? dir.path() : keep) + QLatin1Char('/') + QString::fromLatin1(c.file);
+        host::FormGrabber grabber(png);
+        {
+            const DialogResponderScope scope(grabber);
+            c.show();
+        }
+        EXPECT_TRUE(grabber.saved()) << c.file;
+        EXPECT_EQ(grabber.formName(), QString::fromLatin1(c.formName)) << c.file;
+        const QImage image(png);
+        EXPECT_FALSE(image.isNull()) << c.file;
+        EXPECT_GT(image.height(), 37) << c.file << ": more than the tool bar";
+    }
+}
+
+}  // namespace
+}  // namespace zelva

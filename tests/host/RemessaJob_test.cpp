@@ -1,0 +1,292 @@
+#include "host/RemessaJob.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "host/CommandLine.h"
+#include "host/interface/U_Enviar_Pagamento_Banco.h"
+#include "platform/core/Errors.h"
+#include "platform/database/Database.h"
+#include "platform/database/Query.h"
+#include "platform/ui/ScriptedResponder.h"
+#include "support/ErrorText.h"
+#include "support/TestDatabase.h"
+
+namespace zelva::host {
+namespace {
+
+using test::errorOf;
+
+TF_Enviar_Pagamento_Banco& formOf(std::intptr_t form)
+{
+    return **reinterpret_cast<TF_Enviar_Pagamento_Banco**>(form);
+}
+
+TF_Enviar_Pagamento_Banco_Senha& senhaOf(std::intptr_t senha)
+{
+    return *reinterpret_cast<TF_Enviar_Pagamento_Banco_Senha*>(senha);
+}
+
+void executa(const QString& sql)
+{
+    TQuery q;
+    q.SQL.SetText(sql);
+    q.ExecSQL();
+}
+
+QString consulta(const QString& sql)
+{
+    TQuery q;
+    q.SQL.SetText(sql);
+    q.Open();
+    return q.Fields(0).AsString();
+}
+
+// A writer that does what the real ones do at their end: the file, the
+// marking and the final message.
+void marcaEnviado(std::intptr_t form, std::intptr_t)
+{
+    TF_Enviar_Pagamento_Banco& f = formOf(form);
+    const QString lote = f.Q_Pagamento.FieldByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).AsString();
+    executa(QStringLiteral("UPDATE ZELVA_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'E', NOME_ARQUIVO = 'PG161200' "
+                           "WHERE SEQUENCIAL_PAGAMENTO = ")
+            + lote);
+    MessageDlg(QStringLiteral("Arquivo x gerado !"), mtInformation, {mbOK});
+}
+
+class RemessaJob : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_db = std::make_unique<test::TestDatabase>(QString(), true);
+        m_alias.SetHandle(&m_db->connection());
+        ASSERT_TRUE(m_pasta.isValid());
+        m_anterior = QDir::currentPath();
+        QDir::setCurrent(m_pasta.path());
+    }
+    void TearDown() override { QDir::setCurrent(m_anterior); }
+
+    int roda(const RemessaPedido& pedido, const ExportRemessa& exportacao)
+    {
+        QTextStream out(&m_saida);
+        const int code = executaRemessa(pedido, exportacao, out);
+        out.flush();
+        return code;
+    }
+
+    std::unique_ptr<test::TestDatabase> m_db;
+    TDatabase m_alias{QStringLiteral("Data_Base")};
+    QTemporaryDir m_pasta;
+    QString m_anterior;
+    QString m_saida;
+};
+
+TEST_F(RemessaJob, RefusesABatchItCannotSend)
+{
+    struct Case {
+        const char* banco;
+        int lote;
+        const char* erro;
+    } cases[] = {
+        {"bradesco", 14, "O lote de pagamento 14 não está aguardando envio (situação E: já enviado)."},
+        {"bradesco", 99, "O lote de pagamento 99 não existe."},
+        {"itau", 5, "O lote de pagamento 5 é do banco 756 (CNAB 240): use zelva-host remessa cnab240."},
+        {"bradesco", 4, "O lote de pagamento 4 é do banco 237 (CNAB 240): use zelva-host remessa bradescocnab240 ou cnab240."},
+        {"cnab240", 1, "O lote de pagamento 1 é do banco 237 (CNAB 500): use zelva-host remessa bradesco ou bradesco_v2."},
+        {"safra", 7, "O lote de pagamento 7 é do banco 745 (CNAB 600): use zelva-host remessa citibank."},
+        {"bancox", 1, "remessa: banco desconhecido: bancox"},
+    };
+    for (const Case& c : cases) {
+        bool chamado = false;
+        const QString erro = errorOf([&] { (void)roda({QString::fromLatin1(c.banco), c.lote, {}}, [&](auto, auto) { chamado = true; }); });
+        EXPECT_TRUE(erro.startsWith(QString::fromUtf8(c.erro))) << c.banco << " " << c.lote << ": " << erro.toStdString();
+        EXPECT_FALSE(chamado) << c.banco << " " << c.lote;
+    }
+    EXPECT_EQ(consulta(QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIN.PAGAMENTO_ELETRONICO WHERE SITUACAO = 'E'")),
+              QStringLiteral("1"));
+}
+
+TEST_F(RemessaJob, HandsTheBatchAndAFreshDialogToTheWriter)
+{
+    QString visto;
+    const auto exportacao = [&](std::intptr_t form, std::intptr_t senha) {
+        TF_Enviar_Pagamento_Banco& f = formOf(form);
+        TF_Enviar_Pagamento_Banco_Senha& s = senhaOf(senha);
+        visto = f.Q_Pagamento.FieldByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).AsString() + QLatin1Char(' ')
+                + f.Q_Parametro.FieldByName(QStringLiteral("CODIGO_BANCO")).AsString() + QLatin1Char(' ')
+                + QString::number(s.QuantidadeRegistrosControle) + QLatin1Char(' ') + s.OpenDialog1.DefaultExt
+                + QLatin1Char(' ') + QString::number(f.SQLArquivo.isEmpty());
+        marcaEnviado(form, senha);
+    };
+    ScriptedResponder respostas;
+    respostas.expectMessage(QStringLiteral("Arquivo x gerado !"));
+    const DialogResponderScope escopo(respostas);
+    EXPECT_EQ(roda({QStringLiteral("cnab240"), 13, {}}, exportacao), 0);
+    EXPECT_TRUE(respostas.verify()) << respostas.problems().toStdString();
+    EXPECT_EQ(visto, QStringLiteral("13 748 0 REM 0"));
+    EXPECT_TRUE(m_saida.contains(QStringLiteral("Lote 13 marcado como enviado (arquivo PG161200)."))) << m_saida.toStdString();
+}
+
+TEST_F(RemessaJob, FolderOfTheRunLeavesTheStoredOneAlone)
+{
+    struct Case {
+        const char* caso;
+        std::optional<QString> dir;
+        QString esperado;  // under the test's current folder unless absolute
+    } cases[] = {
+        {"stored relative folder", std::nullopt, QStringLiteral("remessa/")},
+        {"given relative folder", QStringLiteral("saida/lotes"), QStringLiteral("saida/lotes/")},
+        {"given absolute folder", QStringLiteral("/tmp/zelva-remessa-teste/"), QStringLiteral("/tmp/zelva-remessa-teste/")},
+    };
+    int lote = 5;
+    for (const Case& c : cases) {
+        QString pasta;
+        const int code = roda({QStringLiteral("cnab240"), lote, c.dir}, [&](std::intptr_t form, std::intptr_t) {
+            pasta = formOf(form).Q_Parametro.FieldByName(QStringLiteral("DIRETORIO_ARQUIVO_REMESSA")).AsString();
+            Abort();
+        });
+        EXPECT_EQ(code, 2) << c.caso;
+        const QString esperado = QDir(c.esperado).isAbsolute() ? c.esperado : QDir::currentPath() + QLatin1Char('/') + c.esperado;
+        EXPECT_EQ(pasta, esperado) << c.caso;
+        EXPECT_TRUE(QDir(esperado).exists()) << c.caso;
+        EXPECT_EQ(consulta(QStringLiteral("SELECT DIRETORIO_ARQUIVO_REMESSA FROM ZELVA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
+                                          "WHERE SEQUENCIAL_CONTA_CORRENTE = 11")),
+                  QStringLiteral("remessa/"))
+            << c.caso;
+    }
+    QDir(QStringLiteral("/tmp/zelva-remessa-teste")).removeRecursively();
+}
+
+TEST_F(RemessaJob, ARunThatStopsLeavesTheBatchAndListsTheRejections)
+{
+    const auto rejeita = [](std::intptr_t, std::intptr_t) {
+        executa(QStringLiteral("INSERT INTO ZELVA_FIN.LOG_REMESSA_PAGFOR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO) "
+                               "VALUES (1, 1, 'Título já está liquidado!')"));
+        executa(QStringLiteral("INSERT INTO ZELVA_FIN.LOG_REMESSA_PAGFOR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO) "
+                               "VALUES (0, 2, 'Modalidade de pagamento inválida ou não preenchida!')"));
+        Abort();
+    };
+    EXPECT_EQ(roda({QStringLiteral("bradesco"), 1, {}}, rejeita), 2);
+    EXPECT_TRUE(m_saida.contains(QString::fromUtf8(
+        "Rejeitado: título 1 (010001/1), fornecedor 1 (Frigorífico Boi Gordo Ltda): Título já está liquidado!\n")))
+        << m_saida.toStdString();
+    EXPECT_TRUE(m_saida.contains(QString::fromUtf8(
+        "Rejeitado: título 0, fornecedor 2: Modalidade de pagamento inválida ou não preenchida!\n")))
+        << m_saida.toStdString();
+    EXPECT_TRUE(m_saida.contains(QStringLiteral("Lote 1 não foi marcado como enviado."))) << m_saida.toStdString();
+    EXPECT_EQ(consulta(QStringLiteral("SELECT SITUACAO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 1")),
+              QStringLiteral("A"));
+}
+
+TEST_F(RemessaJob, AWriterNotBuiltYetSaysSo)
+{
+    const auto naoFeito = [](std::intptr_t, std::intptr_t) {
+        throw Exception(QStringLiteral("GeraPagamentoEletronicoCNAB240: o gerador de remessa deste banco ainda não está disponível"));
+    };
+    EXPECT_EQ(errorOf([&] { (void)roda({QStringLiteral("cnab240"), 5, {}}, naoFeito); }),
+              QStringLiteral("GeraPagamentoEletronicoCNAB240: o gerador de remessa deste banco ainda não está disponível"));
+    EXPECT_EQ(consulta(QStringLiteral("SELECT SITUACAO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 5")),
+              QStringLiteral("A"));
+}
+
+TEST(RemessaBancos, EachLayoutGoesToItsWriters)
+{
+    struct Case {
+        int banco;
+        const char* leiaute;
+        const char* bancos;
+    } cases[] = {
+        {237, "CNAB 500", "bradesco bradesco_v2"},
+        {237, "CNAB 240", "bradescocnab240 cnab240"},
+        {422, "CNAB 400", "safra"},
+        {1, "CNAB 240", "brasil cnab240"},
+        {745, "CNAB 600", "citibank"},
+        {399, "CNAB 240", "hsbc cnab240"},
+        {341, "CNAB 240", "itau cnab240"},
+        {356, "CNAB 240", "real cnab240"},
+        {409, "CNAB 320", "unibanco"},
+        {33, "CNAB 240", "santander cnab240"},
+        {756, "CNAB 240", "cnab240"},
+        {748, "CNAB 240", "cnab240"},
+        {748, "CNAB 400", ""},
+        {237, "", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(bancosDoLeiaute(c.banco, QString::fromLatin1(c.leiaute)).join(QLatin1Char(' ')), QString::fromLatin1(c.bancos))
+            << c.banco << " " << c.leiaute;
+    for (const QString& banco : bancosRemessa())
+        EXPECT_EQ(exportRemessa(banco), QStringLiteral("ex_gera_pagamento_eletronico_") + banco);
+}
+
+TEST(RemessaLinhaDeComando, ReadsBankBatchAndFolder)
+{
+    struct Case {
+        QStringList input;
+        const char* banco;
+        int lote;
+        std::optional<QString> dir;
+    } cases[] = {
+        {{"remessa", "cnab240", "--lote", "5"}, "cnab240", 5, std::nullopt},
+        {{"remessa", "bradesco", "--lote=1", "--dir", "/tmp/x"}, "bradesco", 1, QStringLiteral("/tmp/x")},
+        {{"--lote", "12", "--dir=saida", "remessa", "santander"}, "santander", 12, QStringLiteral("saida")},
+    };
+    for (const Case& c : cases) {
+        const HostOptions o = parseCommandLine(c.input);
+        EXPECT_EQ(o.job, Job::Remessa) << c.input.join(' ').toStdString();
+        EXPECT_EQ(o.remessaBanco, QString::fromLatin1(c.banco));
+        EXPECT_EQ(o.remessaLote, c.lote);
+        EXPECT_EQ(o.remessaDiretorio, c.dir);
+    }
+}
+
+TEST(TerminalResponder, AnswersOnTheTerminal)
+{
+    struct Case {
+        const char* caso;
+        DialogRequest::Kind kind;
+        const char* texto;
+        TMsgDlgButtons botoes;
+        const char* entrada;
+        TModalResult resposta;
+        const char* escolhido;
+        const char* saida;
+    } cases[] = {
+        {"message", DialogRequest::Message, "Arquivo /tmp/PG161200.REM gerado !", {mbOK}, "", mrOk, "",
+         "Mensagem: Arquivo /tmp/PG161200.REM gerado !\n"},
+        {"carriage return of a message", DialogRequest::Message, "Arquivo com erro na linha 3 (Tamanho inválido).\rTente gerá-lo novamente!",
+         {mbOK}, "", mrOk, "", "Mensagem: Arquivo com erro na linha 3 (Tamanho inválido).\nTente gerá-lo novamente!\n"},
+        {"question", DialogRequest::Message, "Confirma?", mbYesNo, "", mrYes, "", "Mensagem: Confirma?\n"},
+        {"another name", DialogRequest::FileChoice, "/tmp/PG161200.REM", {}, "/tmp/lote1.txt\n", mrOk, "/tmp/lote1.txt",
+         "Outro nome de arquivo (linha vazia cancela) [/tmp/PG161200.REM]: "},
+        {"blank line cancels", DialogRequest::FileChoice, "/tmp/PG161200.REM", {}, "  \n", mrCancel, "",
+         "Outro nome de arquivo (linha vazia cancela) [/tmp/PG161200.REM]: (cancelado)\n"},
+        {"end of input cancels", DialogRequest::FileChoice, "/tmp/PG161200.REM", {}, "", mrCancel, "",
+         "Outro nome de arquivo (linha vazia cancela) [/tmp/PG161200.REM]: (cancelado)\n"},
+    };
+    for (const Case& c : cases) {
+        QString entrada = QString::fromUtf8(c.entrada);
+        QString saida;
+        QTextStream in(&entrada);
+        QTextStream out(&saida);
+        TerminalResponder responder(in, out);
+        DialogRequest pedido;
+        pedido.kind = c.kind;
+        QString escolhido;
+        if (c.kind == DialogRequest::FileChoice) {
+            pedido.fileName = QString::fromUtf8(c.texto);
+            pedido.chosenFile = &escolhido;
+        } else {
+            pedido.text = QString::fromUtf8(c.texto);
+            pedido.buttons = c.botoes;
+        }
+        EXPECT_EQ(responder.answer(pedido), c.resposta) << c.caso;
+        out.flush();
+        EXPECT_EQ(saida, QString::fromUtf8(c.saida)) << c.caso;
+        EXPECT_EQ(escolhido, QString::fromUtf8(c.escolhido)) << c.caso;
+    }
+}
+
+}  // namespace
+}  // namespace zelva::host
