@@ -9,15 +9,15 @@ VALUES (1, 'Instalação de demonstração', '1.0', 1, 1, 1, '99.999.999/9999-99
 
 INSERT INTO ZELVA.PARAMETERS (NAME) VALUES ('demonstracao');
 
-INSERT INTO ZELVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CNPJ, INSCRICAO_ESTADUAL, ENDERECO,
-                               BAIRRO, CIDADE, UF, CEP, TELEFONE, RAMO_ATIVIDADE)
-VALUES (1, 'Comercial Ipê Amarelo Ltda', 'Ipê Amarelo', '11.222.333/0001-81', '110.042.490.114',
-        'Rua das Palmeiras, 120', 'Centro', 'São Paulo', 'SP', '01010-000', '(11) 3222-1000', 'COMERCIO');
+INSERT INTO ZELVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, TIPO_PESSOA, CNPJ, INSCRICAO_ESTADUAL,
+                               ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, TELEFONE, RAMO_ATIVIDADE)
+VALUES (1, 'Comercial Ipê Amarelo Ltda', 'Ipê Amarelo', 'J', '11.222.333/0001-81', '110.042.490.114',
+        'Rua das Palmeiras', '120', 'Centro', 'São Paulo', 'SP', '01010-000', '(11) 3222-1000', 'COMERCIO');
 
-INSERT INTO ZELVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CNPJ, INSCRICAO_ESTADUAL, ENDERECO,
-                               BAIRRO, CIDADE, UF, CEP, TELEFONE, RAMO_ATIVIDADE)
-VALUES (2, 'Indústria de Alimentos Serra Azul S.A.', 'Serra Azul', '44.555.666/0001-81', '062/0012340',
-        'Rodovia BR-116, km 45', 'Distrito Industrial', 'Caxias do Sul', 'RS', '95100-000', '(54) 3211-4500',
+INSERT INTO ZELVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, TIPO_PESSOA, CNPJ, INSCRICAO_ESTADUAL,
+                               ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, TELEFONE, RAMO_ATIVIDADE)
+VALUES (2, 'Indústria de Alimentos Serra Azul S.A.', 'Serra Azul', 'J', '44.555.666/0001-81', '062/0012340',
+        'Rodovia BR-116', 'km 45', 'Distrito Industrial', 'Caxias do Sul', 'RS', '95100-000', '(54) 3211-4500',
         'INDUSTRIA');
 
 INSERT INTO ZELVA.MENSAGEM_ERRO (CODIGO, MENSAGEM)

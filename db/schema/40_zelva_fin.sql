@@ -1,11 +1,6 @@
 -- Schema ZELVA_FIN: banks, the company's accounts, payable titles with their
 -- payment modalities, and the electronic payment batches sent to the banks.
 
--- What the payment files need of the company beyond its registry: whether it
--- is a company ('J') or a person, and the street number apart from the street.
-ALTER TABLE ZELVA_FIS.EMPRESA ADD TIPO_PESSOA VARCHAR2(1) DEFAULT 'J';
-ALTER TABLE ZELVA_FIS.EMPRESA ADD NUMERO VARCHAR2(10);
-
 -- The bank registry. LEIAUTE_PAGFOR names the layout of the bank's payment
 -- files ("CNAB 240", "CNAB 400", "CNAB 500", ...); the version and density
 -- are what the bank asks for in its CNAB 240 file header.
