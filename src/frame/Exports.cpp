@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 
@@ -23,6 +24,7 @@
 #include "boletos/engine/DemonstracaoBoleto.h"
 #include "frame/Library.h"
 #include "frame/NotYetBuilt.h"
+#include "frame/search/DemonstracaoPesquisa.h"
 #include "host/interface/HostObjects.h"
 
 #define ZELVA_EXPORT extern "C" __attribute__((visibility("default")))
@@ -167,4 +169,14 @@ ZELVA_EXPORT intptr_t ex_demonstracao_boleto(const char* argumentos, char* saida
         writeText(QByteArray(e.what()), saida, tamanhoSaida);
         return 1;
     }
+}
+
+// The library's word search over the banks, opened as a form export (the
+// flag is ignored: a search is always modal). The chosen bank's code goes to
+// the standard output, a line for the person at the terminal.
+ZELVA_EXPORT void ex_demonstracao_pesquisa(intptr_t, intptr_t)
+{
+    const QByteArray linha = DemonstracaoPesquisa().toUtf8() + '\n';
+    std::fputs(linha.constData(), stdout);
+    std::fflush(stdout);
 }

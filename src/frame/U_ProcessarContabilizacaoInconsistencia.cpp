@@ -4,9 +4,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QShowEvent>
 #include <QTableView>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -27,19 +25,19 @@ QString FormataTotalRodape(qint64 count)
 }
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget* parent)
-    : QDialog(parent),
+    : TF_Single_Form5(parent),
       Q_Inconsistencia(QStringLiteral("Data_Base")),
       DS_Inconsistencia(nullptr),
       cxGrid1(new QTableView(this)),
       cxGrid1Total(new QLabel(this)),
-      ToolBar1(new QToolBar(this)),
-      B_Imprime(new QToolButton(this)),
+      B_Imprime(criaBotao(ToolBar1, "B_Imprime", QStringLiteral("&Imprime"), QStringLiteral("Imprimir o relatório"),
+                          QSize(70, 26), B_Sair)),
       pplbEmpresa(nullptr),
       pplbPeriodo(nullptr)
 {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
     setWindowTitle(QStringLiteral("Inconsistências Contábeis"));
-    resize(760, 420);
+    setDesignSize(QSize(760, 420));
 
     Q_Inconsistencia.Owner = this;
     // Each session sees the rows its own posting recorded.
@@ -57,12 +55,6 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
                                         this);
     DS_Inconsistencia->setObjectName(QStringLiteral("DS_Inconsistencia"));
 
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    B_Imprime->setObjectName(QStringLiteral("B_Imprime"));
-    B_Imprime->setText(QStringLiteral("&Imprime"));
-    B_Imprime->setToolTip(QStringLiteral("Imprimir o relatório"));
-    ToolBar1->addWidget(B_Imprime);
-
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     cxGrid1->setModel(DS_Inconsistencia);
     cxGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
@@ -70,10 +62,9 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     cxGrid1Total->setObjectName(QStringLiteral("cxGrid1Total"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(ToolBar1);
-    layout->addWidget(cxGrid1, 1);
-    layout->addWidget(cxGrid1Total);
+    auto* corpo = static_cast<QVBoxLayout*>(layout());
+    corpo->addWidget(cxGrid1, 1);
+    corpo->addWidget(cxGrid1Total);
 
     ConnectHandler(B_Imprime, &QToolButton::clicked, this, &TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick);
     MontaRelatorio();
@@ -179,14 +170,13 @@ void TF_ProcessarContabilizacaoInconsistencia::FormCreate()
     sPeriodoContabil = hoje + QStringLiteral(" a ") + hoje;
 }
 
-void TF_ProcessarContabilizacaoInconsistencia::showEvent(QShowEvent* event)
+// The grid shows the query as it was at its last refresh: each show brings
+// it up to date, as the data-aware grid would be.
+void TF_ProcessarContabilizacaoInconsistencia::FormShow()
 {
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        RunGuarded([this] { FormShow(); });
+    TF_Single_Form5::FormShow();
+    AtualizaGrid();
 }
-
-void TF_ProcessarContabilizacaoInconsistencia::FormShow() { AtualizaGrid(); }
 
 void TF_ProcessarContabilizacaoInconsistencia::AtualizaGrid()
 {

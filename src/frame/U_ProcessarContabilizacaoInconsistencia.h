@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QDialog>
 #include <QString>
 
+#include "frame/forms/C_Form5.h"
 #include "platform/database/Query.h"
 #include "platform/report/Report.h"
 
 class QLabel;
 class QTableView;
-class QToolBar;
 class QToolButton;
 
 namespace zelva {
@@ -18,7 +17,7 @@ class TQueryModel;
 // The inconsistencies the online accounting posting recorded for this
 // session, listed when the posting fails. Created for each such failure by
 // the error dialog and released after use.
-class TF_ProcessarContabilizacaoInconsistencia : public QDialog {
+class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {
     Q_OBJECT
 public:
     explicit TF_ProcessarContabilizacaoInconsistencia(QWidget* parent = nullptr);
@@ -28,8 +27,7 @@ public:
     QTableView* cxGrid1;
     // The footer: the count of the rows, "Total:" and the number.
     QLabel* cxGrid1Total;
-    QToolBar* ToolBar1;
-    QToolButton* B_Imprime;
+    QToolButton* B_Imprime;  // on the base form's tool bar
     // The company and period of the printed header.
     QString sEmpresaContabil;
     QString sPeriodoContabil;
@@ -40,15 +38,12 @@ public:
     TQRLabel* pplbPeriodo;
 
     void FormCreate();
-    void FormShow();
+    void FormShow() override;
     // Straight to the printer.
     void B_ImprimeClick();
     void RelatorioBeforePrint(TQuickRep& Sender, bool& PrintReport);
     // After Q_Inconsistencia opens: the grid and its footer take its rows.
     void AtualizaGrid();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void MontaRelatorio();

@@ -175,7 +175,7 @@ QString usageText()
         "  sql \"COMANDO\"             executa um comando SQL na sessão e mostra o resultado\n"
         "  abrir <exportação> [--modal]\n"
         "                            abre um formulário da biblioteca (ex_aprovacaotitulopagar,\n"
-        "                            ex_impressao_cheque_pevrona)\n"
+        "                            ex_impressao_cheque_pevrona, ex_demonstracao_pesquisa)\n"
         "  janela                    janela principal com os menus da biblioteca\n"
         "  screenshot <exportação> <arquivo.png>\n"
         "                            abre o formulário da exportação fora da tela e grava sua imagem\n"

@@ -87,10 +87,11 @@ int abrirJob(const HostOptions& options, QTextStream& out)
     const SessionSettings settings = resolveSessionSettings(options);
     LoadedHost host(options, settings, readLoginPassword(settings.user));
     reportCreation(host.session, out);
+    // Before the export, which may write its own lines to the terminal.
+    out.flush();
     host.library.openForm(options.exportName, options.modal);
     // A modeless form lives on after the export returns; the host waits for
     // it as the ERP would. Headless, nobody could close it.
-    out.flush();
     if (!options.modal && anyWindowShown() && QApplication::platformName() != QLatin1String("offscreen"))
         QApplication::exec();
     host.library.LibExit();

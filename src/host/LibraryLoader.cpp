@@ -123,7 +123,7 @@ void ExtensionLibrary::LibExit()
 const QStringList& ExtensionLibrary::formExports()
 {
     static const QStringList names = {QStringLiteral("ex_aprovacaotitulopagar"),
-                                      QStringLiteral("ex_impressao_cheque_pevrona")};
+                                      QStringLiteral("ex_impressao_cheque_pevrona"), QStringLiteral("ex_demonstracao_pesquisa")};
     return names;
 }
 

@@ -26,6 +26,7 @@ struct FormMenuItem {
 constexpr FormMenuItem kFormItems[] = {
     {"ex_aprovacaotitulopagar", "&Aprovação de títulos a pagar..."},
     {"ex_impressao_cheque_pevrona", "&Impressão de cheques..."},
+    {"ex_demonstracao_pesquisa", "&Pesquisa de bancos (demonstração)..."},
 };
 
 }  // namespace

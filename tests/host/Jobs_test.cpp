@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "host/HostSession.h"
@@ -127,7 +128,8 @@ TEST_F(HostJobs, FailuresArePrintedAndGiveExitCodeOne)
         EXPECT_EQ(r.code, 1) << c.why;
         EXPECT_TRUE(r.err.startsWith("Erro: ")) << c.why << ": " << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.errorPart))) << c.why << ": " << r.err.toStdString();
-        EXPECT_FALSE(r.err.contains("demo")) << c.why << ": " << r.err.toStdString();
+        // The password as a word: the list of exports names ex_demonstracao_pesquisa.
+        EXPECT_FALSE(r.err.contains(QRegularExpression(QStringLiteral("\\bdemo\\b")))) << c.why << ": " << r.err.toStdString();
     }
 }
 

@@ -50,9 +50,15 @@ TEST(MainWindow, MenusCallTheFormExportsAndShowTheirFailures)
             const std::size_t before = responder.requests.size();
             action->trigger();
             ASSERT_EQ(responder.requests.size(), before + 1) << name.toStdString();
-            const DialogRequest& shownError = responder.requests.back();
-            EXPECT_EQ(shownError.caption, QString::fromUtf8(kCaptionErro)) << name.toStdString();
-            EXPECT_TRUE(shownError.text.contains("ainda não está disponível")) << shownError.text.toStdString();
+            const DialogRequest& shown = responder.requests.back();
+            // The demonstration opens a working form; the others are not built yet.
+            if (name == QLatin1String("ex_demonstracao_pesquisa")) {
+                EXPECT_EQ(shown.kind, DialogRequest::ModalForm);
+                EXPECT_EQ(shown.formName, QStringLiteral("F_PesquisaGlobal5"));
+                continue;
+            }
+            EXPECT_EQ(shown.caption, QString::fromUtf8(kCaptionErro)) << name.toStdString();
+            EXPECT_TRUE(shown.text.contains("ainda não está disponível")) << shown.text.toStdString();
         }
     }
     library.LibExit();

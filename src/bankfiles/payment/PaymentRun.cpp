@@ -80,6 +80,13 @@ QString PaymentRunContext::ComMarca(const QString& sql) const
     return sql.left(i) + u' ' + writer.tag + sql.mid(i);
 }
 
+TDateTime PaymentRunContext::DataServidor()
+{
+    if (!m_dataServidor)
+        m_dataServidor = PegaDataServidor();
+    return *m_dataServidor;
+}
+
 void ExecutaPagamentoEletronico(const PaymentWriter& writer, TF_Enviar_Pagamento_Banco& F,
                                 TF_Enviar_Pagamento_Banco_Senha& S)
 {
@@ -201,9 +208,10 @@ void ExecutaPagamentoEletronico(const PaymentWriter& writer, TF_Enviar_Pagamento
     F.Q_Remessa.Open();
     ctx.m_remessa = F.Q_Remessa.FieldByName(QStringLiteral("remessa")).AsString();
 
-    // Today's day and month, while the number counts the files of the
+    // Today's day and month on the server's clock, the one the records'
+    // dates of writing come from, while the number counts the files of the
     // batch's payment date.
-    const QDate hoje = toQDate(Date());
+    const QDate hoje = toQDate(ctx.DataServidor());
     ctx.m_nomeArquivoPuro = QStringLiteral("PG") + QStringLiteral("%1").arg(hoje.day(), 2, 10, QChar(u'0'))
                             + QStringLiteral("%1").arg(hoje.month(), 2, 10, QChar(u'0'))
                             + remessa::CompletaZerosEsquerda(ctx.m_remessa, 2);

@@ -2,9 +2,12 @@
 
 #include <functional>
 
+#include <optional>
+
 #include <QString>
 
 #include "bankfiles/payment/RemittanceFile.h"
+#include "platform/core/DateTime.h"
 #include "host/interface/U_Enviar_Pagamento_Banco.h"
 
 namespace zelva {
@@ -74,6 +77,10 @@ public:
     // The statement with the writer's tag after its first word, for the
     // statements a writer builds itself.
     [[nodiscard]] QString ComMarca(const QString& sql) const;
+    // The database server's date and time, read once for the run: the file
+    // name's day and month and the dates of writing in the records are the
+    // same instant of the same clock.
+    [[nodiscard]] TDateTime DataServidor();
 
     // Known from the naming on (during writeRecords): the remittance number
     // as the database gave it, the pure name (no directory, no extension)
@@ -88,6 +95,7 @@ private:
     QString m_remessa;
     QString m_nomeArquivoPuro;
     QString m_caminho;
+    std::optional<TDateTime> m_dataServidor;
 };
 
 // The whole run for one writer. Ends with the silent abort when items were

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <sys/stat.h>
+
 #include "platform/core/Ansi.h"
 
 namespace zelva {
@@ -23,6 +25,26 @@ void RemittanceFile::Assign(const QString& path)
     m_path = path;
 }
 
+namespace {
+
+// What a new file gets from the process's umask, as a plain open would give.
+QFileDevice::Permissions ordinaryFilePermissions()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const mode_t mode = 0666 & ~mask;
+    QFileDevice::Permissions permissions;
+    if (mode & S_IRUSR) permissions |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
+    if (mode & S_IWUSR) permissions |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    if (mode & S_IRGRP) permissions |= QFileDevice::ReadGroup;
+    if (mode & S_IWGRP) permissions |= QFileDevice::WriteGroup;
+    if (mode & S_IROTH) permissions |= QFileDevice::ReadOther;
+    if (mode & S_IWOTH) permissions |= QFileDevice::WriteOther;
+    return permissions;
+}
+
+}  // namespace
+
 void RemittanceFile::Rewrite()
 {
     Discard();
@@ -34,6 +56,9 @@ void RemittanceFile::Rewrite()
     if (!file->open())
         throw EInOutError(QStringLiteral("Não foi possível criar o arquivo ") + m_path + QStringLiteral(": ")
                           + file->errorString());
+    // A temporary file is private to its owner; the remittance is an
+    // ordinary file that whoever takes it to the bank must be able to read.
+    file->setPermissions(ordinaryFilePermissions());
     d->temporary = std::move(file);
 }
 

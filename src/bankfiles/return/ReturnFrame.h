@@ -79,7 +79,9 @@ private:
 // number; anything else raises as above.
 [[nodiscard]] std::optional<std::int64_t> numeroSeHouver(const Linha& l, const CampoLeiaute& c);
 // A look-up key: the number of the field's text, or nothing when it holds
-// no number (empty, a letter, too many digits). Nothing is "not found".
+// no number (empty, a letter, more than 18 digits after the leading zeros).
+// Leading zeros are the field's filling, so a 20- or 24-digit item number
+// zero-filled by the bank is a key. Nothing is "not found".
 [[nodiscard]] std::optional<std::int64_t> chave(const QString& texto);
 
 // Amounts carry two implied decimals: the field's number is the cents.

@@ -143,7 +143,8 @@ TToolBarFrame criaBarraFerramentas(QDialog& form, QSize buttonSize)
     return frame;
 }
 
-QToolButton* criaBotao(QToolBar* bar, const char* name, const QString& caption, const QString& hint, QSize size)
+QToolButton* criaBotao(QToolBar* bar, const char* name, const QString& caption, const QString& hint, QSize size,
+                       QToolButton* before)
 {
     auto* button = new QToolButton(bar);
     button->setObjectName(QString::fromLatin1(name));
@@ -153,7 +154,15 @@ QToolButton* criaBotao(QToolBar* bar, const char* name, const QString& caption, 
     button->setFocusPolicy(Qt::NoFocus);
     button->setFixedSize(size);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    bar->addWidget(button);
+    QAction* place = nullptr;
+    if (before)
+        for (QAction* action : bar->actions())
+            if (bar->widgetForAction(action) == before)
+                place = action;
+    if (place)
+        bar->insertWidget(place, button);
+    else
+        bar->addWidget(button);
     return button;
 }
 

@@ -66,8 +66,10 @@ struct TToolBarFrame {
 TToolBarFrame criaBarraFerramentas(QDialog& form, QSize buttonSize);
 
 // A flat tool-bar button (the original's speed button: it never takes the
-// focus), added to the bar.
-QToolButton* criaBotao(QToolBar* bar, const char* name, const QString& caption, const QString& hint, QSize size);
+// focus), added to the bar; ahead of the bar's button `before` when one is
+// given (a screen's own buttons come before the base form's Sair).
+QToolButton* criaBotao(QToolBar* bar, const char* name, const QString& caption, const QString& hint, QSize size,
+                       QToolButton* before = nullptr);
 // A menu item with its short cut, active on the whole form while the form
 // is shown, as the items of a form's pop-up menu are; with no form, active
 // only in the controls that are given the item.

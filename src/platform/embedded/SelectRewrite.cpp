@@ -453,10 +453,9 @@ void removeConjuncts(Work& w, const Level& l, const std::vector<Range>& conj, co
     }
 }
 
-bool hasAggregate(const Work& w, const Level& l)
+// An aggregate function in the select list (not in a subquery of it).
+bool hasAggregateCall(const Work& w, const Level& l)
 {
-    if (l.group >= 0 || l.having >= 0 || w.is(l.select + 1, u"DISTINCT") || w.is(l.select + 1, u"UNIQUE"))
-        return true;
     const int end = l.from >= 0 ? l.from : l.end;
     for (int i = l.select + 1; i < end; ++i) {
         if (w.isSubquery(i)) {
@@ -468,6 +467,12 @@ bool hasAggregate(const Work& w, const Level& l)
             return true;
     }
     return false;
+}
+
+bool hasAggregate(const Work& w, const Level& l)
+{
+    return l.group >= 0 || l.having >= 0 || w.is(l.select + 1, u"DISTINCT") || w.is(l.select + 1, u"UNIQUE")
+           || hasAggregateCall(w, l);
 }
 
 // The LIMIT that a "ROWNUM <op> n" conjunct means, or nothing.
@@ -522,6 +527,40 @@ std::optional<QString> rownumLimit(const Work& w, const Range& c)
     unsupported(QStringLiteral("ROWNUM ") + why);
 }
 
+bool isRownumToken(const Work& w, int i)
+{
+    return w.kind(i) == TokenKind::Identifier && w.up(i) == u"ROWNUM" && !w.isPunct(i - 1, u'.');
+}
+
+bool hasGrouping(const Work& w, const Level& l)
+{
+    return l.group >= 0 || l.having >= 0 || hasAggregateCall(w, l);
+}
+
+// ROWNUM in the select list is the row's ordinal as the WHERE lets it
+// through, before ORDER BY sorts: a window with neither partition nor
+// order numbers the rows as they come, and SQLite sorts after its windows
+// as Oracle sorts after ROWNUM. Oracle refuses ROWNUM beside an aggregate
+// unless it is grouped by, and a window cannot stand inside one here, so a
+// grouped list is refused.
+void numberSelectListRows(Work& w, const Level& l)
+{
+    const int end = l.from >= 0 ? l.from : l.end;
+    bool any = false;
+    for (int i = l.select + 1; i < end; ++i) {
+        if (w.isSubquery(i)) {
+            i = w.match(i);
+            continue;
+        }
+        if (isRownumToken(w, i)) {
+            w.replace(i, QStringLiteral("row_number() OVER ()"));
+            any = true;
+        }
+    }
+    if (any && hasGrouping(w, l))
+        rownumError(QStringLiteral("na lista de um SELECT com agrupamento"));
+}
+
 // Oracle sorts NULL as the greatest value, SQLite as the least: without
 // this, NULLs would come first in an ascending list instead of last.
 void orderNullsAsOracle(Work& w, const Level& l)
@@ -547,6 +586,7 @@ void orderNullsAsOracle(Work& w, const Level& l)
 void rewriteLevel(Work& w, const Level& l)
 {
     orderNullsAsOracle(w, l);
+    numberSelectListRows(w, l);
     if (l.where < 0)
         return;
     const auto items = fromItems(w, l);

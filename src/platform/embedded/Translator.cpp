@@ -276,10 +276,11 @@ void bareSetColumns(Work& w)
 void rejectLeftovers(const Work& w)
 {
     for (int i = 0; i < w.size(); ++i) {
-        if (w.isBlanked(i))
+        if (w.isReplaced(i))
             continue;
         if (w.kind(i) == TokenKind::Identifier && w.up(i) == u"ROWNUM" && !w.isPunct(i - 1, u'.'))
-            unsupported(QStringLiteral("ROWNUM (só como limite no WHERE: ROWNUM <= n, ROWNUM < n, ROWNUM = 1)"));
+            unsupported(QStringLiteral("ROWNUM (só na lista do SELECT ou como limite no WHERE: ROWNUM <= n, "
+                                        "ROWNUM < n, ROWNUM = 1)"));
         if (w.isOp(i, u"(+)"))
             unsupported(QStringLiteral("(+) (junção externa que não se escreve como LEFT JOIN)"));
     }

@@ -71,6 +71,8 @@ public:
     void prepend(int i, const QString& text);
     void append(int i, const QString& text);
     [[nodiscard]] bool isBlanked(int i) const;
+    // A rewrite gave the token a text of its own (or none).
+    [[nodiscard]] bool isReplaced(int i) const { return m_edit[std::size_t(m_sig[std::size_t(i)])].replaced; }
     [[nodiscard]] bool spaceAfter(int i) const
     {
         const auto k = std::size_t(m_sig[std::size_t(i)]) + 1;
@@ -113,7 +115,8 @@ namespace zelva::embedded::detail {
 // "a || b || c" -> "ora_concat(a, b, c)": Oracle reads NULL as '' there.
 void rewriteConcat(Work& w);
 // Per SELECT, innermost first: Oracle's (+) outer joins become LEFT JOINs,
-// a ROWNUM limit in the WHERE becomes LIMIT.
+// a ROWNUM limit in the WHERE becomes LIMIT, ROWNUM in the select list a
+// row number.
 void rewriteSelects(Work& w);
 // Functions whose Oracle form SQLite has not: TO_CHAR of a date, TRIM(... FROM s).
 void rewriteDateToChar(Work& w);

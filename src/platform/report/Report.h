@@ -12,7 +12,7 @@
 
 #include "platform/core/DateTime.h"
 #include "platform/report/ReportPages.h"
-#include "platform/ui/Grid.h"
+#include "platform/ui/Alignment.h"
 
 class QWidget;
 

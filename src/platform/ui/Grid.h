@@ -8,6 +8,7 @@
 #include <QTableView>
 
 #include "platform/database/Query.h"
+#include "platform/ui/Alignment.h"
 #include "platform/ui/QueryModel.h"
 
 class QHeaderView;
@@ -20,8 +21,6 @@ namespace zelva {
 // after the screen opens, reopens or moves the query, it calls Refresh().
 // Selecting a row in the grid moves the query's cursor to it, so that "the
 // current row" of a handler is the one the user sees selected.
-
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 // The sort mark of a view's column; the rows' order itself is the query's.
 enum TcxDataSortOrder { soNone, soAscending, soDescending };

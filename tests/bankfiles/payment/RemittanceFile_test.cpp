@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace zelva {
 namespace {
 
@@ -38,6 +40,22 @@ TEST(RemittanceFile, WritesWholeRecordsInTheAnsiCodePage)
     EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("PG141203.REM")});
     EXPECT_FALSE(file.IsOpen());
     EXPECT_EQ(file.FileName(), path);
+}
+
+// The temporary it is written in is private; the finished file is not.
+TEST(RemittanceFile, FinishedFileIsAnOrdinaryFile)
+{
+    QTemporaryDir dir;
+    const mode_t mask = ::umask(022);
+    const QString path = dir.filePath(QStringLiteral("PG141203.REM"));
+    RemittanceFile file;
+    file.Assign(path);
+    file.Rewrite();
+    file.WriteLn(QStringLiteral("0"));
+    file.Close();
+    ::umask(mask);
+    EXPECT_EQ(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
 
 TEST(RemittanceFile, UnfinishedFilesLeaveNothing)

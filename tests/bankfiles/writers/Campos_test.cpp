@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "bankfiles/payment/cnab240/Cnab240Registros.h"
-#include "bankfiles/payment/cnab240/FonteCampos.h"
-#include "bankfiles/payment/cnab240/RegistroFixo.h"
+#include "bankfiles/payment/FonteCampos.h"
+#include "bankfiles/payment/RegistroFixo.h"
 #include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoCNAB240.h"
 #include "bankfiles/payment/pagfor/PagforRegistros.h"
 #include "platform/core/DateTime.h"

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QDate>
 #include <QDir>
 #include <QFile>
 
 #include "bankfiles/payment/RemittanceFile.h"
-#include "bankfiles/writers/LoteRemessa.h"
+#include "support/LoteRemessa.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Query.h"
 #include "platform/ui/Dialogs.h"
@@ -35,14 +34,10 @@ QString valor(const QString& sql)
     return linhas.join(QStringLiteral(" / "));
 }
 
-// The name the run gives the file today, with the fixtures' remittance
-// number 3.
-QString nomeDeHoje()
-{
-    const QDate hoje = toQDate(Date());
-    return QStringLiteral("PG%1%2").arg(hoje.day(), 2, 10, QChar(u'0')).arg(hoje.month(), 2, 10, QChar(u'0'))
-           + QStringLiteral("03");
-}
+// The name the run gives the file: day and month of the session clock,
+// which the harness fixes at 14/12/2026 as it does the records' date of
+// writing, and the fixtures' remittance number 3.
+QString nomeDeHoje() { return QStringLiteral("PG141203"); }
 
 // The fixture batch of bank 756, every modality the layout writes.
 TEST(Cnab240Arquivo, TheBatchOfEveryModalityGivesTheExpectedFile)

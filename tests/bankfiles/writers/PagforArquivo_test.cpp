@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QDate>
 #include <QFile>
 
 #include "bankfiles/payment/RemittanceFile.h"
 #include "bankfiles/payment/pagfor/U_GeraPagamentoEletronicoBradesco.h"
 #include "bankfiles/payment/pagfor/U_GeraPagamentoEletronicoBradescoV2.h"
-#include "bankfiles/writers/LoteRemessa.h"
+#include "support/LoteRemessa.h"
 #include "platform/database/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScriptedResponder.h"
@@ -35,12 +34,10 @@ QString valor(const QString& sql)
     return linhas.join(QStringLiteral(" / "));
 }
 
-QString nomeDeHoje()
-{
-    const QDate hoje = toQDate(Date());
-    return QStringLiteral("PG%1%2").arg(hoje.day(), 2, 10, QChar(u'0')).arg(hoje.month(), 2, 10, QChar(u'0'))
-           + QStringLiteral("03");
-}
+// The name the run gives the file: day and month of the session clock,
+// which the harness fixes at 14/12/2026 as it does the records' date of
+// writing, and the fixtures' remittance number 3.
+QString nomeDeHoje() { return QStringLiteral("PG141203"); }
 
 struct Escritor {
     const char* nome;

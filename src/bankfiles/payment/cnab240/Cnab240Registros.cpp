@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "bankfiles/payment/PaymentText.h"
-#include "bankfiles/payment/cnab240/RegistroFixo.h"
+#include "bankfiles/payment/RegistroFixo.h"
 #include "boletos/engine/zbCodigoBarra.h"
 #include "frame/CheckDigits.h"
 #include "frame/TextRoutines.h"
@@ -41,6 +41,19 @@ RegistroFixo inicioDetalhe(const Detalhe& d, const QString& segmento)
     r.Num(1, 3, d.codigoBanco).Num(4, 7, d.lote).Num(8, 8, QStringLiteral("3")).Num(9, 13, d.sequencia);
     r.Alfa(14, 14, segmento);
     return r;
+}
+
+// Positions 53-102 of the file and lote headers: the paying account and
+// the company's name.
+void contaEmpresa(RegistroFixo& r, const FonteCampos& p)
+{
+    const QString digitoConta = texto(p, "DIGITO_CONTA");
+    r.Num(53, 57, Primeiros(texto(p, "CODIGO_AGENCIA"), 5));
+    r.Alfa(58, 58, Caractere(texto(p, "DIGITO_AGENCIA"), 1));
+    r.Num(59, 70, Primeiros(texto(p, "NUMERO_CONTA"), 12));
+    r.Alfa(71, 71, Maiusculas(Caractere(digitoConta, 1)));
+    r.Alfa(72, 72, Maiusculas(Caractere(digitoConta, 2)));
+    r.Alfa(73, 102, MaiusculasSemAcentos(Primeiros(texto(p, "RAZAO_SOCIAL_EMPRESA"), 30)));
 }
 
 }  // namespace
@@ -110,18 +123,12 @@ std::optional<std::int64_t> PercentualReceitaBruta(std::int64_t brutoCentavos, s
 
 QString RegistroHeaderArquivo(const FonteCampos& p, const HeaderArquivo& h)
 {
-    const QString digitoConta = texto(p, "DIGITO_CONTA");
     RegistroFixo r;
     r.Num(1, 3, h.codigoBanco).Num(4, 7, QStringLiteral("0000")).Num(8, 8, QStringLiteral("0")).Brancos(9, 17);
     r.Num(18, 18, comoNumero(texto(p, "TIPO_INSCRICAO_EMPRESA")));
     r.Num(19, 32, Primeiros(ApenasNumeros(texto(p, "CNPJ_EMPRESA")), 14));
     r.Alfa(33, 52, texto(p, "CODIGO_CONVENIO_PAGAMENTO"));
-    r.Num(53, 57, Primeiros(texto(p, "CODIGO_AGENCIA"), 5));
-    r.Alfa(58, 58, Caractere(texto(p, "DIGITO_AGENCIA"), 1));
-    r.Num(59, 70, Primeiros(texto(p, "NUMERO_CONTA"), 12));
-    r.Alfa(71, 71, Maiusculas(Caractere(digitoConta, 1)));
-    r.Alfa(72, 72, Maiusculas(Caractere(digitoConta, 2)));
-    r.Alfa(73, 102, MaiusculasSemAcentos(Primeiros(texto(p, "RAZAO_SOCIAL_EMPRESA"), 30)));
+    contaEmpresa(r, p);
     r.Alfa(103, 132, MaiusculasSemAcentos(Primeiros(h.nomeBanco, 30)));
     r.Brancos(133, 142);
     r.Num(143, 143, QStringLiteral("1"));
@@ -137,7 +144,6 @@ QString RegistroHeaderArquivo(const FonteCampos& p, const HeaderArquivo& h)
 
 QString RegistroHeaderLote(const FonteCampos& p, const Lote& lote)
 {
-    const QString digitoConta = texto(p, "DIGITO_CONTA");
     RegistroFixo r;
     r.Num(1, 3, lote.codigoBanco).Num(4, 7, lote.numero).Num(8, 8, QStringLiteral("1"));
     r.Alfa(9, 9, QStringLiteral("C"));
@@ -146,12 +152,7 @@ QString RegistroHeaderLote(const FonteCampos& p, const Lote& lote)
     r.Num(18, 18, comoNumero(texto(p, "TIPO_INSCRICAO_EMPRESA")));
     r.Num(19, 32, Primeiros(ApenasNumeros(texto(p, "CNPJ_EMPRESA")), 14));
     r.Num(33, 41, Primeiros(texto(p, "CODIGO_CONVENIO_PAGAMENTO"), 9)).Brancos(42, 52);
-    r.Num(53, 57, Primeiros(texto(p, "CODIGO_AGENCIA"), 5));
-    r.Alfa(58, 58, Caractere(texto(p, "DIGITO_AGENCIA"), 1));
-    r.Num(59, 70, Primeiros(texto(p, "NUMERO_CONTA"), 12));
-    r.Alfa(71, 71, Maiusculas(Caractere(digitoConta, 1)));
-    r.Alfa(72, 72, Maiusculas(Caractere(digitoConta, 2)));
-    r.Alfa(73, 102, MaiusculasSemAcentos(Primeiros(texto(p, "RAZAO_SOCIAL_EMPRESA"), 30)));
+    contaEmpresa(r, p);
     r.Brancos(103, 142);
     r.Alfa(143, 172, MaiusculasSemAcentos(Primeiros(texto(p, "ENDERECO"), 30)));
     r.Brancos(173, 177).Brancos(178, 192);

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "bankfiles/payment/cnab240/FonteCampos.h"
+#include "bankfiles/payment/FonteCampos.h"
 #include "platform/core/DateTime.h"
 
 // The records of the CNAB 240 payment files, each written once: file header,

@@ -1,8 +1,8 @@
 #include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoCNAB240.h"
 
 #include "bankfiles/payment/cnab240/Cnab240Registros.h"
-#include "bankfiles/payment/cnab240/RegistroFixo.h"
-#include "frame/DatabaseRoutines.h"
+#include "bankfiles/payment/RegistroFixo.h"
+#include "bankfiles/payment/VerificacoesItem.h"
 #include "platform/database/Query.h"
 
 namespace zelva {
@@ -11,28 +11,20 @@ namespace {
 
 using remessa::CamposQuery;
 using remessa::FonteCampos;
-
-bool umaDe(const QString& modalidade, std::initializer_list<const char16_t*> lista)
-{
-    for (const char16_t* m : lista)
-        if (modalidade == QStringView(m))
-            return true;
-    return false;
-}
+using remessa::UmaDe;
+using remessa::Vazio;
 
 // The modalities whose items this layout writes, and with which segments.
-bool grupoA(const QString& m) { return umaDe(m, {u"01", u"03", u"05", u"41", u"43"}); }
-bool grupoJ(const QString& m) { return umaDe(m, {u"30", u"31"}); }
-bool grupoN(const QString& m) { return umaDe(m, {u"16", u"17", u"18"}); }
+bool grupoA(const QString& m) { return UmaDe(m, {u"01", u"03", u"05", u"41", u"43"}); }
+bool grupoJ(const QString& m) { return UmaDe(m, {u"30", u"31"}); }
+bool grupoN(const QString& m) { return UmaDe(m, {u"16", u"17", u"18"}); }
 bool temRegistro(const QString& m) { return grupoA(m) || grupoJ(m) || m == QStringLiteral("11") || grupoN(m); }
 
 // The credit and PIX lotes: layout "045" and the payment form "01".
 bool grupoCredito(const QString& m)
 {
-    return umaDe(m, {u"01", u"02", u"03", u"05", u"41", u"43", u"44", u"45", u"47"});
+    return UmaDe(m, {u"01", u"02", u"03", u"05", u"41", u"43", u"44", u"45", u"47"});
 }
-
-bool vazio(const FonteCampos& f, const char* campo) { return f.Texto(QLatin1String(campo)).trimmed().isEmpty(); }
 
 }  // namespace
 
@@ -42,7 +34,7 @@ QString VersaoLoteCNAB240(const QString& modalidade, const QString& codigoBanco,
         return codigoBanco.trimmed().toInt() == 41 ? versaoLeiauteArquivo : QStringLiteral("045");
     if (grupoJ(modalidade))
         return QStringLiteral("040");
-    if (umaDe(modalidade, {u"11", u"16", u"17", u"18", u"21", u"22", u"23", u"24"}))
+    if (UmaDe(modalidade, {u"11", u"16", u"17", u"18", u"21", u"22", u"23", u"24"}))
         return QStringLiteral("012");
     return {};
 }
@@ -53,37 +45,23 @@ QStringList VerificaItemCNAB240(const FonteCampos& item, const FonteCampos& para
     const QString modalidade = item.Texto(QStringLiteral("MODALIDADE_PAGAMENTO")).trimmed();
     const QString bancoFornecedor = item.Texto(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).trimmed();
 
-    if (umaDe(modalidade, {u"01", u"03", u"05", u"41", u"43", u"30", u"31"}) && bancoFornecedor.isEmpty())
+    if (UmaDe(modalidade, {u"01", u"03", u"05", u"41", u"43", u"30", u"31"}) && bancoFornecedor.isEmpty())
         rejeicoes << QStringLiteral("Código banco fornecedor incorreto!");
     if (modalidade == QStringLiteral("02")
-        && (vazio(item, "CODIGO_AGENCIA_FORNECEDOR") || vazio(item, "DIGITO_AGENCIA_FORNECEDOR")))
+        && (Vazio(item, "CODIGO_AGENCIA_FORNECEDOR") || Vazio(item, "DIGITO_AGENCIA_FORNECEDOR")))
         rejeicoes << QStringLiteral("Verifique a Agencia e dígito da Agência!");
     if (grupoA(modalidade)
-        && (vazio(item, "CODIGO_AGENCIA_FORNECEDOR") || vazio(item, "DIGITO_AGENCIA_FORNECEDOR")
-            || vazio(item, "CONTA_CORRENTE") || vazio(item, "DIGITO_CONTA_CORRENTE")))
+        && (Vazio(item, "CODIGO_AGENCIA_FORNECEDOR") || Vazio(item, "DIGITO_AGENCIA_FORNECEDOR")
+            || Vazio(item, "CONTA_CORRENTE") || Vazio(item, "DIGITO_CONTA_CORRENTE")))
         rejeicoes << QStringLiteral(
             "Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!");
-    if (modalidade == QStringLiteral("31")) {
-        if (bancoFornecedor.toInt() == 237 && vazio(item, "CARTEIRA"))
-            rejeicoes << QStringLiteral(
-                "O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!");
-        const QString referencia = bancoFornecedor != QStringLiteral("237")
-                                       ? item.Texto(QStringLiteral("CAMPO_LIVRE")).trimmed()
-                                       : item.Texto(QStringLiteral("NOSSO_NUMERO")).trimmed();
-        if (referencia.size() < 5 || vazio(item, "DIGITO_CODIGO_BARRA") || vazio(item, "CODIGO_INDICE"))
-            rejeicoes << QStringLiteral(
-                "A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!");
-        if (vazio(item, "FATOR_VENCIMENTO"))
-            rejeicoes << QStringLiteral(
-                "O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!");
-    }
-    const QString tipoDocumento = item.Texto(QStringLiteral("TIPO_DOCUMENTO"));
-    if (item.Texto(QStringLiteral("TIPO")) == QStringLiteral("D") && modalidade == QStringLiteral("01")
-        && (tipoDocumento == QStringLiteral("01") || tipoDocumento == QStringLiteral("03"))
-        && !remessa::NumeroTituloValido(item.Texto(QStringLiteral("NUMERO_TITULO"))))
+    if (modalidade == QStringLiteral("31") && bancoFornecedor.toInt() == 237 && Vazio(item, "CARTEIRA"))
         rejeicoes << QStringLiteral(
-            "Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é válido!");
-    if (vazio(parametro, "VERSAO_LEIAUTE_ARQUIVO_PAGFOR") || vazio(parametro, "DENSIDADE_GRAVACAO_PAGFOR"))
+            "O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!");
+    rejeicoes << remessa::RejeicoesCodigoBarras(item);
+    if (const auto numeroTitulo = remessa::RejeicaoNumeroTitulo(item))
+        rejeicoes << *numeroTitulo;
+    if (Vazio(parametro, "VERSAO_LEIAUTE_ARQUIVO_PAGFOR") || Vazio(parametro, "DENSIDADE_GRAVACAO_PAGFOR"))
         rejeicoes << QStringLiteral("Os campos \"Versão Layout Arquivo\" e \"Densidade Gravação Remessa\" não estão "
                                     "preenchidos corretamente no Cadastro do Banco ")
                          + parametro.Texto(QStringLiteral("CODIGO_BANCO"));
@@ -141,7 +119,7 @@ void GravaArquivoCNAB240(PaymentRunContext& ctx)
     header.versaoLeiaute = versaoArquivo;
     header.densidade = parametro.Texto(QStringLiteral("DENSIDADE_GRAVACAO_PAGFOR"));
     header.pix = F.Q_Pagamento.FieldByName(QStringLiteral("REMESSA_PIX")).AsFloat() == 1;
-    header.gravacao = PegaDataServidor();
+    header.gravacao = ctx.DataServidor();
     gravaControle(RegistroHeaderArquivo(parametro, header));
 
     for (Q_Lote.First(); !Q_Lote.Eof(); Q_Lote.Next()) {

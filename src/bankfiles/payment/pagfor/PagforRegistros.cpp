@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "bankfiles/payment/cnab240/RegistroFixo.h"
-#include "frame/DatabaseRoutines.h"
+#include "bankfiles/payment/RegistroFixo.h"
+#include "bankfiles/payment/VerificacoesItem.h"
 #include "frame/TextRoutines.h"
 #include "platform/database/Query.h"
 
@@ -15,20 +15,13 @@ using remessa::MaiusculasSemAcentos;
 using remessa::Primeiros;
 using remessa::RegistroFixo;
 using remessa::SemAcentosMaiusculas;
+using remessa::UmaDe;
+using remessa::Vazio;
 
 namespace {
 
 QString texto(const FonteCampos& f, const char* campo) { return f.Texto(QLatin1String(campo)); }
-bool vazio(const FonteCampos& f, const char* campo) { return texto(f, campo).trimmed().isEmpty(); }
 std::int64_t valor(const FonteCampos& f, const char* campo) { return Centavos(f.Numero(QLatin1String(campo))); }
-
-bool umaDe(const QString& modalidade, std::initializer_list<const char16_t*> lista)
-{
-    for (const char16_t* m : lista)
-        if (modalidade == QStringView(m))
-            return true;
-    return false;
-}
 
 bool banco237(const FonteCampos& item) { return texto(item, "CODIGO_BANCO_FORNECEDOR").trimmed().toInt() == 237; }
 
@@ -127,47 +120,33 @@ QStringList VerificaItemPagfor(const FonteCampos& item)
     QStringList rejeicoes;
     const QString modalidade = texto(item, "MODALIDADE_PAGAMENTO").trimmed();
     const bool b237 = banco237(item);
-    const bool contaVazia = vazio(item, "CODIGO_AGENCIA_FORNECEDOR") || vazio(item, "DIGITO_AGENCIA_FORNECEDOR")
-                            || vazio(item, "CONTA_CORRENTE") || vazio(item, "DIGITO_CONTA_CORRENTE");
+    const bool contaVazia = Vazio(item, "CODIGO_AGENCIA_FORNECEDOR") || Vazio(item, "DIGITO_AGENCIA_FORNECEDOR")
+                            || Vazio(item, "CONTA_CORRENTE") || Vazio(item, "DIGITO_CONTA_CORRENTE");
     const QString verifiqueConta =
         QStringLiteral("Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!");
 
-    if (umaDe(modalidade, {u"03", u"07", u"08", u"31"}) && vazio(item, "CODIGO_BANCO_FORNECEDOR"))
+    if (UmaDe(modalidade, {u"03", u"07", u"08", u"31"}) && Vazio(item, "CODIGO_BANCO_FORNECEDOR"))
         rejeicoes << QStringLiteral("Código banco fornecedor incorreto!");
     if (modalidade == QStringLiteral("31") && b237 && contaVazia)
         rejeicoes << verifiqueConta;
     if (modalidade == QStringLiteral("02")
-        && (vazio(item, "CODIGO_AGENCIA_FORNECEDOR") || vazio(item, "DIGITO_AGENCIA_FORNECEDOR")))
+        && (Vazio(item, "CODIGO_AGENCIA_FORNECEDOR") || Vazio(item, "DIGITO_AGENCIA_FORNECEDOR")))
         rejeicoes << QStringLiteral("Verifique a Agencia e dígito da Agência!");
-    if (umaDe(modalidade, {u"01", u"05"}) && contaVazia)
+    if (UmaDe(modalidade, {u"01", u"05"}) && contaVazia)
         rejeicoes << verifiqueConta;
-    if (umaDe(modalidade, {u"03", u"07", u"08"})
-        && (vazio(item, "CODIGO_AGENCIA_FORNECEDOR") || vazio(item, "CONTA_CORRENTE")
-            || vazio(item, "DIGITO_CONTA_CORRENTE")))
+    if (UmaDe(modalidade, {u"03", u"07", u"08"})
+        && (Vazio(item, "CODIGO_AGENCIA_FORNECEDOR") || Vazio(item, "CONTA_CORRENTE")
+            || Vazio(item, "DIGITO_CONTA_CORRENTE")))
         rejeicoes << QStringLiteral("Verifique a Agencia, Conta corrente e dígito da Conta_Corrente!");
-    if (modalidade == QStringLiteral("31") && b237 && vazio(item, "CARTEIRA"))
+    if (modalidade == QStringLiteral("31") && b237 && Vazio(item, "CARTEIRA"))
         rejeicoes << QStringLiteral(
             "O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!");
-    if (modalidade == QStringLiteral("31") && b237 && vazio(item, "NOSSO_NUMERO"))
+    if (modalidade == QStringLiteral("31") && b237 && Vazio(item, "NOSSO_NUMERO"))
         rejeicoes << QStringLiteral(
             "O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!");
-    const QString tipoDocumento = texto(item, "TIPO_DOCUMENTO");
-    if (texto(item, "TIPO") == QStringLiteral("D") && modalidade == QStringLiteral("01")
-        && (tipoDocumento == QStringLiteral("01") || tipoDocumento == QStringLiteral("03"))
-        && !remessa::NumeroTituloValido(texto(item, "NUMERO_TITULO")))
-        rejeicoes << QStringLiteral(
-            "Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é válido!");
-    if (modalidade == QStringLiteral("31")) {
-        const QString referencia = texto(item, "CODIGO_BANCO_FORNECEDOR") != QStringLiteral("237")
-                                       ? texto(item, "CAMPO_LIVRE").trimmed()
-                                       : texto(item, "NOSSO_NUMERO").trimmed();
-        if (referencia.size() < 5 || vazio(item, "DIGITO_CODIGO_BARRA") || vazio(item, "CODIGO_INDICE"))
-            rejeicoes << QStringLiteral(
-                "A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!");
-        if (vazio(item, "FATOR_VENCIMENTO"))
-            rejeicoes << QStringLiteral(
-                "O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!");
-    }
+    if (const auto numeroTitulo = remessa::RejeicaoNumeroTitulo(item))
+        rejeicoes << *numeroTitulo;
+    rejeicoes << remessa::RejeicoesCodigoBarras(item);
     return rejeicoes;
 }
 
@@ -220,14 +199,14 @@ QString RegistroTransacaoPagfor(const FonteCampos& item, const FonteCampos& para
         r.Num(88, 95, QStringLiteral("00000000"));
     }
 
-    if (umaDe(modalidade, {u"01", u"02", u"05"}))
+    if (UmaDe(modalidade, {u"01", u"02", u"05"}))
         r.Num(96, 98, QStringLiteral("237"));
-    else if (umaDe(modalidade, {u"03", u"07", u"08", u"30", u"31"}))
+    else if (UmaDe(modalidade, {u"03", u"07", u"08", u"30", u"31"}))
         r.Num(96, 98, texto(item, "CODIGO_BANCO_FORNECEDOR"));
     else
         r.Omite(96, 98);
 
-    if (umaDe(modalidade, {u"01", u"03", u"05", u"07", u"08"}) || boleto237) {
+    if (UmaDe(modalidade, {u"01", u"03", u"05", u"07", u"08"}) || boleto237) {
         r.Num(99, 103, texto(item, "CODIGO_AGENCIA_FORNECEDOR"));
         r.Alfa(104, 104, texto(item, "DIGITO_AGENCIA_FORNECEDOR"));
         r.Num(105, 117, texto(item, "CONTA_CORRENTE"));
@@ -277,11 +256,11 @@ QString RegistroTransacaoPagfor(const FonteCampos& item, const FonteCampos& para
     r.Alfa(292, 295, texto(item, "HORA_CONSULTA_SALDO"));
     r.Brancos(296, 310).Brancos(311, 325).Brancos(326, 331).Brancos(332, 371).Brancos(372, 372).Brancos(373, 373);
 
-    if (umaDe(modalidade, {u"01", u"05"})) {
+    if (UmaDe(modalidade, {u"01", u"05"})) {
         r.Brancos(374, 413);
     } else if (modalidade == QStringLiteral("02")) {
         r.Alfa(374, 413, SemAcentosMaiusculas(Primeiros(texto(item, "INSTRUCAO"), 40)));
-    } else if (umaDe(modalidade, {u"03", u"07", u"08"})) {
+    } else if (UmaDe(modalidade, {u"03", u"07", u"08"})) {
         r.Alfa(374, 374, SemAcentosMaiusculas(Caractere(texto(item, "CAMPO_LIVRE"), 1)));
         r.Alfa(375, 380, QStringLiteral("000000"));
         r.Num(381, 382, texto(item, "FINALIDADE_DOC"));
@@ -310,7 +289,7 @@ QString RegistroTransacaoPagfor(const FonteCampos& item, const FonteCampos& para
     r.Brancos(451, 472);
     r.Alfa(473, 477, texto(item, "ORIGEM") == QStringLiteral("L") ? QStringLiteral("00298") : QStringLiteral("00000"));
     r.Brancos(478, 478);
-    r.Num(479, 479, umaDe(modalidade, {u"01", u"05"}) ? texto(item, "TIPO_CONTA") : QStringLiteral("0"));
+    r.Num(479, 479, UmaDe(modalidade, {u"01", u"05"}) ? texto(item, "TIPO_CONTA") : QStringLiteral("0"));
     r.Num(480, 486, texto(parametro, "CONTA_COMPLEMENTAR"));
     r.Brancos(487, 494);
     r.Num(495, 500, contador);
@@ -339,7 +318,7 @@ void GravaArquivoPagfor(PaymentRunContext& ctx, PessoaPaga pessoa)
 
     int contador = 1;
     ctx.GravaLinha(RegistroHeaderPagfor(
-        parametro, F.Q_Pagamento.FieldByName(QStringLiteral("NUMERO_PAGAMENTO")).AsString(), PegaDataServidor()));
+        parametro, F.Q_Pagamento.FieldByName(QStringLiteral("NUMERO_PAGAMENTO")).AsString(), ctx.DataServidor()));
 
     TQuery& Q_Arquivo = F.Q_Arquivo;
     Q_Arquivo.First();

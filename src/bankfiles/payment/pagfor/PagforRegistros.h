@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "bankfiles/payment/PaymentRun.h"
-#include "bankfiles/payment/cnab240/FonteCampos.h"
+#include "bankfiles/payment/FonteCampos.h"
 #include "platform/core/DateTime.h"
 
 // The Bradesco Pagfor 500 file: a header, one transaction record per item,

@@ -1,6 +1,6 @@
 #include "bankfiles/payment/pagfor/U_GeraPagamentoEletronicoBradesco.h"
 
-#include "bankfiles/payment/cnab240/RegistroFixo.h"
+#include "bankfiles/payment/RegistroFixo.h"
 #include "bankfiles/payment/pagfor/PagforRegistros.h"
 
 namespace zelva {

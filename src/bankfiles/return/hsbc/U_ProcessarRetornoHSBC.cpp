@@ -78,17 +78,6 @@ constexpr LeiauteSegmento kSegmentoJ{
     {},
 };
 
-// The item number as a look-up key. Segment J's field has 20 places, so a
-// bank that zero-fills it writes more digits than a key has: the leading
-// zeros do not count.
-std::optional<std::int64_t> chaveItem(const QString& texto)
-{
-    qsizetype zeros = 0;
-    while (zeros + 1 < texto.size() && texto[zeros] == u'0')
-        ++zeros;
-    return chave(texto.mid(zeros));
-}
-
 TDateTime dataPagamento(const Linha& l, const LeiauteSegmento& s)
 {
     if (s.temEfetivacao && !dataZerada(l, s.efetivacao))
@@ -147,9 +136,9 @@ void leRetornoHSBC(Leitura& leitura)
         std::optional<ItemTitulo> titulo;
         std::optional<std::int64_t> transferencia;
         if (transferencias) {
-            if (const auto k = chaveItem(l.campo(kNumeroTransferencia)))
+            if (const auto k = chave(l.campo(kNumeroTransferencia)))
                 transferencia = localizador.itemTransferencia(l, *k);
-        } else if (const auto k = chaveItem(l.campo(s->seuNumero))) {
+        } else if (const auto k = chave(l.campo(s->seuNumero))) {
             titulo = localizador.itemTitulo(l, *k);
         }
         ++consultados;

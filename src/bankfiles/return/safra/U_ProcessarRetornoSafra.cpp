@@ -67,16 +67,6 @@ const LeiauteTipo* leiauteTipo(const QString& tipo)
     return nullptr;
 }
 
-// The item number is written with 24 digits: its leading zeros do not
-// count, and a number that does not convert is 0, never looked up.
-std::int64_t numeroItem(const QString& texto)
-{
-    qsizetype zeros = 0;
-    while (zeros < texto.size() && texto[zeros] == u'0')
-        ++zeros;
-    return chave(texto.mid(zeros)).value_or(0);
-}
-
 // A blank amount is 0: a rejected record leaves the paid amount empty. One
 // the bank wrote but that is no number is bad input, never 0, which would
 // settle the title for nothing.
@@ -112,7 +102,9 @@ void leRetornoSafra(Leitura& leitura)
     // The last line is the trailer, never read as a record.
     for (int k = 1; k < int(linhas.size()) && k <= leitura.N() - 2; ++k) {
         const Linha& l = linhas[std::size_t(k)];
-        const std::int64_t item = numeroItem(l.campo(kSeuNumero));
+        // Written with 24 digits; a number that does not convert is 0,
+        // never looked up.
+        const std::int64_t item = chave(l.campo(kSeuNumero)).value_or(0);
         const QString tipoPagamento = l.campo(kTipoPagamento);
         const QString ocorrencia = l.campo(kOcorrencia);
 

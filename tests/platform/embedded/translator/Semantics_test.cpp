@@ -129,6 +129,20 @@ TEST(TranslatorSemantics, Rows)
         {"top-N over an ordered subquery", "select * from (select id, nome from zelva.cliente order by nome desc) where rownum <= 2",
          "4,-;3,Caio"},
         {"ROWNUM = 2 is never true", "select id from zelva.cliente where rownum = 2", ""},
+        // ROWNUM in the list numbers the rows the WHERE lets through, in the
+        // order they are read, and ORDER BY sorts them after.
+        {"ROWNUM in the list", "select rownum, id from zelva.cliente where id >= 2", "1,2;2,3;3,4"},
+        {"ROWNUM in the list before ORDER BY", "select rownum, nome from zelva.cliente where id <= 3 order by nome desc",
+         "3,Caio;2,Bia;1,Ana"},
+        {"ROWNUM in the list under a limit and ORDER BY",
+         "select rownum, c.id from zelva.cliente c where c.id > 1 and rownum <= 2 order by c.id desc", "2,3;1,2"},
+        {"ROWNUM in the list over a join", "select rownum, f.numero from zelva.cliente c, zelva.fone f "
+                                           "where c.id = f.cliente and f.tipo = 'R' order by f.numero desc",
+         "2,222;1,112"},
+        {"rows past a ROWNUM of a subquery", "select id from (select rownum rn, id from zelva.cliente) where rn > 2", "3;4"},
+        {"ROWNUM of each part of a compound",
+         "select rownum, id from zelva.cliente where id > 2 union all select rownum, cliente from zelva.fone where tipo = 'R'",
+         "1,3;2,4;1,1;2,2"},
         {"NULL in a concatenation", "select 'a' || nome || 'b' from zelva.cliente where id >= 3 order by id", "aCaiob;ab"},
         {"concatenation of NULLs is NULL", "select nome || null from zelva.cliente where id = 4", "-"},
         {"'' is NULL", "select count(*) from zelva.cliente where nome = ''", "0"},
@@ -183,6 +197,7 @@ TEST(TranslatorSemantics, ColumnNames)
         {"select x.* from (select id from zelva.cliente) x", "ID"},
         {"select id from zelva.cliente union select cliente from zelva.fone", "ID"},
         {"select nome from zelva.cliente where rownum <= 2 order by nome", "NOME"},
+        {"select rownum, rownum n, id from zelva.cliente", "ROWNUM,N,ID"},
         {"select c.id, f.numero from zelva.cliente c, zelva.fone f where c.id = f.cliente(+)", "ID,NUMERO"},
     };
     Db db;
