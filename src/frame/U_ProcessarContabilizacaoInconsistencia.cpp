@@ -61,6 +61,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     cxGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     cxGrid1Total->setObjectName(QStringLiteral("cxGrid1Total"));
+    cxGrid1Total->setContentsMargins(4, 2, 4, 2);
 
     auto* corpo = static_cast<QVBoxLayout*>(layout());
     corpo->addWidget(cxGrid1, 1);

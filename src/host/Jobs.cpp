@@ -103,6 +103,7 @@ int screenshotJob(const HostOptions& options, QTextStream& out)
     const SessionSettings settings = resolveSessionSettings(options);
     LoadedHost host(options, settings, readLoginPassword(settings.user));
     reportCreation(host.session, out);
+    out.flush();
     FormGrabber grabber(options.pngFile);
     {
         const DialogResponderScope scope(grabber);

@@ -172,6 +172,12 @@ std::optional<TDateTime> data(const Linha& l, const CampoLeiaute& c, FormatoData
     return EncodeDate(ano, mes, dia);
 }
 
+void exigeHeaderArquivo(const Linha& cabecalho, const CampoLeiaute& tipoRegistro)
+{
+    if (cabecalho.campo(tipoRegistro) != QLatin1String("0"))
+        cabecalho.falha(tipoRegistro, QStringLiteral("a primeira linha não é o header do arquivo (registro 0)"));
+}
+
 // --- Localizador --------------------------------------------------------------
 
 struct Localizador::Impl {

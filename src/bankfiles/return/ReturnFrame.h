@@ -112,6 +112,12 @@ enum class FormatoData {
 // Whether the field is blank or all zeros, without converting it.
 [[nodiscard]] bool dataZerada(const Linha& l, const CampoLeiaute& c);
 
+// The file's first line must be its header (record kind "0" in the
+// layout's field): a file that starts anywhere else is no return of the
+// bank's, and its confirmation kind would be read from a record. Raises
+// ERetornoInvalido naming the line and the field.
+void exigeHeaderArquivo(const Linha& cabecalho, const CampoLeiaute& tipoRegistro);
+
 // --- item look-ups ------------------------------------------------------------
 
 struct ItemTitulo {

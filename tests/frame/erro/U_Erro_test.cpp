@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "frame/U_ProcessarContabilizacaoInconsistencia.h"
@@ -292,6 +293,19 @@ TEST_F(Erro, AccountingListHeaderTexts)
     EXPECT_EQ(lista.sEmpresaContabil, QStringLiteral("FRIGORÍFICO MODELO"));
     EXPECT_EQ(lista.sPeriodoContabil, QStringLiteral("09/03/2026 a 09/03/2026"));
     EXPECT_EQ(lista.B_Imprime->toolTip(), QStringLiteral("Imprimir o relatório"));
+}
+
+// The list is a plain screen of the framework: its print button sits on the
+// base form's tool bar, ahead of the base's Sair.
+TEST_F(Erro, AccountingListPrintsFromTheBaseFormsToolBar)
+{
+    TF_ProcessarContabilizacaoInconsistencia lista;
+    QStringList botoes;
+    for (QAction* action : lista.ToolBar1->actions())
+        if (QWidget* widget = lista.ToolBar1->widgetForAction(action))
+            botoes << widget->objectName();
+    EXPECT_EQ(botoes, (QStringList{"Panel_Separator_1", "B_Imprime", "B_Sair"}));
+    EXPECT_EQ(lista.findChildren<QToolBar*>().size(), 1);
 }
 
 TEST(FormataTotalRodape, DotsBetweenThousands)

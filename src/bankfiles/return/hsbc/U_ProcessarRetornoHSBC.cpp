@@ -89,8 +89,7 @@ TDateTime dataPagamento(const Linha& l, const LeiauteSegmento& s)
 // would match its numbers against our items by accident.
 void confereCabecalho(const Linha& cabecalho)
 {
-    if (cabecalho.campo(kTipoRegistro) != QLatin1String("0"))
-        cabecalho.falha(kTipoRegistro, QStringLiteral("a primeira linha não é o header do arquivo (registro 0)"));
+    exigeHeaderArquivo(cabecalho, kTipoRegistro);
     const QString banco = cabecalho.campo(kBanco);
     if (banco != QLatin1String("399"))
         cabecalho.falha(kBanco, QLatin1Char('"') + banco + QStringLiteral("\" não é um arquivo do HSBC (399)"));

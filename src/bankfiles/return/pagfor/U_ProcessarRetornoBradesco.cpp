@@ -90,8 +90,8 @@ void leRetornoBradesco(Leitura& leitura)
     const std::vector<Linha>& linhas = leitura.linhas();
     // An empty file has no header: its confirmation digit does not convert.
     const Linha cabecalho = linhas.empty() ? Linha(QString(), 1) : linhas.front();
-    if (!linhas.empty() && cabecalho.campo(kTipoRegistro) != QLatin1String("0"))
-        cabecalho.falha(kTipoRegistro, QStringLiteral("a primeira linha não é o header do arquivo (registro 0)"));
+    if (!linhas.empty())
+        exigeHeaderArquivo(cabecalho, kTipoRegistro);
     if (cabecalho.campoSeHouver(kRemessaRetorno) == QLatin1String("0"))
         leitura.recusaRemessa();
     const int tipoConfirmacao = int(numero(cabecalho, kTipoConfirmacao));

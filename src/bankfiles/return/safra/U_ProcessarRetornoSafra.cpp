@@ -77,8 +77,7 @@ std::int64_t valor(const Linha& l, const CampoLeiaute& c)
 
 void confereCabecalho(Leitura& leitura, const Linha& cabecalho)
 {
-    if (cabecalho.campo(kTipoRegistro) != QLatin1String("0"))
-        cabecalho.falha(kTipoRegistro, QStringLiteral("a primeira linha não é o header do arquivo (registro 0)"));
+    exigeHeaderArquivo(cabecalho, kTipoRegistro);
     if (cabecalho.campoSeHouver(kRemessaRetorno) == QLatin1String("1"))
         leitura.recusaRemessa();
     // Another bank's file of the same size would match its numbers against

@@ -204,8 +204,7 @@ QString texto(const Linha& l, const Campo& campo)
 
 void confereCabecalho(Leitura& leitura, const Linha& cabecalho)
 {
-    if (cabecalho.campo(kTipoRegistro) != QLatin1String("0"))
-        cabecalho.falha(kTipoRegistro, QStringLiteral("a primeira linha não é o header do arquivo (registro 0)"));
+    exigeHeaderArquivo(cabecalho, kTipoRegistro);
     if (cabecalho.campoSeHouver(kRemessaRetorno) == QLatin1String("1")
         || cabecalho.campoSeHouver(kLiteralRemessa) == QLatin1String("REMESSA"))
         leitura.recusaRemessa();
