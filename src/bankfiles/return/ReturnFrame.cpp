@@ -207,22 +207,22 @@ bool localiza(TQuery& q, const Linha& l, const QString& oque, const QString& cha
 
 }  // namespace
 
-// The statements select no ROWNUM: found is "a row came back", and the
-// embedded database takes ROWNUM only as a limit.
+// Found is "a row came back"; the row number the statements select is
+// never read.
 Localizador::Localizador(QString tag) : d(std::make_unique<Impl>())
 {
     const QString t = tag.isEmpty() ? QString() : QLatin1Char(' ') + tag;
-    d->titulo.SQL.Add(QStringLiteral("select") + t + QStringLiteral(" sequencial_titulo_pagar, id_titulo_pagar_modalidade"));
+    d->titulo.SQL.Add(QStringLiteral("select") + t + QStringLiteral(" rownum, sequencial_titulo_pagar, id_titulo_pagar_modalidade"));
     d->titulo.SQL.Add(QStringLiteral("  from ZELVA_FIN.ITEM_PAGAMENTO_ELETRONICO"));
     d->titulo.SQL.Add(QStringLiteral(" where SEQUENCIAL_ITEM_PAGAMENTO = :sequencial"));
     d->titulo.SQL.Add(QStringLiteral("   and (retorno <> 'O' or retorno is null)"));
 
-    d->transferencia.SQL.Add(QStringLiteral("select") + t + QStringLiteral(" id_item_pagamento_transf"));
+    d->transferencia.SQL.Add(QStringLiteral("select") + t + QStringLiteral(" rownum"));
     d->transferencia.SQL.Add(QStringLiteral("  from ZELVA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA"));
     d->transferencia.SQL.Add(QStringLiteral(" where ID_ITEM_PAGAMENTO_TRANSF = :sequencial"));
     d->transferencia.SQL.Add(QStringLiteral("   and (retorno <> 'O' or retorno is null)"));
 
-    d->rastreamento.SQL.Add(QStringLiteral("select") + t + QStringLiteral(" id_titulo_pagar_modalidade"));
+    d->rastreamento.SQL.Add(QStringLiteral("select") + t + QStringLiteral(" rownum, id_titulo_pagar_modalidade"));
     d->rastreamento.SQL.Add(QStringLiteral("  from ZELVA_FIN.TITULO_PAGAR_MODALIDADE"));
     d->rastreamento.SQL.Add(QStringLiteral(" where CODIGO_RASTREAMENTO = :codigo_rastreamento"));
 }
@@ -245,7 +245,7 @@ std::optional<std::int64_t> Localizador::itemTransferencia(const Linha& l, std::
     if (!localiza(q, l, QStringLiteral("da transferência"), QString::number(sequencial),
                   [&](TQuery& x) { x.ParamByName(QStringLiteral("sequencial")).SetAsInteger(sequencial); }))
         return std::nullopt;
-    return q.FieldByName(QStringLiteral("ID_ITEM_PAGAMENTO_TRANSF")).AsLargeInt();
+    return sequencial;
 }
 
 std::optional<std::int64_t> Localizador::rastreamento(const Linha& l, const QString& codigo)

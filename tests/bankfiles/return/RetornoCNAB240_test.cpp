@@ -283,6 +283,11 @@ TEST(RetornoCNAB240, ItemNumbers)
         {"Itau leading zeros", retorno::ProcessarRetornoItau, "itau.ret", "00000000000000000101", "00000000000000000101",
          "5001"},
         {"Itau a letter", retorno::ProcessarRetornoItau, "itau.ret", "101A                ", "", ""},
+        // A transfer's key is never read as the title item of its digits.
+        {"Bradesco transfer key", retorno::ProcessarRetornoBradescoCNAB240, "bradesco.ret", "T101                ", "", ""},
+        {"CNAB240 transfer key", retorno::ProcessarRetornoCNAB240, "bradesco.ret", "T101                ", "", ""},
+        {"Itau transfer key", retorno::ProcessarRetornoItau, "itau.ret", "T101                ", "", ""},
+        {"CNAB240 title key", retorno::ProcessarRetornoCNAB240, "bradesco.ret", "D101                ", "101", "5001"},
     };
     for (const Case& c : cases) {
         ReturnFixture f(QStringLiteral(
@@ -335,12 +340,12 @@ TEST(RetornoCNAB240, TheLookUpsCarryTheReadersTagAndBindTheKey)
         const char* fixture;
         const char* head;  // how the item look-up begins
     } cases[] = {
-        {"BradescoCNAB240", retorno::ProcessarRetornoBradescoCNAB240, "bradesco.ret", "select /*PRG #8027*/ sequencial_titulo_pagar"},
-        {"CNAB240", retorno::ProcessarRetornoCNAB240, "brasil.ret", "select /*PRG #8027*/ sequencial_titulo_pagar"},
-        {"Brasil", retorno::ProcessarRetornoBrasil, "brasil.ret", "select /*PRG #8027*/ sequencial_titulo_pagar"},
-        {"Itau", retorno::ProcessarRetornoItau, "itau.ret", "select /*PRG# 7327*/ sequencial_titulo_pagar"},
-        {"REAL", retorno::ProcessarRetornoREAL, "real.ret", "select /*PRG #7967*/ sequencial_titulo_pagar"},
-        {"Santander", retorno::ProcessarRetornoSantander, "santander.ret", "select sequencial_titulo_pagar"},
+        {"BradescoCNAB240", retorno::ProcessarRetornoBradescoCNAB240, "bradesco.ret", "select /*PRG #8027*/ rownum, sequencial_titulo_pagar"},
+        {"CNAB240", retorno::ProcessarRetornoCNAB240, "brasil.ret", "select /*PRG #8027*/ rownum, sequencial_titulo_pagar"},
+        {"Brasil", retorno::ProcessarRetornoBrasil, "brasil.ret", "select /*PRG #8027*/ rownum, sequencial_titulo_pagar"},
+        {"Itau", retorno::ProcessarRetornoItau, "itau.ret", "select /*PRG# 7327*/ rownum, sequencial_titulo_pagar"},
+        {"REAL", retorno::ProcessarRetornoREAL, "real.ret", "select /*PRG #7967*/ rownum, sequencial_titulo_pagar"},
+        {"Santander", retorno::ProcessarRetornoSantander, "santander.ret", "select rownum, sequencial_titulo_pagar"},
     };
     for (const Case& c : cases) {
         ReturnFixture f;

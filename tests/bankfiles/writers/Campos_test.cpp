@@ -2,9 +2,10 @@
 
 #include <stdexcept>
 
-#include "bankfiles/payment/cnab240/Cnab240Registros.h"
 #include "bankfiles/payment/FonteCampos.h"
 #include "bankfiles/payment/RegistroFixo.h"
+#include "bankfiles/payment/VerificacoesItem.h"
+#include "bankfiles/payment/cnab240/Cnab240Registros.h"
 #include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoCNAB240.h"
 #include "bankfiles/payment/pagfor/PagforRegistros.h"
 #include "platform/core/DateTime.h"
@@ -17,6 +18,14 @@ using remessa::CamposMapa;
 std::string s(const QString& t) { return t.toStdString(); }
 
 const TDateTime kPagamento = EncodeDate(2026, 12, 15);
+
+// A row of columns: the base with some columns set otherwise.
+QVariantMap com(QVariantMap base, const QVariantMap& mais)
+{
+    for (auto i = mais.cbegin(); i != mais.cend(); ++i)
+        base.insert(i.key(), i.value());
+    return base;
+}
 
 // Accent removal keeps the case and upper-casing touches only a to z, so
 // the order a field names decides what the bank reads.
@@ -108,6 +117,57 @@ TEST(CamposRemessa, TitleNumberOfModality01)
     for (const Case& c : cases) {
         EXPECT_EQ(s(remessa::NumeroTituloLimpo(QString::fromUtf8(c.numero))), c.limpo) << c.numero;
         EXPECT_EQ(remessa::NumeroTituloValido(QString::fromUtf8(c.numero)), c.valido) << c.numero;
+    }
+}
+
+// The title number and bar-code checks every writer makes alike.
+TEST(CamposRemessa, ChecksTheWritersShare)
+{
+    const QString numero =
+        QStringLiteral("Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é válido!");
+    const QString leitura =
+        QStringLiteral("A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!");
+    const QString fator =
+        QStringLiteral("O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!");
+    const QVariantMap boleto{{"TIPO", "D"}, {"MODALIDADE_PAGAMENTO", "31"}, {"CODIGO_BANCO_FORNECEDOR", "341"},
+                             {"CAMPO_LIVRE", "12345"}, {"DIGITO_CODIGO_BARRA", "1"}, {"CODIGO_INDICE", "9"},
+                             {"FATOR_VENCIMENTO", "1000"}};
+    struct Case {
+        const char* name;
+        QVariantMap item;
+        QStringList rejeicoes;
+    } cases[] = {
+        {"a whole boleto of another bank", boleto, {}},
+        {"another bank's free field of 4", com(boleto, {{"CAMPO_LIVRE", " 1234 "}}), {leitura}},
+        {"without check digit and factor", com(boleto, {{"DIGITO_CODIGO_BARRA", " "}, {"FATOR_VENCIMENTO", ""}}),
+         {leitura, fator}},
+        {"without the currency index", com(boleto, {{"CODIGO_INDICE", QVariant()}}), {leitura}},
+        {"Bradesco reads its nosso número, not the free field",
+         com(boleto, {{"CODIGO_BANCO_FORNECEDOR", "237"}, {"CAMPO_LIVRE", ""}, {"NOSSO_NUMERO", "12345"}}), {}},
+        {"Bradesco with a short nosso número",
+         com(boleto, {{"CODIGO_BANCO_FORNECEDOR", "237"}, {"NOSSO_NUMERO", "1234"}}), {leitura}},
+        {"Bradesco kept with blanks is Bradesco",
+         com(boleto, {{"CODIGO_BANCO_FORNECEDOR", "237 "}, {"CAMPO_LIVRE", ""}, {"NOSSO_NUMERO", "12345"}}), {}},
+        {"a modality padded with blanks", com(boleto, {{"MODALIDADE_PAGAMENTO", "31 "}, {"CAMPO_LIVRE", ""}}),
+         {leitura}},
+        {"no boleto: no bar code", {{"TIPO", "D"}, {"MODALIDADE_PAGAMENTO", "30"}}, {}},
+        {"a title of modality 01 with a letter in its number",
+         {{"TIPO", "D"}, {"MODALIDADE_PAGAMENTO", "01"}, {"TIPO_DOCUMENTO", "03"}, {"NUMERO_TITULO", "NF-12"}},
+         {numero}},
+        {"the same as document type 02",
+         {{"TIPO", "D"}, {"MODALIDADE_PAGAMENTO", "01"}, {"TIPO_DOCUMENTO", "02"}, {"NUMERO_TITULO", "NF-12"}}, {}},
+        {"the same as a transfer",
+         {{"TIPO", "T"}, {"MODALIDADE_PAGAMENTO", "01"}, {"TIPO_DOCUMENTO", "01"}, {"NUMERO_TITULO", "NF-12"}}, {}},
+        {"a title without number",
+         {{"TIPO", "D"}, {"MODALIDADE_PAGAMENTO", "01"}, {"TIPO_DOCUMENTO", "01"}}, {numero}},
+    };
+    for (const Case& c : cases) {
+        const CamposMapa item(c.item);
+        QStringList obtidas;
+        if (const auto r = remessa::RejeicaoNumeroTitulo(item))
+            obtidas << *r;
+        obtidas << remessa::RejeicoesCodigoBarras(item);
+        EXPECT_EQ(s(obtidas.join(u'|')), s(c.rejeicoes.join(u'|'))) << c.name;
     }
 }
 
@@ -253,11 +313,6 @@ TEST(Cnab240Campos, ItemChecks)
     const QVariantMap conta{{"CODIGO_BANCO_FORNECEDOR", "341"}, {"CODIGO_AGENCIA_FORNECEDOR", "1234"},
                             {"DIGITO_AGENCIA_FORNECEDOR", "0"}, {"CONTA_CORRENTE", "5678"},
                             {"DIGITO_CONTA_CORRENTE", "9"}};
-    const auto com = [](QVariantMap base, const QVariantMap& mais) {
-        for (auto i = mais.cbegin(); i != mais.cend(); ++i)
-            base.insert(i.key(), i.value());
-        return base;
-    };
     struct Case {
         const char* name;
         QVariantMap item;

@@ -1,8 +1,8 @@
 #include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoCNAB240.h"
 
-#include "bankfiles/payment/cnab240/Cnab240Registros.h"
 #include "bankfiles/payment/RegistroFixo.h"
 #include "bankfiles/payment/VerificacoesItem.h"
+#include "bankfiles/payment/cnab240/Cnab240Registros.h"
 #include "platform/database/Query.h"
 
 namespace zelva {

@@ -176,6 +176,12 @@ Registro leChave(const Linha& l, const Segmento& s, const Perfil& p)
         r.ir[i] = l.campo(kOcorrencias[i]);
     r.codigoBanco = numero(l, kBanco);
     const QString item = semBrancos(l.campo(s.item));
+    // The writers key a transfer "T" + its own number; its digits are no
+    // title item's, and looking them up as one could settle another title.
+    if (item.startsWith(u'T')) {
+        r.numeroPagamento = item;
+        return r;
+    }
     const QString digitos = SomenteNumeros(item);
     switch (p.chave) {
     case ChaveItem::ExtraiNumero:

@@ -1,0 +1,61 @@
+#include "bankfiles/payment/FonteCampos.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include "platform/database/Query.h"
+
+namespace zelva::remessa {
+
+QString CamposQuery::Texto(const QString& campo) const { return m_query.FieldByName(campo).AsString(); }
+double CamposQuery::Numero(const QString& campo) const { return m_query.FieldByName(campo).AsFloat(); }
+TDateTime CamposQuery::Data(const QString& campo) const { return m_query.FieldByName(campo).AsDateTime(); }
+bool CamposQuery::Nulo(const QString& campo) const { return m_query.FieldByName(campo).IsNull(); }
+
+CamposMapa::CamposMapa(QVariantMap valores)
+{
+    for (auto i = valores.cbegin(); i != valores.cend(); ++i)
+        Define(i.key(), i.value());
+}
+
+CamposMapa& CamposMapa::Define(const QString& campo, const QVariant& valor)
+{
+    m_valores.insert(campo.toUpper(), valor);
+    return *this;
+}
+
+QVariant CamposMapa::valor(const QString& campo) const { return m_valores.value(campo.toUpper()); }
+
+QString CamposMapa::Texto(const QString& campo) const
+{
+    const QVariant v = valor(campo);
+    if (!v.isValid() || v.isNull())
+        return {};
+    return v.toString();
+}
+
+double CamposMapa::Numero(const QString& campo) const
+{
+    const QVariant v = valor(campo);
+    return v.isValid() && !v.isNull() ? v.toDouble() : 0.0;
+}
+
+TDateTime CamposMapa::Data(const QString& campo) const
+{
+    const QVariant v = valor(campo);
+    if (!v.isValid() || v.isNull())
+        return 0;
+    if (v.typeId() == QMetaType::QDate)
+        return fromQDate(v.toDate());
+    if (v.typeId() == QMetaType::QDateTime)
+        return fromQDateTime(v.toDateTime());
+    return v.toDouble();
+}
+
+bool CamposMapa::Nulo(const QString& campo) const
+{
+    const QVariant v = valor(campo);
+    return !v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
+}
+
+}  // namespace zelva::remessa
