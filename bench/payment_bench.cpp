@@ -98,7 +98,10 @@ PaymentWriter benchWriter()
     return w;
 }
 
-struct BenchBatch {
+// A batch on an embedded database of its own, with a remittance folder and
+// the host's sending form and dialog over it; what rows it holds is the
+// builder's.
+struct Batch {
     QTemporaryDir dir;
     std::unique_ptr<embedded::EmbeddedConnection> connection;
     TDatabase database{QStringLiteral("Data_Base")};
@@ -107,9 +110,73 @@ struct BenchBatch {
     QuietResponder responder;
     std::unique_ptr<DialogResponderScope> scope;
 
+    [[nodiscard]] QString folder() const { return dir.filePath(QStringLiteral("remessa")) + QLatin1Char('/'); }
+
+    [[nodiscard]] bool marked(int lote)
+    {
+        TQuery q(database);
+        q.SQL.Add(QStringLiteral("SELECT SITUACAO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = :L"));
+        q.ParamByName(QStringLiteral("L")).SetAsInteger(lote);
+        q.Open();
+        return q.Fields(0).AsString() == QStringLiteral("E");
+    }
+
+    // The items query opened on the batch's payment day, as the run opens it.
+    void openItems(TQuery& itens, const QString& sql, int lote)
+    {
+        itens.SQL.SetText(sql);
+        itens.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).SetAsInteger(lote);
+        itens.ParamByName(QStringLiteral("DATA_PAGAMENTO"))
+            .SetAsDateTime(F->Q_Pagamento.FieldByName(QStringLiteral("DATA_PAGAMENTO")).AsDateTime());
+        itens.Open();
+    }
+
+protected:
+    // The database made from the scripts answers to "Data_Base"; the folder
+    // exists.
+    void create(const QString& name, const QStringList& scripts)
+    {
+        const QString file = dir.filePath(name);
+        embedded::EmbeddedConnection::create(file, scripts, QStringLiteral("bench"));
+        connection = embedded::EmbeddedConnection::open(file, QStringLiteral("ZELVA"), QStringLiteral("bench"));
+        database.SetHandle(connection.get());
+        QDir().mkpath(folder());
+    }
+
+    // Every paying account writes into the folder.
+    void pointAccountsToFolder()
+    {
+        TQuery pasta(database);
+        pasta.SQL.Add(QStringLiteral("UPDATE ZELVA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = :D"));
+        pasta.ParamByName(QStringLiteral("D")).SetAsString(folder());
+        pasta.ExecSQL();
+    }
+
+    // The forms, with every message answered so that nothing blocks.
+    void openForms()
+    {
+        F = std::make_unique<TF_Enviar_Pagamento_Banco>();
+        S = std::make_unique<TF_Enviar_Pagamento_Banco_Senha>();
+        scope = std::make_unique<DialogResponderScope>(responder);
+    }
+
+    // The batch awaiting sending again, with no file of an earlier round.
+    void rewind(int lote)
+    {
+        QDir remessa(folder());
+        for (const QString& name : remessa.entryList(QDir::Files))
+            remessa.remove(name);
+        TQuery q(database);
+        q.SQL.Add(QStringLiteral("UPDATE ZELVA_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A', NOME_ARQUIVO = NULL"
+                                 " WHERE SEQUENCIAL_PAGAMENTO = :L"));
+        q.ParamByName(QStringLiteral("L")).SetAsInteger(lote);
+        q.ExecSQL();
+    }
+};
+
+struct BenchBatch : Batch {
     BenchBatch()
     {
-        const QString file = dir.filePath(QStringLiteral("bench.db"));
         const QString rows = dir.filePath(QStringLiteral("rows.sql"));
         QFile out(rows);
         out.open(QIODevice::WriteOnly);
@@ -120,10 +187,7 @@ struct BenchBatch {
         for (const QString& name : schema.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
             scripts << schema.filePath(name);
         scripts << rows;
-        embedded::EmbeddedConnection::create(file, scripts, QStringLiteral("bench"));
-        connection = embedded::EmbeddedConnection::open(file, QStringLiteral("ZELVA"), QStringLiteral("bench"));
-        database.SetHandle(connection.get());
-        QDir().mkpath(dir.filePath(QStringLiteral("remessa")));
+        create(QStringLiteral("bench.db"), scripts);
         {
             TTransaction tx(database);
             TQuery titulo(database);
@@ -148,36 +212,16 @@ struct BenchBatch {
                 item.ParamByName(QStringLiteral("ID")).SetAsInteger(i);
                 item.ExecSQL();
             }
-            TQuery pasta(database);
-            pasta.SQL.Add(QStringLiteral("UPDATE ZELVA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = :D"));
-            pasta.ParamByName(QStringLiteral("D")).SetAsString(folder());
-            pasta.ExecSQL();
+            pointAccountsToFolder();
             tx.Commit();
         }
-        F = std::make_unique<TF_Enviar_Pagamento_Banco>();
-        S = std::make_unique<TF_Enviar_Pagamento_Banco_Senha>();
-        scope = std::make_unique<DialogResponderScope>(responder);
+        openForms();
     }
 
-    [[nodiscard]] bool marked()
-    {
-        TQuery q(database);
-        q.SQL.Add(QStringLiteral("SELECT SITUACAO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 1"));
-        q.Open();
-        return q.Fields(0).AsString() == QStringLiteral("E");
-    }
-
-    [[nodiscard]] QString folder() const { return dir.filePath(QStringLiteral("remessa")) + QLatin1Char('/'); }
-
-    // The batch awaiting sending again, with no file of an earlier round.
+    // Sent again as the first time, through queries of the bench's own.
     void reset()
     {
-        QDir remessa(folder());
-        for (const QString& name : remessa.entryList(QDir::Files))
-            remessa.remove(name);
-        TQuery q(database);
-        q.SQL.Add(QStringLiteral("UPDATE ZELVA_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A', NOME_ARQUIVO = NULL"));
-        q.ExecSQL();
+        rewind(1);
         TQuery& P = F->Q_Pagamento;
         P.Close();
         P.SQL.Clear();
@@ -222,6 +266,19 @@ BenchBatch& batch()
     return *c.own;
 }
 
+// Checked outside the timing after each run: the benchmark stops, with the
+// reason, at the first run that left the batch unsent.
+bool sentOrStop(benchmark::State& state, Batch& b, int lote)
+{
+    state.PauseTiming();
+    if (!b.marked(lote)) {
+        state.SkipWithError("the batch was not marked sent: the run refused it or the check failed");
+        return false;
+    }
+    state.ResumeTiming();
+    return true;
+}
+
 void BM_PaymentRun(benchmark::State& state)
 {
     BenchBatch& b = batch();
@@ -231,12 +288,8 @@ void BM_PaymentRun(benchmark::State& state)
         b.reset();
         state.ResumeTiming();
         ExecutaPagamentoEletronico(writer, *b.F, *b.S);
-        state.PauseTiming();
-        if (!b.marked()) {
-            state.SkipWithError("the batch was not marked sent: the run refused it or the check failed");
+        if (!sentOrStop(state, b, 1))
             break;
-        }
-        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kItems);
 }
@@ -251,11 +304,7 @@ void BM_Floor(benchmark::State& state)
         b.reset();
         state.ResumeTiming();
         TQuery itens(b.database);
-        itens.SQL.SetText(QString::fromUtf8(kSqlArquivo));
-        itens.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).SetAsInteger(1);
-        itens.ParamByName(QStringLiteral("DATA_PAGAMENTO"))
-            .SetAsDateTime(b.F->Q_Pagamento.FieldByName(QStringLiteral("DATA_PAGAMENTO")).AsDateTime());
-        itens.Open();
+        b.openItems(itens, QString::fromUtf8(kSqlArquivo), 1);
         QFile out(b.folder() + QStringLiteral("PISO.REM"));
         out.open(QIODevice::WriteOnly);
         int linha = 1;
@@ -274,29 +323,18 @@ BENCHMARK(BM_PaymentRun)->Unit(benchmark::kMillisecond);
 // The demo database's batch of a writer, kept to its credits, DOCs and TEDs,
 // its title items repeated until the batch holds kItems items, sent through
 // the host's own queries.
-struct DemoBatch {
-    QTemporaryDir dir;
-    std::unique_ptr<embedded::EmbeddedConnection> connection;
-    TDatabase database{QStringLiteral("Data_Base")};
-    std::unique_ptr<TF_Enviar_Pagamento_Banco> F;
-    std::unique_ptr<TF_Enviar_Pagamento_Banco_Senha> S;
-    QuietResponder responder;
-    std::unique_ptr<DialogResponderScope> scope;
+struct DemoBatch : Batch {
     int lote;
 
     explicit DemoBatch(int lote_) : lote(lote_)
     {
-        const QString file = dir.filePath(QStringLiteral("demo.db"));
         QStringList scripts;
         for (const char* folder : {"/db/schema", "/db/demo"}) {
             const QDir d(QStringLiteral(ZELVA_SOURCE_DIR) + QLatin1String(folder));
             for (const QString& name : d.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
                 scripts << d.filePath(name);
         }
-        embedded::EmbeddedConnection::create(file, scripts, QStringLiteral("bench"));
-        connection = embedded::EmbeddedConnection::open(file, QStringLiteral("ZELVA"), QStringLiteral("bench"));
-        database.SetHandle(connection.get());
-        QDir().mkpath(folder());
+        create(QStringLiteral("demo.db"), scripts);
         {
             TTransaction tx(database);
             // The common payments only: credit in account, DOC and TED.
@@ -332,29 +370,16 @@ struct DemoBatch {
                 copia.ParamByName(QStringLiteral("M")).SetAsInteger(modalidade);
                 copia.ExecSQL();
             }
-            TQuery pasta(database);
-            pasta.SQL.Add(QStringLiteral("UPDATE ZELVA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = :D"));
-            pasta.ParamByName(QStringLiteral("D")).SetAsString(folder());
-            pasta.ExecSQL();
+            pointAccountsToFolder();
             tx.Commit();
         }
-        F = std::make_unique<TF_Enviar_Pagamento_Banco>();
-        S = std::make_unique<TF_Enviar_Pagamento_Banco_Senha>();
-        scope = std::make_unique<DialogResponderScope>(responder);
+        openForms();
     }
 
-    [[nodiscard]] QString folder() const { return dir.filePath(QStringLiteral("remessa")) + QLatin1Char('/'); }
-
+    // Sent again as the first time, through the host's own selection.
     void reset()
     {
-        QDir remessa(folder());
-        for (const QString& name : remessa.entryList(QDir::Files))
-            remessa.remove(name);
-        TQuery q(database);
-        q.SQL.Add(QStringLiteral("UPDATE ZELVA_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A', NOME_ARQUIVO = NULL"
-                                 " WHERE SEQUENCIAL_PAGAMENTO = :L"));
-        q.ParamByName(QStringLiteral("L")).SetAsInteger(lote);
-        q.ExecSQL();
+        rewind(lote);
         TQuery log(database);
         log.SQL.Add(QStringLiteral("DELETE FROM ZELVA_FIN.LOG_REMESSA_PAGFOR"));
         log.ExecSQL();
@@ -368,15 +393,6 @@ struct DemoBatch {
         q.SQL.Add(QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR || ': ' || OBSERVACAO FROM ZELVA_FIN.LOG_REMESSA_PAGFOR"));
         q.Open();
         return q.IsEmpty() ? QStringLiteral("nothing logged") : q.Fields(0).AsString();
-    }
-
-    [[nodiscard]] bool marked()
-    {
-        TQuery q(database);
-        q.SQL.Add(QStringLiteral("SELECT SITUACAO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = :L"));
-        q.ParamByName(QStringLiteral("L")).SetAsInteger(lote);
-        q.Open();
-        return q.Fields(0).AsString() == QStringLiteral("E");
     }
 };
 
@@ -408,12 +424,8 @@ void demoRun(benchmark::State& state, int lote, Writer writer)
             state.SkipWithError(("the run was refused: " + b->firstRejection().toStdString()).c_str());
             break;
         }
-        state.PauseTiming();
-        if (!b->marked()) {
-            state.SkipWithError("the batch was not marked sent: the run refused it or the check failed");
+        if (!sentOrStop(state, *b, b->lote))
             break;
-        }
-        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kItems);
 }
@@ -428,11 +440,7 @@ void demoFloor(benchmark::State& state, int lote, int width)
         b->reset();
         state.ResumeTiming();
         TQuery itens(b->database);
-        itens.SQL.SetText(b->F->SQLArquivo);
-        itens.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).SetAsInteger(lote);
-        itens.ParamByName(QStringLiteral("DATA_PAGAMENTO"))
-            .SetAsDateTime(b->F->Q_Pagamento.FieldByName(QStringLiteral("DATA_PAGAMENTO")).AsDateTime());
-        itens.Open();
+        b->openItems(itens, b->F->SQLArquivo, lote);
         QFile out(b->folder() + QStringLiteral("PISO.REM"));
         out.open(QIODevice::WriteOnly);
         for (itens.First(); !itens.Eof(); itens.Next()) {

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include "bankfiles/payment/PaymentRun.h"
@@ -14,6 +15,8 @@
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ScriptedResponder.h"
 #include "support/TestDatabase.h"
 
 namespace zelva::test {
@@ -31,6 +34,9 @@ namespace zelva::test {
 // paying account of a fixture script, behind the host's sending form and
 // dialog with queries over them, and today fixed on the session clock at
 // 14/12/2026 10:20:30. The remittance folder is a temporary one.
+// A writer's entry point, as the sending form calls it.
+using EntradaRemessa = void (*)(TF_Enviar_Pagamento_Banco*&, TF_Enviar_Pagamento_Banco_Senha*);
+
 class LoteRemessa {
 public:
     LoteRemessa(const QString& scriptLote, double sequencialPagamento);
@@ -47,6 +53,18 @@ public:
     void abreItens();
     // Only the writer's records, into a file of the folder; its bytes.
     [[nodiscard]] QByteArray gravaRegistros(const PaymentWriter& writer);
+    // A query's rows on the batch's database, columns joined by "|" and rows
+    // by " / ", for one comparison in a test.
+    [[nodiscard]] QString valor(const QString& sql);
+
+    // The name the run gives the file: day and month of the session clock
+    // fixed above, and the fixtures' remittance number 3.
+    [[nodiscard]] static QString nomeDeHoje() { return QStringLiteral("PG141203"); }
+    [[nodiscard]] QString caminhoDeHoje() const { return diretorio() + nomeDeHoje() + QStringLiteral(".REM"); }
+
+    // The whole run of a writer's entry, the message naming the file it wrote
+    // answered; what went otherwise with the messages, empty when nothing did.
+    [[nodiscard]] QString rodaEntrada(EntradaRemessa entrada);
 };
 
 // Defined here, header-only: only the test programs that use the batch
@@ -173,6 +191,32 @@ inline QByteArray LoteRemessa::gravaRegistros(const PaymentWriter& writer)
     if (!f.open(QIODevice::ReadOnly))
         throw Exception(QStringLiteral("Arquivo não gravado: ") + caminho);
     return f.readAll();
+}
+
+inline QString LoteRemessa::rodaEntrada(EntradaRemessa entrada)
+{
+    ScriptedResponder responder;
+    DialogResponderScope escopo(responder);
+    responder.expectMessage(QStringLiteral("Arquivo ") + caminhoDeHoje() + QStringLiteral(" gerado !"), mrOk,
+                            MessageDlgCaption(mtInformation));
+    TF_Enviar_Pagamento_Banco* form = &F;
+    entrada(form, &S);
+    return responder.verify() ? QString() : responder.problems();
+}
+
+inline QString LoteRemessa::valor(const QString& sql)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(sql);
+    q.Open();
+    QStringList linhas;
+    for (q.First(); !q.Eof(); q.Next()) {
+        QStringList colunas;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            colunas << q.Fields(i).AsString();
+        linhas << colunas.join(u'|');
+    }
+    return linhas.join(QStringLiteral(" / "));
 }
 
 }  // namespace zelva::test

@@ -6,20 +6,27 @@
 
 namespace zelva {
 
-TFilter::TFilter(QWidget* parent) : TForm(parent)
+TFilterBase::TFilterBase(QWidget* parent, const char* name, QSize designSize, const char* okName,
+                         const char* cancelaName, QSize buttonSize)
+    : TForm(parent)
 {
-    setObjectName(QStringLiteral("Filter"));
-    setWindowTitle(QStringLiteral("Filter"));
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-    setDesignSize(QSize(356, 148));
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(QString::fromLatin1(name));
+    setDesignSize(designSize);
     const TToolBarFrame frame = criaBarraFerramentas(*this, QSize(70, 26));
     Panel_ToolBar = frame.Panel_ToolBar;
     Panel_TopToolBar = frame.Panel_TopToolBar;
     ToolBar1 = frame.ToolBar1;
     Bevel_Panel = frame.Bevel_Panel;
-    B_OK = criaBotao(ToolBar1, "B_OK", QStringLiteral("&OK"), QString(), QSize(76, 25));
-    B_Cancela = criaBotao(ToolBar1, "B_Cancela", QStringLiteral("&Cancela"), QString(), QSize(76, 25));
+    m_ok = criaBotao(ToolBar1, okName, QStringLiteral("&OK"), QString(), buttonSize);
+    m_cancela = criaBotao(ToolBar1, cancelaName, QStringLiteral("&Cancela"), QString(), buttonSize);
     SetKeyPreview(true);
+}
+
+TFilter::TFilter(QWidget* parent)
+    : TFilterBase(parent, "Filter", QSize(356, 148), "B_OK", "B_Cancela", QSize(76, 25)), B_OK(m_ok), B_Cancela(m_cancela)
+{
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     ConnectHandler(B_OK, &QToolButton::clicked, this, [this] { B_OKClick(); });
     ConnectHandler(B_Cancela, &QToolButton::clicked, this, [this] { B_CancelaClick(); });
 }

@@ -6,19 +6,11 @@
 
 namespace zelva {
 
-TFilter5::TFilter5(QWidget* parent) : TForm(parent)
+TFilter5::TFilter5(QWidget* parent)
+    : TFilterBase(parent, "Filter5", QSize(405, 187), "SpeedButton2", "SpeedButton1", QSize(70, 26)),
+      SpeedButton2(m_ok),
+      SpeedButton1(m_cancela)
 {
-    setObjectName(QStringLiteral("Filter5"));
-    setWindowTitle(QStringLiteral("Filter5"));
-    setDesignSize(QSize(405, 187));
-    const TToolBarFrame frame = criaBarraFerramentas(*this, QSize(70, 26));
-    Panel_ToolBar = frame.Panel_ToolBar;
-    Panel_TopToolBar = frame.Panel_TopToolBar;
-    ToolBar1 = frame.ToolBar1;
-    Bevel_Panel = frame.Bevel_Panel;
-    SpeedButton2 = criaBotao(ToolBar1, "SpeedButton2", QStringLiteral("&OK"), QString(), QSize(70, 26));
-    SpeedButton1 = criaBotao(ToolBar1, "SpeedButton1", QStringLiteral("&Cancela"), QString(), QSize(70, 26));
-    SetKeyPreview(true);
     ConnectHandler(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
     ConnectHandler(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/forms/FormBase.h"
+#include "frame/forms/C_Filter.h"
 
 class QFrame;
 class QToolBar;
@@ -10,15 +10,11 @@ namespace zelva {
 
 // The later parameter dialog: OK and Cancel post the active control's value
 // and end a modal dialog with their result.
-class TFilter5 : public TForm {
+class TFilter5 : public TFilterBase {
     Q_OBJECT
 public:
     explicit TFilter5(QWidget* parent = nullptr);
 
-    QFrame* Panel_ToolBar;
-    QFrame* Panel_TopToolBar;
-    QToolBar* ToolBar1;
-    QFrame* Bevel_Panel;
     QToolButton* SpeedButton2;  // OK
     QToolButton* SpeedButton1;  // Cancel
 

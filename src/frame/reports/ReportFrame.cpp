@@ -39,4 +39,85 @@ void CarregaLogotipoRelatorio(TQRImage& image)
     }
 }
 
+TRelatorioPadrao::TRelatorioPadrao(QObject* owner, const FormatoPaginaPadrao& formato)
+    : TQuickRep(owner),
+      QRBand2(AddBand(rbPageHeader, 64, QStringLiteral("QRBand2"))),
+      QRImage1(QRBand2.Add<TQRImage>(QStringLiteral("QRImage1"))),
+      QRLabel1(QRBand2.Add<TQRLabel>(QStringLiteral("QRLabel1"))),
+      m_titleLine(QRBand2.Add<TQRShape>(QString::fromLatin1(formato.titleLineName))),
+      QRBand4(AddBand(rbPageFooter, formato.footerHeight, QStringLiteral("QRBand4"))),
+      m_footerFrame(formato.footerFrame ? &QRBand4.Add<TQRShape>(QStringLiteral("ShapeRodape")) : nullptr),
+      m_footerLine(QRBand4.Add<TQRShape>(QString::fromLatin1(formato.footerLineName))),
+      QRLabel4(QRBand4.Add<TQRLabel>(QStringLiteral("QRLabel4"))),
+      QRLabel5(QRBand4.Add<TQRLabel>(QStringLiteral("QRLabel5"))),
+      QRSysData1(QRBand4.Add<TQRSysData>(QStringLiteral("QRSysData1"))),
+      QRLabel6(QRBand4.Add<TQRLabel>(QStringLiteral("QRLabel6"))),
+      QRSysData2(QRBand4.Add<TQRSysData>(QStringLiteral("QRSysData2")))
+{
+    setObjectName(QString::fromLatin1(formato.pageName));
+
+    QRImage1.Left = 0;
+    QRImage1.Top = 4;
+    QRImage1.Width = 150;
+    QRImage1.Height = 52;
+    QRImage1.Picture = LogotipoPadrao();
+
+    QRLabel1.Caption = QStringLiteral("Título do Relatório");
+    QRLabel1.Alignment = taRightJustify;
+    QRLabel1.AutoSize = false;
+    QRLabel1.Left = 200;
+    QRLabel1.Top = 20;
+    QRLabel1.Width = 516;
+    QRLabel1.Height = 26;
+    QRLabel1.Font = ReportFont(14, true);
+
+    m_titleLine.Shape = qrsHorLine;
+    m_titleLine.Left = 0;
+    m_titleLine.Top = 58;
+    m_titleLine.Width = 718;
+    m_titleLine.Height = 4;
+
+    if (m_footerFrame) {
+        m_footerFrame->Shape = qrsRectangle;
+        m_footerFrame->Left = 0;
+        m_footerFrame->Top = 3;
+        m_footerFrame->Width = 718;
+        m_footerFrame->Height = 22;
+        m_footerFrame->PenColor = QColor(150, 150, 150);
+        m_footerFrame->BrushColor = QColor(242, 242, 242);
+    }
+
+    m_footerLine.Shape = qrsHorLine;
+    m_footerLine.Left = 0;
+    m_footerLine.Top = 0;
+    m_footerLine.Width = 718;
+    m_footerLine.Height = formato.footerLineHeight;
+
+    for (TQRCustomLabel* text : {static_cast<TQRCustomLabel*>(&QRLabel4), static_cast<TQRCustomLabel*>(&QRLabel5),
+                                 static_cast<TQRCustomLabel*>(&QRSysData1), static_cast<TQRCustomLabel*>(&QRLabel6),
+                                 static_cast<TQRCustomLabel*>(&QRSysData2)}) {
+        text->Top = formato.footerTextTop;
+        text->Height = 14;
+        text->Font = ReportFont(7);
+    }
+    QRLabel4.Caption = formato.systemCaption;
+    QRLabel4.Left = formato.systemLeft;
+    QRLabel4.Width = 200;
+    QRLabel5.Caption = QStringLiteral("Emissão:");
+    QRLabel5.Left = 420;
+    QRLabel5.Width = 44;
+    QRSysData1.Data = qrsDateTime;
+    QRSysData1.Left = 466;
+    QRSysData1.Width = 110;
+    QRLabel6.Caption = QStringLiteral("Página:");
+    QRLabel6.Left = 620;
+    QRLabel6.Width = 40;
+    QRSysData2.Data = qrsPageNumber;
+    QRSysData2.Alignment = taRightJustify;
+    QRSysData2.Left = 662;
+    QRSysData2.Width = formato.pageNumberWidth;
+}
+
+void TRelatorioPadrao::CarregaLogotipo() { CarregaLogotipoRelatorio(QRImage1); }
+
 }  // namespace zelva

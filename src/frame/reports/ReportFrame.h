@@ -31,4 +31,55 @@ struct RodapeRelatorio {
 // landscape: what the band gains in width.
 inline constexpr int kDeslocamentoPaisagem = 328;
 
+// How one default report page differs from the other.
+struct FormatoPaginaPadrao {
+    const char* pageName;
+    const char* titleLineName;   // the line under the title
+    const char* footerLineName;  // the line over the footer
+    int footerLineHeight;
+    bool footerFrame;  // the ShapeRodape rectangle behind the footer texts
+    int footerHeight;
+    int footerTextTop;
+    QString systemCaption;
+    int systemLeft;
+    int pageNumberWidth;
+};
+
+// The common frame of the printouts, A4 portrait: a page header with the
+// company logo, the title and a line, and a page footer with the system
+// line, the emission time and the page number.
+class TRelatorioPadrao : public TQuickRep {
+    Q_OBJECT
+    // The elements are declared in the order they are made, which is the
+    // order they print in: the footer frame under the footer texts.
+public:
+    TQRBand& QRBand2;  // page header
+    TQRImage& QRImage1;
+    TQRLabel& QRLabel1;  // the title
+
+protected:
+    TQRShape& m_titleLine;
+
+public:
+    TQRBand& QRBand4;  // page footer
+
+protected:
+    TQRShape* m_footerFrame;
+    TQRShape& m_footerLine;
+
+public:
+    TQRLabel& QRLabel4;
+    TQRLabel& QRLabel5;
+    TQRSysData& QRSysData1;
+    TQRLabel& QRLabel6;
+    TQRSysData& QRSysData2;
+
+    void CarregaLogotipo();
+
+    [[nodiscard]] RodapeRelatorio Rodape() { return {&QRLabel5, &QRSysData1, &QRLabel6, &QRSysData2}; }
+
+protected:
+    TRelatorioPadrao(QObject* owner, const FormatoPaginaPadrao& formato);
+};
+
 }  // namespace zelva

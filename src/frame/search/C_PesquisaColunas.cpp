@@ -28,7 +28,7 @@ QRadioButton* radio(const QString& name, const QString& caption, QWidget* parent
 }  // namespace
 
 TF_PesquisaColunas::TF_PesquisaColunas(const QString& formName, const QString& toolBarName,
-                                       const QString& pesquisar1Caption, const QStringList& operadores,
+                                       const QString& pesquisar1Caption, const QStringList& operadoresTexto,
                                        QWidget* parent)
     : TF_PesquisaBase(formName, toolBarName, pesquisar1Caption, parent),
       ComboBox1(new QComboBox(Panel1)),
@@ -45,7 +45,9 @@ TF_PesquisaColunas::TF_PesquisaColunas(const QString& formName, const QString& t
     ComboBox1->setMinimumWidth(140);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->setEditable(false);
-    ComboBox2->addItems(operadores);
+    ComboBox2->addItems(operadoresTexto);
+    ComboBox2->addItems({QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
+                         QStringLiteral(">="), QStringLiteral("<>")});
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
     RadioMaiuscula->setChecked(true);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
@@ -78,6 +80,10 @@ void TF_PesquisaColunas::montaPainel(QWidget* menuOwner)
     menuOwner->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(menuOwner, &QWidget::customContextMenuRequested, PopupMenu2,
             [this, menuOwner](const QPoint& pos) { PopupMenu2->popup(menuOwner->mapToGlobal(pos)); });
+    // The form's own menu, besides the grid's.
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, PopupMenu1,
+            [this](const QPoint& pos) { PopupMenu1->popup(mapToGlobal(pos)); });
 }
 
 QVariant TF_PesquisaColunas::abre(const QString& sql, int resultField, int defaultField, int defaultOperator,

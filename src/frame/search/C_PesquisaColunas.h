@@ -31,13 +31,16 @@ public:
     void DBGrid1TitleClick(TColumn& Column);
 
 protected:
+    // The operators: the text ones in the dialog's order, then the
+    // comparisons, the same in both.
     TF_PesquisaColunas(const QString& formName, const QString& toolBarName, const QString& pesquisar1Caption,
-                       const QStringList& operadores, QWidget* parent);
+                       const QStringList& operadoresTexto, QWidget* parent);
 
     // The dialog's search button (B_Pesquisa, B_Localiza).
     [[nodiscard]] virtual QToolButton* botaoPesquisa() const = 0;
     // Puts the search panel together once the derived dialog made its
-    // button; PopupMenu2 and its Enter belong to menuOwner.
+    // button; PopupMenu2 and its Enter belong to menuOwner, PopupMenu1 is
+    // also the form's own menu.
     void montaPainel(QWidget* menuOwner);
 
     // Open: the SQL, the panel of the style, the modal show, the result.

@@ -12,9 +12,7 @@ TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
 
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
     : TF_PesquisaColunas(QStringLiteral("F_PesquisaGlobal2"), QStringLiteral("ToolBar1"), QStringLiteral("&Pesquisar"),
-                         {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-                          QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-                          QStringLiteral(">="), QStringLiteral("<>")},
+                         {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado")},
                          parent),
       B_Pesquisa(new QToolButton(Panel1))
 {
@@ -22,10 +20,6 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
     B_Pesquisa->setText(QStringLiteral("&Pesquisar"));
     Localizar1->setText(QStringLiteral("&Localizar"));
     montaPainel(Panel1);
-    // The form's own menu, besides the grid's.
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, PopupMenu1,
-            [this](const QPoint& pos) { PopupMenu1->popup(mapToGlobal(pos)); });
     DBGrid1->OnKeyDown = [this](int& key, Qt::KeyboardModifiers shift) { DBGrid1KeyDown(key, shift); };
     ConnectHandler(B_Pesquisa, &QToolButton::clicked, this, &TF_PesquisaGlobal2::B_PesquisaClick);
 }

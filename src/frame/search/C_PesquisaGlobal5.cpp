@@ -13,9 +13,7 @@ TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
     : TF_PesquisaColunas(QStringLiteral("F_PesquisaGlobal5"), QStringLiteral("ToolBar2"), QStringLiteral("&Localizar"),
-                         {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
-                          QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-                          QStringLiteral(">="), QStringLiteral("<>")},
+                         {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo")},
                          parent),
       ToolBar2(ToolBar1),
       B_Localiza(new QToolButton(Panel1))
@@ -26,9 +24,6 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
     B_Localiza->setEnabled(false);
     Localizar1->setText(QStringLiteral("Localizar"));
     montaPainel(Word_Search);
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, PopupMenu1,
-            [this](const QPoint& pos) { PopupMenu1->popup(mapToGlobal(pos)); });
     Query.AfterOpen = [this](TQuery&) { QueryAfterOpen(); };
     ConnectHandler(B_Localiza, &QToolButton::clicked, this, &TF_PesquisaGlobal5::B_LocalizaClick);
     ConnectHandler(Word_Search, &QLineEdit::textChanged, this, &TF_PesquisaGlobal5::Word_SearchChange);

@@ -11,30 +11,10 @@
 #include "host/interface/U_Enviar_Pagamento_Banco.h"
 #include "platform/database/Database.h"
 #include "platform/ui/ScriptedResponder.h"
+#include "support/RecordingConnection.h"
 #include "support/TestDatabase.h"
 
 namespace zelva::test {
-
-// The session as the run sees it, remembering every statement text it was
-// given, so that a test can read the tags and the binds' place.
-class RecordingConnection : public db::Connection {
-public:
-    explicit RecordingConnection(db::Connection& inner) : m_inner(inner) {}
-    std::unique_ptr<db::Statement> prepare(const QString& sql) override
-    {
-        sent.append(sql);
-        return m_inner.prepare(sql);
-    }
-    void startTransaction() override { m_inner.startTransaction(); }
-    void commit() override { m_inner.commit(); }
-    void rollback() override { m_inner.rollback(); }
-    bool inTransaction() const override { return m_inner.inTransaction(); }
-    QString userName() const override { return m_inner.userName(); }
-    QStringList sent;
-
-private:
-    db::Connection& m_inner;
-};
 
 // How the test writer misbehaves.
 struct TestWriterFaults {

@@ -550,8 +550,9 @@ TEST(PaymentRun, EmptyBatch)
         EXPECT_TRUE(t.responder.verify()) << c.name << ": " << s(t.responder.problems());
         EXPECT_EQ(t.arquivos(), c.proposalExists || c.written ? QStringList{nome} : QStringList{})
             << c.name << ": " << s(t.arquivos());
-        if (c.written)
+        if (c.written) {
             EXPECT_EQ(t.conteudo(nome).count('\n'), 2) << c.name;
+        }
         EXPECT_EQ(t.situacao(), c.written ? QStringLiteral("E") : QStringLiteral("A")) << c.name;
     }
 }

@@ -6,6 +6,7 @@
 #include "bankfiles/return/ReturnFixture.h"
 #include "bankfiles/return/cnab240/ProcessarRetornoCNAB240.h"
 #include "support/ErrorText.h"
+#include "support/RecordingConnection.h"
 
 namespace zelva::test {
 namespace {
@@ -311,26 +312,6 @@ TEST(RetornoCNAB240, ItemNumbers)
         EXPECT_EQ(f.form->Q_Retorno.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(), QLatin1String(c.titulo)) << c.name;
     }
 }
-
-// The session seen by the readers, keeping each statement text.
-class RecordingConnection : public db::Connection {
-public:
-    explicit RecordingConnection(db::Connection& inner) : m_inner(inner) {}
-    std::unique_ptr<db::Statement> prepare(const QString& sql) override
-    {
-        sent.append(sql);
-        return m_inner.prepare(sql);
-    }
-    void startTransaction() override { m_inner.startTransaction(); }
-    void commit() override { m_inner.commit(); }
-    void rollback() override { m_inner.rollback(); }
-    bool inTransaction() const override { return m_inner.inTransaction(); }
-    QString userName() const override { return m_inner.userName(); }
-    QStringList sent;
-
-private:
-    db::Connection& m_inner;
-};
 
 TEST(RetornoCNAB240, TheLookUpsCarryTheReadersTagAndBindTheKey)
 {

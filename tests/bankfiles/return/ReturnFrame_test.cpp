@@ -8,6 +8,7 @@
 #include "bankfiles/return/ReturnFrame.h"
 #include "bankfiles/return/cnab240/ProcessarRetornoCNAB240.h"
 #include "support/ErrorText.h"
+#include "support/RecordingConnection.h"
 
 namespace zelva::test {
 namespace {
@@ -242,23 +243,15 @@ TEST(ReturnFrame, LookUps)
 }
 
 // The session of the look-ups failing: the database's own error, not "not found".
-class FailingConnection : public db::Connection {
+class FailingConnection : public ForwardingConnection {
 public:
-    explicit FailingConnection(db::Connection& inner) : m_inner(inner) {}
+    using ForwardingConnection::ForwardingConnection;
     std::unique_ptr<db::Statement> prepare(const QString& sql) override
     {
         if (sql.contains(QLatin1String("ITEM_PAGAMENTO_ELETRONICO"), Qt::CaseInsensitive))
             throw EDatabaseError(QStringLiteral("ORA-03113: fim de arquivo no canal de comunicação"));
-        return m_inner.prepare(sql);
+        return ForwardingConnection::prepare(sql);
     }
-    void startTransaction() override { m_inner.startTransaction(); }
-    void commit() override { m_inner.commit(); }
-    void rollback() override { m_inner.rollback(); }
-    bool inTransaction() const override { return m_inner.inTransaction(); }
-    QString userName() const override { return m_inner.userName(); }
-
-private:
-    db::Connection& m_inner;
 };
 
 TEST(ReturnFrame, ADatabaseErrorEndsTheReading)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include <QToolButton>
 
 #include "bankfiles/return/ReturnFixture.h"
+#include "platform/core/Errors.h"
 #include "platform/database/Query.h"
 #include "support/ErrorText.h"
 
@@ -89,6 +91,43 @@ inline void confereFalha(ReturnFixture& fx, const std::function<void()>& leitura
     EXPECT_EQ(errorOf(leitura).toStdString(), mensagem.toStdString()) << caso;
     EXPECT_TRUE(fx.form->Q_Retorno.IsEmpty()) << caso;
     EXPECT_FALSE(fx.form->b_processa->isEnabled()) << caso;
+}
+
+// A reader of the return files, as the form calls it.
+using LeituraRetorno = void (*)(TF_Processar_Retorno*&);
+
+// A change that spoils a good fixture file, and the message the reading of
+// the spoilt file must stop with.
+struct EntradaRuim {
+    const char* name;
+    std::function<void(QStringList&)> altera;
+    const char* mensagem;
+};
+
+// Each change alone, on a fresh form over the fixture file: every reading
+// fails as confereFalha wants.
+inline void confereEntradasRuins(const QString& fixture, LeituraRetorno le, const std::vector<EntradaRuim>& cases)
+{
+    for (const EntradaRuim& c : cases) {
+        ReturnFixture f{QString::fromUtf8(kItensLeitores)};
+        QStringList linhas = linhasFixture(fixture);
+        c.altera(linhas);
+        f.linhas(linhas);
+        TF_Processar_Retorno* form = f.form.get();
+        confereFalha(f, [&] { le(form); }, QString::fromUtf8(c.mensagem), c.name);
+    }
+}
+
+// A company's own remittance given to a reader: the warning, the reading
+// aborted, no rows, and the button off.
+inline void confereRemessaRecusada(ReturnFixture& fx, LeituraRetorno le, const std::string& caso)
+{
+    fx.responder.expectMessage(QStringLiteral("Atenção! Não pode ser processado no Retorno um arquivo de Remessa!"));
+    TF_Processar_Retorno* form = fx.form.get();
+    EXPECT_THROW(le(form), EAbort) << caso;
+    EXPECT_TRUE(fx.responder.verify()) << caso << ": " << fx.responder.problems().toStdString();
+    EXPECT_TRUE(form->Q_Retorno.IsEmpty()) << caso;
+    EXPECT_FALSE(form->b_processa->isEnabled()) << caso;
 }
 
 }  // namespace zelva::test

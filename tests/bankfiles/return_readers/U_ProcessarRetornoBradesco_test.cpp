@@ -115,22 +115,13 @@ TEST_F(Pagfor, RemittanceRefused)
     linhas[0] = poe(linhas[0], 106, QStringLiteral("0"));
     fx.linhas(linhas);
     F->TipoConfirmacao = 7;
-    fx.responder.expectMessage(QStringLiteral("Atenção! Não pode ser processado no Retorno um arquivo de Remessa!"));
-    EXPECT_THROW(ProcessarRetornoBradesco(F), EAbort);
-    EXPECT_TRUE(fx.responder.verify()) << fx.responder.problems().toStdString();
-    EXPECT_TRUE(F->Q_Retorno.IsEmpty());
-    EXPECT_FALSE(F->b_processa->isEnabled());
+    confereRemessaRecusada(fx, ProcessarRetornoBradesco, "a remittance header");
     EXPECT_EQ(F->TipoConfirmacao, 7);
 }
 
 TEST_F(Pagfor, BadInput)
 {
-    struct Case {
-        const char* name;
-        std::function<void(QStringList&)> altera;
-        const char* mensagem;
-    };
-    const Case cases[] = {
+    const std::vector<EntradaRuim> cases = {
         {"empty file: the header digit does not convert", [](QStringList& l) { l.clear(); },
          "Linha 1, Tipo de confirmação (posição 68): a linha tem só 0 posições"},
         {"header digit not a number", [](QStringList& l) { l[0] = poe(l[0], 68, QStringLiteral(" ")); },
@@ -154,14 +145,7 @@ TEST_F(Pagfor, BadInput)
         {"a numeric column that is no number", [](QStringList& l) { l[1] = poe(l[1], 96, QStringLiteral("34A")); },
          "Linha 2, Banco do favorecido (posições 96-98): '34A' não é um valor numérico válido (campo BANCO)"},
     };
-    for (const Case& c : cases) {
-        ReturnFixture f{QString::fromUtf8(kItensLeitores)};
-        QStringList linhas = linhasFixture(QStringLiteral("pagfor/pagamentos.ret"));
-        c.altera(linhas);
-        f.linhas(linhas);
-        TF_Processar_Retorno* form = f.form.get();
-        confereFalha(f, [&] { ProcessarRetornoBradesco(form); }, QString::fromUtf8(c.mensagem), c.name);
-    }
+    confereEntradasRuins(QStringLiteral("pagfor/pagamentos.ret"), ProcessarRetornoBradesco, cases);
 }
 
 }  // namespace

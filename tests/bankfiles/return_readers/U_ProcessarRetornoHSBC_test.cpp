@@ -158,12 +158,7 @@ TEST_F(HSBC, SegmentAPaymentDate)
 
 TEST_F(HSBC, BadInput)
 {
-    struct Case {
-        const char* name;
-        std::function<void(QStringList&)> altera;
-        const char* mensagem;
-    };
-    const Case cases[] = {
+    const std::vector<EntradaRuim> cases = {
         {"empty file: the header digit does not convert", [](QStringList& l) { l.clear(); },
          "Linha 1, Tipo de confirmação (posição 181): a linha tem só 0 posições"},
         {"header digit not a number", [](QStringList& l) { l[0] = poe(l[0], 181, QStringLiteral("X")); },
@@ -187,14 +182,7 @@ TEST_F(HSBC, BadInput)
          [](QStringList& l) { l[7] = poe(l[7], 145, QStringLiteral("31022025")); },
          "Linha 8, Data do pagamento (posições 145-152): \"31022025\" não é uma data válida"},
     };
-    for (const Case& c : cases) {
-        ReturnFixture f{QString::fromUtf8(kItensLeitores)};
-        QStringList linhas = linhasFixture(QStringLiteral("hsbc/pagamentos.ret"));
-        c.altera(linhas);
-        f.linhas(linhas);
-        TF_Processar_Retorno* form = f.form.get();
-        confereFalha(f, [&] { ProcessarRetornoHSBC(form); }, QString::fromUtf8(c.mensagem), c.name);
-    }
+    confereEntradasRuins(QStringLiteral("hsbc/pagamentos.ret"), ProcessarRetornoHSBC, cases);
 }
 
 }  // namespace

@@ -142,21 +142,12 @@ TEST_F(Safra, RemittanceRefused)
     QStringList linhas = linhasFixture(QStringLiteral("safra/retorno.ret"));
     linhas[0] = poe(linhas[0], 1, QStringLiteral("01REMESSA"));
     fx.linhas(linhas);
-    fx.responder.expectMessage(QStringLiteral("Atenção! Não pode ser processado no Retorno um arquivo de Remessa!"));
-    EXPECT_THROW(ProcessarRetornoSafra(F), EAbort);
-    EXPECT_TRUE(fx.responder.verify()) << fx.responder.problems().toStdString();
-    EXPECT_TRUE(F->Q_Retorno.IsEmpty());
-    EXPECT_FALSE(F->b_processa->isEnabled());
+    confereRemessaRecusada(fx, ProcessarRetornoSafra, "01REMESSA");
 }
 
 TEST_F(Safra, BadInput)
 {
-    struct Case {
-        const char* name;
-        std::function<void(QStringList&)> altera;
-        const char* mensagem;
-    };
-    const Case cases[] = {
+    const std::vector<EntradaRuim> cases = {
         {"missing header", [](QStringList& l) { l.removeFirst(); },
          "Linha 1, Tipo de registro (posição 1): a primeira linha não é o header do arquivo (registro 0)"},
         {"another bank's file", [](QStringList& l) { l[0] = poe(l[0], 77, QStringLiteral("341")); },
@@ -177,14 +168,7 @@ TEST_F(Safra, BadInput)
         {"due date not a date", [](QStringList& l) { l[1] = poe(l[1], 147, QStringLiteral("4/3/25")); },
          "Linha 2, Data de vencimento (posições 147-152): \"4/3/25\" não é uma data"},
     };
-    for (const Case& c : cases) {
-        ReturnFixture f{QString::fromUtf8(kItensLeitores)};
-        QStringList linhas = linhasFixture(QStringLiteral("safra/retorno.ret"));
-        c.altera(linhas);
-        f.linhas(linhas);
-        TF_Processar_Retorno* form = f.form.get();
-        confereFalha(f, [&] { ProcessarRetornoSafra(form); }, QString::fromUtf8(c.mensagem), c.name);
-    }
+    confereEntradasRuins(QStringLiteral("safra/retorno.ret"), ProcessarRetornoSafra, cases);
 }
 
 }  // namespace

@@ -110,13 +110,7 @@ TEST_F(Unibanco, RemittanceRefused)
         QStringList linhas = linhasFixture(QStringLiteral("unibanco/retorno.ret"));
         linhas[0] = poe(linhas[0], 1, QString::fromLatin1(c.inicio));
         f.linhas(linhas);
-        f.responder.expectMessage(
-            QStringLiteral("Atenção! Não pode ser processado no Retorno um arquivo de Remessa!"));
-        TF_Processar_Retorno* form = f.form.get();
-        EXPECT_THROW(ProcessarRetornoUnibanco(form), EAbort) << c.name;
-        EXPECT_TRUE(f.responder.verify()) << c.name << ": " << f.responder.problems().toStdString();
-        EXPECT_TRUE(form->Q_Retorno.IsEmpty()) << c.name;
-        EXPECT_FALSE(form->b_processa->isEnabled()) << c.name;
+        confereRemessaRecusada(f, ProcessarRetornoUnibanco, c.name);
     }
 }
 
@@ -130,12 +124,7 @@ TEST_F(Unibanco, EmptyFileEndsNormally)
 
 TEST_F(Unibanco, BadInput)
 {
-    struct Case {
-        const char* name;
-        std::function<void(QStringList&)> altera;
-        const char* mensagem;
-    };
-    const Case cases[] = {
+    const std::vector<EntradaRuim> cases = {
         {"missing header", [](QStringList& l) { l.removeFirst(); },
          "Linha 1, Tipo de registro (posição 1): a primeira linha não é o header do arquivo (registro 0)"},
         {"another bank's layout (HSBC CNAB 240)",
@@ -156,14 +145,7 @@ TEST_F(Unibanco, BadInput)
         {"DARF date is no day", [](QStringList& l) { l[5] = poe(l[5], 351, QStringLiteral("250230")); },
          "Linha 6, Data do pagamento (posições 351-356): \"250230\" não é uma data válida"},
     };
-    for (const Case& c : cases) {
-        ReturnFixture f{QString::fromUtf8(kItensLeitores)};
-        QStringList linhas = linhasFixture(QStringLiteral("unibanco/retorno.ret"));
-        c.altera(linhas);
-        f.linhas(linhas);
-        TF_Processar_Retorno* form = f.form.get();
-        confereFalha(f, [&] { ProcessarRetornoUnibanco(form); }, QString::fromUtf8(c.mensagem), c.name);
-    }
+    confereEntradasRuins(QStringLiteral("unibanco/retorno.ret"), ProcessarRetornoUnibanco, cases);
 }
 
 }  // namespace

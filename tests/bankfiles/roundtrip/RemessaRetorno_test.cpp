@@ -178,14 +178,8 @@ TEST(RemessaRetorno, EveryItemOfTheBatchComesBackFromTheBank)
 
         // The name's day and month are those of the session clock that the
         // harness fixes, as the records' date of writing are.
-        const QString remessa = lote.diretorio() + QStringLiteral("PG141203.REM");
-        ScriptedResponder responder;
-        DialogResponderScope escopo(responder);
-        responder.expectMessage(QStringLiteral("Arquivo ") + remessa + QStringLiteral(" gerado !"), mrOk,
-                                MessageDlgCaption(mtInformation));
-        TF_Enviar_Pagamento_Banco* F = &lote.F;
-        c.escritor(F, &lote.S);
-        ASSERT_TRUE(responder.verify()) << c.name << "\n" << s(responder.problems());
+        ASSERT_EQ(s(lote.rodaEntrada(c.escritor)), "") << c.name;
+        const QString remessa = lote.caminhoDeHoje();
 
         RemittanceFile arquivo;
         arquivo.Assign(remessa);
@@ -199,10 +193,14 @@ TEST(RemessaRetorno, EveryItemOfTheBatchComesBackFromTheBank)
                 f.write(toWindows1252(l) + "\r\n");
         }
 
+        // The reading of a good return shows no message.
+        ScriptedResponder leitura;
+        DialogResponderScope escopo(leitura);
         TF_Processar_Retorno form;
         form.Edit2->setText(caminhoRetorno);
         TF_Processar_Retorno* P = &form;
         c.leitor(P);
+        EXPECT_TRUE(leitura.verify()) << c.name << ": " << s(leitura.problems());
         EXPECT_EQ(s(linhasRetorno(form).join(u'\n')), s(c.esperado.join(u'\n'))) << c.name;
         EXPECT_EQ(form.TipoConfirmacao, c.tipoConfirmacao) << c.name;
         EXPECT_EQ(s(form.Label8->text()), "Confirmação de Pagamentos") << c.name;

@@ -19,26 +19,6 @@ const QString kGolden = QStringLiteral("cnab240_generico.REM");
 
 std::string s(const QString& t) { return t.toStdString(); }
 
-QString valor(const QString& sql)
-{
-    TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Add(sql);
-    q.Open();
-    QStringList linhas;
-    for (q.First(); !q.Eof(); q.Next()) {
-        QStringList colunas;
-        for (int i = 0; i < q.FieldCount(); ++i)
-            colunas << q.Fields(i).AsString();
-        linhas << colunas.join(u'|');
-    }
-    return linhas.join(QStringLiteral(" / "));
-}
-
-// The name the run gives the file: day and month of the session clock,
-// which the harness fixes at 14/12/2026 as it does the records' date of
-// writing, and the fixtures' remittance number 3.
-QString nomeDeHoje() { return QStringLiteral("PG141203"); }
-
 // The fixture batch of bank 756, every modality the layout writes.
 TEST(Cnab240Arquivo, TheBatchOfEveryModalityGivesTheExpectedFile)
 {
@@ -115,22 +95,16 @@ TEST(Cnab240Arquivo, TheExpectedFileHoldsTheTablesFields)
 TEST(Cnab240Arquivo, TheRunWritesChecksAndMarksTheBatch)
 {
     test::LoteRemessa lote(QStringLiteral("lote_cnab240.sql"), 7);
-    ScriptedResponder responder;
-    DialogResponderScope escopo(responder);
-    const QString caminho = lote.diretorio() + nomeDeHoje() + QStringLiteral(".REM");
-    responder.expectMessage(QStringLiteral("Arquivo ") + caminho + QStringLiteral(" gerado !"), mrOk,
-                            MessageDlgCaption(mtInformation));
-    TF_Enviar_Pagamento_Banco* F = &lote.F;
-    GeraPagamentoEletronicoCNAB240(F, &lote.S);
-    EXPECT_TRUE(responder.verify()) << s(responder.problems());
+    EXPECT_EQ(s(lote.rodaEntrada(GeraPagamentoEletronicoCNAB240)), "");
 
+    const QString caminho = lote.caminhoDeHoje();
     QFile arquivo(caminho);
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << s(caminho);
     EXPECT_EQ(s(test::primeiraDiferenca(test::bytesFixture(kGolden), arquivo.readAll())), "igual");
-    EXPECT_EQ(s(valor(QStringLiteral("SELECT SITUACAO, NOME_ARQUIVO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO"))),
-              s(QStringLiteral("E|") + nomeDeHoje()));
+    EXPECT_EQ(s(lote.valor(QStringLiteral("SELECT SITUACAO, NOME_ARQUIVO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO"))),
+              s(QStringLiteral("E|") + test::LoteRemessa::nomeDeHoje()));
     // This writer advances the counter of every account.
-    EXPECT_EQ(s(valor(QStringLiteral("SELECT SEQUENCIAL_PAGA_ELETRONICO FROM ZELVA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
+    EXPECT_EQ(s(lote.valor(QStringLiteral("SELECT SEQUENCIAL_PAGA_ELETRONICO FROM ZELVA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
                                      "ORDER BY SEQUENCIAL_CONTA_CORRENTE"))),
               "6 / 10");
 }
@@ -186,12 +160,12 @@ TEST(Cnab240Arquivo, ItemsTheFileCannotCarryRefuseTheBatch)
         TF_Enviar_Pagamento_Banco* F = &lote.F;
         EXPECT_THROW(GeraPagamentoEletronicoCNAB240(F, &lote.S), EAbort) << c.name;
         EXPECT_TRUE(responder.verify()) << c.name << ": " << s(responder.problems());
-        EXPECT_EQ(s(valor(QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO "
+        EXPECT_EQ(s(lote.valor(QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO "
                                          "FROM ZELVA_FIN.LOG_REMESSA_PAGFOR"))),
                   c.log)
             << c.name;
         EXPECT_TRUE(QDir(lote.pasta.path()).entryList(QDir::Files).isEmpty()) << c.name;
-        EXPECT_EQ(s(valor(QStringLiteral("SELECT SITUACAO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO"))), "A") << c.name;
+        EXPECT_EQ(s(lote.valor(QStringLiteral("SELECT SITUACAO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO"))), "A") << c.name;
     }
 }
 

@@ -19,26 +19,6 @@ using pagfor::PessoaPaga;
 
 std::string s(const QString& t) { return t.toStdString(); }
 
-QString valor(const QString& sql)
-{
-    TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Add(sql);
-    q.Open();
-    QStringList linhas;
-    for (q.First(); !q.Eof(); q.Next()) {
-        QStringList colunas;
-        for (int i = 0; i < q.FieldCount(); ++i)
-            colunas << q.Fields(i).AsString();
-        linhas << colunas.join(u'|');
-    }
-    return linhas.join(QStringLiteral(" / "));
-}
-
-// The name the run gives the file: day and month of the session clock,
-// which the harness fixes at 14/12/2026 as it does the records' date of
-// writing, and the fixtures' remittance number 3.
-QString nomeDeHoje() { return QStringLiteral("PG141203"); }
-
 struct Escritor {
     const char* nome;
     PessoaPaga pessoa;
@@ -124,28 +104,21 @@ TEST(PagforArquivo, TheExpectedFilesHoldTheTablesFields)
 
 TEST(PagforArquivo, TheRunWritesChecksAndMarksTheBatch)
 {
-    using Entrada = void (*)(TF_Enviar_Pagamento_Banco*&, TF_Enviar_Pagamento_Banco_Senha*);
-    const Entrada entradas[] = {GeraPagamentoEletronicoBradesco, GeraPagamentoEletronicoBradescoV2};
+    const test::EntradaRemessa entradas[] = {GeraPagamentoEletronicoBradesco, GeraPagamentoEletronicoBradescoV2};
     for (int e = 0; e < 2; ++e) {
         test::LoteRemessa lote(QStringLiteral("lote_pagfor.sql"), 8);
-        ScriptedResponder responder;
-        DialogResponderScope escopo(responder);
-        const QString caminho = lote.diretorio() + nomeDeHoje() + QStringLiteral(".REM");
-        responder.expectMessage(QStringLiteral("Arquivo ") + caminho + QStringLiteral(" gerado !"), mrOk,
-                                MessageDlgCaption(mtInformation));
-        TF_Enviar_Pagamento_Banco* F = &lote.F;
-        entradas[e](F, &lote.S);
-        EXPECT_TRUE(responder.verify()) << kEscritores[e].nome << ": " << s(responder.problems());
+        EXPECT_EQ(s(lote.rodaEntrada(entradas[e])), "") << kEscritores[e].nome;
+        const QString caminho = lote.caminhoDeHoje();
         QFile arquivo(caminho);
         ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << s(caminho);
         EXPECT_EQ(s(test::primeiraDiferenca(test::bytesFixture(QString::fromLatin1(kEscritores[e].golden)),
                                             arquivo.readAll())),
                   "igual")
             << kEscritores[e].nome;
-        EXPECT_EQ(s(valor(QStringLiteral("SELECT SITUACAO, NOME_ARQUIVO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO"))),
-                  s(QStringLiteral("E|") + nomeDeHoje()));
+        EXPECT_EQ(s(lote.valor(QStringLiteral("SELECT SITUACAO, NOME_ARQUIVO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO"))),
+                  s(QStringLiteral("E|") + test::LoteRemessa::nomeDeHoje()));
         // Only the batch's account advances.
-        EXPECT_EQ(s(valor(QStringLiteral("SELECT SEQUENCIAL_PAGA_ELETRONICO FROM ZELVA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
+        EXPECT_EQ(s(lote.valor(QStringLiteral("SELECT SEQUENCIAL_PAGA_ELETRONICO FROM ZELVA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
                                          "ORDER BY SEQUENCIAL_CONTA_CORRENTE"))),
                   "6 / 9");
     }
@@ -161,7 +134,7 @@ TEST(PagforArquivo, AnEmptyBatchDoesNothing)
     TF_Enviar_Pagamento_Banco* F = &lote.F;
     GeraPagamentoEletronicoBradesco(F, &lote.S);
     EXPECT_TRUE(responder.verify()) << s(responder.problems());
-    EXPECT_EQ(s(valor(QStringLiteral("SELECT SITUACAO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO"))), "A");
+    EXPECT_EQ(s(lote.valor(QStringLiteral("SELECT SITUACAO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO"))), "A");
 }
 
 }  // namespace

@@ -408,8 +408,9 @@ TEST(PrintGuard, ClicksWhileAReportRuns)
         EXPECT_EQ(dialog.visualizacoes, c.visualizacoes) << c.name;
         EXPECT_EQ(dialog.impressoes, c.impressoes) << c.name;
         EXPECT_FALSE(dialog.Clicado()) << c.name << ": the guard is down again";
-        if (c.visualizacoes)
+        if (c.visualizacoes) {
             EXPECT_EQ(dialog.remetente, dialog.B_Visualiza) << c.name << ": the handler gets the button";
+        }
         // Afterwards both buttons work again.
         dialog.falha = false;
         dialog.clicaImprimeDurante = dialog.clicaVisualizaDurante = false;

@@ -291,6 +291,35 @@ TEST_F(DetailForms, QuestionsOfTheLaterGenerationFollowTheLanguage)
     EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
 }
 
+// The first generation keeps asking in Portuguese, whatever the user's
+// language.
+TEST_F(DetailForms, QuestionsOfTheFirstGenerationStayInPortuguese)
+{
+    TsiLangDispatcher dispatcher(QStringLiteral("siLangDispatcher_Main"),
+                                 {QStringLiteral("Portuguese"), QStringLiteral("Spanish"), QStringLiteral("English")});
+    for (const int language : {1, 2, 3}) {
+        dispatcher.SetActiveLanguage(language);
+        TF_Unidade browse;
+        browse.show();
+        TF_Unidade_Detalhe& detail = *browse.F_Unidade_Detalhe;
+        responder.expectMessage(QStringLiteral("Deseja excluir registro?"), mrNo);
+        detail.ExcluiRegistro(browse.Q_Unidade);
+        EXPECT_EQ(browse.Q_Unidade.RecordCount(), 2) << language;
+
+        ASSERT_TRUE(browse.Q_Unidade.Locate(QStringLiteral("CODIGO"), {2})) << language;
+        responder.expectForm(QStringLiteral("F_Unidade_Detalhe"), [&](QDialog&) {
+            digita(detail.E_Descricao, QStringLiteral("Quilo"));
+            detail.E_Sigla->setFocus();  // the text reaches its field
+            responder.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+            detail.B_Sair->click();
+            return mrCancel;
+        });
+        browse.B_AlteraClick();
+        EXPECT_TRUE(responder.verify()) << language << ": " << responder.problems().toStdString();
+    }
+    dispatcher.SetActiveLanguage(1);
+}
+
 // --- rights and the read-only mode -------------------------------------------------
 
 struct Locked {

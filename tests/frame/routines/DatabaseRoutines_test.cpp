@@ -8,31 +8,13 @@
 
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
+#include "support/RecordingConnection.h"
 #include "support/TestDatabase.h"
 
 namespace zelva {
 namespace {
 
-// The host's session as the library sees it, remembering every statement
-// text it was given, so that a test can read what a routine sent.
-class RecordingConnection : public db::Connection {
-public:
-    explicit RecordingConnection(db::Connection& inner) : m_inner(inner) {}
-    std::unique_ptr<db::Statement> prepare(const QString& sql) override
-    {
-        sent.append(sql);
-        return m_inner.prepare(sql);
-    }
-    void startTransaction() override { m_inner.startTransaction(); }
-    void commit() override { m_inner.commit(); }
-    void rollback() override { m_inner.rollback(); }
-    bool inTransaction() const override { return m_inner.inTransaction(); }
-    QString userName() const override { return m_inner.userName(); }
-    QStringList sent;
-
-private:
-    db::Connection& m_inner;
-};
+using test::RecordingConnection;
 
 const char* const kRows = R"(
 INSERT INTO ZELVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, RAMO_ATIVIDADE) VALUES (1, 'Comércio Zelva Ltda', 'Atacado');

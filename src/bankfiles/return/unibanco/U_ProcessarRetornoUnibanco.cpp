@@ -72,6 +72,15 @@ constexpr std::array<CampoLeiaute, 5> kOcorrenciasConta{{
     {"Ocorrência 5", 402, 403},
 }};
 
+// Where every kind 2 record keeps the payee's bank and name, the amount (the
+// document's and the paid one are the same field) and the due date.
+constexpr CampoLeiaute kNomeTipo2{"Nome do favorecido", 106, 135};
+constexpr CampoLeiaute kBancoTipo2{"Banco do favorecido", 44, 47};
+constexpr CampoLeiaute kValorTipo2{"Valor do pagamento", 66, 78};
+constexpr CampoLeiaute kVencimentoTipo2{"Data de vencimento", 253, 258};
+// The code at 376-377 of a kind 2 payment the bank processed.
+constexpr std::array<const char*, 2> kProcessadoTipo2{"52", nullptr};
+
 constexpr LeiauteRegistro kTipo1{
     {"Seu número", 273, 282},
     {"Nome do favorecido", 165, 194},
@@ -96,20 +105,20 @@ constexpr LeiauteRegistro kTipo1{
 // Sub-kinds 0 to 4, 7 and 8: credits to the payee's account.
 constexpr LeiauteRegistro kTipo2Conta{
     {"Seu número", 79, 93},
-    {"Nome do favorecido", 106, 135},
+    kNomeTipo2,
     false,
-    {"Banco do favorecido", 44, 47},
+    kBancoTipo2,
     lido("Agência do favorecido", 48, 51),
     lido("Dígito da agência do favorecido", 324, 324),
     lido("Conta do favorecido", 52, 61),
     lido("Dígito da conta do favorecido", 325, 325),
     Total::Conta,
-    {"Valor do pagamento", 66, 78},
-    {"Valor do pagamento", 66, 78},
+    kValorTipo2,
+    kValorTipo2,
     true,
     kOcorrenciasConta,
-    {"52", nullptr},
-    {"Data de vencimento", 253, 258},
+    kProcessadoTipo2,
+    kVencimentoTipo2,
     FormatoData::DDMMAA,
     {"Data do pagamento", 351, 356},
     FormatoData::DDMMAA,
@@ -118,16 +127,16 @@ constexpr LeiauteRegistro kTipo2Conta{
 // Sub-kind 9: only the payee's bank and name.
 constexpr LeiauteRegistro kTipo2Nome{
     {"Seu número", 231, 245},
-    {"Nome do favorecido", 106, 135},
+    kNomeTipo2,
     false,
-    {"Banco do favorecido", 44, 47},
+    kBancoTipo2,
     kLimpo,
     kNaoLido,
     kLimpo,
     kLimpo,
     Total::Nome,
-    {"Valor do pagamento", 66, 78},
-    {"Valor do pagamento", 66, 78},
+    kValorTipo2,
+    kValorTipo2,
     true,
     {{
         {"Ocorrência 1", 378, 379},
@@ -136,8 +145,8 @@ constexpr LeiauteRegistro kTipo2Nome{
         {"Ocorrência 4", 385, 386},
         {"Ocorrência 5", 387, 388},
     }},
-    {"52", nullptr},
-    {"Data de vencimento", 253, 258},
+    kProcessadoTipo2,
+    kVencimentoTipo2,
     FormatoData::DDMMAA,
     {"Data do pagamento", 100, 105},
     FormatoData::DDMMAA,
@@ -154,11 +163,11 @@ constexpr LeiauteRegistro kTipo2Tributo{
     lido("Conta", 6, 11),
     lido("Dígito da conta", 12, 12),
     Total::Tributo,
-    {"Valor do pagamento", 66, 78},
-    {"Valor do pagamento", 66, 78},
+    kValorTipo2,
+    kValorTipo2,
     true,
     kOcorrenciasConta,
-    {"52", nullptr},
+    kProcessadoTipo2,
     {"Data do pagamento", 351, 356},
     FormatoData::AAMMDD,
     {"Data do pagamento", 351, 356},
