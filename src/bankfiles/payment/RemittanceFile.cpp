@@ -99,22 +99,7 @@ QStringList RemittanceFile::ReadLines() const
     if (!file.open(QIODevice::ReadOnly))
         throw EInOutError(QStringLiteral("Não foi possível ler o arquivo ") + m_path + QStringLiteral(": ")
                           + file.errorString());
-    const QString text = fromWindows1252(file.readAll());
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < size)
-        lines.append(text.mid(start));
-    return lines;
+    return splitLines(fromWindows1252(file.readAll()));
 }
 
 RemittanceState& EstadoRemessa()

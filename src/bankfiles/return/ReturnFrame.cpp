@@ -382,21 +382,12 @@ std::vector<Linha> leLinhas(const QString& caminho)
     if (const auto eof = bytes.indexOf('\x1A'); eof >= 0)
         bytes.truncate(eof);
 
+    const QStringList textos = splitLines(fromWindows1252(bytes));
     std::vector<Linha> linhas;
-    qsizetype inicio = 0;
-    const qsizetype n = bytes.size();
+    linhas.reserve(std::size_t(textos.size()));
     int numero = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char ch = bytes[i];
-        if (ch != '\n' && ch != '\r')
-            continue;
-        linhas.emplace_back(fromWindows1252(bytes.mid(inicio, i - inicio)), ++numero);
-        if (ch == '\r' && i + 1 < n && bytes[i + 1] == '\n')
-            ++i;
-        inicio = i + 1;
-    }
-    if (inicio < n)
-        linhas.emplace_back(fromWindows1252(bytes.mid(inicio)), ++numero);
+    for (const QString& texto : textos)
+        linhas.emplace_back(texto, ++numero);
     return linhas;
 }
 

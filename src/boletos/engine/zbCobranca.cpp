@@ -12,26 +12,6 @@
 namespace zelva::boletos {
 namespace {
 
-// Lines as the system's line lists split them: CR LF, LF or CR alone; a
-// last line break opens no empty line.
-QStringList dividirLinhas(const QString& texto)
-{
-    QStringList linhas;
-    qsizetype inicio = 0;
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        const QChar c = texto[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        linhas.append(texto.mid(inicio, i - inicio));
-        if (c == u'\r' && i + 1 < texto.size() && texto[i + 1] == u'\n')
-            ++i;
-        inicio = i + 1;
-    }
-    if (inicio < texto.size())
-        linhas.append(texto.mid(inicio));
-    return linhas;
-}
-
 // A byte-order mark names the encoding; without one the file is ANSI.
 QString decodificar(const QByteArray& bytes)
 {
@@ -84,7 +64,7 @@ bool TzbCobranca::LerRetorno()
     QFile arquivo(NomeArquivo);
     if (!arquivo.open(QIODevice::ReadOnly))
         throw Exception(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(NomeArquivo, arquivo.errorString()));
-    return LerRetorno(dividirLinhas(decodificar(arquivo.readAll())));
+    return LerRetorno(splitLines(decodificar(arquivo.readAll())));
 }
 
 bool TzbCobranca::LerRetorno(const QStringList& Retorno)

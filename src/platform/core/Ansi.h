@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // The system's ANSI code page, Windows-1252, in which bank files and other
 // fixed-layout texts travel. Qt's own converters do not cover it without ICU.
@@ -13,5 +14,10 @@ namespace zelva {
 // Every byte maps to one character; the five bytes the code page leaves
 // undefined (81, 8D, 8F, 90, 9D) map to the control character of their value.
 [[nodiscard]] QString fromWindows1252(const QByteArray& bytes);
+
+// The lines of a text file as the banks' files and the system's line lists
+// split them: at CR LF, LF or a lone CR, each without its line end. A last
+// line without a line end counts; a line end at the very end opens none.
+[[nodiscard]] QStringList splitLines(const QString& text);
 
 }  // namespace zelva

@@ -37,5 +37,23 @@ TEST(Windows1252, EveryByteRoundTrips)
     EXPECT_EQ(toWindows1252(texto), todos);
 }
 
+TEST(SplitLines, LineEnds)
+{
+    struct Case { const char* texto; QStringList linhas; };
+    const Case cases[] = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        // CR LF is one line end; LF CR are two
+        {"a\n\rb", {"a", "", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"\r\n", {""}},
+        {"abc", {"abc"}},
+        {"", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(splitLines(QString::fromLatin1(c.texto)), c.linhas) << QByteArray(c.texto).toPercentEncoding().constData();
+}
+
 }  // namespace
 }  // namespace zelva
