@@ -32,34 +32,55 @@ QString libraryPath(const HostOptions& options)
     return checkedLibraryPath(options.library.value_or(defaultLibraryPath()));
 }
 
-// The host's part of every job that needs the library: session, load, hand
-// over, DBSync, commit. The password row is deleted by DBSync before the
-// commit, so it never reaches the file.
-struct LoadedHost {
-    HostSession session;
-    ExtensionLibrary library;
-
-    LoadedHost(const HostOptions& options, const SessionSettings& settings, const QString& password)
-        : session(settings, password), library(libraryPath(options))
-    {
-        HandOver handOver(session.database(), {settings.user, settings.databaseFile, password, options.language,
-                                               settings.empresa});
-        library.DBSync(session.connection());
-        handOver.Commit();
-    }
-};
-
 void reportCreation(const HostSession& session, QTextStream& out)
 {
     if (session.created())
         out << "Banco de dados criado: " << session.settings().databaseFile << '\n';
 }
 
+// The host's part of every job that needs the library: session, load, hand
+// over, DBSync, commit, and a word when the database had to be built. The
+// password row is deleted by DBSync before the commit, so it never reaches
+// the file.
+struct LoadedHost {
+    HostSession session;
+    ExtensionLibrary library;
+
+    LoadedHost(const HostOptions& options, QTextStream& out) : LoadedHost(options, resolveSessionSettings(options), out)
+    {
+    }
+
+private:
+    LoadedHost(const HostOptions& options, const SessionSettings& settings, QTextStream& out)
+        : LoadedHost(options, settings, readLoginPassword(settings.user), out)
+    {
+    }
+
+    LoadedHost(const HostOptions& options, const SessionSettings& settings, const QString& password, QTextStream& out)
+        : session(settings, password), library(libraryPath(options))
+    {
+        HandOver handOver(session.database(), {settings.user, settings.databaseFile, password, options.language,
+                                               settings.empresa});
+        library.DBSync(session.connection());
+        handOver.Commit();
+        reportCreation(session, out);
+    }
+};
+
+// The terminal answers the run's dialogs; a file name it asks for comes
+// from the standard input.
+template <typename Run>
+int onTerminal(QTextStream& out, Run&& run)
+{
+    QTextStream in(stdin);
+    TerminalResponder responder(in, out);
+    const DialogResponderScope scope(responder);
+    return run();
+}
+
 int mainJob(const HostOptions& options, QTextStream& out)
 {
-    const SessionSettings settings = resolveSessionSettings(options);
-    LoadedHost host(options, settings, readLoginPassword(settings.user));
-    reportCreation(host.session, out);
+    LoadedHost host(options, out);
     out << formatAdoptedSession(readAdoptedSession(host.session.database()));
     host.library.LibExit();
     return 0;
@@ -84,9 +105,7 @@ bool anyWindowShown()
 
 int abrirJob(const HostOptions& options, QTextStream& out)
 {
-    const SessionSettings settings = resolveSessionSettings(options);
-    LoadedHost host(options, settings, readLoginPassword(settings.user));
-    reportCreation(host.session, out);
+    LoadedHost host(options, out);
     // Before the export, which may write its own lines to the terminal.
     out.flush();
     host.library.openForm(options.exportName, options.modal);
@@ -100,9 +119,7 @@ int abrirJob(const HostOptions& options, QTextStream& out)
 
 int screenshotJob(const HostOptions& options, QTextStream& out)
 {
-    const SessionSettings settings = resolveSessionSettings(options);
-    LoadedHost host(options, settings, readLoginPassword(settings.user));
-    reportCreation(host.session, out);
+    LoadedHost host(options, out);
     out.flush();
     FormGrabber grabber(options.pngFile);
     {
@@ -120,9 +137,7 @@ int screenshotJob(const HostOptions& options, QTextStream& out)
 
 int janelaJob(const HostOptions& options, QTextStream& out)
 {
-    const SessionSettings settings = resolveSessionSettings(options);
-    LoadedHost host(options, settings, readLoginPassword(settings.user));
-    reportCreation(host.session, out);
+    LoadedHost host(options, out);
     out.flush();
     int code = 0;
     {
@@ -134,24 +149,14 @@ int janelaJob(const HostOptions& options, QTextStream& out)
     return code;
 }
 
-// The terminal answers the run's dialogs; a file name it asks for comes
-// from the standard input.
 int remessaJob(const HostOptions& options, QTextStream& out)
 {
     const QString exportName = exportRemessa(options.remessaBanco);
-    const SessionSettings settings = resolveSessionSettings(options);
-    LoadedHost host(options, settings, readLoginPassword(settings.user));
-    reportCreation(host.session, out);
-    // Another handle on the loaded library: dlopen of the same path shares it.
-    const LibraryLoader loader(libraryPath(options));
-    auto* exportacao = loader.function<void(std::intptr_t, std::intptr_t)>(exportName.toLatin1().constData());
-    QTextStream in(stdin);
-    TerminalResponder responder(in, out);
-    int code = 0;
-    {
-        const DialogResponderScope scope(responder);
-        code = executaRemessa({options.remessaBanco, options.remessaLote, options.remessaDiretorio}, exportacao, out);
-    }
+    LoadedHost host(options, out);
+    const auto exportacao = host.library.exportFunction<std::intptr_t, std::intptr_t>(exportName);
+    const int code = onTerminal(out, [&] {
+        return executaRemessa({options.remessaBanco, options.remessaLote, options.remessaDiretorio}, exportacao, out);
+    });
     host.library.LibExit();
     return code;
 }
@@ -159,18 +164,11 @@ int remessaJob(const HostOptions& options, QTextStream& out)
 int retornoJob(const HostOptions& options, QTextStream& out)
 {
     const QString exportName = exportRetorno(options.retornoBanco);
-    const SessionSettings settings = resolveSessionSettings(options);
-    LoadedHost host(options, settings, readLoginPassword(settings.user));
-    reportCreation(host.session, out);
-    const LibraryLoader loader(libraryPath(options));
-    auto* exportacao = loader.function<void(std::intptr_t)>(exportName.toLatin1().constData());
-    QTextStream in(stdin);
-    TerminalResponder responder(in, out);
-    int code = 0;
-    {
-        const DialogResponderScope scope(responder);
-        code = executaRetorno(options.retornoBanco, options.retornoArquivo, exportacao, host.session.database(), out);
-    }
+    LoadedHost host(options, out);
+    const auto exportacao = host.library.exportFunction<std::intptr_t>(exportName);
+    const int code = onTerminal(out, [&] {
+        return executaRetorno(options.retornoBanco, options.retornoArquivo, exportacao, host.session.database(), out);
+    });
     host.library.LibExit();
     return code;
 }

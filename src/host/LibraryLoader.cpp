@@ -17,25 +17,6 @@ QString lastDlError()
     return text ? QString::fromLocal8Bit(text) : QStringLiteral("erro desconhecido");
 }
 
-// An exception thrown by an export is an object of the library: its what()
-// is code of the library. The host may unload the library before it prints
-// the failure, so the text is copied into an exception of the host's own
-// while the library is still there.
-template <typename Call>
-void callExport(const char* name, Call&& call)
-{
-    try {
-        call();
-    } catch (const EAbort&) {
-        throw EAbort();
-    } catch (const std::exception& e) {
-        throw Exception(QString::fromUtf8(e.what()));
-    } catch (...) {
-        throw Exception(QStringLiteral("A exportação ") + QString::fromLatin1(name)
-                        + QStringLiteral(" falhou com uma exceção desconhecida."));
-    }
-}
-
 }  // namespace
 
 QString defaultLibraryPath()
@@ -110,8 +91,7 @@ void ExtensionLibrary::openForm(const QString& exportName, bool modal)
         throw Exception(QStringLiteral("\"") + exportName + QStringLiteral("\" não é uma exportação que abre "
                                                                            "formulário; use uma destas: ")
                         + formExports().join(QStringLiteral(", ")));
-    auto* open = m_loader.function<FormExportFunction>(exportName.toLatin1().constData());
-    callExport(exportName.toLatin1().constData(), [&] { open(0, modal ? 1 : 0); });
+    exportFunction<std::intptr_t, std::intptr_t>(exportName)(0, modal ? 1 : 0);
 }
 
 void ExtensionLibrary::LibExit()

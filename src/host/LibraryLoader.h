@@ -1,13 +1,34 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
+#include <QByteArray>
 #include <QString>
 
 #include "platform/core/Errors.h"
 #include "platform/database/Connection.h"
 
 namespace zelva::host {
+
+// An exception thrown by an export is an object of the library: its what()
+// is code of the library. The host may unload the library before it prints
+// the failure, so the text is copied into an exception of the host's own
+// while the library is still there.
+template <typename Call>
+void callExport(const char* name, Call&& call)
+{
+    try {
+        call();
+    } catch (const EAbort&) {
+        throw EAbort();
+    } catch (const std::exception& e) {
+        throw Exception(QString::fromUtf8(e.what()));
+    } catch (...) {
+        throw Exception(QStringLiteral("A exportação ") + QString::fromLatin1(name)
+                        + QStringLiteral(" falhou com uma exceção desconhecida."));
+    }
+}
 
 // The library file beside the zelva-host executable.
 [[nodiscard]] QString defaultLibraryPath();
@@ -45,7 +66,6 @@ class ExtensionLibrary {
 public:
     using DBSyncFunction = void(std::intptr_t, std::intptr_t, std::intptr_t);
     using LibExitFunction = void();
-    using FormExportFunction = void(std::intptr_t, std::intptr_t);
 
     explicit ExtensionLibrary(const QString& absolutePath);
     // Calls LibExit when the job did not get to it (a failure on the way).
@@ -56,8 +76,15 @@ public:
     // Exports that open a form: (ignored, modal flag).
     void openForm(const QString& exportName, bool modal);
     void LibExit();
-    // The file loaded, for another handle on it (its other exports).
-    [[nodiscard]] const QString& path() const { return m_loader.path(); }
+    // Any other export, called through callExport; valid while the library
+    // is loaded.
+    template <typename... Args>
+    [[nodiscard]] std::function<void(Args...)> exportFunction(const QString& exportName) const
+    {
+        QByteArray name = exportName.toLatin1();
+        auto* call = m_loader.function<void(Args...)>(name.constData());
+        return [call, name = std::move(name)](Args... args) { callExport(name.constData(), [&] { call(args...); }); };
+    }
 
     // The exports that open a form, in the order the window's menu lists them.
     [[nodiscard]] static const QStringList& formExports();

@@ -93,9 +93,8 @@ void MainWindow::enviaPagamento()
                 }
                 // The bank's own writer comes first; the generic CNAB 240
                 // one only serves banks without one.
-                const LibraryLoader loader(m_library.path());
-                auto* exportacao = loader.function<void(std::intptr_t, std::intptr_t)>(
-                    exportRemessa(bancos.first()).toLatin1().constData());
+                const auto exportacao
+                    = m_library.exportFunction<std::intptr_t, std::intptr_t>(exportRemessa(bancos.first()));
                 (void)preparaPastaRemessa(f, std::nullopt);
                 enviaRemessa(f, exportacao);
             } catch (const std::exception& e) {

@@ -11,24 +11,20 @@
 namespace zelva::host {
 namespace {
 
-QString situacaoDoLote(int lote)
+// A column of the batch's row; empty when there is no such batch.
+QString doLote(int lote, const QString& coluna)
 {
     TQuery q;
-    q.SQL.Add(QStringLiteral("SELECT /*PRG# 3613*/ SITUACAO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO"));
+    q.SQL.Add(QStringLiteral("SELECT /*PRG# 3613*/ ") + coluna + QStringLiteral(" FROM ZELVA_FIN.PAGAMENTO_ELETRONICO"));
     q.SQL.Add(QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO"));
     q.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).SetAsInteger(lote);
     q.Open();
-    return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("SITUACAO")).AsString();
+    return q.IsEmpty() ? QString() : q.FieldByName(coluna).AsString();
 }
 
-QString nomeArquivoDoLote(int lote)
+QString situacaoDoLote(int lote)
 {
-    TQuery q;
-    q.SQL.Add(QStringLiteral("SELECT /*PRG# 3613*/ NOME_ARQUIVO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO"));
-    q.SQL.Add(QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO"));
-    q.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).SetAsInteger(lote);
-    q.Open();
-    return q.FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString();
+    return doLote(lote, QStringLiteral("SITUACAO"));
 }
 
 // What the rejection report shows, for a terminal that cannot show it.
@@ -158,10 +154,6 @@ void enviaRemessa(TF_Enviar_Pagamento_Banco& form, const ExportRemessa& exportac
         exportacao(reinterpret_cast<std::intptr_t>(&variavel), reinterpret_cast<std::intptr_t>(&senha));
     } catch (const EAbort&) {
         // The run ended without a word of its own beyond what it showed.
-    } catch (const std::exception& e) {
-        // The failure's text is copied into an error of the host's own: the
-        // library that raised it may be unloaded before anybody reads it.
-        throw Exception(QString::fromUtf8(e.what()));
     }
 }
 
@@ -196,7 +188,7 @@ int executaRemessa(const RemessaPedido& pedido, const ExportRemessa& exportacao,
 
     enviaRemessa(form, exportacao);
     if (situacaoDoLote(pedido.lote) == QLatin1String("E")) {
-        out << "Lote " << pedido.lote << " marcado como enviado (arquivo " << nomeArquivoDoLote(pedido.lote) << ").\n";
+        out << "Lote " << pedido.lote << " marcado como enviado (arquivo " << doLote(pedido.lote, QStringLiteral("NOME_ARQUIVO")) << ").\n";
         return 0;
     }
     listaRejeicoes(out);

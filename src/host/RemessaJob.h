@@ -43,8 +43,8 @@ private:
     QTextStream& m_out;
 };
 
-// The export as the host calls it: the address of its form variable, and
-// its dialog.
+// The export as the host calls it (ExtensionLibrary::exportFunction, which
+// copies its failures): the address of its form variable, and its dialog.
 using ExportRemessa = std::function<void(std::intptr_t form, std::intptr_t senha)>;
 
 // The folder the writer is to use for the form's batch: the one given, else
@@ -56,8 +56,7 @@ QString preparaPastaRemessa(TF_Enviar_Pagamento_Banco& form, const std::optional
 
 // Runs the writer on the form's current batch with a new dialog, as the
 // host's send button does: empties the rejection log first; the silent
-// abort of a run ends here. A failure raised by the writer comes out as an
-// error of the host's own carrying its text.
+// abort of a run ends here; any other failure of the writer goes on.
 void enviaRemessa(TF_Enviar_Pagamento_Banco& form, const ExportRemessa& exportacao);
 
 // What the remessa command asked for.

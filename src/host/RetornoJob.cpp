@@ -97,15 +97,11 @@ int executaRetorno(const QString& banco, const QString& arquivo, const ExportRet
     TF_Processar_Retorno* variavel = &form;
     out << "Arquivo: " << form.Edit2->text() << '\n';
     out.flush();
-    // What the library raises may live in its own code, gone once it is
-    // unloaded: the text is copied into an exception of the host's now.
     try {
         exportacao(reinterpret_cast<std::intptr_t>(&variavel));
     } catch (const EAbort&) {
         out << "Leitura interrompida.\n";
         return 2;
-    } catch (const std::exception& e) {
-        throw Exception(QString::fromUtf8(e.what()));
     }
     out << formataRetorno(form, database);
     return 0;

@@ -22,7 +22,8 @@ namespace zelva::host {
 // Raises UsageError for an unknown bank.
 [[nodiscard]] QString exportRetorno(const QString& banco);
 
-// The export as the host calls it: the address of its form variable.
+// The export as the host calls it (ExtensionLibrary::exportFunction, which
+// copies its failures): the address of its form variable.
 using ExportRetorno = std::function<void(std::intptr_t form)>;
 
 // What the host shows after a reading: the confirmation kind, the button,
