@@ -8,10 +8,4 @@ QString CompletaZerosEsquerda(const QString& text, int width)
     return missing > 0 ? QString(missing, u'0') + text : text;
 }
 
-QString CompletaEspacosDireita(const QString& text, int width)
-{
-    // The frame's filler already keeps the text whole.
-    return zelva::CompletaEspacosDireita(text, width);
-}
-
 }  // namespace zelva::remessa

@@ -14,8 +14,7 @@ namespace zelva::remessa {
 // (width - length) characters '0' in front when that is positive, else the
 // text unchanged; neither trimmed nor cut.
 [[nodiscard]] QString CompletaZerosEsquerda(const QString& text, int width);
-// (width - length) blanks after when positive, else the text unchanged;
-// neither trimmed nor cut.
-[[nodiscard]] QString CompletaEspacosDireita(const QString& text, int width);
+// The frame's blank filler already keeps the text whole.
+using zelva::CompletaEspacosDireita;
 
 }  // namespace zelva::remessa

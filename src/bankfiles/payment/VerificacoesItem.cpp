@@ -4,6 +4,16 @@
 
 namespace zelva::remessa {
 
+QString ChaveItem(const FonteCampos& item)
+{
+    return (item.Texto(QStringLiteral("TIPO")) + item.Texto(QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO"))).trimmed();
+}
+
+QString TipoPessoa(const QString& tipo)
+{
+    return tipo == QStringLiteral("F") ? QStringLiteral("1") : QStringLiteral("2");
+}
+
 bool UmaDe(const QString& modalidade, std::initializer_list<const char16_t*> lista)
 {
     for (const char16_t* m : lista)

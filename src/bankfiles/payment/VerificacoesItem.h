@@ -9,8 +9,15 @@
 #include "bankfiles/payment/FonteCampos.h"
 
 // The checks of a payment item that several writers make alike, each with
-// its message as the rejection log shows it.
+// its message as the rejection log shows it, and the item's fields that
+// they write alike.
 namespace zelva::remessa {
+
+// The item's own number as the bank returns it: TIPO and
+// SEQUENCIAL_ITEM_PAGAMENTO, trimmed ("D4711").
+[[nodiscard]] QString ChaveItem(const FonteCampos& item);
+// A person-kind field: "1" for "F", "2" for anything else.
+[[nodiscard]] QString TipoPessoa(const QString& tipo);
 
 // Whether the modality is one of the list.
 [[nodiscard]] bool UmaDe(const QString& modalidade, std::initializer_list<const char16_t*> lista);

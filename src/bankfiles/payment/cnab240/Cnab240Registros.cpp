@@ -4,6 +4,7 @@
 
 #include "bankfiles/payment/PaymentText.h"
 #include "bankfiles/payment/RegistroFixo.h"
+#include "bankfiles/payment/VerificacoesItem.h"
 #include "boletos/engine/zbCodigoBarra.h"
 #include "frame/CheckDigits.h"
 #include "frame/TextRoutines.h"
@@ -12,22 +13,19 @@ namespace zelva::cnab240 {
 
 using remessa::Caractere;
 using remessa::Centavos;
+using remessa::ChaveItem;
 using remessa::DataDDMMAAAA;
 using remessa::Maiusculas;
 using remessa::MaiusculasSemAcentos;
 using remessa::Primeiros;
 using remessa::RegistroFixo;
 using remessa::SemAcentosMaiusculas;
+using remessa::TipoPessoa;
 
 namespace {
 
 // "02" is written as 2: the text read as a number.
 QString comoNumero(const QString& texto) { return QString::number(texto.trimmed().toLongLong()); }
-
-QString tipoPessoa(const QString& tipo)
-{
-    return tipo == QStringLiteral("F") ? QStringLiteral("1") : QStringLiteral("2");
-}
 
 std::int64_t valor(const FonteCampos& f, const char* campo) { return Centavos(f.Numero(QLatin1String(campo))); }
 
@@ -57,11 +55,6 @@ void contaEmpresa(RegistroFixo& r, const FonteCampos& p)
 }
 
 }  // namespace
-
-QString ChaveItem(const FonteCampos& item)
-{
-    return (texto(item, "TIPO") + texto(item, "SEQUENCIAL_ITEM_PAGAMENTO")).trimmed();
-}
 
 ValoresItem ValoresItemCNAB240(const FonteCampos& item, TDateTime dataPagamento)
 {
@@ -205,7 +198,7 @@ QString SegmentoB(const Detalhe& d, const FonteCampos& item, const ValoresItem& 
     const QString cep = FormataNumero8(texto(item, "CEP_FORNECEDOR"));
     RegistroFixo r = inicioDetalhe(d, QStringLiteral("B"));
     r.Brancos(15, 17);
-    r.Num(18, 18, tipoPessoa(texto(item, "TIPO_PESSOA_FAVORECIDO")));
+    r.Num(18, 18, TipoPessoa(texto(item, "TIPO_PESSOA_FAVORECIDO")));
     r.Num(19, 32, Primeiros(ApenasNumeros(texto(item, "CNPJ_FAVORECIDO")), 14));
     r.Alfa(33, 62, SemAcentosMaiusculas(Primeiros(texto(item, "ENDERECO_FORNECEDOR"), 30)));
     r.Brancos(63, 67).Brancos(68, 82);
@@ -248,13 +241,13 @@ QString SegmentoJ52(const Detalhe& d, const FonteCampos& item)
 {
     RegistroFixo r = inicioDetalhe(d, QStringLiteral("J"));
     r.Brancos(15, 15).Num(16, 17, QStringLiteral("00")).Num(18, 19, QStringLiteral("52"));
-    r.Num(20, 20, tipoPessoa(texto(item, "TIPO_PESSOA_PAGADOR")));
+    r.Num(20, 20, TipoPessoa(texto(item, "TIPO_PESSOA_PAGADOR")));
     r.Num(21, 35, Primeiros(ApenasNumeros(texto(item, "CNPJ_CPF_PAGADOR")), 15));
     r.Alfa(36, 75, SemAcentosMaiusculas(Primeiros(texto(item, "RAZAO_SOCIAL_PAGADOR"), 40)));
-    r.Num(76, 76, tipoPessoa(texto(item, "TIPO_PESSOA_FAVORECIDO")));
+    r.Num(76, 76, TipoPessoa(texto(item, "TIPO_PESSOA_FAVORECIDO")));
     r.Num(77, 91, Primeiros(ApenasNumeros(texto(item, "CNPJ_FAVORECIDO")), 15));
     r.Alfa(92, 131, SemAcentosMaiusculas(Primeiros(texto(item, "RAZAO_SOCIAL_FAVORECIDO"), 40)));
-    r.Num(132, 132, tipoPessoa(texto(item, "TIPO_PESSOA_SACADOR")));
+    r.Num(132, 132, TipoPessoa(texto(item, "TIPO_PESSOA_SACADOR")));
     r.Num(133, 147, Primeiros(ApenasNumeros(texto(item, "CNPJ_CPF_SACADOR")), 15));
     r.Alfa(148, 187, SemAcentosMaiusculas(Primeiros(texto(item, "RAZAO_SOCIAL_SACADOR"), 40)));
     r.Brancos(188, 240);

@@ -61,9 +61,6 @@ struct ValoresItem {
     [[nodiscard]] std::int64_t nominal() const { return bruto - acrescimos + deducoes; }
 };
 
-// The item's own number as the bank returns it: TIPO and
-// SEQUENCIAL_ITEM_PAGAMENTO, trimmed ("D4711").
-[[nodiscard]] QString ChaveItem(const FonteCampos& item);
 
 // Additions and deductions of an item. A transfer (TIPO "T") has none. The
 // discounts count when their date is on or after the payment date; the

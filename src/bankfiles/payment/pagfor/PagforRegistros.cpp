@@ -184,7 +184,7 @@ QString RegistroTransacaoPagfor(const FonteCampos& item, const FonteCampos& para
 
     RegistroFixo r;
     r.Alfa(1, 1, QStringLiteral("1"));
-    r.Alfa(2, 2, pessoa.tipo == QStringLiteral("F") ? QStringLiteral("1") : QStringLiteral("2"));
+    r.Alfa(2, 2, remessa::TipoPessoa(pessoa.tipo));
     // The query gives the CPF already laid out in 15 positions.
     if (pessoa.tipo == QStringLiteral("F"))
         r.Livre(3, 17, pessoa.cpf);
@@ -222,7 +222,7 @@ QString RegistroTransacaoPagfor(const FonteCampos& item, const FonteCampos& para
     if (modalidade == QStringLiteral("30"))
         r.Alfa(120, 135, texto(item, "CODIGO_RASTREAMENTO").trimmed());
     else
-        r.Alfa(120, 135, (texto(item, "TIPO") + texto(item, "SEQUENCIAL_ITEM_PAGAMENTO")).trimmed());
+        r.Alfa(120, 135, remessa::ChaveItem(item));
     r.Num(136, 138, boleto237 ? texto(item, "CARTEIRA") : QStringLiteral("000"));
     r.Num(139, 150, boleto237 ? texto(item, "NOSSO_NUMERO") : QString());
     r.Brancos(151, 165);
