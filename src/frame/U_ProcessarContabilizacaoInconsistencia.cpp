@@ -18,10 +18,7 @@ namespace zelva {
 
 QString FormataTotalRodape(qint64 count)
 {
-    QString digitos = QString::number(count < 0 ? -count : count);
-    for (int i = digitos.size() - 3; i > 0; i -= 3)
-        digitos.insert(i, QLatin1Char('.'));
-    return QStringLiteral("Total:") + (count < 0 ? QStringLiteral("-") : QString()) + digitos;
+    return QStringLiteral("Total:") + FormatNumberMask(double(count), QStringLiteral("#,##0"));
 }
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget* parent)

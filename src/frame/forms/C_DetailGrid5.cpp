@@ -1,8 +1,6 @@
 #include "frame/forms/C_DetailGrid5.h"
 
-#include <QApplication>
-#include <QScopeGuard>
-
+#include "frame/search/C_PesquisaBase.h"
 #include "platform/ui/Grid.h"
 
 namespace zelva {
@@ -38,8 +36,7 @@ void TF_DetailGrid5::CliqueTitulo(TGridViewColumn& Column)
     TGridView* grid = Column.Grid();
     if (!grid || !grid->DataSet())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    const Ampulheta ampulheta;
     ordenaPorCampo(*grid->DataSet(), Column.BoundFieldName());
     grid->Refresh();
 }

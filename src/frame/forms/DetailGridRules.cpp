@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "frame/search/PesquisaSql.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
 #include "platform/ui/Grid.h"
@@ -147,22 +148,21 @@ void excluiRegistroAtual(TQuery& table, const std::function<void(int)>& onCommit
 
 void ordenaPorCampo(TQuery& query, const QString& fieldName)
 {
+    // A name that cannot be one quoted name leaves the text as it was.
+    (void)ColunaEntreAspas(fieldName);
     int marker = -1;
     for (int i = query.SQL.Count() - 1; i >= 0; --i)
-        if (query.SQL[i].contains(QLatin1String("/* Clausula ORDER BY */"))) {
+        if (query.SQL[i].contains(QLatin1String(kClausulaOrderBy))) {
             marker = i;
             break;
         }
-    if (marker > 0) {
-        while (query.SQL.Count() > marker)
-            query.SQL.Delete(query.SQL.Count() - 1);
-    } else {
-        query.SQL.Add(QStringLiteral("/* Clausula WHERE */"));
+    // A text with no order part of its own (or only a marker on its first
+    // line) gets both markers; the order part then goes after them.
+    if (marker <= 0) {
+        query.SQL.Add(QString::fromUtf8(kClausulaWhere));
+        query.SQL.Add(QString::fromUtf8(kClausulaOrderBy));
     }
-    QString quoted = fieldName;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    query.SQL.Add(QStringLiteral("/* Clausula ORDER BY */"));
-    query.SQL.Add(QStringLiteral("ORDER BY \"") + quoted + QLatin1Char('"'));
+    OrdenaPorMarcador(query.SQL, fieldName);
     query.Close();
     query.Open();
 }

@@ -62,7 +62,8 @@ void excluiRegistroAtual(TQuery& table, const std::function<void(int)>& onCommit
 // its old order part (from its last "/* Clausula ORDER BY */" line, when
 // that is not the first line) or, having none, gets the WHERE marker; then
 // the order by the field, ascending, and the query opens again. The field
-// goes in as a quoted name, so no text can become more than a name.
+// goes in as a quoted name (ColunaEntreAspas), so no text can become more
+// than a name.
 void ordenaPorCampo(TQuery& query, const QString& fieldName);
 
 }  // namespace zelva

@@ -601,5 +601,24 @@ TEST_F(DetailForms, CliqueTituloOrdersAscending)
     }
 }
 
+// A column name that would not stay one quoted name is refused before the
+// text changes.
+TEST_F(DetailForms, CliqueTituloRefusesANameThatLeavesItsQuotes)
+{
+    const QStringList names{QStringLiteral("SIGLA\" DESC, (SELECT 1) --"), QString()};
+    for (const QString& name : names) {
+        TF_Unidade browse;
+        TF_Unidade_Detalhe5 detail(browse.Q_Unidade);
+        TQuery q(database);
+        q.SQL.Add(QStringLiteral("SELECT CODIGO, SIGLA FROM ZELVA.AMOSTRA_UNIDADE"));
+        auto* grid = new TDBGrid(&detail);
+        grid->SetDataSet(&q);
+        TColumn& column = grid->AddColumn(name);
+        EXPECT_THROW(detail.CliqueTitulo(column), EDatabaseError) << name.toStdString();
+        EXPECT_EQ(q.SQL.Count(), 1) << name.toStdString();
+        EXPECT_FALSE(q.Active()) << name.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace zelva
