@@ -2,7 +2,7 @@
 
 #include <QSysInfo>
 
-#include "frame/TextRoutines.h"
+#include "frame/text/TextRoutines.h"
 #include "platform/core/Errors.h"
 #include "platform/database/SqlText.h"
 

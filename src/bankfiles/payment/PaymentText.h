@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "frame/TextRoutines.h"
+#include "frame/text/TextRoutines.h"
 
 // The field fillers of the payment files. The frame's CompletaZerosEsquerda
 // trims the text first; the payment writers' does not, so a value with a

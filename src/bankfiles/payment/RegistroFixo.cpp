@@ -8,7 +8,7 @@
 #include <QTime>
 
 #include "bankfiles/payment/PaymentText.h"
-#include "frame/TextRoutines.h"
+#include "frame/text/TextRoutines.h"
 #include "platform/core/Errors.h"
 
 namespace zelva::remessa {

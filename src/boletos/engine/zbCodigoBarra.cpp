@@ -5,7 +5,7 @@
 #include <iterator>
 #include <vector>
 
-#include "frame/CheckDigits.h"
+#include "frame/text/CheckDigits.h"
 #include "platform/core/Errors.h"
 
 namespace zelva::boletos {

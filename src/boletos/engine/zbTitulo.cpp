@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "boletos/engine/zbBancoRegras.h"
-#include "frame/TextRoutines.h"
+#include "frame/text/TextRoutines.h"
 #include "platform/core/Errors.h"
 
 namespace zelva::boletos {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/TextRoutines.h"
+#include "frame/text/TextRoutines.h"
 
 namespace zelva {
 namespace {

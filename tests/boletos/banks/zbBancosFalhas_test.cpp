@@ -5,7 +5,7 @@
 
 #include "boletos/banks/BoletoTeste.h"
 #include "boletos/engine/zbBancoRegras.h"
-#include "frame/CheckDigits.h"
+#include "frame/text/CheckDigits.h"
 #include "platform/core/Errors.h"
 
 namespace zelva::boletos::teste {

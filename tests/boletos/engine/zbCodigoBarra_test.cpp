@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/CheckDigits.h"
+#include "frame/text/CheckDigits.h"
 #include "platform/core/Errors.h"
 
 namespace zelva::boletos {

@@ -1,4 +1,4 @@
-#include "frame/CheckDigits.h"
+#include "frame/text/CheckDigits.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "frame/TextRoutines.h"
+#include "frame/text/TextRoutines.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "bankfiles/payment/RegistroFixo.h"
 #include "bankfiles/payment/VerificacoesItem.h"
 #include "boletos/engine/zbCodigoBarra.h"
-#include "frame/CheckDigits.h"
-#include "frame/TextRoutines.h"
+#include "frame/text/CheckDigits.h"
+#include "frame/text/TextRoutines.h"
 
 namespace zelva::cnab240 {
 

@@ -4,7 +4,7 @@
 
 #include "bankfiles/payment/RegistroFixo.h"
 #include "bankfiles/payment/VerificacoesItem.h"
-#include "frame/TextRoutines.h"
+#include "frame/text/TextRoutines.h"
 #include "platform/database/Query.h"
 
 namespace zelva::pagfor {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "frame/TextRoutines.h"
+#include "frame/text/TextRoutines.h"
 #include "host/interface/U_Processar_Retorno.h"
 #include "platform/database/Query.h"
 

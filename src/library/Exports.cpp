@@ -23,7 +23,7 @@
 #include "bankfiles/return/unibanco/U_ProcessarRetornoUnibanco.h"
 #include "boletos/engine/DemonstracaoBoleto.h"
 #include "frame/Library.h"
-#include "frame/NotYetBuilt.h"
+#include "library/NotYetBuilt.h"
 #include "frame/search/DemonstracaoPesquisa.h"
 #include "host/interface/HostObjects.h"
 

@@ -1,9 +1,9 @@
-#include "frame/CheckDigits.h"
+#include "frame/text/CheckDigits.h"
 
 #include <algorithm>
 #include <array>
 
-#include "frame/TextRoutines.h"
+#include "frame/text/TextRoutines.h"
 #include "platform/core/Errors.h"
 
 namespace zelva {

@@ -1,4 +1,4 @@
-#include "frame/NotYetBuilt.h"
+#include "library/NotYetBuilt.h"
 
 #include "platform/core/Errors.h"
 
