@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 
 #include "bankfiles/payment/PaymentRun.h"
-#include "bankfiles/payment/PaymentText.h"
+#include "bankfiles/records/PaymentText.h"
 #include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoCNAB240.h"
 #include "bankfiles/payment/pagfor/U_GeraPagamentoEletronicoBradesco.h"
 #include "host/interface/U_Enviar_Pagamento_Banco.h"

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "bankfiles/payment/PaymentRun.h"
-#include "bankfiles/payment/RemittanceFile.h"
+#include "bankfiles/records/RemittanceFile.h"
 #include "host/interface/U_Enviar_Pagamento_Banco.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#ifdef ZELVA_TEST_WIDGETS
 #include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
 
-// Every test program runs with a (headless) application object, as the
-// library runs inside the host's.
+// Every test program runs with an application object, as the library runs
+// inside the host's; a headless one where the code under test has widgets.
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

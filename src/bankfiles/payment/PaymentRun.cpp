@@ -6,7 +6,7 @@
 #include <QDate>
 #include <QFileInfo>
 
-#include "bankfiles/payment/PaymentText.h"
+#include "bankfiles/records/PaymentText.h"
 #include "bankfiles/payment/RejectionLog.h"
 #include "bankfiles/payment/U_Relatorio_Log_Remessa_Pagfor.h"
 #include "bankfiles/payment/ValidaArquivoRemessa.h"
@@ -294,3 +294,16 @@ void ExecutaPagamentoEletronico(const PaymentWriter& writer, TF_Enviar_Pagamento
 }
 
 }  // namespace zelva
+
+namespace zelva::remessa {
+
+void ExigeObjetosDoHost(const char* rotina, const TF_Enviar_Pagamento_Banco* F,
+                        const TF_Enviar_Pagamento_Banco_Senha* S)
+{
+    if (F == nullptr || S == nullptr)
+        throw Exception(QString::fromLatin1(rotina)
+                        + QStringLiteral(": o formulário de envio de pagamentos e o seu diálogo "
+                                         "não foram informados."));
+}
+
+}  // namespace zelva::remessa

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "bankfiles/payment/RemittanceFile.h"
+#include "bankfiles/records/RemittanceFile.h"
 #include "platform/core/DateTime.h"
 #include "host/interface/U_Enviar_Pagamento_Banco.h"
 
@@ -108,3 +108,13 @@ void ExecutaPagamentoEletronico(const PaymentWriter& writer, TF_Enviar_Pagamento
                                 TF_Enviar_Pagamento_Banco_Senha& S);
 
 }  // namespace zelva
+
+namespace zelva::remessa {
+
+// The writers' entries receive the host's sending form and dialog; without
+// them there is no batch to write, which the host hears as an error naming
+// the routine rather than as a crash.
+void ExigeObjetosDoHost(const char* rotina, const TF_Enviar_Pagamento_Banco* F,
+                        const TF_Enviar_Pagamento_Banco_Senha* S);
+
+}  // namespace zelva::remessa

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "bankfiles/payment/RemittanceFile.h"
+#include "bankfiles/records/RemittanceFile.h"
 #include "host/interface/U_Enviar_Pagamento_Banco.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/Dialogs.h"

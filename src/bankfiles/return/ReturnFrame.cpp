@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "bankfiles/payment/RemittanceFile.h"
+#include "bankfiles/records/RemittanceFile.h"
 #include "host/interface/U_Processar_Retorno.h"
 #include "platform/core/Ansi.h"
 #include "platform/database/Query.h"

@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QFile>
 
-#include "bankfiles/payment/PaymentText.h"
+#include "bankfiles/records/PaymentText.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Query.h"

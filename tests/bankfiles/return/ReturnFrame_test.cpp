@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "bankfiles/payment/RemittanceFile.h"
+#include "bankfiles/records/RemittanceFile.h"
 #include "bankfiles/return/ReturnFixture.h"
 #include "bankfiles/return/ReturnFrame.h"
 #include "bankfiles/return/cnab240/ProcessarRetornoCNAB240.h"

@@ -1,8 +1,9 @@
 #include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoCNAB240.h"
 
-#include "bankfiles/payment/RegistroFixo.h"
-#include "bankfiles/payment/VerificacoesItem.h"
-#include "bankfiles/payment/cnab240/Cnab240Registros.h"
+#include "bankfiles/payment/CamposQuery.h"
+#include "bankfiles/records/RegistroFixo.h"
+#include "bankfiles/records/VerificacoesItem.h"
+#include "bankfiles/records/cnab240/Cnab240Registros.h"
 #include "platform/database/Query.h"
 
 namespace zelva {

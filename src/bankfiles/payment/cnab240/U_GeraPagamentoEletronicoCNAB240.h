@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "bankfiles/payment/PaymentRun.h"
-#include "bankfiles/payment/FonteCampos.h"
+#include "bankfiles/records/FonteCampos.h"
 #include "host/interface/HostObjects.h"
 
 namespace zelva {

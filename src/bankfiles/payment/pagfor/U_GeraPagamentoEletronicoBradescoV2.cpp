@@ -1,7 +1,6 @@
 #include "bankfiles/payment/pagfor/U_GeraPagamentoEletronicoBradescoV2.h"
 
-#include "bankfiles/payment/RegistroFixo.h"
-#include "bankfiles/payment/pagfor/PagforRegistros.h"
+#include "bankfiles/payment/pagfor/EscritorPagfor.h"
 
 namespace zelva {
 

@@ -1,0 +1,104 @@
+# The targets of the project. Each layer of the platform and each area of the
+# library is a shared library built from its own source folders; what it may
+# include is what it links. A target's headers are reached through an
+# include view of its own (build/include/<target>/...), which holds links to
+# its folders alone, so a unit that includes a layer it does not link fails
+# to compile instead of passing review by accident.
+
+# Headers nearly every unit includes, compiled once per target.
+set(ZELVA_PCH_CORE
+  <algorithm> <array> <cstdint> <functional> <memory> <optional> <string> <vector>
+  <QByteArray> <QDate> <QDateTime> <QDir> <QFile> <QHash> <QString> <QStringList> <QVariant>)
+set(ZELVA_PCH_GUI ${ZELVA_PCH_CORE}
+  <QAction> <QApplication> <QComboBox> <QDialog> <QHBoxLayout> <QHeaderView> <QLabel> <QLineEdit>
+  <QMenu> <QPlainTextEdit> <QPushButton> <QTableView> <QToolButton> <QVBoxLayout> <QWidget>)
+
+# zelva_target(<name> FOLDERS <src folders> [EXCLUDE <src folders>]
+#              [PUBLIC <targets>] [PRIVATE <targets>] [EXECUTABLE|STATIC])
+# Folders are relative to src/. The target's sources are every .cpp and .h
+# below them, less the excluded folders and files (which belong to other
+# targets).
+function(zelva_target name)
+  cmake_parse_arguments(Z "EXECUTABLE;STATIC" "" "FOLDERS;EXCLUDE;PUBLIC;PRIVATE;SOURCES" ${ARGN})
+  set(sources ${Z_SOURCES})
+  foreach(folder ${Z_FOLDERS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/src/${folder}/*.h)
+    list(APPEND sources ${found})
+  endforeach()
+  foreach(folder ${Z_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/src/${folder}(/|$)")
+  endforeach()
+  if(Z_EXECUTABLE)
+    add_executable(${name} ${sources})
+  elseif(Z_STATIC)
+    add_library(${name} STATIC ${sources})
+  else()
+    add_library(${name} SHARED ${sources})
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  endif()
+
+  set(view ${CMAKE_BINARY_DIR}/include/${name})
+  foreach(folder ${Z_FOLDERS})
+    get_filename_component(parent ${view}/${folder} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${folder} ${view}/${folder} SYMBOLIC)
+  endforeach()
+  target_include_directories(${name} PUBLIC ${view})
+  target_link_libraries(${name} PUBLIC ${Z_PUBLIC} PRIVATE ${Z_PRIVATE})
+  zelva_precompile(${name})
+
+  # Which target builds a source folder, for the tests that mirror it.
+  foreach(folder ${Z_FOLDERS})
+    set_property(GLOBAL APPEND PROPERTY ZELVA_FOLDER_OWNERS "${folder}=${name}")
+  endforeach()
+endfunction()
+
+# Whether a target reaches another through its links (its own, then the
+# public ones of what it links).
+function(zelva_reaches name wanted out)
+  get_target_property(targets ${name} LINK_LIBRARIES)
+  set(found OFF)
+  while(targets)
+    list(POP_FRONT targets t)
+    if(t STREQUAL wanted)
+      set(found ON)
+      break()
+    endif()
+    if(TARGET ${t} AND NOT t MATCHES "^Qt6::")
+      get_target_property(more ${t} INTERFACE_LINK_LIBRARIES)
+      if(more)
+        list(APPEND targets ${more})
+      endif()
+    endif()
+  endwhile()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# The Qt headers a target can see decide its precompiled header; extra
+# headers may be added (the tests add GoogleTest's).
+function(zelva_precompile name)
+  zelva_reaches(${name} Qt6::Widgets gui)
+  if(gui)
+    target_precompile_headers(${name} PRIVATE ${ZELVA_PCH_GUI} ${ARGN})
+  else()
+    target_precompile_headers(${name} PRIVATE ${ZELVA_PCH_CORE} ${ARGN})
+  endif()
+endfunction()
+
+# The target that builds src/<folder>: the owner of its longest listed prefix.
+function(zelva_owner_of folder out)
+  get_property(owners GLOBAL PROPERTY ZELVA_FOLDER_OWNERS)
+  set(best "")
+  set(bestLength -1)
+  foreach(entry ${owners})
+    string(REPLACE "=" ";" pair ${entry})
+    list(GET pair 0 prefix)
+    list(GET pair 1 target)
+    string(LENGTH "${prefix}" length)
+    if((folder STREQUAL prefix OR folder MATCHES "^${prefix}/") AND length GREATER bestLength)
+      set(best ${target})
+      set(bestLength ${length})
+    endif()
+  endforeach()
+  set(${out} ${best} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+#include "platform/core/DateTime.h"
+
+namespace zelva::remessa {
+
+// The columns of one row as the record builders read them: the current row
+// of a query (Q_Parametro, Q_Arquivo, Q_Pagamento, Q_Lote) while a writer
+// runs (CamposQuery), or plain values in a test. Names are matched without
+// regard to case.
+class FonteCampos {
+public:
+    virtual ~FonteCampos() = default;
+    // Null reads as empty text, 0 and the date 0.
+    [[nodiscard]] virtual QString Texto(const QString& campo) const = 0;
+    [[nodiscard]] virtual double Numero(const QString& campo) const = 0;
+    [[nodiscard]] virtual TDateTime Data(const QString& campo) const = 0;
+    [[nodiscard]] virtual bool Nulo(const QString& campo) const = 0;
+};
+
+// Plain values by column name; a missing name is null. Dates are a QDate,
+// a QDateTime or a day number.
+class CamposMapa : public FonteCampos {
+public:
+    CamposMapa() = default;
+    explicit CamposMapa(QVariantMap valores);
+    CamposMapa& Define(const QString& campo, const QVariant& valor);
+    [[nodiscard]] QString Texto(const QString& campo) const override;
+    [[nodiscard]] double Numero(const QString& campo) const override;
+    [[nodiscard]] TDateTime Data(const QString& campo) const override;
+    [[nodiscard]] bool Nulo(const QString& campo) const override;
+
+private:
+    [[nodiscard]] QVariant valor(const QString& campo) const;
+    QVariantMap m_valores;  // keys in upper case
+};
+
+}  // namespace zelva::remessa

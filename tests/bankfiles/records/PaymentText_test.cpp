@@ -1,0 +1,74 @@
+#include "bankfiles/records/PaymentText.h"
+
+#include <gtest/gtest.h>
+
+#include "frame/text/TextRoutines.h"
+
+namespace zelva {
+namespace {
+
+std::string s(const QString& text) { return text.toStdString(); }
+QString q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+TEST(PaymentText, Filling)
+{
+    using Fill = QString (*)(const QString&, int);
+    struct Case {
+        const char* routine;
+        Fill function;
+        const char* input;
+        int width;
+        const char* expected;
+    } cases[] = {
+        // main path
+        {"CompletaZerosEsquerda", remessa::CompletaZerosEsquerda, "7", 2, "07"},
+        {"CompletaEspacosDireita", remessa::CompletaEspacosDireita, "AB", 4, "AB  "},
+        // limits: a longer text is neither cut nor padded
+        {"CompletaZerosEsquerda", remessa::CompletaZerosEsquerda, "12345", 3, "12345"},
+        {"CompletaZerosEsquerda", remessa::CompletaZerosEsquerda, "100", 2, "100"},
+        {"CompletaZerosEsquerda", remessa::CompletaZerosEsquerda, "12", 2, "12"},
+        {"CompletaEspacosDireita", remessa::CompletaEspacosDireita, "ABCDE", 4, "ABCDE"},
+        {"CompletaZerosEsquerda", remessa::CompletaZerosEsquerda, "1", 0, "1"},
+        {"CompletaZerosEsquerda", remessa::CompletaZerosEsquerda, "1", -3, "1"},
+        // blank
+        {"CompletaZerosEsquerda", remessa::CompletaZerosEsquerda, "", 2, "00"},
+        {"CompletaEspacosDireita", remessa::CompletaEspacosDireita, "", 3, "   "},
+        // the payment fillers keep blanks where the frame's zero filler trims them
+        {"CompletaZerosEsquerda", remessa::CompletaZerosEsquerda, " 12", 5, "00 12"},
+        {"CompletaZerosEsquerda", remessa::CompletaZerosEsquerda, "12 ", 4, "012 "},
+        {"CompletaEspacosDireita", remessa::CompletaEspacosDireita, " A ", 4, " A  "},
+        {"CompletaZerosEsquerda", remessa::CompletaZerosEsquerda, "çã", 4, "00çã"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(s(c.function(q(c.input), c.width)), c.expected)
+            << c.routine << "(\"" << c.input << "\", " << c.width << ")";
+}
+
+TEST(PaymentText, KeepingCharacters)
+{
+    using Keep = QString (*)(const QString&);
+    struct Case {
+        const char* routine;
+        Keep function;
+        const char* input;
+        const char* expected;
+    } cases[] = {
+        // main path
+        {"ApenasNumeros", ApenasNumeros, "123.45-6/7", "1234567"},
+        {"ApenasAlfanumericos", ApenasAlfanumericos, "São-Paulo 1", "SoPaulo1"},
+        // blank
+        {"ApenasNumeros", ApenasNumeros, "", ""},
+        {"ApenasAlfanumericos", ApenasAlfanumericos, "", ""},
+        {"ApenasAlfanumericos", ApenasAlfanumericos, " -./", ""},
+        // limits: only ASCII letters and digits
+        {"ApenasAlfanumericos", ApenasAlfanumericos, "ÇÃÕÉªº²ü", ""},
+        {"ApenasAlfanumericos", ApenasAlfanumericos, "az AZ 09", "azAZ09"},
+        {"ApenasAlfanumericos", ApenasAlfanumericos, "@[`{/:", ""},
+        {"ApenasNumeros", ApenasNumeros, "²³4", "4"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(s(c.function(q(c.input))), c.expected) << c.routine << "(\"" << c.input << "\")";
+}
+
+}  // namespace
+}  // namespace zelva

@@ -1,0 +1,189 @@
+#include "bankfiles/return/hsbc/U_ProcessarRetornoHSBC.h"
+
+#include <gtest/gtest.h>
+
+#include "bankfiles/return/ReaderRows.h"
+#include "platform/core/Errors.h"
+
+namespace zelva::test {
+namespace {
+
+using retorno::ProcessarRetornoHSBC;
+
+class HSBC : public ::testing::Test {
+protected:
+    void le() { ProcessarRetornoHSBC(F); }
+    ReturnFixture fx{QString::fromUtf8(kItensLeitores)};
+    TF_Processar_Retorno* F = fx.form.get();
+};
+
+// Line numbers of hsbc/pagamentos.ret: 1 header; 2 title batch; 3 A 1001
+// paid; 4 B; 5 A 1002 refused; 6 A 1003 already returned; 7 A 9999 unknown;
+// 8 J 1004 paid; 9 A 1005 without dates; 10 batch trailer; 11 transfer
+// batch; 12 A 2001; 13 A 2002 already returned; 14, 15 trailers.
+TEST_F(HSBC, PaymentConfirmation)
+{
+    fx.fixture(QStringLiteral("hsbc/pagamentos.ret"));
+    le();
+    EXPECT_TRUE(fx.responder.verify()) << fx.responder.problems().toStdString();
+    EXPECT_EQ(F->TipoConfirmacao, 0);
+    EXPECT_EQ(F->Label8->text().toStdString(), "Confirmação de Pagamentos");
+    EXPECT_TRUE(F->b_processa->isEnabled());
+    // IDs count the A and J records looked up, matched or not: 3 and 4 leave gaps.
+    confereLinhas(F->Q_Retorno,
+                  {
+                      {1,
+                       {"SITUACAO=OK", "FORNECEDOR=FORNECEDORA ALFA LTDA", "BANCO=341", "AGENCIA=01234",
+                        "DIGITO_AGENCIA=", "CONTA_CORRENTE=56789", "DIGITO_CONTA_CORRENTE=5",
+                        "CAMPO_TOTAL=341/01234-/000000056789-5", "NUMERO_PAGAMENTO=1001",
+                        "VALOR_DOCUMENTO=12345678901.23", "VALOR_PAGAMENTO=12345678901.23", "TIPO_DOCUMENTO=20",
+                        "FORMA_PAGAMENTO=1", "DATA_VENCIMENTO=05/03/2025", "DATA_PAGAMENTO=06/03/2025", "IR1=00",
+                        "IR2=", "IR3=", "IR4=", "IR5=", "NUMERO_TITULO=501", "TIPO=D", "CODIGO_BANCO=399",
+                        "ID_TITULO_PAGAR_MODALIDADE=9001", "AGENDAMENTO=", "CGC=", "PROCESSAR="}},
+                      {2,
+                       {"SITUACAO=REJEITADO", "FORNECEDOR=DISTRIBUIDORA DE PECAS BET", "DATA_VENCIMENTO=10/03/2025",
+                        "DATA_PAGAMENTO=", "IR1=AB", "VALOR_PAGAMENTO=1500", "NUMERO_TITULO=502"}},
+                      {5,
+                       {"SITUACAO=OK", "FORNECEDOR=CEDENTE GAMA SA", "BANCO=237", "AGENCIA=", "CONTA_CORRENTE=",
+                        "DIGITO_CONTA_CORRENTE=", "CAMPO_TOTAL=237/CEDENTE GAMA SA", "NUMERO_PAGAMENTO=1004",
+                        "VALOR_DOCUMENTO=9876543210.98", "VALOR_PAGAMENTO=9876543210.98",
+                        "DATA_VENCIMENTO=15/03/2025", "DATA_PAGAMENTO=14/03/2025", "IR1=00", "NUMERO_TITULO=504",
+                        "TIPO=D", "ID_TITULO_PAGAR_MODALIDADE=9004"}},
+                      {6, {"SITUACAO=", "DATA_VENCIMENTO=", "DATA_PAGAMENTO=", "IR1=00", "NUMERO_TITULO=505"}},
+                      {7,
+                       {"SITUACAO=OK", "TIPO=T", "NUMERO_TITULO=2001", "NUMERO_PAGAMENTO=2001",
+                        "ID_TITULO_PAGAR_MODALIDADE=0", "TIPO_DOCUMENTO=50", "FORMA_PAGAMENTO=3",
+                        "DATA_PAGAMENTO=20/03/2025", "VALOR_PAGAMENTO=5000", "CODIGO_BANCO=399"}},
+                  },
+                  "pagamentos.ret");
+}
+
+// hsbc/consistencia.ret: 3 A 1001 and 5 J 1004, both "BD".
+TEST_F(HSBC, ConsistencyFileButton)
+{
+    struct Case {
+        const char* name;
+        int linha;         // 0: the file as it is
+        const char* ir1;
+        std::vector<LinhaEsperada> linhas;
+        bool processa;
+    };
+    const Case cases[] = {
+        {"every record BD: nothing to process", 0, "",
+         {{1, {"SITUACAO=OK", "IR1=BD", "DATA_PAGAMENTO=05/03/2025"}},
+          {2, {"SITUACAO=OK", "IR1=BD", "DATA_PAGAMENTO=15/03/2025"}}},
+         false},
+        {"one record refused", 5, "AB",
+         {{1, {"SITUACAO=OK"}}, {2, {"SITUACAO=REJEITADO", "IR1=AB", "DATA_PAGAMENTO="}}}, true},
+        {"a payment code is a refusal in a consistency file", 3, "00",
+         {{1, {"SITUACAO=REJEITADO", "IR1=00"}}, {2, {"SITUACAO=OK"}}}, true},
+    };
+    for (const Case& c : cases) {
+        ReturnFixture f{QString::fromUtf8(kItensLeitores)};
+        QStringList linhas = linhasFixture(QStringLiteral("hsbc/consistencia.ret"));
+        if (c.linha > 0)
+            linhas[c.linha - 1] = poe(linhas[c.linha - 1], 231, QString::fromLatin1(c.ir1));
+        f.linhas(linhas);
+        TF_Processar_Retorno* form = f.form.get();
+        ProcessarRetornoHSBC(form);
+        EXPECT_EQ(form->TipoConfirmacao, 1) << c.name;
+        EXPECT_EQ(form->Label8->text().toStdString(), "Consistência de Arquivo") << c.name;
+        EXPECT_EQ(form->b_processa->isEnabled(), c.processa) << c.name;
+        confereLinhas(form->Q_Retorno, c.linhas, c.name);
+    }
+}
+
+// The amount is read from the whole field: 120-134 in segment A (line 3),
+// 153-167 in segment J (line 8).
+TEST_F(HSBC, WholeAmountField)
+{
+    struct Case {
+        const char* name;
+        int linha;
+        int posicao;
+        const char* valor;
+        const char* esperado;
+    };
+    const Case cases[] = {
+        {"A: the two leading digits count", 3, 120, "120000000000050", "1200000000000.5"},
+        {"A: blanks before the digits, as the remittance leaves them", 3, 120, "  0000000150000", "1500"},
+        {"A: the largest amount", 3, 120, "999999999999999", "9999999999999.99"},
+        {"J: the two leading digits count", 8, 153, "350000000000001", "3500000000000.01"},
+        {"A: zero", 3, 120, "000000000000000", "0"},
+    };
+    for (const Case& c : cases) {
+        ReturnFixture f{QString::fromUtf8(kItensLeitores)};
+        QStringList linhas = linhasFixture(QStringLiteral("hsbc/pagamentos.ret"));
+        linhas[c.linha - 1] = poe(linhas[c.linha - 1], c.posicao, QString::fromLatin1(c.valor));
+        f.linhas(linhas);
+        TF_Processar_Retorno* form = f.form.get();
+        ProcessarRetornoHSBC(form);
+        TQuery& q = form->Q_Retorno;
+        ASSERT_TRUE(q.Locate(QStringLiteral("ID"), {c.linha == 3 ? 1 : 5})) << c.name;
+        EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR_PAGAMENTO")).AsString().toStdString(), c.esperado) << c.name;
+        EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR_DOCUMENTO")).AsString().toStdString(), c.esperado) << c.name;
+    }
+}
+
+// Segment A's payment date: the day the bank really paid (155-162) when it
+// gave one; otherwise the date the remittance asked for (94-101).
+TEST_F(HSBC, SegmentAPaymentDate)
+{
+    struct Case {
+        const char* name;
+        const char* pedida;
+        const char* efetivada;
+        const char* situacao;
+        const char* pagamento;
+    };
+    const Case cases[] = {
+        {"effective date given", "05032025", "07032025", "OK", "07/03/2025"},
+        {"effective date zeros", "05032025", "00000000", "OK", "05/03/2025"},
+        {"effective date blank", "05032025", "        ", "OK", "05/03/2025"},
+        {"no requested date: no status", "00000000", "07032025", "", ""},
+    };
+    for (const Case& c : cases) {
+        ReturnFixture f{QString::fromUtf8(kItensLeitores)};
+        QStringList linhas = linhasFixture(QStringLiteral("hsbc/pagamentos.ret"));
+        linhas[2] = poe(poe(linhas[2], 94, QString::fromLatin1(c.pedida)), 155, QString::fromLatin1(c.efetivada));
+        f.linhas(linhas);
+        TF_Processar_Retorno* form = f.form.get();
+        ProcessarRetornoHSBC(form);
+        TQuery& q = form->Q_Retorno;
+        ASSERT_TRUE(q.Locate(QStringLiteral("ID"), {1})) << c.name;
+        EXPECT_EQ(q.FieldByName(QStringLiteral("SITUACAO")).AsString().toStdString(), c.situacao) << c.name;
+        EXPECT_EQ(q.FieldByName(QStringLiteral("DATA_PAGAMENTO")).AsString().toStdString(), c.pagamento) << c.name;
+    }
+}
+
+TEST_F(HSBC, BadInput)
+{
+    const std::vector<EntradaRuim> cases = {
+        {"empty file: the header digit does not convert", [](QStringList& l) { l.clear(); },
+         "Linha 1, Tipo de confirmação (posição 181): a linha tem só 0 posições"},
+        {"header digit not a number", [](QStringList& l) { l[0] = poe(l[0], 181, QStringLiteral("X")); },
+         "Linha 1, Tipo de confirmação (posição 181): \"X\" não é numérico"},
+        {"missing header", [](QStringList& l) { l.removeFirst(); },
+         "Linha 1, Tipo de registro (posição 8): a primeira linha não é o header do arquivo (registro 0)"},
+        {"another bank's file", [](QStringList& l) { l[0] = poe(l[0], 1, QStringLiteral("237")); },
+         "Linha 1, Código do banco (posições 1-3): \"237\" não é um arquivo do HSBC (399)"},
+        {"another layout (Safra 400)", [](QStringList& l) { l = linhasFixture(QStringLiteral("safra/retorno.ret")); },
+         "Linha 1, Tipo de registro (posição 8): a primeira linha não é o header do arquivo (registro 0)"},
+        {"short line", [](QStringList& l) { l[2] = l[2].left(200); },
+         "Linha 3, Ocorrência (posições 231-232): a linha tem só 200 posições"},
+        {"amount not a number", [](QStringList& l) { l[2] = poe(l[2], 125, QStringLiteral("X")); },
+         "Linha 3, Valor do pagamento (posições 120-132): \"00123X5678901\" não é numérico"},
+        {"due date not a date", [](QStringList& l) { l[2] = poe(l[2], 94, QStringLiteral("05/03/25")); },
+         "Linha 3, Data de vencimento (posições 94-101): \"05/03/25\" não é uma data"},
+        {"effective date of a paid record not a date",
+         [](QStringList& l) { l[2] = poe(l[2], 155, QStringLiteral("0603202A")); },
+         "Linha 3, Data da efetivação do pagamento (posições 155-162): \"0603202A\" não é uma data"},
+        {"payment date of a paid J record is no day",
+         [](QStringList& l) { l[7] = poe(l[7], 145, QStringLiteral("31022025")); },
+         "Linha 8, Data do pagamento (posições 145-152): \"31022025\" não é uma data válida"},
+    };
+    confereEntradasRuins(QStringLiteral("hsbc/pagamentos.ret"), ProcessarRetornoHSBC, cases);
+}
+
+}  // namespace
+}  // namespace zelva::test
