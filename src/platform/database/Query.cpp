@@ -8,7 +8,7 @@
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/database/SqlText.h"
-#include "platform/embedded/Tokenizer.h"
+#include "platform/database/SqlTokenizer.h"
 
 namespace zelva {
 
@@ -267,8 +267,8 @@ struct SelectHint {
     int size = 0;
 };
 
-using embedded::Token;
-using embedded::TokenKind;
+using db::Token;
+using db::TokenKind;
 
 bool isWord(QStringView sql, const Token& t, QLatin1StringView word)
 {
@@ -367,7 +367,7 @@ std::vector<SelectHint> selectHints(const QString& text)
 {
     const QStringView sql(text);
     std::vector<Token> tokens;
-    for (const Token& t : embedded::tokenize(sql))
+    for (const Token& t : db::tokenize(sql))
         if (t.kind != TokenKind::Space && t.kind != TokenKind::Comment)
             tokens.push_back(t);
     std::size_t i = 0;
@@ -622,7 +622,7 @@ struct TQuery::Impl {
             u.lines = text.Lines();
             const QString sql = text.Text();
             u.runs = u.dml = false;
-            for (const Token& t : embedded::tokenize(sql)) {
+            for (const Token& t : db::tokenize(sql)) {
                 if (t.kind == TokenKind::Space || t.kind == TokenKind::Comment)
                     continue;
                 u.runs = true;

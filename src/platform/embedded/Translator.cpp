@@ -11,6 +11,7 @@ using detail::anyOf;
 using detail::quoteName;
 using detail::unsupported;
 using detail::Work;
+using db::TokenKind;
 
 namespace {
 
@@ -911,7 +912,7 @@ Translation translate(const QString& oracleSql, const Catalog& catalog)
 
 QStringList splitScript(const QString& script)
 {
-    const auto tokens = tokenize(script);
+    const auto tokens = db::tokenize(script);
     QStringList out;
     const auto n = tokens.size();
     auto textOf = [&](std::size_t k) { return QStringView(script).mid(tokens[k].begin, tokens[k].length); };

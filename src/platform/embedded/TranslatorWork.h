@@ -11,10 +11,13 @@
 #include <QStringList>
 #include <QStringView>
 
-#include "platform/embedded/Tokenizer.h"
+#include "platform/database/SqlTokenizer.h"
 #include "platform/embedded/Translator.h"
 
 namespace zelva::embedded::detail {
+
+using db::Token;
+using db::TokenKind;
 
 [[noreturn]] void unsupported(const QString& construct);
 // A name written for SQLite in double quotes, inner quotes doubled.
