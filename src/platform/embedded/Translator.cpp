@@ -344,7 +344,7 @@ Translation translateDml(QStringView text, const Catalog& catalog, bool oracleNa
     rejectLeftovers(w);
     t.kind = Translation::Kind::Sql;
     t.sql = w.output();
-    t.dateColumns = detail::inferDateColumns(w);
+    t.columnHints = detail::describeColumns(w);
     return t;
 }
 
@@ -515,7 +515,7 @@ Translation translateCreateView(Work& w, int viewAt, bool orReplace, const Catal
         sql = QStringLiteral("DROP VIEW IF EXISTS ") + name + QStringLiteral("; ");
     sql += QStringLiteral("CREATE VIEW ") + name + columns + QStringLiteral(" AS ") + t.sql;
     t.sql = sql;
-    t.dateColumns.clear();
+    t.columnHints.clear();
     return t;
 }
 
