@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 
 #include "platform/core/Errors.h"
+#include "platform/database/ConnectionFactory.h"
 #include "platform/embedded/OracleFunctions.h"
 #include "platform/embedded/PackageRegistry.h"
 #include "platform/embedded/PasswordHash.h"
@@ -1037,6 +1038,11 @@ CREATE TABLE "SYS.SEQ$" (
   INCREMENT_BY NUMBER(20) NOT NULL,
   LAST_NUMBER NUMBER(20));
 )";
+
+const db::EngineRegistrar registrar("embedded", [](const QString& file, const QString& user,
+                                                    const QString& password) -> std::unique_ptr<db::Connection> {
+    return EmbeddedConnection::open(file, user, password);
+});
 
 }  // namespace
 
