@@ -1,23 +1,32 @@
 #include "boletos/engine/zbBancoRegras.h"
 
 #include <array>
+#include <cassert>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "platform/core/Errors.h"
 
 namespace zelva::boletos {
 namespace {
 
-// Code 0 to 999 to its row, built once from the one table.
-const std::array<const TzbBancoRegras*, 1000>& indice()
+// The rows, and code 0 to 999 to its place among them (-1: no bank). A
+// function's static, so that a bank's unit registering before any other
+// finds it made.
+struct Tabela {
+    std::vector<TzbBancoRegras> linhas;
+    std::array<int, 1000> indice;
+};
+
+Tabela& tabela()
 {
-    static const std::array<const TzbBancoRegras*, 1000> porCodigo = [] {
-        std::array<const TzbBancoRegras*, 1000> a{};
-        for (const TzbBancoRegras& r : TabelaBancosRegras())
-            a[std::size_t(std::atoi(r.Codigo))] = &r;
-        return a;
+    static Tabela t = [] {
+        Tabela vazia;
+        vazia.indice.fill(-1);
+        return vazia;
     }();
-    return porCodigo;
+    return t;
 }
 
 struct Mensagens { const char16_t* semBanco; const char16_t* semOperacao; };
@@ -57,6 +66,17 @@ bool temOperacao(const TzbBancoRegras& r, OperacaoBanco operacao)
 
 }  // namespace
 
+RegistroBanco::RegistroBanco(const TzbBancoRegras& regras)
+{
+    Tabela& t = tabela();
+    const auto codigo = std::size_t(std::atoi(regras.Codigo));
+    assert(std::strlen(regras.Codigo) == 3 && t.indice[codigo] < 0);
+    t.indice[codigo] = int(t.linhas.size());
+    t.linhas.push_back(regras);
+}
+
+std::span<const TzbBancoRegras> TabelaBancosRegras() { return tabela().linhas; }
+
 const TzbBancoRegras* RegrasDoBanco(const QString& codigo)
 {
     if (codigo.size() != 3)
@@ -67,7 +87,9 @@ const TzbBancoRegras* RegrasDoBanco(const QString& codigo)
             return nullptr;
         n = n * 10 + (c.unicode() - u'0');
     }
-    return indice()[std::size_t(n)];
+    const Tabela& t = tabela();
+    const int linha = t.indice[std::size_t(n)];
+    return linha < 0 ? nullptr : &t.linhas[std::size_t(linha)];
 }
 
 QString CodigoRegrasBoleto(const TzbTitulo& ATitulo)

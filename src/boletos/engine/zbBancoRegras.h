@@ -31,8 +31,14 @@ struct TzbBancoRegras {
     bool (*LerRetorno)(TzbCobranca& ACobranca, const QStringList& Retorno);
 };
 
-// The one table of the banks' rules, defined with the banks
-// (banks/zbBancos.cpp); each code appears once.
+// Adds a bank's row to the one table as the engine loads: each bank's unit
+// (banks/zbCobNNN.cpp) holds one, so a new bank touches that unit and its
+// declaration alone. Each code is registered once.
+struct RegistroBanco {
+    explicit RegistroBanco(const TzbBancoRegras& regras);
+};
+
+// Every bank's row, in the order the units registered them.
 [[nodiscard]] std::span<const TzbBancoRegras> TabelaBancosRegras();
 
 // The row of a three-digit code as given (no substitution), or nullptr.

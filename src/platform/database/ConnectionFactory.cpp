@@ -1,11 +1,27 @@
 #include "platform/database/ConnectionFactory.h"
 
+#include <QHash>
+
 #include "platform/core/Errors.h"
 #include "platform/core/Settings.h"
-#include "platform/database/QtSqlConnection.h"
-#include "platform/embedded/EmbeddedConnection.h"
 
 namespace zelva::db {
+namespace {
+
+// Filled by the engines' registrars as their libraries load, before any
+// session opens; a function's static, so a registrar may run first.
+QHash<QString, EngineOpener>& engines()
+{
+    static QHash<QString, EngineOpener> registered;
+    return registered;
+}
+
+}  // namespace
+
+EngineRegistrar::EngineRegistrar(const char* name, EngineOpener open)
+{
+    engines().insert(QString::fromLatin1(name), open);
+}
 
 std::unique_ptr<Connection> openConnection(const QString& driverName, const TStrings& params)
 {
@@ -19,12 +35,11 @@ std::unique_ptr<Connection> openConnection(const QString& driverName, const TStr
     // default is the embedded database, where the server name is the file.
     const QString engine = Settings::value(QStringLiteral("database"), QStringLiteral("engine"),
                                            QStringLiteral("embedded")).trimmed().toLower();
-    if (engine == QLatin1String("embedded"))
-        return embedded::EmbeddedConnection::open(server, user, password);
-    if (engine == QLatin1String("oracle"))
-        return QtSqlConnection::open(QStringLiteral("QOCI"), server, user, password);
-    throw EDatabaseError(QStringLiteral("Motor de banco de dados desconhecido na configuração (database/engine): ")
-                         + engine);
+    const EngineOpener open = engines().value(engine);
+    if (!open)
+        throw EDatabaseError(QStringLiteral("Motor de banco de dados desconhecido na configuração (database/engine): ")
+                             + engine);
+    return open(server, user, password);
 }
 
 }  // namespace zelva::db

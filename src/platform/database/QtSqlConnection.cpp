@@ -10,6 +10,7 @@
 
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
+#include "platform/database/ConnectionFactory.h"
 #include "platform/database/SqlText.h"
 
 namespace zelva::db {
@@ -117,6 +118,11 @@ private:
     std::vector<QString> m_written;  // ":name" as the text has it
     std::vector<ColumnInfo> m_columns;
 };
+
+const EngineRegistrar registrar("oracle", [](const QString& server, const QString& user,
+                                              const QString& password) -> std::unique_ptr<Connection> {
+    return QtSqlConnection::open(QStringLiteral("QOCI"), server, user, password);
+});
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/database/SqlText.h"
-#include "platform/embedded/Tokenizer.h"
+#include "platform/database/SqlTokenizer.h"
 
 namespace zelva {
 
@@ -259,150 +259,12 @@ private:
     QByteArray m_scratch;
 };
 
-// What the select list itself tells of a column the engine cannot type or
-// size: an in-memory table selects from DUAL "rpad(' ',30) campo" and no
-// rows, so neither a declaration nor a value says it is text of 30.
-struct SelectHint {
-    FieldType type = FieldType::Unknown;
-    int size = 0;
-};
-
-using embedded::Token;
-using embedded::TokenKind;
+using db::Token;
+using db::TokenKind;
 
 bool isWord(QStringView sql, const Token& t, QLatin1StringView word)
 {
     return t.kind == TokenKind::Identifier && sql.mid(t.begin, t.length).compare(word, Qt::CaseInsensitive) == 0;
-}
-
-bool isPunct(QStringView sql, const Token& t, char c)
-{
-    return t.kind == TokenKind::Punct && t.length == 1 && sql[t.begin] == QLatin1Char(c);
-}
-
-// The width of a CHAR(n) or VARCHAR2(n) written in the text, from the name on.
-int declaredWidth(QStringView sql, const std::vector<Token>& item, std::size_t at)
-{
-    if (at + 3 >= item.size() || !isPunct(sql, item[at + 1], '(') || item[at + 2].kind != TokenKind::Number)
-        return 0;
-    return sql.mid(item[at + 2].begin, item[at + 2].length).toInt();
-}
-
-// Items are the significant tokens of one select-list entry; an alias (with
-// or without AS) may follow the expression.
-SelectHint hintOf(QStringView sql, const std::vector<Token>& item)
-{
-    SelectHint hint;
-    if (item.empty())
-        return hint;
-    // How many tokens the expression has when it ends before an alias.
-    auto endsAt = [&](std::size_t end) {
-        if (end == item.size())
-            return true;
-        if (isWord(sql, item[end], QLatin1StringView("AS")))
-            ++end;
-        return end + 1 == item.size()
-               && (item[end].kind == TokenKind::Identifier || item[end].kind == TokenKind::QuotedName);
-    };
-    const Token& first = item.front();
-    if (first.kind == TokenKind::String && endsAt(1)) {
-        hint.type = FieldType::String;
-        hint.size = int(sql.mid(first.begin + 1, first.length - 2).toString().replace(QLatin1String("''"), QLatin1String("'")).size());
-        return hint;
-    }
-    std::size_t number = 0;
-    if (first.kind == TokenKind::Operator && first.length == 1 && (sql[first.begin] == QLatin1Char('-') || sql[first.begin] == QLatin1Char('+')))
-        number = 1;
-    if (number < item.size() && item[number].kind == TokenKind::Number && endsAt(number + 1)) {
-        // Oracle describes a numeric literal as NUMBER, which holds fractions.
-        hint.type = FieldType::Float;
-        return hint;
-    }
-    if (first.kind != TokenKind::Identifier || item.size() < 3 || !isPunct(sql, item[1], '('))
-        return hint;
-    // The call's closing parenthesis must end the expression.
-    std::size_t close = 0;
-    int depth = 0;
-    std::size_t comma = 0;
-    std::size_t as = 0;
-    for (std::size_t i = 1; i < item.size(); ++i) {
-        if (isPunct(sql, item[i], '('))
-            ++depth;
-        else if (isPunct(sql, item[i], ')') && --depth == 0) {
-            close = i;
-            break;
-        } else if (depth == 1 && isPunct(sql, item[i], ',') && comma == 0)
-            comma = i;
-        else if (depth == 1 && isWord(sql, item[i], QLatin1StringView("AS")))
-            as = i;
-    }
-    if (close == 0 || !endsAt(close + 1))
-        return hint;
-    if (isWord(sql, first, QLatin1StringView("RPAD")) || isWord(sql, first, QLatin1StringView("LPAD"))) {
-        if (comma != 0 && comma + 1 < close && item[comma + 1].kind == TokenKind::Number
-            && (isPunct(sql, item[comma + 2], ')') || isPunct(sql, item[comma + 2], ','))) {
-            hint.type = FieldType::String;
-            hint.size = sql.mid(item[comma + 1].begin, item[comma + 1].length).toInt();
-        }
-        return hint;
-    }
-    if (isWord(sql, first, QLatin1StringView("CAST")) && as != 0 && as + 1 < close) {
-        const Token& type = item[as + 1];
-        for (const char* name : {"VARCHAR2", "VARCHAR", "CHAR", "NVARCHAR2", "NCHAR"})
-            if (isWord(sql, type, QLatin1StringView(name))) {
-                hint.type = FieldType::String;
-                hint.size = declaredWidth(sql, item, as + 1);
-            }
-        if (isWord(sql, type, QLatin1StringView("NUMBER")))
-            hint.type = FieldType::Float;
-        if (isWord(sql, type, QLatin1StringView("DATE")))
-            hint.type = FieldType::DateTime;
-    }
-    return hint;
-}
-
-// One hint per entry of the outermost select list, or none when the list
-// cannot be matched to the columns (a "*", no SELECT at the start).
-std::vector<SelectHint> selectHints(const QString& text)
-{
-    const QStringView sql(text);
-    std::vector<Token> tokens;
-    for (const Token& t : embedded::tokenize(sql))
-        if (t.kind != TokenKind::Space && t.kind != TokenKind::Comment)
-            tokens.push_back(t);
-    std::size_t i = 0;
-    while (i < tokens.size() && isPunct(sql, tokens[i], '('))
-        ++i;
-    if (i >= tokens.size() || !isWord(sql, tokens[i], QLatin1StringView("SELECT")))
-        return {};
-    ++i;
-    if (i < tokens.size()
-        && (isWord(sql, tokens[i], QLatin1StringView("DISTINCT")) || isWord(sql, tokens[i], QLatin1StringView("UNIQUE"))
-            || isWord(sql, tokens[i], QLatin1StringView("ALL"))))
-        ++i;
-    std::vector<SelectHint> hints;
-    std::vector<Token> item;
-    int depth = 0;
-    for (; i < tokens.size(); ++i) {
-        const Token& t = tokens[i];
-        if (depth == 0 && (isWord(sql, t, QLatin1StringView("FROM")) || isPunct(sql, t, ','))) {
-            if (item.size() == 1 && t.kind != TokenKind::Punct && sql.mid(item[0].begin, item[0].length) == QLatin1String("*"))
-                return {};
-            hints.push_back(hintOf(sql, item));
-            item.clear();
-            if (isWord(sql, t, QLatin1StringView("FROM")))
-                return hints;
-            continue;
-        }
-        if (t.kind == TokenKind::Operator && sql.mid(t.begin, t.length) == QLatin1String("*") && item.empty())
-            return {};
-        if (isPunct(sql, t, '('))
-            ++depth;
-        else if (isPunct(sql, t, ')'))
-            --depth;
-        item.push_back(t);
-    }
-    return {};  // no FROM: not a select list this reads
 }
 
 }  // namespace
@@ -430,9 +292,6 @@ struct TQuery::Impl {
     int current = -1;
     bool eof = true;
     bool bof = true;
-
-    std::vector<SelectHint> hints;
-    QStringList hintsFor;
 
     // Rows as edited. Until the first change the visible rows are the
     // fetched ones in order, and none of this is kept, so reading costs
@@ -622,7 +481,7 @@ struct TQuery::Impl {
             u.lines = text.Lines();
             const QString sql = text.Text();
             u.runs = u.dml = false;
-            for (const Token& t : embedded::tokenize(sql)) {
+            for (const Token& t : db::tokenize(sql)) {
                 if (t.kind == TokenKind::Space || t.kind == TokenKind::Comment)
                     continue;
                 u.runs = true;
@@ -1199,19 +1058,6 @@ void TQuery::Open()
         d->fields.push_back(TField(this, c));
     }
     d->rows = int(d->cells.rows());
-    if (d->hintsFor != SQL.Lines()) {
-        d->hints = selectHints(SQL.Text());
-        d->hintsFor = SQL.Lines();
-    }
-    if (d->hints.size() == std::size_t(columns))
-        for (std::size_t c = 0; c < d->hints.size(); ++c) {
-            db::ColumnInfo& column = d->columns[c];
-            const SelectHint& hint = d->hints[c];
-            if (column.size == 0)
-                column.size = hint.size;
-            if (hint.type == FieldType::Float || (column.type == FieldType::Unknown && hint.type != FieldType::Unknown))
-                column.type = hint.type;
-        }
     // A column the statement could not type (an expression, null in the
     // first row) takes the kind of its first value.
     for (int c = 0; c < columns; ++c) {

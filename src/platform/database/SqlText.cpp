@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "platform/core/Errors.h"
-#include "platform/embedded/Tokenizer.h"
+#include "platform/database/SqlTokenizer.h"
 
 namespace zelva {
 namespace {
@@ -115,8 +115,8 @@ const QString& CheckedColumnList(const QString& text)
 QStringList BindNames(const QString& sql)
 {
     QStringList names;
-    for (const embedded::Token& token : embedded::tokenize(sql)) {
-        if (token.kind != embedded::TokenKind::Bind)
+    for (const db::Token& token : db::tokenize(sql)) {
+        if (token.kind != db::TokenKind::Bind)
             continue;
         const QString name = sql.mid(token.begin + 1, token.length - 1);
         if (!names.contains(name, Qt::CaseInsensitive))

@@ -1,5 +1,6 @@
 #include "platform/embedded/EmbeddedConnection.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <optional>
@@ -13,6 +14,7 @@
 #include <sqlite3.h>
 
 #include "platform/core/Errors.h"
+#include "platform/database/ConnectionFactory.h"
 #include "platform/embedded/OracleFunctions.h"
 #include "platform/embedded/PackageRegistry.h"
 #include "platform/embedded/PasswordHash.h"
@@ -111,13 +113,18 @@ FieldType typeFromStorage(int storage)
     }
 }
 
-// Columns the translator recognised as dates (SYSDATE, TO_DATE(...)) have no
-// declared type to tell it.
-void markDateColumns(const Translation& translation, std::vector<ColumnInfo>& columns)
+// An expression has no declared type or width; what its form tells stands
+// for them, before the first row's values tell the rest.
+void applyHints(const Translation& translation, std::vector<ColumnInfo>& columns)
 {
-    for (const int index : translation.dateColumns)
-        if (index >= 0 && std::size_t(index) < columns.size())
-            columns[std::size_t(index)].type = FieldType::DateTime;
+    const std::size_t n = std::min(columns.size(), translation.columnHints.size());
+    for (std::size_t c = 0; c < n; ++c) {
+        const ColumnHint& hint = translation.columnHints[c];
+        if (hint.type != FieldType::Unknown)
+            columns[c].type = hint.type;
+        if (columns[c].size == 0)
+            columns[c].size = hint.size;
+    }
 }
 
 QVariant columnValue(sqlite3_stmt* stmt, int index)
@@ -966,7 +973,7 @@ private:
                 m_columns.push_back(ColumnInfo{QString::fromUtf8(sqlite3_column_name(m_stmt, c)),
                                                typeFromDeclaration(sqlite3_column_decltype(m_stmt, c)),
                                                sizeFromDeclaration(sqlite3_column_decltype(m_stmt, c))});
-            markDateColumns(*m_translation, m_columns);
+            applyHints(*m_translation, m_columns);
             m_typesSettled = false;
         }
         const int before = sqlite3_total_changes(db);
@@ -1031,6 +1038,11 @@ CREATE TABLE "SYS.SEQ$" (
   INCREMENT_BY NUMBER(20) NOT NULL,
   LAST_NUMBER NUMBER(20));
 )";
+
+const db::EngineRegistrar registrar("embedded", [](const QString& file, const QString& user,
+                                                    const QString& password) -> std::unique_ptr<db::Connection> {
+    return EmbeddedConnection::open(file, user, password);
+});
 
 }  // namespace
 

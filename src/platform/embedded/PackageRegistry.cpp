@@ -5,22 +5,23 @@
 #include <sqlite3.h>
 
 #include "platform/core/Errors.h"
-#include "platform/embedded/packages/Packages.h"
 
 namespace zelva::embedded {
 
-const PackageRegistry& PackageRegistry::instance()
+namespace {
+
+// A function's static, so that a registrar running before any other finds it made.
+PackageRegistry& registry()
 {
-    static const PackageRegistry registry = [] {
-        PackageRegistry r;
-        registerPkgZelva(r);
-        registerSetNlsParameters(r);
-        registerPkgErro(r);
-        registerPkgInconsistenciaContabil(r);
-        return r;
-    }();
-    return registry;
+    static PackageRegistry routines;
+    return routines;
 }
+
+}  // namespace
+
+const PackageRegistry& PackageRegistry::instance() { return registry(); }
+
+PackageRegistrar::PackageRegistrar(void (*addRoutines)(PackageRegistry& registry)) { addRoutines(registry()); }
 
 void PackageRegistry::add(const QString& qualifiedName, bool isFunction, Routine run)
 {

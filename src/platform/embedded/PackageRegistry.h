@@ -45,7 +45,8 @@ struct RoutineDef {
 
 // The stand-ins of the stored packages and procedures, by qualified upper-case
 // name. One table for every connection: the routines keep their state in the
-// session they are given, never in themselves.
+// session they are given, never in themselves. The table is whole once the
+// library has loaded, as each package's unit fills in its own routines.
 class PackageRegistry {
 public:
     [[nodiscard]] static const PackageRegistry& instance();
@@ -61,6 +62,12 @@ public:
 private:
     QHash<QString, RoutineDef> m_routines;
     QHash<QString, bool> m_packages;
+};
+
+// Adds a stand-in's routines to the one registry as the library loads: each
+// package's unit holds one, so a new package touches its own file alone.
+struct PackageRegistrar {
+    explicit PackageRegistrar(void (*addRoutines)(PackageRegistry& registry));
 };
 
 // Argument helpers for the stand-ins.

@@ -822,11 +822,17 @@ QString oracleItemName(const Work& w, const Range& item)
     return name.toUpper();
 }
 
+// "*" and "t.*": the columns behind them are the table's.
+bool isStar(const Work& w, const Range& item)
+{
+    return w.isPunct(item.last, u'*') && (item.first == item.last || w.isPunct(item.last - 1, u'.'));
+}
+
 void nameItems(Work& w, const Level& l)
 {
     for (const Range& item : selectItems(w, l)) {
-        if (w.isPunct(item.last, u'*') && (item.first == item.last || w.isPunct(item.last - 1, u'.')))
-            continue;  // "*" and "t.*" bring the columns' own names
+        if (isStar(w, item))
+            continue;  // they bring the columns' own names
         const int alias = itemAlias(w, item);
         if (alias >= 0) {
             w.replace(alias, quoteName(w.nameOf(alias)));
@@ -862,6 +868,70 @@ bool opensStatement(const Work& w, int s)
     while (w.isPunct(p, u'('))
         --p;
     return p < 0 || w.is(p, u"AS");
+}
+
+// The SELECT whose list gives the statement's columns: the one opening it,
+// perhaps in parentheses, or else the first outside any (after WITH's
+// queries, or in INSERT ... SELECT), or -1.
+int statementSelect(const Work& w)
+{
+    int s = 0;
+    while (w.isPunct(s, u'('))
+        ++s;
+    if (w.is(s, u"SELECT"))
+        return s;
+    for (s = 0; s < w.size(); ++s)
+        if (w.is(s, u"SELECT") && w.depth(s) == 0)
+            return s;
+    return -1;
+}
+
+// The n of "( n" at i, or 0.
+int widthAt(const Work& w, int i)
+{
+    return w.isPunct(i, u'(') && w.kind(i + 1) == TokenKind::Number ? w.text(i + 1).toInt() : 0;
+}
+
+// The expression a..b of one item, its alias left out.
+ColumnHint hintOf(const Work& w, int a, int b)
+{
+    using db::FieldType;
+    if (exprType(w, a, b) == Type::Date)
+        return {FieldType::DateTime, 0};
+    if (a == b && w.kind(a) == TokenKind::String) {
+        QString text = w.text(a).mid(1, w.text(a).size() - 2).toString();
+        return {FieldType::String, int(text.replace(QStringLiteral("''"), QStringLiteral("'")).size())};
+    }
+    // Oracle describes a numeric literal as NUMBER, which holds fractions.
+    if (w.kind(b) == TokenKind::Number && (a == b || (a + 1 == b && isSign(w, a))))
+        return {FieldType::Float, 0};
+    if (w.kind(a) != TokenKind::Identifier || !w.isPunct(a + 1, u'(') || w.match(a + 1) != b)
+        return {};
+    const QString& f = w.up(a);
+    if (f == u"RPAD" || f == u"LPAD") {
+        const auto args = splitArgs(w, a + 2, b - 1);
+        if (args.size() >= 2 && args[1].first == args[1].last && w.kind(args[1].first) == TokenKind::Number)
+            return {FieldType::String, w.text(args[1].first).toInt()};
+        return {};
+    }
+    if (f != u"CAST")
+        return {};
+    int as = -1;
+    for (int i = a + 2; i < b; ++i) {
+        if (w.isPunct(i, u'(') || (w.is(i, u"CASE") && w.match(i) >= 0))
+            i = w.match(i);
+        else if (w.is(i, u"AS"))
+            as = i;
+    }
+    if (as < 0)
+        return {};
+    if (anyOf(w.up(as + 1), {u"VARCHAR2", u"VARCHAR", u"CHAR", u"NVARCHAR2", u"NCHAR"}))
+        return {FieldType::String, widthAt(w, as + 2)};
+    if (w.is(as + 1, u"NUMBER"))
+        return {FieldType::Float, 0};
+    if (w.is(as + 1, u"DATE"))
+        return {FieldType::DateTime, 0};
+    return {};
 }
 
 }  // namespace
@@ -917,22 +987,19 @@ void rewriteSelects(Work& w)
             rewriteLevel(w, scanLevel(w, s));
 }
 
-QList<int> inferDateColumns(const Work& w)
+std::vector<ColumnHint> describeColumns(const Work& w)
 {
-    QList<int> out;
-    int s = 0;
-    while (s < w.size() && !(w.is(s, u"SELECT") && w.depth(s) == 0))
-        ++s;
-    if (s >= w.size())
+    std::vector<ColumnHint> out;
+    const int s = statementSelect(w);
+    if (s < 0)
         return out;
-    const Level l = scanLevel(w, s);
-    const auto items = selectItems(w, l);
-    for (std::size_t k = 0; k < items.size(); ++k) {
-        int last = items[k].last;
-        if (const int alias = itemAlias(w, items[k]); alias >= 0)
+    for (const Range& item : selectItems(w, scanLevel(w, s))) {
+        if (isStar(w, item))
+            break;
+        int last = item.last;
+        if (const int alias = itemAlias(w, item); alias >= 0)
             last = w.is(alias - 1, u"AS") ? alias - 2 : alias - 1;
-        if (exprType(w, items[k].first, last) == Type::Date)
-            out.push_back(int(k));
+        out.push_back(hintOf(w, item.first, last));
     }
     return out;
 }

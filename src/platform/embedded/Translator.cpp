@@ -11,6 +11,7 @@ using detail::anyOf;
 using detail::quoteName;
 using detail::unsupported;
 using detail::Work;
+using db::TokenKind;
 
 namespace {
 
@@ -343,7 +344,7 @@ Translation translateDml(QStringView text, const Catalog& catalog, bool oracleNa
     rejectLeftovers(w);
     t.kind = Translation::Kind::Sql;
     t.sql = w.output();
-    t.dateColumns = detail::inferDateColumns(w);
+    t.columnHints = detail::describeColumns(w);
     return t;
 }
 
@@ -514,7 +515,7 @@ Translation translateCreateView(Work& w, int viewAt, bool orReplace, const Catal
         sql = QStringLiteral("DROP VIEW IF EXISTS ") + name + QStringLiteral("; ");
     sql += QStringLiteral("CREATE VIEW ") + name + columns + QStringLiteral(" AS ") + t.sql;
     t.sql = sql;
-    t.dateColumns.clear();
+    t.columnHints.clear();
     return t;
 }
 
@@ -911,7 +912,7 @@ Translation translate(const QString& oracleSql, const Catalog& catalog)
 
 QStringList splitScript(const QString& script)
 {
-    const auto tokens = tokenize(script);
+    const auto tokens = db::tokenize(script);
     QStringList out;
     const auto n = tokens.size();
     auto textOf = [&](std::size_t k) { return QStringView(script).mid(tokens[k].begin, tokens[k].length); };

@@ -3,9 +3,10 @@
 #include <functional>
 #include <vector>
 
-#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include "platform/database/Connection.h"
 
 namespace zelva::embedded {
 
@@ -40,6 +41,18 @@ struct BlockStep {
     QString routine;
 };
 
+// What a select-list item's form tells of its value, where SQLite keeps no
+// type or width for an expression: a date (SYSDATE, TO_DATE(..), date +/-
+// number), text of a width (rpad(' ',30), 'X', CAST(x AS VARCHAR2(n))), a
+// number (a literal, CAST(x AS NUMBER)). An in-memory table selects
+// "rpad(' ',30) campo" from DUAL and no rows, so neither a declaration nor a
+// value tells the dataset it is text of 30. Plain columns have no hint: their
+// declared type tells.
+struct ColumnHint {
+    db::FieldType type = db::FieldType::Unknown;
+    int size = 0;  // 0 when the form gives none
+};
+
 // An Oracle statement made ready for the embedded engine.
 struct Translation {
     enum class Kind {
@@ -68,11 +81,9 @@ struct Translation {
     qint64 increment = 1;
     // Binds in order of first appearance, upper case without the colon.
     QStringList parameterNames;
-    // Sql: 0-based select-list items whose value is a date by its form
-    // (SYSDATE, TO_DATE(..), date +/- number, ...): SQLite keeps no type for
-    // an expression, so the dataset would see a number. Plain columns are not
-    // listed: their declared type tells.
-    QList<int> dateColumns;
+    // Sql: one per item of the outermost select list, in order, up to a "*"
+    // (whose columns only the table knows).
+    std::vector<ColumnHint> columnHints;
 };
 
 // Reads one statement of the system's Oracle SQL or PL/SQL. A construct the

@@ -25,7 +25,7 @@ QString quoteName(const QString& name)
     return u'"' + q + u'"';
 }
 
-Work::Work(QStringView sql, const Catalog& cat) : catalog(cat), m_src(sql), m_all(tokenize(sql))
+Work::Work(QStringView sql, const Catalog& cat) : catalog(cat), m_src(sql), m_all(db::tokenize(sql))
 {
     m_sig.reserve(m_all.size());
     for (std::size_t k = 0; k < m_all.size(); ++k)

@@ -11,10 +11,13 @@
 #include <QStringList>
 #include <QStringView>
 
-#include "platform/embedded/Tokenizer.h"
+#include "platform/database/SqlTokenizer.h"
 #include "platform/embedded/Translator.h"
 
 namespace zelva::embedded::detail {
+
+using db::Token;
+using db::TokenKind;
 
 [[noreturn]] void unsupported(const QString& construct);
 // A name written for SQLite in double quotes, inner quotes doubled.
@@ -124,8 +127,7 @@ void rewriteTrim(Work& w);
 // Gives each item of the select lists whose names reach the caller (the
 // statement's, a FROM subquery's, a compound's arms) the name Oracle gives it.
 void nameColumns(Work& w);
-// Indexes of the select-list items of the statement's first SELECT whose
-// value is a date by the shape of the expression.
-[[nodiscard]] QList<int> inferDateColumns(const Work& w);
+// The hints of the items of the statement's own select list (see ColumnHint).
+[[nodiscard]] std::vector<ColumnHint> describeColumns(const Work& w);
 
 }  // namespace zelva::embedded::detail

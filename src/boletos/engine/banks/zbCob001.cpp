@@ -1,6 +1,7 @@
 #include "boletos/engine/banks/zbCobBancos.h"
 
 #include "boletos/engine/banks/zbCobComum.h"
+#include "boletos/engine/banks/zbRegistroBanco.h"
 #include "boletos/engine/zbCodigoBarra.h"
 
 namespace zelva::boletos {
@@ -49,5 +50,7 @@ void TzbBanco001::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
     AEspecieDocumento = QStringLiteral("DM");
     AUsoBanco = conta.UsoBanco.trimmed();
 }
+
+const RegistroBanco registro001(arquivosIndisponiveis<TzbBanco001>());
 
 }  // namespace zelva::boletos

@@ -1,6 +1,7 @@
 #include "boletos/engine/banks/zbCobBancos.h"
 
 #include "boletos/engine/banks/zbCobComum.h"
+#include "boletos/engine/banks/zbRegistroBanco.h"
 #include "boletos/engine/zbCodigoBarra.h"
 
 namespace zelva::boletos {
@@ -42,5 +43,7 @@ void TzbBanco033::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
     AEspecieDocumento = QStringLiteral("DM");
     AUsoBanco = cedente.ContaBancaria.UsoBanco.trimmed();
 }
+
+const RegistroBanco registro033(arquivosIndisponiveis<TzbBanco033>());
 
 }  // namespace zelva::boletos

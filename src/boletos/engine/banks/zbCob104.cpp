@@ -1,6 +1,8 @@
 #include "boletos/engine/banks/zbCobBancos.h"
 
 #include "boletos/engine/banks/zbCobComum.h"
+#include "boletos/engine/banks/zbRegistroBanco.h"
+#include "boletos/engine/files/ArquivosBancos.h"
 #include "boletos/engine/zbCodigoBarra.h"
 
 namespace zelva::boletos {
@@ -78,5 +80,7 @@ void TzbBanco104::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
     AEspecieDocumento = especie104(ATitulo.EspecieDocumento);
     AUsoBanco = cedente.ContaBancaria.UsoBanco.trimmed();
 }
+
+const RegistroBanco registro104(comArquivos<TzbBanco104>(GerarRemessa104, LerRetorno104));
 
 }  // namespace zelva::boletos

@@ -4,6 +4,7 @@
 #include "boletos/engine/banks/zbCobBancos.h"
 
 #include "boletos/engine/banks/zbCobComum.h"
+#include "boletos/engine/banks/zbRegistroBanco.h"
 
 namespace zelva::boletos {
 
@@ -82,6 +83,8 @@ void TzbBanco237::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
     }
 }
 
+const RegistroBanco registro237(semArquivos<TzbBanco237>());
+
 QString TzbBanco329::GetNomeBanco() { return QStringLiteral("QI SCD"); }
 
 QString TzbBanco329::CalcularDigitoNossoNumero(const TzbTitulo& ATitulo)
@@ -104,6 +107,8 @@ void TzbBanco329::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
     AEspecieDocumento = QStringLiteral("DM");
     UsoBancoSeInformado(cedente.ContaBancaria.UsoBanco, 7, AUsoBanco);
 }
+
+const RegistroBanco registro329(semArquivos<TzbBanco329>());
 
 QString TzbBanco457::GetNomeBanco() { return QStringLiteral("UY3"); }
 
@@ -128,6 +133,8 @@ void TzbBanco457::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
     AUsoBanco = ATitulo.Cedente.ContaBancaria.UsoBanco;
 }
 
+const RegistroBanco registro457(semArquivos<TzbBanco457>());
+
 QString TzbBanco274::GetNomeBanco() { return QStringLiteral("Banco BMP"); }
 
 QString TzbBanco274::CalcularDigitoNossoNumero(const TzbTitulo& ATitulo)
@@ -146,6 +153,8 @@ void TzbBanco274::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
     TzbBanco457::FormatarBoleto(ATitulo, AAgenciaCodigoCedente, ANossoNumero, ACarteira, AEspecieDocumento,
                                 AUsoBanco);
 }
+
+const RegistroBanco registro274(semArquivos<TzbBanco274>());
 
 QString TzbBanco094::GetNomeBanco() { return QStringLiteral("Banco FINAXIS"); }
 
@@ -169,5 +178,7 @@ void TzbBanco094::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
     AEspecieDocumento = QStringLiteral("DM");
     UsoBancoSeInformado(ATitulo.Cedente.ContaBancaria.UsoBanco, 7, AUsoBanco);
 }
+
+const RegistroBanco registro094(semArquivos<TzbBanco094>());
 
 }  // namespace zelva::boletos

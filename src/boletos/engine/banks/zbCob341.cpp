@@ -1,6 +1,8 @@
 #include "boletos/engine/banks/zbCobBancos.h"
 
 #include "boletos/engine/banks/zbCobComum.h"
+#include "boletos/engine/banks/zbRegistroBanco.h"
+#include "boletos/engine/files/ArquivosBancos.h"
 #include "boletos/engine/zbCodigoBarra.h"
 
 namespace zelva::boletos {
@@ -36,5 +38,7 @@ void TzbBanco341::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
     AEspecieDocumento = QStringLiteral("DM");
     AUsoBanco = cedente.ContaBancaria.UsoBanco.trimmed();
 }
+
+const RegistroBanco registro341(comArquivos<TzbBanco341>(GerarRemessa341, LerRetorno341));
 
 }  // namespace zelva::boletos

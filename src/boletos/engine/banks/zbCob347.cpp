@@ -1,6 +1,7 @@
 #include "boletos/engine/banks/zbCobBancos.h"
 
 #include "boletos/engine/banks/zbCobComum.h"
+#include "boletos/engine/banks/zbRegistroBanco.h"
 #include "boletos/engine/zbCodigoBarra.h"
 
 namespace zelva::boletos {
@@ -51,5 +52,7 @@ void TzbBanco347::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
     }
     AUsoBanco = cedente.ContaBancaria.UsoBanco.trimmed();
 }
+
+const RegistroBanco registro347(arquivosIndisponiveis<TzbBanco347>());
 
 }  // namespace zelva::boletos

@@ -3,6 +3,7 @@
 #include "boletos/engine/banks/zbCobBancos.h"
 
 #include "boletos/engine/banks/zbCobComum.h"
+#include "boletos/engine/banks/zbRegistroBanco.h"
 #include "boletos/engine/zbCodigoBarra.h"
 
 namespace zelva::boletos {
@@ -42,6 +43,8 @@ void TzbBanco275::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
     AUsoBanco = conta.UsoBanco.trimmed();
 }
 
+const RegistroBanco registro275(arquivosIndisponiveis<TzbBanco275>());
+
 QString TzbBanco356::GetNomeBanco() { return QStringLiteral("Banco Real ABN AMRO"); }
 
 QString TzbBanco356::CalcularDigitoNossoNumero(const TzbTitulo& ATitulo) { return digitoReal(ATitulo, 15); }
@@ -62,5 +65,7 @@ void TzbBanco356::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
     AEspecieDocumento = QStringLiteral("DM");
     AUsoBanco = conta.UsoBanco.trimmed();
 }
+
+const RegistroBanco registro356(arquivosIndisponiveis<TzbBanco356>());
 
 }  // namespace zelva::boletos

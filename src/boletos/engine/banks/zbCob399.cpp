@@ -1,6 +1,7 @@
 #include "boletos/engine/banks/zbCobBancos.h"
 
 #include "boletos/engine/banks/zbCobComum.h"
+#include "boletos/engine/banks/zbRegistroBanco.h"
 #include "boletos/engine/zbCodigoBarra.h"
 #include "platform/core/Errors.h"
 
@@ -65,5 +66,7 @@ void TzbBanco399::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
     ANossoNumero = Num(ATitulo.NossoNumero, 10) + u'-' + CalcularDigitoNossoNumero(ATitulo);
     AUsoBanco = conta.UsoBanco.trimmed();
 }
+
+const RegistroBanco registro399(arquivosIndisponiveis<TzbBanco399>());
 
 }  // namespace zelva::boletos

@@ -1,6 +1,7 @@
 #include "boletos/engine/banks/zbCobBancos.h"
 
 #include "boletos/engine/banks/zbCobComum.h"
+#include "boletos/engine/banks/zbRegistroBanco.h"
 #include "boletos/engine/zbCodigoBarra.h"
 
 namespace zelva::boletos {
@@ -45,5 +46,7 @@ void TzbBanco453::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
     AEspecieDocumento = QStringLiteral("DM");
     AUsoBanco = Num(conta.UsoBanco, 10);
 }
+
+const RegistroBanco registro453(arquivosIndisponiveis<TzbBanco453>());
 
 }  // namespace zelva::boletos

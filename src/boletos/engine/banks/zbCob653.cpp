@@ -1,6 +1,8 @@
 #include "boletos/engine/banks/zbCobBancos.h"
 
 #include "boletos/engine/banks/zbCobComum.h"
+#include "boletos/engine/banks/zbRegistroBanco.h"
+#include "boletos/engine/files/ArquivosBancos.h"
 #include "boletos/engine/zbCodigoBarra.h"
 
 namespace zelva::boletos {
@@ -28,5 +30,7 @@ void TzbBanco653::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
     AEspecieDocumento = QStringLiteral("DM");
     AUsoBanco = cedente.ContaBancaria.UsoBanco.trimmed();
 }
+
+const RegistroBanco registro653(comArquivos<TzbBanco653>(GerarRemessa653, LerRetorno653));
 
 }  // namespace zelva::boletos

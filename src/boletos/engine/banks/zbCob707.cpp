@@ -4,6 +4,7 @@
 #include "boletos/engine/banks/zbCobBancos.h"
 
 #include "boletos/engine/banks/zbCobComum.h"
+#include "boletos/engine/banks/zbRegistroBanco.h"
 #include "boletos/engine/zbCodigoBarra.h"
 
 namespace zelva::boletos {
@@ -57,6 +58,8 @@ void TzbBanco707::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
     AUsoBanco = conta.UsoBanco;
 }
 
+const RegistroBanco registro707(semArquivos<TzbBanco707>());
+
 QString TzbBanco246::GetNomeBanco() { return QStringLiteral("ABC do Brasil"); }
 QString TzbBanco246::CalcularDigitoNossoNumero(const TzbTitulo& ATitulo) { return digitoConvenio(ATitulo); }
 QString TzbBanco246::GetCampoLivreCodigoBarra(const TzbTitulo& ATitulo) { return campoLivreConvenio(ATitulo); }
@@ -73,6 +76,8 @@ void TzbBanco246::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
     AUsoBanco = cedente.ContaBancaria.UsoBanco.trimmed();
 }
 
+const RegistroBanco registro246(arquivosIndisponiveis<TzbBanco246>());
+
 QString TzbBanco212::GetNomeBanco() { return QStringLiteral(" Banco Original S/A"); }
 QString TzbBanco212::CalcularDigitoNossoNumero(const TzbTitulo& ATitulo) { return digitoConvenio(ATitulo); }
 QString TzbBanco212::GetCampoLivreCodigoBarra(const TzbTitulo& ATitulo) { return campoLivreConvenio(ATitulo); }
@@ -83,6 +88,8 @@ void TzbBanco212::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
     TzbBanco246::FormatarBoleto(ATitulo, AAgenciaCodigoCedente, ANossoNumero, ACarteira, AEspecieDocumento,
                                 AUsoBanco);
 }
+
+const RegistroBanco registro212(arquivosIndisponiveis<TzbBanco212>());
 
 QString TzbBanco643::GetNomeBanco() { return QStringLiteral("Banco Pine S/A"); }
 QString TzbBanco643::CalcularDigitoNossoNumero(const TzbTitulo& ATitulo) { return digitoConvenio(ATitulo); }
@@ -100,6 +107,8 @@ void TzbBanco643::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
     AUsoBanco = cedente.ContaBancaria.UsoBanco;
 }
 
+const RegistroBanco registro643(arquivosIndisponiveis<TzbBanco643>());
+
 QString TzbBanco224::GetNomeBanco() { return QStringLiteral("BANCO FIBRA"); }
 QString TzbBanco224::CalcularDigitoNossoNumero(const TzbTitulo& ATitulo) { return digitoConvenio(ATitulo); }
 QString TzbBanco224::GetCampoLivreCodigoBarra(const TzbTitulo& ATitulo) { return campoLivreConvenio(ATitulo); }
@@ -115,6 +124,8 @@ void TzbBanco224::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
     AEspecieDocumento = QStringLiteral("DM");
     AUsoBanco = cedente.ContaBancaria.UsoBanco;
 }
+
+const RegistroBanco registro224(semArquivos<TzbBanco224>());
 
 QString TzbBanco604::GetNomeBanco() { return QStringLiteral("BANCO INDUSTRIAL DO BRASIL"); }
 QString TzbBanco604::CalcularDigitoNossoNumero(const TzbTitulo& ATitulo) { return digitoConvenio(ATitulo); }
@@ -132,6 +143,8 @@ void TzbBanco604::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
     AUsoBanco = cedente.ContaBancaria.UsoBanco.trimmed();
 }
 
+const RegistroBanco registro604(arquivosIndisponiveis<TzbBanco604>());
+
 QString TzbBanco594::GetNomeBanco() { return QStringLiteral("ASA SCD."); }
 QString TzbBanco594::CalcularDigitoNossoNumero(const TzbTitulo& ATitulo) { return digitoConvenio(ATitulo); }
 QString TzbBanco594::GetCampoLivreCodigoBarra(const TzbTitulo& ATitulo) { return campoLivreConvenio(ATitulo); }
@@ -147,5 +160,7 @@ void TzbBanco594::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
     AEspecieDocumento = QStringLiteral("DM");
     UsoBancoSeInformado(cedente.ContaBancaria.UsoBanco, 7, AUsoBanco);
 }
+
+const RegistroBanco registro594(arquivosIndisponiveis<TzbBanco594>());
 
 }  // namespace zelva::boletos

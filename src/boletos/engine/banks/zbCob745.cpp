@@ -1,6 +1,7 @@
 #include "boletos/engine/banks/zbCobBancos.h"
 
 #include "boletos/engine/banks/zbCobComum.h"
+#include "boletos/engine/banks/zbRegistroBanco.h"
 #include "boletos/engine/zbCodigoBarra.h"
 
 namespace zelva::boletos {
@@ -33,5 +34,7 @@ void TzbBanco745::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
         AEspecieDocumento = QStringLiteral("DMI");
     AUsoBanco = cedente.ContaBancaria.UsoBanco.trimmed();
 }
+
+const RegistroBanco registro745(arquivosIndisponiveis<TzbBanco745>());
 
 }  // namespace zelva::boletos

@@ -1,6 +1,7 @@
 #include "boletos/engine/banks/zbCobBancos.h"
 
 #include "boletos/engine/banks/zbCobComum.h"
+#include "boletos/engine/banks/zbRegistroBanco.h"
 #include "boletos/engine/zbCodigoBarra.h"
 
 namespace zelva::boletos {
@@ -52,5 +53,7 @@ void TzbBanco748::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
     AEspecieDocumento = QStringLiteral("DM");
     UsoBancoSeInformado(conta.UsoBanco, 7, AUsoBanco);
 }
+
+const RegistroBanco registro748(semArquivos<TzbBanco748>());
 
 }  // namespace zelva::boletos

@@ -1,6 +1,7 @@
 #include "boletos/engine/banks/zbCobBancos.h"
 
 #include "boletos/engine/banks/zbCobComum.h"
+#include "boletos/engine/banks/zbRegistroBanco.h"
 #include "boletos/engine/zbCodigoBarra.h"
 #include "platform/core/Errors.h"
 
@@ -64,5 +65,7 @@ void TzbBanco756::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
     AEspecieDocumento = QStringLiteral("DM");
     AUsoBanco = cedente.ContaBancaria.UsoBanco.trimmed();
 }
+
+const RegistroBanco registro756(semArquivos<TzbBanco756>());
 
 }  // namespace zelva::boletos

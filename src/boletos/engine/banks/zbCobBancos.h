@@ -6,8 +6,9 @@
 
 // The rules of each bank, one class per bank code as the banks number
 // themselves. The classes hold nothing: every operation reads only the
-// boleto it is given and changes nothing in it. The table of zbBancos.cpp
-// points at these operations; the engine reaches them only through it.
+// boleto it is given and changes nothing in it. Each bank's unit registers
+// the row that points at these operations; the engine reaches them only
+// through the rows.
 namespace zelva::boletos {
 
 struct TzbBanco707 {

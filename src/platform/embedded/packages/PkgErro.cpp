@@ -1,5 +1,4 @@
 #include "platform/embedded/PackageRegistry.h"
-#include "platform/embedded/packages/Packages.h"
 
 namespace zelva::embedded {
 namespace {
@@ -19,10 +18,8 @@ QVariant messageFor(RoutineContext& context, const QString& text)
     return {};
 }
 
-}  // namespace
-
 // ZELVA.PKG_ERRO: the user's wording of a database error.
-void registerPkgErro(PackageRegistry& registry)
+void addPkgErro(PackageRegistry& registry)
 {
     registry.add(QStringLiteral("ZELVA.PKG_ERRO.MENSAGEM_PKG"), true, [](RoutineContext& context, const QVariantList& args) {
         return messageFor(context, argText(args, 0));
@@ -34,4 +31,7 @@ void registerPkgErro(PackageRegistry& registry)
     });
 }
 
+const PackageRegistrar registrar(addPkgErro);
+
+}  // namespace
 }  // namespace zelva::embedded

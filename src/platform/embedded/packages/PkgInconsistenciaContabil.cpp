@@ -1,19 +1,16 @@
 #include "platform/embedded/PackageRegistry.h"
-#include "platform/embedded/packages/Packages.h"
 
 namespace zelva::embedded {
 namespace {
 
 constexpr const char* kPackage = "ZELVA_FIS.PKG_INCONSISTENCIA_CONTABIL";
 
-}  // namespace
-
 // ZELVA_FIS.PKG_INCONSISTENCIA_CONTABIL: the online accounting posting keeps
 // what it could not post in the package's memory (rows of CODIGO_EMPRESA,
 // DATA as a day number, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO), because
 // the posting's own failure rolls its transaction back. These two routines
 // are all its callers see of it.
-void registerPkgInconsistenciaContabil(PackageRegistry& registry)
+void addPkgInconsistenciaContabil(PackageRegistry& registry)
 {
     const QString package = QString::fromLatin1(kPackage);
 
@@ -39,4 +36,7 @@ void registerPkgInconsistenciaContabil(PackageRegistry& registry)
     });
 }
 
+const PackageRegistrar registrar(addPkgInconsistenciaContabil);
+
+}  // namespace
 }  // namespace zelva::embedded

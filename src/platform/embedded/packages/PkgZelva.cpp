@@ -1,5 +1,4 @@
 #include "platform/embedded/PackageRegistry.h"
-#include "platform/embedded/packages/Packages.h"
 
 namespace zelva::embedded {
 namespace {
@@ -14,10 +13,8 @@ QVariant missingRight(RoutineContext& context, const char* sql)
     return qint64(rows.front().front().toLongLong() == 1 ? 1 : 0);
 }
 
-}  // namespace
-
 // ZELVA.PKG_ZELVA: the session's company and the user's rights.
-void registerPkgZelva(PackageRegistry& registry)
+void addPkgZelva(PackageRegistry& registry)
 {
     registry.add(QStringLiteral("ZELVA.PKG_ZELVA.SET_EMPRESA"), false, [](RoutineContext& context, const QVariantList& args) {
         context.state().company = argInteger(args, 0, QStringLiteral("ZELVA.PKG_ZELVA.SET_EMPRESA"));
@@ -40,4 +37,7 @@ void registerPkgZelva(PackageRegistry& registry)
     });
 }
 
+const PackageRegistrar registrar(addPkgZelva);
+
+}  // namespace
 }  // namespace zelva::embedded

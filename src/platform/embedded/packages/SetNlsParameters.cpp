@@ -1,10 +1,10 @@
 #include "platform/embedded/PackageRegistry.h"
-#include "platform/embedded/packages/Packages.h"
 
 namespace zelva::embedded {
+namespace {
 
 // ZELVA.SET_NLS_PARAMETERS: the Brazilian date and number formats for the session.
-void registerSetNlsParameters(PackageRegistry& registry)
+void addSetNlsParameters(PackageRegistry& registry)
 {
     registry.add(QStringLiteral("ZELVA.SET_NLS_PARAMETERS"), false, [](RoutineContext& context, const QVariantList&) {
         context.state().nlsDateFormat = QStringLiteral("DD/MM/RRRR");
@@ -13,4 +13,7 @@ void registerSetNlsParameters(PackageRegistry& registry)
     });
 }
 
+const PackageRegistrar registrar(addSetNlsParameters);
+
+}  // namespace
 }  // namespace zelva::embedded

@@ -156,6 +156,30 @@ TEST(EmbeddedEngine, DeclaredTypesReachTheColumns)
     EXPECT_DOUBLE_EQ(r.rows[0][4].toDouble(), zelva::EncodeDate(2024, 2, 1));
 }
 
+// An expression has no declared type: its form in the select list types and
+// sizes it, whether rows come or none, and a number literal holds fractions
+// even when its first value is whole.
+TEST(EmbeddedEngine, SelectListFormsTypeAndSizeTheColumns)
+{
+    TestDatabase db;
+    const struct {
+        FieldType type;
+        int size;
+    } expected[] = {{FieldType::String, 30}, {FieldType::String, 1}, {FieldType::Float, 0},
+                    {FieldType::DateTime, 0}, {FieldType::String, 12}, {FieldType::DateTime, 0}};
+    for (const char* where : {"1 = 0", "1 = 1"}) {
+        const Result r = run(db.connection(),
+                             QStringLiteral("SELECT rpad(' ',30) campo, 'X' tipo, 0 valor, SYSDATE d, "
+                                            "cast(null as varchar2(12)) c, cast(sysdate as date) e FROM DUAL WHERE ")
+                                 + QLatin1String(where));
+        ASSERT_EQ(r.columns.size(), std::size(expected)) << where;
+        for (std::size_t i = 0; i < std::size(expected); ++i) {
+            EXPECT_EQ(int(r.columns[i].type), int(expected[i].type)) << where << " " << r.columns[i].name.toStdString();
+            EXPECT_EQ(r.columns[i].size, expected[i].size) << where << " " << r.columns[i].name.toStdString();
+        }
+    }
+}
+
 TEST(EmbeddedEngine, ViewMadeAnewEachTime)
 {
     TestDatabase db(QStringLiteral("CREATE TABLE ZELVA.T (ID NUMBER(9));\nINSERT INTO ZELVA.T (ID) VALUES (1);\n"));

@@ -212,10 +212,75 @@ TEST(TranslatorDateColumns, MainPath)
         SCOPED_TRACE(c.oracle);
         const Translation t = translate(QString::fromUtf8(c.oracle), catalog());
         QStringList got;
-        for (const int d : t.dateColumns)
-            got.push_back(QString::number(d));
+        for (std::size_t d = 0; d < t.columnHints.size(); ++d)
+            if (t.columnHints[d].type == zelva::db::FieldType::DateTime)
+                got.push_back(QString::number(d));
         EXPECT_EQ(got.join(u',').toStdString(), c.dates);
     }
+}
+
+namespace {
+
+// The hints as "kind:size" per item: S text, F number, D date, "-" none.
+std::string hintsOf(const char* oracle)
+{
+    using zelva::db::FieldType;
+    std::string out;
+    for (const ColumnHint& h : translate(QString::fromUtf8(oracle), catalog()).columnHints) {
+        if (!out.empty())
+            out += ' ';
+        switch (h.type) {
+        case FieldType::String: out += "S:" + std::to_string(h.size); break;
+        case FieldType::Float: out += "F"; break;
+        case FieldType::DateTime: out += "D"; break;
+        default: out += "-"; break;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(TranslatorColumnHints, MainPath)
+{
+    static const struct {
+        const char* oracle;
+        const char* hints;
+    } cases[] = {
+        {"select  rpad(' ',2) conector, rpad(' ',30) campo, lpad('0', 15, '0') AS operador from dual where 1 = 0",
+         "S:2 S:30 S:15"},
+        {"SELECT 0 ID, RPAD(' ',26) FORNECEDOR, 0 VALOR_PAGAMENTO, SYSDATE DATA_PAGAMENTO, 'X' TIPO FROM DUAL",
+         "F S:26 F D S:1"},
+        {"select 'it''s' \"Texto\", -1 n, +2.5, 'abc' from dual", "S:4 F F S:3"},
+        {"select cast(a as varchar2(12)) x, cast(b AS char(3)), cast(c as number(15,2)), cast(d as date) from t",
+         "S:12 S:3 F D"},
+        {"select distinct 'A' tipo, nome from t", "S:1 -"},
+        {"(select 'AB' x from dual) union (select 'CDE' from dual)", "S:2"},
+        {"with q as (select 1 n from dual) select 'AB' x, n from q", "S:2 -"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(hintsOf(c.oracle), c.hints) << c.oracle;
+}
+
+// Only a form that fixes the type hints: an expression around one, a call
+// whose width is not a number written out, a column.
+TEST(TranslatorColumnHints, FormsThatTellNothing)
+{
+    static const struct {
+        const char* oracle;
+        const char* hints;
+    } cases[] = {
+        {"select rpad(nome, n) a, rpad(nome, 10) || 'x' b, 'a' || 'b' c, 1 + 1 d, nvl('x', y) e from t", "- - - - -"},
+        {"select t.rpad(' ', 3), upper('abc'), count(*), (select 'x' from dual) from t", "- - - -"},
+        {"select nome, t.valor from t", "- -"},
+        // The columns behind a star are the table's, so none after it is known.
+        {"select 'A' a, t.*, sysdate d from t", "S:1"},
+        {"select * from t", ""},
+        {"insert into t (a) values ('x')", ""},
+        {"update t set a = 'x'", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(hintsOf(c.oracle), c.hints) << c.oracle;
 }
 
 TEST(SplitScript, MainPath)

@@ -1,10 +1,10 @@
-#include "platform/embedded/Tokenizer.h"
+#include "platform/database/SqlTokenizer.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/core/Errors.h"
 
-using namespace zelva::embedded;
+using namespace zelva::db;
 
 namespace {
 
@@ -58,7 +58,7 @@ void runCases(const TokenCase* cases, std::size_t count)
 
 }  // namespace
 
-TEST(Tokenizer, MainPath)
+TEST(SqlTokenizer, MainPath)
 {
     static const TokenCase cases[] = {
         {"select a.b from t", "I:select _ I:a P:. I:b _ I:from _ I:t", nullptr},
@@ -78,7 +78,7 @@ TEST(Tokenizer, MainPath)
     runCases(cases, std::size(cases));
 }
 
-TEST(Tokenizer, Limits)
+TEST(SqlTokenizer, Limits)
 {
     static const TokenCase cases[] = {
         {"", "", nullptr},
@@ -89,7 +89,7 @@ TEST(Tokenizer, Limits)
     runCases(cases, std::size(cases));
 }
 
-TEST(Tokenizer, Errors)
+TEST(SqlTokenizer, Errors)
 {
     static const TokenCase cases[] = {
         {"select 'abc", nullptr, "Literal de texto não terminado"},

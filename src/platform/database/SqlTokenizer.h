@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace zelva::embedded {
+namespace zelva::db {
 
 // The tokens of Oracle SQL text. Every character of the input belongs to
 // exactly one token, so the input is the concatenation of its tokens and a
@@ -33,4 +33,4 @@ struct Token {
 // naming the place: a statement cut short is never guessed at.
 [[nodiscard]] std::vector<Token> tokenize(QStringView sql);
 
-}  // namespace zelva::embedded
+}  // namespace zelva::db

@@ -1,8 +1,8 @@
-#include "platform/embedded/Tokenizer.h"
+#include "platform/database/SqlTokenizer.h"
 
 #include "platform/core/Errors.h"
 
-namespace zelva::embedded {
+namespace zelva::db {
 namespace {
 
 bool isNameStart(QChar c)
@@ -135,4 +135,4 @@ std::vector<Token> tokenize(QStringView sql)
     return tokens;
 }
 
-}  // namespace zelva::embedded
+}  // namespace zelva::db
