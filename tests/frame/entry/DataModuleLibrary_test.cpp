@@ -8,20 +8,13 @@
 #include "frame/DatabaseRoutines.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Settings.h"
+#include "support/EnvScope.h"
 #include "support/TestDatabase.h"
 
 namespace zelva {
 namespace {
 
-// Settings read the environment first: the test names its own values.
-class EnvScope {
-public:
-    EnvScope(const char* name, const QByteArray& value) : m_name(name) { qputenv(name, value); }
-    ~EnvScope() { qunsetenv(m_name); }
-
-private:
-    const char* m_name;
-};
+using test::EnvScope;
 
 TEST(DataModuleLibrary, DesignTimeParameters)
 {
