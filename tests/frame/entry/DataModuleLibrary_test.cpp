@@ -111,10 +111,8 @@ protected:
             p.Add(QStringLiteral("DEFAULT COMPANY=") + QString::fromUtf8(company));
         dm.Database1.Open();
     }
-    // The test database gives the role the installation's password, read
-    // while it is built.
-    static constexpr const char* kRole = "ROLE4TEST000000000000000000X1";
-    EnvScope role{"ZELVA_DATABASE_ROLE_PASSWORD", kRole};
+    // The test database's role has the installation's password as the build
+    // read it, which the data module reads again as it connects.
     test::TestDatabase tdb;
 };
 
