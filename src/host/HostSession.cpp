@@ -66,6 +66,29 @@ void makeApplicationRole(const QString& file, const QString& ownerPassword, cons
     }
 }
 
+// A file made for another db/schema is rebuilt only when the installation
+// names that very file for it ([database] rebuild_stale; scripts/demo names
+// its own copy), so no other database is ever removed.
+bool rebuildsWhenStale(const QString& file)
+{
+    const QString named = Settings::value(QStringLiteral("database"), QStringLiteral("rebuild_stale"));
+    if (named.isEmpty())
+        return false;
+    const QString canonical = QFileInfo(named).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(file).canonicalFilePath();
+}
+
+// The journal files go first: left beside the new file, SQLite would apply
+// the old database's pages to it.
+void removeDatabase(const QString& file)
+{
+    for (const char* suffix : {"-wal", "-shm", "-journal", ""}) {
+        const QString path = file + QLatin1String(suffix);
+        if (QFileInfo::exists(path) && !QFile::remove(path))
+            throw Exception(QStringLiteral("Não foi possível remover o banco de dados desatualizado ") + path);
+    }
+}
+
 }  // namespace
 
 SessionSettings resolveSessionSettings(const HostOptions& options)
@@ -166,6 +189,9 @@ QString readLoginPassword(const QString& user)
 HostSession::HostSession(const SessionSettings& settings, const QString& password)
     : m_settings(settings), m_database(QString::fromLatin1(kAlias))
 {
+    if (QFileInfo::exists(m_settings.databaseFile) && rebuildsWhenStale(m_settings.databaseFile)
+        && !embedded::EmbeddedConnection::hasCurrentSchema(m_settings.databaseFile))
+        removeDatabase(m_settings.databaseFile);
     if (!QFileInfo::exists(m_settings.databaseFile)) {
         createDatabase(m_settings.databaseFile, m_settings.scriptsDir, ownerPassword(), Settings::rolePassword());
         m_created = true;

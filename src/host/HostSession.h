@@ -44,7 +44,10 @@ void createDatabase(const QString& file, const QString& scriptsDir, const QStrin
 // company chosen, and a database object of the host's own adopting it.
 class HostSession {
 public:
-    // Creates the database first when the file is missing.
+    // Creates the database first when the file is missing, or when it was
+    // made for another db/schema and the installation named it to be
+    // rebuilt then ([database] rebuild_stale); any other stale file is
+    // refused as it opens.
     HostSession(const SessionSettings& settings, const QString& password);
     ~HostSession();
     HostSession(const HostSession&) = delete;

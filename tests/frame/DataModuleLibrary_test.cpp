@@ -8,20 +8,13 @@
 #include "frame/DatabaseRoutines.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Settings.h"
+#include "support/EnvScope.h"
 #include "support/TestDatabase.h"
 
 namespace zelva {
 namespace {
 
-// Settings read the environment first: the test names its own values.
-class EnvScope {
-public:
-    EnvScope(const char* name, const QByteArray& value) : m_name(name) { qputenv(name, value); }
-    ~EnvScope() { qunsetenv(m_name); }
-
-private:
-    const char* m_name;
-};
+using test::EnvScope;
 
 TEST(DataModuleLibrary, DesignTimeParameters)
 {
@@ -118,10 +111,8 @@ protected:
             p.Add(QStringLiteral("DEFAULT COMPANY=") + QString::fromUtf8(company));
         dm.Database1.Open();
     }
-    // The test database gives the role the installation's password, read
-    // while it is built.
-    static constexpr const char* kRole = "ROLE4TEST000000000000000000X1";
-    EnvScope role{"ZELVA_DATABASE_ROLE_PASSWORD", kRole};
+    // The test database's role has the installation's password as the build
+    // read it, which the data module reads again as it connects.
     test::TestDatabase tdb;
 };
 

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "platform/core/Settings.h"
 #include "platform/database/Query.h"
+#include "support/EnvScope.h"
 #include "support/ErrorText.h"
+#include "support/RawSqlite.h"
+#include "support/TestDatabase.h"
 
 namespace zelva::host {
 using zelva::test::errorOf;
@@ -127,6 +132,53 @@ TEST(HostSession, OpensCreatingWhenMissingAndSetsTheCompany)
     const QString error = errorOf([&] { HostSession wrong(settings, "errada"); });
     EXPECT_TRUE(error.contains("ORA-01017")) << error.toStdString();
     EXPECT_FALSE(error.contains("errada")) << error.toStdString();
+}
+
+// As scripts/demo runs the host on its own copy: a file made for another
+// db/schema is rebuilt when it is the one the setting names, in whatever
+// spelling, and any other is refused and left as it was.
+TEST(HostSession, RebuildsAStaleFileOnlyWhenItIsTheOneNamed)
+{
+    struct Case {
+        const char* why;
+        const char* named;  // relative to the folder; nullptr: the setting is unset
+        bool rebuilt;
+    };
+    const Case cases[] = {
+        {"nothing named", nullptr, false},
+        {"another file named", "outro.db", false},
+        {"a missing file named", "falta.db", false},
+        {"the file named", "zelva.db", true},
+        {"the file named in another spelling", "./zelva.db", true},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("zelva.db");
+        {
+            const test::TestDatabase old(QStringLiteral("CREATE TABLE ZELVA.VELHA (ID NUMBER(9));"), true);
+            test::rawSqlite(old.file(), "PRAGMA wal_checkpoint(TRUNCATE)");  // the table into the file copied
+            ASSERT_TRUE(QFile::copy(old.file(), file)) << c.why;
+            ASSERT_TRUE(QFile::copy(old.file(), dir.filePath("outro.db"))) << c.why;
+        }
+        test::rawSqlite(file, "PRAGMA user_version = 0");
+        std::optional<test::EnvScope> setting;
+        if (c.named)
+            setting.emplace("ZELVA_DATABASE_REBUILD_STALE", dir.filePath(c.named).toUtf8());
+
+        const SessionSettings settings{file, kScripts, "DEMO", 1};
+        if (c.rebuilt) {
+            HostSession session(settings, "demo");
+            EXPECT_TRUE(session.created()) << c.why;
+        } else {
+            const QString error = errorOf([&] { HostSession session(settings, "demo"); });
+            EXPECT_TRUE(error.startsWith("O banco de dados " + file + " foi criado")) << c.why << ": " << error.toStdString();
+        }
+        EXPECT_EQ(embedded::EmbeddedConnection::hasCurrentSchema(file), c.rebuilt) << c.why;
+        EXPECT_EQ(test::rawSqlite(file, "SELECT COUNT(*) FROM sqlite_master WHERE name LIKE '%VELHA'").toInt(),
+                  c.rebuilt ? 0 : 1)
+            << c.why;
+        EXPECT_TRUE(embedded::EmbeddedConnection::hasCurrentSchema(dir.filePath("outro.db"))) << c.why;
+    }
 }
 
 }  // namespace

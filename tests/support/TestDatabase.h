@@ -9,9 +9,10 @@
 
 namespace zelva::test {
 
-// A fresh embedded database in a temporary folder, built from db/schema
-// (and db/demo when asked) plus the test's own script, logged in as the
-// owner ZELVA. Each test gets its own, so none sees another's rows.
+// A fresh embedded database in a temporary folder: a copy of the one the
+// build made from db/schema (and db/demo when asked), plus the test's own
+// script, logged in as the owner ZELVA. Each test gets its own, so none sees
+// another's rows.
 class TestDatabase {
 public:
     explicit TestDatabase(const QString& extraScript = QString(), bool withDemo = false);

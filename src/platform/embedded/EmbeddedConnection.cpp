@@ -18,6 +18,7 @@
 #include "platform/embedded/OracleFunctions.h"
 #include "platform/embedded/PackageRegistry.h"
 #include "platform/embedded/PasswordHash.h"
+#include "platform/embedded/SchemaFingerprint.h"
 #include "platform/embedded/Translator.h"
 
 namespace zelva::embedded {
@@ -1062,6 +1063,9 @@ std::unique_ptr<EmbeddedConnection> EmbeddedConnection::open(const QString& file
     if (!QFileInfo(file).isFile())
         fail(QStringLiteral("Banco de dados não encontrado: ") + file);
     auto core = openCore(file, SQLITE_OPEN_READWRITE);
+    // Before the login: on a file of another schema even that may fail, and
+    // the user must learn to rebuild the file, not to retype a password.
+    requireBuiltSchema(core->db, file);
     // As on Oracle, a session reading does not wait for one writing, nor the
     // other way round.
     sqlite3_exec(core->db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
@@ -1108,6 +1112,7 @@ void EmbeddedConnection::create(const QString& file, const QStringList& scriptFi
                     fail(QStringLiteral("Script ") + QFileInfo(script).fileName() + QStringLiteral(": ") + e.Message());
                 }
             }
+            stampSchemaFingerprint(connection.handle());
         }
         if (std::rename(QFile::encodeName(building).constData(), QFile::encodeName(target.absoluteFilePath()).constData())
             != 0)
@@ -1116,6 +1121,12 @@ void EmbeddedConnection::create(const QString& file, const QStringList& scriptFi
         QFile::remove(building);
         throw;
     }
+}
+
+bool EmbeddedConnection::hasCurrentSchema(const QString& file)
+{
+    const auto core = openCore(file, SQLITE_OPEN_READWRITE);
+    return hasBuiltSchema(core->db, file);
 }
 
 std::unique_ptr<db::Statement> EmbeddedConnection::prepare(const QString& sql)

@@ -1,0 +1,72 @@
+// Builds one template test database at build time: "schema" runs
+// db/schema's scripts, "demo" db/demo's after them. The tests copy the file,
+// so none of them waits for the scripts.
+
+#include <cstdio>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/core/Errors.h"
+#include "platform/core/Settings.h"
+#include "platform/embedded/EmbeddedConnection.h"
+#include "support/SourceScripts.h"
+#include "support/TestDatabase.h"
+
+namespace zelva::test {
+namespace {
+
+void build(const QString& file, bool withDemo)
+{
+    QStringList scripts = sourceScripts(QStringLiteral("db/schema"));
+    if (withDemo)
+        scripts << sourceScripts(QStringLiteral("db/demo"));
+    // Built under another name and renamed when whole, so that a failed run
+    // leaves nothing the build could take for a finished file.
+    const QString building = file + QStringLiteral(".criando");
+    QFile::remove(building);
+    try {
+        embedded::EmbeddedConnection::create(building, scripts, QString::fromLatin1(TestDatabase::kOwnerPassword));
+        auto owner = embedded::EmbeddedConnection::open(building, QStringLiteral("ZELVA"),
+                                                        QString::fromLatin1(TestDatabase::kOwnerPassword));
+        // The application role, as the host sets it up after the scripts, so
+        // that code enabling it runs in the tests as in the installation.
+        owner->runScript(QStringLiteral("CREATE ROLE ZELVA_USER IDENTIFIED BY ") + Settings::rolePassword()
+                         + QStringLiteral(";\nGRANT ZELVA_USER TO ZELVA;\n"));
+        if (withDemo) {
+            try {
+                owner->runScript(QStringLiteral("GRANT ZELVA_USER TO DEMO;\n"));
+            } catch (const EDatabaseError&) {
+                // The demo data has no demo user.
+            }
+        }
+    } catch (...) {
+        QFile::remove(building);
+        throw;
+    }
+    QFile::remove(file);
+    if (!QFile::rename(building, file))
+        throw Exception(QStringLiteral("Não foi possível gravar o banco de testes ") + file);
+}
+
+}  // namespace
+}  // namespace zelva::test
+
+int main(int argc, char** argv)
+{
+    // Settings read zelva.conf beside the programs, as the tests' do.
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3 || (args[1] != QLatin1String("schema") && args[1] != QLatin1String("demo"))) {
+        std::fputs("uso: zelva_make_test_database schema|demo ARQUIVO\n", stderr);
+        return 2;
+    }
+    try {
+        zelva::test::build(QFileInfo(args[2]).absoluteFilePath(), args[1] == QLatin1String("demo"));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
