@@ -9,6 +9,7 @@ set(ZELVA_TEST_DATABASES_DIR ${CMAKE_BINARY_DIR}/testdata)
 
 add_executable(zelva_make_test_database ${CMAKE_CURRENT_LIST_DIR}/databases/MakeTestDatabase.cpp)
 target_include_directories(zelva_make_test_database PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
+target_compile_definitions(zelva_make_test_database PRIVATE ZELVA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 target_link_libraries(zelva_make_test_database PRIVATE zelva_embedded)
 
 add_custom_command(
