@@ -68,7 +68,7 @@ void makeApplicationRole(const QString& file, const QString& ownerPassword, cons
 
 }  // namespace
 
-SessionSettings resolveSessionSettings(const HostOptions& options)
+SessionSettings resolveSessionSettings(const CommonOptions& options)
 {
     SessionSettings settings;
     QString file = options.database.value_or(fromEnvironment("ZELVA_DB"));

@@ -48,11 +48,11 @@ TEST(Screenshot, TheFirstFormShownIsSavedAndNothingWaits)
 
 TEST(Screenshot, CommandLine)
 {
-    const HostOptions options = parseCommandLine(
+    const ParsedCommandLine line = parseCommandLine(
         {QStringLiteral("screenshot"), QStringLiteral("ex_aprovacaotitulopagar"), QStringLiteral("a.png")});
-    EXPECT_EQ(options.job, Job::Screenshot);
-    EXPECT_EQ(options.exportName, QStringLiteral("ex_aprovacaotitulopagar"));
-    EXPECT_EQ(options.pngFile, QStringLiteral("a.png"));
+    EXPECT_EQ(line.command->name(), QStringLiteral("screenshot"));
+    EXPECT_EQ(line.argumentsAs<ScreenshotArgs>().name, QStringLiteral("ex_aprovacaotitulopagar"));
+    EXPECT_EQ(line.argumentsAs<ScreenshotArgs>().pngFile, QStringLiteral("a.png"));
     EXPECT_THROW((void)parseCommandLine({QStringLiteral("screenshot"), QStringLiteral("ex_x")}), UsageError);
 }
 

@@ -3,6 +3,7 @@
 #include "bankfiles/payment/RegistroFixo.h"
 #include "bankfiles/payment/VerificacoesItem.h"
 #include "bankfiles/payment/cnab240/Cnab240Registros.h"
+#include "host/interface/Exports.h"
 #include "platform/database/Query.h"
 
 namespace zelva {
@@ -232,3 +233,5 @@ void GeraPagamentoEletronicoCNAB240(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagamen
 }
 
 }  // namespace zelva
+
+ZELVA_PAYMENT_EXPORT(cnab240, 0, "CNAB 240", zelva::GeraPagamentoEletronicoCNAB240)

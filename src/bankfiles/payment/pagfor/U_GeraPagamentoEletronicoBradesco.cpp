@@ -2,6 +2,7 @@
 
 #include "bankfiles/payment/RegistroFixo.h"
 #include "bankfiles/payment/pagfor/PagforRegistros.h"
+#include "host/interface/Exports.h"
 
 namespace zelva {
 
@@ -15,3 +16,5 @@ void GeraPagamentoEletronicoBradesco(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagame
 }
 
 }  // namespace zelva
+
+ZELVA_PAYMENT_EXPORT(bradesco, 237, "CNAB 500", zelva::GeraPagamentoEletronicoBradesco)
