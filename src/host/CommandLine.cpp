@@ -83,11 +83,11 @@ QString enumeration(const QStringList& items)
 
 void refuseForeignOptions(const Command& command, const CommandArguments& own)
 {
-    for (auto it = own.options.cbegin(); it != own.options.cend(); ++it) {
+    for (const auto& [name, value] : own.options) {
         if (std::any_of(command.options.begin(), command.options.end(),
-                        [&](const OptionSpec& spec) { return spec.name == it.key(); }))
+                        [&](const OptionSpec& spec) { return spec.name == name; }))
             continue;
-        const Command& owner = *ownerOf(it.key()).first;
+        const Command& owner = *ownerOf(name).first;
         QStringList names;
         for (const OptionSpec& spec : owner.options)
             names.append(spec.name);
@@ -138,10 +138,10 @@ QString usageEntry(const QString& synopsis, const QStringList& description)
 
 std::optional<QString> CommandArguments::option(const QString& name) const
 {
-    const auto it = options.constFind(name);
-    if (it == options.cend())
+    const auto given = std::find_if(options.rbegin(), options.rend(), [&](const auto& o) { return o.first == name; });
+    if (given == options.rend())
         return std::nullopt;
-    return it.value();
+    return given->second;
 }
 
 const Command* findCommand(const QString& name)
@@ -195,7 +195,7 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
         } else if (const OptionSpec* spec = ownerOf(name).second) {
             if (!spec->takesValue && eq >= 0)
                 refuse(name + QStringLiteral(" não recebe valor"));
-            own.options.insert(name, spec->takesValue ? value() : QString());
+            own.options.emplace_back(name, spec->takesValue ? value() : QString());
         } else {
             refuse(QStringLiteral("opção desconhecida: ") + name);
         }

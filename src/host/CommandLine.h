@@ -3,9 +3,9 @@
 #include <any>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -38,11 +38,13 @@ struct OptionSpec {
 };
 
 // What the line gave a command besides the common options: its positional
-// arguments after its name, and its own options (a flag holds "").
+// arguments after its name, and its own options in the order given (a flag
+// holds "").
 struct CommandArguments {
     QStringList positional;
-    QHash<QString, QString> options;
+    std::vector<std::pair<QString, QString>> options;
 
+    // The last value given to the option.
     [[nodiscard]] std::optional<QString> option(const QString& name) const;
 };
 
