@@ -17,6 +17,7 @@
 #include "platform/database/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 namespace {
@@ -85,16 +86,16 @@ void TF_Erro::Translate(QObject*, const std::exception& E)
         processaInconsistenciaContabil();
         return;
     }
-    sMensagemTecnica = mensagem;
-    mostraMensagem(mensagem);
+    preparaMensagem(mensagem);
     ShowModal(*this);
 }
 
 // The user's wording of the error. When the database cannot give one (the
 // connection itself is lost, say) the raw text is shown: hiding the error
 // behind the failure to translate it would leave the user with nothing.
-void TF_Erro::mostraMensagem(const QString& mensagem)
+void TF_Erro::preparaMensagem(const QString& mensagem)
 {
+    sMensagemTecnica = mensagem;
     QString texto;
     try {
         TQuery q(QStringLiteral("Data_Base"));
@@ -155,3 +156,12 @@ void TF_Erro::Copiarinformaestcnicas1Click()
 }
 
 }  // namespace zelva
+
+// A constraint error of the demo database, in the words its error package
+// gives for it.
+ZELVA_SCREEN(TF_Erro, [] {
+    auto form = std::make_unique<zelva::TF_Erro>();
+    form->preparaMensagem(QStringLiteral("ORA-02291: integrity constraint (ZELVA_FIN.FK_TITULO_PAGAR_FORNECEDOR) "
+                                         "violated - parent key not found"));
+    return form;
+})

@@ -30,11 +30,12 @@ public:
     QString sMensagemTecnica;
 
     void Translate(QObject* Sender, const std::exception& E);
+    // What Translate shows of an ordinary error, without showing it.
+    void preparaMensagem(const QString& mensagem);
     void SpeedButton1Click();
     void Copiarinformaestcnicas1Click();
 
 private:
-    void mostraMensagem(const QString& mensagem);
     static void processaInconsistenciaContabil();
 };
 

@@ -1,5 +1,6 @@
 #include "frame/U_ProcessarContabilizacaoInconsistencia.h"
 
+#include <memory>
 #include <string>
 
 #include <QHeaderView>
@@ -13,6 +14,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QueryModel.h"
+#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 
@@ -191,3 +193,11 @@ void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint(TQuickRep&, 
 }
 
 }  // namespace zelva
+
+// The rows the demo user's last posting left, as the error dialog opens it.
+ZELVA_SCREEN(TF_ProcessarContabilizacaoInconsistencia, [] {
+    auto form = std::make_unique<zelva::TF_ProcessarContabilizacaoInconsistencia>();
+    form->Q_Inconsistencia.Open();
+    form->AtualizaGrid();
+    return form;
+})

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "host/LibraryLoader.h"
+#include "host/LoadedHost.h"
 #include "platform/core/Errors.h"
 
 namespace zelva::host {
@@ -28,6 +29,32 @@ QString demonstracaoBoleto(const QString& libraryPath, const BoletoArgs& boleto)
     if (resultado != 0)
         throw Exception(texto);
     return texto + u'\n';
+}
+
+BoletoArgs parseBoleto(CommandArguments& arguments)
+{
+    if (arguments.positional.size() != 4)
+        throw UsageError(QStringLiteral("boleto: dê banco, vencimento (dd/mm/aaaa), valor (1234,56) e nosso número, "
+                                        "por exemplo: boleto 001 22/02/2025 1,00 0"));
+    BoletoArgs b;
+    for (QString* campo : {&b.banco, &b.vencimento, &b.valor, &b.nossoNumero})
+        *campo = arguments.positional.takeFirst();
+    b.agencia = arguments.option(QStringLiteral("--agencia")).value_or(QString());
+    b.conta = arguments.option(QStringLiteral("--conta")).value_or(QString());
+    b.carteira = arguments.option(QStringLiteral("--carteira")).value_or(QString());
+    b.convenio = arguments.option(QStringLiteral("--convenio")).value_or(QString());
+    // The values go to the library one a line.
+    for (const QString* campo : {&b.banco, &b.vencimento, &b.valor, &b.nossoNumero, &b.agencia, &b.conta,
+                                 &b.carteira, &b.convenio})
+        if (campo->contains(u'\n') || campo->contains(u'\r'))
+            throw UsageError(QStringLiteral("boleto: um valor não pode ter quebra de linha"));
+    return b;
+}
+
+int runBoleto(const BoletoArgs& boleto, const CommonOptions& common, QTextStream& out)
+{
+    out << demonstracaoBoleto(libraryPath(common), boleto);
+    return 0;
 }
 
 }  // namespace zelva::host

@@ -1,11 +1,156 @@
 #include "host/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace zelva::host {
 namespace {
 
 [[noreturn]] void refuse(const QString& why) { throw UsageError(why); }
+
+bool isPasswordOption(const QString& name)
+{
+    return name == QLatin1String("--password") || name == QLatin1String("--senha") || name == QLatin1String("-p");
+}
+
+bool isHelpOption(const QString& name)
+{
+    return name == QLatin1String("--help") || name == QLatin1String("-h");
+}
+
+QString nonEmpty(const QString& value)
+{
+    if (value.isEmpty())
+        refuse(QStringLiteral("uma opção foi dada com valor vazio"));
+    return value;
+}
+
+// The options every command takes, as the help lists them.
+struct CommonOption {
+    const char* name;
+    const char* placeholder;
+    const char* help;
+    void (*set)(CommonOptions& options, const QString& name, const QString& value);
+};
+
+constexpr CommonOption kCommonOptions[] = {
+    {"--db", "ARQUIVO", "banco de dados (padrão: $ZELVA_DB ou data/zelva.db)",
+     [](CommonOptions& o, const QString&, const QString& v) { o.database = nonEmpty(v); }},
+    {"--scripts", "PASTA", "pasta com schema/ e demo/ para criar o banco",
+     [](CommonOptions& o, const QString&, const QString& v) { o.scripts = nonEmpty(v); }},
+    {"--lib", "ARQUIVO", "biblioteca a carregar (padrão: libzelvaext.so ao lado do programa)",
+     [](CommonOptions& o, const QString&, const QString& v) { o.library = nonEmpty(v); }},
+    {"--user", "USUÁRIO", "usuário do banco (padrão: $ZELVA_USER ou DEMO)",
+     [](CommonOptions& o, const QString&, const QString& v) { o.user = nonEmpty(v); }},
+    {"--empresa", "N", "empresa da sessão (padrão: 1)",
+     [](CommonOptions& o, const QString& n, const QString& v) { o.empresa = positiveNumber(n, v); }},
+    {"--language", "N", "idioma: 1 português, 2 espanhol, 3 inglês (padrão: 1)",
+     [](CommonOptions& o, const QString& n, const QString& v) { o.language = positiveNumber(n, v); }},
+};
+
+// Asked for help, the host shows it whatever else the line holds.
+const Command& helpCommand()
+{
+    return *findCommand(QStringLiteral("help"));
+}
+
+const CommonOption* commonOption(const QString& name)
+{
+    for (const CommonOption& option : kCommonOptions)
+        if (name == QLatin1String(option.name))
+            return &option;
+    return nullptr;
+}
+
+// The command that declares an option, and its spec there.
+std::pair<const Command*, const OptionSpec*> ownerOf(const QString& name)
+{
+    for (const Command& command : commands())
+        for (const OptionSpec& spec : command.options)
+            if (spec.name == name)
+                return {&command, &spec};
+    return {nullptr, nullptr};
+}
+
+// "a", "a e b", "a, b e c".
+QString enumeration(const QStringList& items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + items.last();
+}
+
+void refuseForeignOptions(const Command& command, const CommandArguments& own)
+{
+    for (const auto& [name, value] : own.options) {
+        if (std::any_of(command.options.begin(), command.options.end(),
+                        [&](const OptionSpec& spec) { return spec.name == name; }))
+            continue;
+        const Command& owner = *ownerOf(name).first;
+        QStringList names;
+        for (const OptionSpec& spec : owner.options)
+            names.append(spec.name);
+        refuse(enumeration(names) + (names.size() == 1 ? QStringLiteral(" vale") : QStringLiteral(" valem"))
+               + QStringLiteral(" só para o comando ") + owner.name());
+    }
+}
+
+constexpr qsizetype kDescriptionColumn = 28;
+constexpr qsizetype kLineWidth = 94;
+
+// Words filled into lines starting at the description column.
+QStringList wrapped(const QString& text)
+{
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && kDescriptionColumn + line.size() + 1 + word.size() > kLineWidth) {
+            lines.append(line);
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    if (!line.isEmpty())
+        lines.append(line);
+    return lines;
+}
+
+QString usageEntry(const QString& synopsis, const QStringList& description)
+{
+    const QString indent(kDescriptionColumn, u' ');
+    QString out;
+    for (const QString& line : synopsis.split(u'\n'))
+        out += QStringLiteral("  ") + line + u'\n';
+    if (description.isEmpty())
+        return out;
+    // A short usage line takes the description's first line beside it.
+    if (!synopsis.contains(u'\n') && out.size() <= kDescriptionColumn)
+        out = out.chopped(1).leftJustified(kDescriptionColumn) + description.first() + u'\n';
+    else
+        out += indent + description.first() + u'\n';
+    for (const QString& line : description.mid(1))
+        out += indent + line + u'\n';
+    return out;
+}
+
+}  // namespace
+
+std::optional<QString> CommandArguments::option(const QString& name) const
+{
+    const auto given = std::find_if(options.rbegin(), options.rend(), [&](const auto& o) { return o.first == name; });
+    if (given == options.rend())
+        return std::nullopt;
+    return given->second;
+}
+
+const Command* findCommand(const QString& name)
+{
+    for (const Command& command : commands())
+        if (command.names.contains(name))
+            return &command;
+    return nullptr;
+}
 
 int positiveNumber(const QString& option, const QString& text)
 {
@@ -18,25 +163,14 @@ int positiveNumber(const QString& option, const QString& text)
     return value;
 }
 
-bool isPasswordOption(const QString& name)
+ParsedCommandLine parseCommandLine(const QStringList& arguments)
 {
-    return name == QLatin1String("--password") || name == QLatin1String("--senha") || name == QLatin1String("-p");
-}
-
-}  // namespace
-
-HostOptions parseCommandLine(const QStringList& arguments)
-{
-    HostOptions options;
-    QStringList positional;
-    bool modalGiven = false;
-    bool boletoOptionGiven = false;
-    bool remessaOptionGiven = false;
-
+    ParsedCommandLine line;
+    CommandArguments own;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
         if (!arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("-")) {
-            positional.append(arg);
+            own.positional.append(arg);
             continue;
         }
         const qsizetype eq = arg.indexOf(QLatin1Char('='));
@@ -45,15 +179,9 @@ HostOptions parseCommandLine(const QStringList& arguments)
             refuse(QStringLiteral("a senha não é aceita na linha de comando (ficaria visível na lista de "
                                   "processos e no histórico do shell); defina ZELVA_PASSWORD ou digite-a "
                                   "quando for pedida"));
-        if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
-            options.job = Job::Help;
-            return options;
-        }
-        if (name == QLatin1String("--modal")) {
-            if (eq >= 0)
-                refuse(QStringLiteral("--modal não recebe valor"));
-            modalGiven = true;
-            continue;
+        if (isHelpOption(name)) {
+            line.command = &helpCommand();
+            return line;
         }
         auto value = [&]() -> QString {
             if (eq >= 0)
@@ -62,145 +190,49 @@ HostOptions parseCommandLine(const QStringList& arguments)
                 refuse(name + QStringLiteral(": falta o valor"));
             return arguments[++i];
         };
-        if (name == QLatin1String("--db"))
-            options.database = value();
-        else if (name == QLatin1String("--scripts"))
-            options.scripts = value();
-        else if (name == QLatin1String("--lib"))
-            options.library = value();
-        else if (name == QLatin1String("--user"))
-            options.user = value();
-        else if (name == QLatin1String("--empresa"))
-            options.empresa = positiveNumber(name, value());
-        else if (name == QLatin1String("--language"))
-            options.language = positiveNumber(name, value());
-        else if (name == QLatin1String("--lote")) {
-            options.remessaLote = positiveNumber(name, value());
-            remessaOptionGiven = true;
-        } else if (name == QLatin1String("--dir")) {
-            options.remessaDiretorio = value();
-            remessaOptionGiven = true;
-        } else if (QString* campo = name == QLatin1String("--agencia")    ? &options.boleto.agencia
-                                : name == QLatin1String("--conta")      ? &options.boleto.conta
-                                : name == QLatin1String("--carteira")   ? &options.boleto.carteira
-                                : name == QLatin1String("--convenio")   ? &options.boleto.convenio
-                                                                        : nullptr) {
-            *campo = value();
-            boletoOptionGiven = true;
-        } else
+        if (const CommonOption* common = commonOption(name)) {
+            common->set(line.common, name, value());
+        } else if (const OptionSpec* spec = ownerOf(name).second) {
+            if (!spec->takesValue && eq >= 0)
+                refuse(name + QStringLiteral(" não recebe valor"));
+            own.options.emplace_back(name, spec->takesValue ? value() : QString());
+        } else {
             refuse(QStringLiteral("opção desconhecida: ") + name);
+        }
     }
 
-    for (const auto* optional : {&options.database, &options.scripts, &options.library, &options.user})
-        if (optional->has_value() && optional->value().isEmpty())
-            refuse(QStringLiteral("uma opção foi dada com valor vazio"));
-
-    const QString command = positional.isEmpty() ? QString() : positional.takeFirst();
-    if (command.isEmpty()) {
-        options.job = Job::Main;
-    } else if (command == QLatin1String("sql")) {
-        if (positional.size() != 1)
-            refuse(QStringLiteral("sql: dê um único comando SQL entre aspas"));
-        options.job = Job::Sql;
-        options.statement = positional.takeFirst();
-        if (options.statement.trimmed().isEmpty())
-            refuse(QStringLiteral("sql: o comando SQL está vazio"));
-    } else if (command == QLatin1String("abrir")) {
-        if (positional.size() != 1)
-            refuse(QStringLiteral("abrir: dê o nome de uma exportação, por exemplo ex_aprovacaotitulopagar"));
-        options.job = Job::Abrir;
-        options.exportName = positional.takeFirst();
-    } else if (command == QLatin1String("screenshot")) {
-        if (positional.size() != 2)
-            refuse(QStringLiteral("screenshot: dê a exportação e o arquivo PNG, por exemplo "
-                                  "screenshot ex_aprovacaotitulopagar tela.png"));
-        options.job = Job::Screenshot;
-        options.exportName = positional.takeFirst();
-        options.pngFile = positional.takeFirst();
-    } else if (command == QLatin1String("boleto")) {
-        if (positional.size() != 4)
-            refuse(QStringLiteral("boleto: dê banco, vencimento (dd/mm/aaaa), valor (1234,56) e nosso número, "
-                                  "por exemplo: boleto 001 22/02/2025 1,00 0"));
-        options.job = Job::Boleto;
-        BoletoArgs& b = options.boleto;
-        for (QString* campo : {&b.banco, &b.vencimento, &b.valor, &b.nossoNumero})
-            *campo = positional.takeFirst();
-        // The values go to the library one a line.
-        for (const QString* campo : {&b.banco, &b.vencimento, &b.valor, &b.nossoNumero, &b.agencia, &b.conta,
-                                     &b.carteira, &b.convenio})
-            if (campo->contains(u'\n') || campo->contains(u'\r'))
-                refuse(QStringLiteral("boleto: um valor não pode ter quebra de linha"));
-    } else if (command == QLatin1String("remessa")) {
-        if (positional.size() != 1)
-            refuse(QStringLiteral("remessa: dê o banco e o lote, por exemplo: remessa cnab240 --lote 5"));
-        options.job = Job::Remessa;
-        options.remessaBanco = positional.takeFirst();
-        if (options.remessaLote == 0)
-            refuse(QStringLiteral("remessa: falta --lote N (o número do lote de pagamento)"));
-        if (options.remessaDiretorio && options.remessaDiretorio->trimmed().isEmpty())
-            refuse(QStringLiteral("remessa: --dir foi dado com valor vazio"));
-    } else if (command == QLatin1String("retorno")) {
-        if (positional.size() != 2)
-            refuse(QStringLiteral("retorno: dê o banco e o arquivo de retorno, por exemplo: retorno itau RETORNO.RET"));
-        options.job = Job::Retorno;
-        options.retornoBanco = positional.takeFirst();
-        options.retornoArquivo = positional.takeFirst();
-    } else if (command == QLatin1String("janela")) {
-        options.job = Job::Janela;
-    } else if (command == QLatin1String("help") || command == QLatin1String("ajuda")) {
-        options.job = Job::Help;
-        return options;
-    } else {
-        refuse(QStringLiteral("comando desconhecido: ") + command);
-    }
-    if (!positional.isEmpty())
-        refuse(QStringLiteral("argumento a mais: ") + positional.first());
-    if (modalGiven && options.job != Job::Abrir)
-        refuse(QStringLiteral("--modal vale só para o comando abrir"));
-    if (boletoOptionGiven && options.job != Job::Boleto)
-        refuse(QStringLiteral("--agencia, --conta, --carteira e --convenio valem só para o comando boleto"));
-    if (remessaOptionGiven && options.job != Job::Remessa)
-        refuse(QStringLiteral("--lote e --dir valem só para o comando remessa"));
-    options.modal = modalGiven;
-    return options;
+    const QString name = own.positional.isEmpty() ? QString() : own.positional.takeFirst();
+    line.command = findCommand(name);
+    if (!line.command)
+        refuse(QStringLiteral("comando desconhecido: ") + name);
+    if (line.command == &helpCommand())
+        return line;
+    refuseForeignOptions(*line.command, own);
+    if (line.command->parse)
+        line.arguments = line.command->parse(own);
+    if (!own.positional.isEmpty())
+        refuse(QStringLiteral("argumento a mais: ") + own.positional.first());
+    return line;
 }
 
-QString usageText()
+QString usageText(bool withLists)
 {
-    return QStringLiteral(
-        "Uso: zelva-host [opções] [comando]\n"
-        "\n"
-        "Comandos:\n"
-        "  (nenhum)                  entrega a sessão à biblioteca e mostra o que ela adotou\n"
-        "  sql \"COMANDO\"             executa um comando SQL na sessão e mostra o resultado\n"
-        "  abrir <exportação> [--modal]\n"
-        "                            abre um formulário da biblioteca (ex_aprovacaotitulopagar,\n"
-        "                            ex_impressao_cheque_pevrona, ex_demonstracao_pesquisa)\n"
-        "  janela                    janela principal com os menus da biblioteca\n"
-        "  screenshot <exportação> <arquivo.png>\n"
-        "                            abre o formulário da exportação fora da tela e grava sua imagem\n"
-        "  boleto <banco> <vencimento dd/mm/aaaa> <valor 1234,56> <nosso número>\n"
-        "         [--agencia A] [--conta C] [--carteira K] [--convenio X]\n"
-        "                            mostra banco, nosso número com dígito, código de barras e\n"
-        "                            linha digitável, para conferir com um boleto do banco\n"
-        "  remessa <banco> --lote N [--dir PASTA]\n"
-        "                            gera o arquivo de remessa do lote de pagamento N (bradesco,\n"
-        "                            bradesco_v2, safra, bradescocnab240, cnab240, brasil, citibank,\n"
-        "                            hsbc, itau, real, unibanco, santander); --dir troca a pasta\n"
-        "                            só nesta execução\n"
-        "  retorno <banco> ARQUIVO   lê o arquivo de retorno do banco (bradesco, bradescocnab240,\n"
-        "                            cnab240, safra, brasil, hsbc, itau, real, unibanco, santander)\n"
-        "                            e mostra as linhas do resultado com os textos das ocorrências\n"
-        "\n"
-        "Opções:\n"
-        "  --db ARQUIVO              banco de dados (padrão: $ZELVA_DB ou data/zelva.db)\n"
-        "  --scripts PASTA           pasta com schema/ e demo/ para criar o banco\n"
-        "  --lib ARQUIVO             biblioteca a carregar (padrão: libzelvaext.so ao lado do programa)\n"
-        "  --user USUÁRIO            usuário do banco (padrão: $ZELVA_USER ou DEMO)\n"
-        "  --empresa N               empresa da sessão (padrão: 1)\n"
-        "  --language N              idioma: 1 português, 2 espanhol, 3 inglês (padrão: 1)\n"
-        "\n"
-        "A senha vem de $ZELVA_PASSWORD ou é pedida no terminal, nunca da linha de comando.\n");
+    QString out = QStringLiteral("Uso: zelva-host [opções] [comando]\n\nComandos:\n");
+    for (const Command& command : commands()) {
+        QStringList description = command.description;
+        if (withLists)
+            for (const ChoiceList& choice : command.choices)
+                if (const QStringList names = choice.names(); !names.isEmpty())
+                    description += wrapped(choice.label + QStringLiteral(": ") + names.join(QStringLiteral(", ")));
+        out += usageEntry(command.synopsis, description);
+    }
+    out += QStringLiteral("\nOpções:\n");
+    for (const CommonOption& option : kCommonOptions)
+        out += usageEntry(QString::fromUtf8(option.name) + u' ' + QString::fromUtf8(option.placeholder),
+                          {QString::fromUtf8(option.help)});
+    out += usageEntry(QStringLiteral("--help"), {QStringLiteral("mostra este uso")});
+    out += QStringLiteral("\nA senha vem de $ZELVA_PASSWORD ou é pedida no terminal, nunca da linha de comando.\n");
+    return out;
 }
 
 }  // namespace zelva::host

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <any>
+#include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include <QString>
 #include <QStringList>
+#include <QTextStream>
 
 #include "platform/core/Errors.h"
 
@@ -15,44 +20,9 @@ public:
     using Exception::Exception;
 };
 
-enum class Job {
-    Main,    // no command: hand the session over and show what the library adopted
-    Sql,     // sql "STATEMENT"
-    Abrir,   // abrir <export> [--modal]
-    Janela,  // the main window
-    Boleto,  // boleto <banco> <vencimento> <valor> <nosso número> [--agencia A] [--conta C] ...
-    Screenshot,  // screenshot <export> <file.png>
-    Remessa,     // remessa <bank> --lote N [--dir D]
-    Retorno,     // retorno <bank> FILE
-    Help
-};
-
-// The values of the boleto command, as typed; the library reads them.
-struct BoletoArgs {
-    QString banco;
-    QString vencimento;  // dd/mm/aaaa
-    QString valor;       // 1234,56
-    QString nossoNumero;
-    QString agencia;
-    QString conta;
-    QString carteira;
-    QString convenio;
-};
-
-// What the command line asked for. Options left out stay empty here; the
+// The options every command takes. Those left out stay empty here; the
 // session decides their defaults (environment, then built-in).
-struct HostOptions {
-    Job job = Job::Main;
-    QString statement;   // sql
-    QString exportName;  // abrir, screenshot
-    QString pngFile;     // screenshot
-    bool modal = false;  // abrir
-    BoletoArgs boleto;   // boleto
-    QString remessaBanco;                    // remessa
-    int remessaLote = 0;                     // remessa --lote
-    std::optional<QString> remessaDiretorio; // remessa --dir
-    QString retornoBanco;                    // retorno
-    QString retornoArquivo;                  // retorno
+struct CommonOptions {
     std::optional<QString> database;
     std::optional<QString> scripts;
     std::optional<QString> library;
@@ -61,11 +31,75 @@ struct HostOptions {
     int language = 1;
 };
 
-// Reads the arguments after the program name. Options take their value as
-// the next argument or after '='. A password is never taken from here: it
-// would be visible to every user of the machine in the process list.
-[[nodiscard]] HostOptions parseCommandLine(const QStringList& arguments);
+// An option of one command: --lote N takes a value, --modal none.
+struct OptionSpec {
+    QString name;
+    bool takesValue = true;
+};
 
-[[nodiscard]] QString usageText();
+// What the line gave a command besides the common options: its positional
+// arguments after its name, and its own options in the order given (a flag
+// holds "").
+struct CommandArguments {
+    QStringList positional;
+    std::vector<std::pair<QString, QString>> options;
+
+    // The last value given to the option.
+    [[nodiscard]] std::optional<QString> option(const QString& name) const;
+};
+
+// A list the help shows under a command when the library beside the
+// program loads, so that it names what the library has (banks, screens).
+struct ChoiceList {
+    QString label;
+    std::function<QStringList()> names;
+};
+
+// One command of the host: a row of the table in Commands.cpp.
+struct Command {
+    QStringList names;        // as typed, the first one shown; "" is the line without a command
+    QString synopsis;         // the usage line
+    QStringList description;  // the help's lines beside or under it
+    std::vector<OptionSpec> options;
+    std::vector<ChoiceList> choices;
+    bool needsDisplay = false;
+    // Takes the command's own arguments off, refusing with UsageError what
+    // it cannot run; empty for a command that takes none.
+    std::function<std::any(CommandArguments&)> parse;
+    std::function<int(const std::any& arguments, const CommonOptions& common, QTextStream& out)> run;
+
+    [[nodiscard]] const QString& name() const { return names.first(); }
+};
+
+// The table of commands, in the order the help lists them.
+[[nodiscard]] const std::vector<Command>& commands();
+// The command of a name as typed; nullptr when there is none.
+[[nodiscard]] const Command* findCommand(const QString& name);
+
+// What the command line asked for.
+struct ParsedCommandLine {
+    const Command* command = nullptr;
+    CommonOptions common;
+    std::any arguments;  // what the command's parse gave
+
+    template <class Arguments>
+    [[nodiscard]] const Arguments& argumentsAs() const
+    {
+        return std::any_cast<const Arguments&>(arguments);
+    }
+};
+
+// Reads the arguments after the program name. Options take their value as
+// the next argument or after '=', and may come before or after the command.
+// A password is never taken from here: it would be visible to every user of
+// the machine in the process list.
+[[nodiscard]] ParsedCommandLine parseCommandLine(const QStringList& arguments);
+
+// An option's value as a number greater than zero.
+[[nodiscard]] int positiveNumber(const QString& option, const QString& text);
+
+// The help, from the table. With the lists, what each command takes that
+// the loaded library has.
+[[nodiscard]] QString usageText(bool withLists);
 
 }  // namespace zelva::host

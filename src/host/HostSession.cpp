@@ -91,7 +91,7 @@ void removeDatabase(const QString& file)
 
 }  // namespace
 
-SessionSettings resolveSessionSettings(const HostOptions& options)
+SessionSettings resolveSessionSettings(const CommonOptions& options)
 {
     SessionSettings settings;
     QString file = options.database.value_or(fromEnvironment("ZELVA_DB"));

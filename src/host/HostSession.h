@@ -20,7 +20,7 @@ struct SessionSettings {
     int empresa = 1;
 };
 
-[[nodiscard]] SessionSettings resolveSessionSettings(const HostOptions& options);
+[[nodiscard]] SessionSettings resolveSessionSettings(const CommonOptions& options);
 
 // The scripts that build a new database: schema/*.sql, then demo/*.sql,
 // each folder in file-name order (the numbers in the names give the order).

@@ -7,13 +7,13 @@
 namespace zelva::host {
 
 // Chooses the window system before the application object exists: the
-// command-line jobs run headless when there is no display; the window
-// needs one and says so.
-void preparePlatform(Job job);
+// command-line jobs run headless when there is no display; a command that
+// needs one (the window) says so.
+void preparePlatform(const Command& command);
 
-// Runs the job the command line asked for and gives the exit code. Every
+// Runs the command the line asked for and gives the exit code. Every
 // failure, the library's exports included, is printed as "Erro: ..." on
 // err and gives 1. Needs the application object.
-[[nodiscard]] int runJob(const HostOptions& options, QTextStream& out, QTextStream& err);
+[[nodiscard]] int runJob(const ParsedCommandLine& line, QTextStream& out, QTextStream& err);
 
 }  // namespace zelva::host

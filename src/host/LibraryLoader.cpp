@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "platform/core/ExportRegistry.h"
+
 namespace zelva::host {
 namespace {
 
@@ -87,10 +89,11 @@ void ExtensionLibrary::DBSync(db::Connection& session)
 
 void ExtensionLibrary::openForm(const QString& exportName, bool modal)
 {
-    if (!formExports().contains(exportName))
+    const ExportRegistry& exports = ExportRegistry::instance();
+    if (!exports.find(ExportKind::Form, exportName))
         throw Exception(QStringLiteral("\"") + exportName + QStringLiteral("\" não é uma exportação que abre "
                                                                            "formulário; use uma destas: ")
-                        + formExports().join(QStringLiteral(", ")));
+                        + exports.keys(ExportKind::Form).join(QStringLiteral(", ")));
     exportFunction<std::intptr_t, std::intptr_t>(exportName)(0, modal ? 1 : 0);
 }
 
@@ -98,13 +101,6 @@ void ExtensionLibrary::LibExit()
 {
     m_exited = true;
     callExport("LibExit", [&] { m_libExit(); });
-}
-
-const QStringList& ExtensionLibrary::formExports()
-{
-    static const QStringList names = {QStringLiteral("ex_aprovacaotitulopagar"),
-                                      QStringLiteral("ex_impressao_cheque_pevrona"), QStringLiteral("ex_demonstracao_pesquisa")};
-    return names;
 }
 
 }  // namespace zelva::host

@@ -73,7 +73,7 @@ public:
 
     // The session goes over as the address of the host's connection object.
     void DBSync(db::Connection& session);
-    // Exports that open a form: (ignored, modal flag).
+    // The form exports the library registered: (ignored, modal flag).
     void openForm(const QString& exportName, bool modal);
     void LibExit();
     // Any other export, called through callExport; valid while the library
@@ -85,9 +85,6 @@ public:
         auto* call = m_loader.function<void(Args...)>(name.constData());
         return [call, name = std::move(name)](Args... args) { callExport(name.constData(), [&] { call(args...); }); };
     }
-
-    // The exports that open a form, in the order the window's menu lists them.
-    [[nodiscard]] static const QStringList& formExports();
 
 private:
     LibraryLoader m_loader;

@@ -10,26 +10,12 @@
 #include "host/HostSession.h"
 #include "host/LibraryLoader.h"
 #include "host/RemessaJob.h"
-#include "host/interface/U_Enviar_Pagamento_Banco.h"
 #include "host/SessionReport.h"
+#include "host/interface/U_Enviar_Pagamento_Banco.h"
+#include "platform/core/ExportRegistry.h"
 #include "platform/ui/Dialogs.h"
 
 namespace zelva::host {
-namespace {
-
-struct FormMenuItem {
-    const char* exportName;
-    const char* caption;
-};
-
-// The forms the library opens, as the ERP's menu names them.
-constexpr FormMenuItem kFormItems[] = {
-    {"ex_aprovacaotitulopagar", "&Aprovação de títulos a pagar..."},
-    {"ex_impressao_cheque_pevrona", "&Impressão de cheques..."},
-    {"ex_demonstracao_pesquisa", "&Pesquisa de bancos (demonstração)..."},
-};
-
-}  // namespace
 
 MainWindow::MainWindow(HostSession& session, ExtensionLibrary& library, QWidget* parent)
     : QMainWindow(parent), m_session(session), m_library(library), m_sessionText(new QPlainTextEdit(this))
@@ -50,11 +36,10 @@ MainWindow::MainWindow(HostSession& session, ExtensionLibrary& library, QWidget*
     connect(sair, &QAction::triggered, this, &QWidget::close);
 
     QMenu* financeiro = menuBar()->addMenu(QStringLiteral("&Financeiro"));
-    for (const FormMenuItem& item : kFormItems) {
-        QAction* action = financeiro->addAction(QString::fromUtf8(item.caption));
-        action->setObjectName(QString::fromLatin1(item.exportName));
-        const QString exportName = QString::fromLatin1(item.exportName);
-        connect(action, &QAction::triggered, this, [this, exportName] { openForm(exportName); });
+    for (const ExportEntry& form : ExportRegistry::instance().entries(ExportKind::Form)) {
+        QAction* action = financeiro->addAction(form.caption);
+        action->setObjectName(form.name);
+        connect(action, &QAction::triggered, this, [this, name = form.name] { openForm(name); });
     }
     financeiro->addSeparator();
     QAction* envia = financeiro->addAction(QStringLiteral("&Enviar pagamento eletrônico ao banco..."));
@@ -84,7 +69,7 @@ void MainWindow::enviaPagamento()
             try {
                 const int banco = f.Q_Pagamento.FieldByName(QStringLiteral("CODIGO_BANCO")).AsInteger();
                 const QString leiaute = f.Q_Pagamento.FieldByName(QStringLiteral("LEIAUTE_PAGFOR")).AsString();
-                const QStringList bancos = bancosDoLeiaute(banco, leiaute);
+                const QStringList bancos = ExportRegistry::instance().writersFor(banco, leiaute);
                 if (bancos.isEmpty()) {
                     MessageDlg(QStringLiteral("Não há gerador de remessa para o banco ") + QString::number(banco)
                                    + QStringLiteral(" (") + leiaute + QStringLiteral(")."),

@@ -9,8 +9,8 @@ namespace zelva::host {
 class ExtensionLibrary;
 class HostSession;
 
-// The host's main window: a menu item per form-opening export of the
-// library, and the session the library adopted.
+// The host's main window: a menu item per form export the library
+// registered, and the session the library adopted.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:

@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "host/CommandLine.h"
+#include "host/LoadedHost.h"
+#include "host/TerminalResponder.h"
 #include "host/interface/U_Enviar_Pagamento_Banco.h"
 #include "platform/core/Errors.h"
+#include "platform/core/ExportRegistry.h"
 #include "platform/database/Query.h"
 
 namespace zelva::host {
@@ -62,78 +64,14 @@ QString preparaPasta(const QString& pasta)
 
 }  // namespace
 
-const QStringList& bancosRemessa()
-{
-    static const QStringList bancos{QStringLiteral("bradesco"), QStringLiteral("bradesco_v2"),
-                                    QStringLiteral("safra"),    QStringLiteral("bradescocnab240"),
-                                    QStringLiteral("cnab240"),  QStringLiteral("brasil"),
-                                    QStringLiteral("citibank"), QStringLiteral("hsbc"),
-                                    QStringLiteral("itau"),     QStringLiteral("real"),
-                                    QStringLiteral("unibanco"), QStringLiteral("santander")};
-    return bancos;
-}
-
 QString exportRemessa(const QString& banco)
 {
-    if (!bancosRemessa().contains(banco))
+    const auto writer = ExportRegistry::instance().find(ExportKind::PaymentWriter, banco);
+    if (!writer)
         throw UsageError(QStringLiteral("remessa: banco desconhecido: ") + banco + QStringLiteral(" (use um de: ")
-                         + bancosRemessa().join(QStringLiteral(", ")) + QLatin1Char(')'));
-    return QStringLiteral("ex_gera_pagamento_eletronico_") + banco;
-}
-
-QStringList bancosDoLeiaute(int codigoBanco, const QString& leiaute)
-{
-    QStringList bancos;
-    switch (codigoBanco) {
-    case 237:
-        if (leiaute == QLatin1String("CNAB 500"))
-            bancos << QStringLiteral("bradesco") << QStringLiteral("bradesco_v2");
-        else if (leiaute == QLatin1String("CNAB 240"))
-            bancos << QStringLiteral("bradescocnab240");
-        break;
-    case 422: bancos << QStringLiteral("safra"); break;
-    case 1: bancos << QStringLiteral("brasil"); break;
-    case 745: bancos << QStringLiteral("citibank"); break;
-    case 399: bancos << QStringLiteral("hsbc"); break;
-    case 341: bancos << QStringLiteral("itau"); break;
-    case 356: bancos << QStringLiteral("real"); break;
-    case 409: bancos << QStringLiteral("unibanco"); break;
-    case 33: bancos << QStringLiteral("santander"); break;
-    default: break;
-    }
-    if (leiaute == QLatin1String("CNAB 240"))
-        bancos << QStringLiteral("cnab240");
-    return bancos;
-}
-
-TModalResult TerminalResponder::answer(const DialogRequest& request)
-{
-    switch (request.kind) {
-    case DialogRequest::ModalForm:
-    case DialogRequest::ModelessForm:
-        m_out << "Formulário: " << (request.caption.isEmpty() ? request.formName : request.caption) << '\n';
-        m_out.flush();
-        return request.kind == DialogRequest::ModalForm ? mrOk : mrNone;
-    case DialogRequest::FileChoice: {
-        m_out << "Outro nome de arquivo (linha vazia cancela) [" << request.fileName << "]: ";
-        m_out.flush();
-        const QString linha = m_in.readLine().trimmed();
-        if (linha.isEmpty()) {
-            m_out << "(cancelado)\n";
-            return mrCancel;
-        }
-        if (request.chosenFile)
-            *request.chosenFile = linha;
-        return mrOk;
-    }
-    case DialogRequest::Message:
-        break;
-    }
-    m_out << "Mensagem: " << QString(request.text).replace(QLatin1Char('\r'), QLatin1Char('\n')) << '\n';
-    m_out.flush();
-    if (request.buttons.Empty() || request.buttons.Contains(mbOK))
-        return mrOk;
-    return request.buttons.Contains(mbYes) ? mrYes : mrOk;
+                         + ExportRegistry::instance().keys(ExportKind::PaymentWriter).join(QStringLiteral(", "))
+                         + QLatin1Char(')'));
+    return writer->name;
 }
 
 QString preparaPastaRemessa(TF_Enviar_Pagamento_Banco& form, const std::optional<QString>& diretorio)
@@ -172,7 +110,7 @@ int executaRemessa(const RemessaPedido& pedido, const ExportRemessa& exportacao,
     }
     const int codigoBanco = form.Q_Pagamento.FieldByName(QStringLiteral("CODIGO_BANCO")).AsInteger();
     const QString leiaute = form.Q_Pagamento.FieldByName(QStringLiteral("LEIAUTE_PAGFOR")).AsString();
-    const QStringList aceitos = bancosDoLeiaute(codigoBanco, leiaute);
+    const QStringList aceitos = ExportRegistry::instance().writersFor(codigoBanco, leiaute);
     if (!aceitos.contains(pedido.banco))
         throw Exception(QStringLiteral("O lote de pagamento ") + QString::number(pedido.lote) + QStringLiteral(" é do banco ")
                         + QString::number(codigoBanco) + QStringLiteral(" (") + leiaute + QStringLiteral("): ")
@@ -194,6 +132,31 @@ int executaRemessa(const RemessaPedido& pedido, const ExportRemessa& exportacao,
     listaRejeicoes(out);
     out << "Lote " << pedido.lote << " não foi marcado como enviado.\n";
     return 2;
+}
+
+RemessaPedido parseRemessa(CommandArguments& arguments)
+{
+    if (arguments.positional.size() != 1)
+        throw UsageError(QStringLiteral("remessa: dê o banco e o lote, por exemplo: remessa cnab240 --lote 5"));
+    RemessaPedido pedido;
+    pedido.banco = arguments.positional.takeFirst();
+    const std::optional<QString> lote = arguments.option(QStringLiteral("--lote"));
+    if (!lote)
+        throw UsageError(QStringLiteral("remessa: falta --lote N (o número do lote de pagamento)"));
+    pedido.lote = positiveNumber(QStringLiteral("--lote"), *lote);
+    pedido.diretorio = arguments.option(QStringLiteral("--dir"));
+    if (pedido.diretorio && pedido.diretorio->trimmed().isEmpty())
+        throw UsageError(QStringLiteral("remessa: --dir foi dado com valor vazio"));
+    return pedido;
+}
+
+int runRemessa(const RemessaPedido& pedido, const CommonOptions& common, QTextStream& out)
+{
+    LoadedHost host(common, out);
+    const auto exportacao = host.library.exportFunction<std::intptr_t, std::intptr_t>(exportRemessa(pedido.banco));
+    const int code = onTerminal(out, [&] { return executaRemessa(pedido, exportacao, out); });
+    host.library.LibExit();
+    return code;
 }
 
 }  // namespace zelva::host

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QTextStream>
 
-#include "platform/ui/Dialogs.h"
+#include "host/CommandLine.h"
 
 namespace zelva {
 class TF_Enviar_Pagamento_Banco;
@@ -17,31 +17,11 @@ class TF_Enviar_Pagamento_Banco_Senha;
 
 namespace zelva::host {
 
-// The banks the remessa job knows, as typed on its command line
-// (bradesco, bradesco_v2, safra, bradescocnab240, cnab240, brasil, citibank,
-// hsbc, itau, real, unibanco, santander), in that order.
-[[nodiscard]] const QStringList& bancosRemessa();
-// The library's export that writes the bank's file:
-// ex_gera_pagamento_eletronico_<bank>. Raises UsageError for an unknown bank.
+// The library's export that writes the bank's file, the bank as typed on
+// the command line (cnab240): ex_gera_pagamento_eletronico_<bank>. Raises
+// UsageError naming the registered writers when the library has none of
+// that name.
 [[nodiscard]] QString exportRemessa(const QString& banco);
-// The banks whose writer takes a batch of this account's bank and layout
-// (LEIAUTE_PAGFOR): Bradesco Pagfor takes the two Pagfor writers, any
-// CNAB 240 account the generic writer besides its bank's own.
-[[nodiscard]] QStringList bancosDoLeiaute(int codigoBanco, const QString& leiaute);
-
-// Answers the dialogs of a run on a terminal: every message is printed as
-// "Mensagem: ..." and taken with its OK (or Yes) button; a form is named and
-// taken as confirmed; a file choice asks on the input for another file name,
-// an empty line (or the end of the input) cancelling.
-class TerminalResponder : public DialogResponder {
-public:
-    TerminalResponder(QTextStream& in, QTextStream& out) : m_in(in), m_out(out) {}
-    TModalResult answer(const DialogRequest& request) override;
-
-private:
-    QTextStream& m_in;
-    QTextStream& m_out;
-};
 
 // The export as the host calls it (ExtensionLibrary::exportFunction, which
 // copies its failures): the address of its form variable, and its dialog.
@@ -66,14 +46,20 @@ struct RemessaPedido {
     std::optional<QString> diretorio;  // --dir: the folder for this run only
 };
 
+// remessa <bank> --lote N [--dir D]
+[[nodiscard]] RemessaPedido parseRemessa(CommandArguments& arguments);
+// Loads the library, checks the bank among its writers, and runs the
+// writer on the batch with the terminal answering (executaRemessa).
+[[nodiscard]] int runRemessa(const RemessaPedido& pedido, const CommonOptions& common, QTextStream& out);
+
 // The host's part of a remessa on the session the library adopted (alias
 // "Data_Base"): opens the sending form on batch N, which must await sending
-// (situation 'A') and be of a layout the bank's writer takes; with a folder
-// given, the open parameter row takes it in memory only (the account's
-// stored folder is left alone); a relative folder is under the current
-// one, and the folder is created when missing. Then the rejection log is
-// emptied and the writer runs with the form and a new dialog, its messages
-// answered by the responder in charge.
+// (situation 'A') and be of an account whose bank and layout the bank's
+// registered writer takes; with a folder given, the open parameter row
+// takes it in memory only (the account's stored folder is left alone); a
+// relative folder is under the current one, and the folder is created when
+// missing. Then the rejection log is emptied and the writer runs with the
+// form and a new dialog, its messages answered by the responder in charge.
 // Prints where the file went; 0 when the batch was marked sent, 2 when the
 // run stopped without marking it (rejected items, a cancelled file choice, a
 // failed check). Database, usage and library failures raise.

@@ -7,28 +7,21 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "host/CommandLine.h"
+#include "host/LoadedHost.h"
+#include "host/TerminalResponder.h"
 #include "host/interface/U_Processar_Retorno.h"
+#include "platform/core/ExportRegistry.h"
 #include "platform/database/Query.h"
 
 namespace zelva::host {
 
-const QStringList& bancosRetorno()
-{
-    static const QStringList bancos{
-        QStringLiteral("bradesco"), QStringLiteral("bradescocnab240"), QStringLiteral("cnab240"),
-        QStringLiteral("safra"),    QStringLiteral("brasil"),          QStringLiteral("hsbc"),
-        QStringLiteral("itau"),     QStringLiteral("real"),            QStringLiteral("unibanco"),
-        QStringLiteral("santander")};
-    return bancos;
-}
-
 QString exportRetorno(const QString& banco)
 {
-    if (!bancosRetorno().contains(banco))
+    const auto reader = ExportRegistry::instance().find(ExportKind::ReturnReader, banco);
+    if (!reader)
         throw UsageError(QStringLiteral("retorno: banco desconhecido \"") + banco + QStringLiteral("\"; use um de: ")
-                         + bancosRetorno().join(QStringLiteral(", ")));
-    return QStringLiteral("ex_processar_retorno_") + banco;
+                         + ExportRegistry::instance().keys(ExportKind::ReturnReader).join(QStringLiteral(", ")));
+    return reader->name;
 }
 
 namespace {
@@ -105,6 +98,27 @@ int executaRetorno(const QString& banco, const QString& arquivo, const ExportRet
     }
     out << formataRetorno(form, database);
     return 0;
+}
+
+RetornoPedido parseRetorno(CommandArguments& arguments)
+{
+    if (arguments.positional.size() != 2)
+        throw UsageError(QStringLiteral("retorno: dê o banco e o arquivo de retorno, por exemplo: retorno itau RETORNO.RET"));
+    RetornoPedido pedido;
+    pedido.banco = arguments.positional.takeFirst();
+    pedido.arquivo = arguments.positional.takeFirst();
+    return pedido;
+}
+
+int runRetorno(const RetornoPedido& pedido, const CommonOptions& common, QTextStream& out)
+{
+    LoadedHost host(common, out);
+    const auto exportacao = host.library.exportFunction<std::intptr_t>(exportRetorno(pedido.banco));
+    const int code = onTerminal(out, [&] {
+        return executaRetorno(pedido.banco, pedido.arquivo, exportacao, host.session.database(), out);
+    });
+    host.library.LibExit();
+    return code;
 }
 
 }  // namespace zelva::host

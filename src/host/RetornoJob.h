@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include "host/CommandLine.h"
+
 namespace zelva {
 class TDatabase;
 class TF_Processar_Retorno;
@@ -14,12 +16,9 @@ class TF_Processar_Retorno;
 
 namespace zelva::host {
 
-// The banks the retorno job knows, as typed on its command line (bradesco,
-// bradescocnab240, cnab240, safra, brasil, hsbc, itau, real, unibanco,
-// santander), in that order.
-[[nodiscard]] const QStringList& bancosRetorno();
-// The library's reader of the bank's return: ex_processar_retorno_<bank>.
-// Raises UsageError for an unknown bank.
+// The library's reader of the bank's return, the bank as typed on the
+// command line: ex_processar_retorno_<bank>. Raises UsageError naming the
+// registered readers when the library has none of that name.
 [[nodiscard]] QString exportRetorno(const QString& banco);
 
 // The export as the host calls it (ExtensionLibrary::exportFunction, which
@@ -39,5 +38,17 @@ using ExportRetorno = std::function<void(std::intptr_t form)>;
 // return); other failures raise.
 [[nodiscard]] int executaRetorno(const QString& banco, const QString& arquivo, const ExportRetorno& exportacao,
                                  TDatabase& database, QTextStream& out);
+
+// What the retorno command asked for.
+struct RetornoPedido {
+    QString banco;
+    QString arquivo;
+};
+
+// retorno <bank> FILE
+[[nodiscard]] RetornoPedido parseRetorno(CommandArguments& arguments);
+// Loads the library, checks the bank among its readers, and reads the file
+// with the terminal answering (executaRetorno).
+[[nodiscard]] int runRetorno(const RetornoPedido& pedido, const CommonOptions& common, QTextStream& out);
 
 }  // namespace zelva::host

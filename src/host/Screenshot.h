@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTextStream>
 
+#include "host/CommandLine.h"
 #include "platform/ui/Dialogs.h"
 
 namespace zelva::host {
@@ -26,5 +28,16 @@ private:
     QString m_formName;
     QStringList m_messages;
 };
+
+// screenshot <name> <file.png>: a screen or form export, as abrir opens it.
+struct ScreenshotArgs {
+    QString name;
+    QString pngFile;
+};
+[[nodiscard]] ScreenshotArgs parseScreenshot(CommandArguments& arguments);
+// Opens it modally on the loaded library with a FormGrabber answering, so
+// the image is taken without a display; the messages shown on the way are
+// printed. A run that shows no form fails.
+[[nodiscard]] int runScreenshot(const ScreenshotArgs& screenshot, const CommonOptions& common, QTextStream& out);
 
 }  // namespace zelva::host

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/HostSession.h"
+#include "host/LoadedHost.h"
 
 namespace zelva::host {
 namespace {
@@ -120,6 +122,25 @@ QString runSqlStatement(TDatabase& database, const QString& statement)
         rows.push_back(std::move(row));
     }
     return formatTable(columns, rows);
+}
+
+SqlArgs parseSql(CommandArguments& arguments)
+{
+    if (arguments.positional.size() != 1)
+        throw UsageError(QStringLiteral("sql: dê um único comando SQL entre aspas"));
+    SqlArgs sql{arguments.positional.takeFirst()};
+    if (sql.statement.trimmed().isEmpty())
+        throw UsageError(QStringLiteral("sql: o comando SQL está vazio"));
+    return sql;
+}
+
+int runSql(const SqlArgs& sql, const CommonOptions& common, QTextStream& out)
+{
+    const SessionSettings settings = resolveSessionSettings(common);
+    HostSession session(settings, readLoginPassword(settings.user));
+    reportCreation(session, out);
+    out << runSqlStatement(session.database(), sql.statement);
+    return 0;
 }
 
 }  // namespace zelva::host

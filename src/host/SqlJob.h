@@ -4,7 +4,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTextStream>
 
+#include "host/CommandLine.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
 
@@ -31,5 +33,13 @@ struct TableColumn {
 // Runs one statement on the database object and gives the text to print:
 // the table of a query, or "N linha(s) afetada(s)". Errors propagate.
 [[nodiscard]] QString runSqlStatement(TDatabase& database, const QString& statement);
+
+// sql "STATEMENT"
+struct SqlArgs {
+    QString statement;
+};
+[[nodiscard]] SqlArgs parseSql(CommandArguments& arguments);
+// Runs the statement on a session of the host's own: no library is loaded.
+[[nodiscard]] int runSql(const SqlArgs& sql, const CommonOptions& common, QTextStream& out);
 
 }  // namespace zelva::host

@@ -15,14 +15,14 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
 
-    zelva::host::HostOptions options;
+    zelva::host::ParsedCommandLine line;
     try {
-        options = zelva::host::parseCommandLine(arguments);
-        zelva::host::preparePlatform(options.job);
+        line = zelva::host::parseCommandLine(arguments);
+        zelva::host::preparePlatform(*line.command);
     } catch (const std::exception& e) {
         err << "Erro: " << QString::fromUtf8(e.what()) << "\n(zelva-host --help mostra o uso)\n";
         return 1;
     }
     QApplication app(argc, argv);
-    return zelva::host::runJob(options, out, err);
+    return zelva::host::runJob(line, out, err);
 }

@@ -1,106 +1,50 @@
-#include "library/NotYetBuilt.h"
+// The exports whose work this version of the library does not do yet: each
+// raises a zelva::Exception saying what is missing, which reaches the host
+// through the export.
 
+#include "host/interface/Exports.h"
 #include "platform/core/Errors.h"
 
-namespace zelva {
 namespace {
 
-[[noreturn]] void naoDisponivel(const char* rotina, const char* oque)
+constexpr const char* kGerador = "o gerador de remessa deste banco";
+constexpr const char* kBoletos = "a impressão destes boletos";
+constexpr const char* kDuplicatas = "a impressão destas duplicatas";
+
+// The routine of an export, whatever the export passes it.
+auto naoDisponivel(const char* rotina, const char* oque)
 {
-    throw Exception(QString::fromUtf8(rotina) + QStringLiteral(": ") + QString::fromUtf8(oque)
-                    + QStringLiteral(" ainda não está disponível nesta versão da biblioteca."));
+    return [rotina, oque](auto&&...) {
+        throw zelva::Exception(QString::fromUtf8(rotina) + QStringLiteral(": ") + QString::fromUtf8(oque)
+                               + QStringLiteral(" ainda não está disponível nesta versão da biblioteca."));
+    };
 }
 
 }  // namespace
 
-void GeraPagamentoEletronicoSafra(TF_Enviar_Pagamento_Banco*&, TF_Enviar_Pagamento_Banco_Senha*)
-{
-    naoDisponivel("GeraPagamentoEletronicoSafra", "o gerador de remessa deste banco");
-}
+ZELVA_FORM_EXPORT(ex_aprovacaotitulopagar, "&Aprovação de títulos a pagar...",
+                  naoDisponivel("TF_AprovacaoTituloPagar", "a tela de aprovação de títulos a pagar"))
+ZELVA_FORM_EXPORT(ex_impressao_cheque_pevrona, "&Impressão de cheques...",
+                  naoDisponivel("TF_Impressao_Cheque_Pevrona", "a tela de impressão de cheques"))
 
-void GeraPagamentoEletronicoBradescoCNAB240(TF_Enviar_Pagamento_Banco*&, TF_Enviar_Pagamento_Banco_Senha*)
-{
-    naoDisponivel("GeraPagamentoEletronicoBradescoCNAB240", "o gerador de remessa deste banco");
-}
+// Banks other than Bradesco have one writer for whatever layout the account has.
+ZELVA_PAYMENT_EXPORT(safra, 422, "", naoDisponivel("GeraPagamentoEletronicoSafra", kGerador))
+ZELVA_PAYMENT_EXPORT(bradescocnab240, 237, "CNAB 240", naoDisponivel("GeraPagamentoEletronicoBradescoCNAB240", kGerador))
+ZELVA_PAYMENT_EXPORT(brasil, 1, "", naoDisponivel("GeraPagamentoEletronicoBrasil", kGerador))
+ZELVA_PAYMENT_EXPORT(citibank, 745, "", naoDisponivel("GeraPagamentoEletronicoCitiBank", kGerador))
+ZELVA_PAYMENT_EXPORT(hsbc, 399, "", naoDisponivel("GeraPagamentoEletronicoHSBC", kGerador))
+ZELVA_PAYMENT_EXPORT(itau, 341, "", naoDisponivel("GeraPagamentoEletronicoItau", kGerador))
+ZELVA_PAYMENT_EXPORT(real, 356, "", naoDisponivel("GeraPagamentoEletronicoReal", kGerador))
+ZELVA_PAYMENT_EXPORT(unibanco, 409, "", naoDisponivel("GeraPagamentoEletronicoUnibanco", kGerador))
+ZELVA_PAYMENT_EXPORT(santander, 33, "", naoDisponivel("GeraPagamentoEletronicoSantander", kGerador))
 
-void GeraPagamentoEletronicoBrasil(TF_Enviar_Pagamento_Banco*&, TF_Enviar_Pagamento_Banco_Senha*)
-{
-    naoDisponivel("GeraPagamentoEletronicoBrasil", "o gerador de remessa deste banco");
-}
-
-void GeraPagamentoEletronicoCitiBank(TF_Enviar_Pagamento_Banco*&, TF_Enviar_Pagamento_Banco_Senha*)
-{
-    naoDisponivel("GeraPagamentoEletronicoCitiBank", "o gerador de remessa deste banco");
-}
-
-void GeraPagamentoEletronicoHSBC(TF_Enviar_Pagamento_Banco*&, TF_Enviar_Pagamento_Banco_Senha*)
-{
-    naoDisponivel("GeraPagamentoEletronicoHSBC", "o gerador de remessa deste banco");
-}
-
-void GeraPagamentoEletronicoItau(TF_Enviar_Pagamento_Banco*&, TF_Enviar_Pagamento_Banco_Senha*)
-{
-    naoDisponivel("GeraPagamentoEletronicoItau", "o gerador de remessa deste banco");
-}
-
-void GeraPagamentoEletronicoReal(TF_Enviar_Pagamento_Banco*&, TF_Enviar_Pagamento_Banco_Senha*)
-{
-    naoDisponivel("GeraPagamentoEletronicoReal", "o gerador de remessa deste banco");
-}
-
-void GeraPagamentoEletronicoUnibanco(TF_Enviar_Pagamento_Banco*&, TF_Enviar_Pagamento_Banco_Senha*)
-{
-    naoDisponivel("GeraPagamentoEletronicoUnibanco", "o gerador de remessa deste banco");
-}
-
-void GeraPagamentoEletronicoSantander(TF_Enviar_Pagamento_Banco*&, TF_Enviar_Pagamento_Banco_Senha*)
-{
-    naoDisponivel("GeraPagamentoEletronicoSantander", "o gerador de remessa deste banco");
-}
-
-void ImprimeBoletosNotaSaidaBancoDoBrasil(TDataSet*&, TRDprint*&)
-{
-    naoDisponivel("ImprimeBoletosNotaSaidaBancoDoBrasil", "a impressão destes boletos");
-}
-
-void ImprimeBoletosNotaSaidaBradesco(TDataSet*&, TRDprint*&)
-{
-    naoDisponivel("ImprimeBoletosNotaSaidaBradesco", "a impressão destes boletos");
-}
-
-void ImprimeBoletosNotaSaidaCredinosp(TDataSet*&, TRDprint*&)
-{
-    naoDisponivel("ImprimeBoletosNotaSaidaCredinosp", "a impressão destes boletos");
-}
-
-void ImprimeBoletosNotaSaidaReal(TDataSet*&, TRDprint*&)
-{
-    naoDisponivel("ImprimeBoletosNotaSaidaReal", "a impressão destes boletos");
-}
-
-void ImprimeBoletoGorvale(TDataSet*&, TRDprint*&)
-{
-    naoDisponivel("ImprimeBoletoGorvale", "a impressão destes boletos");
-}
-
-void ImprimeDuplicataLunquavert(TF_Nota_Saida*&)
-{
-    naoDisponivel("ImprimeDuplicataLunquavert", "a impressão destas duplicatas");
-}
-
-void ImprimeDuplicataVordalina(TF_Nota_Saida*&)
-{
-    naoDisponivel("ImprimeDuplicataVordalina", "a impressão destas duplicatas");
-}
-
-QDialog* CriaF_AprovacaoTituloPagar()
-{
-    naoDisponivel("TF_AprovacaoTituloPagar", "a tela de aprovação de títulos a pagar");
-}
-
-QDialog* CriaF_Impressao_Cheque_Pevrona()
-{
-    naoDisponivel("TF_Impressao_Cheque_Pevrona", "a tela de impressão de cheques");
-}
-
-}  // namespace zelva
+ZELVA_TITLES_PRINTOUT_EXPORT(ex_imprime_boletos_nota_saida_banco_do_brasil,
+                             naoDisponivel("ImprimeBoletosNotaSaidaBancoDoBrasil", kBoletos))
+ZELVA_TITLES_PRINTOUT_EXPORT(ex_imprime_boletos_nota_saida_bradesco,
+                             naoDisponivel("ImprimeBoletosNotaSaidaBradesco", kBoletos))
+ZELVA_TITLES_PRINTOUT_EXPORT(ex_imprime_boletos_nota_saida_credinosp,
+                             naoDisponivel("ImprimeBoletosNotaSaidaCredinosp", kBoletos))
+ZELVA_TITLES_PRINTOUT_EXPORT(ex_imprime_boletos_nota_saida_real, naoDisponivel("ImprimeBoletosNotaSaidaReal", kBoletos))
+ZELVA_TITLES_PRINTOUT_EXPORT(ex_impressao_boleto_gorvale, naoDisponivel("ImprimeBoletoGorvale", kBoletos))
+ZELVA_INVOICE_PRINTOUT_EXPORT(ex_impressao_duplicata_lunquavert, naoDisponivel("ImprimeDuplicataLunquavert", kDuplicatas))
+ZELVA_INVOICE_PRINTOUT_EXPORT(ex_impressao_duplicata_vordalina, naoDisponivel("ImprimeDuplicataVordalina", kDuplicatas))

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "host/AbrirJob.h"
+#include "host/BoletoJob.h"
+#include "host/SqlJob.h"
+#include "platform/core/ExportRegistry.h"
+#include "platform/ui/ScreenRegistry.h"
+
 namespace zelva::host {
 namespace {
 
@@ -17,48 +23,55 @@ TEST(CommandLine, ReadsEachJobAndItsOptions)
 {
     struct Case {
         std::initializer_list<const char*> input;
-        Job job;
+        const char* command;
         const char* statement;
         const char* exportName;
         bool modal;
         int empresa;
         int language;
     } cases[] = {
-        {{}, Job::Main, "", "", false, 1, 1},
-        {{"--empresa", "2", "--language", "3"}, Job::Main, "", "", false, 2, 3},
-        {{"--empresa=2"}, Job::Main, "", "", false, 2, 1},
-        {{"sql", "select 1 from dual"}, Job::Sql, "select 1 from dual", "", false, 1, 1},
-        {{"--db", "x.db", "sql", "select 1 from dual"}, Job::Sql, "select 1 from dual", "", false, 1, 1},
-        {{"abrir", "ex_aprovacaotitulopagar"}, Job::Abrir, "", "ex_aprovacaotitulopagar", false, 1, 1},
-        {{"abrir", "ex_aprovacaotitulopagar", "--modal"}, Job::Abrir, "", "ex_aprovacaotitulopagar", true, 1, 1},
-        {{"--modal", "abrir", "ex_impressao_cheque_pevrona"},
-         Job::Abrir, "", "ex_impressao_cheque_pevrona", true, 1, 1},
-        {{"janela"}, Job::Janela, "", "", false, 1, 1},
-        {{"--help"}, Job::Help, "", "", false, 1, 1},
+        {{}, "", "", "", false, 1, 1},
+        {{"--empresa", "2", "--language", "3"}, "", "", "", false, 2, 3},
+        {{"--empresa=2"}, "", "", "", false, 2, 1},
+        {{"sql", "select 1 from dual"}, "sql", "select 1 from dual", "", false, 1, 1},
+        {{"--db", "x.db", "sql", "select 1 from dual"}, "sql", "select 1 from dual", "", false, 1, 1},
+        {{"abrir", "ex_aprovacaotitulopagar"}, "abrir", "", "ex_aprovacaotitulopagar", false, 1, 1},
+        {{"abrir", "ex_aprovacaotitulopagar", "--modal"}, "abrir", "", "ex_aprovacaotitulopagar", true, 1, 1},
+        {{"--modal", "abrir", "ex_impressao_cheque_pevrona"}, "abrir", "", "ex_impressao_cheque_pevrona", true, 1, 1},
+        {{"abrir", "TF_Erro"}, "abrir", "", "TF_Erro", false, 1, 1},
+        {{"janela"}, "janela", "", "", false, 1, 1},
+        {{"--help"}, "help", "", "", false, 1, 1},
+        {{"sql", "--help"}, "help", "", "", false, 1, 1},
+        {{"ajuda"}, "help", "", "", false, 1, 1},
     };
     for (const Case& c : cases) {
         const QStringList input = args(c.input);
         SCOPED_TRACE(input.join(' ').toStdString());
-        const HostOptions o = parseCommandLine(input);
-        EXPECT_EQ(o.job, c.job);
-        EXPECT_EQ(o.statement, QString::fromUtf8(c.statement));
-        EXPECT_EQ(o.exportName, QString::fromUtf8(c.exportName));
-        EXPECT_EQ(o.modal, c.modal);
-        EXPECT_EQ(o.empresa, c.empresa);
-        EXPECT_EQ(o.language, c.language);
+        const ParsedCommandLine line = parseCommandLine(input);
+        ASSERT_NE(line.command, nullptr);
+        EXPECT_EQ(line.command->name(), QString::fromUtf8(c.command));
+        if (line.command->name() == QLatin1String("sql")) {
+            EXPECT_EQ(line.argumentsAs<SqlArgs>().statement, QString::fromUtf8(c.statement));
+        }
+        if (line.command->name() == QLatin1String("abrir")) {
+            EXPECT_EQ(line.argumentsAs<AbrirArgs>().name, QString::fromUtf8(c.exportName));
+            EXPECT_EQ(line.argumentsAs<AbrirArgs>().modal, c.modal);
+        }
+        EXPECT_EQ(line.common.empresa, c.empresa);
+        EXPECT_EQ(line.common.language, c.language);
     }
 }
 
 TEST(CommandLine, KeepsPathsAndUserAsGiven)
 {
-    const HostOptions o = parseCommandLine(
-        args({"--db", "/tmp/a.db", "--scripts=/tmp/db", "--lib", "lib/x.so", "--user", "consulta"}));
+    const CommonOptions o = parseCommandLine(
+        args({"--db", "/tmp/a.db", "--scripts=/tmp/db", "--lib", "lib/x.so", "--user", "consulta"})).common;
     EXPECT_EQ(o.database.value_or(""), "/tmp/a.db");
     EXPECT_EQ(o.scripts.value_or(""), "/tmp/db");
     EXPECT_EQ(o.library.value_or(""), "lib/x.so");
     EXPECT_EQ(o.user.value_or(""), "consulta");
 
-    const HostOptions none = parseCommandLine({});
+    const CommonOptions none = parseCommandLine({}).common;
     EXPECT_FALSE(none.database.has_value());
     EXPECT_FALSE(none.user.has_value());
 }
@@ -80,9 +93,9 @@ TEST(CommandLine, ReadsTheBoletoValuesAsTyped)
     for (const Case& c : cases) {
         const QStringList input = args(c.input);
         SCOPED_TRACE(input.join(' ').toStdString());
-        const HostOptions o = parseCommandLine(input);
-        EXPECT_EQ(o.job, Job::Boleto);
-        const BoletoArgs& b = o.boleto;
+        const ParsedCommandLine line = parseCommandLine(input);
+        EXPECT_EQ(line.command->name(), QStringLiteral("boleto"));
+        const BoletoArgs& b = line.argumentsAs<BoletoArgs>();
         const BoletoArgs& e = c.expected;
         EXPECT_EQ(QStringList({b.banco, b.vencimento, b.valor, b.nossoNumero, b.agencia, b.conta, b.carteira,
                                b.convenio}),
@@ -158,6 +171,61 @@ TEST(CommandLine, RefusesWhatItCannotRun)
             EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.messagePart))) << e.what();
         }
     }
+}
+
+// An option of one command, given to any other, is refused with the name
+// of the command it belongs to.
+TEST(CommandLine, ACommandsOwnOptionsAreRefusedOnTheOthers)
+{
+    for (const Command& owner : commands())
+        for (const OptionSpec& option : owner.options)
+            for (const Command& other : commands()) {
+                if (&other == &owner || &other == findCommand(QStringLiteral("help")))
+                    continue;
+                QStringList input;
+                if (!other.name().isEmpty())
+                    input << other.name();
+                input << (option.takesValue ? option.name + QStringLiteral("=1") : option.name);
+                SCOPED_TRACE(input.join(' ').toStdString());
+                try {
+                    (void)parseCommandLine(input);
+                    ADD_FAILURE() << "accepted";
+                } catch (const UsageError& e) {
+                    EXPECT_TRUE(e.Message().contains(QStringLiteral("só para o comando ") + owner.name())) << e.what();
+                }
+            }
+}
+
+TEST(CommandLine, HelpListsEveryCommandAndOption)
+{
+    const QString help = usageText(false);
+    for (const Command& command : commands()) {
+        for (const QString& line : command.synopsis.split(u'\n'))
+            EXPECT_TRUE(help.contains(QStringLiteral("\n  ") + line)) << line.toStdString() << "\n" << help.toStdString();
+        for (const OptionSpec& option : command.options)
+            EXPECT_TRUE(help.contains(option.name)) << option.name.toStdString();
+    }
+    for (const char* option : {"--db", "--scripts", "--lib", "--user", "--empresa", "--language", "--help"})
+        EXPECT_TRUE(help.contains(QStringLiteral("\n  ") + QString::fromLatin1(option) + u' ')) << option;
+}
+
+// The banks and screens come from the registries, only when the library
+// was loaded for the help.
+TEST(CommandLine, HelpNamesWhatIsRegistered)
+{
+    ExportEntry escritor;
+    escritor.kind = ExportKind::PaymentWriter;
+    escritor.name = QStringLiteral("ex_gera_pagamento_eletronico_teste_ajuda");
+    escritor.key = QStringLiteral("teste_ajuda");
+    const ExportRegistration registro(escritor);
+    const ScreenRegistration tela("TF_TesteAjuda", [] { return std::make_unique<QDialog>(); });
+
+    const QString comListas = usageText(true);
+    EXPECT_TRUE(comListas.contains(QStringLiteral("teste_ajuda"))) << comListas.toStdString();
+    EXPECT_TRUE(comListas.contains(QStringLiteral("TF_TesteAjuda"))) << comListas.toStdString();
+    const QString semListas = usageText(false);
+    EXPECT_FALSE(semListas.contains(QStringLiteral("teste_ajuda"))) << semListas.toStdString();
+    EXPECT_FALSE(semListas.contains(QStringLiteral("TF_TesteAjuda"))) << semListas.toStdString();
 }
 
 }  // namespace

@@ -21,17 +21,16 @@ TEST(DemonstracaoPesquisa, ScreenshotOfTheSearchOverTheDemoBanks)
     const bool hadPassword = qEnvironmentVariableIsSet("ZELVA_PASSWORD");
     qputenv("ZELVA_PASSWORD", "demo");
 
-    HostOptions options;
-    options.job = Job::Screenshot;
-    options.database = dir.filePath(QStringLiteral("zelva.db"));
-    options.library = QStringLiteral(ZELVA_BIN_DIR "/libzelvaext.so");
-    options.exportName = QStringLiteral("ex_demonstracao_pesquisa");
-    options.pngFile = dir.filePath(QStringLiteral("tela.png"));
+    const QString png = dir.filePath(QStringLiteral("tela.png"));
+    const ParsedCommandLine line
+        = parseCommandLine({QStringLiteral("--db"), dir.filePath(QStringLiteral("zelva.db")), QStringLiteral("--lib"),
+                            QStringLiteral(ZELVA_BIN_DIR "/libzelvaext.so"), QStringLiteral("screenshot"),
+                            QStringLiteral("ex_demonstracao_pesquisa"), png});
     QString out, err;
     int code = 0;
     {
         QTextStream outStream(&out), errStream(&err);
-        code = runJob(options, outStream, errStream);
+        code = runJob(line, outStream, errStream);
     }
     if (hadPassword)
         qputenv("ZELVA_PASSWORD", savedPassword);
@@ -39,9 +38,9 @@ TEST(DemonstracaoPesquisa, ScreenshotOfTheSearchOverTheDemoBanks)
         qunsetenv("ZELVA_PASSWORD");
 
     ASSERT_EQ(code, 0) << err.toStdString();
-    EXPECT_TRUE(out.contains(QStringLiteral("Imagem de F_PesquisaGlobal5 gravada em ") + options.pngFile))
+    EXPECT_TRUE(out.contains(QStringLiteral("Imagem de F_PesquisaGlobal5 gravada em ") + png))
         << out.toStdString();
-    const QImage image(options.pngFile);
+    const QImage image(png);
     ASSERT_FALSE(image.isNull());
     EXPECT_GT(image.height(), 100) << "more than the tool bar";
     // A blank grab is one colour; the dialog's text and lines give many,

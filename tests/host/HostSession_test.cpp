@@ -55,7 +55,7 @@ TEST(HostSession, ScriptsRunSchemaFirstThenDemoInFileNameOrder)
 
 TEST(HostSession, SettingsComeFromOptionsThenDefaults)
 {
-    HostOptions options;
+    CommonOptions options;
     options.database = "rel/zelva.db";
     options.user = "consulta";
     options.empresa = 2;

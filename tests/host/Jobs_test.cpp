@@ -2,14 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include "host/HostSession.h"
+#include "host/LibraryLoader.h"
 #include "platform/embedded/EmbeddedConnection.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva::host {
 namespace {
+
+const QString kLibrary = QStringLiteral(ZELVA_BIN_DIR "/libzelvaext.so");
 
 // The jobs as zelva-host runs them, in this process, on a database of their
 // own and the library as built.
@@ -29,36 +37,26 @@ struct HostJobs : ::testing::Test {
 
     [[nodiscard]] QString file() const { return dir.filePath("zelva.db"); }
 
-    HostOptions options(Job job) const
-    {
-        HostOptions o;
-        o.job = job;
-        o.database = file();
-        o.library = QStringLiteral(ZELVA_BIN_DIR "/libzelvaext.so");
-        return o;
-    }
-
     struct Result {
         int code;
         QString out;
         QString err;
     };
-    static Result run(const HostOptions& o)
+    // The line as zelva-host reads it, on the test's database and the
+    // library as built unless the line names others.
+    Result run(const QStringList& arguments) const
     {
         Result r{0, {}, {}};
         QTextStream out(&r.out);
         QTextStream err(&r.err);
-        r.code = runJob(o, out, err);
+        r.code = runJob(parseCommandLine(QStringList{"--db", file(), "--lib", kLibrary} + arguments), out, err);
         return r;
     }
 };
 
 TEST_F(HostJobs, MainJobShowsWhatTheLibraryAdopted)
 {
-    HostOptions o = options(Job::Main);
-    o.language = 3;
-    o.empresa = 2;
-    const Result r = run(o);
+    const Result r = run({"--language", "3", "--empresa", "2"});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(r.err.toStdString(), "");
     const QString expectedStart = "Banco de dados criado: " + file() + "\n"
@@ -84,8 +82,8 @@ TEST_F(HostJobs, MainJobShowsWhatTheLibraryAdopted)
 
 TEST_F(HostJobs, SecondRunOpensTheDatabaseItMade)
 {
-    ASSERT_EQ(run(options(Job::Main)).code, 0);
-    const Result r = run(options(Job::Main));
+    ASSERT_EQ(run({}).code, 0);
+    const Result r = run({});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.startsWith("Parâmetros da sessão (Data_Base):\n")) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains("Empresa: 1 - Comercial Ipê Amarelo Ltda\n")) << r.out.toStdString();
@@ -94,9 +92,7 @@ TEST_F(HostJobs, SecondRunOpensTheDatabaseItMade)
 
 TEST_F(HostJobs, SqlJobPrintsATable)
 {
-    HostOptions o = options(Job::Sql);
-    o.statement = "select CODIGO_EMPRESA, CNPJ, NOME_FANTASIA from ZELVA_FIS.EMPRESA order by 1";
-    const Result r = run(o);
+    const Result r = run({"sql", "select CODIGO_EMPRESA, CNPJ, NOME_FANTASIA from ZELVA_FIS.EMPRESA order by 1"});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(r.out.toStdString(), "Banco de dados criado: " + file().toStdString() + "\n"
                                    "CODIGO_EMPRESA  CNPJ                NOME_FANTASIA\n"
@@ -110,21 +106,19 @@ TEST_F(HostJobs, FailuresArePrintedAndGiveExitCodeOne)
 {
     struct Case {
         const char* why;
-        HostOptions options;
+        QStringList arguments;
         const char* errorPart;
     } cases[] = {
-        {"database error", options(Job::Sql), "Erro: "},
-        {"missing library", options(Job::Main), "Erro: Biblioteca não encontrada: "},
-        {"form not built yet", options(Job::Abrir), "Erro: "},
-        {"not a form export", options(Job::Abrir), "não é uma exportação que abre formulário"},
+        {"database error", {"sql", "select * from ZELVA.NAO_EXISTE"}, "Erro: "},
+        {"missing library", {"--lib", dir.filePath("falta.so")}, "Erro: Biblioteca não encontrada: "},
+        {"form not built yet", {"abrir", "ex_aprovacaotitulopagar", "--modal"}, "Erro: "},
+        {"not a form export", {"abrir", "LibExit"}, "não é uma exportação que abre formulário"},
+        {"unknown screen", {"abrir", "TF_Nenhuma"}, "\"TF_Nenhuma\" não é uma tela registrada; use uma destas: "},
+        {"unknown bank's writer", {"remessa", "bancox", "--lote", "1"}, "remessa: banco desconhecido: bancox (use um de: "},
+        {"unknown bank's reader", {"retorno", "citibank", "RET.TXT"}, "retorno: banco desconhecido \"citibank\"; use um de: "},
     };
-    cases[0].options.statement = "select * from ZELVA.NAO_EXISTE";
-    cases[1].options.library = dir.filePath("falta.so");
-    cases[2].options.exportName = "ex_aprovacaotitulopagar";
-    cases[2].options.modal = true;
-    cases[3].options.exportName = "LibExit";
     for (const Case& c : cases) {
-        const Result r = run(c.options);
+        const Result r = run(c.arguments);
         EXPECT_EQ(r.code, 1) << c.why;
         EXPECT_TRUE(r.err.startsWith("Erro: ")) << c.why << ": " << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.errorPart))) << c.why << ": " << r.err.toStdString();
@@ -135,14 +129,92 @@ TEST_F(HostJobs, FailuresArePrintedAndGiveExitCodeOne)
 
 TEST_F(HostJobs, AWrongPasswordIsRefusedWithoutShowingIt)
 {
-    ASSERT_EQ(run(options(Job::Main)).code, 0);
+    ASSERT_EQ(run({}).code, 0);
     qputenv("ZELVA_PASSWORD", "errada");
-    HostOptions o = options(Job::Sql);
-    o.statement = "select 1 from dual";
-    const Result r = run(o);
+    const Result r = run({"sql", "select 1 from dual"});
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.err.contains("ORA-01017")) << r.err.toStdString();
     EXPECT_FALSE(r.err.contains("errada")) << r.err.toStdString();
+}
+
+// Answers every form and message and keeps what each form showed: its
+// name and the rows of its first grid.
+class FormRecorder : public DialogResponder {
+public:
+    struct Shown {
+        DialogRequest::Kind kind;
+        QString formName;
+        int rows;
+    };
+    TModalResult answer(const DialogRequest& request) override
+    {
+        int rows = -1;
+        if (request.form)
+            if (const auto* grid = request.form->findChild<QTableView*>(); grid && grid->model())
+                rows = grid->model()->rowCount();
+        // A deep copy: the name may be a literal of the library, which the
+        // job unloads before the test reads it.
+        const QString& name = request.kind == DialogRequest::Message ? request.text : request.formName;
+        shown.push_back({request.kind, QString(name.constData(), name.size()), rows});
+        return request.kind == DialogRequest::ModelessForm ? mrNone : mrCancel;
+    }
+    std::vector<Shown> shown;
+};
+
+TEST_F(HostJobs, AbrirOpensARegisteredScreenOnTheDemoData)
+{
+    struct Case {
+        const char* screen;
+        bool modal;
+        const char* formName;
+        bool hasRows;  // the demo rows its registration chose
+    } cases[] = {
+        {"TF_Enviar_Pagamento_Banco", true, "F_Enviar_Pagamento_Banco", true},
+        {"TF_ProcessarContabilizacaoInconsistencia", true, "F_ProcessarContabilizacaoInconsistencia", true},
+        {"TF_PesquisaGlobal5", false, "F_PesquisaGlobal5", true},
+        {"TF_Erro", true, "F_Erro", false},
+    };
+    for (const Case& c : cases) {
+        FormRecorder recorder;
+        const DialogResponderScope scope(recorder);
+        QStringList line{"abrir", c.screen};
+        if (c.modal)
+            line << "--modal";
+        const Result r = run(line);
+        EXPECT_EQ(r.code, 0) << c.screen << ": " << r.err.toStdString();
+        ASSERT_EQ(recorder.shown.size(), 1u) << c.screen;
+        const FormRecorder::Shown& shown = recorder.shown.front();
+        EXPECT_EQ(shown.kind, c.modal ? DialogRequest::ModalForm : DialogRequest::ModelessForm) << c.screen;
+        EXPECT_EQ(shown.formName, QString::fromLatin1(c.formName)) << c.screen;
+        if (c.hasRows) {
+            EXPECT_GT(shown.rows, 0) << c.screen;
+        }
+    }
+}
+
+// Whatever the registered screens are, each renders on the demo database.
+TEST_F(HostJobs, ScreenshotOfEveryRegisteredScreen)
+{
+    QStringList telas;
+    {
+        // The library's screens are registered while it is loaded.
+        const LibraryLoader library(kLibrary);
+        telas = ScreenRegistry::instance().names();
+    }
+    EXPECT_TRUE(telas.contains(QStringLiteral("TF_Erro"))) << telas.join(' ').toStdString();
+    for (const QString& tela : telas) {
+        const QString png = dir.filePath(tela + QStringLiteral(".png"));
+        const Result r = run({"screenshot", tela, png});
+        EXPECT_EQ(r.code, 0) << tela.toStdString() << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.out.contains(QStringLiteral(" gravada em ") + png)) << r.out.toStdString();
+        const QImage image(png);
+        ASSERT_FALSE(image.isNull()) << tela.toStdString();
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2)
+                colours.insert(image.pixel(x, y));
+        EXPECT_GT(colours.size(), 8) << tela.toStdString() << ": a blank grab";
+    }
 }
 
 // The environment as it was, put back when the test ends.
@@ -172,27 +244,27 @@ TEST(HostPlatform, HeadlessWithoutADisplayButTheWindowNeedsOne)
         const char* display;
         const char* wayland;
         const char* platform;
-        Job job;
+        const char* command;
         const char* platformAfter;  // nullptr: left unset
         bool refused;
     } cases[] = {
-        {nullptr, nullptr, nullptr, Job::Main, "offscreen", false},
-        {nullptr, nullptr, nullptr, Job::Sql, "offscreen", false},
-        {nullptr, nullptr, nullptr, Job::Janela, nullptr, true},
-        {":0", nullptr, nullptr, Job::Main, nullptr, false},
-        {":0", nullptr, nullptr, Job::Janela, nullptr, false},
-        {nullptr, "wayland-0", nullptr, Job::Abrir, nullptr, false},
-        {nullptr, nullptr, "xcb", Job::Main, "xcb", false},
+        {nullptr, nullptr, nullptr, "", "offscreen", false},
+        {nullptr, nullptr, nullptr, "sql", "offscreen", false},
+        {nullptr, nullptr, nullptr, "janela", nullptr, true},
+        {":0", nullptr, nullptr, "", nullptr, false},
+        {":0", nullptr, nullptr, "janela", nullptr, false},
+        {nullptr, "wayland-0", nullptr, "abrir", nullptr, false},
+        {nullptr, nullptr, "xcb", "", "xcb", false},
     };
     for (const Case& c : cases) {
         for (auto [name, value] : {std::pair{"DISPLAY", c.display}, std::pair{"WAYLAND_DISPLAY", c.wayland},
                                    std::pair{"QT_QPA_PLATFORM", c.platform}})
             value ? qputenv(name, value) : qunsetenv(name);
         const std::string what = std::string(c.display ? c.display : "-") + " " + (c.wayland ? c.wayland : "-")
-                                 + " " + (c.platform ? c.platform : "-") + " job " + std::to_string(int(c.job));
+                                 + " " + (c.platform ? c.platform : "-") + " command " + c.command;
         bool refused = false;
         try {
-            preparePlatform(c.job);
+            preparePlatform(*findCommand(QString::fromLatin1(c.command)));
         } catch (const UsageError& e) {
             refused = true;
             EXPECT_TRUE(e.Message().contains("DISPLAY")) << what << ": " << e.what();

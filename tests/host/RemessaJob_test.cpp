@@ -6,8 +6,11 @@
 #include <QTemporaryDir>
 
 #include "host/CommandLine.h"
+#include "host/LibraryLoader.h"
+#include "host/TerminalResponder.h"
 #include "host/interface/U_Enviar_Pagamento_Banco.h"
 #include "platform/core/Errors.h"
+#include "platform/core/ExportRegistry.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
 #include "platform/ui/ScriptedResponder.h"
@@ -18,6 +21,8 @@ namespace zelva::host {
 namespace {
 
 using test::errorOf;
+
+const QString kLibrary = QStringLiteral(ZELVA_BIN_DIR "/libzelvaext.so");
 
 TF_Enviar_Pagamento_Banco& formOf(std::intptr_t form)
 {
@@ -62,11 +67,18 @@ protected:
     {
         m_db = std::make_unique<test::TestDatabase>(QString(), true);
         m_alias.SetHandle(&m_db->connection());
+        // For its writers' registrations; the session stays the test's own
+        // (m_alias was there first).
+        m_library = std::make_unique<LibraryLoader>(kLibrary);
         ASSERT_TRUE(m_pasta.isValid());
         m_anterior = QDir::currentPath();
         QDir::setCurrent(m_pasta.path());
     }
-    void TearDown() override { QDir::setCurrent(m_anterior); }
+    void TearDown() override
+    {
+        m_library.reset();
+        QDir::setCurrent(m_anterior);
+    }
 
     int roda(const RemessaPedido& pedido, const ExportRemessa& exportacao)
     {
@@ -78,6 +90,7 @@ protected:
 
     std::unique_ptr<test::TestDatabase> m_db;
     TDatabase m_alias{QStringLiteral("Data_Base")};
+    std::unique_ptr<LibraryLoader> m_library;
     QTemporaryDir m_pasta;
     QString m_anterior;
     QString m_saida;
@@ -191,8 +204,10 @@ TEST_F(RemessaJob, AWriterNotBuiltYetSaysSo)
               QStringLiteral("A"));
 }
 
+// The library's writers, as their units registered them.
 TEST(RemessaBancos, EachLayoutGoesToItsWriters)
 {
+    const LibraryLoader library(kLibrary);
     struct Case {
         int banco;
         const char* leiaute;
@@ -214,10 +229,21 @@ TEST(RemessaBancos, EachLayoutGoesToItsWriters)
         {237, "", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(bancosDoLeiaute(c.banco, QString::fromLatin1(c.leiaute)).join(QLatin1Char(' ')), QString::fromLatin1(c.bancos))
+        EXPECT_EQ(ExportRegistry::instance().writersFor(c.banco, QString::fromLatin1(c.leiaute)).join(QLatin1Char(' ')),
+                  QString::fromLatin1(c.bancos))
             << c.banco << " " << c.leiaute;
-    for (const QString& banco : bancosRemessa())
+    for (const QString& banco : ExportRegistry::instance().keys(ExportKind::PaymentWriter))
         EXPECT_EQ(exportRemessa(banco), QStringLiteral("ex_gera_pagamento_eletronico_") + banco);
+
+    const auto generico = ExportRegistry::instance().find(ExportKind::PaymentWriter, QStringLiteral("cnab240"));
+    ASSERT_TRUE(generico.has_value());
+    EXPECT_EQ(generico->name, QStringLiteral("ex_gera_pagamento_eletronico_cnab240"));
+    EXPECT_EQ(generico->bankCode, 0);
+    EXPECT_EQ(generico->layout, QStringLiteral("CNAB 240"));
+    const QString erro = errorOf([] { (void)exportRemessa(QStringLiteral("bancox")); });
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("remessa: banco desconhecido: bancox (use um de: bradesco, bradesco_v2, ")))
+        << erro.toStdString();
+    EXPECT_TRUE(erro.contains(QStringLiteral(" cnab240, "))) << erro.toStdString();
 }
 
 TEST(RemessaLinhaDeComando, ReadsBankBatchAndFolder)
@@ -233,11 +259,12 @@ TEST(RemessaLinhaDeComando, ReadsBankBatchAndFolder)
         {{"--lote", "12", "--dir=saida", "remessa", "santander"}, "santander", 12, QStringLiteral("saida")},
     };
     for (const Case& c : cases) {
-        const HostOptions o = parseCommandLine(c.input);
-        EXPECT_EQ(o.job, Job::Remessa) << c.input.join(' ').toStdString();
-        EXPECT_EQ(o.remessaBanco, QString::fromLatin1(c.banco));
-        EXPECT_EQ(o.remessaLote, c.lote);
-        EXPECT_EQ(o.remessaDiretorio, c.dir);
+        const ParsedCommandLine line = parseCommandLine(c.input);
+        EXPECT_EQ(line.command->name(), QStringLiteral("remessa")) << c.input.join(' ').toStdString();
+        const RemessaPedido& o = line.argumentsAs<RemessaPedido>();
+        EXPECT_EQ(o.banco, QString::fromLatin1(c.banco));
+        EXPECT_EQ(o.lote, c.lote);
+        EXPECT_EQ(o.diretorio, c.dir);
     }
 }
 

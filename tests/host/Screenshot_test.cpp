@@ -46,13 +46,41 @@ TEST(Screenshot, TheFirstFormShownIsSavedAndNothingWaits)
     EXPECT_GT(image.height(), 20);
 }
 
+// A form that sets its own size (a grid of batches, say) is taken at that
+// size, not shrunk to what its layout would need at least.
+TEST(Screenshot, AFormKeepsTheSizeItWasGiven)
+{
+    struct Case {
+        const char* caso;
+        QSize given;  // empty: none given
+        bool keeps;
+    } cases[] = {
+        {"size given", QSize(700, 300), true},
+        {"no size given", QSize(), false},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString png = dir.filePath(QStringLiteral("tela.png"));
+        FormGrabber grabber(png);
+        const DialogResponderScope scope(grabber);
+        std::unique_ptr<QDialog> form(sampleForm(QStringLiteral("TF_Grade")));
+        if (c.given.isValid())
+            form->resize(c.given);
+        (void)ShowModal(*form);
+        const QImage image(png);
+        ASSERT_FALSE(image.isNull()) << c.caso;
+        EXPECT_EQ(image.size() == c.given, c.keeps) << c.caso << ": " << image.width() << "x" << image.height();
+        EXPECT_GE(image.width(), form->minimumSizeHint().width()) << c.caso;
+    }
+}
+
 TEST(Screenshot, CommandLine)
 {
-    const HostOptions options = parseCommandLine(
+    const ParsedCommandLine line = parseCommandLine(
         {QStringLiteral("screenshot"), QStringLiteral("ex_aprovacaotitulopagar"), QStringLiteral("a.png")});
-    EXPECT_EQ(options.job, Job::Screenshot);
-    EXPECT_EQ(options.exportName, QStringLiteral("ex_aprovacaotitulopagar"));
-    EXPECT_EQ(options.pngFile, QStringLiteral("a.png"));
+    EXPECT_EQ(line.command->name(), QStringLiteral("screenshot"));
+    EXPECT_EQ(line.argumentsAs<ScreenshotArgs>().name, QStringLiteral("ex_aprovacaotitulopagar"));
+    EXPECT_EQ(line.argumentsAs<ScreenshotArgs>().pngFile, QStringLiteral("a.png"));
     EXPECT_THROW((void)parseCommandLine({QStringLiteral("screenshot"), QStringLiteral("ex_x")}), UsageError);
 }
 

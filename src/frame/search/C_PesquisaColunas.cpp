@@ -86,8 +86,8 @@ void TF_PesquisaColunas::montaPainel(QWidget* menuOwner)
             [this](const QPoint& pos) { PopupMenu1->popup(mapToGlobal(pos)); });
 }
 
-QVariant TF_PesquisaColunas::abre(const QString& sql, int resultField, int defaultField, int defaultOperator,
-                                  pgStyle style, const QString& orderField)
+void TF_PesquisaColunas::prepara(const QString& sql, int defaultField, int defaultOperator, pgStyle style,
+                                 const QString& orderField)
 {
     Query.Close();
     Query.SQL = SqlPesquisa(sql, orderField);
@@ -104,6 +104,12 @@ QVariant TF_PesquisaColunas::abre(const QString& sql, int resultField, int defau
         ajustaColunas();
         ComboBox2->setCurrentIndex(defaultOperator - 1);
     }
+}
+
+QVariant TF_PesquisaColunas::abre(const QString& sql, int resultField, int defaultField, int defaultOperator,
+                                  pgStyle style, const QString& orderField)
+{
+    prepara(sql, defaultField, defaultOperator, style, orderField);
     QVariant result;
     try {
         if (mostra())

@@ -26,6 +26,11 @@ public:
     QMenu* PopupMenu2;
     QAction* Localizar1;
 
+    // What Open does before the modal show: the query open on the SQL, the
+    // panel of the style, the default column and operator chosen.
+    void prepara(const QString& sql, int defaultField, int defaultOperator, pgStyle style,
+                 const QString& orderField = QString());
+
     void Localizar1Click();
     void Word_SearchKeyDown(int& key, Qt::KeyboardModifiers shift);
     void DBGrid1TitleClick(TColumn& Column);

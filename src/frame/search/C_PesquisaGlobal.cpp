@@ -1,5 +1,7 @@
 #include "frame/search/C_PesquisaGlobal.h"
 
+#include <memory>
+
 #include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -9,10 +11,12 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "frame/search/DemonstracaoPesquisa.h"
 #include "frame/search/PesquisaSql.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 
@@ -168,3 +172,13 @@ void OrdenaGrid(TDBGrid& Grid, TColumn& Column)
 }
 
 }  // namespace zelva
+
+// The word search by content over the demo banks' names.
+ZELVA_SCREEN(TF_PesquisaGlobal, [] {
+    auto form = std::make_unique<zelva::TF_PesquisaGlobal>();
+    form->Query.SQL.Add(QString::fromLatin1(zelva::kSqlDemonstracaoBancos));
+    form->Query.SQL.Add(QStringLiteral(" WHERE UPPER(NOME_BANCO) LIKE :WordSearch ORDER BY CODIGO_BANCO"));
+    form->WordSearch = true;
+    form->FormShow();
+    return form;
+})

@@ -1,10 +1,14 @@
 #include "frame/search/C_PesquisaGlobal2.h"
 
+#include <memory>
+
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
 
+#include "frame/search/DemonstracaoPesquisa.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 
@@ -45,3 +49,9 @@ void TF_PesquisaGlobal2::FormShow()
 }
 
 }  // namespace zelva
+
+ZELVA_SCREEN(TF_PesquisaGlobal2, [] {
+    auto form = std::make_unique<zelva::TF_PesquisaGlobal2>();
+    form->prepara(QString::fromLatin1(zelva::kSqlDemonstracaoBancos), 2, 1, zelva::pgWordSearch);
+    return form;
+})

@@ -1,11 +1,15 @@
 #include "frame/search/C_PesquisaGlobal5.h"
 
+#include <memory>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
 
+#include "frame/search/DemonstracaoPesquisa.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 
@@ -87,3 +91,12 @@ void TF_PesquisaGlobal5::FormShow()
 }
 
 }  // namespace zelva
+
+// The word search over the demo banks, as the library's demonstration opens it.
+ZELVA_SCREEN(TF_PesquisaGlobal5, [] {
+    auto form = std::make_unique<zelva::TF_PesquisaGlobal5>();
+    form->Tag = 1;
+    form->prepara(QString::fromLatin1(zelva::kSqlDemonstracaoBancos), 2, 3, zelva::pgWordSearch,
+                  QStringLiteral("CODIGO_BANCO"));
+    return form;
+})

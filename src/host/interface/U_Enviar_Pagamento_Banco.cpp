@@ -1,5 +1,7 @@
 #include "host/interface/U_Enviar_Pagamento_Banco.h"
 
+#include <memory>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QTableView>
@@ -8,6 +10,7 @@
 
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/QueryModel.h"
+#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 namespace {
@@ -510,3 +513,10 @@ TF_Enviar_Pagamento_Banco_Senha::TF_Enviar_Pagamento_Banco_Senha(QWidget* parent
 TF_Enviar_Pagamento_Banco_Senha::~TF_Enviar_Pagamento_Banco_Senha() = default;
 
 }  // namespace zelva
+
+// The demo batches awaiting sending, the first one chosen.
+ZELVA_SCREEN(TF_Enviar_Pagamento_Banco, [] {
+    auto form = std::make_unique<zelva::TF_Enviar_Pagamento_Banco>();
+    form->AbrePagamentos();
+    return form;
+})

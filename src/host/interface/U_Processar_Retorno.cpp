@@ -1,10 +1,14 @@
 #include "host/interface/U_Processar_Retorno.h"
 
+#include <memory>
+
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 
@@ -58,3 +62,10 @@ TF_Processar_Retorno::TF_Processar_Retorno(QWidget* parent)
 TF_Processar_Retorno::~TF_Processar_Retorno() = default;
 
 }  // namespace zelva
+
+// Before a reading: the bank of the generic CNAB 240 reader, no file yet.
+ZELVA_SCREEN(TF_Processar_Retorno, [] {
+    auto form = std::make_unique<zelva::TF_Processar_Retorno>();
+    form->edtBanco->setText(QStringLiteral("cnab240"));
+    return form;
+})

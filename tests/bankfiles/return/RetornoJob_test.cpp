@@ -3,7 +3,9 @@
 #include "bankfiles/return/ReturnFixture.h"
 #include "bankfiles/return/cnab240/ProcessarRetornoCNAB240.h"
 #include "host/CommandLine.h"
+#include "host/LibraryLoader.h"
 #include "host/RetornoJob.h"
+#include "platform/core/ExportRegistry.h"
 #include "support/ErrorText.h"
 
 namespace zelva::test {
@@ -76,18 +78,20 @@ TEST(RetornoJob, CommandLine)
     for (const Case& c : cases) {
         std::string banco, arquivo;
         try {
-            const host::HostOptions o = host::parseCommandLine(c.args);
-            EXPECT_EQ(o.job, host::Job::Retorno);
-            banco = o.retornoBanco.toStdString();
-            arquivo = o.retornoArquivo.toStdString();
+            const host::ParsedCommandLine line = host::parseCommandLine(c.args);
+            EXPECT_EQ(line.command->name(), QStringLiteral("retorno"));
+            banco = line.argumentsAs<host::RetornoPedido>().banco.toStdString();
+            arquivo = line.argumentsAs<host::RetornoPedido>().arquivo.toStdString();
         } catch (const host::UsageError&) {
             banco = "<erro>";
         }
         EXPECT_EQ(banco, c.banco) << c.args.join(u' ').toStdString();
         EXPECT_EQ(arquivo, c.arquivo) << c.args.join(u' ').toStdString();
     }
+    // The readers the library registered.
+    const host::LibraryLoader library(QStringLiteral(ZELVA_BIN_DIR "/libzelvaext.so"));
     EXPECT_EQ(host::exportRetorno(QStringLiteral("unibanco")), QStringLiteral("ex_processar_retorno_unibanco"));
-    EXPECT_EQ(host::bancosRetorno().size(), 10);
+    EXPECT_EQ(ExportRegistry::instance().keys(ExportKind::ReturnReader).size(), 10);
     EXPECT_THROW((void)host::exportRetorno(QStringLiteral("citibank")), host::UsageError) << "no return reader";
 }
 

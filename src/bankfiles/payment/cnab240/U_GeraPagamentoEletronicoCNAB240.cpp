@@ -4,6 +4,7 @@
 #include "bankfiles/records/RegistroFixo.h"
 #include "bankfiles/records/VerificacoesItem.h"
 #include "bankfiles/records/cnab240/Cnab240Registros.h"
+#include "host/interface/Exports.h"
 #include "platform/database/Query.h"
 
 namespace zelva {
@@ -233,3 +234,5 @@ void GeraPagamentoEletronicoCNAB240(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagamen
 }
 
 }  // namespace zelva
+
+ZELVA_PAYMENT_EXPORT(cnab240, 0, "CNAB 240", zelva::GeraPagamentoEletronicoCNAB240)

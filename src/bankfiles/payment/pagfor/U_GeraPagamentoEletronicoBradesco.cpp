@@ -1,6 +1,7 @@
 #include "bankfiles/payment/pagfor/U_GeraPagamentoEletronicoBradesco.h"
 
 #include "bankfiles/payment/pagfor/EscritorPagfor.h"
+#include "host/interface/Exports.h"
 
 namespace zelva {
 
@@ -14,3 +15,5 @@ void GeraPagamentoEletronicoBradesco(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagame
 }
 
 }  // namespace zelva
+
+ZELVA_PAYMENT_EXPORT(bradesco, 237, "CNAB 500", zelva::GeraPagamentoEletronicoBradesco)

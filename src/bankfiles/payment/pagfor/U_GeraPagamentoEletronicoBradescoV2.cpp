@@ -1,6 +1,7 @@
 #include "bankfiles/payment/pagfor/U_GeraPagamentoEletronicoBradescoV2.h"
 
 #include "bankfiles/payment/pagfor/EscritorPagfor.h"
+#include "host/interface/Exports.h"
 
 namespace zelva {
 
@@ -14,3 +15,5 @@ void GeraPagamentoEletronicoBradescoV2(TF_Enviar_Pagamento_Banco*& F_Enviar_Paga
 }
 
 }  // namespace zelva
+
+ZELVA_PAYMENT_EXPORT(bradesco_v2, 237, "CNAB 500", zelva::GeraPagamentoEletronicoBradescoV2)

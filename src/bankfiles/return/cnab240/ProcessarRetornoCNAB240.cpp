@@ -1,6 +1,7 @@
 #include "bankfiles/return/cnab240/ProcessarRetornoCNAB240.h"
 
 #include "bankfiles/return/cnab240/RetornoCNAB240.h"
+#include "host/interface/Exports.h"
 #include "host/interface/U_Processar_Retorno.h"
 
 namespace zelva::retorno {
@@ -23,3 +24,10 @@ void ProcessarRetornoREAL(TF_Processar_Retorno*& F) { le(F, cnab240::perfilReal(
 void ProcessarRetornoSantander(TF_Processar_Retorno*& F) { le(F, cnab240::perfilSantander()); }
 
 }  // namespace zelva::retorno
+
+ZELVA_RETURN_EXPORT(bradescocnab240, zelva::retorno::ProcessarRetornoBradescoCNAB240)
+ZELVA_RETURN_EXPORT(cnab240, zelva::retorno::ProcessarRetornoCNAB240)
+ZELVA_RETURN_EXPORT(brasil, zelva::retorno::ProcessarRetornoBrasil)
+ZELVA_RETURN_EXPORT(itau, zelva::retorno::ProcessarRetornoItau)
+ZELVA_RETURN_EXPORT(real, zelva::retorno::ProcessarRetornoREAL)
+ZELVA_RETURN_EXPORT(santander, zelva::retorno::ProcessarRetornoSantander)

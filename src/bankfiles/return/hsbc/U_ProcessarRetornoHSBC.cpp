@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "bankfiles/return/ReturnFrame.h"
+#include "host/interface/Exports.h"
 #include "host/interface/U_Processar_Retorno.h"
 
 namespace zelva::retorno {
@@ -205,3 +206,5 @@ void ProcessarRetornoHSBC(TF_Processar_Retorno*& F_Processar_Retorno)
 }
 
 }  // namespace zelva::retorno
+
+ZELVA_RETURN_EXPORT(hsbc, zelva::retorno::ProcessarRetornoHSBC)

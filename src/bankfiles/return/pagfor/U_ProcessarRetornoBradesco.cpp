@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "bankfiles/return/ReturnFrame.h"
+#include "host/interface/Exports.h"
 #include "host/interface/U_Processar_Retorno.h"
 #include "platform/database/Query.h"
 
@@ -185,3 +186,5 @@ void ProcessarRetornoBradesco(TF_Processar_Retorno*& F_Processar_Retorno)
 }
 
 }  // namespace zelva::retorno
+
+ZELVA_RETURN_EXPORT(bradesco, zelva::retorno::ProcessarRetornoBradesco)

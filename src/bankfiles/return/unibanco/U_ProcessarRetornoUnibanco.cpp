@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "bankfiles/return/ReturnFrame.h"
+#include "host/interface/Exports.h"
 #include "host/interface/U_Processar_Retorno.h"
 
 namespace zelva::retorno {
@@ -340,3 +341,5 @@ void ProcessarRetornoUnibanco(TF_Processar_Retorno*& F_Processar_Retorno)
 }
 
 }  // namespace zelva::retorno
+
+ZELVA_RETURN_EXPORT(unibanco, zelva::retorno::ProcessarRetornoUnibanco)

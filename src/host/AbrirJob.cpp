@@ -1,0 +1,64 @@
+#include "host/AbrirJob.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QWidget>
+
+#include "host/LoadedHost.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ScreenRegistry.h"
+
+namespace zelva::host {
+namespace {
+
+bool anyWindowShown()
+{
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible())
+            return true;
+    return false;
+}
+
+}  // namespace
+
+AbrirArgs parseAbrir(CommandArguments& arguments)
+{
+    if (arguments.positional.size() != 1)
+        throw UsageError(QStringLiteral("abrir: dê o nome de uma exportação ou tela, por exemplo "
+                                        "ex_aprovacaotitulopagar ou TF_Erro"));
+    return {arguments.positional.takeFirst(), arguments.option(QStringLiteral("--modal")).has_value()};
+}
+
+std::unique_ptr<QDialog> abrePorNome(ExtensionLibrary& library, const QString& name, bool modal)
+{
+    const ScreenRegistry& screens = ScreenRegistry::instance();
+    if (!screens.contains(name) && !name.startsWith(QLatin1String("TF_"))) {
+        library.openForm(name, modal);
+        return nullptr;
+    }
+    std::unique_ptr<QDialog> form;
+    const QByteArray screen = name.toLatin1();
+    callExport(screen.constData(), [&] { form = screens.build(name); });
+    if (!modal) {
+        Show(*form);
+        return form;
+    }
+    (void)ShowModal(*form);
+    return nullptr;
+}
+
+int runAbrir(const AbrirArgs& abrir, const CommonOptions& common, QTextStream& out)
+{
+    LoadedHost host(common, out);
+    // Before the export, which may write its own lines to the terminal.
+    out.flush();
+    {
+        const std::unique_ptr<QDialog> modeless = abrePorNome(host.library, abrir.name, abrir.modal);
+        if (!abrir.modal && anyWindowShown() && QApplication::platformName() != QLatin1String("offscreen"))
+            QApplication::exec();
+    }
+    host.library.LibExit();
+    return 0;
+}
+
+}  // namespace zelva::host

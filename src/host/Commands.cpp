@@ -1,0 +1,141 @@
+// The host's commands: one row each, with its usage, its own options, how
+// its arguments are read and the job it runs. The host is a static library
+// of the program and the tests, whose self-registering objects the linker
+// would drop: the table is written out here instead.
+
+#include "host/CommandLine.h"
+
+#include "host/AbrirJob.h"
+#include "host/BoletoJob.h"
+#include "host/HelpJob.h"
+#include "host/JanelaJob.h"
+#include "host/MainJob.h"
+#include "host/RemessaJob.h"
+#include "host/RetornoJob.h"
+#include "host/Screenshot.h"
+#include "host/SqlJob.h"
+#include "platform/core/ExportRegistry.h"
+#include "platform/ui/ScreenRegistry.h"
+
+namespace zelva::host {
+namespace {
+
+template <class Arguments>
+auto parser(Arguments (*parse)(CommandArguments&))
+{
+    return [parse](CommandArguments& arguments) { return std::any(parse(arguments)); };
+}
+
+template <class Arguments>
+auto runner(int (*run)(const Arguments&, const CommonOptions&, QTextStream&))
+{
+    return [run](const std::any& arguments, const CommonOptions& common, QTextStream& out) {
+        return run(std::any_cast<const Arguments&>(arguments), common, out);
+    };
+}
+
+// A command of no arguments of its own.
+auto runner(int (*run)(const CommonOptions&, QTextStream&))
+{
+    return [run](const std::any&, const CommonOptions& common, QTextStream& out) { return run(common, out); };
+}
+
+ChoiceList exports(const QString& label, ExportKind kind)
+{
+    return {label, [kind] { return ExportRegistry::instance().keys(kind); }};
+}
+
+ChoiceList screens()
+{
+    return {QStringLiteral("telas"), [] { return ScreenRegistry::instance().names(); }};
+}
+
+}  // namespace
+
+const std::vector<Command>& commands()
+{
+    static const std::vector<Command> table{
+        {.names = {QString()},
+         .synopsis = QStringLiteral("(nenhum)"),
+         .description = {QStringLiteral("entrega a sessão à biblioteca e mostra o que ela adotou")},
+         .options = {},
+         .choices = {},
+         .needsDisplay = false,
+         .parse = {},
+         .run = runner(runMain)},
+        {.names = {QStringLiteral("sql")},
+         .synopsis = QStringLiteral("sql \"COMANDO\""),
+         .description = {QStringLiteral("executa um comando SQL na sessão e mostra o resultado")},
+         .options = {},
+         .choices = {},
+         .needsDisplay = false,
+         .parse = parser(parseSql),
+         .run = runner(runSql)},
+        {.names = {QStringLiteral("abrir")},
+         .synopsis = QStringLiteral("abrir <exportação ou tela> [--modal]"),
+         .description = {QStringLiteral("abre um formulário da biblioteca (ex_...) ou, pelo nome da classe"),
+                         QStringLiteral("(TF_...), uma tela sobre os dados de demonstração")},
+         .options = {{QStringLiteral("--modal"), false}},
+         .choices = {exports(QStringLiteral("exportações"), ExportKind::Form), screens()},
+         .needsDisplay = false,
+         .parse = parser(parseAbrir),
+         .run = runner(runAbrir)},
+        {.names = {QStringLiteral("janela")},
+         .synopsis = QStringLiteral("janela"),
+         .description = {QStringLiteral("janela principal com os menus da biblioteca")},
+         .options = {},
+         .choices = {},
+         .needsDisplay = true,
+         .parse = {},
+         .run = runner(runJanela)},
+        {.names = {QStringLiteral("screenshot")},
+         .synopsis = QStringLiteral("screenshot <exportação ou tela> <arquivo.png>"),
+         .description = {QStringLiteral("abre o formulário ou a tela como abrir, mas sem exibi-lo, e grava"),
+                         QStringLiteral("a sua imagem")},
+         .options = {},
+         .choices = {exports(QStringLiteral("exportações"), ExportKind::Form), screens()},
+         .needsDisplay = false,
+         .parse = parser(parseScreenshot),
+         .run = runner(runScreenshot)},
+        {.names = {QStringLiteral("boleto")},
+         .synopsis = QStringLiteral("boleto <banco> <vencimento dd/mm/aaaa> <valor 1234,56> <nosso número>\n"
+                                    "       [--agencia A] [--conta C] [--carteira K] [--convenio X]"),
+         .description = {QStringLiteral("mostra banco, nosso número com dígito, código de barras e"),
+                         QStringLiteral("linha digitável, para conferir com um boleto do banco")},
+         .options = {{QStringLiteral("--agencia"), true}, {QStringLiteral("--conta"), true}, {QStringLiteral("--carteira"), true},
+                     {QStringLiteral("--convenio"), true}},
+         .choices = {},
+         .needsDisplay = false,
+         .parse = parser(parseBoleto),
+         .run = runner(runBoleto)},
+        {.names = {QStringLiteral("remessa")},
+         .synopsis = QStringLiteral("remessa <banco> --lote N [--dir PASTA]"),
+         .description = {QStringLiteral("gera o arquivo de remessa do lote de pagamento N com o gerador"),
+                         QStringLiteral("do banco; --dir troca a pasta só nesta execução")},
+         .options = {{QStringLiteral("--lote"), true}, {QStringLiteral("--dir"), true}},
+         .choices = {exports(QStringLiteral("bancos"), ExportKind::PaymentWriter)},
+         .needsDisplay = false,
+         .parse = parser(parseRemessa),
+         .run = runner(runRemessa)},
+        {.names = {QStringLiteral("retorno")},
+         .synopsis = QStringLiteral("retorno <banco> ARQUIVO"),
+         .description = {QStringLiteral("lê o arquivo de retorno do banco e mostra as linhas do resultado"),
+                         QStringLiteral("com os textos das ocorrências")},
+         .options = {},
+         .choices = {exports(QStringLiteral("bancos"), ExportKind::ReturnReader)},
+         .needsDisplay = false,
+         .parse = parser(parseRetorno),
+         .run = runner(runRetorno)},
+        {.names = {QStringLiteral("help"), QStringLiteral("ajuda")},
+         .synopsis = QStringLiteral("help"),
+         .description = {QStringLiteral("mostra este uso")},
+         .options = {},
+         .choices = {},
+         .needsDisplay = false,
+         .parse = {},
+         .run = runner(runHelp)},
+    };
+    return table;
+}
+
+}  // namespace zelva::host

@@ -1,0 +1,64 @@
+#include "platform/ui/ScreenRegistry.h"
+
+#include <algorithm>
+
+#include "platform/core/Errors.h"
+
+namespace zelva {
+
+ScreenRegistry& ScreenRegistry::instance()
+{
+    // Never destroyed: the registrations of a library unloaded at exit
+    // still remove themselves after every static object here is gone.
+    static ScreenRegistry* const registry = new ScreenRegistry;
+    return *registry;
+}
+
+void ScreenRegistry::add(const ScreenRegistration* owner, const QString& name, ScreenFactory factory)
+{
+    m_screens.push_back({owner, name, std::move(factory)});
+}
+
+void ScreenRegistry::remove(const ScreenRegistration* owner)
+{
+    std::erase_if(m_screens, [owner](const Registered& screen) { return screen.owner == owner; });
+}
+
+QStringList ScreenRegistry::names() const
+{
+    QStringList names;
+    for (const Registered& screen : m_screens)
+        names.append(screen.name);
+    names.sort();
+    names.removeDuplicates();
+    return names;
+}
+
+bool ScreenRegistry::contains(const QString& name) const
+{
+    return std::any_of(m_screens.begin(), m_screens.end(), [&](const Registered& screen) { return screen.name == name; });
+}
+
+std::unique_ptr<QDialog> ScreenRegistry::build(const QString& name) const
+{
+    // The latest registration: a test program's own copy of a unit comes
+    // before the loaded library's, and either builds the same screen.
+    const auto found = std::find_if(m_screens.rbegin(), m_screens.rend(),
+                                    [&](const Registered& screen) { return screen.name == name; });
+    if (found == m_screens.rend())
+        throw Exception(QStringLiteral("\"") + name + QStringLiteral("\" não é uma tela registrada; use uma destas: ")
+                        + names().join(QStringLiteral(", ")));
+    return found->factory();
+}
+
+ScreenRegistration::ScreenRegistration(const char* name, ScreenFactory factory)
+{
+    ScreenRegistry::instance().add(this, QString::fromUtf8(name), std::move(factory));
+}
+
+ScreenRegistration::~ScreenRegistration()
+{
+    ScreenRegistry::instance().remove(this);
+}
+
+}  // namespace zelva

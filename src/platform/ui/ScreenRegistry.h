@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+namespace zelva {
+
+// Builds a screen ready to be shown, on the session's database: a screen
+// that needs its caller's context (a batch, a title, an error) gets a demo
+// one chosen by its registration.
+using ScreenFactory = std::function<std::unique_ptr<QDialog>()>;
+
+class ScreenRegistration;
+
+// Every screen by its class name (TF_<Name>), registered from its own unit,
+// so that the host can open any of them whatever menu or screen normally
+// opens it. One instance for the host and the library it loads; a screen
+// of the library is there while the library is loaded.
+class ScreenRegistry {
+public:
+    [[nodiscard]] static ScreenRegistry& instance();
+
+    // In name order, each once.
+    [[nodiscard]] QStringList names() const;
+    [[nodiscard]] bool contains(const QString& name) const;
+    // An unknown name raises Exception naming the registered screens.
+    [[nodiscard]] std::unique_ptr<QDialog> build(const QString& name) const;
+
+private:
+    friend class ScreenRegistration;
+    void add(const ScreenRegistration* owner, const QString& name, ScreenFactory factory);
+    void remove(const ScreenRegistration* owner);
+
+    struct Registered {
+        const ScreenRegistration* owner;
+        QString name;
+        ScreenFactory factory;
+    };
+    std::vector<Registered> m_screens;
+};
+
+// Keeps one screen in the registry for its own life: a static object of the
+// screen's unit, so the factory, code of the unit's library, goes when the
+// library unloads.
+class ScreenRegistration {
+public:
+    ScreenRegistration(const char* name, ScreenFactory factory);
+    ~ScreenRegistration();
+    ScreenRegistration(const ScreenRegistration&) = delete;
+    ScreenRegistration& operator=(const ScreenRegistration&) = delete;
+};
+
+}  // namespace zelva
+
+// One line at the end of a screen's unit, at file scope:
+//   ZELVA_SCREEN(TF_Erro, [] { return std::make_unique<zelva::TF_Erro>(); })
+#define ZELVA_SCREEN(ClassName, ...) \
+    static const ::zelva::ScreenRegistration zelvaScreen_##ClassName{#ClassName, __VA_ARGS__};

@@ -1,0 +1,56 @@
+#include "platform/ui/ScreenRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include "support/ErrorText.h"
+
+namespace zelva {
+namespace {
+
+using test::errorOf;
+
+ScreenFactory telaChamada(const QString& objectName)
+{
+    return [objectName] {
+        auto form = std::make_unique<QDialog>();
+        form->setObjectName(objectName);
+        return form;
+    };
+}
+
+TEST(ScreenRegistry, BuildsARegisteredScreenByItsClassName)
+{
+    const ScreenRegistration a("TF_TesteA", telaChamada(QStringLiteral("F_TesteA")));
+    const ScreenRegistration b("TF_TesteB", telaChamada(QStringLiteral("F_TesteB")));
+    ASSERT_TRUE(ScreenRegistry::instance().contains(QStringLiteral("TF_TesteB")));
+    const std::unique_ptr<QDialog> form = ScreenRegistry::instance().build(QStringLiteral("TF_TesteB"));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->objectName(), QStringLiteral("F_TesteB"));
+    EXPECT_LT(ScreenRegistry::instance().names().indexOf(QStringLiteral("TF_TesteA")),
+              ScreenRegistry::instance().names().indexOf(QStringLiteral("TF_TesteB")));
+}
+
+TEST(ScreenRegistry, AnUnknownNameListsTheRegisteredOnes)
+{
+    const ScreenRegistration b("TF_TesteB", telaChamada(QStringLiteral("F_TesteB")));
+    const ScreenRegistration a("TF_TesteA", telaChamada(QStringLiteral("F_TesteA")));
+    const QString erro = errorOf([] { (void)ScreenRegistry::instance().build(QStringLiteral("TF_Nenhuma")); });
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("\"TF_Nenhuma\" não é uma tela registrada; use uma destas: ")))
+        << erro.toStdString();
+    EXPECT_TRUE(erro.contains(QStringLiteral("TF_TesteA, TF_TesteB"))) << erro.toStdString();
+}
+
+// The factory is code of the library that registered it: it goes with it.
+TEST(ScreenRegistry, AScreenLeavesWithItsRegistration)
+{
+    {
+        const ScreenRegistration a("TF_TesteA", telaChamada(QStringLiteral("F_TesteA")));
+        const ScreenRegistration copia("TF_TesteA", telaChamada(QStringLiteral("F_TesteA_copia")));
+        EXPECT_EQ(ScreenRegistry::instance().names().count(QStringLiteral("TF_TesteA")), 1);
+    }
+    EXPECT_FALSE(ScreenRegistry::instance().contains(QStringLiteral("TF_TesteA")));
+    EXPECT_NE(errorOf([] { (void)ScreenRegistry::instance().build(QStringLiteral("TF_TesteA")); }), test::kNoError);
+}
+
+}  // namespace
+}  // namespace zelva
