@@ -14,6 +14,7 @@
 
 #include "boletos/engine/DemonstracaoBoleto.h"
 #include "frame/Library.h"
+#include "frame/text/TextRoutines.h"
 #include "host/interface/Exports.h"
 
 namespace {
@@ -33,12 +34,14 @@ void writeText(const QByteArray& text, char* out, intptr_t outSize)
 
 __attribute__((constructor)) void libraryLoaded()
 {
+    zelva::RegistraModuloBiblioteca(reinterpret_cast<const void*>(&libraryLoaded));
     zelva::CarregaBiblioteca();
 }
 
 __attribute__((destructor)) void libraryUnloaded()
 {
     zelva::DescarregaBiblioteca();
+    zelva::RegistraModuloBiblioteca(nullptr);
 }
 
 }  // namespace

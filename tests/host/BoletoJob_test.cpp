@@ -80,7 +80,7 @@ TEST(BoletoJob, ALibraryWithoutTheExportIsNamed)
 {
     // Any shared object lacks the export; the message names what is missing.
     try {
-        (void)demonstracaoBoleto(QStringLiteral(ZELVA_BIN_DIR "/libzelvaplatform.so"),
+        (void)demonstracaoBoleto(QStringLiteral(ZELVA_BIN_DIR "/libzelva_core.so"),
                                  boleto("001", "22/02/2025", "1,00", "0"));
         ADD_FAILURE() << "accepted";
     } catch (const Exception& e) {

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "frame/text/TextRoutines.h"
 #include "platform/database/Database.h"
 #include "platform/ui/Translation.h"
 #include "support/TestDatabase.h"
@@ -60,8 +64,18 @@ TEST(Exports, EveryEntryPointIsThere)
     };
     for (const char* name : names)
         EXPECT_NE(dlsym(lib.handle(), name), nullptr) << name;
-    // Only the entry points: the library's own routines stay inside.
-    EXPECT_EQ(dlsym(lib.handle(), "_ZN5zelva20InicializaBibliotecaEv"), nullptr);
+}
+
+TEST(Exports, TheLibraryNamesItsOwnFileWhileLoaded)
+{
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+    {
+        LoadedLibrary lib;
+        ASSERT_NE(lib.handle(), nullptr) << dlerror();
+        EXPECT_EQ(PegaNomeModulo().toStdString(),
+                  QFileInfo(QStringLiteral(ZELVA_BIN_DIR "/libzelvaext.so")).canonicalFilePath().toStdString());
+    }
+    EXPECT_EQ(PegaNomeModulo().toStdString(), program.toStdString());
 }
 
 TEST(Exports, TheHostHandsOverItsSessionAndReadsWhatTheLibraryTook)

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <atomic>
 #include <charconv>
 #include <string>
 #include <unordered_map>
@@ -275,17 +276,23 @@ QString Codifica64(const QString& text)
     return result;
 }
 
+namespace {
+std::atomic<const void*> moduloBiblioteca{nullptr};
+}
+
+void RegistraModuloBiblioteca(const void* enderecoNaBiblioteca) { moduloBiblioteca = enderecoNaBiblioteca; }
+
 QString PegaNomeModulo()
 {
-    // The address of this very function lies in whichever module it was
-    // linked into, so the loader names that file. The program itself has no
-    // name in its link map (the loader would offer argv[0]), so ask the kernel.
+    // The loader names the file an address lies in. The program itself has
+    // no name in its link map (the loader would offer argv[0]), so ask the
+    // kernel.
+    const void* endereco = moduloBiblioteca.load();
     Dl_info info{};
     link_map* module = nullptr;
-    if (dladdr1(reinterpret_cast<const void*>(&PegaNomeModulo), &info, reinterpret_cast<void**>(&module),
-                RTLD_DL_LINKMAP)
-            == 0
-        || !module || !module->l_name || !*module->l_name)
+    if (endereco == nullptr
+        || dladdr1(endereco, &info, reinterpret_cast<void**>(&module), RTLD_DL_LINKMAP) == 0 || !module
+        || !module->l_name || !*module->l_name)
         return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
     const QString name = QString::fromLocal8Bit(module->l_name);
     const QString canonical = QFileInfo(name).canonicalFilePath();

@@ -94,8 +94,12 @@ using Sha1Digest = std::array<std::uint8_t, 20>;
 // EConvertError naming the character and its position.
 [[nodiscard]] QString Codifica64(const QString& text);
 
-// Full path of the module file this code is linked into: the extension
-// library when the host has loaded it, otherwise the program itself.
+// Full path of the extension library's file while the host has it loaded
+// (the library names itself as it loads, by an address of its own code),
+// otherwise the program itself.
 [[nodiscard]] QString PegaNomeModulo();
+// Called by the library as it loads (an address inside it) and as it
+// unloads (nullptr).
+void RegistraModuloBiblioteca(const void* enderecoNaBiblioteca);
 
 }  // namespace zelva

@@ -283,7 +283,7 @@ TEST(TextRoutines, Codifica64RefusesWideCharacters)
 
 TEST(TextRoutines, PegaNomeModuloIsThisProgram)
 {
-    // Linked statically into the test program, the module is the program.
+    // Without the extension library loaded, the module is the program.
     EXPECT_EQ(s(PegaNomeModulo()), s(QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath()));
 }
 
