@@ -1,5 +1,6 @@
 #include "boletos/engine/zbBancoRegras.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstdlib>
@@ -71,8 +72,14 @@ RegistroBanco::RegistroBanco(const TzbBancoRegras& regras)
     Tabela& t = tabela();
     const auto codigo = std::size_t(std::atoi(regras.Codigo));
     assert(std::strlen(regras.Codigo) == 3 && t.indice[codigo] < 0);
-    t.indice[codigo] = int(t.linhas.size());
-    t.linhas.push_back(regras);
+    // Kept in code order, so the table reads the same whatever order the
+    // banks' units were initialised in.
+    const auto antes = std::find_if(t.linhas.begin(), t.linhas.end(), [&](const TzbBancoRegras& r) {
+        return std::strcmp(r.Codigo, regras.Codigo) > 0;
+    });
+    t.linhas.insert(antes, regras);
+    for (std::size_t i = 0; i < t.linhas.size(); ++i)
+        t.indice[std::size_t(std::atoi(t.linhas[i].Codigo))] = int(i);
 }
 
 std::span<const TzbBancoRegras> TabelaBancosRegras() { return tabela().linhas; }

@@ -38,7 +38,7 @@ struct RegistroBanco {
     explicit RegistroBanco(const TzbBancoRegras& regras);
 };
 
-// Every bank's row, in the order the units registered them.
+// Every bank's row, by bank code.
 [[nodiscard]] std::span<const TzbBancoRegras> TabelaBancosRegras();
 
 // The row of a three-digit code as given (no substitution), or nullptr.
