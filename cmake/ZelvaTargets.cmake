@@ -5,14 +5,6 @@
 # its folders alone, so a unit that includes a layer it does not link fails
 # to compile instead of passing review by accident.
 
-# Headers nearly every unit includes, compiled once per target.
-set(ZELVA_PCH_CORE
-  <algorithm> <array> <cstdint> <functional> <memory> <optional> <string> <vector>
-  <QByteArray> <QDate> <QDateTime> <QDir> <QFile> <QHash> <QString> <QStringList> <QVariant>)
-set(ZELVA_PCH_GUI ${ZELVA_PCH_CORE}
-  <QAction> <QApplication> <QComboBox> <QDialog> <QHBoxLayout> <QHeaderView> <QLabel> <QLineEdit>
-  <QMenu> <QPlainTextEdit> <QPushButton> <QTableView> <QToolButton> <QVBoxLayout> <QWidget>)
-
 # zelva_target(<name> FOLDERS <src folders> [EXCLUDE <src folders>]
 #              [PUBLIC <targets>] [PRIVATE <targets>] [EXECUTABLE|STATIC])
 # Folders are relative to src/. The target's sources are every .cpp and .h
@@ -45,7 +37,6 @@ function(zelva_target name)
   endforeach()
   target_include_directories(${name} PUBLIC ${view})
   target_link_libraries(${name} PUBLIC ${Z_PUBLIC} PRIVATE ${Z_PRIVATE})
-  zelva_precompile(${name})
 
   # Which target builds a source folder, for the tests that mirror it.
   foreach(folder ${Z_FOLDERS})
@@ -72,17 +63,6 @@ function(zelva_reaches name wanted out)
     endif()
   endwhile()
   set(${out} ${found} PARENT_SCOPE)
-endfunction()
-
-# The Qt headers a target can see decide its precompiled header; extra
-# headers may be added (the tests add GoogleTest's).
-function(zelva_precompile name)
-  zelva_reaches(${name} Qt6::Widgets gui)
-  if(gui)
-    target_precompile_headers(${name} PRIVATE ${ZELVA_PCH_GUI} ${ARGN})
-  else()
-    target_precompile_headers(${name} PRIVATE ${ZELVA_PCH_CORE} ${ARGN})
-  endif()
 endfunction()
 
 # The target that builds src/<folder>: the owner of its longest listed prefix.

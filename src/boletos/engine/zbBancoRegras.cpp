@@ -70,8 +70,7 @@ bool temOperacao(const TzbBancoRegras& r, OperacaoBanco operacao)
 RegistroBanco::RegistroBanco(const TzbBancoRegras& regras)
 {
     Tabela& t = tabela();
-    const auto codigo = std::size_t(std::atoi(regras.Codigo));
-    assert(std::strlen(regras.Codigo) == 3 && t.indice[codigo] < 0);
+    assert(std::strlen(regras.Codigo) == 3 && t.indice[std::size_t(std::atoi(regras.Codigo))] < 0);
     // Kept in code order, so the table reads the same whatever order the
     // banks' units were initialised in.
     const auto antes = std::find_if(t.linhas.begin(), t.linhas.end(), [&](const TzbBancoRegras& r) {
