@@ -63,13 +63,13 @@ const CommonOption* commonOption(const QString& name)
     return nullptr;
 }
 
-// The command that declares an option, and its spec there.
-std::pair<const Command*, const OptionSpec*> ownerOf(const QString& name)
+// The command that declares an option, and how it declares it.
+std::pair<const Command*, const OptionDeclaration*> ownerOf(const QString& name)
 {
     for (const Command& command : commands())
-        for (const OptionSpec& spec : command.options)
-            if (spec.name == name)
-                return {&command, &spec};
+        for (const OptionDeclaration& declared : command.options)
+            if (declared.name == name)
+                return {&command, &declared};
     return {nullptr, nullptr};
 }
 
@@ -85,12 +85,12 @@ void refuseForeignOptions(const Command& command, const CommandArguments& own)
 {
     for (const auto& [name, value] : own.options) {
         if (std::any_of(command.options.begin(), command.options.end(),
-                        [&](const OptionSpec& spec) { return spec.name == name; }))
+                        [&](const OptionDeclaration& declared) { return declared.name == name; }))
             continue;
         const Command& owner = *ownerOf(name).first;
         QStringList names;
-        for (const OptionSpec& spec : owner.options)
-            names.append(spec.name);
+        for (const OptionDeclaration& declared : owner.options)
+            names.append(declared.name);
         refuse(enumeration(names) + (names.size() == 1 ? QStringLiteral(" vale") : QStringLiteral(" valem"))
                + QStringLiteral(" só para o comando ") + owner.name());
     }
@@ -192,10 +192,10 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
         };
         if (const CommonOption* common = commonOption(name)) {
             common->set(line.common, name, value());
-        } else if (const OptionSpec* spec = ownerOf(name).second) {
-            if (!spec->takesValue && eq >= 0)
+        } else if (const OptionDeclaration* declared = ownerOf(name).second) {
+            if (!declared->takesValue && eq >= 0)
                 refuse(name + QStringLiteral(" não recebe valor"));
-            own.options.emplace_back(name, spec->takesValue ? value() : QString());
+            own.options.emplace_back(name, declared->takesValue ? value() : QString());
         } else {
             refuse(QStringLiteral("opção desconhecida: ") + name);
         }

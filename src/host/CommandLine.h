@@ -32,7 +32,7 @@ struct CommonOptions {
 };
 
 // An option of one command: --lote N takes a value, --modal none.
-struct OptionSpec {
+struct OptionDeclaration {
     QString name;
     bool takesValue = true;
 };
@@ -60,7 +60,7 @@ struct Command {
     QStringList names;        // as typed, the first one shown; "" is the line without a command
     QString synopsis;         // the usage line
     QStringList description;  // the help's lines beside or under it
-    std::vector<OptionSpec> options;
+    std::vector<OptionDeclaration> options;
     std::vector<ChoiceList> choices;
     bool needsDisplay = false;
     // Takes the command's own arguments off, refusing with UsageError what

@@ -178,7 +178,7 @@ TEST(CommandLine, RefusesWhatItCannotRun)
 TEST(CommandLine, ACommandsOwnOptionsAreRefusedOnTheOthers)
 {
     for (const Command& owner : commands())
-        for (const OptionSpec& option : owner.options)
+        for (const OptionDeclaration& option : owner.options)
             for (const Command& other : commands()) {
                 if (&other == &owner || &other == findCommand(QStringLiteral("help")))
                     continue;
@@ -202,7 +202,7 @@ TEST(CommandLine, HelpListsEveryCommandAndOption)
     for (const Command& command : commands()) {
         for (const QString& line : command.synopsis.split(u'\n'))
             EXPECT_TRUE(help.contains(QStringLiteral("\n  ") + line)) << line.toStdString() << "\n" << help.toStdString();
-        for (const OptionSpec& option : command.options)
+        for (const OptionDeclaration& option : command.options)
             EXPECT_TRUE(help.contains(option.name)) << option.name.toStdString();
     }
     for (const char* option : {"--db", "--scripts", "--lib", "--user", "--empresa", "--language", "--help"})
