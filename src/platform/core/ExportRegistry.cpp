@@ -52,8 +52,8 @@ std::vector<ExportEntry> ExportRegistry::entries(ExportKind kind) const
     std::sort(found.begin(), found.end(), [](const ExportEntry& a, const ExportEntry& b) {
         return std::pair(a.key, a.name) < std::pair(b.key, b.name);
     });
-    // A test program holds its own copy of some units besides the loaded
-    // library's: the same export, registered twice.
+    // The same export registered twice (one library loaded again under
+    // another path) is one export.
     found.erase(std::unique(found.begin(), found.end(),
                             [](const ExportEntry& a, const ExportEntry& b) { return a.name == b.name; }),
                 found.end());

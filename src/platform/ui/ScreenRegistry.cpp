@@ -41,8 +41,8 @@ bool ScreenRegistry::contains(const QString& name) const
 
 std::unique_ptr<QDialog> ScreenRegistry::build(const QString& name) const
 {
-    // The latest registration: a test program's own copy of a unit comes
-    // before the loaded library's, and either builds the same screen.
+    // The latest registration, when one library was loaded twice under two
+    // paths: either builds the same screen.
     const auto found = std::find_if(m_screens.rbegin(), m_screens.rend(),
                                     [&](const Registered& screen) { return screen.name == name; });
     if (found == m_screens.rend())
