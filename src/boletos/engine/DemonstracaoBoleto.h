@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "boletos/engine/Currency.h"
+#include "platform/core/Currency.h"
 #include "platform/core/DateTime.h"
 
 // The bar code and digitable line of one boleto from the few values a

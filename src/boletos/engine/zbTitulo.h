@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "boletos/engine/Currency.h"
+#include "platform/core/Currency.h"
 #include "boletos/engine/zbCodigoBarra.h"
 #include "platform/core/DateTime.h"
 

@@ -270,6 +270,9 @@ bool isWord(QStringView sql, const Token& t, QLatin1StringView word)
 }  // namespace
 
 struct TQuery::Impl {
+    std::vector<TDataSetObserver*> observers;
+    int controlsDisabled = 0;
+
     TDatabase* fixed = nullptr;
     QString alias;
     TDatabase* attached = nullptr;
@@ -612,6 +615,25 @@ double TField::AsFloat() const
     return *d;
 }
 
+Currency TField::AsCurrency() const
+{
+    const Cell& cell = m_query->d->cellAt(m_query->m_active, m_index);
+    switch (cell.kind) {
+    case Kind::Null: return {};
+    case Kind::Integer: return Currency::fromRaw(cell.integer * 10000);
+    case Kind::Float: return Currency::fromDouble(cell.real);
+    case Kind::Text:
+    case Kind::Bytes: break;
+    }
+    const QString text = AsString();
+    try {
+        return Currency::fromString(text);
+    } catch (const EConvertError&) {
+        throw EConvertError(QLatin1Char('\'') + text + QStringLiteral("' não é um valor numérico válido (campo ") + FieldName()
+                            + QLatin1Char(')'));
+    }
+}
+
 TDateTime TField::AsDateTime() const
 {
     if (const auto n = numberIn(m_query->d->cellAt(m_query->m_active, m_index)))
@@ -770,6 +792,16 @@ void TField::SetAsFloat(double value)
     }
 }
 
+void TField::SetAsCurrency(Currency value)
+{
+    switch (DataType()) {
+    case TFieldType::String:
+    case TFieldType::Memo:
+    case TFieldType::Blob: return SetAsString(value.exactText());
+    default: return SetAsFloat(value.toDouble());
+    }
+}
+
 void TField::SetAsDateTime(TDateTime value)
 {
     switch (DataType()) {
@@ -862,6 +894,8 @@ void TParam::SetAsFloat(double value)
     m_value.value.setValue(value);
 }
 
+void TParam::SetAsCurrency(Currency value) { SetAsFloat(value.toDouble()); }
+
 void TParam::SetAsDateTime(TDateTime value)
 {
     m_value.type = FieldType::DateTime;
@@ -922,6 +956,47 @@ TQuery::~TQuery()
         d->attached->detach(this);
     auto& all = liveQueries();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    while (!d->observers.empty()) {
+        TDataSetObserver* observer = d->observers.back();
+        d->observers.pop_back();
+        observer->dataSetDestroyed(*this);
+    }
+}
+
+void TQuery::AddObserver(TDataSetObserver* observer)
+{
+    if (std::find(d->observers.begin(), d->observers.end(), observer) == d->observers.end())
+        d->observers.push_back(observer);
+}
+
+void TQuery::RemoveObserver(TDataSetObserver* observer)
+{
+    d->observers.erase(std::remove(d->observers.begin(), d->observers.end(), observer), d->observers.end());
+}
+
+void TQuery::DisableControls() { ++d->controlsDisabled; }
+
+void TQuery::EnableControls()
+{
+    if (d->controlsDisabled == 0 || --d->controlsDisabled > 0)
+        return;
+    notify({TDataEvent::Reset});
+}
+
+bool TQuery::ControlsDisabled() const { return d->controlsDisabled > 0; }
+
+// Each observer is told once; one removed by an earlier one's handler is
+// skipped, and one added meanwhile waits for the next event. With controls
+// disabled, what was typed still reaches the row before it is written or
+// left.
+void TQuery::notify(const TDataSetEvent& event)
+{
+    if (d->controlsDisabled > 0 && event.kind != TDataEvent::UpdateRecord && event.kind != TDataEvent::CheckBrowse)
+        return;
+    const std::vector<TDataSetObserver*> told = d->observers;
+    for (TDataSetObserver* observer : told)
+        if (std::find(d->observers.begin(), d->observers.end(), observer) != d->observers.end())
+            observer->dataSetEvent(*this, event);
 }
 
 std::vector<TQuery*> TQuery::OwnedBy(const QObject* owner)

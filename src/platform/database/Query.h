@@ -8,8 +8,10 @@
 #include <QString>
 #include <QVariant>
 
+#include "platform/core/Currency.h"
 #include "platform/core/DateTime.h"
 #include "platform/database/Connection.h"
+#include "platform/database/DataEvents.h"
 #include "platform/database/Strings.h"
 
 namespace zelva {
@@ -36,6 +38,8 @@ public:
     [[nodiscard]] int AsInteger() const;
     [[nodiscard]] qint64 AsLargeInt() const;
     [[nodiscard]] double AsFloat() const;
+    // Amounts: to the ten-thousandth, never summed through double.
+    [[nodiscard]] Currency AsCurrency() const;
     [[nodiscard]] TDateTime AsDateTime() const;
     [[nodiscard]] bool AsBoolean() const;
     [[nodiscard]] QByteArray AsBytes() const;
@@ -49,6 +53,7 @@ public:
     void SetAsString(const QString& value);
     void SetAsInteger(qint64 value);
     void SetAsFloat(double value);
+    void SetAsCurrency(Currency value);
     void SetAsDateTime(TDateTime value);
     void SetAsBoolean(bool value);  // 1 or 0; "T" or "F" in a text column
     void Clear();                   // null
@@ -81,6 +86,8 @@ public:
     void SetAsString(const QString& value);
     void SetAsInteger(qint64 value);
     void SetAsFloat(double value);
+    // Bound as a number with every decimal of the amount.
+    void SetAsCurrency(Currency value);
     void SetAsDateTime(TDateTime value);
     void SetAsBoolean(bool value);  // bound as 1 or 0
     void SetNull();
@@ -207,6 +214,17 @@ public:
     std::function<void(TQuery&)> BeforeDelete;
     std::function<void(TQuery&)> AfterDelete;
 
+    // --- observers ----------------------------------------------------------
+    // Data sources, models and detail queries follow the query through its
+    // events; the single hooks above are the screens' own.
+    void AddObserver(TDataSetObserver* observer);
+    void RemoveObserver(TDataSetObserver* observer);
+    // Between the two, observers are told nothing; the last EnableControls
+    // tells them Reset, so they read the query again as a whole. Calls nest.
+    void DisableControls();
+    void EnableControls();
+    [[nodiscard]] bool ControlsDisabled() const;
+
     // The form a query belongs to, so that closing every query of a form
     // (FechaQueries) can find them.
     QObject* Owner = nullptr;
@@ -221,6 +239,7 @@ private:
     void checkBrowseMode();
     void newRecord(bool append);
     void requireWritable() const;
+    void notify(const TDataSetEvent& event);
 
     struct Impl;
     std::unique_ptr<Impl> d;

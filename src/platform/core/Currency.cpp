@@ -1,8 +1,10 @@
-#include "boletos/engine/Currency.h"
+#include "platform/core/Currency.h"
 
 #include "platform/core/Errors.h"
 
-namespace zelva::boletos {
+#include <cmath>
+
+namespace zelva {
 
 Currency Currency::fromString(const QString& text)
 {
@@ -44,6 +46,27 @@ Currency Currency::fromString(const QString& text)
     return fromRaw(negative ? -raw : raw);
 }
 
+Currency Currency::fromDouble(double value)
+{
+    const double scaled = std::round(value * 10000.0);
+    if (!std::isfinite(scaled) || std::fabs(scaled) >= 9.2e18)
+        throw EConvertError(QStringLiteral("\"%1\" não é um valor válido").arg(value));
+    return fromRaw(std::int64_t(scaled));
+}
+
+QString Currency::exactText() const
+{
+    const std::int64_t a = m_raw < 0 ? -m_raw : m_raw;
+    QString s = QString::number(a / 10000);
+    if (const std::int64_t f = a % 10000) {
+        QString decimals = QStringLiteral("%1").arg(f, 4, 10, QLatin1Char('0'));
+        while (decimals.endsWith(QLatin1Char('0')))
+            decimals.chop(1);
+        s += QLatin1Char('.') + decimals;
+    }
+    return m_raw < 0 ? QLatin1Char('-') + s : s;
+}
+
 QString Currency::toString() const
 {
     const std::int64_t c = cents();
@@ -63,4 +86,4 @@ QString Currency::formatado() const
     return c < 0 ? QLatin1Char('-') + s : s;
 }
 
-}  // namespace zelva::boletos
+}  // namespace zelva

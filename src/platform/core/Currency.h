@@ -4,9 +4,9 @@
 
 #include <QString>
 
-namespace zelva::boletos {
+namespace zelva {
 
-// Amount of the boleto engine: fixed point with four decimals, held as a
+// An amount of money: fixed point with four decimals, held as a
 // 64-bit count of ten-thousandths, so no binary fraction ever reaches a
 // bar code or a bank file.
 class Currency {
@@ -24,6 +24,9 @@ public:
     // four decimals after one "." or ","; more decimals round half away from
     // zero. Anything else raises EConvertError naming the text.
     [[nodiscard]] static Currency fromString(const QString& text);
+    // The nearest amount to a number the database kept as binary floating
+    // point (half away from zero); out of range raises EConvertError.
+    [[nodiscard]] static Currency fromDouble(double value);
 
     [[nodiscard]] constexpr std::int64_t raw() const { return m_raw; }
     // Whole cents, half away from zero, as the bar code and the files write them.
@@ -36,6 +39,11 @@ public:
     // "1.234,56": the amount as the system shows it ("#,##0.00" with the
     // Brazilian separators), whatever the machine's locale.
     [[nodiscard]] QString formatado() const;
+    // "1234.5", "0.0001": every decimal kept, as a number column stores it.
+    [[nodiscard]] QString exactText() const;
+    // For a store that only keeps binary floating point; reading it back
+    // through fromDouble gives this amount again.
+    [[nodiscard]] constexpr double toDouble() const { return double(m_raw) / 10000.0; }
 
     constexpr bool operator==(const Currency&) const = default;
     constexpr auto operator<=>(const Currency&) const = default;
@@ -48,4 +56,4 @@ private:
     std::int64_t m_raw = 0;
 };
 
-}  // namespace zelva::boletos
+}  // namespace zelva

@@ -1,10 +1,10 @@
-#include "boletos/engine/Currency.h"
+#include "platform/core/Currency.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/core/Errors.h"
 
-namespace zelva::boletos {
+namespace zelva {
 namespace {
 
 TEST(Currency, FromStringAndBack)
@@ -46,4 +46,4 @@ TEST(Currency, CentsRoundHalfAwayFromZero)
 }
 
 }  // namespace
-}  // namespace zelva::boletos
+}  // namespace zelva

@@ -1,0 +1,150 @@
+#include "platform/database/DataSource.h"
+
+#include <algorithm>
+
+namespace zelva {
+
+// --- TDataLink -------------------------------------------------------------
+
+TDataLink::~TDataLink() { SetDataSource(nullptr); }
+
+void TDataLink::SetDataSource(TDataSource* dataSource)
+{
+    if (dataSource == m_dataSource)
+        return;
+    if (m_dataSource)
+        m_dataSource->detach(this);
+    m_dataSource = dataSource;
+    if (m_dataSource)
+        m_dataSource->attach(this);
+}
+
+TQuery* TDataLink::DataSet() const { return m_dataSource ? m_dataSource->DataSet() : nullptr; }
+
+bool TDataLink::Active() const
+{
+    return m_dataSource && m_dataSource->Enabled() && m_dataSource->DataSet() && m_dataSource->DataSet()->Active();
+}
+
+// --- TDataSource -----------------------------------------------------------
+
+TDataSource::TDataSource(TQuery* dataSet) { SetDataSet(dataSet); }
+
+TDataSource::~TDataSource()
+{
+    SetDataSet(nullptr);
+    for (TDataLink* link : m_links)
+        if (link)
+            link->m_dataSource = nullptr;
+}
+
+void TDataSource::SetDataSet(TQuery* dataSet)
+{
+    if (dataSet == m_dataSet)
+        return;
+    const bool wasShowing = m_enabled && m_dataSet && m_dataSet->Active();
+    if (m_dataSet)
+        m_dataSet->RemoveObserver(this);
+    m_dataSet = dataSet;
+    if (m_dataSet)
+        m_dataSet->AddObserver(this);
+    if (wasShowing)
+        tell({TDataEvent::Closed});
+    if (m_enabled && m_dataSet && m_dataSet->Active())
+        tell({TDataEvent::Opened});
+}
+
+void TDataSource::SetEnabled(bool enabled)
+{
+    if (enabled == m_enabled)
+        return;
+    const bool open = m_dataSet && m_dataSet->Active();
+    if (!enabled && open)
+        tell({TDataEvent::Closed});
+    m_enabled = enabled;
+    if (enabled && open)
+        tell({TDataEvent::Opened});
+}
+
+TDataSetState TDataSource::State() const
+{
+    return m_enabled && m_dataSet ? m_dataSet->State() : dsInactive;
+}
+
+void TDataSource::dataSetEvent(TQuery& /*dataSet*/, const TDataSetEvent& event)
+{
+    if (m_enabled)
+        tell(event);
+}
+
+void TDataSource::dataSetDestroyed(TQuery& /*dataSet*/)
+{
+    const bool wasShowing = m_enabled;
+    m_dataSet = nullptr;
+    if (wasShowing)
+        tell({TDataEvent::Closed});
+}
+
+// Links first, so that the screen's handler sees its controls already
+// showing the new row.
+void TDataSource::tell(const TDataSetEvent& event)
+{
+    ++m_telling;
+    try {
+        for (std::size_t i = 0; i < m_links.size(); ++i)
+            if (TDataLink* link = m_links[i])
+                link->dataEvent(event);
+    } catch (...) {
+        --m_telling;
+        throw;
+    }
+    --m_telling;
+    if (m_telling == 0)
+        m_links.erase(std::remove(m_links.begin(), m_links.end(), nullptr), m_links.end());
+
+    switch (event.kind) {
+    case TDataEvent::StateChanged:
+        if (OnStateChange)
+            OnStateChange(*this);
+        break;
+    case TDataEvent::UpdateRecord:
+        if (OnUpdateData)
+            OnUpdateData(*this);
+        break;
+    case TDataEvent::FieldChanged:
+        if (OnDataChange)
+            OnDataChange(*this, event.field);
+        break;
+    case TDataEvent::Opened:
+    case TDataEvent::Closed:
+    case TDataEvent::Reset:
+    case TDataEvent::Scrolled:
+    case TDataEvent::RowChanged:
+    case TDataEvent::RowsInserted:
+    case TDataEvent::RowsRemoved:
+        if (OnDataChange)
+            OnDataChange(*this, nullptr);
+        if (event.kind == TDataEvent::Opened || event.kind == TDataEvent::Closed) {
+            if (OnStateChange)
+                OnStateChange(*this);
+        }
+        break;
+    case TDataEvent::CheckBrowse:
+    case TDataEvent::LayoutChanged: break;
+    }
+}
+
+void TDataSource::attach(TDataLink* link) { m_links.push_back(link); }
+
+void TDataSource::detach(TDataLink* link)
+{
+    const auto it = std::find(m_links.begin(), m_links.end(), link);
+    if (it == m_links.end())
+        return;
+    if (m_telling > 0)
+        *it = nullptr;
+    else
+        m_links.erase(it);
+}
+
+}  // namespace zelva

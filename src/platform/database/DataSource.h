@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/database/DataEvents.h"
+#include "platform/database/Query.h"
+
+namespace zelva {
+
+class TDataSource;
+
+// What a control (or a detail query) is to the data source it shows: it is
+// told the query's events while the data source is enabled. Leaving the data
+// source, or being destroyed, ends the link.
+class TDataLink {
+public:
+    TDataLink() = default;
+    virtual ~TDataLink();
+    TDataLink(const TDataLink&) = delete;
+    TDataLink& operator=(const TDataLink&) = delete;
+
+    void SetDataSource(TDataSource* dataSource);
+    [[nodiscard]] TDataSource* DataSource() const { return m_dataSource; }
+    // The data source's query; null with none.
+    [[nodiscard]] TQuery* DataSet() const;
+    // An enabled data source over an open query.
+    [[nodiscard]] bool Active() const;
+
+protected:
+    friend class TDataSource;
+    // The query's events; Opened when the link starts showing an open
+    // query (a new data source, a new query, the data source enabled),
+    // Closed when it stops.
+    virtual void dataEvent(const TDataSetEvent& event) = 0;
+
+private:
+    TDataSource* m_dataSource = nullptr;
+};
+
+// The original's data source: the one point through which controls and
+// detail queries follow a query. Disabled, it shows its links an inactive
+// query and tells them nothing until enabled again.
+class TDataSource : private TDataSetObserver {
+public:
+    explicit TDataSource(TQuery* dataSet = nullptr);
+    ~TDataSource() override;
+    TDataSource(const TDataSource&) = delete;
+    TDataSource& operator=(const TDataSource&) = delete;
+
+    [[nodiscard]] TQuery* DataSet() const { return m_dataSet; }
+    void SetDataSet(TQuery* dataSet);
+    [[nodiscard]] bool Enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    // The query's state; dsInactive with no query or when disabled.
+    [[nodiscard]] TDataSetState State() const;
+
+    // The current row or a field of it changed (field null: the row as a
+    // whole, after a scroll, an open or a post).
+    std::function<void(TDataSource& Sender, TField* Field)> OnDataChange;
+    std::function<void(TDataSource& Sender)> OnStateChange;
+    // Post is about to write: the moment to hand over typed values.
+    std::function<void(TDataSource& Sender)> OnUpdateData;
+
+    // The form the data source belongs to.
+    QObject* Owner = nullptr;
+
+private:
+    friend class TDataLink;
+    void dataSetEvent(TQuery& dataSet, const TDataSetEvent& event) override;
+    void dataSetDestroyed(TQuery& dataSet) override;
+    void tell(const TDataSetEvent& event);
+    void attach(TDataLink* link);
+    void detach(TDataLink* link);
+
+    TQuery* m_dataSet = nullptr;
+    bool m_enabled = true;
+    std::vector<TDataLink*> m_links;
+    int m_telling = 0;  // >0 while links are being told, so removals leave holes
+};
+
+}  // namespace zelva
