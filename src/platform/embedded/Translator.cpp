@@ -8,6 +8,7 @@
 namespace zelva::embedded {
 
 using detail::anyOf;
+using detail::incomplete;
 using detail::quoteName;
 using detail::unsupported;
 using detail::Work;
@@ -385,6 +386,8 @@ QString objectName(const Work& w, int first, int last)
 
 int expectName(const Work& w, int i, const QString& what)
 {
+    if (!w.has(i))
+        incomplete(QStringLiteral("o nome depois de ") + what);
     if (!w.isName(i))
         throw EDatabaseError(QStringLiteral("Nome esperado em ") + what);
     return w.chainEnd(i);
@@ -398,6 +401,8 @@ QString plainName(const Work& w, int i)
 
 QString passwordAt(const Work& w, int i)
 {
+    if (!w.has(i))
+        incomplete(QStringLiteral("a senha depois de IDENTIFIED BY"));
     if (!w.isName(i) && !(i < w.size() && w.kind(i) == TokenKind::Number))
         throw EDatabaseError(QStringLiteral("Senha esperada após IDENTIFIED BY"));
     if (w.kind(i) == TokenKind::QuotedName)
@@ -556,6 +561,12 @@ Translation translateCreate(Work& w, const Catalog& catalog)
     }
     if (w.is(i, u"FORCE") || (w.is(i, u"NO") && w.is(i + 1, u"FORCE")))
         i += w.is(i, u"NO") ? 2 : 1;
+    if (w.kind(i) != TokenKind::Identifier) {
+        QStringList written;
+        for (int k = 0; k < i; ++k)
+            written.push_back(w.up(k));
+        incomplete(QStringLiteral("o que criar depois de ") + written.join(u' '));
+    }
     const QString& what = w.up(i);
     if (what == u"TABLE" && !orReplace)
         return translateCreateTable(w, i + 1);
@@ -574,8 +585,13 @@ Translation translateCreate(Work& w, const Catalog& catalog)
             throw EDatabaseError(QStringLiteral("Nome esperado em CREATE ") + what);
         t.name = plainName(w, i + 1);
         if (w.is(i + 2, u"IDENTIFIED")) {
+            // What follows IDENTIFIED may be the password: no message repeats it.
+            if (!w.has(i + 3))
+                incomplete(QStringLiteral("BY e a senha depois de IDENTIFIED"));
+            if (w.is(i + 3, u"EXTERNALLY") || w.is(i + 3, u"GLOBALLY"))
+                unsupported(QStringLiteral("IDENTIFIED ") + w.up(i + 3));
             if (!w.is(i + 3, u"BY"))
-                unsupported(QStringLiteral("IDENTIFIED ") + w.text(i + 3).toString());
+                unsupported(QStringLiteral("IDENTIFIED sem BY (só IDENTIFIED BY senha)"));
             t.password = passwordAt(w, i + 4);
         } else if (what == u"USER") {
             throw EDatabaseError(QStringLiteral("CREATE USER sem IDENTIFIED BY"));
@@ -595,6 +611,8 @@ Translation translateCreate(Work& w, const Catalog& catalog)
 Translation translateDrop(Work& w)
 {
     Translation t;
+    if (w.kind(1) != TokenKind::Identifier)
+        incomplete(QStringLiteral("o que remover depois de DROP"));
     const QString& what = w.up(1);
     const int nameEnd = expectName(w, 2, QStringLiteral("DROP ") + what);
     if (what == u"SEQUENCE") {
@@ -647,6 +665,8 @@ Translation translateGrant(Work& w)
 
 Translation translateAlter(Work& w)
 {
+    if (w.kind(1) != TokenKind::Identifier)
+        incomplete(QStringLiteral("o que alterar depois de ALTER"));
     if (!w.is(1, u"TABLE"))
         unsupported(QStringLiteral("ALTER ") + w.text(1).toString());
     const int nameEnd = expectName(w, 2, QStringLiteral("ALTER TABLE"));

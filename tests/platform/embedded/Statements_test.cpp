@@ -102,6 +102,37 @@ TEST(TranslatorKinds, Errors)
     }
 }
 
+// A statement cut short is refused with what it still lacks, never read
+// past its last word.
+TEST(TranslatorKinds, StatementsThatEndEarly)
+{
+    static const struct {
+        const char* oracle;
+        const char* error;
+    } cases[] = {
+        {"CREATE", "Comando SQL incompleto: falta o que criar depois de CREATE"},
+        {"CREATE OR REPLACE", "Comando SQL incompleto: falta o que criar depois de CREATE OR REPLACE"},
+        {"create force", "Comando SQL incompleto: falta o que criar depois de CREATE FORCE"},
+        {"create or replace force;", "Comando SQL incompleto: falta o que criar depois de CREATE OR REPLACE FORCE"},
+        {"ALTER", "Comando SQL incompleto: falta o que alterar depois de ALTER"},
+        {"DROP", "Comando SQL incompleto: falta o que remover depois de DROP"},
+        {"DROP TABLE", "Comando SQL incompleto: falta o nome depois de DROP TABLE"},
+        {"ALTER TABLE", "Comando SQL incompleto: falta o nome depois de ALTER TABLE"},
+        {"CREATE USER X IDENTIFIED", "Comando SQL incompleto: falta BY e a senha depois de IDENTIFIED"},
+        {"CREATE ROLE R IDENTIFIED", "Comando SQL incompleto: falta BY e a senha depois de IDENTIFIED"},
+        {"CREATE USER X IDENTIFIED BY", "Comando SQL incompleto: falta a senha depois de IDENTIFIED BY"},
+        {"SET ROLE R IDENTIFIED BY", "Comando SQL incompleto: falta a senha depois de IDENTIFIED BY"},
+        {"select 1 x from ZELVA_FIN.BANCO a, ZELVA_FIN.BANCO b where a.CODIGO_BANCO(+) = b.CODIGO_BANCO and",
+         "Comando SQL incompleto: falta a condição depois de AND"},
+        {"select 1 from dual where", "Comando SQL incompleto: falta a condição depois de WHERE"},
+        {"select 1 from dual where and 1 = 1", "Comando SQL incompleto: falta a condição antes de AND"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.oracle);
+        EXPECT_EQ(expectError(c.oracle), c.error);
+    }
+}
+
 namespace {
 
 struct StepCase {
