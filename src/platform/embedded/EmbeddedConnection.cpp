@@ -30,6 +30,8 @@ using db::FieldType;
 namespace {
 
 const QString kOwner = QStringLiteral("ZELVA");
+// Oracle's words for every refusal of a privilege, whichever check refused.
+const QString kInsufficientPrivileges = QStringLiteral("ORA-01031: insufficient privileges");
 constexpr int kBusyTimeoutMs = 10000;
 // More distinct statement texts than the system holds; past it the caches
 // start anew rather than grow without end.
@@ -50,7 +52,7 @@ QString sqliteError(sqlite3* db)
 {
     // The session authoriser refused the statement: say it as Oracle would.
     if ((sqlite3_errcode(db) & 0xff) == SQLITE_AUTH)
-        return QStringLiteral("ORA-01031: privilégios insuficientes");
+        return kInsufficientPrivileges;
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
@@ -347,7 +349,7 @@ struct Core {
     void requireOwner() const
     {
         if (!isOwner())
-            fail(QStringLiteral("ORA-01031: privilégios insuficientes"));
+            fail(kInsufficientPrivileges);
     }
 
     int prepareForSession(const char* sql, int size, sqlite3_stmt** stmt, const char** rest) const
@@ -360,13 +362,25 @@ struct Core {
         return rc;
     }
 
-    // A prepared statement for one SQLite statement text; tail gets what
-    // follows the first statement (non-empty for a view's two statements,
-    // which are never kept idle).
-    sqlite3_stmt* acquire(const QString& sqliteSql, const QString& oracleSql, QByteArray* tail = nullptr)
+    // A text holds one statement, whatever came in: a second one would run
+    // unchecked behind the first. Comments may follow it.
+    void refuseRest(sqlite3_stmt* first, const char* rest, const QString& oracleSql) const
     {
-        if (tail)
-            tail->clear();
+        if (!rest || QByteArray(rest).trimmed().isEmpty())
+            return;
+        sqlite3_stmt* next = nullptr;
+        const bool another = prepareForSession(rest, -1, &next, nullptr) != SQLITE_OK || next;
+        sqlite3_finalize(next);
+        if (!another)
+            return;
+        sqlite3_finalize(first);
+        fail(withStatement(QStringLiteral("Um comando por vez: o texto depois do ';' não é executado"), oracleSql));
+    }
+
+    // A prepared statement for one SQLite statement text, or null for a
+    // text of comments alone.
+    sqlite3_stmt* acquire(const QString& sqliteSql, const QString& oracleSql)
+    {
         auto it = idle.find(sqliteSql);
         if (it != idle.end() && !it->empty()) {
             sqlite3_stmt* stmt = it->back();
@@ -378,8 +392,7 @@ struct Core {
         const char* rest = nullptr;
         if (prepareForSession(utf8.constData(), int(utf8.size()), &stmt, &rest) != SQLITE_OK)
             fail(withStatement(sqliteError(db), oracleSql));
-        if (tail)
-            *tail = rest ? QByteArray(rest).trimmed() : QByteArray();
+        refuseRest(stmt, rest, oracleSql);
         return stmt;
     }
 
@@ -396,22 +409,21 @@ struct Core {
         idle[sqliteSql].push_back(stmt);
     }
 
-    // Runs one SQLite statement (possibly several, separated by ';') to its
-    // end with the named binds; returns the rows changed.
+    // Runs one SQLite statement to its end with the named binds; returns the
+    // rows changed.
     int run(const QString& sqliteSql, const QString& oracleSql, const QStringList& names,
             const std::vector<BindValue>& values, std::vector<QVariantList>* rows = nullptr)
     {
         const QByteArray utf8 = sqliteSql.toUtf8();
-        const char* at = utf8.constData();
         int changed = 0;
-        while (at && *at) {
+        {
             sqlite3_stmt* stmt = nullptr;
             const char* rest = nullptr;
-            if (prepareForSession(at, -1, &stmt, &rest) != SQLITE_OK)
+            if (prepareForSession(utf8.constData(), int(utf8.size()), &stmt, &rest) != SQLITE_OK)
                 fail(withStatement(sqliteError(db), oracleSql));
-            at = rest;
+            refuseRest(stmt, rest, oracleSql);
             if (!stmt)
-                continue;
+                return 0;
             std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(stmt, sqlite3_finalize);
             for (int i = 0; i < names.size(); ++i) {
                 const int index = sqlite3_bind_parameter_index(stmt, (QLatin1Char(':') + names[i]).toUtf8().constData());
@@ -804,14 +816,11 @@ public:
         m_values.resize(m_names.size());
         m_bound.resize(m_names.size());
         if (m_translation->kind == Translation::Kind::Sql) {
-            QByteArray tail;
-            m_stmt = m_core->acquire(m_translation->sql, m_oracleSql, &tail);
-            if (!tail.isEmpty() || !m_stmt) {
-                // Several statements in one (a view made anew): each is
-                // prepared when the one before it has run.
-                sqlite3_finalize(m_stmt);
-                m_stmt = nullptr;
-                m_multiple = true;
+            // A view made anew is prepared once the old one is gone.
+            if (m_translation->replaces.isEmpty())
+                m_stmt = m_core->acquire(m_translation->sql, m_oracleSql);
+            if (!m_stmt) {
+                m_deferred = true;
             } else {
                 m_indexes.reserve(m_names.size());
                 for (const QString& name : m_names)
@@ -853,7 +862,9 @@ public:
         Core& core = *m_core;
         switch (m_translation->kind) {
         case Translation::Kind::Sql:
-            if (m_multiple) {
+            if (m_deferred) {
+                if (!m_translation->replaces.isEmpty())
+                    (void)core.run(m_translation->replaces, m_oracleSql, {}, {});
                 m_rowsAffected = core.run(m_translation->sql, m_oracleSql, m_translation->parameterNames, m_values);
                 return;
             }
@@ -1010,7 +1021,7 @@ private:
     std::vector<int> m_indexes;
     std::size_t m_nextBind = 0;
     sqlite3_stmt* m_stmt = nullptr;
-    bool m_multiple = false;
+    bool m_deferred = false;  // prepared as it runs
     std::vector<ColumnInfo> m_columns;
     bool m_typesSettled = false;
     bool m_pendingRow = false;
@@ -1132,6 +1143,8 @@ bool EmbeddedConnection::hasCurrentSchema(const QString& file)
 std::unique_ptr<db::Statement> EmbeddedConnection::prepare(const QString& sql)
 {
     auto translation = d->core->translation(sql);
+    if (translation->ownerOnly)
+        d->core->requireOwner();
     return std::make_unique<EmbeddedStatement>(d->core, std::move(translation), sql);
 }
 

@@ -515,11 +515,9 @@ Translation translateCreateView(Work& w, int viewAt, bool orReplace, const Catal
     if (last <= as)
         throw EDatabaseError(QStringLiteral("Consulta esperada em CREATE VIEW"));
     Translation t = translateDml(sourceOf(w, as + 1, last), catalog);
-    QString sql;
     if (orReplace)
-        sql = QStringLiteral("DROP VIEW IF EXISTS ") + name + QStringLiteral("; ");
-    sql += QStringLiteral("CREATE VIEW ") + name + columns + QStringLiteral(" AS ") + t.sql;
-    t.sql = sql;
+        t.replaces = QStringLiteral("DROP VIEW IF EXISTS ") + name;
+    t.sql = QStringLiteral("CREATE VIEW ") + name + columns + QStringLiteral(" AS ") + t.sql;
     t.columnHints.clear();
     return t;
 }
@@ -877,12 +875,65 @@ QString tableNameFor(const QString& schema, const QString& table)
     return schema.toUpper() + u'.' + table.toUpper();
 }
 
+// A block or a stored unit, whose ';'s end its own statements.
+bool opensPlsql(const Work& w)
+{
+    if (w.is(0, u"BEGIN") || w.is(0, u"DECLARE"))
+        return true;
+    int i = 1;
+    if (w.is(i, u"OR") && w.is(i + 1, u"REPLACE"))
+        i += 2;
+    return w.is(0, u"CREATE") && anyOf(w.up(i), {u"PROCEDURE", u"FUNCTION", u"PACKAGE", u"TRIGGER", u"TYPE"});
+}
+
+// One call runs one statement: a second one joined by ';' would run
+// unchecked behind the first.
+void refuseSecondStatement(const Work& w)
+{
+    if (opensPlsql(w))
+        return;
+    const int last = lastToken(w);
+    for (int i = 0; i <= last; ++i)
+        if (w.isPunct(i, u';'))
+            throw EDatabaseError(QStringLiteral("Um comando por vez: o texto depois do ';' não é executado"));
+}
+
+// VACUUM [INTO 'arquivo'], ATTACH [DATABASE] 'arquivo' AS nome, DETACH
+// [DATABASE] nome: SQLite's own maintenance, for the owner alone (a copy of
+// the file holds every password hash).
+Translation translateMaintenance(const Work& w)
+{
+    const int last = lastToken(w);
+    const QString& first = w.up(0);
+    int i = 1;
+    bool ok = false;
+    if (first == u"VACUUM") {
+        ok = last == 0 || (last == 2 && w.is(1, u"INTO") && w.kind(2) == TokenKind::String);
+    } else {
+        if (w.is(i, u"DATABASE"))
+            ++i;
+        if (first == u"ATTACH")
+            ok = w.kind(i) == TokenKind::String && w.is(i + 1, u"AS") && w.isName(i + 2) && i + 2 == last;
+        else
+            ok = w.isName(i) && i == last;
+    }
+    if (!ok)
+        unsupported(first + QStringLiteral(" (só VACUUM, VACUUM INTO 'arquivo', ATTACH 'arquivo' AS nome, DETACH nome)"));
+    Translation t;
+    t.sql = w.textOf(0, last);
+    t.ownerOnly = true;
+    return t;
+}
+
 Translation translate(const QString& oracleSql, const Catalog& catalog)
 {
     Work w(oracleSql, catalog);
     if (w.size() == 0)
         throw EDatabaseError(QStringLiteral("Comando SQL vazio"));
     const QString& first = w.up(0);
+    refuseSecondStatement(w);
+    if (first == u"VACUUM" || first == u"ATTACH" || first == u"DETACH")
+        return translateMaintenance(w);
     if (first == u"SELECT" || first == u"WITH" || first == u"INSERT" || first == u"UPDATE" || first == u"DELETE"
         || w.isPunct(0, u'('))
         return translateDml(oracleSql, catalog);

@@ -56,10 +56,8 @@ struct ColumnHint {
 // An Oracle statement made ready for the embedded engine.
 struct Translation {
     enum class Kind {
-        Sql,             // sql holds the SQLite statement; binds keep their ":NAME", and
-                         // result columns carry Oracle's names ("V" for "1234.5 v"). A
-                         // view replaced is two statements in one text, "DROP VIEW IF
-                         // EXISTS ...; CREATE VIEW ...", to run in turn.
+        Sql,             // sql holds the one SQLite statement; binds keep their ":NAME",
+                         // and result columns carry Oracle's names ("V" for "1234.5 v")
         Block,           // steps, from "BEGIN ... END;"
         SetRole,         // name = role, password as written
         CreateUser,      // name, password
@@ -73,6 +71,11 @@ struct Translation {
     };
     Kind kind = Kind::Sql;
     QString sql;
+    // Sql: a statement to run first, in the same call: the view that CREATE
+    // OR REPLACE VIEW replaces is dropped ("DROP VIEW IF EXISTS ...").
+    QString replaces;
+    // Sql: maintenance that only the owner runs (VACUUM, ATTACH, DETACH).
+    bool ownerOnly = false;
     std::vector<BlockStep> steps;
     QString name;
     QString password;
@@ -86,9 +89,10 @@ struct Translation {
     std::vector<ColumnHint> columnHints;
 };
 
-// Reads one statement of the system's Oracle SQL or PL/SQL. A construct the
-// engine cannot run faithfully raises EDatabaseError naming it; nothing is
-// ever passed on to run with another meaning.
+// Reads one statement of the system's Oracle SQL or PL/SQL (an anonymous
+// block is one statement); text after it, joined by ';', is refused. A
+// construct the engine cannot run faithfully raises EDatabaseError naming
+// it; nothing is ever passed on to run with another meaning.
 [[nodiscard]] Translation translate(const QString& oracleSql, const Catalog& catalog);
 
 // Splits a script file into statements: SQL ends at a ';' outside strings

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -411,7 +412,7 @@ TEST(EmbeddedEngine, OnlyTheOwnerChangesTheDatabase)
                                    "CREATE TABLE ZELVA.NOTA (ID NUMBER(10));\n"
                                    "CREATE SEQUENCE ZELVA.SEQ_NOTA;\n"));
     auto demo = db.login(QStringLiteral("DEMO"), QStringLiteral("demo"));
-    const QString refused = QStringLiteral("ORA-01031: privilégios insuficientes");
+    const QString refused = QStringLiteral("ORA-01031: insufficient privileges");
     struct Case { const char* sql; bool allowed; } cases[] = {
         {"CREATE TABLE ZELVA.OUTRA (ID NUMBER(10))", false},
         {"DROP TABLE ZELVA.NOTA", false},
@@ -435,6 +436,61 @@ TEST(EmbeddedEngine, OnlyTheOwnerChangesTheDatabase)
     // Another user's session reads no password hash, the owner's does.
     EXPECT_TRUE(scalar(*demo, QStringLiteral("SELECT PASSWORD FROM SYS.USER$ WHERE NAME = 'ZELVA'")).isNull());
     EXPECT_FALSE(scalar(db.connection(), QStringLiteral("SELECT PASSWORD FROM SYS.USER$ WHERE NAME = 'ZELVA'")).isNull());
+}
+
+// Only the first word of a statement is what callers look at: whatever
+// came after a ';' would run unchecked behind it.
+TEST(EmbeddedEngine, OneStatementPerCall)
+{
+    TestDatabase db(QStringLiteral("CREATE USER DEMO IDENTIFIED BY demo;\n"));
+    auto demo = db.login(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    const QString copy = QFileInfo(db.file()).dir().filePath(QStringLiteral("copia.db"));
+    const QString refused = QStringLiteral("Um comando por vez: o texto depois do ';' não é executado");
+    struct Case {
+        const char* sql;
+        bool allowed;
+    } cases[] = {
+        {"select 1 from dual;", true},
+        {"select 1 from dual; ", true},
+        {"select 1 from dual /* fim */", true},
+        {"BEGIN NULL; NULL; END;", true},
+        {"select 1 from dual; select 2 from dual", false},
+        {"select 1 from dual;; delete from ZELVA.LOG_ZELVA", false},
+        {"update ZELVA.LOG_ZELVA set FORM = 'x' where 1 = 0; delete from ZELVA.LOG_ZELVA", false},
+    };
+    for (auto* session : {&db.connection(), demo.get()})
+        for (const Case& c : cases) {
+            const QString message = errorOf([&] { (void)run(*session, QString::fromLatin1(c.sql)); });
+            if (c.allowed)
+                EXPECT_EQ(message, kNoError) << c.sql;
+            else
+                EXPECT_TRUE(message.startsWith(refused)) << c.sql << ": " << message.toStdString();
+        }
+    const QString stacked = QStringLiteral("select 1 from dual; VACUUM INTO '") + copy + u'\'';
+    EXPECT_TRUE(errorOf([&] { (void)run(*demo, stacked); }).startsWith(refused));
+    EXPECT_FALSE(QFile::exists(copy));
+}
+
+// A copy of the file holds every password hash; attaching reaches past the
+// database. Both are the owner's.
+TEST(EmbeddedEngine, MaintenanceIsTheOwners)
+{
+    TestDatabase db(QStringLiteral("CREATE USER DEMO IDENTIFIED BY demo;\n"));
+    auto demo = db.login(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    const QDir dir = QFileInfo(db.file()).dir();
+    const QString copy = dir.filePath(QStringLiteral("copia.db"));
+    const QString statements[] = {QStringLiteral("VACUUM"), QStringLiteral("VACUUM INTO '") + copy + u'\'',
+                                  QStringLiteral("ATTACH DATABASE '") + copy + QStringLiteral("' AS copia"),
+                                  QStringLiteral("DETACH copia")};
+    for (const QString& sql : statements)
+        EXPECT_EQ(errorOf([&] { (void)run(*demo, sql); }).section(u'\n', 0, 0).toStdString(),
+                  "ORA-01031: insufficient privileges")
+            << sql.toStdString();
+    EXPECT_FALSE(QFile::exists(copy));
+    for (const QString& sql : statements)
+        EXPECT_EQ(errorOf([&] { (void)run(db.connection(), sql); }).toStdString(), kNoError.toStdString())
+            << sql.toStdString();
+    EXPECT_TRUE(QFile::exists(copy));
 }
 
 TEST(EmbeddedEngine, ApplicationRoleOfTheTestDatabase)
