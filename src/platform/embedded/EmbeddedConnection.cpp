@@ -19,6 +19,7 @@
 #include "platform/embedded/PackageRegistry.h"
 #include "platform/embedded/PasswordHash.h"
 #include "platform/embedded/SchemaFingerprint.h"
+#include "platform/embedded/SessionAccess.h"
 #include "platform/embedded/Translator.h"
 
 namespace zelva::embedded {
@@ -264,40 +265,13 @@ int bindOne(sqlite3_stmt* stmt, int index, const BindValue& bound, QByteArray* k
     }
 }
 
-int authorizeSession(void*, int action, const char* first, const char* second, const char*, const char*)
-{
-    const auto isDictionary = [](const char* table) { return table && qstrnicmp(table, "SYS.", 4) == 0; };
-    switch (action) {
-    case SQLITE_READ:
-        if (isDictionary(first) && second
-            && (qstricmp(second, "PASSWORD") == 0 || qstricmp(second, "SALT") == 0 || qstricmp(second, "ITERATIONS") == 0))
-            return SQLITE_IGNORE;  // reads as NULL
-        return SQLITE_OK;
-    case SQLITE_INSERT:
-    case SQLITE_UPDATE:
-    case SQLITE_DELETE:
-        return isDictionary(first) ? SQLITE_DENY : SQLITE_OK;
-    case SQLITE_SELECT:
-    case SQLITE_FUNCTION:
-    case SQLITE_TRANSACTION:
-    case SQLITE_SAVEPOINT:
-    case SQLITE_RECURSIVE:
-        return SQLITE_OK;
-    case SQLITE_PRAGMA:
-    case SQLITE_ATTACH:
-    case SQLITE_DETACH:
-    default:
-        // CREATE, DROP, ALTER and the rest change the database itself.
-        return SQLITE_DENY;
-    }
-}
-
 // What the connection and its statements share. Statements keep it alive, so
 // one that outlives its connection object still finds a valid handle.
 struct Core {
     sqlite3* db = nullptr;
     QString file;
     SessionState state;
+    SessionAccess access;
     bool explicitTransaction = false;
     Catalog catalog = PackageRegistry::instance().catalog();
     QHash<QString, std::shared_ptr<const Translation>> translations;
@@ -313,8 +287,10 @@ struct Core {
             sqlite3_close_v2(db);
     }
 
-    void exec(const char* sql) const
+    // The engine's own statements (transactions, savepoints, settings).
+    void exec(const char* sql)
     {
+        SessionAccess::DefinerRights engine(access);
         char* message = nullptr;
         if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
             const QString text = QString::fromUtf8(message ? message : sqlite3_errmsg(db));
@@ -340,11 +316,7 @@ struct Core {
         return made;
     }
 
-    // Only the owner changes the structure or the dictionary; no other
-    // session reads the password hashes. Checked as a session's statement is
-    // prepared: the engine's own statements (logins, sequences, packages) are
-    // prepared without it.
-    [[nodiscard]] bool isOwner() const { return state.user == kOwner; }
+    [[nodiscard]] bool isOwner() const { return access.isOwner(); }
 
     void requireOwner() const
     {
@@ -352,14 +324,10 @@ struct Core {
             fail(kInsufficientPrivileges);
     }
 
+    // The session's own statements: SessionAccess decides what they may do.
     int prepareForSession(const char* sql, int size, sqlite3_stmt** stmt, const char** rest) const
     {
-        if (isOwner())
-            return sqlite3_prepare_v2(db, sql, size, stmt, rest);
-        sqlite3_set_authorizer(db, authorizeSession, nullptr);
-        const int rc = sqlite3_prepare_v2(db, sql, size, stmt, rest);
-        sqlite3_set_authorizer(db, nullptr, nullptr);
-        return rc;
+        return sqlite3_prepare_v2(db, sql, size, stmt, rest);
     }
 
     // A text holds one statement, whatever came in: a second one would run
@@ -459,7 +427,7 @@ struct Core {
         if (!name.contains(QLatin1Char('.'))) {
             candidates << state.user + QLatin1Char('.') + name << kOwner + QLatin1Char('.') + name;
         }
-        RoutineContext context(db, state);
+        RoutineContext context(db, state, access);
         for (const QString& candidate : candidates)
             if (!context.run("SELECT 1 FROM \"SYS.SEQ$\" WHERE NAME = ?1", {candidate}).empty())
                 return candidate;
@@ -471,7 +439,7 @@ struct Core {
     qint64 nextValue(const QString& written)
     {
         const QString name = resolveSequence(written);
-        RoutineContext context(db, state);
+        RoutineContext context(db, state, access);
         const auto rows = context.run("UPDATE \"SYS.SEQ$\" SET LAST_NUMBER = COALESCE(LAST_NUMBER + INCREMENT_BY, START_WITH)"
                                       " WHERE NAME = ?1 RETURNING LAST_NUMBER",
                                       {name});
@@ -495,7 +463,7 @@ struct Core {
         QString name = t.name.toUpper();
         if (!name.contains(QLatin1Char('.')))
             name = state.user + QLatin1Char('.') + name;
-        RoutineContext context(db, state);
+        RoutineContext context(db, state, access);
         if (!context.run("SELECT 1 FROM \"SYS.SEQ$\" WHERE NAME = ?1", {name}).empty())
             fail(QStringLiteral("ORA-00955: nome já está sendo usado por um objeto existente: ") + name);
         if (t.increment == 0)
@@ -507,7 +475,7 @@ struct Core {
     void dropSequence(const Translation& t)
     {
         const QString name = resolveSequence(t.name);
-        RoutineContext context(db, state);
+        RoutineContext context(db, state, access);
         context.run("DELETE FROM \"SYS.SEQ$\" WHERE NAME = ?1", {name});
         currentValues.remove(name);
     }
@@ -522,7 +490,7 @@ struct Core {
 
     std::optional<Account> account(const QString& name)
     {
-        RoutineContext context(db, state);
+        RoutineContext context(db, state, access);
         const auto rows = context.run(
             "SELECT \"USER#\", \"TYPE#\", PASSWORD, SALT, ITERATIONS FROM \"SYS.USER$\" WHERE NAME = ?1", {name.toUpper()});
         if (rows.empty())
@@ -544,7 +512,7 @@ struct Core {
             binds[3] = QString::fromLatin1(hash.salt);
             binds[4] = hash.iterations;
         }
-        RoutineContext context(db, state);
+        RoutineContext context(db, state, access);
         context.run(
             "INSERT INTO \"SYS.USER$\" (NAME, \"TYPE#\", PASSWORD, SALT, ITERATIONS) VALUES (?1, ?2, ?3, ?4, ?5)", binds);
         return sqlite3_last_insert_rowid(db);
@@ -565,7 +533,7 @@ struct Core {
         const auto grantee = account(t.grantee);
         if (!grantee)
             fail(QStringLiteral("ORA-01917: o usuário ou a função '") + t.grantee.toUpper() + QStringLiteral("' não existe"));
-        RoutineContext context(db, state);
+        RoutineContext context(db, state, access);
         context.run("INSERT OR IGNORE INTO \"SYS.SYSAUTH$\" (\"GRANTEE#\", \"PRIVILEGE#\") VALUES (?1, ?2)",
                              {grantee->number, role->number});
     }
@@ -576,7 +544,7 @@ struct Core {
         const auto role = account(name);
         if (!role || role->type != 0)
             fail(QStringLiteral("ORA-01919: a função '") + name + QStringLiteral("' não existe"));
-        RoutineContext context(db, state);
+        RoutineContext context(db, state, access);
         if (context.run("SELECT 1 FROM \"SYS.SYSAUTH$\" WHERE \"GRANTEE#\" = ?1 AND \"PRIVILEGE#\" = ?2",
                            {state.uid, role->number})
                 .empty())
@@ -612,7 +580,7 @@ struct Core {
             fail(QStringLiteral("ORA-00904: ") + routine + QStringLiteral(": identificador inválido"));
         if (asStatement && def->isFunction)
             fail(QStringLiteral("PLS-00221: '") + routine + QStringLiteral("' não é um procedimento"));
-        RoutineContext context(db, state);
+        RoutineContext context(db, state, access);
         (void)def->run(context, args);
     }
 
@@ -768,7 +736,7 @@ void oraCall(sqlite3_context* context, int argc, sqlite3_value** argv)
         QVariantList args;
         for (int i = 1; i < argc; ++i)
             args.append(sqliteValue(argv[i]));
-        RoutineContext routineContext(core->db, core->state);
+        RoutineContext routineContext(core->db, core->state, core->access);
         resultValue(context, def->run(routineContext, args));
     });
 }
@@ -800,6 +768,7 @@ std::shared_ptr<Core> openCore(const QString& file, int flags)
     if (rc != SQLITE_OK)
         fail(QStringLiteral("Não foi possível abrir o banco de dados ") + file + QStringLiteral(": ")
              + (core->db ? sqliteError(core->db) : QString::fromUtf8(sqlite3_errstr(rc))));
+    core->access.install(core->db);
     configure(*core);
     return core;
 }
@@ -1074,12 +1043,15 @@ std::unique_ptr<EmbeddedConnection> EmbeddedConnection::open(const QString& file
     if (!QFileInfo(file).isFile())
         fail(QStringLiteral("Banco de dados não encontrado: ") + file);
     auto core = openCore(file, SQLITE_OPEN_READWRITE);
-    // Before the login: on a file of another schema even that may fail, and
-    // the user must learn to rebuild the file, not to retype a password.
-    requireBuiltSchema(core->db, file);
-    // As on Oracle, a session reading does not wait for one writing, nor the
-    // other way round.
-    sqlite3_exec(core->db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    {
+        SessionAccess::DefinerRights engine(core->access);
+        // Before the login: on a file of another schema even that may fail,
+        // and the user must learn to rebuild the file, not to retype a password.
+        requireBuiltSchema(core->db, file);
+        // As on Oracle, a session reading does not wait for one writing, nor
+        // the other way round.
+        sqlite3_exec(core->db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    }
     // One answer whatever was wrong, so a guess learns nothing.
     const QString denied = QStringLiteral("ORA-01017: nome de usuário/senha inválido; logon negado");
     const auto account = core->account(user.trimmed());
@@ -1087,6 +1059,7 @@ std::unique_ptr<EmbeddedConnection> EmbeddedConnection::open(const QString& file
         fail(denied);
     core->state.user = user.trimmed().toUpper();
     core->state.uid = account->number;
+    core->access.setOwner(core->state.user == kOwner);
     auto impl = std::make_unique<Impl>();
     impl->core = std::move(core);
     return std::unique_ptr<EmbeddedConnection>(new EmbeddedConnection(std::move(impl)));
@@ -1108,6 +1081,7 @@ void EmbeddedConnection::create(const QString& file, const QStringList& scriptFi
             core->exec("BEGIN");
             core->exec(kDictionary);
             core->state.user = kOwner;
+            core->access.setOwner(true);
             core->state.uid = core->addAccount(kOwner, 1, ownerPassword);
             core->exec("COMMIT");
             auto impl = std::make_unique<Impl>();
@@ -1137,6 +1111,7 @@ void EmbeddedConnection::create(const QString& file, const QStringList& scriptFi
 bool EmbeddedConnection::hasCurrentSchema(const QString& file)
 {
     const auto core = openCore(file, SQLITE_OPEN_READWRITE);
+    SessionAccess::DefinerRights engine(core->access);
     return hasBuiltSchema(core->db, file);
 }
 

@@ -438,6 +438,37 @@ TEST(EmbeddedEngine, OnlyTheOwnerChangesTheDatabase)
     EXPECT_FALSE(scalar(db.connection(), QStringLiteral("SELECT PASSWORD FROM SYS.USER$ WHERE NAME = 'ZELVA'")).isNull());
 }
 
+// SQLite prepares a statement anew by itself when the schema changed since
+// (a table made, a VACUUM), and once more from the session's cache: the
+// hashes stay hidden every time, not only at the first prepare.
+TEST(EmbeddedEngine, HashesStayHiddenWhenSQLitePreparesAgain)
+{
+    TestDatabase db(QStringLiteral("CREATE USER DEMO IDENTIFIED BY demo;\n"));
+    auto demo = db.login(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    const QString secrets = QStringLiteral("SELECT PASSWORD, SALT, ITERATIONS FROM SYS.USER$ WHERE NAME = 'ZELVA'");
+    const auto expectHidden = [](zelva::db::Statement& statement, const std::string& when) {
+        statement.execute();
+        ASSERT_TRUE(statement.next()) << when;
+        for (int c = 0; c < 3; ++c)
+            EXPECT_TRUE(statement.value(c).isNull()) << when << ", column " << c;
+        while (statement.next()) {
+        }
+    };
+    auto kept = demo->prepare(secrets);
+    expectHidden(*kept, "first prepare");
+    const char* changes[] = {"CREATE TABLE ZELVA.MUDA1 (ID NUMBER(9))", "VACUUM", "DROP TABLE ZELVA.MUDA1"};
+    for (const char* change : changes) {
+        (void)run(db.connection(), QString::fromLatin1(change));
+        expectHidden(*kept, std::string("kept statement after ") + change);
+        auto again = demo->prepare(secrets);  // from the session's cache
+        expectHidden(*again, std::string("cached statement after ") + change);
+        (void)run(db.connection(), QStringLiteral("CREATE TABLE ZELVA.MUDA2 (ID NUMBER(9))"));
+        (void)run(db.connection(), QStringLiteral("DROP TABLE ZELVA.MUDA2"));
+        expectHidden(*again, std::string("cached statement after another change, ") + change);
+    }
+    EXPECT_FALSE(scalar(db.connection(), QStringLiteral("SELECT PASSWORD FROM SYS.USER$ WHERE NAME = 'ZELVA'")).isNull());
+}
+
 // Only the first word of a statement is what callers look at: whatever
 // came after a ';' would run unchecked behind it.
 TEST(EmbeddedEngine, OneStatementPerCall)
