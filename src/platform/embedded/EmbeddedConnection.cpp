@@ -15,6 +15,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/database/ConnectionFactory.h"
+#include "platform/embedded/Dictionary.h"
 #include "platform/embedded/OracleFunctions.h"
 #include "platform/embedded/PackageRegistry.h"
 #include "platform/embedded/PasswordHash.h"
@@ -480,79 +481,34 @@ struct Core {
         currentValues.remove(name);
     }
 
-    // --- users and roles -------------------------------------------------
+    // --- users, roles and grants -------------------------------------------
 
-    struct Account {
-        qint64 number = 0;
-        int type = 0;
-        PasswordHash password;
-    };
-
-    std::optional<Account> account(const QString& name)
-    {
-        RoutineContext context(db, state, access);
-        const auto rows = context.run(
-            "SELECT \"USER#\", \"TYPE#\", PASSWORD, SALT, ITERATIONS FROM \"SYS.USER$\" WHERE NAME = ?1", {name.toUpper()});
-        if (rows.empty())
-            return std::nullopt;
-        const QVariantList& r = rows.front();
-        return Account{r[0].toLongLong(), r[1].toInt(),
-                       PasswordHash{r[2].toString().toLatin1(), r[3].toString().toLatin1(), r[4].toInt()}};
-    }
-
-    qint64 addAccount(const QString& name, int type, const QString& password)
-    {
-        if (account(name))
-            fail(QStringLiteral("ORA-01920: o nome '") + name.toUpper()
-                 + QStringLiteral("' conflita com outro nome de usuário ou de função"));
-        QVariantList binds{name.toUpper(), type, QVariant(), QVariant(), QVariant()};
-        if (!password.isEmpty()) {
-            const PasswordHash hash = hashPassword(password);
-            binds[2] = QString::fromLatin1(hash.hash);
-            binds[3] = QString::fromLatin1(hash.salt);
-            binds[4] = hash.iterations;
-        }
-        RoutineContext context(db, state, access);
-        context.run(
-            "INSERT INTO \"SYS.USER$\" (NAME, \"TYPE#\", PASSWORD, SALT, ITERATIONS) VALUES (?1, ?2, ?3, ?4, ?5)", binds);
-        return sqlite3_last_insert_rowid(db);
-    }
+    [[nodiscard]] RoutineContext engine() { return RoutineContext(db, state, access); }
 
     void createUser(const Translation& t)
     {
         if (t.password.isEmpty())
             fail(QStringLiteral("ORA-00988: senha ausente ou inválida para o usuário '") + t.name.toUpper() + QLatin1Char('\''));
-        addAccount(t.name, 1, t.password);
+        (void)dictionary::addAccount(engine(), t.name, dictionary::User, t.password);
     }
 
-    void grant(const Translation& t)
+    // An unqualified object is the session's own, as in Oracle.
+    [[nodiscard]] QString objectNamed(const QString& written) const
     {
-        const auto role = account(t.name);
-        if (!role || role->type != 0)
-            fail(QStringLiteral("ORA-01919: a função '") + t.name.toUpper() + QStringLiteral("' não existe"));
-        const auto grantee = account(t.grantee);
-        if (!grantee)
-            fail(QStringLiteral("ORA-01917: o usuário ou a função '") + t.grantee.toUpper() + QStringLiteral("' não existe"));
-        RoutineContext context(db, state, access);
-        context.run("INSERT OR IGNORE INTO \"SYS.SYSAUTH$\" (\"GRANTEE#\", \"PRIVILEGE#\") VALUES (?1, ?2)",
-                             {grantee->number, role->number});
+        const QString name = written.toUpper();
+        return name.contains(QLatin1Char('.')) ? name : state.user + QLatin1Char('.') + name;
     }
 
+    void applyRights(const dictionary::Rights& rights)
+    {
+        state.enabledRoles = rights.roles;
+        access.setPrivileges(rights.privileges);
+    }
+
+    // As in Oracle, SET ROLE puts the roles it names in force and no others.
     void setRole(const Translation& t)
     {
-        const QString name = t.name.toUpper();
-        const auto role = account(name);
-        if (!role || role->type != 0)
-            fail(QStringLiteral("ORA-01919: a função '") + name + QStringLiteral("' não existe"));
-        RoutineContext context(db, state, access);
-        if (context.run("SELECT 1 FROM \"SYS.SYSAUTH$\" WHERE \"GRANTEE#\" = ?1 AND \"PRIVILEGE#\" = ?2",
-                           {state.uid, role->number})
-                .empty())
-            fail(QStringLiteral("ORA-01924: a função '") + name + QStringLiteral("' não foi concedida ou não existe"));
-        if (!role->password.hash.isEmpty() && !verifyPassword(t.password, role->password))
-            fail(QStringLiteral("ORA-01979: senha ausente ou inválida para a função '") + name + QLatin1Char('\''));
-        // As in Oracle, SET ROLE enables the roles it names and no others.
-        state.enabledRoles = QStringList{name};
+        applyRights(dictionary::rightsWithRole(engine(), state.uid, t.name, t.password));
     }
 
     // --- transactions ----------------------------------------------------
@@ -838,15 +794,39 @@ public:
                 return;
             }
             runSingle();
+            if (!m_translation->drops.isEmpty())
+                dictionary::forgetPrivileges(core.engine(), core.objectNamed(m_translation->drops));
             return;
         case Translation::Kind::Block: core.runBlock(*m_translation, m_oracleSql, m_values); return;
         case Translation::Kind::SetRole: core.setRole(*m_translation); return;
         case Translation::Kind::CreateUser: core.requireOwner(); core.createUser(*m_translation); return;
         case Translation::Kind::CreateRole:
             core.requireOwner();
-            (void)core.addAccount(m_translation->name, 0, m_translation->password);
+            (void)dictionary::addAccount(core.engine(), m_translation->name, dictionary::Role, m_translation->password);
             return;
-        case Translation::Kind::Grant: core.requireOwner(); core.grant(*m_translation); return;
+        case Translation::Kind::Grant:
+            core.requireOwner();
+            dictionary::grantRole(core.engine(), m_translation->name, m_translation->grantee);
+            return;
+        case Translation::Kind::Revoke:
+            core.requireOwner();
+            dictionary::revokeRole(core.engine(), m_translation->name, m_translation->grantee);
+            return;
+        case Translation::Kind::GrantObject:
+            core.requireOwner();
+            dictionary::grantPrivileges(core.engine(), m_translation->privileges, core.objectNamed(m_translation->name),
+                                        m_translation->grantees);
+            return;
+        case Translation::Kind::RevokeObject:
+            core.requireOwner();
+            dictionary::revokePrivileges(core.engine(), m_translation->privileges, core.objectNamed(m_translation->name),
+                                         m_translation->grantees);
+            return;
+        case Translation::Kind::AlterPassword:
+            core.requireOwner();
+            dictionary::setPassword(core.engine(), m_translation->name,
+                                    m_translation->role ? dictionary::Role : dictionary::User, m_translation->password);
+            return;
         case Translation::Kind::CreateSequence: core.requireOwner(); core.createSequence(*m_translation); return;
         case Translation::Kind::DropSequence: core.requireOwner(); core.dropSequence(*m_translation); return;
         case Translation::Kind::Commit: core.commitOpen(); return;
@@ -999,6 +979,9 @@ private:
     int m_rowsAffected = 0;
 };
 
+// The dictionary every file starts with. "SYS.OBJAUTH$" holds the object
+// privileges granted, one row per grantee and table or view, PRIVILEGE# the
+// Privilege bits.
 const char* const kDictionary = R"(
 CREATE TABLE DUAL (DUMMY VARCHAR2(1));
 INSERT INTO DUAL (DUMMY) VALUES ('X');
@@ -1013,6 +996,11 @@ CREATE TABLE "SYS.SYSAUTH$" (
   "GRANTEE#" NUMBER(10) NOT NULL REFERENCES "SYS.USER$" ("USER#") ON DELETE CASCADE,
   "PRIVILEGE#" NUMBER(10) NOT NULL REFERENCES "SYS.USER$" ("USER#") ON DELETE CASCADE,
   PRIMARY KEY ("GRANTEE#", "PRIVILEGE#"));
+CREATE TABLE "SYS.OBJAUTH$" (
+  "GRANTEE#" NUMBER(10) NOT NULL REFERENCES "SYS.USER$" ("USER#") ON DELETE CASCADE,
+  NAME VARCHAR2(261) NOT NULL,
+  "PRIVILEGE#" NUMBER(2) NOT NULL,
+  PRIMARY KEY ("GRANTEE#", NAME));
 CREATE TABLE "SYS.SEQ$" (
   NAME VARCHAR2(128) PRIMARY KEY,
   START_WITH NUMBER(20) NOT NULL,
@@ -1054,12 +1042,13 @@ std::unique_ptr<EmbeddedConnection> EmbeddedConnection::open(const QString& file
     }
     // One answer whatever was wrong, so a guess learns nothing.
     const QString denied = QStringLiteral("ORA-01017: nome de usuário/senha inválido; logon negado");
-    const auto account = core->account(user.trimmed());
-    if (!account || account->type != 1 || !verifyPassword(password, account->password))
+    const auto account = dictionary::account(core->engine(), user.trimmed());
+    if (!account || account->type != dictionary::User || !verifyPassword(password, account->password))
         fail(denied);
     core->state.user = user.trimmed().toUpper();
     core->state.uid = account->number;
     core->access.setOwner(core->state.user == kOwner);
+    core->applyRights(dictionary::rightsAtLogin(core->engine(), account->number));
     auto impl = std::make_unique<Impl>();
     impl->core = std::move(core);
     return std::unique_ptr<EmbeddedConnection>(new EmbeddedConnection(std::move(impl)));
@@ -1082,7 +1071,7 @@ void EmbeddedConnection::create(const QString& file, const QStringList& scriptFi
             core->exec(kDictionary);
             core->state.user = kOwner;
             core->access.setOwner(true);
-            core->state.uid = core->addAccount(kOwner, 1, ownerPassword);
+            core->state.uid = dictionary::addAccount(core->engine(), kOwner, dictionary::User, ownerPassword);
             core->exec("COMMIT");
             auto impl = std::make_unique<Impl>();
             impl->core = std::move(core);

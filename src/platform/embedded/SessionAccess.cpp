@@ -25,9 +25,29 @@ bool isSecret(const char* table, const char* column)
            && (qstricmp(column, "PASSWORD") == 0 || qstricmp(column, "SALT") == 0 || qstricmp(column, "ITERATIONS") == 0);
 }
 
+bool isDual(const char* table) { return table && qstricmp(table, "DUAL") == 0; }
+
 }  // namespace
 
-void SessionAccess::install(sqlite3* db) { sqlite3_set_authorizer(db, &SessionAccess::authorize, this); }
+void SessionAccess::install(sqlite3* db)
+{
+    m_db = db;
+    sqlite3_set_authorizer(db, &SessionAccess::authorize, this);
+}
+
+void SessionAccess::setPrivileges(QHash<QByteArray, int> privileges)
+{
+    m_privileges = std::move(privileges);
+    // Setting the authoriser again is what makes SQLite expire the
+    // statements prepared under the old rights.
+    if (m_db)
+        install(m_db);
+}
+
+bool SessionAccess::allows(const char* object, int privilege) const
+{
+    return object && (m_privileges.value(QByteArray(object).toUpper()) & privilege) == privilege;
+}
 
 int SessionAccess::authorize(void* self, int action, const char* first, const char* second, const char*,
                              const char* inner)
@@ -41,11 +61,15 @@ int SessionAccess::decide(int action, const char* first, const char* second, con
         return SQLITE_OK;
     switch (action) {
     case SQLITE_READ:
-        return isSecret(first, second) ? SQLITE_IGNORE : SQLITE_OK;  // a secret reads as NULL
+        if (isSecret(first, second))
+            return SQLITE_IGNORE;  // reads as NULL
+        return isDictionary(first) || isDual(first) || allows(first, Select) ? SQLITE_OK : SQLITE_DENY;
     case SQLITE_INSERT:
+        return !isDictionary(first) && allows(first, Insert) ? SQLITE_OK : SQLITE_DENY;
     case SQLITE_UPDATE:
+        return !isDictionary(first) && allows(first, Update) ? SQLITE_OK : SQLITE_DENY;
     case SQLITE_DELETE:
-        return isDictionary(first) ? SQLITE_DENY : SQLITE_OK;
+        return !isDictionary(first) && allows(first, Delete) ? SQLITE_OK : SQLITE_DENY;
     case SQLITE_SELECT:
     case SQLITE_FUNCTION:
     case SQLITE_TRANSACTION:

@@ -623,31 +623,96 @@ Translation translateDrop(Work& w)
     // CASCADE CONSTRAINTS and PURGE: SQLite keeps no recycle bin, and a
     // constraint pointing here is checked when a row is written.
     t.sql = QStringLiteral("DROP ") + what + u' ' + objectName(w, 2, nameEnd);
+    if (what != u"INDEX")
+        t.drops = nameEnd == 4 ? tableNameFor(w.nameOf(2), w.nameOf(4)) : w.nameOf(2);
     return t;
 }
 
-Translation translateGrant(Work& w)
+// The first token at depth 0 from 'from' on that is the keyword, or -1.
+int findWord(const Work& w, int from, QStringView word)
+{
+    for (int i = from; i < w.size(); ++i)
+        if (w.depth(i) == 0 && w.is(i, word))
+            return i;
+    return -1;
+}
+
+// "SELECT, INSERT, UPDATE, DELETE" or "ALL [PRIVILEGES]", tokens first..last.
+int objectPrivileges(const Work& w, int first, int last, const QString& verb)
+{
+    if (w.is(first, u"ALL") && (last == first || (last == first + 1 && w.is(last, u"PRIVILEGES"))))
+        return Select | Insert | Update | Delete;
+    int privileges = 0;
+    for (int i = first; i <= last; i += 2) {
+        const QString& word = w.up(i);
+        const int bit = word == u"SELECT" ? Select : word == u"INSERT" ? Insert : word == u"UPDATE" ? Update
+                        : word == u"DELETE" ? Delete : 0;
+        if (w.isPunct(i + 1, u'('))
+            unsupported(verb + QStringLiteral(" de privilégio por coluna"));
+        if (bit == 0)
+            unsupported(verb + u' ' + (word.isEmpty() ? w.text(i).toString() : word)
+                        + QStringLiteral(" ON (só SELECT, INSERT, UPDATE, DELETE e ALL)"));
+        privileges |= bit;
+        if (i + 1 <= last && !w.isPunct(i + 1, u','))
+            throw EDatabaseError(QStringLiteral("',' esperada entre os privilégios em ") + verb);
+    }
+    return privileges;
+}
+
+// The users and roles from 'first' to the statement's end, ',' between them.
+QStringList grantees(const Work& w, int first, const QString& verb, const QString& preposition)
+{
+    const int last = lastToken(w);
+    if (first > last)
+        incomplete(QStringLiteral("o usuário ou a função depois de ") + preposition);
+    QStringList names;
+    for (int i = first; i <= last; i += 2) {
+        if (!w.isName(i))
+            throw EDatabaseError(QStringLiteral("Usuário ou função esperado depois de ") + preposition + QStringLiteral(" em ")
+                                 + verb);
+        if (w.is(i, u"PUBLIC"))
+            unsupported(verb + u' ' + preposition + QStringLiteral(" PUBLIC"));
+        names.push_back(plainName(w, i));
+        if (w.is(i + 1, u"WITH"))
+            unsupported(verb + QStringLiteral(" ... WITH GRANT OPTION"));
+        if (i + 1 <= last && !w.isPunct(i + 1, u','))
+            unsupported(verb + QStringLiteral(" ... ") + w.text(i + 1).toString());
+    }
+    return names;
+}
+
+// GRANT|REVOKE privileges ON object TO|FROM grantees, from ON on.
+Translation objectGrant(const Work& w, int on, int to, Translation::Kind kind, const QString& verb,
+                        const QString& preposition)
 {
     Translation t;
-    int to = -1;
-    bool on = false;
-    QStringList granted;
-    for (int i = 1; i < w.size(); ++i) {
-        if (w.depth(i) != 0)
-            continue;
-        if (w.is(i, u"ON"))
-            on = true;
-        if (w.is(i, u"TO")) {
-            to = i;
-            break;
-        }
-    }
+    t.kind = kind;
+    t.privileges = objectPrivileges(w, 1, on - 1, verb);
+    const int nameEnd = expectName(w, on + 1, verb + QStringLiteral(" ... ON"));
+    if (nameEnd + 1 != to)
+        throw EDatabaseError(preposition + QStringLiteral(" esperado depois do objeto em ") + verb);
+    t.name = qualifiedName(w, on + 1, nameEnd);
+    t.grantees = grantees(w, to + 1, verb, preposition);
+    return t;
+}
+
+// GRANT role TO grantee; GRANT privileges ON object TO grantees. System
+// privileges (CREATE SESSION and the like) give nothing to check here: every
+// user logs in, and only the owner changes the structure.
+Translation translateGrant(Work& w)
+{
+    if (!w.has(1))
+        incomplete(QStringLiteral("o que conceder depois de GRANT"));
+    const int to = findWord(w, 1, u"TO");
     if (to < 0)
         throw EDatabaseError(QStringLiteral("TO esperado em GRANT"));
-    if (on || to != 2) {
-        // Object and system privileges: the embedded engine checks none.
+    const int on = findWord(w, 1, u"ON");
+    if (on >= 0 && on < to)
+        return objectGrant(w, on, to, Translation::Kind::GrantObject, QStringLiteral("GRANT"), QStringLiteral("TO"));
+    Translation t;
+    if (to != 2) {
         t.kind = Translation::Kind::Nothing;
-        if (!on && !(to > 2 && !w.isPunct(2, u',')))
+        if (!(to > 2 && !w.isPunct(2, u',')))
             unsupported(QStringLiteral("GRANT de várias funções num só comando"));
         return t;
     }
@@ -661,10 +726,62 @@ Translation translateGrant(Work& w)
     return t;
 }
 
+// REVOKE role FROM grantee; REVOKE privileges ON object FROM grantees.
+Translation translateRevoke(Work& w)
+{
+    if (!w.has(1))
+        incomplete(QStringLiteral("o que revogar depois de REVOKE"));
+    const int from = findWord(w, 1, u"FROM");
+    if (from < 0)
+        throw EDatabaseError(QStringLiteral("FROM esperado em REVOKE"));
+    const int on = findWord(w, 1, u"ON");
+    if (on >= 0 && on < from)
+        return objectGrant(w, on, from, Translation::Kind::RevokeObject, QStringLiteral("REVOKE"), QStringLiteral("FROM"));
+    if (from != 2 || !w.isName(1))
+        unsupported(QStringLiteral("REVOKE de várias funções ou de privilégio de sistema"));
+    Translation t;
+    t.kind = Translation::Kind::Revoke;
+    t.name = plainName(w, 1);
+    const QStringList names = grantees(w, from + 1, QStringLiteral("REVOKE"), QStringLiteral("FROM"));
+    if (names.size() != 1)
+        unsupported(QStringLiteral("REVOKE de vários usuários num só comando"));
+    t.grantee = names.front();
+    return t;
+}
+
+// ALTER USER|ROLE name IDENTIFIED BY password, ALTER ROLE name NOT IDENTIFIED.
+Translation translatePasswordChange(Work& w)
+{
+    Translation t;
+    t.kind = Translation::Kind::AlterPassword;
+    t.role = w.is(1, u"ROLE");
+    const QString what = w.up(1);
+    expectName(w, 2, QStringLiteral("ALTER ") + what);
+    t.name = plainName(w, 2);
+    const int last = lastToken(w);
+    if (t.role && w.is(3, u"NOT") && w.is(4, u"IDENTIFIED") && last == 4)
+        return t;
+    // What follows IDENTIFIED may be the password: no message repeats it.
+    if (!w.is(3, u"IDENTIFIED"))
+        unsupported(QStringLiteral("ALTER ") + what + QStringLiteral(" (só IDENTIFIED BY senha)"));
+    if (!w.has(4))
+        incomplete(QStringLiteral("BY e a senha depois de IDENTIFIED"));
+    if (!w.is(4, u"BY"))
+        unsupported(QStringLiteral("IDENTIFIED sem BY (só IDENTIFIED BY senha)"));
+    t.password = passwordAt(w, 5);
+    if (t.password.isEmpty())
+        throw EDatabaseError(QStringLiteral("Senha vazia em ALTER ") + what);
+    if (last > 5)
+        unsupported(QStringLiteral("ALTER ") + what + QStringLiteral(" ... IDENTIFIED BY com outras cláusulas depois da senha"));
+    return t;
+}
+
 Translation translateAlter(Work& w)
 {
     if (w.kind(1) != TokenKind::Identifier)
         incomplete(QStringLiteral("o que alterar depois de ALTER"));
+    if (w.is(1, u"USER") || w.is(1, u"ROLE"))
+        return translatePasswordChange(w);
     if (!w.is(1, u"TABLE"))
         unsupported(QStringLiteral("ALTER ") + w.text(1).toString());
     const int nameEnd = expectName(w, 2, QStringLiteral("ALTER TABLE"));
@@ -948,6 +1065,8 @@ Translation translate(const QString& oracleSql, const Catalog& catalog)
         return translateAlter(w);
     if (first == u"GRANT")
         return translateGrant(w);
+    if (first == u"REVOKE")
+        return translateRevoke(w);
     if (first == u"COMMENT" && w.is(1, u"ON"))
         return simple(Translation::Kind::Nothing);
     if ((first == u"COMMIT" || first == u"ROLLBACK") && (last == 0 || (last == 1 && w.is(1, u"WORK"))))

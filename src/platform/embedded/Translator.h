@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "platform/database/Connection.h"
+#include "platform/embedded/SessionAccess.h"
 
 namespace zelva::embedded {
 
@@ -63,6 +64,10 @@ struct Translation {
         CreateUser,      // name, password
         CreateRole,      // name, password (may be empty)
         Grant,           // name = role granted, grantee
+        Revoke,          // name = role revoked, grantee
+        GrantObject,     // privileges on name (the object, as written) to grantees
+        RevokeObject,    // privileges on name from grantees
+        AlterPassword,   // name, role (a role, else a user), password (empty: NOT IDENTIFIED)
         CreateSequence,  // name (qualified, upper case), start, increment
         DropSequence,    // name
         Commit,
@@ -76,10 +81,15 @@ struct Translation {
     QString replaces;
     // Sql: maintenance that only the owner runs (VACUUM, ATTACH, DETACH).
     bool ownerOnly = false;
+    // Sql: the table or view a DROP removes ("ZELVA.T"), whose grants go with it.
+    QString drops;
     std::vector<BlockStep> steps;
     QString name;
     QString password;
     QString grantee;
+    QStringList grantees;
+    int privileges = 0;  // Privilege bits
+    bool role = false;
     qint64 start = 1;
     qint64 increment = 1;
     // Binds in order of first appearance, upper case without the colon.

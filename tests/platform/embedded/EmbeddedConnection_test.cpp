@@ -410,6 +410,7 @@ TEST(EmbeddedEngine, OnlyTheOwnerChangesTheDatabase)
 {
     TestDatabase db(QStringLiteral("CREATE USER DEMO IDENTIFIED BY demo;\n"
                                    "CREATE TABLE ZELVA.NOTA (ID NUMBER(10));\n"
+                                   "GRANT INSERT ON ZELVA.NOTA TO DEMO;\n"
                                    "CREATE SEQUENCE ZELVA.SEQ_NOTA;\n"));
     auto demo = db.login(QStringLiteral("DEMO"), QStringLiteral("demo"));
     const QString refused = QStringLiteral("ORA-01031: insufficient privileges");
