@@ -540,24 +540,39 @@ struct Core {
         (void)def->run(context, args);
     }
 
+    // A transaction that will write begins as a writer: one that read first
+    // could not wait for another writer's commit, SQLite refuses its upgrade
+    // at once ("database is locked"), while the busy timeout holds here.
+    void beginWriting() { exec("BEGIN IMMEDIATE"); }
+
     // An anonymous block is one statement: a failure undoes what the block
     // did (not what came before it), then the error goes on. COMMIT and
-    // ROLLBACK inside end the transaction the block runs in.
+    // ROLLBACK inside end the transaction the block runs in. Outside the
+    // session's transaction a block runs in one of its own.
     void runBlock(const Translation& t, const QString& oracleSql, const std::vector<BindValue>& values)
     {
-        BlockRun r{t, values, oracleSql, {QStringLiteral("ora_block")}, -1};
+        BlockRun r{t, values, oracleSql, {QStringLiteral("ora_block")}, -1, !explicitTransaction};
+        if (r.ownTransaction)
+            beginWriting();
         exec("SAVEPOINT ora_block");
+        const auto undo = [&] {
+            sqlite3_exec(db, "ROLLBACK TO ora_block; RELEASE ora_block", nullptr, nullptr, nullptr);
+            if (r.ownTransaction)
+                sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        };
         try {
             runSteps(r, t.steps);
         } catch (const Exception& e) {
-            sqlite3_exec(db, "ROLLBACK TO ora_block; RELEASE ora_block", nullptr, nullptr, nullptr);
+            undo();
             const QString message = e.Message();
             fail(message.contains(oracleSql.trimmed()) ? message : withStatement(message, oracleSql));
         } catch (...) {
-            sqlite3_exec(db, "ROLLBACK TO ora_block; RELEASE ora_block", nullptr, nullptr, nullptr);
+            undo();
             throw;
         }
         exec("RELEASE ora_block");
+        if (r.ownTransaction)
+            exec("COMMIT");
     }
 
     struct BlockRun {
@@ -568,7 +583,19 @@ struct Core {
         // guarded inner block, so a COMMIT can set them all up again.
         QStringList savepoints;
         int lastChanged;  // rows of the last DML (SQL%ROWCOUNT), -1 before any
+        // The block runs in a transaction it began (not the session's).
+        bool ownTransaction;
     };
+
+    // After a COMMIT or ROLLBACK inside: the rest of the block runs in a
+    // transaction of its own, under savepoints set up again.
+    void continueBlock(BlockRun& r)
+    {
+        r.ownTransaction = true;
+        beginWriting();
+        for (const QString& name : r.savepoints)
+            savepoint(name);
+    }
 
     void savepoint(const QString& name) { exec(("SAVEPOINT " + name).toUtf8().constData()); }
 
@@ -590,16 +617,20 @@ struct Core {
             }
             case BlockStep::Kind::Commit:
                 exec("RELEASE ora_block");
-                commitOpen();
-                for (const QString& name : r.savepoints)
-                    savepoint(name);
+                if (r.ownTransaction)
+                    exec("COMMIT");
+                else
+                    commitOpen();
+                continueBlock(r);
                 break;
             case BlockStep::Kind::Rollback:
                 exec("ROLLBACK TO ora_block");
                 exec("RELEASE ora_block");
-                rollbackOpen();
-                for (const QString& name : r.savepoints)
-                    savepoint(name);
+                if (r.ownTransaction)
+                    exec("ROLLBACK");
+                else
+                    rollbackOpen();
+                continueBlock(r);
                 break;
             case BlockStep::Kind::Null: break;
             case BlockStep::Kind::IfNotFound:
@@ -757,6 +788,7 @@ public:
 
     ~EmbeddedStatement() override
     {
+        endOwnTransaction(true);
         if (m_stmt)
             m_core->release(m_translation->sql, m_stmt);
     }
@@ -856,9 +888,11 @@ public:
         if (rc != SQLITE_DONE) {
             const QString message = sqliteError(m_core->db);
             sqlite3_reset(m_stmt);
+            endOwnTransaction(false);
             fail(withStatement(message, m_oracleSql));
         }
         sqlite3_reset(m_stmt);  // ends the read, so others may write
+        endOwnTransaction(true);
         return false;
     }
 
@@ -923,10 +957,32 @@ private:
         return n;
     }
 
+    // Outside the session's transaction, a query whose functions write runs
+    // in one of its own, begun as a writer (see beginWriting) and ended with
+    // its last row or with the statement.
+    void beginOwnTransaction()
+    {
+        endOwnTransaction(true);
+        if (!m_translation->writesAsItReads || m_core->explicitTransaction || !sqlite3_get_autocommit(m_core->db))
+            return;
+        m_core->beginWriting();
+        m_ownTransaction = true;
+    }
+
+    void endOwnTransaction(bool keep)
+    {
+        if (!m_ownTransaction)
+            return;
+        m_ownTransaction = false;
+        sqlite3_reset(m_stmt);
+        sqlite3_exec(m_core->db, keep ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+
     void runSingle()
     {
         sqlite3* db = m_core->db;
         sqlite3_reset(m_stmt);
+        beginOwnTransaction();
         const int columns = sqlite3_column_count(m_stmt);
         if (m_columns.size() != std::size_t(columns)) {
             m_columns.clear();
@@ -954,11 +1010,13 @@ private:
         if (rc != SQLITE_DONE) {
             const QString message = sqliteError(db);
             sqlite3_reset(m_stmt);
+            endOwnTransaction(false);
             fail(withStatement(message, m_oracleSql));
         }
         if (columns == 0 && sqlite3_total_changes(db) != before)
             m_rowsAffected = sqlite3_changes(db);
         sqlite3_reset(m_stmt);
+        endOwnTransaction(true);
     }
 
     std::shared_ptr<Core> m_core;
@@ -971,6 +1029,7 @@ private:
     std::size_t m_nextBind = 0;
     sqlite3_stmt* m_stmt = nullptr;
     bool m_deferred = false;  // prepared as it runs
+    bool m_ownTransaction = false;
     std::vector<ColumnInfo> m_columns;
     bool m_typesSettled = false;
     bool m_pendingRow = false;
@@ -1087,6 +1146,9 @@ void EmbeddedConnection::create(const QString& file, const QStringList& scriptFi
                 }
             }
             stampSchemaFingerprint(connection.handle());
+            // Made whole, the file keeps Oracle's behaviour from its first
+            // session on: readers and a writer do not wait for one another.
+            connection.d->core->exec("PRAGMA journal_mode = WAL");
         }
         if (std::rename(QFile::encodeName(building).constData(), QFile::encodeName(target.absoluteFilePath()).constData())
             != 0)
@@ -1116,7 +1178,7 @@ void EmbeddedConnection::startTransaction()
 {
     if (d->core->explicitTransaction)
         fail(QStringLiteral("Já existe uma transação em andamento nesta sessão"));
-    d->core->exec("BEGIN");
+    d->core->beginWriting();
     d->core->explicitTransaction = true;
 }
 

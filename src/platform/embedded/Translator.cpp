@@ -346,6 +346,8 @@ Translation translateDml(QStringView text, const Catalog& catalog, bool oracleNa
     t.kind = Translation::Kind::Sql;
     t.sql = w.output();
     t.columnHints = detail::describeColumns(w);
+    const bool query = w.is(0, u"SELECT") || w.is(0, u"WITH") || w.isPunct(0, u'(');
+    t.writesAsItReads = query && (t.sql.contains(QLatin1String("ora_nextval(")) || t.sql.contains(QLatin1String("ora_call(")));
     return t;
 }
 

@@ -83,6 +83,8 @@ struct Translation {
     bool ownerOnly = false;
     // Sql: the table or view a DROP removes ("ZELVA.T"), whose grants go with it.
     QString drops;
+    // Sql: a query whose functions write as it reads (NEXTVAL, a package's).
+    bool writesAsItReads = false;
     std::vector<BlockStep> steps;
     QString name;
     QString password;
