@@ -52,12 +52,17 @@ void EightWriters(benchmark::State& state)
         const qint64 stored = test::detail::runOne(*owner, QStringLiteral("SELECT COUNT(*) FROM ZELVA.CARGA")).toLongLong();
         state.counters["rows"] = double(outcome.rows);
         state.counters["failures"] = double(outcome.failures);
+        QString error;
         if (outcome.failures > 0)
-            state.SkipWithError(("falhas: " + outcome.firstFailure).toUtf8().constData());
+            error = QStringLiteral("falhas: ") + outcome.firstFailure;
         else if (stored != outcome.rows)
-            state.SkipWithError("linhas perdidas");
+            error = QStringLiteral("linhas perdidas: ") + QString::number(outcome.rows - stored);
         else if (integrity(owner->handle()) != QStringLiteral("ok"))
-            state.SkipWithError("integrity_check falhou");
+            error = QStringLiteral("integrity_check falhou");
+        if (!error.isEmpty()) {
+            state.SkipWithError(error.toUtf8().constData());
+            break;
+        }
         state.ResumeTiming();
     }
 }
