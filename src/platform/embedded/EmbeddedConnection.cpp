@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -760,6 +766,20 @@ std::shared_ptr<Core> openCore(const QString& file, int flags)
     return core;
 }
 
+// The file holds every password hash: only its owner reads it, whatever
+// the umask. SQLite gives its journal and WAL the mode of the database file.
+void makePrivateFile(const QString& file)
+{
+    const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 || ::fchmod(fd, 0600) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        fail(QStringLiteral("Não foi possível criar o banco de dados ") + file + QStringLiteral(": ")
+             + QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    ::close(fd);
+}
+
 // --- statements --------------------------------------------------------
 
 class EmbeddedStatement final : public db::Statement {
@@ -1121,8 +1141,9 @@ void EmbeddedConnection::create(const QString& file, const QStringList& scriptFi
     const QString building = target.absoluteFilePath() + QStringLiteral(".criando");
     QFile::remove(building);
     try {
+        makePrivateFile(building);
         {
-            auto core = openCore(building, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            auto core = openCore(building, SQLITE_OPEN_READWRITE);
             // A file being built is thrown away on failure: no need to make
             // each step durable, only to be able to undo a failed block.
             core->exec("PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF");

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -630,6 +632,28 @@ TEST(EmbeddedEngine, CreateAppearsOnlyWhenWhole)
     auto c = EmbeddedConnection::open(file, QStringLiteral("zelva"), QStringLiteral("dono"));
     EXPECT_EQ(scalar(*c, QStringLiteral("SELECT COUNT(*) FROM ZELVA.A")).toInt(), 1);
     EXPECT_EQ(scalar(*c, QStringLiteral("SELECT DUMMY FROM DUAL")).toString(), QStringLiteral("X"));
+}
+
+// The file holds the password hashes: it and its WAL are its owner's
+// alone, whatever the umask of the process that made it.
+TEST(EmbeddedEngine, TheFileAndItsWalAreTheOwnersAlone)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("privado.db"));
+    const mode_t saved = ::umask(0);
+    EmbeddedConnection::create(file, {}, QStringLiteral("dono"));
+    ::umask(saved);
+    const auto modeOf = [](const QString& path) {
+        struct stat info {};
+        ::stat(QFile::encodeName(path).constData(), &info);
+        return info.st_mode & 0777;
+    };
+    EXPECT_EQ(modeOf(file), mode_t(0600));
+    auto owner = EmbeddedConnection::open(file, QStringLiteral("ZELVA"), QStringLiteral("dono"));
+    (void)run(*owner, QStringLiteral("CREATE TABLE ZELVA.T (ID NUMBER(9))"));
+    ASSERT_TRUE(QFile::exists(file + QStringLiteral("-wal")));
+    EXPECT_EQ(modeOf(file + QStringLiteral("-wal")), mode_t(0600));
+    EXPECT_EQ(modeOf(file + QStringLiteral("-shm")), mode_t(0600));
 }
 
 TEST(EmbeddedEngine, RunScriptNamesTheFailingStatement)
