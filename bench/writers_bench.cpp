@@ -54,7 +54,8 @@ void EightWriters(benchmark::State& state)
         state.counters["failures"] = double(outcome.failures);
         QString error;
         if (outcome.failures > 0)
-            error = QStringLiteral("falhas: ") + outcome.firstFailure;
+            error = QString::number(outcome.failures) + QStringLiteral(" falha(s) em ") + QString::number(outcome.rows)
+                    + QStringLiteral(" linhas; a primeira: ") + outcome.firstFailure;
         else if (stored != outcome.rows)
             error = QStringLiteral("linhas perdidas: ") + QString::number(outcome.rows - stored);
         else if (integrity(owner->handle()) != QStringLiteral("ok"))

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <random>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -284,6 +287,7 @@ struct Core {
     QHash<QString, std::shared_ptr<const Translation>> translations;
     QHash<QString, std::vector<sqlite3_stmt*>> idle;  // prepared, reset, not in use
     QHash<QString, qint64> currentValues;             // CURRVAL per sequence, this session only
+    std::chrono::steady_clock::time_point waitingSince;  // for the lock another session holds
 
     ~Core()
     {
@@ -734,9 +738,27 @@ void oraCall(sqlite3_context* context, int argc, sqlite3_value** argv)
     });
 }
 
+// A writer waits for the one writing now, up to the timeout. SQLite's own
+// handler sleeps up to 100 ms between tries, and a session that writes
+// again right after its commit takes the lock back inside that sleep, time
+// after time: tries a millisecond apart give every waiter its turn.
+int waitForTheLock(void* data, int tries)
+{
+    auto* core = static_cast<Core*>(data);
+    const auto now = std::chrono::steady_clock::now();
+    if (tries == 0)
+        core->waitingSince = now;
+    if (now - core->waitingSince >= std::chrono::milliseconds(kBusyTimeoutMs))
+        return 0;
+    // Spread a little, so that waiters do not wake in step.
+    thread_local std::minstd_rand spread(std::random_device{}());
+    std::this_thread::sleep_for(std::chrono::microseconds(500 + spread() % 1000));
+    return 1;
+}
+
 void configure(Core& core)
 {
-    sqlite3_busy_timeout(core.db, kBusyTimeoutMs);
+    sqlite3_busy_handler(core.db, waitForTheLock, &core);
     sqlite3_extended_result_codes(core.db, 1);
     // A double-quoted name is a name, as in Oracle: an unknown one is an
     // error, never a string constant that quietly orders or filters nothing.
