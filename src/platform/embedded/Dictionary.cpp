@@ -59,6 +59,19 @@ Rights rightsOf(const RoutineContext& context, qint64 user, const QList<qint64>&
     return rights;
 }
 
+// The password's hash, with its salt and iterations, or none when empty.
+void storePassword(const RoutineContext& context, qint64 number, const QString& password)
+{
+    QVariantList binds{number, QVariant(), QVariant(), QVariant()};
+    if (!password.isEmpty()) {
+        const PasswordHash hash = hashPassword(password);
+        binds[1] = QString::fromLatin1(hash.hash);
+        binds[2] = QString::fromLatin1(hash.salt);
+        binds[3] = hash.iterations;
+    }
+    context.run("UPDATE \"SYS.USER$\" SET PASSWORD = ?2, SALT = ?3, ITERATIONS = ?4 WHERE \"USER#\" = ?1", binds);
+}
+
 }  // namespace
 
 std::optional<Account> account(const RoutineContext& context, const QString& name)
@@ -76,15 +89,11 @@ qint64 addAccount(const RoutineContext& context, const QString& name, int type, 
 {
     if (account(context, name))
         fail(QStringLiteral("ORA-01920: o nome ") + quoted(name) + QStringLiteral(" conflita com outro nome de usuário ou de função"));
-    QVariantList binds{name.toUpper(), type, QVariant(), QVariant(), QVariant()};
-    if (!password.isEmpty()) {
-        const PasswordHash hash = hashPassword(password);
-        binds[2] = QString::fromLatin1(hash.hash);
-        binds[3] = QString::fromLatin1(hash.salt);
-        binds[4] = hash.iterations;
-    }
-    context.run("INSERT INTO \"SYS.USER$\" (NAME, \"TYPE#\", PASSWORD, SALT, ITERATIONS) VALUES (?1, ?2, ?3, ?4, ?5)", binds);
-    return context.run("SELECT \"USER#\" FROM \"SYS.USER$\" WHERE NAME = ?1", {name.toUpper()}).front().front().toLongLong();
+    context.run("INSERT INTO \"SYS.USER$\" (NAME, \"TYPE#\") VALUES (?1, ?2)", {name.toUpper(), type});
+    const qint64 number =
+        context.run("SELECT \"USER#\" FROM \"SYS.USER$\" WHERE NAME = ?1", {name.toUpper()}).front().front().toLongLong();
+    storePassword(context, number, password);
+    return number;
 }
 
 void setPassword(const RoutineContext& context, const QString& name, int type, const QString& password)
@@ -93,14 +102,20 @@ void setPassword(const RoutineContext& context, const QString& name, int type, c
     if (!found || found->type != type)
         fail(type == User ? QStringLiteral("ORA-01918: o usuário ") + quoted(name) + QStringLiteral(" não existe")
                           : QStringLiteral("ORA-01919: a função ") + quoted(name) + QStringLiteral(" não existe"));
-    QVariantList binds{found->number, QVariant(), QVariant(), QVariant()};
-    if (!password.isEmpty()) {
-        const PasswordHash hash = hashPassword(password);
-        binds[1] = QString::fromLatin1(hash.hash);
-        binds[2] = QString::fromLatin1(hash.salt);
-        binds[3] = hash.iterations;
+    storePassword(context, found->number, password);
+}
+
+void renewHash(const RoutineContext& context, const Account& account, const QString& password)
+{
+    if (account.password.hash.isEmpty() || !needsRehash(account.password))
+        return;
+    try {
+        storePassword(context, account.number, password);
+    } catch (const EDatabaseError&) {
+        // A file that cannot be written now (read-only, or busy past the
+        // timeout) keeps the old hash, which still verifies: the next
+        // login tries again, and this one stands.
     }
-    context.run("UPDATE \"SYS.USER$\" SET PASSWORD = ?2, SALT = ?3, ITERATIONS = ?4 WHERE \"USER#\" = ?1", binds);
 }
 
 void grantRole(const RoutineContext& context, const QString& role, const QString& grantee)
@@ -172,6 +187,7 @@ Rights rightsWithRole(const RoutineContext& context, qint64 user, const QString&
         fail(QStringLiteral("ORA-01924: a função ") + quoted(role) + QStringLiteral(" não foi concedida ou não existe"));
     if (!named.password.hash.isEmpty() && !verifyPassword(password, named.password))
         fail(QStringLiteral("ORA-01979: senha ausente ou inválida para a função ") + quoted(role));
+    renewHash(context, named, password);
     return rightsOf(context, user, withGrantedRoles(context, {named.number}));
 }
 

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QStringEncoder>
 
 #include <sqlite3.h>
@@ -51,10 +52,15 @@ constexpr int kCacheLimit = 4000;
 [[noreturn]] void fail(const QString& message) { throw EDatabaseError(message); }
 
 // The failing statement goes with the message so the user sees what failed;
-// a statement that carries a password is never repeated.
+// a statement that carries a password, or may (one about users and roles,
+// where the password may be written without its IDENTIFIED BY), is never
+// repeated.
 QString withStatement(const QString& message, const QString& oracleSql)
 {
-    if (oracleSql.isEmpty() || oracleSql.contains(QLatin1String("IDENTIFIED"), Qt::CaseInsensitive))
+    static const QRegularExpression aboutAccounts(QStringLiteral("^\\s*(SET\\s+ROLE|(CREATE|ALTER)\\s+(USER|ROLE))\\b"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+    if (oracleSql.isEmpty() || oracleSql.contains(QLatin1String("IDENTIFIED"), Qt::CaseInsensitive)
+        || aboutAccounts.match(oracleSql).hasMatch())
         return message;
     return message + QLatin1Char('\n') + oracleSql.trimmed();
 }
@@ -1141,11 +1147,14 @@ std::unique_ptr<EmbeddedConnection> EmbeddedConnection::open(const QString& file
         // the other way round.
         sqlite3_exec(core->db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
     }
-    // One answer whatever was wrong, so a guess learns nothing.
+    // One answer whatever was wrong, after the same work, so a guess learns
+    // nothing, not even whether the user exists.
     const QString denied = QStringLiteral("ORA-01017: nome de usuário/senha inválido; logon negado");
     const auto account = dictionary::account(core->engine(), user.trimmed());
-    if (!account || account->type != dictionary::User || !verifyPassword(password, account->password))
+    const bool isUser = account && account->type == dictionary::User;
+    if (!verifyPassword(password, isUser ? account->password : absentPassword()) || !isUser)
         fail(denied);
+    dictionary::renewHash(core->engine(), *account, password);
     core->state.user = user.trimmed().toUpper();
     core->state.uid = account->number;
     core->access.setOwner(core->state.user == kOwner);

@@ -412,6 +412,19 @@ QString passwordAt(const Work& w, int i)
     return w.text(i).toString();
 }
 
+// "IDENTIFIED BY password" from the IDENTIFIED at 'at': the password. What
+// follows IDENTIFIED may be the password itself, so no message repeats it.
+QString identifiedBy(const Work& w, int at)
+{
+    if (!w.has(at + 1))
+        incomplete(QStringLiteral("BY e a senha depois de IDENTIFIED"));
+    if (w.is(at + 1, u"EXTERNALLY") || w.is(at + 1, u"GLOBALLY"))
+        unsupported(QStringLiteral("IDENTIFIED ") + w.up(at + 1));
+    if (!w.is(at + 1, u"BY"))
+        unsupported(QStringLiteral("IDENTIFIED sem BY (só IDENTIFIED BY senha)"));
+    return passwordAt(w, at + 2);
+}
+
 // Tablespace, storage, logging after the closing parenthesis: nothing of it
 // applies to one file.
 void dropStorageClauses(Work& w, int close)
@@ -585,19 +598,21 @@ Translation translateCreate(Work& w, const Catalog& catalog)
             throw EDatabaseError(QStringLiteral("Nome esperado em CREATE ") + what);
         t.name = plainName(w, i + 1);
         if (w.is(i + 2, u"IDENTIFIED")) {
-            // What follows IDENTIFIED may be the password: no message repeats it.
-            if (!w.has(i + 3))
-                incomplete(QStringLiteral("BY e a senha depois de IDENTIFIED"));
-            if (w.is(i + 3, u"EXTERNALLY") || w.is(i + 3, u"GLOBALLY"))
-                unsupported(QStringLiteral("IDENTIFIED ") + w.up(i + 3));
-            if (!w.is(i + 3, u"BY"))
-                unsupported(QStringLiteral("IDENTIFIED sem BY (só IDENTIFIED BY senha)"));
-            t.password = passwordAt(w, i + 4);
+            t.password = identifiedBy(w, i + 2);
+            // The clauses Oracle takes after a user's password, which have
+            // nothing to do here. Anything else may be the password's rest,
+            // cut by a character a bare word cannot hold: never guessed.
+            const int after = i + 5;
+            if (w.has(after) && after <= lastToken(w)
+                && !(what == u"USER" && anyOf(w.up(after), {u"DEFAULT", u"TEMPORARY", u"QUOTA", u"PROFILE", u"PASSWORD", u"ACCOUNT"})))
+                throw EDatabaseError(QStringLiteral("CREATE ") + what
+                                     + QStringLiteral(" ... IDENTIFIED BY: a senha é uma palavra só, ou vem entre aspas"));
         } else if (what == u"USER") {
             throw EDatabaseError(QStringLiteral("CREATE USER sem IDENTIFIED BY"));
         } else if (w.is(i + 2, u"NOT") && w.is(i + 3, u"IDENTIFIED")) {
         } else if (i + 2 <= lastToken(w)) {
-            unsupported(QStringLiteral("CREATE ROLE ... ") + w.text(i + 2).toString());
+            // Never repeated: it may be a password written without IDENTIFIED BY.
+            unsupported(QStringLiteral("CREATE ROLE função com outra cláusula que não IDENTIFIED BY senha ou NOT IDENTIFIED"));
         }
         return t;
     }
@@ -763,14 +778,9 @@ Translation translatePasswordChange(Work& w)
     const int last = lastToken(w);
     if (t.role && w.is(3, u"NOT") && w.is(4, u"IDENTIFIED") && last == 4)
         return t;
-    // What follows IDENTIFIED may be the password: no message repeats it.
     if (!w.is(3, u"IDENTIFIED"))
         unsupported(QStringLiteral("ALTER ") + what + QStringLiteral(" (só IDENTIFIED BY senha)"));
-    if (!w.has(4))
-        incomplete(QStringLiteral("BY e a senha depois de IDENTIFIED"));
-    if (!w.is(4, u"BY"))
-        unsupported(QStringLiteral("IDENTIFIED sem BY (só IDENTIFIED BY senha)"));
-    t.password = passwordAt(w, 5);
+    t.password = identifiedBy(w, 3);
     if (t.password.isEmpty())
         throw EDatabaseError(QStringLiteral("Senha vazia em ALTER ") + what);
     if (last > 5)
@@ -1044,9 +1054,22 @@ Translation translateMaintenance(const Work& w)
     return t;
 }
 
+// The statement's tokens. Where a password may be written, a text the
+// tokenizer refuses is never quoted back, not even by one character.
+Work tokensOf(const QString& oracleSql, const Catalog& catalog)
+{
+    try {
+        return Work(oracleSql, catalog);
+    } catch (const EDatabaseError&) {
+        if (!oracleSql.contains(QLatin1String("IDENTIFIED"), Qt::CaseInsensitive))
+            throw;
+        throw EDatabaseError(QStringLiteral("Comando com IDENTIFIED BY mal formado (o texto não é repetido: pode conter uma senha)"));
+    }
+}
+
 Translation translate(const QString& oracleSql, const Catalog& catalog)
 {
-    Work w(oracleSql, catalog);
+    Work w = tokensOf(oracleSql, catalog);
     if (w.size() == 0)
         throw EDatabaseError(QStringLiteral("Comando SQL vazio"));
     const QString& first = w.up(0);
@@ -1083,10 +1106,11 @@ Translation translate(const QString& oracleSql, const Catalog& catalog)
         t.name = plainName(w, 2);
         if (w.isPunct(3, u','))
             unsupported(QStringLiteral("SET ROLE de várias funções"));
-        if (w.is(3, u"IDENTIFIED") && w.is(4, u"BY"))
-            t.password = passwordAt(w, 5);
-        else if (3 <= last)
-            unsupported(QStringLiteral("SET ROLE ... ") + w.text(3).toString());
+        if (w.is(3, u"IDENTIFIED"))
+            t.password = identifiedBy(w, 3);
+        // Never repeated: what is there may be a password.
+        if ((w.is(3, u"IDENTIFIED") && last > 5) || (!w.is(3, u"IDENTIFIED") && 3 <= last))
+            unsupported(QStringLiteral("SET ROLE função com outra cláusula que não IDENTIFIED BY senha"));
         return t;
     }
     if (first == u"TRUNCATE" && w.is(1, u"TABLE")) {

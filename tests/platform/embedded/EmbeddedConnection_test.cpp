@@ -14,6 +14,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Settings.h"
 #include "platform/embedded/EmbeddedConnection.h"
+#include "platform/embedded/PasswordHash.h"
 #include "support/ErrorText.h"
 #include "support/TestDatabase.h"
 
@@ -378,6 +379,59 @@ TEST(EmbeddedEngine, PasswordsAreKeptAsSaltedHashes)
         EXPECT_FALSE(row[0].toString().contains(QStringLiteral("mesma")));
     EXPECT_NE(r.rows[0][0].toString(), r.rows[1][0].toString());
     EXPECT_NE(r.rows[0][1].toString(), r.rows[1][1].toString());
+}
+
+// A password written in a statement never comes back in its error, whoever
+// runs it and whatever is wrong with it.
+TEST(EmbeddedEngine, NoErrorRepeatsAPassword)
+{
+    TestDatabase db(QStringLiteral("CREATE USER DEMO IDENTIFIED BY demo;\nCREATE ROLE R IDENTIFIED BY r1;\n"
+                                   "GRANT R TO DEMO;\n"));
+    auto demo = db.login(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    const char* const statements[] = {
+        "CREATE USER X IDENTIFIED BY Segredo7",
+        "CREATE USER X IDENTIFIED BY Segredo7 EXTRA",
+        "CREATE USER X IDENTIFIED BY Segredo7!resto",
+        "CREATE USER X IDENTIFIED BY \"Segredo7",
+        "CREATE USER X IDENTIFIED BY Segredo7\x01",
+        "CREATE USER X IDENTIFIED Segredo7",
+        "CREATE ROLE R2 Segredo7",
+        "CREATE ROLE R IDENTIFIED BY Segredo7",
+        "ALTER USER DEMO IDENTIFIED BY Segredo7",
+        "ALTER USER DEMO IDENTIFIED BY Segredo7 REPLACE demo",
+        "ALTER ROLE ZELVA_USER IDENTIFIED BY Segredo7",
+        "SET ROLE R IDENTIFIED BY Segredo7",
+        "SET ROLE R IDENTIFIED BY Segredo7 mais",
+        "SET ROLE R Segredo7",
+        "SET ROLE NAO_HA IDENTIFIED BY Segredo7",
+        "BEGIN EXECUTE IMMEDIATE 'ALTER USER DEMO IDENTIFIED BY Segredo7'; END;",
+    };
+    for (auto* session : {&db.connection(), demo.get()})
+        for (const char* sql : statements) {
+            const QString message = errorOf([&] { (void)run(*session, QString::fromLatin1(sql)); });
+            EXPECT_FALSE(message.contains(QStringLiteral("Segredo7"), Qt::CaseInsensitive)) << sql << ": " << message.toStdString();
+        }
+}
+
+// Hashes made today take 600,000 iterations of PBKDF2-HMAC-SHA256, kept
+// beside each hash; one made with fewer still logs in, and is made anew then.
+TEST(EmbeddedEngine, OlderHashesVerifyAndAreMadeAnew)
+{
+    TestDatabase db(QStringLiteral("CREATE USER DEMO IDENTIFIED BY demo;\n"));
+    auto& owner = db.connection();
+    const auto stored = [&] {
+        return run(owner, QStringLiteral("SELECT PASSWORD, ITERATIONS FROM SYS.USER$ WHERE NAME = 'DEMO'")).rows.front();
+    };
+    EXPECT_EQ(stored()[1].toInt(), 600000);
+    const zelva::embedded::PasswordHash old = zelva::embedded::hashPassword(QStringLiteral("demo"), 100000);
+    (void)run(owner, QStringLiteral("UPDATE SYS.USER$ SET PASSWORD = :P, SALT = :S, ITERATIONS = 100000 WHERE NAME = 'DEMO'"),
+              {{"P", QString::fromLatin1(old.hash)}, {"S", QString::fromLatin1(old.salt)}});
+    EXPECT_EQ(errorOf([&] { (void)db.login(QStringLiteral("DEMO"), QStringLiteral("errada")); }).left(9), QStringLiteral("ORA-01017"));
+    EXPECT_EQ(stored()[1].toInt(), 100000) << "a failed login changes nothing";
+    EXPECT_EQ(errorOf([&] { (void)db.login(QStringLiteral("DEMO"), QStringLiteral("demo")); }), kNoError);
+    EXPECT_EQ(stored()[1].toInt(), 600000);
+    EXPECT_NE(stored()[0].toString(), QString::fromLatin1(old.hash));
+    EXPECT_EQ(errorOf([&] { (void)db.login(QStringLiteral("DEMO"), QStringLiteral("demo")); }), kNoError);
 }
 
 TEST(EmbeddedEngine, SetRole)
