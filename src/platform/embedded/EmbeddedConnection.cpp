@@ -26,6 +26,7 @@
 #include "platform/core/Errors.h"
 #include "platform/database/ConnectionFactory.h"
 #include "platform/embedded/Dictionary.h"
+#include "platform/embedded/OracleDateFormat.h"
 #include "platform/embedded/OracleFunctions.h"
 #include "platform/embedded/PackageRegistry.h"
 #include "platform/embedded/PasswordHash.h"
@@ -850,6 +851,14 @@ public:
             i = indexOf(name.toUpper());
         if (i == m_names.size())
             return;  // the text does not use it
+        if (value.type == FieldType::DateTime && value.value.typeId() == QMetaType::Double
+            && !isInDateRange(value.value.toDouble())) {
+            try {
+                refuseDateOutOfRange();
+            } catch (const Exception& e) {
+                fail(withStatement(e.Message() + QStringLiteral(" (parâmetro :") + name.toUpper() + u')', m_oracleSql));
+            }
+        }
         if (!m_stmt) {
             m_values[i] = value;  // bound when the steps run
             return;
@@ -928,6 +937,7 @@ public:
         }
         const int rc = sqlite3_step(m_stmt);
         if (rc == SQLITE_ROW) {
+            refuseDatesOutOfRange();
             m_onRow = true;
             return true;
         }
@@ -1026,6 +1036,26 @@ private:
         sqlite3_exec(m_core->db, keep ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
     }
 
+    // A date column holds only Oracle's dates: a day number past them
+    // (SYSDATE + 1e300) fails the statement as Oracle's arithmetic would.
+    void refuseDatesOutOfRange()
+    {
+        for (const int c : m_dateColumns) {
+            const int storage = sqlite3_column_type(m_stmt, c);
+            if ((storage == SQLITE_FLOAT || storage == SQLITE_INTEGER) && !isInDateRange(sqlite3_column_double(m_stmt, c))) {
+                sqlite3_reset(m_stmt);
+                endOwnTransaction(false);
+                m_done = true;
+                m_pendingRow = m_onRow = false;
+                try {
+                    refuseDateOutOfRange();
+                } catch (const Exception& e) {
+                    fail(withStatement(e.Message(), m_oracleSql));
+                }
+            }
+        }
+    }
+
     void runSingle()
     {
         sqlite3* db = m_core->db;
@@ -1041,6 +1071,10 @@ private:
             applyHints(*m_translation, m_columns);
             m_typesSettled = false;
         }
+        m_dateColumns.clear();
+        for (int c = 0; c < columns; ++c)
+            if (m_columns[std::size_t(c)].type == FieldType::DateTime)
+                m_dateColumns.push_back(c);
         const int before = sqlite3_total_changes(db);
         const int rc = sqlite3_step(m_stmt);
         if (rc == SQLITE_ROW) {
@@ -1053,6 +1087,7 @@ private:
                         m_columns[std::size_t(c)].type = typeFromStorage(sqlite3_column_type(m_stmt, c));
                 m_typesSettled = true;
             }
+            refuseDatesOutOfRange();
             return;
         }
         if (rc != SQLITE_DONE) {
@@ -1077,6 +1112,7 @@ private:
     std::size_t m_nextBind = 0;
     sqlite3_stmt* m_stmt = nullptr;
     bool m_deferred = false;  // prepared as it runs
+    std::vector<int> m_dateColumns;
     bool m_ownTransaction = false;
     std::vector<ColumnInfo> m_columns;
     bool m_typesSettled = false;

@@ -184,6 +184,26 @@ TEST(EmbeddedEngine, SelectListFormsTypeAndSizeTheColumns)
     }
 }
 
+// SQLite adds a day number to 1e300 as to any number; a column known to
+// hold a date (declared DATE, or a date by its form) gives Oracle's error
+// instead of a value no calendar has.
+TEST(EmbeddedEngine, DateArithmeticPastOraclesRangeFails)
+{
+    TestDatabase db(QStringLiteral("CREATE TABLE ZELVA.DATAS (D DATE);\nINSERT INTO ZELVA.DATAS (D) VALUES (SYSDATE);\n"));
+    const char* const statements[] = {"SELECT SYSDATE + 1e300 FROM DUAL",
+                                      "SELECT TO_DATE('01/01/2026', 'DD/MM/YYYY') - 1e300 X FROM DUAL",
+                                      "SELECT D FROM (SELECT 1e300 D FROM DUAL UNION ALL SELECT D FROM ZELVA.DATAS) ORDER BY 1",
+                                      "SELECT D FROM ZELVA.DATAS WHERE D > 0 UNION ALL SELECT 1e300 FROM DUAL"};
+    for (const char* sql : statements)
+        EXPECT_TRUE(errorOf([&] { (void)run(db.connection(), QString::fromLatin1(sql)); }).startsWith(QStringLiteral("ORA-01841")))
+            << sql;
+    EXPECT_EQ(run(db.connection(), QStringLiteral("SELECT SYSDATE + 1 FROM DUAL")).rows.size(), 1u);
+
+    auto insert = db.connection().prepare(QStringLiteral("INSERT INTO ZELVA.DATAS (D) VALUES (:D)"));
+    EXPECT_TRUE(errorOf([&] { insert->bind(QStringLiteral("D"), BindValue{FieldType::DateTime, 1e300}); })
+                    .startsWith(QStringLiteral("ORA-01841")));
+}
+
 TEST(EmbeddedEngine, ViewMadeAnewEachTime)
 {
     TestDatabase db(QStringLiteral("CREATE TABLE ZELVA.T (ID NUMBER(9));\nINSERT INTO ZELVA.T (ID) VALUES (1);\n"));
