@@ -763,6 +763,11 @@ int waitForTheLock(void* data, int tries)
     return 1;
 }
 
+void refuseFts3Tokenizer(sqlite3_context* context, int, sqlite3_value**)
+{
+    sqlite3_result_error(context, "fts3_tokenizer() está desativada neste banco de dados", -1);
+}
+
 void configure(Core& core)
 {
     sqlite3_busy_handler(core.db, waitForTheLock, &core);
@@ -771,6 +776,15 @@ void configure(Core& core)
     // error, never a string constant that quietly orders or filters nothing.
     sqlite3_db_config(core.db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(core.db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    // fts3_tokenizer() gives away the address of a tokenizer, and with two
+    // arguments installs one from an address it is given: no session calls
+    // it. Defensive mode keeps SQLite's own pages and schema out of reach
+    // of a statement, whoever writes it.
+    sqlite3_db_config(core.db, SQLITE_DBCONFIG_ENABLE_FTS3_TOKENIZER, 0, nullptr);
+    for (const int arguments : {1, 2})
+        sqlite3_create_function_v2(core.db, "fts3_tokenizer", arguments, SQLITE_ANY, nullptr, refuseFts3Tokenizer, nullptr,
+                                   nullptr, nullptr);
+    sqlite3_db_config(core.db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     // Oracle's LIKE tells 'a' from 'A'.
     core.exec("PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON");
     registerOracleFunctions(core.db, &core.state);

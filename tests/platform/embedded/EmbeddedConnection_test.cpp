@@ -601,6 +601,20 @@ TEST(EmbeddedEngine, MaintenanceIsTheOwners)
     EXPECT_TRUE(QFile::exists(copy));
 }
 
+// SQLite's fts3_tokenizer() gives away an address of the process (and with
+// two arguments takes one): no session, the owner's neither, calls it.
+TEST(EmbeddedEngine, Fts3TokenizerIsOff)
+{
+    TestDatabase db(QStringLiteral("CREATE USER DEMO IDENTIFIED BY demo;\n"));
+    auto demo = db.login(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    for (auto* session : {&db.connection(), demo.get()})
+        for (const char* sql : {"SELECT fts3_tokenizer('simple') FROM DUAL", "SELECT hex(fts3_tokenizer('porter')) x FROM DUAL",
+                                "SELECT fts3_tokenizer('x', NULL) FROM DUAL"}) {
+            const QString message = errorOf([&] { (void)run(*session, QString::fromLatin1(sql)); });
+            EXPECT_TRUE(message.startsWith(QStringLiteral("fts3_tokenizer() está desativada"))) << sql << ": " << message.toStdString();
+        }
+}
+
 TEST(EmbeddedEngine, ApplicationRoleOfTheTestDatabase)
 {
     TestDatabase db;
