@@ -2,6 +2,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/embedded/PackageRegistry.h"
+#include "platform/embedded/SessionAccess.h"
 
 namespace zelva::embedded::dictionary {
 namespace {
@@ -154,7 +155,10 @@ void revokePrivileges(const RoutineContext& context, int privileges, const QStri
         const Account from = requireGrantee(context, grantee);
         const auto held = context.run("SELECT \"PRIVILEGE#\" FROM \"SYS.OBJAUTH$\" WHERE \"GRANTEE#\" = ?1 AND NAME = ?2",
                                       {from.number, object});
-        if (held.empty() || (held.front().front().toInt() & privileges) != privileges)
+        // ALL takes away whatever is held; named privileges must all be held.
+        const int all = Select | Insert | Update | Delete;
+        const int holds = held.empty() ? 0 : held.front().front().toInt();
+        if (holds == 0 || (privileges != all && (holds & privileges) != privileges))
             fail(QStringLiteral("ORA-01927: não é possível revogar privilégios que não foram concedidos: ") + object
                  + QStringLiteral(" de ") + grantee.toUpper());
         context.run("UPDATE \"SYS.OBJAUTH$\" SET \"PRIVILEGE#\" = \"PRIVILEGE#\" & ~?3 WHERE \"GRANTEE#\" = ?1 AND NAME = ?2",

@@ -657,6 +657,8 @@ int findWord(const Work& w, int from, QStringView word)
 // "SELECT, INSERT, UPDATE, DELETE" or "ALL [PRIVILEGES]", tokens first..last.
 int objectPrivileges(const Work& w, int first, int last, const QString& verb)
 {
+    if (last < first)
+        incomplete(QStringLiteral("os privilégios depois de ") + verb);
     if (w.is(first, u"ALL") && (last == first || (last == first + 1 && w.is(last, u"PRIVILEGES"))))
         return Select | Insert | Update | Delete;
     int privileges = 0;

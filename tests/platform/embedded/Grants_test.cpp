@@ -123,9 +123,12 @@ TEST(Grants, RevokesAndDropsTakeTheRightsAway)
     auto& owner = db.connection();
     ASSERT_EQ(outcome(owner, "REVOKE UPDATE ON ZELVA.NOTA FROM ESCRITOR"), kNoError.toStdString());
     ASSERT_EQ(outcome(owner, "REVOKE LEITURA FROM LEITURA_AMPLA"), kNoError.toStdString());
+    ASSERT_EQ(outcome(owner, "GRANT SELECT ON ZELVA.V_NOTA TO ESCRITOR"), kNoError.toStdString());
+    ASSERT_EQ(outcome(owner, "REVOKE ALL ON ZELVA.V_NOTA FROM ESCRITOR"), kNoError.toStdString());
     const Case revoked[] = {
         {"ESCRITOR", "UPDATE ZELVA.NOTA SET TEXTO = 'x'", false},
         {"ESCRITOR", "INSERT INTO ZELVA.NOTA (ID) VALUES (3)", true},
+        {"ESCRITOR", "SELECT ID FROM ZELVA.V_NOTA", false},
         {"LEITOR", "SELECT TEXTO FROM ZELVA.NOTA", false},
     };
     expectOutcomes(db, revoked);

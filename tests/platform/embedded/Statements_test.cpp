@@ -154,6 +154,7 @@ TEST(TranslatorKinds, ObjectGrants)
         {"GRANT SELECT ON zelva.t TO PUBLIC", "GRANT TO PUBLIC"},
         {"GRANT SELECT ON zelva.t TO", "Comando SQL incompleto: falta o usuário ou a função depois de TO"},
         {"GRANT", "Comando SQL incompleto: falta o que conceder depois de GRANT"},
+        {"GRANT ON zelva.t TO a", "Comando SQL incompleto: falta os privilégios depois de GRANT"},
         {"REVOKE SELECT ON zelva.t", "FROM esperado em REVOKE"},
         {"ALTER USER u IDENTIFIED", "Comando SQL incompleto: falta BY e a senha depois de IDENTIFIED"},
         {"ALTER USER u ACCOUNT LOCK", "ALTER USER (só IDENTIFIED BY senha)"},
