@@ -475,10 +475,10 @@ TEST(SendingDialog, CountersStartAtZero)
     TF_Enviar_Pagamento_Banco_Senha senha;
     EXPECT_EQ(senha.objectName(), QStringLiteral("F_Enviar_Pagamento_Banco_Senha"));
     EXPECT_EQ(senha.OpenDialog1.DefaultExt, QStringLiteral("REM"));
-    EXPECT_EQ(senha.ValorTotalArquivo, 0.0);
-    EXPECT_EQ(senha.ValorTotalPagamento, 0.0);
-    EXPECT_EQ(senha.QuantidadeRegistrosControle, 0.0);
-    EXPECT_EQ(senha.QuantidadeRegistros, 0.0);
+    EXPECT_EQ(senha.ValorTotalArquivo.raw(), 0);
+    EXPECT_EQ(senha.ValorTotalPagamento.raw(), 0);
+    EXPECT_EQ(senha.QuantidadeRegistrosControle, 0);
+    EXPECT_EQ(senha.QuantidadeRegistros, 0);
 }
 
 }  // namespace
