@@ -59,6 +59,19 @@ QString textoTela(const RegisteredScreen& tela)
     return literal(caption + QStringLiteral(" - ") + tela.name);
 }
 
+// Empty menus go, the deepest first, so that a menu whose entries were all
+// empty menus goes too.
+void removeMenusVazios(QWidget* dono)
+{
+    for (QAction* entrada : dono->actions()) {
+        if (QMenu* submenu = entrada->menu()) {
+            removeMenusVazios(submenu);
+            if (submenu->isEmpty())
+                delete submenu;
+        }
+    }
+}
+
 template <typename T>
 std::intptr_t endereco(T** variavel)
 {
@@ -137,7 +150,7 @@ MainWindow::MainWindow(HostSession& session, ExtensionLibrary& library, QWidget*
     for (const RegisteredScreen& tela : telas)
         acao(menu(QStringLiteral("Telas")), textoTela(tela), tela.name, [this, name = tela.name] { abreTela(name); });
 
-    removeMenusVazios();
+    removeMenusVazios(menuBar());
 
     resize(760, 520);
     showSession();
@@ -150,29 +163,14 @@ QMenu* MainWindow::menu(const QString& path)
     for (const QString& nome : path.split(u'/')) {
         const QString titulo = u'&' + nome;
         achado = nullptr;
-        for (QMenu* filho : dono->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly))
-            if (filho->title() == titulo)
-                achado = filho;
+        for (QAction* entrada : dono->actions())
+            if (entrada->menu() && entrada->menu()->title() == titulo)
+                achado = entrada->menu();
         if (!achado)
             achado = dono == menuBar() ? menuBar()->addMenu(titulo) : static_cast<QMenu*>(dono)->addMenu(titulo);
         dono = achado;
     }
     return achado;
-}
-
-void MainWindow::removeMenusVazios()
-{
-    // A menu whose only entries were empty menus is empty once they go.
-    for (bool removido = true; removido;) {
-        removido = false;
-        for (QMenu* vazio : menuBar()->findChildren<QMenu*>()) {
-            if (vazio->isEmpty()) {
-                delete vazio;
-                removido = true;
-                break;
-            }
-        }
-    }
 }
 
 template <typename Work>

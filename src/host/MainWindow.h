@@ -48,7 +48,6 @@ public:
 private:
     // The menu of a path ("Financeiro/Pagamentos"), made when missing.
     QMenu* menu(const QString& path);
-    void removeMenusVazios();
     // Runs an action's work; a failure is shown, a silent abort ends it.
     template <typename Work>
     void executa(Work&& work);

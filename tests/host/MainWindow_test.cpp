@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
@@ -125,6 +126,18 @@ TEST_F(Window, MenusReachEveryExportAndScreen)
         const auto* action = window.findChild<QAction*>(QString::fromLatin1(g.action));
         ASSERT_NE(action, nullptr) << g.action;
         EXPECT_EQ(caminho(action), QString::fromLatin1(g.path)) << g.action;
+    }
+    // A menu the library left nothing in is not offered.
+    std::vector<const QWidget*> menus{window.menuBar()};
+    while (!menus.empty()) {
+        const QWidget* menu = menus.back();
+        menus.pop_back();
+        for (const QAction* entrada : menu->actions()) {
+            if (const QMenu* submenu = entrada->menu()) {
+                EXPECT_FALSE(submenu->isEmpty()) << submenu->title().toStdString();
+                menus.push_back(submenu);
+            }
+        }
     }
     EXPECT_TRUE(responder.requests.empty());
 }

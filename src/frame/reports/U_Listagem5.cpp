@@ -75,11 +75,11 @@ ZELVA_SCREEN(TF_Listagem5,
     visao.SetDataSet(&lotes);
     visao.AddColumn(QStringLiteral("SEQUENCIAL_PAGAMENTO"), QStringLiteral("Lote"), 40);
     visao.AddColumn(QStringLiteral("RAZAO_SOCIAL_EMPRESA"), QStringLiteral("Empresa"), 160);
-    visao.AddColumn(QStringLiteral("NOME_BANCO"), QStringLiteral("Banco"), 170);
+    visao.AddColumn(QStringLiteral("NOME_BANCO"), QStringLiteral("Banco"), 185);
     visao.AddColumn(QStringLiteral("LEIAUTE_PAGFOR"), QStringLiteral("Leiaute"), 60);
     visao.AddColumn(QStringLiteral("DATA_PAGAMENTO"), QStringLiteral("Pagamento"), 70);
     visao.AddColumn(QStringLiteral("SITUACAO"), QStringLiteral("Sit."), 25);
-    visao.AddColumn(QStringLiteral("VALOR_TOTAL"), QStringLiteral("Valor Total"), 90).Decimals = 2;
+    visao.AddColumn(QStringLiteral("VALOR_TOTAL"), QStringLiteral("Valor Total"), 80).Decimals = 2;
     visao.Refresh();
     zelva::TF_Listagem5 listagem;
     listagem.ReportTitle = QStringLiteral("Pagamentos Eletrônicos");
