@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSplitter>
@@ -55,8 +56,7 @@ QString textoGerador(const ExportEntry& gerador)
 
 QString textoTela(const RegisteredScreen& tela)
 {
-    const QString caption = tela.caption.trimmed().isEmpty() ? QStringLiteral("(sem título)") : tela.caption.trimmed();
-    return literal(caption + QStringLiteral(" - ") + tela.name);
+    return literal(tela.caption.trimmed() + QStringLiteral(" - ") + tela.name);
 }
 
 // Empty menus go, the deepest first, so that a menu whose entries were all
@@ -235,10 +235,12 @@ void MainWindow::processaRetorno(const QString& banco)
             const auto exportacao
                 = m_library.exportFunction<std::intptr_t>(exportRetorno(f.edtBanco->text().trimmed()));
             f.Edit2->setText(QFileInfo(f.Edit2->text().trimmed()).absoluteFilePath());
+            // A reading that fails leaves no rows of the one before in view.
             const QString arquivo = QStringLiteral("Arquivo: ") + f.Edit2->text() + u'\n';
-            m_resultText->setPlainText(arquivo
-                                       + (leRetorno(f, exportacao) ? formataRetorno(f, m_session.database())
-                                                                   : QStringLiteral("Leitura interrompida.\n")));
+            m_resultText->setPlainText(arquivo);
+            const bool lida = leRetorno(f, exportacao);
+            m_resultText->setPlainText(arquivo + (lida ? formataRetorno(f, m_session.database())
+                                                       : QStringLiteral("Leitura interrompida.\n")));
         };
         (void)ShowModal(form);
     });
