@@ -159,7 +159,7 @@ void TF_Erro::Copiarinformaestcnicas1Click()
 
 // A constraint error of the demo database, in the words its error package
 // gives for it.
-ZELVA_SCREEN(TF_Erro, [] {
+ZELVA_SCREEN(TF_Erro, {.caption = "Mensagem", .openedBy = "toda exceção que nenhuma tela trata"}, [] {
     auto form = std::make_unique<zelva::TF_Erro>();
     form->preparaMensagem(QStringLiteral("ORA-02291: integrity constraint (ZELVA_FIN.FK_TITULO_PAGAR_FORNECEDOR) "
                                          "violated - parent key not found"));

@@ -195,7 +195,8 @@ void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint(TQuickRep&, 
 }  // namespace zelva
 
 // The rows the demo user's last posting left, as the error dialog opens it.
-ZELVA_SCREEN(TF_ProcessarContabilizacaoInconsistencia, [] {
+ZELVA_SCREEN(TF_ProcessarContabilizacaoInconsistencia,
+             {.caption = "Inconsistências Contábeis", .openedBy = "TF_Erro, num erro de contabilização"}, [] {
     auto form = std::make_unique<zelva::TF_ProcessarContabilizacaoInconsistencia>();
     form->Q_Inconsistencia.Open();
     form->AtualizaGrid();

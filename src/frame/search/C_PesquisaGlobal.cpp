@@ -174,7 +174,7 @@ void OrdenaGrid(TDBGrid& Grid, TColumn& Column)
 }  // namespace zelva
 
 // The word search by content over the demo banks' names.
-ZELVA_SCREEN(TF_PesquisaGlobal, [] {
+ZELVA_SCREEN(TF_PesquisaGlobal, {.caption = "Pesquisa ", .openedBy = "as telas que pesquisam (F_PesquisaGlobal)"}, [] {
     auto form = std::make_unique<zelva::TF_PesquisaGlobal>();
     form->Query.SQL.Add(QString::fromLatin1(zelva::kSqlDemonstracaoBancos));
     form->Query.SQL.Add(QStringLiteral(" WHERE UPPER(NOME_BANCO) LIKE :WordSearch ORDER BY CODIGO_BANCO"));

@@ -93,7 +93,10 @@ void TF_PesquisaGlobal5::FormShow()
 }  // namespace zelva
 
 // The word search over the demo banks, as the library's demonstration opens it.
-ZELVA_SCREEN(TF_PesquisaGlobal5, [] {
+ZELVA_SCREEN(TF_PesquisaGlobal5,
+             {.caption = "Pesquisa ",
+              .openedBy = "ex_demonstracao_pesquisa e as telas que pesquisam (F_PesquisaGlobal5)"},
+             [] {
     auto form = std::make_unique<zelva::TF_PesquisaGlobal5>();
     form->Tag = 1;
     form->prepara(QString::fromLatin1(zelva::kSqlDemonstracaoBancos), 2, 3, zelva::pgWordSearch,
