@@ -415,6 +415,32 @@ void dropStorageClauses(Work& w, int close)
     }
 }
 
+// SQLite keeps text of any width in a column: the column of CHAR(n) or
+// VARCHAR2(n) at item gets a check that refuses longer text with Oracle's
+// ORA-12899, naming the column. The owner is empty when the DDL names none
+// (the session's user then).
+void addWidthCheck(Work& w, int item, const QString& owner, const QString& table)
+{
+    if (!w.isName(item) || w.kind(item + 1) != TokenKind::Identifier
+        || !anyOf(w.up(item + 1), {u"CHAR", u"NCHAR", u"VARCHAR", u"VARCHAR2", u"NVARCHAR2"}))
+        return;
+    int typeEnd = item + 1;
+    QString width = QStringLiteral("1");  // CHAR alone is CHAR(1)
+    if (w.isPunct(item + 2, u'(') && w.kind(item + 3) == TokenKind::Number) {
+        typeEnd = w.match(item + 2);
+        width = w.text(item + 3).toString();
+    } else if (!w.is(item + 1, u"CHAR") && !w.is(item + 1, u"NCHAR")) {
+        return;
+    }
+    const auto literal = [](const QString& text) {
+        return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    };
+    w.append(typeEnd, QStringLiteral(" CHECK (ora_width(") + w.text(item).toString() + QStringLiteral(", ") + width
+                          + QStringLiteral(", ") + (owner.isEmpty() ? QStringLiteral("NULL") : literal(owner))
+                          + QStringLiteral(", ") + literal(table) + QStringLiteral(", ") + literal(w.nameOf(item))
+                          + QStringLiteral("))"));
+}
+
 Translation translateCreateTable(Work& w, int tableAt)
 {
     Translation t;
@@ -424,6 +450,12 @@ Translation translateCreateTable(Work& w, int tableAt)
     if (!w.isPunct(open, u'('))
         unsupported(QStringLiteral("CREATE TABLE sem lista de colunas (AS SELECT)"));
     const int close = w.match(open);
+    const bool qualified = nameEnd == tableAt + 2;
+    const QString owner = qualified ? w.nameOf(tableAt) : QString();
+    const QString table = w.nameOf(nameEnd);
+    for (int i = open + 1; i < close; ++i)
+        if ((i == open + 1 || (w.isPunct(i - 1, u',') && w.depth(i - 1) == w.depth(open) + 1)))
+            addWidthCheck(w, i, owner, table);
     translateNames(w, Mode::Ddl, binds);
     for (int i = open + 1; i < close; ++i) {
         if (w.kind(i) != TokenKind::Identifier && !w.isPunct(i, u'*'))
@@ -668,6 +700,8 @@ Translation translateAlter(Work& w)
                 if (w.isPunct(i, u',') && w.depth(i) == 1)
                     unsupported(QStringLiteral("ALTER TABLE ... ADD de várias colunas num só comando"));
         }
+        const bool qualified = nameEnd == 4;
+        addWidthCheck(w, first, qualified ? w.nameOf(2) : QString(), w.nameOf(nameEnd));
         translateNames(w, Mode::Ddl, binds);
         t.sql = QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" ADD COLUMN ") + w.textOf(first, end);
         return t;
