@@ -626,8 +626,10 @@ void widthFunc(sqlite3_context* ctx, int, Value* argv)
     const auto actual = text ? qint64(chars(*text).size()) : 0;
     if (actual <= maximum)
         return sqlite3_result_int(ctx, 1);
+    // A table the DDL named without its schema is the session user's.
+    const QString owner = isNull(argv[2]) ? stateOf(ctx).user : rawText(argv[2]);
     throw EDatabaseError(QStringLiteral("ORA-12899: value too large for column \"%1\".\"%2\".\"%3\" (actual: %4, maximum: %5)")
-                             .arg(rawText(argv[2]), rawText(argv[3]), rawText(argv[4]), QString::number(actual),
+                             .arg(owner, rawText(argv[3]), rawText(argv[4]), QString::number(actual),
                                   QString::number(maximum)));
 }
 

@@ -37,6 +37,8 @@ CREATE TABLE ZELVA.NETO (
     B      NUMBER(9)
 );
 CREATE UNIQUE INDEX ZELVA.UX_NETO ON ZELVA.NETO (A, B);
+CREATE TABLE SOLTA (X VARCHAR2(2) PRIMARY KEY);
+INSERT INTO SOLTA (X) VALUES ('a');
 INSERT INTO ZELVA.PAI (ID, NOME, CODIGO) VALUES (1, 'Um', 'A1');
 INSERT INTO ZELVA.FILHO (ID, PAI) VALUES (10, 1);
 INSERT INTO ZELVA.NETO (FILHO, A, B) VALUES (10, 1, 1);
@@ -118,6 +120,10 @@ TEST_F(ConstraintErrors, EachRefusalInOraclesWords)
          "ORA-12899: value too large for column \"ZELVA\".\"FILHO\".\"OBS\" (actual: 4, maximum: 3)"},
         {"a number's digits", "UPDATE ZELVA.PAI SET CODIGO = 123456 WHERE ID = 1",
          "ORA-12899: value too large for column \"ZELVA\".\"PAI\".\"CODIGO\" (actual: 6, maximum: 5)"},
+        // a table named without its schema is the session user's
+        {"width, no schema", "INSERT INTO SOLTA (X) VALUES ('abc')",
+         "ORA-12899: value too large for column \"ZELVA\".\"SOLTA\".\"X\" (actual: 3, maximum: 2)"},
+        {"key, no schema", "INSERT INTO SOLTA (X) VALUES ('a')", "ORA-00001: unique constraint (ZELVA.SYS_Cn) violated"},
         {"inside a block", "BEGIN INSERT INTO ZELVA.PAI (ID, NOME) VALUES (7, 'x'); INSERT INTO ZELVA.PAI (ID) VALUES (8); END;",
          "ORA-01400: cannot insert NULL into (\"ZELVA\".\"PAI\".\"NOME\")"},
     };
