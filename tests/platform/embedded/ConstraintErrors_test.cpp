@@ -124,6 +124,8 @@ TEST_F(ConstraintErrors, EachRefusalInOraclesWords)
         {"width, no schema", "INSERT INTO SOLTA (X) VALUES ('abc')",
          "ORA-12899: value too large for column \"ZELVA\".\"SOLTA\".\"X\" (actual: 3, maximum: 2)"},
         {"key, no schema", "INSERT INTO SOLTA (X) VALUES ('a')", "ORA-00001: unique constraint (ZELVA.SYS_Cn) violated"},
+        {"a key column takes no NULL", "INSERT INTO SOLTA (X) VALUES (NULL)",
+         "ORA-01400: cannot insert NULL into (\"ZELVA\".\"SOLTA\".\"X\")"},
         {"inside a block", "BEGIN INSERT INTO ZELVA.PAI (ID, NOME) VALUES (7, 'x'); INSERT INTO ZELVA.PAI (ID) VALUES (8); END;",
          "ORA-01400: cannot insert NULL into (\"ZELVA\".\"PAI\".\"NOME\")"},
     };

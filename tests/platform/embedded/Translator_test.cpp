@@ -380,6 +380,13 @@ TEST(Translator, SchemaDdl)
          "create table t (a char CHECK (ora_width(a, 1, NULL, 'T', 'A')), \"b\" nchar(2) CHECK (ora_width(\"b\", 2, NULL, 'T', 'b')), "
          "c varchar(3) CHECK (ora_width(c, 3, NULL, 'T', 'C')), d number(4), e varchar2(5) CHECK (ora_width(e, 5, NULL, 'T', 'E')))",
          nullptr},
+        // Oracle's key columns take no NULL, SQLite's only when told.
+        {"key column made NOT NULL", "create table t (a number(4) primary key, b number)",
+         "create table t (a number(4) NOT NULL primary key, b number)", nullptr},
+        {"key of the table made NOT NULL", "create table t (a number, b char(2), c number not null, constraint pk_t primary key (a, b, c))",
+         "create table t (a number NOT NULL, b char(2) CHECK (ora_width(b, 2, NULL, 'T', 'B')) NOT NULL, c number not null, "
+         "constraint pk_t primary key (a, b, c))",
+         nullptr},
         {"create index", "CREATE INDEX zelva_fin.ix_banco ON zelva_fin.banco (nome, sigla) TABLESPACE idx COMPUTE STATISTICS",
          "CREATE INDEX \"ZELVA_FIN.IX_BANCO\" ON \"ZELVA_FIN.BANCO\" (nome, sigla)", nullptr},
         {"unique index", "create unique index zelva.ux on zelva.t (a)", "create unique index \"ZELVA.UX\" on \"ZELVA.T\" (a)", nullptr},
