@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -100,7 +102,9 @@ TEST_F(Erro, OrdinaryErrorsShowTheDatabaseWordingAndKeepTheRawText)
         const char* message;
         const char* shown;
     } cases[] = {
-        {"known code", "ORA-00001: unique constraint (ZELVA_FIN.PK_BANCO) violated", "Registro já cadastrado."},
+        {"known code", "ORA-00001: unique constraint violated", "Registro já cadastrado."},
+        {"a constraint named", "ORA-00001: unique constraint (ZELVA_FIN.PK_BANCO) violated",
+         "Registro já cadastrado (chave ZELVA_FIN.PK_BANCO)."},
         {"code amid other text", "Falha ao gravar: ORA-02292: child record found", "Registro possui dependentes."},
         {"no known code: the text itself", "Saldo insuficiente na conta 12", "Saldo insuficiente na conta 12"},
         {"blank wording: the text itself", "ORA-99998: x", "ORA-99998: x"},
@@ -124,6 +128,42 @@ TEST_F(Erro, TheApplicationRouteReachesTheDialog)
     responder.expectForm(kFormErro, captura(shown));
     RunGuarded([] { throw EDatabaseError(QStringLiteral("ORA-00001: unique constraint violated")); });
     EXPECT_EQ(shown.memo, QStringLiteral("Registro já cadastrado."));
+}
+
+// The user reads the database's words; the statement that failed is only in
+// the technical text the copy menu gives.
+TEST_F(Erro, TheFailedStatementIsTechnicalDetailOnly)
+{
+    Shown shown;
+    responder.expectForm(kFormErro, captura(shown));
+    erro.Translate(&application, EDatabaseError(QStringLiteral("ORA-01400: cannot insert NULL into "
+                                                               "(\"ZELVA_FIN\".\"BANCO\".\"NOME_BANCO\")"),
+                                                QStringLiteral("INSERT INTO ZELVA_FIN.BANCO (CODIGO_BANCO) VALUES (:1)")));
+    EXPECT_EQ(shown.memo, QStringLiteral("Campo obrigatório não preenchido: BANCO.NOME_BANCO."));
+    EXPECT_EQ(erro.sMensagemTecnica, QStringLiteral("ORA-01400: cannot insert NULL into (\"ZELVA_FIN\".\"BANCO\".\"NOME_BANCO\")\n"
+                                                    "Comando: INSERT INTO ZELVA_FIN.BANCO (CODIGO_BANCO) VALUES (:1)"));
+}
+
+// Enter closes the dialog through Fechar1, from either Enter key, with the
+// menu closed; the menu names the key as the system does.
+TEST_F(Erro, EnterClosesTheDialog)
+{
+    EXPECT_EQ(erro.Fechar1->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Enter"));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        TModalResult result = mrNone;
+        bool closed = false;
+        responder.expectForm(kFormErro, [&](QDialog& form) {
+            QApplication::setActiveWindow(&form);
+            erro.Memo1->setFocus();
+            QTest::keyClick(erro.Memo1, key);
+            closed = !form.isVisible();
+            result = form.result();
+            return result;
+        });
+        erro.Translate(&application, Exception(QStringLiteral("x")));
+        EXPECT_TRUE(closed) << key;
+        EXPECT_EQ(result, mrOk) << key;
+    }
 }
 
 TEST_F(Erro, OkAndFecharCloseWithOk)

@@ -27,7 +27,7 @@ struct TDetailGridLayout {
     QString hintNovo;
     QString hintGrava;
     QString hintSair;
-    QKeySequence shortcutModifica;
+    QList<QKeySequence> shortcutModifica;
     // Dividers before B_Novo and before B_Sair.
     bool separators = false;
     // The exit handler of the active edit runs in the button handlers and

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "frame/forms/FormRules.h"
 #include "frame/search/DemonstracaoPesquisa.h"
 #include "frame/search/PesquisaSql.h"
 #include "platform/core/Errors.h"
@@ -56,7 +57,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
     RadioButton1->setChecked(true);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     Pesquisar2->setObjectName(QStringLiteral("Pesquisar2"));
-    Pesquisar2->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    Pesquisar2->setShortcuts(atalhosEnter());
     Pesquisar2->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     PopupMenu2->addAction(Pesquisar2);
     Panel1->addAction(Pesquisar2);

@@ -18,11 +18,11 @@ namespace {
 
 [[noreturn]] void fail(const QSqlError& error, const QString& sql)
 {
-    QString text = error.text().trimmed();
+    const QString text = error.text().trimmed();
     // The role's password travels in the statement text: never echo it.
-    if (!sql.isEmpty() && !sql.contains(QLatin1String("IDENTIFIED"), Qt::CaseInsensitive))
-        text += QStringLiteral("\nComando: ") + sql;
-    throw EDatabaseError(text);
+    if (sql.isEmpty() || sql.contains(QLatin1String("IDENTIFIED"), Qt::CaseInsensitive))
+        throw EDatabaseError(text);
+    throw EDatabaseError(text, sql.trimmed());
 }
 
 FieldType typeOf(QMetaType type)

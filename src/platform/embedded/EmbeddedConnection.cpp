@@ -15,6 +15,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/database/ConnectionFactory.h"
+#include "platform/embedded/ConstraintErrors.h"
 #include "platform/embedded/OracleFunctions.h"
 #include "platform/embedded/PackageRegistry.h"
 #include "platform/embedded/PasswordHash.h"
@@ -37,21 +38,13 @@ constexpr int kCacheLimit = 4000;
 
 [[noreturn]] void fail(const QString& message) { throw EDatabaseError(message); }
 
-// The failing statement goes with the message so the user sees what failed;
-// a statement that carries a password is never repeated.
-QString withStatement(const QString& message, const QString& oracleSql)
+// The failing statement goes with the error, for the technical detail; a
+// statement that carries a password is never repeated.
+[[noreturn]] void fail(const QString& message, const QString& oracleSql)
 {
-    if (oracleSql.isEmpty() || oracleSql.contains(QLatin1String("IDENTIFIED"), Qt::CaseInsensitive))
-        return message;
-    return message + QLatin1Char('\n') + oracleSql.trimmed();
-}
-
-QString sqliteError(sqlite3* db)
-{
-    // The session authoriser refused the statement: say it as Oracle would.
-    if ((sqlite3_errcode(db) & 0xff) == SQLITE_AUTH)
-        return QStringLiteral("ORA-01031: privilégios insuficientes");
-    return QString::fromUtf8(sqlite3_errmsg(db));
+    if (oracleSql.contains(QLatin1String("IDENTIFIED"), Qt::CaseInsensitive))
+        throw EDatabaseError(message);
+    throw EDatabaseError(message, oracleSql.trimmed());
 }
 
 FieldType typeFromDeclaration(const char* declared)
@@ -330,7 +323,7 @@ struct Core {
         try {
             made = std::make_shared<const Translation>(translate(oracleSql, catalog));
         } catch (const Exception& e) {
-            fail(withStatement(e.Message(), oracleSql));
+            fail(e.Message(), oracleSql);
         }
         if (translations.size() >= kCacheLimit)
             translations.clear();
@@ -377,7 +370,7 @@ struct Core {
         sqlite3_stmt* stmt = nullptr;
         const char* rest = nullptr;
         if (prepareForSession(utf8.constData(), int(utf8.size()), &stmt, &rest) != SQLITE_OK)
-            fail(withStatement(sqliteError(db), oracleSql));
+            fail(sqliteError(db), oracleSql);
         if (tail)
             *tail = rest ? QByteArray(rest).trimmed() : QByteArray();
         return stmt;
@@ -408,7 +401,7 @@ struct Core {
             sqlite3_stmt* stmt = nullptr;
             const char* rest = nullptr;
             if (prepareForSession(at, -1, &stmt, &rest) != SQLITE_OK)
-                fail(withStatement(sqliteError(db), oracleSql));
+                fail(sqliteError(db), oracleSql);
             at = rest;
             if (!stmt)
                 continue;
@@ -416,7 +409,7 @@ struct Core {
             for (int i = 0; i < names.size(); ++i) {
                 const int index = sqlite3_bind_parameter_index(stmt, (QLatin1Char(':') + names[i]).toUtf8().constData());
                 if (index > 0 && std::size_t(i) < values.size() && bindOne(stmt, index, values[std::size_t(i)]) != SQLITE_OK)
-                    fail(withStatement(sqliteError(db), oracleSql));
+                    fail(sqliteError(db), oracleSql);
             }
             const int before = sqlite3_total_changes(db);
             int rc;
@@ -429,7 +422,7 @@ struct Core {
                 }
             }
             if (rc != SQLITE_DONE)
-                fail(withStatement(sqliteError(db), oracleSql));
+                fail(stepError(db, stmt, state.user), oracleSql);
             if (sqlite3_total_changes(db) != before)
                 changed = sqlite3_changes(db);
         }
@@ -615,8 +608,7 @@ struct Core {
             runSteps(r, t.steps);
         } catch (const Exception& e) {
             sqlite3_exec(db, "ROLLBACK TO ora_block; RELEASE ora_block", nullptr, nullptr, nullptr);
-            const QString message = e.Message();
-            fail(message.contains(oracleSql.trimmed()) ? message : withStatement(message, oracleSql));
+            fail(e.Message(), oracleSql);
         } catch (...) {
             sqlite3_exec(db, "ROLLBACK TO ora_block; RELEASE ora_block", nullptr, nullptr, nullptr);
             throw;
@@ -841,7 +833,7 @@ public:
             return;
         }
         if (m_indexes[i] > 0 && bindOne(m_stmt, m_indexes[i], value, &m_bound[i]) != SQLITE_OK)
-            fail(withStatement(sqliteError(m_core->db), m_oracleSql));
+            fail(sqliteError(m_core->db), m_oracleSql);
     }
 
     void execute() override
@@ -896,7 +888,7 @@ public:
         if (rc != SQLITE_DONE) {
             const QString message = sqliteError(m_core->db);
             sqlite3_reset(m_stmt);
-            fail(withStatement(message, m_oracleSql));
+            fail(message, m_oracleSql);
         }
         sqlite3_reset(m_stmt);  // ends the read, so others may write
         return false;
@@ -992,9 +984,9 @@ private:
             return;
         }
         if (rc != SQLITE_DONE) {
-            const QString message = sqliteError(db);
+            const QString message = stepError(db, m_stmt, m_core->state.user);
             sqlite3_reset(m_stmt);
-            fail(withStatement(message, m_oracleSql));
+            fail(message, m_oracleSql);
         }
         if (columns == 0 && sqlite3_total_changes(db) != before)
             m_rowsAffected = sqlite3_changes(db);
@@ -1109,7 +1101,13 @@ void EmbeddedConnection::create(const QString& file, const QStringList& scriptFi
                 try {
                     connection.runScript(QString::fromUtf8(in.readAll()));
                 } catch (const Exception& e) {
-                    fail(QStringLiteral("Script ") + QFileInfo(script).fileName() + QStringLiteral(": ") + e.Message());
+                    // Whoever builds the database reads this: the statement goes in it.
+                    const auto* failed = dynamic_cast<const EDatabaseError*>(&e);
+                    const QString statement = failed && !failed->Statement().isEmpty()
+                                                  ? QLatin1Char('\n') + failed->Statement()
+                                                  : QString();
+                    fail(QStringLiteral("Script ") + QFileInfo(script).fileName() + QStringLiteral(": ") + e.Message()
+                         + statement);
                 }
             }
             stampSchemaFingerprint(connection.handle());
@@ -1158,7 +1156,7 @@ void EmbeddedConnection::runScript(const QString& script)
             while (statement->next()) {
             }
         } catch (const Exception& e) {
-            fail(QStringLiteral("Comando ") + QString::number(i + 1) + QStringLiteral(": ") + e.Message());
+            fail(QStringLiteral("Comando ") + QString::number(i + 1) + QStringLiteral(": ") + e.Message(), statements[i]);
         }
     }
 }

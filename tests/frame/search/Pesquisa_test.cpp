@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
@@ -260,6 +261,10 @@ TEST_F(Pesquisa, Global5KeysAsTheUserMeetsThem)
         QApplication::setActiveWindow(&form);
         QTest::keyClick(&form, Qt::Key_F3);
         EXPECT_EQ(conditionLines(dlg.Query), 1) << "F3 searched";
+        dlg.ComboBox1->showPopup();
+        QTest::keyClick(dlg.ComboBox1->view(), Qt::Key_Escape);
+        EXPECT_FALSE(dlg.ComboBox1->view()->isVisible()) << "Esc closed the open list";
+        EXPECT_TRUE(form.isVisible()) << "and only the list";
         QTest::keyClick(&form, Qt::Key_Escape);
         EXPECT_FALSE(form.isVisible()) << "Esc cancelled";
         return form.result();

@@ -76,16 +76,21 @@ TEST_F(QtSqlSession, TransactionsRollBack)
 
 TEST_F(QtSqlSession, ErrorsNameTheStatementButNeverARolePassword)
 {
-    const auto messageOf = [this](const QString& sql) {
+    // The statement goes beside the message, which is what the user reads.
+    const auto failureOf = [this](const QString& sql) {
         try {
             run(sql);
         } catch (const EDatabaseError& e) {
-            return e.Message();
+            return e;
         }
-        return QString();
+        return EDatabaseError(QString());
     };
-    EXPECT_TRUE(messageOf(QStringLiteral("SELECT * FROM NADA")).contains(QStringLiteral("SELECT * FROM NADA")));
-    EXPECT_FALSE(messageOf(QStringLiteral("SET ROLE ZELVA_USER IDENTIFIED BY SEGREDO1")).contains(QStringLiteral("SEGREDO1")));
+    const EDatabaseError missing = failureOf(QStringLiteral("SELECT * FROM NADA"));
+    EXPECT_EQ(missing.Statement(), QStringLiteral("SELECT * FROM NADA"));
+    EXPECT_FALSE(missing.Message().contains(QStringLiteral("SELECT"))) << missing.what();
+    const EDatabaseError role = failureOf(QStringLiteral("SET ROLE ZELVA_USER IDENTIFIED BY SEGREDO1"));
+    EXPECT_FALSE(role.Message().isEmpty());
+    EXPECT_FALSE(role.Message().contains(QStringLiteral("SEGREDO1")) || role.Statement().contains(QStringLiteral("SEGREDO1")));
 }
 
 TEST(QtSqlConnection, TheOracleDriverIsConfigurationOnlyHere)

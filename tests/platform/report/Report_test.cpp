@@ -549,6 +549,9 @@ TEST_F(Relatorio, PreviewNavigatesPrintsAndSaves)
     report.Preview();
     EXPECT_EQ(printer.printed.size(), 1u);
     EXPECT_TRUE(QFile::exists(path));
+    for (const DialogRequest& request : responder.requests())
+        if (request.kind == DialogRequest::FileChoice)
+            EXPECT_TRUE(request.save) << "the PDF is written: a save dialog";
 }
 
 }  // namespace
