@@ -272,6 +272,21 @@ bool isWord(QStringView sql, const Token& t, QLatin1StringView word)
 struct TQuery::Impl {
     std::vector<TDataSetObserver*> observers;
     int controlsDisabled = 0;
+    // What the observers last saw before the controls were disabled.
+    bool disabledActive = false;
+    TDataSetState disabledState = dsInactive;
+    bool closedWhileDisabled = false;
+    // Set while a move leaves its row, so that the edit it ends is not told
+    // as a move of its own.
+    bool moving = false;
+    struct Moving {
+        explicit Moving(Impl& d) : d(d), was(d.moving) { d.moving = true; }
+        ~Moving() { d.moving = was; }
+        Moving(const Moving&) = delete;
+        Moving& operator=(const Moving&) = delete;
+        Impl& d;
+        bool was;
+    };
 
     TDatabase* fixed = nullptr;
     QString alias;
@@ -395,6 +410,48 @@ struct TQuery::Impl {
         state = dsBrowse;
         modified = false;
         fieldModified.assign(columns.size(), false);
+    }
+
+    // Where a move would put the cursor.
+    [[nodiscard]] int target(Move move, int to) const
+    {
+        if (rows == 0)
+            return -1;
+        switch (move) {
+        case Move::First: return 0;
+        case Move::Prior: return std::max(current - 1, 0);
+        case Move::Next: return std::min(current + 1, rows - 1);
+        case Move::Last: return rows - 1;
+        case Move::To: return to;
+        }
+        return current;
+    }
+
+    // Moves the cursor: Next past the last row stays on it with Eof set,
+    // Prior before the first with Bof, as the original's cursors did.
+    void place(Move move, int to)
+    {
+        const int at = target(move, to);
+        switch (move) {
+        case Move::First:
+            bof = true;
+            eof = rows == 0;
+            break;
+        case Move::Last:
+            eof = true;
+            bof = rows == 0;
+            break;
+        case Move::Next:
+            bof = false;
+            eof = at == current;
+            break;
+        case Move::Prior:
+            eof = false;
+            bof = at == current;
+            break;
+        case Move::To: bof = eof = false; break;
+        }
+        current = at;
     }
 
     void placeCursor(int at)
@@ -719,6 +776,7 @@ void TField::store(Kind kind, const QVariant& value)
     }
     d.modified = true;
     d.fieldModified[column] = true;
+    m_query->notify({TDataEvent::FieldChanged, d.current, 0, this});
 }
 
 void TField::SetAsString(const QString& value)
@@ -974,13 +1032,31 @@ void TQuery::RemoveObserver(TDataSetObserver* observer)
     d->observers.erase(std::remove(d->observers.begin(), d->observers.end(), observer), d->observers.end());
 }
 
-void TQuery::DisableControls() { ++d->controlsDisabled; }
+void TQuery::DisableControls()
+{
+    if (d->controlsDisabled++ == 0) {
+        d->disabledActive = m_active;
+        d->disabledState = State();
+        d->closedWhileDisabled = false;
+    }
+}
 
+// Observers missed everything meanwhile: an open or a close is told as such
+// (fields may be new), anything else as one Reset.
 void TQuery::EnableControls()
 {
     if (d->controlsDisabled == 0 || --d->controlsDisabled > 0)
         return;
-    notify({TDataEvent::Reset});
+    const bool reopened = d->disabledActive && d->closedWhileDisabled;
+    if (d->disabledActive && (reopened || !m_active))
+        notify({TDataEvent::Closed});
+    if (m_active && (!d->disabledActive || reopened)) {
+        notify({TDataEvent::Opened, d->current});
+    } else if (m_active) {
+        notify({TDataEvent::Reset, d->current});
+        if (State() != d->disabledState)
+            notify({TDataEvent::StateChanged, d->current});
+    }
 }
 
 bool TQuery::ControlsDisabled() const { return d->controlsDisabled > 0; }
@@ -991,6 +1067,8 @@ bool TQuery::ControlsDisabled() const { return d->controlsDisabled > 0; }
 // left.
 void TQuery::notify(const TDataSetEvent& event)
 {
+    if (d->observers.empty())
+        return;
     if (d->controlsDisabled > 0 && event.kind != TDataEvent::UpdateRecord && event.kind != TDataEvent::CheckBrowse)
         return;
     const std::vector<TDataSetObserver*> told = d->observers;
@@ -1151,13 +1229,21 @@ void TQuery::Open()
     d->resetEditing();
     d->endEdit();
     m_active = true;
-    First();
+    d->place(Move::First, -1);
+    notify({TDataEvent::Opened, d->current});
     if (AfterOpen)
         AfterOpen(*this);
 }
 
+// An edit in progress is dropped, as closing a form drops what was typed.
 void TQuery::Close()
 {
+    const bool wasActive = m_active;
+    if (wasActive) {
+        notify({TDataEvent::CheckBrowse, d->current, 0, nullptr, true});
+        if (d->controlsDisabled > 0)
+            d->closedWhileDisabled = true;
+    }
     m_active = false;
     d->resetEditing();
     d->state = dsInactive;
@@ -1167,52 +1253,52 @@ void TQuery::Close()
     d->rows = 0;
     d->current = -1;
     d->eof = d->bof = true;
+    if (wasActive)
+        notify({TDataEvent::Closed});
 }
 
+bool TQuery::editing() const { return m_active && (d->state == dsEdit || d->state == dsInsert); }
 
-void TQuery::First()
+void TQuery::requireActive() const
 {
     if (!m_active)
         closedDataSet();
-    checkBrowseMode();
-    d->current = d->rows > 0 ? 0 : -1;
-    d->bof = true;
-    d->eof = d->rows == 0;
 }
 
-void TQuery::Last()
+// The row being edited ends before the cursor leaves it: observers may
+// refuse first, then the edit is posted when something was set and dropped
+// otherwise, as the original's datasets did.
+void TQuery::leaveRow()
 {
-    if (!m_active)
-        closedDataSet();
+    notify({TDataEvent::CheckBrowse, d->current});
+    const Impl::Moving moving(*d);
     checkBrowseMode();
-    d->current = d->rows - 1;
-    d->eof = true;
-    d->bof = d->rows == 0;
 }
 
-void TQuery::Next()
+void TQuery::scroll(Move move, int to)
 {
-    if (!m_active)
-        closedDataSet();
-    checkBrowseMode();
-    d->bof = false;
-    if (d->current + 1 < d->rows)
-        ++d->current;
-    else
-        d->eof = true;
+    requireActive();
+    if (!editing() && d->target(move, to) == d->current) {
+        d->place(move, to);
+        return;
+    }
+    leaveRow();
+    const int from = d->current;
+    d->place(move, to);
+    arrived(from);
 }
 
-void TQuery::Prior()
+void TQuery::arrived(int from)
 {
-    if (!m_active)
-        closedDataSet();
-    checkBrowseMode();
-    d->eof = false;
-    if (d->current > 0)
-        --d->current;
-    else
-        d->bof = true;
+    if (d->current == from)
+        return;
+    notify({TDataEvent::Scrolled, d->current});
 }
+
+void TQuery::First() { scroll(Move::First); }
+void TQuery::Last() { scroll(Move::Last); }
+void TQuery::Next() { scroll(Move::Next); }
+void TQuery::Prior() { scroll(Move::Prior); }
 
 bool TQuery::Eof() const { return !m_active || d->eof; }
 bool TQuery::Bof() const { return !m_active || d->bof; }
@@ -1220,8 +1306,7 @@ bool TQuery::IsEmpty() const { return !m_active || d->rows == 0; }
 
 int TQuery::RecordCount() const
 {
-    if (!m_active)
-        closedDataSet();
+    requireActive();
     return d->rows;
 }
 
@@ -1229,19 +1314,15 @@ int TQuery::RecNo() const { return m_active && d->current >= 0 ? d->current + 1 
 
 void TQuery::SetRecNo(int recNo)
 {
-    if (!m_active)
-        closedDataSet();
-    checkBrowseMode();
+    requireActive();
     if (recNo < 1 || recNo > d->rows)
         return;
-    d->current = recNo - 1;
-    d->bof = d->eof = false;
+    scroll(Move::To, recNo - 1);
 }
 
 QVariant TQuery::RowValue(int row, int index) const { return d->cells.value(d->cellOfRow(m_active, row, index)); }
 
 QString TQuery::RowText(int row, int index) const { return d->cellText(d->cellOfRow(m_active, row, index), index); }
-
 int TQuery::FieldCount() const { return int(d->fields.size()); }
 
 TField& TQuery::Fields(int index)
@@ -1299,9 +1380,7 @@ bool matches(const QVariant& cell, FieldType type, const QVariant& wanted, int o
 
 bool TQuery::Locate(const QString& fields, const QVariantList& values, int options)
 {
-    if (!m_active)
-        closedDataSet();
-    checkBrowseMode();
+    requireActive();
     std::vector<int> columns;
     for (const QString& name : fields.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         TField& field = FieldByName(name.trimmed());
@@ -1310,6 +1389,10 @@ bool TQuery::Locate(const QString& fields, const QVariantList& values, int optio
     if (columns.empty() || std::size_t(values.size()) != columns.size())
         throw EDatabaseError(QStringLiteral("Locate: ") + QString::number(columns.size()) + QStringLiteral(" campo(s) e ")
                              + QString::number(values.size()) + QStringLiteral(" valor(es)"));
+    // The row being edited is posted first, so the search sees what was typed.
+    const bool left = editing();
+    if (left)
+        leaveRow();
     for (int r = 0; r < d->rows; ++r) {
         const auto row = std::size_t(d->rowOf(r));
         bool all = true;
@@ -1319,8 +1402,11 @@ bool TQuery::Locate(const QString& fields, const QVariantList& values, int optio
                           values[qsizetype(k)], options);
         }
         if (all) {
-            d->current = r;
-            d->bof = d->eof = false;
+            if (r != d->current && !left)
+                leaveRow();
+            const int from = d->current;
+            d->place(Move::To, r);
+            arrived(from);
             return true;
         }
     }
@@ -1340,14 +1426,13 @@ void TQuery::requireWritable() const
                              + statementSummary(SQL));
 }
 
-// Moving away from a row being edited posts it when something was set and
-// drops it otherwise, as the original's datasets did.
 void TQuery::checkBrowseMode()
 {
-    if (d->state != dsEdit && d->state != dsInsert)
+    if (!editing())
         return;
+    notify({TDataEvent::UpdateRecord, d->current});
     if (d->modified)
-        Post();
+        postRecord();
     else
         Cancel();
 }
@@ -1357,10 +1442,9 @@ void TQuery::Append() { newRecord(true); }
 
 void TQuery::newRecord(bool append)
 {
-    if (!m_active)
-        closedDataSet();
+    requireActive();
     requireWritable();
-    checkBrowseMode();
+    leaveRow();
     d->track();
     const int at = append || d->rows == 0 ? d->rows : std::max(d->current, 0);
     const int row = int(d->cells.appendNulls());
@@ -1370,6 +1454,8 @@ void TQuery::newRecord(bool append)
     ++d->rows;
     d->placeCursor(at);
     d->beginEdit(row, record, dsInsert);
+    notify({TDataEvent::RowsInserted, at, 1});
+    notify({TDataEvent::StateChanged, at});
     if (OnNewRecord) {
         try {
             OnNewRecord(*this);
@@ -1387,9 +1473,8 @@ void TQuery::newRecord(bool append)
 
 void TQuery::Edit()
 {
-    if (!m_active)
-        closedDataSet();
-    if (d->state == dsEdit || d->state == dsInsert)
+    requireActive();
+    if (editing())
         return;
     requireWritable();
     if (d->rows == 0) {
@@ -1400,14 +1485,20 @@ void TQuery::Edit()
     const int record = d->view[std::size_t(d->current)];
     const int row = int(d->cells.copyRow(std::size_t(d->records[std::size_t(record)].current)));
     d->beginEdit(row, record, dsEdit);
+    notify({TDataEvent::StateChanged, d->current});
 }
 
 void TQuery::Post()
 {
-    if (!m_active)
-        closedDataSet();
-    if (d->state != dsEdit && d->state != dsInsert)
+    requireActive();
+    if (!editing())
         return;
+    notify({TDataEvent::UpdateRecord, d->current});
+    postRecord();
+}
+
+void TQuery::postRecord()
+{
     if (BeforePost)
         BeforePost(*this);
     const bool inserting = d->state == dsInsert;
@@ -1431,26 +1522,31 @@ void TQuery::Post()
         }
     }
     d->endEdit();
+    notify({TDataEvent::RowChanged, d->current, 1});
+    notify({TDataEvent::StateChanged, d->current});
     if (AfterPost)
         AfterPost(*this);
 }
 
 void TQuery::Cancel()
 {
-    if (!m_active || (d->state != dsEdit && d->state != dsInsert))
+    if (!editing())
         return;
-    if (d->state == dsInsert) {
+    const bool inserting = d->state == dsInsert;
+    const int row = d->current;
+    if (inserting) {
         d->view.erase(d->view.begin() + d->current);
         --d->rows;
         d->placeCursor(d->current);
     }
     d->endEdit();
+    notify({inserting ? TDataEvent::RowsRemoved : TDataEvent::RowChanged, row, 1});
+    notify({TDataEvent::StateChanged, d->current});
 }
 
 void TQuery::Delete()
 {
-    if (!m_active)
-        closedDataSet();
+    requireActive();
     if (d->state == dsInsert) {
         Cancel();
         return;
@@ -1460,7 +1556,8 @@ void TQuery::Delete()
     requireWritable();
     if (BeforeDelete)
         BeforeDelete(*this);
-    d->endEdit();
+    notify({TDataEvent::CheckBrowse, d->current});
+    const bool wasEditing = editing();
     d->track();
     const int index = d->current;
     const int record = d->view[std::size_t(index)];
@@ -1479,6 +1576,7 @@ void TQuery::Delete()
         r.pending = Impl::Pending::Deleted;
         d->journal.push_back(Impl::Undo{false, record, index});
     }
+    d->endEdit();
     d->view.erase(d->view.begin() + index);
     --d->rows;
     d->placeCursor(index);
@@ -1486,16 +1584,17 @@ void TQuery::Delete()
     // "delete or next" ends.
     if (index >= d->rows)
         d->eof = true;
+    notify({TDataEvent::RowsRemoved, index, 1});
+    if (wasEditing)
+        notify({TDataEvent::StateChanged, d->current});
     if (AfterDelete)
         AfterDelete(*this);
 }
 
 void TQuery::ApplyUpdates()
 {
-    if (!m_active)
-        closedDataSet();
-    if (d->state == dsEdit || d->state == dsInsert)
-        Post();
+    requireActive();
+    Post();
     if (d->pending.empty())
         return;
     std::vector<Impl::Change> changes;
@@ -1530,6 +1629,8 @@ void TQuery::CancelUpdates()
     if (!m_active)
         return;
     Cancel();
+    if (d->journal.empty() && d->pending.empty())
+        return;
     for (auto u = d->journal.rbegin(); u != d->journal.rend(); ++u) {
         if (u->inserted)
             d->view.erase(std::find(d->view.begin(), d->view.end(), u->record));
@@ -1546,6 +1647,7 @@ void TQuery::CancelUpdates()
     d->journal.clear();
     d->rows = int(d->view.size());
     d->placeCursor(d->current);
+    notify({TDataEvent::Reset, d->current});
 }
 
 // Runs each change's statement with the row's values bound, in one

@@ -145,6 +145,9 @@ public:
     [[nodiscard]] bool Active() const { return m_active; }
     [[nodiscard]] int RowsAffected() const { return m_rowsAffected; }
 
+    // A move that goes to another row first tells CheckBrowse (an observer
+    // may refuse it) and posts or drops the row being edited, then moves and
+    // tells Scrolled. A move that stays where it is tells nothing.
     void First();
     void Next();
     void Prior();
@@ -233,10 +236,17 @@ public:
 private:
     friend class TField;
     friend class TDatabase;
+    enum class Move { First, Prior, Next, Last, To };
     // For the database object: it is going away, or its session changes.
     void databaseGone(TDatabase* database);
     void dropStatement();
+    [[nodiscard]] bool editing() const;
+    void requireActive() const;
     void checkBrowseMode();
+    void leaveRow();
+    void scroll(Move move, int to = -1);
+    void arrived(int from);
+    void postRecord();
     void newRecord(bool append);
     void requireWritable() const;
     void notify(const TDataSetEvent& event);
