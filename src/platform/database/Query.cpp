@@ -1303,6 +1303,7 @@ void TQuery::Open()
 {
     if (m_active)
         return;
+    run(BeforeOpen);
     db::Connection& session = Database().Session();
     (void)FindParam(QString());
     db::Statement& statement = d->prepared(session, SQL);
@@ -1342,8 +1343,9 @@ void TQuery::Open()
     m_active = true;
     d->place(Move::First, -1);
     notify({TDataEvent::Opened, d->current});
-    if (AfterOpen)
-        AfterOpen(*this);
+    run(AfterOpen);
+    if (d->rows > 0)
+        run(AfterScroll);
 }
 
 // An edit in progress is dropped, as closing a form drops what was typed.
@@ -1351,6 +1353,7 @@ void TQuery::Close()
 {
     const bool wasActive = m_active;
     if (wasActive) {
+        run(BeforeClose);
         notify({TDataEvent::CheckBrowse, d->current, 0, nullptr, true});
         if (d->controlsDisabled > 0)
             d->closedWhileDisabled = true;
@@ -1365,8 +1368,10 @@ void TQuery::Close()
     d->rows = 0;
     d->current = -1;
     d->eof = d->bof = true;
-    if (wasActive)
+    if (wasActive) {
         notify({TDataEvent::Closed});
+        run(AfterClose);
+    }
 }
 
 bool TQuery::editing() const { return m_active && (d->state == dsEdit || d->state == dsInsert); }
@@ -1382,6 +1387,7 @@ void TQuery::requireActive() const
 // otherwise, as the original's datasets did.
 void TQuery::leaveRow()
 {
+    run(BeforeScroll);
     notify({TDataEvent::CheckBrowse, d->current});
     const Impl::Moving moving(*d);
     checkBrowseMode();
@@ -1405,6 +1411,13 @@ void TQuery::arrived(int from)
     if (d->current == from)
         return;
     notify({TDataEvent::Scrolled, d->current});
+    run(AfterScroll);
+}
+
+void TQuery::run(const std::function<void(TQuery&)>& hook)
+{
+    if (hook)
+        hook(*this);
 }
 
 void TQuery::First() { scroll(Move::First); }
@@ -1573,6 +1586,7 @@ void TQuery::newRecord(bool append)
 {
     requireActive();
     requireWritable();
+    run(BeforeInsert);
     leaveRow();
     d->track();
     const int at = append || d->rows == 0 ? d->rows : std::max(d->current, 0);
@@ -1596,8 +1610,8 @@ void TQuery::newRecord(bool append)
     // Defaults given by the new-record handler are no change of the user's.
     d->modified = false;
     d->fieldModified.assign(d->columns.size(), false);
-    if (AfterInsert)
-        AfterInsert(*this);
+    run(AfterInsert);
+    run(AfterScroll);
 }
 
 void TQuery::Edit()
@@ -1610,11 +1624,13 @@ void TQuery::Edit()
         Insert();
         return;
     }
+    run(BeforeEdit);
     d->track();
     const int record = d->view[std::size_t(d->current)];
     const int row = int(d->cells.copyRow(std::size_t(d->records[std::size_t(record)].current)));
     d->beginEdit(row, record, dsEdit);
     notify({TDataEvent::StateChanged, d->current});
+    run(AfterEdit);
 }
 
 void TQuery::Post()
@@ -1628,8 +1644,7 @@ void TQuery::Post()
 
 void TQuery::postRecord()
 {
-    if (BeforePost)
-        BeforePost(*this);
+    run(BeforePost);
     const bool inserting = d->state == dsInsert;
     const int record = d->editRecord;
     if (!CachedUpdates) {
@@ -1653,15 +1668,19 @@ void TQuery::postRecord()
     d->endEdit();
     notify({TDataEvent::RowChanged, d->current, 1});
     notify({TDataEvent::StateChanged, d->current});
-    if (AfterPost)
-        AfterPost(*this);
+    run(AfterPost);
 }
 
 void TQuery::Cancel()
 {
     if (!editing())
         return;
+    run(BeforeCancel);
     const bool inserting = d->state == dsInsert;
+    // Within a move the move itself runs the scroll hooks.
+    const bool scrolls = inserting && !d->moving;
+    if (scrolls)
+        run(BeforeScroll);
     const int row = d->current;
     if (inserting) {
         d->view.erase(d->view.begin() + d->current);
@@ -1671,6 +1690,9 @@ void TQuery::Cancel()
     d->endEdit();
     notify({inserting ? TDataEvent::RowsRemoved : TDataEvent::RowChanged, row, 1});
     notify({TDataEvent::StateChanged, d->current});
+    run(AfterCancel);
+    if (scrolls)
+        run(AfterScroll);
 }
 
 void TQuery::Delete()
@@ -1683,8 +1705,8 @@ void TQuery::Delete()
     if (d->rows == 0)
         throw EDatabaseError(QStringLiteral("Não é possível executar esta operação em um conjunto de dados vazio"));
     requireWritable();
-    if (BeforeDelete)
-        BeforeDelete(*this);
+    run(BeforeDelete);
+    run(BeforeScroll);
     notify({TDataEvent::CheckBrowse, d->current});
     const bool wasEditing = editing();
     d->track();
@@ -1716,8 +1738,8 @@ void TQuery::Delete()
     notify({TDataEvent::RowsRemoved, index, 1});
     if (wasEditing)
         notify({TDataEvent::StateChanged, d->current});
-    if (AfterDelete)
-        AfterDelete(*this);
+    run(AfterDelete);
+    run(AfterScroll);
 }
 
 void TQuery::ApplyUpdates()

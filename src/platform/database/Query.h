@@ -235,12 +235,27 @@ public:
     void CommitUpdates();
     void CancelUpdates();
 
-    // What the forms hook; each gets the query.
+    // What the forms hook; each gets the query. A Before hook that raises
+    // stops what it comes before. A move runs BeforeScroll, then tells
+    // CheckBrowse, moves, tells Scrolled and runs AfterScroll (the last two
+    // only when the row changed); Insert, Append and Delete move as well, and
+    // so does Cancel of an insert. AfterScroll also follows AfterOpen when
+    // there are rows.
+    std::function<void(TQuery&)> BeforeOpen;
     std::function<void(TQuery&)> AfterOpen;
+    std::function<void(TQuery&)> BeforeClose;
+    std::function<void(TQuery&)> AfterClose;
+    std::function<void(TQuery&)> BeforeScroll;
+    std::function<void(TQuery&)> AfterScroll;
+    std::function<void(TQuery&)> BeforeInsert;
     std::function<void(TQuery&)> OnNewRecord;  // a new row, before it counts as modified
     std::function<void(TQuery&)> AfterInsert;
+    std::function<void(TQuery&)> BeforeEdit;
+    std::function<void(TQuery&)> AfterEdit;
     std::function<void(TQuery&)> BeforePost;
     std::function<void(TQuery&)> AfterPost;
+    std::function<void(TQuery&)> BeforeCancel;
+    std::function<void(TQuery&)> AfterCancel;
     std::function<void(TQuery&)> BeforeDelete;
     std::function<void(TQuery&)> AfterDelete;
 
@@ -274,6 +289,7 @@ private:
     void scroll(Move move, int to = -1);
     void arrived(int from);
     void postRecord();
+    void run(const std::function<void(TQuery&)>& hook);
     void newRecord(bool append);
     void requireWritable() const;
     void notify(const TDataSetEvent& event);
