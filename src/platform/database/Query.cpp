@@ -9,6 +9,7 @@
 
 #include "platform/core/DisplayFormat.h"
 #include "platform/core/Errors.h"
+#include "platform/database/DataSource.h"
 #include "platform/database/Database.h"
 #include "platform/database/SqlText.h"
 #include "platform/database/SqlTokenizer.h"
@@ -272,7 +273,52 @@ bool isWord(QStringView sql, const Token& t, QLatin1StringView word)
 
 }  // namespace
 
+// How a detail query hears its master: through the master's data source,
+// so a disabled data source stops the following as it stops the controls.
+class TQuery::MasterLink : public TDataLink {
+public:
+    explicit MasterLink(TQuery& detail) : m_detail(detail) {}
+    bool relinking = false;       // the code changes the data source: it decides itself
+    bool closedByMaster = false;  // so it opens again with the master
+
+protected:
+    void dataEvent(const TDataSetEvent& event) override
+    {
+        if (relinking)
+            return;
+        switch (event.kind) {
+        case TDataEvent::Opened: m_detail.followMaster(true); break;
+        case TDataEvent::Closed:
+            if (m_detail.m_active) {
+                m_detail.Close();
+                closedByMaster = true;
+            }
+            break;
+        case TDataEvent::Scrolled:
+        case TDataEvent::Reset:
+        case TDataEvent::RowsInserted:
+        case TDataEvent::RowsRemoved: m_detail.followMaster(false); break;
+        case TDataEvent::RowChanged:
+            if (DataSet() && event.row == DataSet()->RecNo() - 1)
+                m_detail.followMaster(false);
+            break;
+        case TDataEvent::CheckBrowse:
+            if (!event.closing)
+                m_detail.keepMasterRow();
+            break;
+        case TDataEvent::FieldChanged:
+        case TDataEvent::StateChanged:
+        case TDataEvent::UpdateRecord:
+        case TDataEvent::LayoutChanged: break;
+        }
+    }
+
+private:
+    TQuery& m_detail;
+};
+
 struct TQuery::Impl {
+    std::unique_ptr<MasterLink> master;
     std::vector<TDataSetObserver*> observers;
     int controlsDisabled = 0;
     // What the observers last saw before the controls were disabled.
@@ -577,6 +623,15 @@ struct TQuery::Impl {
         case Kind::Null: break;
         }
         return {declared == FieldType::Unknown ? FieldType::String : declared, QVariant()};
+    }
+
+    // The current row's value of a column, as a statement binds it: null
+    // with no current row.
+    [[nodiscard]] db::BindValue currentBindValue(int column) const
+    {
+        if (current < 0 || current >= rows)
+            return bindValue(-1, column);
+        return bindValue(editRow >= 0 ? editRow : rowOf(current), column);
     }
 
     [[nodiscard]] int columnIndex(QStringView name) const
@@ -1042,41 +1097,26 @@ bool TField::Modified() const
 // --- TParam ----------------------------------------------------------------
 
 bool TParam::IsNull() const { return !m_value.value.isValid() || m_value.value.isNull(); }
+
 // Set in place: a parameter given a value of the same type row after row
-// reuses its storage.
-void TParam::SetAsString(const QString& value)
+// reuses its storage. A value the code gives is its own: a master no longer
+// sets it.
+QVariant& TParam::given(TFieldType type)
 {
-    m_value.type = FieldType::String;
-    m_value.value.setValue(value);
+    m_value.type = type;
+    m_followsMaster = false;
+    return m_value.value;
 }
 
-void TParam::SetAsInteger(qint64 value)
-{
-    m_value.type = FieldType::Integer;
-    m_value.value.setValue(value);
-}
-
-void TParam::SetAsFloat(double value)
-{
-    m_value.type = FieldType::Float;
-    m_value.value.setValue(value);
-}
-
+void TParam::SetAsString(const QString& value) { given(FieldType::String).setValue(value); }
+void TParam::SetAsInteger(qint64 value) { given(FieldType::Integer).setValue(value); }
+void TParam::SetAsFloat(double value) { given(FieldType::Float).setValue(value); }
 void TParam::SetAsCurrency(Currency value) { SetAsFloat(value.toDouble()); }
-
-void TParam::SetAsDateTime(TDateTime value)
-{
-    m_value.type = FieldType::DateTime;
-    m_value.value.setValue(value);
-}
-
+void TParam::SetAsDateTime(TDateTime value) { given(FieldType::DateTime).setValue(value); }
 void TParam::SetAsBoolean(bool value) { SetAsInteger(value ? 1 : 0); }
 
-void TParam::SetNull()
-{
-    // A null keeps the type it had; untyped, it still counts as given.
-    m_value = {m_value.type == FieldType::Unknown ? FieldType::String : m_value.type, QVariant()};
-}
+// A null keeps the type it had; untyped, it still counts as given.
+void TParam::SetNull() { given(m_value.type == FieldType::Unknown ? FieldType::String : m_value.type) = QVariant(); }
 
 void TParam::SetValue(const QVariant& value)
 {
@@ -1096,7 +1136,7 @@ void TParam::SetValue(const QVariant& value)
     case QMetaType::Float: SetAsFloat(value.toDouble()); return;
     case QMetaType::QDate: SetAsDateTime(fromQDate(value.toDate())); return;
     case QMetaType::QDateTime: SetAsDateTime(fromQDateTime(value.toDateTime())); return;
-    case QMetaType::QByteArray: m_value = {FieldType::Blob, value.toByteArray()}; return;
+    case QMetaType::QByteArray: given(FieldType::Blob) = QVariant(value.toByteArray()); return;
     default: SetAsString(value.toString()); return;
     }
 }
@@ -1185,6 +1225,76 @@ void TQuery::notify(const TDataSetEvent& event)
     for (TDataSetObserver* observer : told)
         if (std::find(d->observers.begin(), d->observers.end(), observer) != d->observers.end())
             observer->dataSetEvent(*this, event);
+}
+
+// --- master and detail -----------------------------------------------------
+
+void TQuery::SetDataSource(TDataSource* dataSource)
+{
+    if (!d->master)
+        d->master = std::make_unique<MasterLink>(*this);
+    d->master->relinking = true;
+    d->master->SetDataSource(dataSource);
+    d->master->relinking = false;
+    if (dataSource)
+        followMaster(false);
+}
+
+TDataSource* TQuery::DataSource() const { return d->master ? d->master->DataSource() : nullptr; }
+
+// What the parameters the code left to the master take from its current
+// row; brings the parameter list up to date on the way.
+std::vector<TQuery::MasterValue> TQuery::masterValues()
+{
+    (void)FindParam(QString());
+    std::vector<MasterValue> values;
+    const TQuery* master = d->master ? d->master->DataSet() : nullptr;
+    if (!master)
+        return values;
+    for (const auto& p : d->params) {
+        if (p->DataType() != FieldType::Unknown && !p->m_followsMaster)
+            continue;
+        if (!master->m_active) {
+            values.push_back({p.get(), {FieldType::String, QVariant()}});
+            continue;
+        }
+        const int column = master->d->columnIndex(p->Name());
+        if (column >= 0)
+            values.push_back({p.get(), master->d->currentBindValue(column)});
+    }
+    return values;
+}
+
+// Reopens on the master's new row; a row with the values already followed
+// gives the same rows, so the detail keeps what it holds, unless told to
+// read again.
+void TQuery::followMaster(bool always)
+{
+    if (!m_active && !(d->master && d->master->closedByMaster))
+        return;
+    if (m_active && !always) {
+        const std::vector<MasterValue> values = masterValues();
+        const bool same = std::all_of(values.begin(), values.end(), [](const MasterValue& m) {
+            return m.param->m_value.type == m.value.type && m.param->m_value.value == m.value.value;
+        });
+        if (same)
+            return;
+    }
+    keepMasterRow();
+    Close();
+    Open();
+}
+
+// The master is about to leave its row: what was typed here is posted, and
+// changes the cache still holds refuse the move, as they belong to that row.
+void TQuery::keepMasterRow()
+{
+    if (!m_active)
+        return;
+    checkBrowseMode();
+    if (UpdatesPending())
+        throw EDatabaseError(
+            QStringLiteral("Há alterações não gravadas nos detalhes; grave ou cancele antes de mudar de registro."));
 }
 
 std::vector<TQuery*> TQuery::OwnedBy(const QObject* owner)
@@ -1305,7 +1415,10 @@ void TQuery::Open()
         return;
     run(BeforeOpen);
     db::Connection& session = Database().Session();
-    (void)FindParam(QString());
+    for (const MasterValue& m : masterValues()) {
+        m.param->m_value = m.value;
+        m.param->m_followsMaster = true;
+    }
     db::Statement& statement = d->prepared(session, SQL);
     d->bindAll(statement, SQL);
     statement.execute();
@@ -1341,6 +1454,8 @@ void TQuery::Open()
     d->resetEditing();
     d->endEdit();
     m_active = true;
+    if (d->master)
+        d->master->closedByMaster = false;
     d->place(Move::First, -1);
     notify({TDataEvent::Opened, d->current});
     run(AfterOpen);
@@ -1351,6 +1466,8 @@ void TQuery::Open()
 // An edit in progress is dropped, as closing a form drops what was typed.
 void TQuery::Close()
 {
+    if (d->master)
+        d->master->closedByMaster = false;
     const bool wasActive = m_active;
     if (wasActive) {
         run(BeforeClose);
