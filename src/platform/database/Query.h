@@ -15,6 +15,9 @@
 #include "platform/database/Strings.h"
 
 namespace zelva {
+namespace dataset {
+struct UpdateChange;
+}
 
 class TDatabase;
 class TDataSource;
@@ -310,6 +313,7 @@ private:
     void arrived(int from);
     void postRecord();
     void run(const std::function<void(TQuery&)>& hook);
+    void writeUpdates(const std::vector<dataset::UpdateChange>& changes);
     void newRecord(bool append);
     void requireWritable() const;
     void notify(const TDataSetEvent& event);
