@@ -6,17 +6,27 @@ namespace zelva {
 
 // --- TDataLink -------------------------------------------------------------
 
-TDataLink::~TDataLink() { SetDataSource(nullptr); }
+// Nothing is told here: what derives from the link is already gone.
+TDataLink::~TDataLink()
+{
+    if (m_dataSource)
+        m_dataSource->detach(this);
+}
 
 void TDataLink::SetDataSource(TDataSource* dataSource)
 {
     if (dataSource == m_dataSource)
         return;
+    const bool wasActive = Active();
     if (m_dataSource)
         m_dataSource->detach(this);
     m_dataSource = dataSource;
     if (m_dataSource)
         m_dataSource->attach(this);
+    if (wasActive)
+        dataEvent({TDataEvent::Closed});
+    if (Active())
+        dataEvent({TDataEvent::Opened, DataSet()->RecNo() - 1});
 }
 
 TQuery* TDataLink::DataSet() const { return m_dataSource ? m_dataSource->DataSet() : nullptr; }
@@ -51,7 +61,7 @@ void TDataSource::SetDataSet(TQuery* dataSet)
     if (wasShowing)
         tell({TDataEvent::Closed});
     if (m_enabled && m_dataSet && m_dataSet->Active())
-        tell({TDataEvent::Opened});
+        tell({TDataEvent::Opened, m_dataSet->RecNo() - 1});
 }
 
 void TDataSource::SetEnabled(bool enabled)
@@ -63,7 +73,7 @@ void TDataSource::SetEnabled(bool enabled)
         tell({TDataEvent::Closed});
     m_enabled = enabled;
     if (enabled && open)
-        tell({TDataEvent::Opened});
+        tell({TDataEvent::Opened, m_dataSet->RecNo() - 1});
 }
 
 TDataSetState TDataSource::State() const

@@ -15,8 +15,12 @@
 #include "platform/database/Strings.h"
 
 namespace zelva {
+namespace dataset {
+struct UpdateChange;
+}
 
 class TDatabase;
+class TDataSource;
 class TQuery;
 
 using TFieldType = db::FieldType;
@@ -30,6 +34,8 @@ public:
     // Declared width of a text column; 0 when it has none (numbers, dates,
     // expressions of no known width). Longer text is cut to it when set.
     [[nodiscard]] int Size() const;
+    // Decimals declared for a number column (NUMBER(15,2): 2); -1 when unknown.
+    [[nodiscard]] int Scale() const;
     [[nodiscard]] bool IsBlob() const;
     [[nodiscard]] bool IsNull() const;
     // Null reads as empty text, 0 or 0.0. Dates as text are "dd/mm/yyyy"
@@ -45,6 +51,26 @@ public:
     [[nodiscard]] QByteArray AsBytes() const;
     // The raw value: an invalid QVariant when null.
     [[nodiscard]] QVariant Value() const;
+
+    // What a grid or a label shows, in the Brazilian form: the display format
+    // when one is set (a number or date mask, as FormatNumberMask and
+    // FormatDateMask take it); else dates "dd/mm/yyyy" (with " hh:nn:ss" when
+    // not midnight), numbers of declared decimals grouped with them
+    // ("24.018,95"), integers and codes ungrouped ("341"), other numbers
+    // grouped with two decimals or every one they have ("0,125"), text as it is.
+    [[nodiscard]] QString DisplayText() const;
+    // What an edit shows while the user types: DisplayText without thousands
+    // separators ("24018,95"), dates always in their plain form, so that
+    // SetText reads it back.
+    [[nodiscard]] QString Text() const;
+    // Reads what a user typed: numbers in the Brazilian form ("24.018,95",
+    // "-0,5"; "1.5" raises EConvertError rather than be guessed), dates
+    // "dd/mm/yyyy" or "dd/mm/yy"; empty is null; text as SetAsString takes it.
+    void SetText(const QString& text);
+    // The mask DisplayText uses; the query keeps it by field name across
+    // reopening (TQuery::SetDisplayFormat). Empty: none.
+    [[nodiscard]] QString DisplayFormat() const;
+    void SetDisplayFormat(const QString& mask);
 
     // Each setter converts to the column's kind: text into a number or date
     // column is read as one (empty text is null; text that is not a number
@@ -98,8 +124,10 @@ public:
 private:
     friend class TQuery;
     explicit TParam(QString name) : m_name(std::move(name)) {}
+    QVariant& given(TFieldType type);
     QString m_name;
     db::BindValue m_value;
+    bool m_followsMaster = false;  // the value came from a master's row, not from the code
 };
 
 enum class LocateOption { CaseInsensitive = 1, PartialKey = 2 };
@@ -145,6 +173,9 @@ public:
     [[nodiscard]] bool Active() const { return m_active; }
     [[nodiscard]] int RowsAffected() const { return m_rowsAffected; }
 
+    // A move that goes to another row first tells CheckBrowse (an observer
+    // may refuse it) and posts or drops the row being edited, then moves and
+    // tells Scrolled. A move that stays where it is tells nothing.
     void First();
     void Next();
     void Prior();
@@ -162,6 +193,11 @@ public:
     // the value raw, an invalid QVariant when null or out of range.
     [[nodiscard]] QVariant RowValue(int row, int index) const;
     [[nodiscard]] QString RowText(int row, int index) const;
+    // As Fields(index).DisplayText() reads it on that row.
+    [[nodiscard]] QString RowDisplayText(int row, int index) const;
+    // The mask of the field's DisplayText, kept by name whether the query is
+    // open or not, so that a screen sets it once before the first Open.
+    void SetDisplayFormat(const QString& fieldName, const QString& mask);
 
     [[nodiscard]] int FieldCount() const;
     [[nodiscard]] TField& Fields(int index);
@@ -205,14 +241,41 @@ public:
     void CommitUpdates();
     void CancelUpdates();
 
-    // What the forms hook; each gets the query.
+    // What the forms hook; each gets the query. A Before hook that raises
+    // stops what it comes before. A move runs BeforeScroll, then tells
+    // CheckBrowse, moves, tells Scrolled and runs AfterScroll (the last two
+    // only when the row changed); Insert, Append and Delete move as well, and
+    // so does Cancel of an insert. AfterScroll also follows AfterOpen when
+    // there are rows.
+    std::function<void(TQuery&)> BeforeOpen;
     std::function<void(TQuery&)> AfterOpen;
+    std::function<void(TQuery&)> BeforeClose;
+    std::function<void(TQuery&)> AfterClose;
+    std::function<void(TQuery&)> BeforeScroll;
+    std::function<void(TQuery&)> AfterScroll;
+    std::function<void(TQuery&)> BeforeInsert;
     std::function<void(TQuery&)> OnNewRecord;  // a new row, before it counts as modified
     std::function<void(TQuery&)> AfterInsert;
+    std::function<void(TQuery&)> BeforeEdit;
+    std::function<void(TQuery&)> AfterEdit;
     std::function<void(TQuery&)> BeforePost;
     std::function<void(TQuery&)> AfterPost;
+    std::function<void(TQuery&)> BeforeCancel;
+    std::function<void(TQuery&)> AfterCancel;
     std::function<void(TQuery&)> BeforeDelete;
     std::function<void(TQuery&)> AfterDelete;
+
+    // --- master and detail ---------------------------------------------------
+    // A detail query follows the current row of its data source's query (the
+    // master). Open gives each parameter the code did not set itself the
+    // master's field of the same name (":CODIGO" takes field CODIGO); with
+    // the master on no row, or closed, they are null. An open detail reopens
+    // when the master moves to a row of other values, posts one, is reset or
+    // reopened, and closes with it; a closed detail stays closed. A row being
+    // edited in the detail is posted first; changes still held in its cache
+    // make the master refuse to leave its row (closing the master drops them).
+    void SetDataSource(TDataSource* dataSource);
+    [[nodiscard]] TDataSource* DataSource() const;
 
     // --- observers ----------------------------------------------------------
     // Data sources, models and detail queries follow the query through its
@@ -233,13 +296,30 @@ public:
 private:
     friend class TField;
     friend class TDatabase;
+    enum class Move { First, Prior, Next, Last, To };
+    class MasterLink;
+    struct MasterValue {
+        TParam* param;
+        db::BindValue value;
+    };
     // For the database object: it is going away, or its session changes.
     void databaseGone(TDatabase* database);
     void dropStatement();
+    [[nodiscard]] bool editing() const;
+    void requireActive() const;
     void checkBrowseMode();
+    void leaveRow();
+    void scroll(Move move, int to = -1);
+    void arrived(int from);
+    void postRecord();
+    void run(const std::function<void(TQuery&)>& hook);
+    void writeUpdates(const std::vector<dataset::UpdateChange>& changes);
     void newRecord(bool append);
     void requireWritable() const;
     void notify(const TDataSetEvent& event);
+    [[nodiscard]] std::vector<MasterValue> masterValues();
+    void followMaster(bool always);
+    void keepMasterRow();
 
     struct Impl;
     std::unique_ptr<Impl> d;
