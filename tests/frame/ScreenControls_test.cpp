@@ -39,8 +39,10 @@ const char* kindName(ControlKind k)
     case ControlKind::RadioGroup: return "RadioGroup";
     case ControlKind::CheckBox: return "CheckBox";
     case ControlKind::LookupCombo: return "LookupCombo";
+    case ControlKind::ComboBox: return "ComboBox";
     case ControlKind::DateEdit: return "DateEdit";
     case ControlKind::CurrencyEdit: return "CurrencyEdit";
+    case ControlKind::CalcEdit: return "CalcEdit";
     case ControlKind::SpinEdit: return "SpinEdit";
     case ControlKind::Grid: return "Grid";
     case ControlKind::Other: return "Other";
