@@ -33,6 +33,7 @@ struct ColumnInfo {
     QString name;  // as the statement names it (alias or column)
     FieldType type = FieldType::Unknown;
     int size = 0;  // declared width of a text column (VARCHAR2(n), CHAR(n)); 0 when none is declared
+    int scale = -1;  // decimals declared for a number (NUMBER(15,2): 2; NUMBER(9), INTEGER: 0); -1 when unknown
 };
 
 // One prepared statement of a session. Parameters are named without the

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <optional>
 
+#include <QHash>
+
+#include "platform/core/DisplayFormat.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/database/SqlText.h"
@@ -304,6 +307,10 @@ struct TQuery::Impl {
     QStringList statementLines;
 
     std::vector<db::ColumnInfo> columns;
+    // Display formats by upper-case field name, and as they apply to the
+    // open query's columns.
+    QHash<QString, QString> displayFormats;
+    std::vector<QString> formats;
     RowBuffer cells;
     std::vector<TField> fields;
     int rows = 0;  // visible rows
@@ -500,6 +507,54 @@ struct TQuery::Impl {
         case Kind::Float: return isDate ? DateTimeToStr(cell.real) : floatText(cell.real);
         }
         return {};
+    }
+
+    void applyDisplayFormats()
+    {
+        formats.assign(columns.size(), QString());
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            formats[i] = displayFormats.value(columns[i].name.toUpper());
+    }
+
+    // What a grid shows (grouped) or an edit holds (not grouped) for a cell.
+    [[nodiscard]] QString shownText(const Cell& cell, int index, bool grouped) const
+    {
+        using Kind = db::RawValue::Kind;
+        if (cell.kind != Kind::Integer && cell.kind != Kind::Float)
+            return cellText(cell, index);
+        const db::ColumnInfo& column = columns[std::size_t(index)];
+        const double number = cell.kind == Kind::Integer ? double(cell.integer) : cell.real;
+        QString mask = formats[std::size_t(index)];
+        if (column.type == FieldType::DateTime)
+            return mask.isEmpty() || !grouped ? DateTimeToStr(number) : FormatDateMask(number, mask);
+        if (column.type == FieldType::String || column.type == FieldType::Memo || column.type == FieldType::Blob)
+            return cellText(cell, index);
+        if (mask.isEmpty() && column.scale > 0)
+            mask = QStringLiteral("#,##0.") + QString(column.scale, QLatin1Char('0'));
+        if (!mask.isEmpty()) {
+            if (!grouped)
+                mask.remove(QLatin1Char(','));
+            return maskedNumber(cell, number, mask, column.scale);
+        }
+        const bool whole = column.type == FieldType::Integer || column.scale == 0
+                           || (column.type == FieldType::Unknown && cell.kind == Kind::Integer);
+        if (whole && cell.kind == Kind::Integer)
+            return QString::number(cell.integer);
+        if (whole && std::trunc(number) == number && std::fabs(number) < 9e15)
+            return QString::number(qint64(number));
+        return FormatFloatText(number, grouped && !whole);
+    }
+
+    // Numbers of four decimals or fewer go through the exact amount, so a
+    // value such as 0.125 rounds as written rather than as stored in binary.
+    [[nodiscard]] static QString maskedNumber(const Cell& cell, double number, const QString& mask, int scale)
+    {
+        constexpr double kAmountRange = 9e14;
+        if (cell.kind == db::RawValue::Kind::Integer && std::llabs(cell.integer) < qint64(kAmountRange))
+            return FormatNumberMask(Currency::fromRaw(cell.integer * 10000), mask);
+        if (scale >= 0 && scale <= 4 && std::fabs(number) < kAmountRange)
+            return FormatNumberMask(Currency::fromDouble(number), mask);
+        return FormatNumberMask(number, mask);
     }
 
     [[nodiscard]] db::BindValue bindValue(int row, int column) const
@@ -735,6 +790,21 @@ QByteArray TField::AsBytes() const
 }
 
 int TField::Size() const { return m_query->d->columns.at(std::size_t(m_index)).size; }
+int TField::Scale() const { return m_query->d->columns.at(std::size_t(m_index)).scale; }
+
+QString TField::DisplayText() const
+{
+    return m_query->d->shownText(m_query->d->cellAt(m_query->m_active, m_index), m_index, true);
+}
+
+QString TField::Text() const
+{
+    return m_query->d->shownText(m_query->d->cellAt(m_query->m_active, m_index), m_index, false);
+}
+
+QString TField::DisplayFormat() const { return m_query->d->displayFormats.value(FieldName().toUpper()); }
+
+void TField::SetDisplayFormat(const QString& mask) { m_query->SetDisplayFormat(FieldName(), mask); }
 
 bool TField::IsBlob() const
 {
@@ -880,6 +950,46 @@ void TField::SetAsBoolean(bool value)
     case TFieldType::Memo: return SetAsString(value ? QStringLiteral("T") : QStringLiteral("F"));
     default: return SetAsInteger(value ? 1 : 0);
     }
+}
+
+void TField::SetText(const QString& text)
+{
+    const QString t = text.trimmed();
+    switch (DataType()) {
+    case TFieldType::Integer:
+    case TFieldType::Float: {
+        if (t.isEmpty())
+            return Clear();
+        const auto plain = PlainNumberText(t);
+        const bool integer = DataType() == TFieldType::Integer;
+        if (integer) {
+            bool ok = plain && !plain->contains(QLatin1Char('.'));
+            const qint64 n = ok ? plain->toLongLong(&ok) : 0;
+            if (!ok)
+                throw EConvertError(convertMessage(text, "um valor inteiro válido", FieldName()));
+            return store(Kind::Integer, QVariant(n));
+        }
+        const QByteArray c = plain ? plain->toLatin1() : QByteArray();
+        double n = 0;
+        const auto [end, ec] = std::from_chars(c.constData(), c.constData() + c.size(), n);
+        if (!plain || ec != std::errc{} || end != c.constData() + c.size())
+            throw EConvertError(convertMessage(text, "um valor numérico válido", FieldName()));
+        return store(Kind::Float, QVariant(n));
+    }
+    case TFieldType::DateTime: {
+        if (t.isEmpty())
+            return Clear();
+        const auto when = DateTimeFromText(t);
+        if (!when)
+            throw EConvertError(convertMessage(text, "uma data válida", FieldName()));
+        return store(Kind::Float, QVariant(*when));
+    }
+    case TFieldType::String:
+    case TFieldType::Memo:
+    case TFieldType::Blob:
+    case TFieldType::Unknown: break;
+    }
+    SetAsString(text);
 }
 
 void TField::Clear() { store(Kind::Null, QVariant()); }
@@ -1193,6 +1303,7 @@ void TQuery::Open()
 {
     if (m_active)
         return;
+    run(BeforeOpen);
     db::Connection& session = Database().Session();
     (void)FindParam(QString());
     db::Statement& statement = d->prepared(session, SQL);
@@ -1211,6 +1322,7 @@ void TQuery::Open()
         d->fields.push_back(TField(this, c));
     }
     d->rows = int(d->cells.rows());
+    d->applyDisplayFormats();
     // A column the statement could not type (an expression, null in the
     // first row) takes the kind of its first value.
     for (int c = 0; c < columns; ++c) {
@@ -1231,8 +1343,9 @@ void TQuery::Open()
     m_active = true;
     d->place(Move::First, -1);
     notify({TDataEvent::Opened, d->current});
-    if (AfterOpen)
-        AfterOpen(*this);
+    run(AfterOpen);
+    if (d->rows > 0)
+        run(AfterScroll);
 }
 
 // An edit in progress is dropped, as closing a form drops what was typed.
@@ -1240,6 +1353,7 @@ void TQuery::Close()
 {
     const bool wasActive = m_active;
     if (wasActive) {
+        run(BeforeClose);
         notify({TDataEvent::CheckBrowse, d->current, 0, nullptr, true});
         if (d->controlsDisabled > 0)
             d->closedWhileDisabled = true;
@@ -1249,12 +1363,15 @@ void TQuery::Close()
     d->state = dsInactive;
     d->cells.reset(0);
     d->columns.clear();
+    d->formats.clear();
     d->fields.clear();
     d->rows = 0;
     d->current = -1;
     d->eof = d->bof = true;
-    if (wasActive)
+    if (wasActive) {
         notify({TDataEvent::Closed});
+        run(AfterClose);
+    }
 }
 
 bool TQuery::editing() const { return m_active && (d->state == dsEdit || d->state == dsInsert); }
@@ -1270,6 +1387,7 @@ void TQuery::requireActive() const
 // otherwise, as the original's datasets did.
 void TQuery::leaveRow()
 {
+    run(BeforeScroll);
     notify({TDataEvent::CheckBrowse, d->current});
     const Impl::Moving moving(*d);
     checkBrowseMode();
@@ -1293,6 +1411,13 @@ void TQuery::arrived(int from)
     if (d->current == from)
         return;
     notify({TDataEvent::Scrolled, d->current});
+    run(AfterScroll);
+}
+
+void TQuery::run(const std::function<void(TQuery&)>& hook)
+{
+    if (hook)
+        hook(*this);
 }
 
 void TQuery::First() { scroll(Move::First); }
@@ -1323,6 +1448,23 @@ void TQuery::SetRecNo(int recNo)
 QVariant TQuery::RowValue(int row, int index) const { return d->cells.value(d->cellOfRow(m_active, row, index)); }
 
 QString TQuery::RowText(int row, int index) const { return d->cellText(d->cellOfRow(m_active, row, index), index); }
+
+QString TQuery::RowDisplayText(int row, int index) const
+{
+    return d->shownText(d->cellOfRow(m_active, row, index), index, true);
+}
+
+void TQuery::SetDisplayFormat(const QString& fieldName, const QString& mask)
+{
+    const QString key = fieldName.trimmed().toUpper();
+    if (mask.isEmpty())
+        d->displayFormats.remove(key);
+    else
+        d->displayFormats.insert(key, mask);
+    if (m_active)
+        d->applyDisplayFormats();
+}
+
 int TQuery::FieldCount() const { return int(d->fields.size()); }
 
 TField& TQuery::Fields(int index)
@@ -1444,6 +1586,7 @@ void TQuery::newRecord(bool append)
 {
     requireActive();
     requireWritable();
+    run(BeforeInsert);
     leaveRow();
     d->track();
     const int at = append || d->rows == 0 ? d->rows : std::max(d->current, 0);
@@ -1467,8 +1610,8 @@ void TQuery::newRecord(bool append)
     // Defaults given by the new-record handler are no change of the user's.
     d->modified = false;
     d->fieldModified.assign(d->columns.size(), false);
-    if (AfterInsert)
-        AfterInsert(*this);
+    run(AfterInsert);
+    run(AfterScroll);
 }
 
 void TQuery::Edit()
@@ -1481,11 +1624,13 @@ void TQuery::Edit()
         Insert();
         return;
     }
+    run(BeforeEdit);
     d->track();
     const int record = d->view[std::size_t(d->current)];
     const int row = int(d->cells.copyRow(std::size_t(d->records[std::size_t(record)].current)));
     d->beginEdit(row, record, dsEdit);
     notify({TDataEvent::StateChanged, d->current});
+    run(AfterEdit);
 }
 
 void TQuery::Post()
@@ -1499,8 +1644,7 @@ void TQuery::Post()
 
 void TQuery::postRecord()
 {
-    if (BeforePost)
-        BeforePost(*this);
+    run(BeforePost);
     const bool inserting = d->state == dsInsert;
     const int record = d->editRecord;
     if (!CachedUpdates) {
@@ -1524,15 +1668,19 @@ void TQuery::postRecord()
     d->endEdit();
     notify({TDataEvent::RowChanged, d->current, 1});
     notify({TDataEvent::StateChanged, d->current});
-    if (AfterPost)
-        AfterPost(*this);
+    run(AfterPost);
 }
 
 void TQuery::Cancel()
 {
     if (!editing())
         return;
+    run(BeforeCancel);
     const bool inserting = d->state == dsInsert;
+    // Within a move the move itself runs the scroll hooks.
+    const bool scrolls = inserting && !d->moving;
+    if (scrolls)
+        run(BeforeScroll);
     const int row = d->current;
     if (inserting) {
         d->view.erase(d->view.begin() + d->current);
@@ -1542,6 +1690,9 @@ void TQuery::Cancel()
     d->endEdit();
     notify({inserting ? TDataEvent::RowsRemoved : TDataEvent::RowChanged, row, 1});
     notify({TDataEvent::StateChanged, d->current});
+    run(AfterCancel);
+    if (scrolls)
+        run(AfterScroll);
 }
 
 void TQuery::Delete()
@@ -1554,8 +1705,8 @@ void TQuery::Delete()
     if (d->rows == 0)
         throw EDatabaseError(QStringLiteral("Não é possível executar esta operação em um conjunto de dados vazio"));
     requireWritable();
-    if (BeforeDelete)
-        BeforeDelete(*this);
+    run(BeforeDelete);
+    run(BeforeScroll);
     notify({TDataEvent::CheckBrowse, d->current});
     const bool wasEditing = editing();
     d->track();
@@ -1587,8 +1738,8 @@ void TQuery::Delete()
     notify({TDataEvent::RowsRemoved, index, 1});
     if (wasEditing)
         notify({TDataEvent::StateChanged, d->current});
-    if (AfterDelete)
-        AfterDelete(*this);
+    run(AfterDelete);
+    run(AfterScroll);
 }
 
 void TQuery::ApplyUpdates()

@@ -30,6 +30,8 @@ public:
     // Declared width of a text column; 0 when it has none (numbers, dates,
     // expressions of no known width). Longer text is cut to it when set.
     [[nodiscard]] int Size() const;
+    // Decimals declared for a number column (NUMBER(15,2): 2); -1 when unknown.
+    [[nodiscard]] int Scale() const;
     [[nodiscard]] bool IsBlob() const;
     [[nodiscard]] bool IsNull() const;
     // Null reads as empty text, 0 or 0.0. Dates as text are "dd/mm/yyyy"
@@ -45,6 +47,26 @@ public:
     [[nodiscard]] QByteArray AsBytes() const;
     // The raw value: an invalid QVariant when null.
     [[nodiscard]] QVariant Value() const;
+
+    // What a grid or a label shows, in the Brazilian form: the display format
+    // when one is set (a number or date mask, as FormatNumberMask and
+    // FormatDateMask take it); else dates "dd/mm/yyyy" (with " hh:nn:ss" when
+    // not midnight), numbers of declared decimals grouped with them
+    // ("24.018,95"), integers and codes ungrouped ("341"), other numbers
+    // grouped with two decimals or every one they have ("0,125"), text as it is.
+    [[nodiscard]] QString DisplayText() const;
+    // What an edit shows while the user types: DisplayText without thousands
+    // separators ("24018,95"), dates always in their plain form, so that
+    // SetText reads it back.
+    [[nodiscard]] QString Text() const;
+    // Reads what a user typed: numbers in the Brazilian form ("24.018,95",
+    // "-0,5"; "1.5" raises EConvertError rather than be guessed), dates
+    // "dd/mm/yyyy" or "dd/mm/yy"; empty is null; text as SetAsString takes it.
+    void SetText(const QString& text);
+    // The mask DisplayText uses; the query keeps it by field name across
+    // reopening (TQuery::SetDisplayFormat). Empty: none.
+    [[nodiscard]] QString DisplayFormat() const;
+    void SetDisplayFormat(const QString& mask);
 
     // Each setter converts to the column's kind: text into a number or date
     // column is read as one (empty text is null; text that is not a number
@@ -165,6 +187,11 @@ public:
     // the value raw, an invalid QVariant when null or out of range.
     [[nodiscard]] QVariant RowValue(int row, int index) const;
     [[nodiscard]] QString RowText(int row, int index) const;
+    // As Fields(index).DisplayText() reads it on that row.
+    [[nodiscard]] QString RowDisplayText(int row, int index) const;
+    // The mask of the field's DisplayText, kept by name whether the query is
+    // open or not, so that a screen sets it once before the first Open.
+    void SetDisplayFormat(const QString& fieldName, const QString& mask);
 
     [[nodiscard]] int FieldCount() const;
     [[nodiscard]] TField& Fields(int index);
@@ -208,12 +235,27 @@ public:
     void CommitUpdates();
     void CancelUpdates();
 
-    // What the forms hook; each gets the query.
+    // What the forms hook; each gets the query. A Before hook that raises
+    // stops what it comes before. A move runs BeforeScroll, then tells
+    // CheckBrowse, moves, tells Scrolled and runs AfterScroll (the last two
+    // only when the row changed); Insert, Append and Delete move as well, and
+    // so does Cancel of an insert. AfterScroll also follows AfterOpen when
+    // there are rows.
+    std::function<void(TQuery&)> BeforeOpen;
     std::function<void(TQuery&)> AfterOpen;
+    std::function<void(TQuery&)> BeforeClose;
+    std::function<void(TQuery&)> AfterClose;
+    std::function<void(TQuery&)> BeforeScroll;
+    std::function<void(TQuery&)> AfterScroll;
+    std::function<void(TQuery&)> BeforeInsert;
     std::function<void(TQuery&)> OnNewRecord;  // a new row, before it counts as modified
     std::function<void(TQuery&)> AfterInsert;
+    std::function<void(TQuery&)> BeforeEdit;
+    std::function<void(TQuery&)> AfterEdit;
     std::function<void(TQuery&)> BeforePost;
     std::function<void(TQuery&)> AfterPost;
+    std::function<void(TQuery&)> BeforeCancel;
+    std::function<void(TQuery&)> AfterCancel;
     std::function<void(TQuery&)> BeforeDelete;
     std::function<void(TQuery&)> AfterDelete;
 
@@ -247,6 +289,7 @@ private:
     void scroll(Move move, int to = -1);
     void arrived(int from);
     void postRecord();
+    void run(const std::function<void(TQuery&)>& hook);
     void newRecord(bool append);
     void requireWritable() const;
     void notify(const TDataSetEvent& event);

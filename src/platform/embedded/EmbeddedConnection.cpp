@@ -103,6 +103,26 @@ int sizeFromDeclaration(const char* declared)
     return digits.trimmed().toInt();
 }
 
+// The s of NUMBER(p,s): the decimals a grid shows. NUMBER(p) and the integer
+// types have none; NUMBER alone and the floating types may have any (-1).
+int scaleFromDeclaration(const char* declared)
+{
+    if (!declared)
+        return -1;
+    const QByteArray decl = QByteArray(declared).trimmed().toUpper();
+    if (decl.startsWith("INT") || decl.startsWith("SMALLINT") || decl.startsWith("BIGINT"))
+        return 0;
+    if (!decl.startsWith("NUMBER") && !decl.startsWith("NUMERIC") && !decl.startsWith("DECIMAL"))
+        return -1;
+    const qsizetype open = decl.indexOf('(');
+    if (open < 0)
+        return -1;
+    const qsizetype comma = decl.indexOf(',', open);
+    if (comma < 0)
+        return 0;
+    return std::max(0, decl.mid(comma + 1, decl.indexOf(')', comma) - comma - 1).trimmed().toInt());
+}
+
 FieldType typeFromStorage(int storage)
 {
     switch (storage) {
@@ -973,7 +993,8 @@ private:
             for (int c = 0; c < columns; ++c)
                 m_columns.push_back(ColumnInfo{QString::fromUtf8(sqlite3_column_name(m_stmt, c)),
                                                typeFromDeclaration(sqlite3_column_decltype(m_stmt, c)),
-                                               sizeFromDeclaration(sqlite3_column_decltype(m_stmt, c))});
+                                               sizeFromDeclaration(sqlite3_column_decltype(m_stmt, c)),
+                                               scaleFromDeclaration(sqlite3_column_decltype(m_stmt, c))});
             applyHints(*m_translation, m_columns);
             m_typesSettled = false;
         }

@@ -283,6 +283,134 @@ TEST(DataEvents, ACheckBrowseThatRaisesKeepsTheRow)
     }
 }
 
+// --- the screens' own hooks, among the events ---------------------------------------
+
+// Every hook of the query writes its name into the recorder's list.
+void hookAll(TQuery& q, Recorder& r)
+{
+    const auto hook = [&r](const char* name) { return [&r, name](TQuery&) { r.seen << QString::fromLatin1(name); }; };
+    q.BeforeOpen = hook("BeforeOpen");
+    q.AfterOpen = hook("AfterOpen");
+    q.BeforeClose = hook("BeforeClose");
+    q.AfterClose = hook("AfterClose");
+    q.BeforeScroll = hook("BeforeScroll");
+    q.AfterScroll = hook("AfterScroll");
+    q.BeforeInsert = hook("BeforeInsert");
+    q.OnNewRecord = hook("OnNewRecord");
+    q.AfterInsert = hook("AfterInsert");
+    q.BeforeEdit = hook("BeforeEdit");
+    q.AfterEdit = hook("AfterEdit");
+    q.BeforePost = hook("BeforePost");
+    q.AfterPost = hook("AfterPost");
+    q.BeforeCancel = hook("BeforeCancel");
+    q.AfterCancel = hook("AfterCancel");
+    q.BeforeDelete = hook("BeforeDelete");
+    q.AfterDelete = hook("AfterDelete");
+}
+
+TEST(DataSetHooks, RunInTheOriginalsOrder)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TQuery&)> action;
+        const char* calls;
+    } cases[] = {
+        {"Close, Open",
+         [](TQuery& q) {
+             q.Close();
+             q.Open();
+         },
+         "BeforeClose, CheckBrowse 0 closing, Closed, AfterClose, BeforeOpen, Opened 0, AfterOpen, AfterScroll"},
+        {"Next", [](TQuery& q) { q.Next(); }, "BeforeScroll, CheckBrowse 0, Scrolled 1, AfterScroll"},
+        {"Prior on the first row", [](TQuery& q) { q.Prior(); }, ""},
+        {"Edit, Post",
+         [](TQuery& q) {
+             q.Edit();
+             q.Fields(1).SetAsString(QStringLiteral("Alice"));
+             q.Post();
+         },
+         "BeforeEdit, StateChanged 0 2, AfterEdit, FieldChanged 0 NOME, UpdateRecord 0, BeforePost, RowChanged 0, "
+         "StateChanged 0 1, AfterPost"},
+        {"Edit, Cancel",
+         [](TQuery& q) {
+             q.Edit();
+             q.Cancel();
+         },
+         "BeforeEdit, StateChanged 0 2, AfterEdit, BeforeCancel, RowChanged 0, StateChanged 0 1, AfterCancel"},
+        {"Append, Cancel",
+         [](TQuery& q) {
+             q.Append();
+             q.Cancel();
+         },
+         "BeforeInsert, BeforeScroll, CheckBrowse 0, RowsInserted 3, StateChanged 3 3, OnNewRecord, AfterInsert, "
+         "AfterScroll, BeforeCancel, BeforeScroll, RowsRemoved 3, StateChanged 2 1, AfterCancel, AfterScroll"},
+        {"Delete", [](TQuery& q) { q.Delete(); },
+         "BeforeDelete, BeforeScroll, CheckBrowse 0, RowsRemoved 0, AfterDelete, AfterScroll"},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        hookAll(f.Q_Conta, f.recorder);
+        c.action(f.Q_Conta);
+        EXPECT_EQ(f.recorder.take(), QString::fromLatin1(c.calls)) << c.name;
+    }
+
+    Fixture f;
+    hookAll(f.Q_Conta, f.recorder);
+    f.Q_Conta.Append();
+    f.recorder.seen.clear();
+    f.Q_Conta.First();
+    EXPECT_EQ(f.recorder.take(), QStringLiteral("BeforeScroll, CheckBrowse 3, UpdateRecord 3, BeforeCancel, RowsRemoved 3, "
+                                                "StateChanged 2 1, AfterCancel, Scrolled 0, AfterScroll"))
+        << "the dropped row is no move of its own";
+    f.Q_Conta.Close();
+    f.Q_Conta.SQL.Clear();
+    f.Q_Conta.SQL.Add(QStringLiteral("SELECT CD FROM ZELVA.CONTA_T WHERE CD < 0"));
+    f.recorder.seen.clear();
+    f.Q_Conta.Open();
+    EXPECT_EQ(f.recorder.take(), QStringLiteral("BeforeOpen, Opened -1, AfterOpen")) << "no row to scroll to";
+}
+
+TEST(DataSetHooks, ABeforeHookThatRaisesStopsTheAction)
+{
+    const auto refuse = [](TQuery&) { throw EAbort(); };
+    struct Case {
+        const char* name;
+        std::function<void(TQuery&)> arm;
+        std::function<void(TQuery&)> action;
+        TDataSetState state;
+        int recNo;
+        int records;
+    } cases[] = {
+        {"BeforeClose", [&](TQuery& q) { q.BeforeClose = refuse; }, [](TQuery& q) { q.Close(); }, dsBrowse, 1, 3},
+        {"BeforeScroll", [&](TQuery& q) { q.BeforeScroll = refuse; }, [](TQuery& q) { q.Last(); }, dsBrowse, 1, 3},
+        {"BeforeInsert", [&](TQuery& q) { q.BeforeInsert = refuse; }, [](TQuery& q) { q.Append(); }, dsBrowse, 1, 3},
+        {"BeforeEdit", [&](TQuery& q) { q.BeforeEdit = refuse; }, [](TQuery& q) { q.Edit(); }, dsBrowse, 1, 3},
+        {"BeforeDelete", [&](TQuery& q) { q.BeforeDelete = refuse; }, [](TQuery& q) { q.Delete(); }, dsBrowse, 1, 3},
+        {"BeforeCancel",
+         [&](TQuery& q) {
+             q.Edit();
+             q.BeforeCancel = refuse;
+         },
+         [](TQuery& q) { q.Cancel(); }, dsEdit, 1, 3},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        c.arm(f.Q_Conta);
+        f.recorder.seen.clear();
+        EXPECT_THROW(c.action(f.Q_Conta), EAbort) << c.name;
+        EXPECT_EQ(f.Q_Conta.State(), c.state) << c.name;
+        EXPECT_EQ(f.Q_Conta.RecNo(), c.recNo) << c.name;
+        EXPECT_EQ(f.Q_Conta.RecordCount(), c.records) << c.name;
+        EXPECT_EQ(f.recorder.take(), QString()) << c.name << ": observers heard of nothing";
+    }
+
+    Fixture f;
+    f.Q_Conta.Close();
+    f.Q_Conta.BeforeOpen = refuse;
+    EXPECT_THROW(f.Q_Conta.Open(), EAbort);
+    EXPECT_FALSE(f.Q_Conta.Active());
+}
+
 // --- observers that come and go -----------------------------------------------------
 
 TEST(DataEvents, AnObserverMayLeaveWhileBeingTold)
