@@ -517,14 +517,15 @@ struct TQuery::Impl {
     }
 
     // What a grid shows (grouped) or an edit holds (not grouped) for a cell.
-    [[nodiscard]] QString shownText(const Cell& cell, int index, bool grouped) const
+    // The mask given (a grid column's own), else the field's.
+    [[nodiscard]] QString shownText(const Cell& cell, int index, bool grouped, const QString* ownMask = nullptr) const
     {
         using Kind = db::RawValue::Kind;
         if (cell.kind != Kind::Integer && cell.kind != Kind::Float)
             return cellText(cell, index);
         const db::ColumnInfo& column = columns[std::size_t(index)];
         const double number = cell.kind == Kind::Integer ? double(cell.integer) : cell.real;
-        QString mask = formats[std::size_t(index)];
+        QString mask = ownMask ? *ownMask : formats[std::size_t(index)];
         if (column.type == FieldType::DateTime)
             return mask.isEmpty() || !grouped ? DateTimeToStr(number) : FormatDateMask(number, mask);
         if (column.type == FieldType::String || column.type == FieldType::Memo || column.type == FieldType::Blob)
@@ -1452,6 +1453,11 @@ QString TQuery::RowText(int row, int index) const { return d->cellText(d->cellOf
 QString TQuery::RowDisplayText(int row, int index) const
 {
     return d->shownText(d->cellOfRow(m_active, row, index), index, true);
+}
+
+QString TQuery::RowDisplayText(int row, int index, const QString& mask) const
+{
+    return d->shownText(d->cellOfRow(m_active, row, index), index, true, mask.isEmpty() ? nullptr : &mask);
 }
 
 void TQuery::SetDisplayFormat(const QString& fieldName, const QString& mask)

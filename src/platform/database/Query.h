@@ -189,6 +189,9 @@ public:
     [[nodiscard]] QString RowText(int row, int index) const;
     // As Fields(index).DisplayText() reads it on that row.
     [[nodiscard]] QString RowDisplayText(int row, int index) const;
+    // The same with the mask given in place of the field's (a grid column's
+    // own display format); an empty mask is the field's.
+    [[nodiscard]] QString RowDisplayText(int row, int index, const QString& mask) const;
     // The mask of the field's DisplayText, kept by name whether the query is
     // open or not, so that a screen sets it once before the first Open.
     void SetDisplayFormat(const QString& fieldName, const QString& mask);

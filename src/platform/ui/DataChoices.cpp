@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/QueryModel.h"
+
 namespace zelva {
 
 namespace {
@@ -60,7 +62,7 @@ void TDBCheckBox::showField(const TField* field)
     setChecked(field && !field->IsNull() && listHolds(ValueChecked, field->AsString()));
 }
 
-void TDBCheckBox::writeField(TField& field) { field.SetAsString(firstOf(isChecked() ? ValueChecked : ValueUnchecked)); }
+void TDBCheckBox::writeField(TField& field) { field.SetText(firstOf(isChecked() ? ValueChecked : ValueUnchecked)); }
 
 void TDBCheckBox::focusOutEvent(QFocusEvent* event)
 {
@@ -110,7 +112,7 @@ void TDBComboBox::SetStyle(TComboBoxStyle style)
 
 void TDBComboBox::showField(const TField* field)
 {
-    const QString text = field ? field->AsString() : QString();
+    const QString text = field ? field->Text() : QString();
     const int index = findText(text);
     if (isEditable()) {
         setCurrentIndex(index);
@@ -120,7 +122,7 @@ void TDBComboBox::showField(const TField* field)
     }
 }
 
-void TDBComboBox::writeField(TField& field) { field.SetAsString(currentText()); }
+void TDBComboBox::writeField(TField& field) { field.SetText(currentText()); }
 
 void TDBComboBox::keyPressEvent(QKeyEvent* event)
 {
@@ -185,18 +187,6 @@ void TDBLookupComboBox::ListLink::dataEvent(const TDataSetEvent& event)
     }
 }
 
-namespace {
-
-int fieldIndex(TQuery& query, const QString& name)
-{
-    for (int i = 0; i < query.FieldCount(); ++i)
-        if (query.Fields(i).FieldName().compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
-}
-
-}  // namespace
-
 void TDBLookupComboBox::fillList()
 {
     m_showing = true;
@@ -205,11 +195,11 @@ void TDBLookupComboBox::fillList()
     m_keyIndex = -1;
     if (m_list.Active()) {
         TQuery& list = *m_list.DataSet();
-        m_keyIndex = fieldIndex(list, m_keyField);
-        const int shown = fieldIndex(list, m_listField.isEmpty() ? m_keyField : m_listField);
+        m_keyIndex = fieldIndexOf(list, m_keyField);
+        const int shown = fieldIndexOf(list, m_listField.isEmpty() ? m_keyField : m_listField);
         if (m_keyIndex >= 0 && shown >= 0)
             for (int row = 0; row < list.RecordCount(); ++row) {
-                addItem(list.RowText(row, shown));
+                addItem(list.RowDisplayText(row, shown));
                 m_keys << list.RowText(row, m_keyIndex);
             }
     }
@@ -302,7 +292,7 @@ void TDBRadioGroup::showField(const TField* field)
 {
     int index = -1;
     if (field && !field->IsNull()) {
-        const QString text = field->AsString();
+        const QString text = field->Text();
         for (int i = 0; i < m_items.size() && index < 0; ++i)
             if (value(i) == text)
                 index = i;
@@ -313,7 +303,7 @@ void TDBRadioGroup::showField(const TField* field)
 void TDBRadioGroup::writeField(TField& field)
 {
     const int index = ItemIndex();
-    field.SetAsString(index >= 0 ? value(index) : QString());
+    field.SetText(index >= 0 ? value(index) : QString());
 }
 
 // The focus sits on the buttons: the group is left when it goes to a

@@ -16,11 +16,11 @@ void TDBEdit::showField(const TField* field)
     if (!field)
         setText(QString());
     else
-        setText(field->AsString());
+        setText(hasFocus() && !isReadOnly() ? field->Text() : field->DisplayText());
     setModified(false);
 }
 
-void TDBEdit::writeField(TField& field) { field.SetAsString(text()); }
+void TDBEdit::writeField(TField& field) { field.SetText(text()); }
 
 // The edit text while the user may change it.
 void TDBEdit::focusInEvent(QFocusEvent* event)
@@ -51,7 +51,7 @@ void TDBMaskEdit::SetEditMask(const QString& mask)
     showField(Field());
 }
 
-void TDBMaskEdit::writeField(TField& field) { field.SetAsString(text() == m_emptyText ? QString() : text()); }
+void TDBMaskEdit::writeField(TField& field) { field.SetText(text() == m_emptyText ? QString() : text()); }
 
 // --- TDBMemo ---------------------------------------------------------------
 
@@ -82,6 +82,6 @@ void TDBMemo::focusOutEvent(QFocusEvent* event)
 
 TDBText::TDBText(QWidget* parent) : QLabel(parent), TDataControl(this) {}
 
-void TDBText::showField(const TField* field) { setText(field ? field->AsString() : QString()); }
+void TDBText::showField(const TField* field) { setText(field ? field->DisplayText() : QString()); }
 
 }  // namespace zelva

@@ -15,15 +15,15 @@ namespace {
 
 bool isNumeric(TFieldType type) { return type == TFieldType::Integer || type == TFieldType::Float; }
 
-int fieldNamed(TQuery& query, const QString& name)
+}  // namespace
+
+int fieldIndexOf(TQuery& query, const QString& name)
 {
     for (int i = 0; i < query.FieldCount(); ++i)
         if (query.Fields(i).FieldName().compare(name, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }
-
-}  // namespace
 
 TQueryModel::TQueryModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -42,12 +42,13 @@ TQueryModel::TQueryModel(TQuery& query, std::vector<TGridColumn> columns, QObjec
 // The link leaves the data source before the model's own goes.
 TQueryModel::~TQueryModel() { m_link.SetDataSource(nullptr); }
 
+// The link tells Closed and Opened as it leaves and starts showing a query;
+// with nothing open to show, the columns stand over no rows.
 void TQueryModel::SetDataSource(TDataSource* dataSource)
 {
-    if (dataSource == m_link.DataSource())
-        return;
     m_link.SetDataSource(dataSource);
-    reset(true);
+    if (!m_link.Active())
+        reset(true, true);
 }
 
 void TQueryModel::Link::dataEvent(const TDataSetEvent& event) { m_model.dataEvent(event); }
@@ -148,7 +149,7 @@ void TQueryModel::resolve(bool active)
     m_fields.clear();
     m_types.clear();
     for (const TGridColumn& column : m_columns) {
-        const int field = active ? fieldNamed(*query, column.FieldName) : -1;
+        const int field = active ? fieldIndexOf(*query, column.FieldName) : -1;
         m_fields.push_back(field);
         m_types.push_back(field >= 0 ? query->Fields(field).DataType() : TFieldType::Unknown);
     }
@@ -236,7 +237,7 @@ int TQueryModel::queryRow(int row) const
 QString TQueryModel::cellText(int row, std::size_t column) const
 {
     const TQuery& query = *DataSet();
-    return query.RowText(row, m_fields[column]);
+    return query.RowDisplayText(row, m_fields[column], m_columns[column].DisplayFormat);
 }
 
 QVariant TQueryModel::data(const QModelIndex& index, int role) const
@@ -253,8 +254,9 @@ QVariant TQueryModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole: return cellText(row, c);
-    // The editor starts from the field's edit text, not the formatted one.
-    case Qt::EditRole: return query->RowText(row, field);
+    // A column's own format may round: the editor starts from the field's
+    // whole value, which SetText reads back.
+    case Qt::EditRole: return query->RowDisplayText(row, field);
     case Qt::TextAlignmentRole: {
         const TAlignment alignment = m_columns[c].Alignment.value_or(isNumeric(m_types[c]) ? taRightJustify : taLeftJustify);
         return QVariant::fromValue(qtAlignment(alignment));
@@ -328,7 +330,11 @@ bool TQueryModel::setData(const QModelIndex& index, const QVariant& value, int r
         try {
             query.SetRecNo(index.row() + 1);
             query.Edit();
-            query.Fields(field).SetValue(value);
+            // Text is what a user typed; other values keep their type.
+            if (value.typeId() == QMetaType::QString)
+                query.Fields(field).SetText(value.toString());
+            else
+                query.Fields(field).SetValue(value);
             query.Post();
             posted = true;
         } catch (...) {

@@ -14,6 +14,10 @@ class QTableView;
 
 namespace zelva {
 
+// The place of the query's field of that name (compared without regard to
+// case); -1 when it has none.
+[[nodiscard]] int fieldIndexOf(TQuery& query, const QString& name);
+
 // A column of a grid over a query: which field it shows and how.
 struct TGridColumn {
     // Not explicit, so that a screen lists its columns as {"NR_TITULO", "Título"}.
@@ -81,7 +85,8 @@ public:
     [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation,
                                       int role = Qt::DisplayRole) const override;
     [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // Puts the row in edit, sets the field from the text typed and posts it.
+    // Puts the row in edit, sets the field (from text as a user types it,
+    // "1.234,50") and posts it.
     // A value the field refuses cancels the edit and goes to the error
     // dialog; the cursor comes back to its row either way.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;

@@ -81,12 +81,15 @@ bool rightAligned(const TQueryModel& model, int row, int column)
 
 // --- main path -----------------------------------------------------------
 
-TEST(QueryModel, FormatsEachKindWithoutLocale)
+// Numbers and dates as the users know them, whatever the machine's locale:
+// the field's display text, or the column's own format.
+TEST(QueryModel, FormatsEachKindInTheBrazilianForm)
 {
     Fixture f;
     TQueryModel plain(f.Q_Conta);
-    TQueryModel twoPlaces(f.Q_Conta, {{QStringLiteral("CD")}, {QStringLiteral("NOME")},
-                                      {QStringLiteral("SALDO"), QString(), 0, true, QStringLiteral("#,##0.00")}, {QStringLiteral("DT")}});
+    TQueryModel formatted(f.Q_Conta, {{QStringLiteral("CD")}, {QStringLiteral("NOME")},
+                                      {QStringLiteral("SALDO"), QString(), 0, true, QStringLiteral("#,##0.000")},
+                                      {QStringLiteral("DT"), QString(), 0, true, QStringLiteral("dd/mm/yy")}});
     struct Case {
         const TQueryModel* model;
         int row;
@@ -96,16 +99,16 @@ TEST(QueryModel, FormatsEachKindWithoutLocale)
     } const cases[] = {
         {&plain, 0, cCd, "1", true},
         {&plain, 0, cNome, "Ana", false},
-        {&plain, 0, cSaldo, "10.5", true},
-        {&plain, 1, cSaldo, "20", true},
-        {&plain, 3, cSaldo, "-0.126", true},
+        {&plain, 0, cSaldo, "10,50", true},
+        {&plain, 1, cSaldo, "20,00", true},
+        {&plain, 3, cSaldo, "-0,13", true},
         {&plain, 0, cDt, "10/01/2024", false},
         {&plain, 1, cDt, "05/03/2024 13:45:10", false},
         {&plain, 3, cDt, "29/02/2024", false},
-        {&twoPlaces, 0, cSaldo, "10.50", true},
-        {&twoPlaces, 1, cSaldo, "20.00", true},
-        {&twoPlaces, 3, cSaldo, "-0.13", true},
-        {&twoPlaces, 3, cCd, "4", true},
+        {&formatted, 0, cSaldo, "10,500", true},
+        {&formatted, 3, cSaldo, "-0,126", true},
+        {&formatted, 1, cDt, "05/03/24", false},
+        {&formatted, 3, cCd, "4", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(shown(*c.model, c.row, c.column), QString::fromUtf8(c.text)) << c.row << "," << c.column;
@@ -113,12 +116,12 @@ TEST(QueryModel, FormatsEachKindWithoutLocale)
     }
 }
 
-TEST(QueryModel, EditorStartsFromTheWholeValue)
+TEST(QueryModel, EditorStartsFromTheFieldsValue)
 {
     Fixture f;
-    TQueryModel model(f.Q_Conta, {{QStringLiteral("SALDO"), QString(), 0, true, QStringLiteral("0.0")}, {QStringLiteral("DT")}});
-    EXPECT_EQ(shown(model, 3, 0), QStringLiteral("-0.1"));
-    EXPECT_EQ(shown(model, 3, 0, Qt::EditRole), QStringLiteral("-0.126"));
+    TQueryModel model(f.Q_Conta, {{QStringLiteral("SALDO"), QString(), 0, true, QStringLiteral("0")}, {QStringLiteral("DT"), QString(), 0, true, QStringLiteral("dd/mm")}});
+    EXPECT_EQ(shown(model, 0, 0), QStringLiteral("11"));
+    EXPECT_EQ(shown(model, 0, 0, Qt::EditRole), QStringLiteral("10,50"));
     EXPECT_EQ(shown(model, 1, 1, Qt::EditRole), QStringLiteral("05/03/2024 13:45:10"));
 }
 
@@ -211,9 +214,9 @@ TEST(QueryModel, EditsThroughCachedUpdates)
         const char* shows;
     } const cases[] = {
         {0, 0, QStringLiteral("Ana Maria"), "Ana Maria"},
-        {1, 1, QStringLiteral("1234,5"), "1234.50"},
+        {1, 1, QStringLiteral("1.234,5"), "1.234,50"},
         {1, 2, QStringLiteral("31/12/2024"), "31/12/2024"},
-        {3, 1, QVariant(7.25), "7.25"},
+        {3, 1, QVariant(7.25), "7,25"},
         {3, 0, QString(), ""},  // emptied text is null, as Oracle keeps it
     };
     for (const Case& c : cases) {
@@ -358,7 +361,7 @@ TEST(QueryModel, RefusedValueCancelsTheEditAndIsShown)
     EXPECT_EQ(f.Q_Conta.State(), dsBrowse);
     EXPECT_EQ(f.Q_Conta.RecNo(), 4);
     EXPECT_FALSE(f.Q_Conta.UpdatesPending());
-    EXPECT_EQ(shown(model, 0, cSaldo), QStringLiteral("10.5"));
+    EXPECT_EQ(shown(model, 0, cSaldo), QStringLiteral("10,50"));
 }
 
 }  // namespace
