@@ -15,8 +15,12 @@
 #include "platform/database/Strings.h"
 
 namespace zelva {
+namespace dataset {
+struct UpdateChange;
+}
 
 class TDatabase;
+class TDataSource;
 class TQuery;
 
 using TFieldType = db::FieldType;
@@ -120,8 +124,10 @@ public:
 private:
     friend class TQuery;
     explicit TParam(QString name) : m_name(std::move(name)) {}
+    QVariant& given(TFieldType type);
     QString m_name;
     db::BindValue m_value;
+    bool m_followsMaster = false;  // the value came from a master's row, not from the code
 };
 
 enum class LocateOption { CaseInsensitive = 1, PartialKey = 2 };
@@ -262,6 +268,18 @@ public:
     std::function<void(TQuery&)> BeforeDelete;
     std::function<void(TQuery&)> AfterDelete;
 
+    // --- master and detail ---------------------------------------------------
+    // A detail query follows the current row of its data source's query (the
+    // master). Open gives each parameter the code did not set itself the
+    // master's field of the same name (":CODIGO" takes field CODIGO); with
+    // the master on no row, or closed, they are null. An open detail reopens
+    // when the master moves to a row of other values, posts one, is reset or
+    // reopened, and closes with it; a closed detail stays closed. A row being
+    // edited in the detail is posted first; changes still held in its cache
+    // make the master refuse to leave its row (closing the master drops them).
+    void SetDataSource(TDataSource* dataSource);
+    [[nodiscard]] TDataSource* DataSource() const;
+
     // --- observers ----------------------------------------------------------
     // Data sources, models and detail queries follow the query through its
     // events; the single hooks above are the screens' own.
@@ -282,6 +300,11 @@ private:
     friend class TField;
     friend class TDatabase;
     enum class Move { First, Prior, Next, Last, To };
+    class MasterLink;
+    struct MasterValue {
+        TParam* param;
+        db::BindValue value;
+    };
     // For the database object: it is going away, or its session changes.
     void databaseGone(TDatabase* database);
     void dropStatement();
@@ -293,9 +316,13 @@ private:
     void arrived(int from);
     void postRecord();
     void run(const std::function<void(TQuery&)>& hook);
+    void writeUpdates(const std::vector<dataset::UpdateChange>& changes);
     void newRecord(bool append);
     void requireWritable() const;
     void notify(const TDataSetEvent& event);
+    [[nodiscard]] std::vector<MasterValue> masterValues();
+    void followMaster(bool always);
+    void keepMasterRow();
 
     struct Impl;
     std::unique_ptr<Impl> d;
