@@ -9,8 +9,9 @@
 namespace zelva::test {
 
 // Runs Qt's model tester over the models it is given for as long as it
-// lives; the tester reports through Qt's warnings, which are kept here (a
-// model that breaks its contract shows as a warning). One watch at a time.
+// lives; the tester reports through Qt's warnings of its own category, which
+// are kept here (a model that breaks its contract shows as one). One watch
+// at a time.
 class ModelWatch {
 public:
     ModelWatch() : m_previous(qInstallMessageHandler(&ModelWatch::keep)) { seen().clear(); }
@@ -27,7 +28,7 @@ public:
         m_testers.push_back(
             std::make_unique<QAbstractItemModelTester>(model, QAbstractItemModelTester::FailureReportingMode::Warning));
     }
-    // What the testers (or anything else) warned of so far.
+    // What the testers warned of so far.
     [[nodiscard]] static QStringList& seen()
     {
         static QStringList messages;
@@ -36,9 +37,10 @@ public:
     [[nodiscard]] static std::string report() { return seen().join(QLatin1Char('\n')).toStdString(); }
 
 private:
-    static void keep(QtMsgType type, const QMessageLogContext&, const QString& text)
+    static void keep(QtMsgType type, const QMessageLogContext& context, const QString& text)
     {
-        if (type != QtDebugMsg && type != QtInfoMsg)
+        if (type != QtDebugMsg && type != QtInfoMsg && context.category
+            && qstrcmp(context.category, "qt.modeltest") == 0)
             seen() << text;
     }
     QtMessageHandler m_previous;
