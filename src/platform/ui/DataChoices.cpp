@@ -105,6 +105,8 @@ void TDBComboBox::SetItems(const QStringList& items)
 
 void TDBComboBox::SetStyle(TComboBoxStyle style)
 {
+    if (style == Style())
+        return;
     setEditable(style == csDropDown);
     hookLineEdit();
     showField(Field());
@@ -113,13 +115,9 @@ void TDBComboBox::SetStyle(TComboBoxStyle style)
 void TDBComboBox::showField(const TField* field)
 {
     const QString text = field ? field->Text() : QString();
-    const int index = findText(text);
-    if (isEditable()) {
-        setCurrentIndex(index);
+    setCurrentIndex(findText(text));
+    if (isEditable())
         setEditText(text);
-    } else {
-        setCurrentIndex(index);
-    }
 }
 
 void TDBComboBox::writeField(TField& field) { field.SetText(currentText()); }
@@ -148,8 +146,6 @@ TDBLookupComboBox::TDBLookupComboBox(QWidget* parent) : QComboBox(parent), TData
             userChanged();
     });
 }
-
-TDBLookupComboBox::~TDBLookupComboBox() = default;
 
 void TDBLookupComboBox::SetListSource(TDataSource* listSource)
 {

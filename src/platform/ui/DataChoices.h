@@ -75,7 +75,6 @@ class TDBLookupComboBox : public QComboBox, public TDataControl {
     Q_OBJECT
 public:
     explicit TDBLookupComboBox(QWidget* parent = nullptr);
-    ~TDBLookupComboBox() override;
 
     [[nodiscard]] TDataSource* ListSource() const { return m_list.DataSource(); }
     void SetListSource(TDataSource* listSource);

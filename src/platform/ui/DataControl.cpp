@@ -162,12 +162,4 @@ QList<TDataControl*> dataControlsOf(const QWidget* parent)
     return controls;
 }
 
-TDataControl* dataControlOf(QWidget* widget)
-{
-    for (QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget())
-        if (auto* control = dynamic_cast<TDataControl*>(w))
-            return control;
-    return nullptr;
-}
-
 }  // namespace zelva

@@ -105,8 +105,5 @@ private:
 
 // The data-aware controls under a widget, in their order.
 [[nodiscard]] QList<TDataControl*> dataControlsOf(const QWidget* parent);
-// The data-aware control a widget is (or is part of, for a combo's line
-// edit or a spin box's); null for any other widget.
-[[nodiscard]] TDataControl* dataControlOf(QWidget* widget);
 
 }  // namespace zelva

@@ -12,7 +12,7 @@ class QFocusEvent;
 namespace zelva {
 
 // The data-aware edit: the field's display text, and its edit text while
-// the edit has the focus ("1.234,50" and "1234,5" for an amount).
+// the edit has the focus ("1.234,50" and "1234,50" for an amount).
 class TDBEdit : public QLineEdit, public TDataControl {
     Q_OBJECT
 public:

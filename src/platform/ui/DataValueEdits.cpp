@@ -8,6 +8,7 @@
 
 #include "platform/core/Currency.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/DisplayFormat.h"
 #include "platform/core/Errors.h"
 
 namespace zelva {
@@ -30,13 +31,13 @@ bool erasesAll(const QKeyEvent& event, const QLineEdit& line)
     return line.selectedText() == line.text() || line.text().trimmed().isEmpty();
 }
 
-// "24.018,95", "-3,5", "1234": the dots group thousands, the comma starts
-// the cents.
+// "24.018,95", "-3,5", "1234", as the system reads what users type.
 Currency amountFromText(const QString& text)
 {
-    QString plain = text.trimmed();
-    plain.remove(QLatin1Char('.'));
-    return Currency::fromString(plain);
+    const std::optional<QString> plain = PlainNumberText(text);
+    if (!plain)
+        throw EConvertError(QStringLiteral("\"%1\" não é um valor válido").arg(text));
+    return Currency::fromString(*plain);
 }
 
 }  // namespace
