@@ -194,6 +194,21 @@ TEST_F(Grid, FollowsTheQuery)
     }
 }
 
+// A field the query declares of its own, added while it is open, joins the
+// plain grid's columns.
+TEST_F(Grid, ACalculatedFieldAddedToTheOpenQueryShows)
+{
+    TDBGrid grid;
+    grid.SetDataSet(&Q_Item);
+    watched(grid);
+    Q_Item.OnCalcFields = [](TQuery& q) {
+        q.FieldByName(QStringLiteral("DOBRO")).SetAsFloat(q.FieldByName(QStringLiteral("PRECO")).AsFloat() * 2);
+    };
+    Q_Item.AddCalculatedField(QStringLiteral("DOBRO"), TFieldType::Float);
+    EXPECT_EQ(headers(grid), (QStringList{"CD", "NOME", "PRECO", "DOBRO"}));
+    EXPECT_EQ(column(grid, 3), QStringLiteral("21,00|14,50|4,00"));
+}
+
 TEST_F(Grid, ChoosingARowMovesTheQuery)
 {
     TDBGrid grid;
