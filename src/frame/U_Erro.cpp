@@ -141,7 +141,6 @@ void TF_Erro::processaInconsistenciaContabil()
     try {
         form->Q_Inconsistencia.Close();
         form->Q_Inconsistencia.Open();
-        form->AtualizaGrid();
         if (!form->Q_Inconsistencia.IsEmpty())
             ShowModal(*form);
     } catch (...) {

@@ -19,7 +19,7 @@
 #include "platform/database/Database.h"
 #include "platform/report/ReportPages.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/QueryModel.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "support/TestDatabase.h"
 
@@ -274,7 +274,7 @@ TEST_F(Erro, AccountingErrorListsTheSessionsInconsistenciesAndClearsThem)
         for (int r = 0; r < model->rowCount(); ++r)
             chaves << model->data(model->index(r, 2)).toString();
         descricaoLonga = model->data(model->index(1, 5)).toString();
-        total = lista.cxGrid1Total->text();
+        total = lista.cxGrid1->FooterText(0);
         return mrOk;
     });
     erro.Translate(&application, EDatabaseError(QStringLiteral("ORA-20001: CTB_ONLINE: lançamento rejeitado")));
@@ -346,18 +346,6 @@ TEST_F(Erro, AccountingListPrintsFromTheBaseFormsToolBar)
             botoes << widget->objectName();
     EXPECT_EQ(botoes, (QStringList{"Panel_Separator_1", "B_Imprime", "B_Sair"}));
     EXPECT_EQ(lista.findChildren<QToolBar*>().size(), 1);
-}
-
-TEST(FormataTotalRodape, DotsBetweenThousands)
-{
-    struct Case {
-        qint64 count;
-        const char* text;
-    } cases[] = {
-        {0, "Total:0"}, {7, "Total:7"}, {999, "Total:999"}, {1000, "Total:1.000"}, {1234567, "Total:1.234.567"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(FormataTotalRodape(c.count), QString::fromUtf8(c.text)) << c.count;
 }
 
 }  // namespace

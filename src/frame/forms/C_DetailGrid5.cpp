@@ -38,7 +38,6 @@ void TF_DetailGrid5::CliqueTitulo(TGridViewColumn& Column)
         return;
     const Ampulheta ampulheta;
     ordenaPorCampo(*grid->DataSet(), Column.BoundFieldName());
-    grid->Refresh();
 }
 
 }  // namespace zelva

@@ -148,13 +148,11 @@ void TF_PesquisaBase::abreQuery()
 {
     Query.Close();
     Query.Open();
-    DBGrid1->Refresh();
 }
 
 void TF_PesquisaBase::fechaQuery()
 {
     Query.Close();
-    DBGrid1->Refresh();
 }
 
 QVariant TF_PesquisaBase::valorColuna(int resultField)

@@ -166,10 +166,8 @@ void OrdenaGrid(TDBGrid& Grid, TColumn& Column)
         query->Close();
         query->SQL.SetText(antigo);
         query->Open();
-        Grid.Refresh();
         Abort();
     }
-    Grid.Refresh();
 }
 
 }  // namespace zelva

@@ -61,19 +61,15 @@ void TF_PesquisaGlobal5::B_LocalizaClick()
     Query.First();
     if (Query.RecordCount() == 1)
         B_OKClick();
-    else
-        DBGrid1->Refresh();
 }
 
 void TF_PesquisaGlobal5::Word_SearchChange() { B_Localiza->setEnabled(!Word_Search->text().isEmpty()); }
 
 void TF_PesquisaGlobal5::QueryAfterOpen()
 {
-    DBGrid1->Refresh();
     for (TColumn& column : DBGrid1->Columns)
-        if (column.FieldName.toUpper() == QLatin1String("ROWID"))
+        if (column.FieldName->compare(QLatin1String("ROWID"), Qt::CaseInsensitive) == 0)
             column.Visible = false;
-    DBGrid1->Refresh();
 }
 
 void TF_PesquisaGlobal5::B_SairClick() { close(); }

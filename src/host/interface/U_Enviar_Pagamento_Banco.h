@@ -6,16 +6,16 @@
 #include <QString>
 
 #include "platform/core/Currency.h"
+#include "platform/database/DataSource.h"
 #include "platform/database/Query.h"
 #include "platform/ui/OpenDialog.h"
 #include "platform/validators/DocumentValidators.h"
 
-class QTableView;
 class QToolButton;
 
 namespace zelva {
 
-class TQueryModel;
+class TcxGridDBTableView;
 
 // The host's payment-sending form: the user picks a batch awaiting sending in
 // its grid, and the payment-file writers read the batch, its account's
@@ -37,8 +37,8 @@ public:
 
     // The host's own.
     TQuery Q_Titulo;
-    TQueryModel* DS_Pagamento = nullptr;
-    QTableView* cxGrid1 = nullptr;
+    TDataSource DS_Pagamento;
+    TcxGridDBTableView* cxGrid1 = nullptr;
     QToolButton* B_Envia = nullptr;
 
     // What the send button does with the selected batch (the host calls the

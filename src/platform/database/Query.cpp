@@ -65,6 +65,21 @@ void TQuery::Impl::place(Move move, int to)
     current = at;
 }
 
+void TQuery::Impl::clearRows()
+{
+    resetEditing();
+    state = dsInactive;
+    cells.reset(0);
+    columns.clear();
+    formats.clear();
+    fields.clear();
+    stored = 0;
+    calculated.clear();
+    rows = 0;
+    current = -1;
+    eof = bof = true;
+}
+
 void TQuery::Impl::placeCursor(int at)
 {
     if (rows == 0) {
@@ -126,7 +141,7 @@ db::Statement& TQuery::Impl::prepared(db::Connection& session, const TStrings& s
 
 // --- TQuery ----------------------------------------------------------------
 
-TQuery::TQuery(TDatabase& database) : d(std::make_unique<Impl>())
+TQuery::TQuery(TDatabase& database) : d(std::make_unique<Impl>(*this))
 {
     d->fixed = &database;
     d->alias = database.DatabaseName();
@@ -135,7 +150,7 @@ TQuery::TQuery(TDatabase& database) : d(std::make_unique<Impl>())
     liveQueries().push_back(this);
 }
 
-TQuery::TQuery(const QString& databaseName) : d(std::make_unique<Impl>())
+TQuery::TQuery(const QString& databaseName) : d(std::make_unique<Impl>(*this))
 {
     d->alias = databaseName;
     liveQueries().push_back(this);
@@ -152,6 +167,9 @@ TQuery::~TQuery()
         d->observers.pop_back();
         observer->dataSetDestroyed(*this);
     }
+    for (const Impl::AddedField& f : d->added)
+        if (f.lookup)
+            f.lookup->RemoveObserver(d->lookupWatch.get());
 }
 
 void TQuery::AddObserver(TDataSetObserver* observer)
@@ -285,7 +303,8 @@ void TQuery::Open()
     const int columns = statement.columnCount();
     if (columns == 0)
         throw EDatabaseError(QStringLiteral("O comando não retorna registros: ") + statementSummary(SQL));
-    d->cells.reset(std::size_t(columns));
+    d->stored = std::size_t(columns);
+    d->cells.reset(d->stored + d->added.size(), d->stored);
     while (statement.next())
         d->cells.append(statement);
     d->columns.clear();
@@ -295,6 +314,13 @@ void TQuery::Open()
         d->fields.push_back(TField(this, c));
     }
     d->rows = int(d->cells.rows());
+    d->calculated.clear();
+    try {
+        d->resolveAddedFields();
+    } catch (...) {
+        d->clearRows();
+        throw;
+    }
     d->applyDisplayFormats();
     // A column the statement could not type (an expression, null in the
     // first row) takes the kind of its first value.
@@ -336,15 +362,7 @@ void TQuery::Close()
             d->closedWhileDisabled = true;
     }
     m_active = false;
-    d->resetEditing();
-    d->state = dsInactive;
-    d->cells.reset(0);
-    d->columns.clear();
-    d->formats.clear();
-    d->fields.clear();
-    d->rows = 0;
-    d->current = -1;
-    d->eof = d->bof = true;
+    d->clearRows();
     if (wasActive) {
         notify({TDataEvent::Closed});
         run(AfterClose);
@@ -434,6 +452,11 @@ QString TQuery::RowDisplayText(int row, int index) const
     return d->shownText(d->cellOfRow(m_active, row, index), index, true);
 }
 
+QString TQuery::RowDisplayText(int row, int index, const QString& mask) const
+{
+    return d->shownText(d->cellOfRow(m_active, row, index), index, true, mask.isEmpty() ? nullptr : &mask);
+}
+
 void TQuery::SetDisplayFormat(const QString& fieldName, const QString& mask)
 {
     const QString key = fieldName.trimmed().toUpper();
@@ -445,13 +468,13 @@ void TQuery::SetDisplayFormat(const QString& fieldName, const QString& mask)
         d->applyDisplayFormats();
 }
 
-int TQuery::FieldCount() const { return int(d->fields.size()); }
+int TQuery::FieldCount() const { return int(d->columns.size()); }
 
 TField& TQuery::Fields(int index)
 {
-    if (index < 0 || std::size_t(index) >= d->fields.size())
+    if (index < 0 || std::size_t(index) >= d->columns.size())
         throw EDatabaseError(QStringLiteral("Índice de campo fora dos limites: ") + QString::number(index));
-    return d->fields[std::size_t(index)];
+    return d->fieldAt(std::size_t(index));
 }
 
 TField* TQuery::FindField(const QString& name)
@@ -459,7 +482,7 @@ TField* TQuery::FindField(const QString& name)
     const QString wanted = name.trimmed();
     for (std::size_t i = 0; i < d->columns.size(); ++i)
         if (d->columns[i].name.compare(wanted, Qt::CaseInsensitive) == 0)
-            return &d->fields[i];
+            return &d->fieldAt(i);
     return nullptr;
 }
 
@@ -520,6 +543,8 @@ bool TQuery::Locate(const QString& fields, const QVariantList& values, int optio
         bool all = true;
         for (std::size_t k = 0; all && k < columns.size(); ++k) {
             const int c = columns[k];
+            if (std::size_t(c) >= d->stored)
+                d->calculate(int(row));
             all = matches(d->cells.value(d->cells.at(row, std::size_t(c))), d->columns[std::size_t(c)].type,
                           values[qsizetype(k)], options);
         }
@@ -633,6 +658,8 @@ void TQuery::postRecord()
     } else {
         d->journal.cachePost(record, d->editRow, inserting, d->current);
     }
+    if (std::size_t(d->editRow) < d->calculated.size())
+        d->calculated[std::size_t(d->editRow)] = 0;
     d->endEdit();
     notify({TDataEvent::RowChanged, d->current, 1});
     notify({TDataEvent::StateChanged, d->current});

@@ -25,12 +25,18 @@ class TQuery;
 
 using TFieldType = db::FieldType;
 
+// Where a field's values come from: the statement, OnCalcFields, or the row
+// of a look-up dataset.
+enum TFieldKind { fkData, fkCalculated, fkLookup };
+
 // A column of an open query, read at the query's current row. In edit or
-// insert state the setters change that row; anywhere else they raise.
+// insert state the setters change that row; anywhere else they raise (a
+// calculated field is also set in OnCalcFields; a look-up field never is).
 class TField {
 public:
     [[nodiscard]] const QString& FieldName() const;
     [[nodiscard]] TFieldType DataType() const;
+    [[nodiscard]] TFieldKind FieldKind() const;
     // Declared width of a text column; 0 when it has none (numbers, dates,
     // expressions of no known width). Longer text is cut to it when set.
     [[nodiscard]] int Size() const;
@@ -100,7 +106,7 @@ private:
     TField(TQuery* query, int index) : m_query(query), m_index(index) {}
     void store(db::RawValue::Kind kind, const QVariant& value);
     TQuery* m_query;
-    int m_index;
+    int m_index;  // the column; a field of the query's own gets its place at each Open
 };
 
 // A parameter of a query, bound by name (":name" in the text).
@@ -195,6 +201,9 @@ public:
     [[nodiscard]] QString RowText(int row, int index) const;
     // As Fields(index).DisplayText() reads it on that row.
     [[nodiscard]] QString RowDisplayText(int row, int index) const;
+    // The same with the mask given in place of the field's (a grid column's
+    // own display format); an empty mask is the field's.
+    [[nodiscard]] QString RowDisplayText(int row, int index, const QString& mask) const;
     // The mask of the field's DisplayText, kept by name whether the query is
     // open or not, so that a screen sets it once before the first Open.
     void SetDisplayFormat(const QString& fieldName, const QString& mask);
@@ -203,6 +212,20 @@ public:
     [[nodiscard]] TField& Fields(int index);
     [[nodiscard]] TField& FieldByName(const QString& name);
     [[nodiscard]] TField* FindField(const QString& name);
+
+    // Fields of the query's own, declared before Open (or while open, when
+    // observers are told LayoutChanged) and kept across reopening. They come
+    // after the statement's fields in Fields, FieldByName, FieldCount and
+    // RowValue, RowText and RowDisplayText, so grids show them. A name the
+    // query already has is refused.
+    // A calculated field holds what OnCalcFields sets on each row.
+    TField& AddCalculatedField(const QString& name, TFieldType type, int size = 0);
+    // A look-up field shows resultField of the row of lookupDataSet whose
+    // lookupKeyFields hold this row's keyFields (names ';'-separated, in the
+    // same order); null when no row matches or the look-up dataset is closed.
+    // It follows the look-up dataset as it changes, and is read-only.
+    TField& AddLookupField(const QString& name, const QString& keyFields, TQuery& lookupDataSet,
+                           const QString& lookupKeyFields, const QString& resultField);
 
     // Fields are ';'-separated; values one per field. Moves to the first row
     // that matches and returns true, or stays and returns false.
@@ -264,6 +287,12 @@ public:
     std::function<void(TQuery&)> AfterCancel;
     std::function<void(TQuery&)> BeforeDelete;
     std::function<void(TQuery&)> AfterDelete;
+    // Sets the calculated fields of a row (with the usual setters, the query
+    // in browse state) the first time one of its calculated or look-up values
+    // is read (a grid painting the row, a field read on the current row), and
+    // again once the row was changed or posted. Fields read in it read that
+    // row, whichever is current; look-up fields are already set.
+    std::function<void(TQuery&)> OnCalcFields;
 
     // --- master and detail ---------------------------------------------------
     // A detail query follows the current row of its data source's query (the
@@ -314,6 +343,8 @@ private:
     void postRecord();
     void run(const std::function<void(TQuery&)>& hook);
     void writeUpdates(const std::vector<dataset::UpdateChange>& changes);
+    TField& addField(TFieldKind kind, const QString& name, TFieldType type, int size);
+    class LookupWatch;
     void newRecord(bool append);
     void requireWritable() const;
     void notify(const TDataSetEvent& event);

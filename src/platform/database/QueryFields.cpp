@@ -38,6 +38,18 @@ QString maskedNumber(const Cell& cell, double number, const QString& mask, int s
 
 }  // namespace
 
+// A field of the query's own keeps its name and kind while the query is
+// closed, so a screen may still name it.
+const db::ColumnInfo& TQuery::Impl::columnOf(const TField& field) const
+{
+    if (field.m_index >= 0 && std::size_t(field.m_index) < columns.size())
+        return columns[std::size_t(field.m_index)];
+    for (const AddedField& f : added)
+        if (f.field.get() == &field)
+            return f.info;
+    closedDataSet();
+}
+
 QString TQuery::Impl::cellText(const Cell& cell, int index) const
 {
     if (cell.kind == Kind::Null)
@@ -60,13 +72,13 @@ void TQuery::Impl::applyDisplayFormats()
         formats[i] = displayFormats.value(columns[i].name.toUpper());
 }
 
-QString TQuery::Impl::shownText(const Cell& cell, int index, bool grouped) const
+QString TQuery::Impl::shownText(const Cell& cell, int index, bool grouped, const QString* ownMask) const
 {
     if (cell.kind != Kind::Integer && cell.kind != Kind::Float)
         return cellText(cell, index);
     const db::ColumnInfo& column = columns[std::size_t(index)];
     const double number = cell.kind == Kind::Integer ? double(cell.integer) : cell.real;
-    QString mask = formats[std::size_t(index)];
+    QString mask = ownMask ? *ownMask : formats[std::size_t(index)];
     if (column.type == FieldType::DateTime)
         return mask.isEmpty() || !grouped ? DateTimeToStr(number) : FormatDateMask(number, mask);
     if (column.type == FieldType::String || column.type == FieldType::Memo || column.type == FieldType::Blob)
@@ -89,8 +101,8 @@ QString TQuery::Impl::shownText(const Cell& cell, int index, bool grouped) const
 
 // --- TField ----------------------------------------------------------------
 
-const QString& TField::FieldName() const { return m_query->d->columns.at(std::size_t(m_index)).name; }
-TFieldType TField::DataType() const { return m_query->d->columns.at(std::size_t(m_index)).type; }
+const QString& TField::FieldName() const { return m_query->d->columnOf(*this).name; }
+TFieldType TField::DataType() const { return m_query->d->columnOf(*this).type; }
 
 QVariant TField::Value() const
 {
@@ -222,8 +234,8 @@ QByteArray TField::AsBytes() const
     }
 }
 
-int TField::Size() const { return m_query->d->columns.at(std::size_t(m_index)).size; }
-int TField::Scale() const { return m_query->d->columns.at(std::size_t(m_index)).scale; }
+int TField::Size() const { return m_query->d->columnOf(*this).size; }
+int TField::Scale() const { return m_query->d->columnOf(*this).scale; }
 
 QString TField::DisplayText() const
 {
@@ -266,9 +278,15 @@ void TField::store(Kind kind, const QVariant& value)
     TQuery::Impl& d = *m_query->d;
     if (!m_query->m_active)
         closedDataSet();
-    if (d.state != dsEdit && d.state != dsInsert)
+    const TFieldKind fieldKind = FieldKind();
+    if (fieldKind == fkLookup)
+        throw EDatabaseError(QStringLiteral("O campo '") + FieldName() + QStringLiteral("' é somente leitura"));
+    if (d.calculating && fieldKind != fkCalculated)
+        throw EDatabaseError(QStringLiteral("Em OnCalcFields só se dá valor a campos calculados (campo ") + FieldName()
+                             + QLatin1Char(')'));
+    if (!d.calculating && d.state != dsEdit && d.state != dsInsert)
         throw EDatabaseError(notEditing() + QStringLiteral(" (campo ") + FieldName() + QLatin1Char(')'));
-    const auto row = std::size_t(d.editRow);
+    const auto row = std::size_t(d.shownRow);
     const auto column = std::size_t(m_index);
     switch (kind) {
     case Kind::Null: d.cells.setNull(row, column); break;
@@ -277,8 +295,13 @@ void TField::store(Kind kind, const QVariant& value)
     case Kind::Text: d.cells.setBytes(row, column, kind, value.toString().toUtf8()); break;
     case Kind::Bytes: d.cells.setBytes(row, column, kind, value.toByteArray()); break;
     }
+    if (d.calculating)
+        return;
     d.modified = true;
     d.fieldModified[column] = true;
+    // What is calculated from the row follows what was typed.
+    if (row < d.calculated.size())
+        d.calculated[row] = 0;
     m_query->notify({TDataEvent::FieldChanged, d.current, 0, this});
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QHash>
@@ -35,9 +36,23 @@ private:
     TQuery& m_detail;
 };
 
+// Follows the look-up datasets of a query's look-up fields: what they show
+// changes with them.
+class TQuery::LookupWatch : public TDataSetObserver {
+public:
+    explicit LookupWatch(TQuery& query) : m_query(query) {}
+    void dataSetEvent(TQuery& dataSet, const TDataSetEvent& event) override;
+    void dataSetDestroyed(TQuery& dataSet) override;
+
+private:
+    TQuery& m_query;
+};
+
 struct TQuery::Impl {
     using Cell = dataset::Cell;
 
+    explicit Impl(TQuery& query) : self(query) {}
+    TQuery& self;
     std::unique_ptr<MasterLink> master;
     std::vector<TDataSetObserver*> observers;
     int controlsDisabled = 0;
@@ -93,19 +108,63 @@ struct TQuery::Impl {
 
     dataset::UpdateWriter updates;
 
+    // The query's own fields, after the statement's `stored` columns.
+    struct AddedField {
+        TFieldKind kind;
+        db::ColumnInfo info;
+        std::unique_ptr<TField> field;
+        // A look-up field's keys, look-up dataset and result; the keys'
+        // columns here are found at Open, and the look-up dataset's rows are
+        // indexed by key on first use.
+        QStringList keyFields;
+        TQuery* lookup = nullptr;
+        QStringList lookupKeyFields;
+        QString resultField;
+        std::vector<int> keyColumns;
+        QHash<QString, int> index;
+        int resultColumn = -1;
+        bool indexed = false;
+    };
+    std::vector<AddedField> added;
+    std::unique_ptr<LookupWatch> lookupWatch;
+    std::size_t stored = 0;
+    // Per buffer row: its calculated and look-up values are set.
+    std::vector<char> calculated;
+    bool calculating = false;
+    // The buffer row the fields read instead of the current one: the row
+    // being edited, or the one OnCalcFields is setting.
+    int shownRow = -1;
+
+    // Sets the query's own values of a buffer row, once.
+    void calculate(int row);
+    void lookUp(AddedField& f, int row);
+    // The key of a buffer row as a look-up index holds it; nullopt when null.
+    [[nodiscard]] std::optional<QString> keyOf(int row, const std::vector<int>& columns) const;
+    // What the look-up datasets show changed: every row is set again, and
+    // observers are told.
+    void lookupsChanged();
+    // The same, telling no one; true when a look-up field's kind changed.
+    [[nodiscard]] bool refreshLookups();
+    void resolveAddedFields();
+    [[nodiscard]] const db::ColumnInfo& columnOf(const TField& field) const;
+    [[nodiscard]] TField& fieldAt(std::size_t index)
+    {
+        return index < fields.size() ? fields[index] : *added[index - fields.size()].field;
+    }
+
     [[nodiscard]] int rowOf(int visible) const { return journal.rowOf(visible); }
     [[nodiscard]] int originalOf(int visible) const { return journal.originalOf(visible); }
 
     void resetEditing()
     {
         journal.reset();
-        editRow = editRecord = -1;
+        editRow = editRecord = shownRow = -1;
         modified = false;
     }
 
     void beginEdit(int row, int record, TDataSetState newState)
     {
-        editRow = row;
+        editRow = shownRow = row;
         editRecord = record;
         state = newState;
         modified = false;
@@ -114,7 +173,7 @@ struct TQuery::Impl {
 
     void endEdit()
     {
-        editRow = editRecord = -1;
+        editRow = editRecord = shownRow = -1;
         state = dsBrowse;
         modified = false;
         fieldModified.assign(columns.size(), false);
@@ -126,14 +185,19 @@ struct TQuery::Impl {
     // Prior before the first with Bof, as the original's cursors did.
     void place(Move move, int to);
     void placeCursor(int at);
+    // No rows, no fields: the query is closed.
+    void clearRows();
 
     // The current row's value; a null one when there is no current row.
+    // Reading a value of the query's own fields may set them first.
     [[nodiscard]] const Cell& cellAt(bool active, int index) const
     {
         static const Cell none{};
         if (!active || current < 0 || current >= rows)
             return none;
-        const int row = editRow >= 0 ? editRow : rowOf(current);
+        const int row = shownRow >= 0 ? shownRow : rowOf(current);
+        if (std::size_t(index) >= stored)
+            const_cast<Impl*>(this)->calculate(row);
         return cells.at(std::size_t(row), std::size_t(index));
     }
 
@@ -145,13 +209,16 @@ struct TQuery::Impl {
         if (!active || visible < 0 || visible >= rows || index < 0 || std::size_t(index) >= columns.size())
             return none;
         const int row = visible == current && editRow >= 0 ? editRow : rowOf(visible);
+        if (std::size_t(index) >= stored)
+            const_cast<Impl*>(this)->calculate(row);
         return cells.at(std::size_t(row), std::size_t(index));
     }
 
     // The texts of a value: as AsString reads it, and as a grid shows it
     // (grouped) or an edit holds it (not grouped).
     [[nodiscard]] QString cellText(const Cell& cell, int index) const;
-    [[nodiscard]] QString shownText(const Cell& cell, int index, bool grouped) const;
+    // The mask given (a grid column's own), else the field's.
+    [[nodiscard]] QString shownText(const Cell& cell, int index, bool grouped, const QString* ownMask = nullptr) const;
     void applyDisplayFormats();
 
     // A value of a buffer row (-1: null) as a statement binds it.

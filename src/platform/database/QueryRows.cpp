@@ -12,6 +12,28 @@ std::size_t RowBuffer::appendNulls()
     return rows() - 1;
 }
 
+void RowBuffer::padRow()
+{
+    Cell none;
+    none.integer = 0;
+    m_cells.insert(m_cells.end(), m_width - m_fetched, none);
+}
+
+void RowBuffer::widen(std::size_t extra)
+{
+    Cell none;
+    none.integer = 0;
+    const std::size_t count = rows();
+    std::vector<Cell> wider;
+    wider.reserve(count * (m_width + extra));
+    for (std::size_t r = 0; r < count; ++r) {
+        wider.insert(wider.end(), m_cells.begin() + std::ptrdiff_t(r * m_width), m_cells.begin() + std::ptrdiff_t((r + 1) * m_width));
+        wider.insert(wider.end(), extra, none);
+    }
+    m_cells.swap(wider);
+    m_width += extra;
+}
+
 std::size_t RowBuffer::copyRow(std::size_t source)
 {
     m_cells.reserve(m_cells.size() + m_width);

@@ -28,19 +28,23 @@ struct Cell {
 // what reads stays here, inline.
 class RowBuffer {
 public:
-    void reset(std::size_t width)
+    // Rows of `width` values, the first `fetched` of them read from the
+    // statement, the others (the query's own fields) null until set.
+    void reset(std::size_t width, std::size_t fetched)
     {
         m_cells.clear();
         m_bytes.clear();
         m_width = width;
+        m_fetched = fetched;
     }
+    void reset(std::size_t width) { reset(width, width); }
 
     // The statement's current row, as the next row of the buffer.
     void append(const db::Statement& statement)
     {
         using Kind = db::RawValue::Kind;
         db::RawValue raw;
-        for (std::size_t c = 0; c < m_width; ++c) {
+        for (std::size_t c = 0; c < m_fetched; ++c) {
             Cell cell;
             cell.integer = 0;
             if (!statement.rawValue(int(c), raw))
@@ -59,6 +63,8 @@ public:
             }
             m_cells.push_back(cell);
         }
+        if (m_width > m_fetched)
+            padRow();
     }
 
     [[nodiscard]] const Cell& at(std::size_t row, std::size_t column) const { return m_cells[row * m_width + column]; }
@@ -67,6 +73,8 @@ public:
     // stays as the old values, and a cancelled edit leaves nothing to undo.
     std::size_t appendNulls();
     std::size_t copyRow(std::size_t source);
+    // Every row gains `extra` null values at its end.
+    void widen(std::size_t extra);
 
     void setNull(std::size_t row, std::size_t column);
     void setInteger(std::size_t row, std::size_t column, qint64 value);
@@ -98,10 +106,12 @@ public:
 private:
     // For engines that hand over values only as variants.
     db::RawValue fromVariant(const QVariant& v);
+    void padRow();
 
     std::vector<Cell> m_cells;
     std::vector<char> m_bytes;
     std::size_t m_width = 0;
+    std::size_t m_fetched = 0;
     QByteArray m_scratch;
 };
 

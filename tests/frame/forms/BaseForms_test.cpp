@@ -162,10 +162,8 @@ TEST_F(EnterRule, ByFormAndControl)
                                static_cast<QWidget*>(packGrid), static_cast<QWidget*>(after)})
                 form->layout()->addWidget(w);
             dbGrid->SetDataSet(&q);
-            dbGrid->Refresh();
             packGrid->AddColumn(QStringLiteral("A"));
             packGrid->SetDataSet(&q);
-            packGrid->Refresh();
             form->show();
             ativa(form.get());
 
@@ -375,10 +373,12 @@ TEST_F(EnterRule, Filter5PostsTheActiveControl)
     tabela.UpdateObject = &memoria;
     tabela.Open();
     tabela.Append();
+    TDataSource DS_Tabela(&tabela);
     TFilter5 dialog;
     auto* valor = new TDBEdit(&dialog);
     dialog.layout()->addWidget(valor);
-    valor->SetDataBinding(&tabela, QStringLiteral("VALOR"));
+    valor->SetDataSource(&DS_Tabela);
+    valor->SetDataField(QStringLiteral("VALOR"));
     dialog.show();
     ativa(&dialog);
     valor->setFocus();

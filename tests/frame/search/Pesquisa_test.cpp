@@ -430,7 +430,6 @@ TEST_F(Pesquisa, OrdenaGridFailedReopenShowsTheMessageAndRestoresTheQuery)
     dlg.Query.SQL.Add(QStringLiteral("SELECT CD, NOME, 'where' ONDE FROM ZELVA.PESSOA_T WHERE CD < :MAXCD"));
     dlg.Query.ParamByName(QStringLiteral("MAXCD")).SetAsInteger(5);
     dlg.Query.Open();
-    dlg.DBGrid1->Refresh();
     const QString before = dlg.Query.SQL.Text();
     responder.expectMessage(QStringLiteral("Erro no filtro!"));
     bool aborted = false;
