@@ -53,8 +53,7 @@ ZELVA_SCREEN(TF_Listagem,
     grade.AddColumn(QStringLiteral("NUMERO_TITULO"), QStringLiteral("Título"), 90);
     grade.AddColumn(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Fornecedor"), 250);
     grade.AddColumn(QStringLiteral("DATA_VENCIMENTO"), QStringLiteral("Vencimento"), 80);
-    grade.AddColumn(QStringLiteral("VALOR_TITULO"), QStringLiteral("Valor"), 90).Decimals = 2;
-    grade.Refresh();
+    grade.AddColumn(QStringLiteral("VALOR_TITULO"), QStringLiteral("Valor"), 90).DisplayFormat = QStringLiteral("#,##0.00");
     zelva::TF_Listagem listagem;
     listagem.ReportTitle = QStringLiteral("Títulos a Pagar");
     listagem.QRLabel1.Caption = listagem.ReportTitle;

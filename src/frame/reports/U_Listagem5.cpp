@@ -79,8 +79,7 @@ ZELVA_SCREEN(TF_Listagem5,
     visao.AddColumn(QStringLiteral("LEIAUTE_PAGFOR"), QStringLiteral("Leiaute"), 60);
     visao.AddColumn(QStringLiteral("DATA_PAGAMENTO"), QStringLiteral("Pagamento"), 70);
     visao.AddColumn(QStringLiteral("SITUACAO"), QStringLiteral("Sit."), 25);
-    visao.AddColumn(QStringLiteral("VALOR_TOTAL"), QStringLiteral("Valor Total"), 80).Decimals = 2;
-    visao.Refresh();
+    visao.AddColumn(QStringLiteral("VALOR_TOTAL"), QStringLiteral("Valor Total"), 80).DisplayFormat = QStringLiteral("#,##0.00");
     zelva::TF_Listagem5 listagem;
     listagem.ReportTitle = QStringLiteral("Pagamentos Eletrônicos");
     listagem.QRLabel1.Caption = listagem.ReportTitle;

@@ -86,13 +86,12 @@ TF_Processar_Retorno::TF_Processar_Retorno(QWidget* parent)
     cxGrid1->AddColumn(QStringLiteral("CGC"), QStringLiteral("CNPJ/CPF"), 120);
     cxGrid1->AddColumn(QStringLiteral("NUMERO_TITULO"), QStringLiteral("Título"), 90);
     cxGrid1->AddColumn(QStringLiteral("NUMERO_PAGAMENTO"), QStringLiteral("Pagamento"), 90);
-    cxGrid1->AddColumn(QStringLiteral("VALOR_DOCUMENTO"), QStringLiteral("Valor Documento"), 100).Decimals = 2;
-    cxGrid1->AddColumn(QStringLiteral("VALOR_PAGAMENTO"), QStringLiteral("Valor Pago"), 100).Decimals = 2;
+    cxGrid1->AddColumn(QStringLiteral("VALOR_DOCUMENTO"), QStringLiteral("Valor Documento"), 100).DisplayFormat = QStringLiteral("#,##0.00");
+    cxGrid1->AddColumn(QStringLiteral("VALOR_PAGAMENTO"), QStringLiteral("Valor Pago"), 100).DisplayFormat = QStringLiteral("#,##0.00");
     cxGrid1->AddColumn(QStringLiteral("DATA_VENCIMENTO"), QStringLiteral("Vencimento"), 80);
     cxGrid1->AddColumn(QStringLiteral("DATA_PAGAMENTO"), QStringLiteral("Pagamento em"), 80);
     for (const char* ocorrencia : {"IR1", "IR2", "IR3", "IR4", "IR5"})
         cxGrid1->AddColumn(QString::fromLatin1(ocorrencia), QString::fromLatin1(ocorrencia), 36);
-    cxGrid1->Refresh();
 
     ConnectHandler(B_Arquivo, &QToolButton::clicked, this, &TF_Processar_Retorno::B_ArquivoClick);
     ConnectHandler(B_Le, &QToolButton::clicked, this, &TF_Processar_Retorno::B_LeClick);
@@ -118,13 +117,7 @@ void TF_Processar_Retorno::B_LeClick()
         MessageDlg(QStringLiteral("A leitura deste retorno não está disponível."), mtInformation, {mbOK});
         return;
     }
-    try {
-        OnLe(*this);
-    } catch (...) {
-        cxGrid1->Refresh();
-        throw;
-    }
-    cxGrid1->Refresh();
+    OnLe(*this);
 }
 
 }  // namespace zelva

@@ -59,7 +59,6 @@ TEST_F(ReturnForm, ReadsTheFileThroughTheHostsReader)
         SCOPED_TRACE(c.caso);
         leituras = 0;
         form.Q_Retorno.Close();
-        form.cxGrid1->Refresh();
         form.Edit2->setText(QString::fromLatin1(c.arquivo));
         form.OnLe = c.comLeitor ? std::function<void(TF_Processar_Retorno&)>(leitor(c.falha)) : nullptr;
         if (*c.mensagem)
