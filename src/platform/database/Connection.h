@@ -71,6 +71,9 @@ public:
     [[nodiscard]] virtual bool inTransaction() const = 0;
     // The session's user, as Oracle's USER gives it.
     [[nodiscard]] virtual QString userName() const = 0;
+    // How many rows a query reads as it opens, the rest when it is asked for
+    // them (a server's rows cross the network); 0: every row at once.
+    [[nodiscard]] virtual int fetchStep() const { return 0; }
 };
 
 }  // namespace zelva::db

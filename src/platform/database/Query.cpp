@@ -76,9 +76,41 @@ void TQuery::Impl::clearRows()
     stored = 0;
     calculated.clear();
     rows = 0;
+    more = false;
     current = -1;
     eof = bof = true;
 }
+
+int TQuery::Impl::fetch(int limit)
+{
+    const int firstRow = int(cells.rows());
+    int count = 0;
+    while (more && (limit < 0 || count < limit)) {
+        cells.append(*statement);
+        ++count;
+        more = statement->next();
+    }
+    journal.appendRows(firstRow, count);
+    rows += count;
+    return count;
+}
+
+void TQuery::fetchRows(int limit)
+{
+    const int from = d->rows;
+    if (const int count = d->fetch(limit))
+        notify({TDataEvent::RowsInserted, from, count});
+}
+
+bool TQuery::CanFetchMore() const { return m_active && d->more; }
+
+void TQuery::FetchMore()
+{
+    if (CanFetchMore())
+        fetchRows(d->step);
+}
+
+int TQuery::FetchedRowCount() const { return m_active ? d->rows : 0; }
 
 void TQuery::Impl::placeCursor(int at)
 {
@@ -247,8 +279,11 @@ void TQuery::databaseGone(TDatabase* database)
         d->fixed = nullptr;
 }
 
+// A statement with rows not read yet reads them first, while its session is there.
 void TQuery::dropStatement()
 {
+    if (m_active && d->more)
+        fetchRows(-1);
     d->statement.reset();
     d->statementSession = nullptr;
     d->updates.drop();
@@ -266,9 +301,7 @@ TDatabase& TQuery::Database() const
             d->attached->detach(const_cast<TQuery*>(this));
         database->attach(const_cast<TQuery*>(this));
         d->attached = database;
-        d->statement.reset();
-        d->statementSession = nullptr;
-        d->updates.drop();
+        const_cast<TQuery*>(this)->dropStatement();
     }
     return *database;
 }
@@ -276,6 +309,9 @@ TDatabase& TQuery::Database() const
 
 void TQuery::ExecSQL()
 {
+    // The statement runs again: the rows it has not given yet are read first.
+    if (m_active && d->more)
+        fetchRows(-1);
     db::Connection& session = Database().Session();
     (void)FindParam(QString());
     db::Statement& statement = d->prepared(session, SQL);
@@ -305,15 +341,17 @@ void TQuery::Open()
         throw EDatabaseError(QStringLiteral("O comando não retorna registros: ") + statementSummary(SQL));
     d->stored = std::size_t(columns);
     d->cells.reset(d->stored + d->added.size(), d->stored);
-    while (statement.next())
-        d->cells.append(statement);
+    d->rows = 0;
+    d->journal.reset();
+    d->step = session.fetchStep();
+    d->more = statement.next();
+    (void)d->fetch(d->step > 0 ? d->step : -1);
     d->columns.clear();
     d->fields.clear();
     for (int c = 0; c < columns; ++c) {
         d->columns.push_back(statement.column(c));
         d->fields.push_back(TField(this, c));
     }
-    d->rows = int(d->cells.rows());
     d->calculated.clear();
     try {
         d->resolveAddedFields();
@@ -391,6 +429,8 @@ void TQuery::leaveRow()
 void TQuery::scroll(Move move, int to)
 {
     requireActive();
+    if (d->more && (move == Move::Last || (move == Move::Next && d->current + 1 >= d->rows)))
+        fetchRows(move == Move::Last ? -1 : d->step);
     // A loop over every row with no one to tell and no hook to run moves
     // the cursor alone: reading stays as cheap as it was.
     const bool quiet = d->observers.empty() && !BeforeScroll && !AfterScroll;
@@ -430,6 +470,8 @@ bool TQuery::IsEmpty() const { return !m_active || d->rows == 0; }
 int TQuery::RecordCount() const
 {
     requireActive();
+    if (d->more)
+        const_cast<TQuery*>(this)->fetchRows(-1);
     return d->rows;
 }
 
@@ -438,6 +480,8 @@ int TQuery::RecNo() const { return m_active && d->current >= 0 ? d->current + 1 
 void TQuery::SetRecNo(int recNo)
 {
     requireActive();
+    if (recNo > d->rows && d->more)
+        fetchRows(-1);
     if (recNo < 1 || recNo > d->rows)
         return;
     scroll(Move::To, recNo - 1);
@@ -534,6 +578,8 @@ bool TQuery::Locate(const QString& fields, const QVariantList& values, int optio
     if (columns.empty() || std::size_t(values.size()) != columns.size())
         throw EDatabaseError(QStringLiteral("Locate: ") + QString::number(columns.size()) + QStringLiteral(" campo(s) e ")
                              + QString::number(values.size()) + QStringLiteral(" valor(es)"));
+    if (d->more)
+        fetchRows(-1);
     // The row being edited is posted first, so the search sees what was typed.
     const bool left = editing();
     if (left)
@@ -593,6 +639,8 @@ void TQuery::newRecord(bool append)
     requireWritable();
     run(BeforeInsert);
     leaveRow();
+    if (append && d->more)
+        fetchRows(-1);
     d->journal.track(d->rows);
     const int at = append || d->rows == 0 ? d->rows : std::max(d->current, 0);
     const int row = int(d->cells.appendNulls());
@@ -704,6 +752,9 @@ void TQuery::Delete()
     run(BeforeScroll);
     notify({TDataEvent::CheckBrowse, d->current});
     const bool wasEditing = editing();
+    // Deleting the last row read brings the next one, which becomes current.
+    if (d->more && d->current == d->rows - 1)
+        fetchRows(d->step);
     d->journal.track(d->rows);
     const int index = d->current;
     if (!CachedUpdates) {

@@ -189,7 +189,16 @@ public:
     [[nodiscard]] bool Eof() const;
     [[nodiscard]] bool Bof() const;
     [[nodiscard]] bool IsEmpty() const;
+    // Every row, read to the last first where the session reads in steps.
     [[nodiscard]] int RecordCount() const;
+    // Where the session reads in steps (the pass-through engine), Open reads
+    // the first rows and the rest comes when asked: FetchMore reads the next
+    // step and tells RowsInserted. Next past the rows read, Last, RecordCount,
+    // Locate, Append and the last row's Delete read what they need first. A
+    // grid counts the rows read so far, never reading more by counting.
+    [[nodiscard]] bool CanFetchMore() const;
+    void FetchMore();
+    [[nodiscard]] int FetchedRowCount() const;
     // 1-based number of the current row; 0 when there is none.
     [[nodiscard]] int RecNo() const;
     void SetRecNo(int recNo);
@@ -344,6 +353,8 @@ private:
     void run(const std::function<void(TQuery&)>& hook);
     void writeUpdates(const std::vector<dataset::UpdateChange>& changes);
     TField& addField(TFieldKind kind, const QString& name, TFieldType type, int size);
+    // Reads up to `limit` more rows (every one when negative), telling RowsInserted.
+    void fetchRows(int limit);
     class LookupWatch;
     void newRecord(bool append);
     void requireWritable() const;

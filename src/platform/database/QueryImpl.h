@@ -95,6 +95,10 @@ struct TQuery::Impl {
     dataset::RowBuffer cells;
     std::vector<TField> fields;
     int rows = 0;  // visible rows
+    // The statement stands on a row not read yet; the session reads `step`
+    // rows at a time (0: all).
+    bool more = false;
+    int step = 0;
     int current = -1;
     bool eof = true;
     bool bof = true;
@@ -131,6 +135,7 @@ struct TQuery::Impl {
     // Per buffer row: its calculated and look-up values are set.
     std::vector<char> calculated;
     bool calculating = false;
+    bool fetchingLookups = false;  // the look-up datasets read on for us: no news to us
     // The buffer row the fields read instead of the current one: the row
     // being edited, or the one OnCalcFields is setting.
     int shownRow = -1;
@@ -185,6 +190,8 @@ struct TQuery::Impl {
     // Prior before the first with Bof, as the original's cursors did.
     void place(Move move, int to);
     void placeCursor(int at);
+    // Reads up to `limit` more rows (all when negative); how many came.
+    int fetch(int limit);
     // No rows, no fields: the query is closed.
     void clearRows();
 

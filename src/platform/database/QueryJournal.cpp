@@ -36,6 +36,16 @@ int EditJournal::insert(int at, int row)
     return record;
 }
 
+void EditJournal::appendRows(int firstRow, int count)
+{
+    if (!m_tracked)
+        return;
+    for (int r = firstRow; r < firstRow + count; ++r) {
+        m_records.push_back(Record{r, r});
+        m_view.push_back(int(m_records.size()) - 1);
+    }
+}
+
 void EditJournal::hide(int at) { m_view.erase(m_view.begin() + at); }
 
 void EditJournal::written(int record, int row)

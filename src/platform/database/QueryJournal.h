@@ -40,6 +40,8 @@ public:
     // A new record of buffer row `row`, not yet in the database, showing at
     // visible place `at`; returns it.
     int insert(int at, int row);
+    // `count` rows read later, buffer rows from `firstRow` on, show after the others.
+    void appendRows(int firstRow, int count);
     // The row at visible place `at` no longer shows.
     void hide(int at);
     // The record now shows buffer row `row`, which is also what the database holds.

@@ -228,6 +228,18 @@ void TQuery::Impl::lookUp(AddedField& f, int row)
         return;
     Impl& l = *f.lookup->d;
     if (!f.indexed) {
+        if (l.more) {
+            // Nothing of ours used these rows yet: what they tell is no news.
+            const bool was = fetchingLookups;
+            fetchingLookups = true;
+            try {
+                f.lookup->fetchRows(-1);
+            } catch (...) {
+                fetchingLookups = was;
+                throw;
+            }
+            fetchingLookups = was;
+        }
         std::vector<int> keys;
         for (const QString& key : f.lookupKeyFields) {
             const int c = l.columnIndex(key);
@@ -259,6 +271,8 @@ void TQuery::Impl::lookUp(AddedField& f, int row)
 
 void TQuery::LookupWatch::dataSetEvent(TQuery& /*dataSet*/, const TDataSetEvent& event)
 {
+    if (m_query.d->fetchingLookups)
+        return;
     switch (event.kind) {
     case TDataEvent::Opened:
     case TDataEvent::Closed:
