@@ -89,6 +89,10 @@ public:
     // and goes to the error dialog; the cursor comes back to its row either
     // way.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // The rows are those the query has read; where its session reads in
+    // steps, the view asks for the next as it scrolls down.
+    [[nodiscard]] bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
 
 signals:
     // The query's current row (-1 with none): after a scroll, an open, a
