@@ -18,10 +18,11 @@ enum class TDataEvent {
                    // (no StateChanged comes with it). Reopening tells Closed
                    // then Opened
     Reset,         // the rows changed as a whole (CancelUpdates, the last
-                   // EnableControls): read every row again; row is the current row
+                   // EnableControls, a change of what look-up fields show):
+                   // read every row again; row is the current row
     RowsInserted,  // count rows now show from row on. Insert and Append: the
-                   // new row, which is current; rows read later: the current
-                   // row stays
+                   // new row, which is current; rows read later (FetchMore,
+                   // and whatever needs every row): the current row stays
     RowsRemoved,   // count rows that showed from row on are gone (Delete,
                    // Cancel of an insert); the current row is RecNo() - 1
     RowChanged,    // the values of row changed (Post, Cancel of an edit)
@@ -34,7 +35,8 @@ enum class TDataEvent {
     CheckBrowse,   // the current row (row) is about to be left: a move, Insert,
                    // Append, Delete, Close (closing true). An observer may
                    // raise to keep it where it is, which stops the action
-    LayoutChanged  // fields were added or changed (calculated and look-up fields)
+    LayoutChanged  // fields were added to the open query, or a look-up field's
+                   // kind became known: read the fields and every row again
 };
 
 struct TDataSetEvent {

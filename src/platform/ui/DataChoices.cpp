@@ -183,9 +183,12 @@ void TDBLookupComboBox::ListLink::dataEvent(const TDataSetEvent& event)
     }
 }
 
+// Reading the list to its end tells of the rows read: no news here.
 void TDBLookupComboBox::fillList()
 {
-    m_showing = true;
+    if (m_filling)
+        return;
+    m_filling = m_showing = true;
     clear();
     m_keys.clear();
     m_keyIndex = -1;
@@ -194,12 +197,12 @@ void TDBLookupComboBox::fillList()
         m_keyIndex = fieldIndexOf(list, m_keyField);
         const int shown = fieldIndexOf(list, m_listField.isEmpty() ? m_keyField : m_listField);
         if (m_keyIndex >= 0 && shown >= 0)
-            for (int row = 0; row < list.RecordCount(); ++row) {
+            for (int row = 0, rows = list.RecordCount(); row < rows; ++row) {
                 addItem(list.RowDisplayText(row, shown));
                 m_keys << list.RowText(row, m_keyIndex);
             }
     }
-    m_showing = false;
+    m_filling = m_showing = false;
     showField(Field());
 }
 

@@ -112,6 +112,7 @@ private:
     QStringList m_keys;  // the key of each row of the list, as text
     int m_keyIndex = -1;  // the list query's key field
     bool m_showing = false;
+    bool m_filling = false;
 };
 
 // The data-aware radio group: a button per item of Items, in a column; it

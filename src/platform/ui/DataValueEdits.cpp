@@ -17,10 +17,10 @@ namespace {
 
 // Below any date the system keeps: the blank of a null date.
 const QDate kNullDate(100, 1, 1);
-// Amounts up to hundreds of billions; one cent below the lowest is null.
+// Amounts below a hundred billion; one cent below the lowest is null.
 constexpr double kMaxAmount = 99'999'999'999.99;
 constexpr double kNullAmount = -kMaxAmount - 0.01;
-// The shown blank: Qt takes an empty special text as none.
+// The blank shown for null: an empty text would be taken as none at all.
 const QString kBlank = QStringLiteral(" ");
 
 // Delete or Backspace over the whole text (or an already blank one).

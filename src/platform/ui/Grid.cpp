@@ -168,10 +168,21 @@ TGridView::TGridView(QWidget* parent) : QTableView(parent), m_model(new GridMode
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { selectionMoved(current); });
     connect(m_model, &TQueryModel::currentRowChanged, this, [this](int row) { followRow(row); });
-    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
-        if (m_footer)
-            m_footer->update();
-    });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { readAllForFooter(); });
+}
+
+// A footer sums every row, so a grid that shows one reads them all.
+void TGridView::readAllForFooter()
+{
+    if (!footerShown())
+        return;
+    // A step that fails (told to the user) reads nothing: no second try.
+    for (int before = -1; m_model->canFetchMore(QModelIndex()) && m_model->rowCount() != before;) {
+        before = m_model->rowCount();
+        m_model->fetchMore(QModelIndex());
+    }
+    if (m_footer)
+        m_footer->update();
 }
 
 // The model goes first, so that nothing it tells reaches a grid half gone.
@@ -252,6 +263,7 @@ void TGridView::layoutColumns()
     m_model->SetColumns(modelColumns());
     showHeader();
     updateGeometries();
+    readAllForFooter();
 }
 
 // The bands over the columns, and the mark of the first sorted column.
@@ -348,7 +360,7 @@ void TGridView::selectionMoved(const QModelIndex& current)
     TQuery* query = DataSet();
     if (m_syncing || m_model->changing() || !current.isValid() || !query || !query->Active())
         return;
-    if (query->State() == dsBrowse && current.row() < query->RecordCount() && current.row() + 1 != query->RecNo())
+    if (query->State() == dsBrowse && current.row() < query->FetchedRowCount() && current.row() + 1 != query->RecNo())
         RunGuarded([&] { query->SetRecNo(current.row() + 1); });
     if (current.row() + 1 != query->RecNo())
         followRow(query->RecNo() - 1);

@@ -314,6 +314,7 @@ private:
     // The model's columns from the grid's, in display order.
     [[nodiscard]] std::vector<TGridColumn> modelColumns() const;
     void showHeader();
+    void readAllForFooter();
     void sectionClicked(int section);
     void selectionMoved(const QModelIndex& current);
     void followRow(int row);

@@ -56,11 +56,11 @@ QString footerSummary(TQuery* query, const QString& fieldName, TcxSummaryKind ki
     if (field < 0)
         return {};
     if (kind == skCount) {
-        const Currency count = Currency::fromRaw(qint64(query->RecordCount()) * 10000);
+        const Currency count = Currency::fromRaw(qint64(query->FetchedRowCount()) * 10000);
         return formatted(count, format.isEmpty() ? QStringLiteral(",0") : format);
     }
     Currency total;
-    for (int row = 0; row < query->RecordCount(); ++row)
+    for (int row = 0; row < query->FetchedRowCount(); ++row)
         total += rowAmount(*query, row, field);
     return format.isEmpty() ? total.formatado() : formatted(total, format);
 }

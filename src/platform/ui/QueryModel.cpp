@@ -65,7 +65,7 @@ void TQueryModel::dataEvent(const TDataSetEvent& event)
     case TDataEvent::RowsInserted: {
         const TQuery* query = DataSet();
         if (event.count <= 0 || event.row < 0 || event.row > m_rows || !query
-            || query->RecordCount() != m_rows + event.count) {
+            || query->FetchedRowCount() != m_rows + event.count) {
             reset(false);
             break;
         }
@@ -84,7 +84,7 @@ void TQueryModel::dataEvent(const TDataSetEvent& event)
     case TDataEvent::RowsRemoved: {
         const TQuery* query = DataSet();
         if (event.count <= 0 || event.row < 0 || event.row + event.count > m_rows || !query
-            || query->RecordCount() != m_rows - event.count) {
+            || query->FetchedRowCount() != m_rows - event.count) {
             reset(false);
             break;
         }
@@ -126,7 +126,7 @@ void TQueryModel::reset(bool newFields, bool closed)
     beginResetModel();
     const bool active = !closed && m_link.Active();
     resolve(active);
-    m_rows = active ? DataSet()->RecordCount() : 0;
+    m_rows = active ? DataSet()->FetchedRowCount() : 0;
     endResetModel();
     m_resetting = m_changing = false;
     if (closed)
@@ -250,7 +250,7 @@ QVariant TQueryModel::data(const QModelIndex& index, int role) const
     const int field = m_fields[c];
     const TQuery* query = DataSet();
     const int row = queryRow(index.row());
-    if (field < 0 || !m_link.Active() || row < 0 || row >= query->RecordCount() || field >= query->FieldCount())
+    if (field < 0 || !m_link.Active() || row < 0 || row >= query->FetchedRowCount() || field >= query->FieldCount())
         return {};
     switch (role) {
     case Qt::DisplayRole: return cellText(row, c);
@@ -304,7 +304,7 @@ bool TQueryModel::setData(const QModelIndex& index, const QVariant& value, int r
 {
     if (role != Qt::EditRole || !index.isValid()
         || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)
-        || !(flags(index) & Qt::ItemIsEditable) || index.row() >= DataSet()->RecordCount())
+        || !(flags(index) & Qt::ItemIsEditable) || index.row() >= DataSet()->FetchedRowCount())
         return false;
     TQuery& query = *DataSet();
     const int field = m_fields[std::size_t(index.column())];
@@ -345,6 +345,18 @@ bool TQueryModel::setData(const QModelIndex& index, const QVariant& value, int r
         restore();
     });
     return posted;
+}
+
+bool TQueryModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && m_link.Active() && DataSet()->CanFetchMore();
+}
+
+// The rows arrive as the query tells them.
+void TQueryModel::fetchMore(const QModelIndex& parent)
+{
+    if (canFetchMore(parent))
+        RunGuarded([this] { DataSet()->FetchMore(); });
 }
 
 }  // namespace zelva

@@ -65,7 +65,6 @@ public:
     // The data source's query; null with none.
     [[nodiscard]] TQuery* DataSet() const { return m_link.DataSet(); }
 
-    [[nodiscard]] const std::vector<TGridColumn>& Columns() const { return m_columns; }
     // The columns from now on. Captions, widths and the like reach the
     // views as they are; other fields reset the model.
     void SetColumns(std::vector<TGridColumn> columns);
@@ -86,10 +85,14 @@ public:
                                       int role = Qt::DisplayRole) const override;
     [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override;
     // Puts the row in edit, sets the field (from text as a user types it,
-    // "1.234,50") and posts it.
-    // A value the field refuses cancels the edit and goes to the error
-    // dialog; the cursor comes back to its row either way.
+    // "1.234,50") and posts it. A value the field refuses cancels the edit
+    // and goes to the error dialog; the cursor comes back to its row either
+    // way.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // The rows are those the query has read; where its session reads in
+    // steps, the view asks for the next as it scrolls down.
+    [[nodiscard]] bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
 
 signals:
     // The query's current row (-1 with none): after a scroll, an open, a

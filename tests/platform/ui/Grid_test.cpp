@@ -7,11 +7,13 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
+#include "platform/database/QtSqlConnection.h"
 #include "support/ErrorText.h"
 #include "support/ModelWatch.h"
 #include "support/TestDatabase.h"
@@ -323,6 +325,56 @@ TEST_F(Grid, FollowsAnotherDataSource)
     DS_Outra.SetDataSet(&Q_Item);
     EXPECT_EQ(grid.model()->rowCount(), 3);
     EXPECT_EQ(grid.DataSet(), &Q_Item);
+}
+
+// Where the session reads rows in steps (the pass-through engine), the grid
+// shows the rows read and the view asks for more as it goes down; a grid
+// with a footer reads them all, for the footer sums every row.
+TEST_F(Grid, RowsReadInStepsArriveAsTheViewAsks)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto session = db::QtSqlConnection::open(QStringLiteral("QSQLITE"), dir.filePath(QStringLiteral("passo.db")),
+                                                   QStringLiteral("demo"), QString());
+    TDatabase passo(QStringLiteral("Grid_Passos"));
+    passo.SetHandle(session.get());
+    TQuery cria(passo);
+    cria.SQL.Add(QStringLiteral("CREATE TABLE NOTA (ID INTEGER, NOME TEXT)"));
+    cria.ExecSQL();
+    TQuery enche(passo);
+    enche.SQL.Add(QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 600)"));
+    enche.SQL.Add(QStringLiteral("INSERT INTO NOTA SELECT I, 'nota ' || I FROM N"));
+    enche.ExecSQL();
+    TQuery Q_Nota(passo);
+    Q_Nota.SQL.Add(QStringLiteral("SELECT ID, NOME FROM NOTA ORDER BY ID"));
+    Q_Nota.Open();
+
+    TDBGrid grid;
+    grid.SetDataSet(&Q_Nota);
+    EXPECT_EQ(grid.model()->rowCount(), 256);
+    ASSERT_TRUE(grid.model()->canFetchMore(QModelIndex()));
+    grid.model()->fetchMore(QModelIndex());
+    EXPECT_EQ(grid.model()->rowCount(), 512);
+    // The model tester asks for every row itself, and after a reset it asks
+    // before it takes the reset as done: watched from here on, with no
+    // reopening while rows are left to read.
+    watched(grid);
+    Q_Nota.Last();
+    EXPECT_EQ(grid.model()->rowCount(), 600);
+    EXPECT_EQ(grid.currentIndex().row(), 599);
+    EXPECT_FALSE(grid.model()->canFetchMore(QModelIndex()));
+
+    TQuery Q_Rodape(passo);
+    Q_Rodape.SQL.Add(QStringLiteral("SELECT ID FROM NOTA"));
+    Q_Rodape.Open();
+    TcxGridDBTableView view;
+    view.SetDataSet(&Q_Rodape);
+    TcxGridDBColumn& id = view.AddColumn("ID");
+    id.Summary.FooterKind = skCount;
+    view.OptionsView.Footer = true;
+    EXPECT_EQ(view.FooterText(0), QStringLiteral("600"));
+    EXPECT_EQ(view.model()->rowCount(), 600);
+    passo.SetHandle(nullptr);
 }
 
 // --- the component pack's views --------------------------------------------
