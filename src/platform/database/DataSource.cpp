@@ -52,14 +52,16 @@ void TDataSource::SetDataSet(TQuery* dataSet)
 {
     if (dataSet == m_dataSet)
         return;
+    // Links told Closed see no query, and told Opened the new one.
     const bool wasShowing = m_enabled && m_dataSet && m_dataSet->Active();
     if (m_dataSet)
         m_dataSet->RemoveObserver(this);
+    m_dataSet = nullptr;
+    if (wasShowing)
+        tell({TDataEvent::Closed});
     m_dataSet = dataSet;
     if (m_dataSet)
         m_dataSet->AddObserver(this);
-    if (wasShowing)
-        tell({TDataEvent::Closed});
     if (m_enabled && m_dataSet && m_dataSet->Active())
         tell({TDataEvent::Opened, m_dataSet->RecNo() - 1});
 }
@@ -68,10 +70,11 @@ void TDataSource::SetEnabled(bool enabled)
 {
     if (enabled == m_enabled)
         return;
+    // Told Closed, a link already finds the data source disabled.
     const bool open = m_dataSet && m_dataSet->Active();
+    m_enabled = enabled;
     if (!enabled && open)
         tell({TDataEvent::Closed});
-    m_enabled = enabled;
     if (enabled && open)
         tell({TDataEvent::Opened, m_dataSet->RecNo() - 1});
 }

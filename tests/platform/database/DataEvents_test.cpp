@@ -82,11 +82,14 @@ public:
 class RecordingLink : public TDataLink {
 public:
     QStringList seen;
+    bool activeWhenClosed = false;  // a link told Closed must find itself inactive
 
 protected:
     void dataEvent(const TDataSetEvent& e) override
     {
         seen << eventName(e.kind) + (e.kind == TDataEvent::Closed ? QString() : QLatin1Char(' ') + QString::number(e.row));
+        if (e.kind == TDataEvent::Closed && Active())
+            activeWhenClosed = true;
     }
 };
 
@@ -493,6 +496,14 @@ TEST(DataEvents, ADisabledDataSourceTellsNothing)
     EXPECT_EQ(control.seen.join(QStringLiteral(", ")), QStringLiteral("Closed, Opened 1"));
     control.SetDataSource(nullptr);
     EXPECT_EQ(control.seen.join(QStringLiteral(", ")), QStringLiteral("Closed, Opened 1, Closed"));
+    EXPECT_FALSE(control.activeWhenClosed);
+
+    control.SetDataSource(&DS_Conta);
+    TQuery other(f.database);
+    other.SQL.Add(QStringLiteral("SELECT 1 X FROM DUAL"));
+    other.Open();
+    DS_Conta.SetDataSet(&other);  // Closed for the old query, Opened for the new
+    EXPECT_FALSE(control.activeWhenClosed);
 }
 
 TEST(DataEvents, TheQueryGoesBeforeItsDataSource)
