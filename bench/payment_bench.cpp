@@ -87,10 +87,10 @@ PaymentWriter benchWriter()
         TQuery& itens = ctx.F.Q_Arquivo;
         int linha = 1;
         ctx.GravaLinha(numbered(QStringLiteral("0") + ctx.NomeArquivoPuro(), linha++));
-        ctx.S.ValorTotalPagamento = ctx.F.Q_Pagamento.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat();
+        ctx.S.ValorTotalPagamento = ctx.F.Q_Pagamento.FieldByName(QStringLiteral("VALOR_TOTAL")).AsCurrency();
         for (itens.First(); !itens.Eof(); itens.Next()) {
             ctx.GravaLinha(numbered(detail(itens), linha++));
-            ctx.S.ValorTotalArquivo += itens.FieldByName(QStringLiteral("VALOR_BRUTO")).AsFloat();
+            ctx.S.ValorTotalArquivo += itens.FieldByName(QStringLiteral("VALOR_BRUTO")).AsCurrency();
             ctx.estado.QuantidadeRegistrosDetalhe += 1;
         }
         ctx.GravaLinha(numbered(QStringLiteral("9"), linha++));

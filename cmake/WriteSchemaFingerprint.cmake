@@ -1,9 +1,10 @@
 # Run with cmake -P: writes OUTPUT, a header holding the fingerprint of
-# SCRIPTS (the db/schema scripts, in the order they run). It is 31 bits of
-# the SHA-256 of their bytes one after another, so that it fits SQLite's
+# SCRIPTS (the db/schema scripts, in the order they run) and of REVISION
+# (the engine's way of making tables). It is 31 bits of the SHA-256 of the
+# revision and the scripts' bytes one after another, so that it fits SQLite's
 # signed user_version, and never 0, which is what a file made without one
 # holds.
-set(bytes "")
+set(bytes "table-making revision ${REVISION}\n")
 foreach(script IN LISTS SCRIPTS)
   file(READ "${script}" text)
   string(APPEND bytes "${text}")

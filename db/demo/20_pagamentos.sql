@@ -30,6 +30,11 @@
 -- Bar codes and digitable lines carry right check digits; documents are
 -- valid CNPJ/CPF.
 --
+-- The rejection log (LOG_REMESSA_PAGFOR) holds what the last run refused:
+-- batch 12 through the generic CNAB 240 writer (zelva-host remessa cnab240
+-- --lote 12), which has no records for its two PIX items. The host empties
+-- the log before each run.
+--
 -- DIRETORIO_ARQUIVO_REMESSA is the relative folder 'remessa/': the files
 -- land in remessa/ under the folder the host runs in, unless the job is
 -- given another one (zelva-host remessa ... --dir D).
@@ -904,3 +909,9 @@ UPDATE ZELVA_FIN.TITULO_PAGAR_MODALIDADE M
                              AND F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR)
  WHERE M.MODALIDADE_PAGAMENTO IN ('01', '03', '08', '41', '43')
    AND M.RAZAO_SOCIAL_FAVORECIDO IS NULL;
+
+-- What the generic CNAB 240 writer refused of batch 12 (see the head).
+INSERT INTO ZELVA_FIN.LOG_REMESSA_PAGFOR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO)
+    VALUES (90, 6, 'A modalidade de pagamento 45 não tem registro no arquivo CNAB 240!');
+INSERT INTO ZELVA_FIN.LOG_REMESSA_PAGFOR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO)
+    VALUES (91, 2, 'A modalidade de pagamento 47 não tem registro no arquivo CNAB 240!');

@@ -25,32 +25,49 @@
 #include <QToolButton>
 
 #include "platform/database/Query.h"
+#include "platform/ui/DataChoices.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/DataValueEdits.h"
 
 namespace zelva {
 namespace {
 
 // The original's control classes and the Qt widget drawn for each. The
 // first row whose class the widget is (or derives from) decides, so the
-// more derived classes come first.
+// more derived classes come first. HabilitaEdicaoControle switches only a
+// widget of exactly the class of a row marked so.
 struct ControlClass {
     const QMetaObject* widget;
     ControlKind kind;
+    bool switchedExactly;
     const char* original;
 };
 
 const ControlClass kControlClasses[] = {
-    {&QLineEdit::staticMetaObject, ControlKind::Edit, "TEdit, TDBEdit, TMaskEdit"},
-    {&QPlainTextEdit::staticMetaObject, ControlKind::Memo, "TMemo, TDBMemo, pack's data-aware memo"},
-    {&QTextEdit::staticMetaObject, ControlKind::Memo, "TMemo, TDBMemo, pack's data-aware memo"},
-    {&QPushButton::staticMetaObject, ControlKind::Button, "TButton, TBitBtn"},
-    {&QToolButton::staticMetaObject, ControlKind::SpeedButton, "TSpeedButton"},
-    {&QCheckBox::staticMetaObject, ControlKind::CheckBox, "TCheckBox, TDBCheckBox, pack's data-aware check box"},
-    {&QComboBox::staticMetaObject, ControlKind::LookupCombo, "TDBLookupComboBox, TDBComboBox"},
-    {&QDateEdit::staticMetaObject, ControlKind::DateEdit, "pack's date edits, TDBDateEdit"},
-    {&QDateTimeEdit::staticMetaObject, ControlKind::DateEdit, "pack's date edits, TDBDateEdit"},
-    {&QDoubleSpinBox::staticMetaObject, ControlKind::CurrencyEdit, "pack's data-aware currency and calculator edits"},
-    {&QSpinBox::staticMetaObject, ControlKind::SpinEdit, "pack's data-aware spin edit"},
-    {&QAbstractItemView::staticMetaObject, ControlKind::Grid, "pack's grids"},
+    {&TDBMaskEdit::staticMetaObject, ControlKind::Edit, false, "TDBMaskEdit"},
+    {&TDBEdit::staticMetaObject, ControlKind::Edit, true, "TDBEdit"},
+    {&QLineEdit::staticMetaObject, ControlKind::Edit, true, "TEdit, TMaskEdit"},
+    {&TDBMemo::staticMetaObject, ControlKind::Memo, true, "TDBMemo"},
+    {&QPlainTextEdit::staticMetaObject, ControlKind::Memo, true, "TMemo, pack's data-aware memo"},
+    {&QTextEdit::staticMetaObject, ControlKind::Memo, true, "TMemo, pack's data-aware memo"},
+    {&QPushButton::staticMetaObject, ControlKind::Button, false, "TButton, TBitBtn"},
+    {&QToolButton::staticMetaObject, ControlKind::SpeedButton, false, "TSpeedButton"},
+    {&TDBCheckBox::staticMetaObject, ControlKind::CheckBox, false, "TDBCheckBox"},
+    {&QCheckBox::staticMetaObject, ControlKind::CheckBox, false, "TCheckBox, pack's data-aware check box"},
+    {&TDBRadioGroup::staticMetaObject, ControlKind::RadioGroup, false, "TDBRadioGroup"},
+    {&TDBComboBox::staticMetaObject, ControlKind::ComboBox, true, "TDBComboBox"},
+    {&TDBLookupComboBox::staticMetaObject, ControlKind::LookupCombo, true, "TDBLookupComboBox"},
+    {&QComboBox::staticMetaObject, ControlKind::LookupCombo, true, "TComboBox, switched as a look-up combo box"},
+    {&TcxDBDateEdit::staticMetaObject, ControlKind::DateEdit, true, "TcxDBDateEdit"},
+    {&TDBDateEdit::staticMetaObject, ControlKind::DateEdit, true, "TDBDateEdit"},
+    {&QDateEdit::staticMetaObject, ControlKind::DateEdit, true, "pack's date edit"},
+    {&QDateTimeEdit::staticMetaObject, ControlKind::DateEdit, true, "pack's date edit"},
+    {&TcxDBCalcEdit::staticMetaObject, ControlKind::CalcEdit, true, "TcxDBCalcEdit"},
+    {&TcxDBCurrencyEdit::staticMetaObject, ControlKind::CurrencyEdit, false, "TcxDBCurrencyEdit"},
+    {&QDoubleSpinBox::staticMetaObject, ControlKind::CurrencyEdit, true, "pack's currency and calculator edits"},
+    {&TcxDBSpinEdit::staticMetaObject, ControlKind::SpinEdit, false, "TcxDBSpinEdit"},
+    {&QSpinBox::staticMetaObject, ControlKind::SpinEdit, false, "pack's spin edit"},
+    {&QAbstractItemView::staticMetaObject, ControlKind::Grid, false, "pack's grids"},
 };
 
 bool isRadioGroup(const QGroupBox* box)
@@ -86,19 +103,13 @@ QList<QWidget*> childControls(const QWidget* parent)
     return out;
 }
 
-bool isEditLike(ControlKind k)
-{
-    return k == ControlKind::Edit || k == ControlKind::Memo || k == ControlKind::DateEdit
-           || k == ControlKind::CurrencyEdit || k == ControlKind::LookupCombo;
-}
-
 // The one class HabilitaEdicaoControle accepts must be exactly a row of the
 // table: a widget of a class derived from it is not switched.
 bool isExactEditClass(const QWidget* w)
 {
     for (const ControlClass& c : kControlClasses)
         if (w->metaObject() == c.widget)
-            return isEditLike(c.kind);
+            return c.switchedExactly;
     return false;
 }
 
@@ -116,7 +127,9 @@ void setBackground(QWidget* w, const QColor& colour)
 
 void setReadOnly(QWidget* w, bool readOnly)
 {
-    if (auto* e = qobject_cast<QLineEdit*>(w))
+    if (auto* control = dynamic_cast<TDataControl*>(w))
+        control->SetReadOnly(readOnly);
+    else if (auto* e = qobject_cast<QLineEdit*>(w))
         e->setReadOnly(readOnly);
     else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
         m->setReadOnly(readOnly);
@@ -124,12 +137,8 @@ void setReadOnly(QWidget* w, bool readOnly)
         t->setReadOnly(readOnly);
     else if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
         s->setReadOnly(readOnly);
-    else if (auto* c = qobject_cast<QComboBox*>(w)) {
-        c->setProperty("readOnly", readOnly);
-        c->setAttribute(Qt::WA_TransparentForMouseEvents, readOnly);
-        if (QLineEdit* line = c->lineEdit())
-            line->setReadOnly(readOnly);
-    }
+    else if (auto* c = qobject_cast<QComboBox*>(w))
+        SetComboReadOnly(*c, readOnly);
 }
 
 }  // namespace
@@ -148,6 +157,8 @@ ControlKind kindOf(const QWidget* widget)
 
 bool controlReadOnly(const QWidget* widget)
 {
+    if (auto* control = dynamic_cast<const TDataControl*>(widget))
+        return control->ReadOnly();
     if (auto* e = qobject_cast<const QLineEdit*>(widget))
         return e->isReadOnly();
     if (auto* m = qobject_cast<const QPlainTextEdit*>(widget))
@@ -157,7 +168,7 @@ bool controlReadOnly(const QWidget* widget)
     if (auto* s = qobject_cast<const QAbstractSpinBox*>(widget))
         return s->isReadOnly();
     if (auto* c = qobject_cast<const QComboBox*>(widget))
-        return c->property("readOnly").toBool();
+        return ComboReadOnly(*c);
     return false;
 }
 
@@ -181,6 +192,8 @@ void HabilitaComponentes(QWidget* container, bool enabled)
         case ControlKind::CurrencyEdit:
         case ControlKind::SpinEdit:
         case ControlKind::Grid: child->setEnabled(enabled); break;
+        case ControlKind::ComboBox:
+        case ControlKind::CalcEdit:
         case ControlKind::Container:
         case ControlKind::Other: break;
         }
@@ -201,6 +214,8 @@ void HabilitaEdicaoControles(QWidget* container, int mode)
         case ControlKind::Memo:
         case ControlKind::DateEdit:
         case ControlKind::LookupCombo:
+        case ControlKind::ComboBox:
+        case ControlKind::CalcEdit:
         case ControlKind::CurrencyEdit: HabilitaEdicaoControle(child, mode); break;
         case ControlKind::Button:
         case ControlKind::SpeedButton:

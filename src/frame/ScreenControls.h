@@ -10,20 +10,22 @@ class TQuery;
 
 // What a widget is to the control-state routines. The screens were written
 // against the original's control classes; this port draws them with Qt
-// widgets, and kindOf() is the one place that says which is which. Plain
-// and data-bound variants of a control are one Qt class here.
+// widgets, and kindOf() is the one place that says which is which: the
+// data-aware controls are classes of their own, the plain ones Qt's.
 enum class ControlKind {
     Container,     // panels, frames, group boxes of check boxes, tab widgets: searched
-    Edit,          // edit and data-bound edit: QLineEdit
-    Memo,          // memo, data-bound memo: QPlainTextEdit, QTextEdit
+    Edit,          // edits: QLineEdit, TDBEdit, TDBMaskEdit
+    Memo,          // memos: QPlainTextEdit, QTextEdit, TDBMemo
     Button,        // QPushButton
     SpeedButton,   // QToolButton
-    RadioGroup,    // a QGroupBox holding radio buttons only
-    CheckBox,      // QCheckBox
-    LookupCombo,   // look-up and data-bound combo boxes: QComboBox
-    DateEdit,      // date edits: QDateEdit, QDateTimeEdit
-    CurrencyEdit,  // currency and calculator edits: QDoubleSpinBox
-    SpinEdit,      // QSpinBox
+    RadioGroup,    // TDBRadioGroup, a QGroupBox holding radio buttons only
+    CheckBox,      // QCheckBox, TDBCheckBox
+    LookupCombo,   // look-up combo boxes: TDBLookupComboBox, a plain QComboBox
+    ComboBox,      // the data-aware combo box TDBComboBox
+    DateEdit,      // date edits: QDateEdit, QDateTimeEdit, TDBDateEdit, TcxDBDateEdit
+    CurrencyEdit,  // currency edits: TcxDBCurrencyEdit, a plain QDoubleSpinBox
+    CalcEdit,      // the calculator edit TcxDBCalcEdit
+    SpinEdit,      // QSpinBox, TcxDBSpinEdit
     Grid,          // QAbstractItemView (QTableView and kin)
     Other          // anything else: left alone
 };

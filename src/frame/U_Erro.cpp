@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "frame/forms/FormRules.h"
 #include "frame/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Query.h"
@@ -60,7 +61,11 @@ TF_Erro::TF_Erro(QWidget* parent)
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     Copiarinformaestcnicas1->setObjectName(QStringLiteral("Copiarinformaestcnicas1"));
     Fechar1->setObjectName(QStringLiteral("Fechar1"));
-    Fechar1->setShortcut(QKeySequence(Qt::Key_Return));
+    // Enter closes the dialog whether the menu is open or not: the item's
+    // short cut belongs to the dialog, and the key pad's Enter is Enter too.
+    Fechar1->setShortcuts(atalhosEnter());
+    Fechar1->setShortcutContext(Qt::WindowShortcut);
+    addAction(Fechar1);
     PopupMenu1->addAction(Copiarinformaestcnicas1);
     PopupMenu1->addAction(Fechar1);
 
@@ -86,16 +91,18 @@ void TF_Erro::Translate(QObject*, const std::exception& E)
         processaInconsistenciaContabil();
         return;
     }
-    preparaMensagem(mensagem);
+    const auto* falhaBanco = dynamic_cast<const EDatabaseError*>(&E);
+    preparaMensagem(mensagem, falhaBanco ? falhaBanco->Statement() : QString());
     ShowModal(*this);
 }
 
 // The user's wording of the error. When the database cannot give one (the
 // connection itself is lost, say) the raw text is shown: hiding the error
 // behind the failure to translate it would leave the user with nothing.
-void TF_Erro::preparaMensagem(const QString& mensagem)
+// The failed statement is only for the technical text.
+void TF_Erro::preparaMensagem(const QString& mensagem, const QString& comando)
 {
-    sMensagemTecnica = mensagem;
+    sMensagemTecnica = comando.isEmpty() ? mensagem : mensagem + QStringLiteral("\nComando: ") + comando;
     QString texto;
     try {
         TQuery q(QStringLiteral("Data_Base"));
@@ -134,7 +141,6 @@ void TF_Erro::processaInconsistenciaContabil()
     try {
         form->Q_Inconsistencia.Close();
         form->Q_Inconsistencia.Open();
-        form->AtualizaGrid();
         if (!form->Q_Inconsistencia.IsEmpty())
             ShowModal(*form);
     } catch (...) {
@@ -159,7 +165,7 @@ void TF_Erro::Copiarinformaestcnicas1Click()
 
 // A constraint error of the demo database, in the words its error package
 // gives for it.
-ZELVA_SCREEN(TF_Erro, [] {
+ZELVA_SCREEN(TF_Erro, {.caption = "Mensagem", .openedBy = "toda exceção que nenhuma tela trata"}, [] {
     auto form = std::make_unique<zelva::TF_Erro>();
     form->preparaMensagem(QStringLiteral("ORA-02291: integrity constraint (ZELVA_FIN.FK_TITULO_PAGAR_FORNECEDOR) "
                                          "violated - parent key not found"));

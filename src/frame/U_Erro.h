@@ -26,12 +26,13 @@ public:
     QMenu* PopupMenu1;
     QAction* Copiarinformaestcnicas1;
     QAction* Fechar1;
-    // The raw text of the last ordinary error.
+    // The raw text of the last ordinary error, with the failed statement.
     QString sMensagemTecnica;
 
     void Translate(QObject* Sender, const std::exception& E);
-    // What Translate shows of an ordinary error, without showing it.
-    void preparaMensagem(const QString& mensagem);
+    // What Translate shows of an ordinary error, without showing it; the
+    // statement that failed, when there is one, goes to the technical text.
+    void preparaMensagem(const QString& mensagem, const QString& comando = QString());
     void SpeedButton1Click();
     void Copiarinformaestcnicas1Click();
 

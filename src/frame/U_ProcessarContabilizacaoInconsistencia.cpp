@@ -3,9 +3,6 @@
 #include <memory>
 #include <string>
 
-#include <QHeaderView>
-#include <QLabel>
-#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -13,22 +10,16 @@
 #include "platform/core/DateTime.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/QueryModel.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 
-QString FormataTotalRodape(qint64 count)
-{
-    return QStringLiteral("Total:") + FormatNumberMask(double(count), QStringLiteral("#,##0"));
-}
-
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget* parent)
     : TF_Single_Form5(parent),
       Q_Inconsistencia(QStringLiteral("Data_Base")),
-      DS_Inconsistencia(nullptr),
-      cxGrid1(new QTableView(this)),
-      cxGrid1Total(new QLabel(this)),
+      DS_Inconsistencia(&Q_Inconsistencia),
+      cxGrid1(new TcxGridDBTableView(this)),
       B_Imprime(criaBotao(ToolBar1, "B_Imprime", QStringLiteral("&Imprime"), QStringLiteral("Imprimir o relatório"),
                           QSize(70, 26), B_Sair)),
       pplbEmpresa(nullptr),
@@ -44,27 +35,26 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     Q_Inconsistencia.SQL.Add(QStringLiteral("  from ZELVA_fis.inconsistencia_contabilizacao i"));
     Q_Inconsistencia.SQL.Add(QStringLiteral(" where i.usuario = user"));
     Q_Inconsistencia.SQL.Add(QStringLiteral(" order by data, especie"));
-    DS_Inconsistencia = new TQueryModel(Q_Inconsistencia,
-                                        {{QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("Empresa")},
-                                         {QStringLiteral("DATA"), QStringLiteral("Data")},
-                                         {QStringLiteral("CHAVE"), QStringLiteral("Chave")},
-                                         {QStringLiteral("ESPECIE"), QStringLiteral("Espécie")},
-                                         {QStringLiteral("DOCUMENTO"), QStringLiteral("Documento")},
-                                         {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")}},
-                                        this);
-    DS_Inconsistencia->setObjectName(QStringLiteral("DS_Inconsistencia"));
-
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
-    cxGrid1->setModel(DS_Inconsistencia);
-    cxGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    cxGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const struct {
+        const char* field;
+        const char* caption;
+        int width;
+    } colunas[] = {{"CODIGO_EMPRESA", "Empresa", 60}, {"DATA", "Data", 80},           {"CHAVE", "Chave", 100},
+                   {"ESPECIE", "Espécie", 60},       {"DOCUMENTO", "Documento", 90}, {"DESCRICAO", "Descrição", 340}};
+    for (const auto& coluna : colunas)
+        cxGrid1->AddColumn(QString::fromLatin1(coluna.field), QString::fromUtf8(coluna.caption), coluna.width)
+            .HeaderAlignmentHorz = taCenter;
+    TcxGridDBColumn& empresa = cxGrid1->Columns(0);
+    empresa.Summary.FooterKind = skCount;
+    empresa.Summary.FooterFormat = QStringLiteral("Total:,0");
+    cxGrid1->OptionsView.Footer = true;
+    cxGrid1->SetReadOnly(true);
     cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGrid1Total->setObjectName(QStringLiteral("cxGrid1Total"));
-    cxGrid1Total->setContentsMargins(4, 2, 4, 2);
+    cxGrid1->SetDataSource(&DS_Inconsistencia);
 
     auto* corpo = static_cast<QVBoxLayout*>(layout());
     corpo->addWidget(cxGrid1, 1);
-    corpo->addWidget(cxGrid1Total);
 
     ConnectHandler(B_Imprime, &QToolButton::clicked, this, &TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick);
     MontaRelatorio();
@@ -170,20 +160,6 @@ void TF_ProcessarContabilizacaoInconsistencia::FormCreate()
     sPeriodoContabil = hoje + QStringLiteral(" a ") + hoje;
 }
 
-// The grid shows the query as it was at its last refresh: each show brings
-// it up to date, as the data-aware grid would be.
-void TF_ProcessarContabilizacaoInconsistencia::FormShow()
-{
-    TF_Single_Form5::FormShow();
-    AtualizaGrid();
-}
-
-void TF_ProcessarContabilizacaoInconsistencia::AtualizaGrid()
-{
-    DS_Inconsistencia->refresh();
-    cxGrid1Total->setText(FormataTotalRodape(Q_Inconsistencia.Active() ? Q_Inconsistencia.RecordCount() : 0));
-}
-
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick() { Relatorio.Print(); }
 
 void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint(TQuickRep&, bool&)
@@ -195,9 +171,9 @@ void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint(TQuickRep&, 
 }  // namespace zelva
 
 // The rows the demo user's last posting left, as the error dialog opens it.
-ZELVA_SCREEN(TF_ProcessarContabilizacaoInconsistencia, [] {
+ZELVA_SCREEN(TF_ProcessarContabilizacaoInconsistencia,
+             {.caption = "Inconsistências Contábeis", .openedBy = "TF_Erro, num erro de contabilização"}, [] {
     auto form = std::make_unique<zelva::TF_ProcessarContabilizacaoInconsistencia>();
     form->Q_Inconsistencia.Open();
-    form->AtualizaGrid();
     return form;
 })

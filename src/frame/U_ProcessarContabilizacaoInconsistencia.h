@@ -3,16 +3,15 @@
 #include <QString>
 
 #include "frame/forms/C_Form5.h"
+#include "platform/database/DataSource.h"
 #include "platform/database/Query.h"
 #include "platform/report/Report.h"
 
-class QLabel;
-class QTableView;
 class QToolButton;
 
 namespace zelva {
 
-class TQueryModel;
+class TcxGridDBTableView;
 
 // The inconsistencies the online accounting posting recorded for this
 // session, listed when the posting fails. Created for each such failure by
@@ -23,10 +22,9 @@ public:
     explicit TF_ProcessarContabilizacaoInconsistencia(QWidget* parent = nullptr);
 
     TQuery Q_Inconsistencia;
-    TQueryModel* DS_Inconsistencia;
-    QTableView* cxGrid1;
-    // The footer: the count of the rows, "Total:" and the number.
-    QLabel* cxGrid1Total;
+    TDataSource DS_Inconsistencia;
+    // Its footer counts the rows: "Total:" and the number.
+    TcxGridDBTableView* cxGrid1;
     QToolButton* B_Imprime;  // on the base form's tool bar
     // The company and period of the printed header.
     QString sEmpresaContabil;
@@ -38,19 +36,12 @@ public:
     TQRLabel* pplbPeriodo;
 
     void FormCreate();
-    void FormShow() override;
     // Straight to the printer.
     void B_ImprimeClick();
     void RelatorioBeforePrint(TQuickRep& Sender, bool& PrintReport);
-    // After Q_Inconsistencia opens: the grid and its footer take its rows.
-    void AtualizaGrid();
 
 private:
     void MontaRelatorio();
 };
-
-// "Total:" and the count with dots between the thousands, as the grid's
-// footer writes it.
-[[nodiscard]] QString FormataTotalRodape(qint64 count);
 
 }  // namespace zelva

@@ -14,6 +14,7 @@
 #include "host/RetornoJob.h"
 #include "host/Screenshot.h"
 #include "host/SqlJob.h"
+#include "host/TelasJob.h"
 #include "platform/core/ExportRegistry.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -97,6 +98,15 @@ const std::vector<Command>& commands()
          .needsDisplay = false,
          .parse = parser(parseScreenshot),
          .run = runner(runScreenshot)},
+        {.names = {QStringLiteral("telas")},
+         .synopsis = QStringLiteral("telas"),
+         .description = {QStringLiteral("lista as telas que abrir e screenshot abrem, com o título de cada"),
+                         QStringLiteral("uma e o menu ou a exportação que a abre")},
+         .options = {},
+         .choices = {},
+         .needsDisplay = false,
+         .parse = {},
+         .run = runner(runTelas)},
         {.names = {QStringLiteral("boleto")},
          .synopsis = QStringLiteral("boleto <banco> <vencimento dd/mm/aaaa> <valor 1234,56> <nosso número>\n"
                                     "       [--agencia A] [--conta C] [--carteira K] [--convenio X]"),

@@ -81,18 +81,26 @@ QString formataRetorno(TF_Processar_Retorno& form, TDatabase& database)
     return out;
 }
 
+bool leRetorno(TF_Processar_Retorno& form, const ExportRetorno& exportacao)
+{
+    TF_Processar_Retorno* variavel = &form;
+    try {
+        exportacao(reinterpret_cast<std::intptr_t>(&variavel));
+    } catch (const EAbort&) {
+        return false;
+    }
+    return true;
+}
+
 int executaRetorno(const QString& banco, const QString& arquivo, const ExportRetorno& exportacao, TDatabase& database,
                    QTextStream& out)
 {
     TF_Processar_Retorno form;
     form.edtBanco->setText(banco);
     form.Edit2->setText(QFileInfo(arquivo).absoluteFilePath());
-    TF_Processar_Retorno* variavel = &form;
     out << "Arquivo: " << form.Edit2->text() << '\n';
     out.flush();
-    try {
-        exportacao(reinterpret_cast<std::intptr_t>(&variavel));
-    } catch (const EAbort&) {
+    if (!leRetorno(form, exportacao)) {
         out << "Leitura interrompida.\n";
         return 2;
     }

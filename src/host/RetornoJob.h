@@ -31,6 +31,11 @@ using ExportRetorno = std::function<void(std::intptr_t form)>;
 // host's database.
 [[nodiscard]] QString formataRetorno(TF_Processar_Retorno& form, TDatabase& database);
 
+// Runs the reader on the form, as the host's read button does: false when
+// the reader stopped the reading silently after its message (a remittance
+// given as a return); other failures raise.
+[[nodiscard]] bool leRetorno(TF_Processar_Retorno& form, const ExportRetorno& exportacao);
+
 // The host's part of a retorno: its return form with the file (made
 // absolute) and the bank, the reader run on it, then the report above.
 // Messages go to the responder in charge. 0 when the reading ended, 2 when

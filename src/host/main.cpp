@@ -6,6 +6,7 @@
 
 #include "host/CommandLine.h"
 #include "host/Jobs.h"
+#include "platform/ui/QtTranslations.h"
 
 int main(int argc, char** argv)
 {
@@ -24,5 +25,6 @@ int main(int argc, char** argv)
         return 1;
     }
     QApplication app(argc, argv);
+    zelva::installQtTranslations(app);
     return zelva::host::runJob(line, out, err);
 }

@@ -22,9 +22,9 @@ auto naoDisponivel(const char* rotina, const char* oque)
 
 }  // namespace
 
-ZELVA_FORM_EXPORT(ex_aprovacaotitulopagar, "&Aprovação de títulos a pagar...",
+ZELVA_FORM_EXPORT(ex_aprovacaotitulopagar, "Financeiro/Pagamentos", "&Aprovação de títulos a pagar...",
                   naoDisponivel("TF_AprovacaoTituloPagar", "a tela de aprovação de títulos a pagar"))
-ZELVA_FORM_EXPORT(ex_impressao_cheque_pevrona, "&Impressão de cheques...",
+ZELVA_FORM_EXPORT(ex_impressao_cheque_pevrona, "Financeiro/Pagamentos", "&Impressão de cheques...",
                   naoDisponivel("TF_Impressao_Cheque_Pevrona", "a tela de impressão de cheques"))
 
 // Banks other than Bradesco have one writer for whatever layout the account has.
@@ -39,12 +39,17 @@ ZELVA_PAYMENT_EXPORT(unibanco, 409, "", naoDisponivel("GeraPagamentoEletronicoUn
 ZELVA_PAYMENT_EXPORT(santander, 33, "", naoDisponivel("GeraPagamentoEletronicoSantander", kGerador))
 
 ZELVA_TITLES_PRINTOUT_EXPORT(ex_imprime_boletos_nota_saida_banco_do_brasil,
+                             "Boletos da nota de saída - Banco do &Brasil...",
                              naoDisponivel("ImprimeBoletosNotaSaidaBancoDoBrasil", kBoletos))
-ZELVA_TITLES_PRINTOUT_EXPORT(ex_imprime_boletos_nota_saida_bradesco,
+ZELVA_TITLES_PRINTOUT_EXPORT(ex_imprime_boletos_nota_saida_bradesco, "Boletos da nota de saída - Bra&desco...",
                              naoDisponivel("ImprimeBoletosNotaSaidaBradesco", kBoletos))
-ZELVA_TITLES_PRINTOUT_EXPORT(ex_imprime_boletos_nota_saida_credinosp,
+ZELVA_TITLES_PRINTOUT_EXPORT(ex_imprime_boletos_nota_saida_credinosp, "Boletos da nota de saída - &Credinosp...",
                              naoDisponivel("ImprimeBoletosNotaSaidaCredinosp", kBoletos))
-ZELVA_TITLES_PRINTOUT_EXPORT(ex_imprime_boletos_nota_saida_real, naoDisponivel("ImprimeBoletosNotaSaidaReal", kBoletos))
-ZELVA_TITLES_PRINTOUT_EXPORT(ex_impressao_boleto_gorvale, naoDisponivel("ImprimeBoletoGorvale", kBoletos))
-ZELVA_INVOICE_PRINTOUT_EXPORT(ex_impressao_duplicata_lunquavert, naoDisponivel("ImprimeDuplicataLunquavert", kDuplicatas))
-ZELVA_INVOICE_PRINTOUT_EXPORT(ex_impressao_duplicata_vordalina, naoDisponivel("ImprimeDuplicataVordalina", kDuplicatas))
+ZELVA_TITLES_PRINTOUT_EXPORT(ex_imprime_boletos_nota_saida_real, "Boletos da nota de saída - Banco &Real...",
+                             naoDisponivel("ImprimeBoletosNotaSaidaReal", kBoletos))
+ZELVA_TITLES_PRINTOUT_EXPORT(ex_impressao_boleto_gorvale, "Boleto &Gorvale...",
+                             naoDisponivel("ImprimeBoletoGorvale", kBoletos))
+ZELVA_INVOICE_PRINTOUT_EXPORT(ex_impressao_duplicata_lunquavert, "Duplicata &Lunquavert...",
+                              naoDisponivel("ImprimeDuplicataLunquavert", kDuplicatas))
+ZELVA_INVOICE_PRINTOUT_EXPORT(ex_impressao_duplicata_vordalina, "Duplicata &Vordalina...",
+                              naoDisponivel("ImprimeDuplicataVordalina", kDuplicatas))

@@ -23,6 +23,9 @@
 
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
+#include "platform/ui/DataChoices.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/DataValueEdits.h"
 #include "support/TestDatabase.h"
 
 namespace zelva {
@@ -39,8 +42,10 @@ const char* kindName(ControlKind k)
     case ControlKind::RadioGroup: return "RadioGroup";
     case ControlKind::CheckBox: return "CheckBox";
     case ControlKind::LookupCombo: return "LookupCombo";
+    case ControlKind::ComboBox: return "ComboBox";
     case ControlKind::DateEdit: return "DateEdit";
     case ControlKind::CurrencyEdit: return "CurrencyEdit";
+    case ControlKind::CalcEdit: return "CalcEdit";
     case ControlKind::SpinEdit: return "SpinEdit";
     case ControlKind::Grid: return "Grid";
     case ControlKind::Other: return "Other";
@@ -78,6 +83,19 @@ TEST(ScreenControls, KindOfEachWidget)
         {"QDoubleSpinBox", new QDoubleSpinBox(&form), ControlKind::CurrencyEdit},
         {"QSpinBox", new QSpinBox(&form), ControlKind::SpinEdit},
         {"QTableView", new QTableView(&form), ControlKind::Grid},
+        {"TDBEdit", new TDBEdit(&form), ControlKind::Edit},
+        {"TDBMaskEdit", new TDBMaskEdit(&form), ControlKind::Edit},
+        {"TDBMemo", new TDBMemo(&form), ControlKind::Memo},
+        {"TDBCheckBox", new TDBCheckBox(&form), ControlKind::CheckBox},
+        {"TDBComboBox", new TDBComboBox(&form), ControlKind::ComboBox},
+        {"TDBLookupComboBox", new TDBLookupComboBox(&form), ControlKind::LookupCombo},
+        {"TDBRadioGroup without items", new TDBRadioGroup(&form), ControlKind::RadioGroup},
+        {"TDBDateEdit", new TDBDateEdit(&form), ControlKind::DateEdit},
+        {"TcxDBDateEdit", new TcxDBDateEdit(&form), ControlKind::DateEdit},
+        {"TcxDBCurrencyEdit", new TcxDBCurrencyEdit(&form), ControlKind::CurrencyEdit},
+        {"TcxDBCalcEdit", new TcxDBCalcEdit(&form), ControlKind::CalcEdit},
+        {"TcxDBSpinEdit", new TcxDBSpinEdit(&form), ControlKind::SpinEdit},
+        {"TDBText", new TDBText(&form), ControlKind::Other},
         {"group box of radios", radios, ControlKind::RadioGroup},
         {"group box of mixed controls", boxes, ControlKind::Container},
         {"plain panel", new QWidget(&form), ControlKind::Container},
@@ -135,6 +153,46 @@ TEST(ScreenControls, HabilitaComponentes)
     }
 }
 
+// The data-aware classes each take the rules of their own kind in both walks.
+TEST(ScreenControls, DataAwareControlsInBothWalks)
+{
+    struct Case {
+        const char* name;
+        std::function<QWidget*(QWidget*)> make;
+        // After HabilitaComponentes(false): disabled, read-only.
+        bool disabledByComponentes, readOnlyByComponentes;
+        // After HabilitaEdicaoControles(0): disabled, read-only.
+        bool disabledByEdicao, readOnlyByEdicao;
+    } const cases[] = {
+        {"TDBEdit", [](QWidget* f) { return new TDBEdit(f); }, false, true, false, true},
+        {"TDBMemo", [](QWidget* f) { return new TDBMemo(f); }, true, false, false, true},
+        {"TDBCheckBox", [](QWidget* f) { return new TDBCheckBox(f); }, true, false, true, false},
+        {"TDBComboBox", [](QWidget* f) { return new TDBComboBox(f); }, false, false, false, true},
+        {"TDBLookupComboBox", [](QWidget* f) { return new TDBLookupComboBox(f); }, true, false, false, true},
+        {"TDBDateEdit", [](QWidget* f) { return new TDBDateEdit(f); }, true, false, false, true},
+        {"TcxDBCurrencyEdit", [](QWidget* f) { return new TcxDBCurrencyEdit(f); }, true, false, false, false},
+        {"TcxDBCalcEdit", [](QWidget* f) { return new TcxDBCalcEdit(f); }, false, false, false, true},
+        {"TcxDBSpinEdit", [](QWidget* f) { return new TcxDBSpinEdit(f); }, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        QWidget form;
+        auto* painel = new QWidget(&form);
+        QWidget* control = c.make(painel);
+        new QPushButton(painel);  // a panel of one control is not searched by the second walk
+        HabilitaComponentes(&form, false);
+        EXPECT_EQ(!control->isEnabled(), c.disabledByComponentes) << c.name;
+        EXPECT_EQ(controlReadOnly(control), c.readOnlyByComponentes) << c.name;
+
+        QWidget other;
+        auto* outro = new QWidget(&other);
+        QWidget* second = c.make(outro);
+        new QPushButton(outro);
+        HabilitaEdicaoControles(&other, 0);
+        EXPECT_EQ(!second->isEnabled(), c.disabledByEdicao) << c.name;
+        EXPECT_EQ(controlReadOnly(second), c.readOnlyByEdicao) << c.name;
+    }
+}
+
 // --- HabilitaEdicaoControles ------------------------------------------------------------
 
 TEST(ScreenControls, HabilitaEdicaoControles)
@@ -180,7 +238,19 @@ TEST(ScreenControls, HabilitaEdicaoControle)
         {"date edit", [](QWidget* f) { return new QDateEdit(f); }, 0, true, false},
         {"currency edit", [](QWidget* f) { return new QDoubleSpinBox(f); }, 0, true, false},
         {"combo box", [](QWidget* f) { return new QComboBox(f); }, 0, true, false},
-        // limits: controls it leaves alone
+        // the data-aware classes it names
+        {"TDBEdit", [](QWidget* f) { return new TDBEdit(f); }, 0, true, false},
+        {"TDBMemo keeps its tab stop", [](QWidget* f) { return new TDBMemo(f); }, 0, true, true},
+        {"TDBComboBox", [](QWidget* f) { return new TDBComboBox(f); }, 0, true, false},
+        {"TDBLookupComboBox", [](QWidget* f) { return new TDBLookupComboBox(f); }, 0, true, false},
+        {"TDBDateEdit", [](QWidget* f) { return new TDBDateEdit(f); }, 0, true, false},
+        {"TcxDBDateEdit", [](QWidget* f) { return new TcxDBDateEdit(f); }, 1, true, true},
+        {"TcxDBCalcEdit", [](QWidget* f) { return new TcxDBCalcEdit(f); }, 0, true, false},
+        // limits: controls it leaves alone, the classes derived from a named one too
+        {"TDBMaskEdit, derived from TDBEdit", [](QWidget* f) { return new TDBMaskEdit(f); }, 0, false, true},
+        {"TcxDBCurrencyEdit", [](QWidget* f) { return new TcxDBCurrencyEdit(f); }, 0, false, true},
+        {"TcxDBSpinEdit", [](QWidget* f) { return new TcxDBSpinEdit(f); }, 0, false, true},
+        {"TDBCheckBox", [](QWidget* f) { return new TDBCheckBox(f); }, 0, false, true},
         {"spin edit", [](QWidget* f) { return new QSpinBox(f); }, 0, false, true},
         {"button", [](QWidget* f) { return new QPushButton(f); }, 0, false, true},
         {"check box", [](QWidget* f) { return new QCheckBox(f); }, 0, false, true},

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -17,7 +19,7 @@
 #include "platform/database/Database.h"
 #include "platform/report/ReportPages.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/QueryModel.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "support/TestDatabase.h"
 
@@ -100,7 +102,9 @@ TEST_F(Erro, OrdinaryErrorsShowTheDatabaseWordingAndKeepTheRawText)
         const char* message;
         const char* shown;
     } cases[] = {
-        {"known code", "ORA-00001: unique constraint (ZELVA_FIN.PK_BANCO) violated", "Registro já cadastrado."},
+        {"known code", "ORA-00001: unique constraint violated", "Registro já cadastrado."},
+        {"a constraint named", "ORA-00001: unique constraint (ZELVA_FIN.PK_BANCO) violated",
+         "Registro já cadastrado (chave ZELVA_FIN.PK_BANCO)."},
         {"code amid other text", "Falha ao gravar: ORA-02292: child record found", "Registro possui dependentes."},
         {"no known code: the text itself", "Saldo insuficiente na conta 12", "Saldo insuficiente na conta 12"},
         {"blank wording: the text itself", "ORA-99998: x", "ORA-99998: x"},
@@ -124,6 +128,42 @@ TEST_F(Erro, TheApplicationRouteReachesTheDialog)
     responder.expectForm(kFormErro, captura(shown));
     RunGuarded([] { throw EDatabaseError(QStringLiteral("ORA-00001: unique constraint violated")); });
     EXPECT_EQ(shown.memo, QStringLiteral("Registro já cadastrado."));
+}
+
+// The user reads the database's words; the statement that failed is only in
+// the technical text the copy menu gives.
+TEST_F(Erro, TheFailedStatementIsTechnicalDetailOnly)
+{
+    Shown shown;
+    responder.expectForm(kFormErro, captura(shown));
+    erro.Translate(&application, EDatabaseError(QStringLiteral("ORA-01400: cannot insert NULL into "
+                                                               "(\"ZELVA_FIN\".\"BANCO\".\"NOME_BANCO\")"),
+                                                QStringLiteral("INSERT INTO ZELVA_FIN.BANCO (CODIGO_BANCO) VALUES (:1)")));
+    EXPECT_EQ(shown.memo, QStringLiteral("Campo obrigatório não preenchido: BANCO.NOME_BANCO."));
+    EXPECT_EQ(erro.sMensagemTecnica, QStringLiteral("ORA-01400: cannot insert NULL into (\"ZELVA_FIN\".\"BANCO\".\"NOME_BANCO\")\n"
+                                                    "Comando: INSERT INTO ZELVA_FIN.BANCO (CODIGO_BANCO) VALUES (:1)"));
+}
+
+// Enter closes the dialog through Fechar1, from either Enter key, with the
+// menu closed; the menu names the key as the system does.
+TEST_F(Erro, EnterClosesTheDialog)
+{
+    EXPECT_EQ(erro.Fechar1->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Enter"));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        TModalResult result = mrNone;
+        bool closed = false;
+        responder.expectForm(kFormErro, [&](QDialog& form) {
+            QApplication::setActiveWindow(&form);
+            erro.Memo1->setFocus();
+            QTest::keyClick(erro.Memo1, key);
+            closed = !form.isVisible();
+            result = form.result();
+            return result;
+        });
+        erro.Translate(&application, Exception(QStringLiteral("x")));
+        EXPECT_TRUE(closed) << key;
+        EXPECT_EQ(result, mrOk) << key;
+    }
 }
 
 TEST_F(Erro, OkAndFecharCloseWithOk)
@@ -234,7 +274,7 @@ TEST_F(Erro, AccountingErrorListsTheSessionsInconsistenciesAndClearsThem)
         for (int r = 0; r < model->rowCount(); ++r)
             chaves << model->data(model->index(r, 2)).toString();
         descricaoLonga = model->data(model->index(1, 5)).toString();
-        total = lista.cxGrid1Total->text();
+        total = lista.cxGrid1->FooterText(0);
         return mrOk;
     });
     erro.Translate(&application, EDatabaseError(QStringLiteral("ORA-20001: CTB_ONLINE: lançamento rejeitado")));
@@ -306,18 +346,6 @@ TEST_F(Erro, AccountingListPrintsFromTheBaseFormsToolBar)
             botoes << widget->objectName();
     EXPECT_EQ(botoes, (QStringList{"Panel_Separator_1", "B_Imprime", "B_Sair"}));
     EXPECT_EQ(lista.findChildren<QToolBar*>().size(), 1);
-}
-
-TEST(FormataTotalRodape, DotsBetweenThousands)
-{
-    struct Case {
-        qint64 count;
-        const char* text;
-    } cases[] = {
-        {0, "Total:0"}, {7, "Total:7"}, {999, "Total:999"}, {1000, "Total:1.000"}, {1234567, "Total:1.234.567"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(FormataTotalRodape(c.count), QString::fromUtf8(c.text)) << c.count;
 }
 
 }  // namespace

@@ -218,7 +218,7 @@ TEST(CommandLine, HelpNamesWhatIsRegistered)
     escritor.name = QStringLiteral("ex_gera_pagamento_eletronico_teste_ajuda");
     escritor.key = QStringLiteral("teste_ajuda");
     const ExportRegistration registro(escritor);
-    const ScreenRegistration tela("TF_TesteAjuda", [] { return std::make_unique<QDialog>(); });
+    const ScreenRegistration tela("TF_TesteAjuda", {.caption = "Ajuda"}, [] { return std::make_unique<QDialog>(); });
 
     const QString comListas = usageText(true);
     EXPECT_TRUE(comListas.contains(QStringLiteral("teste_ajuda"))) << comListas.toStdString();

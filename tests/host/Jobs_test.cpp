@@ -197,6 +197,10 @@ TEST_F(HostJobs, AbrirOpensARegisteredScreenOnTheDemoData)
         {"TF_ProcessarContabilizacaoInconsistencia", true, "F_ProcessarContabilizacaoInconsistencia", true},
         {"TF_PesquisaGlobal5", false, "F_PesquisaGlobal5", true},
         {"TF_Erro", true, "F_Erro", false},
+        {"TF_Relatorio_Log_Remessa_Pagfor", true, "QRPreview", false},
+        {"TF_DemonstracaoBoleto", true, "F_DemonstracaoBoleto", false},
+        {"TF_Processar_Retorno", false, "F_Processar_Retorno", false},
+        {"TFilter5", true, "Filter5", false},
     };
     for (const Case& c : cases) {
         FormRecorder recorder;
@@ -239,6 +243,33 @@ TEST_F(HostJobs, ScreenshotOfEveryRegisteredScreen)
                 colours.insert(image.pixel(x, y));
         EXPECT_GT(colours.size(), 8) << tela.toStdString() << ": a blank grab";
     }
+}
+
+// The list of the screens: each registered one once, in name order, with
+// the caption and what opens it as its registration tells.
+TEST_F(HostJobs, TelasListsEveryRegisteredScreenOnce)
+{
+    std::vector<RegisteredScreen> telas;
+    {
+        const LibraryLoader library(kLibrary);
+        telas = ScreenRegistry::instance().screens();
+    }
+    const Result r = run({"telas"});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const QStringList linhas = r.out.split(u'\n');
+    qsizetype anterior = -1;
+    for (const RegisteredScreen& tela : telas) {
+        const QStringList dela = linhas.filter(QRegularExpression(QStringLiteral("^") + tela.name + QStringLiteral(" ")));
+        ASSERT_EQ(dela.size(), 1) << tela.name.toStdString() << "\n" << r.out.toStdString();
+        EXPECT_TRUE(dela.first().contains(tela.caption.trimmed())) << dela.first().toStdString();
+        EXPECT_TRUE(dela.first().endsWith(tela.openedBy.isEmpty() ? tela.caption.trimmed() : tela.openedBy))
+            << dela.first().toStdString();
+        const qsizetype onde = linhas.indexOf(dela.first());
+        EXPECT_GT(onde, anterior) << tela.name.toStdString();
+        anterior = onde;
+    }
+    const QRegularExpression erro(QStringLiteral("\nTF_Erro +Mensagem +toda exceção que nenhuma tela trata\n"));
+    EXPECT_TRUE(r.out.contains(erro)) << r.out.toStdString();
 }
 
 // The environment as it was, put back when the test ends.

@@ -1,11 +1,15 @@
 #include "host/MainWindow.h"
 
+#include <functional>
 #include <map>
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
@@ -13,9 +17,12 @@
 #include "host/HostSession.h"
 #include "host/LibraryLoader.h"
 #include "host/interface/U_Enviar_Pagamento_Banco.h"
+#include "host/interface/U_Processar_Retorno.h"
 #include "platform/core/ExportRegistry.h"
 #include "platform/database/Query.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva::host {
 namespace {
@@ -61,6 +68,80 @@ protected:
     std::unique_ptr<ExtensionLibrary> m_library;
 };
 
+// Where an action sits: its menu's titles from the menu bar down, without
+// the accelerator marks.
+QString caminho(const QAction* action)
+{
+    for (QObject* dono : action->associatedObjects()) {
+        QStringList titulos;
+        for (auto* menu = qobject_cast<QMenu*>(dono); menu; menu = qobject_cast<QMenu*>(menu->parentWidget()))
+            titulos.prepend(menu->title().remove(u'&'));
+        if (!titulos.isEmpty())
+            return titulos.join(u'/');
+    }
+    return QStringLiteral("<fora dos menus>");
+}
+
+// Every export the library registered and every registered screen has an
+// action, in the menu a person would look in.
+TEST_F(Window, MenusReachEveryExportAndScreen)
+{
+    RecordingResponder responder;
+    DialogResponderScope scope(responder);
+    MainWindow window(*m_session, *m_library);
+
+    const std::pair<ExportKind, const char*> kinds[] = {
+        {ExportKind::Form, nullptr},
+        {ExportKind::PaymentWriter, "Financeiro/Pagamentos/Enviar pelo gerador"},
+        {ExportKind::ReturnReader, "Financeiro/Retornos"},
+        {ExportKind::TitlesPrintout, "Financeiro/Boletos"},
+        {ExportKind::InvoicePrintout, "Financeiro/Duplicatas"},
+    };
+    for (const auto& [kind, path] : kinds) {
+        const std::vector<ExportEntry> entries = ExportRegistry::instance().entries(kind);
+        EXPECT_FALSE(entries.empty()) << int(kind);
+        for (const ExportEntry& entry : entries) {
+            const auto* action = window.findChild<QAction*>(entry.name);
+            ASSERT_NE(action, nullptr) << entry.name.toStdString();
+            EXPECT_EQ(caminho(action), path ? QString::fromLatin1(path) : entry.menu) << entry.name.toStdString();
+        }
+    }
+    for (const RegisteredScreen& screen : ScreenRegistry::instance().screens()) {
+        const auto* action = window.findChild<QAction*>(screen.name);
+        ASSERT_NE(action, nullptr) << screen.name.toStdString();
+        EXPECT_EQ(caminho(action), QStringLiteral("Telas")) << screen.name.toStdString();
+        EXPECT_TRUE(action->text().endsWith(QStringLiteral(" - ") + screen.name)) << action->text().toStdString();
+    }
+
+    const struct {
+        const char* action;
+        const char* path;
+    } grouped[] = {
+        {"ex_demonstracao_pesquisa", "Cadastros"},
+        {"ex_aprovacaotitulopagar", "Financeiro/Pagamentos"},
+        {"F_Enviar_Pagamento_Banco", "Financeiro/Pagamentos"},
+        {"F_DemonstracaoBoleto", "Financeiro/Boletos"},
+    };
+    for (const auto& g : grouped) {
+        const auto* action = window.findChild<QAction*>(QString::fromLatin1(g.action));
+        ASSERT_NE(action, nullptr) << g.action;
+        EXPECT_EQ(caminho(action), QString::fromLatin1(g.path)) << g.action;
+    }
+    // A menu the library left nothing in is not offered.
+    std::vector<const QWidget*> menus{window.menuBar()};
+    while (!menus.empty()) {
+        const QWidget* menu = menus.back();
+        menus.pop_back();
+        for (const QAction* entrada : menu->actions()) {
+            if (const QMenu* submenu = entrada->menu()) {
+                EXPECT_FALSE(submenu->isEmpty()) << submenu->title().toStdString();
+                menus.push_back(submenu);
+            }
+        }
+    }
+    EXPECT_TRUE(responder.requests.empty());
+}
+
 TEST_F(Window, MenusCallTheFormExportsAndShowTheirFailures)
 {
     RecordingResponder responder;
@@ -78,8 +159,8 @@ TEST_F(Window, MenusCallTheFormExportsAndShowTheirFailures)
         EXPECT_EQ(action->text(), form.caption) << name;
         const std::size_t before = responder.requests.size();
         action->trigger();
-        ASSERT_EQ(responder.requests.size(), before + 1) << name;
-        const DialogRequest& shown = responder.requests.back();
+        ASSERT_GT(responder.requests.size(), before) << name;
+        const DialogRequest& shown = responder.requests[before];
         // A built export opens its form; one whose routine is not built yet says so.
         if (shown.kind == DialogRequest::Message) {
             EXPECT_EQ(shown.caption, QString::fromUtf8(kCaptionErro)) << name;
@@ -89,8 +170,93 @@ TEST_F(Window, MenusCallTheFormExportsAndShowTheirFailures)
         EXPECT_EQ(shown.kind, DialogRequest::ModalForm) << name;
         if (form.name == QLatin1String("ex_demonstracao_pesquisa")) {
             EXPECT_EQ(shown.formName, QStringLiteral("F_PesquisaGlobal5"));
+            // The choice is told in the window, not only on the terminal.
+            ASSERT_EQ(responder.requests.size(), before + 2);
+            EXPECT_EQ(responder.requests.back().caption, QString::fromUtf8(kCaptionInformacao));
+            EXPECT_TRUE(responder.requests.back().text.startsWith(QStringLiteral("Banco escolhido: ")))
+                << responder.requests.back().text.toStdString();
         }
     }
+}
+
+// The printouts get the host's objects (none yet); the routines are not built
+// and say so in the window.
+TEST_F(Window, PrintoutsOfTheMenuSayTheyAreNotBuilt)
+{
+    RecordingResponder responder;
+    DialogResponderScope scope(responder);
+    MainWindow window(*m_session, *m_library);
+    for (const ExportKind kind : {ExportKind::TitlesPrintout, ExportKind::InvoicePrintout}) {
+        for (const ExportEntry& impressao : ExportRegistry::instance().entries(kind)) {
+            const std::size_t before = responder.requests.size();
+            window.findChild<QAction*>(impressao.name)->trigger();
+            ASSERT_EQ(responder.requests.size(), before + 1) << impressao.name.toStdString();
+            EXPECT_TRUE(responder.requests.back().text.contains("ainda não está disponível"))
+                << responder.requests.back().text.toStdString();
+        }
+    }
+}
+
+// Answers the one form it expects with an action of its own; keeps every
+// message; cancels file choices.
+class FormAndMessages : public DialogResponder {
+public:
+    FormAndMessages(QString formName, std::function<void(QDialog&)> action)
+        : m_formName(std::move(formName)), m_action(std::move(action))
+    {
+    }
+    TModalResult answer(const DialogRequest& request) override
+    {
+        if (request.kind == DialogRequest::ModalForm && request.formName == m_formName && !shown) {
+            shown = true;
+            m_action(*request.form);
+            return mrCancel;
+        }
+        if (request.kind == DialogRequest::Message)
+            messages.append(request.text);
+        else if (request.kind != DialogRequest::ModalForm || request.formName != QLatin1String("QRPreview"))
+            others.append(request.formName + request.fileName);
+        return request.kind == DialogRequest::FileChoice ? mrCancel : mrOk;
+    }
+    bool shown = false;
+    QStringList messages;
+    QStringList others;
+
+private:
+    QString m_formName;
+    std::function<void(QDialog&)> m_action;
+};
+
+QString situacao(TDatabase& database, int lote)
+{
+    TQuery q(database);
+    q.SQL.Add(QStringLiteral("SELECT SITUACAO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = :LOTE"));
+    q.ParamByName(QStringLiteral("LOTE")).SetAsInteger(lote);
+    q.Open();
+    return q.FieldByName(QStringLiteral("SITUACAO")).AsString();
+}
+
+// A writer chosen in the menu sends the batches of the banks it serves and
+// names the writers of any other.
+TEST_F(Window, AWriterOfTheMenuSendsOnlyTheBatchesItServes)
+{
+    FormAndMessages responder(QStringLiteral("F_Enviar_Pagamento_Banco"), [](QDialog& dialog) {
+        auto& form = static_cast<TF_Enviar_Pagamento_Banco&>(dialog);
+        for (const int lote : {1, 5}) {
+            ASSERT_TRUE(form.SelecionaPagamento(lote)) << lote;
+            form.B_EnviaClick();
+        }
+    });
+    DialogResponderScope scope(responder);
+    MainWindow window(*m_session, *m_library);
+    window.findChild<QAction*>(QStringLiteral("ex_gera_pagamento_eletronico_cnab240"))->trigger();
+
+    ASSERT_TRUE(responder.shown);
+    ASSERT_FALSE(responder.messages.isEmpty());
+    EXPECT_EQ(responder.messages.first(),
+              QStringLiteral("O gerador cnab240 não gera remessa para o banco 237 (CNAB 500); use bradesco ou bradesco_v2."));
+    EXPECT_EQ(situacao(m_session->database(), 1), QStringLiteral("A"));
+    EXPECT_EQ(situacao(m_session->database(), 5), QStringLiteral("E")) << responder.messages.join(" | ").toStdString();
 }
 
 // Sends every batch awaiting sending from the host's sending form, the
@@ -147,6 +313,63 @@ TEST_F(Window, TheSendingActionTakesTheBanksWriterFromTheRegistry)
         ASSERT_EQ(errors.size(), 1) << "batch " << lote << ": " << shown.toStdString();
         EXPECT_TRUE(errors.first().contains("ainda não está disponível")) << "batch " << lote << ": " << shown.toStdString();
     }
+}
+
+// A reader chosen in the menu reads the file picked on the return form: the
+// form's grid and the window's result view show the rows.
+TEST_F(Window, AReaderOfTheMenuShowsTheRowsItRead)
+{
+    const QString arquivo = QStringLiteral(ZELVA_FIXTURES_DIR "/bankfiles/return/cnab240/bradesco.ret");
+    int linhas = -1;
+    FormAndMessages responder(QStringLiteral("F_Processar_Retorno"), [&](QDialog& dialog) {
+        auto& form = static_cast<TF_Processar_Retorno&>(dialog);
+        EXPECT_EQ(form.edtBanco->text(), QStringLiteral("bradescocnab240"));
+        form.Edit2->setText(arquivo);
+        form.B_LeClick();
+        linhas = form.cxGrid1->model()->rowCount();
+    });
+    DialogResponderScope scope(responder);
+    MainWindow window(*m_session, *m_library);
+    window.findChild<QAction*>(QStringLiteral("ex_processar_retorno_bradescocnab240"))->trigger();
+
+    ASSERT_TRUE(responder.shown);
+    EXPECT_TRUE(responder.messages.isEmpty()) << responder.messages.join(" | ").toStdString();
+    EXPECT_EQ(linhas, 2);
+    const QString resultado = window.findChild<QPlainTextEdit*>(QStringLiteral("ResultText"))->toPlainText();
+    EXPECT_TRUE(resultado.startsWith(QStringLiteral("Arquivo: ") + arquivo + QStringLiteral("\n"))) << resultado.toStdString();
+    EXPECT_TRUE(resultado.contains(QStringLiteral("\nLinhas: 2\n"))) << resultado.toStdString();
+    EXPECT_TRUE(resultado.contains(QStringLiteral("IR1 BD: Inclusão efetuada com sucesso: pagamento agendado")))
+        << resultado.toStdString();
+}
+
+// A screen of the menu opens modally on the demo data: the boleto
+// demonstration shows the boleto it computed.
+TEST_F(Window, AScreenOfTheMenuOpensOnTheDemoData)
+{
+    for (const char* acao : {"F_DemonstracaoBoleto", "TF_DemonstracaoBoleto"}) {
+        QString resultado;
+        FormAndMessages responder(QStringLiteral("F_DemonstracaoBoleto"), [&](QDialog& form) {
+            resultado = form.findChild<QPlainTextEdit*>(QStringLiteral("M_Resultado"))->toPlainText();
+        });
+        DialogResponderScope scope(responder);
+        MainWindow window(*m_session, *m_library);
+        window.findChild<QAction*>(QString::fromLatin1(acao))->trigger();
+        EXPECT_TRUE(responder.shown) << acao;
+        EXPECT_TRUE(responder.messages.isEmpty()) << acao << ": " << responder.messages.join(" | ").toStdString();
+        EXPECT_TRUE(resultado.contains(QStringLiteral("\nLinha digitável: 2379"))) << acao << ": " << resultado.toStdString();
+    }
+}
+
+// The caption the menus and "telas" show is the one the screen opens with.
+TEST_F(Window, EveryScreenOpensWithTheCaptionItRegistered)
+{
+    RecordingResponder responder;
+    DialogResponderScope scope(responder);
+    for (const RegisteredScreen& screen : ScreenRegistry::instance().screens()) {
+        const std::unique_ptr<QDialog> form = ScreenRegistry::instance().build(screen.name);
+        EXPECT_EQ(form->windowTitle(), screen.caption) << screen.name.toStdString();
+    }
+    EXPECT_TRUE(responder.requests.empty());
 }
 
 }  // namespace

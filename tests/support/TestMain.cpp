@@ -2,6 +2,8 @@
 
 #ifdef ZELVA_TEST_WIDGETS
 #include <QApplication>
+
+#include "platform/ui/QtTranslations.h"
 using TestApplication = QApplication;
 #else
 #include <QCoreApplication>
@@ -14,6 +16,10 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     TestApplication app(argc, argv);
+#ifdef ZELVA_TEST_WIDGETS
+    // Qt's own texts as the host shows them.
+    zelva::installQtTranslations(app);
+#endif
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

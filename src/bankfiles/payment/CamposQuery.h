@@ -14,6 +14,7 @@ class CamposQuery : public FonteCampos {
 public:
     explicit CamposQuery(TQuery& query) : m_query(query) {}
     [[nodiscard]] QString Texto(const QString& campo) const override;
+    [[nodiscard]] Currency Valor(const QString& campo) const override;
     [[nodiscard]] double Numero(const QString& campo) const override;
     [[nodiscard]] TDateTime Data(const QString& campo) const override;
     [[nodiscard]] bool Nulo(const QString& campo) const override;

@@ -111,8 +111,8 @@ void ExecutaPagamentoEletronico(const PaymentWriter& writer, TF_Enviar_Pagamento
     // A dialog the host reuses still holds the last run's counts; the writers
     // that add to them would otherwise count two runs.
     estado.QuantidadeRegistrosDetalhe = 0;
-    S.ValorTotalArquivo = 0;
-    S.ValorTotalPagamento = 0;
+    S.ValorTotalArquivo = {};
+    S.ValorTotalPagamento = {};
     S.QuantidadeRegistrosControle = 0;
     S.QuantidadeRegistros = 0;
 

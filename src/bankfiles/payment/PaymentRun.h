@@ -52,8 +52,8 @@ struct PaymentWriter {
     std::function<void(PaymentRunContext&)> checkTitleItem;
     std::function<void(PaymentRunContext&)> checkEveryItem;
     // The records of the file, through PaymentRunContext::GravaLinha. The
-    // writer sets S's four doubles and QuantidadeRegistrosDetalhe as its
-    // layout counts them; the run has set them to 0 before the pass. A
+    // writer sets S's two totals and two counts and QuantidadeRegistrosDetalhe
+    // as its layout counts them; the run has set them to 0 before the pass. A
     // record's date and time of writing is PaymentRunContext::DataServidor.
     std::function<void(PaymentRunContext&)> writeRecords;
 };

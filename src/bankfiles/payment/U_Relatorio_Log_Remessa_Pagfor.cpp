@@ -2,6 +2,11 @@
 
 #include <QWidget>
 
+#include "host/interface/U_Enviar_Pagamento_Banco.h"
+#include "platform/core/Errors.h"
+#include "platform/report/ReportPreview.h"
+#include "platform/ui/ScreenRegistry.h"
+
 namespace zelva {
 
 namespace {
@@ -101,23 +106,52 @@ TF_Relatorio_Log_Remessa_Pagfor::TF_Relatorio_Log_Remessa_Pagfor(QObject* owner)
     QRDBText5.WordWrap = true;
 }
 
+void TF_Relatorio_Log_Remessa_Pagfor::AbreLote(const QString& razaoSocialEmpresa, const QString& dataPagamento,
+                                               const QString& sequencialPagamento)
+{
+    QRLabel2.Caption = QStringLiteral("Empresa: ") + razaoSocialEmpresa;
+    QRLabel3.Caption = QStringLiteral("Data Pagamento: ") + dataPagamento;
+    QRLabel11.Caption = QStringLiteral("Número Pagamento: ") + sequencialPagamento;
+    Q_Relatorio.Close();
+    Q_Relatorio.Open();
+}
+
+void TF_Relatorio_Log_Remessa_Pagfor::AbreLote(TQuery& Q_Pagamento)
+{
+    AbreLote(Q_Pagamento.FieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA")).AsString(),
+             Q_Pagamento.FieldByName(QStringLiteral("DATA_PAGAMENTO")).AsString(),
+             Q_Pagamento.FieldByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).AsString());
+}
+
 void MostraRelatorioLogRemessa(QWidget* owner, const QString& razaoSocialEmpresa, const QString& dataPagamento,
                                const QString& sequencialPagamento)
 {
     TF_Relatorio_Log_Remessa_Pagfor report(owner);
-    report.QRLabel2.Caption = QStringLiteral("Empresa: ") + razaoSocialEmpresa;
-    report.QRLabel3.Caption = QStringLiteral("Data Pagamento: ") + dataPagamento;
-    report.QRLabel11.Caption = QStringLiteral("Número Pagamento: ") + sequencialPagamento;
-    report.Q_Relatorio.Close();
-    report.Q_Relatorio.Open();
+    report.AbreLote(razaoSocialEmpresa, dataPagamento, sequencialPagamento);
     report.Preview();
 }
 
 void MostraRelatorioLogRemessa(QWidget* owner, TQuery& Q_Pagamento)
 {
-    MostraRelatorioLogRemessa(owner, Q_Pagamento.FieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA")).AsString(),
-                              Q_Pagamento.FieldByName(QStringLiteral("DATA_PAGAMENTO")).AsString(),
-                              Q_Pagamento.FieldByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).AsString());
+    TF_Relatorio_Log_Remessa_Pagfor report(owner);
+    report.AbreLote(Q_Pagamento);
+    report.Preview();
 }
 
 }  // namespace zelva
+
+// The demo's rejection log: what the generic CNAB 240 writer refused of
+// batch 12, headed by that batch as the sending form has it.
+ZELVA_SCREEN(TF_Relatorio_Log_Remessa_Pagfor,
+             {.caption = "Visualização - Inconsistências Arquivo Remessa Pag-For",
+              .openedBy = "ex_gera_pagamento_eletronico_<banco>, quando recusa itens do lote"},
+             [] {
+    constexpr int kLoteRecusado = 12;
+    zelva::TF_Enviar_Pagamento_Banco envio;
+    if (!envio.SelecionaPagamento(kLoteRecusado))
+        throw zelva::Exception(QStringLiteral("O lote de pagamento ") + QString::number(kLoteRecusado)
+                               + QStringLiteral(" da demonstração não está aguardando envio."));
+    zelva::TF_Relatorio_Log_Remessa_Pagfor relatorio;
+    relatorio.AbreLote(envio.Q_Pagamento);
+    return std::make_unique<zelva::TQRPreview>(relatorio.Prepare());
+})

@@ -34,6 +34,13 @@ public:
     TQRDBText& QRDBText3;
     TQRDBText& QRDBText4;
     TQRDBText& QRDBText5;
+
+    // Heads the report with the refused batch, the texts as the batch query
+    // gives them, and reads the log anew.
+    void AbreLote(const QString& razaoSocialEmpresa, const QString& dataPagamento, const QString& sequencialPagamento);
+    // The same from the current row of the batch query (RAZAO_SOCIAL_EMPRESA,
+    // DATA_PAGAMENTO and SEQUENCIAL_PAGAMENTO).
+    void AbreLote(TQuery& Q_Pagamento);
 };
 
 // Shows the rejection report of a refused batch in the report viewer, the
@@ -43,8 +50,7 @@ public:
 // travels on.
 void MostraRelatorioLogRemessa(QWidget* owner, const QString& razaoSocialEmpresa, const QString& dataPagamento,
                                const QString& sequencialPagamento);
-// The same, read from the current row of the batch query (RAZAO_SOCIAL_EMPRESA,
-// DATA_PAGAMENTO and SEQUENCIAL_PAGAMENTO).
+// The same, read from the current row of the batch query.
 void MostraRelatorioLogRemessa(QWidget* owner, TQuery& Q_Pagamento);
 
 }  // namespace zelva

@@ -1,8 +1,6 @@
 #include "bankfiles/payment/ValidaArquivoRemessa.h"
 
-#include <charconv>
 #include <algorithm>
-#include <string>
 
 #include "bankfiles/records/RemittanceFile.h"
 #include "host/interface/U_Enviar_Pagamento_Banco.h"
@@ -102,45 +100,6 @@ qint64 inteiro(const QString& text)
 }
 
 QString numero(qint64 value) { return QString::number(value); }
-
-// "0.00" the way the totals have always been compared: the shortest decimal
-// text of the double, rounded half away from zero at the cents, so that a
-// sum such as 0.1 + 0.2 gives "0.30" on either side.
-QString formataValor2(double value)
-{
-    char buffer[400];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    std::string text = ec == std::errc{} ? std::string(buffer, end) : std::string("0");
-    bool negativo = false;
-    if (!text.empty() && text[0] == '-') {
-        negativo = true;
-        text.erase(0, 1);
-    }
-    const auto ponto = text.find('.');
-    std::string inteira = text.substr(0, ponto);
-    std::string fracao = ponto == std::string::npos ? std::string() : text.substr(ponto + 1);
-    const bool sobe = fracao.size() > 2 && fracao[2] >= '5';
-    fracao.resize(2, '0');
-    std::string digitos = inteira + fracao;
-    if (sobe) {
-        std::size_t k = digitos.size();
-        while (k > 0) {
-            --k;
-            if (digitos[k] == '9') {
-                digitos[k] = '0';
-                if (k == 0)
-                    digitos.insert(digitos.begin(), '1');
-            } else {
-                ++digitos[k];
-                break;
-            }
-        }
-    }
-    std::string resultado = digitos.substr(0, digitos.size() - 2) + "." + digitos.substr(digitos.size() - 2);
-    if (negativo && digitos.find_first_not_of('0') != std::string::npos)
-        resultado.insert(resultado.begin(), '-');
-    return QString::fromStdString(resultado);
-}
 
 }  // namespace
 
@@ -254,11 +213,10 @@ int VerificaLinhasRemessa(const QStringList& linhas, int codigoBanco, const QStr
         break;
     }
 
-    // 4. Records against the writer's counters; the writers count in whole
-    // numbers, so the doubles compare exactly.
-    const double D = contadores.QuantidadeRegistrosDetalhe;
-    const double R = contadores.QuantidadeRegistros;
-    const double C = contadores.QuantidadeRegistrosControle;
+    // 4. Records against the writer's counters.
+    const int D = contadores.QuantidadeRegistrosDetalhe;
+    const int R = contadores.QuantidadeRegistros;
+    const int C = contadores.QuantidadeRegistrosControle;
     const QString quantidadeTitulos = QStringLiteral("A quantidade de títulos que deveriam ser enviados ao banco,")
                                       + QChar(13) + QStringLiteral("não confere com a quantidade gerada!");
     switch (familia) {
@@ -269,7 +227,7 @@ int VerificaLinhasRemessa(const QStringList& linhas, int codigoBanco, const QStr
                                    : quantidadeTitulos);
         break;
     case Familia::Pagfor500:
-        if (double(n - 2) != D)
+        if (n - 2 != D)
             falha(quantidadeTitulos);
         break;
     case Familia::Posicoes320:
@@ -281,8 +239,9 @@ int VerificaLinhasRemessa(const QStringList& linhas, int codigoBanco, const QStr
         break;
     }
 
-    // 5. Total, as the two amounts read in cents.
-    if (formataValor2(contadores.ValorTotalArquivo) != formataValor2(contadores.ValorTotalPagamento))
+    // 5. Total, to the cent: two totals that differ only beyond it agree, as
+    // the file carries none of that difference.
+    if (contadores.ValorTotalArquivo.cents() != contadores.ValorTotalPagamento.cents())
         falha(QStringLiteral("O Valor Total a Pagar não confere com a soma ") + QChar(13)
               + QStringLiteral("dos valores de pagamento de cada título!"));
     return erro;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/core/Currency.h"
+
 namespace zelva {
 
 class TF_Enviar_Pagamento_Banco;
@@ -12,11 +14,11 @@ class TF_Enviar_Pagamento_Banco_Senha;
 
 // What the writer counted while it wrote, compared with the file read back.
 struct ContadoresRemessa {
-    double ValorTotalArquivo = 0;
-    double ValorTotalPagamento = 0;
-    double QuantidadeRegistrosControle = 0;
-    double QuantidadeRegistros = 0;
-    double QuantidadeRegistrosDetalhe = 0;
+    Currency ValorTotalArquivo;
+    Currency ValorTotalPagamento;
+    int QuantidadeRegistrosControle = 0;
+    int QuantidadeRegistros = 0;
+    int QuantidadeRegistrosDetalhe = 0;
 };
 
 // The length every line must have for a bank code and layout name; 0 for a

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include "platform/core/Currency.h"
 #include "platform/core/DateTime.h"
 
 namespace zelva::remessa {
@@ -16,19 +17,25 @@ public:
     virtual ~FonteCampos() = default;
     // Null reads as empty text, 0 and the date 0.
     [[nodiscard]] virtual QString Texto(const QString& campo) const = 0;
+    // Amounts, and the rates and percentages that make amounts: read to the
+    // ten-thousandth, so no binary fraction decides a cent of the file.
+    [[nodiscard]] virtual Currency Valor(const QString& campo) const = 0;
+    // Counts and flags (days late, the FGTS mark).
     [[nodiscard]] virtual double Numero(const QString& campo) const = 0;
     [[nodiscard]] virtual TDateTime Data(const QString& campo) const = 0;
     [[nodiscard]] virtual bool Nulo(const QString& campo) const = 0;
 };
 
 // Plain values by column name; a missing name is null. Dates are a QDate,
-// a QDateTime or a day number.
+// a QDateTime or a day number; an amount given as text is read as decimal
+// text ("19.99"), one given as a double as the database's REAL would be.
 class CamposMapa : public FonteCampos {
 public:
     CamposMapa() = default;
     explicit CamposMapa(QVariantMap valores);
     CamposMapa& Define(const QString& campo, const QVariant& valor);
     [[nodiscard]] QString Texto(const QString& campo) const override;
+    [[nodiscard]] Currency Valor(const QString& campo) const override;
     [[nodiscard]] double Numero(const QString& campo) const override;
     [[nodiscard]] TDateTime Data(const QString& campo) const override;
     [[nodiscard]] bool Nulo(const QString& campo) const override;

@@ -1,6 +1,5 @@
 #include "bankfiles/records/RegistroFixo.h"
 
-#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -80,7 +79,16 @@ QString Caractere(const QString& texto, int posicao)
     return posicao >= 1 && posicao <= texto.size() ? QString(texto[posicao - 1]) : QString();
 }
 
-std::int64_t Centavos(double valor) { return std::llround(valor * 100.0); }
+std::int64_t PercentualCentavos(std::int64_t baseCentavos, Currency percentual)
+{
+    // cents x (percent x 10000) / (100 x 10000). The product is taken in 128
+    // bits: a large amount times a percentage with four decimals passes 2^63.
+    const __int128 produto = __int128(baseCentavos) * percentual.raw();
+    const __int128 absoluto = produto < 0 ? -produto : produto;
+    constexpr __int128 divisor = 1'000'000;
+    const auto centavos = std::int64_t((absoluto + divisor / 2) / divisor);
+    return produto < 0 ? -centavos : centavos;
+}
 
 namespace {
 QString doisDigitos(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }

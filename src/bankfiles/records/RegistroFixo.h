@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "platform/core/Currency.h"
 #include "platform/core/DateTime.h"
 
 // One record of a fixed-position payment file, built field after field as
@@ -55,9 +56,10 @@ private:
 // shorter.
 [[nodiscard]] QString Caractere(const QString& texto, int posicao);
 
-// An amount in cents, rounded to the nearest cent, halves away from zero:
-// the value the two-decimal formatting of the layouts shows.
-[[nodiscard]] std::int64_t Centavos(double valor);
+// A percentage of an amount in cents, to the nearest cent, halves away from
+// zero: 0.57% of 50.00 is 0.285 and gives 29 cents, where binary floating
+// point would see 28.4999... cents and give 28.
+[[nodiscard]] std::int64_t PercentualCentavos(std::int64_t baseCentavos, Currency percentual);
 
 // "DDMMYYYY" / "YYYYMMDD"; a missing date (0) gives "00000000".
 [[nodiscard]] QString DataDDMMAAAA(TDateTime data);

@@ -57,8 +57,8 @@ public:
 // library. One run at a time: the host's sending dialog is modal.
 struct RemittanceState {
     RemittanceFile ArquivoRemessa;
-    int ErroRemessa = 0;                    // 0 while nothing is wrong
-    double QuantidadeRegistrosDetalhe = 0;  // kept by the writers, compared by the check
+    int ErroRemessa = 0;                 // 0 while nothing is wrong
+    int QuantidadeRegistrosDetalhe = 0;  // kept by the writers, compared by the check
 };
 
 // The library's one instance.

@@ -47,6 +47,20 @@ std::optional<std::int64_t> digitos(const QString& t)
     return n;
 }
 
+[[noreturn]] void grandeDemais(const Linha& l, const CampoLeiaute& c)
+{
+    l.falha(c, QLatin1Char('"') + l.campoBruto(c) + QStringLiteral("\" é um valor grande demais"));
+}
+
+// The cents a field gave, refused rather than wrapped when an amount cannot
+// hold them.
+Currency emValor(const Linha& l, const CampoLeiaute& c, std::int64_t centavos)
+{
+    if (!Currency::fitsCents(centavos))
+        grandeDemais(l, c);
+    return Currency::fromCents(centavos);
+}
+
 }  // namespace
 
 // --- Linha ----------------------------------------------------------------------
@@ -103,26 +117,21 @@ std::optional<std::int64_t> chave(const QString& texto)
     return digitos(texto.trimmed());
 }
 
-std::int64_t valorCentavos(const Linha& l, const CampoLeiaute& c)
+Currency valor(const Linha& l, const CampoLeiaute& c)
 {
-    return numero(l, c);
+    return emValor(l, c, numero(l, c));
 }
 
-std::int64_t valorVirgula(const Linha& l, const CampoLeiaute& inteiro, const CampoLeiaute& centavos)
+Currency valorVirgula(const Linha& l, const CampoLeiaute& inteiro, const CampoLeiaute& centavos)
 {
     const std::int64_t reais = numero(l, inteiro);
     const QString cents = l.campoBruto(centavos);
     if (cents.size() != 2 || !soDigitos(cents))
         l.falha(centavos, QLatin1Char('"') + cents + QStringLiteral("\" não são dois dígitos de centavos"));
-    return reais * 100 + cents.toInt();
-}
-
-QString textoValor(std::int64_t centavos)
-{
-    const bool negativo = centavos < 0;
-    const std::uint64_t v = negativo ? std::uint64_t(0) - std::uint64_t(centavos) : std::uint64_t(centavos);
-    QString t = QString::number(v / 100) + QLatin1Char('.') + QString::number(v % 100).rightJustified(2, u'0');
-    return negativo ? QLatin1Char('-') + t : t;
+    // Bounded first, so that joining the cents cannot wrap.
+    if (reais > INT64_MAX / 100 / 100)
+        grandeDemais(l, inteiro);
+    return emValor(l, inteiro, reais * 100 + cents.toInt());
 }
 
 int anoJanela(int doisDigitos, int anoReferencia)
@@ -299,11 +308,9 @@ void Resultado::inteiro(const char* nome, std::int64_t valor)
     escreve(coluna(nome), m_linha, nome, nullptr, [&](TField& f) { f.SetAsInteger(valor); });
 }
 
-void Resultado::valor(const char* nome, std::int64_t centavos)
+void Resultado::valor(const char* nome, Currency valor)
 {
-    // The quotient of two exact integers rounds once, to the same double the
-    // decimal text would give.
-    escreve(coluna(nome), m_linha, nome, nullptr, [&](TField& f) { f.SetAsFloat(double(centavos) / 100.0); });
+    escreve(coluna(nome), m_linha, nome, nullptr, [&](TField& f) { f.SetAsCurrency(valor); });
 }
 
 void Resultado::data(const char* nome, std::optional<TDateTime> valor)

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include "platform/core/Currency.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 
@@ -85,12 +86,10 @@ private:
 [[nodiscard]] std::optional<std::int64_t> chave(const QString& texto);
 
 // Amounts carry two implied decimals: the field's number is the cents.
-[[nodiscard]] std::int64_t valorCentavos(const Linha& l, const CampoLeiaute& c);
+[[nodiscard]] Currency valor(const Linha& l, const CampoLeiaute& c);
 // The integer digits in one field and the two cent digits in another, as the
 // readers that join them with a comma read them.
-[[nodiscard]] std::int64_t valorVirgula(const Linha& l, const CampoLeiaute& inteiro, const CampoLeiaute& centavos);
-// Cents as the dataset takes them: "1234.56", "-0.05", locale-free.
-[[nodiscard]] QString textoValor(std::int64_t centavos);
+[[nodiscard]] Currency valorVirgula(const Linha& l, const CampoLeiaute& inteiro, const CampoLeiaute& centavos);
 
 enum class FormatoData {
     DDMMAAAA,
@@ -166,7 +165,7 @@ public:
     // not take it names the field.
     void campo(const char* coluna, const CampoLeiaute& c);
     void inteiro(const char* coluna, std::int64_t valor);
-    void valor(const char* coluna, std::int64_t centavos);
+    void valor(const char* coluna, Currency valor);
     // Nothing empties the column.
     void data(const char* coluna, std::optional<TDateTime> valor);
     void limpa(const char* coluna);

@@ -6,7 +6,7 @@ TF_DetailGrid2::TF_DetailGrid2(QWidget* parent)
     : TDetailGridForm(parent, "F_DetailGrid2",
                       {QSize(67, 26), QStringLiteral("Grava e insere um novo registro"),
                        QStringLiteral("Grava e fecha a tela"), QStringLiteral("Fechar a tela"),
-                       QKeySequence(Qt::ALT | Qt::Key_Return), false, false, false}),
+                       atalhosEnter(Qt::AltModifier), false, false, false}),
       siLang_F_DetailGrid2(QStringLiteral("siLang_F_DetailGrid2"))
 {
     addTexts(siLang_F_DetailGrid2);

@@ -9,7 +9,7 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* parent)
     : TDetailGridForm(parent, "F_DetailGrid5",
                       {QSize(70, 26), QStringLiteral("Gravar e inserir um registro"),
                        QStringLiteral("Gravar e fechar a tela"), QStringLiteral("Fechar a janela"),
-                       QKeySequence(Qt::Key_Return), true, true, true}),
+                       atalhosEnter(), true, true, true}),
       Template_Separator1(m_separator1),
       Template_Separator2(m_separator2),
       siLang_F_DetailGrid5(QStringLiteral("siLang_F_DetailGrid5"))
@@ -38,7 +38,6 @@ void TF_DetailGrid5::CliqueTitulo(TGridViewColumn& Column)
         return;
     const Ampulheta ampulheta;
     ordenaPorCampo(*grid->DataSet(), Column.BoundFieldName());
-    grid->Refresh();
 }
 
 }  // namespace zelva

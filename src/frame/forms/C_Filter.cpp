@@ -3,6 +3,7 @@
 #include <QToolButton>
 
 #include "platform/ui/Application.h"
+#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 
@@ -38,3 +39,6 @@ void TFilter::B_CancelaClick() { close(); }
 void TFilter::FormKeyPress(QObject*, QChar& Key) { RegraEnter(this, Key, exemptMemo); }
 
 }  // namespace zelva
+
+// The parameter dialog with no parameters of a derived dialog.
+ZELVA_SCREEN(TFilter, {.caption = "Filter"}, [] { return std::make_unique<zelva::TFilter>(); })

@@ -3,6 +3,7 @@
 #include <QToolButton>
 
 #include "platform/ui/Application.h"
+#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 
@@ -39,3 +40,6 @@ void TFilter5::FormKeyPress(QObject*, QChar& Key)
 }
 
 }  // namespace zelva
+
+// The later parameter dialog with no parameters of a derived dialog.
+ZELVA_SCREEN(TFilter5, {.caption = "Filter5"}, [] { return std::make_unique<zelva::TFilter5>(); })

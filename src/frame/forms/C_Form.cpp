@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "platform/ui/Application.h"
+#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 
@@ -44,3 +45,7 @@ void TF_Single_Form::FormCreate() { QApplication::processEvents(); }
 void TF_Single_Form::FormKeyPress(QObject*, QChar& Key) { RegraEnter(this, Key, exemptNone); }
 
 }  // namespace zelva
+
+// The plain screen with nothing of a derived screen on it.
+ZELVA_SCREEN(TF_Single_Form, {.caption = "<Inserir um Título>"},
+             [] { return std::make_unique<zelva::TF_Single_Form>(); })

@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "platform/ui/Application.h"
+#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 
@@ -42,3 +43,7 @@ void TF_Single_Form5::FormCreate() { QApplication::processEvents(); }
 void TF_Single_Form5::FormKeyPress(QObject*, QChar& Key) { RegraEnter(this, Key, exemptMemo | exemptPackGrid); }
 
 }  // namespace zelva
+
+// The later plain screen with nothing of a derived screen on it.
+ZELVA_SCREEN(TF_Single_Form5, {.caption = "<Inserir um Título>"},
+             [] { return std::make_unique<zelva::TF_Single_Form5>(); })

@@ -11,6 +11,7 @@
 #include "frame/ScreenControls.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 
@@ -104,3 +105,6 @@ void TF_Print_Form::B_SairClick() { close(); }
 void TF_Print_Form::FormKeyPress(QObject*, QChar& Key) { RegraEnter(this, Key, exemptNone); }
 
 }  // namespace zelva
+
+// The print dialog with no report of a derived dialog: its buttons do nothing.
+ZELVA_SCREEN(TF_Print_Form, {.caption = "Relatorio"}, [] { return std::make_unique<zelva::TF_Print_Form>(); })

@@ -197,7 +197,6 @@ void TDetailGridForm::Novo()
     if (!MainTable)
         return;
     MainTable->Insert();
-    refreshDataControls(this, MainTable);
 }
 
 void TDetailGridForm::Altera()
@@ -205,7 +204,6 @@ void TDetailGridForm::Altera()
     if (!MainTable)
         return;
     MainTable->Edit();
-    refreshDataControls(this, MainTable);
 }
 
 void TDetailGridForm::Cancela()
@@ -213,38 +211,37 @@ void TDetailGridForm::Cancela()
     if (!MainTable)
         return;
     MainTable->CancelUpdates();
-    refreshDataControls(this, MainTable);
 }
 
 void TDetailGridForm::Grava()
 {
     if (!MainTable)
         return;
-    postDataControls(this, MainTable);
     gravaRegistro(*MainTable, OnCommit, [this] { Altera(); });
 }
 
+// The active edit's check, as leaving it would run it; then the check of
+// any control still holding a value its check rejected, so that a value
+// refused on the way out cannot be saved by moving on.
 void TDetailGridForm::ExecutaOnExit()
 {
-    auto* edit = qobject_cast<TDBEdit*>(focusWidget());
-    if (!edit)
-        return;
-    const std::function<void(QObject*)> handler = edit->OnExit;
-    edit->OnExit = nullptr;
+    if (auto* edit = qobject_cast<TDBEdit*>(focusWidget()))
+        verificaSaida(*edit);
+    for (TDataControl* control : dataControlsOf(this))
+        if (control->ExitRejected())
+            verificaSaida(*control);
+}
+
+void TDetailGridForm::verificaSaida(TDataControl& control)
+{
     try {
-        edit->UpdateRecord();
-        SetActiveControl(nullptr);
-        if (handler)
-            handler(edit);
+        control.CheckExit();
     } catch (...) {
-        edit->OnExit = handler;
-        if (edit->isEnabled() && edit->isVisibleTo(this))
-            edit->setFocus();
+        QWidget* widget = control.Widget();
+        if (widget->isEnabled() && widget->isVisibleTo(this))
+            widget->setFocus(Qt::OtherFocusReason);
         throw;
     }
-    edit->OnExit = handler;
-    if (edit->isEnabled() && edit->isVisibleTo(this))
-        edit->setFocus();
 }
 
 void TDetailGridForm::FormShow()

@@ -18,6 +18,7 @@ class QToolButton;
 
 namespace zelva {
 
+class TDataControl;
 class TQuery;
 
 // What the two generations of the record editor do differently; the rest
@@ -27,7 +28,7 @@ struct TDetailGridLayout {
     QString hintNovo;
     QString hintGrava;
     QString hintSair;
-    QKeySequence shortcutModifica;
+    QList<QKeySequence> shortcutModifica;
     // Dividers before B_Novo and before B_Sair.
     bool separators = false;
     // The exit handler of the active edit runs in the button handlers and
@@ -90,7 +91,9 @@ public:
     void Altera();
     void Cancela();
     // Runs the exit handler of the active data-aware edit once, with its
-    // text already in the field; the edit keeps the focus.
+    // text already in the field; the edit keeps the focus. A control whose
+    // exit check refused its value is checked again: a failure gives it the
+    // focus and travels on, so the save stops.
     void ExecutaOnExit();
 
     void FormCreate();
@@ -136,6 +139,7 @@ private:
     virtual void novoAtual() { Novo(); }
     virtual void gravaAtual() { Grava(); }
 
+    void verificaSaida(TDataControl& control);
     void leDireitos();
     void desfazSomenteLeitura();
     void excluiRegistro(TQuery& MTable);

@@ -11,6 +11,7 @@ namespace zelva {
 TForm::TForm(QWidget* parent) : QDialog(parent)
 {
     OnShow = [this] { FormShow(); };
+    reservaEscAosPopups();
 }
 
 void TForm::SetKeyPreview(bool on)

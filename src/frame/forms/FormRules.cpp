@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -96,6 +97,38 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
     return key.isNull();
 }
 
+namespace {
+
+// Claims Esc for the control of an open popup, so no short cut takes it.
+class EscDoPopup : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType())
+            return false;
+        const QWidget* popup = QApplication::activePopupWidget();
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!popup || static_cast<QWidget*>(watched)->window() != popup || !key->matches(QKeySequence::Cancel))
+            return false;
+        key->accept();  // the key goes on to the popup, which closes
+        return true;
+    }
+};
+
+}  // namespace
+
+void reservaEscAosPopups()
+{
+    static QPointer<EscDoPopup> filtro;
+    if (filtro || !qApp)
+        return;
+    filtro = new EscDoPopup(qApp);
+    qApp->installEventFilter(filtro);
+}
+
 TToolBarFrame criaBarraFerramentas(QDialog& form, QSize buttonSize)
 {
     auto* layout = qobject_cast<QVBoxLayout*>(form.layout());
@@ -168,10 +201,16 @@ QToolButton* criaBotao(QToolBar* bar, const char* name, const QString& caption, 
 
 QAction* criaItemMenu(QMenu* menu, QWidget* form, const char* name, const QString& caption, const QKeySequence& shortCut)
 {
+    return criaItemMenu(menu, form, name, caption, shortCut.isEmpty() ? QList<QKeySequence>() : QList{shortCut});
+}
+
+QAction* criaItemMenu(QMenu* menu, QWidget* form, const char* name, const QString& caption,
+                      const QList<QKeySequence>& shortCuts)
+{
     auto* item = new QAction(caption, menu);
     item->setObjectName(QString::fromLatin1(name));
-    if (!shortCut.isEmpty()) {
-        item->setShortcut(shortCut);
+    if (!shortCuts.isEmpty()) {
+        item->setShortcuts(shortCuts);
         // Without a form the item's short cut waits for the control that
         // takes the menu.
         item->setShortcutContext(form ? Qt::WindowShortcut : Qt::WidgetWithChildrenShortcut);
@@ -180,6 +219,11 @@ QAction* criaItemMenu(QMenu* menu, QWidget* form, const char* name, const QStrin
     }
     menu->addAction(item);
     return item;
+}
+
+QList<QKeySequence> atalhosEnter(Qt::KeyboardModifiers modifiers)
+{
+    return {QKeySequence(modifiers | Qt::Key_Enter), QKeySequence(modifiers | Qt::Key_Return)};
 }
 
 QAction* criaSeparador(QMenu* menu, const char* name)

@@ -4,6 +4,7 @@
 
 #include <QChar>
 #include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -53,6 +54,14 @@ private:
     Handler m_onKeyPress;
 };
 
+// Esc on an open drop-down (a combo box's list) closes the drop-down alone:
+// the forms' Esc short cuts wait until it is closed. Qt asks the control of
+// the popup whether a key is its own before it tries the short cuts, and a
+// combo box's list does not claim Esc, so Sair1 would close the form under
+// it. Every form calls this as it is built; the rule is set up once for the
+// application.
+void reservaEscAosPopups();
+
 // The white tool-bar frame every base form carries at its top: the panel,
 // its top strip, the tool bar and the bottom line.
 struct TToolBarFrame {
@@ -75,6 +84,13 @@ QToolButton* criaBotao(QToolBar* bar, const char* name, const QString& caption, 
 // only in the controls that are given the item.
 QAction* criaItemMenu(QMenu* menu, QWidget* form, const char* name, const QString& caption,
                       const QKeySequence& shortCut = QKeySequence());
+// The same with several keys; the menu shows the first.
+QAction* criaItemMenu(QMenu* menu, QWidget* form, const char* name, const QString& caption,
+                      const QList<QKeySequence>& shortCuts);
+// The short cut the system calls Enter (with modifiers, Alt+Enter): the main
+// key reaches Qt as Return and the key pad's as Enter; Enter comes first, so
+// a menu names it "Enter" as the system does.
+[[nodiscard]] QList<QKeySequence> atalhosEnter(Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 QAction* criaSeparador(QMenu* menu, const char* name);
 // Makes the menu the form's pop-up menu (right click).
 void definePopupMenu(QWidget* form, QMenu* menu);

@@ -1,5 +1,10 @@
 #include "frame/reports/U_Listagem.h"
 
+#include "platform/database/Query.h"
+#include "platform/report/ReportPreview.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/ScreenRegistry.h"
+
 namespace zelva {
 
 TF_Listagem::TF_Listagem(QObject* owner)
@@ -30,3 +35,28 @@ void TF_Listagem::CriaRelatorio(TDBGrid& Grid)
 }
 
 }  // namespace zelva
+
+// The listing of a browse grid over the demo's payable titles, in the viewer.
+ZELVA_SCREEN(TF_Listagem,
+             {.caption = "Visualização - Títulos a Pagar", .openedBy = "a impressão das telas de lista (TDBGrid)"},
+             [] {
+    zelva::TQuery titulos;
+    titulos.SQL.Add(QStringLiteral("SELECT T.SEQUENCIAL_TITULO_PAGAR, T.NUMERO_TITULO, F.RAZAO_SOCIAL, T.DATA_VENCIMENTO,"));
+    titulos.SQL.Add(QStringLiteral("       T.VALOR_TITULO"));
+    titulos.SQL.Add(QStringLiteral("  FROM ZELVA_FIN.TITULO_PAGAR T, ZELVA_MAT.FORNECEDOR F"));
+    titulos.SQL.Add(QStringLiteral(" WHERE F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR"));
+    titulos.SQL.Add(QStringLiteral(" ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_PAGAR"));
+    titulos.Open();
+    zelva::TDBGrid grade;
+    grade.SetDataSet(&titulos);
+    grade.AddColumn(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), QStringLiteral("Chave"), 50);
+    grade.AddColumn(QStringLiteral("NUMERO_TITULO"), QStringLiteral("Título"), 90);
+    grade.AddColumn(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Fornecedor"), 250);
+    grade.AddColumn(QStringLiteral("DATA_VENCIMENTO"), QStringLiteral("Vencimento"), 80);
+    grade.AddColumn(QStringLiteral("VALOR_TITULO"), QStringLiteral("Valor"), 90).DisplayFormat = QStringLiteral("#,##0.00");
+    zelva::TF_Listagem listagem;
+    listagem.ReportTitle = QStringLiteral("Títulos a Pagar");
+    listagem.QRLabel1.Caption = listagem.ReportTitle;
+    listagem.CriaRelatorio(grade);
+    return std::make_unique<zelva::TQRPreview>(listagem.Prepare());
+})

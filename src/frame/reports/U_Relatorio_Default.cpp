@@ -1,5 +1,8 @@
 #include "frame/reports/U_Relatorio_Default.h"
 
+#include "platform/report/ReportPreview.h"
+#include "platform/ui/ScreenRegistry.h"
+
 namespace zelva {
 
 TF_Relatorio_Default::TF_Relatorio_Default(QObject* owner)
@@ -14,3 +17,9 @@ TF_Relatorio_Default::TF_Relatorio_Default(QObject* owner)
 void TF_Relatorio_Default::F_Relatorio_DefaultBeforePrint(TQuickRep&, bool&) { CarregaLogotipo(); }
 
 }  // namespace zelva
+
+// The page frame alone, the company's logo loaded, as the viewer shows it.
+ZELVA_SCREEN(TF_Relatorio_Default, {.caption = "Visualização"}, [] {
+    zelva::TF_Relatorio_Default relatorio;
+    return std::make_unique<zelva::TQRPreview>(relatorio.Prepare());
+})

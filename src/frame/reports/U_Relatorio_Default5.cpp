@@ -1,5 +1,8 @@
 #include "frame/reports/U_Relatorio_Default5.h"
 
+#include "platform/report/ReportPreview.h"
+#include "platform/ui/ScreenRegistry.h"
+
 namespace zelva {
 
 TF_Relatorio_Default5::TF_Relatorio_Default5(QObject* owner)
@@ -18,3 +21,9 @@ void TF_Relatorio_Default5::QuickRepBeforePrint(TQuickRep&, bool&) { CarregaLogo
 void TF_Relatorio_Default5::QRBand2BeforePrint(TQRBand&, bool&) { CarregaLogotipo(); }
 
 }  // namespace zelva
+
+// The page frame alone, the company's logo loaded, as the viewer shows it.
+ZELVA_SCREEN(TF_Relatorio_Default5, {.caption = "Visualização"}, [] {
+    zelva::TF_Relatorio_Default5 relatorio;
+    return std::make_unique<zelva::TQRPreview>(relatorio.Prepare());
+})

@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "frame/forms/FormRules.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 
@@ -58,6 +59,7 @@ TF_PesquisaBase::TF_PesquisaBase(const QString& formName, const QString& toolBar
       OK1(acao(QStringLiteral("OK1"), QStringLiteral("OK"), PopupMenu1)),
       Cancela1(acao(QStringLiteral("Cancela1"), QStringLiteral("Cancela"), PopupMenu1))
 {
+    reservaEscAosPopups();
     setObjectName(formName);
     setWindowTitle(QStringLiteral("Pesquisa "));
     resize(560, 380);
@@ -95,7 +97,7 @@ TF_PesquisaBase::TF_PesquisaBase(const QString& formName, const QString& toolBar
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     Pesquisar1->setShortcut(QKeySequence(Qt::Key_F3));
     N1->setSeparator(true);
-    OK1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    OK1->setShortcuts(atalhosEnter());
     Cancela1->setShortcut(QKeySequence(Qt::Key_Escape));
     PopupMenu1->addActions({Pesquisar1, N1, OK1, Cancela1});
     // The menu's short cuts work while the menu is closed: F3 and Esc in the
@@ -146,13 +148,11 @@ void TF_PesquisaBase::abreQuery()
 {
     Query.Close();
     Query.Open();
-    DBGrid1->Refresh();
 }
 
 void TF_PesquisaBase::fechaQuery()
 {
     Query.Close();
-    DBGrid1->Refresh();
 }
 
 QVariant TF_PesquisaBase::valorColuna(int resultField)

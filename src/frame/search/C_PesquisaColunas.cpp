@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "frame/forms/FormRules.h"
 #include "platform/ui/Application.h"
 
 namespace zelva {
@@ -52,7 +53,7 @@ TF_PesquisaColunas::TF_PesquisaColunas(const QString& formName, const QString& t
     RadioMaiuscula->setChecked(true);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     Localizar1->setObjectName(QStringLiteral("Localizar1"));
-    Localizar1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    Localizar1->setShortcuts(atalhosEnter());
     PopupMenu2->addAction(Localizar1);
     Word_Search->installEventFilter(this);
 

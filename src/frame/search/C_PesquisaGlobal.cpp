@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "frame/forms/FormRules.h"
 #include "frame/search/DemonstracaoPesquisa.h"
 #include "frame/search/PesquisaSql.h"
 #include "platform/core/Errors.h"
@@ -56,7 +57,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
     RadioButton1->setChecked(true);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     Pesquisar2->setObjectName(QStringLiteral("Pesquisar2"));
-    Pesquisar2->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    Pesquisar2->setShortcuts(atalhosEnter());
     Pesquisar2->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     PopupMenu2->addAction(Pesquisar2);
     Panel1->addAction(Pesquisar2);
@@ -165,16 +166,14 @@ void OrdenaGrid(TDBGrid& Grid, TColumn& Column)
         query->Close();
         query->SQL.SetText(antigo);
         query->Open();
-        Grid.Refresh();
         Abort();
     }
-    Grid.Refresh();
 }
 
 }  // namespace zelva
 
 // The word search by content over the demo banks' names.
-ZELVA_SCREEN(TF_PesquisaGlobal, [] {
+ZELVA_SCREEN(TF_PesquisaGlobal, {.caption = "Pesquisa ", .openedBy = "as telas que pesquisam (F_PesquisaGlobal)"}, [] {
     auto form = std::make_unique<zelva::TF_PesquisaGlobal>();
     form->Query.SQL.Add(QString::fromLatin1(zelva::kSqlDemonstracaoBancos));
     form->Query.SQL.Add(QStringLiteral(" WHERE UPPER(NOME_BANCO) LIKE :WordSearch ORDER BY CODIGO_BANCO"));

@@ -50,7 +50,10 @@ void TF_PesquisaGlobal2::FormShow()
 
 }  // namespace zelva
 
-ZELVA_SCREEN(TF_PesquisaGlobal2, [] {
+ZELVA_SCREEN(TF_PesquisaGlobal2,
+             {.caption = "Pesquisa ",
+              .openedBy = "as telas que pesquisam (F_PesquisaGlobal2)"},
+             [] {
     auto form = std::make_unique<zelva::TF_PesquisaGlobal2>();
     form->prepara(QString::fromLatin1(zelva::kSqlDemonstracaoBancos), 2, 1, zelva::pgWordSearch);
     return form;

@@ -61,19 +61,15 @@ void TF_PesquisaGlobal5::B_LocalizaClick()
     Query.First();
     if (Query.RecordCount() == 1)
         B_OKClick();
-    else
-        DBGrid1->Refresh();
 }
 
 void TF_PesquisaGlobal5::Word_SearchChange() { B_Localiza->setEnabled(!Word_Search->text().isEmpty()); }
 
 void TF_PesquisaGlobal5::QueryAfterOpen()
 {
-    DBGrid1->Refresh();
     for (TColumn& column : DBGrid1->Columns)
-        if (column.FieldName.toUpper() == QLatin1String("ROWID"))
+        if (column.FieldName->compare(QLatin1String("ROWID"), Qt::CaseInsensitive) == 0)
             column.Visible = false;
-    DBGrid1->Refresh();
 }
 
 void TF_PesquisaGlobal5::B_SairClick() { close(); }
@@ -93,7 +89,10 @@ void TF_PesquisaGlobal5::FormShow()
 }  // namespace zelva
 
 // The word search over the demo banks, as the library's demonstration opens it.
-ZELVA_SCREEN(TF_PesquisaGlobal5, [] {
+ZELVA_SCREEN(TF_PesquisaGlobal5,
+             {.caption = "Pesquisa ",
+              .openedBy = "ex_demonstracao_pesquisa e as telas que pesquisam (F_PesquisaGlobal5)"},
+             [] {
     auto form = std::make_unique<zelva::TF_PesquisaGlobal5>();
     form->Tag = 1;
     form->prepara(QString::fromLatin1(zelva::kSqlDemonstracaoBancos), 2, 3, zelva::pgWordSearch,

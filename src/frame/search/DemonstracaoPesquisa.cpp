@@ -8,18 +8,21 @@
 #include "frame/search/C_PesquisaGlobal5.h"
 #include "host/interface/Exports.h"
 #include "platform/core/Errors.h"
+#include "platform/ui/Dialogs.h"
 
 namespace zelva {
 namespace {
 
 // Opened as a form export, the flag ignored (a search is always modal): the
-// chosen bank goes to the standard output, a line for the person at the
-// terminal.
-void imprimeDemonstracaoPesquisa(bool)
+// chosen bank is told in a message, and in a line on the standard output for
+// the person at a terminal.
+void mostraDemonstracaoPesquisa(bool)
 {
-    const QByteArray linha = DemonstracaoPesquisa().toUtf8() + '\n';
+    const QString escolha = DemonstracaoPesquisa();
+    const QByteArray linha = escolha.toUtf8() + '\n';
     std::fputs(linha.constData(), stdout);
     std::fflush(stdout);
+    MessageDlg(escolha, mtInformation, {mbOK});
 }
 
 }  // namespace
@@ -38,4 +41,5 @@ QString DemonstracaoPesquisa()
 
 }  // namespace zelva
 
-ZELVA_FORM_EXPORT(ex_demonstracao_pesquisa, "&Pesquisa de bancos (demonstração)...", zelva::imprimeDemonstracaoPesquisa)
+ZELVA_FORM_EXPORT(ex_demonstracao_pesquisa, "Cadastros", "&Pesquisa de bancos (demonstração)...",
+                  zelva::mostraDemonstracaoPesquisa)

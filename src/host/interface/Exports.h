@@ -43,10 +43,11 @@ inline ExportEntry entry(ExportKind kind, const char* name)
     return e;
 }
 
-inline ExportEntry formEntry(const char* name, const char* caption)
+inline ExportEntry captionedEntry(ExportKind kind, const char* name, const char* caption, const char* menu = "")
 {
-    ExportEntry e = entry(ExportKind::Form, name);
+    ExportEntry e = entry(kind, name);
     e.caption = QString::fromUtf8(caption);
+    e.menu = QString::fromUtf8(menu);
     return e;
 }
 
@@ -67,13 +68,15 @@ inline ExportEntry bankEntry(ExportKind kind, const char* name, const char* key,
 #define ZELVA_REGISTER_EXPORT_(exportName, declared)                                                              \
     static const ::zelva::ExportRegistration zelvaExport_##exportName{::zelva::exports::declared};
 
-// A form export: (ignored, modal flag); the routine takes the flag.
-#define ZELVA_FORM_EXPORT(exportName, menuCaption, routine)                                                       \
+// A form export: (ignored, modal flag); the routine takes the flag. The host
+// offers it in the menu of the path ("Financeiro/Pagamentos").
+#define ZELVA_FORM_EXPORT(exportName, menuPath, menuCaption, routine)                                             \
     ZELVA_EXPORT_FUNCTION void exportName(std::intptr_t, std::intptr_t modal)                                     \
     {                                                                                                             \
         routine(::zelva::exports::modalFlag(modal));                                                              \
     }                                                                                                             \
-    ZELVA_REGISTER_EXPORT_(exportName, formEntry(#exportName, menuCaption))
+    ZELVA_REGISTER_EXPORT_(exportName,                                                                            \
+                           captionedEntry(::zelva::ExportKind::Form, #exportName, menuCaption, menuPath))
 
 // A payment-file writer, ex_gera_pagamento_eletronico_<key>, for the
 // accounts of a bank (0: every bank) and layout ("": any layout of the bank).
@@ -97,18 +100,20 @@ inline ExportEntry bankEntry(ExportKind kind, const char* name, const char* key,
                            bankEntry(::zelva::ExportKind::ReturnReader, "ex_processar_retorno_" #bankKey, #bankKey))
 
 // A printout of the host's title dataset on its dot-matrix print component.
-#define ZELVA_TITLES_PRINTOUT_EXPORT(exportName, routine)                                                         \
+#define ZELVA_TITLES_PRINTOUT_EXPORT(exportName, menuCaption, routine)                                            \
     ZELVA_EXPORT_FUNCTION void exportName(std::intptr_t titulos, std::intptr_t rdprint)                           \
     {                                                                                                             \
         routine(::zelva::exports::hostVariable<::zelva::TDataSet>(titulos),                                       \
                 ::zelva::exports::hostVariable<::zelva::TRDprint>(rdprint));                                      \
     }                                                                                                             \
-    ZELVA_REGISTER_EXPORT_(exportName, entry(::zelva::ExportKind::Printout, #exportName))
+    ZELVA_REGISTER_EXPORT_(exportName,                                                                            \
+                           captionedEntry(::zelva::ExportKind::TitlesPrintout, #exportName, menuCaption))
 
 // A printout from the host's invoice form.
-#define ZELVA_INVOICE_PRINTOUT_EXPORT(exportName, routine)                                                        \
+#define ZELVA_INVOICE_PRINTOUT_EXPORT(exportName, menuCaption, routine)                                           \
     ZELVA_EXPORT_FUNCTION void exportName(std::intptr_t form)                                                     \
     {                                                                                                             \
         routine(::zelva::exports::hostVariable<::zelva::TF_Nota_Saida>(form));                                    \
     }                                                                                                             \
-    ZELVA_REGISTER_EXPORT_(exportName, entry(::zelva::ExportKind::Printout, #exportName))
+    ZELVA_REGISTER_EXPORT_(exportName,                                                                            \
+                           captionedEntry(::zelva::ExportKind::InvoicePrintout, #exportName, menuCaption))

@@ -4,12 +4,11 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/QueryModel.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
@@ -279,7 +278,7 @@ void carregaSql(TQuery& q, const QString& text)
 }  // namespace
 
 TF_Enviar_Pagamento_Banco::TF_Enviar_Pagamento_Banco(QWidget* parent)
-    : QDialog(parent), cxGrid1(new QTableView(this)), B_Envia(new QToolButton(this))
+    : QDialog(parent), DS_Pagamento(&Q_Pagamento), cxGrid1(new TcxGridDBTableView(this)), B_Envia(new QToolButton(this))
 {
     setObjectName(QStringLiteral("F_Enviar_Pagamento_Banco"));
     setWindowTitle(QStringLiteral("Enviar Pagamento Eletrônico para o Banco"));
@@ -397,6 +396,16 @@ TF_Enviar_Pagamento_Banco::TF_Enviar_Pagamento_Banco(QWidget* parent)
                                         "   AND F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR\n"));
 
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    cxGrid1->AddColumn(QStringLiteral("SEQUENCIAL_PAGAMENTO"), QStringLiteral("Chave"), 60);
+    cxGrid1->AddColumn(QStringLiteral("CODIGO_BANCO"), QStringLiteral("Banco"), 50);
+    cxGrid1->AddColumn(QStringLiteral("NUMERO_CONTA"), QStringLiteral("Conta"), 90);
+    cxGrid1->AddColumn(QStringLiteral("DATA"), QStringLiteral("Data"), 90);
+    cxGrid1->AddColumn(QStringLiteral("USUARIO"), QStringLiteral("Usuário"), 80);
+    cxGrid1->AddColumn(QStringLiteral("DATA_PAGAMENTO"), QStringLiteral("Data Pagamento"), 100);
+    cxGrid1->AddColumn(QStringLiteral("VALOR_TOTAL"), QStringLiteral("Valor Total"), 110).DisplayFormat =
+        QStringLiteral("#,##0.00");
+    cxGrid1->SetDataSource(&DS_Pagamento);
+    cxGrid1->SetReadOnly(true);
     cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     cxGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     cxGrid1->verticalHeader()->hide();
@@ -412,6 +421,12 @@ TF_Enviar_Pagamento_Banco::TF_Enviar_Pagamento_Banco(QWidget* parent)
     layout->addLayout(botoes);
     resize(760, 420);
     connect(B_Envia, &QToolButton::clicked, this, &TF_Enviar_Pagamento_Banco::B_EnviaClick);
+    // Whatever moves the batch row (the grid, a search, a reopen) opens the
+    // parameters of its account.
+    DS_Pagamento.OnDataChange = [this](TDataSource&, TField* field) {
+        if (!field)
+            AbreParametro();
+    };
 }
 
 TF_Enviar_Pagamento_Banco::~TF_Enviar_Pagamento_Banco() = default;
@@ -421,29 +436,6 @@ void TF_Enviar_Pagamento_Banco::AbrePagamentos(const QString& situacao)
     Q_Pagamento.Close();
     Q_Pagamento.ParamByName(QStringLiteral("SITUACAO")).SetAsString(situacao);
     Q_Pagamento.Open();
-    if (!DS_Pagamento) {
-        DS_Pagamento = new TQueryModel(Q_Pagamento,
-                                       {{QStringLiteral("SEQUENCIAL_PAGAMENTO"), QStringLiteral("Chave"), 60},
-                                        {QStringLiteral("CODIGO_BANCO"), QStringLiteral("Banco"), 50},
-                                        {QStringLiteral("NUMERO_CONTA"), QStringLiteral("Conta"), 90},
-                                        {QStringLiteral("DATA"), QStringLiteral("Data"), 90},
-                                        {QStringLiteral("USUARIO"), QStringLiteral("Usuário"), 80},
-                                        {QStringLiteral("DATA_PAGAMENTO"), QStringLiteral("Data Pagamento"), 100},
-                                        {QStringLiteral("VALOR_TOTAL"), QStringLiteral("Valor Total"), 110, true, 2}},
-                                       this);
-        cxGrid1->setModel(DS_Pagamento);
-        DS_Pagamento->applyColumns(*cxGrid1);
-        connect(cxGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                [this](const QModelIndex& current) {
-                    if (current.isValid() && Q_Pagamento.Active() && current.row() + 1 != Q_Pagamento.RecNo()) {
-                        Q_Pagamento.SetRecNo(current.row() + 1);
-                        AbreParametro();
-                    }
-                });
-    } else {
-        DS_Pagamento->refresh();
-    }
-    AbreParametro();
 }
 
 bool TF_Enviar_Pagamento_Banco::SelecionaPagamento(double sequencialPagamento, const QString& situacao)
@@ -453,9 +445,6 @@ bool TF_Enviar_Pagamento_Banco::SelecionaPagamento(double sequencialPagamento, c
         Q_Parametro.Close();
         return false;
     }
-    AbreParametro();
-    if (cxGrid1->model())
-        cxGrid1->selectRow(Q_Pagamento.RecNo() - 1);
     return true;
 }
 
@@ -515,7 +504,10 @@ TF_Enviar_Pagamento_Banco_Senha::~TF_Enviar_Pagamento_Banco_Senha() = default;
 }  // namespace zelva
 
 // The demo batches awaiting sending, the first one chosen.
-ZELVA_SCREEN(TF_Enviar_Pagamento_Banco, [] {
+ZELVA_SCREEN(TF_Enviar_Pagamento_Banco,
+             {.caption = "Enviar Pagamento Eletrônico para o Banco",
+              .openedBy = "Financeiro > Pagamentos; lida por ex_gera_pagamento_eletronico_<banco>"},
+             [] {
     auto form = std::make_unique<zelva::TF_Enviar_Pagamento_Banco>();
     form->AbrePagamentos();
     return form;

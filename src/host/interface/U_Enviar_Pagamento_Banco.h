@@ -5,16 +5,17 @@
 #include <QDialog>
 #include <QString>
 
+#include "platform/core/Currency.h"
+#include "platform/database/DataSource.h"
 #include "platform/database/Query.h"
 #include "platform/ui/OpenDialog.h"
 #include "platform/validators/DocumentValidators.h"
 
-class QTableView;
 class QToolButton;
 
 namespace zelva {
 
-class TQueryModel;
+class TcxGridDBTableView;
 
 // The host's payment-sending form: the user picks a batch awaiting sending in
 // its grid, and the payment-file writers read the batch, its account's
@@ -36,8 +37,8 @@ public:
 
     // The host's own.
     TQuery Q_Titulo;
-    TQueryModel* DS_Pagamento = nullptr;
-    QTableView* cxGrid1 = nullptr;
+    TDataSource DS_Pagamento;
+    TcxGridDBTableView* cxGrid1 = nullptr;
     QToolButton* B_Envia = nullptr;
 
     // What the send button does with the selected batch (the host calls the
@@ -71,7 +72,8 @@ private:
 
 // The host's confirmation dialog of a sending, with the components and the
 // counters the writers and the post-write check share. The counters start
-// at 0 when the dialog is created.
+// at 0 when the dialog is created. The totals are amounts, added exactly;
+// the others count records.
 class TF_Enviar_Pagamento_Banco_Senha : public QDialog {
     Q_OBJECT
 public:
@@ -81,10 +83,10 @@ public:
     TOpenDialog OpenDialog1;  // default extension "REM"
     TCheckCGC CheckCGC1;
     TCheckCPF CheckCPF1;
-    double ValorTotalArquivo = 0;
-    double ValorTotalPagamento = 0;
-    double QuantidadeRegistrosControle = 0;
-    double QuantidadeRegistros = 0;
+    Currency ValorTotalArquivo;
+    Currency ValorTotalPagamento;
+    int QuantidadeRegistrosControle = 0;
+    int QuantidadeRegistros = 0;
 };
 
 }  // namespace zelva

@@ -1,5 +1,6 @@
 #include "platform/core/Currency.h"
 
+#include "platform/core/DisplayFormat.h"
 #include "platform/core/Errors.h"
 
 #include <cmath>
@@ -75,15 +76,6 @@ QString Currency::toString() const
     return c < 0 ? QLatin1Char('-') + s : s;
 }
 
-QString Currency::formatado() const
-{
-    const std::int64_t c = cents();
-    const std::int64_t a = c < 0 ? -c : c;
-    QString whole = QString::number(a / 100);
-    for (qsizetype p = whole.size() - 3; p > 0; p -= 3)
-        whole.insert(p, QLatin1Char('.'));
-    QString s = whole + QLatin1Char(',') + QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0'));
-    return c < 0 ? QLatin1Char('-') + s : s;
-}
+QString Currency::formatado() const { return FormatNumberMask(*this, QStringLiteral("#,##0.00")); }
 
 }  // namespace zelva

@@ -20,6 +20,12 @@ public:
         return c;
     }
     [[nodiscard]] static constexpr Currency fromCents(std::int64_t cents) { return fromRaw(cents * 100); }
+    // Whether fromCents can hold so many cents (some 922 trillion reais
+    // either way): a field of a file may carry more digits than that.
+    [[nodiscard]] static constexpr bool fitsCents(std::int64_t cents)
+    {
+        return cents <= INT64_MAX / 100 && cents >= -(INT64_MAX / 100);
+    }
     // Reads "1234.56", "-0.5", "1234,56": an optional sign, digits, and up to
     // four decimals after one "." or ","; more decimals round half away from
     // zero. Anything else raises EConvertError naming the text.
@@ -51,6 +57,8 @@ public:
     constexpr Currency operator-(Currency o) const { return fromRaw(m_raw - o.m_raw); }
     constexpr Currency& operator+=(Currency o) { m_raw += o.m_raw; return *this; }
     constexpr Currency& operator-=(Currency o) { m_raw -= o.m_raw; return *this; }
+    // An amount a whole number of times (a daily rate over the days).
+    constexpr Currency operator*(std::int64_t times) const { return fromRaw(m_raw * times); }
 
 private:
     std::int64_t m_raw = 0;

@@ -18,9 +18,18 @@ public:
 
 // A failure reported by the database or by the embedded engine standing in
 // for it (unknown table, constraint, unsupported construct).
+// The statement that failed travels beside the message, never in it: the
+// message is what the user reads (translated by the database's error
+// package), the statement is technical detail for whoever copies it.
 class EDatabaseError : public Exception {
 public:
     using Exception::Exception;
+    EDatabaseError(const QString& message, const QString& statement) : Exception(message), m_statement(statement) {}
+    // Empty when no statement was running, or when its text carries a password.
+    [[nodiscard]] const QString& Statement() const { return m_statement; }
+
+private:
+    QString m_statement;
 };
 
 // A text that does not convert to the number or date asked for.

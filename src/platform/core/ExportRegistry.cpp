@@ -33,6 +33,7 @@ void ExportRegistry::add(const ExportRegistration* owner, const ExportEntry& ent
     ExportEntry own = entry;
     own.name = ownCopy(entry.name);
     own.caption = ownCopy(entry.caption);
+    own.menu = ownCopy(entry.menu);
     own.key = ownCopy(entry.key);
     own.layout = ownCopy(entry.layout);
     m_entries.emplace_back(owner, std::move(own));

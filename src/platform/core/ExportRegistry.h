@@ -9,15 +9,18 @@
 
 namespace zelva {
 
-// What the host does with an export, and so what it must know of it.
-enum class ExportKind { Form, PaymentWriter, ReturnReader, Printout };
+// What the host does with an export, and so what it must know of it and
+// pass it. The printouts take the host's title dataset and dot-matrix print
+// component (boletos), or its invoice form (duplicatas).
+enum class ExportKind { Form, PaymentWriter, ReturnReader, TitlesPrintout, InvoicePrintout };
 
 // One extern "C" export of the extension library, as the unit that defines
 // it declares it.
 struct ExportEntry {
     ExportKind kind = ExportKind::Form;
     QString name;      // ex_gera_pagamento_eletronico_cnab240
-    QString caption;   // forms: the menu caption
+    QString caption;   // forms and printouts: the menu caption
+    QString menu;      // forms: where the host's window offers it, "Financeiro/Pagamentos"
     QString key;       // writers and readers: the bank as typed on the command line (cnab240)
     int bankCode = 0;  // writers: the bank served; 0 for every bank of the layout
     QString layout;    // writers: the account's LEIAUTE_PAGFOR ("CNAB 240"); empty for any layout of the bank

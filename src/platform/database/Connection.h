@@ -33,6 +33,7 @@ struct ColumnInfo {
     QString name;  // as the statement names it (alias or column)
     FieldType type = FieldType::Unknown;
     int size = 0;  // declared width of a text column (VARCHAR2(n), CHAR(n)); 0 when none is declared
+    int scale = -1;  // decimals declared for a number (NUMBER(15,2): 2; NUMBER(9), INTEGER: 0); -1 when unknown
 };
 
 // One prepared statement of a session. Parameters are named without the
@@ -70,6 +71,9 @@ public:
     [[nodiscard]] virtual bool inTransaction() const = 0;
     // The session's user, as Oracle's USER gives it.
     [[nodiscard]] virtual QString userName() const = 0;
+    // How many rows a query reads as it opens, the rest when it is asked for
+    // them (a server's rows cross the network); 0: every row at once.
+    [[nodiscard]] virtual int fetchStep() const { return 0; }
 };
 
 }  // namespace zelva::db

@@ -6,17 +6,27 @@ namespace zelva {
 
 // --- TDataLink -------------------------------------------------------------
 
-TDataLink::~TDataLink() { SetDataSource(nullptr); }
+// Nothing is told here: what derives from the link is already gone.
+TDataLink::~TDataLink()
+{
+    if (m_dataSource)
+        m_dataSource->detach(this);
+}
 
 void TDataLink::SetDataSource(TDataSource* dataSource)
 {
     if (dataSource == m_dataSource)
         return;
+    const bool wasActive = Active();
     if (m_dataSource)
         m_dataSource->detach(this);
     m_dataSource = dataSource;
     if (m_dataSource)
         m_dataSource->attach(this);
+    if (wasActive)
+        dataEvent({TDataEvent::Closed});
+    if (Active())
+        dataEvent({TDataEvent::Opened, DataSet()->RecNo() - 1});
 }
 
 TQuery* TDataLink::DataSet() const { return m_dataSource ? m_dataSource->DataSet() : nullptr; }
@@ -42,28 +52,31 @@ void TDataSource::SetDataSet(TQuery* dataSet)
 {
     if (dataSet == m_dataSet)
         return;
+    // Links told Closed see no query, and told Opened the new one.
     const bool wasShowing = m_enabled && m_dataSet && m_dataSet->Active();
     if (m_dataSet)
         m_dataSet->RemoveObserver(this);
+    m_dataSet = nullptr;
+    if (wasShowing)
+        tell({TDataEvent::Closed});
     m_dataSet = dataSet;
     if (m_dataSet)
         m_dataSet->AddObserver(this);
-    if (wasShowing)
-        tell({TDataEvent::Closed});
     if (m_enabled && m_dataSet && m_dataSet->Active())
-        tell({TDataEvent::Opened});
+        tell({TDataEvent::Opened, m_dataSet->RecNo() - 1});
 }
 
 void TDataSource::SetEnabled(bool enabled)
 {
     if (enabled == m_enabled)
         return;
+    // Told Closed, a link already finds the data source disabled.
     const bool open = m_dataSet && m_dataSet->Active();
+    m_enabled = enabled;
     if (!enabled && open)
         tell({TDataEvent::Closed});
-    m_enabled = enabled;
     if (enabled && open)
-        tell({TDataEvent::Opened});
+        tell({TDataEvent::Opened, m_dataSet->RecNo() - 1});
 }
 
 TDataSetState TDataSource::State() const

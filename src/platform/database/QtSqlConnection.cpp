@@ -18,11 +18,11 @@ namespace {
 
 [[noreturn]] void fail(const QSqlError& error, const QString& sql)
 {
-    QString text = error.text().trimmed();
+    const QString text = error.text().trimmed();
     // The role's password travels in the statement text: never echo it.
-    if (!sql.isEmpty() && !sql.contains(QLatin1String("IDENTIFIED"), Qt::CaseInsensitive))
-        text += QStringLiteral("\nComando: ") + sql;
-    throw EDatabaseError(text);
+    if (sql.isEmpty() || sql.contains(QLatin1String("IDENTIFIED"), Qt::CaseInsensitive))
+        throw EDatabaseError(text);
+    throw EDatabaseError(text, sql.trimmed());
 }
 
 FieldType typeOf(QMetaType type)
@@ -100,8 +100,12 @@ public:
         for (int i = 0; i < record.count(); ++i) {
             const QSqlField field = record.field(i);
             const FieldType type = typeOf(field.metaType());
+            // A driver that knows a number's declared decimals gives them as
+            // the precision (Oracle's scale); the others give -1.
+            const bool number = type == FieldType::Integer || type == FieldType::Float;
             m_columns.push_back(ColumnInfo{record.fieldName(i).toUpper(), type,
-                                           type == FieldType::String ? qMax(0, field.length()) : 0});
+                                           type == FieldType::String ? qMax(0, field.length()) : 0,
+                                           number && field.precision() >= 0 ? field.precision() : -1});
         }
     }
 

@@ -25,6 +25,7 @@ public:
     void rollback() override;
     [[nodiscard]] bool inTransaction() const override { return m_inTransaction; }
     [[nodiscard]] QString userName() const override { return m_user; }
+    [[nodiscard]] int fetchStep() const override { return 256; }
 
 private:
     QtSqlConnection(QString connectionName, QString user);

@@ -15,21 +15,33 @@
 #include "platform/database/Strings.h"
 
 namespace zelva {
+namespace dataset {
+struct UpdateChange;
+}
 
 class TDatabase;
+class TDataSource;
 class TQuery;
 
 using TFieldType = db::FieldType;
 
+// Where a field's values come from: the statement, OnCalcFields, or the row
+// of a look-up dataset.
+enum TFieldKind { fkData, fkCalculated, fkLookup };
+
 // A column of an open query, read at the query's current row. In edit or
-// insert state the setters change that row; anywhere else they raise.
+// insert state the setters change that row; anywhere else they raise (a
+// calculated field is also set in OnCalcFields; a look-up field never is).
 class TField {
 public:
     [[nodiscard]] const QString& FieldName() const;
     [[nodiscard]] TFieldType DataType() const;
+    [[nodiscard]] TFieldKind FieldKind() const;
     // Declared width of a text column; 0 when it has none (numbers, dates,
     // expressions of no known width). Longer text is cut to it when set.
     [[nodiscard]] int Size() const;
+    // Decimals declared for a number column (NUMBER(15,2): 2); -1 when unknown.
+    [[nodiscard]] int Scale() const;
     [[nodiscard]] bool IsBlob() const;
     [[nodiscard]] bool IsNull() const;
     // Null reads as empty text, 0 or 0.0. Dates as text are "dd/mm/yyyy"
@@ -45,6 +57,26 @@ public:
     [[nodiscard]] QByteArray AsBytes() const;
     // The raw value: an invalid QVariant when null.
     [[nodiscard]] QVariant Value() const;
+
+    // What a grid or a label shows, in the Brazilian form: the display format
+    // when one is set (a number or date mask, as FormatNumberMask and
+    // FormatDateMask take it); else dates "dd/mm/yyyy" (with " hh:nn:ss" when
+    // not midnight), numbers of declared decimals grouped with them
+    // ("24.018,95"), integers and codes ungrouped ("341"), other numbers
+    // grouped with two decimals or every one they have ("0,125"), text as it is.
+    [[nodiscard]] QString DisplayText() const;
+    // What an edit shows while the user types: DisplayText without thousands
+    // separators ("24018,95"), dates always in their plain form, so that
+    // SetText reads it back.
+    [[nodiscard]] QString Text() const;
+    // Reads what a user typed: numbers in the Brazilian form ("24.018,95",
+    // "-0,5"; "1.5" raises EConvertError rather than be guessed), dates
+    // "dd/mm/yyyy" or "dd/mm/yy"; empty is null; text as SetAsString takes it.
+    void SetText(const QString& text);
+    // The mask DisplayText uses; the query keeps it by field name across
+    // reopening (TQuery::SetDisplayFormat). Empty: none.
+    [[nodiscard]] QString DisplayFormat() const;
+    void SetDisplayFormat(const QString& mask);
 
     // Each setter converts to the column's kind: text into a number or date
     // column is read as one (empty text is null; text that is not a number
@@ -74,7 +106,7 @@ private:
     TField(TQuery* query, int index) : m_query(query), m_index(index) {}
     void store(db::RawValue::Kind kind, const QVariant& value);
     TQuery* m_query;
-    int m_index;
+    int m_index;  // the column; a field of the query's own gets its place at each Open
 };
 
 // A parameter of a query, bound by name (":name" in the text).
@@ -98,8 +130,10 @@ public:
 private:
     friend class TQuery;
     explicit TParam(QString name) : m_name(std::move(name)) {}
+    QVariant& given(TFieldType type);
     QString m_name;
     db::BindValue m_value;
+    bool m_followsMaster = false;  // the value came from a master's row, not from the code
 };
 
 enum class LocateOption { CaseInsensitive = 1, PartialKey = 2 };
@@ -145,6 +179,9 @@ public:
     [[nodiscard]] bool Active() const { return m_active; }
     [[nodiscard]] int RowsAffected() const { return m_rowsAffected; }
 
+    // A move that goes to another row first tells CheckBrowse (an observer
+    // may refuse it) and posts or drops the row being edited, then moves and
+    // tells Scrolled. A move that stays where it is tells nothing.
     void First();
     void Next();
     void Prior();
@@ -152,7 +189,16 @@ public:
     [[nodiscard]] bool Eof() const;
     [[nodiscard]] bool Bof() const;
     [[nodiscard]] bool IsEmpty() const;
+    // Every row, read to the last first where the session reads in steps.
     [[nodiscard]] int RecordCount() const;
+    // Where the session reads in steps (the pass-through engine), Open reads
+    // the first rows and the rest comes when asked: FetchMore reads the next
+    // step and tells RowsInserted. Next past the rows read, Last, RecordCount,
+    // Locate, Append and the last row's Delete read what they need first. A
+    // grid counts the rows read so far, never reading more by counting.
+    [[nodiscard]] bool CanFetchMore() const;
+    void FetchMore();
+    [[nodiscard]] int FetchedRowCount() const;
     // 1-based number of the current row; 0 when there is none.
     [[nodiscard]] int RecNo() const;
     void SetRecNo(int recNo);
@@ -162,11 +208,33 @@ public:
     // the value raw, an invalid QVariant when null or out of range.
     [[nodiscard]] QVariant RowValue(int row, int index) const;
     [[nodiscard]] QString RowText(int row, int index) const;
+    // As Fields(index).DisplayText() reads it on that row.
+    [[nodiscard]] QString RowDisplayText(int row, int index) const;
+    // The same with the mask given in place of the field's (a grid column's
+    // own display format); an empty mask is the field's.
+    [[nodiscard]] QString RowDisplayText(int row, int index, const QString& mask) const;
+    // The mask of the field's DisplayText, kept by name whether the query is
+    // open or not, so that a screen sets it once before the first Open.
+    void SetDisplayFormat(const QString& fieldName, const QString& mask);
 
     [[nodiscard]] int FieldCount() const;
     [[nodiscard]] TField& Fields(int index);
     [[nodiscard]] TField& FieldByName(const QString& name);
     [[nodiscard]] TField* FindField(const QString& name);
+
+    // Fields of the query's own, declared before Open (or while open, when
+    // observers are told LayoutChanged) and kept across reopening. They come
+    // after the statement's fields in Fields, FieldByName, FieldCount and
+    // RowValue, RowText and RowDisplayText, so grids show them. A name the
+    // query already has is refused.
+    // A calculated field holds what OnCalcFields sets on each row.
+    TField& AddCalculatedField(const QString& name, TFieldType type, int size = 0);
+    // A look-up field shows resultField of the row of lookupDataSet whose
+    // lookupKeyFields hold this row's keyFields (names ';'-separated, in the
+    // same order); null when no row matches or the look-up dataset is closed.
+    // It follows the look-up dataset as it changes, and is read-only.
+    TField& AddLookupField(const QString& name, const QString& keyFields, TQuery& lookupDataSet,
+                           const QString& lookupKeyFields, const QString& resultField);
 
     // Fields are ';'-separated; values one per field. Moves to the first row
     // that matches and returns true, or stays and returns false.
@@ -205,14 +273,47 @@ public:
     void CommitUpdates();
     void CancelUpdates();
 
-    // What the forms hook; each gets the query.
+    // What the forms hook; each gets the query. A Before hook that raises
+    // stops what it comes before. A move runs BeforeScroll, then tells
+    // CheckBrowse, moves, tells Scrolled and runs AfterScroll (the last two
+    // only when the row changed); Insert, Append and Delete move as well, and
+    // so does Cancel of an insert. AfterScroll also follows AfterOpen when
+    // there are rows.
+    std::function<void(TQuery&)> BeforeOpen;
     std::function<void(TQuery&)> AfterOpen;
+    std::function<void(TQuery&)> BeforeClose;
+    std::function<void(TQuery&)> AfterClose;
+    std::function<void(TQuery&)> BeforeScroll;
+    std::function<void(TQuery&)> AfterScroll;
+    std::function<void(TQuery&)> BeforeInsert;
     std::function<void(TQuery&)> OnNewRecord;  // a new row, before it counts as modified
     std::function<void(TQuery&)> AfterInsert;
+    std::function<void(TQuery&)> BeforeEdit;
+    std::function<void(TQuery&)> AfterEdit;
     std::function<void(TQuery&)> BeforePost;
     std::function<void(TQuery&)> AfterPost;
+    std::function<void(TQuery&)> BeforeCancel;
+    std::function<void(TQuery&)> AfterCancel;
     std::function<void(TQuery&)> BeforeDelete;
     std::function<void(TQuery&)> AfterDelete;
+    // Sets the calculated fields of a row (with the usual setters, the query
+    // in browse state) the first time one of its calculated or look-up values
+    // is read (a grid painting the row, a field read on the current row), and
+    // again once the row was changed or posted. Fields read in it read that
+    // row, whichever is current; look-up fields are already set.
+    std::function<void(TQuery&)> OnCalcFields;
+
+    // --- master and detail ---------------------------------------------------
+    // A detail query follows the current row of its data source's query (the
+    // master). Open gives each parameter the code did not set itself the
+    // master's field of the same name (":CODIGO" takes field CODIGO); with
+    // the master on no row, or closed, they are null. An open detail reopens
+    // when the master moves to a row of other values, posts one, is reset or
+    // reopened, and closes with it; a closed detail stays closed. A row being
+    // edited in the detail is posted first; changes still held in its cache
+    // make the master refuse to leave its row (closing the master drops them).
+    void SetDataSource(TDataSource* dataSource);
+    [[nodiscard]] TDataSource* DataSource() const;
 
     // --- observers ----------------------------------------------------------
     // Data sources, models and detail queries follow the query through its
@@ -233,13 +334,34 @@ public:
 private:
     friend class TField;
     friend class TDatabase;
+    enum class Move { First, Prior, Next, Last, To };
+    class MasterLink;
+    struct MasterValue {
+        TParam* param;
+        db::BindValue value;
+    };
     // For the database object: it is going away, or its session changes.
     void databaseGone(TDatabase* database);
     void dropStatement();
+    [[nodiscard]] bool editing() const;
+    void requireActive() const;
     void checkBrowseMode();
+    void leaveRow();
+    void scroll(Move move, int to = -1);
+    void arrived(int from);
+    void postRecord();
+    void run(const std::function<void(TQuery&)>& hook);
+    void writeUpdates(const std::vector<dataset::UpdateChange>& changes);
+    TField& addField(TFieldKind kind, const QString& name, TFieldType type, int size);
+    // Reads up to `limit` more rows (every one when negative), telling RowsInserted.
+    void fetchRows(int limit);
+    class LookupWatch;
     void newRecord(bool append);
     void requireWritable() const;
     void notify(const TDataSetEvent& event);
+    [[nodiscard]] std::vector<MasterValue> masterValues();
+    void followMaster(bool always);
+    void keepMasterRow();
 
     struct Impl;
     std::unique_ptr<Impl> d;

@@ -27,6 +27,7 @@
 #include "platform/database/ConnectionFactory.h"
 #include "platform/embedded/Dictionary.h"
 #include "platform/embedded/OracleDateFormat.h"
+#include "platform/embedded/ConstraintErrors.h"
 #include "platform/embedded/OracleFunctions.h"
 #include "platform/embedded/PackageRegistry.h"
 #include "platform/embedded/PasswordHash.h"
@@ -43,8 +44,6 @@ using db::FieldType;
 namespace {
 
 const QString kOwner = QStringLiteral("ZELVA");
-// Oracle's words for every refusal of a privilege, whichever check refused.
-const QString kInsufficientPrivileges = QStringLiteral("ORA-01031: insufficient privileges");
 constexpr int kBusyTimeoutMs = 10000;
 // More distinct statement texts than the system holds; past it the caches
 // start anew rather than grow without end.
@@ -52,26 +51,18 @@ constexpr int kCacheLimit = 4000;
 
 [[noreturn]] void fail(const QString& message) { throw EDatabaseError(message); }
 
-// The failing statement goes with the message so the user sees what failed;
-// a statement that carries a password, or may (one about users and roles,
+// The failing statement goes with the error, for the technical detail; a
+// statement that carries a password, or may (one about users and roles,
 // where the password may be written without its IDENTIFIED BY), is never
 // repeated.
-QString withStatement(const QString& message, const QString& oracleSql)
+[[noreturn]] void fail(const QString& message, const QString& oracleSql)
 {
     static const QRegularExpression aboutAccounts(QStringLiteral("^\\s*(SET\\s+ROLE|(CREATE|ALTER)\\s+(USER|ROLE))\\b"),
                                                   QRegularExpression::CaseInsensitiveOption);
     if (oracleSql.isEmpty() || oracleSql.contains(QLatin1String("IDENTIFIED"), Qt::CaseInsensitive)
         || aboutAccounts.match(oracleSql).hasMatch())
-        return message;
-    return message + QLatin1Char('\n') + oracleSql.trimmed();
-}
-
-QString sqliteError(sqlite3* db)
-{
-    // The session authoriser refused the statement: say it as Oracle would.
-    if ((sqlite3_errcode(db) & 0xff) == SQLITE_AUTH)
-        return kInsufficientPrivileges;
-    return QString::fromUtf8(sqlite3_errmsg(db));
+        throw EDatabaseError(message);
+    throw EDatabaseError(message, oracleSql.trimmed());
 }
 
 FieldType typeFromDeclaration(const char* declared)
@@ -121,6 +112,26 @@ int sizeFromDeclaration(const char* declared)
     for (qsizetype i = open + 1; i < decl.size() && (std::isdigit(static_cast<unsigned char>(decl[i])) || decl[i] == ' '); ++i)
         digits += decl[i];
     return digits.trimmed().toInt();
+}
+
+// The s of NUMBER(p,s): the decimals a grid shows. NUMBER(p) and the integer
+// types have none; NUMBER alone and the floating types may have any (-1).
+int scaleFromDeclaration(const char* declared)
+{
+    if (!declared)
+        return -1;
+    const QByteArray decl = QByteArray(declared).trimmed().toUpper();
+    if (decl.startsWith("INT") || decl.startsWith("SMALLINT") || decl.startsWith("BIGINT"))
+        return 0;
+    if (!decl.startsWith("NUMBER") && !decl.startsWith("NUMERIC") && !decl.startsWith("DECIMAL"))
+        return -1;
+    const qsizetype open = decl.indexOf('(');
+    if (open < 0)
+        return -1;
+    const qsizetype comma = decl.indexOf(',', open);
+    if (comma < 0)
+        return 0;
+    return std::max(0, decl.mid(comma + 1, decl.indexOf(')', comma) - comma - 1).trimmed().toInt());
 }
 
 FieldType typeFromStorage(int storage)
@@ -326,7 +337,7 @@ struct Core {
         try {
             made = std::make_shared<const Translation>(translate(oracleSql, catalog));
         } catch (const Exception& e) {
-            fail(withStatement(e.Message(), oracleSql));
+            fail(e.Message(), oracleSql);
         }
         if (translations.size() >= kCacheLimit)
             translations.clear();
@@ -339,7 +350,7 @@ struct Core {
     void requireOwner() const
     {
         if (!isOwner())
-            fail(kInsufficientPrivileges);
+            fail(insufficientPrivileges());
     }
 
     // The session's own statements: SessionAccess decides what they may do.
@@ -360,7 +371,7 @@ struct Core {
         if (!another)
             return;
         sqlite3_finalize(first);
-        fail(withStatement(QStringLiteral("Um comando por vez: o texto depois do ';' não é executado"), oracleSql));
+        fail(QStringLiteral("Um comando por vez: o texto depois do ';' não é executado"), oracleSql);
     }
 
     // A prepared statement for one SQLite statement text, or null for a
@@ -377,7 +388,7 @@ struct Core {
         sqlite3_stmt* stmt = nullptr;
         const char* rest = nullptr;
         if (prepareForSession(utf8.constData(), int(utf8.size()), &stmt, &rest) != SQLITE_OK)
-            fail(withStatement(sqliteError(db), oracleSql));
+            fail(sqliteError(db), oracleSql);
         refuseRest(stmt, rest, oracleSql);
         return stmt;
     }
@@ -406,7 +417,7 @@ struct Core {
             sqlite3_stmt* stmt = nullptr;
             const char* rest = nullptr;
             if (prepareForSession(utf8.constData(), int(utf8.size()), &stmt, &rest) != SQLITE_OK)
-                fail(withStatement(sqliteError(db), oracleSql));
+                fail(sqliteError(db), oracleSql);
             refuseRest(stmt, rest, oracleSql);
             if (!stmt)
                 return 0;
@@ -414,7 +425,7 @@ struct Core {
             for (int i = 0; i < names.size(); ++i) {
                 const int index = sqlite3_bind_parameter_index(stmt, (QLatin1Char(':') + names[i]).toUtf8().constData());
                 if (index > 0 && std::size_t(i) < values.size() && bindOne(stmt, index, values[std::size_t(i)]) != SQLITE_OK)
-                    fail(withStatement(sqliteError(db), oracleSql));
+                    fail(sqliteError(db), oracleSql);
             }
             const int before = sqlite3_total_changes(db);
             int rc;
@@ -427,7 +438,7 @@ struct Core {
                 }
             }
             if (rc != SQLITE_DONE)
-                fail(withStatement(sqliteError(db), oracleSql));
+                fail(stepError(db, stmt, state.user), oracleSql);
             if (sqlite3_total_changes(db) != before)
                 changed = sqlite3_changes(db);
         }
@@ -581,8 +592,7 @@ struct Core {
             runSteps(r, t.steps);
         } catch (const Exception& e) {
             undo();
-            const QString message = e.Message();
-            fail(message.contains(oracleSql.trimmed()) ? message : withStatement(message, oracleSql));
+            fail(e.Message(), oracleSql);
         } catch (...) {
             undo();
             throw;
@@ -870,7 +880,7 @@ public:
             try {
                 refuseDateOutOfRange();
             } catch (const Exception& e) {
-                fail(withStatement(e.Message() + QStringLiteral(" (parâmetro :") + name.toUpper() + u')', m_oracleSql));
+                fail(e.Message() + QStringLiteral(" (parâmetro :") + name.toUpper() + u')', m_oracleSql);
             }
         }
         if (!m_stmt) {
@@ -878,7 +888,7 @@ public:
             return;
         }
         if (m_indexes[i] > 0 && bindOne(m_stmt, m_indexes[i], value, &m_bound[i]) != SQLITE_OK)
-            fail(withStatement(sqliteError(m_core->db), m_oracleSql));
+            fail(sqliteError(m_core->db), m_oracleSql);
     }
 
     void execute() override
@@ -961,7 +971,7 @@ public:
             const QString message = sqliteError(m_core->db);
             sqlite3_reset(m_stmt);
             endOwnTransaction(false);
-            fail(withStatement(message, m_oracleSql));
+            fail(message, m_oracleSql);
         }
         sqlite3_reset(m_stmt);  // ends the read, so others may write
         endOwnTransaction(true);
@@ -1064,7 +1074,7 @@ private:
                 try {
                     refuseDateOutOfRange();
                 } catch (const Exception& e) {
-                    fail(withStatement(e.Message(), m_oracleSql));
+                    fail(e.Message(), m_oracleSql);
                 }
             }
         }
@@ -1081,7 +1091,8 @@ private:
             for (int c = 0; c < columns; ++c)
                 m_columns.push_back(ColumnInfo{QString::fromUtf8(sqlite3_column_name(m_stmt, c)),
                                                typeFromDeclaration(sqlite3_column_decltype(m_stmt, c)),
-                                               sizeFromDeclaration(sqlite3_column_decltype(m_stmt, c))});
+                                               sizeFromDeclaration(sqlite3_column_decltype(m_stmt, c)),
+                                               scaleFromDeclaration(sqlite3_column_decltype(m_stmt, c))});
             applyHints(*m_translation, m_columns);
             m_typesSettled = false;
         }
@@ -1105,10 +1116,10 @@ private:
             return;
         }
         if (rc != SQLITE_DONE) {
-            const QString message = sqliteError(db);
+            const QString message = stepError(db, m_stmt, m_core->state.user);
             sqlite3_reset(m_stmt);
             endOwnTransaction(false);
-            fail(withStatement(message, m_oracleSql));
+            fail(message, m_oracleSql);
         }
         if (columns == 0 && sqlite3_total_changes(db) != before)
             m_rowsAffected = sqlite3_changes(db);
@@ -1244,7 +1255,13 @@ void EmbeddedConnection::create(const QString& file, const QStringList& scriptFi
                 try {
                     connection.runScript(QString::fromUtf8(in.readAll()));
                 } catch (const Exception& e) {
-                    fail(QStringLiteral("Script ") + QFileInfo(script).fileName() + QStringLiteral(": ") + e.Message());
+                    // Whoever builds the database reads this: the statement goes in it.
+                    const auto* failed = dynamic_cast<const EDatabaseError*>(&e);
+                    const QString statement = failed && !failed->Statement().isEmpty()
+                                                  ? QLatin1Char('\n') + failed->Statement()
+                                                  : QString();
+                    fail(QStringLiteral("Script ") + QFileInfo(script).fileName() + QStringLiteral(": ") + e.Message()
+                         + statement);
                 }
             }
             stampSchemaFingerprint(connection.handle());
@@ -1299,7 +1316,7 @@ void EmbeddedConnection::runScript(const QString& script)
             while (statement->next()) {
             }
         } catch (const Exception& e) {
-            fail(QStringLiteral("Comando ") + QString::number(i + 1) + QStringLiteral(": ") + e.Message());
+            fail(QStringLiteral("Comando ") + QString::number(i + 1) + QStringLiteral(": ") + e.Message(), statements[i]);
         }
     }
 }

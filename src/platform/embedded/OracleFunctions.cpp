@@ -619,6 +619,23 @@ void lengthFunc(sqlite3_context* ctx, int, Value* argv)
         sqlite3_result_null(ctx);
 }
 
+// ora_width(value, maximum, owner, table, column): the check the translator
+// gives each CHAR and VARCHAR2 column, as SQLite keeps text of any width.
+// Characters are counted, as in the system's single-byte character set.
+void widthFunc(sqlite3_context* ctx, int, Value* argv)
+{
+    const auto text = textArg(ctx, argv[0]);
+    const qint64 maximum = sqlite3_value_int64(argv[1]);
+    const auto actual = text ? qint64(chars(*text).size()) : 0;
+    if (actual <= maximum)
+        return sqlite3_result_int(ctx, 1);
+    // A table the DDL named without its schema is the session user's.
+    const QString owner = isNull(argv[2]) ? stateOf(ctx).user : rawText(argv[2]);
+    throw EDatabaseError(QStringLiteral("ORA-12899: value too large for column \"%1\".\"%2\".\"%3\" (actual: %4, maximum: %5)")
+                             .arg(owner, rawText(argv[3]), rawText(argv[4]), QString::number(actual),
+                                  QString::number(maximum)));
+}
+
 // LPAD/RPAD(s, n[, pad]): exactly n characters, cutting s when longer.
 void padFunc(sqlite3_context* ctx, int argc, Value* argv, bool left)
 {
@@ -831,6 +848,7 @@ constexpr FunctionDef kFunctions[] = {
     {"INSTR", 3, kPure, guarded<instrFunc>},
     {"INSTR", 4, kPure, guarded<instrFunc>},
     {"LENGTH", 1, kPure, guarded<lengthFunc>},
+    {"ora_width", 5, kPure, guarded<widthFunc>},
     {"LPAD", 2, kPure, guarded<lpadFunc>},
     {"LPAD", 3, kPure, guarded<lpadFunc>},
     {"RPAD", 2, kPure, guarded<rpadFunc>},

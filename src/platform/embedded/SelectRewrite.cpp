@@ -942,10 +942,14 @@ ColumnHint hintOf(const Work& w, int a, int b)
 
 }  // namespace
 
+// A chain's operands are left as they are while it is rewritten: the scan
+// goes on from the chain's first operator, so a chain inside an operand
+// ("'a' || ('b' || NULL)", "'a' || f(b || c)") is found and rewritten too,
+// and the operators the chain itself took, already replaced, are passed by.
 void rewriteConcat(Work& w)
 {
     for (int k = 0; k < w.size(); ++k) {
-        if (!w.isOp(k, u"||"))
+        if (!w.isOp(k, u"||") || w.isReplaced(k))
             continue;
         const int start = concatLeftStart(w, k);
         if (start == k)
@@ -960,7 +964,6 @@ void rewriteConcat(Work& w)
             w.replace(j, w.spaceAfter(j) ? QStringLiteral(",") : QStringLiteral(", "));
             if (!w.isOp(end + 1, u"||")) {
                 w.append(end, QStringLiteral(")"));
-                k = end;
                 break;
             }
             j = end + 1;

@@ -1,6 +1,8 @@
 #include "platform/embedded/Translator.h"
 
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Errors.h"
 #include "platform/embedded/TranslatorWork.h"
@@ -435,6 +437,94 @@ void dropStorageClauses(Work& w, int close)
     }
 }
 
+// SQLite keeps text of any width in a column: the column of CHAR(n) or
+// VARCHAR2(n) at item gets a check that refuses longer text with Oracle's
+// ORA-12899, naming the column. The owner is empty when the DDL names none
+// (the session's user then).
+void addWidthCheck(Work& w, int item, const QString& owner, const QString& table)
+{
+    if (!w.isName(item) || w.kind(item + 1) != TokenKind::Identifier
+        || !anyOf(w.up(item + 1), {u"CHAR", u"NCHAR", u"VARCHAR", u"VARCHAR2", u"NVARCHAR2"}))
+        return;
+    int typeEnd = item + 1;
+    QString width = QStringLiteral("1");  // CHAR alone is CHAR(1)
+    if (w.isPunct(item + 2, u'(') && w.kind(item + 3) == TokenKind::Number) {
+        typeEnd = w.match(item + 2);
+        width = w.text(item + 3).toString();
+    } else if (!w.is(item + 1, u"CHAR") && !w.is(item + 1, u"NCHAR")) {
+        return;
+    }
+    const auto literal = [](const QString& text) {
+        return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    };
+    w.append(typeEnd, QStringLiteral(" CHECK (ora_width(") + w.text(item).toString() + QStringLiteral(", ") + width
+                          + QStringLiteral(", ") + (owner.isEmpty() ? QStringLiteral("NULL") : literal(owner))
+                          + QStringLiteral(", ") + literal(table) + QStringLiteral(", ") + literal(w.nameOf(item))
+                          + QStringLiteral("))"));
+}
+
+// The items of a table's parens, first and last token each: columns and
+// table constraints.
+std::vector<std::pair<int, int>> tableItems(const Work& w, int open)
+{
+    std::vector<std::pair<int, int>> items;
+    const int close = w.match(open);
+    int first = open + 1;
+    for (int i = first; i <= close; ++i) {
+        if (w.isPunct(i, u'(') && i < close) {
+            i = w.match(i);
+        } else if (i == close || w.isPunct(i, u',')) {
+            if (i > first)
+                items.emplace_back(first, i - 1);
+            first = i + 1;
+        }
+    }
+    return items;
+}
+
+bool holds(const Work& w, std::pair<int, int> item, QStringView first, QStringView second)
+{
+    for (int i = item.first; i < item.second; ++i) {
+        if (w.isPunct(i, u'('))
+            i = w.match(i);
+        else if (w.is(i, first) && w.is(i + 1, second))
+            return true;
+    }
+    return false;
+}
+
+// Oracle's primary key columns take no NULL; SQLite's take it unless told,
+// so a key column the DDL leaves without NOT NULL is given it.
+void requireKeyColumns(Work& w, int open)
+{
+    const auto items = tableItems(w, open);
+    QStringList keys;
+    for (const auto& item : items) {
+        int at = item.first;
+        if (w.is(at, u"CONSTRAINT"))
+            at += 2;
+        if (w.is(at, u"PRIMARY") && w.is(at + 1, u"KEY") && w.isPunct(at + 2, u'(')) {
+            for (int k = at + 3; k < w.match(at + 2); ++k)
+                if (w.isName(k))
+                    keys << w.nameOf(k);
+        } else if (w.isName(item.first) && holds(w, item, u"PRIMARY", u"KEY")) {
+            keys << w.nameOf(item.first);
+        }
+    }
+    for (const auto& item : items) {
+        if (!w.isName(item.first) || !keys.contains(w.nameOf(item.first)) || holds(w, item, u"NOT", u"NULL"))
+            continue;
+        int typeEnd = item.first;
+        if (w.kind(item.first + 1) == TokenKind::Identifier && !w.is(item.first + 1, u"PRIMARY")
+            && !w.is(item.first + 1, u"CONSTRAINT")) {
+            typeEnd = item.first + 1;
+            if (w.isPunct(typeEnd + 1, u'('))
+                typeEnd = w.match(typeEnd + 1);
+        }
+        w.append(typeEnd, QStringLiteral(" NOT NULL"));
+    }
+}
+
 Translation translateCreateTable(Work& w, int tableAt)
 {
     Translation t;
@@ -444,6 +534,12 @@ Translation translateCreateTable(Work& w, int tableAt)
     if (!w.isPunct(open, u'('))
         unsupported(QStringLiteral("CREATE TABLE sem lista de colunas (AS SELECT)"));
     const int close = w.match(open);
+    const bool qualified = nameEnd == tableAt + 2;
+    const QString owner = qualified ? w.nameOf(tableAt) : QString();
+    const QString table = w.nameOf(nameEnd);
+    for (const auto& item : tableItems(w, open))
+        addWidthCheck(w, item.first, owner, table);
+    requireKeyColumns(w, open);
     translateNames(w, Mode::Ddl, binds);
     for (int i = open + 1; i < close; ++i) {
         if (w.kind(i) != TokenKind::Identifier && !w.isPunct(i, u'*'))
@@ -817,6 +913,8 @@ Translation translateAlter(Work& w)
                 if (w.isPunct(i, u',') && w.depth(i) == 1)
                     unsupported(QStringLiteral("ALTER TABLE ... ADD de várias colunas num só comando"));
         }
+        const bool qualified = nameEnd == 4;
+        addWidthCheck(w, first, qualified ? w.nameOf(2) : QString(), w.nameOf(nameEnd));
         translateNames(w, Mode::Ddl, binds);
         t.sql = QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" ADD COLUMN ") + w.textOf(first, end);
         return t;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include <QFontMetricsF>
-#include <QRegularExpression>
 #include <QWidget>
 
 #include "platform/core/Errors.h"
@@ -53,8 +52,6 @@ int horizontalFlag(TAlignment alignment)
     return Qt::AlignLeft;
 }
 
-QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-
 }  // namespace
 
 QFont ReportFont(double pointSize, bool bold)
@@ -64,77 +61,6 @@ QFont ReportFont(double pointSize, bool bold)
     font.setBold(bold);
     font.setStyleHint(QFont::SansSerif);
     return font;
-}
-
-QString FormatNumberMask(double value, const QString& mask)
-{
-    const qsizetype point = mask.indexOf(QLatin1Char('.'));
-    const QString integerPart = point < 0 ? mask : mask.left(point);
-    int decimals = 0;
-    if (point >= 0)
-        for (qsizetype i = point + 1; i < mask.size(); ++i)
-            if (mask[i] == QLatin1Char('0') || mask[i] == QLatin1Char('#'))
-                ++decimals;
-    const bool grouped = integerPart.contains(QLatin1Char(','));
-    const int minimumDigits = int(integerPart.count(QLatin1Char('0')));
-
-    QString text = QString::number(std::abs(value), 'f', decimals);
-    const bool negative = value < 0 && text.contains(QRegularExpression(QStringLiteral("[1-9]")));
-    const qsizetype dot = text.indexOf(QLatin1Char('.'));
-    QString digits = dot < 0 ? text : text.left(dot);
-    const QString fraction = dot < 0 ? QString() : text.mid(dot + 1);
-    if (digits == QLatin1String("0") && minimumDigits == 0)
-        digits.clear();
-    while (digits.size() < minimumDigits)
-        digits.prepend(QLatin1Char('0'));
-    if (grouped)
-        for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
-            digits.insert(i, QLatin1Char('.'));
-    QString result = digits;
-    if (decimals > 0)
-        result += QLatin1Char(',') + fraction;
-    return negative ? QLatin1Char('-') + result : result;
-}
-
-QString FormatDateMask(TDateTime value, const QString& mask)
-{
-    const QDateTime moment = toQDateTime(value);
-    const QDate date = moment.date();
-    const QTime time = moment.time();
-    QString out;
-    bool afterHour = false;
-    for (qsizetype i = 0; i < mask.size();) {
-        const auto at = [&](const char* token) {
-            return mask.mid(i, qsizetype(qstrlen(token))).compare(QLatin1String(token), Qt::CaseInsensitive) == 0;
-        };
-        if (at("yyyy")) {
-            out += QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
-            i += 4;
-        } else if (at("yy")) {
-            out += twoDigits(date.year() % 100);
-            i += 2;
-        } else if (at("dd")) {
-            out += twoDigits(date.day());
-            i += 2;
-        } else if (at("hh")) {
-            out += twoDigits(time.hour());
-            afterHour = true;
-            i += 2;
-        } else if (at("nn") || (afterHour && at("mm"))) {
-            out += twoDigits(time.minute());
-            i += 2;
-        } else if (at("mm")) {
-            out += twoDigits(date.month());
-            i += 2;
-        } else if (at("ss")) {
-            out += twoDigits(time.second());
-            i += 2;
-        } else {
-            out += mask[i];
-            ++i;
-        }
-    }
-    return out;
 }
 
 // --- texts ---------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "platform/core/DateTime.h"
+#include "platform/core/DisplayFormat.h"
 #include "platform/report/ReportPages.h"
 #include "platform/ui/Alignment.h"
 
@@ -36,13 +37,6 @@ inline constexpr const char* kReportFontFamily = "DejaVu Sans";
 
 // Report units per millimetre.
 inline constexpr double kReportUnitsPerMm = 96.0 / 25.4;
-
-// The masks of the data texts, free of the locale: numbers as "0", "0.00",
-// "#,##0.00" (in the mask comma and point stand for the thousands and
-// decimal separators, printed as "." and ","); dates as "dd/mm/yyyy",
-// "dd/mm/yy hh:nn:ss" and the like (mm after hh are minutes).
-[[nodiscard]] QString FormatNumberMask(double value, const QString& mask);
-[[nodiscard]] QString FormatDateMask(TDateTime value, const QString& mask);
 
 enum TQRBandType { rbTitle, rbPageHeader, rbColumnHeader, rbGroupHeader, rbDetail, rbGroupFooter, rbSummary, rbPageFooter };
 

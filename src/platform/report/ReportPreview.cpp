@@ -117,8 +117,8 @@ void TQRPreview::B_ImprimeClick() { CurrentReportPrinter().print(m_pages); }
 void TQRPreview::B_SalvaPdfClick()
 {
     const QString proposed = (m_pages.title.isEmpty() ? QStringLiteral("relatorio") : m_pages.title) + QStringLiteral(".pdf");
-    if (const auto path = ChooseFile(QStringLiteral("Salvar PDF"), proposed, QStringLiteral("PDF (*.pdf)"),
-                                     QStringLiteral("pdf")))
+    if (const auto path = ChooseFileToSave(QStringLiteral("Salvar PDF"), proposed, QStringLiteral("PDF (*.pdf)"),
+                                           QStringLiteral("pdf")))
         SalvaPdf(*path);
 }
 

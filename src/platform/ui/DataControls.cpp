@@ -2,101 +2,86 @@
 
 #include <QFocusEvent>
 
-#include "platform/ui/Application.h"
-
 namespace zelva {
 
-TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent)
+// --- TDBEdit ---------------------------------------------------------------
+
+TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), TDataControl(this)
 {
-    connect(this, &QLineEdit::textEdited, this, [this] { RunGuarded([this] { edited(); }); });
+    connect(this, &QLineEdit::textEdited, this, [this] { userChanged(); });
 }
 
-void TDBEdit::SetDataBinding(TQuery* dataSet, const QString& dataField)
+void TDBEdit::showField(const TField* field)
 {
-    m_dataSet = dataSet;
-    m_dataField = dataField;
-    Refresh();
-}
-
-TField* TDBEdit::Field() const
-{
-    if (!m_dataSet || !m_dataSet->Active() || m_dataField.isEmpty())
-        return nullptr;
-    return m_dataSet->FindField(m_dataField);
-}
-
-void TDBEdit::Refresh()
-{
-    const TField* field = Field();
-    setText(field ? field->AsString() : QString());
-    setModified(false);
-    m_changed = false;
-}
-
-// The first key typed on a row in browse puts the query in edit, so that a
-// query that cannot be changed says so at once.
-void TDBEdit::edited()
-{
-    m_changed = true;
-    if (Field() && m_dataSet->State() == dsBrowse)
-        m_dataSet->Edit();
-}
-
-void TDBEdit::UpdateRecord()
-{
-    if (!m_changed)
-        return;
-    TField* field = Field();
     if (!field)
-        return;
-    if (m_dataSet->State() != dsEdit && m_dataSet->State() != dsInsert)
-        m_dataSet->Edit();
-    field->SetAsString(text());
-    m_changed = false;
+        setText(QString());
+    else
+        setText(hasFocus() && !isReadOnly() ? field->Text() : field->DisplayText());
+    setModified(false);
+}
+
+void TDBEdit::writeField(TField& field) { field.SetText(text()); }
+
+// The edit text while the user may change it.
+void TDBEdit::focusInEvent(QFocusEvent* event)
+{
+    if (!Modified())
+        showField(Field());
+    QLineEdit::focusInEvent(event);
 }
 
 void TDBEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    // A message box or menu taking the focus for a moment is no exit.
-    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
-        return;
-    bool posted = false;
-    RunGuarded([&] {
-        UpdateRecord();
-        posted = true;
+    exited(*event);
+    if (!hasFocus() && !Modified())
+        showField(Field());
+}
+
+// --- TDBMaskEdit -----------------------------------------------------------
+
+TDBMaskEdit::TDBMaskEdit(QWidget* parent) : TDBEdit(parent) {}
+
+void TDBMaskEdit::SetEditMask(const QString& mask)
+{
+    setInputMask(mask);
+    QLineEdit probe;
+    probe.setInputMask(mask);
+    m_emptyText = probe.text();
+    showField(Field());
+}
+
+void TDBMaskEdit::writeField(TField& field) { field.SetText(text() == m_emptyText ? QString() : text()); }
+
+// --- TDBMemo ---------------------------------------------------------------
+
+TDBMemo::TDBMemo(QWidget* parent) : QPlainTextEdit(parent), TDataControl(this)
+{
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_showing)
+            userChanged();
     });
-    if (!posted) {
-        selectAll();
-        setFocus();
-        return;
-    }
-    if (OnExit)
-        RunGuarded([this] { OnExit(this); });
 }
 
-namespace {
-
-template <class Action>
-void forEachEdit(QWidget* parent, const TQuery* dataSet, Action action)
+void TDBMemo::showField(const TField* field)
 {
-    if (!parent)
-        return;
-    for (TDBEdit* edit : parent->findChildren<TDBEdit*>())
-        if (!dataSet || edit->DataSet() == dataSet)
-            action(*edit);
+    m_showing = true;
+    setPlainText(field ? field->AsString() : QString());
+    m_showing = false;
 }
 
-}  // namespace
+void TDBMemo::writeField(TField& field) { field.SetAsString(toPlainText()); }
 
-void refreshDataControls(QWidget* parent, const TQuery* dataSet)
+void TDBMemo::focusOutEvent(QFocusEvent* event)
 {
-    forEachEdit(parent, dataSet, [](TDBEdit& edit) { edit.Refresh(); });
+    QPlainTextEdit::focusOutEvent(event);
+    exited(*event);
 }
 
-void postDataControls(QWidget* parent, const TQuery* dataSet)
-{
-    forEachEdit(parent, dataSet, [](TDBEdit& edit) { edit.UpdateRecord(); });
-}
+// --- TDBText ---------------------------------------------------------------
+
+TDBText::TDBText(QWidget* parent) : QLabel(parent), TDataControl(this) {}
+
+void TDBText::showField(const TField* field) { setText(field ? field->DisplayText() : QString()); }
 
 }  // namespace zelva

@@ -1,59 +1,81 @@
 #pragma once
 
-#include <functional>
-
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QString>
 
-#include "platform/database/Query.h"
+#include "platform/ui/DataControl.h"
 
 class QFocusEvent;
 
 namespace zelva {
 
-// The data-aware edit: a line edit bound to one field of a query. It shows
-// the field at the query's current row when refreshed; typing puts the
-// query in edit, and the text reaches the field when focus leaves the edit
-// (or when the form posts its controls), then OnExit runs, as the
-// original's edits did: an exit handler sees the value already in its field.
-class TDBEdit : public QLineEdit {
+// The data-aware edit: the field's display text, and its edit text while
+// the edit has the focus ("1.234,50" and "1234,50" for an amount).
+class TDBEdit : public QLineEdit, public TDataControl {
     Q_OBJECT
 public:
     explicit TDBEdit(QWidget* parent = nullptr);
 
-    void SetDataBinding(TQuery* dataSet, const QString& dataField);
-    [[nodiscard]] TQuery* DataSet() const { return m_dataSet; }
-    [[nodiscard]] const QString& DataField() const { return m_dataField; }
-    // The bound field of the open query; null when closed or not there.
-    [[nodiscard]] TField* Field() const;
-
-    // Shows the field's text at the current row (empty with no field) and
-    // forgets what was typed.
-    void Refresh();
-    // Writes what was typed into the field, putting the query in edit
-    // first; nothing when nothing was typed. Text the field refuses raises
-    // and stays typed.
-    void UpdateRecord();
-    [[nodiscard]] bool Changed() const { return m_changed; }
-
-    // Runs when focus moves from the edit to another control of its window,
-    // after the text reached the field; not when the window loses focus.
-    std::function<void(QObject* Sender)> OnExit;
+    [[nodiscard]] bool ReadOnly() const override { return isReadOnly(); }
+    void SetReadOnly(bool readOnly) override { setReadOnly(readOnly); }
 
 protected:
+    void showField(const TField* field) override;
+    void writeField(TField& field) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+// The edit with an input mask (EditMask, in Qt's mask notation: "99999-999"
+// for a postal code); the field takes the text as the mask shows it.
+class TDBMaskEdit : public TDBEdit {
+    Q_OBJECT
+public:
+    explicit TDBMaskEdit(QWidget* parent = nullptr);
+
+    [[nodiscard]] QString EditMask() const { return inputMask(); }
+    void SetEditMask(const QString& mask);
+
+protected:
+    // A mask with nothing typed in it is an empty field, not its separators.
+    void writeField(TField& field) override;
+
+private:
+    QString m_emptyText;  // the text of the mask with nothing typed
+};
+
+// The data-aware memo: lines of a text or memo column.
+class TDBMemo : public QPlainTextEdit, public TDataControl {
+    Q_OBJECT
+public:
+    explicit TDBMemo(QWidget* parent = nullptr);
+
+    [[nodiscard]] bool ReadOnly() const override { return isReadOnly(); }
+    void SetReadOnly(bool readOnly) override { setReadOnly(readOnly); }
+
+protected:
+    void showField(const TField* field) override;
+    void writeField(TField& field) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void edited();
-
-    TQuery* m_dataSet = nullptr;
-    QString m_dataField;
-    bool m_changed = false;
+    bool m_showing = false;  // the text changes because the field is shown
 };
 
-// Every data-aware edit under the widget (bound to the query, or to any
-// query when none is given): Refresh, or UpdateRecord.
-void refreshDataControls(QWidget* parent, const TQuery* dataSet = nullptr);
-void postDataControls(QWidget* parent, const TQuery* dataSet = nullptr);
+// A label showing the field's display text; it takes no input.
+class TDBText : public QLabel, public TDataControl {
+    Q_OBJECT
+public:
+    explicit TDBText(QWidget* parent = nullptr);
+
+    [[nodiscard]] bool ReadOnly() const override { return true; }
+    void SetReadOnly(bool) override {}
+
+protected:
+    void showField(const TField* field) override;
+    void writeField(TField&) override {}
+};
 
 }  // namespace zelva

@@ -43,7 +43,7 @@ class GuiResponder final : public DialogResponder {
         QFileDialog dialog(nullptr, request.caption, proposed.absolutePath(), request.filter);
         // The open-file dialog of the payment files asks for a name that is
         // not there yet, so any name is taken.
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(request.defaultExt);
         if (!request.fileName.isEmpty())
@@ -200,10 +200,8 @@ DialogRequest formRequest(QDialog& form, DialogRequest::Kind kind)
     return request;
 }
 
-}  // namespace
-
-std::optional<QString> ChooseFile(const QString& caption, const QString& proposed, const QString& filter,
-                                  const QString& defaultExt)
+std::optional<QString> chooseFile(const QString& caption, const QString& proposed, const QString& filter,
+                                  const QString& defaultExt, bool save)
 {
     QString chosen;
     DialogRequest request;
@@ -213,9 +211,24 @@ std::optional<QString> ChooseFile(const QString& caption, const QString& propose
     request.filter = filter;
     request.defaultExt = defaultExt;
     request.chosenFile = &chosen;
+    request.save = save;
     if (ask(request) != mrOk || chosen.isEmpty())
         return std::nullopt;
     return chosen;
+}
+
+}  // namespace
+
+std::optional<QString> ChooseFile(const QString& caption, const QString& proposed, const QString& filter,
+                                  const QString& defaultExt)
+{
+    return chooseFile(caption, proposed, filter, defaultExt, false);
+}
+
+std::optional<QString> ChooseFileToSave(const QString& caption, const QString& proposed, const QString& filter,
+                                        const QString& defaultExt)
+{
+    return chooseFile(caption, proposed, filter, defaultExt, true);
 }
 
 TModalResult ShowModal(QDialog& form) { return ask(formRequest(form, DialogRequest::ModalForm)); }

@@ -96,6 +96,9 @@ struct DialogRequest {
     QString filter;
     QString defaultExt;
     QString* chosenFile = nullptr;
+    // A file to write: the dialog is a save dialog, which asks before
+    // replacing a file that is there.
+    bool save = false;
 };
 
 // Answers what the dialogs service shows. The GUI one runs real Qt dialogs;
@@ -135,6 +138,9 @@ TModalResult MessageBox(const QString& text, const QString& caption, int flags =
 // user cancelled.
 [[nodiscard]] std::optional<QString> ChooseFile(const QString& caption, const QString& proposed,
                                                 const QString& filter, const QString& defaultExt);
+// The same for a file to be written.
+[[nodiscard]] std::optional<QString> ChooseFileToSave(const QString& caption, const QString& proposed,
+                                                      const QString& filter, const QString& defaultExt);
 
 // Forms: modal (the form's result; closing it without one is mrCancel) or
 // modeless (shown, returns at once).

@@ -5,56 +5,18 @@
 #include <optional>
 
 #include <QHeaderView>
-#include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyleOptionHeader>
 
 #include "platform/ui/Application.h"
+#include "platform/ui/GridSummary.h"
 
 namespace zelva {
 
 namespace {
-
-Qt::Alignment qtAlignment(TAlignment alignment)
-{
-    switch (alignment) {
-    case taRightJustify: return Qt::AlignRight | Qt::AlignVCenter;
-    case taCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
-    case taLeftJustify: break;
-    }
-    return Qt::AlignLeft | Qt::AlignVCenter;
-}
-
-// The columns' own alignments over the model's, which knows only the kinds
-// of the fields. Taken at each refresh, like the rest of the columns.
-class AlignedColumns : public QIdentityProxyModel {
-public:
-    struct Align {
-        std::optional<Qt::Alignment> data;
-        Qt::Alignment header;
-    };
-    AlignedColumns(std::vector<Align> aligns, QObject* parent) : QIdentityProxyModel(parent), m_aligns(std::move(aligns)) {}
-
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (role == Qt::TextAlignmentRole && index.isValid() && std::size_t(index.column()) < m_aligns.size()
-            && m_aligns[std::size_t(index.column())].data)
-            return QVariant::fromValue(*m_aligns[std::size_t(index.column())].data);
-        return QIdentityProxyModel::data(index, role);
-    }
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        if (role == Qt::TextAlignmentRole && orientation == Qt::Horizontal && section >= 0
-            && std::size_t(section) < m_aligns.size())
-            return QVariant::fromValue(m_aligns[std::size_t(section)].header);
-        return QIdentityProxyModel::headerData(section, orientation, role);
-    }
-
-private:
-    std::vector<Align> m_aligns;
-};
 
 // The banded view's header: the bands' captions in the upper half, each over
 // the sections of its columns, the columns' captions in the lower half.
@@ -113,6 +75,53 @@ bool isNumeric(TFieldType type) { return type == TFieldType::Integer || type == 
 
 }  // namespace
 
+// The grid's model: before it reads new fields, the grid makes its columns
+// for them.
+class TGridView::GridModel : public TQueryModel {
+public:
+    explicit GridModel(TGridView& grid) : TQueryModel(&grid), m_grid(grid) {}
+
+protected:
+    void fieldsChanging() override { m_grid.fieldsChanging(); }
+
+private:
+    TGridView& m_grid;
+};
+
+// The footer row of the pack's views: each column's summary under it,
+// aligned as its data.
+class TGridView::Footer : public QWidget {
+public:
+    explicit Footer(TGridView& grid) : QWidget(&grid), m_grid(grid) {}
+
+    [[nodiscard]] int rowHeight() const { return fontMetrics().height() + 8; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Button));
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawLine(0, 0, width(), 0);
+        painter.setPen(palette().color(QPalette::ButtonText));
+        const QHeaderView* header = m_grid.horizontalHeader();
+        const int offset = m_grid.viewport()->x() - x();
+        for (std::size_t s = 0; s < m_grid.m_sections.size(); ++s) {
+            const int section = int(s);
+            if (header->isSectionHidden(section))
+                continue;
+            const QString text = m_grid.summaryText(m_grid.m_sections[s].column->Index());
+            if (text.isEmpty())
+                continue;
+            const QRect cell(offset + header->sectionViewportPosition(section), 0, header->sectionSize(section), height());
+            painter.drawText(cell.adjusted(4, 0, -4, 0), int(qtAlignment(m_grid.m_sections[s].column->Alignment())), text);
+        }
+    }
+
+private:
+    TGridView& m_grid;
+};
+
 // --- columns -------------------------------------------------------------
 
 TAlignment TGridViewColumn::Alignment() const
@@ -127,6 +136,7 @@ void TGridViewColumn::SetAlignment(TAlignment alignment)
 {
     m_alignment = alignment;
     m_alignmentSet = true;
+    settingChanged();
 }
 
 TField* TGridViewColumn::Field() const
@@ -136,18 +146,50 @@ TField* TGridViewColumn::Field() const
     return m_grid->DataSet()->FindField(BoundFieldName());
 }
 
-const QString& TColumn::HeaderCaption() const { return Title.Caption.isEmpty() ? FieldName : Title.Caption; }
+void TGridViewColumn::settingChanged()
+{
+    if (m_grid)
+        m_grid->settingChanged();
+}
 
-const QString& TcxGridDBColumn::HeaderCaption() const { return Caption.isEmpty() ? DataBinding.FieldName : Caption; }
+const QString& TColumn::HeaderCaption() const { return Title.Caption->isEmpty() ? FieldName : Title.Caption; }
+
+const QString& TcxGridDBColumn::HeaderCaption() const { return Caption->isEmpty() ? DataBinding.FieldName : Caption; }
 
 // --- the common grid -----------------------------------------------------
 
-TGridView::TGridView(QWidget* parent) : QTableView(parent)
+TGridView::TGridView(QWidget* parent) : QTableView(parent), m_model(new GridModel(*this))
 {
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::SingleSelection);
     hookHeader(horizontalHeader());
+    m_model->showIn(*this);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { selectionMoved(current); });
+    connect(m_model, &TQueryModel::currentRowChanged, this, [this](int row) { followRow(row); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { readAllForFooter(); });
+}
+
+// A footer sums every row, so a grid that shows one reads them all.
+void TGridView::readAllForFooter()
+{
+    if (!footerShown())
+        return;
+    // A step that fails (told to the user) reads nothing: no second try.
+    for (int before = -1; m_model->canFetchMore(QModelIndex()) && m_model->rowCount() != before;) {
+        before = m_model->rowCount();
+        m_model->fetchMore(QModelIndex());
+    }
+    if (m_footer)
+        m_footer->update();
+}
+
+// The model goes first, so that nothing it tells reaches a grid half gone.
+TGridView::~TGridView()
+{
+    disconnect(selectionModel(), nullptr, this, nullptr);
+    delete m_model;
 }
 
 void TGridView::hookHeader(QHeaderView* header)
@@ -159,20 +201,27 @@ void TGridView::hookHeader(QHeaderView* header)
     });
 }
 
-TGridView::~TGridView() = default;
+void TGridView::SetDataSource(TDataSource* dataSource) { m_model->SetDataSource(dataSource); }
 
-void TGridView::SetDataSet(TQuery* query) { m_query = query; }
-
-void TGridView::attach(TGridViewColumn& column, TGridView* grid, int index)
+void TGridView::SetDataSet(TQuery* query)
 {
-    column.m_grid = grid;
-    column.m_index = index;
+    m_ownSource.SetDataSet(query);
+    m_model->SetDataSource(&m_ownSource);
 }
 
-void TGridView::renumber()
+void TGridView::settingChanged()
 {
-    for (int i = 0; i < ColumnCount(); ++i)
-        attach(Column(i), this, i);
+    if (!m_building)
+        layoutColumns();
+}
+
+void TGridView::columnsChanged()
+{
+    for (int i = 0; i < ColumnCount(); ++i) {
+        Column(i).m_grid = this;
+        Column(i).m_index = i;
+    }
+    settingChanged();
 }
 
 std::vector<TGridView::Shown> TGridView::shownColumns() const
@@ -183,65 +232,63 @@ std::vector<TGridView::Shown> TGridView::shownColumns() const
     return shown;
 }
 
-void TGridView::Refresh()
+std::vector<TGridColumn> TGridView::modelColumns() const
 {
-    makeDefaultColumns();
-    std::vector<Shown> sections = shownColumns();
-
-    TQueryModel* model = nullptr;
-    AlignedColumns* shown = nullptr;
-    if (m_query) {
-        std::vector<TGridColumn> columns;
-        std::vector<AlignedColumns::Align> aligns;
-        for (const Shown& s : sections) {
-            const TGridViewColumn& c = *s.column;
-            columns.emplace_back(c.BoundFieldName(), c.HeaderCaption(), c.Width, s.visible, c.Decimals);
-            aligns.push_back({c.AlignmentAssigned() ? std::optional(qtAlignment(c.Alignment())) : std::nullopt,
-                              qtAlignment(c.HeaderAlignment())});
-        }
-        // Raises on a column the query lacks, before anything shown changes.
-        model = new TQueryModel(*m_query, std::move(columns), this);
-        shown = new AlignedColumns(std::move(aligns), this);
-        shown->setSourceModel(model);
+    std::vector<TGridColumn> columns;
+    for (const Shown& s : m_sections) {
+        const TGridViewColumn& c = *s.column;
+        TGridColumn& column = columns.emplace_back(c.BoundFieldName(), c.HeaderCaption(), c.Width, s.visible, c.DisplayFormat);
+        if (c.AlignmentAssigned())
+            column.Alignment = c.Alignment();
+        column.HeaderAlignment = c.HeaderAlignment();
     }
+    return columns;
+}
 
-    m_syncing = true;
-    QItemSelectionModel* oldSelection = selectionModel();
-    QAbstractItemModel* oldShown = m_shown;
-    TQueryModel* oldModel = m_model;
-    setModel(shown);
-    m_sections = std::move(sections);
-    m_model = model;
-    m_shown = shown;
-    // setModel leaves the old selection model to its owner. All three go
-    // later: a refresh may run inside a signal of the header or the
-    // selection (a title click that reorders).
-    if (oldSelection && oldSelection != selectionModel())
-        oldSelection->deleteLater();
-    if (oldShown)
-        oldShown->deleteLater();
-    if (oldModel)
-        oldModel->deleteLater();
+// The query's fields are new: the plain grid makes its default columns for
+// them before the model reads the rows.
+void TGridView::fieldsChanging()
+{
+    m_building = true;
+    makeDefaultColumns();
+    m_building = false;
+    m_sections = shownColumns();
+    m_model->SetColumns(modelColumns());
+    showHeader();
+}
 
+void TGridView::layoutColumns()
+{
+    m_sections = shownColumns();
+    m_model->SetColumns(modelColumns());
+    showHeader();
+    updateGeometries();
+    readAllForFooter();
+}
+
+// The bands over the columns, and the mark of the first sorted column.
+void TGridView::showHeader()
+{
     if (auto* banded = dynamic_cast<BandedHeader*>(horizontalHeader())) {
         banded->bandCaptions = bandCaptions();
         banded->sectionBands.clear();
         for (const Shown& s : m_sections)
             banded->sectionBands.push_back(s.band);
+        banded->viewport()->update();
     }
-    if (m_model) {
-        m_model->applyColumns(*this);
-        connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                [this](const QModelIndex& current) { currentRowChanged(current); });
-        if (m_query->Active() && m_query->RecNo() > 0) {
-            int column = 0;
-            while (column < int(m_sections.size()) && !m_sections[std::size_t(column)].visible)
-                ++column;
-            if (column < int(m_sections.size()))
-                setCurrentIndex(m_shown->index(m_query->RecNo() - 1, column));
+    int sorted = -1;
+    Qt::SortOrder order = Qt::AscendingOrder;
+    for (std::size_t s = 0; s < m_sections.size() && sorted < 0; ++s)
+        if (const auto* column = dynamic_cast<const TcxGridDBColumn*>(m_sections[s].column);
+            column && column->SortOrder != soNone) {
+            sorted = int(s);
+            order = column->SortOrder == soAscending ? Qt::AscendingOrder : Qt::DescendingOrder;
         }
-    }
-    m_syncing = false;
+    horizontalHeader()->setSortIndicatorShown(sorted >= 0);
+    if (sorted >= 0)
+        horizontalHeader()->setSortIndicator(sorted, order);
+    if (m_footer)
+        m_footer->update();
 }
 
 void TGridView::SetReadOnly(bool readOnly)
@@ -262,13 +309,11 @@ TGridViewColumn* TGridView::FocusedColumn() const
 
 void TGridView::SetFocusedColumn(int index)
 {
-    if (!m_shown)
-        return;
     for (std::size_t s = 0; s < m_sections.size(); ++s)
         if (m_sections[s].column->Index() == index) {
             const int row = currentIndex().isValid() ? currentIndex().row() : 0;
-            if (row < m_shown->rowCount())
-                setCurrentIndex(m_shown->index(row, int(s)));
+            if (row < m_model->rowCount())
+                setCurrentIndex(m_model->index(row, int(s)));
             return;
         }
 }
@@ -289,14 +334,73 @@ void TGridView::sectionClicked(int section)
         ClickHeader(m_sections[std::size_t(section)].column->Index());
 }
 
-// Only a row the user picks moves the cursor; a row being edited or
-// inserted stays for the screen to post or cancel.
-void TGridView::currentRowChanged(const QModelIndex& current)
+// The selection shows the query's current row, in the column the user was
+// in (the first visible one to begin with).
+void TGridView::followRow(int row)
 {
-    if (m_syncing || !current.isValid() || !m_query || !m_query->Active() || m_query->State() != dsBrowse)
+    m_syncing = true;
+    if (row < 0 || row >= m_model->rowCount()) {
+        setCurrentIndex(QModelIndex());
+    } else {
+        int column = currentIndex().isValid() ? currentIndex().column() : 0;
+        if (!currentIndex().isValid())
+            while (column < int(m_sections.size()) && !m_sections[std::size_t(column)].visible)
+                ++column;
+        if (column < m_model->columnCount())
+            setCurrentIndex(m_model->index(row, column));
+    }
+    m_syncing = false;
+}
+
+// Only a row the user picks moves the cursor; a row being edited or
+// inserted stays for the screen to post or cancel, and the selection goes
+// back to it.
+void TGridView::selectionMoved(const QModelIndex& current)
+{
+    TQuery* query = DataSet();
+    if (m_syncing || m_model->changing() || !current.isValid() || !query || !query->Active())
         return;
-    if (current.row() < m_query->RecordCount() && current.row() + 1 != m_query->RecNo())
-        RunGuarded([&] { m_query->SetRecNo(current.row() + 1); });
+    if (query->State() == dsBrowse && current.row() < query->FetchedRowCount() && current.row() + 1 != query->RecNo())
+        RunGuarded([&] { query->SetRecNo(current.row() + 1); });
+    if (current.row() + 1 != query->RecNo())
+        followRow(query->RecNo() - 1);
+}
+
+QString TGridView::summaryText(int index) const
+{
+    if (index < 0 || index >= ColumnCount())
+        return {};
+    const auto* column = dynamic_cast<const TcxGridDBColumn*>(&Column(index));
+    if (!column || column->Summary.FooterKind == skNone)
+        return {};
+    return footerSummary(DataSet(), column->BoundFieldName(), column->Summary.FooterKind, column->Summary.FooterFormat);
+}
+
+// The footer sits under the rows, in a margin of the viewport's own, and
+// scrolls sideways with them.
+void TGridView::updateGeometries()
+{
+    if (m_placing)
+        return;
+    m_placing = true;
+    QTableView::updateGeometries();
+    if (footerShown() && !m_footer) {
+        m_footer = new Footer(*this);
+        connect(horizontalHeader(), &QHeaderView::sectionResized, m_footer, qOverload<>(&QWidget::update));
+        connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_footer, qOverload<>(&QWidget::update));
+        for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            connect(m_model, signal, m_footer, qOverload<>(&QWidget::update));
+        connect(m_model, &QAbstractItemModel::dataChanged, m_footer, qOverload<>(&QWidget::update));
+    }
+    if (m_footer) {
+        const QMargins margins = viewportMargins();
+        const int height = footerShown() ? m_footer->rowHeight() : 0;
+        setViewportMargins(margins.left(), margins.top(), margins.right(), height);
+        const QRect area = viewport()->geometry();
+        m_footer->setGeometry(frameWidth(), area.bottom() + 1, area.right() + 1 - frameWidth(), height);
+        m_footer->setVisible(height > 0);
+    }
+    m_placing = false;
 }
 
 void TGridView::keyPressEvent(QKeyEvent* event)
@@ -330,7 +434,7 @@ TColumn& TDBGrid::TDBGridColumns::Add()
         m_custom = true;
     }
     TColumn& column = m_list.add(std::make_unique<TColumn>());
-    m_grid.renumber();
+    m_grid.columnsChanged();
     return column;
 }
 
@@ -338,6 +442,7 @@ void TDBGrid::TDBGridColumns::Clear()
 {
     m_list.clear();
     m_custom = false;
+    m_grid.columnsChanged();
 }
 
 TColumn& TDBGrid::AddColumn(const QString& fieldName, const QString& caption, int width, bool visible)
@@ -350,17 +455,15 @@ TColumn& TDBGrid::AddColumn(const QString& fieldName, const QString& caption, in
     return column;
 }
 
-// Made again only when the fields differ, so that what the screen set on
-// them after an open (a hidden ROWID) holds across refreshes of the same
-// result.
+// Made again only when an open finds other fields, so that what the screen
+// set on them (a hidden ROWID) holds while the query keeps its fields.
 void TDBGrid::makeDefaultColumns()
 {
-    if (Columns.m_custom)
+    if (Columns.m_custom || !DataSet() || !DataSet()->Active())
         return;
     QStringList fields;
-    if (DataSet() && DataSet()->Active())
-        for (int i = 0; i < DataSet()->FieldCount(); ++i)
-            fields << DataSet()->Fields(i).FieldName();
+    for (int i = 0; i < DataSet()->FieldCount(); ++i)
+        fields << DataSet()->Fields(i).FieldName();
     QStringList current;
     for (const TColumn& column : Columns)
         current << column.FieldName;
@@ -373,7 +476,15 @@ void TDBGrid::makeDefaultColumns()
         const int size = DataSet()->Fields(i).Size();
         column.Width = size > 0 ? std::clamp(size * 8 + 8, 40, 320) : 80;
     }
-    renumber();
+    columnsChanged();
+}
+
+// Default columns show only while their query is open.
+std::vector<TGridView::Shown> TDBGrid::shownColumns() const
+{
+    if (!Columns.m_custom && !(DataSet() && DataSet()->Active()))
+        return {};
+    return TGridView::shownColumns();
 }
 
 int TDBGrid::SelectedIndex() const
@@ -403,7 +514,7 @@ TcxGridDBTableView::TcxGridDBTableView(QWidget* parent) : TGridView(parent) {}
 TcxGridDBColumn& TcxGridDBTableView::CreateColumn()
 {
     TcxGridDBColumn& column = m_columns.add(std::make_unique<TcxGridDBColumn>());
-    renumber();
+    columnsChanged();
     return column;
 }
 
@@ -418,7 +529,11 @@ TcxGridDBColumn& TcxGridDBTableView::AddColumn(const QString& fieldName, const Q
     return column;
 }
 
-void TcxGridDBTableView::ClearItems() { m_columns.clear(); }
+void TcxGridDBTableView::ClearItems()
+{
+    m_columns.clear();
+    columnsChanged();
+}
 
 void TcxGridDBTableView::typedHeaderClick(TGridViewColumn& column)
 {
@@ -437,14 +552,15 @@ TcxGridDBBandedTableView::TcxGridDBBandedTableView(QWidget* parent) : TGridView(
 
 TcxGridBand& TcxGridDBBandedTableView::AddBand(const QString& caption)
 {
-    Bands.push_back(TcxGridBand{caption, true});
+    Bands.emplace_back(this, caption);
+    columnsChanged();
     return Bands.back();
 }
 
 TcxGridDBBandedColumn& TcxGridDBBandedTableView::CreateColumn()
 {
     TcxGridDBBandedColumn& column = m_columns.add(std::make_unique<TcxGridDBBandedColumn>());
-    renumber();
+    columnsChanged();
     return column;
 }
 
@@ -461,7 +577,11 @@ TcxGridDBBandedColumn& TcxGridDBBandedTableView::AddColumn(const QString& fieldN
     return column;
 }
 
-void TcxGridDBBandedTableView::ClearItems() { m_columns.clear(); }
+void TcxGridDBBandedTableView::ClearItems()
+{
+    m_columns.clear();
+    columnsChanged();
+}
 
 std::vector<TcxGridDBBandedColumn*> TcxGridDBBandedTableView::BandColumns(int bandIndex) const
 {

@@ -7,8 +7,9 @@
 #include <QString>
 #include <QTableView>
 
-#include "platform/database/Query.h"
+#include "platform/database/DataSource.h"
 #include "platform/ui/Alignment.h"
+#include "platform/ui/GridSummary.h"
 #include "platform/ui/QueryModel.h"
 
 class QHeaderView;
@@ -17,26 +18,66 @@ namespace zelva {
 
 // The grids of the screens: the plain data-aware grid (TDBGrid) and the
 // component pack's table and banded table views, each a QTableView over the
-// one table model. A grid shows its query as it was at the last Refresh():
-// after the screen opens, reopens or moves the query, it calls Refresh().
-// Selecting a row in the grid moves the query's cursor to it, so that "the
-// current row" of a handler is the one the user sees selected.
+// one table model. A grid follows its query through a data source: what the
+// query opens, moves to, inserts, posts or deletes shows at once, and so
+// does a change of the grid's columns. Selecting a row in the grid moves the
+// query's cursor to it, so that "the current row" of a handler is the one
+// the user sees selected.
 
 // The sort mark of a view's column; the rows' order itself is the query's.
 enum TcxDataSortOrder { soNone, soAscending, soDescending };
 
 class TGridView;
 
+// What a column or band tells its grid when one of its settings changes.
+class TGridSettingOwner {
+public:
+    virtual void settingChanged() = 0;
+
+protected:
+    ~TGridSettingOwner() = default;
+};
+
+// A setting of a grid's column or band (a caption, a width): read as the
+// value itself, and shown by the grid as soon as it is set.
+template <class T>
+class TGridSetting {
+public:
+    explicit TGridSetting(TGridSettingOwner* owner, T value = T()) : m_owner(owner), m_value(std::move(value)) {}
+    TGridSetting(const TGridSetting&) = default;
+    // The value only: the setting stays its own owner's.
+    TGridSetting& operator=(const TGridSetting& other) { return *this = other.m_value; }
+    TGridSetting& operator=(T value)
+    {
+        if (!(value == m_value)) {
+            m_value = std::move(value);
+            if (m_owner)
+                m_owner->settingChanged();
+        }
+        return *this;
+    }
+    operator const T&() const { return m_value; }
+    [[nodiscard]] const T& Value() const { return m_value; }
+    const T* operator->() const { return &m_value; }
+
+private:
+    TGridSettingOwner* m_owner;
+    T m_value;
+};
+
+
 // What every grid column holds, whatever the grid kind.
-class TGridViewColumn {
+class TGridViewColumn : public TGridSettingOwner {
 public:
     virtual ~TGridViewColumn() = default;
     TGridViewColumn(const TGridViewColumn&) = delete;
     TGridViewColumn& operator=(const TGridViewColumn&) = delete;
 
-    int Width = 64;  // pixels
-    bool Visible = true;
-    int Decimals = -1;  // for floats; -1 writes the shortest exact text
+    TGridSetting<int> Width{this, 64};  // pixels; never narrower than the caption
+    TGridSetting<bool> Visible{this, true};
+    // "#,##0.00", "dd/mm/yyyy": the column's own format; empty: the field's
+    // display text.
+    TGridSetting<QString> DisplayFormat{this};
 
     // The data's alignment: the one set, else the field's own (numbers on
     // the right, the rest on the left).
@@ -58,6 +99,9 @@ public:
     [[nodiscard]] virtual TAlignment HeaderAlignment() const = 0;
 
     TGridViewColumn() = default;
+
+    // Tells the grid, which shows the change.
+    void settingChanged() override;
 
 private:
     friend class TGridView;
@@ -120,14 +164,15 @@ private:
 // --- the plain data-aware grid ------------------------------------------------
 
 struct TColumnTitle {
-    QString Caption;
-    TAlignment Alignment = taLeftJustify;
+    explicit TColumnTitle(TGridSettingOwner* owner) : Caption(owner), Alignment(owner, taLeftJustify) {}
+    TGridSetting<QString> Caption;
+    TGridSetting<TAlignment> Alignment;
 };
 
 class TColumn : public TGridViewColumn {
 public:
-    QString FieldName;
-    TColumnTitle Title;  // Caption empty: the field's name
+    TGridSetting<QString> FieldName{this};
+    TColumnTitle Title{this};  // Caption empty: the field's name
 
     [[nodiscard]] const QString& BoundFieldName() const override { return FieldName; }
     [[nodiscard]] const QString& HeaderCaption() const override;
@@ -137,15 +182,26 @@ public:
 // --- the component pack's views ----------------------------------------------
 
 struct TcxGridDataBinding {
-    QString FieldName;
+    explicit TcxGridDataBinding(TGridSettingOwner* owner) : FieldName(owner) {}
+    TGridSetting<QString> FieldName;
+};
+
+struct TcxGridColumnSummary {
+    explicit TcxGridColumnSummary(TGridSettingOwner* owner) : FooterKind(owner, skNone), FooterFormat(owner) {}
+    TGridSetting<TcxSummaryKind> FooterKind;
+    // "Total:,0", ",0.00": as a display format; empty: the amount or the
+    // count as the system shows numbers.
+    TGridSetting<QString> FooterFormat;
 };
 
 class TcxGridDBColumn : public TGridViewColumn {
 public:
-    QString Caption;  // empty: the field's name
-    TcxGridDataBinding DataBinding;
-    TAlignment HeaderAlignmentHorz = taLeftJustify;
-    TcxDataSortOrder SortOrder = soNone;
+    TGridSetting<QString> Caption{this};  // empty: the field's name
+    TcxGridDataBinding DataBinding{this};
+    TGridSetting<TAlignment> HeaderAlignmentHorz{this, taLeftJustify};
+    // The header shows the mark of the first sorted column.
+    TGridSetting<TcxDataSortOrder> SortOrder{this, soNone};
+    TcxGridColumnSummary Summary{this};
 
     [[nodiscard]] const QString& BoundFieldName() const override { return DataBinding.FieldName; }
     [[nodiscard]] const QString& HeaderCaption() const override;
@@ -153,43 +209,49 @@ public:
 };
 
 struct TcxGridBandedColumnPosition {
-    int BandIndex = 0;
-    int ColIndex = 0;  // order inside the band
+    explicit TcxGridBandedColumnPosition(TGridSettingOwner* owner) : BandIndex(owner, 0), ColIndex(owner, 0) {}
+    TGridSetting<int> BandIndex;
+    TGridSetting<int> ColIndex;  // order inside the band
 };
 
 class TcxGridDBBandedColumn : public TcxGridDBColumn {
 public:
-    TcxGridBandedColumnPosition Position;
+    TcxGridBandedColumnPosition Position{this};
 };
 
 struct TcxGridBand {
-    QString Caption;
-    bool Visible = true;
+    TcxGridBand(TGridSettingOwner* owner, const QString& caption) : Caption(owner, caption), Visible(owner, true) {}
+    TGridSetting<QString> Caption;
+    TGridSetting<bool> Visible;
+};
+
+// The pack's views' display options.
+struct TcxGridTableOptionsView {
+    explicit TcxGridTableOptionsView(TGridSettingOwner* owner) : Footer(owner, false) {}
+    // The footer row under the grid, with the columns' summaries.
+    TGridSetting<bool> Footer;
 };
 
 // --- the grids -------------------------------------------------------------
 
-// What the three grids share: the query, the model, refresh, the cursor,
+// What the three grids share: the data source, the model, the cursor,
 // read-only, and the hooks of clicks and keys. The hooks run as the system's
 // handlers do; when the user triggers them, an exception goes to the
 // application object's error route.
-class TGridView : public QTableView {
+class TGridView : public QTableView, public TGridSettingOwner {
     Q_OBJECT
 public:
     explicit TGridView(QWidget* parent = nullptr);
     ~TGridView() override;
 
-    // The query shown; null shows nothing. Takes effect at Refresh().
+    // The data source shown; null shows nothing.
+    [[nodiscard]] TDataSource* DataSource() const { return m_model->DataSource(); }
+    void SetDataSource(TDataSource* dataSource);
+    // Shows the query through a data source of the grid's own.
     void SetDataSet(TQuery* query);
-    [[nodiscard]] TQuery* DataSet() const { return m_query; }
-    // The model of the last Refresh(); null before the first one.
+    // The data source's query; null with none.
+    [[nodiscard]] TQuery* DataSet() const { return m_model->DataSet(); }
     [[nodiscard]] TQueryModel* Model() const { return m_model; }
-
-    // Takes the query's rows and fields as they are now, and the columns'
-    // captions, widths, visibility and alignments; selects the query's
-    // current row. A column naming a field the open query lacks raises
-    // EDatabaseError, and the grid keeps what it showed.
-    void Refresh();
 
     [[nodiscard]] bool ReadOnly() const { return m_readOnly; }
     void SetReadOnly(bool readOnly);
@@ -213,6 +275,9 @@ public:
     // grid.
     std::function<void(int& key, Qt::KeyboardModifiers shift)> OnKeyDown;
 
+    // A column or band changed: the columns are laid out again.
+    void settingChanged() override;
+
 protected:
     // The columns shown, in display order (the banded view orders them by
     // band), with the band of each for the banded header.
@@ -222,34 +287,51 @@ protected:
         int band;  // -1 outside the banded view
     };
     [[nodiscard]] virtual std::vector<Shown> shownColumns() const;
-    // When the grid has no columns of its own on refresh: one per field
-    // (the plain grid's default columns); the views show nothing.
+    // When the query's fields are new: the plain grid's default columns, one
+    // per field; the views keep theirs.
     virtual void makeDefaultColumns() {}
     virtual void typedHeaderClick(TGridViewColumn& /*column*/) {}
     [[nodiscard]] virtual std::vector<QString> bandCaptions() const { return {}; }
+    // The pack's views' footer row.
+    [[nodiscard]] virtual bool footerShown() const { return false; }
+    // A column's footer cell: its sum or count over all the rows.
+    [[nodiscard]] QString summaryText(int index) const;
     void hookHeader(QHeaderView* header);
-    // Numbers each column after a change of the list.
-    void renumber();
-    static void attach(TGridViewColumn& column, TGridView* grid, int index);
+    // After a change of the list: numbers the columns and lays them out.
+    void columnsChanged();
 
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void updateGeometries() override;
 
 private:
+    class GridModel;
+    class Footer;
+    friend class GridModel;
+    friend class Footer;
+    void fieldsChanging();
+    void layoutColumns();
+    // The model's columns from the grid's, in display order.
+    [[nodiscard]] std::vector<TGridColumn> modelColumns() const;
+    void showHeader();
+    void readAllForFooter();
     void sectionClicked(int section);
-    void currentRowChanged(const QModelIndex& current);
+    void selectionMoved(const QModelIndex& current);
+    void followRow(int row);
 
-    TQuery* m_query = nullptr;
-    TQueryModel* m_model = nullptr;
-    QAbstractItemModel* m_shown = nullptr;  // the alignment layer over the model
-    std::vector<Shown> m_sections;           // section -> column, as of the last refresh
+    TDataSource m_ownSource;
+    TQueryModel* m_model;  // a GridModel
+    Footer* m_footer = nullptr;
+    std::vector<Shown> m_sections;  // section -> column
     bool m_readOnly = false;
-    bool m_syncing = false;
+    bool m_syncing = false;    // the grid follows the query: no move back
+    bool m_building = false;   // default columns being made: no layout yet
+    bool m_placing = false;    // the footer being placed
 };
 
 // The plain data-aware grid. With no columns added it shows one column per
-// field of the query (its default columns, made again at each refresh that
-// finds other fields).
+// field of the query (its default columns, made again whenever the query's
+// fields change).
 class TDBGrid : public TGridView {
     Q_OBJECT
 public:
@@ -293,6 +375,7 @@ public:
 
 protected:
     void makeDefaultColumns() override;
+    [[nodiscard]] std::vector<Shown> shownColumns() const override;
     void typedHeaderClick(TGridViewColumn& column) override;
 };
 
@@ -314,11 +397,16 @@ public:
 
     std::function<void(TcxGridDBColumn& column)> OnColumnHeaderClick;
 
+    TcxGridTableOptionsView OptionsView{this};
+    // The footer cell of a column: its summary over all the rows, as shown.
+    [[nodiscard]] QString FooterText(int index) const { return summaryText(index); }
+
     [[nodiscard]] int ColumnCount() const override { return m_columns.Count(); }
     [[nodiscard]] TGridViewColumn& Column(int index) const override { return m_columns[index]; }
 
 protected:
     void typedHeaderClick(TGridViewColumn& column) override;
+    [[nodiscard]] bool footerShown() const override { return OptionsView.Footer; }
 
 private:
     TGridColumns<TcxGridDBColumn> m_columns;
@@ -332,6 +420,7 @@ class TcxGridDBBandedTableView : public TGridView {
 public:
     explicit TcxGridDBBandedTableView(QWidget* parent = nullptr);
 
+    // Changes of a band's caption or visibility show at once.
     std::vector<TcxGridBand> Bands;
     TcxGridBand& AddBand(const QString& caption);
 
@@ -349,6 +438,9 @@ public:
 
     std::function<void(TcxGridDBBandedColumn& column)> OnColumnHeaderClick;
 
+    TcxGridTableOptionsView OptionsView{this};
+    [[nodiscard]] QString FooterText(int index) const { return summaryText(index); }
+
     [[nodiscard]] int ColumnCount() const override { return m_columns.Count(); }
     [[nodiscard]] TGridViewColumn& Column(int index) const override { return m_columns[index]; }
 
@@ -356,6 +448,7 @@ protected:
     [[nodiscard]] std::vector<Shown> shownColumns() const override;
     void typedHeaderClick(TGridViewColumn& column) override;
     [[nodiscard]] std::vector<QString> bandCaptions() const override;
+    [[nodiscard]] bool footerShown() const override { return OptionsView.Footer; }
 
 private:
     TGridColumns<TcxGridDBBandedColumn> m_columns;

@@ -1,6 +1,10 @@
 #include "platform/ui/QueryModel.h"
 
-#include <QRegularExpression>
+#include <algorithm>
+
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableView>
 
 #include "platform/ui/Application.h"
@@ -11,27 +15,168 @@ namespace {
 
 bool isNumeric(TFieldType type) { return type == TFieldType::Integer || type == TFieldType::Float; }
 
-// A small negative rounded to zero shows as 0, not "-0.00".
-QString fixedText(double value, int decimals)
-{
-    QString text = QString::number(value, 'f', decimals);
-    if (text.startsWith(QLatin1Char('-')) && !text.contains(QRegularExpression(QStringLiteral("[1-9]"))))
-        text.remove(0, 1);
-    return text;
-}
-
 }  // namespace
 
-TQueryModel::TQueryModel(TQuery& query, QObject* parent)
-    : QAbstractTableModel(parent), m_query(query), m_allFields(true)
+int fieldIndexOf(TQuery& query, const QString& name)
 {
-    refresh();
+    for (int i = 0; i < query.FieldCount(); ++i)
+        if (query.Fields(i).FieldName().compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+TQueryModel::TQueryModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+TQueryModel::TQueryModel(TQuery& query, QObject* parent)
+    : QAbstractTableModel(parent), m_ownSource(std::make_unique<TDataSource>(&query)), m_allFields(true)
+{
+    SetDataSource(m_ownSource.get());
 }
 
 TQueryModel::TQueryModel(TQuery& query, std::vector<TGridColumn> columns, QObject* parent)
-    : QAbstractTableModel(parent), m_query(query), m_columns(std::move(columns)), m_allFields(false)
+    : QAbstractTableModel(parent), m_ownSource(std::make_unique<TDataSource>(&query)), m_columns(std::move(columns))
 {
-    refresh();
+    SetDataSource(m_ownSource.get());
+}
+
+// The link leaves the data source before the model's own goes.
+TQueryModel::~TQueryModel() { m_link.SetDataSource(nullptr); }
+
+// The link tells Closed and Opened as it leaves and starts showing a query;
+// with nothing open to show, the columns stand over no rows.
+void TQueryModel::SetDataSource(TDataSource* dataSource)
+{
+    m_link.SetDataSource(dataSource);
+    if (!m_link.Active())
+        reset(true, true);
+}
+
+void TQueryModel::Link::dataEvent(const TDataSetEvent& event) { m_model.dataEvent(event); }
+
+void TQueryModel::dataEvent(const TDataSetEvent& event)
+{
+    switch (event.kind) {
+    case TDataEvent::Opened:
+    case TDataEvent::LayoutChanged: reset(true); break;
+    // Told while the data source may still look active (being disabled or
+    // given another query): the rows are gone all the same.
+    case TDataEvent::Closed: reset(true, true); break;
+    case TDataEvent::Reset: reset(false); break;
+    case TDataEvent::RowsInserted: {
+        const TQuery* query = DataSet();
+        if (event.count <= 0 || event.row < 0 || event.row > m_rows || !query
+            || query->FetchedRowCount() != m_rows + event.count) {
+            reset(false);
+            break;
+        }
+        m_changing = true;
+        m_shiftFrom = event.row;
+        m_shift = event.count;
+        beginInsertRows(QModelIndex(), event.row, event.row + event.count - 1);
+        m_shiftFrom = -1;
+        m_shift = 0;
+        m_rows += event.count;
+        endInsertRows();
+        m_changing = false;
+        tellCurrentRow();
+        break;
+    }
+    case TDataEvent::RowsRemoved: {
+        const TQuery* query = DataSet();
+        if (event.count <= 0 || event.row < 0 || event.row + event.count > m_rows || !query
+            || query->FetchedRowCount() != m_rows - event.count) {
+            reset(false);
+            break;
+        }
+        m_changing = true;
+        m_goneFrom = event.row;
+        m_shiftFrom = event.row + event.count;
+        m_shift = -event.count;
+        beginRemoveRows(QModelIndex(), event.row, event.row + event.count - 1);
+        m_goneFrom = m_shiftFrom = -1;
+        m_shift = 0;
+        m_rows -= event.count;
+        endRemoveRows();
+        m_changing = false;
+        tellCurrentRow();
+        break;
+    }
+    case TDataEvent::RowChanged:
+    case TDataEvent::FieldChanged:
+        if (event.row >= 0 && event.row < m_rows && !m_columns.empty())
+            emit dataChanged(index(event.row, 0), index(event.row, columnCount() - 1));
+        break;
+    case TDataEvent::Scrolled: emit currentRowChanged(event.row); break;
+    case TDataEvent::StateChanged:
+    case TDataEvent::UpdateRecord:
+    case TDataEvent::CheckBrowse: break;
+    }
+}
+
+void TQueryModel::tellCurrentRow()
+{
+    emit currentRowChanged(m_rows > 0 && m_link.Active() ? DataSet()->RecNo() - 1 : -1);
+}
+
+void TQueryModel::reset(bool newFields, bool closed)
+{
+    m_resetting = m_changing = true;
+    if (newFields)
+        fieldsChanging();
+    beginResetModel();
+    const bool active = !closed && m_link.Active();
+    resolve(active);
+    m_rows = active ? DataSet()->FetchedRowCount() : 0;
+    endResetModel();
+    m_resetting = m_changing = false;
+    if (closed)
+        emit currentRowChanged(-1);
+    else
+        tellCurrentRow();
+}
+
+// A column whose field the query lacks shows blank, as a grid column bound
+// to a field that is not there does.
+void TQueryModel::resolve(bool active)
+{
+    TQuery* query = DataSet();
+    if (m_allFields) {
+        m_columns.clear();
+        if (active)
+            for (int i = 0; i < query->FieldCount(); ++i)
+                m_columns.emplace_back(query->Fields(i).FieldName());
+    }
+    m_fields.clear();
+    m_types.clear();
+    for (const TGridColumn& column : m_columns) {
+        const int field = active ? fieldIndexOf(*query, column.FieldName) : -1;
+        m_fields.push_back(field);
+        m_types.push_back(field >= 0 ? query->Fields(field).DataType() : TFieldType::Unknown);
+    }
+}
+
+void TQueryModel::SetColumns(std::vector<TGridColumn> columns)
+{
+    const bool sameFields = !m_allFields && columns.size() == m_columns.size()
+                            && std::equal(columns.begin(), columns.end(), m_columns.begin(),
+                                          [](const TGridColumn& a, const TGridColumn& b) {
+                                              return a.FieldName.compare(b.FieldName, Qt::CaseInsensitive) == 0
+                                                     && a.DisplayFormat == b.DisplayFormat;
+                                          });
+    m_allFields = false;
+    m_columns = std::move(columns);
+    if (m_resetting)
+        return;
+    if (!sameFields) {
+        reset(false);
+        return;
+    }
+    resolve(m_link.Active());
+    if (!m_columns.empty()) {
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+        if (m_rows > 0)
+            emit dataChanged(index(0, 0), index(m_rows - 1, columnCount() - 1), {Qt::TextAlignmentRole});
+    }
 }
 
 int TQueryModel::fieldIndex(int column) const
@@ -39,113 +184,114 @@ int TQueryModel::fieldIndex(int column) const
     return column >= 0 && std::size_t(column) < m_fields.size() ? m_fields[std::size_t(column)] : -1;
 }
 
-// Fields are looked up before the reset begins, so that a wrong name leaves
-// the model whole.
-std::vector<int> TQueryModel::resolve() const
+// Caption, padding and the room of the sort mark, as the header's style
+// measures a section.
+int TQueryModel::captionWidth(const QTableView& view, int column) const
 {
-    std::vector<int> fields;
-    if (m_allFields) {
-        if (m_query.Active())
-            for (int i = 0; i < m_query.FieldCount(); ++i)
-                fields.push_back(i);
-        return fields;
-    }
-    for (const TGridColumn& column : m_columns) {
-        if (!m_query.Active()) {
-            fields.push_back(-1);
-            continue;
-        }
-        const TField& field = m_query.FieldByName(column.FieldName);
-        for (int i = 0; i < m_query.FieldCount(); ++i)
-            if (&m_query.Fields(i) == &field)
-                fields.push_back(i);
-    }
-    return fields;
-}
-
-void TQueryModel::refresh()
-{
-    std::vector<int> fields = resolve();
-    beginResetModel();
-    m_fields = std::move(fields);
-    m_types.clear();
-    for (int field : m_fields)
-        m_types.push_back(field >= 0 ? m_query.Fields(field).DataType() : TFieldType::Unknown);
-    if (m_allFields) {
-        m_columns.clear();
-        for (int field : m_fields)
-            m_columns.push_back(TGridColumn{m_query.Fields(field).FieldName()});
-    }
-    m_rows = m_query.Active() ? m_query.RecordCount() : 0;
-    endResetModel();
+    const QHeaderView* header = view.horizontalHeader();
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.section = column;
+    option.text = headerData(column, Qt::Horizontal).toString();
+    option.sortIndicator = QStyleOptionHeader::SortDown;
+    option.fontMetrics = header->fontMetrics();
+    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
 }
 
 void TQueryModel::applyColumns(QTableView& view) const
 {
     for (std::size_t c = 0; c < m_columns.size(); ++c) {
-        view.setColumnHidden(int(c), !m_columns[c].Visible);
-        if (m_columns[c].Width > 0)
-            view.setColumnWidth(int(c), m_columns[c].Width);
+        const int column = int(c);
+        view.setColumnHidden(column, !m_columns[c].Visible);
+        const int width = m_columns[c].Width > 0 ? m_columns[c].Width : view.horizontalHeader()->defaultSectionSize();
+        view.setColumnWidth(column, std::max(width, captionWidth(view, column)));
     }
+}
+
+void TQueryModel::showIn(QTableView& view)
+{
+    view.setModel(this);
+    applyColumns(view);
+    QTableView* shown = &view;
+    const auto apply = [this, shown] {
+        if (shown->model() == this)
+            applyColumns(*shown);
+    };
+    connect(this, &QAbstractItemModel::modelReset, shown, apply);
+    connect(this, &QAbstractItemModel::headerDataChanged, shown, apply);
 }
 
 int TQueryModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows; }
 
 int TQueryModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_columns.size()); }
 
+int TQueryModel::queryRow(int row) const
+{
+    if (m_goneFrom >= 0 && row >= m_goneFrom && row < m_shiftFrom)
+        return -1;
+    if (m_shiftFrom >= 0 && row >= m_shiftFrom)
+        return row + m_shift;
+    return row;
+}
+
+QString TQueryModel::cellText(int row, std::size_t column) const
+{
+    const TQuery& query = *DataSet();
+    return query.RowDisplayText(row, m_fields[column], m_columns[column].DisplayFormat);
+}
+
 QVariant TQueryModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     const std::size_t c = std::size_t(index.column());
-    const int field = m_fields[c];
-    // Rows the query no longer has (changed without a refresh) read as blank.
-    if (field < 0 || !m_query.Active() || index.row() >= m_query.RecordCount() || field >= m_query.FieldCount())
+    if (c >= m_fields.size())
         return {};
-    const TFieldType type = m_types[c];
+    const int field = m_fields[c];
+    const TQuery* query = DataSet();
+    const int row = queryRow(index.row());
+    if (field < 0 || !m_link.Active() || row < 0 || row >= query->FetchedRowCount() || field >= query->FieldCount())
+        return {};
     switch (role) {
-    case Qt::DisplayRole: {
-        const int decimals = m_columns[c].Decimals;
-        if (decimals >= 0 && isNumeric(type)) {
-            const QVariant value = m_query.RowValue(index.row(), field);
-            if (!value.isValid())
-                return QString();
-            bool ok = false;
-            const double number = value.toDouble(&ok);
-            if (ok)
-                return fixedText(number, decimals);
-        }
-        return m_query.RowText(index.row(), field);
+    case Qt::DisplayRole: return cellText(row, c);
+    // A column's own format may round: the editor starts from the field's
+    // whole value, which SetText reads back.
+    case Qt::EditRole: return query->RowDisplayText(row, field);
+    case Qt::TextAlignmentRole: {
+        const TAlignment alignment = m_columns[c].Alignment.value_or(isNumeric(m_types[c]) ? taRightJustify : taLeftJustify);
+        return QVariant::fromValue(qtAlignment(alignment));
     }
-    // The editor starts from the whole value, not the rounded one.
-    case Qt::EditRole: return m_query.RowText(index.row(), field);
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Qt::Alignment(isNumeric(type) ? Qt::AlignRight | Qt::AlignVCenter
-                                                                 : Qt::AlignLeft | Qt::AlignVCenter));
     default: return {};
     }
 }
 
 QVariant TQueryModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || section < 0 || std::size_t(section) >= m_columns.size())
+    if (orientation != Qt::Horizontal || section < 0 || std::size_t(section) >= m_columns.size()
+        || std::size_t(section) >= m_types.size())
         return QAbstractTableModel::headerData(section, orientation, role);
-    const TGridColumn& column = m_columns[std::size_t(section)];
+    const std::size_t c = std::size_t(section);
+    const TGridColumn& column = m_columns[c];
     switch (role) {
     case Qt::DisplayRole: return column.Caption.isEmpty() ? column.FieldName : column.Caption;
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Qt::Alignment(isNumeric(m_types[std::size_t(section)]) ? Qt::AlignRight | Qt::AlignVCenter
-                                                                                          : Qt::AlignLeft | Qt::AlignVCenter));
+    case Qt::TextAlignmentRole: {
+        const TAlignment data = column.Alignment.value_or(isNumeric(m_types[c]) ? taRightJustify : taLeftJustify);
+        return QVariant::fromValue(qtAlignment(column.HeaderAlignment.value_or(data)));
+    }
     default: return {};
     }
 }
 
-bool TQueryModel::editable() const { return m_query.Active() && (m_query.CachedUpdates || m_query.UpdateObject); }
+bool TQueryModel::editable() const
+{
+    const TQuery* query = DataSet();
+    return m_link.Active() && (query->CachedUpdates || query->UpdateObject);
+}
 
 Qt::ItemFlags TQueryModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags result = QAbstractTableModel::flags(index);
-    if (!index.isValid())
+    if (!index.isValid() || std::size_t(index.column()) >= m_types.size())
         return result;
     const int field = fieldIndex(index.column());
     const TFieldType type = m_types[std::size_t(index.column())];
@@ -156,45 +302,61 @@ Qt::ItemFlags TQueryModel::flags(const QModelIndex& index) const
 
 bool TQueryModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (role != Qt::EditRole || !index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)
-        || !(flags(index) & Qt::ItemIsEditable) || index.row() >= m_query.RecordCount())
+    if (role != Qt::EditRole || !index.isValid()
+        || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)
+        || !(flags(index) & Qt::ItemIsEditable) || index.row() >= DataSet()->FetchedRowCount())
         return false;
+    TQuery& query = *DataSet();
     const int field = m_fields[std::size_t(index.column())];
-    const int back = m_query.RecNo();
-    const bool wasEof = m_query.Eof();
-    const bool wasBof = m_query.Bof();
+    const int back = query.RecNo();
+    const bool wasEof = query.Eof();
+    const bool wasBof = query.Bof();
     // Back to where the screen's loop or detail left the cursor, its ends
     // included.
     const auto restore = [&] {
-        if (back == 0 || m_query.State() != dsBrowse)
+        if (back == 0 || query.State() != dsBrowse)
             return;
         if (wasEof)
-            m_query.Last();
+            query.Last();
         else if (wasBof)
-            m_query.First();
+            query.First();
         else
-            m_query.SetRecNo(back);
+            query.SetRecNo(back);
     };
     bool posted = false;
     // Called from the view's editor inside the event loop: a failure goes
     // to the error dialog here instead of unwinding through Qt.
     RunGuarded([&] {
         try {
-            m_query.SetRecNo(index.row() + 1);
-            m_query.Edit();
-            m_query.Fields(field).SetValue(value);
-            m_query.Post();
+            query.SetRecNo(index.row() + 1);
+            query.Edit();
+            // Text is what a user typed; other values keep their type.
+            if (value.typeId() == QMetaType::QString)
+                query.Fields(field).SetText(value.toString());
+            else
+                query.Fields(field).SetValue(value);
+            query.Post();
             posted = true;
         } catch (...) {
-            m_query.Cancel();
+            query.Cancel();
             restore();
             throw;
         }
         restore();
     });
-    if (posted)
-        emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
     return posted;
+}
+
+bool TQueryModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && m_link.Active() && DataSet()->CanFetchMore();
+}
+
+// The rows arrive as the query tells them.
+void TQueryModel::fetchMore(const QModelIndex& parent)
+{
+    if (canFetchMore(parent))
+        RunGuarded([this] { DataSet()->FetchMore(); });
 }
 
 }  // namespace zelva

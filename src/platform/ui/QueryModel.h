@@ -1,54 +1,82 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include <QAbstractTableModel>
 #include <QString>
 
-#include "platform/database/Query.h"
+#include "platform/database/DataSource.h"
+#include "platform/ui/Alignment.h"
 
 class QTableView;
 
 namespace zelva {
 
+// The place of the query's field of that name (compared without regard to
+// case); -1 when it has none.
+[[nodiscard]] int fieldIndexOf(TQuery& query, const QString& name);
+
 // A column of a grid over a query: which field it shows and how.
 struct TGridColumn {
     // Not explicit, so that a screen lists its columns as {"NR_TITULO", "Título"}.
-    TGridColumn(QString fieldName, QString caption = QString(), int width = 0, bool visible = true, int decimals = -1)
-        : FieldName(std::move(fieldName)), Caption(std::move(caption)), Width(width), Visible(visible), Decimals(decimals)
+    TGridColumn(QString fieldName, QString caption = QString(), int width = 0, bool visible = true,
+                QString displayFormat = QString())
+        : FieldName(std::move(fieldName)),
+          Caption(std::move(caption)),
+          Width(width),
+          Visible(visible),
+          DisplayFormat(std::move(displayFormat))
     {
     }
     QString FieldName;
-    QString Caption;     // empty: the field's name
-    int Width = 0;       // in pixels; 0 leaves it to the view
+    QString Caption;  // empty: the field's name
+    int Width = 0;    // in pixels; 0 leaves it to the view; never below the caption's
     bool Visible = true;
-    int Decimals = -1;   // for floats; -1 writes the shortest exact text
+    // "#,##0.00", "dd/mm/yyyy": the column's own format; empty: the field's
+    // display text.
+    QString DisplayFormat;
+    // Empty: numbers on the right, the rest on the left; the header as its data.
+    std::optional<TAlignment> Alignment;
+    std::optional<TAlignment> HeaderAlignment;
 };
 
 // The one table model the grids show a query through: a row per record, a
-// column per field (or per given column). It reads rows by number, so the
-// query's cursor stays where the screen left it, and all formatting is
-// done here, free of the locale.
-//
-// The model holds what it showed at the last refresh(): after the query is
-// reopened, changes rows or closes, the screen calls refresh().
+// column per field (or per given column). It follows the query through a
+// data source: an open, a close, rows inserted, posted or deleted reach the
+// views at once, and the rows are read by number, so the query's cursor
+// stays where the screen left it. All formatting is done here, free of the
+// locale.
 class TQueryModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // Shows nothing until given a data source.
+    explicit TQueryModel(QObject* parent = nullptr);
+    // A column per field of the query, through a data source of the model's own.
     explicit TQueryModel(TQuery& query, QObject* parent = nullptr);
-    // Raises when a column names a field the open query does not have.
+    // The given columns, through a data source of the model's own. A column
+    // naming a field the query lacks shows blank.
     TQueryModel(TQuery& query, std::vector<TGridColumn> columns, QObject* parent = nullptr);
+    ~TQueryModel() override;
 
-    [[nodiscard]] TQuery& Query() const { return m_query; }
-    [[nodiscard]] const std::vector<TGridColumn>& Columns() const { return m_columns; }
+    [[nodiscard]] TDataSource* DataSource() const { return m_link.DataSource(); }
+    void SetDataSource(TDataSource* dataSource);
+    // The data source's query; null with none.
+    [[nodiscard]] TQuery* DataSet() const { return m_link.DataSet(); }
+
+    // The columns from now on. Captions, widths and the like reach the
+    // views as they are; other fields reset the model.
+    void SetColumns(std::vector<TGridColumn> columns);
     // The query's field shown in a column of the model, -1 when none.
     [[nodiscard]] int fieldIndex(int column) const;
+    // Between the start and the end of a change of the rows: a view's own
+    // moves then are Qt's, not the user's.
+    [[nodiscard]] bool changing() const { return m_changing; }
 
-    // Takes the query's rows and fields as they are now. A column naming a
-    // field the query lacks raises, and the model keeps what it showed.
-    void refresh();
-    // Widths and hidden columns onto a view of this model.
-    void applyColumns(QTableView& view) const;
+    // Shows the model in the view with the columns' widths (at least their
+    // captions') and hidden columns, kept across every reset.
+    void showIn(QTableView& view);
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     [[nodiscard]] int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -56,21 +84,64 @@ public:
     [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation,
                                       int role = Qt::DisplayRole) const override;
     [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // Puts the row in edit, sets the field and posts it. A value the field
-    // refuses cancels the edit and goes to the error dialog; the cursor
-    // comes back to its row either way.
+    // Puts the row in edit, sets the field (from text as a user types it,
+    // "1.234,50") and posts it. A value the field refuses cancels the edit
+    // and goes to the error dialog; the cursor comes back to its row either
+    // way.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // The rows are those the query has read; where its session reads in
+    // steps, the view asks for the next as it scrolls down.
+    [[nodiscard]] bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+
+signals:
+    // The query's current row (-1 with none): after a scroll, an open, a
+    // reset, rows inserted or removed.
+    void currentRowChanged(int row);
+
+protected:
+    // The query's fields are new (opened, closed, changed), before the
+    // model reads them: a grid makes its default columns here.
+    virtual void fieldsChanging() {}
 
 private:
-    [[nodiscard]] bool editable() const;
-    [[nodiscard]] std::vector<int> resolve() const;
+    class Link : public TDataLink {
+    public:
+        explicit Link(TQueryModel& model) : m_model(model) {}
 
-    TQuery& m_query;
+    protected:
+        void dataEvent(const TDataSetEvent& event) override;
+
+    private:
+        TQueryModel& m_model;
+    };
+    void dataEvent(const TDataSetEvent& event);
+    // Everything read again: fields, kinds, rows.
+    void reset(bool newFields, bool closed = false);
+    void resolve(bool active);
+    void tellCurrentRow();
+    void applyColumns(QTableView& view) const;
+    [[nodiscard]] int captionWidth(const QTableView& view, int column) const;
+    // The query's row a row of the model shows, -1 for one the query no
+    // longer has: between the query's change and the end of the model's
+    // insertion or removal, the model's rows are those from before.
+    [[nodiscard]] int queryRow(int row) const;
+    [[nodiscard]] bool editable() const;
+    [[nodiscard]] QString cellText(int row, std::size_t column) const;
+
+    Link m_link{*this};
+    std::unique_ptr<TDataSource> m_ownSource;
     std::vector<TGridColumn> m_columns;
-    bool m_allFields;
-    std::vector<int> m_fields;  // the query's field of each column
-    std::vector<TFieldType> m_types;  // their kinds, as of the last refresh
+    bool m_allFields = false;
+    std::vector<int> m_fields;        // the query's field of each column
+    std::vector<TFieldType> m_types;  // their kinds
     int m_rows = 0;
+    bool m_resetting = false;
+    bool m_changing = false;
+    // Rows from m_shiftFrom on stand m_shift rows off in the query.
+    int m_shiftFrom = -1;
+    int m_shift = 0;
+    int m_goneFrom = -1;  // rows from here to m_shiftFrom are gone
 };
 
 }  // namespace zelva

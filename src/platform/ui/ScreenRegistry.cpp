@@ -14,9 +14,9 @@ ScreenRegistry& ScreenRegistry::instance()
     return *registry;
 }
 
-void ScreenRegistry::add(const ScreenRegistration* owner, const QString& name, ScreenFactory factory)
+void ScreenRegistry::add(const ScreenRegistration* owner, RegisteredScreen screen, ScreenFactory factory)
 {
-    m_screens.push_back({owner, name, std::move(factory)});
+    m_screens.push_back({owner, std::move(screen), std::move(factory)});
 }
 
 void ScreenRegistry::remove(const ScreenRegistration* owner)
@@ -27,16 +27,28 @@ void ScreenRegistry::remove(const ScreenRegistration* owner)
 QStringList ScreenRegistry::names() const
 {
     QStringList names;
-    for (const Registered& screen : m_screens)
+    for (const RegisteredScreen& screen : screens())
         names.append(screen.name);
-    names.sort();
-    names.removeDuplicates();
     return names;
+}
+
+std::vector<RegisteredScreen> ScreenRegistry::screens() const
+{
+    std::vector<RegisteredScreen> found;
+    for (const Registered& registered : m_screens)
+        found.push_back(registered.screen);
+    std::stable_sort(found.begin(), found.end(),
+                     [](const RegisteredScreen& a, const RegisteredScreen& b) { return a.name < b.name; });
+    found.erase(std::unique(found.begin(), found.end(),
+                            [](const RegisteredScreen& a, const RegisteredScreen& b) { return a.name == b.name; }),
+                found.end());
+    return found;
 }
 
 bool ScreenRegistry::contains(const QString& name) const
 {
-    return std::any_of(m_screens.begin(), m_screens.end(), [&](const Registered& screen) { return screen.name == name; });
+    return std::any_of(m_screens.begin(), m_screens.end(),
+                       [&](const Registered& registered) { return registered.screen.name == name; });
 }
 
 std::unique_ptr<QDialog> ScreenRegistry::build(const QString& name) const
@@ -44,16 +56,21 @@ std::unique_ptr<QDialog> ScreenRegistry::build(const QString& name) const
     // The latest registration, when one library was loaded twice under two
     // paths: either builds the same screen.
     const auto found = std::find_if(m_screens.rbegin(), m_screens.rend(),
-                                    [&](const Registered& screen) { return screen.name == name; });
+                                    [&](const Registered& registered) { return registered.screen.name == name; });
     if (found == m_screens.rend())
         throw Exception(QStringLiteral("\"") + name + QStringLiteral("\" não é uma tela registrada; use uma destas: ")
                         + names().join(QStringLiteral(", ")));
     return found->factory();
 }
 
-ScreenRegistration::ScreenRegistration(const char* name, ScreenFactory factory)
+ScreenRegistration::ScreenRegistration(const char* name, const ScreenInfo& info, ScreenFactory factory)
 {
-    ScreenRegistry::instance().add(this, QString::fromUtf8(name), std::move(factory));
+    // Copies: the literals are text of the registering library, which may
+    // unload while the host holds a list.
+    ScreenRegistry::instance().add(this,
+                                   {QString::fromUtf8(name), QString::fromUtf8(info.caption),
+                                    QString::fromUtf8(info.openedBy)},
+                                   std::move(factory));
 }
 
 ScreenRegistration::~ScreenRegistration()

@@ -16,6 +16,23 @@ namespace zelva {
 // one chosen by its registration.
 using ScreenFactory = std::function<std::unique_ptr<QDialog>()>;
 
+// What the host tells of a screen besides its name, as its registration
+// gives it: UTF-8 literals of the screen's unit.
+struct ScreenInfo {
+    // The window's title, as the screen shows it.
+    const char* caption = "";
+    // What opens it in the system (an export, another screen, a routine);
+    // empty when only the host opens it.
+    const char* openedBy = "";
+};
+
+// A registered screen as the host lists it.
+struct RegisteredScreen {
+    QString name;
+    QString caption;
+    QString openedBy;
+};
+
 class ScreenRegistration;
 
 // Every screen by its class name (TF_<Name>), registered from its own unit,
@@ -28,18 +45,19 @@ public:
 
     // In name order, each once.
     [[nodiscard]] QStringList names() const;
+    [[nodiscard]] std::vector<RegisteredScreen> screens() const;
     [[nodiscard]] bool contains(const QString& name) const;
     // An unknown name raises Exception naming the registered screens.
     [[nodiscard]] std::unique_ptr<QDialog> build(const QString& name) const;
 
 private:
     friend class ScreenRegistration;
-    void add(const ScreenRegistration* owner, const QString& name, ScreenFactory factory);
+    void add(const ScreenRegistration* owner, RegisteredScreen screen, ScreenFactory factory);
     void remove(const ScreenRegistration* owner);
 
     struct Registered {
         const ScreenRegistration* owner;
-        QString name;
+        RegisteredScreen screen;
         ScreenFactory factory;
     };
     std::vector<Registered> m_screens;
@@ -50,7 +68,7 @@ private:
 // library unloads.
 class ScreenRegistration {
 public:
-    ScreenRegistration(const char* name, ScreenFactory factory);
+    ScreenRegistration(const char* name, const ScreenInfo& info, ScreenFactory factory);
     ~ScreenRegistration();
     ScreenRegistration(const ScreenRegistration&) = delete;
     ScreenRegistration& operator=(const ScreenRegistration&) = delete;
@@ -59,6 +77,7 @@ public:
 }  // namespace zelva
 
 // One line at the end of a screen's unit, at file scope:
-//   ZELVA_SCREEN(TF_Erro, [] { return std::make_unique<zelva::TF_Erro>(); })
+//   ZELVA_SCREEN(TF_Erro, {.caption = "Mensagem", .openedBy = "toda exceção não tratada"},
+//                [] { return std::make_unique<zelva::TF_Erro>(); })
 #define ZELVA_SCREEN(ClassName, ...) \
     static const ::zelva::ScreenRegistration zelvaScreen_##ClassName{#ClassName, __VA_ARGS__};

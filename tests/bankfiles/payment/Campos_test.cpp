@@ -79,16 +79,49 @@ TEST(CamposRemessa, AFieldOutOfTheTablesOrderIsOurMistake)
     EXPECT_THROW(r.Alfa(5, 6, QStringLiteral("X")), std::logic_error);
 }
 
-// Amounts are the value times 100, rounded: 0.29 is 28.999... in binary and
-// must still be 29 cents.
+// An amount is read to the ten-thousandth whatever the column holds: a REAL
+// 19.99 (19.98999... in binary) is 1999 cents, and a REAL 1.005 (1.00499...)
+// the 1.01 its decimal text rounds to, never the 1.00 that times 100 in
+// binary gives.
 TEST(CamposRemessa, AmountsInCents)
 {
     struct Case {
-        double valor;
+        const char* name;
+        QVariant valor;
         std::int64_t centavos;
-    } cases[] = {{0.29, 29}, {89.9, 8990}, {1234.56, 123456}, {0.1 + 0.2, 30}, {0, 0}, {1000000, 100000000}};
+    } cases[] = {
+        {"REAL 19.99", 19.99, 1999},
+        {"REAL 0.29", 0.29, 29},
+        {"REAL 1.005", 1.005, 101},
+        {"a sum of REALs", 0.1 + 0.2, 30},
+        {"decimal text", QStringLiteral("1234.56"), 123456},
+        {"a whole number", 1000000, 100000000},
+        {"null", QVariant(), 0},
+    };
     for (const Case& c : cases)
-        EXPECT_EQ(remessa::Centavos(c.valor), c.centavos) << c.valor;
+        EXPECT_EQ(CamposMapa().Define(QStringLiteral("VALOR"), c.valor).Valor(QStringLiteral("VALOR")).cents(),
+                  c.centavos)
+            << c.name;
+}
+
+TEST(CamposRemessa, PercentagesOfAnAmount)
+{
+    struct Case {
+        std::int64_t base;
+        const char* percentual;
+        std::int64_t centavos;
+    } cases[] = {
+        {5000, "0.57", 29},  // 28.5 cents, which binary floating point sees as 28.4999...
+        {1010, "2.5", 25},   // 25.25
+        {1, "50", 1},        // half a cent, away from zero
+        {-1, "50", -1},
+        {0, "10", 0},
+        {100000000000000, "100", 100000000000000},  // the product passes 2^63
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(remessa::PercentualCentavos(c.base, Currency::fromString(QString::fromLatin1(c.percentual))),
+                  c.centavos)
+            << c.percentual << "% of " << c.base;
 }
 
 TEST(CamposRemessa, DatesOfTheLayouts)
@@ -272,6 +305,10 @@ TEST(Cnab240Campos, ItemAmounts)
         {"no daily discount when paid on the due date",
          {{"TIPO", "D"}, {"VALOR_BRUTO", 500.0}, {"DESCONTO_DIARIO", 1.5}, {"DATA_VENCIMENTO_ORIGINAL", kPagamento}},
          0, 0},
+        {"0.57% of 50.00 is 0.285, a half cent that rounds up",
+         {{"TIPO", "D"}, {"VALOR_BRUTO", 50.0}, {"TIPO_DESCONTO", "P"}, {"DESCONTO", 0.57},
+          {"DATA_DESCONTO1", kPagamento}},
+         0, 29},
     };
     for (const Case& c : cases) {
         const cnab240::ValoresItem v = cnab240::ValoresItemCNAB240(CamposMapa(c.item), kPagamento);
@@ -395,6 +432,10 @@ TEST(PagforCampos, ItemAmounts)
         {"a transfer: none, and no document value",
          {{"TIPO", "T"}, {"MODALIDADE_PAGAMENTO", "08"}, {"VALOR_BRUTO", 1000.0}, {"DESPESAS", 10.0}},
          0, 0, 0, 0, 0},
+        {"0.57% of 50.00 is 0.285, a half cent that rounds up",
+         {{"TIPO", "D"}, {"MODALIDADE_PAGAMENTO", "03"}, {"VALOR_BRUTO", 50.0}, {"TIPO_DESCONTO", "P"},
+          {"DESCONTO", 0.57}, {"DATA_DESCONTO1", kPagamento}},
+         0, 29, 5029, 29, 0},
     };
     for (const Case& c : cases) {
         const pagfor::ValoresPagfor v = pagfor::ValoresItemPagfor(CamposMapa(c.item), kPagamento);

@@ -55,16 +55,16 @@ PaymentWriter testWriter(const TestWriterFaults& faults)
         int linha = 1;
         ctx.GravaLinha(numbered(QStringLiteral("0") + ctx.NomeArquivoPuro(), linha++));
         ctx.S.QuantidadeRegistrosControle += 1;
-        ctx.S.ValorTotalPagamento += ctx.F.Q_Pagamento.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat();
+        ctx.S.ValorTotalPagamento += ctx.F.Q_Pagamento.FieldByName(QStringLiteral("VALOR_TOTAL")).AsCurrency();
         int detalhes = 0;
         for (itens.First(); !itens.Eof(); itens.Next()) {
             if (detalhes == faults.throwAfterDetails)
                 throw EConvertError(QStringLiteral("'x' não é um valor válido"));
-            const double valor = itens.FieldByName(QStringLiteral("VALOR_BRUTO")).AsFloat();
+            const Currency valor = itens.FieldByName(QStringLiteral("VALOR_BRUTO")).AsCurrency();
             ctx.GravaLinha(numbered(
                 QStringLiteral("1")
                     + remessa::CompletaZerosEsquerda(itens.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO")).AsString(), 15)
-                    + remessa::CompletaZerosEsquerda(QString::number(qRound64(valor * 100)), 15),
+                    + remessa::CompletaZerosEsquerda(QString::number(valor.cents()), 15),
                 linha++));
             ctx.S.ValorTotalArquivo += valor;
             ctx.estado.QuantidadeRegistrosDetalhe += 1;

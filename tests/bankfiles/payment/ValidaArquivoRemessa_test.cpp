@@ -75,7 +75,9 @@ QStringList without(QStringList lines, int number)
     return lines;
 }
 
-ContadoresRemessa counts(double R, double C, double D, double arquivo = 100, double pagamento = 100)
+Currency reais(const char* text) { return Currency::fromString(QString::fromLatin1(text)); }
+
+ContadoresRemessa counts(int R, int C, int D, Currency arquivo = reais("100"), Currency pagamento = reais("100"))
 {
     ContadoresRemessa c;
     c.QuantidadeRegistros = R;
@@ -167,7 +169,7 @@ TEST(ValidaArquivoRemessa, Lengths)
         {"length and count faults both shown", with(cnab240(341, 2), 3, line(239, {{1, "341"}, {8, "3"}})), 341, "",
          counts(6, 4, 5), {kTamanho3, kQuantidade}},
         {"bank outside the table, empty layout: line 1, then the total", QStringList{line(400), line(400)}, 422, "",
-         counts(0, 0, 0, 10, 11), {kTamanho1, kTotal}},
+         counts(0, 0, 0, reais("10"), reais("11")), {kTamanho1, kTotal}},
         {"layout compared exactly", QStringList{line(240, {{1, "237"}, {8, "0"}})}, 237, "cnab 240",
          counts(0, 0, 0), {kTamanho1}},
         {"Bradesco CNAB 400 file with a 500 line", QStringList{line(400), line(500), line(400)}, 237, "CNAB 400",
@@ -185,7 +187,7 @@ TEST(ValidaArquivoRemessa, Lengths)
 TEST(ValidaArquivoRemessa, FirstRecords)
 {
     // A fault here ends the check: the wrong counts and totals are not reported.
-    const ContadoresRemessa wrong = counts(1, 1, 9, 1, 2);
+    const ContadoresRemessa wrong = counts(1, 1, 9, reais("1"), reais("2"));
     walk({
         {"CNAB 240 header of another bank", with(cnab240(341, 1), 1, c240(237, '0')), 341, "", wrong, {kHeaderArquivo}},
         {"CNAB 240 header kind 1", with(cnab240(1, 1), 1, c240(1, '1')), 1, "", wrong, {kHeaderArquivo}},
@@ -221,16 +223,20 @@ TEST(ValidaArquivoRemessa, LastRecordsCountsAndTotals)
         {"320: R + C against D", numbered(320, 3), 409, "", counts(3, 2, 4), {kQuantidade}},
         {"Santander counts are not compared", cnab240(33, 1), 33, "", counts(9, 1, 1), {}},
         // totals as cents
-        {"totals equal after rounding", cnab240(341, 1), 341, "", counts(5, 4, 1, 0.1 + 0.2, 0.3), {}},
-        {"totals differing beyond the cents", cnab240(341, 1), 341, "", counts(5, 4, 1, 10.004, 10.0), {}},
-        {"half a cent rounds up on both sides", cnab240(341, 1), 341, "", counts(5, 4, 1, 10.005, 10.01), {}},
-        {"one cent apart", cnab240(341, 1), 341, "", counts(5, 4, 1, 10.00, 10.01), {kTotal}},
-        {"large totals one cent apart", cnab240(341, 1), 341, "", counts(5, 4, 1, 1234567.89, 1234567.90), {kTotal}},
-        {"total checked for Citibank too", citibank(1, 1), 745, "", counts(0, 0, 0, 5, 6), {kTotal}},
+        {"totals equal after rounding", cnab240(341, 1), 341, "",
+         counts(5, 4, 1, reais("0.1") + reais("0.2"), reais("0.3")), {}},
+        {"totals differing beyond the cents", cnab240(341, 1), 341, "",
+         counts(5, 4, 1, reais("10.004"), reais("10.0")), {}},
+        {"half a cent rounds up on both sides", cnab240(341, 1), 341, "",
+         counts(5, 4, 1, reais("10.005"), reais("10.01")), {}},
+        {"one cent apart", cnab240(341, 1), 341, "", counts(5, 4, 1, reais("10.00"), reais("10.01")), {kTotal}},
+        {"large totals one cent apart", cnab240(341, 1), 341, "",
+         counts(5, 4, 1, reais("1234567.89"), reais("1234567.90")), {kTotal}},
+        {"total checked for Citibank too", citibank(1, 1), 745, "", counts(0, 0, 0, reais("5"), reais("6")), {kTotal}},
         // several faults one after another
         {"Pagfor: trailer count, detail count and total", without(numbered(500, 3), 4), 237, "CNAB 500",
-         counts(0, 0, 3, 30, 40), {kFaltando, kQuantidade, kTotal}},
-        {"Itaú: trailer, count and total", cnab240(341, 2, '3'), 341, "", counts(6, 4, 1, 1, 2),
+         counts(0, 0, 3, reais("30"), reais("40")), {kFaltando, kQuantidade, kTotal}},
+        {"Itaú: trailer, count and total", cnab240(341, 2, '3'), 341, "", counts(6, 4, 1, reais("1"), reais("2")),
          {trailerNaLinha(6), kQuantidade, kTotal}},
     });
 }
@@ -240,18 +246,27 @@ TEST(ValidaArquivoRemessa, ShortFilesPerLayout)
     // A file cut short after the writer counted three items: without its
     // last line, or without a detail line while its trailer is there.
     walk({
-        {"Banco do Brasil without trailer", without(cnab240(1, 3), 7), 1, "", counts(7, 4, 3, 3, 3), {kSemTrailer}},
-        {"HSBC without trailer", without(cnab240(399, 3), 7), 399, "", counts(7, 4, 3, 3, 3), {kSemTrailer}},
-        {"Itaú without trailer", without(cnab240(341, 3), 7), 341, "", counts(7, 4, 3, 3, 3), {trailerNaLinha(6)}},
-        {"Pagfor 500 without trailer", without(numbered(500, 3), 5), 237, "CNAB 500", counts(0, 0, 3, 3, 3),
+        {"Banco do Brasil without trailer", without(cnab240(1, 3), 7), 1, "",
+         counts(7, 4, 3, reais("3"), reais("3")), {kSemTrailer}},
+        {"HSBC without trailer", without(cnab240(399, 3), 7), 399, "",
+         counts(7, 4, 3, reais("3"), reais("3")), {kSemTrailer}},
+        {"Itaú without trailer", without(cnab240(341, 3), 7), 341, "",
+         counts(7, 4, 3, reais("3"), reais("3")), {trailerNaLinha(6)}},
+        {"Pagfor 500 without trailer", without(numbered(500, 3), 5), 237, "CNAB 500",
+         counts(0, 0, 3, reais("3"), reais("3")),
          {kSemTrailer, kQuantidade}},
-        {"Pagfor 500 without a detail", without(numbered(500, 3), 4), 237, "CNAB 500", counts(0, 0, 3, 3, 3),
+        {"Pagfor 500 without a detail", without(numbered(500, 3), 4), 237, "CNAB 500",
+         counts(0, 0, 3, reais("3"), reais("3")),
          {kFaltando, kQuantidade}},
-        {"320 positions without trailer", without(numbered(320, 3), 5), 409, "", counts(3, 2, 5, 3, 3),
+        {"320 positions without trailer", without(numbered(320, 3), 5), 409, "",
+         counts(3, 2, 5, reais("3"), reais("3")),
          {trailerNaLinha(4)}},
-        {"320 positions without a detail", without(numbered(320, 3), 4), 409, "", counts(3, 2, 5, 3, 3), {kFaltando}},
-        {"Citibank without TRL", without(citibank(3, 3), 4), 745, "", counts(0, 0, 0, 3, 3), {trailerNaLinha(3)}},
-        {"Citibank without a PAY", without(citibank(3, 3), 3), 745, "", counts(0, 0, 0, 3, 3), {kFaltando}},
+        {"320 positions without a detail", without(numbered(320, 3), 4), 409, "",
+         counts(3, 2, 5, reais("3"), reais("3")), {kFaltando}},
+        {"Citibank without TRL", without(citibank(3, 3), 4), 745, "",
+         counts(0, 0, 0, reais("3"), reais("3")), {trailerNaLinha(3)}},
+        {"Citibank without a PAY", without(citibank(3, 3), 3), 745, "",
+         counts(0, 0, 0, reais("3"), reais("3")), {kFaltando}},
     });
 }
 

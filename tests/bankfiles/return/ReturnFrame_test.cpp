@@ -102,7 +102,7 @@ TEST(ReturnFrame, NumbersAndAmounts)
         const char* text;
         const char* numero;   // numero(); "<erro>" when it raises
         const char* chave;    // chave(); "-" for nothing
-        const char* valor;    // textoValor(valorCentavos())
+        const char* valor;    // valor(), as text
     } cases[] = {
         {"000000000150075", "150075", "150075", "1500.75"},
         {"  12  ", "12", "12", "0.12"},
@@ -113,7 +113,10 @@ TEST(ReturnFrame, NumbersAndAmounts)
         // number a key holds behind its zeros.
         {"00000000000000004711", "4711", "4711", "47.11"},
         {"000000000000000000004711", "4711", "4711", "47.11"},
-        {"000000999999999999999999", "999999999999999999", "999999999999999999", "9999999999999999.99"},
+        // Eighteen digits are a key, but more cents than an amount holds.
+        {"000000999999999999999999", "999999999999999999", "999999999999999999", "<erro>"},
+        {"92233720368547758", "92233720368547758", "92233720368547758", "922337203685477.58"},
+        {"92233720368547759", "92233720368547759", "92233720368547759", "<erro>"},
         {"000000000000000000000000", "0", "0", "0.00"},
         {"1234567890123456789", "<erro>", "-", "<erro>"},
         {"0001234567890123456789", "<erro>", "-", "<erro>"},
@@ -134,7 +137,7 @@ TEST(ReturnFrame, NumbersAndAmounts)
             n = "<erro>";
         }
         try {
-            v = texto(textoValor(valorCentavos(l, f)));
+            v = texto(valor(l, f).toString());
         } catch (const ERetornoInvalido&) {
             v = "<erro>";
         }
@@ -145,8 +148,8 @@ TEST(ReturnFrame, NumbersAndAmounts)
     }
     EXPECT_EQ(texto(errorOf([] { (void)numero(Linha(QStringLiteral("12A4"), 3), {"Valor pago", 1, 4}); })),
               "Linha 3, Valor pago (posições 1-4): \"12A4\" não é numérico");
-    EXPECT_EQ(texto(textoValor(-5)), "-0.05");
-    EXPECT_EQ(texto(textoValor(-123456)), "-1234.56");
+    EXPECT_EQ(texto(errorOf([] { (void)valor(Linha(QStringLiteral("92233720368547759"), 3), {"Valor pago", 1, 17}); })),
+              "Linha 3, Valor pago (posições 1-17): \"92233720368547759\" é um valor grande demais");
 }
 
 TEST(ReturnFrame, AmountsJoinedWithAComma)
@@ -167,7 +170,7 @@ TEST(ReturnFrame, AmountsJoinedWithAComma)
         const Linha l(QString::fromLatin1(c.line), 9);
         std::string v;
         try {
-            v = texto(textoValor(valorVirgula(l, {"Valor", 1, 11}, {"Centavos", 12, 13})));
+            v = texto(valorVirgula(l, {"Valor", 1, 11}, {"Centavos", 12, 13}).toString());
         } catch (const ERetornoInvalido&) {
             v = "<erro>";
         }

@@ -12,7 +12,9 @@
 #include <memory>
 
 #include <QAction>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -72,12 +74,12 @@ TEST(BaseForms, ComponentsByName)
         {"TF_DetailGrid2", [] { return std::make_unique<TF_DetailGrid2>(); }, "Novo1", "&Novo", nullptr, "Ins"},
         {"TF_DetailGrid2", [] { return std::make_unique<TF_DetailGrid2>(); }, "Grava1", "&Grava", nullptr, "Ctrl+S"},
         {"TF_DetailGrid2", [] { return std::make_unique<TF_DetailGrid2>(); }, "Sair1", "&Sair", nullptr, "Esc"},
-        {"TF_DetailGrid2", [] { return std::make_unique<TF_DetailGrid2>(); }, "Modifica1", "&Modifica", nullptr, "Alt+Return"},
+        {"TF_DetailGrid2", [] { return std::make_unique<TF_DetailGrid2>(); }, "Modifica1", "&Modifica", nullptr, "Alt+Enter"},
         {"TF_DetailGrid2", [] { return std::make_unique<TF_DetailGrid2>(); }, "Exclui1", "&Exclui", nullptr, "Ctrl+Del"},
         {"TF_DetailGrid5", [] { return std::make_unique<TF_DetailGrid5>(); }, "B_Novo", "&Novo", "Gravar e inserir um registro", nullptr},
         {"TF_DetailGrid5", [] { return std::make_unique<TF_DetailGrid5>(); }, "B_Grava", "&Grava", "Gravar e fechar a tela", nullptr},
         {"TF_DetailGrid5", [] { return std::make_unique<TF_DetailGrid5>(); }, "B_Sair", "&Sair", "Fechar a janela", nullptr},
-        {"TF_DetailGrid5", [] { return std::make_unique<TF_DetailGrid5>(); }, "Modifica1", "&Modifica", nullptr, "Return"},
+        {"TF_DetailGrid5", [] { return std::make_unique<TF_DetailGrid5>(); }, "Modifica1", "&Modifica", nullptr, "Enter"},
     };
     for (const Case& c : cases) {
         const auto form = c.make();
@@ -86,7 +88,8 @@ TEST(BaseForms, ComponentsByName)
             const auto* item = form->findChild<QAction*>(QString::fromLatin1(c.component));
             ASSERT_NE(item, nullptr) << where;
             EXPECT_EQ(item->text(), QString::fromUtf8(c.caption)) << where;
-            EXPECT_EQ(item->shortcut().toString(), QString::fromLatin1(c.shortCut)) << where;
+            // As the menu shows it, in the words of Qt's Portuguese texts.
+            EXPECT_EQ(item->shortcut().toString(QKeySequence::NativeText), QString::fromLatin1(c.shortCut)) << where;
         } else {
             const auto* button = form->findChild<QToolButton*>(QString::fromLatin1(c.component));
             ASSERT_NE(button, nullptr) << where;
@@ -159,10 +162,8 @@ TEST_F(EnterRule, ByFormAndControl)
                                static_cast<QWidget*>(packGrid), static_cast<QWidget*>(after)})
                 form->layout()->addWidget(w);
             dbGrid->SetDataSet(&q);
-            dbGrid->Refresh();
             packGrid->AddColumn(QStringLiteral("A"));
             packGrid->SetDataSet(&q);
-            packGrid->Refresh();
             form->show();
             ativa(form.get());
 
@@ -301,6 +302,37 @@ TEST(BaseForms, EscClosesOnlyThroughAMenuItem)
     }
 }
 
+// Esc on an open drop-down is the drop-down's: it closes the list, and the
+// form stays; the next Esc closes the form.
+TEST(BaseForms, EscOnAnOpenDropDownClosesOnlyTheDropDown)
+{
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<TForm>()> make;
+    } cases[] = {
+        {"TF_Single_Form", [] { return std::make_unique<TF_Single_Form>(); }},
+        {"TF_Single_Form5", [] { return std::make_unique<TF_Single_Form5>(); }},
+        {"TF_DetailGrid5", [] { return std::make_unique<TF_DetailGrid5>(); }},
+    };
+    for (const Case& c : cases) {
+        const auto form = c.make();
+        auto* combo = new QComboBox(form.get());
+        combo->addItems({QStringLiteral("Largura da Página"), QStringLiteral("Página Inteira")});
+        form->layout()->addWidget(combo);
+        form->show();
+        ativa(form.get());
+        combo->setFocus();
+        combo->showPopup();
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr) << c.name;
+        QTest::keyClick(combo->view(), Qt::Key_Escape);
+        EXPECT_FALSE(combo->view()->isVisible()) << c.name << ": the list closes";
+        EXPECT_TRUE(form->isVisible()) << c.name << ": the form stays";
+        QTest::keyClick(combo, Qt::Key_Escape);
+        EXPECT_FALSE(form->isVisible()) << c.name << ": a second Esc is the form's";
+    }
+}
+
 // --- the parameter dialogs ------------------------------------------------------------------
 
 class Parametros : public TFilter {
@@ -341,10 +373,12 @@ TEST_F(EnterRule, Filter5PostsTheActiveControl)
     tabela.UpdateObject = &memoria;
     tabela.Open();
     tabela.Append();
+    TDataSource DS_Tabela(&tabela);
     TFilter5 dialog;
     auto* valor = new TDBEdit(&dialog);
     dialog.layout()->addWidget(valor);
-    valor->SetDataBinding(&tabela, QStringLiteral("VALOR"));
+    valor->SetDataSource(&DS_Tabela);
+    valor->SetDataField(QStringLiteral("VALOR"));
     dialog.show();
     ativa(&dialog);
     valor->setFocus();

@@ -572,6 +572,46 @@ TEST_F(DetailForms, FailingExitHandlerStopsTheSave)
     EXPECT_EQ(unidades(), QStringList({"1|UN|Unidade", "2|KG|Quilograma"}));
 }
 
+// A value its exit check refused cannot be saved by moving on: Tab brings
+// the focus back to the edit, and Ctrl+S checks it again and stops.
+TEST_F(DetailForms, RefusedExitKeepsTheFocusAndTheSaveRefusesTheValue)
+{
+    TF_Unidade browse;
+    browse.show();
+    TF_Unidade_Detalhe& detail = *browse.F_Unidade_Detalhe;
+    const QString recusa = QStringLiteral("A sigla não pode ter espaços.");
+    responder.expectForm(QStringLiteral("F_Unidade_Detalhe"), [&](QDialog&) {
+        digita(detail.E_Codigo, QStringLiteral("8"));
+        digita(detail.E_Sigla, QStringLiteral("P C"));
+        responder.expectMessage(recusa, mrOk, kErroTitulo);
+        QTest::keyClick(detail.E_Sigla, Qt::Key_Tab);
+        EXPECT_EQ(detail.focusWidget(), detail.E_Sigla) << "Tab does not leave a refused value";
+        EXPECT_TRUE(detail.E_Sigla->ExitRejected());
+
+        responder.expectMessage(recusa, mrOk, kErroTitulo);
+        QTest::keyClick(detail.E_Sigla, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(detail.isVisible()) << "Ctrl+S does not save it";
+        EXPECT_EQ(browse.Q_Unidade.State(), dsInsert);
+
+        // Focus taken away without an exit (another window's for a moment):
+        // the save still checks the edit that holds the refused value.
+        detail.E_Descricao->setFocus(Qt::ActiveWindowFocusReason);
+        responder.expectMessage(recusa, mrOk, kErroTitulo);
+        QTest::keyClick(detail.E_Descricao, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(detail.isVisible());
+        EXPECT_EQ(detail.focusWidget(), detail.E_Sigla) << "the focus goes back to the refused value";
+
+        // Put right, the value saves.
+        digita(detail.E_Sigla, QStringLiteral("pc"));
+        QTest::keyClick(detail.E_Sigla, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_FALSE(detail.isVisible());
+        return mrOk;
+    });
+    browse.B_NovoClick();
+    EXPECT_EQ(unidades(), QStringList({"1|UN|Unidade", "2|KG|Quilograma", "8|PC|"}));
+    EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
+}
+
 // --- title-click ordering of the later editor's grids -------------------------------------
 
 TEST_F(DetailForms, CliqueTituloOrdersAscending)

@@ -36,6 +36,7 @@ TF_Unidade_Detalhe::TF_Unidade_Detalhe(TQuery& unidades, QWidget* parent)
       B_Copia(new QToolButton(ToolBar1)),
       Q_Historico(QStringLiteral("Data_Base")),
       G_Historico(new TDBGrid(this)),
+      DS_Unidade(&unidades),
       m_unidades(unidades)
 {
     setObjectName(QStringLiteral("F_Unidade_Detalhe"));
@@ -48,9 +49,11 @@ TF_Unidade_Detalhe::TF_Unidade_Detalhe(TQuery& unidades, QWidget* parent)
     B_Copia->setText(QStringLiteral("&Copia"));
     ToolBar1->addWidget(B_Copia);
     G_Historico->setObjectName(QStringLiteral("G_Historico"));
-    E_Codigo->SetDataBinding(&unidades, QStringLiteral("CODIGO"));
-    E_Sigla->SetDataBinding(&unidades, QStringLiteral("SIGLA"));
-    E_Descricao->SetDataBinding(&unidades, QStringLiteral("DESCRICAO"));
+    for (TDBEdit* edit : {E_Codigo, E_Sigla, E_Descricao})
+        edit->SetDataSource(&DS_Unidade);
+    E_Codigo->SetDataField(QStringLiteral("CODIGO"));
+    E_Sigla->SetDataField(QStringLiteral("SIGLA"));
+    E_Descricao->SetDataField(QStringLiteral("DESCRICAO"));
     E_Sigla->OnExit = [this](QObject* sender) { E_SiglaExit(sender); };
     Q_Historico.SQL.Add(QStringLiteral("SELECT CODIGO, ACAO, SIGLA FROM ZELVA.AMOSTRA_UNIDADE_HIST ORDER BY CODIGO, ACAO"));
     G_Historico->SetDataSet(&Q_Historico);
@@ -61,6 +64,11 @@ TF_Unidade_Detalhe::TF_Unidade_Detalhe(TQuery& unidades, QWidget* parent)
                        static_cast<QWidget*>(G_Historico)})
         layout->addWidget(w);
     OnCommit = [this](int acao) { gravaHistorico(acao); };
+    // A unit needs its abbreviation.
+    unidades.BeforePost = [](TQuery& q) {
+        if (q.FieldByName(QStringLiteral("SIGLA")).IsNull())
+            throw Exception(QStringLiteral("Informe a sigla da unidade."));
+    };
     unidades.BeforeDelete = [this](TQuery& q) {
         m_excluido = {q.FieldByName(QStringLiteral("CODIGO")).Value(), q.FieldByName(QStringLiteral("SIGLA")).Value()};
     };
@@ -71,14 +79,6 @@ void TF_Unidade_Detalhe::FormShow()
     ++showCount;
     FirstTabField = E_Codigo;
     TF_DetailGrid2::FormShow();
-}
-
-void TF_Unidade_Detalhe::Grava()
-{
-    postDataControls(this, MainTable);
-    if (MainTable->FieldByName(QStringLiteral("SIGLA")).IsNull())
-        throw Exception(QStringLiteral("Informe a sigla da unidade."));
-    TF_DetailGrid2::Grava();
 }
 
 // The abbreviation is kept in capitals, as one word.
@@ -109,11 +109,12 @@ void TF_Unidade_Detalhe::gravaHistorico(int acao)
 }
 
 TF_Unidade_Detalhe5::TF_Unidade_Detalhe5(TQuery& unidades, QWidget* parent)
-    : TF_DetailGrid5(parent), E_Sigla(new TDBEdit(this))
+    : TF_DetailGrid5(parent), E_Sigla(new TDBEdit(this)), DS_Unidade(&unidades)
 {
     setObjectName(QStringLiteral("F_Unidade_Detalhe5"));
     E_Sigla->setObjectName(QStringLiteral("E_Sigla"));
-    E_Sigla->SetDataBinding(&unidades, QStringLiteral("SIGLA"));
+    E_Sigla->SetDataSource(&DS_Unidade);
+    E_Sigla->SetDataField(QStringLiteral("SIGLA"));
     layout()->addWidget(E_Sigla);
     FirstTabField = E_Sigla;
 }
@@ -164,25 +165,21 @@ void TF_Unidade::FormShow()
     B_Altera->setText(NO_Update ? QStringLiteral("&Visualiza") : QStringLiteral("&Altera"));
     Q_Unidade.Close();
     Q_Unidade.Open();
-    Grid->Refresh();
 }
 
 void TF_Unidade::B_NovoClick()
 {
     F_Unidade_Detalhe->NovoRegistro(Q_Unidade);
-    Grid->Refresh();
 }
 
 void TF_Unidade::B_AlteraClick()
 {
     F_Unidade_Detalhe->AlteraRegistro(Q_Unidade);
-    Grid->Refresh();
 }
 
 void TF_Unidade::B_ExcluiClick()
 {
     F_Unidade_Detalhe->ExcluiRegistro(Q_Unidade);
-    Grid->Refresh();
 }
 
 }  // namespace zelva::test

@@ -11,6 +11,7 @@
 #include "frame/forms/C_DetailGrid2.h"
 #include "frame/forms/C_DetailGrid5.h"
 #include "frame/forms/C_Form.h"
+#include "platform/database/DataSource.h"
 #include "platform/database/Query.h"
 
 class QPlainTextEdit;
@@ -41,14 +42,13 @@ public:
     QToolButton* B_Copia;
     TQuery Q_Historico;
     TDBGrid* G_Historico;
+    TDataSource DS_Unidade;  // the caller's query
 
     int showCount = 0;      // runs of FormShow
     int siglaExits = 0;     // runs of E_Sigla's exit handler
     QString siglaAtExit;    // the field's value its exit handler saw
 
     void FormShow() override;
-    // A unit needs its abbreviation.
-    void Grava() override;
     void E_SiglaExit(QObject* Sender);
 
 private:
@@ -63,6 +63,7 @@ class TF_Unidade_Detalhe5 : public TF_DetailGrid5 {
 public:
     explicit TF_Unidade_Detalhe5(TQuery& unidades, QWidget* parent = nullptr);
     TDBEdit* E_Sigla;
+    TDataSource DS_Unidade;
 };
 
 // The list: rights on its buttons, the editor created once.

@@ -56,7 +56,6 @@ public:
         TF_ProcessarContabilizacaoInconsistencia lista;
         lista.Relatorio.Clock = [] { return EncodeDate(2026, 3, 9) + EncodeTime(16, 45, 0); };
         lista.Q_Inconsistencia.Open();
-        lista.AtualizaGrid();
         {
             ReportPrinterScope printing(printer);
             lista.B_Imprime->click();

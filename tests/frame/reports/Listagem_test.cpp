@@ -104,7 +104,9 @@ TEST_F(Listagem, ColumnLayout)
     const QString fields[] = {"A", "B", "C", "D"};
     for (const Case& c : cases) {
         TDBGrid grid;
-        grid.SetDataSet(&q);
+        // Without columns of its own the grid would show one per field: with
+        // no query it shows none.
+        grid.SetDataSet(c.widths.empty() ? nullptr : &q);
         for (std::size_t i = 0; i < c.widths.size(); ++i)
             grid.AddColumn(fields[i], fields[i], c.widths[i]);
         TF_Listagem listagem;
@@ -194,7 +196,6 @@ TEST_F(Listagem, ColumnsTakenAndTheirAlignment)
                 if (column.FieldName == QLatin1String("DATA"))
                     column.SetAlignment(taCenter);
             }
-            grid.Refresh();
             listagem.CriaRelatorio(grid);
             header = &listagem.ColumnHeaderBand1;
             detail = &listagem.DetailBand1;
@@ -203,14 +204,12 @@ TEST_F(Listagem, ColumnsTakenAndTheirAlignment)
             grid.SetDataSet(&q);
             for (const Column& col : columns)
                 grid.AddColumn(QString::fromLatin1(col.field), QString(), 80, col.visible);
-            grid.Refresh();
             listagem5.CriaRelatorio(grid);
         } else if (kind == QLatin1String("TF_Listagem5 table view")) {
             TcxGridDBTableView view;
             view.SetDataSet(&q);
             for (const Column& col : columns)
                 view.AddColumn(QString::fromLatin1(col.field), QString(), 80, col.visible);
-            view.Refresh();
             listagem5.CriaRelatorio(view);
         } else {
             TcxGridDBBandedTableView view;
@@ -218,7 +217,6 @@ TEST_F(Listagem, ColumnsTakenAndTheirAlignment)
             view.SetDataSet(&q);
             for (const Column& col : columns)
                 view.AddColumn(QString::fromLatin1(col.field), QString(), 80, 0, col.visible);
-            view.Refresh();
             listagem5.CriaRelatorio(view);
         }
         ASSERT_EQ(detail->ElementCount(), int(c.expected.size())) << c.kind;
@@ -244,7 +242,6 @@ TEST_F(Listagem, PrintsWhatTheGridShows)
     view.SetDataSet(&q);
     view.AddColumn(QStringLiteral("CODIGO"), QStringLiteral("Código"), 60);
     view.AddColumn(QStringLiteral("NOME"), QStringLiteral("Nome"), 200);
-    view.Refresh();
     TF_Listagem5 listagem;
     listagem.Clock = [] { return EncodeDate(2026, 3, 9) + EncodeTime(8, 0, 0); };
     listagem.CriaRelatorio(view);

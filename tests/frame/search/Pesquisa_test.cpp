@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
@@ -260,6 +261,10 @@ TEST_F(Pesquisa, Global5KeysAsTheUserMeetsThem)
         QApplication::setActiveWindow(&form);
         QTest::keyClick(&form, Qt::Key_F3);
         EXPECT_EQ(conditionLines(dlg.Query), 1) << "F3 searched";
+        dlg.ComboBox1->showPopup();
+        QTest::keyClick(dlg.ComboBox1->view(), Qt::Key_Escape);
+        EXPECT_FALSE(dlg.ComboBox1->view()->isVisible()) << "Esc closed the open list";
+        EXPECT_TRUE(form.isVisible()) << "and only the list";
         QTest::keyClick(&form, Qt::Key_Escape);
         EXPECT_FALSE(form.isVisible()) << "Esc cancelled";
         return form.result();
@@ -425,7 +430,6 @@ TEST_F(Pesquisa, OrdenaGridFailedReopenShowsTheMessageAndRestoresTheQuery)
     dlg.Query.SQL.Add(QStringLiteral("SELECT CD, NOME, 'where' ONDE FROM ZELVA.PESSOA_T WHERE CD < :MAXCD"));
     dlg.Query.ParamByName(QStringLiteral("MAXCD")).SetAsInteger(5);
     dlg.Query.Open();
-    dlg.DBGrid1->Refresh();
     const QString before = dlg.Query.SQL.Text();
     responder.expectMessage(QStringLiteral("Erro no filtro!"));
     bool aborted = false;

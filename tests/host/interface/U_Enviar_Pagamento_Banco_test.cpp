@@ -6,7 +6,7 @@
 
 #include "platform/core/DateTime.h"
 #include "platform/database/Database.h"
-#include "platform/ui/QueryModel.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "support/TestDatabase.h"
 
@@ -453,7 +453,7 @@ TEST_F(SendingForm, SendButtonHandsOverTheSelectedBatch)
     EXPECT_EQ(enviado, QStringLiteral("3"));
     // The batch sent left the list.
     EXPECT_FALSE(form.Q_Pagamento.Locate(QStringLiteral("SEQUENCIAL_PAGAMENTO"), {QVariant(3)}));
-    EXPECT_EQ(form.DS_Pagamento->rowCount(), form.Q_Pagamento.RecordCount());
+    EXPECT_EQ(form.cxGrid1->model()->rowCount(), form.Q_Pagamento.RecordCount());
 }
 
 TEST_F(SendingForm, EmptiesTheRejectionLog)
@@ -475,10 +475,10 @@ TEST(SendingDialog, CountersStartAtZero)
     TF_Enviar_Pagamento_Banco_Senha senha;
     EXPECT_EQ(senha.objectName(), QStringLiteral("F_Enviar_Pagamento_Banco_Senha"));
     EXPECT_EQ(senha.OpenDialog1.DefaultExt, QStringLiteral("REM"));
-    EXPECT_EQ(senha.ValorTotalArquivo, 0.0);
-    EXPECT_EQ(senha.ValorTotalPagamento, 0.0);
-    EXPECT_EQ(senha.QuantidadeRegistrosControle, 0.0);
-    EXPECT_EQ(senha.QuantidadeRegistros, 0.0);
+    EXPECT_EQ(senha.ValorTotalArquivo.raw(), 0);
+    EXPECT_EQ(senha.ValorTotalPagamento.raw(), 0);
+    EXPECT_EQ(senha.QuantidadeRegistrosControle, 0);
+    EXPECT_EQ(senha.QuantidadeRegistros, 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/core/Currency.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/Errors.h"
@@ -17,6 +19,7 @@ TEST(Currency, FromStringAndBack)
         {"0.00004", 0, "0.00", "0,00"},
         {"0.00005", 1, "0.00", "0,00"},
         {"-2.5", -25000, "-2.50", "-2,50"},
+        {"-0.05", -500, "-0.05", "-0,05"},
         {"1000000", 10000000000, "1000000.00", "1.000.000,00"},
         {"100", 1000000, "100.00", "100,00"},
         {" 7 ", 70000, "7.00", "7,00"},
@@ -43,6 +46,26 @@ TEST(Currency, CentsRoundHalfAwayFromZero)
     const Case cases[] = {{150, 2}, {149, 1}, {-150, -2}, {-149, -1}, {0, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(Currency::fromRaw(c.raw).cents(), c.cents) << c.raw;
+}
+
+// A database that keeps amounts as binary floating point hands back 19.99
+// as 19.989999...; the amount must still be 19.99, and sums exact.
+TEST(Currency, FromDoubleIsTheNearestAmount)
+{
+    struct Case { double value; std::int64_t raw; const char* exato; };
+    const Case cases[] = {
+        {19.99, 199900, "19.99"},  {0.1 + 0.2, 3000, "0.3"}, {-0.00005, -1, "-0.0001"},
+        {1234567.89, 12345678900, "1234567.89"}, {0.0, 0, "0"}, {1e-9, 0, "0"},
+    };
+    for (const Case& c : cases) {
+        const Currency v = Currency::fromDouble(c.value);
+        EXPECT_EQ(v.raw(), c.raw) << c.value;
+        EXPECT_EQ(v.exactText(), QString::fromLatin1(c.exato)) << c.value;
+        EXPECT_EQ(Currency::fromDouble(v.toDouble()), v) << c.value;
+    }
+    EXPECT_EQ(Currency::fromDouble(0.1) + Currency::fromDouble(0.2), Currency::fromString(QStringLiteral("0.3")));
+    EXPECT_THROW((void)Currency::fromDouble(1e300), EConvertError);
+    EXPECT_THROW((void)Currency::fromDouble(std::nan("")), EConvertError);
 }
 
 }  // namespace

@@ -224,7 +224,7 @@ TEST(CachedUpdates, AFailingApplyLeavesEverythingPending)
              f.rename(1, "Alice");
              f.append(2, "Outra");
          },
-         "UNIQUE"},
+         "ORA-00001"},
         {"a row deleted meanwhile",
          [](Fixture& f) {
              f.rename(1, "Alice");

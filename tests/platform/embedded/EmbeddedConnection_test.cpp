@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -55,6 +56,18 @@ Result run(zelva::db::Connection& connection, const QString& sql, const Binds& b
         result.columns.push_back(statement->column(c));
     result.rowsAffected = statement->rowsAffected();
     return result;
+}
+
+// What the step raised; a step that went through fails the test.
+EDatabaseError failureOf(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const EDatabaseError& e) {
+        return e;
+    }
+    ADD_FAILURE() << "no error";
+    return EDatabaseError(QString());
 }
 
 QVariant scalar(zelva::db::Connection& connection, const QString& sql, const Binds& binds = {})
@@ -319,11 +332,10 @@ TEST(EmbeddedEngine, FailingBlockLeavesNothingOfItsWork)
     TestDatabase db(QStringLiteral("CREATE TABLE ZELVA.T (ID NUMBER(9) PRIMARY KEY);\n"
                                    "INSERT INTO ZELVA.T (ID) VALUES (1);\n"));
     auto& c = db.connection();
-    const QString message = errorOf([&] {
-        (void)run(c, QStringLiteral("BEGIN INSERT INTO ZELVA.T (ID) VALUES (2); INSERT INTO ZELVA.T (ID) VALUES (1); END;"));
-    });
-    EXPECT_TRUE(message.contains(QStringLiteral("UNIQUE"))) << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("BEGIN INSERT"))) << "the statement goes with the message";
+    const QString block = QStringLiteral("BEGIN INSERT INTO ZELVA.T (ID) VALUES (2); INSERT INTO ZELVA.T (ID) VALUES (1); END;");
+    const EDatabaseError error = failureOf([&] { (void)run(c, block); });
+    EXPECT_TRUE(error.Message().startsWith(QStringLiteral("ORA-00001"))) << error.what();
+    EXPECT_EQ(error.Statement(), block) << "the block goes beside the message";
     EXPECT_EQ(scalar(c, QStringLiteral("SELECT COUNT(*) FROM ZELVA.T")).toInt(), 1);
 
     // Inside a transaction the block's undo keeps what came before it.
@@ -675,12 +687,32 @@ TEST(EmbeddedEngine, Transactions)
     EXPECT_EQ(scalar(*other, QStringLiteral("SELECT COUNT(*) FROM ZELVA.T")).toInt(), 2);
 }
 
+// The statement travels beside the message, never in it: the message is
+// what the user reads.
 TEST(EmbeddedEngine, ErrorsCarryTheStatement)
 {
     TestDatabase db;
-    const QString message = errorOf([&] { (void)run(db.connection(), QStringLiteral("SELECT X FROM ZELVA.NAO_HA")); });
-    EXPECT_TRUE(message.contains(QStringLiteral("no such table"))) << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("SELECT X FROM ZELVA.NAO_HA"))) << message.toStdString();
+    struct Case {
+        const char* why;
+        const char* sql;
+        const char* message;
+        const char* statement;
+    } cases[] = {
+        {"prepared", "SELECT X FROM ZELVA.NAO_HA", "no such table: ZELVA.NAO_HA", "SELECT X FROM ZELVA.NAO_HA"},
+        {"run", "  INSERT INTO ZELVA.PARAMETERS (NAME) VALUES (RPAD('x', 101, 'x'))\n",
+         "ORA-12899: value too large for column \"ZELVA\".\"PARAMETERS\".\"NAME\" (actual: 101, maximum: 100)",
+         "INSERT INTO ZELVA.PARAMETERS (NAME) VALUES (RPAD('x', 101, 'x'))"},
+        {"translated", "SELECT * FROM ZELVA.PARAMETERS CONNECT BY PRIOR NAME = NAME", nullptr,
+         "SELECT * FROM ZELVA.PARAMETERS CONNECT BY PRIOR NAME = NAME"},
+        {"a password is never repeated", "CREATE USER ZELVA IDENTIFIED BY segredo", nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        const EDatabaseError error = failureOf([&] { (void)run(db.connection(), QString::fromUtf8(c.sql)); });
+        if (c.message)
+            EXPECT_EQ(error.Message(), QString::fromUtf8(c.message)) << c.why;
+        EXPECT_FALSE(error.Message().contains(QLatin1Char('\n'))) << c.why << ": " << error.what();
+        EXPECT_EQ(error.Statement(), QString::fromUtf8(c.statement)) << c.why;
+    }
 }
 
 // --- creating and opening ---------------------------------------------------------------

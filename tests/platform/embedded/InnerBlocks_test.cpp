@@ -78,11 +78,11 @@ TEST(EmbeddedInnerBlocks, Cases)
         // faults stay faults
         {"unguarded failure inside an inner block undoes the block",
          "BEGIN INSERT INTO ZELVA.T (ID) VALUES (6); BEGIN INSERT INTO ZELVA.T (ID) VALUES (1); END; END;", {}, "1=um",
-         "UNIQUE"},
+         "ORA-00001"},
         {"failure in the handler reaches the caller",
          "BEGIN BEGIN INSERT INTO ZELVA.T (ID) VALUES (1); EXCEPTION WHEN OTHERS THEN INSERT INTO ZELVA.T (ID) VALUES (1); "
          "END; END;",
-         {}, "1=um", "UNIQUE"},
+         {}, "1=um", "ORA-00001"},
         {"other conditions of IF are refused",
          "BEGIN IF 1 = 1 THEN NULL; END IF; END;", {}, "1=um", "IF (PL/SQL)"},
         {"named exceptions are refused",

@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "platform/embedded/EmbeddedConnection.h"
@@ -31,7 +32,12 @@ void writeFile(const QString& path, const QByteArray& text)
 // once and left behind by a schema change fails here.
 TEST(SchemaFingerprint, IsTheHashOfTheSchemaScriptsInFileNameOrder)
 {
-    QByteArray bytes;
+    QFile rules(QStringLiteral(ZELVA_SOURCE_DIR "/cmake/SchemaFingerprint.cmake"));
+    ASSERT_TRUE(rules.open(QIODevice::ReadOnly));
+    const auto revision = QRegularExpression(QStringLiteral("set\\(ZELVA_TABLE_MAKING_REVISION (\\d+)\\)"))
+                              .match(QString::fromUtf8(rules.readAll()));
+    ASSERT_TRUE(revision.hasMatch());
+    QByteArray bytes = "table-making revision " + revision.captured(1).toLatin1() + '\n';
     for (const QString& script : sourceScripts(QStringLiteral("db/schema"))) {
         QFile f(script);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << script.toStdString();

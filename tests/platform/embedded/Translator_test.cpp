@@ -195,6 +195,14 @@ TEST(Translator, Concatenation)
         {"inside THEN", "select case when x = 1 then a || b else c end from t",
          "select case when x = 1 then ora_concat(a, b) else c end AS \"CASEWHENX=1THENA||BELSECEND\" from t", nullptr},
         {"parenthesised", "select (a || b) || c from t", "select ora_concat((ora_concat(a, b)), c) AS \"(A||B)||C\" from t", nullptr},
+        // A chain in a right-hand operand used to be passed by, so SQLite's
+        // || made the whole operand NULL.
+        {"parenthesised on the right", "select 'a' || ('b' || NULL || 'c') from dual",
+         "select ora_concat('a', (ora_concat('b', NULL, 'c'))) AS \"'A'||('B'||NULL||'C')\" from dual", nullptr},
+        {"nested twice", "select a || (b || (c || d)) || e from t",
+         "select ora_concat(a, (ora_concat(b, (ora_concat(c, d)))), e) AS \"A||(B||(C||D))||E\" from t", nullptr},
+        {"in a function on the right", "select a || nvl(b || c, 'x') from t",
+         "select ora_concat(a, nvl(ora_concat(b, c), 'x')) AS \"A||NVL(B||C,'X')\" from t", nullptr},
         {"package call operand", "select 'E' || zelva.pkg_zelva.get_empresa from dual",
          "select ora_concat('E', ora_call('ZELVA.PKG_ZELVA.GET_EMPRESA')) AS \"'E'||ZELVA.PKG_ZELVA.GET_EMPRESA\" from dual", nullptr},
         {"qualified column of a schema table", "select zelva.t.a || 'x' from zelva.t",
@@ -356,13 +364,29 @@ TEST(Translator, SchemaDdl)
          "  CONSTRAINT pk_banco PRIMARY KEY (cd_banco) USING INDEX TABLESPACE idx PCTFREE 10 STORAGE (INITIAL 64K) ENABLE,\n"
          "  CONSTRAINT fk_emp FOREIGN KEY (cd_banco) REFERENCES zelva.empresa (cd_empresa) ON DELETE CASCADE\n"
          ") TABLESPACE dados PCTFREE 10 STORAGE (INITIAL 1M NEXT 1M) NOLOGGING",
-         "CREATE TABLE \"ZELVA_FIN.BANCO\" (\n  cd_banco NUMBER(5) NOT NULL,\n  nome VARCHAR2(50),\n  sigla CHAR(3) DEFAULT 'X',\n"
-         "  valor NUMBER(38,2),\n  dt_cadastro DATE DEFAULT (ora_sysdate()) NOT NULL,\n  dt_dia DATE DEFAULT (TRUNC(ora_sysdate())),\n  usuario VARCHAR2(30) DEFAULT (ora_user()),\n  obs CLOB,\n"
+         "CREATE TABLE \"ZELVA_FIN.BANCO\" (\n  cd_banco NUMBER(5) NOT NULL,\n"
+         "  nome VARCHAR2(50) CHECK (ora_width(nome, 50, 'ZELVA_FIN', 'BANCO', 'NOME')),\n"
+         "  sigla CHAR(3) CHECK (ora_width(sigla, 3, 'ZELVA_FIN', 'BANCO', 'SIGLA')) DEFAULT 'X',\n"
+         "  valor NUMBER(38,2),\n  dt_cadastro DATE DEFAULT (ora_sysdate()) NOT NULL,\n  dt_dia DATE DEFAULT (TRUNC(ora_sysdate())),\n"
+         "  usuario VARCHAR2(30) CHECK (ora_width(usuario, 30, 'ZELVA_FIN', 'BANCO', 'USUARIO')) DEFAULT (ora_user()),\n  obs CLOB,\n"
          "  CONSTRAINT pk_banco PRIMARY KEY (cd_banco),\n"
          "  CONSTRAINT fk_emp FOREIGN KEY (cd_banco) REFERENCES \"ZELVA.EMPRESA\" (cd_empresa) ON DELETE CASCADE\n)",
          nullptr},
         {"dictionary columns", "CREATE TABLE sys.user$ (user# NUMBER, name VARCHAR2(30))",
-         "CREATE TABLE \"SYS.USER$\" (\"USER#\" NUMBER, name VARCHAR2(30))", nullptr},
+         "CREATE TABLE \"SYS.USER$\" (\"USER#\" NUMBER, name VARCHAR2(30) CHECK (ora_width(name, 30, 'SYS', 'USER$', 'NAME')))",
+         nullptr},
+        // SQLite keeps text of any width: a check gives Oracle's ORA-12899.
+        {"widths of text columns", "create table t (a char, \"b\" nchar(2), c varchar(3), d number(4), e varchar2(5 char))",
+         "create table t (a char CHECK (ora_width(a, 1, NULL, 'T', 'A')), \"b\" nchar(2) CHECK (ora_width(\"b\", 2, NULL, 'T', 'b')), "
+         "c varchar(3) CHECK (ora_width(c, 3, NULL, 'T', 'C')), d number(4), e varchar2(5) CHECK (ora_width(e, 5, NULL, 'T', 'E')))",
+         nullptr},
+        // Oracle's key columns take no NULL, SQLite's only when told.
+        {"key column made NOT NULL", "create table t (a number(4) primary key, b number)",
+         "create table t (a number(4) NOT NULL primary key, b number)", nullptr},
+        {"key of the table made NOT NULL", "create table t (a number, b char(2), c number not null, constraint pk_t primary key (a, b, c))",
+         "create table t (a number NOT NULL, b char(2) CHECK (ora_width(b, 2, NULL, 'T', 'B')) NOT NULL, c number not null, "
+         "constraint pk_t primary key (a, b, c))",
+         nullptr},
         {"create index", "CREATE INDEX zelva_fin.ix_banco ON zelva_fin.banco (nome, sigla) TABLESPACE idx COMPUTE STATISTICS",
          "CREATE INDEX \"ZELVA_FIN.IX_BANCO\" ON \"ZELVA_FIN.BANCO\" (nome, sigla)", nullptr},
         {"unique index", "create unique index zelva.ux on zelva.t (a)", "create unique index \"ZELVA.UX\" on \"ZELVA.T\" (a)", nullptr},
@@ -375,7 +399,7 @@ TEST(Translator, SchemaDdl)
         {"drop table", "DROP TABLE zelva.t CASCADE CONSTRAINTS PURGE", "DROP TABLE \"ZELVA.T\"", nullptr},
         {"drop view", "drop view zelva.v", "DROP VIEW \"ZELVA.V\"", nullptr},
         {"alter add column", "ALTER TABLE zelva.t ADD (obs VARCHAR2(100) DEFAULT 'x')",
-         "ALTER TABLE \"ZELVA.T\" ADD COLUMN obs VARCHAR2(100) DEFAULT 'x'", nullptr},
+         "ALTER TABLE \"ZELVA.T\" ADD COLUMN obs VARCHAR2(100) CHECK (ora_width(obs, 100, 'ZELVA', 'T', 'OBS')) DEFAULT 'x'", nullptr},
     };
     runCases(cases, std::size(cases));
     // The view replaced goes first, as a statement of its own.

@@ -392,46 +392,6 @@ TEST(RelatorioPagina, OrientationTurnsThePage)
     }
 }
 
-TEST(RelatorioMascara, Numbers)
-{
-    struct Case {
-        double value;
-        const char* mask;
-        const char* text;
-    } cases[] = {
-        {1234567.891, "#,##0.00", "1.234.567,89"},
-        {1234.5, "0.00", "1234,50"},
-        {0.5, "#,##0.00", "0,50"},
-        {0, "#,##0.00", "0,00"},
-        {999.995, "#,##0", "1.000"},
-        {-1234.5, "#,##0.00", "-1.234,50"},
-        {-0.001, "0.00", "0,00"},
-        {7, "000", "007"},
-        {0, "#", ""},
-        {12.345, "0.000", "12,345"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(FormatNumberMask(c.value, QString::fromLatin1(c.mask)), QString::fromUtf8(c.text))
-            << c.value << " " << c.mask;
-}
-
-TEST(RelatorioMascara, Dates)
-{
-    const TDateTime when = EncodeDate(2026, 3, 9) + EncodeTime(7, 5, 4);
-    struct Case {
-        const char* mask;
-        const char* text;
-    } cases[] = {
-        {"dd/mm/yyyy", "09/03/2026"},
-        {"dd/mm/yy hh:nn:ss", "09/03/26 07:05:04"},
-        {"hh:mm", "07:05"},
-        {"yyyymmdd", "20260309"},
-        {"mm/yyyy", "03/2026"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(FormatDateMask(when, QString::fromLatin1(c.mask)), QString::fromLatin1(c.text)) << c.mask;
-}
-
 // --- output --------------------------------------------------------------------------
 
 TEST_F(Relatorio, PdfHasOnePagePerPreparedPage)
@@ -549,6 +509,9 @@ TEST_F(Relatorio, PreviewNavigatesPrintsAndSaves)
     report.Preview();
     EXPECT_EQ(printer.printed.size(), 1u);
     EXPECT_TRUE(QFile::exists(path));
+    for (const DialogRequest& request : responder.requests())
+        if (request.kind == DialogRequest::FileChoice)
+            EXPECT_TRUE(request.save) << "the PDF is written: a save dialog";
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "platform/ui/ScriptedResponder.h"
@@ -253,6 +257,42 @@ TEST(GuiDialogs, ButtonsAnswerTheirResult)
         });
         EXPECT_EQ(MessageDlg(QStringLiteral("Atenção! Confirma?"), mtConfirmation, c.buttons), c.result) << c.name;
         EXPECT_EQ(caption, QStringLiteral("Confirmação")) << c.name;
+    }
+}
+
+// Qt's own file dialog, in Portuguese: a file to read is asked with an open
+// dialog, a file to write with a save dialog.
+TEST(GuiDialogs, FileChoicesOpenOrSave)
+{
+    struct Case {
+        const char* name;
+        bool save;
+        QFileDialog::AcceptMode mode;
+        const char* accept;
+    } cases[] = {
+        {"open", false, QFileDialog::AcceptOpen, "&Abrir"},
+        {"save", true, QFileDialog::AcceptSave, "&Salvar"},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        std::optional<QFileDialog::AcceptMode> mode;
+        QStringList buttons;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr) << c.name;
+            mode = dialog->acceptMode();
+            for (const QPushButton* b : dialog->findChildren<QPushButton*>())
+                buttons << b->text();
+            dialog->reject();
+        });
+        const QString proposed = dir.filePath(QStringLiteral("relatorio.pdf"));
+        const QString filter = QStringLiteral("PDF (*.pdf)");
+        const auto chosen = c.save ? ChooseFileToSave(QStringLiteral("Salvar PDF"), proposed, filter, QStringLiteral("pdf"))
+                                   : ChooseFile(QStringLiteral("Abrir"), proposed, filter, QStringLiteral("pdf"));
+        EXPECT_FALSE(chosen.has_value()) << c.name << ": cancelled";
+        EXPECT_EQ(mode, c.mode) << c.name;
+        EXPECT_TRUE(buttons.contains(QString::fromUtf8(c.accept))) << c.name << ": " << buttons.join('|').toStdString();
+        EXPECT_TRUE(buttons.contains(QStringLiteral("Cancelar"))) << c.name << ": " << buttons.join('|').toStdString();
     }
 }
 

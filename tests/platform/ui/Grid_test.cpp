@@ -1,23 +1,27 @@
 #include "platform/ui/Grid.h"
 
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
+#include "platform/database/QtSqlConnection.h"
 #include "support/ErrorText.h"
+#include "support/ModelWatch.h"
 #include "support/TestDatabase.h"
 
 using namespace zelva;
 using zelva::test::errorOf;
 using zelva::test::kNoError;
+using zelva::test::ModelWatch;
 using zelva::test::TestDatabase;
 
 namespace {
@@ -28,16 +32,36 @@ const char* const kItens =
     "INSERT INTO ZELVA.ITEM_T VALUES (2, 'Feijão', 7.25);\n"
     "INSERT INTO ZELVA.ITEM_T VALUES (3, 'Sal', 2);\n";
 
-struct Fixture {
-    Fixture() : db(QString::fromUtf8(kItens))
+// Every grid here is watched by Qt's model tester while its query opens,
+// moves, inserts, posts, deletes, cancels and closes.
+class Grid : public ::testing::Test {
+protected:
+    Grid() : db(QString::fromUtf8(kItens))
     {
         database.SetHandle(&db.connection());
+        // Kept in the cache alone: the statements write nothing.
+        UPD_Item.InsertSQL.Add(QStringLiteral("/* em memória */"));
+        UPD_Item.ModifySQL.Add(QStringLiteral("/* em memória */"));
+        UPD_Item.DeleteSQL.Add(QStringLiteral("/* em memória */"));
+        Q_Item.CachedUpdates = true;
+        Q_Item.UpdateObject = &UPD_Item;
         Q_Item.SQL.Add(QStringLiteral("SELECT CD, NOME, PRECO FROM ZELVA.ITEM_T ORDER BY CD"));
         Q_Item.Open();
     }
+    void TearDown() override { EXPECT_TRUE(ModelWatch::seen().isEmpty()) << ModelWatch::report(); }
+
+    template <class View>
+    View& watched(View& view)
+    {
+        watch.watch(view.model());
+        return view;
+    }
+
     TestDatabase db;
     TDatabase database;
+    TUpdateSQL UPD_Item;
     TQuery Q_Item{database};
+    ModelWatch watch;
 };
 
 QStringList headers(const QTableView& view)
@@ -54,22 +78,36 @@ QString cell(const QTableView& view, int row, int column)
     return view.model()->index(row, column).data().toString();
 }
 
+// A column's cells top to bottom, "|" between them.
+QString column(const QTableView& view, int column)
+{
+    QStringList texts;
+    for (int r = 0; r < view.model()->rowCount(); ++r)
+        texts << cell(view, r, column);
+    return texts.join(QLatin1Char('|'));
+}
+
 Qt::Alignment alignmentOf(const QVariant& value) { return Qt::Alignment(value.toInt()) & Qt::AlignHorizontal_Mask; }
+
+// The room a header gives its caption: never less than the text itself.
+int textWidth(const QTableView& view, const QString& text)
+{
+    return view.horizontalHeader()->fontMetrics().horizontalAdvance(text);
+}
 
 }  // namespace
 
 // --- main path ------------------------------------------------------------
 
-TEST(Grid, PlainGridWithoutColumnsShowsEveryField)
+TEST_F(Grid, PlainGridWithoutColumnsShowsEveryField)
 {
-    Fixture f;
     TDBGrid grid;
-    grid.SetDataSet(&f.Q_Item);
-    grid.Refresh();
+    grid.SetDataSet(&Q_Item);
+    watched(grid);
 
     EXPECT_EQ(headers(grid), (QStringList{"CD", "NOME", "PRECO"}));
     ASSERT_EQ(grid.Columns.Count(), 3);
-    EXPECT_EQ(grid.Columns[1].FieldName, "NOME");
+    EXPECT_EQ(grid.Columns[1].FieldName.Value(), "NOME");
     EXPECT_EQ(grid.Columns[1].Index(), 1);
     ASSERT_NE(grid.Columns[1].Field(), nullptr);
     EXPECT_EQ(grid.Columns[1].Field()->FieldName(), "NOME");
@@ -77,23 +115,22 @@ TEST(Grid, PlainGridWithoutColumnsShowsEveryField)
     EXPECT_EQ(grid.model()->rowCount(), 3);
 }
 
-TEST(Grid, ColumnsOfTheScreenGiveCaptionWidthVisibilityAndAlignment)
+TEST_F(Grid, ColumnsOfTheScreenGiveCaptionWidthVisibilityAndAlignment)
 {
-    Fixture f;
     TDBGrid grid;
-    grid.SetDataSet(&f.Q_Item);
+    grid.SetDataSet(&Q_Item);
+    watched(grid);
     grid.AddColumn("NOME", "Produto", 120);
     TColumn& preco = grid.AddColumn("PRECO", "Preço", 70);
-    preco.Decimals = 2;
+    preco.DisplayFormat = QStringLiteral("#,##0.00");
     preco.Title.Alignment = taCenter;
     TColumn& cd = grid.AddColumn("CD", "Código", 50, false);
     cd.SetAlignment(taCenter);
-    grid.Refresh();
 
     EXPECT_EQ(headers(grid), (QStringList{"Produto", QString::fromUtf8("Preço"), QString::fromUtf8("Código(oculta)")}));
     EXPECT_EQ(grid.columnWidth(0), 120);
     EXPECT_EQ(grid.columnWidth(1), 70);
-    EXPECT_EQ(cell(grid, 2, 1), "2.00");
+    EXPECT_EQ(column(grid, 1), QStringLiteral("10,50|7,25|2,00"));
     // A number lies right unless the column says otherwise; titles keep
     // their own alignment.
     EXPECT_EQ(preco.Alignment(), taRightJustify);
@@ -105,47 +142,154 @@ TEST(Grid, ColumnsOfTheScreenGiveCaptionWidthVisibilityAndAlignment)
     EXPECT_FALSE(preco.AlignmentAssigned());
 }
 
-TEST(Grid, ChoosingARowMovesTheQueryAndRefreshShowsTheQueryRow)
+// What the query does shows in the grid with no call of the screen's: the
+// rows, their values and the selected row.
+TEST_F(Grid, FollowsTheQuery)
 {
-    Fixture f;
+    TcxGridDBTableView view;
+    view.AddColumn("CD");
+    view.AddColumn("NOME");
+    view.SetDataSet(&Q_Item);
+    watched(view);
+    struct Step {
+        const char* what;
+        std::function<void(TQuery&)> act;
+        const char* nomes;
+        int selected;  // -1: none
+    } const steps[] = {
+        {"open", [](TQuery&) {}, "Arroz|Feijão|Sal", 0},
+        {"scroll", [](TQuery& q) { q.SetRecNo(3); }, "Arroz|Feijão|Sal", 2},
+        {"insert before the current row", [](TQuery& q) { q.Insert(); }, "Arroz|Feijão||Sal", 2},
+        {"field set in the new row",
+         [](TQuery& q) { q.FieldByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("Milho")); },
+         "Arroz|Feijão|Milho|Sal", 2},
+        {"post", [](TQuery& q) { q.Post(); }, "Arroz|Feijão|Milho|Sal", 2},
+        {"append", [](TQuery& q) { q.Append(); }, "Arroz|Feijão|Milho|Sal|", 4},
+        {"cancel of the insert", [](TQuery& q) { q.Cancel(); }, "Arroz|Feijão|Milho|Sal", 3},
+        {"edit", [](TQuery& q) {
+             q.First();
+             q.Edit();
+             q.FieldByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("Arroz 5kg"));
+         },
+         "Arroz 5kg|Feijão|Milho|Sal", 0},
+        {"cancel of the edit", [](TQuery& q) { q.Cancel(); }, "Arroz|Feijão|Milho|Sal", 0},
+        {"delete", [](TQuery& q) {
+             q.SetRecNo(2);
+             q.Delete();
+         },
+         "Arroz|Milho|Sal", 1},
+        {"cancel of the cache", [](TQuery& q) { q.CancelUpdates(); }, "Arroz|Feijão|Sal", -2},
+        {"reopen", [](TQuery& q) {
+             q.Close();
+             q.Open();
+         },
+         "Arroz|Feijão|Sal", 0},
+        {"close", [](TQuery& q) { q.Close(); }, "", -1},
+    };
+    for (const Step& s : steps) {
+        s.act(Q_Item);
+        EXPECT_EQ(column(view, 1), QString::fromUtf8(s.nomes)) << s.what;
+        if (s.selected == -2)  // wherever the query put its cursor
+            EXPECT_EQ(view.currentIndex().row(), Q_Item.RecNo() - 1) << s.what;
+        else
+            EXPECT_EQ(view.currentIndex().row(), s.selected) << s.what;
+    }
+}
+
+// A field the query declares of its own, added while it is open, joins the
+// plain grid's columns.
+TEST_F(Grid, ACalculatedFieldAddedToTheOpenQueryShows)
+{
     TDBGrid grid;
-    grid.SetDataSet(&f.Q_Item);
-    grid.Refresh();
+    grid.SetDataSet(&Q_Item);
+    watched(grid);
+    Q_Item.OnCalcFields = [](TQuery& q) {
+        q.FieldByName(QStringLiteral("DOBRO")).SetAsFloat(q.FieldByName(QStringLiteral("PRECO")).AsFloat() * 2);
+    };
+    Q_Item.AddCalculatedField(QStringLiteral("DOBRO"), TFieldType::Float);
+    EXPECT_EQ(headers(grid), (QStringList{"CD", "NOME", "PRECO", "DOBRO"}));
+    EXPECT_EQ(column(grid, 3), QStringLiteral("21,00|14,50|4,00"));
+}
+
+TEST_F(Grid, ChoosingARowMovesTheQuery)
+{
+    TDBGrid grid;
+    grid.SetDataSet(&Q_Item);
+    watched(grid);
     EXPECT_EQ(grid.currentIndex().row(), 0);
 
     grid.setCurrentIndex(grid.model()->index(2, 1));
-    EXPECT_EQ(f.Q_Item.RecNo(), 3);
+    EXPECT_EQ(Q_Item.RecNo(), 3);
     EXPECT_EQ(grid.SelectedIndex(), 1);
     EXPECT_EQ(grid.SelectedField()->FieldName(), "NOME");
 
-    f.Q_Item.SetRecNo(2);
-    grid.Refresh();
-    EXPECT_EQ(grid.currentIndex().row(), 1);
-    EXPECT_EQ(f.Q_Item.RecNo(), 2);
+    // A row being edited stays for the screen to post or cancel.
+    Q_Item.Edit();
+    grid.setCurrentIndex(grid.model()->index(0, 1));
+    EXPECT_EQ(Q_Item.RecNo(), 3);
+    EXPECT_EQ(grid.currentIndex().row(), 2);
+    Q_Item.Cancel();
 }
 
-TEST(Grid, TitleClickReachesTheColumnUnderIt)
+TEST_F(Grid, ColumnChangesShowWithoutACall)
 {
-    Fixture f;
+    TcxGridDBTableView view;
+    view.SetDataSet(&Q_Item);
+    watched(view);
+    TcxGridDBColumn& nome = view.AddColumn("NOME", "Nome", 100);
+    EXPECT_EQ(headers(view), (QStringList{"Nome"}));
+
+    nome.Caption = QStringLiteral("Produto");
+    nome.Width = 150;
+    view.AddColumn("PRECO", QString::fromUtf8("Preço"));
+    EXPECT_EQ(headers(view), (QStringList{"Produto", QString::fromUtf8("Preço")}));
+    EXPECT_EQ(view.columnWidth(0), 150);
+    EXPECT_EQ(column(view, 1), QStringLiteral("10,50|7,25|2,00"));
+
+    nome.Visible = false;
+    EXPECT_EQ(headers(view), (QStringList{"Produto(oculta)", QString::fromUtf8("Preço")}));
+    nome.DataBinding.FieldName = QStringLiteral("CD");
+    EXPECT_EQ(column(view, 0), QStringLiteral("1|2|3"));
+    view.ClearItems();
+    EXPECT_EQ(view.model()->columnCount(), 0);
+}
+
+// A column is never narrower than its caption with the sort mark beside it.
+TEST_F(Grid, ColumnsAreAtLeastAsWideAsTheirCaption)
+{
     TDBGrid grid;
-    grid.SetDataSet(&f.Q_Item);
+    grid.SetDataSet(&Q_Item);
+    watched(grid);
+    grid.AddColumn("CD", "CODIGO_BANCO", 10);
+    grid.AddColumn("NOME", "Nome", 200);
+    EXPECT_GT(grid.columnWidth(0), textWidth(grid, QStringLiteral("CODIGO_BANCO")));
+    EXPECT_EQ(grid.columnWidth(1), 200);
+    // Still so after the query opens again.
+    Q_Item.Close();
+    Q_Item.Open();
+    EXPECT_GT(grid.columnWidth(0), textWidth(grid, QStringLiteral("CODIGO_BANCO")));
+}
+
+TEST_F(Grid, TitleClickReachesTheColumnUnderIt)
+{
+    TDBGrid grid;
+    grid.SetDataSet(&Q_Item);
+    watched(grid);
     grid.AddColumn("CD", "Código", 50, false);
     grid.AddColumn("NOME", "Produto");
-    grid.Refresh();
     QStringList clicked;
-    grid.OnTitleClick = [&](TColumn& column) { clicked << "titulo:" + column.FieldName; };
+    grid.OnTitleClick = [&](TColumn& column) { clicked << "titulo:" + column.FieldName.Value(); };
     grid.OnHeaderClick = [&](TGridViewColumn& column) { clicked << "cabecalho:" + column.BoundFieldName(); };
 
     emit grid.horizontalHeader()->sectionClicked(1);
     EXPECT_EQ(clicked, (QStringList{"titulo:NOME", "cabecalho:NOME"}));
 }
 
-TEST(Grid, KeyHookCanKeepAKeyFromTheGrid)
+TEST_F(Grid, KeyHookCanKeepAKeyFromTheGrid)
 {
-    Fixture f;
     TDBGrid grid;
-    grid.SetDataSet(&f.Q_Item);
-    grid.Refresh();
+    grid.SetDataSet(&Q_Item);
+    watched(grid);
     std::vector<int> seen;
     grid.OnKeyDown = [&](int& key, Qt::KeyboardModifiers) {
         seen.push_back(key);
@@ -155,55 +299,100 @@ TEST(Grid, KeyHookCanKeepAKeyFromTheGrid)
     QTest::keyClick(&grid, Qt::Key_Down);
     EXPECT_EQ(grid.currentIndex().row(), 0) << "the hook kept the key";
     EXPECT_EQ(seen, (std::vector<int>{Qt::Key_Down}));
+    grid.OnKeyDown = nullptr;
+    QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(Q_Item.RecNo(), 2) << "the key moved the query";
 }
 
-// The tester reports through Qt's warnings.
-QStringList& warnings()
+TEST_F(Grid, FollowsAnotherDataSource)
 {
-    static QStringList seen;
-    return seen;
+    TQuery outra(database);
+    outra.SQL.Add(QStringLiteral("SELECT NOME FROM ZELVA.ITEM_T WHERE CD > 1 ORDER BY CD"));
+    outra.Open();
+    TDataSource DS_Item(&Q_Item);
+    TDataSource DS_Outra(&outra);
+    TDBGrid grid;
+    watched(grid);
+    grid.SetDataSource(&DS_Item);
+    EXPECT_EQ(grid.model()->rowCount(), 3);
+    grid.SetDataSource(&DS_Outra);
+    EXPECT_EQ(headers(grid), (QStringList{"NOME"}));
+    EXPECT_EQ(column(grid, 0), QString::fromUtf8("Feijão|Sal"));
+    DS_Outra.SetEnabled(false);
+    EXPECT_EQ(grid.model()->rowCount(), 0);
+    DS_Outra.SetEnabled(true);
+    EXPECT_EQ(grid.model()->rowCount(), 2);
+    DS_Outra.SetDataSet(&Q_Item);
+    EXPECT_EQ(grid.model()->rowCount(), 3);
+    EXPECT_EQ(grid.DataSet(), &Q_Item);
 }
 
-void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& text)
+// Where the session reads rows in steps (the pass-through engine), the grid
+// shows the rows read and the view asks for more as it goes down; a grid
+// with a footer reads them all, for the footer sums every row.
+TEST_F(Grid, RowsReadInStepsArriveAsTheViewAsks)
 {
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        warnings() << text;
-}
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto session = db::QtSqlConnection::open(QStringLiteral("QSQLITE"), dir.filePath(QStringLiteral("passo.db")),
+                                                   QStringLiteral("demo"), QString());
+    TDatabase passo(QStringLiteral("Grid_Passos"));
+    passo.SetHandle(session.get());
+    TQuery cria(passo);
+    cria.SQL.Add(QStringLiteral("CREATE TABLE NOTA (ID INTEGER, NOME TEXT)"));
+    cria.ExecSQL();
+    TQuery enche(passo);
+    enche.SQL.Add(QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 600)"));
+    enche.SQL.Add(QStringLiteral("INSERT INTO NOTA SELECT I, 'nota ' || I FROM N"));
+    enche.ExecSQL();
+    TQuery Q_Nota(passo);
+    Q_Nota.SQL.Add(QStringLiteral("SELECT ID, NOME FROM NOTA ORDER BY ID"));
+    Q_Nota.Open();
 
-TEST(Grid, ShownModelPassesTheModelTester)
-{
-    Fixture f;
+    TDBGrid grid;
+    grid.SetDataSet(&Q_Nota);
+    EXPECT_EQ(grid.model()->rowCount(), 256);
+    ASSERT_TRUE(grid.model()->canFetchMore(QModelIndex()));
+    grid.model()->fetchMore(QModelIndex());
+    EXPECT_EQ(grid.model()->rowCount(), 512);
+    // The model tester asks for every row itself, and after a reset it asks
+    // before it takes the reset as done: watched from here on, with no
+    // reopening while rows are left to read.
+    watched(grid);
+    Q_Nota.Last();
+    EXPECT_EQ(grid.model()->rowCount(), 600);
+    EXPECT_EQ(grid.currentIndex().row(), 599);
+    EXPECT_FALSE(grid.model()->canFetchMore(QModelIndex()));
+
+    TQuery Q_Rodape(passo);
+    Q_Rodape.SQL.Add(QStringLiteral("SELECT ID FROM NOTA"));
+    Q_Rodape.Open();
     TcxGridDBTableView view;
-    view.SetDataSet(&f.Q_Item);
-    view.AddColumn("NOME").SetAlignment(taCenter);
-    view.AddColumn("PRECO");
-    view.Refresh();
-    warnings().clear();
-    const QtMessageHandler previous = qInstallMessageHandler(&keepWarning);
-    {
-        QAbstractItemModelTester tester(view.model(), QAbstractItemModelTester::FailureReportingMode::Warning);
-        f.Q_Item.SetRecNo(3);
-        view.setCurrentIndex(view.model()->index(1, 1));
-    }
-    qInstallMessageHandler(previous);
-    EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
-    EXPECT_EQ(f.Q_Item.RecNo(), 2);
+    view.SetDataSet(&Q_Rodape);
+    TcxGridDBColumn& id = view.AddColumn("ID");
+    id.Summary.FooterKind = skCount;
+    view.OptionsView.Footer = true;
+    EXPECT_EQ(view.FooterText(0), QStringLiteral("600"));
+    EXPECT_EQ(view.model()->rowCount(), 600);
+    passo.SetHandle(nullptr);
 }
 
 // --- the component pack's views --------------------------------------------
 
-TEST(Grid, TableViewShowsItsColumnsAndClicksTheirHeader)
+TEST_F(Grid, TableViewShowsItsColumnsAndClicksTheirHeader)
 {
-    Fixture f;
     TcxGridDBTableView view;
-    view.SetDataSet(&f.Q_Item);
+    view.SetDataSet(&Q_Item);
+    watched(view);
     TcxGridDBColumn& nome = view.AddColumn("NOME", "Produto", 100);
     nome.HeaderAlignmentHorz = taRightJustify;
-    view.AddColumn("PRECO");
-    view.Refresh();
+    view.AddColumn("PRECO").SortOrder = soDescending;
     EXPECT_EQ(headers(view), (QStringList{"Produto", "PRECO"}));
     EXPECT_EQ(view.GetColumnByFieldName("preco"), &view.Columns(1));
     EXPECT_EQ(alignmentOf(view.model()->headerData(0, Qt::Horizontal, Qt::TextAlignmentRole)), Qt::AlignRight);
+    EXPECT_TRUE(view.horizontalHeader()->isSortIndicatorShown());
+    EXPECT_EQ(view.horizontalHeader()->sortIndicatorSection(), 1);
+    EXPECT_EQ(view.horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
 
     QString clicked;
     view.OnColumnHeaderClick = [&](TcxGridDBColumn& column) { clicked = column.DataBinding.FieldName; };
@@ -211,18 +400,17 @@ TEST(Grid, TableViewShowsItsColumnsAndClicksTheirHeader)
     EXPECT_EQ(clicked, "PRECO");
 }
 
-TEST(Grid, BandedViewOrdersColumnsByBandAndHidesWhatAHiddenBandHolds)
+TEST_F(Grid, BandedViewOrdersColumnsByBandAndHidesWhatAHiddenBandHolds)
 {
-    Fixture f;
     TcxGridDBBandedTableView view;
-    view.SetDataSet(&f.Q_Item);
+    view.SetDataSet(&Q_Item);
+    watched(view);
     view.AddBand("Produto");
     view.AddBand("Valores");
     view.AddColumn("PRECO", "Preço", 64, 1);
     view.AddColumn("NOME", "Nome", 64, 0);
     TcxGridDBBandedColumn& cd = view.AddColumn("CD", "Código", 64, 0);
     cd.Position.ColIndex = -1;  // first in its band
-    view.Refresh();
     EXPECT_EQ(headers(view), (QStringList{QString::fromUtf8("Código"), "Nome", QString::fromUtf8("Preço")}));
 
     QString clicked;
@@ -231,73 +419,127 @@ TEST(Grid, BandedViewOrdersColumnsByBandAndHidesWhatAHiddenBandHolds)
     EXPECT_EQ(clicked, "CD");
 
     view.Bands[0].Visible = false;
-    view.Refresh();
     EXPECT_EQ(headers(view), (QStringList{QString::fromUtf8("Código(oculta)"), "Nome(oculta)", QString::fromUtf8("Preço")}));
     EXPECT_EQ(view.BandColumns(0).size(), 2u);
 }
 
-// --- limits --------------------------------------------------------------
+// --- footer summaries --------------------------------------------------------
 
-TEST(Grid, AColumnTheQueryLacksIsRefusedAndTheGridKeepsWhatItShowed)
+TEST_F(Grid, FooterAddsAmountsExactlyAndCountsRows)
 {
-    Fixture f;
-    TDBGrid grid;
-    grid.SetDataSet(&f.Q_Item);
-    grid.AddColumn("NOME");
-    grid.Refresh();
-    const QAbstractItemModel* shown = grid.model();
-    grid.AddColumn("NAO_EXISTE");
-    EXPECT_NE(errorOf([&] { grid.Refresh(); }), kNoError);
-    EXPECT_EQ(grid.model(), shown);
-    EXPECT_EQ(headers(grid), (QStringList{"NOME"}));
+    db.connection().runScript(QStringLiteral("DELETE FROM ZELVA.ITEM_T;\n"
+                                             "INSERT INTO ZELVA.ITEM_T VALUES (1, 'A', 0.1);\n"
+                                             "INSERT INTO ZELVA.ITEM_T VALUES (2, 'B', 0.2);\n"));
+    Q_Item.Close();
+    Q_Item.Open();
+    TcxGridDBTableView view;
+    view.SetDataSet(&Q_Item);
+    watched(view);
+    TcxGridDBColumn& cd = view.AddColumn("CD");
+    TcxGridDBColumn& preco = view.AddColumn("PRECO");
+    cd.Summary.FooterKind = skCount;
+    cd.Summary.FooterFormat = QStringLiteral("Total:,0");
+    preco.Summary.FooterKind = skSum;
+    view.OptionsView.Footer = true;
+    EXPECT_EQ(view.FooterText(0), QStringLiteral("Total:2"));
+    EXPECT_EQ(view.FooterText(1), QStringLiteral("0,30"));
+
+    // The footer follows the rows.
+    Q_Item.Append();
+    Q_Item.FieldByName(QStringLiteral("PRECO")).SetAsString(QStringLiteral("24018.65"));
+    Q_Item.Post();
+    EXPECT_EQ(view.FooterText(0), QStringLiteral("Total:3"));
+    EXPECT_EQ(view.FooterText(1), QStringLiteral("24.018,95"));
+    preco.Summary.FooterFormat = QStringLiteral("R$ ,0.00");
+    EXPECT_EQ(view.FooterText(1), QStringLiteral("R$ 24.018,95"));
+    Q_Item.Close();
+    EXPECT_EQ(view.FooterText(1), QString());
 }
 
-TEST(Grid, DefaultColumnsSurviveARefreshOfTheSameFieldsOnly)
+TEST_F(Grid, FooterCountHasDotsBetweenThousands)
 {
-    Fixture f;
+    QString digitos = QStringLiteral("CREATE TABLE ZELVA.DIGITO_T (N NUMBER(1));\n");
+    for (int n = 0; n < 10; ++n)
+        digitos += QStringLiteral("INSERT INTO ZELVA.DIGITO_T VALUES (%1);\n").arg(n);
+    db.connection().runScript(digitos);
+    struct Case {
+        int rows;
+        const char* text;
+    } const cases[] = {{0, "Total:0"}, {7, "Total:7"}, {1234, "Total:1.234"}};
+    for (const Case& c : cases) {
+        db.connection().runScript(
+            QStringLiteral("DELETE FROM ZELVA.ITEM_T;\n"
+                           "INSERT INTO ZELVA.ITEM_T (CD, NOME, PRECO)\n"
+                           "SELECT A.N * 1000 + B.N * 100 + C.N * 10 + D.N, 'x', 1\n"
+                           "  FROM ZELVA.DIGITO_T A, ZELVA.DIGITO_T B, ZELVA.DIGITO_T C, ZELVA.DIGITO_T D\n"
+                           " WHERE A.N * 1000 + B.N * 100 + C.N * 10 + D.N < %1;\n")
+                .arg(c.rows));
+        Q_Item.Close();
+        Q_Item.Open();
+        TcxGridDBTableView view;
+        view.SetDataSet(&Q_Item);
+        TcxGridDBColumn& cd = view.AddColumn("CD");
+        cd.Summary.FooterKind = skCount;
+        cd.Summary.FooterFormat = QStringLiteral("Total:,0");
+        EXPECT_EQ(view.FooterText(0), QString::fromUtf8(c.text)) << c.rows;
+    }
+}
+
+// --- limits --------------------------------------------------------------
+
+TEST_F(Grid, AColumnTheQueryLacksShowsBlank)
+{
     TDBGrid grid;
-    grid.SetDataSet(&f.Q_Item);
-    grid.Refresh();
+    grid.SetDataSet(&Q_Item);
+    watched(grid);
+    grid.AddColumn("NOME");
+    grid.AddColumn("NAO_EXISTE");
+    EXPECT_EQ(headers(grid), (QStringList{"NOME", "NAO_EXISTE"}));
+    EXPECT_EQ(column(grid, 1), QStringLiteral("||"));
+    EXPECT_EQ(grid.Columns[1].Field(), nullptr);
+}
+
+TEST_F(Grid, DefaultColumnsSurviveWhileTheFieldsStay)
+{
+    TDBGrid grid;
+    grid.SetDataSet(&Q_Item);
+    watched(grid);
     grid.Columns[0].Visible = false;
-    grid.Refresh();
+    Q_Item.Close();
+    Q_Item.Open();
     EXPECT_EQ(headers(grid), (QStringList{"CD(oculta)", "NOME", "PRECO"}));
 
-    f.Q_Item.Close();
-    f.Q_Item.SQL.Clear();
-    f.Q_Item.SQL.Add(QStringLiteral("SELECT NOME FROM ZELVA.ITEM_T"));
-    f.Q_Item.Open();
-    grid.Refresh();
+    Q_Item.Close();
+    Q_Item.SQL.Clear();
+    Q_Item.SQL.Add(QStringLiteral("SELECT NOME FROM ZELVA.ITEM_T"));
+    Q_Item.Open();
     EXPECT_EQ(headers(grid), (QStringList{"NOME"}));
 }
 
 // --- blank / null --------------------------------------------------------
 
-TEST(Grid, NoQueryOrAClosedOneShowsNothing)
+TEST_F(Grid, NoQueryOrAClosedOneShowsNothing)
 {
     struct Case {
         const char* what;
         bool withQuery;
     };
     const Case cases[] = {{"sem consulta", false}, {"consulta fechada", true}};
+    Q_Item.Close();
     for (const Case& c : cases) {
-        Fixture f;
-        f.Q_Item.Close();
         TDBGrid grid;
         if (c.withQuery)
-            grid.SetDataSet(&f.Q_Item);
-        EXPECT_EQ(errorOf([&] { grid.Refresh(); }), kNoError) << c.what;
-        EXPECT_EQ(grid.model() ? grid.model()->rowCount() : 0, 0) << c.what;
+            grid.SetDataSet(&Q_Item);
+        EXPECT_EQ(grid.model()->rowCount(), 0) << c.what;
         EXPECT_EQ(grid.Columns.Count(), 0) << c.what;
         EXPECT_EQ(grid.FocusedColumn(), nullptr) << c.what;
     }
 }
 
-TEST(Grid, ReadOnlyGridStartsNoEditor)
+TEST_F(Grid, ReadOnlyGridStartsNoEditor)
 {
-    Fixture f;
     TDBGrid grid;
-    grid.SetDataSet(&f.Q_Item);
-    grid.Refresh();
+    grid.SetDataSet(&Q_Item);
     grid.SetReadOnly(true);
     EXPECT_EQ(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
     grid.SetReadOnly(false);

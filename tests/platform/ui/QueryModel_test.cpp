@@ -10,11 +10,11 @@
 #include "platform/database/Query.h"
 #include "platform/ui/QueryModel.h"
 #include "platform/ui/ScriptedResponder.h"
-#include "support/ErrorText.h"
+#include "support/ModelWatch.h"
 #include "support/TestDatabase.h"
 
 using namespace zelva;
-using zelva::test::errorOf;
+using zelva::test::ModelWatch;
 using zelva::test::TestDatabase;
 
 namespace {
@@ -29,26 +29,6 @@ const char* const kContas =
 const char* const kSelect = "SELECT CD, NOME, SALDO, DT FROM ZELVA.CONTA_T WHERE CD >= :CD ORDER BY CD";
 
 enum Col { cCd, cNome, cSaldo, cDt };
-
-// The model tester reports through Qt's warnings; any one fails the test.
-class WarningTrap {
-public:
-    WarningTrap() { m_previous = qInstallMessageHandler(&WarningTrap::handle); }
-    ~WarningTrap() { qInstallMessageHandler(m_previous); }
-    static QStringList& seen()
-    {
-        static QStringList messages;
-        return messages;
-    }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext&, const QString& text)
-    {
-        if (type != QtDebugMsg && type != QtInfoMsg)
-            seen() << text;
-    }
-    QtMessageHandler m_previous;
-};
 
 struct Fixture {
     explicit Fixture(bool cached = true) : db(QString::fromUtf8(kContas))
@@ -101,12 +81,15 @@ bool rightAligned(const TQueryModel& model, int row, int column)
 
 // --- main path -----------------------------------------------------------
 
-TEST(QueryModel, FormatsEachKindWithoutLocale)
+// Numbers and dates as the users know them, whatever the machine's locale:
+// the field's display text, or the column's own format.
+TEST(QueryModel, FormatsEachKindInTheBrazilianForm)
 {
     Fixture f;
     TQueryModel plain(f.Q_Conta);
-    TQueryModel twoPlaces(f.Q_Conta, {{QStringLiteral("CD")}, {QStringLiteral("NOME")},
-                                      {QStringLiteral("SALDO"), QString(), 0, true, 2}, {QStringLiteral("DT")}});
+    TQueryModel formatted(f.Q_Conta, {{QStringLiteral("CD")}, {QStringLiteral("NOME")},
+                                      {QStringLiteral("SALDO"), QString(), 0, true, QStringLiteral("#,##0.000")},
+                                      {QStringLiteral("DT"), QString(), 0, true, QStringLiteral("dd/mm/yy")}});
     struct Case {
         const TQueryModel* model;
         int row;
@@ -116,16 +99,16 @@ TEST(QueryModel, FormatsEachKindWithoutLocale)
     } const cases[] = {
         {&plain, 0, cCd, "1", true},
         {&plain, 0, cNome, "Ana", false},
-        {&plain, 0, cSaldo, "10.5", true},
-        {&plain, 1, cSaldo, "20", true},
-        {&plain, 3, cSaldo, "-0.126", true},
+        {&plain, 0, cSaldo, "10,50", true},
+        {&plain, 1, cSaldo, "20,00", true},
+        {&plain, 3, cSaldo, "-0,13", true},
         {&plain, 0, cDt, "10/01/2024", false},
         {&plain, 1, cDt, "05/03/2024 13:45:10", false},
         {&plain, 3, cDt, "29/02/2024", false},
-        {&twoPlaces, 0, cSaldo, "10.50", true},
-        {&twoPlaces, 1, cSaldo, "20.00", true},
-        {&twoPlaces, 3, cSaldo, "-0.13", true},
-        {&twoPlaces, 3, cCd, "4", true},
+        {&formatted, 0, cSaldo, "10,500", true},
+        {&formatted, 3, cSaldo, "-0,126", true},
+        {&formatted, 1, cDt, "05/03/24", false},
+        {&formatted, 3, cCd, "4", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(shown(*c.model, c.row, c.column), QString::fromUtf8(c.text)) << c.row << "," << c.column;
@@ -133,12 +116,12 @@ TEST(QueryModel, FormatsEachKindWithoutLocale)
     }
 }
 
-TEST(QueryModel, EditorStartsFromTheWholeValue)
+TEST(QueryModel, EditorStartsFromTheFieldsValue)
 {
     Fixture f;
-    TQueryModel model(f.Q_Conta, {{QStringLiteral("SALDO"), QString(), 0, true, 1}, {QStringLiteral("DT")}});
-    EXPECT_EQ(shown(model, 3, 0), QStringLiteral("-0.1"));
-    EXPECT_EQ(shown(model, 3, 0, Qt::EditRole), QStringLiteral("-0.126"));
+    TQueryModel model(f.Q_Conta, {{QStringLiteral("SALDO"), QString(), 0, true, QStringLiteral("0")}, {QStringLiteral("DT"), QString(), 0, true, QStringLiteral("dd/mm")}});
+    EXPECT_EQ(shown(model, 0, 0), QStringLiteral("11"));
+    EXPECT_EQ(shown(model, 0, 0, Qt::EditRole), QStringLiteral("10,50"));
     EXPECT_EQ(shown(model, 1, 1, Qt::EditRole), QStringLiteral("05/03/2024 13:45:10"));
 }
 
@@ -205,25 +188,23 @@ TEST(QueryModel, RowInEditShowsWhatIsBeingTyped)
     EXPECT_EQ(shown(model, 1, cNome), QStringLiteral("Bia"));
 }
 
-TEST(QueryModel, RefreshTakesTheReopenedRows)
+TEST(QueryModel, FollowsTheReopenedRows)
 {
     Fixture f;
     TQueryModel model(f.Q_Conta);
     f.open(3);
-    // Until the refresh the model keeps its size, and rows the query no
-    // longer has read as blank instead of out of range.
-    EXPECT_EQ(model.rowCount(), 4);
-    EXPECT_EQ(shown(model, 3, cCd), QString());
-    model.refresh();
     ASSERT_EQ(model.rowCount(), 2);
     EXPECT_EQ(shown(model, 0, cCd), QStringLiteral("3"));
     EXPECT_EQ(shown(model, 1, cNome), QStringLiteral("Davi"));
+    f.Q_Conta.Close();
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.columnCount(), 0);
 }
 
 TEST(QueryModel, EditsThroughCachedUpdates)
 {
     Fixture f;
-    TQueryModel model(f.Q_Conta, {{QStringLiteral("NOME")}, {QStringLiteral("SALDO"), QString(), 0, true, 2},
+    TQueryModel model(f.Q_Conta, {{QStringLiteral("NOME")}, {QStringLiteral("SALDO"), QString(), 0, true, QStringLiteral("#,##0.00")},
                                   {QStringLiteral("DT")}});
     f.Q_Conta.SetRecNo(3);
     struct Case {
@@ -233,9 +214,9 @@ TEST(QueryModel, EditsThroughCachedUpdates)
         const char* shows;
     } const cases[] = {
         {0, 0, QStringLiteral("Ana Maria"), "Ana Maria"},
-        {1, 1, QStringLiteral("1234,5"), "1234.50"},
+        {1, 1, QStringLiteral("1.234,5"), "1.234,50"},
         {1, 2, QStringLiteral("31/12/2024"), "31/12/2024"},
-        {3, 1, QVariant(7.25), "7.25"},
+        {3, 1, QVariant(7.25), "7,25"},
         {3, 0, QString(), ""},  // emptied text is null, as Oracle keeps it
     };
     for (const Case& c : cases) {
@@ -258,44 +239,62 @@ TEST(QueryModel, EditsThroughCachedUpdates)
 
 TEST(QueryModel, WorksUnderTheModelTester)
 {
-    WarningTrap trap;
-    WarningTrap::seen().clear();
+    ModelWatch watch;
     Fixture f;
-    TQueryModel model(f.Q_Conta, {{QStringLiteral("CD")}, {QStringLiteral("SALDO"), QStringLiteral("Saldo"), 80, true, 2},
+    TQueryModel model(f.Q_Conta, {{QStringLiteral("CD")}, {QStringLiteral("SALDO"), QStringLiteral("Saldo"), 80, true, QStringLiteral("#,##0.00")},
                                   {QStringLiteral("NOME"), QString(), 0, false}});
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    watch.watch(&model);
+    int current = -2;
+    QObject::connect(&model, &TQueryModel::currentRowChanged, [&](int row) { current = row; });
     f.open(2);
-    model.refresh();
-    EXPECT_TRUE(model.setData(model.index(0, 1), QStringLiteral("3.5")));
-    f.Q_Conta.Close();
-    model.refresh();
-    EXPECT_EQ(model.rowCount(), 0);
-    f.open(1);
-    model.refresh();
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(current, 0);
+    EXPECT_TRUE(model.setData(model.index(0, 1), QStringLiteral("3,5")));
+    f.Q_Conta.SetRecNo(3);
+    EXPECT_EQ(current, 2);
+    f.Q_Conta.Insert();
     EXPECT_EQ(model.rowCount(), 4);
-    EXPECT_TRUE(WarningTrap::seen().isEmpty()) << WarningTrap::seen().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(current, 2);
+    f.Q_Conta.FieldByName(QStringLiteral("CD")).SetAsInteger(9);
+    EXPECT_EQ(shown(model, 2, 0), QStringLiteral("9"));
+    f.Q_Conta.Post();
+    f.Q_Conta.Delete();
+    EXPECT_EQ(model.rowCount(), 3);
+    f.Q_Conta.Append();
+    f.Q_Conta.Cancel();
+    EXPECT_EQ(model.rowCount(), 3);
+    f.Q_Conta.CancelUpdates();
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(shown(model, 0, 1), QStringLiteral("20,00"));
+    f.Q_Conta.Close();
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(current, -1);
+    f.open(1);
+    EXPECT_EQ(model.rowCount(), 4);
+    EXPECT_TRUE(ModelWatch::seen().isEmpty()) << ModelWatch::report();
 }
 
 TEST(QueryModel, SmallNegativeRoundsToPlainZero)
 {
     Fixture f;
     struct Case {
-        int decimals;
+        const char* format;
         const char* text;
-    } const cases[] = {{0, "0"}, {1, "-0.1"}, {2, "-0.13"}, {3, "-0.126"}};
+    } const cases[] = {{"0", "0"}, {"0.0", "-0,1"}, {"0.00", "-0,13"}, {"0.000", "-0,126"}};
     for (const Case& c : cases) {
-        TQueryModel model(f.Q_Conta, {{QStringLiteral("SALDO"), QString(), 0, true, c.decimals}});
-        EXPECT_EQ(shown(model, 3, 0), QString::fromUtf8(c.text)) << c.decimals;
+        TQueryModel model(f.Q_Conta, {{QStringLiteral("SALDO"), QString(), 0, true, QString::fromLatin1(c.format)}});
+        EXPECT_EQ(shown(model, 3, 0), QString::fromUtf8(c.text)) << c.format;
     }
 }
 
-TEST(QueryModel, AppliesWidthsAndHiddenColumns)
+TEST(QueryModel, KeepsWidthsAndHiddenColumnsInItsView)
 {
     Fixture f;
     TQueryModel model(f.Q_Conta, {{QStringLiteral("CD"), QString(), 0, false}, {QStringLiteral("NOME"), QString(), 150}});
     QTableView view;
-    view.setModel(&model);
-    model.applyColumns(view);
+    model.showIn(view);
+    EXPECT_EQ(view.model(), &model);
+    f.open(2);  // a reset of the model: the view keeps the columns' own
     EXPECT_TRUE(view.isColumnHidden(0));
     EXPECT_FALSE(view.isColumnHidden(1));
     EXPECT_EQ(view.columnWidth(1), 150);
@@ -307,7 +306,7 @@ TEST(QueryModel, NullShowsEmpty)
 {
     Fixture f;
     TQueryModel plain(f.Q_Conta);
-    TQueryModel twoPlaces(f.Q_Conta, {{QStringLiteral("SALDO"), QString(), 0, true, 2}});
+    TQueryModel twoPlaces(f.Q_Conta, {{QStringLiteral("SALDO"), QString(), 0, true, QStringLiteral("#,##0.00")}});
     for (int column : {cNome, cSaldo, cDt})
         EXPECT_EQ(shown(plain, 2, column), QString()) << column;
     EXPECT_EQ(shown(twoPlaces, 2, 0), QString());
@@ -329,21 +328,15 @@ TEST(QueryModel, ClosedQueryGivesAnEmptyModel)
 
 // --- refusals --------------------------------------------------------------
 
-TEST(QueryModel, RefusesAColumnTheQueryLacks)
+// As a grid column bound to a field that is not there.
+TEST(QueryModel, AColumnTheQueryLacksShowsBlank)
 {
     Fixture f;
-    const QString error = errorOf([&] { TQueryModel model(f.Q_Conta, {{QStringLiteral("CD")}, {QStringLiteral("VALOR")}}); });
-    EXPECT_TRUE(error.startsWith(QStringLiteral("Campo 'VALOR' não encontrado na consulta"))) << error.toStdString();
-
-    // A refresh that fails keeps what the model showed.
-    TQueryModel model(f.Q_Conta, {{QStringLiteral("NOME")}});
-    f.Q_Conta.Close();
-    f.Q_Conta.SQL.Clear();
-    f.Q_Conta.SQL.Add(QStringLiteral("SELECT CD FROM ZELVA.CONTA_T"));
-    f.Q_Conta.Open();
-    EXPECT_NE(errorOf([&] { model.refresh(); }), zelva::test::kNoError);
-    EXPECT_EQ(model.rowCount(), 4);
-    EXPECT_EQ(model.columnCount(), 1);
+    TQueryModel model(f.Q_Conta, {{QStringLiteral("CD")}, {QStringLiteral("VALOR")}});
+    EXPECT_EQ(model.columnCount(), 2);
+    EXPECT_EQ(model.fieldIndex(1), -1);
+    EXPECT_EQ(shown(model, 0, 1), QString());
+    EXPECT_FALSE(model.flags(model.index(0, 1)).testFlag(Qt::ItemIsEditable));
 }
 
 TEST(QueryModel, ReadOnlyQueryIsNotEditable)
@@ -368,7 +361,7 @@ TEST(QueryModel, RefusedValueCancelsTheEditAndIsShown)
     EXPECT_EQ(f.Q_Conta.State(), dsBrowse);
     EXPECT_EQ(f.Q_Conta.RecNo(), 4);
     EXPECT_FALSE(f.Q_Conta.UpdatesPending());
-    EXPECT_EQ(shown(model, 0, cSaldo), QStringLiteral("10.5"));
+    EXPECT_EQ(shown(model, 0, cSaldo), QStringLiteral("10,50"));
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ ScreenFactory telaChamada(const QString& objectName)
 
 TEST(ScreenRegistry, BuildsARegisteredScreenByItsClassName)
 {
-    const ScreenRegistration a("TF_TesteA", telaChamada(QStringLiteral("F_TesteA")));
-    const ScreenRegistration b("TF_TesteB", telaChamada(QStringLiteral("F_TesteB")));
+    const ScreenRegistration a("TF_TesteA", {.caption = "Tela TF_TesteA"}, telaChamada(QStringLiteral("F_TesteA")));
+    const ScreenRegistration b("TF_TesteB", {.caption = "Tela TF_TesteB"}, telaChamada(QStringLiteral("F_TesteB")));
     ASSERT_TRUE(ScreenRegistry::instance().contains(QStringLiteral("TF_TesteB")));
     const std::unique_ptr<QDialog> form = ScreenRegistry::instance().build(QStringLiteral("TF_TesteB"));
     ASSERT_NE(form, nullptr);
@@ -30,10 +30,32 @@ TEST(ScreenRegistry, BuildsARegisteredScreenByItsClassName)
               ScreenRegistry::instance().names().indexOf(QStringLiteral("TF_TesteB")));
 }
 
+// The list the host prints and its menus show: by name, each once, with
+// what its registration told.
+TEST(ScreenRegistry, ListsEachScreenOnceWithWhatItsRegistrationTells)
+{
+    const ScreenRegistration b("TF_TesteB", {.caption = "Títulos a pagar", .openedBy = "ex_teste_b"},
+                               telaChamada(QStringLiteral("F_TesteB")));
+    const ScreenRegistration a("TF_TesteA", {.caption = "Pesquisa "}, telaChamada(QStringLiteral("F_TesteA")));
+    const ScreenRegistration copia("TF_TesteB", {.caption = "Títulos a pagar", .openedBy = "ex_teste_b"},
+                                   telaChamada(QStringLiteral("F_TesteB")));
+    std::vector<RegisteredScreen> testes;
+    for (const RegisteredScreen& screen : ScreenRegistry::instance().screens())
+        if (screen.name.startsWith(QLatin1String("TF_Teste")))
+            testes.push_back(screen);
+    ASSERT_EQ(testes.size(), 2u);
+    EXPECT_EQ(testes[0].name, QStringLiteral("TF_TesteA"));
+    EXPECT_EQ(testes[0].caption, QStringLiteral("Pesquisa "));
+    EXPECT_EQ(testes[0].openedBy, QString());
+    EXPECT_EQ(testes[1].name, QStringLiteral("TF_TesteB"));
+    EXPECT_EQ(testes[1].caption, QStringLiteral("Títulos a pagar"));
+    EXPECT_EQ(testes[1].openedBy, QStringLiteral("ex_teste_b"));
+}
+
 TEST(ScreenRegistry, AnUnknownNameListsTheRegisteredOnes)
 {
-    const ScreenRegistration b("TF_TesteB", telaChamada(QStringLiteral("F_TesteB")));
-    const ScreenRegistration a("TF_TesteA", telaChamada(QStringLiteral("F_TesteA")));
+    const ScreenRegistration b("TF_TesteB", {.caption = "Tela TF_TesteB"}, telaChamada(QStringLiteral("F_TesteB")));
+    const ScreenRegistration a("TF_TesteA", {.caption = "Tela TF_TesteA"}, telaChamada(QStringLiteral("F_TesteA")));
     const QString erro = errorOf([] { (void)ScreenRegistry::instance().build(QStringLiteral("TF_Nenhuma")); });
     EXPECT_TRUE(erro.startsWith(QStringLiteral("\"TF_Nenhuma\" não é uma tela registrada; use uma destas: ")))
         << erro.toStdString();
@@ -44,8 +66,9 @@ TEST(ScreenRegistry, AnUnknownNameListsTheRegisteredOnes)
 TEST(ScreenRegistry, AScreenLeavesWithItsRegistration)
 {
     {
-        const ScreenRegistration a("TF_TesteA", telaChamada(QStringLiteral("F_TesteA")));
-        const ScreenRegistration copia("TF_TesteA", telaChamada(QStringLiteral("F_TesteA_copia")));
+        const ScreenRegistration a("TF_TesteA", {.caption = "Tela TF_TesteA"}, telaChamada(QStringLiteral("F_TesteA")));
+        const ScreenRegistration copia("TF_TesteA", {.caption = "Tela TF_TesteA"},
+                                       telaChamada(QStringLiteral("F_TesteA_copia")));
         EXPECT_EQ(ScreenRegistry::instance().names().count(QStringLiteral("TF_TesteA")), 1);
     }
     EXPECT_FALSE(ScreenRegistry::instance().contains(QStringLiteral("TF_TesteA")));

@@ -75,7 +75,7 @@ QStringList VerificaItemCNAB240(const FonteCampos& item, const FonteCampos& para
                          + QStringLiteral(" não tem registro no arquivo CNAB 240!");
     // The DARF Simples carries the payment's share of the gross revenue.
     if (modalidade == QStringLiteral("18")
-        && remessa::Centavos(item.Numero(QStringLiteral("VALOR_RECEITA_BRUTA_ACUMULADA"))) == 0)
+        && item.Valor(QStringLiteral("VALOR_RECEITA_BRUTA_ACUMULADA")).cents() == 0)
         rejeicoes << QStringLiteral(
             "Para a modalidade de pagamento 18, a receita bruta acumulada não pode ser zero!");
     return rejeicoes;
@@ -94,7 +94,7 @@ void GravaArquivoCNAB240(PaymentRunContext& ctx)
     const double sequencialPagamento = F.Q_Pagamento.FieldByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).AsFloat();
 
     S.QuantidadeRegistros = 0;
-    S.ValorTotalArquivo = 0;
+    S.ValorTotalArquivo = {};
     ctx.estado.QuantidadeRegistrosDetalhe = 0;
 
     const auto grava = [&ctx](const QString& registro) {
@@ -192,7 +192,7 @@ void GravaArquivoCNAB240(PaymentRunContext& ctx)
 
     S.QuantidadeRegistros += 1;
     S.QuantidadeRegistrosControle += 1;
-    ctx.GravaLinha(RegistroTrailerArquivo(codigoBanco, quantidadeLotes, int(S.QuantidadeRegistros)));
+    ctx.GravaLinha(RegistroTrailerArquivo(codigoBanco, quantidadeLotes, S.QuantidadeRegistros));
 }
 
 const PaymentWriter& EscritorCNAB240()

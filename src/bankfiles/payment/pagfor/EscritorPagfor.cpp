@@ -20,20 +20,20 @@ void GravaArquivoPagfor(PaymentRunContext& ctx, PessoaPaga pessoa)
 
     TQuery& Q_Arquivo = F.Q_Arquivo;
     Q_Arquivo.First();
-    S.ValorTotalPagamento = Q_Arquivo.IsEmpty() ? 0.0 : Q_Arquivo.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat();
-    S.ValorTotalArquivo = 0;
+    S.ValorTotalPagamento = Q_Arquivo.IsEmpty() ? Currency() : item.Valor(QStringLiteral("VALOR_TOTAL"));
+    S.ValorTotalArquivo = {};
     ctx.estado.QuantidadeRegistrosDetalhe = 0;
     std::int64_t totalCentavos = 0;
     for (; !Q_Arquivo.Eof(); Q_Arquivo.Next()) {
         const ValoresPagfor v = ValoresItemPagfor(item, dataPagamento);
         ++contador;
         ctx.GravaLinha(RegistroTransacaoPagfor(item, parametro, dataPagamentoArquivo, v, contador, pessoa));
-        S.ValorTotalArquivo += Q_Arquivo.FieldByName(QStringLiteral("VALOR_BRUTO")).AsFloat();
+        S.ValorTotalArquivo += item.Valor(QStringLiteral("VALOR_BRUTO"));
         totalCentavos += v.bruto;
         ctx.estado.QuantidadeRegistrosDetalhe += 1;
     }
     ++contador;
-    ctx.GravaLinha(RegistroTrailerPagfor(contador, totalCentavos, int(ctx.estado.QuantidadeRegistrosDetalhe) + 2));
+    ctx.GravaLinha(RegistroTrailerPagfor(contador, totalCentavos, ctx.estado.QuantidadeRegistrosDetalhe + 2));
 }
 
 PaymentWriter EscritorPagfor(PessoaPaga pessoa)

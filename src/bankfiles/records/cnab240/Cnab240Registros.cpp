@@ -12,11 +12,11 @@
 namespace zelva::cnab240 {
 
 using remessa::Caractere;
-using remessa::Centavos;
 using remessa::ChaveItem;
 using remessa::DataDDMMAAAA;
 using remessa::Maiusculas;
 using remessa::MaiusculasSemAcentos;
+using remessa::PercentualCentavos;
 using remessa::Primeiros;
 using remessa::RegistroFixo;
 using remessa::SemAcentosMaiusculas;
@@ -27,7 +27,7 @@ namespace {
 // "02" is written as 2: the text read as a number.
 QString comoNumero(const QString& texto) { return QString::number(texto.trimmed().toLongLong()); }
 
-std::int64_t valor(const FonteCampos& f, const char* campo) { return Centavos(f.Numero(QLatin1String(campo))); }
+std::int64_t valor(const FonteCampos& f, const char* campo) { return f.Valor(QLatin1String(campo)).cents(); }
 
 QString texto(const FonteCampos& f, const char* campo) { return f.Texto(QLatin1String(campo)); }
 
@@ -66,16 +66,18 @@ ValoresItem ValoresItemCNAB240(const FonteCampos& item, TDateTime dataPagamento)
     v.acrescimos = valor(item, "DESPESAS") + valor(item, "TAXA_BOLETO") + valor(item, "VALOR_MORA")
                    + valor(item, "MULTA");
     v.deducoes = valor(item, "ABATIMENTO");
-    const double desconto = item.Numero(QStringLiteral("DESCONTO"));
+    const Currency desconto = item.Valor(QStringLiteral("DESCONTO"));
     if (std::trunc(item.Data(QStringLiteral("DATA_DESCONTO1"))) >= pagamento) {
         if (texto(item, "TIPO_DESCONTO") != QStringLiteral("P"))
-            v.deducoes += Centavos(desconto);
+            v.deducoes += desconto.cents();
         else
-            v.deducoes += std::llround(double(v.bruto) * desconto / 100.0);
+            v.deducoes += PercentualCentavos(v.bruto, desconto);
     }
     const double vencimento = std::trunc(item.Data(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")));
-    if (vencimento > pagamento)
-        v.deducoes += std::llround(item.Numero(QStringLiteral("DESCONTO_DIARIO")) * (vencimento - pagamento) * 100.0);
+    if (vencimento > pagamento) {
+        const auto dias = std::int64_t(vencimento - pagamento);
+        v.deducoes += (item.Valor(QStringLiteral("DESCONTO_DIARIO")) * dias).cents();
+    }
     return v;
 }
 
@@ -85,7 +87,7 @@ QString CodigoBarrasSegmentoJ(const FonteCampos& item)
     using remessa::CompletaZerosEsquerda;
     const QString banco = CompletaZerosEsquerda(texto(item, "CODIGO_BANCO_FORNECEDOR"), 3);
     const QString campoLivre = CompletaEspacosDireita(SemAcentosMaiusculas(texto(item, "CAMPO_LIVRE")), 25);
-    if (item.Numero(QStringLiteral("VALOR_DOCUMENTO")) != 0) {
+    if (item.Valor(QStringLiteral("VALOR_DOCUMENTO")) != Currency()) {
         return banco + QStringLiteral("9") + CompletaZerosEsquerda(Caractere(texto(item, "DIGITO_CODIGO_BARRA"), 1), 1)
                + CompletaZerosEsquerda(texto(item, "FATOR_VENCIMENTO"), 4)
                + CompletaZerosEsquerda(QString::number(valor(item, "VALOR_DOCUMENTO")), 10) + campoLivre;

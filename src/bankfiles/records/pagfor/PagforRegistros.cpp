@@ -9,8 +9,8 @@
 namespace zelva::pagfor {
 
 using remessa::Caractere;
-using remessa::Centavos;
 using remessa::MaiusculasSemAcentos;
+using remessa::PercentualCentavos;
 using remessa::Primeiros;
 using remessa::RegistroFixo;
 using remessa::SemAcentosMaiusculas;
@@ -20,7 +20,7 @@ using remessa::Vazio;
 namespace {
 
 QString texto(const FonteCampos& f, const char* campo) { return f.Texto(QLatin1String(campo)); }
-std::int64_t valor(const FonteCampos& f, const char* campo) { return Centavos(f.Numero(QLatin1String(campo))); }
+std::int64_t valor(const FonteCampos& f, const char* campo) { return f.Valor(QLatin1String(campo)).cents(); }
 
 bool banco237(const FonteCampos& item) { return texto(item, "CODIGO_BANCO_FORNECEDOR").trimmed().toInt() == 237; }
 
@@ -73,7 +73,7 @@ ValoresPagfor ValoresItemPagfor(const FonteCampos& item, TDateTime dataPagamento
                 m = valor(item, "VALOR_MORA");
             } else if (multa > 0) {
                 m = multa;
-            } else if (item.Numero(QStringLiteral("MORA_DIARIA")) > 0) {
+            } else if (item.Valor(QStringLiteral("MORA_DIARIA")) > Currency()) {
                 m = valor(item, "VALOR_MORA");
             }
         }
@@ -82,27 +82,29 @@ ValoresPagfor ValoresItemPagfor(const FonteCampos& item, TDateTime dataPagamento
             a = abatimento;
 
         const double pagamento = std::trunc(dataPagamento);
-        const double percentual = item.Numero(QStringLiteral("DESCONTO"));
+        // An amount, or a percentage when TIPO_DESCONTO is "P".
+        const Currency percentual = item.Valor(QStringLiteral("DESCONTO"));
         const std::int64_t desconto = texto(item, "TIPO_DESCONTO") == QStringLiteral("P")
-                                          ? std::llround(percentual * double(v.bruto) / 100.0)
-                                          : Centavos(percentual);
+                                          ? PercentualCentavos(v.bruto, percentual)
+                                          : percentual.cents();
         const double vencimento = std::trunc(item.Data(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")));
-        const double diario = item.Numero(QStringLiteral("DESCONTO_DIARIO"));
-        const bool aplicaDiario = vencimento >= pagamento && diario > 0;
-        const std::int64_t descontoDiario = aplicaDiario ? std::llround(diario * (vencimento - pagamento) * 100.0) : 0;
+        const Currency diario = item.Valor(QStringLiteral("DESCONTO_DIARIO"));
+        const bool aplicaDiario = vencimento >= pagamento && diario > Currency();
+        const std::int64_t descontoDiario =
+            aplicaDiario ? (diario * std::int64_t(vencimento - pagamento)).cents() : 0;
         const bool noPrazo = std::trunc(item.Data(QStringLiteral("DATA_DESCONTO1"))) >= pagamento;
         if (a == 0) {
             if (noPrazo)
                 a = desconto;
             d = descontoDiario;
-        } else if (noPrazo && percentual > 0) {
+        } else if (noPrazo && percentual > Currency()) {
             d = desconto;
         } else {
             d = descontoDiario;
         }
         v.descontos = a + d;
         v.acrescimos = e + m;
-        if (modalidade == QStringLiteral("31") && item.Numero(QStringLiteral("VALOR_DOCUMENTO")) == 0)
+        if (modalidade == QStringLiteral("31") && item.Valor(QStringLiteral("VALOR_DOCUMENTO")) == Currency())
             v.acrescimos = v.descontos = 0;
     }
     if (!titulo)

@@ -155,7 +155,7 @@ struct Registro {
     QString agencia, digitoAgencia, digitoConta;
     std::optional<std::int64_t> conta;
     bool comConta = false;
-    std::int64_t valorDocumento = 0, valorPagamento = 0;
+    Currency valorDocumento, valorPagamento;
     std::optional<TDateTime> vencimento;
     enum class Pagamento { Zerada, EmBranco, Data } estadoPagamento = Pagamento::Zerada;
     TDateTime pagamento = 0;
@@ -215,8 +215,8 @@ void leCampos(const Linha& l, const Segmento& s, const Perfil& p, Registro& r)
         if (temCampo(s.digitoConta))
             r.digitoConta = l.campo(s.digitoConta);
     }
-    r.valorDocumento = valorCentavos(l, s.valorDocumento);
-    r.valorPagamento = valorCentavos(l, s.valorPagamento);
+    r.valorDocumento = valor(l, s.valorDocumento);
+    r.valorPagamento = valor(l, s.valorPagamento);
     r.vencimento = data(l, s.vencimento, FormatoData::DDMMAAAA);
 
     CampoLeiaute campoPagamento = s.pagamento;

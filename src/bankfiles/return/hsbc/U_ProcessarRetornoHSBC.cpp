@@ -168,9 +168,9 @@ void leRetornoHSBC(Leitura& leitura)
             r.texto("CAMPO_TOTAL", banco + QLatin1Char('/') + fornecedor);
         }
         r.campo("NUMERO_PAGAMENTO", s->seuNumero);
-        const std::int64_t valor = valorVirgula(l, s->valorInteiro, s->valorCentavos);
-        r.valor("VALOR_DOCUMENTO", valor);
-        r.valor("VALOR_PAGAMENTO", valor);
+        const Currency pago = valorVirgula(l, s->valorInteiro, s->valorCentavos);
+        r.valor("VALOR_DOCUMENTO", pago);
+        r.valor("VALOR_PAGAMENTO", pago);
         r.texto("TIPO_DOCUMENTO", tipoServico);
         r.texto("FORMA_PAGAMENTO", formaLancamento);
         r.texto("TIPO", transferencias ? QStringLiteral("T") : QStringLiteral("D"));

@@ -71,9 +71,9 @@ const LeiauteTipo* leiauteTipo(const QString& tipo)
 // A blank amount is 0: a rejected record leaves the paid amount empty. One
 // the bank wrote but that is no number is bad input, never 0, which would
 // settle the title for nothing.
-std::int64_t valor(const Linha& l, const CampoLeiaute& c)
+Currency valorOuZero(const Linha& l, const CampoLeiaute& c)
 {
-    return l.campo(c).isEmpty() ? 0 : valorCentavos(l, c);
+    return l.campo(c).isEmpty() ? Currency() : valor(l, c);
 }
 
 void confereCabecalho(Leitura& leitura, const Linha& cabecalho)
@@ -145,11 +145,11 @@ void leRetornoSafra(Leitura& leitura)
                 r.limpa("DIGITO_CONTA_CORRENTE");
                 r.texto("CAMPO_TOTAL", banco + QLatin1Char('/') + fornecedor);
             }
-            r.valor("VALOR_DOCUMENTO", valor(l, t->valorDocumento));
-            r.valor("VALOR_PAGAMENTO", valor(l, t->valorPagamento));
+            r.valor("VALOR_DOCUMENTO", valorOuZero(l, t->valorDocumento));
+            r.valor("VALOR_PAGAMENTO", valorOuZero(l, t->valorPagamento));
         } else {
-            r.valor("VALOR_DOCUMENTO", 0);
-            r.valor("VALOR_PAGAMENTO", 0);
+            r.valor("VALOR_DOCUMENTO", Currency());
+            r.valor("VALOR_PAGAMENTO", Currency());
         }
         r.texto("NUMERO_PAGAMENTO", QString::number(item));
         r.texto("TIPO", idModalidade <= 0 ? QStringLiteral("X") : l.campo(kMarca));

@@ -290,8 +290,8 @@ void leRetornoUnibanco(Leitura& leitura)
         }
         }
         r.campo("NUMERO_PAGAMENTO", s->seuNumero);
-        r.valor("VALOR_DOCUMENTO", valorCentavos(l, s->valorDocumento));
-        r.valor("VALOR_PAGAMENTO", valorCentavos(l, s->valorPagamento));
+        r.valor("VALOR_DOCUMENTO", valor(l, s->valorDocumento));
+        r.valor("VALOR_PAGAMENTO", valor(l, s->valorPagamento));
         r.texto("TIPO_DOCUMENTO", QStringLiteral("00"));
         r.limpa("FORMA_PAGAMENTO");
         r.texto("TIPO", QStringLiteral("D"));

@@ -74,7 +74,11 @@ std::int64_t Numero(const QString& linha, int numeroLinha, int de, int ate, cons
 
 Currency Valor(const QString& linha, int numeroLinha, int de, int ate, const QString& nome)
 {
-    return Currency::fromCents(Numero(linha, numeroLinha, de, ate, nome));
+    const std::int64_t centavos = Numero(linha, numeroLinha, de, ate, nome);
+    // Eighteen digits are more cents than an amount holds: refused, never wrapped.
+    if (!Currency::fitsCents(centavos))
+        falha(numeroLinha, de, ate, nome, Campo(linha, de, ate), QStringLiteral("é um valor grande demais"));
+    return Currency::fromCents(centavos);
 }
 
 TDateTime Data6(const QString& linha, int numeroLinha, int de, int ate, const QString& nome)

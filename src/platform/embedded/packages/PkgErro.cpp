@@ -1,21 +1,103 @@
+#include <vector>
+
+#include <QRegularExpression>
+
 #include "platform/embedded/PackageRegistry.h"
 
 namespace zelva::embedded {
 namespace {
 
-// The message of the first registered code that occurs in the text, in the
-// table's own order.
-QVariant messageFor(RoutineContext& context, const QString& text)
+// A constraint error in Oracle's words, read back: the constraint's name
+// (OWNER.NAME) or the column ("OWNER"."TABLE"."COLUMN") it names, and the
+// sentence the user reads for it.
+struct ConstraintError {
+    const char* pattern;
+    QString (*sentence)(const QRegularExpressionMatch& m);
+};
+
+// "OWNER"."TABLE"."COLUMN" as TABLE.COLUMN: the owner tells the user nothing.
+QString column(const QRegularExpressionMatch& m) { return m.captured(2) + QLatin1Char('.') + m.captured(3); }
+
+const ConstraintError kConstraintErrors[] = {
+    {R"re(ORA-00001: unique constraint \(([^)]+)\) violated)re",
+     [](const QRegularExpressionMatch& m) {
+         return QStringLiteral("Registro já cadastrado (chave %1).").arg(m.captured(1));
+     }},
+    {R"re(ORA-01400: cannot insert NULL into \("([^"]+)"\."([^"]+)"\."([^"]+)"\))re",
+     [](const QRegularExpressionMatch& m) { return QStringLiteral("Campo obrigatório não preenchido: %1.").arg(column(m)); }},
+    {R"re(ORA-01407: cannot update \("([^"]+)"\."([^"]+)"\."([^"]+)"\) to NULL)re",
+     [](const QRegularExpressionMatch& m) { return QStringLiteral("Campo obrigatório não preenchido: %1.").arg(column(m)); }},
+    {R"re(ORA-02290: check constraint \(([^)]+)\) violated)re",
+     [](const QRegularExpressionMatch& m) {
+         return QStringLiteral("Valor não permitido pela regra %1.").arg(m.captured(1));
+     }},
+    {R"re(ORA-02291: integrity constraint \(([^)]+)\) violated - parent key not found)re",
+     [](const QRegularExpressionMatch& m) {
+         return QStringLiteral("O valor informado não existe no cadastro relacionado (restrição %1).").arg(m.captured(1));
+     }},
+    {R"re(ORA-02292: integrity constraint \(([^)]+)\) violated - child record found)re",
+     [](const QRegularExpressionMatch& m) {
+         return QStringLiteral("O registro não pode ser excluído: há registros que dependem dele (restrição %1).")
+             .arg(m.captured(1));
+     }},
+    {R"re(ORA-01031: insufficient privileges)re",
+     [](const QRegularExpressionMatch&) {
+         return QStringLiteral("Seu usuário não tem permissão para esta operação no banco de dados.");
+     }},
+    {R"re(ORA-12899: value too large for column "([^"]+)"\."([^"]+)"\."([^"]+)" \(actual: (\d+), maximum: (\d+)\))re",
+     [](const QRegularExpressionMatch& m) {
+         return QStringLiteral("Texto longo demais para o campo %1: %2 caracteres, o máximo é %3.")
+             .arg(column(m), m.captured(4), m.captured(5));
+     }},
+};
+
+std::vector<QVariantList> registeredTexts(RoutineContext& context)
 {
-    if (text.isEmpty())
-        return {};
-    const auto rows = context.run("SELECT CODIGO, MENSAGEM FROM \"ZELVA.MENSAGEM_ERRO\" ORDER BY rowid");
-    for (const QVariantList& row : rows) {
+    return context.run("SELECT CODIGO, MENSAGEM FROM \"ZELVA.MENSAGEM_ERRO\" ORDER BY rowid");
+}
+
+// The installation's own text for the first code of its table, in the
+// table's order, that the error text carries ("ORA-00001", a constraint's name).
+QVariant registeredIn(RoutineContext& context, const QString& text)
+{
+    for (const QVariantList& row : registeredTexts(context)) {
         const QString code = row[0].toString();
         if (!code.isEmpty() && text.contains(code))
             return row[1];
     }
     return {};
+}
+
+// The installation's own text for one constraint, by OWNER.NAME or by NAME.
+QVariant registeredFor(RoutineContext& context, const QString& constraint)
+{
+    const QString bare = constraint.section(QLatin1Char('.'), -1);
+    for (const QVariantList& row : registeredTexts(context)) {
+        const QString code = row[0].toString();
+        if (code.compare(constraint, Qt::CaseInsensitive) == 0 || code.compare(bare, Qt::CaseInsensitive) == 0)
+            return row[1];
+    }
+    return {};
+}
+
+// The user's wording of a database error, or NULL. A constraint error is
+// told in a sentence that names the constraint or the column, unless the
+// table holds a text for that very constraint.
+QVariant messageFor(RoutineContext& context, const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    for (const ConstraintError& error : kConstraintErrors) {
+        const QRegularExpression pattern(QString::fromLatin1(error.pattern));
+        const QRegularExpressionMatch m = pattern.match(text);
+        if (!m.hasMatch())
+            continue;
+        if (pattern.captureCount() == 1)
+            if (const QVariant own = registeredFor(context, m.captured(1)); !own.isNull())
+                return own;
+        return error.sentence(m);
+    }
+    return registeredIn(context, text);
 }
 
 // ZELVA.PKG_ERRO: the user's wording of a database error.

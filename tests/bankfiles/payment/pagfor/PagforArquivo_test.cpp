@@ -40,8 +40,8 @@ TEST(PagforArquivo, TheBatchGivesTheExpectedFile)
         // The check wants the lines between header and trailer to be D, and
         // the two totals to agree.
         EXPECT_EQ(EstadoRemessa().QuantidadeRegistrosDetalhe, 10) << e.nome;
-        EXPECT_DOUBLE_EQ(lote.S.ValorTotalArquivo, 6015.5) << e.nome;
-        EXPECT_DOUBLE_EQ(lote.S.ValorTotalPagamento, 6015.5) << e.nome;
+        EXPECT_EQ(s(lote.S.ValorTotalArquivo.toString()), "6015.50") << e.nome;
+        EXPECT_EQ(s(lote.S.ValorTotalPagamento.toString()), "6015.50") << e.nome;
     }
 }
 
@@ -123,6 +123,37 @@ TEST(PagforArquivo, TheRunWritesChecksAndMarksTheBatch)
                                          "ORDER BY SEQUENCIAL_CONTA_CORRENTE"))),
                   "6 / 9");
     }
+}
+
+// Amounts the database keeps as binary fractions (0.1, 19.99 is 19.98999...)
+// reach the file as their cents, and their total is exact: the trailer
+// carries the sum of the records, and the check finds the batch's total, as
+// the database sums it, equal to the file's.
+TEST(PagforArquivo, AmountsAndTheirTotalAreExact)
+{
+    test::LoteRemessa lote(QStringLiteral("lote_pagfor.sql"), 8);
+    lote.tdb.connection().runScript(QStringLiteral(
+        "DELETE FROM ZELVA_FIN.TESTE_ITEM_REMESSA WHERE ORDEM > 5;\n"
+        "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET VALOR_BRUTO = 0.1 WHERE ORDEM = 1;\n"
+        "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET VALOR_BRUTO = 0.2 WHERE ORDEM = 2;\n"
+        "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET VALOR_BRUTO = 1234567.89 WHERE ORDEM = 3;\n"
+        "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET VALOR_BRUTO = 0.01 WHERE ORDEM = 4;\n"
+        "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET VALOR_BRUTO = 19.99 WHERE ORDEM = 5;\n"
+        "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET VALOR_TOTAL = (SELECT SUM(VALOR_BRUTO) FROM ZELVA_FIN.TESTE_ITEM_REMESSA);\n"));
+    EXPECT_EQ(s(lote.rodaEntrada(GeraPagamentoEletronicoBradesco)), "");
+    EXPECT_EQ(s(lote.valor(QStringLiteral("SELECT SITUACAO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO"))), "E");
+
+    QFile arquivo(lote.caminhoDeHoje());
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QList<QByteArray> linhas = arquivo.readAll().split('\n');
+    ASSERT_EQ(linhas.size(), 8);  // header, five items, trailer, and nothing after the last CR LF
+    const char* const pagos[] = {"000000000000010", "000000000000020", "000000123456789", "000000000000001",
+                                 "000000000001999"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(linhas[i + 1].mid(204, 15).toStdString(), pagos[i]) << "item " << i + 1 << ", positions 205-219";
+    EXPECT_EQ(linhas[6].left(24).toStdString(), "9000007" "00000000123458819") << "trailer: 7 records, 1234588.19";
+    EXPECT_EQ(s(lote.S.ValorTotalArquivo.toString()), "1234588.19");
+    EXPECT_EQ(lote.S.ValorTotalArquivo, lote.S.ValorTotalPagamento);
 }
 
 // A batch without items: no file, no message, nothing marked.

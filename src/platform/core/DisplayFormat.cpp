@@ -1,0 +1,214 @@
+#include "platform/core/DisplayFormat.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+#include <QRegularExpression>
+
+namespace zelva {
+namespace {
+
+QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+// What a number mask asks for.
+struct NumberMask {
+    int decimals = 0;
+    int minimumDigits = 0;
+    bool grouped = false;
+};
+
+NumberMask readMask(const QString& mask)
+{
+    NumberMask m;
+    const qsizetype point = mask.indexOf(QLatin1Char('.'));
+    const QString integerPart = point < 0 ? mask : mask.left(point);
+    if (point >= 0)
+        for (qsizetype i = point + 1; i < mask.size(); ++i)
+            if (mask[i] == QLatin1Char('0') || mask[i] == QLatin1Char('#'))
+                ++m.decimals;
+    m.grouped = integerPart.contains(QLatin1Char(','));
+    m.minimumDigits = int(integerPart.count(QLatin1Char('0')));
+    return m;
+}
+
+void groupThousands(QString& digits)
+{
+    for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
+        digits.insert(i, QLatin1Char('.'));
+}
+
+// The digits of a rounded number laid out as the mask asks; a number that
+// rounds to zero shows no sign.
+QString layOut(const NumberMask& m, bool negative, QString digits, const QString& fraction)
+{
+    const bool zero = digits.count(QLatin1Char('0')) == digits.size() && fraction.count(QLatin1Char('0')) == fraction.size();
+    if (digits == QLatin1String("0") && m.minimumDigits == 0)
+        digits.clear();
+    while (digits.size() < m.minimumDigits)
+        digits.prepend(QLatin1Char('0'));
+    if (m.grouped)
+        groupThousands(digits);
+    QString result = digits;
+    if (m.decimals > 0)
+        result += QLatin1Char(',') + fraction;
+    return negative && !zero ? QLatin1Char('-') + result : result;
+}
+
+}  // namespace
+
+QString FormatNumberMask(double value, const QString& mask)
+{
+    const NumberMask m = readMask(mask);
+    const QString text = QString::number(std::abs(value), 'f', m.decimals);
+    const qsizetype dot = text.indexOf(QLatin1Char('.'));
+    return layOut(m, value < 0, dot < 0 ? text : text.left(dot), dot < 0 ? QString() : text.mid(dot + 1));
+}
+
+QString FormatNumberMask(Currency value, const QString& mask)
+{
+    constexpr int kDecimals = 4;  // of the amount itself
+    const NumberMask m = readMask(mask);
+    std::uint64_t magnitude = value.raw() < 0 ? std::uint64_t(0) - std::uint64_t(value.raw()) : std::uint64_t(value.raw());
+    QString extraZeros;
+    if (m.decimals < kDecimals) {
+        std::uint64_t unit = 1;
+        for (int k = m.decimals; k < kDecimals; ++k)
+            unit *= 10;
+        magnitude = (magnitude + unit / 2) / unit;
+    } else {
+        extraZeros.fill(QLatin1Char('0'), m.decimals - kDecimals);
+    }
+    const int kept = std::min(m.decimals, kDecimals);
+    std::uint64_t unit = 1;
+    for (int k = 0; k < kept; ++k)
+        unit *= 10;
+    const QString fraction = kept > 0 ? QStringLiteral("%1").arg(magnitude % unit, kept, 10, QLatin1Char('0')) : QString();
+    return layOut(m, value.raw() < 0, QString::number(magnitude / unit), fraction + extraZeros);
+}
+
+QString FormatDateMask(TDateTime value, const QString& mask)
+{
+    const QDateTime moment = toQDateTime(value);
+    const QDate date = moment.date();
+    const QTime time = moment.time();
+    QString out;
+    bool afterHour = false;
+    for (qsizetype i = 0; i < mask.size();) {
+        const auto at = [&](const char* token) {
+            return mask.mid(i, qsizetype(qstrlen(token))).compare(QLatin1String(token), Qt::CaseInsensitive) == 0;
+        };
+        if (at("yyyy")) {
+            out += QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
+            i += 4;
+        } else if (at("yy")) {
+            out += twoDigits(date.year() % 100);
+            i += 2;
+        } else if (at("dd")) {
+            out += twoDigits(date.day());
+            i += 2;
+        } else if (at("hh")) {
+            out += twoDigits(time.hour());
+            afterHour = true;
+            i += 2;
+        } else if (at("nn") || (afterHour && at("mm"))) {
+            out += twoDigits(time.minute());
+            i += 2;
+        } else if (at("mm")) {
+            out += twoDigits(date.month());
+            i += 2;
+        } else if (at("ss")) {
+            out += twoDigits(time.second());
+            i += 2;
+        } else {
+            out += mask[i];
+            ++i;
+        }
+    }
+    return out;
+}
+
+QString FormatFloatText(double value, bool grouped)
+{
+    // The shortest decimals that read back as the same double.
+    char buffer[400];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::abs(value), std::chars_format::fixed);
+    if (ec != std::errc{})
+        return QString::number(value);
+    const QString text = QString::fromLatin1(buffer, end - buffer);
+    const qsizetype dot = text.indexOf(QLatin1Char('.'));
+    QString digits = dot < 0 ? text : text.left(dot);
+    QString fraction = dot < 0 ? QString() : text.mid(dot + 1);
+    while (fraction.size() < 2)
+        fraction += QLatin1Char('0');
+    if (grouped)
+        groupThousands(digits);
+    return (value < 0 ? QStringLiteral("-") : QString()) + digits + QLatin1Char(',') + fraction;
+}
+
+std::optional<QString> PlainNumberText(const QString& typed)
+{
+    const QString t = typed.trimmed();
+    qsizetype i = 0;
+    QString plain;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) {
+        if (t[i] == u'-')
+            plain += QLatin1Char('-');
+        ++i;
+    }
+    const auto digitAt = [&t](qsizetype k) { return k < t.size() && t[k] >= u'0' && t[k] <= u'9'; };
+    int groupDigits = 0;  // digits since the start or the last point
+    bool grouping = false;
+    int wholeDigits = 0;
+    for (; i < t.size() && t[i] != u','; ++i) {
+        if (digitAt(i)) {
+            plain += t[i];
+            ++groupDigits;
+            ++wholeDigits;
+        } else if (t[i] == u'.') {
+            // Only "1.234" or "12.345.678": up to three digits first, exactly three after each point.
+            if (groupDigits == 0 || groupDigits > 3 || (grouping && groupDigits != 3))
+                return std::nullopt;
+            if (!(digitAt(i + 1) && digitAt(i + 2) && digitAt(i + 3) && !digitAt(i + 4)))
+                return std::nullopt;
+            grouping = true;
+            groupDigits = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (grouping && groupDigits != 3)
+        return std::nullopt;
+    QString fraction;
+    if (i < t.size()) {  // the decimal comma
+        for (++i; i < t.size(); ++i) {
+            if (!digitAt(i))
+                return std::nullopt;
+            fraction += t[i];
+        }
+    }
+    if (wholeDigits == 0 && fraction.isEmpty())
+        return std::nullopt;
+    if (wholeDigits == 0)
+        plain += QLatin1Char('0');
+    return fraction.isEmpty() ? plain : plain + QLatin1Char('.') + fraction;
+}
+
+std::optional<TDateTime> DateTimeFromText(const QString& typed)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4}|\\d{2})(?: (\\d{1,2}):(\\d{2})(?::(\\d{2}))?)?$"));
+    const QRegularExpressionMatch m = form.match(typed.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    int year = m.captured(3).toInt();
+    if (m.capturedLength(3) == 2)
+        year += year < 50 ? 2000 : 1900;
+    const QDate date(year, m.captured(2).toInt(), m.captured(1).toInt());
+    const QTime time = m.capturedLength(4) == 0 ? QTime(0, 0) : QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return fromQDate(date) + EncodeTime(time.hour(), time.minute(), time.second());
+}
+
+}  // namespace zelva

@@ -1,0 +1,110 @@
+#include "platform/database/QueryRows.h"
+
+namespace zelva::dataset {
+
+using Kind = db::RawValue::Kind;
+
+std::size_t RowBuffer::appendNulls()
+{
+    Cell none;
+    none.integer = 0;
+    m_cells.insert(m_cells.end(), m_width, none);
+    return rows() - 1;
+}
+
+void RowBuffer::padRow()
+{
+    Cell none;
+    none.integer = 0;
+    m_cells.insert(m_cells.end(), m_width - m_fetched, none);
+}
+
+void RowBuffer::widen(std::size_t extra)
+{
+    Cell none;
+    none.integer = 0;
+    const std::size_t count = rows();
+    std::vector<Cell> wider;
+    wider.reserve(count * (m_width + extra));
+    for (std::size_t r = 0; r < count; ++r) {
+        wider.insert(wider.end(), m_cells.begin() + std::ptrdiff_t(r * m_width), m_cells.begin() + std::ptrdiff_t((r + 1) * m_width));
+        wider.insert(wider.end(), extra, none);
+    }
+    m_cells.swap(wider);
+    m_width += extra;
+}
+
+std::size_t RowBuffer::copyRow(std::size_t source)
+{
+    m_cells.reserve(m_cells.size() + m_width);
+    const std::size_t from = source * m_width;
+    for (std::size_t c = 0; c < m_width; ++c)
+        m_cells.push_back(m_cells[from + c]);
+    return rows() - 1;
+}
+
+void RowBuffer::setNull(std::size_t row, std::size_t column)
+{
+    Cell& cell = m_cells[row * m_width + column];
+    cell.kind = Kind::Null;
+    cell.size = 0;
+    cell.integer = 0;
+}
+
+void RowBuffer::setInteger(std::size_t row, std::size_t column, qint64 value)
+{
+    Cell& cell = m_cells[row * m_width + column];
+    cell.kind = Kind::Integer;
+    cell.size = 0;
+    cell.integer = value;
+}
+
+void RowBuffer::setReal(std::size_t row, std::size_t column, double value)
+{
+    Cell& cell = m_cells[row * m_width + column];
+    cell.kind = Kind::Float;
+    cell.size = 0;
+    cell.real = value;
+}
+
+void RowBuffer::setBytes(std::size_t row, std::size_t column, Kind kind, const QByteArray& bytes)
+{
+    Cell& cell = m_cells[row * m_width + column];
+    cell.kind = kind;
+    cell.offset = m_bytes.size();
+    cell.size = quint32(bytes.size());
+    m_bytes.insert(m_bytes.end(), bytes.constData(), bytes.constData() + bytes.size());
+}
+
+db::RawValue RowBuffer::fromVariant(const QVariant& v)
+{
+    db::RawValue raw;
+    if (!v.isValid() || v.isNull())
+        return raw;
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::Bool:
+        raw.kind = Kind::Integer;
+        raw.integer = v.toLongLong();
+        return raw;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        raw.kind = Kind::Float;
+        raw.real = v.toDouble();
+        return raw;
+    case QMetaType::QByteArray:
+        m_scratch = v.toByteArray();
+        raw.kind = Kind::Bytes;
+        break;
+    default:
+        m_scratch = v.toString().toUtf8();
+        raw.kind = Kind::Text;
+        break;
+    }
+    raw.data = m_scratch.constData();
+    raw.size = int(m_scratch.size());
+    return raw;
+}
+
+}  // namespace zelva::dataset

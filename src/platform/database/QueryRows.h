@@ -1,0 +1,118 @@
+#pragma once
+
+#include <vector>
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+#include "platform/database/Connection.h"
+
+namespace zelva::dataset {
+
+// One value of a fetched row: numbers in place, text and bytes as a slice of
+// the buffer's byte store, kept as the engine gave them (UTF-8) and turned
+// into a QString only when a field is read.
+struct Cell {
+    db::RawValue::Kind kind = db::RawValue::Kind::Null;
+    quint32 size = 0;
+    union {
+        qint64 integer;
+        double real;
+        quint64 offset;
+    };
+};
+
+// The rows of an open query, compact: 16 bytes a value plus the text itself.
+// Reading a value is on every grid's paint and every loop over the rows, so
+// what reads stays here, inline.
+class RowBuffer {
+public:
+    // Rows of `width` values, the first `fetched` of them read from the
+    // statement, the others (the query's own fields) null until set.
+    void reset(std::size_t width, std::size_t fetched)
+    {
+        m_cells.clear();
+        m_bytes.clear();
+        m_width = width;
+        m_fetched = fetched;
+    }
+    void reset(std::size_t width) { reset(width, width); }
+
+    // The statement's current row, as the next row of the buffer.
+    void append(const db::Statement& statement)
+    {
+        using Kind = db::RawValue::Kind;
+        db::RawValue raw;
+        for (std::size_t c = 0; c < m_fetched; ++c) {
+            Cell cell;
+            cell.integer = 0;
+            if (!statement.rawValue(int(c), raw))
+                raw = fromVariant(statement.value(int(c)));
+            cell.kind = raw.kind;
+            switch (raw.kind) {
+            case Kind::Integer: cell.integer = raw.integer; break;
+            case Kind::Float: cell.real = raw.real; break;
+            case Kind::Text:
+            case Kind::Bytes:
+                cell.offset = m_bytes.size();
+                cell.size = quint32(raw.size);
+                m_bytes.insert(m_bytes.end(), raw.data, raw.data + raw.size);
+                break;
+            case Kind::Null: break;
+            }
+            m_cells.push_back(cell);
+        }
+        if (m_width > m_fetched)
+            padRow();
+    }
+
+    [[nodiscard]] const Cell& at(std::size_t row, std::size_t column) const { return m_cells[row * m_width + column]; }
+
+    // Rows being edited are appended, never written over: the fetched row
+    // stays as the old values, and a cancelled edit leaves nothing to undo.
+    std::size_t appendNulls();
+    std::size_t copyRow(std::size_t source);
+    // Every row gains `extra` null values at its end.
+    void widen(std::size_t extra);
+
+    void setNull(std::size_t row, std::size_t column);
+    void setInteger(std::size_t row, std::size_t column, qint64 value);
+    void setReal(std::size_t row, std::size_t column, double value);
+    void setBytes(std::size_t row, std::size_t column, db::RawValue::Kind kind, const QByteArray& bytes);
+
+    [[nodiscard]] std::size_t rows() const { return m_width ? m_cells.size() / m_width : 0; }
+    [[nodiscard]] QString text(const Cell& cell) const
+    {
+        return QString::fromUtf8(m_bytes.data() + cell.offset, qsizetype(cell.size));
+    }
+    [[nodiscard]] QByteArray bytes(const Cell& cell) const
+    {
+        return QByteArray(m_bytes.data() + cell.offset, qsizetype(cell.size));
+    }
+    [[nodiscard]] QVariant value(const Cell& cell) const
+    {
+        using Kind = db::RawValue::Kind;
+        switch (cell.kind) {
+        case Kind::Integer: return QVariant(cell.integer);
+        case Kind::Float: return QVariant(cell.real);
+        case Kind::Text: return QVariant(text(cell));
+        case Kind::Bytes: return QVariant(bytes(cell));
+        case Kind::Null: break;
+        }
+        return {};
+    }
+
+private:
+    // For engines that hand over values only as variants.
+    db::RawValue fromVariant(const QVariant& v);
+    void padRow();
+
+    std::vector<Cell> m_cells;
+    std::vector<char> m_bytes;
+    std::size_t m_width = 0;
+    std::size_t m_fetched = 0;
+    QByteArray m_scratch;
+};
+
+}  // namespace zelva::dataset

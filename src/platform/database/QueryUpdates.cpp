@@ -1,0 +1,116 @@
+#include "platform/database/QueryUpdates.h"
+
+#include "platform/core/Errors.h"
+#include "platform/database/Database.h"
+#include "platform/database/Query.h"
+#include "platform/database/QueryValues.h"
+#include "platform/database/SqlTokenizer.h"
+
+namespace zelva::dataset {
+namespace {
+
+using db::Token;
+using db::TokenKind;
+
+bool isWord(QStringView sql, const Token& t, QLatin1StringView word)
+{
+    return t.kind == TokenKind::Identifier && sql.mid(t.begin, t.length).compare(word, Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+UpdateWriter::Statement& UpdateWriter::statementFor(UpdateKind kind, const TStrings& text)
+{
+    Statement& u = m_statements[kind];
+    if (!u.checked || u.lines != text.Lines()) {
+        u.statement.reset();
+        u.session = nullptr;
+        u.lines = text.Lines();
+        const QString sql = text.Text();
+        u.runs = u.dml = false;
+        for (const Token& t : db::tokenize(sql)) {
+            if (t.kind == TokenKind::Space || t.kind == TokenKind::Comment)
+                continue;
+            u.runs = true;
+            u.dml = isWord(sql, t, QLatin1StringView("INSERT")) || isWord(sql, t, QLatin1StringView("UPDATE"))
+                    || isWord(sql, t, QLatin1StringView("DELETE"));
+            break;
+        }
+        u.checked = true;
+    }
+    return u;
+}
+
+void UpdateWriter::drop()
+{
+    for (Statement& u : m_statements) {
+        u.statement.reset();
+        u.session = nullptr;
+    }
+}
+
+void UpdateWriter::write(TQuery& query, const std::vector<UpdateChange>& changes, const ColumnValue& value)
+{
+    static const char* const names[] = {"alteração", "inclusão", "exclusão"};
+    TUpdateSQL* update = query.UpdateObject;
+    if (!update)
+        throw EDatabaseError(QStringLiteral("A consulta não tem objeto de atualização para gravar as alterações: ")
+                             + statementSummary(query.SQL));
+    const TStrings* texts[] = {&update->ModifySQL, &update->InsertSQL, &update->DeleteSQL};
+    bool anything = false;
+    for (const UpdateChange& change : changes)
+        anything = statementFor(change.kind, *texts[change.kind]).runs || anything;
+    if (!anything)
+        return;  // an in-memory table: the rows live here alone
+    TDatabase& database = query.Database();
+    db::Connection& session = database.Session();
+    const bool own = !session.inTransaction();
+    if (own)
+        database.StartTransaction();
+    try {
+        for (const UpdateChange& change : changes) {
+            const TStrings& text = *texts[change.kind];
+            Statement& u = statementFor(change.kind, text);
+            if (!u.runs)
+                continue;
+            if (!u.statement || u.session != &session) {
+                u.statement = session.prepare(text.Text());
+                u.session = &session;
+            }
+            db::Statement& statement = *u.statement;
+            for (const QString& name : statement.parameterNames()) {
+                const bool old = name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
+                const auto bound = value(old ? change.oldRow : change.newRow, old ? QStringView(name).mid(4) : QStringView(name));
+                if (!bound)
+                    throw EDatabaseError(QStringLiteral("Parâmetro '") + name + QStringLiteral("' do comando de ")
+                                         + QString::fromUtf8(names[change.kind])
+                                         + QStringLiteral(" não corresponde a nenhum campo da consulta: ")
+                                         + statementSummary(text));
+                statement.bind(name, *bound);
+            }
+            statement.execute();
+            if (statement.columnCount() > 0)
+                while (statement.next()) {
+                }
+            // One row per change, or the row was not where it was read
+            // (changed or deleted by someone else meanwhile).
+            if (u.dml && statement.rowsAffected() != 1)
+                throw EDatabaseError(QStringLiteral("Falha na atualização: o comando de ") + QString::fromUtf8(names[change.kind])
+                                     + QStringLiteral(" alterou ") + QString::number(statement.rowsAffected())
+                                     + QStringLiteral(" registro(s) em vez de 1: ") + statementSummary(text));
+        }
+        if (own)
+            database.Commit();
+    } catch (...) {
+        if (own && session.inTransaction()) {
+            try {
+                database.Rollback();
+            } catch (...) {
+                // The first failure is the one to report.
+            }
+        }
+        throw;
+    }
+}
+
+}  // namespace zelva::dataset

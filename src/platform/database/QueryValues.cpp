@@ -1,0 +1,80 @@
+#include "platform/database/QueryValues.h"
+
+#include <charconv>
+
+#include <QDateTime>
+
+#include "platform/core/Errors.h"
+#include "platform/database/Strings.h"
+
+namespace zelva::dataset {
+
+using db::FieldType;
+
+QString floatText(double value)
+{
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc{} ? QString::fromLatin1(buffer, end - buffer) : QString();
+}
+
+bool isNumber(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Bool: return true;
+    default: return false;
+    }
+}
+
+QString valueText(const QVariant& v, FieldType type)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    if (type == FieldType::DateTime && isNumber(v))
+        return DateTimeToStr(v.toDouble());
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: return floatText(v.toDouble());
+    case QMetaType::QByteArray: return QString::fromLatin1(v.toByteArray());
+    default: return v.toString();
+    }
+}
+
+std::optional<double> parseFloat(const QString& text)
+{
+    QString t = text.trimmed();
+    if (!t.contains(QLatin1Char('.')) && t.count(QLatin1Char(',')) == 1)
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    return ok ? std::optional<double>(d) : std::nullopt;
+}
+
+std::optional<TDateTime> parseDateTime(const QString& text)
+{
+    const QString t = text.trimmed();
+    for (const char* format : {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "dd/MM/yyyy", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd"}) {
+        const QDateTime dt = QDateTime::fromString(t, QLatin1String(format));
+        if (dt.isValid())
+            return fromQDateTime(dt);
+    }
+    return std::nullopt;
+}
+
+QString statementSummary(const TStrings& sql)
+{
+    QString text = sql.Lines().join(QLatin1Char(' ')).simplified();
+    if (text.size() > 200)
+        text = text.left(200) + QStringLiteral("...");
+    return text;
+}
+
+void closedDataSet() { throw EDatabaseError(QStringLiteral("Operação não permitida em uma consulta fechada")); }
+
+}  // namespace zelva::dataset

@@ -1,0 +1,165 @@
+#include "platform/ui/DataControl.h"
+
+#include <QFocusEvent>
+#include <QWidget>
+
+#include "platform/ui/Application.h"
+
+namespace zelva {
+
+TDataControl::TDataControl(QWidget* widget) : m_widget(widget) {}
+
+TDataControl::~TDataControl() = default;
+
+void TDataControl::SetDataSource(TDataSource* dataSource)
+{
+    m_link.SetDataSource(dataSource);
+    recordChanged();
+}
+
+void TDataControl::SetDataField(const QString& dataField)
+{
+    m_dataField = dataField;
+    recordChanged();
+}
+
+TField* TDataControl::Field() const
+{
+    if (!m_link.Active() || m_dataField.isEmpty())
+        return nullptr;
+    return m_link.DataSet()->FindField(m_dataField);
+}
+
+void TDataControl::recordChanged(bool closed)
+{
+    if (m_editing)
+        return;
+    m_modified = false;
+    m_exitRejected = false;
+    showField(closed ? nullptr : Field());
+}
+
+void TDataControl::Link::dataEvent(const TDataSetEvent& event)
+{
+    switch (event.kind) {
+    // Told while the data source may still look active (being disabled or
+    // given another query): the field is gone all the same.
+    case TDataEvent::Closed: m_control.recordChanged(true); break;
+    case TDataEvent::Opened:
+    case TDataEvent::Reset:
+    case TDataEvent::Scrolled:
+    case TDataEvent::RowsRemoved:
+    case TDataEvent::LayoutChanged: m_control.recordChanged(); break;
+    // A new row is current; rows read later leave the current one alone.
+    case TDataEvent::RowsInserted:
+        if (DataSet() && DataSet()->RecNo() - 1 >= event.row && DataSet()->RecNo() - 1 < event.row + event.count)
+            m_control.recordChanged();
+        break;
+    case TDataEvent::RowChanged:
+        if (DataSet() && event.row == DataSet()->RecNo() - 1)
+            m_control.recordChanged();
+        break;
+    case TDataEvent::FieldChanged:
+        if (!event.field || event.field == m_control.Field())
+            m_control.recordChanged();
+        break;
+    // Post is about to write: what was typed goes first.
+    case TDataEvent::UpdateRecord: m_control.UpdateRecord(); break;
+    case TDataEvent::StateChanged:
+    case TDataEvent::CheckBrowse: break;
+    }
+}
+
+void TDataControl::userChanged()
+{
+    bool accepted = false;
+    RunGuarded([&] {
+        TField* field = Field();
+        if (!field || ReadOnly())
+            return;
+        TQuery* query = DataSet();
+        // The query's own events while it goes into edit would show the
+        // field over what the user just typed.
+        if (query->State() == dsBrowse) {
+            m_editing = true;
+            try {
+                query->Edit();
+            } catch (...) {
+                m_editing = false;
+                throw;
+            }
+            m_editing = false;
+        }
+        m_modified = true;
+        accepted = true;
+    });
+    if (!accepted)
+        recordChanged();
+}
+
+void TDataControl::UpdateRecord()
+{
+    if (!m_modified)
+        return;
+    TField* field = Field();
+    if (!field) {
+        m_modified = false;
+        return;
+    }
+    TQuery* query = DataSet();
+    if (query->State() != dsEdit && query->State() != dsInsert) {
+        m_editing = true;
+        try {
+            query->Edit();
+        } catch (...) {
+            m_editing = false;
+            throw;
+        }
+        m_editing = false;
+    }
+    writeField(*field);
+    m_modified = false;
+}
+
+void TDataControl::CheckExit()
+{
+    try {
+        UpdateRecord();
+        if (OnExit)
+            OnExit(m_widget);
+    } catch (...) {
+        m_exitRejected = true;
+        throw;
+    }
+    m_exitRejected = false;
+}
+
+void TDataControl::exited(const QFocusEvent& event)
+{
+    // A message box or menu taking the focus for a moment is no exit.
+    if (event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason)
+        return;
+    const QPointer<QWidget> widget = m_widget;
+    bool passed = false;
+    RunGuarded([&] {
+        CheckExit();
+        passed = true;
+    });
+    // The value stays in the control and the control keeps the focus, so
+    // it cannot be saved by moving on.
+    if (!passed && widget && widget->isEnabled() && widget->isVisible())
+        widget->setFocus(Qt::OtherFocusReason);
+}
+
+QList<TDataControl*> dataControlsOf(const QWidget* parent)
+{
+    QList<TDataControl*> controls;
+    if (!parent)
+        return controls;
+    for (QWidget* widget : parent->findChildren<QWidget*>())
+        if (auto* control = dynamic_cast<TDataControl*>(widget))
+            controls.append(control);
+    return controls;
+}
+
+}  // namespace zelva

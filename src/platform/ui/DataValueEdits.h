@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
+
+#include "platform/ui/DataControl.h"
+
+class QFocusEvent;
+class QKeyEvent;
+
+namespace zelva {
+
+// The edits of a date, an amount and a whole number. Each shows a null
+// field blank: the lowest value of the box stands for null (shown as a
+// blank), and Delete or Backspace over the whole text empties it.
+
+// The date edit ("dd/mm/aaaa"); an empty one is a null date.
+class TDBDateEdit : public QDateEdit, public TDataControl {
+    Q_OBJECT
+public:
+    explicit TDBDateEdit(QWidget* parent = nullptr);
+
+    [[nodiscard]] bool ReadOnly() const override { return isReadOnly(); }
+    void SetReadOnly(bool readOnly) override { setReadOnly(readOnly); }
+    [[nodiscard]] bool IsNull() const { return date() == minimumDate(); }
+
+protected:
+    void showField(const TField* field) override;
+    void writeField(TField& field) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool m_showing = false;
+};
+
+// The component pack's date edit behaves as the plain one.
+class TcxDBDateEdit : public TDBDateEdit {
+    Q_OBJECT
+public:
+    using TDBDateEdit::TDBDateEdit;
+};
+
+// The amount edit: "24.018,95", typed the same way (the keypad's decimal
+// key gives the comma), written to the field as an exact amount.
+class TcxDBCurrencyEdit : public QDoubleSpinBox, public TDataControl {
+    Q_OBJECT
+public:
+    explicit TcxDBCurrencyEdit(QWidget* parent = nullptr);
+
+    [[nodiscard]] bool ReadOnly() const override { return isReadOnly(); }
+    void SetReadOnly(bool readOnly) override { setReadOnly(readOnly); }
+    [[nodiscard]] bool IsNull() const { return value() == minimum(); }
+
+protected:
+    [[nodiscard]] QString textFromValue(double value) const override;
+    [[nodiscard]] double valueFromText(const QString& text) const override;
+    [[nodiscard]] QValidator::State validate(QString& text, int& pos) const override;
+    void showField(const TField* field) override;
+    void writeField(TField& field) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool m_showing = false;
+};
+
+// The calculator edit: an amount edit as far as the screens use it.
+class TcxDBCalcEdit : public TcxDBCurrencyEdit {
+    Q_OBJECT
+public:
+    using TcxDBCurrencyEdit::TcxDBCurrencyEdit;
+};
+
+// The whole-number edit.
+class TcxDBSpinEdit : public QSpinBox, public TDataControl {
+    Q_OBJECT
+public:
+    explicit TcxDBSpinEdit(QWidget* parent = nullptr);
+
+    [[nodiscard]] bool ReadOnly() const override { return isReadOnly(); }
+    void SetReadOnly(bool readOnly) override { setReadOnly(readOnly); }
+    [[nodiscard]] bool IsNull() const { return value() == minimum(); }
+
+protected:
+    void showField(const TField* field) override;
+    void writeField(TField& field) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool m_showing = false;
+};
+
+}  // namespace zelva

@@ -1,0 +1,475 @@
+#include "platform/ui/DataControls.h"
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "platform/core/Errors.h"
+#include "platform/database/Database.h"
+#include "platform/ui/DataChoices.h"
+#include "platform/ui/DataValueEdits.h"
+#include "platform/ui/ScriptedResponder.h"
+#include "support/TestDatabase.h"
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace zelva {
+namespace {
+
+const char* const kCadastro =
+    "CREATE TABLE ZELVA.CADASTRO_T (CD NUMBER(5) PRIMARY KEY, SIGLA VARCHAR2(6), OBS VARCHAR2(200),\n"
+    "    ATIVO VARCHAR2(5), FLAG NUMBER(1), UF VARCHAR2(2), BANCO NUMBER(5), TIPO VARCHAR2(1), DT DATE,\n"
+    "    VALOR NUMBER(15,2), QTD NUMBER(5), CEP VARCHAR2(9));\n"
+    "INSERT INTO ZELVA.CADASTRO_T VALUES (1, 'UN', 'primeira', 'True', 1, 'SP', 237, 'F',\n"
+    "    TO_DATE('10/01/2024','DD/MM/YYYY'), 24018.95, 12, '01310-100');\n"
+    "INSERT INTO ZELVA.CADASTRO_T VALUES (2, 'KG', NULL, 'False', 0, 'RJ', 1, 'J', NULL, NULL, NULL, NULL);\n"
+    "CREATE TABLE ZELVA.BANCO_T (COD NUMBER(5), NOME VARCHAR2(30));\n"
+    "INSERT INTO ZELVA.BANCO_T VALUES (1, 'Banco do Brasil');\n"
+    "INSERT INTO ZELVA.BANCO_T VALUES (237, 'Bradesco');\n"
+    "INSERT INTO ZELVA.BANCO_T VALUES (341, 'Itaú');\n";
+
+// A form holding the control under test and a plain edit to move on to,
+// over the first row of the table; changes stay in the query's cache.
+class DataControls : public ::testing::Test {
+public:
+    DataControls() : db(QString::fromUtf8(kCadastro))
+    {
+        database.SetHandle(&db.connection());
+        UPD_Cadastro.ModifySQL.Add(QStringLiteral("/* em memória */"));
+        UPD_Cadastro.InsertSQL.Add(QStringLiteral("/* em memória */"));
+        Q_Cadastro.CachedUpdates = true;
+        Q_Cadastro.UpdateObject = &UPD_Cadastro;
+        Q_Cadastro.SQL.Add(QStringLiteral("SELECT * FROM ZELVA.CADASTRO_T ORDER BY CD"));
+        Q_Cadastro.Open();
+        Q_Banco.SQL.Add(QStringLiteral("SELECT COD, NOME FROM ZELVA.BANCO_T ORDER BY COD"));
+        Q_Banco.Open();
+        new QVBoxLayout(&form);
+        form.layout()->addWidget(proximo);
+    }
+
+    // Puts the control on the form, shown and active, so that focus moves
+    // between controls as the user moves it.
+    template <class Control>
+    Control* place(Control* control, const QString& field)
+    {
+        form.layout()->addWidget(control);
+        control->SetDataSource(&DS_Cadastro);
+        control->SetDataField(field);
+        form.show();
+        control->show();
+        QApplication::setActiveWindow(&form);
+        return control;
+    }
+    TField& field(const char* name) { return Q_Cadastro.FieldByName(QString::fromLatin1(name)); }
+    void sai() { proximo->setFocus(Qt::TabFocusReason); }
+
+    test::TestDatabase db;
+    TDatabase database;
+    TUpdateSQL UPD_Cadastro;
+    TQuery Q_Cadastro{database};
+    TQuery Q_Banco{database};
+    TDataSource DS_Cadastro{&Q_Cadastro};
+    TDataSource DS_Banco{&Q_Banco};
+    QWidget form;
+    QLineEdit* proximo = new QLineEdit(&form);
+    ScriptedResponder responder;
+    DialogResponderScope scope{responder};
+};
+
+// What a control shows, whatever its kind.
+QString shown(QWidget* w)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+        return m->toPlainText();
+    if (auto* c = qobject_cast<QCheckBox*>(w))
+        return c->isChecked() ? QStringLiteral("[x]") : QStringLiteral("[ ]");
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->currentText();
+    if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
+        return s->text().trimmed();
+    if (auto* r = dynamic_cast<TDBRadioGroup*>(w))
+        return r->ItemIndex() >= 0 ? r->Button(r->ItemIndex())->text() : QString();
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    return QStringLiteral("?");
+}
+
+// Types into a line-like control as the user does: everything it held
+// selected first, so the text replaces it. A date edit takes the digits
+// section by section from the first.
+void digita(QWidget* w, const QString& text)
+{
+    w->setFocus(Qt::TabFocusReason);
+    if (!qobject_cast<QDateTimeEdit*>(w))
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w, text);
+}
+
+// A click on a radio button, which takes the focus as a user's click does.
+void escolhe(TDBRadioGroup* group, int index)
+{
+    group->Button(index)->setFocus(Qt::MouseFocusReason);
+    group->Button(index)->click();
+}
+
+// --- each kind: code writes, the user types, Cancel -------------------------------
+
+TEST_F(DataControls, EachKindShowsWhatCodeWritesTakesWhatTheUserTypesAndComesBackOnCancel)
+{
+    struct Case {
+        const char* kind;
+        std::function<QWidget*(DataControls&)> make;
+        const char* shownAtFirst;
+        const char* fieldName;
+        QVariant written;         // set by code
+        const char* shownWritten;
+        std::function<void(QWidget*)> user;
+        const char* fieldAfterUser;  // AsString
+    };
+    const Case cases[] = {
+        {"TDBEdit", [](DataControls& t) { return t.place(new TDBEdit, QStringLiteral("SIGLA")); }, "UN", "SIGLA",
+         QStringLiteral("CX"), "CX", [](QWidget* w) { digita(w, QStringLiteral("pc")); }, "pc"},
+        {"TDBMaskEdit",
+         [](DataControls& t) {
+             auto* edit = new TDBMaskEdit;
+             edit->SetEditMask(QStringLiteral("99999-999"));
+             return t.place(edit, QStringLiteral("CEP"));
+         },
+         "01310-100", "CEP", QStringLiteral("20040-002"), "20040-002",
+         [](QWidget* w) { digita(w, QStringLiteral("70040900")); }, "70040-900"},
+        {"TDBMemo", [](DataControls& t) { return t.place(new TDBMemo, QStringLiteral("OBS")); }, "primeira", "OBS",
+         QStringLiteral("duas\nlinhas"), "duas\nlinhas",
+         [](QWidget* w) {
+             w->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(w, Qt::Key_End, Qt::ControlModifier);
+             QTest::keyClicks(w, QStringLiteral(" linha"));
+         },
+         "primeira linha"},
+        {"TDBCheckBox", [](DataControls& t) { return t.place(new TDBCheckBox, QStringLiteral("ATIVO")); }, "[x]", "ATIVO",
+         QStringLiteral("False"), "[ ]",
+         [](QWidget* w) {
+             w->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(w, Qt::Key_Space);
+         },
+         "False"},
+        {"TDBComboBox",
+         [](DataControls& t) {
+             auto* combo = new TDBComboBox;
+             combo->SetItems({QStringLiteral("SP"), QStringLiteral("RJ"), QStringLiteral("MG")});
+             return t.place(combo, QStringLiteral("UF"));
+         },
+         "SP", "UF", QStringLiteral("MG"), "MG", [](QWidget* w) { digita(w, QStringLiteral("BA")); }, "BA"},
+        {"TDBLookupComboBox",
+         [](DataControls& t) {
+             auto* combo = new TDBLookupComboBox;
+             combo->SetListSource(&t.DS_Banco);
+             combo->SetKeyField(QStringLiteral("COD"));
+             combo->SetListField(QStringLiteral("NOME"));
+             return t.place(combo, QStringLiteral("BANCO"));
+         },
+         "Bradesco", "BANCO", QVariant(341), "Itaú",
+         [](QWidget* w) {
+             w->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(w, Qt::Key_Up);
+         },
+         "1"},
+        {"TDBRadioGroup",
+         [](DataControls& t) {
+             auto* group = new TDBRadioGroup;
+             group->SetItems({QStringLiteral("Física"), QStringLiteral("Jurídica"), QStringLiteral("Estrangeira")});
+             group->SetValues({QStringLiteral("F"), QStringLiteral("J"), QStringLiteral("E")});
+             return t.place(group, QStringLiteral("TIPO"));
+         },
+         "Física", "TIPO", QStringLiteral("J"), "Jurídica",
+         [](QWidget* w) { escolhe(static_cast<TDBRadioGroup*>(w), 2); }, "E"},
+        {"TDBDateEdit", [](DataControls& t) { return t.place(new TDBDateEdit, QStringLiteral("DT")); }, "10/01/2024", "DT",
+         QDate(2026, 12, 24), "24/12/2026", [](QWidget* w) { digita(w, QStringLiteral("05032025")); }, "05/03/2025"},
+        {"TcxDBDateEdit", [](DataControls& t) { return t.place(new TcxDBDateEdit, QStringLiteral("DT")); }, "10/01/2024",
+         "DT", QDate(2026, 12, 24), "24/12/2026", [](QWidget* w) { digita(w, QStringLiteral("05032025")); },
+         "05/03/2025"},
+        {"TcxDBCurrencyEdit", [](DataControls& t) { return t.place(new TcxDBCurrencyEdit, QStringLiteral("VALOR")); },
+         "24.018,95", "VALOR", QVariant(1234.5), "1.234,50", [](QWidget* w) { digita(w, QStringLiteral("1.500,25")); },
+         "1500.25"},
+        {"TcxDBCalcEdit", [](DataControls& t) { return t.place(new TcxDBCalcEdit, QStringLiteral("VALOR")); },
+         "24.018,95", "VALOR", QVariant(0.1), "0,10", [](QWidget* w) { digita(w, QStringLiteral("7,5")); }, "7.5"},
+        {"TcxDBSpinEdit", [](DataControls& t) { return t.place(new TcxDBSpinEdit, QStringLiteral("QTD")); }, "12", "QTD",
+         QVariant(40), "40", [](QWidget* w) { digita(w, QStringLiteral("7")); }, "7"},
+    };
+    for (const Case& c : cases) {
+        Q_Cadastro.CancelUpdates();
+        Q_Cadastro.First();
+        QWidget* w = c.make(*this);
+        const QString fieldName = QString::fromLatin1(c.fieldName);
+        EXPECT_EQ(shown(w), QString::fromUtf8(c.shownAtFirst)) << c.kind;
+
+        Q_Cadastro.Edit();
+        Q_Cadastro.FieldByName(fieldName).SetValue(c.written);
+        EXPECT_EQ(shown(w), QString::fromUtf8(c.shownWritten)) << c.kind << ": code wrote";
+        Q_Cadastro.Cancel();
+        EXPECT_EQ(shown(w), QString::fromUtf8(c.shownAtFirst)) << c.kind << ": cancelled";
+
+        c.user(w);
+        EXPECT_EQ(Q_Cadastro.State(), dsEdit) << c.kind << ": the first key edits";
+        sai();
+        EXPECT_EQ(Q_Cadastro.FieldByName(fieldName).AsString(), QString::fromUtf8(c.fieldAfterUser))
+            << c.kind << ": left the control";
+        Q_Cadastro.Cancel();
+        EXPECT_EQ(shown(w), QString::fromUtf8(c.shownAtFirst)) << c.kind << ": cancelled after typing";
+
+        // Posting hands over what is typed, focus still in the control.
+        c.user(w);
+        Q_Cadastro.Post();
+        EXPECT_EQ(Q_Cadastro.FieldByName(fieldName).AsString(), QString::fromUtf8(c.fieldAfterUser))
+            << c.kind << ": posted";
+        sai();
+        delete w;
+        EXPECT_TRUE(responder.verify()) << c.kind << ": " << responder.problems().toStdString();
+    }
+}
+
+// The edit shows what code writes into its field, not what was typed
+// before.
+TEST_F(DataControls, CodeWritingTheFieldReplacesWhatWasTyped)
+{
+    auto* sigla = place(new TDBEdit, QStringLiteral("SIGLA"));
+    digita(sigla, QStringLiteral("cx"));
+    field("SIGLA").SetAsString(QStringLiteral("CX"));
+    EXPECT_EQ(sigla->text(), QStringLiteral("CX"));
+    EXPECT_FALSE(sigla->Modified());
+    sai();
+    EXPECT_EQ(field("SIGLA").AsString(), QStringLiteral("CX"));
+}
+
+TEST_F(DataControls, ScrollAndReopenShowTheCurrentRow)
+{
+    auto* sigla = place(new TDBEdit, QStringLiteral("SIGLA"));
+    auto* texto = place(new TDBText, QStringLiteral("SIGLA"));
+    Q_Cadastro.Next();
+    EXPECT_EQ(sigla->text(), QStringLiteral("KG"));
+    EXPECT_EQ(texto->text(), QStringLiteral("KG"));
+    Q_Cadastro.Close();
+    EXPECT_EQ(sigla->text(), QString());
+    EXPECT_EQ(texto->text(), QString());
+    Q_Cadastro.Open();
+    EXPECT_EQ(sigla->text(), QStringLiteral("UN"));
+    DS_Cadastro.SetEnabled(false);
+    EXPECT_EQ(sigla->text(), QString());
+    DS_Cadastro.SetEnabled(true);
+    EXPECT_EQ(texto->text(), QStringLiteral("UN"));
+}
+
+// --- the check box's values -----------------------------------------------------------
+
+TEST_F(DataControls, CheckBoxComparesTheFieldsText)
+{
+    struct Case {
+        const char* what;
+        const char* fieldName;
+        const char* checked;
+        const char* unchecked;
+        QVariant value;
+        bool shownChecked;
+        const char* writtenWhenClicked;
+    } const cases[] = {
+        {"the defaults", "ATIVO", "True", "False", QStringLiteral("true"), true, "False"},
+        {"neither value shows unchecked", "ATIVO", "True", "False", QStringLiteral("talvez"), false, "True"},
+        {"null shows unchecked", "ATIVO", "True", "False", QVariant(), false, "True"},
+        {"a number column", "FLAG", "1", "0", QVariant(1), true, "0"},
+        {"a list of values", "UF", "SP;RJ", "XX", QStringLiteral("RJ"), true, "XX"},
+    };
+    for (const Case& c : cases) {
+        Q_Cadastro.CancelUpdates();
+        auto* box = new TDBCheckBox;
+        box->ValueChecked = QString::fromLatin1(c.checked);
+        box->ValueUnchecked = QString::fromLatin1(c.unchecked);
+        place(box, QString::fromLatin1(c.fieldName));
+        Q_Cadastro.Edit();
+        field(c.fieldName).SetValue(c.value);
+        EXPECT_EQ(box->isChecked(), c.shownChecked) << c.what;
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, Qt::Key_Space);
+        sai();
+        EXPECT_EQ(field(c.fieldName).AsString(), QString::fromLatin1(c.writtenWhenClicked)) << c.what;
+        Q_Cadastro.Cancel();
+        delete box;
+    }
+}
+
+// --- lists that follow their own query -----------------------------------------------------
+
+TEST_F(DataControls, LookupListFollowsItsQuery)
+{
+    auto* banco = new TDBLookupComboBox;
+    banco->SetListSource(&DS_Banco);
+    banco->SetKeyField(QStringLiteral("COD"));
+    banco->SetListField(QStringLiteral("NOME"));
+    place(banco, QStringLiteral("BANCO"));
+    EXPECT_EQ(banco->count(), 3);
+    EXPECT_EQ(banco->currentText(), QStringLiteral("Bradesco"));
+
+    db.connection().runScript(QStringLiteral("DELETE FROM ZELVA.BANCO_T WHERE COD = 237;\n"));
+    Q_Banco.Close();
+    Q_Banco.Open();
+    EXPECT_EQ(banco->count(), 2);
+    EXPECT_EQ(banco->currentIndex(), -1) << "the field's key is no longer in the list";
+    Q_Cadastro.Next();
+    EXPECT_EQ(banco->currentText(), QStringLiteral("Banco do Brasil"));
+}
+
+TEST_F(DataControls, RadioGroupValuesFallBackToTheItemText)
+{
+    auto* tipo = new TDBRadioGroup;
+    tipo->SetItems({QStringLiteral("F"), QStringLiteral("Jurídica")});
+    tipo->SetValues({QString(), QStringLiteral("J")});
+    place(tipo, QStringLiteral("TIPO"));
+    EXPECT_EQ(tipo->ItemIndex(), 0);
+    Q_Cadastro.Edit();
+    field("TIPO").SetAsString(QStringLiteral("X"));
+    EXPECT_EQ(tipo->ItemIndex(), -1) << "no item holds the value";
+    escolhe(tipo, 1);
+    sai();
+    EXPECT_EQ(field("TIPO").AsString(), QStringLiteral("J"));
+}
+
+// --- empty is null ---------------------------------------------------------------
+
+TEST_F(DataControls, EmptiedEditsWriteNull)
+{
+    struct Case {
+        const char* kind;
+        std::function<QWidget*(DataControls&)> make;
+        const char* fieldName;
+        const char* blank;  // what an empty control shows
+    };
+    const Case cases[] = {
+        {"TDBEdit", [](DataControls& t) { return t.place(new TDBEdit, QStringLiteral("OBS")); }, "OBS", ""},
+        {"TDBMaskEdit",
+         [](DataControls& t) {
+             auto* edit = new TDBMaskEdit;
+             edit->SetEditMask(QStringLiteral("99999-999"));
+             return t.place(edit, QStringLiteral("CEP"));
+         },
+         "CEP", "-"},
+        {"TDBDateEdit", [](DataControls& t) { return t.place(new TDBDateEdit, QStringLiteral("DT")); }, "DT", ""},
+        {"TcxDBCurrencyEdit", [](DataControls& t) { return t.place(new TcxDBCurrencyEdit, QStringLiteral("VALOR")); },
+         "VALOR", ""},
+        {"TcxDBSpinEdit", [](DataControls& t) { return t.place(new TcxDBSpinEdit, QStringLiteral("QTD")); }, "QTD", ""},
+    };
+    for (const Case& c : cases) {
+        Q_Cadastro.CancelUpdates();
+        QWidget* w = c.make(*this);
+        w->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w, Qt::Key_Delete);
+        EXPECT_EQ(shown(w), QString::fromLatin1(c.blank)) << c.kind;
+        sai();
+        EXPECT_TRUE(field(c.fieldName).IsNull()) << c.kind << ": " << field(c.fieldName).AsString().toStdString();
+        // A null field shows blank.
+        Q_Cadastro.Cancel();
+        Q_Cadastro.Next();
+        EXPECT_EQ(shown(w), QString::fromLatin1(c.blank)) << c.kind << ": second row";
+        Q_Cadastro.First();
+        delete w;
+    }
+}
+
+// --- read-only -------------------------------------------------------------------
+
+TEST_F(DataControls, ReadOnlyControlsTakeNoChange)
+{
+    struct Case {
+        const char* kind;
+        std::function<TDataControl*(DataControls&)> make;
+        std::function<void(QWidget*)> user;
+    };
+    const Case cases[] = {
+        {"TDBEdit", [](DataControls& t) { return t.place(new TDBEdit, QStringLiteral("SIGLA")); },
+         [](QWidget* w) { digita(w, QStringLiteral("x")); }},
+        {"TDBCheckBox", [](DataControls& t) { return t.place(new TDBCheckBox, QStringLiteral("ATIVO")); },
+         [](QWidget* w) {
+             w->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(w, Qt::Key_Space);
+         }},
+        {"TDBLookupComboBox",
+         [](DataControls& t) {
+             auto* combo = new TDBLookupComboBox;
+             combo->SetListSource(&t.DS_Banco);
+             combo->SetKeyField(QStringLiteral("COD"));
+             combo->SetListField(QStringLiteral("NOME"));
+             return t.place(combo, QStringLiteral("BANCO"));
+         },
+         [](QWidget* w) {
+             w->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(w, Qt::Key_Down);
+         }},
+        {"TDBRadioGroup",
+         [](DataControls& t) {
+             auto* group = new TDBRadioGroup;
+             group->SetItems({QStringLiteral("F"), QStringLiteral("J")});
+             return t.place(group, QStringLiteral("TIPO"));
+         },
+         [](QWidget* w) { escolhe(static_cast<TDBRadioGroup*>(w), 1); }},
+        {"TcxDBSpinEdit", [](DataControls& t) { return t.place(new TcxDBSpinEdit, QStringLiteral("QTD")); },
+         [](QWidget* w) { digita(w, QStringLiteral("9")); }},
+    };
+    for (const Case& c : cases) {
+        TDataControl* control = c.make(*this);
+        control->SetReadOnly(true);
+        const QString before = shown(control->Widget());
+        c.user(control->Widget());
+        sai();
+        EXPECT_EQ(Q_Cadastro.State(), dsBrowse) << c.kind;
+        EXPECT_EQ(shown(control->Widget()), before) << c.kind;
+        delete control->Widget();
+    }
+}
+
+// --- exits --------------------------------------------------------------------
+
+TEST_F(DataControls, ExitHandlerSeesTheFieldAndARefusalKeepsTheFocus)
+{
+    auto* sigla = place(new TDBEdit, QStringLiteral("SIGLA"));
+    QString visto;
+    sigla->OnExit = [&](QObject* sender) {
+        EXPECT_EQ(sender, sigla);
+        visto = field("SIGLA").AsString();
+        if (visto.contains(QLatin1Char(' ')))
+            throw Exception(QStringLiteral("A sigla não pode ter espaços."));
+    };
+    digita(sigla, QStringLiteral("ok"));
+    sai();
+    EXPECT_EQ(visto, QStringLiteral("ok"));
+    EXPECT_FALSE(sigla->ExitRejected());
+
+    responder.expectMessage(QStringLiteral("A sigla não pode ter espaços."));
+    digita(sigla, QStringLiteral("o k"));
+    QTest::keyClick(sigla, Qt::Key_Tab);
+    EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
+    EXPECT_EQ(form.focusWidget(), sigla) << "the refused value keeps the focus";
+    EXPECT_TRUE(sigla->ExitRejected());
+    Q_Cadastro.Cancel();
+    EXPECT_FALSE(sigla->ExitRejected()) << "the value is gone with the cancel";
+    EXPECT_EQ(sigla->text(), QStringLiteral("UN"));
+}
+
+TEST_F(DataControls, ValueTheFieldRefusesStaysTypedWithTheFocus)
+{
+    auto* qtd = place(new TDBEdit, QStringLiteral("QTD"));
+    responder.expectMessage(QStringLiteral("'12a' não é um valor inteiro válido (campo QTD)"));
+    digita(qtd, QStringLiteral("12a"));
+    sai();
+    EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
+    EXPECT_EQ(qtd->text(), QStringLiteral("12a"));
+    EXPECT_EQ(form.focusWidget(), qtd);
+    EXPECT_EQ(field("QTD").AsInteger(), 12);
+    Q_Cadastro.Cancel();
+}
+
+}  // namespace
+}  // namespace zelva
