@@ -26,7 +26,11 @@ function(zelva_target name)
     add_library(${name} STATIC ${sources})
   else()
     add_library(${name} SHARED ${sources})
-    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+    # Under the sanitizers their runtime is the program's, so a library
+    # leaves those symbols to it.
+    if(NOT ZELVA_FUZZ)
+      target_link_options(${name} PRIVATE -Wl,--no-undefined)
+    endif()
   endif()
 
   set(view ${CMAKE_BINARY_DIR}/include/${name})
