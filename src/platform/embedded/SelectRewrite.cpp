@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 #include <initializer_list>
 #include <optional>
 #include <set>
@@ -514,6 +515,10 @@ std::optional<QString> rownumLimit(const Work& w, const Range& c)
         double limit = op == u"<=" ? std::floor(v) : op == u"<" ? std::ceil(v) - 1 : (v == 1 ? 1 : 0);
         if (limit < 0)
             limit = 0;
+        // More rows than any table holds: every row, as far as LIMIT counts.
+        constexpr qint64 kEveryRow = std::numeric_limits<qint64>::max();
+        if (limit >= double(kEveryRow))
+            return QString::number(kEveryRow);
         return QString::number(qint64(limit));
     }
     if (w.kind(value) == TokenKind::Bind) {

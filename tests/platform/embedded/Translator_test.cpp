@@ -224,6 +224,8 @@ TEST(Translator, Rownum)
         {"= 1", "select a from t where rownum = 1", "select a AS \"A\" from t LIMIT 1", nullptr},
         {"= 2 never holds", "select a from t where rownum = 2", "select a AS \"A\" from t LIMIT 0", nullptr},
         {"< 1 is no row", "select a from t where rownum < 1", "select a AS \"A\" from t LIMIT 0", nullptr},
+        {"past every count", "select a from t where rownum <= 77777777777777777777777777777777",
+         "select a AS \"A\" from t LIMIT 9223372036854775807", nullptr},
         {"reversed", "select a from t where 5 >= rownum", "select a AS \"A\" from t LIMIT 5", nullptr},
         {"bind", "select a from t where rownum <= :n", "select a AS \"A\" from t LIMIT max(0, :N)", nullptr},
         {"bind with <", "select a from t where rownum < :n", "select a AS \"A\" from t LIMIT max(0, :N - 1)", nullptr},
