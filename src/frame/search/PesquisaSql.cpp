@@ -58,6 +58,24 @@ QString ColunaEntreAspas(const QString& fieldName)
     return CheckedIdentifier(quoted);
 }
 
+TStrings SqlPesquisaReport(const QString& sql)
+{
+    TStrings lines;
+    lines.Add(QStringLiteral("SELECT T.*  FROM ("));
+    lines.Add(sql);
+    lines.Add(QStringLiteral(") T "));
+    lines.Add(QString::fromLatin1(kClausulaWhere));
+    lines.Add(QString::fromLatin1(kClausulaOrderBy));
+    return lines;
+}
+
+QString LinhaFiltroAtivo(const QString& colunaAtivo, bool ativos, bool inativos)
+{
+    if (ativos == inativos)
+        return {};
+    return QStringLiteral(" AND ") + ColunaEntreAspas(colunaAtivo) + (ativos ? QStringLiteral(" = 1 ") : QStringLiteral(" = 0 "));
+}
+
 TCondicaoPesquisa CondicaoPesquisa(const QString& coluna, const QString& operador, const QString& palavra,
                                    TCaixaPesquisa caixa)
 {

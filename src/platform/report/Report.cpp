@@ -8,7 +8,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/database/Query.h"
-#include "platform/report/ReportPreview.h"
+#include "platform/report/U_Preview.h"
 #include "platform/ui/Dialogs.h"
 
 namespace zelva {
@@ -484,8 +484,8 @@ PreparedReport TQuickRep::Prepare()
 
 void TQuickRep::Preview()
 {
-    TQRPreview viewer(Prepare(), qobject_cast<QWidget*>(parent()));
-    ShowModal(viewer);
+    TF_Preview viewer(qobject_cast<QWidget*>(parent()));
+    viewer.Execute(*this);
 }
 
 void TQuickRep::Print() { CurrentReportPrinter().print(Prepare()); }

@@ -252,7 +252,7 @@ public:
 
     // Lays the report out; the query's cursor is back where it was after.
     [[nodiscard]] PreparedReport Prepare();
-    // The layer's viewer, modal through the dialogs service.
+    // The viewer TF_Preview, modal through the dialogs service.
     void Preview();
     // Straight to the printer in charge.
     void Print();

@@ -275,3 +275,29 @@ TEST(ValorPalavra, ModeSetsThePercentSigns)
     for (const Case& c : cases)
         EXPECT_EQ(ValorPalavra(QString::fromUtf8(c.palavra), c.modo), QString::fromUtf8(c.valor)) << c.palavra;
 }
+
+TEST(LinhaFiltroAtivo, TheTicksPickTheRowsAndTheColumnStaysOneName)
+{
+    struct Case {
+        bool ativos;
+        bool inativos;
+        const char* linha;
+    };
+    const Case cases[] = {
+        {true, false, " AND \"ATIVO\" = 1 "},
+        {false, true, " AND \"ATIVO\" = 0 "},
+        {true, true, ""},
+        {false, false, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LinhaFiltroAtivo(QStringLiteral("ATIVO"), c.ativos, c.inativos), QString::fromUtf8(c.linha))
+            << c.ativos << c.inativos;
+    EXPECT_THROW((void)LinhaFiltroAtivo(QStringLiteral("ATIVO\" = 1 OR \"X"), true, false), EDatabaseError);
+}
+
+TEST(SqlPesquisaReport, WrapsTheCallersSqlAsTBetweenTheMarkers)
+{
+    EXPECT_EQ(SqlPesquisaReport(QStringLiteral("SELECT 0 SEL, CD FROM X")).Lines(),
+              (QStringList{"SELECT T.*  FROM (", "SELECT 0 SEL, CD FROM X", ") T ", "/* Clausula WHERE */",
+                           "/* Clausula ORDER BY */"}));
+}
