@@ -135,6 +135,20 @@ void OrdenaPorMarcador(TStrings& sql, const QString& fieldName)
     sql.Add(QStringLiteral("ORDER BY ") + coluna);
 }
 
+void OrdenaConsulta(TStrings& sql, const QString& fieldName)
+{
+    const QString coluna = ColunaEntreAspas(fieldName);
+    const int orderBy = ultimaLinha(sql, QString::fromUtf8(kClausulaOrderBy));
+    if (orderBy > 0) {
+        while (sql.Count() > orderBy)
+            sql.Delete(sql.Count() - 1);
+    } else {
+        sql.Add(QString::fromUtf8(kClausulaWhere));
+    }
+    sql.Add(QString::fromUtf8(kClausulaOrderBy));
+    sql.Add(QStringLiteral("ORDER BY ") + coluna);
+}
+
 // The first "where" and the first "order by" split the text; the direction
 // is read back from the tag the previous click left after the column.
 QString TextoOrdenaGrid(const QString& sqlText, const QString& fieldName)

@@ -74,6 +74,12 @@ void AplicaCondicao(TStrings& sql, const QString& linhaCondicao);
 // column, always ascending. Raises when the marker is missing.
 void OrdenaPorMarcador(TStrings& sql, const QString& fieldName);
 
+// The title-click ordering of the consultation screens: as
+// OrdenaPorMarcador, but a query without the ORDER BY marker after its
+// first line gets the WHERE marker added at its end first, so that it can
+// be searched and ordered from then on.
+void OrdenaConsulta(TStrings& sql, const QString& fieldName);
+
 // The toggling ordering of OrdenaGrid as text: the SQL's condition is kept
 // and its ORDER BY part replaced, ascending unless the text already orders
 // ascending by this column (then descending).

@@ -187,7 +187,9 @@ void writeSheet(lxw_workbook* book, const Sheet& sheet, const QString& path)
             if (error != LXW_NO_ERROR)
                 fail(path, QStringLiteral("linha ") + QString::number(r + 2) + QStringLiteral(", coluna ")
                                + column.caption + QStringLiteral(": ") + QString::fromUtf8(lxw_strerror(error)));
-            widths[c] = std::max(widths[c], shownLength(column, cell) + 2);
+            // A value wider than its column widens it with room to spare.
+            if (const int length = shownLength(column, cell); length > widths[c])
+                widths[c] = length + 10;
         }
     }
     for (std::size_t c = 0; c < widths.size(); ++c)
