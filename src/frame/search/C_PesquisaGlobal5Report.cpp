@@ -428,18 +428,13 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick()
     }
     const Ampulheta ampulheta;
     TStrings sql = SqlPesquisaReport(parametrosPesquisa.Sql);
-    const TCaixaPesquisa caixa = RadioMaiuscula->isChecked()   ? TCaixaPesquisa::Maiusculas
-                                 : RadioMinuscula->isChecked() ? TCaixaPesquisa::Minusculas
-                                                               : TCaixaPesquisa::Identico;
-    const TCondicaoPesquisa condicao =
-        CondicaoPesquisa(ComboBox1->currentText(), ComboBox2->currentText(), Word_Search->text(), caixa);
+    const TCondicaoPesquisa condicao = CondicaoPesquisa(ComboBox1->currentText(), ComboBox2->currentText(),
+                                                        Word_Search->text(),
+                                                        CaixaEscolhida(*RadioMaiuscula, *RadioMinuscula));
     AplicaCondicao(sql, condicao.Linha);
     if (filtraAtivo)
         sql.Add(LinhaFiltroAtivo(m_campoAtivo, chkAtivos->isChecked(), chkInativos->isChecked()));
-    Query.Close();
-    Query.SQL = sql;
-    Query.ParamByName(QString::fromLatin1(kPalavraPesquisa)).SetAsString(condicao.Valor);
-    Query.Open();
+    ReabrePesquisa(Query, sql, condicao.Valor);
     ajustaLarguras();
     if (Query.IsEmpty())
         return;

@@ -9,7 +9,6 @@
 #include "platform/core/Errors.h"
 #include "platform/database/Query.h"
 #include "platform/report/U_Preview.h"
-#include "platform/ui/Dialogs.h"
 
 namespace zelva {
 

@@ -41,7 +41,7 @@ void TReportViewer::GotoPage(int page)
     const bool moved = wanted != m_page;
     m_page = wanted;
     render();
-    setStatus(QStringLiteral("Página ") + QString::number(m_page) + QStringLiteral(" de ") + QString::number(PageCount()));
+    setStatus(pageStatus());
     if (moved && OnPageChange)
         OnPageChange();
 }
@@ -72,12 +72,7 @@ double TReportViewer::Scale() const
     return m_zoomPercentage / 100.0;
 }
 
-void TReportViewer::Print()
-{
-    setStatus(QStringLiteral("Imprimindo ") + QString::number(PageCount()) + QStringLiteral(" página(s)..."));
-    CurrentReportPrinter().print(m_pages);
-    setStatus(QStringLiteral("Página ") + QString::number(m_page) + QStringLiteral(" de ") + QString::number(PageCount()));
-}
+void TReportViewer::Print() { CurrentReportPrinter().print(m_pages); }
 
 void TReportViewer::resizeEvent(QResizeEvent* event)
 {
@@ -101,6 +96,11 @@ void TReportViewer::render()
     m_image->setPixmap(QPixmap::fromImage(page));
     const QSize shown = (QSizeF(page.size()) / ratio).toSize();
     m_image->resize(shown + QSize(2 * DeadSpace, 2 * DeadSpace));
+}
+
+QString TReportViewer::pageStatus() const
+{
+    return QStringLiteral("Página ") + QString::number(m_page) + QStringLiteral(" de ") + QString::number(PageCount());
 }
 
 void TReportViewer::setStatus(const QString& status)

@@ -62,6 +62,7 @@ protected:
 private:
     void render();
     void setStatus(const QString& status);
+    [[nodiscard]] QString pageStatus() const;
 
     QLabel* m_image;
     PreparedReport m_pages;
