@@ -73,7 +73,11 @@ Workbook readBack(const QString& path)
     for (QXmlStreamReader xml(sheet); !xml.atEnd();) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == QLatin1String("c")) {
+        if (xml.name() == QLatin1String("col")) {
+            const auto a = xml.attributes();
+            for (int c = a.value(QLatin1String("min")).toInt(); c <= a.value(QLatin1String("max")).toInt(); ++c)
+                out.columnWidths[c] = a.value(QLatin1String("width")).toDouble();
+        } else if (xml.name() == QLatin1String("c")) {
             ref = xml.attributes().value(QLatin1String("r")).toString();
             out.cells[ref] = {xml.attributes().value(QLatin1String("t")).toString(), QString(),
                               xml.attributes().value(QLatin1String("s")).toInt()};

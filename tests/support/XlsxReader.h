@@ -20,6 +20,10 @@ struct Workbook {
     std::map<QString, WorkbookCell> cells;
     QString sheetName;
     std::vector<QString> styleFormats;  // per style index; "@" for text
+    // Widths of the columns that have one, by 1-based column number, in
+    // characters as the file gives them (the writer adds a fraction for
+    // the cell's padding).
+    std::map<int, double> columnWidths;
 
     // The number format of a cell; empty for the general one.
     [[nodiscard]] QString format(const QString& ref) const;

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QTest>
 #include <QToolButton>
 
 #include "platform/database/Database.h"
@@ -100,6 +101,25 @@ TEST_F(PesquisaMultipla, ReturnsTheKeysOfTheTickedRows)
     EXPECT_TRUE(form.parametrosPesquisa.Sql.isEmpty());
     EXPECT_EQ(form.parametrosPesquisa.DefaultField, 2);
     EXPECT_FALSE(form.Query.Active());
+}
+
+// A click on the tick column turns the row's tick over.
+TEST_F(PesquisaMultipla, AClickOnTheTickColumnTurnsTheTickOver)
+{
+    multipla();
+    responder.expectForm(QStringLiteral("F_PesquisaGlobal5Report"), [this](QDialog&) {
+        TcxGridDBTableView& grid = *form.cxGrid1DBTableView1;
+        const QModelIndex marca = grid.model()->index(1, 0);
+        const auto clica = [&] {
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(marca).center());
+        };
+        clica();
+        EXPECT_EQ(coluna(form.Query, "SEL").join(QString()), QStringLiteral("010"));
+        clica();
+        EXPECT_EQ(coluna(form.Query, "SEL").join(QString()), QStringLiteral("000"));
+        return mrCancel;
+    });
+    EXPECT_EQ(form.Open(), std::nullopt);
 }
 
 // The active filter: only inactive ticked finds one row, which is chosen at

@@ -85,6 +85,20 @@ TEST_F(Spreadsheet, EachKindIsWrittenAsWhatItIs)
         }
     }
     EXPECT_EQ(book.cells.count(QStringLiteral("F2")), 0u) << "a null cell stays blank";
+
+    // A column is its title plus 3 wide, or a longer value plus 10.
+    struct Width {
+        int column;
+        int characters;
+    } const widths[] = {
+        {1, 9},   // CODIGO: 6 + 3, over "0012"
+        {2, 7},   // QTDE
+        {3, 8},   // VALOR: 5 + 3, over "1.234,50"
+        {5, 29},  // VENCIMENTO: 10 + 3, widened by "17/12/2026 13:30:00" to 19 + 10
+        {6, 6},   // OBS: 3 + 3, over "ação"
+    };
+    for (const Width& w : widths)
+        EXPECT_EQ(int(book.columnWidths.at(w.column)), w.characters) << "column " << w.column;
 }
 
 // The grid gives its visible columns, in order, under their captions; a
