@@ -109,8 +109,10 @@ QString TQRDBText::PrintText(const TQRPrintContext&) const
         throw EDatabaseError(QStringLiteral("O campo ") + DataField + QStringLiteral(" do relatório não pode ser lido: a consulta está fechada"));
     TField& field = DataSet->FieldByName(DataField);
     QString value;
-    if (field.IsNull() || Mask.isEmpty())
-        value = field.AsString();
+    if (field.IsNull())
+        value = QString();
+    else if (Mask.isEmpty())
+        value = field.DisplayText();
     else if (field.DataType() == TFieldType::DateTime)
         value = FormatDateMask(field.AsDateTime(), Mask);
     else if (field.DataType() == TFieldType::Integer || field.DataType() == TFieldType::Float)

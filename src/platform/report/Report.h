@@ -118,8 +118,9 @@ class TQRDBText : public TQRCustomLabel {
 public:
     TQuery* DataSet = nullptr;
     QString DataField;
-    // Empty: the field's own text; else FormatNumberMask or FormatDateMask
-    // by the field's kind. A null field prints empty.
+    // Empty: the field's display text, as the screens show it (24.018,95);
+    // else FormatNumberMask or FormatDateMask by the field's kind. A null
+    // field prints empty.
     QString Mask;
     // Last word on the text of each print.
     std::function<void(const TQRDBText& sender, QString& value)> OnPrint;

@@ -338,6 +338,38 @@ TEST_F(Relatorio, ClosedQueryIsOpenedAndNullsPrintEmpty)
     EXPECT_EQ(pages.pages[0].TextOf(QStringLiteral("Valor")), QString());
 }
 
+// Without a mask a field prints as the screens show it: amounts and dates
+// in the Brazilian form; with one, as the mask says.
+TEST_F(Relatorio, FieldsPrintTheirDisplayTextUnlessMasked)
+{
+    tdb.connection().runScript(QStringLiteral(
+        "INSERT INTO ZELVA.TESTE_RELATORIO (N, VALOR, DATA) VALUES (1, 24018.95, TO_DATE('17/12/2026','DD/MM/YYYY'));"));
+    abre();
+    monta();
+    TQRBand& detail = *report.FindBand(QStringLiteral("Detalhe"));
+    struct Case {
+        const char* field;
+        const char* mask;
+        const char* text;
+    } const cases[] = {
+        {"VALOR", "", "24.018,95"},
+        {"VALOR", "0.0", "24019,0"},
+        {"DATA", "", "17/12/2026"},
+        {"DATA", "mm/yyyy", "12/2026"},
+    };
+    for (const Case& c : cases) {
+        auto& text = detail.Add<TQRDBText>(QString::fromLatin1(c.field) + QString::fromLatin1(c.mask));
+        text.DataSet = &q;
+        text.DataField = QString::fromLatin1(c.field);
+        text.Mask = QString::fromLatin1(c.mask);
+    }
+    const PreparedReport pages = report.Prepare();
+    for (const Case& c : cases)
+        EXPECT_EQ(pages.pages[0].TextOf(QString::fromLatin1(c.field) + QString::fromLatin1(c.mask)),
+                  QString::fromLatin1(c.text))
+            << c.field << " " << c.mask;
+}
+
 TEST_F(Relatorio, MissingFieldNamesIt)
 {
     linhas(1);
