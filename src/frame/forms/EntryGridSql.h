@@ -11,8 +11,9 @@ namespace zelva {
 // more than a name.
 
 // The older browse form's: the text from its last "/* Clausula ORDER BY */"
-// on is replaced (a text without the marker is wrapped, "SELECT * FROM (",
-// the text, ") X") by the marker and the order by the field. Toggling, the
+// outside parentheses on is replaced (a text without one is wrapped,
+// "SELECT * FROM (", the text, ") X") by the marker and the order by the
+// field. Toggling, the
 // order is ascending unless the text already orders ascending by this
 // field, then descending, each marked by its comment (ASC /* ORDER ASC */);
 // without toggling it is the bare name.

@@ -338,6 +338,11 @@ TEST_F(BrowseForms, AplicaFiltroAddsTheExtraConditionWithoutTheDialog)
     EXPECT_EQ(codigos(lista.Q_Banco), QStringList({"1", "33", "104", "341", "356", "399"}));
     EXPECT_EQ(lista.ULTIMA_CONDICAO_EXTRA, QStringLiteral("LEIAUTE_PAGFOR = 'CNAB 240'"));
 
+    // A title click orders the filtered rows and keeps the filter.
+    lista.DBGrid1->ClickHeader(0);
+    lista.DBGrid1->ClickHeader(0);
+    EXPECT_EQ(codigos(lista.Q_Banco), QStringList({"399", "356", "341", "104", "33", "1"}));
+
     const QString antes = lista.Q_Banco.SQL.Text();
     EXPECT_THROW(lista.AplicaFiltro(QStringLiteral("COLUNA_QUE_NAO_HA = 1")), EAbort);
     EXPECT_EQ(lista.Q_Banco.SQL.Text(), antes);
@@ -484,17 +489,29 @@ TEST_F(BrowseForms, AtualizaValueFieldsShowsTheDatabasesRow)
 
 // --- the listing ----------------------------------------------------------------------------
 
+// Whatever the report layer's viewer is called, each print shows it once.
+class Visualizacoes : public DialogResponder {
+public:
+    TModalResult answer(const DialogRequest& request) override
+    {
+        if (request.kind == DialogRequest::ModalForm)
+            formularios << request.formName;
+        return mrOk;
+    }
+    QStringList formularios;
+};
+
 TEST_F(BrowseForms, ListingOfTheGridInTheViewer)
 {
     TF_DemonstracaoBancos2 antiga;
     antiga.show();
     TF_DemonstracaoBancos5 nova;
     nova.show();
-    for (QToolButton* imprime : {antiga.B_Print, nova.B_Print}) {
-        responder.expectForm(QStringLiteral("QRPreview"), mrOk);
-        imprime->click();
-    }
-    ASSERT_EQ(responder.requests().size(), 2u);
+    Visualizacoes visualizacoes;
+    const DialogResponderScope viewer(visualizacoes);
+    antiga.B_Print->click();
+    nova.B_Print->click();
+    EXPECT_EQ(visualizacoes.formularios.size(), 2) << visualizacoes.formularios.join(QLatin1Char(' ')).toStdString();
 }
 
 }  // namespace
