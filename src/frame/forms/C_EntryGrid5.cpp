@@ -228,5 +228,5 @@ void TF_EntryGrid5::Sair1Click() { B_Sair->click(); }
 }  // namespace zelva
 
 // A list of the demo's banks on the newer browse form, with its editor.
-ZELVA_SCREEN(TF_EntryGrid5, {.caption = "Bancos", .openedBy = "as telas de lista (TF_Entidade5, ...)"},
+ZELVA_SCREEN(TF_EntryGrid5, {.caption = "Bancos", .openedBy = "as telas de lista da geração mais nova"},
              [] { return zelva::CriaDemonstracaoEntryGrid5(); })
