@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QTest>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -264,6 +266,26 @@ TEST_F(Filtros, CriteriaOnDatesAndTheQuerysParameters)
     EXPECT_THROW(filtro.Filtro(pessoas), EAbort);
     EXPECT_EQ(pessoas.SQL.Text(), sql);
     EXPECT_EQ(ids(pessoas), QStringList({"2", "3"}));
+}
+
+// What the user typed in the row's edits reaches the row when OK is pressed.
+TEST_F(Filtros, CriteriaTypedInTheRowsControls)
+{
+    TF_FiltroGlobal2 filtro;
+    filtro.Q_Criterio.Open();
+    responder.expectForm(QStringLiteral("F_FiltroGlobal2"), [&](QDialog& d) {
+        QApplication::setActiveWindow(&d);
+        filtro.NavInsert->click();
+        filtro.DBComboBox1->setFocus();
+        filtro.DBComboBox1->setCurrentIndex(filtro.DBComboBox1->findText(QStringLiteral("NOME")));
+        emit filtro.DBComboBox1->activated(filtro.DBComboBox1->currentIndex());
+        filtro.DBEdit1->setFocus();
+        QTest::keyClicks(filtro.DBEdit1, QStringLiteral("O'Brien"));
+        filtro.B_OK->click();
+        return mrOk;
+    });
+    filtro.Filtro(pessoas);
+    EXPECT_EQ(ids(pessoas), QStringList({"2"})) << pessoas.SQL.Text().toStdString();
 }
 
 TEST_F(Filtros, OperatorDecidesWhichValuesCanBeTyped)
