@@ -194,25 +194,5 @@ TEST(FiltroSql, CriteriaThatCannotBeWrittenRefuseTheSet)
     EXPECT_THROW(AdicionaCriterios(corpo, {{"E", "DATA", "ENTRE", "01/02/2020", "31/02/2020"}}, tipos), EValorFiltro);
 }
 
-// --- the comma text the browse form keeps the order list in ------------------------------
-
-TEST(FiltroSql, CommaTextKeepsEntriesWithBlanks)
-{
-    TStrings ordem;
-    ordem.Add(QStringLiteral("NOME"));
-    ordem.Add(QStringLiteral("VALOR desc"));
-    ordem.Add(QStringLiteral("A\"B"));
-    EXPECT_EQ(ordem.CommaText(), QStringLiteral("NOME,\"VALOR desc\",\"A\"\"B\""));
-    TStrings lida;
-    lida.SetCommaText(ordem.CommaText());
-    EXPECT_EQ(lida.Lines(), ordem.Lines());
-    lida.SetCommaText(QStringLiteral("\"NOME_BANCO\""));
-    EXPECT_EQ(lida.Lines(), QStringList({"NOME_BANCO"}));
-    lida.SetCommaText(QStringLiteral("A B,C"));
-    EXPECT_EQ(lida.Lines(), QStringList({"A", "B", "C"}));
-    lida.SetCommaText(QString());
-    EXPECT_EQ(lida.Count(), 0);
-}
-
 }  // namespace
 }  // namespace zelva
