@@ -18,8 +18,8 @@ TF_Consult_Form::TF_Consult_Form(QWidget* parent) : TF_Single_Form(parent)
     b_grafico = criaBotao(ToolBar1, "b_grafico", QStringLiteral("&Gráfico"), QStringLiteral("Exibe gráfico"), size);
     b_detalhe = criaBotao(ToolBar1, "b_detalhe", QStringLiteral("&Detalhes"), QStringLiteral("Exibe detalhes"), size);
     b_imprime = criaBotao(ToolBar1, "b_imprime", QStringLiteral("&Imprime"), QStringLiteral("Imprime os dados"), size);
-    mostraBotao(ToolBar1, b_legenda, false);
-    mostraBotao(ToolBar1, b_grafico, false);
+    mostraBotao(b_legenda, false);
+    mostraBotao(b_grafico, false);
 }
 
 }  // namespace zelva

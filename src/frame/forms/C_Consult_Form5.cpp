@@ -27,7 +27,7 @@ TF_Consult_Form5::TF_Consult_Form5(QWidget* parent) : TF_Single_Form5(parent)
                           size);
     b_grafico = criaBotao(ToolBar1, "b_grafico", QStringLiteral("&Gráfico"), QStringLiteral("Exibir o gráfico da consulta"),
                           size);
-    mostraBotao(ToolBar1, b_grafico, false);
+    mostraBotao(b_grafico, false);
     ConnectHandler(B_Localiza, &QToolButton::clicked, this, [this] { B_LocalizaClick(); });
 }
 

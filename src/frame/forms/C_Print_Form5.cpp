@@ -35,8 +35,8 @@ TF_Print_Form5::TF_Print_Form5(QWidget* parent) : TF_Print_Form(parent)
     for (QAction* action : ToolBar1->actions())
         if (ToolBar1->widgetForAction(action) == B_Exportar || ToolBar1->widgetForAction(action) == B_Envia)
             ToolBar1->insertAction(ToolButton7, action);
-    mostraBotao(ToolBar1, B_Exportar, false);
-    mostraBotao(ToolBar1, B_Envia, false);
+    mostraBotao(B_Exportar, false);
+    mostraBotao(B_Envia, false);
     ToolButton1 = ToolBar1->addSeparator();
     ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
 }
@@ -152,7 +152,7 @@ public:
         m_listagem.CriaRelatorio(m_visao);
         MainTable = &m_lotes;
         ppRelatorio = &m_listagem;
-        mostraBotao(ToolBar1, B_Exportar, true);
+        mostraBotao(B_Exportar, true);
         ConnectHandler(B_Exportar, &QToolButton::clicked, this, [this] { exportar_relatorio(MainTable, ppRelatorio, 0); });
     }
 

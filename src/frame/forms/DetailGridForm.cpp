@@ -14,17 +14,6 @@
 namespace zelva {
 namespace {
 
-// The tool bar's divider between groups of buttons.
-QFrame* separador(QToolBar* bar, const char* name)
-{
-    auto* line = new QFrame(bar);
-    line->setObjectName(QString::fromLatin1(name));
-    line->setFrameShape(QFrame::VLine);
-    line->setFixedWidth(8);
-    bar->addWidget(line);
-    return line;
-}
-
 struct Texto {
     const char* id;
     const char* portugues;
@@ -49,11 +38,11 @@ TDetailGridForm::TDetailGridForm(QWidget* parent, const char* name, const TDetai
     Panel_TopToolBar = frame.Panel_TopToolBar;
     ToolBar1 = frame.ToolBar1;
     if (layout.separators)
-        m_separator1 = separador(ToolBar1, "Template_Separator1");
+        m_separator1 = criaDivisor(ToolBar1, "Template_Separator1");
     B_Novo = criaBotao(ToolBar1, "B_Novo", QStringLiteral("&Novo"), layout.hintNovo, layout.buttonSize);
     B_Grava = criaBotao(ToolBar1, "B_Grava", QStringLiteral("&Grava"), layout.hintGrava, layout.buttonSize);
     if (layout.separators)
-        m_separator2 = separador(ToolBar1, "Template_Separator2");
+        m_separator2 = criaDivisor(ToolBar1, "Template_Separator2");
     B_Sair = criaBotao(ToolBar1, "B_Sair", QStringLiteral("&Sair"), layout.hintSair, layout.buttonSize);
 
     PopupMenu1 = new QMenu(this);

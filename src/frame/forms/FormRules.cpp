@@ -199,11 +199,44 @@ QToolButton* criaBotao(QToolBar* bar, const char* name, const QString& caption, 
     return button;
 }
 
-void mostraBotao(QToolBar* bar, QToolButton* button, bool visible)
+QFrame* criaDivisor(QToolBar* bar, const char* name)
 {
+    auto* line = new QFrame(bar);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setFrameShape(QFrame::VLine);
+    line->setFixedWidth(8);
+    bar->addWidget(line);
+    return line;
+}
+
+namespace {
+
+QAction* lugarNaBarra(const QToolButton* button)
+{
+    const auto* bar = qobject_cast<const QToolBar*>(button->parentWidget());
+    if (!bar)
+        return nullptr;
     for (QAction* action : bar->actions())
         if (bar->widgetForAction(action) == button)
-            action->setVisible(visible);
+            return action;
+    return nullptr;
+}
+
+}  // namespace
+
+void mostraBotao(QToolButton* button, bool visible)
+{
+    if (QAction* place = lugarNaBarra(button))
+        place->setVisible(visible);
+    else
+        button->setVisible(visible);
+}
+
+bool botaoVisivel(const QToolButton* button)
+{
+    if (const QAction* place = lugarNaBarra(button))
+        return place->isVisible();
+    return !button->isHidden();
 }
 
 QAction* criaItemMenu(QMenu* menu, QWidget* form, const char* name, const QString& caption, const QKeySequence& shortCut)

@@ -79,6 +79,12 @@ TToolBarFrame criaBarraFerramentas(QDialog& form, QSize buttonSize);
 // given (a screen's own buttons come before the base form's Sair).
 QToolButton* criaBotao(QToolBar* bar, const char* name, const QString& caption, const QString& hint, QSize size,
                        QToolButton* before = nullptr);
+// The tool bar's divider between groups of buttons.
+QFrame* criaDivisor(QToolBar* bar, const char* name);
+// A tool-bar button is shown or hidden through its place in the bar (the
+// bar lays out what its places show, not the widgets themselves).
+void mostraBotao(QToolButton* button, bool visible);
+[[nodiscard]] bool botaoVisivel(const QToolButton* button);
 // A menu item with its short cut, active on the whole form while the form
 // is shown, as the items of a form's pop-up menu are; with no form, active
 // only in the controls that are given the item.
@@ -92,9 +98,6 @@ QAction* criaItemMenu(QMenu* menu, QWidget* form, const char* name, const QStrin
 // a menu names it "Enter" as the system does.
 [[nodiscard]] QList<QKeySequence> atalhosEnter(Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 QAction* criaSeparador(QMenu* menu, const char* name);
-// Shows or hides a button of a tool bar (in a tool bar a widget shows as
-// its action says).
-void mostraBotao(QToolBar* bar, QToolButton* button, bool visible);
 // Makes the menu the form's pop-up menu (right click).
 void definePopupMenu(QWidget* form, QMenu* menu);
 

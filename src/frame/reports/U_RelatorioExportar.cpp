@@ -36,8 +36,8 @@ TF_RelatorioExportar::TF_RelatorioExportar(QWidget* parent)
     setDesignSize(QSize(460, 150));
     B_Localiza->setText(QStringLiteral("&Salvar"));
     B_Localiza->setToolTip(QStringLiteral("Salvar"));
-    mostraBotao(ToolBar1, b_detalhe, false);
-    mostraBotao(ToolBar1, b_imprime, false);
+    mostraBotao(b_detalhe, false);
+    mostraBotao(b_imprime, false);
     Label1->setObjectName(QStringLiteral("Label1"));
     caminho->setObjectName(QStringLiteral("caminho"));
     b_arquivo->setObjectName(QStringLiteral("b_arquivo"));

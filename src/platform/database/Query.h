@@ -126,6 +126,8 @@ public:
     // Takes the variant's own type (text, integer, float; QDate/QDateTime as dates).
     void SetValue(const QVariant& value);
     [[nodiscard]] const db::BindValue& Bound() const { return m_value; }
+    // Takes a value with its type as another parameter held it (Bound()).
+    void SetBound(const db::BindValue& value);
 
 private:
     friend class TQuery;

@@ -40,6 +40,8 @@ void TParam::SetAsBoolean(bool value) { SetAsInteger(value ? 1 : 0); }
 // A null keeps the type it had; untyped, it still counts as given.
 void TParam::SetNull() { given(m_value.type == FieldType::Unknown ? FieldType::String : m_value.type) = QVariant(); }
 
+void TParam::SetBound(const db::BindValue& value) { given(value.type) = value.value; }
+
 void TParam::SetValue(const QVariant& value)
 {
     if (!value.isValid() || value.isNull()) {

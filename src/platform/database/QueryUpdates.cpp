@@ -1,5 +1,7 @@
 #include "platform/database/QueryUpdates.h"
 
+#include <vector>
+
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
@@ -17,6 +19,20 @@ bool isWord(QStringView sql, const Token& t, QLatin1StringView word)
     return t.kind == TokenKind::Identifier && sql.mid(t.begin, t.length).compare(word, Qt::CaseInsensitive) == 0;
 }
 
+// "UPDATE DUAL SET DUMMY = DUMMY" is how a screen posts a row the database
+// already holds (the browse forms' row refresh copies the row read back
+// into the grid's query): there is nothing to write, and on Oracle DUAL is
+// no user's to update. So such a statement writes nothing, on every engine.
+bool updatesDual(QStringView sql, const std::vector<Token>& words)
+{
+    if (words.size() < 2 || !isWord(sql, words[0], QLatin1StringView("UPDATE")))
+        return false;
+    std::size_t table = 1;
+    if (words.size() > 3 && isWord(sql, words[1], QLatin1StringView("SYS")) && sql.mid(words[2].begin, words[2].length) == u".")
+        table = 3;
+    return isWord(sql, words[table], QLatin1StringView("DUAL"));
+}
+
 }  // namespace
 
 UpdateWriter::Statement& UpdateWriter::statementFor(UpdateKind kind, const TStrings& text)
@@ -28,13 +44,14 @@ UpdateWriter::Statement& UpdateWriter::statementFor(UpdateKind kind, const TStri
         u.lines = text.Lines();
         const QString sql = text.Text();
         u.runs = u.dml = false;
-        for (const Token& t : db::tokenize(sql)) {
-            if (t.kind == TokenKind::Space || t.kind == TokenKind::Comment)
-                continue;
-            u.runs = true;
-            u.dml = isWord(sql, t, QLatin1StringView("INSERT")) || isWord(sql, t, QLatin1StringView("UPDATE"))
-                    || isWord(sql, t, QLatin1StringView("DELETE"));
-            break;
+        std::vector<Token> words;
+        for (const Token& t : db::tokenize(sql))
+            if (t.kind != TokenKind::Space && t.kind != TokenKind::Comment)
+                words.push_back(t);
+        if (!words.empty()) {
+            u.runs = !updatesDual(sql, words);
+            u.dml = isWord(sql, words[0], QLatin1StringView("INSERT")) || isWord(sql, words[0], QLatin1StringView("UPDATE"))
+                    || isWord(sql, words[0], QLatin1StringView("DELETE"));
         }
         u.checked = true;
     }

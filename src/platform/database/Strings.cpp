@@ -20,6 +20,60 @@ void TStrings::SetText(const QString& text)
         m_lines.removeLast();
 }
 
+QString TStrings::CommaText() const
+{
+    QStringList items;
+    for (const QString& line : m_lines) {
+        const bool quote = line.isEmpty() || line.contains(QLatin1Char(' ')) || line.contains(QLatin1Char(','))
+                           || line.contains(QLatin1Char('"'));
+        if (!quote) {
+            items << line;
+            continue;
+        }
+        QString doubled = line;
+        doubled.replace(QLatin1Char('"'), QLatin1String("\"\""));
+        items << QLatin1Char('"') + doubled + QLatin1Char('"');
+    }
+    return items.join(QLatin1Char(','));
+}
+
+void TStrings::SetCommaText(const QString& text)
+{
+    m_lines.clear();
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    const auto skipBlanks = [&] {
+        while (i < n && text[i] == QLatin1Char(' '))
+            ++i;
+    };
+    skipBlanks();
+    while (i < n) {
+        QString item;
+        if (text[i] == QLatin1Char('"')) {
+            for (++i; i < n; ++i) {
+                if (text[i] != QLatin1Char('"')) {
+                    item += text[i];
+                } else if (i + 1 < n && text[i + 1] == QLatin1Char('"')) {
+                    item += QLatin1Char('"');
+                    ++i;
+                } else {
+                    ++i;
+                    break;
+                }
+            }
+        } else {
+            while (i < n && text[i] != QLatin1Char(',') && text[i] != QLatin1Char(' '))
+                item += text[i++];
+        }
+        m_lines.append(item);
+        skipBlanks();
+        if (i < n && text[i] == QLatin1Char(',')) {
+            ++i;
+            skipBlanks();
+        }
+    }
+}
+
 int TStrings::IndexOfName(const QString& name) const
 {
     for (int i = 0; i < m_lines.size(); ++i) {

@@ -23,6 +23,13 @@ public:
     // Splits on CR LF, LF or CR; a final line break adds no empty line.
     void SetText(const QString& text);
 
+    // The lines as one comma-separated text, as the original's lists give
+    // it: a line holding a blank, a comma or a double quote goes between
+    // double quotes (an inner one doubled). Reading splits at commas, and at
+    // blanks outside quotes.
+    [[nodiscard]] QString CommaText() const;
+    void SetCommaText(const QString& text);
+
     // Names are matched without regard to case, as the database engine did.
     [[nodiscard]] int IndexOfName(const QString& name) const;
     [[nodiscard]] QString Values(const QString& name) const;

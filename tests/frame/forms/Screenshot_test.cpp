@@ -10,6 +10,7 @@
 #include "frame/forms/C_Form5.h"
 #include "frame/forms/C_Print_Form.h"
 #include "platform/database/Database.h"
+#include "platform/ui/ScreenRegistry.h"
 #include "support/TestDatabase.h"
 
 namespace zelva {
@@ -53,6 +54,42 @@ TEST(Screenshot, BaseFormsRenderToPng)
         const QImage image(png);
         EXPECT_FALSE(image.isNull()) << c.file;
         EXPECT_GT(image.height(), 37) << c.file << ": more than the tool bar";
+    }
+}
+
+// The list screens, their filters and the re-authentication, as the host's
+// screenshot renders them from their registrations, over the demo's rows.
+TEST(Screenshot, BrowseFormsAndTheirDialogsRenderFromTheRegistry)
+{
+    test::TestDatabase tdb{QString(), true};
+    TDatabase database{QStringLiteral("Data_Base")};
+    database.SetHandle(&tdb.connection());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString keep = qEnvironmentVariable("ZELVA_FORMS_PNG_DIR");
+    struct Case {
+        const char* screen;
+        const char* formName;
+        int minHeight;
+    } cases[] = {
+        {"TF_EntryGrid2", "F_DemonstracaoBancos2", 300},
+        {"TF_EntryGrid5", "F_DemonstracaoBancos5", 300},
+        {"TF_FiltroGlobal", "F_FiltroGlobal", 300},
+        {"TF_FiltroGlobal2", "F_FiltroGlobal2", 300},
+        {"TF_Login_Confirmacao", "F_Login_Confirmacao", 100},
+    };
+    for (const Case& c : cases) {
+        const QString png = (keep.isEmpty() ? dir.path() : keep) + QLatin1Char('/') + QString::fromLatin1(c.screen)
+                            + QStringLiteral(".png");
+        host::FormGrabber grabber(png);
+        {
+            const DialogResponderScope scope(grabber);
+            const std::unique_ptr<QDialog> form = ScreenRegistry::instance().build(QString::fromLatin1(c.screen));
+            (void)ShowModal(*form);
+        }
+        EXPECT_EQ(grabber.formName(), QString::fromLatin1(c.formName)) << c.screen;
+        const QImage image(png);
+        EXPECT_GE(image.height(), c.minHeight) << c.screen;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
 #include "support/ErrorText.h"
+#include "support/RecordingConnection.h"
 #include "support/TestDatabase.h"
 
 using namespace zelva;
@@ -514,6 +515,31 @@ TEST(InMemoryTable, ApplyThroughDualThenCommitRebasesTheRow)
     EXPECT_FALSE(f.Q_Banco.UpdatesPending());
     EXPECT_EQ(f.Q_Banco.FieldByName(QStringLiteral("NOME")).OldAsString(), QStringLiteral("Bianca"));
     EXPECT_EQ(f.table(), QString::fromUtf8(kAsFetched));
+}
+
+// The refresh's statement reaches no engine: on Oracle DUAL is not the user's to
+// update, so the layer itself must write nothing for it.
+TEST(InMemoryTable, AnUpdateOfDualReachesNoSession)
+{
+    for (const char* modify : {"UPDATE DUAL SET DUMMY = DUMMY", "update sys . dual set dummy = dummy",
+                               "/* refresh */ UPDATE Dual SET DUMMY = DUMMY"}) {
+        Fixture f;
+        test::RecordingConnection recording(f.db.connection());
+        f.database.SetHandle(nullptr);
+        f.database.SetHandle(&recording);
+        f.Q_Banco.Open();
+        f.UPD_Banco.ModifySQL.Clear();
+        f.UPD_Banco.ModifySQL.Add(QString::fromUtf8(modify));
+        f.go(2);
+        f.Q_Banco.Edit();
+        f.Q_Banco.FieldByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("Bianca"));
+        recording.sent.clear();
+        f.Q_Banco.ApplyUpdates();
+        f.Q_Banco.CommitUpdates();
+        EXPECT_TRUE(recording.sent.isEmpty()) << modify << ": " << recording.sent.join(QLatin1Char(' ')).toStdString();
+        EXPECT_FALSE(f.database.InTransaction()) << modify;
+        EXPECT_FALSE(f.Q_Banco.UpdatesPending()) << modify;
+    }
 }
 
 // --- editing state --------------------------------------------------------------------
