@@ -1,0 +1,54 @@
+#include "platform/shell/FileOpener.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace zelva {
+
+namespace {
+
+// The desktop's own association: Qt hands the file's URL to the platform
+// (xdg-open on a Linux desktop) as an argument list.
+class DesktopOpener : public FileOpener {
+public:
+    bool open(const QString& path) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+};
+
+FileOpener*& installedOpener()
+{
+    static FileOpener* opener = nullptr;
+    return opener;
+}
+
+}  // namespace
+
+FileOpenerScope::FileOpenerScope(FileOpener& opener) : m_previous(installedOpener()) { installedOpener() = &opener; }
+
+FileOpenerScope::~FileOpenerScope() { installedOpener() = m_previous; }
+
+FileOpener& CurrentFileOpener()
+{
+    static DesktopOpener desktop;
+    return installedOpener() ? *installedOpener() : desktop;
+}
+
+QString CheckedFilePath(const QString& path)
+{
+    if (path.trimmed().isEmpty())
+        return {};
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        return {};
+    return info.absoluteFilePath();
+}
+
+bool OpenWithDesktop(const QString& path)
+{
+    const QString checked = CheckedFilePath(path);
+    if (checked.isEmpty())
+        return false;
+    return CurrentFileOpener().open(checked);
+}
+
+}  // namespace zelva
