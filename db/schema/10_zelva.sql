@@ -60,3 +60,60 @@ CREATE TABLE ZELVA.LOG_ZELVA (
     ACTION      VARCHAR2(200),
     OBSERVACAO  VARCHAR2(4000)
 );
+
+-- Lists of keys that reach an IN clause: a caller fills one under a key of
+-- its own (one row per value, in the column of its kind), names it in its
+-- statement as a sub-select on that key, and empties it after. On Oracle
+-- this is a session's temporary table.
+CREATE TABLE ZELVA.CLAUSULA_IN (
+    CHAVE     NUMBER(10) NOT NULL,
+    NUMERO    NUMBER,
+    DATA      DATE,
+    CARACTER  VARCHAR2(4000)
+);
+
+-- The processes that send e-mail notifications (1 receivables, 2
+-- purchasing, ...), with the sender proposed for them.
+CREATE TABLE ZELVA.PROCESSO_NOTIFICACAO (
+    ID_PROCESSO_NOTIFICACAO  NUMBER(10) NOT NULL PRIMARY KEY,
+    DESCRICAO                VARCHAR2(100),
+    REMETENTE_DEFAULT        VARCHAR2(200)
+);
+
+-- Stored subjects and messages a notification may start from.
+CREATE TABLE ZELVA.AUTO_TEXTO (
+    ID_AUTO_TEXTO            NUMBER(10) NOT NULL PRIMARY KEY,
+    ID_PROCESSO_NOTIFICACAO  NUMBER(10) NOT NULL REFERENCES ZELVA.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO),
+    ASSUNTO                  VARCHAR2(200),
+    MENSAGEM                 VARCHAR2(4000)
+);
+
+-- The queue of e-mails: the library writes a row per recipient with
+-- ENVIADO = 0, its attachments beside it; a sender outside the library
+-- sends them.
+CREATE TABLE ZELVA.NOTIFICACAO (
+    ID_NOTIFICACAO           NUMBER(10) NOT NULL PRIMARY KEY,
+    ID_PROCESSO_NOTIFICACAO  NUMBER(10),
+    DATA_CRIACAO             DATE,
+    USUARIO_CRIACAO          VARCHAR2(30),
+    TIPO                     VARCHAR2(1),
+    REMETENTE                VARCHAR2(200),
+    DESTINATARIO             VARCHAR2(4000),
+    ASSUNTO                  VARCHAR2(400),
+    MENSAGEM                 CLOB,
+    ENVIADO                  NUMBER(1) DEFAULT 0,
+    TABELA                   VARCHAR2(100),
+    CHAVE                    VARCHAR2(100),
+    CODIGO_EMPRESA           NUMBER(6)
+);
+
+CREATE SEQUENCE ZELVA.SQ_NOTIFICACAO START WITH 1 INCREMENT BY 1;
+
+CREATE TABLE ZELVA.NOTIFICACAO_ANEXO (
+    ID_NOTIFICACAO_ANEXO  NUMBER(10) NOT NULL PRIMARY KEY,
+    ID_NOTIFICACAO        NUMBER(10) NOT NULL REFERENCES ZELVA.NOTIFICACAO (ID_NOTIFICACAO),
+    ANEXO                 BLOB,
+    NOME_ARQUIVO          VARCHAR2(260)
+);
+
+CREATE SEQUENCE ZELVA.SQ_NOTIFICACAO_ANEXO START WITH 1 INCREMENT BY 1;
