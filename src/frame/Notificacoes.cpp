@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 
-#include "platform/core/DisplayFormat.h"
 
 namespace zelva {
 
@@ -16,9 +15,15 @@ TTag* TEntidade::tag(const QString& variavel)
 
 QString formatarTamanhoArquivo(std::int64_t bytes)
 {
+    // Up to two decimals, none written when they are zeros ("1024", "7,71").
     const auto escrito = [](double valor, const char* unidade) {
-        const QString numero = FormatNumberMask(valor, QStringLiteral("#.##"));
-        return (numero.isEmpty() ? QStringLiteral("0") : numero) + QLatin1Char(' ') + QLatin1String(unidade);
+        QString numero = QString::number(valor, 'f', 2);
+        while (numero.endsWith(QLatin1Char('0')))
+            numero.chop(1);
+        if (numero.endsWith(QLatin1Char('.')))
+            numero.chop(1);
+        numero.replace(QLatin1Char('.'), QLatin1Char(','));
+        return numero + QLatin1Char(' ') + QLatin1String(unidade);
     };
     if (bytes > 1073741824)
         return escrito(double(bytes) / 1073741824.0, "Gb");
