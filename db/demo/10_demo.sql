@@ -1,7 +1,7 @@
 -- Demo data for the main job: two companies, the configuration row, error
--- messages, demo users and their rights. The application role and its
--- grants are made by the host after these scripts: its password is a value
--- of the installation, never written in a file.
+-- messages, demo users and their rights. The host gives the application role
+-- its password and grants it to every user after these scripts: the
+-- password is a value of the installation, never written in a file.
 
 INSERT INTO ZELVA.CONFIG_ZELVA (ID_CONFIG, DESCRICAO, VERSAO_BANCO, ATIVA_LOG_AUDITORIA, VALIDAR_CNPJ_CPF,
                                 MOEDA_NACIONAL, MASCARA_CNPJ, MASCARA_CPF)
@@ -47,6 +47,14 @@ VALUES (ZELVA_VEN.SEQ_ENTIDADE.NEXTVAL, 'João Carlos Pereira', NULL, 'F', '529.
 -- salted hash of each.
 CREATE USER DEMO IDENTIFIED BY demo;
 CREATE USER CONSULTA IDENTIFIED BY consulta;
+
+-- Outside the application (a statement typed in "zelva-host sql") both read
+-- and write only what every session writes for itself; the application
+-- writes through its role.
+GRANT ZELVA_CONSULTA TO DEMO;
+GRANT ZELVA_SESSAO TO DEMO;
+GRANT ZELVA_CONSULTA TO CONSULTA;
+GRANT ZELVA_SESSAO TO CONSULTA;
 
 -- CONSULTA only reads.
 INSERT INTO ZELVA.DIREITO_USUARIO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES ('DEMO', 0, 0, 0);

@@ -1,5 +1,15 @@
 -- Schema ZELVA: the system's own tables (session hand-over, configuration,
--- error messages, user rights).
+-- error messages, user rights), and the roles every schema grants to.
+
+-- ZELVA_USER is the application's role: what the screens' work needs. The
+-- installation gives it its password once these scripts have run, and the
+-- application puts it in force with SET ROLE. ZELVA_CONSULTA reads the
+-- tables; ZELVA_SESSAO writes what every session writes for itself (the
+-- hand-over rows, its preferences, the audit log). The rights and the
+-- configuration are the owner's to change: every role only reads them.
+CREATE ROLE ZELVA_USER;
+CREATE ROLE ZELVA_CONSULTA;
+CREATE ROLE ZELVA_SESSAO;
 
 -- Rows the host writes before handing its session to the library; the
 -- library reads those named '*BDE*...' in N_VALUE order and deletes them.
@@ -8,6 +18,8 @@ CREATE TABLE ZELVA.ZELVA_SESSION (
     N_VALUE  NUMBER,
     C_VALUE  VARCHAR2(4000)
 );
+-- The hand-over rows carry the session's password: no reader but the sessions.
+GRANT SELECT, INSERT, DELETE ON ZELVA.ZELVA_SESSION TO ZELVA_USER, ZELVA_SESSAO;
 
 -- The one configuration row of the installation.
 CREATE TABLE ZELVA.CONFIG_ZELVA (
@@ -20,10 +32,12 @@ CREATE TABLE ZELVA.CONFIG_ZELVA (
     MASCARA_CNPJ         VARCHAR2(30),
     MASCARA_CPF          VARCHAR2(30)
 );
+GRANT SELECT ON ZELVA.CONFIG_ZELVA TO ZELVA_USER, ZELVA_CONSULTA;
 
 CREATE TABLE ZELVA.PARAMETERS (
     NAME  VARCHAR2(100)
 );
+GRANT SELECT ON ZELVA.PARAMETERS TO ZELVA_USER, ZELVA_CONSULTA;
 
 -- Texts shown to the user in place of a database error; CODIGO is the code
 -- the error text carries ("ORA-00001") or the name of a constraint.
@@ -31,6 +45,7 @@ CREATE TABLE ZELVA.MENSAGEM_ERRO (
     CODIGO    VARCHAR2(200) NOT NULL PRIMARY KEY,
     MENSAGEM  VARCHAR2(4000)
 );
+GRANT SELECT ON ZELVA.MENSAGEM_ERRO TO ZELVA_USER, ZELVA_CONSULTA;
 
 -- Rights withheld from a user: 1 means the user may not do it.
 CREATE TABLE ZELVA.DIREITO_USUARIO (
@@ -39,6 +54,7 @@ CREATE TABLE ZELVA.DIREITO_USUARIO (
     NO_UPDATE  NUMBER(1) DEFAULT 0,
     NO_DELETE  NUMBER(1) DEFAULT 0
 );
+GRANT SELECT ON ZELVA.DIREITO_USUARIO TO ZELVA_USER, ZELVA_CONSULTA;
 
 -- Per-user choices of a screen (its check boxes), one row per user and key;
 -- PREFERENCIA holds an ini text.
@@ -49,6 +65,9 @@ CREATE TABLE ZELVA.PREFERENCIA_USUARIO (
     PREFERENCIA             BLOB,
     CONSTRAINT UK_PREFERENCIA_USUARIO UNIQUE (USERNAME, FORM)
 );
+GRANT SELECT ON ZELVA.PREFERENCIA_USUARIO TO ZELVA_USER, ZELVA_CONSULTA;
+GRANT SELECT, INSERT, UPDATE ON ZELVA.PREFERENCIA_USUARIO TO ZELVA_SESSAO;
+GRANT INSERT, UPDATE, DELETE ON ZELVA.PREFERENCIA_USUARIO TO ZELVA_USER;
 
 CREATE SEQUENCE ZELVA.SQ_PREFERENCIA_USUARIO START WITH 1 INCREMENT BY 1;
 
@@ -60,6 +79,8 @@ CREATE TABLE ZELVA.LOG_ZELVA (
     ACTION      VARCHAR2(200),
     OBSERVACAO  VARCHAR2(4000)
 );
+GRANT SELECT ON ZELVA.LOG_ZELVA TO ZELVA_USER, ZELVA_CONSULTA;
+GRANT INSERT ON ZELVA.LOG_ZELVA TO ZELVA_USER, ZELVA_SESSAO;
 
 -- Lists of keys that reach an IN clause: a caller fills one under a key of
 -- its own (one row per value, in the column of its kind), names it in its
@@ -71,6 +92,9 @@ CREATE TABLE ZELVA.CLAUSULA_IN (
     DATA      DATE,
     CARACTER  VARCHAR2(4000)
 );
+-- Every session fills and empties its own lists.
+GRANT SELECT, INSERT, DELETE ON ZELVA.CLAUSULA_IN TO ZELVA_USER, ZELVA_SESSAO;
+GRANT SELECT ON ZELVA.CLAUSULA_IN TO ZELVA_CONSULTA;
 
 -- The processes that send e-mail notifications (1 receivables, 2
 -- purchasing, ...), with the sender proposed for them.
@@ -79,6 +103,8 @@ CREATE TABLE ZELVA.PROCESSO_NOTIFICACAO (
     DESCRICAO                VARCHAR2(100),
     REMETENTE_DEFAULT        VARCHAR2(200)
 );
+GRANT SELECT ON ZELVA.PROCESSO_NOTIFICACAO TO ZELVA_USER, ZELVA_CONSULTA;
+GRANT INSERT, UPDATE, DELETE ON ZELVA.PROCESSO_NOTIFICACAO TO ZELVA_USER;
 
 -- Stored subjects and messages a notification may start from.
 CREATE TABLE ZELVA.AUTO_TEXTO (
@@ -87,6 +113,8 @@ CREATE TABLE ZELVA.AUTO_TEXTO (
     ASSUNTO                  VARCHAR2(200),
     MENSAGEM                 VARCHAR2(4000)
 );
+GRANT SELECT ON ZELVA.AUTO_TEXTO TO ZELVA_USER, ZELVA_CONSULTA;
+GRANT INSERT, UPDATE, DELETE ON ZELVA.AUTO_TEXTO TO ZELVA_USER;
 
 -- The queue of e-mails: the library writes a row per recipient with
 -- ENVIADO = 0, its attachments beside it; a sender outside the library
@@ -106,6 +134,9 @@ CREATE TABLE ZELVA.NOTIFICACAO (
     CHAVE                    VARCHAR2(100),
     CODIGO_EMPRESA           NUMBER(6)
 );
+-- The application only queues; the sender is the owner's.
+GRANT SELECT ON ZELVA.NOTIFICACAO TO ZELVA_USER, ZELVA_CONSULTA;
+GRANT INSERT ON ZELVA.NOTIFICACAO TO ZELVA_USER;
 
 CREATE SEQUENCE ZELVA.SQ_NOTIFICACAO START WITH 1 INCREMENT BY 1;
 
@@ -115,5 +146,7 @@ CREATE TABLE ZELVA.NOTIFICACAO_ANEXO (
     ANEXO                 BLOB,
     NOME_ARQUIVO          VARCHAR2(260)
 );
+GRANT SELECT ON ZELVA.NOTIFICACAO_ANEXO TO ZELVA_USER, ZELVA_CONSULTA;
+GRANT INSERT ON ZELVA.NOTIFICACAO_ANEXO TO ZELVA_USER;
 
 CREATE SEQUENCE ZELVA.SQ_NOTIFICACAO_ANEXO START WITH 1 INCREMENT BY 1;

@@ -9,13 +9,18 @@ CREATE TABLE ZELVA_RH.PARAMETRO_PAGAMENTO_INSS (
     TIPO_CONTRIBUINTE          VARCHAR2(2),
     ID_CONTRIBUINTE            VARCHAR2(18)
 );
+GRANT SELECT ON ZELVA_RH.PARAMETRO_PAGAMENTO_INSS TO ZELVA_USER, ZELVA_CONSULTA;
+GRANT INSERT, UPDATE, DELETE ON ZELVA_RH.PARAMETRO_PAGAMENTO_INSS TO ZELVA_USER;
 
--- An employee, with the database user he works as and the entity that
--- holds his own addresses.
+-- The employees who use the system, by their database user, with the
+-- entity that holds their own addresses; the flags are the finer rights
+-- the screens read from the user's own row.
 CREATE TABLE ZELVA_RH.FUNCIONARIO (
-    ID_FUNCIONARIO        NUMBER(10) NOT NULL PRIMARY KEY,
-    NOME                  VARCHAR2(100),
+    CODIGO_FUNCIONARIO    NUMBER(10) NOT NULL PRIMARY KEY,
+    NOME                  VARCHAR2(60) NOT NULL,
     USERNAME              VARCHAR2(30),
     ID_ENTIDADE           NUMBER(10),
     CTE_PERMITIR_FATURAR  NUMBER(1)
 );
+GRANT SELECT ON ZELVA_RH.FUNCIONARIO TO ZELVA_USER, ZELVA_CONSULTA;
+GRANT INSERT, UPDATE, DELETE ON ZELVA_RH.FUNCIONARIO TO ZELVA_USER;

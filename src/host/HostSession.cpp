@@ -49,7 +49,7 @@ void makeApplicationRole(const QString& file, const QString& ownerPassword, cons
 {
     checkRolePassword(rolePassword);
     auto owner = embedded::EmbeddedConnection::open(file, QStringLiteral("ZELVA"), ownerPassword);
-    execute(*owner, QStringLiteral("CREATE ROLE ZELVA_USER IDENTIFIED BY ") + rolePassword);
+    execute(*owner, QStringLiteral("ALTER ROLE ZELVA_USER IDENTIFIED BY ") + rolePassword);
     QStringList users;
     {
         auto list = owner->prepare(QStringLiteral("SELECT NAME FROM SYS.USER$ WHERE TYPE# = 1 AND NAME <> 'ZELVA' "
@@ -186,7 +186,7 @@ QString readLoginPassword(const QString& user)
     return password;
 }
 
-HostSession::HostSession(const SessionSettings& settings, const QString& password)
+HostSession::HostSession(const SessionSettings& settings, const QString& password, Rights rights)
     : m_settings(settings), m_database(QString::fromLatin1(kAlias))
 {
     if (QFileInfo::exists(m_settings.databaseFile) && rebuildsWhenStale(m_settings.databaseFile)
@@ -198,8 +198,15 @@ HostSession::HostSession(const SessionSettings& settings, const QString& passwor
     }
     m_connection = embedded::EmbeddedConnection::open(m_settings.databaseFile, m_settings.user, password);
     m_database.SetHandle(m_connection.get());
+    // As the ERP host does right after its login: the application's role,
+    // whose password the installation holds. The owner needs none.
+    if (rights == Rights::Application && m_settings.user != QLatin1String("ZELVA")) {
+        const QString rolePassword = Settings::rolePassword();
+        checkRolePassword(rolePassword);
+        execute(*m_connection, QStringLiteral("SET ROLE ZELVA_USER IDENTIFIED BY ") + rolePassword);
+    }
 
-    // As the ERP host does right after its login: the session's company.
+    // Then the session's company.
     TQuery setEmpresa(m_database);
     setEmpresa.SQL.Add(QStringLiteral("BEGIN ZELVA.PKG_ZELVA.SET_EMPRESA(:empresa); END;"));
     setEmpresa.ParamByName(QStringLiteral("empresa")).SetAsInteger(m_settings.empresa);

@@ -26,10 +26,10 @@ struct SessionSettings {
 // each folder in file-name order (the numbers in the names give the order).
 [[nodiscard]] QStringList creationScripts(const QString& scriptsDir);
 
-// Builds a new database file from the scripts, then makes the application
-// role, whose password is a value of the installation and so lives in no
-// script, and grants it to every user the scripts made. The file appears
-// only when all of it worked.
+// Builds a new database file from the scripts, then gives the application
+// role the scripts made its password, a value of the installation that lives
+// in no script, and grants it to every user the scripts made. The file
+// appears only when all of it worked.
 void createDatabase(const QString& file, const QString& scriptsDir, const QString& ownerPassword,
                     const QString& rolePassword);
 
@@ -44,11 +44,16 @@ void createDatabase(const QString& file, const QString& scriptsDir, const QStrin
 // company chosen, and a database object of the host's own adopting it.
 class HostSession {
 public:
+    // What the session may do: what the application's role allows, as the
+    // ERP host's session; or only the user's own grants, for statements a
+    // user types (the sql job).
+    enum class Rights { Application, Own };
+
     // Creates the database first when the file is missing, or when it was
     // made for another db/schema and the installation named it to be
     // rebuilt then ([database] rebuild_stale); any other stale file is
     // refused as it opens.
-    HostSession(const SessionSettings& settings, const QString& password);
+    HostSession(const SessionSettings& settings, const QString& password, Rights rights = Rights::Application);
     ~HostSession();
     HostSession(const HostSession&) = delete;
     HostSession& operator=(const HostSession&) = delete;

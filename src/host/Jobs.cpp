@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "host/RuntimeFolder.h"
+
 namespace zelva::host {
 namespace {
 
@@ -22,9 +24,8 @@ void preparePlatform(const Command& command)
     // session that has none; give it the one it would pick, quietly.
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         const QString runtime = QDir::tempPath() + QStringLiteral("/runtime-") + QString::number(getuid());
-        if (QDir().mkpath(runtime)
-            && QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        prepareRuntimeFolder(runtime);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
     }
     if (hasDisplaySetting())
         return;

@@ -137,7 +137,9 @@ SqlArgs parseSql(CommandArguments& arguments)
 int runSql(const SqlArgs& sql, const CommonOptions& common, QTextStream& out)
 {
     const SessionSettings settings = resolveSessionSettings(common);
-    HostSession session(settings, readLoginPassword(settings.user));
+    // A statement typed by hand runs with the user's own grants, never with
+    // the application's role.
+    HostSession session(settings, readLoginPassword(settings.user), HostSession::Rights::Own);
     reportCreation(session, out);
     out << runSqlStatement(session.database(), sql.statement);
     return 0;

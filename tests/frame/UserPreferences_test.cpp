@@ -67,7 +67,7 @@ protected:
     }
 
     QTemporaryDir temp;
-    test::TestDatabase tdb{QStringLiteral("CREATE USER DEMO IDENTIFIED BY demo;\n")};
+    test::TestDatabase tdb{QStringLiteral("CREATE USER DEMO IDENTIFIED BY demo;\nGRANT ZELVA_SESSAO TO DEMO;\n")};
     TDatabase database{QStringLiteral("Data_Base")};
 
 private:

@@ -102,6 +102,30 @@ TEST_F(HostJobs, SqlJobPrintsATable)
                                    "(2 linha(s))\n");
 }
 
+// A statement typed for the sql job runs with the user's own grants: the
+// demo's read-only user reads, but neither gives itself every right nor
+// redirects the remittance files; the library still does its work with the
+// application's role.
+TEST_F(HostJobs, TypedStatementsRunWithTheUsersOwnGrants)
+{
+    qputenv("ZELVA_PASSWORD", "consulta");
+    const QStringList refused[] = {
+        {"sql", "delete from ZELVA.DIREITO_USUARIO where USUARIO = 'CONSULTA'"},
+        {"sql", "update ZELVA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO set DIRETORIO_ARQUIVO_REMESSA = '/tmp/'"},
+        {"sql", "delete from ZELVA_FIN.TITULO_PAGAR"},
+    };
+    for (const QStringList& arguments : refused) {
+        const Result r = run(QStringList{"--user", "CONSULTA"} + arguments);
+        EXPECT_EQ(r.code, 1) << arguments.last().toStdString();
+        EXPECT_TRUE(r.err.startsWith("Erro: ORA-01031: insufficient privileges\n")) << r.err.toStdString();
+    }
+    const Result read = run({"--user", "CONSULTA", "sql", "select NO_DELETE from ZELVA.DIREITO_USUARIO where USUARIO = USER"});
+    EXPECT_EQ(read.code, 0) << read.err.toStdString();
+    EXPECT_TRUE(read.out.endsWith("NO_DELETE\n---------\n        1\n(1 linha(s))\n")) << read.out.toStdString();
+    const Result main = run({"--user", "CONSULTA"});
+    EXPECT_EQ(main.code, 0) << main.err.toStdString();
+}
+
 TEST_F(HostJobs, FailuresArePrintedAndGiveExitCodeOne)
 {
     struct Case {

@@ -103,5 +103,19 @@ TEST_F(SqlJobDatabase, ErrorsReachTheCaller)
     EXPECT_THROW((void)runSqlStatement(database, "select * from ZELVA.NAO_EXISTE"), EDatabaseError);
 }
 
+// What the job prints of a failure never holds a password typed in it.
+TEST_F(SqlJobDatabase, AFailedStatementDoesNotShowItsPassword)
+{
+    for (const char* statement : {"create user X identified by Segredo7 junk;", "set role ZELVA_USER identified by Segredo7",
+                                  "alter user NINGUEM identified by Segredo7"}) {
+        try {
+            (void)runSqlStatement(database, QString::fromLatin1(statement));
+            ADD_FAILURE() << statement << " ran";
+        } catch (const std::exception& e) {
+            EXPECT_FALSE(QString::fromUtf8(e.what()).contains("Segredo7")) << statement << ": " << e.what();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zelva::host

@@ -16,8 +16,18 @@ TDateTime fromQDateTime(const QDateTime& value)
     return fromQDate(value.date()) + t.msecsSinceStartOfDay() / kMsecPerDay;
 }
 
+bool isInDateRange(TDateTime value)
+{
+    static const TDateTime first = fromQDate(QDate(-4712, 1, 1));
+    static const TDateTime afterLast = fromQDate(QDate(10000, 1, 1));
+    // A NaN fails both comparisons.
+    return value >= first && value < afterLast;
+}
+
 QDateTime toQDateTime(TDateTime value)
 {
+    if (!isInDateRange(value))
+        return {};
     // Negative day numbers count their fraction forwards from the day, as in
     // the original: -1.25 is 1899-12-29 06:00.
     const double days = std::trunc(value);

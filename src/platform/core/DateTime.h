@@ -16,8 +16,14 @@ using TDateTime = double;
 [[nodiscard]] TDateTime EncodeTime(int hour, int minute, int second, int msec = 0);
 [[nodiscard]] TDateTime fromQDateTime(const QDateTime& value);
 [[nodiscard]] TDateTime fromQDate(const QDate& value);
+// Invalid for a value that names no date (isInDateRange).
 [[nodiscard]] QDateTime toQDateTime(TDateTime value);
 [[nodiscard]] QDate toQDate(TDateTime value);
+
+// The dates the system keeps are those of Oracle's DATE: from 1 January
+// 4712 BC to the end of 31 December 9999. Any other day number (1e300,
+// infinity, NaN) names no date.
+[[nodiscard]] bool isInDateRange(TDateTime value);
 
 // "dd/mm/yyyy", the short date format the library sets for itself at load.
 [[nodiscard]] QString DateToStr(TDateTime value);

@@ -400,10 +400,12 @@ QString foreignKeyViolated(sqlite3* db, sqlite3_stmt* failed, const QString& sql
 
 }  // namespace
 
+QString insufficientPrivileges() { return QStringLiteral("ORA-01031: insufficient privileges"); }
+
 QString sqliteError(sqlite3* db)
 {
     if ((sqlite3_errcode(db) & 0xff) == SQLITE_AUTH)
-        return QStringLiteral("ORA-01031: privilégios insuficientes");
+        return insufficientPrivileges();
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 

@@ -7,6 +7,9 @@ struct sqlite3_stmt;
 
 namespace zelva::embedded {
 
+// Oracle's words for every refusal of a privilege, whichever check refused.
+[[nodiscard]] QString insufficientPrivileges();
+
 // SQLite's error on the connection, in Oracle's words where there are some:
 // the session authoriser's refusal is ORA-01031.
 [[nodiscard]] QString sqliteError(sqlite3* db);

@@ -2,24 +2,37 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <optional>
+#include <random>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QStringEncoder>
 
 #include <sqlite3.h>
 
 #include "platform/core/Errors.h"
 #include "platform/database/ConnectionFactory.h"
+#include "platform/embedded/Dictionary.h"
+#include "platform/embedded/OracleDateFormat.h"
 #include "platform/embedded/ConstraintErrors.h"
 #include "platform/embedded/OracleFunctions.h"
 #include "platform/embedded/PackageRegistry.h"
 #include "platform/embedded/PasswordHash.h"
 #include "platform/embedded/SchemaFingerprint.h"
+#include "platform/embedded/SessionAccess.h"
 #include "platform/embedded/Translator.h"
 
 namespace zelva::embedded {
@@ -39,10 +52,15 @@ constexpr int kCacheLimit = 4000;
 [[noreturn]] void fail(const QString& message) { throw EDatabaseError(message); }
 
 // The failing statement goes with the error, for the technical detail; a
-// statement that carries a password is never repeated.
+// statement that carries a password, or may (one about users and roles,
+// where the password may be written without its IDENTIFIED BY), is never
+// repeated.
 [[noreturn]] void fail(const QString& message, const QString& oracleSql)
 {
-    if (oracleSql.contains(QLatin1String("IDENTIFIED"), Qt::CaseInsensitive))
+    static const QRegularExpression aboutAccounts(QStringLiteral("^\\s*(SET\\s+ROLE|(CREATE|ALTER)\\s+(USER|ROLE))\\b"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+    if (oracleSql.isEmpty() || oracleSql.contains(QLatin1String("IDENTIFIED"), Qt::CaseInsensitive)
+        || aboutAccounts.match(oracleSql).hasMatch())
         throw EDatabaseError(message);
     throw EDatabaseError(message, oracleSql.trimmed());
 }
@@ -275,45 +293,19 @@ int bindOne(sqlite3_stmt* stmt, int index, const BindValue& bound, QByteArray* k
     }
 }
 
-int authorizeSession(void*, int action, const char* first, const char* second, const char*, const char*)
-{
-    const auto isDictionary = [](const char* table) { return table && qstrnicmp(table, "SYS.", 4) == 0; };
-    switch (action) {
-    case SQLITE_READ:
-        if (isDictionary(first) && second
-            && (qstricmp(second, "PASSWORD") == 0 || qstricmp(second, "SALT") == 0 || qstricmp(second, "ITERATIONS") == 0))
-            return SQLITE_IGNORE;  // reads as NULL
-        return SQLITE_OK;
-    case SQLITE_INSERT:
-    case SQLITE_UPDATE:
-    case SQLITE_DELETE:
-        return isDictionary(first) ? SQLITE_DENY : SQLITE_OK;
-    case SQLITE_SELECT:
-    case SQLITE_FUNCTION:
-    case SQLITE_TRANSACTION:
-    case SQLITE_SAVEPOINT:
-    case SQLITE_RECURSIVE:
-        return SQLITE_OK;
-    case SQLITE_PRAGMA:
-    case SQLITE_ATTACH:
-    case SQLITE_DETACH:
-    default:
-        // CREATE, DROP, ALTER and the rest change the database itself.
-        return SQLITE_DENY;
-    }
-}
-
 // What the connection and its statements share. Statements keep it alive, so
 // one that outlives its connection object still finds a valid handle.
 struct Core {
     sqlite3* db = nullptr;
     QString file;
     SessionState state;
+    SessionAccess access;
     bool explicitTransaction = false;
     Catalog catalog = PackageRegistry::instance().catalog();
     QHash<QString, std::shared_ptr<const Translation>> translations;
     QHash<QString, std::vector<sqlite3_stmt*>> idle;  // prepared, reset, not in use
     QHash<QString, qint64> currentValues;             // CURRVAL per sequence, this session only
+    std::chrono::steady_clock::time_point waitingSince;  // for the lock another session holds
 
     ~Core()
     {
@@ -324,8 +316,10 @@ struct Core {
             sqlite3_close_v2(db);
     }
 
-    void exec(const char* sql) const
+    // The engine's own statements (transactions, savepoints, settings).
+    void exec(const char* sql)
     {
+        SessionAccess::DefinerRights engine(access);
         char* message = nullptr;
         if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
             const QString text = QString::fromUtf8(message ? message : sqlite3_errmsg(db));
@@ -351,35 +345,39 @@ struct Core {
         return made;
     }
 
-    // Only the owner changes the structure or the dictionary; no other
-    // session reads the password hashes. Checked as a session's statement is
-    // prepared: the engine's own statements (logins, sequences, packages) are
-    // prepared without it.
-    [[nodiscard]] bool isOwner() const { return state.user == kOwner; }
+    [[nodiscard]] bool isOwner() const { return access.isOwner(); }
 
     void requireOwner() const
     {
         if (!isOwner())
-            fail(QStringLiteral("ORA-01031: privilégios insuficientes"));
+            fail(insufficientPrivileges());
     }
 
+    // The session's own statements: SessionAccess decides what they may do.
     int prepareForSession(const char* sql, int size, sqlite3_stmt** stmt, const char** rest) const
     {
-        if (isOwner())
-            return sqlite3_prepare_v2(db, sql, size, stmt, rest);
-        sqlite3_set_authorizer(db, authorizeSession, nullptr);
-        const int rc = sqlite3_prepare_v2(db, sql, size, stmt, rest);
-        sqlite3_set_authorizer(db, nullptr, nullptr);
-        return rc;
+        return sqlite3_prepare_v2(db, sql, size, stmt, rest);
     }
 
-    // A prepared statement for one SQLite statement text; tail gets what
-    // follows the first statement (non-empty for a view's two statements,
-    // which are never kept idle).
-    sqlite3_stmt* acquire(const QString& sqliteSql, const QString& oracleSql, QByteArray* tail = nullptr)
+    // A text holds one statement, whatever came in: a second one would run
+    // unchecked behind the first. Comments may follow it.
+    void refuseRest(sqlite3_stmt* first, const char* rest, const QString& oracleSql) const
     {
-        if (tail)
-            tail->clear();
+        if (!rest || QByteArray(rest).trimmed().isEmpty())
+            return;
+        sqlite3_stmt* next = nullptr;
+        const bool another = prepareForSession(rest, -1, &next, nullptr) != SQLITE_OK || next;
+        sqlite3_finalize(next);
+        if (!another)
+            return;
+        sqlite3_finalize(first);
+        fail(QStringLiteral("Um comando por vez: o texto depois do ';' não é executado"), oracleSql);
+    }
+
+    // A prepared statement for one SQLite statement text, or null for a
+    // text of comments alone.
+    sqlite3_stmt* acquire(const QString& sqliteSql, const QString& oracleSql)
+    {
         auto it = idle.find(sqliteSql);
         if (it != idle.end() && !it->empty()) {
             sqlite3_stmt* stmt = it->back();
@@ -391,8 +389,7 @@ struct Core {
         const char* rest = nullptr;
         if (prepareForSession(utf8.constData(), int(utf8.size()), &stmt, &rest) != SQLITE_OK)
             fail(sqliteError(db), oracleSql);
-        if (tail)
-            *tail = rest ? QByteArray(rest).trimmed() : QByteArray();
+        refuseRest(stmt, rest, oracleSql);
         return stmt;
     }
 
@@ -409,22 +406,21 @@ struct Core {
         idle[sqliteSql].push_back(stmt);
     }
 
-    // Runs one SQLite statement (possibly several, separated by ';') to its
-    // end with the named binds; returns the rows changed.
+    // Runs one SQLite statement to its end with the named binds; returns the
+    // rows changed.
     int run(const QString& sqliteSql, const QString& oracleSql, const QStringList& names,
             const std::vector<BindValue>& values, std::vector<QVariantList>* rows = nullptr)
     {
         const QByteArray utf8 = sqliteSql.toUtf8();
-        const char* at = utf8.constData();
         int changed = 0;
-        while (at && *at) {
+        {
             sqlite3_stmt* stmt = nullptr;
             const char* rest = nullptr;
-            if (prepareForSession(at, -1, &stmt, &rest) != SQLITE_OK)
+            if (prepareForSession(utf8.constData(), int(utf8.size()), &stmt, &rest) != SQLITE_OK)
                 fail(sqliteError(db), oracleSql);
-            at = rest;
+            refuseRest(stmt, rest, oracleSql);
             if (!stmt)
-                continue;
+                return 0;
             std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(stmt, sqlite3_finalize);
             for (int i = 0; i < names.size(); ++i) {
                 const int index = sqlite3_bind_parameter_index(stmt, (QLatin1Char(':') + names[i]).toUtf8().constData());
@@ -460,7 +456,7 @@ struct Core {
         if (!name.contains(QLatin1Char('.'))) {
             candidates << state.user + QLatin1Char('.') + name << kOwner + QLatin1Char('.') + name;
         }
-        RoutineContext context(db, state);
+        RoutineContext context(db, state, access);
         for (const QString& candidate : candidates)
             if (!context.run("SELECT 1 FROM \"SYS.SEQ$\" WHERE NAME = ?1", {candidate}).empty())
                 return candidate;
@@ -472,7 +468,7 @@ struct Core {
     qint64 nextValue(const QString& written)
     {
         const QString name = resolveSequence(written);
-        RoutineContext context(db, state);
+        RoutineContext context(db, state, access);
         const auto rows = context.run("UPDATE \"SYS.SEQ$\" SET LAST_NUMBER = COALESCE(LAST_NUMBER + INCREMENT_BY, START_WITH)"
                                       " WHERE NAME = ?1 RETURNING LAST_NUMBER",
                                       {name});
@@ -496,7 +492,7 @@ struct Core {
         QString name = t.name.toUpper();
         if (!name.contains(QLatin1Char('.')))
             name = state.user + QLatin1Char('.') + name;
-        RoutineContext context(db, state);
+        RoutineContext context(db, state, access);
         if (!context.run("SELECT 1 FROM \"SYS.SEQ$\" WHERE NAME = ?1", {name}).empty())
             fail(QStringLiteral("ORA-00955: nome já está sendo usado por um objeto existente: ") + name);
         if (t.increment == 0)
@@ -508,84 +504,39 @@ struct Core {
     void dropSequence(const Translation& t)
     {
         const QString name = resolveSequence(t.name);
-        RoutineContext context(db, state);
+        RoutineContext context(db, state, access);
         context.run("DELETE FROM \"SYS.SEQ$\" WHERE NAME = ?1", {name});
         currentValues.remove(name);
     }
 
-    // --- users and roles -------------------------------------------------
+    // --- users, roles and grants -------------------------------------------
 
-    struct Account {
-        qint64 number = 0;
-        int type = 0;
-        PasswordHash password;
-    };
-
-    std::optional<Account> account(const QString& name)
-    {
-        RoutineContext context(db, state);
-        const auto rows = context.run(
-            "SELECT \"USER#\", \"TYPE#\", PASSWORD, SALT, ITERATIONS FROM \"SYS.USER$\" WHERE NAME = ?1", {name.toUpper()});
-        if (rows.empty())
-            return std::nullopt;
-        const QVariantList& r = rows.front();
-        return Account{r[0].toLongLong(), r[1].toInt(),
-                       PasswordHash{r[2].toString().toLatin1(), r[3].toString().toLatin1(), r[4].toInt()}};
-    }
-
-    qint64 addAccount(const QString& name, int type, const QString& password)
-    {
-        if (account(name))
-            fail(QStringLiteral("ORA-01920: o nome '") + name.toUpper()
-                 + QStringLiteral("' conflita com outro nome de usuário ou de função"));
-        QVariantList binds{name.toUpper(), type, QVariant(), QVariant(), QVariant()};
-        if (!password.isEmpty()) {
-            const PasswordHash hash = hashPassword(password);
-            binds[2] = QString::fromLatin1(hash.hash);
-            binds[3] = QString::fromLatin1(hash.salt);
-            binds[4] = hash.iterations;
-        }
-        RoutineContext context(db, state);
-        context.run(
-            "INSERT INTO \"SYS.USER$\" (NAME, \"TYPE#\", PASSWORD, SALT, ITERATIONS) VALUES (?1, ?2, ?3, ?4, ?5)", binds);
-        return sqlite3_last_insert_rowid(db);
-    }
+    [[nodiscard]] RoutineContext engine() { return RoutineContext(db, state, access); }
 
     void createUser(const Translation& t)
     {
         if (t.password.isEmpty())
             fail(QStringLiteral("ORA-00988: senha ausente ou inválida para o usuário '") + t.name.toUpper() + QLatin1Char('\''));
-        addAccount(t.name, 1, t.password);
+        (void)dictionary::addAccount(engine(), t.name, dictionary::User, t.password);
     }
 
-    void grant(const Translation& t)
+    // An unqualified object is the session's own, as in Oracle.
+    [[nodiscard]] QString objectNamed(const QString& written) const
     {
-        const auto role = account(t.name);
-        if (!role || role->type != 0)
-            fail(QStringLiteral("ORA-01919: a função '") + t.name.toUpper() + QStringLiteral("' não existe"));
-        const auto grantee = account(t.grantee);
-        if (!grantee)
-            fail(QStringLiteral("ORA-01917: o usuário ou a função '") + t.grantee.toUpper() + QStringLiteral("' não existe"));
-        RoutineContext context(db, state);
-        context.run("INSERT OR IGNORE INTO \"SYS.SYSAUTH$\" (\"GRANTEE#\", \"PRIVILEGE#\") VALUES (?1, ?2)",
-                             {grantee->number, role->number});
+        const QString name = written.toUpper();
+        return name.contains(QLatin1Char('.')) ? name : state.user + QLatin1Char('.') + name;
     }
 
+    void applyRights(const dictionary::Rights& rights)
+    {
+        state.enabledRoles = rights.roles;
+        access.setPrivileges(rights.privileges);
+    }
+
+    // As in Oracle, SET ROLE puts the roles it names in force and no others.
     void setRole(const Translation& t)
     {
-        const QString name = t.name.toUpper();
-        const auto role = account(name);
-        if (!role || role->type != 0)
-            fail(QStringLiteral("ORA-01919: a função '") + name + QStringLiteral("' não existe"));
-        RoutineContext context(db, state);
-        if (context.run("SELECT 1 FROM \"SYS.SYSAUTH$\" WHERE \"GRANTEE#\" = ?1 AND \"PRIVILEGE#\" = ?2",
-                           {state.uid, role->number})
-                .empty())
-            fail(QStringLiteral("ORA-01924: a função '") + name + QStringLiteral("' não foi concedida ou não existe"));
-        if (!role->password.hash.isEmpty() && !verifyPassword(t.password, role->password))
-            fail(QStringLiteral("ORA-01979: senha ausente ou inválida para a função '") + name + QLatin1Char('\''));
-        // As in Oracle, SET ROLE enables the roles it names and no others.
-        state.enabledRoles = QStringList{name};
+        applyRights(dictionary::rightsWithRole(engine(), state.uid, t.name, t.password));
     }
 
     // --- transactions ----------------------------------------------------
@@ -613,27 +564,42 @@ struct Core {
             fail(QStringLiteral("ORA-00904: ") + routine + QStringLiteral(": identificador inválido"));
         if (asStatement && def->isFunction)
             fail(QStringLiteral("PLS-00221: '") + routine + QStringLiteral("' não é um procedimento"));
-        RoutineContext context(db, state);
+        RoutineContext context(db, state, access);
         (void)def->run(context, args);
     }
 
+    // A transaction that will write begins as a writer: one that read first
+    // could not wait for another writer's commit, SQLite refuses its upgrade
+    // at once ("database is locked"), while the busy timeout holds here.
+    void beginWriting() { exec("BEGIN IMMEDIATE"); }
+
     // An anonymous block is one statement: a failure undoes what the block
     // did (not what came before it), then the error goes on. COMMIT and
-    // ROLLBACK inside end the transaction the block runs in.
+    // ROLLBACK inside end the transaction the block runs in. Outside the
+    // session's transaction a block runs in one of its own.
     void runBlock(const Translation& t, const QString& oracleSql, const std::vector<BindValue>& values)
     {
-        BlockRun r{t, values, oracleSql, {QStringLiteral("ora_block")}, -1};
+        BlockRun r{t, values, oracleSql, {QStringLiteral("ora_block")}, -1, !explicitTransaction};
+        if (r.ownTransaction)
+            beginWriting();
         exec("SAVEPOINT ora_block");
+        const auto undo = [&] {
+            sqlite3_exec(db, "ROLLBACK TO ora_block; RELEASE ora_block", nullptr, nullptr, nullptr);
+            if (r.ownTransaction)
+                sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        };
         try {
             runSteps(r, t.steps);
         } catch (const Exception& e) {
-            sqlite3_exec(db, "ROLLBACK TO ora_block; RELEASE ora_block", nullptr, nullptr, nullptr);
+            undo();
             fail(e.Message(), oracleSql);
         } catch (...) {
-            sqlite3_exec(db, "ROLLBACK TO ora_block; RELEASE ora_block", nullptr, nullptr, nullptr);
+            undo();
             throw;
         }
         exec("RELEASE ora_block");
+        if (r.ownTransaction)
+            exec("COMMIT");
     }
 
     struct BlockRun {
@@ -644,7 +610,19 @@ struct Core {
         // guarded inner block, so a COMMIT can set them all up again.
         QStringList savepoints;
         int lastChanged;  // rows of the last DML (SQL%ROWCOUNT), -1 before any
+        // The block runs in a transaction it began (not the session's).
+        bool ownTransaction;
     };
+
+    // After a COMMIT or ROLLBACK inside: the rest of the block runs in a
+    // transaction of its own, under savepoints set up again.
+    void continueBlock(BlockRun& r)
+    {
+        r.ownTransaction = true;
+        beginWriting();
+        for (const QString& name : r.savepoints)
+            savepoint(name);
+    }
 
     void savepoint(const QString& name) { exec(("SAVEPOINT " + name).toUtf8().constData()); }
 
@@ -666,16 +644,20 @@ struct Core {
             }
             case BlockStep::Kind::Commit:
                 exec("RELEASE ora_block");
-                commitOpen();
-                for (const QString& name : r.savepoints)
-                    savepoint(name);
+                if (r.ownTransaction)
+                    exec("COMMIT");
+                else
+                    commitOpen();
+                continueBlock(r);
                 break;
             case BlockStep::Kind::Rollback:
                 exec("ROLLBACK TO ora_block");
                 exec("RELEASE ora_block");
-                rollbackOpen();
-                for (const QString& name : r.savepoints)
-                    savepoint(name);
+                if (r.ownTransaction)
+                    exec("ROLLBACK");
+                else
+                    rollbackOpen();
+                continueBlock(r);
                 break;
             case BlockStep::Kind::Null: break;
             case BlockStep::Kind::IfNotFound:
@@ -768,19 +750,51 @@ void oraCall(sqlite3_context* context, int argc, sqlite3_value** argv)
         QVariantList args;
         for (int i = 1; i < argc; ++i)
             args.append(sqliteValue(argv[i]));
-        RoutineContext routineContext(core->db, core->state);
+        RoutineContext routineContext(core->db, core->state, core->access);
         resultValue(context, def->run(routineContext, args));
     });
 }
 
+// A writer waits for the one writing now, up to the timeout. SQLite's own
+// handler sleeps up to 100 ms between tries, and a session that writes
+// again right after its commit takes the lock back inside that sleep, time
+// after time: tries a millisecond apart give every waiter its turn.
+int waitForTheLock(void* data, int tries)
+{
+    auto* core = static_cast<Core*>(data);
+    const auto now = std::chrono::steady_clock::now();
+    if (tries == 0)
+        core->waitingSince = now;
+    if (now - core->waitingSince >= std::chrono::milliseconds(kBusyTimeoutMs))
+        return 0;
+    // Spread a little, so that waiters do not wake in step.
+    thread_local std::minstd_rand spread(std::random_device{}());
+    std::this_thread::sleep_for(std::chrono::microseconds(500 + spread() % 1000));
+    return 1;
+}
+
+void refuseFts3Tokenizer(sqlite3_context* context, int, sqlite3_value**)
+{
+    sqlite3_result_error(context, "fts3_tokenizer() está desativada neste banco de dados", -1);
+}
+
 void configure(Core& core)
 {
-    sqlite3_busy_timeout(core.db, kBusyTimeoutMs);
+    sqlite3_busy_handler(core.db, waitForTheLock, &core);
     sqlite3_extended_result_codes(core.db, 1);
     // A double-quoted name is a name, as in Oracle: an unknown one is an
     // error, never a string constant that quietly orders or filters nothing.
     sqlite3_db_config(core.db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(core.db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    // fts3_tokenizer() gives away the address of a tokenizer, and with two
+    // arguments installs one from an address it is given: no session calls
+    // it. Defensive mode keeps SQLite's own pages and schema out of reach
+    // of a statement, whoever writes it.
+    sqlite3_db_config(core.db, SQLITE_DBCONFIG_ENABLE_FTS3_TOKENIZER, 0, nullptr);
+    for (const int arguments : {1, 2})
+        sqlite3_create_function_v2(core.db, "fts3_tokenizer", arguments, SQLITE_ANY, nullptr, refuseFts3Tokenizer, nullptr,
+                                   nullptr, nullptr);
+    sqlite3_db_config(core.db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     // Oracle's LIKE tells 'a' from 'A'.
     core.exec("PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON");
     registerOracleFunctions(core.db, &core.state);
@@ -800,8 +814,23 @@ std::shared_ptr<Core> openCore(const QString& file, int flags)
     if (rc != SQLITE_OK)
         fail(QStringLiteral("Não foi possível abrir o banco de dados ") + file + QStringLiteral(": ")
              + (core->db ? sqliteError(core->db) : QString::fromUtf8(sqlite3_errstr(rc))));
+    core->access.install(core->db);
     configure(*core);
     return core;
+}
+
+// The file holds every password hash: only its owner reads it, whatever
+// the umask. SQLite gives its journal and WAL the mode of the database file.
+void makePrivateFile(const QString& file)
+{
+    const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 || ::fchmod(fd, 0600) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        fail(QStringLiteral("Não foi possível criar o banco de dados ") + file + QStringLiteral(": ")
+             + QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    ::close(fd);
 }
 
 // --- statements --------------------------------------------------------
@@ -816,14 +845,11 @@ public:
         m_values.resize(m_names.size());
         m_bound.resize(m_names.size());
         if (m_translation->kind == Translation::Kind::Sql) {
-            QByteArray tail;
-            m_stmt = m_core->acquire(m_translation->sql, m_oracleSql, &tail);
-            if (!tail.isEmpty() || !m_stmt) {
-                // Several statements in one (a view made anew): each is
-                // prepared when the one before it has run.
-                sqlite3_finalize(m_stmt);
-                m_stmt = nullptr;
-                m_multiple = true;
+            // A view made anew is prepared once the old one is gone.
+            if (m_translation->replaces.isEmpty())
+                m_stmt = m_core->acquire(m_translation->sql, m_oracleSql);
+            if (!m_stmt) {
+                m_deferred = true;
             } else {
                 m_indexes.reserve(m_names.size());
                 for (const QString& name : m_names)
@@ -835,6 +861,7 @@ public:
 
     ~EmbeddedStatement() override
     {
+        endOwnTransaction(true);
         if (m_stmt)
             m_core->release(m_translation->sql, m_stmt);
     }
@@ -848,6 +875,14 @@ public:
             i = indexOf(name.toUpper());
         if (i == m_names.size())
             return;  // the text does not use it
+        if (value.type == FieldType::DateTime && value.value.typeId() == QMetaType::Double
+            && !isInDateRange(value.value.toDouble())) {
+            try {
+                refuseDateOutOfRange();
+            } catch (const Exception& e) {
+                fail(e.Message() + QStringLiteral(" (parâmetro :") + name.toUpper() + u')', m_oracleSql);
+            }
+        }
         if (!m_stmt) {
             m_values[i] = value;  // bound when the steps run
             return;
@@ -865,20 +900,46 @@ public:
         Core& core = *m_core;
         switch (m_translation->kind) {
         case Translation::Kind::Sql:
-            if (m_multiple) {
+            if (m_deferred) {
+                if (!m_translation->replaces.isEmpty())
+                    (void)core.run(m_translation->replaces, m_oracleSql, {}, {});
                 m_rowsAffected = core.run(m_translation->sql, m_oracleSql, m_translation->parameterNames, m_values);
                 return;
             }
             runSingle();
+            if (!m_translation->drops.isEmpty())
+                dictionary::forgetPrivileges(core.engine(), core.objectNamed(m_translation->drops));
             return;
         case Translation::Kind::Block: core.runBlock(*m_translation, m_oracleSql, m_values); return;
         case Translation::Kind::SetRole: core.setRole(*m_translation); return;
         case Translation::Kind::CreateUser: core.requireOwner(); core.createUser(*m_translation); return;
         case Translation::Kind::CreateRole:
             core.requireOwner();
-            (void)core.addAccount(m_translation->name, 0, m_translation->password);
+            (void)dictionary::addAccount(core.engine(), m_translation->name, dictionary::Role, m_translation->password);
             return;
-        case Translation::Kind::Grant: core.requireOwner(); core.grant(*m_translation); return;
+        case Translation::Kind::Grant:
+            core.requireOwner();
+            dictionary::grantRole(core.engine(), m_translation->name, m_translation->grantee);
+            return;
+        case Translation::Kind::Revoke:
+            core.requireOwner();
+            dictionary::revokeRole(core.engine(), m_translation->name, m_translation->grantee);
+            return;
+        case Translation::Kind::GrantObject:
+            core.requireOwner();
+            dictionary::grantPrivileges(core.engine(), m_translation->privileges, core.objectNamed(m_translation->name),
+                                        m_translation->grantees);
+            return;
+        case Translation::Kind::RevokeObject:
+            core.requireOwner();
+            dictionary::revokePrivileges(core.engine(), m_translation->privileges, core.objectNamed(m_translation->name),
+                                         m_translation->grantees);
+            return;
+        case Translation::Kind::AlterPassword:
+            core.requireOwner();
+            dictionary::setPassword(core.engine(), m_translation->name,
+                                    m_translation->role ? dictionary::Role : dictionary::User, m_translation->password);
+            return;
         case Translation::Kind::CreateSequence: core.requireOwner(); core.createSequence(*m_translation); return;
         case Translation::Kind::DropSequence: core.requireOwner(); core.dropSequence(*m_translation); return;
         case Translation::Kind::Commit: core.commitOpen(); return;
@@ -900,6 +961,7 @@ public:
         }
         const int rc = sqlite3_step(m_stmt);
         if (rc == SQLITE_ROW) {
+            refuseDatesOutOfRange();
             m_onRow = true;
             return true;
         }
@@ -908,9 +970,11 @@ public:
         if (rc != SQLITE_DONE) {
             const QString message = sqliteError(m_core->db);
             sqlite3_reset(m_stmt);
+            endOwnTransaction(false);
             fail(message, m_oracleSql);
         }
         sqlite3_reset(m_stmt);  // ends the read, so others may write
+        endOwnTransaction(true);
         return false;
     }
 
@@ -975,10 +1039,52 @@ private:
         return n;
     }
 
+    // Outside the session's transaction, a query whose functions write runs
+    // in one of its own, begun as a writer (see beginWriting) and ended with
+    // its last row or with the statement.
+    void beginOwnTransaction()
+    {
+        endOwnTransaction(true);
+        if (!m_translation->writesAsItReads || m_core->explicitTransaction || !sqlite3_get_autocommit(m_core->db))
+            return;
+        m_core->beginWriting();
+        m_ownTransaction = true;
+    }
+
+    void endOwnTransaction(bool keep)
+    {
+        if (!m_ownTransaction)
+            return;
+        m_ownTransaction = false;
+        sqlite3_reset(m_stmt);
+        sqlite3_exec(m_core->db, keep ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+
+    // A date column holds only Oracle's dates: a day number past them
+    // (SYSDATE + 1e300) fails the statement as Oracle's arithmetic would.
+    void refuseDatesOutOfRange()
+    {
+        for (const int c : m_dateColumns) {
+            const int storage = sqlite3_column_type(m_stmt, c);
+            if ((storage == SQLITE_FLOAT || storage == SQLITE_INTEGER) && !isInDateRange(sqlite3_column_double(m_stmt, c))) {
+                sqlite3_reset(m_stmt);
+                endOwnTransaction(false);
+                m_done = true;
+                m_pendingRow = m_onRow = false;
+                try {
+                    refuseDateOutOfRange();
+                } catch (const Exception& e) {
+                    fail(e.Message(), m_oracleSql);
+                }
+            }
+        }
+    }
+
     void runSingle()
     {
         sqlite3* db = m_core->db;
         sqlite3_reset(m_stmt);
+        beginOwnTransaction();
         const int columns = sqlite3_column_count(m_stmt);
         if (m_columns.size() != std::size_t(columns)) {
             m_columns.clear();
@@ -990,6 +1096,10 @@ private:
             applyHints(*m_translation, m_columns);
             m_typesSettled = false;
         }
+        m_dateColumns.clear();
+        for (int c = 0; c < columns; ++c)
+            if (m_columns[std::size_t(c)].type == FieldType::DateTime)
+                m_dateColumns.push_back(c);
         const int before = sqlite3_total_changes(db);
         const int rc = sqlite3_step(m_stmt);
         if (rc == SQLITE_ROW) {
@@ -1002,16 +1112,19 @@ private:
                         m_columns[std::size_t(c)].type = typeFromStorage(sqlite3_column_type(m_stmt, c));
                 m_typesSettled = true;
             }
+            refuseDatesOutOfRange();
             return;
         }
         if (rc != SQLITE_DONE) {
             const QString message = stepError(db, m_stmt, m_core->state.user);
             sqlite3_reset(m_stmt);
+            endOwnTransaction(false);
             fail(message, m_oracleSql);
         }
         if (columns == 0 && sqlite3_total_changes(db) != before)
             m_rowsAffected = sqlite3_changes(db);
         sqlite3_reset(m_stmt);
+        endOwnTransaction(true);
     }
 
     std::shared_ptr<Core> m_core;
@@ -1023,7 +1136,9 @@ private:
     std::vector<int> m_indexes;
     std::size_t m_nextBind = 0;
     sqlite3_stmt* m_stmt = nullptr;
-    bool m_multiple = false;
+    bool m_deferred = false;  // prepared as it runs
+    std::vector<int> m_dateColumns;
+    bool m_ownTransaction = false;
     std::vector<ColumnInfo> m_columns;
     bool m_typesSettled = false;
     bool m_pendingRow = false;
@@ -1032,6 +1147,9 @@ private:
     int m_rowsAffected = 0;
 };
 
+// The dictionary every file starts with. "SYS.OBJAUTH$" holds the object
+// privileges granted, one row per grantee and table or view, PRIVILEGE# the
+// Privilege bits.
 const char* const kDictionary = R"(
 CREATE TABLE DUAL (DUMMY VARCHAR2(1));
 INSERT INTO DUAL (DUMMY) VALUES ('X');
@@ -1046,6 +1164,11 @@ CREATE TABLE "SYS.SYSAUTH$" (
   "GRANTEE#" NUMBER(10) NOT NULL REFERENCES "SYS.USER$" ("USER#") ON DELETE CASCADE,
   "PRIVILEGE#" NUMBER(10) NOT NULL REFERENCES "SYS.USER$" ("USER#") ON DELETE CASCADE,
   PRIMARY KEY ("GRANTEE#", "PRIVILEGE#"));
+CREATE TABLE "SYS.OBJAUTH$" (
+  "GRANTEE#" NUMBER(10) NOT NULL REFERENCES "SYS.USER$" ("USER#") ON DELETE CASCADE,
+  NAME VARCHAR2(261) NOT NULL,
+  "PRIVILEGE#" NUMBER(2) NOT NULL,
+  PRIMARY KEY ("GRANTEE#", NAME));
 CREATE TABLE "SYS.SEQ$" (
   NAME VARCHAR2(128) PRIMARY KEY,
   START_WITH NUMBER(20) NOT NULL,
@@ -1076,19 +1199,27 @@ std::unique_ptr<EmbeddedConnection> EmbeddedConnection::open(const QString& file
     if (!QFileInfo(file).isFile())
         fail(QStringLiteral("Banco de dados não encontrado: ") + file);
     auto core = openCore(file, SQLITE_OPEN_READWRITE);
-    // Before the login: on a file of another schema even that may fail, and
-    // the user must learn to rebuild the file, not to retype a password.
-    requireBuiltSchema(core->db, file);
-    // As on Oracle, a session reading does not wait for one writing, nor the
-    // other way round.
-    sqlite3_exec(core->db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
-    // One answer whatever was wrong, so a guess learns nothing.
+    {
+        SessionAccess::DefinerRights engine(core->access);
+        // Before the login: on a file of another schema even that may fail,
+        // and the user must learn to rebuild the file, not to retype a password.
+        requireBuiltSchema(core->db, file);
+        // As on Oracle, a session reading does not wait for one writing, nor
+        // the other way round.
+        sqlite3_exec(core->db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    }
+    // One answer whatever was wrong, after the same work, so a guess learns
+    // nothing, not even whether the user exists.
     const QString denied = QStringLiteral("ORA-01017: nome de usuário/senha inválido; logon negado");
-    const auto account = core->account(user.trimmed());
-    if (!account || account->type != 1 || !verifyPassword(password, account->password))
+    const auto account = dictionary::account(core->engine(), user.trimmed());
+    const bool isUser = account && account->type == dictionary::User;
+    if (!verifyPassword(password, isUser ? account->password : absentPassword()) || !isUser)
         fail(denied);
+    dictionary::renewHash(core->engine(), *account, password);
     core->state.user = user.trimmed().toUpper();
     core->state.uid = account->number;
+    core->access.setOwner(core->state.user == kOwner);
+    core->applyRights(dictionary::rightsAtLogin(core->engine(), account->number));
     auto impl = std::make_unique<Impl>();
     impl->core = std::move(core);
     return std::unique_ptr<EmbeddedConnection>(new EmbeddedConnection(std::move(impl)));
@@ -1102,15 +1233,17 @@ void EmbeddedConnection::create(const QString& file, const QStringList& scriptFi
     const QString building = target.absoluteFilePath() + QStringLiteral(".criando");
     QFile::remove(building);
     try {
+        makePrivateFile(building);
         {
-            auto core = openCore(building, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            auto core = openCore(building, SQLITE_OPEN_READWRITE);
             // A file being built is thrown away on failure: no need to make
             // each step durable, only to be able to undo a failed block.
             core->exec("PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF");
             core->exec("BEGIN");
             core->exec(kDictionary);
             core->state.user = kOwner;
-            core->state.uid = core->addAccount(kOwner, 1, ownerPassword);
+            core->access.setOwner(true);
+            core->state.uid = dictionary::addAccount(core->engine(), kOwner, dictionary::User, ownerPassword);
             core->exec("COMMIT");
             auto impl = std::make_unique<Impl>();
             impl->core = std::move(core);
@@ -1132,6 +1265,9 @@ void EmbeddedConnection::create(const QString& file, const QStringList& scriptFi
                 }
             }
             stampSchemaFingerprint(connection.handle());
+            // Made whole, the file keeps Oracle's behaviour from its first
+            // session on: readers and a writer do not wait for one another.
+            connection.d->core->exec("PRAGMA journal_mode = WAL");
         }
         if (std::rename(QFile::encodeName(building).constData(), QFile::encodeName(target.absoluteFilePath()).constData())
             != 0)
@@ -1145,12 +1281,15 @@ void EmbeddedConnection::create(const QString& file, const QStringList& scriptFi
 bool EmbeddedConnection::hasCurrentSchema(const QString& file)
 {
     const auto core = openCore(file, SQLITE_OPEN_READWRITE);
+    SessionAccess::DefinerRights engine(core->access);
     return hasBuiltSchema(core->db, file);
 }
 
 std::unique_ptr<db::Statement> EmbeddedConnection::prepare(const QString& sql)
 {
     auto translation = d->core->translation(sql);
+    if (translation->ownerOnly)
+        d->core->requireOwner();
     return std::make_unique<EmbeddedStatement>(d->core, std::move(translation), sql);
 }
 
@@ -1158,7 +1297,7 @@ void EmbeddedConnection::startTransaction()
 {
     if (d->core->explicitTransaction)
         fail(QStringLiteral("Já existe uma transação em andamento nesta sessão"));
-    d->core->exec("BEGIN");
+    d->core->beginWriting();
     d->core->explicitTransaction = true;
 }
 

@@ -17,14 +17,17 @@ namespace zelva::embedded {
 // the stored packages. Statements are the system's Oracle text.
 class EmbeddedConnection : public db::Connection {
 public:
-    // Logs in: the password is checked against the user's salted hash. A
-    // file made for another db/schema is refused (see SchemaFingerprint.h).
+    // Logs in: the password is checked against the user's salted hash, in
+    // the same time whether the user exists or not, and the roles granted
+    // without a password come into force (see SessionAccess.h). A file made
+    // for another db/schema is refused (see SchemaFingerprint.h).
     [[nodiscard]] static std::unique_ptr<EmbeddedConnection> open(const QString& file, const QString& user,
                                                                   const QString& password);
     // Builds a new database file from the dictionary and the given scripts
     // (run in order as the owner ZELVA, whose password is given). The file
     // appears only when every script has run, marked as made for the schema
-    // of this build: callers run db/schema's scripts first.
+    // of this build, readable by its owner alone and in WAL mode: callers
+    // run db/schema's scripts first.
     static void create(const QString& file, const QStringList& scriptFiles, const QString& ownerPassword);
     // Whether an existing file was made for the schema of this build.
     [[nodiscard]] static bool hasCurrentSchema(const QString& file);

@@ -30,7 +30,7 @@ struct Moment {
 Moment split(TDateTime value)
 {
     // Days before the epoch count their fraction forwards, as TDateTime does.
-    const double days = std::trunc(value);
+    const double days = std::trunc(checkedDate(value));
     qint64 secs = std::llround(std::fabs(value - days) * kSecondsPerDay);
     QDate date = QDate(1899, 12, 30).addDays(qint64(days));
     if (secs >= kSecondsPerDay) {
@@ -142,6 +142,18 @@ QString padded(qint64 n, int width, bool fm)
 }
 
 }  // namespace
+
+void refuseDateOutOfRange()
+{
+    throw EConvertError(QStringLiteral("ORA-01841: o ano (completo) deve estar entre -4713 e +9999 e não pode ser 0"));
+}
+
+TDateTime checkedDate(TDateTime value)
+{
+    if (!isInDateRange(value))
+        refuseDateOutOfRange();
+    return value;
+}
 
 QString formatDate(TDateTime value, const QString& model)
 {

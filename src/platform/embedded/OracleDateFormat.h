@@ -15,6 +15,11 @@ namespace zelva::embedded {
 // shows them. Each function throws EConvertError with Oracle's error text
 // naming the model or the value.
 
+// The value when it names a date of Oracle's range (isInDateRange), else
+// EConvertError with Oracle's ORA-01841.
+[[nodiscard]] TDateTime checkedDate(TDateTime value);
+[[noreturn]] void refuseDateOutOfRange();
+
 // TO_CHAR(date, model).
 [[nodiscard]] QString formatDate(TDateTime value, const QString& model);
 

@@ -110,16 +110,19 @@ bool integerKind(Value v)
     return d && d->isInteger() && d->toInt64();
 }
 
-// A date argument: a day number, or text read with the session's format.
+// A date argument: a day number of Oracle's range, or text read with the
+// session's format.
 std::optional<TDateTime> dateArg(sqlite3_context* ctx, Value v)
 {
     if (isNull(v))
         return std::nullopt;
     if (isNumeric(v))
-        return sqlite3_value_double(v);
+        return checkedDate(sqlite3_value_double(v));
     SessionState& s = stateOf(ctx);
     return parseDate(rawText(v), s.nlsDateFormat, s.clock());
 }
+
+void resultDate(sqlite3_context* ctx, TDateTime value) { sqlite3_result_double(ctx, checkedDate(value)); }
 
 void resultText(sqlite3_context* ctx, const QString& text)
 {
@@ -301,11 +304,11 @@ void truncFunc(sqlite3_context* ctx, int argc, Value* argv)
     if (isNull(argv[0]) || (argc > 1 && isNull(argv[1])))
         return sqlite3_result_null(ctx);
     if (argc > 1 && isDateUnit(argv[1])) {
-        sqlite3_result_double(ctx, truncDate(*dateArg(ctx, argv[0]), rawText(argv[1])));
+        resultDate(ctx, truncDate(*dateArg(ctx, argv[0]), rawText(argv[1])));
         return;
     }
     if (argc == 1 && isDateText(ctx, argv[0])) {
-        sqlite3_result_double(ctx, std::trunc(*dateArg(ctx, argv[0])));
+        resultDate(ctx, std::trunc(*dateArg(ctx, argv[0])));
         return;
     }
     const int places = argc > 1 ? placesArg(ctx, argv[1]) : 0;
@@ -319,11 +322,11 @@ void roundFunc(sqlite3_context* ctx, int argc, Value* argv)
     if (isNull(argv[0]) || (argc > 1 && isNull(argv[1])))
         return sqlite3_result_null(ctx);
     if (argc > 1 && isDateUnit(argv[1])) {
-        sqlite3_result_double(ctx, roundDate(*dateArg(ctx, argv[0]), rawText(argv[1])));
+        resultDate(ctx, roundDate(*dateArg(ctx, argv[0]), rawText(argv[1])));
         return;
     }
     if (argc == 1 && isDateText(ctx, argv[0])) {
-        sqlite3_result_double(ctx, roundDate(*dateArg(ctx, argv[0]), QStringLiteral("DD")));
+        resultDate(ctx, roundDate(*dateArg(ctx, argv[0]), QStringLiteral("DD")));
         return;
     }
     const int places = argc > 1 ? placesArg(ctx, argv[1]) : 0;
@@ -504,10 +507,10 @@ void toDateFunc(sqlite3_context* ctx, int argc, Value* argv)
         return sqlite3_result_null(ctx);
     numericCharacters(ctx, argc, argv, 2);  // refuses what it does not know
     if (isNumeric(argv[0]))
-        return sqlite3_result_double(ctx, sqlite3_value_double(argv[0]));  // already a date
+        return resultDate(ctx, sqlite3_value_double(argv[0]));  // already a date
     SessionState& s = stateOf(ctx);
     const QString model = argc > 1 ? textOf(ctx, argv[1]) : s.nlsDateFormat;
-    sqlite3_result_double(ctx, parseDate(rawText(argv[0]), model, s.clock()));
+    resultDate(ctx, parseDate(rawText(argv[0]), model, s.clock()));
 }
 
 void toNumberFunc(sqlite3_context* ctx, int argc, Value* argv)
@@ -530,14 +533,14 @@ void addMonthsFunc(sqlite3_context* ctx, int, Value* argv)
     if (!d || !n)
         return sqlite3_result_null(ctx);
     if (*n > 120000 || *n < -120000)
-        throw EConvertError(QStringLiteral("ORA-01841: o ano (completo) deve estar entre -4713 e +9999 e não pode ser 0"));
-    sqlite3_result_double(ctx, addMonths(*d, int(*n)));
+        refuseDateOutOfRange();
+    resultDate(ctx, addMonths(*d, int(*n)));
 }
 
 void lastDayFunc(sqlite3_context* ctx, int, Value* argv)
 {
     if (const auto d = dateArg(ctx, argv[0]))
-        sqlite3_result_double(ctx, lastDay(*d));
+        resultDate(ctx, lastDay(*d));
     else
         sqlite3_result_null(ctx);
 }
@@ -557,7 +560,7 @@ void nextDayFunc(sqlite3_context* ctx, int, Value* argv)
     const auto name = textArg(ctx, argv[1]);
     if (!d || !name)
         return sqlite3_result_null(ctx);
-    sqlite3_result_double(ctx, nextDay(*d, *name));
+    resultDate(ctx, nextDay(*d, *name));
 }
 
 // Text

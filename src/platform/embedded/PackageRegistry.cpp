@@ -57,6 +57,9 @@ Catalog PackageRegistry::catalog() const
 
 std::vector<QVariantList> RoutineContext::run(const char* sqliteSql, const QVariantList& binds) const
 {
+    // Prepared and stepped inside the scope: SQLite may prepare it anew at
+    // a step, and the rights must hold then too.
+    SessionAccess::DefinerRights definer(m_access);
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(m_db, sqliteSql, -1, &stmt, nullptr) != SQLITE_OK)
         throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(m_db)));

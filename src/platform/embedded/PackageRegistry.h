@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include "platform/embedded/SessionAccess.h"
 #include "platform/embedded/SessionState.h"
 #include "platform/embedded/Translator.h"
 
@@ -20,16 +21,19 @@ namespace zelva::embedded {
 // inside the running statement, which SQLite allows).
 class RoutineContext {
 public:
-    RoutineContext(sqlite3* db, SessionState& state) : m_db(db), m_state(state) {}
+    RoutineContext(sqlite3* db, SessionState& state, SessionAccess& access) : m_db(db), m_state(state), m_access(access) {}
     [[nodiscard]] SessionState& state() const { return m_state; }
     [[nodiscard]] sqlite3* db() const { return m_db; }
     // Runs SQLite text (not Oracle's) with positional binds and returns every
-    // row; values as the engine gives them (null, qint64, double, QString, QByteArray).
+    // row; values as the engine gives them (null, qint64, double, QString,
+    // QByteArray). It runs with the owner's rights, as a stored package runs
+    // with its definer's, whoever the session is.
     std::vector<QVariantList> run(const char* sqliteSql, const QVariantList& binds = {}) const;
 
 private:
     sqlite3* m_db;
     SessionState& m_state;
+    SessionAccess& m_access;
 };
 
 // A routine returns its value (functions) or an invalid QVariant (procedures).

@@ -9,7 +9,6 @@
 namespace zelva::embedded {
 namespace {
 
-constexpr int kIterations = 100000;
 constexpr int kSaltBytes = 16;
 constexpr int kHashBytes = 32;
 
@@ -25,24 +24,38 @@ QByteArray derive(const QString& password, const QByteArray& salt, int iteration
     return out;
 }
 
+bool isUsable(const PasswordHash& stored)
+{
+    return QByteArray::fromHex(stored.salt).size() == kSaltBytes && QByteArray::fromHex(stored.hash).size() == kHashBytes
+           && stored.iterations > 0;
+}
+
 }  // namespace
 
-PasswordHash hashPassword(const QString& password)
+PasswordHash hashPassword(const QString& password, int iterations)
 {
     QByteArray salt(kSaltBytes, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), kSaltBytes) != 1)
         throw EDatabaseError(QStringLiteral("Falha ao gerar o sal da senha"));
-    return {derive(password, salt, kIterations).toHex(), salt.toHex(), kIterations};
+    return {derive(password, salt, iterations).toHex(), salt.toHex(), iterations};
 }
 
 bool verifyPassword(const QString& password, const PasswordHash& stored)
 {
-    const QByteArray salt = QByteArray::fromHex(stored.salt);
-    const QByteArray expected = QByteArray::fromHex(stored.hash);
-    if (salt.isEmpty() || expected.size() != kHashBytes || stored.iterations <= 0)
-        return false;
-    const QByteArray actual = derive(password, salt, stored.iterations);
-    return CRYPTO_memcmp(actual.constData(), expected.constData(), kHashBytes) == 0;
+    const bool usable = isUsable(stored);
+    const PasswordHash& against = usable ? stored : absentPassword();
+    const QByteArray expected = QByteArray::fromHex(against.hash);
+    const QByteArray actual = derive(password, QByteArray::fromHex(against.salt), against.iterations);
+    return CRYPTO_memcmp(actual.constData(), expected.constData(), kHashBytes) == 0 && usable;
 }
+
+const PasswordHash& absentPassword()
+{
+    // No password derives to all zeros: the stand-in matches nothing.
+    static const PasswordHash absent{QByteArray(2 * kHashBytes, '0'), QByteArray(2 * kSaltBytes, '0'), kPasswordIterations};
+    return absent;
+}
+
+bool needsRehash(const PasswordHash& stored) { return stored.iterations < kPasswordIterations; }
 
 }  // namespace zelva::embedded

@@ -276,6 +276,8 @@ std::vector<Range> conjuncts(const Work& w, const Level& l)
     if (l.where < 0)
         return out;
     const int end = clauseEnd(l, l.where);
+    if (end <= l.where + 1)
+        incomplete(QStringLiteral("a condição depois de WHERE"));
     int a = l.where + 1;
     bool between = false;
     for (int i = a; i < end; ++i) {
@@ -294,10 +296,14 @@ std::vector<Range> conjuncts(const Work& w, const Level& l)
                 between = false;
                 continue;
             }
+            if (i == a)
+                incomplete(QStringLiteral("a condição antes de AND"));
             out.push_back({a, i - 1});
             a = i + 1;
         }
     }
+    if (a >= end)
+        incomplete(QStringLiteral("a condição depois de AND"));
     out.push_back({a, end - 1});
     return out;
 }

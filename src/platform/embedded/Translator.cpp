@@ -10,6 +10,7 @@
 namespace zelva::embedded {
 
 using detail::anyOf;
+using detail::incomplete;
 using detail::quoteName;
 using detail::unsupported;
 using detail::Work;
@@ -347,6 +348,8 @@ Translation translateDml(QStringView text, const Catalog& catalog, bool oracleNa
     t.kind = Translation::Kind::Sql;
     t.sql = w.output();
     t.columnHints = detail::describeColumns(w);
+    const bool query = w.is(0, u"SELECT") || w.is(0, u"WITH") || w.isPunct(0, u'(');
+    t.writesAsItReads = query && (t.sql.contains(QLatin1String("ora_nextval(")) || t.sql.contains(QLatin1String("ora_call(")));
     return t;
 }
 
@@ -387,6 +390,8 @@ QString objectName(const Work& w, int first, int last)
 
 int expectName(const Work& w, int i, const QString& what)
 {
+    if (!w.has(i))
+        incomplete(QStringLiteral("o nome depois de ") + what);
     if (!w.isName(i))
         throw EDatabaseError(QStringLiteral("Nome esperado em ") + what);
     return w.chainEnd(i);
@@ -400,11 +405,26 @@ QString plainName(const Work& w, int i)
 
 QString passwordAt(const Work& w, int i)
 {
+    if (!w.has(i))
+        incomplete(QStringLiteral("a senha depois de IDENTIFIED BY"));
     if (!w.isName(i) && !(i < w.size() && w.kind(i) == TokenKind::Number))
         throw EDatabaseError(QStringLiteral("Senha esperada após IDENTIFIED BY"));
     if (w.kind(i) == TokenKind::QuotedName)
         return w.nameOf(i);
     return w.text(i).toString();
+}
+
+// "IDENTIFIED BY password" from the IDENTIFIED at 'at': the password. What
+// follows IDENTIFIED may be the password itself, so no message repeats it.
+QString identifiedBy(const Work& w, int at)
+{
+    if (!w.has(at + 1))
+        incomplete(QStringLiteral("BY e a senha depois de IDENTIFIED"));
+    if (w.is(at + 1, u"EXTERNALLY") || w.is(at + 1, u"GLOBALLY"))
+        unsupported(QStringLiteral("IDENTIFIED ") + w.up(at + 1));
+    if (!w.is(at + 1, u"BY"))
+        unsupported(QStringLiteral("IDENTIFIED sem BY (só IDENTIFIED BY senha)"));
+    return passwordAt(w, at + 2);
 }
 
 // Tablespace, storage, logging after the closing parenthesis: nothing of it
@@ -606,11 +626,9 @@ Translation translateCreateView(Work& w, int viewAt, bool orReplace, const Catal
     if (last <= as)
         throw EDatabaseError(QStringLiteral("Consulta esperada em CREATE VIEW"));
     Translation t = translateDml(sourceOf(w, as + 1, last), catalog);
-    QString sql;
     if (orReplace)
-        sql = QStringLiteral("DROP VIEW IF EXISTS ") + name + QStringLiteral("; ");
-    sql += QStringLiteral("CREATE VIEW ") + name + columns + QStringLiteral(" AS ") + t.sql;
-    t.sql = sql;
+        t.replaces = QStringLiteral("DROP VIEW IF EXISTS ") + name;
+    t.sql = QStringLiteral("CREATE VIEW ") + name + columns + QStringLiteral(" AS ") + t.sql;
     t.columnHints.clear();
     return t;
 }
@@ -652,6 +670,12 @@ Translation translateCreate(Work& w, const Catalog& catalog)
     }
     if (w.is(i, u"FORCE") || (w.is(i, u"NO") && w.is(i + 1, u"FORCE")))
         i += w.is(i, u"NO") ? 2 : 1;
+    if (w.kind(i) != TokenKind::Identifier) {
+        QStringList written;
+        for (int k = 0; k < i; ++k)
+            written.push_back(w.up(k));
+        incomplete(QStringLiteral("o que criar depois de ") + written.join(u' '));
+    }
     const QString& what = w.up(i);
     if (what == u"TABLE" && !orReplace)
         return translateCreateTable(w, i + 1);
@@ -670,14 +694,21 @@ Translation translateCreate(Work& w, const Catalog& catalog)
             throw EDatabaseError(QStringLiteral("Nome esperado em CREATE ") + what);
         t.name = plainName(w, i + 1);
         if (w.is(i + 2, u"IDENTIFIED")) {
-            if (!w.is(i + 3, u"BY"))
-                unsupported(QStringLiteral("IDENTIFIED ") + w.text(i + 3).toString());
-            t.password = passwordAt(w, i + 4);
+            t.password = identifiedBy(w, i + 2);
+            // The clauses Oracle takes after a user's password, which have
+            // nothing to do here. Anything else may be the password's rest,
+            // cut by a character a bare word cannot hold: never guessed.
+            const int after = i + 5;
+            if (w.has(after) && after <= lastToken(w)
+                && !(what == u"USER" && anyOf(w.up(after), {u"DEFAULT", u"TEMPORARY", u"QUOTA", u"PROFILE", u"PASSWORD", u"ACCOUNT"})))
+                throw EDatabaseError(QStringLiteral("CREATE ") + what
+                                     + QStringLiteral(" ... IDENTIFIED BY: a senha é uma palavra só, ou vem entre aspas"));
         } else if (what == u"USER") {
             throw EDatabaseError(QStringLiteral("CREATE USER sem IDENTIFIED BY"));
         } else if (w.is(i + 2, u"NOT") && w.is(i + 3, u"IDENTIFIED")) {
         } else if (i + 2 <= lastToken(w)) {
-            unsupported(QStringLiteral("CREATE ROLE ... ") + w.text(i + 2).toString());
+            // Never repeated: it may be a password written without IDENTIFIED BY.
+            unsupported(QStringLiteral("CREATE ROLE função com outra cláusula que não IDENTIFIED BY senha ou NOT IDENTIFIED"));
         }
         return t;
     }
@@ -691,6 +722,8 @@ Translation translateCreate(Work& w, const Catalog& catalog)
 Translation translateDrop(Work& w)
 {
     Translation t;
+    if (w.kind(1) != TokenKind::Identifier)
+        incomplete(QStringLiteral("o que remover depois de DROP"));
     const QString& what = w.up(1);
     const int nameEnd = expectName(w, 2, QStringLiteral("DROP ") + what);
     if (what == u"SEQUENCE") {
@@ -703,31 +736,98 @@ Translation translateDrop(Work& w)
     // CASCADE CONSTRAINTS and PURGE: SQLite keeps no recycle bin, and a
     // constraint pointing here is checked when a row is written.
     t.sql = QStringLiteral("DROP ") + what + u' ' + objectName(w, 2, nameEnd);
+    if (what != u"INDEX")
+        t.drops = nameEnd == 4 ? tableNameFor(w.nameOf(2), w.nameOf(4)) : w.nameOf(2);
     return t;
 }
 
-Translation translateGrant(Work& w)
+// The first token at depth 0 from 'from' on that is the keyword, or -1.
+int findWord(const Work& w, int from, QStringView word)
+{
+    for (int i = from; i < w.size(); ++i)
+        if (w.depth(i) == 0 && w.is(i, word))
+            return i;
+    return -1;
+}
+
+// "SELECT, INSERT, UPDATE, DELETE" or "ALL [PRIVILEGES]", tokens first..last.
+int objectPrivileges(const Work& w, int first, int last, const QString& verb)
+{
+    if (last < first)
+        incomplete(QStringLiteral("os privilégios depois de ") + verb);
+    if (w.is(first, u"ALL") && (last == first || (last == first + 1 && w.is(last, u"PRIVILEGES"))))
+        return Select | Insert | Update | Delete;
+    int privileges = 0;
+    for (int i = first; i <= last; i += 2) {
+        const QString& word = w.up(i);
+        const int bit = word == u"SELECT" ? Select : word == u"INSERT" ? Insert : word == u"UPDATE" ? Update
+                        : word == u"DELETE" ? Delete : 0;
+        if (w.isPunct(i + 1, u'('))
+            unsupported(verb + QStringLiteral(" de privilégio por coluna"));
+        if (bit == 0)
+            unsupported(verb + u' ' + (word.isEmpty() ? w.text(i).toString() : word)
+                        + QStringLiteral(" ON (só SELECT, INSERT, UPDATE, DELETE e ALL)"));
+        privileges |= bit;
+        if (i + 1 <= last && !w.isPunct(i + 1, u','))
+            throw EDatabaseError(QStringLiteral("',' esperada entre os privilégios em ") + verb);
+    }
+    return privileges;
+}
+
+// The users and roles from 'first' to the statement's end, ',' between them.
+QStringList grantees(const Work& w, int first, const QString& verb, const QString& preposition)
+{
+    const int last = lastToken(w);
+    if (first > last)
+        incomplete(QStringLiteral("o usuário ou a função depois de ") + preposition);
+    QStringList names;
+    for (int i = first; i <= last; i += 2) {
+        if (!w.isName(i))
+            throw EDatabaseError(QStringLiteral("Usuário ou função esperado depois de ") + preposition + QStringLiteral(" em ")
+                                 + verb);
+        if (w.is(i, u"PUBLIC"))
+            unsupported(verb + u' ' + preposition + QStringLiteral(" PUBLIC"));
+        names.push_back(plainName(w, i));
+        if (w.is(i + 1, u"WITH"))
+            unsupported(verb + QStringLiteral(" ... WITH GRANT OPTION"));
+        if (i + 1 <= last && !w.isPunct(i + 1, u','))
+            unsupported(verb + QStringLiteral(" ... ") + w.text(i + 1).toString());
+    }
+    return names;
+}
+
+// GRANT|REVOKE privileges ON object TO|FROM grantees, from ON on.
+Translation objectGrant(const Work& w, int on, int to, Translation::Kind kind, const QString& verb,
+                        const QString& preposition)
 {
     Translation t;
-    int to = -1;
-    bool on = false;
-    QStringList granted;
-    for (int i = 1; i < w.size(); ++i) {
-        if (w.depth(i) != 0)
-            continue;
-        if (w.is(i, u"ON"))
-            on = true;
-        if (w.is(i, u"TO")) {
-            to = i;
-            break;
-        }
-    }
+    t.kind = kind;
+    t.privileges = objectPrivileges(w, 1, on - 1, verb);
+    const int nameEnd = expectName(w, on + 1, verb + QStringLiteral(" ... ON"));
+    if (nameEnd + 1 != to)
+        throw EDatabaseError(preposition + QStringLiteral(" esperado depois do objeto em ") + verb);
+    t.name = qualifiedName(w, on + 1, nameEnd);
+    t.grantees = grantees(w, to + 1, verb, preposition);
+    return t;
+}
+
+// GRANT role TO grantee; GRANT privileges ON object TO grantees. System
+// privileges (CREATE SESSION and the like) give nothing to check here: every
+// user logs in, and only the owner changes the structure.
+Translation translateGrant(Work& w)
+{
+    if (!w.has(1))
+        incomplete(QStringLiteral("o que conceder depois de GRANT"));
+    const int to = findWord(w, 1, u"TO");
     if (to < 0)
         throw EDatabaseError(QStringLiteral("TO esperado em GRANT"));
-    if (on || to != 2) {
-        // Object and system privileges: the embedded engine checks none.
+    const int on = findWord(w, 1, u"ON");
+    if (on >= 0 && on < to)
+        return objectGrant(w, on, to, Translation::Kind::GrantObject, QStringLiteral("GRANT"), QStringLiteral("TO"));
+    Translation t;
+    if (to != 2) {
         t.kind = Translation::Kind::Nothing;
-        if (!on && !(to > 2 && !w.isPunct(2, u',')))
+        if (!(to > 2 && !w.isPunct(2, u',')))
             unsupported(QStringLiteral("GRANT de várias funções num só comando"));
         return t;
     }
@@ -741,8 +841,57 @@ Translation translateGrant(Work& w)
     return t;
 }
 
+// REVOKE role FROM grantee; REVOKE privileges ON object FROM grantees.
+Translation translateRevoke(Work& w)
+{
+    if (!w.has(1))
+        incomplete(QStringLiteral("o que revogar depois de REVOKE"));
+    const int from = findWord(w, 1, u"FROM");
+    if (from < 0)
+        throw EDatabaseError(QStringLiteral("FROM esperado em REVOKE"));
+    const int on = findWord(w, 1, u"ON");
+    if (on >= 0 && on < from)
+        return objectGrant(w, on, from, Translation::Kind::RevokeObject, QStringLiteral("REVOKE"), QStringLiteral("FROM"));
+    if (from != 2 || !w.isName(1))
+        unsupported(QStringLiteral("REVOKE de várias funções ou de privilégio de sistema"));
+    Translation t;
+    t.kind = Translation::Kind::Revoke;
+    t.name = plainName(w, 1);
+    const QStringList names = grantees(w, from + 1, QStringLiteral("REVOKE"), QStringLiteral("FROM"));
+    if (names.size() != 1)
+        unsupported(QStringLiteral("REVOKE de vários usuários num só comando"));
+    t.grantee = names.front();
+    return t;
+}
+
+// ALTER USER|ROLE name IDENTIFIED BY password, ALTER ROLE name NOT IDENTIFIED.
+Translation translatePasswordChange(Work& w)
+{
+    Translation t;
+    t.kind = Translation::Kind::AlterPassword;
+    t.role = w.is(1, u"ROLE");
+    const QString what = w.up(1);
+    expectName(w, 2, QStringLiteral("ALTER ") + what);
+    t.name = plainName(w, 2);
+    const int last = lastToken(w);
+    if (t.role && w.is(3, u"NOT") && w.is(4, u"IDENTIFIED") && last == 4)
+        return t;
+    if (!w.is(3, u"IDENTIFIED"))
+        unsupported(QStringLiteral("ALTER ") + what + QStringLiteral(" (só IDENTIFIED BY senha)"));
+    t.password = identifiedBy(w, 3);
+    if (t.password.isEmpty())
+        throw EDatabaseError(QStringLiteral("Senha vazia em ALTER ") + what);
+    if (last > 5)
+        unsupported(QStringLiteral("ALTER ") + what + QStringLiteral(" ... IDENTIFIED BY com outras cláusulas depois da senha"));
+    return t;
+}
+
 Translation translateAlter(Work& w)
 {
+    if (w.kind(1) != TokenKind::Identifier)
+        incomplete(QStringLiteral("o que alterar depois de ALTER"));
+    if (w.is(1, u"USER") || w.is(1, u"ROLE"))
+        return translatePasswordChange(w);
     if (!w.is(1, u"TABLE"))
         unsupported(QStringLiteral("ALTER ") + w.text(1).toString());
     const int nameEnd = expectName(w, 2, QStringLiteral("ALTER TABLE"));
@@ -955,12 +1104,78 @@ QString tableNameFor(const QString& schema, const QString& table)
     return schema.toUpper() + u'.' + table.toUpper();
 }
 
+// A block or a stored unit, whose ';'s end its own statements.
+bool opensPlsql(const Work& w)
+{
+    if (w.is(0, u"BEGIN") || w.is(0, u"DECLARE"))
+        return true;
+    int i = 1;
+    if (w.is(i, u"OR") && w.is(i + 1, u"REPLACE"))
+        i += 2;
+    return w.is(0, u"CREATE") && anyOf(w.up(i), {u"PROCEDURE", u"FUNCTION", u"PACKAGE", u"TRIGGER", u"TYPE"});
+}
+
+// One call runs one statement: a second one joined by ';' would run
+// unchecked behind the first.
+void refuseSecondStatement(const Work& w)
+{
+    if (opensPlsql(w))
+        return;
+    const int last = lastToken(w);
+    for (int i = 0; i <= last; ++i)
+        if (w.isPunct(i, u';'))
+            throw EDatabaseError(QStringLiteral("Um comando por vez: o texto depois do ';' não é executado"));
+}
+
+// VACUUM [INTO 'arquivo'], ATTACH [DATABASE] 'arquivo' AS nome, DETACH
+// [DATABASE] nome: SQLite's own maintenance, for the owner alone (a copy of
+// the file holds every password hash).
+Translation translateMaintenance(const Work& w)
+{
+    const int last = lastToken(w);
+    const QString& first = w.up(0);
+    int i = 1;
+    bool ok = false;
+    if (first == u"VACUUM") {
+        ok = last == 0 || (last == 2 && w.is(1, u"INTO") && w.kind(2) == TokenKind::String);
+    } else {
+        if (w.is(i, u"DATABASE"))
+            ++i;
+        if (first == u"ATTACH")
+            ok = w.kind(i) == TokenKind::String && w.is(i + 1, u"AS") && w.isName(i + 2) && i + 2 == last;
+        else
+            ok = w.isName(i) && i == last;
+    }
+    if (!ok)
+        unsupported(first + QStringLiteral(" (só VACUUM, VACUUM INTO 'arquivo', ATTACH 'arquivo' AS nome, DETACH nome)"));
+    Translation t;
+    t.sql = w.textOf(0, last);
+    t.ownerOnly = true;
+    return t;
+}
+
+// The statement's tokens. Where a password may be written, a text the
+// tokenizer refuses is never quoted back, not even by one character.
+Work tokensOf(const QString& oracleSql, const Catalog& catalog)
+{
+    try {
+        return Work(oracleSql, catalog);
+    } catch (const EDatabaseError&) {
+        if (!oracleSql.contains(QLatin1String("IDENTIFIED"), Qt::CaseInsensitive))
+            throw;
+        throw EDatabaseError(QStringLiteral("Comando com IDENTIFIED BY mal formado (o texto não é repetido: pode conter uma senha)"));
+    }
+}
+
 Translation translate(const QString& oracleSql, const Catalog& catalog)
 {
-    Work w(oracleSql, catalog);
+    Work w = tokensOf(oracleSql, catalog);
     if (w.size() == 0)
         throw EDatabaseError(QStringLiteral("Comando SQL vazio"));
     const QString& first = w.up(0);
+    refuseSecondStatement(w);
+    if (first == u"VACUUM" || first == u"ATTACH" || first == u"DETACH")
+        return translateMaintenance(w);
     if (first == u"SELECT" || first == u"WITH" || first == u"INSERT" || first == u"UPDATE" || first == u"DELETE"
         || w.isPunct(0, u'('))
         return translateDml(oracleSql, catalog);
@@ -975,6 +1190,8 @@ Translation translate(const QString& oracleSql, const Catalog& catalog)
         return translateAlter(w);
     if (first == u"GRANT")
         return translateGrant(w);
+    if (first == u"REVOKE")
+        return translateRevoke(w);
     if (first == u"COMMENT" && w.is(1, u"ON"))
         return simple(Translation::Kind::Nothing);
     if ((first == u"COMMIT" || first == u"ROLLBACK") && (last == 0 || (last == 1 && w.is(1, u"WORK"))))
@@ -989,10 +1206,11 @@ Translation translate(const QString& oracleSql, const Catalog& catalog)
         t.name = plainName(w, 2);
         if (w.isPunct(3, u','))
             unsupported(QStringLiteral("SET ROLE de várias funções"));
-        if (w.is(3, u"IDENTIFIED") && w.is(4, u"BY"))
-            t.password = passwordAt(w, 5);
-        else if (3 <= last)
-            unsupported(QStringLiteral("SET ROLE ... ") + w.text(3).toString());
+        if (w.is(3, u"IDENTIFIED"))
+            t.password = identifiedBy(w, 3);
+        // Never repeated: what is there may be a password.
+        if ((w.is(3, u"IDENTIFIED") && last > 5) || (!w.is(3, u"IDENTIFIED") && 3 <= last))
+            unsupported(QStringLiteral("SET ROLE função com outra cláusula que não IDENTIFIED BY senha"));
         return t;
     }
     if (first == u"TRUNCATE" && w.is(1, u"TABLE")) {

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "platform/database/Connection.h"
+#include "platform/embedded/SessionAccess.h"
 
 namespace zelva::embedded {
 
@@ -56,15 +57,17 @@ struct ColumnHint {
 // An Oracle statement made ready for the embedded engine.
 struct Translation {
     enum class Kind {
-        Sql,             // sql holds the SQLite statement; binds keep their ":NAME", and
-                         // result columns carry Oracle's names ("V" for "1234.5 v"). A
-                         // view replaced is two statements in one text, "DROP VIEW IF
-                         // EXISTS ...; CREATE VIEW ...", to run in turn.
+        Sql,             // sql holds the one SQLite statement; binds keep their ":NAME",
+                         // and result columns carry Oracle's names ("V" for "1234.5 v")
         Block,           // steps, from "BEGIN ... END;"
         SetRole,         // name = role, password as written
         CreateUser,      // name, password
         CreateRole,      // name, password (may be empty)
         Grant,           // name = role granted, grantee
+        Revoke,          // name = role revoked, grantee
+        GrantObject,     // privileges on name (the object, as written) to grantees
+        RevokeObject,    // privileges on name from grantees
+        AlterPassword,   // name, role (a role, else a user), password (empty: NOT IDENTIFIED)
         CreateSequence,  // name (qualified, upper case), start, increment
         DropSequence,    // name
         Commit,
@@ -73,10 +76,22 @@ struct Translation {
     };
     Kind kind = Kind::Sql;
     QString sql;
+    // Sql: a statement to run first, in the same call: the view that CREATE
+    // OR REPLACE VIEW replaces is dropped ("DROP VIEW IF EXISTS ...").
+    QString replaces;
+    // Sql: maintenance that only the owner runs (VACUUM, ATTACH, DETACH).
+    bool ownerOnly = false;
+    // Sql: the table or view a DROP removes ("ZELVA.T"), whose grants go with it.
+    QString drops;
+    // Sql: a query whose functions write as it reads (NEXTVAL, a package's).
+    bool writesAsItReads = false;
     std::vector<BlockStep> steps;
     QString name;
     QString password;
     QString grantee;
+    QStringList grantees;
+    int privileges = 0;  // Privilege bits
+    bool role = false;
     qint64 start = 1;
     qint64 increment = 1;
     // Binds in order of first appearance, upper case without the colon.
@@ -86,9 +101,10 @@ struct Translation {
     std::vector<ColumnHint> columnHints;
 };
 
-// Reads one statement of the system's Oracle SQL or PL/SQL. A construct the
-// engine cannot run faithfully raises EDatabaseError naming it; nothing is
-// ever passed on to run with another meaning.
+// Reads one statement of the system's Oracle SQL or PL/SQL (an anonymous
+// block is one statement); text after it, joined by ';', is refused. A
+// construct the engine cannot run faithfully raises EDatabaseError naming
+// it; nothing is ever passed on to run with another meaning.
 [[nodiscard]] Translation translate(const QString& oracleSql, const Catalog& catalog);
 
 // Splits a script file into statements: SQL ends at a ';' outside strings

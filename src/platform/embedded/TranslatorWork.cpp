@@ -18,6 +18,11 @@ void unsupported(const QString& construct)
     throw EDatabaseError(QStringLiteral("Construção Oracle não suportada pelo banco embarcado: ") + construct);
 }
 
+void incomplete(const QString& missing)
+{
+    throw EDatabaseError(QStringLiteral("Comando SQL incompleto: falta ") + missing);
+}
+
 QString quoteName(const QString& name)
 {
     QString q = name;
@@ -64,12 +69,16 @@ Work::Work(QStringView sql, const Catalog& cat) : catalog(cat), m_src(sql), m_al
 
 QStringView Work::text(int i) const
 {
+    if (!has(i))
+        return {};
     const auto& t = m_all[std::size_t(m_sig[std::size_t(i)])];
     return m_src.mid(t.begin, t.length);
 }
 
 QString Work::nameOf(int i) const
 {
+    if (!has(i))
+        return {};
     if (kind(i) == TokenKind::QuotedName) {
         QString s = text(i).mid(1, text(i).size() - 2).toString();
         s.replace(QStringLiteral("\"\""), QStringLiteral("\""));
@@ -80,7 +89,7 @@ QString Work::nameOf(int i) const
 
 bool Work::isPunct(int i, QChar c) const
 {
-    if (i < 0 || i >= size())
+    if (!has(i))
         return false;
     const auto& t = m_all[std::size_t(m_sig[std::size_t(i)])];
     return t.length == 1 && (t.kind == TokenKind::Punct || t.kind == TokenKind::Operator) && m_src[t.begin] == c;
@@ -88,22 +97,32 @@ bool Work::isPunct(int i, QChar c) const
 
 bool Work::isOp(int i, QStringView op) const
 {
-    return i >= 0 && i < size() && kind(i) == TokenKind::Operator && text(i) == op;
+    return has(i) && kind(i) == TokenKind::Operator && text(i) == op;
+}
+
+std::size_t Work::editable(int i) const
+{
+    if (!has(i))
+        incomplete(QStringLiteral("o resto do comando"));
+    return std::size_t(m_sig[std::size_t(i)]);
 }
 
 void Work::replace(int i, const QString& text)
 {
-    auto& e = m_edit[std::size_t(m_sig[std::size_t(i)])];
+    auto& e = m_edit[editable(i)];
     e.text = text;
     e.replaced = true;
 }
 
 void Work::blank(int i, int j, bool keepComments)
 {
-    for (int k = m_sig[std::size_t(i)]; k <= m_sig[std::size_t(j)]; ++k) {
-        if (keepComments && m_all[std::size_t(k)].kind == TokenKind::Comment)
+    if (j < i)
+        return;
+    const std::size_t last = editable(j);
+    for (std::size_t k = editable(i); k <= last; ++k) {
+        if (keepComments && m_all[k].kind == TokenKind::Comment)
             continue;
-        auto& e = m_edit[std::size_t(k)];
+        auto& e = m_edit[k];
         e = Edit{};
         e.replaced = true;
     }
@@ -111,7 +130,7 @@ void Work::blank(int i, int j, bool keepComments)
 
 void Work::blankSpaceBefore(int i)
 {
-    for (int k = m_sig[std::size_t(i)] - 1; k >= 0 && m_all[std::size_t(k)].kind == TokenKind::Space; --k) {
+    for (int k = int(editable(i)) - 1; k >= 0 && m_all[std::size_t(k)].kind == TokenKind::Space; --k) {
         auto& e = m_edit[std::size_t(k)];
         e = Edit{};
         e.replaced = true;
@@ -120,17 +139,19 @@ void Work::blankSpaceBefore(int i)
 
 void Work::prepend(int i, const QString& text)
 {
-    auto& e = m_edit[std::size_t(m_sig[std::size_t(i)])];
+    auto& e = m_edit[editable(i)];
     e.pre.prepend(text);
 }
 
 void Work::append(int i, const QString& text)
 {
-    m_edit[std::size_t(m_sig[std::size_t(i)])].post += text;
+    m_edit[editable(i)].post += text;
 }
 
 bool Work::isBlanked(int i) const
 {
+    if (!has(i))
+        return false;
     const auto& e = m_edit[std::size_t(m_sig[std::size_t(i)])];
     return e.replaced && e.text.isEmpty();
 }
@@ -149,8 +170,11 @@ void Work::appendToken(QString& out, std::size_t k) const
 QString Work::textOf(int i, int j) const
 {
     QString out;
-    for (int k = m_sig[std::size_t(i)]; k <= m_sig[std::size_t(j)]; ++k)
-        appendToken(out, std::size_t(k));
+    if (j < i)
+        return out;
+    const std::size_t last = editable(j);
+    for (std::size_t k = editable(i); k <= last; ++k)
+        appendToken(out, k);
     return out;
 }
 

@@ -20,6 +20,9 @@ using db::Token;
 using db::TokenKind;
 
 [[noreturn]] void unsupported(const QString& construct);
+// The statement ends before what it must still hold, named by missing
+// ("a condição depois de AND").
+[[noreturn]] void incomplete(const QString& missing);
 // A name written for SQLite in double quotes, inner quotes doubled.
 [[nodiscard]] QString quoteName(const QString& name);
 // Whether an (upper-case) word is one of the list.
@@ -28,24 +31,29 @@ using db::TokenKind;
 // Tokens are addressed by their index among the significant ones (no space,
 // no comment); edits are kept per token so that a rewrite never disturbs the
 // text around it, and the output is the tokens' texts with the edits applied.
+// Reading past either end is safe and finds nothing there: no kind a
+// statement's token has, no text, no depth, no match. A rewrite that would
+// edit past the end means the statement ended early, and it is refused.
 class Work {
 public:
     Work(QStringView text, const Catalog& catalog);
 
     [[nodiscard]] int size() const { return static_cast<int>(m_sig.size()); }
-    [[nodiscard]] TokenKind kind(int i) const { return m_all[std::size_t(m_sig[std::size_t(i)])].kind; }
+    [[nodiscard]] bool has(int i) const { return i >= 0 && i < size(); }
+    // Space for an index past either end: no significant token is of it.
+    [[nodiscard]] TokenKind kind(int i) const
+    {
+        return has(i) ? m_all[std::size_t(m_sig[std::size_t(i)])].kind : TokenKind::Space;
+    }
     [[nodiscard]] QStringView text(int i) const;
     // Upper case text of an identifier, empty for every other kind.
-    [[nodiscard]] const QString& up(int i) const { return m_up[std::size_t(i)]; }
-    [[nodiscard]] bool is(int i, QStringView keyword) const
-    {
-        return i >= 0 && i < size() && m_up[std::size_t(i)] == keyword;
-    }
+    [[nodiscard]] const QString& up(int i) const { return has(i) ? m_up[std::size_t(i)] : m_none; }
+    [[nodiscard]] bool is(int i, QStringView keyword) const { return has(i) && m_up[std::size_t(i)] == keyword; }
     [[nodiscard]] bool isPunct(int i, QChar c) const;
     [[nodiscard]] bool isOp(int i, QStringView op) const;
     [[nodiscard]] bool isName(int i) const
     {
-        return i >= 0 && i < size() && (kind(i) == TokenKind::Identifier || kind(i) == TokenKind::QuotedName);
+        return has(i) && (kind(i) == TokenKind::Identifier || kind(i) == TokenKind::QuotedName);
     }
     // A name as Oracle resolves it: upper case unless quoted, and then
     // exactly as written without its quotes.
@@ -58,10 +66,10 @@ public:
             j += 2;
         return j;
     }
-    // Paren depth outside the token ('(' and ')' count as outside); the
-    // matching paren, or CASE/END, or -1.
-    [[nodiscard]] int depth(int i) const { return m_depth[std::size_t(i)]; }
-    [[nodiscard]] int match(int i) const { return m_match[std::size_t(i)]; }
+    // Paren depth outside the token ('(' and ')' count as outside), -1 past
+    // either end; the matching paren, or CASE/END, or -1.
+    [[nodiscard]] int depth(int i) const { return has(i) ? m_depth[std::size_t(i)] : -1; }
+    [[nodiscard]] int match(int i) const { return has(i) ? m_match[std::size_t(i)] : -1; }
     // The '(' starts a subquery.
     [[nodiscard]] bool isSubquery(int i) const { return isPunct(i, u'(') && (is(i + 1, u"SELECT") || is(i + 1, u"WITH")); }
 
@@ -75,19 +83,24 @@ public:
     void append(int i, const QString& text);
     [[nodiscard]] bool isBlanked(int i) const;
     // A rewrite gave the token a text of its own (or none).
-    [[nodiscard]] bool isReplaced(int i) const { return m_edit[std::size_t(m_sig[std::size_t(i)])].replaced; }
+    [[nodiscard]] bool isReplaced(int i) const { return has(i) && m_edit[std::size_t(m_sig[std::size_t(i)])].replaced; }
     [[nodiscard]] bool spaceAfter(int i) const
     {
+        if (!has(i))
+            return false;
         const auto k = std::size_t(m_sig[std::size_t(i)]) + 1;
         return k < m_all.size() && m_all[k].kind == TokenKind::Space;
     }
     // The current output of significant tokens i..j with what lies between.
     [[nodiscard]] QString textOf(int i, int j) const;
     [[nodiscard]] QString output() const;
-    // Source position of significant token i, and past its end.
-    [[nodiscard]] qsizetype begin(int i) const { return m_all[std::size_t(m_sig[std::size_t(i)])].begin; }
+    // Source position of significant token i, and past its end; the end of
+    // the text past the last token.
+    [[nodiscard]] qsizetype begin(int i) const { return has(i) ? m_all[std::size_t(m_sig[std::size_t(i)])].begin : m_src.size(); }
     [[nodiscard]] qsizetype end(int i) const
     {
+        if (!has(i))
+            return m_src.size();
         const auto& t = m_all[std::size_t(m_sig[std::size_t(i)])];
         return t.begin + t.length;
     }
@@ -101,6 +114,8 @@ private:
         bool replaced = false;
     };
     void appendToken(QString& out, std::size_t k) const;
+    // The token's index among all tokens; an edit past the end refuses the statement.
+    [[nodiscard]] std::size_t editable(int i) const;
 
     QStringView m_src;
     std::vector<Token> m_all;
@@ -109,6 +124,7 @@ private:
     std::vector<int> m_depth;
     std::vector<int> m_match;
     std::vector<Edit> m_edit;
+    const QString m_none;
 };
 
 }  // namespace zelva::embedded::detail

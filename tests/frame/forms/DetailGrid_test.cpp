@@ -23,6 +23,14 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 namespace zelva {
 namespace {
 
+// The user the screens run as, with the grants on the sample tables the
+// application's role would give, and what every session writes.
+const char* const kDemo =
+    "CREATE USER DEMO IDENTIFIED BY demo;\n"
+    "GRANT SELECT, INSERT, UPDATE, DELETE ON ZELVA.AMOSTRA_UNIDADE TO DEMO;\n"
+    "GRANT SELECT, INSERT, UPDATE, DELETE ON ZELVA.AMOSTRA_UNIDADE_HIST TO DEMO;\n"
+    "GRANT ZELVA_SESSAO TO DEMO;\n";
+
 using test::TF_Unidade;
 using test::TF_Unidade_Detalhe;
 using test::TF_Unidade_Detalhe5;
@@ -80,7 +88,7 @@ protected:
         database.SetHandle(demo.get());
     }
 
-    test::TestDatabase tdb{QString::fromLatin1(test::kAmostraSchema) + QStringLiteral("CREATE USER DEMO IDENTIFIED BY demo;\n")};
+    test::TestDatabase tdb{QString::fromLatin1(test::kAmostraSchema) + QString::fromLatin1(kDemo)};
     std::unique_ptr<embedded::EmbeddedConnection> demo;
     TDatabase database{QStringLiteral("Data_Base")};
     ScriptedResponder responder;
@@ -366,7 +374,7 @@ TEST_F(DetailForms, RightsMatrix)
         const std::string name = "no insert " + std::to_string(c.noInsert) + ", no update " + std::to_string(c.noUpdate)
                                  + ", no delete " + std::to_string(c.noDelete);
         test::TestDatabase own{QString::fromLatin1(test::kAmostraSchema)
-                               + QStringLiteral("CREATE USER DEMO IDENTIFIED BY demo;\n")};
+                               + QString::fromLatin1(kDemo)};
         own.connection().runScript(QStringLiteral("INSERT INTO ZELVA.DIREITO_USUARIO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) "
                                                   "VALUES ('DEMO', %1, %2, %3);\n")
                                        .arg(int(c.noInsert))

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace zelva {
 namespace {
 
@@ -21,6 +23,33 @@ TEST(DateTime, FractionIsTheTimeOfDay)
     EXPECT_EQ(toQDateTime(t), QDateTime(QDate(2025, 2, 22), QTime(3, 0)));
     EXPECT_EQ(DateTimeToStr(t), "22/02/2025 03:00:00");
     EXPECT_EQ(DateToStr(t), "22/02/2025");
+}
+
+// Oracle's DATE runs from 1 January 4712 BC to 31 December 9999; a day
+// number past either end, or no number at all, converts to no date.
+TEST(DateTime, DayNumbersOutsideOraclesRangeNameNoDate)
+{
+    const TDateTime first = fromQDate(QDate(-4712, 1, 1));
+    const TDateTime last = EncodeDate(9999, 12, 31) + EncodeTime(23, 59, 59);
+    struct Case {
+        TDateTime value;
+        bool inRange;
+    } cases[] = {
+        {first, true},
+        {last, true},
+        {first - 1e-9, false},
+        {EncodeDate(10000, 1, 1), false},
+        {1e300, false},
+        {-1e300, false},
+        {std::numeric_limits<double>::infinity(), false},
+        {std::numeric_limits<double>::quiet_NaN(), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isInDateRange(c.value), c.inRange) << c.value;
+        EXPECT_EQ(toQDateTime(c.value).isValid(), c.inRange) << c.value;
+    }
+    EXPECT_EQ(DateTimeToStr(last), "31/12/9999 23:59:59");
+    EXPECT_EQ(DateToStr(1e300), "");
 }
 
 }  // namespace

@@ -181,5 +181,29 @@ TEST(DateFunctions, CalendarArithmetic)
     runCases(cases);
 }
 
+// Oracle's dates end at 31/12/9999 and begin at 01/01/4712 BC: a function
+// given or giving a day number past them fails with ORA-01841, never
+// converts it to a calendar date.
+TEST(DateFunctions, OutsideOraclesRange)
+{
+    const SqlCase cases[] = {
+        {"TO_CHAR(ora_sysdate() + 1e300, 'DD/MM/YYYY')", Kind::Error, "ORA-01841"},
+        {"TO_CHAR(-1e300, 'DD/MM/YYYY')", Kind::Error, "ORA-01841"},
+        {"ora_date_to_char(ora_sysdate() + 1e300)", Kind::Error, "ORA-01841"},
+        {"TRUNC(ora_sysdate() + 1e300, 'MM')", Kind::Error, "ORA-01841"},
+        {"ROUND(1e300, 'YYYY')", Kind::Error, "ORA-01841"},
+        {"LAST_DAY(1e300)", Kind::Error, "ORA-01841"},
+        {"NEXT_DAY(1e300, 'MONDAY')", Kind::Error, "ORA-01841"},
+        {"MONTHS_BETWEEN(1e300, 0)", Kind::Error, "ORA-01841"},
+        {"TO_DATE(1e300)", Kind::Error, "ORA-01841"},
+        {"ADD_MONTHS(" DATE_OF("31/12/9999") ", 1)", Kind::Error, "ORA-01841"},
+        {"ADD_MONTHS(" DATE_OF("15/01/2026") ", 1e9)", Kind::Error, "ORA-01841"},
+        {"TO_CHAR(" DATE_OF("31/12/9999") " + 0.5, 'DD/MM/YYYY HH24:MI')", Kind::Text, "31/12/9999 12:00"},
+        // a number that is no date keeps its own meaning
+        {"TRUNC(1e300)", Kind::Real, "1e300"},
+    };
+    runCases(cases);
+}
+
 }  // namespace
 }  // namespace zelva::embedded::test

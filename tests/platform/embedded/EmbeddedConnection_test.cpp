@@ -3,8 +3,11 @@
 #include <cmath>
 #include <functional>
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -12,6 +15,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Settings.h"
 #include "platform/embedded/EmbeddedConnection.h"
+#include "platform/embedded/PasswordHash.h"
 #include "support/ErrorText.h"
 #include "support/TestDatabase.h"
 
@@ -191,6 +195,26 @@ TEST(EmbeddedEngine, SelectListFormsTypeAndSizeTheColumns)
             EXPECT_EQ(r.columns[i].size, expected[i].size) << where << " " << r.columns[i].name.toStdString();
         }
     }
+}
+
+// SQLite adds a day number to 1e300 as to any number; a column known to
+// hold a date (declared DATE, or a date by its form) gives Oracle's error
+// instead of a value no calendar has.
+TEST(EmbeddedEngine, DateArithmeticPastOraclesRangeFails)
+{
+    TestDatabase db(QStringLiteral("CREATE TABLE ZELVA.DATAS (D DATE);\nINSERT INTO ZELVA.DATAS (D) VALUES (SYSDATE);\n"));
+    const char* const statements[] = {"SELECT SYSDATE + 1e300 FROM DUAL",
+                                      "SELECT TO_DATE('01/01/2026', 'DD/MM/YYYY') - 1e300 X FROM DUAL",
+                                      "SELECT D FROM (SELECT 1e300 D FROM DUAL UNION ALL SELECT D FROM ZELVA.DATAS) ORDER BY 1",
+                                      "SELECT D FROM ZELVA.DATAS WHERE D > 0 UNION ALL SELECT 1e300 FROM DUAL"};
+    for (const char* sql : statements)
+        EXPECT_TRUE(errorOf([&] { (void)run(db.connection(), QString::fromLatin1(sql)); }).startsWith(QStringLiteral("ORA-01841")))
+            << sql;
+    EXPECT_EQ(run(db.connection(), QStringLiteral("SELECT SYSDATE + 1 FROM DUAL")).rows.size(), 1u);
+
+    auto insert = db.connection().prepare(QStringLiteral("INSERT INTO ZELVA.DATAS (D) VALUES (:D)"));
+    EXPECT_TRUE(errorOf([&] { insert->bind(QStringLiteral("D"), BindValue{FieldType::DateTime, 1e300}); })
+                    .startsWith(QStringLiteral("ORA-01841")));
 }
 
 TEST(EmbeddedEngine, ViewMadeAnewEachTime)
@@ -389,6 +413,59 @@ TEST(EmbeddedEngine, PasswordsAreKeptAsSaltedHashes)
     EXPECT_NE(r.rows[0][1].toString(), r.rows[1][1].toString());
 }
 
+// A password written in a statement never comes back in its error, whoever
+// runs it and whatever is wrong with it.
+TEST(EmbeddedEngine, NoErrorRepeatsAPassword)
+{
+    TestDatabase db(QStringLiteral("CREATE USER DEMO IDENTIFIED BY demo;\nCREATE ROLE R IDENTIFIED BY r1;\n"
+                                   "GRANT R TO DEMO;\n"));
+    auto demo = db.login(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    const char* const statements[] = {
+        "CREATE USER X IDENTIFIED BY Segredo7",
+        "CREATE USER X IDENTIFIED BY Segredo7 EXTRA",
+        "CREATE USER X IDENTIFIED BY Segredo7!resto",
+        "CREATE USER X IDENTIFIED BY \"Segredo7",
+        "CREATE USER X IDENTIFIED BY Segredo7\x01",
+        "CREATE USER X IDENTIFIED Segredo7",
+        "CREATE ROLE R2 Segredo7",
+        "CREATE ROLE R IDENTIFIED BY Segredo7",
+        "ALTER USER DEMO IDENTIFIED BY Segredo7",
+        "ALTER USER DEMO IDENTIFIED BY Segredo7 REPLACE demo",
+        "ALTER ROLE ZELVA_USER IDENTIFIED BY Segredo7",
+        "SET ROLE R IDENTIFIED BY Segredo7",
+        "SET ROLE R IDENTIFIED BY Segredo7 mais",
+        "SET ROLE R Segredo7",
+        "SET ROLE NAO_HA IDENTIFIED BY Segredo7",
+        "BEGIN EXECUTE IMMEDIATE 'ALTER USER DEMO IDENTIFIED BY Segredo7'; END;",
+    };
+    for (auto* session : {&db.connection(), demo.get()})
+        for (const char* sql : statements) {
+            const QString message = errorOf([&] { (void)run(*session, QString::fromLatin1(sql)); });
+            EXPECT_FALSE(message.contains(QStringLiteral("Segredo7"), Qt::CaseInsensitive)) << sql << ": " << message.toStdString();
+        }
+}
+
+// Hashes made today take 600,000 iterations of PBKDF2-HMAC-SHA256, kept
+// beside each hash; one made with fewer still logs in, and is made anew then.
+TEST(EmbeddedEngine, OlderHashesVerifyAndAreMadeAnew)
+{
+    TestDatabase db(QStringLiteral("CREATE USER DEMO IDENTIFIED BY demo;\n"));
+    auto& owner = db.connection();
+    const auto stored = [&] {
+        return run(owner, QStringLiteral("SELECT PASSWORD, ITERATIONS FROM SYS.USER$ WHERE NAME = 'DEMO'")).rows.front();
+    };
+    EXPECT_EQ(stored()[1].toInt(), 600000);
+    const zelva::embedded::PasswordHash old = zelva::embedded::hashPassword(QStringLiteral("demo"), 100000);
+    (void)run(owner, QStringLiteral("UPDATE SYS.USER$ SET PASSWORD = :P, SALT = :S, ITERATIONS = 100000 WHERE NAME = 'DEMO'"),
+              {{"P", QString::fromLatin1(old.hash)}, {"S", QString::fromLatin1(old.salt)}});
+    EXPECT_EQ(errorOf([&] { (void)db.login(QStringLiteral("DEMO"), QStringLiteral("errada")); }).left(9), QStringLiteral("ORA-01017"));
+    EXPECT_EQ(stored()[1].toInt(), 100000) << "a failed login changes nothing";
+    EXPECT_EQ(errorOf([&] { (void)db.login(QStringLiteral("DEMO"), QStringLiteral("demo")); }), kNoError);
+    EXPECT_EQ(stored()[1].toInt(), 600000);
+    EXPECT_NE(stored()[0].toString(), QString::fromLatin1(old.hash));
+    EXPECT_EQ(errorOf([&] { (void)db.login(QStringLiteral("DEMO"), QStringLiteral("demo")); }), kNoError);
+}
+
 TEST(EmbeddedEngine, SetRole)
 {
     TestDatabase db(QStringLiteral("CREATE USER DEMO IDENTIFIED BY demo;\n"
@@ -421,9 +498,10 @@ TEST(EmbeddedEngine, OnlyTheOwnerChangesTheDatabase)
 {
     TestDatabase db(QStringLiteral("CREATE USER DEMO IDENTIFIED BY demo;\n"
                                    "CREATE TABLE ZELVA.NOTA (ID NUMBER(10));\n"
+                                   "GRANT INSERT ON ZELVA.NOTA TO DEMO;\n"
                                    "CREATE SEQUENCE ZELVA.SEQ_NOTA;\n"));
     auto demo = db.login(QStringLiteral("DEMO"), QStringLiteral("demo"));
-    const QString refused = QStringLiteral("ORA-01031: privilégios insuficientes");
+    const QString refused = QStringLiteral("ORA-01031: insufficient privileges");
     struct Case { const char* sql; bool allowed; } cases[] = {
         {"CREATE TABLE ZELVA.OUTRA (ID NUMBER(10))", false},
         {"DROP TABLE ZELVA.NOTA", false},
@@ -447,6 +525,106 @@ TEST(EmbeddedEngine, OnlyTheOwnerChangesTheDatabase)
     // Another user's session reads no password hash, the owner's does.
     EXPECT_TRUE(scalar(*demo, QStringLiteral("SELECT PASSWORD FROM SYS.USER$ WHERE NAME = 'ZELVA'")).isNull());
     EXPECT_FALSE(scalar(db.connection(), QStringLiteral("SELECT PASSWORD FROM SYS.USER$ WHERE NAME = 'ZELVA'")).isNull());
+}
+
+// SQLite prepares a statement anew by itself when the schema changed since
+// (a table made, a VACUUM), and once more from the session's cache: the
+// hashes stay hidden every time, not only at the first prepare.
+TEST(EmbeddedEngine, HashesStayHiddenWhenSQLitePreparesAgain)
+{
+    TestDatabase db(QStringLiteral("CREATE USER DEMO IDENTIFIED BY demo;\n"));
+    auto demo = db.login(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    const QString secrets = QStringLiteral("SELECT PASSWORD, SALT, ITERATIONS FROM SYS.USER$ WHERE NAME = 'ZELVA'");
+    const auto expectHidden = [](zelva::db::Statement& statement, const std::string& when) {
+        statement.execute();
+        ASSERT_TRUE(statement.next()) << when;
+        for (int c = 0; c < 3; ++c)
+            EXPECT_TRUE(statement.value(c).isNull()) << when << ", column " << c;
+        while (statement.next()) {
+        }
+    };
+    auto kept = demo->prepare(secrets);
+    expectHidden(*kept, "first prepare");
+    const char* changes[] = {"CREATE TABLE ZELVA.MUDA1 (ID NUMBER(9))", "VACUUM", "DROP TABLE ZELVA.MUDA1"};
+    for (const char* change : changes) {
+        (void)run(db.connection(), QString::fromLatin1(change));
+        expectHidden(*kept, std::string("kept statement after ") + change);
+        auto again = demo->prepare(secrets);  // from the session's cache
+        expectHidden(*again, std::string("cached statement after ") + change);
+        (void)run(db.connection(), QStringLiteral("CREATE TABLE ZELVA.MUDA2 (ID NUMBER(9))"));
+        (void)run(db.connection(), QStringLiteral("DROP TABLE ZELVA.MUDA2"));
+        expectHidden(*again, std::string("cached statement after another change, ") + change);
+    }
+    EXPECT_FALSE(scalar(db.connection(), QStringLiteral("SELECT PASSWORD FROM SYS.USER$ WHERE NAME = 'ZELVA'")).isNull());
+}
+
+// Only the first word of a statement is what callers look at: whatever
+// came after a ';' would run unchecked behind it.
+TEST(EmbeddedEngine, OneStatementPerCall)
+{
+    TestDatabase db(QStringLiteral("CREATE USER DEMO IDENTIFIED BY demo;\n"));
+    auto demo = db.login(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    const QString copy = QFileInfo(db.file()).dir().filePath(QStringLiteral("copia.db"));
+    const QString refused = QStringLiteral("Um comando por vez: o texto depois do ';' não é executado");
+    struct Case {
+        const char* sql;
+        bool allowed;
+    } cases[] = {
+        {"select 1 from dual;", true},
+        {"select 1 from dual; ", true},
+        {"select 1 from dual /* fim */", true},
+        {"BEGIN NULL; NULL; END;", true},
+        {"select 1 from dual; select 2 from dual", false},
+        {"select 1 from dual;; delete from ZELVA.LOG_ZELVA", false},
+        {"update ZELVA.LOG_ZELVA set FORM = 'x' where 1 = 0; delete from ZELVA.LOG_ZELVA", false},
+    };
+    for (auto* session : {&db.connection(), demo.get()})
+        for (const Case& c : cases) {
+            const QString message = errorOf([&] { (void)run(*session, QString::fromLatin1(c.sql)); });
+            if (c.allowed)
+                EXPECT_EQ(message, kNoError) << c.sql;
+            else
+                EXPECT_TRUE(message.startsWith(refused)) << c.sql << ": " << message.toStdString();
+        }
+    const QString stacked = QStringLiteral("select 1 from dual; VACUUM INTO '") + copy + u'\'';
+    EXPECT_TRUE(errorOf([&] { (void)run(*demo, stacked); }).startsWith(refused));
+    EXPECT_FALSE(QFile::exists(copy));
+}
+
+// A copy of the file holds every password hash; attaching reaches past the
+// database. Both are the owner's.
+TEST(EmbeddedEngine, MaintenanceIsTheOwners)
+{
+    TestDatabase db(QStringLiteral("CREATE USER DEMO IDENTIFIED BY demo;\n"));
+    auto demo = db.login(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    const QDir dir = QFileInfo(db.file()).dir();
+    const QString copy = dir.filePath(QStringLiteral("copia.db"));
+    const QString statements[] = {QStringLiteral("VACUUM"), QStringLiteral("VACUUM INTO '") + copy + u'\'',
+                                  QStringLiteral("ATTACH DATABASE '") + copy + QStringLiteral("' AS copia"),
+                                  QStringLiteral("DETACH copia")};
+    for (const QString& sql : statements)
+        EXPECT_EQ(errorOf([&] { (void)run(*demo, sql); }).section(u'\n', 0, 0).toStdString(),
+                  "ORA-01031: insufficient privileges")
+            << sql.toStdString();
+    EXPECT_FALSE(QFile::exists(copy));
+    for (const QString& sql : statements)
+        EXPECT_EQ(errorOf([&] { (void)run(db.connection(), sql); }).toStdString(), kNoError.toStdString())
+            << sql.toStdString();
+    EXPECT_TRUE(QFile::exists(copy));
+}
+
+// SQLite's fts3_tokenizer() gives away an address of the process (and with
+// two arguments takes one): no session, the owner's neither, calls it.
+TEST(EmbeddedEngine, Fts3TokenizerIsOff)
+{
+    TestDatabase db(QStringLiteral("CREATE USER DEMO IDENTIFIED BY demo;\n"));
+    auto demo = db.login(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    for (auto* session : {&db.connection(), demo.get()})
+        for (const char* sql : {"SELECT fts3_tokenizer('simple') FROM DUAL", "SELECT hex(fts3_tokenizer('porter')) x FROM DUAL",
+                                "SELECT fts3_tokenizer('x', NULL) FROM DUAL"}) {
+            const QString message = errorOf([&] { (void)run(*session, QString::fromLatin1(sql)); });
+            EXPECT_TRUE(message.startsWith(QStringLiteral("fts3_tokenizer() está desativada"))) << sql << ": " << message.toStdString();
+        }
 }
 
 TEST(EmbeddedEngine, ApplicationRoleOfTheTestDatabase)
@@ -574,6 +752,28 @@ TEST(EmbeddedEngine, CreateAppearsOnlyWhenWhole)
     auto c = EmbeddedConnection::open(file, QStringLiteral("zelva"), QStringLiteral("dono"));
     EXPECT_EQ(scalar(*c, QStringLiteral("SELECT COUNT(*) FROM ZELVA.A")).toInt(), 1);
     EXPECT_EQ(scalar(*c, QStringLiteral("SELECT DUMMY FROM DUAL")).toString(), QStringLiteral("X"));
+}
+
+// The file holds the password hashes: it and its WAL are its owner's
+// alone, whatever the umask of the process that made it.
+TEST(EmbeddedEngine, TheFileAndItsWalAreTheOwnersAlone)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("privado.db"));
+    const mode_t saved = ::umask(0);
+    EmbeddedConnection::create(file, {}, QStringLiteral("dono"));
+    ::umask(saved);
+    const auto modeOf = [](const QString& path) {
+        struct stat info {};
+        ::stat(QFile::encodeName(path).constData(), &info);
+        return info.st_mode & 0777;
+    };
+    EXPECT_EQ(modeOf(file), mode_t(0600));
+    auto owner = EmbeddedConnection::open(file, QStringLiteral("ZELVA"), QStringLiteral("dono"));
+    (void)run(*owner, QStringLiteral("CREATE TABLE ZELVA.T (ID NUMBER(9))"));
+    ASSERT_TRUE(QFile::exists(file + QStringLiteral("-wal")));
+    EXPECT_EQ(modeOf(file + QStringLiteral("-wal")), mode_t(0600));
+    EXPECT_EQ(modeOf(file + QStringLiteral("-shm")), mode_t(0600));
 }
 
 TEST(EmbeddedEngine, RunScriptNamesTheFailingStatement)

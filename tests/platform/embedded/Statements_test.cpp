@@ -6,6 +6,10 @@
 
 using namespace zelva::embedded;
 using Kind = Translation::Kind;
+using zelva::embedded::Delete;
+using zelva::embedded::Insert;
+using zelva::embedded::Select;
+using zelva::embedded::Update;
 
 namespace {
 
@@ -51,7 +55,7 @@ TEST(TranslatorKinds, MainPath)
         {"CREATE ROLE zelva_leitura NOT IDENTIFIED", Kind::CreateRole, "ZELVA_LEITURA", "", "", 1, 1},
         {"GRANT zelva_user TO zelva_u", Kind::Grant, "ZELVA_USER", "", "ZELVA_U", 1, 1},
         {"GRANT zelva_user TO zelva_u WITH ADMIN OPTION", Kind::Grant, "ZELVA_USER", "", "ZELVA_U", 1, 1},
-        {"GRANT SELECT, UPDATE ON zelva.t TO zelva_user", Kind::Nothing, "", "", "", 1, 1},
+        {"GRANT SELECT, UPDATE ON zelva.t TO zelva_user", Kind::GrantObject, "ZELVA.T", "", "", 1, 1},
         {"GRANT CREATE SESSION TO zelva_u", Kind::Nothing, "", "", "", 1, 1},
         {"CREATE SEQUENCE zelva.seq_x", Kind::CreateSequence, "ZELVA.SEQ_X", "", "", 1, 1},
         {"create sequence Seq_Y start with 100 increment by 5 minvalue 1 maxvalue 999999 nocache nocycle order",
@@ -99,6 +103,96 @@ TEST(TranslatorKinds, Errors)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.oracle);
         EXPECT_NE(expectError(c.oracle).find(c.error), std::string::npos) << expectError(c.oracle);
+    }
+}
+
+TEST(TranslatorKinds, ObjectGrants)
+{
+    static const struct {
+        const char* oracle;
+        Kind kind;
+        const char* name;
+        int privileges;
+        QStringList grantees;
+    } cases[] = {
+        {"GRANT SELECT ON zelva_fin.banco TO zelva_user", Kind::GrantObject, "ZELVA_FIN.BANCO", Select, {"ZELVA_USER"}},
+        {"grant select, insert, update, delete on zelva.t to a, \"Bb\"", Kind::GrantObject, "ZELVA.T",
+         Select | Insert | Update | Delete, {"A", "Bb"}},
+        {"GRANT ALL PRIVILEGES ON t TO a", Kind::GrantObject, "T", Select | Insert | Update | Delete, {"A"}},
+        {"GRANT ALL ON zelva.t TO a;", Kind::GrantObject, "ZELVA.T", Select | Insert | Update | Delete, {"A"}},
+        {"REVOKE UPDATE, DELETE ON zelva.t FROM a", Kind::RevokeObject, "ZELVA.T", Update | Delete, {"A"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.oracle);
+        try {
+            const Translation t = translate(QString::fromUtf8(c.oracle), catalog());
+            EXPECT_EQ(int(t.kind), int(c.kind));
+            EXPECT_EQ(t.name.toStdString(), c.name);
+            EXPECT_EQ(t.privileges, c.privileges);
+            EXPECT_EQ(t.grantees, c.grantees);
+        } catch (const zelva::EDatabaseError& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+    const Translation revoke = translate(QStringLiteral("REVOKE zelva_user FROM demo"), catalog());
+    EXPECT_EQ(int(revoke.kind), int(Kind::Revoke));
+    EXPECT_EQ(revoke.name, QStringLiteral("ZELVA_USER"));
+    EXPECT_EQ(revoke.grantee, QStringLiteral("DEMO"));
+    const Translation password = translate(QStringLiteral("ALTER ROLE zelva_user IDENTIFIED BY Abc123"), catalog());
+    EXPECT_EQ(int(password.kind), int(Kind::AlterPassword));
+    EXPECT_TRUE(password.role);
+    EXPECT_EQ(password.name, QStringLiteral("ZELVA_USER"));
+    EXPECT_EQ(password.password, QStringLiteral("Abc123"));
+
+    static const struct {
+        const char* oracle;
+        const char* error;
+    } errors[] = {
+        {"GRANT EXECUTE ON zelva.pkg_zelva TO a", "GRANT EXECUTE ON (só SELECT, INSERT, UPDATE, DELETE e ALL)"},
+        {"GRANT UPDATE (nome) ON zelva.t TO a", "GRANT de privilégio por coluna"},
+        {"GRANT SELECT ON zelva.t TO a WITH GRANT OPTION", "WITH GRANT OPTION"},
+        {"GRANT SELECT ON zelva.t TO PUBLIC", "GRANT TO PUBLIC"},
+        {"GRANT SELECT ON zelva.t TO", "Comando SQL incompleto: falta o usuário ou a função depois de TO"},
+        {"GRANT", "Comando SQL incompleto: falta o que conceder depois de GRANT"},
+        {"GRANT ON zelva.t TO a", "Comando SQL incompleto: falta os privilégios depois de GRANT"},
+        {"REVOKE SELECT ON zelva.t", "FROM esperado em REVOKE"},
+        {"ALTER USER u IDENTIFIED", "Comando SQL incompleto: falta BY e a senha depois de IDENTIFIED"},
+        {"ALTER USER u ACCOUNT LOCK", "ALTER USER (só IDENTIFIED BY senha)"},
+    };
+    for (const auto& c : errors) {
+        SCOPED_TRACE(c.oracle);
+        EXPECT_NE(expectError(c.oracle).find(c.error), std::string::npos) << expectError(c.oracle);
+    }
+}
+
+// A statement cut short is refused with what it still lacks, never read
+// past its last word.
+TEST(TranslatorKinds, StatementsThatEndEarly)
+{
+    static const struct {
+        const char* oracle;
+        const char* error;
+    } cases[] = {
+        {"CREATE", "Comando SQL incompleto: falta o que criar depois de CREATE"},
+        {"CREATE OR REPLACE", "Comando SQL incompleto: falta o que criar depois de CREATE OR REPLACE"},
+        {"create force", "Comando SQL incompleto: falta o que criar depois de CREATE FORCE"},
+        {"create or replace force;", "Comando SQL incompleto: falta o que criar depois de CREATE OR REPLACE FORCE"},
+        {"ALTER", "Comando SQL incompleto: falta o que alterar depois de ALTER"},
+        {"DROP", "Comando SQL incompleto: falta o que remover depois de DROP"},
+        {"DROP TABLE", "Comando SQL incompleto: falta o nome depois de DROP TABLE"},
+        {"ALTER TABLE", "Comando SQL incompleto: falta o nome depois de ALTER TABLE"},
+        {"CREATE USER X IDENTIFIED", "Comando SQL incompleto: falta BY e a senha depois de IDENTIFIED"},
+        {"CREATE ROLE R IDENTIFIED", "Comando SQL incompleto: falta BY e a senha depois de IDENTIFIED"},
+        {"CREATE USER X IDENTIFIED BY", "Comando SQL incompleto: falta a senha depois de IDENTIFIED BY"},
+        {"SET ROLE R IDENTIFIED BY", "Comando SQL incompleto: falta a senha depois de IDENTIFIED BY"},
+        {"select 1 x from ZELVA_FIN.BANCO a, ZELVA_FIN.BANCO b where a.CODIGO_BANCO(+) = b.CODIGO_BANCO and",
+         "Comando SQL incompleto: falta a condição depois de AND"},
+        {"select 1 from dual where", "Comando SQL incompleto: falta a condição depois de WHERE"},
+        {"select 1 from dual where and 1 = 1", "Comando SQL incompleto: falta a condição antes de AND"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.oracle);
+        EXPECT_EQ(expectError(c.oracle), c.error);
     }
 }
 

@@ -392,7 +392,7 @@ TEST(Translator, SchemaDdl)
         {"unique index", "create unique index zelva.ux on zelva.t (a)", "create unique index \"ZELVA.UX\" on \"ZELVA.T\" (a)", nullptr},
         {"bitmap index", "create bitmap index zelva.bx on zelva.t (a)", "create index \"ZELVA.BX\" on \"ZELVA.T\" (a)", nullptr},
         {"view", "CREATE OR REPLACE VIEW zelva_fin.v_banco AS SELECT b.nome, b.cd || '-' || b.nome t FROM zelva_fin.banco b WITH READ ONLY",
-         "DROP VIEW IF EXISTS \"ZELVA_FIN.V_BANCO\"; CREATE VIEW \"ZELVA_FIN.V_BANCO\" AS SELECT b.nome AS \"NOME\", ora_concat(b.cd, '-', b.nome) AS \"T\" FROM \"ZELVA_FIN.BANCO\" b",
+         "CREATE VIEW \"ZELVA_FIN.V_BANCO\" AS SELECT b.nome AS \"NOME\", ora_concat(b.cd, '-', b.nome) AS \"T\" FROM \"ZELVA_FIN.BANCO\" b",
          nullptr},
         {"view with outer join and columns", "create view zelva.v (a, b) as select x.a, y.b from zelva.x x, zelva.y y where x.k = y.k(+)",
          "CREATE VIEW \"ZELVA.V\" (a, b) AS select x.a AS \"A\", y.b AS \"B\" from \"ZELVA.X\" x LEFT JOIN \"ZELVA.Y\" y ON x.k = y.k", nullptr},
@@ -402,6 +402,10 @@ TEST(Translator, SchemaDdl)
          "ALTER TABLE \"ZELVA.T\" ADD COLUMN obs VARCHAR2(100) CHECK (ora_width(obs, 100, 'ZELVA', 'T', 'OBS')) DEFAULT 'x'", nullptr},
     };
     runCases(cases, std::size(cases));
+    // The view replaced goes first, as a statement of its own.
+    EXPECT_EQ(translate(QStringLiteral("CREATE OR REPLACE VIEW zelva.v AS SELECT 1 a FROM dual"), testCatalog()).replaces,
+              QStringLiteral("DROP VIEW IF EXISTS \"ZELVA.V\""));
+    EXPECT_TRUE(translate(QStringLiteral("CREATE VIEW zelva.v AS SELECT 1 a FROM dual"), testCatalog()).replaces.isEmpty());
 }
 
 TEST(Translator, ColumnNames)

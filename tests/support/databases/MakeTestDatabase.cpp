@@ -32,15 +32,10 @@ void build(const QString& file, bool withDemo)
                                                         QString::fromLatin1(TestDatabase::kOwnerPassword));
         // The application role, as the host sets it up after the scripts, so
         // that code enabling it runs in the tests as in the installation.
-        owner->runScript(QStringLiteral("CREATE ROLE ZELVA_USER IDENTIFIED BY ") + Settings::rolePassword()
+        owner->runScript(QStringLiteral("ALTER ROLE ZELVA_USER IDENTIFIED BY ") + Settings::rolePassword()
                          + QStringLiteral(";\nGRANT ZELVA_USER TO ZELVA;\n"));
-        if (withDemo) {
-            try {
-                owner->runScript(QStringLiteral("GRANT ZELVA_USER TO DEMO;\n"));
-            } catch (const EDatabaseError&) {
-                // The demo data has no demo user.
-            }
-        }
+        if (withDemo)
+            owner->runScript(QStringLiteral("GRANT ZELVA_USER TO DEMO;\nGRANT ZELVA_USER TO CONSULTA;\n"));
     } catch (...) {
         QFile::remove(building);
         throw;

@@ -40,6 +40,10 @@ const ConstraintError kConstraintErrors[] = {
          return QStringLiteral("O registro não pode ser excluído: há registros que dependem dele (restrição %1).")
              .arg(m.captured(1));
      }},
+    {R"re(ORA-01031: insufficient privileges)re",
+     [](const QRegularExpressionMatch&) {
+         return QStringLiteral("Seu usuário não tem permissão para esta operação no banco de dados.");
+     }},
     {R"re(ORA-12899: value too large for column "([^"]+)"\."([^"]+)"\."([^"]+)" \(actual: (\d+), maximum: (\d+)\))re",
      [](const QRegularExpressionMatch& m) {
          return QStringLiteral("Texto longo demais para o campo %1: %2 caracteres, o máximo é %3.")

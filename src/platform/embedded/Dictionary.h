@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include "platform/embedded/PasswordHash.h"
+
+namespace zelva::embedded {
+
+class RoutineContext;
+
+// The users and roles of the embedded database, the roles granted and the
+// object privileges, as its dictionary keeps them ("SYS.USER$",
+// "SYS.SYSAUTH$", "SYS.OBJAUTH$"). Each function runs with the owner's rights
+// (RoutineContext's); the callers decide who may change what. A failure
+// throws EDatabaseError with Oracle's code.
+namespace dictionary {
+
+enum AccountType : int { Role = 0, User = 1 };
+
+struct Account {
+    qint64 number = 0;
+    int type = Role;
+    PasswordHash password;  // empty for a role without one
+};
+
+[[nodiscard]] std::optional<Account> account(const RoutineContext& context, const QString& name);
+// A new user or role, its password hashed (none when empty); ORA-01920 when
+// the name is taken.
+qint64 addAccount(const RoutineContext& context, const QString& name, int type, const QString& password);
+// ORA-01918 or ORA-01919 when no such user or role.
+void setPassword(const RoutineContext& context, const QString& name, int type, const QString& password);
+// After a good login or SET ROLE: a hash made with fewer iterations than
+// today's is made anew from the password just checked.
+void renewHash(const RoutineContext& context, const Account& account, const QString& password);
+
+void grantRole(const RoutineContext& context, const QString& role, const QString& grantee);
+void revokeRole(const RoutineContext& context, const QString& role, const QString& grantee);
+// object is "SCHEMA.NAME", upper case; ORA-00942 when no such table or view.
+void grantPrivileges(const RoutineContext& context, int privileges, const QString& object, const QStringList& grantees);
+void revokePrivileges(const RoutineContext& context, int privileges, const QString& object, const QStringList& grantees);
+// The grants on a table or view that is gone, so a new one of its name starts with none.
+void forgetPrivileges(const RoutineContext& context, const QString& object);
+
+// The roles in force for a session and what they and the user's own grants
+// allow, by the SQLite name of each table or view.
+struct Rights {
+    QStringList roles;
+    QHash<QByteArray, int> privileges;
+};
+// As a session logs in: the roles granted to the user that need no
+// password, and the roles granted to those. A role with a password is in
+// force only once SET ROLE gives it, as the application does.
+[[nodiscard]] Rights rightsAtLogin(const RoutineContext& context, qint64 user);
+// After SET ROLE role: that role (granted to the user, its password right)
+// and the roles granted to it, and no others.
+[[nodiscard]] Rights rightsWithRole(const RoutineContext& context, qint64 user, const QString& role,
+                                    const QString& password);
+
+}  // namespace dictionary
+}  // namespace zelva::embedded

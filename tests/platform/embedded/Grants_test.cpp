@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "platform/core/Settings.h"
+#include "platform/embedded/EmbeddedConnection.h"
+#include "support/ErrorText.h"
+#include "support/TestDatabase.h"
+
+using zelva::embedded::EmbeddedConnection;
+using zelva::test::errorOf;
+using zelva::test::kNoError;
+using zelva::test::TestDatabase;
+
+namespace {
+
+const std::string kRefused = "ORA-01031: insufficient privileges";
+
+// The first line of what running the statement raised: the message without
+// the statement the engine adds to it; kNoError when it ran.
+std::string outcome(zelva::db::Connection& session, const QString& sql)
+{
+    return errorOf([&] {
+               auto statement = session.prepare(sql);
+               statement->execute();
+               while (statement->next()) {
+               }
+           })
+        .section(u'\n', 0, 0)
+        .toStdString();
+}
+
+struct Case {
+    const char* user;
+    const char* sql;
+    bool allowed;
+};
+
+template <std::size_t N>
+void expectOutcomes(const TestDatabase& db, const Case (&cases)[N], const char* password = "senha")
+{
+    std::map<std::string, std::unique_ptr<EmbeddedConnection>> sessions;
+    for (const Case& c : cases) {
+        auto& session = sessions[c.user];
+        if (!session)
+            session = db.login(QString::fromLatin1(c.user), QString::fromLatin1(password));
+        const std::string got = outcome(*session, QString::fromUtf8(c.sql));
+        EXPECT_EQ(got, c.allowed ? kNoError.toStdString() : kRefused) << c.user << ": " << c.sql;
+    }
+}
+
+constexpr const char* kNotas = R"(
+CREATE TABLE ZELVA.NOTA (ID NUMBER(9), TEXTO VARCHAR2(20));
+CREATE VIEW ZELVA.V_NOTA AS SELECT ID, TEXTO FROM ZELVA.NOTA;
+INSERT INTO ZELVA.NOTA (ID, TEXTO) VALUES (1, 'um');
+CREATE USER NINGUEM IDENTIFIED BY senha;
+CREATE USER LEITOR IDENTIFIED BY senha;
+CREATE USER ESCRITOR IDENTIFIED BY senha;
+CREATE ROLE LEITURA;
+CREATE ROLE LEITURA_AMPLA;
+GRANT SELECT ON ZELVA.NOTA TO LEITURA;
+GRANT SELECT ON ZELVA.V_NOTA TO LEITURA;
+GRANT LEITURA TO LEITURA_AMPLA;
+GRANT LEITURA_AMPLA TO LEITOR;
+GRANT SELECT, INSERT, UPDATE ON ZELVA.NOTA TO ESCRITOR;
+)";
+
+}  // namespace
+
+// Each privilege opens one kind of statement on one table, to the user it is
+// granted to directly or through a role (and the roles granted to that).
+TEST(Grants, EachPrivilegeOpensOneKindOfStatement)
+{
+    TestDatabase db(QString::fromLatin1(kNotas));
+    const Case cases[] = {
+        // main path: reading through roles, writing by a grant of one's own
+        {"LEITOR", "SELECT TEXTO FROM ZELVA.NOTA", true},
+        {"LEITOR", "SELECT COUNT(*) FROM ZELVA.NOTA", true},
+        {"LEITOR", "SELECT TEXTO FROM ZELVA.V_NOTA", true},
+        {"ESCRITOR", "INSERT INTO ZELVA.NOTA (ID, TEXTO) VALUES (2, 'dois')", true},
+        {"ESCRITOR", "UPDATE ZELVA.NOTA SET TEXTO = 'um!' WHERE ID = 1", true},
+        // each privilege alone
+        {"LEITOR", "INSERT INTO ZELVA.NOTA (ID) VALUES (3)", false},
+        {"LEITOR", "UPDATE ZELVA.NOTA SET TEXTO = 'x'", false},
+        {"LEITOR", "DELETE FROM ZELVA.NOTA", false},
+        {"ESCRITOR", "DELETE FROM ZELVA.NOTA WHERE ID = 1", false},
+        {"ESCRITOR", "SELECT TEXTO FROM ZELVA.V_NOTA", false},
+        // none at all: not even how many rows there are
+        {"NINGUEM", "SELECT COUNT(*) FROM ZELVA.NOTA", false},
+        {"NINGUEM", "SELECT 1 FROM ZELVA.NOTA", false},
+        {"NINGUEM", "SELECT ID FROM ZELVA.V_NOTA", false},
+        {"NINGUEM", "SELECT (SELECT MAX(ID) FROM ZELVA.NOTA) FROM DUAL", false},
+        {"NINGUEM", "WITH n AS (SELECT TEXTO FROM ZELVA.NOTA) SELECT * FROM n", false},
+        {"NINGUEM", "BEGIN DELETE FROM ZELVA.NOTA; END;", false},
+        // what every session reads
+        {"NINGUEM", "SELECT 1 FROM DUAL", true},
+        {"NINGUEM", "SELECT NAME FROM SYS.USER$ WHERE NAME = USER", true},
+        {"NINGUEM", "SELECT COUNT(*) FROM SYS.OBJAUTH$", true},
+    };
+    expectOutcomes(db, cases);
+}
+
+TEST(Grants, OnlyTheOwnerGrantsAndRevokes)
+{
+    TestDatabase db(QString::fromLatin1(kNotas) + QStringLiteral("GRANT ZELVA_USER TO ESCRITOR;\n"));
+    const Case cases[] = {
+        {"ESCRITOR", "GRANT DELETE ON ZELVA.NOTA TO ESCRITOR", false},
+        {"ESCRITOR", "REVOKE SELECT ON ZELVA.NOTA FROM LEITURA", false},
+        {"ESCRITOR", "GRANT LEITURA TO ESCRITOR", false},
+        {"ESCRITOR", "REVOKE LEITURA_AMPLA FROM LEITOR", false},
+        {"ESCRITOR", "ALTER ROLE ZELVA_USER NOT IDENTIFIED", false},
+        {"ESCRITOR", "ALTER USER LEITOR IDENTIFIED BY outra", false},
+    };
+    expectOutcomes(db, cases);
+}
+
+// What a grant or a revoke changes holds from the next login on; a table
+// dropped takes its grants with it.
+TEST(Grants, RevokesAndDropsTakeTheRightsAway)
+{
+    TestDatabase db(QString::fromLatin1(kNotas));
+    auto& owner = db.connection();
+    ASSERT_EQ(outcome(owner, "REVOKE UPDATE ON ZELVA.NOTA FROM ESCRITOR"), kNoError.toStdString());
+    ASSERT_EQ(outcome(owner, "REVOKE LEITURA FROM LEITURA_AMPLA"), kNoError.toStdString());
+    ASSERT_EQ(outcome(owner, "GRANT SELECT ON ZELVA.V_NOTA TO ESCRITOR"), kNoError.toStdString());
+    ASSERT_EQ(outcome(owner, "REVOKE ALL ON ZELVA.V_NOTA FROM ESCRITOR"), kNoError.toStdString());
+    const Case revoked[] = {
+        {"ESCRITOR", "UPDATE ZELVA.NOTA SET TEXTO = 'x'", false},
+        {"ESCRITOR", "INSERT INTO ZELVA.NOTA (ID) VALUES (3)", true},
+        {"ESCRITOR", "SELECT ID FROM ZELVA.V_NOTA", false},
+        {"LEITOR", "SELECT TEXTO FROM ZELVA.NOTA", false},
+    };
+    expectOutcomes(db, revoked);
+
+    ASSERT_EQ(outcome(owner, "DROP VIEW ZELVA.V_NOTA"), kNoError.toStdString());
+    ASSERT_EQ(outcome(owner, "DROP TABLE ZELVA.NOTA"), kNoError.toStdString());
+    ASSERT_EQ(outcome(owner, "CREATE TABLE ZELVA.NOTA (ID NUMBER(9))"), kNoError.toStdString());
+    const Case dropped[] = {{"ESCRITOR", "INSERT INTO ZELVA.NOTA (ID) VALUES (4)", false}};
+    expectOutcomes(db, dropped);
+}
+
+TEST(Grants, RefusedWithOraclesErrors)
+{
+    TestDatabase db(QString::fromLatin1(kNotas));
+    struct Bad {
+        const char* sql;
+        const char* error;
+    } cases[] = {
+        {"GRANT SELECT ON ZELVA.NAO_HA TO LEITOR", "ORA-00942: a tabela ou view não existe: ZELVA.NAO_HA"},
+        {"GRANT SELECT ON ZELVA.NOTA TO FULANO", "ORA-01917: o usuário ou a função 'FULANO' não existe"},
+        {"GRANT NAO_HA TO LEITOR", "ORA-01919: a função 'NAO_HA' não existe"},
+        {"REVOKE DELETE ON ZELVA.NOTA FROM ESCRITOR",
+         "ORA-01927: não é possível revogar privilégios que não foram concedidos: ZELVA.NOTA de ESCRITOR"},
+        {"REVOKE LEITURA FROM ESCRITOR", "ORA-01951: a função 'LEITURA' não foi concedida a 'ESCRITOR'"},
+        {"ALTER USER LEITURA IDENTIFIED BY x1", "ORA-01918: o usuário 'LEITURA' não existe"},
+    };
+    for (const Bad& c : cases)
+        EXPECT_EQ(outcome(db.connection(), QString::fromUtf8(c.sql)), c.error) << c.sql;
+}
+
+// A role with a password is in force only once SET ROLE names it, and then
+// alone (with what is granted to it): the application's role reaches a
+// session only through the application. A statement kept from before is
+// checked again under the rights in force.
+TEST(Grants, ARoleWithAPasswordOnlyThroughSetRole)
+{
+    TestDatabase db(QString::fromLatin1(kNotas)
+                    + QStringLiteral("CREATE ROLE GRAVACAO IDENTIFIED BY Chave42;\n"
+                                     "GRANT SELECT, DELETE ON ZELVA.NOTA TO GRAVACAO;\n"
+                                     "GRANT GRAVACAO TO LEITOR;\n"));
+    auto leitor = db.login(QStringLiteral("LEITOR"), QStringLiteral("senha"));
+    EXPECT_EQ(outcome(*leitor, "DELETE FROM ZELVA.NOTA WHERE ID = 99"), kRefused);
+    auto kept = leitor->prepare(QStringLiteral("SELECT TEXTO FROM ZELVA.V_NOTA"));
+    kept->execute();
+    EXPECT_TRUE(kept->next());
+
+    EXPECT_EQ(outcome(*leitor, "SET ROLE GRAVACAO IDENTIFIED BY Chave42"), kNoError.toStdString());
+    EXPECT_EQ(leitor->state().enabledRoles, QStringList{QStringLiteral("GRAVACAO")});
+    EXPECT_EQ(outcome(*leitor, "DELETE FROM ZELVA.NOTA WHERE ID = 99"), kNoError.toStdString());
+    // LEITURA_AMPLA is no longer in force, and with it the view's grant.
+    EXPECT_EQ(errorOf([&] {
+                  kept->execute();
+                  while (kept->next()) {
+                  }
+              }).section(u'\n', 0, 0).toStdString(),
+              kRefused);
+    EXPECT_EQ(outcome(*leitor, "SET ROLE LEITURA_AMPLA"), kNoError.toStdString());
+    EXPECT_EQ(leitor->state().enabledRoles, (QStringList{QStringLiteral("LEITURA_AMPLA"), QStringLiteral("LEITURA")}));
+    EXPECT_EQ(outcome(*leitor, "DELETE FROM ZELVA.NOTA WHERE ID = 99"), kRefused);
+}
+
+// The demo's users as "zelva-host sql" opens them: they read, write what a
+// session writes for itself, and change nothing of the application's; with
+// the application's role (as the library enables it) they do the screens'
+// work, and still no one but the owner changes the rights or the settings.
+TEST(Grants, TheDemoUsers)
+{
+    TestDatabase db(QString(), true);
+    const QString application = QStringLiteral("SET ROLE ZELVA_USER IDENTIFIED BY ") + zelva::Settings::rolePassword();
+    const char* const users[] = {"CONSULTA", "DEMO"};
+    for (const char* user : users) {
+        SCOPED_TRACE(user);
+        auto session = db.login(QString::fromLatin1(user), QString::fromLatin1(user).toLower());
+        const struct {
+            const char* sql;
+            bool own;          // with the user's own grants
+            bool application;  // with the application's role
+        } cases[] = {
+            {"SELECT COUNT(*) FROM ZELVA_FIN.TITULO_PAGAR", true, true},
+            {"SELECT COUNT(*) FROM ZELVA_FIN.V_PAGAMENTO_ELETRONICO", true, true},
+            {"SELECT NO_INSERT FROM ZELVA.DIREITO_USUARIO WHERE USUARIO = USER", true, true},
+            {"INSERT INTO ZELVA.ZELVA_SESSION (NAME, N_VALUE, C_VALUE) VALUES ('*BDE*X', 1, 'x')", true, true},
+            {"DELETE FROM ZELVA.ZELVA_SESSION WHERE NAME = '*BDE*X'", true, true},
+            {"INSERT INTO ZELVA.LOG_ZELVA (USUARIO, FORM) VALUES (USER, 'TF_X')", true, true},
+            {"INSERT INTO ZELVA.PREFERENCIA_USUARIO (ID_PREFERENCIA_USUARIO, USERNAME, FORM) "
+             "VALUES (ZELVA.SQ_PREFERENCIA_USUARIO.NEXTVAL, USER, "
+             "'TF_' || (SELECT COUNT(*) FROM ZELVA.PREFERENCIA_USUARIO))",
+             true, true},
+            {"UPDATE ZELVA.PREFERENCIA_USUARIO SET PREFERENCIA = NULL WHERE USERNAME = USER", true, true},
+            {"UPDATE ZELVA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = "
+             "DIRETORIO_ARQUIVO_REMESSA",
+             false, true},
+            {"DELETE FROM ZELVA_FIN.LOG_REMESSA_PAGFOR", false, true},
+            {"DELETE FROM ZELVA.LOG_ZELVA", false, false},
+            {"DELETE FROM ZELVA.DIREITO_USUARIO WHERE USUARIO = USER", false, false},
+            {"UPDATE ZELVA.DIREITO_USUARIO SET NO_INSERT = 0", false, false},
+            {"UPDATE ZELVA.CONFIG_ZELVA SET ATIVA_LOG_AUDITORIA = 0", false, false},
+            {"DELETE FROM ZELVA.MENSAGEM_ERRO", false, false},
+        };
+        for (const auto& c : cases)
+            EXPECT_EQ(outcome(*session, QString::fromUtf8(c.sql)), c.own ? kNoError.toStdString() : kRefused) << c.sql;
+        ASSERT_EQ(outcome(*session, application), kNoError.toStdString());
+        for (const auto& c : cases)
+            EXPECT_EQ(outcome(*session, QString::fromUtf8(c.sql)), c.application ? kNoError.toStdString() : kRefused)
+                << "with the application's role: " << c.sql;
+    }
+}
