@@ -323,7 +323,7 @@ SELECT P.SEQUENCIAL_PAGAMENTO,
    AND E.CODIGO_EMPRESA = P.CODIGO_EMPRESA;
 GRANT SELECT ON ZELVA_FIN.V_PAGAMENTO_ELETRONICO TO ZELVA_USER, ZELVA_CONSULTA;
 
--- The accounts and charge species whose boleto printing was homologated
+-- The accounts and kinds of charge whose boleto printing was homologated
 -- with the bank.
 CREATE TABLE ZELVA_FIN.HOMOLOGACAO_BOLETO (
     SEQUENCIAL_CONTA_CORRENTE  NUMBER(10) NOT NULL,

@@ -150,20 +150,20 @@ bool VerificaConsultaSefaz(const QString& Contexto, double IdEntidade, double Co
 }
 
 bool VerificaHomologacaoBoleto(const QString& Conta, bool MostraMensagem, double SequencialContaCorrente,
-                               double EspecieCobranca)
+                               double TipoCobranca)
 {
     TQuery q;
     q.SQL.Add(QStringLiteral("select versao_patch, homologado, chave_boleto from ZELVA_fin.homologacao_boleto"));
     q.SQL.Add(QStringLiteral(" where id_especie_cobranca = :id_especie_cobranca"));
     q.SQL.Add(QStringLiteral("   and sequencial_conta_corrente = :sequencial_conta_corrente"));
-    q.ParamByName(QStringLiteral("id_especie_cobranca")).SetAsFloat(EspecieCobranca);
+    q.ParamByName(QStringLiteral("id_especie_cobranca")).SetAsFloat(TipoCobranca);
     q.ParamByName(QStringLiteral("sequencial_conta_corrente")).SetAsFloat(SequencialContaCorrente);
     q.Open();
     if (!q.IsEmpty())
         return true;
     if (MostraMensagem)
         MessageBox(QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta ") + Conta
-                       + QStringLiteral(", espécie de cobrança ") + FormatNumberMask(EspecieCobranca, QStringLiteral("00000"))
+                       + QStringLiteral(", espécie de cobrança ") + FormatNumberMask(TipoCobranca, QStringLiteral("00000"))
                        + QStringLiteral("  e não será possível a emissão do boleto, por favor, contacte o administrador "
                                         "do sistema!"),
                    QString::fromUtf8(kCaptionAdvertencia), MB_OK | MB_ICONWARNING);

@@ -39,10 +39,10 @@ void VerificaPermissaoFaturarCTe();
 // "FATORIGINACAO", upper case) for the company (0: the current one).
 [[nodiscard]] bool VerificaConsultaSefaz(const QString& Contexto, double IdEntidade, double CodigoEmpresa);
 
-// Whether boleto printing was homologated for the account and species;
+// Whether boleto printing was homologated for the account and kind of charge;
 // when not, and asked to, tells the user so.
 [[nodiscard]] bool VerificaHomologacaoBoleto(const QString& Conta, bool MostraMensagem, double SequencialContaCorrente,
-                                             double EspecieCobranca);
+                                             double TipoCobranca);
 // True for 0 without asking; otherwise the category must exist and be
 // active, or the user is told why not.
 [[nodiscard]] bool VerificaCategoriaPedido(double SequencialCategoriaPedido);

@@ -7,7 +7,7 @@
 namespace zelva {
 
 // Isolation levels a caller may ask of a transaction.
-enum TTxIsolation : std::int32_t { xiUnspecified, xiDirtyRead, xiReadCommitted, xiRepeatableRead, xiSnapshot, xiSerializable };
+enum TTxIsolation : std::int32_t { xiDirtyRead, xiReadCommitted, xiRepeatableRead, xiSnapshot, xiSerializable };
 
 // The options the fiscal-document screens pass: only the isolation is read.
 struct TTxOptions {

@@ -95,11 +95,11 @@ QStringList SeparaTexto(const QString& texto, const QString& delimitadores)
 
 QString RemoveCaracteresEspeciais(const QString& texto)
 {
-    static const QString especiais = QStringLiteral("!:<>?Çç");
+    static const QString removidos = QStringLiteral("!:<>?Çç");
     QString resultado;
     resultado.reserve(texto.size());
     for (const QChar c : texto)
-        if (!especiais.contains(c))
+        if (!removidos.contains(c))
             resultado += c;
     return resultado;
 }

@@ -101,7 +101,7 @@ TEST(InscricaoEstadual, Prefixes)
     });
 }
 
-TEST(InscricaoEstadual, SpecialRules)
+TEST(InscricaoEstadual, RulesOfTheirOwn)
 {
     percorre({
         // Amapá: the range of N decides p and d
