@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include "frame/search/C_PesquisaGlobal2.h"
 #include "platform/database/Database.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "support/TestDatabase.h"
@@ -239,6 +240,37 @@ TEST_F(Notify, NothingWithoutConfirmationOrRecipients)
     EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
     EXPECT_TRUE(fila().empty());
     EXPECT_TRUE(form->isVisible());
+}
+
+// A chosen row of the search: the search dialog the form opens picks it.
+ScriptedResponder::FormAction escolhe(const QString& campo, const QVariant& valor)
+{
+    return [campo, valor](QDialog& form) {
+        auto& pesquisa = dynamic_cast<TF_PesquisaGlobal2&>(form);
+        EXPECT_TRUE(pesquisa.Query.Locate(campo, {valor})) << valor.toString().toStdString();
+        pesquisa.B_OKClick();
+        return pesquisa.result();
+    };
+}
+
+TEST_F(Notify, StoredTextsAndAddressesComeFromTheSearch)
+{
+    const QString busca = QStringLiteral("F_PesquisaGlobal2");
+    responder.expectForm(busca, escolhe(QStringLiteral("Código"), 2));
+    form->btnLocalizarAssuntoClick();
+    EXPECT_EQ(form->edtAssunto->text(), QStringLiteral("Aviso de vencimento"));
+    EXPECT_EQ(form->meMensagens->toPlainText(),
+              QStringLiteral("Segue o boleto <TITULO>. Anexos: <LISTA_ANEXO>\nLembramos que o título <TITULO> vence em breve."));
+
+    // Process 1 lists the addresses of other kinds than its own.
+    form->qryDestinatario.SetRecNo(1);
+    responder.expectForm(busca, escolhe(QStringLiteral("E-mail"), QStringLiteral("compras@valeverde.com.br")));
+    form->btnEmailDestinatarioClick();
+    EXPECT_EQ(form->qryDestinatario.RowText(0, 4),
+              QStringLiteral("financeiro@valeverde.com.br;contas.receber@valeverde.com.br;compras@valeverde.com.br"));
+    responder.expectForm(busca, mrCancel);
+    form->btnEmailDestinatarioClick();
+    EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
 }
 
 }  // namespace
