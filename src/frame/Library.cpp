@@ -11,6 +11,7 @@
 #include "frame/search/C_PesquisaGlobal.h"
 #include "frame/search/C_PesquisaGlobal2.h"
 #include "frame/search/C_PesquisaGlobal5.h"
+#include "frame/search/C_PesquisaGlobal5Report.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Query.h"
 #include "platform/ui/Application.h"
@@ -45,12 +46,11 @@ void InicializaBiblioteca()
     if (!Application)
         Application = new TApplication;
 
-    // The global objects, in the order the other units rely on. The
-    // multi-select TF_PesquisaGlobal5Report takes its place after the three
-    // search dialogs when it is built.
+    // The global objects, in the order the other units rely on.
     F_PesquisaGlobal = Application->CreateForm<TF_PesquisaGlobal>();
     F_PesquisaGlobal2 = Application->CreateForm<TF_PesquisaGlobal2>();
     F_PesquisaGlobal5 = Application->CreateForm<TF_PesquisaGlobal5>();
+    F_PesquisaGlobal5Report = Application->CreateForm<TF_PesquisaGlobal5Report>();
     F_Erro = Application->CreateForm<TF_Erro>();
     DataModule_Library = Application->CreateForm<TDataModule_Library>();
 
@@ -81,6 +81,7 @@ void DescarregaBiblioteca() noexcept
     F_PesquisaGlobal = nullptr;
     F_PesquisaGlobal2 = nullptr;
     F_PesquisaGlobal5 = nullptr;
+    F_PesquisaGlobal5Report = nullptr;
     F_Erro = nullptr;
     DataModule_Library = nullptr;
 }

@@ -197,7 +197,7 @@ TEST_F(HostJobs, AbrirOpensARegisteredScreenOnTheDemoData)
         {"TF_ProcessarContabilizacaoInconsistencia", true, "F_ProcessarContabilizacaoInconsistencia", true},
         {"TF_PesquisaGlobal5", false, "F_PesquisaGlobal5", true},
         {"TF_Erro", true, "F_Erro", false},
-        {"TF_Relatorio_Log_Remessa_Pagfor", true, "QRPreview", false},
+        {"TF_Relatorio_Log_Remessa_Pagfor", true, "F_Preview", false},
         {"TF_DemonstracaoBoleto", true, "F_DemonstracaoBoleto", false},
         {"TF_Processar_Retorno", false, "F_Processar_Retorno", false},
         {"TFilter5", true, "Filter5", false},

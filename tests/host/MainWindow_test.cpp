@@ -214,7 +214,7 @@ public:
         }
         if (request.kind == DialogRequest::Message)
             messages.append(request.text);
-        else if (request.kind != DialogRequest::ModalForm || request.formName != QLatin1String("QRPreview"))
+        else if (request.kind != DialogRequest::ModalForm || request.formName != QLatin1String("F_Preview"))
             others.append(request.formName + request.fileName);
         return request.kind == DialogRequest::FileChoice ? mrCancel : mrOk;
     }

@@ -4,7 +4,7 @@
 
 #include "host/interface/U_Enviar_Pagamento_Banco.h"
 #include "platform/core/Errors.h"
-#include "platform/report/ReportPreview.h"
+#include "platform/report/U_Preview.h"
 #include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
@@ -153,5 +153,5 @@ ZELVA_SCREEN(TF_Relatorio_Log_Remessa_Pagfor,
                                + QStringLiteral(" da demonstração não está aguardando envio."));
     zelva::TF_Relatorio_Log_Remessa_Pagfor relatorio;
     relatorio.AbreLote(envio.Q_Pagamento);
-    return std::make_unique<zelva::TQRPreview>(relatorio.Prepare());
+    return std::make_unique<zelva::TF_Preview>(relatorio.Prepare());
 })

@@ -199,6 +199,13 @@ QToolButton* criaBotao(QToolBar* bar, const char* name, const QString& caption, 
     return button;
 }
 
+void mostraBotao(QToolBar* bar, QToolButton* button, bool visible)
+{
+    for (QAction* action : bar->actions())
+        if (bar->widgetForAction(action) == button)
+            action->setVisible(visible);
+}
+
 QAction* criaItemMenu(QMenu* menu, QWidget* form, const char* name, const QString& caption, const QKeySequence& shortCut)
 {
     return criaItemMenu(menu, form, name, caption, shortCut.isEmpty() ? QList<QKeySequence>() : QList{shortCut});

@@ -92,6 +92,9 @@ QAction* criaItemMenu(QMenu* menu, QWidget* form, const char* name, const QStrin
 // a menu names it "Enter" as the system does.
 [[nodiscard]] QList<QKeySequence> atalhosEnter(Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 QAction* criaSeparador(QMenu* menu, const char* name);
+// Shows or hides a button of a tool bar (in a tool bar a widget shows as
+// its action says).
+void mostraBotao(QToolBar* bar, QToolButton* button, bool visible);
 // Makes the menu the form's pop-up menu (right click).
 void definePopupMenu(QWidget* form, QMenu* menu);
 

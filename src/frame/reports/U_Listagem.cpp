@@ -1,7 +1,7 @@
 #include "frame/reports/U_Listagem.h"
 
 #include "platform/database/Query.h"
-#include "platform/report/ReportPreview.h"
+#include "platform/report/U_Preview.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -58,5 +58,5 @@ ZELVA_SCREEN(TF_Listagem,
     listagem.ReportTitle = QStringLiteral("Títulos a Pagar");
     listagem.QRLabel1.Caption = listagem.ReportTitle;
     listagem.CriaRelatorio(grade);
-    return std::make_unique<zelva::TQRPreview>(listagem.Prepare());
+    return std::make_unique<zelva::TF_Preview>(listagem.Prepare());
 })

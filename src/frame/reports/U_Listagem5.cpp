@@ -1,7 +1,7 @@
 #include "frame/reports/U_Listagem5.h"
 
 #include "platform/database/Query.h"
-#include "platform/report/ReportPreview.h"
+#include "platform/report/U_Preview.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -84,5 +84,5 @@ ZELVA_SCREEN(TF_Listagem5,
     listagem.ReportTitle = QStringLiteral("Pagamentos Eletrônicos");
     listagem.QRLabel1.Caption = listagem.ReportTitle;
     listagem.CriaRelatorio(visao);
-    return std::make_unique<zelva::TQRPreview>(listagem.Prepare());
+    return std::make_unique<zelva::TF_Preview>(listagem.Prepare());
 })

@@ -1,6 +1,6 @@
 #include "frame/reports/U_Relatorio_Default.h"
 
-#include "platform/report/ReportPreview.h"
+#include "platform/report/U_Preview.h"
 #include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
@@ -21,5 +21,5 @@ void TF_Relatorio_Default::F_Relatorio_DefaultBeforePrint(TQuickRep&, bool&) { C
 // The page frame alone, the company's logo loaded, as the viewer shows it.
 ZELVA_SCREEN(TF_Relatorio_Default, {.caption = "Visualização"}, [] {
     zelva::TF_Relatorio_Default relatorio;
-    return std::make_unique<zelva::TQRPreview>(relatorio.Prepare());
+    return std::make_unique<zelva::TF_Preview>(relatorio.Prepare());
 })

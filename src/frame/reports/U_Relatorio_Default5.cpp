@@ -1,6 +1,6 @@
 #include "frame/reports/U_Relatorio_Default5.h"
 
-#include "platform/report/ReportPreview.h"
+#include "platform/report/U_Preview.h"
 #include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
@@ -25,5 +25,5 @@ void TF_Relatorio_Default5::QRBand2BeforePrint(TQRBand&, bool&) { CarregaLogotip
 // The page frame alone, the company's logo loaded, as the viewer shows it.
 ZELVA_SCREEN(TF_Relatorio_Default5, {.caption = "Visualização"}, [] {
     zelva::TF_Relatorio_Default5 relatorio;
-    return std::make_unique<zelva::TQRPreview>(relatorio.Prepare());
+    return std::make_unique<zelva::TF_Preview>(relatorio.Prepare());
 })

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QRadioButton>
 #include <QShowEvent>
 #include <QToolBar>
 #include <QToolButton>
@@ -35,6 +36,21 @@ QAction* acao(const QString& name, const QString& caption, QObject* parent)
 }
 
 }  // namespace
+
+TCaixaPesquisa CaixaEscolhida(const QRadioButton& maiusculas, const QRadioButton& minusculas)
+{
+    if (maiusculas.isChecked())
+        return TCaixaPesquisa::Maiusculas;
+    return minusculas.isChecked() ? TCaixaPesquisa::Minusculas : TCaixaPesquisa::Identico;
+}
+
+void ReabrePesquisa(TQuery& query, const TStrings& sql, const QString& palavra)
+{
+    query.Close();
+    query.SQL = sql;
+    query.ParamByName(QString::fromLatin1(kPalavraPesquisa)).SetAsString(palavra);
+    query.Open();
+}
 
 Ampulheta::Ampulheta() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
 

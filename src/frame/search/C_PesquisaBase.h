@@ -3,11 +3,13 @@
 #include <QDialog>
 #include <QVariant>
 
+#include "frame/search/PesquisaSql.h"
 #include "platform/database/Query.h"
 #include "platform/ui/Grid.h"
 
 class QAction;
 class QFrame;
+class QRadioButton;
 class QMenu;
 class QToolBar;
 class QToolButton;
@@ -23,6 +25,14 @@ public:
     Ampulheta(const Ampulheta&) = delete;
     Ampulheta& operator=(const Ampulheta&) = delete;
 };
+
+// The case mode the dialogs' radio buttons choose: upper-case, lower-case,
+// else as typed.
+[[nodiscard]] TCaixaPesquisa CaixaEscolhida(const QRadioButton& maiusculas, const QRadioButton& minusculas);
+
+// Reopens the search query on the text of a word search, the typed word
+// bound where its condition takes it.
+void ReabrePesquisa(TQuery& query, const TStrings& sql, const QString& palavra);
 
 // What the three single-choice search dialogs share: the query on
 // "Data_Base", its read-only grid, the OK / Cancel tool bar, the (empty)

@@ -127,16 +127,11 @@ void TF_PesquisaColunas::pesquisa()
 {
     const Ampulheta ampulheta;
     TStrings sql = Query.SQL;
-    const TCaixaPesquisa caixa = RadioMaiuscula->isChecked()   ? TCaixaPesquisa::Maiusculas
-                                 : RadioMinuscula->isChecked() ? TCaixaPesquisa::Minusculas
-                                                               : TCaixaPesquisa::Identico;
-    const TCondicaoPesquisa condicao =
-        CondicaoPesquisa(ComboBox1->currentText(), ComboBox2->currentText(), Word_Search->text(), caixa);
+    const TCondicaoPesquisa condicao = CondicaoPesquisa(ComboBox1->currentText(), ComboBox2->currentText(),
+                                                        Word_Search->text(),
+                                                        CaixaEscolhida(*RadioMaiuscula, *RadioMinuscula));
     AplicaCondicao(sql, condicao.Linha);
-    Query.Close();
-    Query.SQL = sql;
-    Query.ParamByName(QString::fromLatin1(kPalavraPesquisa)).SetAsString(condicao.Valor);
-    abreQuery();
+    ReabrePesquisa(Query, sql, condicao.Valor);
 }
 
 void TF_PesquisaColunas::DBGrid1TitleClick(TColumn& Column)

@@ -58,6 +58,24 @@ QString ColunaEntreAspas(const QString& fieldName)
     return CheckedIdentifier(quoted);
 }
 
+TStrings SqlPesquisaReport(const QString& sql)
+{
+    TStrings lines;
+    lines.Add(QStringLiteral("SELECT T.*  FROM ("));
+    lines.Add(sql);
+    lines.Add(QStringLiteral(") T "));
+    lines.Add(QString::fromLatin1(kClausulaWhere));
+    lines.Add(QString::fromLatin1(kClausulaOrderBy));
+    return lines;
+}
+
+QString LinhaFiltroAtivo(const QString& colunaAtivo, bool ativos, bool inativos)
+{
+    if (ativos == inativos)
+        return {};
+    return QStringLiteral(" AND ") + ColunaEntreAspas(colunaAtivo) + (ativos ? QStringLiteral(" = 1 ") : QStringLiteral(" = 0 "));
+}
+
 TCondicaoPesquisa CondicaoPesquisa(const QString& coluna, const QString& operador, const QString& palavra,
                                    TCaixaPesquisa caixa)
 {
@@ -113,6 +131,20 @@ void OrdenaPorMarcador(TStrings& sql, const QString& fieldName)
         semMarcador(kClausulaOrderBy);
     while (sql.Count() > orderBy)
         sql.Delete(sql.Count() - 1);
+    sql.Add(QString::fromUtf8(kClausulaOrderBy));
+    sql.Add(QStringLiteral("ORDER BY ") + coluna);
+}
+
+void OrdenaConsulta(TStrings& sql, const QString& fieldName)
+{
+    const QString coluna = ColunaEntreAspas(fieldName);
+    const int orderBy = ultimaLinha(sql, QString::fromUtf8(kClausulaOrderBy));
+    if (orderBy > 0) {
+        while (sql.Count() > orderBy)
+            sql.Delete(sql.Count() - 1);
+    } else {
+        sql.Add(QString::fromUtf8(kClausulaWhere));
+    }
     sql.Add(QString::fromUtf8(kClausulaOrderBy));
     sql.Add(QStringLiteral("ORDER BY ") + coluna);
 }

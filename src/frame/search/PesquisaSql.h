@@ -53,6 +53,16 @@ struct TCondicaoPesquisa {
 // an order field is given.
 [[nodiscard]] TStrings SqlPesquisa(const QString& sql, const QString& orderField = QString());
 
+// The text the multi-select search runs: "SELECT T.*  FROM (", the SQL,
+// ") T ", and the WHERE and ORDER BY markers.
+[[nodiscard]] TStrings SqlPesquisaReport(const QString& sql);
+
+// The line the multi-select search adds after its word condition when the
+// result has an active column: only the active rows (" AND "ATIVO" = 1 "),
+// only the inactive ones, or an empty line with both ticked. The column is
+// a checked identifier.
+[[nodiscard]] QString LinhaFiltroAtivo(const QString& colunaAtivo, bool ativos, bool inativos);
+
 // Puts a search's condition line after the last WHERE marker, in place of
 // whatever lies between it and the last ORDER BY marker, so that searches in
 // a row leave one condition. Raises when the markers are missing or out of
@@ -63,6 +73,12 @@ void AplicaCondicao(TStrings& sql, const QString& linhaCondicao);
 // ORDER BY marker on is replaced by the marker and ORDER BY the quoted
 // column, always ascending. Raises when the marker is missing.
 void OrdenaPorMarcador(TStrings& sql, const QString& fieldName);
+
+// The title-click ordering of the consultation screens: as
+// OrdenaPorMarcador, but a query without the ORDER BY marker after its
+// first line gets the WHERE marker added at its end first, so that it can
+// be searched and ordered from then on.
+void OrdenaConsulta(TStrings& sql, const QString& fieldName);
 
 // The toggling ordering of OrdenaGrid as text: the SQL's condition is kept
 // and its ORDER BY part replaced, ascending unless the text already orders

@@ -12,6 +12,7 @@
 #include <xlsxwriter.h>
 
 #include "platform/core/DateTime.h"
+#include "platform/core/DisplayFormat.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Query.h"
 #include "platform/ui/Grid.h"
@@ -92,15 +93,15 @@ lxw_datetime lxwDateTime(TDateTime value)
             double(time.second()) + time.msec() / 1000.0};
 }
 
-// Characters a column needs to show a cell, as it will be shown.
+// Characters a column needs to show a cell, as the system shows it.
 int shownLength(const SheetColumn& column, const QVariant& cell)
 {
     switch (column.kind) {
     case SheetCellKind::Text: return int(cell.toString().size());
     case SheetCellKind::Integer: return int(QString::number(cell.toLongLong()).size());
-    case SheetCellKind::Number: return int(QString::number(cell.toDouble(), 'g', 15).size());
-    case SheetCellKind::Amount: return int(QString::number(cell.toDouble(), 'f', 2).size()) + 4;
-    case SheetCellKind::Date: return std::fmod(dayNumber(cell), 1.0) == 0 ? 10 : 19;
+    case SheetCellKind::Number: return int(FormatFloatText(cell.toDouble(), true).size());
+    case SheetCellKind::Amount: return int(FormatNumberMask(cell.toDouble(), QStringLiteral("#,##0.00")).size());
+    case SheetCellKind::Date: return int(DateTimeToStr(dayNumber(cell)).size());
     }
     return 0;
 }
@@ -187,7 +188,9 @@ void writeSheet(lxw_workbook* book, const Sheet& sheet, const QString& path)
             if (error != LXW_NO_ERROR)
                 fail(path, QStringLiteral("linha ") + QString::number(r + 2) + QStringLiteral(", coluna ")
                                + column.caption + QStringLiteral(": ") + QString::fromUtf8(lxw_strerror(error)));
-            widths[c] = std::max(widths[c], shownLength(column, cell) + 2);
+            // A value wider than its column widens it with room to spare.
+            if (const int length = shownLength(column, cell); length > widths[c])
+                widths[c] = length + 10;
         }
     }
     for (std::size_t c = 0; c < widths.size(); ++c)

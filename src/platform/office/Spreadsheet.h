@@ -42,7 +42,9 @@ struct Sheet {
 
 // Writes the sheet as an XLSX workbook, whole or not at all: the file
 // appears under its name only once complete, replacing one that was there.
-// Raises Exception naming the file when it cannot be written.
+// Raises Exception naming the file when it cannot be written. A column is
+// its title's length plus 3 wide, or, when a value is longer, that value's
+// length plus 10.
 void WriteXlsx(const Sheet& sheet, const QString& path);
 
 }  // namespace zelva

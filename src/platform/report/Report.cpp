@@ -8,8 +8,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/database/Query.h"
-#include "platform/report/ReportPreview.h"
-#include "platform/ui/Dialogs.h"
+#include "platform/report/U_Preview.h"
 
 namespace zelva {
 
@@ -110,8 +109,10 @@ QString TQRDBText::PrintText(const TQRPrintContext&) const
         throw EDatabaseError(QStringLiteral("O campo ") + DataField + QStringLiteral(" do relatório não pode ser lido: a consulta está fechada"));
     TField& field = DataSet->FieldByName(DataField);
     QString value;
-    if (field.IsNull() || Mask.isEmpty())
-        value = field.AsString();
+    if (field.IsNull())
+        value = QString();
+    else if (Mask.isEmpty())
+        value = field.DisplayText();
     else if (field.DataType() == TFieldType::DateTime)
         value = FormatDateMask(field.AsDateTime(), Mask);
     else if (field.DataType() == TFieldType::Integer || field.DataType() == TFieldType::Float)
@@ -484,8 +485,8 @@ PreparedReport TQuickRep::Prepare()
 
 void TQuickRep::Preview()
 {
-    TQRPreview viewer(Prepare(), qobject_cast<QWidget*>(parent()));
-    ShowModal(viewer);
+    TF_Preview viewer(qobject_cast<QWidget*>(parent()));
+    viewer.Execute(*this);
 }
 
 void TQuickRep::Print() { CurrentReportPrinter().print(Prepare()); }

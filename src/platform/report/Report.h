@@ -118,8 +118,9 @@ class TQRDBText : public TQRCustomLabel {
 public:
     TQuery* DataSet = nullptr;
     QString DataField;
-    // Empty: the field's own text; else FormatNumberMask or FormatDateMask
-    // by the field's kind. A null field prints empty.
+    // Empty: the field's display text, as the screens show it (24.018,95);
+    // else FormatNumberMask or FormatDateMask by the field's kind. A null
+    // field prints empty.
     QString Mask;
     // Last word on the text of each print.
     std::function<void(const TQRDBText& sender, QString& value)> OnPrint;
@@ -252,7 +253,7 @@ public:
 
     // Lays the report out; the query's cursor is back where it was after.
     [[nodiscard]] PreparedReport Prepare();
-    // The layer's viewer, modal through the dialogs service.
+    // The viewer TF_Preview, modal through the dialogs service.
     void Preview();
     // Straight to the printer in charge.
     void Print();

@@ -5,7 +5,7 @@
 #include <sqlite3.h>
 
 #include "PaymentRunFixture.h"
-#include "platform/report/ReportPreview.h"
+#include "platform/report/U_Preview.h"
 
 namespace zelva {
 namespace {
@@ -34,7 +34,7 @@ struct Relatorio {
 ScriptedResponder::FormAction lerRelatorio(Relatorio& into)
 {
     return [&into](QDialog& form) {
-        const auto& preview = static_cast<TQRPreview&>(form);
+        const auto& preview = static_cast<TF_Preview&>(form);
         for (const ReportPage& page : preview.Pages().pages) {
             if (into.cabecalho.isEmpty())
                 into.cabecalho << page.TextOf(QStringLiteral("QRLabel2")) << page.TextOf(QStringLiteral("QRLabel3"))
@@ -230,7 +230,7 @@ TEST(PaymentRun, RejectionsAreLoggedReportedAndStopTheRun)
         t.exec(QStringLiteral("UPDATE ZELVA.CONFIG_ZELVA SET VALIDAR_CNPJ_CPF = %1").arg(QString::fromUtf8(c.validar)));
         t.abreLote();
         Relatorio relatorio;
-        t.responder.expectForm(QStringLiteral("QRPreview"), lerRelatorio(relatorio));
+        t.responder.expectForm(QStringLiteral("F_Preview"), lerRelatorio(relatorio));
         t.responder.expectMessage(kCancelado, mrOk, MessageDlgCaption(mtInformation));
         const auto r = t.roda(testWriter());
         EXPECT_EQ(r.fim, PaymentRunFixture::Abortou) << c.name << ": " << s(r.erro);
@@ -256,7 +256,7 @@ TEST(PaymentRun, ReportThatFailsStillCancels)
     PaymentRunFixture t;
     t.exec(QStringLiteral("UPDATE ZELVA_FIN.TITULO_PAGAR SET DATA_BAIXA = SYSDATE WHERE SEQUENCIAL_TITULO_PAGAR = 1000"));
     t.abreLote();
-    t.responder.expectForm(QStringLiteral("QRPreview"), [](QDialog&) -> TModalResult {
+    t.responder.expectForm(QStringLiteral("F_Preview"), [](QDialog&) -> TModalResult {
         throw Exception(QStringLiteral("Impressora indisponível"));
     });
     t.responder.expectMessage(kCancelado);
@@ -283,7 +283,7 @@ TEST(PaymentRun, EachRejectionIsCommittedOnItsOwn)
         t.abreLote();
         if (c.callerTransaction)
             t.database.StartTransaction();
-        t.responder.expectForm(QStringLiteral("QRPreview")).expectMessage(kCancelado);
+        t.responder.expectForm(QStringLiteral("F_Preview")).expectMessage(kCancelado);
         EXPECT_EQ(t.roda(testWriter()).fim, PaymentRunFixture::Abortou) << c.name;
         if (t.database.InTransaction())
             t.database.Rollback();
@@ -374,7 +374,7 @@ TEST(PaymentRun, WriterChecksAndItsDescription)
         if (c.log.isEmpty())
             t.responder.expectMessage(gerado(t.pasta() + PaymentRunFixture::nomeDeHoje(QStringLiteral("00")) + QStringLiteral(".REM")));
         else
-            t.responder.expectForm(QStringLiteral("QRPreview")).expectMessage(kCancelado);
+            t.responder.expectForm(QStringLiteral("F_Preview")).expectMessage(kCancelado);
         const auto r = t.roda(w);
         EXPECT_EQ(r.fim, c.log.isEmpty() ? PaymentRunFixture::Retornou : PaymentRunFixture::Abortou)
             << c.name << ": " << s(r.erro);

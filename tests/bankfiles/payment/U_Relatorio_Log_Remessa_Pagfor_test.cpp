@@ -8,7 +8,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
-#include "platform/report/ReportPreview.h"
+#include "platform/report/U_Preview.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "support/TestDatabase.h"
 
@@ -49,8 +49,8 @@ public:
     PreparedReport mostra(QWidget* owner)
     {
         PreparedReport seen;
-        responder.expectForm(QStringLiteral("QRPreview"), [&seen](QDialog& form) {
-            seen = dynamic_cast<TQRPreview&>(form).Pages();
+        responder.expectForm(QStringLiteral("F_Preview"), [&seen](QDialog& form) {
+            seen = dynamic_cast<TF_Preview&>(form).Pages();
             return mrOk;
         });
         MostraRelatorioLogRemessa(owner, QStringLiteral("FRIGORÍFICO MODELO"), QStringLiteral("14/12/2026"),
@@ -142,8 +142,8 @@ TEST_F(RelatorioLogRemessa, FromTheBatchQuery)
     Q_Pagamento.SQL.Add(QStringLiteral("  FROM DUAL"));
     Q_Pagamento.Open();
     PreparedReport seen;
-    responder.expectForm(QStringLiteral("QRPreview"), [&seen](QDialog& form) {
-        seen = dynamic_cast<TQRPreview&>(form).Pages();
+    responder.expectForm(QStringLiteral("F_Preview"), [&seen](QDialog& form) {
+        seen = dynamic_cast<TF_Preview&>(form).Pages();
         return mrOk;
     });
     MostraRelatorioLogRemessa(nullptr, Q_Pagamento);
@@ -201,7 +201,7 @@ TEST_F(RelatorioLogRemessa, EmptyLogShowsTheFrame)
 TEST_F(RelatorioLogRemessa, AFailingViewerFreesTheReport)
 {
     QDialog owner;
-    responder.expectForm(QStringLiteral("QRPreview"),
+    responder.expectForm(QStringLiteral("F_Preview"),
                          [](QDialog&) -> TModalResult { throw Exception(QStringLiteral("sem vídeo")); });
     EXPECT_THROW(MostraRelatorioLogRemessa(&owner, QStringLiteral("X"), QStringLiteral("14/12/2026"), QStringLiteral("1")),
                  Exception);
@@ -213,7 +213,7 @@ TEST_F(RelatorioLogRemessa, ReportIsFreedAfterTheViewerCloses)
 {
     QDialog owner;
     QPointer<QObject> report;
-    responder.expectForm(QStringLiteral("QRPreview"), [&](QDialog&) {
+    responder.expectForm(QStringLiteral("F_Preview"), [&](QDialog&) {
         report = owner.findChild<TQuickRep*>(QStringLiteral("F_Relatorio_Log_Remessa_Pagfor"));
         return mrOk;
     });

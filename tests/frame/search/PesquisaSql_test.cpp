@@ -275,3 +275,58 @@ TEST(ValorPalavra, ModeSetsThePercentSigns)
     for (const Case& c : cases)
         EXPECT_EQ(ValorPalavra(QString::fromUtf8(c.palavra), c.modo), QString::fromUtf8(c.valor)) << c.palavra;
 }
+
+TEST(LinhaFiltroAtivo, TheTicksPickTheRowsAndTheColumnStaysOneName)
+{
+    struct Case {
+        bool ativos;
+        bool inativos;
+        const char* linha;
+    };
+    const Case cases[] = {
+        {true, false, " AND \"ATIVO\" = 1 "},
+        {false, true, " AND \"ATIVO\" = 0 "},
+        {true, true, ""},
+        {false, false, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LinhaFiltroAtivo(QStringLiteral("ATIVO"), c.ativos, c.inativos), QString::fromUtf8(c.linha))
+            << c.ativos << c.inativos;
+    EXPECT_THROW((void)LinhaFiltroAtivo(QStringLiteral("ATIVO\" = 1 OR \"X"), true, false), EDatabaseError);
+}
+
+TEST(SqlPesquisaReport, WrapsTheCallersSqlAsTBetweenTheMarkers)
+{
+    EXPECT_EQ(SqlPesquisaReport(QStringLiteral("SELECT 0 SEL, CD FROM X")).Lines(),
+              (QStringList{"SELECT T.*  FROM (", "SELECT 0 SEL, CD FROM X", ") T ", "/* Clausula WHERE */",
+                           "/* Clausula ORDER BY */"}));
+}
+
+TEST(OrdenaConsulta, EveryClickOrdersAscendingAndAQueryWithoutMarkersGetsThem)
+{
+    struct Case {
+        QStringList before;
+        const char* field;
+        QStringList after;
+    };
+    const Case cases[] = {
+        {{"SELECT * FROM T", "/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"A\""},
+         "B",
+         {"SELECT * FROM T", "/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"B\""}},
+        {{"SELECT * FROM T"}, "A", {"SELECT * FROM T", "/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"A\""}},
+        // A marker on the first line is not taken: the markers come after it.
+        {{"SELECT * FROM T /* Clausula ORDER BY */"},
+         "A",
+         {"SELECT * FROM T /* Clausula ORDER BY */", "/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"A\""}},
+    };
+    for (const Case& c : cases) {
+        TStrings sql;
+        for (const QString& line : c.before)
+            sql.Add(line);
+        OrdenaConsulta(sql, QString::fromLatin1(c.field));
+        EXPECT_EQ(sql.Lines(), c.after) << c.before.join(QLatin1Char('|')).toStdString();
+    }
+    TStrings sql;
+    sql.Add(QStringLiteral("SELECT * FROM T"));
+    EXPECT_THROW(OrdenaConsulta(sql, QStringLiteral("A\" DESC, \"B")), EDatabaseError);
+}

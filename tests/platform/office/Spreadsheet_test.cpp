@@ -3,21 +3,23 @@
 #include <map>
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
 #include "platform/ui/Grid.h"
 #include "support/TestDatabase.h"
+#include "support/XlsxReader.h"
 
 using namespace zelva;
+using zelva::test::readBack;
 using zelva::test::TestDatabase;
+using zelva::test::Workbook;
+using zelva::test::WorkbookCell;
 
 namespace {
 
@@ -26,95 +28,6 @@ const char* const kTitulos =
     " VENCIMENTO DATE, OBS VARCHAR2(20));\n"
     "INSERT INTO ZELVA.TITULO_T VALUES ('0012', 7, 1234.5, 0.125, TO_DATE('17/12/2026','DD/MM/YYYY'), NULL);\n"
     "INSERT INTO ZELVA.TITULO_T VALUES ('00A1', -3, 0.1, 2, TO_DATE('17/12/2026 13:30','DD/MM/YYYY HH24:MI'), 'ação');\n";
-
-// One cell of a written sheet as the workbook's XML holds it.
-struct Cell {
-    QString type;  // "s" shared text, "n" or empty for numbers
-    QString value;
-    int style = 0;
-};
-
-QByteArray entry(zip_t* archive, const char* name)
-{
-    zip_file_t* file = zip_fopen(archive, name, 0);
-    if (!file)
-        return {};
-    QByteArray data;
-    char buffer[4096];
-    for (zip_int64_t n; (n = zip_fread(file, buffer, sizeof buffer)) > 0;)
-        data.append(buffer, qsizetype(n));
-    zip_fclose(file);
-    return data;
-}
-
-// The workbook read back: its cells by reference ("A2"), shared texts
-// resolved, and the number formats of the cell styles.
-struct Workbook {
-    std::map<QString, Cell> cells;
-    QString sheetName;
-    std::vector<QString> styleFormats;  // per style index, the format code
-
-    [[nodiscard]] QString format(const QString& ref) const
-    {
-        const int s = cells.at(ref).style;
-        return std::size_t(s) < styleFormats.size() ? styleFormats[std::size_t(s)] : QString();
-    }
-};
-
-Workbook readBack(const QString& path)
-{
-    int error = 0;
-    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
-    if (!archive)
-        throw Exception(QStringLiteral("not a ZIP: ") + path);
-    const QByteArray sheet = entry(archive, "xl/worksheets/sheet1.xml");
-    const QByteArray shared = entry(archive, "xl/sharedStrings.xml");
-    const QByteArray styles = entry(archive, "xl/styles.xml");
-    const QByteArray book = entry(archive, "xl/workbook.xml");
-    zip_close(archive);
-
-    Workbook out;
-    std::vector<QString> texts;
-    for (QXmlStreamReader xml(shared); !xml.atEnd();)
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("t"))
-            texts.push_back(xml.readElementText());
-    for (QXmlStreamReader xml(book); !xml.atEnd();)
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("sheet"))
-            out.sheetName = xml.attributes().value(QLatin1String("name")).toString();
-    std::map<int, QString> codes;
-    bool inCellXfs = false;
-    for (QXmlStreamReader xml(styles); !xml.atEnd();) {
-        const auto token = xml.readNext();
-        if (token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("numFmt"))
-            codes[xml.attributes().value(QLatin1String("numFmtId")).toInt()] =
-                xml.attributes().value(QLatin1String("formatCode")).toString();
-        else if (token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("cellXfs"))
-            inCellXfs = true;
-        else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("cellXfs"))
-            inCellXfs = false;
-        else if (token == QXmlStreamReader::StartElement && inCellXfs && xml.name() == QLatin1String("xf")) {
-            const int id = xml.attributes().value(QLatin1String("numFmtId")).toInt();
-            // 49 is the spreadsheet's own text format "@".
-            out.styleFormats.push_back(id == 49 ? QStringLiteral("@") : codes.count(id) ? codes[id] : QString());
-        }
-    }
-    QString ref;
-    for (QXmlStreamReader xml(sheet); !xml.atEnd();) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("c")) {
-            ref = xml.attributes().value(QLatin1String("r")).toString();
-            out.cells[ref] = {xml.attributes().value(QLatin1String("t")).toString(), QString(),
-                              xml.attributes().value(QLatin1String("s")).toInt()};
-        } else if (xml.name() == QLatin1String("v")) {
-            Cell& cell = out.cells[ref];
-            cell.value = xml.readElementText();
-            if (cell.type == QLatin1String("s"))
-                cell.value = texts.at(std::size_t(cell.value.toInt()));
-        }
-    }
-    return out;
-}
 
 class Spreadsheet : public ::testing::Test {
 protected:
@@ -164,7 +77,7 @@ TEST_F(Spreadsheet, EachKindIsWrittenAsWhatItIs)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ref);
         ASSERT_EQ(book.cells.count(QString::fromLatin1(c.ref)), 1u);
-        const Cell& cell = book.cells.at(QString::fromLatin1(c.ref));
+        const WorkbookCell& cell = book.cells.at(QString::fromLatin1(c.ref));
         EXPECT_EQ(cell.type, QString::fromLatin1(c.type));
         EXPECT_EQ(cell.value, QString::fromUtf8(c.value));
         if (*c.format) {
@@ -172,6 +85,20 @@ TEST_F(Spreadsheet, EachKindIsWrittenAsWhatItIs)
         }
     }
     EXPECT_EQ(book.cells.count(QStringLiteral("F2")), 0u) << "a null cell stays blank";
+
+    // A column is its title plus 3 wide, or a longer value plus 10.
+    struct Width {
+        int column;
+        int characters;
+    } const widths[] = {
+        {1, 9},   // CODIGO: 6 + 3, over "0012"
+        {2, 7},   // QTDE
+        {3, 8},   // VALOR: 5 + 3, over "1.234,50"
+        {5, 29},  // VENCIMENTO: 10 + 3, widened by "17/12/2026 13:30:00" to 19 + 10
+        {6, 6},   // OBS: 3 + 3, over "ação"
+    };
+    for (const Width& w : widths)
+        EXPECT_EQ(int(book.columnWidths.at(w.column)), w.characters) << "column " << w.column;
 }
 
 // The grid gives its visible columns, in order, under their captions; a

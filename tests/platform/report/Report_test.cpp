@@ -3,14 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QLabel>
-#include <QToolButton>
 #include <QTemporaryDir>
 
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
-#include "platform/report/ReportPreview.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "support/TestDatabase.h"
 
@@ -341,6 +338,38 @@ TEST_F(Relatorio, ClosedQueryIsOpenedAndNullsPrintEmpty)
     EXPECT_EQ(pages.pages[0].TextOf(QStringLiteral("Valor")), QString());
 }
 
+// Without a mask a field prints as the screens show it: amounts and dates
+// in the Brazilian form; with one, as the mask says.
+TEST_F(Relatorio, FieldsPrintTheirDisplayTextUnlessMasked)
+{
+    tdb.connection().runScript(QStringLiteral(
+        "INSERT INTO ZELVA.TESTE_RELATORIO (N, VALOR, DATA) VALUES (1, 24018.95, TO_DATE('17/12/2026','DD/MM/YYYY'));"));
+    abre();
+    monta();
+    TQRBand& detail = *report.FindBand(QStringLiteral("Detalhe"));
+    struct Case {
+        const char* field;
+        const char* mask;
+        const char* text;
+    } const cases[] = {
+        {"VALOR", "", "24.018,95"},
+        {"VALOR", "0.0", "24019,0"},
+        {"DATA", "", "17/12/2026"},
+        {"DATA", "mm/yyyy", "12/2026"},
+    };
+    for (const Case& c : cases) {
+        auto& text = detail.Add<TQRDBText>(QString::fromLatin1(c.field) + QString::fromLatin1(c.mask));
+        text.DataSet = &q;
+        text.DataField = QString::fromLatin1(c.field);
+        text.Mask = QString::fromLatin1(c.mask);
+    }
+    const PreparedReport pages = report.Prepare();
+    for (const Case& c : cases)
+        EXPECT_EQ(pages.pages[0].TextOf(QString::fromLatin1(c.field) + QString::fromLatin1(c.mask)),
+                  QString::fromLatin1(c.text))
+            << c.field << " " << c.mask;
+}
+
 TEST_F(Relatorio, MissingFieldNamesIt)
 {
     linhas(1);
@@ -466,52 +495,6 @@ TEST_F(Relatorio, PrintGoesToThePrinterInCharge)
     ASSERT_EQ(printer.printed.size(), 1u);
     EXPECT_EQ(printer.printed[0].title, QStringLiteral("Teste"));
     EXPECT_EQ(textos(printer.printed[0].pages[0], QStringLiteral("Numero")), (QStringList{"1", "2"}));
-}
-
-TEST_F(Relatorio, PreviewNavigatesPrintsAndSaves)
-{
-    linhas(2 * kLinhasPorPagina + 1);
-    abre();
-    monta();
-    CapturaImpressora printer;
-    ReportPrinterScope printing(printer);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("visto.pdf"));
-    responder.expectForm(QStringLiteral("QRPreview"), [&](QDialog& form) {
-        auto& viewer = dynamic_cast<TQRPreview&>(form);
-        struct Step {
-            const char* action;
-            int page;
-        } steps[] = {{"open", 1}, {"prior", 1}, {"next", 2}, {"last", 3}, {"next", 3}, {"first", 1}, {"go 9", 3}, {"go 0", 1}};
-        for (const Step& s : steps) {
-            const QString a = QString::fromLatin1(s.action);
-            if (a == QLatin1String("prior"))
-                viewer.B_Anterior->click();
-            else if (a == QLatin1String("next"))
-                viewer.B_Proxima->click();
-            else if (a == QLatin1String("last"))
-                viewer.B_Ultima->click();
-            else if (a == QLatin1String("first"))
-                viewer.B_Primeira->click();
-            else if (a.startsWith(QLatin1String("go ")))
-                viewer.GoToPage(a.mid(3).toInt());
-            EXPECT_EQ(viewer.CurrentPage(), s.page) << s.action;
-            EXPECT_EQ(viewer.L_Pagina->text(), QStringLiteral("Página %1 de 3").arg(s.page)) << s.action;
-        }
-        EXPECT_FALSE(viewer.L_Imagem->pixmap().isNull());
-        viewer.B_Imprime->click();
-        viewer.B_SalvaPdf->click();
-        viewer.B_SalvaPdf->click();
-        return mrOk;
-    });
-    responder.expectFileDialog(QStringLiteral("Teste.pdf"), path);
-    responder.expectFileDialog(QStringLiteral("Teste.pdf"), std::nullopt);
-    report.Preview();
-    EXPECT_EQ(printer.printed.size(), 1u);
-    EXPECT_TRUE(QFile::exists(path));
-    for (const DialogRequest& request : responder.requests())
-        if (request.kind == DialogRequest::FileChoice)
-            EXPECT_TRUE(request.save) << "the PDF is written: a save dialog";
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ TEST(Cnab240Arquivo, ItemsTheFileCannotCarryRefuseTheBatch)
         lote.F.Q_Parametro.Open();
         ScriptedResponder responder;
         DialogResponderScope escopo(responder);
-        responder.expectForm(QStringLiteral("QRPreview"));
+        responder.expectForm(QStringLiteral("F_Preview"));
         responder.expectMessage(QStringLiteral("Envio do arquivo cancelado !"), mrOk, MessageDlgCaption(mtInformation));
         TF_Enviar_Pagamento_Banco* F = &lote.F;
         EXPECT_THROW(GeraPagamentoEletronicoCNAB240(F, &lote.S), EAbort) << c.name;
