@@ -95,6 +95,10 @@ QString PegaDiretorioDadosComuns() { return PegaDiretorioEspecial(CSIDL_COMMON_A
 
 QString JuntaPDF(const QStringList& Arquivos, const QString& NomeArquivo)
 {
+    // A name, not a path: the merged file never lands outside the temporary folder.
+    if (NomeArquivo.isEmpty() || QFileInfo(NomeArquivo).fileName() != NomeArquivo || NomeArquivo == u".."
+        || NomeArquivo == u".")
+        throw Exception(QStringLiteral("Nome de arquivo inválido para o PDF: \"") + NomeArquivo + QLatin1Char('"'));
     const QString destino = PegaDiretorioTemporario() + NomeArquivo;
     MergePdfFiles(Arquivos, destino);
     return destino;

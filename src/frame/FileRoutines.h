@@ -54,7 +54,8 @@ inline constexpr int CSIDL_PROFILE = 0x0028;
 [[nodiscard]] QString PegaDiretorioDadosComuns();
 
 // Merges the PDF files, in list order, into the temporary folder under the
-// given name and returns that path. Failures raise, naming the file.
+// given name (a name without folders) and returns that path. Failures
+// raise, naming the file.
 [[nodiscard]] QString JuntaPDF(const QStringList& Arquivos, const QString& NomeArquivo);
 
 // Each of " * / : < > ? \ | replaced by "-".

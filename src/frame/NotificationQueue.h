@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "frame/Notificacoes.h"
+#include "frame/NotificationRules.h"
 
 namespace zelva {
 

@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "frame/NotificationQueue.h"
-#include "frame/Notificacoes.h"
+#include "frame/NotificationRules.h"
 #include "frame/forms/C_Form5.h"
 #include "platform/database/DataSource.h"
 #include "platform/database/Query.h"

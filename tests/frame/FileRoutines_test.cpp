@@ -116,6 +116,8 @@ TEST(FileRoutines, JuntaPDFWritesIntoTheTemporaryFolder)
     EXPECT_EQ(juntado, PegaDiretorioTemporario() + nome);
     EXPECT_EQ(PdfPageCount(juntado), 3);
     QFile::remove(juntado);
+    for (const char* nome : {"../fora.pdf", "a/b.pdf", "", ".."})
+        EXPECT_THROW((void)JuntaPDF(arquivos, QString::fromLatin1(nome)), Exception) << nome;
 }
 
 class Picture : public ::testing::Test {

@@ -1,4 +1,4 @@
-#include "frame/Notificacoes.h"
+#include "frame/NotificationRules.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@ namespace {
 
 QString q(const char* utf8) { return QString::fromUtf8(utf8); }
 
-TEST(Notificacoes, FileSizes)
+TEST(NotificationRules, FileSizes)
 {
     const struct { std::int64_t bytes; const char* texto; } cases[] = {
         {0, "0 bytes"},
@@ -26,7 +26,7 @@ TEST(Notificacoes, FileSizes)
         EXPECT_EQ(formatarTamanhoArquivo(c.bytes).toStdString(), c.texto) << c.bytes;
 }
 
-TEST(Notificacoes, AddressesAsTheSenderTakesThem)
+TEST(NotificationRules, AddressesAsTheSenderTakesThem)
 {
     const struct { const char* email; bool valido; } cases[] = {
         {"ab@cd.com", true},
@@ -51,7 +51,7 @@ TEST(Notificacoes, AddressesAsTheSenderTakesThem)
         EXPECT_EQ(emailValido(q(c.email)), c.valido) << c.email;
 }
 
-TEST(Notificacoes, VariablesOfTheEntity)
+TEST(NotificationRules, VariablesOfTheEntity)
 {
     const std::vector<TTag> tags = {{QStringLiteral("<TITULO>"), QStringLiteral("123/1")},
                                     {QStringLiteral("<lista_anexo>"), QStringLiteral("a.pdf; b.pdf")},
@@ -67,7 +67,7 @@ TEST(Notificacoes, VariablesOfTheEntity)
     EXPECT_EQ(entidade.tag(QStringLiteral("<NADA>")), nullptr);
 }
 
-TEST(Notificacoes, ValidationNamesTheEntity)
+TEST(NotificationRules, ValidationNamesTheEntity)
 {
     const auto uma = [](const char* mensagem, const char* remetente, const char* assunto, const char* destinatario) {
         std::vector<std::unique_ptr<TNotificacoes>> lista;
@@ -100,7 +100,7 @@ TEST(Notificacoes, ValidationNamesTheEntity)
         EXPECT_EQ(uma(c.mensagem, c.remetente, c.assunto, c.destinatario), c.recusa) << c.destinatario;
 }
 
-TEST(Notificacoes, EmailKindOfTheProcess)
+TEST(NotificationRules, EmailKindOfTheProcess)
 {
     EXPECT_EQ(tipoEmailProcesso(1), QStringLiteral("FI"));
     EXPECT_EQ(tipoEmailProcesso(2), QStringLiteral("CP"));

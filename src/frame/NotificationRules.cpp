@@ -1,4 +1,4 @@
-#include "frame/Notificacoes.h"
+#include "frame/NotificationRules.h"
 
 #include <QFileInfo>
 
