@@ -30,6 +30,19 @@
 #include "platform/ui/DataValueEdits.h"
 
 namespace zelva {
+
+QColor menuColour()
+{
+    return QApplication::palette("QMenu").color(QPalette::Window);
+}
+
+void setBackground(QWidget* w, const QColor& colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, colour);
+    w->setPalette(p);
+}
+
 namespace {
 
 // The original's control classes and the Qt widget drawn for each. The
@@ -111,18 +124,6 @@ bool isExactEditClass(const QWidget* w)
         if (w->metaObject() == c.widget)
             return c.switchedExactly;
     return false;
-}
-
-QColor menuColour()
-{
-    return QApplication::palette("QMenu").color(QPalette::Window);
-}
-
-void setBackground(QWidget* w, const QColor& colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, colour);
-    w->setPalette(p);
 }
 
 void setReadOnly(QWidget* w, bool readOnly)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 class QWidget;
@@ -31,6 +32,10 @@ enum class ControlKind {
 };
 
 [[nodiscard]] ControlKind kindOf(const QWidget* widget);
+// The background of a control that cannot be edited, as the system paints it.
+[[nodiscard]] QColor menuColour();
+// The control's background (where its text is typed).
+void setBackground(QWidget* w, const QColor& colour);
 // Read-only as the routines below set it; QComboBox has no read-only mode
 // of its own, so there it is the property "readOnly" and ignored input.
 [[nodiscard]] bool controlReadOnly(const QWidget* widget);

@@ -1,0 +1,80 @@
+#include "frame/SqlRoutines.h"
+
+#include <functional>
+
+#include "frame/text/SqlBlocks.h"
+#include "platform/core/Currency.h"
+#include "platform/core/Errors.h"
+
+namespace zelva {
+
+void LimpaClausulaIn(int Chave)
+{
+    TQuery q;
+    q.SQL.Add(QStringLiteral("DELETE ZELVA.CLAUSULA_IN WHERE CHAVE = :Chave"));
+    q.ParamByName(QStringLiteral("Chave")).SetAsInteger(Chave);
+    q.ExecSQL();
+}
+
+void InsereClausulaIn(int Chave, const QVariant& Valor)
+{
+    // The column a value goes to, and the value as it is bound: each keeps
+    // its own type on the way, since as text a number would depend on the
+    // session's decimal separator and a date on its format.
+    QString coluna;
+    std::function<void(TParam&)> bind;
+    const int tipo = Valor.isNull() ? QMetaType::UnknownType : Valor.typeId();
+    switch (tipo) {
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::UChar:
+    case QMetaType::SChar:
+        coluna = QStringLiteral("NUMERO ) ");
+        bind = [&Valor](TParam& p) { p.SetAsInteger(Valor.toLongLong()); };
+        break;
+    case QMetaType::Float:
+    case QMetaType::Double:
+        coluna = QStringLiteral("NUMERO ) ");
+        bind = [&Valor](TParam& p) { p.SetAsFloat(Valor.toDouble()); };
+        break;
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        coluna = QStringLiteral("DATA )");
+        bind = [&Valor](TParam& p) { p.SetValue(Valor); };
+        break;
+    case QMetaType::QString:
+        coluna = QStringLiteral("CARACTER ) ");
+        bind = [&Valor](TParam& p) { p.SetAsString(Valor.toString()); };
+        break;
+    default:
+        if (Valor.isNull() || Valor.metaType() != QMetaType::fromType<Currency>())
+            throw Exception(QStringLiteral("Tipo de dado inválido!"));
+        coluna = QStringLiteral("NUMERO ) ");
+        bind = [&Valor](TParam& p) { p.SetAsCurrency(Valor.value<Currency>()); };
+    }
+    TQuery q;
+    q.SQL.Add(QStringLiteral("INSERT INTO ZELVA.CLAUSULA_IN ( CHAVE , "));
+    q.SQL.Add(coluna);
+    q.SQL.Add(QStringLiteral("VALUES ( :CHAVE , :DADOS )"));
+    q.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(Chave);
+    bind(q.ParamByName(QStringLiteral("DADOS")));
+    q.ExecSQL();
+}
+
+void AtivaBlocoSQL(TQuery& Query, const QStringList& Blocos, bool Ativar)
+{
+    const QString texto = Query.SQL.Text();
+    const QString novo = AtivaBlocoSQLTexto(texto, Blocos, Ativar);
+    if (novo != texto)
+        Query.SQL.SetText(novo);
+}
+
+void SubstituiTextoSQL(TQuery& Query, const QString& Busca, const QString& Substituto)
+{
+    for (int i = 0; i < Query.SQL.Count(); ++i)
+        Query.SQL.Set(i, SubstituiTexto(Query.SQL[i], Busca, Substituto));
+}
+
+}  // namespace zelva

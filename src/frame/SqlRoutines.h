@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include "platform/database/Query.h"
+
+namespace zelva {
+
+// Lists of keys reach an IN clause through the key-list table
+// ZELVA.CLAUSULA_IN: the caller fills a list under a key of its own, names
+// it in its statement as a sub-select on that key, and empties it after.
+// Each runs on a query of its own on "Data_Base".
+void LimpaClausulaIn(int Chave);
+// Numbers (integers of up to 32 bits, floating point, amounts, bytes) go to
+// NUMERO, dates (QDate, QDateTime) to DATA, texts to CARACTER, each bound
+// with its own type.
+// Any other value (Boolean, 64-bit integer, empty, Null) raises "Tipo de
+// dado inválido!" before anything is sent.
+void InsereClausulaIn(int Chave, const QVariant& Valor);
+
+// Switches the named optional blocks of the query's statement
+// (AtivaBlocoSQLTexto) and writes the whole text back.
+void AtivaBlocoSQL(TQuery& Query, const QStringList& Blocos, bool Ativar);
+// SubstituiTexto on each line of the statement, each written back in place.
+void SubstituiTextoSQL(TQuery& Query, const QString& Busca, const QString& Substituto);
+
+}  // namespace zelva

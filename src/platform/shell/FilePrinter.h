@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace zelva {
+
+// Prints a finished file (a PDF, a text) on the default printer without
+// showing it, through the system's print spooler. The spooler gets the
+// path as one argument of its own, never inside a command line; only an
+// existing regular file is handed over (CheckedFilePath).
+class FilePrinter {
+public:
+    virtual ~FilePrinter() = default;
+    // Whether the spooler took the file.
+    virtual bool print(const QString& path) = 0;
+};
+
+// Puts a printer in charge for the life of the scope (tests capture the
+// files instead of printing them), then the one that was there.
+class FilePrinterScope {
+public:
+    explicit FilePrinterScope(FilePrinter& printer);
+    ~FilePrinterScope();
+    FilePrinterScope(const FilePrinterScope&) = delete;
+    FilePrinterScope& operator=(const FilePrinterScope&) = delete;
+
+private:
+    FilePrinter* m_previous;
+};
+
+// Keeps the paths it was given and answers as told, printing nothing.
+class RecordingFilePrinter : public FilePrinter {
+public:
+    explicit RecordingFilePrinter(bool answer = true) : m_answer(answer) {}
+    bool print(const QString& path) override
+    {
+        printed << path;
+        return m_answer;
+    }
+    QStringList printed;
+
+private:
+    bool m_answer;
+};
+
+// The installed printer, else the spooler's ("lp").
+[[nodiscard]] FilePrinter& CurrentFilePrinter();
+
+// Prints the file through the printer in charge: false when the file does
+// not exist (nothing is run) or the spooler did not take it.
+bool PrintWithSpooler(const QString& path);
+
+}  // namespace zelva
