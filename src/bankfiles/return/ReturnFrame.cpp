@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QFile>
 #include <QLineEdit>
+#include <QStringDecoder>
 #include <QLabel>
 #include <QToolButton>
 
@@ -47,6 +48,18 @@ std::optional<std::int64_t> digitos(const QString& t)
     return n;
 }
 
+// Windows-1252 text beyond ASCII is practically never valid UTF-8 (an
+// accented capital would have to be followed by a sign of 80-BF), so a file
+// that is valid UTF-8 is taken as UTF-8, its byte order mark dropped.
+QString decodifica(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString texto = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return texto;
+    return fromWindows1252(bytes);
+}
+
 [[noreturn]] void grandeDemais(const Linha& l, const CampoLeiaute& c)
 {
     l.falha(c, QLatin1Char('"') + l.campoBruto(c) + QStringLiteral("\" é um valor grande demais"));
@@ -67,17 +80,11 @@ Currency emValor(const Linha& l, const CampoLeiaute& c, std::int64_t centavos)
 
 QString Linha::campoBruto(const CampoLeiaute& c) const
 {
-    if (c.ate > tamanho())
-        falha(c, QStringLiteral("a linha tem só %1 posições").arg(tamanho()));
-    return m_texto.mid(c.de - 1, c.ate - c.de + 1);
+    const int largura = c.ate - c.de + 1;
+    return m_texto.mid(c.de - 1, largura).leftJustified(largura, u' ');
 }
 
 QString Linha::campo(const CampoLeiaute& c) const
-{
-    return campoBruto(c).trimmed();
-}
-
-QString Linha::campoSeHouver(const CampoLeiaute& c) const
 {
     return m_texto.mid(c.de - 1, c.ate - c.de + 1).trimmed();
 }
@@ -143,21 +150,25 @@ int anoJanela(int doisDigitos, int anoReferencia)
     return ano;
 }
 
-bool dataZerada(const Linha& l, const CampoLeiaute& c)
+namespace {
+
+// Blank or all zeros: the bank's "no date".
+bool semData(const QString& t)
 {
-    const QString t = l.campo(c);
     return t.isEmpty() || t == QString(t.size(), u'0');
 }
 
-std::optional<TDateTime> data(const Linha& l, const CampoLeiaute& c, FormatoData formato, int anoReferencia)
+enum class Data { Nenhuma, Valida, NaoEData, DiaInexistente };
+
+// The field as a date: nothing without one, else a real day or why it is
+// none.
+Data leData(const QString& t, FormatoData formato, int anoReferencia, TDateTime& valor)
 {
-    const QString bruto = l.campoBruto(c);
-    const QString t = bruto.trimmed();
-    if (t.isEmpty() || t == QString(t.size(), u'0'))
-        return std::nullopt;
+    if (semData(t))
+        return Data::Nenhuma;
     const bool longo = formato == FormatoData::DDMMAAAA || formato == FormatoData::AAAAMMDD;
     if (t.size() != (longo ? 8 : 6) || !soDigitos(t))
-        l.falha(c, QLatin1Char('"') + bruto + QStringLiteral("\" não é uma data"));
+        return Data::NaoEData;
     int dia = 0, mes = 0, ano = 0;
     switch (formato) {
     case FormatoData::DDMMAAAA:
@@ -177,8 +188,37 @@ std::optional<TDateTime> data(const Linha& l, const CampoLeiaute& c, FormatoData
         break;
     }
     if (ano < 1 || !QDate::isValid(ano, mes, dia))
-        l.falha(c, QLatin1Char('"') + bruto + QStringLiteral("\" não é uma data válida"));
-    return EncodeDate(ano, mes, dia);
+        return Data::DiaInexistente;
+    valor = EncodeDate(ano, mes, dia);
+    return Data::Valida;
+}
+
+}  // namespace
+
+bool dataZerada(const Linha& l, const CampoLeiaute& c)
+{
+    return semData(l.campo(c));
+}
+
+std::optional<TDateTime> data(const Linha& l, const CampoLeiaute& c, FormatoData formato, int anoReferencia)
+{
+    TDateTime valor = 0;
+    const Data lida = leData(l.campo(c), formato, anoReferencia, valor);
+    if (lida == Data::Nenhuma)
+        return std::nullopt;
+    if (lida == Data::Valida)
+        return valor;
+    l.falha(c, QLatin1Char('"') + l.campoBruto(c)
+                   + (lida == Data::NaoEData ? QStringLiteral("\" não é uma data")
+                                             : QStringLiteral("\" não é uma data válida")));
+}
+
+std::optional<TDateTime> dataVencimento(const Linha& l, const CampoLeiaute& c, FormatoData formato, int anoReferencia)
+{
+    TDateTime valor = 0;
+    if (leData(l.campo(c), formato, anoReferencia, valor) == Data::Valida)
+        return valor;
+    return std::nullopt;
 }
 
 void exigeHeaderArquivo(const Linha& cabecalho, const CampoLeiaute& tipoRegistro)
@@ -352,6 +392,15 @@ Leitura::Leitura(TF_Processar_Retorno& form, std::vector<Linha> linhas, int anoR
 {
 }
 
+void Leitura::confereTamanho(int tamanhoRegistro) const
+{
+    for (const Linha& l : m_linhas)
+        if (l.tamanho() > tamanhoRegistro)
+            l.falha(QStringLiteral("a linha tem %1 posições, mais que as %2 do registro")
+                        .arg(l.tamanho())
+                        .arg(tamanhoRegistro));
+}
+
 void Leitura::confirmacao(int tipo, const char* texto)
 {
     m_form.TipoConfirmacao = tipo;
@@ -389,7 +438,7 @@ std::vector<Linha> leLinhas(const QString& caminho)
     if (const auto eof = bytes.indexOf('\x1A'); eof >= 0)
         bytes.truncate(eof);
 
-    const QStringList textos = splitLines(fromWindows1252(bytes));
+    const QStringList textos = splitLines(decodifica(bytes));
     std::vector<Linha> linhas;
     linhas.reserve(std::size_t(textos.size()));
     int numero = 0;

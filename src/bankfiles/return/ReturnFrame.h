@@ -40,8 +40,7 @@ public:
     using EConvertError::EConvertError;
 };
 
-// One line of the file as read, without its line end, decoded from
-// Windows-1252 one character per byte; numero is 1-based.
+// One line of the file as read, without its line end; numero is 1-based.
 class Linha {
 public:
     Linha(QString texto, int numero) : m_texto(std::move(texto)), m_numero(numero) {}
@@ -49,15 +48,12 @@ public:
     [[nodiscard]] int numero() const { return m_numero; }
     [[nodiscard]] int tamanho() const { return int(m_texto.size()); }
 
-    // The field's text with the blanks around it removed. A line too short
-    // for the field raises ERetornoInvalido naming the line and the field: a
-    // cut record is bad input, never a row with empty fields.
+    // The field's text with the blanks around it removed. Banks and mail
+    // systems trim the blanks that end a record, so what lies past the end
+    // of a short line is blank: a trimmed file reads as the whole one.
     [[nodiscard]] QString campo(const CampoLeiaute& c) const;
-    // The same, untrimmed.
+    // The same, untrimmed: the field's width, blank-filled past the end.
     [[nodiscard]] QString campoBruto(const CampoLeiaute& c) const;
-    // Empty past the end of the line instead of raising, for the layouts
-    // whose records may legitimately stop short.
-    [[nodiscard]] QString campoSeHouver(const CampoLeiaute& c) const;
 
     // ERetornoInvalido for this line and field: "Linha n, nome (posições
     // de-ate): porque".
@@ -108,6 +104,10 @@ enum class FormatoData {
 // and field. anoReferencia (the current year) places two-digit years.
 [[nodiscard]] std::optional<TDateTime> data(const Linha& l, const CampoLeiaute& c, FormatoData formato,
                                             int anoReferencia = 0);
+// A due date: as data(), but a field that is no date is nothing too, and
+// the reading goes on; the due date only informs the row.
+[[nodiscard]] std::optional<TDateTime> dataVencimento(const Linha& l, const CampoLeiaute& c, FormatoData formato,
+                                                      int anoReferencia = 0);
 // Whether the field is blank or all zeros, without converting it.
 [[nodiscard]] bool dataZerada(const Linha& l, const CampoLeiaute& c);
 
@@ -201,6 +201,11 @@ public:
     [[nodiscard]] int anoReferencia() const { return m_anoReferencia; }
     [[nodiscard]] Resultado& resultado() { return m_resultado; }
 
+    // Refuses the first line longer than the layout's record, naming it: a
+    // longer line has its fields out of place (a character the file lost
+    // or gained), and reading them would match the wrong item or none.
+    void confereTamanho(int tamanhoRegistro) const;
+
     // TipoConfirmacao and the caption of Label8 together; the caption alone.
     void confirmacao(int tipo, const char* legenda);
     void legenda(const char* texto);
@@ -221,7 +226,9 @@ inline constexpr const char* kMensagemRemessa = "Atenção! Não pode ser proces
 
 // The lines of a return file: split at CR LF, LF or a lone CR; a last line
 // without a line end counts, a line end at the very end opens none, and the
-// DOS end-of-file mark (Ctrl-Z) ends the text. An unreadable path raises
+// DOS end-of-file mark (Ctrl-Z) ends the text. The banks send Windows-1252;
+// a file that a mail system or an editor saved as UTF-8 is read as such, so
+// that each character still takes one position. An unreadable path raises
 // EInOutError naming it.
 [[nodiscard]] std::vector<Linha> leLinhas(const QString& caminho);
 

@@ -35,6 +35,11 @@ TEST(ReturnFrame, LinesOfTheFile)
         {"only a line end", "\r\n", {""}},
         {"Ctrl-Z ends the text", "ab\r\ncd\r\n\x1a", {"ab", "cd"}},
         {"Windows-1252", "S\xc3O PAULO\xa0\r\n", {QStringLiteral("SÃO PAULO\u00a0")}},
+        // Saved as UTF-8 by an editor or a mail system: one position per
+        // character all the same, the byte order mark dropped.
+        {"UTF-8", "S\xc3\x83O PAULO\r\nIP\xc3\x8a\r\n", {QStringLiteral("SÃO PAULO"), QStringLiteral("IPÊ")}},
+        {"UTF-8 with its mark", "\xef\xbb\xbfIP\xc3\x8a", {QStringLiteral("IPÊ")}},
+        {"Windows-1252 that looks like UTF-8 at first", "\xc3\x83O \xc9", {QStringLiteral("Ã\u0192O É")}},
     };
     for (const Case& c : cases) {
         QTemporaryDir dir;
@@ -63,37 +68,29 @@ TEST(ReturnFrame, AnUnreadablePathNamesIt)
 
 // --- fields and conversions -------------------------------------------------------------
 
+// Banks and mail systems trim the blanks that end a record: what lies past
+// the end of a short line is blank.
 TEST(ReturnFrame, Fields)
 {
     const Linha l(QStringLiteral("  AB  12345"), 7);
     struct Case {
         const char* name;
         CampoLeiaute campo;
-        const char* trimmed;   // "<erro>" when it raises
+        const char* trimmed;
         const char* raw;
-        const char* ifAny;
     } cases[] = {
-        {"trimmed", {"Nome", 1, 6}, "AB", "  AB  ", "AB"},
-        {"one position", {"Letra", 3, 3}, "A", "A", "A"},
-        {"to the last position", {"Número", 7, 11}, "12345", "12345", "12345"},
-        {"past the end", {"Valor", 7, 15}, "<erro>", "<erro>", "12345"},
-        {"wholly past the end", {"Código", 20, 21}, "<erro>", "<erro>", ""},
+        {"trimmed", {"Nome", 1, 6}, "AB", "  AB  "},
+        {"one position", {"Letra", 3, 3}, "A", "A"},
+        {"to the last position", {"Número", 7, 11}, "12345", "12345"},
+        {"past the end", {"Valor", 7, 15}, "12345", "12345    "},
+        {"wholly past the end", {"Código", 20, 21}, "", "  "},
     };
     for (const Case& c : cases) {
-        const auto run = [&](auto f) {
-            try {
-                return texto(f());
-            } catch (const ERetornoInvalido&) {
-                return std::string("<erro>");
-            }
-        };
-        EXPECT_EQ(run([&] { return l.campo(c.campo); }), c.trimmed) << c.name;
-        EXPECT_EQ(run([&] { return l.campoBruto(c.campo); }), c.raw) << c.name;
-        EXPECT_EQ(texto(l.campoSeHouver(c.campo)), c.ifAny) << c.name;
+        EXPECT_EQ(texto(l.campo(c.campo)), c.trimmed) << c.name;
+        EXPECT_EQ(texto(l.campoBruto(c.campo)), c.raw) << c.name;
     }
-    EXPECT_EQ(texto(errorOf([&] { (void)l.campo({"Valor pago", 7, 15}); })),
-              "Linha 7, Valor pago (posições 7-15): a linha tem só 11 posições");
-    EXPECT_EQ(texto(errorOf([&] { (void)l.campo({"Tipo", 12, 12}); })), "Linha 7, Tipo (posição 12): a linha tem só 11 posições");
+    EXPECT_EQ(texto(errorOf([&] { (void)numero(l, {"Valor pago", 12, 15}); })),
+              "Linha 7, Valor pago (posições 12-15): \"    \" não é numérico");
 }
 
 TEST(ReturnFrame, NumbersAndAmounts)
@@ -213,6 +210,10 @@ TEST(ReturnFrame, Dates)
             got = "<erro>";
         }
         EXPECT_EQ(got, c.data) << c.text << " " << int(c.formato);
+        // A due date that is no date leaves the column empty; the reading goes on.
+        const auto vencimento = dataVencimento(l, {"Data", 1, int(t.size())}, c.formato, 2026);
+        EXPECT_EQ(vencimento ? texto(DateToStr(*vencimento)) : std::string(), got == "<erro>" ? "" : got)
+            << c.text << " " << int(c.formato);
     }
     EXPECT_EQ(texto(errorOf([] { (void)data(Linha(QStringLiteral("31022025"), 5), {"Data do pagamento", 1, 8}, FormatoData::DDMMAAAA); })),
               "Linha 5, Data do pagamento (posições 1-8): \"31022025\" não é uma data válida");
@@ -313,6 +314,18 @@ TEST(ReturnFrame, TheResultStartsEmptyAndIsEmptiedOnAnyFailure)
         EXPECT_EQ(q.State(), dsBrowse) << c.name;
     }
     EXPECT_TRUE(f.responder.verify()) << texto(f.responder.problems());
+}
+
+// A line longer than its record has its fields out of place; a shorter one
+// lost only the blanks that ended it.
+TEST(ReturnFrame, ALineLongerThanItsRecordIsRefused)
+{
+    ReturnFixture f;
+    f.linhas({QStringLiteral("12345"), QStringLiteral("123"), QStringLiteral("123456"), QStringLiteral("1234567")});
+    const QString message = errorOf([&] { executaLeitura(*f.form, 2026, [](Leitura& l) { l.confereTamanho(5); }); });
+    EXPECT_EQ(texto(message), "Linha 3: a linha tem 6 posições, mais que as 5 do registro");
+    EXPECT_EQ(texto(errorOf([&] { executaLeitura(*f.form, 2026, [](Leitura& l) { l.confereTamanho(7); }); })),
+              texto(kNoError));
 }
 
 TEST(ReturnFrame, TheHostResultRow)

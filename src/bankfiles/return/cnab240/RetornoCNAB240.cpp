@@ -140,13 +140,15 @@ QString semBrancos(QString t)
     return t;
 }
 
-// What every accepted record gives before its look-up: its codes (the last
-// positions, so a cut line is refused by the field it lost), its bank and its
-// key. The rest is read only for a matched record: a J-52 that a reader takes
-// for a J carries names where the amounts would be.
+// What every accepted record gives before its look-up: its codes, its bank
+// and its key. The rest is read only for a matched record: a J-52 that a
+// reader takes for a J carries names where the amounts would be.
 struct Registro {
     std::array<QString, 5> ir;
     std::int64_t codigoBanco = 0;
+    // The writers key a transfer "T" + its own number: its digits are no
+    // title item's, and looking them up as one could settle another title.
+    bool transferencia = false;
     std::optional<std::int64_t> chave;
     QString numeroPagamento;
 
@@ -157,8 +159,17 @@ struct Registro {
     bool comConta = false;
     Currency valorDocumento, valorPagamento;
     std::optional<TDateTime> vencimento;
-    enum class Pagamento { Zerada, EmBranco, Data } estadoPagamento = Pagamento::Zerada;
-    TDateTime pagamento = 0;
+    // The payment date is converted only for a row it settles: a refused
+    // record may carry anything there.
+    enum class Pagamento { Zerada, EmBranco, Preenchida } estadoPagamento = Pagamento::Zerada;
+    CampoLeiaute pagamento{};
+};
+
+// What the look-up found: a title item or a transfer item.
+struct Achado {
+    const char* tipo;
+    std::int64_t numeroTitulo;
+    std::int64_t idTituloPagarModalidade;
 };
 
 bool algumCodigo(const std::array<QString, 5>& ir, const char* codigo)
@@ -175,13 +186,10 @@ Registro leChave(const Linha& l, const Segmento& s, const Perfil& p)
     for (std::size_t i = 0; i < kOcorrencias.size(); ++i)
         r.ir[i] = l.campo(kOcorrencias[i]);
     r.codigoBanco = numero(l, kBanco);
-    const QString item = semBrancos(l.campo(s.item));
-    // The writers key a transfer "T" + its own number; its digits are no
-    // title item's, and looking them up as one could settle another title.
-    if (item.startsWith(u'T')) {
-        r.numeroPagamento = item;
-        return r;
-    }
+    QString item = semBrancos(l.campo(s.item));
+    r.transferencia = item.startsWith(u'T');
+    if (r.transferencia)
+        item.remove(0, 1);
     const QString digitos = SomenteNumeros(item);
     switch (p.chave) {
     case ChaveItem::ExtraiNumero:
@@ -217,18 +225,15 @@ void leCampos(const Linha& l, const Segmento& s, const Perfil& p, Registro& r)
     }
     r.valorDocumento = valor(l, s.valorDocumento);
     r.valorPagamento = valor(l, s.valorPagamento);
-    r.vencimento = data(l, s.vencimento, FormatoData::DDMMAAAA);
+    r.vencimento = dataVencimento(l, s.vencimento, FormatoData::DDMMAAAA);
 
-    CampoLeiaute campoPagamento = s.pagamento;
+    r.pagamento = s.pagamento;
     if (temCampo(s.pagamentoSeZerado) && dataZerada(l, s.pagamento))
-        campoPagamento = s.pagamentoSeZerado;
-    const QString textoPagamento = l.campo(campoPagamento);
-    if (textoPagamento.isEmpty() && !p.pagamentoBrancoZerado) {
+        r.pagamento = s.pagamentoSeZerado;
+    if (l.campo(r.pagamento).isEmpty() && !p.pagamentoBrancoZerado)
         r.estadoPagamento = Registro::Pagamento::EmBranco;
-    } else if (const auto d = data(l, campoPagamento, FormatoData::DDMMAAAA)) {
-        r.estadoPagamento = Registro::Pagamento::Data;
-        r.pagamento = *d;
-    }
+    else if (!dataZerada(l, r.pagamento))
+        r.estadoPagamento = Registro::Pagamento::Preenchida;
 }
 
 const Segmento* segmentoAceito(const Linha& l, const Perfil& p)
@@ -252,10 +257,6 @@ const Segmento* segmentoAceito(const Linha& l, const Perfil& p)
 void testaHeader(Leitura& leitura, const Perfil& p)
 {
     const Linha& h = leitura.linhas().front();
-    if (h.tamanho() != kTamanhoRegistro)
-        h.falha(QStringLiteral("o registro tem %1 posições; um arquivo CNAB 240 tem %2 em cada linha")
-                    .arg(h.tamanho())
-                    .arg(kTamanhoRegistro));
     if (h.campo(kTipoRegistro) != QLatin1String("0"))
         h.falha(kTipoRegistro, QLatin1Char('"') + h.campoBruto(kTipoRegistro)
                                    + QStringLiteral("\": o arquivo não começa pelo header de arquivo (tipo \"0\")"));
@@ -293,7 +294,7 @@ Status status(const Registro& r, RegraStatus regra)
 }
 
 void gravaLinha(Leitura& leitura, const Linha& l, const Perfil& p, const Segmento& s, const Registro& r,
-                const ItemTitulo& item, int id, const QString& formaPagamento, bool& rejeitou)
+                const Achado& item, int id, const QString& formaPagamento, bool& rejeitou)
 {
     Resultado& res = leitura.resultado();
     res.nova(l);
@@ -324,8 +325,8 @@ void gravaLinha(Leitura& leitura, const Linha& l, const Perfil& p, const Segment
     static constexpr std::array<const char*, 5> kIR{"IR1", "IR2", "IR3", "IR4", "IR5"};
     for (std::size_t i = 0; i < kIR.size(); ++i)
         res.texto(kIR[i], r.ir[i]);
-    res.texto("NUMERO_TITULO", QString::number(item.sequencialTituloPagar));
-    res.texto("TIPO", QStringLiteral("D"));
+    res.texto("NUMERO_TITULO", QString::number(item.numeroTitulo));
+    res.texto("TIPO", QString::fromLatin1(item.tipo));
     res.inteiro("ID_TITULO_PAGAR_MODALIDADE", item.idTituloPagarModalidade);
 
     const Status st = status(r, p.status);
@@ -334,7 +335,7 @@ void gravaLinha(Leitura& leitura, const Linha& l, const Perfil& p, const Segment
             if (r.estadoPagamento == Registro::Pagamento::EmBranco)
                 l.falha(QStringLiteral("a data do pagamento de um registro aceito está em branco"));
             res.texto("SITUACAO", QStringLiteral("OK"));
-            res.data("DATA_PAGAMENTO", r.pagamento);
+            res.data("DATA_PAGAMENTO", data(l, r.pagamento, FormatoData::DDMMAAAA));
         } else {
             res.texto("SITUACAO", QStringLiteral("REJEITADO"));
             res.data("DATA_PAGAMENTO", std::nullopt);
@@ -401,6 +402,7 @@ void leRetorno(Leitura& leitura, const Perfil& p)
     case RegraConfirmacao::Santander: form.TipoConfirmacao = 1; break;
     }
 
+    leitura.confereTamanho(kTamanhoRegistro);
     const auto& linhas = leitura.linhas();
     const int n = leitura.N();
     bool algumPago = false;
@@ -438,11 +440,17 @@ void leRetorno(Leitura& leitura, const Perfil& p)
             ++consultados;
             if (!r.chave)
                 continue;
-            const auto item = localizador.itemTitulo(l, *r.chave);
-            if (!item)
+            std::optional<Achado> achado;
+            if (r.transferencia) {
+                if (const auto t = localizador.itemTransferencia(l, *r.chave))
+                    achado = Achado{"T", *t, 0};
+            } else if (const auto item = localizador.itemTitulo(l, *r.chave)) {
+                achado = Achado{"D", item->sequencialTituloPagar, item->idTituloPagarModalidade};
+            }
+            if (!achado)
                 continue;
             leCampos(l, *s, p, r);
-            gravaLinha(leitura, l, p, *s, r, *item, consultados, formaPagamento, rejeitou);
+            gravaLinha(leitura, l, p, *s, r, *achado, consultados, formaPagamento, rejeitou);
         }
     }
 

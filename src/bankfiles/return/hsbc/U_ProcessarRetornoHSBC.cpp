@@ -10,6 +10,7 @@ namespace zelva::retorno {
 namespace {
 
 constexpr const char* kTag = "/*PRG# 7328*/";
+constexpr int kTamanhoRegistro = 240;
 
 constexpr CampoLeiaute kBanco{"Código do banco", 1, 3};
 constexpr CampoLeiaute kTipoRegistro{"Tipo de registro", 8, 8};
@@ -100,6 +101,7 @@ void confereCabecalho(const Linha& cabecalho)
 
 void leRetornoHSBC(Leitura& leitura)
 {
+    leitura.confereTamanho(kTamanhoRegistro);
     const std::vector<Linha>& linhas = leitura.linhas();
     // An empty file has no header: its confirmation digit does not convert.
     const Linha cabecalho = linhas.empty() ? Linha(QString(), 1) : linhas.front();
@@ -178,7 +180,7 @@ void leRetornoHSBC(Leitura& leitura)
         r.texto("IR1", ocorrencia);
         r.texto("NUMERO_TITULO", QString::number(transferencia ? *transferencia : titulo->sequencialTituloPagar));
         r.inteiro("ID_TITULO_PAGAR_MODALIDADE", transferencia ? 0 : titulo->idTituloPagarModalidade);
-        r.data("DATA_VENCIMENTO", data(l, s->vencimento, FormatoData::DDMMAAAA));
+        r.data("DATA_VENCIMENTO", dataVencimento(l, s->vencimento, FormatoData::DDMMAAAA));
 
         if (!dataZerada(l, s->pagamento)) {
             // A consistency file accepts with "BD", a payment confirmation pays with "00".

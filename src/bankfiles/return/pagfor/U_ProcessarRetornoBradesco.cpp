@@ -14,6 +14,9 @@ namespace zelva::retorno {
 namespace {
 
 constexpr const char* kTag = "/*PRG# 7327*/";
+constexpr int kTamanhoRegistro = 500;
+// The occurrence codes are Bradesco's own: the host shows their texts by it.
+constexpr std::int64_t kBradesco = 237;
 
 // File header.
 constexpr CampoLeiaute kTipoRegistro{"Tipo de registro", 1, 1};
@@ -32,6 +35,7 @@ constexpr CampoLeiaute kConta{"Conta do favorecido", 105, 117};
 constexpr CampoLeiaute kDigitoConta{"Dígito da conta do favorecido", 118, 119};
 // The payment number: a kind letter ("D" title, "T" transfer) and the
 // item's number, or the whole field as the number when no letter leads it.
+// A title paid by its tracking code has the code there, and no letter.
 constexpr CampoLeiaute kLetra{"Tipo do item", 120, 120};
 constexpr CampoLeiaute kNumeroAposLetra{"Número do pagamento", 121, 135};
 constexpr CampoLeiaute kNumeroPagamento{"Número do pagamento", 120, 135};
@@ -54,7 +58,9 @@ constexpr std::array<const char*, 5> kColunasOcorrencia{"IR1", "IR2", "IR3", "IR
 constexpr CampoLeiaute kNumeroTitulo{"Número do título", 416, 450};
 
 // A title paid by its bank tracking code: the remittance carried the code in
-// place of the item number.
+// place of the kind letter and the item number, the whole field. The codes
+// are the bank's own text ("DDA...", a "T..." as well): their first
+// character is never a kind letter.
 constexpr const char* kModalidadeRastreamento = "30";
 
 // The item number of a title paid by tracking code, through the host's query.
@@ -88,12 +94,13 @@ bool algum(const std::array<QString, 5>& codigos, std::initializer_list<const ch
 
 void leRetornoBradesco(Leitura& leitura)
 {
+    leitura.confereTamanho(kTamanhoRegistro);
     const std::vector<Linha>& linhas = leitura.linhas();
     // An empty file has no header: its confirmation digit does not convert.
     const Linha cabecalho = linhas.empty() ? Linha(QString(), 1) : linhas.front();
     if (!linhas.empty())
         exigeHeaderArquivo(cabecalho, kTipoRegistro);
-    if (cabecalho.campoSeHouver(kRemessaRetorno) == QLatin1String("0"))
+    if (cabecalho.campo(kRemessaRetorno) == QLatin1String("0"))
         leitura.recusaRemessa();
     const int tipoConfirmacao = int(numero(cabecalho, kTipoConfirmacao));
     leitura.confirmacao(tipoConfirmacao, tipoConfirmacao == 1 ? kConfirmacaoAgendamento : kConfirmacaoPagamentos);
@@ -104,13 +111,11 @@ void leRetornoBradesco(Leitura& leitura)
     // The last line is the trailer, never read as a record.
     for (int k = 1; k < int(linhas.size()) && k <= leitura.N() - 2; ++k) {
         const Linha& l = linhas[std::size_t(k)];
-        const QString letra = l.campoBruto(kLetra);
+        const bool rastreamento = l.campo(kModalidade) == QLatin1String(kModalidadeRastreamento);
+        const QString letra = rastreamento ? QString() : l.campoBruto(kLetra);
         const bool comLetra = letra == QLatin1String("D") || letra == QLatin1String("T");
-        const CampoLeiaute& campoNumero = comLetra ? kNumeroAposLetra : kNumeroPagamento;
-        const QString numeroPagamento = l.campo(campoNumero);
-        const QString modalidade = l.campo(kModalidade);
+        const QString numeroPagamento = l.campo(comLetra ? kNumeroAposLetra : kNumeroPagamento);
         const bool transferencia = letra == QLatin1String("T");
-        const bool rastreamento = !transferencia && modalidade == QLatin1String(kModalidadeRastreamento);
 
         bool achou = false;
         std::int64_t idModalidade = 0;
@@ -157,7 +162,7 @@ void leRetornoBradesco(Leitura& leitura)
         }
         r.campo("NUMERO_TITULO", kNumeroTitulo);
         r.inteiro("ID_TITULO_PAGAR_MODALIDADE", idModalidade);
-        r.data("DATA_VENCIMENTO", data(l, kVencimento, FormatoData::AAAAMMDD));
+        r.data("DATA_VENCIMENTO", dataVencimento(l, kVencimento, FormatoData::AAAAMMDD));
 
         if (!dataZerada(l, kPagamento)) {
             // "HF" is a payment whatever the file confirms; a scheduling
@@ -174,6 +179,7 @@ void leRetornoBradesco(Leitura& leitura)
                     rejeitou = true;
             }
         }
+        r.inteiro("CODIGO_BANCO", kBradesco);
         r.grava();
     }
     // A scheduling confirmation that refused nothing has nothing to process.

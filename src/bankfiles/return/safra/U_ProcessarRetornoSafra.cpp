@@ -12,6 +12,7 @@ namespace zelva::retorno {
 namespace {
 
 constexpr const char* kTag = "/*PRG# 7327*/";
+constexpr int kTamanhoRegistro = 400;
 
 // File header.
 constexpr CampoLeiaute kTipoRegistro{"Tipo de registro", 1, 1};
@@ -79,7 +80,7 @@ Currency valorOuZero(const Linha& l, const CampoLeiaute& c)
 void confereCabecalho(Leitura& leitura, const Linha& cabecalho)
 {
     exigeHeaderArquivo(cabecalho, kTipoRegistro);
-    if (cabecalho.campoSeHouver(kRemessaRetorno) == QLatin1String("1"))
+    if (cabecalho.campo(kRemessaRetorno) == QLatin1String("1"))
         leitura.recusaRemessa();
     // Another bank's file of the same size would match its numbers against
     // our items by accident.
@@ -93,6 +94,7 @@ void confereCabecalho(Leitura& leitura, const Linha& cabecalho)
 
 void leRetornoSafra(Leitura& leitura)
 {
+    leitura.confereTamanho(kTamanhoRegistro);
     const std::vector<Linha>& linhas = leitura.linhas();
     if (!linhas.empty())
         confereCabecalho(leitura, linhas.front());
@@ -173,7 +175,7 @@ void leRetornoSafra(Leitura& leitura)
         }
         r.campo("NUMERO_TITULO", kNumeroTitulo);
         r.inteiro("ID_TITULO_PAGAR_MODALIDADE", idModalidade);
-        r.data("DATA_VENCIMENTO", data(l, kVencimento, FormatoData::DDMMAA20));
+        r.data("DATA_VENCIMENTO", dataVencimento(l, kVencimento, FormatoData::DDMMAA20));
 
         if (t != nullptr && t->temPagamento && !dataZerada(l, t->pagamento)) {
             if (rejeicao) {

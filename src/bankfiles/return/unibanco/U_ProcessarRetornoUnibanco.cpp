@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* kTag = "/*PRG #7973*/";
 constexpr std::int64_t kUnibanco = 409;
+constexpr int kTamanhoRegistro = 500;
 
 // File header. The remittance the company sends starts "01REMESSA"; the
 // bank's answer never does.
@@ -24,11 +25,6 @@ constexpr CampoLeiaute kSubtipo{"Subtipo do registro", 65, 65};
 constexpr CampoLeiaute kSituacaoPagamento{"Situação do pagamento", 376, 377};
 // Sub-kind 6: "1" a DARF, "2" a GPS.
 constexpr CampoLeiaute kTributo{"Tipo de tributo", 334, 334};
-
-// Positions the bank fills on every record of a kind, so a shorter line is a
-// cut record.
-constexpr CampoLeiaute kRegistroTipo1{"Registro tipo 1", 1, 500};
-constexpr CampoLeiaute kRegistroTipo2{"Registro tipo 2", 1, 403};
 
 // Read, emptied, or left as the host's new row has it.
 enum class Uso { Lido, Limpo, NaoLido };
@@ -215,8 +211,8 @@ QString texto(const Linha& l, const Campo& campo)
 void confereCabecalho(Leitura& leitura, const Linha& cabecalho)
 {
     exigeHeaderArquivo(cabecalho, kTipoRegistro);
-    if (cabecalho.campoSeHouver(kRemessaRetorno) == QLatin1String("1")
-        || cabecalho.campoSeHouver(kLiteralRemessa) == QLatin1String("REMESSA"))
+    if (cabecalho.campo(kRemessaRetorno) == QLatin1String("1")
+        || cabecalho.campo(kLiteralRemessa) == QLatin1String("REMESSA"))
         leitura.recusaRemessa();
 }
 
@@ -224,6 +220,7 @@ void confereCabecalho(Leitura& leitura, const Linha& cabecalho)
 
 void leRetornoUnibanco(Leitura& leitura)
 {
+    leitura.confereTamanho(kTamanhoRegistro);
     const std::vector<Linha>& linhas = leitura.linhas();
     if (!linhas.empty())
         confereCabecalho(leitura, linhas.front());
@@ -237,10 +234,8 @@ void leRetornoUnibanco(Leitura& leitura)
         const QString tipo = l.campo(kTipoRegistro);
         const LeiauteRegistro* s = nullptr;
         if (tipo == QLatin1String("1")) {
-            (void)l.campoBruto(kRegistroTipo1);
             s = &kTipo1;
         } else if (tipo == QLatin1String("2")) {
-            (void)l.campoBruto(kRegistroTipo2);
             s = leiauteTipo2(l.campoBruto(kSubtipo));
         } else {
             continue;
@@ -316,7 +311,7 @@ void leRetornoUnibanco(Leitura& leitura)
         }
         r.texto("NUMERO_TITULO", QString::number(item->sequencialTituloPagar));
         r.inteiro("ID_TITULO_PAGAR_MODALIDADE", item->idTituloPagarModalidade);
-        r.data("DATA_VENCIMENTO", data(l, s->vencimento, s->formatoVencimento, leitura.anoReferencia()));
+        r.data("DATA_VENCIMENTO", dataVencimento(l, s->vencimento, s->formatoVencimento, leitura.anoReferencia()));
 
         // A code means the bank refused it; without one, only a processed
         // payment is settled.
