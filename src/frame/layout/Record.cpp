@@ -141,6 +141,18 @@ Record& Record::setDate(std::string_view name, TDateTime value)
     return *this;
 }
 
+Record& Record::setUnfilled(std::string_view name, const QString& value)
+{
+    const std::size_t i = m_kind.indexOf(name);
+    const Field& f = m_kind.fields()[i];
+    if (f.kind == Kind::Num && !isDigits(value))
+        fail(name, quoted(value) + QStringLiteral(" não é numérico"));
+    if (f.kind != Kind::Num && f.kind != Kind::Alfa && f.kind != Kind::Livre)
+        wrongKind(m_kind, f, "texto sem preenchimento");
+    m_values[i] = value;
+    return *this;
+}
+
 Record& Record::omit(std::string_view name)
 {
     m_values[m_kind.indexOf(name)] = QString();

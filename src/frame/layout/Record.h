@@ -36,6 +36,10 @@ public:
     Record& set(std::string_view field, Currency value) { return set(field, value.cents()); }
     // Date and time kinds; 0 (no date) is written as zeros.
     Record& setDate(std::string_view field, TDateTime value);
+    // Checked as the field's kind but written as given, without filling,
+    // where one case of a table says so (a document the query has already
+    // laid out): a shorter value shortens the line.
+    Record& setUnfilled(std::string_view field, const QString& value);
     // A field the table leaves out of this record: the next field follows at
     // once, so the line is shorter than the layout.
     Record& omit(std::string_view field);

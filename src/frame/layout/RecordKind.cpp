@@ -17,7 +17,12 @@ void failField(const QString& where, const Field& field, const QString& why)
 }
 
 RecordKind::RecordKind(std::string_view name, std::initializer_list<Field> fields, Shaper shaper)
-    : m_name(name), m_fields(fields), m_shaper(shaper)
+    : RecordKind(name, std::vector<Field>(fields), shaper)
+{
+}
+
+RecordKind::RecordKind(std::string_view name, std::vector<Field> fields, Shaper shaper)
+    : m_name(name), m_fields(std::move(fields)), m_shaper(shaper)
 {
     int next = 1;
     for (const Field& f : m_fields) {

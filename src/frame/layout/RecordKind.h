@@ -73,6 +73,8 @@ using Shaper = QString (*)(const QString& text, int width, bool leftAligned, QCh
 class RecordKind {
 public:
     RecordKind(std::string_view name, std::initializer_list<Field> fields, Shaper shaper = nullptr);
+    // A table put together from parts that several record kinds share.
+    RecordKind(std::string_view name, std::vector<Field> fields, Shaper shaper = nullptr);
 
     [[nodiscard]] std::string_view name() const { return m_name; }
     [[nodiscard]] const std::vector<Field>& fields() const { return m_fields; }
