@@ -1,6 +1,7 @@
 #include "bankfiles/return/ReturnFrame.h"
 
 #include <cstring>
+#include <string>
 
 #include <QDate>
 #include <QFile>
@@ -18,34 +19,12 @@
 namespace zelva::retorno {
 namespace {
 
-QString posicoes(const CampoLeiaute& c)
-{
-    return c.de == c.ate ? QStringLiteral("posição %1").arg(c.de) : QStringLiteral("posições %1-%2").arg(c.de).arg(c.ate);
-}
-
 bool soDigitos(const QString& t)
 {
     for (const QChar ch : t)
         if (ch.unicode() < u'0' || ch.unicode() > u'9')
             return false;
     return true;
-}
-
-// Leading zeros are the fields' filling: a 20-digit "seu número" of zeros
-// and a small item number is that number.
-std::optional<std::int64_t> digitos(const QString& t)
-{
-    if (t.isEmpty() || !soDigitos(t))
-        return std::nullopt;
-    qsizetype primeiro = 0;
-    while (primeiro < t.size() - 1 && t[primeiro] == u'0')
-        ++primeiro;
-    if (t.size() - primeiro > 18)
-        return std::nullopt;
-    std::int64_t n = 0;
-    for (qsizetype i = primeiro; i < t.size(); ++i)
-        n = n * 10 + (t[i].unicode() - u'0');
-    return n;
 }
 
 // Windows-1252 text beyond ASCII is practically never valid UTF-8 (an
@@ -60,85 +39,46 @@ QString decodifica(const QByteArray& bytes)
     return fromWindows1252(bytes);
 }
 
-[[noreturn]] void grandeDemais(const Linha& l, const CampoLeiaute& c)
+// The fields with a reserve in each gap, so that the table is whole; a
+// field out of order is left for the table's own check to refuse.
+std::vector<Field> comReservas(std::deque<std::string>& reservas, int tamanho, std::initializer_list<Field> campos)
 {
-    l.falha(c, QLatin1Char('"') + l.campoBruto(c) + QStringLiteral("\" é um valor grande demais"));
-}
-
-// The cents a field gave, refused rather than wrapped when an amount cannot
-// hold them.
-Currency emValor(const Linha& l, const CampoLeiaute& c, std::int64_t centavos)
-{
-    if (!Currency::fitsCents(centavos))
-        grandeDemais(l, c);
-    return Currency::fromCents(centavos);
+    std::vector<Field> todos;
+    int proxima = 1;
+    const auto reserva = [&](int ate) {
+        if (ate < proxima)
+            return;
+        reservas.push_back("Reserva " + std::to_string(proxima) + "-" + std::to_string(ate));
+        todos.push_back({reservas.back(), proxima, ate, layout::Kind::Alfa});
+    };
+    for (const Field& c : campos) {
+        reserva(c.from - 1);
+        todos.push_back(c);
+        proxima = c.to + 1;
+    }
+    reserva(tamanho);
+    return todos;
 }
 
 }  // namespace
 
 // --- Linha ----------------------------------------------------------------------
 
-QString Linha::campoBruto(const CampoLeiaute& c) const
-{
-    const int largura = c.ate - c.de + 1;
-    return m_texto.mid(c.de - 1, largura).leftJustified(largura, u' ');
-}
-
-QString Linha::campo(const CampoLeiaute& c) const
-{
-    return m_texto.mid(c.de - 1, c.ate - c.de + 1).trimmed();
-}
-
-void Linha::falha(const CampoLeiaute& c, const QString& porque) const
-{
-    throw ERetornoInvalido(QStringLiteral("Linha %1, %2 (%3): %4")
-                               .arg(m_numero)
-                               .arg(QString::fromUtf8(c.nome), posicoes(c), porque));
-}
-
 void Linha::falha(const QString& porque) const
 {
     throw ERetornoInvalido(QStringLiteral("Linha %1: %2").arg(m_numero).arg(porque));
 }
 
+LeiauteRetorno::LeiauteRetorno(std::string_view nome, int tamanho, std::initializer_list<Field> campos)
+    : m_kind(nome, comReservas(m_reservas, tamanho, campos))
+{
+}
+
 // --- conversions --------------------------------------------------------------
-
-std::int64_t numero(const Linha& l, const CampoLeiaute& c)
-{
-    const QString bruto = l.campoBruto(c);
-    const auto n = digitos(bruto.trimmed());
-    if (!n)
-        l.falha(c, QLatin1Char('"') + bruto + QStringLiteral("\" não é numérico"));
-    return *n;
-}
-
-std::optional<std::int64_t> numeroSeHouver(const Linha& l, const CampoLeiaute& c)
-{
-    if (l.campo(c).isEmpty())
-        return std::nullopt;
-    return numero(l, c);
-}
 
 std::optional<std::int64_t> chave(const QString& texto)
 {
-    return digitos(texto.trimmed());
-}
-
-Currency valor(const Linha& l, const CampoLeiaute& c)
-{
-    return emValor(l, c, numero(l, c));
-}
-
-Currency valorVirgula(const Linha& l, const CampoLeiaute& inteiro, const CampoLeiaute& centavos)
-{
-    const std::int64_t reais = numero(l, inteiro);
-    const QString cents = l.campoBruto(centavos);
-    if (cents.size() != 2 || !soDigitos(cents))
-        l.falha(centavos, QLatin1Char('"') + cents + QStringLiteral("\" não são dois dígitos de centavos"));
-    // Bounded first, so that joining the cents cannot wrap.
-    if (reais > INT64_MAX / 100 / 100)
-        grandeDemais(l, inteiro);
-    return emValor(l, inteiro, reais * 100 + cents.toInt());
+    return layout::digitsNumber(texto);
 }
 
 int anoJanela(int doisDigitos, int anoReferencia)
@@ -195,36 +135,37 @@ Data leData(const QString& t, FormatoData formato, int anoReferencia, TDateTime&
 
 }  // namespace
 
-bool dataZerada(const Linha& l, const CampoLeiaute& c)
+bool dataZerada(const RecordLine& r, std::string_view campo)
 {
-    return semData(l.campo(c));
+    return semData(r.text(campo));
 }
 
-std::optional<TDateTime> data(const Linha& l, const CampoLeiaute& c, FormatoData formato, int anoReferencia)
+std::optional<TDateTime> data(const RecordLine& r, std::string_view campo, FormatoData formato, int anoReferencia)
 {
     TDateTime valor = 0;
-    const Data lida = leData(l.campo(c), formato, anoReferencia, valor);
+    const Data lida = leData(r.text(campo), formato, anoReferencia, valor);
     if (lida == Data::Nenhuma)
         return std::nullopt;
     if (lida == Data::Valida)
         return valor;
-    l.falha(c, QLatin1Char('"') + l.campoBruto(c)
-                   + (lida == Data::NaoEData ? QStringLiteral("\" não é uma data")
-                                             : QStringLiteral("\" não é uma data válida")));
+    r.fail(campo, QLatin1Char('"') + r.raw(campo)
+                      + (lida == Data::NaoEData ? QStringLiteral("\" não é uma data")
+                                                : QStringLiteral("\" não é uma data válida")));
 }
 
-std::optional<TDateTime> dataVencimento(const Linha& l, const CampoLeiaute& c, FormatoData formato, int anoReferencia)
+std::optional<TDateTime> dataVencimento(const RecordLine& r, std::string_view campo, FormatoData formato,
+                                        int anoReferencia)
 {
     TDateTime valor = 0;
-    if (leData(l.campo(c), formato, anoReferencia, valor) == Data::Valida)
+    if (leData(r.text(campo), formato, anoReferencia, valor) == Data::Valida)
         return valor;
     return std::nullopt;
 }
 
-void exigeHeaderArquivo(const Linha& cabecalho, const CampoLeiaute& tipoRegistro)
+void exigeHeaderArquivo(const RecordLine& cabecalho, std::string_view tipoRegistro)
 {
-    if (cabecalho.campo(tipoRegistro) != QLatin1String("0"))
-        cabecalho.falha(tipoRegistro, QStringLiteral("a primeira linha não é o header do arquivo (registro 0)"));
+    if (cabecalho.text(tipoRegistro) != QLatin1String("0"))
+        cabecalho.fail(tipoRegistro, QStringLiteral("a primeira linha não é o header do arquivo (registro 0)"));
 }
 
 // --- Localizador --------------------------------------------------------------
@@ -317,15 +258,13 @@ void Resultado::nova(const Linha& l)
 namespace {
 
 template <typename Set>
-void escreve(TField& field, const Linha* l, const char* coluna, const CampoLeiaute* c, Set set)
+void escreve(TField& field, const Linha* l, const char* coluna, Set set)
 {
     try {
         set(field);
     } catch (const EConvertError& e) {
         if (!l)
             throw;
-        if (c)
-            l->falha(*c, e.Message());
         l->falha(QString::fromLatin1(coluna) + QStringLiteral(": ") + e.Message());
     }
 }
@@ -334,28 +273,32 @@ void escreve(TField& field, const Linha* l, const char* coluna, const CampoLeiau
 
 void Resultado::texto(const char* nome, const QString& valor)
 {
-    escreve(coluna(nome), m_linha, nome, nullptr, [&](TField& f) { f.SetAsString(valor); });
+    escreve(coluna(nome), m_linha, nome, [&](TField& f) { f.SetAsString(valor); });
 }
 
-void Resultado::campo(const char* nome, const CampoLeiaute& c)
+void Resultado::campo(const char* nome, const RecordLine& r, std::string_view campo)
 {
-    const QString valor = m_linha->campo(c);
-    escreve(coluna(nome), m_linha, nome, &c, [&](TField& f) { f.SetAsString(valor); });
+    const QString valor = r.text(campo);
+    try {
+        coluna(nome).SetAsString(valor);
+    } catch (const EConvertError& e) {
+        r.fail(campo, e.Message());
+    }
 }
 
 void Resultado::inteiro(const char* nome, std::int64_t valor)
 {
-    escreve(coluna(nome), m_linha, nome, nullptr, [&](TField& f) { f.SetAsInteger(valor); });
+    escreve(coluna(nome), m_linha, nome, [&](TField& f) { f.SetAsInteger(valor); });
 }
 
 void Resultado::valor(const char* nome, Currency valor)
 {
-    escreve(coluna(nome), m_linha, nome, nullptr, [&](TField& f) { f.SetAsCurrency(valor); });
+    escreve(coluna(nome), m_linha, nome, [&](TField& f) { f.SetAsCurrency(valor); });
 }
 
 void Resultado::data(const char* nome, std::optional<TDateTime> valor)
 {
-    escreve(coluna(nome), m_linha, nome, nullptr, [&](TField& f) {
+    escreve(coluna(nome), m_linha, nome, [&](TField& f) {
         if (valor)
             f.SetAsDateTime(*valor);
         else

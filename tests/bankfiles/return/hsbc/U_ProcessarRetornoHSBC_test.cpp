@@ -160,7 +160,7 @@ TEST_F(HSBC, BadInput)
 {
     const std::vector<EntradaRuim> cases = {
         {"empty file: the header digit does not convert", [](QStringList& l) { l.clear(); },
-         "Linha 1, Tipo de confirmação (posição 181): \" \" não é numérico"},
+         "Linha 1, Tipo de confirmação (posição 181): \"\" não é numérico"},
         {"header digit not a number", [](QStringList& l) { l[0] = poe(l[0], 181, QStringLiteral("X")); },
          "Linha 1, Tipo de confirmação (posição 181): \"X\" não é numérico"},
         {"missing header", [](QStringList& l) { l.removeFirst(); },
@@ -172,10 +172,10 @@ TEST_F(HSBC, BadInput)
         {"a line longer than its record", [](QStringList& l) { l[4] = l[4].insert(50, u'X'); },
          "Linha 5: a linha tem 241 posições, mais que as 240 do registro"},
         {"amount not a number", [](QStringList& l) { l[2] = poe(l[2], 125, QStringLiteral("X")); },
-         "Linha 3, Valor do pagamento (posições 120-132): \"00123X5678901\" não é numérico"},
+         "Linha 3, Valor do pagamento (posições 120-134): \"00123X567890123\" não é numérico"},
         {"effective date of a paid record not a date",
          [](QStringList& l) { l[2] = poe(l[2], 155, QStringLiteral("0603202A")); },
-         "Linha 3, Data da efetivação do pagamento (posições 155-162): \"0603202A\" não é uma data"},
+         "Linha 3, Data real do pagamento (posições 155-162): \"0603202A\" não é uma data"},
         {"payment date of a paid J record is no day",
          [](QStringList& l) { l[7] = poe(l[7], 145, QStringLiteral("31022025")); },
          "Linha 8, Data do pagamento (posições 145-152): \"31022025\" não é uma data válida"},

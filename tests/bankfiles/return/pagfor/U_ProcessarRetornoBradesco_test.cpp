@@ -137,7 +137,7 @@ TEST_F(Pagfor, BadInput)
 {
     const std::vector<EntradaRuim> cases = {
         {"empty file: the header digit does not convert", [](QStringList& l) { l.clear(); },
-         "Linha 1, Tipo de confirmação (posição 68): \" \" não é numérico"},
+         "Linha 1, Tipo de confirmação (posição 68): \"\" não é numérico"},
         {"header digit not a number", [](QStringList& l) { l[0] = poe(l[0], 68, QStringLiteral(" ")); },
          "Linha 1, Tipo de confirmação (posição 68): \" \" não é numérico"},
         {"missing header", [](QStringList& l) { l.removeFirst(); },
@@ -148,9 +148,9 @@ TEST_F(Pagfor, BadInput)
         {"a line longer than its record", [](QStringList& l) { l[3] = l[3].insert(30, u'X'); },
          "Linha 4: a linha tem 501 posições, mais que as 500 do registro"},
         {"amount not a number", [](QStringList& l) { l[1] = poe(l[1], 200, QStringLiteral("X")); },
-         "Linha 2, Valor do documento (posições 195-202): \"00001X00\" não é numérico"},
+         "Linha 2, Valor do documento (posições 195-204): \"00001X0000\" não é numérico"},
         {"cents not digits", [](QStringList& l) { l[1] = poe(l[1], 218, QStringLiteral(" 5")); },
-         "Linha 2, Centavos do valor do pagamento (posições 218-219): \" 5\" não são dois dígitos de centavos"},
+         "Linha 2, Valor do pagamento (posições 205-219): \"0000000001500 5\" não é numérico"},
         {"payment date of a paid record not a date",
          [](QStringList& l) { l[1] = poe(l[1], 266, QStringLiteral("2025O305")); },
          "Linha 2, Data da efetivação do pagamento (posições 266-273): \"2025O305\" não é uma data"},
