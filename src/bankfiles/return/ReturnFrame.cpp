@@ -335,13 +335,10 @@ Leitura::Leitura(TF_Processar_Retorno& form, std::vector<Linha> linhas, int anoR
 {
 }
 
-void Leitura::confereTamanho(int tamanhoRegistro) const
+void Leitura::confereTamanho(const RecordKind& registro) const
 {
     for (const Linha& l : m_linhas)
-        if (l.tamanho() > tamanhoRegistro)
-            l.falha(QStringLiteral("a linha tem %1 posições, mais que as %2 do registro")
-                        .arg(l.tamanho())
-                        .arg(tamanhoRegistro));
+        l.registro(registro).requireNotLonger();
 }
 
 void Leitura::confirmacao(int tipo, const char* texto)

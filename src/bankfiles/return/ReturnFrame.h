@@ -204,7 +204,7 @@ public:
     // Refuses the first line longer than the layout's record, naming it: a
     // longer line has its fields out of place (a character the file lost
     // or gained), and reading them would match the wrong item or none.
-    void confereTamanho(int tamanhoRegistro) const;
+    void confereTamanho(const RecordKind& registro) const;
 
     // TipoConfirmacao and the caption of Label8 together; the caption alone.
     void confirmacao(int tipo, const char* legenda);

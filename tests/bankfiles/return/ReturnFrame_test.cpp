@@ -269,9 +269,11 @@ TEST(ReturnFrame, ALineLongerThanItsRecordIsRefused)
 {
     ReturnFixture f;
     f.linhas({QStringLiteral("12345"), QStringLiteral("123"), QStringLiteral("123456"), QStringLiteral("1234567")});
-    const QString message = errorOf([&] { executaLeitura(*f.form, 2026, [](Leitura& l) { l.confereTamanho(5); }); });
-    EXPECT_EQ(texto(message), "Linha 3: a linha tem 6 posições, mais que as 5 do registro");
-    EXPECT_EQ(texto(errorOf([&] { executaLeitura(*f.form, 2026, [](Leitura& l) { l.confereTamanho(7); }); })),
+    const LeiauteRetorno cinco("Teste", 5, {{"Número", 1, 5}});
+    const LeiauteRetorno sete("Teste", 7, {{"Número", 1, 7}});
+    const QString message = errorOf([&] { executaLeitura(*f.form, 2026, [&](Leitura& l) { l.confereTamanho(cinco); }); });
+    EXPECT_EQ(texto(message), "Linha 3: a linha tem 6 posições, mais que as 5 do registro Teste");
+    EXPECT_EQ(texto(errorOf([&] { executaLeitura(*f.form, 2026, [&](Leitura& l) { l.confereTamanho(sete); }); })),
               texto(kNoError));
 }
 

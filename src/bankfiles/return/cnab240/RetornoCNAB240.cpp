@@ -13,7 +13,7 @@ namespace leiaute = ::zelva::cnab240::leiaute;
 
 const RecordKind& registro()
 {
-    static const LeiauteRetorno k("Registro CNAB 240", 240,
+    static const LeiauteRetorno k("CNAB 240", 240,
                                   {
                                       {"Banco", 1, 3, layout::Kind::Num},
                                       {"Lote", 4, 7, layout::Kind::Num},
@@ -516,7 +516,7 @@ void leRetorno(Leitura& leitura, const Perfil& p)
     case RegraConfirmacao::Santander: form.TipoConfirmacao = 1; break;
     }
 
-    leitura.confereTamanho(registro().length());
+    leitura.confereTamanho(registro());
     const auto& linhas = leitura.linhas();
     const int n = leitura.N();
     bool algumPago = false;

@@ -77,7 +77,7 @@ void confereCabecalho(const RecordLine& cabecalho)
 
 void leRetornoHSBC(Leitura& leitura)
 {
-    leitura.confereTamanho(cnab240::registro().length());
+    leitura.confereTamanho(cnab240::registro());
     const std::vector<Linha>& linhas = leitura.linhas();
     // An empty file has no header: its confirmation digit does not convert.
     const RecordLine cabecalho = (linhas.empty() ? Linha(QString(), 1) : linhas.front()).registro(headerArquivoHSBC());

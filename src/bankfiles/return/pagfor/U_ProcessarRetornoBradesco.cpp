@@ -67,7 +67,7 @@ void leRetornoBradesco(Leitura& leitura)
     // them with its codes.
     const RecordKind& header = pagfor::leiaute::header();
     const RecordKind& transacao = pagfor::leiaute::transacao();
-    leitura.confereTamanho(transacao.length());
+    leitura.confereTamanho(transacao);
     const std::vector<Linha>& linhas = leitura.linhas();
     // An empty file has no header: its confirmation digit does not convert.
     const RecordLine cabecalho = (linhas.empty() ? Linha(QString(), 1) : linhas.front()).registro(header);

@@ -30,7 +30,7 @@ const RecordKind& header()
 // What every detail record carries, whatever its payment kind.
 const RecordKind& detalhe()
 {
-    static const LeiauteRetorno k("Detalhe (Safra)", 400,
+    static const LeiauteRetorno k("Safra", 400,
                                   {
                                       {"Tipo de registro", 1, 1},
                                       {"Tipo do item", 38, 38},
@@ -142,7 +142,7 @@ void confereCabecalho(Leitura& leitura, const RecordLine& cabecalho)
 
 void leRetornoSafra(Leitura& leitura)
 {
-    leitura.confereTamanho(detalhe().length());
+    leitura.confereTamanho(detalhe());
     const std::vector<Linha>& linhas = leitura.linhas();
     if (!linhas.empty())
         confereCabecalho(leitura, linhas.front().registro(header()));

@@ -32,7 +32,7 @@ const RecordKind& header()
 // What tells the records apart: the kind, and the sub-kind of a kind 2.
 const RecordKind& registro()
 {
-    static const LeiauteRetorno k("Registro (Unibanco)", 500,
+    static const LeiauteRetorno k("Unibanco", 500,
                                   {{"Tipo de registro", 1, 1}, {"Subtipo do registro", 65, 65}});
     return k;
 }
@@ -262,7 +262,7 @@ void confereCabecalho(Leitura& leitura, const RecordLine& cabecalho)
 
 void leRetornoUnibanco(Leitura& leitura)
 {
-    leitura.confereTamanho(registro().length());
+    leitura.confereTamanho(registro());
     const std::vector<Linha>& linhas = leitura.linhas();
     if (!linhas.empty())
         confereCabecalho(leitura, linhas.front().registro(header()));

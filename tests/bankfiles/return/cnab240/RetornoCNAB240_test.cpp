@@ -447,7 +447,7 @@ TEST(RetornoCNAB240, BadInputEndsTheReadingWithNothingInTheResult)
     } cases[] = {
         {"a line longer than its record", retorno::ProcessarRetornoBradescoCNAB240,
          with(bradesco, 5, QString(bradesco[5]).insert(50, u'X')),
-         "Linha 6: a linha tem 241 posições, mais que as 240 do registro"},
+         "Linha 6: a linha tem 241 posições, mais que as 240 do registro CNAB 240"},
         {"an amount with a letter", retorno::ProcessarRetornoBradescoCNAB240,
          with(bradesco, 4, poe(bradesco[4], 163, "00000000002500O")),
          "Linha 5, Valor real do pagamento (posições 163-177): \"00000000002500O\" não é numérico"},
@@ -472,7 +472,7 @@ TEST(RetornoCNAB240, BadInputEndsTheReadingWithNothingInTheResult)
         {"another bank's file (Brasil)", retorno::ProcessarRetornoBrasil, bradesco,
          "Linha 1, Banco (posições 1-3): \"237\": o arquivo não é do banco 001, que este leitor lê"},
         {"another layout", retorno::ProcessarRetornoCNAB240, {bradesco[0] + QString(160, u' '), bradesco[1]},
-         "Linha 1: a linha tem 400 posições, mais que as 240 do registro"},
+         "Linha 1: a linha tem 400 posições, mais que as 240 do registro CNAB 240"},
         {"a header without a bank", retorno::ProcessarRetornoCNAB240, with(bradesco, 0, poe(bradesco[0], 1, "ABC")),
          "Linha 1, Banco (posições 1-3): \"ABC\" não é numérico"},
     };

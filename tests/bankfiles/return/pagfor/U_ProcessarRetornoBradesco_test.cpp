@@ -146,7 +146,7 @@ TEST_F(Pagfor, BadInput)
          [](QStringList& l) { l = linhasFixture(QStringLiteral("hsbc/pagamentos.ret")); },
          "Linha 1, Tipo de registro (posição 1): a primeira linha não é o header do arquivo (registro 0)"},
         {"a line longer than its record", [](QStringList& l) { l[3] = l[3].insert(30, u'X'); },
-         "Linha 4: a linha tem 501 posições, mais que as 500 do registro"},
+         "Linha 4: a linha tem 501 posições, mais que as 500 do registro Transação"},
         {"amount not a number", [](QStringList& l) { l[1] = poe(l[1], 200, QStringLiteral("X")); },
          "Linha 2, Valor do documento (posições 195-204): \"00001X0000\" não é numérico"},
         {"cents not digits", [](QStringList& l) { l[1] = poe(l[1], 218, QStringLiteral(" 5")); },

@@ -131,7 +131,7 @@ TEST_F(Unibanco, BadInput)
          [](QStringList& l) { l = linhasFixture(QStringLiteral("hsbc/pagamentos.ret")); },
          "Linha 1, Tipo de registro (posição 1): a primeira linha não é o header do arquivo (registro 0)"},
         {"a line longer than its record", [](QStringList& l) { l[2] = l[2].insert(120, u'X'); },
-         "Linha 3: a linha tem 501 posições, mais que as 500 do registro"},
+         "Linha 3: a linha tem 501 posições, mais que as 500 do registro Unibanco"},
         {"amount not a number", [](QStringList& l) { l[2] = poe(l[2], 74, QStringLiteral("A")); },
          "Linha 3, Valor do pagamento (posições 66-78): \"00000000A0000\" não é numérico"},
         {"payment date of a paid record not a date",
