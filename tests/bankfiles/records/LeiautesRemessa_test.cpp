@@ -7,6 +7,7 @@
 #include "frame/layout/Record.h"
 #include "frame/layout/RecordLine.h"
 #include "platform/core/Ansi.h"
+#include "support/LayoutRoundTrip.h"
 
 // Every line of the expected remittance files read field by field with the
 // table of its record kind, and written again from what was read: the
@@ -14,8 +15,6 @@
 namespace zelva {
 namespace {
 
-using layout::Kind;
-using layout::Record;
 using layout::RecordKind;
 using layout::RecordLine;
 
@@ -26,28 +25,6 @@ QStringList linhasFixture(const char* nome)
     return splitLines(fromWindows1252(f.readAll()));
 }
 
-int seculo(int aa) { return 2000 + aa; }
-
-QString reescrita(const RecordLine& l)
-{
-    Record r(l.kind());
-    for (const layout::Field& f : l.kind().fields()) {
-        const QString bruto = l.raw(f.name);
-        switch (f.kind) {
-        case Kind::Valor: r.set(f.name, l.amount(f.name)); break;
-        case Kind::HoraHHMMSS:
-            r.setDate(f.name, EncodeTime(bruto.mid(0, 2).toInt(), bruto.mid(2, 2).toInt(), bruto.mid(4, 2).toInt()));
-            break;
-        case Kind::DataDDMMAAAA:
-        case Kind::DataAAAAMMDD:
-        case Kind::DataDDMMAA:
-        case Kind::DataAAMMDD: r.setDate(f.name, l.date(f.name, seculo).value_or(0)); break;
-        default: r.set(f.name, bruto); break;
-        }
-    }
-    return r.text();
-}
-
 void confereIdaEVolta(const char* arquivo, const std::function<const RecordKind&(const QString&)>& tabela)
 {
     const QStringList linhas = linhasFixture(arquivo);
@@ -56,7 +33,7 @@ void confereIdaEVolta(const char* arquivo, const std::function<const RecordKind&
         const RecordKind& kind = tabela(linhas[i]);
         const RecordLine l(kind, linhas[i], i + 1);
         EXPECT_EQ(linhas[i].size(), kind.length()) << arquivo << " linha " << i + 1;
-        EXPECT_EQ(reescrita(l).toStdString(), linhas[i].toStdString())
+        EXPECT_EQ(test::reescritaPelaTabela(l).toStdString(), linhas[i].toStdString())
             << arquivo << " linha " << i + 1 << " (" << kind.name() << ")";
     }
 }
