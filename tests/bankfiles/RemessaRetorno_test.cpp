@@ -112,16 +112,16 @@ QStringList linhasRetorno(TF_Processar_Retorno& form)
 using Escritor = void (*)(TF_Enviar_Pagamento_Banco*&, TF_Enviar_Pagamento_Banco_Senha*);
 using Leitor = void (*)(TF_Processar_Retorno*&);
 
-// The CNAB 240 return has no transfer look-up: the transfer T202 of lote 2
-// gives no row. Amounts are each item's VALOR_BRUTO; segment A takes the
+// The transfer T202 comes back through the transfer look-up, of kind "T"
+// and without a modality. Amounts are each item's VALOR_BRUTO; segment A takes the
 // bank's effective date, J, O and N keep the date they asked for.
 const QStringList kCnab240Pago{
-    "101|D|7101|500|OK|15/12/2026",     "102|D|7102|250.75|OK|15/12/2026", "103|D|7103|1234.56|REJEITADO|",
+    "101|D|7101|500|OK|15/12/2026",     "202|T|0|1000|OK|15/12/2026",      "102|D|7102|250.75|OK|15/12/2026", "103|D|7103|1234.56|REJEITADO|",
     "104|D|7104|89.9|OK|15/12/2026",    "105|D|7105|300|OK|15/12/2026",    "106|D|7106|1234.56|OK|15/12/2026",
     "107|D|7107|1500|OK|15/12/2026",    "108|D|7108|880|OK|15/12/2026",    "109|D|7109|425|OK|15/12/2026",
 };
 const QStringList kCnab240PagoDepois{
-    "101|D|7101|500|OK|16/12/2026",     "102|D|7102|250.75|OK|16/12/2026", "103|D|7103|1234.56|REJEITADO|",
+    "101|D|7101|500|OK|16/12/2026",     "202|T|0|1000|OK|16/12/2026",      "102|D|7102|250.75|OK|16/12/2026", "103|D|7103|1234.56|REJEITADO|",
     "104|D|7104|89.9|OK|15/12/2026",    "105|D|7105|300|OK|15/12/2026",    "106|D|7106|1234.56|OK|15/12/2026",
     "107|D|7107|1500|OK|15/12/2026",    "108|D|7108|880|OK|15/12/2026",    "109|D|7109|425|OK|15/12/2026",
 };

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "bankfiles/records/RemittanceFile.h"
+#include "bankfiles/records/cnab240/Cnab240Leiaute.h"
+#include "bankfiles/records/pagfor/PagforLeiaute.h"
+#include "frame/layout/RecordLine.h"
 #include "host/interface/U_Enviar_Pagamento_Banco.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/Dialogs.h"
@@ -66,18 +69,40 @@ RegraTamanho regraTamanho(int banco, const QString& leiaute)
     return {0};
 }
 
-// Copy(text, from, count), 1-based and clipped to the text.
-QString copia(const QString& text, int from, int count)
+using layout::Field;
+using layout::Kind;
+using layout::RecordKind;
+using layout::RecordLine;
+
+// The columns the check reads of the layouts whose writers have no table
+// here yet: the 320-position file and Citibank's trailer.
+const RecordKind& registro320()
 {
-    if (from > text.size())
-        return QString();
-    return text.mid(from - 1, count);
+    static const RecordKind k("Registro de 320 posições", {
+        {"Tipo de registro", 1, 1, Kind::Num},
+        {"Conteúdo", 2, 314, Kind::Alfa},
+        {"Número sequencial", 315, 320, Kind::Num},
+    });
+    return k;
 }
 
-// A column read as a whole number the way the system's conversion reads it:
-// blanks in front and a sign are allowed, anything else raises.
-qint64 inteiro(const QString& text)
+const RecordKind& trailerCitibank()
 {
+    static const RecordKind k("Trailer Citibank", {
+        {"Identificação do registro", 1, 3, Kind::Alfa},
+        {"Quantidade de pagamentos", 4, 18, Kind::Num},
+        {"Conteúdo", 19, 100, Kind::Alfa},
+    });
+    return k;
+}
+
+// A tested column read as a whole number the way the system's conversion
+// reads it: blanks in front and a sign are allowed; anything else raises,
+// naming the line and the field.
+qint64 inteiro(const QString& linha, qsizetype numeroLinha, const RecordKind& kind, std::string_view campo)
+{
+    const RecordLine l(kind, linha, int(numeroLinha));
+    const QString text = l.raw(campo);
     qsizetype i = 0;
     while (i < text.size() && text[i] == u' ')
         ++i;
@@ -95,7 +120,7 @@ qint64 inteiro(const QString& text)
         valor = valor * 10 + (c - u'0');
     }
     if (i == inicio || i != text.size())
-        throw EConvertError(QStringLiteral("'") + text + QStringLiteral("' não é um valor inteiro válido"));
+        l.fail(campo, QStringLiteral("\"") + text + QStringLiteral("\" não é um valor inteiro válido"));
     return negativo ? -valor : valor;
 }
 
@@ -148,27 +173,31 @@ int VerificaLinhasRemessa(const QStringList& linhas, int codigoBanco, const QStr
     const QString primeira = linha(1);
     switch (familia) {
     case Familia::Cnab240:
-        if (inteiro(copia(primeira, 1, 3)) != codigoBanco || inteiro(copia(primeira, 8, 1)) != 0) {
+        if (inteiro(primeira, 1, cnab240::leiaute::headerArquivo(), "Banco") != codigoBanco
+            || inteiro(primeira, 1, cnab240::leiaute::headerArquivo(), "Tipo de registro") != 0) {
             falha(QStringLiteral("Problemas com o Header do arquivo, tente gerá-lo novamente!"));
             return erro;
         }
         {
             const QString segunda = linha(2);
             lidas = 2;
-            if (inteiro(copia(segunda, 1, 3)) != codigoBanco || inteiro(copia(segunda, 8, 1)) != 1) {
+            if (inteiro(segunda, 2, cnab240::leiaute::headerLote(), "Banco") != codigoBanco
+                || inteiro(segunda, 2, cnab240::leiaute::headerLote(), "Tipo de registro") != 1) {
                 falha(QStringLiteral("Problemas com o Header do Lote, tente gerá-lo novamente!"));
                 return erro;
             }
         }
         break;
     case Familia::Pagfor500:
-        if (inteiro(copia(primeira, 1, 1)) != 0 || inteiro(copia(primeira, 495, 6)) != 1) {
+        if (inteiro(primeira, 1, pagfor::leiaute::header(), "Tipo de registro") != 0
+            || inteiro(primeira, 1, pagfor::leiaute::header(), "Número sequencial") != 1) {
             falha(QStringLiteral("Problemas com o Header do arquivo, tente gerá-lo novamente!"));
             return erro;
         }
         break;
     case Familia::Posicoes320:
-        if (inteiro(copia(primeira, 1, 1)) != 0 || inteiro(copia(primeira, 315, 6)) != 1) {
+        if (inteiro(primeira, 1, registro320(), "Tipo de registro") != 0
+            || inteiro(primeira, 1, registro320(), "Número sequencial") != 1) {
             falha(QStringLiteral("Problemas com o Header do arquivo(linha 1). Tente gerá-lo novamente!"));
             return erro;
         }
@@ -188,25 +217,25 @@ int VerificaLinhasRemessa(const QStringList& linhas, int codigoBanco, const QStr
     const QString faltandoLinhas = QStringLiteral("Faltando linhas no arquivo, tente gerá-lo novamente!");
     switch (familia) {
     case Familia::Cnab240:
-        if (inteiro(copia(ultima, 8, 1)) != 9)
+        if (inteiro(ultima, n, cnab240::leiaute::trailerArquivo(), "Tipo de registro") != 9)
             falha(codigoBanco == 1 || codigoBanco == 399 ? semTrailer : trailerNaLinha);
         break;
     case Familia::Pagfor500:
-        if (inteiro(copia(ultima, 1, 1)) != 9)
+        if (inteiro(ultima, n, pagfor::leiaute::trailer(), "Tipo de registro") != 9)
             falha(semTrailer);
-        else if (inteiro(copia(ultima, 495, 6)) != n)
+        else if (inteiro(ultima, n, pagfor::leiaute::trailer(), "Número sequencial") != n)
             falha(faltandoLinhas);
         break;
     case Familia::Posicoes320:
-        if (inteiro(copia(ultima, 1, 1)) != 9)
+        if (inteiro(ultima, n, registro320(), "Tipo de registro") != 9)
             falha(trailerNaLinha);
-        else if (inteiro(copia(ultima, 315, 6)) != n)
+        else if (inteiro(ultima, n, registro320(), "Número sequencial") != n)
             falha(faltandoLinhas);
         break;
     case Familia::Citibank:
         if (!ultima.startsWith(QStringLiteral("TRL")))
             falha(trailerNaLinha);
-        else if (inteiro(copia(ultima, 4, 15)) != n - 1)
+        else if (inteiro(ultima, n, trailerCitibank(), "Quantidade de pagamentos") != n - 1)
             falha(faltandoLinhas);
         break;
     case Familia::Outros:

@@ -1,6 +1,6 @@
 #include "bankfiles/records/VerificacoesItem.h"
 
-#include "bankfiles/records/RegistroFixo.h"
+#include "bankfiles/records/PaymentText.h"
 
 namespace zelva::remessa {
 

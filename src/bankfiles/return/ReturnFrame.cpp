@@ -1,10 +1,12 @@
 #include "bankfiles/return/ReturnFrame.h"
 
 #include <cstring>
+#include <string>
 
 #include <QDate>
 #include <QFile>
 #include <QLineEdit>
+#include <QStringDecoder>
 #include <QLabel>
 #include <QToolButton>
 
@@ -17,11 +19,6 @@
 namespace zelva::retorno {
 namespace {
 
-QString posicoes(const CampoLeiaute& c)
-{
-    return c.de == c.ate ? QStringLiteral("posição %1").arg(c.de) : QStringLiteral("posições %1-%2").arg(c.de).arg(c.ate);
-}
-
 bool soDigitos(const QString& t)
 {
     for (const QChar ch : t)
@@ -30,108 +27,58 @@ bool soDigitos(const QString& t)
     return true;
 }
 
-// Leading zeros are the fields' filling: a 20-digit "seu número" of zeros
-// and a small item number is that number.
-std::optional<std::int64_t> digitos(const QString& t)
+// Windows-1252 text beyond ASCII is practically never valid UTF-8 (an
+// accented capital would have to be followed by a sign of 80-BF), so a file
+// that is valid UTF-8 is taken as UTF-8, its byte order mark dropped.
+QString decodifica(const QByteArray& bytes)
 {
-    if (t.isEmpty() || !soDigitos(t))
-        return std::nullopt;
-    qsizetype primeiro = 0;
-    while (primeiro < t.size() - 1 && t[primeiro] == u'0')
-        ++primeiro;
-    if (t.size() - primeiro > 18)
-        return std::nullopt;
-    std::int64_t n = 0;
-    for (qsizetype i = primeiro; i < t.size(); ++i)
-        n = n * 10 + (t[i].unicode() - u'0');
-    return n;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString texto = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return texto;
+    return fromWindows1252(bytes);
 }
 
-[[noreturn]] void grandeDemais(const Linha& l, const CampoLeiaute& c)
+// The fields with a reserve in each gap, so that the table is whole; a
+// field out of order is left for the table's own check to refuse.
+std::vector<Field> comReservas(std::deque<std::string>& reservas, int tamanho, std::initializer_list<Field> campos)
 {
-    l.falha(c, QLatin1Char('"') + l.campoBruto(c) + QStringLiteral("\" é um valor grande demais"));
-}
-
-// The cents a field gave, refused rather than wrapped when an amount cannot
-// hold them.
-Currency emValor(const Linha& l, const CampoLeiaute& c, std::int64_t centavos)
-{
-    if (!Currency::fitsCents(centavos))
-        grandeDemais(l, c);
-    return Currency::fromCents(centavos);
+    std::vector<Field> todos;
+    int proxima = 1;
+    const auto reserva = [&](int ate) {
+        if (ate < proxima)
+            return;
+        reservas.push_back("Reserva " + std::to_string(proxima) + "-" + std::to_string(ate));
+        todos.push_back({reservas.back(), proxima, ate, layout::Kind::Alfa});
+    };
+    for (const Field& c : campos) {
+        reserva(c.from - 1);
+        todos.push_back(c);
+        proxima = c.to + 1;
+    }
+    reserva(tamanho);
+    return todos;
 }
 
 }  // namespace
 
 // --- Linha ----------------------------------------------------------------------
 
-QString Linha::campoBruto(const CampoLeiaute& c) const
-{
-    if (c.ate > tamanho())
-        falha(c, QStringLiteral("a linha tem só %1 posições").arg(tamanho()));
-    return m_texto.mid(c.de - 1, c.ate - c.de + 1);
-}
-
-QString Linha::campo(const CampoLeiaute& c) const
-{
-    return campoBruto(c).trimmed();
-}
-
-QString Linha::campoSeHouver(const CampoLeiaute& c) const
-{
-    return m_texto.mid(c.de - 1, c.ate - c.de + 1).trimmed();
-}
-
-void Linha::falha(const CampoLeiaute& c, const QString& porque) const
-{
-    throw ERetornoInvalido(QStringLiteral("Linha %1, %2 (%3): %4")
-                               .arg(m_numero)
-                               .arg(QString::fromUtf8(c.nome), posicoes(c), porque));
-}
-
 void Linha::falha(const QString& porque) const
 {
     throw ERetornoInvalido(QStringLiteral("Linha %1: %2").arg(m_numero).arg(porque));
 }
 
+LeiauteRetorno::LeiauteRetorno(std::string_view nome, int tamanho, std::initializer_list<Field> campos)
+    : m_kind(nome, comReservas(m_reservas, tamanho, campos))
+{
+}
+
 // --- conversions --------------------------------------------------------------
-
-std::int64_t numero(const Linha& l, const CampoLeiaute& c)
-{
-    const QString bruto = l.campoBruto(c);
-    const auto n = digitos(bruto.trimmed());
-    if (!n)
-        l.falha(c, QLatin1Char('"') + bruto + QStringLiteral("\" não é numérico"));
-    return *n;
-}
-
-std::optional<std::int64_t> numeroSeHouver(const Linha& l, const CampoLeiaute& c)
-{
-    if (l.campo(c).isEmpty())
-        return std::nullopt;
-    return numero(l, c);
-}
 
 std::optional<std::int64_t> chave(const QString& texto)
 {
-    return digitos(texto.trimmed());
-}
-
-Currency valor(const Linha& l, const CampoLeiaute& c)
-{
-    return emValor(l, c, numero(l, c));
-}
-
-Currency valorVirgula(const Linha& l, const CampoLeiaute& inteiro, const CampoLeiaute& centavos)
-{
-    const std::int64_t reais = numero(l, inteiro);
-    const QString cents = l.campoBruto(centavos);
-    if (cents.size() != 2 || !soDigitos(cents))
-        l.falha(centavos, QLatin1Char('"') + cents + QStringLiteral("\" não são dois dígitos de centavos"));
-    // Bounded first, so that joining the cents cannot wrap.
-    if (reais > INT64_MAX / 100 / 100)
-        grandeDemais(l, inteiro);
-    return emValor(l, inteiro, reais * 100 + cents.toInt());
+    return layout::digitsNumber(texto);
 }
 
 int anoJanela(int doisDigitos, int anoReferencia)
@@ -143,21 +90,25 @@ int anoJanela(int doisDigitos, int anoReferencia)
     return ano;
 }
 
-bool dataZerada(const Linha& l, const CampoLeiaute& c)
+namespace {
+
+// Blank or all zeros: the bank's "no date".
+bool semData(const QString& t)
 {
-    const QString t = l.campo(c);
     return t.isEmpty() || t == QString(t.size(), u'0');
 }
 
-std::optional<TDateTime> data(const Linha& l, const CampoLeiaute& c, FormatoData formato, int anoReferencia)
+enum class Data { Nenhuma, Valida, NaoEData, DiaInexistente };
+
+// The field as a date: nothing without one, else a real day or why it is
+// none.
+Data leData(const QString& t, FormatoData formato, int anoReferencia, TDateTime& valor)
 {
-    const QString bruto = l.campoBruto(c);
-    const QString t = bruto.trimmed();
-    if (t.isEmpty() || t == QString(t.size(), u'0'))
-        return std::nullopt;
+    if (semData(t))
+        return Data::Nenhuma;
     const bool longo = formato == FormatoData::DDMMAAAA || formato == FormatoData::AAAAMMDD;
     if (t.size() != (longo ? 8 : 6) || !soDigitos(t))
-        l.falha(c, QLatin1Char('"') + bruto + QStringLiteral("\" não é uma data"));
+        return Data::NaoEData;
     int dia = 0, mes = 0, ano = 0;
     switch (formato) {
     case FormatoData::DDMMAAAA:
@@ -177,14 +128,44 @@ std::optional<TDateTime> data(const Linha& l, const CampoLeiaute& c, FormatoData
         break;
     }
     if (ano < 1 || !QDate::isValid(ano, mes, dia))
-        l.falha(c, QLatin1Char('"') + bruto + QStringLiteral("\" não é uma data válida"));
-    return EncodeDate(ano, mes, dia);
+        return Data::DiaInexistente;
+    valor = EncodeDate(ano, mes, dia);
+    return Data::Valida;
 }
 
-void exigeHeaderArquivo(const Linha& cabecalho, const CampoLeiaute& tipoRegistro)
+}  // namespace
+
+bool dataZerada(const RecordLine& r, std::string_view campo)
 {
-    if (cabecalho.campo(tipoRegistro) != QLatin1String("0"))
-        cabecalho.falha(tipoRegistro, QStringLiteral("a primeira linha não é o header do arquivo (registro 0)"));
+    return semData(r.text(campo));
+}
+
+std::optional<TDateTime> data(const RecordLine& r, std::string_view campo, FormatoData formato, int anoReferencia)
+{
+    TDateTime valor = 0;
+    const Data lida = leData(r.text(campo), formato, anoReferencia, valor);
+    if (lida == Data::Nenhuma)
+        return std::nullopt;
+    if (lida == Data::Valida)
+        return valor;
+    r.fail(campo, QLatin1Char('"') + r.raw(campo)
+                      + (lida == Data::NaoEData ? QStringLiteral("\" não é uma data")
+                                                : QStringLiteral("\" não é uma data válida")));
+}
+
+std::optional<TDateTime> dataVencimento(const RecordLine& r, std::string_view campo, FormatoData formato,
+                                        int anoReferencia)
+{
+    TDateTime valor = 0;
+    if (leData(r.text(campo), formato, anoReferencia, valor) == Data::Valida)
+        return valor;
+    return std::nullopt;
+}
+
+void exigeHeaderArquivo(const RecordLine& cabecalho, std::string_view tipoRegistro)
+{
+    if (cabecalho.text(tipoRegistro) != QLatin1String("0"))
+        cabecalho.fail(tipoRegistro, QStringLiteral("a primeira linha não é o header do arquivo (registro 0)"));
 }
 
 // --- Localizador --------------------------------------------------------------
@@ -277,15 +258,13 @@ void Resultado::nova(const Linha& l)
 namespace {
 
 template <typename Set>
-void escreve(TField& field, const Linha* l, const char* coluna, const CampoLeiaute* c, Set set)
+void escreve(TField& field, const Linha* l, const char* coluna, Set set)
 {
     try {
         set(field);
     } catch (const EConvertError& e) {
         if (!l)
             throw;
-        if (c)
-            l->falha(*c, e.Message());
         l->falha(QString::fromLatin1(coluna) + QStringLiteral(": ") + e.Message());
     }
 }
@@ -294,28 +273,32 @@ void escreve(TField& field, const Linha* l, const char* coluna, const CampoLeiau
 
 void Resultado::texto(const char* nome, const QString& valor)
 {
-    escreve(coluna(nome), m_linha, nome, nullptr, [&](TField& f) { f.SetAsString(valor); });
+    escreve(coluna(nome), m_linha, nome, [&](TField& f) { f.SetAsString(valor); });
 }
 
-void Resultado::campo(const char* nome, const CampoLeiaute& c)
+void Resultado::campo(const char* nome, const RecordLine& r, std::string_view campo)
 {
-    const QString valor = m_linha->campo(c);
-    escreve(coluna(nome), m_linha, nome, &c, [&](TField& f) { f.SetAsString(valor); });
+    const QString valor = r.text(campo);
+    try {
+        coluna(nome).SetAsString(valor);
+    } catch (const EConvertError& e) {
+        r.fail(campo, e.Message());
+    }
 }
 
 void Resultado::inteiro(const char* nome, std::int64_t valor)
 {
-    escreve(coluna(nome), m_linha, nome, nullptr, [&](TField& f) { f.SetAsInteger(valor); });
+    escreve(coluna(nome), m_linha, nome, [&](TField& f) { f.SetAsInteger(valor); });
 }
 
 void Resultado::valor(const char* nome, Currency valor)
 {
-    escreve(coluna(nome), m_linha, nome, nullptr, [&](TField& f) { f.SetAsCurrency(valor); });
+    escreve(coluna(nome), m_linha, nome, [&](TField& f) { f.SetAsCurrency(valor); });
 }
 
 void Resultado::data(const char* nome, std::optional<TDateTime> valor)
 {
-    escreve(coluna(nome), m_linha, nome, nullptr, [&](TField& f) {
+    escreve(coluna(nome), m_linha, nome, [&](TField& f) {
         if (valor)
             f.SetAsDateTime(*valor);
         else
@@ -350,6 +333,12 @@ void Resultado::grava()
 Leitura::Leitura(TF_Processar_Retorno& form, std::vector<Linha> linhas, int anoReferencia)
     : m_form(form), m_linhas(std::move(linhas)), m_anoReferencia(anoReferencia), m_resultado(form.Q_Retorno)
 {
+}
+
+void Leitura::confereTamanho(const RecordKind& registro) const
+{
+    for (const Linha& l : m_linhas)
+        l.registro(registro).requireNotLonger();
 }
 
 void Leitura::confirmacao(int tipo, const char* texto)
@@ -389,7 +378,7 @@ std::vector<Linha> leLinhas(const QString& caminho)
     if (const auto eof = bytes.indexOf('\x1A'); eof >= 0)
         bytes.truncate(eof);
 
-    const QStringList textos = splitLines(fromWindows1252(bytes));
+    const QStringList textos = splitLines(decodifica(bytes));
     std::vector<Linha> linhas;
     linhas.reserve(std::size_t(textos.size()));
     int numero = 0;

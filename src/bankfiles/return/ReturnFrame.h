@@ -1,21 +1,27 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <QString>
 
+#include "frame/layout/RecordLine.h"
 #include "platform/core/Currency.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 
 // What every return reader shares: the host form's result dataset, the lines
-// of the file, fields at 1-based positions, the conversions, the item
-// look-ups and the refusal of a remittance file. A reader is a body run by
-// executaLeitura; the frame guarantees the host never sees half a file.
+// of the file read by field name through the record tables of the layout
+// layer, the conversions, the item look-ups and the refusal of a remittance
+// file. A reader is a body run by executaLeitura; the frame guarantees the
+// host never sees half a file.
 namespace zelva {
 class TF_Processar_Retorno;
 class TField;
@@ -24,24 +30,16 @@ class TQuery;
 
 namespace zelva::retorno {
 
-// A field of a layout. Positions are 1-based and inclusive, the way the
-// banks number them, so a layout table reads field for field like theirs.
-// The name is UTF-8 and appears in every message about the field.
-struct CampoLeiaute {
-    const char* nome;
-    int de;
-    int ate;
-};
+using layout::Field;
+using layout::RecordKind;
+using layout::RecordLine;
 
 // Bad input in a return file: the text names the line, the field and its
 // positions ("Linha 3, Valor pago (posições 163-177): "12A4" não é numérico").
-class ERetornoInvalido : public EConvertError {
-public:
-    using EConvertError::EConvertError;
-};
+using ERetornoInvalido = layout::ELayoutError;
 
-// One line of the file as read, without its line end, decoded from
-// Windows-1252 one character per byte; numero is 1-based.
+// One line of the file as read, without its line end; numero is 1-based.
+// Its fields are read through the table of its record kind (registro()).
 class Linha {
 public:
     Linha(QString texto, int numero) : m_texto(std::move(texto)), m_numero(numero) {}
@@ -49,19 +47,11 @@ public:
     [[nodiscard]] int numero() const { return m_numero; }
     [[nodiscard]] int tamanho() const { return int(m_texto.size()); }
 
-    // The field's text with the blanks around it removed. A line too short
-    // for the field raises ERetornoInvalido naming the line and the field: a
-    // cut record is bad input, never a row with empty fields.
-    [[nodiscard]] QString campo(const CampoLeiaute& c) const;
-    // The same, untrimmed.
-    [[nodiscard]] QString campoBruto(const CampoLeiaute& c) const;
-    // Empty past the end of the line instead of raising, for the layouts
-    // whose records may legitimately stop short.
-    [[nodiscard]] QString campoSeHouver(const CampoLeiaute& c) const;
+    // The line read as a record of the kind. Banks and mail systems trim
+    // the blanks that end a record, so what lies past the end of a short
+    // line reads blank: a trimmed file reads as the whole one.
+    [[nodiscard]] RecordLine registro(const RecordKind& kind) const { return RecordLine(kind, m_texto, m_numero); }
 
-    // ERetornoInvalido for this line and field: "Linha n, nome (posições
-    // de-ate): porque".
-    [[noreturn]] void falha(const CampoLeiaute& c, const QString& porque) const;
     // For a failure of the whole line: "Linha n: porque".
     [[noreturn]] void falha(const QString& porque) const;
 
@@ -70,26 +60,30 @@ private:
     int m_numero;
 };
 
+// The table of a record that only a reader reads (no writer of ours lays
+// it out): the fields it reads, in order, and what lies between them, named
+// by its place ("Reserva 23-37"), up to the record's length.
+class LeiauteRetorno {
+public:
+    LeiauteRetorno(std::string_view nome, int tamanho, std::initializer_list<Field> campos);
+    LeiauteRetorno(const LeiauteRetorno&) = delete;
+    LeiauteRetorno& operator=(const LeiauteRetorno&) = delete;
+
+    [[nodiscard]] const RecordKind& kind() const { return m_kind; }
+    operator const RecordKind&() const { return m_kind; }
+
+private:
+    std::deque<std::string> m_reservas;  // the names of the places between fields
+    RecordKind m_kind;
+};
+
 // --- conversions --------------------------------------------------------------
 
-// The field's digits as a number; anything but digits (blanks around them
-// allowed), an empty field or more than 18 digits after the leading zeros
-// raises.
-[[nodiscard]] std::int64_t numero(const Linha& l, const CampoLeiaute& c);
-// A field that may be blank: nothing when it is, else its digits as a
-// number; anything else raises as above.
-[[nodiscard]] std::optional<std::int64_t> numeroSeHouver(const Linha& l, const CampoLeiaute& c);
-// A look-up key: the number of the field's text, or nothing when it holds
-// no number (empty, a letter, more than 18 digits after the leading zeros).
-// Leading zeros are the field's filling, so a 20- or 24-digit item number
+// A look-up key: the number of the text, or nothing when it holds no number
+// (empty, a letter, more than 18 digits after the leading zeros). Leading
+// zeros are the field's filling, so a 20- or 24-digit item number
 // zero-filled by the bank is a key. Nothing is "not found".
 [[nodiscard]] std::optional<std::int64_t> chave(const QString& texto);
-
-// Amounts carry two implied decimals: the field's number is the cents.
-[[nodiscard]] Currency valor(const Linha& l, const CampoLeiaute& c);
-// The integer digits in one field and the two cent digits in another, as the
-// readers that join them with a comma read them.
-[[nodiscard]] Currency valorVirgula(const Linha& l, const CampoLeiaute& inteiro, const CampoLeiaute& centavos);
 
 enum class FormatoData {
     DDMMAAAA,
@@ -103,19 +97,25 @@ enum class FormatoData {
 // "76" is 1976 and "75" 2075.
 [[nodiscard]] int anoJanela(int doisDigitos, int anoReferencia);
 
-// A date field. Nothing when it is blank or all zeros (the bank's "no
-// date"); a field that is neither that nor a real day raises naming the line
-// and field. anoReferencia (the current year) places two-digit years.
-[[nodiscard]] std::optional<TDateTime> data(const Linha& l, const CampoLeiaute& c, FormatoData formato,
+// A date field in the form the reader's bank writes it (the tables keep
+// some dates as plain digits). Nothing when it is blank or all zeros (the
+// bank's "no date"); a field that is neither that nor a real day raises
+// naming the line and field. anoReferencia (the current year) places
+// two-digit years.
+[[nodiscard]] std::optional<TDateTime> data(const RecordLine& r, std::string_view campo, FormatoData formato,
                                             int anoReferencia = 0);
+// A due date: as data(), but a field that is no date is nothing too, and
+// the reading goes on; the due date only informs the row.
+[[nodiscard]] std::optional<TDateTime> dataVencimento(const RecordLine& r, std::string_view campo,
+                                                      FormatoData formato, int anoReferencia = 0);
 // Whether the field is blank or all zeros, without converting it.
-[[nodiscard]] bool dataZerada(const Linha& l, const CampoLeiaute& c);
+[[nodiscard]] bool dataZerada(const RecordLine& r, std::string_view campo);
 
 // The file's first line must be its header (record kind "0" in the
 // layout's field): a file that starts anywhere else is no return of the
 // bank's, and its confirmation kind would be read from a record. Raises
 // ERetornoInvalido naming the line and the field.
-void exigeHeaderArquivo(const Linha& cabecalho, const CampoLeiaute& tipoRegistro);
+void exigeHeaderArquivo(const RecordLine& cabecalho, std::string_view tipoRegistro);
 
 // --- item look-ups ------------------------------------------------------------
 
@@ -163,7 +163,7 @@ public:
     void texto(const char* coluna, const QString& valor);
     // The field's text (trimmed) into the column; a numeric column that does
     // not take it names the field.
-    void campo(const char* coluna, const CampoLeiaute& c);
+    void campo(const char* coluna, const RecordLine& r, std::string_view campo);
     void inteiro(const char* coluna, std::int64_t valor);
     void valor(const char* coluna, Currency valor);
     // Nothing empties the column.
@@ -201,6 +201,11 @@ public:
     [[nodiscard]] int anoReferencia() const { return m_anoReferencia; }
     [[nodiscard]] Resultado& resultado() { return m_resultado; }
 
+    // Refuses the first line longer than the layout's record, naming it: a
+    // longer line has its fields out of place (a character the file lost
+    // or gained), and reading them would match the wrong item or none.
+    void confereTamanho(const RecordKind& registro) const;
+
     // TipoConfirmacao and the caption of Label8 together; the caption alone.
     void confirmacao(int tipo, const char* legenda);
     void legenda(const char* texto);
@@ -221,7 +226,9 @@ inline constexpr const char* kMensagemRemessa = "Atenção! Não pode ser proces
 
 // The lines of a return file: split at CR LF, LF or a lone CR; a last line
 // without a line end counts, a line end at the very end opens none, and the
-// DOS end-of-file mark (Ctrl-Z) ends the text. An unreadable path raises
+// DOS end-of-file mark (Ctrl-Z) ends the text. The banks send Windows-1252;
+// a file that a mail system or an editor saved as UTF-8 is read as such, so
+// that each character still takes one position. An unreadable path raises
 // EInOutError naming it.
 [[nodiscard]] std::vector<Linha> leLinhas(const QString& caminho);
 

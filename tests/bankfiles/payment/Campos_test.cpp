@@ -3,11 +3,12 @@
 #include <stdexcept>
 
 #include "bankfiles/records/FonteCampos.h"
-#include "bankfiles/records/RegistroFixo.h"
+#include "bankfiles/records/PaymentText.h"
 #include "bankfiles/records/VerificacoesItem.h"
 #include "bankfiles/records/cnab240/Cnab240Registros.h"
 #include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoCNAB240.h"
 #include "bankfiles/records/pagfor/PagforRegistros.h"
+#include "frame/layout/Record.h"
 #include "platform/core/DateTime.h"
 
 namespace zelva {
@@ -27,56 +28,50 @@ QVariantMap com(QVariantMap base, const QVariantMap& mais)
     return base;
 }
 
-// Accent removal keeps the case and upper-casing touches only a to z, so
-// the order a field names decides what the bank reads.
-TEST(CamposRemessa, UpperCaseAndAccentsInTheFieldsOrder)
+// Where a layout writes "no accents, upper", no lower-case letter is left:
+// the accents go first, so the accented letters are upper-cased too.
+TEST(CamposRemessa, NoAccentsThenUpperCase)
 {
     struct Case {
         const char* entrada;
-        const char* maiusculasSemAcentos;  // "upper, no accents"
-        const char* semAcentosMaiusculas;  // "no accents, upper"
-    } cases[] = {
-        {"Ação", "AcaO", "ACAO"},
-        {"José da Silva", "JOSe DA SILVA", "JOSE DA SILVA"},
-        {"SÃO PAULO", "SAO PAULO", "SAO PAULO"},
-        {"rua 12", "RUA 12", "RUA 12"},
-        {"", "", ""},
-    };
-    for (const Case& c : cases) {
-        const QString entrada = QString::fromUtf8(c.entrada);
-        EXPECT_EQ(s(remessa::MaiusculasSemAcentos(entrada)), c.maiusculasSemAcentos) << c.entrada;
-        EXPECT_EQ(s(remessa::SemAcentosMaiusculas(entrada)), c.semAcentosMaiusculas) << c.entrada;
-    }
-}
-
-TEST(CamposRemessa, FieldsFillButNeverCut)
-{
-    struct Case {
-        const char* name;
-        remessa::RegistroFixo registro;
         const char* esperado;
     } cases[] = {
-        {"Pic 9 zero-fills on the left", remessa::RegistroFixo().Num(1, 5, QStringLiteral("42")), "00042"},
-        {"Pic 9 of a number", remessa::RegistroFixo().Num(1, 6, std::int64_t(1234)), "001234"},
-        {"Pic X blank-fills on the right", remessa::RegistroFixo().Alfa(1, 4, QStringLiteral("AB")), "AB  "},
-        {"a longer Pic 9 value is written whole", remessa::RegistroFixo().Num(1, 3, QStringLiteral("12345")), "12345"},
-        {"a longer Pic X value is written whole", remessa::RegistroFixo().Alfa(1, 2, QStringLiteral("ABC")), "ABC"},
-        {"an empty Pic 9 is zeros", remessa::RegistroFixo().Num(1, 2, QString()), "00"},
-        {"a blank inside a Pic 9 value stays", remessa::RegistroFixo().Num(1, 4, QStringLiteral(" 7")), "00 7"},
-        {"\"first n\" cuts where the table says",
-         remessa::RegistroFixo().Alfa(1, 3, remessa::Primeiros(QStringLiteral("ABCDEF"), 3)), "ABC"},
-        {"a left-out field shortens the record",
-         remessa::RegistroFixo().Alfa(1, 1, QStringLiteral("1")).Omite(2, 4).Alfa(5, 5, QStringLiteral("9")), "19"},
+        {"Ação", "ACAO"},
+        {"José da Silva", "JOSE DA SILVA"},
+        {"SÃO PAULO", "SAO PAULO"},
+        {"rua 12", "RUA 12"},
+        {"", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(s(c.registro.Texto()), c.esperado) << c.name;
+        EXPECT_EQ(s(layout::upperWithoutAccents(QString::fromUtf8(c.entrada))), c.esperado) << c.entrada;
 }
 
-TEST(CamposRemessa, AFieldOutOfTheTablesOrderIsOurMistake)
+// The payment files fill their fields and never cut them: a longer value
+// lengthens the line, which the post-write check refuses.
+TEST(CamposRemessa, FieldsFillButNeverCut)
 {
-    remessa::RegistroFixo r;
-    r.Num(1, 3, QStringLiteral("237"));
-    EXPECT_THROW(r.Alfa(5, 6, QStringLiteral("X")), std::logic_error);
+    static const layout::RecordKind kind("Teste", {{"Número", 1, 4, layout::Kind::Num},
+                                                   {"Texto", 5, 8, layout::Kind::Alfa},
+                                                   {"Fim", 9, 9, layout::Kind::Alfa, "9"}});
+    struct Case {
+        const char* name;
+        const char* numero;
+        const char* texto;
+        const char* esperado;
+    } cases[] = {
+        {"Pic 9 zero-fills on the left, Pic X blank-fills on the right", "42", "AB", "0042AB  9"},
+        {"a longer Pic 9 value is written whole", "123456", "", "123456    9"},
+        {"a longer Pic X value is written whole", "", "ABCDEF", "0000ABCDEF9"},
+        {"blanks around Pic 9 digits are no digits", " 7 ", "", "0007    9"},
+    };
+    for (const Case& c : cases) {
+        layout::Record r(kind);
+        r.set("Número", QString::fromUtf8(c.numero)).set("Texto", QString::fromUtf8(c.texto));
+        EXPECT_EQ(s(r.text()), c.esperado) << c.name;
+    }
+    layout::Record r(kind);
+    r.set("Número", QStringLiteral("1")).omit("Texto");
+    EXPECT_EQ(s(r.text()), "00019") << "a left-out field shortens the record";
 }
 
 // An amount is read to the ten-thousandth whatever the column holds: a REAL
@@ -126,11 +121,13 @@ TEST(CamposRemessa, PercentagesOfAnAmount)
 
 TEST(CamposRemessa, DatesOfTheLayouts)
 {
-    EXPECT_EQ(s(remessa::DataDDMMAAAA(EncodeDate(2026, 3, 7))), "07032026");
-    EXPECT_EQ(s(remessa::DataAAAAMMDD(EncodeDate(2026, 3, 7))), "20260307");
-    EXPECT_EQ(s(remessa::HoraHHNNSS(EncodeDate(2026, 3, 7) + EncodeTime(9, 5, 3))), "090503");
+    using layout::Kind;
+    EXPECT_EQ(s(layout::dateText(Kind::DataDDMMAAAA, EncodeDate(2026, 3, 7))), "07032026");
+    EXPECT_EQ(s(layout::dateText(Kind::DataAAAAMMDD, EncodeDate(2026, 3, 7))), "20260307");
+    EXPECT_EQ(s(layout::dateText(Kind::DataDDMMAA, EncodeDate(2026, 3, 7))), "070326");
+    EXPECT_EQ(s(layout::dateText(Kind::HoraHHMMSS, EncodeDate(2026, 3, 7) + EncodeTime(9, 5, 3))), "090503");
     // A date the item does not have.
-    EXPECT_EQ(s(remessa::DataDDMMAAAA(0)), "00000000");
+    EXPECT_EQ(s(layout::dateText(Kind::DataDDMMAAAA, 0)), "00000000");
 }
 
 TEST(CamposRemessa, TitleNumberOfModality01)

@@ -277,19 +277,28 @@ TEST(ValidaArquivoRemessa, ColumnsThatAreNoNumbers)
         QStringList lines;
         int bank;
         const char* layout;
+        const char* message;  // the line and the field it names
     } cases[] = {
-        {"CNAB 240 file of one line: its empty second line", QStringList{c240(341, '0')}, 341, ""},
-        {"CNAB 240 header with letters in the bank code", QStringList{line(240, {{1, "ABC"}, {8, "0"}})}, 341, ""},
-        {"empty Pagfor file", QStringList{}, 237, "CNAB 500"},
+        {"CNAB 240 file of one line: its empty second line", QStringList{c240(341, '0')}, 341, "",
+         "Linha 2, Banco (posições 1-3): \"\" não é um valor inteiro válido"},
+        {"CNAB 240 header with letters in the bank code", QStringList{line(240, {{1, "ABC"}, {8, "0"}})}, 341, "",
+         "Linha 1, Banco (posições 1-3): \"ABC\" não é um valor inteiro válido"},
+        {"empty Pagfor file", QStringList{}, 237, "CNAB 500",
+         "Linha 1, Tipo de registro (posição 1): \"\" não é um valor inteiro válido"},
         {"Pagfor trailer with letters in the count",
-         with(numbered(500, 1), 3, line(500, {{1, "9"}, {495, "00000X"}})), 237, "CNAB 500"},
-        {"Citibank trailer count blank", QStringList{line(600, {{1, "PAY"}}), line(100, {{1, "TRL"}})}, 745, ""},
+         with(numbered(500, 1), 3, line(500, {{1, "9"}, {495, "00000X"}})), 237, "CNAB 500",
+         "Linha 3, Número sequencial (posições 495-500): \"00000X\" não é um valor inteiro válido"},
+        {"Citibank trailer count blank", QStringList{line(600, {{1, "PAY"}}), line(100, {{1, "TRL"}})}, 745, "",
+         "Linha 2, Quantidade de pagamentos (posições 4-18): \"               \" não é um valor inteiro válido"},
     };
     for (const NotNumber& c : cases) {
-        EXPECT_THROW((void)VerificaLinhasRemessa(c.lines, c.bank, QString::fromUtf8(c.layout), counts(0, 0, 0),
-                                                 [](const QString&) {}),
-                     EConvertError)
-            << c.name;
+        try {
+            (void)VerificaLinhasRemessa(c.lines, c.bank, QString::fromUtf8(c.layout), counts(0, 0, 0),
+                                        [](const QString&) {});
+            ADD_FAILURE() << c.name << ": no conversion error";
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.Message().toStdString(), c.message) << c.name;
+        }
     }
 }
 

@@ -35,6 +35,11 @@ TEST(ReturnFrame, LinesOfTheFile)
         {"only a line end", "\r\n", {""}},
         {"Ctrl-Z ends the text", "ab\r\ncd\r\n\x1a", {"ab", "cd"}},
         {"Windows-1252", "S\xc3O PAULO\xa0\r\n", {QStringLiteral("SÃO PAULO\u00a0")}},
+        // Saved as UTF-8 by an editor or a mail system: one position per
+        // character all the same, the byte order mark dropped.
+        {"UTF-8", "S\xc3\x83O PAULO\r\nIP\xc3\x8a\r\n", {QStringLiteral("SÃO PAULO"), QStringLiteral("IPÊ")}},
+        {"UTF-8 with its mark", "\xef\xbb\xbfIP\xc3\x8a", {QStringLiteral("IPÊ")}},
+        {"Windows-1252 that looks like UTF-8 at first", "\xc3\x83O \xc9", {QStringLiteral("Ã\u0192O É")}},
     };
     for (const Case& c : cases) {
         QTemporaryDir dir;
@@ -61,120 +66,54 @@ TEST(ReturnFrame, AnUnreadablePathNamesIt)
     EXPECT_THROW((void)leLinhas(QStringLiteral("/nao/existe/retorno.ret")), EInOutError);
 }
 
-// --- fields and conversions -------------------------------------------------------------
+// --- tables, keys and conversions -------------------------------------------------------
 
-TEST(ReturnFrame, Fields)
+// A reader's own table: the fields it reads and, between them, reserves
+// named by their place, so that the table is whole. Banks and mail systems
+// trim the blanks that end a record: what lies past the end of a short line
+// reads blank.
+TEST(ReturnFrame, AReadersOwnTable)
 {
-    const Linha l(QStringLiteral("  AB  12345"), 7);
-    struct Case {
-        const char* name;
-        CampoLeiaute campo;
-        const char* trimmed;   // "<erro>" when it raises
-        const char* raw;
-        const char* ifAny;
-    } cases[] = {
-        {"trimmed", {"Nome", 1, 6}, "AB", "  AB  ", "AB"},
-        {"one position", {"Letra", 3, 3}, "A", "A", "A"},
-        {"to the last position", {"Número", 7, 11}, "12345", "12345", "12345"},
-        {"past the end", {"Valor", 7, 15}, "<erro>", "<erro>", "12345"},
-        {"wholly past the end", {"Código", 20, 21}, "<erro>", "<erro>", ""},
-    };
-    for (const Case& c : cases) {
-        const auto run = [&](auto f) {
-            try {
-                return texto(f());
-            } catch (const ERetornoInvalido&) {
-                return std::string("<erro>");
-            }
-        };
-        EXPECT_EQ(run([&] { return l.campo(c.campo); }), c.trimmed) << c.name;
-        EXPECT_EQ(run([&] { return l.campoBruto(c.campo); }), c.raw) << c.name;
-        EXPECT_EQ(texto(l.campoSeHouver(c.campo)), c.ifAny) << c.name;
-    }
-    EXPECT_EQ(texto(errorOf([&] { (void)l.campo({"Valor pago", 7, 15}); })),
-              "Linha 7, Valor pago (posições 7-15): a linha tem só 11 posições");
-    EXPECT_EQ(texto(errorOf([&] { (void)l.campo({"Tipo", 12, 12}); })), "Linha 7, Tipo (posição 12): a linha tem só 11 posições");
+    const LeiauteRetorno leiaute("Teste", 20, {{"Nome", 3, 6}, {"Número", 7, 11, layout::Kind::Num}, {"Código", 15, 16}});
+    QStringList campos;
+    for (const Field& f : leiaute.kind().fields())
+        campos << QString::fromUtf8(f.name.data(), qsizetype(f.name.size())) + QLatin1Char(' ') + f.positions();
+    EXPECT_EQ(texto(campos.join(u'|')),
+              "Reserva 1-2 posições 1-2|Nome posições 3-6|Número posições 7-11|Reserva 12-14 posições 12-14|"
+              "Código posições 15-16|Reserva 17-20 posições 17-20");
+    EXPECT_EQ(leiaute.kind().length(), 20);
+    const RecordLine r = Linha(QStringLiteral("  AB  12345"), 7).registro(leiaute);
+    EXPECT_EQ(texto(r.text("Nome")), "AB");
+    EXPECT_EQ(r.number("Número"), 12345);
+    EXPECT_EQ(texto(r.text("Código")), "");
+    EXPECT_EQ(texto(errorOf([&] { (void)r.number("Código"); })),
+              "Linha 7, Código (posições 15-16): \"\" não é numérico");
+    EXPECT_THROW(LeiauteRetorno("Fora de ordem", 20, {{"B", 5, 6}, {"A", 3, 4}}), std::logic_error);
 }
 
-TEST(ReturnFrame, NumbersAndAmounts)
+// Look-up keys: leading zeros are the fields' filling, a 20- or 24-digit
+// item number zero-filled by the bank is a key; anything else is none.
+TEST(ReturnFrame, Keys)
 {
     struct Case {
         const char* text;
-        const char* numero;   // numero(); "<erro>" when it raises
-        const char* chave;    // chave(); "-" for nothing
-        const char* valor;    // valor(), as text
+        const char* chave;  // "-" for nothing
     } cases[] = {
-        {"000000000150075", "150075", "150075", "1500.75"},
-        {"  12  ", "12", "12", "0.12"},
-        {"000000000000005", "5", "5", "0.05"},
-        {"000000000000000", "0", "0", "0.00"},
-        {"00000000000000000000101", "101", "101", "1.01"},
-        // Item numbers zero-filled to 20 and 24 places, and the longest
-        // number a key holds behind its zeros.
-        {"00000000000000004711", "4711", "4711", "47.11"},
-        {"000000000000000000004711", "4711", "4711", "47.11"},
-        // Eighteen digits are a key, but more cents than an amount holds.
-        {"000000999999999999999999", "999999999999999999", "999999999999999999", "<erro>"},
-        {"92233720368547758", "92233720368547758", "92233720368547758", "922337203685477.58"},
-        {"92233720368547759", "92233720368547759", "92233720368547759", "<erro>"},
-        {"000000000000000000000000", "0", "0", "0.00"},
-        {"1234567890123456789", "<erro>", "-", "<erro>"},
-        {"0001234567890123456789", "<erro>", "-", "<erro>"},
-        {"12A4", "<erro>", "-", "<erro>"},
-        {"-125", "<erro>", "-", "<erro>"},
-        {"+125", "<erro>", "-", "<erro>"},
-        {"1 25", "<erro>", "-", "<erro>"},
-        {"      ", "<erro>", "-", "<erro>"},
+        {"000000000150075", "150075"},
+        {"  12  ", "12"},
+        {"00000000000000004711", "4711"},
+        {"000000000000000000004711", "4711"},
+        {"000000999999999999999999", "999999999999999999"},
+        {"000000000000000000000000", "0"},
+        {"1234567890123456789", "-"},
+        {"12A4", "-"},
+        {"-125", "-"},
+        {"1 25", "-"},
+        {"      ", "-"},
     };
     for (const Case& c : cases) {
-        const QString t = QString::fromLatin1(c.text);
-        const Linha l(t, 4);
-        const CampoLeiaute f{"Valor pago", 1, int(t.size())};
-        std::string n, v;
-        try {
-            n = std::to_string(numero(l, f));
-        } catch (const ERetornoInvalido&) {
-            n = "<erro>";
-        }
-        try {
-            v = texto(valor(l, f).toString());
-        } catch (const ERetornoInvalido&) {
-            v = "<erro>";
-        }
-        const auto k = chave(t);
-        EXPECT_EQ(n, c.numero) << c.text;
+        const auto k = chave(QString::fromLatin1(c.text));
         EXPECT_EQ(k ? std::to_string(*k) : std::string("-"), c.chave) << c.text;
-        EXPECT_EQ(v, c.valor) << c.text;
-    }
-    EXPECT_EQ(texto(errorOf([] { (void)numero(Linha(QStringLiteral("12A4"), 3), {"Valor pago", 1, 4}); })),
-              "Linha 3, Valor pago (posições 1-4): \"12A4\" não é numérico");
-    EXPECT_EQ(texto(errorOf([] { (void)valor(Linha(QStringLiteral("92233720368547759"), 3), {"Valor pago", 1, 17}); })),
-              "Linha 3, Valor pago (posições 1-17): \"92233720368547759\" é um valor grande demais");
-}
-
-TEST(ReturnFrame, AmountsJoinedWithAComma)
-{
-    struct Case {
-        const char* line;  // integer digits at 1-11, cents at 12-13
-        const char* valor;
-    } cases[] = {
-        {"0000001234556", "12345.56"},
-        {"9999999999999", "99999999999.99"},
-        {"0000000000000", "0.00"},
-        {"    12345 07", "<erro>"},
-        {"00000001234 5", "<erro>"},
-        {"000000012AB56", "<erro>"},
-        {"0000000123456", "1234.56"},
-    };
-    for (const Case& c : cases) {
-        const Linha l(QString::fromLatin1(c.line), 9);
-        std::string v;
-        try {
-            v = texto(valorVirgula(l, {"Valor", 1, 11}, {"Centavos", 12, 13}).toString());
-        } catch (const ERetornoInvalido&) {
-            v = "<erro>";
-        }
-        EXPECT_EQ(v, c.valor) << c.line;
     }
 }
 
@@ -204,17 +143,26 @@ TEST(ReturnFrame, Dates)
     };
     for (const Case& c : cases) {
         const QString t = QString::fromLatin1(c.text);
-        const Linha l(t, 2);
+        const LeiauteRetorno leiaute("Teste", int(t.size()), {{"Data", 1, int(t.size())}});
+        const RecordLine l = Linha(t, 2).registro(leiaute);
         std::string got;
         try {
-            const auto d = data(l, {"Data", 1, int(t.size())}, c.formato, 2026);
+            const auto d = data(l, "Data", c.formato, 2026);
             got = d ? texto(DateToStr(*d)) : std::string();
         } catch (const ERetornoInvalido&) {
             got = "<erro>";
         }
         EXPECT_EQ(got, c.data) << c.text << " " << int(c.formato);
+        // A due date that is no date leaves the column empty; the reading goes on.
+        const auto vencimento = dataVencimento(l, "Data", c.formato, 2026);
+        EXPECT_EQ(vencimento ? texto(DateToStr(*vencimento)) : std::string(), got == "<erro>" ? "" : got)
+            << c.text << " " << int(c.formato);
     }
-    EXPECT_EQ(texto(errorOf([] { (void)data(Linha(QStringLiteral("31022025"), 5), {"Data do pagamento", 1, 8}, FormatoData::DDMMAAAA); })),
+    const LeiauteRetorno pagamento("Teste", 8, {{"Data do pagamento", 1, 8}});
+    EXPECT_EQ(texto(errorOf([&] {
+                  (void)data(Linha(QStringLiteral("31022025"), 5).registro(pagamento), "Data do pagamento",
+                             FormatoData::DDMMAAAA);
+              })),
               "Linha 5, Data do pagamento (posições 1-8): \"31022025\" não é uma data válida");
     EXPECT_EQ(anoJanela(25, 2026), 2025);
     EXPECT_EQ(anoJanela(76, 2026), 1976);
@@ -292,9 +240,9 @@ TEST(ReturnFrame, TheResultStartsEmptyAndIsEmptiedOnAnyFailure)
                  l.resultado().texto("FORNECEDOR", linha.texto());
                  l.resultado().grava();
              }
-             l.linhas()[1].falha({"Valor", 30, 44}, QStringLiteral("não é numérico"));
+             l.linhas()[1].falha(QStringLiteral("o registro não é deste leiaute"));
          },
-         "Linha 2, Valor (posições 30-44): não é numérico"},
+         "Linha 2: o registro não é deste leiaute"},
         {"a failure in the middle of a row",
          [](Leitura& l) {
              l.resultado().nova(l.linhas()[0]);
@@ -313,6 +261,20 @@ TEST(ReturnFrame, TheResultStartsEmptyAndIsEmptiedOnAnyFailure)
         EXPECT_EQ(q.State(), dsBrowse) << c.name;
     }
     EXPECT_TRUE(f.responder.verify()) << texto(f.responder.problems());
+}
+
+// A line longer than its record has its fields out of place; a shorter one
+// lost only the blanks that ended it.
+TEST(ReturnFrame, ALineLongerThanItsRecordIsRefused)
+{
+    ReturnFixture f;
+    f.linhas({QStringLiteral("12345"), QStringLiteral("123"), QStringLiteral("123456"), QStringLiteral("1234567")});
+    const LeiauteRetorno cinco("Teste", 5, {{"Número", 1, 5}});
+    const LeiauteRetorno sete("Teste", 7, {{"Número", 1, 7}});
+    const QString message = errorOf([&] { executaLeitura(*f.form, 2026, [&](Leitura& l) { l.confereTamanho(cinco); }); });
+    EXPECT_EQ(texto(message), "Linha 3: a linha tem 6 posições, mais que as 5 do registro Teste");
+    EXPECT_EQ(texto(errorOf([&] { executaLeitura(*f.form, 2026, [&](Leitura& l) { l.confereTamanho(sete); }); })),
+              texto(kNoError));
 }
 
 TEST(ReturnFrame, TheHostResultRow)

@@ -1,7 +1,7 @@
 #include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoCNAB240.h"
 
 #include "bankfiles/payment/CamposQuery.h"
-#include "bankfiles/records/RegistroFixo.h"
+#include "bankfiles/records/PaymentText.h"
 #include "bankfiles/records/VerificacoesItem.h"
 #include "bankfiles/records/cnab240/Cnab240Registros.h"
 #include "host/interface/Exports.h"

@@ -2,18 +2,19 @@
 
 #include <cmath>
 
-#include "bankfiles/records/RegistroFixo.h"
+#include "bankfiles/records/PaymentText.h"
+#include "bankfiles/records/PaymentText.h"
 #include "bankfiles/records/VerificacoesItem.h"
+#include "bankfiles/records/pagfor/PagforLeiaute.h"
+#include "frame/layout/Record.h"
 #include "frame/text/TextRoutines.h"
 
 namespace zelva::pagfor {
 
+using layout::Record;
 using remessa::Caractere;
-using remessa::MaiusculasSemAcentos;
 using remessa::PercentualCentavos;
 using remessa::Primeiros;
-using remessa::RegistroFixo;
-using remessa::SemAcentosMaiusculas;
 using remessa::UmaDe;
 using remessa::Vazio;
 
@@ -153,23 +154,29 @@ QStringList VerificaItemPagfor(const FonteCampos& item)
 
 QString RegistroHeaderPagfor(const FonteCampos& p, const QString& numeroPagamento, TDateTime gravacao)
 {
-    RegistroFixo r;
-    r.Alfa(1, 1, QStringLiteral("0"));
-    r.Num(2, 9, texto(p, "IDENTIFICACAO_EMPRESA"));
-    r.Alfa(10, 10, QStringLiteral("2"));
-    r.Num(11, 25, FormataNumero15(texto(p, "CNPJ_EMPRESA")));
-    r.Alfa(26, 65, MaiusculasSemAcentos(Primeiros(texto(p, "RAZAO_SOCIAL_EMPRESA"), 40)));
-    r.Alfa(66, 67, QStringLiteral("20")).Alfa(68, 68, QStringLiteral("1"));
-    r.Num(69, 73, numeroPagamento);
-    r.Alfa(74, 78, QStringLiteral("00000"));
-    r.Num(79, 86, remessa::DataAAAAMMDD(gravacao));
-    r.Num(87, 92, remessa::HoraHHNNSS(gravacao));
-    r.Brancos(93, 97).Brancos(98, 100).Brancos(101, 105);
-    r.Alfa(106, 106, QStringLiteral("0"));
-    r.Brancos(107, 180).Brancos(181, 260).Brancos(261, 494);
-    r.Alfa(495, 500, QStringLiteral("000001"));
-    return r.Texto();
+    Record r(leiaute::header());
+    r.set("Código de comunicação", texto(p, "IDENTIFICACAO_EMPRESA"));
+    r.set("CNPJ da empresa", FormataNumero15(texto(p, "CNPJ_EMPRESA")));
+    r.set("Nome da empresa", Primeiros(texto(p, "RAZAO_SOCIAL_EMPRESA"), 40));
+    r.set("Número da remessa", numeroPagamento);
+    r.setDate("Data da gravação", gravacao).setDate("Hora da gravação", gravacao);
+    return r.text();
 }
+
+namespace {
+
+const layout::RecordKind& registroDaModalidade(const QString& modalidade, bool b237)
+{
+    if (UmaDe(modalidade, {u"03", u"07", u"08"}))
+        return leiaute::transacaoDocTed();
+    if (modalidade == QStringLiteral("31"))
+        return leiaute::transacaoCodigoBarras();
+    if (modalidade == QStringLiteral("30") && !b237)
+        return leiaute::transacaoTituloOutroBanco();
+    return leiaute::transacao();
+}
+
+}  // namespace
 
 QString RegistroTransacaoPagfor(const FonteCampos& item, const FonteCampos& parametro,
                                 const QString& dataPagamentoArquivo, const ValoresPagfor& v, int contador,
@@ -183,129 +190,110 @@ QString RegistroTransacaoPagfor(const FonteCampos& item, const FonteCampos& para
     const QString tipoDocumento = texto(item, "TIPO_DOCUMENTO");
     const Pessoa pessoa = pessoaPaga(item, quem);
 
-    RegistroFixo r;
-    r.Alfa(1, 1, QStringLiteral("1"));
-    r.Alfa(2, 2, remessa::TipoPessoa(pessoa.tipo));
+    Record r(registroDaModalidade(modalidade, b237), QStringLiteral("Item ") + remessa::ChaveItem(item));
+    r.set("Tipo de inscrição do favorecido", remessa::TipoPessoa(pessoa.tipo));
     // The query gives the CPF already laid out in 15 positions.
     if (pessoa.tipo == QStringLiteral("F"))
-        r.Livre(3, 17, pessoa.cpf);
+        r.setUnfilled("CPF/CNPJ do favorecido", pessoa.cpf);
     else
-        r.Num(3, 17, FormataNumero15(pessoa.cnpj));
-    r.Alfa(18, 47, MaiusculasSemAcentos(Primeiros(pessoa.nome, 30)));
+        r.set("CPF/CNPJ do favorecido", FormataNumero15(pessoa.cnpj));
+    r.set("Nome do favorecido", Primeiros(pessoa.nome, 30));
     if (pessoa.fornecedor) {
-        r.Alfa(48, 87, SemAcentosMaiusculas(Primeiros(pessoa.endereco, 40)));
-        r.Num(88, 95, Primeiros(FormataNumero8(pessoa.cep), 8));
-    } else {
-        r.Brancos(48, 87);
-        r.Num(88, 95, QStringLiteral("00000000"));
+        r.set("Endereço do favorecido", Primeiros(pessoa.endereco, 40));
+        r.set("CEP do favorecido", Primeiros(FormataNumero8(pessoa.cep), 8));
     }
 
     if (UmaDe(modalidade, {u"01", u"02", u"05"}))
-        r.Num(96, 98, QStringLiteral("237"));
+        r.set("Banco do favorecido", QStringLiteral("237"));
     else if (UmaDe(modalidade, {u"03", u"07", u"08", u"30", u"31"}))
-        r.Num(96, 98, texto(item, "CODIGO_BANCO_FORNECEDOR"));
+        r.set("Banco do favorecido", texto(item, "CODIGO_BANCO_FORNECEDOR"));
     else
-        r.Omite(96, 98);
+        r.omit("Banco do favorecido");
 
     if (UmaDe(modalidade, {u"01", u"03", u"05", u"07", u"08"}) || boleto237) {
-        r.Num(99, 103, texto(item, "CODIGO_AGENCIA_FORNECEDOR"));
-        r.Alfa(104, 104, texto(item, "DIGITO_AGENCIA_FORNECEDOR"));
-        r.Num(105, 117, texto(item, "CONTA_CORRENTE"));
-        r.Alfa(118, 119, Primeiros(texto(item, "DIGITO_CONTA_CORRENTE").trimmed() + QStringLiteral("  "), 2));
+        r.set("Agência do favorecido", texto(item, "CODIGO_AGENCIA_FORNECEDOR"));
+        r.set("Dígito da agência do favorecido", texto(item, "DIGITO_AGENCIA_FORNECEDOR"));
+        r.set("Conta do favorecido", texto(item, "CONTA_CORRENTE"));
+        r.set("Dígito da conta do favorecido",
+              Primeiros(texto(item, "DIGITO_CONTA_CORRENTE").trimmed() + QStringLiteral("  "), 2));
     } else if (modalidade == QStringLiteral("02")) {
-        r.Num(99, 103, texto(item, "CODIGO_AGENCIA_FORNECEDOR"));
-        r.Num(104, 104, texto(item, "DIGITO_AGENCIA_FORNECEDOR"));
-        r.Zeros(105, 117).Brancos(118, 119);
-    } else {
-        r.Zeros(99, 103).Brancos(104, 104).Zeros(105, 117).Brancos(118, 119);
+        r.set("Agência do favorecido", texto(item, "CODIGO_AGENCIA_FORNECEDOR"));
+        // Zero-filled as a number when empty; the bank's digit "X" stays.
+        r.set("Dígito da agência do favorecido",
+              remessa::CompletaZerosEsquerda(texto(item, "DIGITO_AGENCIA_FORNECEDOR"), 1));
     }
 
     if (modalidade == QStringLiteral("30"))
-        r.Alfa(120, 135, texto(item, "CODIGO_RASTREAMENTO").trimmed());
+        r.set("Número do pagamento", texto(item, "CODIGO_RASTREAMENTO").trimmed());
     else
-        r.Alfa(120, 135, remessa::ChaveItem(item));
-    r.Num(136, 138, boleto237 ? texto(item, "CARTEIRA") : QStringLiteral("000"));
-    r.Num(139, 150, boleto237 ? texto(item, "NOSSO_NUMERO") : QString());
-    r.Brancos(151, 165);
-    r.Num(166, 173, texto(item, "DATA_VENCIMENTO"));
-    r.Num(174, 181, texto(item, "DATA_EMISSAO"));
-    r.Num(182, 189, !nulo(item, "DATA_DESCONTO") || v.descontos <= 0 ? texto(item, "DATA_DESCONTO")
-                                                                    : texto(item, "DATA_VENCIMENTO"));
-    r.Alfa(190, 190, QStringLiteral("0"));
-    r.Num(191, 194, modalidade == QStringLiteral("31") ? texto(item, "FATOR_VENCIMENTO") : QString());
-    r.Num(195, 204, transferencia ? std::int64_t(0) : v.documento);
-    r.Num(205, 219, v.bruto);
-    r.Num(220, 234, v.campoDesconto());
-    r.Num(235, 249, v.campoAcrescimo());
+        r.set("Número do pagamento", remessa::ChaveItem(item));
+    if (boleto237) {
+        r.set("Carteira", texto(item, "CARTEIRA"));
+        r.set("Nosso número", texto(item, "NOSSO_NUMERO"));
+    }
+    r.set("Data de vencimento", texto(item, "DATA_VENCIMENTO"));
+    r.set("Data de emissão", texto(item, "DATA_EMISSAO"));
+    r.set("Data limite para desconto", !nulo(item, "DATA_DESCONTO") || v.descontos <= 0
+                                           ? texto(item, "DATA_DESCONTO")
+                                           : texto(item, "DATA_VENCIMENTO"));
+    if (modalidade == QStringLiteral("31"))
+        r.set("Fator de vencimento", texto(item, "FATOR_VENCIMENTO"));
+    r.set("Valor do documento", transferencia ? std::int64_t(0) : v.documento);
+    r.set("Valor do pagamento", v.bruto);
+    r.set("Valor do desconto", v.campoDesconto());
+    r.set("Valor do acréscimo", v.campoAcrescimo());
     if (transferencia)
-        r.Num(250, 251, QStringLiteral("01"));
+        r.set("Tipo de documento", QStringLiteral("01"));
     else if (modalidade == QStringLiteral("01"))
-        r.Num(250, 251, tipoDocumento);
+        r.set("Tipo de documento", tipoDocumento);
     else
-        r.Num(250, 251, QStringLiteral("04"));
+        r.set("Tipo de documento", QStringLiteral("04"));
     const bool numeroTitulo = titulo && modalidade == QStringLiteral("01")
                               && (tipoDocumento == QStringLiteral("01") || tipoDocumento == QStringLiteral("03"));
-    r.Num(252, 261, numeroTitulo ? RemoveAcentos(remessa::NumeroTituloLimpo(texto(item, "NUMERO_TITULO"))) : QString());
-    r.Brancos(262, 263);
-    r.Num(264, 265, modalidade);
-    r.Num(266, 273, dataPagamentoArquivo);
-    r.Brancos(274, 276);
-    r.Alfa(277, 278, QStringLiteral("01"));
-    r.Brancos(279, 288);
-    r.Alfa(289, 289, modalidade == QStringLiteral("30") ? QStringLiteral("5") : QStringLiteral("0"));
-    r.Alfa(290, 291, QStringLiteral("00"));
-    r.Alfa(292, 295, texto(item, "HORA_CONSULTA_SALDO"));
-    r.Brancos(296, 310).Brancos(311, 325).Brancos(326, 331).Brancos(332, 371).Brancos(372, 372).Brancos(373, 373);
+    if (numeroTitulo)
+        r.set("Número da nota fiscal", RemoveAcentos(remessa::NumeroTituloLimpo(texto(item, "NUMERO_TITULO"))));
+    r.set("Modalidade de pagamento", modalidade);
+    r.set("Data da efetivação do pagamento", dataPagamentoArquivo);
+    r.set("Tipo de movimento", modalidade == QStringLiteral("30") ? QStringLiteral("5") : QStringLiteral("0"));
+    r.set("Horário para consulta de saldo", texto(item, "HORA_CONSULTA_SALDO"));
 
-    if (UmaDe(modalidade, {u"01", u"05"})) {
-        r.Brancos(374, 413);
-    } else if (modalidade == QStringLiteral("02")) {
-        r.Alfa(374, 413, SemAcentosMaiusculas(Primeiros(texto(item, "INSTRUCAO"), 40)));
+    if (modalidade == QStringLiteral("02")) {
+        r.set("Informações complementares", Primeiros(texto(item, "INSTRUCAO"), 40));
     } else if (UmaDe(modalidade, {u"03", u"07", u"08"})) {
-        r.Alfa(374, 374, SemAcentosMaiusculas(Caractere(texto(item, "CAMPO_LIVRE"), 1)));
-        r.Alfa(375, 380, QStringLiteral("000000"));
-        r.Num(381, 382, texto(item, "FINALIDADE_DOC"));
-        r.Num(383, 384, texto(item, "TIPO_CONTA_TITULO_PAGAR"));
-        r.Brancos(385, 413);
+        r.set("Tipo do DOC/TED", Caractere(texto(item, "CAMPO_LIVRE"), 1));
+        r.set("Finalidade do DOC/TED", texto(item, "FINALIDADE_DOC"));
+        r.set("Tipo de conta do DOC/TED", texto(item, "TIPO_CONTA_TITULO_PAGAR"));
     } else if (modalidade == QStringLiteral("31")) {
-        r.Alfa(374, 398, remessa::Maiusculas(Primeiros(texto(item, "CAMPO_LIVRE"), 25)));
-        r.Livre(399, 399, Caractere(texto(item, "DIGITO_CODIGO_BARRA"), 1));
-        r.Livre(400, 400, Caractere(texto(item, "CODIGO_INDICE"), 1));
-        r.Brancos(401, 413);
+        r.set("Campo livre", remessa::Maiusculas(Primeiros(texto(item, "CAMPO_LIVRE"), 25)));
+        r.set("Dígito do código de barras", Caractere(texto(item, "DIGITO_CODIGO_BARRA"), 1));
+        r.set("Código da moeda", Caractere(texto(item, "CODIGO_INDICE"), 1));
     } else if (modalidade == QStringLiteral("30") && !b237) {
-        r.Alfa(374, 398, SemAcentosMaiusculas(Primeiros(texto(item, "CAMPO_LIVRE"), 25)));
-        r.Alfa(399, 399, Caractere(texto(item, "DIGITO_CODIGO_BARRA"), 1));
-        r.Alfa(400, 400, Caractere(texto(item, "MOEDA"), 1));
-        r.Alfa(401, 402, texto(item, "RECONHECIMENTO_DIVIDA"));
-        r.Alfa(403, 406, texto(item, "CODIGO_MOTIVO_ALEGACAO"));
-        r.Brancos(407, 413);
-    } else if (modalidade == QStringLiteral("30")) {
-        r.Brancos(374, 413);
-    } else {
-        r.Omite(374, 413);
+        r.set("Campo livre", Primeiros(texto(item, "CAMPO_LIVRE"), 25));
+        r.set("Dígito do código de barras", Caractere(texto(item, "DIGITO_CODIGO_BARRA"), 1));
+        r.set("Código da moeda", Caractere(texto(item, "MOEDA"), 1));
+        r.set("Reconhecimento da dívida", texto(item, "RECONHECIMENTO_DIVIDA"));
+        r.set("Motivo da alegação", texto(item, "CODIGO_MOTIVO_ALEGACAO"));
+    } else if (!UmaDe(modalidade, {u"01", u"05", u"30"})) {
+        r.omit("Informações complementares");
     }
 
-    r.Alfa(414, 415, QStringLiteral("00"));
-    r.Alfa(416, 450, RemoveAcentos(texto(item, "NUMERO_TITULO")).trimmed());
-    r.Brancos(451, 472);
-    r.Alfa(473, 477, texto(item, "ORIGEM") == QStringLiteral("L") ? QStringLiteral("00298") : QStringLiteral("00000"));
-    r.Brancos(478, 478);
-    r.Num(479, 479, UmaDe(modalidade, {u"01", u"05"}) ? texto(item, "TIPO_CONTA") : QStringLiteral("0"));
-    r.Num(480, 486, texto(parametro, "CONTA_COMPLEMENTAR"));
-    r.Brancos(487, 494);
-    r.Num(495, 500, contador);
-    return r.Texto();
+    r.set("Número do título", RemoveAcentos(texto(item, "NUMERO_TITULO")).trimmed());
+    r.set("Código de lançamento",
+          texto(item, "ORIGEM") == QStringLiteral("L") ? QStringLiteral("00298") : QStringLiteral("00000"));
+    r.set("Tipo de conta do fornecedor",
+          UmaDe(modalidade, {u"01", u"05"}) ? texto(item, "TIPO_CONTA") : QStringLiteral("0"));
+    r.set("Conta complementar", texto(parametro, "CONTA_COMPLEMENTAR"));
+    r.set("Número sequencial", contador);
+    return r.text();
 }
 
 QString RegistroTrailerPagfor(int quantidadeRegistros, std::int64_t totalCentavos, int sequencia)
 {
-    RegistroFixo r;
-    r.Alfa(1, 1, QStringLiteral("9"));
-    r.Num(2, 7, quantidadeRegistros);
-    r.Num(8, 24, totalCentavos);
-    r.Brancos(25, 494);
-    r.Num(495, 500, sequencia);
-    return r.Texto();
+    Record r(leiaute::trailer());
+    r.set("Quantidade de registros", quantidadeRegistros);
+    r.set("Total dos valores de pagamento", totalCentavos);
+    r.set("Número sequencial", sequencia);
+    return r.text();
 }
 
 }  // namespace zelva::pagfor

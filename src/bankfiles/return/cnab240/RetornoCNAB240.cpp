@@ -2,137 +2,222 @@
 
 #include <array>
 
+#include "bankfiles/records/cnab240/Cnab240Leiaute.h"
 #include "frame/text/TextRoutines.h"
 #include "host/interface/U_Processar_Retorno.h"
 #include "platform/database/Query.h"
 
 namespace zelva::retorno::cnab240 {
+
+namespace leiaute = ::zelva::cnab240::leiaute;
+
+const RecordKind& registro()
+{
+    static const LeiauteRetorno k("CNAB 240", 240,
+                                  {
+                                      {"Banco", 1, 3, layout::Kind::Num},
+                                      {"Lote", 4, 7, layout::Kind::Num},
+                                      {"Tipo de registro", 8, 8, layout::Kind::Num},
+                                      {"Segmento", 14, 14},
+                                      {"Ocorrência 1", 231, 232},
+                                      {"Ocorrência 2", 233, 234},
+                                      {"Ocorrência 3", 235, 236},
+                                      {"Ocorrência 4", 237, 238},
+                                      {"Ocorrência 5", 239, 240},
+                                  });
+    return k;
+}
+
 namespace {
 
-constexpr CampoLeiaute kNenhum{"", 0, 0};
+constexpr std::array<std::string_view, 5> kOcorrencias{"Ocorrência 1", "Ocorrência 2", "Ocorrência 3",
+                                                       "Ocorrência 4", "Ocorrência 5"};
 
-// Every record.
-constexpr CampoLeiaute kBanco{"Banco", 1, 3};
-constexpr CampoLeiaute kTipoRegistro{"Tipo de registro", 8, 8};
-// File header.
-constexpr CampoLeiaute kRemessaRetorno{"Código remessa/retorno", 143, 143};
-// Batch header.
-constexpr CampoLeiaute kFormaPagamento{"Forma de lançamento", 12, 13};
-// Details.
-constexpr CampoLeiaute kSegmento{"Segmento", 14, 14};
-constexpr CampoLeiaute kTipoMovimento{"Tipo de movimento", 15, 15};
-constexpr CampoLeiaute kCodigoJ52{"Identificação do registro opcional", 18, 19};
-constexpr std::array<CampoLeiaute, 5> kOcorrencias{{{"Ocorrência 1", 231, 232},
-                                                     {"Ocorrência 2", 233, 234},
-                                                     {"Ocorrência 3", 235, 236},
-                                                     {"Ocorrência 4", 237, 238},
-                                                     {"Ocorrência 5", 239, 240}}};
-constexpr int kTamanhoRegistro = 240;
-
-constexpr CampoLeiaute item(int de) { return {"Seu número", de, de + 19}; }
-constexpr CampoLeiaute nome(int de, int tamanho = 30) { return {"Nome do favorecido", de, de + tamanho - 1}; }
-constexpr CampoLeiaute valorDoc(int de) { return {"Valor do documento", de, de + 14}; }
-constexpr CampoLeiaute valorPago(int de) { return {"Valor do pagamento", de, de + 14}; }
-constexpr CampoLeiaute vencimento(int de) { return {"Data de vencimento", de, de + 7}; }
-constexpr CampoLeiaute pagamento(int de) { return {"Data do pagamento", de, de + 7}; }
-constexpr CampoLeiaute kBancoFavorecido{"Banco do favorecido", 21, 23};
-constexpr CampoLeiaute kBancoCodigoBarras{"Banco do código de barras", 18, 20};
-constexpr CampoLeiaute kAgenciaA{"Agência", 24, 28};
-constexpr CampoLeiaute kDigitoAgenciaA{"Dígito da agência", 29, 29};
-constexpr CampoLeiaute kContaA{"Conta corrente", 30, 41};
-constexpr CampoLeiaute kDigitoContaA{"Dígito da conta", 42, 42};
-constexpr CampoLeiaute kAgenciaO{"Agência", 38, 41};
-constexpr CampoLeiaute kContaO{"Conta corrente", 42, 48};
-
-// Segment A: a credit to the payee's account.
-constexpr Segmento segmentoA(int valorDocumento, int valorPagamento, CampoLeiaute dataPagamento,
-                             CampoLeiaute seZerado = kNenhum)
+// Itaú lays segments O and N out its own way.
+const RecordKind& segmentoOItau()
 {
-    return {.letra = 'A', .item = item(74), .fornecedor = nome(44), .banco = kBancoFavorecido,
-            .conta = Conta::Sempre, .bancoDaConta = 0, .total = Total::Conta,
-            .agencia = kAgenciaA, .digitoAgencia = kDigitoAgenciaA, .contaCorrente = kContaA,
-            .digitoConta = kDigitoContaA, .valorDocumento = valorDoc(valorDocumento),
-            .valorPagamento = valorPago(valorPagamento), .vencimento = vencimento(94),
-            .pagamento = dataPagamento, .pagamentoSeZerado = seZerado};
+    static const LeiauteRetorno k("Segmento O (Itaú)", 240,
+                                  {
+                                      {"Banco", 1, 3, layout::Kind::Num},
+                                      {"Lote", 4, 7, layout::Kind::Num},
+                                      {"Tipo de registro", 8, 8, layout::Kind::Num},
+                                      {"Número do registro", 9, 13, layout::Kind::Num},
+                                      {"Segmento", 14, 14},
+                                      {"Tipo de movimento", 15, 15},
+                                      {"Banco do código de barras", 18, 20, layout::Kind::Num},
+                                      {"Agência", 38, 41, layout::Kind::Num},
+                                      {"Conta corrente", 42, 48, layout::Kind::Num},
+                                      {"Nome do favorecido", 66, 95},
+                                      {"Data de vencimento", 96, 103, layout::Kind::DataDDMMAAAA},
+                                      {"Valor do pagamento", 122, 136, layout::Kind::Valor},
+                                      {"Data do pagamento", 137, 144, layout::Kind::DataDDMMAAAA},
+                                      {"Seu número", 175, 194},
+                                      {"Ocorrência 1", 231, 232},
+                                      {"Ocorrência 2", 233, 234},
+                                      {"Ocorrência 3", 235, 236},
+                                      {"Ocorrência 4", 237, 238},
+                                      {"Ocorrência 5", 239, 240},
+                                  });
+    return k;
+}
+
+// Itaú's segment N shares position 100 between the paid amount (86-100)
+// and the date (100-107), so its dates are read by a table of their own.
+const RecordKind& segmentoNItau()
+{
+    static const LeiauteRetorno k("Segmento N (Itaú)", 240,
+                                  {
+                                      {"Banco", 1, 3, layout::Kind::Num},
+                                      {"Lote", 4, 7, layout::Kind::Num},
+                                      {"Tipo de registro", 8, 8, layout::Kind::Num},
+                                      {"Número do registro", 9, 13, layout::Kind::Num},
+                                      {"Segmento", 14, 14},
+                                      {"Tipo de movimento", 15, 15},
+                                      {"Valor do documento", 44, 58, layout::Kind::Valor},
+                                      {"Valor do pagamento", 86, 100, layout::Kind::Valor},
+                                      {"Nome do contribuinte", 166, 195},
+                                      {"Seu número", 196, 215},
+                                      {"Ocorrência 1", 231, 232},
+                                      {"Ocorrência 2", 233, 234},
+                                      {"Ocorrência 3", 235, 236},
+                                      {"Ocorrência 4", 237, 238},
+                                      {"Ocorrência 5", 239, 240},
+                                  });
+    return k;
+}
+
+const RecordKind& datasSegmentoNItau()
+{
+    static const LeiauteRetorno k("Segmento N (Itaú), data", 240,
+                                  {{"Data do pagamento", 100, 107, layout::Kind::DataDDMMAAAA}});
+    return k;
+}
+
+// Santander's segment I: a tax, with the taxpayer's name in 40.
+const RecordKind& segmentoISantander()
+{
+    static const LeiauteRetorno k("Segmento I (Santander)", 240,
+                                  {
+                                      {"Banco", 1, 3, layout::Kind::Num},
+                                      {"Lote", 4, 7, layout::Kind::Num},
+                                      {"Tipo de registro", 8, 8, layout::Kind::Num},
+                                      {"Número do registro", 9, 13, layout::Kind::Num},
+                                      {"Segmento", 14, 14},
+                                      {"Tipo de movimento", 15, 15},
+                                      {"Nome do contribuinte", 33, 72},
+                                      {"Valor do pagamento", 113, 127, layout::Kind::Valor},
+                                      {"Data do pagamento", 128, 135, layout::Kind::DataDDMMAAAA},
+                                      {"Seu número", 136, 155},
+                                      {"Ocorrência 1", 231, 232},
+                                      {"Ocorrência 2", 233, 234},
+                                      {"Ocorrência 3", 235, 236},
+                                      {"Ocorrência 4", 237, 238},
+                                      {"Ocorrência 5", 239, 240},
+                                  });
+    return k;
+}
+
+// Segment A: a credit to the payee's account. The remittance's payment
+// date (94-101) is the date the item was due to be paid.
+constexpr Segmento segmentoA(std::string_view valorDocumento, std::string_view valorPagamento,
+                             std::string_view seZerado = {})
+{
+    return {.letra = 'A', .tabela = leiaute::segmentoA, .item = "Seu número", .fornecedor = "Nome do favorecido",
+            .banco = Banco::Campo, .campoBanco = "Banco do favorecido", .conta = Conta::Sempre, .bancoDaConta = 0,
+            .total = Total::Conta, .agencia = "Agência do favorecido",
+            .digitoAgencia = "Dígito da agência do favorecido", .contaCorrente = "Conta do favorecido",
+            .digitoConta = "Dígito da conta do favorecido", .contaNoCodigoBarras = false,
+            .valorDocumento = valorDocumento, .valorPagamento = valorPagamento, .vencimento = "Data do pagamento",
+            .pagamento = "Data real do pagamento", .pagamentoSeZerado = seZerado};
 }
 
 // Segment J: a boleto paid by its bar code, whose bank digits name the bank.
-constexpr Segmento segmentoJ(CampoLeiaute banco, int valorDocumento)
+constexpr Segmento segmentoJ(Banco banco, std::string_view valorDocumento)
 {
-    return {.letra = 'J', .item = item(183), .fornecedor = nome(62), .banco = banco,
-            .conta = Conta::Nunca, .bancoDaConta = 0, .total = Total::BancoFornecedor,
-            .agencia = kNenhum, .digitoAgencia = kNenhum, .contaCorrente = kNenhum, .digitoConta = kNenhum,
-            .valorDocumento = valorDoc(valorDocumento), .valorPagamento = valorPago(153),
-            .vencimento = vencimento(92), .pagamento = pagamento(145), .pagamentoSeZerado = kNenhum};
+    return {.letra = 'J', .tabela = leiaute::segmentoJ, .item = "Seu número", .fornecedor = "Nome do favorecido",
+            .banco = banco, .campoBanco = {}, .conta = Conta::Nunca, .bancoDaConta = 0,
+            .total = Total::BancoFornecedor, .agencia = {}, .digitoAgencia = {}, .contaCorrente = {},
+            .digitoConta = {}, .contaNoCodigoBarras = false, .valorDocumento = valorDocumento,
+            .valorPagamento = "Valor do pagamento", .vencimento = "Data de vencimento",
+            .pagamento = "Data do pagamento", .pagamentoSeZerado = {}};
 }
 
 // Segment O: a bill or tax paid by its bar code; the bank's own agreements
 // carry the agency and account in the bar code.
-constexpr Segmento segmentoO(int item0, int nome0, CampoLeiaute banco, Conta conta, int bancoDaConta, int valor,
-                             int vencimento0, int pagamento0)
+constexpr Segmento segmentoO(Banco banco, Conta conta, int bancoDaConta)
 {
-    const bool comConta = conta != Conta::Nunca;
-    return {.letra = 'O', .item = item(item0), .fornecedor = nome(nome0), .banco = banco,
-            .conta = conta, .bancoDaConta = bancoDaConta, .total = Total::BancoFornecedor,
-            .agencia = comConta ? kAgenciaO : kNenhum, .digitoAgencia = kNenhum,
-            .contaCorrente = comConta ? kContaO : kNenhum, .digitoConta = kNenhum,
-            .valorDocumento = valorDoc(valor), .valorPagamento = valorPago(valor),
-            .vencimento = vencimento(vencimento0), .pagamento = pagamento(pagamento0), .pagamentoSeZerado = kNenhum};
+    return {.letra = 'O', .tabela = leiaute::segmentoO, .item = "Seu número", .fornecedor = "Nome do favorecido",
+            .banco = banco, .campoBanco = {}, .conta = conta, .bancoDaConta = bancoDaConta,
+            .total = Total::BancoFornecedor, .agencia = {}, .digitoAgencia = {}, .contaCorrente = {},
+            .digitoConta = {}, .contaNoCodigoBarras = conta != Conta::Nunca,
+            .valorDocumento = "Valor do pagamento", .valorPagamento = "Valor do pagamento",
+            .vencimento = "Data de vencimento", .pagamento = "Data do pagamento", .pagamentoSeZerado = {}};
 }
+
+constexpr Segmento kSegmentoOItau{
+    .letra = 'O', .tabela = segmentoOItau, .item = "Seu número", .fornecedor = "Nome do favorecido",
+    .banco = Banco::Campo, .campoBanco = "Banco do código de barras", .conta = Conta::SoDoBanco,
+    .bancoDaConta = 341, .total = Total::BancoFornecedor, .agencia = "Agência", .digitoAgencia = {},
+    .contaCorrente = "Conta corrente", .digitoConta = {}, .contaNoCodigoBarras = false,
+    .valorDocumento = "Valor do pagamento", .valorPagamento = "Valor do pagamento",
+    .vencimento = "Data de vencimento", .pagamento = "Data do pagamento", .pagamentoSeZerado = {}};
 
 // Segment N: a tax paid without a bar code; the file's bank stands for the
 // payee's, and CAMPO_TOTAL keeps the account form with nothing in it.
-constexpr Segmento segmentoN(int item0, int nome0, int valorDocumento, int valorPagamento, int data)
-{
-    return {.letra = 'N', .item = item(item0), .fornecedor = nome(nome0), .banco = kBanco,
-            .conta = Conta::Nunca, .bancoDaConta = 0, .total = Total::Conta,
-            .agencia = kNenhum, .digitoAgencia = kNenhum, .contaCorrente = kNenhum, .digitoConta = kNenhum,
-            .valorDocumento = valorDoc(valorDocumento), .valorPagamento = valorPago(valorPagamento),
-            .vencimento = vencimento(data), .pagamento = pagamento(data), .pagamentoSeZerado = kNenhum};
-}
+constexpr Segmento kSegmentoN{
+    .letra = 'N', .tabela = leiaute::segmentoNDarf, .item = "Seu número", .fornecedor = "Nome do contribuinte",
+    .banco = Banco::DoArquivo, .campoBanco = {}, .conta = Conta::Nunca, .bancoDaConta = 0, .total = Total::Conta,
+    .agencia = {}, .digitoAgencia = {}, .contaCorrente = {}, .digitoConta = {}, .contaNoCodigoBarras = false,
+    .valorDocumento = "Valor do pagamento", .valorPagamento = "Valor do pagamento",
+    .vencimento = "Data do pagamento", .pagamento = "Data do pagamento", .pagamentoSeZerado = {}};
 
-// Segment I (Santander): a tax, with the taxpayer's name in 40.
+constexpr Segmento kSegmentoNItau{
+    .letra = 'N', .tabela = segmentoNItau, .item = "Seu número", .fornecedor = "Nome do contribuinte",
+    .banco = Banco::DoArquivo, .campoBanco = {}, .conta = Conta::Nunca, .bancoDaConta = 0, .total = Total::Conta,
+    .agencia = {}, .digitoAgencia = {}, .contaCorrente = {}, .digitoConta = {}, .contaNoCodigoBarras = false,
+    .valorDocumento = "Valor do documento", .valorPagamento = "Valor do pagamento",
+    .vencimento = "Data do pagamento", .pagamento = "Data do pagamento", .pagamentoSeZerado = {},
+    .tabelaDatas = datasSegmentoNItau};
+
 constexpr Segmento kSegmentoISantander{
-    .letra = 'I', .item = item(136), .fornecedor = nome(33, 40), .banco = kBanco,
-    .conta = Conta::Nunca, .bancoDaConta = 0, .total = Total::BancoFornecedor,
-    .agencia = kNenhum, .digitoAgencia = kNenhum, .contaCorrente = kNenhum, .digitoConta = kNenhum,
-    .valorDocumento = valorDoc(113), .valorPagamento = valorPago(113),
-    .vencimento = vencimento(128), .pagamento = pagamento(128), .pagamentoSeZerado = kNenhum};
+    .letra = 'I', .tabela = segmentoISantander, .item = "Seu número", .fornecedor = "Nome do contribuinte",
+    .banco = Banco::DoArquivo, .campoBanco = {}, .conta = Conta::Nunca, .bancoDaConta = 0,
+    .total = Total::BancoFornecedor, .agencia = {}, .digitoAgencia = {}, .contaCorrente = {}, .digitoConta = {},
+    .contaNoCodigoBarras = false, .valorDocumento = "Valor do pagamento", .valorPagamento = "Valor do pagamento",
+    .vencimento = "Data do pagamento", .pagamento = "Data do pagamento", .pagamentoSeZerado = {}};
 
 constexpr std::array kSegmentosFebraban{
-    segmentoA(163, 163, pagamento(155)),
-    segmentoJ(kBancoCodigoBarras, 153),
-    segmentoO(123, 62, kBancoCodigoBarras, Conta::SoDoBanco, 356, 108, 92, 100),
-    segmentoN(18, 58, 96, 96, 88),
+    segmentoA("Valor real do pagamento", "Valor real do pagamento"),
+    segmentoJ(Banco::DoCodigoBarras, "Valor do pagamento"),
+    segmentoO(Banco::DoCodigoBarras, Conta::SoDoBanco, 356),
+    kSegmentoN,
 };
 
 constexpr std::array kSegmentosItau{
-    segmentoA(120, 163, pagamento(155)),
-    segmentoJ(kBancoCodigoBarras, 100),
-    segmentoO(175, 66, kBancoCodigoBarras, Conta::SoDoBanco, 341, 122, 96, 137),
-    segmentoN(196, 166, 44, 86, 100),
+    segmentoA("Valor do pagamento", "Valor real do pagamento"),
+    segmentoJ(Banco::DoCodigoBarras, "Valor do documento"),
+    kSegmentoOItau,
+    kSegmentoNItau,
 };
 
 // Real's effective date at 155-162 when the bank fills it; the date of the
 // remittance at 94-101 otherwise, as its return has always been read.
 constexpr std::array kSegmentosReal{
-    segmentoA(120, 120, pagamento(155), pagamento(94)),
-    segmentoJ(kBancoCodigoBarras, 153),
-    segmentoO(123, 62, kBancoCodigoBarras, Conta::SoDoBanco, 356, 108, 92, 100),
-    segmentoN(18, 58, 96, 96, 88),
+    segmentoA("Valor do pagamento", "Valor do pagamento", "Data do pagamento"),
+    segmentoJ(Banco::DoCodigoBarras, "Valor do pagamento"),
+    segmentoO(Banco::DoCodigoBarras, Conta::SoDoBanco, 356),
+    kSegmentoN,
 };
 
 constexpr std::array kSegmentosSantander{
-    segmentoA(120, 163, pagamento(155)),
+    segmentoA("Valor do pagamento", "Valor real do pagamento"),
     kSegmentoISantander,
-    segmentoJ(kBanco, 100),
-    segmentoO(123, 62, kBanco, Conta::Nunca, 0, 108, 92, 100),
-    segmentoN(18, 58, 96, 96, 88),
+    segmentoJ(Banco::DoArquivo, "Valor do documento"),
+    segmentoO(Banco::DoArquivo, Conta::Nunca, 0),
+    kSegmentoN,
 };
 
 constexpr char kTagPadrao[] = "/*PRG #8027*/";
-
-bool temCampo(const CampoLeiaute& c) { return c.de > 0; }
 
 QString semBrancos(QString t)
 {
@@ -140,13 +225,15 @@ QString semBrancos(QString t)
     return t;
 }
 
-// What every accepted record gives before its look-up: its codes (the last
-// positions, so a cut line is refused by the field it lost), its bank and its
-// key. The rest is read only for a matched record: a J-52 that a reader takes
-// for a J carries names where the amounts would be.
+// What every accepted record gives before its look-up: its codes, its bank
+// and its key. The rest is read only for a matched record: a J-52 that a
+// reader takes for a J carries names where the amounts would be.
 struct Registro {
     std::array<QString, 5> ir;
     std::int64_t codigoBanco = 0;
+    // The writers key a transfer "T" + its own number: its digits are no
+    // title item's, and looking them up as one could settle another title.
+    bool transferencia = false;
     std::optional<std::int64_t> chave;
     QString numeroPagamento;
 
@@ -157,8 +244,17 @@ struct Registro {
     bool comConta = false;
     Currency valorDocumento, valorPagamento;
     std::optional<TDateTime> vencimento;
-    enum class Pagamento { Zerada, EmBranco, Data } estadoPagamento = Pagamento::Zerada;
-    TDateTime pagamento = 0;
+    // The payment date is converted only for a row it settles: a refused
+    // record may carry anything there.
+    enum class Pagamento { Zerada, EmBranco, Preenchida } estadoPagamento = Pagamento::Zerada;
+    std::string_view pagamento;
+};
+
+// What the look-up found: a title item or a transfer item.
+struct Achado {
+    const char* tipo;
+    std::int64_t numeroTitulo;
+    std::int64_t idTituloPagarModalidade;
 };
 
 bool algumCodigo(const std::array<QString, 5>& ir, const char* codigo)
@@ -169,19 +265,16 @@ bool algumCodigo(const std::array<QString, 5>& ir, const char* codigo)
     return false;
 }
 
-Registro leChave(const Linha& l, const Segmento& s, const Perfil& p)
+Registro leChave(const RecordLine& reg, const RecordLine& seg, const Segmento& s, const Perfil& p)
 {
     Registro r;
     for (std::size_t i = 0; i < kOcorrencias.size(); ++i)
-        r.ir[i] = l.campo(kOcorrencias[i]);
-    r.codigoBanco = numero(l, kBanco);
-    const QString item = semBrancos(l.campo(s.item));
-    // The writers key a transfer "T" + its own number; its digits are no
-    // title item's, and looking them up as one could settle another title.
-    if (item.startsWith(u'T')) {
-        r.numeroPagamento = item;
-        return r;
-    }
+        r.ir[i] = reg.text(kOcorrencias[i]);
+    r.codigoBanco = reg.number("Banco");
+    QString item = semBrancos(seg.text(s.item));
+    r.transferencia = item.startsWith(u'T');
+    if (r.transferencia)
+        item.remove(0, 1);
     const QString digitos = SomenteNumeros(item);
     switch (p.chave) {
     case ChaveItem::ExtraiNumero:
@@ -200,48 +293,74 @@ Registro leChave(const Linha& l, const Segmento& s, const Perfil& p)
     return r;
 }
 
-void leCampos(const Linha& l, const Segmento& s, const Perfil& p, Registro& r)
-{
-    r.fornecedor = l.campo(s.fornecedor);
-    r.banco = numeroSeHouver(l, s.banco);
-    r.comConta = s.conta == Conta::Sempre || (s.conta == Conta::SoDoBanco && r.banco == s.bancoDaConta);
-    if (r.comConta) {
-        if (temCampo(s.agencia))
-            r.agencia = l.campo(s.agencia);
-        if (temCampo(s.digitoAgencia))
-            r.digitoAgencia = l.campo(s.digitoAgencia);
-        if (temCampo(s.contaCorrente))
-            r.conta = numeroSeHouver(l, s.contaCorrente);
-        if (temCampo(s.digitoConta))
-            r.digitoConta = l.campo(s.digitoConta);
-    }
-    r.valorDocumento = valor(l, s.valorDocumento);
-    r.valorPagamento = valor(l, s.valorPagamento);
-    r.vencimento = data(l, s.vencimento, FormatoData::DDMMAAAA);
+// The bank digits of a bar code are its first three; the bank's own
+// agreements carry the agency at 21-24 and the account at 25-31.
+constexpr std::string_view kCodigoBarras = "Código de barras";
 
-    CampoLeiaute campoPagamento = s.pagamento;
-    if (temCampo(s.pagamentoSeZerado) && dataZerada(l, s.pagamento))
-        campoPagamento = s.pagamentoSeZerado;
-    const QString textoPagamento = l.campo(campoPagamento);
-    if (textoPagamento.isEmpty() && !p.pagamentoBrancoZerado) {
-        r.estadoPagamento = Registro::Pagamento::EmBranco;
-    } else if (const auto d = data(l, campoPagamento, FormatoData::DDMMAAAA)) {
-        r.estadoPagamento = Registro::Pagamento::Data;
-        r.pagamento = *d;
-    }
+std::optional<std::int64_t> parteNumerica(const RecordLine& seg, std::string_view campo, int de, int tamanho,
+                                          const char* oque)
+{
+    const QString parte = seg.raw(campo).mid(de - 1, tamanho).trimmed();
+    if (parte.isEmpty())
+        return std::nullopt;
+    const auto n = chave(parte);
+    if (!n)
+        seg.fail(campo, QLatin1Char('"') + parte + QStringLiteral("\": ") + QLatin1String(oque)
+                            + QStringLiteral(" não é numérico"));
+    return n;
 }
 
-const Segmento* segmentoAceito(const Linha& l, const Perfil& p)
+void leCampos(const RecordLine& reg, const RecordLine& seg, const Linha& l, const Segmento& s, const Perfil& p,
+              Registro& r)
 {
-    const QString letra = l.campo(kSegmento);
+    r.fornecedor = seg.text(s.fornecedor);
+    switch (s.banco) {
+    case Banco::Campo: r.banco = seg.numberIfAny(s.campoBanco); break;
+    case Banco::DoArquivo: r.banco = reg.numberIfAny("Banco"); break;
+    case Banco::DoCodigoBarras: r.banco = parteNumerica(seg, kCodigoBarras, 1, 3, "o banco do código de barras"); break;
+    }
+    r.comConta = s.conta == Conta::Sempre || (s.conta == Conta::SoDoBanco && r.banco == s.bancoDaConta);
+    if (r.comConta && s.contaNoCodigoBarras) {
+        r.agencia = seg.raw(kCodigoBarras).mid(20, 4).trimmed();
+        r.conta = parteNumerica(seg, kCodigoBarras, 25, 7, "a conta do código de barras");
+    } else if (r.comConta) {
+        if (!s.agencia.empty())
+            r.agencia = seg.text(s.agencia);
+        if (!s.digitoAgencia.empty())
+            r.digitoAgencia = seg.text(s.digitoAgencia);
+        if (!s.contaCorrente.empty())
+            r.conta = seg.numberIfAny(s.contaCorrente);
+        if (!s.digitoConta.empty())
+            r.digitoConta = seg.text(s.digitoConta);
+    }
+    r.valorDocumento = seg.amount(s.valorDocumento);
+    r.valorPagamento = seg.amount(s.valorPagamento);
+
+    const RecordLine datas = s.tabelaDatas ? l.registro(s.tabelaDatas()) : seg;
+    r.vencimento = dataVencimento(datas, s.vencimento, FormatoData::DDMMAAAA);
+    r.pagamento = s.pagamento;
+    if (!s.pagamentoSeZerado.empty() && dataZerada(datas, s.pagamento))
+        r.pagamento = s.pagamentoSeZerado;
+    if (datas.text(r.pagamento).isEmpty() && !p.pagamentoBrancoZerado)
+        r.estadoPagamento = Registro::Pagamento::EmBranco;
+    else if (!dataZerada(datas, r.pagamento))
+        r.estadoPagamento = Registro::Pagamento::Preenchida;
+}
+
+const Segmento* segmentoAceito(const Linha& l, const RecordLine& reg, const Perfil& p)
+{
+    const QString letra = reg.text("Segmento");
     if (letra.size() != 1)
         return nullptr;
     for (const Segmento& s : p.segmentos) {
         if (letra.front() != QLatin1Char(s.letra))
             continue;
-        if (s.letra == 'J' && p.j52 != J52::Nunca && l.campo(kCodigoJ52) == QLatin1String("52")
-            && (p.j52 == J52::Segmento || l.campo(kTipoMovimento).isEmpty()))
-            return nullptr;
+        if (s.letra == 'J' && p.j52 != J52::Nunca) {
+            const RecordLine j52 = l.registro(leiaute::segmentoJ52());
+            if (j52.text("Identificação do registro opcional") == QLatin1String("52")
+                && (p.j52 == J52::Segmento || j52.text("Tipo de movimento").isEmpty()))
+                return nullptr;
+        }
         return &s;
     }
     return nullptr;
@@ -251,20 +370,16 @@ const Segmento* segmentoAceito(const Linha& l, const Perfil& p)
 // remittance, so no record can match an item by accident.
 void testaHeader(Leitura& leitura, const Perfil& p)
 {
-    const Linha& h = leitura.linhas().front();
-    if (h.tamanho() != kTamanhoRegistro)
-        h.falha(QStringLiteral("o registro tem %1 posições; um arquivo CNAB 240 tem %2 em cada linha")
-                    .arg(h.tamanho())
-                    .arg(kTamanhoRegistro));
-    if (h.campo(kTipoRegistro) != QLatin1String("0"))
-        h.falha(kTipoRegistro, QLatin1Char('"') + h.campoBruto(kTipoRegistro)
-                                   + QStringLiteral("\": o arquivo não começa pelo header de arquivo (tipo \"0\")"));
-    const QString banco = h.campoBruto(kBanco);
-    (void)numero(h, kBanco);
+    const RecordLine h = leitura.linhas().front().registro(leiaute::headerArquivo());
+    if (h.text("Tipo de registro") != QLatin1String("0"))
+        h.fail("Tipo de registro", QLatin1Char('"') + h.raw("Tipo de registro")
+                                       + QStringLiteral("\": o arquivo não começa pelo header de arquivo (tipo \"0\")"));
+    const QString banco = h.raw("Banco");
+    (void)h.number("Banco");
     if (p.banco && banco != QLatin1String(p.banco))
-        h.falha(kBanco, QLatin1Char('"') + banco + QStringLiteral("\": o arquivo não é do banco %1, que este leitor lê")
+        h.fail("Banco", QLatin1Char('"') + banco + QStringLiteral("\": o arquivo não é do banco %1, que este leitor lê")
                             .arg(QLatin1String(p.banco)));
-    if (h.campo(kRemessaRetorno) == QLatin1String("1"))
+    if (h.text("Código remessa/retorno") == QLatin1String("1"))
         leitura.recusaRemessa();
 }
 
@@ -292,8 +407,8 @@ Status status(const Registro& r, RegraStatus regra)
     return s;
 }
 
-void gravaLinha(Leitura& leitura, const Linha& l, const Perfil& p, const Segmento& s, const Registro& r,
-                const ItemTitulo& item, int id, const QString& formaPagamento, bool& rejeitou)
+void gravaLinha(Leitura& leitura, const Linha& l, const RecordLine& datas, const Perfil& p, const Segmento& s,
+                const Registro& r, const Achado& item, int id, const QString& formaPagamento, bool& rejeitou)
 {
     Resultado& res = leitura.resultado();
     res.nova(l);
@@ -324,8 +439,8 @@ void gravaLinha(Leitura& leitura, const Linha& l, const Perfil& p, const Segment
     static constexpr std::array<const char*, 5> kIR{"IR1", "IR2", "IR3", "IR4", "IR5"};
     for (std::size_t i = 0; i < kIR.size(); ++i)
         res.texto(kIR[i], r.ir[i]);
-    res.texto("NUMERO_TITULO", QString::number(item.sequencialTituloPagar));
-    res.texto("TIPO", QStringLiteral("D"));
+    res.texto("NUMERO_TITULO", QString::number(item.numeroTitulo));
+    res.texto("TIPO", QString::fromLatin1(item.tipo));
     res.inteiro("ID_TITULO_PAGAR_MODALIDADE", item.idTituloPagarModalidade);
 
     const Status st = status(r, p.status);
@@ -334,7 +449,7 @@ void gravaLinha(Leitura& leitura, const Linha& l, const Perfil& p, const Segment
             if (r.estadoPagamento == Registro::Pagamento::EmBranco)
                 l.falha(QStringLiteral("a data do pagamento de um registro aceito está em branco"));
             res.texto("SITUACAO", QStringLiteral("OK"));
-            res.data("DATA_PAGAMENTO", r.pagamento);
+            res.data("DATA_PAGAMENTO", data(datas, r.pagamento, FormatoData::DDMMAAAA));
         } else {
             res.texto("SITUACAO", QStringLiteral("REJEITADO"));
             res.data("DATA_PAGAMENTO", std::nullopt);
@@ -401,6 +516,7 @@ void leRetorno(Leitura& leitura, const Perfil& p)
     case RegraConfirmacao::Santander: form.TipoConfirmacao = 1; break;
     }
 
+    leitura.confereTamanho(registro());
     const auto& linhas = leitura.linhas();
     const int n = leitura.N();
     bool algumPago = false;
@@ -412,22 +528,25 @@ void leRetorno(Leitura& leitura, const Perfil& p)
         int consultados = 0;
         for (int i = 1; i < n && consultados < n - 2; ++i) {
             const Linha& l = linhas[std::size_t(i)];
-            const QString tipo = l.campo(kTipoRegistro);
+            const RecordLine reg = l.registro(registro());
+            const QString tipo = reg.text("Tipo de registro");
             // Nothing after the file trailer is a record (a blank line the
             // transfer added, say).
             if (tipo == QLatin1String("9"))
                 break;
             if (tipo == QLatin1String("1")) {
-                formaPagamento = l.campo(kFormaPagamento);
-                (void)numeroSeHouver(l, kFormaPagamento);
+                const RecordLine lote = l.registro(leiaute::headerLote());
+                formaPagamento = lote.text("Forma de lançamento");
+                (void)lote.numberIfAny("Forma de lançamento");
                 continue;
             }
             if (tipo != QLatin1String("3"))
                 continue;
-            const Segmento* s = segmentoAceito(l, p);
+            const Segmento* s = segmentoAceito(l, reg, p);
             if (!s)
                 continue;
-            Registro r = leChave(l, *s, p);
+            const RecordLine seg = l.registro(s->tabela());
+            Registro r = leChave(reg, seg, *s, p);
             const bool pago = algumCodigo(r.ir, "00");
             algumPago = algumPago || pago;
             if (p.confirmacao == RegraConfirmacao::Itau)
@@ -438,11 +557,18 @@ void leRetorno(Leitura& leitura, const Perfil& p)
             ++consultados;
             if (!r.chave)
                 continue;
-            const auto item = localizador.itemTitulo(l, *r.chave);
-            if (!item)
+            std::optional<Achado> achado;
+            if (r.transferencia) {
+                if (const auto t = localizador.itemTransferencia(l, *r.chave))
+                    achado = Achado{"T", *t, 0};
+            } else if (const auto item = localizador.itemTitulo(l, *r.chave)) {
+                achado = Achado{"D", item->sequencialTituloPagar, item->idTituloPagarModalidade};
+            }
+            if (!achado)
                 continue;
-            leCampos(l, *s, p, r);
-            gravaLinha(leitura, l, p, *s, r, *item, consultados, formaPagamento, rejeitou);
+            leCampos(reg, seg, l, *s, p, r);
+            const RecordLine datas = s->tabelaDatas ? l.registro(s->tabelaDatas()) : seg;
+            gravaLinha(leitura, l, datas, p, *s, r, *achado, consultados, formaPagamento, rejeitou);
         }
     }
 

@@ -44,22 +44,38 @@ enum class Conta { Sempre, Nunca, SoDoBanco };
 // name. With Conta::SoDoBanco the account form is taken for that bank alone.
 enum class Total { Conta, BancoFornecedor };
 
-// A field a segment does not carry has de == 0.
+// Where a segment names the payee's bank: a field of its own, the file's
+// bank, or the bank digits of the bar code (its first three).
+enum class Banco { Campo, DoArquivo, DoCodigoBarras };
+
+// A segment as a reader takes it: the record's table and the names of the
+// fields it reads; a field the segment does not carry is empty.
 struct Segmento {
     char letra;
-    CampoLeiaute item;
-    CampoLeiaute fornecedor;
-    CampoLeiaute banco;
+    const RecordKind& (*tabela)();
+    std::string_view item;
+    std::string_view fornecedor;
+    Banco banco;
+    std::string_view campoBanco;  // Banco::Campo
     Conta conta;
     int bancoDaConta;  // SoDoBanco: the payee bank whose account is shown
     Total total;
-    CampoLeiaute agencia, digitoAgencia, contaCorrente, digitoConta;
-    CampoLeiaute valorDocumento, valorPagamento;
-    CampoLeiaute vencimento;
-    CampoLeiaute pagamento;
-    // When the payment date field is zeros, the date taken instead (de 0: none).
-    CampoLeiaute pagamentoSeZerado;
+    std::string_view agencia, digitoAgencia, contaCorrente, digitoConta;
+    // The bank's own agreements carry the agency and account in the bar
+    // code (segment O): its positions 21-24 and 25-31.
+    bool contaNoCodigoBarras;
+    std::string_view valorDocumento, valorPagamento;
+    std::string_view vencimento;
+    std::string_view pagamento;
+    // When the payment date field is zeros, the date taken instead (empty: none).
+    std::string_view pagamentoSeZerado;
+    // The table the dates are read by, when not the segment's own (nullptr).
+    const RecordKind& (*tabelaDatas)() = nullptr;
 };
+
+// What every CNAB 240 record has where the readers look first: its bank,
+// its lote, its record type, a detail's segment and the bank's codes.
+[[nodiscard]] const RecordKind& registro();
 
 struct Perfil {
     const char* leitor;  // the reader's name, for messages

@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "bankfiles/records/cnab240/Cnab240Leiaute.h"
 #include "bankfiles/return/ReturnFrame.h"
+#include "bankfiles/return/cnab240/RetornoCNAB240.h"
 #include "host/interface/Exports.h"
 #include "host/interface/U_Processar_Retorno.h"
 
@@ -11,101 +13,77 @@ namespace {
 
 constexpr const char* kTag = "/*PRG# 7328*/";
 
-constexpr CampoLeiaute kBanco{"Código do banco", 1, 3};
-constexpr CampoLeiaute kTipoRegistro{"Tipo de registro", 8, 8};
-// File header: "1" for a consistency file, anything else a payment confirmation.
-constexpr CampoLeiaute kTipoConfirmacao{"Tipo de confirmação", 181, 181};
-// Batch header.
-constexpr CampoLeiaute kTipoServico{"Tipo de serviço", 10, 11};
-constexpr CampoLeiaute kFormaLancamento{"Forma de lançamento", 12, 13};
-// Detail records.
-constexpr CampoLeiaute kSegmento{"Segmento", 14, 14};
-constexpr CampoLeiaute kOcorrencia{"Ocorrência", 231, 232};
-// A transfer is found by the number of segment A's place, whatever the segment.
-constexpr CampoLeiaute kNumeroTransferencia{"Seu número", 74, 89};
+namespace leiaute = ::zelva::cnab240::leiaute;
+
+// The file header as HSBC fills it: "1" at 181 for a consistency file,
+// anything else for a payment confirmation.
+const RecordKind& headerArquivoHSBC()
+{
+    static const LeiauteRetorno k("Header de arquivo (HSBC)", 240,
+                                  {
+                                      {"Código do banco", 1, 3, layout::Kind::Num},
+                                      {"Lote", 4, 7, layout::Kind::Num},
+                                      {"Tipo de registro", 8, 8, layout::Kind::Num},
+                                      {"Tipo de confirmação", 181, 181},
+                                  });
+    return k;
+}
 
 constexpr const char* kServicoTransferencia = "50";
 
+// What a segment carries of the payee and the payment, by the names of the
+// writers' tables.
 struct LeiauteSegmento {
-    CampoLeiaute seuNumero;
-    CampoLeiaute favorecido;
-    CampoLeiaute banco;
+    const RecordKind& (*tabela)();
+    std::string_view favorecido;
     bool temConta;  // segment J pays a bill: no branch or account
-    CampoLeiaute agencia;
-    CampoLeiaute conta;
-    CampoLeiaute digitoConta;
-    CampoLeiaute valorInteiro;
-    CampoLeiaute valorCentavos;
-    CampoLeiaute vencimento;
-    CampoLeiaute pagamento;
+    std::string_view vencimento;
+    std::string_view pagamento;
     // Segment A: where the bank writes the day it really paid. The remittance
     // fills the payment date with the due date, so this one, when the bank
     // gave it, is the day to settle the title on.
-    bool temEfetivacao;
-    CampoLeiaute efetivacao;
+    std::string_view efetivacao;
 };
 
-// The amount is read whole, from the first position of its field: the two
-// leftmost digits carry the hundreds of billions.
-constexpr LeiauteSegmento kSegmentoA{
-    {"Seu número", 74, 89},
-    {"Nome do favorecido", 44, 73},
-    {"Banco do favorecido", 21, 23},
-    true,
-    {"Agência do favorecido", 24, 28},
-    {"Conta do favorecido", 30, 41},
-    {"Dígito da conta do favorecido", 42, 42},
-    {"Valor do pagamento", 120, 132},
-    {"Centavos do valor do pagamento", 133, 134},
-    {"Data de vencimento", 94, 101},
-    {"Data do pagamento", 94, 101},
-    true,
-    {"Data da efetivação do pagamento", 155, 162},
-};
+constexpr LeiauteSegmento kSegmentoA{leiaute::segmentoA, "Nome do favorecido", true, "Data do pagamento",
+                                     "Data do pagamento", "Data real do pagamento"};
+constexpr LeiauteSegmento kSegmentoJ{leiaute::segmentoJ, "Nome do favorecido", false, "Data de vencimento",
+                                     "Data do pagamento", {}};
 
-constexpr LeiauteSegmento kSegmentoJ{
-    {"Seu número", 183, 202},
-    {"Nome do cedente", 62, 91},
-    {"Banco do código de barras", 18, 20},
-    false,
-    {},
-    {},
-    {},
-    {"Valor do pagamento", 153, 165},
-    {"Centavos do valor do pagamento", 166, 167},
-    {"Data de vencimento", 92, 99},
-    {"Data do pagamento", 145, 152},
-    false,
-    {},
-};
-
-TDateTime dataPagamento(const Linha& l, const LeiauteSegmento& s)
+TDateTime dataPagamento(const RecordLine& r, const LeiauteSegmento& s)
 {
-    if (s.temEfetivacao && !dataZerada(l, s.efetivacao))
-        return *data(l, s.efetivacao, FormatoData::DDMMAAAA);
-    return *data(l, s.pagamento, FormatoData::DDMMAAAA);
+    if (!s.efetivacao.empty() && !dataZerada(r, s.efetivacao))
+        return *data(r, s.efetivacao, FormatoData::DDMMAAAA);
+    return *data(r, s.pagamento, FormatoData::DDMMAAAA);
+}
+
+// The bank digits of a bar code are its first three.
+QString bancoDoSegmento(const RecordLine& r, const LeiauteSegmento& s)
+{
+    return s.temConta ? r.text("Banco do favorecido") : r.raw("Código de barras").left(3).trimmed();
 }
 
 // The header must be HSBC's file header: a CNAB 240 file of another bank
 // would match its numbers against our items by accident.
-void confereCabecalho(const Linha& cabecalho)
+void confereCabecalho(const RecordLine& cabecalho)
 {
-    exigeHeaderArquivo(cabecalho, kTipoRegistro);
-    const QString banco = cabecalho.campo(kBanco);
+    exigeHeaderArquivo(cabecalho, "Tipo de registro");
+    const QString banco = cabecalho.text("Código do banco");
     if (banco != QLatin1String("399"))
-        cabecalho.falha(kBanco, QLatin1Char('"') + banco + QStringLiteral("\" não é um arquivo do HSBC (399)"));
+        cabecalho.fail("Código do banco", QLatin1Char('"') + banco + QStringLiteral("\" não é um arquivo do HSBC (399)"));
 }
 
 }  // namespace
 
 void leRetornoHSBC(Leitura& leitura)
 {
+    leitura.confereTamanho(cnab240::registro());
     const std::vector<Linha>& linhas = leitura.linhas();
     // An empty file has no header: its confirmation digit does not convert.
-    const Linha cabecalho = linhas.empty() ? Linha(QString(), 1) : linhas.front();
+    const RecordLine cabecalho = (linhas.empty() ? Linha(QString(), 1) : linhas.front()).registro(headerArquivoHSBC());
     if (!linhas.empty())
         confereCabecalho(cabecalho);
-    const int tipoConfirmacao = int(numero(cabecalho, kTipoConfirmacao));
+    const int tipoConfirmacao = int(cabecalho.number("Tipo de confirmação"));
     leitura.confirmacao(tipoConfirmacao, tipoConfirmacao == 1 ? kConsistenciaArquivo : kConfirmacaoPagamentos);
 
     Localizador localizador(QString::fromLatin1(kTag));
@@ -117,28 +95,32 @@ void leRetornoHSBC(Leitura& leitura)
     int consultados = 0;
     for (std::size_t i = 1; i < linhas.size() && consultados < leitura.N() - 2; ++i) {
         const Linha& l = linhas[i];
-        const QString tipoRegistro = l.campo(kTipoRegistro);
+        const RecordLine reg = l.registro(cnab240::registro());
+        const QString tipoRegistro = reg.text("Tipo de registro");
         if (tipoRegistro == QLatin1String("1")) {
-            tipoServico = l.campo(kTipoServico);
-            formaLancamento = l.campo(kFormaLancamento);
+            const RecordLine lote = l.registro(leiaute::headerLote());
+            tipoServico = lote.text("Tipo de serviço");
+            formaLancamento = lote.text("Forma de lançamento");
             transferencias = tipoServico == QLatin1String(kServicoTransferencia);
             continue;
         }
         if (tipoRegistro != QLatin1String("3"))
             continue;
-        const QString segmento = l.campo(kSegmento);
+        const QString segmento = reg.text("Segmento");
         const LeiauteSegmento* s = segmento == QLatin1String("A")   ? &kSegmentoA
                                    : segmento == QLatin1String("J") ? &kSegmentoJ
                                                                     : nullptr;
         if (s == nullptr)
             continue;
+        const RecordLine seg = l.registro(s->tabela());
 
         std::optional<ItemTitulo> titulo;
         std::optional<std::int64_t> transferencia;
         if (transferencias) {
-            if (const auto k = chave(l.campo(kNumeroTransferencia)))
+            // A transfer is found by the number of segment A's place, whatever the segment.
+            if (const auto k = chave(l.registro(leiaute::segmentoA()).text("Seu número")))
                 transferencia = localizador.itemTransferencia(l, *k);
-        } else if (const auto k = chave(l.campo(s->seuNumero))) {
+        } else if (const auto k = chave(seg.text("Seu número"))) {
             titulo = localizador.itemTitulo(l, *k);
         }
         ++consultados;
@@ -147,17 +129,20 @@ void leRetornoHSBC(Leitura& leitura)
 
         r.nova(l);
         r.inteiro("ID", consultados);
-        const QString fornecedor = l.campo(s->favorecido);
-        const QString banco = l.campo(s->banco);
+        const QString fornecedor = seg.text(s->favorecido);
+        const QString banco = bancoDoSegmento(seg, *s);
         r.texto("FORNECEDOR", fornecedor);
-        r.campo("BANCO", s->banco);
+        if (s->temConta)
+            r.campo("BANCO", seg, "Banco do favorecido");
+        else
+            r.texto("BANCO", banco);
         if (s->temConta) {
-            const QString agencia = l.campo(s->agencia);
-            const QString conta = l.campo(s->conta);
-            const QString digitoConta = l.campo(s->digitoConta);
-            r.campo("AGENCIA", s->agencia);
-            r.campo("CONTA_CORRENTE", s->conta);
-            r.campo("DIGITO_CONTA_CORRENTE", s->digitoConta);
+            const QString agencia = seg.text("Agência do favorecido");
+            const QString conta = seg.text("Conta do favorecido");
+            const QString digitoConta = seg.text("Dígito da conta do favorecido");
+            r.campo("AGENCIA", seg, "Agência do favorecido");
+            r.campo("CONTA_CORRENTE", seg, "Conta do favorecido");
+            r.campo("DIGITO_CONTA_CORRENTE", seg, "Dígito da conta do favorecido");
             // The layout has no branch digit: its place in the text stays empty.
             r.texto("CAMPO_TOTAL", banco + QLatin1Char('/') + agencia + QStringLiteral("-/") + conta + QLatin1Char('-')
                                        + digitoConta);
@@ -167,25 +152,25 @@ void leRetornoHSBC(Leitura& leitura)
             r.limpa("DIGITO_CONTA_CORRENTE");
             r.texto("CAMPO_TOTAL", banco + QLatin1Char('/') + fornecedor);
         }
-        r.campo("NUMERO_PAGAMENTO", s->seuNumero);
-        const Currency pago = valorVirgula(l, s->valorInteiro, s->valorCentavos);
+        r.campo("NUMERO_PAGAMENTO", seg, "Seu número");
+        const Currency pago = seg.amount("Valor do pagamento");
         r.valor("VALOR_DOCUMENTO", pago);
         r.valor("VALOR_PAGAMENTO", pago);
         r.texto("TIPO_DOCUMENTO", tipoServico);
         r.texto("FORMA_PAGAMENTO", formaLancamento);
         r.texto("TIPO", transferencias ? QStringLiteral("T") : QStringLiteral("D"));
-        const QString ocorrencia = l.campo(kOcorrencia);
+        const QString ocorrencia = seg.text("Ocorrência 1");
         r.texto("IR1", ocorrencia);
         r.texto("NUMERO_TITULO", QString::number(transferencia ? *transferencia : titulo->sequencialTituloPagar));
         r.inteiro("ID_TITULO_PAGAR_MODALIDADE", transferencia ? 0 : titulo->idTituloPagarModalidade);
-        r.data("DATA_VENCIMENTO", data(l, s->vencimento, FormatoData::DDMMAAAA));
+        r.data("DATA_VENCIMENTO", dataVencimento(seg, s->vencimento, FormatoData::DDMMAAAA));
 
-        if (!dataZerada(l, s->pagamento)) {
+        if (!dataZerada(seg, s->pagamento)) {
             // A consistency file accepts with "BD", a payment confirmation pays with "00".
             const bool aceito = ocorrencia == QLatin1String(tipoConfirmacao == 1 ? "BD" : "00");
             if (aceito) {
                 r.texto("SITUACAO", QStringLiteral("OK"));
-                r.data("DATA_PAGAMENTO", dataPagamento(l, *s));
+                r.data("DATA_PAGAMENTO", dataPagamento(seg, *s));
             } else {
                 r.texto("SITUACAO", QStringLiteral("REJEITADO"));
                 r.limpa("DATA_PAGAMENTO");
@@ -193,7 +178,7 @@ void leRetornoHSBC(Leitura& leitura)
                     rejeitou = true;
             }
         }
-        r.campo("CODIGO_BANCO", kBanco);
+        r.campo("CODIGO_BANCO", reg, "Banco");
         r.grava();
     }
     // A consistency file that refused nothing has nothing to process.

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "bankfiles/records/pagfor/PagforLeiaute.h"
 #include "bankfiles/return/ReturnFrame.h"
 #include "host/interface/Exports.h"
 #include "host/interface/U_Processar_Retorno.h"
@@ -14,47 +15,21 @@ namespace zelva::retorno {
 namespace {
 
 constexpr const char* kTag = "/*PRG# 7327*/";
+// The occurrence codes are Bradesco's own: the host shows their texts by it.
+constexpr std::int64_t kBradesco = 237;
 
-// File header.
-constexpr CampoLeiaute kTipoRegistro{"Tipo de registro", 1, 1};
-// "1" confirms schedulings, anything else payments.
-constexpr CampoLeiaute kTipoConfirmacao{"Tipo de confirmação", 68, 68};
-// "0" is the remittance the company sent, not the bank's answer.
-constexpr CampoLeiaute kRemessaRetorno{"Identificação remessa/retorno", 106, 106};
-
-// Transaction records.
-constexpr CampoLeiaute kCgc{"CPF/CNPJ do favorecido", 3, 17};
-constexpr CampoLeiaute kFavorecido{"Nome do favorecido", 18, 47};
-constexpr CampoLeiaute kBanco{"Banco do favorecido", 96, 98};
-constexpr CampoLeiaute kAgencia{"Agência do favorecido", 99, 103};
-constexpr CampoLeiaute kDigitoAgencia{"Dígito da agência do favorecido", 104, 104};
-constexpr CampoLeiaute kConta{"Conta do favorecido", 105, 117};
-constexpr CampoLeiaute kDigitoConta{"Dígito da conta do favorecido", 118, 119};
 // The payment number: a kind letter ("D" title, "T" transfer) and the
 // item's number, or the whole field as the number when no letter leads it.
-constexpr CampoLeiaute kLetra{"Tipo do item", 120, 120};
-constexpr CampoLeiaute kNumeroAposLetra{"Número do pagamento", 121, 135};
-constexpr CampoLeiaute kNumeroPagamento{"Número do pagamento", 120, 135};
-constexpr CampoLeiaute kVencimento{"Data de vencimento", 166, 173};
-constexpr CampoLeiaute kValorDocumento{"Valor do documento", 195, 202};
-constexpr CampoLeiaute kCentavosDocumento{"Centavos do valor do documento", 203, 204};
-constexpr CampoLeiaute kValorPagamento{"Valor do pagamento", 205, 217};
-constexpr CampoLeiaute kCentavosPagamento{"Centavos do valor do pagamento", 218, 219};
-constexpr CampoLeiaute kTipoDocumento{"Tipo de documento", 250, 251};
-constexpr CampoLeiaute kModalidade{"Modalidade de pagamento", 264, 265};
-constexpr CampoLeiaute kPagamento{"Data da efetivação do pagamento", 266, 273};
-constexpr std::array<CampoLeiaute, 5> kOcorrencias{{
-    {"Ocorrência 1", 279, 280},
-    {"Ocorrência 2", 281, 282},
-    {"Ocorrência 3", 283, 284},
-    {"Ocorrência 4", 285, 286},
-    {"Ocorrência 5", 287, 288},
-}};
+// A title paid by its tracking code has the code there, and no letter.
+constexpr std::string_view kNumeroPagamento = "Número do pagamento";
+constexpr std::array<std::string_view, 5> kOcorrencias{"Ocorrência 1", "Ocorrência 2", "Ocorrência 3",
+                                                       "Ocorrência 4", "Ocorrência 5"};
 constexpr std::array<const char*, 5> kColunasOcorrencia{"IR1", "IR2", "IR3", "IR4", "IR5"};
-constexpr CampoLeiaute kNumeroTitulo{"Número do título", 416, 450};
 
 // A title paid by its bank tracking code: the remittance carried the code in
-// place of the item number.
+// place of the kind letter and the item number, the whole field. The codes
+// are the bank's own text ("DDA...", a "T..." as well): their first
+// character is never a kind letter.
 constexpr const char* kModalidadeRastreamento = "30";
 
 // The item number of a title paid by tracking code, through the host's query.
@@ -88,14 +63,19 @@ bool algum(const std::array<QString, 5>& codigos, std::initializer_list<const ch
 
 void leRetornoBradesco(Leitura& leitura)
 {
+    // The records are those the Pagfor writers lay out: the bank returns
+    // them with its codes.
+    const RecordKind& header = pagfor::leiaute::header();
+    const RecordKind& transacao = pagfor::leiaute::transacao();
+    leitura.confereTamanho(transacao);
     const std::vector<Linha>& linhas = leitura.linhas();
     // An empty file has no header: its confirmation digit does not convert.
-    const Linha cabecalho = linhas.empty() ? Linha(QString(), 1) : linhas.front();
+    const RecordLine cabecalho = (linhas.empty() ? Linha(QString(), 1) : linhas.front()).registro(header);
     if (!linhas.empty())
-        exigeHeaderArquivo(cabecalho, kTipoRegistro);
-    if (cabecalho.campoSeHouver(kRemessaRetorno) == QLatin1String("0"))
+        exigeHeaderArquivo(cabecalho, "Tipo de registro");
+    if (cabecalho.text("Identificação remessa/retorno") == QLatin1String("0"))
         leitura.recusaRemessa();
-    const int tipoConfirmacao = int(numero(cabecalho, kTipoConfirmacao));
+    const int tipoConfirmacao = int(cabecalho.number("Tipo de confirmação"));
     leitura.confirmacao(tipoConfirmacao, tipoConfirmacao == 1 ? kConfirmacaoAgendamento : kConfirmacaoPagamentos);
 
     Localizador localizador(QString::fromLatin1(kTag));
@@ -104,13 +84,12 @@ void leRetornoBradesco(Leitura& leitura)
     // The last line is the trailer, never read as a record.
     for (int k = 1; k < int(linhas.size()) && k <= leitura.N() - 2; ++k) {
         const Linha& l = linhas[std::size_t(k)];
-        const QString letra = l.campoBruto(kLetra);
+        const RecordLine t = l.registro(transacao);
+        const bool rastreamento = t.text("Modalidade de pagamento") == QLatin1String(kModalidadeRastreamento);
+        const QString letra = rastreamento ? QString() : t.raw(kNumeroPagamento).left(1);
         const bool comLetra = letra == QLatin1String("D") || letra == QLatin1String("T");
-        const CampoLeiaute& campoNumero = comLetra ? kNumeroAposLetra : kNumeroPagamento;
-        const QString numeroPagamento = l.campo(campoNumero);
-        const QString modalidade = l.campo(kModalidade);
+        const QString numeroPagamento = comLetra ? t.raw(kNumeroPagamento).mid(1).trimmed() : t.text(kNumeroPagamento);
         const bool transferencia = letra == QLatin1String("T");
-        const bool rastreamento = !transferencia && modalidade == QLatin1String(kModalidadeRastreamento);
 
         bool achou = false;
         std::int64_t idModalidade = 0;
@@ -133,40 +112,41 @@ void leRetornoBradesco(Leitura& leitura)
 
         r.nova(l);
         r.inteiro("ID", k);
-        r.campo("CGC", kCgc);
-        r.campo("FORNECEDOR", kFavorecido);
-        r.campo("BANCO", kBanco);
-        r.campo("AGENCIA", kAgencia);
-        r.campo("DIGITO_AGENCIA", kDigitoAgencia);
-        r.campo("CONTA_CORRENTE", kConta);
-        r.campo("DIGITO_CONTA_CORRENTE", kDigitoConta);
-        r.texto("CAMPO_TOTAL", l.campo(kBanco) + QLatin1Char('/') + l.campo(kAgencia) + QLatin1Char('-')
-                                   + l.campo(kDigitoAgencia) + QLatin1Char('/') + l.campo(kConta) + QLatin1Char('-')
-                                   + l.campo(kDigitoConta));
+        r.campo("CGC", t, "CPF/CNPJ do favorecido");
+        r.campo("FORNECEDOR", t, "Nome do favorecido");
+        r.campo("BANCO", t, "Banco do favorecido");
+        r.campo("AGENCIA", t, "Agência do favorecido");
+        r.campo("DIGITO_AGENCIA", t, "Dígito da agência do favorecido");
+        r.campo("CONTA_CORRENTE", t, "Conta do favorecido");
+        r.campo("DIGITO_CONTA_CORRENTE", t, "Dígito da conta do favorecido");
+        r.texto("CAMPO_TOTAL", t.text("Banco do favorecido") + QLatin1Char('/') + t.text("Agência do favorecido")
+                                   + QLatin1Char('-') + t.text("Dígito da agência do favorecido") + QLatin1Char('/')
+                                   + t.text("Conta do favorecido") + QLatin1Char('-')
+                                   + t.text("Dígito da conta do favorecido"));
         r.texto("NUMERO_PAGAMENTO",
                 rastreamento ? numeroPorModalidade(leitura.form(), l, idModalidade) : numeroPagamento);
         r.texto("TIPO", comLetra ? letra : QStringLiteral("X"));
-        r.valor("VALOR_DOCUMENTO", valorVirgula(l, kValorDocumento, kCentavosDocumento));
-        r.valor("VALOR_PAGAMENTO", valorVirgula(l, kValorPagamento, kCentavosPagamento));
-        r.campo("TIPO_DOCUMENTO", kTipoDocumento);
-        r.campo("FORMA_PAGAMENTO", kModalidade);
+        r.valor("VALOR_DOCUMENTO", t.amount("Valor do documento"));
+        r.valor("VALOR_PAGAMENTO", t.amount("Valor do pagamento"));
+        r.campo("TIPO_DOCUMENTO", t, "Tipo de documento");
+        r.campo("FORMA_PAGAMENTO", t, "Modalidade de pagamento");
         std::array<QString, 5> codigos;
         for (std::size_t i = 0; i < codigos.size(); ++i) {
-            codigos[i] = l.campo(kOcorrencias[i]);
+            codigos[i] = t.text(kOcorrencias[i]);
             r.texto(kColunasOcorrencia[i], codigos[i]);
         }
-        r.campo("NUMERO_TITULO", kNumeroTitulo);
+        r.campo("NUMERO_TITULO", t, "Número do título");
         r.inteiro("ID_TITULO_PAGAR_MODALIDADE", idModalidade);
-        r.data("DATA_VENCIMENTO", data(l, kVencimento, FormatoData::AAAAMMDD));
+        r.data("DATA_VENCIMENTO", dataVencimento(t, "Data de vencimento", FormatoData::AAAAMMDD));
 
-        if (!dataZerada(l, kPagamento)) {
+        if (!dataZerada(t, "Data da efetivação do pagamento")) {
             // "HF" is a payment whatever the file confirms; a scheduling
             // confirmation otherwise accepts with "BD" or "HA".
             const bool regraPagamento = tipoConfirmacao != 1 || algum(codigos, {"HF"});
             const bool aceito = regraPagamento ? algum(codigos, {"BW", "HF"}) : algum(codigos, {"BD", "HA"});
             if (aceito) {
                 r.texto("SITUACAO", QStringLiteral("OK"));
-                r.data("DATA_PAGAMENTO", data(l, kPagamento, FormatoData::AAAAMMDD));
+                r.data("DATA_PAGAMENTO", data(t, "Data da efetivação do pagamento", FormatoData::AAAAMMDD));
             } else {
                 r.texto("SITUACAO", QStringLiteral("REJEITADO"));
                 r.limpa("DATA_PAGAMENTO");
@@ -174,6 +154,7 @@ void leRetornoBradesco(Leitura& leitura)
                     rejeitou = true;
             }
         }
+        r.inteiro("CODIGO_BANCO", kBradesco);
         r.grava();
     }
     // A scheduling confirmation that refused nothing has nothing to process.

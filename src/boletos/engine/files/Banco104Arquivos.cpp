@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "boletos/engine/files/CamposArquivo.h"
+#include "boletos/engine/files/LeiautesCobranca.h"
 #include "boletos/engine/zbCobranca.h"
 #include "platform/core/Errors.h"
 
@@ -12,6 +13,8 @@ namespace zelva::boletos {
 namespace {
 
 using namespace arquivos;
+using layout::Record;
+using layout::RecordLine;
 
 const QString kCodigo = QStringLiteral("104");
 const QString kNome = QStringLiteral("Caixa Econ. Federal");
@@ -29,9 +32,11 @@ QString inscricao1(TTipoInscricao tipo, QChar outro)
 // The account's check digit as the bank computes it over agency and account.
 QString dvAgenciaConta(const TzbContaBancaria& c) { return Modulo11(N(c.CodigoAgencia, 5) + N(c.NumeroConta, 12), 9); }
 
-QString contaCompleta(const TzbContaBancaria& c)
+void conta(Record& r, const TzbContaBancaria& c)
 {
-    return N(c.CodigoAgencia, 5) + N(c.DigitoAgencia, 1) + N(c.NumeroConta, 12) + N(c.DigitoConta, 1) + dvAgenciaConta(c);
+    r.set("Agência", c.CodigoAgencia).set("Dígito da agência", c.DigitoAgencia);
+    r.set("Conta", c.NumeroConta).set("Dígito da conta", c.DigitoConta);
+    r.set("Dígito da agência/conta", dvAgenciaConta(c));
 }
 
 QString endereco(const TzbEndereco& e) { return e.Rua + u' ' + e.Numero + u' ' + e.Complemento; }
@@ -130,59 +135,72 @@ bool gerarRemessaCNAB240(TzbCobranca& cobranca, QStringList& remessa)
     const TzbTitulo& primeiro = cobranca.Titulos[0];
     exigirBanco104(primeiro);
     const TzbCedente& cedente = primeiro.Cedente;
-    const TzbContaBancaria& conta = cedente.ContaBancaria;
 
-    remessa.append(kCodigo + QStringLiteral("0000") + QStringLiteral("0") + Brancos(9)
-                   + inscricao1(cedente.TipoInscricao, u'3') + N(cedente.NumeroCPFCGC, 14) + N(cedente.CodigoCedente, 16)
-                   + Brancos(4) + contaCompleta(conta) + A(cedente.Nome, 30)
-                   + A(QStringLiteral("CAIXA ECONOMICA FEDERAL"), 30) + Brancos(10) + QStringLiteral("1")
-                   + D8(cobranca.DataArquivo) + Hora6(cobranca.DataArquivo) + N(cobranca.NumeroArquivo, 6)
-                   + QStringLiteral("030") + QStringLiteral("00000") + Brancos(20)
-                   + (cobranca.TipoMovimento == tmRemessaTeste ? A(QStringLiteral("REMESSA-TESTE"), 20) : Brancos(20))
-                   + Brancos(29));
-    remessa.append(kCodigo + QStringLiteral("0001") + QStringLiteral("1") + QStringLiteral("R") + QStringLiteral("01")
-                   + QStringLiteral("00") + QStringLiteral("020") + Brancos(1) + inscricao1(cedente.TipoInscricao, u'3')
-                   + N(cedente.NumeroCPFCGC, 15) + N(cedente.CodigoCedente, 16) + Brancos(4) + contaCompleta(conta)
-                   + A(cedente.Nome, 30) + Brancos(80) + N(cobranca.NumeroArquivo, 8) + D8(cobranca.DataArquivo)
-                   + Brancos(41));
+    Record h(leiaute::headerArquivo240());
+    h.set("Tipo de inscrição da empresa", inscricao1(cedente.TipoInscricao, u'3'));
+    h.set("CPF/CNPJ da empresa", cedente.NumeroCPFCGC).set("Código do beneficiário", cedente.CodigoCedente);
+    conta(h, cedente.ContaBancaria);
+    h.set("Nome da empresa", cedente.Nome);
+    h.setDate("Data de geração", cobranca.DataArquivo).setDate("Hora de geração", cobranca.DataArquivo);
+    h.set("Número sequencial do arquivo", cobranca.NumeroArquivo);
+    if (cobranca.TipoMovimento == tmRemessaTeste)
+        h.set("Situação do arquivo", QStringLiteral("REMESSA-TESTE"));
+    remessa.append(h.text());
+
+    Record lote(leiaute::headerLote240());
+    lote.set("Tipo de inscrição da empresa", inscricao1(cedente.TipoInscricao, u'3'));
+    lote.set("CPF/CNPJ da empresa", cedente.NumeroCPFCGC).set("Código do beneficiário", cedente.CodigoCedente);
+    conta(lote, cedente.ContaBancaria);
+    lote.set("Nome da empresa", cedente.Nome).set("Número do arquivo", cobranca.NumeroArquivo);
+    lote.setDate("Data do arquivo", cobranca.DataArquivo);
+    remessa.append(lote.text());
 
     for (int i = 0; i < cobranca.Titulos.Count(); ++i) {
         const TzbTitulo& t = cobranca.Titulos[i];
         exigirBanco104(t);
         const QString movimento = movimento240(t);
-        const TzbContaBancaria& c = t.Cedente.ContaBancaria;
         const bool juros = t.ValorMoraJuros > Currency();
         const bool desconto = t.ValorDesconto > Currency();
         const bool protesto = t.DataProtesto != 0 && t.DataProtesto > t.DataVencimento;
         const bool baixa = t.DataBaixa != 0 && t.DataBaixa > t.DataVencimento;
-        remessa.append(kCodigo + QStringLiteral("0001") + QStringLiteral("3") + N(2 * i + 1, 5) + QStringLiteral("P")
-                       + Brancos(1) + movimento + contaCompleta(c) + Brancos(9) + N(t.NossoNumero, 11)
-                       + QStringLiteral("111") + emissao(t.EmissaoBoleto) + N(t.SeuNumero, 11) + Brancos(4)
-                       + D8(t.DataVencimento) + V(t.ValorDocumento, 15) + QStringLiteral("00000") + Brancos(1)
-                       + especie240(t.EspecieDocumento) + (t.AceiteDocumento == adSim ? QStringLiteral("A") : QStringLiteral("N"))
-                       + D8(t.DataDocumento) + (juros ? QStringLiteral("1") : QStringLiteral("4"))
-                       + (juros ? D8(t.DataMoraJuros) : Zeros(8)) + (juros ? V(t.ValorMoraJuros, 15) : Zeros(15))
-                       + (desconto ? QStringLiteral("1") : QStringLiteral("0"))
-                       + (desconto ? D8(t.DataDesconto) : Zeros(8)) + (desconto ? V(t.ValorDesconto, 15) : Zeros(15))
-                       + V(t.ValorIOF, 15) + V(t.ValorAbatimento, 15) + A(t.SeuNumero, 25)
-                       + (protesto ? QStringLiteral("1") + N(diasApos(t.DataVencimento, t.DataProtesto), 2)
-                                   : QStringLiteral("300"))
-                       + (baixa ? QStringLiteral("1") + N(diasApos(t.DataVencimento, t.DataBaixa), 3)
-                                : QStringLiteral("2000"))
-                       + QStringLiteral("09") + Brancos(11));
+        Record p = registroDoTitulo(leiaute::segmentoP(), t);
+        p.set("Número do registro", 2 * i + 1).set("Código de movimento", movimento);
+        conta(p, t.Cedente.ContaBancaria);
+        p.set("Nosso número", t.NossoNumero).set("Emissão do boleto", emissao(t.EmissaoBoleto));
+        p.set("Número do documento", N(t.SeuNumero, 11));
+        p.setDate("Data de vencimento", t.DataVencimento).set("Valor do título", t.ValorDocumento);
+        p.set("Espécie do título", especie240(t.EspecieDocumento));
+        p.set("Aceite", t.AceiteDocumento == adSim ? QStringLiteral("A") : QStringLiteral("N"));
+        p.setDate("Data de emissão", t.DataDocumento);
+        p.set("Código dos juros", juros ? 1 : 4);
+        if (juros)
+            p.setDate("Data dos juros", t.DataMoraJuros).set("Juros de mora", t.ValorMoraJuros);
+        p.set("Código do desconto", desconto ? 1 : 0);
+        if (desconto)
+            p.setDate("Data do desconto", t.DataDesconto).set("Valor do desconto", t.ValorDesconto);
+        p.set("Valor do IOF", t.ValorIOF).set("Valor do abatimento", t.ValorAbatimento);
+        p.set("Uso da empresa", t.SeuNumero);
+        p.set("Código para protesto", protesto ? 1 : 3);
+        if (protesto)
+            p.set("Dias para protesto", diasApos(t.DataVencimento, t.DataProtesto));
+        p.set("Código para baixa", baixa ? 1 : 2);
+        if (baixa)
+            p.set("Dias para baixa", diasApos(t.DataVencimento, t.DataBaixa));
+        remessa.append(p.text());
+
         const TzbEndereco& e = t.Sacado.Endereco;
-        remessa.append(kCodigo + QStringLiteral("0001") + QStringLiteral("3") + N(2 * i + 2, 5) + QStringLiteral("Q")
-                       + Brancos(1) + movimento + inscricao1(t.Sacado.TipoInscricao, u'9') + N(t.Sacado.NumeroCPFCGC, 15)
-                       + A(t.Sacado.Nome, 40) + A(endereco(e), 40) + A(e.Bairro, 15) + Formatar(e.CEP, 8, true, u'0')
-                       + A(e.Cidade, 15) + Formatar(e.Estado, 2, false, u' ') + QStringLiteral("0") + Zeros(15)
-                       + Brancos(71));
+        Record q = registroDoTitulo(leiaute::segmentoQ(), t);
+        q.set("Número do registro", 2 * i + 2).set("Código de movimento", movimento);
+        q.set("Tipo de inscrição do pagador", inscricao1(t.Sacado.TipoInscricao, u'9'));
+        q.set("CPF/CNPJ do pagador", t.Sacado.NumeroCPFCGC).set("Nome do pagador", t.Sacado.Nome);
+        q.set("Endereço do pagador", endereco(e)).set("Bairro do pagador", e.Bairro);
+        q.set("CEP do pagador", Formatar(e.CEP, 8, true, u'0')).set("Cidade do pagador", e.Cidade);
+        q.set("UF do pagador", Formatar(e.Estado, 2, false, u' '));
+        remessa.append(q.text());
     }
     const int n = cobranca.Titulos.Count();
-    remessa.append(kCodigo + QStringLiteral("0001") + QStringLiteral("5") + Brancos(9) + N(2 + 2 * n, 6)
-                   + QStringLiteral("000000") + Zeros(17) + Brancos(23) + QStringLiteral("000000") + Zeros(17)
-                   + Brancos(148));
-    remessa.append(kCodigo + QStringLiteral("9999") + QStringLiteral("9") + Brancos(9) + QStringLiteral("000001")
-                   + N(4 + 2 * n, 6) + Brancos(211));
+    remessa.append(Record(leiaute::trailerLote240()).set("Quantidade de registros do lote", 2 + 2 * n).text());
+    remessa.append(Record(leiaute::trailerArquivo240()).set("Quantidade de registros", 4 + 2 * n).text());
     return true;
 }
 
@@ -193,11 +211,12 @@ bool gerarRemessaCNAB400(TzbCobranca& cobranca, QStringList& remessa)
         throw Exception(QStringLiteral("Não há títulos para gerar remessa"));
     const TzbTitulo& primeiro = cobranca.Titulos[0];
     const TzbContaBancaria& contaArquivo = primeiro.Cedente.ContaBancaria;
-    remessa.append(QStringLiteral("01REMESSA01") + A(QStringLiteral("COBRANCA"), 15) + N(contaArquivo.CodigoAgencia, 4)
-                   + N(contaArquivo.NumeroConta, 11) + A(contaArquivo.DigitoConta, 1) + Brancos(4)
-                   + A(primeiro.Cedente.Nome, 30) + N(contaArquivo.Banco.Codigo(), 3)
-                   + A(QStringLiteral("C ECON FEDERAL"), 15) + D6(cobranca.DataArquivo) + Brancos(289)
-                   + N(cobranca.NumeroArquivo, 5) + QStringLiteral("000001"));
+    Record h(leiaute::header400Caixa());
+    h.set("Agência", contaArquivo.CodigoAgencia).set("Conta", contaArquivo.NumeroConta);
+    h.set("Dígito da conta", contaArquivo.DigitoConta).set("Nome da empresa", primeiro.Cedente.Nome);
+    h.set("Código do banco", contaArquivo.Banco.Codigo()).set("Nome do banco", QStringLiteral("C ECON FEDERAL"));
+    h.setDate("Data de gravação", cobranca.DataArquivo).set("Número sequencial do arquivo", cobranca.NumeroArquivo);
+    remessa.append(h.text());
     for (int i = 0; i < cobranca.Titulos.Count(); ++i) {
         const TzbTitulo& t = cobranca.Titulos[i];
         const TzbContaBancaria& c = t.Cedente.ContaBancaria;
@@ -205,19 +224,25 @@ bool gerarRemessaCNAB400(TzbCobranca& cobranca, QStringList& remessa)
             throw Exception(QStringLiteral("Titulo não pertence ao banco %1 - %2").arg(kCodigo, kNome));
         const QString movimento = movimento400(t);
         const TzbEndereco& e = t.Sacado.Endereco;
-        remessa.append(QStringLiteral("1") + TipoInscricao2(t.Cedente.TipoInscricao) + N(t.Cedente.NumeroCPFCGC, 14)
-                       + N(c.CodigoAgencia, 4) + N(c.NumeroConta, 11) + A(c.DigitoConta, 1) + Brancos(2)
-                       + QStringLiteral("00") + A(t.SeuNumero, 25) + N(t.NossoNumero, 10)
-                       + N(t.CalcularDigitoNossoNumero(), 1) + Brancos(3)
-                       + A(t.Instrucoes.join(QStringLiteral("  ")), 30) + N(t.Carteira, 2) + movimento
-                       + A(t.SeuNumero, 10) + D6(t.DataVencimento) + V(t.ValorDocumento, 13) + N(c.Banco.Codigo(), 3)
-                       + QStringLiteral("00000") + QStringLiteral("09") + QStringLiteral("N") + D6(t.DataDocumento)
-                       + Brancos(4) + Zeros(58) + TipoInscricao2(t.Sacado.TipoInscricao) + N(t.Sacado.NumeroCPFCGC, 14)
-                       + A(t.Sacado.Nome, 40) + A(endereco(e), 40) + A(e.Bairro, 12) + Formatar(e.CEP, 8, true, u'0')
-                       + A(e.Cidade, 15) + Formatar(e.Estado, 2, false, u' ') + Zeros(16) + Brancos(22)
-                       + QStringLiteral("0000") + QStringLiteral("1") + N(i + 2, 6));
+        Record r = registroDoTitulo(leiaute::detalhe400Caixa(), t);
+        r.set("Tipo de inscrição da empresa", TipoInscricao2(t.Cedente.TipoInscricao));
+        r.set("CPF/CNPJ da empresa", t.Cedente.NumeroCPFCGC);
+        r.set("Agência", c.CodigoAgencia).set("Conta", c.NumeroConta).set("Dígito da conta", c.DigitoConta);
+        r.set("Uso da empresa", t.SeuNumero).set("Nosso número", t.NossoNumero);
+        r.set("Dígito do nosso número", t.CalcularDigitoNossoNumero());
+        r.set("Mensagem", t.Instrucoes.join(QStringLiteral("  "))).set("Carteira", t.Carteira);
+        r.set("Código de ocorrência", movimento).set("Número do documento", t.SeuNumero);
+        r.setDate("Data de vencimento", t.DataVencimento).set("Valor do título", t.ValorDocumento);
+        r.set("Código do banco", c.Banco.Codigo()).setDate("Data de emissão", t.DataDocumento);
+        r.set("Tipo de inscrição do pagador", TipoInscricao2(t.Sacado.TipoInscricao));
+        r.set("CPF/CNPJ do pagador", t.Sacado.NumeroCPFCGC).set("Nome do pagador", t.Sacado.Nome);
+        r.set("Endereço do pagador", endereco(e)).set("Bairro do pagador", e.Bairro);
+        r.set("CEP do pagador", Formatar(e.CEP, 8, true, u'0')).set("Cidade do pagador", e.Cidade);
+        r.set("UF do pagador", Formatar(e.Estado, 2, false, u' '));
+        r.set("Número sequencial", i + 2);
+        remessa.append(r.text());
     }
-    remessa.append(QStringLiteral("9") + Brancos(393) + N(cobranca.Titulos.Count() + 2, 6));
+    remessa.append(Record(leiaute::trailer400()).set("Número sequencial", cobranca.Titulos.Count() + 2).text());
     return true;
 }
 
@@ -276,12 +301,12 @@ bool segmento(const QString& linha, QChar tipo) { return linha.size() >= 14 && l
 bool lerRetornoCNAB240(TzbCobranca& cobranca, const QStringList& retorno)
 {
     cobranca.Titulos.Clear();
-    const QString& h = retorno[0];
-    if (Campo(h, 143, 143) != QLatin1String("2"))
+    const RecordLine h(leiaute::headerArquivo240(), retorno[0], 1);
+    if (h.raw("Código remessa/retorno") != QLatin1String("2"))
         throw Exception(cobranca.NomeArquivo + QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB240"));
-    if (Campo(h, 1, 3) != kCodigo)
+    if (h.raw("Banco") != kCodigo)
         throw Exception(QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2").arg(kCodigo, kNome));
-    if (Campo(h, 8, 8) != QLatin1String("0"))
+    if (h.raw("Tipo de registro") != QLatin1String("0"))
         throw Exception(QStringLiteral(
             "Este não é um registro HEADER válido para arquivo de retorno de cobrança com layout CNAB240"));
 
@@ -290,20 +315,22 @@ bool lerRetornoCNAB240(TzbCobranca& cobranca, const QStringList& retorno)
     TzbTitulo modelo;
     TzbCedente& cedente = modelo.Cedente;
     cedente.ContaBancaria.Banco.SetCodigo(kCodigo);
-    cedente.TipoInscricao = LerTipoInscricao(Campo(h, 18, 18), QStringLiteral("1"), QStringLiteral("2"));
-    cedente.NumeroCPFCGC = Campo(h, 19, 32);
-    cedente.CodigoCedente = Campo(h, 33, 48);
-    cedente.ContaBancaria.CodigoAgencia = Campo(h, 53, 57);
-    cedente.ContaBancaria.DigitoAgencia = Campo(h, 58, 58);
-    cedente.ContaBancaria.NumeroConta = Campo(h, 59, 70);
-    cedente.ContaBancaria.DigitoConta = Campo(h, 71, 71);
-    cedente.Nome = Campo(h, 73, 102).trimmed();
+    cedente.TipoInscricao = LerTipoInscricao(h.raw("Tipo de inscrição da empresa"), QStringLiteral("1"), QStringLiteral("2"));
+    cedente.NumeroCPFCGC = h.raw("CPF/CNPJ da empresa");
+    cedente.CodigoCedente = h.raw("Código do beneficiário");
+    cedente.ContaBancaria.CodigoAgencia = h.raw("Agência");
+    cedente.ContaBancaria.DigitoAgencia = h.raw("Dígito da agência");
+    cedente.ContaBancaria.NumeroConta = h.raw("Conta");
+    cedente.ContaBancaria.DigitoConta = h.raw("Dígito da conta");
+    cedente.Nome = h.text("Nome da empresa");
 
-    if (retorno.size() < 2 || Campo(retorno[1], 9, 11) != QLatin1String("T01"))
+    if (retorno.size() < 2)
         throw Exception(QStringLiteral("Este não é um lote de retorno de cobrança"));
-    const QString& lote = retorno[1];
-    cobranca.NumeroArquivo = int(Numero(lote, 2, 184, 191, QStringLiteral("Número do arquivo")));
-    cobranca.DataArquivo = Data8(lote, 2, 192, 199, QStringLiteral("Data do arquivo"));
+    const RecordLine lote(leiaute::headerLote240(), retorno[1], 2);
+    if (lote.raw("Tipo de operação") + lote.raw("Tipo de serviço") != QLatin1String("T01"))
+        throw Exception(QStringLiteral("Este não é um lote de retorno de cobrança"));
+    cobranca.NumeroArquivo = int(lote.number("Número do arquivo"));
+    cobranca.DataArquivo = lote.date("Data do arquivo").value_or(0);
 
     // The batch trailer and the file trailer are the last two lines. A line
     // that is neither T nor U (an optional segment) is passed over, and a U
@@ -311,34 +338,33 @@ bool lerRetornoCNAB240(TzbCobranca& cobranca, const QStringList& retorno)
     const int fim = int(retorno.size()) - 2;
     int i = 2;
     while (i < fim) {
-        const QString& t = retorno[i];
-        if (!segmento(t, u'T')) {
+        if (!segmento(retorno[i], u'T')) {
             ++i;
             continue;
         }
-        const int n = i + 1;
+        const RecordLine t(leiaute::segmentoT(), retorno[i], i + 1);
         TzbTitulo titulo = modelo;
-        titulo.TipoOcorrencia = ocorrencia240(Numero(t, n, 16, 17, QStringLiteral("Código de movimento")));
-        titulo.NossoNumero = Campo(t, 47, 56);
-        titulo.SeuNumero = Campo(t, 59, 69);
-        titulo.DataVencimento = Data8(t, n, 74, 81, QStringLiteral("Data de vencimento"));
-        titulo.ValorDocumento = Valor(t, n, 82, 96, QStringLiteral("Valor do título"));
-        titulo.Sacado.TipoInscricao = LerTipoInscricao(Campo(t, 133, 133), QStringLiteral("1"), QStringLiteral("2"));
-        titulo.Sacado.NumeroCPFCGC = Campo(t, 134, 148);
-        titulo.Sacado.Nome = Campo(t, 149, 188).trimmed();
-        titulo.ValorDespesaCobranca = Valor(t, n, 199, 213, QStringLiteral("Valor da tarifa"));
-        titulo.MotivoRejeicaoComando = Campo(t, 214, 223);
+        titulo.TipoOcorrencia = ocorrencia240(t.number("Código de movimento"));
+        titulo.NossoNumero = t.raw("Nosso número");
+        titulo.SeuNumero = t.raw("Seu número");
+        titulo.DataVencimento = t.date("Data de vencimento").value_or(0);
+        titulo.ValorDocumento = t.amount("Valor do título");
+        titulo.Sacado.TipoInscricao =
+            LerTipoInscricao(t.raw("Tipo de inscrição do pagador"), QStringLiteral("1"), QStringLiteral("2"));
+        titulo.Sacado.NumeroCPFCGC = t.raw("CPF/CNPJ do pagador");
+        titulo.Sacado.Nome = t.text("Nome do pagador");
+        titulo.ValorDespesaCobranca = t.amount("Valor da tarifa");
+        titulo.MotivoRejeicaoComando = t.raw("Motivo da ocorrência");
         ++i;
         if (i < fim && segmento(retorno[i], u'U')) {
-            const QString& u = retorno[i];
-            const int m = i + 1;
-            titulo.ValorMoraJuros = Valor(u, m, 18, 32, QStringLiteral("Juros / multa / encargos"));
-            titulo.ValorDesconto = Valor(u, m, 33, 47, QStringLiteral("Valor do desconto"));
-            titulo.ValorAbatimento = Valor(u, m, 48, 62, QStringLiteral("Valor do abatimento"));
-            titulo.ValorIOF = Valor(u, m, 63, 77, QStringLiteral("Valor do IOF"));
-            titulo.ValorOutrasDespesas = Valor(u, m, 108, 122, QStringLiteral("Outras despesas"));
-            titulo.ValorOutrosCreditos = Valor(u, m, 123, 137, QStringLiteral("Outros créditos"));
-            titulo.DataCredito = Data8(u, m, 146, 153, QStringLiteral("Data do crédito"));
+            const RecordLine u(leiaute::segmentoU(), retorno[i], i + 1);
+            titulo.ValorMoraJuros = u.amount("Juros / multa / encargos");
+            titulo.ValorDesconto = u.amount("Valor do desconto");
+            titulo.ValorAbatimento = u.amount("Valor do abatimento");
+            titulo.ValorIOF = u.amount("Valor do IOF");
+            titulo.ValorOutrasDespesas = u.amount("Outras despesas");
+            titulo.ValorOutrosCreditos = u.amount("Outros créditos");
+            titulo.DataCredito = u.date("Data do crédito").value_or(0);
             ++i;
         }
         cobranca.Titulos.Add(titulo);
@@ -353,25 +379,25 @@ bool lerRetornoCNAB400(TzbCobranca& cobranca, const QStringList& retorno)
     const QString nomeCedente = LerHeaderRetorno400(
         cobranca, retorno, kCodigo, kNome,
         cobranca.NomeArquivo + QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB400"));
-    cobranca.NumeroArquivo = int(Numero(retorno[0], 1, 390, 394, QStringLiteral("Número do arquivo")));
+    cobranca.NumeroArquivo =
+        int(RecordLine(leiaute::headerRetorno400(), retorno[0], 1).number("Número sequencial do arquivo"));
 
     TzbTitulo titulo;
     for (int i = 1; i < retorno.size() - 1; ++i) {
-        const QString& l = retorno[i];
-        if (!l.startsWith(u'1'))
+        if (!retorno[i].startsWith(u'1'))
             continue;
-        const int n = i + 1;
+        const RecordLine l(leiaute::detalheRetorno400Caixa(), retorno[i], i + 1);
         TzbContaBancaria& conta = titulo.Cedente.ContaBancaria;
         conta.Banco.SetCodigo(kCodigo);
         titulo.Cedente.Nome = nomeCedente;
-        LerCamposComunsRetorno400(l, n, titulo);
-        conta.NumeroConta = Campo(l, 22, 32);
-        conta.DigitoConta = Campo(l, 33, 33);
-        titulo.NossoNumero = Campo(l, 63, 72);
-        titulo.TipoOcorrencia = ocorrencia400(Numero(l, n, 80, 82, QStringLiteral("Código de ocorrência")));
-        titulo.MotivoRejeicaoComando = Campo(l, 80, 82);
-        titulo.Carteira = Campo(l, 107, 108);
-        titulo.DataCredito = Data6(l, n, 294, 299, QStringLiteral("Data do crédito"));
+        LerCamposComunsRetorno400(l, titulo);
+        conta.NumeroConta = l.raw("Conta");
+        conta.DigitoConta = l.raw("Dígito da conta");
+        titulo.NossoNumero = l.raw("Nosso número");
+        titulo.TipoOcorrencia = ocorrencia400(l.number("Código de ocorrência"));
+        titulo.MotivoRejeicaoComando = l.raw("Código de ocorrência");
+        titulo.Carteira = l.raw("Carteira");
+        titulo.DataCredito = DataRetorno400(l, "Data do crédito");
         cobranca.Titulos.Add(titulo);
     }
     return true;

@@ -1,94 +1,18 @@
 #include "boletos/engine/files/CamposArquivo.h"
 
-#include <QDate>
-
+#include "boletos/engine/files/LeiautesCobranca.h"
 #include "platform/core/Errors.h"
 
 namespace zelva::boletos::arquivos {
-namespace {
 
-[[noreturn]] void falha(int numeroLinha, int de, int ate, const QString& nome, const QString& texto,
-                        const QString& porque)
+layout::Record registroDoTitulo(const layout::RecordKind& kind, const TzbTitulo& t)
 {
-    throw EConvertError(QStringLiteral("Linha %1, %2 (posições %3-%4): \"%5\" %6")
-                            .arg(numeroLinha)
-                            .arg(nome)
-                            .arg(de)
-                            .arg(ate)
-                            .arg(texto, porque));
+    return layout::Record(kind, QStringLiteral("Título (Nosso número: %1 / Seu número: %2)").arg(t.NossoNumero, t.SeuNumero));
 }
 
-TDateTime data(const QString& linha, int numeroLinha, int de, int ate, const QString& nome, bool anoCurto)
+TDateTime DataRetorno400(const layout::RecordLine& l, std::string_view campo)
 {
-    const QString texto = Campo(linha, de, ate);
-    const QString t = texto.trimmed();
-    if (t.isEmpty() || t == QString(t.size(), u'0'))
-        return 0;
-    bool ok = t.size() == (anoCurto ? 6 : 8);
-    for (const QChar c : t)
-        ok = ok && c.unicode() >= u'0' && c.unicode() <= u'9';
-    if (!ok)
-        falha(numeroLinha, de, ate, nome, texto, QStringLiteral("não é uma data"));
-    const int dia = t.left(2).toInt();
-    const int mes = t.mid(2, 2).toInt();
-    int ano = t.mid(4).toInt();
-    if (anoCurto)
-        ano += ano > 69 ? 1900 : 2000;
-    if (!QDate::isValid(ano, mes, dia))
-        falha(numeroLinha, de, ate, nome, texto, QStringLiteral("não é uma data válida"));
-    return EncodeDate(ano, mes, dia);
-}
-
-}  // namespace
-
-QString D6(TDateTime data)
-{
-    return data == 0 ? Zeros(6) : toQDate(data).toString(QStringLiteral("ddMMyy"));
-}
-
-QString D8(TDateTime data)
-{
-    return data == 0 ? Zeros(8) : toQDate(data).toString(QStringLiteral("ddMMyyyy"));
-}
-
-QString Hora6(TDateTime data)
-{
-    return toQDateTime(data).time().toString(QStringLiteral("HHmmss"));
-}
-
-std::int64_t Numero(const QString& linha, int numeroLinha, int de, int ate, const QString& nome)
-{
-    const QString texto = Campo(linha, de, ate);
-    const QString t = texto.trimmed();
-    bool ok = !t.isEmpty() && t.size() <= 18;
-    std::int64_t n = 0;
-    for (const QChar c : t) {
-        ok = ok && c.unicode() >= u'0' && c.unicode() <= u'9';
-        if (ok)
-            n = n * 10 + (c.unicode() - u'0');
-    }
-    if (!ok)
-        falha(numeroLinha, de, ate, nome, texto, QStringLiteral("não é numérico"));
-    return n;
-}
-
-Currency Valor(const QString& linha, int numeroLinha, int de, int ate, const QString& nome)
-{
-    const std::int64_t centavos = Numero(linha, numeroLinha, de, ate, nome);
-    // Eighteen digits are more cents than an amount holds: refused, never wrapped.
-    if (!Currency::fitsCents(centavos))
-        falha(numeroLinha, de, ate, nome, Campo(linha, de, ate), QStringLiteral("é um valor grande demais"));
-    return Currency::fromCents(centavos);
-}
-
-TDateTime Data6(const QString& linha, int numeroLinha, int de, int ate, const QString& nome)
-{
-    return data(linha, numeroLinha, de, ate, nome, true);
-}
-
-TDateTime Data8(const QString& linha, int numeroLinha, int de, int ate, const QString& nome)
-{
-    return data(linha, numeroLinha, de, ate, nome, false);
+    return l.date(campo, [](int aa) { return aa > 69 ? 1900 + aa : 2000 + aa; }).value_or(0);
 }
 
 QString TipoInscricao2(TTipoInscricao tipo)
@@ -115,29 +39,30 @@ QString LerHeaderRetorno400(TzbCobranca& cobranca, const QStringList& retorno, c
 {
     if (retorno.isEmpty())
         throw Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
-    const QString& header = retorno[0];
-    if (!header.startsWith(QLatin1String("02RETORNO01COBRANCA")))
+    const layout::RecordLine header(leiaute::headerRetorno400(), retorno[0], 1);
+    if (!header.text().startsWith(QLatin1String("02RETORNO01COBRANCA")))
         throw Exception(naoRetorno);
-    if (Campo(header, 77, 79) != codigo)
+    if (header.raw("Código do banco") != codigo)
         throw Exception(QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2").arg(codigo, nomeBanco));
-    cobranca.DataArquivo = Data6(header, 1, 95, 100, QStringLiteral("Data do arquivo"));
-    return Campo(header, 47, 76).trimmed();
+    cobranca.DataArquivo = DataRetorno400(header, "Data do arquivo");
+    return header.text("Nome da empresa");
 }
 
-void LerCamposComunsRetorno400(const QString& l, int n, TzbTitulo& titulo)
+void LerCamposComunsRetorno400(const layout::RecordLine& l, TzbTitulo& titulo)
 {
-    titulo.Cedente.TipoInscricao = LerTipoInscricao(Campo(l, 2, 3), QStringLiteral("01"), QStringLiteral("02"));
-    titulo.Cedente.NumeroCPFCGC = Campo(l, 4, 17);
-    titulo.Cedente.ContaBancaria.CodigoAgencia = Campo(l, 18, 21);
-    titulo.SeuNumero = Campo(l, 38, 62);
-    titulo.ValorDocumento = Valor(l, n, 153, 165, QStringLiteral("Valor do título"));
-    titulo.ValorDespesaCobranca = Valor(l, n, 176, 188, QStringLiteral("Tarifa de cobrança"));
-    titulo.ValorIOF = Valor(l, n, 215, 227, QStringLiteral("Valor do IOF"));
-    titulo.ValorAbatimento = Valor(l, n, 228, 240, QStringLiteral("Valor do abatimento"));
-    titulo.ValorDesconto = Valor(l, n, 241, 253, QStringLiteral("Valor do desconto"));
-    titulo.ValorMoraJuros = Valor(l, n, 267, 279, QStringLiteral("Valor de juros de mora"));
-    titulo.ValorOutrosCreditos = Valor(l, n, 280, 292, QStringLiteral("Outros créditos"));
-    titulo.Sacado.Nome = Campo(l, 325, 354);
+    titulo.Cedente.TipoInscricao =
+        LerTipoInscricao(l.raw("Tipo de inscrição da empresa"), QStringLiteral("01"), QStringLiteral("02"));
+    titulo.Cedente.NumeroCPFCGC = l.raw("CPF/CNPJ da empresa");
+    titulo.Cedente.ContaBancaria.CodigoAgencia = l.raw("Agência");
+    titulo.SeuNumero = l.raw("Seu número");
+    titulo.ValorDocumento = l.amount("Valor do título");
+    titulo.ValorDespesaCobranca = l.amount("Tarifa de cobrança");
+    titulo.ValorIOF = l.amount("Valor do IOF");
+    titulo.ValorAbatimento = l.amount("Valor do abatimento");
+    titulo.ValorDesconto = l.amount("Valor do desconto");
+    titulo.ValorMoraJuros = l.amount("Valor de juros de mora");
+    titulo.ValorOutrosCreditos = l.amount("Outros créditos");
+    titulo.Sacado.Nome = l.raw("Nome do pagador");
 }
 
 }  // namespace zelva::boletos::arquivos

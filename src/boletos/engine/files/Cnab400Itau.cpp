@@ -3,6 +3,9 @@
 #include "boletos/engine/files/ArquivosBancos.h"
 
 #include "boletos/engine/files/CamposArquivo.h"
+#include "boletos/engine/files/LeiautesCobranca.h"
+#include "frame/layout/Record.h"
+#include "frame/layout/RecordLine.h"
 #include "boletos/engine/zbBancoRegras.h"
 #include "boletos/engine/zbCobranca.h"
 #include "platform/core/Errors.h"
@@ -11,6 +14,8 @@ namespace zelva::boletos {
 namespace {
 
 using namespace arquivos;
+using layout::Record;
+using layout::RecordLine;
 
 struct BancoArquivo {
     const char* codigo;
@@ -106,33 +111,40 @@ bool gerarRemessa(const BancoArquivo& banco, TzbCobranca& cobranca, QStringList&
     remessa.clear();
     const TzbTitulo& primeiro = cobranca.Titulos[0];
     const TzbContaBancaria& contaArquivo = primeiro.Cedente.ContaBancaria;
-    remessa.append(QStringLiteral("01REMESSA01") + A(QStringLiteral("COBRANCA"), 15) + N(contaArquivo.CodigoAgencia, 4)
-                   + QStringLiteral("00") + N(contaArquivo.NumeroConta, 5) + A(contaArquivo.DigitoConta, 1)
-                   + Brancos(8) + A(primeiro.Cedente.Nome, 30) + N(contaArquivo.Banco.Codigo(), 3)
-                   + A(contaArquivo.Banco.Nome(), 15) + D6(cobranca.DataArquivo) + Brancos(294)
-                   + QStringLiteral("000001"));
+    Record h(leiaute::header400Itau());
+    h.set("Agência", contaArquivo.CodigoAgencia).set("Conta", contaArquivo.NumeroConta);
+    h.set("Dígito da conta", contaArquivo.DigitoConta).set("Nome da empresa", primeiro.Cedente.Nome);
+    h.set("Código do banco", contaArquivo.Banco.Codigo()).set("Nome do banco", contaArquivo.Banco.Nome());
+    h.setDate("Data de gravação", cobranca.DataArquivo);
+    remessa.append(h.text());
 
     for (int i = 0; i < cobranca.Titulos.Count(); ++i) {
         const TzbTitulo& t = cobranca.Titulos[i];
         const TzbContaBancaria& conta = t.Cedente.ContaBancaria;
         if (N(conta.Banco.Codigo(), 3) != codigo)
             throw Exception(QStringLiteral("Titulo não pertence ao banco %1 - %2").arg(codigo, QString::fromUtf16(banco.nome)));
-        const QString movimento = codigoMovimento(t);
         const TzbEndereco& e = t.Sacado.Endereco;
-        remessa.append(QStringLiteral("1") + TipoInscricao2(t.Cedente.TipoInscricao) + N(t.Cedente.NumeroCPFCGC, 14)
-                       + N(conta.CodigoAgencia, 4) + QStringLiteral("00") + N(conta.NumeroConta, 5)
-                       + A(conta.DigitoConta, 1) + Brancos(8) + A(t.SeuNumero, 25) + N(t.NossoNumero, 8) + Zeros(13)
-                       + N(t.Carteira, 3) + Brancos(21) + QStringLiteral("I") + movimento + A(t.NumeroDocumento, 10)
-                       + D6(t.DataVencimento) + V(t.ValorDocumento, 13) + N(conta.Banco.Codigo(), 3)
-                       + QStringLiteral("00000") + codigoEspecie(t.EspecieDocumento)
-                       + (t.AceiteDocumento == adSim ? QStringLiteral("A") : QStringLiteral("N")) + D6(t.DataDocumento)
-                       + Brancos(4) + V(t.ValorMoraJuros, 13) + D6(t.DataDesconto) + V(t.ValorDesconto, 13)
-                       + V(t.ValorIOF, 13) + V(t.ValorAbatimento, 13) + TipoInscricao2(t.Sacado.TipoInscricao)
-                       + N(t.Sacado.NumeroCPFCGC, 14) + A(t.Sacado.Nome, 30) + Brancos(10) + A(endereco(e), 40)
-                       + A(e.Bairro, 12) + Formatar(e.CEP, 8, true, u'0') + A(e.Cidade, 15)
-                       + Formatar(e.Estado, 2, false, u' ') + Brancos(43) + N(i + 2, 6));
+        Record r = registroDoTitulo(leiaute::detalhe400Itau(), t);
+        r.set("Tipo de inscrição da empresa", TipoInscricao2(t.Cedente.TipoInscricao));
+        r.set("CPF/CNPJ da empresa", t.Cedente.NumeroCPFCGC);
+        r.set("Agência", conta.CodigoAgencia).set("Conta", conta.NumeroConta).set("Dígito da conta", conta.DigitoConta);
+        r.set("Uso da empresa", t.SeuNumero).set("Nosso número", t.NossoNumero).set("Carteira", t.Carteira);
+        r.set("Código de ocorrência", codigoMovimento(t)).set("Número do documento", t.NumeroDocumento);
+        r.setDate("Data de vencimento", t.DataVencimento).set("Valor do título", t.ValorDocumento);
+        r.set("Código do banco", conta.Banco.Codigo()).set("Espécie do título", codigoEspecie(t.EspecieDocumento));
+        r.set("Aceite", t.AceiteDocumento == adSim ? QStringLiteral("A") : QStringLiteral("N"));
+        r.setDate("Data de emissão", t.DataDocumento).set("Juros de mora", t.ValorMoraJuros);
+        r.setDate("Data limite do desconto", t.DataDesconto).set("Valor do desconto", t.ValorDesconto);
+        r.set("Valor do IOF", t.ValorIOF).set("Valor do abatimento", t.ValorAbatimento);
+        r.set("Tipo de inscrição do pagador", TipoInscricao2(t.Sacado.TipoInscricao));
+        r.set("CPF/CNPJ do pagador", t.Sacado.NumeroCPFCGC).set("Nome do pagador", t.Sacado.Nome);
+        r.set("Endereço do pagador", endereco(e)).set("Bairro do pagador", e.Bairro);
+        r.set("CEP do pagador", Formatar(e.CEP, 8, true, u'0')).set("Cidade do pagador", e.Cidade);
+        r.set("UF do pagador", Formatar(e.Estado, 2, false, u' '));
+        r.set("Número sequencial", i + 2);
+        remessa.append(r.text());
     }
-    remessa.append(QStringLiteral("9") + Brancos(393) + N(cobranca.Titulos.Count() + 2, 6));
+    remessa.append(Record(leiaute::trailer400()).set("Número sequencial", cobranca.Titulos.Count() + 2).text());
     return true;
 }
 
@@ -143,29 +155,28 @@ bool lerRetorno(const BancoArquivo& banco, TzbCobranca& cobranca, const QStringL
     const QString nomeCedente
         = LerHeaderRetorno400(cobranca, retorno, codigo, QString::fromUtf16(banco.nome),
                               cobranca.NomeArquivo + QStringLiteral(" não é um arquivo de retorno de cobrança"));
-    cobranca.NumeroArquivo = int(Numero(retorno[0], 1, 109, 113, QStringLiteral("Número do arquivo")));
+    cobranca.NumeroArquivo =
+        int(RecordLine(leiaute::headerRetorno400(), retorno[0], 1).number("Número do arquivo"));
 
     TzbTitulo titulo;
     for (int i = 1; i < retorno.size() - 1; ++i) {
-        const QString& l = retorno[i];
-        if (!l.startsWith(u'1'))
+        if (!retorno[i].startsWith(u'1'))
             continue;
-        const int n = i + 1;
+        const RecordLine l(leiaute::detalheRetorno400Itau(), retorno[i], i + 1);
         TzbContaBancaria& conta = titulo.Cedente.ContaBancaria;
         conta.Banco.SetCodigo(codigo);
         titulo.Cedente.Nome = nomeCedente;
-        LerCamposComunsRetorno400(l, n, titulo);
-        conta.NumeroConta = Campo(l, 24, 28);
+        LerCamposComunsRetorno400(l, titulo);
+        conta.NumeroConta = l.raw("Conta");
         titulo.Cedente.CodigoCedente = conta.NumeroConta;
-        conta.DigitoConta = Campo(l, 29, 29);
+        conta.DigitoConta = l.raw("Dígito da conta");
         titulo.Cedente.DigitoCodigoCedente = conta.DigitoConta;
-        titulo.NossoNumero = Campo(l, 63, 70);
-        titulo.Carteira = Campo(l, 83, 85);
-        titulo.TipoOcorrencia = ocorrenciaRetorno(Numero(l, n, 109, 110, QStringLiteral("Código de ocorrência")));
-        titulo.EspecieDocumento = Campo(l, 174, 175).trimmed().isEmpty()
-                                      ? edOutros
-                                      : especieRetorno(Numero(l, n, 174, 175, QStringLiteral("Espécie do título")));
-        titulo.DataCredito = Data6(l, n, 296, 301, QStringLiteral("Data do crédito"));
+        titulo.NossoNumero = l.raw("Nosso número");
+        titulo.Carteira = l.raw("Carteira");
+        titulo.TipoOcorrencia = ocorrenciaRetorno(l.number("Código de ocorrência"));
+        titulo.EspecieDocumento =
+            l.text("Espécie do título").isEmpty() ? edOutros : especieRetorno(l.number("Espécie do título"));
+        titulo.DataCredito = DataRetorno400(l, "Data do crédito");
         titulo.Sacado.TipoInscricao = tiOutro;
         cobranca.Titulos.Add(titulo);
     }

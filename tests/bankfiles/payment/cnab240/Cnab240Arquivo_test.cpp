@@ -47,7 +47,7 @@ TEST(Cnab240Arquivo, TheExpectedFileHoldsTheTablesFields)
         {1, 18, 32, "212345678000195", "registration kind \"02\" as the number 2, then the CNPJ's digits"},
         {1, 33, 52, "123456789012        ", "agreement code, blank-filled"},
         {1, 59, 72, "0000000987651X", "account, then both digits of DIGITO_CONTA upper-cased"},
-        {1, 73, 102, "COMeRCIO ZELVA LTDA           ", "upper-cased first, then accents removed"},
+        {1, 73, 102, "COMERCIO ZELVA LTDA           ", "accents removed, then upper-cased: no lower-case letter"},
         {1, 144, 171, "1412202610203000004208101600", "session clock's date and time, number, version, density"},
         {1, 172, 191, "PIX                 ", "a PIX batch says so"},
         {2, 9, 16, "C2041045", "credit, service type 20, modality 41, version 045"},

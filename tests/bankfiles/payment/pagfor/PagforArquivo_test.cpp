@@ -54,7 +54,7 @@ TEST(PagforArquivo, TheExpectedFilesHoldTheTablesFields)
         const char* porque;
     } campos[] = {
         {-1, 1, 1, 25, "0012345672012345678000195", "header: company code at the bank, CNPJ in 15"},
-        {-1, 1, 26, 65, "COMeRCIO ZELVA LTDA                     ", "plain text: upper-cased, then accents removed"},
+        {-1, 1, 26, 65, "COMERCIO ZELVA LTDA                     ", "accents removed, then upper-cased: no lower-case letter"},
         {-1, 1, 66, 92, "201000420000020261214102030", "service, origin, remittance number, today by the session clock"},
         {-1, 1, 495, 500, "000001", "header sequence"},
         {-1, 2, 96, 135, "23701234500000001234567 D301            ", "credit at Bradesco: bank, account, item key"},
@@ -134,6 +134,9 @@ TEST(PagforArquivo, AmountsAndTheirTotalAreExact)
     test::LoteRemessa lote(QStringLiteral("lote_pagfor.sql"), 8);
     lote.tdb.connection().runScript(QStringLiteral(
         "DELETE FROM ZELVA_FIN.TESTE_ITEM_REMESSA WHERE ORDEM > 5;\n"
+        // Ten cents paid for a title with fifteen reais of charges would
+        // give a negative document value, which the file cannot carry.
+        "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET DESPESAS = 0, MULTA = 0, MORA_DIARIA = 0, DIAS_ATRASO = 0;\n"
         "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET VALOR_BRUTO = 0.1 WHERE ORDEM = 1;\n"
         "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET VALOR_BRUTO = 0.2 WHERE ORDEM = 2;\n"
         "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET VALOR_BRUTO = 1234567.89 WHERE ORDEM = 3;\n"

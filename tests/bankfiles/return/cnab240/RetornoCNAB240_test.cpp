@@ -348,6 +348,56 @@ TEST(RetornoCNAB240, TheLookUpsCarryTheReadersTagAndBindTheKey)
     }
 }
 
+// The writers key a transfer "T" + its own number: paid or refused, the
+// bank's answer shows its row, found by the transfer look-up, never as a
+// title item of the same number.
+TEST(RetornoCNAB240, ATransferShowsItsRow)
+{
+    struct Case {
+        const char* name;
+        Reader reader;
+        const char* fixture;
+        int paga;       // 0-based lines of a paid and a refused segment A
+        int recusada;
+        int idRecusada;
+    } cases[] = {
+        {"BradescoCNAB240", retorno::ProcessarRetornoBradescoCNAB240, "bradesco.ret", 2, 5, 3},
+        {"CNAB240", retorno::ProcessarRetornoCNAB240, "brasil.ret", 2, 5, 3},
+        {"Brasil", retorno::ProcessarRetornoBrasil, "brasil.ret", 2, 5, 3},
+        {"Itau", retorno::ProcessarRetornoItau, "itau.ret", 2, 3, 2},
+        {"REAL", retorno::ProcessarRetornoREAL, "real.ret", 2, 3, 2},
+        {"Santander", retorno::ProcessarRetornoSantander, "santander.ret", 2, 3, 2},
+    };
+    for (const Case& c : cases) {
+        ReturnFixture f(QStringLiteral(
+            "INSERT INTO ZELVA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA (ID_ITEM_PAGAMENTO_TRANSF, SEQUENCIAL_PAGAMENTO, "
+            "SEQUENCIAL_CONTA_CORRENTE_DESTINO, VALOR, RETORNO) VALUES (303, 1, 2, 10, NULL);\n"));
+        QStringList lines = fixtureLines(c.fixture);
+        lines[c.paga] = poe(poe(lines[c.paga], 74, QStringLiteral("T301").leftJustified(20)), 231, "00        ");
+        lines[c.recusada] = poe(lines[c.recusada], 74, QStringLiteral("T303").leftJustified(20));
+        f.linhas(lines);
+        le(f, c.reader);
+        TQuery& q = f.form->Q_Retorno;
+        ASSERT_TRUE(q.Locate(QStringLiteral("ID"), {1})) << c.name;
+        EXPECT_EQ(q.FieldByName(QStringLiteral("SITUACAO")).AsString().toStdString(), "OK") << c.name;
+        EXPECT_EQ(q.FieldByName(QStringLiteral("TIPO")).AsString().toStdString(), "T") << c.name;
+        EXPECT_EQ(q.FieldByName(QStringLiteral("NUMERO_PAGAMENTO")).AsString().toStdString(), "301") << c.name;
+        EXPECT_EQ(q.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString().toStdString(), "301") << c.name;
+        EXPECT_EQ(q.FieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).AsString().toStdString(), "0") << c.name;
+        ASSERT_TRUE(q.Locate(QStringLiteral("ID"), {c.idRecusada})) << c.name;
+        EXPECT_EQ(q.FieldByName(QStringLiteral("SITUACAO")).AsString().toStdString(), "REJEITADO") << c.name;
+        EXPECT_EQ(q.FieldByName(QStringLiteral("TIPO")).AsString().toStdString(), "T") << c.name;
+        EXPECT_EQ(q.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString().toStdString(), "303") << c.name;
+    }
+    // A transfer already returned is found no more.
+    ReturnFixture f;
+    QStringList lines = fixtureLines("bradesco.ret");
+    lines[2] = poe(lines[2], 74, QStringLiteral("T302").leftJustified(20));
+    f.linhas(lines);
+    le(f, retorno::ProcessarRetornoBradescoCNAB240);
+    EXPECT_FALSE(f.form->Q_Retorno.Locate(QStringLiteral("ID"), {1}));
+}
+
 // --- refusals and bad input -------------------------------------------------------------
 
 TEST(RetornoCNAB240, ARemittanceIsRefusedByEveryReader)
@@ -395,24 +445,20 @@ TEST(RetornoCNAB240, BadInputEndsTheReadingWithNothingInTheResult)
         QStringList lines;
         const char* message;
     } cases[] = {
-        {"a cut detail", retorno::ProcessarRetornoBradescoCNAB240, with(bradesco, 5, bradesco[5].left(200)),
-         "Linha 6, Ocorrência 1 (posições 231-232): a linha tem só 200 posições"},
-        {"a cut record of no interest", retorno::ProcessarRetornoBradescoCNAB240, with(bradesco, 3, bradesco[3].left(5)),
-         "Linha 4, Tipo de registro (posição 8): a linha tem só 5 posições"},
+        {"a line longer than its record", retorno::ProcessarRetornoBradescoCNAB240,
+         with(bradesco, 5, QString(bradesco[5]).insert(50, u'X')),
+         "Linha 6: a linha tem 241 posições, mais que as 240 do registro CNAB 240"},
         {"an amount with a letter", retorno::ProcessarRetornoBradescoCNAB240,
          with(bradesco, 4, poe(bradesco[4], 163, "00000000002500O")),
-         "Linha 5, Valor do documento (posições 163-177): \"00000000002500O\" não é numérico"},
+         "Linha 5, Valor real do pagamento (posições 163-177): \"00000000002500O\" não é numérico"},
         {"a blank amount", retorno::ProcessarRetornoBradescoCNAB240, with(bradesco, 4, poe(bradesco[4], 163, QString(15, u' '))),
-         "Linha 5, Valor do documento (posições 163-177): \"               \" não é numérico"},
+         "Linha 5, Valor real do pagamento (posições 163-177): \"               \" não é numérico"},
         {"a payment date with letters (a later row)", retorno::ProcessarRetornoBradescoCNAB240,
          with(bradesco, 12, poe(bradesco[12], 100, "25MAR025")),
          "Linha 13, Data do pagamento (posições 100-107): \"25MAR025\" não é uma data"},
         {"a payment date that is no day", retorno::ProcessarRetornoBradescoCNAB240,
          with(bradesco, 2, poe(bradesco[2], 155, "31022025")),
-         "Linha 3, Data do pagamento (posições 155-162): \"31022025\" não é uma data válida"},
-        {"a due date that is no day", retorno::ProcessarRetornoBradescoCNAB240,
-         with(bradesco, 2, poe(bradesco[2], 94, "00132025")),
-         "Linha 3, Data de vencimento (posições 94-101): \"00132025\" não é uma data válida"},
+         "Linha 3, Data real do pagamento (posições 155-162): \"31022025\" não é uma data válida"},
         {"a blank payment date on an accepted Itau record", retorno::ProcessarRetornoItau,
          with(itau, 2, poe(itau[2], 155, "        ")),
          "Linha 3: a data do pagamento de um registro aceito está em branco"},
@@ -426,7 +472,7 @@ TEST(RetornoCNAB240, BadInputEndsTheReadingWithNothingInTheResult)
         {"another bank's file (Brasil)", retorno::ProcessarRetornoBrasil, bradesco,
          "Linha 1, Banco (posições 1-3): \"237\": o arquivo não é do banco 001, que este leitor lê"},
         {"another layout", retorno::ProcessarRetornoCNAB240, {bradesco[0] + QString(160, u' '), bradesco[1]},
-         "Linha 1: o registro tem 400 posições; um arquivo CNAB 240 tem 240 em cada linha"},
+         "Linha 1: a linha tem 400 posições, mais que as 240 do registro CNAB 240"},
         {"a header without a bank", retorno::ProcessarRetornoCNAB240, with(bradesco, 0, poe(bradesco[0], 1, "ABC")),
          "Linha 1, Banco (posições 1-3): \"ABC\" não é numérico"},
     };

@@ -18,8 +18,8 @@ protected:
 
 // pagfor/pagamentos.ret, record k on line k + 1: 1 D1001 paid; 2 D1002
 // refused; 3 item 1005 without kind letter; 4 tracking code of modality
-// 9030, as the remittance writes it (no kind letter); 5 "D" and the
-// tracking code of 9031, which has no item; 6 transfer T2001;
+// 9030, as the remittance writes it (no kind letter); 5 the tracking code
+// of 9031, which has no item, beginning with a "T"; 6 transfer T2001;
 // 7 D9999 unknown; 8 D1004 without dates; 9 D1003 already returned.
 TEST_F(Pagfor, PaymentConfirmation)
 {
@@ -39,7 +39,7 @@ TEST_F(Pagfor, PaymentConfirmation)
                         "VALOR_DOCUMENTO=1500", "VALOR_PAGAMENTO=1500", "TIPO_DOCUMENTO=1", "FORMA_PAGAMENTO=1",
                         "IR1=BW", "IR2=", "IR3=", "IR4=", "IR5=", "NUMERO_TITULO=NF 1234-A",
                         "ID_TITULO_PAGAR_MODALIDADE=9001", "DATA_VENCIMENTO=05/03/2025", "DATA_PAGAMENTO=05/03/2025",
-                        "CODIGO_BANCO=", "AGENDAMENTO=", "PROCESSAR="}},
+                        "CODIGO_BANCO=237", "AGENDAMENTO=", "PROCESSAR="}},
                       {2,
                        {"SITUACAO=REJEITADO", "FORNECEDOR=DISTRIBUIDORA DE PECAS BET", "IR1=AB", "IR2=CD",
                         "DATA_PAGAMENTO=", "FORMA_PAGAMENTO=3", "ID_TITULO_PAGAR_MODALIDADE=9002"}},
@@ -50,7 +50,7 @@ TEST_F(Pagfor, PaymentConfirmation)
                       {4,
                        {"SITUACAO=OK", "TIPO=X", "NUMERO_PAGAMENTO=1030", "ID_TITULO_PAGAR_MODALIDADE=9030",
                         "FORMA_PAGAMENTO=30"}},
-                      {5, {"TIPO=D", "NUMERO_PAGAMENTO=0", "ID_TITULO_PAGAR_MODALIDADE=9031"}},
+                      {5, {"TIPO=X", "NUMERO_PAGAMENTO=0", "ID_TITULO_PAGAR_MODALIDADE=9031"}},
                       {6,
                        {"SITUACAO=OK", "TIPO=T", "NUMERO_PAGAMENTO=2001", "ID_TITULO_PAGAR_MODALIDADE=0",
                         "FORNECEDOR=ZELVA COMERCIO LTDA"}},
@@ -94,19 +94,33 @@ TEST_F(Pagfor, SchedulingConfirmationButton)
     }
 }
 
-// A transfer is found by its own number whatever the modality says; the
-// tracking-code item query would give "0" for it.
-TEST_F(Pagfor, TransferUnderTrackingModality)
+// Under the tracking modality the whole payment number is the tracking code
+// the remittance wrote there: its first character is no kind letter, so a
+// code beginning with "D" is found whole and one beginning with "T" is no
+// transfer.
+TEST(PagforRastreamento, TheTrackingCodeIsTheWholeField)
 {
+    ReturnFixture f{QString::fromUtf8(kItensLeitores) + QStringLiteral(R"(
+INSERT INTO ZELVA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, RETORNO) VALUES (1040, 77, 540, 9040, NULL);
+INSERT INTO ZELVA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, RETORNO) VALUES (1041, 77, 541, 9041, NULL);
+INSERT INTO ZELVA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, VALOR, MODALIDADE_PAGAMENTO, CODIGO_RASTREAMENTO) VALUES (9040, 540, 100, '30', 'DDA010000000005');
+INSERT INTO ZELVA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, VALOR, MODALIDADE_PAGAMENTO, CODIGO_RASTREAMENTO) VALUES (9041, 541, 100, '30', 'T2001');
+)")};
     QStringList linhas = linhasFixture(QStringLiteral("pagfor/pagamentos.ret"));
+    linhas[1] = poe(poe(linhas[1], 120, QStringLiteral("DDA010000000005 ")), 264, QStringLiteral("30"));
     linhas[6] = poe(linhas[6], 264, QStringLiteral("30"));
-    fx.linhas(linhas);
-    ProcessarRetornoBradesco(F);
-    TQuery& q = F->Q_Retorno;
+    f.linhas(linhas);
+    TF_Processar_Retorno* form = f.form.get();
+    ProcessarRetornoBradesco(form);
+    TQuery& q = form->Q_Retorno;
+    ASSERT_TRUE(q.Locate(QStringLiteral("ID"), {1}));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("TIPO")).AsString().toStdString(), "X");
+    EXPECT_EQ(q.FieldByName(QStringLiteral("NUMERO_PAGAMENTO")).AsString().toStdString(), "1040");
+    EXPECT_EQ(q.FieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).AsString().toStdString(), "9040");
     ASSERT_TRUE(q.Locate(QStringLiteral("ID"), {6}));
-    EXPECT_EQ(q.FieldByName(QStringLiteral("TIPO")).AsString().toStdString(), "T");
-    EXPECT_EQ(q.FieldByName(QStringLiteral("NUMERO_PAGAMENTO")).AsString().toStdString(), "2001");
-    EXPECT_EQ(q.FieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).AsString().toStdString(), "0");
+    EXPECT_EQ(q.FieldByName(QStringLiteral("TIPO")).AsString().toStdString(), "X");
+    EXPECT_EQ(q.FieldByName(QStringLiteral("NUMERO_PAGAMENTO")).AsString().toStdString(), "1041");
+    EXPECT_EQ(q.FieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).AsString().toStdString(), "9041");
 }
 
 TEST_F(Pagfor, RemittanceRefused)
@@ -123,7 +137,7 @@ TEST_F(Pagfor, BadInput)
 {
     const std::vector<EntradaRuim> cases = {
         {"empty file: the header digit does not convert", [](QStringList& l) { l.clear(); },
-         "Linha 1, Tipo de confirmação (posição 68): a linha tem só 0 posições"},
+         "Linha 1, Tipo de confirmação (posição 68): \"\" não é numérico"},
         {"header digit not a number", [](QStringList& l) { l[0] = poe(l[0], 68, QStringLiteral(" ")); },
          "Linha 1, Tipo de confirmação (posição 68): \" \" não é numérico"},
         {"missing header", [](QStringList& l) { l.removeFirst(); },
@@ -131,17 +145,15 @@ TEST_F(Pagfor, BadInput)
         {"another bank's layout (HSBC CNAB 240)",
          [](QStringList& l) { l = linhasFixture(QStringLiteral("hsbc/pagamentos.ret")); },
          "Linha 1, Tipo de registro (posição 1): a primeira linha não é o header do arquivo (registro 0)"},
-        {"short line", [](QStringList& l) { l[1] = l[1].left(300); },
-         "Linha 2, Número do título (posições 416-450): a linha tem só 300 posições"},
+        {"a line longer than its record", [](QStringList& l) { l[3] = l[3].insert(30, u'X'); },
+         "Linha 4: a linha tem 501 posições, mais que as 500 do registro Transação"},
         {"amount not a number", [](QStringList& l) { l[1] = poe(l[1], 200, QStringLiteral("X")); },
-         "Linha 2, Valor do documento (posições 195-202): \"00001X00\" não é numérico"},
+         "Linha 2, Valor do documento (posições 195-204): \"00001X0000\" não é numérico"},
         {"cents not digits", [](QStringList& l) { l[1] = poe(l[1], 218, QStringLiteral(" 5")); },
-         "Linha 2, Centavos do valor do pagamento (posições 218-219): \" 5\" não são dois dígitos de centavos"},
+         "Linha 2, Valor do pagamento (posições 205-219): \"0000000001500 5\" não é numérico"},
         {"payment date of a paid record not a date",
          [](QStringList& l) { l[1] = poe(l[1], 266, QStringLiteral("2025O305")); },
          "Linha 2, Data da efetivação do pagamento (posições 266-273): \"2025O305\" não é uma data"},
-        {"due date not a date", [](QStringList& l) { l[1] = poe(l[1], 166, QStringLiteral("2025-3-5")); },
-         "Linha 2, Data de vencimento (posições 166-173): \"2025-3-5\" não é uma data"},
         {"a numeric column that is no number", [](QStringList& l) { l[1] = poe(l[1], 96, QStringLiteral("34A")); },
          "Linha 2, Banco do favorecido (posições 96-98): '34A' não é um valor numérico válido (campo BANCO)"},
     };

@@ -154,9 +154,9 @@ TEST_F(Safra, BadInput)
          "Linha 1, Código do banco (posições 77-79): \"341\" não é um arquivo do Safra (422)"},
         {"another bank's layout (Pagfor 500)",
          [](QStringList& l) { l = linhasFixture(QStringLiteral("pagfor/pagamentos.ret")); },
-         "Linha 1, Código do banco (posições 77-79): \"012\" não é um arquivo do Safra (422)"},
-        {"short line", [](QStringList& l) { l[1] = l[1].left(300); },
-         "Linha 2, Nome do favorecido (posições 296-325): a linha tem só 300 posições"},
+         "Linha 1: a linha tem 500 posições, mais que as 400 do registro Safra"},
+        {"a line longer than its record", [](QStringList& l) { l[2] = l[2].insert(300, u'X'); },
+         "Linha 3: a linha tem 401 posições, mais que as 400 do registro Safra"},
         {"amount not a number: never a silent 0",
          [](QStringList& l) { l[1] = poe(l[1], 164, QStringLiteral("X")); },
          "Linha 2, Valor do documento (posições 153-165): \"00000001500X0\" não é numérico"},
@@ -165,8 +165,6 @@ TEST_F(Safra, BadInput)
         {"payment date of a paid record not a date",
          [](QStringList& l) { l[1] = poe(l[1], 385, QStringLiteral("05O325")); },
          "Linha 2, Data do pagamento (posições 385-390): \"05O325\" não é uma data"},
-        {"due date not a date", [](QStringList& l) { l[1] = poe(l[1], 147, QStringLiteral("4/3/25")); },
-         "Linha 2, Data de vencimento (posições 147-152): \"4/3/25\" não é uma data"},
     };
     confereEntradasRuins(QStringLiteral("safra/retorno.ret"), ProcessarRetornoSafra, cases);
 }

@@ -1,0 +1,181 @@
+#include "frame/layout/Record.h"
+
+#include <string>
+
+#include <QDate>
+#include <QTime>
+
+#include "frame/text/TextRoutines.h"
+
+namespace zelva::layout {
+namespace {
+
+bool isDigits(const QString& t)
+{
+    for (const QChar c : t)
+        if (c.unicode() < u'0' || c.unicode() > u'9')
+            return false;
+    return true;
+}
+
+bool isDate(Kind k)
+{
+    return k == Kind::DataDDMMAAAA || k == Kind::DataAAAAMMDD || k == Kind::DataDDMMAA || k == Kind::DataAAMMDD
+           || k == Kind::HoraHHMMSS;
+}
+
+bool isNumeric(Kind k) { return k == Kind::Num || k == Kind::Valor || isDate(k); }
+
+[[noreturn]] void wrongKind(const RecordKind& kind, const Field& f, const char* what)
+{
+    throw std::logic_error(std::string(kind.name()) + ": o campo " + std::string(f.name) + " não recebe " + what);
+}
+
+QString quoted(const QString& t) { return QLatin1Char('"') + t + QLatin1Char('"'); }
+
+QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+// The payment files' filling: zeros on the left or blanks on the right up to
+// the width, never cut.
+QString fill(const QString& text, int width, bool leftAligned, QChar filler)
+{
+    const qsizetype missing = width - text.size();
+    if (missing <= 0)
+        return text;
+    return leftAligned ? text + QString(missing, filler) : QString(missing, filler) + text;
+}
+
+}  // namespace
+
+QString upperWithoutAccents(const QString& text)
+{
+    // Accents first: upper-casing first would leave "ê" for the accent
+    // routine, which keeps case, and "Ipê" would reach the bank as "IPe".
+    QString r = RemoveAcentos(text);
+    for (QChar& c : r)
+        c = c.toUpper();
+    return r;
+}
+
+QString dateText(Kind kind, TDateTime value)
+{
+    if (kind == Kind::HoraHHMMSS) {
+        const QTime t = toQDateTime(value).time();
+        return twoDigits(t.hour()) + twoDigits(t.minute()) + twoDigits(t.second());
+    }
+    const bool shortYear = kind == Kind::DataDDMMAA || kind == Kind::DataAAMMDD;
+    if (value == 0)
+        return QString(shortYear ? 6 : 8, u'0');
+    const QDate d = toQDate(value);
+    const QString year = shortYear ? twoDigits(d.year() % 100) : QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'));
+    switch (kind) {
+    case Kind::DataDDMMAAAA:
+    case Kind::DataDDMMAA: return twoDigits(d.day()) + twoDigits(d.month()) + year;
+    case Kind::DataAAAAMMDD:
+    case Kind::DataAAMMDD: return year + twoDigits(d.month()) + twoDigits(d.day());
+    default: break;
+    }
+    throw std::logic_error("dateText: o tipo de campo não é uma data");
+}
+
+Record::Record(const RecordKind& kind, QString item)
+    : m_kind(kind), m_item(std::move(item)), m_values(kind.fields().size())
+{
+    if (m_item.isEmpty())
+        m_item = QString::fromUtf8(kind.name().data(), qsizetype(kind.name().size()));
+}
+
+void Record::fail(std::string_view field, const QString& why) const { failField(m_item, m_kind.field(field), why); }
+
+Record& Record::set(std::string_view name, const QString& value)
+{
+    const std::size_t i = m_kind.indexOf(name);
+    const Field& f = m_kind.fields()[i];
+    const Shaper shaper = m_kind.shaper();
+    switch (f.kind) {
+    case Kind::Num: {
+        const QString digits = value.trimmed();
+        if (!isDigits(digits))
+            fail(name, quoted(value) + QStringLiteral(" não é numérico"));
+        m_values[i] = shaper ? shaper(digits, f.width(), false, u'0') : fill(digits, f.width(), false, u'0');
+        break;
+    }
+    case Kind::Alfa:
+    case Kind::AlfaMaiusculas: {
+        const QString text = f.kind == Kind::AlfaMaiusculas ? upperWithoutAccents(value) : value;
+        m_values[i] = shaper ? shaper(text, f.width(), true, u' ') : fill(text, f.width(), true, u' ');
+        break;
+    }
+    case Kind::Livre: m_values[i] = value; break;
+    default: wrongKind(m_kind, f, "texto");
+    }
+    return *this;
+}
+
+Record& Record::set(std::string_view name, std::int64_t value)
+{
+    const std::size_t i = m_kind.indexOf(name);
+    const Field& f = m_kind.fields()[i];
+    if (f.kind != Kind::Num && f.kind != Kind::Valor)
+        wrongKind(m_kind, f, "números");
+    // A Pic 9 field has no room for a sign: "000000000-15000" would pass for
+    // a number in every check that measures the line.
+    if (value < 0)
+        fail(name, quoted(QString::number(value)) + QStringLiteral(" é negativo"));
+    const QString digits = QString::number(value);
+    // A shaper cuts what is too long; an amount that lost its first digits
+    // would still look like an amount.
+    if (m_kind.shaper() && digits.size() > f.width())
+        fail(name, quoted(digits) + QStringLiteral(" não cabe em %1 posições").arg(f.width()));
+    m_values[i] = fill(digits, f.width(), false, u'0');
+    return *this;
+}
+
+Record& Record::setDate(std::string_view name, TDateTime value)
+{
+    const std::size_t i = m_kind.indexOf(name);
+    const Field& f = m_kind.fields()[i];
+    if (!isDate(f.kind))
+        wrongKind(m_kind, f, "datas");
+    m_values[i] = dateText(f.kind, value);
+    return *this;
+}
+
+Record& Record::setUnfilled(std::string_view name, const QString& value)
+{
+    const std::size_t i = m_kind.indexOf(name);
+    const Field& f = m_kind.fields()[i];
+    if (f.kind == Kind::Num && !isDigits(value))
+        fail(name, quoted(value) + QStringLiteral(" não é numérico"));
+    if (f.kind != Kind::Num && f.kind != Kind::Alfa && f.kind != Kind::Livre)
+        wrongKind(m_kind, f, "texto sem preenchimento");
+    m_values[i] = value;
+    return *this;
+}
+
+Record& Record::omit(std::string_view name)
+{
+    m_values[m_kind.indexOf(name)] = QString();
+    return *this;
+}
+
+QString Record::text() const
+{
+    QString line;
+    line.reserve(m_kind.length());
+    const auto& fields = m_kind.fields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const Field& f = fields[i];
+        if (m_values[i]) {
+            line += *m_values[i];
+        } else if (!f.constant.empty()) {
+            const QString constant = QString::fromUtf8(f.constant.data(), qsizetype(f.constant.size()));
+            line += fill(constant, f.width(), !isNumeric(f.kind), isNumeric(f.kind) ? u'0' : u' ');
+        } else {
+            line += QString(f.width(), isNumeric(f.kind) ? u'0' : u' ');
+        }
+    }
+    return line;
+}
+
+}  // namespace zelva::layout
