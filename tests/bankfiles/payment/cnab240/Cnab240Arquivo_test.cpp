@@ -184,3 +184,32 @@ TEST(Cnab240Arquivo, ItemsTheFileCannotCarryRefuseTheBatch)
 
 }  // namespace
 }  // namespace zelva
+
+namespace zelva {
+namespace {
+
+// Fixed fault: a negative amount reached a Pic 9 field as "000000000-15000",
+// passed the post-write check and the batch was marked sent. The field now
+// refuses it naming the item and the field; the unfinished file is dropped
+// and the batch stays as it was.
+TEST(Cnab240Arquivo, ANegativeAmountIsNeverWritten)
+{
+    test::LoteRemessa lote(QStringLiteral("lote_cnab240.sql"), 7);
+    lote.tdb.connection().runScript(QStringLiteral(
+        "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET ABATIMENTO = -150 WHERE SEQUENCIAL_ITEM_PAGAMENTO = 101;"));
+    ScriptedResponder responder;
+    DialogResponderScope escopo(responder);
+    TF_Enviar_Pagamento_Banco* F = &lote.F;
+    try {
+        GeraPagamentoEletronicoCNAB240(F, &lote.S);
+        ADD_FAILURE() << "the run wrote a negative amount";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(s(e.Message()), "Item D101 (Segmento B), Valor do abatimento (posições 151-165): \"-15000\" é negativo");
+    }
+    EXPECT_TRUE(responder.verify()) << s(responder.problems());
+    EXPECT_TRUE(QDir(lote.pasta.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(s(lote.valor(QStringLiteral("SELECT SITUACAO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO"))), "A");
+}
+
+}  // namespace
+}  // namespace zelva
