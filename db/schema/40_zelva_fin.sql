@@ -195,7 +195,8 @@ CREATE TABLE ZELVA_FIN.MODALIDADE_PAGAMENTO (
 );
 
 -- A batch of payments of one account for one payment date. SITUACAO 'A'
--- awaits sending, 'E' was sent; TIPO 'E' is an electronic batch. NOME_ARQUIVO
+-- awaits sending, 'G' is being written by one run (which claimed it),
+-- 'E' was sent; TIPO 'E' is an electronic batch. NOME_ARQUIVO
 -- is the name of the last file written for it, without folder and extension.
 CREATE TABLE ZELVA_FIN.PAGAMENTO_ELETRONICO (
     SEQUENCIAL_PAGAMENTO       NUMBER(10) NOT NULL PRIMARY KEY,

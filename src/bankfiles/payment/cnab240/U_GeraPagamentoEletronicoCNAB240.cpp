@@ -1,11 +1,10 @@
 #include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoCNAB240.h"
 
-#include <algorithm>
-
 #include "bankfiles/payment/CamposQuery.h"
 #include "bankfiles/records/PaymentText.h"
 #include "bankfiles/records/VerificacoesItem.h"
 #include "bankfiles/records/cnab240/Cnab240Registros.h"
+#include "frame/layout/RecordKind.h"
 #include "host/interface/Exports.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Query.h"
@@ -25,9 +24,10 @@ bool grupoJ(const QString& m) { return UmaDe(m, {u"30", u"31"}); }
 bool grupoN(const QString& m) { return UmaDe(m, {u"16", u"17", u"18"}); }
 bool temRegistro(const QString& m) { return grupoA(m) || grupoJ(m) || m == QStringLiteral("11") || grupoN(m); }
 
+// Every boleto and bill bar code is 44 digits.
 bool CodigoDeBarras44(const QString& codigo)
 {
-    return codigo.size() == 44 && std::all_of(codigo.begin(), codigo.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return codigo.size() == 44 && layout::onlyDigits(codigo);
 }
 
 // The credit and PIX lotes: layout "045" and the payment form "01".
