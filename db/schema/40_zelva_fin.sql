@@ -215,7 +215,8 @@ GRANT SELECT ON ZELVA_FIN.MODALIDADE_PAGAMENTO TO ZELVA_USER, ZELVA_CONSULTA;
 GRANT INSERT, UPDATE, DELETE ON ZELVA_FIN.MODALIDADE_PAGAMENTO TO ZELVA_USER;
 
 -- A batch of payments of one account for one payment date. SITUACAO 'A'
--- awaits sending, 'E' was sent; TIPO 'E' is an electronic batch. NOME_ARQUIVO
+-- awaits sending, 'G' is being written by one run (which claimed it),
+-- 'E' was sent; TIPO 'E' is an electronic batch. NOME_ARQUIVO
 -- is the name of the last file written for it, without folder and extension.
 CREATE TABLE ZELVA_FIN.PAGAMENTO_ELETRONICO (
     SEQUENCIAL_PAGAMENTO       NUMBER(10) NOT NULL PRIMARY KEY,

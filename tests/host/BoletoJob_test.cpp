@@ -62,7 +62,7 @@ TEST(BoletoJob, PassesOnTheLibrarysRefusal)
         {boleto("001", "22/02/2025", "", "0"), "Valor"},
         {boleto("999", "22/02/2025", "1,00", "0"), "Os boletos para o banco 999 não estão disponíveis"},
         {boleto("001", "22/02/2025", "100000000,00", "0"), "Valor do documento"},
-        {boleto("001", "06/10/1997", "1,00", "0"), "fora do período"},
+        {boleto("001", "06/10/1997", "1,00", "0"), "anterior ao início do fator de vencimento"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input.banco.toStdString() + " " + c.input.vencimento.toStdString() + " "

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "host/CommandLine.h"
@@ -313,6 +316,84 @@ TEST(TerminalResponder, AnswersOnTheTerminal)
         EXPECT_EQ(saida, QString::fromUtf8(c.saida)) << c.caso;
         EXPECT_EQ(escolhido, QString::fromUtf8(c.escolhido)) << c.caso;
     }
+}
+
+}  // namespace
+}  // namespace zelva::host
+
+namespace zelva::host {
+namespace {
+
+// zelva-host on a database file, as a user's terminal runs it.
+QProcess* zelvaHost(QObject* dono, const QString& banco, const QStringList& argumentos)
+{
+    auto* p = new QProcess(dono);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ZELVA_PASSWORD"), QStringLiteral("demo"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p->setProcessEnvironment(env);
+    p->setProcessChannelMode(QProcess::MergedChannels);
+    p->start(QStringLiteral(ZELVA_BIN_DIR "/zelva-host"),
+             QStringList{QStringLiteral("--db"), banco, QStringLiteral("--lib"), kLibrary} + argumentos);
+    return p;
+}
+
+QString saidaDe(QProcess* p)
+{
+    p->closeWriteChannel();
+    EXPECT_TRUE(p->waitForFinished(120000));
+    return QString::fromUtf8(p->readAll());
+}
+
+// Fixed fault: two runs of one batch at the same moment both wrote the
+// file and both marked it sent. The first run is held where a run waits
+// longest, at the terminal's question for another file name, while the
+// second runs whole into another folder: the second finds the batch
+// claimed, so one file exists and the batch is marked once.
+TEST(RemessaConcorrente, TwoRunsOfOneBatchWriteOneFileAndMarkItOnce)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QObject dono;
+    const QString banco = dir.filePath(QStringLiteral("zelva.db"));
+    const QString pastaA = dir.filePath(QStringLiteral("a"));
+    const QString pastaB = dir.filePath(QStringLiteral("b"));
+    const QString contador = QStringLiteral("select SUM(SEQUENCIAL_PAGA_ELETRONICO) from ZELVA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO");
+    const QString antes = saidaDe(zelvaHost(&dono, banco, {QStringLiteral("sql"), contador}));
+    ASSERT_TRUE(QDir().mkpath(pastaA) && QDir().mkpath(pastaB));
+    // The name the run proposes today is taken in the first folder.
+    const QString proposto = QStringLiteral("PG") + QDate::currentDate().toString(QStringLiteral("ddMM")) + QStringLiteral("00.REM");
+    {
+        QFile ocupado(pastaA + QLatin1Char('/') + proposto);
+        ASSERT_TRUE(ocupado.open(QIODevice::WriteOnly));
+    }
+    const auto remessa = [](const QString& pasta) {
+        return QStringList{QStringLiteral("remessa"), QStringLiteral("cnab240"), QStringLiteral("--lote"),
+                           QStringLiteral("5"), QStringLiteral("--dir"), pasta};
+    };
+
+    QProcess* primeiro = zelvaHost(&dono, banco, remessa(pastaA));
+    QString saidaPrimeiro;
+    while (!saidaPrimeiro.contains(QStringLiteral("Outro nome de arquivo")) && primeiro->waitForReadyRead(60000))
+        saidaPrimeiro += QString::fromUtf8(primeiro->readAll());
+    ASSERT_TRUE(saidaPrimeiro.contains(QStringLiteral("Outro nome de arquivo"))) << saidaPrimeiro.toStdString();
+
+    const QString saidaSegundo = saidaDe(zelvaHost(&dono, banco, remessa(pastaB)));
+    primeiro->write((pastaA + QStringLiteral("/OUTRO.REM\n")).toUtf8());
+    saidaPrimeiro += saidaDe(primeiro);
+    const QString saidas = saidaPrimeiro + QStringLiteral("\n----\n") + saidaSegundo;
+
+    EXPECT_EQ(QDir(pastaA).entryList(QDir::Files | QDir::Hidden), (QStringList{QStringLiteral("OUTRO.REM"), proposto}))
+        << saidas.toStdString();
+    EXPECT_EQ(QDir(pastaB).entryList(QDir::Files | QDir::Hidden), QStringList{}) << saidas.toStdString();
+    EXPECT_TRUE(saidaSegundo.contains(QStringLiteral("sendo enviado em outra sessão")))
+        << saidaSegundo.toStdString();
+    EXPECT_EQ(saidas.count(QStringLiteral(" gerado !")), 1) << saidas.toStdString();
+    // The writer advances every account's counter once per file: twelve
+    // accounts, one file.
+    const QString depois = saidaDe(zelvaHost(&dono, banco, {QStringLiteral("sql"), contador}));
+    EXPECT_TRUE(antes.contains(QStringLiteral(" 0\n"))) << antes.toStdString();
+    EXPECT_TRUE(depois.contains(QStringLiteral(" 12\n"))) << depois.toStdString();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "bankfiles/payment/U_Relatorio_Log_Remessa_Pagfor.h"
 #include "bankfiles/payment/ValidaArquivoRemessa.h"
 #include "frame/DatabaseRoutines.h"
+#include "frame/text/TextRoutines.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
@@ -52,6 +53,86 @@ bool validaDocumento()
     return ok && numero == 1;
 }
 
+// While a run writes its batch the batch is 'G': claimed from 'A' by one
+// conditional update, so that two runs of one batch at the same moment
+// (two users, two windows) cannot both write a file and mark it sent. The
+// update is the first statement of its transaction, so it takes the write
+// lock before it reads the row: the second run waits, then finds the batch
+// no longer 'A'. A run that ends without marking its batch sent gives it
+// back.
+class ReservaLote {
+public:
+    ReservaLote(const PaymentRunContext& ctx, double sequencial) : m_ctx(ctx), m_sequencial(sequencial)
+    {
+        TQuery reserva(QStringLiteral("Data_Base"));
+        reserva.SQL.Add(m_ctx.ComMarca(QStringLiteral("UPDATE ZELVA_FIN.PAGAMENTO_ELETRONICO")));
+        reserva.SQL.Add(QStringLiteral("   SET SITUACAO = 'G' "));
+        reserva.SQL.Add(QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"));
+        reserva.SQL.Add(QStringLiteral("   AND SITUACAO = 'A'"));
+        reserva.ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(m_sequencial);
+        {
+            std::optional<TTransaction> tx;
+            if (!reserva.Database().InTransaction())
+                tx.emplace(reserva.Database());
+            reserva.ExecSQL();
+            if (tx)
+                tx->Commit();
+        }
+        if (reserva.RowsAffected() != 1)
+            recusa();
+    }
+    ~ReservaLote()
+    {
+        if (m_enviado)
+            return;
+        try {
+            TQuery devolve(QStringLiteral("Data_Base"));
+            devolve.SQL.Add(m_ctx.ComMarca(QStringLiteral("UPDATE ZELVA_FIN.PAGAMENTO_ELETRONICO")));
+            devolve.SQL.Add(QStringLiteral("   SET SITUACAO = 'A' "));
+            devolve.SQL.Add(QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"));
+            devolve.SQL.Add(QStringLiteral("   AND SITUACAO = 'G'"));
+            devolve.ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(m_sequencial);
+            devolve.ExecSQL();
+        } catch (const std::exception&) {
+            // The run's own failure is what the user must hear; a batch left
+            // 'G' is refused by the next run with a message that says so.
+        }
+    }
+    ReservaLote(const ReservaLote&) = delete;
+    ReservaLote& operator=(const ReservaLote&) = delete;
+
+    // The batch was marked sent in the same transaction as its file's name.
+    void Enviado() { m_enviado = true; }
+
+private:
+    [[noreturn]] void recusa() const
+    {
+        TQuery situacao(QStringLiteral("Data_Base"));
+        situacao.SQL.Add(m_ctx.ComMarca(QStringLiteral("SELECT SITUACAO, NOME_ARQUIVO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO")));
+        situacao.SQL.Add(QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"));
+        situacao.ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(m_sequencial);
+        situacao.Open();
+        const QString lote = QStringLiteral("O lote de pagamento ") + QString::number(qint64(m_sequencial));
+        QString mensagem;
+        if (situacao.IsEmpty())
+            mensagem = lote + QStringLiteral(" não existe.");
+        else if (situacao.FieldByName(QStringLiteral("SITUACAO")).AsString() == QStringLiteral("G"))
+            mensagem = lote + QStringLiteral(" está sendo enviado em outra sessão. Nenhum arquivo foi gerado.");
+        else if (situacao.FieldByName(QStringLiteral("SITUACAO")).AsString() == QStringLiteral("E"))
+            mensagem = lote + QStringLiteral(" já foi enviado (arquivo ")
+                       + situacao.FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString()
+                       + QStringLiteral("). Nenhum arquivo foi gerado.");
+        else
+            mensagem = lote + QStringLiteral(" não está aguardando envio. Nenhum arquivo foi gerado.");
+        MessageDlg(mensagem, mtWarning, {mbOK});
+        Abort();
+    }
+
+    const PaymentRunContext& m_ctx;
+    double m_sequencial;
+    bool m_enviado = false;
+};
+
 }  // namespace
 
 PaymentRunContext::PaymentRunContext(const PaymentWriter& writer_, TF_Enviar_Pagamento_Banco& F_,
@@ -92,6 +173,8 @@ void ExecutaPagamentoEletronico(const PaymentWriter& writer, TF_Enviar_Pagamento
 {
     PaymentRunContext ctx(writer, F, S);
     RemittanceState& estado = ctx.estado;
+    const double sequencialPagamento = F.Q_Pagamento.FieldByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).AsFloat();
+    ReservaLote reserva(ctx, sequencialPagamento);
 
     if (writer.emptiesLogFirst) {
         TQuery apaga(QStringLiteral("Data_Base"));
@@ -176,6 +259,10 @@ void ExecutaPagamentoEletronico(const PaymentWriter& writer, TF_Enviar_Pagamento
 
         if (itens.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString().trimmed().isEmpty())
             ctx.Rejeita(writer.missingModalityText);
+        // A file carries no sign: a payment of 0 or less would reach the bank
+        // as some other amount, or as none.
+        if (itens.FieldByName(QStringLiteral("VALOR_BRUTO")).AsCurrency() <= Currency())
+            ctx.Rejeita(QStringLiteral("O valor do pagamento deve ser maior que zero!"));
         if (writer.refusesEmptyFinalidadeDoc
             && itens.FieldByName(QStringLiteral("FINALIDADE_DOC")).AsString().trimmed().isEmpty())
             ctx.Rejeita(QStringLiteral("Finalidade do pagamento (FINALIDADE_DOC) não preenchida: "
@@ -183,6 +270,13 @@ void ExecutaPagamentoEletronico(const PaymentWriter& writer, TF_Enviar_Pagamento
         if (writer.checkEveryItem)
             writer.checkEveryItem(ctx);
     }
+
+    // What the whole file needs, logged without a title.
+    if (writer.emptyBatch == PaymentWriter::WritesLayout && itens.IsEmpty())
+        GravaLogRemessa(QStringLiteral("O lote de pagamento não tem itens: não há o que enviar ao banco!"), 0, 0);
+    if (F.Q_Parametro.Active() && !F.Q_Parametro.IsEmpty()
+        && ApenasNumeros(F.Q_Parametro.FieldByName(QStringLiteral("CNPJ_EMPRESA")).AsString()).isEmpty())
+        GravaLogRemessa(QStringLiteral("O CNPJ da empresa não está preenchido no cadastro da empresa!"), 0, 0);
 
     // Every row of the log refuses the run, whichever run wrote it.
     {
@@ -258,7 +352,6 @@ void ExecutaPagamentoEletronico(const PaymentWriter& writer, TF_Enviar_Pagamento
 
     // The file is already in place; the three updates go together, so that a
     // batch is never marked sent under a name it does not have.
-    const double sequencialPagamento = F.Q_Pagamento.FieldByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).AsFloat();
     TQuery contador(QStringLiteral("Data_Base"));
     contador.SQL.Add(ctx.ComMarca(QStringLiteral("UPDATE ZELVA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO")));
     contador.SQL.Add(QStringLiteral("   SET SEQUENCIAL_PAGA_ELETRONICO = NVL(SEQUENCIAL_PAGA_ELETRONICO,0) + 1 "));
@@ -289,6 +382,7 @@ void ExecutaPagamentoEletronico(const PaymentWriter& writer, TF_Enviar_Pagamento
         if (marca)
             marca->Commit();
     }
+    reserva.Enviado();
 
     MessageDlg(QStringLiteral("Arquivo ") + ctx.m_caminho + writer.finalMessageEnd, mtInformation, {mbOK});
 }

@@ -1,23 +1,55 @@
 #include "bankfiles/records/RemittanceFile.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/core/Ansi.h"
 
 namespace zelva {
 
+namespace {
+
+// The system's reason for the last failure, as the user reads it.
+QString motivo(int erro) { return QString::fromLocal8Bit(std::strerror(erro)); }
+
+[[noreturn]] void falha(const QString& oQue, const QString& caminho, int erro)
+{
+    throw EInOutError(oQue + caminho + QStringLiteral(": ") + motivo(erro));
+}
+
+// What a new file gets from the process's umask, as a plain open would give.
+mode_t ordinaryFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
 struct RemittanceFile::Impl {
-    std::unique_ptr<QTemporaryFile> temporary;
+    int fd = -1;
+    QByteArray temporario;  // the temporary's path, as the system names it
 };
+
+RemittanceFile::SystemCalls& RemittanceFile::Calls()
+{
+    static SystemCalls calls{&::write, &::fsync};
+    return calls;
+}
 
 RemittanceFile::RemittanceFile() : d(std::make_unique<Impl>()) {}
 
-RemittanceFile::~RemittanceFile() = default;
+RemittanceFile::~RemittanceFile() { Discard(); }
 
 void RemittanceFile::Assign(const QString& path)
 {
@@ -25,73 +57,99 @@ void RemittanceFile::Assign(const QString& path)
     m_path = path;
 }
 
-namespace {
-
-// What a new file gets from the process's umask, as a plain open would give.
-QFileDevice::Permissions ordinaryFilePermissions()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    const mode_t mode = 0666 & ~mask;
-    QFileDevice::Permissions permissions;
-    if (mode & S_IRUSR) permissions |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
-    if (mode & S_IWUSR) permissions |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
-    if (mode & S_IRGRP) permissions |= QFileDevice::ReadGroup;
-    if (mode & S_IWGRP) permissions |= QFileDevice::WriteGroup;
-    if (mode & S_IROTH) permissions |= QFileDevice::ReadOther;
-    if (mode & S_IWOTH) permissions |= QFileDevice::WriteOther;
-    return permissions;
-}
-
-}  // namespace
-
 void RemittanceFile::Rewrite()
 {
     Discard();
-    const QFileInfo target(m_path);
     // Beside the final file, so that moving it into place is a rename on
     // one file system and never a copy that could stop half-way.
-    auto file = std::make_unique<QTemporaryFile>(target.absolutePath() + QStringLiteral("/.remessa-XXXXXX.tmp"));
-    file->setAutoRemove(true);
-    if (!file->open())
-        throw EInOutError(QStringLiteral("Não foi possível criar o arquivo ") + m_path + QStringLiteral(": ")
-                          + file->errorString());
+    QByteArray modelo = QFile::encodeName(QFileInfo(m_path).absolutePath() + QStringLiteral("/.remessa-XXXXXX.tmp"));
+    const int fd = ::mkstemps(modelo.data(), 4);
+    if (fd < 0)
+        falha(QStringLiteral("Não foi possível criar o arquivo "), m_path, errno);
     // A temporary file is private to its owner; the remittance is an
     // ordinary file that whoever takes it to the bank must be able to read.
-    file->setPermissions(ordinaryFilePermissions());
-    d->temporary = std::move(file);
+    ::fchmod(fd, ordinaryFileMode());
+    d->fd = fd;
+    d->temporario = modelo;
 }
 
-bool RemittanceFile::IsOpen() const { return d->temporary != nullptr; }
+bool RemittanceFile::IsOpen() const { return d->fd >= 0; }
 
 void RemittanceFile::WriteLn(const QString& line)
 {
-    if (!d->temporary)
+    if (d->fd < 0)
         throw EInOutError(QStringLiteral("O arquivo ") + m_path + QStringLiteral(" não está aberto para gravação."));
     QByteArray bytes = toWindows1252(line);
     bytes.append("\r\n", 2);
-    if (d->temporary->write(bytes) != bytes.size())
-        throw EInOutError(QStringLiteral("Erro gravando o arquivo ") + m_path + QStringLiteral(": ")
-                          + d->temporary->errorString());
+    const char* p = bytes.constData();
+    qsizetype restam = bytes.size();
+    while (restam > 0) {
+        const ssize_t gravados = Calls().write(d->fd, p, size_t(restam));
+        if (gravados < 0 && errno == EINTR)
+            continue;
+        if (gravados <= 0)
+            falha(QStringLiteral("Erro gravando o arquivo "), m_path, gravados < 0 ? errno : ENOSPC);
+        p += gravados;
+        restam -= gravados;
+    }
 }
 
 void RemittanceFile::Close()
 {
-    if (!d->temporary)
+    if (d->fd < 0)
         return;
-    std::unique_ptr<QTemporaryFile> file = std::move(d->temporary);
-    if (!file->flush())
-        throw EInOutError(QStringLiteral("Erro gravando o arquivo ") + m_path + QStringLiteral(": ")
-                          + file->errorString());
-    // QTemporaryFile::rename never replaces an existing file and never falls
-    // back to copying; when it fails the temporary is removed with the object.
-    if (!file->rename(m_path))
-        throw EInOutError(QStringLiteral("Não foi possível gravar o arquivo ") + m_path + QStringLiteral(": ")
-                          + file->errorString());
-    file->setAutoRemove(false);
+    // The data reaches the disk before the name does: after a crash the
+    // bank's program finds the whole file or none.
+    if (Calls().fsync(d->fd) != 0) {
+        const int erro = errno;
+        Discard();
+        falha(QStringLiteral("Erro gravando o arquivo "), m_path, erro);
+    }
+    const int fd = d->fd;
+    d->fd = -1;
+    if (::close(fd) != 0) {
+        const int erro = errno;
+        Discard();
+        falha(QStringLiteral("Erro gravando o arquivo "), m_path, erro);
+    }
+    // Never over a file of that name: the run asked for another name while
+    // one existed, and another program may have made one since.
+    const QByteArray destino = QFile::encodeName(m_path);
+    int r = ::renameat2(AT_FDCWD, d->temporario.constData(), AT_FDCWD, destino.constData(), RENAME_NOREPLACE);
+    if (r != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // A file system without that rename: a new link fails as well when
+        // the name exists.
+        r = ::link(d->temporario.constData(), destino.constData());
+        if (r == 0)
+            ::unlink(d->temporario.constData());
+    }
+    if (r != 0) {
+        const int erro = errno;
+        Discard();
+        falha(QStringLiteral("Não foi possível gravar o arquivo "), m_path, erro);
+    }
+    d->temporario.clear();
+    // The new name itself reaches the disk with its folder; the file is
+    // already whole and in place, so a folder that cannot be synced
+    // changes nothing the run could act on.
+    const int pasta = ::open(QFile::encodeName(QFileInfo(m_path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    if (pasta >= 0) {
+        ::fsync(pasta);
+        ::close(pasta);
+    }
 }
 
-void RemittanceFile::Discard() { d->temporary.reset(); }
+void RemittanceFile::Discard()
+{
+    if (d->fd >= 0) {
+        ::close(d->fd);
+        d->fd = -1;
+    }
+    if (!d->temporario.isEmpty()) {
+        ::unlink(d->temporario.constData());
+        d->temporario.clear();
+    }
+}
 
 QStringList RemittanceFile::ReadLines() const
 {

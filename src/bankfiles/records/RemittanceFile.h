@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <sys/types.h>
+
 #include <QString>
 #include <QStringList>
 
@@ -11,10 +13,20 @@ namespace zelva {
 
 // The remittance file a writer writes and the post-write check re-reads.
 // The records go first into a temporary file beside the final one, which
-// takes the final name only when it is complete: a run that fails part-way
-// leaves no file that looks like a remittance the bank could receive.
+// is flushed to the disk and only then takes the final name: a run that
+// fails part-way, or a machine that stops, leaves no file that looks like a
+// remittance the bank could receive. Every failure names the file and the
+// system's own reason ("No space left on device").
 class RemittanceFile {
 public:
+    // The system calls the records go through; a test gives failing ones to
+    // see what the user reads when the disk is full.
+    struct SystemCalls {
+        ssize_t (*write)(int fd, const void* data, size_t size);
+        int (*fsync)(int fd);
+    };
+    [[nodiscard]] static SystemCalls& Calls();
+
     RemittanceFile();
     ~RemittanceFile();
     RemittanceFile(const RemittanceFile&) = delete;
@@ -30,8 +42,9 @@ public:
     [[nodiscard]] bool IsOpen() const;
     // One record: the text in Windows-1252, one byte per character, then CR LF.
     void WriteLn(const QString& line);
-    // Completes the file: the temporary takes the final name. It never
-    // replaces a file of that name; then it raises and nothing is left.
+    // Completes the file: flushed to the disk, then the temporary takes the
+    // final name. It never replaces a file of that name; then it raises and
+    // nothing is left.
     void Close();
     // Drops an unfinished file; nothing when none is open.
     void Discard();

@@ -58,8 +58,9 @@ int modulo10(const QChar* from, const QChar* to)
 
 const TDateTime kBaseFator = EncodeDate(1997, 10, 7);
 const TDateTime kReinicioFator = EncodeDate(2025, 2, 22);
-// The factor 9999 after the restart is the last day a four-digit factor names.
-const TDateTime kUltimoFator = kReinicioFator + (9999 - 1000);
+// From the restart on, the factor runs from 1000 to 9999 and starts again at
+// 1000 the day after: every 9,000 days (2049-10-14, 2074-06-05, ...).
+constexpr int kCicloFator = 9000;
 
 }  // namespace
 
@@ -241,11 +242,11 @@ int fatorVencimento(TDateTime data)
     // knows, and a boleto carrying it could never be paid.
     if (data == 0)
         throw Exception(QStringLiteral("Data de vencimento não informada: não há fator de vencimento"));
-    if (data < kBaseFator || std::trunc(data) > kUltimoFator)
-        throw Exception(QStringLiteral("Data de vencimento %1 fora do período do fator de vencimento (%2 a %3)")
-                            .arg(DateToStr(data), DateToStr(kBaseFator), DateToStr(kUltimoFator)));
+    if (data < kBaseFator)
+        throw Exception(QStringLiteral("Data de vencimento %1 anterior ao início do fator de vencimento (%2)")
+                            .arg(DateToStr(data), DateToStr(kBaseFator)));
     if (data >= kReinicioFator)
-        return int(std::trunc(data - kReinicioFator)) + 1000;
+        return int(std::int64_t(std::trunc(data - kReinicioFator)) % kCicloFator) + 1000;
     return int(std::trunc(data - kBaseFator));
 }
 

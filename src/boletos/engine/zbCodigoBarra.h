@@ -51,10 +51,10 @@ namespace zelva::boletos {
 [[nodiscard]] QString Modulo11DigitoSafra(QStringView numero, int base = 9, bool resto = false);
 
 // Days from 1997-10-07, or from 2025-02-22 plus 1000 on and after that day
-// (the bank's restart of the four-digit factor), as text without leading
-// zeros. A date of 0 (not given) or one outside 1997-10-07 .. 2049-10-13
-// (the factor 9999 after the restart) is refused, since its factor would
-// name no due date at all.
+// (the bank's restart of the four-digit factor), restarting at 1000 every
+// 9,000 days after (2049-10-14 is 1000 again), as text without leading
+// zeros. A date of 0 (not given) or one before 1997-10-07 is refused, since
+// its factor would name no due date at all.
 [[nodiscard]] QString CalcularFatorVencimento(TDateTime data);
 
 // A 44-digit bar code and the 47-digit line read from it.

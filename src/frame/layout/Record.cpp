@@ -10,14 +10,6 @@
 namespace zelva::layout {
 namespace {
 
-bool isDigits(const QString& t)
-{
-    for (const QChar c : t)
-        if (c.unicode() < u'0' || c.unicode() > u'9')
-            return false;
-    return true;
-}
-
 bool isDate(Kind k)
 {
     return k == Kind::DataDDMMAAAA || k == Kind::DataAAAAMMDD || k == Kind::DataDDMMAA || k == Kind::DataAAMMDD
@@ -95,7 +87,7 @@ Record& Record::set(std::string_view name, const QString& value)
     switch (f.kind) {
     case Kind::Num: {
         const QString digits = value.trimmed();
-        if (!isDigits(digits))
+        if (!onlyDigits(digits))
             fail(name, quoted(value) + QStringLiteral(" não é numérico"));
         m_values[i] = shaper ? shaper(digits, f.width(), false, u'0') : fill(digits, f.width(), false, u'0');
         break;
@@ -145,7 +137,7 @@ Record& Record::setUnfilled(std::string_view name, const QString& value)
 {
     const std::size_t i = m_kind.indexOf(name);
     const Field& f = m_kind.fields()[i];
-    if (f.kind == Kind::Num && !isDigits(value))
+    if (f.kind == Kind::Num && !onlyDigits(value))
         fail(name, quoted(value) + QStringLiteral(" não é numérico"));
     if (f.kind != Kind::Num && f.kind != Kind::Alfa && f.kind != Kind::Livre)
         wrongKind(m_kind, f, "texto sem preenchimento");

@@ -9,6 +9,14 @@ QString Field::positions() const
     return from == to ? QStringLiteral("posição %1").arg(from) : QStringLiteral("posições %1-%2").arg(from).arg(to);
 }
 
+bool onlyDigits(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.unicode() < u'0' || c.unicode() > u'9')
+            return false;
+    return true;
+}
+
 void failField(const QString& where, const Field& field, const QString& why)
 {
     throw ELayoutError(where + QStringLiteral(", ")

@@ -57,6 +57,9 @@ public:
     using EConvertError::EConvertError;
 };
 
+// Whether the text is "0" to "9" only (the empty text is).
+[[nodiscard]] bool onlyDigits(const QString& text);
+
 // "<where>, <field> (posições a-b): <why>": the one shape of every message
 // about a field.
 [[noreturn]] void failField(const QString& where, const Field& field, const QString& why);

@@ -7,14 +7,6 @@
 namespace zelva::layout {
 namespace {
 
-bool isDigits(const QString& t)
-{
-    for (const QChar c : t)
-        if (c.unicode() < u'0' || c.unicode() > u'9')
-            return false;
-    return true;
-}
-
 QString quoted(const QString& t) { return QLatin1Char('"') + t + QLatin1Char('"'); }
 
 }  // namespace
@@ -22,7 +14,7 @@ QString quoted(const QString& t) { return QLatin1Char('"') + t + QLatin1Char('"'
 std::optional<std::int64_t> digitsNumber(const QString& text)
 {
     const QString t = text.trimmed();
-    if (t.isEmpty() || !isDigits(t))
+    if (t.isEmpty() || !onlyDigits(t))
         return std::nullopt;
     qsizetype first = 0;
     while (first < t.size() - 1 && t[first] == u'0')
@@ -75,7 +67,7 @@ std::int64_t RecordLine::number(std::string_view name) const
         const QString t = r.trimmed();
         // Digits that are only too many say so: "não é numérico" would send the
         // user looking for a letter.
-        if (!t.isEmpty() && isDigits(t))
+        if (!t.isEmpty() && onlyDigits(t))
             fail(name, quoted(r) + QStringLiteral(" é um valor grande demais"));
         fail(name, quoted(r) + QStringLiteral(" não é numérico"));
     }
@@ -111,7 +103,7 @@ std::optional<TDateTime> RecordLine::date(std::string_view name, const std::func
     if (shortYear && !fullYear)
         throw std::logic_error(std::string(m_kind.name()) + ": o campo " + std::string(f.name)
                                + " tem ano de dois dígitos e nenhuma regra para o século");
-    if (t.size() != (longYear ? 8 : 6) || !isDigits(t))
+    if (t.size() != (longYear ? 8 : 6) || !onlyDigits(t))
         fail(name, quoted(r) + QStringLiteral(" não é uma data"));
     int day = 0, month = 0, year = 0;
     switch (f.kind) {

@@ -19,6 +19,7 @@ using remessa::CamposMapa;
 std::string s(const QString& t) { return t.toStdString(); }
 
 const TDateTime kPagamento = EncodeDate(2026, 12, 15);
+const char* const kCampoLivre = "1091234567890123456789012";
 
 // A row of columns: the base with some columns set otherwise.
 QVariantMap com(QVariantMap base, const QVariantMap& mais)
@@ -365,13 +366,26 @@ TEST(Cnab240Campos, ItemChecks)
                          "válido!")}},
         {"a Bradesco boleto without wallet and a short nosso numero",
          {{"TIPO", "D"}, {"MODALIDADE_PAGAMENTO", "31"}, {"CODIGO_BANCO_FORNECEDOR", "237"}, {"NOSSO_NUMERO", "1234"},
-          {"DIGITO_CODIGO_BARRA", "1"}, {"CODIGO_INDICE", "9"}, {"FATOR_VENCIMENTO", "1000"}},
+          {"DIGITO_CODIGO_BARRA", "1"}, {"CODIGO_INDICE", "9"}, {"FATOR_VENCIMENTO", "1000"},
+          {"CAMPO_LIVRE", kCampoLivre}, {"VALOR_DOCUMENTO", 10.0}, {"DATA_VENCIMENTO_ORIGINAL", kPagamento}},
          {QStringLiteral("O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!"),
           QStringLiteral("A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!")}},
         {"another bank's boleto without its factor",
-         {{"TIPO", "D"}, {"MODALIDADE_PAGAMENTO", "31"}, {"CODIGO_BANCO_FORNECEDOR", "341"}, {"CAMPO_LIVRE", "12345"},
-          {"DIGITO_CODIGO_BARRA", "1"}, {"CODIGO_INDICE", "9"}},
+         {{"TIPO", "D"}, {"MODALIDADE_PAGAMENTO", "31"}, {"CODIGO_BANCO_FORNECEDOR", "341"}, {"CAMPO_LIVRE", kCampoLivre},
+          {"DIGITO_CODIGO_BARRA", "1"}, {"CODIGO_INDICE", "9"}, {"DATA_VENCIMENTO_ORIGINAL", kPagamento}},
          {QStringLiteral("O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!")}},
+        {"a boleto without due date or a whole free field",
+         {{"TIPO", "D"}, {"MODALIDADE_PAGAMENTO", "30"}, {"CODIGO_BANCO_FORNECEDOR", "341"}, {"CAMPO_LIVRE", "12345"}},
+         {QStringLiteral("A data de vencimento não está preenchida: o arquivo a exige!"),
+          QStringLiteral("O campo livre do código de barras deve ter 25 caracteres!")}},
+        {"a boleto due after the factor's last day before its restart reads a factor again",
+         {{"TIPO", "D"}, {"MODALIDADE_PAGAMENTO", "30"}, {"CODIGO_BANCO_FORNECEDOR", "341"}, {"CAMPO_LIVRE", kCampoLivre},
+          {"VALOR_BRUTO", 10.0}, {"DATA_VENCIMENTO_ORIGINAL", EncodeDate(2049, 10, 14)}},
+         {}},
+        {"a bill whose bar code is one digit short",
+         {{"TIPO", "D"}, {"MODALIDADE_PAGAMENTO", "11"}, {"DATA_VENCIMENTO_BOLETO", kPagamento},
+          {"CODIGO_BARRA_BOLETO", "8580000001234560179202361215000000000000000"}},
+         {QStringLiteral("O código de barras deve ter 44 dígitos!")}},
         {"a PIX QR-code payment has no record here",
          {{"TIPO", "D"}, {"MODALIDADE_PAGAMENTO", "47"}},
          {QStringLiteral("A modalidade de pagamento 47 não tem registro no arquivo CNAB 240!")}},
@@ -474,9 +488,26 @@ TEST(PagforCampos, ItemChecks)
          {{"TIPO", "D"}, {"MODALIDADE_PAGAMENTO", "03"}, {"CODIGO_AGENCIA_FORNECEDOR", "1"}, {"CONTA_CORRENTE", "3"},
           {"DIGITO_CONTA_CORRENTE", "4"}},
          {QStringLiteral("Código banco fornecedor incorreto!")}},
+        {"a title without its due date",
+         {{"TIPO", "D"}, {"MODALIDADE_PAGAMENTO", "02"}, {"CODIGO_AGENCIA_FORNECEDOR", "1"},
+          {"DIGITO_AGENCIA_FORNECEDOR", "2"}, {"DATA_VENCIMENTO", "00000000"}},
+         {QStringLiteral("A data de vencimento não está preenchida: o arquivo a exige!")}},
+        {"a transfer's due date is the payment date",
+         {{"TIPO", "T"}, {"MODALIDADE_PAGAMENTO", "02"}, {"CODIGO_AGENCIA_FORNECEDOR", "1"},
+          {"DIGITO_AGENCIA_FORNECEDOR", "2"}, {"DATA_VENCIMENTO", ""}},
+         {}},
+        {"another bank's tracked boleto with a free field short of 25 characters",
+         {{"TIPO", "D"}, {"MODALIDADE_PAGAMENTO", "30"}, {"CODIGO_BANCO_FORNECEDOR", "001"},
+          {"CAMPO_LIVRE", "123456789012345678901234"}},
+         {QStringLiteral("O campo livre do código de barras deve ter 25 caracteres!")}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(s(pagfor::VerificaItemPagfor(CamposMapa(c.item)).join(u'|')), s(c.rejeicoes.join(u'|'))) << c.name;
+    for (const Case& c : cases) {
+        // A due date unless the case is about it.
+        const QVariantMap item = c.item.contains(QStringLiteral("DATA_VENCIMENTO"))
+                                     ? c.item
+                                     : com(c.item, {{"DATA_VENCIMENTO", "20261220"}});
+        EXPECT_EQ(s(pagfor::VerificaItemPagfor(CamposMapa(item)).join(u'|')), s(c.rejeicoes.join(u'|'))) << c.name;
+    }
 }
 
 }  // namespace

@@ -219,6 +219,12 @@ TEST(PaymentRun, RejectionsAreLoggedReportedAndStopTheRun)
          "UPDATE ZELVA_FIS.EMPRESA SET CNPJ = '99' WHERE CODIGO_EMPRESA = 2;"
          "UPDATE ZELVA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA SET MODALIDADE_PAGAMENTO = NULL", "1",
          {"0|2|Modalidade de pagamento inválida ou não preenchida!"}},
+        {"a payment of 0 and a negative one", "UPDATE ZELVA_FIN.TITULO_PAGAR_MODALIDADE SET VALOR = 0"
+         " WHERE ID_TITULO_PAGAR_MODALIDADE = 5000;"
+         "UPDATE ZELVA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA SET VALOR = -150", "0",
+         {"0|2|O valor do pagamento deve ser maior que zero!", "1000|100|O valor do pagamento deve ser maior que zero!"}},
+        {"the company without its CNPJ", "UPDATE ZELVA_FIS.EMPRESA SET CNPJ = NULL WHERE CODIGO_EMPRESA = 1", "0",
+         {"0|0|O CNPJ da empresa não está preenchido no cadastro da empresa!"}},
         {"rows of an earlier run refuse a clean batch",
          "INSERT INTO ZELVA_FIN.LOG_REMESSA_PAGFOR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO)"
          " VALUES (999, 555, 'De outro lote')", "0", {"999|555|De outro lote"}},
@@ -478,7 +484,7 @@ TEST(PaymentRun, MarkingIsAllOrNothing)
     PaymentRunFixture t;
     ASSERT_EQ(sqlite3_exec(t.tdb.connection().handle(),
                            "CREATE TRIGGER RECUSA_SITUACAO BEFORE UPDATE OF SITUACAO ON \"ZELVA_FIN.PAGAMENTO_ELETRONICO\""
-                           " BEGIN SELECT RAISE(ABORT, 'situação recusada'); END",
+                           " WHEN NEW.SITUACAO = 'E' BEGIN SELECT RAISE(ABORT, 'situação recusada'); END",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     t.abreLote();
@@ -528,7 +534,8 @@ TEST(PaymentRun, EmptyBatch)
         {"Pagfor and Safra: nothing at all", PaymentWriter::NothingAtAll, true, false},
         {"Citibank and Unibanco: named, then nothing", PaymentWriter::NamesOnly, false, false},
         {"Citibank and Unibanco: the existing-file loop still runs", PaymentWriter::NamesOnly, true, false},
-        {"CNAB 240: the layout without items, and the check decides", PaymentWriter::WritesLayout, false, true},
+        // A file of no payments would be sent and the batch marked: refused
+        // in the validation pass instead (RejectionsAreLoggedReportedAndStopTheRun).
     };
     for (const Case& c : cases) {
         PaymentRunFixture t;

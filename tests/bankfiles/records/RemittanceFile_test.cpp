@@ -6,7 +6,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zelva {
 namespace {
@@ -126,6 +130,72 @@ TEST(RemittanceFile, ReadsLinesBack)
         RemittanceFile file;
         file.Assign(path);
         EXPECT_EQ(file.ReadLines(), c.expected) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace zelva
+
+namespace zelva {
+namespace {
+
+ssize_t discoCheio(int, const void*, size_t)
+{
+    errno = ENOSPC;
+    return -1;
+}
+
+int fsyncDiscoCheio(int)
+{
+    errno = ENOSPC;
+    return -1;
+}
+
+// The file layer's system calls replaced for one test.
+class ChamadasTrocadas {
+public:
+    explicit ChamadasTrocadas(RemittanceFile::SystemCalls calls) : m_antes(RemittanceFile::Calls())
+    {
+        RemittanceFile::Calls() = calls;
+    }
+    ~ChamadasTrocadas() { RemittanceFile::Calls() = m_antes; }
+
+private:
+    RemittanceFile::SystemCalls m_antes;
+};
+
+// Fixed fault: a full disk was reported as "Unknown error", and the file was
+// renamed into place without being flushed to the disk first. Writing and
+// flushing now go through the file's own system calls, whose failure is
+// reported with the system's reason; nothing is left behind.
+TEST(RemittanceFile, AFullDiskIsReportedWithTheSystemsReason)
+{
+    struct Case {
+        const char* name;
+        RemittanceFile::SystemCalls calls;
+    } cases[] = {
+        {"writing a record", {&discoCheio, &::fsync}},
+        {"flushing the finished file to the disk", {&::write, &fsyncDiscoCheio}},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("PG141203.REM"));
+        RemittanceFile file;
+        file.Assign(path);
+        file.Rewrite();
+        try {
+            ChamadasTrocadas trocadas(c.calls);
+            file.WriteLn(QStringLiteral("0123"));
+            file.Close();
+            ADD_FAILURE() << c.name << ": no failure";
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(e.Message().toStdString(),
+                      "Erro gravando o arquivo " + path.toStdString() + ": " + std::strerror(ENOSPC))
+                << c.name;
+            EXPECT_FALSE(e.Message().contains(QStringLiteral("Unknown error"))) << c.name;
+        }
+        file.Discard();
+        EXPECT_TRUE(entries(dir.path()).isEmpty()) << c.name << ": " << entries(dir.path()).join(u' ').toStdString();
     }
 }
 

@@ -82,6 +82,23 @@ TEST(FalhasCorrigidas, DigitoContaDoCorrespondente637)
     }
 }
 
+// Bank 399 without registration drops the number's last three characters:
+// a number of three or fewer leaves none, where it kept the whole number.
+TEST(FalhasCorrigidas, NossoNumeroCurto399SemRegistro)
+{
+    struct Caso { const char* nossoNumero; const char* campoLivre; };
+    const Caso casos[] = {
+        {"12", "7654321000000000000004552"},
+        {"123", "7654321000000000000004552"},
+        {"1234", "7654321000000000000104552"},
+    };
+    for (const Caso& c : casos) {
+        TzbTitulo t = titulo({.banco = "399", .nossoNumero = c.nossoNumero, .codigoCedente = "7654321",
+                              .cobrancaRegistrada = 0, .dataJuliana = "0455"});
+        EXPECT_EQ(regras(t).GetCampoLivreCodigoBarra(t).toStdString(), c.campoLivre) << c.nossoNumero;
+    }
+}
+
 // SICOOB's last three positions are the installment number: "1" is 001.
 TEST(FalhasCorrigidas, ParcelaSicoobAlinhadaADireita)
 {

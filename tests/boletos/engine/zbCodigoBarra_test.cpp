@@ -141,6 +141,12 @@ TEST(CalcularFatorVencimento, Vectors)
         {2000, 7, 2, "999"},
         {1997, 10, 7, "0"},
         {2049, 10, 13, "9999"},
+        // Fixed fault: the factor restarts at 1000 every 9,000 days, as on
+        // 2025-02-22; such a due date was refused.
+        {2049, 10, 14, "1000"},
+        {2049, 10, 15, "1001"},
+        {2074, 6, 4, "9999"},
+        {2074, 6, 5, "1000"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CalcularFatorVencimento(EncodeDate(c.y, c.m, c.d)), QString::fromLatin1(c.expected))
@@ -150,10 +156,10 @@ TEST(CalcularFatorVencimento, Vectors)
 }
 
 // Fixed fault: a due date of 0 (not given) gave "5710", a factor naming no
-// real due date; it is refused, as are dates outside the factor's range.
+// real due date; it is refused, as are dates before the factor's base.
 TEST(CalcularFatorVencimento, RefusesDatesWithoutFactor)
 {
-    const TDateTime datas[] = {0, EncodeDate(1997, 10, 6), EncodeDate(2049, 10, 14), EncodeDate(1899, 12, 29)};
+    const TDateTime datas[] = {0, EncodeDate(1997, 10, 6), EncodeDate(1899, 12, 29)};
     for (const TDateTime d : datas)
         EXPECT_THROW((void)CalcularFatorVencimento(d), Exception) << d;
     try {

@@ -4,7 +4,9 @@
 #include "bankfiles/records/PaymentText.h"
 #include "bankfiles/records/VerificacoesItem.h"
 #include "bankfiles/records/cnab240/Cnab240Registros.h"
+#include "frame/layout/RecordKind.h"
 #include "host/interface/Exports.h"
+#include "platform/core/Errors.h"
 #include "platform/database/Query.h"
 
 namespace zelva {
@@ -21,6 +23,12 @@ bool grupoA(const QString& m) { return UmaDe(m, {u"01", u"03", u"05", u"41", u"4
 bool grupoJ(const QString& m) { return UmaDe(m, {u"30", u"31"}); }
 bool grupoN(const QString& m) { return UmaDe(m, {u"16", u"17", u"18"}); }
 bool temRegistro(const QString& m) { return grupoA(m) || grupoJ(m) || m == QStringLiteral("11") || grupoN(m); }
+
+// Every boleto and bill bar code is 44 digits.
+bool CodigoDeBarras44(const QString& codigo)
+{
+    return codigo.size() == 44 && layout::onlyDigits(codigo);
+}
 
 // The credit and PIX lotes: layout "045" and the payment form "01".
 bool grupoCredito(const QString& m)
@@ -67,6 +75,36 @@ QStringList VerificaItemCNAB240(const FonteCampos& item, const FonteCampos& para
         rejeicoes << QStringLiteral("Os campos \"Versão Layout Arquivo\" e \"Densidade Gravação Remessa\" não estão "
                                     "preenchidos corretamente no Cadastro do Banco ")
                          + parametro.Texto(QStringLiteral("CODIGO_BANCO"));
+
+    // What the segments write must be whole, or the bank reads another
+    // bill: a due date, a free field of 25 characters, a bar code of 44
+    // digits.
+    const QString semVencimento = QStringLiteral("A data de vencimento não está preenchida: o arquivo a exige!");
+    const QString barrasErrado = QStringLiteral("O código de barras deve ter 44 dígitos!");
+    if (grupoJ(modalidade)) {
+        if (item.Data(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")) == 0)
+            rejeicoes << semVencimento;
+        if (item.Texto(QStringLiteral("CAMPO_LIVRE")).trimmed().size() != 25) {
+            rejeicoes << QStringLiteral("O campo livre do código de barras deve ter 25 caracteres!");
+        } else {
+            try {
+                if (!CodigoDeBarras44(CodigoBarrasSegmentoJ(item)))
+                    rejeicoes << barrasErrado;
+            } catch (const Exception& e) {
+                // The due date outside the factor's period, in its own words.
+                if (item.Data(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")) != 0)
+                    rejeicoes << e.Message();
+            }
+        }
+    }
+    if (modalidade == QStringLiteral("11")) {
+        if (!CodigoDeBarras44(item.Texto(QStringLiteral("CODIGO_BARRA_BOLETO")).trimmed()))
+            rejeicoes << barrasErrado;
+        if (item.Data(QStringLiteral("DATA_VENCIMENTO_BOLETO")) == 0)
+            rejeicoes << semVencimento;
+    }
+    if (modalidade == QStringLiteral("16") && item.Data(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")) == 0)
+        rejeicoes << semVencimento;
 
     // An item of a modality this layout has no record for would be counted
     // and marked sent without being in the file.

@@ -72,8 +72,8 @@ struct ValoresItem {
 // item's own parts; without it, it is rebuilt from the bank, the due-date
 // factor of DATA_VENCIMENTO_ORIGINAL, VALOR_BRUTO and the free field, and
 // its general check digit is worked out again. The factor follows the
-// bank's restart at 1000 on 2025-02-22; a due date outside the factor's
-// period raises, since no bar code can carry it.
+// bank's restarts at 1000 (2025-02-22, then every 9,000 days); a due date
+// missing or before the factor's base raises, since no bar code can carry it.
 [[nodiscard]] QString CodigoBarrasSegmentoJ(const FonteCampos& item);
 
 // DARF Simples: VALOR_BRUTO over the accumulated gross revenue, as a

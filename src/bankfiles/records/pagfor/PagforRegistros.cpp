@@ -149,6 +149,13 @@ QStringList VerificaItemPagfor(const FonteCampos& item)
     if (const auto numeroTitulo = remessa::RejeicaoNumeroTitulo(item))
         rejeicoes << *numeroTitulo;
     rejeicoes << remessa::RejeicoesCodigoBarras(item);
+    // What the record writes must be whole: a title's due date, and the free
+    // field that a boleto of another bank carries at 374-398.
+    const QString vencimento = texto(item, "DATA_VENCIMENTO").trimmed();
+    if (texto(item, "TIPO") == QStringLiteral("D") && (vencimento.isEmpty() || vencimento == QString(vencimento.size(), u'0')))
+        rejeicoes << QStringLiteral("A data de vencimento não está preenchida: o arquivo a exige!");
+    if (UmaDe(modalidade, {u"30", u"31"}) && !b237 && texto(item, "CAMPO_LIVRE").trimmed().size() != 25)
+        rejeicoes << QStringLiteral("O campo livre do código de barras deve ter 25 caracteres!");
     return rejeicoes;
 }
 

@@ -1,5 +1,7 @@
 #include "boletos/engine/banks/zbCobBancos.h"
 
+#include <algorithm>
+
 #include "boletos/engine/banks/zbCobComum.h"
 #include "boletos/engine/banks/zbRegistroBanco.h"
 #include "boletos/engine/zbCodigoBarra.h"
@@ -30,9 +32,11 @@ QString TzbBanco399::GetCampoLivreCodigoBarra(const TzbTitulo& ATitulo)
 {
     const TzbContaBancaria& conta = ATitulo.Cedente.ContaBancaria;
     if (ATitulo.CobrancaRegistrada == 0) {
-        // Without registration the number's last three characters stay out.
+        // Without registration the number's last three characters stay out;
+        // a number of three or fewer leaves nothing (not the whole number).
         const QString& nossoNumero = ATitulo.NossoNumero;
-        return Num(ATitulo.Cedente.CodigoCedente, 7) + Num(nossoNumero.left(nossoNumero.size() - 3), 13)
+        const QString semUltimosTres = nossoNumero.first(std::max<qsizetype>(0, nossoNumero.size() - 3));
+        return Num(ATitulo.Cedente.CodigoCedente, 7) + Num(semUltimosTres, 13)
              + Num(ATitulo.DataJuliana, 4) + u'2';
     }
     const QString inicio = Num(ATitulo.NossoNumero, 10) + CalcularDigitoNossoNumero(ATitulo)

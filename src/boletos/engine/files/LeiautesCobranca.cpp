@@ -97,10 +97,10 @@ Fields detalheRetorno400(const Fields& doBanco)
     });
 }
 
-Fields finalRetorno400(const Fields& especieOuReserva, const Fields& credito)
+Fields finalRetorno400(const Fields& antesDaTarifa, const Fields& credito)
 {
     return joined({
-        especieOuReserva,
+        antesDaTarifa,
         {
             {"Tarifa de cobrança", 176, 188, Kind::Valor},
             {"Reserva 10", 189, 214, Kind::Alfa},

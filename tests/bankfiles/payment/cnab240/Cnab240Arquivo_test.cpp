@@ -144,6 +144,19 @@ TEST(Cnab240Arquivo, ItemsTheFileCannotCarryRefuseTheBatch)
          "corretamente no Cadastro do Banco 756 / "
          "0|1|Os campos \"Versão Layout Arquivo\" e \"Densidade Gravação Remessa\" não estão preenchidos "
          "corretamente no Cadastro do Banco 756"},
+        {"a boleto without its due date",
+         "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET DATA_VENCIMENTO_ORIGINAL = NULL WHERE SEQUENCIAL_ITEM_PAGAMENTO = 103",
+         "503|9003|A data de vencimento não está preenchida: o arquivo a exige!"},
+        {"a free field short of 25 characters",
+         "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET CAMPO_LIVRE = '109123456789' WHERE SEQUENCIAL_ITEM_PAGAMENTO = 105",
+         "505|9005|O campo livre do código de barras deve ter 25 caracteres!"},
+        {"a bar code that is not 44 digits",
+         "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET CODIGO_BARRA_BOLETO = '8580000001234560179202361215000000000000000'"
+         " WHERE SEQUENCIAL_ITEM_PAGAMENTO = 106",
+         "506|9006|O código de barras deve ter 44 dígitos!"},
+        {"a bar code whose amount does not fit its ten digits",
+         "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET VALOR_DOCUMENTO = 123456789012 WHERE SEQUENCIAL_ITEM_PAGAMENTO = 103",
+         "503|9003|O código de barras deve ter 44 dígitos!"},
         {"a DARF Simples without gross revenue",
          "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET VALOR_RECEITA_BRUTA_ACUMULADA = 0 WHERE SEQUENCIAL_ITEM_PAGAMENTO = 109",
          "509|9009|Para a modalidade de pagamento 18, a receita bruta acumulada não pode ser zero!"},
@@ -167,6 +180,35 @@ TEST(Cnab240Arquivo, ItemsTheFileCannotCarryRefuseTheBatch)
         EXPECT_TRUE(QDir(lote.pasta.path()).entryList(QDir::Files).isEmpty()) << c.name;
         EXPECT_EQ(s(lote.valor(QStringLiteral("SELECT SITUACAO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO"))), "A") << c.name;
     }
+}
+
+}  // namespace
+}  // namespace zelva
+
+namespace zelva {
+namespace {
+
+// Fixed fault: a negative amount reached a Pic 9 field as "000000000-15000",
+// passed the post-write check and the batch was marked sent. The field now
+// refuses it naming the item and the field; the unfinished file is dropped
+// and the batch stays as it was.
+TEST(Cnab240Arquivo, ANegativeAmountIsNeverWritten)
+{
+    test::LoteRemessa lote(QStringLiteral("lote_cnab240.sql"), 7);
+    lote.tdb.connection().runScript(QStringLiteral(
+        "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET ABATIMENTO = -150 WHERE SEQUENCIAL_ITEM_PAGAMENTO = 101;"));
+    ScriptedResponder responder;
+    DialogResponderScope escopo(responder);
+    TF_Enviar_Pagamento_Banco* F = &lote.F;
+    try {
+        GeraPagamentoEletronicoCNAB240(F, &lote.S);
+        ADD_FAILURE() << "the run wrote a negative amount";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(s(e.Message()), "Item D101 (Segmento B), Valor do abatimento (posições 151-165): \"-15000\" é negativo");
+    }
+    EXPECT_TRUE(responder.verify()) << s(responder.problems());
+    EXPECT_TRUE(QDir(lote.pasta.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(s(lote.valor(QStringLiteral("SELECT SITUACAO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO"))), "A");
 }
 
 }  // namespace
