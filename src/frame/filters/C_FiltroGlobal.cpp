@@ -16,7 +16,6 @@
 #include "platform/database/SqlText.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/InputBox.h"
-#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 namespace {
@@ -175,6 +174,16 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : TForm(parent), Query1(QStrin
 
 QString TF_FiltroGlobal::Filtro(TQuery& MainTable, bool Oculto)
 {
+    Prepara(MainTable);
+    if (Oculto) {
+        B_OKClick();
+        return ResultCommand;
+    }
+    return ShowModal(*this) == mrOk ? ResultCommand : MainTable.SQL.Text();
+}
+
+void TF_FiltroGlobal::Prepara(TQuery& MainTable)
+{
     MTable = &MainTable;
     ParametersValues.clear();
     ParametersCount = MainTable.ParamCount();
@@ -192,11 +201,6 @@ QString TF_FiltroGlobal::Filtro(TQuery& MainTable, bool Oculto)
             ListFieldOrder->addItem(nome);
     }
     StrWhere = MemoWhere->toPlainText();
-    if (Oculto) {
-        B_OKClick();
-        return ResultCommand;
-    }
-    return ShowModal(*this) == mrOk ? ResultCommand : MainTable.SQL.Text();
 }
 
 QString TF_FiltroGlobal::campoSelecionado() const
@@ -332,6 +336,3 @@ void TF_FiltroGlobal::B_CancelaClick() { SetModalResult(mrCancel); }
 
 }  // namespace zelva
 
-// The builder alone, with no screen's query behind it.
-ZELVA_SCREEN(TF_FiltroGlobal, {.caption = "Filtro", .openedBy = "o botão Filtro das telas de lista (TF_EntryGrid2)"},
-             [] { return std::make_unique<zelva::TF_FiltroGlobal>(); })

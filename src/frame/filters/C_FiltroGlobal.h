@@ -87,6 +87,9 @@ public:
     // abort. The caller fills MemoWhere, ListFieldOrderSelect, SQL_MAINTABLE
     // and CONDICAO_EXTRA before, and reads them after.
     QString Filtro(TQuery& MainTable, bool Oculto);
+    // What Filtro does before the dialog shows: the fields of MainTable in
+    // the lists and its parameters kept.
+    void Prepara(TQuery& MainTable);
 
     // The value for the field chosen in ListFieldWhere, as its kind writes
     // it; a date or a number that is not one shows its message and aborts.

@@ -11,7 +11,6 @@
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
-#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 namespace {
@@ -180,7 +179,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent)
     };
 }
 
-void TF_FiltroGlobal2::Filtro(TQuery& MTable)
+void TF_FiltroGlobal2::Prepara(TQuery& MTable)
 {
     QStringList campos;
     for (int i = 0; i < MTable.FieldCount(); ++i)
@@ -194,6 +193,11 @@ void TF_FiltroGlobal2::Filtro(TQuery& MTable)
     if (!Q_Criterio.Active())
         Q_Criterio.Open();
     Q_Criterio.First();
+}
+
+void TF_FiltroGlobal2::Filtro(TQuery& MTable)
+{
+    Prepara(MTable);
     OK = false;
     const struct Limpa {
         std::vector<db::BindValue>& valores;
@@ -316,10 +320,3 @@ void TF_FiltroGlobal2::B_Cancela1Click() { SetModalResult(mrCancel); }
 
 }  // namespace zelva
 
-// The criteria grid alone, with no screen's query behind it.
-ZELVA_SCREEN(TF_FiltroGlobal2, {.caption = "Filtro", .openedBy = "o botão Filtro das telas de lista (TF_EntryGrid5)"},
-             [] {
-    auto filtro = std::make_unique<zelva::TF_FiltroGlobal2>();
-    filtro->Q_Criterio.Open();
-    return filtro;
-})

@@ -67,6 +67,9 @@ public:
     // and leaves MTable as it was. The caller fills Q_Criterio before and
     // reads OK and Q_Criterio after.
     void Filtro(TQuery& MTable);
+    // What Filtro does before the dialog shows: the fields of MTable in the
+    // field list, its parameters and SQL kept, the criteria open.
+    void Prepara(TQuery& MTable);
 
     // Opens the test of the criteria (their condition with "AND 1 = 0", so
     // it reads no rows) with the kept parameters: whether it opened.

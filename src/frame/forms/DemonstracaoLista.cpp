@@ -1,11 +1,16 @@
 #include "frame/forms/DemonstracaoLista.h"
 
 #include <QFormLayout>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "frame/filters/C_FiltroGlobal.h"
+#include "frame/filters/C_FiltroGlobal2.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 
@@ -143,4 +148,55 @@ std::unique_ptr<QDialog> CriaDemonstracaoEntryGrid5()
     return lista;
 }
 
+namespace {
+
+// The filter builders over the demo banks, as a list screen opens them, with
+// a condition already written, so the screen shows what a user works with.
+struct BancosParaFiltro {
+    TQuery bancos{QStringLiteral("Data_Base")};
+    TUpdateSQL atualizacao;
+    BancosParaFiltro()
+    {
+        DefineSqlBancos(bancos, atualizacao);
+        bancos.Open();
+    }
+};
+
+class TF_DemonstracaoFiltro final : public TF_FiltroGlobal {
+public:
+    TF_DemonstracaoFiltro()
+    {
+        MemoWhere->setPlainText(QStringLiteral("NOME_BANCO LIKE '%Banco%'"));
+        ListFieldOrderSelect->addItem(QStringLiteral("NOME_BANCO"));
+        Prepara(m_demo.bancos);
+    }
+
+private:
+    BancosParaFiltro m_demo;
+};
+
+class TF_DemonstracaoFiltro2 final : public TF_FiltroGlobal2 {
+public:
+    TF_DemonstracaoFiltro2()
+    {
+        Prepara(m_demo.bancos);
+        const std::pair<const char*, const char*> criterios[] = {{"CAMPO", "NOME_BANCO"}, {"OPERADOR", "CONTENDO"},
+                                                                 {"VALOR1", "Banco"}};
+        Q_Criterio.Append();
+        for (const auto& [campo, valor] : criterios)
+            Q_Criterio.FieldByName(QString::fromLatin1(campo)).SetAsString(QString::fromLatin1(valor));
+        Q_Criterio.Post();
+    }
+
+private:
+    BancosParaFiltro m_demo;
+};
+
+}  // namespace
+
 }  // namespace zelva
+
+ZELVA_SCREEN(TF_FiltroGlobal, {.caption = "Filtro", .openedBy = "o botão Filtro das telas de lista (TF_EntryGrid2)"},
+             [] { return std::make_unique<zelva::TF_DemonstracaoFiltro>(); })
+ZELVA_SCREEN(TF_FiltroGlobal2, {.caption = "Filtro", .openedBy = "o botão Filtro das telas de lista (TF_EntryGrid5)"},
+             [] { return std::make_unique<zelva::TF_DemonstracaoFiltro2>(); })
