@@ -41,7 +41,7 @@ QString decodifica(const QByteArray& bytes)
 
 // The fields with a reserve in each gap, so that the table is whole; a
 // field out of order is left for the table's own check to refuse.
-std::vector<Field> comReservas(std::deque<std::string>& reservas, int tamanho, std::initializer_list<Field> campos)
+std::vector<Field> comReservas(std::deque<std::string>& reservas, int tamanho, const std::vector<Field>& campos)
 {
     std::vector<Field> todos;
     int proxima = 1;
@@ -69,7 +69,7 @@ void Linha::falha(const QString& porque) const
     throw ERetornoInvalido(QStringLiteral("Linha %1: %2").arg(m_numero).arg(porque));
 }
 
-LeiauteRetorno::LeiauteRetorno(std::string_view nome, int tamanho, std::initializer_list<Field> campos)
+LeiauteRetorno::LeiauteRetorno(std::string_view nome, int tamanho, const std::vector<Field>& campos)
     : m_kind(nome, comReservas(m_reservas, tamanho, campos))
 {
 }

@@ -65,7 +65,7 @@ private:
 // by its place ("Reserva 23-37"), up to the record's length.
 class LeiauteRetorno {
 public:
-    LeiauteRetorno(std::string_view nome, int tamanho, std::initializer_list<Field> campos);
+    LeiauteRetorno(std::string_view nome, int tamanho, const std::vector<Field>& campos);
     LeiauteRetorno(const LeiauteRetorno&) = delete;
     LeiauteRetorno& operator=(const LeiauteRetorno&) = delete;
 

@@ -381,4 +381,9 @@ const RecordKind& trailerArquivo()
     return k;
 }
 
+std::vector<Field> detalhe(const char* segmento, std::initializer_list<Field> proprios)
+{
+    return joined({inicioDetalhe(segmento), Fields(proprios), kOcorrencias});
+}
+
 }  // namespace zelva::cnab240::leiaute

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+#include <vector>
+
 #include "frame/layout/RecordKind.h"
 
 // The record tables of the CNAB 240 payment files, written by the payment
@@ -23,5 +26,11 @@ using layout::RecordKind;
 [[nodiscard]] const RecordKind& segmentoNDarfSimples();  // 18
 [[nodiscard]] const RecordKind& trailerLote();
 [[nodiscard]] const RecordKind& trailerArquivo();
+
+// The fields of a detail segment laid out as every one is: bank, lote, "3",
+// the record's number and the segment's letter at 1-14, then the segment's
+// own fields, then the occurrence codes at 231-240 (for the tables of the
+// segments a bank returns that no writer of ours writes).
+[[nodiscard]] std::vector<layout::Field> detalhe(const char* segmento, std::initializer_list<layout::Field> proprios);
 
 }  // namespace zelva::cnab240::leiaute

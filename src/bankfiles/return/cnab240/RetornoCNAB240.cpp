@@ -37,12 +37,7 @@ constexpr std::array<std::string_view, 5> kOcorrencias{"Ocorrência 1", "Ocorrê
 const RecordKind& segmentoOItau()
 {
     static const LeiauteRetorno k("Segmento O (Itaú)", 240,
-                                  {
-                                      {"Banco", 1, 3, layout::Kind::Num},
-                                      {"Lote", 4, 7, layout::Kind::Num},
-                                      {"Tipo de registro", 8, 8, layout::Kind::Num},
-                                      {"Número do registro", 9, 13, layout::Kind::Num},
-                                      {"Segmento", 14, 14},
+                                  leiaute::detalhe("O", {
                                       {"Tipo de movimento", 15, 15},
                                       {"Banco do código de barras", 18, 20, layout::Kind::Num},
                                       {"Agência", 38, 41, layout::Kind::Num},
@@ -52,12 +47,7 @@ const RecordKind& segmentoOItau()
                                       {"Valor do pagamento", 122, 136, layout::Kind::Valor},
                                       {"Data do pagamento", 137, 144, layout::Kind::DataDDMMAAAA},
                                       {"Seu número", 175, 194},
-                                      {"Ocorrência 1", 231, 232},
-                                      {"Ocorrência 2", 233, 234},
-                                      {"Ocorrência 3", 235, 236},
-                                      {"Ocorrência 4", 237, 238},
-                                      {"Ocorrência 5", 239, 240},
-                                  });
+                                  }));
     return k;
 }
 
@@ -66,23 +56,13 @@ const RecordKind& segmentoOItau()
 const RecordKind& segmentoNItau()
 {
     static const LeiauteRetorno k("Segmento N (Itaú)", 240,
-                                  {
-                                      {"Banco", 1, 3, layout::Kind::Num},
-                                      {"Lote", 4, 7, layout::Kind::Num},
-                                      {"Tipo de registro", 8, 8, layout::Kind::Num},
-                                      {"Número do registro", 9, 13, layout::Kind::Num},
-                                      {"Segmento", 14, 14},
+                                  leiaute::detalhe("N", {
                                       {"Tipo de movimento", 15, 15},
                                       {"Valor do documento", 44, 58, layout::Kind::Valor},
                                       {"Valor do pagamento", 86, 100, layout::Kind::Valor},
                                       {"Nome do contribuinte", 166, 195},
                                       {"Seu número", 196, 215},
-                                      {"Ocorrência 1", 231, 232},
-                                      {"Ocorrência 2", 233, 234},
-                                      {"Ocorrência 3", 235, 236},
-                                      {"Ocorrência 4", 237, 238},
-                                      {"Ocorrência 5", 239, 240},
-                                  });
+                                  }));
     return k;
 }
 
@@ -97,23 +77,13 @@ const RecordKind& datasSegmentoNItau()
 const RecordKind& segmentoISantander()
 {
     static const LeiauteRetorno k("Segmento I (Santander)", 240,
-                                  {
-                                      {"Banco", 1, 3, layout::Kind::Num},
-                                      {"Lote", 4, 7, layout::Kind::Num},
-                                      {"Tipo de registro", 8, 8, layout::Kind::Num},
-                                      {"Número do registro", 9, 13, layout::Kind::Num},
-                                      {"Segmento", 14, 14},
+                                  leiaute::detalhe("I", {
                                       {"Tipo de movimento", 15, 15},
                                       {"Nome do contribuinte", 33, 72},
                                       {"Valor do pagamento", 113, 127, layout::Kind::Valor},
                                       {"Data do pagamento", 128, 135, layout::Kind::DataDDMMAAAA},
                                       {"Seu número", 136, 155},
-                                      {"Ocorrência 1", 231, 232},
-                                      {"Ocorrência 2", 233, 234},
-                                      {"Ocorrência 3", 235, 236},
-                                      {"Ocorrência 4", 237, 238},
-                                      {"Ocorrência 5", 239, 240},
-                                  });
+                                  }));
     return k;
 }
 
