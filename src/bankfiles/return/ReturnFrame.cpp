@@ -19,14 +19,6 @@
 namespace zelva::retorno {
 namespace {
 
-bool soDigitos(const QString& t)
-{
-    for (const QChar ch : t)
-        if (ch.unicode() < u'0' || ch.unicode() > u'9')
-            return false;
-    return true;
-}
-
 // Windows-1252 text beyond ASCII is practically never valid UTF-8 (an
 // accented capital would have to be followed by a sign of 80-BF), so a file
 // that is valid UTF-8 is taken as UTF-8, its byte order mark dropped.
@@ -92,72 +84,47 @@ int anoJanela(int doisDigitos, int anoReferencia)
 
 namespace {
 
-// Blank or all zeros: the bank's "no date".
-bool semData(const QString& t)
+// The field as a date in the reader's form: two-digit years are placed
+// around the reference year, or in the 2000s for the form that says so.
+layout::DateText leData(const QString& t, FormatoData formato, int anoReferencia, TDateTime& valor)
 {
-    return t.isEmpty() || t == QString(t.size(), u'0');
-}
-
-enum class Data { Nenhuma, Valida, NaoEData, DiaInexistente };
-
-// The field as a date: nothing without one, else a real day or why it is
-// none.
-Data leData(const QString& t, FormatoData formato, int anoReferencia, TDateTime& valor)
-{
-    if (semData(t))
-        return Data::Nenhuma;
-    const bool longo = formato == FormatoData::DDMMAAAA || formato == FormatoData::AAAAMMDD;
-    if (t.size() != (longo ? 8 : 6) || !soDigitos(t))
-        return Data::NaoEData;
-    int dia = 0, mes = 0, ano = 0;
+    const auto janela = [anoReferencia](int doisDigitos) { return anoJanela(doisDigitos, anoReferencia); };
     switch (formato) {
-    case FormatoData::DDMMAAAA:
-        dia = t.mid(0, 2).toInt(), mes = t.mid(2, 2).toInt(), ano = t.mid(4, 4).toInt();
-        break;
-    case FormatoData::AAAAMMDD:
-        ano = t.mid(0, 4).toInt(), mes = t.mid(4, 2).toInt(), dia = t.mid(6, 2).toInt();
-        break;
-    case FormatoData::DDMMAA:
-        dia = t.mid(0, 2).toInt(), mes = t.mid(2, 2).toInt(), ano = anoJanela(t.mid(4, 2).toInt(), anoReferencia);
-        break;
-    case FormatoData::AAMMDD:
-        ano = anoJanela(t.mid(0, 2).toInt(), anoReferencia), mes = t.mid(2, 2).toInt(), dia = t.mid(4, 2).toInt();
-        break;
+    case FormatoData::DDMMAAAA: return layout::readDate(t, layout::Kind::DataDDMMAAAA, {}, valor);
+    case FormatoData::AAAAMMDD: return layout::readDate(t, layout::Kind::DataAAAAMMDD, {}, valor);
+    case FormatoData::DDMMAA: return layout::readDate(t, layout::Kind::DataDDMMAA, janela, valor);
+    case FormatoData::AAMMDD: return layout::readDate(t, layout::Kind::DataAAMMDD, janela, valor);
     case FormatoData::DDMMAA20:
-        dia = t.mid(0, 2).toInt(), mes = t.mid(2, 2).toInt(), ano = 2000 + t.mid(4, 2).toInt();
-        break;
+        return layout::readDate(t, layout::Kind::DataDDMMAA, [](int doisDigitos) { return 2000 + doisDigitos; }, valor);
     }
-    if (ano < 1 || !QDate::isValid(ano, mes, dia))
-        return Data::DiaInexistente;
-    valor = EncodeDate(ano, mes, dia);
-    return Data::Valida;
+    return layout::DateText::NotADate;
 }
 
 }  // namespace
 
 bool dataZerada(const RecordLine& r, std::string_view campo)
 {
-    return semData(r.text(campo));
+    return layout::isNoDate(r.text(campo));
 }
 
 std::optional<TDateTime> data(const RecordLine& r, std::string_view campo, FormatoData formato, int anoReferencia)
 {
     TDateTime valor = 0;
-    const Data lida = leData(r.text(campo), formato, anoReferencia, valor);
-    if (lida == Data::Nenhuma)
+    const layout::DateText lida = leData(r.text(campo), formato, anoReferencia, valor);
+    if (lida == layout::DateText::None)
         return std::nullopt;
-    if (lida == Data::Valida)
+    if (lida == layout::DateText::Valid)
         return valor;
     r.fail(campo, QLatin1Char('"') + r.raw(campo)
-                      + (lida == Data::NaoEData ? QStringLiteral("\" não é uma data")
-                                                : QStringLiteral("\" não é uma data válida")));
+                      + (lida == layout::DateText::NotADate ? QStringLiteral("\" não é uma data")
+                                                            : QStringLiteral("\" não é uma data válida")));
 }
 
 std::optional<TDateTime> dataVencimento(const RecordLine& r, std::string_view campo, FormatoData formato,
                                         int anoReferencia)
 {
     TDateTime valor = 0;
-    if (leData(r.text(campo), formato, anoReferencia, valor) == Data::Valida)
+    if (leData(r.text(campo), formato, anoReferencia, valor) == layout::DateText::Valid)
         return valor;
     return std::nullopt;
 }

@@ -89,34 +89,55 @@ Currency RecordLine::amount(std::string_view name) const
     return Currency::fromCents(cents);
 }
 
+bool isNoDate(const QString& text)
+{
+    const QString t = text.trimmed();
+    return t.isEmpty() || t == QString(t.size(), u'0');
+}
+
+DateText readDate(const QString& text, Kind kind, const std::function<int(int)>& fullYear, TDateTime& value)
+{
+    if (isNoDate(text))
+        return DateText::None;
+    const QString t = text.trimmed();
+    const bool longYear = kind == Kind::DataDDMMAAAA || kind == Kind::DataAAAAMMDD;
+    if (t.size() != (longYear ? 8 : 6) || !onlyDigits(t))
+        return DateText::NotADate;
+    const auto part = [&t](int at, int width) { return t.mid(at, width).toInt(); };
+    int day = 0, month = 0, year = 0;
+    switch (kind) {
+    case Kind::DataDDMMAAAA: day = part(0, 2), month = part(2, 2), year = part(4, 4); break;
+    case Kind::DataAAAAMMDD: year = part(0, 4), month = part(4, 2), day = part(6, 2); break;
+    case Kind::DataDDMMAA: day = part(0, 2), month = part(2, 2), year = fullYear(part(4, 2)); break;
+    default: year = fullYear(part(0, 2)), month = part(2, 2), day = part(4, 2); break;
+    }
+    if (year < 1 || !QDate::isValid(year, month, day))
+        return DateText::NoSuchDay;
+    value = EncodeDate(year, month, day);
+    return DateText::Valid;
+}
+
 std::optional<TDateTime> RecordLine::date(std::string_view name, const std::function<int(int)>& fullYear) const
 {
     const Field& f = m_kind.field(name);
     const QString r = raw(name);
-    const QString t = r.trimmed();
-    if (t.isEmpty() || t == QString(t.size(), u'0'))
-        return std::nullopt;
     const bool longYear = f.kind == Kind::DataDDMMAAAA || f.kind == Kind::DataAAAAMMDD;
     const bool shortYear = f.kind == Kind::DataDDMMAA || f.kind == Kind::DataAAMMDD;
+    if (isNoDate(r))
+        return std::nullopt;
     if (!longYear && !shortYear)
         throw std::logic_error(std::string(m_kind.name()) + ": o campo " + std::string(f.name) + " não é uma data");
     if (shortYear && !fullYear)
         throw std::logic_error(std::string(m_kind.name()) + ": o campo " + std::string(f.name)
                                + " tem ano de dois dígitos e nenhuma regra para o século");
-    if (t.size() != (longYear ? 8 : 6) || !onlyDigits(t))
-        fail(name, quoted(r) + QStringLiteral(" não é uma data"));
-    int day = 0, month = 0, year = 0;
-    switch (f.kind) {
-    case Kind::DataDDMMAAAA: day = t.mid(0, 2).toInt(), month = t.mid(2, 2).toInt(), year = t.mid(4, 4).toInt(); break;
-    case Kind::DataAAAAMMDD: year = t.mid(0, 4).toInt(), month = t.mid(4, 2).toInt(), day = t.mid(6, 2).toInt(); break;
-    case Kind::DataDDMMAA:
-        day = t.mid(0, 2).toInt(), month = t.mid(2, 2).toInt(), year = fullYear(t.mid(4, 2).toInt());
-        break;
-    default: year = fullYear(t.mid(0, 2).toInt()), month = t.mid(2, 2).toInt(), day = t.mid(4, 2).toInt(); break;
+    TDateTime value = 0;
+    switch (readDate(r, f.kind, fullYear, value)) {
+    case DateText::None: return std::nullopt;
+    case DateText::Valid: return value;
+    case DateText::NotADate: fail(name, quoted(r) + QStringLiteral(" não é uma data"));
+    case DateText::NoSuchDay: break;
     }
-    if (year < 1 || !QDate::isValid(year, month, day))
-        fail(name, quoted(r) + QStringLiteral(" não é uma data válida"));
-    return EncodeDate(year, month, day);
+    fail(name, quoted(r) + QStringLiteral(" não é uma data válida"));
 }
 
 }  // namespace zelva::layout

@@ -13,6 +13,15 @@
 
 namespace zelva::layout {
 
+// How a text reads as a date of a date kind (of "Kind"): no date when blank
+// or all zeros (the bank's "no date"), not a date when not all digits of
+// the kind's length, or a day the calendar lacks. Two-digit years are placed
+// by `fullYear`.
+enum class DateText { None, Valid, NotADate, NoSuchDay };
+[[nodiscard]] bool isNoDate(const QString& text);
+[[nodiscard]] DateText readDate(const QString& text, Kind kind, const std::function<int(int)>& fullYear,
+                                TDateTime& value);
+
 // One line of a file read by the fields of a record kind. Banks and mail
 // systems trim trailing blanks, so a field that lies past the end of a short
 // line reads empty: a trimmed file reads as the untrimmed one. Bad content
