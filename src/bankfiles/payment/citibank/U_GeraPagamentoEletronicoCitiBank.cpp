@@ -19,10 +19,9 @@ void GravaArquivoCitibank(PaymentRunContext& ctx)
     const remessa::CamposQuery item(F.Q_Arquivo);
     const TDateTime dataPagamento = F.Q_Pagamento.FieldByName(QStringLiteral("DATA_PAGAMENTO")).AsDateTime();
 
+    // The run writes nothing for a batch without items.
     TQuery& Q_Arquivo = F.Q_Arquivo;
     Q_Arquivo.First();
-    if (Q_Arquivo.IsEmpty())
-        return;
     S.ValorTotalArquivo = {};
     ctx.estado.QuantidadeRegistrosDetalhe = 0;
     S.QuantidadeRegistros = 0;

@@ -1,5 +1,7 @@
 #include "bankfiles/records/unibanco/UnibancoRegistros.h"
 
+#include <stdexcept>
+
 #include "bankfiles/records/AcrescimosDescontos.h"
 #include "bankfiles/records/PaymentText.h"
 #include "bankfiles/records/VerificacoesItem.h"
