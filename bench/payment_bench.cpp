@@ -16,6 +16,9 @@
 #include "bankfiles/records/PaymentText.h"
 #include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoCNAB240.h"
 #include "bankfiles/payment/pagfor/U_GeraPagamentoEletronicoBradesco.h"
+#include "bankfiles/payment/safra/U_GeraPagamentoEletronicoSafra.h"
+#include "bankfiles/payment/citibank/U_GeraPagamentoEletronicoCitiBank.h"
+#include "bankfiles/payment/unibanco/U_GeraPagamentoEletronicoUnibanco.h"
 #include "host/interface/U_Enviar_Pagamento_Banco.h"
 #include "platform/core/Ansi.h"
 #include "platform/core/Errors.h"
@@ -337,17 +340,18 @@ struct DemoBatch : Batch {
         create(QStringLiteral("demo.db"), scripts);
         {
             TTransaction tx(database);
-            // The common payments only: credit in account, DOC and TED.
+            // The common payments only: credit in account, DOC and TED, in
+            // the common codes and in Safra's.
             TQuery outras(database);
             outras.SQL.Add(QStringLiteral("DELETE FROM ZELVA_FIN.ITEM_PAGAMENTO_ELETRONICO I WHERE I.SEQUENCIAL_PAGAMENTO = :L"
                                           " AND NOT EXISTS (SELECT 1 FROM ZELVA_FIN.TITULO_PAGAR_MODALIDADE M"
                                           " WHERE M.ID_TITULO_PAGAR_MODALIDADE = I.ID_TITULO_PAGAR_MODALIDADE"
-                                          " AND M.MODALIDADE_PAGAMENTO IN ('01', '03', '41'))"));
+                                          " AND M.MODALIDADE_PAGAMENTO IN ('01', '03', '41', 'CC', 'DOC', 'TED'))"));
             outras.ParamByName(QStringLiteral("L")).SetAsInteger(lote);
             outras.ExecSQL();
             TQuery transferencias(database);
             transferencias.SQL.Add(QStringLiteral("DELETE FROM ZELVA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA WHERE SEQUENCIAL_PAGAMENTO = :L"
-                                                  " AND MODALIDADE_PAGAMENTO NOT IN ('01', '03', '41')"));
+                                                  " AND MODALIDADE_PAGAMENTO NOT IN ('01', '03', '41', 'CC', 'DOC', 'TED')"));
             transferencias.ParamByName(QStringLiteral("L")).SetAsInteger(lote);
             transferencias.ExecSQL();
             TQuery itens(database);
@@ -454,7 +458,8 @@ void demoFloor(benchmark::State& state, int lote, int width)
     state.SetItemsProcessed(state.iterations() * kItems);
 }
 
-// Demo batch 1 is Bradesco's Pagfor 500, batch 5 the generic CNAB 240 (Sicoob).
+// Demo batch 1 is Bradesco's Pagfor 500, batch 5 the generic CNAB 240 (Sicoob),
+// 3 Safra's CNAB 400, 7 Citibank's PAY records, 11 Unibanco's 320 positions.
 BENCHMARK_CAPTURE(demoFloor, pagfor500, 1, 500)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(demoRun, pagfor500, 1, &GeraPagamentoEletronicoBradesco)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(demoFloor, cnab240, 5, 240)->Unit(benchmark::kMillisecond);
@@ -474,3 +479,9 @@ int main(int argc, char** argv)
     current().demo.reset();
     return 0;
 }
+BENCHMARK_CAPTURE(demoFloor, safra400, 3, 400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(demoRun, safra400, 3, &GeraPagamentoEletronicoSafra)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(demoFloor, citibank600, 7, 600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(demoRun, citibank600, 7, &GeraPagamentoEletronicoCitiBank)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(demoFloor, unibanco320, 11, 320)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(demoRun, unibanco320, 11, &GeraPagamentoEletronicoUnibanco)->Unit(benchmark::kMillisecond);

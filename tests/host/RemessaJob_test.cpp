@@ -12,6 +12,7 @@
 #include "host/LibraryLoader.h"
 #include "host/TerminalResponder.h"
 #include "host/interface/U_Enviar_Pagamento_Banco.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/core/ExportRegistry.h"
 #include "platform/database/Database.h"
@@ -173,6 +174,36 @@ TEST_F(RemessaJob, FolderOfTheRunLeavesTheStoredOneAlone)
             << c.caso;
     }
     QDir(QStringLiteral("/tmp/zelva-remessa-teste")).removeRecursively();
+}
+
+// The demo batches of these writers go through the library's own writers
+// and pass the post-write check: each is marked sent. The batches share
+// their payment date, so each file takes the next remittance number.
+TEST_F(RemessaJob, TheDemoBatchesOfSafraCitibankAndUnibancoAreSent)
+{
+    m_db->state().clock = [] { return EncodeDate(2026, 12, 14) + EncodeTime(10, 20, 30); };
+    struct Case {
+        const char* banco;
+        int lote;
+    } cases[] = {{"safra", 3}, {"citibank", 7}, {"unibanco", 11}};
+    int remessa = 0;
+    for (const Case& c : cases) {
+        const QString banco = QString::fromLatin1(c.banco);
+        const QString pasta = m_pasta.path() + QLatin1Char('/') + banco + QLatin1Char('/');
+        const QString arquivo = pasta + QStringLiteral("PG14120") + QString::number(remessa++) + QStringLiteral(".REM");
+        ScriptedResponder respostas;
+        respostas.expectMessage(QStringLiteral("Arquivo ") + arquivo + QStringLiteral(" gerado !"));
+        const DialogResponderScope escopo(respostas);
+        const auto escritor = m_library->function<void(std::intptr_t, std::intptr_t)>(
+            exportRemessa(banco).toLatin1().constData());
+        EXPECT_EQ(roda({banco, c.lote, pasta}, escritor), 0) << c.banco << ": " << m_saida.toStdString();
+        EXPECT_TRUE(respostas.verify()) << c.banco << ": " << respostas.problems().toStdString();
+        EXPECT_TRUE(QFile::exists(arquivo)) << c.banco;
+        EXPECT_EQ(consulta(QStringLiteral("SELECT SITUACAO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = ")
+                           + QString::number(c.lote)),
+                  QStringLiteral("E"))
+            << c.banco;
+    }
 }
 
 TEST_F(RemessaJob, ARunThatStopsLeavesTheBatchAndListsTheRejections)

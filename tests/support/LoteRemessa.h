@@ -65,6 +65,11 @@ public:
     // The whole run of a writer's entry, the message naming the file it wrote
     // answered; what went otherwise with the messages, empty when nothing did.
     [[nodiscard]] QString rodaEntrada(EntradaRemessa entrada);
+    // The run of an entry that refuses the batch: the rejection report and
+    // "Envio do arquivo cancelado !" answered, the silent abort caught. The
+    // observations of the rejection log, sorted and joined by " / ", or what
+    // went otherwise.
+    [[nodiscard]] QString rodaRecusada(EntradaRemessa entrada);
 };
 
 // Defined here, header-only: only the test programs that use the batch
@@ -202,6 +207,23 @@ inline QString LoteRemessa::rodaEntrada(EntradaRemessa entrada)
     TF_Enviar_Pagamento_Banco* form = &F;
     entrada(form, &S);
     return responder.verify() ? QString() : responder.problems();
+}
+
+inline QString LoteRemessa::rodaRecusada(EntradaRemessa entrada)
+{
+    ScriptedResponder responder;
+    DialogResponderScope escopo(responder);
+    responder.expectForm(QStringLiteral("F_Preview"), mrOk);
+    responder.expectMessage(QStringLiteral("Envio do arquivo cancelado !"), mrOk, MessageDlgCaption(mtInformation));
+    TF_Enviar_Pagamento_Banco* form = &F;
+    try {
+        entrada(form, &S);
+        return QStringLiteral("a entrada não abortou");
+    } catch (const EAbort&) {
+    }
+    if (!responder.verify())
+        return responder.problems();
+    return valor(QStringLiteral("SELECT OBSERVACAO FROM ZELVA_FIN.LOG_REMESSA_PAGFOR ORDER BY OBSERVACAO"));
 }
 
 inline QString LoteRemessa::valor(const QString& sql)

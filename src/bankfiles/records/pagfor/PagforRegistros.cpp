@@ -1,8 +1,6 @@
 #include "bankfiles/records/pagfor/PagforRegistros.h"
 
-#include <cmath>
-
-#include "bankfiles/records/PaymentText.h"
+#include "bankfiles/records/AcrescimosDescontos.h"
 #include "bankfiles/records/PaymentText.h"
 #include "bankfiles/records/VerificacoesItem.h"
 #include "bankfiles/records/pagfor/PagforLeiaute.h"
@@ -13,7 +11,6 @@ namespace zelva::pagfor {
 
 using layout::Record;
 using remessa::Caractere;
-using remessa::PercentualCentavos;
 using remessa::Primeiros;
 using remessa::UmaDe;
 using remessa::Vazio;
@@ -63,48 +60,9 @@ ValoresPagfor ValoresItemPagfor(const FonteCampos& item, TDateTime dataPagamento
     const QString modalidade = texto(item, "MODALIDADE_PAGAMENTO");
     const bool titulo = texto(item, "TIPO") == QStringLiteral("D");
     if (titulo) {
-        std::int64_t e = 0, m = 0, a = 0, d = 0;
-        const std::int64_t despesas = valor(item, "DESPESAS");
-        const std::int64_t multa = valor(item, "MULTA");
-        if (despesas != 0)
-            e = despesas;
-        if (item.Numero(QStringLiteral("DIAS_ATRASO")) > 0) {
-            if (e == 0) {
-                e = multa;
-                m = valor(item, "VALOR_MORA");
-            } else if (multa > 0) {
-                m = multa;
-            } else if (item.Valor(QStringLiteral("MORA_DIARIA")) > Currency()) {
-                m = valor(item, "VALOR_MORA");
-            }
-        }
-        const std::int64_t abatimento = valor(item, "ABATIMENTO");
-        if (abatimento > 0)
-            a = abatimento;
-
-        const double pagamento = std::trunc(dataPagamento);
-        // An amount, or a percentage when TIPO_DESCONTO is "P".
-        const Currency percentual = item.Valor(QStringLiteral("DESCONTO"));
-        const std::int64_t desconto = texto(item, "TIPO_DESCONTO") == QStringLiteral("P")
-                                          ? PercentualCentavos(v.bruto, percentual)
-                                          : percentual.cents();
-        const double vencimento = std::trunc(item.Data(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")));
-        const Currency diario = item.Valor(QStringLiteral("DESCONTO_DIARIO"));
-        const bool aplicaDiario = vencimento >= pagamento && diario > Currency();
-        const std::int64_t descontoDiario =
-            aplicaDiario ? (diario * std::int64_t(vencimento - pagamento)).cents() : 0;
-        const bool noPrazo = std::trunc(item.Data(QStringLiteral("DATA_DESCONTO1"))) >= pagamento;
-        if (a == 0) {
-            if (noPrazo)
-                a = desconto;
-            d = descontoDiario;
-        } else if (noPrazo && percentual > Currency()) {
-            d = desconto;
-        } else {
-            d = descontoDiario;
-        }
-        v.descontos = a + d;
-        v.acrescimos = e + m;
+        const remessa::AcrescimosDescontos ad = remessa::CalculaAcrescimosDescontos(item, dataPagamento);
+        v.acrescimos = ad.acrescimos;
+        v.descontos = ad.descontos;
         if (modalidade == QStringLiteral("31") && item.Valor(QStringLiteral("VALOR_DOCUMENTO")) == Currency())
             v.acrescimos = v.descontos = 0;
     }

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "bankfiles/records/safra/SafraLeiaute.h"
 #include "bankfiles/return/ReturnFrame.h"
 #include "host/interface/Exports.h"
 #include "host/interface/U_Processar_Retorno.h"
@@ -14,18 +15,6 @@ namespace {
 constexpr const char* kTag = "/*PRG# 7327*/";
 
 using layout::Kind;
-
-// "1" at 2 is the remittance the company sent, not the bank's answer.
-const RecordKind& header()
-{
-    static const LeiauteRetorno k("Header (Safra)", 400,
-                                  {
-                                      {"Tipo de registro", 1, 1},
-                                      {"Identificação remessa/retorno", 2, 2},
-                                      {"Código do banco", 77, 79, Kind::Num},
-                                  });
-    return k;
-}
 
 // What every detail record carries, whatever its payment kind.
 const RecordKind& detalhe()
@@ -129,6 +118,7 @@ Currency valorOuZero(const RecordLine& r, std::string_view campo)
 void confereCabecalho(Leitura& leitura, const RecordLine& cabecalho)
 {
     exigeHeaderArquivo(cabecalho, "Tipo de registro");
+    // "1" at 2 is the remittance the company sent, not the bank's answer.
     if (cabecalho.text("Identificação remessa/retorno") == QLatin1String("1"))
         leitura.recusaRemessa();
     // Another bank's file of the same size would match its numbers against
@@ -145,7 +135,7 @@ void leRetornoSafra(Leitura& leitura)
     leitura.confereTamanho(detalhe());
     const std::vector<Linha>& linhas = leitura.linhas();
     if (!linhas.empty())
-        confereCabecalho(leitura, linhas.front().registro(header()));
+        confereCabecalho(leitura, linhas.front().registro(safra::leiaute::header()));
 
     Localizador localizador(QString::fromLatin1(kTag));
     Resultado& r = leitura.resultado();
