@@ -29,7 +29,6 @@ ZELVA_FORM_EXPORT(ex_impressao_cheque_pevrona, "Financeiro/Pagamentos", "&Impres
 
 // Banks other than Bradesco have one writer for whatever layout the account has.
 ZELVA_PAYMENT_EXPORT(safra, 422, "", naoDisponivel("GeraPagamentoEletronicoSafra", kGerador))
-ZELVA_PAYMENT_EXPORT(bradescocnab240, 237, "CNAB 240", naoDisponivel("GeraPagamentoEletronicoBradescoCNAB240", kGerador))
 ZELVA_PAYMENT_EXPORT(brasil, 1, "", naoDisponivel("GeraPagamentoEletronicoBrasil", kGerador))
 ZELVA_PAYMENT_EXPORT(citibank, 745, "", naoDisponivel("GeraPagamentoEletronicoCitiBank", kGerador))
 ZELVA_PAYMENT_EXPORT(hsbc, 399, "", naoDisponivel("GeraPagamentoEletronicoHSBC", kGerador))

@@ -109,14 +109,25 @@ QStringList VerificaItemCNAB240(const FonteCampos& item, const FonteCampos& para
     // An item of a modality this layout has no record for would be counted
     // and marked sent without being in the file.
     if (!modalidade.isEmpty() && !temRegistro(modalidade))
-        rejeicoes << QStringLiteral("A modalidade de pagamento ") + modalidade
-                         + QStringLiteral(" não tem registro no arquivo CNAB 240!");
-    // The DARF Simples carries the payment's share of the gross revenue.
-    if (modalidade == QStringLiteral("18")
-        && item.Valor(QStringLiteral("VALOR_RECEITA_BRUTA_ACUMULADA")).cents() == 0)
-        rejeicoes << QStringLiteral(
-            "Para a modalidade de pagamento 18, a receita bruta acumulada não pode ser zero!");
+        rejeicoes << RejeicaoSemRegistro(modalidade);
+    if (const auto receita = RejeicaoReceitaBruta(item))
+        rejeicoes << *receita;
     return rejeicoes;
+}
+
+QString RejeicaoSemRegistro(const QString& modalidade)
+{
+    return QStringLiteral("A modalidade de pagamento ") + modalidade
+           + QStringLiteral(" não tem registro no arquivo CNAB 240!");
+}
+
+std::optional<QString> RejeicaoReceitaBruta(const FonteCampos& item)
+{
+    // The DARF Simples carries the payment's share of the gross revenue.
+    if (item.Texto(QStringLiteral("MODALIDADE_PAGAMENTO")).trimmed() == QStringLiteral("18")
+        && item.Valor(QStringLiteral("VALOR_RECEITA_BRUTA_ACUMULADA")).cents() == 0)
+        return QStringLiteral("Para a modalidade de pagamento 18, a receita bruta acumulada não pode ser zero!");
+    return std::nullopt;
 }
 
 void AbreItensDoLote(TF_Enviar_Pagamento_Banco& F, const Lote& lote, bool finalidadeNula)

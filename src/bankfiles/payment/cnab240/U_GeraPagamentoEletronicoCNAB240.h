@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,12 @@ namespace cnab240 {
 // messages, none when the item may be written.
 [[nodiscard]] QStringList VerificaItemCNAB240(const remessa::FonteCampos& item,
                                               const remessa::FonteCampos& parametro);
+
+// The refusals that the CNAB 240 writers share: an item of a modality the
+// writer has no record for would be counted and marked sent without being
+// in the file; a DARF Simples needs its gross revenue for its percentage.
+[[nodiscard]] QString RejeicaoSemRegistro(const QString& modalidade);
+[[nodiscard]] std::optional<QString> RejeicaoReceitaBruta(const remessa::FonteCampos& item);
 
 // Positions 14-16 of the lote header: the lote layout version by modality.
 // Bank 41 writes its own file layout version for the credit and PIX lotes.

@@ -67,9 +67,11 @@ Fields inicioN()
                        {"Código da receita", 111, 116, Kind::Alfa},
                        {"Tipo de contribuinte", 117, 118, Kind::Num},
                        {"Identificação do contribuinte", 119, 132, Kind::Num},
-                       {"Identificação do tributo", 133, 134, Kind::Alfa},
                    }});
 }
+
+// Positions 133-134 of the taxes that name themselves (all but the DARJ).
+const Fields kIdentificacaoTributo = {{"Identificação do tributo", 133, 134, Kind::Alfa}};
 
 // Segment J-52 up to the drawer: payer and beneficiary.
 Fields inicioJ52()
@@ -328,6 +330,7 @@ const RecordKind& segmentoNDarf()
 {
     static const RecordKind k("Segmento N (DARF)", joined({
         inicioN(),
+        kIdentificacaoTributo,
         {
             {"Período de apuração", 135, 142, Kind::Num},
             {"Número de referência", 143, 159, Kind::Alfa},
@@ -346,6 +349,7 @@ const RecordKind& segmentoNGps()
 {
     static const RecordKind k("Segmento N (GPS)", joined({
         inicioN(),
+        kIdentificacaoTributo,
         {
             {"Competência", 135, 140, Kind::Num},
             {"Valor do tributo", 141, 155, Kind::Valor},
@@ -362,6 +366,7 @@ const RecordKind& segmentoNDarfSimples()
 {
     static const RecordKind k("Segmento N (DARF Simples)", joined({
         inicioN(),
+        kIdentificacaoTributo,
         {
             {"Período de apuração", 135, 142, Kind::Num},
             {"Receita bruta acumulada", 143, 157, Kind::Valor},
@@ -399,6 +404,7 @@ const RecordKind& segmentoNGare()
 {
     static const RecordKind k("Segmento N (GARE)", joined({
         inicioN(),
+        kIdentificacaoTributo,
         {
             {"Data de vencimento", 135, 142, Kind::DataDDMMAAAA},
             {"Inscrição estadual", 143, 154, Kind::Num},

@@ -315,7 +315,8 @@ QString SegmentoN(const Detalhe& d, const FonteCampos& item)
     r.set("Código da receita", Primeiros(texto(item, "CODIGO_RECEITA_TRIBUTO"), 6));
     r.set("Tipo de contribuinte", Primeiros(texto(item, "TIPO_CONTRIBUINTE"), 2));
     r.set("Identificação do contribuinte", Primeiros(ApenasNumeros(texto(item, "ID_CONTRIBUINTE")), 14));
-    r.set("Identificação do tributo", Primeiros(d.modalidade, 2));
+    if (d.modalidade != QStringLiteral("21"))
+        r.set("Identificação do tributo", Primeiros(d.modalidade, 2));
     if (d.modalidade == QStringLiteral("16")) {
         r.set("Período de apuração", Primeiros(texto(item, "EXERCICIO"), 8));
         r.set("Número de referência", Primeiros(texto(item, "NUMERO_REFERENCIA_TRIBUTO"), 17));
