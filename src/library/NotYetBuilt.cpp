@@ -32,7 +32,6 @@ ZELVA_PAYMENT_EXPORT(safra, 422, "", naoDisponivel("GeraPagamentoEletronicoSafra
 ZELVA_PAYMENT_EXPORT(brasil, 1, "", naoDisponivel("GeraPagamentoEletronicoBrasil", kGerador))
 ZELVA_PAYMENT_EXPORT(citibank, 745, "", naoDisponivel("GeraPagamentoEletronicoCitiBank", kGerador))
 ZELVA_PAYMENT_EXPORT(hsbc, 399, "", naoDisponivel("GeraPagamentoEletronicoHSBC", kGerador))
-ZELVA_PAYMENT_EXPORT(itau, 341, "", naoDisponivel("GeraPagamentoEletronicoItau", kGerador))
 ZELVA_PAYMENT_EXPORT(real, 356, "", naoDisponivel("GeraPagamentoEletronicoReal", kGerador))
 ZELVA_PAYMENT_EXPORT(unibanco, 409, "", naoDisponivel("GeraPagamentoEletronicoUnibanco", kGerador))
 ZELVA_PAYMENT_EXPORT(santander, 33, "", naoDisponivel("GeraPagamentoEletronicoSantander", kGerador))

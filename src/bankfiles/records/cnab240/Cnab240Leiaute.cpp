@@ -2,14 +2,14 @@
 
 #include <vector>
 
+#include "bankfiles/records/cnab240/Cnab240Campos.h"
+
 namespace zelva::cnab240::leiaute {
 
 using layout::Field;
 using layout::Kind;
 
-namespace {
-
-using Fields = std::vector<Field>;
+namespace campos {
 
 Fields joined(std::initializer_list<Fields> parts)
 {
@@ -19,8 +19,6 @@ Fields joined(std::initializer_list<Fields> parts)
     return all;
 }
 
-// Positions 1-14 of every detail record: bank, lote, "3", the record's
-// number in the lote and the segment's letter.
 Fields inicioDetalhe(const char* segmento)
 {
     return {
@@ -32,7 +30,6 @@ Fields inicioDetalhe(const char* segmento)
     };
 }
 
-// The bank's return codes, blank in the remittance.
 const Fields kOcorrencias = {
     {"Ocorrência 1", 231, 232, Kind::Alfa},
     {"Ocorrência 2", 233, 234, Kind::Alfa},
@@ -40,6 +37,15 @@ const Fields kOcorrencias = {
     {"Ocorrência 4", 237, 238, Kind::Alfa},
     {"Ocorrência 5", 239, 240, Kind::Alfa},
 };
+
+}  // namespace campos
+
+namespace {
+
+using campos::Fields;
+using campos::inicioDetalhe;
+using campos::joined;
+using campos::kOcorrencias;
 
 // Positions 53-102 of the file and lote headers: the paying account and the
 // company's name.
