@@ -215,7 +215,7 @@ QString SegmentoBPix(const Detalhe& d, const FonteCampos& item)
     // The QR code payment names its code where a transfer names the address.
     r.set("Endereço ou QR code", d.modalidade == QStringLiteral("47")
                                      ? texto(item, "PIX_QRCODE")
-                                     : layout::upperWithoutAccents(Primeiros(RemoveAcentos(texto(item, "ENDERECO_FORNECEDOR")), 30)));
+                                     : layout::upperWithoutAccents(Primeiros(texto(item, "ENDERECO_FORNECEDOR"), 30)));
     r.set("Informação PIX", texto(item, "INFORMACAO_PIX"));
     r.set("Chave PIX", texto(item, "CHAVE_PIX"));
     return r.text();

@@ -38,6 +38,7 @@ TEST(BradescoCnab240Arquivo, TheBatchOfEveryModalityGivesTheExpectedFile)
 // The expected file read against Bradesco's tables.
 TEST(BradescoCnab240Arquivo, TheExpectedFileHoldsTheTablesFields)
 {
+    const std::string brancos109(109, ' ');
     struct Campo {
         int linha, de, ate;
         const char* esperado;
@@ -68,7 +69,7 @@ TEST(BradescoCnab240Arquivo, TheExpectedFileHoldsTheTablesFields)
         {16, 128, 146, "jose@exemplo.com.br", "the key as given"},
         {17, 9, 61, "00003J00000000000000000000000000000000000000000000000", "PIX J: 44 zeros for a bar code"},
         {18, 9, 19, "00004J 0152", "PIX J-52 takes the next number and instruction 01"},
-        {18, 132, 240, std::string(109, ' ').c_str(), "a transfer by key has nothing from 132"},
+        {18, 132, 240, brancos109.c_str(), "a transfer by key has nothing from 132"},
         {22, 33, 62, "QR0002012636BR.GOV.BCB.PIX0136", "QR code payment: the code in segment B"},
         {24, 132, 161, "QR0002012636BR.GOV.BCB.PIX0136", "and in J-52 from 132"},
         {24, 211, 229, "chave-aleatoria-306", "the key from 211"},
