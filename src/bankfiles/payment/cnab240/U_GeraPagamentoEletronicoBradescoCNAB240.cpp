@@ -104,6 +104,7 @@ void GravaArquivoBradescoCNAB240(PaymentRunContext& ctx)
     header.pix = Q_Pagamento.FieldByName(QStringLiteral("REMESSA_PIX")).AsFloat() == 1;
 
     EscritaCNAB240 escrita;
+    escrita.tabelaHeaderLote = &leiaute::headerLoteBradesco();
     escrita.completaLote = [](Lote& lote) {
         lote.versao = VersaoLoteCNAB240(lote.modalidade, kBanco, QString());
         // Every lote is paid by debit to the account.

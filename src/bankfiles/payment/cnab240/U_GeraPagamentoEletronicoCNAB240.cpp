@@ -207,7 +207,7 @@ void GravaLotesCNAB240(PaymentRunContext& ctx, HeaderArquivo header, const Escri
     for (Q_Lote.First(); !Q_Lote.Eof(); Q_Lote.Next()) {
         Lote lote = LoteCorrente(F, header.codigoBanco);
         escrita.completaLote(lote);
-        gravaControle(RegistroHeaderLote(parametro, lote));
+        gravaControle(RegistroHeaderLote(*escrita.tabelaHeaderLote, parametro, lote));
         int registrosLote = 2;  // the header and, ahead, the trailer
         std::int64_t valorLote = 0;
 

@@ -8,6 +8,7 @@
 
 #include "bankfiles/payment/PaymentRun.h"
 #include "bankfiles/records/FonteCampos.h"
+#include "bankfiles/records/cnab240/Cnab240Leiaute.h"
 #include "bankfiles/records/cnab240/Cnab240Registros.h"
 #include "host/interface/HostObjects.h"
 
@@ -57,7 +58,8 @@ void AbreItensDoLote(TF_Enviar_Pagamento_Banco& F, const Lote& lote, bool finali
 // header, the items' records and its trailer of count and amount, the file
 // trailer) writes of its own.
 struct EscritaCNAB240 {
-    // The lote header's version and payment form.
+    // The lote header's table, and its version and payment form.
+    const layout::RecordKind* tabelaHeaderLote = &leiaute::headerLote();
     std::function<void(Lote&)> completaLote;
     // The records of the current item: each raises d.sequencia first and
     // goes through `detalhe`, which counts it.

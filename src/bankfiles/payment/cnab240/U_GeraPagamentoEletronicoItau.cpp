@@ -465,21 +465,26 @@ QString ContaFavorecidoItau(const QString& modalidade, const FonteCampos& item)
            + (semConta ? QStringLiteral("0") : digito.isEmpty() ? QStringLiteral(" ") : digito.left(1));
 }
 
+QStringList VerificaTituloItau(const FonteCampos& item)
+{
+    QStringList rejeicoes;
+    const QString m = texto(item, "MODALIDADE_PAGAMENTO").trimmed();
+    if (m.isEmpty())
+        rejeicoes << QStringLiteral("Modalidade/Lançamento de pagamento inválida ou não preenchida!");
+    if (Vazio(item, "FINALIDADE_DOC"))
+        rejeicoes << QStringLiteral("\"Tipo de Serviço\" inválido ou não preenchido!");
+    if (grupoO(m) && Vazio(item, "LINHA_DIGITAVEL_BOLETO"))
+        rejeicoes << QStringLiteral("\"Pagamento\" obriga que seja informado a linha digitável do boleto!");
+    return rejeicoes;
+}
+
 QStringList VerificaItemItau(const FonteCampos& item)
 {
     QStringList rejeicoes;
     const QString m = texto(item, "MODALIDADE_PAGAMENTO").trimmed();
-    if (texto(item, "TIPO") == QStringLiteral("D")) {
-        if (m.isEmpty())
-            rejeicoes << QStringLiteral("Modalidade/Lançamento de pagamento inválida ou não preenchida!");
-        if (Vazio(item, "FINALIDADE_DOC"))
-            rejeicoes << QStringLiteral("\"Tipo de Serviço\" inválido ou não preenchido!");
-        if (grupoO(m) && Vazio(item, "LINHA_DIGITAVEL_BOLETO"))
-            rejeicoes << QStringLiteral("\"Pagamento\" obriga que seja informado a linha digitável do boleto!");
-    } else if (Vazio(item, "FINALIDADE_DOC")) {
-        // A transfer without a service type falls into no lote either.
+    // A transfer without a service type falls into no lote either.
+    if (texto(item, "TIPO") == QStringLiteral("T") && Vazio(item, "FINALIDADE_DOC"))
         rejeicoes << QStringLiteral("\"Tipo de Serviço\" inválido ou não preenchido!");
-    }
     // What Itau has no record for would be missing from the file and its
     // total; refused here rather than by the check after writing.
     if (!m.isEmpty() && !temRegistro(m))
@@ -496,6 +501,10 @@ const PaymentWriter& EscritorItau()
     static const PaymentWriter escritor = [] {
         PaymentWriter w;
         w.tag = QStringLiteral("/*PRG #7990*/");
+        w.checkTitleItem = [](PaymentRunContext& ctx) {
+            for (const QString& rejeicao : VerificaTituloItau(CamposQuery(ctx.F.Q_Arquivo)))
+                ctx.Rejeita(rejeicao);
+        };
         w.checkEveryItem = [](PaymentRunContext& ctx) {
             for (const QString& rejeicao : VerificaItemItau(CamposQuery(ctx.F.Q_Arquivo)))
                 ctx.Rejeita(rejeicao);

@@ -22,7 +22,9 @@ namespace cnab240 {
 
 [[nodiscard]] const PaymentWriter& EscritorItau();
 
-// The writer's own checks of one item, title or transfer, in their order.
+// The writer's own checks, in their order: of a title item (TIPO "D"),
+// before the run's check of an empty modality, and of every item after it.
+[[nodiscard]] QStringList VerificaTituloItau(const remessa::FonteCampos& item);
 [[nodiscard]] QStringList VerificaItemItau(const remessa::FonteCampos& item);
 
 // An item's amounts in cents, as Itau's records carry them.

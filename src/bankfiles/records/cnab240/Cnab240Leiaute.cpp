@@ -427,6 +427,12 @@ const RecordKind& segmentoNGare()
     return k;
 }
 
+const RecordKind& headerLoteBradesco()
+{
+    static const RecordKind k("Header de lote", comoTexto(headerLote(), {"Convênio"}));
+    return k;
+}
+
 const RecordKind& segmentoABradesco()
 {
     static const RecordKind k("Segmento A", comoTexto(segmentoA(), {"Banco do favorecido", "Agência do favorecido",

@@ -25,10 +25,12 @@ using layout::RecordKind;
 [[nodiscard]] const RecordKind& segmentoNDarfSimples();  // 18
 [[nodiscard]] const RecordKind& segmentoNDarj();         // 21
 [[nodiscard]] const RecordKind& segmentoNGare();         // 22, 23, 24
-// Bradesco's own forms: A and B leave blank the Pic 9 fields it has nothing
+// Bradesco's own forms: the lote header carries its agreement code as
+// text; A and B leave blank the Pic 9 fields it has nothing
 // for (the payee's account of a PIX transfer, the DOC and TED purposes, the
 // centralising unit); B of a PIX lote carries the key; W the revenue and
 // the FGTS identifier before the seal.
+[[nodiscard]] const RecordKind& headerLoteBradesco();
 [[nodiscard]] const RecordKind& segmentoABradesco();
 [[nodiscard]] const RecordKind& segmentoBBradesco();
 [[nodiscard]] const RecordKind& segmentoBPix();

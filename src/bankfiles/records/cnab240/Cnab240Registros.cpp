@@ -133,7 +133,12 @@ QString RegistroHeaderArquivo(const FonteCampos& p, const HeaderArquivo& h)
 
 QString RegistroHeaderLote(const FonteCampos& p, const Lote& lote)
 {
-    Record r(leiaute::headerLote());
+    return RegistroHeaderLote(leiaute::headerLote(), p, lote);
+}
+
+QString RegistroHeaderLote(const layout::RecordKind& kind, const FonteCampos& p, const Lote& lote)
+{
+    Record r(kind);
     r.set("Banco", lote.codigoBanco).set("Lote", lote.numero);
     r.set("Tipo de serviço", lote.finalidadeDoc).set("Forma de lançamento", lote.modalidade);
     r.set("Versão do leiaute do lote", lote.versao);

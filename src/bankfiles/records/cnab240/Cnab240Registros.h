@@ -85,6 +85,9 @@ struct ValoresItem {
 
 [[nodiscard]] QString RegistroHeaderArquivo(const FonteCampos& parametro, const HeaderArquivo& h);
 [[nodiscard]] QString RegistroHeaderLote(const FonteCampos& parametro, const Lote& lote);
+// On a bank's variant of the lote header's table.
+[[nodiscard]] QString RegistroHeaderLote(const layout::RecordKind& kind, const FonteCampos& parametro,
+                                         const Lote& lote);
 
 // PIX by key (45) and by QR code (47).
 [[nodiscard]] bool LotePix(const QString& modalidade);

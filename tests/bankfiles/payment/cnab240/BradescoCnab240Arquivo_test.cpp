@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QFile>
 
+#include "bankfiles/records/FonteCampos.h"
 #include "bankfiles/records/RemittanceFile.h"
+#include "bankfiles/records/cnab240/Cnab240Leiaute.h"
+#include "bankfiles/records/cnab240/Cnab240Registros.h"
 #include "support/LoteRemessa.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Query.h"
@@ -153,6 +156,21 @@ TEST(BradescoCnab240Arquivo, ItemsTheFileCannotCarryRefuseTheBatch)
         EXPECT_TRUE(QDir(lote.pasta.path()).entryList(QDir::Files).isEmpty()) << c.name;
         EXPECT_EQ(s(lote.valor(QStringLiteral("SELECT SITUACAO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO"))), "A") << c.name;
     }
+}
+
+// Bradesco takes its agreement code as text: a short one is blank-filled,
+// where the shared table zero-fills it.
+TEST(BradescoCnab240Arquivo, TheLoteHeaderCarriesAShortAgreementCodeAsText)
+{
+    remessa::CamposMapa conta;
+    conta.Define(QStringLiteral("CODIGO_CONVENIO_PAGAMENTO"), QStringLiteral("12345"));
+    cnab240::Lote lote;
+    lote.codigoBanco = QStringLiteral("237");
+    lote.numero = 1;
+    const QString bradesco = cnab240::RegistroHeaderLote(cnab240::leiaute::headerLoteBradesco(), conta, lote);
+    const QString generico = cnab240::RegistroHeaderLote(conta, lote);
+    EXPECT_EQ(s(bradesco.mid(32, 20)), "12345               ");
+    EXPECT_EQ(s(generico.mid(32, 20)), "000012345           ");
 }
 
 TEST(BradescoCnab240Arquivo, TheClearingHouseFollowsModalityAndPayeeBank)

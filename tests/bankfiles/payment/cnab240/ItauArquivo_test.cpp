@@ -155,6 +155,10 @@ TEST(ItauArquivo, ItemsTheFileCannotCarryRefuseTheBatch)
         {"a boleto whose parts make no bar code",
          "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET CAMPO_LIVRE = '04481234' WHERE SEQUENCIAL_ITEM_PAGAMENTO = 504",
          "904|9304|O código de barras deve ter 44 dígitos!"},
+        {"a title without modality is logged by the writer, then by the run",
+         "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET MODALIDADE_PAGAMENTO = NULL WHERE SEQUENCIAL_ITEM_PAGAMENTO = 501",
+         "901|9301|Modalidade/Lançamento de pagamento inválida ou não preenchida! / "
+         "901|9301|Modalidade de pagamento inválida ou não preenchida!"},
         {"a DARF Simples without gross revenue",
          "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET VALOR_RECEITA_BRUTA_ACUMULADA = 0 WHERE SEQUENCIAL_ITEM_PAGAMENTO = 508",
          "908|9308|Para a modalidade de pagamento 18, a receita bruta acumulada não pode ser zero!"},
