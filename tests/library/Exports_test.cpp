@@ -109,7 +109,7 @@ TEST(Exports, WorkNotBuiltYetSaysSoThroughTheExport)
         const char* routine;
     };
     const Case payments[] = {
-        {"ex_gera_pagamento_eletronico_itau", "GeraPagamentoEletronicoItau"},
+        {"ex_gera_pagamento_eletronico_hsbc", "GeraPagamentoEletronicoHSBC"},
         {"ex_gera_pagamento_eletronico_santander", "GeraPagamentoEletronicoSantander"},
     };
     void* form = nullptr;

@@ -109,27 +109,80 @@ QStringList VerificaItemCNAB240(const FonteCampos& item, const FonteCampos& para
     // An item of a modality this layout has no record for would be counted
     // and marked sent without being in the file.
     if (!modalidade.isEmpty() && !temRegistro(modalidade))
-        rejeicoes << QStringLiteral("A modalidade de pagamento ") + modalidade
-                         + QStringLiteral(" não tem registro no arquivo CNAB 240!");
-    // The DARF Simples carries the payment's share of the gross revenue.
-    if (modalidade == QStringLiteral("18")
-        && item.Valor(QStringLiteral("VALOR_RECEITA_BRUTA_ACUMULADA")).cents() == 0)
-        rejeicoes << QStringLiteral(
-            "Para a modalidade de pagamento 18, a receita bruta acumulada não pode ser zero!");
+        rejeicoes << RejeicaoSemRegistro(modalidade);
+    if (const auto receita = RejeicaoReceitaBruta(item))
+        rejeicoes << *receita;
     return rejeicoes;
 }
 
-void GravaArquivoCNAB240(PaymentRunContext& ctx)
+QString RejeicaoSemRegistro(const QString& modalidade)
+{
+    return QStringLiteral("A modalidade de pagamento ") + modalidade
+           + QStringLiteral(" não tem registro no arquivo CNAB 240!");
+}
+
+std::optional<QString> RejeicaoReceitaBruta(const FonteCampos& item)
+{
+    // The DARF Simples carries the payment's share of the gross revenue.
+    if (item.Texto(QStringLiteral("MODALIDADE_PAGAMENTO")).trimmed() == QStringLiteral("18")
+        && item.Valor(QStringLiteral("VALOR_RECEITA_BRUTA_ACUMULADA")).cents() == 0)
+        return QStringLiteral("Para a modalidade de pagamento 18, a receita bruta acumulada não pode ser zero!");
+    return std::nullopt;
+}
+
+void AbreItensDoLote(TF_Enviar_Pagamento_Banco& F, const Lote& lote, bool finalidadeNula)
+{
+    TQuery& Q_Arquivo = F.Q_Arquivo;
+    Q_Arquivo.Close();
+    Q_Arquivo.SQL.Clear();
+    Q_Arquivo.SQL.SetText(F.SQLArquivo);
+    if (finalidadeNula) {
+        Q_Arquivo.SQL.Add(QStringLiteral("WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "));
+        if (!lote.finalidadeDoc.isEmpty())
+            Q_Arquivo.SQL.Add(QStringLiteral("  AND V.FINALIDADE_DOC = :FINALIDADE_DOC "));
+        else
+            Q_Arquivo.SQL.Add(QStringLiteral("  AND V.FINALIDADE_DOC is null "));
+    } else {
+        Q_Arquivo.SQL.Add(QStringLiteral("WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC"));
+        Q_Arquivo.SQL.Add(QStringLiteral("  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "));
+    }
+    if (!finalidadeNula || !lote.finalidadeDoc.isEmpty())
+        Q_Arquivo.ParamByName(QStringLiteral("FINALIDADE_DOC")).SetAsString(lote.finalidadeDoc);
+    Q_Arquivo.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO"))
+        .SetAsFloat(F.Q_Pagamento.FieldByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).AsFloat());
+    Q_Arquivo.ParamByName(QStringLiteral("DATA_PAGAMENTO"))
+        .SetAsDateTime(F.Q_Pagamento.FieldByName(QStringLiteral("DATA_PAGAMENTO")).AsDateTime());
+    Q_Arquivo.ParamByName(QStringLiteral("MODALIDADE_PAGAMENTO")).SetAsString(lote.modalidade);
+    Q_Arquivo.Open();
+}
+
+int AbreLotes(TF_Enviar_Pagamento_Banco& F)
+{
+    TQuery& Q_Lote = F.Q_Lote;
+    Q_Lote.Close();
+    Q_Lote.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO"))
+        .SetAsFloat(F.Q_Pagamento.FieldByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).AsFloat());
+    Q_Lote.Open();
+    return Q_Lote.IsEmpty() ? 0 : Q_Lote.FieldByName(QStringLiteral("QTDE_LOTES")).AsInteger();
+}
+
+Lote LoteCorrente(TF_Enviar_Pagamento_Banco& F, const QString& codigoBanco)
+{
+    Lote lote;
+    lote.codigoBanco = codigoBanco;
+    lote.numero = F.Q_Lote.FieldByName(QStringLiteral("NUMERO_LOTE")).AsInteger();
+    lote.finalidadeDoc = F.Q_Lote.FieldByName(QStringLiteral("FINALIDADE_DOC")).AsString();
+    lote.modalidade = F.Q_Lote.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString();
+    return lote;
+}
+
+void GravaLotesCNAB240(PaymentRunContext& ctx, HeaderArquivo header, const EscritaCNAB240& escrita)
 {
     TF_Enviar_Pagamento_Banco& F = ctx.F;
     TF_Enviar_Pagamento_Banco_Senha& S = ctx.S;
     const CamposQuery parametro(F.Q_Parametro);
     const CamposQuery item(F.Q_Arquivo);
-
-    const QString codigoBanco = parametro.Texto(QStringLiteral("CODIGO_BANCO"));
-    const QString versaoArquivo = parametro.Texto(QStringLiteral("VERSAO_LEIAUTE_ARQUIVO_PAGFOR"));
     const TDateTime dataPagamento = F.Q_Pagamento.FieldByName(QStringLiteral("DATA_PAGAMENTO")).AsDateTime();
-    const double sequencialPagamento = F.Q_Pagamento.FieldByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).AsFloat();
 
     S.QuantidadeRegistros = 0;
     S.ValorTotalArquivo = {};
@@ -144,14 +197,53 @@ void GravaArquivoCNAB240(PaymentRunContext& ctx)
         S.QuantidadeRegistrosControle += 1;
     };
 
-    TQuery& Q_Lote = F.Q_Lote;
-    Q_Lote.Close();
-    Q_Lote.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).SetAsFloat(sequencialPagamento);
-    Q_Lote.Open();
-    const int quantidadeLotes = Q_Lote.IsEmpty() ? 0 : Q_Lote.FieldByName(QStringLiteral("QTDE_LOTES")).AsInteger();
-
+    const int quantidadeLotes = AbreLotes(F);
     // Written even when the batch has no lote, so that the file is a whole
     // file of no payments rather than a trailer alone.
+    header.gravacao = ctx.DataServidor();
+    gravaControle(RegistroHeaderArquivo(parametro, header));
+
+    TQuery& Q_Lote = F.Q_Lote;
+    for (Q_Lote.First(); !Q_Lote.Eof(); Q_Lote.Next()) {
+        Lote lote = LoteCorrente(F, header.codigoBanco);
+        escrita.completaLote(lote);
+        gravaControle(RegistroHeaderLote(*escrita.tabelaHeaderLote, parametro, lote));
+        int registrosLote = 2;  // the header and, ahead, the trailer
+        std::int64_t valorLote = 0;
+
+        AbreItensDoLote(F, lote, true);
+        Detalhe d;
+        d.codigoBanco = header.codigoBanco;
+        d.lote = lote.numero;
+        d.modalidade = lote.modalidade;
+        d.dataPagamento = dataPagamento;
+        // Each record of an item takes the next number of the lote.
+        const std::function<void(const QString&)> detalhe = [&](const QString& registro) {
+            grava(registro);
+            ctx.estado.QuantidadeRegistrosDetalhe += 1;
+            ++registrosLote;
+        };
+        TQuery& Q_Arquivo = F.Q_Arquivo;
+        for (Q_Arquivo.First(); !Q_Arquivo.Eof(); Q_Arquivo.Next()) {
+            const ValoresItem v = ValoresItemCNAB240(item, dataPagamento);
+            escrita.registrosItem(item, d, v, detalhe);
+            valorLote += v.bruto;
+        }
+        gravaControle(RegistroTrailerLote(header.codigoBanco, lote.numero, registrosLote, valorLote));
+    }
+
+    S.QuantidadeRegistros += 1;
+    S.QuantidadeRegistrosControle += 1;
+    ctx.GravaLinha(RegistroTrailerArquivo(header.codigoBanco, quantidadeLotes, S.QuantidadeRegistros));
+}
+
+void GravaArquivoCNAB240(PaymentRunContext& ctx)
+{
+    TF_Enviar_Pagamento_Banco& F = ctx.F;
+    const CamposQuery parametro(F.Q_Parametro);
+    const QString codigoBanco = parametro.Texto(QStringLiteral("CODIGO_BANCO"));
+    const QString versaoArquivo = parametro.Texto(QStringLiteral("VERSAO_LEIAUTE_ARQUIVO_PAGFOR"));
+
     HeaderArquivo header;
     header.codigoBanco = codigoBanco;
     header.nomeBanco = parametro.Texto(QStringLiteral("BANCO"));
@@ -159,78 +251,36 @@ void GravaArquivoCNAB240(PaymentRunContext& ctx)
     header.versaoLeiaute = versaoArquivo;
     header.densidade = parametro.Texto(QStringLiteral("DENSIDADE_GRAVACAO_PAGFOR"));
     header.pix = F.Q_Pagamento.FieldByName(QStringLiteral("REMESSA_PIX")).AsFloat() == 1;
-    header.gravacao = ctx.DataServidor();
-    gravaControle(RegistroHeaderArquivo(parametro, header));
 
-    for (Q_Lote.First(); !Q_Lote.Eof(); Q_Lote.Next()) {
-        Lote lote;
-        lote.codigoBanco = codigoBanco;
-        lote.numero = Q_Lote.FieldByName(QStringLiteral("NUMERO_LOTE")).AsInteger();
-        lote.finalidadeDoc = Q_Lote.FieldByName(QStringLiteral("FINALIDADE_DOC")).AsString();
-        lote.modalidade = Q_Lote.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString();
+    EscritaCNAB240 escrita;
+    escrita.completaLote = [&](Lote& lote) {
         lote.versao = VersaoLoteCNAB240(lote.modalidade, codigoBanco, versaoArquivo);
         lote.formaDebito = grupoCredito(lote.modalidade);
-        gravaControle(RegistroHeaderLote(parametro, lote));
-        int registrosLote = 2;  // the header and, ahead, the trailer
-        std::int64_t valorLote = 0;
-
-        TQuery& Q_Arquivo = F.Q_Arquivo;
-        Q_Arquivo.Close();
-        Q_Arquivo.SQL.Clear();
-        Q_Arquivo.SQL.SetText(F.SQLArquivo);
-        Q_Arquivo.SQL.Add(QStringLiteral("WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "));
-        if (!lote.finalidadeDoc.isEmpty()) {
-            Q_Arquivo.SQL.Add(QStringLiteral("  AND V.FINALIDADE_DOC = :FINALIDADE_DOC "));
-            Q_Arquivo.ParamByName(QStringLiteral("FINALIDADE_DOC")).SetAsString(lote.finalidadeDoc);
-        } else {
-            Q_Arquivo.SQL.Add(QStringLiteral("  AND V.FINALIDADE_DOC is null "));
-        }
-        Q_Arquivo.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).SetAsFloat(sequencialPagamento);
-        Q_Arquivo.ParamByName(QStringLiteral("DATA_PAGAMENTO")).SetAsDateTime(dataPagamento);
-        Q_Arquivo.ParamByName(QStringLiteral("MODALIDADE_PAGAMENTO")).SetAsString(lote.modalidade);
-        Q_Arquivo.Open();
-
-        Detalhe d;
-        d.codigoBanco = codigoBanco;
-        d.lote = lote.numero;
-        d.modalidade = lote.modalidade;
-        d.dataPagamento = dataPagamento;
-        const auto detalhe = [&](const QString& registro) {
-            grava(registro);
-            ctx.estado.QuantidadeRegistrosDetalhe += 1;
-            ++registrosLote;
-        };
-        for (Q_Arquivo.First(); !Q_Arquivo.Eof(); Q_Arquivo.Next()) {
-            const ValoresItem v = ValoresItemCNAB240(item, dataPagamento);
+    };
+    escrita.registrosItem = [&F](const FonteCampos& item, Detalhe& d, const ValoresItem& v,
+                                 const std::function<void(const QString&)>& detalhe) {
+        ++d.sequencia;
+        if (grupoA(d.modalidade)) {
+            detalhe(SegmentoA(d, item, v));
             ++d.sequencia;
-            if (grupoA(lote.modalidade)) {
-                detalhe(SegmentoA(d, item, v));
+            detalhe(SegmentoB(d, item, v));
+        } else if (grupoJ(d.modalidade)) {
+            detalhe(SegmentoJ(d, item, v));
+            ++d.sequencia;
+            detalhe(SegmentoJ52(d, item));
+        } else if (d.modalidade == QStringLiteral("11")) {
+            detalhe(SegmentoO(d, item));
+            if (item.Numero(QStringLiteral("PAGAMENTO_FGTS")) == 1) {
                 ++d.sequencia;
-                detalhe(SegmentoB(d, item, v));
-            } else if (grupoJ(lote.modalidade)) {
-                detalhe(SegmentoJ(d, item, v));
-                ++d.sequencia;
-                detalhe(SegmentoJ52(d, item));
-            } else if (lote.modalidade == QStringLiteral("11")) {
-                detalhe(SegmentoO(d, item));
-                if (item.Numero(QStringLiteral("PAGAMENTO_FGTS")) == 1) {
-                    Detalhe w = d;
-                    ++d.sequencia;
-                    w.sequencia = d.sequencia;
-                    w.codigoBanco = F.Q_Pagamento.FieldByName(QStringLiteral("CODIGO_BANCO")).AsString();
-                    detalhe(SegmentoW(w, item));
-                }
-            } else if (grupoN(lote.modalidade)) {
-                detalhe(SegmentoN(d, item));
+                Detalhe w = d;
+                w.codigoBanco = F.Q_Pagamento.FieldByName(QStringLiteral("CODIGO_BANCO")).AsString();
+                detalhe(SegmentoW(w, item));
             }
-            valorLote += v.bruto;
+        } else if (grupoN(d.modalidade)) {
+            detalhe(SegmentoN(d, item));
         }
-        gravaControle(RegistroTrailerLote(codigoBanco, lote.numero, registrosLote, valorLote));
-    }
-
-    S.QuantidadeRegistros += 1;
-    S.QuantidadeRegistrosControle += 1;
-    ctx.GravaLinha(RegistroTrailerArquivo(codigoBanco, quantidadeLotes, S.QuantidadeRegistros));
+    };
+    GravaLotesCNAB240(ctx, header, escrita);
 }
 
 const PaymentWriter& EscritorCNAB240()

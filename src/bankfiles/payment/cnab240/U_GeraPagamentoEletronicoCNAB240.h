@@ -1,10 +1,15 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include <QString>
 #include <QStringList>
 
 #include "bankfiles/payment/PaymentRun.h"
 #include "bankfiles/records/FonteCampos.h"
+#include "bankfiles/records/cnab240/Cnab240Leiaute.h"
+#include "bankfiles/records/cnab240/Cnab240Registros.h"
 #include "host/interface/HostObjects.h"
 
 namespace zelva {
@@ -26,6 +31,12 @@ namespace cnab240 {
 [[nodiscard]] QStringList VerificaItemCNAB240(const remessa::FonteCampos& item,
                                               const remessa::FonteCampos& parametro);
 
+// The refusals that the CNAB 240 writers share: an item of a modality the
+// writer has no record for would be counted and marked sent without being
+// in the file; a DARF Simples needs its gross revenue for its percentage.
+[[nodiscard]] QString RejeicaoSemRegistro(const QString& modalidade);
+[[nodiscard]] std::optional<QString> RejeicaoReceitaBruta(const remessa::FonteCampos& item);
+
 // Positions 14-16 of the lote header: the lote layout version by modality.
 // Bank 41 writes its own file layout version for the credit and PIX lotes.
 [[nodiscard]] QString VersaoLoteCNAB240(const QString& modalidade, const QString& codigoBanco,
@@ -33,6 +44,33 @@ namespace cnab240 {
 
 // The records of the file, through the run's text file (the writer's hook).
 void GravaArquivoCNAB240(PaymentRunContext& ctx);
+
+// Q_Lote opened on the batch, on its first row; the number of lotes.
+int AbreLotes(TF_Enviar_Pagamento_Banco& F);
+// The lote of Q_Lote's current row, for the bank's header.
+[[nodiscard]] Lote LoteCorrente(TF_Enviar_Pagamento_Banco& F, const QString& codigoBanco);
+// Q_Arquivo reopened on the lote's items: SQLArquivo with the lote's
+// modality and FINALIDADE_DOC. With `finalidadeNula` a lote of no purpose
+// takes the items without one; without it the purpose is always bound.
+void AbreItensDoLote(TF_Enviar_Pagamento_Banco& F, const Lote& lote, bool finalidadeNula);
+
+// What a bank's CNAB 240 file of this shape (one file header, per lote its
+// header, the items' records and its trailer of count and amount, the file
+// trailer) writes of its own.
+struct EscritaCNAB240 {
+    // The lote header's table, and its version and payment form.
+    const layout::RecordKind* tabelaHeaderLote = &leiaute::headerLote();
+    std::function<void(Lote&)> completaLote;
+    // The records of the current item: each raises d.sequencia first and
+    // goes through `detalhe`, which counts it.
+    std::function<void(const remessa::FonteCampos& item, Detalhe& d, const ValoresItem& v,
+                       const std::function<void(const QString&)>& detalhe)>
+        registrosItem;
+};
+
+// The file of the batch on that shape. R counts every record, C the headers
+// and trailers, D the details; the lote amount is the items' VALOR_BRUTO.
+void GravaLotesCNAB240(PaymentRunContext& ctx, HeaderArquivo header, const EscritaCNAB240& escrita);
 
 }  // namespace cnab240
 }  // namespace zelva

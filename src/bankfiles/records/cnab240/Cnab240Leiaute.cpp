@@ -2,14 +2,14 @@
 
 #include <vector>
 
+#include "bankfiles/records/cnab240/Cnab240Campos.h"
+
 namespace zelva::cnab240::leiaute {
 
 using layout::Field;
 using layout::Kind;
 
-namespace {
-
-using Fields = std::vector<Field>;
+namespace campos {
 
 Fields joined(std::initializer_list<Fields> parts)
 {
@@ -19,8 +19,6 @@ Fields joined(std::initializer_list<Fields> parts)
     return all;
 }
 
-// Positions 1-14 of every detail record: bank, lote, "3", the record's
-// number in the lote and the segment's letter.
 Fields inicioDetalhe(const char* segmento)
 {
     return {
@@ -32,7 +30,6 @@ Fields inicioDetalhe(const char* segmento)
     };
 }
 
-// The bank's return codes, blank in the remittance.
 const Fields kOcorrencias = {
     {"Ocorrência 1", 231, 232, Kind::Alfa},
     {"Ocorrência 2", 233, 234, Kind::Alfa},
@@ -40,6 +37,15 @@ const Fields kOcorrencias = {
     {"Ocorrência 4", 237, 238, Kind::Alfa},
     {"Ocorrência 5", 239, 240, Kind::Alfa},
 };
+
+}  // namespace campos
+
+namespace {
+
+using campos::Fields;
+using campos::inicioDetalhe;
+using campos::joined;
+using campos::kOcorrencias;
 
 // Positions 53-102 of the file and lote headers: the paying account and the
 // company's name.
@@ -67,8 +73,38 @@ Fields inicioN()
                        {"Código da receita", 111, 116, Kind::Alfa},
                        {"Tipo de contribuinte", 117, 118, Kind::Num},
                        {"Identificação do contribuinte", 119, 132, Kind::Num},
-                       {"Identificação do tributo", 133, 134, Kind::Alfa},
                    }});
+}
+
+// Positions 133-134 of the taxes that name themselves (all but the DARJ).
+const Fields kIdentificacaoTributo = {{"Identificação do tributo", 133, 134, Kind::Alfa}};
+
+// Segment J-52 up to the drawer: payer and beneficiary.
+Fields inicioJ52()
+{
+    return joined({inicioDetalhe("J"),
+                   {
+                       {"Tipo de movimento", 15, 15, Kind::Alfa},
+                       {"Código da instrução", 16, 17, Kind::Num},
+                       {"Identificação do registro opcional", 18, 19, Kind::Num, "52"},
+                       {"Tipo de inscrição do pagador", 20, 20, Kind::Num},
+                       {"CNPJ/CPF do pagador", 21, 35, Kind::Num},
+                       {"Nome do pagador", 36, 75, Kind::AlfaMaiusculas},
+                       {"Tipo de inscrição do beneficiário", 76, 76, Kind::Num},
+                       {"CNPJ/CPF do beneficiário", 77, 91, Kind::Num},
+                       {"Nome do beneficiário", 92, 131, Kind::AlfaMaiusculas},
+                   }});
+}
+
+// A bank's variant of a table whose named Pic 9 fields it leaves blank
+// where it has nothing for them: as text, blanks are their filling, and
+// what the writer puts there it zero-fills itself.
+Fields comoTexto(const RecordKind& base, std::initializer_list<std::string_view> nomes)
+{
+    Fields fields = base.fields();
+    for (const std::string_view nome : nomes)
+        fields[base.indexOf(nome)].kind = Kind::Alfa;
+    return fields;
 }
 
 }  // namespace
@@ -234,21 +270,24 @@ const RecordKind& segmentoJ()
 const RecordKind& segmentoJ52()
 {
     static const RecordKind k("Segmento J-52", joined({
-        inicioDetalhe("J"),
+        inicioJ52(),
         {
-            {"Tipo de movimento", 15, 15, Kind::Alfa},
-            {"Código da instrução", 16, 17, Kind::Num},
-            {"Identificação do registro opcional", 18, 19, Kind::Num, "52"},
-            {"Tipo de inscrição do pagador", 20, 20, Kind::Num},
-            {"CNPJ/CPF do pagador", 21, 35, Kind::Num},
-            {"Nome do pagador", 36, 75, Kind::AlfaMaiusculas},
-            {"Tipo de inscrição do beneficiário", 76, 76, Kind::Num},
-            {"CNPJ/CPF do beneficiário", 77, 91, Kind::Num},
-            {"Nome do beneficiário", 92, 131, Kind::AlfaMaiusculas},
             {"Tipo de inscrição do sacador", 132, 132, Kind::Num},
             {"CNPJ/CPF do sacador", 133, 147, Kind::Num},
             {"Nome do sacador", 148, 187, Kind::AlfaMaiusculas},
             {"Brancos", 188, 240, Kind::Alfa},
+        },
+    }));
+    return k;
+}
+
+const RecordKind& segmentoJ52Pix()
+{
+    static const RecordKind k("Segmento J-52 (PIX)", joined({
+        inicioJ52(),
+        {
+            {"QR code PIX", 132, 210, Kind::Alfa},
+            {"Chave PIX", 211, 240, Kind::Alfa},
         },
     }));
     return k;
@@ -297,6 +336,7 @@ const RecordKind& segmentoNDarf()
 {
     static const RecordKind k("Segmento N (DARF)", joined({
         inicioN(),
+        kIdentificacaoTributo,
         {
             {"Período de apuração", 135, 142, Kind::Num},
             {"Número de referência", 143, 159, Kind::Alfa},
@@ -315,6 +355,7 @@ const RecordKind& segmentoNGps()
 {
     static const RecordKind k("Segmento N (GPS)", joined({
         inicioN(),
+        kIdentificacaoTributo,
         {
             {"Competência", 135, 140, Kind::Num},
             {"Valor do tributo", 141, 155, Kind::Valor},
@@ -331,6 +372,7 @@ const RecordKind& segmentoNDarfSimples()
 {
     static const RecordKind k("Segmento N (DARF Simples)", joined({
         inicioN(),
+        kIdentificacaoTributo,
         {
             {"Período de apuração", 135, 142, Kind::Num},
             {"Receita bruta acumulada", 143, 157, Kind::Valor},
@@ -341,6 +383,105 @@ const RecordKind& segmentoNDarfSimples()
             {"Brancos", 210, 230, Kind::Alfa},
         },
         kOcorrencias,
+    }));
+    return k;
+}
+
+const RecordKind& segmentoNDarj()
+{
+    static const RecordKind k("Segmento N (DARJ)", joined({
+        inicioN(),
+        {
+            {"Inscrição estadual", 133, 140, Kind::Num},
+            {"Documento de origem", 141, 156, Kind::Num},
+            {"Valor principal", 157, 171, Kind::Valor},
+            {"Atualização monetária", 172, 186, Kind::Valor},
+            {"Valor da mora", 187, 201, Kind::Valor},
+            {"Valor da multa", 202, 216, Kind::Valor},
+            {"Data de vencimento", 217, 224, Kind::DataDDMMAAAA},
+            {"Período ou parcela", 225, 230, Kind::Num},
+        },
+        kOcorrencias,
+    }));
+    return k;
+}
+
+const RecordKind& segmentoNGare()
+{
+    static const RecordKind k("Segmento N (GARE)", joined({
+        inicioN(),
+        kIdentificacaoTributo,
+        {
+            {"Data de vencimento", 135, 142, Kind::DataDDMMAAAA},
+            {"Inscrição estadual", 143, 154, Kind::Num},
+            {"Dívida ativa", 155, 167, Kind::Num},
+            {"Período de referência", 168, 173, Kind::Num},
+            {"Parcela ou notificação", 174, 186, Kind::Num},
+            {"Valor da receita", 187, 201, Kind::Valor},
+            {"Valor dos juros e encargos", 202, 215, Kind::Valor},
+            {"Valor da multa", 216, 229, Kind::Valor},
+            {"Brancos", 230, 230, Kind::Alfa},
+        },
+        kOcorrencias,
+    }));
+    return k;
+}
+
+const RecordKind& headerLoteBradesco()
+{
+    static const RecordKind k("Header de lote", comoTexto(headerLote(), {"Convênio"}));
+    return k;
+}
+
+const RecordKind& segmentoABradesco()
+{
+    static const RecordKind k("Segmento A", comoTexto(segmentoA(), {"Banco do favorecido", "Agência do favorecido",
+                                                                    "Conta do favorecido", "Complemento do tipo de serviço",
+                                                                    "Finalidade do DOC/TED"}));
+    return k;
+}
+
+const RecordKind& segmentoBBradesco()
+{
+    static const RecordKind k("Segmento B", comoTexto(segmentoB(), {"Código UG centralizadora"}));
+    return k;
+}
+
+const RecordKind& segmentoBPix()
+{
+    static const RecordKind k("Segmento B (PIX)", joined({
+        inicioDetalhe("B"),
+        {
+            {"Tipo de chave", 15, 17, Kind::Alfa},
+            {"Tipo de inscrição do favorecido", 18, 18, Kind::Num},
+            {"CNPJ do favorecido", 19, 32, Kind::Num},
+            {"Endereço ou QR code", 33, 62, Kind::Alfa},
+            {"Informação PIX", 63, 127, Kind::Alfa},
+            {"Chave PIX", 128, 226, Kind::Alfa},
+            {"Brancos", 227, 240, Kind::Alfa},
+        },
+    }));
+    return k;
+}
+
+const RecordKind& segmentoWBradesco()
+{
+    static const RecordKind k("Segmento W", joined({
+        inicioDetalhe("W"),
+        {
+            {"Sequência do registro complementar", 15, 15, Kind::Num, "1"},
+            {"Uso da informação", 16, 16, Kind::Num, "1"},
+            {"Informação complementar 1", 17, 96, Kind::Alfa},
+            {"Informação complementar 2", 97, 176, Kind::Alfa},
+            {"Identificador de tributo", 177, 178, Kind::Num, "01"},
+            {"Código da receita", 179, 184, Kind::Alfa},
+            {"Tipo de contribuinte", 185, 186, Kind::Alfa},
+            {"Identificação do contribuinte", 187, 200, Kind::Alfa},
+            {"Identificador do FGTS", 201, 216, Kind::Alfa},
+            {"Lacre da Conectividade Social", 217, 225, Kind::Num},
+            {"Dígito do lacre", 226, 227, Kind::Num},
+            {"Brancos", 228, 240, Kind::Alfa},
+        },
     }));
     return k;
 }

@@ -18,12 +18,26 @@ using layout::RecordKind;
 [[nodiscard]] const RecordKind& segmentoB();
 [[nodiscard]] const RecordKind& segmentoJ();
 [[nodiscard]] const RecordKind& segmentoJ52();
+// J-52 of a PIX lote: the QR code and the key in place of the drawer.
+[[nodiscard]] const RecordKind& segmentoJ52Pix();
 [[nodiscard]] const RecordKind& segmentoO();
 [[nodiscard]] const RecordKind& segmentoW();
 // Segment N: the taxes' own fields at 135-230 differ by the lote's modality.
 [[nodiscard]] const RecordKind& segmentoNDarf();         // 16
 [[nodiscard]] const RecordKind& segmentoNGps();          // 17
 [[nodiscard]] const RecordKind& segmentoNDarfSimples();  // 18
+[[nodiscard]] const RecordKind& segmentoNDarj();         // 21
+[[nodiscard]] const RecordKind& segmentoNGare();         // 22, 23, 24
+// Bradesco's own forms: the lote header carries its agreement code as
+// text; A and B leave blank the Pic 9 fields it has nothing
+// for (the payee's account of a PIX transfer, the DOC and TED purposes, the
+// centralising unit); B of a PIX lote carries the key; W the revenue and
+// the FGTS identifier before the seal.
+[[nodiscard]] const RecordKind& headerLoteBradesco();
+[[nodiscard]] const RecordKind& segmentoABradesco();
+[[nodiscard]] const RecordKind& segmentoBBradesco();
+[[nodiscard]] const RecordKind& segmentoBPix();
+[[nodiscard]] const RecordKind& segmentoWBradesco();
 [[nodiscard]] const RecordKind& trailerLote();
 [[nodiscard]] const RecordKind& trailerArquivo();
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "bankfiles/records/PaymentText.h"
-#include "bankfiles/records/PaymentText.h"
 #include "bankfiles/records/VerificacoesItem.h"
 #include "bankfiles/records/cnab240/Cnab240Leiaute.h"
 #include "boletos/engine/zbCodigoBarra.h"
@@ -134,7 +133,12 @@ QString RegistroHeaderArquivo(const FonteCampos& p, const HeaderArquivo& h)
 
 QString RegistroHeaderLote(const FonteCampos& p, const Lote& lote)
 {
-    Record r(leiaute::headerLote());
+    return RegistroHeaderLote(leiaute::headerLote(), p, lote);
+}
+
+QString RegistroHeaderLote(const layout::RecordKind& kind, const FonteCampos& p, const Lote& lote)
+{
+    Record r(kind);
     r.set("Banco", lote.codigoBanco).set("Lote", lote.numero);
     r.set("Tipo de serviço", lote.finalidadeDoc).set("Forma de lançamento", lote.modalidade);
     r.set("Versão do leiaute do lote", lote.versao);
@@ -151,10 +155,17 @@ QString RegistroHeaderLote(const FonteCampos& p, const Lote& lote)
     return r.text();
 }
 
+bool LotePix(const QString& modalidade) { return remessa::UmaDe(modalidade, {u"45", u"47"}); }
+
 QString SegmentoA(const Detalhe& d, const FonteCampos& item, const ValoresItem& v)
 {
+    return RegistroSegmentoA(leiaute::segmentoA(), d, item, v).text();
+}
+
+Record RegistroSegmentoA(const layout::RecordKind& kind, const Detalhe& d, const FonteCampos& item, const ValoresItem& v)
+{
     const QString digitoConta = texto(item, "DIGITO_CONTA_CORRENTE").trimmed();
-    Record r = inicioDetalhe(leiaute::segmentoA(), d, item);
+    Record r = inicioDetalhe(kind, d, item);
     r.set("Câmara de compensação", texto(item, "CODIGO_COMPENSACAO"));
     r.set("Banco do favorecido", texto(item, "CODIGO_BANCO_FORNECEDOR"));
     r.set("Agência do favorecido", texto(item, "CODIGO_AGENCIA_FORNECEDOR"));
@@ -173,13 +184,18 @@ QString SegmentoA(const Detalhe& d, const FonteCampos& item, const ValoresItem& 
         const bool poupanca = tipoConta == QStringLiteral("02") || tipoConta == QStringLiteral("12");
         r.set("Tipo da conta", poupanca ? QStringLiteral("PP") : QStringLiteral("CC"));
     }
-    return r.text();
+    return r;
 }
 
 QString SegmentoB(const Detalhe& d, const FonteCampos& item, const ValoresItem& v)
 {
+    return RegistroSegmentoB(leiaute::segmentoB(), d, item, v).text();
+}
+
+Record RegistroSegmentoB(const layout::RecordKind& kind, const Detalhe& d, const FonteCampos& item, const ValoresItem& v)
+{
     const QString cep = FormataNumero8(texto(item, "CEP_FORNECEDOR"));
-    Record r = inicioDetalhe(leiaute::segmentoB(), d, item);
+    Record r = inicioDetalhe(kind, d, item);
     r.set("Tipo de inscrição do favorecido", TipoPessoa(texto(item, "TIPO_PESSOA_FAVORECIDO")));
     r.set("CNPJ do favorecido", Primeiros(ApenasNumeros(texto(item, "CNPJ_FAVORECIDO")), 14));
     r.set("Endereço do favorecido", Primeiros(texto(item, "ENDERECO_FORNECEDOR"), 30));
@@ -192,13 +208,29 @@ QString SegmentoB(const Detalhe& d, const FonteCampos& item, const ValoresItem& 
     r.set("Valor do abatimento", valor(item, "ABATIMENTO"));
     r.set("Valor do desconto", v.deducoes);
     r.set("Valor da mora", valor(item, "VALOR_MORA"));
+    return r;
+}
+
+QString SegmentoBPix(const Detalhe& d, const FonteCampos& item)
+{
+    Record r = inicioDetalhe(leiaute::segmentoBPix(), d, item);
+    r.set("Tipo de chave", texto(item, "TIPO_CHAVE"));
+    r.set("Tipo de inscrição do favorecido", TipoPessoa(texto(item, "TIPO_PESSOA_FAVORECIDO")));
+    r.set("CNPJ do favorecido", Primeiros(ApenasNumeros(texto(item, "CNPJ_FAVORECIDO")), 14));
+    // The QR code payment names its code where a transfer names the address.
+    r.set("Endereço ou QR code", d.modalidade == QStringLiteral("47")
+                                     ? texto(item, "PIX_QRCODE")
+                                     : layout::upperWithoutAccents(Primeiros(texto(item, "ENDERECO_FORNECEDOR"), 30)));
+    r.set("Informação PIX", texto(item, "INFORMACAO_PIX"));
+    r.set("Chave PIX", texto(item, "CHAVE_PIX"));
     return r.text();
 }
 
 QString SegmentoJ(const Detalhe& d, const FonteCampos& item, const ValoresItem& v)
 {
     Record r = inicioDetalhe(leiaute::segmentoJ(), d, item);
-    r.set("Código de barras", CodigoBarrasSegmentoJ(item));
+    // A PIX payment has no bar code: the bank reads the key of its other records.
+    r.set("Código de barras", LotePix(d.modalidade) ? QString(44, u'0') : CodigoBarrasSegmentoJ(item));
     r.set("Nome do favorecido", Primeiros(texto(item, "RAZAO_SOCIAL_FAVORECIDO"), 30));
     r.setDate("Data de vencimento", item.Data(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")));
     r.set("Valor do documento", v.nominal());
@@ -213,13 +245,22 @@ QString SegmentoJ(const Detalhe& d, const FonteCampos& item, const ValoresItem& 
 
 QString SegmentoJ52(const Detalhe& d, const FonteCampos& item)
 {
-    Record r = inicioDetalhe(leiaute::segmentoJ52(), d, item);
+    const bool pix = LotePix(d.modalidade);
+    Record r = inicioDetalhe(pix ? leiaute::segmentoJ52Pix() : leiaute::segmentoJ52(), d, item);
+    if (pix)
+        r.set("Código da instrução", QStringLiteral("01"));
     r.set("Tipo de inscrição do pagador", TipoPessoa(texto(item, "TIPO_PESSOA_PAGADOR")));
     r.set("CNPJ/CPF do pagador", Primeiros(ApenasNumeros(texto(item, "CNPJ_CPF_PAGADOR")), 15));
     r.set("Nome do pagador", Primeiros(texto(item, "RAZAO_SOCIAL_PAGADOR"), 40));
     r.set("Tipo de inscrição do beneficiário", TipoPessoa(texto(item, "TIPO_PESSOA_FAVORECIDO")));
     r.set("CNPJ/CPF do beneficiário", Primeiros(ApenasNumeros(texto(item, "CNPJ_FAVORECIDO")), 15));
     r.set("Nome do beneficiário", Primeiros(texto(item, "RAZAO_SOCIAL_FAVORECIDO"), 40));
+    if (pix) {
+        // A transfer by key carries nothing more; a QR code payment its code and key.
+        if (d.modalidade == QStringLiteral("47"))
+            r.set("QR code PIX", texto(item, "PIX_QRCODE")).set("Chave PIX", texto(item, "CHAVE_PIX"));
+        return r.text();
+    }
     r.set("Tipo de inscrição do sacador", TipoPessoa(texto(item, "TIPO_PESSOA_SACADOR")));
     r.set("CNPJ/CPF do sacador", Primeiros(ApenasNumeros(texto(item, "CNPJ_CPF_SACADOR")), 15));
     r.set("Nome do sacador", Primeiros(texto(item, "RAZAO_SOCIAL_SACADOR"), 40));
@@ -249,12 +290,27 @@ QString SegmentoW(const Detalhe& d, const FonteCampos& item)
     return r.text();
 }
 
+QString SegmentoWBradesco(const Detalhe& d, const FonteCampos& item)
+{
+    Record r = inicioDetalhe(leiaute::segmentoWBradesco(), d, item);
+    r.set("Código da receita", Primeiros(texto(item, "CODIGO_RECEITA_TRIBUTO"), 6));
+    r.set("Tipo de contribuinte", Primeiros(texto(item, "TIPO_CONTRIBUINTE"), 2));
+    r.set("Identificação do contribuinte", Primeiros(ApenasAlfanumericos(texto(item, "ID_CONTRIBUINTE")), 14));
+    r.set("Identificador do FGTS", Primeiros(texto(item, "ID_FGTS"), 16));
+    r.set("Lacre da Conectividade Social", Primeiros(texto(item, "NUMERO_LACRE_CONECT_SOCIAL"), 9));
+    r.set("Dígito do lacre", Primeiros(texto(item, "DIGITO_LACRE_CONECT_SOCIAL"), 2));
+    return r.text();
+}
+
 QString SegmentoN(const Detalhe& d, const FonteCampos& item)
 {
     const std::int64_t bruto = valor(item, "VALOR_BRUTO");
     const std::int64_t juros = valor(item, "VALOR_MORA") + valor(item, "VALOR_OUTRAS_ENTIDADES");
+    const bool gare = remessa::UmaDe(d.modalidade, {u"22", u"23", u"24"});
     const layout::RecordKind& kind = d.modalidade == QStringLiteral("16")   ? leiaute::segmentoNDarf()
                                      : d.modalidade == QStringLiteral("17") ? leiaute::segmentoNGps()
+                                     : d.modalidade == QStringLiteral("21") ? leiaute::segmentoNDarj()
+                                     : gare                                 ? leiaute::segmentoNGare()
                                                                             : leiaute::segmentoNDarfSimples();
     Record r = inicioDetalhe(kind, d, item);
     r.set("Seu número", ChaveItem(item));
@@ -264,7 +320,8 @@ QString SegmentoN(const Detalhe& d, const FonteCampos& item)
     r.set("Código da receita", Primeiros(texto(item, "CODIGO_RECEITA_TRIBUTO"), 6));
     r.set("Tipo de contribuinte", Primeiros(texto(item, "TIPO_CONTRIBUINTE"), 2));
     r.set("Identificação do contribuinte", Primeiros(ApenasNumeros(texto(item, "ID_CONTRIBUINTE")), 14));
-    r.set("Identificação do tributo", Primeiros(d.modalidade, 2));
+    if (d.modalidade != QStringLiteral("21"))
+        r.set("Identificação do tributo", Primeiros(d.modalidade, 2));
     if (d.modalidade == QStringLiteral("16")) {
         r.set("Período de apuração", Primeiros(texto(item, "EXERCICIO"), 8));
         r.set("Número de referência", Primeiros(texto(item, "NUMERO_REFERENCIA_TRIBUTO"), 17));
@@ -276,6 +333,23 @@ QString SegmentoN(const Detalhe& d, const FonteCampos& item)
         r.set("Competência", Primeiros(texto(item, "EXERCICIO"), 6));
         r.set("Valor do tributo", bruto);
         r.set("Valor de outras entidades", valor(item, "VALOR_OUTRAS_ENTIDADES"));
+    } else if (d.modalidade == QStringLiteral("21")) {
+        r.set("Inscrição estadual", Primeiros(ApenasNumeros(texto(item, "INSCRICAO_ESTADUAL_TRIBUTO")), 8));
+        r.set("Documento de origem", Primeiros(ApenasNumeros(texto(item, "NUMERO_TITULO")), 16));
+        r.set("Valor principal", bruto);
+        r.set("Valor da mora", valor(item, "VALOR_MORA"));
+        r.set("Valor da multa", valor(item, "MULTA"));
+        r.setDate("Data de vencimento", item.Data(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")));
+        r.set("Período ou parcela", Primeiros(texto(item, "EXERCICIO"), 6));
+    } else if (gare) {
+        r.setDate("Data de vencimento", item.Data(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")));
+        r.set("Inscrição estadual", Primeiros(ApenasNumeros(texto(item, "INSCRICAO_ESTADUAL_TRIBUTO")), 12));
+        r.set("Dívida ativa", Primeiros(ApenasNumeros(texto(item, "CODIGO_DIVIDA_ATIVA")), 13));
+        r.set("Período de referência", Primeiros(texto(item, "EXERCICIO"), 6));
+        r.set("Parcela ou notificação", Primeiros(ApenasNumeros(texto(item, "NUMERO_PARCELA_NOTIFICACAO")), 13));
+        r.set("Valor da receita", bruto);
+        r.set("Valor dos juros e encargos", juros);
+        r.set("Valor da multa", valor(item, "MULTA"));
     } else {
         const std::int64_t receita = valor(item, "VALOR_RECEITA_BRUTA_ACUMULADA");
         const auto percentual = PercentualReceitaBruta(bruto, receita);

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "bankfiles/records/FonteCampos.h"
+#include "frame/layout/Record.h"
 #include "platform/core/DateTime.h"
 
 // The records of the CNAB 240 payment files, each written once: file header,
@@ -84,18 +85,36 @@ struct ValoresItem {
 
 [[nodiscard]] QString RegistroHeaderArquivo(const FonteCampos& parametro, const HeaderArquivo& h);
 [[nodiscard]] QString RegistroHeaderLote(const FonteCampos& parametro, const Lote& lote);
+// On a bank's variant of the lote header's table.
+[[nodiscard]] QString RegistroHeaderLote(const layout::RecordKind& kind, const FonteCampos& parametro,
+                                         const Lote& lote);
+
+// PIX by key (45) and by QR code (47).
+[[nodiscard]] bool LotePix(const QString& modalidade);
 
 // Credit in account, DOC/TED (modalities 01, 03, 05, 41, 43).
 [[nodiscard]] QString SegmentoA(const Detalhe& d, const FonteCampos& item, const ValoresItem& v);
 [[nodiscard]] QString SegmentoB(const Detalhe& d, const FonteCampos& item, const ValoresItem& v);
-// Boletos (30, 31).
+// The same records filled on a bank's variant of their table, for the bank
+// writer to set what it writes otherwise before taking the text.
+[[nodiscard]] layout::Record RegistroSegmentoA(const layout::RecordKind& kind, const Detalhe& d,
+                                               const FonteCampos& item, const ValoresItem& v);
+[[nodiscard]] layout::Record RegistroSegmentoB(const layout::RecordKind& kind, const Detalhe& d,
+                                               const FonteCampos& item, const ValoresItem& v);
+// Segment B of a PIX lote: the key's kind, the PIX information and the key.
+[[nodiscard]] QString SegmentoBPix(const Detalhe& d, const FonteCampos& item);
+// Boletos (30, 31); in a PIX lote, J carries 44 zeros and J-52 the QR
+// code and the key in place of the drawer.
 [[nodiscard]] QString SegmentoJ(const Detalhe& d, const FonteCampos& item, const ValoresItem& v);
 [[nodiscard]] QString SegmentoJ52(const Detalhe& d, const FonteCampos& item);
 // Bills with a bar code (11), and the FGTS seal after them. Segment W's
 // positions 1-3 are the batch's bank (Q_Pagamento), first 3.
 [[nodiscard]] QString SegmentoO(const Detalhe& d, const FonteCampos& item);
 [[nodiscard]] QString SegmentoW(const Detalhe& d, const FonteCampos& item);
-// Taxes without a bar code (16 DARF, 17 GPS, 18 DARF Simples). A DARF
+// Bradesco's W: the revenue, the contributor and the FGTS identifier too.
+[[nodiscard]] QString SegmentoWBradesco(const Detalhe& d, const FonteCampos& item);
+// Taxes without a bar code (16 DARF, 17 GPS, 18 DARF Simples, 21 DARJ,
+// 22-24 GARE). A DARF
 // Simples whose gross revenue is 0 is refused before writing; here it
 // writes no percentage.
 [[nodiscard]] QString SegmentoN(const Detalhe& d, const FonteCampos& item);
