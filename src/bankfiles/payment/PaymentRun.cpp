@@ -168,6 +168,23 @@ TDateTime PaymentRunContext::DataServidor()
     return *m_dataServidor;
 }
 
+std::vector<int> PaymentRunContext::LinhasDoLote(const QString& modalidade, const QString& finalidadeDoc)
+{
+    TQuery& itens = F.Q_Arquivo;
+    if (!m_linhasPorLote) {
+        m_linhasPorLote.emplace();
+        TField& modalidadeItem = itens.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"));
+        TField& finalidadeItem = itens.FieldByName(QStringLiteral("FINALIDADE_DOC"));
+        for (itens.First(); !itens.Eof(); itens.Next())
+            (*m_linhasPorLote)[{modalidadeItem.AsString(), finalidadeItem.AsString()}].push_back(itens.RecNo());
+    }
+    // Empty text binds as null, which "=" matches in no row.
+    if (modalidade.isEmpty())
+        return {};
+    const auto linhas = m_linhasPorLote->find({modalidade, finalidadeDoc});
+    return linhas == m_linhasPorLote->end() ? std::vector<int>{} : linhas->second;
+}
+
 void ExecutaPagamentoEletronico(const PaymentWriter& writer, TF_Enviar_Pagamento_Banco& F,
                                 TF_Enviar_Pagamento_Banco_Senha& S)
 {

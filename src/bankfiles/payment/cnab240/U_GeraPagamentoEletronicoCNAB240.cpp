@@ -174,21 +174,9 @@ void GravaArquivoCNAB240(PaymentRunContext& ctx)
         int registrosLote = 2;  // the header and, ahead, the trailer
         std::int64_t valorLote = 0;
 
+        // The items of the lote, from the items query the run has read.
         TQuery& Q_Arquivo = F.Q_Arquivo;
-        Q_Arquivo.Close();
-        Q_Arquivo.SQL.Clear();
-        Q_Arquivo.SQL.SetText(F.SQLArquivo);
-        Q_Arquivo.SQL.Add(QStringLiteral("WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "));
-        if (!lote.finalidadeDoc.isEmpty()) {
-            Q_Arquivo.SQL.Add(QStringLiteral("  AND V.FINALIDADE_DOC = :FINALIDADE_DOC "));
-            Q_Arquivo.ParamByName(QStringLiteral("FINALIDADE_DOC")).SetAsString(lote.finalidadeDoc);
-        } else {
-            Q_Arquivo.SQL.Add(QStringLiteral("  AND V.FINALIDADE_DOC is null "));
-        }
-        Q_Arquivo.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).SetAsFloat(sequencialPagamento);
-        Q_Arquivo.ParamByName(QStringLiteral("DATA_PAGAMENTO")).SetAsDateTime(dataPagamento);
-        Q_Arquivo.ParamByName(QStringLiteral("MODALIDADE_PAGAMENTO")).SetAsString(lote.modalidade);
-        Q_Arquivo.Open();
+        const std::vector<int> linhas = ctx.LinhasDoLote(lote.modalidade, lote.finalidadeDoc);
 
         Detalhe d;
         d.codigoBanco = codigoBanco;
@@ -200,7 +188,8 @@ void GravaArquivoCNAB240(PaymentRunContext& ctx)
             ctx.estado.QuantidadeRegistrosDetalhe += 1;
             ++registrosLote;
         };
-        for (Q_Arquivo.First(); !Q_Arquivo.Eof(); Q_Arquivo.Next()) {
+        for (const int linha : linhas) {
+            Q_Arquivo.SetRecNo(linha);
             const ValoresItem v = ValoresItemCNAB240(item, dataPagamento);
             ++d.sequencia;
             if (grupoA(lote.modalidade)) {
