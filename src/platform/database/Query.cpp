@@ -71,6 +71,7 @@ void TQuery::Impl::clearRows()
     state = dsInactive;
     cells.reset(0);
     columns.clear();
+    columnsChanged();
     formats.clear();
     fields.clear();
     stored = 0;
@@ -152,12 +153,28 @@ db::BindValue TQuery::Impl::currentBindValue(int column) const
     return bindValue(editRow >= 0 ? editRow : rowOf(current), column);
 }
 
-int TQuery::Impl::columnIndex(QStringView name) const
+// Rows are read by name many times over the same columns (a writer reads
+// dozens of fields of each of thousands of rows): the names are hashed once.
+int TQuery::Impl::columnIndex(QStringView name) const { return columnIndex(name.toString()); }
+
+int TQuery::Impl::columnIndex(const QString& name) const
 {
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        if (columns[i].name.compare(name, Qt::CaseInsensitive) == 0)
-            return int(i);
-    return -1;
+    if (!columnsIndexed) {
+        columnsByName.clear();
+        columnsByFoldedName.clear();
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const QString folded = columns[i].name.toCaseFolded();
+            if (!columnsByFoldedName.contains(folded))
+                columnsByFoldedName.insert(folded, int(i));
+        }
+        for (const db::ColumnInfo& c : columns)
+            if (!columnsByName.contains(c.name))
+                columnsByName.insert(c.name, columnsByFoldedName.value(c.name.toCaseFolded()));
+        columnsIndexed = true;
+    }
+    if (const auto exact = columnsByName.constFind(name); exact != columnsByName.cend())
+        return *exact;
+    return columnsByFoldedName.value(name.toCaseFolded(), -1);
 }
 
 db::Statement& TQuery::Impl::prepared(db::Connection& session, const TStrings& sql)
@@ -347,6 +364,7 @@ void TQuery::Open()
     d->more = statement.next();
     (void)d->fetch(d->step > 0 ? d->step : -1);
     d->columns.clear();
+    d->columnsChanged();
     d->fields.clear();
     for (int c = 0; c < columns; ++c) {
         d->columns.push_back(statement.column(c));
@@ -523,11 +541,8 @@ TField& TQuery::Fields(int index)
 
 TField* TQuery::FindField(const QString& name)
 {
-    const QString wanted = name.trimmed();
-    for (std::size_t i = 0; i < d->columns.size(); ++i)
-        if (d->columns[i].name.compare(wanted, Qt::CaseInsensitive) == 0)
-            return &d->fieldAt(i);
-    return nullptr;
+    const int index = d->columnIndex(name.trimmed());
+    return index < 0 ? nullptr : &d->fieldAt(std::size_t(index));
 }
 
 TField& TQuery::FieldByName(const QString& name)
