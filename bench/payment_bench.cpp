@@ -8,8 +8,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -30,6 +28,8 @@
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/Translator.h"
 #include "platform/ui/Dialogs.h"
+
+#include "RatioReporter.h"
 
 using namespace zelva;
 
@@ -301,52 +301,25 @@ void BM_Run(benchmark::State& state, const Case& c)
     state.SetItemsProcessed(state.iterations() * kItems);
 }
 
-// The console's report, keeping each benchmark's mean real time for the
-// ratios printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printRatios() const
-    {
-        std::printf("\nrun / floor (real time), %d items:\n", kItems);
-        for (const Case& c : kCases) {
-            const auto floor = m_times.find(std::string("floor/") + c.name);
-            const auto run = m_times.find(std::string("run/") + c.name);
-            if (floor != m_times.end() && run != m_times.end())
-                std::printf("  %-18s %8.1f ms / %6.1f ms = %6.1f\n", c.name, run->second, floor->second,
-                            run->second / floor->second);
-        }
-        const auto one = m_times.find("run/cnab240_1_lote");
-        const auto eight = m_times.find("run/cnab240_8_lotes");
-        if (one != m_times.end() && eight != m_times.end())
-            std::printf("  cnab240 8 lotes / 1 lote: %.2f\n", eight->second / one->second);
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    std::vector<bench::RatioReporter::Ratio> ratios;
     for (const Case& c : kCases) {
-        benchmark::RegisterBenchmark((std::string("floor/") + c.name).c_str(), BM_Floor, c)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((std::string("run/") + c.name).c_str(), BM_Run, c)
-            ->Unit(benchmark::kMillisecond);
+        const std::string floor = std::string("floor/") + c.name;
+        const std::string run = std::string("run/") + c.name;
+        // Three repetitions, so that a moment of the machine's other load
+        // does not make the figure.
+        benchmark::RegisterBenchmark(floor.c_str(), BM_Floor, c)->Unit(benchmark::kMillisecond)->Repetitions(3);
+        benchmark::RegisterBenchmark(run.c_str(), BM_Run, c)->Unit(benchmark::kMillisecond)->Repetitions(3);
+        ratios.push_back({std::string(c.name) + " / floor", run, floor});
     }
+    ratios.push_back({"cnab240 8 lotes / 1 lote", "run/cnab240_8_lotes", "run/cnab240_1_lote"});
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter(ratios);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
     benchmark::Shutdown();
