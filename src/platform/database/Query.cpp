@@ -1,5 +1,6 @@
 #include "platform/database/Query.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Errors.h"
@@ -160,21 +161,28 @@ int TQuery::Impl::columnIndex(QStringView name) const { return columnIndex(name.
 int TQuery::Impl::columnIndex(const QString& name) const
 {
     if (!columnsIndexed) {
-        columnsByName.clear();
-        columnsByFoldedName.clear();
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            const QString folded = columns[i].name.toCaseFolded();
-            if (!columnsByFoldedName.contains(folded))
-                columnsByFoldedName.insert(folded, int(i));
+        const bool same = indexedNames.size() == columns.size()
+                          && std::equal(columns.begin(), columns.end(), indexedNames.begin(),
+                                        [](const db::ColumnInfo& c, const QString& n) { return c.name == n; });
+        if (!same) {
+            columnsByName.clear();
+            columnsByFoldedName.clear();
+            indexedNames.clear();
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                indexedNames.push_back(columns[i].name);
+                const QString folded = columns[i].name.toCaseFolded();
+                if (!columnsByFoldedName.contains(folded))
+                    columnsByFoldedName.insert(folded, int(i));
+            }
         }
-        for (const db::ColumnInfo& c : columns)
-            if (!columnsByName.contains(c.name))
-                columnsByName.insert(c.name, columnsByFoldedName.value(c.name.toCaseFolded()));
         columnsIndexed = true;
     }
-    if (const auto exact = columnsByName.constFind(name); exact != columnsByName.cend())
-        return *exact;
-    return columnsByFoldedName.value(name.toCaseFolded(), -1);
+    if (const auto known = columnsByName.constFind(name); known != columnsByName.cend())
+        return *known;
+    const int index = columnsByFoldedName.value(name.toCaseFolded(), -1);
+    if (index >= 0)
+        columnsByName.insert(name, index);
+    return index;
 }
 
 db::Statement& TQuery::Impl::prepared(db::Connection& session, const TStrings& sql)

@@ -89,10 +89,12 @@ struct TQuery::Impl {
 
     std::vector<db::ColumnInfo> columns;
     // Column look-up by name, built from columns when first asked after they
-    // changed (columnsChanged): the first column of a name as the name is
-    // written, and by its case-folded form.
+    // changed (columnsChanged) to other names than the ones indexed, as a
+    // query reopened over and over has the same ones: the first column of a
+    // name by its case-folded form, and by each spelling asked for.
     mutable QHash<QString, int> columnsByName;
     mutable QHash<QString, int> columnsByFoldedName;
+    mutable std::vector<QString> indexedNames;
     mutable bool columnsIndexed = false;
     void columnsChanged() { columnsIndexed = false; }
     // Display formats by upper-case field name, and as they apply to the
