@@ -1,10 +1,14 @@
-// A 10,000-item payment batch through the whole payment-file run (items
-// query, validation, writing, post-write check, marking) against the floor:
-// the same rows selected through the same dataset layer and lines of the
-// same size written to a file.
+// The whole payment-file run of a 10,000-item batch (claim, items query,
+// validation, writing, post-write check, marking) through each real writer,
+// against its floor: the same items query, translated once, read straight
+// through sqlite3 with every column read, and the same file's bytes written
+// with one buffered write and an fsync. Prints run / floor for each writer.
 #include <benchmark/benchmark.h>
 
-#include <map>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <string>
 #include <vector>
 
 #include <QApplication>
@@ -12,20 +16,25 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "bankfiles/payment/PaymentRun.h"
-#include "bankfiles/records/PaymentText.h"
+#include <sqlite3.h>
+
 #include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoCNAB240.h"
 #include "bankfiles/payment/pagfor/U_GeraPagamentoEletronicoBradesco.h"
-#include "bankfiles/payment/safra/U_GeraPagamentoEletronicoSafra.h"
+#include "bankfiles/payment/pagfor/U_GeraPagamentoEletronicoBradescoV2.h"
+#include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoBradescoCNAB240.h"
+#include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoItau.h"
 #include "bankfiles/payment/citibank/U_GeraPagamentoEletronicoCitiBank.h"
+#include "bankfiles/payment/safra/U_GeraPagamentoEletronicoSafra.h"
 #include "bankfiles/payment/unibanco/U_GeraPagamentoEletronicoUnibanco.h"
 #include "host/interface/U_Enviar_Pagamento_Banco.h"
-#include "platform/core/Ansi.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
 #include "platform/embedded/EmbeddedConnection.h"
+#include "platform/embedded/Translator.h"
 #include "platform/ui/Dialogs.h"
+
+#include "RatioReporter.h"
 
 using namespace zelva;
 
@@ -33,29 +42,32 @@ namespace {
 
 constexpr int kItems = 10000;
 
-const char* const kRows = R"(
-INSERT INTO ZELVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CNPJ) VALUES (1, 'Comércio Zelva Ltda', '11.222.333/0001-81');
-INSERT INTO ZELVA.CONFIG_ZELVA (ID_CONFIG, DESCRICAO, VALIDAR_CNPJ_CPF) VALUES (1, 'Instalação', 1);
-INSERT INTO ZELVA_FIN.BANCO (CODIGO_BANCO, NOME_BANCO, LEIAUTE_PAGFOR) VALUES (237, 'Bradesco', 'CNAB 500');
-INSERT INTO ZELVA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO, CODIGO_AGENCIA, NUMERO_CONTA) VALUES (10, 1, 237, '1234', '55555');
-INSERT INTO ZELVA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_PAGA_ELETRONICO) VALUES (10, 5);
-INSERT INTO ZELVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, TIPO_PESSOA, CNPJ_CPF) VALUES (100, 'Papelaria Central Ltda', 'J', '11.222.333/0001-81');
-INSERT INTO ZELVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, TIPO_PESSOA, CNPJ_CPF) VALUES (101, 'José da Silva', 'F', '111.444.777-35');
-INSERT INTO ZELVA_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA, SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, SITUACAO, TIPO) VALUES (1, 1, 10, TO_DATE('14/12/2026', 'DD/MM/YYYY'), 'A', 'E');
-)";
+using Writer = void (*)(TF_Enviar_Pagamento_Banco*&, TF_Enviar_Pagamento_Banco_Senha*);
 
-const char* const kSqlArquivo = R"(SELECT 'D' TIPO, I.SEQUENCIAL_ITEM_PAGAMENTO, I.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_FORNECEDOR,
-       F.CNPJ_CPF CGC_FORNECEDOR, M.MODALIDADE_PAGAMENTO, TO_CHAR(M.FINALIDADE_DOC) FINALIDADE_DOC, M.VALOR VALOR_BRUTO,
-       T.NUMERO_TITULO, F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR
-  FROM ZELVA_FIN.ITEM_PAGAMENTO_ELETRONICO I, ZELVA_FIN.PAGAMENTO_ELETRONICO P, ZELVA_FIN.TITULO_PAGAR T,
-       ZELVA_FIN.TITULO_PAGAR_MODALIDADE M, ZELVA_MAT.FORNECEDOR F
- WHERE I.SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO
-   AND P.SEQUENCIAL_PAGAMENTO = I.SEQUENCIAL_PAGAMENTO
-   AND P.DATA_PAGAMENTO = :DATA_PAGAMENTO
-   AND T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_PAGAR
-   AND M.ID_TITULO_PAGAR_MODALIDADE = I.ID_TITULO_PAGAR_MODALIDADE
-   AND F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR
- ORDER BY 2)";
+// One writer on one demo batch grown to kItems items of the modalities kept.
+struct Case {
+    const char* name;
+    int lote;
+    const char* modalidades;
+    Writer writer;
+};
+
+// Demo batch 5 is the generic CNAB 240 one (Sicoob): each of its modalities
+// is a lote of its own. Batch 1 is Bradesco's Pagfor 500, 4 Bradesco's CNAB
+// 240, 9 Itaú's, 3 Safra's CNAB 400 (in the bank's own codes), 7 Citibank's
+// and 11 Unibanco's 320 positions.
+const Case kCases[] = {
+    {"cnab240_1_lote", 5, "41", &GeraPagamentoEletronicoCNAB240},
+    {"cnab240_3_lotes", 5, "01,03,41", &GeraPagamentoEletronicoCNAB240},
+    {"cnab240_8_lotes", 5, "01,03,11,16,17,30,31,41", &GeraPagamentoEletronicoCNAB240},
+    {"pagfor500", 1, "01,03,41", &GeraPagamentoEletronicoBradesco},
+    {"pagfor500_v2", 1, "01,03,41", &GeraPagamentoEletronicoBradescoV2},
+    {"bradesco_cnab240", 4, "01,03,41", &GeraPagamentoEletronicoBradescoCNAB240},
+    {"itau_cnab240", 9, "01,03,41", &GeraPagamentoEletronicoItau},
+    {"safra400", 3, "CC,TED,DOC", &GeraPagamentoEletronicoSafra},
+    {"citibank", 7, "01,03", &GeraPagamentoEletronicoCitiBank},
+    {"unibanco320", 11, "01,03", &GeraPagamentoEletronicoUnibanco},
+};
 
 // Answers every message with its first button, so that nothing blocks.
 class QuietResponder : public DialogResponder {
@@ -63,48 +75,45 @@ public:
     TModalResult answer(const DialogRequest&) override { return mrOk; }
 };
 
-QString numbered(const QString& line, int number)
+QByteArray readFile(const QString& path)
 {
-    return remessa::CompletaEspacosDireita(line, 494) + remessa::CompletaZerosEsquerda(QString::number(number), 6);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("sem o arquivo ") + path);
+    return f.readAll();
 }
 
-QString detail(TQuery& itens)
+// Runs bench/grow-batch.sql on the engine's own handle, whose functions the
+// tables' checks call.
+void growBatch(sqlite3* db, const Case& c)
 {
-    return QStringLiteral("1")
-           + remessa::CompletaZerosEsquerda(itens.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO")).AsString(), 15)
-           + remessa::CompletaZerosEsquerda(
-               QString::number(qRound64(itens.FieldByName(QStringLiteral("VALOR_BRUTO")).AsFloat() * 100)), 15)
-           + remessa::CompletaEspacosDireita(itens.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(), 20)
-           + remessa::CompletaEspacosDireita(itens.FieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR")).AsString(), 40);
+    const QByteArray script = readFile(QStringLiteral(ZELVA_SOURCE_DIR "/bench/grow-batch.sql"));
+    const char* next = script.constData();
+    while (*next != '\0') {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, next, -1, &stmt, &next) != SQLITE_OK)
+            throw Exception(QString::fromUtf8(sqlite3_errmsg(db)));
+        if (stmt == nullptr)
+            continue;
+        const auto bind = [stmt](const char* name, auto&& set) {
+            if (const int i = sqlite3_bind_parameter_index(stmt, name))
+                set(i);
+        };
+        bind("@lote", [&](int i) { sqlite3_bind_int(stmt, i, c.lote); });
+        bind("@itens", [&](int i) { sqlite3_bind_int(stmt, i, kItems); });
+        bind("@modalidades", [&](int i) { sqlite3_bind_text(stmt, i, c.modalidades, -1, SQLITE_STATIC); });
+        const int rc = sqlite3_step(stmt);
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE)
+            throw Exception(QString::fromUtf8(sqlite3_errmsg(db)));
+    }
 }
 
-// A 500-position writer of the Pagfor family, so that the check runs its
-// record checks on every line.
-PaymentWriter benchWriter()
-{
-    PaymentWriter w;
-    w.tag = QStringLiteral("/*PRG #7326*/");
-    w.advancesOnlyBatchAccount = true;
-    w.emptyBatch = PaymentWriter::NothingAtAll;
-    w.writeRecords = [](PaymentRunContext& ctx) {
-        TQuery& itens = ctx.F.Q_Arquivo;
-        int linha = 1;
-        ctx.GravaLinha(numbered(QStringLiteral("0") + ctx.NomeArquivoPuro(), linha++));
-        ctx.S.ValorTotalPagamento = ctx.F.Q_Pagamento.FieldByName(QStringLiteral("VALOR_TOTAL")).AsCurrency();
-        for (itens.First(); !itens.Eof(); itens.Next()) {
-            ctx.GravaLinha(numbered(detail(itens), linha++));
-            ctx.S.ValorTotalArquivo += itens.FieldByName(QStringLiteral("VALOR_BRUTO")).AsCurrency();
-            ctx.estado.QuantidadeRegistrosDetalhe += 1;
-        }
-        ctx.GravaLinha(numbered(QStringLiteral("9"), linha++));
-    };
-    return w;
-}
-
-// A batch on an embedded database of its own, with a remittance folder and
-// the host's sending form and dialog over it; what rows it holds is the
-// builder's.
+// The demo database with the case's batch grown, its remittance folder, and
+// the host's sending form and dialog over it. One at a time answers to
+// "Data_Base".
 struct Batch {
+    const Case& c;
     QTemporaryDir dir;
     std::unique_ptr<embedded::EmbeddedConnection> connection;
     TDatabase database{QStringLiteral("Data_Base")};
@@ -112,224 +121,13 @@ struct Batch {
     std::unique_ptr<TF_Enviar_Pagamento_Banco_Senha> S;
     QuietResponder responder;
     std::unique_ptr<DialogResponderScope> scope;
+    // What the floor needs: the items query as SQLite runs it, the raw
+    // payment date it is bound to, the bytes of the file the writer writes.
+    QByteArray itemsSql;
+    sqlite3_value* dataPagamento = nullptr;
+    QByteArray fileBytes;
 
-    [[nodiscard]] QString folder() const { return dir.filePath(QStringLiteral("remessa")) + QLatin1Char('/'); }
-
-    [[nodiscard]] bool marked(int lote)
-    {
-        TQuery q(database);
-        q.SQL.Add(QStringLiteral("SELECT SITUACAO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = :L"));
-        q.ParamByName(QStringLiteral("L")).SetAsInteger(lote);
-        q.Open();
-        return q.Fields(0).AsString() == QStringLiteral("E");
-    }
-
-    // The items query opened on the batch's payment day, as the run opens it.
-    void openItems(TQuery& itens, const QString& sql, int lote)
-    {
-        itens.SQL.SetText(sql);
-        itens.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).SetAsInteger(lote);
-        itens.ParamByName(QStringLiteral("DATA_PAGAMENTO"))
-            .SetAsDateTime(F->Q_Pagamento.FieldByName(QStringLiteral("DATA_PAGAMENTO")).AsDateTime());
-        itens.Open();
-    }
-
-protected:
-    // The database made from the scripts answers to "Data_Base"; the folder
-    // exists.
-    void create(const QString& name, const QStringList& scripts)
-    {
-        const QString file = dir.filePath(name);
-        embedded::EmbeddedConnection::create(file, scripts, QStringLiteral("bench"));
-        connection = embedded::EmbeddedConnection::open(file, QStringLiteral("ZELVA"), QStringLiteral("bench"));
-        database.SetHandle(connection.get());
-        QDir().mkpath(folder());
-    }
-
-    // Every paying account writes into the folder.
-    void pointAccountsToFolder()
-    {
-        TQuery pasta(database);
-        pasta.SQL.Add(QStringLiteral("UPDATE ZELVA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = :D"));
-        pasta.ParamByName(QStringLiteral("D")).SetAsString(folder());
-        pasta.ExecSQL();
-    }
-
-    // The forms, with every message answered so that nothing blocks.
-    void openForms()
-    {
-        F = std::make_unique<TF_Enviar_Pagamento_Banco>();
-        S = std::make_unique<TF_Enviar_Pagamento_Banco_Senha>();
-        scope = std::make_unique<DialogResponderScope>(responder);
-    }
-
-    // The batch awaiting sending again, with no file of an earlier round.
-    void rewind(int lote)
-    {
-        QDir remessa(folder());
-        for (const QString& name : remessa.entryList(QDir::Files))
-            remessa.remove(name);
-        TQuery q(database);
-        q.SQL.Add(QStringLiteral("UPDATE ZELVA_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A', NOME_ARQUIVO = NULL"
-                                 " WHERE SEQUENCIAL_PAGAMENTO = :L"));
-        q.ParamByName(QStringLiteral("L")).SetAsInteger(lote);
-        q.ExecSQL();
-    }
-};
-
-struct BenchBatch : Batch {
-    BenchBatch()
-    {
-        const QString rows = dir.filePath(QStringLiteral("rows.sql"));
-        QFile out(rows);
-        out.open(QIODevice::WriteOnly);
-        out.write(kRows);
-        out.close();
-        QStringList scripts;
-        const QDir schema(QStringLiteral(ZELVA_SOURCE_DIR "/db/schema"));
-        for (const QString& name : schema.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-            scripts << schema.filePath(name);
-        scripts << rows;
-        create(QStringLiteral("bench.db"), scripts);
-        {
-            TTransaction tx(database);
-            TQuery titulo(database);
-            titulo.SQL.Add(QStringLiteral("INSERT INTO ZELVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA,"
-                                          " CODIGO_FORNECEDOR, NUMERO_TITULO) VALUES (:ID, 1, :FORNECEDOR, :NUMERO)"));
-            TQuery modalidade(database);
-            modalidade.SQL.Add(QStringLiteral("INSERT INTO ZELVA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE,"
-                                              " SEQUENCIAL_TITULO_PAGAR, MODALIDADE_PAGAMENTO, VALOR, FINALIDADE_DOC)"
-                                              " VALUES (:ID, :ID, '41', :VALOR, 5)"));
-            TQuery item(database);
-            item.SQL.Add(QStringLiteral("INSERT INTO ZELVA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO,"
-                                        " SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE)"
-                                        " VALUES (:ID, 1, :ID, :ID)"));
-            for (int i = 1; i <= kItems; ++i) {
-                titulo.ParamByName(QStringLiteral("ID")).SetAsInteger(i);
-                titulo.ParamByName(QStringLiteral("FORNECEDOR")).SetAsInteger(100 + i % 2);
-                titulo.ParamByName(QStringLiteral("NUMERO")).SetAsString(QStringLiteral("NF ") + QString::number(i));
-                titulo.ExecSQL();
-                modalidade.ParamByName(QStringLiteral("ID")).SetAsInteger(i);
-                modalidade.ParamByName(QStringLiteral("VALOR")).SetAsFloat(double(i % 997) + 0.25);
-                modalidade.ExecSQL();
-                item.ParamByName(QStringLiteral("ID")).SetAsInteger(i);
-                item.ExecSQL();
-            }
-            pointAccountsToFolder();
-            tx.Commit();
-        }
-        openForms();
-    }
-
-    // Sent again as the first time, through queries of the bench's own.
-    void reset()
-    {
-        rewind(1);
-        TQuery& P = F->Q_Pagamento;
-        P.Close();
-        P.SQL.Clear();
-        P.SQL.Add(QStringLiteral("SELECT V.* FROM ZELVA_FIN.V_PAGAMENTO_ELETRONICO V WHERE V.SEQUENCIAL_PAGAMENTO = 1"));
-        P.Open();
-        TQuery& R = F->Q_Parametro;
-        R.Close();
-        R.SQL.Clear();
-        R.SQL.Add(QStringLiteral("SELECT * FROM ZELVA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_CONTA_CORRENTE = 10"));
-        R.Open();
-        TQuery& N = F->Q_Remessa;
-        N.Close();
-        N.SQL.Clear();
-        N.SQL.Add(QStringLiteral("SELECT NVL(MAX(SUBSTR(NOME_ARQUIVO, LENGTH(NOME_ARQUIVO) - 1, 2)) + 1, 0) remessa"));
-        N.SQL.Add(QStringLiteral("  FROM ZELVA_FIN.PAGAMENTO_ELETRONICO WHERE TRUNC(DATA_PAGAMENTO) = TRUNC(:data)"));
-        F->SQLArquivo = QString::fromUtf8(kSqlArquivo);
-    }
-};
-
-struct DemoBatch;
-
-// One database at a time answers to "Data_Base", so a benchmark's batch
-// replaces the one before it.
-struct Current {
-    std::unique_ptr<BenchBatch> own;
-    std::unique_ptr<DemoBatch> demo;
-    int demoLote = 0;
-};
-
-Current& current()
-{
-    static Current c;
-    return c;
-}
-
-BenchBatch& batch()
-{
-    Current& c = current();
-    c.demo.reset();
-    if (!c.own)
-        c.own = std::make_unique<BenchBatch>();
-    return *c.own;
-}
-
-// Checked outside the timing after each run: the benchmark stops, with the
-// reason, at the first run that left the batch unsent.
-bool sentOrStop(benchmark::State& state, Batch& b, int lote)
-{
-    state.PauseTiming();
-    if (!b.marked(lote)) {
-        state.SkipWithError("the batch was not marked sent: the run refused it or the check failed");
-        return false;
-    }
-    state.ResumeTiming();
-    return true;
-}
-
-void BM_PaymentRun(benchmark::State& state)
-{
-    BenchBatch& b = batch();
-    const PaymentWriter writer = benchWriter();
-    for (auto _ : state) {
-        state.PauseTiming();
-        b.reset();
-        state.ResumeTiming();
-        ExecutaPagamentoEletronico(writer, *b.F, *b.S);
-        if (!sentOrStop(state, b, 1))
-            break;
-    }
-    state.SetItemsProcessed(state.iterations() * kItems);
-}
-
-// The same rows through the same layer and lines of the same size in a file:
-// what no run can avoid.
-void BM_Floor(benchmark::State& state)
-{
-    BenchBatch& b = batch();
-    for (auto _ : state) {
-        state.PauseTiming();
-        b.reset();
-        state.ResumeTiming();
-        TQuery itens(b.database);
-        b.openItems(itens, QString::fromUtf8(kSqlArquivo), 1);
-        QFile out(b.folder() + QStringLiteral("PISO.REM"));
-        out.open(QIODevice::WriteOnly);
-        int linha = 1;
-        out.write(toWindows1252(numbered(QStringLiteral("0"), linha++)) + "\r\n");
-        for (itens.First(); !itens.Eof(); itens.Next())
-            out.write(toWindows1252(numbered(detail(itens), linha++)) + "\r\n");
-        out.write(toWindows1252(numbered(QStringLiteral("9"), linha++)) + "\r\n");
-        out.close();
-    }
-    state.SetItemsProcessed(state.iterations() * kItems);
-}
-
-BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PaymentRun)->Unit(benchmark::kMillisecond);
-
-// The demo database's batch of a writer, kept to its credits, DOCs and TEDs,
-// its title items repeated until the batch holds kItems items, sent through
-// the host's own queries.
-struct DemoBatch : Batch {
-    int lote;
-
-    explicit DemoBatch(int lote_) : lote(lote_)
+    explicit Batch(const Case& c_) : c(c_)
     {
         QStringList scripts;
         for (const char* folder : {"/db/schema", "/db/demo"}) {
@@ -337,58 +135,84 @@ struct DemoBatch : Batch {
             for (const QString& name : d.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
                 scripts << d.filePath(name);
         }
-        create(QStringLiteral("demo.db"), scripts);
+        const QString file = dir.filePath(QStringLiteral("demo.db"));
+        embedded::EmbeddedConnection::create(file, scripts, QStringLiteral("bench"));
+        connection = embedded::EmbeddedConnection::open(file, QStringLiteral("ZELVA"), QStringLiteral("bench"));
+        database.SetHandle(connection.get());
+        QDir().mkpath(folder());
         {
             TTransaction tx(database);
-            // The common payments only: credit in account, DOC and TED, in
-            // the common codes and in Safra's.
-            TQuery outras(database);
-            outras.SQL.Add(QStringLiteral("DELETE FROM ZELVA_FIN.ITEM_PAGAMENTO_ELETRONICO I WHERE I.SEQUENCIAL_PAGAMENTO = :L"
-                                          " AND NOT EXISTS (SELECT 1 FROM ZELVA_FIN.TITULO_PAGAR_MODALIDADE M"
-                                          " WHERE M.ID_TITULO_PAGAR_MODALIDADE = I.ID_TITULO_PAGAR_MODALIDADE"
-                                          " AND M.MODALIDADE_PAGAMENTO IN ('01', '03', '41', 'CC', 'DOC', 'TED'))"));
-            outras.ParamByName(QStringLiteral("L")).SetAsInteger(lote);
-            outras.ExecSQL();
-            TQuery transferencias(database);
-            transferencias.SQL.Add(QStringLiteral("DELETE FROM ZELVA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA WHERE SEQUENCIAL_PAGAMENTO = :L"
-                                                  " AND MODALIDADE_PAGAMENTO NOT IN ('01', '03', '41', 'CC', 'DOC', 'TED')"));
-            transferencias.ParamByName(QStringLiteral("L")).SetAsInteger(lote);
-            transferencias.ExecSQL();
-            TQuery itens(database);
-            itens.SQL.Add(QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE"
-                                         "  FROM ZELVA_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = :L"));
-            itens.ParamByName(QStringLiteral("L")).SetAsInteger(lote);
-            itens.Open();
-            std::vector<std::pair<qint64, qint64>> modelos;
-            for (itens.First(); !itens.Eof(); itens.Next())
-                modelos.emplace_back(itens.Fields(0).AsLargeInt(), itens.Fields(1).AsLargeInt());
-            TQuery copia(database);
-            copia.SQL.Add(QStringLiteral("INSERT INTO ZELVA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO,"
-                                         " SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE)"
-                                         " VALUES (:ID, :L, :T, :M)"));
-            for (int i = int(modelos.size()); i < kItems && !modelos.empty(); ++i) {
-                const auto& [titulo, modalidade] = modelos[std::size_t(i) % modelos.size()];
-                copia.ParamByName(QStringLiteral("ID")).SetAsInteger(100000 + i);
-                copia.ParamByName(QStringLiteral("L")).SetAsInteger(lote);
-                copia.ParamByName(QStringLiteral("T")).SetAsInteger(titulo);
-                copia.ParamByName(QStringLiteral("M")).SetAsInteger(modalidade);
-                copia.ExecSQL();
-            }
-            pointAccountsToFolder();
+            growBatch(connection->handle(), c);
+            TQuery pasta(database);
+            pasta.SQL.Add(QStringLiteral("UPDATE ZELVA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = :D"));
+            pasta.ParamByName(QStringLiteral("D")).SetAsString(folder());
+            pasta.ExecSQL();
             tx.Commit();
         }
-        openForms();
-    }
+        F = std::make_unique<TF_Enviar_Pagamento_Banco>();
+        S = std::make_unique<TF_Enviar_Pagamento_Banco_Senha>();
+        scope = std::make_unique<DialogResponderScope>(responder);
 
-    // Sent again as the first time, through the host's own selection.
+        embedded::Catalog none;
+        none.isPackage = [](const QString&) { return false; };
+        none.isProcedure = [](const QString&) { return false; };
+        itemsSql = embedded::translate(F->SQLArquivo, none).sql.toUtf8();
+        sqlite3_stmt* data = nullptr;
+        sqlite3_prepare_v2(connection->handle(),
+                           "SELECT DATA_PAGAMENTO FROM \"ZELVA_FIN.PAGAMENTO_ELETRONICO\" WHERE SEQUENCIAL_PAGAMENTO = ?1",
+                           -1, &data, nullptr);
+        sqlite3_bind_int(data, 1, c.lote);
+        if (sqlite3_step(data) == SQLITE_ROW)
+            dataPagamento = sqlite3_value_dup(sqlite3_column_value(data, 0));
+        sqlite3_finalize(data);
+
+        reset();
+        run();
+        if (!marked())
+            throw Exception(QStringLiteral("o lote não foi enviado: ") + firstRejection());
+        const QStringList files = QDir(folder()).entryList(QDir::Files);
+        if (files.size() != 1)
+            throw Exception(QStringLiteral("a pasta não tem um arquivo só"));
+        fileBytes = readFile(folder() + files.first());
+    }
+    ~Batch() { sqlite3_value_free(dataPagamento); }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+    [[nodiscard]] QString folder() const { return dir.filePath(QStringLiteral("remessa")) + QLatin1Char('/'); }
+
+    // The batch awaiting sending again, as the first time, selected by the
+    // host's own queries.
     void reset()
     {
-        rewind(lote);
+        QDir remessa(folder());
+        for (const QString& name : remessa.entryList(QDir::Files))
+            remessa.remove(name);
+        TQuery q(database);
+        q.SQL.Add(QStringLiteral("UPDATE ZELVA_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A', NOME_ARQUIVO = NULL"
+                                 " WHERE SEQUENCIAL_PAGAMENTO = :L"));
+        q.ParamByName(QStringLiteral("L")).SetAsInteger(c.lote);
+        q.ExecSQL();
         TQuery log(database);
         log.SQL.Add(QStringLiteral("DELETE FROM ZELVA_FIN.LOG_REMESSA_PAGFOR"));
         log.ExecSQL();
-        if (!F->SelecionaPagamento(lote))
+        if (!F->SelecionaPagamento(c.lote))
             throw Exception(QStringLiteral("lote de demonstração ausente"));
+    }
+
+    void run()
+    {
+        TF_Enviar_Pagamento_Banco* form = F.get();
+        c.writer(form, S.get());
+    }
+
+    [[nodiscard]] bool marked()
+    {
+        TQuery q(database);
+        q.SQL.Add(QStringLiteral("SELECT SITUACAO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = :L"));
+        q.ParamByName(QStringLiteral("L")).SetAsInteger(c.lote);
+        q.Open();
+        return q.Fields(0).AsString() == QStringLiteral("E");
     }
 
     [[nodiscard]] QString firstRejection()
@@ -396,74 +220,98 @@ struct DemoBatch : Batch {
         TQuery q(database);
         q.SQL.Add(QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR || ': ' || OBSERVACAO FROM ZELVA_FIN.LOG_REMESSA_PAGFOR"));
         q.Open();
-        return q.IsEmpty() ? QStringLiteral("nothing logged") : q.Fields(0).AsString();
+        return q.IsEmpty() ? QStringLiteral("nada no log") : q.Fields(0).AsString();
+    }
+
+    // The items query straight through sqlite3, every column of every row
+    // read as what it holds; the row count.
+    int readItems() const
+    {
+        sqlite3* db = connection->handle();
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, itemsSql.constData(), int(itemsSql.size()), &stmt, nullptr);
+        sqlite3_bind_int(stmt, sqlite3_bind_parameter_index(stmt, ":SEQUENCIAL_PAGAMENTO"), c.lote);
+        if (const int i = sqlite3_bind_parameter_index(stmt, ":DATA_PAGAMENTO"))
+            sqlite3_bind_value(stmt, i, dataPagamento);
+        int rows = 0;
+        std::int64_t sum = 0;
+        const int columns = sqlite3_column_count(stmt);
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            ++rows;
+            for (int i = 0; i < columns; ++i) {
+                switch (sqlite3_column_type(stmt, i)) {
+                case SQLITE_INTEGER: sum += sqlite3_column_int64(stmt, i); break;
+                case SQLITE_FLOAT: sum += std::int64_t(sqlite3_column_double(stmt, i)); break;
+                case SQLITE_NULL: break;
+                default: sum += *sqlite3_column_text(stmt, i) + sqlite3_column_bytes(stmt, i); break;
+                }
+            }
+        }
+        sqlite3_finalize(stmt);
+        benchmark::DoNotOptimize(sum);
+        return rows;
+    }
+
+    void writeFloorFile() const
+    {
+        const QByteArray path = (folder() + QStringLiteral("PISO.REM")).toLocal8Bit();
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const bool ok = fd >= 0 && ::write(fd, fileBytes.constData(), std::size_t(fileBytes.size())) == fileBytes.size()
+                        && ::fsync(fd) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        if (!ok)
+            throw Exception(QStringLiteral("o piso não gravou o arquivo"));
     }
 };
 
-DemoBatch& demo(int lote)
+std::unique_ptr<Batch>& current()
 {
-    Current& c = current();
-    c.own.reset();
-    if (!c.demo || c.demoLote != lote) {
-        c.demo.reset();
-        c.demo = std::make_unique<DemoBatch>(lote);
-        c.demoLote = lote;
-    }
-    return *c.demo;
+    static std::unique_ptr<Batch> b;
+    return b;
 }
 
-using Writer = void (*)(TF_Enviar_Pagamento_Banco*&, TF_Enviar_Pagamento_Banco_Senha*);
-
-void demoRun(benchmark::State& state, int lote, Writer writer)
+Batch& batch(const Case& c)
 {
-    DemoBatch* b = &demo(lote);
+    std::unique_ptr<Batch>& b = current();
+    if (!b || &b->c != &c) {
+        b.reset();
+        b = std::make_unique<Batch>(c);
+    }
+    return *b;
+}
+
+void BM_Floor(benchmark::State& state, const Case& c)
+{
+    Batch& b = batch(c);
     for (auto _ : state) {
-        state.PauseTiming();
-        b->reset();
-        TF_Enviar_Pagamento_Banco* F = b->F.get();
-        state.ResumeTiming();
-        try {
-            writer(F, b->S.get());
-        } catch (const EAbort&) {
-            state.SkipWithError(("the run was refused: " + b->firstRejection().toStdString()).c_str());
+        if (b.readItems() != kItems) {
+            state.SkipWithError("the items query gave another number of rows");
             break;
         }
-        if (!sentOrStop(state, *b, b->lote))
-            break;
+        b.writeFloorFile();
     }
     state.SetItemsProcessed(state.iterations() * kItems);
 }
 
-// The host's items query of the batch, every column read once per row, and
-// one line of the layout's width per row.
-void demoFloor(benchmark::State& state, int lote, int width)
+void BM_Run(benchmark::State& state, const Case& c)
 {
-    DemoBatch* b = &demo(lote);
+    Batch& b = batch(c);
     for (auto _ : state) {
         state.PauseTiming();
-        b->reset();
+        b.reset();
         state.ResumeTiming();
-        TQuery itens(b->database);
-        b->openItems(itens, b->F->SQLArquivo, lote);
-        QFile out(b->folder() + QStringLiteral("PISO.REM"));
-        out.open(QIODevice::WriteOnly);
-        for (itens.First(); !itens.Eof(); itens.Next()) {
-            QString line;
-            for (int i = 0; i < itens.FieldCount() && line.size() < width; ++i)
-                line += itens.Fields(i).AsString();
-            out.write(toWindows1252(remessa::CompletaEspacosDireita(line.left(width), width)) + "\r\n");
+        b.run();
+        state.PauseTiming();
+        const bool sent = b.marked();
+        state.ResumeTiming();
+        if (!sent) {
+            state.SkipWithError("the batch was not marked sent: the run refused it or the check failed");
+            break;
         }
-        out.close();
     }
     state.SetItemsProcessed(state.iterations() * kItems);
 }
-
-// Demo batch 1 is Bradesco's Pagfor 500, batch 5 the generic CNAB 240 (Sicoob),
-// 3 Safra's CNAB 400, 7 Citibank's PAY records, 11 Unibanco's 320 positions.
-BENCHMARK_CAPTURE(demoFloor, pagfor500, 1, 500)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(demoRun, pagfor500, 1, &GeraPagamentoEletronicoBradesco)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(demoFloor, cnab240, 5, 240)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(demoRun, cnab240, 5, &GeraPagamentoEletronicoCNAB240)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -471,17 +319,23 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    std::vector<bench::RatioReporter::Ratio> ratios;
+    for (const Case& c : kCases) {
+        const std::string floor = std::string("floor/") + c.name;
+        const std::string run = std::string("run/") + c.name;
+        // Three repetitions, so that a moment of the machine's other load
+        // does not make the figure.
+        benchmark::RegisterBenchmark(floor.c_str(), BM_Floor, c)->Unit(benchmark::kMillisecond)->Repetitions(3);
+        benchmark::RegisterBenchmark(run.c_str(), BM_Run, c)->Unit(benchmark::kMillisecond)->Repetitions(3);
+        ratios.push_back({std::string(c.name) + " / floor", run, floor});
+    }
+    ratios.push_back({"cnab240 8 lotes / 1 lote", "run/cnab240_8_lotes", "run/cnab240_1_lote"});
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::RatioReporter reporter(ratios);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
     benchmark::Shutdown();
     // The forms go before the application object.
-    current().own.reset();
-    current().demo.reset();
+    current().reset();
     return 0;
 }
-BENCHMARK_CAPTURE(demoFloor, safra400, 3, 400)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(demoRun, safra400, 3, &GeraPagamentoEletronicoSafra)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(demoFloor, citibank600, 7, 600)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(demoRun, citibank600, 7, &GeraPagamentoEletronicoCitiBank)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(demoFloor, unibanco320, 11, 320)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(demoRun, unibanco320, 11, &GeraPagamentoEletronicoUnibanco)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,7 @@
 // Reading a CNAB 240 return of 100,000 payment records into the host's
 // result dataset, against the floor of the same work every reader must do:
-// reading the file's lines and looking each record's item up through the
-// dataset layer.
+// the file's lines read and each detail's item looked up, straight through
+// sqlite3 with the look-up translated once. Prints the ratio.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,12 +9,17 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
 #include "bankfiles/return/ReturnFrame.h"
 #include "bankfiles/return/cnab240/ProcessarRetornoCNAB240.h"
 #include "host/interface/U_Processar_Retorno.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
 #include "platform/embedded/EmbeddedConnection.h"
+#include "platform/embedded/Translator.h"
+
+#include "RatioReporter.h"
 
 using namespace zelva;
 
@@ -103,34 +108,55 @@ void BM_ReadReturn(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kRecords);
 }
-BENCHMARK(BM_ReadReturn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadReturn)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
-// The floor: the lines read and every detail's item looked up, nothing kept.
-void BM_ReadLinesAndLookUp(benchmark::State& state)
+// The floor: the file read and split in lines, and every detail's item
+// looked up through sqlite3 by the statement the readers run, nothing kept.
+void BM_Floor(benchmark::State& state)
 {
     BenchReturn& b = bench();
+    embedded::Catalog none;
+    none.isPackage = [](const QString&) { return false; };
+    none.isProcedure = [](const QString&) { return false; };
+    const QByteArray sql = embedded::translate(QStringLiteral("select sequencial_titulo_pagar, id_titulo_pagar_modalidade"
+                                                              "  from ZELVA_FIN.ITEM_PAGAMENTO_ELETRONICO"
+                                                              " where SEQUENCIAL_ITEM_PAGAMENTO = :sequencial"
+                                                              "   and (retorno <> 'O' or retorno is null)"),
+                                               none)
+                               .sql.toUtf8();
+    sqlite3* db = b.connection->handle();
     for (auto _ : state) {
-        const std::vector<retorno::Linha> linhas = retorno::leLinhas(b.returnFile);
-        TQuery q(*b.database);
-        q.SQL.Add(QStringLiteral("select sequencial_titulo_pagar, id_titulo_pagar_modalidade"));
-        q.SQL.Add(QStringLiteral("  from ZELVA_FIN.ITEM_PAGAMENTO_ELETRONICO"));
-        q.SQL.Add(QStringLiteral(" where SEQUENCIAL_ITEM_PAGAMENTO = :sequencial"));
-        q.SQL.Add(QStringLiteral("   and (retorno <> 'O' or retorno is null)"));
+        QFile in(b.returnFile);
+        in.open(QIODevice::ReadOnly);
+        const QByteArray bytes = in.readAll();
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr);
         int found = 0;
-        for (const retorno::Linha& l : linhas) {
-            if (l.texto().at(7) != u'3')
+        std::int64_t sum = 0;
+        for (qsizetype start = 0; start < bytes.size();) {
+            qsizetype end = bytes.indexOf('\n', start);
+            if (end < 0)
+                end = bytes.size();
+            const char* line = bytes.constData() + start;
+            const qsizetype size = end - start;
+            start = end + 1;
+            if (size < 93 || line[7] != '3')
                 continue;
-            q.Close();
-            q.ParamByName(QStringLiteral("sequencial")).SetAsInteger(l.texto().mid(73, 20).toLongLong());
-            q.Open();
-            found += q.IsEmpty() ? 0 : 1;
+            sqlite3_bind_int64(stmt, 1, QByteArray::fromRawData(line + 73, 20).toLongLong());
+            if (sqlite3_step(stmt) == SQLITE_ROW) {
+                ++found;
+                sum += sqlite3_column_int64(stmt, 0) + sqlite3_column_int64(stmt, 1);
+            }
+            sqlite3_reset(stmt);
         }
+        sqlite3_finalize(stmt);
+        benchmark::DoNotOptimize(sum);
         if (found != kRecords)
             state.SkipWithError("not every record was found");
     }
     state.SetItemsProcessed(state.iterations() * kRecords);
 }
-BENCHMARK(BM_ReadLinesAndLookUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 }  // namespace
 
@@ -141,7 +167,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    bench::RatioReporter reporter({{"return reading / floor", "BM_ReadReturn", "BM_Floor"}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
     benchmark::Shutdown();
     return 0;
 }

@@ -168,6 +168,23 @@ TDateTime PaymentRunContext::DataServidor()
     return *m_dataServidor;
 }
 
+std::vector<int> PaymentRunContext::LinhasDoLote(const QString& modalidade, const QString& finalidadeDoc)
+{
+    TQuery& itens = F.Q_Arquivo;
+    if (!m_linhasPorLote) {
+        m_linhasPorLote.emplace();
+        TField& modalidadeItem = itens.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"));
+        TField& finalidadeItem = itens.FieldByName(QStringLiteral("FINALIDADE_DOC"));
+        for (itens.First(); !itens.Eof(); itens.Next())
+            (*m_linhasPorLote)[{modalidadeItem.AsString(), finalidadeItem.AsString()}].push_back(itens.RecNo());
+    }
+    // Empty text binds as null, which "=" matches in no row.
+    if (modalidade.isEmpty())
+        return {};
+    const auto linhas = m_linhasPorLote->find({modalidade, finalidadeDoc});
+    return linhas == m_linhasPorLote->end() ? std::vector<int>{} : linhas->second;
+}
+
 void ExecutaPagamentoEletronico(const PaymentWriter& writer, TF_Enviar_Pagamento_Banco& F,
                                 TF_Enviar_Pagamento_Banco_Senha& S)
 {
@@ -350,8 +367,8 @@ void ExecutaPagamentoEletronico(const PaymentWriter& writer, TF_Enviar_Pagamento
     if (estado.ErroRemessa != 0)
         return;
 
-    // The file is already in place; the three updates go together, so that a
-    // batch is never marked sent under a name it does not have.
+    // The file is already in place; the counter and the marking go together,
+    // so that a batch is never marked sent under a name it does not have.
     TQuery contador(QStringLiteral("Data_Base"));
     contador.SQL.Add(ctx.ComMarca(QStringLiteral("UPDATE ZELVA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO")));
     contador.SQL.Add(QStringLiteral("   SET SEQUENCIAL_PAGA_ELETRONICO = NVL(SEQUENCIAL_PAGA_ELETRONICO,0) + 1 "));
@@ -360,25 +377,21 @@ void ExecutaPagamentoEletronico(const PaymentWriter& writer, TF_Enviar_Pagamento
         contador.ParamByName(QStringLiteral("SEQUENCIAL"))
             .SetAsFloat(F.Q_Pagamento.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsFloat());
     }
-    TQuery nome(QStringLiteral("Data_Base"));
-    nome.SQL.Add(ctx.ComMarca(QStringLiteral("UPDATE ZELVA_FIN.PAGAMENTO_ELETRONICO")));
-    nome.SQL.Add(QStringLiteral("   SET NOME_ARQUIVO = :nome_arquivo_puro "));
-    nome.SQL.Add(QStringLiteral("WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento "));
-    nome.ParamByName(QStringLiteral("nome_arquivo_puro")).SetAsString(ctx.m_nomeArquivoPuro);
-    nome.ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(sequencialPagamento);
-    TQuery situacao(QStringLiteral("Data_Base"));
-    situacao.SQL.Add(ctx.ComMarca(QStringLiteral("UPDATE ZELVA_FIN.PAGAMENTO_ELETRONICO")));
-    situacao.SQL.Add(QStringLiteral("   SET SITUACAO = 'E' "));
-    situacao.SQL.Add(QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"));
-    situacao.ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(sequencialPagamento);
+    // The name and the state in one statement: the batch is never sent
+    // under no name, nor named and left unsent.
+    TQuery enviado(QStringLiteral("Data_Base"));
+    enviado.SQL.Add(ctx.ComMarca(QStringLiteral("UPDATE ZELVA_FIN.PAGAMENTO_ELETRONICO")));
+    enviado.SQL.Add(QStringLiteral("   SET NOME_ARQUIVO = :nome_arquivo_puro, SITUACAO = 'E' "));
+    enviado.SQL.Add(QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"));
+    enviado.ParamByName(QStringLiteral("nome_arquivo_puro")).SetAsString(ctx.m_nomeArquivoPuro);
+    enviado.ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(sequencialPagamento);
     {
-        // Inside a transaction the caller holds open, the three go with it.
+        // Inside a transaction the caller holds open, the two go with it.
         std::optional<TTransaction> marca;
         if (!contador.Database().InTransaction())
             marca.emplace(contador.Database());
         contador.ExecSQL();
-        nome.ExecSQL();
-        situacao.ExecSQL();
+        enviado.ExecSQL();
         if (marca)
             marca->Commit();
     }

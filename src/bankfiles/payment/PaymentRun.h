@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
-
+#include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include <QString>
 
@@ -82,6 +84,13 @@ public:
     // name's day and month and the dates of writing in the records are the
     // same instant of the same clock.
     [[nodiscard]] TDateTime DataServidor();
+    // The rows of Q_Arquivo (RecNo, in the query's order) of one lote of a
+    // CNAB 240 file: those whose MODALIDADE_PAGAMENTO is modalidade and whose
+    // FINALIDADE_DOC is finalidadeDoc, or null when finalidadeDoc is empty.
+    // The same rows as reopening the items query with a WHERE on the two
+    // gives (the count and total still the batch's), taken from the rows the
+    // run has read, in one pass for every lote.
+    [[nodiscard]] std::vector<int> LinhasDoLote(const QString& modalidade, const QString& finalidadeDoc);
 
     // Known from the naming on (during writeRecords): the remittance number
     // as the database gave it, the pure name (no directory, no extension)
@@ -97,6 +106,8 @@ private:
     QString m_nomeArquivoPuro;
     QString m_caminho;
     std::optional<TDateTime> m_dataServidor;
+    // LinhasDoLote's one pass: (modality, FINALIDADE_DOC or empty for null) -> rows.
+    std::optional<std::map<std::pair<QString, QString>, std::vector<int>>> m_linhasPorLote;
 };
 
 // The whole run for one writer. Ends with the silent abort when items were

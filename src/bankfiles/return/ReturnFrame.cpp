@@ -373,14 +373,26 @@ void executaLeitura(TF_Processar_Retorno& form, int anoReferencia, const std::fu
     const QString caminho = form.Edit2 ? form.Edit2->text() : QString();
     Leitura leitura(form, leLinhas(caminho), anoReferencia);
     form.repaint();
-    try {
-        corpo(leitura);
-    } catch (...) {
-        // The host applies whatever Q_Retorno holds: after a bad record it
-        // must hold nothing, not the records before it.
-        form.Q_Retorno.Cancel();
-        reiniciaRetorno(form.Q_Retorno);
-        throw;
+    // The form's grid reads the result once it is whole, not once for each
+    // of a large file's rows as they are appended.
+    struct Silencio {
+        TQuery& q;
+        explicit Silencio(TQuery& q_) : q(q_) { q.DisableControls(); }
+        ~Silencio() { q.EnableControls(); }
+        Silencio(const Silencio&) = delete;
+        Silencio& operator=(const Silencio&) = delete;
+    };
+    {
+        const Silencio silencio(form.Q_Retorno);
+        try {
+            corpo(leitura);
+        } catch (...) {
+            // The host applies whatever Q_Retorno holds: after a bad record it
+            // must hold nothing, not the records before it.
+            form.Q_Retorno.Cancel();
+            reiniciaRetorno(form.Q_Retorno);
+            throw;
+        }
     }
     form.Q_Retorno.First();
 }

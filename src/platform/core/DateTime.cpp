@@ -1,6 +1,7 @@
 #include "platform/core/DateTime.h"
 
 #include <cmath>
+#include <utility>
 
 namespace zelva {
 namespace {
@@ -24,12 +25,14 @@ bool isInDateRange(TDateTime value)
     return value >= first && value < afterLast;
 }
 
-QDateTime toQDateTime(TDateTime value)
+namespace {
+
+// The day and the milliseconds into it of an in-range value. Negative day
+// numbers count their fraction forwards from the day, as in the original:
+// -1.25 is 1899-12-29 06:00. A fraction that rounds to a whole day is the
+// next day's midnight.
+std::pair<QDate, qint64> dayAndMsec(TDateTime value)
 {
-    if (!isInDateRange(value))
-        return {};
-    // Negative day numbers count their fraction forwards from the day, as in
-    // the original: -1.25 is 1899-12-29 06:00.
     const double days = std::trunc(value);
     const double fraction = std::fabs(value - days);
     auto msec = qint64(std::llround(fraction * kMsecPerDay));
@@ -38,10 +41,22 @@ QDateTime toQDateTime(TDateTime value)
         date = date.addDays(1);
         msec -= qint64(kMsecPerDay);
     }
+    return {date, msec};
+}
+
+}  // namespace
+
+QDateTime toQDateTime(TDateTime value)
+{
+    if (!isInDateRange(value))
+        return {};
+    const auto [date, msec] = dayAndMsec(value);
     return QDateTime(date, QTime::fromMSecsSinceStartOfDay(int(msec)));
 }
 
-QDate toQDate(TDateTime value) { return toQDateTime(value).date(); }
+// Without a QDateTime, whose local time zone look-up costs more than the
+// rest: a file's records write several dates each.
+QDate toQDate(TDateTime value) { return isInDateRange(value) ? dayAndMsec(value).first : QDate(); }
 
 TDateTime Now() { return fromQDateTime(QDateTime::currentDateTime()); }
 TDateTime Date() { return fromQDate(QDate::currentDate()); }

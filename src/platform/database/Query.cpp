@@ -1,5 +1,6 @@
 #include "platform/database/Query.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Errors.h"
@@ -71,6 +72,7 @@ void TQuery::Impl::clearRows()
     state = dsInactive;
     cells.reset(0);
     columns.clear();
+    columnsChanged();
     formats.clear();
     fields.clear();
     stored = 0;
@@ -152,12 +154,35 @@ db::BindValue TQuery::Impl::currentBindValue(int column) const
     return bindValue(editRow >= 0 ? editRow : rowOf(current), column);
 }
 
-int TQuery::Impl::columnIndex(QStringView name) const
+// Rows are read by name many times over the same columns (a writer reads
+// dozens of fields of each of thousands of rows): the names are hashed once.
+int TQuery::Impl::columnIndex(QStringView name) const { return columnIndex(name.toString()); }
+
+int TQuery::Impl::columnIndex(const QString& name) const
 {
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        if (columns[i].name.compare(name, Qt::CaseInsensitive) == 0)
-            return int(i);
-    return -1;
+    if (!columnsIndexed) {
+        const bool same = indexedNames.size() == columns.size()
+                          && std::equal(columns.begin(), columns.end(), indexedNames.begin(),
+                                        [](const db::ColumnInfo& c, const QString& n) { return c.name == n; });
+        if (!same) {
+            columnsByName.clear();
+            columnsByFoldedName.clear();
+            indexedNames.clear();
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                indexedNames.push_back(columns[i].name);
+                const QString folded = columns[i].name.toCaseFolded();
+                if (!columnsByFoldedName.contains(folded))
+                    columnsByFoldedName.insert(folded, int(i));
+            }
+        }
+        columnsIndexed = true;
+    }
+    if (const auto known = columnsByName.constFind(name); known != columnsByName.cend())
+        return *known;
+    const int index = columnsByFoldedName.value(name.toCaseFolded(), -1);
+    if (index >= 0)
+        columnsByName.insert(name, index);
+    return index;
 }
 
 db::Statement& TQuery::Impl::prepared(db::Connection& session, const TStrings& sql)
@@ -347,6 +372,7 @@ void TQuery::Open()
     d->more = statement.next();
     (void)d->fetch(d->step > 0 ? d->step : -1);
     d->columns.clear();
+    d->columnsChanged();
     d->fields.clear();
     for (int c = 0; c < columns; ++c) {
         d->columns.push_back(statement.column(c));
@@ -523,11 +549,8 @@ TField& TQuery::Fields(int index)
 
 TField* TQuery::FindField(const QString& name)
 {
-    const QString wanted = name.trimmed();
-    for (std::size_t i = 0; i < d->columns.size(); ++i)
-        if (d->columns[i].name.compare(wanted, Qt::CaseInsensitive) == 0)
-            return &d->fieldAt(i);
-    return nullptr;
+    const int index = d->columnIndex(name.trimmed());
+    return index < 0 ? nullptr : &d->fieldAt(std::size_t(index));
 }
 
 TField& TQuery::FieldByName(const QString& name)

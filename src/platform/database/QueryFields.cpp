@@ -68,6 +68,8 @@ QString TQuery::Impl::cellText(const Cell& cell, int index) const
 void TQuery::Impl::applyDisplayFormats()
 {
     formats.assign(columns.size(), QString());
+    if (displayFormats.isEmpty())
+        return;
     for (std::size_t i = 0; i < columns.size(); ++i)
         formats[i] = displayFormats.value(columns[i].name.toUpper());
 }

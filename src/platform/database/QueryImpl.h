@@ -88,6 +88,15 @@ struct TQuery::Impl {
     QStringList statementLines;
 
     std::vector<db::ColumnInfo> columns;
+    // Column look-up by name, built from columns when first asked after they
+    // changed (columnsChanged) to other names than the ones indexed, as a
+    // query reopened over and over has the same ones: the first column of a
+    // name by its case-folded form, and by each spelling asked for.
+    mutable QHash<QString, int> columnsByName;
+    mutable QHash<QString, int> columnsByFoldedName;
+    mutable std::vector<QString> indexedNames;
+    mutable bool columnsIndexed = false;
+    void columnsChanged() { columnsIndexed = false; }
     // Display formats by upper-case field name, and as they apply to the
     // open query's columns.
     QHash<QString, QString> displayFormats;
@@ -234,6 +243,7 @@ struct TQuery::Impl {
     // with no current row.
     [[nodiscard]] db::BindValue currentBindValue(int column) const;
     [[nodiscard]] int columnIndex(QStringView name) const;
+    [[nodiscard]] int columnIndex(const QString& name) const;
 
     db::Statement& prepared(db::Connection& session, const TStrings& sql);
     // Every parameter must have been given a value, if only NULL.

@@ -127,6 +127,7 @@ TField& TQuery::addField(TFieldKind kind, const QString& name, TFieldType type, 
 void TQuery::Impl::resolveAddedFields()
 {
     columns.resize(stored);
+    columnsChanged();
     for (std::size_t k = 0; k < added.size(); ++k) {
         AddedField& f = added[k];
         f.field->m_index = int(stored + k);
@@ -141,6 +142,7 @@ void TQuery::Impl::resolveAddedFields()
         f.index.clear();
         columns.push_back(f.info);
     }
+    columnsChanged();
     (void)refreshLookups();
 }
 

@@ -717,10 +717,54 @@ void initcapFunc(sqlite3_context* ctx, int, Value* argv)
     resultText(ctx, out);
 }
 
+std::string_view utf8Of(Value v)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return {text, std::size_t(sqlite3_value_bytes(v))};
+}
+
+// REPLACE of text (or NULL) arguments, on their UTF-8 bytes: there a match
+// of bytes is a match of characters, and the call copies nothing into
+// UTF-16 and back. False when an argument is a number, which converts with
+// the session's decimal character.
+bool replaceUtf8(sqlite3_context* ctx, int argc, Value* argv)
+{
+    for (int i = 0; i < argc; ++i)
+        if (sqlite3_value_type(argv[i]) != SQLITE_TEXT && sqlite3_value_type(argv[i]) != SQLITE_NULL)
+            return false;
+    if (isNull(argv[0])) {
+        sqlite3_result_null(ctx);
+        return true;
+    }
+    const std::string_view s = utf8Of(argv[0]);
+    if (isNull(argv[1])) {
+        sqlite3_result_text(ctx, s.data(), int(s.size()), SQLITE_TRANSIENT);
+        return true;
+    }
+    const std::string_view from = utf8Of(argv[1]);
+    const std::string_view to = argc > 2 && !isNull(argv[2]) ? utf8Of(argv[2]) : std::string_view();
+    std::string out;
+    out.reserve(s.size());
+    std::size_t at = 0;
+    for (std::size_t hit = s.find(from); hit != std::string_view::npos; hit = s.find(from, at)) {
+        out.append(s.substr(at, hit - at));
+        out.append(to);
+        at = hit + from.size();
+    }
+    out.append(s.substr(at));
+    if (out.empty())
+        sqlite3_result_null(ctx);
+    else
+        sqlite3_result_text(ctx, out.data(), int(out.size()), SQLITE_TRANSIENT);
+    return true;
+}
+
 // REPLACE(s, from[, to]): without to (or with NULL) the matches go away; a
 // NULL from leaves s as it is.
 void replaceFunc(sqlite3_context* ctx, int argc, Value* argv)
 {
+    if (replaceUtf8(ctx, argc, argv))
+        return;
     const auto s = textArg(ctx, argv[0]);
     if (!s)
         return sqlite3_result_null(ctx);

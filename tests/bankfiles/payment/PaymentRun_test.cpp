@@ -106,8 +106,7 @@ TEST(PaymentRun, StatementsCarryTheWriterTagAndBindTheirValues)
         "select /*PRG #7968*/ tipo_pessoa from zelva_mat.fornecedor\r\n where codigo_fornecedor = :codigo",
         "select /*PRG #7968*/ * from zelva_fin.log_remessa_pagfor",
         "UPDATE /*PRG #7968*/ ZELVA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO",
-        "UPDATE /*PRG #7968*/ ZELVA_FIN.PAGAMENTO_ELETRONICO\r\n   SET NOME_ARQUIVO = :nome_arquivo_puro ",
-        "UPDATE /*PRG #7968*/ ZELVA_FIN.PAGAMENTO_ELETRONICO\r\n   SET SITUACAO = 'E' ",
+        "UPDATE /*PRG #7968*/ ZELVA_FIN.PAGAMENTO_ELETRONICO\r\n   SET NOME_ARQUIVO = :nome_arquivo_puro, SITUACAO = 'E' ",
     };
     for (const char* statement : expected) {
         bool found = false;

@@ -25,6 +25,17 @@ TEST(DateTime, FractionIsTheTimeOfDay)
     EXPECT_EQ(DateToStr(t), "22/02/2025");
 }
 
+// The day alone is the day of the whole value: negative numbers count their
+// fraction forwards, and a fraction that rounds to a whole day is the next.
+TEST(DateTime, DayOfAValueIsTheDayOfItsDateAndTime)
+{
+    const TDateTime day = EncodeDate(2025, 2, 22);
+    for (const TDateTime value : {day, day + 0.5, day + 0.9999999999, -1.25, -0.5, -1.9999999999})
+        EXPECT_EQ(toQDate(value), toQDateTime(value).date()) << value;
+    EXPECT_EQ(toQDate(day + 0.9999999999), QDate(2025, 2, 23));
+    EXPECT_EQ(toQDate(-1.25), QDate(1899, 12, 29));
+}
+
 // Oracle's DATE runs from 1 January 4712 BC to 31 December 9999; a day
 // number past either end, or no number at all, converts to no date.
 TEST(DateTime, DayNumbersOutsideOraclesRangeNameNoDate)
@@ -47,6 +58,7 @@ TEST(DateTime, DayNumbersOutsideOraclesRangeNameNoDate)
     for (const Case& c : cases) {
         EXPECT_EQ(isInDateRange(c.value), c.inRange) << c.value;
         EXPECT_EQ(toQDateTime(c.value).isValid(), c.inRange) << c.value;
+        EXPECT_EQ(toQDate(c.value).isValid(), c.inRange) << c.value;
     }
     EXPECT_EQ(DateTimeToStr(last), "31/12/9999 23:59:59");
     EXPECT_EQ(DateToStr(1e300), "");

@@ -138,6 +138,11 @@ TEST(TextFunctions, ReplaceTranslate)
         {"REPLACE('banana', NULL, 'x')", Kind::Text, "banana"},
         {"REPLACE('aaa', 'a')", Kind::Null, ""},
         {"REPLACE(NULL, 'a', 'b')", Kind::Null, ""},
+        // matched on characters of more than one byte, left to right without overlap
+        {"REPLACE('ação e são', 'ã', 'a')", Kind::Text, "açao e sao"},
+        {"REPLACE('aaaa', 'aa', 'b')", Kind::Text, "bb"},
+        // a number argument is its text, as TO_CHAR writes it
+        {"REPLACE(1234.5, '.', ',')", Kind::Text, "1234,5"},
         {"TRANSLATE('ação', 'çã', 'ca')", Kind::Text, "acao"},
         {"TRANSLATE('abcde', 'abc', 'x')", Kind::Text, "xde"},
         {"TRANSLATE('12.345-6', '0.-', '0')", Kind::Text, "123456"},

@@ -130,32 +130,6 @@ std::optional<QString> RejeicaoReceitaBruta(const FonteCampos& item)
     return std::nullopt;
 }
 
-void AbreItensDoLote(TF_Enviar_Pagamento_Banco& F, const Lote& lote, bool finalidadeNula)
-{
-    TQuery& Q_Arquivo = F.Q_Arquivo;
-    Q_Arquivo.Close();
-    Q_Arquivo.SQL.Clear();
-    Q_Arquivo.SQL.SetText(F.SQLArquivo);
-    if (finalidadeNula) {
-        Q_Arquivo.SQL.Add(QStringLiteral("WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "));
-        if (!lote.finalidadeDoc.isEmpty())
-            Q_Arquivo.SQL.Add(QStringLiteral("  AND V.FINALIDADE_DOC = :FINALIDADE_DOC "));
-        else
-            Q_Arquivo.SQL.Add(QStringLiteral("  AND V.FINALIDADE_DOC is null "));
-    } else {
-        Q_Arquivo.SQL.Add(QStringLiteral("WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC"));
-        Q_Arquivo.SQL.Add(QStringLiteral("  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "));
-    }
-    if (!finalidadeNula || !lote.finalidadeDoc.isEmpty())
-        Q_Arquivo.ParamByName(QStringLiteral("FINALIDADE_DOC")).SetAsString(lote.finalidadeDoc);
-    Q_Arquivo.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO"))
-        .SetAsFloat(F.Q_Pagamento.FieldByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).AsFloat());
-    Q_Arquivo.ParamByName(QStringLiteral("DATA_PAGAMENTO"))
-        .SetAsDateTime(F.Q_Pagamento.FieldByName(QStringLiteral("DATA_PAGAMENTO")).AsDateTime());
-    Q_Arquivo.ParamByName(QStringLiteral("MODALIDADE_PAGAMENTO")).SetAsString(lote.modalidade);
-    Q_Arquivo.Open();
-}
-
 int AbreLotes(TF_Enviar_Pagamento_Banco& F)
 {
     TQuery& Q_Lote = F.Q_Lote;
@@ -211,7 +185,6 @@ void GravaLotesCNAB240(PaymentRunContext& ctx, HeaderArquivo header, const Escri
         int registrosLote = 2;  // the header and, ahead, the trailer
         std::int64_t valorLote = 0;
 
-        AbreItensDoLote(F, lote, true);
         Detalhe d;
         d.codigoBanco = header.codigoBanco;
         d.lote = lote.numero;
@@ -223,8 +196,9 @@ void GravaLotesCNAB240(PaymentRunContext& ctx, HeaderArquivo header, const Escri
             ctx.estado.QuantidadeRegistrosDetalhe += 1;
             ++registrosLote;
         };
-        TQuery& Q_Arquivo = F.Q_Arquivo;
-        for (Q_Arquivo.First(); !Q_Arquivo.Eof(); Q_Arquivo.Next()) {
+        // The items of the lote, from the items query the run has read.
+        for (const int linha : ctx.LinhasDoLote(lote.modalidade, lote.finalidadeDoc)) {
+            F.Q_Arquivo.SetRecNo(linha);
             const ValoresItem v = ValoresItemCNAB240(item, dataPagamento);
             escrita.registrosItem(item, d, v, detalhe);
             valorLote += v.bruto;

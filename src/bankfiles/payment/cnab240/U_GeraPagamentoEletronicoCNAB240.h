@@ -49,10 +49,6 @@ void GravaArquivoCNAB240(PaymentRunContext& ctx);
 int AbreLotes(TF_Enviar_Pagamento_Banco& F);
 // The lote of Q_Lote's current row, for the bank's header.
 [[nodiscard]] Lote LoteCorrente(TF_Enviar_Pagamento_Banco& F, const QString& codigoBanco);
-// Q_Arquivo reopened on the lote's items: SQLArquivo with the lote's
-// modality and FINALIDADE_DOC. With `finalidadeNula` a lote of no purpose
-// takes the items without one; without it the purpose is always bound.
-void AbreItensDoLote(TF_Enviar_Pagamento_Banco& F, const Lote& lote, bool finalidadeNula);
 
 // What a bank's CNAB 240 file of this shape (one file header, per lote its
 // header, the items' records and its trailer of count and amount, the file

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "bankfiles/payment/CamposQuery.h"
 #include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoCNAB240.h"
@@ -336,7 +337,6 @@ void GravaArquivoItau(PaymentRunContext& ctx)
         TotaisLote totais;
         totais.registros += 1;
 
-        AbreItensDoLote(F, lote, false);
         Detalhe d;
         d.codigoBanco = kBanco;
         d.lote = lote.numero;
@@ -348,8 +348,13 @@ void GravaArquivoItau(PaymentRunContext& ctx)
             ctx.estado.QuantidadeRegistrosDetalhe += 1;
             totais.registros += 1;
         };
-        TQuery& Q_Arquivo = F.Q_Arquivo;
-        for (Q_Arquivo.First(); !Q_Arquivo.Eof(); Q_Arquivo.Next()) {
+        // The items of the lote, from the items query the run has read; the
+        // layout's lotes are those of a FINALIDADE_DOC, so a lote without one
+        // holds no item.
+        const std::vector<int> linhas =
+            lote.finalidadeDoc.isEmpty() ? std::vector<int>{} : ctx.LinhasDoLote(lote.modalidade, lote.finalidadeDoc);
+        for (const int linha : linhas) {
+            F.Q_Arquivo.SetRecNo(linha);
             if (!temRegistro(m))
                 continue;
             const ValoresItau v = ValoresItemItau(item, dataPagamento, hoje);
