@@ -150,18 +150,19 @@ std::unique_ptr<QDialog> CriaDemonstracaoEntryGrid5()
 
 namespace {
 
-// The filter builders over the demo banks, as a list screen opens them, with
-// a condition already written, so the screen shows what a user works with.
-struct BancosParaFiltro {
+// The demo banks, open, for the screens that stand on a list screen's query.
+struct BancosDemonstracao {
     TQuery bancos{QStringLiteral("Data_Base")};
     TUpdateSQL atualizacao;
-    BancosParaFiltro()
+    BancosDemonstracao()
     {
         DefineSqlBancos(bancos, atualizacao);
         bancos.Open();
     }
 };
 
+// The filter builders over the demo banks, as a list screen opens them, with
+// a condition already written, so the screen shows what a user works with.
 class TF_DemonstracaoFiltro final : public TF_FiltroGlobal {
 public:
     TF_DemonstracaoFiltro()
@@ -172,7 +173,7 @@ public:
     }
 
 private:
-    BancosParaFiltro m_demo;
+    BancosDemonstracao m_demo;
 };
 
 class TF_DemonstracaoFiltro2 final : public TF_FiltroGlobal2 {
@@ -189,7 +190,13 @@ public:
     }
 
 private:
-    BancosParaFiltro m_demo;
+    BancosDemonstracao m_demo;
+};
+
+// The bank editor on the first demo bank, as the list opens it to alter.
+class TF_DemonstracaoBancoAberto final : private BancosDemonstracao, public TF_DemonstracaoBanco_Detalhe {
+public:
+    TF_DemonstracaoBancoAberto() : TF_DemonstracaoBanco_Detalhe(bancos) {}
 };
 
 }  // namespace
@@ -199,4 +206,14 @@ private:
 ZELVA_SCREEN(TF_FiltroGlobal, {.caption = "Filtro", .openedBy = "o botão Filtro das telas de lista (TF_EntryGrid2)"},
              [] { return std::make_unique<zelva::TF_DemonstracaoFiltro>(); })
 ZELVA_SCREEN(TF_FiltroGlobal2, {.caption = "Filtro", .openedBy = "o botão Filtro das telas de lista (TF_EntryGrid5)"},
+             [] { return std::make_unique<zelva::TF_DemonstracaoFiltro2>(); })
+ZELVA_SCREEN(TF_DemonstracaoBancos2, {.caption = "Bancos", .openedBy = "TF_EntryGrid2 sobre os bancos de demonstração"},
+             [] { return zelva::CriaDemonstracaoEntryGrid2(); })
+ZELVA_SCREEN(TF_DemonstracaoBancos5, {.caption = "Bancos", .openedBy = "TF_EntryGrid5 sobre os bancos de demonstração"},
+             [] { return zelva::CriaDemonstracaoEntryGrid5(); })
+ZELVA_SCREEN(TF_DemonstracaoBanco_Detalhe, {.caption = "Banco", .openedBy = "Novo e Altera das listas de bancos de demonstração"},
+             [] { return std::make_unique<zelva::TF_DemonstracaoBancoAberto>(); })
+ZELVA_SCREEN(TF_DemonstracaoFiltro, {.caption = "Filtro", .openedBy = "TF_FiltroGlobal sobre os bancos de demonstração"},
+             [] { return std::make_unique<zelva::TF_DemonstracaoFiltro>(); })
+ZELVA_SCREEN(TF_DemonstracaoFiltro2, {.caption = "Filtro", .openedBy = "TF_FiltroGlobal2 sobre os bancos de demonstração"},
              [] { return std::make_unique<zelva::TF_DemonstracaoFiltro2>(); })
