@@ -371,7 +371,11 @@ void executaLeitura(TF_Processar_Retorno& form, int anoReferencia, const std::fu
 {
     reiniciaRetorno(form.Q_Retorno);
     const QString caminho = form.Edit2 ? form.Edit2->text() : QString();
-    Leitura leitura(form, leLinhas(caminho), anoReferencia);
+    std::vector<Linha> linhas = leLinhas(caminho);
+    // A file's rows are at most its lines: the result grows once, not by
+    // moving every row read so far each time it doubles.
+    form.Q_Retorno.ReserveRows(int(linhas.size()));
+    Leitura leitura(form, std::move(linhas), anoReferencia);
     form.repaint();
     // The form's grid reads the result once it is whole, not once for each
     // of a large file's rows as they are appended.
