@@ -19,6 +19,15 @@
 namespace zelva::retorno {
 namespace {
 
+// Plain ASCII, the usual return, reads the same under either code page.
+bool soAscii(const QByteArray& bytes)
+{
+    unsigned char todos = 0;
+    for (const char c : bytes)
+        todos |= static_cast<unsigned char>(c);
+    return todos < 0x80;
+}
+
 // Windows-1252 text beyond ASCII is practically never valid UTF-8 (an
 // accented capital would have to be followed by a sign of 80-BF), so a file
 // that is valid UTF-8 is taken as UTF-8, its byte order mark dropped.
@@ -345,7 +354,7 @@ std::vector<Linha> leLinhas(const QString& caminho)
     if (const auto eof = bytes.indexOf('\x1A'); eof >= 0)
         bytes.truncate(eof);
 
-    const QStringList textos = splitLines(decodifica(bytes));
+    const QStringList textos = soAscii(bytes) ? splitLines(QLatin1StringView(bytes)) : splitLines(decodifica(bytes));
     std::vector<Linha> linhas;
     linhas.reserve(std::size_t(textos.size()));
     int numero = 0;
@@ -371,7 +380,11 @@ void executaLeitura(TF_Processar_Retorno& form, int anoReferencia, const std::fu
 {
     reiniciaRetorno(form.Q_Retorno);
     const QString caminho = form.Edit2 ? form.Edit2->text() : QString();
-    Leitura leitura(form, leLinhas(caminho), anoReferencia);
+    std::vector<Linha> linhas = leLinhas(caminho);
+    // A file's rows are at most its lines: the result grows once, not by
+    // moving every row read so far each time it doubles.
+    form.Q_Retorno.ReserveRows(int(linhas.size()));
+    Leitura leitura(form, std::move(linhas), anoReferencia);
     form.repaint();
     // The form's grid reads the result once it is whole, not once for each
     // of a large file's rows as they are appended.

@@ -51,7 +51,10 @@ QString fromWindows1252(const QByteArray& bytes)
     return out;
 }
 
-QStringList splitLines(const QString& text)
+namespace {
+
+template <typename Text>
+QStringList splitAtLineEnds(const Text& text)
 {
     QStringList lines;
     qsizetype start = 0;
@@ -60,14 +63,26 @@ QStringList splitLines(const QString& text)
         const QChar c = text[i];
         if (c != u'\r' && c != u'\n')
             continue;
-        lines.append(text.mid(start, i - start));
+        lines.append(QString(text.mid(start, i - start)));
         if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n')
             ++i;
         start = i + 1;
     }
     if (start < size)
-        lines.append(text.mid(start));
+        lines.append(QString(text.mid(start)));
     return lines;
+}
+
+}  // namespace
+
+QStringList splitLines(const QString& text)
+{
+    return splitAtLineEnds(text);
+}
+
+QStringList splitLines(QLatin1StringView text)
+{
+    return splitAtLineEnds(text);
 }
 
 }  // namespace zelva

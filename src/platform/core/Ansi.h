@@ -19,5 +19,8 @@ namespace zelva {
 // split them: at CR LF, LF or a lone CR, each without its line end. A last
 // line without a line end counts; a line end at the very end opens none.
 [[nodiscard]] QStringList splitLines(const QString& text);
+// The same for bytes that are one character each, without the whole text
+// turned into a QString first.
+[[nodiscard]] QStringList splitLines(QLatin1StringView text);
 
 }  // namespace zelva

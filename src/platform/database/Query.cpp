@@ -656,6 +656,13 @@ void TQuery::checkBrowseMode()
 void TQuery::Insert() { newRecord(false); }
 void TQuery::Append() { newRecord(true); }
 
+void TQuery::ReserveRows(int count)
+{
+    requireActive();
+    if (count > 0)
+        d->cells.reserveRows(std::size_t(count));
+}
+
 void TQuery::newRecord(bool append)
 {
     requireActive();

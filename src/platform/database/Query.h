@@ -257,6 +257,9 @@ public:
     // A new row before the current one (Insert) or after the last (Append).
     void Insert();
     void Append();
+    // Room in the open query for `count` rows about to be inserted or
+    // appended; a hint for a long run, it changes no row.
+    void ReserveRows(int count);
     // On an empty query Edit inserts, as the original's datasets did.
     void Edit();
     void Post();

@@ -73,6 +73,9 @@ public:
     // stays as the old values, and a cancelled edit leaves nothing to undo.
     std::size_t appendNulls();
     std::size_t copyRow(std::size_t source);
+    // Room for `rows` more rows, so that a long run of appends neither
+    // moves the rows already held nor touches fresh memory twice.
+    void reserveRows(std::size_t rows) { m_cells.reserve(m_cells.size() + rows * m_width); }
     // Every row gains `extra` null values at its end.
     void widen(std::size_t extra);
 

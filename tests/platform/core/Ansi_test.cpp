@@ -51,8 +51,11 @@ TEST(SplitLines, LineEnds)
         {"abc", {"abc"}},
         {"", {}},
     };
-    for (const Case& c : cases)
+    // The byte form cuts the same lines as the text form.
+    for (const Case& c : cases) {
         EXPECT_EQ(splitLines(QString::fromLatin1(c.texto)), c.linhas) << QByteArray(c.texto).toPercentEncoding().constData();
+        EXPECT_EQ(splitLines(QLatin1StringView(c.texto)), c.linhas) << QByteArray(c.texto).toPercentEncoding().constData();
+    }
 }
 
 }  // namespace
