@@ -194,9 +194,9 @@ private:
 };
 
 // The bank editor on the first demo bank, as the list opens it to alter.
-class TF_DemonstracaoBancoAberto final : private BancosDemonstracao, public TF_DemonstracaoBanco_Detalhe {
+class BancoDemonstracaoAberto final : private BancosDemonstracao, public TF_DemonstracaoBanco_Detalhe {
 public:
-    TF_DemonstracaoBancoAberto() : TF_DemonstracaoBanco_Detalhe(bancos) {}
+    BancoDemonstracaoAberto() : TF_DemonstracaoBanco_Detalhe(bancos) {}
 };
 
 }  // namespace
@@ -212,7 +212,7 @@ ZELVA_SCREEN(TF_DemonstracaoBancos2, {.caption = "Bancos", .openedBy = "TF_Entry
 ZELVA_SCREEN(TF_DemonstracaoBancos5, {.caption = "Bancos", .openedBy = "TF_EntryGrid5 sobre os bancos de demonstração"},
              [] { return zelva::CriaDemonstracaoEntryGrid5(); })
 ZELVA_SCREEN(TF_DemonstracaoBanco_Detalhe, {.caption = "Banco", .openedBy = "Novo e Altera das listas de bancos de demonstração"},
-             [] { return std::make_unique<zelva::TF_DemonstracaoBancoAberto>(); })
+             [] { return std::make_unique<zelva::BancoDemonstracaoAberto>(); })
 ZELVA_SCREEN(TF_DemonstracaoFiltro, {.caption = "Filtro", .openedBy = "TF_FiltroGlobal sobre os bancos de demonstração"},
              [] { return std::make_unique<zelva::TF_DemonstracaoFiltro>(); })
 ZELVA_SCREEN(TF_DemonstracaoFiltro2, {.caption = "Filtro", .openedBy = "TF_FiltroGlobal2 sobre os bancos de demonstração"},
