@@ -175,7 +175,8 @@ void GravaLotesCNAB240(PaymentRunContext& ctx, HeaderArquivo header, const Escri
     // Written even when the batch has no lote, so that the file is a whole
     // file of no payments rather than a trailer alone.
     header.gravacao = ctx.DataServidor();
-    gravaControle(RegistroHeaderArquivo(parametro, header));
+    gravaControle(escrita.headerArquivo ? escrita.headerArquivo(parametro, header)
+                                        : RegistroHeaderArquivo(parametro, header));
 
     TQuery& Q_Lote = F.Q_Lote;
     for (Q_Lote.First(); !Q_Lote.Eof(); Q_Lote.Next()) {
@@ -203,7 +204,9 @@ void GravaLotesCNAB240(PaymentRunContext& ctx, HeaderArquivo header, const Escri
             escrita.registrosItem(item, d, v, detalhe);
             valorLote += v.bruto;
         }
-        gravaControle(RegistroTrailerLote(header.codigoBanco, lote.numero, registrosLote, valorLote));
+        gravaControle(escrita.trailerLote
+                          ? escrita.trailerLote(lote, registrosLote, valorLote)
+                          : RegistroTrailerLote(header.codigoBanco, lote.numero, registrosLote, valorLote));
     }
 
     S.QuantidadeRegistros += 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -57,6 +58,9 @@ struct EscritaCNAB240 {
     // The lote header's table, and its version and payment form.
     const layout::RecordKind* tabelaHeaderLote = &leiaute::headerLote();
     std::function<void(Lote&)> completaLote;
+    // A bank's own file header and lote trailer; without them, the shared ones.
+    std::function<QString(const remessa::FonteCampos& parametro, const HeaderArquivo& h)> headerArquivo;
+    std::function<QString(const Lote& lote, int quantidadeRegistros, std::int64_t valorCentavos)> trailerLote;
     // The records of the current item: each raises d.sequencia first and
     // goes through `detalhe`, which counts it.
     std::function<void(const remessa::FonteCampos& item, Detalhe& d, const ValoresItem& v,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string_view>
 #include <vector>
 
 #include "frame/layout/RecordKind.h"
@@ -17,5 +18,13 @@ using Fields = std::vector<layout::Field>;
 [[nodiscard]] Fields inicioDetalhe(const char* segmento);
 // The bank's return codes at 231-240, blank in the remittance.
 extern const Fields kOcorrencias;
+// A bank's variant of a table whose named fields take another kind: its
+// Pic 9 fields left blank where it has nothing for them (Kind::Alfa), or
+// its Pic X fields that it zero-fills (Kind::Num).
+[[nodiscard]] Fields comoTipo(const layout::RecordKind& base, layout::Kind kind,
+                              std::initializer_list<std::string_view> nomes);
+// One field of a table replaced by the fields a bank divides it into; an
+// unknown name is our mistake (std::logic_error).
+[[nodiscard]] Fields dividido(Fields fields, std::string_view nome, const Fields& partes);
 
 }  // namespace zelva::cnab240::leiaute::campos

@@ -1,5 +1,8 @@
 #include "bankfiles/records/cnab240/Cnab240Leiaute.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "bankfiles/records/cnab240/Cnab240Campos.h"
@@ -37,6 +40,24 @@ const Fields kOcorrencias = {
     {"Ocorrência 4", 237, 238, Kind::Alfa},
     {"Ocorrência 5", 239, 240, Kind::Alfa},
 };
+
+Fields comoTipo(const RecordKind& base, Kind kind, std::initializer_list<std::string_view> nomes)
+{
+    Fields fields = base.fields();
+    for (const std::string_view nome : nomes)
+        fields[base.indexOf(nome)].kind = kind;
+    return fields;
+}
+
+Fields dividido(Fields fields, std::string_view nome, const Fields& partes)
+{
+    const auto at = std::find_if(fields.begin(), fields.end(), [nome](const Field& f) { return f.name == nome; });
+    if (at == fields.end())
+        throw std::logic_error("campo desconhecido: " + std::string(nome));
+    const auto depois = fields.erase(at);
+    fields.insert(depois, partes.begin(), partes.end());
+    return fields;
+}
 
 }  // namespace campos
 
@@ -101,10 +122,7 @@ Fields inicioJ52()
 // what the writer puts there it zero-fills itself.
 Fields comoTexto(const RecordKind& base, std::initializer_list<std::string_view> nomes)
 {
-    Fields fields = base.fields();
-    for (const std::string_view nome : nomes)
-        fields[base.indexOf(nome)].kind = Kind::Alfa;
-    return fields;
+    return campos::comoTipo(base, Kind::Alfa, nomes);
 }
 
 }  // namespace

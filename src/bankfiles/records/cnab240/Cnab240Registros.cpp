@@ -80,6 +80,11 @@ ValoresItem ValoresItemCNAB240(const FonteCampos& item, TDateTime dataPagamento)
 
 QString CodigoBarrasSegmentoJ(const FonteCampos& item)
 {
+    return CodigoBarrasSegmentoJ(item, item.Data(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")));
+}
+
+QString CodigoBarrasSegmentoJ(const FonteCampos& item, TDateTime vencimento)
+{
     using remessa::CompletaEspacosDireita;
     using remessa::CompletaZerosEsquerda;
     const QString banco = CompletaZerosEsquerda(texto(item, "CODIGO_BANCO_FORNECEDOR"), 3);
@@ -89,8 +94,7 @@ QString CodigoBarrasSegmentoJ(const FonteCampos& item)
                + CompletaZerosEsquerda(texto(item, "FATOR_VENCIMENTO"), 4)
                + CompletaZerosEsquerda(QString::number(valor(item, "VALOR_DOCUMENTO")), 10) + campoLivre;
     }
-    const QString fator =
-        boletos::CalcularFatorVencimento(item.Data(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")));
+    const QString fator = boletos::CalcularFatorVencimento(vencimento);
     QString codigo = banco + QStringLiteral("90") + CompletaZerosEsquerda(fator, 4)
                      + CompletaZerosEsquerda(QString::number(valor(item, "VALOR_BRUTO")), 10) + campoLivre;
     codigo[4] = QChar(u'0' + CalculaDigitoCodigoBarras(codigo));
@@ -115,7 +119,12 @@ std::optional<std::int64_t> PercentualReceitaBruta(std::int64_t brutoCentavos, s
 
 QString RegistroHeaderArquivo(const FonteCampos& p, const HeaderArquivo& h)
 {
-    Record r(leiaute::headerArquivo());
+    return RegistroHeaderArquivo(leiaute::headerArquivo(), p, h).text();
+}
+
+Record RegistroHeaderArquivo(const layout::RecordKind& kind, const FonteCampos& p, const HeaderArquivo& h)
+{
+    Record r(kind);
     r.set("Banco", h.codigoBanco);
     r.set("Tipo de inscrição da empresa", comoNumero(texto(p, "TIPO_INSCRICAO_EMPRESA")));
     r.set("CNPJ da empresa", Primeiros(ApenasNumeros(texto(p, "CNPJ_EMPRESA")), 14));
@@ -128,7 +137,7 @@ QString RegistroHeaderArquivo(const FonteCampos& p, const HeaderArquivo& h)
     r.set("Densidade de gravação", h.densidade);
     if (h.pix)
         r.set("Reservado do banco", QStringLiteral("PIX"));
-    return r.text();
+    return r;
 }
 
 QString RegistroHeaderLote(const FonteCampos& p, const Lote& lote)
@@ -228,7 +237,12 @@ QString SegmentoBPix(const Detalhe& d, const FonteCampos& item)
 
 QString SegmentoJ(const Detalhe& d, const FonteCampos& item, const ValoresItem& v)
 {
-    Record r = inicioDetalhe(leiaute::segmentoJ(), d, item);
+    return RegistroSegmentoJ(leiaute::segmentoJ(), d, item, v).text();
+}
+
+Record RegistroSegmentoJ(const layout::RecordKind& kind, const Detalhe& d, const FonteCampos& item, const ValoresItem& v)
+{
+    Record r = inicioDetalhe(kind, d, item);
     // A PIX payment has no bar code: the bank reads the key of its other records.
     r.set("Código de barras", LotePix(d.modalidade) ? QString(44, u'0') : CodigoBarrasSegmentoJ(item));
     r.set("Nome do favorecido", Primeiros(texto(item, "RAZAO_SOCIAL_FAVORECIDO"), 30));
@@ -240,7 +254,7 @@ QString SegmentoJ(const Detalhe& d, const FonteCampos& item, const ValoresItem& 
     r.set("Valor do pagamento", v.bruto);
     r.set("Seu número", ChaveItem(item));
     r.set("Código da moeda", texto(item, "CODIGO_INDICE"));
-    return r.text();
+    return r;
 }
 
 QString SegmentoJ52(const Detalhe& d, const FonteCampos& item)
@@ -269,7 +283,12 @@ QString SegmentoJ52(const Detalhe& d, const FonteCampos& item)
 
 QString SegmentoO(const Detalhe& d, const FonteCampos& item)
 {
-    Record r = inicioDetalhe(leiaute::segmentoO(), d, item);
+    return RegistroSegmentoO(leiaute::segmentoO(), d, item).text();
+}
+
+Record RegistroSegmentoO(const layout::RecordKind& kind, const Detalhe& d, const FonteCampos& item)
+{
+    Record r = inicioDetalhe(kind, d, item);
     r.set("Código de barras", Primeiros(texto(item, "CODIGO_BARRA_BOLETO"), 44));
     r.set("Nome do favorecido", Primeiros(texto(item, "RAZAO_SOCIAL_FAVORECIDO"), 30));
     r.setDate("Data de vencimento", item.Data(QStringLiteral("DATA_VENCIMENTO_BOLETO")));
@@ -277,7 +296,7 @@ QString SegmentoO(const Detalhe& d, const FonteCampos& item)
     r.set("Valor do pagamento", valor(item, "VALOR_BRUTO"));
     r.set("Seu número", ChaveItem(item));
     r.set("Nosso número", Primeiros(texto(item, "NOSSO_NUMERO"), 20));
-    return r.text();
+    return r;
 }
 
 QString SegmentoW(const Detalhe& d, const FonteCampos& item)
@@ -304,14 +323,20 @@ QString SegmentoWBradesco(const Detalhe& d, const FonteCampos& item)
 
 QString SegmentoN(const Detalhe& d, const FonteCampos& item)
 {
-    const std::int64_t bruto = valor(item, "VALOR_BRUTO");
-    const std::int64_t juros = valor(item, "VALOR_MORA") + valor(item, "VALOR_OUTRAS_ENTIDADES");
     const bool gare = remessa::UmaDe(d.modalidade, {u"22", u"23", u"24"});
     const layout::RecordKind& kind = d.modalidade == QStringLiteral("16")   ? leiaute::segmentoNDarf()
                                      : d.modalidade == QStringLiteral("17") ? leiaute::segmentoNGps()
                                      : d.modalidade == QStringLiteral("21") ? leiaute::segmentoNDarj()
                                      : gare                                 ? leiaute::segmentoNGare()
                                                                             : leiaute::segmentoNDarfSimples();
+    return RegistroSegmentoN(kind, d, item).text();
+}
+
+Record RegistroSegmentoN(const layout::RecordKind& kind, const Detalhe& d, const FonteCampos& item)
+{
+    const std::int64_t bruto = valor(item, "VALOR_BRUTO");
+    const std::int64_t juros = valor(item, "VALOR_MORA") + valor(item, "VALOR_OUTRAS_ENTIDADES");
+    const bool gare = remessa::UmaDe(d.modalidade, {u"22", u"23", u"24"});
     Record r = inicioDetalhe(kind, d, item);
     r.set("Seu número", ChaveItem(item));
     r.set("Nome do contribuinte", Primeiros(texto(item, "NOME_CONTRIBUINTE"), 30));
@@ -361,17 +386,24 @@ QString SegmentoN(const Detalhe& d, const FonteCampos& item)
         r.set("Valor da multa", valor(item, "MULTA"));
         r.set("Valor dos juros e encargos", juros);
     }
-    return r.text();
+    return r;
 }
 
 QString RegistroTrailerLote(const QString& codigoBanco, int numeroLote, int quantidadeRegistros,
                             std::int64_t valorCentavos)
 {
-    Record r(leiaute::trailerLote());
+    return RegistroTrailerLote(leiaute::trailerLote(), codigoBanco, numeroLote, quantidadeRegistros, valorCentavos)
+        .text();
+}
+
+Record RegistroTrailerLote(const layout::RecordKind& kind, const QString& codigoBanco, int numeroLote,
+                           int quantidadeRegistros, std::int64_t valorCentavos)
+{
+    Record r(kind);
     r.set("Banco", codigoBanco).set("Lote", numeroLote);
     r.set("Quantidade de registros do lote", quantidadeRegistros);
     r.set("Somatória dos valores", valorCentavos);
-    return r.text();
+    return r;
 }
 
 QString RegistroTrailerArquivo(const QString& codigoBanco, int quantidadeLotes, int quantidadeRegistros)

@@ -76,6 +76,8 @@ struct ValoresItem {
 // bank's restarts at 1000 (2025-02-22, then every 9,000 days); a due date
 // missing or before the factor's base raises, since no bar code can carry it.
 [[nodiscard]] QString CodigoBarrasSegmentoJ(const FonteCampos& item);
+// The same with the due date a bank's layout takes the factor from.
+[[nodiscard]] QString CodigoBarrasSegmentoJ(const FonteCampos& item, TDateTime vencimento);
 
 // DARF Simples: VALOR_BRUTO over the accumulated gross revenue, as a
 // percentage with two decimals in whole digits, halves to even. Nothing
@@ -84,6 +86,10 @@ struct ValoresItem {
                                                                  std::int64_t receitaCentavos);
 
 [[nodiscard]] QString RegistroHeaderArquivo(const FonteCampos& parametro, const HeaderArquivo& h);
+// Filled on a bank's variant of the file header's table, for the bank
+// writer to set what it writes otherwise before taking the text.
+[[nodiscard]] layout::Record RegistroHeaderArquivo(const layout::RecordKind& kind, const FonteCampos& parametro,
+                                                   const HeaderArquivo& h);
 [[nodiscard]] QString RegistroHeaderLote(const FonteCampos& parametro, const Lote& lote);
 // On a bank's variant of the lote header's table.
 [[nodiscard]] QString RegistroHeaderLote(const layout::RecordKind& kind, const FonteCampos& parametro,
@@ -107,10 +113,14 @@ struct ValoresItem {
 // code and the key in place of the drawer.
 [[nodiscard]] QString SegmentoJ(const Detalhe& d, const FonteCampos& item, const ValoresItem& v);
 [[nodiscard]] QString SegmentoJ52(const Detalhe& d, const FonteCampos& item);
+[[nodiscard]] layout::Record RegistroSegmentoJ(const layout::RecordKind& kind, const Detalhe& d,
+                                               const FonteCampos& item, const ValoresItem& v);
 // Bills with a bar code (11), and the FGTS seal after them. Segment W's
 // positions 1-3 are the batch's bank (Q_Pagamento), first 3.
 [[nodiscard]] QString SegmentoO(const Detalhe& d, const FonteCampos& item);
 [[nodiscard]] QString SegmentoW(const Detalhe& d, const FonteCampos& item);
+[[nodiscard]] layout::Record RegistroSegmentoO(const layout::RecordKind& kind, const Detalhe& d,
+                                               const FonteCampos& item);
 // Bradesco's W: the revenue, the contributor and the FGTS identifier too.
 [[nodiscard]] QString SegmentoWBradesco(const Detalhe& d, const FonteCampos& item);
 // Taxes without a bar code (16 DARF, 17 GPS, 18 DARF Simples, 21 DARJ,
@@ -118,9 +128,15 @@ struct ValoresItem {
 // Simples whose gross revenue is 0 is refused before writing; here it
 // writes no percentage.
 [[nodiscard]] QString SegmentoN(const Detalhe& d, const FonteCampos& item);
+// On the table the caller chose for the lote's modality.
+[[nodiscard]] layout::Record RegistroSegmentoN(const layout::RecordKind& kind, const Detalhe& d,
+                                               const FonteCampos& item);
 
 [[nodiscard]] QString RegistroTrailerLote(const QString& codigoBanco, int numeroLote, int quantidadeRegistros,
                                           std::int64_t valorCentavos);
+// On a bank's variant of the lote trailer's table.
+[[nodiscard]] layout::Record RegistroTrailerLote(const layout::RecordKind& kind, const QString& codigoBanco,
+                                                 int numeroLote, int quantidadeRegistros, std::int64_t valorCentavos);
 [[nodiscard]] QString RegistroTrailerArquivo(const QString& codigoBanco, int quantidadeLotes,
                                              int quantidadeRegistros);
 
