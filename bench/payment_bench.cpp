@@ -18,6 +18,7 @@
 
 #include <sqlite3.h>
 
+#include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoBrasil.h"
 #include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoCNAB240.h"
 #include "bankfiles/payment/pagfor/U_GeraPagamentoEletronicoBradesco.h"
 #include "bankfiles/payment/pagfor/U_GeraPagamentoEletronicoBradescoV2.h"
@@ -54,8 +55,8 @@ struct Case {
 
 // Demo batch 5 is the generic CNAB 240 one (Sicoob): each of its modalities
 // is a lote of its own. Batch 1 is Bradesco's Pagfor 500, 4 Bradesco's CNAB
-// 240, 9 Itaú's, 3 Safra's CNAB 400 (in the bank's own codes), 7 Citibank's
-// and 11 Unibanco's 320 positions.
+// 240, 6 Banco do Brasil's, 9 Itaú's, 3 Safra's CNAB 400 (in the bank's own
+// codes), 7 Citibank's and 11 Unibanco's 320 positions.
 const Case kCases[] = {
     {"cnab240_1_lote", 5, "41", &GeraPagamentoEletronicoCNAB240},
     {"cnab240_3_lotes", 5, "01,03,41", &GeraPagamentoEletronicoCNAB240},
@@ -63,6 +64,7 @@ const Case kCases[] = {
     {"pagfor500", 1, "01,03,41", &GeraPagamentoEletronicoBradesco},
     {"pagfor500_v2", 1, "01,03,41", &GeraPagamentoEletronicoBradescoV2},
     {"bradesco_cnab240", 4, "01,03,41", &GeraPagamentoEletronicoBradescoCNAB240},
+    {"brasil_cnab240", 6, "01,03,05", &GeraPagamentoEletronicoBrasil},
     {"itau_cnab240", 9, "01,03,41", &GeraPagamentoEletronicoItau},
     {"safra400", 3, "CC,TED,DOC", &GeraPagamentoEletronicoSafra},
     {"citibank", 7, "01,03", &GeraPagamentoEletronicoCitiBank},
