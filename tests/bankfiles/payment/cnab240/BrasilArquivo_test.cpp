@@ -173,7 +173,8 @@ TEST(BrasilArquivo, ARebuiltBarCodeWhoseDueDateNoFactorNamesIsRefused)
     lote.tdb.connection().runScript(QStringLiteral(
         "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET DATA_VENCIMENTO_SEM_FORMATO = TO_DATE('01/01/1997','DD/MM/YYYY') "
         "WHERE SEQUENCIAL_ITEM_PAGAMENTO = 4719;"));
-    EXPECT_FALSE(lote.rodaRecusada(GeraPagamentoEletronicoBrasil).isEmpty());
+    const QString log = lote.rodaRecusada(GeraPagamentoEletronicoBrasil);
+    EXPECT_TRUE(log.startsWith(QStringLiteral("Data de vencimento 01/01/1997 anterior ao início do fator"))) << s(log);
     EXPECT_EQ(s(lote.valor(QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR FROM ZELVA_FIN.LOG_REMESSA_PAGFOR"))), "609");
 }
 
