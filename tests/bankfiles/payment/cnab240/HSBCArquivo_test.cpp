@@ -115,6 +115,96 @@ TEST(HSBCArquivo, EveryFormGivesTheExpectedFile)
             });
 }
 
+// The bank's checks, and the items the file could not carry: each refuses
+// the batch with its own log text, and no file is written.
+TEST(HSBCArquivo, ItemsTheFileCannotCarryRefuseTheBatch)
+{
+    struct Case {
+        const char* name;
+        const char* setup;
+        const char* log;
+    } cases[] = {
+        {"no supplier bank",
+         "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET CODIGO_BANCO_FORNECEDOR = ' ' WHERE SEQUENCIAL_ITEM_PAGAMENTO = 803",
+         "Código banco fornecedor incorreto!"},
+        {"a credit to HSBC without the account digit",
+         "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET DIGITO_CONTA_CORRENTE = NULL WHERE SEQUENCIAL_ITEM_PAGAMENTO = 801",
+         "Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!"},
+        {"an HSBC bill without an account",
+         "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET CONTA_CORRENTE = '  ' WHERE SEQUENCIAL_ITEM_PAGAMENTO = 807",
+         "Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!"},
+        {"a payment order without the agency",
+         "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET CODIGO_AGENCIA_FORNECEDOR = ' ' WHERE SEQUENCIAL_ITEM_PAGAMENTO = 808",
+         "Verifique a Agencia e dígito da Agência!"},
+        {"a DOC without the account",
+         "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET CONTA_CORRENTE = NULL WHERE SEQUENCIAL_ITEM_PAGAMENTO = 803",
+         "Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!"},
+        {"an HSBC bill without its carteira",
+         "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET CARTEIRA = NULL WHERE SEQUENCIAL_ITEM_PAGAMENTO = 807",
+         "O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 30 ou 31!"},
+        {"an HSBC boleto without its nosso número",
+         "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET CODIGO_BANCO_FORNECEDOR = '399', CODIGO_AGENCIA_FORNECEDOR = '0423', "
+         "CONTA_CORRENTE = '0076543', DIGITO_CONTA_CORRENTE = '2', NOSSO_NUMERO = ' ' WHERE SEQUENCIAL_ITEM_PAGAMENTO = 806",
+         "O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!"},
+        // Without these two the item would be left out of the file, or sent
+        // as a credit to the supplier's account, and the batch marked sent.
+        {"a modality the bank has no record for (PIX by key, 45)",
+         "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET MODALIDADE_PAGAMENTO = '45' WHERE SEQUENCIAL_ITEM_PAGAMENTO = 804",
+         "A modalidade de pagamento 45 não tem registro no arquivo CNAB 240!"},
+        {"no DOC purpose",
+         "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET FINALIDADE_DOC = NULL WHERE SEQUENCIAL_ITEM_PAGAMENTO = 808",
+         "Finalidade do pagamento (FINALIDADE_DOC) não preenchida: o item ficaria fora do arquivo!"},
+    };
+    for (const Case& c : cases) {
+        test::LoteRemessa lote(kLote, 16);
+        lote.tdb.connection().runScript(QString::fromUtf8(c.setup) + u';');
+        EXPECT_EQ(s(lote.rodaRecusada(GeraPagamentoEletronicoHSBC)), c.log) << c.name;
+        EXPECT_TRUE(QDir(lote.pasta.path()).entryList(QDir::Files).isEmpty()) << c.name;
+        EXPECT_EQ(s(lote.valor(QStringLiteral("SELECT SITUACAO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO"))), "A") << c.name;
+    }
+}
+
+// The checks a modality does not call for pass: an agency of blanks is
+// something for the "empty" tests, and the bank's account checks are for
+// payees at HSBC only.
+TEST(HSBCArquivo, ChecksApplyOnlyWhereTheBankAsksForThem)
+{
+    using remessa::CamposMapa;
+    struct Case {
+        const char* name;
+        QVariantMap item;
+    } cases[] = {
+        {"a credit to another bank without account",
+         {{"MODALIDADE_PAGAMENTO", "01"}, {"CODIGO_BANCO_FORNECEDOR", "237"}}},
+        {"a bill of another bank without carteira",
+         {{"MODALIDADE_PAGAMENTO", "31"}, {"CODIGO_BANCO_FORNECEDOR", "341"}}},
+        {"an HSBC credit whose agency and digit are blanks",
+         {{"MODALIDADE_PAGAMENTO", "01"}, {"CODIGO_BANCO_FORNECEDOR", "0399"}, {"CODIGO_AGENCIA_FORNECEDOR", " "},
+          {"CONTA_CORRENTE", "1"}, {"DIGITO_CONTA_CORRENTE", " "}}},
+        {"an HSBC boleto of the transfer service without nosso número",
+         {{"MODALIDADE_PAGAMENTO", "31"}, {"CODIGO_BANCO_FORNECEDOR", "399"}, {"CODIGO_AGENCIA_FORNECEDOR", "1"},
+          {"CONTA_CORRENTE", "1"}, {"DIGITO_CONTA_CORRENTE", "1"}, {"CARTEIRA", "1"}, {"FINALIDADE_DOC", "50"}}},
+        {"an INSS contribution", {{"MODALIDADE_PAGAMENTO", "34"}, {"CODIGO_BANCO_FORNECEDOR", "399"}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(s(cnab240::VerificaItemHSBC(CamposMapa(c.item)).join(u'|')), "") << c.name;
+}
+
+// The lote trailer sums what its records pay: for a bill, the payment value
+// of segment J, even when the bill's amount is not its title value.
+TEST(HSBCArquivo, TheBillLoteTotalIsThePaymentValues)
+{
+    test::LoteRemessa lote(kLote, 16);
+    lote.tdb.connection().runScript(QStringLiteral(
+        "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET VALOR_DOCUMENTO = 310 WHERE SEQUENCIAL_ITEM_PAGAMENTO = 806;"));
+    const QByteArray obtido = lote.gravaRegistros(cnab240::EscritorHSBC());
+    confere(obtido, {
+                        {22, 102, 114, "0000000030000", "the title value: 297.50 - 7.50 + 10.00"},
+                        {22, 155, 167, "0000000031000", "the payment value: the bill's amount"},
+                        {23, 27, 41, "000000000031000", "the trailer sums the payment values"},
+                    });
+}
+
 TEST(HSBCArquivo, TheRunWritesChecksAndMarksTheBatch)
 {
     test::LoteRemessa lote(kLote, 16);
