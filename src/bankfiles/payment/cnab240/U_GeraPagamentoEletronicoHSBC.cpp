@@ -49,7 +49,9 @@ struct ValoresHSBC {
     std::int64_t bruto = 0;
     std::int64_t acrescimos = 0;
     std::int64_t descontos = 0;
-    // Segments A and D: the gross amount less the additions.
+    // Segments A and D: the gross amount less the additions, the discounts
+    // not taken, as the bank's layout has it; the lote trailer of a credit
+    // lote sums these same amounts.
     [[nodiscard]] std::int64_t credito() const { return bruto - acrescimos; }
     // Segment J's title value.
     [[nodiscard]] std::int64_t titulo() const { return bruto - acrescimos + descontos; }
