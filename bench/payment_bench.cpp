@@ -23,6 +23,7 @@
 #include "bankfiles/payment/pagfor/U_GeraPagamentoEletronicoBradesco.h"
 #include "bankfiles/payment/pagfor/U_GeraPagamentoEletronicoBradescoV2.h"
 #include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoBradescoCNAB240.h"
+#include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoHSBC.h"
 #include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoItau.h"
 #include "bankfiles/payment/citibank/U_GeraPagamentoEletronicoCitiBank.h"
 #include "bankfiles/payment/safra/U_GeraPagamentoEletronicoSafra.h"
@@ -55,8 +56,9 @@ struct Case {
 
 // Demo batch 5 is the generic CNAB 240 one (Sicoob): each of its modalities
 // is a lote of its own. Batch 1 is Bradesco's Pagfor 500, 4 Bradesco's CNAB
-// 240, 6 Banco do Brasil's, 9 Itaú's, 3 Safra's CNAB 400 (in the bank's own
-// codes), 7 Citibank's and 11 Unibanco's 320 positions.
+// 240, 6 Banco do Brasil's, 8 HSBC's (its INSS items of three records each),
+// 9 Itaú's, 3 Safra's CNAB 400 (in the bank's own codes), 7 Citibank's and 11
+// Unibanco's 320 positions.
 const Case kCases[] = {
     {"cnab240_1_lote", 5, "41", &GeraPagamentoEletronicoCNAB240},
     {"cnab240_3_lotes", 5, "01,03,41", &GeraPagamentoEletronicoCNAB240},
@@ -65,6 +67,7 @@ const Case kCases[] = {
     {"pagfor500_v2", 1, "01,03,41", &GeraPagamentoEletronicoBradescoV2},
     {"bradesco_cnab240", 4, "01,03,41", &GeraPagamentoEletronicoBradescoCNAB240},
     {"brasil_cnab240", 6, "01,03,05", &GeraPagamentoEletronicoBrasil},
+    {"hsbc_cnab240", 8, "01,03,34", &GeraPagamentoEletronicoHSBC},
     {"itau_cnab240", 9, "01,03,41", &GeraPagamentoEletronicoItau},
     {"safra400", 3, "CC,TED,DOC", &GeraPagamentoEletronicoSafra},
     {"citibank", 7, "01,03", &GeraPagamentoEletronicoCitiBank},

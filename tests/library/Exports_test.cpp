@@ -100,6 +100,24 @@ TEST(Exports, TheHostHandsOverItsSessionAndReadsWhatTheLibraryTook)
     EXPECT_EQ(TDatabase::FindDatabase(QStringLiteral("Data_Base")), nullptr);
 }
 
+// A writer that is built reaches its routine through the export: without the
+// host's form and dialog it names itself and what is missing.
+TEST(Exports, ABuiltWriterWithoutTheHostObjectsNamesItsRoutine)
+{
+    LoadedLibrary lib;
+    ASSERT_NE(lib.handle(), nullptr) << dlerror();
+    void* form = nullptr;
+    try {
+        lib.entry<Payment>("ex_gera_pagamento_eletronico_hsbc")(reinterpret_cast<intptr_t>(&form), 0);
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("GeraPagamentoEletronicoHSBC: o formulário de envio de pagamentos e o seu diálogo "
+                                 "não foram informados."));
+    }
+    lib.entry<Exit>("LibExit")();
+}
+
 TEST(Exports, WorkNotBuiltYetSaysSoThroughTheExport)
 {
     LoadedLibrary lib;
@@ -109,7 +127,6 @@ TEST(Exports, WorkNotBuiltYetSaysSoThroughTheExport)
         const char* routine;
     };
     const Case payments[] = {
-        {"ex_gera_pagamento_eletronico_hsbc", "GeraPagamentoEletronicoHSBC"},
         {"ex_gera_pagamento_eletronico_santander", "GeraPagamentoEletronicoSantander"},
     };
     void* form = nullptr;

@@ -324,7 +324,7 @@ TEST_F(SendingForm, EveryDemoBatchOpensWithItsItemsAndLotes)
         {1, 8, 3},  // Pagfor: only DOC, TED and the transfer carry a purpose
         {3, 4, 2},
         {5, 9, 8},    // generic CNAB 240: no PIX
-        {8, 11, 10},  // with PIX by key and by QR code
+        {8, 11, 8},   // HSBC: only what its layout writes, two DOCs and two INSS in a lote each
         {9, 11, 9},   // Itau: both PIX items by key, one lote
         {13, 9, 8},
     };

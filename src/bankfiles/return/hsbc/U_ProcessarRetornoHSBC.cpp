@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "bankfiles/records/cnab240/Cnab240Leiaute.h"
+#include "bankfiles/records/cnab240/Cnab240LeiauteHSBC.h"
 #include "bankfiles/return/ReturnFrame.h"
 #include "bankfiles/return/cnab240/RetornoCNAB240.h"
 #include "host/interface/Exports.h"
@@ -14,20 +15,10 @@ namespace {
 constexpr const char* kTag = "/*PRG# 7328*/";
 
 namespace leiaute = ::zelva::cnab240::leiaute;
-
-// The file header as HSBC fills it: "1" at 181 for a consistency file,
-// anything else for a payment confirmation.
-const RecordKind& headerArquivoHSBC()
-{
-    static const LeiauteRetorno k("Header de arquivo (HSBC)", 240,
-                                  {
-                                      {"Código do banco", 1, 3, layout::Kind::Num},
-                                      {"Lote", 4, 7, layout::Kind::Num},
-                                      {"Tipo de registro", 8, 8, layout::Kind::Num},
-                                      {"Tipo de confirmação", 181, 181},
-                                  });
-    return k;
-}
+// The headers are the remittance's own; the file header carries at 181 the
+// confirmation kind, "1" for a consistency file, anything else for a payment
+// confirmation.
+namespace hsbc = leiaute::hsbc;
 
 constexpr const char* kServicoTransferencia = "50";
 
@@ -80,7 +71,7 @@ void leRetornoHSBC(Leitura& leitura)
     leitura.confereTamanho(cnab240::registro());
     const std::vector<Linha>& linhas = leitura.linhas();
     // An empty file has no header: its confirmation digit does not convert.
-    const RecordLine cabecalho = (linhas.empty() ? Linha(QString(), 1) : linhas.front()).registro(headerArquivoHSBC());
+    const RecordLine cabecalho = (linhas.empty() ? Linha(QString(), 1) : linhas.front()).registro(hsbc::headerArquivo());
     if (!linhas.empty())
         confereCabecalho(cabecalho);
     const int tipoConfirmacao = int(cabecalho.number("Tipo de confirmação"));
@@ -98,7 +89,7 @@ void leRetornoHSBC(Leitura& leitura)
         const RecordLine reg = l.registro(cnab240::registro());
         const QString tipoRegistro = reg.text("Tipo de registro");
         if (tipoRegistro == QLatin1String("1")) {
-            const RecordLine lote = l.registro(leiaute::headerLote());
+            const RecordLine lote = l.registro(hsbc::headerLote());
             tipoServico = lote.text("Tipo de serviço");
             formaLancamento = lote.text("Forma de lançamento");
             transferencias = tipoServico == QLatin1String(kServicoTransferencia);

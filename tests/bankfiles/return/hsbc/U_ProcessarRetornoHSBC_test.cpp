@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoHSBC.h"
 #include "bankfiles/return/ReaderRows.h"
+#include "bankfiles/return/RetornoBuilder.h"
 #include "platform/core/Errors.h"
+#include "support/LoteRemessa.h"
 
 namespace zelva::test {
 namespace {
@@ -181,6 +184,41 @@ TEST_F(HSBC, BadInput)
          "Linha 8, Data do pagamento (posições 145-152): \"31022025\" não é uma data válida"},
     };
     confereEntradasRuins(QStringLiteral("hsbc/pagamentos.ret"), ProcessarRetornoHSBC, cases);
+}
+
+// The return of a file the HSBC writer wrote: each title item is found by
+// the number the remittance carries in segment A (74-89) and J (183-202).
+TEST(HSBCRoundTrip, EveryTitleOfTheWritersFileComesBack)
+{
+    QStringList remessa;
+    {
+        LoteRemessa lote(QStringLiteral("lote_hsbc.sql"), 16);
+        // The reader's items: 10xx of title 50x.
+        lote.tdb.connection().runScript(QStringLiteral(
+            "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET SEQUENCIAL_ITEM_PAGAMENTO = 1001 WHERE SEQUENCIAL_ITEM_PAGAMENTO = 801;\n"
+            "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET SEQUENCIAL_ITEM_PAGAMENTO = 1002 WHERE SEQUENCIAL_ITEM_PAGAMENTO = 803;\n"
+            "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET SEQUENCIAL_ITEM_PAGAMENTO = 1004 WHERE SEQUENCIAL_ITEM_PAGAMENTO = 806;\n"
+            "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET SEQUENCIAL_ITEM_PAGAMENTO = 1006 WHERE SEQUENCIAL_ITEM_PAGAMENTO = 807;"));
+        remessa = QString::fromLatin1(lote.gravaRegistros(cnab240::EscritorHSBC())).split(QStringLiteral("\r\n"));
+        remessa.removeLast();
+    }
+    QStringList retorno = retornoDaRemessa(remessa, [](const QString& linha) {
+        return linha.mid(73, 16).trimmed() == QLatin1String("1002") ? RespostaBanco{QStringLiteral("AG"), {}}
+                                                                      : RespostaBanco{};
+    });
+    retorno[0] = poeCampo(retorno[0], 181, QStringLiteral("2"));  // a payment confirmation
+
+    ReturnFixture f{QString::fromUtf8(kItensLeitores)};
+    f.linhas(retorno);
+    TF_Processar_Retorno* form = f.form.get();
+    ProcessarRetornoHSBC(form);
+    TQuery& q = form->Q_Retorno;
+    QStringList titulos;
+    for (q.First(); !q.Eof(); q.Next())
+        titulos << q.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString() + u':'
+                       + q.FieldByName(QStringLiteral("SITUACAO")).AsString() + u':'
+                       + q.FieldByName(QStringLiteral("VALOR_PAGAMENTO")).AsString();
+    EXPECT_EQ(titulos.join(u' ').toStdString(), "501:OK:1000 502:REJEITADO:725.5 504:OK:300 506:OK:899.9");
 }
 
 }  // namespace
