@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string_view>
 #include <vector>
 
 #include "frame/layout/RecordKind.h"
@@ -17,5 +18,13 @@ using Fields = std::vector<layout::Field>;
 [[nodiscard]] Fields inicioDetalhe(const char* segmento);
 // The bank's return codes at 231-240, blank in the remittance.
 extern const Fields kOcorrencias;
+// Segment N up to its taxes' own fields (1-132), and the tax's identifier
+// at 133-134 that all taxes but the DARJ carry.
+[[nodiscard]] Fields inicioN();
+extern const Fields kIdentificacaoTributo;
+// A bank's variant of a table whose named Pic 9 fields it leaves blank
+// where it has nothing for them: as text, blanks are their filling, and
+// what the writer puts there it zero-fills itself.
+[[nodiscard]] Fields comoTexto(const layout::RecordKind& base, std::initializer_list<std::string_view> nomes);
 
 }  // namespace zelva::cnab240::leiaute::campos

@@ -80,6 +80,11 @@ ValoresItem ValoresItemCNAB240(const FonteCampos& item, TDateTime dataPagamento)
 
 QString CodigoBarrasSegmentoJ(const FonteCampos& item)
 {
+    return CodigoBarrasSegmentoJ(item, item.Data(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")));
+}
+
+QString CodigoBarrasSegmentoJ(const FonteCampos& item, TDateTime vencimento)
+{
     using remessa::CompletaEspacosDireita;
     using remessa::CompletaZerosEsquerda;
     const QString banco = CompletaZerosEsquerda(texto(item, "CODIGO_BANCO_FORNECEDOR"), 3);
@@ -89,8 +94,7 @@ QString CodigoBarrasSegmentoJ(const FonteCampos& item)
                + CompletaZerosEsquerda(texto(item, "FATOR_VENCIMENTO"), 4)
                + CompletaZerosEsquerda(QString::number(valor(item, "VALOR_DOCUMENTO")), 10) + campoLivre;
     }
-    const QString fator =
-        boletos::CalcularFatorVencimento(item.Data(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")));
+    const QString fator = boletos::CalcularFatorVencimento(vencimento);
     QString codigo = banco + QStringLiteral("90") + CompletaZerosEsquerda(fator, 4)
                      + CompletaZerosEsquerda(QString::number(valor(item, "VALOR_BRUTO")), 10) + campoLivre;
     codigo[4] = QChar(u'0' + CalculaDigitoCodigoBarras(codigo));
@@ -119,7 +123,7 @@ QString RegistroHeaderArquivo(const FonteCampos& p, const HeaderArquivo& h)
     r.set("Banco", h.codigoBanco);
     r.set("Tipo de inscrição da empresa", comoNumero(texto(p, "TIPO_INSCRICAO_EMPRESA")));
     r.set("CNPJ da empresa", Primeiros(ApenasNumeros(texto(p, "CNPJ_EMPRESA")), 14));
-    r.set("Convênio", texto(p, "CODIGO_CONVENIO_PAGAMENTO"));
+    r.set("Convênio", h.convenio.value_or(texto(p, "CODIGO_CONVENIO_PAGAMENTO")));
     contaEmpresa(r, p);
     r.set("Nome do banco", Primeiros(h.nomeBanco, 30));
     r.setDate("Data de geração", h.gravacao).setDate("Hora de geração", h.gravacao);
@@ -144,7 +148,7 @@ QString RegistroHeaderLote(const layout::RecordKind& kind, const FonteCampos& p,
     r.set("Versão do leiaute do lote", lote.versao);
     r.set("Tipo de inscrição da empresa", comoNumero(texto(p, "TIPO_INSCRICAO_EMPRESA")));
     r.set("CNPJ da empresa", Primeiros(ApenasNumeros(texto(p, "CNPJ_EMPRESA")), 14));
-    r.set("Convênio", Primeiros(texto(p, "CODIGO_CONVENIO_PAGAMENTO"), 9));
+    r.set("Convênio", lote.convenio.value_or(Primeiros(texto(p, "CODIGO_CONVENIO_PAGAMENTO"), 9)));
     contaEmpresa(r, p);
     r.set("Endereço", Primeiros(texto(p, "ENDERECO"), 30));
     r.set("Cidade", Primeiros(texto(p, "CIDADE"), 20));
@@ -228,7 +232,12 @@ QString SegmentoBPix(const Detalhe& d, const FonteCampos& item)
 
 QString SegmentoJ(const Detalhe& d, const FonteCampos& item, const ValoresItem& v)
 {
-    Record r = inicioDetalhe(leiaute::segmentoJ(), d, item);
+    return RegistroSegmentoJ(leiaute::segmentoJ(), d, item, v).text();
+}
+
+Record RegistroSegmentoJ(const layout::RecordKind& kind, const Detalhe& d, const FonteCampos& item, const ValoresItem& v)
+{
+    Record r = inicioDetalhe(kind, d, item);
     // A PIX payment has no bar code: the bank reads the key of its other records.
     r.set("Código de barras", LotePix(d.modalidade) ? QString(44, u'0') : CodigoBarrasSegmentoJ(item));
     r.set("Nome do favorecido", Primeiros(texto(item, "RAZAO_SOCIAL_FAVORECIDO"), 30));
@@ -240,7 +249,7 @@ QString SegmentoJ(const Detalhe& d, const FonteCampos& item, const ValoresItem& 
     r.set("Valor do pagamento", v.bruto);
     r.set("Seu número", ChaveItem(item));
     r.set("Código da moeda", texto(item, "CODIGO_INDICE"));
-    return r.text();
+    return r;
 }
 
 QString SegmentoJ52(const Detalhe& d, const FonteCampos& item)
@@ -267,7 +276,9 @@ QString SegmentoJ52(const Detalhe& d, const FonteCampos& item)
     return r.text();
 }
 
-QString SegmentoO(const Detalhe& d, const FonteCampos& item)
+QString SegmentoO(const Detalhe& d, const FonteCampos& item) { return RegistroSegmentoO(d, item).text(); }
+
+Record RegistroSegmentoO(const Detalhe& d, const FonteCampos& item)
 {
     Record r = inicioDetalhe(leiaute::segmentoO(), d, item);
     r.set("Código de barras", Primeiros(texto(item, "CODIGO_BARRA_BOLETO"), 44));
@@ -277,7 +288,7 @@ QString SegmentoO(const Detalhe& d, const FonteCampos& item)
     r.set("Valor do pagamento", valor(item, "VALOR_BRUTO"));
     r.set("Seu número", ChaveItem(item));
     r.set("Nosso número", Primeiros(texto(item, "NOSSO_NUMERO"), 20));
-    return r.text();
+    return r;
 }
 
 QString SegmentoW(const Detalhe& d, const FonteCampos& item)
@@ -312,16 +323,7 @@ QString SegmentoN(const Detalhe& d, const FonteCampos& item)
                                      : d.modalidade == QStringLiteral("21") ? leiaute::segmentoNDarj()
                                      : gare                                 ? leiaute::segmentoNGare()
                                                                             : leiaute::segmentoNDarfSimples();
-    Record r = inicioDetalhe(kind, d, item);
-    r.set("Seu número", ChaveItem(item));
-    r.set("Nome do contribuinte", Primeiros(texto(item, "NOME_CONTRIBUINTE"), 30));
-    r.setDate("Data do pagamento", d.dataPagamento);
-    r.set("Valor do pagamento", bruto);
-    r.set("Código da receita", Primeiros(texto(item, "CODIGO_RECEITA_TRIBUTO"), 6));
-    r.set("Tipo de contribuinte", Primeiros(texto(item, "TIPO_CONTRIBUINTE"), 2));
-    r.set("Identificação do contribuinte", Primeiros(ApenasNumeros(texto(item, "ID_CONTRIBUINTE")), 14));
-    if (d.modalidade != QStringLiteral("21"))
-        r.set("Identificação do tributo", Primeiros(d.modalidade, 2));
+    Record r = RegistroInicioSegmentoN(kind, d, item);
     if (d.modalidade == QStringLiteral("16")) {
         r.set("Período de apuração", Primeiros(texto(item, "EXERCICIO"), 8));
         r.set("Número de referência", Primeiros(texto(item, "NUMERO_REFERENCIA_TRIBUTO"), 17));
@@ -362,6 +364,22 @@ QString SegmentoN(const Detalhe& d, const FonteCampos& item)
         r.set("Valor dos juros e encargos", juros);
     }
     return r.text();
+}
+
+Record RegistroInicioSegmentoN(const layout::RecordKind& kind, const Detalhe& d, const FonteCampos& item)
+{
+    Record r = inicioDetalhe(kind, d, item);
+    r.set("Seu número", ChaveItem(item));
+    r.set("Nome do contribuinte", Primeiros(texto(item, "NOME_CONTRIBUINTE"), 30));
+    r.setDate("Data do pagamento", d.dataPagamento);
+    r.set("Valor do pagamento", valor(item, "VALOR_BRUTO"));
+    r.set("Código da receita", Primeiros(texto(item, "CODIGO_RECEITA_TRIBUTO"), 6));
+    r.set("Tipo de contribuinte", Primeiros(texto(item, "TIPO_CONTRIBUINTE"), 2));
+    r.set("Identificação do contribuinte", Primeiros(ApenasNumeros(texto(item, "ID_CONTRIBUINTE")), 14));
+    // The DARJ alone names no tax at 133-134.
+    if (d.modalidade != QStringLiteral("21"))
+        r.set("Identificação do tributo", Primeiros(d.modalidade, 2));
+    return r;
 }
 
 QString RegistroTrailerLote(const QString& codigoBanco, int numeroLote, int quantidadeRegistros,
