@@ -46,13 +46,6 @@ TDateTime vencimento(const FonteCampos& item) { return item.Data(QStringLiteral(
 // return carries back and the return reader reads as a number.
 QString seuNumero(const FonteCampos& item) { return Primeiros(texto(item, "SEQUENCIAL_ITEM_PAGAMENTO").trimmed(), 20); }
 
-// The boleto's bar code; rebuilt without VALOR_DOCUMENTO, its factor from
-// the item's due date.
-QString codigoBarras(const FonteCampos& item)
-{
-    return CompletaZerosEsquerda(CodigoBarrasSegmentoJ(item, vencimento(item)), 44);
-}
-
 QString segmentoA(const Detalhe& d, const FonteCampos& item, const ValoresItem& v)
 {
     Record r = RegistroSegmentoA(real::segmentoA(), d, item, v);
@@ -76,7 +69,7 @@ QString segmentoB(const Detalhe& d, const FonteCampos& item, const ValoresItem& 
 QString segmentoJ(const Detalhe& d, const FonteCampos& item, const ValoresItem& v)
 {
     Record r = RegistroSegmentoJ(real::segmentoJ(), d, item, v);
-    r.set("Código de barras", codigoBarras(item));
+    r.set("Código de barras", CodigoBarrasReal(item));
     r.setDate("Data de vencimento", vencimento(item));
     r.set("Seu número", seuNumero(item));
     r.set("Nosso número", Primeiros(texto(item, "NOSSO_NUMERO"), 20));
@@ -216,6 +209,11 @@ QString VersaoLoteReal(const QString& modalidade)
     return contasETributos ? QStringLiteral("010") : QStringLiteral("030");
 }
 
+QString CodigoBarrasReal(const FonteCampos& item)
+{
+    return CompletaZerosEsquerda(CodigoBarrasSegmentoJ(item, vencimento(item)), 44);
+}
+
 QString ConvenioReal(const FonteCampos& parametro)
 {
     return CompletaZerosEsquerda(Primeiros(texto(parametro, "CODIGO_AGENCIA"), 4), 4)
@@ -242,7 +240,7 @@ QStringList VerificaItemReal(const FonteCampos& item)
         rejeicoes << RejeicaoSemRegistro(m);
     if (grupoJ(m)) {
         try {
-            const QString codigo = codigoBarras(item);
+            const QString codigo = CodigoBarrasReal(item);
             if (codigo.size() != 44 || !layout::onlyDigits(codigo))
                 rejeicoes << QStringLiteral("O código de barras deve ter 44 dígitos!");
         } catch (const Exception& e) {

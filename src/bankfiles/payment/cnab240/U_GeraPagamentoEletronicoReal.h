@@ -31,6 +31,11 @@ namespace cnab240 {
 // every other lote.
 [[nodiscard]] QString VersaoLoteReal(const QString& modalidade);
 
+// Positions 18-61 of segment J: the boleto's bar code from its parts, or,
+// without VALOR_DOCUMENTO, rebuilt with the factor of its due date
+// (DATA_VENCIMENTO_SEM_FORMATO) through the one due-factor routine.
+[[nodiscard]] QString CodigoBarrasReal(const remessa::FonteCampos& item);
+
 // Positions 33-52 of both headers: agency in 4, account in 7, then "PG".
 [[nodiscard]] QString ConvenioReal(const remessa::FonteCampos& parametro);
 

@@ -210,6 +210,29 @@ TEST(RealArquivo, ItemAmountsFollowTheBanksRules)
     }
 }
 
+// A boleto without VALOR_DOCUMENTO is rebuilt with the factor of its due
+// date, which restarts at 1000 on 22/02/2025: the days since 07/10/1997
+// would need five digits and lengthen the record.
+TEST(RealArquivo, ARebuiltBarCodeTakesTheRestartedDueFactor)
+{
+    struct Caso {
+        QDate vencimento;
+        const char* codigo;
+    } casos[] = {
+        {QDate(2025, 2, 21), "34194999900000567801091000007340911045678100"},
+        {QDate(2025, 2, 22), "34191100000000567801091000007340911045678100"},
+        {QDate(2026, 12, 26), "34194167200000567801091000007340911045678100"},
+    };
+    for (const Caso& c : casos) {
+        // The original due date is not the one the boleto is paid by.
+        const remessa::CamposMapa item({{"CODIGO_BANCO_FORNECEDOR", "341"}, {"VALOR_DOCUMENTO", 0},
+                                        {"VALOR_BRUTO", "567.80"}, {"CAMPO_LIVRE", "1091000007340911045678100"},
+                                        {"DATA_VENCIMENTO_SEM_FORMATO", c.vencimento},
+                                        {"DATA_VENCIMENTO_ORIGINAL", QDate(2024, 1, 2)}});
+        EXPECT_EQ(s(cnab240::CodigoBarrasReal(item)), c.codigo) << s(c.vencimento.toString(Qt::ISODate));
+    }
+}
+
 TEST(RealArquivo, TheLoteVersionFollowsTheModality)
 {
     struct Caso {
