@@ -68,8 +68,7 @@ QString segmentoB(const Detalhe& d, const FonteCampos& item, const ValoresItem& 
 
 QString segmentoJ(const Detalhe& d, const FonteCampos& item, const ValoresItem& v)
 {
-    Record r = RegistroSegmentoJ(real::segmentoJ(), d, item, v);
-    r.set("Código de barras", CodigoBarrasReal(item));
+    Record r = RegistroSegmentoJ(real::segmentoJ(), d, item, v, CodigoBarrasReal(item));
     r.setDate("Data de vencimento", vencimento(item));
     r.set("Seu número", seuNumero(item));
     r.set("Nosso número", Primeiros(texto(item, "NOSSO_NUMERO"), 20));

@@ -232,14 +232,16 @@ QString SegmentoBPix(const Detalhe& d, const FonteCampos& item)
 
 QString SegmentoJ(const Detalhe& d, const FonteCampos& item, const ValoresItem& v)
 {
-    return RegistroSegmentoJ(leiaute::segmentoJ(), d, item, v).text();
+    // A PIX payment has no bar code: the bank reads the key of its other records.
+    const QString codigo = LotePix(d.modalidade) ? QString(44, u'0') : CodigoBarrasSegmentoJ(item);
+    return RegistroSegmentoJ(leiaute::segmentoJ(), d, item, v, codigo).text();
 }
 
-Record RegistroSegmentoJ(const layout::RecordKind& kind, const Detalhe& d, const FonteCampos& item, const ValoresItem& v)
+Record RegistroSegmentoJ(const layout::RecordKind& kind, const Detalhe& d, const FonteCampos& item, const ValoresItem& v,
+                         const QString& codigoBarras)
 {
     Record r = inicioDetalhe(kind, d, item);
-    // A PIX payment has no bar code: the bank reads the key of its other records.
-    r.set("Código de barras", LotePix(d.modalidade) ? QString(44, u'0') : CodigoBarrasSegmentoJ(item));
+    r.set("Código de barras", codigoBarras);
     r.set("Nome do favorecido", Primeiros(texto(item, "RAZAO_SOCIAL_FAVORECIDO"), 30));
     r.setDate("Data de vencimento", item.Data(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")));
     r.set("Valor do documento", v.nominal());

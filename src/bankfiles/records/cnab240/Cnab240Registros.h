@@ -116,8 +116,10 @@ struct ValoresItem {
 // code and the key in place of the drawer.
 [[nodiscard]] QString SegmentoJ(const Detalhe& d, const FonteCampos& item, const ValoresItem& v);
 [[nodiscard]] QString SegmentoJ52(const Detalhe& d, const FonteCampos& item);
+// J on a bank's variant of its table, with the bar code the bank builds.
 [[nodiscard]] layout::Record RegistroSegmentoJ(const layout::RecordKind& kind, const Detalhe& d,
-                                               const FonteCampos& item, const ValoresItem& v);
+                                               const FonteCampos& item, const ValoresItem& v,
+                                               const QString& codigoBarras);
 // Bills with a bar code (11), and the FGTS seal after them. Segment W's
 // positions 1-3 are the batch's bank (Q_Pagamento), first 3.
 [[nodiscard]] QString SegmentoO(const Detalhe& d, const FonteCampos& item);

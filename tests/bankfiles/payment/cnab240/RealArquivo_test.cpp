@@ -36,6 +36,17 @@ TEST(RealArquivo, TheBatchOfEveryRecordKindGivesTheExpectedFile)
     EXPECT_EQ(lote.S.ValorTotalArquivo, lote.S.ValorTotalPagamento);
 }
 
+// The boleto is written by its own due date alone: without the title's
+// original one the file is the same.
+TEST(RealArquivo, TheBoletoNeedsNoOriginalDueDate)
+{
+    test::LoteRemessa lote(kLote, kBatch);
+    lote.tdb.connection().runScript(
+        QStringLiteral("UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET DATA_VENCIMENTO_ORIGINAL = NULL WHERE ORDEM = 5;\n"));
+    const QByteArray obtido = lote.gravaRegistros(cnab240::EscritorReal());
+    EXPECT_EQ(s(test::primeiraDiferenca(test::bytesFixture(kGolden), obtido)), "igual");
+}
+
 // Fields of the expected file read against the bank's tables, so that the
 // file itself is known to hold what the tables say.
 TEST(RealArquivo, TheExpectedFileHoldsTheTablesFields)
