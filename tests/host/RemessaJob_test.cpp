@@ -179,13 +179,13 @@ TEST_F(RemessaJob, FolderOfTheRunLeavesTheStoredOneAlone)
 // The demo batches of these writers go through the library's own writers
 // and pass the post-write check: each is marked sent. The batches share
 // their payment date, so each file takes the next remittance number.
-TEST_F(RemessaJob, TheDemoBatchesOfSafraCitibankAndUnibancoAreSent)
+TEST_F(RemessaJob, TheDemoBatchesOfSafraCitibankUnibancoAndRealAreSent)
 {
     m_db->state().clock = [] { return EncodeDate(2026, 12, 14) + EncodeTime(10, 20, 30); };
     struct Case {
         const char* banco;
         int lote;
-    } cases[] = {{"safra", 3}, {"citibank", 7}, {"unibanco", 11}};
+    } cases[] = {{"safra", 3}, {"citibank", 7}, {"unibanco", 11}, {"real", 10}};
     int remessa = 0;
     for (const Case& c : cases) {
         const QString banco = QString::fromLatin1(c.banco);

@@ -161,6 +161,11 @@ void GravaLotesCNAB240(PaymentRunContext& ctx, HeaderArquivo header, const Escri
     S.QuantidadeRegistros = 0;
     S.ValorTotalArquivo = {};
     ctx.estado.QuantidadeRegistrosDetalhe = 0;
+    if (escrita.confereTotal) {
+        // Q_Arquivo still holds the validation pass's items: the batch total.
+        F.Q_Arquivo.First();
+        S.ValorTotalPagamento = F.Q_Arquivo.IsEmpty() ? Currency() : item.Valor(QStringLiteral("VALOR_TOTAL"));
+    }
 
     const auto grava = [&ctx](const QString& registro) {
         ctx.GravaLinha(registro);
@@ -200,9 +205,12 @@ void GravaLotesCNAB240(PaymentRunContext& ctx, HeaderArquivo header, const Escri
         // The items of the lote, from the items query the run has read.
         for (const int linha : ctx.LinhasDoLote(lote.modalidade, lote.finalidadeDoc)) {
             F.Q_Arquivo.SetRecNo(linha);
-            const ValoresItem v = ValoresItemCNAB240(item, dataPagamento);
+            const ValoresItem v = escrita.valoresItem ? escrita.valoresItem(item, dataPagamento)
+                                                      : ValoresItemCNAB240(item, dataPagamento);
             escrita.registrosItem(item, d, v, detalhe);
             valorLote += v.bruto;
+            if (escrita.confereTotal)
+                S.ValorTotalArquivo += Currency::fromCents(v.bruto);
         }
         gravaControle(escrita.trailerLote
                           ? escrita.trailerLote(lote, registrosLote, valorLote)

@@ -66,6 +66,13 @@ struct EscritaCNAB240 {
     std::function<void(const remessa::FonteCampos& item, Detalhe& d, const ValoresItem& v,
                        const std::function<void(const QString&)>& detalhe)>
         registrosItem;
+    // The item's additions and deductions by the bank's own rule; without
+    // one, ValoresItemCNAB240.
+    std::function<ValoresItem(const remessa::FonteCampos& item, TDateTime dataPagamento)> valoresItem;
+    // The file's total against the batch's: ValorTotalPagamento is the
+    // batch's VALOR_TOTAL and ValorTotalArquivo adds each written item's
+    // VALOR_BRUTO, for the post-write check to compare.
+    bool confereTotal = false;
 };
 
 // The file of the batch on that shape. R counts every record, C the headers

@@ -26,5 +26,13 @@ extern const Fields kOcorrencias;
 // One field of a table replaced by the fields a bank divides it into; an
 // unknown name is our mistake (std::logic_error).
 [[nodiscard]] Fields dividido(Fields fields, std::string_view nome, const Fields& partes);
+// Segment N up to its taxes' own fields (1-132), and the tax's identifier
+// at 133-134 that all taxes but the DARJ carry.
+[[nodiscard]] Fields inicioN();
+extern const Fields kIdentificacaoTributo;
+// A bank's variant of a table whose named Pic 9 fields it leaves blank
+// where it has nothing for them: as text, blanks are their filling, and
+// what the writer puts there it zero-fills itself.
+[[nodiscard]] Fields comoTexto(const layout::RecordKind& base, std::initializer_list<std::string_view> nomes);
 
 }  // namespace zelva::cnab240::leiaute::campos

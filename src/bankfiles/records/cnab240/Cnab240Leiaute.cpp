@@ -59,27 +59,6 @@ Fields dividido(Fields fields, std::string_view nome, const Fields& partes)
     return fields;
 }
 
-}  // namespace campos
-
-namespace {
-
-using campos::Fields;
-using campos::inicioDetalhe;
-using campos::joined;
-using campos::kOcorrencias;
-
-// Positions 53-102 of the file and lote headers: the paying account and the
-// company's name.
-const Fields kContaEmpresa = {
-    {"Agência", 53, 57, Kind::Num},
-    {"Dígito da agência", 58, 58, Kind::Alfa},
-    {"Conta corrente", 59, 70, Kind::Num},
-    {"Dígito da conta", 71, 71, Kind::AlfaMaiusculas},
-    {"Dígito da agência/conta", 72, 72, Kind::AlfaMaiusculas},
-    {"Nome da empresa", 73, 102, Kind::AlfaMaiusculas},
-};
-
-// Segment N up to its taxes' own fields.
 Fields inicioN()
 {
     return joined({inicioDetalhe("N"),
@@ -97,8 +76,35 @@ Fields inicioN()
                    }});
 }
 
-// Positions 133-134 of the taxes that name themselves (all but the DARJ).
 const Fields kIdentificacaoTributo = {{"Identificação do tributo", 133, 134, Kind::Alfa}};
+
+Fields comoTexto(const RecordKind& base, std::initializer_list<std::string_view> nomes)
+{
+    return comoTipo(base, Kind::Alfa, nomes);
+}
+
+}  // namespace campos
+
+namespace {
+
+using campos::comoTexto;
+using campos::Fields;
+using campos::inicioDetalhe;
+using campos::inicioN;
+using campos::kIdentificacaoTributo;
+using campos::joined;
+using campos::kOcorrencias;
+
+// Positions 53-102 of the file and lote headers: the paying account and the
+// company's name.
+const Fields kContaEmpresa = {
+    {"Agência", 53, 57, Kind::Num},
+    {"Dígito da agência", 58, 58, Kind::Alfa},
+    {"Conta corrente", 59, 70, Kind::Num},
+    {"Dígito da conta", 71, 71, Kind::AlfaMaiusculas},
+    {"Dígito da agência/conta", 72, 72, Kind::AlfaMaiusculas},
+    {"Nome da empresa", 73, 102, Kind::AlfaMaiusculas},
+};
 
 // Segment J-52 up to the drawer: payer and beneficiary.
 Fields inicioJ52()
@@ -115,14 +121,6 @@ Fields inicioJ52()
                        {"CNPJ/CPF do beneficiário", 77, 91, Kind::Num},
                        {"Nome do beneficiário", 92, 131, Kind::AlfaMaiusculas},
                    }});
-}
-
-// A bank's variant of a table whose named Pic 9 fields it leaves blank
-// where it has nothing for them: as text, blanks are their filling, and
-// what the writer puts there it zero-fills itself.
-Fields comoTexto(const RecordKind& base, std::initializer_list<std::string_view> nomes)
-{
-    return campos::comoTipo(base, Kind::Alfa, nomes);
 }
 
 }  // namespace

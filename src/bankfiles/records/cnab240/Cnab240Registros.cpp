@@ -128,7 +128,7 @@ Record RegistroHeaderArquivo(const layout::RecordKind& kind, const FonteCampos& 
     r.set("Banco", h.codigoBanco);
     r.set("Tipo de inscrição da empresa", comoNumero(texto(p, "TIPO_INSCRICAO_EMPRESA")));
     r.set("CNPJ da empresa", Primeiros(ApenasNumeros(texto(p, "CNPJ_EMPRESA")), 14));
-    r.set("Convênio", texto(p, "CODIGO_CONVENIO_PAGAMENTO"));
+    r.set("Convênio", h.convenio.value_or(texto(p, "CODIGO_CONVENIO_PAGAMENTO")));
     contaEmpresa(r, p);
     r.set("Nome do banco", Primeiros(h.nomeBanco, 30));
     r.setDate("Data de geração", h.gravacao).setDate("Hora de geração", h.gravacao);
@@ -153,7 +153,7 @@ QString RegistroHeaderLote(const layout::RecordKind& kind, const FonteCampos& p,
     r.set("Versão do leiaute do lote", lote.versao);
     r.set("Tipo de inscrição da empresa", comoNumero(texto(p, "TIPO_INSCRICAO_EMPRESA")));
     r.set("CNPJ da empresa", Primeiros(ApenasNumeros(texto(p, "CNPJ_EMPRESA")), 14));
-    r.set("Convênio", Primeiros(texto(p, "CODIGO_CONVENIO_PAGAMENTO"), 9));
+    r.set("Convênio", lote.convenio.value_or(Primeiros(texto(p, "CODIGO_CONVENIO_PAGAMENTO"), 9)));
     contaEmpresa(r, p);
     r.set("Endereço", Primeiros(texto(p, "ENDERECO"), 30));
     r.set("Cidade", Primeiros(texto(p, "CIDADE"), 20));
@@ -237,14 +237,16 @@ QString SegmentoBPix(const Detalhe& d, const FonteCampos& item)
 
 QString SegmentoJ(const Detalhe& d, const FonteCampos& item, const ValoresItem& v)
 {
-    return RegistroSegmentoJ(leiaute::segmentoJ(), d, item, v).text();
+    // A PIX payment has no bar code: the bank reads the key of its other records.
+    const QString codigo = LotePix(d.modalidade) ? QString(44, u'0') : CodigoBarrasSegmentoJ(item);
+    return RegistroSegmentoJ(leiaute::segmentoJ(), d, item, v, codigo).text();
 }
 
-Record RegistroSegmentoJ(const layout::RecordKind& kind, const Detalhe& d, const FonteCampos& item, const ValoresItem& v)
+Record RegistroSegmentoJ(const layout::RecordKind& kind, const Detalhe& d, const FonteCampos& item, const ValoresItem& v,
+                         const QString& codigoBarras)
 {
     Record r = inicioDetalhe(kind, d, item);
-    // A PIX payment has no bar code: the bank reads the key of its other records.
-    r.set("Código de barras", LotePix(d.modalidade) ? QString(44, u'0') : CodigoBarrasSegmentoJ(item));
+    r.set("Código de barras", codigoBarras);
     r.set("Nome do favorecido", Primeiros(texto(item, "RAZAO_SOCIAL_FAVORECIDO"), 30));
     r.setDate("Data de vencimento", item.Data(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")));
     r.set("Valor do documento", v.nominal());
@@ -337,16 +339,7 @@ Record RegistroSegmentoN(const layout::RecordKind& kind, const Detalhe& d, const
     const std::int64_t bruto = valor(item, "VALOR_BRUTO");
     const std::int64_t juros = valor(item, "VALOR_MORA") + valor(item, "VALOR_OUTRAS_ENTIDADES");
     const bool gare = remessa::UmaDe(d.modalidade, {u"22", u"23", u"24"});
-    Record r = inicioDetalhe(kind, d, item);
-    r.set("Seu número", ChaveItem(item));
-    r.set("Nome do contribuinte", Primeiros(texto(item, "NOME_CONTRIBUINTE"), 30));
-    r.setDate("Data do pagamento", d.dataPagamento);
-    r.set("Valor do pagamento", bruto);
-    r.set("Código da receita", Primeiros(texto(item, "CODIGO_RECEITA_TRIBUTO"), 6));
-    r.set("Tipo de contribuinte", Primeiros(texto(item, "TIPO_CONTRIBUINTE"), 2));
-    r.set("Identificação do contribuinte", Primeiros(ApenasNumeros(texto(item, "ID_CONTRIBUINTE")), 14));
-    if (d.modalidade != QStringLiteral("21"))
-        r.set("Identificação do tributo", Primeiros(d.modalidade, 2));
+    Record r = RegistroInicioSegmentoN(kind, d, item);
     if (d.modalidade == QStringLiteral("16")) {
         r.set("Período de apuração", Primeiros(texto(item, "EXERCICIO"), 8));
         r.set("Número de referência", Primeiros(texto(item, "NUMERO_REFERENCIA_TRIBUTO"), 17));
@@ -386,6 +379,22 @@ Record RegistroSegmentoN(const layout::RecordKind& kind, const Detalhe& d, const
         r.set("Valor da multa", valor(item, "MULTA"));
         r.set("Valor dos juros e encargos", juros);
     }
+    return r;
+}
+
+Record RegistroInicioSegmentoN(const layout::RecordKind& kind, const Detalhe& d, const FonteCampos& item)
+{
+    Record r = inicioDetalhe(kind, d, item);
+    r.set("Seu número", ChaveItem(item));
+    r.set("Nome do contribuinte", Primeiros(texto(item, "NOME_CONTRIBUINTE"), 30));
+    r.setDate("Data do pagamento", d.dataPagamento);
+    r.set("Valor do pagamento", valor(item, "VALOR_BRUTO"));
+    r.set("Código da receita", Primeiros(texto(item, "CODIGO_RECEITA_TRIBUTO"), 6));
+    r.set("Tipo de contribuinte", Primeiros(texto(item, "TIPO_CONTRIBUINTE"), 2));
+    r.set("Identificação do contribuinte", Primeiros(ApenasNumeros(texto(item, "ID_CONTRIBUINTE")), 14));
+    // The DARJ alone names no tax at 133-134.
+    if (d.modalidade != QStringLiteral("21"))
+        r.set("Identificação do tributo", Primeiros(d.modalidade, 2));
     return r;
 }
 

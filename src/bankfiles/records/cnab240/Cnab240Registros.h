@@ -29,6 +29,9 @@ struct HeaderArquivo {
     QString densidade;        // 167-171, not cut
     bool pix = false;         // 172-191: "PIX" for a PIX batch
     TDateTime gravacao = 0;   // date and time of writing
+    // 33-52, for a bank that builds its agreement code from the account;
+    // without it, the account's CODIGO_CONVENIO_PAGAMENTO.
+    std::optional<QString> convenio;
 };
 
 // A lote as its header and trailer name it.
@@ -41,6 +44,10 @@ struct Lote {
     // 223-224 "01" (debit to the account) for the credit and PIX
     // modalities; blanks for the others.
     bool formaDebito = false;
+    // The agreement code as the file header's, for a bank whose lote
+    // header carries it whole; without it, the first 9 of the account's
+    // CODIGO_CONVENIO_PAGAMENTO.
+    std::optional<QString> convenio;
 };
 
 // Positions 1-13 of a detail record, and the batch's payment date that
@@ -76,7 +83,8 @@ struct ValoresItem {
 // bank's restarts at 1000 (2025-02-22, then every 9,000 days); a due date
 // missing or before the factor's base raises, since no bar code can carry it.
 [[nodiscard]] QString CodigoBarrasSegmentoJ(const FonteCampos& item);
-// The same with the due date a bank's layout takes the factor from.
+// The same, the factor of a rebuilt bar code taken from the due date given
+// (the one a bank's layout takes it from).
 [[nodiscard]] QString CodigoBarrasSegmentoJ(const FonteCampos& item, TDateTime vencimento);
 
 // DARF Simples: VALOR_BRUTO over the accumulated gross revenue, as a
@@ -113,8 +121,10 @@ struct ValoresItem {
 // code and the key in place of the drawer.
 [[nodiscard]] QString SegmentoJ(const Detalhe& d, const FonteCampos& item, const ValoresItem& v);
 [[nodiscard]] QString SegmentoJ52(const Detalhe& d, const FonteCampos& item);
+// J on a bank's variant of its table, with the bar code the bank builds.
 [[nodiscard]] layout::Record RegistroSegmentoJ(const layout::RecordKind& kind, const Detalhe& d,
-                                               const FonteCampos& item, const ValoresItem& v);
+                                               const FonteCampos& item, const ValoresItem& v,
+                                               const QString& codigoBarras);
 // Bills with a bar code (11), and the FGTS seal after them. Segment W's
 // positions 1-3 are the batch's bank (Q_Pagamento), first 3.
 [[nodiscard]] QString SegmentoO(const Detalhe& d, const FonteCampos& item);
@@ -131,6 +141,11 @@ struct ValoresItem {
 // On the table the caller chose for the lote's modality.
 [[nodiscard]] layout::Record RegistroSegmentoN(const layout::RecordKind& kind, const Detalhe& d,
                                                const FonteCampos& item);
+// Segment N up to the tax's own fields, on a table built on
+// leiaute::campos::inicioN: the item, the payment and the taxpayer, and the
+// tax's identifier (the lote's modality) but for the DARJ (21).
+[[nodiscard]] layout::Record RegistroInicioSegmentoN(const layout::RecordKind& kind, const Detalhe& d,
+                                                     const FonteCampos& item);
 
 [[nodiscard]] QString RegistroTrailerLote(const QString& codigoBanco, int numeroLote, int quantidadeRegistros,
                                           std::int64_t valorCentavos);

@@ -86,8 +86,7 @@ QString SegmentoB(const Detalhe& d, const FonteCampos& item, const ValoresItem& 
 QString SegmentoJ(const Detalhe& d, const FonteCampos& item, const ValoresItem& v)
 {
     const TDateTime vencimento = item.Data(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO"));
-    Record r = RegistroSegmentoJ(leiaute::segmentoJ(), d, item, v);
-    r.set("Código de barras", CodigoBarrasSegmentoJ(item, vencimento));
+    Record r = RegistroSegmentoJ(leiaute::segmentoJ(), d, item, v, CodigoBarrasSegmentoJ(item, vencimento));
     r.setDate("Data de vencimento", vencimento);
     r.set("Seu número", Primeiros(NumeroItem(item), 20));
     r.set("Nosso número", Primeiros(texto(item, "NOSSO_NUMERO"), 20));
