@@ -31,7 +31,6 @@ ZELVA_FORM_EXPORT(ex_impressao_cheque_pevrona, "Financeiro/Pagamentos", "&Impres
 ZELVA_PAYMENT_EXPORT(brasil, 1, "", naoDisponivel("GeraPagamentoEletronicoBrasil", kGerador))
 ZELVA_PAYMENT_EXPORT(hsbc, 399, "", naoDisponivel("GeraPagamentoEletronicoHSBC", kGerador))
 ZELVA_PAYMENT_EXPORT(real, 356, "", naoDisponivel("GeraPagamentoEletronicoReal", kGerador))
-ZELVA_PAYMENT_EXPORT(santander, 33, "", naoDisponivel("GeraPagamentoEletronicoSantander", kGerador))
 
 ZELVA_TITLES_PRINTOUT_EXPORT(ex_imprime_boletos_nota_saida_banco_do_brasil,
                              "Boletos da nota de saída - Banco do &Brasil...",

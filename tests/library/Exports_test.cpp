@@ -110,7 +110,6 @@ TEST(Exports, WorkNotBuiltYetSaysSoThroughTheExport)
     };
     const Case payments[] = {
         {"ex_gera_pagamento_eletronico_hsbc", "GeraPagamentoEletronicoHSBC"},
-        {"ex_gera_pagamento_eletronico_santander", "GeraPagamentoEletronicoSantander"},
     };
     void* form = nullptr;
     for (const Case& c : payments) {
@@ -123,6 +122,15 @@ TEST(Exports, WorkNotBuiltYetSaysSoThroughTheExport)
                           + QStringLiteral(": o gerador de remessa deste banco ainda não está disponível nesta versão da biblioteca."))
                 << c.exportName;
         }
+    }
+    // A built writer reaches its own routine, which wants the host's objects.
+    try {
+        lib.entry<Payment>("ex_gera_pagamento_eletronico_santander")(reinterpret_cast<intptr_t>(&form), 0);
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("GeraPagamentoEletronicoSantander: o formulário de envio de pagamentos e o seu "
+                                 "diálogo não foram informados."));
     }
     try {
         lib.entry<Return>("ex_processar_retorno_real")(reinterpret_cast<intptr_t>(&form));
