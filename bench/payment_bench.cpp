@@ -23,6 +23,7 @@
 #include "bankfiles/payment/pagfor/U_GeraPagamentoEletronicoBradescoV2.h"
 #include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoBradescoCNAB240.h"
 #include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoItau.h"
+#include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoSantander.h"
 #include "bankfiles/payment/citibank/U_GeraPagamentoEletronicoCitiBank.h"
 #include "bankfiles/payment/safra/U_GeraPagamentoEletronicoSafra.h"
 #include "bankfiles/payment/unibanco/U_GeraPagamentoEletronicoUnibanco.h"
@@ -54,8 +55,8 @@ struct Case {
 
 // Demo batch 5 is the generic CNAB 240 one (Sicoob): each of its modalities
 // is a lote of its own. Batch 1 is Bradesco's Pagfor 500, 4 Bradesco's CNAB
-// 240, 9 Itaú's, 3 Safra's CNAB 400 (in the bank's own codes), 7 Citibank's
-// and 11 Unibanco's 320 positions.
+// 240, 9 Itaú's, 12 Santander's, 3 Safra's CNAB 400 (in the bank's own
+// codes), 7 Citibank's and 11 Unibanco's 320 positions.
 const Case kCases[] = {
     {"cnab240_1_lote", 5, "41", &GeraPagamentoEletronicoCNAB240},
     {"cnab240_3_lotes", 5, "01,03,41", &GeraPagamentoEletronicoCNAB240},
@@ -64,6 +65,7 @@ const Case kCases[] = {
     {"pagfor500_v2", 1, "01,03,41", &GeraPagamentoEletronicoBradescoV2},
     {"bradesco_cnab240", 4, "01,03,41", &GeraPagamentoEletronicoBradescoCNAB240},
     {"itau_cnab240", 9, "01,03,41", &GeraPagamentoEletronicoItau},
+    {"santander_cnab240", 12, "01,03", &GeraPagamentoEletronicoSantander},
     {"safra400", 3, "CC,TED,DOC", &GeraPagamentoEletronicoSafra},
     {"citibank", 7, "01,03", &GeraPagamentoEletronicoCitiBank},
     {"unibanco320", 11, "01,03", &GeraPagamentoEletronicoUnibanco},
