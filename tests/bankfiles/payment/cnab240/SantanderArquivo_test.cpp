@@ -139,7 +139,8 @@ TEST(SantanderArquivo, ALoteWithoutItemsWritesNothing)
 {
     test::LoteRemessa lote(kLote, 13);
     lote.tdb.connection().runScript(QStringLiteral(
-        "UPDATE ZELVA_FIN.TESTE_LOTE_REMESSA SET NUMERO_LOTE = NUMERO_LOTE + 1, QTDE_LOTES = 12;\n"
+        "UPDATE ZELVA_FIN.TESTE_LOTE_REMESSA SET NUMERO_LOTE = NUMERO_LOTE + 1, QTDE_LOTES = 12 "
+        "WHERE SEQUENCIAL_PAGAMENTO = 13;\n"
         "INSERT INTO ZELVA_FIN.TESTE_LOTE_REMESSA VALUES (13, 1, '20', '05', 12);\n"
         "INSERT INTO ZELVA_FIN.TESTE_LOTE_REMESSA VALUES (13, 13, '', '01', 12);\n"));
     const QByteArray obtido = lote.gravaRegistros(cnab240::EscritorSantander());
