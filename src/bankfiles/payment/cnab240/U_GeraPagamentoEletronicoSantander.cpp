@@ -1,7 +1,6 @@
 #include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoSantander.h"
 
 #include <cmath>
-#include <functional>
 #include <vector>
 
 #include "bankfiles/payment/CamposQuery.h"
