@@ -26,6 +26,7 @@
 #include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoHSBC.h"
 #include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoItau.h"
 #include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoReal.h"
+#include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoSantander.h"
 #include "bankfiles/payment/citibank/U_GeraPagamentoEletronicoCitiBank.h"
 #include "bankfiles/payment/safra/U_GeraPagamentoEletronicoSafra.h"
 #include "bankfiles/payment/unibanco/U_GeraPagamentoEletronicoUnibanco.h"
@@ -58,8 +59,8 @@ struct Case {
 // Demo batch 5 is the generic CNAB 240 one (Sicoob): each of its modalities
 // is a lote of its own. Batch 1 is Bradesco's Pagfor 500, 4 Bradesco's CNAB
 // 240, 6 Banco do Brasil's, 8 HSBC's (its INSS items of three records each),
-// 9 Itaú's, 10 Banco Real's, 3 Safra's CNAB 400 (in the bank's own codes), 7
-// Citibank's and 11 Unibanco's 320 positions.
+// 9 Itaú's, 10 Banco Real's, 12 Santander's, 3 Safra's CNAB 400 (in the
+// bank's own codes), 7 Citibank's and 11 Unibanco's 320 positions.
 const Case kCases[] = {
     {"cnab240_1_lote", 5, "41", &GeraPagamentoEletronicoCNAB240},
     {"cnab240_3_lotes", 5, "01,03,41", &GeraPagamentoEletronicoCNAB240},
@@ -71,6 +72,7 @@ const Case kCases[] = {
     {"hsbc_cnab240", 8, "01,03,34", &GeraPagamentoEletronicoHSBC},
     {"itau_cnab240", 9, "01,03,41", &GeraPagamentoEletronicoItau},
     {"real_cnab240", 10, "01,03,41", &GeraPagamentoEletronicoReal},
+    {"santander_cnab240", 12, "01,03", &GeraPagamentoEletronicoSantander},
     {"safra400", 3, "CC,TED,DOC", &GeraPagamentoEletronicoSafra},
     {"citibank", 7, "01,03", &GeraPagamentoEletronicoCitiBank},
     {"unibanco320", 11, "01,03", &GeraPagamentoEletronicoUnibanco},

@@ -28,7 +28,6 @@ ZELVA_FORM_EXPORT(ex_impressao_cheque_pevrona, "Financeiro/Pagamentos", "&Impres
                   naoDisponivel("TF_Impressao_Cheque_Pevrona", "a tela de impressão de cheques"))
 
 // Banks other than Bradesco have one writer for whatever layout the account has.
-ZELVA_PAYMENT_EXPORT(santander, 33, "", naoDisponivel("GeraPagamentoEletronicoSantander", kGerador))
 
 ZELVA_TITLES_PRINTOUT_EXPORT(ex_imprime_boletos_nota_saida_banco_do_brasil,
                              "Boletos da nota de saída - Banco do &Brasil...",

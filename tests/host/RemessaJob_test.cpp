@@ -206,6 +206,39 @@ TEST_F(RemessaJob, TheDemoBatchesOfSafraCitibankUnibancoAndRealAreSent)
     }
 }
 
+// Demo batch 12 holds every Santander record kind; the generic CNAB 240
+// writer, which has no records for its OCT and IPVA items, refuses it.
+TEST_F(RemessaJob, TheDemoSantanderBatchIsSentWhereTheGenericWriterRefusesIt)
+{
+    m_db->state().clock = [] { return EncodeDate(2026, 12, 14) + EncodeTime(10, 20, 30); };
+    const QString pasta = m_pasta.path() + QStringLiteral("/santander/");
+    {
+        ScriptedResponder respostas;
+        respostas.expectForm(QStringLiteral("F_Preview"));
+        respostas.expectMessage(QStringLiteral("Envio do arquivo cancelado !"));
+        const DialogResponderScope escopo(respostas);
+        const auto generico = m_library->function<void(std::intptr_t, std::intptr_t)>(
+            exportRemessa(QStringLiteral("cnab240")).toLatin1().constData());
+        EXPECT_NE(roda({QStringLiteral("cnab240"), 12, pasta}, generico), 0);
+        EXPECT_TRUE(respostas.verify()) << respostas.problems().toStdString();
+        EXPECT_TRUE(m_saida.contains(QString::fromUtf8(
+            "Rejeitado: título 91 (120091/1), fornecedor 7 (Receita Federal do Brasil): "
+            "A modalidade de pagamento 25 não tem registro no arquivo CNAB 240!\n")))
+            << m_saida.toStdString();
+    }
+    const QString arquivo = pasta + QStringLiteral("PG141200.TXT");
+    ScriptedResponder respostas;
+    respostas.expectMessage(QStringLiteral("Arquivo ") + arquivo + QStringLiteral(" gerado!"));
+    const DialogResponderScope escopo(respostas);
+    const auto santander = m_library->function<void(std::intptr_t, std::intptr_t)>(
+        exportRemessa(QStringLiteral("santander")).toLatin1().constData());
+    EXPECT_EQ(roda({QStringLiteral("santander"), 12, pasta}, santander), 0) << m_saida.toStdString();
+    EXPECT_TRUE(respostas.verify()) << respostas.problems().toStdString();
+    EXPECT_TRUE(QFile::exists(arquivo));
+    EXPECT_EQ(consulta(QStringLiteral("SELECT SITUACAO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 12")),
+              QStringLiteral("E"));
+}
+
 TEST_F(RemessaJob, ARunThatStopsLeavesTheBatchAndListsTheRejections)
 {
     const auto rejeita = [](std::intptr_t, std::intptr_t) {

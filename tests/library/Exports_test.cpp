@@ -100,20 +100,33 @@ TEST(Exports, TheHostHandsOverItsSessionAndReadsWhatTheLibraryTook)
     EXPECT_EQ(TDatabase::FindDatabase(QStringLiteral("Data_Base")), nullptr);
 }
 
-// A writer that is built reaches its routine through the export: without the
-// host's form and dialog it names itself and what is missing.
-TEST(Exports, ABuiltWriterWithoutTheHostObjectsNamesItsRoutine)
+// Every writer is built and reaches its routine through the export: without
+// the host's form and dialog it names itself and what is missing.
+TEST(Exports, EachWriterWithoutTheHostObjectsNamesItsRoutine)
 {
     LoadedLibrary lib;
     ASSERT_NE(lib.handle(), nullptr) << dlerror();
+    struct Case {
+        const char* exportName;
+        const char* routine;
+    };
+    const Case writers[] = {
+        {"ex_gera_pagamento_eletronico_brasil", "GeraPagamentoEletronicoBrasil"},
+        {"ex_gera_pagamento_eletronico_hsbc", "GeraPagamentoEletronicoHSBC"},
+        {"ex_gera_pagamento_eletronico_real", "GeraPagamentoEletronicoReal"},
+        {"ex_gera_pagamento_eletronico_santander", "GeraPagamentoEletronicoSantander"},
+    };
     void* form = nullptr;
-    try {
-        lib.entry<Payment>("ex_gera_pagamento_eletronico_hsbc")(reinterpret_cast<intptr_t>(&form), 0);
-        ADD_FAILURE() << "no error";
-    } catch (const std::exception& e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()),
-                  QStringLiteral("GeraPagamentoEletronicoHSBC: o formulário de envio de pagamentos e o seu diálogo "
-                                 "não foram informados."));
+    for (const Case& c : writers) {
+        try {
+            lib.entry<Payment>(c.exportName)(reinterpret_cast<intptr_t>(&form), 0);
+            ADD_FAILURE() << c.exportName << ": no error";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      QString::fromUtf8(c.routine)
+                          + QStringLiteral(": o formulário de envio de pagamentos e o seu diálogo não foram informados."))
+                << c.exportName;
+        }
     }
     lib.entry<Exit>("LibExit")();
 }
@@ -122,25 +135,7 @@ TEST(Exports, WorkNotBuiltYetSaysSoThroughTheExport)
 {
     LoadedLibrary lib;
     ASSERT_NE(lib.handle(), nullptr) << dlerror();
-    struct Case {
-        const char* exportName;
-        const char* routine;
-    };
-    const Case payments[] = {
-        {"ex_gera_pagamento_eletronico_santander", "GeraPagamentoEletronicoSantander"},
-    };
     void* form = nullptr;
-    for (const Case& c : payments) {
-        try {
-            lib.entry<Payment>(c.exportName)(reinterpret_cast<intptr_t>(&form), 0);
-            ADD_FAILURE() << c.exportName << ": no error";
-        } catch (const std::exception& e) {
-            EXPECT_EQ(QString::fromUtf8(e.what()),
-                      QString::fromUtf8(c.routine)
-                          + QStringLiteral(": o gerador de remessa deste banco ainda não está disponível nesta versão da biblioteca."))
-                << c.exportName;
-        }
-    }
     try {
         lib.entry<Return>("ex_processar_retorno_real")(reinterpret_cast<intptr_t>(&form));
         ADD_FAILURE() << "no error";

@@ -60,11 +60,16 @@ public:
     // The name the run gives the file: day and month of the session clock
     // fixed above, and the fixtures' remittance number 3.
     [[nodiscard]] static QString nomeDeHoje() { return QStringLiteral("PG141203"); }
-    [[nodiscard]] QString caminhoDeHoje() const { return diretorio() + nomeDeHoje() + QStringLiteral(".REM"); }
+    [[nodiscard]] QString caminhoDeHoje(const QString& extensao = QStringLiteral(".REM")) const
+    {
+        return diretorio() + nomeDeHoje() + extensao;
+    }
 
     // The whole run of a writer's entry, the message naming the file it wrote
-    // answered; what went otherwise with the messages, empty when nothing did.
-    [[nodiscard]] QString rodaEntrada(EntradaRemessa entrada);
+    // answered (the writer's extension and the end of its final message);
+    // what went otherwise with the messages, empty when nothing did.
+    [[nodiscard]] QString rodaEntrada(EntradaRemessa entrada, const QString& extensao = QStringLiteral(".REM"),
+                                      const QString& fimMensagem = QStringLiteral(" gerado !"));
     // The run of an entry that refuses the batch: the rejection report and
     // "Envio do arquivo cancelado !" answered, the silent abort caught. The
     // observations of the rejection log, sorted and joined by " / ", or what
@@ -198,11 +203,11 @@ inline QByteArray LoteRemessa::gravaRegistros(const PaymentWriter& writer)
     return f.readAll();
 }
 
-inline QString LoteRemessa::rodaEntrada(EntradaRemessa entrada)
+inline QString LoteRemessa::rodaEntrada(EntradaRemessa entrada, const QString& extensao, const QString& fimMensagem)
 {
     ScriptedResponder responder;
     DialogResponderScope escopo(responder);
-    responder.expectMessage(QStringLiteral("Arquivo ") + caminhoDeHoje() + QStringLiteral(" gerado !"), mrOk,
+    responder.expectMessage(QStringLiteral("Arquivo ") + caminhoDeHoje(extensao) + fimMensagem, mrOk,
                             MessageDlgCaption(mtInformation));
     TF_Enviar_Pagamento_Banco* form = &F;
     entrada(form, &S);
