@@ -176,23 +176,29 @@ TEST_F(RemessaJob, FolderOfTheRunLeavesTheStoredOneAlone)
     QDir(QStringLiteral("/tmp/zelva-remessa-teste")).removeRecursively();
 }
 
-// The demo batches of these writers go through the library's own writers
-// and pass the post-write check: each is marked sent. The batches share
-// their payment date, so each file takes the next remittance number.
-TEST_F(RemessaJob, TheDemoBatchesOfSafraCitibankUnibancoAndRealAreSent)
+// Every writer of the library sends its demo batch, as scripts/demo does:
+// each file is written, passes the writer's own check and its batch is
+// marked sent. The batches share their payment date, so each file takes the
+// next remittance number.
+TEST_F(RemessaJob, EveryDemoBatchIsSentByItsWriter)
 {
     m_db->state().clock = [] { return EncodeDate(2026, 12, 14) + EncodeTime(10, 20, 30); };
     struct Case {
         const char* banco;
         int lote;
-    } cases[] = {{"safra", 3}, {"citibank", 7}, {"unibanco", 11}, {"real", 10}};
+        const char* extensao = ".REM";
+        const char* fimDaMensagem = " gerado !";
+    } cases[] = {{"bradesco", 1},    {"bradesco_v2", 2}, {"safra", 3},     {"bradescocnab240", 4},
+                 {"cnab240", 5},     {"brasil", 6},      {"citibank", 7},  {"hsbc", 8},
+                 {"itau", 9},        {"real", 10},       {"unibanco", 11}, {"santander", 12, ".TXT", " gerado!"}};
     int remessa = 0;
     for (const Case& c : cases) {
         const QString banco = QString::fromLatin1(c.banco);
         const QString pasta = m_pasta.path() + QLatin1Char('/') + banco + QLatin1Char('/');
-        const QString arquivo = pasta + QStringLiteral("PG14120") + QString::number(remessa++) + QStringLiteral(".REM");
+        const QString arquivo = pasta + QStringLiteral("PG1412%1").arg(remessa++, 2, 10, QLatin1Char('0'))
+                                + QString::fromLatin1(c.extensao);
         ScriptedResponder respostas;
-        respostas.expectMessage(QStringLiteral("Arquivo ") + arquivo + QStringLiteral(" gerado !"));
+        respostas.expectMessage(QStringLiteral("Arquivo ") + arquivo + QString::fromLatin1(c.fimDaMensagem));
         const DialogResponderScope escopo(respostas);
         const auto escritor = m_library->function<void(std::intptr_t, std::intptr_t)>(
             exportRemessa(banco).toLatin1().constData());
