@@ -113,7 +113,7 @@ QString ramoTitulo(ListaAprovacao lista, Ramo ramo)
                           "       0 SEQUENCIAL_TITULO_RECEBER, T.SEQUENCIAL_NOTA_ENTRADA,\n"
                           "       E.CODIGO_ESPECIE || ' - ' || T.NUMERO_TITULO ESPECIE,\n"
                           "       T.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR,\n"
-                          "       TRUNC(T.DATA_EMISSAO) DATA_EMISSAO_TITULO, TRUNC(T.DATA_VENCIMENTO) DATA_VENCIMENTO,\n"
+                          "       CAST(TRUNC(T.DATA_EMISSAO) AS DATE) DATA_EMISSAO_TITULO, CAST(TRUNC(T.DATA_VENCIMENTO) AS DATE) DATA_VENCIMENTO,\n"
                           "       T.VALOR, ZELVA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, SYSDATE) VALOR_ATUALIZADO,\n")
            + colunasAprovacao(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave)
            + QStringLiteral("       (SELECT COUNT(*) FROM ZELVA_MAT.ORDEM_COMPRA_ENTREGUE OE"
@@ -145,7 +145,7 @@ QString ramoMovimento(ListaAprovacao lista, Ramo ramo)
                           "       0 SEQUENCIAL_TITULO_RECEBER, 0 SEQUENCIAL_NOTA_ENTRADA,\n"
                           "       M.DOCUMENTO ESPECIE,\n"
                           "       EM.CODIGO_EMPENHO CODIGO_FORNECEDOR, EM.DESCRICAO RAZAO_SOCIAL_FORNECEDOR,\n"
-                          "       TRUNC(M.DATA_MOVIMENTO) DATA_EMISSAO_TITULO, TRUNC(M.DATA_MOVIMENTO) DATA_VENCIMENTO,\n"
+                          "       CAST(TRUNC(M.DATA_MOVIMENTO) AS DATE) DATA_EMISSAO_TITULO, CAST(TRUNC(M.DATA_MOVIMENTO) AS DATE) DATA_VENCIMENTO,\n"
                           "       M.VALOR, M.VALOR VALOR_ATUALIZADO,\n")
            + colunasAprovacao(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"), chave)
            + QStringLiteral("       0 ORDEM_ENTREGUE,\n"
@@ -175,7 +175,7 @@ QString ramoInstrucao(ListaAprovacao lista, Ramo ramo)
                           "       I.SEQUENCIAL_TITULO_RECEBER, 0 SEQUENCIAL_NOTA_ENTRADA,\n"
                           "       E.CODIGO_ESPECIE || ' - ' || R.NUMERO_TITULO ESPECIE,\n"
                           "       I.CODIGO_INSTRUCAO CODIGO_FORNECEDOR, IC.DESCRICAO || ' (' || I.COMPLEMENTO || ')' RAZAO_SOCIAL_FORNECEDOR,\n"
-                          "       TRUNC(I.DATA_INSTRUCAO) DATA_EMISSAO_TITULO, TRUNC(I.DATA_INSTRUCAO) DATA_VENCIMENTO,\n"
+                          "       CAST(TRUNC(I.DATA_INSTRUCAO) AS DATE) DATA_EMISSAO_TITULO, CAST(TRUNC(I.DATA_INSTRUCAO) AS DATE) DATA_VENCIMENTO,\n"
                           "       0 VALOR, 0 VALOR_ATUALIZADO,\n")
            + colunasAprovacao(QStringLiteral("SEQUENCIAL_INSTRUCAO_RECEBER"), chave)
            + QStringLiteral("       0 ORDEM_ENTREGUE,\n"
@@ -210,7 +210,7 @@ QString ramoOcorrencia(ListaAprovacao lista, Ramo ramo)
                           "       H.ID_HISTORICO_OCORRENCIA CODIGO_FORNECEDOR, OC.DESCRICAO || ' (' || ")
            + complemento
            + QStringLiteral(" || ')' RAZAO_SOCIAL_FORNECEDOR,\n"
-                            "       TRUNC(H.DATA) DATA_EMISSAO_TITULO, TRUNC(H.DATA) DATA_VENCIMENTO,\n"
+                            "       CAST(TRUNC(H.DATA) AS DATE) DATA_EMISSAO_TITULO, CAST(TRUNC(H.DATA) AS DATE) DATA_VENCIMENTO,\n"
                             "       0 VALOR, 0 VALOR_ATUALIZADO,\n")
            + colunasAprovacao(QStringLiteral("ID_HISTORICO_OCORRENCIA"), chave)
            + QStringLiteral("       0 ORDEM_ENTREGUE,\n"
@@ -300,20 +300,20 @@ std::optional<QString> RecusaAcao(AcaoAprovacao acao, const LinhaAprovacao& linh
     case AcaoAprovacao::Vistar:
         if (!(usuario.modo == QLatin1String("A") || (usuario.direito == 1 && usuario.modo == QLatin1String("V"))))
             return QStringLiteral("o usuário não tem permissão para vistar");
-        if (s != QLatin1String("N"))
-            return QStringLiteral("o item não está pendente");
         if (mesmo(linha.criacao, usuario.usuario))
             return QStringLiteral("o item foi criado pelo próprio usuário");
+        if (s != QLatin1String("N"))
+            return QStringLiteral("o item não está pendente");
         return std::nullopt;
     case AcaoAprovacao::Aprovar:
         if (!(usuario.direito == 1 && usuario.modo == QLatin1String("A")))
             return QStringLiteral("o usuário não tem permissão para aprovar");
-        if (!(s == QLatin1String("V") || s == QLatin1String("R") || (s == QLatin1String("N") && linha.tipo == QLatin1String("I"))))
-            return QStringLiteral("o item ainda não foi vistado");
         if (mesmo(linha.criacao, usuario.usuario))
             return QStringLiteral("o item foi criado pelo próprio usuário");
         if (mesmo(linha.usuarioVisto, usuario.usuario))
             return QStringLiteral("o item foi vistado pelo próprio usuário");
+        if (!(s == QLatin1String("V") || s == QLatin1String("R") || (s == QLatin1String("N") && linha.tipo == QLatin1String("I"))))
+            return QStringLiteral("o item ainda não foi vistado");
         return std::nullopt;
     case AcaoAprovacao::NaoAprovar:
         // Rejection is offered where approval is (the enabling table): the
