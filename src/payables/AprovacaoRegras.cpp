@@ -113,7 +113,7 @@ QString ramoTitulo(ListaAprovacao lista, Ramo ramo)
                           "       0 SEQUENCIAL_TITULO_RECEBER, T.SEQUENCIAL_NOTA_ENTRADA,\n"
                           "       E.CODIGO_ESPECIE || ' - ' || T.NUMERO_TITULO ESPECIE,\n"
                           "       T.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR,\n"
-                          "       CAST(TRUNC(T.DATA_EMISSAO) AS DATE) DATA_EMISSAO_TITULO, CAST(TRUNC(T.DATA_VENCIMENTO) AS DATE) DATA_VENCIMENTO,\n"
+                          "       TRUNC(T.DATA_EMISSAO) DT_EMISSAO, TRUNC(T.DATA_VENCIMENTO) DT_VENCIMENTO,\n"
                           "       T.VALOR, ZELVA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, SYSDATE) VALOR_ATUALIZADO,\n")
            + colunasAprovacao(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave)
            + QStringLiteral("       (SELECT COUNT(*) FROM ZELVA_MAT.ORDEM_COMPRA_ENTREGUE OE"
@@ -145,7 +145,7 @@ QString ramoMovimento(ListaAprovacao lista, Ramo ramo)
                           "       0 SEQUENCIAL_TITULO_RECEBER, 0 SEQUENCIAL_NOTA_ENTRADA,\n"
                           "       M.DOCUMENTO ESPECIE,\n"
                           "       EM.CODIGO_EMPENHO CODIGO_FORNECEDOR, EM.DESCRICAO RAZAO_SOCIAL_FORNECEDOR,\n"
-                          "       CAST(TRUNC(M.DATA_MOVIMENTO) AS DATE) DATA_EMISSAO_TITULO, CAST(TRUNC(M.DATA_MOVIMENTO) AS DATE) DATA_VENCIMENTO,\n"
+                          "       TRUNC(M.DATA_MOVIMENTO) DT_EMISSAO, TRUNC(M.DATA_MOVIMENTO) DT_VENCIMENTO,\n"
                           "       M.VALOR, M.VALOR VALOR_ATUALIZADO,\n")
            + colunasAprovacao(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"), chave)
            + QStringLiteral("       0 ORDEM_ENTREGUE,\n"
@@ -175,7 +175,7 @@ QString ramoInstrucao(ListaAprovacao lista, Ramo ramo)
                           "       I.SEQUENCIAL_TITULO_RECEBER, 0 SEQUENCIAL_NOTA_ENTRADA,\n"
                           "       E.CODIGO_ESPECIE || ' - ' || R.NUMERO_TITULO ESPECIE,\n"
                           "       I.CODIGO_INSTRUCAO CODIGO_FORNECEDOR, IC.DESCRICAO || ' (' || I.COMPLEMENTO || ')' RAZAO_SOCIAL_FORNECEDOR,\n"
-                          "       CAST(TRUNC(I.DATA_INSTRUCAO) AS DATE) DATA_EMISSAO_TITULO, CAST(TRUNC(I.DATA_INSTRUCAO) AS DATE) DATA_VENCIMENTO,\n"
+                          "       TRUNC(I.DATA_INSTRUCAO) DT_EMISSAO, TRUNC(I.DATA_INSTRUCAO) DT_VENCIMENTO,\n"
                           "       0 VALOR, 0 VALOR_ATUALIZADO,\n")
            + colunasAprovacao(QStringLiteral("SEQUENCIAL_INSTRUCAO_RECEBER"), chave)
            + QStringLiteral("       0 ORDEM_ENTREGUE,\n"
@@ -210,7 +210,7 @@ QString ramoOcorrencia(ListaAprovacao lista, Ramo ramo)
                           "       H.ID_HISTORICO_OCORRENCIA CODIGO_FORNECEDOR, OC.DESCRICAO || ' (' || ")
            + complemento
            + QStringLiteral(" || ')' RAZAO_SOCIAL_FORNECEDOR,\n"
-                            "       CAST(TRUNC(H.DATA) AS DATE) DATA_EMISSAO_TITULO, CAST(TRUNC(H.DATA) AS DATE) DATA_VENCIMENTO,\n"
+                            "       TRUNC(H.DATA) DT_EMISSAO, TRUNC(H.DATA) DT_VENCIMENTO,\n"
                             "       0 VALOR, 0 VALOR_ATUALIZADO,\n")
            + colunasAprovacao(QStringLiteral("ID_HISTORICO_OCORRENCIA"), chave)
            + QStringLiteral("       0 ORDEM_ENTREGUE,\n"
@@ -252,9 +252,9 @@ QString SqlListaAprovacao(ListaAprovacao lista)
                                           : QStringLiteral("   AND USER NOT IN (NVL(X.APROVACAO1, '#'), NVL(X.APROVACAO2, '#'),"
                                                            " NVL(X.APROVACAO3, '#'))\n");
     return QStringLiteral("/*PRG# 3454*/\n"
-                          "SELECT X.*,\n"
+                          "SELECT CAST(X.DT_EMISSAO AS DATE) DATA_EMISSAO_TITULO, CAST(X.DT_VENCIMENTO AS DATE) DATA_VENCIMENTO, X.*,\n"
                           "       DECODE(X.TIPO, 'I', 'N', SUBSTR(ZELVA_FIS.PKG_FECHAMENTO.CONSULTA_FECHAMENTO(X.CODIGO_EMPRESA,"
-                          " X.DATA_EMISSAO_TITULO, 'TITULO_PAGAR', X.CHAVE, 'F'), 1, 1)) SITUACAO_FECHAMENTO,\n"
+                          " X.DT_EMISSAO, 'TITULO_PAGAR', X.CHAVE, 'F'), 1, 1)) SITUACAO_FECHAMENTO,\n"
                           "       N.DATA_LIVRO DATA_LIVRO_NOTA, N.CODIGO_EMPRESA CODIGO_EMPRESA_NOTA,\n"
                           "       CASE WHEN X.TIPO = 'T' AND EXISTS (SELECT 1 FROM ZELVA_FIN.ITEM_CONVERSAO_PAGAR IC"
                           " WHERE IC.SEQUENCIAL_TITULO_DESTINO = X.CHAVE AND IC.SEQUENCIAL_TITULO_ORIGEM IS NOT NULL)"
@@ -264,7 +264,7 @@ QString SqlListaAprovacao(ListaAprovacao lista)
            + QStringLiteral(") X, ZELVA_MAT.NOTA_ENTRADA N\n"
                             " WHERE N.SEQUENCIAL_NOTA_ENTRADA(+) = X.SEQUENCIAL_NOTA_ENTRADA\n"
                             "   AND (X.ORIGEM <> 'M' OR NVL(N.SITUACAO, 'F') = 'F')\n")
-           + semAprovadorAtual + QStringLiteral(" ORDER BY X.DATA_VENCIMENTO\n");
+           + semAprovadorAtual + QStringLiteral(" ORDER BY X.DT_VENCIMENTO\n");
 }
 
 QString ChamadaAprovacao(AcaoAprovacao acao, const QString& tipo)

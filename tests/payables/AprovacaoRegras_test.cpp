@@ -85,6 +85,7 @@ TEST_F(ListasAprovacao, ColumnsOfARow)
               QStringLiteral("Embalagens do pedido de dezembro (Empenho:Compra de embalagens) "));
     EXPECT_EQ(q.FieldByName(QStringLiteral("SITUACAO_FECHAMENTO")).AsString(), QStringLiteral("N"));
     EXPECT_EQ(q.FieldByName(QStringLiteral("DATA_LIVRO_NOTA")).AsString(), QStringLiteral("02/12/2026"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("DATA_VENCIMENTO")).DisplayText(), QStringLiteral("28/12/2026")) << "a date, not a day number";
     ASSERT_TRUE(q.Locate(QStringLiteral("CHAVE"), {3001}));
     EXPECT_EQ(q.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsInteger(), 1);
     EXPECT_EQ(q.FieldByName(QStringLiteral("OBSERVACAO")).AsString(),
