@@ -237,7 +237,7 @@ void TF_Titulo_Pagar::B_PesquisaClick()
     const auto sn = [](bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); };
     Q_TituloPagar.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(EmpresaEscolhida(*Combo_Empresa));
     Q_TituloPagar.ParamByName(QStringLiteral("USUARIO")).SetAsString(PegaUsuario());
-    Q_TituloPagar.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(m_chave);
+    Q_TituloPagar.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(0);
     Q_TituloPagar.ParamByName(QStringLiteral("ABERTO")).SetAsString(sn(CheckBox1->isChecked()));
     Q_TituloPagar.ParamByName(QStringLiteral("LIQUIDADO")).SetAsString(sn(CheckBox2->isChecked()));
     Q_TituloPagar.ParamByName(QStringLiteral("VENCIDO")).SetAsString(sn(CheckBox3->isChecked()));

@@ -94,8 +94,6 @@ public:
 
 private:
     void abreEditor(bool alterar);
-    // The search as the filter controls give it, bound at the next open.
-    int m_chave = 0;
 };
 
 extern TF_Titulo_Pagar* F_Titulo_Pagar;
