@@ -22,8 +22,6 @@ auto naoDisponivel(const char* rotina, const char* oque)
 
 }  // namespace
 
-ZELVA_FORM_EXPORT(ex_aprovacaotitulopagar, "Financeiro/Pagamentos", "&Aprovação de títulos a pagar...",
-                  naoDisponivel("TF_AprovacaoTituloPagar", "a tela de aprovação de títulos a pagar"))
 ZELVA_FORM_EXPORT(ex_impressao_cheque_pevrona, "Financeiro/Pagamentos", "&Impressão de cheques...",
                   naoDisponivel("TF_Impressao_Cheque_Pevrona", "a tela de impressão de cheques"))
 

@@ -143,10 +143,10 @@ TEST(Exports, WorkNotBuiltYetSaysSoThroughTheExport)
         EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("ProcessarRetornoREAL: "))) << e.what();
     }
     try {
-        lib.entry<Payment>("ex_aprovacaotitulopagar")(0, 1);
+        lib.entry<Payment>("ex_impressao_cheque_pevrona")(0, 1);
         ADD_FAILURE() << "no error";
     } catch (const std::exception& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("TF_AprovacaoTituloPagar: "))) << e.what();
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("TF_Impressao_Cheque_Pevrona: "))) << e.what();
     }
     lib.entry<Exit>("LibExit")();
 }

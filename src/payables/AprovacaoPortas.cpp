@@ -1,0 +1,130 @@
+// The doors of the financial approval screen: from the focused row to the
+// item's own screens, read-only, and to the small dialogs of its history.
+
+#include <QScopeGuard>
+#include <QToolButton>
+
+#include "frame/DatabaseRoutines.h"
+#include "payables/EmpresasPermitidas.h"
+#include "payables/U_AprovacaoTituloPagar.h"
+#include "payables/U_AprovacaoTituloPagarOcorrencia.h"
+#include "payables/U_AprovacaoTituloPagarTitulosConvertido.h"
+#include "payables/U_Detalhe_Aprovacao_Titulo_Pagar.h"
+#include "payables/U_Titulo_Pagar.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ScreenRegistry.h"
+
+namespace zelva {
+
+void TF_AprovacaoTituloPagar::abrePorta(const std::function<void()>& porta)
+{
+    Timer1.stop();
+    const auto retoma = qScopeGuard([this] { Timer1.start(); });
+    porta();
+}
+
+void TF_AprovacaoTituloPagar::btnDetalhesClick()
+{
+    if (!Q_Titulo.Active() || Q_Titulo.IsEmpty())
+        return;
+    const QString caption = btnDetalhes->text();
+    const auto campo = [this](const char* nome) { return Q_Titulo.FieldByName(QString::fromLatin1(nome)).Value(); };
+    if (caption == QLatin1String("Detalhes Título Pagar") || caption == QLatin1String("Detalhes Ocorrência")) {
+        // The title (for an occurrence, the title it belongs to) on the
+        // payable-title list, which its editor shows read-only.
+        const QVariant chave = caption == QLatin1String("Detalhes Título Pagar") ? campo("CHAVE") : campo("SEQUENCIAL_TITULO_RECEBER");
+        abrePorta([&] {
+            TQuery& titulos = F_Titulo_Pagar->Q_TituloPagar;
+            titulos.Close();
+            titulos.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(EmpresaEscolhida(*DBLookupComboBox1));
+            titulos.ParamByName(QStringLiteral("CHAVE")).SetAsFloat(chave.toDouble());
+            for (const char* p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+                titulos.ParamByName(QString::fromLatin1(p)).SetAsString(QStringLiteral("S"));
+            titulos.ParamByName(QStringLiteral("RETORNO_PAGFOR")).SetAsInteger(0);
+            titulos.Open();
+            AvisaTelaNaoDisponivel(QStringLiteral("O editor de títulos a pagar (TF_Titulo_Pagar_Detalhe)"));
+        });
+    } else if (caption == QLatin1String("Detalhes Instrução")) {
+        abrePorta([this] { ChamaTelaTituloReceber(); });
+    } else if (caption == QLatin1String("Detalhes Movimento")) {
+        abrePorta([&] {
+            const QString tela = QStringLiteral("TF_Movimento_Bancario_Novo");
+            if (!ScreenRegistry::instance().contains(tela)) {
+                AvisaTelaNaoDisponivel(QStringLiteral("A tela de movimentos bancários (TF_Movimento_Bancario_Novo)"));
+                return;
+            }
+            // The movements of the row's account on its date, limited to the
+            // movement, read-only: the screen reads these from itself.
+            const std::unique_ptr<QDialog> movimentos = ScreenRegistry::instance().build(tela);
+            movimentos->setProperty("seq_conta", campo("SEQUENCIAL_CONTA_CORRENTE"));
+            movimentos->setProperty("data", campo("DATA_VENCIMENTO"));
+            movimentos->setProperty("chave", campo("CHAVE"));
+            movimentos->setProperty("especie", 1);
+            movimentos->setProperty("consulta", 1);
+            (void)ShowModal(*movimentos);
+        });
+    }
+}
+
+void TF_AprovacaoTituloPagar::ChamaTelaTituloReceber()
+{
+    AvisaTelaNaoDisponivel(QStringLiteral("A tela de títulos a receber (TF_Titulo_Receber_Novo)"));
+}
+
+void TF_AprovacaoTituloPagar::SpeedButton2Click()
+{
+    if (!Q_Titulo.Active() || Q_Titulo.IsEmpty())
+        return;
+    TF_Detalhe_Aprovacao_Titulo_Pagar detalhe;
+    detalhe.Q_Detalhe.ParamByName(QStringLiteral("SEQUENCIAL")).SetAsFloat(Q_Titulo.FieldByName(QStringLiteral("CHAVE")).AsFloat());
+    detalhe.Q_Detalhe.Open();
+    (void)ShowModal(detalhe);
+}
+
+void TF_AprovacaoTituloPagar::SpeedButton4Click()
+{
+    if (!Q_Titulo.Active() || Q_Titulo.IsEmpty())
+        return;
+    TF_AprovacaoTituloPagarOcorrencia historico(this);
+    historico.AbreItem(Q_Titulo.FieldByName(QStringLiteral("TIPO")).AsString(), Q_Titulo.FieldByName(QStringLiteral("CHAVE")).AsFloat());
+    (void)ShowModal(historico);
+}
+
+void TF_AprovacaoTituloPagar::b_NotaClick()
+{
+    if (!Q_Titulo.Active() || Q_Titulo.IsEmpty())
+        return;
+    abrePorta([this] {
+        if (Q_Titulo.FieldByName(QStringLiteral("TITULO_CONVERTIDO")).AsInteger() == 1) {
+            TF_AprovacaoTituloPagarTitulosConvertido convertidos(this);
+            convertidos.Q_TItulos.ParamByName(QStringLiteral("sequencial_titulo_pagar"))
+                .SetAsFloat(Q_Titulo.FieldByName(QStringLiteral("CHAVE")).AsFloat());
+            convertidos.Q_TItulos.Open();
+            (void)ShowModal(convertidos);
+            return;
+        }
+        AvisaTelaNaoDisponivel(QStringLiteral("A consulta da nota fiscal de entrada (TF_NotasEntrada)"));
+    });
+}
+
+void TF_AprovacaoTituloPagar::b_OrdemCompraClick()
+{
+    if (!Q_Titulo.Active() || Q_Titulo.IsEmpty())
+        return;
+    abrePorta([this] {
+        TQuery ordens(QStringLiteral("Data_Base"));
+        ordens.SQL.SetText(QStringLiteral("/*PRG# 3454*/ SELECT COUNT(*) FROM ZELVA_MAT.ORDEM_COMPRA_ENTREGUE "
+                                          "WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"));
+        ordens.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))
+            .SetAsFloat(Q_Titulo.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat());
+        ordens.Open();
+        if (ordens.Fields(0).AsInteger() == 0) {
+            MessageBox(QStringLiteral("Ordem de Compra indisponível ou não encontrada!"), QStringLiteral(".:: Aviso ::."),
+                       MB_ICONWARNING);
+            return;
+        }
+        AvisaTelaNaoDisponivel(QStringLiteral("A aprovação de ordens de compra (TF_Aprovar_Compra_Detalhes_Novo)"));
+    });
+}
+
+}  // namespace zelva

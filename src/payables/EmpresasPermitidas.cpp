@@ -1,0 +1,37 @@
+#include "payables/EmpresasPermitidas.h"
+
+#include "platform/ui/Dialogs.h"
+
+namespace zelva {
+
+void DefineSqlEmpresasPermitidas(TQuery& query)
+{
+    query.SQL.Clear();
+    query.SQL.Add(QStringLiteral("SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM ("));
+    query.SQL.Add(QStringLiteral("SELECT CODIGO_EMPRESA, '(' || TRIM(TO_CHAR(CODIGO_EMPRESA, '09')) || ') ' || RAZAO_SOCIAL RAZAO_SOCIAL"));
+    // The companies of ZELVA.EMPRESAS_PERMITIDAS, the list the title's own
+    // checks read too; ZELVA.PERMISSAO_EMPRESA gives the same answer per
+    // company once the bank-movement area brings it.
+    query.SQL.Add(QStringLiteral("  FROM ZELVA_FIS.EMPRESA WHERE CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM ZELVA.EMPRESAS_PERMITIDAS)"));
+    query.SQL.Add(QStringLiteral("UNION ALL SELECT 0, '<Todas>' FROM DUAL)"));
+    query.SQL.Add(QStringLiteral(" ORDER BY RAZAO_SOCIAL"));
+}
+
+void PreencheComboEmpresas(QComboBox& combo, TQuery& empresas)
+{
+    combo.clear();
+    for (empresas.First(); !empresas.Eof(); empresas.Next())
+        combo.addItem(empresas.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString(),
+                      empresas.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
+    combo.setCurrentIndex(std::max(0, combo.findData(0)));
+}
+
+int EmpresaEscolhida(const QComboBox& combo) { return combo.currentData().toInt(); }
+
+void AvisaTelaNaoDisponivel(const QString& descricao)
+{
+    MessageBox(QStringLiteral("Atenção! ") + descricao + QStringLiteral(" ainda não está disponível nesta versão."),
+               QString::fromUtf8(kCaptionOpcaoNaoDisponivel), MB_ICONINFORMATION);
+}
+
+}  // namespace zelva

@@ -1,0 +1,596 @@
+#include "payables/U_Titulo_Pagar.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "frame/AuditLog.h"
+#include "frame/DatabaseRoutines.h"
+#include "frame/SqlRoutines.h"
+#include "frame/forms/C_DetailGrid2.h"
+#include "frame/forms/FormRules.h"
+#include "frame/text/SqlBlocks.h"
+#include "payables/EmpresasPermitidas.h"
+#include "payables/TituloPagarRegras.h"
+#include "platform/core/Errors.h"
+#include "platform/core/DisplayFormat.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/ScreenRegistry.h"
+
+namespace zelva {
+
+TF_Titulo_Pagar* F_Titulo_Pagar = nullptr;
+
+namespace {
+
+const QSize kBotao(67, 26);
+
+// A refusal of the record rules: its message, then the post stops silently.
+[[noreturn]] void recusa(const QString& texto, TMsgDlgType tipo = mtError)
+{
+    MessageDlg(texto, tipo, {mbOK});
+    Abort();
+}
+
+// One value of a statement's first row; Null without a row.
+QVariant consulta(const QString& sql, const std::vector<std::pair<QString, QVariant>>& binds)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.SetText(sql);
+    for (const auto& [nome, valor] : binds)
+        q.ParamByName(nome).SetValue(valor);
+    q.Open();
+    return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
+}
+
+QString dinheiro(const TField& campo) { return FormatNumberMask(campo.AsCurrency(), QStringLiteral("###,###,##0.00")); }
+
+}  // namespace
+
+TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* parent)
+    : TF_EntryGrid2(parent),
+      DS_TituloPagar(&Q_TituloPagar),
+      Combo_Empresa(new QComboBox(this)),
+      CheckBox1(new QCheckBox(QStringLiteral("Abertos"), this)),
+      CheckBox2(new QCheckBox(QStringLiteral("Liquidados"), this)),
+      CheckBox3(new QCheckBox(QStringLiteral("Vencidos"), this)),
+      CheckBox4(new QCheckBox(QStringLiteral("PagFor"), this)),
+      ComboBox1(new QComboBox(this)),
+      ComboBox2(new QComboBox(this)),
+      Word_Search(new QLineEdit(this)),
+      RadioMaiuscula(new QRadioButton(QStringLiteral("&Maiúsculas"), this)),
+      RadioMinuscula(new QRadioButton(QStringLiteral("Mi&núsculas"), this)),
+      RadioIdentico(new QRadioButton(QStringLiteral("&Idêntico"), this)),
+      B_Pesquisa(criaBotao(ToolBar1, "B_Pesquisa", QStringLiteral("&Pesquisa"), QStringLiteral("Pesquisa os títulos (F9)"),
+                           kBotao, B_Sair)),
+      B_Recibo(criaBotao(ToolBar1, "B_Recibo", QStringLiteral("&Recibo"), QStringLiteral("Imprime o recibo de pagamento"),
+                         kBotao, B_Sair)),
+      cxGrid1DBTableView1(new TcxGridDBTableView(this))
+{
+    setObjectName(QStringLiteral("F_Titulo_Pagar"));
+    setWindowTitle(QStringLiteral("Título a Pagar"));
+    setDesignSize(QSize(1000, 560));
+    Combo_Empresa->setObjectName(QStringLiteral("Combo_Empresa"));
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
+    CheckBox4->setObjectName(QStringLiteral("CheckBox4"));
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    Word_Search->setObjectName(QStringLiteral("Word_Search"));
+    RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
+    RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
+    RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
+    CheckBox1->setChecked(true);
+    RadioMaiuscula->setChecked(true);
+    for (const CampoPesquisa& campo : CamposPesquisaTituloPagar())
+        ComboBox1->addItem(QString::fromUtf8(campo.caption));
+
+    auto* filtros = new QHBoxLayout;
+    filtros->setContentsMargins(8, 4, 8, 4);
+    filtros->addWidget(Combo_Empresa, 2);
+    for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3, CheckBox4})
+        filtros->addWidget(c);
+    filtros->addWidget(ComboBox1, 1);
+    filtros->addWidget(ComboBox2);
+    filtros->addWidget(Word_Search, 2);
+    for (QRadioButton* r : {RadioMaiuscula, RadioMinuscula, RadioIdentico})
+        filtros->addWidget(r);
+    static_cast<QVBoxLayout*>(layout())->addLayout(filtros);
+
+    DefineSqlEmpresasPermitidas(Q_Empresa);
+    Q_Empresa.Owner = this;
+    Q_TituloPagar.Owner = this;
+    Q_TituloPagar.SQL.SetText(SqlTituloPagar());
+    Q_TituloPagar.CachedUpdates = true;
+    Q_TituloPagar.UpdateObject = &UpdateSQL1;
+    UpdateSQL1.InsertSQL.SetText(QStringLiteral(
+        "INSERT INTO ZELVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_FORNECEDOR,\n"
+        "  CODIGO_CLIENTE, SEQUENCIAL_ESPECIE_TITULO, NUMERO_TITULO, NUMERO_TITULO_BANCO, CODIGO_INDICE, DATA_EMISSAO,\n"
+        "  DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, DATA_DESCONTO, VALOR_TITULO, MULTA, MORA_DIARIA, DESCONTO, DESCONTO_DIARIO,\n"
+        "  ABATIMENTO, DESPESAS, TAXA_BOLETO, TIPO_DESCONTO, SITUACAO_APROVACAO, USUARIO_CRIACAO, DATA_CRIACAO, CODIGO_USUARIO,\n"
+        "  ORIGEM, SEQUENCIAL_NOTA_ENTRADA, DOCUMENTO, CODIGO_FAVORECIDO, OBSERVACAO)\n"
+        "VALUES (:SEQUENCIAL_TITULO_PAGAR, :CODIGO_EMPRESA, :CODIGO_EMPRESA_LOCAL, :CODIGO_FORNECEDOR, :CODIGO_CLIENTE,\n"
+        "  :SEQUENCIAL_ESPECIE_TITULO, :NUMERO_TITULO, NVL(:NUMERO_TITULO_BANCO, '.'), :CODIGO_INDICE, TRUNC(:DATA_EMISSAO),\n"
+        "  TRUNC(:DATA_VENCIMENTO_ORIGINAL), TRUNC(:DATA_VENCIMENTO), TRUNC(:DATA_DESCONTO), :VALOR, NVL(:MULTA, 0),\n"
+        "  NVL(:MORA_DIARIA, 0), :DESCONTO, NVL(:DESCONTO_DIARIO, 0), NVL(:ABATIMENTO, 0), NVL(:DESPESAS, 0), :TAXA_BOLETO,\n"
+        "  :TIPO_DESCONTO, 'N', :USUARIO_CRIACAO, SYSDATE, :CODIGO_USUARIO, :ORIGEM, :SEQUENCIAL_NOTA_ENTRADA, :DOCUMENTO,\n"
+        "  :CODIGO_FAVORECIDO, :OBSERVACAO)"));
+    UpdateSQL1.ModifySQL.SetText(QStringLiteral(
+        "UPDATE ZELVA_FIN.TITULO_PAGAR SET CODIGO_EMPRESA = :CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL = :CODIGO_EMPRESA_LOCAL,\n"
+        "  CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR, CODIGO_CLIENTE = :CODIGO_CLIENTE,\n"
+        "  SEQUENCIAL_ESPECIE_TITULO = :SEQUENCIAL_ESPECIE_TITULO, NUMERO_TITULO = :NUMERO_TITULO,\n"
+        "  NUMERO_TITULO_BANCO = NVL(:NUMERO_TITULO_BANCO, '.'), CODIGO_INDICE = :CODIGO_INDICE, DATA_EMISSAO = TRUNC(:DATA_EMISSAO),\n"
+        "  DATA_VENCIMENTO_ORIGINAL = TRUNC(:DATA_VENCIMENTO_ORIGINAL), DATA_VENCIMENTO = TRUNC(:DATA_VENCIMENTO),\n"
+        "  DATA_DESCONTO = TRUNC(:DATA_DESCONTO), VALOR_TITULO = :VALOR, MULTA = NVL(:MULTA, 0), MORA_DIARIA = NVL(:MORA_DIARIA, 0),\n"
+        "  DESCONTO = :DESCONTO, DESCONTO_DIARIO = NVL(:DESCONTO_DIARIO, 0), ABATIMENTO = NVL(:ABATIMENTO, 0),\n"
+        "  DESPESAS = NVL(:DESPESAS, 0), TAXA_BOLETO = :TAXA_BOLETO, TIPO_DESCONTO = :TIPO_DESCONTO, ORIGEM = :ORIGEM,\n"
+        "  DOCUMENTO = :DOCUMENTO, CODIGO_FAVORECIDO = :CODIGO_FAVORECIDO, OBSERVACAO = :OBSERVACAO\n"
+        " WHERE SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR"));
+    UpdateSQL1.DeleteSQL.SetText(
+        QStringLiteral("DELETE FROM ZELVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR"));
+    Q_TituloPagar.BeforeOpen = [this](TQuery& q) { Q_TituloPagarBeforeOpen(q); };
+    Q_TituloPagar.AfterInsert = [this](TQuery& q) { Q_TituloPagarAfterInsert(q); };
+    Q_TituloPagar.BeforePost = [this](TQuery& q) { Q_TituloPagarBeforePost(q); };
+    Q_TituloPagar.BeforeDelete = [this](TQuery& q) { Q_TituloPagarBeforeDelete(q); };
+    Q_TituloPagar.AfterEdit = [this](TQuery& q) { Q_TituloPagarAfterEdit(q); };
+    for (const char* campo : {"VALOR", "VALOR_PAGO", "VALOR_ABERTO", "VALOR_ATUALIZADO", "VALOR_LIQUIDO", "MULTA", "MORA_DIARIA",
+                              "DESPESAS", "ABATIMENTO", "DESCONTO"})
+        Q_TituloPagar.SetDisplayFormat(QString::fromLatin1(campo), QStringLiteral(",0.00"));
+
+    Q_BloqueiaAlteracaoTitulo.SQL.SetText(
+        QStringLiteral("/*PRG #4043*/ SELECT ALTERA_TITULO_PAGAR FROM ZELVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    Q_Ocorrencias.SQL.SetText(QStringLiteral(
+        "/*PRG #4043*/ SELECT SUM(TO_NUMBER(H.COMPLEMENTO)) VALOR FROM ZELVA_FIN.HISTORICO_OCORRENCIA H, ZELVA_FIN.OCORRENCIA_PAGAR O\n"
+        " WHERE O.CODIGO_OCORRENCIA = H.CODIGO_OCORRENCIA AND O.TIPO_COMPLEMENTO = 'N' AND O.CAMPO_MODIFICACAO = 'A'\n"
+        "   AND O.TIPO_MODIFICACAO = 'A' AND O.ATUALIZA_TITULO = 1 AND H.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"));
+    Q_ValidaEmpresa.SQL.SetText(QStringLiteral(
+        "/*PRG #4043*/ SELECT CODIGO_EMPRESA FROM ZELVA.EMPRESAS_PERMITIDAS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+
+    cxGrid1DBTableView1->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
+    cxGrid1DBTableView1->SetDataSource(&DS_TituloPagar);
+    cxGrid1DBTableView1->SetReadOnly(true);
+    cxGrid1DBTableView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    cxGrid1DBTableView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    const struct {
+        const char* campo;
+        const char* caption;
+        int largura;
+    } colunas[] = {
+        {"CODIGO_EMPRESA", "Emp", 40},          {"SEQUENCIAL_TITULO_PAGAR", "Chave", 60}, {"CODIGO_ESPECIE", "Esp.", 40},
+        {"NUMERO_TITULO", "Número", 90},         {"RAZAO_SOCIAL_FORNECEDOR", "Favorecido", 220},
+        {"DATA_EMISSAO", "Emissão", 80},         {"DATA_VENCIMENTO", "Vencimento", 80},    {"VALOR", "Vr. Original", 90},
+        {"VALOR_ABERTO", "Vr. Aberto", 90},      {"VALOR_ATUALIZADO", "Vr. Atualizado", 90}, {"RETORNO", "PagFor", 40},
+        {"VALOR_PAGO", "Vr.Pago", 90},           {"SITUACAO", "Situação", 90},
+    };
+    for (const auto& c : colunas)
+        cxGrid1DBTableView1->AddColumn(QString::fromLatin1(c.campo), QString::fromUtf8(c.caption), c.largura);
+    cxGrid1DBTableView1->OnDblClick = [this] { B_AlteraClick(); };
+    layout()->addWidget(cxGrid1DBTableView1);
+    MainTable = &Q_TituloPagar;
+    cxGridTV = cxGrid1DBTableView1;
+    B_Print->setEnabled(true);
+
+    ConnectHandler(B_Pesquisa, &QToolButton::clicked, this, [this] { B_PesquisaClick(); });
+    ConnectHandler(B_Recibo, &QToolButton::clicked, this, [this] { B_ReciboClick(); });
+    ConnectHandler(Combo_Empresa, &QComboBox::activated, this, [this] { Combo_EmpresaCloseUp(); });
+    ConnectHandler(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
+    ConnectHandler(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
+    ConnectHandler(CheckBox4, &QCheckBox::clicked, this, [this] { CheckBox4Click(); });
+    ConnectHandler(B_Novo, &QToolButton::clicked, this, [this] { B_NovoClick(); });
+    ConnectHandler(B_Altera, &QToolButton::clicked, this, [this] { B_AlteraClick(); });
+    ConnectHandler(B_Exclui, &QToolButton::clicked, this, [this] { B_ExcluiClick(); });
+    ComboBox1Change();
+
+    // The creation of the list: its editor, the statement as designed and
+    // the change lock of the current company.
+    F_Titulo_Pagar_Detalhe = new TF_DetailGrid2(this);
+    F_Titulo_Pagar_Detalhe->setObjectName(QStringLiteral("F_Titulo_Pagar_Detalhe"));
+    sql_titulo_pagar = Q_TituloPagar.SQL.Text();
+    Q_BloqueiaAlteracaoTitulo.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(PegaEmpresa());
+    Q_BloqueiaAlteracaoTitulo.Open();
+    v_origem = QStringLiteral("O");
+}
+
+TF_Titulo_Pagar::~TF_Titulo_Pagar()
+{
+    FormDestroy();
+    if (F_Titulo_Pagar == this)
+        F_Titulo_Pagar = nullptr;
+}
+
+void TF_Titulo_Pagar::FormShow()
+{
+    Q_Empresa.Close();
+    Q_Empresa.Open();
+    PreencheComboEmpresas(*Combo_Empresa, Q_Empresa);
+    ComboBox1->setCurrentIndex(0);
+    ComboBox2->setCurrentIndex(0);
+    B_PesquisaClick();
+    mostraBotao(B_Recibo, PegaConfiguracao(QStringLiteral("Recibo_Titulo_Pagar")).toInt() == 1);
+    titulo = false;
+    utiliza_devolucao = 0;
+    v_origem = QStringLiteral("T");
+    TF_EntryGrid2::FormShow();
+}
+
+void TF_Titulo_Pagar::B_PesquisaClick()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restaura = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    Q_TituloPagar.Close();
+    Q_TituloPagar.SQL.SetText(sql_titulo_pagar);
+    const auto sn = [](bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); };
+    Q_TituloPagar.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(EmpresaEscolhida(*Combo_Empresa));
+    Q_TituloPagar.ParamByName(QStringLiteral("USUARIO")).SetAsString(PegaUsuario());
+    Q_TituloPagar.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(0);
+    Q_TituloPagar.ParamByName(QStringLiteral("ABERTO")).SetAsString(sn(CheckBox1->isChecked()));
+    Q_TituloPagar.ParamByName(QStringLiteral("LIQUIDADO")).SetAsString(sn(CheckBox2->isChecked()));
+    Q_TituloPagar.ParamByName(QStringLiteral("VENCIDO")).SetAsString(sn(CheckBox3->isChecked()));
+    Q_TituloPagar.ParamByName(QStringLiteral("RETORNO_PAGFOR")).SetAsInteger(CheckBox4->isChecked() ? 1 : 0);
+    Q_TituloPagar.Open();
+}
+
+void TF_Titulo_Pagar::Combo_EmpresaCloseUp()
+{
+    Q_TituloPagar.Close();
+    Q_TituloPagar.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(EmpresaEscolhida(*Combo_Empresa));
+    Q_TituloPagar.Open();
+}
+
+void TF_Titulo_Pagar::ComboBox1Change()
+{
+    ComboBox2->clear();
+    ComboBox2->addItems(OperadoresPesquisa(ComboBox1->currentIndex()));
+    ComboBox2->setCurrentIndex(0);
+}
+
+void TF_Titulo_Pagar::CheckBox2Click() { CheckBox4->setChecked(false); }
+
+void TF_Titulo_Pagar::CheckBox4Click()
+{
+    if (!CheckBox4->isChecked())
+        return;
+    CheckBox1->setChecked(true);
+    CheckBox3->setChecked(true);
+    CheckBox2->setChecked(false);
+}
+
+void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(TQuery& DataSet)
+{
+    AtivaBlocoSQL(DataSet, BlocosTituloPagar(), false);
+    DataSet.ParamByName(QStringLiteral("HOJE")).SetAsDateTime(std::floor(PegaDataServidor()));
+    DataSet.ParamByName(QStringLiteral("USUARIO")).SetAsString(PegaUsuario().trimmed());
+    QStringList ligar{QStringLiteral("CRITERIO-U2")};
+    const QVariant visualiza = consulta(
+        QStringLiteral("SELECT visualizar_titulo_pagar FROM ZELVA_RH.funcionario WHERE username = trim(user)"), {});
+    if (!visualiza.isNull() && visualiza.toInt() == 0)
+        ligar.append(QStringLiteral("CRITERIO-U"));
+    if (DataSet.ParamByName(QStringLiteral("EMPRESA")).Bound().value.toInt() != 0)
+        ligar.append(QStringLiteral("CRITERIO-E"));
+    if (DataSet.ParamByName(QStringLiteral("RETORNO_PAGFOR")).Bound().value.toInt() == 1)
+        ligar.append(QStringLiteral("CRITERIO-R"));
+    const double chave = DataSet.ParamByName(QStringLiteral("CHAVE")).Bound().value.toDouble();
+    if (chave > 0) {
+        ligar.append(BlocoPesquisa(1));
+    } else {
+        const auto marcado = [&](const char* nome) {
+            return DataSet.ParamByName(QString::fromLatin1(nome)).Bound().value.toString() == QLatin1String("S");
+        };
+        ligar += BlocosEstado(marcado("ABERTO"), marcado("LIQUIDADO"), marcado("VENCIDO"));
+    }
+    const int campo = ComboBox1->currentIndex();
+    const QString texto = Word_Search->text();
+    const bool pesquisa = chave <= 0 && !texto.trimmed().isEmpty() && campo >= 0
+                          && campo < int(CamposPesquisaTituloPagar().size());
+    if (pesquisa)
+        ligar.append(BlocoPesquisa(campo));
+    AtivaBlocoSQL(DataSet, ligar, true);
+    if (chave > 0) {
+        DataSet.ParamByName(QStringLiteral("CHAVE")).SetAsFloat(chave);
+        return;
+    }
+    if (!pesquisa)
+        return;
+    const QString operador = ComboBox2->currentText();
+    // The block's lines compare with the chosen operator.
+    const QString bloco = BlocoPesquisa(campo);
+    QStringList linhas = DataSet.SQL.Text().split(QLatin1Char('\n'));
+    for (QString& linha : linhas)
+        if (linha.contains(bloco))
+            linha = SubstituiTexto(linha, QStringLiteral("="), OperadorSql(operador));
+    DataSet.SQL.SetText(linhas.join(QLatin1Char('\n')));
+    const CasoPesquisa caso = RadioMaiuscula->isChecked()   ? CasoPesquisa::Maiusculas
+                              : RadioMinuscula->isChecked() ? CasoPesquisa::Minusculas
+                                                            : CasoPesquisa::Identico;
+    const CampoPesquisa& c = CamposPesquisaTituloPagar()[std::size_t(campo)];
+    TParam& p = DataSet.ParamByName(QString::fromLatin1(c.parametro));
+    const QString valor = TextoPesquisa(texto, caso, operador);
+    switch (c.tipo) {
+    case CampoPesquisa::Texto: p.SetAsString(valor); break;
+    case CampoPesquisa::Numero: {
+        bool ok = false;
+        const double n = QString(valor).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        if (!ok)
+            throw EConvertError(QStringLiteral("'") + valor + QStringLiteral("' não é um número válido"));
+        p.SetAsFloat(n);
+        break;
+    }
+    case CampoPesquisa::Data: {
+        const QDate d = QDate::fromString(valor, QStringLiteral("dd/MM/yyyy"));
+        if (!d.isValid())
+            throw EConvertError(QStringLiteral("'") + valor + QStringLiteral("' não é uma data válida"));
+        p.SetAsDateTime(fromQDate(d));
+        break;
+    }
+    }
+}
+
+void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(TQuery& DataSet)
+{
+    const auto campo = [&](const char* nome) -> TField& { return DataSet.FieldByName(QString::fromLatin1(nome)); };
+    campo("SEQUENCIAL_TITULO_PAGAR").SetAsFloat(PegaProximoSequencial(QStringLiteral("ZELVA_FIN.SQ_TITULO_PAGAR")));
+    int empresa = EmpresaEscolhida(*Combo_Empresa);
+    if (empresa == 0)
+        empresa = PegaEmpresa();
+    campo("CODIGO_EMPRESA").SetAsInteger(empresa);
+    campo("RAZAO_SOCIAL_EMPRESA")
+        .SetValue(PegaValorCampo(QStringLiteral("ZELVA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
+                                 QStringLiteral("CODIGO_EMPRESA"), QString(), empresa));
+    // The local company is the current company's setting, whatever company
+    // the title gets.
+    const QVariant local = consulta(QStringLiteral("SELECT CODIGO_EMPRESA_LOCAL_TIT_PAGAR FROM ZELVA_FIN.PARAMETROS "
+                                                   "WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+                                    {{QStringLiteral("CODIGO_EMPRESA"), PegaEmpresa()}});
+    const int empresaLocal = local.isNull() ? PegaEmpresa() : local.toInt();
+    campo("CODIGO_EMPRESA_LOCAL").SetAsInteger(empresaLocal);
+    campo("RAZAO_SOCIAL_LOCAL")
+        .SetValue(PegaValorCampo(QStringLiteral("ZELVA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
+                                 QStringLiteral("CODIGO_EMPRESA"), QString(), empresaLocal));
+    campo("CODIGO_USUARIO").SetAsInteger(PegaCodigoUsuario());
+    campo("ORIGEM").SetAsString(QStringLiteral("D"));
+    campo("USUARIO_CRIACAO").SetAsString(PegaUsuario());
+    for (const char* zero : {"VALOR", "VALOR_PAGO", "VALOR_LIQUIDO", "DESPESAS", "ABATIMENTO", "DESCONTO", "MULTA", "MORA_DIARIA",
+                             "DESCONTO_DIARIO", "TAXA_BOLETO"})
+        campo(zero).SetAsFloat(0);
+    campo("TIPO_DESCONTO").SetAsString(QStringLiteral("P"));
+    campo("DESC_TIPO_DESCONTO").SetAsString(QStringLiteral("%"));
+    // The species proposed: DUP, else TIT, else any the user is granted.
+    TQuery especie(QStringLiteral("Data_Base"));
+    especie.SQL.SetText(QStringLiteral(
+        "SELECT E.SEQUENCIAL_ESPECIE_TITULO, E.CODIGO_ESPECIE, E.DESCRICAO FROM ZELVA_FIN.ESPECIE_TITULO E,\n"
+        "       ZELVA_FIN.ESPECIE_TITULO_USUARIO U\n"
+        " WHERE U.SEQUENCIAL_ESPECIE_TITULO = E.SEQUENCIAL_ESPECIE_TITULO AND U.USUARIO = UPPER(TRIM(:USUARIO))\n"
+        " ORDER BY DECODE(E.CODIGO_ESPECIE, 'DUP', 1, 'TIT', 2, 3), E.CODIGO_ESPECIE"));
+    especie.ParamByName(QStringLiteral("USUARIO")).SetAsString(PegaUsuario());
+    especie.Open();
+    campo("SEQUENCIAL_ESPECIE_TITULO").SetAsInteger(especie.IsEmpty() ? 0 : especie.Fields(0).AsInteger());
+    campo("CODIGO_ESPECIE").SetAsString(especie.IsEmpty() ? QString() : especie.Fields(1).AsString());
+    campo("DESCRICAO_ESPECIE_TITULO").SetAsString(especie.IsEmpty() ? QString() : especie.Fields(2).AsString());
+    campo("DATA_EMISSAO").SetAsDateTime(std::floor(PegaDataServidor()));
+}
+
+void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TQuery& DataSet)
+{
+    const auto campo = [&](const char* nome) -> TField& { return DataSet.FieldByName(QString::fromLatin1(nome)); };
+    if (campo("RAZAO_SOCIAL_FORNECEDOR").IsNull())
+        recusa(QStringLiteral("Fornecedor inexistente ou inativo!"));
+    const QVariant especie = consulta(QStringLiteral("SELECT SEQUENCIAL_ESPECIE_TITULO FROM ZELVA_FIN.ESPECIE_TITULO "
+                                                     "WHERE CODIGO_ESPECIE = :CODIGO_ESPECIE"),
+                                      {{QStringLiteral("CODIGO_ESPECIE"), campo("CODIGO_ESPECIE").AsString()}});
+    if (!especie.isNull())
+        campo("SEQUENCIAL_ESPECIE_TITULO").SetValue(especie);
+    const QVariant ativo = consulta(QStringLiteral("SELECT ATIVO FROM ZELVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO"),
+                                    {{QStringLiteral("CODIGO"), campo("CODIGO_FORNECEDOR").Value()}});
+    if (!ativo.isNull() && ativo.toInt() == 0)
+        recusa(QStringLiteral("ATENÇÃO: Este fornecedor está inativo !"));
+    // The abatement follows the title's adjusting occurrences: they are
+    // what goes through approval, so a typed abatement never stands alone.
+    Q_Ocorrencias.Close();
+    Q_Ocorrencias.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetAsFloat(campo("SEQUENCIAL_TITULO_PAGAR").AsFloat());
+    Q_Ocorrencias.Open();
+    const Currency soma = Q_Ocorrencias.Fields(0).AsCurrency();
+    if (campo("ABATIMENTO").AsCurrency() != soma)
+        campo("ABATIMENTO").SetAsCurrency(soma);
+    for (const auto& [coluna, mensagem] :
+         {std::pair{"CODIGO_EMPRESA", "Empresa não permitida para este usuário! "},
+          std::pair{"CODIGO_EMPRESA_LOCAL", "Local de Cobrança não permitido para este usuário! "}}) {
+        Q_ValidaEmpresa.Close();
+        Q_ValidaEmpresa.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(campo(coluna).Value());
+        Q_ValidaEmpresa.Open();
+        if (Q_ValidaEmpresa.IsEmpty())
+            recusa(QString::fromUtf8(mensagem));
+    }
+    if (campo("DESCONTO").AsFloat() != 0 && campo("DATA_DESCONTO").IsNull())
+        recusa(QStringLiteral("Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. "
+                              "Por favor, verifique!"));
+    const QVariant concedida = consulta(
+        QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIN.ESPECIE_TITULO_USUARIO WHERE SEQUENCIAL_ESPECIE_TITULO = :ESPECIE "
+                       "AND USUARIO = UPPER(TRIM(:USUARIO))"),
+        {{QStringLiteral("ESPECIE"), campo("SEQUENCIAL_ESPECIE_TITULO").Value()}, {QStringLiteral("USUARIO"), PegaUsuario()}});
+    if (concedida.toInt() == 0)
+        recusa(QStringLiteral("Espécie de título não permitida para o usuário! Por favor, verifique!"));
+    campo("TIPO_DESCONTO").SetAsString(campo("DESC_TIPO_DESCONTO").AsString() == QLatin1String("%") ? QStringLiteral("P")
+                                                                                                     : QStringLiteral("V"));
+    // A favoured party is not changed on an approved title whose species
+    // needs approval while the approval is in force.
+    if (DataSet.State() == dsEdit && campo("CODIGO_FAVORECIDO").Value() != campo("CODIGO_FAVORECIDO").OldValue()) {
+        const QVariant aprovado = consulta(
+            QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIN.TITULO_PAGAR T, ZELVA_FIN.ESPECIE_TITULO E "
+                           "WHERE E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO AND T.SITUACAO_APROVACAO = 'A' "
+                           "AND E.NECESSITA_APROVACAO = 1 AND T.SEQUENCIAL_TITULO_PAGAR = :CHAVE"),
+            {{QStringLiteral("CHAVE"), campo("SEQUENCIAL_TITULO_PAGAR").Value()}});
+        if (aprovado.toInt() > 0 && PegaConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO")).toInt() == 1)
+            recusa(QStringLiteral("Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o "
+                                  "processo de aprovação!"));
+    }
+}
+
+void TF_Titulo_Pagar::Q_TituloPagarBeforeDelete(TQuery& DataSet)
+{
+    // The screens of notes, contracts, advances and conversions delete their
+    // own titles through this list without showing it.
+    const QString origem = DataSet.FieldByName(QStringLiteral("ORIGEM")).AsString();
+    if (v_origem != QLatin1String("O") && QStringLiteral("MTAO").contains(origem) && origem.size() == 1)
+        recusa(QStringLiteral("Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, Adiantamentos e "
+                              "Conversão por suas respectivas Telas!"),
+               mtInformation);
+    if (PegaConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO")).toInt() != 1)
+        return;
+    const std::pair<const char*, const char*> tipos[] = {
+        {"A", "Atenção! Não é permitido excluir um título já aprovado!"},
+        {"V", "Atenção! Não é permitido excluir um título já vistado!"},
+        {"R", "Atenção! Não é permitido excluir um título reprovado!"},
+    };
+    for (const auto& [tipo, mensagem] : tipos) {
+        const QVariant n = consulta(QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIN.TITULO_PAGAR_APROVACAO "
+                                                   "WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE AND TIPO = :TIPO"),
+                                    {{QStringLiteral("CHAVE"), DataSet.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()},
+                                     {QStringLiteral("TIPO"), QString::fromLatin1(tipo)}});
+        if (n.toInt() > 0)
+            recusa(QString::fromUtf8(mensagem), mtInformation);
+    }
+}
+
+void TF_Titulo_Pagar::Q_TituloPagarAfterEdit(TQuery& DataSet)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.SetText(QStringLiteral(
+        "SELECT SITUACAO_APROVACAO, DECODE(SITUACAO_APROVACAO, 'N', 'Pendente', 'V', 'Vistado', 'A', 'Aprovado', "
+        "'R', 'Não Aprovado') SITUACAO, DATA_VENCIMENTO FROM ZELVA_FIN.titulo_pagar WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"));
+    q.ParamByName(QStringLiteral("CHAVE")).SetValue(DataSet.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    q.Open();
+    if (q.IsEmpty())
+        return;
+    DataSet.FieldByName(QStringLiteral("SITUACAO_APROVACAO")).SetValue(q.Fields(0).Value());
+    DataSet.FieldByName(QStringLiteral("SITUACAO")).SetValue(q.Fields(1).Value());
+    TField& vencimento = DataSet.FieldByName(QStringLiteral("DATA_VENCIMENTO"));
+    if (vencimento.Value() != q.Fields(2).Value())
+        vencimento.SetValue(q.Fields(2).Value());
+}
+
+void TF_Titulo_Pagar::B_NovoClick()
+{
+    AtivaOuDesativa = true;
+    abreEditor(true);
+}
+
+void TF_Titulo_Pagar::B_AlteraClick()
+{
+    if (Q_TituloPagar.IsEmpty())
+        return;
+    const auto campo = [&](const char* nome) -> TField& { return Q_TituloPagar.FieldByName(QString::fromLatin1(nome)); };
+    Q_BloqueiaAlteracaoTitulo.Close();
+    Q_BloqueiaAlteracaoTitulo.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(campo("CODIGO_EMPRESA").Value());
+    Q_BloqueiaAlteracaoTitulo.Open();
+    const bool alteraAprovado = !Q_BloqueiaAlteracaoTitulo.IsEmpty() && Q_BloqueiaAlteracaoTitulo.Fields(0).AsInteger() != 0;
+    AtivaOuDesativa = (campo("EXISTE_APROVACAO").AsInteger() == 0 && campo("EXISTE_VISTO").AsInteger() == 0) || alteraAprovado;
+    if (AtivaOuDesativa)
+        Log_Zelva = QStringLiteral("Chave: ") + campo("SEQUENCIAL_TITULO_PAGAR").AsString() + QStringLiteral("; Emissao: ")
+                    + campo("DATA_EMISSAO").AsString() + QStringLiteral("; Vencimento: ") + campo("DATA_VENCIMENTO").AsString()
+                    + QStringLiteral("; Valor: ") + dinheiro(campo("VALOR")) + QStringLiteral("; Baixa: ")
+                    + campo("DATA_BAIXA").AsString() + QStringLiteral("; Valor Pago: ") + dinheiro(campo("VALOR_PAGO"))
+                    + QStringLiteral("; Local de cobrança: ") + campo("CODIGO_EMPRESA_LOCAL").AsString();
+    abreEditor(AtivaOuDesativa);
+}
+
+void TF_Titulo_Pagar::B_ExcluiClick()
+{
+    if (Q_TituloPagar.IsEmpty())
+        return;
+    AtivaOuDesativa = true;
+    const auto campo = [&](const char* nome) -> TField& { return Q_TituloPagar.FieldByName(QString::fromLatin1(nome)); };
+    Log_Zelva = QStringLiteral("Número: ") + campo("NUMERO_TITULO").AsString() + QStringLiteral("; Emissao: ")
+                + campo("DATA_EMISSAO").AsString() + QStringLiteral("; Vencimento: ") + campo("DATA_VENCIMENTO").AsString()
+                + QStringLiteral("; Valor: ") + dinheiro(campo("VALOR")) + QStringLiteral("; Baixa: ")
+                + campo("DATA_BAIXA").AsString() + QStringLiteral("; Valor Pago: ") + dinheiro(campo("VALOR_PAGO"));
+    const int antes = Q_TituloPagar.RecordCount();
+    F_Titulo_Pagar_Detalhe->ExcluiRegistro(Q_TituloPagar);
+    // What was deleted is recorded once the delete is in the database.
+    if (Q_TituloPagar.RecordCount() < antes)
+        Registra_Log_Zelva(Log_Zelva, QStringLiteral("EXCLUSAO"), objectName());
+}
+
+void TF_Titulo_Pagar::abreEditor(bool)
+{
+    AvisaTelaNaoDisponivel(QStringLiteral("O editor de títulos a pagar (TF_Titulo_Pagar_Detalhe)"));
+}
+
+void TF_Titulo_Pagar::Registra_Log_Zelva(const QString& log, const QString& action, const QString& formName)
+{
+    GravaLogAuditoria(log, action, formName);
+    Log_Zelva.clear();
+}
+
+bool TF_Titulo_Pagar::habilitarDataEmissao(TQuery& dataset)
+{
+    if (dataset.State() != dsInsert || !dataset.FieldByName(QStringLiteral("ORIGEM")).AsString().startsWith(QLatin1Char('D')))
+        return false;
+    const QVariant dias = consulta(QStringLiteral("SELECT VALOR_N FROM ZELVA_FIS.PARAMETRO_CONTABIL "
+                                                  "WHERE NOME = 'p$dias_emissao_titulo_avulso'"),
+                                   {});
+    return !dias.isNull() && dias.toDouble() > 0;
+}
+
+QList<int> TF_Titulo_Pagar::LinhasMarcadas() const
+{
+    QList<int> linhas;
+    if (const QItemSelectionModel* selecao = cxGrid1DBTableView1->selectionModel())
+        for (const QModelIndex& i : selecao->selectedRows())
+            linhas.append(i.row() + 1);
+    std::sort(linhas.begin(), linhas.end());
+    return linhas;
+}
+
+void TF_Titulo_Pagar::B_ReciboClick()
+{
+    if (Q_TituloPagar.IsEmpty())
+        Abort();
+    const QList<int> marcadas = LinhasMarcadas();
+    if (marcadas.isEmpty() || !marcadas.contains(Q_TituloPagar.RecNo())) {
+        MessageDlg(QStringLiteral("ATENÇÃO: É necessário selecionar o(s) Título(s) !"), mtInformation, {mbOK});
+        cxGrid1DBTableView1->setFocus();
+        Abort();
+    }
+    LimpaClausulaIn(0);
+    const int atual = Q_TituloPagar.RecNo();
+    for (int linha : marcadas) {
+        Q_TituloPagar.SetRecNo(linha);
+        InsereClausulaIn(0, Q_TituloPagar.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat());
+    }
+    Q_TituloPagar.SetRecNo(atual);
+    const QString layout = PegaConfiguracao(QStringLiteral("IMPRIME_RECIBO_PAGAR")).toString();
+    if (layout == QLatin1String("LAYOUT_C") || layout == QLatin1String("LAYOUT_D")) {
+        const QVariant ultimo = consulta(
+            QStringLiteral("SELECT MAX(DATA) FROM ZELVA_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"),
+            {{QStringLiteral("CHAVE"), Q_TituloPagar.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()}});
+        if (ultimo.isNull()) {
+            MessageDlg(QStringLiteral("Não existe Pagamento nesta data!"), mtWarning, {mbOK});
+            Abort();
+        }
+    }
+    AvisaTelaNaoDisponivel(QStringLiteral("A impressão do recibo de pagamento (TF_Titulo_Pagar_DataPagamento)"));
+}
+
+}  // namespace zelva
+
+ZELVA_SCREEN(TF_Titulo_Pagar, {.caption = "Título a Pagar", .openedBy = "as portas da aprovação financeira, as notas de entrada e as devoluções"},
+             [] {
+                 auto lista = std::make_unique<zelva::TF_Titulo_Pagar>();
+                 lista->FormShow();
+                 return lista;
+             })

@@ -1,0 +1,24 @@
+#include "platform/embedded/PackageRegistry.h"
+
+namespace zelva::embedded {
+namespace {
+
+// ZELVA_FIN.DESCRICAO_TITULO: the favoured name of a payable title, its
+// customer's when it has one, else its supplier's.
+void addDescricaoTitulo(PackageRegistry& registry)
+{
+    const QString descricaoName = QStringLiteral("ZELVA_FIN.DESCRICAO_TITULO");
+    registry.add(descricaoName, true, [descricaoName](RoutineContext& context, const QVariantList& args) {
+        const auto rows = context.run("SELECT COALESCE(C.NOME, F.RAZAO_SOCIAL) FROM \"ZELVA_FIN.TITULO_PAGAR\" T "
+                                      "LEFT JOIN \"ZELVA_FIN.CLIENTE\" C ON C.CODIGO_CLIENTE = T.CODIGO_CLIENTE "
+                                      "LEFT JOIN \"ZELVA_MAT.FORNECEDOR\" F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR "
+                                      "WHERE T.SEQUENCIAL_TITULO_PAGAR = ?1",
+                                      {argInteger(args, 0, descricaoName)});
+        return rows.empty() ? QVariant() : rows.front().front();
+    });
+}
+
+const PackageRegistrar registrar(addDescricaoTitulo);
+
+}  // namespace
+}  // namespace zelva::embedded

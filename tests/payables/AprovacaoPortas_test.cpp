@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "payables/U_AprovacaoTituloPagar.h"
+#include "payables/U_AprovacaoTituloPagarOcorrencia.h"
+#include "payables/U_AprovacaoTituloPagarTitulosConvertido.h"
+#include "payables/U_Detalhe_Aprovacao_Titulo_Pagar.h"
+#include "platform/database/Database.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/ScriptedResponder.h"
+#include "support/TestDatabase.h"
+
+namespace zelva {
+namespace {
+
+const QString kNaoDisponivel = QString::fromUtf8(kCaptionOpcaoNaoDisponivel);
+
+// The doors of the approval screen on the demo rows, as DEMO.
+class AprovacaoPortas : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        sessao = tdb.login(QStringLiteral("DEMO"), QStringLiteral("demo"));
+        database.SetHandle(sessao.get());
+        tela = std::make_unique<TF_AprovacaoTituloPagar>();
+        tela->FormShow();
+    }
+    void TearDown() override
+    {
+        tela.reset();
+        database.SetHandle(nullptr);
+        EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
+    }
+    void vaiPara(int chave) { ASSERT_TRUE(tela->Q_Titulo.Locate(QStringLiteral("CHAVE"), {chave})); }
+
+    test::TestDatabase tdb{QString(), true};
+    std::unique_ptr<embedded::EmbeddedConnection> sessao;
+    TDatabase database{QStringLiteral("Data_Base")};
+    ScriptedResponder responder;
+    DialogResponderScope scope{responder};
+    std::unique_ptr<TF_AprovacaoTituloPagar> tela;
+};
+
+TEST_F(AprovacaoPortas, ConvertedTitleOpensItsOriginTitles)
+{
+    tela->AdrockRadioButton1->click();
+    vaiPara(2009);
+    ASSERT_TRUE(tela->b_Nota->isEnabled());
+    responder.expectForm(QStringLiteral("F_AprovacaoTituloPagarTitulosConvertido"), [](QDialog& d) {
+        auto& dialogo = static_cast<TF_AprovacaoTituloPagarTitulosConvertido&>(d);
+        EXPECT_EQ(dialogo.Q_TItulos.RecordCount(), 1);
+        EXPECT_EQ(dialogo.Q_TItulos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsInteger(), 2003);
+        EXPECT_FALSE(dialogo.B_NotaFiscal->isEnabled()) << "the origin title has no purchase note";
+        return mrCancel;
+    });
+    tela->b_NotaClick();
+    EXPECT_TRUE(tela->Timer1.isActive());
+}
+
+TEST_F(AprovacaoPortas, HistoryOfAMovementListsOnlyItsOwnRows)
+{
+    // A cancelled approval of movement 3001 and one of title 3001, whose key
+    // is the same number: only the movement's is the movement's.
+    tdb.connection().runScript(QStringLiteral(
+        "INSERT INTO ZELVA_FIN.OCORRENCIA_APROVACAO_PAGAMENTO (ID_OCORRENCIA_APROVACAO, SEQUENCIAL_MOVIMENTO_BANCARIO, DATA,"
+        " USUARIO_LIBERACAO, USUARIO_SOLICITANTE, MOTIVO) VALUES (10, 3001, SYSDATE, 'DEMO', 'ANALISTA', 'Valor errado');\n"
+        "INSERT INTO ZELVA_FIN.OCORRENCIA_APROVACAO_PAGAMENTO (ID_OCORRENCIA_APROVACAO, SEQUENCIAL_TITULO_PAGAR, DATA,"
+        " USUARIO_LIBERACAO, USUARIO_SOLICITANTE, MOTIVO) VALUES (11, 3001, SYSDATE, 'DEMO', 'ANALISTA', 'Outro título');\n"
+        "COMMIT;\n"));
+    vaiPara(3001);
+    responder.expectForm(QStringLiteral("F_AprovacaoTituloPagarOcorrencia"), [](QDialog& d) {
+        auto& dialogo = static_cast<TF_AprovacaoTituloPagarOcorrencia&>(d);
+        EXPECT_EQ(dialogo.Q_Ocorrencia.RecordCount(), 1);
+        EXPECT_EQ(dialogo.Q_Ocorrencia.FieldByName(QStringLiteral("MOTIVO")).AsString(), QStringLiteral("Valor errado"));
+        return mrCancel;
+    });
+    tela->SpeedButton4Click();
+}
+
+TEST_F(AprovacaoPortas, ApprovalDatesOfATitle)
+{
+    vaiPara(2001);
+    responder.expectForm(QStringLiteral("F_Detalhe_Aprovacao_Titulo_Pagar"), [](QDialog& d) {
+        auto& dialogo = static_cast<TF_Detalhe_Aprovacao_Titulo_Pagar&>(d);
+        QStringList linhas;
+        for (dialogo.Q_Detalhe.First(); !dialogo.Q_Detalhe.Eof(); dialogo.Q_Detalhe.Next())
+            linhas.append(dialogo.Q_Detalhe.Fields(0).AsString() + QLatin1Char(' ') + dialogo.Q_Detalhe.Fields(1).AsString()
+                          + QLatin1Char(' ') + dialogo.Q_Detalhe.Fields(2).AsString());
+        EXPECT_EQ(linhas, (QStringList{"Criação ANALISTA 02/12/2026 00:00", "Visto CONSULTA 03/12/2026 09:12"}));
+        return mrCancel;
+    });
+    tela->SpeedButton2Click();
+}
+
+TEST_F(AprovacaoPortas, DoorsToLaterAreasSaySoAndOrdersAreLookedFor)
+{
+    vaiPara(2002);
+    ASSERT_FALSE(tela->b_OrdemCompra->isEnabled());
+    responder.expectMessage(QStringLiteral("Ordem de Compra indisponível ou não encontrada!"), mrOk, QStringLiteral(".:: Aviso ::."));
+    tela->b_OrdemCompraClick();
+    vaiPara(2001);
+    responder.expectMessage(
+        QStringLiteral("Atenção! A aprovação de ordens de compra (TF_Aprovar_Compra_Detalhes_Novo) ainda não está disponível nesta versão."),
+        mrOk, kNaoDisponivel);
+    tela->b_OrdemCompraClick();
+    // The bank-movement screen opens through the registry when it is there.
+    vaiPara(3001);
+    if (!ScreenRegistry::instance().contains(QStringLiteral("TF_Movimento_Bancario_Novo"))) {
+        responder.expectMessage(
+            QStringLiteral("Atenção! A tela de movimentos bancários (TF_Movimento_Bancario_Novo) ainda não está disponível nesta versão."),
+            mrOk, kNaoDisponivel);
+        tela->btnDetalhesClick();
+    }
+    EXPECT_TRUE(tela->Timer1.isActive());
+}
+
+}  // namespace
+}  // namespace zelva

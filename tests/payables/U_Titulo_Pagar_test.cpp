@@ -1,0 +1,237 @@
+#include "payables/U_Titulo_Pagar.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "frame/SqlRoutines.h"
+#include "payables/TituloPagarRegras.h"
+#include "platform/core/Errors.h"
+#include "platform/database/Database.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/ScriptedResponder.h"
+#include "support/TestDatabase.h"
+
+namespace zelva {
+namespace {
+
+TEST(TituloPagarRegras, StateFiltersPickTheirBlocks)
+{
+    struct Case {
+        bool aberto, liquidado, vencido;
+        QStringList blocos;
+    } cases[] = {
+        {true, false, false, {"CRITERIO-A", "CRITERIO-B"}},
+        {true, true, false, {"CRITERIO-F"}},
+        {true, false, true, {"CRITERIO-A"}},
+        {false, true, false, {"CRITERIO-D"}},
+        {false, true, true, {"CRITERIO-C"}},
+        {false, false, true, {"CRITERIO-A", "CRITERIO-C"}},
+        {true, true, true, {}},
+        {false, false, false, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BlocosEstado(c.aberto, c.liquidado, c.vencido), c.blocos) << c.aberto << c.liquidado << c.vencido;
+}
+
+TEST(TituloPagarRegras, SearchTextAndOperators)
+{
+    EXPECT_EQ(TextoPesquisa(QStringLiteral(" boi gordo "), CasoPesquisa::Maiusculas, QStringLiteral("Contendo")),
+              QStringLiteral("%BOI GORDO%"));
+    EXPECT_EQ(TextoPesquisa(QStringLiteral("Boi"), CasoPesquisa::Minusculas, QStringLiteral("Iniciado")), QStringLiteral("boi%"));
+    EXPECT_EQ(TextoPesquisa(QStringLiteral("Boi"), CasoPesquisa::Identico, QStringLiteral("Finalizado")), QStringLiteral("%Boi"));
+    EXPECT_EQ(TextoPesquisa(QStringLiteral("Boi"), CasoPesquisa::Identico, QStringLiteral("=")), QStringLiteral("Boi"));
+    EXPECT_EQ(OperadorSql(QStringLiteral("Contendo")), QStringLiteral("LIKE"));
+    EXPECT_EQ(OperadorSql(QStringLiteral(">=")), QStringLiteral(">="));
+    // Numbers and dates compare only.
+    EXPECT_EQ(OperadoresPesquisa(1).first(), QStringLiteral("="));
+    EXPECT_EQ(OperadoresPesquisa(7).size(), 6);
+    EXPECT_EQ(OperadoresPesquisa(4).first(), QStringLiteral("Contendo"));
+}
+
+// The list on the demo titles as DEMO sees them on 17/12/2026.
+class TituloPagarLista : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        sessao = tdb.login(QStringLiteral("DEMO"), QStringLiteral("demo"));
+        sessao->runScript(QStringLiteral("SET ROLE ZELVA_USER IDENTIFIED BY papel1;\n"));
+        sessao->state().clock = [] { return EncodeDate(2026, 12, 17) + 0.4; };
+        database.SetHandle(sessao.get());
+        lista = std::make_unique<TF_Titulo_Pagar>();
+    }
+    void TearDown() override
+    {
+        lista.reset();
+        database.SetHandle(nullptr);
+        EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
+    }
+
+    QStringList chaves()
+    {
+        QStringList out;
+        for (lista->Q_TituloPagar.First(); !lista->Q_TituloPagar.Eof(); lista->Q_TituloPagar.Next())
+            out.append(lista->Q_TituloPagar.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsString());
+        return out;
+    }
+
+    void abreNo(int chave)
+    {
+        ASSERT_TRUE(lista->Q_TituloPagar.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), {chave}));
+    }
+
+    test::TestDatabase tdb{QStringLiteral("ALTER ROLE ZELVA_USER IDENTIFIED BY papel1;\nGRANT ZELVA_USER TO DEMO;\n"), true};
+    std::unique_ptr<embedded::EmbeddedConnection> sessao;
+    TDatabase database{QStringLiteral("Data_Base")};
+    ScriptedResponder responder;
+    DialogResponderScope scope{responder};
+    std::unique_ptr<TF_Titulo_Pagar> lista;
+};
+
+TEST_F(TituloPagarLista, StateFiltersAndSearch)
+{
+    lista->FormShow();
+    EXPECT_EQ(lista->v_origem, QStringLiteral("T"));
+    // "Abertos" alone: open and not yet due; 2008 was due on the 15th.
+    EXPECT_EQ(chaves(), (QStringList{"2007", "2003", "2002", "2005", "2001", "2004", "2006", "2009"}));
+    lista->CheckBox3->setChecked(true);
+    lista->B_PesquisaClick();
+    EXPECT_EQ(chaves().size(), 9);
+    EXPECT_TRUE(chaves().contains(QStringLiteral("2008")));
+
+    // "Contendo" on "Favorecido" under "Maiúsculas".
+    lista->ComboBox1->setCurrentIndex(4);
+    lista->ComboBox2->setCurrentText(QStringLiteral("Contendo"));
+    lista->Word_Search->setText(QStringLiteral("transportes"));
+    lista->B_PesquisaClick();
+    EXPECT_TRUE(lista->Q_TituloPagar.SQL.Text().contains(QStringLiteral("NVL(C.NOME, F.RAZAO_SOCIAL) LIKE :FAVORECIDO")));
+    EXPECT_EQ(lista->Q_TituloPagar.ParamByName(QStringLiteral("FAVORECIDO")).Bound().value.toString(),
+              QStringLiteral("%TRANSPORTES%"));
+    EXPECT_TRUE(chaves().isEmpty()) << "LIKE keeps the case, as Oracle's does";
+    lista->RadioIdentico->setChecked(true);
+    lista->Word_Search->setText(QStringLiteral("Transportes"));
+    lista->B_PesquisaClick();
+    EXPECT_EQ(chaves(), (QStringList{"2008", "2002"}));
+
+    // The company filter.
+    lista->Word_Search->clear();
+    lista->Combo_Empresa->setCurrentIndex(lista->Combo_Empresa->findData(2));
+    lista->Combo_EmpresaCloseUp();
+    EXPECT_EQ(chaves(), (QStringList{"2009"}));
+}
+
+TEST_F(TituloPagarLista, AbatementFollowsTheAdjustingOccurrences)
+{
+    lista->FormShow();
+    // 2002 has an occurrence of 150 that adjusts the abatement; 2004 none,
+    // so a typed abatement does not stand.
+    for (const auto& [chave, digitado, esperado] : {std::tuple{2002, 10.0, 150.0}, std::tuple{2004, 35.0, 0.0}}) {
+        abreNo(chave);
+        lista->Q_TituloPagar.Edit();
+        lista->Q_TituloPagar.FieldByName(QStringLiteral("ABATIMENTO")).SetAsFloat(digitado);
+        lista->Q_TituloPagar.Post();
+        EXPECT_EQ(lista->Q_TituloPagar.FieldByName(QStringLiteral("ABATIMENTO")).AsFloat(), esperado) << chave;
+    }
+    lista->Q_TituloPagar.CancelUpdates();
+}
+
+TEST_F(TituloPagarLista, PostRefusals)
+{
+    lista->FormShow();
+    abreNo(2001);
+    lista->Q_TituloPagar.Edit();
+    lista->Q_TituloPagar.FieldByName(QStringLiteral("DESCONTO")).SetAsFloat(5);
+    lista->Q_TituloPagar.FieldByName(QStringLiteral("DATA_DESCONTO")).Clear();
+    responder.expectMessage(QStringLiteral("Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. "
+                                           "Por favor, verifique!"));
+    EXPECT_THROW(lista->Q_TituloPagar.Post(), EAbort);
+    EXPECT_EQ(lista->Q_TituloPagar.State(), dsEdit) << "the record stays in edit";
+    lista->Q_TituloPagar.Cancel();
+
+    // The favoured party of an approved title whose species needs approval.
+    abreNo(2007);
+    sessao->runScript(QStringLiteral("UPDATE ZELVA_FIN.ESPECIE_TITULO SET NECESSITA_APROVACAO = 1;\n"));
+    lista->Q_TituloPagar.Edit();
+    lista->Q_TituloPagar.FieldByName(QStringLiteral("CODIGO_FAVORECIDO")).SetAsInteger(3);
+    responder.expectMessage(QStringLiteral("Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário "
+                                           "desfaça o processo de aprovação!"));
+    EXPECT_THROW(lista->Q_TituloPagar.Post(), EAbort);
+    lista->Q_TituloPagar.Cancel();
+}
+
+TEST_F(TituloPagarLista, ANewTitleGetsItsDefaults)
+{
+    lista->FormShow();
+    lista->Q_TituloPagar.Append();
+    const auto campo = [this](const char* nome) -> TField& { return lista->Q_TituloPagar.FieldByName(QString::fromLatin1(nome)); };
+    EXPECT_GE(campo("SEQUENCIAL_TITULO_PAGAR").AsInteger(), 100000);
+    EXPECT_EQ(campo("CODIGO_EMPRESA").AsInteger(), 1) << "the current company when <Todas> is chosen";
+    EXPECT_EQ(campo("ORIGEM").AsString(), QStringLiteral("D"));
+    EXPECT_EQ(campo("USUARIO_CRIACAO").AsString(), QStringLiteral("DEMO"));
+    EXPECT_EQ(campo("CODIGO_ESPECIE").AsString(), QStringLiteral("DUP")) << "DUP first when granted";
+    EXPECT_EQ(campo("TIPO_DESCONTO").AsString(), QStringLiteral("P"));
+    EXPECT_EQ(campo("DATA_EMISSAO").AsString(), QStringLiteral("17/12/2026"));
+    // No supplier yet.
+    responder.expectMessage(QStringLiteral("Fornecedor inexistente ou inativo!"));
+    EXPECT_THROW(lista->Q_TituloPagar.Post(), EAbort);
+    lista->Q_TituloPagar.Cancel();
+}
+
+TEST_F(TituloPagarLista, DeleteGuards)
+{
+    // Never shown (as the note screens use it): the origin guard is theirs,
+    // the approval guard stays.
+    lista->Q_TituloPagar.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(0);
+    lista->Q_TituloPagar.ParamByName(QStringLiteral("USUARIO")).SetAsString(QStringLiteral("DEMO"));
+    lista->Q_TituloPagar.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(2006);
+    for (const char* p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+        lista->Q_TituloPagar.ParamByName(QString::fromLatin1(p)).SetAsString(QStringLiteral("S"));
+    lista->Q_TituloPagar.ParamByName(QStringLiteral("RETORNO_PAGFOR")).SetAsInteger(0);
+    lista->Q_TituloPagar.Open();
+    ASSERT_EQ(chaves(), (QStringList{"2006"}));
+    EXPECT_EQ(lista->v_origem, QStringLiteral("O"));
+    responder.expectMessage(QStringLiteral("Deseja excluir registro?"), mrYes);
+    lista->B_ExcluiClick();
+    EXPECT_TRUE(chaves().isEmpty()) << "a note's title deleted by its note screen";
+
+    lista->FormShow();
+    abreNo(2001);  // origin M, and endorsed
+    responder.expectMessage(QStringLiteral("Deseja excluir registro?"), mrYes);
+    responder.expectMessage(QStringLiteral("Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, "
+                                           "Adiantamentos e Conversão por suas respectivas Telas!"));
+    EXPECT_THROW(lista->B_ExcluiClick(), EAbort);
+    abreNo(2002);
+    responder.expectMessage(QStringLiteral("Deseja excluir registro?"), mrYes);
+    responder.expectMessage(QStringLiteral("Atenção! Não é permitido excluir um título já vistado!"));
+    EXPECT_THROW(lista->B_ExcluiClick(), EAbort);
+    EXPECT_TRUE(chaves().contains(QStringLiteral("2002")));
+}
+
+TEST_F(TituloPagarLista, ReceiptNeedsTheCurrentRowMarked)
+{
+    lista->FormShow();
+    abreNo(2007);
+    // Marks the user took off: the row he is on is no longer marked.
+    QItemSelectionModel* selecao = lista->cxGrid1DBTableView1->selectionModel();
+    selecao->clearSelection();
+    responder.expectMessage(QStringLiteral("ATENÇÃO: É necessário selecionar o(s) Título(s) !"));
+    EXPECT_THROW(lista->B_ReciboClick(), EAbort);
+
+    // Marked, the keys go to the key list 0.
+    selecao->select(lista->cxGrid1DBTableView1->model()->index(lista->Q_TituloPagar.RecNo() - 1, 0),
+                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    responder.expectMessage(QStringLiteral("Atenção! A impressão do recibo de pagamento (TF_Titulo_Pagar_DataPagamento) ainda não "
+                                           "está disponível nesta versão."));
+    lista->B_ReciboClick();
+    TQuery q(database);
+    q.SQL.SetText(QStringLiteral("SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 0"));
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 2007);
+}
+
+}  // namespace
+}  // namespace zelva
