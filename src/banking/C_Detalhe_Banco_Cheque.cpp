@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "platform/database/DataSource.h"
+#include "platform/ui/DataControl.h"
 #include "platform/ui/DataValueEdits.h"
 
 namespace zelva {
@@ -45,6 +46,10 @@ void TF_Detalhe_Banco_Cheque::FormShow()
 void TF_Detalhe_Banco_Cheque::B_SairClick()
 {
     SetActiveControl(nullptr);
+    // Where the window had no focus to lose, the value typed is written all
+    // the same.
+    for (TDataControl* control : dataControlsOf(this))
+        control->UpdateRecord();
     TF_Single_Form::B_SairClick();
 }
 

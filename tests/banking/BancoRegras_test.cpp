@@ -19,7 +19,7 @@ TEST(BancoRegras, IspbTakesDigitsOnly)
     for (const QChar c : QStringLiteral("0123456789"))
         EXPECT_TRUE(CaractereAceitoIspb(c)) << c.toLatin1();
     for (const QChar c : QStringLiteral("aZ -.٣"))
-        EXPECT_FALSE(CaractereAceitoIspb(c)) << c.unicode();
+        EXPECT_FALSE(CaractereAceitoIspb(c)) << int(c.unicode());
 }
 
 // A typed column name is compared as a value; it can never be more than

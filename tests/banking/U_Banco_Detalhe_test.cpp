@@ -7,6 +7,7 @@
 #include "banking/U_Detalhe_Banco_Cheque_Ano.h"
 #include "banking/U_Detalhe_Banco_Cheque_Valores.h"
 #include "platform/ui/DataChoices.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/DataValueEdits.h"
 #include "platform/ui/Grid.h"
 #include "support/ErrorText.h"

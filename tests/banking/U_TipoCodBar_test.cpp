@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 
 #include "banking/BancoFixture.h"
 #include "banking/U_Config_Boleto.h"
 #include "banking/U_Copia_Config_Boleto.h"
 #include "platform/core/Errors.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
 #include "support/ErrorText.h"
 
@@ -58,6 +60,27 @@ TEST_F(TipoCodBar, ANewTypeStartsAsNotTheDefault)
     EXPECT_EQ(tipos().FieldByName(QStringLiteral("CODIGO_BARRA_PADRAO")).AsInteger(), 0);
     EXPECT_GT(tipos().FieldByName(QStringLiteral("ID_TIPO_CODBAR")).AsInteger(), 2) << "after the demo's types";
     tipos().Cancel();
+}
+
+// A type added to a bank with changes pending saves the bank first, so
+// the type refers to a stored bank, and leaves the bank in edit.
+TEST_F(TipoCodBar, AddingATypeSavesThePendingBankFirst)
+{
+    lista.Q_Banco.Cancel();
+    abreBanco(341);
+    lista.Q_Banco.FieldByName(QStringLiteral("LARGURA")).SetAsInteger(90);
+    responder.expectForm(QStringLiteral("F_TipoCodBar"), [&](QDialog&) {
+        EXPECT_EQ(valor(QStringLiteral("SELECT LARGURA FROM ZELVA_FIN.BANCO WHERE CODIGO_BANCO = 341")).toInt(), 90);
+        EXPECT_EQ(tipos().State(), dsInsert);
+        tipos().FieldByName(QStringLiteral("DESCRICAO")).SetAsString(QStringLiteral("Boleto Itaú"));
+        tipo().B_GravaClick();
+        return mrOk;
+    });
+    editor().bt_AdicionaTpCodBarClick();
+    EXPECT_EQ(lista.Q_Banco.State(), dsEdit);
+    EXPECT_EQ(valor(QStringLiteral("SELECT DESCRICAO || '|' || CODIGO_BARRA_PADRAO FROM ZELVA_FIN.TIPO_CODBAR WHERE CODIGO_BANCO = 341"))
+                  .toString(),
+              QStringLiteral("Boleto Itaú|0"));
 }
 
 TEST_F(TipoCodBar, ANewFieldRowIsABarCodeRowAfterTheTypesLast)

@@ -474,16 +474,16 @@ TEST_F(BrowseForms, AtualizaValueFieldsShowsTheDatabasesRow)
 {
     TF_DemonstracaoBancos2 lista;
     lista.show();
-    ASSERT_TRUE(lista.Q_Banco.Locate(QStringLiteral("CODIGO_BANCO"), {237}));
-    tdb.connection().runScript(QStringLiteral("UPDATE ZELVA_FIN.BANCO SET NOME = 'Bradesco' WHERE CODIGO_BANCO = 237;\n"));
+    ASSERT_TRUE(lista.Q_Banco.Locate(QStringLiteral("CODIGO_BANCO"), {341}));
+    tdb.connection().runScript(QStringLiteral("UPDATE ZELVA_FIN.BANCO SET NOME = 'Itaú' WHERE CODIGO_BANCO = 341;\n"));
     lista.AtualizaValueFields(QStringLiteral("CODIGO_BANCO"));
-    EXPECT_EQ(lista.Q_Banco.FieldByName(QStringLiteral("NOME_BANCO")).AsString(), QStringLiteral("Bradesco"));
+    EXPECT_EQ(lista.Q_Banco.FieldByName(QStringLiteral("NOME_BANCO")).AsString(), QStringLiteral("Itaú"));
     EXPECT_FALSE(lista.Q_Banco.UpdatesPending());
     EXPECT_EQ(lista.UPD_Banco.ModifySQL.Text().left(22), QStringLiteral("UPDATE ZELVA_FIN.BANCO")) << "given back";
 
-    tdb.connection().runScript(QStringLiteral("DELETE FROM ZELVA_FIN.BANCO WHERE CODIGO_BANCO = 237;\n"));
+    tdb.connection().runScript(QStringLiteral("DELETE FROM ZELVA_FIN.BANCO WHERE CODIGO_BANCO = 341;\n"));
     lista.AtualizaValueFields(QStringLiteral("CODIGO_BANCO"));
-    EXPECT_EQ(lista.Q_Banco.FieldByName(QStringLiteral("NOME_BANCO")).AsString(), QStringLiteral("Bradesco"));
+    EXPECT_EQ(lista.Q_Banco.FieldByName(QStringLiteral("NOME_BANCO")).AsString(), QStringLiteral("Itaú"));
     EXPECT_EQ(lista.Q_Banco.RecordCount(), 12);
 }
 
