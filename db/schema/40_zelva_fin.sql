@@ -6,11 +6,84 @@
 -- are what the bank asks for in its CNAB 240 file header.
 CREATE TABLE ZELVA_FIN.BANCO (
     CODIGO_BANCO                   NUMBER(4) NOT NULL PRIMARY KEY,
-    NOME_BANCO                     VARCHAR2(60) NOT NULL,
+    NOME                           VARCHAR2(60) NOT NULL,
+    -- The name under the heading the payment and listing screens read it by.
+    NOME_BANCO                     VARCHAR2(60) GENERATED ALWAYS AS (NOME) VIRTUAL,
+    HOME_PAGE                      VARCHAR2(100),
+    BANCO_CORRESPONDENTE           NUMBER(1) DEFAULT 0,
     CODIGO_ISPB                    VARCHAR2(8),
     LEIAUTE_PAGFOR                 VARCHAR2(10),
     VERSAO_LEIAUTE_ARQUIVO_PAGFOR  VARCHAR2(3),
-    DENSIDADE_GRAVACAO_PAGFOR      VARCHAR2(5)
+    DENSIDADE_GRAVACAO_PAGFOR      VARCHAR2(5),
+    NUMERO_INICIAL_REMESSA_PAGFOR  NUMBER(5) DEFAULT 1,
+    REMESSA_PAGAMENTO_ELETRONICO   VARCHAR2(60),
+    RETORNO_PAGAMENTO_ELETRONICO   VARCHAR2(60),
+    -- Where the boleto counter lives ('B' this row's NUMERO_BOLETO, 'C' the
+    -- account's) and which number a boleto shows as its document ('P' the
+    -- sales order's, 'N' the invoice's, else the title's).
+    TIPO_NUMERACAO_BOLETO          VARCHAR2(1) DEFAULT 'B',
+    NUMERO_DOCUMENTO_BOLETO        VARCHAR2(1) DEFAULT 'T',
+    -- The cheque form: its size, and the line and column of each item.
+    QUANTIDADE_LINHAS              NUMBER(4),
+    LARGURA                        NUMBER(4),
+    IMPRESSAO_OITAVOS              NUMBER(1),
+    QUANTIDADE_CHEQUES             NUMBER(2),
+    DIGITO_IMPRESSORA_CHEQUE       VARCHAR2(10),
+    LINHA_VALOR                    NUMBER(4),
+    COLUNA_VALOR                   NUMBER(4),
+    LINHA_EXTENSO1                 NUMBER(4),
+    COLUNA_EXTENSO1                NUMBER(4),
+    LINHA_EXTENSO2                 NUMBER(4),
+    COLUNA_EXTENSO2                NUMBER(4),
+    LINHA_NOMINAL                  NUMBER(4),
+    COLUNA_NOMINAL                 NUMBER(4),
+    LINHA_DATA                     NUMBER(4),
+    COLUNA_DATA                    NUMBER(4),
+    LINHA_VENCIMENTO               NUMBER(4),
+    COLUNA_VENCIMENTO              NUMBER(4),
+    DESCRICAO_VENCIMENTO           VARCHAR2(30),
+    LINHA_ANO                      NUMBER(4),
+    COLUNA_ANO                     NUMBER(4),
+    ANO_QUANTIDADE_CASAS           NUMBER(1),
+    COLUNA_VALOR_CHEQUE2           NUMBER(4),
+    COLUNA_EXTENSO1_CHEQUE2        NUMBER(4),
+    COLUNA_EXTENSO2_CHEQUE2        NUMBER(4),
+    COLUNA_NOMINAL_CHEQUE2         NUMBER(4),
+    COLUNA_DATA_CHEQUE2            NUMBER(4),
+    COLUNA_ANO_CHEQUE2             NUMBER(4),
+    COLUNA_VALOR_CHEQUE3           NUMBER(4),
+    COLUNA_EXTENSO1_CHEQUE3        NUMBER(4),
+    COLUNA_EXTENSO2_CHEQUE3        NUMBER(4),
+    COLUNA_NOMINAL_CHEQUE3         NUMBER(4),
+    COLUNA_DATA_CHEQUE3            NUMBER(4),
+    COLUNA_ANO_CHEQUE3             NUMBER(4),
+    TAXA                           NUMBER(15,4),
+    ENDERECO                       VARCHAR2(100),
+    CIDADE                         VARCHAR2(60),
+    CEP                            VARCHAR2(9),
+    SEQUENCIAL_CONTA_GARANTIDA     NUMBER(10),
+    INCIDE_FLUXO                   NUMBER(1),
+    SEQUENCIAL_CONTA_COBRANCA      NUMBER(10),
+    -- Read by the boleto screens; the bank registry never writes them.
+    SEQUENCIAL_CONTA_CORRENTE      NUMBER(10),
+    PROCEDURE_IMPRIME_BOLETO       VARCHAR2(100),
+    CODIGO_EMPRESA_BANCO           VARCHAR2(20),
+    DIGITO_EMPRESA_BANCO           VARCHAR2(2),
+    POS_ID_TITULO_CODIGO_BARRA     NUMBER(3),
+    TAM_ID_TITULO_CODIGO_BARRA     NUMBER(3),
+    OBSERVACAO_BOLETO              VARCHAR2(500),
+    NUMERO_BOLETO                  NUMBER(15),
+    REMESSA_COBRANCA_ELETRONICA    VARCHAR2(60),
+    RETORNO_COBRANCA_ELETRONICA    VARCHAR2(60),
+    PREFIXO_REMESSA                VARCHAR2(10),
+    EXTENSAO_REMESSA               VARCHAR2(5),
+    PREFIXO_RETORNO                VARCHAR2(10),
+    EXTENSAO_RETORNO               VARCHAR2(5),
+    LOCAL_PAGAMENTO                VARCHAR2(200),
+    PREFIXO_BOLETO                 VARCHAR2(10),
+    VERSAO_LEIAUTE_ARQUIVO         VARCHAR2(3),
+    VERSAO_LEIAUTE_LOTE            VARCHAR2(3),
+    DENSIDADE_GRAVACAO             VARCHAR2(5)
 );
 GRANT SELECT ON ZELVA_FIN.BANCO TO ZELVA_USER, ZELVA_CONSULTA;
 GRANT INSERT, UPDATE, DELETE ON ZELVA_FIN.BANCO TO ZELVA_USER;
@@ -23,6 +96,8 @@ CREATE TABLE ZELVA_FIN.AGENCIA (
     ENDERECO        VARCHAR2(100),
     CIDADE          VARCHAR2(60),
     UF              VARCHAR2(2),
+    -- The agency's own key, by which accounts and boleto checks reach it.
+    SEQUENCIAL_AGENCIA  NUMBER(10) UNIQUE,
     CONSTRAINT PK_AGENCIA PRIMARY KEY (CODIGO_BANCO, CODIGO_AGENCIA)
 );
 GRANT SELECT ON ZELVA_FIN.AGENCIA TO ZELVA_USER, ZELVA_CONSULTA;
@@ -40,6 +115,11 @@ CREATE TABLE ZELVA_FIN.CONTA_CORRENTE (
     NUMERO_CONTA               VARCHAR2(20) NOT NULL,
     DIGITO_CONTA               VARCHAR2(2),
     NOME_CONTA                 VARCHAR2(60),
+    -- The account's name under the heading the registry screens read it by.
+    NOME                       VARCHAR2(60) GENERATED ALWAYS AS (NOME_CONTA) VIRTUAL,
+    SEQUENCIAL_AGENCIA         NUMBER(10),
+    -- The account a correspondent bank's boletos are collected through.
+    SEQ_CONTA_CORRESPONDENTE   NUMBER(10),
     CODIGO_CONVENIO_PAGFOR     VARCHAR2(20),
     LEIAUTE_PAGFOR             VARCHAR2(10),
     ATIVA                      NUMBER(1) DEFAULT 1
@@ -52,7 +132,9 @@ CREATE SEQUENCE ZELVA_FIN.SEQ_CONTA_CORRENTE START WITH 1 INCREMENT BY 1;
 -- The kinds the settlement of a paid title is booked with.
 CREATE TABLE ZELVA_FIN.HISTORICO_BANCARIO (
     CODIGO_HISTORICO_BANCARIO  NUMBER(6) NOT NULL PRIMARY KEY,
-    DESCRICAO                  VARCHAR2(60) NOT NULL
+    DESCRICAO                  VARCHAR2(60) NOT NULL,
+    -- The species a movement of this history takes, credit or debit.
+    CODIGO_ESPECIE_MOVIMENTO   NUMBER(4)
 );
 GRANT SELECT ON ZELVA_FIN.HISTORICO_BANCARIO TO ZELVA_USER, ZELVA_CONSULTA;
 GRANT INSERT, UPDATE, DELETE ON ZELVA_FIN.HISTORICO_BANCARIO TO ZELVA_USER;
@@ -60,7 +142,9 @@ GRANT INSERT, UPDATE, DELETE ON ZELVA_FIN.HISTORICO_BANCARIO TO ZELVA_USER;
 CREATE TABLE ZELVA_FIN.ESPECIE_MOVIMENTO (
     CODIGO_ESPECIE_MOVIMENTO  NUMBER(4) NOT NULL PRIMARY KEY,
     DESCRICAO                 VARCHAR2(60) NOT NULL,
-    TIPO_ESPECIE              VARCHAR2(1)
+    TIPO_ESPECIE              VARCHAR2(1),
+    -- 'C' credit, 'D' debit, under the heading the bank screens read it by.
+    TIPO                      VARCHAR2(1) GENERATED ALWAYS AS (TIPO_ESPECIE) VIRTUAL
 );
 GRANT SELECT ON ZELVA_FIN.ESPECIE_MOVIMENTO TO ZELVA_USER, ZELVA_CONSULTA;
 GRANT INSERT, UPDATE, DELETE ON ZELVA_FIN.ESPECIE_MOVIMENTO TO ZELVA_USER;

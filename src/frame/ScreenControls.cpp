@@ -1,5 +1,6 @@
 #include "frame/ScreenControls.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -251,6 +253,16 @@ void HabilitaEdicaoControle(QWidget* control, int editable)
 void HabilitaEdicaoCampo(QWidget* control, bool editable)
 {
     HabilitaEdicaoControle(control, editable ? 1 : 0);
+}
+
+void AtalhoPesquisa(QWidget* edit, QAbstractButton* botao)
+{
+    auto* atalho = new QShortcut(QKeySequence(Qt::Key_F3), edit);
+    atalho->setContext(Qt::WidgetShortcut);
+    QObject::connect(atalho, &QShortcut::activated, botao, [botao] {
+        if (botao->isEnabled())
+            botao->click();
+    });
 }
 
 void FocaControle(QWidget* control)

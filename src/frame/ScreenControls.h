@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 
+class QAbstractButton;
 class QWidget;
 
 namespace zelva {
@@ -53,6 +54,8 @@ void HabilitaEdicaoControles(QWidget* container, int mode);
 void HabilitaEdicaoControle(QWidget* control, int editable);
 void HabilitaEdicaoCampo(QWidget* control, bool editable);
 
+// F3 in a code box runs the look-up button beside it.
+void AtalhoPesquisa(QWidget* edit, QAbstractButton* botao);
 // Shows every tab page that holds the control, then focuses it.
 void FocaControle(QWidget* control);
 // Lays out the bar's visible child widgets left to right in the order of

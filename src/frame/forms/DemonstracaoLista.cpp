@@ -25,10 +25,10 @@ void DefineSqlBancos(TQuery& bancos, TUpdateSQL& atualizacao)
     bancos.CachedUpdates = true;
     bancos.UpdateObject = &atualizacao;
     atualizacao.InsertSQL.Clear();
-    atualizacao.InsertSQL.Add(QStringLiteral("INSERT INTO ZELVA_FIN.BANCO (CODIGO_BANCO, NOME_BANCO, CODIGO_ISPB, LEIAUTE_PAGFOR)"));
+    atualizacao.InsertSQL.Add(QStringLiteral("INSERT INTO ZELVA_FIN.BANCO (CODIGO_BANCO, NOME, CODIGO_ISPB, LEIAUTE_PAGFOR)"));
     atualizacao.InsertSQL.Add(QStringLiteral("VALUES (:CODIGO_BANCO, :NOME_BANCO, :CODIGO_ISPB, :LEIAUTE_PAGFOR)"));
     atualizacao.ModifySQL.Clear();
-    atualizacao.ModifySQL.Add(QStringLiteral("UPDATE ZELVA_FIN.BANCO SET CODIGO_BANCO = :CODIGO_BANCO, NOME_BANCO = :NOME_BANCO,"));
+    atualizacao.ModifySQL.Add(QStringLiteral("UPDATE ZELVA_FIN.BANCO SET CODIGO_BANCO = :CODIGO_BANCO, NOME = :NOME_BANCO,"));
     atualizacao.ModifySQL.Add(QStringLiteral("       CODIGO_ISPB = :CODIGO_ISPB, LEIAUTE_PAGFOR = :LEIAUTE_PAGFOR"));
     atualizacao.ModifySQL.Add(QStringLiteral(" WHERE CODIGO_BANCO = :OLD_CODIGO_BANCO"));
     atualizacao.DeleteSQL.Clear();

@@ -23,6 +23,13 @@ namespace zelva {
 
 TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
 
+TF_PesquisaGlobal& PesquisaGlobalAberta()
+{
+    if (!F_PesquisaGlobal)
+        throw Exception(QStringLiteral("a pesquisa F_PesquisaGlobal não existe: a biblioteca já foi encerrada"));
+    return *F_PesquisaGlobal;
+}
+
 namespace {
 
 QRadioButton* radio(const QString& name, const QString& caption, const QString& hint, QWidget* parent)

@@ -55,6 +55,9 @@ private:
 };
 
 extern TF_PesquisaGlobal* F_PesquisaGlobal;
+// The shared dialog, which the library creates at load and frees at exit;
+// asked for after that, it raises an error that says so.
+[[nodiscard]] TF_PesquisaGlobal& PesquisaGlobalAberta();
 
 // Orders the grid's query by the clicked column, ascending and descending by
 // turns, keeping its condition and parameters. A reopen that fails shows

@@ -8,12 +8,20 @@
 #include <QToolButton>
 
 #include "frame/search/DemonstracaoPesquisa.h"
+#include "platform/core/Errors.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 
 TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
+
+TF_PesquisaGlobal5& PesquisaGlobal5Aberta()
+{
+    if (!F_PesquisaGlobal5)
+        throw Exception(QStringLiteral("a pesquisa F_PesquisaGlobal5 não existe: a biblioteca já foi encerrada"));
+    return *F_PesquisaGlobal5;
+}
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
     : TF_PesquisaColunas(QStringLiteral("F_PesquisaGlobal5"), QStringLiteral("ToolBar2"), QStringLiteral("&Localizar"),

@@ -36,5 +36,8 @@ protected:
 };
 
 extern TF_PesquisaGlobal5* F_PesquisaGlobal5;
+// The shared dialog, which the library creates at load and frees at exit;
+// asked for after that, it raises an error that says so.
+[[nodiscard]] TF_PesquisaGlobal5& PesquisaGlobal5Aberta();
 
 }  // namespace zelva

@@ -29,11 +29,9 @@ void mostraDemonstracaoPesquisa(bool)
 
 QString DemonstracaoPesquisa()
 {
-    if (!F_PesquisaGlobal5)
-        throw Exception(QStringLiteral("a pesquisa F_PesquisaGlobal5 não existe: a biblioteca já foi encerrada"));
     // Columns: 1 code, 2 name; operators: 3 is "Contendo".
-    const QVariant banco = F_PesquisaGlobal5->Open(QString::fromLatin1(kSqlDemonstracaoBancos), 1, 2, 3, pgWordSearch,
-                                                   QStringLiteral("CODIGO_BANCO"));
+    const QVariant banco = PesquisaGlobal5Aberta().Open(QString::fromLatin1(kSqlDemonstracaoBancos), 1, 2, 3,
+                                                        pgWordSearch, QStringLiteral("CODIGO_BANCO"));
     if (banco.isNull())
         return QStringLiteral("Nenhum banco escolhido");
     return QStringLiteral("Banco escolhido: ") + banco.toString();

@@ -1149,7 +1149,9 @@ private:
 
 // The dictionary every file starts with. "SYS.OBJAUTH$" holds the object
 // privileges granted, one row per grantee and table or view, PRIVILEGE# the
-// Privilege bits.
+// Privilege bits. ALL_TAB_COLUMNS lists the columns of the schemas' tables
+// and views from SQLite's own catalogue, so a screen can check that a
+// name typed is a column of a table.
 const char* const kDictionary = R"(
 CREATE TABLE DUAL (DUMMY VARCHAR2(1));
 INSERT INTO DUAL (DUMMY) VALUES ('X');
@@ -1169,6 +1171,15 @@ CREATE TABLE "SYS.OBJAUTH$" (
   NAME VARCHAR2(261) NOT NULL,
   "PRIVILEGE#" NUMBER(2) NOT NULL,
   PRIMARY KEY ("GRANTEE#", NAME));
+CREATE VIEW ALL_TAB_COLUMNS AS
+  SELECT substr(t.name, 1, instr(t.name, '.') - 1) OWNER,
+         substr(t.name, instr(t.name, '.') + 1) TABLE_NAME,
+         upper(c.name) COLUMN_NAME,
+         upper(CASE WHEN instr(c.type, '(') > 0 THEN substr(c.type, 1, instr(c.type, '(') - 1) ELSE c.type END) DATA_TYPE,
+         CASE WHEN c."notnull" = 1 OR c.pk > 0 THEN 'N' ELSE 'Y' END NULLABLE,
+         c.cid + 1 COLUMN_ID
+    FROM sqlite_schema t, pragma_table_xinfo(t.name) c
+   WHERE t.type IN ('table', 'view') AND instr(t.name, '.') > 1 AND t.name NOT LIKE 'SYS.%';
 CREATE TABLE "SYS.SEQ$" (
   NAME VARCHAR2(128) PRIMARY KEY,
   START_WITH NUMBER(20) NOT NULL,

@@ -27,6 +27,17 @@ bool isSecret(const char* table, const char* column)
 
 bool isDual(const char* table) { return table && qstricmp(table, "DUAL") == 0; }
 
+// ALL_TAB_COLUMNS and the column lists it reads: names and types of
+// columns, no row of any table.
+bool isColumnCatalogue(const char* table)
+{
+    return table && (qstricmp(table, "ALL_TAB_COLUMNS") == 0 || qstricmp(table, "pragma_table_xinfo") == 0);
+}
+
+// The one pragma a session runs: the read of a table's column list, as
+// ALL_TAB_COLUMNS does for each table.
+bool isColumnListPragma(const char* pragma) { return pragma && qstricmp(pragma, "table_xinfo") == 0; }
+
 }  // namespace
 
 void SessionAccess::install(sqlite3* db)
@@ -63,13 +74,16 @@ int SessionAccess::decide(int action, const char* first, const char* second, con
     case SQLITE_READ:
         if (isSecret(first, second))
             return SQLITE_IGNORE;  // reads as NULL
-        return isDictionary(first) || isDual(first) || allows(first, Select) ? SQLITE_OK : SQLITE_DENY;
+        return isDictionary(first) || isDual(first) || isColumnCatalogue(first) || allows(first, Select) ? SQLITE_OK
+                                                                                                      : SQLITE_DENY;
     case SQLITE_INSERT:
         return !isDictionary(first) && allows(first, Insert) ? SQLITE_OK : SQLITE_DENY;
     case SQLITE_UPDATE:
         return !isDictionary(first) && allows(first, Update) ? SQLITE_OK : SQLITE_DENY;
     case SQLITE_DELETE:
         return !isDictionary(first) && allows(first, Delete) ? SQLITE_OK : SQLITE_DENY;
+    case SQLITE_PRAGMA:
+        return isColumnListPragma(first) ? SQLITE_OK : SQLITE_DENY;
     case SQLITE_SELECT:
     case SQLITE_FUNCTION:
     case SQLITE_TRANSACTION:

@@ -6,9 +6,31 @@ namespace zelva {
 
 // --- TDBEdit ---------------------------------------------------------------
 
+namespace {
+
+QString inCase(const QString& text, TEditCharCase charCase)
+{
+    switch (charCase) {
+    case ecUpperCase: return text.toUpper();
+    case ecLowerCase: return text.toLower();
+    case ecNormal: break;
+    }
+    return text;
+}
+
+}  // namespace
+
 TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), TDataControl(this)
 {
-    connect(this, &QLineEdit::textEdited, this, [this] { userChanged(); });
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        const QString cased = inCase(typed, CharCase);
+        if (cased != typed) {
+            const int cursor = cursorPosition();
+            setText(cased);
+            setCursorPosition(cursor);
+        }
+        userChanged();
+    });
 }
 
 void TDBEdit::showField(const TField* field)
@@ -20,7 +42,7 @@ void TDBEdit::showField(const TField* field)
     setModified(false);
 }
 
-void TDBEdit::writeField(TField& field) { field.SetText(text()); }
+void TDBEdit::writeField(TField& field) { field.SetText(inCase(text(), CharCase)); }
 
 // The edit text while the user may change it.
 void TDBEdit::focusInEvent(QFocusEvent* event)

@@ -11,12 +11,19 @@ class QFocusEvent;
 
 namespace zelva {
 
+// What an edit makes of the letters typed into it.
+enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
+
 // The data-aware edit: the field's display text, and its edit text while
 // the edit has the focus ("1.234,50" and "1234,50" for an amount).
 class TDBEdit : public QLineEdit, public TDataControl {
     Q_OBJECT
 public:
     explicit TDBEdit(QWidget* parent = nullptr);
+
+    // Letters typed become upper or lower case as they are typed, and the
+    // field takes them so.
+    TEditCharCase CharCase = ecNormal;
 
     [[nodiscard]] bool ReadOnly() const override { return isReadOnly(); }
     void SetReadOnly(bool readOnly) override { setReadOnly(readOnly); }

@@ -261,6 +261,10 @@ QVariant TQueryModel::data(const QModelIndex& index, int role) const
         const TAlignment alignment = m_columns[c].Alignment.value_or(isNumeric(m_types[c]) ? taRightJustify : taLeftJustify);
         return QVariant::fromValue(qtAlignment(alignment));
     }
+    case Qt::ForegroundRole: {
+        const QColor colour = RowTextColor ? RowTextColor(*DataSet(), row) : QColor();
+        return colour.isValid() ? QVariant(colour) : QVariant();
+    }
     default: return {};
     }
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QString>
 
 #include "platform/database/DataSource.h"
@@ -73,6 +75,12 @@ public:
     // Between the start and the end of a change of the rows: a view's own
     // moves then are Qt's, not the user's.
     [[nodiscard]] bool changing() const { return m_changing; }
+
+    // The colour of a row's text, by its row number in the query: a screen
+    // that marks rows (the default one of a list in blue) answers here; an
+    // invalid colour keeps the view's own. A selected row keeps the view's
+    // highlight colours.
+    std::function<QColor(TQuery& query, int row)> RowTextColor;
 
     // Shows the model in the view with the columns' widths (at least their
     // captions') and hidden columns, kept across every reset.

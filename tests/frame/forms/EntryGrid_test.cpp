@@ -255,7 +255,7 @@ TEST_F(BrowseForms, ExpressionFilterBuiltWithTheButtons)
 
 TEST_F(BrowseForms, ExpressionFilterValuesCannotEndTheirLiteral)
 {
-    tdb.connection().runScript(QStringLiteral("INSERT INTO ZELVA_FIN.BANCO (CODIGO_BANCO, NOME_BANCO) VALUES (901, 'O''Brien Bank');\n"));
+    tdb.connection().runScript(QStringLiteral("INSERT INTO ZELVA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (901, 'O''Brien Bank');\n"));
     TF_DemonstracaoBancos2 lista;
     lista.show();
     responder.expectForm(QStringLiteral("F_FiltroGlobal"), [&](QDialog& d) {
@@ -366,7 +366,7 @@ void criterio(TF_FiltroGlobal2& filtro, const QString& campo, const QString& ope
 
 TEST_F(BrowseForms, CriteriaFilterAndItsRememberedRows)
 {
-    tdb.connection().runScript(QStringLiteral("INSERT INTO ZELVA_FIN.BANCO (CODIGO_BANCO, NOME_BANCO) VALUES (901, 'O''Brien Bank');\n"));
+    tdb.connection().runScript(QStringLiteral("INSERT INTO ZELVA_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (901, 'O''Brien Bank');\n"));
     TF_DemonstracaoBancos5 lista;
     lista.show();
     responder.expectForm(QStringLiteral("F_FiltroGlobal2"), [&](QDialog& d) {
@@ -474,16 +474,16 @@ TEST_F(BrowseForms, AtualizaValueFieldsShowsTheDatabasesRow)
 {
     TF_DemonstracaoBancos2 lista;
     lista.show();
-    ASSERT_TRUE(lista.Q_Banco.Locate(QStringLiteral("CODIGO_BANCO"), {237}));
-    tdb.connection().runScript(QStringLiteral("UPDATE ZELVA_FIN.BANCO SET NOME_BANCO = 'Bradesco' WHERE CODIGO_BANCO = 237;\n"));
+    ASSERT_TRUE(lista.Q_Banco.Locate(QStringLiteral("CODIGO_BANCO"), {341}));
+    tdb.connection().runScript(QStringLiteral("UPDATE ZELVA_FIN.BANCO SET NOME = 'Itaú' WHERE CODIGO_BANCO = 341;\n"));
     lista.AtualizaValueFields(QStringLiteral("CODIGO_BANCO"));
-    EXPECT_EQ(lista.Q_Banco.FieldByName(QStringLiteral("NOME_BANCO")).AsString(), QStringLiteral("Bradesco"));
+    EXPECT_EQ(lista.Q_Banco.FieldByName(QStringLiteral("NOME_BANCO")).AsString(), QStringLiteral("Itaú"));
     EXPECT_FALSE(lista.Q_Banco.UpdatesPending());
     EXPECT_EQ(lista.UPD_Banco.ModifySQL.Text().left(22), QStringLiteral("UPDATE ZELVA_FIN.BANCO")) << "given back";
 
-    tdb.connection().runScript(QStringLiteral("DELETE FROM ZELVA_FIN.BANCO WHERE CODIGO_BANCO = 237;\n"));
+    tdb.connection().runScript(QStringLiteral("DELETE FROM ZELVA_FIN.BANCO WHERE CODIGO_BANCO = 341;\n"));
     lista.AtualizaValueFields(QStringLiteral("CODIGO_BANCO"));
-    EXPECT_EQ(lista.Q_Banco.FieldByName(QStringLiteral("NOME_BANCO")).AsString(), QStringLiteral("Bradesco"));
+    EXPECT_EQ(lista.Q_Banco.FieldByName(QStringLiteral("NOME_BANCO")).AsString(), QStringLiteral("Itaú"));
     EXPECT_EQ(lista.Q_Banco.RecordCount(), 12);
 }
 

@@ -20,9 +20,9 @@ namespace {
 
 // Written out of code order: the dialog orders the list itself.
 const char* const kBancos =
-    "INSERT INTO ZELVA_FIN.BANCO (CODIGO_BANCO, NOME_BANCO, LEIAUTE_PAGFOR) VALUES (341, 'Itaú Unibanco S.A.', 'CNAB 240');\n"
-    "INSERT INTO ZELVA_FIN.BANCO (CODIGO_BANCO, NOME_BANCO, LEIAUTE_PAGFOR) VALUES (1, 'Banco do Brasil S.A.', 'CNAB 240');\n"
-    "INSERT INTO ZELVA_FIN.BANCO (CODIGO_BANCO, NOME_BANCO, LEIAUTE_PAGFOR) VALUES (237, 'Banco Bradesco S.A.', 'CNAB 500');\n";
+    "INSERT INTO ZELVA_FIN.BANCO (CODIGO_BANCO, NOME, LEIAUTE_PAGFOR) VALUES (341, 'Itaú Unibanco S.A.', 'CNAB 240');\n"
+    "INSERT INTO ZELVA_FIN.BANCO (CODIGO_BANCO, NOME, LEIAUTE_PAGFOR) VALUES (1, 'Banco do Brasil S.A.', 'CNAB 240');\n"
+    "INSERT INTO ZELVA_FIN.BANCO (CODIGO_BANCO, NOME, LEIAUTE_PAGFOR) VALUES (237, 'Banco Bradesco S.A.', 'CNAB 500');\n";
 
 QStringList gridColumn(const TDBGrid& grid, int column)
 {
