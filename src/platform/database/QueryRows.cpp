@@ -24,7 +24,7 @@ void RowBuffer::widen(std::size_t extra)
     Cell none;
     none.integer = 0;
     const std::size_t count = rows();
-    std::vector<Cell> wider;
+    std::vector<Cell, LargeBlockAllocator<Cell>> wider;
     wider.reserve(count * (m_width + extra));
     for (std::size_t r = 0; r < count; ++r) {
         wider.insert(wider.end(), m_cells.begin() + std::ptrdiff_t(r * m_width), m_cells.begin() + std::ptrdiff_t((r + 1) * m_width));

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 
+#include "platform/core/LargeBlocks.h"
 #include "platform/database/Connection.h"
 
 namespace zelva::dataset {
@@ -111,8 +112,9 @@ private:
     db::RawValue fromVariant(const QVariant& v);
     void padRow();
 
-    std::vector<Cell> m_cells;
-    std::vector<char> m_bytes;
+    // A result of many rows fills tens of megabytes once: large blocks.
+    std::vector<Cell, LargeBlockAllocator<Cell>> m_cells;
+    std::vector<char, LargeBlockAllocator<char>> m_bytes;
     std::size_t m_width = 0;
     std::size_t m_fetched = 0;
     QByteArray m_scratch;
