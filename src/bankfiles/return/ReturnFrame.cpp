@@ -312,13 +312,22 @@ void Resultado::limpa(const char* nome)
     coluna(nome).Clear();
 }
 
+// A reader writes the same columns in the same order row after row, so the
+// one after the last found is tried first.
 TField& Resultado::coluna(const char* nome)
 {
-    for (const auto& [n, f] : m_colunas)
-        if (n == nome || std::strcmp(n, nome) == 0)
+    const std::size_t n = m_colunas.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t i = (m_proxima + k) % n;
+        const auto& [c, f] = m_colunas[i];
+        if (c == nome || std::strcmp(c, nome) == 0) {
+            m_proxima = i + 1 < n ? i + 1 : 0;
             return *f;
+        }
+    }
     TField& f = m_q.FieldByName(QString::fromLatin1(nome));
     m_colunas.emplace_back(nome, &f);
+    m_proxima = 0;
     return f;
 }
 

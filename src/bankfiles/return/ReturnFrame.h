@@ -192,6 +192,7 @@ private:
     const Linha* m_linha = nullptr;
     int m_gravadas = 0;
     std::vector<std::pair<const char*, TField*>> m_colunas;
+    std::size_t m_proxima = 0;
 };
 
 // --- the reading --------------------------------------------------------------

@@ -76,6 +76,39 @@ void RowBuffer::setBytes(std::size_t row, std::size_t column, Kind kind, const Q
     m_bytes.insert(m_bytes.end(), bytes.constData(), bytes.constData() + bytes.size());
 }
 
+void RowBuffer::setText(std::size_t row, std::size_t column, QStringView text)
+{
+    const std::size_t at = m_bytes.size();
+    const auto size = std::size_t(text.size());
+    // Plain ASCII, nearly every text a program writes, goes in unit for
+    // unit; anything else through the encoder.
+    m_bytes.resize(at + size);
+    const char16_t* units = text.utf16();
+    std::size_t i = 0;
+    for (; i < size && units[i] < 0x80; ++i)
+        m_bytes[at + i] = char(units[i]);
+    if (i < size) {
+        m_bytes.resize(at);
+        const QByteArray utf8 = text.toUtf8();
+        m_bytes.insert(m_bytes.end(), utf8.cbegin(), utf8.cend());
+    }
+    Cell& cell = m_cells[row * m_width + column];
+    cell.kind = Kind::Text;
+    cell.offset = at;
+    cell.size = quint32(m_bytes.size() - at);
+}
+
+void RowBuffer::set(std::size_t row, std::size_t column, const NewValue& value)
+{
+    switch (value.kind) {
+    case Kind::Null: setNull(row, column); break;
+    case Kind::Integer: setInteger(row, column, value.integer); break;
+    case Kind::Float: setReal(row, column, value.real); break;
+    case Kind::Text: setText(row, column, value.text); break;
+    case Kind::Bytes: setBytes(row, column, Kind::Bytes, value.bytes); break;
+    }
+}
+
 db::RawValue RowBuffer::fromVariant(const QVariant& v)
 {
     db::RawValue raw;
