@@ -9,10 +9,12 @@
 // of those page faults costs tens of microseconds: the 45 MB of a result of
 // 100,000 rows spent longer in faults than in being filled. A block from
 // kLargeBlock up is mapped on its own, asking the system for its 2 MB pages
-// where it offers them for the asking; a smaller one comes from the heap.
+// where it offers them for the asking; a smaller one comes from the heap,
+// which hands the same memory again to a query opened over and over (a
+// mapping of its own would be new, and faulted in anew, at each open).
 namespace zelva {
 
-inline constexpr std::size_t kLargeBlock = std::size_t(1) << 20;
+inline constexpr std::size_t kLargeBlock = std::size_t(16) << 20;
 
 // Blocks of `bytes` bytes, aligned for any type; freeLargeBlock takes the
 // same size back. Raises std::bad_alloc when there is no memory.

@@ -14,8 +14,9 @@ namespace {
 // exactly what it took (a wrong length would unmap a neighbour).
 TEST(LargeBlocks, EverySizeIsWholeAndAligned)
 {
-    const std::size_t sizes[] = {kLargeBlock - 1, kLargeBlock, kLargeBlock + 1, (std::size_t(2) << 20) + 1,
-                                 (std::size_t(5) << 20) - 3};
+    constexpr std::size_t kPage = std::size_t(2) << 20;
+    const std::size_t sizes[] = {kLargeBlock - 1, kLargeBlock, kLargeBlock + 1, kLargeBlock + kPage + 1,
+                                 kLargeBlock + 3 * kPage - 3};
     std::vector<std::pair<unsigned char*, std::size_t>> blocks;
     for (const std::size_t size : sizes) {
         auto* block = static_cast<unsigned char*>(allocateLargeBlock(size));
@@ -37,7 +38,7 @@ TEST(LargeBlocks, EverySizeIsWholeAndAligned)
 TEST(LargeBlocks, AVectorKeepsItsValuesAcrossTheSizes)
 {
     std::vector<std::int64_t, LargeBlockAllocator<std::int64_t>> values;
-    const std::size_t count = 3 * kLargeBlock / sizeof(std::int64_t);
+    const std::size_t count = (kLargeBlock + kLargeBlock / 2) / sizeof(std::int64_t);
     for (std::size_t i = 0; i < count; ++i)
         values.push_back(std::int64_t(i) * 7);
     for (std::size_t i = 0; i < count; i += 4099)
