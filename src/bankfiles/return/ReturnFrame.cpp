@@ -1,5 +1,6 @@
 #include "bankfiles/return/ReturnFrame.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "bankfiles/records/RemittanceFile.h"
 #include "host/interface/U_Processar_Retorno.h"
 #include "platform/core/Ansi.h"
+#include "platform/core/LargeBlocks.h"
 #include "platform/database/Query.h"
 #include "platform/ui/Dialogs.h"
 
@@ -20,11 +22,11 @@ namespace zelva::retorno {
 namespace {
 
 // Plain ASCII, the usual return, reads the same under either code page.
-bool soAscii(const QByteArray& bytes)
+bool soAscii(const char* bytes, qsizetype tamanho)
 {
     unsigned char todos = 0;
-    for (const char c : bytes)
-        todos |= static_cast<unsigned char>(c);
+    for (qsizetype i = 0; i < tamanho; ++i)
+        todos |= static_cast<unsigned char>(bytes[i]);
     return todos < 0x80;
 }
 
@@ -64,6 +66,29 @@ std::vector<Field> comReservas(std::deque<std::string>& reservas, int tamanho, c
 }  // namespace
 
 // --- Linha ----------------------------------------------------------------------
+
+// A file's text: its bytes, one character each, when they are plain ASCII
+// (the usual return); else the text they decode to.
+struct Linha::Arquivo {
+    std::vector<char, LargeBlockAllocator<char>> bytes;
+    QString texto;
+    bool ascii = false;
+};
+
+Linha::Linha(QString texto, int numero)
+    : m_tamanho(int(texto.size())), m_numero(numero)
+{
+    auto arquivo = std::make_shared<Arquivo>();
+    arquivo->texto = std::move(texto);
+    m_arquivo = std::move(arquivo);
+}
+
+QString Linha::texto() const
+{
+    if (m_arquivo->ascii)
+        return QString::fromLatin1(m_arquivo->bytes.data() + m_inicio, m_tamanho);
+    return m_arquivo->texto.mid(m_inicio, m_tamanho);
+}
 
 void Linha::falha(const QString& porque) const
 {
@@ -287,13 +312,22 @@ void Resultado::limpa(const char* nome)
     coluna(nome).Clear();
 }
 
+// A reader writes the same columns in the same order row after row, so the
+// one after the last found is tried first.
 TField& Resultado::coluna(const char* nome)
 {
-    for (const auto& [n, f] : m_colunas)
-        if (n == nome || std::strcmp(n, nome) == 0)
+    const std::size_t n = m_colunas.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t i = (m_proxima + k) % n;
+        const auto& [c, f] = m_colunas[i];
+        if (c == nome || std::strcmp(c, nome) == 0) {
+            m_proxima = i + 1 < n ? i + 1 : 0;
             return *f;
+        }
+    }
     TField& f = m_q.FieldByName(QString::fromLatin1(nome));
     m_colunas.emplace_back(nome, &f);
+    m_proxima = 0;
     return f;
 }
 
@@ -348,18 +382,41 @@ std::vector<Linha> leLinhas(const QString& caminho)
     QFile file(caminho);
     if (!file.open(QIODevice::ReadOnly))
         throw EInOutError(QStringLiteral("Não foi possível abrir o arquivo de retorno \"%1\": %2").arg(caminho, file.errorString()));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    const auto falhaLeitura = [&] {
         throw EInOutError(QStringLiteral("Não foi possível ler o arquivo de retorno \"%1\": %2").arg(caminho, file.errorString()));
-    if (const auto eof = bytes.indexOf('\x1A'); eof >= 0)
-        bytes.truncate(eof);
+    };
+    auto arquivo = std::make_shared<Linha::Arquivo>();
+    auto& bytes = arquivo->bytes;
+    // Read at once into a block of its own; whatever the file grew by
+    // meanwhile (or all of it, where the size is not known) comes after.
+    bytes.resize(std::size_t(std::max<qint64>(file.size(), 0)));
+    const qint64 lidos = bytes.empty() ? 0 : file.read(bytes.data(), qint64(bytes.size()));
+    if (lidos < 0)
+        falhaLeitura();
+    bytes.resize(std::size_t(lidos));
+    const QByteArray resto = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        falhaLeitura();
+    bytes.insert(bytes.end(), resto.cbegin(), resto.cend());
+    if (const auto eof = std::find(bytes.begin(), bytes.end(), '\x1A'); eof != bytes.end())
+        bytes.erase(eof, bytes.end());
 
-    const QStringList textos = soAscii(bytes) ? splitLines(QLatin1StringView(bytes)) : splitLines(decodifica(bytes));
+    const auto tamanho = qsizetype(bytes.size());
+    std::vector<TextSpan> trechos;
+    if (soAscii(bytes.data(), tamanho)) {
+        arquivo->ascii = true;
+        trechos = lineSpans(QLatin1StringView(bytes.data(), tamanho));
+    } else {
+        arquivo->texto = decodifica(QByteArray::fromRawData(bytes.data(), tamanho));
+        decltype(arquivo->bytes)().swap(bytes);
+        trechos = lineSpans(QStringView(arquivo->texto));
+    }
+    const std::shared_ptr<const Linha::Arquivo> texto = std::move(arquivo);
     std::vector<Linha> linhas;
-    linhas.reserve(std::size_t(textos.size()));
+    linhas.reserve(trechos.size());
     int numero = 0;
-    for (const QString& texto : textos)
-        linhas.emplace_back(texto, ++numero);
+    for (const TextSpan& t : trechos)
+        linhas.emplace_back(texto, t.start, int(t.size), ++numero);
     return linhas;
 }
 

@@ -40,23 +40,35 @@ using ERetornoInvalido = layout::ELayoutError;
 
 // One line of the file as read, without its line end; numero is 1-based.
 // Its fields are read through the table of its record kind (registro()).
+// The lines of a file share its text and each knows where it lies in it:
+// its own text is cut out as it is read, so that a file of 100,000 lines is
+// not held in memory a second time, line by line.
 class Linha {
 public:
-    Linha(QString texto, int numero) : m_texto(std::move(texto)), m_numero(numero) {}
-    [[nodiscard]] const QString& texto() const { return m_texto; }
+    Linha(QString texto, int numero);
+    // What the lines of one file share: its text.
+    struct Arquivo;
+    Linha(std::shared_ptr<const Arquivo> arquivo, qsizetype inicio, int tamanho, int numero)
+        : m_arquivo(std::move(arquivo)), m_inicio(inicio), m_tamanho(tamanho), m_numero(numero)
+    {
+    }
+
+    [[nodiscard]] QString texto() const;
     [[nodiscard]] int numero() const { return m_numero; }
-    [[nodiscard]] int tamanho() const { return int(m_texto.size()); }
+    [[nodiscard]] int tamanho() const { return m_tamanho; }
 
     // The line read as a record of the kind. Banks and mail systems trim
     // the blanks that end a record, so what lies past the end of a short
     // line reads blank: a trimmed file reads as the whole one.
-    [[nodiscard]] RecordLine registro(const RecordKind& kind) const { return RecordLine(kind, m_texto, m_numero); }
+    [[nodiscard]] RecordLine registro(const RecordKind& kind) const { return RecordLine(kind, texto(), m_numero); }
 
     // For a failure of the whole line: "Linha n: porque".
     [[noreturn]] void falha(const QString& porque) const;
 
 private:
-    QString m_texto;
+    std::shared_ptr<const Arquivo> m_arquivo;
+    qsizetype m_inicio = 0;
+    int m_tamanho = 0;
     int m_numero;
 };
 
@@ -180,6 +192,7 @@ private:
     const Linha* m_linha = nullptr;
     int m_gravadas = 0;
     std::vector<std::pair<const char*, TField*>> m_colunas;
+    std::size_t m_proxima = 0;
 };
 
 // --- the reading --------------------------------------------------------------

@@ -53,36 +53,51 @@ QString fromWindows1252(const QByteArray& bytes)
 
 namespace {
 
-template <typename Text>
-QStringList splitAtLineEnds(const Text& text)
+// Each line as its first character and length, in order. Characters are
+// compared as their code units, so bytes and UTF-16 cut alike.
+template <typename Char>
+std::vector<TextSpan> spansOf(const Char* text, qsizetype size)
 {
-    QStringList lines;
+    std::vector<TextSpan> spans;
     qsizetype start = 0;
-    const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
+        const Char c = text[i];
+        if (c != Char('\r') && c != Char('\n'))
             continue;
-        lines.append(QString(text.mid(start, i - start)));
-        if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n')
+        spans.push_back({start, i - start});
+        if (c == Char('\r') && i + 1 < size && text[i + 1] == Char('\n'))
             ++i;
         start = i + 1;
     }
     if (start < size)
-        lines.append(QString(text.mid(start)));
+        spans.push_back({start, size - start});
+    return spans;
+}
+
+template <typename Text>
+QStringList splitAtLineEnds(const Text& text, const std::vector<TextSpan>& spans)
+{
+    QStringList lines;
+    lines.reserve(qsizetype(spans.size()));
+    for (const TextSpan& s : spans)
+        lines.append(QString(text.mid(s.start, s.size)));
     return lines;
 }
 
 }  // namespace
 
+std::vector<TextSpan> lineSpans(QStringView text) { return spansOf(text.utf16(), text.size()); }
+
+std::vector<TextSpan> lineSpans(QLatin1StringView text) { return spansOf(text.data(), text.size()); }
+
 QStringList splitLines(const QString& text)
 {
-    return splitAtLineEnds(text);
+    return splitAtLineEnds(text, lineSpans(QStringView(text)));
 }
 
 QStringList splitLines(QLatin1StringView text)
 {
-    return splitAtLineEnds(text);
+    return splitAtLineEnds(text, lineSpans(text));
 }
 
 }  // namespace zelva

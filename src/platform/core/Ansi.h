@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -22,5 +24,15 @@ namespace zelva {
 // The same for bytes that are one character each, without the whole text
 // turned into a QString first.
 [[nodiscard]] QStringList splitLines(QLatin1StringView text);
+
+// Where each line of that same split lies, for a reader that keeps the text
+// whole and cuts a line out only as it reads it: its first character and
+// its length, without the line end.
+struct TextSpan {
+    qsizetype start = 0;
+    qsizetype size = 0;
+};
+[[nodiscard]] std::vector<TextSpan> lineSpans(QStringView text);
+[[nodiscard]] std::vector<TextSpan> lineSpans(QLatin1StringView text);
 
 }  // namespace zelva

@@ -17,6 +17,7 @@
 namespace zelva {
 namespace dataset {
 struct UpdateChange;
+struct NewValue;
 }
 
 class TDatabase;
@@ -104,7 +105,7 @@ public:
 private:
     friend class TQuery;
     TField(TQuery* query, int index) : m_query(query), m_index(index) {}
-    void store(db::RawValue::Kind kind, const QVariant& value);
+    void store(const dataset::NewValue& value);
     TQuery* m_query;
     int m_index;  // the column; a field of the query's own gets its place at each Open
 };

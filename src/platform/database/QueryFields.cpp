@@ -15,6 +15,7 @@ namespace zelva {
 
 using db::FieldType;
 using dataset::Cell;
+using dataset::NewValue;
 using dataset::closedDataSet;
 using dataset::floatText;
 using dataset::parseDateTime;
@@ -275,7 +276,7 @@ QString convertMessage(const QString& text, const char* what, const QString& fie
 
 }  // namespace
 
-void TField::store(Kind kind, const QVariant& value)
+void TField::store(const dataset::NewValue& value)
 {
     TQuery::Impl& d = *m_query->d;
     if (!m_query->m_active)
@@ -290,13 +291,7 @@ void TField::store(Kind kind, const QVariant& value)
         throw EDatabaseError(notEditing() + QStringLiteral(" (campo ") + FieldName() + QLatin1Char(')'));
     const auto row = std::size_t(d.shownRow);
     const auto column = std::size_t(m_index);
-    switch (kind) {
-    case Kind::Null: d.cells.setNull(row, column); break;
-    case Kind::Integer: d.cells.setInteger(row, column, value.toLongLong()); break;
-    case Kind::Float: d.cells.setReal(row, column, value.toDouble()); break;
-    case Kind::Text: d.cells.setBytes(row, column, kind, value.toString().toUtf8()); break;
-    case Kind::Bytes: d.cells.setBytes(row, column, kind, value.toByteArray()); break;
-    }
+    d.cells.set(row, column, value);
     if (d.calculating)
         return;
     d.modified = true;
@@ -318,7 +313,7 @@ void TField::SetAsString(const QString& value)
         const qint64 n = t.toLongLong(&ok);
         if (!ok)
             throw EConvertError(convertMessage(value, "um valor inteiro válido", FieldName()));
-        return store(Kind::Integer, QVariant(n));
+        return store(NewValue::ofInteger(n));
     }
     case TFieldType::Float: {
         if (value.trimmed().isEmpty())
@@ -326,7 +321,7 @@ void TField::SetAsString(const QString& value)
         const auto n = parseFloat(value);
         if (!n)
             throw EConvertError(convertMessage(value, "um valor numérico válido", FieldName()));
-        return store(Kind::Float, QVariant(*n));
+        return store(NewValue::ofReal(*n));
     }
     case TFieldType::DateTime: {
         if (value.trimmed().isEmpty())
@@ -334,12 +329,12 @@ void TField::SetAsString(const QString& value)
         const auto t = parseDateTime(value);
         if (!t)
             throw EConvertError(convertMessage(value, "uma data válida", FieldName()));
-        return store(Kind::Float, QVariant(*t));
+        return store(NewValue::ofReal(*t));
     }
     case TFieldType::Blob:
         if (value.isEmpty())
             return Clear();
-        return store(Kind::Bytes, QVariant(value.toLatin1()));
+        return store(NewValue::ofBytes(value.toLatin1()));
     case TFieldType::String:
     case TFieldType::Memo:
     case TFieldType::Unknown: break;
@@ -348,16 +343,16 @@ void TField::SetAsString(const QString& value)
     if (value.isEmpty())
         return Clear();
     const int size = Size();
-    store(Kind::Text, QVariant(size > 0 && value.size() > size ? value.left(size) : value));
+    store(NewValue::ofText(size > 0 && value.size() > size ? QStringView(value).left(size) : QStringView(value)));
 }
 
 void TField::SetAsInteger(qint64 value)
 {
     switch (DataType()) {
     case TFieldType::Integer:
-    case TFieldType::Unknown: return store(Kind::Integer, QVariant(value));
+    case TFieldType::Unknown: return store(NewValue::ofInteger(value));
     case TFieldType::Float:
-    case TFieldType::DateTime: return store(Kind::Float, QVariant(double(value)));
+    case TFieldType::DateTime: return store(NewValue::ofReal(double(value)));
     case TFieldType::String:
     case TFieldType::Memo:
     case TFieldType::Blob: return SetAsString(QString::number(value));
@@ -368,10 +363,10 @@ void TField::SetAsFloat(double value)
 {
     switch (DataType()) {
     // Rounded as the original's integer fields did: half to even.
-    case TFieldType::Integer: return store(Kind::Integer, QVariant(qint64(std::nearbyint(value))));
+    case TFieldType::Integer: return store(NewValue::ofInteger(qint64(std::nearbyint(value))));
     case TFieldType::Float:
     case TFieldType::DateTime:
-    case TFieldType::Unknown: return store(Kind::Float, QVariant(value));
+    case TFieldType::Unknown: return store(NewValue::ofReal(value));
     case TFieldType::String:
     case TFieldType::Memo:
     case TFieldType::Blob: return SetAsString(floatText(value));
@@ -391,10 +386,10 @@ void TField::SetAsCurrency(Currency value)
 void TField::SetAsDateTime(TDateTime value)
 {
     switch (DataType()) {
-    case TFieldType::Integer: return store(Kind::Integer, QVariant(qint64(std::floor(value))));
+    case TFieldType::Integer: return store(NewValue::ofInteger(qint64(std::floor(value))));
     case TFieldType::Float:
     case TFieldType::DateTime:
-    case TFieldType::Unknown: return store(Kind::Float, QVariant(value));
+    case TFieldType::Unknown: return store(NewValue::ofReal(value));
     case TFieldType::String:
     case TFieldType::Memo:
     case TFieldType::Blob: return SetAsString(DateTimeToStr(value));
@@ -425,14 +420,14 @@ void TField::SetText(const QString& text)
             const qint64 n = ok ? plain->toLongLong(&ok) : 0;
             if (!ok)
                 throw EConvertError(convertMessage(text, "um valor inteiro válido", FieldName()));
-            return store(Kind::Integer, QVariant(n));
+            return store(NewValue::ofInteger(n));
         }
         const QByteArray c = plain ? plain->toLatin1() : QByteArray();
         double n = 0;
         const auto [end, ec] = std::from_chars(c.constData(), c.constData() + c.size(), n);
         if (!plain || ec != std::errc{} || end != c.constData() + c.size())
             throw EConvertError(convertMessage(text, "um valor numérico válido", FieldName()));
-        return store(Kind::Float, QVariant(n));
+        return store(NewValue::ofReal(n));
     }
     case TFieldType::DateTime: {
         if (t.isEmpty())
@@ -440,7 +435,7 @@ void TField::SetText(const QString& text)
         const auto when = DateTimeFromText(t);
         if (!when)
             throw EConvertError(convertMessage(text, "uma data válida", FieldName()));
-        return store(Kind::Float, QVariant(*when));
+        return store(NewValue::ofReal(*when));
     }
     case TFieldType::String:
     case TFieldType::Memo:
@@ -450,7 +445,7 @@ void TField::SetText(const QString& text)
     SetAsString(text);
 }
 
-void TField::Clear() { store(Kind::Null, QVariant()); }
+void TField::Clear() { store(NewValue::null()); }
 
 void TField::SetValue(const QVariant& value)
 {
@@ -470,7 +465,7 @@ void TField::SetValue(const QVariant& value)
     case QMetaType::QDateTime: return SetAsDateTime(fromQDateTime(value.toDateTime()));
     case QMetaType::QByteArray:
         if (DataType() == TFieldType::Blob || DataType() == TFieldType::Memo || DataType() == TFieldType::Unknown)
-            return store(Kind::Bytes, value);
+            return store(NewValue::ofBytes(value.toByteArray()));
         return SetAsString(QString::fromLatin1(value.toByteArray()));
     default: return SetAsString(value.toString());
     }

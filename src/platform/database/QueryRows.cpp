@@ -24,7 +24,7 @@ void RowBuffer::widen(std::size_t extra)
     Cell none;
     none.integer = 0;
     const std::size_t count = rows();
-    std::vector<Cell> wider;
+    std::vector<Cell, LargeBlockAllocator<Cell>> wider;
     wider.reserve(count * (m_width + extra));
     for (std::size_t r = 0; r < count; ++r) {
         wider.insert(wider.end(), m_cells.begin() + std::ptrdiff_t(r * m_width), m_cells.begin() + std::ptrdiff_t((r + 1) * m_width));
@@ -74,6 +74,39 @@ void RowBuffer::setBytes(std::size_t row, std::size_t column, Kind kind, const Q
     cell.offset = m_bytes.size();
     cell.size = quint32(bytes.size());
     m_bytes.insert(m_bytes.end(), bytes.constData(), bytes.constData() + bytes.size());
+}
+
+void RowBuffer::setText(std::size_t row, std::size_t column, QStringView text)
+{
+    const std::size_t at = m_bytes.size();
+    const auto size = std::size_t(text.size());
+    // Plain ASCII, nearly every text a program writes, goes in unit for
+    // unit; anything else through the encoder.
+    m_bytes.resize(at + size);
+    const char16_t* units = text.utf16();
+    std::size_t i = 0;
+    for (; i < size && units[i] < 0x80; ++i)
+        m_bytes[at + i] = char(units[i]);
+    if (i < size) {
+        m_bytes.resize(at);
+        const QByteArray utf8 = text.toUtf8();
+        m_bytes.insert(m_bytes.end(), utf8.cbegin(), utf8.cend());
+    }
+    Cell& cell = m_cells[row * m_width + column];
+    cell.kind = Kind::Text;
+    cell.offset = at;
+    cell.size = quint32(m_bytes.size() - at);
+}
+
+void RowBuffer::set(std::size_t row, std::size_t column, const NewValue& value)
+{
+    switch (value.kind) {
+    case Kind::Null: setNull(row, column); break;
+    case Kind::Integer: setInteger(row, column, value.integer); break;
+    case Kind::Float: setReal(row, column, value.real); break;
+    case Kind::Text: setText(row, column, value.text); break;
+    case Kind::Bytes: setBytes(row, column, Kind::Bytes, value.bytes); break;
+    }
 }
 
 db::RawValue RowBuffer::fromVariant(const QVariant& v)

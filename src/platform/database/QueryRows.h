@@ -4,8 +4,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 
+#include "platform/core/LargeBlocks.h"
 #include "platform/database/Connection.h"
 
 namespace zelva::dataset {
@@ -21,6 +23,22 @@ struct Cell {
         double real;
         quint64 offset;
     };
+};
+
+// A value a field's setter writes: a number in place, text as given (the
+// buffer encodes it straight into its store), bytes as they are.
+struct NewValue {
+    db::RawValue::Kind kind = db::RawValue::Kind::Null;
+    qint64 integer = 0;
+    double real = 0.0;
+    QStringView text;
+    QByteArray bytes;
+
+    static NewValue null() { return {}; }
+    static NewValue ofInteger(qint64 v) { return {db::RawValue::Kind::Integer, v}; }
+    static NewValue ofReal(double v) { return {db::RawValue::Kind::Float, 0, v}; }
+    static NewValue ofText(QStringView v) { return {db::RawValue::Kind::Text, 0, 0.0, v}; }
+    static NewValue ofBytes(QByteArray v) { return {db::RawValue::Kind::Bytes, 0, 0.0, {}, std::move(v)}; }
 };
 
 // The rows of an open query, compact: 16 bytes a value plus the text itself.
@@ -83,6 +101,9 @@ public:
     void setInteger(std::size_t row, std::size_t column, qint64 value);
     void setReal(std::size_t row, std::size_t column, double value);
     void setBytes(std::size_t row, std::size_t column, db::RawValue::Kind kind, const QByteArray& bytes);
+    // UTF-8, as the engine gives text.
+    void setText(std::size_t row, std::size_t column, QStringView text);
+    void set(std::size_t row, std::size_t column, const NewValue& value);
 
     [[nodiscard]] std::size_t rows() const { return m_width ? m_cells.size() / m_width : 0; }
     [[nodiscard]] QString text(const Cell& cell) const
@@ -111,8 +132,9 @@ private:
     db::RawValue fromVariant(const QVariant& v);
     void padRow();
 
-    std::vector<Cell> m_cells;
-    std::vector<char> m_bytes;
+    // A result of many rows fills tens of megabytes once: large blocks.
+    std::vector<Cell, LargeBlockAllocator<Cell>> m_cells;
+    std::vector<char, LargeBlockAllocator<char>> m_bytes;
     std::size_t m_width = 0;
     std::size_t m_fetched = 0;
     QByteArray m_scratch;
