@@ -574,6 +574,7 @@ public:
         movimentos.AbreMovimentos(2, QDate(2026, 12, 14), 3, 1);
         MainTable = &movimentos.Q_Movimento_Bancario;
         movimentos.Q_Movimento_Bancario.Edit();
+        FormShow();
     }
 
 private:

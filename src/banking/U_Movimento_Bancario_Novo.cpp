@@ -127,10 +127,12 @@ void defineSqlSaldo(TQuery& q)
 void defineSqlMovimento(TQuery& q, TUpdateSQL& upd)
 {
     const char* const linhas[] = {
-        "SELECT /*PRG#3721*/ M.*,",
-        "       NVL(M.DATA_CONCILIACAO, DECODE(M.SITUACAO, 'C',",
+        // The conciliation date first: the embedded engine tells a date
+        // expression's kind by its place in the list, which M.* would move.
+        "SELECT /*PRG#3721*/ CAST(NVL(M.DATA_CONCILIACAO, DECODE(M.SITUACAO, 'C',",
         "           (SELECT MAX(CO.DATA) FROM ZELVA_FIN.CONCILIACAO CO",
-        "             WHERE CO.SEQUENCIAL_MOVIMENTO_BANCARIO = M.SEQUENCIAL_MOVIMENTO_BANCARIO))) DATA_CONCILIADA,",
+        "             WHERE CO.SEQUENCIAL_MOVIMENTO_BANCARIO = M.SEQUENCIAL_MOVIMENTO_BANCARIO))) AS DATE) DATA_CONCILIADA,",
+        "       M.*,",
         "       DECODE(E.TIPO, 'D', 'Débito', 'C', 'Crédito') TIPO,",
         "       H.DESCRICAO DESCRICAO_HISTORICO, EM.DESCRICAO DESCRICAO_EMPENHO, O.DESCRICAO DESCRICAO_OBJETO_CUSTO,",
         "       C.NOME_CONTA, C.NUMERO_CONTA, C.CODIGO_INDICE, A.CODIGO_AGENCIA, A.NOME_AGENCIA,",

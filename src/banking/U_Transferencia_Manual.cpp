@@ -62,13 +62,14 @@ QLineEdit* edit(const char* name, QWidget* parent)
 
 // The update of the destination's rate and the transfer are one unit: a
 // transfer the package refuses leaves the stored rate as it was, so a typed
-// rate never stands for a transfer that did not happen.
+// rate never stands for a transfer that did not happen. The rate is stored
+// only across indexes: with either index empty the comparison is not true
+// and no row is touched.
 const char* const kBloco =
     "BEGIN\n"
-    "  IF :indice_origem <> :indice_destino THEN\n"
-    "    UPDATE ZELVA_FIN.MOVIMENTO_INDICE SET VALOR = :cotacao\n"
-    "     WHERE CODIGO_INDICE = :indice_destino AND DATA = :data;\n"
-    "  END IF;\n"
+    "  UPDATE ZELVA_FIN.MOVIMENTO_INDICE SET VALOR = :cotacao\n"
+    "   WHERE CODIGO_INDICE = :indice_destino AND DATA = :data\n"
+    "     AND :indice_origem <> :indice_destino;\n"
     "  ZELVA_FIN.PKG_MOVIMENTO_BANCARIO.INCLUI_TRANSFERENCIA_MANUAL(:data, :numero_conta_origem,\n"
     "      :numero_conta_destino, :codigo_historico_bancario, :valor, :complemento, :documento,\n"
     "      :empresa_origem, :empresa_destino, :cotacao, :seq_conta_corrente_origem,\n"
@@ -108,6 +109,7 @@ TF_Transferencia_Manual::TF_Transferencia_Manual(QWidget* parent)
 
     const auto linha = [this](std::initializer_list<QWidget*> widgets) {
         auto* h = new QHBoxLayout;
+        h->setSpacing(12);
         for (QWidget* w : widgets)
             h->addWidget(w);
         h->addStretch();
