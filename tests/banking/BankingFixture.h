@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QLineEdit>
 #include <QString>
 
 #include "banking/U_Movimento_Bancario_Novo.h"
@@ -39,7 +40,8 @@ INSERT INTO ZELVA_FIN.CONCILIACAO (ID_CONCILIACAO, SEQUENCIAL_MOVIMENTO_BANCARIO
 
 class BankingScreens : public ::testing::Test {
 protected:
-    void SetUp() override { database.SetHandle(&tdb.connection()); }
+    // Connected as it is made, so that a fixture's own screens can be members.
+    BankingScreens() { database.SetHandle(&tdb.connection()); }
     void TearDown() override { EXPECT_TRUE(responder.verify()) << responder.problems().toStdString(); }
 
     void run(const QString& script) { tdb.connection().runScript(script); }
