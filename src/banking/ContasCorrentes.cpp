@@ -5,10 +5,10 @@
 
 namespace zelva {
 
-void DefineSqlContaAtiva(TQuery& Q_Conta, int tela)
+void DefineSqlContaAtiva(TQuery& Q_Conta)
 {
     Q_Conta.SQL.Clear();
-    Q_Conta.SQL.Add(QStringLiteral("SELECT /*PRG#%1*/ C.SEQUENCIAL_CONTA_CORRENTE, C.NUMERO_CONTA, C.NOME_CONTA,").arg(tela));
+    Q_Conta.SQL.Add(QStringLiteral("SELECT /*PRG#3721*/ C.SEQUENCIAL_CONTA_CORRENTE, C.NUMERO_CONTA, C.NOME_CONTA,"));
     Q_Conta.SQL.Add(QStringLiteral("       C.CODIGO_INDICE, A.CODIGO_AGENCIA, A.NOME_AGENCIA, B.CODIGO_BANCO, B.NOME_BANCO"));
     Q_Conta.SQL.Add(QStringLiteral("  FROM ZELVA_FIN.CONTA_CORRENTE C, ZELVA_FIN.AGENCIA A, ZELVA_FIN.BANCO B"));
     Q_Conta.SQL.Add(QStringLiteral(" WHERE C.SEQUENCIAL_CONTA_CORRENTE = :sequencial_conta_corrente"));

@@ -13,8 +13,8 @@ class TQuery;
 
 // One active account by :sequencial_conta_corrente, with its agency and bank
 // (numero_conta, nome_conta, codigo_indice, codigo_agencia, nome_agencia,
-// codigo_banco, nome_banco).
-void DefineSqlContaAtiva(TQuery& Q_Conta, int tela);
+// codigo_banco, nome_banco), tagged with the movements list's screen.
+void DefineSqlContaAtiva(TQuery& Q_Conta);
 
 // How many accounts of the company have this number.
 [[nodiscard]] int QuantidadeContas(const QString& numeroConta, const QVariant& empresa);

@@ -323,7 +323,7 @@ TF_Movimento_Bancario_Novo::TF_Movimento_Bancario_Novo(QWidget* parent)
     layout()->addWidget(saldos);
 
     defineSqlEmpresa(Q_Empresa);
-    DefineSqlContaAtiva(Q_Conta, 3721);
+    DefineSqlContaAtiva(Q_Conta);
     defineSqlPermissao(Q_VerificaPermissao);
     defineSqlEmpenho(Q_Empenho);
     defineSqlSaldo(Q_Saldo);

@@ -142,7 +142,7 @@ TF_Transferencia_Manual::TF_Transferencia_Manual(QWidget* parent)
     corpo->addWidget(pnlDadosFinais);
     corpo->addStretch();
 
-    DefineSqlContaAtiva(Q_Conta, 3720);
+    DefineSqlContaAtiva(Q_Conta);
     Q_Transferencia_Manual.SQL.SetText(QString::fromLatin1(kBloco));
 
     ConnectHandler(edConta, &QLineEdit::textEdited, this, &TF_Transferencia_Manual::edContaChange);
@@ -459,7 +459,7 @@ std::unique_ptr<QDialog> transferenciaDemonstracao()
     auto dialogo = std::make_unique<zelva::TF_Transferencia_Manual>();
     dialogo->edEmpresa->setText(QStringLiteral("1"));
     dialogo->edEmpresaExit();
-    dialogo->edConta->setText(QStringLiteral("0077001"));
+    dialogo->edConta->setText(QStringLiteral("0045678901"));
     dialogo->edContaChange();
     dialogo->SetDados(QStringLiteral("0054321"), 2, QDate(2026, 12, 16), 1);
     dialogo->edContaExit();

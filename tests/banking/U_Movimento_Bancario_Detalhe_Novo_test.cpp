@@ -162,8 +162,8 @@ TEST_F(Editor, ExchangeRateShownOnlyForAForeignAccount)
 {
     run(QStringLiteral("INSERT INTO ZELVA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA,"
                        " CODIGO_HISTORICO, CODIGO_ESPECIE_MOVIMENTO, VALOR, TC_VALOR, ORIGEM, SITUACAO)"
-                       " VALUES (30, 14, TO_DATE('16/12/2026', 'DD/MM/YYYY'), 2, 'DEP', 100, 5.4405, 'B', 'L');"));
-    TF_Movimento_Bancario_Detalhe_Novo& dolar = altera(QDate(2026, 12, 16), "DEP", QStringLiteral("0077001"));
+                       " VALUES (30, 5, TO_DATE('16/12/2026', 'DD/MM/YYYY'), 2, 'DEP', 100, 5.4405, 'B', 'L');"));
+    TF_Movimento_Bancario_Detalhe_Novo& dolar = altera(QDate(2026, 12, 16), "DEP", QStringLiteral("0045678901"));
     EXPECT_FALSE(dolar.DBEdit9->isHidden());
     EXPECT_EQ(dolar.DBEdit9->text(), QStringLiteral("5,4405"));
     lista.Q_Movimento_Bancario.Cancel();

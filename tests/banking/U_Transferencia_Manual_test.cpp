@@ -64,7 +64,7 @@ TEST_F(Transferencia, SameIndexHidesTheExchangeLineAndSendsRateOne)
 TEST_F(Transferencia, AcrossIndexesTheTypedRateIsStoredWithTheTransfer)
 {
     TF_Transferencia_Manual t;
-    prepara(t, QStringLiteral("0077001"));
+    prepara(t, QStringLiteral("0045678901"));
     ASSERT_TRUE(t.CambioVisivel());
     EXPECT_EQ(t.lblIndice->text(), QStringLiteral("Dólar Americano"));
     EXPECT_EQ(t.lblDataCambio->text(), QStringLiteral("Câmbio de 16/12/2026"));
@@ -75,7 +75,7 @@ TEST_F(Transferencia, AcrossIndexesTheTypedRateIsStoredWithTheTransfer)
     t.B_OKClick();
     EXPECT_EQ(taxaDolar(), QStringLiteral("5.5"));
     EXPECT_EQ(value(QStringLiteral("SELECT TC_VALOR FROM ZELVA_FIN.MOVIMENTO_BANCARIO WHERE DOCUMENTO = 'TRF-7'"
-                                   " AND SEQUENCIAL_CONTA_CORRENTE = 14")),
+                                   " AND SEQUENCIAL_CONTA_CORRENTE = 5")),
               QStringLiteral("5.5"));
 }
 
@@ -84,7 +84,7 @@ TEST_F(Transferencia, AcrossIndexesTheTypedRateIsStoredWithTheTransfer)
 TEST_F(Transferencia, ARefusedTransferLeavesTheStoredRate)
 {
     TF_Transferencia_Manual t;
-    prepara(t, QStringLiteral("0077001"), QStringLiteral("2"));  // not a transfer's history
+    prepara(t, QStringLiteral("0045678901"), QStringLiteral("2"));  // not a transfer's history
     t.edtCambio->setValue(9.99);
     responder.expectMessage(QStringLiteral("Deseja executar essa Transferência Bancária?"), mrYes);
     EXPECT_THROW(t.B_OKClick(), std::exception);
@@ -95,7 +95,7 @@ TEST_F(Transferencia, ARefusedTransferLeavesTheStoredRate)
 TEST_F(Transferencia, ReceivingSwapsOriginAndDestination)
 {
     TF_Transferencia_Manual t;
-    prepara(t, QStringLiteral("0077001"));
+    prepara(t, QStringLiteral("0045678901"));
     t.RadioReceber->setChecked(true);
     t.RadioEnviarReceberClick();
     EXPECT_EQ(t.IndiceOrigem().toInt(), 2);
@@ -106,7 +106,7 @@ TEST_F(Transferencia, ReceivingSwapsOriginAndDestination)
     responder.expectMessage(QStringLiteral("Transferência Bancária Concluída!"));
     t.B_OKClick();
     EXPECT_EQ(value(QStringLiteral("SELECT CODIGO_ESPECIE_MOVIMENTO FROM ZELVA_FIN.MOVIMENTO_BANCARIO WHERE DOCUMENTO = 'TRF-7'"
-                                   " AND SEQUENCIAL_CONTA_CORRENTE = 14")),
+                                   " AND SEQUENCIAL_CONTA_CORRENTE = 5")),
               QStringLiteral("TRD"));
     EXPECT_EQ(value(QStringLiteral("SELECT CODIGO_ESPECIE_MOVIMENTO FROM ZELVA_FIN.MOVIMENTO_BANCARIO WHERE DOCUMENTO = 'TRF-7'"
                                    " AND SEQUENCIAL_CONTA_CORRENTE = 2")),
