@@ -302,5 +302,26 @@ TEST_F(Movimentos, ApprovalDoorShowsOneMovementReadOnly)
     MostraMovimentoBancarioConsulta(2, kDia, 7);
 }
 
+TEST_F(Movimentos, NewMovementThroughTheEditorSavesAndRefreshesTheBalances)
+{
+    TF_Movimento_Bancario_Novo lista;
+    carrega(lista, QStringLiteral("0054321"), QDate(2026, 12, 16));
+    responder.expectForm(QStringLiteral("F_Movimento_Bancario_Detalhe_Novo"), [this, &lista](QDialog& form) {
+        auto& editor = static_cast<TF_Movimento_Bancario_Detalhe_Novo&>(form);
+        EXPECT_EQ(lista.Q_Movimento_Bancario.State(), dsInsert);
+        TQuery& q = lista.Q_Movimento_Bancario;
+        q.FieldByName(QStringLiteral("CODIGO_HISTORICO")).SetAsInteger(2);
+        editor.DBEdit4Exit();  // the deposit's species
+        q.FieldByName(QStringLiteral("VALOR")).SetAsFloat(1000);
+        editor.B_GravaClick();
+        return mrOk;
+    });
+    lista.B_NovoClick();
+    EXPECT_EQ(value(QStringLiteral("SELECT CODIGO_ESPECIE_MOVIMENTO || ' ' || VALOR FROM ZELVA_FIN.MOVIMENTO_BANCARIO"
+                                   " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO >= 1000")),
+              QStringLiteral("DEP 1000"));
+    EXPECT_EQ(lista.DBTextCredito->text(), QStringLiteral("14.250,00"));
+}
+
 }  // namespace
 }  // namespace zelva::test
