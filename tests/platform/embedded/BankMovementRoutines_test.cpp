@@ -181,6 +181,10 @@ TEST_F(BankMovementRoutines, TransferWritesADebitAndItsCounterpart)
     const QString id = value(QStringLiteral("SELECT SEQUENCIAL_MOVIMENTO_BANCARIO FROM ZELVA_FIN.MOVIMENTO_BANCARIO"
                                             " WHERE SEQUENCIAL_CONTA_CORRENTE = 10 AND TRANSFERENCIA = 1"));
     EXPECT_EQ(movements(QStringLiteral("20")), QStringLiteral("TRC 150.5 5.3 BL1 ") + id + QStringLiteral(" 16/12/2026 TRF-1"));
+    // Both sides are the session user's, as the approval reads their creator.
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIN.MOVIMENTO_BANCARIO"
+                                   " WHERE TRANSFERENCIA = 1 AND USUARIO_CRIACAO = USER")),
+              QStringLiteral("2"));
 }
 
 TEST_F(BankMovementRoutines, TransferRefusesWhatWouldLeaveHalfOfIt)
