@@ -96,7 +96,8 @@ CREATE TABLE ZELVA_FIN.AGENCIA (
     ENDERECO        VARCHAR2(100),
     CIDADE          VARCHAR2(60),
     UF              VARCHAR2(2),
-    -- The agency's own key, by which accounts and boleto checks reach it.
+    -- The agency's own key, by which accounts, boleto checks and the
+    -- movement screens reach it.
     SEQUENCIAL_AGENCIA  NUMBER(10) UNIQUE,
     CONSTRAINT PK_AGENCIA PRIMARY KEY (CODIGO_BANCO, CODIGO_AGENCIA)
 );
@@ -107,6 +108,8 @@ GRANT INSERT, UPDATE, DELETE ON ZELVA_FIN.AGENCIA TO ZELVA_USER;
 -- the account digit and the agency/account digit some banks use.
 -- LEIAUTE_PAGFOR, when set, overrides the bank's layout for this account
 -- (one bank may take CNAB 240 from one account and Pagfor from another).
+-- ATIVA is 'S' for an account in use; CODIGO_INDICE is the currency index
+-- (ZELVA_FIN.INDICE) the account is kept in.
 CREATE TABLE ZELVA_FIN.CONTA_CORRENTE (
     SEQUENCIAL_CONTA_CORRENTE  NUMBER(10) NOT NULL PRIMARY KEY,
     CODIGO_EMPRESA             NUMBER(4) NOT NULL,
@@ -122,29 +125,41 @@ CREATE TABLE ZELVA_FIN.CONTA_CORRENTE (
     SEQ_CONTA_CORRESPONDENTE   NUMBER(10),
     CODIGO_CONVENIO_PAGFOR     VARCHAR2(20),
     LEIAUTE_PAGFOR             VARCHAR2(10),
-    ATIVA                      NUMBER(1) DEFAULT 1
+    ATIVA                      VARCHAR2(1) DEFAULT 'S',
+    CODIGO_INDICE              NUMBER(6)
 );
 GRANT SELECT ON ZELVA_FIN.CONTA_CORRENTE TO ZELVA_USER, ZELVA_CONSULTA;
 GRANT INSERT, UPDATE, DELETE ON ZELVA_FIN.CONTA_CORRENTE TO ZELVA_USER;
 
 CREATE SEQUENCE ZELVA_FIN.SEQ_CONTA_CORRENTE START WITH 1 INCREMENT BY 1;
 
--- The kinds the settlement of a paid title is booked with.
+-- The kinds the settlement of a paid title and a bank movement are booked
+-- with. A history brings its species, commitment and cost object to a new
+-- movement, and says whether the user may change each; TRANSFERENCIA 1 marks
+-- the histories of transfers between accounts.
 CREATE TABLE ZELVA_FIN.HISTORICO_BANCARIO (
-    CODIGO_HISTORICO_BANCARIO  NUMBER(6) NOT NULL PRIMARY KEY,
-    DESCRICAO                  VARCHAR2(60) NOT NULL,
-    -- The species a movement of this history takes, credit or debit.
-    CODIGO_ESPECIE_MOVIMENTO   NUMBER(4)
+    CODIGO_HISTORICO_BANCARIO     NUMBER(6) NOT NULL PRIMARY KEY,
+    DESCRICAO                     VARCHAR2(60) NOT NULL,
+    CODIGO_ESPECIE_MOVIMENTO      VARCHAR2(5),
+    CODIGO_EMPENHO                VARCHAR2(30),
+    CODIGO_OBJETO_CUSTO           NUMBER(10),
+    PERMITE_ALTERAR_ESPECIE       NUMBER(1) DEFAULT 1,
+    PERMITE_ALTERAR_EMPENHO       NUMBER(1) DEFAULT 1,
+    PERMITE_ALTERAR_OBJETO_CUSTO  NUMBER(1) DEFAULT 1,
+    OBJETO_CUSTO_OBRIGATORIO      NUMBER(1) DEFAULT 0,
+    TRANSFERENCIA                 NUMBER(1) DEFAULT 0
 );
 GRANT SELECT ON ZELVA_FIN.HISTORICO_BANCARIO TO ZELVA_USER, ZELVA_CONSULTA;
 GRANT INSERT, UPDATE, DELETE ON ZELVA_FIN.HISTORICO_BANCARIO TO ZELVA_USER;
 
+-- Species of a bank movement ("CHE" cheque, "DEV" returned, ...): TIPO 'D'
+-- debit or 'C' credit; COMPENSACAO 1 when the bank clears it later (a
+-- cheque), so it reaches the statement on its conciliation date.
 CREATE TABLE ZELVA_FIN.ESPECIE_MOVIMENTO (
-    CODIGO_ESPECIE_MOVIMENTO  NUMBER(4) NOT NULL PRIMARY KEY,
+    CODIGO_ESPECIE_MOVIMENTO  VARCHAR2(5) NOT NULL PRIMARY KEY,
     DESCRICAO                 VARCHAR2(60) NOT NULL,
-    TIPO_ESPECIE              VARCHAR2(1),
-    -- 'C' credit, 'D' debit, under the heading the bank screens read it by.
-    TIPO                      VARCHAR2(1) GENERATED ALWAYS AS (TIPO_ESPECIE) VIRTUAL
+    TIPO                      VARCHAR2(1),
+    COMPENSACAO               NUMBER(1) DEFAULT 0
 );
 GRANT SELECT ON ZELVA_FIN.ESPECIE_MOVIMENTO TO ZELVA_USER, ZELVA_CONSULTA;
 GRANT INSERT, UPDATE, DELETE ON ZELVA_FIN.ESPECIE_MOVIMENTO TO ZELVA_USER;
@@ -164,7 +179,7 @@ CREATE TABLE ZELVA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO (
     SEQUENCIAL_CONTA_CORRENTE   NUMBER(10) NOT NULL PRIMARY KEY,
     QUANTIDADE_APROVACAO        NUMBER(2) DEFAULT 1,
     CODIGO_TIPO_BAIXA           NUMBER(4),
-    CODIGO_ESPECIE_MOVIMENTO    NUMBER(4),
+    CODIGO_ESPECIE_MOVIMENTO    VARCHAR2(5),
     CODIGO_HISTORICO_BANCARIO   NUMBER(6),
     DIRETORIO_ARQUIVO_REMESSA   VARCHAR2(255),
     DIRETORIO_ARQUIVO_RETORNO   VARCHAR2(255),

@@ -4,6 +4,7 @@
 #include <QScopeGuard>
 #include <QToolButton>
 
+#include "banking/U_Movimento_Bancario_Novo.h"
 #include "frame/DatabaseRoutines.h"
 #include "payables/EmpresasPermitidas.h"
 #include "payables/U_AprovacaoTituloPagar.h"
@@ -11,8 +12,8 @@
 #include "payables/U_AprovacaoTituloPagarTitulosConvertido.h"
 #include "payables/U_Detalhe_Aprovacao_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar.h"
+#include "platform/core/DateTime.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 
@@ -47,21 +48,11 @@ void TF_AprovacaoTituloPagar::btnDetalhesClick()
     } else if (caption == QLatin1String("Detalhes Instrução")) {
         abrePorta([this] { ChamaTelaTituloReceber(); });
     } else if (caption == QLatin1String("Detalhes Movimento")) {
+        // The row's movement alone, read-only, in the movements' editor.
         abrePorta([&] {
-            const QString tela = QStringLiteral("TF_Movimento_Bancario_Novo");
-            if (!ScreenRegistry::instance().contains(tela)) {
-                AvisaTelaNaoDisponivel(QStringLiteral("A tela de movimentos bancários (TF_Movimento_Bancario_Novo)"));
-                return;
-            }
-            // The movements of the row's account on its date, limited to the
-            // movement, read-only: the screen reads these from itself.
-            const std::unique_ptr<QDialog> movimentos = ScreenRegistry::instance().build(tela);
-            movimentos->setProperty("seq_conta", campo("SEQUENCIAL_CONTA_CORRENTE"));
-            movimentos->setProperty("data", campo("DATA_VENCIMENTO"));
-            movimentos->setProperty("chave", campo("CHAVE"));
-            movimentos->setProperty("especie", 1);
-            movimentos->setProperty("consulta", 1);
-            (void)ShowModal(*movimentos);
+            MostraMovimentoBancarioConsulta(campo("SEQUENCIAL_CONTA_CORRENTE"),
+                                            toQDate(Q_Titulo.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime()),
+                                            campo("CHAVE"));
         });
     }
 }

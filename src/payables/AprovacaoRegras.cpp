@@ -141,7 +141,7 @@ QString ramoTitulo(ListaAprovacao lista, Ramo ramo)
 QString ramoMovimento(ListaAprovacao lista, Ramo ramo)
 {
     const QString chave = QStringLiteral("M.SEQUENCIAL_MOVIMENTO_BANCARIO");
-    return QStringLiteral("SELECT 'M' TIPO, 'MOV' DESCRICAO_TIPO, M.SEQUENCIAL_MOVIMENTO_BANCARIO CHAVE, M.CODIGO_EMPRESA, 'X' ORIGEM,\n"
+    return QStringLiteral("SELECT 'M' TIPO, 'MOV' DESCRICAO_TIPO, M.SEQUENCIAL_MOVIMENTO_BANCARIO CHAVE, CC.CODIGO_EMPRESA, 'X' ORIGEM,\n"
                           "       0 SEQUENCIAL_TITULO_RECEBER, 0 SEQUENCIAL_NOTA_ENTRADA,\n"
                           "       M.DOCUMENTO ESPECIE,\n"
                           "       EM.CODIGO_EMPENHO CODIGO_FORNECEDOR, EM.DESCRICAO RAZAO_SOCIAL_FORNECEDOR,\n"
@@ -155,13 +155,14 @@ QString ramoMovimento(ListaAprovacao lista, Ramo ramo)
                             "       (SELECT COUNT(*) FROM ZELVA_FIN.OCORRENCIA_APROVACAO_PAGAMENTO OA"
                             " WHERE OA.SEQUENCIAL_MOVIMENTO_BANCARIO = M.SEQUENCIAL_MOVIMENTO_BANCARIO) OCORRENCIAS,\n"
                             "       M.USUARIO_REDIRECIONAMENTO\n"
-                            "  FROM ZELVA_FIN.MOVIMENTO_BANCARIO M, ZELVA_FIN.HISTORICO_BANCARIO HB, ZELVA_GER.EMPENHO EM,"
-                            " ZELVA_RH.FUNCIONARIO FU\n"
-                            " WHERE HB.CODIGO_HISTORICO_BANCARIO = M.CODIGO_HISTORICO\n"
+                            "  FROM ZELVA_FIN.MOVIMENTO_BANCARIO M, ZELVA_FIN.CONTA_CORRENTE CC, ZELVA_FIN.HISTORICO_BANCARIO HB,"
+                            " ZELVA_GER.EMPENHO EM, ZELVA_RH.FUNCIONARIO FU\n"
+                            " WHERE CC.SEQUENCIAL_CONTA_CORRENTE = M.SEQUENCIAL_CONTA_CORRENTE\n"
+                            "   AND HB.CODIGO_HISTORICO_BANCARIO = M.CODIGO_HISTORICO\n"
                             "   AND HB.SOLICITA_APROVACAO = 1\n"
-                            "   AND EM.ID_EMPENHO(+) = M.ID_EMPENHO\n"
+                            "   AND EM.CODIGO_EMPENHO(+) = M.CODIGO_EMPENHO\n"
                             "   AND M.CODIGO_ESPECIE_MOVIMENTO = 'DB'\n"
-                            "   AND M.CODIGO_EMPRESA = DECODE(:EMPRESA, 0, M.CODIGO_EMPRESA, :EMPRESA)\n"
+                            "   AND CC.CODIGO_EMPRESA = DECODE(:EMPRESA, 0, CC.CODIGO_EMPRESA, :EMPRESA)\n"
                             "   AND M.SITUACAO_APROVACAO = '")
            + estadoDa(lista) + QStringLiteral("'\n")
            + condicaoRamo(ramo, QStringLiteral("M.USUARIO_CRIACAO"), QStringLiteral("M.USUARIO_REDIRECIONAMENTO"), true)

@@ -9,10 +9,7 @@ void DefineSqlEmpresasPermitidas(TQuery& query)
     query.SQL.Clear();
     query.SQL.Add(QStringLiteral("SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM ("));
     query.SQL.Add(QStringLiteral("SELECT CODIGO_EMPRESA, '(' || TRIM(TO_CHAR(CODIGO_EMPRESA, '09')) || ') ' || RAZAO_SOCIAL RAZAO_SOCIAL"));
-    // The companies of ZELVA.EMPRESAS_PERMITIDAS, the list the title's own
-    // checks read too; ZELVA.PERMISSAO_EMPRESA gives the same answer per
-    // company once the bank-movement area brings it.
-    query.SQL.Add(QStringLiteral("  FROM ZELVA_FIS.EMPRESA WHERE CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM ZELVA.EMPRESAS_PERMITIDAS)"));
+    query.SQL.Add(QStringLiteral("  FROM ZELVA_FIS.EMPRESA WHERE ZELVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1"));
     query.SQL.Add(QStringLiteral("UNION ALL SELECT 0, '<Todas>' FROM DUAL)"));
     query.SQL.Add(QStringLiteral(" ORDER BY RAZAO_SOCIAL"));
 }

@@ -3,13 +3,14 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "banking/U_Movimento_Bancario_Detalhe_Novo.h"
 #include "payables/U_AprovacaoTituloPagar.h"
 #include "payables/U_AprovacaoTituloPagarOcorrencia.h"
 #include "payables/U_AprovacaoTituloPagarTitulosConvertido.h"
 #include "payables/U_Detalhe_Aprovacao_Titulo_Pagar.h"
 #include "platform/database/Database.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "support/TestDatabase.h"
 
@@ -106,14 +107,32 @@ TEST_F(AprovacaoPortas, DoorsToLaterAreasSaySoAndOrdersAreLookedFor)
         QStringLiteral("Atenção! A aprovação de ordens de compra (TF_Aprovar_Compra_Detalhes_Novo) ainda não está disponível nesta versão."),
         mrOk, kNaoDisponivel);
     tela->b_OrdemCompraClick();
-    // The bank-movement screen opens through the registry when it is there.
+    EXPECT_TRUE(tela->Timer1.isActive());
+}
+
+TEST_F(AprovacaoPortas, MovementDoorShowsTheOneMovementReadOnly)
+{
+    // Movement 3001 of account 1 shares its day with nothing else there; one
+    // more movement of that account and day must stay out of the door.
+    tdb.connection().runScript(QStringLiteral(
+        "INSERT INTO ZELVA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA,"
+        " CODIGO_ESPECIE_MOVIMENTO, CODIGO_HISTORICO, VALOR, ORIGEM, SITUACAO)"
+        " VALUES (3009, 1, TO_DATE('16/12/2026', 'DD/MM/YYYY'), 'DEP', 2, 77.00, 'B', 'L');\n"
+        "COMMIT;\n"));
     vaiPara(3001);
-    if (!ScreenRegistry::instance().contains(QStringLiteral("TF_Movimento_Bancario_Novo"))) {
-        responder.expectMessage(
-            QStringLiteral("Atenção! A tela de movimentos bancários (TF_Movimento_Bancario_Novo) ainda não está disponível nesta versão."),
-            mrOk, kNaoDisponivel);
-        tela->btnDetalhesClick();
-    }
+    ASSERT_EQ(tela->btnDetalhes->text(), QStringLiteral("Detalhes Movimento"));
+    responder.expectForm(QStringLiteral("F_Movimento_Bancario_Detalhe_Novo"), [this](QDialog& form) {
+        auto& editor = static_cast<TF_Movimento_Bancario_Detalhe_Novo&>(form);
+        EXPECT_EQ(editor.consulta, 1);
+        EXPECT_EQ(editor.MainTable->RecordCount(), 1);
+        EXPECT_EQ(editor.MainTable->FieldByName(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO")).AsInteger(), 3001);
+        EXPECT_EQ(editor.DBEdit8->text(), QStringLiteral("8.600,00"));
+        EXPECT_TRUE(editor.DBEdit8->isReadOnly());
+        EXPECT_FALSE(editor.Grava1->isVisible());
+        EXPECT_FALSE(tela->Timer1.isActive()) << "the approval list waits while the door is open";
+        return mrCancel;
+    });
+    tela->btnDetalhesClick();
     EXPECT_TRUE(tela->Timer1.isActive());
 }
 

@@ -8,10 +8,13 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "banking/U_Movimento_Bancario_Detalhe_Novo.h"
+#include "banking/U_Movimento_Bancario_Novo.h"
 #include "frame/Library.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/QueryModel.h"
 #include "platform/ui/ScriptedResponder.h"
@@ -314,6 +317,53 @@ TEST_F(AprovacaoTela, ModalScreenChecksTheServerClock)
     }
     responder.expectForm(QStringLiteral("F_AprovacaoTituloPagar"), mrCancel);
     MostraFormulario(new TF_AprovacaoTituloPagar(), true, [&] { return servidor + 0.125 - umSegundo; });
+}
+
+// A debit the user types on the movements screen under a history that asks
+// for approval waits in the pending list, as his own, under the company of
+// its account.
+TEST_F(AprovacaoTela, MovementTypedOnTheMovementsScreenWaitsForApproval)
+{
+    entra(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    TF_Movimento_Bancario_Novo movimentos;
+    movimentos.FormShow();
+    movimentos.DBLookupComboBox1->setCurrentIndex(movimentos.DBLookupComboBox1->findData(1));
+    movimentos.SetDataEscolhida(QDate(2026, 12, 18));
+    movimentos.data = QDate(2026, 12, 18);
+    movimentos.Edit2->setText(QStringLiteral("0054321"));
+    movimentos.Edit2Change();
+    movimentos.Edit2Exit();
+    responder.expectForm(QStringLiteral("F_Movimento_Bancario_Detalhe_Novo"), [&movimentos](QDialog& form) {
+        auto& editor = static_cast<TF_Movimento_Bancario_Detalhe_Novo&>(form);
+        TQuery& q = movimentos.Q_Movimento_Bancario;
+        q.FieldByName(QStringLiteral("CODIGO_HISTORICO")).SetAsInteger(1);
+        editor.DBEdit4Exit();
+        q.FieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO")).SetAsString(QStringLiteral("DB"));
+        editor.DBEdit1Exit();
+        q.FieldByName(QStringLiteral("VALOR")).SetAsFloat(310.25);
+        editor.B_GravaClick();
+        return mrOk;
+    });
+    movimentos.B_NovoClick();
+
+    mostra(tela->AdrockRadioButton1);
+    ASSERT_TRUE(tela->Q_Titulo.Locate(QStringLiteral("TIPO;CHAVE"), {QStringLiteral("M"), 1000}));
+    EXPECT_EQ(tela->Q_Titulo.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger(), 1);
+    EXPECT_EQ(tela->Q_Titulo.FieldByName(QStringLiteral("CRIACAO")).AsString(), QStringLiteral("DEMO"));
+    EXPECT_EQ(tela->Q_Titulo.FieldByName(QStringLiteral("VALOR")).AsFloat(), 310.25);
+}
+
+// A user limited to some companies is offered only those, then "<Todas>"
+// (the list goes by caption).
+TEST_F(AprovacaoTela, CompanyListKeepsToTheUsersCompanies)
+{
+    tdb.connection().runScript(
+        QStringLiteral("INSERT INTO ZELVA.EMPRESA_USUARIO (USUARIO, CODIGO_EMPRESA) VALUES ('DEMO', 2);\nCOMMIT;\n"));
+    entra(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    QList<int> empresas;
+    for (int i = 0; i < tela->DBLookupComboBox1->count(); ++i)
+        empresas.append(tela->DBLookupComboBox1->itemData(i).toInt());
+    EXPECT_EQ(empresas, (QList<int>{2, 0}));
 }
 
 }  // namespace

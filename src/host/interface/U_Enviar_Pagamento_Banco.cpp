@@ -325,7 +325,7 @@ TF_Enviar_Pagamento_Banco::TF_Enviar_Pagamento_Banco(QWidget* parent)
                        "       DECODE(E.TIPO_PESSOA, 'J', '02', '01') TIPO_INSCRICAO_EMPRESA,\n"
                        "       E.CNPJ CNPJ_EMPRESA,\n"
                        "       H.DESCRICAO HISTORICO,\n"
-                       "       EM.TIPO_ESPECIE,\n"
+                       "       EM.TIPO TIPO_ESPECIE,\n"
                        "       TB.DESCRICAO DESCRICAO_BAIXA,\n"
                        "       E.ENDERECO || ' ' || E.NUMERO ENDERECO,\n"
                        "       E.CIDADE,\n"

@@ -1,0 +1,119 @@
+-- Schema ZELVA_FIN, bank-account movements: the currency indexes and their
+-- daily values, the movements of the company's accounts with their
+-- conciliations and reversals, and the daily totals the balances read.
+
+-- A currency index (the national currency, the dollar, ...) and its value
+-- on each day; CODIGO_INDICE of an account names the index it is kept in.
+CREATE TABLE ZELVA_FIN.INDICE (
+    CODIGO_INDICE  NUMBER(6) NOT NULL PRIMARY KEY,
+    DESCRICAO      VARCHAR2(60) NOT NULL,
+    SIGLA          VARCHAR2(10)
+);
+GRANT SELECT ON ZELVA_FIN.INDICE TO ZELVA_USER, ZELVA_CONSULTA;
+GRANT INSERT, UPDATE, DELETE ON ZELVA_FIN.INDICE TO ZELVA_USER;
+
+CREATE TABLE ZELVA_FIN.MOVIMENTO_INDICE (
+    CODIGO_INDICE  NUMBER(6) NOT NULL,
+    DATA           DATE NOT NULL,
+    VALOR          NUMBER(15,6) NOT NULL,
+    CONSTRAINT PK_MOVIMENTO_INDICE PRIMARY KEY (CODIGO_INDICE, DATA)
+);
+GRANT SELECT ON ZELVA_FIN.MOVIMENTO_INDICE TO ZELVA_USER, ZELVA_CONSULTA;
+GRANT INSERT, UPDATE, DELETE ON ZELVA_FIN.MOVIMENTO_INDICE TO ZELVA_USER;
+
+-- The financial settings of a company. FORMA_SALDO_SEM_CHEQUE_PRE says which
+-- cheques count as pre-dated in the balance without them: 'V' those due
+-- after the day, 'C' any with a due date. The two species are those the
+-- transfers between accounts are written with.
+CREATE TABLE ZELVA_FIN.PARAMETROS (
+    CODIGO_EMPRESA               NUMBER(4) NOT NULL PRIMARY KEY,
+    FORMA_SALDO_SEM_CHEQUE_PRE   VARCHAR2(1) DEFAULT 'V',
+    QTDE_APROVACAO_FINANCEIRA    NUMBER(1) DEFAULT 1,
+    ESPECIE_TRANSFERENCIA_DEBITO  VARCHAR2(5),
+    ESPECIE_TRANSFERENCIA_CREDITO VARCHAR2(5)
+);
+GRANT SELECT ON ZELVA_FIN.PARAMETROS TO ZELVA_USER, ZELVA_CONSULTA;
+GRANT INSERT, UPDATE, DELETE ON ZELVA_FIN.PARAMETROS TO ZELVA_USER;
+
+-- A movement of one of the company's accounts. ORIGEM 'B' was typed on the
+-- movements screen, other codes come from other modules ('P' payables);
+-- SITUACAO 'L' typed, 'C' conciliated; TRANSFERENCIA 1 for either side of a
+-- transfer between accounts, whose credit names its debit in
+-- ID_MOVIMENTO_CONTRAPARTIDA. DATA_CRIACAO gives the day's order.
+-- SITUACAO_APROVACAO 'N' pending, 'V' endorsed, 'A' approved, 'R' not
+-- approved, for the movements whose history asks for financial approval.
+CREATE TABLE ZELVA_FIN.MOVIMENTO_BANCARIO (
+    SEQUENCIAL_MOVIMENTO_BANCARIO  NUMBER(10) NOT NULL PRIMARY KEY,
+    SEQUENCIAL_CONTA_CORRENTE      NUMBER(10) NOT NULL,
+    DATA                           DATE NOT NULL,
+    CODIGO_HISTORICO               NUMBER(6),
+    CODIGO_ESPECIE_MOVIMENTO       VARCHAR2(5),
+    CODIGO_EMPENHO                 VARCHAR2(30),
+    CODIGO_OBJETO_CUSTO            NUMBER(10),
+    DOCUMENTO                      VARCHAR2(30),
+    COMPLEMENTO                    VARCHAR2(100),
+    NOMINAL                        VARCHAR2(60),
+    VALOR                          NUMBER(15,2) NOT NULL,
+    TC_VALOR                       NUMBER(15,6) DEFAULT 1,
+    ORIGEM                         VARCHAR2(1) DEFAULT 'B',
+    SITUACAO                       VARCHAR2(1) DEFAULT 'L',
+    DATA_CONCILIACAO               DATE,
+    TRANSFERENCIA                  NUMBER(1) DEFAULT 0,
+    DATA_VENCIMENTO                DATE,
+    SEQUENCIAL_COBRANCA            NUMBER(10),
+    USUARIO_ESTORNO                VARCHAR2(30),
+    JUSTIFICATIVA_ESTORNO          VARCHAR2(400),
+    DATA_ESTORNO                   DATE,
+    IMPRIME_RECIBO                 NUMBER(1) DEFAULT 0,
+    ID_MOVIMENTO_CONTRAPARTIDA     NUMBER(10),
+    SITUACAO_APROVACAO             VARCHAR2(1) DEFAULT 'N',
+    USUARIO_REDIRECIONAMENTO       VARCHAR2(30),
+    DATA_REDIRECIONAMENTO          DATE,
+    DATA_CRIACAO                   DATE DEFAULT SYSDATE
+);
+GRANT SELECT ON ZELVA_FIN.MOVIMENTO_BANCARIO TO ZELVA_USER, ZELVA_CONSULTA;
+GRANT INSERT, UPDATE, DELETE ON ZELVA_FIN.MOVIMENTO_BANCARIO TO ZELVA_USER;
+
+CREATE SEQUENCE ZELVA_FIN.SQ_MOVIMENTO_BANCARIO START WITH 1000 INCREMENT BY 1;
+
+-- The conciliations of movements against the bank statement, by day.
+CREATE TABLE ZELVA_FIN.CONCILIACAO (
+    ID_CONCILIACAO                 NUMBER(10) NOT NULL PRIMARY KEY,
+    SEQUENCIAL_MOVIMENTO_BANCARIO  NUMBER(10) NOT NULL,
+    DATA                           DATE NOT NULL
+);
+GRANT SELECT ON ZELVA_FIN.CONCILIACAO TO ZELVA_USER, ZELVA_CONSULTA;
+GRANT INSERT, UPDATE, DELETE ON ZELVA_FIN.CONCILIACAO TO ZELVA_USER;
+
+-- Reversals of paid movements (a cheque taken back), by the day they were made.
+CREATE TABLE ZELVA_FIN.ESTORNO_PAGAMENTO (
+    ID_ESTORNO_PAGAMENTO    NUMBER(10) NOT NULL PRIMARY KEY,
+    ID_MOVIMENTO_ESTORNADO  NUMBER(10) NOT NULL,
+    DATA                    DATE NOT NULL
+);
+GRANT SELECT ON ZELVA_FIN.ESTORNO_PAGAMENTO TO ZELVA_USER, ZELVA_CONSULTA;
+GRANT INSERT, UPDATE, DELETE ON ZELVA_FIN.ESTORNO_PAGAMENTO TO ZELVA_USER;
+
+-- Movements related to one another (the titles a movement settled): the
+-- relation goes with the movement.
+CREATE TABLE ZELVA_FIN.RELACIONA_MOVTO_BANCARIO (
+    SEQUENCIAL_MOVIMENTO_BANCARIO  NUMBER(10) NOT NULL,
+    SEQUENCIAL_TITULO_PAGAR        NUMBER(10),
+    SEQUENCIAL_MOVIMENTO_RELACIONADO NUMBER(10)
+);
+GRANT SELECT ON ZELVA_FIN.RELACIONA_MOVTO_BANCARIO TO ZELVA_USER, ZELVA_CONSULTA;
+GRANT INSERT, UPDATE, DELETE ON ZELVA_FIN.RELACIONA_MOVTO_BANCARIO TO ZELVA_USER;
+
+-- The daily debit and credit totals of each account, as the database keeps
+-- them: here worked out from the movements whenever they are read, so they
+-- can never fall behind.
+CREATE VIEW ZELVA_FIN.SALDO_CONTA AS
+SELECT M.SEQUENCIAL_CONTA_CORRENTE,
+       TRUNC(M.DATA) DATA,
+       ROUND(SUM(DECODE(E.TIPO, 'D', M.VALOR, 0)), 2) VALOR_DEBITO,
+       ROUND(SUM(DECODE(E.TIPO, 'C', M.VALOR, 0)), 2) VALOR_CREDITO
+  FROM ZELVA_FIN.MOVIMENTO_BANCARIO M,
+       ZELVA_FIN.ESPECIE_MOVIMENTO E
+ WHERE E.CODIGO_ESPECIE_MOVIMENTO = M.CODIGO_ESPECIE_MOVIMENTO
+ GROUP BY M.SEQUENCIAL_CONTA_CORRENTE, TRUNC(M.DATA);
+GRANT SELECT ON ZELVA_FIN.SALDO_CONTA TO ZELVA_USER, ZELVA_CONSULTA;

@@ -1,0 +1,26 @@
+#include <cmath>
+
+#include "platform/embedded/PackageRegistry.h"
+
+namespace zelva::embedded {
+namespace {
+
+// ZELVA_FIN.VALOR_INDICE(indice, data): the value of a currency index on a
+// day, as ZELVA_FIN.MOVIMENTO_INDICE keeps it; null when the day has none
+// (the callers put their own default in its place).
+void addValorIndice(PackageRegistry& registry)
+{
+    registry.add(QStringLiteral("ZELVA_FIN.VALOR_INDICE"), true, [](RoutineContext& context, const QVariantList& args) {
+        if (args.value(0).isNull() || args.value(1).isNull())
+            return QVariant();
+        const auto rows = context.run("SELECT VALOR FROM \"ZELVA_FIN.MOVIMENTO_INDICE\""
+                                      " WHERE CODIGO_INDICE = ?1 AND DATA = ?2",
+                                      {args.value(0), std::floor(args.value(1).toDouble())});
+        return rows.empty() ? QVariant() : rows.front().front();
+    });
+}
+
+const PackageRegistrar registrar(addValorIndice);
+
+}  // namespace
+}  // namespace zelva::embedded
