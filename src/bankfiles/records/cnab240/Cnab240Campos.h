@@ -18,6 +18,18 @@ using Fields = std::vector<layout::Field>;
 [[nodiscard]] Fields inicioDetalhe(const char* segmento);
 // The bank's return codes at 231-240, blank in the remittance.
 extern const Fields kOcorrencias;
+// Positions 1-17 of the lote header: bank, lote, "1", "C", the service
+// type, the modality and the lote's layout version (the bank's fixed one, or
+// none when the writer sets it).
+[[nodiscard]] Fields inicioHeaderLote(std::string_view versao = {});
+// Positions 1-23 of the lote trailer: bank, lote, "5" and the lote's count
+// of records.
+extern const Fields kInicioTrailerLote;
+// Positions 1-29 of the file trailer: bank, "9999", "9" and the counts of
+// lotes and records; kTrailerArquivo is the whole record of the banks that
+// write nothing after them.
+extern const Fields kInicioTrailerArquivo;
+extern const Fields kTrailerArquivo;
 // A bank's variant of a table whose named fields take another kind: its
 // Pic 9 fields left blank where it has nothing for them (Kind::Alfa), or
 // its Pic X fields that it zero-fills (Kind::Num).

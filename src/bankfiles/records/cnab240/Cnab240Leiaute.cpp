@@ -41,6 +41,39 @@ const Fields kOcorrencias = {
     {"Ocorrência 5", 239, 240, Kind::Alfa},
 };
 
+Fields inicioHeaderLote(std::string_view versao)
+{
+    return {
+        {"Banco", 1, 3, Kind::Num},
+        {"Lote", 4, 7, Kind::Num},
+        {"Tipo de registro", 8, 8, Kind::Num, "1"},
+        {"Tipo de operação", 9, 9, Kind::Alfa, "C"},
+        {"Tipo de serviço", 10, 11, Kind::Num},
+        {"Forma de lançamento", 12, 13, Kind::Num},
+        {"Versão do leiaute do lote", 14, 16, Kind::Num, versao},
+        {"Brancos", 17, 17, Kind::Alfa},
+    };
+}
+
+const Fields kInicioTrailerLote = {
+    {"Banco", 1, 3, Kind::Num},
+    {"Lote", 4, 7, Kind::Num},
+    {"Tipo de registro", 8, 8, Kind::Num, "5"},
+    {"Brancos", 9, 17, Kind::Alfa},
+    {"Quantidade de registros do lote", 18, 23, Kind::Num},
+};
+
+const Fields kInicioTrailerArquivo = {
+    {"Banco", 1, 3, Kind::Num},
+    {"Lote", 4, 7, Kind::Num, "9999"},
+    {"Tipo de registro", 8, 8, Kind::Num, "9"},
+    {"Brancos", 9, 17, Kind::Alfa},
+    {"Quantidade de lotes", 18, 23, Kind::Num},
+    {"Quantidade de registros", 24, 29, Kind::Num},
+};
+
+const Fields kTrailerArquivo = joined({kInicioTrailerArquivo, {{"Brancos 2", 30, 240, Kind::Alfa}}});
+
 Fields comoTipo(const RecordKind& base, Kind kind, std::initializer_list<std::string_view> nomes)
 {
     Fields fields = base.fields();
@@ -90,8 +123,11 @@ namespace {
 using campos::comoTexto;
 using campos::Fields;
 using campos::inicioDetalhe;
+using campos::inicioHeaderLote;
 using campos::inicioN;
 using campos::kIdentificacaoTributo;
+using campos::kInicioTrailerArquivo;
+using campos::kInicioTrailerLote;
 using campos::joined;
 using campos::kOcorrencias;
 
@@ -158,15 +194,8 @@ const RecordKind& headerArquivo()
 const RecordKind& headerLote()
 {
     static const RecordKind k("Header de lote", joined({
+        inicioHeaderLote(),
         {
-            {"Banco", 1, 3, Kind::Num},
-            {"Lote", 4, 7, Kind::Num},
-            {"Tipo de registro", 8, 8, Kind::Num, "1"},
-            {"Tipo de operação", 9, 9, Kind::Alfa, "C"},
-            {"Tipo de serviço", 10, 11, Kind::Num},
-            {"Forma de lançamento", 12, 13, Kind::Num},
-            {"Versão do leiaute do lote", 14, 16, Kind::Num},
-            {"Brancos", 17, 17, Kind::Alfa},
             {"Tipo de inscrição da empresa", 18, 18, Kind::Num},
             {"CNPJ da empresa", 19, 32, Kind::Num},
             {"Convênio", 33, 41, Kind::Num},
@@ -504,37 +533,28 @@ const RecordKind& segmentoWBradesco()
 
 const RecordKind& trailerLote()
 {
-    static const RecordKind k("Trailer de lote", {
-        {"Banco", 1, 3, Kind::Num},
-        {"Lote", 4, 7, Kind::Num},
-        {"Tipo de registro", 8, 8, Kind::Num, "5"},
-        {"Brancos", 9, 17, Kind::Alfa},
-        {"Quantidade de registros do lote", 18, 23, Kind::Num},
-        {"Somatória dos valores", 24, 41, Kind::Valor},
-        {"Somatória de quantidade de moedas", 42, 59, Kind::Num},
-        {"Número de aviso de débito", 60, 65, Kind::Num},
-        {"Brancos 2", 66, 230, Kind::Alfa},
-        {"Ocorrência 1", 231, 232, Kind::Alfa},
-        {"Ocorrência 2", 233, 234, Kind::Alfa},
-        {"Ocorrência 3", 235, 236, Kind::Alfa},
-        {"Ocorrência 4", 237, 238, Kind::Alfa},
-        {"Ocorrência 5", 239, 240, Kind::Alfa},
-    });
+    static const RecordKind k("Trailer de lote", joined({
+        kInicioTrailerLote,
+        {
+            {"Somatória dos valores", 24, 41, Kind::Valor},
+            {"Somatória de quantidade de moedas", 42, 59, Kind::Num},
+            {"Número de aviso de débito", 60, 65, Kind::Num},
+            {"Brancos 2", 66, 230, Kind::Alfa},
+        },
+        kOcorrencias,
+    }));
     return k;
 }
 
 const RecordKind& trailerArquivo()
 {
-    static const RecordKind k("Trailer de arquivo", {
-        {"Banco", 1, 3, Kind::Num},
-        {"Lote", 4, 7, Kind::Num, "9999"},
-        {"Tipo de registro", 8, 8, Kind::Num, "9"},
-        {"Brancos", 9, 17, Kind::Alfa},
-        {"Quantidade de lotes", 18, 23, Kind::Num},
-        {"Quantidade de registros", 24, 29, Kind::Num},
-        {"Quantidade de contas", 30, 35, Kind::Num},
-        {"Brancos 2", 36, 240, Kind::Alfa},
-    });
+    static const RecordKind k("Trailer de arquivo", joined({
+        kInicioTrailerArquivo,
+        {
+            {"Quantidade de contas", 30, 35, Kind::Num},
+            {"Brancos 2", 36, 240, Kind::Alfa},
+        },
+    }));
     return k;
 }
 

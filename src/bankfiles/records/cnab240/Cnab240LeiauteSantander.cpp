@@ -86,16 +86,7 @@ const RecordKind& headerArquivo()
 const RecordKind& headerLote()
 {
     static const RecordKind k("Header de lote", joined({
-        {
-            {"Banco", 1, 3, Kind::Num},
-            {"Lote", 4, 7, Kind::Num},
-            {"Tipo de registro", 8, 8, Kind::Num, "1"},
-            {"Tipo de operação", 9, 9, Kind::Alfa, "C"},
-            {"Tipo de serviço", 10, 11, Kind::Num},
-            {"Forma de lançamento", 12, 13, Kind::Num},
-            {"Versão do leiaute do lote", 14, 16, Kind::Num},
-            {"Brancos", 17, 17, Kind::Alfa},
-        },
+        campos::inicioHeaderLote(),
         kEmpresa,
         {
             {"Mensagem", 103, 142, Kind::Alfa},
@@ -334,15 +325,7 @@ const RecordKind& segmentoNVeiculo()
 
 const RecordKind& trailerArquivo()
 {
-    static const RecordKind k("Trailer de arquivo", {
-        {"Banco", 1, 3, Kind::Num},
-        {"Lote", 4, 7, Kind::Num, "9999"},
-        {"Tipo de registro", 8, 8, Kind::Num, "9"},
-        {"Brancos", 9, 17, Kind::Alfa},
-        {"Quantidade de lotes", 18, 23, Kind::Num},
-        {"Quantidade de registros", 24, 29, Kind::Num},
-        {"Brancos 2", 30, 240, Kind::Alfa},
-    });
+    static const RecordKind k("Trailer de arquivo", campos::kTrailerArquivo);
     return k;
 }
 
