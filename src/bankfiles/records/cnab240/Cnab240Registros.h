@@ -69,6 +69,11 @@ struct ValoresItem {
     [[nodiscard]] std::int64_t nominal() const { return bruto - acrescimos + deducoes; }
 };
 
+// A detail record of the item with positions 1-13 filled (bank, lote,
+// record number), on any bank's table; its messages name the item and the
+// segment.
+[[nodiscard]] layout::Record RegistroInicioDetalhe(const layout::RecordKind& kind, const Detalhe& d,
+                                                   const FonteCampos& item);
 
 // Additions and deductions of an item. A transfer (TIPO "T") has none. The
 // discounts count when their date is on or after the payment date; the

@@ -7,6 +7,7 @@
 
 #include "bankfiles/records/FonteCampos.h"
 #include "bankfiles/records/RemittanceFile.h"
+#include "bankfiles/records/cnab240/Cnab240TituloItem.h"
 #include "support/LoteRemessa.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
@@ -210,7 +211,7 @@ TEST(ItauArquivo, ItemAmountsFollowTheBanksRules)
          {{"TIPO", "T"}, {"DESPESAS", "5.00"}, {"ABATIMENTO", "5.00"}, {"VALOR_BRUTO", "100.00"}}, 0, 0, 10000},
     };
     for (const Case& c : cases) {
-        const cnab240::ValoresItau v = cnab240::ValoresItemItau(remessa::CamposMapa(c.item), pagamento, hoje);
+        const cnab240::ValoresTitulo v = cnab240::ValoresTituloItem(remessa::CamposMapa(c.item), pagamento, hoje);
         EXPECT_EQ(v.acrescimos(), c.acrescimos) << c.name;
         EXPECT_EQ(v.deducoes(), c.deducoes) << c.name;
         EXPECT_EQ(v.titulo(), c.titulo) << c.name;

@@ -5,10 +5,10 @@
 #include <QDir>
 #include <QFile>
 
-#include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoItau.h"
 #include "bankfiles/records/FonteCampos.h"
 #include "bankfiles/records/RemittanceFile.h"
 #include "bankfiles/records/cnab240/Cnab240RegistrosSantander.h"
+#include "bankfiles/records/cnab240/Cnab240TituloItem.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/Dialogs.h"
@@ -249,7 +249,7 @@ TEST(SantanderArquivo, TheDailyDiscountCountsTheDaysAhead)
         const remessa::CamposMapa item(QVariantMap{{"TIPO", "D"}, {"DESCONTO_DIARIO", "1.00"},
                                                    {"DATA_VENCIMENTO_ORIGINAL", c.vencimento},
                                                    {"VALOR_BRUTO", "100.00"}});
-        EXPECT_EQ(cnab240::ValoresItemItau(item, c.pagamento, hoje).deducoes(), c.deducoes) << c.name;
+        EXPECT_EQ(cnab240::ValoresTituloItem(item, c.pagamento, hoje).deducoes(), c.deducoes) << c.name;
     }
 }
 
