@@ -30,6 +30,24 @@ extern const Fields kInicioTrailerLote;
 // write nothing after them.
 extern const Fields kInicioTrailerArquivo;
 extern const Fields kTrailerArquivo;
+// Positions 133-240 of the file header: the time of writing, the file's
+// number, the layout's version and density (the bank's fixed ones, or none
+// when the writer sets them) and the reserved areas.
+[[nodiscard]] Fields fimHeaderArquivo(std::string_view versao = {}, std::string_view densidade = {});
+// Positions 193-222 of the lote header: the company's city, postal code and
+// state.
+extern const Fields kCidadeEmpresa;
+// Segment B: the payee's document and address (15-117), and the due date and
+// amounts of the title (128-210).
+extern const Fields kEnderecoFavorecido;
+extern const Fields kValoresDocumento;
+// The taxes' own fields of segment N after their identifier: GPS (135-230),
+// GARE (135-230), DARF Simples after its period (143-230), and the vehicle
+// taxes' vehicle and payment option (135-162).
+extern const Fields kTributoGps;
+extern const Fields kTributoGare;
+extern const Fields kTributoDarfSimples;
+extern const Fields kTributoVeiculo;
 // A bank's variant of a table whose named fields take another kind: its
 // Pic 9 fields left blank where it has nothing for them (Kind::Alfa), or
 // its Pic X fields that it zero-fills (Kind::Num).

@@ -74,6 +74,87 @@ const Fields kInicioTrailerArquivo = {
 
 const Fields kTrailerArquivo = joined({kInicioTrailerArquivo, {{"Brancos 2", 30, 240, Kind::Alfa}}});
 
+Fields fimHeaderArquivo(std::string_view versao, std::string_view densidade)
+{
+    return {
+        {"Brancos 2", 133, 142, Kind::Alfa},
+        {"Código remessa/retorno", 143, 143, Kind::Num, "1"},
+        {"Data de geração", 144, 151, Kind::DataDDMMAAAA},
+        {"Hora de geração", 152, 157, Kind::HoraHHMMSS},
+        {"Número sequencial do arquivo", 158, 163, Kind::Num},
+        {"Versão do leiaute", 164, 166, Kind::Num, versao},
+        {"Densidade de gravação", 167, 171, Kind::Num, densidade},
+        {"Reservado do banco", 172, 191, Kind::Alfa},
+        {"Reservado da empresa", 192, 211, Kind::Alfa},
+        {"Brancos 3", 212, 240, Kind::Alfa},
+    };
+}
+
+const Fields kCidadeEmpresa = {
+    {"Cidade", 193, 212, Kind::AlfaMaiusculas},
+    {"CEP", 213, 217, Kind::Num},
+    {"Complemento do CEP", 218, 220, Kind::Num},
+    {"UF", 221, 222, Kind::AlfaMaiusculas},
+};
+
+const Fields kEnderecoFavorecido = {
+    {"Brancos", 15, 17, Kind::Alfa},
+    {"Tipo de inscrição do favorecido", 18, 18, Kind::Num},
+    {"CNPJ do favorecido", 19, 32, Kind::Num},
+    {"Endereço do favorecido", 33, 62, Kind::AlfaMaiusculas},
+    {"Número", 63, 67, Kind::Alfa},
+    {"Complemento", 68, 82, Kind::Alfa},
+    {"Bairro", 83, 97, Kind::AlfaMaiusculas},
+    {"Cidade", 98, 117, Kind::AlfaMaiusculas},
+};
+
+const Fields kValoresDocumento = {
+    {"Data de vencimento", 128, 135, Kind::DataDDMMAAAA},
+    {"Valor do documento", 136, 150, Kind::Valor},
+    {"Valor do abatimento", 151, 165, Kind::Valor},
+    {"Valor do desconto", 166, 180, Kind::Valor},
+    {"Valor da mora", 181, 195, Kind::Valor},
+    {"Valor da multa", 196, 210, Kind::Valor},
+};
+
+const Fields kTributoGps = {
+    {"Competência", 135, 140, Kind::Num},
+    {"Valor do tributo", 141, 155, Kind::Valor},
+    {"Valor de outras entidades", 156, 170, Kind::Valor},
+    {"Atualização monetária", 171, 185, Kind::Valor},
+    {"Brancos", 186, 230, Kind::Alfa},
+};
+
+const Fields kTributoGare = {
+    {"Data de vencimento", 135, 142, Kind::DataDDMMAAAA},
+    {"Inscrição estadual", 143, 154, Kind::Num},
+    {"Dívida ativa", 155, 167, Kind::Num},
+    {"Período de referência", 168, 173, Kind::Num},
+    {"Parcela ou notificação", 174, 186, Kind::Num},
+    {"Valor da receita", 187, 201, Kind::Valor},
+    {"Valor dos juros e encargos", 202, 215, Kind::Valor},
+    {"Valor da multa", 216, 229, Kind::Valor},
+    {"Brancos", 230, 230, Kind::Alfa},
+};
+
+const Fields kTributoDarfSimples = {
+    {"Receita bruta acumulada", 143, 157, Kind::Valor},
+    {"Percentual sobre a receita bruta", 158, 164, Kind::Num},
+    {"Valor principal", 165, 179, Kind::Valor},
+    {"Valor da multa", 180, 194, Kind::Valor},
+    {"Valor dos juros e encargos", 195, 209, Kind::Valor},
+    {"Brancos", 210, 230, Kind::Alfa},
+};
+
+const Fields kTributoVeiculo = {
+    {"Ano base", 135, 138, Kind::Num},
+    {"Renavam", 139, 147, Kind::Num},
+    {"UF", 148, 149, Kind::Alfa},
+    {"Município", 150, 154, Kind::Num},
+    {"Placa", 155, 161, Kind::Num},
+    {"Opção de pagamento", 162, 162, Kind::Alfa},
+};
+
 Fields comoTipo(const RecordKind& base, Kind kind, std::initializer_list<std::string_view> nomes)
 {
     Fields fields = base.fields();
@@ -122,6 +203,7 @@ namespace {
 
 using campos::comoTexto;
 using campos::Fields;
+using campos::fimHeaderArquivo;
 using campos::inicioDetalhe;
 using campos::inicioHeaderLote;
 using campos::inicioN;
@@ -176,17 +258,8 @@ const RecordKind& headerArquivo()
         kContaEmpresa,
         {
             {"Nome do banco", 103, 132, Kind::AlfaMaiusculas},
-            {"Brancos 2", 133, 142, Kind::Alfa},
-            {"Código remessa/retorno", 143, 143, Kind::Num, "1"},
-            {"Data de geração", 144, 151, Kind::DataDDMMAAAA},
-            {"Hora de geração", 152, 157, Kind::HoraHHMMSS},
-            {"Número sequencial do arquivo", 158, 163, Kind::Num},
-            {"Versão do leiaute", 164, 166, Kind::Num},
-            {"Densidade de gravação", 167, 171, Kind::Num},
-            {"Reservado do banco", 172, 191, Kind::Alfa},
-            {"Reservado da empresa", 192, 211, Kind::Alfa},
-            {"Brancos 3", 212, 240, Kind::Alfa},
         },
+        fimHeaderArquivo(),
     }));
     return k;
 }
@@ -207,10 +280,9 @@ const RecordKind& headerLote()
             {"Endereço", 143, 172, Kind::AlfaMaiusculas},
             {"Número", 173, 177, Kind::Alfa},
             {"Complemento", 178, 192, Kind::Alfa},
-            {"Cidade", 193, 212, Kind::AlfaMaiusculas},
-            {"CEP", 213, 217, Kind::Num},
-            {"Complemento do CEP", 218, 220, Kind::Num},
-            {"UF", 221, 222, Kind::AlfaMaiusculas},
+        },
+        campos::kCidadeEmpresa,
+        {
             // "01" (debit to the account) for the credit and PIX lotes,
             // blanks for the others: text, so that blanks are its filling.
             {"Forma de pagamento do serviço", 223, 224, Kind::Alfa},
@@ -259,24 +331,14 @@ const RecordKind& segmentoB()
 {
     static const RecordKind k("Segmento B", joined({
         inicioDetalhe("B"),
+        campos::kEnderecoFavorecido,
         {
-            {"Brancos", 15, 17, Kind::Alfa},
-            {"Tipo de inscrição do favorecido", 18, 18, Kind::Num},
-            {"CNPJ do favorecido", 19, 32, Kind::Num},
-            {"Endereço do favorecido", 33, 62, Kind::AlfaMaiusculas},
-            {"Número", 63, 67, Kind::Alfa},
-            {"Complemento", 68, 82, Kind::Alfa},
-            {"Bairro", 83, 97, Kind::AlfaMaiusculas},
-            {"Cidade", 98, 117, Kind::AlfaMaiusculas},
             {"CEP", 118, 122, Kind::Num},
             {"Complemento do CEP", 123, 125, Kind::Alfa},
             {"UF", 126, 127, Kind::AlfaMaiusculas},
-            {"Data de vencimento", 128, 135, Kind::DataDDMMAAAA},
-            {"Valor do documento", 136, 150, Kind::Valor},
-            {"Valor do abatimento", 151, 165, Kind::Valor},
-            {"Valor do desconto", 166, 180, Kind::Valor},
-            {"Valor da mora", 181, 195, Kind::Valor},
-            {"Valor da multa", 196, 210, Kind::Valor},
+        },
+        campos::kValoresDocumento,
+        {
             {"Documento do favorecido", 211, 225, Kind::Alfa},
             {"Aviso ao favorecido", 226, 226, Kind::Num},
             {"Código UG centralizadora", 227, 232, Kind::Num},
@@ -401,13 +463,7 @@ const RecordKind& segmentoNGps()
     static const RecordKind k("Segmento N (GPS)", joined({
         inicioN(),
         kIdentificacaoTributo,
-        {
-            {"Competência", 135, 140, Kind::Num},
-            {"Valor do tributo", 141, 155, Kind::Valor},
-            {"Valor de outras entidades", 156, 170, Kind::Valor},
-            {"Atualização monetária", 171, 185, Kind::Valor},
-            {"Brancos", 186, 230, Kind::Alfa},
-        },
+        campos::kTributoGps,
         kOcorrencias,
     }));
     return k;
@@ -420,13 +476,8 @@ const RecordKind& segmentoNDarfSimples()
         kIdentificacaoTributo,
         {
             {"Período de apuração", 135, 142, Kind::Num},
-            {"Receita bruta acumulada", 143, 157, Kind::Valor},
-            {"Percentual sobre a receita bruta", 158, 164, Kind::Num},
-            {"Valor principal", 165, 179, Kind::Valor},
-            {"Valor da multa", 180, 194, Kind::Valor},
-            {"Valor dos juros e encargos", 195, 209, Kind::Valor},
-            {"Brancos", 210, 230, Kind::Alfa},
         },
+        campos::kTributoDarfSimples,
         kOcorrencias,
     }));
     return k;
@@ -456,17 +507,7 @@ const RecordKind& segmentoNGare()
     static const RecordKind k("Segmento N (GARE)", joined({
         inicioN(),
         kIdentificacaoTributo,
-        {
-            {"Data de vencimento", 135, 142, Kind::DataDDMMAAAA},
-            {"Inscrição estadual", 143, 154, Kind::Num},
-            {"Dívida ativa", 155, 167, Kind::Num},
-            {"Período de referência", 168, 173, Kind::Num},
-            {"Parcela ou notificação", 174, 186, Kind::Num},
-            {"Valor da receita", 187, 201, Kind::Valor},
-            {"Valor dos juros e encargos", 202, 215, Kind::Valor},
-            {"Valor da multa", 216, 229, Kind::Valor},
-            {"Brancos", 230, 230, Kind::Alfa},
-        },
+        campos::kTributoGare,
         kOcorrencias,
     }));
     return k;

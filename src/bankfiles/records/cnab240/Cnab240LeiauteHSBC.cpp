@@ -82,10 +82,9 @@ const RecordKind& headerLote()
             {"Mensagem", 103, 142, Kind::Alfa},
             {"Endereço", 143, 172, Kind::AlfaMaiusculas},
             {"Brancos 2", 173, 192, Kind::Alfa},
-            {"Cidade", 193, 212, Kind::AlfaMaiusculas},
-            {"CEP", 213, 217, Kind::Num},
-            {"Complemento do CEP", 218, 220, Kind::Num},
-            {"UF", 221, 222, Kind::AlfaMaiusculas},
+        },
+        campos::kCidadeEmpresa,
+        {
             {"Indicador do banco", 223, 223, Kind::Alfa, "N"},
             {"Brancos 3", 224, 240, Kind::Alfa},
         },

@@ -111,10 +111,9 @@ const RecordKind& headerLote()
             {"Endereço", 143, 172, Kind::AlfaMaiusculas},
             {"Número", 173, 177, Kind::Num},
             {"Complemento", 178, 192, Kind::Alfa},
-            {"Cidade", 193, 212, Kind::AlfaMaiusculas},
-            {"CEP", 213, 217, Kind::Num},
-            {"Complemento do CEP", 218, 220, Kind::Num},
-            {"UF", 221, 222, Kind::AlfaMaiusculas},
+        },
+        campos::kCidadeEmpresa,
+        {
             {"Brancos 2", 223, 230, Kind::Alfa},
             {"Ocorrências", 231, 240, Kind::Alfa},
         },

@@ -68,17 +68,8 @@ const RecordKind& headerArquivo()
         kEmpresa,
         {
             {"Nome do banco", 103, 132, Kind::Alfa, "Banco Santander"},
-            {"Brancos 2", 133, 142, Kind::Alfa},
-            {"Código remessa/retorno", 143, 143, Kind::Num, "1"},
-            {"Data de geração", 144, 151, Kind::DataDDMMAAAA},
-            {"Hora de geração", 152, 157, Kind::HoraHHMMSS},
-            {"Número sequencial do arquivo", 158, 163, Kind::Num},
-            {"Versão do leiaute", 164, 166, Kind::Num, "060"},
-            {"Densidade de gravação", 167, 171, Kind::Num, "00000"},
-            {"Reservado do banco", 172, 191, Kind::Alfa},
-            {"Reservado da empresa", 192, 211, Kind::Alfa},
-            {"Brancos 3", 212, 240, Kind::Alfa},
         },
+        campos::fimHeaderArquivo("060", "00000"),
     }));
     return k;
 }
@@ -93,12 +84,9 @@ const RecordKind& headerLote()
             {"Endereço", 143, 172, Kind::AlfaMaiusculas},
             {"Número", 173, 177, Kind::Num, "00000"},
             {"Complemento", 178, 192, Kind::Alfa},
-            {"Cidade", 193, 212, Kind::AlfaMaiusculas},
-            {"CEP", 213, 217, Kind::Num},
-            {"Complemento do CEP", 218, 220, Kind::Num},
-            {"UF", 221, 222, Kind::AlfaMaiusculas},
-            {"Brancos 2", 223, 240, Kind::Alfa},
         },
+        campos::kCidadeEmpresa,
+        {{"Brancos 2", 223, 240, Kind::Alfa}},
     }));
     return k;
 }
@@ -137,23 +125,13 @@ const RecordKind& segmentoB()
 {
     static const RecordKind k("Segmento B", joined({
         inicioDetalhe("B"),
+        campos::kEnderecoFavorecido,
         {
-            {"Brancos", 15, 17, Kind::Alfa},
-            {"Tipo de inscrição do favorecido", 18, 18, Kind::Num},
-            {"CNPJ do favorecido", 19, 32, Kind::Num},
-            {"Endereço do favorecido", 33, 62, Kind::AlfaMaiusculas},
-            {"Número", 63, 67, Kind::Alfa},
-            {"Complemento", 68, 82, Kind::Alfa},
-            {"Bairro", 83, 97, Kind::AlfaMaiusculas},
-            {"Cidade", 98, 117, Kind::AlfaMaiusculas},
             {"CEP", 118, 125, Kind::Num},
             {"UF", 126, 127, Kind::Alfa},
-            {"Data de vencimento", 128, 135, Kind::DataDDMMAAAA},
-            {"Valor do documento", 136, 150, Kind::Valor},
-            {"Valor do abatimento", 151, 165, Kind::Valor},
-            {"Valor do desconto", 166, 180, Kind::Valor},
-            {"Valor da mora", 181, 195, Kind::Valor},
-            {"Valor da multa", 196, 210, Kind::Valor},
+        },
+        campos::kValoresDocumento,
+        {
             {"Hora de geração", 211, 214, Kind::Num},
             {"Brancos 2", 215, 225, Kind::Alfa},
             {"Código do banco", 226, 229, Kind::Num, "0183"},
@@ -232,12 +210,8 @@ const RecordKind& segmentoNGps()
         inicioN(),
         {
             {"Identificação do tributo", 133, 134, Kind::Alfa, "17"},
-            {"Competência", 135, 140, Kind::Num},
-            {"Valor do tributo", 141, 155, Kind::Valor},
-            {"Valor de outras entidades", 156, 170, Kind::Valor},
-            {"Atualização monetária", 171, 185, Kind::Valor},
-            {"Brancos", 186, 230, Kind::Alfa},
         },
+        campos::kTributoGps,
         kOcorrencias,
     }));
     return k;
@@ -269,13 +243,8 @@ const RecordKind& segmentoNDarfSimples()
         {
             {"Identificação do tributo", 133, 134, Kind::Alfa, "18"},
             {"Período de apuração", 135, 142, Kind::DataDDMMAAAA},
-            {"Receita bruta acumulada", 143, 157, Kind::Valor},
-            {"Percentual sobre a receita bruta", 158, 164, Kind::Num},
-            {"Valor principal", 165, 179, Kind::Valor},
-            {"Valor da multa", 180, 194, Kind::Valor},
-            {"Valor dos juros e encargos", 195, 209, Kind::Valor},
-            {"Brancos", 210, 230, Kind::Alfa},
         },
+        campos::kTributoDarfSimples,
         kOcorrencias,
     }));
     return k;
@@ -285,18 +254,8 @@ const RecordKind& segmentoNGare()
 {
     static const RecordKind k("Segmento N (GARE)", joined({
         inicioN(),
-        {
-            {"Identificação do tributo", 133, 134, Kind::Alfa},
-            {"Data de vencimento", 135, 142, Kind::DataDDMMAAAA},
-            {"Inscrição estadual", 143, 154, Kind::Num},
-            {"Dívida ativa", 155, 167, Kind::Num},
-            {"Período de referência", 168, 173, Kind::Num},
-            {"Parcela ou notificação", 174, 186, Kind::Num},
-            {"Valor da receita", 187, 201, Kind::Valor},
-            {"Valor dos juros", 202, 215, Kind::Valor},
-            {"Valor da multa", 216, 229, Kind::Valor},
-            {"Brancos", 230, 230, Kind::Alfa},
-        },
+        campos::kIdentificacaoTributo,
+        campos::kTributoGare,
         kOcorrencias,
     }));
     return k;
@@ -308,12 +267,9 @@ const RecordKind& segmentoNVeiculo()
         inicioN(),
         {
             {"Identificação do tributo", 133, 134, Kind::Num},
-            {"Ano base", 135, 138, Kind::Num},
-            {"Renavam", 139, 147, Kind::Num},
-            {"UF", 148, 149, Kind::Alfa},
-            {"Município", 150, 154, Kind::Num},
-            {"Placa", 155, 161, Kind::Num},
-            {"Opção de pagamento", 162, 162, Kind::Alfa},
+        },
+        campos::kTributoVeiculo,
+        {
             {"Opção de retirada do CRVL", 163, 163, Kind::Alfa},
             {"Novo Renavam", 164, 175, Kind::Num},
             {"Brancos", 176, 230, Kind::Alfa},

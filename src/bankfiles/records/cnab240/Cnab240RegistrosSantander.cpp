@@ -255,7 +255,8 @@ QString SegmentoN(const Detalhe& d, const FonteCampos& item, const FonteCampos& 
         r.set("Período de referência", Primeiros(exercicio, 6));
         r.set("Parcela ou notificação", Primeiros(ApenasNumeros(texto(item, "NUMERO_PARCELA_NOTIFICACAO")), 13));
         r.set("Valor da receita", v.bruto);
-        r.set("Valor dos juros", centavos(item, "VALOR_MORA")).set("Valor da multa", centavos(item, "MULTA"));
+        r.set("Valor dos juros e encargos", centavos(item, "VALOR_MORA"));
+        r.set("Valor da multa", centavos(item, "MULTA"));
     } else {
         // IPVA names its payment option; licensing and DPVAT pay at once
         // ("5"), and licensing asks for the vehicle's document.
