@@ -75,6 +75,14 @@ public:
     // observations of the rejection log, sorted and joined by " / ", or what
     // went otherwise.
     [[nodiscard]] QString rodaRecusada(EntradaRemessa entrada);
+    // The same run; the rows of the rejection log in the order logged, each
+    // the title, the supplier and the observation joined by "|", or what
+    // went otherwise.
+    [[nodiscard]] QString rodaRecusadaPorItem(EntradaRemessa entrada);
+
+private:
+    // The refused run itself: empty, or what went otherwise.
+    [[nodiscard]] QString recusa(EntradaRemessa entrada);
 };
 
 // Defined here, header-only: only the test programs that use the batch
@@ -216,6 +224,21 @@ inline QString LoteRemessa::rodaEntrada(EntradaRemessa entrada, const QString& e
 
 inline QString LoteRemessa::rodaRecusada(EntradaRemessa entrada)
 {
+    if (const QString problema = recusa(entrada); !problema.isEmpty())
+        return problema;
+    return valor(QStringLiteral("SELECT OBSERVACAO FROM ZELVA_FIN.LOG_REMESSA_PAGFOR ORDER BY OBSERVACAO"));
+}
+
+inline QString LoteRemessa::rodaRecusadaPorItem(EntradaRemessa entrada)
+{
+    if (const QString problema = recusa(entrada); !problema.isEmpty())
+        return problema;
+    return valor(QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO "
+                                "FROM ZELVA_FIN.LOG_REMESSA_PAGFOR"));
+}
+
+inline QString LoteRemessa::recusa(EntradaRemessa entrada)
+{
     ScriptedResponder responder;
     DialogResponderScope escopo(responder);
     responder.expectForm(QStringLiteral("F_Preview"), mrOk);
@@ -226,9 +249,7 @@ inline QString LoteRemessa::rodaRecusada(EntradaRemessa entrada)
         return QStringLiteral("a entrada não abortou");
     } catch (const EAbort&) {
     }
-    if (!responder.verify())
-        return responder.problems();
-    return valor(QStringLiteral("SELECT OBSERVACAO FROM ZELVA_FIN.LOG_REMESSA_PAGFOR ORDER BY OBSERVACAO"));
+    return responder.verify() ? QString() : responder.problems();
 }
 
 inline QString LoteRemessa::valor(const QString& sql)

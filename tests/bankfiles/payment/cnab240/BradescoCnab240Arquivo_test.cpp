@@ -10,10 +10,7 @@
 #include "bankfiles/records/cnab240/Cnab240Leiaute.h"
 #include "bankfiles/records/cnab240/Cnab240Registros.h"
 #include "support/LoteRemessa.h"
-#include "platform/core/Errors.h"
 #include "platform/database/Query.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/ScriptedResponder.h"
 
 namespace zelva {
 namespace {
@@ -140,15 +137,7 @@ TEST(BradescoCnab240Arquivo, ItemsTheFileCannotCarryRefuseTheBatch)
     for (const Case& c : cases) {
         test::LoteRemessa lote(kLote, 8);
         lote.tdb.connection().runScript(QString::fromUtf8(c.setup) + u';');
-        ScriptedResponder responder;
-        DialogResponderScope escopo(responder);
-        responder.expectForm(QStringLiteral("F_Preview"));
-        responder.expectMessage(QStringLiteral("Envio do arquivo cancelado !"), mrOk, MessageDlgCaption(mtInformation));
-        TF_Enviar_Pagamento_Banco* F = &lote.F;
-        EXPECT_THROW(GeraPagamentoEletronicoBradescoCNAB240(F, &lote.S), EAbort) << c.name;
-        EXPECT_TRUE(responder.verify()) << c.name << ": " << s(responder.problems());
-        const QString log = lote.valor(
-            QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO FROM ZELVA_FIN.LOG_REMESSA_PAGFOR"));
+        const QString log = lote.rodaRecusadaPorItem(GeraPagamentoEletronicoBradescoCNAB240);
         if (c.log)
             EXPECT_EQ(s(log), c.log) << c.name;
         else

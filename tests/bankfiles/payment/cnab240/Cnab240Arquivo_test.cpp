@@ -166,17 +166,7 @@ TEST(Cnab240Arquivo, ItemsTheFileCannotCarryRefuseTheBatch)
         lote.tdb.connection().runScript(QString::fromUtf8(c.setup) + u';');
         lote.F.Q_Parametro.Close();
         lote.F.Q_Parametro.Open();
-        ScriptedResponder responder;
-        DialogResponderScope escopo(responder);
-        responder.expectForm(QStringLiteral("F_Preview"));
-        responder.expectMessage(QStringLiteral("Envio do arquivo cancelado !"), mrOk, MessageDlgCaption(mtInformation));
-        TF_Enviar_Pagamento_Banco* F = &lote.F;
-        EXPECT_THROW(GeraPagamentoEletronicoCNAB240(F, &lote.S), EAbort) << c.name;
-        EXPECT_TRUE(responder.verify()) << c.name << ": " << s(responder.problems());
-        EXPECT_EQ(s(lote.valor(QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO "
-                                         "FROM ZELVA_FIN.LOG_REMESSA_PAGFOR"))),
-                  c.log)
-            << c.name;
+        EXPECT_EQ(s(lote.rodaRecusadaPorItem(GeraPagamentoEletronicoCNAB240)), c.log) << c.name;
         EXPECT_TRUE(QDir(lote.pasta.path()).entryList(QDir::Files).isEmpty()) << c.name;
         EXPECT_EQ(s(lote.valor(QStringLiteral("SELECT SITUACAO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO"))), "A") << c.name;
     }

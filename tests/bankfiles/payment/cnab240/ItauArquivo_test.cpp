@@ -10,10 +10,7 @@
 #include "bankfiles/records/cnab240/Cnab240TituloItem.h"
 #include "support/LoteRemessa.h"
 #include "platform/core/DateTime.h"
-#include "platform/core/Errors.h"
 #include "platform/database/Query.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/ScriptedResponder.h"
 
 namespace zelva {
 namespace {
@@ -167,17 +164,7 @@ TEST(ItauArquivo, ItemsTheFileCannotCarryRefuseTheBatch)
     for (const Case& c : cases) {
         test::LoteRemessa lote(kLote, 10);
         lote.tdb.connection().runScript(QString::fromUtf8(c.setup) + u';');
-        ScriptedResponder responder;
-        DialogResponderScope escopo(responder);
-        responder.expectForm(QStringLiteral("F_Preview"));
-        responder.expectMessage(QStringLiteral("Envio do arquivo cancelado !"), mrOk, MessageDlgCaption(mtInformation));
-        TF_Enviar_Pagamento_Banco* F = &lote.F;
-        EXPECT_THROW(GeraPagamentoEletronicoItau(F, &lote.S), EAbort) << c.name;
-        EXPECT_TRUE(responder.verify()) << c.name << ": " << s(responder.problems());
-        EXPECT_EQ(s(lote.valor(QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO "
-                                              "FROM ZELVA_FIN.LOG_REMESSA_PAGFOR"))),
-                  c.log)
-            << c.name;
+        EXPECT_EQ(s(lote.rodaRecusadaPorItem(GeraPagamentoEletronicoItau)), c.log) << c.name;
         EXPECT_TRUE(QDir(lote.pasta.path()).entryList(QDir::Files).isEmpty()) << c.name;
     }
 }

@@ -10,9 +10,6 @@
 #include "bankfiles/records/cnab240/Cnab240RegistrosSantander.h"
 #include "bankfiles/records/cnab240/Cnab240TituloItem.h"
 #include "platform/core/DateTime.h"
-#include "platform/core/Errors.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/ScriptedResponder.h"
 #include "support/LoteRemessa.h"
 
 namespace zelva {
@@ -192,17 +189,7 @@ TEST(SantanderArquivo, ItemsTheFileCannotCarryRefuseTheBatch)
         // The account's row as the host reads it when the user sends.
         lote.F.Q_Parametro.Close();
         lote.F.Q_Parametro.Open();
-        ScriptedResponder responder;
-        DialogResponderScope escopo(responder);
-        responder.expectForm(QStringLiteral("F_Preview"));
-        responder.expectMessage(QStringLiteral("Envio do arquivo cancelado !"), mrOk, MessageDlgCaption(mtInformation));
-        TF_Enviar_Pagamento_Banco* F = &lote.F;
-        EXPECT_THROW(GeraPagamentoEletronicoSantander(F, &lote.S), EAbort) << c.name;
-        EXPECT_TRUE(responder.verify()) << c.name << ": " << s(responder.problems());
-        EXPECT_EQ(s(lote.valor(QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO "
-                                              "FROM ZELVA_FIN.LOG_REMESSA_PAGFOR"))),
-                  c.log)
-            << c.name;
+        EXPECT_EQ(s(lote.rodaRecusadaPorItem(GeraPagamentoEletronicoSantander)), c.log) << c.name;
         EXPECT_TRUE(QDir(lote.pasta.path()).entryList(QDir::Files).isEmpty()) << c.name;
     }
 }
