@@ -105,10 +105,7 @@ QString headerLote(const FonteCampos& p, const Lote& lote)
     r.set("Tipo de serviço", grupoJ(lote.modalidade) ? QStringLiteral("01") : lote.finalidadeDoc);
     r.set("Forma de lançamento", lote.modalidade);
     empresa(r, p, Primeiros(texto(p, "DIGITO_CONTA_HSBC"), 1));
-    r.set("Endereço", Primeiros(texto(p, "ENDERECO"), 30));
-    r.set("Cidade", Primeiros(texto(p, "CIDADE"), 20));
-    r.set("CEP", texto(p, "CEP")).set("Complemento do CEP", texto(p, "COMPLEMENTO_CEP"));
-    r.set("UF", Primeiros(texto(p, "UF"), 2));
+    EnderecoEmpresa(r, p);
     return r.text();
 }
 

@@ -75,10 +75,7 @@ QString headerLote(const FonteCampos& p, const Lote& lote)
     r.set("Banco", kBanco).set("Lote", lote.numero);
     r.set("Tipo de serviço", lote.finalidadeDoc).set("Forma de lançamento", lote.modalidade);
     empresa(r, p);
-    r.set("Endereço", Primeiros(texto(p, "ENDERECO"), 30));
-    r.set("Cidade", Primeiros(texto(p, "CIDADE"), 20));
-    r.set("CEP", texto(p, "CEP")).set("Complemento do CEP", texto(p, "COMPLEMENTO_CEP"));
-    r.set("UF", Primeiros(texto(p, "UF"), 2));
+    EnderecoEmpresa(r, p);
     return r.text();
 }
 

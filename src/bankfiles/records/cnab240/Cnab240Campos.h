@@ -18,6 +18,8 @@ using Fields = std::vector<layout::Field>;
 [[nodiscard]] Fields inicioDetalhe(const char* segmento);
 // The bank's return codes at 231-240, blank in the remittance.
 extern const Fields kOcorrencias;
+// Positions 1-17 of the file header: bank, "0000" and "0".
+extern const Fields kInicioHeaderArquivo;
 // Positions 1-17 of the lote header: bank, lote, "1", "C", the service
 // type, the modality and the lote's layout version (the bank's fixed one, or
 // none when the writer sets it).

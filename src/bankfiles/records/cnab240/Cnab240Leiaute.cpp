@@ -41,6 +41,13 @@ const Fields kOcorrencias = {
     {"Ocorrência 5", 239, 240, Kind::Alfa},
 };
 
+const Fields kInicioHeaderArquivo = {
+    {"Banco", 1, 3, Kind::Num},
+    {"Lote", 4, 7, Kind::Num, "0000"},
+    {"Tipo de registro", 8, 8, Kind::Num, "0"},
+    {"Brancos", 9, 17, Kind::Alfa},
+};
+
 Fields inicioHeaderLote(std::string_view versao)
 {
     return {
@@ -246,11 +253,8 @@ Fields inicioJ52()
 const RecordKind& headerArquivo()
 {
     static const RecordKind k("Header de arquivo", joined({
+        campos::kInicioHeaderArquivo,
         {
-            {"Banco", 1, 3, Kind::Num},
-            {"Lote", 4, 7, Kind::Num, "0000"},
-            {"Tipo de registro", 8, 8, Kind::Num, "0"},
-            {"Brancos", 9, 17, Kind::Alfa},
             {"Tipo de inscrição da empresa", 18, 18, Kind::Num},
             {"CNPJ da empresa", 19, 32, Kind::Num},
             {"Convênio", 33, 52, Kind::Alfa},

@@ -59,12 +59,7 @@ Fields inicioN()
 const RecordKind& headerArquivo()
 {
     static const RecordKind k("Header de arquivo", joined({
-        {
-            {"Banco", 1, 3, Kind::Num},
-            {"Lote", 4, 7, Kind::Num, "0000"},
-            {"Tipo de registro", 8, 8, Kind::Num, "0"},
-            {"Brancos", 9, 17, Kind::Alfa},
-        },
+        campos::kInicioHeaderArquivo,
         kEmpresa,
         {
             {"Nome do banco", 103, 132, Kind::Alfa, "Banco Santander"},

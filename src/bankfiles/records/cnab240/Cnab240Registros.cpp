@@ -153,13 +153,18 @@ QString RegistroHeaderLote(const layout::RecordKind& kind, const FonteCampos& p,
     r.set("CNPJ da empresa", Primeiros(ApenasNumeros(texto(p, "CNPJ_EMPRESA")), 14));
     r.set("Convênio", lote.convenio.value_or(Primeiros(texto(p, "CODIGO_CONVENIO_PAGAMENTO"), 9)));
     contaEmpresa(r, p);
+    EnderecoEmpresa(r, p);
+    if (lote.formaDebito)
+        r.set("Forma de pagamento do serviço", QStringLiteral("01"));
+    return r.text();
+}
+
+void EnderecoEmpresa(Record& r, const FonteCampos& p)
+{
     r.set("Endereço", Primeiros(texto(p, "ENDERECO"), 30));
     r.set("Cidade", Primeiros(texto(p, "CIDADE"), 20));
     r.set("CEP", texto(p, "CEP")).set("Complemento do CEP", texto(p, "COMPLEMENTO_CEP"));
     r.set("UF", Primeiros(texto(p, "UF"), 2));
-    if (lote.formaDebito)
-        r.set("Forma de pagamento do serviço", QStringLiteral("01"));
-    return r.text();
 }
 
 bool LotePix(const QString& modalidade) { return remessa::UmaDe(modalidade, {u"45", u"47"}); }

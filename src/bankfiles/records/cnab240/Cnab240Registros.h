@@ -107,6 +107,9 @@ struct ValoresItem {
 // On a bank's variant of the lote header's table.
 [[nodiscard]] QString RegistroHeaderLote(const layout::RecordKind& kind, const FonteCampos& parametro,
                                          const Lote& lote);
+// The company's address in the lote header of any bank's table: street
+// (143-172), city, postal code and state (193-222), from the paying account.
+void EnderecoEmpresa(layout::Record& r, const FonteCampos& parametro);
 
 // PIX by key (45) and by QR code (47).
 [[nodiscard]] bool LotePix(const QString& modalidade);

@@ -129,10 +129,7 @@ QString HeaderLote(const FonteCampos& p, const Lote& lote, const QString& formaL
     r.set("Forma de lançamento", formaLancamento.trimmed().isEmpty() ? lote.modalidade : formaLancamento);
     r.set("Versão do leiaute do lote", lote.versao);
     empresa(r, p);
-    r.set("Endereço", Primeiros(texto(p, "ENDERECO"), 30));
-    r.set("Cidade", Primeiros(texto(p, "CIDADE"), 20));
-    r.set("CEP", texto(p, "CEP")).set("Complemento do CEP", texto(p, "COMPLEMENTO_CEP"));
-    r.set("UF", Primeiros(texto(p, "UF"), 2));
+    EnderecoEmpresa(r, p);
     return r.text();
 }
 
