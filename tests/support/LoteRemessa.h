@@ -1,6 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QFile>
@@ -29,6 +33,20 @@ namespace zelva::test {
 // "igual", or the first line and column where the two files differ, with
 // both lines, for a golden file test's failure message.
 [[nodiscard]] QString primeiraDiferenca(const QByteArray& esperado, const QByteArray& obtido);
+
+// A field of a CNAB 240 file read against the bank's table: its line and
+// 1-based positions, what it must hold and why.
+struct CampoArquivo {
+    int linha, de, ate;
+    const char* esperado;
+    const char* porque;
+};
+
+// Each field of a file of 240-position records ended by CR LF: every line
+// it names is 240 and the CR, and the positions hold what is expected; the
+// file's count of records first, when given.
+void confereCampos240(const QByteArray& arquivo, std::optional<int> quantidadeLinhas,
+                      const std::vector<CampoArquivo>& campos);
 
 // A test batch on its own embedded database: the items, lotes, batch and
 // paying account of a fixture script, behind the host's sending form and
@@ -149,6 +167,23 @@ inline QString primeiraDiferenca(const QByteArray& esperado, const QByteArray& o
             .arg(QString::fromLatin1(le), QString::fromLatin1(lo));
     }
     return QStringLiteral("diferem");
+}
+
+inline void confereCampos240(const QByteArray& arquivo, std::optional<int> quantidadeLinhas,
+                             const std::vector<CampoArquivo>& campos)
+{
+    QList<QByteArray> linhas = arquivo.split('\n');
+    linhas.removeLast();  // after the last CR LF
+    if (quantidadeLinhas) {
+        ASSERT_EQ(linhas.size(), *quantidadeLinhas);
+    }
+    for (const CampoArquivo& c : campos) {
+        ASSERT_LE(c.linha, linhas.size()) << c.porque;
+        const QByteArray linha = linhas[c.linha - 1];
+        ASSERT_EQ(linha.size(), 241) << "line " << c.linha;  // 240 and the CR
+        EXPECT_EQ(linha.mid(c.de - 1, c.ate - c.de + 1).toStdString(), c.esperado)
+            << "line " << c.linha << ", " << c.de << "-" << c.ate << ": " << c.porque;
+    }
 }
 
 inline LoteRemessa::LoteRemessa(const QString& scriptLote, double sequencialPagamento)

@@ -39,11 +39,7 @@ TEST(BradescoCnab240Arquivo, TheBatchOfEveryModalityGivesTheExpectedFile)
 TEST(BradescoCnab240Arquivo, TheExpectedFileHoldsTheTablesFields)
 {
     const std::string brancos109(109, ' ');
-    struct Campo {
-        int linha, de, ate;
-        const char* esperado;
-        const char* porque;
-    } campos[] = {
+    const std::vector<test::CampoArquivo> campos = {
         {1, 1, 32, "23700000         212345678000195", "bank 237, registration kind 2, the CNPJ's digits"},
         {1, 71, 72, "0 ", "a one-character account digit leaves 72 blank"},
         {1, 103, 132, "BANCO BRADESCO                ", "bank name"},
@@ -86,14 +82,7 @@ TEST(BradescoCnab240Arquivo, TheExpectedFileHoldsTheTablesFields)
         {38, 217, 230, "15122026112026", "due date, period"},
         {40, 1, 35, "23799999         000008000040000000", "file trailer: 8 lotes, 40 records"},
     };
-    const QList<QByteArray> linhas = test::bytesFixture(kGolden).split('\n');
-    ASSERT_EQ(linhas.size(), 41);
-    for (const Campo& c : campos) {
-        const QByteArray linha = linhas[c.linha - 1];
-        ASSERT_EQ(linha.size(), 241) << "line " << c.linha;  // 240 and the CR
-        EXPECT_EQ(linha.mid(c.de - 1, c.ate - c.de + 1).toStdString(), c.esperado)
-            << "line " << c.linha << ", " << c.de << "-" << c.ate << ": " << c.porque;
-    }
+    test::confereCampos240(test::bytesFixture(kGolden), 40, campos);
 }
 
 TEST(BradescoCnab240Arquivo, TheRunWritesChecksAndMarksTheBatch)

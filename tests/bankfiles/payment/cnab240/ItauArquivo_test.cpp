@@ -19,24 +19,6 @@ const QString kLote = QStringLiteral("lote_itau.sql");
 
 std::string s(const QString& t) { return t.toStdString(); }
 
-struct Campo {
-    int linha, de, ate;
-    const char* esperado;
-    const char* porque;
-};
-
-void confere(const QString& golden, int quantidadeLinhas, std::initializer_list<Campo> campos)
-{
-    const QList<QByteArray> linhas = test::bytesFixture(golden).split('\n');
-    ASSERT_EQ(linhas.size(), quantidadeLinhas + 1);
-    for (const Campo& c : campos) {
-        const QByteArray linha = linhas[c.linha - 1];
-        ASSERT_EQ(linha.size(), 241) << "line " << c.linha;  // 240 and the CR
-        EXPECT_EQ(linha.mid(c.de - 1, c.ate - c.de + 1).toStdString(), c.esperado)
-            << "line " << c.linha << ", " << c.de << "-" << c.ate << ": " << c.porque;
-    }
-}
-
 // Two TEDs and a tracked bill of one service type: lote 1 is A, B, A, B
 // (6 records with its header and trailer), lote 2 J, J-52, B (5), 13 records
 // in the file.
@@ -52,7 +34,7 @@ TEST(ItauArquivo, TwoTedsAndABillGiveTwoLotesOfSixAndFiveRecords)
     EXPECT_EQ(lote.S.ValorTotalArquivo, Currency::fromCents(115000));
     EXPECT_EQ(lote.S.ValorTotalArquivo, lote.S.ValorTotalPagamento);
 
-    confere(QStringLiteral("cnab240_itau_exemplo.REM"), 13,
+    test::confereCampos240(test::bytesFixture(QStringLiteral("cnab240_itau_exemplo.REM")), 13,
             {
                 {1, 1, 32, "34100000      080212345678000195", "bank, version 080, registration kind 2, CNPJ"},
                 {1, 53, 102, "00911 000000044556 7COMERCIO ZELVA LTDA           ", "agency, account, digit, name"},
@@ -85,7 +67,7 @@ TEST(ItauArquivo, EveryOtherFormGivesTheExpectedFile)
     EXPECT_EQ(lote.S.ValorTotalArquivo, Currency::fromCents(583095));
     EXPECT_EQ(lote.S.ValorTotalArquivo, lote.S.ValorTotalPagamento);
 
-    confere(QStringLiteral("cnab240_itau.REM"), 44,
+    test::confereCampos240(test::bytesFixture(QStringLiteral("cnab240_itau.REM")), 44,
             {
                 {3, 18, 43, "00034100911 000000000000 0", "a cheque to an Itau payee names no account"},
                 {7, 18, 43, "009                       ", "PIX by key: clearing 009"},

@@ -20,24 +20,6 @@ const QString kGolden = QStringLiteral("santander.TXT");
 
 std::string s(const QString& t) { return t.toStdString(); }
 
-struct Campo {
-    int linha, de, ate;
-    const char* esperado;
-    const char* porque;
-};
-
-void confere(const QByteArray& arquivo, int quantidadeLinhas, std::initializer_list<Campo> campos)
-{
-    const QList<QByteArray> linhas = arquivo.split('\n');
-    ASSERT_EQ(linhas.size(), quantidadeLinhas + 1);
-    for (const Campo& c : campos) {
-        const QByteArray linha = linhas[c.linha - 1];
-        ASSERT_EQ(linha.size(), 241) << "line " << c.linha;  // 240 and the CR
-        EXPECT_EQ(QString::fromLatin1(linha.mid(c.de - 1, c.ate - c.de + 1)).toStdString(), c.esperado)
-            << "line " << c.linha << ", " << c.de << "-" << c.ate << ": " << c.porque;
-    }
-}
-
 // One DOC: the lote's header, A, B and trailer (4 records), 6 in the file.
 TEST(SantanderArquivo, OneDocIsALoteOfFourRecords)
 {
@@ -48,7 +30,7 @@ TEST(SantanderArquivo, OneDocIsALoteOfFourRecords)
     EXPECT_EQ(EstadoRemessa().QuantidadeRegistrosDetalhe, 2);
     EXPECT_EQ(lote.S.ValorTotalArquivo, Currency::fromCents(72550));
     EXPECT_EQ(lote.S.ValorTotalArquivo, lote.S.ValorTotalPagamento);
-    confere(obtido, 6,
+    test::confereCampos240(obtido, 6,
             {
                 {2, 1, 17, "03300011C2003031 ", "lote 1, credit, service 20, modality 03, version 031"},
                 {3, 9, 14, "00001A", "segment A first"},
@@ -69,7 +51,7 @@ TEST(SantanderArquivo, EveryRecordKindGivesTheExpectedFile)
     EXPECT_EQ(lote.S.ValorTotalArquivo, Currency::fromCents(468242));
     EXPECT_EQ(lote.S.ValorTotalArquivo, lote.S.ValorTotalPagamento);
 
-    confere(obtido, 46,
+    test::confereCampos240(obtido, 46,
             {
                 {1, 1, 17, "03300000         ", "bank 033, lote 0000, record 0"},
                 {1, 18, 72, "21234567800019500334321000013000456043210000013000456X ",
