@@ -16,6 +16,8 @@ using Fields = std::vector<layout::Field>;
 // Positions 1-14 of every detail record: bank, lote, "3", the record's
 // number in the lote and the segment's letter.
 [[nodiscard]] Fields inicioDetalhe(const char* segmento);
+// The same and the movement at 15-17: its kind and the instruction code.
+[[nodiscard]] Fields inicioMovimento(const char* segmento);
 // The bank's return codes at 231-240, blank in the remittance.
 extern const Fields kOcorrencias;
 // Positions 1-17 of the file header: bank, "0000" and "0".

@@ -33,6 +33,15 @@ Fields inicioDetalhe(const char* segmento)
     };
 }
 
+Fields inicioMovimento(const char* segmento)
+{
+    return joined({inicioDetalhe(segmento),
+                   {
+                       {"Tipo de movimento", 15, 15, Kind::Num},
+                       {"Código da instrução", 16, 17, Kind::Num},
+                   }});
+}
+
 const Fields kOcorrencias = {
     {"Ocorrência 1", 231, 232, Kind::Alfa},
     {"Ocorrência 2", 233, 234, Kind::Alfa},
@@ -182,10 +191,8 @@ Fields dividido(Fields fields, std::string_view nome, const Fields& partes)
 
 Fields inicioN()
 {
-    return joined({inicioDetalhe("N"),
+    return joined({inicioMovimento("N"),
                    {
-                       {"Tipo de movimento", 15, 15, Kind::Num},
-                       {"Código da instrução", 16, 17, Kind::Num},
                        {"Seu número", 18, 37, Kind::Alfa},
                        {"Nosso número", 38, 57, Kind::Alfa},
                        {"Nome do contribuinte", 58, 87, Kind::AlfaMaiusculas},
@@ -299,10 +306,8 @@ const RecordKind& headerLote()
 const RecordKind& segmentoA()
 {
     static const RecordKind k("Segmento A", joined({
-        inicioDetalhe("A"),
+        campos::inicioMovimento("A"),
         {
-            {"Tipo de movimento", 15, 15, Kind::Num},
-            {"Código da instrução", 16, 17, Kind::Num},
             {"Câmara de compensação", 18, 20, Kind::Num},
             {"Banco do favorecido", 21, 23, Kind::Num},
             {"Agência do favorecido", 24, 28, Kind::Num},
@@ -355,10 +360,8 @@ const RecordKind& segmentoB()
 const RecordKind& segmentoJ()
 {
     static const RecordKind k("Segmento J", joined({
-        inicioDetalhe("J"),
+        campos::inicioMovimento("J"),
         {
-            {"Tipo de movimento", 15, 15, Kind::Num},
-            {"Código da instrução", 16, 17, Kind::Num},
             {"Código de barras", 18, 61, Kind::Num},
             {"Nome do favorecido", 62, 91, Kind::AlfaMaiusculas},
             {"Data de vencimento", 92, 99, Kind::DataDDMMAAAA},
@@ -407,10 +410,8 @@ const RecordKind& segmentoJ52Pix()
 const RecordKind& segmentoO()
 {
     static const RecordKind k("Segmento O", joined({
-        inicioDetalhe("O"),
+        campos::inicioMovimento("O"),
         {
-            {"Tipo de movimento", 15, 15, Kind::Num},
-            {"Código da instrução", 16, 17, Kind::Num},
             {"Código de barras", 18, 61, Kind::AlfaMaiusculas},
             {"Nome do favorecido", 62, 91, Kind::AlfaMaiusculas},
             {"Data de vencimento", 92, 99, Kind::DataDDMMAAAA},

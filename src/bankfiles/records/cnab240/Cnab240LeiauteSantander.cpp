@@ -28,20 +28,10 @@ const Fields kEmpresa = {
     {"Nome da empresa", 73, 102, Kind::AlfaMaiusculas},
 };
 
-// Positions 1-17 of the detail records but B: inclusion, no instruction.
-Fields inicio(const char* segmento)
-{
-    return joined({inicioDetalhe(segmento),
-                   {
-                       {"Tipo de movimento", 15, 15, Kind::Num},
-                       {"Código da instrução", 16, 17, Kind::Num},
-                   }});
-}
-
 // Segment N up to its taxes' own fields.
 Fields inicioN()
 {
-    return joined({inicio("N"),
+    return joined({campos::inicioMovimento("N"),
                    {
                        {"Seu número", 18, 37, Kind::AlfaMaiusculas},
                        {"Identificação da empresa", 38, 57, Kind::Num},
@@ -89,7 +79,7 @@ const RecordKind& headerLote()
 const RecordKind& segmentoA()
 {
     static const RecordKind k("Segmento A", joined({
-        inicio("A"),
+        campos::inicioMovimento("A"),
         {
             {"Câmara de compensação", 18, 20, Kind::Num},
             {"Banco do favorecido", 21, 23, Kind::Num},
@@ -140,7 +130,7 @@ const RecordKind& segmentoB()
 const RecordKind& segmentoI()
 {
     static const RecordKind k("Segmento I", joined({
-        inicio("I"),
+        campos::inicioMovimento("I"),
         {
             {"Brancos", 18, 32, Kind::Alfa},
             {"Nome da empresa", 33, 72, Kind::AlfaMaiusculas},
@@ -160,7 +150,7 @@ const RecordKind& segmentoI()
 const RecordKind& segmentoJ()
 {
     static const RecordKind k("Segmento J", joined({
-        inicio("J"),
+        campos::inicioMovimento("J"),
         {
             {"Código de barras", 18, 61, Kind::Num},
             {"Nome do cedente", 62, 91, Kind::Alfa},
@@ -183,7 +173,7 @@ const RecordKind& segmentoJ()
 const RecordKind& segmentoO()
 {
     static const RecordKind k("Segmento O", joined({
-        inicio("O"),
+        campos::inicioMovimento("O"),
         {
             {"Código de barras", 18, 61, Kind::Num},
             {"Nome da concessionária", 62, 91, Kind::Alfa},
