@@ -1,6 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QFile>
@@ -29,6 +33,20 @@ namespace zelva::test {
 // "igual", or the first line and column where the two files differ, with
 // both lines, for a golden file test's failure message.
 [[nodiscard]] QString primeiraDiferenca(const QByteArray& esperado, const QByteArray& obtido);
+
+// A field of a CNAB 240 file read against the bank's table: its line and
+// 1-based positions, what it must hold and why.
+struct CampoArquivo {
+    int linha, de, ate;
+    const char* esperado;
+    const char* porque;
+};
+
+// Each field of a file of 240-position records ended by CR LF: every line
+// it names is 240 and the CR, and the positions hold what is expected; the
+// file's count of records first, when given.
+void confereCampos240(const QByteArray& arquivo, std::optional<int> quantidadeLinhas,
+                      const std::vector<CampoArquivo>& campos);
 
 // A test batch on its own embedded database: the items, lotes, batch and
 // paying account of a fixture script, behind the host's sending form and
@@ -75,6 +93,14 @@ public:
     // observations of the rejection log, sorted and joined by " / ", or what
     // went otherwise.
     [[nodiscard]] QString rodaRecusada(EntradaRemessa entrada);
+    // The same run; the rows of the rejection log in the order logged, each
+    // the title, the supplier and the observation joined by "|", or what
+    // went otherwise.
+    [[nodiscard]] QString rodaRecusadaPorItem(EntradaRemessa entrada);
+
+private:
+    // The refused run itself: empty, or what went otherwise.
+    [[nodiscard]] QString recusa(EntradaRemessa entrada);
 };
 
 // Defined here, header-only: only the test programs that use the batch
@@ -141,6 +167,23 @@ inline QString primeiraDiferenca(const QByteArray& esperado, const QByteArray& o
             .arg(QString::fromLatin1(le), QString::fromLatin1(lo));
     }
     return QStringLiteral("diferem");
+}
+
+inline void confereCampos240(const QByteArray& arquivo, std::optional<int> quantidadeLinhas,
+                             const std::vector<CampoArquivo>& campos)
+{
+    QList<QByteArray> linhas = arquivo.split('\n');
+    linhas.removeLast();  // after the last CR LF
+    if (quantidadeLinhas) {
+        ASSERT_EQ(linhas.size(), *quantidadeLinhas);
+    }
+    for (const CampoArquivo& c : campos) {
+        ASSERT_LE(c.linha, linhas.size()) << c.porque;
+        const QByteArray linha = linhas[c.linha - 1];
+        ASSERT_EQ(linha.size(), 241) << "line " << c.linha;  // 240 and the CR
+        EXPECT_EQ(linha.mid(c.de - 1, c.ate - c.de + 1).toStdString(), c.esperado)
+            << "line " << c.linha << ", " << c.de << "-" << c.ate << ": " << c.porque;
+    }
 }
 
 inline LoteRemessa::LoteRemessa(const QString& scriptLote, double sequencialPagamento)
@@ -216,6 +259,21 @@ inline QString LoteRemessa::rodaEntrada(EntradaRemessa entrada, const QString& e
 
 inline QString LoteRemessa::rodaRecusada(EntradaRemessa entrada)
 {
+    if (const QString problema = recusa(entrada); !problema.isEmpty())
+        return problema;
+    return valor(QStringLiteral("SELECT OBSERVACAO FROM ZELVA_FIN.LOG_REMESSA_PAGFOR ORDER BY OBSERVACAO"));
+}
+
+inline QString LoteRemessa::rodaRecusadaPorItem(EntradaRemessa entrada)
+{
+    if (const QString problema = recusa(entrada); !problema.isEmpty())
+        return problema;
+    return valor(QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO "
+                                "FROM ZELVA_FIN.LOG_REMESSA_PAGFOR"));
+}
+
+inline QString LoteRemessa::recusa(EntradaRemessa entrada)
+{
     ScriptedResponder responder;
     DialogResponderScope escopo(responder);
     responder.expectForm(QStringLiteral("F_Preview"), mrOk);
@@ -226,9 +284,7 @@ inline QString LoteRemessa::rodaRecusada(EntradaRemessa entrada)
         return QStringLiteral("a entrada não abortou");
     } catch (const EAbort&) {
     }
-    if (!responder.verify())
-        return responder.problems();
-    return valor(QStringLiteral("SELECT OBSERVACAO FROM ZELVA_FIN.LOG_REMESSA_PAGFOR ORDER BY OBSERVACAO"));
+    return responder.verify() ? QString() : responder.problems();
 }
 
 inline QString LoteRemessa::valor(const QString& sql)

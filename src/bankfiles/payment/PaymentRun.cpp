@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "bankfiles/records/PaymentText.h"
+#include "bankfiles/payment/CamposQuery.h"
 #include "bankfiles/payment/RejectionLog.h"
 #include "bankfiles/payment/U_Relatorio_Log_Remessa_Pagfor.h"
 #include "bankfiles/payment/ValidaArquivoRemessa.h"
@@ -400,17 +401,36 @@ void ExecutaPagamentoEletronico(const PaymentWriter& writer, TF_Enviar_Pagamento
     MessageDlg(QStringLiteral("Arquivo ") + ctx.m_caminho + writer.finalMessageEnd, mtInformation, {mbOK});
 }
 
-}  // namespace zelva
-
-namespace zelva::remessa {
-
-void ExigeObjetosDoHost(const char* rotina, const TF_Enviar_Pagamento_Banco* F,
-                        const TF_Enviar_Pagamento_Banco_Senha* S)
+void ExecutaPagamentoEletronico(const char* rotina, const PaymentWriter& writer, TF_Enviar_Pagamento_Banco* F,
+                                TF_Enviar_Pagamento_Banco_Senha* S)
 {
     if (F == nullptr || S == nullptr)
         throw Exception(QString::fromLatin1(rotina)
                         + QStringLiteral(": o formulário de envio de pagamentos e o seu diálogo "
                                          "não foram informados."));
+    ExecutaPagamentoEletronico(writer, *F, *S);
 }
 
-}  // namespace zelva::remessa
+std::function<void(PaymentRunContext&)> RejeitaCada(VerificacaoItem verifica)
+{
+    return [verifica](PaymentRunContext& ctx) {
+        for (const QString& rejeicao : verifica(remessa::CamposQuery(ctx.F.Q_Arquivo)))
+            ctx.Rejeita(rejeicao);
+    };
+}
+
+std::function<void(PaymentRunContext&)> RejeitaCada(VerificacaoItemConta verifica)
+{
+    return [verifica](PaymentRunContext& ctx) {
+        TQuery& Q_Parametro = ctx.F.Q_Parametro;
+        const bool temParametro = Q_Parametro.Active() && !Q_Parametro.IsEmpty();
+        const remessa::CamposQuery parametro(Q_Parametro);
+        const remessa::CamposMapa semParametro;
+        const remessa::FonteCampos& conta =
+            temParametro ? static_cast<const remessa::FonteCampos&>(parametro) : semParametro;
+        for (const QString& rejeicao : verifica(remessa::CamposQuery(ctx.F.Q_Arquivo), conta))
+            ctx.Rejeita(rejeicao);
+    };
+}
+
+}  // namespace zelva

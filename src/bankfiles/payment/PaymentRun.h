@@ -7,7 +7,9 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
+#include "bankfiles/records/FonteCampos.h"
 #include "bankfiles/records/RemittanceFile.h"
 #include "platform/core/DateTime.h"
 #include "host/interface/U_Enviar_Pagamento_Banco.h"
@@ -118,14 +120,19 @@ private:
 void ExecutaPagamentoEletronico(const PaymentWriter& writer, TF_Enviar_Pagamento_Banco& F,
                                 TF_Enviar_Pagamento_Banco_Senha& S);
 
+// A writer's entry as the host calls it: the host's sending form and dialog,
+// then the run. Without them there is no batch to write, which the host
+// hears as an error naming the routine rather than as a crash.
+void ExecutaPagamentoEletronico(const char* rotina, const PaymentWriter& writer, TF_Enviar_Pagamento_Banco* F,
+                                TF_Enviar_Pagamento_Banco_Senha* S);
+
+// A writer's check of the current Q_Arquivo row, as a hook that hands each
+// rejection it finds to PaymentRunContext::Rejeita.
+using VerificacaoItem = QStringList (*)(const remessa::FonteCampos& item);
+[[nodiscard]] std::function<void(PaymentRunContext&)> RejeitaCada(VerificacaoItem verifica);
+// The same for a check that also reads the paying account (Q_Parametro); an
+// account without parameters reads as one whose every column is empty.
+using VerificacaoItemConta = QStringList (*)(const remessa::FonteCampos& item, const remessa::FonteCampos& conta);
+[[nodiscard]] std::function<void(PaymentRunContext&)> RejeitaCada(VerificacaoItemConta verifica);
+
 }  // namespace zelva
-
-namespace zelva::remessa {
-
-// The writers' entries receive the host's sending form and dialog; without
-// them there is no batch to write, which the host hears as an error naming
-// the routine rather than as a crash.
-void ExigeObjetosDoHost(const char* rotina, const TF_Enviar_Pagamento_Banco* F,
-                        const TF_Enviar_Pagamento_Banco_Senha* S);
-
-}  // namespace zelva::remessa

@@ -64,10 +64,9 @@ PaymentWriter EscritorCitibank()
 void GeraPagamentoEletronicoCitiBank(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagamento_Banco,
                                      TF_Enviar_Pagamento_Banco_Senha* F_Enviar_Pagamento_Banco_Senha)
 {
-    remessa::ExigeObjetosDoHost("GeraPagamentoEletronicoCitiBank", F_Enviar_Pagamento_Banco,
-                                F_Enviar_Pagamento_Banco_Senha);
     static const PaymentWriter escritor = citibank::EscritorCitibank();
-    ExecutaPagamentoEletronico(escritor, *F_Enviar_Pagamento_Banco, *F_Enviar_Pagamento_Banco_Senha);
+    ExecutaPagamentoEletronico("GeraPagamentoEletronicoCitiBank", escritor, F_Enviar_Pagamento_Banco,
+                               F_Enviar_Pagamento_Banco_Senha);
 }
 
 }  // namespace zelva

@@ -1,6 +1,5 @@
 #include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoBradescoCNAB240.h"
 
-#include "bankfiles/payment/CamposQuery.h"
 #include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoCNAB240.h"
 #include "bankfiles/records/PaymentText.h"
 #include "bankfiles/records/VerificacoesItem.h"
@@ -13,7 +12,6 @@ namespace zelva {
 namespace cnab240 {
 namespace {
 
-using remessa::CamposQuery;
 using remessa::FonteCampos;
 using remessa::UmaDe;
 using remessa::Vazio;
@@ -188,10 +186,7 @@ const PaymentWriter& EscritorBradescoCNAB240()
         w.tag = QStringLiteral("/*PRG #7863*/");
         w.checksSupplierDocument = false;
         w.refusesEmptyFinalidadeDoc = true;
-        w.checkEveryItem = [](PaymentRunContext& ctx) {
-            for (const QString& rejeicao : VerificaItemBradescoCNAB240(CamposQuery(ctx.F.Q_Arquivo)))
-                ctx.Rejeita(rejeicao);
-        };
+        w.checkEveryItem = RejeitaCada(VerificaItemBradescoCNAB240);
         w.writeRecords = GravaArquivoBradescoCNAB240;
         return w;
     }();
@@ -203,10 +198,8 @@ const PaymentWriter& EscritorBradescoCNAB240()
 void GeraPagamentoEletronicoBradescoCNAB240(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagamento_Banco,
                                             TF_Enviar_Pagamento_Banco_Senha* F_Enviar_Pagamento_Banco_Senha)
 {
-    remessa::ExigeObjetosDoHost("GeraPagamentoEletronicoBradescoCNAB240", F_Enviar_Pagamento_Banco,
-                                F_Enviar_Pagamento_Banco_Senha);
-    ExecutaPagamentoEletronico(cnab240::EscritorBradescoCNAB240(), *F_Enviar_Pagamento_Banco,
-                               *F_Enviar_Pagamento_Banco_Senha);
+    ExecutaPagamentoEletronico("GeraPagamentoEletronicoBradescoCNAB240", cnab240::EscritorBradescoCNAB240(),
+                               F_Enviar_Pagamento_Banco, F_Enviar_Pagamento_Banco_Senha);
 }
 
 }  // namespace zelva

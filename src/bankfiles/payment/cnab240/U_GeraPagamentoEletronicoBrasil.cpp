@@ -120,14 +120,8 @@ const PaymentWriter& EscritorBrasil()
         w.tag = QStringLiteral("/*PRG #7863*/");
         w.checksSupplierDocument = false;
         w.refusesEmptyFinalidadeDoc = true;
-        w.checkTitleItem = [](PaymentRunContext& ctx) {
-            for (const QString& rejeicao : VerificaTituloBrasil(CamposQuery(ctx.F.Q_Arquivo)))
-                ctx.Rejeita(rejeicao);
-        };
-        w.checkEveryItem = [](PaymentRunContext& ctx) {
-            for (const QString& rejeicao : VerificaItemBrasil(CamposQuery(ctx.F.Q_Arquivo)))
-                ctx.Rejeita(rejeicao);
-        };
+        w.checkTitleItem = RejeitaCada(VerificaTituloBrasil);
+        w.checkEveryItem = RejeitaCada(VerificaItemBrasil);
         w.writeRecords = GravaArquivoBrasil;
         return w;
     }();
@@ -139,9 +133,8 @@ const PaymentWriter& EscritorBrasil()
 void GeraPagamentoEletronicoBrasil(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagamento_Banco,
                                    TF_Enviar_Pagamento_Banco_Senha* F_Enviar_Pagamento_Banco_Senha)
 {
-    remessa::ExigeObjetosDoHost("GeraPagamentoEletronicoBrasil", F_Enviar_Pagamento_Banco,
-                                F_Enviar_Pagamento_Banco_Senha);
-    ExecutaPagamentoEletronico(cnab240::EscritorBrasil(), *F_Enviar_Pagamento_Banco, *F_Enviar_Pagamento_Banco_Senha);
+    ExecutaPagamentoEletronico("GeraPagamentoEletronicoBrasil", cnab240::EscritorBrasil(), F_Enviar_Pagamento_Banco,
+                               F_Enviar_Pagamento_Banco_Senha);
 }
 
 }  // namespace zelva

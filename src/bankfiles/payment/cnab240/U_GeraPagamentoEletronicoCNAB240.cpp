@@ -275,18 +275,9 @@ const PaymentWriter& EscritorCNAB240()
         w.tag = QStringLiteral("/*PRG #7863*/");
         w.checksSupplierDocument = false;
         w.refusesEmptyFinalidadeDoc = true;
-        w.checkEveryItem = [](PaymentRunContext& ctx) {
-            const CamposQuery item(ctx.F.Q_Arquivo);
-            // An account without parameters reads as one without version
-            // and density; the run then also asks for its directory.
-            TQuery& Q_Parametro = ctx.F.Q_Parametro;
-            const bool temParametro = Q_Parametro.Active() && !Q_Parametro.IsEmpty();
-            const CamposQuery parametro(Q_Parametro);
-            const remessa::CamposMapa semParametro;
-            const FonteCampos& conta = temParametro ? static_cast<const FonteCampos&>(parametro) : semParametro;
-            for (const QString& rejeicao : VerificaItemCNAB240(item, conta))
-                ctx.Rejeita(rejeicao);
-        };
+        // An account without parameters reads as one without version and
+        // density; the run then also asks for its directory.
+        w.checkEveryItem = RejeitaCada(VerificaItemCNAB240);
         w.writeRecords = GravaArquivoCNAB240;
         return w;
     }();
@@ -301,9 +292,8 @@ namespace zelva {
 void GeraPagamentoEletronicoCNAB240(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagamento_Banco,
                                     TF_Enviar_Pagamento_Banco_Senha* F_Enviar_Pagamento_Banco_Senha)
 {
-    remessa::ExigeObjetosDoHost("GeraPagamentoEletronicoCNAB240", F_Enviar_Pagamento_Banco,
-                                F_Enviar_Pagamento_Banco_Senha);
-    ExecutaPagamentoEletronico(cnab240::EscritorCNAB240(), *F_Enviar_Pagamento_Banco, *F_Enviar_Pagamento_Banco_Senha);
+    ExecutaPagamentoEletronico("GeraPagamentoEletronicoCNAB240", cnab240::EscritorCNAB240(), F_Enviar_Pagamento_Banco,
+                               F_Enviar_Pagamento_Banco_Senha);
 }
 
 }  // namespace zelva

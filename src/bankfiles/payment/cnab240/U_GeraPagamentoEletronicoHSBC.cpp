@@ -65,10 +65,11 @@ ValoresHSBC valoresItem(const FonteCampos& item, TDateTime dataPagamento)
 
 Record detalhe(const layout::RecordKind& kind, int lote, int sequencia, const FonteCampos& item)
 {
-    Record r(kind, QStringLiteral("Item ") + remessa::ChaveItem(item) + QStringLiteral(" (")
-                       + QString::fromUtf8(kind.name().data(), qsizetype(kind.name().size())) + u')');
-    r.set("Banco", kBanco).set("Lote", lote).set("Número do registro", sequencia);
-    return r;
+    Detalhe d;
+    d.codigoBanco = kBanco;
+    d.lote = lote;
+    d.sequencia = sequencia;
+    return RegistroInicioDetalhe(kind, d, item);
 }
 
 // Positions 19-102 of both headers. The account's number and digit are the
@@ -104,10 +105,7 @@ QString headerLote(const FonteCampos& p, const Lote& lote)
     r.set("Tipo de serviço", grupoJ(lote.modalidade) ? QStringLiteral("01") : lote.finalidadeDoc);
     r.set("Forma de lançamento", lote.modalidade);
     empresa(r, p, Primeiros(texto(p, "DIGITO_CONTA_HSBC"), 1));
-    r.set("Endereço", Primeiros(texto(p, "ENDERECO"), 30));
-    r.set("Cidade", Primeiros(texto(p, "CIDADE"), 20));
-    r.set("CEP", texto(p, "CEP")).set("Complemento do CEP", texto(p, "COMPLEMENTO_CEP"));
-    r.set("UF", Primeiros(texto(p, "UF"), 2));
+    EnderecoEmpresa(r, p);
     return r.text();
 }
 
@@ -315,10 +313,7 @@ const PaymentWriter& EscritorHSBC()
         PaymentWriter w;
         w.tag = QStringLiteral("/*PRG #7325*/");
         w.refusesEmptyFinalidadeDoc = true;
-        w.checkEveryItem = [](PaymentRunContext& ctx) {
-            for (const QString& rejeicao : VerificaItemHSBC(CamposQuery(ctx.F.Q_Arquivo)))
-                ctx.Rejeita(rejeicao);
-        };
+        w.checkEveryItem = RejeitaCada(VerificaItemHSBC);
         w.writeRecords = GravaArquivoHSBC;
         return w;
     }();
@@ -330,9 +325,8 @@ const PaymentWriter& EscritorHSBC()
 void GeraPagamentoEletronicoHSBC(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagamento_Banco,
                                  TF_Enviar_Pagamento_Banco_Senha* F_Enviar_Pagamento_Banco_Senha)
 {
-    remessa::ExigeObjetosDoHost("GeraPagamentoEletronicoHSBC", F_Enviar_Pagamento_Banco,
-                                F_Enviar_Pagamento_Banco_Senha);
-    ExecutaPagamentoEletronico(cnab240::EscritorHSBC(), *F_Enviar_Pagamento_Banco, *F_Enviar_Pagamento_Banco_Senha);
+    ExecutaPagamentoEletronico("GeraPagamentoEletronicoHSBC", cnab240::EscritorHSBC(), F_Enviar_Pagamento_Banco,
+                               F_Enviar_Pagamento_Banco_Senha);
 }
 
 }  // namespace zelva

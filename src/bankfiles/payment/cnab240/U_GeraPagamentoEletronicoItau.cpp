@@ -10,6 +10,7 @@
 #include "bankfiles/records/VerificacoesItem.h"
 #include "bankfiles/records/cnab240/Cnab240LeiauteItau.h"
 #include "bankfiles/records/cnab240/Cnab240Registros.h"
+#include "bankfiles/records/cnab240/Cnab240TituloItem.h"
 #include "frame/layout/Record.h"
 #include "frame/text/TextRoutines.h"
 #include "host/interface/Exports.h"
@@ -35,7 +36,7 @@ bool grupoA(const QString& m)
     return UmaDe(m, {u"01", u"02", u"03", u"05", u"06", u"07", u"10", u"41", u"43", u"60"});
 }
 bool grupoJ(const QString& m) { return UmaDe(m, {u"30", u"31"}); }
-bool grupoO(const QString& m) { return UmaDe(m, {u"13", u"19", u"28"}); }
+bool grupoO(const QString& m) { return ModalidadeLinhaDigitavel(m); }
 bool grupoN(const QString& m) { return UmaDe(m, {u"16", u"17", u"18", u"22", u"25", u"27"}); }
 bool temRegistro(const QString& m)
 {
@@ -48,14 +49,6 @@ std::int64_t centavos(const FonteCampos& f, const char* campo) { return f.Valor(
 QString comoNumero(const QString& t) { return QString::number(t.trimmed().toLongLong()); }
 // The company's reference: the item's own number, which the return carries back.
 QString seuNumero(const FonteCampos& item) { return texto(item, "SEQUENCIAL_ITEM_PAGAMENTO").trimmed(); }
-
-Record detalhe(const layout::RecordKind& kind, const Detalhe& d, const FonteCampos& item)
-{
-    Record r(kind, QStringLiteral("Item ") + remessa::ChaveItem(item) + QStringLiteral(" (")
-                       + QString::fromUtf8(kind.name().data(), qsizetype(kind.name().size())) + u')');
-    r.set("Banco", kBanco).set("Lote", d.lote).set("Número do registro", d.sequencia);
-    return r;
-}
 
 void empresa(Record& r, const FonteCampos& p)
 {
@@ -82,16 +75,13 @@ QString headerLote(const FonteCampos& p, const Lote& lote)
     r.set("Banco", kBanco).set("Lote", lote.numero);
     r.set("Tipo de serviço", lote.finalidadeDoc).set("Forma de lançamento", lote.modalidade);
     empresa(r, p);
-    r.set("Endereço", Primeiros(texto(p, "ENDERECO"), 30));
-    r.set("Cidade", Primeiros(texto(p, "CIDADE"), 20));
-    r.set("CEP", texto(p, "CEP")).set("Complemento do CEP", texto(p, "COMPLEMENTO_CEP"));
-    r.set("UF", Primeiros(texto(p, "UF"), 2));
+    EnderecoEmpresa(r, p);
     return r.text();
 }
 
-QString segmentoA(const Detalhe& d, const FonteCampos& item, const ValoresItau& v)
+QString segmentoA(const Detalhe& d, const FonteCampos& item, const ValoresTitulo& v)
 {
-    Record r = detalhe(itau::segmentoA(), d, item);
+    Record r = RegistroInicioDetalhe(itau::segmentoA(), d, item);
     r.set("Câmara e conta do favorecido", ContaFavorecidoItau(d.modalidade, item));
     r.set("Nome do favorecido", Primeiros(texto(item, "RAZAO_SOCIAL_FAVORECIDO"), 30));
     r.set("Seu número", seuNumero(item));
@@ -107,7 +97,7 @@ QString segmentoA(const Detalhe& d, const FonteCampos& item, const ValoresItau& 
 QString segmentoB(const Detalhe& d, const FonteCampos& item)
 {
     const bool chave = d.modalidade == QStringLiteral("45");
-    Record r = detalhe(itau::segmentoB(), d, item);
+    Record r = RegistroInicioDetalhe(itau::segmentoB(), d, item);
     if (chave)
         r.set("Tipo de chave", texto(item, "TIPO_CHAVE"));
     r.set("Tipo de inscrição do favorecido", TipoPessoa(texto(item, "TIPO_PESSOA_FAVORECIDO")));
@@ -133,10 +123,10 @@ QString codigoBarras(const FonteCampos& item)
            + remessa::CompletaEspacosDireita(layout::upperWithoutAccents(texto(item, "CAMPO_LIVRE")), 25);
 }
 
-QString segmentoJ(const Detalhe& d, const FonteCampos& item, const ValoresItau& v)
+QString segmentoJ(const Detalhe& d, const FonteCampos& item, const ValoresTitulo& v)
 {
     const bool pix = LotePix(d.modalidade);
-    Record r = detalhe(itau::segmentoJ(), d, item);
+    Record r = RegistroInicioDetalhe(itau::segmentoJ(), d, item);
     r.set("Código de barras", pix ? QString(44, u'0') : codigoBarras(item));
     r.set("Nome do favorecido", Primeiros(texto(item, "RAZAO_SOCIAL_FAVORECIDO"), 30));
     r.setDate("Data de vencimento", item.Data(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")));
@@ -154,7 +144,7 @@ QString segmentoJ(const Detalhe& d, const FonteCampos& item, const ValoresItau& 
 QString segmentoJ52(const Detalhe& d, const FonteCampos& item)
 {
     const bool pix = LotePix(d.modalidade);
-    Record r = detalhe(pix ? itau::segmentoJ52Pix() : itau::segmentoJ52(), d, item);
+    Record r = RegistroInicioDetalhe(pix ? itau::segmentoJ52Pix() : itau::segmentoJ52(), d, item);
     r.set("Tipo de inscrição do pagador", TipoPessoa(texto(item, "TIPO_PESSOA_PAGADOR")));
     r.set("CNPJ/CPF do pagador", Primeiros(ApenasNumeros(texto(item, "CNPJ_CPF_PAGADOR")), 15));
     r.set("Nome do pagador", Primeiros(texto(item, "RAZAO_SOCIAL_PAGADOR"), 40));
@@ -171,9 +161,9 @@ QString segmentoJ52(const Detalhe& d, const FonteCampos& item)
     return r.text();
 }
 
-QString segmentoO(const Detalhe& d, const FonteCampos& item, const ValoresItau& v)
+QString segmentoO(const Detalhe& d, const FonteCampos& item, const ValoresTitulo& v)
 {
-    Record r = detalhe(itau::segmentoO(), d, item);
+    Record r = RegistroInicioDetalhe(itau::segmentoO(), d, item);
     r.set("Linha digitável", Primeiros(texto(item, "LINHA_DIGITAVEL_BOLETO"), 48));
     r.set("Nome do contribuinte", Primeiros(texto(item, "NOME_CONTRIBUINTE"), 30));
     r.setDate("Data de vencimento", item.Data(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")));
@@ -183,7 +173,7 @@ QString segmentoO(const Detalhe& d, const FonteCampos& item, const ValoresItau& 
     return r.text();
 }
 
-QString segmentoN(const Detalhe& d, const FonteCampos& item, const ValoresItau& v)
+QString segmentoN(const Detalhe& d, const FonteCampos& item, const ValoresTitulo& v)
 {
     const QString& m = d.modalidade;
     const layout::RecordKind& kind = m == QStringLiteral("17")   ? itau::segmentoNGps()
@@ -191,7 +181,7 @@ QString segmentoN(const Detalhe& d, const FonteCampos& item, const ValoresItau& 
                                      : m == QStringLiteral("18") ? itau::segmentoNDarfSimples()
                                      : m == QStringLiteral("22") ? itau::segmentoNGare()
                                                                  : itau::segmentoNIpva();
-    Record r = detalhe(kind, d, item);
+    Record r = RegistroInicioDetalhe(kind, d, item);
     const QString contribuinte = Primeiros(ApenasNumeros(texto(item, "ID_CONTRIBUINTE")), 14);
     const QString exercicio = texto(item, "EXERCICIO");
     r.set("Identificação do contribuinte", contribuinte);
@@ -247,9 +237,9 @@ QString segmentoN(const Detalhe& d, const FonteCampos& item, const ValoresItau& 
     return r.text();
 }
 
-QString segmentoBTributo(const Detalhe& d, const FonteCampos& item, const ValoresItau& v)
+QString segmentoBTributo(const Detalhe& d, const FonteCampos& item, const ValoresTitulo& v)
 {
-    Record r = detalhe(itau::segmentoBTributo(), d, item);
+    Record r = RegistroInicioDetalhe(itau::segmentoBTributo(), d, item);
     r.set("Endereço do favorecido", Primeiros(texto(item, "ENDERECO_FORNECEDOR"), 30));
     r.set("Bairro", Primeiros(texto(item, "BAIRRO_FORNECEDOR"), 15));
     r.set("Cidade", Primeiros(texto(item, "CIDADE_FORNECEDOR"), 20));
@@ -357,7 +347,7 @@ void GravaArquivoItau(PaymentRunContext& ctx)
             F.Q_Arquivo.SetRecNo(linha);
             if (!temRegistro(m))
                 continue;
-            const ValoresItau v = ValoresItemItau(item, dataPagamento, hoje);
+            const ValoresTitulo v = ValoresTituloItem(item, dataPagamento, hoje);
             ++d.sequencia;
             if (grupoA(m) || LotePix(m)) {
                 registro(segmentoA(d, item, v));
@@ -402,53 +392,6 @@ void GravaArquivoItau(PaymentRunContext& ctx)
 
 }  // namespace
 
-ValoresItau ValoresItemItau(const FonteCampos& item, TDateTime dataPagamento, TDateTime hoje)
-{
-    ValoresItau v;
-    v.bruto = centavos(item, "VALOR_BRUTO");
-    if (texto(item, "TIPO") == QStringLiteral("T"))
-        return v;
-    const double pagamento = std::trunc(dataPagamento);
-    const double vencimento = std::trunc(item.Data(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")));
-    const bool descontoNoPrazo = std::trunc(item.Data(QStringLiteral("DATA_DESCONTO1"))) >= pagamento;
-    const bool vencimentoNoPrazo = vencimento >= pagamento;
-    const std::int64_t multa = centavos(item, "MULTA");
-    const std::int64_t mora = centavos(item, "VALOR_MORA");
-
-    v.acrescimo1 = centavos(item, "DESPESAS");
-    if (item.Numero(QStringLiteral("DIAS_ATRASO")) > 0) {
-        if (v.acrescimo1 == 0) {
-            v.acrescimo1 = multa;
-            v.acrescimo2 = mora;
-        } else if (multa > 0) {
-            v.acrescimo2 = multa;
-        } else if (centavos(item, "MORA_DIARIA") > 0) {
-            v.acrescimo2 = mora;
-        }
-    }
-    if (centavos(item, "ABATIMENTO") > 0)
-        v.abatimento = centavos(item, "ABATIMENTO");
-
-    const Currency desconto = item.Valor(QStringLiteral("DESCONTO"));
-    const std::int64_t descontoDatado = texto(item, "TIPO_DESCONTO") != QStringLiteral("P")
-                                            ? desconto.cents()
-                                            : remessa::PercentualCentavos(v.bruto, desconto);
-    const Currency diario = item.Valor(QStringLiteral("DESCONTO_DIARIO"));
-    const std::int64_t descontoDiario = (diario * std::int64_t(vencimento - std::trunc(hoje))).cents();
-    if (v.abatimento != 0) {
-        if (descontoNoPrazo && desconto > Currency())
-            v.desconto = descontoDatado;
-        else if (vencimentoNoPrazo && diario > Currency())
-            v.desconto = descontoDiario;
-    } else {
-        if (descontoNoPrazo)
-            v.abatimento = descontoDatado;
-        if (vencimentoNoPrazo && diario > Currency() && std::trunc(hoje) < vencimento)
-            v.desconto = descontoDiario;
-    }
-    return v;
-}
-
 QString ContaFavorecidoItau(const QString& modalidade, const FonteCampos& item)
 {
     using remessa::CompletaZerosEsquerda;
@@ -468,19 +411,6 @@ QString ContaFavorecidoItau(const QString& modalidade, const FonteCampos& item)
     return inicio + u'0' + CompletaZerosEsquerda(Primeiros(agencia, 4), 4) + u' ' + QStringLiteral("0000000")
            + (semConta ? QStringLiteral("00000") : CompletaZerosEsquerda(texto(item, "CONTA_CORRENTE"), 5)) + u' '
            + (semConta ? QStringLiteral("0") : digito.isEmpty() ? QStringLiteral(" ") : digito.left(1));
-}
-
-QStringList VerificaTituloItau(const FonteCampos& item)
-{
-    QStringList rejeicoes;
-    const QString m = texto(item, "MODALIDADE_PAGAMENTO").trimmed();
-    if (m.isEmpty())
-        rejeicoes << QStringLiteral("Modalidade/Lançamento de pagamento inválida ou não preenchida!");
-    if (Vazio(item, "FINALIDADE_DOC"))
-        rejeicoes << QStringLiteral("\"Tipo de Serviço\" inválido ou não preenchido!");
-    if (grupoO(m) && Vazio(item, "LINHA_DIGITAVEL_BOLETO"))
-        rejeicoes << QStringLiteral("\"Pagamento\" obriga que seja informado a linha digitável do boleto!");
-    return rejeicoes;
 }
 
 QStringList VerificaItemItau(const FonteCampos& item)
@@ -506,14 +436,8 @@ const PaymentWriter& EscritorItau()
     static const PaymentWriter escritor = [] {
         PaymentWriter w;
         w.tag = QStringLiteral("/*PRG #7990*/");
-        w.checkTitleItem = [](PaymentRunContext& ctx) {
-            for (const QString& rejeicao : VerificaTituloItau(CamposQuery(ctx.F.Q_Arquivo)))
-                ctx.Rejeita(rejeicao);
-        };
-        w.checkEveryItem = [](PaymentRunContext& ctx) {
-            for (const QString& rejeicao : VerificaItemItau(CamposQuery(ctx.F.Q_Arquivo)))
-                ctx.Rejeita(rejeicao);
-        };
+        w.checkTitleItem = RejeitaCada(VerificaTituloLote);
+        w.checkEveryItem = RejeitaCada(VerificaItemItau);
         w.writeRecords = GravaArquivoItau;
         return w;
     }();
@@ -525,9 +449,8 @@ const PaymentWriter& EscritorItau()
 void GeraPagamentoEletronicoItau(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagamento_Banco,
                                  TF_Enviar_Pagamento_Banco_Senha* F_Enviar_Pagamento_Banco_Senha)
 {
-    remessa::ExigeObjetosDoHost("GeraPagamentoEletronicoItau", F_Enviar_Pagamento_Banco,
-                                F_Enviar_Pagamento_Banco_Senha);
-    ExecutaPagamentoEletronico(cnab240::EscritorItau(), *F_Enviar_Pagamento_Banco, *F_Enviar_Pagamento_Banco_Senha);
+    ExecutaPagamentoEletronico("GeraPagamentoEletronicoItau", cnab240::EscritorItau(), F_Enviar_Pagamento_Banco,
+                               F_Enviar_Pagamento_Banco_Senha);
 }
 
 }  // namespace zelva

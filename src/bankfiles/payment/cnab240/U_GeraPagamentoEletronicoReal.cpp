@@ -260,10 +260,7 @@ const PaymentWriter& EscritorReal()
         w.emptiesLogFirst = true;
         w.refusesEmptyFinalidadeDoc = true;
         w.missingModalityText = QStringLiteral("Modalidade/Lançamento de pagamento inválida ou não preenchida!");
-        w.checkEveryItem = [](PaymentRunContext& ctx) {
-            for (const QString& rejeicao : VerificaItemReal(CamposQuery(ctx.F.Q_Arquivo)))
-                ctx.Rejeita(rejeicao);
-        };
+        w.checkEveryItem = RejeitaCada(VerificaItemReal);
         w.writeRecords = GravaArquivoReal;
         return w;
     }();
@@ -275,9 +272,8 @@ const PaymentWriter& EscritorReal()
 void GeraPagamentoEletronicoReal(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagamento_Banco,
                                  TF_Enviar_Pagamento_Banco_Senha* F_Enviar_Pagamento_Banco_Senha)
 {
-    remessa::ExigeObjetosDoHost("GeraPagamentoEletronicoReal", F_Enviar_Pagamento_Banco,
-                                F_Enviar_Pagamento_Banco_Senha);
-    ExecutaPagamentoEletronico(cnab240::EscritorReal(), *F_Enviar_Pagamento_Banco, *F_Enviar_Pagamento_Banco_Senha);
+    ExecutaPagamentoEletronico("GeraPagamentoEletronicoReal", cnab240::EscritorReal(), F_Enviar_Pagamento_Banco,
+                               F_Enviar_Pagamento_Banco_Senha);
 }
 
 }  // namespace zelva

@@ -5,11 +5,11 @@
 
 #include "bankfiles/payment/CamposQuery.h"
 #include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoCNAB240.h"
-#include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoItau.h"
 #include "bankfiles/records/PaymentText.h"
 #include "bankfiles/records/VerificacoesItem.h"
 #include "bankfiles/records/cnab240/Cnab240Registros.h"
 #include "bankfiles/records/cnab240/Cnab240RegistrosSantander.h"
+#include "bankfiles/records/cnab240/Cnab240TituloItem.h"
 #include "frame/layout/RecordKind.h"
 #include "host/interface/Exports.h"
 #include "platform/database/Query.h"
@@ -93,7 +93,7 @@ void GravaArquivoSantander(PaymentRunContext& ctx)
         for (const int linha : linhas) {
             F.Q_Arquivo.SetRecNo(linha);
             // The same additions and deductions as Itau's layout takes.
-            const ValoresItau valores = ValoresItemItau(item, dataPagamento, hoje);
+            const ValoresTitulo valores = ValoresTituloItem(item, dataPagamento, hoje);
             const ValoresItem v{valores.bruto, valores.acrescimos(), valores.deducoes()};
             ++d.sequencia;
             // The lote header goes with the lote's first item.
@@ -174,19 +174,8 @@ const PaymentWriter& EscritorSantander()
         w.extension = QStringLiteral(".TXT");
         w.finalMessageEnd = QStringLiteral(" gerado!");
         // The same three checks of a title, in the same words, as Itau's.
-        w.checkTitleItem = [](PaymentRunContext& ctx) {
-            for (const QString& rejeicao : VerificaTituloItau(CamposQuery(ctx.F.Q_Arquivo)))
-                ctx.Rejeita(rejeicao);
-        };
-        w.checkEveryItem = [](PaymentRunContext& ctx) {
-            TQuery& Q_Parametro = ctx.F.Q_Parametro;
-            const bool temParametro = Q_Parametro.Active() && !Q_Parametro.IsEmpty();
-            const CamposQuery parametro(Q_Parametro);
-            const remessa::CamposMapa semParametro;
-            const FonteCampos& conta = temParametro ? static_cast<const FonteCampos&>(parametro) : semParametro;
-            for (const QString& rejeicao : VerificaItemSantander(CamposQuery(ctx.F.Q_Arquivo), conta))
-                ctx.Rejeita(rejeicao);
-        };
+        w.checkTitleItem = RejeitaCada(VerificaTituloLote);
+        w.checkEveryItem = RejeitaCada(VerificaItemSantander);
         w.writeRecords = GravaArquivoSantander;
         return w;
     }();
@@ -198,10 +187,8 @@ const PaymentWriter& EscritorSantander()
 void GeraPagamentoEletronicoSantander(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagamento_Banco,
                                       TF_Enviar_Pagamento_Banco_Senha* F_Enviar_Pagamento_Banco_Senha)
 {
-    remessa::ExigeObjetosDoHost("GeraPagamentoEletronicoSantander", F_Enviar_Pagamento_Banco,
-                                F_Enviar_Pagamento_Banco_Senha);
-    ExecutaPagamentoEletronico(cnab240::EscritorSantander(), *F_Enviar_Pagamento_Banco,
-                               *F_Enviar_Pagamento_Banco_Senha);
+    ExecutaPagamentoEletronico("GeraPagamentoEletronicoSantander", cnab240::EscritorSantander(),
+                               F_Enviar_Pagamento_Banco, F_Enviar_Pagamento_Banco_Senha);
 }
 
 }  // namespace zelva

@@ -42,11 +42,7 @@ PaymentWriter EscritorPagfor(PessoaPaga pessoa)
     w.tag = QStringLiteral("/*PRG #7326*/");
     w.advancesOnlyBatchAccount = true;
     w.emptyBatch = PaymentWriter::NothingAtAll;
-    w.checkEveryItem = [](PaymentRunContext& ctx) {
-        const remessa::CamposQuery item(ctx.F.Q_Arquivo);
-        for (const QString& rejeicao : VerificaItemPagfor(item))
-            ctx.Rejeita(rejeicao);
-    };
+    w.checkEveryItem = RejeitaCada(VerificaItemPagfor);
     w.writeRecords = [pessoa](PaymentRunContext& ctx) { GravaArquivoPagfor(ctx, pessoa); };
     return w;
 }

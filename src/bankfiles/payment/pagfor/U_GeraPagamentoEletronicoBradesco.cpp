@@ -8,10 +8,9 @@ namespace zelva {
 void GeraPagamentoEletronicoBradesco(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagamento_Banco,
                                      TF_Enviar_Pagamento_Banco_Senha* F_Enviar_Pagamento_Banco_Senha)
 {
-    remessa::ExigeObjetosDoHost("GeraPagamentoEletronicoBradesco", F_Enviar_Pagamento_Banco,
-                                F_Enviar_Pagamento_Banco_Senha);
     static const PaymentWriter escritor = pagfor::EscritorPagfor(pagfor::PessoaPaga::FavorecidoOuFornecedor);
-    ExecutaPagamentoEletronico(escritor, *F_Enviar_Pagamento_Banco, *F_Enviar_Pagamento_Banco_Senha);
+    ExecutaPagamentoEletronico("GeraPagamentoEletronicoBradesco", escritor, F_Enviar_Pagamento_Banco,
+                               F_Enviar_Pagamento_Banco_Senha);
 }
 
 }  // namespace zelva

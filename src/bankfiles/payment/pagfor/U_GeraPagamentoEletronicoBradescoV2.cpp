@@ -8,10 +8,9 @@ namespace zelva {
 void GeraPagamentoEletronicoBradescoV2(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagamento_Banco,
                                        TF_Enviar_Pagamento_Banco_Senha* F_Enviar_Pagamento_Banco_Senha)
 {
-    remessa::ExigeObjetosDoHost("GeraPagamentoEletronicoBradescoV2", F_Enviar_Pagamento_Banco,
-                                F_Enviar_Pagamento_Banco_Senha);
     static const PaymentWriter escritor = pagfor::EscritorPagfor(pagfor::PessoaPaga::Fornecedor);
-    ExecutaPagamentoEletronico(escritor, *F_Enviar_Pagamento_Banco, *F_Enviar_Pagamento_Banco_Senha);
+    ExecutaPagamentoEletronico("GeraPagamentoEletronicoBradescoV2", escritor, F_Enviar_Pagamento_Banco,
+                               F_Enviar_Pagamento_Banco_Senha);
 }
 
 }  // namespace zelva

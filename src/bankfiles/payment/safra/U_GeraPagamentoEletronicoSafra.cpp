@@ -60,10 +60,9 @@ PaymentWriter EscritorSafra()
 void GeraPagamentoEletronicoSafra(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagamento_Banco,
                                   TF_Enviar_Pagamento_Banco_Senha* F_Enviar_Pagamento_Banco_Senha)
 {
-    remessa::ExigeObjetosDoHost("GeraPagamentoEletronicoSafra", F_Enviar_Pagamento_Banco,
-                                F_Enviar_Pagamento_Banco_Senha);
     static const PaymentWriter escritor = safra::EscritorSafra();
-    ExecutaPagamentoEletronico(escritor, *F_Enviar_Pagamento_Banco, *F_Enviar_Pagamento_Banco_Senha);
+    ExecutaPagamentoEletronico("GeraPagamentoEletronicoSafra", escritor, F_Enviar_Pagamento_Banco,
+                               F_Enviar_Pagamento_Banco_Senha);
 }
 
 }  // namespace zelva

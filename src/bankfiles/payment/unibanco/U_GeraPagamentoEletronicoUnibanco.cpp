@@ -56,14 +56,8 @@ PaymentWriter EscritorUnibanco()
     w.tag = QStringLiteral("/*PRG #7968*/");
     w.emptiesLogFirst = true;
     w.emptyBatch = PaymentWriter::NamesOnly;
-    w.checkTitleItem = [](PaymentRunContext& ctx) {
-        for (const QString& rejeicao : VerificaTituloUnibanco(remessa::CamposQuery(ctx.F.Q_Arquivo)))
-            ctx.Rejeita(rejeicao);
-    };
-    w.checkEveryItem = [](PaymentRunContext& ctx) {
-        for (const QString& rejeicao : VerificaItemUnibanco(remessa::CamposQuery(ctx.F.Q_Arquivo)))
-            ctx.Rejeita(rejeicao);
-    };
+    w.checkTitleItem = RejeitaCada(VerificaTituloUnibanco);
+    w.checkEveryItem = RejeitaCada(VerificaItemUnibanco);
     w.writeRecords = GravaArquivoUnibanco;
     return w;
 }
@@ -73,10 +67,9 @@ PaymentWriter EscritorUnibanco()
 void GeraPagamentoEletronicoUnibanco(TF_Enviar_Pagamento_Banco*& F_Enviar_Pagamento_Banco,
                                      TF_Enviar_Pagamento_Banco_Senha* F_Enviar_Pagamento_Banco_Senha)
 {
-    remessa::ExigeObjetosDoHost("GeraPagamentoEletronicoUnibanco", F_Enviar_Pagamento_Banco,
-                                F_Enviar_Pagamento_Banco_Senha);
     static const PaymentWriter escritor = unibanco::EscritorUnibanco();
-    ExecutaPagamentoEletronico(escritor, *F_Enviar_Pagamento_Banco, *F_Enviar_Pagamento_Banco_Senha);
+    ExecutaPagamentoEletronico("GeraPagamentoEletronicoUnibanco", escritor, F_Enviar_Pagamento_Banco,
+                               F_Enviar_Pagamento_Banco_Senha);
 }
 
 }  // namespace zelva

@@ -33,12 +33,142 @@ Fields inicioDetalhe(const char* segmento)
     };
 }
 
+Fields inicioMovimento(const char* segmento)
+{
+    return joined({inicioDetalhe(segmento),
+                   {
+                       {"Tipo de movimento", 15, 15, Kind::Num},
+                       {"Código da instrução", 16, 17, Kind::Num},
+                   }});
+}
+
 const Fields kOcorrencias = {
     {"Ocorrência 1", 231, 232, Kind::Alfa},
     {"Ocorrência 2", 233, 234, Kind::Alfa},
     {"Ocorrência 3", 235, 236, Kind::Alfa},
     {"Ocorrência 4", 237, 238, Kind::Alfa},
     {"Ocorrência 5", 239, 240, Kind::Alfa},
+};
+
+const Fields kInicioHeaderArquivo = {
+    {"Banco", 1, 3, Kind::Num},
+    {"Lote", 4, 7, Kind::Num, "0000"},
+    {"Tipo de registro", 8, 8, Kind::Num, "0"},
+    {"Brancos", 9, 17, Kind::Alfa},
+};
+
+Fields inicioHeaderLote(std::string_view versao)
+{
+    return {
+        {"Banco", 1, 3, Kind::Num},
+        {"Lote", 4, 7, Kind::Num},
+        {"Tipo de registro", 8, 8, Kind::Num, "1"},
+        {"Tipo de operação", 9, 9, Kind::Alfa, "C"},
+        {"Tipo de serviço", 10, 11, Kind::Num},
+        {"Forma de lançamento", 12, 13, Kind::Num},
+        {"Versão do leiaute do lote", 14, 16, Kind::Num, versao},
+        {"Brancos", 17, 17, Kind::Alfa},
+    };
+}
+
+const Fields kInicioTrailerLote = {
+    {"Banco", 1, 3, Kind::Num},
+    {"Lote", 4, 7, Kind::Num},
+    {"Tipo de registro", 8, 8, Kind::Num, "5"},
+    {"Brancos", 9, 17, Kind::Alfa},
+    {"Quantidade de registros do lote", 18, 23, Kind::Num},
+};
+
+const Fields kInicioTrailerArquivo = {
+    {"Banco", 1, 3, Kind::Num},
+    {"Lote", 4, 7, Kind::Num, "9999"},
+    {"Tipo de registro", 8, 8, Kind::Num, "9"},
+    {"Brancos", 9, 17, Kind::Alfa},
+    {"Quantidade de lotes", 18, 23, Kind::Num},
+    {"Quantidade de registros", 24, 29, Kind::Num},
+};
+
+const Fields kTrailerArquivo = joined({kInicioTrailerArquivo, {{"Brancos 2", 30, 240, Kind::Alfa}}});
+
+Fields fimHeaderArquivo(std::string_view versao, std::string_view densidade)
+{
+    return {
+        {"Brancos 2", 133, 142, Kind::Alfa},
+        {"Código remessa/retorno", 143, 143, Kind::Num, "1"},
+        {"Data de geração", 144, 151, Kind::DataDDMMAAAA},
+        {"Hora de geração", 152, 157, Kind::HoraHHMMSS},
+        {"Número sequencial do arquivo", 158, 163, Kind::Num},
+        {"Versão do leiaute", 164, 166, Kind::Num, versao},
+        {"Densidade de gravação", 167, 171, Kind::Num, densidade},
+        {"Reservado do banco", 172, 191, Kind::Alfa},
+        {"Reservado da empresa", 192, 211, Kind::Alfa},
+        {"Brancos 3", 212, 240, Kind::Alfa},
+    };
+}
+
+const Fields kCidadeEmpresa = {
+    {"Cidade", 193, 212, Kind::AlfaMaiusculas},
+    {"CEP", 213, 217, Kind::Num},
+    {"Complemento do CEP", 218, 220, Kind::Num},
+    {"UF", 221, 222, Kind::AlfaMaiusculas},
+};
+
+const Fields kEnderecoFavorecido = {
+    {"Brancos", 15, 17, Kind::Alfa},
+    {"Tipo de inscrição do favorecido", 18, 18, Kind::Num},
+    {"CNPJ do favorecido", 19, 32, Kind::Num},
+    {"Endereço do favorecido", 33, 62, Kind::AlfaMaiusculas},
+    {"Número", 63, 67, Kind::Alfa},
+    {"Complemento", 68, 82, Kind::Alfa},
+    {"Bairro", 83, 97, Kind::AlfaMaiusculas},
+    {"Cidade", 98, 117, Kind::AlfaMaiusculas},
+};
+
+const Fields kValoresDocumento = {
+    {"Data de vencimento", 128, 135, Kind::DataDDMMAAAA},
+    {"Valor do documento", 136, 150, Kind::Valor},
+    {"Valor do abatimento", 151, 165, Kind::Valor},
+    {"Valor do desconto", 166, 180, Kind::Valor},
+    {"Valor da mora", 181, 195, Kind::Valor},
+    {"Valor da multa", 196, 210, Kind::Valor},
+};
+
+const Fields kTributoGps = {
+    {"Competência", 135, 140, Kind::Num},
+    {"Valor do tributo", 141, 155, Kind::Valor},
+    {"Valor de outras entidades", 156, 170, Kind::Valor},
+    {"Atualização monetária", 171, 185, Kind::Valor},
+    {"Brancos", 186, 230, Kind::Alfa},
+};
+
+const Fields kTributoGare = {
+    {"Data de vencimento", 135, 142, Kind::DataDDMMAAAA},
+    {"Inscrição estadual", 143, 154, Kind::Num},
+    {"Dívida ativa", 155, 167, Kind::Num},
+    {"Período de referência", 168, 173, Kind::Num},
+    {"Parcela ou notificação", 174, 186, Kind::Num},
+    {"Valor da receita", 187, 201, Kind::Valor},
+    {"Valor dos juros e encargos", 202, 215, Kind::Valor},
+    {"Valor da multa", 216, 229, Kind::Valor},
+    {"Brancos", 230, 230, Kind::Alfa},
+};
+
+const Fields kTributoDarfSimples = {
+    {"Receita bruta acumulada", 143, 157, Kind::Valor},
+    {"Percentual sobre a receita bruta", 158, 164, Kind::Num},
+    {"Valor principal", 165, 179, Kind::Valor},
+    {"Valor da multa", 180, 194, Kind::Valor},
+    {"Valor dos juros e encargos", 195, 209, Kind::Valor},
+    {"Brancos", 210, 230, Kind::Alfa},
+};
+
+const Fields kTributoVeiculo = {
+    {"Ano base", 135, 138, Kind::Num},
+    {"Renavam", 139, 147, Kind::Num},
+    {"UF", 148, 149, Kind::Alfa},
+    {"Município", 150, 154, Kind::Num},
+    {"Placa", 155, 161, Kind::Num},
+    {"Opção de pagamento", 162, 162, Kind::Alfa},
 };
 
 Fields comoTipo(const RecordKind& base, Kind kind, std::initializer_list<std::string_view> nomes)
@@ -61,10 +191,8 @@ Fields dividido(Fields fields, std::string_view nome, const Fields& partes)
 
 Fields inicioN()
 {
-    return joined({inicioDetalhe("N"),
+    return joined({inicioMovimento("N"),
                    {
-                       {"Tipo de movimento", 15, 15, Kind::Num},
-                       {"Código da instrução", 16, 17, Kind::Num},
                        {"Seu número", 18, 37, Kind::Alfa},
                        {"Nosso número", 38, 57, Kind::Alfa},
                        {"Nome do contribuinte", 58, 87, Kind::AlfaMaiusculas},
@@ -89,9 +217,13 @@ namespace {
 
 using campos::comoTexto;
 using campos::Fields;
+using campos::fimHeaderArquivo;
 using campos::inicioDetalhe;
+using campos::inicioHeaderLote;
 using campos::inicioN;
 using campos::kIdentificacaoTributo;
+using campos::kInicioTrailerArquivo;
+using campos::kInicioTrailerLote;
 using campos::joined;
 using campos::kOcorrencias;
 
@@ -128,11 +260,8 @@ Fields inicioJ52()
 const RecordKind& headerArquivo()
 {
     static const RecordKind k("Header de arquivo", joined({
+        campos::kInicioHeaderArquivo,
         {
-            {"Banco", 1, 3, Kind::Num},
-            {"Lote", 4, 7, Kind::Num, "0000"},
-            {"Tipo de registro", 8, 8, Kind::Num, "0"},
-            {"Brancos", 9, 17, Kind::Alfa},
             {"Tipo de inscrição da empresa", 18, 18, Kind::Num},
             {"CNPJ da empresa", 19, 32, Kind::Num},
             {"Convênio", 33, 52, Kind::Alfa},
@@ -140,17 +269,8 @@ const RecordKind& headerArquivo()
         kContaEmpresa,
         {
             {"Nome do banco", 103, 132, Kind::AlfaMaiusculas},
-            {"Brancos 2", 133, 142, Kind::Alfa},
-            {"Código remessa/retorno", 143, 143, Kind::Num, "1"},
-            {"Data de geração", 144, 151, Kind::DataDDMMAAAA},
-            {"Hora de geração", 152, 157, Kind::HoraHHMMSS},
-            {"Número sequencial do arquivo", 158, 163, Kind::Num},
-            {"Versão do leiaute", 164, 166, Kind::Num},
-            {"Densidade de gravação", 167, 171, Kind::Num},
-            {"Reservado do banco", 172, 191, Kind::Alfa},
-            {"Reservado da empresa", 192, 211, Kind::Alfa},
-            {"Brancos 3", 212, 240, Kind::Alfa},
         },
+        fimHeaderArquivo(),
     }));
     return k;
 }
@@ -158,15 +278,8 @@ const RecordKind& headerArquivo()
 const RecordKind& headerLote()
 {
     static const RecordKind k("Header de lote", joined({
+        inicioHeaderLote(),
         {
-            {"Banco", 1, 3, Kind::Num},
-            {"Lote", 4, 7, Kind::Num},
-            {"Tipo de registro", 8, 8, Kind::Num, "1"},
-            {"Tipo de operação", 9, 9, Kind::Alfa, "C"},
-            {"Tipo de serviço", 10, 11, Kind::Num},
-            {"Forma de lançamento", 12, 13, Kind::Num},
-            {"Versão do leiaute do lote", 14, 16, Kind::Num},
-            {"Brancos", 17, 17, Kind::Alfa},
             {"Tipo de inscrição da empresa", 18, 18, Kind::Num},
             {"CNPJ da empresa", 19, 32, Kind::Num},
             {"Convênio", 33, 41, Kind::Num},
@@ -178,10 +291,9 @@ const RecordKind& headerLote()
             {"Endereço", 143, 172, Kind::AlfaMaiusculas},
             {"Número", 173, 177, Kind::Alfa},
             {"Complemento", 178, 192, Kind::Alfa},
-            {"Cidade", 193, 212, Kind::AlfaMaiusculas},
-            {"CEP", 213, 217, Kind::Num},
-            {"Complemento do CEP", 218, 220, Kind::Num},
-            {"UF", 221, 222, Kind::AlfaMaiusculas},
+        },
+        campos::kCidadeEmpresa,
+        {
             // "01" (debit to the account) for the credit and PIX lotes,
             // blanks for the others: text, so that blanks are its filling.
             {"Forma de pagamento do serviço", 223, 224, Kind::Alfa},
@@ -194,10 +306,8 @@ const RecordKind& headerLote()
 const RecordKind& segmentoA()
 {
     static const RecordKind k("Segmento A", joined({
-        inicioDetalhe("A"),
+        campos::inicioMovimento("A"),
         {
-            {"Tipo de movimento", 15, 15, Kind::Num},
-            {"Código da instrução", 16, 17, Kind::Num},
             {"Câmara de compensação", 18, 20, Kind::Num},
             {"Banco do favorecido", 21, 23, Kind::Num},
             {"Agência do favorecido", 24, 28, Kind::Num},
@@ -230,24 +340,14 @@ const RecordKind& segmentoB()
 {
     static const RecordKind k("Segmento B", joined({
         inicioDetalhe("B"),
+        campos::kEnderecoFavorecido,
         {
-            {"Brancos", 15, 17, Kind::Alfa},
-            {"Tipo de inscrição do favorecido", 18, 18, Kind::Num},
-            {"CNPJ do favorecido", 19, 32, Kind::Num},
-            {"Endereço do favorecido", 33, 62, Kind::AlfaMaiusculas},
-            {"Número", 63, 67, Kind::Alfa},
-            {"Complemento", 68, 82, Kind::Alfa},
-            {"Bairro", 83, 97, Kind::AlfaMaiusculas},
-            {"Cidade", 98, 117, Kind::AlfaMaiusculas},
             {"CEP", 118, 122, Kind::Num},
             {"Complemento do CEP", 123, 125, Kind::Alfa},
             {"UF", 126, 127, Kind::AlfaMaiusculas},
-            {"Data de vencimento", 128, 135, Kind::DataDDMMAAAA},
-            {"Valor do documento", 136, 150, Kind::Valor},
-            {"Valor do abatimento", 151, 165, Kind::Valor},
-            {"Valor do desconto", 166, 180, Kind::Valor},
-            {"Valor da mora", 181, 195, Kind::Valor},
-            {"Valor da multa", 196, 210, Kind::Valor},
+        },
+        campos::kValoresDocumento,
+        {
             {"Documento do favorecido", 211, 225, Kind::Alfa},
             {"Aviso ao favorecido", 226, 226, Kind::Num},
             {"Código UG centralizadora", 227, 232, Kind::Num},
@@ -260,10 +360,8 @@ const RecordKind& segmentoB()
 const RecordKind& segmentoJ()
 {
     static const RecordKind k("Segmento J", joined({
-        inicioDetalhe("J"),
+        campos::inicioMovimento("J"),
         {
-            {"Tipo de movimento", 15, 15, Kind::Num},
-            {"Código da instrução", 16, 17, Kind::Num},
             {"Código de barras", 18, 61, Kind::Num},
             {"Nome do favorecido", 62, 91, Kind::AlfaMaiusculas},
             {"Data de vencimento", 92, 99, Kind::DataDDMMAAAA},
@@ -312,10 +410,8 @@ const RecordKind& segmentoJ52Pix()
 const RecordKind& segmentoO()
 {
     static const RecordKind k("Segmento O", joined({
-        inicioDetalhe("O"),
+        campos::inicioMovimento("O"),
         {
-            {"Tipo de movimento", 15, 15, Kind::Num},
-            {"Código da instrução", 16, 17, Kind::Num},
             {"Código de barras", 18, 61, Kind::AlfaMaiusculas},
             {"Nome do favorecido", 62, 91, Kind::AlfaMaiusculas},
             {"Data de vencimento", 92, 99, Kind::DataDDMMAAAA},
@@ -372,13 +468,7 @@ const RecordKind& segmentoNGps()
     static const RecordKind k("Segmento N (GPS)", joined({
         inicioN(),
         kIdentificacaoTributo,
-        {
-            {"Competência", 135, 140, Kind::Num},
-            {"Valor do tributo", 141, 155, Kind::Valor},
-            {"Valor de outras entidades", 156, 170, Kind::Valor},
-            {"Atualização monetária", 171, 185, Kind::Valor},
-            {"Brancos", 186, 230, Kind::Alfa},
-        },
+        campos::kTributoGps,
         kOcorrencias,
     }));
     return k;
@@ -391,13 +481,8 @@ const RecordKind& segmentoNDarfSimples()
         kIdentificacaoTributo,
         {
             {"Período de apuração", 135, 142, Kind::Num},
-            {"Receita bruta acumulada", 143, 157, Kind::Valor},
-            {"Percentual sobre a receita bruta", 158, 164, Kind::Num},
-            {"Valor principal", 165, 179, Kind::Valor},
-            {"Valor da multa", 180, 194, Kind::Valor},
-            {"Valor dos juros e encargos", 195, 209, Kind::Valor},
-            {"Brancos", 210, 230, Kind::Alfa},
         },
+        campos::kTributoDarfSimples,
         kOcorrencias,
     }));
     return k;
@@ -427,17 +512,7 @@ const RecordKind& segmentoNGare()
     static const RecordKind k("Segmento N (GARE)", joined({
         inicioN(),
         kIdentificacaoTributo,
-        {
-            {"Data de vencimento", 135, 142, Kind::DataDDMMAAAA},
-            {"Inscrição estadual", 143, 154, Kind::Num},
-            {"Dívida ativa", 155, 167, Kind::Num},
-            {"Período de referência", 168, 173, Kind::Num},
-            {"Parcela ou notificação", 174, 186, Kind::Num},
-            {"Valor da receita", 187, 201, Kind::Valor},
-            {"Valor dos juros e encargos", 202, 215, Kind::Valor},
-            {"Valor da multa", 216, 229, Kind::Valor},
-            {"Brancos", 230, 230, Kind::Alfa},
-        },
+        campos::kTributoGare,
         kOcorrencias,
     }));
     return k;
@@ -504,37 +579,28 @@ const RecordKind& segmentoWBradesco()
 
 const RecordKind& trailerLote()
 {
-    static const RecordKind k("Trailer de lote", {
-        {"Banco", 1, 3, Kind::Num},
-        {"Lote", 4, 7, Kind::Num},
-        {"Tipo de registro", 8, 8, Kind::Num, "5"},
-        {"Brancos", 9, 17, Kind::Alfa},
-        {"Quantidade de registros do lote", 18, 23, Kind::Num},
-        {"Somatória dos valores", 24, 41, Kind::Valor},
-        {"Somatória de quantidade de moedas", 42, 59, Kind::Num},
-        {"Número de aviso de débito", 60, 65, Kind::Num},
-        {"Brancos 2", 66, 230, Kind::Alfa},
-        {"Ocorrência 1", 231, 232, Kind::Alfa},
-        {"Ocorrência 2", 233, 234, Kind::Alfa},
-        {"Ocorrência 3", 235, 236, Kind::Alfa},
-        {"Ocorrência 4", 237, 238, Kind::Alfa},
-        {"Ocorrência 5", 239, 240, Kind::Alfa},
-    });
+    static const RecordKind k("Trailer de lote", joined({
+        kInicioTrailerLote,
+        {
+            {"Somatória dos valores", 24, 41, Kind::Valor},
+            {"Somatória de quantidade de moedas", 42, 59, Kind::Num},
+            {"Número de aviso de débito", 60, 65, Kind::Num},
+            {"Brancos 2", 66, 230, Kind::Alfa},
+        },
+        kOcorrencias,
+    }));
     return k;
 }
 
 const RecordKind& trailerArquivo()
 {
-    static const RecordKind k("Trailer de arquivo", {
-        {"Banco", 1, 3, Kind::Num},
-        {"Lote", 4, 7, Kind::Num, "9999"},
-        {"Tipo de registro", 8, 8, Kind::Num, "9"},
-        {"Brancos", 9, 17, Kind::Alfa},
-        {"Quantidade de lotes", 18, 23, Kind::Num},
-        {"Quantidade de registros", 24, 29, Kind::Num},
-        {"Quantidade de contas", 30, 35, Kind::Num},
-        {"Brancos 2", 36, 240, Kind::Alfa},
-    });
+    static const RecordKind k("Trailer de arquivo", joined({
+        kInicioTrailerArquivo,
+        {
+            {"Quantidade de contas", 30, 35, Kind::Num},
+            {"Brancos 2", 36, 240, Kind::Alfa},
+        },
+    }));
     return k;
 }
 

@@ -34,15 +34,11 @@ const Fields kMovimento = {
 
 Fields inicioTrailerLote()
 {
-    return {
-        {"Banco", 1, 3, Kind::Num},
-        {"Lote", 4, 7, Kind::Num},
-        {"Tipo de registro", 8, 8, Kind::Num, "5"},
-        {"Brancos", 9, 17, Kind::Alfa},
-        {"Quantidade de registros do lote", 18, 23, Kind::Num},
-        {"Brancos 2", 24, 26, Kind::Alfa},
-        {"Somatória dos valores", 27, 41, Kind::Valor},
-    };
+    return joined({campos::kInicioTrailerLote,
+                   {
+                       {"Brancos 2", 24, 26, Kind::Alfa},
+                       {"Somatória dos valores", 27, 41, Kind::Valor},
+                   }});
 }
 
 }  // namespace
@@ -80,25 +76,15 @@ const RecordKind& headerArquivo()
 const RecordKind& headerLote()
 {
     static const RecordKind k("Header de lote", joined({
-        {
-            {"Banco", 1, 3, Kind::Num},
-            {"Lote", 4, 7, Kind::Num},
-            {"Tipo de registro", 8, 8, Kind::Num, "1"},
-            {"Tipo de operação", 9, 9, Kind::Alfa, "C"},
-            {"Tipo de serviço", 10, 11, Kind::Num},
-            {"Forma de lançamento", 12, 13, Kind::Num},
-            {"Versão do leiaute do lote", 14, 16, Kind::Num, "020"},
-            {"Brancos", 17, 17, Kind::Alfa},
-        },
+        campos::inicioHeaderLote("020"),
         kEmpresa,
         {
             {"Mensagem", 103, 142, Kind::Alfa},
             {"Endereço", 143, 172, Kind::AlfaMaiusculas},
             {"Brancos 2", 173, 192, Kind::Alfa},
-            {"Cidade", 193, 212, Kind::AlfaMaiusculas},
-            {"CEP", 213, 217, Kind::Num},
-            {"Complemento do CEP", 218, 220, Kind::Num},
-            {"UF", 221, 222, Kind::AlfaMaiusculas},
+        },
+        campos::kCidadeEmpresa,
+        {
             {"Indicador do banco", 223, 223, Kind::Alfa, "N"},
             {"Brancos 3", 224, 240, Kind::Alfa},
         },
@@ -235,15 +221,7 @@ const RecordKind& trailerLoteJ()
 
 const RecordKind& trailerArquivo()
 {
-    static const RecordKind k("Trailer de arquivo", {
-        {"Banco", 1, 3, Kind::Num},
-        {"Lote", 4, 7, Kind::Num, "9999"},
-        {"Tipo de registro", 8, 8, Kind::Num, "9"},
-        {"Brancos", 9, 17, Kind::Alfa},
-        {"Quantidade de lotes", 18, 23, Kind::Num},
-        {"Quantidade de registros", 24, 29, Kind::Num},
-        {"Brancos 2", 30, 240, Kind::Alfa},
-    });
+    static const RecordKind k("Trailer de arquivo", campos::kTrailerArquivo);
     return k;
 }
 

@@ -69,14 +69,7 @@ const Fields kContribuinte = {
 
 Fields trailerLote(Fields totais)
 {
-    return joined({{
-                       {"Banco", 1, 3, Kind::Num},
-                       {"Lote", 4, 7, Kind::Num},
-                       {"Tipo de registro", 8, 8, Kind::Num, "5"},
-                       {"Brancos", 9, 17, Kind::Alfa},
-                       {"Quantidade de registros do lote", 18, 23, Kind::Num},
-                   },
-                   std::move(totais),
+    return joined({campos::kInicioTrailerLote, std::move(totais),
                    {{"Ocorrências", 231, 240, Kind::Alfa}}});
 }
 
@@ -110,16 +103,7 @@ const RecordKind& headerArquivo()
 const RecordKind& headerLote()
 {
     static const RecordKind k("Header de lote", joined({
-        {
-            {"Banco", 1, 3, Kind::Num},
-            {"Lote", 4, 7, Kind::Num},
-            {"Tipo de registro", 8, 8, Kind::Num, "1"},
-            {"Tipo de operação", 9, 9, Kind::Alfa, "C"},
-            {"Tipo de serviço", 10, 11, Kind::Num},
-            {"Forma de lançamento", 12, 13, Kind::Num},
-            {"Versão do leiaute do lote", 14, 16, Kind::Num, "040"},
-            {"Brancos", 17, 17, Kind::Alfa},
-        },
+        campos::inicioHeaderLote("040"),
         kEmpresa,
         {
             {"Finalidade do lote", 103, 132, Kind::Alfa},
@@ -127,10 +111,9 @@ const RecordKind& headerLote()
             {"Endereço", 143, 172, Kind::AlfaMaiusculas},
             {"Número", 173, 177, Kind::Num},
             {"Complemento", 178, 192, Kind::Alfa},
-            {"Cidade", 193, 212, Kind::AlfaMaiusculas},
-            {"CEP", 213, 217, Kind::Num},
-            {"Complemento do CEP", 218, 220, Kind::Num},
-            {"UF", 221, 222, Kind::AlfaMaiusculas},
+        },
+        campos::kCidadeEmpresa,
+        {
             {"Brancos 2", 223, 230, Kind::Alfa},
             {"Ocorrências", 231, 240, Kind::Alfa},
         },
@@ -445,15 +428,7 @@ const RecordKind& trailerLoteN()
 
 const RecordKind& trailerArquivo()
 {
-    static const RecordKind k("Trailer de arquivo", {
-        {"Banco", 1, 3, Kind::Num},
-        {"Lote", 4, 7, Kind::Num, "9999"},
-        {"Tipo de registro", 8, 8, Kind::Num, "9"},
-        {"Brancos", 9, 17, Kind::Alfa},
-        {"Quantidade de lotes", 18, 23, Kind::Num},
-        {"Quantidade de registros", 24, 29, Kind::Num},
-        {"Brancos 2", 30, 240, Kind::Alfa},
-    });
+    static const RecordKind k("Trailer de arquivo", campos::kTrailerArquivo);
     return k;
 }
 

@@ -45,13 +45,8 @@ const RecordKind& segmentoNVeiculo()
     static const RecordKind k("Segmento N (IPVA, licenciamento, DPVAT)", joined({
         campos::inicioN(),
         campos::kIdentificacaoTributo,
+        campos::kTributoVeiculo,
         {
-            {"Ano base", 135, 138, Kind::Num},
-            {"Renavam", 139, 147, Kind::Num},
-            {"UF", 148, 149, Kind::Alfa},
-            {"Município", 150, 154, Kind::Num},
-            {"Placa", 155, 161, Kind::Num},
-            {"Opção de pagamento", 162, 162, Kind::Alfa},
             {"Opção de retirada do CRLV", 163, 163, Kind::Alfa},
             {"Brancos", 164, 230, Kind::Alfa},
         },

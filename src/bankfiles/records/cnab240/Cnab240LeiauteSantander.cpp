@@ -28,20 +28,10 @@ const Fields kEmpresa = {
     {"Nome da empresa", 73, 102, Kind::AlfaMaiusculas},
 };
 
-// Positions 1-17 of the detail records but B: inclusion, no instruction.
-Fields inicio(const char* segmento)
-{
-    return joined({inicioDetalhe(segmento),
-                   {
-                       {"Tipo de movimento", 15, 15, Kind::Num},
-                       {"Código da instrução", 16, 17, Kind::Num},
-                   }});
-}
-
 // Segment N up to its taxes' own fields.
 Fields inicioN()
 {
-    return joined({inicio("N"),
+    return joined({campos::inicioMovimento("N"),
                    {
                        {"Seu número", 18, 37, Kind::AlfaMaiusculas},
                        {"Identificação da empresa", 38, 57, Kind::Num},
@@ -59,26 +49,12 @@ Fields inicioN()
 const RecordKind& headerArquivo()
 {
     static const RecordKind k("Header de arquivo", joined({
-        {
-            {"Banco", 1, 3, Kind::Num},
-            {"Lote", 4, 7, Kind::Num, "0000"},
-            {"Tipo de registro", 8, 8, Kind::Num, "0"},
-            {"Brancos", 9, 17, Kind::Alfa},
-        },
+        campos::kInicioHeaderArquivo,
         kEmpresa,
         {
             {"Nome do banco", 103, 132, Kind::Alfa, "Banco Santander"},
-            {"Brancos 2", 133, 142, Kind::Alfa},
-            {"Código remessa/retorno", 143, 143, Kind::Num, "1"},
-            {"Data de geração", 144, 151, Kind::DataDDMMAAAA},
-            {"Hora de geração", 152, 157, Kind::HoraHHMMSS},
-            {"Número sequencial do arquivo", 158, 163, Kind::Num},
-            {"Versão do leiaute", 164, 166, Kind::Num, "060"},
-            {"Densidade de gravação", 167, 171, Kind::Num, "00000"},
-            {"Reservado do banco", 172, 191, Kind::Alfa},
-            {"Reservado da empresa", 192, 211, Kind::Alfa},
-            {"Brancos 3", 212, 240, Kind::Alfa},
         },
+        campos::fimHeaderArquivo("060", "00000"),
     }));
     return k;
 }
@@ -86,28 +62,16 @@ const RecordKind& headerArquivo()
 const RecordKind& headerLote()
 {
     static const RecordKind k("Header de lote", joined({
-        {
-            {"Banco", 1, 3, Kind::Num},
-            {"Lote", 4, 7, Kind::Num},
-            {"Tipo de registro", 8, 8, Kind::Num, "1"},
-            {"Tipo de operação", 9, 9, Kind::Alfa, "C"},
-            {"Tipo de serviço", 10, 11, Kind::Num},
-            {"Forma de lançamento", 12, 13, Kind::Num},
-            {"Versão do leiaute do lote", 14, 16, Kind::Num},
-            {"Brancos", 17, 17, Kind::Alfa},
-        },
+        campos::inicioHeaderLote(),
         kEmpresa,
         {
             {"Mensagem", 103, 142, Kind::Alfa},
             {"Endereço", 143, 172, Kind::AlfaMaiusculas},
             {"Número", 173, 177, Kind::Num, "00000"},
             {"Complemento", 178, 192, Kind::Alfa},
-            {"Cidade", 193, 212, Kind::AlfaMaiusculas},
-            {"CEP", 213, 217, Kind::Num},
-            {"Complemento do CEP", 218, 220, Kind::Num},
-            {"UF", 221, 222, Kind::AlfaMaiusculas},
-            {"Brancos 2", 223, 240, Kind::Alfa},
         },
+        campos::kCidadeEmpresa,
+        {{"Brancos 2", 223, 240, Kind::Alfa}},
     }));
     return k;
 }
@@ -115,7 +79,7 @@ const RecordKind& headerLote()
 const RecordKind& segmentoA()
 {
     static const RecordKind k("Segmento A", joined({
-        inicio("A"),
+        campos::inicioMovimento("A"),
         {
             {"Câmara de compensação", 18, 20, Kind::Num},
             {"Banco do favorecido", 21, 23, Kind::Num},
@@ -146,23 +110,13 @@ const RecordKind& segmentoB()
 {
     static const RecordKind k("Segmento B", joined({
         inicioDetalhe("B"),
+        campos::kEnderecoFavorecido,
         {
-            {"Brancos", 15, 17, Kind::Alfa},
-            {"Tipo de inscrição do favorecido", 18, 18, Kind::Num},
-            {"CNPJ do favorecido", 19, 32, Kind::Num},
-            {"Endereço do favorecido", 33, 62, Kind::AlfaMaiusculas},
-            {"Número", 63, 67, Kind::Alfa},
-            {"Complemento", 68, 82, Kind::Alfa},
-            {"Bairro", 83, 97, Kind::AlfaMaiusculas},
-            {"Cidade", 98, 117, Kind::AlfaMaiusculas},
             {"CEP", 118, 125, Kind::Num},
             {"UF", 126, 127, Kind::Alfa},
-            {"Data de vencimento", 128, 135, Kind::DataDDMMAAAA},
-            {"Valor do documento", 136, 150, Kind::Valor},
-            {"Valor do abatimento", 151, 165, Kind::Valor},
-            {"Valor do desconto", 166, 180, Kind::Valor},
-            {"Valor da mora", 181, 195, Kind::Valor},
-            {"Valor da multa", 196, 210, Kind::Valor},
+        },
+        campos::kValoresDocumento,
+        {
             {"Hora de geração", 211, 214, Kind::Num},
             {"Brancos 2", 215, 225, Kind::Alfa},
             {"Código do banco", 226, 229, Kind::Num, "0183"},
@@ -176,7 +130,7 @@ const RecordKind& segmentoB()
 const RecordKind& segmentoI()
 {
     static const RecordKind k("Segmento I", joined({
-        inicio("I"),
+        campos::inicioMovimento("I"),
         {
             {"Brancos", 18, 32, Kind::Alfa},
             {"Nome da empresa", 33, 72, Kind::AlfaMaiusculas},
@@ -196,7 +150,7 @@ const RecordKind& segmentoI()
 const RecordKind& segmentoJ()
 {
     static const RecordKind k("Segmento J", joined({
-        inicio("J"),
+        campos::inicioMovimento("J"),
         {
             {"Código de barras", 18, 61, Kind::Num},
             {"Nome do cedente", 62, 91, Kind::Alfa},
@@ -219,7 +173,7 @@ const RecordKind& segmentoJ()
 const RecordKind& segmentoO()
 {
     static const RecordKind k("Segmento O", joined({
-        inicio("O"),
+        campos::inicioMovimento("O"),
         {
             {"Código de barras", 18, 61, Kind::Num},
             {"Nome da concessionária", 62, 91, Kind::Alfa},
@@ -241,12 +195,8 @@ const RecordKind& segmentoNGps()
         inicioN(),
         {
             {"Identificação do tributo", 133, 134, Kind::Alfa, "17"},
-            {"Competência", 135, 140, Kind::Num},
-            {"Valor do tributo", 141, 155, Kind::Valor},
-            {"Valor de outras entidades", 156, 170, Kind::Valor},
-            {"Atualização monetária", 171, 185, Kind::Valor},
-            {"Brancos", 186, 230, Kind::Alfa},
         },
+        campos::kTributoGps,
         kOcorrencias,
     }));
     return k;
@@ -278,13 +228,8 @@ const RecordKind& segmentoNDarfSimples()
         {
             {"Identificação do tributo", 133, 134, Kind::Alfa, "18"},
             {"Período de apuração", 135, 142, Kind::DataDDMMAAAA},
-            {"Receita bruta acumulada", 143, 157, Kind::Valor},
-            {"Percentual sobre a receita bruta", 158, 164, Kind::Num},
-            {"Valor principal", 165, 179, Kind::Valor},
-            {"Valor da multa", 180, 194, Kind::Valor},
-            {"Valor dos juros e encargos", 195, 209, Kind::Valor},
-            {"Brancos", 210, 230, Kind::Alfa},
         },
+        campos::kTributoDarfSimples,
         kOcorrencias,
     }));
     return k;
@@ -294,18 +239,8 @@ const RecordKind& segmentoNGare()
 {
     static const RecordKind k("Segmento N (GARE)", joined({
         inicioN(),
-        {
-            {"Identificação do tributo", 133, 134, Kind::Alfa},
-            {"Data de vencimento", 135, 142, Kind::DataDDMMAAAA},
-            {"Inscrição estadual", 143, 154, Kind::Num},
-            {"Dívida ativa", 155, 167, Kind::Num},
-            {"Período de referência", 168, 173, Kind::Num},
-            {"Parcela ou notificação", 174, 186, Kind::Num},
-            {"Valor da receita", 187, 201, Kind::Valor},
-            {"Valor dos juros", 202, 215, Kind::Valor},
-            {"Valor da multa", 216, 229, Kind::Valor},
-            {"Brancos", 230, 230, Kind::Alfa},
-        },
+        campos::kIdentificacaoTributo,
+        campos::kTributoGare,
         kOcorrencias,
     }));
     return k;
@@ -317,12 +252,9 @@ const RecordKind& segmentoNVeiculo()
         inicioN(),
         {
             {"Identificação do tributo", 133, 134, Kind::Num},
-            {"Ano base", 135, 138, Kind::Num},
-            {"Renavam", 139, 147, Kind::Num},
-            {"UF", 148, 149, Kind::Alfa},
-            {"Município", 150, 154, Kind::Num},
-            {"Placa", 155, 161, Kind::Num},
-            {"Opção de pagamento", 162, 162, Kind::Alfa},
+        },
+        campos::kTributoVeiculo,
+        {
             {"Opção de retirada do CRVL", 163, 163, Kind::Alfa},
             {"Novo Renavam", 164, 175, Kind::Num},
             {"Brancos", 176, 230, Kind::Alfa},
@@ -334,15 +266,7 @@ const RecordKind& segmentoNVeiculo()
 
 const RecordKind& trailerArquivo()
 {
-    static const RecordKind k("Trailer de arquivo", {
-        {"Banco", 1, 3, Kind::Num},
-        {"Lote", 4, 7, Kind::Num, "9999"},
-        {"Tipo de registro", 8, 8, Kind::Num, "9"},
-        {"Brancos", 9, 17, Kind::Alfa},
-        {"Quantidade de lotes", 18, 23, Kind::Num},
-        {"Quantidade de registros", 24, 29, Kind::Num},
-        {"Brancos 2", 30, 240, Kind::Alfa},
-    });
+    static const RecordKind k("Trailer de arquivo", campos::kTrailerArquivo);
     return k;
 }
 

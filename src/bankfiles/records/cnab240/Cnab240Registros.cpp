@@ -28,16 +28,6 @@ std::int64_t valor(const FonteCampos& f, const char* campo) { return f.Valor(QLa
 
 QString texto(const FonteCampos& f, const char* campo) { return f.Texto(QLatin1String(campo)); }
 
-// A detail record of the item, positions 1-13 filled; its messages name the
-// item and the segment.
-Record inicioDetalhe(const layout::RecordKind& kind, const Detalhe& d, const FonteCampos& item)
-{
-    Record r(kind, QStringLiteral("Item ") + ChaveItem(item) + QStringLiteral(" (")
-                       + QString::fromUtf8(kind.name().data(), qsizetype(kind.name().size())) + u')');
-    r.set("Banco", d.codigoBanco).set("Lote", d.lote).set("Número do registro", d.sequencia);
-    return r;
-}
-
 // Positions 53-102 of the file and lote headers: the paying account and
 // the company's name.
 void contaEmpresa(Record& r, const FonteCampos& p)
@@ -52,6 +42,14 @@ void contaEmpresa(Record& r, const FonteCampos& p)
 }
 
 }  // namespace
+
+Record RegistroInicioDetalhe(const layout::RecordKind& kind, const Detalhe& d, const FonteCampos& item)
+{
+    Record r(kind, QStringLiteral("Item ") + ChaveItem(item) + QStringLiteral(" (")
+                       + QString::fromUtf8(kind.name().data(), qsizetype(kind.name().size())) + u')');
+    r.set("Banco", d.codigoBanco).set("Lote", d.lote).set("Número do registro", d.sequencia);
+    return r;
+}
 
 ValoresItem ValoresItemCNAB240(const FonteCampos& item, TDateTime dataPagamento)
 {
@@ -155,13 +153,18 @@ QString RegistroHeaderLote(const layout::RecordKind& kind, const FonteCampos& p,
     r.set("CNPJ da empresa", Primeiros(ApenasNumeros(texto(p, "CNPJ_EMPRESA")), 14));
     r.set("Convênio", lote.convenio.value_or(Primeiros(texto(p, "CODIGO_CONVENIO_PAGAMENTO"), 9)));
     contaEmpresa(r, p);
+    EnderecoEmpresa(r, p);
+    if (lote.formaDebito)
+        r.set("Forma de pagamento do serviço", QStringLiteral("01"));
+    return r.text();
+}
+
+void EnderecoEmpresa(Record& r, const FonteCampos& p)
+{
     r.set("Endereço", Primeiros(texto(p, "ENDERECO"), 30));
     r.set("Cidade", Primeiros(texto(p, "CIDADE"), 20));
     r.set("CEP", texto(p, "CEP")).set("Complemento do CEP", texto(p, "COMPLEMENTO_CEP"));
     r.set("UF", Primeiros(texto(p, "UF"), 2));
-    if (lote.formaDebito)
-        r.set("Forma de pagamento do serviço", QStringLiteral("01"));
-    return r.text();
 }
 
 bool LotePix(const QString& modalidade) { return remessa::UmaDe(modalidade, {u"45", u"47"}); }
@@ -174,7 +177,7 @@ QString SegmentoA(const Detalhe& d, const FonteCampos& item, const ValoresItem& 
 Record RegistroSegmentoA(const layout::RecordKind& kind, const Detalhe& d, const FonteCampos& item, const ValoresItem& v)
 {
     const QString digitoConta = texto(item, "DIGITO_CONTA_CORRENTE").trimmed();
-    Record r = inicioDetalhe(kind, d, item);
+    Record r = RegistroInicioDetalhe(kind, d, item);
     r.set("Câmara de compensação", texto(item, "CODIGO_COMPENSACAO"));
     r.set("Banco do favorecido", texto(item, "CODIGO_BANCO_FORNECEDOR"));
     r.set("Agência do favorecido", texto(item, "CODIGO_AGENCIA_FORNECEDOR"));
@@ -204,7 +207,7 @@ QString SegmentoB(const Detalhe& d, const FonteCampos& item, const ValoresItem& 
 Record RegistroSegmentoB(const layout::RecordKind& kind, const Detalhe& d, const FonteCampos& item, const ValoresItem& v)
 {
     const QString cep = FormataNumero8(texto(item, "CEP_FORNECEDOR"));
-    Record r = inicioDetalhe(kind, d, item);
+    Record r = RegistroInicioDetalhe(kind, d, item);
     r.set("Tipo de inscrição do favorecido", TipoPessoa(texto(item, "TIPO_PESSOA_FAVORECIDO")));
     r.set("CNPJ do favorecido", Primeiros(ApenasNumeros(texto(item, "CNPJ_FAVORECIDO")), 14));
     r.set("Endereço do favorecido", Primeiros(texto(item, "ENDERECO_FORNECEDOR"), 30));
@@ -222,7 +225,7 @@ Record RegistroSegmentoB(const layout::RecordKind& kind, const Detalhe& d, const
 
 QString SegmentoBPix(const Detalhe& d, const FonteCampos& item)
 {
-    Record r = inicioDetalhe(leiaute::segmentoBPix(), d, item);
+    Record r = RegistroInicioDetalhe(leiaute::segmentoBPix(), d, item);
     r.set("Tipo de chave", texto(item, "TIPO_CHAVE"));
     r.set("Tipo de inscrição do favorecido", TipoPessoa(texto(item, "TIPO_PESSOA_FAVORECIDO")));
     r.set("CNPJ do favorecido", Primeiros(ApenasNumeros(texto(item, "CNPJ_FAVORECIDO")), 14));
@@ -245,7 +248,7 @@ QString SegmentoJ(const Detalhe& d, const FonteCampos& item, const ValoresItem& 
 Record RegistroSegmentoJ(const layout::RecordKind& kind, const Detalhe& d, const FonteCampos& item, const ValoresItem& v,
                          const QString& codigoBarras)
 {
-    Record r = inicioDetalhe(kind, d, item);
+    Record r = RegistroInicioDetalhe(kind, d, item);
     r.set("Código de barras", codigoBarras);
     r.set("Nome do favorecido", Primeiros(texto(item, "RAZAO_SOCIAL_FAVORECIDO"), 30));
     r.setDate("Data de vencimento", item.Data(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")));
@@ -262,7 +265,7 @@ Record RegistroSegmentoJ(const layout::RecordKind& kind, const Detalhe& d, const
 QString SegmentoJ52(const Detalhe& d, const FonteCampos& item)
 {
     const bool pix = LotePix(d.modalidade);
-    Record r = inicioDetalhe(pix ? leiaute::segmentoJ52Pix() : leiaute::segmentoJ52(), d, item);
+    Record r = RegistroInicioDetalhe(pix ? leiaute::segmentoJ52Pix() : leiaute::segmentoJ52(), d, item);
     if (pix)
         r.set("Código da instrução", QStringLiteral("01"));
     r.set("Tipo de inscrição do pagador", TipoPessoa(texto(item, "TIPO_PESSOA_PAGADOR")));
@@ -290,7 +293,7 @@ QString SegmentoO(const Detalhe& d, const FonteCampos& item)
 
 Record RegistroSegmentoO(const layout::RecordKind& kind, const Detalhe& d, const FonteCampos& item)
 {
-    Record r = inicioDetalhe(kind, d, item);
+    Record r = RegistroInicioDetalhe(kind, d, item);
     r.set("Código de barras", Primeiros(texto(item, "CODIGO_BARRA_BOLETO"), 44));
     r.set("Nome do favorecido", Primeiros(texto(item, "RAZAO_SOCIAL_FAVORECIDO"), 30));
     r.setDate("Data de vencimento", item.Data(QStringLiteral("DATA_VENCIMENTO_BOLETO")));
@@ -305,7 +308,7 @@ QString SegmentoW(const Detalhe& d, const FonteCampos& item)
 {
     Detalhe w = d;
     w.codigoBanco = Primeiros(d.codigoBanco, 3);
-    Record r = inicioDetalhe(leiaute::segmentoW(), w, item);
+    Record r = RegistroInicioDetalhe(leiaute::segmentoW(), w, item);
     r.set("Lacre da Conectividade Social", Primeiros(texto(item, "NUMERO_LACRE_CONECT_SOCIAL"), 9));
     r.set("Dígito do lacre", Primeiros(texto(item, "DIGITO_LACRE_CONECT_SOCIAL"), 2));
     return r.text();
@@ -313,7 +316,7 @@ QString SegmentoW(const Detalhe& d, const FonteCampos& item)
 
 QString SegmentoWBradesco(const Detalhe& d, const FonteCampos& item)
 {
-    Record r = inicioDetalhe(leiaute::segmentoWBradesco(), d, item);
+    Record r = RegistroInicioDetalhe(leiaute::segmentoWBradesco(), d, item);
     r.set("Código da receita", Primeiros(texto(item, "CODIGO_RECEITA_TRIBUTO"), 6));
     r.set("Tipo de contribuinte", Primeiros(texto(item, "TIPO_CONTRIBUINTE"), 2));
     r.set("Identificação do contribuinte", Primeiros(ApenasAlfanumericos(texto(item, "ID_CONTRIBUINTE")), 14));
@@ -384,7 +387,7 @@ Record RegistroSegmentoN(const layout::RecordKind& kind, const Detalhe& d, const
 
 Record RegistroInicioSegmentoN(const layout::RecordKind& kind, const Detalhe& d, const FonteCampos& item)
 {
-    Record r = inicioDetalhe(kind, d, item);
+    Record r = RegistroInicioDetalhe(kind, d, item);
     r.set("Seu número", ChaveItem(item));
     r.set("Nome do contribuinte", Primeiros(texto(item, "NOME_CONTRIBUINTE"), 30));
     r.setDate("Data do pagamento", d.dataPagamento);

@@ -69,6 +69,11 @@ struct ValoresItem {
     [[nodiscard]] std::int64_t nominal() const { return bruto - acrescimos + deducoes; }
 };
 
+// A detail record of the item with positions 1-13 filled (bank, lote,
+// record number), on any bank's table; its messages name the item and the
+// segment.
+[[nodiscard]] layout::Record RegistroInicioDetalhe(const layout::RecordKind& kind, const Detalhe& d,
+                                                   const FonteCampos& item);
 
 // Additions and deductions of an item. A transfer (TIPO "T") has none. The
 // discounts count when their date is on or after the payment date; the
@@ -102,6 +107,9 @@ struct ValoresItem {
 // On a bank's variant of the lote header's table.
 [[nodiscard]] QString RegistroHeaderLote(const layout::RecordKind& kind, const FonteCampos& parametro,
                                          const Lote& lote);
+// The company's address in the lote header of any bank's table: street
+// (143-172), city, postal code and state (193-222), from the paying account.
+void EnderecoEmpresa(layout::Record& r, const FonteCampos& parametro);
 
 // PIX by key (45) and by QR code (47).
 [[nodiscard]] bool LotePix(const QString& modalidade);

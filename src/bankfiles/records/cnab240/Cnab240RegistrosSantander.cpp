@@ -34,14 +34,6 @@ QString digito(const QString& t)
 // carries back.
 QString seuNumero(const FonteCampos& item) { return Primeiros(texto(item, "SEQUENCIAL_ITEM_PAGAMENTO"), 20); }
 
-Record detalhe(const layout::RecordKind& kind, const Detalhe& d, const FonteCampos& item)
-{
-    Record r(kind, QStringLiteral("Item ") + remessa::ChaveItem(item) + QStringLiteral(" (")
-                       + QString::fromUtf8(kind.name().data(), qsizetype(kind.name().size())) + u')');
-    r.set("Banco", kBanco).set("Lote", d.lote).set("Número do registro", d.sequencia);
-    return r;
-}
-
 // Positions 18-102 of both headers.
 void empresa(Record& r, const FonteCampos& p)
 {
@@ -137,17 +129,14 @@ QString HeaderLote(const FonteCampos& p, const Lote& lote, const QString& formaL
     r.set("Forma de lançamento", formaLancamento.trimmed().isEmpty() ? lote.modalidade : formaLancamento);
     r.set("Versão do leiaute do lote", lote.versao);
     empresa(r, p);
-    r.set("Endereço", Primeiros(texto(p, "ENDERECO"), 30));
-    r.set("Cidade", Primeiros(texto(p, "CIDADE"), 20));
-    r.set("CEP", texto(p, "CEP")).set("Complemento do CEP", texto(p, "COMPLEMENTO_CEP"));
-    r.set("UF", Primeiros(texto(p, "UF"), 2));
+    EnderecoEmpresa(r, p);
     return r.text();
 }
 
 QString SegmentoA(const Detalhe& d, const FonteCampos& item, const ValoresItem& v)
 {
     const QString digitoConta = texto(item, "DIGITO_CONTA_CORRENTE").trimmed();
-    Record r = detalhe(tabela::segmentoA(), d, item);
+    Record r = RegistroInicioDetalhe(tabela::segmentoA(), d, item);
     r.set("Câmara de compensação", texto(item, "CODIGO_COMPENSACAO"));
     r.set("Banco do favorecido", texto(item, "CODIGO_BANCO_FORNECEDOR"));
     r.set("Agência do favorecido", Primeiros(texto(item, "CODIGO_AGENCIA_FORNECEDOR"), 5));
@@ -166,7 +155,7 @@ QString SegmentoA(const Detalhe& d, const FonteCampos& item, const ValoresItem& 
 
 QString SegmentoB(const Detalhe& d, const FonteCampos& item, const ValoresItem& v, TDateTime gravacao)
 {
-    Record r = detalhe(tabela::segmentoB(), d, item);
+    Record r = RegistroInicioDetalhe(tabela::segmentoB(), d, item);
     r.set("Tipo de inscrição do favorecido", remessa::TipoPessoa(texto(item, "TIPO_PESSOA_FAVORECIDO")));
     r.set("CNPJ do favorecido", Primeiros(ApenasNumeros(texto(item, "CNPJ_FAVORECIDO")), 14));
     r.set("Endereço do favorecido", Primeiros(texto(item, "ENDERECO_FORNECEDOR"), 30));
@@ -186,7 +175,7 @@ QString SegmentoB(const Detalhe& d, const FonteCampos& item, const ValoresItem& 
 
 QString SegmentoI(const Detalhe& d, const FonteCampos& item, const FonteCampos& p, const ValoresItem& v)
 {
-    Record r = detalhe(tabela::segmentoI(), d, item);
+    Record r = RegistroInicioDetalhe(tabela::segmentoI(), d, item);
     r.set("Nome da empresa", Primeiros(texto(p, "RAZAO_SOCIAL_EMPRESA"), 40));
     r.set("Valor do pagamento", v.nominal());
     r.setDate("Data do pagamento", d.dataPagamento);
@@ -201,7 +190,7 @@ QString SegmentoI(const Detalhe& d, const FonteCampos& item, const FonteCampos& 
 
 QString SegmentoJ(const Detalhe& d, const FonteCampos& item, const FonteCampos& p, const ValoresItem& v)
 {
-    Record r = detalhe(tabela::segmentoJ(), d, item);
+    Record r = RegistroInicioDetalhe(tabela::segmentoJ(), d, item);
     r.set("Código de barras", Primeiros(texto(item, "CODIGO_BARRA_BOLETO"), 44));
     r.set("Nome do cedente", Primeiros(texto(item, "RAZAO_SOCIAL_FAVORECIDO"), 30));
     r.setDate("Data de vencimento", data(item, "DATA_VENCIMENTO_SEM_FORMATO"));
@@ -216,7 +205,7 @@ QString SegmentoJ(const Detalhe& d, const FonteCampos& item, const FonteCampos& 
 
 QString SegmentoO(const Detalhe& d, const FonteCampos& item, const FonteCampos& p)
 {
-    Record r = detalhe(tabela::segmentoO(), d, item);
+    Record r = RegistroInicioDetalhe(tabela::segmentoO(), d, item);
     r.set("Código de barras", Primeiros(texto(item, "CODIGO_BARRA_BOLETO"), 44));
     r.set("Nome da concessionária", Primeiros(texto(item, "NOME_CONTRIBUINTE"), 30));
     r.setDate("Data de vencimento", data(item, "DATA_VENCIMENTO_SEM_FORMATO"));
@@ -230,7 +219,7 @@ QString SegmentoO(const Detalhe& d, const FonteCampos& item, const FonteCampos& 
 QString SegmentoN(const Detalhe& d, const FonteCampos& item, const FonteCampos& p, const ValoresItem& v)
 {
     const QString& m = d.modalidade;
-    Record r = detalhe(tabelaN(m), d, item);
+    Record r = RegistroInicioDetalhe(tabelaN(m), d, item);
     r.set("Seu número", seuNumero(item));
     r.set("Identificação da empresa", texto(p, "IDENTIFICACAO_EMPRESA"));
     r.set("Nome do contribuinte", Primeiros(texto(item, "NOME_CONTRIBUINTE"), 30));
@@ -263,7 +252,8 @@ QString SegmentoN(const Detalhe& d, const FonteCampos& item, const FonteCampos& 
         r.set("Período de referência", Primeiros(exercicio, 6));
         r.set("Parcela ou notificação", Primeiros(ApenasNumeros(texto(item, "NUMERO_PARCELA_NOTIFICACAO")), 13));
         r.set("Valor da receita", v.bruto);
-        r.set("Valor dos juros", centavos(item, "VALOR_MORA")).set("Valor da multa", centavos(item, "MULTA"));
+        r.set("Valor dos juros e encargos", centavos(item, "VALOR_MORA"));
+        r.set("Valor da multa", centavos(item, "MULTA"));
     } else {
         // IPVA names its payment option; licensing and DPVAT pay at once
         // ("5"), and licensing asks for the vehicle's document.

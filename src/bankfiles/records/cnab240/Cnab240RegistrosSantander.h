@@ -44,7 +44,8 @@ enum class Forma {
 [[nodiscard]] QString HeaderLote(const FonteCampos& parametro, const Lote& lote, const QString& formaLancamento);
 
 // The detail records; `v.nominal()` is the item value (gross less additions
-// plus deductions), and d.dataPagamento the batch's payment date.
+// plus deductions), d.codigoBanco positions 1-3 and d.dataPagamento the
+// batch's payment date.
 [[nodiscard]] QString SegmentoA(const Detalhe& d, const FonteCampos& item, const ValoresItem& v);
 [[nodiscard]] QString SegmentoB(const Detalhe& d, const FonteCampos& item, const ValoresItem& v, TDateTime gravacao);
 // Raises when the agreement does not fit (refused before writing).

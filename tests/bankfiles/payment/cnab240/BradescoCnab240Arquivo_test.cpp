@@ -10,10 +10,7 @@
 #include "bankfiles/records/cnab240/Cnab240Leiaute.h"
 #include "bankfiles/records/cnab240/Cnab240Registros.h"
 #include "support/LoteRemessa.h"
-#include "platform/core/Errors.h"
 #include "platform/database/Query.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/ScriptedResponder.h"
 
 namespace zelva {
 namespace {
@@ -42,11 +39,7 @@ TEST(BradescoCnab240Arquivo, TheBatchOfEveryModalityGivesTheExpectedFile)
 TEST(BradescoCnab240Arquivo, TheExpectedFileHoldsTheTablesFields)
 {
     const std::string brancos109(109, ' ');
-    struct Campo {
-        int linha, de, ate;
-        const char* esperado;
-        const char* porque;
-    } campos[] = {
+    const std::vector<test::CampoArquivo> campos = {
         {1, 1, 32, "23700000         212345678000195", "bank 237, registration kind 2, the CNPJ's digits"},
         {1, 71, 72, "0 ", "a one-character account digit leaves 72 blank"},
         {1, 103, 132, "BANCO BRADESCO                ", "bank name"},
@@ -89,14 +82,7 @@ TEST(BradescoCnab240Arquivo, TheExpectedFileHoldsTheTablesFields)
         {38, 217, 230, "15122026112026", "due date, period"},
         {40, 1, 35, "23799999         000008000040000000", "file trailer: 8 lotes, 40 records"},
     };
-    const QList<QByteArray> linhas = test::bytesFixture(kGolden).split('\n');
-    ASSERT_EQ(linhas.size(), 41);
-    for (const Campo& c : campos) {
-        const QByteArray linha = linhas[c.linha - 1];
-        ASSERT_EQ(linha.size(), 241) << "line " << c.linha;  // 240 and the CR
-        EXPECT_EQ(linha.mid(c.de - 1, c.ate - c.de + 1).toStdString(), c.esperado)
-            << "line " << c.linha << ", " << c.de << "-" << c.ate << ": " << c.porque;
-    }
+    test::confereCampos240(test::bytesFixture(kGolden), 40, campos);
 }
 
 TEST(BradescoCnab240Arquivo, TheRunWritesChecksAndMarksTheBatch)
@@ -140,15 +126,7 @@ TEST(BradescoCnab240Arquivo, ItemsTheFileCannotCarryRefuseTheBatch)
     for (const Case& c : cases) {
         test::LoteRemessa lote(kLote, 8);
         lote.tdb.connection().runScript(QString::fromUtf8(c.setup) + u';');
-        ScriptedResponder responder;
-        DialogResponderScope escopo(responder);
-        responder.expectForm(QStringLiteral("F_Preview"));
-        responder.expectMessage(QStringLiteral("Envio do arquivo cancelado !"), mrOk, MessageDlgCaption(mtInformation));
-        TF_Enviar_Pagamento_Banco* F = &lote.F;
-        EXPECT_THROW(GeraPagamentoEletronicoBradescoCNAB240(F, &lote.S), EAbort) << c.name;
-        EXPECT_TRUE(responder.verify()) << c.name << ": " << s(responder.problems());
-        const QString log = lote.valor(
-            QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO FROM ZELVA_FIN.LOG_REMESSA_PAGFOR"));
+        const QString log = lote.rodaRecusadaPorItem(GeraPagamentoEletronicoBradescoCNAB240);
         if (c.log)
             EXPECT_EQ(s(log), c.log) << c.name;
         else

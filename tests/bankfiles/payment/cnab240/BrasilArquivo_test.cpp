@@ -38,11 +38,7 @@ TEST(BrasilArquivo, TheBatchOfEveryRecordKindGivesTheExpectedFile)
 TEST(BrasilArquivo, TheExpectedFileHoldsTheTablesFields)
 {
     const std::string brancos171(171, ' ');
-    struct Campo {
-        int linha, de, ate;
-        const char* esperado;
-        const char* porque;
-    } campos[] = {
+    const std::vector<test::CampoArquivo> campos = {
         {1, 1, 32, "00100000         212345678000195", "bank 001, registration kind 2, the CNPJ's digits"},
         {1, 33, 52, "0001234560126       ", "agreement code zero-filled to 9, product 0126"},
         {1, 53, 72, "030645000000012345X ", "agency, account, a one-character digit leaves 72 blank"},
@@ -85,14 +81,7 @@ TEST(BrasilArquivo, TheExpectedFileHoldsTheTablesFields)
         {49, 187, 230, "0000000000980000000000000049000000000001960 ", "GARE amounts in 15, 14 and 14 digits"},
         {51, 1, 35, "00199999         000012000051000000", "file trailer: 12 lotes, 51 records"},
     };
-    const QList<QByteArray> linhas = test::bytesFixture(kGolden).split('\n');
-    ASSERT_EQ(linhas.size(), 52);
-    for (const Campo& c : campos) {
-        const QByteArray linha = linhas[c.linha - 1];
-        ASSERT_EQ(linha.size(), 241) << "line " << c.linha;  // 240 and the CR
-        EXPECT_EQ(linha.mid(c.de - 1, c.ate - c.de + 1).toStdString(), c.esperado)
-            << "line " << c.linha << ", " << c.de << "-" << c.ate << ": " << c.porque;
-    }
+    test::confereCampos240(test::bytesFixture(kGolden), 51, campos);
 }
 
 TEST(BrasilArquivo, TheRunWritesChecksAndMarksTheBatch)

@@ -38,11 +38,7 @@ TEST(Cnab240Arquivo, TheBatchOfEveryModalityGivesTheExpectedFile)
 // that the file itself is known to hold what the tables say.
 TEST(Cnab240Arquivo, TheExpectedFileHoldsTheTablesFields)
 {
-    struct Campo {
-        int linha, de, ate;
-        const char* esperado;
-        const char* porque;
-    } campos[] = {
+    const std::vector<test::CampoArquivo> campos = {
         {1, 1, 8, "75600000", "file header: bank, lote 0000, record 0"},
         {1, 18, 32, "212345678000195", "registration kind \"02\" as the number 2, then the CNPJ's digits"},
         {1, 33, 52, "123456789012        ", "agreement code, blank-filled"},
@@ -80,14 +76,7 @@ TEST(Cnab240Arquivo, TheExpectedFileHoldsTheTablesFields)
         {17, 18, 41, "000006000000000000132446", "lote trailer: 6 records, 1234.56 + 89.90 in 18 digits"},
         {35, 1, 35, "75699999         000008000035000000", "file trailer: 8 lotes, 35 records"},
     };
-    const QList<QByteArray> linhas = test::bytesFixture(kGolden).split('\n');
-    ASSERT_EQ(linhas.size(), 36);
-    for (const Campo& c : campos) {
-        const QByteArray linha = linhas[c.linha - 1];
-        ASSERT_EQ(linha.size(), 241) << "line " << c.linha;  // 240 and the CR
-        EXPECT_EQ(linha.mid(c.de - 1, c.ate - c.de + 1).toStdString(), c.esperado)
-            << "line " << c.linha << ", " << c.de << "-" << c.ate << ": " << c.porque;
-    }
+    test::confereCampos240(test::bytesFixture(kGolden), 35, campos);
 }
 
 // The whole run: validation passes, the file is named, written, checked and
@@ -166,17 +155,7 @@ TEST(Cnab240Arquivo, ItemsTheFileCannotCarryRefuseTheBatch)
         lote.tdb.connection().runScript(QString::fromUtf8(c.setup) + u';');
         lote.F.Q_Parametro.Close();
         lote.F.Q_Parametro.Open();
-        ScriptedResponder responder;
-        DialogResponderScope escopo(responder);
-        responder.expectForm(QStringLiteral("F_Preview"));
-        responder.expectMessage(QStringLiteral("Envio do arquivo cancelado !"), mrOk, MessageDlgCaption(mtInformation));
-        TF_Enviar_Pagamento_Banco* F = &lote.F;
-        EXPECT_THROW(GeraPagamentoEletronicoCNAB240(F, &lote.S), EAbort) << c.name;
-        EXPECT_TRUE(responder.verify()) << c.name << ": " << s(responder.problems());
-        EXPECT_EQ(s(lote.valor(QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO "
-                                         "FROM ZELVA_FIN.LOG_REMESSA_PAGFOR"))),
-                  c.log)
-            << c.name;
+        EXPECT_EQ(s(lote.rodaRecusadaPorItem(GeraPagamentoEletronicoCNAB240)), c.log) << c.name;
         EXPECT_TRUE(QDir(lote.pasta.path()).entryList(QDir::Files).isEmpty()) << c.name;
         EXPECT_EQ(s(lote.valor(QStringLiteral("SELECT SITUACAO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO"))), "A") << c.name;
     }

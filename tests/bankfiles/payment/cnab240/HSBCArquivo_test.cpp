@@ -18,31 +18,6 @@ const QString kGolden = QStringLiteral("hsbc.REM");
 
 std::string s(const QString& t) { return t.toStdString(); }
 
-QList<QByteArray> linhas(const QByteArray& arquivo)
-{
-    QList<QByteArray> l = arquivo.split('\n');
-    l.removeLast();  // after the last CR LF
-    return l;
-}
-
-struct Campo {
-    int linha, de, ate;
-    const char* esperado;
-    const char* porque;
-};
-
-void confere(const QByteArray& arquivo, std::initializer_list<Campo> campos)
-{
-    const QList<QByteArray> l = linhas(arquivo);
-    for (const Campo& c : campos) {
-        ASSERT_LE(c.linha, l.size()) << c.porque;
-        const QByteArray linha = l[c.linha - 1];
-        EXPECT_EQ(linha.size(), 241) << "line " << c.linha;  // 240 and the CR
-        EXPECT_EQ(linha.mid(c.de - 1, c.ate - c.de + 1).toStdString(), c.esperado)
-            << "line " << c.linha << ", " << c.de << "-" << c.ate << ": " << c.porque;
-    }
-}
-
 // The smallest file: file header, lote header, A 00001, B 00002, the lote
 // trailer counting 4, the file trailer 1 lote and 6 records; the counters
 // keep R - C = D, 6 - 4 = 2.
@@ -50,14 +25,14 @@ TEST(HSBCArquivo, OneDocGivesSixRecords)
 {
     test::LoteRemessa lote(kLote, 15);
     const QByteArray obtido = lote.gravaRegistros(cnab240::EscritorHSBC());
-    ASSERT_EQ(linhas(obtido).size(), 6);
-    confere(obtido, {
-                        {2, 1, 16, "39900011C2003020", "lote 1, credit, service 20, DOC, version 020"},
-                        {3, 1, 14, "3990001300001A", "segment A numbered 1"},
-                        {4, 1, 14, "3990001300002B", "segment B numbered 2"},
-                        {5, 1, 41, "39900015         000004   000000000072550", "lote trailer: 4 records, 725.50"},
-                        {6, 1, 29, "39999999         000001000006", "file trailer: 1 lote, 6 records"},
-                    });
+    test::confereCampos240(obtido, 6,
+                           {
+                               {2, 1, 16, "39900011C2003020", "lote 1, credit, service 20, DOC, version 020"},
+                               {3, 1, 14, "3990001300001A", "segment A numbered 1"},
+                               {4, 1, 14, "3990001300002B", "segment B numbered 2"},
+                               {5, 1, 41, "39900015         000004   000000000072550", "lote trailer: 4 records, 725.50"},
+                               {6, 1, 29, "39999999         000001000006", "file trailer: 1 lote, 6 records"},
+                           });
     EXPECT_EQ(lote.S.QuantidadeRegistros, 6);
     EXPECT_EQ(lote.S.QuantidadeRegistrosControle, 4);
     EXPECT_EQ(EstadoRemessa().QuantidadeRegistrosDetalhe, 2);
@@ -76,7 +51,7 @@ TEST(HSBCArquivo, EveryFormGivesTheExpectedFile)
     EXPECT_EQ(lote.S.ValorTotalArquivo, Currency::fromCents(914440));
     EXPECT_EQ(lote.S.ValorTotalArquivo, lote.S.ValorTotalPagamento);
 
-    confere(test::bytesFixture(kGolden),
+    test::confereCampos240(test::bytesFixture(kGolden), std::nullopt,
             {
                 {1, 1, 52, "39900000         212345678000195012345              ",
                  "registered by CNPJ, the company's code at the bank"},
@@ -198,11 +173,12 @@ TEST(HSBCArquivo, TheBillLoteTotalIsThePaymentValues)
     lote.tdb.connection().runScript(QStringLiteral(
         "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET VALOR_DOCUMENTO = 310 WHERE SEQUENCIAL_ITEM_PAGAMENTO = 806;"));
     const QByteArray obtido = lote.gravaRegistros(cnab240::EscritorHSBC());
-    confere(obtido, {
-                        {22, 102, 114, "0000000030000", "the title value: 297.50 - 7.50 + 10.00"},
-                        {22, 155, 167, "0000000031000", "the payment value: the bill's amount"},
-                        {23, 27, 41, "000000000031000", "the trailer sums the payment values"},
-                    });
+    test::confereCampos240(obtido, std::nullopt,
+                           {
+                               {22, 102, 114, "0000000030000", "the title value: 297.50 - 7.50 + 10.00"},
+                               {22, 155, 167, "0000000031000", "the payment value: the bill's amount"},
+                               {23, 27, 41, "000000000031000", "the trailer sums the payment values"},
+                           });
 }
 
 TEST(HSBCArquivo, TheRunWritesChecksAndMarksTheBatch)

@@ -7,12 +7,10 @@
 
 #include "bankfiles/records/FonteCampos.h"
 #include "bankfiles/records/RemittanceFile.h"
+#include "bankfiles/records/cnab240/Cnab240TituloItem.h"
 #include "support/LoteRemessa.h"
 #include "platform/core/DateTime.h"
-#include "platform/core/Errors.h"
 #include "platform/database/Query.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/ScriptedResponder.h"
 
 namespace zelva {
 namespace {
@@ -20,24 +18,6 @@ namespace {
 const QString kLote = QStringLiteral("lote_itau.sql");
 
 std::string s(const QString& t) { return t.toStdString(); }
-
-struct Campo {
-    int linha, de, ate;
-    const char* esperado;
-    const char* porque;
-};
-
-void confere(const QString& golden, int quantidadeLinhas, std::initializer_list<Campo> campos)
-{
-    const QList<QByteArray> linhas = test::bytesFixture(golden).split('\n');
-    ASSERT_EQ(linhas.size(), quantidadeLinhas + 1);
-    for (const Campo& c : campos) {
-        const QByteArray linha = linhas[c.linha - 1];
-        ASSERT_EQ(linha.size(), 241) << "line " << c.linha;  // 240 and the CR
-        EXPECT_EQ(linha.mid(c.de - 1, c.ate - c.de + 1).toStdString(), c.esperado)
-            << "line " << c.linha << ", " << c.de << "-" << c.ate << ": " << c.porque;
-    }
-}
 
 // Two TEDs and a tracked bill of one service type: lote 1 is A, B, A, B
 // (6 records with its header and trailer), lote 2 J, J-52, B (5), 13 records
@@ -54,7 +34,7 @@ TEST(ItauArquivo, TwoTedsAndABillGiveTwoLotesOfSixAndFiveRecords)
     EXPECT_EQ(lote.S.ValorTotalArquivo, Currency::fromCents(115000));
     EXPECT_EQ(lote.S.ValorTotalArquivo, lote.S.ValorTotalPagamento);
 
-    confere(QStringLiteral("cnab240_itau_exemplo.REM"), 13,
+    test::confereCampos240(test::bytesFixture(QStringLiteral("cnab240_itau_exemplo.REM")), 13,
             {
                 {1, 1, 32, "34100000      080212345678000195", "bank, version 080, registration kind 2, CNPJ"},
                 {1, 53, 102, "00911 000000044556 7COMERCIO ZELVA LTDA           ", "agency, account, digit, name"},
@@ -87,7 +67,7 @@ TEST(ItauArquivo, EveryOtherFormGivesTheExpectedFile)
     EXPECT_EQ(lote.S.ValorTotalArquivo, Currency::fromCents(583095));
     EXPECT_EQ(lote.S.ValorTotalArquivo, lote.S.ValorTotalPagamento);
 
-    confere(QStringLiteral("cnab240_itau.REM"), 44,
+    test::confereCampos240(test::bytesFixture(QStringLiteral("cnab240_itau.REM")), 44,
             {
                 {3, 18, 43, "00034100911 000000000000 0", "a cheque to an Itau payee names no account"},
                 {7, 18, 43, "009                       ", "PIX by key: clearing 009"},
@@ -166,17 +146,7 @@ TEST(ItauArquivo, ItemsTheFileCannotCarryRefuseTheBatch)
     for (const Case& c : cases) {
         test::LoteRemessa lote(kLote, 10);
         lote.tdb.connection().runScript(QString::fromUtf8(c.setup) + u';');
-        ScriptedResponder responder;
-        DialogResponderScope escopo(responder);
-        responder.expectForm(QStringLiteral("F_Preview"));
-        responder.expectMessage(QStringLiteral("Envio do arquivo cancelado !"), mrOk, MessageDlgCaption(mtInformation));
-        TF_Enviar_Pagamento_Banco* F = &lote.F;
-        EXPECT_THROW(GeraPagamentoEletronicoItau(F, &lote.S), EAbort) << c.name;
-        EXPECT_TRUE(responder.verify()) << c.name << ": " << s(responder.problems());
-        EXPECT_EQ(s(lote.valor(QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO "
-                                              "FROM ZELVA_FIN.LOG_REMESSA_PAGFOR"))),
-                  c.log)
-            << c.name;
+        EXPECT_EQ(s(lote.rodaRecusadaPorItem(GeraPagamentoEletronicoItau)), c.log) << c.name;
         EXPECT_TRUE(QDir(lote.pasta.path()).entryList(QDir::Files).isEmpty()) << c.name;
     }
 }
@@ -210,7 +180,7 @@ TEST(ItauArquivo, ItemAmountsFollowTheBanksRules)
          {{"TIPO", "T"}, {"DESPESAS", "5.00"}, {"ABATIMENTO", "5.00"}, {"VALOR_BRUTO", "100.00"}}, 0, 0, 10000},
     };
     for (const Case& c : cases) {
-        const cnab240::ValoresItau v = cnab240::ValoresItemItau(remessa::CamposMapa(c.item), pagamento, hoje);
+        const cnab240::ValoresTitulo v = cnab240::ValoresTituloItem(remessa::CamposMapa(c.item), pagamento, hoje);
         EXPECT_EQ(v.acrescimos(), c.acrescimos) << c.name;
         EXPECT_EQ(v.deducoes(), c.deducoes) << c.name;
         EXPECT_EQ(v.titulo(), c.titulo) << c.name;

@@ -51,11 +51,7 @@ TEST(RealArquivo, TheBoletoNeedsNoOriginalDueDate)
 // file itself is known to hold what the tables say.
 TEST(RealArquivo, TheExpectedFileHoldsTheTablesFields)
 {
-    struct Campo {
-        int linha, de, ate;
-        const char* esperado;
-        const char* porque;
-    } campos[] = {
+    const std::vector<test::CampoArquivo> campos = {
         {1, 1, 32, "35600000         212345678000195", "file header: bank, lote 0000, record 0, kind 2, CNPJ"},
         {1, 33, 52, "05500123456PG       ", "agreement: agency in 4, account in 7, PG"},
         {1, 53, 72, "0055010000001234567 ", "agency, its digit, account, digit"},
@@ -117,14 +113,7 @@ TEST(RealArquivo, TheExpectedFileHoldsTheTablesFields)
         {38, 1, 41, "35600105         000003000000000000004500", "the last lote"},
         {39, 1, 35, "35699999         000010000039000000", "file trailer: 10 lotes, 39 records"},
     };
-    const QList<QByteArray> linhas = test::bytesFixture(kGolden).split('\n');
-    ASSERT_EQ(linhas.size(), 40);
-    for (const Campo& c : campos) {
-        const QByteArray linha = linhas[c.linha - 1];
-        ASSERT_EQ(linha.size(), 241) << "line " << c.linha;  // 240 and the CR
-        EXPECT_EQ(linha.mid(c.de - 1, c.ate - c.de + 1).toStdString(), c.esperado)
-            << "line " << c.linha << ", " << c.de << "-" << c.ate << ": " << c.porque;
-    }
+    test::confereCampos240(test::bytesFixture(kGolden), 39, campos);
 }
 
 // The run empties the log of an earlier run first, writes, passes its

@@ -5,14 +5,11 @@
 #include <QDir>
 #include <QFile>
 
-#include "bankfiles/payment/cnab240/U_GeraPagamentoEletronicoItau.h"
 #include "bankfiles/records/FonteCampos.h"
 #include "bankfiles/records/RemittanceFile.h"
 #include "bankfiles/records/cnab240/Cnab240RegistrosSantander.h"
+#include "bankfiles/records/cnab240/Cnab240TituloItem.h"
 #include "platform/core/DateTime.h"
-#include "platform/core/Errors.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/ScriptedResponder.h"
 #include "support/LoteRemessa.h"
 
 namespace zelva {
@@ -22,24 +19,6 @@ const QString kLote = QStringLiteral("lote_santander.sql");
 const QString kGolden = QStringLiteral("santander.TXT");
 
 std::string s(const QString& t) { return t.toStdString(); }
-
-struct Campo {
-    int linha, de, ate;
-    const char* esperado;
-    const char* porque;
-};
-
-void confere(const QByteArray& arquivo, int quantidadeLinhas, std::initializer_list<Campo> campos)
-{
-    const QList<QByteArray> linhas = arquivo.split('\n');
-    ASSERT_EQ(linhas.size(), quantidadeLinhas + 1);
-    for (const Campo& c : campos) {
-        const QByteArray linha = linhas[c.linha - 1];
-        ASSERT_EQ(linha.size(), 241) << "line " << c.linha;  // 240 and the CR
-        EXPECT_EQ(QString::fromLatin1(linha.mid(c.de - 1, c.ate - c.de + 1)).toStdString(), c.esperado)
-            << "line " << c.linha << ", " << c.de << "-" << c.ate << ": " << c.porque;
-    }
-}
 
 // One DOC: the lote's header, A, B and trailer (4 records), 6 in the file.
 TEST(SantanderArquivo, OneDocIsALoteOfFourRecords)
@@ -51,7 +30,7 @@ TEST(SantanderArquivo, OneDocIsALoteOfFourRecords)
     EXPECT_EQ(EstadoRemessa().QuantidadeRegistrosDetalhe, 2);
     EXPECT_EQ(lote.S.ValorTotalArquivo, Currency::fromCents(72550));
     EXPECT_EQ(lote.S.ValorTotalArquivo, lote.S.ValorTotalPagamento);
-    confere(obtido, 6,
+    test::confereCampos240(obtido, 6,
             {
                 {2, 1, 17, "03300011C2003031 ", "lote 1, credit, service 20, modality 03, version 031"},
                 {3, 9, 14, "00001A", "segment A first"},
@@ -72,7 +51,7 @@ TEST(SantanderArquivo, EveryRecordKindGivesTheExpectedFile)
     EXPECT_EQ(lote.S.ValorTotalArquivo, Currency::fromCents(468242));
     EXPECT_EQ(lote.S.ValorTotalArquivo, lote.S.ValorTotalPagamento);
 
-    confere(obtido, 46,
+    test::confereCampos240(obtido, 46,
             {
                 {1, 1, 17, "03300000         ", "bank 033, lote 0000, record 0"},
                 {1, 18, 72, "21234567800019500334321000013000456043210000013000456X ",
@@ -192,17 +171,7 @@ TEST(SantanderArquivo, ItemsTheFileCannotCarryRefuseTheBatch)
         // The account's row as the host reads it when the user sends.
         lote.F.Q_Parametro.Close();
         lote.F.Q_Parametro.Open();
-        ScriptedResponder responder;
-        DialogResponderScope escopo(responder);
-        responder.expectForm(QStringLiteral("F_Preview"));
-        responder.expectMessage(QStringLiteral("Envio do arquivo cancelado !"), mrOk, MessageDlgCaption(mtInformation));
-        TF_Enviar_Pagamento_Banco* F = &lote.F;
-        EXPECT_THROW(GeraPagamentoEletronicoSantander(F, &lote.S), EAbort) << c.name;
-        EXPECT_TRUE(responder.verify()) << c.name << ": " << s(responder.problems());
-        EXPECT_EQ(s(lote.valor(QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO "
-                                              "FROM ZELVA_FIN.LOG_REMESSA_PAGFOR"))),
-                  c.log)
-            << c.name;
+        EXPECT_EQ(s(lote.rodaRecusadaPorItem(GeraPagamentoEletronicoSantander)), c.log) << c.name;
         EXPECT_TRUE(QDir(lote.pasta.path()).entryList(QDir::Files).isEmpty()) << c.name;
     }
 }
@@ -249,7 +218,7 @@ TEST(SantanderArquivo, TheDailyDiscountCountsTheDaysAhead)
         const remessa::CamposMapa item(QVariantMap{{"TIPO", "D"}, {"DESCONTO_DIARIO", "1.00"},
                                                    {"DATA_VENCIMENTO_ORIGINAL", c.vencimento},
                                                    {"VALOR_BRUTO", "100.00"}});
-        EXPECT_EQ(cnab240::ValoresItemItau(item, c.pagamento, hoje).deducoes(), c.deducoes) << c.name;
+        EXPECT_EQ(cnab240::ValoresTituloItem(item, c.pagamento, hoje).deducoes(), c.deducoes) << c.name;
     }
 }
 
