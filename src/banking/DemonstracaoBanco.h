@@ -31,8 +31,13 @@ public:
             return (*m_lista);
         else if constexpr (std::is_constructible_v<Dialogo, TF_Banco_Detalhe&>)
             return (*m_lista->F_Banco_Detalhe);
-        else
-            return (*m_lista->F_Banco_Detalhe->F_TipoCodBar);
+        else {
+            // The type editor is shown before its Adiciona and Modifica open
+            // the field editor on its field rows.
+            TF_TipoCodBar& tipo = *m_lista->F_Banco_Detalhe->F_TipoCodBar;
+            tipo.FormShow();
+            return (tipo);
+        }
     }
 
 private:

@@ -769,3 +769,6 @@ void TF_Banco_Detalhe::btVencimentoClick() { mostraDialogoCheque<TF_Detalhe_Banc
 
 ZELVA_SCREEN(TF_Banco_Detalhe, {.caption = "Detalhes do Banco", .openedBy = "Novo e Altera da lista de bancos (TF_Banco)"},
              [] { return zelva::NaListaDeBancos<zelva::TF_Banco_Detalhe>(); })
+// The record editor's base form, shown as the bank editor stands on it.
+ZELVA_SCREEN(TF_DetailGrid2, {.caption = "Detalhes do Banco", .openedBy = "os editores de registro (TF_Banco_Detalhe, ...)"},
+             [] { return zelva::NaListaDeBancos<zelva::TF_Banco_Detalhe>(); })

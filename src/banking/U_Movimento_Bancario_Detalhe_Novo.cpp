@@ -121,9 +121,12 @@ TF_Movimento_Bancario_Detalhe_Novo::TF_Movimento_Bancario_Detalhe_Novo(TF_Movime
     textos(QStringLiteral("Banco"), {"CODIGO_BANCO", "NOME_BANCO"});
     textos(QStringLiteral("Agência"), {"CODIGO_AGENCIA", "NOME_AGENCIA"});
     textos(QStringLiteral("Data"), {"DATA", "TIPO"});
-    const auto campo = [&](QWidget* rotulo, TDBEdit* edit, QToolButton* pesquisa, const char* descricao) {
+    // A text with nothing beside it takes the row's whole width, so a long
+    // complement or payee shows whole.
+    const auto campo = [&](QWidget* rotulo, TDBEdit* edit, QToolButton* pesquisa, const char* descricao,
+                           bool largo = false) {
         grade->addWidget(rotulo, linha, 0);
-        grade->addWidget(edit, linha, 1);
+        grade->addWidget(edit, linha, 1, 1, largo ? 3 : 1);
         if (pesquisa)
             grade->addWidget(pesquisa, linha, 2);
         if (descricao)
@@ -135,8 +138,8 @@ TF_Movimento_Bancario_Detalhe_Novo::TF_Movimento_Bancario_Detalhe_Novo(TF_Movime
     campo(new QLabel(QStringLiteral("Documento"), this), DBEdit2, nullptr, nullptr);
     campo(LabelEmpenho, DBEdit3, b_Empenho, "DESCRICAO_EMPENHO");
     campo(new QLabel(QStringLiteral("Objeto Custo"), this), DBEdit6, b_Objeto_Custo, "DESCRICAO_OBJETO_CUSTO");
-    campo(new QLabel(QStringLiteral("Complemento"), this), DBEdit5, nullptr, nullptr);
-    campo(new QLabel(QStringLiteral("Nominal"), this), DBEdit7, nullptr, nullptr);
+    campo(new QLabel(QStringLiteral("Complemento"), this), DBEdit5, nullptr, nullptr, true);
+    campo(new QLabel(QStringLiteral("Nominal"), this), DBEdit7, nullptr, nullptr, true);
     campo(new QLabel(QStringLiteral("Valor"), this), DBEdit8, nullptr, nullptr);
     campo(LabelCambio, DBEdit9, nullptr, nullptr);
     grade->addWidget(LabelVencimento, linha, 0);

@@ -213,6 +213,8 @@ ZELVA_SCREEN(TF_DemonstracaoBancos5, {.caption = "Bancos", .openedBy = "TF_Entry
              [] { return zelva::CriaDemonstracaoEntryGrid5(); })
 ZELVA_SCREEN(TF_DemonstracaoBanco_Detalhe, {.caption = "Banco", .openedBy = "Novo e Altera das listas de bancos de demonstração"},
              [] { return std::make_unique<zelva::BancoDemonstracaoAberto>(); })
+ZELVA_SCREEN(TF_DetailGrid5, {.caption = "Banco", .openedBy = "os editores de registro da geração mais nova"},
+             [] { return std::make_unique<zelva::BancoDemonstracaoAberto>(); })
 ZELVA_SCREEN(TF_DemonstracaoFiltro, {.caption = "Filtro", .openedBy = "TF_FiltroGlobal sobre os bancos de demonstração"},
              [] { return std::make_unique<zelva::TF_DemonstracaoFiltro>(); })
 ZELVA_SCREEN(TF_DemonstracaoFiltro2, {.caption = "Filtro", .openedBy = "TF_FiltroGlobal2 sobre os bancos de demonstração"},
