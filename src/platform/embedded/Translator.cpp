@@ -965,9 +965,14 @@ BlockStep blockStatement(Work& w, int a, int e, const Catalog& catalog, Translat
         step.kind = BlockStep::Kind::Call;
         step.routine = qualifiedName(w, a, nameEnd);
         if (argsFirst >= 0 && argsFirst <= argsLast) {
-            for (int i = argsFirst; i <= argsLast; ++i)
+            for (int i = argsFirst; i <= argsLast; ++i) {
                 if (w.isOp(i, u"=>"))
                     unsupported(QStringLiteral("=> (parâmetro por nome)"));
+                // The arguments become one select list: a ';' among them
+                // would make that select a second statement.
+                if (w.isPunct(i, u';'))
+                    unsupported(QStringLiteral("';' entre os argumentos de ") + step.routine);
+            }
             Translation sub =
                 translateDml(QStringLiteral("SELECT ") + sourceOf(w, argsFirst, argsLast).toString(), catalog, false);
             step.sql = sub.sql;

@@ -263,6 +263,7 @@ TEST(TranslatorBlocks, Errors)
         {"BEGIN SELECT a INTO :x FROM t; END;", "SELECT INTO"},
         {"BEGIN BEGIN NULL; END END;", "';'"},
         {"BEGIN zelva.p(a => 1); END;", "=>"},
+        {"BEGIN zelva.p(2; COMMIT; x); END;", "';' entre os argumentos de ZELVA.P"},
         {"BEGIN RAISE_APPLICATION_ERROR(-20001, 'x'); RETURN; END;", "RETURN"},
         {"BEGIN EXECUTE IMMEDIATE 'drop table t'; END;", "EXECUTE"},
         {"BEGIN NULL; END", "END;"},
