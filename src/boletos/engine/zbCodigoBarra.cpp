@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 #include "frame/text/CheckDigits.h"
+#include "frame/text/TextRoutines.h"
 #include "platform/core/Errors.h"
 
 namespace zelva::boletos {
@@ -105,6 +107,14 @@ QString Formatar(const QString& texto, int tamanho, bool alinharEsquerda, QChar 
     if (alinharEsquerda)
         return (value.left(tamanho) + QString(fill, preenchimento)).toUpper();
     return (QString(fill, preenchimento) + value.right(tamanho)).toUpper();
+}
+
+double StrToFloat(const QString& texto)
+{
+    const double valor = ConverteTextoValor(texto, std::numeric_limits<double>::quiet_NaN());
+    if (std::isnan(valor))
+        throw EConvertError(QStringLiteral("'%1' não é um valor numérico válido").arg(texto));
+    return valor;
 }
 
 QString FormatarMascara(const QString& mascara, const QString& valor)

@@ -26,6 +26,10 @@ namespace zelva::boletos {
 // carries no literals; "!" lays the value out from its end.
 [[nodiscard]] QString FormatarMascara(const QString& mascara, const QString& valor);
 
+// A decimal number as the system reads one ("12", "1.234,5", "-3"); any
+// other text raises EConvertError "'x' não é um valor numérico válido".
+[[nodiscard]] double StrToFloat(const QString& texto);
+
 // The text from its first "-" or digit 1 to 9 on; empty when there is none.
 [[nodiscard]] QString RemoverZerosEsquerda(const QString& texto);
 
