@@ -66,7 +66,7 @@ TzbTitulo TituloDemonstracao(const DadosDemonstracao& dados)
     titulo.ImprimeComprovanteEntrega = dados.comprovanteEntrega ? aSim : aNao;
     titulo.ImprimeFichaRegistro = dados.fichaRegistro ? tSim : tNao;
     titulo.NumeroDocumento = QStringLiteral("1001-1");
-    titulo.Parcela = QStringLiteral("1/1");
+    titulo.Parcela = QStringLiteral("001");
 
     // The company and the customers of the demo database.
     TzbCedente& cedente = titulo.Cedente;

@@ -249,7 +249,7 @@ Parte comprovanteEntrega()
         {"QRLabel24", 234, 112, 202, 11, 6, 0, u"Assinatura"},
         {"QRLabel26", 532, 112, 184, 11, 6, 0, u"Entregador"},
         {"QRLabel28", 619, 136, 86, 11, 6, 0, u"Data Processamento"},
-        {"lblLocalPagamentoEntrega", 3, 137, 613, 11, 6, 0, nullptr},
+        {"lblLocalPagamentoEntrega", 3, 137, 613, 11, 6, 0, u"Local de Pagamento"},
         {"txtLocalPagamentoEntrega", 3, 148, 613, 13, 7, 0, nullptr},
         {"txtDataProcessamentoEntrega", 619, 148, 90, 15, 7, 0, nullptr},
     };
