@@ -8,8 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "BoletoImpresso.h"
@@ -20,6 +18,8 @@
 #include "platform/report/Report.h"
 #include "platform/report/U_Preview.h"
 #include "platform/ui/ScriptedResponder.h"
+#include "support/BarCodeReader.h"
+#include "support/EnvScope.h"
 
 namespace zelva::boletos {
 namespace {
@@ -41,20 +41,17 @@ public:
 // Each test with a private PDF folder of its own and the printers above.
 class ImpressaoBoleto : public ::testing::Test {
 protected:
-    ImpressaoBoleto() : pasta(raiz.filePath(QStringLiteral("boletos"))), scope(impressoras), respostas(responder)
+    ImpressaoBoleto()
+        : pasta(raiz.filePath(QStringLiteral("boletos"))), pastaPdf("ZELVA_BOLETOS_PASTA_PDF", pasta.toUtf8()),
+          impressora("ZELVA_BOLETOS_IMPRESSORA", "Laser do Financeiro"), scope(impressoras), respostas(responder)
     {
-        qputenv("ZELVA_BOLETOS_PASTA_PDF", pasta.toUtf8());
-        qputenv("ZELVA_BOLETOS_IMPRESSORA", "Laser do Financeiro");
-    }
-    ~ImpressaoBoleto() override
-    {
-        qunsetenv("ZELVA_BOLETOS_PASTA_PDF");
-        qunsetenv("ZELVA_BOLETOS_IMPRESSORA");
     }
     void TearDown() override { EXPECT_TRUE(responder.verify()) << responder.problems().toStdString(); }
 
     QTemporaryDir raiz;
     QString pasta;
+    test::EnvScope pastaPdf;
+    test::EnvScope impressora;
     Impressoras impressoras;
     ReportPrinterScope scope;
     ScriptedResponder responder;
@@ -179,6 +176,12 @@ TEST_F(ImpressaoBoleto, PrintsOnTheChosenPrinterNotThePDFOne)
     DescartaBoletoPDF(GerarPDF(t, QStringLiteral("Imprimir"), QStringLiteral("M"), instrucoes));
     ASSERT_EQ(impressoras.impressos.size(), 1u);
     EXPECT_EQ(impressoras.impressos[0].printer, QStringLiteral("Laser do Financeiro"));
+    // Imprimir prints the bank's layout there too.
+    TzbTitulo caixa = titulo("104");
+    Imprimir(caixa);
+    ASSERT_EQ(impressoras.impressos.size(), 2u);
+    EXPECT_EQ(impressoras.impressos[1].printer, QStringLiteral("Laser do Financeiro"));
+    EXPECT_EQ(impressoras.impressos[1].pages[0].TextOf(QStringLiteral("txtCodigoBanco")), QStringLiteral("104-0"));
 
     TBoleto layout;
     layout.QuickRep.PrinterName = QStringLiteral("Laser do Financeiro");
@@ -228,10 +231,6 @@ TEST_F(ImpressaoBoleto, Pictures)
 // it, is the engine's for every layout.
 TEST_F(ImpressaoBoleto, BarCodeScansBackFromThePage)
 {
-    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
-    ASSERT_FALSE(pdftoppm.isEmpty()) << "pdftoppm (poppler-utils) is needed: scripts/setup-deps installs it";
-    ASSERT_FALSE(zbarimg.isEmpty()) << "zbarimg (zbar-tools) is needed: scripts/setup-deps installs it";
     struct Case { const char* banco; int registrada; LeiauteBoleto leiaute; };
     const Case cases[] = {
         {"237", 1, LeiauteBoleto::Padrao},
@@ -247,17 +246,7 @@ TEST_F(ImpressaoBoleto, BarCodeScansBackFromThePage)
         const QString codigo = TzbTitulo(t).CodigoBarra().Codigo;
         QStringList instrucoes;
         const QString arquivo = GerarPDF(t, QStringLiteral("X"), QStringLiteral("M"), instrucoes, c.leiaute);
-        const QString imagem = QDir(raiz.path()).filePath(QStringLiteral("pagina"));
-        QProcess::execute(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("200"), arquivo, imagem});
-        QStringList paginas = QDir(raiz.path()).entryList({QStringLiteral("pagina*.png")}, QDir::Files, QDir::Name);
-        ASSERT_FALSE(paginas.isEmpty());
-        QProcess leitor;
-        leitor.start(zbarimg, {QStringLiteral("-q"), QStringLiteral("--raw"), QStringLiteral("-Sdisable"),
-                               QStringLiteral("-Si25.enable"), QDir(raiz.path()).filePath(paginas.last())});
-        ASSERT_TRUE(leitor.waitForFinished(60000));
-        EXPECT_EQ(QString::fromLatin1(leitor.readAllStandardOutput()).trimmed(), codigo);
-        for (const QString& p : paginas)
-            QFile::remove(QDir(raiz.path()).filePath(p));
+        EXPECT_EQ(test::readBarCode(arquivo), codigo);
         DescartaBoletoPDF(arquivo);
     }
 }
