@@ -136,10 +136,8 @@ Elemento rotulo(const QString& nome, int left, int top, int width, int height, d
 Elemento memo(const QString& nome, int left, int top, int width, int height, double pontos, unsigned estilo,
               const QString& linhas)
 {
-    Elemento e = elemento(TipoElemento::Memo, nome, left, top, width, height);
-    e.pontos = pontos;
-    e.estilo = estilo;
-    e.texto = linhas;
+    Elemento e = rotulo(nome, left, top, width, height, pontos, estilo, linhas);
+    e.tipo = TipoElemento::Memo;
     return e;
 }
 

@@ -57,11 +57,34 @@ public:
     TQRLabel& rotulo(const char* base, const ParteBoleto& parte) const { return b.Rotulo(NomeNaParte(base, parte)); }
     void escreve(const char* base, const ParteBoleto& parte, const QString& texto) const { rotulo(base, parte).Caption = texto; }
 
-    // Step 2: the display values as they are before the bank's rules.
-    void exibicao(bool comDigitoNossoNumero)
+    // Steps 2 to 8 up to the parts: the display values (the beneficiary's
+    // code alone, or after the agency; the nosso número with its digit when
+    // the account asks for it and the layout prints one), the bank's display
+    // rules, the instruction lines, the report's title and the optional
+    // parts.
+    void prepara(bool soCodigoCedente, bool comDigitoNossoNumero, Instrucoes forma, const QString& titulo)
+    {
+        exibicao(soCodigoCedente, comDigitoNossoNumero);
+        regrasDoBanco();
+        compoeInstrucoes(forma);
+        b.QuickRep.ReportTitle = titulo;
+        b.QRBandComprovanteEntrega.Enabled = t.ImprimeComprovanteEntrega == aSim;
+        b.QRFichaRegistro.Enabled = t.ImprimeFichaRegistro == tSim;
+    }
+
+    // Whether the fill writes a part: the optional ones only when they print.
+    [[nodiscard]] bool imprime(const ParteBoleto& parte) const
+    {
+        if (parte.nome == kComprovanteEntrega)
+            return b.QRBandComprovanteEntrega.Enabled;
+        return parte.nome != kFichaRegistro || b.QRFichaRegistro.Enabled;
+    }
+
+    void exibicao(bool soCodigoCedente, bool comDigitoNossoNumero)
     {
         const TzbContaBancaria& conta = t.Cedente.ContaBancaria;
-        v.agenciaCodigoCedente = conta.CodigoAgencia + u'/' + t.Cedente.CodigoCedente;
+        v.agenciaCodigoCedente =
+            soCodigoCedente ? t.Cedente.CodigoCedente : conta.CodigoAgencia + u'/' + t.Cedente.CodigoCedente;
         v.nossoNumero = t.NossoNumero;
         if (comDigitoNossoNumero && conta.ImprimirDigitoBoleto == 1)
             v.nossoNumero += u'-' + t.CalcularDigitoNossoNumero();
@@ -117,13 +140,6 @@ public:
             instrucoes << e.Rua + QStringLiteral(", ") + e.Numero + QStringLiteral(" - ") + e.CEP.text() + u' ' + e.Bairro
                               + u' ' + e.Cidade + u' ' + e.Estado.text();
         }
-    }
-
-    // Steps 6 and 8: the optional parts.
-    void partesOpcionais() const
-    {
-        b.QRBandComprovanteEntrega.Enabled = t.ImprimeComprovanteEntrega == aSim;
-        b.QRFichaRegistro.Enabled = t.ImprimeFichaRegistro == tSim;
     }
 
     // The bank header of one part: the bank's name in its label, the logo
@@ -419,22 +435,15 @@ void PreparaBoleto(TzbTitulo& titulo, TBoleto& boleto)
 {
     Preenchimento p(titulo, boleto);
     const QString& banco = p.banco;
-    p.exibicao(true);
-    if (banco == QLatin1String("399"))
-        p.v.agenciaCodigoCedente = titulo.Cedente.CodigoCedente;
-    p.regrasDoBanco();
-    p.compoeInstrucoes(Instrucoes::Padrao);
-    boleto.QuickRep.ReportTitle = u' ' + tituloRelatorio(titulo, QStringLiteral("  "));
-    p.partesOpcionais();
+    p.prepara(banco == QLatin1String("399"), true, Instrucoes::Padrao, u' ' + tituloRelatorio(titulo, QStringLiteral("  ")));
 
     const bool hsbc = banco == QLatin1String("399");
     const QString moeda = hsbc ? QStringLiteral("REAL") : QStringLiteral("R$");
     const bool itauSemRegistro = banco == QLatin1String("341") && titulo.CobrancaRegistrada == 0;
     for (const ParteBoleto& parte : kPartesBoleto) {
-        const bool entrega = parte.nome == kComprovanteEntrega;
-        if ((entrega && !boleto.QRBandComprovanteEntrega.Enabled)
-            || (parte.nome == kFichaRegistro && !boleto.QRFichaRegistro.Enabled))
+        if (!p.imprime(parte))
             continue;
+        const bool entrega = parte.nome == kComprovanteEntrega;
         p.cabecalhoBanco(parte);
         p.localPagamento(parte);
         p.codigoBanco(parte);
@@ -467,17 +476,12 @@ void PreparaBoleto(TzbTitulo& titulo, TBoleto& boleto)
 void PreparaBoleto104(TzbTitulo& titulo, TBoleto& boleto)
 {
     Preenchimento p(titulo, boleto);
-    p.exibicao(true);
-    p.regrasDoBanco();
-    p.compoeInstrucoes(Instrucoes::DepoisDasGeradas);
-    boleto.QuickRep.ReportTitle = u' ' + tituloRelatorio(titulo, QStringLiteral("  "));
-    p.partesOpcionais();
+    p.prepara(false, true, Instrucoes::DepoisDasGeradas, u' ' + tituloRelatorio(titulo, QStringLiteral("  ")));
 
     for (const ParteBoleto& parte : kPartesBoleto) {
-        const bool entrega = parte.nome == kComprovanteEntrega;
-        if ((entrega && !boleto.QRBandComprovanteEntrega.Enabled)
-            || (parte.nome == kFichaRegistro && !boleto.QRFichaRegistro.Enabled))
+        if (!p.imprime(parte))
             continue;
+        const bool entrega = parte.nome == kComprovanteEntrega;
         // The bank's logo over its emptied name.
         p.escreve("txtNomeBanco", parte, titulo.Cedente.ContaBancaria.Banco.Nome());
         p.daLogotipo(parte, QStringLiteral("104"), false);
@@ -509,17 +513,13 @@ void PreparaBoleto104(TzbTitulo& titulo, TBoleto& boleto)
 void PreparaBoleto021(TzbTitulo& titulo, TBoleto& boleto)
 {
     Preenchimento p(titulo, boleto);
-    p.exibicao(true);
-    p.regrasDoBanco();
-    p.compoeInstrucoes(Instrucoes::SemCorrespondente);
-    boleto.QuickRep.ReportTitle = u' ' + tituloRelatorio(titulo, QStringLiteral("  "));
-    p.partesOpcionais();
+    p.prepara(false, true, Instrucoes::SemCorrespondente, u' ' + tituloRelatorio(titulo, QStringLiteral("  ")));
 
     for (const ParteBoleto& parte : kPartesBoleto) {
+        if (!p.imprime(parte))
+            continue;
         const bool entrega = parte.nome == kComprovanteEntrega;
         const bool registro = parte.nome == kFichaRegistro;
-        if ((entrega && !boleto.QRBandComprovanteEntrega.Enabled) || (registro && !boleto.QRFichaRegistro.Enabled))
-            continue;
         p.daLogotipo(parte, QStringLiteral("021"), false);
         TQRLabel& local = p.rotulo("txtLocalPagamento", parte);
         local.Caption = titulo.LocalPagamento.toUpper();
@@ -553,19 +553,14 @@ void PreparaBoleto021(TzbTitulo& titulo, TBoleto& boleto)
 void PreparaBoletoSemRegistro(TzbTitulo& titulo, TBoleto& boleto)
 {
     Preenchimento p(titulo, boleto);
-    p.exibicao(false);
-    p.v.agenciaCodigoCedente = titulo.Cedente.CodigoCedente;
-    p.regrasDoBanco();
-    p.compoeInstrucoes(Instrucoes::SemRegistro);
-    boleto.QuickRep.ReportTitle = tituloRelatorio(titulo, QStringLiteral(" - "));
-    p.partesOpcionais();
+    p.prepara(true, false, Instrucoes::SemRegistro, tituloRelatorio(titulo, QStringLiteral(" - ")));
 
     const QString legenda = QStringLiteral("Local de Pagamento (Pagar preferencialmente em agência do HSBC)");
     for (const ParteBoleto& parte : kPartesBoleto) {
+        if (!p.imprime(parte))
+            continue;
         const bool entrega = parte.nome == kComprovanteEntrega;
         const bool registro = parte.nome == kFichaRegistro;
-        if ((entrega && !boleto.QRBandComprovanteEntrega.Enabled) || (registro && !boleto.QRFichaRegistro.Enabled))
-            continue;
         p.escreve("txtNomeBanco", parte, titulo.Cedente.ContaBancaria.Banco.Nome());
         p.daLogotipo(parte, QStringLiteral("399"), false);
         p.escreve("lblLocalPagamento", parte, legenda);
