@@ -34,8 +34,9 @@ struct LinhaGrade {
     const char16_t* texto;
 };
 
-// The compensation form's texts in reading order; the payer's receipt
-// holds them at the same places, the registration part 4 pixels higher.
+// The compensation form's texts in reading order, each caption before the
+// value that may reach into its box; the payer's receipt holds them at the
+// same places, the registration part 4 pixels higher.
 const LinhaGrade kGrade[] = {
     {"txtCodigoBanco", 136, 6, 84, 30, 18, Negrito | Centro, nullptr},
     {"lblLocalPagamento", 2, 37, 510, 11, 6, 0,
@@ -44,8 +45,8 @@ const LinhaGrade kGrade[] = {
     {"txtDataVencimento", 510, 46, 179, 16, 9, Negrito | Direita, nullptr},
     {"txtLocalPagamento", 8, 47, 502, 15, 8, 0, nullptr},
     {"lblAgenciaCodigoCedente", 516, 61, 190, 11, 6, 0, u"Agência/Código Beneficiário"},
-    {"txtNomeCedente", 48, 63, 457, 15, 8, 0, nullptr},
     {"lblNomeCedente", 2, 65, 43, 11, 6, 0, u"Beneficiário"},
+    {"txtNomeCedente", 48, 63, 457, 15, 8, 0, nullptr},
     {"txtAgenciaCodigoCedente", 510, 72, 179, 15, 8, Direita, nullptr},
     {"txtEnderecoCedente", 2, 76, 503, 8, 5, 0, nullptr},
     {"lblDataDocumento", 2, 85, 129, 11, 6, 0, u"Data do Documento"},

@@ -194,6 +194,26 @@ TEST_F(ImpressaoBoleto, PrintsOnTheChosenPrinterNotThePDFOne)
     EXPECT_TRUE(QFile::exists(QDir(raiz.path()).filePath(QStringLiteral("export.pdf"))));
 }
 
+// Without a PDF printer the layout keeps its printer and the PDF is still
+// written.
+TEST_F(ImpressaoBoleto, NoPDFPrinterLeavesThePrinter)
+{
+    struct SemPDF : ReportPrinter {
+        void print(const PreparedReport&) override {}
+        [[nodiscard]] QStringList printers() const override { return {QStringLiteral("Laser do Financeiro")}; }
+    } semPdf;
+    const ReportPrinterScope outra(semPdf);
+    TBoleto layout;
+    layout.QuickRep.PrinterName = QStringLiteral("Laser do Financeiro");
+    (void)SelecionaImpressoraPDF(layout);
+    EXPECT_EQ(layout.QuickRep.PrinterName, QStringLiteral("Laser do Financeiro"));
+    TzbTitulo t = titulo("237");
+    QStringList instrucoes;
+    const QString arquivo = GerarPDF(t, QStringLiteral("X"), QStringLiteral("M"), instrucoes);
+    EXPECT_TRUE(QFile::exists(arquivo));
+    DescartaBoletoPDF(arquivo);
+}
+
 TEST_F(ImpressaoBoleto, PreviewFitsTheWindow)
 {
     responder.expectForm(QStringLiteral("F_Preview"), [](QDialog& form) {
