@@ -109,11 +109,15 @@ const std::vector<Command>& commands()
          .run = runner(runTelas)},
         {.names = {QStringLiteral("boleto")},
          .synopsis = QStringLiteral("boleto <banco> <vencimento dd/mm/aaaa> <valor 1234,56> <nosso número>\n"
-                                    "       [--agencia A] [--conta C] [--carteira K] [--convenio X]"),
+                                    "       [--agencia A] [--conta C] [--carteira K] [--convenio X]\n"
+                                    "       [--pdf ARQUIVO [--layout padrao|104|021|sem-registro] [--comprovante]\n"
+                                    "       [--ficha-registro]]"),
          .description = {QStringLiteral("mostra banco, nosso número com dígito, código de barras e"),
-                         QStringLiteral("linha digitável, para conferir com um boleto do banco")},
+                         QStringLiteral("linha digitável, para conferir com um boleto do banco; --pdf"),
+                         QStringLiteral("grava o boleto impresso, da empresa de demonstração a um cliente")},
          .options = {{QStringLiteral("--agencia"), true}, {QStringLiteral("--conta"), true}, {QStringLiteral("--carteira"), true},
-                     {QStringLiteral("--convenio"), true}},
+                     {QStringLiteral("--convenio"), true}, {QStringLiteral("--pdf"), true}, {QStringLiteral("--layout"), true},
+                     {QStringLiteral("--comprovante"), false}, {QStringLiteral("--ficha-registro"), false}},
          .choices = {},
          .needsDisplay = false,
          .parse = parser(parseBoleto),

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 #include "frame/text/CheckDigits.h"
+#include "frame/text/TextRoutines.h"
 #include "platform/core/Errors.h"
 
 namespace zelva::boletos {
@@ -105,6 +107,14 @@ QString Formatar(const QString& texto, int tamanho, bool alinharEsquerda, QChar 
     if (alinharEsquerda)
         return (value.left(tamanho) + QString(fill, preenchimento)).toUpper();
     return (QString(fill, preenchimento) + value.right(tamanho)).toUpper();
+}
+
+double StrToFloat(const QString& texto)
+{
+    const double valor = ConverteTextoValor(texto, std::numeric_limits<double>::quiet_NaN());
+    if (std::isnan(valor))
+        throw EConvertError(QStringLiteral("'%1' não é um valor numérico válido").arg(texto));
+    return valor;
 }
 
 QString FormatarMascara(const QString& mascara, const QString& valor)
@@ -311,6 +321,54 @@ QString TzbCobCodBar::LinhaDigitavel() const
     const QString g3 = campo3 + Modulo10(campo3);
     return g1.left(5) + u'.' + g1.mid(5) + u' ' + g2.left(5) + u'.' + g2.mid(5) + u' ' + g3.left(5) + u'.' + g3.mid(5)
            + u' ' + c.mid(4, 1) + u' ' + c.mid(5, 14);
+}
+
+QString TzbCobCodBar::CodificaBarrasI25() const
+{
+    // One digit's five elements, "1" wide: two wide and three narrow each.
+    static constexpr const char* kPadroes[10] = {"00110", "10001", "01001", "11000", "00101",
+                                                 "10100", "01100", "00011", "10010", "01010"};
+    if (!todosDigitos(Codigo))
+        return QStringLiteral("Erro");
+    const QString digitos = Codigo.size() % 2 == 0 ? Codigo : u'0' + Codigo;
+    QString elementos = QStringLiteral("0000");
+    elementos.reserve(4 + digitos.size() * 5 + 3);
+    for (qsizetype i = 0; i + 1 < digitos.size(); i += 2) {
+        const char* barras = kPadroes[digitos[i].unicode() - u'0'];
+        const char* espacos = kPadroes[digitos[i + 1].unicode() - u'0'];
+        for (int e = 0; e < 5; ++e) {
+            elementos += QLatin1Char(barras[e]);
+            elementos += QLatin1Char(espacos[e]);
+        }
+    }
+    return elementos + QStringLiteral("100");
+}
+
+QImage TzbCobCodBar::Imagem() const
+{
+    constexpr int kAltura = 50;
+    const QString elementos = CodificaBarrasI25();
+    if (elementos == QLatin1String("Erro"))
+        return QImage(0, kAltura, QImage::Format_Mono);
+    int largura = 0;
+    for (const QChar e : elementos)
+        largura += e == u'1' ? 3 : 1;
+    // One bit a pixel, 0 white and 1 black, so every reader of the picture
+    // sees the same two colours.
+    QImage imagem(largura, kAltura, QImage::Format_Mono);
+    imagem.setColor(0, qRgb(255, 255, 255));
+    imagem.setColor(1, qRgb(0, 0, 0));
+    imagem.fill(0);
+    int coluna = 0;
+    for (qsizetype i = 0; i < elementos.size(); ++i) {
+        const int largo = elementos[i] == u'1' ? 3 : 1;
+        if (i % 2 == 0)  // elements 1, 3, 5, ... are bars
+            for (int x = coluna; x < coluna + largo; ++x)
+                for (int y = 0; y < kAltura; ++y)
+                    imagem.setPixel(x, y, 1);
+        coluna += largo;
+    }
+    return imagem;
 }
 
 QString MontarCodigoBarra(const QString& banco, TDateTime vencimento, std::int64_t centavos,
