@@ -7,47 +7,66 @@
 -- bank movement, 'C' by a pre-dated cheque, 'D' in cash; the receipts list
 -- only these. 'N' cancels.
 ALTER TABLE ZELVA_FIN.TIPO_BAIXA ADD PAGAR NUMBER(1) DEFAULT 0;
-ALTER TABLE ZELVA_FIN.TIPO_BAIXA ADD TIPO VARCHAR2(1);
 
--- The currency sign under the name the payment texts read it by: the
--- index's SIGLA itself.
+-- What the payable-title editor reads as well, in the same form: the
+-- currency sign, the agreed interest, the payment's currency and remark,
+-- invoice settlements, reversals and the due dates of a purchase note.
+ALTER TABLE ZELVA_FIN.TIPO_BAIXA ADD TIPO VARCHAR2(2);
 ALTER TABLE ZELVA_FIN.INDICE ADD CIFRA VARCHAR2(10) GENERATED ALWAYS AS (SIGLA) VIRTUAL;
-
--- The interest agreed on a title besides its daily interest.
 ALTER TABLE ZELVA_FIN.TITULO_PAGAR ADD VALOR_JUROS NUMBER(15,2) DEFAULT 0;
-
--- A settlement's currency (null: the account's) and its remark, which the
--- receipts print.
 ALTER TABLE ZELVA_FIN.PAGAMENTO_TITULO ADD MOEDA_PAGAMENTO NUMBER(6);
-ALTER TABLE ZELVA_FIN.PAGAMENTO_TITULO ADD OBSERVACAO VARCHAR2(4000);
+ALTER TABLE ZELVA_FIN.PAGAMENTO_TITULO ADD OBSERVACAO VARCHAR2(400);
 
--- Settlements of a title without a bank movement (cash, a meeting of
--- accounts): the invoice settlements.
+-- Settlements of a title by invoice: against a receivable title
+-- (ORIGEM_LANCAMENTO 'LTR') or another payable.
 CREATE TABLE ZELVA_FIN.PAGAMENTO_FATURA (
-    ID_PAGAMENTO_FATURA      NUMBER(10) NOT NULL PRIMARY KEY,
-    SEQUENCIAL_TITULO_PAGAR  NUMBER(10) NOT NULL,
-    DATA                     DATE NOT NULL,
-    VALOR                    NUMBER(15,2) NOT NULL,
-    CODIGO_TIPO_BAIXA        NUMBER(4),
-    OBSERVACAO               VARCHAR2(4000)
+    ID_PAGAMENTO_FATURA        NUMBER(10) NOT NULL PRIMARY KEY,
+    SEQUENCIAL_TITULO_PAGAR    NUMBER(10) NOT NULL,
+    SEQUENCIAL_TITULO_RECEBER  NUMBER(10),
+    DATA                       DATE NOT NULL,
+    VALOR                      NUMBER(15,2) NOT NULL,
+    ACRESCIMO1                 NUMBER(15,2) DEFAULT 0,
+    ACRESCIMO2                 NUMBER(15,2) DEFAULT 0,
+    DESCONTO1                  NUMBER(15,2) DEFAULT 0,
+    DESCONTO2                  NUMBER(15,2) DEFAULT 0,
+    CODIGO_TIPO_BAIXA          NUMBER(4),
+    VALOR_COTACAO              NUMBER(15,6) DEFAULT 1,
+    ORIGEM_LANCAMENTO          VARCHAR2(3),
+    OBSERVACAO                 VARCHAR2(400),
+    USUARIO                    VARCHAR2(30),
+    DATA_CRIACAO               DATE
 );
 GRANT SELECT ON ZELVA_FIN.PAGAMENTO_FATURA TO ZELVA_USER, ZELVA_CONSULTA;
-GRANT INSERT, UPDATE, DELETE ON ZELVA_FIN.PAGAMENTO_FATURA TO ZELVA_USER;
 
--- A reversed payment keeps both movements: the payment taken back
--- (ID_MOVIMENTO_ESTORNADO) and the movement that took it back; the titles
--- it paid, with the amount of each, are its rows in ESTORNO_PAGAMENTO_TITULO
--- (the settlement itself is gone).
+-- A reversal took back the payments of the titles it lists: the reversed
+-- movement (ID_MOVIMENTO_ESTORNADO) and the one the reversal made.
 ALTER TABLE ZELVA_FIN.ESTORNO_PAGAMENTO ADD ID_MOVIMENTO_GERADO NUMBER(10);
 
 CREATE TABLE ZELVA_FIN.ESTORNO_PAGAMENTO_TITULO (
     ID_ESTORNO_PAGAMENTO     NUMBER(10) NOT NULL,
     SEQUENCIAL_TITULO_PAGAR  NUMBER(10) NOT NULL,
     VALOR                    NUMBER(15,2) NOT NULL,
-    CONSTRAINT PK_ESTORNO_PAGAMENTO_TITULO PRIMARY KEY (ID_ESTORNO_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR)
+    ACRESCIMO1               NUMBER(15,2) DEFAULT 0,
+    ACRESCIMO2               NUMBER(15,2) DEFAULT 0,
+    DESCONTO1                NUMBER(15,2) DEFAULT 0,
+    DESCONTO2                NUMBER(15,2) DEFAULT 0,
+    CODIGO_TIPO_BAIXA        NUMBER(4),
+    DATA_CRIACAO             DATE
 );
 GRANT SELECT ON ZELVA_FIN.ESTORNO_PAGAMENTO_TITULO TO ZELVA_USER, ZELVA_CONSULTA;
-GRANT INSERT, UPDATE, DELETE ON ZELVA_FIN.ESTORNO_PAGAMENTO_TITULO TO ZELVA_USER;
+
+-- The due dates of a purchase note, each paid by a title of its own (or
+-- by an advance, with no title).
+CREATE TABLE ZELVA_MAT.VENCIMENTOS_NOTA (
+    ID_VENCIMENTO_NOTA       NUMBER(10) NOT NULL PRIMARY KEY,
+    SEQUENCIAL_NOTA_ENTRADA  NUMBER(10) NOT NULL,
+    SEQUENCIAL_TITULO_PAGAR  NUMBER(10),
+    DATA_VENCIMENTO          DATE,
+    VALOR_PAGO               NUMBER(15,2),
+    ADIANTAMENTO             NUMBER(1) DEFAULT 0
+);
+GRANT SELECT ON ZELVA_MAT.VENCIMENTOS_NOTA TO ZELVA_USER, ZELVA_CONSULTA;
+GRANT INSERT, UPDATE, DELETE ON ZELVA_MAT.VENCIMENTOS_NOTA TO ZELVA_USER;
 
 -- The supplier's own bank account, printed on its receipts.
 ALTER TABLE ZELVA_MAT.FORNECEDOR ADD CODIGO_BANCO NUMBER(4);
@@ -64,19 +83,6 @@ ALTER TABLE ZELVA_FIN.CLIENTE ADD ENDERECO VARCHAR2(100);
 ALTER TABLE ZELVA_FIN.CLIENTE ADD NUMERO VARCHAR2(10);
 ALTER TABLE ZELVA_FIN.CLIENTE ADD CIDADE VARCHAR2(60);
 ALTER TABLE ZELVA_FIN.CLIENTE ADD FONE VARCHAR2(20);
-
--- The due dates of a purchase note, each paid by a title of its own (or
--- by an advance, with no title).
-CREATE TABLE ZELVA_MAT.VENCIMENTOS_NOTA (
-    ID_VENCIMENTOS_NOTA      NUMBER(10) NOT NULL PRIMARY KEY,
-    SEQUENCIAL_NOTA_ENTRADA  NUMBER(10) NOT NULL,
-    SEQUENCIAL_TITULO_PAGAR  NUMBER(10),
-    DATA_VENCIMENTO          DATE,
-    VALOR                    NUMBER(15,2),
-    VALOR_PAGO               NUMBER(15,2)
-);
-GRANT SELECT ON ZELVA_MAT.VENCIMENTOS_NOTA TO ZELVA_USER, ZELVA_CONSULTA;
-GRANT INSERT, UPDATE, DELETE ON ZELVA_MAT.VENCIMENTOS_NOTA TO ZELVA_USER;
 
 -- A payable title with what it owes on the day it was settled (today while
 -- it is open): the fine once past its first due date, the daily interest

@@ -12,21 +12,27 @@ namespace zelva {
 
 namespace {
 
+// Where a text stands and how it prints.
+void posiciona(TQRCustomLabel& text, int left, int top, int width, int height, const QFont& font, TAlignment alignment)
+{
+    text.AutoSize = false;
+    text.Left = left;
+    text.Top = top;
+    text.Width = width;
+    text.Height = height;
+    text.Font = font;
+    text.Alignment = alignment;
+}
+
 // A cell as a text element of its own, so a table wraps and measures its
 // texts exactly as the labels of the reports do.
 void celula(TQRLabel& label, const TQRTabela& tabela, const TQRTabela::Coluna& coluna, const QString& texto, int top)
 {
     label.Name = tabela.Name;
     label.Caption = texto;
-    label.AutoSize = false;
     label.AutoStretch = true;
     label.WordWrap = true;
-    label.Left = tabela.Left + coluna.left;
-    label.Top = top;
-    label.Width = coluna.width;
-    label.Height = tabela.AlturaLinha;
-    label.Alignment = coluna.alignment;
-    label.Font = coluna.font;
+    posiciona(label, tabela.Left + coluna.left, top, coluna.width, tabela.AlturaLinha, coluna.font, coluna.alignment);
 }
 
 }  // namespace
@@ -72,13 +78,7 @@ TQRLabel& texto(TQRBand& band, const QString& name, const QString& caption, int 
 {
     TQRLabel& label = band.Add<TQRLabel>(name);
     label.Caption = caption;
-    label.AutoSize = false;
-    label.Left = left;
-    label.Top = top;
-    label.Width = width;
-    label.Height = height;
-    label.Font = font;
-    label.Alignment = alignment;
+    posiciona(label, left, top, width, height, font, alignment);
     return label;
 }
 
@@ -88,13 +88,7 @@ TQRDBText& campo(TQRBand& band, const QString& name, TQuery& query, const QStrin
     TQRDBText& text = band.Add<TQRDBText>(name);
     text.DataSet = &query;
     text.DataField = field;
-    text.AutoSize = false;
-    text.Left = left;
-    text.Top = top;
-    text.Width = width;
-    text.Height = height;
-    text.Font = font;
-    text.Alignment = alignment;
+    posiciona(text, left, top, width, height, font, alignment);
     return text;
 }
 

@@ -66,6 +66,7 @@ TF_Titulo_Pagar_DataPagamento::TF_Titulo_Pagar_DataPagamento(QWidget* parent)
     data_pagamento->setDate(data_pagamento->minimumDate());
     auto* form = new QFormLayout;
     form->setContentsMargins(16, 16, 16, 16);
+    form->setHorizontalSpacing(8);
     form->addRow(Label1, data_pagamento);
     static_cast<QVBoxLayout*>(layout())->addLayout(form);
     static_cast<QVBoxLayout*>(layout())->addStretch();

@@ -4,35 +4,26 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
 #include <QItemSelectionModel>
-#include <QTemporaryDir>
 
-#include "frame/SqlRoutines.h"
 #include "payables/ReciboPagamentoRegras.h"
+#include "payables/SessaoPagar.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "platform/core/Errors.h"
-#include "platform/database/Database.h"
 #include "platform/report/ReportPages.h"
 #include "platform/report/U_Preview.h"
-#include "platform/ui/DataValueEdits.h"
 #include "platform/ui/Grid.h"
-#include "platform/ui/ScriptedResponder.h"
-#include "support/TestDatabase.h"
 
 namespace zelva {
 namespace {
 
 // The receipts of the demo titles as DEMO prints them from the title list on
 // 17/12/2026 (the demo settled them on 16/12/2026).
-class ReciboPagamento : public ::testing::Test {
+class ReciboPagamento : public test::SessaoPagar {
 protected:
     void SetUp() override
     {
-        sessao = tdb.login(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        sessao->runScript(QStringLiteral("SET ROLE ZELVA_USER IDENTIFIED BY papel1;\n"));
-        sessao->state().clock = [] { return EncodeDate(2026, 12, 17) + 0.4; };
-        database.SetHandle(sessao.get());
+        SessaoPagar::SetUp();
         lista = std::make_unique<TF_Titulo_Pagar>();
         lista->FormShow();
         // Open and settled titles alike.
@@ -44,8 +35,7 @@ protected:
     void TearDown() override
     {
         lista.reset();
-        database.SetHandle(nullptr);
-        EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
+        SessaoPagar::TearDown();
     }
 
     void dono(const QString& script) { tdb.connection().runScript(script + QStringLiteral("\nCOMMIT;\n")); }
@@ -105,11 +95,6 @@ protected:
         });
     }
 
-    test::TestDatabase tdb{QStringLiteral("ALTER ROLE ZELVA_USER IDENTIFIED BY papel1;\nGRANT ZELVA_USER TO DEMO;\n"), true};
-    std::unique_ptr<embedded::EmbeddedConnection> sessao;
-    TDatabase database{QStringLiteral("Data_Base")};
-    ScriptedResponder responder;
-    DialogResponderScope scope{responder};
     std::unique_ptr<TF_Titulo_Pagar> lista;
 };
 

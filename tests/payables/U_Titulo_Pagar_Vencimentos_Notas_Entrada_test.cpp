@@ -2,26 +2,33 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/DateTime.h"
-#include "platform/database/Database.h"
+#include "payables/SessaoPagar.h"
 #include "platform/ui/Grid.h"
-#include "support/TestDatabase.h"
 
 namespace zelva {
 namespace {
 
 // The due dates of the demo purchase note 503, and of a note 504 whose due
 // date links a title that carries 503's key.
-class VencimentosNota : public ::testing::Test {
+class VencimentosNota : public test::SessaoPagar {
 protected:
-    void SetUp() override
+    VencimentosNota()
+        : SessaoPagar(QStringLiteral(
+              "INSERT INTO ZELVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NUMERO_NOTA, DATA_LIVRO,\n"
+              "       SITUACAO, ID_CATEGORIA_NOTA_ENTRADA) VALUES (504, 1, '000126', TO_DATE('03/12/2026', 'DD/MM/YYYY'), 'F', 1);\n"
+              "INSERT INTO ZELVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL,\n"
+              "       CODIGO_FORNECEDOR, NUMERO_TITULO, SEQUENCIAL_ESPECIE_TITULO, DATA_EMISSAO, DATA_VENCIMENTO,\n"
+              "       DATA_VENCIMENTO_ORIGINAL, VALOR_TITULO, ORIGEM, SITUACAO_APROVACAO, USUARIO_CRIACAO, DATA_CRIACAO,\n"
+              "       SEQUENCIAL_NOTA_ENTRADA)\n"
+              "VALUES (2190, 1, 1, 3, '000126/1', 2, TO_DATE('03/12/2026', 'DD/MM/YYYY'), TO_DATE('20/12/2026', 'DD/MM/YYYY'),\n"
+              "       TO_DATE('20/12/2026', 'DD/MM/YYYY'), 700, 'M', 'A', 'ANALISTA', TO_DATE('03/12/2026', 'DD/MM/YYYY'), 503);\n"
+              "INSERT INTO ZELVA_MAT.VENCIMENTOS_NOTA (ID_VENCIMENTO_NOTA, SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR,\n"
+              "       DATA_VENCIMENTO) VALUES (90, 504, 2190, TO_DATE('20/12/2026', 'DD/MM/YYYY'));\n"
+              "-- A second due date of 503 on the same title: still one row.\n"
+              "INSERT INTO ZELVA_MAT.VENCIMENTOS_NOTA (ID_VENCIMENTO_NOTA, SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR,\n"
+              "       DATA_VENCIMENTO) VALUES (91, 503, 2101, TO_DATE('16/12/2026', 'DD/MM/YYYY'));\n"))
     {
-        sessao = tdb.login(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        sessao->runScript(QStringLiteral("SET ROLE ZELVA_USER IDENTIFIED BY papel1;\n"));
-        sessao->state().clock = [] { return EncodeDate(2026, 12, 17) + 0.4; };
-        database.SetHandle(sessao.get());
     }
-    void TearDown() override { database.SetHandle(nullptr); }
 
     // "key:origin" of each row the form lists for the note.
     QStringList linhas(int nota)
@@ -36,25 +43,6 @@ protected:
                        + q.FieldByName(QStringLiteral("ORIGEM")).AsString());
         return out;
     }
-
-    test::TestDatabase tdb{
-        QStringLiteral("ALTER ROLE ZELVA_USER IDENTIFIED BY papel1;\nGRANT ZELVA_USER TO DEMO;\n"
-                       "INSERT INTO ZELVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NUMERO_NOTA, DATA_LIVRO,\n"
-                       "       SITUACAO, ID_CATEGORIA_NOTA_ENTRADA) VALUES (504, 1, '000126', TO_DATE('03/12/2026', 'DD/MM/YYYY'), 'F', 1);\n"
-                       "INSERT INTO ZELVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL,\n"
-                       "       CODIGO_FORNECEDOR, NUMERO_TITULO, SEQUENCIAL_ESPECIE_TITULO, DATA_EMISSAO, DATA_VENCIMENTO,\n"
-                       "       DATA_VENCIMENTO_ORIGINAL, VALOR_TITULO, ORIGEM, SITUACAO_APROVACAO, USUARIO_CRIACAO, DATA_CRIACAO,\n"
-                       "       SEQUENCIAL_NOTA_ENTRADA)\n"
-                       "VALUES (2190, 1, 1, 3, '000126/1', 2, TO_DATE('03/12/2026', 'DD/MM/YYYY'), TO_DATE('20/12/2026', 'DD/MM/YYYY'),\n"
-                       "       TO_DATE('20/12/2026', 'DD/MM/YYYY'), 700, 'M', 'A', 'ANALISTA', TO_DATE('03/12/2026', 'DD/MM/YYYY'), 503);\n"
-                       "INSERT INTO ZELVA_MAT.VENCIMENTOS_NOTA (ID_VENCIMENTOS_NOTA, SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR,\n"
-                       "       DATA_VENCIMENTO, VALOR) VALUES (90, 504, 2190, TO_DATE('20/12/2026', 'DD/MM/YYYY'), 700);\n"
-                       "-- A second due date of 503 on the same title: still one row.\n"
-                       "INSERT INTO ZELVA_MAT.VENCIMENTOS_NOTA (ID_VENCIMENTOS_NOTA, SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_TITULO_PAGAR,\n"
-                       "       DATA_VENCIMENTO, VALOR) VALUES (91, 503, 2101, TO_DATE('16/12/2026', 'DD/MM/YYYY'), 0);\n"),
-        true};
-    std::unique_ptr<embedded::EmbeddedConnection> sessao;
-    TDatabase database{QStringLiteral("Data_Base")};
 };
 
 // Linked titles once, by issue and due date; the contract's own title with

@@ -9,13 +9,11 @@
 #include <QRadioButton>
 
 #include "frame/SqlRoutines.h"
+#include "payables/SessaoPagar.h"
 #include "payables/TituloPagarRegras.h"
 #include "platform/core/Errors.h"
-#include "platform/database/Database.h"
 #include "platform/report/U_Preview.h"
 #include "platform/ui/Grid.h"
-#include "platform/ui/ScriptedResponder.h"
-#include "support/TestDatabase.h"
 
 namespace zelva {
 namespace {
@@ -55,21 +53,17 @@ TEST(TituloPagarRegras, SearchTextAndOperators)
 }
 
 // The list on the demo titles as DEMO sees them on 17/12/2026.
-class TituloPagarLista : public ::testing::Test {
+class TituloPagarLista : public test::SessaoPagar {
 protected:
     void SetUp() override
     {
-        sessao = tdb.login(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        sessao->runScript(QStringLiteral("SET ROLE ZELVA_USER IDENTIFIED BY papel1;\n"));
-        sessao->state().clock = [] { return EncodeDate(2026, 12, 17) + 0.4; };
-        database.SetHandle(sessao.get());
+        SessaoPagar::SetUp();
         lista = std::make_unique<TF_Titulo_Pagar>();
     }
     void TearDown() override
     {
         lista.reset();
-        database.SetHandle(nullptr);
-        EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
+        SessaoPagar::TearDown();
     }
 
     QStringList chaves()
@@ -85,11 +79,6 @@ protected:
         ASSERT_TRUE(lista->Q_TituloPagar.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), {chave}));
     }
 
-    test::TestDatabase tdb{QStringLiteral("ALTER ROLE ZELVA_USER IDENTIFIED BY papel1;\nGRANT ZELVA_USER TO DEMO;\n"), true};
-    std::unique_ptr<embedded::EmbeddedConnection> sessao;
-    TDatabase database{QStringLiteral("Data_Base")};
-    ScriptedResponder responder;
-    DialogResponderScope scope{responder};
     std::unique_ptr<TF_Titulo_Pagar> lista;
 };
 

@@ -91,5 +91,35 @@ TEST_F(ReciboRoutines, PaidOpenAndNetAmounts)
     EXPECT_EQ(valor(QStringLiteral("ZELVA_FIN.VALOR_LIQUIDO_PAGAR(999999)")), QStringLiteral("<null>"));
 }
 
+// A title's charges and discounts as the receipts print them: the fine once
+// past the first due date and the discount once up to its date, whatever
+// the days; the daily interest and discount by the day.
+TEST_F(ReciboRoutines, AFineAndADiscountCountOnce)
+{
+    tdb.connection().runScript(QStringLiteral(
+        "UPDATE ZELVA_FIN.TITULO_PAGAR SET MULTA = 10 WHERE SEQUENCIAL_TITULO_PAGAR = 2102;\n"
+        "UPDATE ZELVA_FIN.TITULO_PAGAR SET DESCONTO = 18.95, DATA_DESCONTO = TO_DATE('16/12/2026', 'DD/MM/YYYY')\n"
+        " WHERE SEQUENCIAL_TITULO_PAGAR = 2101;\n"
+        "UPDATE ZELVA_FIN.TITULO_PAGAR SET DESCONTO_DIARIO = 1, DATA_BAIXA = TO_DATE('12/12/2026', 'DD/MM/YYYY')\n"
+        " WHERE SEQUENCIAL_TITULO_PAGAR = 2108;\nCOMMIT;\n"));
+    const auto linha = [this](int chave) {
+        TQuery q(database);
+        q.SQL.Add(QStringLiteral("SELECT MULTA_DEVIDA, MORA_DEVIDA, DESCONTO_DEVIDO, DESCONTO_DIARIO_DEVIDO, ACRESCIMOS, DESCONTOS,"
+                                 " VALOR_LIQUIDO FROM ZELVA_FIN.V_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"));
+        q.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(chave);
+        q.Open();
+        QStringList out;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            out.append(q.Fields(i).AsString());
+        return out.join(QLatin1Char(' '));
+    };
+    // Six days late: a fine of 10 and 6 x 2,50.
+    EXPECT_EQ(linha(2102), QStringLiteral("10 15 0 0 25 0 1025"));
+    // Paid on the discount's day: the discount, not 0 days of it.
+    EXPECT_EQ(linha(2101), QStringLiteral("0 0 18.95 0 0 18.95 24000"));
+    // Settled four days before its due date: 4 x 1 of daily discount.
+    EXPECT_EQ(linha(2108), QStringLiteral("0 0 0 4 0 4 346"));
+}
+
 }  // namespace
 }  // namespace zelva
