@@ -7,6 +7,7 @@
 
 #include "frame/text/CheckDigits.h"
 #include "frame/text/CodigoFebraban.h"
+#include "frame/text/TextRoutines.h"
 #include "platform/core/Errors.h"
 
 namespace zelva::boletos {
@@ -58,12 +59,9 @@ QString Formatar(const QString& texto, int tamanho, bool alinharEsquerda, QChar 
     if (tamanho < 0)
         tamanho = 0;
 
-    qsizetype first = 0;
-    qsizetype end = texto.size();
-    while (first < end && texto[first].unicode() <= u' ')
-        ++first;
-    while (end > first && texto[end - 1].unicode() <= u' ')
-        --end;
+    const QStringView aparado = trimControls(texto);
+    const qsizetype first = aparado.isEmpty() ? 0 : aparado.data() - texto.constData();
+    const qsizetype end = first + aparado.size();
 
     const bool ascii = std::all_of(texto.constData() + first, texto.constData() + end,
                                    [](QChar c) { return c.unicode() < 128; });

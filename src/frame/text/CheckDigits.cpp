@@ -14,28 +14,6 @@ bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 int digitAt(QStringView text, qsizetype position) { return text[position - 1].unicode() - u'0'; }
 
-void requireDigits(QStringView text, const char* what)
-{
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (!isDigit(text[i]))
-            throw EConvertError(QStringLiteral("%1: \"%2\" na posição %3 não é um dígito")
-                                    .arg(QString::fromUtf8(what), QString(text[i]))
-                                    .arg(i + 1));
-}
-
-// Trimmed as the system trims, blanks and control characters alike, so a
-// scanner's trailing line break does not shift the positions.
-QStringView trimControl(QStringView text)
-{
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && text[first].unicode() <= u' ')
-        ++first;
-    while (end > first && text[end - 1].unicode() <= u' ')
-        --end;
-    return text.mid(first, end - first);
-}
-
 // The sums behind every digit. Both read from the right and skip what is
 // not a digit without advancing the weight.
 
@@ -73,16 +51,23 @@ bool isBankCode(QStringView code) { return code[0] != u'8' && code != u"000"; }
 
 }  // namespace
 
+void ExigeDigitos(QStringView texto, const QString& nome)
+{
+    for (qsizetype i = 0; i < texto.size(); ++i)
+        if (!isDigit(texto[i]))
+            throw EConvertError(QStringLiteral("%1: \"%2\" na posição %3 não é um dígito").arg(nome, QString(texto[i])).arg(i + 1));
+}
+
 bool ValidaCodigoBarras(QStringView codigoBarras)
 {
-    requireDigits(codigoBarras, "Código de barras");
+    ExigeDigitos(codigoBarras, QStringLiteral("Código de barras"));
     return codigoBarras.size() == 44 && isBankCode(codigoBarras.left(3))
         && digitAt(codigoBarras, 5) == CalculaDigitoCodigoBarras(codigoBarras);
 }
 
 bool ValidaLinhaDigitavel(QStringView linhaDigitavel)
 {
-    requireDigits(linhaDigitavel, "Linha digitável");
+    ExigeDigitos(linhaDigitavel, QStringLiteral("Linha digitável"));
     if (linhaDigitavel.size() != 47)
         return false;
     const auto field = [&](qsizetype first, qsizetype length) {
@@ -94,7 +79,7 @@ bool ValidaLinhaDigitavel(QStringView linhaDigitavel)
 
 bool ValidaCodigoArrecadacao(QStringView codigo)
 {
-    requireDigits(codigo, "Código de arrecadação");
+    ExigeDigitos(codigo, QStringLiteral("Código de arrecadação"));
     if (codigo.size() != 44 || codigo[0] != u'8')
         return false;
     const int modulo = ModuloArrecadacao(codigo[2]);
@@ -108,7 +93,7 @@ bool ValidaCodigoArrecadacao(QStringView codigo)
 
 bool ValidaLinhaArrecadacao(QStringView linha)
 {
-    requireDigits(linha, "Linha de arrecadação");
+    ExigeDigitos(linha, QStringLiteral("Linha de arrecadação"));
     if (linha.size() != 48 || linha[0] != u'8')
         return false;
     const int modulo = ModuloArrecadacao(linha[2]);
@@ -124,7 +109,7 @@ int CalculaDigitoCodigoBarras(QStringView codigoBarras)
 {
     // Positions 1-4 and 6-44, position 5 (the digit itself) left out; short
     // codes padded with zeros, anything that is not a digit read as 0.
-    const QStringView code = trimControl(codigoBarras).left(44);
+    const QStringView code = trimControls(codigoBarras).left(44);
     QChar digits[43];
     std::fill(std::begin(digits), std::end(digits), QChar(u'0'));
     for (qsizetype i = 0; i < code.size(); ++i)
@@ -138,14 +123,14 @@ QString CalculaDigitoModulo11(const QString& numero)
 {
     // Weights 2, 7, 6, 5, 4, 3, 2 from the left are 2 to 7 from the right.
     const QString digits = CompletaZerosEsquerda(numero, 7).left(7);
-    requireDigits(digits, "Dígito módulo 11");
+    ExigeDigitos(digits, QStringLiteral("Dígito módulo 11"));
     const int r = sumModulo11(digits, 7) % 11;
     return QString::number(r <= 1 ? 0 : 11 - r);
 }
 
 int CalculaRestoModulo11(QStringView digitos, int pesoMaximo)
 {
-    requireDigits(digitos, "Módulo 11");
+    ExigeDigitos(digitos, QStringLiteral("Módulo 11"));
     return sumModulo11(digitos, pesoMaximo) % 11;
 }
 

@@ -8,6 +8,10 @@
 // Pure: the callers strip dots and blanks before they ask.
 namespace zelva {
 
+// Raises EConvertError naming the text and the position of its first
+// character that is not a digit; an empty text passes.
+void ExigeDigitos(QStringView texto, const QString& nome);
+
 // The verdicts on a FEBRABAN code (CodigoFebraban has its forms). Each takes
 // the whole text: a code is exactly 44, 47 or 48 digits or it is refused, so
 // a short or long text is false, and a character that is not a digit, where

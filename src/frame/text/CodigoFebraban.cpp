@@ -18,11 +18,7 @@ const char* nomeForma(qsizetype tamanho)
 // The text of the conversions: exactly that many digits.
 void exigeForma(QStringView texto, qsizetype tamanho)
 {
-    for (qsizetype i = 0; i < texto.size(); ++i)
-        if (texto[i] < u'0' || texto[i] > u'9')
-            throw EConvertError(QStringLiteral("%1: \"%2\" na posição %3 não é um dígito")
-                                    .arg(QString::fromUtf8(nomeForma(tamanho)), QString(texto[i]))
-                                    .arg(i + 1));
+    ExigeDigitos(texto, QString::fromUtf8(nomeForma(tamanho)));
     if (texto.size() != tamanho)
         throw Exception(QStringLiteral("%1 com %2 dígitos: são %3")
                             .arg(QString::fromUtf8(nomeForma(tamanho)))
