@@ -39,7 +39,7 @@ TF_RDprint_Preview::TF_RDprint_Preview(std::vector<PaginaTexto> paginas, const F
       m_formato(formato), m_titulo(titulo)
 {
     setObjectName(QStringLiteral("F_RDprint_Preview"));
-    setWindowTitle(QStringLiteral("Visualização - ") + titulo);
+    setWindowTitle(QStringLiteral("Visualização") + (titulo.isEmpty() ? QString() : QStringLiteral(" - ") + titulo));
     L_Pagina->setObjectName(QStringLiteral("L_Pagina"));
     Pagina->setObjectName(QStringLiteral("Pagina"));
     Pagina->setReadOnly(true);
@@ -101,5 +101,5 @@ ZELVA_SCREEN(TF_RDprint_Preview, {.caption = "Visualização", .openedBy = "toda
                      {15, 5, QStringLiteral("Supermercado Bom Preço Ltda - 11.222.333/0001-81")}};
     const zelva::FormatoPagina formato{24, 82, zelva::Seis, zelva::S12cpp};
     return std::make_unique<zelva::TF_RDprint_Preview>(std::vector<zelva::PaginaTexto>{pagina}, formato,
-                                                       QStringLiteral("Boletos"));
+                                                       QString());
 })

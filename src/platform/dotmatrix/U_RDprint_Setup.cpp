@@ -23,7 +23,8 @@ TF_RDprint_Setup::TF_RDprint_Setup(TRDprint& rdprint, QWidget* parent)
       edArquivo(new QLineEdit(rdprint.Arquivo, this)), m_rdprint(&rdprint)
 {
     setObjectName(QStringLiteral("F_RDprint_Setup"));
-    setWindowTitle(QStringLiteral("Configuração da Impressão - ") + rdprint.Titulo);
+    setWindowTitle(QStringLiteral("Configuração da Impressão") +
+                   (rdprint.Titulo.isEmpty() ? QString() : QStringLiteral(" - ") + rdprint.Titulo));
     rbImpressora->setObjectName(QStringLiteral("rbImpressora"));
     rbArquivo->setObjectName(QStringLiteral("rbArquivo"));
     rbVisualizacao->setObjectName(QStringLiteral("rbVisualizacao"));
@@ -81,6 +82,6 @@ ZELVA_SCREEN(TF_RDprint_Setup, {.caption = "Configuração da Impressão", .open
     // The dialog keeps the component it sets up: one that lives as long as
     // the program, as the host's does.
     static zelva::TRDprint rdprint;
-    rdprint.Titulo = QStringLiteral("Boletos");
+    rdprint.Titulo.clear();
     return std::make_unique<zelva::TF_RDprint_Setup>(rdprint);
 })
