@@ -20,5 +20,3 @@ auto naoDisponivel(const char* rotina, const char* oque)
 
 }  // namespace
 
-ZELVA_FORM_EXPORT(ex_impressao_cheque_pevrona, "Financeiro/Pagamentos", "&Impressão de cheques...",
-                  naoDisponivel("TF_Impressao_Cheque_Pevrona", "a tela de impressão de cheques"))
