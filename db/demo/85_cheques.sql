@@ -12,9 +12,11 @@
 -- merchant's order, whose title 9115 is printed in its place).
 --
 -- The cheques: Safra (422) has a form of three cheques a sheet and its
--- default account 9101 (Safra 0091010, agency 0042), which has cheques 000999 and 001000 printed and three waiting for a number ("-"): 9101 pays
--- two titles of Frigorífico Boi Gordo, 9102 pays none (a fuel commitment),
--- 9103 a title of Transportes Rápido Sul with no bank number.
+-- default account 9101 (Safra 0091010, agency 0042), which has cheques
+-- 000999 and 001000 printed and three waiting for a number ("-"): 9101 pays
+-- two titles of Frigorífico Boi Gordo, 9102 pays none (a commitment for
+-- office supplies), 9103 a title of Transportes Rápido Sul with no bank
+-- number.
 
 UPDATE ZELVA.CONFIG_ZELVA SET CODIGO_COOPERATIVA = 12, IMPRESSAO_VENCIMENTO_FAT = 'V', OBRIGATORIO_BANCO_PAGAR = 0;
 

@@ -4,6 +4,7 @@
 #include "frame/DatabaseRoutines.h"
 #include "frame/SqlRoutines.h"
 #include "platform/core/DisplayFormat.h"
+#include "platform/report/ReportPages.h"
 
 namespace zelva {
 namespace {
@@ -186,7 +187,8 @@ void TF_Recibo_Cheque::AbreRecibos(int conta, int empresa)
     Q_Recibo.Open();
 }
 
-void ImprimeRecibosCheque(const std::vector<int>& movimentos, int conta, bool visualiza, QObject* owner)
+void ImprimeRecibosCheque(const std::vector<int>& movimentos, int conta, bool visualiza, QObject* owner,
+                          QPrinter* impressora)
 {
     if (movimentos.empty())
         return;
@@ -202,7 +204,10 @@ void ImprimeRecibosCheque(const std::vector<int>& movimentos, int conta, bool vi
             // Read again right before it prints.
             recibo.Q_Recibo.Close();
             recibo.Q_Recibo.Open();
-            recibo.Print();
+            if (impressora)
+                PrintReportPages(recibo.Prepare(), *impressora);
+            else
+                recibo.Print();
         }
     } catch (...) {
         LimpaClausulaIn(TF_Recibo_Cheque::kChaveRecibos);

@@ -6,6 +6,8 @@
 #include "platform/report/Report.h"
 #include "platform/validators/Extenso.h"
 
+class QPrinter;
+
 namespace zelva {
 
 // The payment receipts of cheques ("R E C I B O"): one per cheque and
@@ -31,8 +33,10 @@ private:
 };
 
 // The receipts of the cheques given (movement keys) of the account, for the
-// current company: listed under their key, printed or previewed, the list
-// emptied again. Nothing is made for no cheque.
-void ImprimeRecibosCheque(const std::vector<int>& movimentos, int conta, bool visualiza, QObject* owner = nullptr);
+// current company: listed under their key, previewed or printed (on the
+// printer given, else on the default one), the list emptied again. Nothing
+// is made for no cheque.
+void ImprimeRecibosCheque(const std::vector<int>& movimentos, int conta, bool visualiza, QObject* owner = nullptr,
+                          QPrinter* impressora = nullptr);
 
 }  // namespace zelva

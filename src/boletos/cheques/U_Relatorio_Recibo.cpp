@@ -30,14 +30,17 @@ void TF_Relatorio_Recibo::B_ImprimeClick(QObject*) { executa(false); }
 
 void TF_Relatorio_Recibo::executa(bool visualiza)
 {
-    if (!visualiza) {
-        QPrinter impressora;
-        QPrintDialog dialogo(&impressora, this);
-        dialogo.setObjectName(QStringLiteral("PrintDialog1"));
-        if (ShowModal(dialogo) != mrOk)
-            return;
+    if (visualiza) {
+        ImprimeRecibosCheque(m_movimentos, m_conta, true, this);
+        return;
     }
-    ImprimeRecibosCheque(m_movimentos, m_conta, visualiza, this);
+    QPrinter impressora(QPrinter::HighResolution);
+    QPrintDialog dialogo(&impressora, this);
+    dialogo.setObjectName(QStringLiteral("PrintDialog1"));
+    if (ShowModal(dialogo) != mrOk)
+        return;
+    impressora.setDocName(QStringLiteral("Recibos de cheques"));
+    ImprimeRecibosCheque(m_movimentos, m_conta, false, this, &impressora);
 }
 
 }  // namespace zelva
