@@ -46,17 +46,6 @@ const QSize kBotao(67, 26);
     Abort();
 }
 
-// One value of a statement's first row; Null without a row.
-QVariant consulta(const QString& sql, const std::vector<std::pair<QString, QVariant>>& binds)
-{
-    TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.SetText(sql);
-    for (const auto& [nome, valor] : binds)
-        q.ParamByName(nome).SetValue(valor);
-    q.Open();
-    return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
-}
-
 QString dinheiro(const TField& campo) { return FormatNumberMask(campo.AsCurrency(), QStringLiteral("###,###,##0.00")); }
 
 }  // namespace
@@ -277,7 +266,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(TQuery& DataSet)
     DataSet.ParamByName(QStringLiteral("HOJE")).SetAsDateTime(std::floor(PegaDataServidor()));
     DataSet.ParamByName(QStringLiteral("USUARIO")).SetAsString(PegaUsuario().trimmed());
     QStringList ligar{QStringLiteral("CRITERIO-U2")};
-    const QVariant visualiza = consulta(
+    const QVariant visualiza = PegaValorConsulta(
         QStringLiteral("SELECT visualizar_titulo_pagar FROM ZELVA_RH.funcionario WHERE username = trim(user)"), {});
     if (!visualiza.isNull() && visualiza.toInt() == 0)
         ligar.append(QStringLiteral("CRITERIO-U"));
@@ -354,7 +343,7 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(TQuery& DataSet)
                                  QStringLiteral("CODIGO_EMPRESA"), QString(), empresa));
     // The local company is the current company's setting, whatever company
     // the title gets.
-    const QVariant local = consulta(QStringLiteral("SELECT CODIGO_EMPRESA_LOCAL_TIT_PAGAR FROM ZELVA_FIN.PARAMETROS "
+    const QVariant local = PegaValorConsulta(QStringLiteral("SELECT CODIGO_EMPRESA_LOCAL_TIT_PAGAR FROM ZELVA_FIN.PARAMETROS "
                                                    "WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
                                     {{QStringLiteral("CODIGO_EMPRESA"), PegaEmpresa()}});
     const int empresaLocal = local.isNull() ? PegaEmpresa() : local.toInt();
@@ -390,12 +379,12 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TQuery& DataSet)
     const auto campo = [&](const char* nome) -> TField& { return DataSet.FieldByName(QString::fromLatin1(nome)); };
     if (campo("RAZAO_SOCIAL_FORNECEDOR").IsNull())
         recusa(QStringLiteral("Fornecedor inexistente ou inativo!"));
-    const QVariant especie = consulta(QStringLiteral("SELECT SEQUENCIAL_ESPECIE_TITULO FROM ZELVA_FIN.ESPECIE_TITULO "
+    const QVariant especie = PegaValorConsulta(QStringLiteral("SELECT SEQUENCIAL_ESPECIE_TITULO FROM ZELVA_FIN.ESPECIE_TITULO "
                                                      "WHERE CODIGO_ESPECIE = :CODIGO_ESPECIE"),
                                       {{QStringLiteral("CODIGO_ESPECIE"), campo("CODIGO_ESPECIE").AsString()}});
     if (!especie.isNull())
         campo("SEQUENCIAL_ESPECIE_TITULO").SetValue(especie);
-    const QVariant ativo = consulta(QStringLiteral("SELECT ATIVO FROM ZELVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO"),
+    const QVariant ativo = PegaValorConsulta(QStringLiteral("SELECT ATIVO FROM ZELVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO"),
                                     {{QStringLiteral("CODIGO"), campo("CODIGO_FORNECEDOR").Value()}});
     if (!ativo.isNull() && ativo.toInt() == 0)
         recusa(QStringLiteral("ATENÇÃO: Este fornecedor está inativo !"));
@@ -419,7 +408,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TQuery& DataSet)
     if (campo("DESCONTO").AsFloat() != 0 && campo("DATA_DESCONTO").IsNull())
         recusa(QStringLiteral("Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. "
                               "Por favor, verifique!"));
-    const QVariant concedida = consulta(
+    const QVariant concedida = PegaValorConsulta(
         QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIN.ESPECIE_TITULO_USUARIO WHERE SEQUENCIAL_ESPECIE_TITULO = :ESPECIE "
                        "AND USUARIO = UPPER(TRIM(:USUARIO))"),
         {{QStringLiteral("ESPECIE"), campo("SEQUENCIAL_ESPECIE_TITULO").Value()}, {QStringLiteral("USUARIO"), PegaUsuario()}});
@@ -430,7 +419,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TQuery& DataSet)
     // A favoured party is not changed on an approved title whose species
     // needs approval while the approval is in force.
     if (DataSet.State() == dsEdit && campo("CODIGO_FAVORECIDO").Value() != campo("CODIGO_FAVORECIDO").OldValue()) {
-        const QVariant aprovado = consulta(
+        const QVariant aprovado = PegaValorConsulta(
             QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIN.TITULO_PAGAR T, ZELVA_FIN.ESPECIE_TITULO E "
                            "WHERE E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO AND T.SITUACAO_APROVACAO = 'A' "
                            "AND E.NECESSITA_APROVACAO = 1 AND T.SEQUENCIAL_TITULO_PAGAR = :CHAVE"),
@@ -458,7 +447,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeDelete(TQuery& DataSet)
         {"R", "Atenção! Não é permitido excluir um título reprovado!"},
     };
     for (const auto& [tipo, mensagem] : tipos) {
-        const QVariant n = consulta(QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIN.TITULO_PAGAR_APROVACAO "
+        const QVariant n = PegaValorConsulta(QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIN.TITULO_PAGAR_APROVACAO "
                                                    "WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE AND TIPO = :TIPO"),
                                     {{QStringLiteral("CHAVE"), DataSet.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()},
                                      {QStringLiteral("TIPO"), QString::fromLatin1(tipo)}});
@@ -541,7 +530,7 @@ bool TF_Titulo_Pagar::habilitarDataEmissao(TQuery& dataset)
 {
     if (dataset.State() != dsInsert || !dataset.FieldByName(QStringLiteral("ORIGEM")).AsString().startsWith(QLatin1Char('D')))
         return false;
-    const QVariant dias = consulta(QStringLiteral("SELECT VALOR_N FROM ZELVA_FIS.PARAMETRO_CONTABIL "
+    const QVariant dias = PegaValorConsulta(QStringLiteral("SELECT VALOR_N FROM ZELVA_FIS.PARAMETRO_CONTABIL "
                                                   "WHERE NOME = 'p$dias_emissao_titulo_avulso'"),
                                    {});
     return !dias.isNull() && dias.toDouble() > 0;
@@ -576,7 +565,7 @@ void TF_Titulo_Pagar::B_ReciboClick()
     Q_TituloPagar.SetRecNo(atual);
     const QString layout = PegaConfiguracao(QStringLiteral("IMPRIME_RECIBO_PAGAR")).toString();
     if (layout == QLatin1String("LAYOUT_C") || layout == QLatin1String("LAYOUT_D")) {
-        const QVariant ultimo = consulta(
+        const QVariant ultimo = PegaValorConsulta(
             QStringLiteral("SELECT MAX(DATA) FROM ZELVA_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"),
             {{QStringLiteral("CHAVE"), Q_TituloPagar.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()}});
         if (ultimo.isNull()) {
