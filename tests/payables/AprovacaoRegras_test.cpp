@@ -58,7 +58,7 @@ TEST_F(ListasAprovacao, EachTabListsItsStateForOwnSubordinateAndRedirectedItems)
     EXPECT_EQ(linhas(ListaAprovacao::Pendentes),
               (QStringList{"I:5001", "O:6001", "M:3002", "T:2003", "T:2005", "T:2004", "T:2009"}));
     EXPECT_EQ(linhas(ListaAprovacao::Vistados), (QStringList{"M:3001", "T:2002", "T:2001"}));
-    EXPECT_EQ(linhas(ListaAprovacao::Aprovados), (QStringList{"T:2007"}));
+    EXPECT_EQ(linhas(ListaAprovacao::Aprovados), (QStringList{"T:2010", "T:2007"}));
     EXPECT_EQ(linhas(ListaAprovacao::NaoAprovados), (QStringList{"T:2008"}));
 }
 

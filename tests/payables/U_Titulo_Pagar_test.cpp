@@ -96,12 +96,14 @@ TEST_F(TituloPagarLista, StateFiltersAndSearch)
 {
     lista->FormShow();
     EXPECT_EQ(lista->v_origem, QStringLiteral("T"));
-    // "Abertos" alone: open and not yet due; 2008 was due on the 15th.
+    // "Abertos" alone: open and not yet due; 2008 was due on the 15th, 2010
+    // on the 10th.
     EXPECT_EQ(chaves(), (QStringList{"2007", "2003", "2002", "2005", "2001", "2004", "2006", "2009"}));
     lista->CheckBox3->setChecked(true);
     lista->B_PesquisaClick();
-    EXPECT_EQ(chaves().size(), 9);
+    EXPECT_EQ(chaves().size(), 10);
     EXPECT_TRUE(chaves().contains(QStringLiteral("2008")));
+    EXPECT_TRUE(chaves().contains(QStringLiteral("2010")));
 
     // "Contendo" on "Favorecido" under "Maiúsculas".
     lista->ComboBox1->setCurrentIndex(4);
@@ -115,7 +117,7 @@ TEST_F(TituloPagarLista, StateFiltersAndSearch)
     lista->RadioIdentico->setChecked(true);
     lista->Word_Search->setText(QStringLiteral("Transportes"));
     lista->B_PesquisaClick();
-    EXPECT_EQ(chaves(), (QStringList{"2008", "2002"}));
+    EXPECT_EQ(chaves(), (QStringList{"2010", "2008", "2002"}));
 
     // The company filter.
     lista->Word_Search->clear();

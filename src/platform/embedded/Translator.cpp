@@ -341,6 +341,7 @@ Translation translateDml(QStringView text, const Catalog& catalog, bool oracleNa
     detail::rewriteDateToChar(w);
     // After the rewrites above: it moves the trim character's text as it stands.
     detail::rewriteTrim(w);
+    detail::rewriteListagg(w);
     if (oracleNames)
         detail::nameColumns(w);
     detail::rewriteSelects(w);
