@@ -44,6 +44,8 @@ ALTER TABLE ZELVA_FIN.INDICE ADD CIFRA VARCHAR2(10) GENERATED ALWAYS AS (SIGLA) 
 -- other than 0 totals payments by the currency they were paid in.
 ALTER TABLE ZELVA.CONFIG_ZELVA ADD CALCULO_FATURAMENTO VARCHAR2(20);
 ALTER TABLE ZELVA.CONFIG_ZELVA ADD CONTA_MOEDA_INTERNACIONAL NUMBER(1) DEFAULT 0;
+-- The currency a company's new titles are in.
+ALTER TABLE ZELVA_FIS.EMPRESA ADD CODIGO_INDICE NUMBER(4);
 
 -- The smallest term between emission and due date a company accepts, the
 -- occurrence that compensates an advance, and the key the commitment

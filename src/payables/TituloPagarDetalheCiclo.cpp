@@ -74,7 +74,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
 
     reabreHistorico();
     legendasMoedas();
-    reabre(Q_Cotacao, "CODIGO_INDICE", campo("CODIGO_INDICE").Value());
+    Q_Cotacao.Close();
+    Q_Cotacao.Open();
     for (TQuery* q : {&Q_Custo_Titulo_Pagar, &Q_Titulo_Modalidade, &Q_Total_Modalidade, &Q_HistoricoOcorrencia,
                       &Q_TituloPagarAnexos, &Q_NotaEntrada})
         reabre(*q, "SEQUENCIAL_TITULO_PAGAR", chave);

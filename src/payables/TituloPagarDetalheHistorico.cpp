@@ -129,11 +129,16 @@ void TF_Titulo_Pagar_Detalhe::b_imprimirClick()
         MessageDlg(QStringLiteral("Não há Dados para Imprimir! "), mtInformation, {mbOK});
         Abort();
     }
-    TF_Relatorio_Historico_Pagamento relatorio(titulo(), Q_Baixa, Q_Resumo, this);
+    RelatorioHistorico()->Preview();
+}
+
+std::unique_ptr<TF_Relatorio_Historico_Pagamento> TF_Titulo_Pagar_Detalhe::RelatorioHistorico()
+{
+    auto relatorio = std::make_unique<TF_Relatorio_Historico_Pagamento>(titulo(), Q_Baixa, Q_Resumo, this);
     // The summary shows the totals the screen shows, by the same captions.
-    relatorio.MostraLiquidados(!LbNacional->isHidden(), LbNacional->text(), !LbEstrangeira1->isHidden(),
-                               LbEstrangeira1->text(), !LbEstrangeira2->isHidden(), LbEstrangeira2->text());
-    relatorio.Preview();
+    relatorio->MostraLiquidados(!LbNacional->isHidden(), LbNacional->text(), !LbEstrangeira1->isHidden(),
+                                LbEstrangeira1->text(), !LbEstrangeira2->isHidden(), LbEstrangeira2->text());
+    return relatorio;
 }
 
 void TF_Titulo_Pagar_Detalhe::B_VencimentosClick()

@@ -64,7 +64,9 @@ void TF_Titulo_Pagar_Detalhe::somenteOutrasDespesas()
 
 void TF_Titulo_Pagar_Detalhe::visibilidadeNotaEntrada(const QString& origem)
 {
+    // The note's emission date goes with its caption.
     Label32->setVisible(origemComNota(origem));
+    DBTextEmissaoNota->setVisible(origemComNota(origem));
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet6), origemComNota(origem));
 }
 

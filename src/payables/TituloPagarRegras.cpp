@@ -41,21 +41,46 @@ QString pagamento(const char* valor, const char* diversos, const char* nome)
            + QString::fromLatin1(nome) + QStringLiteral(",\n");
 }
 
-// The sales orders behind the title's purchase note, or the note its
-// due-date row belongs to, through the note's invoices: each distinct one
-// once, joined, cut to 100 characters.
+// The sales orders of the purchase notes through their invoices, one row
+// per order and note, and the condition that ties them to the title: its
+// purchase note, or the note its due-date row belongs to.
+QString ordensDasNotas(const QString& coluna)
+{
+    return QStringLiteral("(SELECT DISTINCT OV.") + coluna
+           + QStringLiteral(", NI.SEQUENCIAL_NOTA_ENTRADA\n"
+                            "                  FROM ZELVA_MAT.NOTA_ENTRADA_INVOICE NI, ZELVA_VEN.INVOICE IV, ZELVA_VEN.ORDEM_VENDA OV\n"
+                            "                 WHERE IV.ID_INVOICE = NI.ID_INVOICE AND OV.ID_ORDEM_VENDA = IV.ID_ORDEM_VENDA) X\n");
+}
+
+const char* const kOrdemDoTitulo =
+    "         WHERE (X.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA\n"
+    "            OR X.SEQUENCIAL_NOTA_ENTRADA IN (SELECT V.SEQUENCIAL_NOTA_ENTRADA FROM ZELVA_MAT.VENCIMENTOS_NOTA V\n"
+    "                                              WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR))";
+
+// The title's sales orders: each distinct one once, joined, cut to 100
+// characters.
 QString ordensVenda(const char* coluna)
 {
     const QString c = QString::fromLatin1(coluna);
-    return QStringLiteral("(SELECT SUBSTR(LISTAGG(X.") + c + QStringLiteral(", ', ') WITHIN GROUP (ORDER BY X.") + c
-           + QStringLiteral("), 1, 100)\n"
-                            "          FROM (SELECT DISTINCT OV.") + c
-           + QStringLiteral(", NI.SEQUENCIAL_NOTA_ENTRADA\n"
-                            "                  FROM ZELVA_MAT.NOTA_ENTRADA_INVOICE NI, ZELVA_VEN.INVOICE IV, ZELVA_VEN.ORDEM_VENDA OV\n"
-                            "                 WHERE IV.ID_INVOICE = NI.ID_INVOICE AND OV.ID_ORDEM_VENDA = IV.ID_ORDEM_VENDA) X\n"
-                            "         WHERE X.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA\n"
-                            "            OR X.SEQUENCIAL_NOTA_ENTRADA IN (SELECT V.SEQUENCIAL_NOTA_ENTRADA FROM ZELVA_MAT.VENCIMENTOS_NOTA V\n"
-                            "                                              WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR))");
+    return QStringLiteral("(SELECT SUBSTR(LISTAGG(DISTINCT X.") + c + QStringLiteral(", ', ') WITHIN GROUP (ORDER BY X.") + c
+           + QStringLiteral("), 1, 100)\n          FROM ") + ordensDasNotas(c) + QString::fromLatin1(kOrdemDoTitulo)
+           + QLatin1Char(')');
+}
+
+// The search on a sales-order column: one of the title's orders compares.
+// The comparison is the only "=" of the block's first line, the one line
+// the search rewrites; the lines that tie the order to the title keep theirs.
+QString pesquisaOrdemVenda(const char* coluna, const char* parametro)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM ZELVA_VEN.ORDEM_VENDA OV WHERE OV.") + QString::fromLatin1(coluna)
+           + QStringLiteral(" = ::") + QString::fromLatin1(parametro)
+           + QStringLiteral("\n        AND OV.ID_ORDEM_VENDA IN (SELECT IV.ID_ORDEM_VENDA\n"
+                            "              FROM ZELVA_MAT.NOTA_ENTRADA_INVOICE NI, ZELVA_VEN.INVOICE IV\n"
+                            "             WHERE IV.ID_INVOICE = NI.ID_INVOICE\n"
+                            "               AND (NI.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA\n"
+                            "                    OR NI.SEQUENCIAL_NOTA_ENTRADA IN (SELECT V.SEQUENCIAL_NOTA_ENTRADA\n"
+                            "                         FROM ZELVA_MAT.VENCIMENTOS_NOTA V\n"
+                            "                        WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR))))");
 }
 
 // One search block per line: the search rewrites every "=" of the line.
@@ -71,6 +96,17 @@ const char* const kCondicoesPesquisa[] = {
     "TRUNC(T.DATA_BAIXA) = ::DATA_BAIXA",
     "T.VALOR = ::VALOR",
     "TO_CHAR(T.CODIGO_FORNECEDOR) = ::CODIGO_FORNECEDOR",
+};
+
+// The sales-order search fields that follow them.
+struct PesquisaOrdem {
+    const char* coluna;
+    const char* parametro;
+};
+const PesquisaOrdem kPesquisasOrdem[] = {
+    {"NUMERO_ORDEM_VENDA", "NUMERO_ORDEM_VENDA"},
+    {"NUMERO_REFERENCIA_FRIGORIFICO", "NUMERO_REFERENCIA_FRIGORIFICO"},
+    {"NUMERO_REFERENCIA_CLIENTE", "NUMERO_REFERENCIA_CLIENTE"},
 };
 
 }  // namespace
@@ -89,6 +125,9 @@ const std::vector<CampoPesquisa>& CamposPesquisaTituloPagar()
         {"Data_Baixa", "DATA_BAIXA", CampoPesquisa::Data},
         {"Valor", "VALOR", CampoPesquisa::Numero},
         {"Código Fornecedor", "CODIGO_FORNECEDOR", CampoPesquisa::Texto},
+        {"No. Ordem Venda", "NUMERO_ORDEM_VENDA", CampoPesquisa::Texto},
+        {"No. Referência Frigorifico", "NUMERO_REFERENCIA_FRIGORIFICO", CampoPesquisa::Texto},
+        {"No. Referência Cliente", "NUMERO_REFERENCIA_CLIENTE", CampoPesquisa::Texto},
     };
     return campos;
 }
@@ -215,6 +254,13 @@ QString SqlTituloPagar()
         const QString bloco = BlocoPesquisa(i);
         sql += QStringLiteral("   /*") + bloco + QStringLiteral("(R) AND ") + QString::fromLatin1(kCondicoesPesquisa[i])
                + QLatin1Char(' ') + bloco + QStringLiteral("(R)*/\n");
+    }
+    // Their closing marker on a line of its own, so that the search rewrites
+    // the comparison only.
+    for (const PesquisaOrdem& o : kPesquisasOrdem) {
+        const QString bloco = BlocoPesquisa(int(std::size(kCondicoesPesquisa) + std::size_t(&o - kPesquisasOrdem)));
+        sql += QStringLiteral("   /*") + bloco + QStringLiteral("(R) AND ") + pesquisaOrdemVenda(o.coluna, o.parametro)
+               + QStringLiteral("\n   ") + bloco + QStringLiteral("(R)*/\n");
     }
     sql += QStringLiteral("/* Clausula WHERE */\n/* Clausula ORDER BY */\n ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_PAGAR\n");
     return sql;

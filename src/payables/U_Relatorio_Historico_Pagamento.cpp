@@ -1,6 +1,9 @@
 #include "payables/U_Relatorio_Historico_Pagamento.h"
 
+#include "payables/TituloPagarDemonstracao.h"
 #include "platform/database/Query.h"
+#include "platform/report/U_Preview.h"
+#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 namespace {
@@ -165,3 +168,11 @@ void TF_Relatorio_Historico_Pagamento::MostraLiquidados(bool nacional, const QSt
 }
 
 }  // namespace zelva
+
+// The printout of demo title 2010's history, as its editor prints it.
+ZELVA_SCREEN(TF_Relatorio_Historico_Pagamento,
+             {.caption = "Visualização - Histórico Pagamento", .openedBy = "Imprimir do histórico de pagamento do título (b_imprimir)"},
+             [] {
+                 zelva::EditorTituloDemonstracao editor;
+                 return std::make_unique<zelva::TF_Preview>(editor.RelatorioHistorico()->Prepare());
+             })

@@ -18,6 +18,7 @@
 #include "frame/ScreenControls.h"
 #include "frame/forms/FormRules.h"
 #include "payables/EmpresasPermitidas.h"
+#include "payables/TituloPagarDemonstracao.h"
 #include "payables/TituloPagarDetalheSql.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Ocorrencia.h"
@@ -250,6 +251,17 @@ void TF_Titulo_Pagar_Detalhe::defineConsultas()
         for (const char* c : {"VALOR_LIQUIDADO_N", "VALOR_LIQUIDADO1_E", "VALOR_LIQUIDADO2_E"})
             q.SetDisplayFormat(QString::fromLatin1(c), QStringLiteral(",0.00"));
     };
+    // The rate of the title's own origin, value and currency on its
+    // emission day.
+    Q_Cotacao.BeforeOpen = [this](TQuery& q) {
+        q.ParamByName(QStringLiteral("ORIGEM")).SetAsString(valorOrigem());
+        q.ParamByName(QStringLiteral("VALOR")).SetValue(campo("VALOR_CAMBIO").Value());
+        if (campo("DATA_EMISSAO").IsNull())
+            q.ParamByName(QStringLiteral("HOJE")).SetValue(QVariant());
+        else
+            q.ParamByName(QStringLiteral("HOJE")).SetAsDateTime(std::floor(campo("DATA_EMISSAO").AsDateTime()));
+        q.ParamByName(QStringLiteral("CODIGO_INDICE")).SetValue(campo("CODIGO_INDICE").Value());
+    };
     Q_Cotacao.AfterOpen = [](TQuery& q) {
         q.SetDisplayFormat(QStringLiteral("VALOR_CAMBIO"), QStringLiteral(",0.00"));
         q.SetDisplayFormat(QStringLiteral("COTACAO_HOJE"), QStringLiteral(",0.00"));
@@ -446,15 +458,17 @@ void TF_Titulo_Pagar_Detalhe::montaDocumento()
     par(4, QStringLiteral("Desconto Diário"), DBEdit16);
     par(6, QStringLiteral("Taxa de Boleto"), dbEdtTaxaBoleto);
     ++linha;
+    par(0, QStringLiteral("Valor Líquido"), valor(p, "VALOR_LIQUIDO", t));
+    par(2, QStringLiteral("Nº Título Banco"), DBEdit11);
+    g->addWidget(rotulo(p, QStringLiteral("Modalidade")), linha, 4);
+    g->addWidget(texto(p, "DESCRICAO_MODALIDADE_PAGAMENTO", t), linha, 5, 1, 3);
+    ++linha;
     auto* banco = new QHBoxLayout;
     banco->addWidget(DBEdit10);
     banco->addWidget(b_Banco);
     banco->addWidget(texto(p, "NOME_BANCO", t), 1);
     g->addWidget(rotulo(p, QStringLiteral("Banco")), linha, 0);
-    g->addLayout(banco, linha, 1);
-    par(2, QStringLiteral("Valor Líquido"), valor(p, "VALOR_LIQUIDO", t));
-    par(4, QStringLiteral("Nº Título Banco"), DBEdit11);
-    par(6, QStringLiteral("Modalidade"), texto(p, "DESCRICAO_MODALIDADE_PAGAMENTO", t));
+    g->addLayout(banco, linha, 1, 1, 3);
     for (int c : {1, 3, 5, 7})
         g->setColumnStretch(c, 1);
 
@@ -1047,3 +1061,31 @@ void TF_Titulo_Pagar_Detalhe::editaSeNecessario()
 }
 
 }  // namespace zelva
+
+namespace zelva {
+
+ListaTitulosDemonstracao::ListaTitulosDemonstracao() : m_demo(std::make_unique<TF_Titulo_Pagar>())
+{
+    constexpr int kTituloDemonstracao = 2010;
+    TQuery& titulos = m_demo->Q_TituloPagar;
+    titulos.Close();
+    titulos.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(0);
+    titulos.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(kTituloDemonstracao);
+    for (const char* p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+        titulos.ParamByName(QString::fromLatin1(p)).SetAsString(QStringLiteral("S"));
+    titulos.ParamByName(QStringLiteral("RETORNO_PAGFOR")).SetAsInteger(0);
+    titulos.Open();
+}
+
+EditorTituloDemonstracao::EditorTituloDemonstracao() : TF_Titulo_Pagar_Detalhe(*m_demo)
+{
+    AtivaOuDesativa = false;
+    FormShow();
+}
+
+}  // namespace zelva
+
+ZELVA_SCREEN(TF_Titulo_Pagar_Detalhe,
+             {.caption = "Título Pagar Detalhe",
+              .openedBy = "Novo e Altera da lista de títulos a pagar (TF_Titulo_Pagar) e as portas da aprovação financeira"},
+             [] { return std::make_unique<zelva::EditorTituloDemonstracao>(); })

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QHash>
 #include <QString>
@@ -27,6 +28,7 @@ class TDBMaskEdit;
 class TDBMemo;
 class TDBRadioGroup;
 class TDBText;
+class TF_Relatorio_Historico_Pagamento;
 class TF_Titulo_Pagar;
 class TcxDBCalcEdit;
 class TcxGridDBTableView;
@@ -298,6 +300,8 @@ public:
     [[nodiscard]] double SomaBaixasSemModalidade();
     void VerificaTitulosCompensados();
     void b_imprimirClick();
+    // The history's printout as "Imprimir" shows it, on the editor's queries.
+    [[nodiscard]] std::unique_ptr<TF_Relatorio_Historico_Pagamento> RelatorioHistorico();
     void B_VencimentosClick();
 
     // Look-ups and links of the header.
