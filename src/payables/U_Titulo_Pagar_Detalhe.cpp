@@ -238,6 +238,11 @@ void TF_Titulo_Pagar_Detalhe::defineConsultas()
     // cache until the title is saved.
     for (TQuery* q : {&Q_Custo_Titulo_Pagar, &Q_Titulo_Modalidade, &Q_HistoricoOcorrencia, &Q_TituloPagarAnexos})
         q->CachedUpdates = true;
+    for (const char* c : {"VALOR_DISTRIBUIDO", "A_DISTRIBUIR"})
+        Q_Total_Custo.SetDisplayFormat(QString::fromLatin1(c), QStringLiteral(",0.00"));
+    Q_Total_Modalidade.SetDisplayFormat(QStringLiteral("VALOR_MODALIDADE"), QStringLiteral(",0.00"));
+    Q_Custo_Titulo_Pagar.SetDisplayFormat(QStringLiteral("VALOR"), QStringLiteral(",0.00"));
+    Q_Titulo_Modalidade.SetDisplayFormat(QStringLiteral("VALOR"), QStringLiteral(",0.00"));
     Q_Baixa.AfterOpen = [this](TQuery& q) {
         for (const char* c : {"ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO", "VALOR_BRUTO", "DESCONTO_DIARIO", "VALOR_ABERTO",
                               "VALOR_COTACAO", "VALOR_LIQUIDADO"})
@@ -612,11 +617,11 @@ void TF_Titulo_Pagar_Detalhe::montaModalidade()
                      {"MODALIDADE_PAGAMENTO", "Modalidade", 70},
                      {"DESCRICAO_MODALIDADE", "Descrição", 220},
                      {"VALOR", "Valor", 100},
-                     {"BANCO_FORNECEDOR", "Banco Fornecedor", 100},
-                     {"AGENCIA_FORNECEDOR", "Agência", 70},
-                     {"DIGITO_AGENCIA_FORNECEDOR", "Dígito", 45},
-                     {"CONTA_FORNECEDOR", "Conta", 100},
-                     {"DIGITO_CONTA_FORNECEDOR", "Dígito", 45}});
+                     {"NOME_BANCO", "Banco Fornecedor", 160},
+                     {"CODIGO_AGENCIA", "Agência", 70},
+                     {"DIGITO_AGENCIA", "Dígito", 45},
+                     {"CONTA_CORRENTE", "Conta", 100},
+                     {"DIGITO_CONTA_CORRENTE", "Dígito", 45}});
     SpeedButton1 = botao(p, "SpeedButton1", QStringLiteral("Ad&iciona"));
     SpeedButton2 = botao(p, "SpeedButton2", QStringLiteral("&Modifica"));
     SpeedButton3 = botao(p, "SpeedButton3", QStringLiteral("Excl&ui"));
@@ -649,7 +654,7 @@ void TF_Titulo_Pagar_Detalhe::montaHistorico()
     QWidget* p = TabSheet3;
     DBGrid1 = grade(p, "DBGrid1", DS_Baixa,
                     {{"CONCILIADO", "Conc.", 40},
-                     {"DATA", "Data", 75},
+                     {"DATA", "Data", 85},
                      {"CODIGO_TIPO_BAIXA", "Tipo", 40},
                      {"CIFRA", "Moeda", 45},
                      {"VALOR_BRUTO", "Bruto", 85},
@@ -883,7 +888,7 @@ void TF_Titulo_Pagar_Detalhe::montaOutrosHistoricos()
                      {"VALOR", "Valor", 90}});
     (new QVBoxLayout(tbHistoricoCancelamentoBaixa))->addWidget(DBGrid9);
     DBGrid10 = grade(tbsHistoricoAprovacao, "DBGrid10", DS_HistoricoAprovacao,
-                     {{"DESCRICAO", "Tipo", 120}, {"USUARIO", "Usuário", 120}, {"DATA", "Data", 130}});
+                     {{"DESCRICAO", "Tipo", 120}, {"USUARIO", "Usuário", 120}, {"DATA", "Data", 150}});
     (new QVBoxLayout(tbsHistoricoAprovacao))->addWidget(DBGrid10);
 }
 
