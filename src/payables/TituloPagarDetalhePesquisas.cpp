@@ -321,14 +321,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit18Exit()
 {
     if (valorOrigem() != QLatin1String("T") || vazio(campo("ID_CONTRATO")))
         return;
-    const QVariant contrato = PegaValorConsulta(
-        QStringLiteral("SELECT C.ID_CONTRATO FROM ZELVA_FIN.CONTRATO C, ZELVA_FIN.TIPO_CONTRATO T\n"
-                       " WHERE C.ID_CONTRATO = :ID_CONTRATO\n"
-                       "   AND T.ID_TIPO_CONTRATO = C.ID_TIPO_CONTRATO AND T.TIPO IN ('FO', 'DP', 'CG')\n"
-                       "   AND NVL(C.codigo_fornecedor, :p_fornecedor) = :p_fornecedor"),
-        {{QStringLiteral("ID_CONTRATO"), campo("ID_CONTRATO").Value()},
-         {QStringLiteral("p_fornecedor"), campo("CODIGO_FORNECEDOR").Value()}});
-    if (contrato.isNull()) {
+    if (!TF_Titulo_Pagar::ContratoDoFornecedor(campo("ID_CONTRATO").Value(), campo("CODIGO_FORNECEDOR").Value())) {
         MessageDlg(QStringLiteral("Este contrato não pertence a este fornecedor !"), mtWarning, {mbOK});
         DBEdit18->setFocus();
         Abort();

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "frame/FileRoutines.h"
+
 namespace zelva {
 
 double CalculaValorLiquidoTitulo(const ValoresTitulo& t, QDate hoje)
@@ -79,14 +81,6 @@ QString NormalizaNumeroTitulo(const QString& numero)
     return texto;
 }
 
-QString SubstituiCaracteresNomeArquivo(const QString& texto)
-{
-    static const QString proibidos = QStringLiteral(" \"%*,./:<>?\\|");
-    QString nome = texto;
-    for (QChar& c : nome)
-        if (proibidos.contains(c))
-            c = u'_';
-    return nome;
-}
+QString SubstituiCaracteresNomeArquivo(const QString& texto) { return TrocaCaracteres(texto, u" \"%*,./:<>?\\|", u'_'); }
 
 }  // namespace zelva

@@ -491,14 +491,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TQuery& DataSet)
         && campo("ID_CONTRATO_CAMBIO").AsInteger() == 0) {
         if (campo("ID_CONTRATO").AsInteger() == 0)
             recusa(QStringLiteral("É necessário informar o contrato !"), mtWarning);
-        const QVariant doFornecedor = PegaValorConsulta(
-            QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIN.CONTRATO C, ZELVA_FIN.TIPO_CONTRATO TC\n"
-                           " WHERE TC.ID_TIPO_CONTRATO = C.ID_TIPO_CONTRATO AND TC.TIPO IN ('FO', 'DP', 'CG')\n"
-                           "   AND C.ID_CONTRATO = :ID_CONTRATO\n"
-                           "   AND (C.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR OR C.CODIGO_FORNECEDOR IS NULL)"),
-            {{QStringLiteral("ID_CONTRATO"), campo("ID_CONTRATO").Value()},
-             {QStringLiteral("CODIGO_FORNECEDOR"), campo("CODIGO_FORNECEDOR").Value()}});
-        if (doFornecedor.toInt() == 0)
+        if (!ContratoDoFornecedor(campo("ID_CONTRATO").Value(), campo("CODIGO_FORNECEDOR").Value()))
             recusa(QStringLiteral("Este contrato não pertence a este fornecedor !"), mtWarning);
     }
     // The abatement follows the title's adjusting occurrences: they are
@@ -718,6 +711,17 @@ void TF_Titulo_Pagar::Registra_Log_Zelva(const QString& log, const QString& acti
 {
     GravaLogAuditoria(log, action, formName);
     Log_Zelva.clear();
+}
+
+bool TF_Titulo_Pagar::ContratoDoFornecedor(const QVariant& contrato, const QVariant& fornecedor)
+{
+    return PegaValorConsulta(QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIN.CONTRATO C, ZELVA_FIN.TIPO_CONTRATO TC\n"
+                                            " WHERE TC.ID_TIPO_CONTRATO = C.ID_TIPO_CONTRATO AND TC.TIPO IN ('FO', 'DP', 'CG')\n"
+                                            "   AND C.ID_CONTRATO = :ID_CONTRATO\n"
+                                            "   AND (C.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR OR C.CODIGO_FORNECEDOR IS NULL)"),
+                             {{QStringLiteral("ID_CONTRATO"), contrato}, {QStringLiteral("CODIGO_FORNECEDOR"), fornecedor}})
+               .toInt()
+           > 0;
 }
 
 bool TF_Titulo_Pagar::habilitarDataEmissao(TQuery& dataset)

@@ -81,6 +81,9 @@ public:
     // its own failures are swallowed. Clears Log_Zelva.
     void Registra_Log_Zelva(const QString& log, const QString& action, const QString& formName);
     [[nodiscard]] bool habilitarDataEmissao(TQuery& dataset);
+    // Whether the contract is of a kind payables are made from ('FO', 'DP',
+    // 'CG') and of the supplier, or of no supplier.
+    [[nodiscard]] static bool ContratoDoFornecedor(const QVariant& contrato, const QVariant& fornecedor);
 
     void Q_TituloPagarBeforeOpen(TQuery& DataSet);
     void Q_TituloPagarAfterInsert(TQuery& DataSet);

@@ -24,6 +24,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "support/TestDatabase.h"
+#include "payables/SessaoTitulosPagar.h"
 
 namespace zelva {
 namespace {
@@ -42,23 +43,13 @@ void sai(QWidget* outro) { outro->setFocus(); }
 
 // The editor on the demo titles, as DEMO on 17/12/2026, opened from the
 // list the way the user opens it.
-class EditorTitulo : public ::testing::Test {
+class EditorTitulo : public test::SessaoTitulosPagar {
 protected:
     void SetUp() override
     {
-        sessao = tdb.login(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        sessao->runScript(QStringLiteral("SET ROLE ZELVA_USER IDENTIFIED BY papel1;\n"));
-        sessao->state().clock = [] { return EncodeDate(2026, 12, 17) + 0.4; };
-        database.SetHandle(sessao.get());
-        lista = std::make_unique<TF_Titulo_Pagar>();
+        SessaoTitulosPagar::SetUp();
         lista->show();
         lista->FormShow();
-    }
-    void TearDown() override
-    {
-        lista.reset();
-        database.SetHandle(nullptr);
-        EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
     }
 
     TF_Titulo_Pagar_Detalhe& editor() { return *lista->F_Titulo_Pagar_Detalhe; }
@@ -90,13 +81,6 @@ protected:
         q.Open();
         return q.Fields(0).AsInteger();
     }
-
-    test::TestDatabase tdb{QStringLiteral("ALTER ROLE ZELVA_USER IDENTIFIED BY papel1;\nGRANT ZELVA_USER TO DEMO;\n"), true};
-    std::unique_ptr<embedded::EmbeddedConnection> sessao;
-    TDatabase database{QStringLiteral("Data_Base")};
-    ScriptedResponder responder;
-    DialogResponderScope scope{responder};
-    std::unique_ptr<TF_Titulo_Pagar> lista;
 };
 
 TEST_F(EditorTitulo, ATitleOpensFromTheListEditsSavesAndCloses)

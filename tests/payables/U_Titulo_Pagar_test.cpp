@@ -15,6 +15,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "support/TestDatabase.h"
+#include "payables/SessaoTitulosPagar.h"
 
 namespace zelva {
 namespace {
@@ -54,23 +55,8 @@ TEST(TituloPagarRegras, SearchTextAndOperators)
 }
 
 // The list on the demo titles as DEMO sees them on 17/12/2026.
-class TituloPagarLista : public ::testing::Test {
+class TituloPagarLista : public test::SessaoTitulosPagar {
 protected:
-    void SetUp() override
-    {
-        sessao = tdb.login(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        sessao->runScript(QStringLiteral("SET ROLE ZELVA_USER IDENTIFIED BY papel1;\n"));
-        sessao->state().clock = [] { return EncodeDate(2026, 12, 17) + 0.4; };
-        database.SetHandle(sessao.get());
-        lista = std::make_unique<TF_Titulo_Pagar>();
-    }
-    void TearDown() override
-    {
-        lista.reset();
-        database.SetHandle(nullptr);
-        EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
-    }
-
     QStringList chaves()
     {
         QStringList out;
@@ -83,13 +69,6 @@ protected:
     {
         ASSERT_TRUE(lista->Q_TituloPagar.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), {chave}));
     }
-
-    test::TestDatabase tdb{QStringLiteral("ALTER ROLE ZELVA_USER IDENTIFIED BY papel1;\nGRANT ZELVA_USER TO DEMO;\n"), true};
-    std::unique_ptr<embedded::EmbeddedConnection> sessao;
-    TDatabase database{QStringLiteral("Data_Base")};
-    ScriptedResponder responder;
-    DialogResponderScope scope{responder};
-    std::unique_ptr<TF_Titulo_Pagar> lista;
 };
 
 TEST_F(TituloPagarLista, StateFiltersAndSearch)
