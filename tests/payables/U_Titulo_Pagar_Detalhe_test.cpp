@@ -136,6 +136,22 @@ TEST_F(EditorTitulo, ANewTitleIsSavedWithTheListsRules)
               1);
 }
 
+TEST_F(EditorTitulo, TheGoodsReturnSaveStaysInTheCallersTransaction)
+{
+    lista->utiliza_devolucao = 1;
+    vaiPara(2004);
+    database.StartTransaction();
+    lista->Q_TituloPagar.Edit();
+    campo("MULTA").SetAsFloat(10);
+    editor().Gravar(lista->Q_TituloPagar);
+    EXPECT_EQ(lista->Q_TituloPagar.State(), dsEdit) << "back in edit for the rest of the flow";
+    EXPECT_FALSE(lista->Q_TituloPagar.UpdatesPending());
+    EXPECT_EQ(linha(2004, QStringLiteral("MULTA")), QStringLiteral("10"));
+    database.Rollback();
+    EXPECT_EQ(linha(2004, QStringLiteral("MULTA")), QStringLiteral("0")) << "the caller's rollback takes it back";
+    lista->Q_TituloPagar.Cancel();
+}
+
 TEST_F(EditorTitulo, AnApprovedTitleIsOnlyShownAndNothingIsAsked)
 {
     const QString antes = linha(2010, QStringLiteral("*"));
