@@ -590,17 +590,11 @@ void TF_Entidade2_Detalhe::B_GravaClick()
     };
     bool gravou = false;
     try {
+        // An unconfirmed CEP is refused with its message inside the save,
+        // as the close query's save refuses it.
         if (!VerificaCPFCNPJDuplicado())
             return;
-        if (Configuracao("UTILIZA_WEBSERVICE_CEP") == 1) {
-            const int resposta = F_CEP_Detalhe->Consulta(qryEntidade.FieldByName(QStringLiteral("CEP")).AsString());
-            if (resposta == 0 || Estrangeira())
-                gravou = GravaDadosEntidade();
-            else
-                MessageDlg(kCepNaoEncontrado, mtError, {mbOK});
-        } else {
-            gravou = GravaDadosEntidade();
-        }
+        gravou = GravaDadosEntidade();
     } catch (...) {
         postaEmailPreenchido();
         throw;
