@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -167,6 +168,11 @@ TF_Entidade2::TF_Entidade2(QWidget* parent)
     RadioMinuscula = radio(this, "RadioMinuscula", QStringLiteral("Mi&núsculas"));
     RadioIdentico = radio(this, "RadioIdentico", QStringLiteral("&Idêntico"));
     RadioMaiuscula->setChecked(true);
+    // The form's own radio buttons would otherwise be exclusive with the
+    // active choice's too, which sit in a box inside the form.
+    auto* caixaPesquisa = new QButtonGroup(this);
+    for (QRadioButton* r : {RadioMaiuscula, RadioMinuscula, RadioIdentico})
+        caixaPesquisa->addButton(r);
     B_Pesquisa = new QToolButton(this);
     B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));
     B_Pesquisa->setText(QStringLiteral("&Pesquisar"));

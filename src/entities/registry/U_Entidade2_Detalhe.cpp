@@ -166,6 +166,11 @@ TF_Entidade2_Detalhe::~TF_Entidade2_Detalhe()
     delete F_CEP_Detalhe;
     if (F_Entidade2_Detalhe == this)
         F_Entidade2_Detalhe = nullptr;
+    // The data sources let go of their queries as the members are
+    // destroyed; the controls they would update are gone by then.
+    dsEntidade.OnStateChange = nullptr;
+    dsEmail.OnStateChange = nullptr;
+    qryEntidade.AfterPost = nullptr;
 }
 
 void TF_Entidade2_Detalhe::defineConsultas()

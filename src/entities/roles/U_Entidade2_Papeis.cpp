@@ -61,6 +61,10 @@ void gravaLinha(const QString& tabela, const QString& condicao, double idEntidad
     existe.Open();
     TQuery grava(QStringLiteral("Data_Base"));
     if (existe.FieldByName(QStringLiteral("QTDE")).AsInteger() > 0) {
+        // A role that keeps none of the entity's data has nothing to bring
+        // up to date.
+        if (comuns.empty())
+            return;
         QStringList atribuicoes;
         for (const Coluna& c : comuns)
             atribuicoes << c.nome + QStringLiteral(" = :") + c.nome;
