@@ -151,6 +151,7 @@ void TF_Entidade2_Detalhe::montaEmails()
     dblcTipoEmail->SetListSource(&dsTipoEmail);
     dblcTipoEmail->SetKeyField(QStringLiteral("CODIGO"));
     dblcTipoEmail->SetListField(QStringLiteral("DESCRICAO"));
+    dblcTipoEmail->setMinimumWidth(120);
     dbeEnderecoEmail = criaCampo<TDBEdit>(tsEmail, "dbeEnderecoEmail", &dsEmail, "EMAIL");
     bbAdicionaEmail = new QPushButton(QStringLiteral("&Adiciona"), tsEmail);
     bbAdicionaEmail->setObjectName(QStringLiteral("bbAdicionaEmail"));
