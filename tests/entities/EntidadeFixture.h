@@ -10,6 +10,7 @@
 
 #include "platform/database/Database.h"
 #include "platform/ui/ScriptedResponder.h"
+#include "support/SqlValues.h"
 #include "support/TestDatabase.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -39,27 +40,8 @@ protected:
 
     void run(const QString& script) { tdb.connection().runScript(script); }
 
-    // The first column of the one row of a select, as text ("null" for
-    // null).
-    QString value(const QString& sql)
-    {
-        auto s = tdb.connection().prepare(sql);
-        s->execute();
-        if (!s->next())
-            return QStringLiteral("<nenhuma linha>");
-        return s->value(0).isNull() ? QStringLiteral("null") : s->value(0).toString();
-    }
-
-    // The first column of every row.
-    QStringList values(const QString& sql)
-    {
-        auto s = tdb.connection().prepare(sql);
-        s->execute();
-        QStringList r;
-        while (s->next())
-            r << (s->value(0).isNull() ? QStringLiteral("null") : s->value(0).toString());
-        return r;
-    }
+    QString value(const QString& sql) { return firstValue(tdb.connection(), sql); }
+    QStringList values(const QString& sql) { return firstColumn(tdb.connection(), sql); }
 
     // Types into an edit as the user does: focus (with the exit handler of
     // the edit left), the text selected, then the keys.

@@ -450,6 +450,17 @@ void TF_Entidade2_Detalhe::bbEditTipoEntidadeClick()
         return;
     }
     const QString codigo = qryEntidade.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).AsString();
+    // Employee and outsourced worker exclude each other while the other
+    // row is not dismissed.
+    const auto ocupadoComo = [&](TPapel outro, TQuery& dados, const char* nome) {
+        dados.First();
+        if (!TemPapel(outro) || dados.FieldByName(QStringLiteral("SITUACAO")).AsString() == u"D")
+            return false;
+        MessageDlg(QStringLiteral("A Entidade ") + codigo + QStringLiteral(" já está cadastrada como \"") + QString::fromUtf8(nome)
+                       + QStringLiteral("\"!"),
+                   mtInformation, {mbOK});
+        return true;
+    };
     switch (*papel) {
     case TPapel::Cliente: {
         cadastraEnderecoCliente = true;
@@ -466,12 +477,8 @@ void TF_Entidade2_Detalhe::bbEditTipoEntidadeClick()
         break;
     }
     case TPapel::Funcionario: {
-        qryTerceiro.First();
-        if (TemPapel(TPapel::Terceiro) && qryTerceiro.FieldByName(QStringLiteral("SITUACAO")).AsString() != u"D") {
-            MessageDlg(QStringLiteral("A Entidade ") + codigo + QStringLiteral(" já está cadastrada como \"Terceiro\"!"),
-                       mtInformation, {mbOK});
+        if (ocupadoComo(TPapel::Terceiro, qryTerceiro, "Terceiro"))
             break;
-        }
         TF_Entidade2_Detalhe_Funcionario_Empresa porEmpresa;
         bool lista = false;
         if (PegaConfiguracao(QStringLiteral("UTILIZA_FOLHA_PAGAMENTO")).toInt() == 1) {
@@ -490,12 +497,8 @@ void TF_Entidade2_Detalhe::bbEditTipoEntidadeClick()
         break;
     }
     case TPapel::Terceiro: {
-        qryFuncionario.First();
-        if (TemPapel(TPapel::Funcionario) && qryFuncionario.FieldByName(QStringLiteral("SITUACAO")).AsString() != u"D") {
-            MessageDlg(QStringLiteral("A Entidade ") + codigo + QStringLiteral(" já está cadastrada como \"Funcionário\"!"),
-                       mtInformation, {mbOK});
+        if (ocupadoComo(TPapel::Funcionario, qryFuncionario, "Funcionário"))
             break;
-        }
         auto terceiro = CriaFormularioPapel(TPapel::Terceiro);
         ShowModal(*terceiro);
         break;

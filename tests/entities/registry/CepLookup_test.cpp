@@ -7,11 +7,11 @@
 #include <QSpinBox>
 #include <QString>
 
+#include "entities/EntidadeFixture.h"
 #include "entities/registry/CepServico.h"
 #include "entities/registry/U_CEP.h"
 #include "platform/database/Database.h"
 #include "platform/net/HttpClient.h"
-#include "platform/ui/ScriptedResponder.h"
 #include "support/EnvScope.h"
 #include "support/FakeHttpServer.h"
 #include "support/RecordingNetLog.h"
@@ -59,33 +59,15 @@ const Endereco kPaulista{"3550308", "01310100", "Avenida Paulista", "SP", "São 
 const Endereco kSumare{"3552403", "13170000", "Rua Dom Barreto", "SP", "Sumaré", "Centro"};
 const Endereco kSemIbge{nullptr, "78890000", "Avenida Principal", "MT", "Sorriso", "Centro"};
 
-class CepLookup : public ::testing::Test {
+class CepLookup : public EntidadeTeste {
 protected:
-    CepLookup()
-    {
-        database.SetHandle(&tdb.connection());
-        cep = std::make_unique<TF_CEP>();
-    }
-    void TearDown() override { EXPECT_TRUE(responder.verify()) << responder.problems().toStdString(); }
-
-    QString value(const QString& sql)
-    {
-        auto s = tdb.connection().prepare(sql);
-        s->execute();
-        if (!s->next())
-            return QStringLiteral("<nenhuma linha>");
-        return s->value(0).isNull() ? QStringLiteral("null") : s->value(0).toString();
-    }
+    CepLookup() { cep = std::make_unique<TF_CEP>(); }
 
     void responde(const QByteArray& corpo) { server.reply(200, corpo, "text/xml; charset=utf-8"); }
 
     FakeHttpServer server{FakeHttpServer::Tls::On};
     EnvScope host{"ZELVA_CEP_HOST", server.url(QString()).toUtf8()};
     EnvScope ca{"ZELVA_NET_CA_FILE", FakeHttpServer::certificateFile().toLocal8Bit()};
-    TestDatabase tdb{QString(), true};
-    TDatabase database{QStringLiteral("Data_Base")};
-    ScriptedResponder responder;
-    DialogResponderScope scope{responder};
     std::unique_ptr<TF_CEP> cep;
 };
 
@@ -210,10 +192,10 @@ TEST_F(CepLookup, LeavingTheSearchAnswersMinusTwo)
 TEST(CepServico, TheHostIsASettingAndHttpsIsAssumed)
 {
     {
-        EnvScope host{"ZELVA_CEP_HOST", "cep->empresa.com.br/"};
-        EXPECT_EQ(EnderecoPadraoCep(false), QStringLiteral("https://cep->empresa.com.br/WS/ConsultaCepWS.dll/soap/IMVXCep"));
-        EXPECT_EQ(EnderecoPadraoCep(true), QStringLiteral("https://cep->empresa.com.br/WS/ConsultaCepWS.dll/wsdl/IMVXCep"));
-        EXPECT_EQ(GetIMVXCep(true)->Endereco(), QStringLiteral("https://cep->empresa.com.br/WS/ConsultaCepWS.dll/soap/IMVXCep"));
+        EnvScope host{"ZELVA_CEP_HOST", "cep.empresa.com.br/"};
+        EXPECT_EQ(EnderecoPadraoCep(false), QStringLiteral("https://cep.empresa.com.br/WS/ConsultaCepWS.dll/soap/IMVXCep"));
+        EXPECT_EQ(EnderecoPadraoCep(true), QStringLiteral("https://cep.empresa.com.br/WS/ConsultaCepWS.dll/wsdl/IMVXCep"));
+        EXPECT_EQ(GetIMVXCep(true)->Endereco(), QStringLiteral("https://cep.empresa.com.br/WS/ConsultaCepWS.dll/soap/IMVXCep"));
     }
     EXPECT_THROW((void)EnderecoPadraoCep(false), std::exception);
 }

@@ -67,11 +67,7 @@ protected:
     QString committed(const QString& sql)
     {
         auto outra = tdb.login(QStringLiteral("ZELVA"), QString::fromLatin1(TestDatabase::kOwnerPassword));
-        auto s = outra->prepare(sql);
-        s->execute();
-        if (!s->next())
-            return QStringLiteral("<nenhuma linha>");
-        return s->value(0).isNull() ? QStringLiteral("null") : s->value(0).toString();
+        return firstValue(*outra, sql);
     }
 
     void TearDown() override
