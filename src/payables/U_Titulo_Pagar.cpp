@@ -23,9 +23,12 @@
 #include "frame/forms/FormRules.h"
 #include "frame/text/SqlBlocks.h"
 #include "payables/EmpresasPermitidas.h"
+#include "payables/ReciboPagamentoRegras.h"
 #include "payables/TituloPagarRegras.h"
+#include "payables/U_Titulo_Pagar_DataPagamento.h"
 #include "platform/core/Errors.h"
 #include "platform/core/DisplayFormat.h"
+#include "platform/report/U_Preview.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
@@ -574,17 +577,40 @@ void TF_Titulo_Pagar::B_ReciboClick()
         InsereClausulaIn(0, Q_TituloPagar.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat());
     }
     Q_TituloPagar.SetRecNo(atual);
-    const QString layout = PegaConfiguracao(QStringLiteral("IMPRIME_RECIBO_PAGAR")).toString();
-    if (layout == QLatin1String("LAYOUT_C") || layout == QLatin1String("LAYOUT_D")) {
-        const QVariant ultimo = consulta(
-            QStringLiteral("SELECT MAX(DATA) FROM ZELVA_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"),
-            {{QStringLiteral("CHAVE"), Q_TituloPagar.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()}});
-        if (ultimo.isNull()) {
-            MessageDlg(QStringLiteral("Não existe Pagamento nesta data!"), mtWarning, {mbOK});
+
+    // The dialog with the receipts is the list's, made once.
+    if (F_Titulo_Pagar_DataPagamento == nullptr || F_Titulo_Pagar_DataPagamento->parent() != this)
+        F_Titulo_Pagar_DataPagamento = new TF_Titulo_Pagar_DataPagamento(this);
+    TF_Titulo_Pagar_DataPagamento& recibo = *F_Titulo_Pagar_DataPagamento;
+    recibo.AbreEmpresa(Q_TituloPagar.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
+
+    const LeiauteRecibo leiaute = LeiauteDoRecibo(PegaConfiguracao(QStringLiteral("IMPRIME_RECIBO_PAGAR")).toString());
+    if (leiaute == LeiauteRecibo::A) {
+        recibo.Q_Recibo_layoutA.Close();
+        recibo.Q_Recibo_layoutA.Open();
+    } else {
+        if (PerguntaDataPagamento(leiaute)) {
+            const auto ultima =
+                UltimaDataPagamento(Q_TituloPagar.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat());
+            if (!ultima) {
+                MessageDlg(QStringLiteral("Não existe Pagamento nesta data!"), mtWarning, {mbOK});
+                Abort();
+            }
+            recibo.SetDataPagamento(ultima);
+            if (ShowModal(recibo) != mrOk)
+                Abort();
+        }
+        recibo.Q_Recibo.Close();
+        recibo.Q_Recibo.Open();
+        recibo.AbrePagamento();
+        if (recibo.ValorPago() <= Currency()) {
+            MessageDlg(MensagemSemPagamento(Q_TituloPagar.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString()), mtWarning,
+                       {mbOK});
             Abort();
         }
     }
-    AvisaTelaNaoDisponivel(QStringLiteral("A impressão do recibo de pagamento (TF_Titulo_Pagar_DataPagamento)"));
+    TF_Preview viewer(this);
+    viewer.Execute(recibo.Relatorio(leiaute));
 }
 
 }  // namespace zelva

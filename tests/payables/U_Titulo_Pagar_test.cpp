@@ -9,12 +9,11 @@
 #include <QRadioButton>
 
 #include "frame/SqlRoutines.h"
+#include "payables/SessaoPagar.h"
 #include "payables/TituloPagarRegras.h"
 #include "platform/core/Errors.h"
-#include "platform/database/Database.h"
+#include "platform/report/U_Preview.h"
 #include "platform/ui/Grid.h"
-#include "platform/ui/ScriptedResponder.h"
-#include "support/TestDatabase.h"
 
 namespace zelva {
 namespace {
@@ -54,21 +53,17 @@ TEST(TituloPagarRegras, SearchTextAndOperators)
 }
 
 // The list on the demo titles as DEMO sees them on 17/12/2026.
-class TituloPagarLista : public ::testing::Test {
+class TituloPagarLista : public test::SessaoPagar {
 protected:
     void SetUp() override
     {
-        sessao = tdb.login(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        sessao->runScript(QStringLiteral("SET ROLE ZELVA_USER IDENTIFIED BY papel1;\n"));
-        sessao->state().clock = [] { return EncodeDate(2026, 12, 17) + 0.4; };
-        database.SetHandle(sessao.get());
+        SessaoPagar::SetUp();
         lista = std::make_unique<TF_Titulo_Pagar>();
     }
     void TearDown() override
     {
         lista.reset();
-        database.SetHandle(nullptr);
-        EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
+        SessaoPagar::TearDown();
     }
 
     QStringList chaves()
@@ -84,11 +79,6 @@ protected:
         ASSERT_TRUE(lista->Q_TituloPagar.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), {chave}));
     }
 
-    test::TestDatabase tdb{QStringLiteral("ALTER ROLE ZELVA_USER IDENTIFIED BY papel1;\nGRANT ZELVA_USER TO DEMO;\n"), true};
-    std::unique_ptr<embedded::EmbeddedConnection> sessao;
-    TDatabase database{QStringLiteral("Data_Base")};
-    ScriptedResponder responder;
-    DialogResponderScope scope{responder};
     std::unique_ptr<TF_Titulo_Pagar> lista;
 };
 
@@ -221,16 +211,29 @@ TEST_F(TituloPagarLista, ReceiptNeedsTheCurrentRowMarked)
     responder.expectMessage(QStringLiteral("ATENÇÃO: É necessário selecionar o(s) Título(s) !"));
     EXPECT_THROW(lista->B_ReciboClick(), EAbort);
 
-    // Marked, the keys go to the key list 0.
+    // Marked, the keys go to the key list 0 and the receipt of what was
+    // paid on it shows.
     selecao->select(lista->cxGrid1DBTableView1->model()->index(lista->Q_TituloPagar.RecNo() - 1, 0),
                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    responder.expectMessage(QStringLiteral("Atenção! A impressão do recibo de pagamento (TF_Titulo_Pagar_DataPagamento) ainda não "
-                                           "está disponível nesta versão."));
+    responder.expectForm(QStringLiteral("F_Preview"), [](QDialog& form) {
+        const PreparedReport& paginas = dynamic_cast<TF_Preview&>(form).Pages();
+        EXPECT_EQ(paginas.PageCount(), 1);
+        EXPECT_EQ(paginas.pages.at(0).TextOf(QStringLiteral("ppLabelValor1")), QStringLiteral("650,00"));
+        return mrOk;
+    });
     lista->B_ReciboClick();
     TQuery q(database);
     q.SQL.SetText(QStringLiteral("SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 0"));
     q.Open();
     EXPECT_EQ(q.Fields(0).AsInteger(), 2007);
+
+    // A title with an abatement and no money paid has no receipt.
+    abreNo(2002);
+    selecao->clearSelection();
+    selecao->select(lista->cxGrid1DBTableView1->model()->index(lista->Q_TituloPagar.RecNo() - 1, 0),
+                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    responder.expectMessage(QStringLiteral("Não existe pagamento para o título FR-8841!"));
+    EXPECT_THROW(lista->B_ReciboClick(), EAbort);
 }
 
 }  // namespace
