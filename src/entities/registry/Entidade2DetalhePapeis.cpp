@@ -61,7 +61,7 @@ QStringList parametros(const QStringList& colunas)
 }
 
 const QStringList kCopiaCliente = {
-    QStringLiteral("TIPO_PESSOA"), QStringLiteral("CGC"),    QStringLiteral("INSCRICAO_ESTADUAL"),
+    QStringLiteral("TIPO_PESSOA"), QStringLiteral("INSCRICAO_ESTADUAL"),
     QStringLiteral("NOME_FANTAZIA"), QStringLiteral("CEP"),  QStringLiteral("ENDERECO"),
     QStringLiteral("NUMERO"),      QStringLiteral("BAIRRO"), QStringLiteral("CIDADE"),
     QStringLiteral("UF"),          QStringLiteral("CAIXA_POSTAL"), QStringLiteral("E_MAIL"),
@@ -84,13 +84,13 @@ void TF_Entidade2_Detalhe::defineConsultasPapeis()
     Q_Parametro_Setup.SQL.Add(QStringLiteral("  FROM ZELVA_VEN.TIPO_ENTIDADE T WHERE T.CODIGO_TIPO_ENTIDADE = :CODIGO_TIPO_TERCEIRO"));
 
     defineDetalhe(qryCliente, updCliente, dsEntidade, this,
-                  {QStringLiteral("SELECT /*PRG#4370*/ * FROM ZELVA_FIN.V_CLIENTE WHERE ID_ENTIDADE = :ID_ENTIDADE"),
+                  {QStringLiteral("SELECT /*PRG#4370*/ * FROM ZELVA_FIN.CLIENTE WHERE ID_ENTIDADE = :ID_ENTIDADE"),
                    QStringLiteral(" ORDER BY RAZAO_SOCIAL")},
-                  QStringLiteral("UPDATE ZELVA_FIN.CLIENTE SET NOME = :RAZAO_SOCIAL, ") + atribuicoes(kCopiaCliente)
+                  QStringLiteral("UPDATE ZELVA_FIN.CLIENTE SET NOME = :RAZAO_SOCIAL, CNPJ_CPF = :CGC, ") + atribuicoes(kCopiaCliente)
                       + QStringLiteral(" WHERE ID_ENTIDADE = :OLD_ID_ENTIDADE"),
-                  QStringLiteral("INSERT INTO ZELVA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, NOME, ")
+                  QStringLiteral("INSERT INTO ZELVA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, NOME, CNPJ_CPF, ")
                       + kCopiaCliente.join(QStringLiteral(", ")) + QStringLiteral(", LIMITE_CREDITO) VALUES (:CODIGO_CLIENTE, ")
-                      + QStringLiteral(":ID_ENTIDADE, :RAZAO_SOCIAL, ")
+                      + QStringLiteral(":ID_ENTIDADE, :RAZAO_SOCIAL, :CGC, ")
                       + parametros(kCopiaCliente).join(QStringLiteral(", "))
                             .replace(QStringLiteral(":INSCRICAO_ESTADUAL"), QStringLiteral("NVL(:INSCRICAO_ESTADUAL, '0')"))
                       + QStringLiteral(", NVL(:LIMITE_CREDITO, 0))"),

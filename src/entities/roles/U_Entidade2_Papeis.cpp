@@ -184,7 +184,7 @@ void TF_Entidade2_Cliente::gravaLinhaPapel()
     const auto e = dadosEntidade(Detalhe);
     std::vector<Coluna> comuns = enderecoComum(e);
     comuns.push_back({QStringLiteral("NOME"), texto(e.Nome)});
-    comuns.push_back({QStringLiteral("CGC"), texto(e.CGC)});
+    comuns.push_back({QStringLiteral("CNPJ_CPF"), texto(e.CGC)});
     comuns.push_back({QStringLiteral("NOME_FANTAZIA"), texto(e.Fantasia)});
     comuns.push_back({QStringLiteral("E_MAIL"), texto(e.EMail)});
     if (comuns[1].valor.isNull())

@@ -18,7 +18,7 @@ namespace {
 // A customer of its own at Maria's address (entity 1006), and a
 // cooperative-member row of entity 1001 that no save copies into.
 constexpr const char* kPapeis = R"(
-INSERT INTO ZELVA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, TIPO_PESSOA, CGC, CEP, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, ORIGEM,
+INSERT INTO ZELVA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, TIPO_PESSOA, CNPJ_CPF, CEP, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, ORIGEM,
                                DATA_CADASTRO)
     VALUES (2001, 'João Batista Santos', 'F', '111.444.777-35', '13015-904', 'Rua Barão de Jaguara', '940', 'Centro',
             'Campinas', 'SP', 'C', TO_DATE('01/02/2025', 'DD/MM/YYYY'));
