@@ -210,10 +210,10 @@ TEST_F(Validacao, TheSameCpfWithAnotherRegistrationPassesTheExitNotTheSave)
     TF_Entidade2_Detalhe& d = abre(1006);
     edita();
     poe("RG_INSCRICAO", QStringLiteral("MG-12.345"));
-    poe("CPF_CNPJ", QStringLiteral("123.456.789-09"));
+    poe("CPF_CNPJ", QStringLiteral("314.159.265-90"));
     EXPECT_NO_THROW(d.dbeCpfCnpjExit(d.dbeCpfCnpj));
     responder.expectMessage(
-        QStringLiteral("A entidade \"Carlos Alberto da Silva\" (código 1004) já possui o CPF/CNPJ \"123.456.789-09\"."), mrOk,
+        QStringLiteral("A entidade \"Carlos Alberto da Silva\" (código 1004) já possui o CPF/CNPJ \"314.159.265-90\"."), mrOk,
         QStringLiteral("Mensagem"));
     EXPECT_FALSE(d.VerificaCPFCNPJDuplicado());
 

@@ -76,14 +76,14 @@ protected:
 TEST_F(Lista, EveryActiveEntityIsListedAtFirst)
 {
     EXPECT_TRUE(lista->ckTodas->isChecked());
-    EXPECT_EQ(ordenados(), QStringList({"1001", "1003", "1004", "1005", "1006", "9001"}));
+    EXPECT_EQ(ordenados(), QStringList({"1001", "1003", "1004", "1005", "1006", "101", "102", "103", "104", "105", "106", "107", "9001"}));
 }
 
 TEST_F(Lista, ARolelessEntityIsListedUnderEveryRole)
 {
-    lista->CheckBox3->click();  // Fornecedor
+    lista->CheckBox3->click();  // Fornecedor: the payables' suppliers and the role-less 1006
     EXPECT_FALSE(lista->ckTodas->isChecked());
-    EXPECT_EQ(ordenados(), QStringList({"1005", "1006"}));
+    EXPECT_EQ(ordenados(), QStringList({"1005", "1006", "101", "102", "103", "104", "105", "106", "107"}));
 }
 
 TEST_F(Lista, TheAgentBoxAloneListsAgentsAndTheRoleless)
@@ -92,7 +92,7 @@ TEST_F(Lista, TheAgentBoxAloneListsAgentsAndTheRoleless)
     EXPECT_EQ(ordenados(), QStringList({"1003", "1006"}));
     lista->CheckBox6->click();
     EXPECT_TRUE(lista->ckTodas->isChecked());
-    EXPECT_EQ(codigos().size(), 6);
+    EXPECT_EQ(codigos().size(), 13);
 }
 
 TEST_F(Lista, InactiveListsOnlyTheInactive)
@@ -117,7 +117,7 @@ TEST_F(Lista, TheTypedValueIsBoundAsTheCaseChoiceSays)
     pesquisa("nome", "Contendo", QStringLiteral("   "), lista->RadioMaiuscula);
     EXPECT_EQ(ligado(), QStringLiteral("%%"));
     pesquisa("nome", "Contendo", QStringLiteral("Silva"), lista->RadioIdentico);
-    EXPECT_EQ(ordenados(), QStringList({"1004", "1006"}));
+    EXPECT_EQ(ordenados(), QStringList({"1004", "1006", "105"}));
     EXPECT_FALSE(lista->qryEntidades.SQL.Text().contains(QStringLiteral("Silva"))) << "the value is never in the text";
     pesquisa("nome", "Iniciado", QStringLiteral("O'Brien') OR 1=1 --"), lista->RadioIdentico);
     EXPECT_TRUE(codigos().isEmpty());
@@ -136,9 +136,9 @@ TEST_F(Lista, ASecondTitleClickReplacesTheOrderingAndKeepsTheCondition)
 {
     pesquisa("nome", "Contendo", QStringLiteral("Silva"), lista->RadioIdentico);
     lista->ListaEntidadesTitleClick(coluna(QStringLiteral("NOME")));
-    EXPECT_EQ(codigos(), QStringList({"1004", "1006"}));
+    EXPECT_EQ(codigos(), QStringList({"1004", "105", "1006"}));
     lista->ListaEntidadesTitleClick(coluna(QStringLiteral("CPF_CNPJ")));
-    EXPECT_EQ(codigos(), QStringList({"1004", "1006"}));
+    EXPECT_EQ(codigos(), QStringList({"105", "1004", "1006"}));
     const QString sql = lista->qryEntidades.SQL.Text();
     EXPECT_EQ(sql.count(QStringLiteral("ORDER BY \"")), 1) << sql.toStdString();
     EXPECT_TRUE(sql.contains(QStringLiteral("ORDER BY \"CPF_CNPJ\""))) << sql.toStdString();
@@ -155,7 +155,7 @@ TEST_F(Lista, AReferencedEntityIsNotDeleted)
                                            "relacionada a outras informações no sistema."),
                             mrOk, QStringLiteral("Mensagem"));
     lista->B_ExcluiClick();
-    EXPECT_EQ(codigos().size(), 6);
+    EXPECT_EQ(codigos().size(), 13);
     EXPECT_EQ(value("SELECT COUNT(*) FROM ZELVA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = 1001"), QStringLiteral("1"));
 }
 
