@@ -30,6 +30,7 @@
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataValueEdits.h"
+#include "platform/ui/Dialogs.h"
 
 namespace zelva {
 
@@ -325,6 +326,12 @@ bool VerificaDadosAlterados(TQuery* query)
 bool VerificaPermissaoAcao(const QString&, const QString&)
 {
     return true;
+}
+
+void AvisaTelaNaoDisponivel(const QString& descricao)
+{
+    MessageBox(QStringLiteral("Atenção! ") + descricao + QStringLiteral(" ainda não está disponível nesta versão."),
+               QString::fromUtf8(kCaptionOpcaoNaoDisponivel), MB_ICONINFORMATION);
 }
 
 }  // namespace zelva

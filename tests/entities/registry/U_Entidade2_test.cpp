@@ -76,7 +76,7 @@ protected:
 TEST_F(Lista, EveryActiveEntityIsListedAtFirst)
 {
     EXPECT_TRUE(lista->ckTodas->isChecked());
-    EXPECT_EQ(ordenados(), QStringList({"1001", "1003", "1004", "1005", "1006", "101", "102", "103", "104", "105", "106", "107", "9001"}));
+    EXPECT_EQ(ordenados(), QStringList({"1001", "1003", "1004", "1005", "1006", "1007", "101", "102", "103", "104", "105", "106", "107", "9001"}));
 }
 
 TEST_F(Lista, ARolelessEntityIsListedUnderEveryRole)
@@ -92,7 +92,7 @@ TEST_F(Lista, TheAgentBoxAloneListsAgentsAndTheRoleless)
     EXPECT_EQ(ordenados(), QStringList({"1003", "1006"}));
     lista->CheckBox6->click();
     EXPECT_TRUE(lista->ckTodas->isChecked());
-    EXPECT_EQ(codigos().size(), 13);
+    EXPECT_EQ(codigos().size(), 14);
 }
 
 TEST_F(Lista, InactiveListsOnlyTheInactive)
@@ -155,7 +155,7 @@ TEST_F(Lista, AReferencedEntityIsNotDeleted)
                                            "relacionada a outras informações no sistema."),
                             mrOk, QStringLiteral("Mensagem"));
     lista->B_ExcluiClick();
-    EXPECT_EQ(codigos().size(), 13);
+    EXPECT_EQ(codigos().size(), 14);
     EXPECT_EQ(value("SELECT COUNT(*) FROM ZELVA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = 1001"), QStringLiteral("1"));
 }
 
@@ -226,8 +226,8 @@ TEST_F(ListaSemCooperado, ASwitchedOffRoleHasNoBoxButCountsInAll)
     EXPECT_FALSE(lista->CheckBox8->isVisibleTo(lista.get()));
     EXPECT_TRUE(lista->CheckBox2->isVisibleTo(lista.get()));
     EXPECT_TRUE(codigos().contains(QStringLiteral("1006")));
-    lista->CheckBox2->click();  // Cliente
-    EXPECT_EQ(ordenados(), QStringList({"1001"}));
+    lista->CheckBox2->click();  // Cliente: 1001 and its branch
+    EXPECT_EQ(ordenados(), QStringList({"1001", "1007"}));
 }
 
 }  // namespace
