@@ -113,6 +113,12 @@ bool isContainer(const QWidget* w)
 QList<QWidget*> childControls(const QWidget* parent)
 {
     QList<QWidget*> out;
+    // A tab control's pages sit in Qt's own stack, not among its children.
+    if (const auto* tabs = qobject_cast<const QTabWidget*>(parent)) {
+        for (int i = 0; i < tabs->count(); ++i)
+            out.append(tabs->widget(i));
+        return out;
+    }
     for (QObject* o : parent->children())
         if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !w->objectName().startsWith(QLatin1String("qt_")))
             out.append(w);

@@ -200,7 +200,7 @@ void TF_Entidade2_Cliente::b_tipo_cadastroClick()
         QStringLiteral("SELECT /*PRG#4358*/ DISTINCT T.DESCRICAO \"Descrição\", T.CODIGO \"Código\"\n"
                        "  FROM ZELVA_FIN.TIPO_CADASTRO T, ZELVA_FIN.TIPO_CADASTRO_USUARIO U\n"
                        " WHERE U.ID_TIPO_CADASTRO = T.ID_TIPO_CADASTRO AND U.USUARIO = :USUARIO"),
-        2, 1, 1, pgWordSearch, QStringLiteral("T.CODIGO"));
+        2, 1, 1, pgWordSearch, QStringLiteral("Código"));
     if (escolhido(codigo))
         poeCodigo(kTipoCadastro.codigo, codigo, DBEdit20);
 }

@@ -2,6 +2,7 @@
 // they need first, and their buttons. Each list writes its own table at
 // once; none of it waits for the customer's "Grava".
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -397,14 +398,25 @@ void reabreLocais(TQuery& locais, const QVariant& cliente, const QVariant& local
 
 }  // namespace
 
+// The dialog on the list of places, and the list read again afterwards,
+// back on the place it worked on; what the dialog raises goes on to the
+// user.
+void TF_Entidade2_Cliente::abreLocalEntrega(void (TDetailGridForm::*entrada)(TQuery&), const QVariant& local)
+{
+    const QVariant cliente = qryCliente.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value();
+    QVariant trabalhado = local;
+    const auto reabre = qScopeGuard([&] { reabreLocais(qryLocalEntrega, cliente, trabalhado); });
+    TF_Entidade2_Cliente_Local_Entrega dialogo(*this);
+    (dialogo.*entrada)(qryLocalEntrega);
+    if (!trabalhado.isValid() && qryLocalEntrega.Active())
+        trabalhado = qryLocalEntrega.FieldByName(QStringLiteral("CODIGO_LOCAL")).Value();
+}
+
 void TF_Entidade2_Cliente::sbInsLocalEntregaClick()
 {
     if (EmEdicao())
         (void)GravaCliente();
-    TF_Entidade2_Cliente_Local_Entrega dialogo(*this);
-    dialogo.NovoRegistro(qryLocalEntrega);
-    reabreLocais(qryLocalEntrega, qryCliente.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value(),
-                 qryLocalEntrega.Active() ? qryLocalEntrega.FieldByName(QStringLiteral("CODIGO_LOCAL")).Value() : QVariant());
+    abreLocalEntrega(&TDetailGridForm::NovoRegistro, QVariant());
 }
 
 void TF_Entidade2_Cliente::sbEditLocalEntregaClick()
@@ -413,10 +425,7 @@ void TF_Entidade2_Cliente::sbEditLocalEntregaClick()
         (void)GravaCliente();
     if (!qryLocalEntrega.Active() || qryLocalEntrega.IsEmpty())
         return;
-    const QVariant local = qryLocalEntrega.FieldByName(QStringLiteral("CODIGO_LOCAL")).Value();
-    TF_Entidade2_Cliente_Local_Entrega dialogo(*this);
-    dialogo.AlteraRegistro(qryLocalEntrega);
-    reabreLocais(qryLocalEntrega, qryCliente.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value(), local);
+    abreLocalEntrega(&TDetailGridForm::AlteraRegistro, qryLocalEntrega.FieldByName(QStringLiteral("CODIGO_LOCAL")).Value());
 }
 
 void TF_Entidade2_Cliente::sbDelLocalEntregaClick()
@@ -426,9 +435,10 @@ void TF_Entidade2_Cliente::sbDelLocalEntregaClick()
                    MB_OK | MB_ICONWARNING);
         return;
     }
+    const QVariant cliente = qryCliente.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value();
+    const auto reabre = qScopeGuard([&] { reabreLocais(qryLocalEntrega, cliente, QVariant()); });
     TF_Entidade2_Cliente_Local_Entrega dialogo(*this);
     dialogo.ExcluiRegistro(qryLocalEntrega);
-    reabreLocais(qryLocalEntrega, qryCliente.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value(), QVariant());
 }
 
 void TF_Entidade2_Cliente::view_LocalEntregaLocalizacaoClick()

@@ -410,6 +410,7 @@ private:
     void abreSatelites();
     void aplicaDireitos();
     void abreMapa(const QString& latitude, const QString& longitude);
+    void abreLocalEntrega(void (TDetailGridForm::*entrada)(TQuery&), const QVariant& local);
     // The billing address from the web service's answer, street and
     // district locked when it brought them.
     void preencheCobrancaServico();
