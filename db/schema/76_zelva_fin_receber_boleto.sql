@@ -1,0 +1,160 @@
+-- Schema ZELVA_FIN, the receivable titles as the boleto registration, the
+-- outside boleto component and the standard duplicata read them: the title
+-- whole, its boleto rows, its kind of charge, the outgoing note it came
+-- from, the customer's document and postal code, and the companies the
+-- session's user may work with.
+
+-- The title was made with the approval screen's few columns; it is made
+-- again whole, because its creation columns take the database's date and
+-- user when a row is inserted, and a column added later cannot. The
+-- approval screen's columns keep their names and kinds.
+-- ORIGEM: 'D' diversos (typed in, MANUAL 1), 'P' forecast, 'F' invoicing,
+-- 'T' contract, 'A' advance, 'M' monthly fees, 'O' conversion.
+-- SITUACAO_APROVACAO: 'P' pending, 'N' waiting for approval, 'R' rejected;
+-- any other value, null included, is approved.
+DROP TABLE ZELVA_FIN.TITULO_RECEBER;
+CREATE TABLE ZELVA_FIN.TITULO_RECEBER (
+    SEQUENCIAL_TITULO_RECEBER       NUMBER(10) NOT NULL PRIMARY KEY,
+    CODIGO_EMPRESA                  NUMBER(4) NOT NULL,
+    CODIGO_EMPRESA_LOCAL            NUMBER(4),
+    CODIGO_EMPRESA_ORIGEM           NUMBER(4),
+    NUMERO_TITULO                   VARCHAR2(40),
+    NUMERO_TITULO_BANCO             VARCHAR2(40),
+    SEQUENCIAL_ESPECIE_TITULO       NUMBER(10),
+    CODIGO_CLIENTE                  NUMBER(10),
+    CODIGO_CLIENTE_EMITENTE         NUMBER(10),
+    CODIGO_CEDENTE                  NUMBER(10),
+    CODIGO_REPRESENTANTE            NUMBER(10),
+    CODIGO_EMPENHO                  VARCHAR2(30),
+    CODIGO_OBJETO_CUSTO             NUMBER(10),
+    DATA_EMISSAO                    DATE,
+    DATA_VENCIMENTO_ORIGINAL        DATE,
+    DATA_VENCIMENTO                 DATE,
+    VALOR                           NUMBER(15,2),
+    MULTA                           NUMBER(15,4) DEFAULT 0,
+    MORA_DIARIA                     NUMBER(15,4) DEFAULT 0,
+    DESCONTO                        NUMBER(15,4) DEFAULT 0,
+    DATA_DESCONTO                   DATE,
+    ABATIMENTO                      NUMBER(15,2) DEFAULT 0,
+    DESPESAS                        NUMBER(15,2) DEFAULT 0,
+    DATA_BAIXA                      DATE,
+    VALOR_RECEBIDO                  NUMBER(15,2) DEFAULT 0,
+    USUARIO_BAIXA                   VARCHAR2(30),
+    CODIGO_TIPO_BAIXA               NUMBER(4),
+    CODIGO_REPRESENTANTE_BAIXA      NUMBER(10),
+    DATA_BAIXA_PERDA                DATE,
+    ORIGEM                          VARCHAR2(1) DEFAULT 'D',
+    MANUAL                          NUMBER(1) DEFAULT 0,
+    SITUACAO_APROVACAO              VARCHAR2(1),
+    DATA_APROVACAO                  DATE,
+    USUARIO_APROVACAO               VARCHAR2(30),
+    DATA_CRIACAO                    DATE DEFAULT SYSDATE,
+    USUARIO_CRIACAO                 VARCHAR2(30) DEFAULT USER,
+    SEQUENCIAL_TITULO_ANTERIOR      NUMBER(10),
+    DATA_REABERTURA                 DATE,
+    USUARIO_REABERTURA              NUMBER(10),
+    JUSTIFICATIVA                   VARCHAR2(400),
+    OBSERVACAO                      VARCHAR2(4000),
+    COMISSAO                        NUMBER(15,2) DEFAULT 0,
+    DATA_COMISSAO                   DATE,
+    TERMO_RESPONSABILIDADE          NUMBER(1) DEFAULT 0,
+    CODIGO_INDICE                   NUMBER(6),
+    VALOR_CAMBIO_FATURAMENTO        NUMBER(15,6),
+    DATA_LUCRO_PERDA                DATE,
+    CODIGO_INDICE_LUCRO_PERDA       NUMBER(6),
+    VALOR_LUCRO_PERDA               NUMBER(15,2) DEFAULT 0,
+    DATA_FECHAMENTO_CAMBIO          DATE,
+    VALOR_FECHAMENTO_CAMBIO         NUMBER(15,6) DEFAULT 0,
+    CODIGO_BANCO                    NUMBER(4),
+    SEQUENCIAL_CONTA_CORRENTE       NUMBER(10),
+    BANCO_CORRESPONDENTE            NUMBER(4),
+    SEQ_CONTA_CORRESPONDENTE        NUMBER(10),
+    NOSSO_NUMERO_BCOCORRESPONDENTE  VARCHAR2(40),
+    ID_ESPECIE_COBRANCA             NUMBER(10),
+    SEQUENCIAL_BORDERO              NUMBER(10),
+    SEQUENCIAL_COBRANCA             NUMBER(10),
+    NUMERO_COBRANCA                 NUMBER(10) DEFAULT 0,
+    SEQUENCIAL_NOTA_SAIDA           NUMBER(10),
+    SEQUENCIAL_TRANSPORTADORA       NUMBER(10),
+    SEQUENCIAL_AD                   NUMBER(10),
+    SEQUENCIAL_ROMANEIO             NUMBER(10),
+    ID_CONTRATO                     NUMBER(10),
+    NUMERO_RECNO_LEGADO             NUMBER(10),
+    DATA_INTEGRACAO                 DATE,
+    RETORNADO_CARTEIRA_COBRANCA     NUMBER(1) DEFAULT 0
+);
+CREATE INDEX ZELVA_FIN.IX_TITULO_RECEBER_VENCIMENTO ON ZELVA_FIN.TITULO_RECEBER (DATA_VENCIMENTO);
+CREATE INDEX ZELVA_FIN.IX_TITULO_RECEBER_NUMERO ON ZELVA_FIN.TITULO_RECEBER (NUMERO_TITULO);
+GRANT SELECT ON ZELVA_FIN.TITULO_RECEBER TO ZELVA_USER, ZELVA_CONSULTA;
+GRANT INSERT, UPDATE, DELETE ON ZELVA_FIN.TITULO_RECEBER TO ZELVA_USER;
+
+-- The key of the titles the screens create; the demo's own titles keep the
+-- numbers below its start.
+CREATE SEQUENCE ZELVA_FIN.SQ_TITULO_RECEBER START WITH 100000 INCREMENT BY 1;
+
+-- The boletos made for a title.
+CREATE TABLE ZELVA_FIN.TITULO_RECEBER_BOLETO (
+    ID_TITULO_RECEBER_BOLETO   NUMBER(10) NOT NULL PRIMARY KEY,
+    SEQUENCIAL_TITULO_RECEBER  NUMBER(10) NOT NULL,
+    NOSSO_NUMERO               VARCHAR2(40),
+    DATA_CRIACAO               DATE DEFAULT SYSDATE,
+    USUARIO_CRIACAO            VARCHAR2(30) DEFAULT USER
+);
+CREATE INDEX ZELVA_FIN.IX_TITULO_RECEBER_BOLETO_TIT ON ZELVA_FIN.TITULO_RECEBER_BOLETO (SEQUENCIAL_TITULO_RECEBER);
+GRANT SELECT ON ZELVA_FIN.TITULO_RECEBER_BOLETO TO ZELVA_USER, ZELVA_CONSULTA;
+GRANT INSERT, UPDATE, DELETE ON ZELVA_FIN.TITULO_RECEBER_BOLETO TO ZELVA_USER;
+CREATE SEQUENCE ZELVA_FIN.SQ_TITULO_RECEBER_BOLETO START WITH 1 INCREMENT BY 1;
+
+-- Customers: the name is read as RAZAO_SOCIAL too; the trade name (spelt
+-- NOME_FANTAZIA, as the search names it), the tax number, the entity and
+-- the postal code of the address.
+ALTER TABLE ZELVA_FIN.CLIENTE ADD RAZAO_SOCIAL VARCHAR2(100) GENERATED ALWAYS AS (NOME) VIRTUAL;
+ALTER TABLE ZELVA_FIN.CLIENTE ADD NOME_FANTAZIA VARCHAR2(100);
+ALTER TABLE ZELVA_FIN.CLIENTE ADD CGC VARCHAR2(18);
+ALTER TABLE ZELVA_FIN.CLIENTE ADD CEP VARCHAR2(9);
+ALTER TABLE ZELVA_FIN.CLIENTE ADD ID_ENTIDADE NUMBER(10);
+
+-- Kinds of charge of the receivable titles: TIPO 'CO' is bank collection,
+-- through the bank CODIGO_BANCO, with the daily interest and the fine the
+-- title takes from it. A boleto below VALOR_MINIMO_BOLETO carries the
+-- extra fee TAXA_ADICIONAL.
+CREATE TABLE ZELVA_FIN.ESPECIE_COBRANCA (
+    ID_ESPECIE_COBRANCA     NUMBER(10) NOT NULL PRIMARY KEY,
+    DESCRICAO               VARCHAR2(60) NOT NULL,
+    TIPO                    VARCHAR2(2),
+    CODIGO_BANCO            NUMBER(4),
+    PERCENTUAL_MORA_DIARIA  NUMBER(9,4) DEFAULT 0,
+    MULTA                   NUMBER(9,4) DEFAULT 0,
+    VALOR_MINIMO_BOLETO     NUMBER(15,2) DEFAULT 0,
+    TAXA_ADICIONAL          NUMBER(15,2) DEFAULT 0,
+    OBSERVACAO              VARCHAR2(200)
+);
+GRANT SELECT ON ZELVA_FIN.ESPECIE_COBRANCA TO ZELVA_USER, ZELVA_CONSULTA;
+GRANT INSERT, UPDATE, DELETE ON ZELVA_FIN.ESPECIE_COBRANCA TO ZELVA_USER;
+
+-- Outgoing notes, and what a receivable title came from.
+CREATE TABLE ZELVA_MAT.NOTA_SAIDA (
+    SEQUENCIAL_NOTA_SAIDA  NUMBER(10) NOT NULL PRIMARY KEY,
+    CODIGO_EMPRESA         NUMBER(4) NOT NULL,
+    NOTA_SAIDA             NUMBER(10) NOT NULL,
+    ESPECIE                VARCHAR2(5),
+    SERIE                  VARCHAR2(3),
+    CODIGO_CLIENTE         NUMBER(10),
+    DATA_EMISSAO           DATE
+);
+GRANT SELECT ON ZELVA_MAT.NOTA_SAIDA TO ZELVA_USER, ZELVA_CONSULTA;
+GRANT INSERT, UPDATE, DELETE ON ZELVA_MAT.NOTA_SAIDA TO ZELVA_USER;
+
+CREATE TABLE ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER (
+    SEQUENCIAL_TITULO_RECEBER  NUMBER(10) NOT NULL,
+    SEQUENCIAL_NOTA_SAIDA      NUMBER(10),
+    SEQUENCIAL_PEDIDO          NUMBER(10),
+    ID_VENDA_PDV               NUMBER(10)
+);
+GRANT SELECT ON ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER TO ZELVA_USER, ZELVA_CONSULTA;
+GRANT INSERT, UPDATE, DELETE ON ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER TO ZELVA_USER;
+
+-- The companies the session's user may work with.
+CREATE VIEW ZELVA.EMPRESAS_PERMITIDAS AS
+SELECT CODIGO_EMPRESA FROM ZELVA_FIS.EMPRESA WHERE ZELVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1;
+GRANT SELECT ON ZELVA.EMPRESAS_PERMITIDAS TO ZELVA_USER, ZELVA_CONSULTA;
