@@ -10,6 +10,7 @@
 #include "host/HelpJob.h"
 #include "host/JanelaJob.h"
 #include "host/MainJob.h"
+#include "host/MatricialJob.h"
 #include "host/RemessaJob.h"
 #include "host/RetornoJob.h"
 #include "host/Screenshot.h"
@@ -140,6 +141,19 @@ const std::vector<Command>& commands()
          .needsDisplay = false,
          .parse = parser(parseRetorno),
          .run = runner(runRetorno)},
+        {.names = {QStringLiteral("matricial")},
+         .synopsis = QStringLiteral("matricial <impressão> --titulos K,K [--primeiro N] ARQUIVO\n"
+                                    "       matricial ex_impressao_duplicata_lunquavert --notas K,K ARQUIVO"),
+         .description = {QStringLiteral("imprime boletos (a partir do formulário N) ou duplicatas dos títulos"),
+                         QStringLiteral("de demonstração, ou as duplicatas das notas, na impressão matricial,"),
+                         QStringLiteral("com as páginas no ARQUIVO, e mostra como ficaram os títulos")},
+         .options = {{QStringLiteral("--titulos"), true}, {QStringLiteral("--primeiro"), true},
+                     {QStringLiteral("--notas"), true}},
+         .choices = {exports(QStringLiteral("boletos"), ExportKind::TitlesPrintout),
+                     exports(QStringLiteral("duplicatas"), ExportKind::InvoicePrintout)},
+         .needsDisplay = false,
+         .parse = parser(parseMatricial),
+         .run = runner(runMatricial)},
         {.names = {QStringLiteral("help"), QStringLiteral("ajuda")},
          .synopsis = QStringLiteral("help"),
          .description = {QStringLiteral("mostra este uso")},

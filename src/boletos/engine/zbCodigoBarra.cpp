@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/text/CheckDigits.h"
+#include "frame/text/CodigoFebraban.h"
 #include "frame/text/TextRoutines.h"
 #include "platform/core/Errors.h"
 
@@ -43,21 +44,6 @@ QChar plainCapital(QChar c)
     }
 }
 
-// Mod 10 with weights 2, 1 from the right over the characters [from, to),
-// which the caller has made sure are digits.
-int modulo10(const QChar* from, const QChar* to)
-{
-    int sum = 0;
-    int weight = 2;
-    for (const QChar* p = to; p != from;) {
-        --p;
-        const int product = (p->unicode() - u'0') * weight;
-        sum += product > 9 ? product - 9 : product;
-        weight = 3 - weight;
-    }
-    return (10 - sum % 10) % 10;
-}
-
 const TDateTime kBaseFator = EncodeDate(1997, 10, 7);
 const TDateTime kReinicioFator = EncodeDate(2025, 2, 22);
 // From the restart on, the factor runs from 1000 to 9999 and starts again at
@@ -74,12 +60,9 @@ QString Formatar(const QString& texto, int tamanho, bool alinharEsquerda, QChar 
     if (tamanho < 0)
         tamanho = 0;
 
-    qsizetype first = 0;
-    qsizetype end = texto.size();
-    while (first < end && texto[first].unicode() <= u' ')
-        ++first;
-    while (end > first && texto[end - 1].unicode() <= u' ')
-        --end;
+    const QStringView aparado = trimControls(texto);
+    const qsizetype first = aparado.isEmpty() ? 0 : aparado.data() - texto.constData();
+    const qsizetype end = first + aparado.size();
 
     const bool ascii = std::all_of(texto.constData() + first, texto.constData() + end,
                                    [](QChar c) { return c.unicode() < 128; });
@@ -199,10 +182,11 @@ QString TextoDigito(int digito)
     return digito >= 0 && digito <= 10 ? textos[digito] : QString::number(digito);
 }
 
+// The frame's mod 10 is the rule of the boleto's fields too.
 QString Modulo10(QStringView numero)
 {
     requireDigits(numero);
-    return TextoDigito(modulo10(numero.data(), numero.data() + numero.size()));
+    return TextoDigito(CalculaDigitoModulo(numero, 10));
 }
 
 // The frame's mod 11 is the same rule (weights from the right, remainder or
@@ -288,29 +272,28 @@ QString TzbCobCodBar::LinhaDigitavel() const
 {
     const QString& c = Codigo;
     if (c.size() == 44 && todosDigitos(c)) {
-        // The usual case, written in place: 5.5 5.6 5.6 1 14.
-        const QChar* d = c.constData();
-        QChar campo1[9];
-        std::copy(d, d + 4, campo1);
-        std::copy(d + 19, d + 24, campo1 + 4);
+        // The usual case: the frame's line, punctuated 5.5 5.6 5.6 1 14.
+        const QString digitos = ConverteCodigoBarraLinhaDigitavel(c);
+        const QChar* d = digitos.constData();
         QString linha;
         linha.resize(54);  // every position is written below
         QChar* o = linha.data();
-        o[11] = o[24] = o[37] = o[39] = u' ';
-        std::copy(campo1, campo1 + 5, o);
+        const auto parte = [&](int de, int n, int em) { std::copy(d + de, d + de + n, o + em); };
+        parte(0, 5, 0);
         o[5] = u'.';
-        std::copy(campo1 + 5, campo1 + 9, o + 6);
-        o[10] = QChar(u'0' + modulo10(campo1, campo1 + 9));
-        const auto grupo = [d, o](int de, int em) {
-            std::copy(d + de, d + de + 5, o + em);
-            o[em + 5] = u'.';
-            std::copy(d + de + 5, d + de + 10, o + em + 6);
-            o[em + 11] = QChar(u'0' + modulo10(d + de, d + de + 10));
-        };
-        grupo(24, 12);
-        grupo(34, 25);
-        o[38] = d[4];
-        std::copy(d + 5, d + 19, o + 40);
+        parte(5, 5, 6);
+        o[11] = u' ';
+        parte(10, 5, 12);
+        o[17] = u'.';
+        parte(15, 6, 18);
+        o[24] = u' ';
+        parte(21, 5, 25);
+        o[30] = u'.';
+        parte(26, 6, 31);
+        o[37] = u' ';
+        o[38] = d[32];
+        o[39] = u' ';
+        parte(33, 14, 40);
         return linha;
     }
     const QString campo1 = c.mid(0, 4) + c.mid(19, 5);

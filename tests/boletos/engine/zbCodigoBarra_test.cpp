@@ -1,5 +1,8 @@
 #include "boletos/engine/zbCodigoBarra.h"
 
+#include <QFile>
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include "frame/text/CheckDigits.h"
@@ -217,6 +220,34 @@ TEST(CodigoBarra, RefusesWhatDoesNotFit)
         EXPECT_THROW((void)MontarCodigoBarra(QStringLiteral("001"), c.vencimento, c.centavos, QString::fromLatin1(c.campoLivre)),
                      Exception)
             << c.campoLivre << " " << c.centavos;
+}
+
+// The valid boletos of the corpus written from the FEBRABAN rules apart from
+// this code (tests/fixtures/febraban/gera_corpus.py), due days on both sides
+// of the factor's restart on 2025-02-22: the engine builds the same bar code
+// and the same line from their parts.
+TEST(CodigoBarra, HeldOutCorpus)
+{
+    QFile file(QStringLiteral(ZELVA_FIXTURES_DIR "/febraban/corpus.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "missing corpus";
+    int checked = 0;
+    bool antes = false;
+    bool depois = false;
+    while (!file.atEnd()) {
+        const QStringList f = QString::fromLatin1(file.readLine()).trimmed().split(u'|');
+        if (f.size() != 9 || f[1] != u"1" || f[6].isEmpty())
+            continue;  // only boleto bar codes with a due day
+        const QString& codigo = f[0];
+        const QStringList dma = f[6].split(u'/');
+        const TDateTime vencimento = EncodeDate(dma[2].toInt(), dma[1].toInt(), dma[0].toInt());
+        (vencimento < EncodeDate(2025, 2, 22) ? antes : depois) = true;
+        EXPECT_EQ(CalcularFatorVencimento(vencimento).toInt(), codigo.mid(5, 4).toInt()) << codigo.toStdString();
+        EXPECT_EQ(MontarCodigoBarra(codigo.left(3), vencimento, f[7].toLongLong(), codigo.right(25)), codigo);
+        EXPECT_EQ(TzbCobCodBar(codigo).LinhaDigitavel().remove(u'.').remove(u' '), f[5]) << codigo.toStdString();
+        ++checked;
+    }
+    EXPECT_TRUE(antes && depois);
+    EXPECT_GT(checked, 500);
 }
 
 TEST(LinhaDigitavel, ShortCodeTakenAsItStands)
