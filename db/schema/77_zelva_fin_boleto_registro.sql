@@ -89,13 +89,3 @@ CREATE SEQUENCE ZELVA_FIN.SQ_HISTORICO_PLUGBOLETO START WITH 1 INCREMENT BY 1;
 -- The company's e-mail of its finance department, the sender of its
 -- boletos.
 ALTER TABLE ZELVA_FIS.EMPRESA ADD EMAIL_FINANCEIRO VARCHAR2(200);
-
--- What the duplicata prints of the customer besides its name, document,
--- address and city: the district and the state registration.
-ALTER TABLE ZELVA_FIN.CLIENTE ADD BAIRRO VARCHAR2(60);
-ALTER TABLE ZELVA_FIN.CLIENTE ADD INSCRICAO_ESTADUAL VARCHAR2(20);
-
--- A note's total and its sales order: the duplicatas of titles that hang
--- on the order carry the note's total.
-ALTER TABLE ZELVA_MAT.NOTA_SAIDA ADD VALOR_TOTAL NUMBER(15,2);
-ALTER TABLE ZELVA_MAT.NOTA_SAIDA ADD SEQUENCIAL_PEDIDO NUMBER(10);
