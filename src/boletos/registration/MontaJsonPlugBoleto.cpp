@@ -36,6 +36,9 @@ TValorColuna ValorDoCampo(TField& campo)
     if (v.nulo)
         return v;
     v.texto = campo.AsString();
+    // A number as the program shows it unformatted: its decimal comma.
+    if (v.tipo == TValorColuna::Flutuante)
+        v.texto.replace(u'.', u',');
     if (v.tipo == TValorColuna::Data)
         v.numero = campo.AsDateTime();
     else if (v.tipo == TValorColuna::Inteiro || v.tipo == TValorColuna::Flutuante)

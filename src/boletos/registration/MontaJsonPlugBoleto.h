@@ -24,7 +24,7 @@ private:
 
 // A field's value as the mapping reads it: its kind from the column (from
 // the value itself when the column's kind is unknown), its text as the
-// field shows it unformatted.
+// field shows it unformatted (a number with its decimal comma, 15,3).
 [[nodiscard]] TValorColuna ValorDoCampo(TField& campo);
 
 // A JSON array of one boleto per title row, from the first row to the

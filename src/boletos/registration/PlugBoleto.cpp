@@ -157,11 +157,10 @@ void TPlugBoleto::registrarLogPlugBoleto(const tLogBoleto& log)
     try {
         TQuery bloco;
         bloco.SQL.Add(QStringLiteral("BEGIN"));
-        bloco.SQL.Add(QStringLiteral("  ZELVA_FIN.PKG_HISTORICO_PLUGBOLETO.INSERIR_LOG(p_sequencial_titulo_receber => :p_titulo,"));
-        bloco.SQL.Add(QStringLiteral("      p_json => :p_json, p_json_retorno => :p_json_retorno, p_resultado => :p_resultado,"));
-        bloco.SQL.Add(QStringLiteral("      p_mensagem => :p_mensagem);"));
+        bloco.SQL.Add(QStringLiteral("  ZELVA_FIN.PKG_HISTORICO_PLUGBOLETO.INSERIR_LOG(:p_sequencial_titulo_receber, :p_json,"));
+        bloco.SQL.Add(QStringLiteral("      :p_json_retorno, :p_resultado, :p_mensagem);"));
         bloco.SQL.Add(QStringLiteral("END;"));
-        bloco.ParamByName(QStringLiteral("p_titulo")).SetAsFloat(log.sequencial_ttulo_receber);
+        bloco.ParamByName(QStringLiteral("p_sequencial_titulo_receber")).SetAsFloat(log.sequencial_ttulo_receber);
         bloco.ParamByName(QStringLiteral("p_json")).SetAsString(mascara(log.json_envio));
         bloco.ParamByName(QStringLiteral("p_json_retorno")).SetAsString(mascara(log.json_retorno));
         bloco.ParamByName(QStringLiteral("p_resultado")).SetAsString(log.resultado);

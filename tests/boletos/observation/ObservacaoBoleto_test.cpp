@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
 using namespace zelva::boletos;
 
 namespace {

@@ -9,6 +9,9 @@
 #include "boletos/registration/mapping/EscritaJson.h"
 #include "platform/core/Errors.h"
 
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
 using namespace zelva;
 using namespace zelva::boletos;
 

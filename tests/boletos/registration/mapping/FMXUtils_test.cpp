@@ -4,6 +4,9 @@
 
 #include "platform/core/Errors.h"
 
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
 using namespace zelva;
 using namespace zelva::boletos;
 
