@@ -9,7 +9,8 @@
 -- 7703 and 7704 hang on its sales order 7801 and on no note, so each
 -- duplicata carries the note's total (3.150,00); they are charged through
 -- the outside boleto component on the Sicoob account 7702, whose own
--- observation takes the long texts of its placeholders.
+-- observation takes the long texts of its placeholders (7703 has an
+-- agreed abatement of 30,00, which the observation speaks of).
 --
 -- "zelva-host duplicata-padrao --notas 7001,7002 d.pdf" prints the four
 -- duplicatas; as the user FATURISTA (password "faturista"), who works in
@@ -18,8 +19,11 @@
 UPDATE ZELVA_FIS.EMPRESA SET EMAIL_FINANCEIRO = 'financeiro@ipeamarelo.com.br' WHERE CODIGO_EMPRESA = 1;
 UPDATE ZELVA_FIS.EMPRESA SET EMAIL_FINANCEIRO = 'cobranca@serraazul.com.br' WHERE CODIGO_EMPRESA = 2;
 
--- The outside component's images of company 1.
-UPDATE ZELVA_FIN.PARAMETROS SET CAMINHO_IMAGENS_COBREBEMX = '/opt/cobrebemx/imagens' WHERE CODIGO_EMPRESA = 1;
+-- The outside component's images of company 2, in a folder of the
+-- component's own system; and company 2 gives a title's agreed abatement
+-- on its boleto as a discount.
+UPDATE ZELVA_FIN.PARAMETROS SET CAMINHO_IMAGENS_COBREBEMX = 'C:\CobreBemX\Imagens' WHERE CODIGO_EMPRESA = 2;
+INSERT INTO ZELVA_VEN.PARAMETROS (CODIGO_EMPRESA, DESCONTO_ABATIMENTO_BOLETO) VALUES (2, 1);
 
 INSERT INTO ZELVA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, UF, TIPO_PESSOA, CGC, INSCRICAO_ESTADUAL, ENDERECO, NUMERO, BAIRRO, CIDADE,
                                CEP)
@@ -92,6 +96,7 @@ INSERT INTO ZELVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,
        ID_ESPECIE_COBRANCA, NUMERO_TITULO_BANCO)
     VALUES (7703, 2, 1, '027002/1', 7702, TO_DATE('11/12/2026', 'DD/MM/YYYY'), TO_DATE('11/01/2027', 'DD/MM/YYYY'),
             TO_DATE('11/01/2027', 'DD/MM/YYYY'), 1575.00, 0.52, 756, 7702, '0000770301');
+UPDATE ZELVA_FIN.TITULO_RECEBER SET ABATIMENTO = 30.00 WHERE SEQUENCIAL_TITULO_RECEBER = 7703;
 INSERT INTO ZELVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, SEQUENCIAL_ESPECIE_TITULO, NUMERO_TITULO,
        CODIGO_CLIENTE, DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR, MORA_DIARIA, CODIGO_BANCO,
        ID_ESPECIE_COBRANCA, NUMERO_TITULO_BANCO)
