@@ -1,8 +1,11 @@
 #include "boletos/generation/DuplicataPadrao.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "frame/SqlRoutines.h"
+#include "host/interface/Exports.h"
+#include "platform/core/Errors.h"
 #include "platform/report/U_Preview.h"
 
 namespace zelva::boletos {
@@ -336,3 +339,21 @@ int GravaDuplicataPadraoPDF(const QList<qint64>& notas, const QString& arquivo)
 }
 
 }  // namespace zelva::boletos
+
+// The standard duplicatas of the notes as a PDF, for the host's job: `notas`
+// and `arquivo` are UTF-8 texts (the notes' keys separated by commas, the
+// file to write), `paginas` the address of an int that receives the number
+// of duplicatas written (0: none, and no file).
+ZELVA_EXPORT_FUNCTION void ex_duplicata_padrao(std::intptr_t notas, std::intptr_t arquivo, std::intptr_t paginas)
+{
+    QList<qint64> chaves;
+    for (const QString& parte : QString::fromUtf8(reinterpret_cast<const char*>(notas)).split(u',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qint64 chave = parte.trimmed().toLongLong(&ok);
+        if (!ok)
+            throw zelva::Exception(QStringLiteral("Nota inválida: \"") + parte + u'"');
+        chaves << chave;
+    }
+    *reinterpret_cast<int*>(paginas) =
+        zelva::boletos::GravaDuplicataPadraoPDF(chaves, QString::fromUtf8(reinterpret_cast<const char*>(arquivo)));
+}
