@@ -61,6 +61,16 @@ QVariant PegaValorCampo(const QString& Tabela, const QString& Campo, const QStri
     return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
 }
 
+QVariant PegaValorConsulta(const QString& Sql, const std::vector<std::pair<QString, QVariant>>& Parametros)
+{
+    TQuery q(kAlias());
+    q.SQL.SetText(Sql);
+    for (const auto& [nome, valor] : Parametros)
+        q.ParamByName(nome).SetValue(valor);
+    q.Open();
+    return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
+}
+
 std::optional<TParamList> PegaValoresRegistro(const QString& Tabela, const QString& Campo, const QString& CampoChave,
                                               const QString& Condicao, const QVariant& ValorChave)
 {

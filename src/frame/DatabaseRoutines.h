@@ -59,6 +59,12 @@ private:
                                                             const QString& CampoChave, const QString& Condicao,
                                                             const QVariant& ValorChave);
 
+// A statement of the calling code's own: the first column of its first
+// row, or Null when no row is there; each parameter bound by name with the
+// type of its value.
+[[nodiscard]] QVariant PegaValorConsulta(const QString& Sql,
+                                         const std::vector<std::pair<QString, QVariant>>& Parametros = {});
+
 // Configuration and company.
 // A column (a checked name) of the one configuration row; Null without a row.
 [[nodiscard]] QVariant PegaConfiguracao(const QString& Campo);

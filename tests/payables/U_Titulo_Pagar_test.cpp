@@ -9,11 +9,13 @@
 #include <QRadioButton>
 
 #include "frame/SqlRoutines.h"
-#include "payables/SessaoPagar.h"
 #include "payables/TituloPagarRegras.h"
 #include "platform/core/Errors.h"
 #include "platform/report/U_Preview.h"
 #include "platform/ui/Grid.h"
+#include "payables/SessaoTitulosPagar.h"
+#include "platform/ui/ScriptedResponder.h"
+#include "support/TestDatabase.h"
 
 namespace zelva {
 namespace {
@@ -53,19 +55,8 @@ TEST(TituloPagarRegras, SearchTextAndOperators)
 }
 
 // The list on the demo titles as DEMO sees them on 17/12/2026.
-class TituloPagarLista : public test::SessaoPagar {
+class TituloPagarLista : public test::SessaoTitulosPagar {
 protected:
-    void SetUp() override
-    {
-        SessaoPagar::SetUp();
-        lista = std::make_unique<TF_Titulo_Pagar>();
-    }
-    void TearDown() override
-    {
-        lista.reset();
-        SessaoPagar::TearDown();
-    }
-
     QStringList chaves()
     {
         QStringList out;
@@ -78,20 +69,20 @@ protected:
     {
         ASSERT_TRUE(lista->Q_TituloPagar.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), {chave}));
     }
-
-    std::unique_ptr<TF_Titulo_Pagar> lista;
 };
 
 TEST_F(TituloPagarLista, StateFiltersAndSearch)
 {
     lista->FormShow();
     EXPECT_EQ(lista->v_origem, QStringLiteral("T"));
-    // "Abertos" alone: open and not yet due; 2008 was due on the 15th.
+    // "Abertos" alone: open and not yet due; 2008 was due on the 15th, 2010
+    // on the 10th.
     EXPECT_EQ(chaves(), (QStringList{"2007", "2003", "2002", "2005", "2001", "2004", "2006", "2009"}));
     lista->CheckBox3->setChecked(true);
     lista->B_PesquisaClick();
-    EXPECT_EQ(chaves().size(), 9);
+    EXPECT_EQ(chaves().size(), 10);
     EXPECT_TRUE(chaves().contains(QStringLiteral("2008")));
+    EXPECT_TRUE(chaves().contains(QStringLiteral("2010")));
 
     // "Contendo" on "Favorecido" under "Maiúsculas".
     lista->ComboBox1->setCurrentIndex(4);
@@ -105,7 +96,7 @@ TEST_F(TituloPagarLista, StateFiltersAndSearch)
     lista->RadioIdentico->setChecked(true);
     lista->Word_Search->setText(QStringLiteral("Transportes"));
     lista->B_PesquisaClick();
-    EXPECT_EQ(chaves(), (QStringList{"2008", "2002"}));
+    EXPECT_EQ(chaves(), (QStringList{"2010", "2008", "2002"}));
 
     // The company filter.
     lista->Word_Search->clear();
