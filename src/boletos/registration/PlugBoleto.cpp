@@ -1,5 +1,8 @@
 #include "boletos/registration/PlugBoleto.h"
 
+#include <optional>
+#include <vector>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -107,9 +110,11 @@ const ConfiguracaoPlugBoleto& TPlugBoleto::configuracao()
 
 QString TPlugBoleto::mascara(const QString& texto)
 {
-    net::Masking masking;
-    masking.addSecret(configuracao().tokenSoftwareHouse);
-    return masking.text(texto);
+    if (!m_mascara) {
+        m_mascara = std::make_unique<net::Masking>();
+        m_mascara->addSecret(configuracao().tokenSoftwareHouse);
+    }
+    return m_mascara->text(texto);
 }
 
 TServicosPlugBoleto TPlugBoleto::ServicosDaLinha(TQuery& titulos)
@@ -229,7 +234,11 @@ void TPlugBoleto::descartarBoletoPlugBoleto(TQuery& titulos, const QString& id)
     desvincula.ExecSQL();
 }
 
-void TPlugBoleto::vinculaTitulo(TQuery& titulos, const QString& id)
+namespace {
+
+// Links a title to the service's id (none: unlinks it), with its account's
+// kind of remittance.
+void vincula(const QVariant& titulo, const QVariant& conta, const QString& id)
 {
     TQuery vincula;
     vincula.SQL.Add(QStringLiteral("UPDATE ZELVA_FIN.TITULO_RECEBER"));
@@ -241,11 +250,116 @@ void TPlugBoleto::vinculaTitulo(TQuery& titulos, const QString& id)
         vincula.ParamByName(QStringLiteral("ID_INTEGRACAO_PLUGBOLETO")).SetNull();
     else
         vincula.ParamByName(QStringLiteral("ID_INTEGRACAO_PLUGBOLETO")).SetAsString(id);
-    TField* conta = titulos.FindField(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT"));
-    vincula.ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).SetValue(conta ? conta->Value() : QVariant());
-    vincula.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))
-        .SetValue(titulos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value());
+    vincula.ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).SetValue(conta);
+    vincula.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).SetValue(titulo);
     vincula.ExecSQL();
+}
+
+QVariant contaDoTitulo(TQuery& titulos)
+{
+    TField* conta = titulos.FindField(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT"));
+    return conta ? conta->Value() : QVariant();
+}
+
+// The links and history rows of an include run, kept until they are
+// written together in one transaction: before the next exchange when the
+// title before took long (a remote service, a dialog: each title is then
+// written before the next is sent) or the oldest kept has waited long
+// enough, at the end, and before an error leaves the run. No transaction
+// is open during an exchange; within the caller's transaction they are
+// written in it.
+class GravacaoDaInclusao {
+public:
+    explicit GravacaoDaInclusao(TPlugBoleto& cliente) : m_cliente(cliente), m_anterior(cliente.Relogio()) {}
+    // What an error leaves kept is written as the run ends; the error that
+    // stopped it is the one to tell.
+    ~GravacaoDaInclusao()
+    {
+        try {
+            grava();
+        } catch (...) {
+        }
+    }
+    GravacaoDaInclusao(const GravacaoDaInclusao&) = delete;
+    GravacaoDaInclusao& operator=(const GravacaoDaInclusao&) = delete;
+
+    void vincula(TQuery& titulos, const QString& id)
+    {
+        guarda();
+        m_pendentes.push_back({titulos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value(),
+                               contaDoTitulo(titulos), id, std::nullopt});
+    }
+    void registra(const tLogBoleto& log)
+    {
+        guarda();
+        m_pendentes.push_back({{}, {}, {}, log});
+    }
+    // Before a title's exchanges.
+    void antesDaTroca()
+    {
+        const qint64 agora = m_cliente.Relogio();
+        const bool lento = agora - m_anterior >= kTituloLentoMs;
+        m_anterior = agora;
+        if (!m_pendentes.empty() && (lento || agora - m_desde >= kEsperaMaximaMs))
+            grava();
+    }
+    void grava()
+    {
+        if (m_pendentes.empty())
+            return;
+        TDatabase* banco = TDatabase::FindDatabase(QStringLiteral("Data_Base"));
+        const bool propria = banco && !banco->InTransaction();
+        if (propria)
+            banco->StartTransaction();
+        // A link that cannot be written does not keep the others back.
+        QString falha;
+        for (const Pendente& p : m_pendentes) {
+            if (p.log) {
+                m_cliente.registrarLogPlugBoleto(*p.log);
+                continue;
+            }
+            try {
+                zelva::boletos::vincula(p.titulo, p.conta, p.id);
+            } catch (const Exception& e) {
+                if (falha.isEmpty())
+                    falha = e.Message();
+            }
+        }
+        m_pendentes.clear();
+        if (propria)
+            banco->Commit();
+        if (!falha.isEmpty())
+            throw Exception(falha);
+    }
+
+private:
+    static constexpr qint64 kTituloLentoMs = 10;
+    static constexpr qint64 kEsperaMaximaMs = 100;
+
+    struct Pendente {
+        QVariant titulo;
+        QVariant conta;
+        QString id;
+        std::optional<tLogBoleto> log;
+    };
+
+    void guarda()
+    {
+        if (m_pendentes.empty())
+            m_desde = m_cliente.Relogio();
+    }
+
+    TPlugBoleto& m_cliente;
+    std::vector<Pendente> m_pendentes;
+    qint64 m_anterior;
+    qint64 m_desde = 0;
+};
+
+}  // namespace
+
+void TPlugBoleto::vinculaTitulo(TQuery& titulos, const QString& id)
+{
+    vincula(titulos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value(), contaDoTitulo(titulos), id);
 }
 
 void TPlugBoleto::incluirBoletosPlugBoleto(TQuery& titulos, TQuery& observacao, QTextEdit* mensagens)
@@ -257,13 +371,15 @@ void TPlugBoleto::incluirBoletosPlugBoleto(TQuery& titulos, TQuery& observacao, 
     QStringList sucessos, erros;
     titulos.First();
     const TServicosPlugBoleto servicos = ServicosDaLinha(titulos);
+    GravacaoDaInclusao gravacao(*this);
     for (const QString& boleto : boletos) {
         if (titulos.Eof())
             break;
+        gravacao.antesDaTroca();
         const QString nossoNumero = texto(titulos, "NUMERO_TITULO_BANCO");
         bool vinculado = !texto(titulos, "ID_INTEGRACAO_PLUGBOLETO").trimmed().isEmpty();
         if (vinculado && consultarSituacaoBoletoPlugBoleto(titulos).id_integracao.isEmpty()) {
-            vinculaTitulo(titulos, QString());
+            gravacao.vincula(titulos, QString());
             vinculado = false;
         }
         if (vinculado) {
@@ -289,7 +405,7 @@ void TPlugBoleto::incluirBoletosPlugBoleto(TQuery& titulos, TQuery& observacao, 
                     const QString frase =
                         QStringLiteral("Boleto com título nosso número %1 foi incluído.").arg(nossoNumero);
                     sucessos << frase;
-                    vinculaTitulo(titulos, id);
+                    gravacao.vincula(titulos, id);
                     log.resultado = QStringLiteral("Sucesso");
                     log.mensagem = frase;
                 } else {
@@ -302,7 +418,7 @@ void TPlugBoleto::incluirBoletosPlugBoleto(TQuery& titulos, TQuery& observacao, 
                                                : textoJson(listaErros);
                     textoErros = TFMXUtils::ReplaceHexToString(textoErros).remove(u'{').remove(u'}');
                     if (!id.isEmpty())
-                        vinculaTitulo(titulos, id);
+                        gravacao.vincula(titulos, id);
                     else
                         erros << QStringLiteral("Ocorreu um erro:") + textoErros;
                     log.resultado = QStringLiteral("Erro");
@@ -340,13 +456,14 @@ void TPlugBoleto::incluirBoletosPlugBoleto(TQuery& titulos, TQuery& observacao, 
         } catch (const Exception& e) {
             log.resultado = QStringLiteral("Erro");
             log.mensagem = e.Message();
-            registrarLogPlugBoleto(log);
+            gravacao.registra(log);
             throw;
         }
-        registrarLogPlugBoleto(log);
+        gravacao.registra(log);
         QCoreApplication::processEvents();
         titulos.Next();
     }
+    gravacao.grava();
     if (mensagens) {
         if (!erros.isEmpty())
             escreverMensagemPlugBoleto(mensagens, erros.join(u'\n'), kVermelho);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -12,6 +13,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/database/Query.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/NetLog.h"
 
 class QTextEdit;
 
@@ -73,6 +75,14 @@ public:
     // Waits that many milliseconds while the print is rendered, letting
     // window events run.
     std::function<void(int)> Espera;
+    // A steady clock in milliseconds. An include run keeps its links and
+    // history rows until it writes them together: before the next title's
+    // exchange when a title took 10 ms or more (a remote service, a dialog)
+    // or the first kept has waited 100 ms, and when the run ends.
+    std::function<qint64()> Relogio = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
 
     void incluirBoletosPlugBoleto(TQuery& titulos, TQuery& observacao, QTextEdit* mensagens);
     // Sistema: "FINANCEIRO" (receivables) or "GESTAO_VENDAS" (fiscal
@@ -110,6 +120,7 @@ private:
     void guardaPdf(const QString& tela, const TDadosBoleto& dados, const QString& sistema, const QString& justificativa);
 
     std::unique_ptr<ConfiguracaoPlugBoleto> m_configuracao;
+    std::unique_ptr<net::Masking> m_mascara;  // the settings' secrets and the token
 };
 
 // The operations with a client of their own, as the managers call them.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -83,6 +84,9 @@ public:
     // is masked where it is shown or kept).
     QByteArray ecoDoErro;
     QByteArray pdf = pdfComTexto(QStringLiteral("Boleto renderizado pelo PlugBoleto"));
+    // Called on the server's thread as each request arrives, before it is
+    // answered.
+    std::function<void(const FakeHttpServer::Request&)> aoReceber;
 
     [[nodiscard]] bool conhecido(const QString& id)
     {
@@ -125,6 +129,8 @@ private:
     FakeHttpServer::Reply responde(const FakeHttpServer::Request& r)
     {
         std::lock_guard trava(m_trava);
+        if (aoReceber)
+            aoReceber(r);
         const QString alvo = QString::fromLatin1(r.target);
         const QString caminho = alvo.section(u'?', 0, 0);
         if (r.method == "GET" && caminho == QLatin1String("/api/v1/boletos")) {

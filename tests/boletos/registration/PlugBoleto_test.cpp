@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
+#include <sqlite3.h>
+
 #include "boletos/registration/MontaJsonPlugBoleto.h"
 #include "boletos/registration/PlugBoletoFalso.h"
 #include "boletos/registration/ServicosPlugBoleto.h"
@@ -316,6 +318,66 @@ TEST_F(PlugBoleto, ATitleLinkedToAnIdTheServiceForgotIsIncludedAgain)
     EXPECT_EQ(homologacao.chamadas(), QStringList({"GET /api/v1/boletos?IdIntegracao=pb7701Hx3Qa", "POST /api/v1/boletos/lote"}));
     EXPECT_EQ(idDoTitulo(7701), QStringLiteral("pb26077011001"));
     EXPECT_EQ(historico(7701).last(), QStringLiteral("Sucesso|Boleto com título nosso número 26077011001 foi incluído."));
+}
+
+// The links and history rows of a run are kept and written together: when
+// a title took long, before the next is sent; when titles follow quickly,
+// later (here: at the end). A second session looks, as the second title
+// arrives at the service, at what the first left written.
+TEST_F(PlugBoleto, ALongTitleIsWrittenBeforeTheNextIsSent)
+{
+    executa(QStringLiteral(
+        "INSERT INTO ZELVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, SEQUENCIAL_ESPECIE_TITULO,\n"
+        "       NUMERO_TITULO, CODIGO_CLIENTE, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, CODIGO_BANCO, ID_ESPECIE_COBRANCA,\n"
+        "       NUMERO_TITULO_BANCO)\n"
+        "SELECT 7705, CODIGO_EMPRESA, SEQUENCIAL_ESPECIE_TITULO, '017001/3', CODIGO_CLIENTE, DATA_EMISSAO,\n"
+        "       DATA_VENCIMENTO, VALOR, CODIGO_BANCO, ID_ESPECIE_COBRANCA, '26077051000'\n"
+        "  FROM ZELVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 7702;"));
+    const struct {
+        qint64 passoMs;  // how far the clock goes at each reading
+        const char* idVisto;
+        int historicoVisto;
+    } casos[] = {
+        {50, "pb26077021004", 1},
+        {0, "", 0},
+    };
+    const auto outra = tdb.login(QStringLiteral("ZELVA"), QString::fromLatin1(test::TestDatabase::kOwnerPassword));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.passoMs);
+        executa(QStringLiteral("UPDATE ZELVA_FIN.TITULO_RECEBER SET ID_INTEGRACAO_PLUGBOLETO = NULL\n"
+                               " WHERE SEQUENCIAL_TITULO_RECEBER IN (7702, 7705);\n"
+                               "DELETE FROM ZELVA_FIN.HISTORICO_PLUGBOLETO WHERE SEQUENCIAL_TITULO_RECEBER IN (7702, 7705);"));
+        qint64 agora = 0;
+        cliente.Relogio = [&] { return agora += c.passoMs; };
+        QString idVisto = QStringLiteral("?");
+        int historicoVisto = -1;
+        homologacao.aoReceber = [&](const test::FakeHttpServer::Request& r) {
+            if (!r.body.contains("26077051000"))
+                return;
+            const auto le = [&](const char* sql) {
+                sqlite3_stmt* s = nullptr;
+                sqlite3_prepare_v2(outra->handle(), sql, -1, &s, nullptr);
+                QString v;
+                if (sqlite3_step(s) == SQLITE_ROW && sqlite3_column_text(s, 0))
+                    v = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+                sqlite3_finalize(s);
+                return v;
+            };
+            idVisto = le("SELECT ID_INTEGRACAO_PLUGBOLETO FROM \"ZELVA_FIN.TITULO_RECEBER\""
+                         " WHERE SEQUENCIAL_TITULO_RECEBER = 7702");
+            historicoVisto = le("SELECT COUNT(*) FROM \"ZELVA_FIN.HISTORICO_PLUGBOLETO\""
+                                " WHERE SEQUENCIAL_TITULO_RECEBER = 7702")
+                                 .toInt();
+        };
+        abre(sqlTitulos(QStringLiteral("7702, 7705")));
+        cliente.incluirBoletosPlugBoleto(titulos, observacao, &mensagens);
+        homologacao.aoReceber = nullptr;
+        EXPECT_EQ(idVisto, QLatin1String(c.idVisto));
+        EXPECT_EQ(historicoVisto, c.historicoVisto);
+        EXPECT_EQ(idDoTitulo(7702), QStringLiteral("pb26077021004")) << "all written when the run ends";
+        EXPECT_EQ(idDoTitulo(7705), QStringLiteral("pb26077051000"));
+        EXPECT_EQ(historico(7705).size(), 1);
+    }
 }
 
 TEST_F(PlugBoleto, ABoletoTheServiceHoldsLinksItsTitleAndLogsTheRefusal)

@@ -192,7 +192,10 @@ void escreveValor(TEscritaJson& json, const TDeDadosParaJSON& e, const TValorCol
 {
     const bool flutuante = v.tipo == TValorColuna::Flutuante;
     switch (e.TipoDoCampoJSON) {
-    case tpString: json.Nome(e.NomeColunaAPI); json.Texto(QString(v.texto).replace(u'Á', u'A')); return;
+    case tpString:
+        json.Nome(e.NomeColunaAPI);
+        json.Texto(v.texto.contains(u'Á') ? QString(v.texto).replace(u'Á', u'A') : v.texto);
+        return;
     case tpNumeric:
         if (flutuante) {
             json.Nome(e.NomeColunaAPI);

@@ -1,5 +1,7 @@
 #include "boletos/registration/mapping/EscritaJson.h"
 
+#include <algorithm>
+
 namespace zelva::boletos {
 namespace {
 
@@ -8,10 +10,17 @@ void escape(QString& saida, char16_t c)
     saida += QStringLiteral("\\u%1").arg(unsigned(c), 4, 16, QLatin1Char('0'));
 }
 
+bool precisaEscape(char16_t c) { return c < 0x20 || c == u'"' || c == u'\\'; }
+
 void textoJson(QString& saida, const QString& valor)
 {
     saida += u'"';
-    for (const QChar q : valor) {
+    // Text with nothing to escape, as most is, goes in at once.
+    const auto fim = valor.cend();
+    const auto primeiro = std::find_if(valor.cbegin(), fim, [](QChar q) { return precisaEscape(q.unicode()); });
+    saida += QStringView(valor.cbegin(), primeiro);
+    for (auto it = primeiro; it != fim; ++it) {
+        const QChar q = *it;
         const char16_t c = q.unicode();
         switch (c) {
         case u'"': saida += QStringLiteral("\\\""); break;
@@ -46,6 +55,8 @@ void TEscritaJson::valor()
 
 void TEscritaJson::abre(char16_t c)
 {
+    if (m_texto.isEmpty())
+        m_texto.reserve(2048);  // a boleto of the service's layout
     valor();
     m_texto += c;
     m_vazio.push_back(true);

@@ -186,3 +186,30 @@ TEST(DeDadosParaJSON, TheBodyGoesInAscii)
     EXPECT_EQ(ascii, QStringLiteral(R"({"n":"S\u00e3o \u20ac \"x\""})"));
     EXPECT_EQ(QJsonDocument::fromJson(ascii.toLatin1()).object(), QJsonDocument::fromJson(json.toUtf8()).object());
 }
+
+TEST(DeDadosParaJSON, TextsEscapeWhatJsonCannotHoldAsIs)
+{
+    const struct {
+        const char16_t* texto;
+        const char* json;
+    } casos[] = {
+        {u"Rua São Bento", R"(["Rua São Bento"])"},
+        {u"", R"([""])"},
+        {u"aspas \" no meio", R"(["aspas \" no meio"])"},
+        {u"\"", R"(["\""])"},
+        {u"barra \\ invertida", R"(["barra \\ invertida"])"},
+        {u"linha\nnova\r\tfim", R"(["linha\nnova\r\tfim"])"},
+        {u"sino \u0007 e \u001f", R"(["sino \u0007 e \u001f"])"},
+        {u"fim \\", R"(["fim \\"])"},
+    };
+    for (const auto& c : casos) {
+        const QString texto = QString::fromUtf16(c.texto);
+        SCOPED_TRACE(texto.toStdString());
+        TEscritaJson json;
+        json.InicioLista();
+        json.Texto(texto);
+        json.FimLista();
+        EXPECT_EQ(json.Resultado(), QString::fromUtf8(c.json));
+        EXPECT_EQ(QJsonDocument::fromJson(json.Resultado().toUtf8()).array().first().toString(), texto);
+    }
+}
