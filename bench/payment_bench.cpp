@@ -38,6 +38,7 @@
 #include "platform/embedded/Translator.h"
 #include "platform/ui/Dialogs.h"
 
+#include "DemoDatabase.h"
 #include "RatioReporter.h"
 
 using namespace zelva;
@@ -138,14 +139,8 @@ struct Batch {
 
     explicit Batch(const Case& c_) : c(c_)
     {
-        QStringList scripts;
-        for (const char* folder : {"/db/schema", "/db/demo"}) {
-            const QDir d(QStringLiteral(ZELVA_SOURCE_DIR) + QLatin1String(folder));
-            for (const QString& name : d.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-                scripts << d.filePath(name);
-        }
         const QString file = dir.filePath(QStringLiteral("demo.db"));
-        embedded::EmbeddedConnection::create(file, scripts, QStringLiteral("bench"));
+        bench::createDemoDatabase(file);
         connection = embedded::EmbeddedConnection::open(file, QStringLiteral("ZELVA"), QStringLiteral("bench"));
         database.SetHandle(connection.get());
         QDir().mkpath(folder());

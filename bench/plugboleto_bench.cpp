@@ -28,6 +28,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/NetLog.h"
 
+#include "DemoDatabase.h"
 #include "RatioReporter.h"
 
 using namespace zelva;
@@ -69,26 +70,6 @@ QString titulosCopiados()
     return script;
 }
 
-// The title dataset of the boleto run, as the tests read it.
-const QString kSqlTitulos = QStringLiteral(
-    "SELECT T.SEQUENCIAL_TITULO_RECEBER, T.ID_INTEGRACAO_PLUGBOLETO, T.NUMERO_TITULO_BANCO,\n"
-    "       CC.SEQUENCIAL_CONTA_CORRENTE SEQ_CONTA_CORRENTE_DEFAULT, T.VALOR, E.CNPJ, NULL conta_homologada,\n"
-    "       P.CERTIFICADO_BOLETO_DIAS_AVISO certificado_boleto_dias_aviso,\n"
-    "       P.CERTIFICADO_BOLETO_VENCIMENTO certificado_boleto_vencimento,\n"
-    "       CC.NUMERO_CONTA CONTA_CORRENTE_DEFAULT, CC.DIGITO_CONTA DIGITO_CONTA_CORRENTE_DEFAULT,\n"
-    "       T.ID_ESPECIE_COBRANCA, CC.CODIGO_BANCO, C.CGC CNPJ_CLIENTE, E.EMAIL_FINANCEIRO,\n"
-    "       C.NUMERO ENDERECO_NUMERO_PLUGBOLETO, C.BAIRRO, C.CEP, C.CIDADE, C.ENDERECO, C.UF,\n"
-    "       C.NOME NOME_CLIENTE, T.DATA_EMISSAO, T.DATA_VENCIMENTO, T.NUMERO_TITULO, T.DESCONTO,\n"
-    "       T.DATA_DESCONTO, CC.TIPO_IMPRESSAO_PLUGBOLETO\n"
-    "  FROM ZELVA_FIN.TITULO_RECEBER T, ZELVA_FIN.CLIENTE C, ZELVA_FIS.EMPRESA E,\n"
-    "       ZELVA_FIN.CONTA_CORRENTE CC, ZELVA_FIN.PARAMETROS_COBRANCA P\n"
-    " WHERE T.SEQUENCIAL_TITULO_RECEBER BETWEEN 100001 AND 101000\n"
-    "   AND C.CODIGO_CLIENTE = T.CODIGO_CLIENTE AND E.CODIGO_EMPRESA = T.CODIGO_EMPRESA\n"
-    "   AND CC.SEQUENCIAL_CONTA_CORRENTE = 7701\n"
-    "   AND P.SEQUENCIAL_CONTA_CORRENTE = CC.SEQUENCIAL_CONTA_CORRENTE\n"
-    "   AND P.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA\n"
-    " ORDER BY T.SEQUENCIAL_TITULO_RECEBER");
-
 class NoLog : public net::NetLogSink {
 public:
     void write(const QString&) override {}
@@ -109,14 +90,8 @@ struct Banco {
 
     Banco()
     {
-        QStringList scripts;
-        for (const char* folder : {"/db/schema", "/db/demo"}) {
-            const QDir d(QStringLiteral(ZELVA_SOURCE_DIR) + QLatin1String(folder));
-            for (const QString& name : d.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-                scripts << d.filePath(name);
-        }
         const QString file = dir.filePath(QStringLiteral("demo.db"));
-        embedded::EmbeddedConnection::create(file, scripts, QStringLiteral("bench"));
+        bench::createDemoDatabase(file);
         connection = embedded::EmbeddedConnection::open(file, QStringLiteral("ZELVA"), QStringLiteral("bench"));
         connection->runScript(titulosCopiados());
         database.SetHandle(connection.get());
@@ -131,7 +106,8 @@ struct Banco {
         observacao.SQL.Add(QStringLiteral(" WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQ_CONTA_CORRENTE_DEFAULT"));
         origem.SetDataSet(&titulos);
         observacao.SetDataSource(&origem);
-        titulos.SQL.Add(kSqlTitulos);
+        titulos.SQL.Add(test::sqlTitulosPlugBoleto(
+            QStringLiteral("T.SEQUENCIAL_TITULO_RECEBER BETWEEN %1 AND %2").arg(kPrimeiro).arg(kPrimeiro + kTitulos - 1)));
         titulos.Open();
         if (titulos.RecordCount() != kTitulos)
             throw Exception(QStringLiteral("a cópia dos títulos não deu %1 linhas").arg(kTitulos));

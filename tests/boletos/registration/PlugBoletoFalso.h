@@ -36,6 +36,33 @@ inline QByteArray pdfComTexto(const QString& texto)
     return buffer.data();
 }
 
+// The title dataset of the boleto run for titles of the demo's covenant
+// (account 7701): the columns the client reads and those of the boleto's
+// layout, for the titles the condition on T picks; conta_homologada is the
+// expression given.
+inline QString sqlTitulosPlugBoleto(const QString& condicao, const QString& homologada = QStringLiteral("NULL"))
+{
+    return QStringLiteral(
+               "SELECT T.SEQUENCIAL_TITULO_RECEBER, T.ID_INTEGRACAO_PLUGBOLETO, T.NUMERO_TITULO_BANCO,\n"
+               "       CC.SEQUENCIAL_CONTA_CORRENTE SEQ_CONTA_CORRENTE_DEFAULT, T.VALOR, E.CNPJ, %2 conta_homologada,\n"
+               "       P.CERTIFICADO_BOLETO_DIAS_AVISO certificado_boleto_dias_aviso,\n"
+               "       P.CERTIFICADO_BOLETO_VENCIMENTO certificado_boleto_vencimento,\n"
+               "       CC.NUMERO_CONTA CONTA_CORRENTE_DEFAULT, CC.DIGITO_CONTA DIGITO_CONTA_CORRENTE_DEFAULT,\n"
+               "       T.ID_ESPECIE_COBRANCA, CC.CODIGO_BANCO, C.CGC CNPJ_CLIENTE, E.EMAIL_FINANCEIRO,\n"
+               "       C.NUMERO ENDERECO_NUMERO_PLUGBOLETO, C.BAIRRO, C.CEP, C.CIDADE, C.ENDERECO, C.UF,\n"
+               "       C.NOME NOME_CLIENTE, T.DATA_EMISSAO, T.DATA_VENCIMENTO, T.NUMERO_TITULO, T.DESCONTO,\n"
+               "       T.DATA_DESCONTO, CC.TIPO_IMPRESSAO_PLUGBOLETO\n"
+               "  FROM ZELVA_FIN.TITULO_RECEBER T, ZELVA_FIN.CLIENTE C, ZELVA_FIS.EMPRESA E,\n"
+               "       ZELVA_FIN.CONTA_CORRENTE CC, ZELVA_FIN.PARAMETROS_COBRANCA P\n"
+               " WHERE %1\n"
+               "   AND C.CODIGO_CLIENTE = T.CODIGO_CLIENTE AND E.CODIGO_EMPRESA = T.CODIGO_EMPRESA\n"
+               "   AND CC.SEQUENCIAL_CONTA_CORRENTE = 7701\n"
+               "   AND P.SEQUENCIAL_CONTA_CORRENTE = CC.SEQUENCIAL_CONTA_CORRENTE\n"
+               "   AND P.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA\n"
+               " ORDER BY T.SEQUENCIAL_TITULO_RECEBER")
+        .arg(condicao, homologada);
+}
+
 // The boleto-registration service as the tests need it, on a fake server
 // of 127.0.0.1: it knows the ids it holds, answers each inclusion as told
 // for the boleto's nosso número, renders prints as told, and records

@@ -47,30 +47,9 @@ namespace {
 // The software house's token of the tests' settings.
 constexpr char kToken[] = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
 
-// The title dataset of the boleto run for the demo's covenant titles (7701
-// linked at the service, 7702 not yet): the columns the client reads and
-// those of the boleto's layout. %1: the titles; %2: conta_homologada.
 QString sqlTitulos(const QString& titulos, const QString& homologada = QStringLiteral("NULL"))
 {
-    return QStringLiteral(
-               "SELECT T.SEQUENCIAL_TITULO_RECEBER, T.ID_INTEGRACAO_PLUGBOLETO, T.NUMERO_TITULO_BANCO,\n"
-               "       CC.SEQUENCIAL_CONTA_CORRENTE SEQ_CONTA_CORRENTE_DEFAULT, T.VALOR, E.CNPJ, %2 conta_homologada,\n"
-               "       P.CERTIFICADO_BOLETO_DIAS_AVISO certificado_boleto_dias_aviso,\n"
-               "       P.CERTIFICADO_BOLETO_VENCIMENTO certificado_boleto_vencimento,\n"
-               "       CC.NUMERO_CONTA CONTA_CORRENTE_DEFAULT, CC.DIGITO_CONTA DIGITO_CONTA_CORRENTE_DEFAULT,\n"
-               "       T.ID_ESPECIE_COBRANCA, CC.CODIGO_BANCO, C.CGC CNPJ_CLIENTE, E.EMAIL_FINANCEIRO,\n"
-               "       C.NUMERO ENDERECO_NUMERO_PLUGBOLETO, C.BAIRRO, C.CEP, C.CIDADE, C.ENDERECO, C.UF,\n"
-               "       C.NOME NOME_CLIENTE, T.DATA_EMISSAO, T.DATA_VENCIMENTO, T.NUMERO_TITULO, T.DESCONTO,\n"
-               "       T.DATA_DESCONTO, CC.TIPO_IMPRESSAO_PLUGBOLETO\n"
-               "  FROM ZELVA_FIN.TITULO_RECEBER T, ZELVA_FIN.CLIENTE C, ZELVA_FIS.EMPRESA E,\n"
-               "       ZELVA_FIN.CONTA_CORRENTE CC, ZELVA_FIN.PARAMETROS_COBRANCA P\n"
-               " WHERE T.SEQUENCIAL_TITULO_RECEBER IN (%1)\n"
-               "   AND C.CODIGO_CLIENTE = T.CODIGO_CLIENTE AND E.CODIGO_EMPRESA = T.CODIGO_EMPRESA\n"
-               "   AND CC.SEQUENCIAL_CONTA_CORRENTE = 7701\n"
-               "   AND P.SEQUENCIAL_CONTA_CORRENTE = CC.SEQUENCIAL_CONTA_CORRENTE\n"
-               "   AND P.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA\n"
-               " ORDER BY T.SEQUENCIAL_TITULO_RECEBER")
-        .arg(titulos, homologada);
+    return test::sqlTitulosPlugBoleto(QStringLiteral("T.SEQUENCIAL_TITULO_RECEBER IN (%1)").arg(titulos), homologada);
 }
 
 class PlugBoleto : public ::testing::Test {
