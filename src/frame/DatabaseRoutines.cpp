@@ -255,6 +255,34 @@ void FechaQueries(const QObject* Form)
             q->Close();
 }
 
+void ReabreQuery(TQuery& Query, std::initializer_list<std::pair<QString, QVariant>> Valores)
+{
+    Query.Close();
+    for (const auto& [nome, valor] : Valores)
+        Query.ParamByName(nome).SetValue(valor);
+    Query.Open();
+}
+
+std::vector<QVariant> PegaLinhaConsulta(const QString& Sql, std::initializer_list<std::pair<QString, QVariant>> Valores)
+{
+    TQuery q(kAlias());
+    q.SQL.SetText(Sql);
+    ReabreQuery(q, Valores);
+    std::vector<QVariant> linha;
+    if (!q.IsEmpty())
+        for (int i = 0; i < q.FieldCount(); ++i)
+            linha.push_back(q.Fields(i).Value());
+    return linha;
+}
+
+QVariant PegaValorConsulta(const QString& Sql, std::initializer_list<std::pair<QString, QVariant>> Valores)
+{
+    const std::vector<QVariant> linha = PegaLinhaConsulta(Sql, Valores);
+    return linha.empty() ? QVariant() : linha.front();
+}
+
+bool CampoVazio(const TField& Campo) { return Campo.IsNull() || Campo.AsString().trimmed().isEmpty(); }
+
 QVariant Iif(const QVariant& Condicao, const QVariant& Verdadeiro, const QVariant& Falso)
 {
     return Condicao.isValid() && !Condicao.isNull() && Condicao.toBool() ? Verdadeiro : Falso;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <optional>
 #include <vector>
 
@@ -98,6 +100,16 @@ private:
 TQuery& CriaQuery(std::unique_ptr<TQuery>& Query, const QString& Texto);
 // Closes every open query that belongs to the form.
 void FechaQueries(const QObject* Form);
+// Closes the query, binds the named values and opens it again.
+void ReabreQuery(TQuery& Query, std::initializer_list<std::pair<QString, QVariant>> Valores);
+// The first row of a statement the calling code wrote, its values bound by
+// name: every column in order, or nothing without a row.
+[[nodiscard]] std::vector<QVariant> PegaLinhaConsulta(const QString& Sql,
+                                                      std::initializer_list<std::pair<QString, QVariant>> Valores);
+// Its first column; Null without a row.
+[[nodiscard]] QVariant PegaValorConsulta(const QString& Sql, std::initializer_list<std::pair<QString, QVariant>> Valores);
+// The field holds nothing: null, or only blanks.
+[[nodiscard]] bool CampoVazio(const TField& Campo);
 // The second value when the first converts to true (Null is false), else the third.
 [[nodiscard]] QVariant Iif(const QVariant& Condicao, const QVariant& Verdadeiro, const QVariant& Falso);
 
