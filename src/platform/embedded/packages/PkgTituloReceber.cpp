@@ -26,26 +26,19 @@ struct Titulo {
     double moraDiaria = 0;
     QVariant vencimento;
     QVariant baixa;
+    // The gross amount settled up to the end of the day asked.
+    qint64 liquidado = 0;
 };
 
-std::optional<Titulo> titulo(RoutineContext& context, qint64 key)
-{
-    const auto rows = context.run("SELECT VALOR, MULTA, MORA_DIARIA, DATA_VENCIMENTO, DATA_BAIXA"
-                                  " FROM \"ZELVA_FIN.TITULO_RECEBER\" WHERE SEQUENCIAL_TITULO_RECEBER = ?1",
-                                  {key});
-    if (rows.empty())
-        return std::nullopt;
-    const QVariantList& r = rows.front();
-    return Titulo{centavos(r[0]), centavos(r[1]), r[2].toDouble(), r[3], r[4]};
-}
-
-// The gross amount settled on the title up to the end of the day: its
-// receipts by bank movement, by cheque and by invoice settlement. A title
-// marked settled without any receipt row was settled whole.
-qint64 liquidado(RoutineContext& context, qint64 key, double ate)
+// The title and what was settled on it, in one statement, as a list reads
+// these amounts for every row. The settled amount is that of its receipts by
+// bank movement, by cheque and by invoice settlement; a title marked settled
+// without any receipt row was settled whole.
+std::optional<Titulo> titulo(RoutineContext& context, qint64 key, double ate)
 {
     const auto rows = context.run(
-        "SELECT (SELECT COUNT(*) FROM \"ZELVA_FIN.RECEBIMENTO_TITULO\" WHERE SEQUENCIAL_TITULO_RECEBER = ?1)"
+        "SELECT T.VALOR, T.MULTA, T.MORA_DIARIA, T.DATA_VENCIMENTO, T.DATA_BAIXA,"
+        "       (SELECT COUNT(*) FROM \"ZELVA_FIN.RECEBIMENTO_TITULO\" WHERE SEQUENCIAL_TITULO_RECEBER = ?1)"
         "     + (SELECT COUNT(*) FROM \"ZELVA_FIN.RECEBIMENTO_TITULO_CHEQUE\" WHERE SEQUENCIAL_TITULO_RECEBER = ?1)"
         "     + (SELECT COUNT(*) FROM \"ZELVA_FIN.RECEBIMENTO_FATURA\" WHERE SEQUENCIAL_TITULO_RECEBER = ?1),"
         "       (SELECT TOTAL(VALOR_BRUTO) FROM \"ZELVA_FIN.RECEBIMENTO_TITULO\""
@@ -53,20 +46,19 @@ qint64 liquidado(RoutineContext& context, qint64 key, double ate)
         "     + (SELECT TOTAL(VALOR_BRUTO) FROM \"ZELVA_FIN.RECEBIMENTO_TITULO_CHEQUE\""
         "         WHERE SEQUENCIAL_TITULO_RECEBER = ?1 AND DATA < ?2)"
         "     + (SELECT TOTAL(VALOR_BRUTO) FROM \"ZELVA_FIN.RECEBIMENTO_FATURA\""
-        "         WHERE SEQUENCIAL_TITULO_RECEBER = ?1 AND DATA < ?2),"
-        "       (SELECT VALOR FROM \"ZELVA_FIN.TITULO_RECEBER\""
-        "         WHERE SEQUENCIAL_TITULO_RECEBER = ?1 AND DATA_BAIXA < ?2)",
+        "         WHERE SEQUENCIAL_TITULO_RECEBER = ?1 AND DATA < ?2)"
+        "  FROM \"ZELVA_FIN.TITULO_RECEBER\" T WHERE T.SEQUENCIAL_TITULO_RECEBER = ?1",
         {key, ate + 1.0});
+    if (rows.empty())
+        return std::nullopt;
     const QVariantList& r = rows.front();
-    if (r[0].toLongLong() == 0)
-        return centavos(r[2]);
-    return centavos(r[1]);
+    Titulo t{centavos(r[0]), centavos(r[1]), r[2].toDouble(), r[3], r[4]};
+    const bool baixadoAte = !r[4].isNull() && r[4].toDouble() < ate + 1.0;
+    t.liquidado = r[5].toLongLong() == 0 ? (baixadoAte ? t.valor : 0) : centavos(r[6]);
+    return t;
 }
 
-qint64 aberto(RoutineContext& context, const Titulo& t, qint64 key, double hoje)
-{
-    return std::max<qint64>(0, t.valor - liquidado(context, key, hoje));
-}
+qint64 aberto(const Titulo& t) { return std::max<qint64>(0, t.valor - t.liquidado); }
 
 qint64 diasAtraso(const Titulo& t, double hoje)
 {
@@ -80,17 +72,17 @@ qint64 diasAtraso(const Titulo& t, double hoje)
 qint64 multa(const Titulo& t, double hoje) { return diasAtraso(t, hoje) > 0 ? t.multa : 0; }
 qint64 mora(const Titulo& t, double hoje) { return std::llround(t.moraDiaria * 100.0 * double(diasAtraso(t, hoje))); }
 
-using Valor = qint64 (*)(RoutineContext&, const Titulo&, qint64, double);
+using Valor = qint64 (*)(const Titulo&, double);
 
 void addValor(PackageRegistry& registry, const char* nome, Valor valor)
 {
     const QString name = QString::fromLatin1(kPackage) + QLatin1Char('.') + QString::fromLatin1(nome);
     registry.add(name, true, [name, valor](RoutineContext& context, const QVariantList& args) {
-        const qint64 key = argInteger(args, 0, name);
-        const std::optional<Titulo> t = titulo(context, key);
+        const double hoje = dia(context, args, 1);
+        const std::optional<Titulo> t = titulo(context, argInteger(args, 0, name), hoje);
         if (!t)
             return QVariant();
-        return QVariant(reais(valor(context, *t, key, dia(context, args, 1))));
+        return QVariant(reais(valor(*t, hoje)));
     });
 }
 
@@ -110,28 +102,22 @@ void addValor(PackageRegistry& registry, const char* nome, Valor valor)
 // settlement by cheque, for the settlement types of kind 'C'.
 void addPkgTituloReceber(PackageRegistry& registry)
 {
-    addValor(registry, "VALOR_LIQUIDADO", [](RoutineContext& c, const Titulo&, qint64 key, double hoje) {
-        return liquidado(c, key, hoje);
-    });
-    addValor(registry, "VALOR_ABERTO", [](RoutineContext& c, const Titulo& t, qint64 key, double hoje) {
-        return aberto(c, t, key, hoje);
-    });
-    addValor(registry, "VALOR_ATUALIZADO", [](RoutineContext& c, const Titulo& t, qint64 key, double hoje) {
-        const qint64 emAberto = aberto(c, t, key, hoje);
+    addValor(registry, "VALOR_LIQUIDADO", [](const Titulo& t, double) { return t.liquidado; });
+    addValor(registry, "VALOR_ABERTO", [](const Titulo& t, double) { return aberto(t); });
+    addValor(registry, "VALOR_ATUALIZADO", [](const Titulo& t, double hoje) {
+        const qint64 emAberto = aberto(t);
         return emAberto == 0 ? 0 : emAberto + multa(t, hoje) + mora(t, hoje);
     });
-    addValor(registry, "VALOR_MULTA", [](RoutineContext& c, const Titulo& t, qint64 key, double hoje) {
-        return aberto(c, t, key, hoje) == 0 ? 0 : multa(t, hoje);
-    });
-    addValor(registry, "VALOR_MORA", [](RoutineContext& c, const Titulo& t, qint64 key, double hoje) {
-        return aberto(c, t, key, hoje) == 0 ? 0 : mora(t, hoje);
-    });
-    addValor(registry, "VALOR_CANCELADO", [](RoutineContext& c, const Titulo&, qint64 key, double hoje) {
-        const auto rows = c.run("SELECT TOTAL(F.VALOR_BRUTO) FROM \"ZELVA_FIN.RECEBIMENTO_FATURA\" F"
-                                " JOIN \"ZELVA_FIN.TIPO_BAIXA\" B ON B.CODIGO_TIPO_BAIXA = F.CODIGO_TIPO_BAIXA"
-                                " WHERE F.SEQUENCIAL_TITULO_RECEBER = ?1 AND B.TIPO = 'N' AND F.DATA < ?2",
-                                {key, hoje + 1.0});
-        return centavos(rows.front().front());
+    addValor(registry, "VALOR_MULTA", [](const Titulo& t, double hoje) { return aberto(t) == 0 ? 0 : multa(t, hoje); });
+    addValor(registry, "VALOR_MORA", [](const Titulo& t, double hoje) { return aberto(t) == 0 ? 0 : mora(t, hoje); });
+    const QString cancelado = QString::fromLatin1(kPackage) + QStringLiteral(".VALOR_CANCELADO");
+    registry.add(cancelado, true, [cancelado](RoutineContext& context, const QVariantList& args) {
+        const auto rows = context.run("SELECT (SELECT TOTAL(F.VALOR_BRUTO) FROM \"ZELVA_FIN.RECEBIMENTO_FATURA\" F"
+                                      "          JOIN \"ZELVA_FIN.TIPO_BAIXA\" B ON B.CODIGO_TIPO_BAIXA = F.CODIGO_TIPO_BAIXA"
+                                      "         WHERE F.SEQUENCIAL_TITULO_RECEBER = ?1 AND B.TIPO = 'N' AND F.DATA < ?2)"
+                                      "  FROM \"ZELVA_FIN.TITULO_RECEBER\" WHERE SEQUENCIAL_TITULO_RECEBER = ?1",
+                                      {argInteger(args, 0, cancelado), dia(context, args, 1) + 1.0});
+        return rows.empty() ? QVariant() : QVariant(reais(centavos(rows.front().front())));
     });
 
     const QString formata = QString::fromLatin1(kPackage) + QStringLiteral(".FORMATANUMEROTITULORECEBER");
