@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -22,6 +21,7 @@
 #include "receivables/U_Titulo_Receber_Novo.h"
 
 #include "RatioReporter.h"
+#include "support/SourceScripts.h"
 
 using namespace zelva;
 
@@ -40,14 +40,10 @@ struct BenchReceber {
 
     BenchReceber()
     {
-        QStringList scripts;
-        for (const char* folder : {"/db/schema", "/db/demo"}) {
-            const QDir d(QStringLiteral(ZELVA_SOURCE_DIR) + QLatin1String(folder));
-            for (const QString& name : d.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-                scripts << d.filePath(name);
-        }
         const QString file = dir.filePath(QStringLiteral("demo.db"));
-        embedded::EmbeddedConnection::create(file, scripts, QStringLiteral("bench"));
+        embedded::EmbeddedConnection::create(
+            file, test::sourceScripts(QStringLiteral("db/schema")) + test::sourceScripts(QStringLiteral("db/demo")),
+            QStringLiteral("bench"));
         connection = embedded::EmbeddedConnection::open(file, QStringLiteral("ZELVA"), QStringLiteral("bench"));
         database.SetHandle(connection.get());
         {
@@ -205,13 +201,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    bench::RatioReporter reporter({{"title list / floor", "BM_ListaTitulos", "BM_Floor"}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    const int status = bench::RunWithRatios(argc, argv, {{"title list / floor", "BM_ListaTitulos", "BM_Floor"}});
     g_bench.reset();
-    benchmark::Shutdown();
-    return 0;
+    return status;
 }

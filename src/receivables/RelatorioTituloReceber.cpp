@@ -57,17 +57,11 @@ QString sqlRelatorio()
     return sql;
 }
 
-TQRLabel& rotulo(TQRBand& band, const QString& caption, int left, int top, int width, QFont font = ReportFont(8, true))
+// A caption named after its place on the band, bold unless asked.
+TQRLabel& rotulo(TQRBand& band, const QString& caption, int left, int top, int width, const QFont& font = ReportFont(8, true))
 {
-    TQRLabel& label = band.Add<TQRLabel>(QStringLiteral("ppLabel") + QString::number(band.ElementCount() + 1));
-    label.Caption = caption;
-    label.AutoSize = false;
-    label.Left = left;
-    label.Top = top;
-    label.Width = width;
-    label.Height = 16;
-    label.Font = font;
-    return label;
+    return RotuloFixo(band, QStringLiteral("ppLabel") + QString::number(band.ElementCount() + 1), caption, left, top, width,
+                      font);
 }
 
 }  // namespace

@@ -45,14 +45,7 @@ protected:
     // As the owner, beside DEMO's session.
     void run(const QString& script) { tdb.connection().runScript(script); }
     // The first column of the one row of a select, as text ("null" for null).
-    QString value(const QString& sql)
-    {
-        auto s = tdb.connection().prepare(sql);
-        s->execute();
-        if (!s->next())
-            return QStringLiteral("<nenhuma linha>");
-        return s->value(0).isNull() ? QStringLiteral("null") : s->value(0).toString();
-    }
+    QString value(const QString& sql) { return tdb.value(sql); }
 
     TQuery& titulos() { return lista->Q_Titulo_Receber; }
     TField& campo(const char* nome) { return titulos().FieldByName(QString::fromLatin1(nome)); }

@@ -39,10 +39,7 @@ class ReceivableRoutines : public ::testing::Test {
 protected:
     QString value(const char* expression)
     {
-        auto s = tdb.connection().prepare(QStringLiteral("SELECT ") + QString::fromLatin1(expression) + QStringLiteral(" FROM DUAL"));
-        s->execute();
-        EXPECT_TRUE(s->next()) << expression;
-        return s->value(0).isNull() ? QStringLiteral("null") : s->value(0).toString();
+        return tdb.value(QStringLiteral("SELECT ") + QString::fromLatin1(expression) + QStringLiteral(" FROM DUAL"));
     }
 
     TestDatabase tdb{QString::fromUtf8(kRows)};

@@ -1,24 +1,12 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/embedded/PackageRegistry.h"
+#include "platform/embedded/packages/Centavos.h"
 
 namespace zelva::embedded {
 namespace {
 
 constexpr const char* kPackage = "ZELVA_FIN.PKG_TITULO_RECEBER";
-
-// Amounts are summed in cents, as the database's NUMBER would keep them.
-qint64 centavos(const QVariant& value) { return value.isNull() ? 0 : qint64(std::llround(value.toDouble() * 100.0)); }
-double reais(qint64 cents) { return double(cents) / 100.0; }
-
-// A date argument: a day number; null or missing is the session's today.
-double dia(RoutineContext& context, const QVariantList& args, int index)
-{
-    if (index < args.size() && !args[index].isNull())
-        return std::floor(args[index].toDouble());
-    return std::floor(context.state().clock());
-}
 
 struct Titulo {
     qint64 valor = 0;
