@@ -38,8 +38,8 @@
 #include "platform/embedded/Translator.h"
 #include "platform/ui/Dialogs.h"
 
+#include "DemoDatabase.h"
 #include "RatioReporter.h"
-#include "support/SourceScripts.h"
 
 using namespace zelva;
 
@@ -139,11 +139,7 @@ struct Batch {
 
     explicit Batch(const Case& c_) : c(c_)
     {
-        const QString file = dir.filePath(QStringLiteral("demo.db"));
-        embedded::EmbeddedConnection::create(
-            file, test::sourceScripts(QStringLiteral("db/schema")) + test::sourceScripts(QStringLiteral("db/demo")),
-            QStringLiteral("bench"));
-        connection = embedded::EmbeddedConnection::open(file, QStringLiteral("ZELVA"), QStringLiteral("bench"));
+        connection = bench::BaseDemo(dir);
         database.SetHandle(connection.get());
         QDir().mkpath(folder());
         {

@@ -20,8 +20,8 @@
 #include "platform/embedded/Translator.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 
+#include "DemoDatabase.h"
 #include "RatioReporter.h"
-#include "support/SourceScripts.h"
 
 using namespace zelva;
 
@@ -40,11 +40,7 @@ struct BenchReceber {
 
     BenchReceber()
     {
-        const QString file = dir.filePath(QStringLiteral("demo.db"));
-        embedded::EmbeddedConnection::create(
-            file, test::sourceScripts(QStringLiteral("db/schema")) + test::sourceScripts(QStringLiteral("db/demo")),
-            QStringLiteral("bench"));
-        connection = embedded::EmbeddedConnection::open(file, QStringLiteral("ZELVA"), QStringLiteral("bench"));
+        connection = bench::BaseDemo(dir);
         database.SetHandle(connection.get());
         {
             TTransaction tx(database);

@@ -13,25 +13,6 @@
 namespace zelva {
 namespace {
 
-TEST(TituloReceberSql, TheStateBoxesPickTheirBlocks)
-{
-    struct Case {
-        bool aberto, liquidado, vencido;
-        QStringList blocos;
-    } cases[] = {
-        {true, false, false, {"CRITERIO-A", "CRITERIO-B"}},
-        {true, true, false, {"CRITERIO-F"}},
-        {true, false, true, {"CRITERIO-A"}},
-        {false, true, false, {"CRITERIO-D"}},
-        {false, true, true, {"CRITERIO-C"}},
-        {false, false, true, {"CRITERIO-A", "CRITERIO-C"}},
-        {true, true, true, {}},
-        {false, false, false, {}},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(BlocosEstado(c.aberto, c.liquidado, c.vencido), c.blocos) << c.aberto << c.liquidado << c.vencido;
-}
-
 TEST(TituloReceberSql, SearchFieldsAndTheirOperators)
 {
     ASSERT_EQ(CamposPesquisaTituloReceber().size(), 22u);
@@ -108,6 +89,8 @@ protected:
     TDatabase database{QStringLiteral("Data_Base")};
 };
 
+// The status table (the blocks each choice of boxes turns on, tested with
+// the payables' list that shares it) over the demo's titles.
 TEST_F(TituloReceberConsulta, EveryStateOfTheDemo)
 {
     EXPECT_EQ(chaves({}).size(), 15);
