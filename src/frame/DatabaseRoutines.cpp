@@ -61,6 +61,12 @@ QVariant PegaValorCampo(const QString& Tabela, const QString& Campo, const QStri
     return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
 }
 
+QVariant PegaValorConsulta(const QString& Sql, const std::vector<std::pair<QString, QVariant>>& Parametros)
+{
+    const std::vector<QVariant> linha = PegaLinhaConsulta(Sql, Parametros);
+    return linha.empty() ? QVariant() : linha.front();
+}
+
 std::optional<TParamList> PegaValoresRegistro(const QString& Tabela, const QString& Campo, const QString& CampoChave,
                                               const QString& Condicao, const QVariant& ValorChave)
 {
@@ -255,7 +261,7 @@ void FechaQueries(const QObject* Form)
             q->Close();
 }
 
-void ReabreQuery(TQuery& Query, std::initializer_list<std::pair<QString, QVariant>> Valores)
+void ReabreQuery(TQuery& Query, const std::vector<std::pair<QString, QVariant>>& Valores)
 {
     Query.Close();
     for (const auto& [nome, valor] : Valores)
@@ -263,7 +269,7 @@ void ReabreQuery(TQuery& Query, std::initializer_list<std::pair<QString, QVarian
     Query.Open();
 }
 
-std::vector<QVariant> PegaLinhaConsulta(const QString& Sql, std::initializer_list<std::pair<QString, QVariant>> Valores)
+std::vector<QVariant> PegaLinhaConsulta(const QString& Sql, const std::vector<std::pair<QString, QVariant>>& Valores)
 {
     TQuery q(kAlias());
     q.SQL.SetText(Sql);
@@ -273,12 +279,6 @@ std::vector<QVariant> PegaLinhaConsulta(const QString& Sql, std::initializer_lis
         for (int i = 0; i < q.FieldCount(); ++i)
             linha.push_back(q.Fields(i).Value());
     return linha;
-}
-
-QVariant PegaValorConsulta(const QString& Sql, std::initializer_list<std::pair<QString, QVariant>> Valores)
-{
-    const std::vector<QVariant> linha = PegaLinhaConsulta(Sql, Valores);
-    return linha.empty() ? QVariant() : linha.front();
 }
 
 bool CampoVazio(const TField& Campo) { return Campo.IsNull() || Campo.AsString().trimmed().isEmpty(); }

@@ -68,6 +68,17 @@ bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 }  // namespace
 
+QStringView trimControls(QStringView text)
+{
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && text[first].unicode() <= u' ')
+        ++first;
+    while (end > first && text[end - 1].unicode() <= u' ')
+        --end;
+    return text.mid(first, end - first);
+}
+
 QString SomenteNumeros(const QString& text)
 {
     QString digits;

@@ -25,6 +25,10 @@ namespace zelva {
 [[nodiscard]] QString TiraEspacosEsquerda(const QString& text);
 [[nodiscard]] QString TiraEspacosDireita(const QString& text);
 [[nodiscard]] QString TiraEspacos(const QString& text);
+// Without the blanks and control characters (everything up to U+0020) at
+// either end, as the system trims what a user or a device typed: a scanner's
+// line break or framing byte never shifts a position.
+[[nodiscard]] QStringView trimControls(QStringView text);
 
 // The text without its surrounding blanks, padded on the left to the width.
 // A longer text is not cut: it lengthens the field, which the file checks
