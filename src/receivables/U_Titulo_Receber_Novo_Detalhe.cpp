@@ -808,15 +808,14 @@ void TF_Titulo_Receber_Novo_Detalhe::AtivaDesativaControles(bool flag)
 
 bool TF_Titulo_Receber_Novo_Detalhe::VerificaInstrucaoLiberada(const QString& campoModificacao)
 {
-    TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.SetText(QStringLiteral(
-        "/*PRG# 4050*/ SELECT COUNT(*) FROM ZELVA_FIN.INSTRUCAO_TITULO IT, ZELVA_FIN.INSTRUCAO_COBRANCA IC\n"
-        " WHERE IT.SEQUENCIAL_TITULO_RECEBER = :CHAVE AND IC.CODIGO_INSTRUCAO_COBRANCA = IT.CODIGO_INSTRUCAO_COBRANCA\n"
-        "   AND UPPER(IC.CAMPO_MODIFICACAO) = :CAMPO"));
-    q.ParamByName(QStringLiteral("CHAVE")).SetValue(campo("CHAVE").Value());
-    q.ParamByName(QStringLiteral("CAMPO")).SetAsString(campoModificacao.toUpper());
-    q.Open();
-    return q.Fields(0).AsInteger() > 0;
+    return PegaValorConsulta(
+               QStringLiteral(
+                   "/*PRG# 4050*/ SELECT COUNT(*) FROM ZELVA_FIN.INSTRUCAO_TITULO IT, ZELVA_FIN.INSTRUCAO_COBRANCA IC\n"
+                   " WHERE IT.SEQUENCIAL_TITULO_RECEBER = :CHAVE AND IC.CODIGO_INSTRUCAO_COBRANCA = IT.CODIGO_INSTRUCAO_COBRANCA\n"
+                   "   AND UPPER(IC.CAMPO_MODIFICACAO) = :CAMPO"),
+               {{QStringLiteral("CHAVE"), campo("CHAVE").Value()}, {QStringLiteral("CAMPO"), campoModificacao.toUpper()}})
+               .toInt()
+           > 0;
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::HabilitaDesconto(bool flag)
