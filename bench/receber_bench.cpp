@@ -29,8 +29,9 @@ namespace {
 
 constexpr int kTitulos = 10000;
 
-// The demo database with its fifteen titles copied into 10,000 (each copy
-// keeps its model's state: open, overdue or settled) and the list over it.
+// The demo database with the titles its list shows copied into 10,000
+// (each copy keeps its model's state: open, overdue or settled) and the list
+// over it.
 struct BenchReceber {
     QTemporaryDir dir;
     std::unique_ptr<embedded::EmbeddedConnection> connection;
@@ -48,12 +49,18 @@ struct BenchReceber {
             funcionario.SQL.SetText(QStringLiteral("INSERT INTO ZELVA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME,\n"
                                                    "  VISUALIZAR_TITULO_RECEBER) VALUES (9000, 'Dono', 'ZELVA', 1)"));
             funcionario.ExecSQL();
-            TQuery modelos(database);
-            modelos.SQL.SetText(QStringLiteral("SELECT SEQUENCIAL_TITULO_RECEBER FROM ZELVA_FIN.TITULO_RECEBER ORDER BY 1"));
-            modelos.Open();
-            std::vector<qint64> chaves;
-            for (modelos.First(); !modelos.Eof(); modelos.Next())
-                chaves.push_back(modelos.Fields(0).AsLargeInt());
+            tx.Commit();
+        }
+        lista = std::make_unique<TF_Titulo_Receber_Novo>();
+        for (QCheckBox* estado : {lista->CheckBox1, lista->CheckBox2, lista->CheckBox3})
+            estado->setChecked(true);
+        lista->B_PesquisaClick();
+        std::vector<qint64> chaves;
+        TQuery& mostrados = lista->Q_Titulo_Receber;
+        for (mostrados.First(); !mostrados.Eof(); mostrados.Next())
+            chaves.push_back(mostrados.FieldByName(QStringLiteral("CHAVE")).AsLargeInt());
+        {
+            TTransaction tx(database);
             TQuery copia(database);
             copia.SQL.SetText(QStringLiteral(
                 "INSERT INTO ZELVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL,\n"
@@ -76,9 +83,6 @@ struct BenchReceber {
             }
             tx.Commit();
         }
-        lista = std::make_unique<TF_Titulo_Receber_Novo>();
-        for (QCheckBox* estado : {lista->CheckBox1, lista->CheckBox2, lista->CheckBox3})
-            estado->setChecked(true);
     }
 };
 
