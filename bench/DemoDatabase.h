@@ -1,24 +1,23 @@
 #pragma once
 
-// The demo database of the source tree for a benchmark: every script of
-// db/schema, then of db/demo, each folder in the order of its file names.
-#include <QDir>
-#include <QString>
-#include <QStringList>
+#include <memory>
+
+#include <QTemporaryDir>
 
 #include "platform/embedded/EmbeddedConnection.h"
+#include "support/SourceScripts.h"
 
 namespace zelva::bench {
 
-inline void createDemoDatabase(const QString& file)
+// The demo database made afresh from db/schema and db/demo in the folder,
+// opened as its owner ZELVA.
+inline std::unique_ptr<embedded::EmbeddedConnection> BaseDemo(const QTemporaryDir& dir)
 {
-    QStringList scripts;
-    for (const char* folder : {"/db/schema", "/db/demo"}) {
-        const QDir d(QStringLiteral(ZELVA_SOURCE_DIR) + QLatin1String(folder));
-        for (const QString& name : d.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-            scripts << d.filePath(name);
-    }
-    embedded::EmbeddedConnection::create(file, scripts, QStringLiteral("bench"));
+    const QString file = dir.filePath(QStringLiteral("demo.db"));
+    embedded::EmbeddedConnection::create(
+        file, test::sourceScripts(QStringLiteral("db/schema")) + test::sourceScripts(QStringLiteral("db/demo")),
+        QStringLiteral("bench"));
+    return embedded::EmbeddedConnection::open(file, QStringLiteral("ZELVA"), QStringLiteral("bench"));
 }
 
 }  // namespace zelva::bench

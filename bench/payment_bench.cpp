@@ -139,9 +139,7 @@ struct Batch {
 
     explicit Batch(const Case& c_) : c(c_)
     {
-        const QString file = dir.filePath(QStringLiteral("demo.db"));
-        bench::createDemoDatabase(file);
-        connection = embedded::EmbeddedConnection::open(file, QStringLiteral("ZELVA"), QStringLiteral("bench"));
+        connection = bench::BaseDemo(dir);
         database.SetHandle(connection.get());
         QDir().mkpath(folder());
         {
@@ -334,12 +332,8 @@ int main(int argc, char** argv)
         ratios.push_back({std::string(c.name) + " / floor", run, floor});
     }
     ratios.push_back({"cnab240 8 lotes / 1 lote", "run/cnab240_8_lotes", "run/cnab240_1_lote"});
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter(ratios);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
+    const int status = bench::RunWithRatios(argc, argv, ratios);
     // The forms go before the application object.
     current().reset();
-    return 0;
+    return status;
 }

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include <QApplication>
-#include <QDir>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
@@ -90,9 +89,7 @@ struct Banco {
 
     Banco()
     {
-        const QString file = dir.filePath(QStringLiteral("demo.db"));
-        bench::createDemoDatabase(file);
-        connection = embedded::EmbeddedConnection::open(file, QStringLiteral("ZELVA"), QStringLiteral("bench"));
+        connection = bench::BaseDemo(dir);
         connection->runScript(titulosCopiados());
         database.SetHandle(connection.get());
         log = std::make_unique<net::NetLogScope>(semLog);

@@ -89,3 +89,7 @@ CREATE SEQUENCE ZELVA_FIN.SQ_HISTORICO_PLUGBOLETO START WITH 1 INCREMENT BY 1;
 -- The company's e-mail of its finance department, the sender of its
 -- boletos.
 ALTER TABLE ZELVA_FIS.EMPRESA ADD EMAIL_FINANCEIRO VARCHAR2(200);
+
+-- The boleto observation looks up, title by title, the note and the order
+-- a title came from, by the title's key.
+CREATE INDEX ZELVA_FIN.IX_RELACIONAMENTO_TIT_RECEBER ON ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER);
