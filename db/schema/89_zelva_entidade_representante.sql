@@ -2,7 +2,6 @@
 -- cheques' schema makes the table with its code and name, the registry adds
 -- the entity it belongs to and the copy of the entity's documents, address
 -- and phones that every save of the entity takes again.
-ALTER TABLE ZELVA_FIN.REPRESENTANTE ADD ID_ENTIDADE NUMBER(10);
 ALTER TABLE ZELVA_FIN.REPRESENTANTE ADD TIPO_PESSOA VARCHAR2(1);
 ALTER TABLE ZELVA_FIN.REPRESENTANTE ADD CGC_CPF VARCHAR2(18);
 ALTER TABLE ZELVA_FIN.REPRESENTANTE ADD INSCRICAO_ESTADUAL_RG VARCHAR2(20);

@@ -734,7 +734,7 @@ bool TF_Entidade2_Cliente::PodeFechar()
             }
             // A removed agent is no agent of the customer any more.
             if (!existe("SELECT COUNT(*) FROM ZELVA_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE"
-                        " AND ID_CLIENTE_REPRESENTANTE <> 0 AND DATA_EXCLUSAO IS NULL")) {
+                        " AND NVL(ID_CLIENTE_REPRESENTANTE, -1) <> 0 AND DATA_EXCLUSAO IS NULL")) {
                 MessageDlg(QStringLiteral("É necessário incluir o Agente de Venda!"), mtWarning, {mbOK});
                 return false;
             }

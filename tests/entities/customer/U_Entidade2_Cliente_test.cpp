@@ -242,3 +242,23 @@ TEST_F(Cliente, AFailureOfTheDeliveryPlaceDialogIsShown)
 
 }  // namespace
 }  // namespace zelva::test
+
+namespace zelva::test {
+namespace {
+
+// The show does not enable everything again for an active entity: the
+// locks of the origin and of telemarketing stay.
+TEST_F(Cliente, TheShowsLocksHoldForAnActiveEntity)
+{
+    run(QStringLiteral("UPDATE ZELVA_FIN.CLIENTE SET INCLUIR_TELEMARKETING = 1 WHERE CODIGO_CLIENTE = 1001"));
+    EXPECT_FALSE(cliente(1001).DBCheckBox3->isEnabled()) << "telemarketing, once on, is not switched off here";
+    form.reset();
+    run(QStringLiteral("UPDATE ZELVA_FIN.CLIENTE SET ORIGEM = 'I' WHERE CODIGO_CLIENTE = 1001"));
+    TF_Entidade2_Cliente& c = cliente(1001);
+    EXPECT_TRUE(c.dbeRegiaoVenda->isReadOnly()) << "a customer kept by another system";
+    EXPECT_FALSE(c.DBCheckBox4->isEnabled());
+    EXPECT_TRUE(c.B_Sair->isEnabled());
+}
+
+}  // namespace
+}  // namespace zelva::test
