@@ -7,7 +7,7 @@
 
 -- --- the customer row -----------------------------------------------------------
 -- The name and the document are written under their stored names NOME and
--- CNPJ_CPF (RAZAO_SOCIAL and CGC read them, 85). The situation, the trade
+-- CNPJ_CPF (RAZAO_SOCIAL and CGC read them, 75). The situation, the trade
 -- type and the payment species a registry customer must have are checked
 -- by name, so that the form can tell which one the database refused; the
 -- rows other areas insert without them take the registry's defaults.

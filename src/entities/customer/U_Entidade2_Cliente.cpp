@@ -288,37 +288,34 @@ TContextoCliente TF_Entidade2_Cliente::Contexto()
     return c;
 }
 
-// The document's label, mask and grid title by the entity's legal form
-// and the company's country; the show names a foreign entity's document
-// "NºDocumento".
-void TF_Entidade2_Cliente::ApresentaDocumento(bool exibicao)
+// The document's label and mask by the entity's legal form and the
+// company's country; the show names a foreign entity's document
+// "NºDocumento". Abroad without a name of its own the mask is left alone.
+TF_Entidade2_Cliente::TDocumento TF_Entidade2_Cliente::DocumentoEntidade(bool exibicao)
 {
     const QString tipo = Detalhe.qryEntidade.FieldByName(QStringLiteral("TIPO_ENTIDADE")).AsString();
+    if (tipo == u"E")
+        return {exibicao ? QStringLiteral("NºDocumento") : QStringLiteral("CNPJ/CPF"), QString()};
+    const bool fisica = tipo == u"F";
+    const QString proprio = fisica ? QStringLiteral("CPF") : QStringLiteral("CNPJ");
+    if (Detalhe.EmpresaNoBrasil())
+        return {proprio, MascaraEdicao(fisica ? MASK_CPF : MASK_CNPJ)};
     const auto config = [this](const char* coluna) {
         return Detalhe.Q_ConfigZelva.FieldByName(QString::fromLatin1(coluna)).AsString().trimmed();
     };
-    QString rotulo = QStringLiteral("CNPJ");
-    std::optional<QString> mascara;
-    if (tipo == u"E") {
-        rotulo = exibicao ? QStringLiteral("NºDocumento") : QStringLiteral("CNPJ/CPF");
-        mascara = QString();
-    } else {
-        const bool fisica = tipo == u"F";
-        const QString proprio = fisica ? QStringLiteral("CPF") : QStringLiteral("CNPJ");
-        if (Detalhe.EmpresaNoBrasil()) {
-            rotulo = proprio;
-            mascara = fisica ? MASK_CPF : MASK_CNPJ;
-        } else {
-            const QString nome = config(fisica ? "EXTERIOR_NOMENCLATURA_FISICA" : "NOMENCLATURA_REGISTRO_EXTERIOR");
-            rotulo = nome.isEmpty() ? proprio : nome;
-            if (!nome.isEmpty())
-                mascara = config(fisica ? "EXTERIOR_MASCARA_PESSOA_FISICA" : "EXTERIOR_MASCARA_PESSOA_JURID");
-        }
-    }
-    Label5->setText(rotulo);
-    dbgRede->Columns[0].Title.Caption = rotulo;
-    if (mascara)
-        dbeCGC->SetEditMask(MascaraEdicao(*mascara));
+    const QString nome = config(fisica ? "EXTERIOR_NOMENCLATURA_FISICA" : "NOMENCLATURA_REGISTRO_EXTERIOR");
+    if (nome.isEmpty())
+        return {proprio, std::nullopt};
+    return {nome, MascaraEdicao(config(fisica ? "EXTERIOR_MASCARA_PESSOA_FISICA" : "EXTERIOR_MASCARA_PESSOA_JURID"))};
+}
+
+void TF_Entidade2_Cliente::ApresentaDocumento(bool exibicao)
+{
+    const TDocumento documento = DocumentoEntidade(exibicao);
+    Label5->setText(documento.Rotulo);
+    dbgRede->Columns[0].Title.Caption = documento.Rotulo;
+    if (documento.Mascara)
+        dbeCGC->SetEditMask(*documento.Mascara);
 }
 
 void TF_Entidade2_Cliente::FormShow()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
 #include "entities/registry/U_Entidade2_Detalhe.h"
@@ -323,6 +325,13 @@ public:
     [[nodiscard]] bool EmEdicao() const;
     // The customer's TIPO_PESSOA is "E".
     [[nodiscard]] bool ClienteEstrangeiro();
+    // The label of the entity's document and its edit mask (none: the mask
+    // is left as it is).
+    struct TDocumento {
+        QString Rotulo;
+        std::optional<QString> Mascara;
+    };
+    [[nodiscard]] TDocumento DocumentoEntidade(bool exibicao);
     void ApresentaDocumento(bool exibicao);
     [[nodiscard]] TContextoCliente Contexto();
 

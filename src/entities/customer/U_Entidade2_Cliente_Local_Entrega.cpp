@@ -118,33 +118,16 @@ void TF_Entidade2_Cliente_Local_Entrega::HabilitaCamposEndereco(bool Habilitar)
     HabilitaCampoEndereco(dbeUF, false);
 }
 
-// The document's label and mask follow the entity's legal form and the
-// company's country, as on the customer form.
+// The document's label and mask are the customer form's.
 void TF_Entidade2_Cliente_Local_Entrega::FormShow()
 {
     FirstTabField = dbeCEP;
     TF_DetailGrid2::FormShow();
-    HabilitaCamposEndereco(!(!Cliente.ClienteEstrangeiro() && Cliente.Detalhe.Configuracao("UTILIZA_WEBSERVICE_CEP") != 0));
-    const QString tipo = Cliente.Detalhe.qryEntidade.FieldByName(QStringLiteral("TIPO_ENTIDADE")).AsString();
-    const auto config = [this](const char* coluna) {
-        return Cliente.Detalhe.Q_ConfigZelva.FieldByName(QString::fromLatin1(coluna)).AsString().trimmed();
-    };
-    if (tipo == u"E") {
-        Label1->setText(QStringLiteral("Nº Documento"));
-        dbeCnpj->SetEditMask(QString());
-        return;
-    }
-    const bool fisica = tipo == u"F";
-    const QString proprio = fisica ? QStringLiteral("CPF") : QStringLiteral("CNPJ");
-    if (Cliente.Detalhe.EmpresaNoBrasil()) {
-        Label1->setText(proprio);
-        dbeCnpj->SetEditMask(MascaraEdicao(fisica ? Cliente.MASK_CPF : Cliente.MASK_CNPJ));
-        return;
-    }
-    const QString nome = config(fisica ? "EXTERIOR_NOMENCLATURA_FISICA" : "NOMENCLATURA_REGISTRO_EXTERIOR");
-    Label1->setText(nome.isEmpty() ? proprio : nome);
-    if (!nome.isEmpty())
-        dbeCnpj->SetEditMask(MascaraEdicao(config(fisica ? "EXTERIOR_MASCARA_PESSOA_FISICA" : "EXTERIOR_MASCARA_PESSOA_JURID")));
+    HabilitaCamposEndereco(Cliente.ClienteEstrangeiro() || Cliente.Detalhe.Configuracao("UTILIZA_WEBSERVICE_CEP") == 0);
+    const TF_Entidade2_Cliente::TDocumento documento = Cliente.DocumentoEntidade(true);
+    Label1->setText(documento.Rotulo);
+    if (documento.Mascara)
+        dbeCnpj->SetEditMask(*documento.Mascara);
 }
 
 // The address from the CEP, while the place is changed: a foreign entity

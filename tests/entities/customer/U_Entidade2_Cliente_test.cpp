@@ -262,3 +262,20 @@ TEST_F(Cliente, TheShowsLocksHoldForAnActiveEntity)
 
 }  // namespace
 }  // namespace zelva::test
+
+namespace zelva::test {
+namespace {
+
+// What is typed into a coordinate goes through the key filter.
+TEST_F(Cliente, TypedCoordinatesAreFiltered)
+{
+    TF_Entidade2_Cliente& c = cliente(1001);
+    c.show();
+    c.PageControl1->setCurrentWidget(c.tsEnderecoCobranca);
+    campoCliente("LATITUDE").Clear();
+    digita(c.dbeLatitude, QStringLiteral("-2a2.9.1-"));
+    EXPECT_EQ(c.dbeLatitude->text(), QStringLiteral("-22.91"));
+}
+
+}  // namespace
+}  // namespace zelva::test
