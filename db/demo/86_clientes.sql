@@ -62,7 +62,7 @@ INSERT INTO ZELVA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, RAZAO_SOCIAL
                                 RG_INSCRICAO, CEP, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, ID_PAIS, FONE, DATA_CADASTRO,
                                 USUARIO, APROVACAO, ATIVA)
     SELECT ZELVA_VEN.SEQ_ENTIDADE.NEXTVAL, 1007, 'Distribuidora Vale Verde Ltda - Filial BH',
-           'Distribuidora Vale Verde Ltda - Filial BH', 'Vale Verde BH', 'J', SUBSTR(CNPJ_CPF, 1, 11) || '0002-' || '89',
+           'Distribuidora Vale Verde Ltda - Filial BH', 'Vale Verde BH', 'J', SUBSTR(CNPJ_CPF, 1, 11) || '0003-43',
            '062.114.558.0071', '30130-010', 'Avenida Afonso Pena', '2100', 'Centro', 'Belo Horizonte', 'MG', 1,
            '(31) 3222-9000', TO_DATE('02/03/2025', 'DD/MM/YYYY'), 'DEMO', 'S', 1
       FROM ZELVA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = 1001;

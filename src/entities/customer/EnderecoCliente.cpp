@@ -1,6 +1,6 @@
 #include "entities/customer/EnderecoCliente.h"
 
-#include <QPalette>
+#include <QColor>
 #include <QWidget>
 
 #include "entities/registry/EnderecoCep.h"
@@ -15,7 +15,7 @@ namespace zelva {
 void HabilitaCampoEndereco(QWidget* edit, bool habilita)
 {
     edit->setEnabled(habilita);
-    setBackground(edit, habilita ? edit->palette().color(QPalette::Base) : menuColour());
+    setBackground(edit, habilita ? QColor(Qt::white) : menuColour());
 }
 
 void PreencheEnderecoServico(TQuery& linha, const TDadosCEP& dados, const TCamposEndereco& campos)

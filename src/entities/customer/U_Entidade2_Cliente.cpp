@@ -787,4 +787,8 @@ void TF_Entidade2_Cliente::chkDiasFixosClick() {}
 // Demo customer 1001 (Distribuidora Vale Verde), from its entity detail.
 ZELVA_SCREEN(TF_Entidade2_Cliente,
              {.caption = "Entidade Cliente", .openedBy = "o botão \"&Detalhe\" do tipo Cliente no detalhe da entidade"},
-             [] { return zelva::NoDetalheDaEntidade<zelva::TF_Entidade2_Cliente>(); })
+             [] {
+                 auto cliente = zelva::NoDetalheDaEntidade<zelva::TF_Entidade2_Cliente>();
+                 static_cast<zelva::TF_Entidade2_Cliente*>(cliente.get())->FormShow();
+                 return cliente;
+             })

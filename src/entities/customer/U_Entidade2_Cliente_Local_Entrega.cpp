@@ -222,7 +222,12 @@ struct ClienteDemonstracao : private zelva::EntidadeDemonstracao {
 
 class LocalEntregaDemonstracao final : private ClienteDemonstracao, public zelva::TF_Entidade2_Cliente_Local_Entrega {
 public:
-    LocalEntregaDemonstracao() : TF_Entidade2_Cliente_Local_Entrega(*cliente) { cliente->qryLocalEntrega.First(); }
+    LocalEntregaDemonstracao() : TF_Entidade2_Cliente_Local_Entrega(*cliente)
+    {
+        cliente->FormShow();
+        cliente->qryLocalEntrega.First();
+        FormShow();
+    }
 };
 
 }  // namespace
