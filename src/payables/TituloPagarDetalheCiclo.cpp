@@ -286,10 +286,9 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TCloseAction& Action)
                 TQuery empenho(QStringLiteral("Data_Base"));
                 empenho.SQL.SetText(QStringLiteral(
                     "SELECT NVL(MIN(e.dias_minimo_vencimento), -1)\n"
-                    "  FROM ZELVA_FIN.PARAMETROS_EMPENHO e, ZELVA_FIN.PARAMETROS p, ZELVA_FIN.CUSTO_TITULO_PAGAR c,\n"
-                    "       ZELVA_GER.EMPENHO g\n"
+                    "  FROM ZELVA_FIN.PARAMETROS_EMPENHO e, ZELVA_FIN.PARAMETROS p, ZELVA_FIN.CUSTO_TITULO_PAGAR c\n"
                     " WHERE c.sequencial_titulo_pagar = :sequencial_titulo_pagar\n"
-                    "   AND g.id_empenho = c.id_empenho AND g.codigo_empenho = e.codigo_empenho\n"
+                    "   AND c.codigo_empenho = e.codigo_empenho\n"
                     "   AND p.id_parametro = e.id_parametro AND p.codigo_empresa = :codigo_empresa"));
                 empenho.ParamByName(QStringLiteral("sequencial_titulo_pagar")).SetValue(campo("SEQUENCIAL_TITULO_PAGAR").Value());
                 empenho.ParamByName(QStringLiteral("codigo_empresa")).SetValue(campo("CODIGO_EMPRESA").Value());

@@ -156,7 +156,7 @@ void addPkgTituloPagar(PackageRegistry& registry)
     const QString empenhoName = package + QStringLiteral(".NOME_EMPENHO");
     registry.add(empenhoName, true, [empenhoName](RoutineContext& context, const QVariantList& args) {
         const auto rows = context.run("SELECT DISTINCT E.DESCRICAO FROM \"ZELVA_FIN.CUSTO_TITULO_PAGAR\" C "
-                                      "JOIN \"ZELVA_GER.EMPENHO\" E ON E.ID_EMPENHO = C.ID_EMPENHO "
+                                      "JOIN \"ZELVA_GER.EMPENHO\" E ON E.CODIGO_EMPENHO = C.CODIGO_EMPENHO "
                                       "WHERE C.SEQUENCIAL_TITULO_PAGAR = ?1 ORDER BY E.DESCRICAO",
                                       {argInteger(args, 0, empenhoName)});
         QStringList nomes;
@@ -164,6 +164,19 @@ void addPkgTituloPagar(PackageRegistry& registry)
             nomes.append(row.front().toString());
         return nomes.isEmpty() ? QVariant() : QVariant(nomes.join(QStringLiteral(", ")));
     });
+
+    // LIBERACAOVENCIMENTOPAGAR(empresa, fornecedor, numero, usuario, vencimento):
+    // 1 when a due date shorter than the minimum term was released for the
+    // user (ZELVA_FIN.LIBERACAO_VENCIMENTO_PAGAR, the same day), 0 when not.
+    registry.add(package + QStringLiteral(".LIBERACAOVENCIMENTOPAGAR"), true,
+                 [](RoutineContext& context, const QVariantList& args) {
+                     const auto rows = context.run(
+                         "SELECT COUNT(*) FROM \"ZELVA_FIN.LIBERACAO_VENCIMENTO_PAGAR\""
+                         " WHERE CODIGO_EMPRESA = ?1 AND CODIGO_FORNECEDOR = ?2 AND NUMERO_TITULO = ?3"
+                         "   AND UPPER(USUARIO_LIBERADO) = UPPER(?4) AND FLOOR(DATA_VENCIMENTO) = FLOOR(?5)",
+                         {args.value(0), args.value(1), args.value(2), args.value(3), args.value(4)});
+                     return QVariant(qint64(rows.front().front().toLongLong() > 0 ? 1 : 0));
+                 });
 }
 
 const PackageRegistrar registrar(addPkgTituloPagar);
