@@ -13,12 +13,24 @@
 
 namespace zelva::companheiros {
 
+namespace {
+
+// Binds the values of the names the statement has: a shared list of values
+// serves statements that use only some of them.
+void liga(TQuery& q, const Parametros& parametros)
+{
+    for (const auto& [nome, v] : parametros)
+        if (TParam* p = q.FindParam(nome))
+            p->SetValue(v);
+}
+
+}  // namespace
+
 void abre(TQuery& q, const QString& sql, const Parametros& parametros)
 {
     q.Close();
     q.SQL.SetText(sql);
-    for (const auto& [nome, v] : parametros)
-        q.ParamByName(nome).SetValue(v);
+    liga(q, parametros);
     q.Open();
 }
 
@@ -26,12 +38,16 @@ void executa(const QString& sql, const Parametros& parametros)
 {
     TQuery q(QStringLiteral("Data_Base"));
     q.SQL.SetText(sql);
-    for (const auto& [nome, v] : parametros)
-        q.ParamByName(nome).SetValue(v);
+    liga(q, parametros);
     q.ExecSQL();
 }
 
-QVariant valor(const QString& sql, const Parametros& parametros) { return PegaValorConsulta(sql, parametros); }
+QVariant valor(const QString& sql, const Parametros& parametros)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    abre(q, sql, parametros);
+    return q.IsEmpty() || q.Fields(0).IsNull() ? QVariant() : q.Fields(0).Value();
+}
 
 int contagem(const QString& sql, const Parametros& parametros) { return valor(sql, parametros).toInt(); }
 
@@ -39,8 +55,7 @@ QVariant pesquisa2(const QString& sql, const Parametros& parametros, int resulta
 {
     TF_PesquisaGlobal2 dialogo;
     dialogo.Query.SQL.SetText(sql);
-    for (const auto& [nome, v] : parametros)
-        dialogo.Query.ParamByName(nome).SetValue(v);
+    liga(dialogo.Query, parametros);
     return dialogo.Open(sql, resultado, 1, 1, pgWordSearch);
 }
 
@@ -48,8 +63,7 @@ QVariant pesquisa5(const QString& sql, const Parametros& parametros, int resulta
 {
     TF_PesquisaGlobal5 dialogo;
     dialogo.Query.SQL.SetText(sql);
-    for (const auto& [nome, v] : parametros)
-        dialogo.Query.ParamByName(nome).SetValue(v);
+    liga(dialogo.Query, parametros);
     return dialogo.Open(sql, resultado, 1, 1, pgWordSearch);
 }
 
@@ -57,8 +71,7 @@ QVariant pesquisa(const QString& sql, const Parametros& parametros, int resultad
 {
     TF_PesquisaGlobal dialogo;
     dialogo.Query.SQL.SetText(sql);
-    for (const auto& [nome, v] : parametros)
-        dialogo.Query.ParamByName(nome).SetValue(v);
+    liga(dialogo.Query, parametros);
     dialogo.ResultField = resultado;
     dialogo.WordSearch = true;
     return dialogo.Open();
