@@ -27,6 +27,7 @@
 #include "payables/EmpresasPermitidas.h"
 #include "payables/ReciboPagamentoRegras.h"
 #include "payables/TituloPagarRegras.h"
+#include "payables/U_Relatorio_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_DataPagamento.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/core/Errors.h"
@@ -745,6 +746,29 @@ QList<int> TF_Titulo_Pagar::LinhasMarcadas() const
             linhas.append(i.row() + 1);
     std::sort(linhas.begin(), linhas.end());
     return linhas;
+}
+
+void TF_Titulo_Pagar::B_PrintClick()
+{
+    TF_Relatorio_Titulo_Pagar relatorio(Q_TituloPagar);
+    relatorio.MarcaFiltros(CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked(), CheckBox4->isChecked());
+    relatorio.Empresa(Combo_Empresa->currentText());
+    // Printing walks the rows: the grid does not follow it, and the list is
+    // back on its row and its controls on however the viewer ends.
+    const int linha = Q_TituloPagar.RecNo();
+    Q_TituloPagar.DisableControls();
+    const auto controles = qScopeGuard([this] { Q_TituloPagar.EnableControls(); });
+    const auto voltaLinha = [&] {
+        if (linha > 0 && Q_TituloPagar.Active())
+            Q_TituloPagar.SetRecNo(linha);
+    };
+    try {
+        relatorio.Preview();
+    } catch (...) {
+        voltaLinha();
+        throw;
+    }
+    voltaLinha();
 }
 
 void TF_Titulo_Pagar::B_ReciboClick()

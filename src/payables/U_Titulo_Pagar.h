@@ -76,6 +76,9 @@ public:
     void B_NovoClick() override;
     void B_AlteraClick() override;
     void B_ExcluiClick() override;
+    // The A4 listing of the rows the list holds (Part 4.102), with the
+    // filter marks and the company.
+    void B_PrintClick() override;
     void B_ReciboClick();
     // The audit writer (ZELVA.LOG_ZELVA) when the configuration turns it on;
     // its own failures are swallowed. Clears Log_Zelva.
