@@ -44,6 +44,11 @@ void executa(const QString& sql, const Parametros& parametros = {});
 // An edit made editable (white) or read-only (the menu colour).
 void editavel(QWidget* edit, bool sim);
 
+// The cost objects the user may charge, as a sub-query ("... IN (" + it + ")").
+inline constexpr char kObjetosUsuario[] =
+    "SELECT OCF.CODIGO_OBJETO_CUSTO FROM ZELVA_GER.OBJETO_CUSTO_FUNCIONARIO OCF, ZELVA_RH.FUNCIONARIO FU\n"
+    "  WHERE FU.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO AND FU.USERNAME = USER";
+
 // The user as the database names him: trimmed, upper case.
 [[nodiscard]] QString usuarioBanco();
 

@@ -11,17 +11,8 @@
 
 namespace zelva {
 
-TituloCompanheirosDemonstracao::TituloCompanheirosDemonstracao() : m_lista(std::make_unique<TF_Titulo_Pagar>())
+TituloCompanheirosDemonstracao::TituloCompanheirosDemonstracao() : ListaTitulosDemonstracao(2020)
 {
-    constexpr int kTituloDemonstracao = 2020;
-    TQuery& titulos = m_lista->Q_TituloPagar;
-    titulos.Close();
-    titulos.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(0);
-    titulos.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(kTituloDemonstracao);
-    for (const char* p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
-        titulos.ParamByName(QString::fromLatin1(p)).SetAsString(QStringLiteral("S"));
-    titulos.ParamByName(QStringLiteral("RETORNO_PAGFOR")).SetAsInteger(0);
-    titulos.Open();
     editor().AtivaOuDesativa = false;
     editor().FormShow();
 }

@@ -5,8 +5,7 @@
 
 #include <QDialog>
 
-#include "payables/U_Titulo_Pagar.h"
-#include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "payables/TituloPagarDemonstracao.h"
 
 namespace zelva {
 
@@ -18,14 +17,12 @@ class TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada;
 // list on demo title 2020 (the first installment of purchase note 505, with
 // its cost rows, occurrences and attachments), the editor shown on it, and
 // each dataset on its first row.
-class TituloCompanheirosDemonstracao {
+class TituloCompanheirosDemonstracao : private ListaTitulosDemonstracao {
 public:
     TituloCompanheirosDemonstracao();
-    TituloCompanheirosDemonstracao(const TituloCompanheirosDemonstracao&) = delete;
-    TituloCompanheirosDemonstracao& operator=(const TituloCompanheirosDemonstracao&) = delete;
 
-    [[nodiscard]] TF_Titulo_Pagar& lista() { return *m_lista; }
-    [[nodiscard]] TF_Titulo_Pagar_Detalhe& editor() { return *m_lista->F_Titulo_Pagar_Detalhe; }
+    [[nodiscard]] TF_Titulo_Pagar& lista() { return *m_demo; }
+    [[nodiscard]] TF_Titulo_Pagar_Detalhe& editor() { return *m_demo->F_Titulo_Pagar_Detalhe; }
     // What a screen shows before its show: the note form its note.
     void prepara(TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada& form);
     // The generator as the installment button leaves it.
@@ -34,9 +31,6 @@ public:
     void prepara(Dialogo&)
     {
     }
-
-private:
-    std::unique_ptr<TF_Titulo_Pagar> m_lista;
 };
 
 template <class Dialogo>

@@ -25,10 +25,6 @@ using namespace companheiros;
 
 namespace {
 
-const char* const kObjetosUsuario =
-    "SELECT OCF.CODIGO_OBJETO_CUSTO FROM ZELVA_GER.OBJETO_CUSTO_FUNCIONARIO OCF, ZELVA_RH.FUNCIONARIO FU\n"
-    "  WHERE FU.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO AND FU.USERNAME = USER";
-
 const char* const kNotaTravada =
     "Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de Entrada, é necessário "
     "ajustar a Distribuição Financeira da Nota!";

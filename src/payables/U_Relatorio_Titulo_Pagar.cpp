@@ -4,6 +4,7 @@
 #include <QComboBox>
 
 #include "frame/DatabaseRoutines.h"
+#include "frame/reports/ReportElements.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "platform/core/Currency.h"
 #include "platform/core/DisplayFormat.h"
@@ -14,55 +15,12 @@
 namespace zelva {
 namespace {
 
-constexpr int kAltura = 14;
 constexpr int kLarguraPagina = 718;
 // Rows of the column header band, in report units from its top.
 constexpr int kLinhaFiltros = 4;
 constexpr int kLinhaEmpresa = 22;
 constexpr int kLinhaColunas = 42;
 const QString kMascaraValor = QStringLiteral("###,###,##0.00");
-
-TQRLabel& rotulo(TQRBand& band, const QString& nome, const QString& caption, int left, int top, int width,
-                 TAlignment alinhamento = taLeftJustify, bool negrito = true)
-{
-    TQRLabel& l = band.Add<TQRLabel>(nome);
-    l.Caption = caption;
-    l.AutoSize = false;
-    l.Left = left;
-    l.Top = top;
-    l.Width = width;
-    l.Height = kAltura;
-    l.Alignment = alinhamento;
-    l.Font = ReportFont(7, negrito);
-    return l;
-}
-
-TQRDBText& campo(TQRBand& band, const QString& nome, TQuery& query, const char* field, int left, int width,
-                 TAlignment alinhamento)
-{
-    TQRDBText& t = band.Add<TQRDBText>(nome);
-    t.DataSet = &query;
-    t.DataField = QString::fromLatin1(field);
-    t.AutoSize = false;
-    t.Left = left;
-    t.Top = 0;
-    t.Width = width;
-    t.Height = kAltura;
-    t.Alignment = alinhamento;
-    t.Font = ReportFont(7);
-    return t;
-}
-
-TQRShape& linha(TQRBand& band, const QString& nome, int top)
-{
-    TQRShape& l = band.Add<TQRShape>(nome);
-    l.Shape = qrsHorLine;
-    l.Left = 0;
-    l.Top = top;
-    l.Width = kLarguraPagina;
-    l.Height = 4;
-    return l;
-}
 
 // One filter mark: a box with a cross when checked, then its caption.
 TQRLabel& marca(TQRBand& band, const QString& nome, const QString& caption, int left)
@@ -73,8 +31,9 @@ TQRLabel& marca(TQRBand& band, const QString& nome, const QString& caption, int 
     caixa.Top = kLinhaFiltros + 2;
     caixa.Width = 10;
     caixa.Height = 10;
-    TQRLabel& x = rotulo(band, nome, QStringLiteral("X"), left, kLinhaFiltros, 10, taCenter);
-    rotulo(band, nome + QStringLiteral("Rotulo"), caption, left + 14, kLinhaFiltros, 70, taLeftJustify, false);
+    TQRLabel& x = RotuloRelatorio(band, nome, QStringLiteral("X"), left, kLinhaFiltros, 10, taCenter);
+    RotuloRelatorio(band, nome + QStringLiteral("Rotulo"), caption, left + 14, kLinhaFiltros, 70, taLeftJustify,
+                    ReportFont(7));
     return x;
 }
 
@@ -112,6 +71,13 @@ int indiceCampo(TQuery& query, const QString& nome)
 // The four summed columns, from the eighth.
 constexpr int kPrimeiroValor = 7;
 
+// The total of the i-th summed column, under it.
+TQRLabel& total(TQRBand& band, const QString& nome, int i)
+{
+    const Coluna& c = kColunas[kPrimeiroValor + i];
+    return RotuloRelatorio(band, nome, QString(), c.left, 6, c.width, taRightJustify);
+}
+
 }  // namespace
 
 TF_Relatorio_Titulo_Pagar::TF_Relatorio_Titulo_Pagar(TQuery& titulos, QObject* owner)
@@ -123,18 +89,15 @@ TF_Relatorio_Titulo_Pagar::TF_Relatorio_Titulo_Pagar(TQuery& titulos, QObject* o
       MarcaLiquidados(marca(QRBandCabecalho, QStringLiteral("MarcaLiquidados"), QStringLiteral("Liquidados"), 90)),
       MarcaVencidos(marca(QRBandCabecalho, QStringLiteral("MarcaVencidos"), QStringLiteral("Vencidos"), 180)),
       MarcaPagFor(marca(QRBandCabecalho, QStringLiteral("MarcaPagFor"), QStringLiteral("PagFor"), 270)),
-      TxEmpresa(rotulo(QRBandCabecalho, QStringLiteral("TxEmpresa"), QString(), 52, kLinhaEmpresa, 660, taLeftJustify,
-                       false)),
-      TotalOriginal(rotulo(QRBandTotal, QStringLiteral("TotalOriginal"), QString(), kColunas[kPrimeiroValor].left, 6,
-                           kColunas[kPrimeiroValor].width, taRightJustify)),
-      TotalAberto(rotulo(QRBandTotal, QStringLiteral("TotalAberto"), QString(), kColunas[kPrimeiroValor + 1].left, 6,
-                         kColunas[kPrimeiroValor + 1].width, taRightJustify)),
-      TotalAtualizado(rotulo(QRBandTotal, QStringLiteral("TotalAtualizado"), QString(),
-                             kColunas[kPrimeiroValor + 2].left, 6, kColunas[kPrimeiroValor + 2].width, taRightJustify)),
-      TotalPago(rotulo(QRBandTotal, QStringLiteral("TotalPago"), QString(), kColunas[kPrimeiroValor + 3].left, 6,
-                       kColunas[kPrimeiroValor + 3].width, taRightJustify)),
+      TxEmpresa(RotuloRelatorio(QRBandCabecalho, QStringLiteral("TxEmpresa"), QString(), 52, kLinhaEmpresa, 660,
+                                taLeftJustify, ReportFont(7))),
+      TotalOriginal(total(QRBandTotal, QStringLiteral("TotalOriginal"), 0)),
+      TotalAberto(total(QRBandTotal, QStringLiteral("TotalAberto"), 1)),
+      TotalAtualizado(total(QRBandTotal, QStringLiteral("TotalAtualizado"), 2)),
+      TotalPago(total(QRBandTotal, QStringLiteral("TotalPago"), 3)),
       // Between the system line and the emission time.
-      LbUsuario(rotulo(QRBand4, QStringLiteral("LbUsuario"), QString(), 210, QRLabel4.Top, 200, taLeftJustify, false)),
+      LbUsuario(RotuloRelatorio(QRBand4, QStringLiteral("LbUsuario"), QString(), 210, QRLabel4.Top, 200, taLeftJustify,
+                                ReportFont(7))),
       m_titulos(titulos)
 {
     setObjectName(QStringLiteral("ppRelatorio"));
@@ -144,20 +107,20 @@ TF_Relatorio_Titulo_Pagar::TF_Relatorio_Titulo_Pagar(TQuery& titulos, QObject* o
     QRLabel4.Caption = QStringLiteral("ZELVA - Sistemas Corporativos");
     LbUsuario.Font = QRLabel4.Font;
 
-    rotulo(QRBandCabecalho, QStringLiteral("LbEmpresa"), QStringLiteral("Empresa:"), 0, kLinhaEmpresa, 50);
+    RotuloRelatorio(QRBandCabecalho, QStringLiteral("LbEmpresa"), QStringLiteral("Empresa:"), 0, kLinhaEmpresa, 50);
     int n = 0;
     for (const Coluna& c : kColunas) {
         const QString sufixo = QString::number(++n);
-        rotulo(QRBandCabecalho, QStringLiteral("LbColuna") + sufixo, QString::fromUtf8(c.caption), c.left, kLinhaColunas,
-               c.width, c.alinhamento);
-        TQRDBText& t = campo(QRBandDetalhe, QStringLiteral("TxColuna") + sufixo, titulos, c.campo, c.left, c.width,
-                             c.alinhamento);
+        RotuloRelatorio(QRBandCabecalho, QStringLiteral("LbColuna") + sufixo, QString::fromUtf8(c.caption), c.left,
+                        kLinhaColunas, c.width, c.alinhamento);
+        TQRDBText& t = CampoRelatorio(QRBandDetalhe, QStringLiteral("TxColuna") + sufixo, titulos, c.campo, c.left, 0,
+                                      c.width, c.alinhamento);
         if (n > kPrimeiroValor)
             t.Mask = kMascaraValor;
     }
-    linha(QRBandCabecalho, QStringLiteral("QRShapeColunas"), 57);
-    linha(QRBandTotal, QStringLiteral("QRShapeTotal"), 0);
-    rotulo(QRBandTotal, QStringLiteral("LbTotal"), QStringLiteral("Total"), kColunas[4].left, 6, 80);
+    LinhaRelatorio(QRBandCabecalho, QStringLiteral("QRShapeColunas"), 57, kLarguraPagina);
+    LinhaRelatorio(QRBandTotal, QStringLiteral("QRShapeTotal"), 0, kLarguraPagina);
+    RotuloRelatorio(QRBandTotal, QStringLiteral("LbTotal"), QStringLiteral("Total"), kColunas[4].left, 6, 80);
     MarcaFiltros(false, false, false, false);
 
     BeforePrint = [this](TQuickRep& sender, bool& print) {
@@ -199,7 +162,8 @@ void TF_Relatorio_Titulo_Pagar::ppRelatorioBeforePrint()
 
 // The listing of the demo's list as DEMO opens it (open titles not yet due).
 ZELVA_SCREEN(TF_Relatorio_Titulo_Pagar,
-             {.caption = "Visualização - Listagem de Títulos a Pagar", .openedBy = "Imprimir da lista de títulos a pagar (B_Print)"},
+             {.caption = "Visualização - Listagem de Títulos a Pagar",
+              .openedBy = "Imprimir da lista de títulos a pagar (B_Print)"},
              [] {
                  zelva::TF_Titulo_Pagar lista;
                  lista.FormShow();

@@ -25,11 +25,6 @@ using namespace companheiros;
 
 namespace {
 
-// The user's cost objects.
-const char* const kObjetosUsuario =
-    "SELECT OCF.CODIGO_OBJETO_CUSTO FROM ZELVA_GER.OBJETO_CUSTO_FUNCIONARIO OCF, ZELVA_RH.FUNCIONARIO FU\n"
-    "  WHERE FU.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO AND FU.USERNAME = USER";
-
 // An account of the company or of a company that has it as a branch.
 const char* const kContaDaEmpresa =
     "(CC.CODIGO_EMPRESA = :EMPRESA OR CC.CODIGO_EMPRESA IN\n"

@@ -1,0 +1,50 @@
+#include "frame/reports/ReportElements.h"
+
+namespace zelva {
+namespace {
+
+template <class Texto>
+Texto& texto(TQRBand& band, const QString& name, int left, int top, int width, TAlignment alignment, const QFont& font)
+{
+    Texto& t = band.Add<Texto>(name);
+    t.AutoSize = false;
+    t.Left = left;
+    t.Top = top;
+    t.Width = width;
+    t.Height = kAlturaTextoRelatorio;
+    t.Alignment = alignment;
+    t.Font = font;
+    return t;
+}
+
+}  // namespace
+
+TQRLabel& RotuloRelatorio(TQRBand& band, const QString& name, const QString& caption, int left, int top, int width,
+                          TAlignment alignment, const QFont& font)
+{
+    TQRLabel& l = texto<TQRLabel>(band, name, left, top, width, alignment, font);
+    l.Caption = caption;
+    return l;
+}
+
+TQRDBText& CampoRelatorio(TQRBand& band, const QString& name, TQuery& query, const char* field, int left, int top,
+                          int width, TAlignment alignment, const QFont& font)
+{
+    TQRDBText& t = texto<TQRDBText>(band, name, left, top, width, alignment, font);
+    t.DataSet = &query;
+    t.DataField = QString::fromLatin1(field);
+    return t;
+}
+
+TQRShape& LinhaRelatorio(TQRBand& band, const QString& name, int top, int width)
+{
+    TQRShape& l = band.Add<TQRShape>(name);
+    l.Shape = qrsHorLine;
+    l.Left = 0;
+    l.Top = top;
+    l.Width = width;
+    l.Height = 4;
+    return l;
+}
+
+}  // namespace zelva
