@@ -5,17 +5,14 @@
 -- delete distributions and occurrences, charges the administration and
 -- commercial cost objects and sees the accounting history of a cost row;
 -- "Protesto" is ANALISTA's occurrence alone; an apportionment table splits
--- freight between the fleet and packaging.
+-- freight between the fleet and packaging. The commitments' groups (the
+-- expenses of group 3, the revenue 4.1.01 that no title is charged to) are
+-- the receivables demo's.
 
 UPDATE ZELVA_RH.FUNCIONARIO SET PERMITE_EXCLUIR_DISTRIB_FIN = 1, PERMITE_EXCLUIR_OCORRENCIA = 1, ALTERAR_DISTRIBUICAO = 1
  WHERE USERNAME = 'DEMO';
 UPDATE ZELVA_RH.FUNCIONARIO SET PERMITE_EXCLUIR_DISTRIB_FIN = 1 WHERE USERNAME = 'ANALISTA';
 
-INSERT INTO ZELVA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO) VALUES (1, 'Despesas operacionais', 'D');
-INSERT INTO ZELVA_GER.GRUPO_EMPENHO (CODIGO_GRUPO_EMPENHO, DESCRICAO, TIPO) VALUES (2, 'Receitas de vendas', 'R');
-UPDATE ZELVA_GER.EMPENHO SET CODIGO_GRUPO_EMPENHO = 1;
-INSERT INTO ZELVA_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, ATIVO, TIPO_EMPENHO_FINANCEIRO, CODIGO_GRUPO_EMPENHO)
-    VALUES ('4.1.01', 'VENDAS DE PRODUTOS', 1, 1, 2);
 UPDATE ZELVA_GER.EMPENHO_CONTA SET CODIGO_EMPRESA = 1;
 INSERT INTO ZELVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO, POSSUI_CENTRO_CUSTO)
     VALUES (3105, 1, '3.1.05', 'FRETES E CARRETOS', 1);

@@ -1,5 +1,5 @@
 -- What the companions of the payable-title editor keep: the cost
--- distribution's rights, commitment groups and apportionment tables, the
+-- distribution's rights and apportionment tables, the
 -- distribution of a purchase note, the occurrences' rights and links, the
 -- attachments of purchase notes and the title columns an installment copies.
 
@@ -19,15 +19,6 @@ ALTER TABLE ZELVA_RH.FUNCIONARIO ADD PERMITE_EXCLUIR_OCORRENCIA NUMBER(1) DEFAUL
 -- A species whose titles must be distributed in full before they are left.
 ALTER TABLE ZELVA_FIN.ESPECIE_TITULO ADD OBRIGATORIO_RATEIO_CUSTO_PAGAR NUMBER(1) DEFAULT 0;
 
--- Commitment groups: TIPO 'D' expenses, 'I' non-operating, others (revenues,
--- investments) that no payable title is charged to.
-CREATE TABLE ZELVA_GER.GRUPO_EMPENHO (
-    CODIGO_GRUPO_EMPENHO  NUMBER(6) NOT NULL PRIMARY KEY,
-    DESCRICAO             VARCHAR2(100),
-    TIPO                  VARCHAR2(1)
-);
-GRANT SELECT ON ZELVA_GER.GRUPO_EMPENHO TO ZELVA_USER, ZELVA_CONSULTA;
-ALTER TABLE ZELVA_GER.EMPENHO ADD CODIGO_GRUPO_EMPENHO NUMBER(6);
 -- The company a commitment's cost object is charged to.
 ALTER TABLE ZELVA_GER.EMPENHO_CONTA ADD CODIGO_EMPRESA NUMBER(4);
 
