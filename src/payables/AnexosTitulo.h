@@ -14,7 +14,7 @@ class TF_Titulo_Pagar;
 class TF_Titulo_Pagar_Detalhe;
 class TF_Titulo_Pagar_Detalhe_Anexos;
 
-// Opening an attachment kept in the database (Part 4.114), made safe: the
+// Opening an attachment kept in the database, made safe: the
 // file goes into a folder of the user's own (0700, the setting
 // [anexos] pasta, else <temporary folder>/zelva-anexos-<uid>), under a name
 // made from the last component of the stored name alone, its characters

@@ -1,7 +1,5 @@
 #include "payables/ParcelasTitulo.h"
 
-#include "platform/core/Rateio.h"
-
 namespace zelva {
 
 NumeroParcelado DivideNumeroTitulo(const QString& numero)
@@ -50,11 +48,6 @@ QString NumeroDaParcela(const NumeroParcelado& numero, qint64 contador)
     if (!numero.sufixo.isEmpty())
         texto += QLatin1Char('/') + numero.sufixo;
     return texto;
-}
-
-std::vector<std::int64_t> RateioParcela(const std::vector<std::int64_t>& origem, std::int64_t valor)
-{
-    return RateiaCentavos(origem, valor);
 }
 
 }  // namespace zelva

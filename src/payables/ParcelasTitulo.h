@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include <QString>
 
 namespace zelva {
@@ -31,11 +28,5 @@ struct NumeroParcelado {
 // part: 5500 gives 5501 (not "-5501"), and a text that is not a number,
 // such as ABC, gives ABC-1.
 [[nodiscard]] QString NumeroDaParcela(const NumeroParcelado& numero, qint64 contador);
-
-// The cost rows of a source title copied to an installment of `valor`
-// cents: each row in proportion to its amount, the rounding cent on the
-// last row, so the copy adds up to the installment (60 and 40 to 30 gives
-// 18 and 12).
-[[nodiscard]] std::vector<std::int64_t> RateioParcela(const std::vector<std::int64_t>& origem, std::int64_t valor);
 
 }  // namespace zelva

@@ -564,8 +564,8 @@ void DistribuicaoTitulo::SpeedButton4Click()
     Edit2Exit();
 }
 
-// Label44 shows the description of the table typed (the implementer's
-// choice the Part leaves), so the confirmation names it.
+// Label44 shows the description of the table typed, so the confirmation
+// names it.
 void DistribuicaoTitulo::Edit2Exit()
 {
     bool inteiro = false;

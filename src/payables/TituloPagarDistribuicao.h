@@ -14,8 +14,8 @@ class TF_Titulo_Pagar;
 class TF_Titulo_Pagar_Detalhe;
 class TF_Titulo_Pagar_Detalhe_Custo;
 
-// The tab "Distribuição Financeira" of the payable-title editor (Part
-// 4.110): the rights, the buttons, the rules of a cost row's post and
+// The tab "Distribuição Financeira" of the payable-title editor: the
+// rights, the buttons, the rules of a cost row's post and
 // delete, the totals, the check that the stored rows add up to the title
 // (Verifica_Rateio), the regeneration from the purchase note and the
 // distribution by an apportionment table.

@@ -1,5 +1,7 @@
 #include "payables/TituloPagarOcorrencias.h"
 
+#include <cmath>
+
 #include <QAction>
 #include <QLabel>
 #include <QTabWidget>
@@ -11,7 +13,6 @@
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "platform/core/DateTime.h"
-#include "platform/core/DisplayFormat.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataChoices.h"
@@ -49,8 +50,6 @@ private:
     std::function<void(TQuery&)> m_antes;
     std::function<void(TQuery&)> m_depois;
 };
-
-QString textoData(const TField& f) { return f.IsNull() ? QString() : FormatDateMask(f.AsDateTime(), QStringLiteral("dd/mm/yyyy")); }
 
 }  // namespace
 
@@ -216,18 +215,7 @@ void OcorrenciasTitulo::Q_HistoricoOcorrenciaBeforePost(TQuery& q)
     }
 }
 
-void OcorrenciasTitulo::Q_HistoricoOcorrenciaAfterPost(TQuery&)
-{
-    m_lista.Log_Zelva = QStringLiteral("Chave: ") + campo("SEQUENCIAL_TITULO_PAGAR").AsString()
-                        + QStringLiteral("; Emissao: ") + textoData(campo("DATA_EMISSAO"))
-                        + QStringLiteral("; Vencimento: ") + textoData(campo("DATA_VENCIMENTO"))
-                        + QStringLiteral("; Valor: ") + FormatNumberMask(campo("VALOR").AsFloat(), QStringLiteral("###,###,##0.00"))
-                        + QStringLiteral("; Baixa: ")
-                        + (titulo().FindField(QStringLiteral("DATA_BAIXA")) ? textoData(campo("DATA_BAIXA")) : QString())
-                        + QStringLiteral("; Valor Pago: ")
-                        + FormatNumberMask(campo("VALOR_PAGO").AsFloat(), QStringLiteral("###,###,##0.00"))
-                        + QStringLiteral("; Local de cobrança: ") + campo("CODIGO_EMPRESA_LOCAL").AsString();
-}
+void OcorrenciasTitulo::Q_HistoricoOcorrenciaAfterPost(TQuery&) { m_lista.Log_Zelva = m_lista.TextoLogTitulo(); }
 
 void OcorrenciasTitulo::Q_HistoricoOcorrenciaBeforeDelete(TQuery& q)
 {

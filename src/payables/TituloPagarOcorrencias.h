@@ -12,7 +12,7 @@ class TF_Titulo_Pagar;
 class TF_Titulo_Pagar_Detalhe;
 class TF_Titulo_Pagar_Detalhe_Ocorrencia;
 
-// The tab "Ocorrências" of the payable-title editor (Part 4.113): adding
+// The tab "Ocorrências" of the payable-title editor: adding
 // and deleting occurrences through their dialog, the rules of their post
 // and delete, and the reload of the title from the database afterwards.
 //

@@ -25,6 +25,7 @@
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/DisplayFormat.h"
+#include "platform/core/Rateio.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/Application.h"
 #include "platform/database/Database.h"
@@ -231,7 +232,7 @@ void TF_GerarParcelasContasPagar::B_LocalClick()
 {
     EditEmpresaLocal->setFocus();
     const QVariant escolhido = pesquisa2(QStringLiteral("select /*PRG#6123*/ codigo_empresa \"Código Empresa\", razao_social \"Razão Social\" "
-                                                        "from zelva_fis.empresa where ZELVA.PERMISSAO_EMPRESA(codigo_empresa) = 1"),
+                                                        "from zelva_fis.empresa where codigo_empresa in (select * from zelva.empresas_permitidas)"),
                                          {}, 1);
     if (escolhido.isNull())
         return;
@@ -449,7 +450,7 @@ void TF_GerarParcelasContasPagar::CopiaRateioCusto(double total, double novo, do
     std::vector<std::int64_t> pesos;
     for (linhas.First(); !linhas.Eof(); linhas.Next())
         pesos.push_back(centavos(linhas.FieldByName(QStringLiteral("VALOR")).AsFloat()));
-    const std::vector<std::int64_t> partes = RateioParcela(pesos, centavos(total));
+    const std::vector<std::int64_t> partes = RateiaCentavos(pesos, centavos(total));
     std::size_t i = 0;
     for (linhas.First(); !linhas.Eof(); linhas.Next(), ++i)
         executa(QStringLiteral("INSERT INTO ZELVA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,\n"

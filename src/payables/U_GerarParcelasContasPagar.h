@@ -20,7 +20,7 @@ namespace zelva {
 class TF_Titulo_Pagar;
 class TF_Titulo_Pagar_Detalhe;
 
-// The installment generator of the payable-title editor (Part 4.112): the
+// The installment generator of the payable-title editor: the
 // title being edited becomes the first of a series of titles copied from
 // it, each with its own key, number, due date, value and a copy of the cost
 // distribution.

@@ -656,11 +656,7 @@ void TF_Titulo_Pagar::B_AlteraClick()
     const bool alteraAprovado = !Q_BloqueiaAlteracaoTitulo.IsEmpty() && Q_BloqueiaAlteracaoTitulo.Fields(0).AsInteger() != 0;
     AtivaOuDesativa = (campo("EXISTE_APROVACAO").AsInteger() == 0 && campo("EXISTE_VISTO").AsInteger() == 0) || alteraAprovado;
     if (AtivaOuDesativa)
-        Log_Zelva = QStringLiteral("Chave: ") + campo("SEQUENCIAL_TITULO_PAGAR").AsString() + QStringLiteral("; Emissao: ")
-                    + campo("DATA_EMISSAO").AsString() + QStringLiteral("; Vencimento: ") + campo("DATA_VENCIMENTO").AsString()
-                    + QStringLiteral("; Valor: ") + dinheiro(campo("VALOR")) + QStringLiteral("; Baixa: ")
-                    + campo("DATA_BAIXA").AsString() + QStringLiteral("; Valor Pago: ") + dinheiro(campo("VALOR_PAGO"))
-                    + QStringLiteral("; Local de cobrança: ") + campo("CODIGO_EMPRESA_LOCAL").AsString();
+        Log_Zelva = TextoLogTitulo();
     F_Titulo_Pagar_Detalhe->AtivaOuDesativa = AtivaOuDesativa;
     if (AtivaOuDesativa) {
         F_Titulo_Pagar_Detalhe->b_parcela->setEnabled(false);
@@ -672,6 +668,16 @@ void TF_Titulo_Pagar::B_AlteraClick()
     F_Titulo_Pagar_Detalhe->Q_Total.Close();
     F_Titulo_Pagar_Detalhe->Q_Total.ParamByName(QStringLiteral("Chave")).SetValue(campo("SEQUENCIAL_TITULO_PAGAR").Value());
     F_Titulo_Pagar_Detalhe->Q_Total.Open();
+}
+
+QString TF_Titulo_Pagar::TextoLogTitulo()
+{
+    const auto campo = [&](const char* nome) -> TField& { return Q_TituloPagar.FieldByName(QString::fromLatin1(nome)); };
+    return QStringLiteral("Chave: ") + campo("SEQUENCIAL_TITULO_PAGAR").AsString() + QStringLiteral("; Emissao: ")
+           + campo("DATA_EMISSAO").AsString() + QStringLiteral("; Vencimento: ") + campo("DATA_VENCIMENTO").AsString()
+           + QStringLiteral("; Valor: ") + dinheiro(campo("VALOR")) + QStringLiteral("; Baixa: ") + campo("DATA_BAIXA").AsString()
+           + QStringLiteral("; Valor Pago: ") + dinheiro(campo("VALOR_PAGO")) + QStringLiteral("; Local de cobrança: ")
+           + campo("CODIGO_EMPRESA_LOCAL").AsString();
 }
 
 void TF_Titulo_Pagar::B_ExcluiClick()

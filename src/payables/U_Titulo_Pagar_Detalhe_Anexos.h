@@ -13,7 +13,7 @@ class TDBEdit;
 class TF_Titulo_Pagar;
 class TF_Titulo_Pagar_Detalhe;
 
-// One attachment of a payable title (Part 4.114), on the editor's
+// One attachment of a payable title, on the editor's
 // Q_TituloPagarAnexos: the file chosen from the user's disk and its
 // description. The file itself is stored whole with the row's save.
 class TF_Titulo_Pagar_Detalhe_Anexos : public TF_DetailGrid5 {

@@ -10,8 +10,8 @@ class TF_Titulo_Pagar;
 class TF_Titulo_Pagar_Detalhe;
 class TcxGridDBTableView;
 
-// The attachments of a purchase note and of all titles of that note (Part
-// 4.114), opened from the note tab of the payable-title editor; a click on
+// The attachments of a purchase note and of all titles of that note,
+// opened from the note tab of the payable-title editor; a click on
 // "Arquivo" opens one the way the title's own open.
 class TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada : public TF_Single_Form {
     Q_OBJECT

@@ -18,7 +18,7 @@ class TDBText;
 class TF_Titulo_Pagar;
 class TF_Titulo_Pagar_Detalhe;
 
-// One row of a payable title's cost distribution (Part 4.111), the editor's
+// One row of a payable title's cost distribution, the editor's
 // Q_Custo_Titulo_Pagar through its DS_Custo_Titulo_Pagar, with the totals
 // of its Q_Total_Custo: the commitment (or, in the unified chart of
 // accounts, the account), the cost object, the remark and the accounting

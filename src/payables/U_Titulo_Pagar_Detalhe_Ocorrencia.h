@@ -14,7 +14,7 @@ class TDBText;
 class TF_Titulo_Pagar;
 class TF_Titulo_Pagar_Detalhe;
 
-// One new occurrence of a payable title (Part 4.113), on the editor's
+// One new occurrence of a payable title, on the editor's
 // Q_HistoricoOcorrencia through its DS_HistoricoOcorrencia: its type, with
 // the complement the type asks for, and the remark. The date is the
 // server's, fixed when the row is made.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "payables/RateioCusto.h"
+#include "platform/core/Rateio.h"
 
 namespace zelva {
 namespace {
@@ -13,7 +14,7 @@ QString proxima(const QString& numero, int passos = 1)
     return NumeroDaParcela(partes, PrimeiroContadorParcela(partes) + passos - 1);
 }
 
-TEST(NumeroParcela, TheSplitOfThePart)
+TEST(NumeroParcela, TheSplitOfTheNumber)
 {
     EXPECT_EQ(proxima(QStringLiteral("123-1")), QStringLiteral("123-2"));
     EXPECT_EQ(proxima(QStringLiteral("123-1/5")), QStringLiteral("123-2/5"));
@@ -37,9 +38,9 @@ TEST(NumeroParcela, ANumberWithoutSeparatorCountsOn)
 // on the last row (60/40 to 30 was 60 and -30).
 TEST(RateioParcela, ProportionalToTheInstallment)
 {
-    EXPECT_EQ(RateioParcela({6000, 4000}, 3000), (std::vector<std::int64_t>{1800, 1200}));
-    EXPECT_EQ(RateioParcela({6000, 4000}, 8000), (std::vector<std::int64_t>{4800, 3200}));
-    EXPECT_EQ(RateioParcela({3333, 3333, 3334}, 10001), (std::vector<std::int64_t>{3333, 3333, 3335}));
+    EXPECT_EQ(RateiaCentavos({6000, 4000}, 3000), (std::vector<std::int64_t>{1800, 1200}));
+    EXPECT_EQ(RateiaCentavos({6000, 4000}, 8000), (std::vector<std::int64_t>{4800, 3200}));
+    EXPECT_EQ(RateiaCentavos({3333, 3333, 3334}, 10001), (std::vector<std::int64_t>{3333, 3333, 3335}));
 }
 
 TEST(VerificaRateio, AmountsEqualToTheCentAgree)

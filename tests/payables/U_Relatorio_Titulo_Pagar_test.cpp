@@ -16,7 +16,7 @@
 namespace zelva {
 namespace {
 
-// The A4 listing of Part 4.102 on the demo list as DEMO opens it.
+// The list's A4 listing on the demo list as DEMO opens it.
 class RelatorioTituloPagar : public test::SessaoTitulosPagar {
 protected:
     void SetUp() override
@@ -58,8 +58,8 @@ TEST_F(RelatorioTituloPagar, ListsTheRowsWithTheirTotalsMarksCompanyAndUser)
     EXPECT_EQ(pagina.TextOf(QStringLiteral("MarcaVencidosRotulo")), QStringLiteral("Vencidos"));
     EXPECT_EQ(pagina.TextOf(QStringLiteral("TxEmpresa")), lista->Combo_Empresa->currentText());
 
-    // One line per row of the list, in its order, with the columns of the
-    // Part.
+    // One line per row of the list, in its order, with its eleven
+    // columns.
     const QStringList cabecalho = pagina.Texts(QStringLiteral("QRBandCabecalho"));
     for (const char* coluna : {"Emp.", "Chave", "Esp.", "Número", "Favorecido", "Emissão", "Vencimento", "Vr. Original",
                                "Vr. Aberto", "Vr. Atualizado", "Vr.Pago"})
