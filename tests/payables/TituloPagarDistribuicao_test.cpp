@@ -158,6 +158,18 @@ TEST_F(Distribuicao, ARowIsAddedThroughItsDialog)
     EXPECT_EQ(titulo().State(), dsEdit);
 }
 
+// Deleting the last row leaves the whole title to distribute, and says so.
+TEST_F(Distribuicao, DeletingTheLastRowWarnsWithTheTitleValue)
+{
+    abreTitulo(2010);
+    ASSERT_EQ(editor().Q_Custo_Titulo_Pagar.RecordCount(), 1);
+    responder.expectMessage(QStringLiteral("Deseja excluir registro?"), mrYes);
+    responder.expectMessage(QStringLiteral("Atenção! Faltam 8.400,00 a serem distribuídos na apuração dos custos!!!"));
+    editor().b_exclui->click();
+    EXPECT_EQ(contagem(QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 2010")), 0);
+    EXPECT_EQ(editor().DBText12->text(), QStringLiteral("8.400,00")) << "\"A Distribuir\" shows the title value";
+}
+
 // The apportionment table distributes what is left of the title.
 TEST_F(Distribuicao, ATableDistributesWhatIsLeft)
 {
@@ -172,6 +184,63 @@ TEST_F(Distribuicao, ATableDistributesWhatIsLeft)
                                     " WHERE SEQUENCIAL_TITULO_PAGAR = 2010 ORDER BY VALOR DESC")),
               (QStringList{"EMP-2026-014|10|5880", "EMP-2026-014|20|2520"}));
     EXPECT_EQ(editor().Q_Custo_Titulo_Pagar.RecordCount(), 2);
+}
+
+// The revenue commitment 4.1.01 tied to a cost object of DEMO's, and the
+// configuration and parameters the test turns.
+class DistribuicaoRegras : public test::SessaoCompanheiros {
+protected:
+    DistribuicaoRegras()
+        : SessaoCompanheiros(QStringLiteral(
+              "INSERT INTO ZELVA_GER.EMPENHO_CONTA (CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA)\n"
+              "    VALUES ('4.1.01', 10, 3105, 1);\n"
+              "GRANT UPDATE ON ZELVA.CONFIG_ZELVA TO DEMO;\n"
+              "GRANT UPDATE ON ZELVA_FIN.PARAMETROS TO DEMO;\n"
+              "GRANT INSERT, UPDATE ON ZELVA_FIN.PARAMETROS_EMPENHO TO DEMO;\n"))
+    {
+    }
+};
+
+// The rules of a row's post on title 2010 (9 days from issue to due date),
+// each refusal stopping the post: the commitment and object the user may
+// charge (not asked under METODO_C), the commitment against the object, the
+// commitment's group and the minimum due term.
+TEST_F(DistribuicaoRegras, TheRulesOfARowsPost)
+{
+    executa(QStringLiteral("DELETE FROM ZELVA_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 2010"));
+    abreTitulo(2010);
+    TQuery& linha = editor().Q_Custo_Titulo_Pagar;
+    const auto posta = [&](const char* empenho, int objeto, const char* recusa) {
+        SCOPED_TRACE(std::string(empenho) + "/" + std::to_string(objeto));
+        linha.Insert();
+        linha.FieldByName(QStringLiteral("CODIGO_EMPENHO")).SetAsString(QString::fromLatin1(empenho));
+        linha.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).SetAsInteger(objeto);
+        if (recusa) {
+            responder.expectMessage(QString::fromUtf8(recusa));
+            EXPECT_THROW(linha.Post(), EAbort);
+            linha.Cancel();
+        } else {
+            EXPECT_NO_THROW(linha.Post());
+            linha.CancelUpdates();
+        }
+    };
+    posta("EMP-2026-031", 20, nullptr);
+    posta("EMP-2026-031", 10, "Objeto Custo Inexistente ou não permitido para o usuário!");
+    posta("4.1.01", 10, "O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !");
+    executa(QStringLiteral("UPDATE ZELVA.CONFIG_ZELVA SET CALCULO_FATURAMENTO = 'METODO_C'"));
+    posta("EMP-2026-031", 10, "Empenho não cadastrado ou não permitido para o objeto de custo!");
+    executa(QStringLiteral("UPDATE ZELVA.CONFIG_ZELVA SET CALCULO_FATURAMENTO = NULL"));
+
+    // The company's minimum of 10 days, unless the commitment's own says 0.
+    executa(QStringLiteral("UPDATE ZELVA_FIN.PARAMETROS SET DIAS_MINIMO_VENCIMENTO = 10 WHERE CODIGO_EMPRESA = 1"));
+    posta("EMP-2026-031", 20, "O prazo de vencimento deve ser maior que 10 dias!");
+    executa(QStringLiteral("INSERT INTO ZELVA_FIN.PARAMETROS_EMPENHO (ID_PARAMETRO, CODIGO_EMPENHO, DIAS_MINIMO_VENCIMENTO)\n"
+                           "    VALUES (1, 'EMP-2026-031', 0)"));
+    posta("EMP-2026-031", 20, nullptr);
+    // A settled title is still bound by a commitment's minimum above 0.
+    executa(QStringLiteral("UPDATE ZELVA_FIN.PARAMETROS_EMPENHO SET DIAS_MINIMO_VENCIMENTO = 15"));
+    campo("DATA_BAIXA").SetAsDateTime(campo("DATA_VENCIMENTO").AsDateTime());
+    posta("EMP-2026-031", 20, "O prazo de vencimento deve ser maior que 15 dias!");
 }
 
 // A note that carries its own distribution decides commitment and object.
