@@ -128,39 +128,8 @@ startxref
 ');
 INSERT INTO ZELVA_FIN.TITULO_PAGAR_ANEXOS (ID_TITULO_PAGAR_ANEXOS, SEQUENCIAL_TITULO_PAGAR, DESCRICAO, NOME_ARQUIVO, ARQUIVO)
     VALUES (2, 2020, 'Canhoto assinado da nota 3305', 'canhoto 3305.txt', 'Recebido em 03/12/2026 - doca 3 - conferente: Paulo');
+-- The note's scanned copy is the same one-page PDF.
 INSERT INTO ZELVA_MAT.NOTA_ENTRADA_ANEXOS (ID_NOTA_ENTRADA_ANEXOS, SEQUENCIAL_NOTA_ENTRADA, DESCRICAO, NOME_ARQUIVO, ARQUIVO)
-    VALUES (1, 505, 'DANFE da nota 3305', 'danfe_3305.pdf', '%PDF-1.4
-1 0 obj
-<< /Type /Catalog /Pages 2 0 R >>
-endobj
-2 0 obj
-<< /Type /Pages /Kids [3 0 R] /Count 1 >>
-endobj
-3 0 obj
-<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>
-endobj
-4 0 obj
-<< /Length 67 >>
-stream
-BT /F1 18 Tf 72 770 Td (Relatorio final - Fretes de dezembro) Tj ET
-endstream
-endobj
-5 0 obj
-<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>
-endobj
-xref
-0 6
-0000000000 65535 f 
-0000000009 00000 n 
-0000000058 00000 n 
-0000000115 00000 n 
-0000000241 00000 n 
-0000000358 00000 n 
-trailer
-<< /Size 6 /Root 1 0 R >>
-startxref
-428
-%%EOF
-');
+    SELECT 1, 505, 'DANFE da nota 3305', 'danfe_3305.pdf', ARQUIVO FROM ZELVA_FIN.TITULO_PAGAR_ANEXOS WHERE ID_TITULO_PAGAR_ANEXOS = 1;
 
 COMMIT;

@@ -13,6 +13,7 @@
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Rateio.h"
 #include "platform/ui/Application.h"
 #include "platform/database/Database.h"
 #include "platform/ui/DataControls.h"
@@ -39,9 +40,7 @@ std::optional<TDateTime> dataSistemaCustoNE()
     return std::floor(q.Fields(0).AsDateTime());
 }
 
-qint64 centavos(const QVariant& v) { return v.isNull() ? 0 : std::llround(v.toDouble() * 100.0); }
-
-bool mesmoValor(const QVariant& a, const QVariant& b) { return a.isNull() == b.isNull() && centavos(a) == centavos(b); }
+bool mesmoValor(const QVariant& a, const QVariant& b) { return a.isNull() == b.isNull() && Centavos(a) == Centavos(b); }
 
 QVariant ouZero(const TField& f) { return f.IsNull() ? QVariant(0) : f.Value(); }
 
@@ -452,7 +451,7 @@ void DistribuicaoTitulo::Q_Custo_Titulo_PagarBeforeDelete(TQuery&)
 void DistribuicaoTitulo::Verifica_Rateio()
 {
     TQuery& t = titulo();
-    if (!m_editor.AtivaOuDesativa || !t.Active() || t.IsEmpty() || centavos(campo("VALOR").Value()) == 0)
+    if (!m_editor.AtivaOuDesativa || !t.Active() || t.IsEmpty() || Centavos(campo("VALOR").Value()) == 0)
         return;
     const QVariant obrigatorio = PegaValorCampo(QStringLiteral("ZELVA_FIN.ESPECIE_TITULO"),
                                                 QStringLiteral("OBRIGATORIO_RATEIO_CUSTO_PAGAR"), QStringLiteral("CODIGO_ESPECIE"),

@@ -1,7 +1,5 @@
 #include "payables/U_GerarParcelasContasPagar.h"
 
-#include <cmath>
-
 #include <QButtonGroup>
 #include <QDateEdit>
 #include <QFormLayout>
@@ -25,8 +23,8 @@
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/DisplayFormat.h"
-#include "platform/core/Rateio.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Rateio.h"
 #include "platform/ui/Application.h"
 #include "platform/database/Database.h"
 #include "platform/ui/DataControls.h"
@@ -78,8 +76,6 @@ qint64 inteiro(const QString& texto)
         throw EConvertError(QStringLiteral("'") + texto + QStringLiteral("' não é um número inteiro válido"));
     return n;
 }
-
-qint64 centavos(double valor) { return std::llround(valor * 100.0); }
 
 // The columns an installment copies from its source unchanged.
 const char* const kColunasCopiadas =
@@ -376,8 +372,8 @@ void TF_GerarParcelasContasPagar::B_OKClick()
                                    "                                      WHERE O.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL)\n"
                                    "  GROUP BY N.VALOR_TOTAL"),
                     {{QStringLiteral("SEQUENCIAL"), origem}});
-                if (!resto.isNull() && centavos(resto.toDouble()) > 0) {
-                    valorDesta = double(centavos(resto.toDouble())) / 100.0;
+                if (!resto.isNull() && Centavos(resto.toDouble()) > 0) {
+                    valorDesta = double(Centavos(resto.toDouble())) / 100.0;
                     Label7->setText(FormatNumberMask(valorDesta, QStringLiteral("##,###,##0.00")));
                 }
             }
@@ -449,8 +445,8 @@ void TF_GerarParcelasContasPagar::CopiaRateioCusto(double total, double novo, do
          {{QStringLiteral("ORIGEM"), origem}});
     std::vector<std::int64_t> pesos;
     for (linhas.First(); !linhas.Eof(); linhas.Next())
-        pesos.push_back(centavos(linhas.FieldByName(QStringLiteral("VALOR")).AsFloat()));
-    const std::vector<std::int64_t> partes = RateiaCentavos(pesos, centavos(total));
+        pesos.push_back(Centavos(linhas.FieldByName(QStringLiteral("VALOR")).AsFloat()));
+    const std::vector<std::int64_t> partes = RateiaCentavos(pesos, Centavos(total));
     std::size_t i = 0;
     for (linhas.First(); !linhas.Eof(); linhas.Next(), ++i)
         executa(QStringLiteral("INSERT INTO ZELVA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,\n"

@@ -1,5 +1,6 @@
 #include "platform/core/Rateio.h"
 
+#include <cmath>
 #include <numeric>
 
 namespace zelva {
@@ -18,6 +19,8 @@ std::int64_t parte(std::int64_t total, std::int64_t peso, std::int64_t soma)
 }
 
 }  // namespace
+
+std::int64_t Centavos(const QVariant& valor) { return valor.isNull() ? 0 : std::llround(valor.toDouble() * 100.0); }
 
 std::vector<std::int64_t> RateiaCentavos(const std::vector<std::int64_t>& pesos, std::int64_t total)
 {

@@ -3,7 +3,12 @@
 #include <cstdint>
 #include <vector>
 
+#include <QVariant>
+
 namespace zelva {
+
+// An amount as whole cents, half away from zero; null is 0.
+[[nodiscard]] std::int64_t Centavos(const QVariant& valor);
 
 // Splits an amount of cents over parts in proportion to their weights (the
 // parts' own amounts, or their percentages), each share rounded to the

@@ -1,4 +1,3 @@
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -10,8 +9,6 @@ namespace zelva::embedded {
 namespace {
 
 constexpr const char* kRoutine = "ZELVA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR";
-
-std::int64_t centavos(const QVariant& value) { return value.isNull() ? 0 : std::llround(value.toDouble() * 100.0); }
 
 // GERA_CUSTO_TITULO_PAGAR(nota, titulo, vencimento): the title's cost rows
 // become the purchase note's distribution, each row of the note in
@@ -38,8 +35,8 @@ void addPkgNotaEntradaCusto(PackageRegistry& registry)
                                  + QStringLiteral(" não possui Distribuição Financeira."));
         std::vector<std::int64_t> pesos;
         for (const QVariantList& l : linhas)
-            pesos.push_back(centavos(l[3]));
-        const std::vector<std::int64_t> partes = RateiaCentavos(pesos, centavos(valor.front().front()));
+            pesos.push_back(Centavos(l[3]));
+        const std::vector<std::int64_t> partes = RateiaCentavos(pesos, Centavos(valor.front().front()));
         context.run("DELETE FROM \"ZELVA_FIN.CUSTO_TITULO_PAGAR\" WHERE SEQUENCIAL_TITULO_PAGAR = ?1", {titulo});
         for (std::size_t i = 0; i < linhas.size(); ++i)
             context.run("INSERT INTO \"ZELVA_FIN.CUSTO_TITULO_PAGAR\" (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,"

@@ -11,8 +11,6 @@ namespace {
 
 constexpr const char* kRoutine = "ZELVA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_CUSTO_TITULO_PAGAR";
 
-std::int64_t centavos(const QVariant& value) { return value.isNull() ? 0 : std::llround(value.toDouble() * 100.0); }
-
 // INCLUIR_CUSTO_TITULO_PAGAR(tabela, titulo): what of the title's value is
 // not yet distributed goes to the table's items, each by its percentage
 // (the rounding cent on the last item), added to the rows already there, so
@@ -35,7 +33,7 @@ void addPkgTabelaRateioItem(PackageRegistry& registry)
                                        "                          WHERE C.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"
                                        "  FROM \"ZELVA_FIN.TITULO_PAGAR\" T WHERE T.SEQUENCIAL_TITULO_PAGAR = ?1",
                                        {titulo});
-        const std::int64_t aDistribuir = resto.empty() ? 0 : centavos(resto.front().front());
+        const std::int64_t aDistribuir = resto.empty() ? 0 : Centavos(resto.front().front());
         if (aDistribuir <= 0)
             throw EDatabaseError(QStringLiteral("ORA-20002: O título ") + QString::number(titulo)
                                  + QStringLiteral(" não possui valor a distribuir."));
