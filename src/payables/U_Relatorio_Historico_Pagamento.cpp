@@ -16,15 +16,7 @@ constexpr int kLinhaEmAberto = 100;
 constexpr int kColunaRotuloResumo = 470;
 constexpr int kColunaValorResumo = 590;
 
-struct ColunaHistorico {
-    const char* caption;
-    const char* campo;
-    int left;
-    int width;
-    TAlignment alinhamento;
-};
-
-constexpr ColunaHistorico kColunas[] = {
+constexpr ColunaRelatorio kColunas[] = {
     {"Conc.", "CONCILIADO", 0, 28, taCenter},
     {"Data", "DATA", 30, 55, taLeftJustify},
     {"Tipo", "CODIGO_TIPO_BAIXA", 87, 28, taLeftJustify},
@@ -88,14 +80,7 @@ TF_Relatorio_Historico_Pagamento::TF_Relatorio_Historico_Pagamento(TQuery& titul
     CampoRelatorio(QRBandTitulo, QStringLiteral("TxValor"), titulo, "VALOR", 540, 20, 100, taRightJustify);
     RotuloRelatorio(QRBandTitulo, QStringLiteral("LbFornecedor"), QStringLiteral("Fornecedor:"), 0, 36, 62);
     CampoRelatorio(QRBandTitulo, QStringLiteral("TxFornecedor"), titulo, "RAZAO_SOCIAL_FORNECEDOR", 64, 36, 650);
-    int n = 0;
-    for (const ColunaHistorico& c : kColunas) {
-        const QString sufixo = QString::number(++n);
-        RotuloRelatorio(QRBandTitulo, QStringLiteral("LbColuna") + sufixo, QString::fromUtf8(c.caption), c.left, 62,
-                        c.width, c.alinhamento);
-        CampoRelatorio(QRBandDetalhe, QStringLiteral("TxColuna") + sufixo, baixa, c.campo, c.left, 0, c.width,
-                       c.alinhamento);
-    }
+    ColunasRelatorio(QRBandTitulo, 62, QRBandDetalhe, baixa, kColunas);
     LinhaRelatorio(QRBandTitulo, QStringLiteral("QRShapeColunas"), 77, 718);
 
     LinhaRelatorio(QRBandResumo, QStringLiteral("QRShapeResumo"), 4, 718);

@@ -37,15 +37,7 @@ TQRLabel& marca(TQRBand& band, const QString& nome, const QString& caption, int 
     return x;
 }
 
-struct Coluna {
-    const char* caption;
-    const char* campo;
-    int left;
-    int width;
-    TAlignment alinhamento;
-};
-
-constexpr Coluna kColunas[] = {
+constexpr ColunaRelatorio kColunas[] = {
     {"Emp.", "CODIGO_EMPRESA", 0, 28, taRightJustify},
     {"Chave", "SEQUENCIAL_TITULO_PAGAR", 30, 36, taRightJustify},
     {"Esp.", "CODIGO_ESPECIE", 70, 24, taLeftJustify},
@@ -74,7 +66,7 @@ constexpr int kPrimeiroValor = 7;
 // The total of the i-th summed column, under it.
 TQRLabel& total(TQRBand& band, const QString& nome, int i)
 {
-    const Coluna& c = kColunas[kPrimeiroValor + i];
+    const ColunaRelatorio& c = kColunas[kPrimeiroValor + i];
     return RotuloRelatorio(band, nome, QString(), c.left, 6, c.width, taRightJustify);
 }
 
@@ -108,16 +100,9 @@ TF_Relatorio_Titulo_Pagar::TF_Relatorio_Titulo_Pagar(TQuery& titulos, QObject* o
     LbUsuario.Font = QRLabel4.Font;
 
     RotuloRelatorio(QRBandCabecalho, QStringLiteral("LbEmpresa"), QStringLiteral("Empresa:"), 0, kLinhaEmpresa, 50);
-    int n = 0;
-    for (const Coluna& c : kColunas) {
-        const QString sufixo = QString::number(++n);
-        RotuloRelatorio(QRBandCabecalho, QStringLiteral("LbColuna") + sufixo, QString::fromUtf8(c.caption), c.left,
-                        kLinhaColunas, c.width, c.alinhamento);
-        TQRDBText& t = CampoRelatorio(QRBandDetalhe, QStringLiteral("TxColuna") + sufixo, titulos, c.campo, c.left, 0,
-                                      c.width, c.alinhamento);
-        if (n > kPrimeiroValor)
-            t.Mask = kMascaraValor;
-    }
+    const std::vector<TQRDBText*> campos = ColunasRelatorio(QRBandCabecalho, kLinhaColunas, QRBandDetalhe, titulos, kColunas);
+    for (std::size_t i = kPrimeiroValor; i < campos.size(); ++i)
+        campos[i]->Mask = kMascaraValor;
     LinhaRelatorio(QRBandCabecalho, QStringLiteral("QRShapeColunas"), 57, kLarguraPagina);
     LinhaRelatorio(QRBandTotal, QStringLiteral("QRShapeTotal"), 0, kLarguraPagina);
     RotuloRelatorio(QRBandTotal, QStringLiteral("LbTotal"), QStringLiteral("Total"), kColunas[4].left, 6, 80);

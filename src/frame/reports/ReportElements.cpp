@@ -36,6 +36,20 @@ TQRDBText& CampoRelatorio(TQRBand& band, const QString& name, TQuery& query, con
     return t;
 }
 
+std::vector<TQRDBText*> ColunasRelatorio(TQRBand& cabecalho, int top, TQRBand& detalhe, TQuery& query,
+                                         std::span<const ColunaRelatorio> colunas)
+{
+    std::vector<TQRDBText*> campos;
+    for (const ColunaRelatorio& c : colunas) {
+        const QString sufixo = QString::number(campos.size() + 1);
+        RotuloRelatorio(cabecalho, QStringLiteral("LbColuna") + sufixo, QString::fromUtf8(c.caption), c.left, top, c.width,
+                        c.alinhamento);
+        campos.push_back(&CampoRelatorio(detalhe, QStringLiteral("TxColuna") + sufixo, query, c.campo, c.left, 0, c.width,
+                                         c.alinhamento));
+    }
+    return campos;
+}
+
 TQRShape& LinhaRelatorio(TQRBand& band, const QString& name, int top, int width)
 {
     TQRShape& l = band.Add<TQRShape>(name);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include <QString>
 
 #include "platform/report/Report.h"
@@ -18,6 +21,19 @@ TQRLabel& RotuloRelatorio(TQRBand& band, const QString& name, const QString& cap
 // A field of the query at the row being printed.
 TQRDBText& CampoRelatorio(TQRBand& band, const QString& name, TQuery& query, const char* field, int left, int top,
                           int width, TAlignment alignment = taLeftJustify, const QFont& font = ReportFont(7));
+// One column of a listing: its caption, the query's field, where it stands.
+struct ColunaRelatorio {
+    const char* caption;
+    const char* campo;
+    int left;
+    int width;
+    TAlignment alinhamento;
+};
+// Each column's caption on the header band at that height and its field on
+// the detail band, named LbColuna<n> and TxColuna<n> from 1; the fields in
+// the columns' order.
+std::vector<TQRDBText*> ColunasRelatorio(TQRBand& cabecalho, int top, TQRBand& detalhe, TQuery& query,
+                                         std::span<const ColunaRelatorio> colunas);
 // A line across the band at that height.
 TQRShape& LinhaRelatorio(TQRBand& band, const QString& name, int top, int width);
 
