@@ -7,17 +7,23 @@ template <class Texto>
 Texto& texto(TQRBand& band, const QString& name, int left, int top, int width, TAlignment alignment, const QFont& font)
 {
     Texto& t = band.Add<Texto>(name);
-    t.AutoSize = false;
-    t.Left = left;
-    t.Top = top;
-    t.Width = width;
-    t.Height = kAlturaTextoRelatorio;
-    t.Alignment = alignment;
-    t.Font = font;
+    PosicionaTexto(t, left, top, width, kAlturaTextoRelatorio, font, alignment);
     return t;
 }
 
 }  // namespace
+
+void PosicionaTexto(TQRCustomLabel& texto, int left, int top, int width, int height, const QFont& font,
+                    TAlignment alignment)
+{
+    texto.AutoSize = false;
+    texto.Left = left;
+    texto.Top = top;
+    texto.Width = width;
+    texto.Height = height;
+    texto.Font = font;
+    texto.Alignment = alignment;
+}
 
 TQRLabel& RotuloRelatorio(TQRBand& band, const QString& name, const QString& caption, int left, int top, int width,
                           TAlignment alignment, const QFont& font)

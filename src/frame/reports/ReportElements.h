@@ -15,6 +15,9 @@ class TQuery;
 // (no auto size), one line high, 7 points unless a font is given.
 inline constexpr int kAlturaTextoRelatorio = 14;
 
+// Where a text stands and how it prints: a box of its own (no auto size).
+void PosicionaTexto(TQRCustomLabel& texto, int left, int top, int width, int height, const QFont& font,
+                    TAlignment alignment);
 // A caption, bold by default.
 TQRLabel& RotuloRelatorio(TQRBand& band, const QString& name, const QString& caption, int left, int top, int width,
                           TAlignment alignment = taLeftJustify, const QFont& font = ReportFont(7, true));
