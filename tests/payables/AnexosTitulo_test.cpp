@@ -148,6 +148,21 @@ TEST_F(Anexos, TheDemoAttachmentReopensUnderItsSanitisedName)
     EXPECT_EQ(copia.readAll(), arquivoGravado(1));
 }
 
+// Opened from the approval screen the attachments are only looked at: the
+// buttons are off, a double click opens the file.
+TEST_F(Anexos, FromTheApprovalScreenADoubleClickOpens)
+{
+    abreTitulo(2020, false);
+    editor().tela_aprovacao_titulo_chamou = QStringLiteral("SIM");
+    controle().tabAnexosShow();
+    for (QToolButton* b : {editor().B_AdicionaAnexos, editor().B_ModificaAnexos, editor().B_ExcluiAnexos})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    ASSERT_TRUE(anexosTitulo().Locate(QStringLiteral("ID_TITULO_PAGAR_ANEXOS"), {2}));
+    controle().cxGridAnexosDBTVDblClick();
+    ASSERT_EQ(desktop.opened.size(), 1);
+    EXPECT_EQ(desktop.opened.front(), QDir(pasta).filePath(QStringLiteral("canhoto_3305.txt")));
+}
+
 // Mended: a stored program is never written out nor opened, whatever its
 // name says; a stored name brings no folder with it.
 TEST_F(Anexos, ProgramsAreRefusedAndNamesBringNoFolder)
