@@ -1,8 +1,7 @@
 #include <QLabel>
 
-#include "entities/customer/U_Entidade2_Cliente.h"
+#include "entities/customer/ClienteFixture.h"
 #include "entities/customer/U_Entidade2_Cliente_Local_Entrega.h"
-#include "entities/registry/DetalheFixture.h"
 #include "entities/registry/EntidadeRegras.h"
 #include "entities/registry/RespostaCep.h"
 #include "platform/core/Errors.h"
@@ -16,11 +15,11 @@ namespace {
 // The billing address and the delivery places from the CEP, with the
 // installation's own CEP tables or with the postal-code service (a fake
 // one on 127.0.0.1).
-class EnderecoCliente : public DetalheTeste {
+class EnderecoCliente : public ClienteTeste {
 protected:
     // A CEP of the tables whose city is not there.
     EnderecoCliente()
-        : DetalheTeste(QStringLiteral("INSERT INTO ZELVA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE, BAIRRO)"
+        : ClienteTeste(QStringLiteral("INSERT INTO ZELVA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE, BAIRRO)"
                                       " VALUES ('13999-000', 'Estrada Velha', 999, 'Rural');"))
     {
     }
@@ -28,25 +27,14 @@ protected:
     TF_Entidade2_Cliente& cliente(int codigo, bool servico)
     {
         run(QStringLiteral("UPDATE ZELVA.CONFIG_ZELVA SET UTILIZA_WEBSERVICE_CEP = %1").arg(servico ? 1 : 0));
-        abre(codigo);
-        form = std::make_unique<TF_Entidade2_Cliente>();
-        form->FormShow();
-        return *form;
+        return ClienteTeste::cliente(codigo);
     }
-    TField& campoCliente(const char* nome) { return form->qryCliente.FieldByName(QString::fromLatin1(nome)); }
     QString texto(const char* nome) { return campoCliente(nome).AsString(); }
     void responde(const QByteArray& corpo) { server.reply(200, corpo, "text/xml; charset=utf-8"); }
-
-    void TearDown() override
-    {
-        form.reset();
-        DetalheTeste::TearDown();
-    }
 
     FakeHttpServer server{FakeHttpServer::Tls::On};
     EnvScope host{"ZELVA_CEP_HOST", server.url(QString()).toUtf8()};
     EnvScope ca{"ZELVA_NET_CA_FILE", FakeHttpServer::certificateFile().toLocal8Bit()};
-    std::unique_ptr<TF_Entidade2_Cliente> form;
 };
 
 // Own tables: a CEP without its city clears the billing city under credit

@@ -1,29 +1,13 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "entities/customer/U_Entidade2_Cliente.h"
-#include "entities/registry/DetalheFixture.h"
+#include "entities/customer/ClienteFixture.h"
 #include "platform/core/Errors.h"
 
 namespace zelva::test {
 namespace {
 
-class SatelitesCliente : public DetalheTeste {
-protected:
-    TF_Entidade2_Cliente& cliente(int codigo)
-    {
-        abre(codigo);
-        form = std::make_unique<TF_Entidade2_Cliente>();
-        form->FormShow();
-        return *form;
-    }
-    void TearDown() override
-    {
-        form.reset();
-        DetalheTeste::TearDown();
-    }
-    std::unique_ptr<TF_Entidade2_Cliente> form;
-};
+using SatelitesCliente = ClienteTeste;
 
 // A list of a customer never saved first saves the customer, so that the
 // place it adds carries the new customer's code.

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "entities/registry/DetalheFixture.h"
+#include "entities/customer/ClienteFixture.h"
 #include "frame/search/C_PesquisaGlobal5.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/DataChoices.h"
@@ -14,28 +14,7 @@
 namespace zelva::test {
 namespace {
 
-// The customer form over the entity detail of a demo entity, shown.
-class Cliente : public DetalheTeste {
-protected:
-    using DetalheTeste::DetalheTeste;
-
-    TF_Entidade2_Cliente& cliente(int codigo)
-    {
-        abre(codigo);
-        form = std::make_unique<TF_Entidade2_Cliente>();
-        form->FormShow();
-        return *form;
-    }
-    TField& campoCliente(const char* nome) { return form->qryCliente.FieldByName(QString::fromLatin1(nome)); }
-
-    void TearDown() override
-    {
-        form.reset();
-        DetalheTeste::TearDown();
-    }
-
-    std::unique_ptr<TF_Entidade2_Cliente> form;
-};
+using Cliente = ClienteTeste;
 
 // Entity 1006 has no customer row: the form starts one with the defaults
 // and origin "C"; its first save inserts it under the entity's code with
