@@ -404,10 +404,11 @@ QString SqlFilialCitiBank()
     return linhas.join(QStringLiteral("\nUNION ALL\n"));
 }
 
-QString SqlBoleto()
+QString SqlBoleto(int linha)
 {
-    return QStringLiteral(" SELECT /*PRG #6018 */ '/*DESCRICAO_CAMPO*/' DESCRICAO_CAMPO, '/*VALOR_CAMPO*/' VALOR_CAMPO, "
-                          "'/*NOME_CAMPO*/' NOME_CAMPO   FROM DUAL ");
+    return QStringLiteral(" SELECT /*PRG #6018 */ :DESCRICAO_CAMPO_%1 DESCRICAO_CAMPO, :VALOR_CAMPO_%1 VALOR_CAMPO,"
+                          " :NOME_CAMPO_%1 NOME_CAMPO   FROM DUAL ")
+        .arg(linha);
 }
 
 QString SqlCamposBoleto()

@@ -30,8 +30,10 @@ namespace zelva {
 [[nodiscard]] QString SqlTipoDocUnb();
 // The Citibank branches ("Código", "Filial"), eleven rows.
 [[nodiscard]] QString SqlFilialCitiBank();
-// One row of the boleto field grid, its markers replaced by bound values.
-[[nodiscard]] QString SqlBoleto();
+// Row `linha` of the boleto field grid: its description, value and column
+// as the parameters DESCRICAO_CAMPO_<linha>, VALOR_CAMPO_<linha> and
+// NOME_CAMPO_<linha>, so no value typed or read is ever part of the text.
+[[nodiscard]] QString SqlBoleto(int linha);
 // The rows of the boleto field grid of a bar-code type and layout
 // (parameters Id_Tipo_CodBar, Tipo).
 [[nodiscard]] QString SqlCamposBoleto();

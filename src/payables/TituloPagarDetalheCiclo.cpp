@@ -406,6 +406,7 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton1Click()
     editaSeNecessario();
     for (TQuery* q : {&Q_Titulo_Modalidade, &Q_Total_Modalidade})
         reabre(*q, "SEQUENCIAL_TITULO_PAGAR", campo("SEQUENCIAL_TITULO_PAGAR").Value());
+    AtualizaValorCarteira();
 }
 
 void TF_Titulo_Pagar_Detalhe::SpeedButton2Click()
@@ -426,6 +427,7 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton2Click()
     }
     for (TQuery* q : {&Q_Titulo_Modalidade, &Q_Total_Modalidade})
         reabre(*q, "SEQUENCIAL_TITULO_PAGAR", campo("SEQUENCIAL_TITULO_PAGAR").Value());
+    AtualizaValorCarteira();
 }
 
 void TF_Titulo_Pagar_Detalhe::SpeedButton3Click()
@@ -443,6 +445,7 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton3Click()
         reabre(Q_Titulo_Modalidade, "SEQUENCIAL_TITULO_PAGAR", campo("SEQUENCIAL_TITULO_PAGAR").Value());
     }
     reabre(Q_Total_Modalidade, "SEQUENCIAL_TITULO_PAGAR", campo("SEQUENCIAL_TITULO_PAGAR").Value());
+    AtualizaValorCarteira();
 }
 
 void TF_Titulo_Pagar_Detalhe::PageControl1Change()
