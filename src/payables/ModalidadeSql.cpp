@@ -271,7 +271,7 @@ QString SqlExcluiModalidade()
 
 QString SqlEmpresaLocal()
 {
-    return QStringLiteral("SELECT /*PRG #6018 */ cgc, razao_social, tipo_pessoa\n"
+    return QStringLiteral("SELECT /*PRG #6018 */ cnpj cgc, razao_social, tipo_pessoa\n"
                           "  FROM zelva_fis.empresa\n"
                           " WHERE codigo_empresa = :codigo_empresa");
 }

@@ -93,7 +93,7 @@ void TF_Titulo_Pagar_Detalhe::AtualizaValorCarteira()
 void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert(TQuery& q)
 {
     const auto poe = [&q](const char* coluna, const QVariant& v) { q.FieldByName(QString::fromLatin1(coluna)).SetValue(v); };
-    poe("ID_TITULO_PAGAR_MODALIDADE", qint64(PegaProximoSequencial(QStringLiteral("ZELVA_FIN.SQ_TITULO_PAGAR_MODALIDADE"))));
+    poe("ID_TITULO_PAGAR_MODALIDADE", qint64(PegaProximoSequencial(QStringLiteral("ZELVA_FIN.SEQ_TITULO_PAGAR_MODALIDADE"))));
     poe("SEQUENCIAL_TITULO_PAGAR", campo("SEQUENCIAL_TITULO_PAGAR").Value());
     poe("MODALIDADE_PAGAMENTO", QStringLiteral("01"));
     poe("DESCRICAO_MODALIDADE", QStringLiteral("Crédito Conta Corrente"));

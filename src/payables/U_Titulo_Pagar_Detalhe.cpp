@@ -1070,13 +1070,12 @@ void TF_Titulo_Pagar_Detalhe::editaSeNecessario()
 
 namespace zelva {
 
-ListaTitulosDemonstracao::ListaTitulosDemonstracao() : m_demo(std::make_unique<TF_Titulo_Pagar>())
+ListaTitulosDemonstracao::ListaTitulosDemonstracao(int titulo) : m_demo(std::make_unique<TF_Titulo_Pagar>())
 {
-    constexpr int kTituloDemonstracao = 2010;
     TQuery& titulos = m_demo->Q_TituloPagar;
     titulos.Close();
     titulos.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(0);
-    titulos.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(kTituloDemonstracao);
+    titulos.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(titulo);
     for (const char* p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
         titulos.ParamByName(QString::fromLatin1(p)).SetAsString(QStringLiteral("S"));
     titulos.ParamByName(QStringLiteral("RETORNO_PAGFOR")).SetAsInteger(0);

@@ -21,6 +21,7 @@
 #include "payables/LeituraCodBar.h"
 #include "payables/ModalidadeBancosConsulta.h"
 #include "payables/ModalidadeSql.h"
+#include "payables/TituloPagarDemonstracao.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/core/Errors.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataValueEdits.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 
@@ -652,3 +654,43 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick()
 }
 
 }  // namespace zelva
+
+namespace zelva {
+namespace {
+
+// Demo title 6701 as the title list's "Altera" leaves it: open for editing
+// in its editor, its modalities read.
+class TituloEmEdicaoDemonstracao : protected ListaTitulosDemonstracao {
+protected:
+    static constexpr int kTitulo = 6701;
+
+    TituloEmEdicaoDemonstracao() : ListaTitulosDemonstracao(kTitulo)
+    {
+        TF_Titulo_Pagar_Detalhe& detalhe = *m_demo->F_Titulo_Pagar_Detalhe;
+        detalhe.AtivaOuDesativa = true;
+        detalhe.MainTable = &m_demo->Q_TituloPagar;
+        detalhe.Altera();
+        detalhe.FormShow();
+    }
+    TF_Titulo_Pagar_Detalhe& detalhe() const { return *m_demo->F_Titulo_Pagar_Detalhe; }
+};
+
+// Its TED from the Itaú account as "Modifica" of the modality tab opens it,
+// ready as its show leaves it, for a screenshot that never shows it.
+class ModalidadeDemonstracao final : private TituloEmEdicaoDemonstracao, public TF_Titulo_Pagar_Detalhe_Modalidade {
+public:
+    ModalidadeDemonstracao() : TF_Titulo_Pagar_Detalhe_Modalidade(detalhe(), *m_demo)
+    {
+        MainTable = &detalhe().Q_Titulo_Modalidade;
+        Altera();
+        FormShow();
+    }
+};
+
+}  // namespace
+}  // namespace zelva
+
+ZELVA_SCREEN(TF_Titulo_Pagar_Detalhe_Modalidade,
+             {.caption = "Modalidade de Pagamento",
+              .openedBy = "Adiciona e Modifica da aba Modalidade Pagamento do título a pagar (TF_Titulo_Pagar_Detalhe)"},
+             [] { return std::make_unique<zelva::ModalidadeDemonstracao>(); })
