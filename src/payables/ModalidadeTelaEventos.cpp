@@ -164,7 +164,7 @@ const ComboFormaLancamento kCombos[] = {
     ComboFormaLancamento::Santander,      ComboFormaLancamento::BradescoCnab240, ComboFormaLancamento::Brasil,
 };
 
-// A boleto box's tested modalities (4.119): equality with any of a list,
+// A boleto box's tested modalities: equality with any of a list,
 // or a substring of a text.
 bool modalidadeTestada(const CaixasCodigoBanco& c, const QString& m)
 {
