@@ -114,7 +114,8 @@ UPDATE ZELVA_MAT.FORNECEDOR SET TIPO_CONTA = '2' WHERE CODIGO_FORNECEDOR = 5;
 UPDATE ZELVA_RH.FUNCIONARIO SET ALTERAR_CADASTRO_FORNECEDOR = 1 WHERE USERNAME = 'DEMO';
 
 -- Title 6701: packaging of Embalagens Araucária, not yet approved, paid by a
--- TED from the Itaú account into the supplier's Bradesco account.
+-- TED from the Itaú account into the supplier's Bradesco account, its payer
+-- and drawer as the editor saved them.
 INSERT INTO ZELVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FILIAL, CODIGO_EMPRESA_LOCAL, CODIGO_FORNECEDOR,
                                     NUMERO_TITULO, TIPO_DOCUMENTO, SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE, DATA_EMISSAO,
                                     DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR_TITULO, TIPO_DESCONTO, DESCONTO, DESCONTO_DIARIO,
@@ -127,9 +128,12 @@ INSERT INTO ZELVA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUE
                                                DESCRICAO_MODALIDADE, CODIGO_BANCO_MODALIDADE, VALOR, CODIGO_BANCO, CODIGO_AGENCIA,
                                                DIGITO_AGENCIA, CONTA_CORRENTE, DIGITO_CONTA_CORRENTE, TIPO_CONTA, TIPO_CONTA_TITULO_PAGAR,
                                                FINALIDADE_DOC, FINALIDADE_DOC_TEXTO, CODIGO_COMPENSACAO, TIPO_PESSOA_FAVORECIDO,
-                                               RAZAO_SOCIAL_FAVORECIDO, CNPJ_FAVORECIDO, VALOR_DOCUMENTO)
+                                               RAZAO_SOCIAL_FAVORECIDO, CNPJ_FAVORECIDO, VALOR_DOCUMENTO, RAZAO_SOCIAL_PAGADOR,
+                                               TIPO_PESSOA_PAGADOR, CNPJ_CPF_PAGADOR, RAZAO_SOCIAL_SACADOR, TIPO_PESSOA_SACADOR,
+                                               CNPJ_CPF_SACADOR)
     VALUES (6701, 6701, '41', 'TED - OUTRO TITULAR', 341, 1250.00, 237, '1234', '5', '0099887', '1', 'CC', '01', 20, '20', '018',
-            'J', 'Embalagens Araucária S.A.', '45.678.901/0001-75', 0);
+            'J', 'Embalagens Araucária S.A.', '45.678.901/0001-75', 0, 'Comercial Ipê Amarelo Ltda', 'J', '11.222.333/0001-81',
+            'Embalagens Araucária S.A.', 'J', '45.678.901/0001-75');
 
 -- The editor's keys go on after the demo's.
 DROP SEQUENCE ZELVA_FIN.SEQ_TITULO_PAGAR_MODALIDADE;

@@ -3,6 +3,7 @@
 // checks of its post, and the title's portfolio value.
 
 #include <algorithm>
+#include <cmath>
 
 #include <QToolButton>
 
@@ -81,12 +82,18 @@ void TF_Titulo_Pagar_Detalhe::AtualizaValorCarteira()
     if (!titulo().Active() || !editando() || !campo("DATA_BAIXA").IsNull() || !Q_Titulo_Modalidade.Active())
         return;
     const double base = baseModalidades();
+    double carteira = 0;
     if (Q_Titulo_Modalidade.IsEmpty())
-        campo("VALOR_CARTEIRA").SetAsFloat(std::max(base, 0.0));
+        carteira = std::max(base, 0.0);
     else if (base > 0)
-        campo("VALOR_CARTEIRA").SetAsFloat(std::max(restanteModalidades(base), 0.0));
+        carteira = std::max(restanteModalidades(base), 0.0);
     else
         return;
+    // A modality opened and left as it was leaves the title as it was.
+    TField& valor = campo("VALOR_CARTEIRA");
+    if (!valor.IsNull() && std::llround(valor.AsFloat() * 100) == std::llround(carteira * 100))
+        return;
+    valor.SetAsFloat(carteira);
     Calcula_Valor_Liquido();
 }
 

@@ -144,9 +144,12 @@ public:
     void B_LeitorClick();
     void ComDataPacketLeitorPacket(const QString& pacote);
 
-    // The exit and click handlers the rules run by name.
+    // The exit and click handlers the rules run by name, and whether the
+    // screen has one of a name.
     void executaSaida(const QString& nome);
     void executaClique(const QString& nome);
+    [[nodiscard]] bool TemSaida(const QString& nome) const { return m_saidas.contains(nome); }
+    [[nodiscard]] bool TemClique(const QString& nome) const { return m_cliques.contains(nome); }
 
 protected:
     // F3 on the code boxes, the keys of the PIX boxes and the combos that
