@@ -310,6 +310,48 @@ TEST_F(TelaModalidadeTitulo, AScanLandsInTheVisibleBoxOrIsRefused)
         [&] { editor().B_Sair->click(); });
 }
 
+// Where each bank's boleto and bill page takes a code read: Safra's title
+// page, the Santander and Bradesco CNAB 240 boleto and bill boxes, the
+// Pagfor box; always the box the page shows.
+TEST_F(TelaModalidadeTitulo, EachBanksCodePageTakesTheScanInItsOwnBox)
+{
+    struct Caso {
+        int banco;
+        const char* leiaute;
+        const char* modalidade;
+        const char* caixa;
+    };
+    const Caso casos[] = {
+        {33, "CNAB 240", "31", "edtCodBarSantander"},
+        {33, "CNAB 240", "11", "edtCodBarraSantanderCtaTriComCodigoBarra"},
+        {237, "CNAB 240", "31", "edtCodBarBradesco"},
+        {237, "CNAB 240", "11", "edtCodBarraBradescoCtaTriComCodigoBarra"},
+        {237, "CNAB 500", "31", "ed_Codigo_Barra"},
+        {422, "CNAB 400", "CAB", "edtSafraCodBarraTT"},
+    };
+    const QString codigo = q("34195167200000567801091400010240911045678100");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(q("%1 %2 %3").arg(c.banco).arg(q(c.leiaute), q(c.modalidade)).toStdString());
+        executa(q("UPDATE ZELVA_FIN.BANCO SET LEIAUTE_PAGFOR = '%1' WHERE CODIGO_BANCO = %2").arg(q(c.leiaute)).arg(c.banco));
+        executa(q("UPDATE ZELVA_FIN.TITULO_PAGAR_MODALIDADE SET CODIGO_BANCO_MODALIDADE = %1, MODALIDADE_PAGAMENTO = '%2' "
+                  "WHERE ID_TITULO_PAGAR_MODALIDADE = 6701")
+                    .arg(c.banco)
+                    .arg(q(c.modalidade)));
+        naModalidade(
+            6701, 6701,
+            [&] {
+                auto* caixa = tela().findChild<QLineEdit*>(q(c.caixa));
+                ASSERT_NE(caixa, nullptr);
+                EXPECT_TRUE(caixa->isVisibleTo(&tela())) << "the page of the code is the one shown";
+                tela().ComDataPacketLeitorPacket(codigo + q("\r\n"));
+                EXPECT_EQ(caixa->text(), codigo);
+                editor().Q_Titulo_Modalidade.Cancel();
+                tela().B_Sair->click();
+            },
+            [&] { editor().B_Sair->click(); });
+    }
+}
+
 // A modality saved on a demo title through the screen is what the payment
 // writer then writes: a random PIX key of the Itaú batch goes into the file
 // as typed.
