@@ -999,6 +999,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick()
                    mtInformation, mbYesNo)
         != mrYes)
         return;
+    // What the user typed last is what goes: the toolbar takes no focus, so
+    // the box he is in has not been left.
+    if (editando())
+        ExecutaOnExit();
     // Changing a supplier is a right of its own, whatever this screen allows.
     if (PegaValorConsulta(SqlDireitoAlterarFornecedor()).toInt() != 1) {
         MessageDlg(QStringLiteral("Você não tem permissão para alterar o cadastro de fornecedores."), mtWarning, {mbOK});

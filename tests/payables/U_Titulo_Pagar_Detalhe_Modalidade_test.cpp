@@ -265,6 +265,42 @@ TEST_F(TelaModalidadeTitulo, UpdatingTheSupplierNeedsTheRightAndIsAudited)
               q("DEMO|F_Titulo_Pagar_Detalhe_Modalidade|ALTERACAO|Fornecedor 3: banco 237, agência 4321-5, conta 0099887-1"));
 }
 
+// On a PIX modality the update writes the key into the supplier, as typed,
+// and audits it; without the right nothing is written.
+TEST_F(TelaModalidadeTitulo, UpdatingTheSuppliersPixKeyNeedsTheRightAndIsAudited)
+{
+    executa(q("UPDATE ZELVA_FIN.TITULO_PAGAR SET SEQUENCIAL_ESPECIE_TITULO = 1, CODIGO_EMPRESA_LOCAL = 1 "
+              "WHERE SEQUENCIAL_TITULO_PAGAR = 67"));
+    const QString fornecedor = q("SELECT TIPO_CHAVE, CHAVE_PIX FROM ZELVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 6");
+    const QString auditoria = q("SELECT USUARIO, ACTION, OBSERVACAO FROM ZELVA.LOG_ZELVA "
+                                "WHERE FORM = 'F_Titulo_Pagar_Detalhe_Modalidade'");
+    const QString chave = q("Maria.Souza@Exemplo.com.br");
+    const auto atualiza = [&](bool permitido) {
+        tdb.connection().runScript(q("UPDATE ZELVA_RH.FUNCIONARIO SET ALTERAR_CADASTRO_FORNECEDOR = %1 WHERE USERNAME = 'DEMO';\n")
+                                       .arg(permitido ? 1 : 0));
+        naModalidade(
+            67, 67,
+            [&] {
+                escreve(caixa("memoChave"), chave);
+                responder.expectMessage(q("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no "
+                                          "cadastro do fornecedor?"),
+                                        mrYes);
+                if (!permitido)
+                    responder.expectMessage(q("Você não tem permissão para alterar o cadastro de fornecedores."));
+                tela().B_AtualizaCadForn->click();
+                editor().Q_Titulo_Modalidade.Cancel();
+                tela().B_Sair->click();
+            },
+            [&] { editor().B_Sair->click(); });
+    };
+    atualiza(false);
+    EXPECT_EQ(valor(fornecedor), q("02|maria.souza@exemplo.com.br"));
+    EXPECT_EQ(valor(auditoria), QString());
+    atualiza(true);
+    EXPECT_EQ(valor(fornecedor), q("02|") + chave);
+    EXPECT_EQ(valor(auditoria), q("DEMO|ALTERACAO|Fornecedor 6: tipo de chave PIX 02, chave ") + chave);
+}
+
 // A code read by the serial reader, fed through a pseudo-terminal, lands
 // in the code box the user sees on the paying bank's tab; a page with no
 // such box refuses it.
