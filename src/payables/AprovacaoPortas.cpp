@@ -6,7 +6,7 @@
 
 #include "banking/U_Movimento_Bancario_Novo.h"
 #include "frame/DatabaseRoutines.h"
-#include "payables/EmpresasPermitidas.h"
+#include "frame/EmpresasPermitidas.h"
 #include "payables/U_AprovacaoTituloPagar.h"
 #include "payables/U_AprovacaoTituloPagarOcorrencia.h"
 #include "payables/U_AprovacaoTituloPagarTitulosConvertido.h"

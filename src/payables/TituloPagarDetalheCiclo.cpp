@@ -14,7 +14,7 @@
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
 #include "frame/forms/FormRules.h"
-#include "payables/EmpresasPermitidas.h"
+#include "frame/EmpresasPermitidas.h"
 #include "payables/TituloPagarDetalheSql.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"

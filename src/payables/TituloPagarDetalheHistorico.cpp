@@ -10,7 +10,7 @@
 
 #include "frame/DatabaseRoutines.h"
 #include "frame/SqlRoutines.h"
-#include "payables/EmpresasPermitidas.h"
+#include "frame/EmpresasPermitidas.h"
 #include "payables/TituloPagarDetalheSql.h"
 #include "payables/U_Relatorio_Historico_Pagamento.h"
 #include "payables/U_Titulo_Pagar.h"

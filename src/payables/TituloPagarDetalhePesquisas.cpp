@@ -52,8 +52,6 @@ const char* const kSqlEmpresas =
 
 QString usuarioEspecies() { return PegaUsuario().trimmed().toUpper(); }
 
-bool vazio(const TField& f) { return f.IsNull() || f.AsString().trimmed().isEmpty(); }
-
 }  // namespace
 
 void TF_Titulo_Pagar_Detalhe::escolhe(const QVariant& valor, const char* coluna, TDBEdit* edit)
@@ -191,7 +189,7 @@ void TF_Titulo_Pagar_Detalhe::b_MatriculaClick()
 
 void TF_Titulo_Pagar_Detalhe::btnFavorecidoClick()
 {
-    if (vazio(campo("CODIGO_FORNECEDOR"))) {
+    if (CampoVazio(campo("CODIGO_FORNECEDOR"))) {
         MessageDlg(QStringLiteral("Informe o Fornecedor!"), mtError, {mbOK});
         Abort();
     }
@@ -247,7 +245,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit15Exit()
     if (!editando())
         return;
     const QVariant descricao =
-        vazio(campo("CODIGO_ESPECIE"))
+        CampoVazio(campo("CODIGO_ESPECIE"))
             ? QVariant()
             : PegaValorConsulta(QStringLiteral("SELECT E.Descricao FROM ZELVA_FIN.ESPECIE_TITULO E\n"
                                                " WHERE E.codigo_especie = :codigo_especie\n"
@@ -319,7 +317,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit1Exit()
 
 void TF_Titulo_Pagar_Detalhe::DBEdit18Exit()
 {
-    if (valorOrigem() != QLatin1String("T") || vazio(campo("ID_CONTRATO")))
+    if (valorOrigem() != QLatin1String("T") || CampoVazio(campo("ID_CONTRATO")))
         return;
     if (!TF_Titulo_Pagar::ContratoDoFornecedor(campo("ID_CONTRATO").Value(), campo("CODIGO_FORNECEDOR").Value())) {
         MessageDlg(QStringLiteral("Este contrato não pertence a este fornecedor !"), mtWarning, {mbOK});

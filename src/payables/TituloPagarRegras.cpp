@@ -132,8 +132,6 @@ const std::vector<CampoPesquisa>& CamposPesquisaTituloPagar()
     return campos;
 }
 
-QString BlocoPesquisa(int campo) { return QStringLiteral("CRITERIO-%1").arg(campo, 2, 10, QLatin1Char('0')); }
-
 QStringList BlocosTituloPagar()
 {
     QStringList blocos{QStringLiteral("CRITERIO-A"), QStringLiteral("CRITERIO-B"), QStringLiteral("CRITERIO-C"),
@@ -266,53 +264,11 @@ QString SqlTituloPagar()
     return sql;
 }
 
-QStringList BlocosEstado(bool aberto, bool liquidado, bool vencido)
-{
-    if (aberto && !liquidado && !vencido)
-        return {QStringLiteral("CRITERIO-A"), QStringLiteral("CRITERIO-B")};
-    if (aberto && liquidado && !vencido)
-        return {QStringLiteral("CRITERIO-F")};
-    if (aberto && !liquidado && vencido)
-        return {QStringLiteral("CRITERIO-A")};
-    if (!aberto && liquidado && !vencido)
-        return {QStringLiteral("CRITERIO-D")};
-    if (!aberto && liquidado && vencido)
-        return {QStringLiteral("CRITERIO-C")};
-    if (!aberto && !liquidado && vencido)
-        return {QStringLiteral("CRITERIO-A"), QStringLiteral("CRITERIO-C")};
-    return {};
-}
-
 QStringList OperadoresPesquisa(int campo)
 {
     const auto& campos = CamposPesquisaTituloPagar();
-    if (campo >= 0 && campo < int(campos.size()) && campos[std::size_t(campo)].tipo != CampoPesquisa::Texto)
-        return {QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="),
-                QStringLiteral("<>")};
-    return {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("="),
-            QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("<>")};
-}
-
-QString OperadorSql(const QString& operador)
-{
-    if (operador == QLatin1String("Contendo") || operador == QLatin1String("Iniciado") || operador == QLatin1String("Finalizado"))
-        return QStringLiteral("LIKE");
-    return operador;
-}
-
-QString TextoPesquisa(const QString& texto, CasoPesquisa caso, const QString& operador)
-{
-    QString t = caso == CasoPesquisa::Maiusculas   ? texto.toUpper()
-                : caso == CasoPesquisa::Minusculas ? texto.toLower()
-                                                   : texto;
-    t = t.trimmed();
-    if (operador == QLatin1String("Contendo"))
-        return QLatin1Char('%') + t + QLatin1Char('%');
-    if (operador == QLatin1String("Iniciado"))
-        return t + QLatin1Char('%');
-    if (operador == QLatin1String("Finalizado"))
-        return QLatin1Char('%') + t;
-    return t;
+    const bool existe = campo >= 0 && campo < int(campos.size());
+    return zelva::OperadoresPesquisa(existe ? campos[std::size_t(campo)].tipo : CampoPesquisa::Texto);
 }
 
 }  // namespace zelva

@@ -24,7 +24,7 @@
 #include "frame/forms/C_DetailGrid2.h"
 #include "frame/forms/FormRules.h"
 #include "frame/text/SqlBlocks.h"
-#include "payables/EmpresasPermitidas.h"
+#include "frame/EmpresasPermitidas.h"
 #include "payables/ReciboPagamentoRegras.h"
 #include "payables/TituloPagarRegras.h"
 #include "payables/U_Titulo_Pagar_DataPagamento.h"
@@ -352,26 +352,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(TQuery& DataSet)
                               : RadioMinuscula->isChecked() ? CasoPesquisa::Minusculas
                                                             : CasoPesquisa::Identico;
     const CampoPesquisa& c = CamposPesquisaTituloPagar()[std::size_t(campo)];
-    TParam& p = DataSet.ParamByName(QString::fromLatin1(c.parametro));
-    const QString valor = TextoPesquisa(texto, caso, operador);
-    switch (c.tipo) {
-    case CampoPesquisa::Texto: p.SetAsString(valor); break;
-    case CampoPesquisa::Numero: {
-        bool ok = false;
-        const double n = QString(valor).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-        if (!ok)
-            throw EConvertError(QStringLiteral("'") + valor + QStringLiteral("' não é um número válido"));
-        p.SetAsFloat(n);
-        break;
-    }
-    case CampoPesquisa::Data: {
-        const QDate d = QDate::fromString(valor, QStringLiteral("dd/MM/yyyy"));
-        if (!d.isValid())
-            throw EConvertError(QStringLiteral("'") + valor + QStringLiteral("' não é uma data válida"));
-        p.SetAsDateTime(fromQDate(d));
-        break;
-    }
-    }
+    VinculaPesquisa(DataSet.ParamByName(QString::fromLatin1(c.parametro)), c, TextoPesquisa(texto, caso, operador));
 }
 
 void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(TQuery& DataSet)

@@ -85,6 +85,12 @@ struct DataHora {
 // the default when the text is not such a number.
 [[nodiscard]] double ConverteTextoValor(const QString& text, double defaultValue);
 
+// A value rounded to so many decimals, a half going to the even neighbour
+// (2.125 to 2.12, 2.135 to 2.14); the value is first taken to nine decimals
+// so that a binary neighbour of a half (2.675 kept as 2.67499...) counts as
+// the half it stands for.
+[[nodiscard]] double Arredonda(double valor, int casas);
+
 using Sha1Digest = std::array<std::uint8_t, 20>;
 
 // SHA-1 of the text's UTF-8 bytes (the callers pass ASCII texts).
