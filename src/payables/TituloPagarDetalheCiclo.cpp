@@ -390,10 +390,6 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton1Click()
 {
     if (!SpeedButton1->isEnabled() || !editando())
         return;
-    if (!F_Titulo_Pagar_Detalhe_Modalidade) {
-        AvisaTelaNaoDisponivel(QStringLiteral("As modalidades de pagamento (TF_Titulo_Pagar_Detalhe_Modalidade)"));
-        return;
-    }
     if (devolucao()) {
         Gravar(titulo());
         Q_Titulo_Modalidade.Insert();
@@ -411,10 +407,6 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton1Click()
 
 void TF_Titulo_Pagar_Detalhe::SpeedButton2Click()
 {
-    if (!F_Titulo_Pagar_Detalhe_Modalidade) {
-        AvisaTelaNaoDisponivel(QStringLiteral("As modalidades de pagamento (TF_Titulo_Pagar_Detalhe_Modalidade)"));
-        return;
-    }
     if (titulo().State() == dsInsert) {
         devolucao() ? Gravar(titulo()) : Grava();
         editaSeNecessario();
@@ -434,10 +426,6 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton3Click()
 {
     if (!SpeedButton3->isEnabled())
         return;
-    if (!F_Titulo_Pagar_Detalhe_Modalidade) {
-        AvisaTelaNaoDisponivel(QStringLiteral("As modalidades de pagamento (TF_Titulo_Pagar_Detalhe_Modalidade)"));
-        return;
-    }
     if (devolucao()) {
         Q_Titulo_Modalidade.Delete();
     } else {

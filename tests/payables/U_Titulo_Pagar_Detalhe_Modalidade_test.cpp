@@ -28,6 +28,7 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
 #include "support/PseudoTerminal.h"
+#include "support/SqlValues.h"
 
 namespace zelva {
 namespace {
@@ -36,15 +37,7 @@ QString q(const char* texto) { return QString::fromUtf8(texto); }
 
 const QString kDadosAlterados = q("Dados alterados. Deseja gravar o registro?");
 
-// Types into a box of the screen the way the user does.
-void escreve(QLineEdit* caixa, const QString& texto)
-{
-    if (!caixa->window()->isActiveWindow())
-        QApplication::setActiveWindow(caixa->window());
-    caixa->setFocus();
-    caixa->selectAll();
-    QTest::keyClicks(caixa, texto);
-}
+using test::digita;
 
 // Answers every message with OK and keeps its text: the payment run's
 // messages, whose file name the test does not know beforehand.
@@ -62,16 +55,8 @@ public:
 // The modality editor of the title editor, as DEMO opens it on the demo
 // titles: the list's Altera opens the title, the modality tab's Modifica
 // the modality row.
-class TelaModalidadeTitulo : public test::SessaoTitulosPagar {
+class TelaModalidadeTitulo : public test::EditorTitulosPagar {
 protected:
-    void SetUp() override
-    {
-        SessaoTitulosPagar::SetUp();
-        lista->show();
-        lista->FormShow();
-    }
-
-    TF_Titulo_Pagar_Detalhe& editor() { return *lista->F_Titulo_Pagar_Detalhe; }
     TF_Titulo_Pagar_Detalhe_Modalidade& tela()
     {
         return *qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(editor().F_Titulo_Pagar_Detalhe_Modalidade);
@@ -85,28 +70,7 @@ protected:
         return c;
     }
 
-    void vaiPara(int chave)
-    {
-        lista->CheckBox2->setChecked(true);
-        lista->CheckBox3->setChecked(true);
-        lista->B_PesquisaClick();
-        ASSERT_TRUE(lista->Q_TituloPagar.Locate(q("SEQUENCIAL_TITULO_PAGAR"), {chave}));
-    }
-    // The rows of a statement, columns joined by "|" and rows by " / ".
-    QString valor(const QString& sql)
-    {
-        TQuery consulta(database);
-        consulta.SQL.SetText(sql);
-        consulta.Open();
-        QStringList linhas;
-        for (consulta.First(); !consulta.Eof(); consulta.Next()) {
-            QStringList colunas;
-            for (int i = 0; i < consulta.FieldCount(); ++i)
-                colunas << (consulta.Fields(i).IsNull() ? q("-") : consulta.Fields(i).AsString());
-            linhas << colunas.join(u'|');
-        }
-        return linhas.join(q(" / "));
-    }
+    QString valor(const QString& sql) { return test::linhasDaConsulta(sql); }
     void executa(const QString& sql)
     {
         TQuery comando(database);
@@ -210,8 +174,8 @@ TEST_F(TelaModalidadeTitulo, LeavingThePayingBankKeepsThePayeeBank)
         6701, 6701,
         [&] {
             EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR").AsInteger(), 237);
-            escreve(caixa("dbeCodBancoFornItau"), q("1"));
-            escreve(tela().DBEdit2, q("341"));
+            digita(caixa("dbeCodBancoFornItau"), q("1"));
+            digita(tela().DBEdit2, q("341"));
             caixa("dbAgFornItau")->setFocus();
             EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR").AsInteger(), 1);
             EXPECT_EQ(campo("BANCO_CREDITO").AsString(), q("Banco do Brasil S.A."));
@@ -243,7 +207,7 @@ TEST_F(TelaModalidadeTitulo, UpdatingTheSupplierNeedsTheRightAndIsAudited)
             6701, 6701,
             [&] {
                 EXPECT_TRUE(tela().B_AtualizaCadForn->isEnabled()) << "the title names no favoured party";
-                escreve(caixa("dbAgFornItau"), q("4321"));
+                digita(caixa("dbAgFornItau"), q("4321"));
                 caixa("dbCcFornItau")->setFocus();
                 responder.expectMessage(confirma, mrYes);
                 responder.expectMessage(permitido ? q("Dados atualizados!")
@@ -281,7 +245,7 @@ TEST_F(TelaModalidadeTitulo, UpdatingTheSuppliersPixKeyNeedsTheRightAndIsAudited
         naModalidade(
             67, 67,
             [&] {
-                escreve(caixa("memoChave"), chave);
+                digita(caixa("memoChave"), chave);
                 responder.expectMessage(q("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no "
                                           "cadastro do fornecedor?"),
                                         mrYes);
@@ -408,7 +372,7 @@ TEST_F(TelaModalidadeTitulo, WhatTheScreenSavesTheItauWriterWrites)
             folhas->setCurrentWidget(pix);
             auto* tipo = tela().controle<TDBRadioGroup>("cxTipoChave");
             tipo->Button(3)->click();
-            escreve(caixa("memoChave"), chave);
+            digita(caixa("memoChave"), chave);
             tela().B_Grava->click();
             EXPECT_FALSE(tela().isVisible()) << "saved and closed";
         },
