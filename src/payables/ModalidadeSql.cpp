@@ -5,6 +5,19 @@
 namespace zelva {
 namespace {
 
+// The first active account of each entity, as CCE: the payee's account
+// where neither the modality nor the supplier has one.
+QString ContaAtivaEntidade()
+{
+    return QStringLiteral("(SELECT C.ID_ENTIDADE, C.CODIGO_BANCO, C.AGENCIA, C.DIGITO_AGENCIA, C.CONTA, C.DIGITO_CONTA\n"
+                          "          FROM ZELVA_FIN.CONTA_CORRENTE_ENTIDADE C\n"
+                          "         WHERE C.ATIVA = 1\n"
+                          "           AND C.ID_CONTA_CORRENTE_ENTIDADE = (SELECT MIN(C2.ID_CONTA_CORRENTE_ENTIDADE)\n"
+                          "                                                 FROM ZELVA_FIN.CONTA_CORRENTE_ENTIDADE C2\n"
+                          "                                                WHERE C2.ID_ENTIDADE = C.ID_ENTIDADE\n"
+                          "                                                  AND C2.ATIVA = 1)) CCE");
+}
+
 // A column the editor saves: the writers' column and the value it takes
 // from the editor's row.
 struct ColunaGravada {
@@ -211,14 +224,9 @@ QString SqlModalidadesTitulo()
     return QStringLiteral("/*PRG #6018 */\nSELECT ") + colunas.join(QStringLiteral(",\n       "))
            + QStringLiteral("\n  FROM ZELVA_FIN.TITULO_PAGAR_MODALIDADE M, ZELVA_FIN.TITULO_PAGAR T, ZELVA_MAT.FORNECEDOR F,\n"
                             "       ZELVA_FIN.BANCO BM, ZELVA_RH.PARAMETRO_PAGAMENTO_INSS P,\n"
-                            "       (SELECT C.ID_ENTIDADE, C.CODIGO_BANCO, C.AGENCIA, C.DIGITO_AGENCIA, C.CONTA, C.DIGITO_CONTA\n"
-                            "          FROM ZELVA_FIN.CONTA_CORRENTE_ENTIDADE C\n"
-                            "         WHERE C.ATIVA = 1\n"
-                            "           AND C.ID_CONTA_CORRENTE_ENTIDADE = (SELECT MIN(C2.ID_CONTA_CORRENTE_ENTIDADE)\n"
-                            "                                                 FROM ZELVA_FIN.CONTA_CORRENTE_ENTIDADE C2\n"
-                            "                                                WHERE C2.ID_ENTIDADE = C.ID_ENTIDADE\n"
-                            "                                                  AND C2.ATIVA = 1)) CCE\n"
-                            " WHERE M.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
+                            "       ")
+           + ContaAtivaEntidade()
+           + QStringLiteral("\n WHERE M.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
                             "   AND T.SEQUENCIAL_TITULO_PAGAR = M.SEQUENCIAL_TITULO_PAGAR\n"
                             "   AND F.CODIGO_FORNECEDOR(+) = T.CODIGO_FORNECEDOR\n"
                             "   AND CCE.ID_ENTIDADE(+) = F.ID_ENTIDADE\n"
@@ -444,16 +452,11 @@ QString SqlBancoFavorecidoPadrao()
         "                            WHERE M.ID_TITULO_PAGAR_MODALIDADE = :titulo_modalidade),\n"
         "           NVL(F.CODIGO_BANCO, CCE.CODIGO_BANCO)) CODIGO_BANCO\n"
         "  FROM ZELVA_FIN.TITULO_PAGAR T, ZELVA_MAT.FORNECEDOR F,\n"
-        "       (SELECT C.ID_ENTIDADE, C.CODIGO_BANCO\n"
-        "          FROM ZELVA_FIN.CONTA_CORRENTE_ENTIDADE C\n"
-        "         WHERE C.ATIVA = 1\n"
-        "           AND C.ID_CONTA_CORRENTE_ENTIDADE = (SELECT MIN(C2.ID_CONTA_CORRENTE_ENTIDADE)\n"
-        "                                                 FROM ZELVA_FIN.CONTA_CORRENTE_ENTIDADE C2\n"
-        "                                                WHERE C2.ID_ENTIDADE = C.ID_ENTIDADE\n"
-        "                                                  AND C2.ATIVA = 1)) CCE\n"
-        " WHERE T.SEQUENCIAL_TITULO_PAGAR = :titulo\n"
-        "   AND F.CODIGO_FORNECEDOR(+) = T.CODIGO_FORNECEDOR\n"
-        "   AND CCE.ID_ENTIDADE(+) = F.ID_ENTIDADE");
+        "       ")
+           + ContaAtivaEntidade()
+           + QStringLiteral("\n WHERE T.SEQUENCIAL_TITULO_PAGAR = :titulo\n"
+                            "   AND F.CODIGO_FORNECEDOR(+) = T.CODIGO_FORNECEDOR\n"
+                            "   AND CCE.ID_ENTIDADE(+) = F.ID_ENTIDADE");
 }
 
 QString SqlParametroInss()
