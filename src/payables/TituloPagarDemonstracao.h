@@ -13,7 +13,7 @@ namespace zelva {
 // another demo title.
 class ListaTitulosDemonstracao {
 public:
-    explicit ListaTitulosDemonstracao(int titulo = 2010);
+    explicit ListaTitulosDemonstracao(int chave = 2010);
     ListaTitulosDemonstracao(const ListaTitulosDemonstracao&) = delete;
     ListaTitulosDemonstracao& operator=(const ListaTitulosDemonstracao&) = delete;
 
