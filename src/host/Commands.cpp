@@ -7,6 +7,7 @@
 
 #include "host/AbrirJob.h"
 #include "host/BoletoJob.h"
+#include "host/DuplicataPadraoJob.h"
 #include "host/HelpJob.h"
 #include "host/JanelaJob.h"
 #include "host/MainJob.h"
@@ -154,6 +155,15 @@ const std::vector<Command>& commands()
          .needsDisplay = false,
          .parse = parser(parseMatricial),
          .run = runner(runMatricial)},
+        {.names = {QStringLiteral("duplicata-padrao")},
+         .synopsis = QStringLiteral("duplicata-padrao --notas K,K ARQUIVO"),
+         .description = {QStringLiteral("grava no ARQUIVO (PDF) as duplicatas padrão das notas de saída: uma"),
+                         QStringLiteral("página por título, com a 1ª e a 2ª via")},
+         .options = {{QStringLiteral("--notas"), true}},
+         .choices = {},
+         .needsDisplay = false,
+         .parse = parser(parseDuplicataPadrao),
+         .run = runner(runDuplicataPadrao)},
         {.names = {QStringLiteral("help"), QStringLiteral("ajuda")},
          .synopsis = QStringLiteral("help"),
          .description = {QStringLiteral("mostra este uso")},
