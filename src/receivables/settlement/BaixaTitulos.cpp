@@ -96,6 +96,31 @@ std::optional<ParametrosRecebimento> LeParametrosRecebimento(int empresa)
     return p;
 }
 
+std::optional<ContaRecebimento> ContaCorrenteRecebimento(const QString& numero, int tipoBaixa, int empresaLocal)
+{
+    const bool local = PegaConfiguracao(QStringLiteral("UTILIZA_EMPRESA_LOCAL")).toInt() == 1;
+    const std::vector<QVariant> r = PegaLinhaConsulta(
+        QStringLiteral("SELECT C.sequencial_conta_corrente, C.numero_conta, C.nome_conta, B.codigo_banco, B.nome,"
+                       " A.codigo_agencia, A.nome_agencia\n"
+                       "  FROM ZELVA_FIN.CONTA_CORRENTE C, ZELVA_FIN.AGENCIA A, ZELVA_FIN.BANCO B\n"
+                       " WHERE A.sequencial_agencia(+) = C.sequencial_agencia AND B.codigo_banco = C.codigo_banco\n"
+                       "   AND C.numero_conta = :conta AND C.Ativa = 'S'\n"
+                       "   AND zelva_fin.pkg_tipo_baixa.permissao_conta_corrente(:tipo_baixa, c.sequencial_conta_corrente) = 1\n")
+            + (local ? QStringLiteral("   AND ((C.codigo_empresa = :empresa) OR (C.codigo_empresa IN"
+                                      " (SELECT e.codigo_empresa FROM zelva_fis.filial e"
+                                      "   WHERE e.codigo_empresa_filial = :empresa)))")
+                     : QString()),
+        local ? std::vector<std::pair<QString, QVariant>>{{QStringLiteral("conta"), numero.trimmed()},
+                                                          {QStringLiteral("tipo_baixa"), tipoBaixa},
+                                                          {QStringLiteral("empresa"), empresaLocal}}
+              : std::vector<std::pair<QString, QVariant>>{{QStringLiteral("conta"), numero.trimmed()},
+                                                          {QStringLiteral("tipo_baixa"), tipoBaixa}});
+    if (r.empty())
+        return std::nullopt;
+    return ContaRecebimento{r[0].toDouble(), r[1].toString(), r[2].toString(), r[3].toString(),
+                            r[4].toString(), r[5].toString(), r[6].toString()};
+}
+
 QStringList TitulosComEspecieProibida(int tipoBaixa)
 {
     TQuery q(base());
@@ -133,19 +158,13 @@ void WorkRecebimento::Limpa()
     q.ExecSQL();
 }
 
-void WorkRecebimento::Insere(const LinhaTrabalho& l, int empresa)
+namespace {
+
+// A work row's values, each account as the code of the working company's
+// account and kept only beside an amount other than 0.
+void vinculaLinha(TQuery& q, const LinhaTrabalho& l, int empresa)
 {
-    TQuery q(base());
-    q.SQL.SetText(QStringLiteral(
-        "INSERT INTO ZELVA_FIN.WORK_RECEBIMENTO (ID_FORMULARIO, SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CHEQUE_PRE,\n"
-        "  SEQUENCIAL_TITULO_RECEBER, CONTA_ACRESCIMO1, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1,\n"
-        "  ACRESCIMO2, DESCONTO1, DESCONTO2, DATA, CONTA_ACRESCIMO2, CONTA_DESCONTO1, CONTA_DESCONTO2, OBSERVACAO)\n"
-        "VALUES (:id, 1, 1, :titulo, DECODE(:ACRESCIMO1, 0, NULL, :CONTA_ACRESCIMO1), :tipo, :bruto, :liquido,\n"
-        "  :ACRESCIMO1, :ACRESCIMO2, :DESCONTO1, :DESCONTO2, TRUNC(:data),\n"
-        "  DECODE(:ACRESCIMO2, 0, NULL, :CONTA_ACRESCIMO2), DECODE(:DESCONTO1, 0, NULL, :CONTA_DESCONTO1),\n"
-        "  DECODE(:DESCONTO2, 0, NULL, :CONTA_DESCONTO2), :observacao)"));
     const ValoresRecebimento& v = l.valores;
-    q.ParamByName(QStringLiteral("id")).SetAsFloat(m_id);
     q.ParamByName(QStringLiteral("titulo")).SetAsFloat(l.titulo);
     q.ParamByName(QStringLiteral("tipo")).SetAsInteger(l.tipoBaixa);
     q.ParamByName(QStringLiteral("bruto")).SetAsFloat(v.valorBruto);
@@ -160,6 +179,40 @@ void WorkRecebimento::Insere(const LinhaTrabalho& l, int empresa)
     q.ParamByName(QStringLiteral("CONTA_DESCONTO2")).SetValue(CodigoContaContabil(v.contaCD2, empresa));
     q.ParamByName(QStringLiteral("data")).SetAsDateTime(l.data);
     q.ParamByName(QStringLiteral("observacao")).SetAsString(l.observacao);
+}
+
+}  // namespace
+
+void WorkRecebimento::Insere(const LinhaTrabalho& l, int empresa)
+{
+    TQuery q(base());
+    q.SQL.SetText(QStringLiteral(
+        "INSERT INTO ZELVA_FIN.WORK_RECEBIMENTO (ID_FORMULARIO, SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CHEQUE_PRE,\n"
+        "  SEQUENCIAL_TITULO_RECEBER, CONTA_ACRESCIMO1, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1,\n"
+        "  ACRESCIMO2, DESCONTO1, DESCONTO2, DATA, CONTA_ACRESCIMO2, CONTA_DESCONTO1, CONTA_DESCONTO2, OBSERVACAO)\n"
+        "VALUES (:id, 1, 1, :titulo, DECODE(:ACRESCIMO1, 0, NULL, :CONTA_ACRESCIMO1), :tipo, :bruto, :liquido,\n"
+        "  :ACRESCIMO1, :ACRESCIMO2, :DESCONTO1, :DESCONTO2, TRUNC(:data),\n"
+        "  DECODE(:ACRESCIMO2, 0, NULL, :CONTA_ACRESCIMO2), DECODE(:DESCONTO1, 0, NULL, :CONTA_DESCONTO1),\n"
+        "  DECODE(:DESCONTO2, 0, NULL, :CONTA_DESCONTO2), :observacao)"));
+    q.ParamByName(QStringLiteral("id")).SetAsFloat(m_id);
+    vinculaLinha(q, l, empresa);
+    q.ExecSQL();
+}
+
+void WorkRecebimento::Altera(const LinhaTrabalho& l, int empresa)
+{
+    TQuery q(base());
+    q.SQL.SetText(QStringLiteral(
+        "UPDATE ZELVA_FIN.WORK_RECEBIMENTO\n"
+        "   SET CONTA_ACRESCIMO1 = DECODE(:ACRESCIMO1, 0, NULL, :CONTA_ACRESCIMO1), CODIGO_TIPO_BAIXA = :tipo,\n"
+        "       VALOR_BRUTO = :bruto, VALOR_LIQUIDO = :liquido, ACRESCIMO1 = :ACRESCIMO1, ACRESCIMO2 = :ACRESCIMO2,\n"
+        "       DESCONTO1 = :DESCONTO1, DESCONTO2 = :DESCONTO2, DATA = TRUNC(:data),\n"
+        "       CONTA_ACRESCIMO2 = DECODE(:ACRESCIMO2, 0, NULL, :CONTA_ACRESCIMO2),\n"
+        "       CONTA_DESCONTO1 = DECODE(:DESCONTO1, 0, NULL, :CONTA_DESCONTO1),\n"
+        "       CONTA_DESCONTO2 = DECODE(:DESCONTO2, 0, NULL, :CONTA_DESCONTO2), OBSERVACAO = :observacao\n"
+        " WHERE ID_FORMULARIO = :id AND SEQUENCIAL_TITULO_RECEBER = :titulo"));
+    q.ParamByName(QStringLiteral("id")).SetAsFloat(m_id);
+    vinculaLinha(q, l, empresa);
     q.ExecSQL();
 }
 
@@ -303,6 +356,48 @@ void GravaRecebimentoCheque(const WorkRecebimento& work, const std::vector<doubl
         }
     }
     transacao.Commit();
+}
+
+double GravaCheque(const ChequeRecebimento& c)
+{
+    TDatabase& db = base();
+    const double chave = c.sequencial != 0 ? c.sequencial : PegaProximoSequencial(QStringLiteral("ZELVA_FIN.SQ_CHEQUE_PRE"));
+    TOwnTransaction transacao(db);
+    TQuery exclui(db);
+    exclui.SQL.SetText(QStringLiteral("DELETE FROM ZELVA_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = :cheque"));
+    exclui.ParamByName(QStringLiteral("cheque")).SetAsFloat(chave);
+    exclui.ExecSQL();
+    TQuery q(db);
+    q.SQL.SetText(QStringLiteral(
+        "INSERT INTO ZELVA_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, CODIGO_CLIENTE, CODIGO_EMPENHO, CODIGO_TIPO_BAIXA,\n"
+        "  CODIGO_BANCO, CODIGO_AGENCIA, CONTA, NUMERO_CHEQUE, TIPO_PESSOA, VALOR, DATA, VENCIMENTO_ORIGINAL,\n"
+        "  DATA_VENCIMENTO, NUMERO_COBRANCA, CODIGO_EMPRESA, SEQUENCIAL_AGENCIA, PORTADOR, CODIGO_REPRESENTANTE,\n"
+        "  CODIGO_EMPRESA_LOCAL, SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_ESPECIE_TITULO, CODIGO_BARRA)\n"
+        "VALUES (:chave, :cliente, :empenho, :tipo, :banco, :agencia, :conta, :cheque, 'F', :valor, TRUNC(:data),\n"
+        "  TRUNC(:original), TRUNC(:vencimento), 0, :empresa,\n"
+        "  (SELECT MIN(sequencial_agencia) FROM ZELVA_FIN.AGENCIA WHERE codigo_agencia = :agencia AND codigo_banco = :banco),\n"
+        "  :portador, :representante, :empresa, :conta_corrente,\n"
+        "  (SELECT sequencial_especie_cheque FROM ZELVA_FIN.PARAMETROS WHERE codigo_empresa = :empresa), :barra)"));
+    q.ParamByName(QStringLiteral("chave")).SetAsFloat(chave);
+    q.ParamByName(QStringLiteral("cliente")).SetValue(c.cliente);
+    q.ParamByName(QStringLiteral("empenho")).SetValue(c.empenho);
+    q.ParamByName(QStringLiteral("tipo")).SetAsInteger(c.tipoBaixa);
+    q.ParamByName(QStringLiteral("banco")).SetAsInteger(c.banco.toInt());
+    q.ParamByName(QStringLiteral("agencia")).SetAsString(c.agencia);
+    q.ParamByName(QStringLiteral("conta")).SetAsString(c.conta);
+    q.ParamByName(QStringLiteral("cheque")).SetAsString(c.cheque);
+    q.ParamByName(QStringLiteral("valor")).SetAsFloat(c.valor);
+    q.ParamByName(QStringLiteral("data")).SetAsDateTime(c.data);
+    q.ParamByName(QStringLiteral("original")).SetAsDateTime(c.vencimentoOriginal);
+    q.ParamByName(QStringLiteral("vencimento")).SetAsDateTime(c.vencimento);
+    q.ParamByName(QStringLiteral("empresa")).SetAsInteger(c.empresa);
+    q.ParamByName(QStringLiteral("portador")).SetAsString(c.portador);
+    q.ParamByName(QStringLiteral("representante")).SetValue(c.representante);
+    q.ParamByName(QStringLiteral("conta_corrente")).SetAsFloat(c.contaCorrente);
+    q.ParamByName(QStringLiteral("barra")).SetAsString(c.codigoBarra);
+    q.ExecSQL();
+    transacao.Commit();
+    return chave;
 }
 
 void ExcluiCheques(const std::vector<double>& cheques)

@@ -29,6 +29,22 @@ namespace zelva {
 // species may not be settled with the type, in key order.
 [[nodiscard]] QStringList TitulosComEspecieProibida(int tipoBaixa);
 
+// The current account a receipt of the type may go into, by its number:
+// active, allowed to the type (PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE)
+// and, with UTILIZA_EMPRESA_LOCAL 1, of the local company or of a company
+// that has it among its branches. Nothing when no account passes.
+struct ContaRecebimento {
+    double sequencial = 0;
+    QString numero;
+    QString nome;
+    QString banco;
+    QString nomeBanco;
+    QString agencia;
+    QString nomeAgencia;
+};
+[[nodiscard]] std::optional<ContaRecebimento> ContaCorrenteRecebimento(const QString& numero, int tipoBaixa,
+                                                                       int empresaLocal);
+
 // One work row as written: the title, the type, the day and the values with
 // their account numbers, which go in as codes of the working company's
 // accounts, each only when its amount is not 0.
@@ -53,6 +69,8 @@ public:
     [[nodiscard]] double Id() const { return m_id; }
     void Limpa();
     void Insere(const LinhaTrabalho& linha, int empresa);
+    // The title's row takes the line's values (the value dialog's save).
+    void Altera(const LinhaTrabalho& linha, int empresa);
     void Exclui(double titulo);
     [[nodiscard]] int Quantidade() const;
     [[nodiscard]] double TotalLiquido() const;
@@ -88,6 +106,33 @@ double GravaRecebimentoBanco(const WorkRecebimento& work, const MovimentoRecebim
 // One RECEBIMENTO_TITULO_CHEQUE row per work row, each linked to every
 // cheque, in one transaction.
 void GravaRecebimentoCheque(const WorkRecebimento& work, const std::vector<double>& cheques);
+
+// A pre-dated cheque as the cheque entry takes it.
+struct ChequeRecebimento {
+    double sequencial = 0;  // 0: drawn from ZELVA_FIN.SQ_CHEQUE_PRE
+    QVariant cliente;
+    QVariant empenho;
+    int tipoBaixa = 0;
+    QString banco;
+    QString agencia;
+    QString conta;
+    QString cheque;
+    double valor = 0;
+    TDateTime data = 0;
+    TDateTime vencimentoOriginal = 0;
+    TDateTime vencimento = 0;
+    int empresa = 0;
+    QString portador;
+    QVariant representante;
+    double contaCorrente = 0;
+    QString codigoBarra;
+};
+
+// Writes the cheque (a new one, or changes it) and commits at once, so a
+// cheque saved survives a later failure of its settlement: its agency's key
+// from bank and agency, its title species that of the company's cheques.
+// Returns its key.
+double GravaCheque(const ChequeRecebimento& cheque);
 
 // The cheques of a cancelled settlement go, all or none.
 void ExcluiCheques(const std::vector<double>& cheques);
