@@ -183,9 +183,13 @@ void vinculaLinha(TQuery& q, const LinhaTrabalho& l, int empresa)
 
 }  // namespace
 
-void WorkRecebimento::Insere(const LinhaTrabalho& l, int empresa)
+void WorkRecebimento::Insere(const LinhaTrabalho& l, int empresa) { Insere(std::vector<LinhaTrabalho>{l}, empresa); }
+
+void WorkRecebimento::Insere(const std::vector<LinhaTrabalho>& linhas, int empresa)
 {
-    TQuery q(base());
+    TDatabase& db = base();
+    TOwnTransaction transacao(db);
+    TQuery q(db);
     q.SQL.SetText(QStringLiteral(
         "INSERT INTO ZELVA_FIN.WORK_RECEBIMENTO (ID_FORMULARIO, SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CHEQUE_PRE,\n"
         "  SEQUENCIAL_TITULO_RECEBER, CONTA_ACRESCIMO1, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1,\n"
@@ -195,8 +199,11 @@ void WorkRecebimento::Insere(const LinhaTrabalho& l, int empresa)
         "  DECODE(:ACRESCIMO2, 0, NULL, :CONTA_ACRESCIMO2), DECODE(:DESCONTO1, 0, NULL, :CONTA_DESCONTO1),\n"
         "  DECODE(:DESCONTO2, 0, NULL, :CONTA_DESCONTO2), :observacao)"));
     q.ParamByName(QStringLiteral("id")).SetAsFloat(m_id);
-    vinculaLinha(q, l, empresa);
-    q.ExecSQL();
+    for (const LinhaTrabalho& l : linhas) {
+        vinculaLinha(q, l, empresa);
+        q.ExecSQL();
+    }
+    transacao.Commit();
 }
 
 void WorkRecebimento::Altera(const LinhaTrabalho& l, int empresa)

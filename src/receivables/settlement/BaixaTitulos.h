@@ -69,6 +69,8 @@ public:
     [[nodiscard]] double Id() const { return m_id; }
     void Limpa();
     void Insere(const LinhaTrabalho& linha, int empresa);
+    // The rows of a run, written together.
+    void Insere(const std::vector<LinhaTrabalho>& linhas, int empresa);
     // The title's row takes the line's values (the value dialog's save).
     void Altera(const LinhaTrabalho& linha, int empresa);
     void Exclui(double titulo);

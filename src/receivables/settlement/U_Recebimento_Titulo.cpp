@@ -302,8 +302,11 @@ void TF_Recebimento_Titulo::Reativa_Sql()
     Q_Titulo_Aberto.Close();
     if (m_condicao.isEmpty())
         return;
-    Q_Titulo_Aberto.SQL.SetText(QString::fromLatin1(kSqlTituloAberto) + m_condicao
-                                + QStringLiteral("\n ORDER BY V.DATA_VENCIMENTO, V.SEQUENCIAL_TITULO_RECEBER"));
+    if (devolucao && !sql_devolucao.isEmpty())
+        Q_Titulo_Aberto.SQL.SetText(sql_devolucao);
+    else
+        Q_Titulo_Aberto.SQL.SetText(QString::fromLatin1(kSqlTituloAberto) + m_condicao
+                                    + QStringLiteral("\n ORDER BY V.DATA_VENCIMENTO, V.SEQUENCIAL_TITULO_RECEBER"));
     Q_Titulo_Aberto.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(EmpresaEscolhida(*DBLookupComboBox2));
     Q_Titulo_Aberto.ParamByName(QStringLiteral("LOCAL")).SetAsInteger(EmpresaLocal());
     Q_Titulo_Aberto.ParamByName(QStringLiteral("DATA_BASE")).SetAsDateTime(DataBaseValor());
@@ -521,8 +524,13 @@ void TF_Recebimento_Titulo::MarcaLinha(int linha)
                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
-// The current open title's work row, as the run computes it.
 void TF_Recebimento_Titulo::insereLinhaTrabalho(const ParametrosRecebimento& p)
+{
+    m_work->Insere(linhaTrabalho(p), EmpresaTrabalho());
+}
+
+// The current open title's work row, as the run computes it.
+LinhaTrabalho TF_Recebimento_Titulo::linhaTrabalho(const ParametrosRecebimento& p)
 {
     const auto valor = [this](const char* c) { return Q_Titulo_Aberto.FieldByName(QString::fromLatin1(c)).AsFloat(); };
     TituloEmAberto t;
@@ -541,7 +549,17 @@ void TF_Recebimento_Titulo::insereLinhaTrabalho(const ParametrosRecebimento& p)
     l.tipoBaixa = TipoBaixa();
     l.data = DataBaseValor();
     l.valores = ValoresLinhaTrabalho(t, p, l.data, devolucao_integral);
-    m_work->Insere(l, EmpresaTrabalho());
+    return l;
+}
+
+void TF_Recebimento_Titulo::PreparaDemonstracao()
+{
+    const std::optional<ParametrosRecebimento> p = LeParametrosRecebimento(EmpresaTrabalho());
+    m_work->Limpa();
+    for (Q_Titulo_Aberto.First(); !Q_Titulo_Aberto.Eof(); Q_Titulo_Aberto.Next())
+        insereLinhaTrabalho(p.value_or(ParametrosRecebimento{}));
+    Q_Titulo_Aberto.First();
+    abreLinhasTrabalho();
 }
 
 void TF_Recebimento_Titulo::abreLinhasTrabalho()
@@ -611,10 +629,12 @@ void TF_Recebimento_Titulo::baixaVariosTitulos(const ParametrosRecebimento& p, s
     std::sort(marcadas.begin(), marcadas.end());
     if (marcadas.empty())
         marcadas.push_back(Q_Titulo_Aberto.RecNo() - 1);
+    std::vector<LinhaTrabalho> linhas;
     for (const int linha : marcadas) {
         Q_Titulo_Aberto.SetRecNo(linha + 1);
-        insereLinhaTrabalho(p);
+        linhas.push_back(linhaTrabalho(p));
     }
+    m_work->Insere(linhas, EmpresaTrabalho());
     Q_Titulo_Aberto.First();
     DBGrid3->clearSelection();
     abreLinhasTrabalho();
@@ -637,19 +657,39 @@ void TF_Recebimento_Titulo::baixaVariosTitulos(const ParametrosRecebimento& p, s
 
 }  // namespace zelva
 
+namespace {
+
+// The demo screen: the titles of customer 803 with the settlement type given.
+std::unique_ptr<zelva::TF_Recebimento_Titulo> demonstracao(int tipo)
+{
+    auto tela = std::make_unique<zelva::TF_Recebimento_Titulo>();
+    tela->FormShow();
+    tela->ComboBox1->setCurrentIndex(zelva::TF_Recebimento_Titulo::Cliente);
+    tela->ComboBox1Change();
+    tela->Edit2->setText(QStringLiteral("803"));
+    tela->Edit2Exit();
+    tela->b_executaClick();
+    tela->Edit3->setText(QString::number(tipo));
+    tela->Edit3Exit();
+    return tela;
+}
+
+}  // namespace
+
+std::unique_ptr<QDialog> zelva::DialogoDemonstracaoBaixa(int tipo, const std::function<QDialog*(TF_Recebimento_Titulo&)>& cria)
+{
+    std::unique_ptr<TF_Recebimento_Titulo> tela = demonstracao(tipo);
+    tela->PreparaDemonstracao();
+    std::unique_ptr<QDialog> dialogo(cria(*tela));
+    // The dialog keeps its screen, hidden, for as long as it lives.
+    tela->setParent(dialogo.get(), Qt::Window);
+    tela.release();
+    return dialogo;
+}
+
 ZELVA_SCREEN(TF_Recebimento_Titulo, {.caption = "Liquidação de Títulos", .openedBy = "o menu financeiro; a devolução de mercadorias"},
              [] {
-                 auto tela = std::make_unique<zelva::TF_Recebimento_Titulo>();
+                 auto tela = demonstracao(1);
                  zelva::F_Recebimento_Titulo = tela.get();
-                 tela->FormShow();
-                 // The demo lists the titles of customer 803 and offers the
-                 // bank settlement.
-                 tela->ComboBox1->setCurrentIndex(zelva::TF_Recebimento_Titulo::Cliente);
-                 tela->ComboBox1Change();
-                 tela->Edit2->setText(QStringLiteral("803"));
-                 tela->Edit2Exit();
-                 tela->b_executaClick();
-                 tela->Edit3->setText(QStringLiteral("1"));
-                 tela->Edit3Exit();
                  return tela;
              })

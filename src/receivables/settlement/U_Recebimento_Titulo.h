@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -63,7 +64,10 @@ public:
     TDBGrid* DBGrid3;
 
     QString v_tipo_baixa;
+    // Goods-return mode: the open titles come from the goods return's own
+    // statement (parameters EMPRESA, LOCAL, DATA_BASE, codigo and MES).
     bool devolucao = false;
+    QString sql_devolucao;
     bool devolucao_integral = false;
 
     [[nodiscard]] WorkRecebimento& Work() { return *m_work; }
@@ -88,6 +92,9 @@ public:
     void b_detalhesClick();
     void b_baixarClick();
 
+    // The demo's dialogs: a work row for every title listed.
+    void PreparaDemonstracao();
+
     // The rows of the open-title list the user marked (0-based, in order).
     [[nodiscard]] std::vector<int> LinhasMarcadas() const;
     void MarcaLinha(int linha);
@@ -95,6 +102,7 @@ public:
 private:
     void abreTitulos(const QString& condicao, const std::vector<std::pair<QString, QVariant>>& extra);
     void acrescentaChave(const QString& sql, const QVariant& valor, const QString& mensagem, bool soAbertos);
+    [[nodiscard]] LinhaTrabalho linhaTrabalho(const ParametrosRecebimento& p);
     void insereLinhaTrabalho(const ParametrosRecebimento& p);
     void baixaUmTitulo(const ParametrosRecebimento& p);
     void baixaVariosTitulos(const ParametrosRecebimento& p, std::vector<int> marcadas);
@@ -108,5 +116,11 @@ private:
 };
 
 extern TF_Recebimento_Titulo* F_Recebimento_Titulo;
+
+// A settlement dialog of the demo, on a screen of its own (the titles of a
+// demo customer, each with its work row, and the type given) that the
+// dialog keeps.
+[[nodiscard]] std::unique_ptr<QDialog> DialogoDemonstracaoBaixa(
+    int tipo, const std::function<QDialog*(TF_Recebimento_Titulo&)>& cria);
 
 }  // namespace zelva

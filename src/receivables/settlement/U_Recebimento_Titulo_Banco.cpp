@@ -344,3 +344,10 @@ void TF_Recebimento_Titulo_Banco::B_OKClick()
 void TF_Recebimento_Titulo_Banco::B_SairClick() { reject(); }
 
 }  // namespace zelva
+
+ZELVA_SCREEN(TF_Recebimento_Titulo_Banco, {.caption = "Recebimento Título", .openedBy = "TF_Recebimento_Titulo, tipo de baixa B"},
+             [] {
+                 return zelva::DialogoDemonstracaoBaixa(1, [](zelva::TF_Recebimento_Titulo& tela) {
+                     return new zelva::TF_Recebimento_Titulo_Banco(tela);
+                 });
+             })

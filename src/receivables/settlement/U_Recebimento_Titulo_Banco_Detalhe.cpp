@@ -127,6 +127,7 @@ TF_Recebimento_Titulo_Banco_Detalhe::TF_Recebimento_Titulo_Banco_Detalhe(TF_Rece
     g->addWidget(DBMemo1, linha, 1, 1, 3);
     g->setColumnStretch(3, 1);
     static_cast<QVBoxLayout*>(layout())->addLayout(g);
+    static_cast<QVBoxLayout*>(layout())->addStretch();
 
     ConnectHandler(DBEdit1, &QLineEdit::editingFinished, this, [this] { Atualiza_Valor(); });
     ConnectHandler(DBEdit6, &QLineEdit::editingFinished, this, [this] { Atualiza_Valor(); });
@@ -265,3 +266,14 @@ void TF_Recebimento_Titulo_Banco_Detalhe::B_SairClick()
 }
 
 }  // namespace zelva
+
+ZELVA_SCREEN(TF_Recebimento_Titulo_Banco_Detalhe,
+             {.caption = "Detalhes Recebimento Título", .openedBy = "TF_Recebimento_Titulo e seus diálogos de banco e cheque"},
+             [] {
+                 return zelva::DialogoDemonstracaoBaixa(3, [](zelva::TF_Recebimento_Titulo& tela) {
+                     auto* detalhe = new zelva::TF_Recebimento_Titulo_Banco_Detalhe(tela);
+                     detalhe->DBDateEdit1->setEnabled(true);
+                     detalhe->FormShow();
+                     return detalhe;
+                 });
+             })

@@ -16,6 +16,7 @@
 #include "platform/core/Errors.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/Grid.h"
 #include "receivables/settlement/BaixaTitulos.h"
 #include "receivables/settlement/BaixaValores.h"
@@ -309,3 +310,10 @@ void TF_Recebimento_Titulo_Cheque::Cancelar_Operacao()
 }
 
 }  // namespace zelva
+
+ZELVA_SCREEN(TF_Recebimento_Titulo_Cheque, {.caption = "Detalhes Recebimento", .openedBy = "TF_Recebimento_Titulo, tipo de baixa C"},
+             [] {
+                 return zelva::DialogoDemonstracaoBaixa(2, [](zelva::TF_Recebimento_Titulo& tela) {
+                     return new zelva::TF_Recebimento_Titulo_Cheque(tela);
+                 });
+             })

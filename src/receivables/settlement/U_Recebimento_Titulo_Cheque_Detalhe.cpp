@@ -19,6 +19,7 @@
 #include "platform/serial/ParametrosLeitor.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ScreenRegistry.h"
 #include "receivables/settlement/BaixaTitulos.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Cheque.h"
@@ -75,6 +76,8 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(TF_Re
     setWindowTitle(QStringLiteral("Detalhe Recebimento Cheque"));
     setDesignSize(QSize(560, 340));
     DBEdit9->setAlignment(Qt::AlignRight);
+    DBDateEdit1->setDate(toQDate(Date()));
+    DBDateEdit2->setDate(toQDate(Date()));
     B_CodigoBarra->setObjectName(QStringLiteral("B_CodigoBarra"));
     B_CodigoBarra->setText(QStringLiteral("..."));
     ComLed1->setObjectName(QStringLiteral("ComLed1"));
@@ -119,6 +122,7 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(TF_Re
     g->addWidget(DBDateEdit2, 6, 3);
     g->setColumnStretch(3, 1);
     static_cast<QVBoxLayout*>(layout())->addLayout(g);
+    static_cast<QVBoxLayout*>(layout())->addStretch();
 
     ConnectHandler(DBEdit1, &QLineEdit::editingFinished, this, [this] { DBEdit1Exit(); });
     ConnectHandler(DBEdit4, &QLineEdit::editingFinished, this, [this] { DBEdit4Exit(); });
@@ -341,3 +345,17 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::B_NovoClick()
 }
 
 }  // namespace zelva
+
+ZELVA_SCREEN(TF_Recebimento_Titulo_Cheque_Detalhe,
+             {.caption = "Detalhe Recebimento Cheque", .openedBy = "TF_Recebimento_Titulo_Cheque"},
+             [] {
+                 return zelva::DialogoDemonstracaoBaixa(2, [](zelva::TF_Recebimento_Titulo& tela) {
+                     auto* cheque = new zelva::TF_Recebimento_Titulo_Cheque(tela);
+                     cheque->F_Detalhe->mostra_valor = true;
+                     cheque->F_Detalhe->FormShow();
+                     // The entry form stays the dialog's; the demo shows it alone.
+                     cheque->F_Detalhe->setParent(nullptr, Qt::Window);
+                     cheque->setParent(cheque->F_Detalhe, Qt::Window);
+                     return static_cast<QDialog*>(cheque->F_Detalhe);
+                 });
+             })

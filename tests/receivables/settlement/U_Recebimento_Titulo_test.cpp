@@ -16,6 +16,7 @@
 #include "platform/serial/ComPort.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScriptedResponder.h"
+#include "receivables/U_DevolucaoMercadoriaAssistente.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
@@ -416,6 +417,40 @@ TEST_F(RecebimentoTitulo, EachScreenHasItsOwnWorkRows)
 {
     TF_Recebimento_Titulo outra;
     EXPECT_NE(outra.Work().Id(), tela->Work().Id());
+}
+
+}  // namespace
+}  // namespace zelva
+
+namespace zelva {
+namespace {
+
+// The goods-return wizard opens the screen on its customer's titles; a
+// full return settles the title at zero, whatever the value dialog shows.
+TEST_F(RecebimentoTitulo, AFullGoodsReturnSettlesAtZero)
+{
+    TF_DevolucaoMercadoriaAssistente assistente;
+    responder.expectForm(q("F_Recebimento_Titulo"), [this](QDialog& d) {
+        auto& devolucao = static_cast<TF_Recebimento_Titulo&>(d);
+        EXPECT_FALSE(devolucao.Edit2->isEnabled());
+        EXPECT_EQ(devolucao.Label_Cliente->text(), q("Supermercados Horizonte Ltda"));
+        EXPECT_EQ(devolucao.Q_Titulo_Aberto.RecordCount(), 3);
+        devolucao.Edit3->setText(q("3"));
+        devolucao.Edit3Exit();
+        EXPECT_TRUE(devolucao.Q_Titulo_Aberto.Locate(q("SEQUENCIAL_TITULO_RECEBER"), {7009}));
+        responder.expectForm(q("F_Recebimento_Titulo_Banco_Detalhe"), [](QDialog& v) {
+            auto& valor = static_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(v);
+            valor.DBEdit1->setText(q("500,00"));
+            valor.B_GravaClick();
+            return mrOk;
+        });
+        devolucao.b_baixarClick();
+        return mrOk;
+    });
+    assistente.B_BaixaTituloClick(803, true);
+    EXPECT_EQ(value(q("SELECT VALOR_BRUTO || ' ' || VALOR_LIQUIDO || ' ' || ACRESCIMO1 || ' ' || CONTA_DESCONTO1 "
+                      "FROM ZELVA_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_TITULO_RECEBER = 7009")),
+              q("0 0 0 0"));
 }
 
 }  // namespace
