@@ -18,7 +18,6 @@
 #include "frame/ScreenControls.h"
 #include "frame/SqlRoutines.h"
 #include "frame/forms/FormRules.h"
-#include "frame/search/C_PesquisaGlobal.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/ui/Application.h"
@@ -27,6 +26,7 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "receivables/settlement/BaixaControles.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Cheque.h"
@@ -73,51 +73,25 @@ QString tiposPermitidos()
 
 bool umTitulo(const QString& letra) { return letra == u"D" || letra == u"F" || letra == u"N"; }
 
-QDateEdit* campoData(QWidget* parent, const char* nome)
-{
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(QString::fromLatin1(nome));
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
-
-QLineEdit* campo(QWidget* parent, const char* nome, int largura)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setMaximumWidth(largura);
-    return e;
-}
-
-QToolButton* botaoPesquisa(QWidget* parent, const char* nome)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
 }  // namespace
 
 TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent)
     : TF_Single_Form(parent),
       DBLookupComboBox1(new QComboBox(this)),
       DBLookupComboBox2(new QComboBox(this)),
-      DataBase(campoData(this, "DataBase")),
+      DataBase(DataBaixa(this, "DataBase")),
       ComboBox1(new QComboBox(this)),
-      Edit1(campo(this, "Edit1", 120)),
-      Edit4(campo(this, "Edit4", 260)),
-      Edit2(campo(this, "Edit2", 90)),
-      b_cliente(botaoPesquisa(this, "b_cliente")),
+      Edit1(CampoBaixa(this, "Edit1", 120)),
+      Edit4(CampoBaixa(this, "Edit4", 260)),
+      Edit2(CampoBaixa(this, "Edit2", 90)),
+      b_cliente(BotaoPesquisa(this, "b_cliente")),
       Label_Cliente(new QLabel(this)),
-      Edit_Mes(campo(this, "Edit_Mes", 40)),
-      DataInicial(campoData(this, "DataInicial")),
-      DataFinal(campoData(this, "DataFinal")),
+      Edit_Mes(CampoBaixa(this, "Edit_Mes", 40)),
+      DataInicial(DataBaixa(this, "DataInicial")),
+      DataFinal(DataBaixa(this, "DataFinal")),
       b_executa(new QToolButton(this)),
-      Edit3(campo(this, "Edit3", 60)),
-      b_tipobaixa(botaoPesquisa(this, "b_tipobaixa")),
+      Edit3(CampoBaixa(this, "Edit3", 60)),
+      b_tipobaixa(BotaoPesquisa(this, "b_tipobaixa")),
       Label_TipoBaixa(new QLabel(this)),
       b_detalhes(criaBotao(ToolBar1, "b_detalhes", QStringLiteral("&Detalhes"), QStringLiteral("Detalhes do título"),
                            QSize(70, 26), B_Sair)),
@@ -384,20 +358,15 @@ void TF_Recebimento_Titulo::Edit2Exit()
 void TF_Recebimento_Titulo::b_clienteClick()
 {
     const bool cliente = ComboBox1->currentIndex() == Cliente;
-    TF_PesquisaGlobal p;
-    p.Query.SQL.SetText(cliente ? QStringLiteral("SELECT razao_social \"Razão Social\", codigo_cliente \"Código\","
+    if (PesquisaNoCampo(*Edit2,
+                        cliente ? QStringLiteral("SELECT razao_social \"Razão Social\", codigo_cliente \"Código\","
                                                  " nome_fantazia \"Fantasia\" FROM ZELVA_FIN.CLIENTE"
                                                  " WHERE UPPER(razao_social) LIKE :WordSearch ORDER BY 1")
                                 : QStringLiteral("SELECT razao_social \"Razão Social\", codigo_representante \"Código\","
                                                  " nome_fantasia \"Fantasia\" FROM ZELVA_FIN.REPRESENTANTE"
-                                                 " WHERE UPPER(razao_social) LIKE :WordSearch ORDER BY 1"));
-    p.WordSearch = true;
-    p.ResultField = 2;
-    const QVariant escolhido = p.Open();
-    if (escolhido.isNull())
-        return;
-    Edit2->setText(escolhido.toString());
-    Edit2Exit();
+                                                 " WHERE UPPER(razao_social) LIKE :WordSearch ORDER BY 1"),
+                        2))
+        Edit2Exit();
 }
 
 void TF_Recebimento_Titulo::b_executaClick()
@@ -471,22 +440,17 @@ void TF_Recebimento_Titulo::Edit3Exit()
 
 void TF_Recebimento_Titulo::b_tipobaixaClick()
 {
-    TF_PesquisaGlobal p;
-    p.Query.SQL.SetText(QStringLiteral(
-        "SELECT Descricao \"Descrição\", Codigo_Tipo_Baixa \"Código\",\n"
-        "       DECODE(Tipo,'C', 'Cheque Pré-Datado', 'B', 'Banco', 'N', 'Cancelamento', 'F', 'Desconto Folha',\n"
-        "              'D', 'A Vista', 'V', 'Conversão', '') \"Tipo\"\n"
-        "  FROM ZELVA_FIN.TIPO_BAIXA\n"
-        " WHERE UPPER(Descricao) LIKE :WordSearch AND Tipo in ('C', 'B', 'N', 'D', 'F', 'V' )\n"
-        "   AND RECEBER = 1 AND zelva_fin.pkg_tipo_baixa.permissao_usuario(codigo_tipo_baixa) = 1\n"
-        " ORDER BY 1"));
-    p.WordSearch = true;
-    p.ResultField = 2;
-    const QVariant escolhido = p.Open();
-    if (escolhido.isNull())
-        return;
-    Edit3->setText(escolhido.toString());
-    Edit3Exit();
+    if (PesquisaNoCampo(*Edit3,
+                        QStringLiteral("SELECT Descricao \"Descrição\", Codigo_Tipo_Baixa \"Código\",\n"
+                                       "       DECODE(Tipo,'C', 'Cheque Pré-Datado', 'B', 'Banco', 'N', 'Cancelamento',"
+                                       " 'F', 'Desconto Folha',\n"
+                                       "              'D', 'A Vista', 'V', 'Conversão', '') \"Tipo\"\n"
+                                       "  FROM ZELVA_FIN.TIPO_BAIXA\n"
+                                       " WHERE UPPER(Descricao) LIKE :WordSearch AND Tipo in ('C', 'B', 'N', 'D', 'F', 'V' )\n"
+                                       "   AND RECEBER = 1 AND zelva_fin.pkg_tipo_baixa.permissao_usuario(codigo_tipo_baixa) = 1\n"
+                                       " ORDER BY 1"),
+                        2))
+        Edit3Exit();
 }
 
 void TF_Recebimento_Titulo::b_detalhesClick()

@@ -10,56 +10,35 @@
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
 #include "frame/forms/FormRules.h"
-#include "frame/search/C_PesquisaGlobal.h"
 #include "platform/core/DisplayFormat.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "receivables/settlement/BaixaControles.h"
 #include "receivables/settlement/BaixaTitulos.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 
 namespace zelva {
 
-namespace {
-
-QToolButton* pesquisa(QWidget* parent, const char* nome)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-QLineEdit* edit(QWidget* parent, const char* nome, int largura)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setMaximumWidth(largura);
-    return e;
-}
-
-}  // namespace
-
 TF_Recebimento_Titulo_Banco::TF_Recebimento_Titulo_Banco(TF_Recebimento_Titulo& tela, QWidget* parent)
     : TF_Single_Form(parent),
       Tela(tela),
-      Edit3(edit(this, "Edit3", 120)),
-      b_conta(pesquisa(this, "b_conta")),
+      Edit3(CampoBaixa(this, "Edit3", 120)),
+      b_conta(BotaoPesquisa(this, "b_conta")),
       Label12(new QLabel(this)),
       Label6(new QLabel(this)),
       Label22(new QLabel(this)),
       Label16(new QLabel(this)),
       Label11(new QLabel(this)),
-      Edit5(edit(this, "Edit5", 80)),
-      b_historico(pesquisa(this, "b_historico")),
+      Edit5(CampoBaixa(this, "Edit5", 80)),
+      b_historico(BotaoPesquisa(this, "b_historico")),
       Label13(new QLabel(this)),
-      Edit6(edit(this, "Edit6", 80)),
-      b_especie(pesquisa(this, "b_especie")),
-      Edit7(edit(this, "Edit7", 160)),
+      Edit6(CampoBaixa(this, "Edit6", 80)),
+      b_especie(BotaoPesquisa(this, "b_especie")),
+      Edit7(CampoBaixa(this, "Edit7", 160)),
       DateEdit1(new QDateEdit(this)),
       DBGrid1(new TDBGrid(this)),
       Label9(new QLabel(this)),
@@ -201,11 +180,7 @@ bool TF_Recebimento_Titulo_Banco::Edit3Exit(bool usuario)
         return false;
     }
     seq_conta = conta->sequencial;
-    Label12->setText(conta->nome);
-    Label6->setText(conta->banco);
-    Label22->setText(conta->nomeBanco);
-    Label16->setText(conta->agencia);
-    Label11->setText(conta->nomeAgencia);
+    LinhaContaCorrente{Label12, Label6, Label22, Label16, Label11}.Mostra(*conta);
     return true;
 }
 
@@ -251,48 +226,26 @@ void TF_Recebimento_Titulo_Banco::Edit7Exit()
 
 void TF_Recebimento_Titulo_Banco::b_contaClick()
 {
-    TF_PesquisaGlobal p;
-    p.Query.SQL.SetText(QStringLiteral(
-        "SELECT C.numero_conta \"Conta\", C.nome_conta \"Nome\", A.nome_agencia \"Agência\"\n"
-        "  FROM ZELVA_FIN.CONTA_CORRENTE C, ZELVA_FIN.AGENCIA A\n"
-        " WHERE A.sequencial_agencia(+) = C.sequencial_agencia AND C.Ativa = 'S'\n"
-        "   AND UPPER(C.nome_conta) LIKE :WordSearch\n"
-        "   AND zelva_fin.pkg_tipo_baixa.permissao_conta_corrente(:tipo_baixa, c.sequencial_conta_corrente) = 1\n"
-        " ORDER BY 2"));
-    p.Query.ParamByName(QStringLiteral("tipo_baixa")).SetAsInteger(Tela.TipoBaixa());
-    p.WordSearch = true;
-    p.ResultField = 1;
-    const QVariant escolhido = p.Open();
-    if (escolhido.isNull())
-        return;
-    Edit3->setText(escolhido.toString());
-    Edit3Exit();
+    if (PesquisaContaRecebimento(*Edit3, Tela.TipoBaixa()))
+        Edit3Exit();
 }
 
 void TF_Recebimento_Titulo_Banco::b_historicoClick()
 {
-    TF_PesquisaGlobal p;
-    p.Query.SQL.SetText(QStringLiteral("SELECT Descricao \"Descrição\", Codigo_Historico_Bancario \"Código\""
+    if (PesquisaNoCampo(*Edit5,
+                        QStringLiteral("SELECT Descricao \"Descrição\", Codigo_Historico_Bancario \"Código\""
                                        " FROM ZELVA_FIN.HISTORICO_BANCARIO WHERE UPPER(Descricao) LIKE :WordSearch"
-                                       " ORDER BY 1"));
-    p.WordSearch = true;
-    p.ResultField = 2;
-    const QVariant escolhido = p.Open();
-    if (escolhido.isNull())
-        return;
-    Edit5->setText(escolhido.toString());
-    Edit5Exit();
+                                       " ORDER BY 1"),
+                        2))
+        Edit5Exit();
 }
 
 void TF_Recebimento_Titulo_Banco::b_especieClick()
 {
-    TF_PesquisaGlobal p;
-    p.Query.SQL.SetText(QStringLiteral("SELECT Codigo_Especie_Movimento \"Espécie\", tipo \"Tipo\""
-                                       " FROM ZELVA_FIN.ESPECIE_MOVIMENTO WHERE tipo = 'C'  ORDER BY 1"));
-    p.ResultField = 1;
-    const QVariant escolhido = p.Open();
-    if (!escolhido.isNull())
-        Edit6->setText(escolhido.toString());
+    (void)PesquisaNoCampo(*Edit6,
+                          QStringLiteral("SELECT Codigo_Especie_Movimento \"Espécie\", tipo \"Tipo\""
+                                         " FROM ZELVA_FIN.ESPECIE_MOVIMENTO WHERE tipo = 'C'  ORDER BY 1"),
+                          1, false);
 }
 
 void TF_Recebimento_Titulo_Banco::b_modificaClick()

@@ -11,13 +11,13 @@
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
 #include "frame/forms/FormRules.h"
-#include "frame/search/C_PesquisaGlobal.h"
 #include "platform/core/DisplayFormat.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/Grid.h"
+#include "receivables/settlement/BaixaControles.h"
 #include "receivables/settlement/BaixaTitulos.h"
 #include "receivables/settlement/BaixaValores.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
@@ -44,7 +44,7 @@ TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(TF_Recebimento_Titulo
     : TF_Single_Form(parent),
       Tela(tela),
       Edit3(new QLineEdit(this)),
-      b_conta(botao(this, "b_conta", "...")),
+      b_conta(BotaoPesquisa(this, "b_conta")),
       Label12(new QLabel(this)),
       Label6(new QLabel(this)),
       Label22(new QLabel(this)),
@@ -129,6 +129,11 @@ TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(TF_Recebimento_Titulo
     F_Detalhe = new TF_Recebimento_Titulo_Cheque_Detalhe(*this, this);
     AtalhoPesquisa(Edit3, b_conta);
     ConnectHandler(Edit3, &QLineEdit::editingFinished, this, [this] { Edit3Exit(); });
+    ConnectHandler(b_conta, &QToolButton::clicked, this, [this] {
+        Edit3->setFocus();
+        if (PesquisaContaRecebimento(*Edit3, Tela.TipoBaixa()))
+            Edit3Exit();
+    });
     ConnectHandler(b_modifica, &QToolButton::clicked, this, [this] { b_modificaClick(); });
     ConnectHandler(b_exclui, &QToolButton::clicked, this, [this] { b_excluiClick(); });
     ConnectHandler(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
@@ -185,11 +190,7 @@ bool TF_Recebimento_Titulo_Cheque::Edit3Exit(bool usuario)
         return false;
     }
     seq_conta = conta->sequencial;
-    Label12->setText(conta->nome);
-    Label6->setText(conta->banco);
-    Label22->setText(conta->nomeBanco);
-    Label16->setText(conta->agencia);
-    Label11->setText(conta->nomeAgencia);
+    LinhaContaCorrente{Label12, Label6, Label22, Label16, Label11}.Mostra(*conta);
     return true;
 }
 

@@ -20,47 +20,28 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "receivables/settlement/BaixaControles.h"
 #include "receivables/settlement/BaixaTitulos.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Cheque.h"
 
 namespace zelva {
 
-namespace {
-
-QLineEdit* edit(QWidget* parent, const char* nome, int largura)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setMaximumWidth(largura);
-    return e;
-}
-
-QDateEdit* campoData(QWidget* parent, const char* nome)
-{
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(QString::fromLatin1(nome));
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    return d;
-}
-
-}  // namespace
-
 TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(TF_Recebimento_Titulo_Cheque& dialogo,
                                                                            QWidget* parent)
     : TF_Single_Form(parent),
       Dialogo(dialogo),
-      DBEdit1(edit(this, "DBEdit1", 60)),
+      DBEdit1(CampoBaixa(this, "DBEdit1", 60)),
       DBText1(new QLabel(this)),
-      DBEdit7(edit(this, "DBEdit7", 80)),
-      DBEdit2(edit(this, "DBEdit2", 120)),
-      DBEdit3(edit(this, "DBEdit3", 100)),
-      DBEdit9(edit(this, "DBEdit9", 120)),
+      DBEdit7(CampoBaixa(this, "DBEdit7", 80)),
+      DBEdit2(CampoBaixa(this, "DBEdit2", 120)),
+      DBEdit3(CampoBaixa(this, "DBEdit3", 100)),
+      DBEdit9(CampoBaixa(this, "DBEdit9", 120)),
       Label11(new QLabel(this)),
-      DBEdit5(edit(this, "DBEdit5", 300)),
-      DBEdit4(edit(this, "DBEdit4", 300)),
-      DBDateEdit1(campoData(this, "DBDateEdit1")),
-      DBDateEdit2(campoData(this, "DBDateEdit2")),
+      DBEdit5(CampoBaixa(this, "DBEdit5", 300)),
+      DBEdit4(CampoBaixa(this, "DBEdit4", 300)),
+      DBDateEdit1(DataBaixa(this, "DBDateEdit1")),
+      DBDateEdit2(DataBaixa(this, "DBDateEdit2")),
       B_CodigoBarra(new QToolButton(this)),
       B_Porta(criaBotao(ToolBar1, "B_Porta", QStringLiteral("Configurar"), QStringLiteral("Configura o leitor"),
                         QSize(70, 26), B_Sair)),

@@ -455,3 +455,29 @@ TEST_F(RecebimentoTitulo, AFullGoodsReturnSettlesAtZero)
 
 }  // namespace
 }  // namespace zelva
+
+namespace zelva {
+namespace {
+
+// A bad account refuses the new cheque alone: the one saved stays.
+TEST_F(RecebimentoTitulo, ABadAccountRefusesOnlyTheNewCheque)
+{
+    listaCliente(803);
+    tipo(2);
+    vaiPara(7009);
+    responder.expectForm(q("F_Recebimento_Titulo_Cheque"), [this](QDialog& d) {
+        auto& dialogo = static_cast<TF_Recebimento_Titulo_Cheque&>(d);
+        dialogo.SpeedButton1Click();
+        dialogo.Edit3->setText(q("999999"));
+        responder.expectMessage(q("Número de Conta Corrente Inválido !"));
+        dialogo.SpeedButton1Click();
+        EXPECT_EQ(dialogo.Q_Cheque_Pre.RecordCount(), 1);
+        dialogo.B_SairClick();
+        return mrCancel;
+    });
+    responder.expectForm(q("F_Recebimento_Titulo_Cheque_Detalhe"), [](QDialog& d) { return cheque(d, "100,00"); });
+    tela->b_baixarClick();
+}
+
+}  // namespace
+}  // namespace zelva
