@@ -384,7 +384,8 @@ double GravaCheque(const ChequeRecebimento& c)
         "  TRUNC(:original), TRUNC(:vencimento), 0, :empresa,\n"
         "  (SELECT MIN(sequencial_agencia) FROM ZELVA_FIN.AGENCIA WHERE codigo_agencia = :agencia AND codigo_banco = :banco),\n"
         "  :portador, :representante, :empresa, :conta_corrente,\n"
-        "  (SELECT sequencial_especie_cheque FROM ZELVA_FIN.PARAMETROS WHERE codigo_empresa = :empresa), :barra)"));
+        "  NVL((SELECT MIN(sequencial_especie_titulo) FROM ZELVA_FIN.ESPECIE_TITULO WHERE codigo_especie = :especie),\n"
+        "      (SELECT sequencial_especie_cheque FROM ZELVA_FIN.PARAMETROS WHERE codigo_empresa = :empresa)), :barra)"));
     q.ParamByName(QStringLiteral("chave")).SetAsFloat(chave);
     q.ParamByName(QStringLiteral("cliente")).SetValue(c.cliente);
     q.ParamByName(QStringLiteral("empenho")).SetValue(c.empenho);
@@ -402,6 +403,7 @@ double GravaCheque(const ChequeRecebimento& c)
     q.ParamByName(QStringLiteral("representante")).SetValue(c.representante);
     q.ParamByName(QStringLiteral("conta_corrente")).SetAsFloat(c.contaCorrente);
     q.ParamByName(QStringLiteral("barra")).SetAsString(c.codigoBarra);
+    q.ParamByName(QStringLiteral("especie")).SetAsString(c.especie);
     q.ExecSQL();
     transacao.Commit();
     return chave;

@@ -128,11 +128,13 @@ struct ChequeRecebimento {
     QVariant representante;
     double contaCorrente = 0;
     QString codigoBarra;
+    QString especie;  // title species code; empty: the company's cheque species
 };
 
 // Writes the cheque (a new one, or changes it) and commits at once, so a
 // cheque saved survives a later failure of its settlement: its agency's key
-// from bank and agency, its title species that of the company's cheques.
+// from bank and agency, its title species the one typed, else that of the
+// company's cheques.
 // Returns its key.
 double GravaCheque(const ChequeRecebimento& cheque);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -197,6 +198,14 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent)
         DBLookupComboBox2->setCurrentIndex(std::max(0, DBLookupComboBox2->findData(EmpresaLocal())));
     });
     ConnectHandler(b_executa, &QToolButton::clicked, this, [this] { b_executaClick(); });
+    // F9 searches while the criterion shows its search button.
+    auto* executa = new QAction(this);
+    executa->setShortcut(QKeySequence(Qt::Key_F9));
+    addAction(executa);
+    ConnectHandler(executa, &QAction::triggered, this, [this] {
+        if (b_executa->isVisible())
+            b_executaClick();
+    });
     ConnectHandler(b_tipobaixa, &QToolButton::clicked, this, [this] { b_tipobaixaClick(); });
     ConnectHandler(b_cliente, &QToolButton::clicked, this, [this] { b_clienteClick(); });
     ConnectHandler(b_detalhes, &QToolButton::clicked, this, [this] { b_detalhesClick(); });

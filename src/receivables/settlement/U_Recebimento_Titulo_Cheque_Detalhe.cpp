@@ -32,6 +32,7 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(TF_Re
     : TF_Single_Form(parent),
       Dialogo(dialogo),
       DBEdit1(CampoBaixa(this, "DBEdit1", 60)),
+      b_banco(BotaoPesquisa(this, "b_banco")),
       DBText1(new QLabel(this)),
       DBEdit7(CampoBaixa(this, "DBEdit7", 80)),
       DBEdit2(CampoBaixa(this, "DBEdit2", 120)),
@@ -39,6 +40,9 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(TF_Re
       DBEdit9(CampoBaixa(this, "DBEdit9", 120)),
       Label11(new QLabel(this)),
       DBEdit5(CampoBaixa(this, "DBEdit5", 300)),
+      DBEdit12(CampoBaixa(this, "DBEdit12", 60)),
+      B_Especie(BotaoPesquisa(this, "B_Especie")),
+      DBText15(new QLabel(this)),
       DBEdit4(CampoBaixa(this, "DBEdit4", 300)),
       DBDateEdit1(DataBaixa(this, "DBDateEdit1")),
       DBDateEdit2(DataBaixa(this, "DBDateEdit2")),
@@ -84,7 +88,8 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(TF_Re
     g->addWidget(ComLed1, 0, 5);
     g->addWidget(rotulo("Banco"), 1, 0);
     g->addWidget(DBEdit1, 1, 1);
-    g->addWidget(DBText1, 1, 2, 1, 3);
+    g->addWidget(b_banco, 1, 4);
+    g->addWidget(DBText1, 1, 2, 1, 2);
     g->addWidget(rotulo("Agência"), 2, 0);
     g->addWidget(DBEdit7, 2, 1);
     g->addWidget(rotulo("Conta"), 2, 2);
@@ -97,6 +102,10 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(TF_Re
     g->addWidget(Label11, 4, 1, 1, 3);
     g->addWidget(rotulo("Portador"), 5, 0);
     g->addWidget(DBEdit5, 5, 1, 1, 3);
+    g->addWidget(rotulo("Espécie"), 7, 0);
+    g->addWidget(DBEdit12, 7, 1);
+    g->addWidget(B_Especie, 7, 4);
+    g->addWidget(DBText15, 7, 2, 1, 2);
     g->addWidget(rotulo("Vencimento Original"), 6, 0);
     g->addWidget(DBDateEdit1, 6, 1);
     g->addWidget(rotulo("Vencimento"), 6, 2);
@@ -106,6 +115,23 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(TF_Re
     static_cast<QVBoxLayout*>(layout())->addStretch();
 
     ConnectHandler(DBEdit1, &QLineEdit::editingFinished, this, [this] { DBEdit1Exit(); });
+    ConnectHandler(DBEdit12, &QLineEdit::editingFinished, this, [this] { DBEdit12Exit(); });
+    AtalhoPesquisa(DBEdit1, b_banco);
+    AtalhoPesquisa(DBEdit12, B_Especie);
+    ConnectHandler(b_banco, &QToolButton::clicked, this, [this] {
+        if (PesquisaNoCampo(*DBEdit1, QStringLiteral("SELECT NOME \"Banco\", CODIGO_BANCO \"Código\" FROM ZELVA_FIN.BANCO"
+                                                     " WHERE UPPER(NOME) LIKE :WordSearch ORDER BY 1"),
+                            2))
+            DBEdit1Exit();
+        DBEdit1->setFocus();
+    });
+    ConnectHandler(B_Especie, &QToolButton::clicked, this, [this] {
+        DBEdit12->setFocus();
+        if (PesquisaNoCampo(*DBEdit12, QStringLiteral("SELECT DESCRICAO \"Descrição\", CODIGO_ESPECIE \"Código\""
+                                                      " FROM ZELVA_FIN.ESPECIE_TITULO ORDER BY 1"),
+                            2, false))
+            DBEdit12Exit();
+    });
     ConnectHandler(DBEdit4, &QLineEdit::editingFinished, this, [this] { DBEdit4Exit(); });
     ConnectHandler(DBDateEdit1, &QDateEdit::editingFinished, this, [this] {
         if (Sequencial == 0 && DBDateEdit1->date() >= toQDate(Date()))
@@ -150,6 +176,13 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::preparaNovo()
     DBDateEdit1->setDate(toQDate(Date()));
     DBDateEdit2->setDate(toQDate(Date()));
     B_Novo->setEnabled(true);
+    DBEdit12->setText(PegaValorConsulta(QStringLiteral("SELECT E.codigo_especie FROM ZELVA_FIN.PARAMETROS P,"
+                                                       " ZELVA_FIN.ESPECIE_TITULO E"
+                                                       " WHERE E.sequencial_especie_titulo = P.sequencial_especie_cheque"
+                                                       "   AND P.codigo_empresa = :empresa"),
+                                        {{QStringLiteral("empresa"), Dialogo.Tela.EmpresaTrabalho()}})
+                          .toString());
+    DBEdit12Exit();
     FormShow();
 }
 
@@ -188,6 +221,7 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::FormShow()
     ComLed1->setVisible(leitor);
     for (QLineEdit* e : {DBEdit1, DBEdit7, DBEdit2, DBEdit3})
         HabilitaEdicaoCampo(e, !leitor);
+    b_banco->setEnabled(!leitor);
     if (!leitor) {
         HabilitaEdicaoCampo(DBEdit4, false);
         B_CodigoBarra->setEnabled(false);
@@ -267,6 +301,14 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::DBEdit1Exit()
                          .toString());
 }
 
+void TF_Recebimento_Titulo_Cheque_Detalhe::DBEdit12Exit()
+{
+    DBText15->setText(PegaValorConsulta(QStringLiteral("SELECT descricao FROM zelva_fin.especie_titulo"
+                                                       " WHERE codigo_especie = :especie"),
+                                        {{QStringLiteral("especie"), DBEdit12->text().trimmed()}})
+                          .toString());
+}
+
 bool TF_Recebimento_Titulo_Cheque_Detalhe::grava()
 {
     if (!DBEdit4Exit())
@@ -297,6 +339,7 @@ bool TF_Recebimento_Titulo_Cheque_Detalhe::grava()
     c.portador = DBEdit5->text();
     c.contaCorrente = Dialogo.seq_conta;
     c.codigoBarra = DBEdit4->text();
+    c.especie = DBEdit12->text().trimmed();
     Sequencial = GravaCheque(c);
     return true;
 }

@@ -29,6 +29,7 @@ public:
     TF_Recebimento_Titulo_Cheque& Dialogo;
 
     QLineEdit* DBEdit1;  // bank
+    QToolButton* b_banco;
     QLabel* DBText1;     // bank name
     QLineEdit* DBEdit7;  // agency
     QLineEdit* DBEdit2;  // account
@@ -36,6 +37,9 @@ public:
     QLineEdit* DBEdit9;  // value
     QLabel* Label11;     // customer
     QLineEdit* DBEdit5;  // bearer
+    QLineEdit* DBEdit12;  // title species
+    QToolButton* B_Especie;
+    QLabel* DBText15;     // species description
     QLineEdit* DBEdit4;  // bar code
     QDateEdit* DBDateEdit1;  // original due date
     QDateEdit* DBDateEdit2;  // due date
@@ -62,6 +66,7 @@ public:
     // False when a new cheque's line is not 30 characters.
     bool DBEdit4Exit();
     void DBEdit1Exit();
+    void DBEdit12Exit();
     void B_GravaClick();
     void B_NovoClick();
     // True while a packet may fill the fields (the form is the active window).

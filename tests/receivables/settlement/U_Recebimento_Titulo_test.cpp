@@ -270,6 +270,37 @@ TEST_F(RecebimentoTitulo, OneTitlePaidByThreeCheques)
     EXPECT_EQ(chaves(), QStringList({q("7005"), q("7004")}));
 }
 
+TEST_F(RecebimentoTitulo, AChequeTakesTheCompanysSpeciesUnlessAnotherIsTyped)
+{
+    run("UPDATE ZELVA_FIN.TITULO_RECEBER SET VALOR = 100 WHERE SEQUENCIAL_TITULO_RECEBER = 7009;");
+    listaCliente(803);
+    tipo(2);
+    vaiPara(7009);
+    responder.expectForm(q("F_Recebimento_Titulo_Cheque"), [](QDialog& d) {
+        auto& dialogo = static_cast<TF_Recebimento_Titulo_Cheque&>(d);
+        dialogo.SpeedButton1Click();
+        dialogo.SpeedButton1Click();
+        dialogo.B_OKClick();
+        return mrOk;
+    });
+    responder.expectForm(q("F_Recebimento_Titulo_Cheque_Detalhe"), [](QDialog& d) {
+        auto& detalhe = static_cast<TF_Recebimento_Titulo_Cheque_Detalhe&>(d);
+        EXPECT_EQ(detalhe.DBEdit12->text(), q("CHQ"));
+        EXPECT_EQ(detalhe.DBText15->text(), q("Cheque Pré-Datado"));
+        return cheque(d, "60,00");
+    });
+    responder.expectForm(q("F_Recebimento_Titulo_Cheque_Detalhe"), [](QDialog& d) {
+        auto& detalhe = static_cast<TF_Recebimento_Titulo_Cheque_Detalhe&>(d);
+        detalhe.DBEdit12->setText(q("DUP"));
+        detalhe.DBEdit12Exit();
+        EXPECT_EQ(detalhe.DBText15->text(), q("Duplicata"));
+        return cheque(d, "40,00");
+    });
+    tela->b_baixarClick();
+    EXPECT_EQ(value(q("SELECT SEQUENCIAL_ESPECIE_TITULO FROM ZELVA_FIN.CHEQUE_PRE WHERE VALOR = 60")), q("4"));
+    EXPECT_EQ(value(q("SELECT SEQUENCIAL_ESPECIE_TITULO FROM ZELVA_FIN.CHEQUE_PRE WHERE VALOR = 40")), q("1"));
+}
+
 TEST_F(RecebimentoTitulo, CancelRemovesTheChequesSaved)
 {
     const QString antes = value(q("SELECT COUNT(*) FROM ZELVA_FIN.CHEQUE_PRE"));
