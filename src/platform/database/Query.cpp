@@ -659,8 +659,15 @@ void TQuery::Append() { newRecord(true); }
 void TQuery::ReserveRows(int count)
 {
     requireActive();
-    if (count > 0)
-        d->cells.reserveRows(std::size_t(count));
+    if (count <= 0)
+        return;
+    // Texts of the declared widths, plain ASCII as nearly every text a
+    // program writes is, take these bytes a row.
+    std::size_t textWidth = 0;
+    for (const db::ColumnInfo& c : d->columns)
+        if (c.type == db::FieldType::String && c.size > 0)
+            textWidth += std::size_t(c.size);
+    d->cells.reserveRows(std::size_t(count), textWidth);
 }
 
 void TQuery::newRecord(bool append)
