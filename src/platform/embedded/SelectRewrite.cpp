@@ -557,7 +557,9 @@ bool isBareRownum(const Work& w, const Range& item)
 {
     if (!isRownumToken(w, item.first))
         return false;
-    return item.last == item.first || (itemAlias(w, item) == item.last && (item.last == item.first + 1 || w.is(item.first + 1, u"AS")));
+    if (item.last == item.first)
+        return true;
+    return itemAlias(w, item) == item.last && (item.last == item.first + 1 || w.is(item.first + 1, u"AS"));
 }
 
 // The rows of the statement's own SELECT come out in the order ROWNUM

@@ -398,8 +398,8 @@ void gravaLinha(Leitura& leitura, const Linha& l, const RecordLine& datas, const
     // The columns as they read back, joined in one text (QStringBuilder's %).
     const auto coluna = [&res](const char* nome) { return res.coluna(nome).AsString(); };
     if (s.total == Total::Conta || r.comConta)
-        res.texto("CAMPO_TOTAL", QString(coluna("BANCO") % u'/' % coluna("AGENCIA") % u'-' % coluna("DIGITO_AGENCIA") % u'/'
-                                         % coluna("CONTA_CORRENTE") % u'-' % coluna("DIGITO_CONTA_CORRENTE")));
+        res.texto("CAMPO_TOTAL", QString(coluna("BANCO") % u'/' % coluna("AGENCIA") % u'-' % coluna("DIGITO_AGENCIA")
+                                         % u'/' % coluna("CONTA_CORRENTE") % u'-' % coluna("DIGITO_CONTA_CORRENTE")));
     else
         res.texto("CAMPO_TOTAL", QString(coluna("BANCO") % u'/' % coluna("FORNECEDOR")));
     res.texto("NUMERO_PAGAMENTO", r.numeroPagamento);
