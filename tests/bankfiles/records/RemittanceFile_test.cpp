@@ -199,5 +199,89 @@ TEST(RemittanceFile, AFullDiskIsReportedWithTheSystemsReason)
     }
 }
 
+// The system's write, counting its calls.
+int chamadasDeEscrita = 0;
+ssize_t contada(int fd, const void* data, size_t size)
+{
+    ++chamadasDeEscrita;
+    return ::write(fd, data, size);
+}
+
+// The system takes at most 1,000 bytes a call.
+ssize_t aosPoucos(int fd, const void* data, size_t size) { return ::write(fd, data, size < 1000 ? size : 1000); }
+
+// A write refused once this many calls have been made.
+int chamadasAteEncher = 0;
+ssize_t enchePeloCaminho(int fd, const void* data, size_t size)
+{
+    if (chamadasAteEncher-- <= 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return ::write(fd, data, size);
+}
+
+// A file of many records is handed to the system in blocks, not a call per
+// record; every byte arrives, in order, however little each call takes.
+TEST(RemittanceFile, ManyRecordsReachTheFileInBlocks)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("PG141203.REM"));
+    QByteArray esperado;
+    RemittanceFile file;
+    file.Assign(path);
+    file.Rewrite();
+    {
+        ChamadasTrocadas trocadas({&contada, &::fsync});
+        chamadasDeEscrita = 0;
+        for (int i = 0; i < 20000; ++i) {
+            const QString linha = QString::number(i).rightJustified(240, u'0');
+            file.WriteLn(linha);
+            esperado += linha.toLatin1() + "\r\n";
+        }
+        file.Close();
+    }
+    EXPECT_EQ(bytesOf(path), esperado);
+    EXPECT_LE(chamadasDeEscrita, 100);
+
+    const QString outro = dir.filePath(QStringLiteral("PG141204.REM"));
+    file.Assign(outro);
+    file.Rewrite();
+    {
+        ChamadasTrocadas trocadas({&aosPoucos, &::fsync});
+        for (int i = 0; i < 20000; ++i)
+            file.WriteLn(QString::number(i).rightJustified(240, u'0'));
+        file.Close();
+    }
+    EXPECT_EQ(bytesOf(outro), esperado);
+}
+
+// A disk that fills after some blocks: the failure is raised, from a record
+// or from the completion, with the system's reason, and nothing is left.
+TEST(RemittanceFile, ADiskFillingPartWayLeavesNothing)
+{
+    for (int blocos : {0, 1, 5}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("PG141203.REM"));
+        RemittanceFile file;
+        file.Assign(path);
+        file.Rewrite();
+        try {
+            ChamadasTrocadas trocadas({&enchePeloCaminho, &::fsync});
+            chamadasAteEncher = blocos;
+            for (int i = 0; i < 20000; ++i)
+                file.WriteLn(QString::number(i).rightJustified(240, u'0'));
+            file.Close();
+            ADD_FAILURE() << blocos << " blocks: no failure";
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(e.Message().toStdString(),
+                      "Erro gravando o arquivo " + path.toStdString() + ": " + std::strerror(ENOSPC))
+                << blocos << " blocks";
+        }
+        file.Discard();
+        EXPECT_TRUE(entries(dir.path()).isEmpty()) << blocos << " blocks: " << entries(dir.path()).join(u' ').toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace zelva
