@@ -63,4 +63,18 @@ private:
     std::map<std::string, double> m_median;
 };
 
+// Runs the registered benchmarks with Google Benchmark's arguments and
+// prints the ratios after them; 1 on an argument it does not know.
+inline int RunWithRatios(int& argc, char** argv, std::vector<RatioReporter::Ratio> ratios)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter(std::move(ratios));
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    benchmark::Shutdown();
+    return 0;
+}
+
 }  // namespace zelva::bench

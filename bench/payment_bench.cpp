@@ -38,6 +38,7 @@
 #include "platform/embedded/Translator.h"
 #include "platform/ui/Dialogs.h"
 
+#include "DemoDatabase.h"
 #include "RatioReporter.h"
 
 using namespace zelva;
@@ -138,15 +139,7 @@ struct Batch {
 
     explicit Batch(const Case& c_) : c(c_)
     {
-        QStringList scripts;
-        for (const char* folder : {"/db/schema", "/db/demo"}) {
-            const QDir d(QStringLiteral(ZELVA_SOURCE_DIR) + QLatin1String(folder));
-            for (const QString& name : d.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-                scripts << d.filePath(name);
-        }
-        const QString file = dir.filePath(QStringLiteral("demo.db"));
-        embedded::EmbeddedConnection::create(file, scripts, QStringLiteral("bench"));
-        connection = embedded::EmbeddedConnection::open(file, QStringLiteral("ZELVA"), QStringLiteral("bench"));
+        connection = bench::BaseDemo(dir);
         database.SetHandle(connection.get());
         QDir().mkpath(folder());
         {
@@ -339,12 +332,8 @@ int main(int argc, char** argv)
         ratios.push_back({std::string(c.name) + " / floor", run, floor});
     }
     ratios.push_back({"cnab240 8 lotes / 1 lote", "run/cnab240_8_lotes", "run/cnab240_1_lote"});
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter(ratios);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
+    const int status = bench::RunWithRatios(argc, argv, ratios);
     // The forms go before the application object.
     current().reset();
-    return 0;
+    return status;
 }

@@ -38,4 +38,25 @@ bool ObjetoCustoNaContaContabil(const QVariant& empenho, const QVariant& objetoC
     return !q.IsEmpty();
 }
 
+QString SqlContaContabilEmpenho(const QString& tag)
+{
+    return QStringLiteral("SELECT ") + tag + QStringLiteral(
+        " NVL(C.POSSUI_CENTRO_CUSTO, 0) POSSUI_CENTRO_CUSTO,\n"
+        "       (SELECT COUNT(*) FROM ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X\n"
+        "         WHERE X.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) POSSUI_OBJETO_CUSTO,\n"
+        "       (SELECT DECODE(COUNT(*), 1, MAX(X.CODIGO_OBJETO_CUSTO)) FROM ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X\n"
+        "         WHERE X.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) CODIGO_OBJETO_CUSTO,\n"
+        "       (SELECT MAX(O.DESCRICAO) FROM ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X, ZELVA_GER.OBJETO_CUSTO O\n"
+        "         WHERE X.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL\n"
+        "           AND O.CODIGO_OBJETO_CUSTO = X.CODIGO_OBJETO_CUSTO\n"
+        "        HAVING COUNT(*) = 1) DESCRICAO,\n"
+        "       C.CODIGO_CONTA_CONTABIL, C.CONTA\n"
+        "  FROM ZELVA_GER.EMPENHO E, ZELVA_FIS.CONTA_CONTABIL C\n"
+        " WHERE E.CODIGO_EMPENHO = :codigo_empenho\n"
+        "   AND E.CODIGO_EMPENHO = C.CONTA\n"
+        "   AND (C.CODIGO_EMPRESA = :codigo_empresa\n"
+        "        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM ZELVA_FIS.FILIAL F\n"
+        "                                 WHERE F.CODIGO_EMPRESA_FILIAL = :codigo_empresa))");
+}
+
 }  // namespace zelva

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QString>
 #include <QVariant>
 
 namespace zelva {
@@ -18,5 +19,13 @@ namespace zelva {
 // With the unified chart: whether the cost object is active and in the
 // apportionment table of the ledger account whose CONTA is the commitment.
 [[nodiscard]] bool ObjetoCustoNaContaContabil(const QVariant& empenho, const QVariant& objetoCusto);
+
+// The ledger account of a commitment, for the editors that book to one: of
+// the company :codigo_empresa or of a company whose branch it is, with the
+// commitment :codigo_empenho as its CONTA. POSSUI_CENTRO_CUSTO,
+// POSSUI_OBJETO_CUSTO (its cost objects), CODIGO_OBJETO_CUSTO and DESCRICAO
+// (that one cost object when it has only one), CODIGO_CONTA_CONTABIL, CONTA.
+// The tag names the screen in the database's statistics.
+[[nodiscard]] QString SqlContaContabilEmpenho(const QString& tag);
 
 }  // namespace zelva

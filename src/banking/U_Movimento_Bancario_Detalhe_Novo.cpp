@@ -50,31 +50,6 @@ QToolButton* botao(const char* name, QWidget* parent)
     return button;
 }
 
-bool vazio(const TField& field) { return field.IsNull() || field.AsString().trimmed().isEmpty(); }
-
-void defineSqlContaContabil(TQuery& q)
-{
-    const char* const linhas[] = {
-        "SELECT /*PRG#3719*/ NVL(C.POSSUI_CENTRO_CUSTO, 0) POSSUI_CENTRO_CUSTO,",
-        "       (SELECT COUNT(*) FROM ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X",
-        "         WHERE X.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) POSSUI_OBJETO_CUSTO,",
-        "       (SELECT DECODE(COUNT(*), 1, MAX(X.CODIGO_OBJETO_CUSTO)) FROM ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X",
-        "         WHERE X.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) CODIGO_OBJETO_CUSTO,",
-        "       (SELECT MAX(O.DESCRICAO) FROM ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X, ZELVA_GER.OBJETO_CUSTO O",
-        "         WHERE X.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL",
-        "           AND O.CODIGO_OBJETO_CUSTO = X.CODIGO_OBJETO_CUSTO",
-        "        HAVING COUNT(*) = 1) DESCRICAO,",
-        "       C.CODIGO_CONTA_CONTABIL, C.CONTA",
-        "  FROM ZELVA_GER.EMPENHO E, ZELVA_FIS.CONTA_CONTABIL C",
-        " WHERE E.CODIGO_EMPENHO = :codigo_empenho",
-        "   AND E.CODIGO_EMPENHO = C.CONTA",
-        "   AND (C.CODIGO_EMPRESA = :codigo_empresa",
-        "        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM ZELVA_FIS.FILIAL F",
-        "                                 WHERE F.CODIGO_EMPRESA_FILIAL = :codigo_empresa))",
-    };
-    for (const char* linha : linhas)
-        q.SQL.Add(QString::fromLatin1(linha));
-}
 
 }  // namespace
 
@@ -187,7 +162,7 @@ TF_Movimento_Bancario_Detalhe_Novo::TF_Movimento_Bancario_Detalhe_Novo(TF_Movime
     Q_Conta_Contabil.SQL.Add(QStringLiteral("   AND (C.CODIGO_CONTA_CONTABIL IS NULL OR C.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
     Q_Conta_Contabil.SQL.Add(QStringLiteral("        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM ZELVA_FIS.FILIAL F"));
     Q_Conta_Contabil.SQL.Add(QStringLiteral("                                 WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))"));
-    defineSqlContaContabil(Q_ContaContabil);
+    Q_ContaContabil.SQL.SetText(SqlContaContabilEmpenho(QStringLiteral("/*PRG#3719*/")));
 
     DBEdit4->OnExit = [this](QObject*) { DBEdit4Exit(); };
     DBEdit1->OnExit = [this](QObject*) { DBEdit1Exit(); };
@@ -463,7 +438,7 @@ void TF_Movimento_Bancario_Detalhe_Novo::DBEdit6Exit()
     reabreContaContabil();
     const TField& objeto = campo("CODIGO_OBJETO_CUSTO");
     const TField& empenho = campo("CODIGO_EMPENHO");
-    if (vazio(objeto) || vazio(empenho))
+    if (CampoVazio(objeto) || CampoVazio(empenho))
         return;
     const auto recusa = [this](const QString& texto) {
         MessageDlg(texto, mtWarning, {mbOK});
@@ -552,7 +527,7 @@ void TF_Movimento_Bancario_Detalhe_Novo::b_Objeto_CustoClick()
     QString sql = QStringLiteral("SELECT O.codigo_objeto_custo \"Código\", O.descricao \"Descrição\"\n"
                                  "  FROM ZELVA_GER.OBJETO_CUSTO O\n"
                                  " WHERE O.Ativo = 1 AND UPPER(O.descricao) LIKE :WordSearch");
-    if (!unificado && !vazio(campo("CODIGO_EMPENHO")))
+    if (!unificado && !CampoVazio(campo("CODIGO_EMPENHO")))
         sql += QStringLiteral("\n   AND O.codigo_objeto_custo IN (SELECT EC.codigo_objeto_custo FROM ZELVA_GER.EMPENHO_CONTA EC\n"
                               "                                  WHERE EC.codigo_empenho = :EMPENHO)");
     else if (unificado && PossuiObjetoCusto() > 1)

@@ -73,7 +73,6 @@ void ligaData(TParam& param, const QDate& dia)
         param.SetNull();
 }
 
-bool vazio(const TField& field) { return field.IsNull() || field.AsString().trimmed().isEmpty(); }
 
 }  // namespace
 
@@ -590,7 +589,7 @@ void TF_Movimento_Bancario_Novo::regraObjetoCustoObrigatorio(TQuery& q)
     historico.ParamByName(QStringLiteral("codigo_historico_bancario")).SetValue(q.FieldByName(QStringLiteral("CODIGO_HISTORICO")).Value());
     historico.Open();
     if (!historico.IsEmpty() && historico.Fields(0).AsInteger() == 1
-        && vazio(q.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")))) {
+        && CampoVazio(q.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")))) {
         MessageDlg(QStringLiteral("É obrigatório informar um Objeto de Custo!"), mtWarning, {mbOK});
         Abort();
     }
@@ -621,7 +620,7 @@ void TF_Movimento_Bancario_Novo::regraObjetoCustoDoEmpenho(TQuery& q, bool unifi
 {
     const TField& objeto = q.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"));
     const TField& empenho = q.FieldByName(QStringLiteral("CODIGO_EMPENHO"));
-    if (vazio(objeto) || vazio(empenho))
+    if (CampoVazio(objeto) || CampoVazio(empenho))
         return;
     QWidget* campoObjeto = F_Movimento_Bancario_Detalhe_Novo->DBEdit6;
     const auto recusa = [campoObjeto](const QString& texto) {
@@ -665,7 +664,7 @@ void TF_Movimento_Bancario_Novo::regrasContaContabil(TQuery& q)
     }
     if (editor.PossuiCentroCusto() == 0)
         q.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Clear();
-    if (vazio(q.FieldByName(QStringLiteral("CODIGO_EMPENHO"))))
+    if (CampoVazio(q.FieldByName(QStringLiteral("CODIGO_EMPENHO"))))
         return;
     TQuery conta;
     conta.SQL.Add(QStringLiteral("SELECT /*PRG#3721*/ 1"));

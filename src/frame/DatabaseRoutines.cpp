@@ -61,6 +61,12 @@ QVariant PegaValorCampo(const QString& Tabela, const QString& Campo, const QStri
     return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
 }
 
+QVariant PegaValorConsulta(const QString& Sql, const std::vector<std::pair<QString, QVariant>>& Parametros)
+{
+    const std::vector<QVariant> linha = PegaLinhaConsulta(Sql, Parametros);
+    return linha.empty() ? QVariant() : linha.front();
+}
+
 std::optional<TParamList> PegaValoresRegistro(const QString& Tabela, const QString& Campo, const QString& CampoChave,
                                               const QString& Condicao, const QVariant& ValorChave)
 {
@@ -254,6 +260,28 @@ void FechaQueries(const QObject* Form)
         if (q->Active())
             q->Close();
 }
+
+void ReabreQuery(TQuery& Query, const std::vector<std::pair<QString, QVariant>>& Valores)
+{
+    Query.Close();
+    for (const auto& [nome, valor] : Valores)
+        Query.ParamByName(nome).SetValue(valor);
+    Query.Open();
+}
+
+std::vector<QVariant> PegaLinhaConsulta(const QString& Sql, const std::vector<std::pair<QString, QVariant>>& Valores)
+{
+    TQuery q(kAlias());
+    q.SQL.SetText(Sql);
+    ReabreQuery(q, Valores);
+    std::vector<QVariant> linha;
+    if (!q.IsEmpty())
+        for (int i = 0; i < q.FieldCount(); ++i)
+            linha.push_back(q.Fields(i).Value());
+    return linha;
+}
+
+bool CampoVazio(const TField& Campo) { return Campo.IsNull() || Campo.AsString().trimmed().isEmpty(); }
 
 QVariant Iif(const QVariant& Condicao, const QVariant& Verdadeiro, const QVariant& Falso)
 {

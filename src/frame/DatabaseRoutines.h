@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <optional>
 #include <vector>
 
@@ -59,6 +60,12 @@ private:
                                                             const QString& CampoChave, const QString& Condicao,
                                                             const QVariant& ValorChave);
 
+// A statement of the calling code's own: the first column of its first
+// row, or Null when no row is there; each parameter bound by name with the
+// type of its value.
+[[nodiscard]] QVariant PegaValorConsulta(const QString& Sql,
+                                         const std::vector<std::pair<QString, QVariant>>& Parametros = {});
+
 // Configuration and company.
 // A column (a checked name) of the one configuration row; Null without a row.
 [[nodiscard]] QVariant PegaConfiguracao(const QString& Campo);
@@ -98,6 +105,15 @@ private:
 TQuery& CriaQuery(std::unique_ptr<TQuery>& Query, const QString& Texto);
 // Closes every open query that belongs to the form.
 void FechaQueries(const QObject* Form);
+// Closes the query, binds the named values and opens it again.
+void ReabreQuery(TQuery& Query, const std::vector<std::pair<QString, QVariant>>& Valores);
+// The first row of a statement the calling code wrote, its values bound by
+// name: every column in order, or nothing without a row.
+// (PegaValorConsulta gives its first column.)
+[[nodiscard]] std::vector<QVariant> PegaLinhaConsulta(const QString& Sql,
+                                                      const std::vector<std::pair<QString, QVariant>>& Valores);
+// The field holds nothing: null, or only blanks.
+[[nodiscard]] bool CampoVazio(const TField& Campo);
 // The second value when the first converts to true (Null is false), else the third.
 [[nodiscard]] QVariant Iif(const QVariant& Condicao, const QVariant& Verdadeiro, const QVariant& Falso);
 

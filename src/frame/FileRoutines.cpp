@@ -104,15 +104,16 @@ QString JuntaPDF(const QStringList& Arquivos, const QString& NomeArquivo)
     return destino;
 }
 
-QString AjustaNomeArquivo(const QString& Nome)
+QString TrocaCaracteres(const QString& texto, QStringView proibidos, QChar substituto)
 {
-    static const QString proibidos = QStringLiteral("\"*/:<>?\\|");
-    QString ajustado = Nome;
-    for (QChar& c : ajustado)
+    QString trocado = texto;
+    for (QChar& c : trocado)
         if (proibidos.contains(c))
-            c = u'-';
-    return ajustado;
+            c = substituto;
+    return trocado;
 }
+
+QString AjustaNomeArquivo(const QString& Nome) { return TrocaCaracteres(Nome, u"\"*/:<>?\\|", u'-'); }
 
 void CarregaImagemCampo(TQuery& Query, const QString& Campo, const QString& Arquivo)
 {

@@ -60,6 +60,8 @@ inline constexpr int CSIDL_PROFILE = 0x0028;
 
 // Each of " * / : < > ? \ | replaced by "-".
 [[nodiscard]] QString AjustaNomeArquivo(const QString& Nome);
+// Each character of the text found in proibidos replaced by substituto.
+[[nodiscard]] QString TrocaCaracteres(const QString& texto, QStringView proibidos, QChar substituto);
 
 // With the query in edit or insert: the picture file as JPEG into the named
 // binary field (a bitmap, ".BMP", is compressed first). In any other state

@@ -38,6 +38,8 @@ QColor menuColour()
     return QApplication::palette("QMenu").color(QPalette::Window);
 }
 
+QColor btnFaceColour() { return QApplication::palette().color(QPalette::Button); }
+
 void setBackground(QWidget* w, const QColor& colour)
 {
     QPalette p = w->palette();

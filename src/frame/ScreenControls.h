@@ -35,6 +35,8 @@ enum class ControlKind {
 [[nodiscard]] ControlKind kindOf(const QWidget* widget);
 // The background of a control that cannot be edited, as the system paints it.
 [[nodiscard]] QColor menuColour();
+// The background of a control locked by its screen's rules (clBtnFace).
+[[nodiscard]] QColor btnFaceColour();
 // The control's background (where its text is typed).
 void setBackground(QWidget* w, const QColor& colour);
 // Read-only as the routines below set it; QComboBox has no read-only mode

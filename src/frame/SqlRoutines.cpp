@@ -2,8 +2,11 @@
 
 #include <functional>
 
+#include <QDate>
+
 #include "frame/text/SqlBlocks.h"
 #include "platform/core/Currency.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 
 namespace zelva {
@@ -75,6 +78,28 @@ void SubstituiTextoSQL(TQuery& Query, const QString& Busca, const QString& Subst
 {
     for (int i = 0; i < Query.SQL.Count(); ++i)
         Query.SQL.Set(i, SubstituiTexto(Query.SQL[i], Busca, Substituto));
+}
+
+void VinculaPesquisa(TParam& Param, const CampoPesquisa& Campo, const QString& Valor)
+{
+    switch (Campo.tipo) {
+    case CampoPesquisa::Texto: Param.SetAsString(Valor); return;
+    case CampoPesquisa::Numero: {
+        bool ok = false;
+        const double n = QString(Valor).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        if (!ok && !Campo.zeroSeInvalido)
+            throw EConvertError(QStringLiteral("'") + Valor + QStringLiteral("' não é um número válido"));
+        Param.SetAsFloat(ok ? n : 0);
+        return;
+    }
+    case CampoPesquisa::Data: {
+        const QDate d = QDate::fromString(Valor, QStringLiteral("dd/MM/yyyy"));
+        if (!d.isValid())
+            throw EConvertError(QStringLiteral("'") + Valor + QStringLiteral("' não é uma data válida"));
+        Param.SetAsDateTime(fromQDate(d));
+        return;
+    }
+    }
 }
 
 }  // namespace zelva

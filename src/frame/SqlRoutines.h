@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "frame/text/CriteriosPesquisa.h"
 #include "platform/database/Query.h"
 
 namespace zelva {
@@ -25,5 +26,11 @@ void InsereClausulaIn(int Chave, const QVariant& Valor);
 void AtivaBlocoSQL(TQuery& Query, const QStringList& Blocos, bool Ativar);
 // SubstituiTexto on each line of the statement, each written back in place.
 void SubstituiTextoSQL(TQuery& Query, const QString& Busca, const QString& Substituto);
+
+// Binds a list's search text to its field's parameter: as text, as a number
+// (a decimal comma read as a point) or as a date "dd/mm/aaaa". A text that
+// does not convert raises EConvertError, or binds 0 for a number field that
+// takes 0 instead.
+void VinculaPesquisa(TParam& Param, const CampoPesquisa& Campo, const QString& Valor);
 
 }  // namespace zelva

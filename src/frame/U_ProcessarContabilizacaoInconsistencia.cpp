@@ -1,12 +1,12 @@
 #include "frame/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include <memory>
-#include <string>
 
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "frame/DatabaseRoutines.h"
+#include "frame/reports/ReportFrame.h"
 #include "platform/core/DateTime.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
@@ -72,18 +72,6 @@ void TF_ProcessarContabilizacaoInconsistencia::MontaRelatorio()
     Relatorio.DataSet = &Q_Inconsistencia;
     const int largura = Relatorio.BandWidth();
 
-    const auto texto = [](TQRBand& band, const char* name, const QString& caption, int left, int top, int width,
-                          QFont font = ReportFont(8)) -> TQRLabel& {
-        TQRLabel& label = band.Add<TQRLabel>(QString::fromLatin1(name));
-        label.Caption = caption;
-        label.AutoSize = false;
-        label.Left = left;
-        label.Top = top;
-        label.Width = width;
-        label.Height = 16;
-        label.Font = font;
-        return label;
-    };
     const auto linha = [&](TQRBand& band, const char* name, int top) {
         TQRShape& shape = band.Add<TQRShape>(QString::fromLatin1(name));
         shape.Shape = qrsHorLine;
@@ -98,16 +86,16 @@ void TF_ProcessarContabilizacaoInconsistencia::MontaRelatorio()
     const int width[] = {50, 74, 114, 74, 94, largura - 436};
 
     TQRBand& cabecalho = Relatorio.AddBand(rbPageHeader, 78, QStringLiteral("ppHeaderBand1"));
-    texto(cabecalho, "ppLabel1", Relatorio.ReportTitle, 0, 0, largura, ReportFont(12, true)).Alignment = taCenter;
+    RotuloFixo(cabecalho, QStringLiteral("ppLabel1"), Relatorio.ReportTitle, 0, 0, largura, ReportFont(12, true)).Alignment = taCenter;
     cabecalho.FindElement(QStringLiteral("ppLabel1"))->Height = 22;
-    texto(cabecalho, "ppLabel2", QStringLiteral("Empresa:"), 0, 28, 56, ReportFont(8, true));
-    pplbEmpresa = &texto(cabecalho, "pplbEmpresa", QString(), 58, 28, largura - 58);
-    texto(cabecalho, "ppLabel3", QStringLiteral("Período:"), 0, 44, 56, ReportFont(8, true));
-    pplbPeriodo = &texto(cabecalho, "pplbPeriodo", QString(), 58, 44, largura - 58);
+    RotuloFixo(cabecalho, QStringLiteral("ppLabel2"), QStringLiteral("Empresa:"), 0, 28, 56, ReportFont(8, true));
+    pplbEmpresa = &RotuloFixo(cabecalho, QStringLiteral("pplbEmpresa"), QString(), 58, 28, largura - 58);
+    RotuloFixo(cabecalho, QStringLiteral("ppLabel3"), QStringLiteral("Período:"), 0, 44, 56, ReportFont(8, true));
+    pplbPeriodo = &RotuloFixo(cabecalho, QStringLiteral("pplbPeriodo"), QString(), 58, 44, largura - 58);
     const char* const titulos[] = {"Empresa", "Data", "Chave", "Espécie", "Documento", "Descrição"};
     for (int i = 0; i < 6; ++i)
-        texto(cabecalho, ("ppLabelColuna" + std::to_string(i + 1)).c_str(), QString::fromUtf8(titulos[i]), left[i], 60,
-              width[i], ReportFont(8, true));
+        RotuloFixo(cabecalho, QStringLiteral("ppLabelColuna") + QString::number(i + 1), QString::fromUtf8(titulos[i]), left[i],
+                   60, width[i], ReportFont(8, true));
     linha(cabecalho, "ppLine1", 76);
 
     TQRBand& detalhe = Relatorio.AddBand(rbDetail, 16, QStringLiteral("ppDetailBand1"));
@@ -129,8 +117,8 @@ void TF_ProcessarContabilizacaoInconsistencia::MontaRelatorio()
 
     TQRBand& rodape = Relatorio.AddBand(rbPageFooter, 22, QStringLiteral("ppFooterBand1"));
     linha(rodape, "ppLine2", 0);
-    texto(rodape, "ppLabel10", QStringLiteral("Zelva - Sistemas Corporativos - RB"), 0, 5, 260, ReportFont(7));
-    texto(rodape, "ppLabel11", QStringLiteral("Emissão:"), largura - 250, 5, 46, ReportFont(7));
+    RotuloFixo(rodape, QStringLiteral("ppLabel10"), QStringLiteral("Zelva - Sistemas Corporativos - RB"), 0, 5, 260, ReportFont(7));
+    RotuloFixo(rodape, QStringLiteral("ppLabel11"), QStringLiteral("Emissão:"), largura - 250, 5, 46, ReportFont(7));
     TQRSysData& emissao = rodape.Add<TQRSysData>(QStringLiteral("ppSystemVariable1"));
     emissao.Data = qrsDate;
     emissao.AutoSize = false;
@@ -139,7 +127,7 @@ void TF_ProcessarContabilizacaoInconsistencia::MontaRelatorio()
     emissao.Width = 70;
     emissao.Height = 16;
     emissao.Font = ReportFont(7);
-    texto(rodape, "ppLabel12", QStringLiteral("Pag.:"), largura - 90, 5, 30, ReportFont(7));
+    RotuloFixo(rodape, QStringLiteral("ppLabel12"), QStringLiteral("Pag.:"), largura - 90, 5, 30, ReportFont(7));
     TQRSysData& pagina = rodape.Add<TQRSysData>(QStringLiteral("ppSystemVariable2"));
     pagina.Data = qrsPageNumber;
     pagina.AutoSize = false;

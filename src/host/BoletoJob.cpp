@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include <QByteArray>
+#include <QDir>
 #include <QStringList>
 
 #include "host/LibraryLoader.h"
@@ -19,8 +20,9 @@ QString demonstracaoBoleto(const QString& libraryPath, const BoletoArgs& boleto)
     const LibraryLoader loader(libraryPath);
     Demonstracao* demonstracao = loader.function<Demonstracao>("ex_demonstracao_boleto");
 
-    const QByteArray campos = QStringList{boleto.banco, boleto.vencimento, boleto.valor, boleto.nossoNumero,
-                                          boleto.agencia, boleto.conta, boleto.carteira, boleto.convenio}
+    const QByteArray campos = QStringList{boleto.banco,   boleto.vencimento, boleto.valor,    boleto.nossoNumero,
+                                          boleto.agencia, boleto.conta,      boleto.carteira, boleto.convenio,
+                                          boleto.pdf,     boleto.layout,     boleto.partes}
                                   .join(u'\n')
                                   .toUtf8();
     QByteArray saida(4096, '\0');
@@ -43,9 +45,21 @@ BoletoArgs parseBoleto(CommandArguments& arguments)
     b.conta = arguments.option(QStringLiteral("--conta")).value_or(QString());
     b.carteira = arguments.option(QStringLiteral("--carteira")).value_or(QString());
     b.convenio = arguments.option(QStringLiteral("--convenio")).value_or(QString());
+    // Made absolute here: the library must not read it against another folder.
+    if (const auto pdf = arguments.option(QStringLiteral("--pdf")))
+        b.pdf = QDir::current().absoluteFilePath(*pdf);
+    b.layout = arguments.option(QStringLiteral("--layout")).value_or(QString());
+    if (!b.layout.isEmpty() && b.pdf.isEmpty())
+        throw UsageError(QStringLiteral("boleto: --layout escolhe o leiaute do PDF: dê também --pdf ARQUIVO"));
+    QStringList partes;
+    if (arguments.option(QStringLiteral("--comprovante")))
+        partes << QStringLiteral("comprovante");
+    if (arguments.option(QStringLiteral("--ficha-registro")))
+        partes << QStringLiteral("registro");
+    b.partes = partes.join(u',');
     // The values go to the library one a line.
     for (const QString* campo : {&b.banco, &b.vencimento, &b.valor, &b.nossoNumero, &b.agencia, &b.conta,
-                                 &b.carteira, &b.convenio})
+                                 &b.carteira, &b.convenio, &b.pdf, &b.layout})
         if (campo->contains(u'\n') || campo->contains(u'\r'))
             throw UsageError(QStringLiteral("boleto: um valor não pode ter quebra de linha"));
     return b;
@@ -54,6 +68,8 @@ BoletoArgs parseBoleto(CommandArguments& arguments)
 int runBoleto(const BoletoArgs& boleto, const CommonOptions& common, QTextStream& out)
 {
     out << demonstracaoBoleto(libraryPath(common), boleto);
+    if (!boleto.pdf.isEmpty())
+        out << "PDF: " << boleto.pdf << '\n';
     return 0;
 }
 

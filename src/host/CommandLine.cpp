@@ -87,6 +87,13 @@ void refuseForeignOptions(const Command& command, const CommandArguments& own)
         if (std::any_of(command.options.begin(), command.options.end(),
                         [&](const OptionDeclaration& declared) { return declared.name == name; }))
             continue;
+        QStringList owners;
+        for (const Command& other : commands())
+            if (std::any_of(other.options.begin(), other.options.end(),
+                            [&](const OptionDeclaration& declared) { return declared.name == name; }))
+                owners.append(other.name());
+        if (owners.size() > 1)
+            refuse(name + QStringLiteral(" vale só para os comandos ") + enumeration(owners));
         const Command& owner = *ownerOf(name).first;
         QStringList names;
         for (const OptionDeclaration& declared : owner.options)

@@ -7,9 +7,11 @@
 
 #include "host/AbrirJob.h"
 #include "host/BoletoJob.h"
+#include "host/DuplicataPadraoJob.h"
 #include "host/HelpJob.h"
 #include "host/JanelaJob.h"
 #include "host/MainJob.h"
+#include "host/MatricialJob.h"
 #include "host/RemessaJob.h"
 #include "host/RetornoJob.h"
 #include "host/Screenshot.h"
@@ -109,11 +111,15 @@ const std::vector<Command>& commands()
          .run = runner(runTelas)},
         {.names = {QStringLiteral("boleto")},
          .synopsis = QStringLiteral("boleto <banco> <vencimento dd/mm/aaaa> <valor 1234,56> <nosso número>\n"
-                                    "       [--agencia A] [--conta C] [--carteira K] [--convenio X]"),
+                                    "       [--agencia A] [--conta C] [--carteira K] [--convenio X]\n"
+                                    "       [--pdf ARQUIVO [--layout padrao|104|021|sem-registro] [--comprovante]\n"
+                                    "       [--ficha-registro]]"),
          .description = {QStringLiteral("mostra banco, nosso número com dígito, código de barras e"),
-                         QStringLiteral("linha digitável, para conferir com um boleto do banco")},
+                         QStringLiteral("linha digitável, para conferir com um boleto do banco; --pdf"),
+                         QStringLiteral("grava o boleto impresso, da empresa de demonstração a um cliente")},
          .options = {{QStringLiteral("--agencia"), true}, {QStringLiteral("--conta"), true}, {QStringLiteral("--carteira"), true},
-                     {QStringLiteral("--convenio"), true}},
+                     {QStringLiteral("--convenio"), true}, {QStringLiteral("--pdf"), true}, {QStringLiteral("--layout"), true},
+                     {QStringLiteral("--comprovante"), false}, {QStringLiteral("--ficha-registro"), false}},
          .choices = {},
          .needsDisplay = false,
          .parse = parser(parseBoleto),
@@ -136,6 +142,28 @@ const std::vector<Command>& commands()
          .needsDisplay = false,
          .parse = parser(parseRetorno),
          .run = runner(runRetorno)},
+        {.names = {QStringLiteral("matricial")},
+         .synopsis = QStringLiteral("matricial <impressão> --titulos K,K [--primeiro N] ARQUIVO\n"
+                                    "       matricial ex_impressao_duplicata_lunquavert --notas K,K ARQUIVO"),
+         .description = {QStringLiteral("imprime boletos (a partir do formulário N) ou duplicatas dos títulos"),
+                         QStringLiteral("de demonstração, ou as duplicatas das notas, na impressão matricial,"),
+                         QStringLiteral("com as páginas no ARQUIVO, e mostra como ficaram os títulos")},
+         .options = {{QStringLiteral("--titulos"), true}, {QStringLiteral("--primeiro"), true},
+                     {QStringLiteral("--notas"), true}},
+         .choices = {exports(QStringLiteral("boletos"), ExportKind::TitlesPrintout),
+                     exports(QStringLiteral("duplicatas"), ExportKind::InvoicePrintout)},
+         .needsDisplay = false,
+         .parse = parser(parseMatricial),
+         .run = runner(runMatricial)},
+        {.names = {QStringLiteral("duplicata-padrao")},
+         .synopsis = QStringLiteral("duplicata-padrao --notas K,K ARQUIVO"),
+         .description = {QStringLiteral("grava no ARQUIVO (PDF) as duplicatas padrão das notas de saída: uma"),
+                         QStringLiteral("página por título, com a 1ª e a 2ª via")},
+         .options = {{QStringLiteral("--notas"), true}},
+         .choices = {},
+         .needsDisplay = false,
+         .parse = parser(parseDuplicataPadrao),
+         .run = runner(runDuplicataPadrao)},
         {.names = {QStringLiteral("help"), QStringLiteral("ajuda")},
          .synopsis = QStringLiteral("help"),
          .description = {QStringLiteral("mostra este uso")},

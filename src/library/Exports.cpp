@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include "boletos/engine/DemonstracaoBoleto.h"
+#include "boletos/layouts/DemonstracaoBoletoPDF.h"
 #include "frame/Library.h"
 #include "frame/text/TextRoutines.h"
 #include "host/interface/Exports.h"
@@ -61,7 +62,10 @@ ZELVA_EXPORT_FUNCTION void LibExit()
 // The bar code and digitable line of one boleto, for a person to compare
 // with a bank's. `argumentos` is UTF-8 text, one field a line: bank, due
 // date dd/mm/aaaa, amount 1234,56, nosso número, then agency, account,
-// portfolio and agreement (these four may be empty or left out). `saida`
+// portfolio and agreement (these four may be empty or left out), then the
+// PDF to write of it (none when empty), its layout (padrao, 104, 021 or
+// sem-registro; empty, the bank's) and the optional parts to print
+// ("comprovante", "registro", comma-separated). `saida`
 // receives UTF-8 text of at most tamanhoSaida - 1 bytes, always terminated:
 // the boleto's lines separated by '\n' (returns 0), or why it was refused
 // (returns 1). 4096 bytes is always room enough.
@@ -69,7 +73,17 @@ ZELVA_EXPORT_FUNCTION intptr_t ex_demonstracao_boleto(const char* argumentos, ch
 {
     try {
         const QStringList campos = QString::fromUtf8(argumentos ? argumentos : "").split(u'\n');
-        const QStringList linhas = boletos::DemonstracaoBoleto(boletos::LerDadosDemonstracao(campos));
+        boletos::DadosDemonstracao dados = boletos::LerDadosDemonstracao(campos);
+        const auto campo = [&campos](qsizetype i) { return i < campos.size() ? campos[i] : QString(); };
+        const QStringList partes = campo(10).split(u',', Qt::SkipEmptyParts);
+        dados.comprovanteEntrega = partes.contains(QStringLiteral("comprovante"));
+        dados.fichaRegistro = partes.contains(QStringLiteral("registro"));
+        const auto leiaute = boletos::LeiautePorNome(campo(9));
+        if (leiaute == boletos::LeiauteBoleto::SemRegistro)
+            dados.cobrancaRegistrada = 0;
+        const QStringList linhas = boletos::DemonstracaoBoleto(dados);
+        if (!campo(8).isEmpty())
+            boletos::GravaDemonstracaoPDF(dados, campo(8), leiaute);
         writeText(linhas.join(u'\n').toUtf8(), saida, tamanhoSaida);
         return 0;
     } catch (const std::exception& e) {

@@ -6,12 +6,13 @@
 
 #include "banking/U_Movimento_Bancario_Novo.h"
 #include "frame/DatabaseRoutines.h"
-#include "payables/EmpresasPermitidas.h"
+#include "frame/EmpresasPermitidas.h"
 #include "payables/U_AprovacaoTituloPagar.h"
 #include "payables/U_AprovacaoTituloPagarOcorrencia.h"
 #include "payables/U_AprovacaoTituloPagarTitulosConvertido.h"
 #include "payables/U_Detalhe_Aprovacao_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar.h"
+#include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/core/DateTime.h"
 #include "platform/ui/Dialogs.h"
 
@@ -30,10 +31,10 @@ void TF_AprovacaoTituloPagar::btnDetalhesClick()
         return;
     const QString caption = btnDetalhes->text();
     const auto campo = [this](const char* nome) { return Q_Titulo.FieldByName(QString::fromLatin1(nome)).Value(); };
-    if (caption == QLatin1String("Detalhes Título Pagar") || caption == QLatin1String("Detalhes Ocorrência")) {
+    if (caption == QStringLiteral("Detalhes Título Pagar") || caption == QStringLiteral("Detalhes Ocorrência")) {
         // The title (for an occurrence, the title it belongs to) on the
         // payable-title list, which its editor shows read-only.
-        const QVariant chave = caption == QLatin1String("Detalhes Título Pagar") ? campo("CHAVE") : campo("SEQUENCIAL_TITULO_RECEBER");
+        const QVariant chave = caption == QStringLiteral("Detalhes Título Pagar") ? campo("CHAVE") : campo("SEQUENCIAL_TITULO_RECEBER");
         abrePorta([&] {
             TQuery& titulos = F_Titulo_Pagar->Q_TituloPagar;
             titulos.Close();
@@ -43,9 +44,9 @@ void TF_AprovacaoTituloPagar::btnDetalhesClick()
                 titulos.ParamByName(QString::fromLatin1(p)).SetAsString(QStringLiteral("S"));
             titulos.ParamByName(QStringLiteral("RETORNO_PAGFOR")).SetAsInteger(0);
             titulos.Open();
-            AvisaTelaNaoDisponivel(QStringLiteral("O editor de títulos a pagar (TF_Titulo_Pagar_Detalhe)"));
+            F_Titulo_Pagar->F_Titulo_Pagar_Detalhe->AbreConsultaAprovacao(caption == QStringLiteral("Detalhes Ocorrência"));
         });
-    } else if (caption == QLatin1String("Detalhes Instrução")) {
+    } else if (caption == QStringLiteral("Detalhes Instrução")) {
         abrePorta([this] { ChamaTelaTituloReceber(); });
     } else if (caption == QLatin1String("Detalhes Movimento")) {
         // The row's movement alone, read-only, in the movements' editor.

@@ -27,6 +27,62 @@ QString contaAprovacoes(const char* tipo)
            + QString::fromLatin1(tipo) + QStringLiteral("')");
 }
 
+// A column of the bank the title's payments went through: the one value,
+// or the word that says they differ.
+QString pagamento(const char* valor, const char* diversos, const char* nome)
+{
+    return QStringLiteral("       (SELECT DECODE(COUNT(DISTINCT ") + QString::fromLatin1(valor) + QStringLiteral("), 0, NULL, 1, MAX(")
+           + QString::fromLatin1(valor) + QStringLiteral("), '") + QString::fromLatin1(diversos)
+           + QStringLiteral("')\n"
+                            "          FROM ZELVA_FIN.PAGAMENTO_TITULO PP, ZELVA_FIN.MOVIMENTO_BANCARIO MP, ZELVA_FIN.CONTA_CORRENTE CP\n"
+                            "         WHERE PP.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
+                            "           AND MP.SEQUENCIAL_MOVIMENTO_BANCARIO = PP.SEQUENCIAL_MOVIMENTO_BANCARIO\n"
+                            "           AND CP.SEQUENCIAL_CONTA_CORRENTE = MP.SEQUENCIAL_CONTA_CORRENTE) ")
+           + QString::fromLatin1(nome) + QStringLiteral(",\n");
+}
+
+// The sales orders of the purchase notes through their invoices, one row
+// per order and note, and the condition that ties them to the title: its
+// purchase note, or the note its due-date row belongs to.
+QString ordensDasNotas(const QString& coluna)
+{
+    return QStringLiteral("(SELECT DISTINCT OV.") + coluna
+           + QStringLiteral(", NI.SEQUENCIAL_NOTA_ENTRADA\n"
+                            "                  FROM ZELVA_MAT.NOTA_ENTRADA_INVOICE NI, ZELVA_VEN.INVOICE IV, ZELVA_VEN.ORDEM_VENDA OV\n"
+                            "                 WHERE IV.ID_INVOICE = NI.ID_INVOICE AND OV.ID_ORDEM_VENDA = IV.ID_ORDEM_VENDA) X\n");
+}
+
+const char* const kOrdemDoTitulo =
+    "         WHERE (X.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA\n"
+    "            OR X.SEQUENCIAL_NOTA_ENTRADA IN (SELECT V.SEQUENCIAL_NOTA_ENTRADA FROM ZELVA_MAT.VENCIMENTOS_NOTA V\n"
+    "                                              WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR))";
+
+// The title's sales orders: each distinct one once, joined, cut to 100
+// characters.
+QString ordensVenda(const char* coluna)
+{
+    const QString c = QString::fromLatin1(coluna);
+    return QStringLiteral("(SELECT SUBSTR(LISTAGG(DISTINCT X.") + c + QStringLiteral(", ', ') WITHIN GROUP (ORDER BY X.") + c
+           + QStringLiteral("), 1, 100)\n          FROM ") + ordensDasNotas(c) + QString::fromLatin1(kOrdemDoTitulo)
+           + QLatin1Char(')');
+}
+
+// The search on a sales-order column: one of the title's orders compares.
+// The comparison is the only "=" of the block's first line, the one line
+// the search rewrites; the lines that tie the order to the title keep theirs.
+QString pesquisaOrdemVenda(const char* coluna, const char* parametro)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM ZELVA_VEN.ORDEM_VENDA OV WHERE OV.") + QString::fromLatin1(coluna)
+           + QStringLiteral(" = ::") + QString::fromLatin1(parametro)
+           + QStringLiteral("\n        AND OV.ID_ORDEM_VENDA IN (SELECT IV.ID_ORDEM_VENDA\n"
+                            "              FROM ZELVA_MAT.NOTA_ENTRADA_INVOICE NI, ZELVA_VEN.INVOICE IV\n"
+                            "             WHERE IV.ID_INVOICE = NI.ID_INVOICE\n"
+                            "               AND (NI.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA\n"
+                            "                    OR NI.SEQUENCIAL_NOTA_ENTRADA IN (SELECT V.SEQUENCIAL_NOTA_ENTRADA\n"
+                            "                         FROM ZELVA_MAT.VENCIMENTOS_NOTA V\n"
+                            "                        WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR))))");
+}
+
 // One search block per line: the search rewrites every "=" of the line.
 const char* const kCondicoesPesquisa[] = {
     "T.NUMERO_TITULO = ::NUMERO_TITULO",
@@ -40,6 +96,17 @@ const char* const kCondicoesPesquisa[] = {
     "TRUNC(T.DATA_BAIXA) = ::DATA_BAIXA",
     "T.VALOR = ::VALOR",
     "TO_CHAR(T.CODIGO_FORNECEDOR) = ::CODIGO_FORNECEDOR",
+};
+
+// The sales-order search fields that follow them.
+struct PesquisaOrdem {
+    const char* coluna;
+    const char* parametro;
+};
+const PesquisaOrdem kPesquisasOrdem[] = {
+    {"NUMERO_ORDEM_VENDA", "NUMERO_ORDEM_VENDA"},
+    {"NUMERO_REFERENCIA_FRIGORIFICO", "NUMERO_REFERENCIA_FRIGORIFICO"},
+    {"NUMERO_REFERENCIA_CLIENTE", "NUMERO_REFERENCIA_CLIENTE"},
 };
 
 }  // namespace
@@ -58,11 +125,12 @@ const std::vector<CampoPesquisa>& CamposPesquisaTituloPagar()
         {"Data_Baixa", "DATA_BAIXA", CampoPesquisa::Data},
         {"Valor", "VALOR", CampoPesquisa::Numero},
         {"Código Fornecedor", "CODIGO_FORNECEDOR", CampoPesquisa::Texto},
+        {"No. Ordem Venda", "NUMERO_ORDEM_VENDA", CampoPesquisa::Texto},
+        {"No. Referência Frigorifico", "NUMERO_REFERENCIA_FRIGORIFICO", CampoPesquisa::Texto},
+        {"No. Referência Cliente", "NUMERO_REFERENCIA_CLIENTE", CampoPesquisa::Texto},
     };
     return campos;
 }
-
-QString BlocoPesquisa(int campo) { return QStringLiteral("CRITERIO-%1").arg(campo, 2, 10, QLatin1Char('0')); }
 
 QStringList BlocosTituloPagar()
 {
@@ -86,13 +154,62 @@ QString SqlTituloPagar()
         "       T.SITUACAO_APROVACAO, DECODE(T.SITUACAO_APROVACAO, 'N', 'Pendente', 'V', 'Vistado', 'A', 'Aprovado',\n"
         "       'R', 'Não Aprovado') SITUACAO, T.USUARIO_CRIACAO, T.DATA_CRIACAO, T.CODIGO_USUARIO, T.USUARIO_REDIRECIONAMENTO,\n"
         "       T.DATA_REDIRECIONAMENTO, T.ORIGEM, T.SEQUENCIAL_NOTA_ENTRADA, T.DOCUMENTO, T.CODIGO_FAVORECIDO,\n"
-        "       SUBSTR(T.OBSERVACAO, 1, 255) OBSERVACAO,\n"
-        "       ZELVA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE) VALOR_LIQUIDO,\n"
-        "       ZELVA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE) VALOR_ATUALIZADO,\n"
-        "       ROUND(ZELVA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE), 2) VALOR_LIQUIDO_DOLAR,\n"
+        "       SUBSTR(T.OBSERVACAO, 1, 255) OBSERVACAO, T.OBSERVACAO_PAGFOR, T.JUROS_MULTA, T.JUROS_MORA, T.VALOR_JUROS,\n"
+        "       T.CODIGO_BANCO, BC.NOME NOME_BANCO, T.DATA_FECHAMENTO_CAMBIO, T.VALOR_FECHAMENTO_CAMBIO, T.ID_CONTRATO,\n"
+        "       T.ID_CONTRATO_CAMBIO, T.ID_ORDEM_VENDA, T.ID_CONTA_CORRENTE_ENTIDADE, T.FAVORECIDO, T.MODALIDADE_PAGAMENTO,\n"
+        "       T.VALOR_CARTEIRA, T.VALOR_DOCUMENTO, T.ID_ADIANTAMENTO_FORNECEDOR, T.SEQUENCIAL_ROMANEIO, T.DATA_INTEGRACAO,\n"
+        "       T.NUMERO_RECNO_LEGADO, T.SEQUENCIAL_TRIBUTACAO_ENTRADA, IND.DESCRICAO DESCRICAO_INDICE, IND.CIFRA,\n"
+        "       T.VALOR VALOR_TOTAL,\n");
+    // In a foreign currency the title is worth its value at the rate of the
+    // day, or at its exchange contract's for a contract title; what is
+    // settled and open is counted in its own currency.
+    const QString estrangeira = QStringLiteral(
+        "NVL(T.CODIGO_INDICE, (SELECT Z.MOEDA_NACIONAL FROM ZELVA.CONFIG_ZELVA Z)) <> "
+        "NVL((SELECT Z.MOEDA_NACIONAL FROM ZELVA.CONFIG_ZELVA Z), -1)");
+    const QString taxaDia = QStringLiteral("NVL(ZELVA_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE), 1)");
+    const QString taxa = QStringLiteral("DECODE(T.ORIGEM, 'T', NVL((SELECT CC.VALOR_CAMBIO FROM ZELVA_FIN.CONTRATO_CAMBIO CC "
+                                        "WHERE CC.ID_CONTRATO_CAMBIO = T.ID_CONTRATO_CAMBIO), ")
+                         + taxaDia + QStringLiteral("), ") + taxaDia + QLatin1Char(')');
+    const QString liquidado = QStringLiteral(
+        "ROUND(ZELVA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE, T.CODIGO_INDICE), 2)");
+    const QString atualizado = QStringLiteral("ZELVA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE)");
+    const auto porMoeda = [&](const QString& seEstrangeira, const QString& seNacional, const char* nome) {
+        return QStringLiteral("       CASE WHEN ") + estrangeira + QStringLiteral(" THEN ") + seEstrangeira + QStringLiteral(" ELSE ")
+               + seNacional + QStringLiteral(" END ") + QString::fromLatin1(nome) + QStringLiteral(",\n");
+    };
+    sql += QStringLiteral("       ") + taxa + QStringLiteral(" VALOR_CAMBIO, ") + taxaDia + QStringLiteral(" COTACAO_HOJE,\n");
+    sql += porMoeda(QStringLiteral("T.VALOR * ") + taxa, QStringLiteral("T.VALOR"), "VALOR_TITULO");
+    sql += porMoeda(QStringLiteral("(T.VALOR - ") + liquidado + QStringLiteral(") * ") + taxaDia, atualizado, "VALOR_ATUALIZADO");
+    sql += porMoeda(QStringLiteral("T.VALOR - ") + liquidado, atualizado + QStringLiteral(" / ") + taxaDia,
+                    "VALOR_ATUALIZADO_DOLAR");
+    sql += QStringLiteral(
+        "       TO_CHAR(:HOJE, 'DD/MM/YYYY') || ' - ' || TO_CHAR(ZELVA_FIN.VALOR_INDICE(T.CODIGO_INDICE, :HOJE), 'FM9990D000')\n"
+        "       COTACAO_DIA,\n"
+        "       ") + atualizado + QStringLiteral(" VALOR_LIQUIDO,\n"
+        "       ") + liquidado + QStringLiteral(" VALOR_LIQUIDO_DOLAR,\n"
         "       ZELVA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR, :HOJE) VALOR_ABERTO,\n"
+        "       (SELECT COUNT(*) FROM ZELVA_FIN.CONTRATO_CAMBIO CC WHERE CC.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)\n"
+        "       CONTRATO_CAMBIO,\n"
+        "       (SELECT DECODE(COUNT(DISTINCT M.DESCRICAO_MODALIDADE), 0, NULL, 1, MAX(M.DESCRICAO_MODALIDADE), 'DIVERSAS')\n"
+        "          FROM ZELVA_FIN.TITULO_PAGAR_MODALIDADE M WHERE M.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)\n"
+        "       DESCRICAO_MODALIDADE_PAGAMENTO,\n");
+    sql += pagamento("TO_CHAR(CP.CODIGO_BANCO)", "DIVERSOS", "CODIGO_BANCO_PAGAMENTO");
+    sql += pagamento("CP.CODIGO_AGENCIA", "DIVERSAS", "CODIGO_AGENCIA_PAGAMENTO");
+    sql += pagamento("CP.NUMERO_CONTA", "DIVERSAS", "NUMERO_CONTA_PAGAMENTO");
+    sql += pagamento("'(' || MP.CODIGO_ESPECIE_MOVIMENTO || ') ' || MP.DOCUMENTO", "DIVERSOS", "DOCUMENTO_PAGAMENTO");
+    for (const char* coluna : {"NUMERO_ORDEM_VENDA", "NUMERO_REFERENCIA_FRIGORIFICO", "NUMERO_REFERENCIA_CLIENTE"})
+        sql += QStringLiteral("       ") + ordensVenda(coluna) + QLatin1Char(' ') + QString::fromLatin1(coluna) + QStringLiteral(",\n");
+    sql += QStringLiteral(
+        "       FV.RAZAO_SOCIAL RAZAO_FAVORECIDO, FV.CGC CGC_FAVORECIDO,\n"
+        "       DECODE(CCE.CODIGO_BANCO, NULL, NULL, CCE.CODIGO_BANCO || '-' || BF.NOME) BANCO_FAV,\n"
+        "       DECODE(CCE.AGENCIA, NULL, NULL, CCE.AGENCIA || '-' || CCE.DIGITO_AGENCIA) CODIGO_AGENCIA_FAV,\n"
+        "       DECODE(CCE.CONTA, NULL, NULL, CCE.CONTA || '-' || CCE.DIGITO_CONTA) CONTA_CORRENTE_FAV,\n"
+        "       CCE.CODIGO_BANCO CODIGO_BANCO_FAVORECIDO_CCE, NVL(CCE.TIPO_PESSOA_FAVORECIDO, FV.TIPO_PESSOA) TIPO_PESSOA_FAVORECIDO_CCE,\n"
+        "       CCE.AGENCIA AGENCIA_FAVORECIDO_CCE, CCE.DIGITO_AGENCIA DIGITO_AGENCIA_CCE, CCE.CONTA CONTA_FAVORECIDO_CCE,\n"
+        "       CCE.DIGITO_CONTA DIGITO_CONTA_FAVORECIDO_CCE,\n"
         "       NVL(C.NOME, F.RAZAO_SOCIAL) RAZAO_SOCIAL_FORNECEDOR, F.NOME_FANTASIA NOME_FANTASIA_FORNECEDOR,\n"
         "       F.CNPJ_CPF CGC_FORNECEDOR, DECODE(T.CODIGO_CLIENTE, NULL, F.TIPO_PESSOA, 'J') TIPO_PESSOA_FORNECEDOR,\n"
+        "       DECODE(T.CODIGO_CLIENTE, NULL, T.CODIGO_FORNECEDOR, T.CODIGO_CLIENTE) CODIGO_CLIENTE_FORNECEDOR,\n"
         "       EMP.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, LOC.RAZAO_SOCIAL RAZAO_SOCIAL_LOCAL,\n");
     sql += QStringLiteral("       ") + ultimaAprovacao("V", false) + QStringLiteral(" USUARIO_VISTO,\n");
     sql += QStringLiteral("       ") + ultimaAprovacao("V", true) + QStringLiteral(" DATA_VISTO,\n");
@@ -106,8 +223,14 @@ QString SqlTituloPagar()
         "       :ABERTO P_ABERTO, :VENCIDO P_VENCIDO, :LIQUIDADO P_LIQUIDADO, :CHAVE P_CHAVE, :HOJE P_HOJE,\n"
         "       :USUARIO USUARIO, :EMPRESA P_EMPRESA, :RETORNO_PAGFOR P_RETORNO_PAGFOR\n"
         "  FROM ZELVA_FIN.TITULO_PAGAR T, ZELVA_FIN.ESPECIE_TITULO E, ZELVA_MAT.FORNECEDOR F, ZELVA_FIN.CLIENTE C,\n"
-        "       ZELVA_FIS.EMPRESA EMP, ZELVA_FIS.EMPRESA LOC\n"
+        "       ZELVA_FIS.EMPRESA EMP, ZELVA_FIS.EMPRESA LOC, ZELVA_FIN.BANCO BC, ZELVA_FIN.INDICE IND,\n"
+        "       ZELVA_FIN.CONTA_CORRENTE_ENTIDADE CCE, ZELVA_MAT.FORNECEDOR FV, ZELVA_FIN.BANCO BF\n"
         " WHERE E.SEQUENCIAL_ESPECIE_TITULO(+) = T.SEQUENCIAL_ESPECIE_TITULO\n"
+        "   AND BC.CODIGO_BANCO(+) = T.CODIGO_BANCO\n"
+        "   AND IND.CODIGO_INDICE(+) = T.CODIGO_INDICE\n"
+        "   AND CCE.ID_CONTA_CORRENTE_ENTIDADE(+) = T.ID_CONTA_CORRENTE_ENTIDADE\n"
+        "   AND FV.CODIGO_FORNECEDOR(+) = T.CODIGO_FAVORECIDO\n"
+        "   AND BF.CODIGO_BANCO(+) = CCE.CODIGO_BANCO\n"
         "   AND F.CODIGO_FORNECEDOR(+) = T.CODIGO_FORNECEDOR\n"
         "   AND C.CODIGO_CLIENTE(+) = T.CODIGO_CLIENTE\n"
         "   AND EMP.CODIGO_EMPRESA(+) = T.CODIGO_EMPRESA\n"
@@ -130,57 +253,22 @@ QString SqlTituloPagar()
         sql += QStringLiteral("   /*") + bloco + QStringLiteral("(R) AND ") + QString::fromLatin1(kCondicoesPesquisa[i])
                + QLatin1Char(' ') + bloco + QStringLiteral("(R)*/\n");
     }
+    // Their closing marker on a line of its own, so that the search rewrites
+    // the comparison only.
+    for (const PesquisaOrdem& o : kPesquisasOrdem) {
+        const QString bloco = BlocoPesquisa(int(std::size(kCondicoesPesquisa) + std::size_t(&o - kPesquisasOrdem)));
+        sql += QStringLiteral("   /*") + bloco + QStringLiteral("(R) AND ") + pesquisaOrdemVenda(o.coluna, o.parametro)
+               + QStringLiteral("\n   ") + bloco + QStringLiteral("(R)*/\n");
+    }
     sql += QStringLiteral("/* Clausula WHERE */\n/* Clausula ORDER BY */\n ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_PAGAR\n");
     return sql;
-}
-
-QStringList BlocosEstado(bool aberto, bool liquidado, bool vencido)
-{
-    if (aberto && !liquidado && !vencido)
-        return {QStringLiteral("CRITERIO-A"), QStringLiteral("CRITERIO-B")};
-    if (aberto && liquidado && !vencido)
-        return {QStringLiteral("CRITERIO-F")};
-    if (aberto && !liquidado && vencido)
-        return {QStringLiteral("CRITERIO-A")};
-    if (!aberto && liquidado && !vencido)
-        return {QStringLiteral("CRITERIO-D")};
-    if (!aberto && liquidado && vencido)
-        return {QStringLiteral("CRITERIO-C")};
-    if (!aberto && !liquidado && vencido)
-        return {QStringLiteral("CRITERIO-A"), QStringLiteral("CRITERIO-C")};
-    return {};
 }
 
 QStringList OperadoresPesquisa(int campo)
 {
     const auto& campos = CamposPesquisaTituloPagar();
-    if (campo >= 0 && campo < int(campos.size()) && campos[std::size_t(campo)].tipo != CampoPesquisa::Texto)
-        return {QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="),
-                QStringLiteral("<>")};
-    return {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("="),
-            QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("<>")};
-}
-
-QString OperadorSql(const QString& operador)
-{
-    if (operador == QLatin1String("Contendo") || operador == QLatin1String("Iniciado") || operador == QLatin1String("Finalizado"))
-        return QStringLiteral("LIKE");
-    return operador;
-}
-
-QString TextoPesquisa(const QString& texto, CasoPesquisa caso, const QString& operador)
-{
-    QString t = caso == CasoPesquisa::Maiusculas   ? texto.toUpper()
-                : caso == CasoPesquisa::Minusculas ? texto.toLower()
-                                                   : texto;
-    t = t.trimmed();
-    if (operador == QLatin1String("Contendo"))
-        return QLatin1Char('%') + t + QLatin1Char('%');
-    if (operador == QLatin1String("Iniciado"))
-        return t + QLatin1Char('%');
-    if (operador == QLatin1String("Finalizado"))
-        return QLatin1Char('%') + t;
-    return t;
+    const bool existe = campo >= 0 && campo < int(campos.size());
+    return zelva::OperadoresPesquisa(existe ? campos[std::size_t(campo)].tipo : CampoPesquisa::Texto);
 }
 
 }  // namespace zelva

@@ -28,7 +28,7 @@
 #include "frame/forms/FormRules.h"
 #include "frame/search/C_PesquisaGlobal5.h"
 #include "host/interface/Exports.h"
-#include "payables/EmpresasPermitidas.h"
+#include "frame/EmpresasPermitidas.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "platform/core/Currency.h"
 #include "platform/core/DisplayFormat.h"

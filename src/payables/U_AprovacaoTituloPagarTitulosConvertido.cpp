@@ -4,7 +4,7 @@
 #include <QToolButton>
 
 #include "frame/forms/FormRules.h"
-#include "payables/EmpresasPermitidas.h"
+#include "frame/EmpresasPermitidas.h"
 #include "payables/GradeConsulta.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ScreenRegistry.h"

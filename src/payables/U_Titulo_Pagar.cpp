@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,15 +19,23 @@
 
 #include "frame/AuditLog.h"
 #include "frame/DatabaseRoutines.h"
+#include "frame/ScreenControls.h"
 #include "frame/SqlRoutines.h"
 #include "frame/forms/C_DetailGrid2.h"
 #include "frame/forms/FormRules.h"
 #include "frame/text/SqlBlocks.h"
-#include "payables/EmpresasPermitidas.h"
+#include "frame/EmpresasPermitidas.h"
+#include "payables/ReciboPagamentoRegras.h"
 #include "payables/TituloPagarRegras.h"
+#include "payables/U_Titulo_Pagar_DataPagamento.h"
+#include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/core/Errors.h"
 #include "platform/core/DisplayFormat.h"
+#include "platform/report/U_Preview.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/DataChoices.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/DataValueEdits.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -46,18 +55,14 @@ const QSize kBotao(67, 26);
     Abort();
 }
 
-// One value of a statement's first row; Null without a row.
-QVariant consulta(const QString& sql, const std::vector<std::pair<QString, QVariant>>& binds)
-{
-    TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.SetText(sql);
-    for (const auto& [nome, valor] : binds)
-        q.ParamByName(nome).SetValue(valor);
-    q.Open();
-    return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
-}
-
 QString dinheiro(const TField& campo) { return FormatNumberMask(campo.AsCurrency(), QStringLiteral("###,###,##0.00")); }
+
+// The editor's control of the refused field takes the focus when it can.
+void focaNoEditor(QWidget* controle)
+{
+    if (controle && controle->isVisible() && controle->isEnabled())
+        controle->setFocus();
+}
 
 }  // namespace
 
@@ -123,13 +128,19 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* parent)
         "  CODIGO_CLIENTE, SEQUENCIAL_ESPECIE_TITULO, NUMERO_TITULO, NUMERO_TITULO_BANCO, CODIGO_INDICE, DATA_EMISSAO,\n"
         "  DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, DATA_DESCONTO, VALOR_TITULO, MULTA, MORA_DIARIA, DESCONTO, DESCONTO_DIARIO,\n"
         "  ABATIMENTO, DESPESAS, TAXA_BOLETO, TIPO_DESCONTO, SITUACAO_APROVACAO, USUARIO_CRIACAO, DATA_CRIACAO, CODIGO_USUARIO,\n"
-        "  ORIGEM, SEQUENCIAL_NOTA_ENTRADA, DOCUMENTO, CODIGO_FAVORECIDO, OBSERVACAO)\n"
+        "  ORIGEM, SEQUENCIAL_NOTA_ENTRADA, DOCUMENTO, CODIGO_FAVORECIDO, OBSERVACAO, JUROS_MULTA, JUROS_MORA, VALOR_JUROS,\n"
+        "  CODIGO_BANCO, DATA_FECHAMENTO_CAMBIO, VALOR_FECHAMENTO_CAMBIO, ID_CONTRATO, ID_CONTRATO_CAMBIO, ID_ORDEM_VENDA,\n"
+        "  ID_CONTA_CORRENTE_ENTIDADE, FAVORECIDO, MODALIDADE_PAGAMENTO, OBSERVACAO_PAGFOR, VALOR_CARTEIRA, VALOR_DOCUMENTO,\n"
+        "  ID_ADIANTAMENTO_FORNECEDOR, SEQUENCIAL_ROMANEIO)\n"
         "VALUES (:SEQUENCIAL_TITULO_PAGAR, :CODIGO_EMPRESA, :CODIGO_EMPRESA_LOCAL, :CODIGO_FORNECEDOR, :CODIGO_CLIENTE,\n"
         "  :SEQUENCIAL_ESPECIE_TITULO, :NUMERO_TITULO, NVL(:NUMERO_TITULO_BANCO, '.'), :CODIGO_INDICE, TRUNC(:DATA_EMISSAO),\n"
         "  TRUNC(:DATA_VENCIMENTO_ORIGINAL), TRUNC(:DATA_VENCIMENTO), TRUNC(:DATA_DESCONTO), :VALOR, NVL(:MULTA, 0),\n"
         "  NVL(:MORA_DIARIA, 0), :DESCONTO, NVL(:DESCONTO_DIARIO, 0), NVL(:ABATIMENTO, 0), NVL(:DESPESAS, 0), :TAXA_BOLETO,\n"
         "  :TIPO_DESCONTO, 'N', :USUARIO_CRIACAO, SYSDATE, :CODIGO_USUARIO, :ORIGEM, :SEQUENCIAL_NOTA_ENTRADA, :DOCUMENTO,\n"
-        "  :CODIGO_FAVORECIDO, :OBSERVACAO)"));
+        "  :CODIGO_FAVORECIDO, :OBSERVACAO, NVL(:JUROS_MULTA, 0), NVL(:JUROS_MORA, 0), NVL(:VALOR_JUROS, 0), :CODIGO_BANCO,\n"
+        "  :DATA_FECHAMENTO_CAMBIO, :VALOR_FECHAMENTO_CAMBIO, :ID_CONTRATO, :ID_CONTRATO_CAMBIO, :ID_ORDEM_VENDA,\n"
+        "  :ID_CONTA_CORRENTE_ENTIDADE, :FAVORECIDO, :MODALIDADE_PAGAMENTO, :OBSERVACAO_PAGFOR, :VALOR_CARTEIRA,\n"
+        "  NVL(:VALOR_DOCUMENTO, 0), :ID_ADIANTAMENTO_FORNECEDOR, :SEQUENCIAL_ROMANEIO)"));
     UpdateSQL1.ModifySQL.SetText(QStringLiteral(
         "UPDATE ZELVA_FIN.TITULO_PAGAR SET CODIGO_EMPRESA = :CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL = :CODIGO_EMPRESA_LOCAL,\n"
         "  CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR, CODIGO_CLIENTE = :CODIGO_CLIENTE,\n"
@@ -139,7 +150,14 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* parent)
         "  DATA_DESCONTO = TRUNC(:DATA_DESCONTO), VALOR_TITULO = :VALOR, MULTA = NVL(:MULTA, 0), MORA_DIARIA = NVL(:MORA_DIARIA, 0),\n"
         "  DESCONTO = :DESCONTO, DESCONTO_DIARIO = NVL(:DESCONTO_DIARIO, 0), ABATIMENTO = NVL(:ABATIMENTO, 0),\n"
         "  DESPESAS = NVL(:DESPESAS, 0), TAXA_BOLETO = :TAXA_BOLETO, TIPO_DESCONTO = :TIPO_DESCONTO, ORIGEM = :ORIGEM,\n"
-        "  DOCUMENTO = :DOCUMENTO, CODIGO_FAVORECIDO = :CODIGO_FAVORECIDO, OBSERVACAO = :OBSERVACAO\n"
+        "  DOCUMENTO = :DOCUMENTO, CODIGO_FAVORECIDO = :CODIGO_FAVORECIDO, OBSERVACAO = :OBSERVACAO,\n"
+        "  JUROS_MULTA = NVL(:JUROS_MULTA, 0), JUROS_MORA = NVL(:JUROS_MORA, 0), VALOR_JUROS = NVL(:VALOR_JUROS, 0),\n"
+        "  CODIGO_BANCO = :CODIGO_BANCO, DATA_FECHAMENTO_CAMBIO = :DATA_FECHAMENTO_CAMBIO,\n"
+        "  VALOR_FECHAMENTO_CAMBIO = NVL(:VALOR_FECHAMENTO_CAMBIO, 0), ID_CONTRATO = :ID_CONTRATO,\n"
+        "  ID_CONTRATO_CAMBIO = :ID_CONTRATO_CAMBIO, ID_ORDEM_VENDA = :ID_ORDEM_VENDA,\n"
+        "  ID_CONTA_CORRENTE_ENTIDADE = :ID_CONTA_CORRENTE_ENTIDADE, FAVORECIDO = :FAVORECIDO,\n"
+        "  MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO, OBSERVACAO_PAGFOR = :OBSERVACAO_PAGFOR, VALOR_CARTEIRA = :VALOR_CARTEIRA,\n"
+        "  VALOR_DOCUMENTO = :VALOR_DOCUMENTO\n"
         " WHERE SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR"));
     UpdateSQL1.DeleteSQL.SetText(
         QStringLiteral("DELETE FROM ZELVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :OLD_SEQUENCIAL_TITULO_PAGAR"));
@@ -148,9 +166,13 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* parent)
     Q_TituloPagar.BeforePost = [this](TQuery& q) { Q_TituloPagarBeforePost(q); };
     Q_TituloPagar.BeforeDelete = [this](TQuery& q) { Q_TituloPagarBeforeDelete(q); };
     Q_TituloPagar.AfterEdit = [this](TQuery& q) { Q_TituloPagarAfterEdit(q); };
+    Q_TituloPagar.AfterPost = [this](TQuery& q) { Q_TituloPagarAfterPost(q); };
     for (const char* campo : {"VALOR", "VALOR_PAGO", "VALOR_ABERTO", "VALOR_ATUALIZADO", "VALOR_LIQUIDO", "MULTA", "MORA_DIARIA",
-                              "DESPESAS", "ABATIMENTO", "DESCONTO"})
+                              "DESPESAS", "ABATIMENTO", "DESCONTO", "VALOR_TITULO", "VALOR_ATUALIZADO_DOLAR", "VALOR_LIQUIDO_DOLAR",
+                              "VALOR_JUROS", "VALOR_CARTEIRA", "VALOR_DOCUMENTO", "TAXA_BOLETO", "DESCONTO_DIARIO"})
         Q_TituloPagar.SetDisplayFormat(QString::fromLatin1(campo), QStringLiteral(",0.00"));
+    for (const char* campo : {"VALOR_FECHAMENTO_CAMBIO", "VALOR_CAMBIO", "COTACAO_HOJE"})
+        Q_TituloPagar.SetDisplayFormat(QString::fromLatin1(campo), QStringLiteral(",0.0000"));
 
     Q_BloqueiaAlteracaoTitulo.SQL.SetText(
         QStringLiteral("/*PRG #4043*/ SELECT ALTERA_TITULO_PAGAR FROM ZELVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
@@ -177,6 +199,15 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* parent)
         {"DATA_EMISSAO", "Emissão", 80},         {"DATA_VENCIMENTO", "Vencimento", 80},    {"VALOR", "Vr. Original", 90},
         {"VALOR_ABERTO", "Vr. Aberto", 90},      {"VALOR_ATUALIZADO", "Vr. Atualizado", 90}, {"RETORNO", "PagFor", 40},
         {"VALOR_PAGO", "Vr.Pago", 90},           {"SITUACAO", "Situação", 90},
+        {"CIFRA", "Moeda", 50},                  {"VALOR_TITULO", "Vr. Moeda Nacional", 100},
+        {"VALOR_ATUALIZADO_DOLAR", "Vr. Atualizado Moeda", 100}, {"COTACAO_DIA", "Cotação Dia", 120},
+        {"DESCRICAO_MODALIDADE_PAGAMENTO", "Modalidade", 140}, {"CODIGO_BANCO_PAGAMENTO", "Banco Pgto.", 70},
+        {"CODIGO_AGENCIA_PAGAMENTO", "Agência Pgto.", 80}, {"NUMERO_CONTA_PAGAMENTO", "Conta Pgto.", 90},
+        {"DOCUMENTO_PAGAMENTO", "Documento Pgto.", 120}, {"NUMERO_ORDEM_VENDA", "No. Ordem Venda", 140},
+        {"NUMERO_REFERENCIA_FRIGORIFICO", "No. Ref. Frigorífico", 140},
+        {"NUMERO_REFERENCIA_CLIENTE", "No. Ref. Cliente", 140}, {"RAZAO_FAVORECIDO", "Razão Favorecido", 200},
+        {"BANCO_FAV", "Banco Fav.", 140},        {"CODIGO_AGENCIA_FAV", "Agência Fav.", 80},
+        {"CONTA_CORRENTE_FAV", "Conta Fav.", 100},
     };
     for (const auto& c : colunas)
         cxGrid1DBTableView1->AddColumn(QString::fromLatin1(c.campo), QString::fromUtf8(c.caption), c.largura);
@@ -199,8 +230,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* parent)
 
     // The creation of the list: its editor, the statement as designed and
     // the change lock of the current company.
-    F_Titulo_Pagar_Detalhe = new TF_DetailGrid2(this);
-    F_Titulo_Pagar_Detalhe->setObjectName(QStringLiteral("F_Titulo_Pagar_Detalhe"));
+    F_Titulo_Pagar_Detalhe = new TF_Titulo_Pagar_Detalhe(*this, this);
     sql_titulo_pagar = Q_TituloPagar.SQL.Text();
     Q_BloqueiaAlteracaoTitulo.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(PegaEmpresa());
     Q_BloqueiaAlteracaoTitulo.Open();
@@ -210,6 +240,9 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* parent)
 TF_Titulo_Pagar::~TF_Titulo_Pagar()
 {
     FormDestroy();
+    // The editor's controls sit on the list's dataset: it goes first.
+    delete F_Titulo_Pagar_Detalhe;
+    F_Titulo_Pagar_Detalhe = nullptr;
     if (F_Titulo_Pagar == this)
         F_Titulo_Pagar = nullptr;
 }
@@ -277,7 +310,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(TQuery& DataSet)
     DataSet.ParamByName(QStringLiteral("HOJE")).SetAsDateTime(std::floor(PegaDataServidor()));
     DataSet.ParamByName(QStringLiteral("USUARIO")).SetAsString(PegaUsuario().trimmed());
     QStringList ligar{QStringLiteral("CRITERIO-U2")};
-    const QVariant visualiza = consulta(
+    const QVariant visualiza = PegaValorConsulta(
         QStringLiteral("SELECT visualizar_titulo_pagar FROM ZELVA_RH.funcionario WHERE username = trim(user)"), {});
     if (!visualiza.isNull() && visualiza.toInt() == 0)
         ligar.append(QStringLiteral("CRITERIO-U"));
@@ -319,26 +352,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(TQuery& DataSet)
                               : RadioMinuscula->isChecked() ? CasoPesquisa::Minusculas
                                                             : CasoPesquisa::Identico;
     const CampoPesquisa& c = CamposPesquisaTituloPagar()[std::size_t(campo)];
-    TParam& p = DataSet.ParamByName(QString::fromLatin1(c.parametro));
-    const QString valor = TextoPesquisa(texto, caso, operador);
-    switch (c.tipo) {
-    case CampoPesquisa::Texto: p.SetAsString(valor); break;
-    case CampoPesquisa::Numero: {
-        bool ok = false;
-        const double n = QString(valor).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-        if (!ok)
-            throw EConvertError(QStringLiteral("'") + valor + QStringLiteral("' não é um número válido"));
-        p.SetAsFloat(n);
-        break;
-    }
-    case CampoPesquisa::Data: {
-        const QDate d = QDate::fromString(valor, QStringLiteral("dd/MM/yyyy"));
-        if (!d.isValid())
-            throw EConvertError(QStringLiteral("'") + valor + QStringLiteral("' não é uma data válida"));
-        p.SetAsDateTime(fromQDate(d));
-        break;
-    }
-    }
+    VinculaPesquisa(DataSet.ParamByName(QString::fromLatin1(c.parametro)), c, TextoPesquisa(texto, caso, operador));
 }
 
 void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(TQuery& DataSet)
@@ -354,7 +368,7 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(TQuery& DataSet)
                                  QStringLiteral("CODIGO_EMPRESA"), QString(), empresa));
     // The local company is the current company's setting, whatever company
     // the title gets.
-    const QVariant local = consulta(QStringLiteral("SELECT CODIGO_EMPRESA_LOCAL_TIT_PAGAR FROM ZELVA_FIN.PARAMETROS "
+    const QVariant local = PegaValorConsulta(QStringLiteral("SELECT CODIGO_EMPRESA_LOCAL_TIT_PAGAR FROM ZELVA_FIN.PARAMETROS "
                                                    "WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
                                     {{QStringLiteral("CODIGO_EMPRESA"), PegaEmpresa()}});
     const int empresaLocal = local.isNull() ? PegaEmpresa() : local.toInt();
@@ -365,8 +379,10 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(TQuery& DataSet)
     campo("CODIGO_USUARIO").SetAsInteger(PegaCodigoUsuario());
     campo("ORIGEM").SetAsString(QStringLiteral("D"));
     campo("USUARIO_CRIACAO").SetAsString(PegaUsuario());
+    campo("MODALIDADE_PAGAMENTO").SetAsString(QStringLiteral("00"));
     for (const char* zero : {"VALOR", "VALOR_PAGO", "VALOR_LIQUIDO", "DESPESAS", "ABATIMENTO", "DESCONTO", "MULTA", "MORA_DIARIA",
-                             "DESCONTO_DIARIO", "TAXA_BOLETO"})
+                             "JUROS_MULTA", "JUROS_MORA", "DESCONTO_DIARIO", "VALOR_JUROS", "VALOR_CARTEIRA", "TAXA_BOLETO",
+                             "VALOR_FECHAMENTO_CAMBIO"})
         campo(zero).SetAsFloat(0);
     campo("TIPO_DESCONTO").SetAsString(QStringLiteral("P"));
     campo("DESC_TIPO_DESCONTO").SetAsString(QStringLiteral("%"));
@@ -382,23 +398,86 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(TQuery& DataSet)
     campo("SEQUENCIAL_ESPECIE_TITULO").SetAsInteger(especie.IsEmpty() ? 0 : especie.Fields(0).AsInteger());
     campo("CODIGO_ESPECIE").SetAsString(especie.IsEmpty() ? QString() : especie.Fields(1).AsString());
     campo("DESCRICAO_ESPECIE_TITULO").SetAsString(especie.IsEmpty() ? QString() : especie.Fields(2).AsString());
+    // The company's currency.
+    TQuery indice(QStringLiteral("Data_Base"));
+    indice.SQL.SetText(QStringLiteral(
+        "SELECT E.CODIGO_INDICE, I.DESCRICAO, I.CIFRA FROM ZELVA_FIS.EMPRESA E, ZELVA_FIN.INDICE I\n"
+        " WHERE I.CODIGO_INDICE(+) = E.CODIGO_INDICE AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    indice.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(empresa);
+    indice.Open();
+    if (!indice.IsEmpty()) {
+        campo("CODIGO_INDICE").SetValue(indice.Fields(0).Value());
+        campo("DESCRICAO_INDICE").SetValue(indice.Fields(1).Value());
+        campo("CIFRA").SetValue(indice.Fields(2).Value());
+    }
     campo("DATA_EMISSAO").SetAsDateTime(std::floor(PegaDataServidor()));
 }
 
 void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TQuery& DataSet)
 {
     const auto campo = [&](const char* nome) -> TField& { return DataSet.FieldByName(QString::fromLatin1(nome)); };
+    const QVariant chave = campo("SEQUENCIAL_TITULO_PAGAR").Value();
+    if (campo("MODALIDADE_PAGAMENTO").IsNull())
+        campo("MODALIDADE_PAGAMENTO").SetAsString(QStringLiteral("00"));
     if (campo("RAZAO_SOCIAL_FORNECEDOR").IsNull())
         recusa(QStringLiteral("Fornecedor inexistente ou inativo!"));
-    const QVariant especie = consulta(QStringLiteral("SELECT SEQUENCIAL_ESPECIE_TITULO FROM ZELVA_FIN.ESPECIE_TITULO "
+    const QVariant especie = PegaValorConsulta(QStringLiteral("SELECT SEQUENCIAL_ESPECIE_TITULO FROM ZELVA_FIN.ESPECIE_TITULO "
                                                      "WHERE CODIGO_ESPECIE = :CODIGO_ESPECIE"),
                                       {{QStringLiteral("CODIGO_ESPECIE"), campo("CODIGO_ESPECIE").AsString()}});
     if (!especie.isNull())
         campo("SEQUENCIAL_ESPECIE_TITULO").SetValue(especie);
-    const QVariant ativo = consulta(QStringLiteral("SELECT ATIVO FROM ZELVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO"),
-                                    {{QStringLiteral("CODIGO"), campo("CODIGO_FORNECEDOR").Value()}});
-    if (!ativo.isNull() && ativo.toInt() == 0)
-        recusa(QStringLiteral("ATENÇÃO: Este fornecedor está inativo !"));
+    campo("FAVORECIDO").SetValue(PegaValorConsulta(
+        QStringLiteral("SELECT SUBSTR(ZELVA_FIN.DESCRICAO_TITULO(:SEQUENCIAL_TITULO_PAGAR), 0, 40) FROM DUAL"),
+        {{QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave}}));
+
+    // An academic title's enrolment belongs to a course of its company.
+    if (campo("ORIGEM").AsString() == QLatin1String("C")) {
+        const QString documento = campo("DOCUMENTO").AsString().trimmed();
+        bool inteiro = false;
+        const qint64 matricula = documento.toLongLong(&inteiro);
+        if (!inteiro)
+            throw EConvertError(QStringLiteral("'") + documento + QStringLiteral("' não é um número inteiro válido"));
+        const QVariant mesma = PegaValorConsulta(
+            QStringLiteral("SELECT COUNT(*) FROM ZELVA_ACAD.MATRICULA M, ZELVA_ACAD.SERIE S, ZELVA_ACAD.CURSO C\n"
+                           " WHERE S.ID_SERIE = M.ID_SERIE AND C.ID_CURSO = S.ID_CURSO AND M.ID_MATRICULA = :MATRICULA\n"
+                           "   AND C.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+            {{QStringLiteral("MATRICULA"), matricula}, {QStringLiteral("CODIGO_EMPRESA"), campo("CODIGO_EMPRESA").Value()}});
+        if (mesma.toInt() == 0)
+            recusa(QStringLiteral("A matrícula informada não pertence a mesma empresa do título!"));
+    }
+
+    // With a cost distribution, the due date keeps within the days the
+    // local of collection allows ahead.
+    if (F_Titulo_Pagar_Detalhe && F_Titulo_Pagar_Detalhe->Q_Custo_Titulo_Pagar.Active()
+        && !F_Titulo_Pagar_Detalhe->Q_Custo_Titulo_Pagar.IsEmpty()) {
+        const QVariant dias = PegaValorConsulta(
+            QStringLiteral("SELECT DIAS_VENCIMENTO_FUTURO_PAGAR FROM ZELVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+            {{QStringLiteral("CODIGO_EMPRESA"), campo("CODIGO_EMPRESA_LOCAL").Value()}});
+        const double prazo = std::floor(campo("DATA_VENCIMENTO").AsDateTime()) - std::floor(campo("DATA_EMISSAO").AsDateTime());
+        if (!dias.isNull() && dias.toDouble() > 0 && prazo > dias.toDouble())
+            recusa(QStringLiteral("Data vencimento maior que ") + dias.toString() + QStringLiteral(" dias!"), mtInformation);
+    }
+
+    TQuery fornecedor(QStringLiteral("Data_Base"));
+    fornecedor.SQL.SetText(
+        QStringLiteral("SELECT SITUACAO, ID_ENTIDADE FROM ZELVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR"));
+    fornecedor.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).SetValue(campo("CODIGO_FORNECEDOR").Value());
+    fornecedor.Open();
+    if (!fornecedor.IsEmpty()) {
+        if (fornecedor.Fields(0).AsString() == QLatin1String("I"))
+            recusa(QStringLiteral("ATENÇÃO: Este fornecedor está inativo !"));
+        if (!fornecedor.Fields(1).IsNull() && PegaEntidadeAtiva(fornecedor.Fields(1).AsFloat()) == 0)
+            recusa(QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+    }
+
+    // A contract title names its contract, one of the supplier's.
+    if (campo("ORIGEM").AsString() == QLatin1String("T") && campo("CONTRATO_CAMBIO").AsInteger() == 0
+        && campo("ID_CONTRATO_CAMBIO").AsInteger() == 0) {
+        if (campo("ID_CONTRATO").AsInteger() == 0)
+            recusa(QStringLiteral("É necessário informar o contrato !"), mtWarning);
+        if (!ContratoDoFornecedor(campo("ID_CONTRATO").Value(), campo("CODIGO_FORNECEDOR").Value()))
+            recusa(QStringLiteral("Este contrato não pertence a este fornecedor !"), mtWarning);
+    }
     // The abatement follows the title's adjusting occurrences: they are
     // what goes through approval, so a typed abatement never stands alone.
     Q_Ocorrencias.Close();
@@ -416,21 +495,60 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TQuery& DataSet)
         if (Q_ValidaEmpresa.IsEmpty())
             recusa(QString::fromUtf8(mensagem));
     }
-    if (campo("DESCONTO").AsFloat() != 0 && campo("DATA_DESCONTO").IsNull())
-        recusa(QStringLiteral("Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. "
-                              "Por favor, verifique!"));
-    const QVariant concedida = consulta(
+    if (campo("DESCONTO").AsFloat() != 0 && campo("DATA_DESCONTO").IsNull()) {
+        MessageDlg(QStringLiteral("Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. "
+                                  "Por favor, verifique!"),
+                   mtError, {mbOK});
+        focaNoEditor(F_Titulo_Pagar_Detalhe ? static_cast<QWidget*>(F_Titulo_Pagar_Detalhe->DBDateEdit4) : nullptr);
+        Abort();
+    }
+    const QVariant concedida = PegaValorConsulta(
         QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIN.ESPECIE_TITULO_USUARIO WHERE SEQUENCIAL_ESPECIE_TITULO = :ESPECIE "
                        "AND USUARIO = UPPER(TRIM(:USUARIO))"),
         {{QStringLiteral("ESPECIE"), campo("SEQUENCIAL_ESPECIE_TITULO").Value()}, {QStringLiteral("USUARIO"), PegaUsuario()}});
-    if (concedida.toInt() == 0)
-        recusa(QStringLiteral("Espécie de título não permitida para o usuário! Por favor, verifique!"));
+    if (concedida.toInt() == 0) {
+        MessageDlg(QStringLiteral("Espécie de título não permitida para o usuário! Por favor, verifique!"), mtError, {mbOK});
+        focaNoEditor(F_Titulo_Pagar_Detalhe ? static_cast<QWidget*>(F_Titulo_Pagar_Detalhe->DBEdit15) : nullptr);
+        Abort();
+    }
     campo("TIPO_DESCONTO").SetAsString(campo("DESC_TIPO_DESCONTO").AsString() == QLatin1String("%") ? QStringLiteral("P")
                                                                                                      : QStringLiteral("V"));
+    // A loose title's emission date lies within the days allowed back.
+    if (habilitarDataEmissao(DataSet)) {
+        const double dias = PegaValorConsulta(QStringLiteral("SELECT VALOR_N FROM ZELVA_FIS.PARAMETRO_CONTABIL "
+                                                             "WHERE NOME = 'p$dias_emissao_titulo_avulso'"))
+                                .toDouble();
+        const double hoje = std::floor(PegaDataServidor());
+        const double emissao = std::floor(campo("DATA_EMISSAO").AsDateTime());
+        if (emissao >= hoje - dias && emissao <= hoje) {
+            if (F_Titulo_Pagar_Detalhe) {
+                F_Titulo_Pagar_Detalhe->DBDateEdit1->setEnabled(false);
+                setBackground(F_Titulo_Pagar_Detalhe->DBDateEdit1, menuColour());
+            }
+        } else {
+            MessageBox(QStringLiteral("Data de Emissão não permitida!\r Informe uma data entre ")
+                                        + DateToStr(hoje - dias) + QStringLiteral(" e ") + DateToStr(hoje),
+                       QStringLiteral("Atenção"), MB_ICONWARNING | MB_OK);
+            Abort();
+        }
+    }
+    // The favoured party's account: the supplier's entity paying the
+    // favoured one's.
+    if (campo("CODIGO_FAVORECIDO").AsFloat() <= 0) {
+        campo("ID_CONTA_CORRENTE_ENTIDADE").Clear();
+    } else {
+        campo("ID_CONTA_CORRENTE_ENTIDADE").SetValue(PegaValorConsulta(
+            QStringLiteral("SELECT MIN(CCE.ID_CONTA_CORRENTE_ENTIDADE) FROM ZELVA_FIN.CONTA_CORRENTE_ENTIDADE CCE,\n"
+                           "       ZELVA_MAT.FORNECEDOR F, ZELVA_MAT.FORNECEDOR FV\n"
+                           " WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR AND FV.CODIGO_FORNECEDOR = :CODIGO_FAVORECIDO\n"
+                           "   AND CCE.ID_ENTIDADE = F.ID_ENTIDADE AND CCE.ID_ENTIDADE_FAVORECIDO = FV.ID_ENTIDADE"),
+            {{QStringLiteral("CODIGO_FORNECEDOR"), campo("CODIGO_FORNECEDOR").Value()},
+             {QStringLiteral("CODIGO_FAVORECIDO"), campo("CODIGO_FAVORECIDO").Value()}}));
+    }
     // A favoured party is not changed on an approved title whose species
     // needs approval while the approval is in force.
     if (DataSet.State() == dsEdit && campo("CODIGO_FAVORECIDO").Value() != campo("CODIGO_FAVORECIDO").OldValue()) {
-        const QVariant aprovado = consulta(
+        const QVariant aprovado = PegaValorConsulta(
             QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIN.TITULO_PAGAR T, ZELVA_FIN.ESPECIE_TITULO E "
                            "WHERE E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO AND T.SITUACAO_APROVACAO = 'A' "
                            "AND E.NECESSITA_APROVACAO = 1 AND T.SEQUENCIAL_TITULO_PAGAR = :CHAVE"),
@@ -458,7 +576,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeDelete(TQuery& DataSet)
         {"R", "Atenção! Não é permitido excluir um título reprovado!"},
     };
     for (const auto& [tipo, mensagem] : tipos) {
-        const QVariant n = consulta(QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIN.TITULO_PAGAR_APROVACAO "
+        const QVariant n = PegaValorConsulta(QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIN.TITULO_PAGAR_APROVACAO "
                                                    "WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE AND TIPO = :TIPO"),
                                     {{QStringLiteral("CHAVE"), DataSet.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()},
                                      {QStringLiteral("TIPO"), QString::fromLatin1(tipo)}});
@@ -469,6 +587,8 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeDelete(TQuery& DataSet)
 
 void TF_Titulo_Pagar::Q_TituloPagarAfterEdit(TQuery& DataSet)
 {
+    DataSet.SetDisplayFormat(QStringLiteral("VALOR_LIQUIDO"), QStringLiteral("##,###,##0.00"));
+    opcoesOrigem(DataSet);
     TQuery q(QStringLiteral("Data_Base"));
     q.SQL.SetText(QStringLiteral(
         "SELECT SITUACAO_APROVACAO, DECODE(SITUACAO_APROVACAO, 'N', 'Pendente', 'V', 'Vistado', 'A', 'Aprovado', "
@@ -484,10 +604,44 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterEdit(TQuery& DataSet)
         vencimento.SetValue(q.Fields(2).Value());
 }
 
+void TF_Titulo_Pagar::Q_TituloPagarAfterPost(TQuery& DataSet)
+{
+    if (!F_Titulo_Pagar_Detalhe)
+        return;
+    F_Titulo_Pagar_Detalhe->GeraCustoTituloPagar();
+    // Replicated data: the company of a saved title stays.
+    if (PegaConfiguracao(QStringLiteral("utiliza_replicacao_dados")).toInt() == 1
+        && !DataSet.FieldByName(QStringLiteral("CODIGO_EMPRESA")).IsNull()) {
+        F_Titulo_Pagar_Detalhe->DBEdit20->SetReadOnly(true);
+        setBackground(F_Titulo_Pagar_Detalhe->DBEdit20, menuColour());
+        F_Titulo_Pagar_Detalhe->b_Empresa->setEnabled(false);
+    }
+    opcoesOrigem(DataSet);
+}
+
+void TF_Titulo_Pagar::opcoesOrigem(TQuery& DataSet)
+{
+    if (!F_Titulo_Pagar_Detalhe)
+        return;
+    // "Conversão" and "Folha Pagamento" are never chosen here, nor
+    // "Adiantamento"; a conversion's title keeps its origin.
+    TDBRadioGroup* origem = F_Titulo_Pagar_Detalhe->RG_Origem;
+    const QStringList valores = origem->Values();
+    for (int i = 0; i < valores.size(); ++i)
+        if (valores[i] == QLatin1String("O") || valores[i] == QLatin1String("L") || valores[i] == QLatin1String("A"))
+            if (QAbstractButton* b = origem->Button(i))
+                b->setEnabled(false);
+    if (DataSet.FieldByName(QStringLiteral("ORIGEM")).AsString() == QLatin1String("O"))
+        origem->setEnabled(false);
+    F_Titulo_Pagar_Detalhe->desabilita_origem_avulso();
+}
+
 void TF_Titulo_Pagar::B_NovoClick()
 {
     AtivaOuDesativa = true;
-    abreEditor(true);
+    F_Titulo_Pagar_Detalhe->AtivaOuDesativa = true;
+    F_Titulo_Pagar_Detalhe->b_parcela->setEnabled(true);
+    F_Titulo_Pagar_Detalhe->NovoRegistro(Q_TituloPagar);
 }
 
 void TF_Titulo_Pagar::B_AlteraClick()
@@ -506,7 +660,17 @@ void TF_Titulo_Pagar::B_AlteraClick()
                     + QStringLiteral("; Valor: ") + dinheiro(campo("VALOR")) + QStringLiteral("; Baixa: ")
                     + campo("DATA_BAIXA").AsString() + QStringLiteral("; Valor Pago: ") + dinheiro(campo("VALOR_PAGO"))
                     + QStringLiteral("; Local de cobrança: ") + campo("CODIGO_EMPRESA_LOCAL").AsString();
-    abreEditor(AtivaOuDesativa);
+    F_Titulo_Pagar_Detalhe->AtivaOuDesativa = AtivaOuDesativa;
+    if (AtivaOuDesativa) {
+        F_Titulo_Pagar_Detalhe->b_parcela->setEnabled(false);
+        F_Titulo_Pagar_Detalhe->AlteraRegistro(Q_TituloPagar);
+    } else {
+        // A title no longer changed here: the editor only shows it.
+        (void)ShowModal(*F_Titulo_Pagar_Detalhe);
+    }
+    F_Titulo_Pagar_Detalhe->Q_Total.Close();
+    F_Titulo_Pagar_Detalhe->Q_Total.ParamByName(QStringLiteral("Chave")).SetValue(campo("SEQUENCIAL_TITULO_PAGAR").Value());
+    F_Titulo_Pagar_Detalhe->Q_Total.Open();
 }
 
 void TF_Titulo_Pagar::B_ExcluiClick()
@@ -514,6 +678,7 @@ void TF_Titulo_Pagar::B_ExcluiClick()
     if (Q_TituloPagar.IsEmpty())
         return;
     AtivaOuDesativa = true;
+    F_Titulo_Pagar_Detalhe->AtivaOuDesativa = true;
     const auto campo = [&](const char* nome) -> TField& { return Q_TituloPagar.FieldByName(QString::fromLatin1(nome)); };
     Log_Zelva = QStringLiteral("Número: ") + campo("NUMERO_TITULO").AsString() + QStringLiteral("; Emissao: ")
                 + campo("DATA_EMISSAO").AsString() + QStringLiteral("; Vencimento: ") + campo("DATA_VENCIMENTO").AsString()
@@ -526,22 +691,28 @@ void TF_Titulo_Pagar::B_ExcluiClick()
         Registra_Log_Zelva(Log_Zelva, QStringLiteral("EXCLUSAO"), objectName());
 }
 
-void TF_Titulo_Pagar::abreEditor(bool)
-{
-    AvisaTelaNaoDisponivel(QStringLiteral("O editor de títulos a pagar (TF_Titulo_Pagar_Detalhe)"));
-}
-
 void TF_Titulo_Pagar::Registra_Log_Zelva(const QString& log, const QString& action, const QString& formName)
 {
     GravaLogAuditoria(log, action, formName);
     Log_Zelva.clear();
 }
 
+bool TF_Titulo_Pagar::ContratoDoFornecedor(const QVariant& contrato, const QVariant& fornecedor)
+{
+    return PegaValorConsulta(QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIN.CONTRATO C, ZELVA_FIN.TIPO_CONTRATO TC\n"
+                                            " WHERE TC.ID_TIPO_CONTRATO = C.ID_TIPO_CONTRATO AND TC.TIPO IN ('FO', 'DP', 'CG')\n"
+                                            "   AND C.ID_CONTRATO = :ID_CONTRATO\n"
+                                            "   AND (C.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR OR C.CODIGO_FORNECEDOR IS NULL)"),
+                             {{QStringLiteral("ID_CONTRATO"), contrato}, {QStringLiteral("CODIGO_FORNECEDOR"), fornecedor}})
+               .toInt()
+           > 0;
+}
+
 bool TF_Titulo_Pagar::habilitarDataEmissao(TQuery& dataset)
 {
     if (dataset.State() != dsInsert || !dataset.FieldByName(QStringLiteral("ORIGEM")).AsString().startsWith(QLatin1Char('D')))
         return false;
-    const QVariant dias = consulta(QStringLiteral("SELECT VALOR_N FROM ZELVA_FIS.PARAMETRO_CONTABIL "
+    const QVariant dias = PegaValorConsulta(QStringLiteral("SELECT VALOR_N FROM ZELVA_FIS.PARAMETRO_CONTABIL "
                                                   "WHERE NOME = 'p$dias_emissao_titulo_avulso'"),
                                    {});
     return !dias.isNull() && dias.toDouble() > 0;
@@ -574,17 +745,40 @@ void TF_Titulo_Pagar::B_ReciboClick()
         InsereClausulaIn(0, Q_TituloPagar.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat());
     }
     Q_TituloPagar.SetRecNo(atual);
-    const QString layout = PegaConfiguracao(QStringLiteral("IMPRIME_RECIBO_PAGAR")).toString();
-    if (layout == QLatin1String("LAYOUT_C") || layout == QLatin1String("LAYOUT_D")) {
-        const QVariant ultimo = consulta(
-            QStringLiteral("SELECT MAX(DATA) FROM ZELVA_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"),
-            {{QStringLiteral("CHAVE"), Q_TituloPagar.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()}});
-        if (ultimo.isNull()) {
-            MessageDlg(QStringLiteral("Não existe Pagamento nesta data!"), mtWarning, {mbOK});
+
+    // The dialog with the receipts is the list's, made once.
+    if (F_Titulo_Pagar_DataPagamento == nullptr || F_Titulo_Pagar_DataPagamento->parent() != this)
+        F_Titulo_Pagar_DataPagamento = new TF_Titulo_Pagar_DataPagamento(this);
+    TF_Titulo_Pagar_DataPagamento& recibo = *F_Titulo_Pagar_DataPagamento;
+    recibo.AbreEmpresa(Q_TituloPagar.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
+
+    const LeiauteRecibo leiaute = LeiauteDoRecibo(PegaConfiguracao(QStringLiteral("IMPRIME_RECIBO_PAGAR")).toString());
+    if (leiaute == LeiauteRecibo::A) {
+        recibo.Q_Recibo_layoutA.Close();
+        recibo.Q_Recibo_layoutA.Open();
+    } else {
+        if (PerguntaDataPagamento(leiaute)) {
+            const auto ultima =
+                UltimaDataPagamento(Q_TituloPagar.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat());
+            if (!ultima) {
+                MessageDlg(QStringLiteral("Não existe Pagamento nesta data!"), mtWarning, {mbOK});
+                Abort();
+            }
+            recibo.SetDataPagamento(ultima);
+            if (ShowModal(recibo) != mrOk)
+                Abort();
+        }
+        recibo.Q_Recibo.Close();
+        recibo.Q_Recibo.Open();
+        recibo.AbrePagamento();
+        if (recibo.ValorPago() <= Currency()) {
+            MessageDlg(MensagemSemPagamento(Q_TituloPagar.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString()), mtWarning,
+                       {mbOK});
             Abort();
         }
     }
-    AvisaTelaNaoDisponivel(QStringLiteral("A impressão do recibo de pagamento (TF_Titulo_Pagar_DataPagamento)"));
+    TF_Preview viewer(this);
+    viewer.Execute(recibo.Relatorio(leiaute));
 }
 
 }  // namespace zelva

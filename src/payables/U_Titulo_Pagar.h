@@ -14,7 +14,7 @@ class QToolButton;
 
 namespace zelva {
 
-class TF_DetailGrid2;
+class TF_Titulo_Pagar_Detalhe;
 class TcxGridDBTableView;
 
 // The browse list of payable titles. Its Q_TituloPagar is also the main
@@ -49,9 +49,8 @@ public:
     QToolButton* B_Pesquisa;
     QToolButton* B_Recibo;
     TcxGridDBTableView* cxGrid1DBTableView1;
-    // The title editor: the list's record editor (TF_Titulo_Pagar_Detalhe
-    // once it is built; the base editor meanwhile, for the delete).
-    TF_DetailGrid2* F_Titulo_Pagar_Detalhe = nullptr;
+    // The title editor: the list's record editor, created with the list.
+    TF_Titulo_Pagar_Detalhe* F_Titulo_Pagar_Detalhe = nullptr;
 
     QString sql_titulo_pagar;
     // 'O' until the list is shown, 'T' after: the delete guard of origins
@@ -82,18 +81,23 @@ public:
     // its own failures are swallowed. Clears Log_Zelva.
     void Registra_Log_Zelva(const QString& log, const QString& action, const QString& formName);
     [[nodiscard]] bool habilitarDataEmissao(TQuery& dataset);
+    // Whether the contract is of a kind payables are made from ('FO', 'DP',
+    // 'CG') and of the supplier, or of no supplier.
+    [[nodiscard]] static bool ContratoDoFornecedor(const QVariant& contrato, const QVariant& fornecedor);
 
     void Q_TituloPagarBeforeOpen(TQuery& DataSet);
     void Q_TituloPagarAfterInsert(TQuery& DataSet);
     void Q_TituloPagarBeforePost(TQuery& DataSet);
     void Q_TituloPagarBeforeDelete(TQuery& DataSet);
     void Q_TituloPagarAfterEdit(TQuery& DataSet);
+    void Q_TituloPagarAfterPost(TQuery& DataSet);
 
     // The marked rows of the grid (row numbers from 1), in grid order.
     [[nodiscard]] QList<int> LinhasMarcadas() const;
 
 private:
-    void abreEditor(bool alterar);
+    // The editor's origin items a title of the list may take.
+    void opcoesOrigem(TQuery& DataSet);
 };
 
 extern TF_Titulo_Pagar* F_Titulo_Pagar;

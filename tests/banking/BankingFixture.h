@@ -47,14 +47,7 @@ protected:
     void run(const QString& script) { tdb.connection().runScript(script); }
 
     // The first column of the one row of a select, as text ("null" for null).
-    QString value(const QString& sql)
-    {
-        auto s = tdb.connection().prepare(sql);
-        s->execute();
-        if (!s->next())
-            return QStringLiteral("<nenhuma linha>");
-        return s->value(0).isNull() ? QStringLiteral("null") : s->value(0).toString();
-    }
+    QString value(const QString& sql) { return tdb.value(sql); }
 
     // The list as the user leaves it after choosing company, account and day.
     void carrega(TF_Movimento_Bancario_Novo& lista, const QString& conta, const QDate& dia, int empresa = 1)

@@ -7,6 +7,7 @@
 
 #include "FuzzSupport.h"
 #include "frame/text/CheckDigits.h"
+#include "frame/text/CodigoFebraban.h"
 #include "frame/text/TextRoutines.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
@@ -82,6 +83,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     tolerating([&] { (void)ValidaCodigoBarras(text); });
     tolerating([&] { (void)ValidaLinhaDigitavel(text); });
+    // A valid code in any form stands for a valid 44-digit code, and a valid
+    // bar code turns into a valid line.
+    tolerating([&] {
+        if (!ValidaCodigoFebraban(text))
+            return;
+        const QString codigo = CodigoBarraFebraban(text);
+        expect(ValidaCodigoBarras(codigo) || ValidaCodigoArrecadacao(codigo), "a valid code stands for an invalid one", text);
+        expect(ValidaCodigoBarras(codigo) ? ValidaLinhaDigitavel(ConverteCodigoBarraLinhaDigitavel(codigo))
+                                          : ValidaLinhaArrecadacao(ConverteCodigoBarraLinhaArrecadacao(codigo)),
+               "a valid code gave an invalid line", text);
+    });
     (void)CalculaDigitoCodigoBarras(text);
     tolerating([&] { (void)CalculaDigitoModulo11(text); });
     tolerating([&] { (void)CalculaModulo11(text, width, data[1] & 1); });

@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "host/CommandLine.h"
 #include "platform/core/Errors.h"
+#include "support/BarCodeReader.h"
+#include "support/EnvScope.h"
 
 namespace zelva::host {
 namespace {
@@ -86,6 +93,48 @@ TEST(BoletoJob, ALibraryWithoutTheExportIsNamed)
     } catch (const Exception& e) {
         EXPECT_TRUE(e.Message().contains(QStringLiteral("ex_demonstracao_boleto"))) << e.what();
     }
+}
+
+// --pdf writes the printed boleto of the demo company on the bank's layout
+// or the one asked for; what the command prints stays the same, and the
+// bar code read back off the page is the one it printed.
+TEST(BoletoJob, WritesThePdfOnEachLayout)
+{
+    QTemporaryDir pasta;
+    const test::EnvScope pastaPdf("ZELVA_BOLETOS_PASTA_PDF", QDir(pasta.path()).filePath(QStringLiteral("privada")).toUtf8());
+    struct Case { const char* banco; const char* layout; };
+    const Case cases[] = {{"237", ""}, {"237", "padrao"}, {"104", "104"}, {"021", "021"}, {"399", "sem-registro"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.banco) + " " + c.layout);
+        BoletoArgs b = boleto(c.banco, "16/12/2026", "1234,56", "123456", "1234", "5678", "09");
+        const QString semPdf = demonstracaoBoleto(kLibrary, b);
+        b.pdf = QDir(pasta.path()).filePath(QStringLiteral("boleto.pdf"));
+        b.layout = QString::fromLatin1(c.layout);
+        const QString texto = demonstracaoBoleto(kLibrary, b);
+        if (QLatin1String(c.layout) != QLatin1String("sem-registro"))
+            EXPECT_EQ(texto, semPdf);
+        const QString codigo = texto.section(QStringLiteral("Código de barras: "), 1).section(u'\n', 0, 0);
+        EXPECT_EQ(test::readBarCode(b.pdf), codigo);
+        ASSERT_TRUE(QFile::remove(b.pdf));
+    }
+    // The private copy is gone once the PDF asked for is written.
+    EXPECT_TRUE(QDir(QDir(pasta.path()).filePath(QStringLiteral("privada"))).entryList(QDir::Files).isEmpty());
+}
+
+TEST(BoletoJob, RefusesALayoutWithoutPdfOrUnknown)
+{
+    CommandArguments semPdf{{"237", "16/12/2026", "1,00", "1"}, {{QStringLiteral("--layout"), QStringLiteral("104")}}};
+    EXPECT_THROW((void)parseBoleto(semPdf), UsageError);
+    BoletoArgs b = boleto("237", "16/12/2026", "1,00", "1");
+    b.pdf = QStringLiteral("/tmp/nunca.pdf");
+    b.layout = QStringLiteral("carne");
+    try {
+        (void)demonstracaoBoleto(kLibrary, b);
+        ADD_FAILURE() << "accepted";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("Leiaute de boleto desconhecido: \"carne\""))) << e.what();
+    }
+    EXPECT_FALSE(QFile::exists(b.pdf));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "host/CommandLine.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "host/AbrirJob.h"
@@ -159,6 +161,7 @@ TEST(CommandLine, RefusesWhatItCannotRun)
         {{"boleto", "001\n", "22/02/2025", "1,00", "0"}, "quebra de linha"},
         {{"boleto", "001", "22/02/2025", "1,00", "0", "--conta", "1\n2"}, "quebra de linha"},
         {{"sql", "select 1 from dual", "--agencia", "1"}, "valem só para o comando boleto"},
+        {{"sql", "select 1 from dual", "--notas", "1"}, "--notas vale só para os comandos matricial e duplicata-padrao"},
         {{"boleto", "001", "22/02/2025", "1,00", "0", "--carteira"}, "--carteira: falta o valor"},
     };
     for (const Case& c : cases) {
@@ -174,13 +177,17 @@ TEST(CommandLine, RefusesWhatItCannotRun)
 }
 
 // An option of one command, given to any other, is refused with the name
-// of the command it belongs to.
+// of the command it belongs to (of each, when several declare it).
 TEST(CommandLine, ACommandsOwnOptionsAreRefusedOnTheOthers)
 {
+    const auto declares = [](const Command& command, const QString& name) {
+        return std::any_of(command.options.begin(), command.options.end(),
+                           [&](const OptionDeclaration& declared) { return declared.name == name; });
+    };
     for (const Command& owner : commands())
         for (const OptionDeclaration& option : owner.options)
             for (const Command& other : commands()) {
-                if (&other == &owner || &other == findCommand(QStringLiteral("help")))
+                if (declares(other, option.name) || &other == findCommand(QStringLiteral("help")))
                     continue;
                 QStringList input;
                 if (!other.name().isEmpty())
@@ -191,7 +198,10 @@ TEST(CommandLine, ACommandsOwnOptionsAreRefusedOnTheOthers)
                     (void)parseCommandLine(input);
                     ADD_FAILURE() << "accepted";
                 } catch (const UsageError& e) {
-                    EXPECT_TRUE(e.Message().contains(QStringLiteral("só para o comando ") + owner.name())) << e.what();
+                    EXPECT_TRUE(e.Message().contains(QStringLiteral("só para o comando ") + owner.name())
+                                || (e.Message().contains(QStringLiteral("só para os comandos "))
+                                    && e.Message().contains(owner.name())))
+                        << e.what();
                 }
             }
 }

@@ -135,7 +135,6 @@ TEST_F(HostJobs, FailuresArePrintedAndGiveExitCodeOne)
     } cases[] = {
         {"database error", {"sql", "select * from ZELVA.NAO_EXISTE"}, "Erro: "},
         {"missing library", {"--lib", dir.filePath("falta.so")}, "Erro: Biblioteca não encontrada: "},
-        {"form not built yet", {"abrir", "ex_impressao_cheque_pevrona", "--modal"}, "Erro: "},
         {"not a form export", {"abrir", "LibExit"}, "não é uma exportação que abre formulário"},
         {"unknown screen", {"abrir", "TF_Nenhuma"}, "\"TF_Nenhuma\" não é uma tela registrada; use uma destas: "},
         {"unknown bank's writer", {"remessa", "bancox", "--lote", "1"}, "remessa: banco desconhecido: bancox (use um de: "},

@@ -91,7 +91,8 @@ TEST(LibraryLoader, AnExportsFailureOutlivesTheLibrary)
     } catch (const Exception& e) {
         message = e.Message();
     }
-    EXPECT_TRUE(message.contains("TF_Impressao_Cheque_Pevrona")) << message.toStdString();
+    // The cheque form reads the database, and none is connected here.
+    EXPECT_TRUE(message.contains("não está conectado")) << message.toStdString();
 }
 
 }  // namespace

@@ -179,9 +179,9 @@ TEST_F(Window, MenusCallTheFormExportsAndShowTheirFailures)
     }
 }
 
-// The printouts get the host's objects (none yet); the routines are not built
-// and say so in the window.
-TEST_F(Window, PrintoutsOfTheMenuSayTheyAreNotBuilt)
+// The window has no title dataset, print component or invoice form of its
+// own: the printouts get none and say what they miss, in the window.
+TEST_F(Window, PrintoutsOfTheMenuSayWhatTheHostDidNotGiveThem)
 {
     RecordingResponder responder;
     DialogResponderScope scope(responder);
@@ -191,7 +191,7 @@ TEST_F(Window, PrintoutsOfTheMenuSayTheyAreNotBuilt)
             const std::size_t before = responder.requests.size();
             window.findChild<QAction*>(impressao.name)->trigger();
             ASSERT_EQ(responder.requests.size(), before + 1) << impressao.name.toStdString();
-            EXPECT_TRUE(responder.requests.back().text.contains("ainda não está disponível"))
+            EXPECT_TRUE(responder.requests.back().text.contains("o programa não passou"))
                 << responder.requests.back().text.toStdString();
         }
     }

@@ -131,7 +131,7 @@ TEST(Exports, EachWriterWithoutTheHostObjectsNamesItsRoutine)
     lib.entry<Exit>("LibExit")();
 }
 
-TEST(Exports, WorkNotBuiltYetSaysSoThroughTheExport)
+TEST(Exports, AFailingExportSaysWhyThroughTheExport)
 {
     LoadedLibrary lib;
     ASSERT_NE(lib.handle(), nullptr) << dlerror();
@@ -142,11 +142,12 @@ TEST(Exports, WorkNotBuiltYetSaysSoThroughTheExport)
     } catch (const std::exception& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("ProcessarRetornoREAL: "))) << e.what();
     }
+    // A form that reads the database, opened with none connected.
     try {
         lib.entry<Payment>("ex_impressao_cheque_pevrona")(0, 1);
         ADD_FAILURE() << "no error";
     } catch (const std::exception& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("TF_Impressao_Cheque_Pevrona: "))) << e.what();
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("não está conectado"))) << e.what();
     }
     lib.entry<Exit>("LibExit")();
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include "banking/U_Movimento_Bancario_Detalhe_Novo.h"
@@ -8,8 +9,12 @@
 #include "payables/U_AprovacaoTituloPagarOcorrencia.h"
 #include "payables/U_AprovacaoTituloPagarTitulosConvertido.h"
 #include "payables/U_Detalhe_Aprovacao_Titulo_Pagar.h"
+#include "payables/U_Titulo_Pagar.h"
+#include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/database/Database.h"
+#include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/DataValueEdits.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "support/TestDatabase.h"
@@ -134,6 +139,80 @@ TEST_F(AprovacaoPortas, MovementDoorShowsTheOneMovementReadOnly)
     });
     tela->btnDetalhesClick();
     EXPECT_TRUE(tela->Timer1.isActive());
+}
+
+TEST_F(AprovacaoPortas, TitleDoorShowsTheTitleReadOnlyAndChangesNothing)
+{
+    // An exchange closing on a title in reais: what a change of the title
+    // would clear, a look leaves as it is.
+    tdb.connection().runScript(QStringLiteral(
+        "UPDATE ZELVA_FIN.TITULO_PAGAR SET DATA_FECHAMENTO_CAMBIO = TO_DATE('06/12/2026', 'DD/MM/YYYY'),"
+        " VALOR_FECHAMENTO_CAMBIO = 5.25 WHERE SEQUENCIAL_TITULO_PAGAR = 2002;\nCOMMIT;\n"));
+    const auto linha = [this] {
+        TQuery q(database);
+        q.SQL.SetText(QStringLiteral("SELECT * FROM ZELVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 2002"));
+        q.Open();
+        QStringList valores;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            valores.append(q.Fields(i).AsString());
+        return valores;
+    };
+    const QStringList antes = linha();
+    vaiPara(2002);
+    ASSERT_EQ(tela->btnDetalhes->text(), QStringLiteral("Detalhes Título Pagar"));
+    TF_Titulo_Pagar_Detalhe& editor = *F_Titulo_Pagar->F_Titulo_Pagar_Detalhe;
+    TQuery& titulo = F_Titulo_Pagar->Q_TituloPagar;
+    responder.expectForm(QStringLiteral("F_Titulo_Pagar_Detalhe"), [&](QDialog&) {
+        EXPECT_TRUE(editor.aprovacao) << "the approval mode survives the show";
+        EXPECT_EQ(titulo.RecordCount(), 1);
+        EXPECT_EQ(titulo.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsInteger(), 2002);
+        EXPECT_EQ(titulo.State(), dsBrowse) << "nothing put into edit";
+        EXPECT_FALSE(titulo.UpdatesPending());
+        EXPECT_TRUE(editor.DBEdit1->isReadOnly());
+        EXPECT_TRUE(editor.DBEdit7->isReadOnly());
+        EXPECT_TRUE(editor.AdrockDBCalcEdit4->isReadOnly());
+        EXPECT_FALSE(editor.B_Grava->isEnabled());
+        EXPECT_FALSE(editor.Grava1->isVisible());
+        EXPECT_TRUE(editor.B_Sair->isEnabled());
+        EXPECT_EQ(editor.tela_aprovacao_titulo_chamou, QStringLiteral("SIM"));
+        EXPECT_FALSE(editor.PageControl1->isTabEnabled(editor.PageControl1->indexOf(editor.TabSheet4)));
+        EXPECT_EQ(editor.DBEdit3->text(), QStringLiteral("5,2500")) << "the closing value as it is stored";
+        editor.DBEdit1->setFocus();
+        editor.DBEdit2->setFocus();
+        editor.B_Sair->click();  // no question: nothing changed
+        return mrCancel;
+    });
+    tela->btnDetalhesClick();
+    EXPECT_EQ(linha(), antes);
+    EXPECT_EQ(titulo.State(), dsBrowse);
+    EXPECT_FALSE(titulo.UpdatesPending());
+    // The editor the list opens next is the list's again.
+    EXPECT_FALSE(editor.aprovacao);
+    EXPECT_FALSE(editor.DBEdit7->isReadOnly());
+    EXPECT_TRUE(editor.Novo1->isVisible() || !editor.isVisible());
+    EXPECT_TRUE(tela->Timer1.isActive());
+}
+
+TEST_F(AprovacaoPortas, OccurrenceDoorShowsTheTitlesOccurrencesOnly)
+{
+    tela->AdrockRadioButton1->click();
+    vaiPara(6001);
+    ASSERT_EQ(tela->btnDetalhes->text(), QStringLiteral("Detalhes Ocorrência"));
+    TF_Titulo_Pagar_Detalhe& editor = *F_Titulo_Pagar->F_Titulo_Pagar_Detalhe;
+    responder.expectForm(QStringLiteral("F_Titulo_Pagar_Detalhe"), [&](QDialog&) {
+        QTabWidget* abas = editor.PageControl1;
+        for (QWidget* aba : {editor.TabSheet1, editor.TabSheet2, editor.TabSheet3, editor.TabSheet4})
+            EXPECT_FALSE(abas->isTabVisible(abas->indexOf(aba)));
+        EXPECT_EQ(abas->currentWidget(), editor.TabSheet5);
+        EXPECT_FALSE(editor.Q_HistoricoOcorrencia.IsEmpty());
+        EXPECT_EQ(F_Titulo_Pagar->Q_TituloPagar.State(), dsBrowse);
+        editor.B_Sair->click();
+        return mrCancel;
+    });
+    tela->btnDetalhesClick();
+    EXPECT_FALSE(F_Titulo_Pagar->Q_TituloPagar.UpdatesPending());
+    QTabWidget* abas = editor.PageControl1;
+    EXPECT_TRUE(abas->isTabVisible(abas->indexOf(editor.TabSheet1))) << "the tabs come back for the list";
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST_F(ListasAprovacao, EachTabListsItsStateForOwnSubordinateAndRedirectedItems)
     EXPECT_EQ(linhas(ListaAprovacao::Pendentes),
               (QStringList{"I:5001", "O:6001", "M:3002", "T:2003", "T:2005", "T:2004", "T:2009"}));
     EXPECT_EQ(linhas(ListaAprovacao::Vistados), (QStringList{"M:3001", "T:2002", "T:2001"}));
-    EXPECT_EQ(linhas(ListaAprovacao::Aprovados), (QStringList{"T:2007"}));
+    EXPECT_EQ(linhas(ListaAprovacao::Aprovados), (QStringList{"T:2010", "T:2007"}));
     EXPECT_EQ(linhas(ListaAprovacao::NaoAprovados), (QStringList{"T:2008"}));
 }
 
@@ -81,8 +81,10 @@ TEST_F(ListasAprovacao, ColumnsOfARow)
     EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR")).AsFloat(), 24018.95);
     EXPECT_EQ(q.FieldByName(QStringLiteral("USUARIO_VISTO")).AsString(), QStringLiteral("CONSULTA"));
     EXPECT_EQ(q.FieldByName(QStringLiteral("ORDEM_ENTREGUE")).AsInteger(), 1);
+    // Its note's category lists the note's items after the observation.
     EXPECT_EQ(q.FieldByName(QStringLiteral("OBSERVACAO")).AsString(),
-              QStringLiteral("Embalagens do pedido de dezembro (Empenho:Compra de embalagens) "));
+              QStringLiteral("Embalagens do pedido de dezembro (Empenho:Compra de embalagens) \rFRETE:\r9001 - Caixa de papelão "
+                             "40x30\r9002 - Fita adesiva 48mm"));
     EXPECT_EQ(q.FieldByName(QStringLiteral("SITUACAO_FECHAMENTO")).AsString(), QStringLiteral("N"));
     EXPECT_EQ(q.FieldByName(QStringLiteral("DATA_LIVRO_NOTA")).AsString(), QStringLiteral("02/12/2026"));
     EXPECT_EQ(q.FieldByName(QStringLiteral("DATA_VENCIMENTO")).DisplayText(), QStringLiteral("28/12/2026")) << "a date, not a day number";

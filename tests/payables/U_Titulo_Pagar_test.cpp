@@ -11,8 +11,9 @@
 #include "frame/SqlRoutines.h"
 #include "payables/TituloPagarRegras.h"
 #include "platform/core/Errors.h"
-#include "platform/database/Database.h"
+#include "platform/report/U_Preview.h"
 #include "platform/ui/Grid.h"
+#include "payables/SessaoTitulosPagar.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "support/TestDatabase.h"
 
@@ -54,23 +55,8 @@ TEST(TituloPagarRegras, SearchTextAndOperators)
 }
 
 // The list on the demo titles as DEMO sees them on 17/12/2026.
-class TituloPagarLista : public ::testing::Test {
+class TituloPagarLista : public test::SessaoTitulosPagar {
 protected:
-    void SetUp() override
-    {
-        sessao = tdb.login(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        sessao->runScript(QStringLiteral("SET ROLE ZELVA_USER IDENTIFIED BY papel1;\n"));
-        sessao->state().clock = [] { return EncodeDate(2026, 12, 17) + 0.4; };
-        database.SetHandle(sessao.get());
-        lista = std::make_unique<TF_Titulo_Pagar>();
-    }
-    void TearDown() override
-    {
-        lista.reset();
-        database.SetHandle(nullptr);
-        EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
-    }
-
     QStringList chaves()
     {
         QStringList out;
@@ -83,25 +69,20 @@ protected:
     {
         ASSERT_TRUE(lista->Q_TituloPagar.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), {chave}));
     }
-
-    test::TestDatabase tdb{QStringLiteral("ALTER ROLE ZELVA_USER IDENTIFIED BY papel1;\nGRANT ZELVA_USER TO DEMO;\n"), true};
-    std::unique_ptr<embedded::EmbeddedConnection> sessao;
-    TDatabase database{QStringLiteral("Data_Base")};
-    ScriptedResponder responder;
-    DialogResponderScope scope{responder};
-    std::unique_ptr<TF_Titulo_Pagar> lista;
 };
 
 TEST_F(TituloPagarLista, StateFiltersAndSearch)
 {
     lista->FormShow();
     EXPECT_EQ(lista->v_origem, QStringLiteral("T"));
-    // "Abertos" alone: open and not yet due; 2008 was due on the 15th.
+    // "Abertos" alone: open and not yet due; 2008 was due on the 15th, 2010
+    // on the 10th.
     EXPECT_EQ(chaves(), (QStringList{"2007", "2003", "2002", "2005", "2001", "2004", "2006", "2009"}));
     lista->CheckBox3->setChecked(true);
     lista->B_PesquisaClick();
-    EXPECT_EQ(chaves().size(), 9);
+    EXPECT_EQ(chaves().size(), 10);
     EXPECT_TRUE(chaves().contains(QStringLiteral("2008")));
+    EXPECT_TRUE(chaves().contains(QStringLiteral("2010")));
 
     // "Contendo" on "Favorecido" under "Maiúsculas".
     lista->ComboBox1->setCurrentIndex(4);
@@ -115,7 +96,7 @@ TEST_F(TituloPagarLista, StateFiltersAndSearch)
     lista->RadioIdentico->setChecked(true);
     lista->Word_Search->setText(QStringLiteral("Transportes"));
     lista->B_PesquisaClick();
-    EXPECT_EQ(chaves(), (QStringList{"2008", "2002"}));
+    EXPECT_EQ(chaves(), (QStringList{"2010", "2008", "2002"}));
 
     // The company filter.
     lista->Word_Search->clear();
@@ -221,16 +202,29 @@ TEST_F(TituloPagarLista, ReceiptNeedsTheCurrentRowMarked)
     responder.expectMessage(QStringLiteral("ATENÇÃO: É necessário selecionar o(s) Título(s) !"));
     EXPECT_THROW(lista->B_ReciboClick(), EAbort);
 
-    // Marked, the keys go to the key list 0.
+    // Marked, the keys go to the key list 0 and the receipt of what was
+    // paid on it shows.
     selecao->select(lista->cxGrid1DBTableView1->model()->index(lista->Q_TituloPagar.RecNo() - 1, 0),
                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    responder.expectMessage(QStringLiteral("Atenção! A impressão do recibo de pagamento (TF_Titulo_Pagar_DataPagamento) ainda não "
-                                           "está disponível nesta versão."));
+    responder.expectForm(QStringLiteral("F_Preview"), [](QDialog& form) {
+        const PreparedReport& paginas = dynamic_cast<TF_Preview&>(form).Pages();
+        EXPECT_EQ(paginas.PageCount(), 1);
+        EXPECT_EQ(paginas.pages.at(0).TextOf(QStringLiteral("ppLabelValor1")), QStringLiteral("650,00"));
+        return mrOk;
+    });
     lista->B_ReciboClick();
     TQuery q(database);
     q.SQL.SetText(QStringLiteral("SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 0"));
     q.Open();
     EXPECT_EQ(q.Fields(0).AsInteger(), 2007);
+
+    // A title with an abatement and no money paid has no receipt.
+    abreNo(2002);
+    selecao->clearSelection();
+    selecao->select(lista->cxGrid1DBTableView1->model()->index(lista->Q_TituloPagar.RecNo() - 1, 0),
+                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    responder.expectMessage(QStringLiteral("Não existe pagamento para o título FR-8841!"));
+    EXPECT_THROW(lista->B_ReciboClick(), EAbort);
 }
 
 }  // namespace

@@ -38,4 +38,13 @@ std::unique_ptr<embedded::EmbeddedConnection> TestDatabase::login(const QString&
     return embedded::EmbeddedConnection::open(file(), user, password);
 }
 
+QString TestDatabase::value(const QString& sql)
+{
+    auto s = m_connection->prepare(sql);
+    s->execute();
+    if (!s->next())
+        return QStringLiteral("<nenhuma linha>");
+    return s->value(0).isNull() ? QStringLiteral("null") : s->value(0).toString();
+}
+
 }  // namespace zelva::test

@@ -24,6 +24,9 @@ public:
     // Another session on the same file, as the given user.
     [[nodiscard]] std::unique_ptr<embedded::EmbeddedConnection> login(const QString& user,
                                                                       const QString& password) const;
+    // The first column of the first row of a select run as the owner, as
+    // text: "null" for null, "<nenhuma linha>" when there is no row.
+    [[nodiscard]] QString value(const QString& sql);
 
     static constexpr const char* kOwnerPassword = "zelva-test";
 

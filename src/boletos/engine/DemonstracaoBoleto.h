@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "boletos/engine/zbTitulo.h"
 #include "platform/core/Currency.h"
 #include "platform/core/DateTime.h"
 
@@ -20,7 +21,15 @@ struct DadosDemonstracao {
     QString carteira;
     QString codigoCedente;   // left empty: the account number
     QString convenio;
+    int cobrancaRegistrada = 1;
+    bool comprovanteEntrega = false;  // print the delivery receipt
+    bool fichaRegistro = false;       // print the registration part
 };
+
+// The boleto of those values, with the demo company (Comercial Ipê Amarelo
+// Ltda) as beneficiary, a demo customer as payer and a guarantor, the
+// standard instruction lines and two of its own.
+[[nodiscard]] TzbTitulo TituloDemonstracao(const DadosDemonstracao& dados);
 
 // "Banco: 001-9 <name>", "Nosso número: <n>-<dv>", "Código de barras: <44>",
 // "Linha digitável: <line>". The bank's own refusals pass on.

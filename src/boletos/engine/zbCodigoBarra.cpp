@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 #include "frame/text/CheckDigits.h"
+#include "frame/text/CodigoFebraban.h"
+#include "frame/text/TextRoutines.h"
 #include "platform/core/Errors.h"
 
 namespace zelva::boletos {
@@ -41,21 +44,6 @@ QChar plainCapital(QChar c)
     }
 }
 
-// Mod 10 with weights 2, 1 from the right over the characters [from, to),
-// which the caller has made sure are digits.
-int modulo10(const QChar* from, const QChar* to)
-{
-    int sum = 0;
-    int weight = 2;
-    for (const QChar* p = to; p != from;) {
-        --p;
-        const int product = (p->unicode() - u'0') * weight;
-        sum += product > 9 ? product - 9 : product;
-        weight = 3 - weight;
-    }
-    return (10 - sum % 10) % 10;
-}
-
 const TDateTime kBaseFator = EncodeDate(1997, 10, 7);
 const TDateTime kReinicioFator = EncodeDate(2025, 2, 22);
 // From the restart on, the factor runs from 1000 to 9999 and starts again at
@@ -72,12 +60,9 @@ QString Formatar(const QString& texto, int tamanho, bool alinharEsquerda, QChar 
     if (tamanho < 0)
         tamanho = 0;
 
-    qsizetype first = 0;
-    qsizetype end = texto.size();
-    while (first < end && texto[first].unicode() <= u' ')
-        ++first;
-    while (end > first && texto[end - 1].unicode() <= u' ')
-        --end;
+    const QStringView aparado = trimControls(texto);
+    const qsizetype first = aparado.isEmpty() ? 0 : aparado.data() - texto.constData();
+    const qsizetype end = first + aparado.size();
 
     const bool ascii = std::all_of(texto.constData() + first, texto.constData() + end,
                                    [](QChar c) { return c.unicode() < 128; });
@@ -105,6 +90,14 @@ QString Formatar(const QString& texto, int tamanho, bool alinharEsquerda, QChar 
     if (alinharEsquerda)
         return (value.left(tamanho) + QString(fill, preenchimento)).toUpper();
     return (QString(fill, preenchimento) + value.right(tamanho)).toUpper();
+}
+
+double StrToFloat(const QString& texto)
+{
+    const double valor = ConverteTextoValor(texto, std::numeric_limits<double>::quiet_NaN());
+    if (std::isnan(valor))
+        throw EConvertError(QStringLiteral("'%1' não é um valor numérico válido").arg(texto));
+    return valor;
 }
 
 QString FormatarMascara(const QString& mascara, const QString& valor)
@@ -189,10 +182,11 @@ QString TextoDigito(int digito)
     return digito >= 0 && digito <= 10 ? textos[digito] : QString::number(digito);
 }
 
+// The frame's mod 10 is the rule of the boleto's fields too.
 QString Modulo10(QStringView numero)
 {
     requireDigits(numero);
-    return TextoDigito(modulo10(numero.data(), numero.data() + numero.size()));
+    return TextoDigito(CalculaDigitoModulo(numero, 10));
 }
 
 // The frame's mod 11 is the same rule (weights from the right, remainder or
@@ -278,29 +272,28 @@ QString TzbCobCodBar::LinhaDigitavel() const
 {
     const QString& c = Codigo;
     if (c.size() == 44 && todosDigitos(c)) {
-        // The usual case, written in place: 5.5 5.6 5.6 1 14.
-        const QChar* d = c.constData();
-        QChar campo1[9];
-        std::copy(d, d + 4, campo1);
-        std::copy(d + 19, d + 24, campo1 + 4);
+        // The usual case: the frame's line, punctuated 5.5 5.6 5.6 1 14.
+        const QString digitos = ConverteCodigoBarraLinhaDigitavel(c);
+        const QChar* d = digitos.constData();
         QString linha;
         linha.resize(54);  // every position is written below
         QChar* o = linha.data();
-        o[11] = o[24] = o[37] = o[39] = u' ';
-        std::copy(campo1, campo1 + 5, o);
+        const auto parte = [&](int de, int n, int em) { std::copy(d + de, d + de + n, o + em); };
+        parte(0, 5, 0);
         o[5] = u'.';
-        std::copy(campo1 + 5, campo1 + 9, o + 6);
-        o[10] = QChar(u'0' + modulo10(campo1, campo1 + 9));
-        const auto grupo = [d, o](int de, int em) {
-            std::copy(d + de, d + de + 5, o + em);
-            o[em + 5] = u'.';
-            std::copy(d + de + 5, d + de + 10, o + em + 6);
-            o[em + 11] = QChar(u'0' + modulo10(d + de, d + de + 10));
-        };
-        grupo(24, 12);
-        grupo(34, 25);
-        o[38] = d[4];
-        std::copy(d + 5, d + 19, o + 40);
+        parte(5, 5, 6);
+        o[11] = u' ';
+        parte(10, 5, 12);
+        o[17] = u'.';
+        parte(15, 6, 18);
+        o[24] = u' ';
+        parte(21, 5, 25);
+        o[30] = u'.';
+        parte(26, 6, 31);
+        o[37] = u' ';
+        o[38] = d[32];
+        o[39] = u' ';
+        parte(33, 14, 40);
         return linha;
     }
     const QString campo1 = c.mid(0, 4) + c.mid(19, 5);
@@ -311,6 +304,54 @@ QString TzbCobCodBar::LinhaDigitavel() const
     const QString g3 = campo3 + Modulo10(campo3);
     return g1.left(5) + u'.' + g1.mid(5) + u' ' + g2.left(5) + u'.' + g2.mid(5) + u' ' + g3.left(5) + u'.' + g3.mid(5)
            + u' ' + c.mid(4, 1) + u' ' + c.mid(5, 14);
+}
+
+QString TzbCobCodBar::CodificaBarrasI25() const
+{
+    // One digit's five elements, "1" wide: two wide and three narrow each.
+    static constexpr const char* kPadroes[10] = {"00110", "10001", "01001", "11000", "00101",
+                                                 "10100", "01100", "00011", "10010", "01010"};
+    if (!todosDigitos(Codigo))
+        return QStringLiteral("Erro");
+    const QString digitos = Codigo.size() % 2 == 0 ? Codigo : u'0' + Codigo;
+    QString elementos = QStringLiteral("0000");
+    elementos.reserve(4 + digitos.size() * 5 + 3);
+    for (qsizetype i = 0; i + 1 < digitos.size(); i += 2) {
+        const char* barras = kPadroes[digitos[i].unicode() - u'0'];
+        const char* espacos = kPadroes[digitos[i + 1].unicode() - u'0'];
+        for (int e = 0; e < 5; ++e) {
+            elementos += QLatin1Char(barras[e]);
+            elementos += QLatin1Char(espacos[e]);
+        }
+    }
+    return elementos + QStringLiteral("100");
+}
+
+QImage TzbCobCodBar::Imagem() const
+{
+    constexpr int kAltura = 50;
+    const QString elementos = CodificaBarrasI25();
+    if (elementos == QLatin1String("Erro"))
+        return QImage(0, kAltura, QImage::Format_Mono);
+    int largura = 0;
+    for (const QChar e : elementos)
+        largura += e == u'1' ? 3 : 1;
+    // One bit a pixel, 0 white and 1 black, so every reader of the picture
+    // sees the same two colours.
+    QImage imagem(largura, kAltura, QImage::Format_Mono);
+    imagem.setColor(0, qRgb(255, 255, 255));
+    imagem.setColor(1, qRgb(0, 0, 0));
+    imagem.fill(0);
+    int coluna = 0;
+    for (qsizetype i = 0; i < elementos.size(); ++i) {
+        const int largo = elementos[i] == u'1' ? 3 : 1;
+        if (i % 2 == 0)  // elements 1, 3, 5, ... are bars
+            for (int x = coluna; x < coluna + largo; ++x)
+                for (int y = 0; y < kAltura; ++y)
+                    imagem.setPixel(x, y, 1);
+        coluna += largo;
+    }
+    return imagem;
 }
 
 QString MontarCodigoBarra(const QString& banco, TDateTime vencimento, std::int64_t centavos,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include <QImage>
 #include <QString>
 #include <QStringView>
 
@@ -24,6 +25,10 @@ namespace zelva::boletos {
 // An edit mask ("!##\.###\.###\/####\-##;0; ") applied to a value that
 // carries no literals; "!" lays the value out from its end.
 [[nodiscard]] QString FormatarMascara(const QString& mascara, const QString& valor);
+
+// A decimal number as the system reads one ("12", "1.234,5", "-3"); any
+// other text raises EConvertError "'x' não é um valor numérico válido".
+[[nodiscard]] double StrToFloat(const QString& texto);
 
 // The text from its first "-" or digit 1 to 9 on; empty when there is none.
 [[nodiscard]] QString RemoverZerosEsquerda(const QString& texto);
@@ -68,6 +73,19 @@ public:
     // "AAAAA.AAAAA BBBBB.BBBBBB CCCCC.CCCCCC D EEEEEEEEEEEEEE": the positions
     // are taken as they stand, without checking the code's length.
     [[nodiscard]] QString LinhaDigitavel() const;
+
+    // The Interleaved 2 of 5 elements of Codigo, "1" wide and "0" narrow:
+    // start "0000", the digits in pairs (the first digit's elements are the
+    // bars, the second's the spaces between them), stop "100". An odd count
+    // of digits gets a leading zero; a character that is not a digit gives
+    // "Erro".
+    [[nodiscard]] QString CodificaBarrasI25() const;
+
+    // The bars as a picture 50 pixels high, one pixel column per narrow
+    // element and three per wide one, bars black and spaces white, from
+    // column 0 (405 columns for 44 digits). "Erro" gives a picture of no
+    // width: nothing is drawn that a reader could take for a code.
+    [[nodiscard]] QImage Imagem() const;
 };
 
 // Joins a bar code from its parts and puts in its general check digit:

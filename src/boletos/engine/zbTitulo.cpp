@@ -1,10 +1,6 @@
 #include "boletos/engine/zbTitulo.h"
 
-#include <cmath>
-#include <limits>
-
 #include "boletos/engine/zbBancoRegras.h"
-#include "frame/text/TextRoutines.h"
 #include "platform/core/Errors.h"
 
 namespace zelva::boletos {
@@ -44,13 +40,7 @@ TzbCobCodBar TzbTitulo::CodigoBarra()
 
 QString TzbTitulo::ModuloHsbc(const QString& Valor1, const QString& Valor2, const QString& Valor3)
 {
-    const auto ler = [](const QString& valor) {
-        const double d = ConverteTextoValor(valor, std::numeric_limits<double>::quiet_NaN());
-        if (std::isnan(d))
-            throw EConvertError(QStringLiteral("'%1' não é um valor numérico válido").arg(valor));
-        return d;
-    };
-    const double soma = ler(Valor1) + ler(Valor2) + ler(Valor3);
+    const double soma = StrToFloat(Valor1) + StrToFloat(Valor2) + StrToFloat(Valor3);
     // The shortest form that reads back as the same number, with no exponent
     // for the digit strings this is asked of.
     QString texto = QString::number(soma, 'f', 0);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "boletos/engine/DemonstracaoBoleto.h"
+#include "boletos/layouts/zbBoletoImpressao.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -36,12 +37,15 @@ TF_DemonstracaoBoleto::TF_DemonstracaoBoleto(QWidget* parent)
       E_Convenio(campo(this, "E_Convenio", QStringLiteral("opcional"))),
       B_Calcula(criaBotao(ToolBar1, "B_Calcula", QStringLiteral("&Calcula"),
                           QStringLiteral("Calcular o código de barras e a linha digitável"), QSize(65, 26), B_Sair)),
+      B_Visualiza(criaBotao(ToolBar1, "B_Visualiza", QStringLiteral("V&isualiza"),
+                            QStringLiteral("Visualizar o boleto impresso"), QSize(65, 26), B_Sair)),
       M_Resultado(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("F_DemonstracaoBoleto"));
     setWindowTitle(QStringLiteral("Demonstração de Boleto"));
     setDesignSize(QSize(620, 400));
     B_Calcula->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    B_Visualiza->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     M_Resultado->setObjectName(QStringLiteral("M_Resultado"));
     M_Resultado->setReadOnly(true);
     // The digits of the bar code line up with those of a printed boleto.
@@ -62,15 +66,27 @@ TF_DemonstracaoBoleto::TF_DemonstracaoBoleto(QWidget* parent)
     corpo->addWidget(M_Resultado, 1);
 
     ConnectHandler(B_Calcula, &QToolButton::clicked, this, &TF_DemonstracaoBoleto::B_CalculaClick);
+    ConnectHandler(B_Visualiza, &QToolButton::clicked, this, &TF_DemonstracaoBoleto::B_VisualizaClick);
+}
+
+QStringList TF_DemonstracaoBoleto::campos() const
+{
+    return {E_Banco->text(),   E_Vencimento->text(), E_Valor->text(),    E_NossoNumero->text(),
+            E_Agencia->text(), E_Conta->text(),      E_Carteira->text(), E_Convenio->text()};
 }
 
 void TF_DemonstracaoBoleto::B_CalculaClick()
 {
     M_Resultado->clear();
-    const QStringList campos{E_Banco->text(),   E_Vencimento->text(), E_Valor->text(),    E_NossoNumero->text(),
-                             E_Agencia->text(), E_Conta->text(),      E_Carteira->text(), E_Convenio->text()};
-    const QStringList linhas = boletos::DemonstracaoBoleto(boletos::LerDadosDemonstracao(campos));
+    const QStringList linhas = boletos::DemonstracaoBoleto(boletos::LerDadosDemonstracao(campos()));
     M_Resultado->setPlainText(linhas.join(u'\n'));
+}
+
+void TF_DemonstracaoBoleto::B_VisualizaClick()
+{
+    B_CalculaClick();
+    boletos::TzbTitulo titulo = boletos::TituloDemonstracao(boletos::LerDadosDemonstracao(campos()));
+    boletos::Visualizar(titulo);
 }
 
 }  // namespace zelva

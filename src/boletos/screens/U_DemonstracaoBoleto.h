@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include "frame/forms/C_Form5.h"
 
 class QLineEdit;
@@ -26,12 +28,19 @@ public:
     QLineEdit* E_Carteira;
     QLineEdit* E_Convenio;
     QToolButton* B_Calcula;   // on the base form's tool bar
+    QToolButton* B_Visualiza;
     QPlainTextEdit* M_Resultado;
 
     // The engine's lines into M_Resultado. A value that does not read, or
     // that the bank refuses, travels on with its reason and leaves the
     // result empty.
     void B_CalculaClick();
+    // The printed boleto of those values, the demo company's to a demo
+    // customer, in the report viewer; its lines go to M_Resultado as well.
+    void B_VisualizaClick();
+
+private:
+    [[nodiscard]] QStringList campos() const;
 };
 
 }  // namespace zelva

@@ -118,6 +118,20 @@ TRelatorioPadrao::TRelatorioPadrao(QObject* owner, const FormatoPaginaPadrao& fo
     QRSysData2.Width = formato.pageNumberWidth;
 }
 
+TQRLabel& RotuloFixo(TQRBand& band, const QString& name, const QString& caption, int left, int top, int width,
+                     const QFont& font)
+{
+    TQRLabel& label = band.Add<TQRLabel>(name);
+    label.Caption = caption;
+    label.AutoSize = false;
+    label.Left = left;
+    label.Top = top;
+    label.Width = width;
+    label.Height = 16;
+    label.Font = font;
+    return label;
+}
+
 void TRelatorioPadrao::CarregaLogotipo() { CarregaLogotipoRelatorio(QRImage1); }
 
 }  // namespace zelva

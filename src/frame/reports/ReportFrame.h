@@ -18,6 +18,11 @@ namespace zelva {
 // picture there.
 void CarregaLogotipoRelatorio(TQRImage& image);
 
+// A caption of fixed bounds on a band (its width kept whatever its text,
+// 16 units high), as the reports laid out by hand place theirs.
+TQRLabel& RotuloFixo(TQRBand& band, const QString& name, const QString& caption, int left, int top, int width,
+                     const QFont& font = ReportFont(8));
+
 // The footer's emission and page fields: moved together when a listing
 // turns the page to landscape.
 struct RodapeRelatorio {

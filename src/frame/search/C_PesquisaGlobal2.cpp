@@ -7,12 +7,20 @@
 #include <QToolButton>
 
 #include "frame/search/DemonstracaoPesquisa.h"
+#include "platform/core/Errors.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 
 TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
+
+TF_PesquisaGlobal2& PesquisaGlobal2Aberta()
+{
+    if (!F_PesquisaGlobal2)
+        throw Exception(QStringLiteral("a pesquisa F_PesquisaGlobal2 não existe: a biblioteca já foi encerrada"));
+    return *F_PesquisaGlobal2;
+}
 
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
     : TF_PesquisaColunas(QStringLiteral("F_PesquisaGlobal2"), QStringLiteral("ToolBar1"), QStringLiteral("&Pesquisar"),

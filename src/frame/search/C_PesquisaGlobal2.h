@@ -30,4 +30,7 @@ protected:
 
 extern TF_PesquisaGlobal2* F_PesquisaGlobal2;
 
+// The shared dialog, as PesquisaGlobalAberta gives the single-query one.
+[[nodiscard]] TF_PesquisaGlobal2& PesquisaGlobal2Aberta();
+
 }  // namespace zelva

@@ -16,10 +16,12 @@ int ultimaLinha(const TStrings& sql, const QString& texto)
     return -1;
 }
 
-[[noreturn]] void semMarcador(const char* marcador)
+[[noreturn]] void semMarcador(const QString& marcador)
 {
-    throw Exception(QStringLiteral("A instrução da pesquisa não tem o marcador ") + QString::fromUtf8(marcador));
+    throw Exception(QStringLiteral("A instrução da pesquisa não tem o marcador ") + marcador);
 }
+
+[[noreturn]] void semMarcador(const char* marcador) { semMarcador(QString::fromUtf8(marcador)); }
 
 QString bind() { return QLatin1Char(':') + QString::fromLatin1(kPalavraPesquisa); }
 
@@ -109,17 +111,17 @@ TStrings SqlPesquisa(const QString& sql, const QString& orderField)
     return linhas;
 }
 
-void AplicaCondicao(TStrings& sql, const QString& linhaCondicao)
+void AplicaCondicao(TStrings& sql, const QString& linhaCondicao, const QString& marcadorWhere)
 {
-    const int where = ultimaLinha(sql, QString::fromUtf8(kClausulaWhere));
+    const int where = ultimaLinha(sql, marcadorWhere);
     const int orderBy = ultimaLinha(sql, QString::fromUtf8(kClausulaOrderBy));
     if (where < 0)
-        semMarcador(kClausulaWhere);
+        semMarcador(marcadorWhere);
     if (orderBy < where)
         semMarcador(kClausulaOrderBy);
     for (int i = where; i < orderBy; ++i)
         sql.Delete(where);
-    sql.Insert(where, QString::fromUtf8(kClausulaWhere));
+    sql.Insert(where, marcadorWhere);
     sql.Insert(where + 1, linhaCondicao);
 }
 

@@ -66,8 +66,10 @@ struct TCondicaoPesquisa {
 // Puts a search's condition line after the last WHERE marker, in place of
 // whatever lies between it and the last ORDER BY marker, so that searches in
 // a row leave one condition. Raises when the markers are missing or out of
-// order.
-void AplicaCondicao(TStrings& sql, const QString& linhaCondicao);
+// order. A list whose own conditions stand before the search's names its
+// marker (the entity list's "/*CONTINUACAO DA CLAUSULA WHERE*/").
+void AplicaCondicao(TStrings& sql, const QString& linhaCondicao,
+                    const QString& marcadorWhere = QString::fromUtf8(kClausulaWhere));
 
 // The title-click ordering of the marker kind: everything from the last
 // ORDER BY marker on is replaced by the marker and ORDER BY the quoted

@@ -1,8 +1,9 @@
 #include "frame/text/CheckDigits.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 
+#include "frame/text/CodigoFebraban.h"
 #include "frame/text/TextRoutines.h"
 #include "platform/core/Errors.h"
 
@@ -11,116 +12,126 @@ namespace {
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-// The digit at a 1-based position; past the end counts as 0.
-int digitAt(QStringView text, qsizetype position)
-{
-    return position <= text.size() ? text[position - 1].unicode() - u'0' : 0;
-}
+int digitAt(QStringView text, qsizetype position) { return text[position - 1].unicode() - u'0'; }
 
-void requireDigits(QStringView text, qsizetype limit, const QString& what)
-{
-    const qsizetype n = std::min(text.size(), limit);
-    for (qsizetype i = 0; i < n; ++i)
-        if (!isDigit(text[i]))
-            throw EConvertError(QStringLiteral("%1: \"%2\" na posição %3 não é um dígito")
-                                    .arg(what, QString(text[i]))
-                                    .arg(i + 1));
-}
+// The sums behind every digit. Both read from the right and skip what is
+// not a digit without advancing the weight.
 
-// Trimmed as the system trims, blanks and control characters alike, so a
-// scanner's trailing line break does not shift the positions.
-QStringView trimControl(QStringView text)
-{
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && text[first].unicode() <= u' ')
-        ++first;
-    while (end > first && text[end - 1].unicode() <= u' ')
-        --end;
-    return text.mid(first, end - first);
-}
-
-// Mod 10 with weights 2, 1 from the field's last digit, the two digits of a
-// product above 9 added: the digit of each field of a digitable line.
-int fieldDigit(const QString& line, qsizetype first, qsizetype last)
+// Weights 2, 1, 2, ...; a product above 9 adds its two digits.
+int sumModulo10(QStringView digits)
 {
     int sum = 0;
     int weight = 2;
-    for (qsizetype p = last; p >= first; --p) {
-        const int product = digitAt(line, p) * weight;
+    for (qsizetype p = digits.size(); p-- > 0;) {
+        if (!isDigit(digits[p]))
+            continue;
+        const int product = (digits[p].unicode() - u'0') * weight;
         sum += product > 9 ? product - 9 : product;
-        weight = weight == 2 ? 1 : 2;
+        weight = 3 - weight;
     }
-    return (10 - sum % 10) % 10;
+    return sum;
 }
+
+// Weights 2 up to highest, then 2 again.
+int sumModulo11(QStringView digits, int highest)
+{
+    int sum = 0;
+    int weight = 2;
+    for (qsizetype p = digits.size(); p-- > 0;) {
+        if (!isDigit(digits[p]))
+            continue;
+        sum += (digits[p].unicode() - u'0') * weight;
+        weight = weight >= highest ? 2 : weight + 1;
+    }
+    return sum;
+}
+
+// Not "000" and not a collection code's product digit 8.
+bool isBankCode(QStringView code) { return code[0] != u'8' && code != u"000"; }
 
 }  // namespace
 
-bool ValidaCodigoBarras(const QString& codigoBarras)
+void ExigeDigitos(QStringView texto, const QString& nome)
 {
-    if (codigoBarras.size() < 5)
-        return false;
-    requireDigits(codigoBarras, 44, QStringLiteral("Código de barras"));
-    return digitAt(codigoBarras, 5) == CalculaDigitoCodigoBarras(codigoBarras);
+    for (qsizetype i = 0; i < texto.size(); ++i)
+        if (!isDigit(texto[i]))
+            throw EConvertError(QStringLiteral("%1: \"%2\" na posição %3 não é um dígito").arg(nome, QString(texto[i])).arg(i + 1));
 }
 
-bool ValidaLinhaDigitavel(const QString& linhaDigitavel)
+bool ValidaCodigoBarras(QStringView codigoBarras)
 {
-    if (linhaDigitavel.size() < 32)
+    ExigeDigitos(codigoBarras, QStringLiteral("Código de barras"));
+    return codigoBarras.size() == 44 && isBankCode(codigoBarras.left(3))
+        && digitAt(codigoBarras, 5) == CalculaDigitoCodigoBarras(codigoBarras);
+}
+
+bool ValidaLinhaDigitavel(QStringView linhaDigitavel)
+{
+    ExigeDigitos(linhaDigitavel, QStringLiteral("Linha digitável"));
+    if (linhaDigitavel.size() != 47)
         return false;
-    requireDigits(linhaDigitavel, 47, QStringLiteral("Linha digitável"));
-    return fieldDigit(linhaDigitavel, 1, 9) == digitAt(linhaDigitavel, 10)
-        && fieldDigit(linhaDigitavel, 11, 20) == digitAt(linhaDigitavel, 21)
-        && fieldDigit(linhaDigitavel, 22, 31) == digitAt(linhaDigitavel, 32);
+    const auto field = [&](qsizetype first, qsizetype length) {
+        return CalculaDigitoModulo(linhaDigitavel.mid(first - 1, length), 10) == digitAt(linhaDigitavel, first + length);
+    };
+    return field(1, 9) && field(11, 10) && field(22, 10)
+        && ValidaCodigoBarras(ConverteLinhaDigitavelCodigoBarra(linhaDigitavel));
+}
+
+bool ValidaCodigoArrecadacao(QStringView codigo)
+{
+    ExigeDigitos(codigo, QStringLiteral("Código de arrecadação"));
+    if (codigo.size() != 44 || codigo[0] != u'8')
+        return false;
+    const int modulo = ModuloArrecadacao(codigo[2]);
+    if (modulo == 0)
+        return false;
+    QChar semDigito[43];
+    std::copy(codigo.begin(), codigo.begin() + 3, semDigito);
+    std::copy(codigo.begin() + 4, codigo.end(), semDigito + 3);
+    return CalculaDigitoModulo(QStringView(semDigito, 43), modulo) == digitAt(codigo, 4);
+}
+
+bool ValidaLinhaArrecadacao(QStringView linha)
+{
+    ExigeDigitos(linha, QStringLiteral("Linha de arrecadação"));
+    if (linha.size() != 48 || linha[0] != u'8')
+        return false;
+    const int modulo = ModuloArrecadacao(linha[2]);
+    if (modulo == 0)
+        return false;
+    for (qsizetype bloco = 0; bloco < 48; bloco += 12)
+        if (CalculaDigitoModulo(linha.mid(bloco, 11), modulo) != digitAt(linha, bloco + 12))
+            return false;
+    return ValidaCodigoArrecadacao(ConverteLinhaArrecadacaoCodigoBarra(linha));
 }
 
 int CalculaDigitoCodigoBarras(QStringView codigoBarras)
 {
-    // The weight of each position: 2 to 9 from position 44 leftwards,
-    // position 5 (the digit itself) left out.
-    static constexpr auto weights = [] {
-        std::array<int, 44> w{};
-        int weight = 2;
-        for (int p = 44; p >= 1; --p) {
-            if (p == 5)
-                continue;
-            w[std::size_t(p - 1)] = weight;
-            weight = weight == 9 ? 2 : weight + 1;
-        }
-        return w;
-    }();
-    const QStringView code = trimControl(codigoBarras).left(44);
-    int sum = 0;
-    for (qsizetype i = 0; i < code.size(); ++i) {
-        const unsigned digit = unsigned(code[i].unicode()) - u'0';
-        sum += digit <= 9 ? int(digit) * weights[std::size_t(i)] : 0;
-    }
-    const int r = sum % 11;
+    // Positions 1-4 and 6-44, position 5 (the digit itself) left out; short
+    // codes padded with zeros, anything that is not a digit read as 0.
+    const QStringView code = trimControls(codigoBarras).left(44);
+    QChar digits[43];
+    std::fill(std::begin(digits), std::end(digits), QChar(u'0'));
+    for (qsizetype i = 0; i < code.size(); ++i)
+        if (i != 4 && isDigit(code[i]))
+            digits[i < 4 ? i : i - 1] = code[i];
+    const int r = sumModulo11(QStringView(digits, 43), 9) % 11;
     return r == 0 || r == 1 || r == 10 ? 1 : 11 - r;
 }
 
 QString CalculaDigitoModulo11(const QString& numero)
 {
+    // Weights 2, 7, 6, 5, 4, 3, 2 from the left are 2 to 7 from the right.
     const QString digits = CompletaZerosEsquerda(numero, 7).left(7);
-    requireDigits(digits, 7, QStringLiteral("Dígito módulo 11"));
-    static constexpr int weights[7] = {2, 7, 6, 5, 4, 3, 2};
-    int sum = 0;
-    for (qsizetype i = 0; i < 7; ++i)
-        sum += digitAt(digits, i + 1) * weights[i];
-    const int r = sum % 11;
+    ExigeDigitos(digits, QStringLiteral("Dígito módulo 11"));
+    const int r = sumModulo11(digits, 7) % 11;
     return QString::number(r <= 1 ? 0 : 11 - r);
 }
 
 int CalculaRestoModulo11(QStringView digitos, int pesoMaximo)
 {
-    requireDigits(digitos, digitos.size(), QStringLiteral("Módulo 11"));
-    int sum = 0;
-    int weight = 2;
-    for (qsizetype p = digitos.size(); p >= 1; --p) {
-        sum += digitAt(digitos, p) * weight;
-        weight = weight >= pesoMaximo ? 2 : weight + 1;
-    }
-    return sum % 11;
+    ExigeDigitos(digitos, QStringLiteral("Módulo 11"));
+    return sumModulo11(digitos, pesoMaximo) % 11;
 }
 
 QString CalculaModulo11(QStringView digitos, int pesoMaximo, bool restoDesejado)
@@ -136,30 +147,17 @@ QString CalculaModulo11(QStringView digitos, int pesoMaximo, bool restoDesejado)
     return texts[r >= 2 ? 11 - r : 0];
 }
 
-int CalculaDigitoModulo(const QString& digitos, int modulo)
+int CalculaDigitoModulo(QStringView digitos, int modulo)
 {
-    if (modulo != 10 && modulo != 11)
-        return 0;
-    int sum = 0;
-    int weight = 2;
-    for (qsizetype p = digitos.size(); p >= 1; --p) {
-        if (!isDigit(digitos[p - 1]))
-            continue;
-        const int product = digitAt(digitos, p) * weight;
-        if (modulo == 10) {
-            sum += product / 10 + product % 10;
-            weight = weight == 2 ? 1 : 2;
-        } else {
-            sum += product;
-            weight = weight == 9 ? 2 : weight + 1;
-        }
-    }
-    if (sum <= 0)
-        return 0;
-    const int r = sum % modulo;
-    if (modulo == 10)
+    if (modulo == 10) {
+        const int r = sumModulo10(digitos) % 10;
         return r == 0 ? 0 : 10 - r;
-    return r >= 2 ? 11 - r : 0;
+    }
+    if (modulo == 11) {
+        const int r = sumModulo11(digitos, 9) % 11;
+        return r >= 2 ? 11 - r : 0;
+    }
+    return 0;
 }
 
 }  // namespace zelva

@@ -4,6 +4,8 @@
 #include <link.h>
 
 #include <atomic>
+#include <cfenv>
+#include <cmath>
 #include <charconv>
 #include <string>
 #include <unordered_map>
@@ -65,6 +67,17 @@ const std::unordered_map<char16_t, char16_t>& accentMap()
 bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 }  // namespace
+
+QStringView trimControls(QStringView text)
+{
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && text[first].unicode() <= u' ')
+        ++first;
+    while (end > first && text[end - 1].unicode() <= u' ')
+        --end;
+    return text.mid(first, end - first);
+}
 
 QString SomenteNumeros(const QString& text)
 {
@@ -176,6 +189,17 @@ DataHora DecodificaDataHora(TDateTime value)
 QString FormataNumero15(const QString& text) { return zeroPadDigits(text, 15); }
 
 QString FormataNumero8(const QString& text) { return zeroPadDigits(text, 8); }
+
+double Arredonda(double valor, int casas)
+{
+    const double escala = std::pow(10.0, casas);
+    const double exato = std::round(valor * escala * 1e9 / escala) / (1e9 / escala);
+    const int modo = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double arredondado = std::nearbyint(exato);
+    std::fesetround(modo);
+    return arredondado / escala;
+}
 
 double ConverteTextoValor(const QString& text, double defaultValue)
 {

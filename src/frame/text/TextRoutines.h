@@ -25,6 +25,10 @@ namespace zelva {
 [[nodiscard]] QString TiraEspacosEsquerda(const QString& text);
 [[nodiscard]] QString TiraEspacosDireita(const QString& text);
 [[nodiscard]] QString TiraEspacos(const QString& text);
+// Without the blanks and control characters (everything up to U+0020) at
+// either end, as the system trims what a user or a device typed: a scanner's
+// line break or framing byte never shifts a position.
+[[nodiscard]] QStringView trimControls(QStringView text);
 
 // The text without its surrounding blanks, padded on the left to the width.
 // A longer text is not cut: it lengthens the field, which the file checks
@@ -80,6 +84,12 @@ struct DataHora {
 // exponent, blanks around. Read the same whatever the machine's locale;
 // the default when the text is not such a number.
 [[nodiscard]] double ConverteTextoValor(const QString& text, double defaultValue);
+
+// A value rounded to so many decimals, a half going to the even neighbour
+// (2.125 to 2.12, 2.135 to 2.14); the value is first taken to nine decimals
+// so that a binary neighbour of a half (2.675 kept as 2.67499...) counts as
+// the half it stands for.
+[[nodiscard]] double Arredonda(double valor, int casas);
 
 using Sha1Digest = std::array<std::uint8_t, 20>;
 

@@ -2,7 +2,9 @@
 
 // Objects of the host program that the library's exports receive and pass on
 // to the routines that read and write them. Only their names are shared
-// here; each is defined with the first routine that reads it.
+// here; each is defined with the first routine that reads it (the title
+// dataset in DataSetTitulos.h, the print component in the dot-matrix layer,
+// the invoice form's members in U_Nota_Saida.h).
 
 namespace zelva {
 

@@ -11,16 +11,31 @@ namespace {
 
 QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
-// What a number mask asks for.
+// What a number mask asks for. Text before the first and after the last
+// digit place is printed as it stands ("-R$ ,0.00").
 struct NumberMask {
     int decimals = 0;
     int minimumDigits = 0;
     bool grouped = false;
+    bool signed_ = true;  // false for a negative section, which writes its own sign
+    QString prefix;
+    QString suffix;
 };
 
-NumberMask readMask(const QString& mask)
+bool lugarDigito(QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('#') || c == QLatin1Char(',') || c == QLatin1Char('.'); }
+
+NumberMask readMask(const QString& section)
 {
     NumberMask m;
+    qsizetype first = 0;
+    while (first < section.size() && !lugarDigito(section[first]))
+        ++first;
+    qsizetype last = section.size() - 1;
+    while (last >= first && !lugarDigito(section[last]))
+        --last;
+    m.prefix = section.left(first);
+    m.suffix = section.mid(last + 1);
+    const QString mask = section.mid(first, last - first + 1);
     const qsizetype point = mask.indexOf(QLatin1Char('.'));
     const QString integerPart = point < 0 ? mask : mask.left(point);
     if (point >= 0)
@@ -30,6 +45,22 @@ NumberMask readMask(const QString& mask)
     m.grouped = integerPart.contains(QLatin1Char(','));
     m.minimumDigits = int(integerPart.count(QLatin1Char('0')));
     return m;
+}
+
+// The section of "positive;negative;zero" that shows the value: the
+// negative one (when written) prints the magnitude with its own sign, the
+// zero one (when written) a zero.
+NumberMask readMask(const QString& mask, bool negative, bool zero)
+{
+    const QStringList sections = mask.split(QLatin1Char(';'));
+    if (zero && sections.size() > 2 && !sections[2].isEmpty())
+        return readMask(sections[2]);
+    if (negative && sections.size() > 1 && !sections[1].isEmpty()) {
+        NumberMask m = readMask(sections[1]);
+        m.signed_ = false;
+        return m;
+    }
+    return readMask(sections[0]);
 }
 
 void groupThousands(QString& digits)
@@ -52,14 +83,16 @@ QString layOut(const NumberMask& m, bool negative, QString digits, const QString
     QString result = digits;
     if (m.decimals > 0)
         result += QLatin1Char(',') + fraction;
-    return negative && !zero ? QLatin1Char('-') + result : result;
+    if (negative && !zero && m.signed_)
+        result.prepend(QLatin1Char('-'));
+    return m.prefix + result + m.suffix;
 }
 
 }  // namespace
 
 QString FormatNumberMask(double value, const QString& mask)
 {
-    const NumberMask m = readMask(mask);
+    const NumberMask m = readMask(mask, value < 0, value == 0);
     const QString text = QString::number(std::abs(value), 'f', m.decimals);
     const qsizetype dot = text.indexOf(QLatin1Char('.'));
     return layOut(m, value < 0, dot < 0 ? text : text.left(dot), dot < 0 ? QString() : text.mid(dot + 1));
@@ -68,7 +101,7 @@ QString FormatNumberMask(double value, const QString& mask)
 QString FormatNumberMask(Currency value, const QString& mask)
 {
     constexpr int kDecimals = 4;  // of the amount itself
-    const NumberMask m = readMask(mask);
+    const NumberMask m = readMask(mask, value.raw() < 0, value.raw() == 0);
     std::uint64_t magnitude = value.raw() < 0 ? std::uint64_t(0) - std::uint64_t(value.raw()) : std::uint64_t(value.raw());
     QString extraZeros;
     if (m.decimals < kDecimals) {

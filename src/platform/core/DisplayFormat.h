@@ -11,7 +11,9 @@ namespace zelva {
 
 // The masks of the data texts, free of the locale: numbers as "0", "0.00",
 // "#,##0.00" (in the mask comma and point stand for the thousands and
-// decimal separators, printed as "." and ","); dates as "dd/mm/yyyy",
+// decimal separators, printed as "." and ","), with text around the digit
+// places printed as it stands and the sections "positive;negative;zero"
+// (",0.00;-R$ ,0.00"); dates as "dd/mm/yyyy",
 // "dd/mm/yy hh:nn:ss" and the like (mm after hh are minutes).
 [[nodiscard]] QString FormatNumberMask(double value, const QString& mask);
 // The same for an amount, rounded half away from zero on its own decimal

@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include "platform/core/Errors.h"
+#include "platform/embedded/Listagg.h"
 #include "platform/embedded/OracleDateFormat.h"
 #include "platform/embedded/OracleNumber.h"
 #include "platform/embedded/SessionState.h"
@@ -924,6 +925,7 @@ void registerOracleFunctions(sqlite3* db, SessionState* state)
             throw EDatabaseError(QStringLiteral("Função %1 não registrada: %2")
                                      .arg(QLatin1String(f.name), QString::fromUtf8(sqlite3_errstr(rc))));
     }
+    registerListagg(db, state);
 }
 
 }  // namespace zelva::embedded

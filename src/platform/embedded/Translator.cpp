@@ -342,6 +342,7 @@ Translation translateDml(QStringView text, const Catalog& catalog, bool oracleNa
     detail::rewriteDateToChar(w);
     // After the rewrites above: it moves the trim character's text as it stands.
     detail::rewriteTrim(w);
+    detail::rewriteListagg(w);
     if (oracleNames)
         detail::nameColumns(w);
     detail::rewriteSelects(w, stepped ? &t.rowNumbers : nullptr);
@@ -1098,7 +1099,8 @@ bool isSchema(const QString& name)
 {
     static const QStringView schemas[] = {u"ZELVA",     u"ZELVA_FIN", u"ZELVA_VEN", u"ZELVA_MAT", u"ZELVA_FIS",
                                           u"ZELVA_NFE", u"ZELVA_PDV", u"ZELVA_PCP", u"ZELVA_RH",  u"ZELVA_PEC",
-                                          u"ZELVA_GER", u"ZELVA_FRO", u"ZELVA_AGR", u"ZELVA_COOP", u"SYS"};
+                                          u"ZELVA_GER", u"ZELVA_FRO", u"ZELVA_AGR", u"ZELVA_COOP", u"ZELVA_ACAD",
+                                          u"SYS"};
     for (const auto& s : schemas)
         if (name.compare(s, Qt::CaseInsensitive) == 0)
             return true;

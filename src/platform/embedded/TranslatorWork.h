@@ -142,6 +142,8 @@ void rewriteSelects(Work& w, std::vector<int>* handedOut);
 // Functions whose Oracle form SQLite has not: TO_CHAR of a date, TRIM(... FROM s).
 void rewriteDateToChar(Work& w);
 void rewriteTrim(Work& w);
+// LISTAGG(...) WITHIN GROUP (ORDER BY ...) as one call of ora_listagg (Listagg.h).
+void rewriteListagg(Work& w);
 // Gives each item of the select lists whose names reach the caller (the
 // statement's, a FROM subquery's, a compound's arms) the name Oracle gives it.
 void nameColumns(Work& w);

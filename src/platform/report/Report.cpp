@@ -101,6 +101,13 @@ void TQRCustomLabel::place(const TQRPrintContext& context, QPointF origin, std::
     items.push_back(std::move(item));
 }
 
+void TQRMemo::place(const TQRPrintContext& context, QPointF origin, std::vector<ReportItem>& items) const
+{
+    TQRCustomLabel::place(context, origin, items);
+    if (FullJustify)
+        items.back().flags = (items.back().flags & ~int(Qt::AlignHorizontal_Mask)) | Qt::AlignJustify;
+}
+
 QString TQRDBText::PrintText(const TQRPrintContext&) const
 {
     if (!DataSet)
@@ -146,6 +153,7 @@ void TQRShape::place(const TQRPrintContext&, QPointF origin, std::vector<ReportI
     item.element = Name;
     item.color = PenColor;
     item.penWidth = PenWidth;
+    item.penStyle = PenStyle;
     const double x = origin.x() + Left;
     const double y = origin.y() + Top;
     switch (Shape) {
@@ -174,10 +182,11 @@ void TQRImage::place(const TQRPrintContext&, QPointF origin, std::vector<ReportI
     item.kind = ReportItem::Image;
     item.element = Name;
     item.image = Picture;
+    item.sharp = Sharp;
     QSizeF size(Width, Height);
     const QSizeF natural(Picture.width(), Picture.height());
     if (Stretch)
-        size = natural.scaled(size, Qt::KeepAspectRatio);
+        size = natural.scaled(size, Proportional ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio);
     else
         size = natural.boundedTo(size);
     QPointF at(origin.x() + Left, origin.y() + Top);
@@ -210,6 +219,22 @@ void TQRBand::Remove(TQRPrintable& element)
                                  [&](const std::unique_ptr<TQRPrintable>& e) { return e.get() == &element; });
     if (it != m_elements.end())
         m_elements.erase(it);
+}
+
+void TQRBand::BringToFront(const TQRPrintable& element)
+{
+    const auto it = std::find_if(m_elements.begin(), m_elements.end(),
+                                 [&](const std::unique_ptr<TQRPrintable>& e) { return e.get() == &element; });
+    if (it != m_elements.end())
+        std::rotate(it, it + 1, m_elements.end());
+}
+
+void TQRBand::SendToBack(const TQRPrintable& element)
+{
+    const auto it = std::find_if(m_elements.begin(), m_elements.end(),
+                                 [&](const std::unique_ptr<TQRPrintable>& e) { return e.get() == &element; });
+    if (it != m_elements.end())
+        std::rotate(m_elements.begin(), it, it + 1);
 }
 
 TQRPrintable* TQRBand::FindElement(const QString& name) const
@@ -474,6 +499,7 @@ PreparedReport TQuickRep::Prepare()
     out.width = PageWidth();
     out.height = PageHeight();
     out.landscape = Page.Orientation == poLandscape;
+    out.printer = PrinterName;
     bool printReport = true;
     if (BeforePrint)
         BeforePrint(*this, printReport);

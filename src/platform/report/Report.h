@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include "platform/core/DateTime.h"
 #include "platform/core/DisplayFormat.h"
@@ -129,6 +130,18 @@ public:
     [[nodiscard]] QString PrintText(const TQRPrintContext& context) const override;
 };
 
+// Lines of text in a fixed box, one after the other, wrapped at the box's
+// width; what does not fit the box is not printed.
+class TQRMemo : public TQRCustomLabel {
+public:
+    TQRMemo() { AutoSize = false; WordWrap = true; }
+    QStringList Lines;
+    // Each wrapped line but the last of a paragraph spans the box's width.
+    bool FullJustify = false;
+    [[nodiscard]] QString PrintText(const TQRPrintContext&) const override { return Lines.join(u'\n'); }
+    void place(const TQRPrintContext& context, QPointF origin, std::vector<ReportItem>& items) const override;
+};
+
 // Facts of the printing: date, time, page number, detail number, title.
 class TQRSysData : public TQRCustomLabel {
 public:
@@ -142,6 +155,7 @@ public:
     TQRShapeType Shape = qrsRectangle;
     double PenWidth = 1;
     QColor PenColor = Qt::black;
+    Qt::PenStyle PenStyle = Qt::SolidLine;
     QColor BrushColor = Qt::transparent;
     void place(const TQRPrintContext& context, QPointF origin, std::vector<ReportItem>& items) const override;
 };
@@ -150,7 +164,13 @@ class TQRImage : public TQRPrintable {
 public:
     QImage Picture;
     bool Stretch = true;  // fill the element, keeping the proportions
+    // With Stretch, false fills the element whatever the picture's
+    // proportions.
+    bool Proportional = true;
     bool Center = true;
+    // Each pixel prints as a crisp square, never smoothed into its
+    // neighbours: a bar code keeps the widths of its bars at any scale.
+    bool Sharp = false;
     void place(const TQRPrintContext& context, QPointF origin, std::vector<ReportItem>& items) const override;
 };
 
@@ -187,6 +207,10 @@ public:
     }
     // Frees the element.
     void Remove(TQRPrintable& element);
+    // Elements print in the order the band holds them, later over earlier:
+    // to front prints the element last, to back first.
+    void BringToFront(const TQRPrintable& element);
+    void SendToBack(const TQRPrintable& element);
     [[nodiscard]] int ElementCount() const { return int(m_elements.size()); }
     [[nodiscard]] TQRPrintable& Elements(int index) const { return *m_elements.at(std::size_t(index)); }
     [[nodiscard]] TQRPrintable* FindElement(const QString& name) const;
@@ -231,6 +255,8 @@ public:
 
     TQRPage Page;
     QString ReportTitle;
+    // The printer Print sends the pages to; empty, the system's default.
+    QString PrinterName;
     // Its rows feed the detail band; the caller opens it (a closed one is
     // opened). With none, the detail band prints once.
     TQuery* DataSet = nullptr;

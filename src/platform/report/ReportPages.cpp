@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSaveFile>
 
 #include "platform/core/Errors.h"
@@ -55,6 +56,13 @@ public:
     void print(const PreparedReport& report) override
     {
         QPrinter printer(QPrinter::HighResolution);
+        if (!report.printer.isEmpty()) {
+            if (!QPrinterInfo::availablePrinterNames().contains(report.printer))
+                throw Exception(QStringLiteral("A impressora \"") + report.printer
+                                + QStringLiteral("\" não está instalada para imprimir \"") + report.title
+                                + QStringLiteral("\""));
+            printer.setPrinterName(report.printer);
+        }
         if (printer.printerName().isEmpty())
             throw Exception(QStringLiteral("Nenhuma impressora instalada para imprimir \"") + report.title
                             + QStringLiteral("\""));
@@ -63,7 +71,43 @@ public:
     }
 };
 
+// A picture drawn pixel for pixel: each run of equal rows, and in it each
+// run of dark pixels, one filled rectangle, so that the device places every
+// edge where the scale puts it and no reader sees grey between bars.
+void paintSharp(QPainter& painter, const QImage& source, const QRectF& target)
+{
+    const QImage image = source.convertToFormat(QImage::Format_RGB32);
+    const double sx = target.width() / image.width();
+    const double sy = target.height() / image.height();
+    const auto row = [&image](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); };
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    painter.fillRect(target, Qt::white);
+    for (int y = 0; y < image.height();) {
+        int until = y + 1;
+        while (until < image.height()
+               && std::equal(row(y), row(y) + image.width(), row(until)))
+            ++until;
+        const QRgb* pixels = row(y);
+        for (int x = 0; x < image.width();) {
+            const QRgb colour = pixels[x];
+            int end = x + 1;
+            while (end < image.width() && pixels[end] == colour)
+                ++end;
+            if (colour != qRgb(255, 255, 255))
+                painter.fillRect(QRectF(target.left() + x * sx, target.top() + y * sy, (end - x) * sx, (until - y) * sy),
+                                 QColor::fromRgb(colour));
+            x = end;
+        }
+        y = until;
+    }
+    painter.restore();
+}
+
 }  // namespace
+
+QStringList ReportPrinter::printers() const { return QPrinterInfo::availablePrinterNames(); }
 
 QStringList ReportPage::Texts(const QString& band) const
 {
@@ -128,7 +172,7 @@ void PaintReportPage(QPainter& painter, const ReportPage& page, double dpi)
             painter.drawText(r, item.flags, item.text);
             break;
         case ReportItem::Line:
-            painter.setPen(QPen(item.color, std::max(item.penWidth * s, 0.5)));
+            painter.setPen(QPen(QBrush(item.color), std::max(item.penWidth * s, 0.5), item.penStyle));
             painter.drawLine(r.topLeft(), r.bottomRight());
             break;
         case ReportItem::Rectangle:
@@ -137,7 +181,11 @@ void PaintReportPage(QPainter& painter, const ReportPage& page, double dpi)
             painter.drawRect(r);
             break;
         case ReportItem::Image:
-            if (!item.image.isNull())
+            if (item.image.isNull())
+                break;
+            if (item.sharp)
+                paintSharp(painter, item.image, r);
+            else
                 painter.drawImage(r, item.image);
             break;
         }

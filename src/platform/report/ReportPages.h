@@ -27,7 +27,9 @@ struct ReportItem {
     QColor color = Qt::black;
     QColor fill = Qt::transparent;
     double penWidth = 1;
+    Qt::PenStyle penStyle = Qt::SolidLine;
     QImage image;
+    bool sharp = false;  // an image drawn pixel for pixel, without smoothing
     QString element;  // the element's name
     QString band;     // the band's name
     double bandTop = 0;  // where that print of the band begins
@@ -52,6 +54,7 @@ struct PreparedReport {
     double width = 0;  // report units
     double height = 0;
     bool landscape = false;
+    QString printer;  // where it is to print; empty, the system's default
     std::vector<ReportPage> pages;
     [[nodiscard]] int PageCount() const { return int(pages.size()); }
 };
@@ -70,7 +73,10 @@ void PrintReportPages(const PreparedReport& report, QPrinter& printer);
 class ReportPrinter {
 public:
     virtual ~ReportPrinter() = default;
+    // On report.printer, or the default printer when it names none.
     virtual void print(const PreparedReport& report) = 0;
+    // The printers installed, in the system's order.
+    [[nodiscard]] virtual QStringList printers() const;
 };
 
 class ReportPrinterScope {

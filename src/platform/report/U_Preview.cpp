@@ -190,8 +190,8 @@ void TF_Preview::showEvent(QShowEvent* event)
 void TF_Preview::FormShow()
 {
     Executed = false;
-    AdrockComboBox1->setCurrentIndex(0);
-    ppViewer1->SetZoomSetting(zsPageWidth);
+    AdrockComboBox1->setCurrentIndex(InitialZoom == zsWholePage ? 1 : 0);
+    ppViewer1->SetZoomSetting(InitialZoom == zsWholePage ? zsWholePage : zsPageWidth);
     NumEdit1->setFocus();
     NumEdit1Enter();
 }

@@ -65,6 +65,9 @@ public:
     QAction* Sair1;
     // The pages have been put in the viewer since the form was shown.
     bool Executed = false;
+    // How the pages are sized when the form shows: to the view's width, or
+    // whole in the window as the boletos show.
+    TZoomSetting InitialZoom = zsPageWidth;
 
     void FormShow();
     void NumEdit1Enter();

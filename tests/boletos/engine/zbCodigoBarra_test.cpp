@@ -1,5 +1,8 @@
 #include "boletos/engine/zbCodigoBarra.h"
 
+#include <QFile>
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include "frame/text/CheckDigits.h"
@@ -219,11 +222,98 @@ TEST(CodigoBarra, RefusesWhatDoesNotFit)
             << c.campoLivre << " " << c.centavos;
 }
 
+// The valid boletos of the corpus written from the FEBRABAN rules apart from
+// this code (tests/fixtures/febraban/gera_corpus.py), due days on both sides
+// of the factor's restart on 2025-02-22: the engine builds the same bar code
+// and the same line from their parts.
+TEST(CodigoBarra, HeldOutCorpus)
+{
+    QFile file(QStringLiteral(ZELVA_FIXTURES_DIR "/febraban/corpus.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "missing corpus";
+    int checked = 0;
+    bool antes = false;
+    bool depois = false;
+    while (!file.atEnd()) {
+        const QStringList f = QString::fromLatin1(file.readLine()).trimmed().split(u'|');
+        if (f.size() != 9 || f[1] != u"1" || f[6].isEmpty())
+            continue;  // only boleto bar codes with a due day
+        const QString& codigo = f[0];
+        const QStringList dma = f[6].split(u'/');
+        const TDateTime vencimento = EncodeDate(dma[2].toInt(), dma[1].toInt(), dma[0].toInt());
+        (vencimento < EncodeDate(2025, 2, 22) ? antes : depois) = true;
+        EXPECT_EQ(CalcularFatorVencimento(vencimento).toInt(), codigo.mid(5, 4).toInt()) << codigo.toStdString();
+        EXPECT_EQ(MontarCodigoBarra(codigo.left(3), vencimento, f[7].toLongLong(), codigo.right(25)), codigo);
+        EXPECT_EQ(TzbCobCodBar(codigo).LinhaDigitavel().remove(u'.').remove(u' '), f[5]) << codigo.toStdString();
+        ++checked;
+    }
+    EXPECT_TRUE(antes && depois);
+    EXPECT_GT(checked, 500);
+}
+
 TEST(LinhaDigitavel, ShortCodeTakenAsItStands)
 {
     // No length check: a short code gives a short line, never a crash.
     EXPECT_EQ(TzbCobCodBar(QString()).LinhaDigitavel(), QStringLiteral("0. 0. 0.  "));
     EXPECT_EQ(TzbCobCodBar(QStringLiteral("0019")).LinhaDigitavel(), QStringLiteral("00190. 0. 0.  "));
+}
+
+// The Interleaved 2 of 5 elements: start, digits in pairs with the first
+// digit's elements as bars and the second's as spaces, stop.
+TEST(CodificaBarrasI25, Vectors)
+{
+    struct Case { const char* codigo; const char* elementos; };
+    const Case cases[] = {
+        // 1 = 10001 (bars), 2 = 01001 (spaces), interleaved
+        {"12", "0000" "1001000011" "100"},
+        {"90", "0000" "0010011100" "100"},
+        // an odd count of digits gets a leading zero: "07"
+        {"7", "0000" "0000101101" "100"},
+        {"", "0000100"},
+        // any character that is not a digit
+        {"12a4", "Erro"},
+        {"12 4", "Erro"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TzbCobCodBar(QString::fromLatin1(c.codigo)).CodificaBarrasI25(), QString::fromLatin1(c.elementos))
+            << "codigo \"" << c.codigo << '"';
+}
+
+// A 44-digit bar code is 405 modules wide: start 4, 22 pairs of 18, stop 5;
+// each narrow element one pixel column, each wide one three, bars black.
+TEST(CodificaBarrasI25, PictureOfABoletoCode)
+{
+    const TzbCobCodBar codigo(QStringLiteral("23799100700001234561234567890123456789012345"));
+    const QString elementos = codigo.CodificaBarrasI25();
+    ASSERT_EQ(elementos.size(), 4 + 44 * 5 + 3);
+    const QImage imagem = codigo.Imagem();
+    ASSERT_EQ(imagem.width(), 405);
+    ASSERT_EQ(imagem.height(), 50);
+    // Column by column the picture reads back as the elements.
+    QString lidos;
+    int x = 0;
+    for (bool barra = true; x < imagem.width(); barra = !barra) {
+        int largura = 0;
+        while (x < imagem.width() && (qGray(imagem.pixel(x, 0)) < 128) == barra) {
+            for (int y = 1; y < imagem.height(); ++y)
+                ASSERT_EQ(imagem.pixel(x, y), imagem.pixel(x, 0)) << "column " << x << " is not one colour";
+            ++largura;
+            ++x;
+        }
+        ASSERT_TRUE(largura == 1 || largura == 3) << "element of " << largura << " columns at " << x;
+        lidos += largura == 3 ? u'1' : u'0';
+    }
+    EXPECT_EQ(lidos, elementos);
+    // Quiet zones are the layout's: the picture starts and ends on its bars.
+    EXPECT_LT(qGray(imagem.pixel(0, 0)), 128);
+    EXPECT_LT(qGray(imagem.pixel(404, 0)), 128);
+    // 43 digits are drawn with a leading zero: the same 405 columns.
+    EXPECT_EQ(TzbCobCodBar(QStringLiteral("2379910070000123456123456789012345678901234")).Imagem().width(), 405);
+}
+
+TEST(CodificaBarrasI25, ErroDrawsNoBars)
+{
+    const QImage imagem = TzbCobCodBar(QStringLiteral("2379X")).Imagem();
+    EXPECT_EQ(imagem.width(), 0);
 }
 
 }  // namespace

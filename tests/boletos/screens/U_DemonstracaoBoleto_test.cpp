@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 
 #include "platform/core/Errors.h"
+#include "platform/report/U_Preview.h"
+#include "platform/ui/ScriptedResponder.h"
 
 namespace zelva {
 namespace {
@@ -49,6 +51,24 @@ TEST(DemonstracaoBoletoTela, ARefusalClearsTheResult)
         EXPECT_TRUE(e.Message().contains(QStringLiteral("Vencimento \"31/02/2025\" inválido"))) << e.what();
     }
     EXPECT_TRUE(form.M_Resultado->toPlainText().isEmpty());
+}
+
+// Visualiza shows the printed boleto of the values in the report viewer.
+TEST(DemonstracaoBoletoTela, VisualizaShowsThePrintedBoleto)
+{
+    ScriptedResponder responder;
+    DialogResponderScope scope(responder);
+    TF_DemonstracaoBoleto form;
+    preenche(form, "16/12/2026");
+    responder.expectForm(QStringLiteral("F_Preview"), [](QDialog& dialog) {
+        const ReportPage& pagina = dynamic_cast<TF_Preview&>(dialog).Pages().pages.at(0);
+        EXPECT_EQ(pagina.TextOf(QStringLiteral("txtCodigoBanco3")), QStringLiteral("237-2"));
+        EXPECT_EQ(pagina.TextOf(QStringLiteral("txtNomeCedente3")), QStringLiteral("COMERCIAL IPÊ AMARELO LTDA"));
+        return mrOk;
+    });
+    form.B_VisualizaClick();
+    EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
+    EXPECT_FALSE(form.M_Resultado->toPlainText().isEmpty());
 }
 
 }  // namespace

@@ -24,6 +24,13 @@ QString withDigit(const char* text, int position, char digit)
     return t;
 }
 
+// Bills and taxes: an energy bill of value kind 6 (mod 10) and a tax of the
+// CNPJ segment 6, value kind 8 (mod 11), each with its line.
+const char* const kArrecadacao10 = "83640000001234500122025031000000000000000000";
+const char* const kLinhaArrecadacao10 = "836400000011234500122028503100000002000000000000";
+const char* const kArrecadacao11 = "86820000098765412345678202502221111111111111";
+const char* const kLinhaArrecadacao11 = "868200000985765412345675820250222111111111111112";
+
 TEST(CheckDigits, ValidaCodigoBarras)
 {
     struct Case { QString code; bool expected; const char* what; } cases[] = {
@@ -32,12 +39,20 @@ TEST(CheckDigits, ValidaCodigoBarras)
         {q(kCodigo237), true, "bank 237"},
         {withDigit(kCodigoBB, 5, '4'), false, "bank 001, wrong digit"},
         {withDigit(kCodigo237, 20, '9'), false, "bank 237, free field changed"},
-        // limits: missing positions count as 0, only 44 are read
-        {q("00193100000000001"), true, "bank 001 without its trailing zeros"},
-        {q(kCodigoBB) + "99", true, "bank 001 followed by more digits"},
-        {q(kCodigoBB) + "xy", true, "bank 001 followed by letters, not read"},
-        {q("00001"), true, "five characters, all-zero sum"},
-        {q("0001"), false, "four characters"},
+        // remainders 0, 1 and 10 all give digit 1, never 0
+        {q("34191000000000000041111111111111111111111111"), true, "remainder 0"},
+        {q("34191000000000000081111111111111111111111111"), true, "remainder 1"},
+        {q("34191000000000000001111111111111111111111111"), true, "remainder 10"},
+        {withDigit("34191000000000000041111111111111111111111111", 5, '0'), false, "remainder 0 with digit 0"},
+        // a code is 44 digits: no position is made up
+        {q("00193100000000001"), false, "bank 001 without its trailing zeros"},
+        {q(kCodigoBB).left(43), false, "43 digits, the last one a 0"},
+        {q(kCodigoBB) + "9", false, "45 digits"},
+        {q("00001"), false, "five characters, all-zero sum"},
+        // a bank first
+        {q(kArrecadacao10), false, "a collection code"},
+        {q(kArrecadacao11), false, "another collection code"},
+        {q("00091000000000000000000000000000000000000000"), false, "bank 000"},
         // blank
         {QString(), false, "empty"},
     };
@@ -55,17 +70,68 @@ TEST(CheckDigits, ValidaLinhaDigitavel)
         {withDigit(kLinha237, 21, '4'), false, "field 2 digit wrong"},
         {withDigit(kLinha237, 32, '4'), false, "field 3 digit wrong"},
         {withDigit(kLinha237, 3, '8'), false, "field 1 changed"},
-        // the general digit is the bar code's business, not the line's
-        {withDigit(kLinha237, 33, '1'), true, "general digit changed"},
-        // limits
-        {q(kLinha237).left(32), true, "first 32 characters"},
-        {q(kLinha237).left(31), false, "31 characters"},
-        {q(kLinha237) + "x", true, "followed by a letter, not read"},
+        // what the field digits do not see, the general digit does
+        {withDigit(kLinha237, 33, '1'), false, "general digit changed"},
+        {withDigit(kLinha237, 37, '8'), false, "factor digit changed"},
+        {withDigit(kLinha237, 47, '7'), false, "value digit changed"},
+        // "90" at positions 14-15 of field 2 swapped: the same mod-10 sum
+        {q("23791234546780912345767890123457599990000123456"), false, "90 swapped in field 2"},
+        {q("34191111111111111111511111111115100000000000004"), true, "bar code remainder 0"},
+        // a line is 47 digits
+        {q(kLinha237).left(32), false, "first 32 characters"},
+        {q(kLinha237).left(46), false, "46 digits"},
+        {q(kLinha237) + "0", false, "48 digits"},
+        {q(kLinhaArrecadacao10), false, "a collection line"},
         // blank
         {QString(), false, "empty"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ValidaLinhaDigitavel(c.line), c.expected) << c.what << ": \"" << c.line.toStdString() << "\"";
+}
+
+TEST(CheckDigits, ValidaCodigoArrecadacao)
+{
+    struct Case { QString code; bool expected; const char* what; } cases[] = {
+        // main path, both moduli
+        {q(kArrecadacao10), true, "value kind 6, mod 10"},
+        {q(kArrecadacao11), true, "value kind 8, mod 11"},
+        {withDigit(kArrecadacao10, 4, '5'), false, "mod 10, wrong digit"},
+        {withDigit(kArrecadacao11, 10, '1'), false, "mod 11, value changed"},
+        // the value kind picks the modulus; 6 for 8 breaks the digit
+        {withDigit(kArrecadacao11, 3, '6'), false, "value kind 8 read as 6"},
+        {withDigit(kArrecadacao10, 3, '5'), false, "value kind 5 names no rule"},
+        // mod 11 remainder 0 or 1 gives 0
+        {q("85800000000000000010000000000000000000000000"), true, "mod 11, remainder 0"},
+        {withDigit("85800000000000000010000000000000000000000000", 4, '1'), false, "remainder 0 with digit 1"},
+        // 44 digits, product 8
+        {q(kArrecadacao10).left(43), false, "43 digits"},
+        {q(kArrecadacao10) + "0", false, "45 digits"},
+        {q(kCodigo237), false, "a boleto's bar code"},
+        {QString(), false, "empty"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ValidaCodigoArrecadacao(c.code), c.expected) << c.what << ": \"" << c.code.toStdString() << "\"";
+}
+
+TEST(CheckDigits, ValidaLinhaArrecadacao)
+{
+    // Block 1 with its general digit changed and its own digit made right
+    // again: every block holds, the code does not.
+    QString geralTrocado = withDigit(kLinhaArrecadacao10, 4, '5');
+    geralTrocado[11] = QChar(u'0' + CalculaDigitoModulo(QStringView(geralTrocado).left(11), 10));
+    struct Case { QString line; bool expected; const char* what; } cases[] = {
+        {q(kLinhaArrecadacao10), true, "mod 10"},
+        {q(kLinhaArrecadacao11), true, "mod 11"},
+        {withDigit(kLinhaArrecadacao10, 12, '0'), false, "block 1 digit wrong"},
+        {withDigit(kLinhaArrecadacao11, 48, '3'), false, "block 4 digit wrong"},
+        {geralTrocado, false, "general digit changed, block digit redone"},
+        {q(kLinhaArrecadacao10).left(47), false, "47 digits"},
+        {q(kLinhaArrecadacao10) + "0", false, "49 digits"},
+        {q(kLinha237) + "0", false, "a boleto line with one digit more"},
+        {QString(), false, "empty"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ValidaLinhaArrecadacao(c.line), c.expected) << c.what << ": \"" << c.line.toStdString() << "\"";
 }
 
 TEST(CheckDigits, NonDigitsRaiseAConversionError)
@@ -75,6 +141,7 @@ TEST(CheckDigits, NonDigitsRaiseAConversionError)
         {false, q(" ") + kCodigoBB, "posição 1"},
         {false, withDigit(kCodigoBB, 44, '.'), "posição 44"},
         {true, withDigit(kLinhaBB, 40, 'x'), "posição 40"},
+        {false, q(kCodigoBB) + "xy", "posição 45"},
         // the line as printed, with its dots and blanks: callers strip them
         {true, q("00190.00009 00000.000000 00000.000000 3 10000000000100"), "posição 6"},
     };

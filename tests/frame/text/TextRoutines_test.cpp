@@ -49,6 +49,9 @@ TEST(TextRoutines, DigitsAndBlanks)
         {"TiraEspacosEsquerda", TiraEspacosEsquerda, " ab ", "ab "},
     };
     walk(std::begin(cases), std::end(cases));
+    // Blanks and control characters at both ends, as a device frames a code.
+    EXPECT_EQ(trimControls(u"\u0002 123\t456 \r\n"), QStringView(u"123\t456"));
+    EXPECT_TRUE(trimControls(u"\r\n").isEmpty());
 }
 
 TEST(TextRoutines, Filling)

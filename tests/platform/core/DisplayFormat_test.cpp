@@ -22,6 +22,11 @@ TEST(DisplayFormat, NumberMasks)
         {7, "000", "007"},
         {0, "#", ""},
         {12.345, "0.000", "12,345"},
+        {2300, ",0.00;-R$ ,0.00", "2.300,00"},
+        {-2300, ",0.00;-R$ ,0.00", "-R$ 2.300,00"},
+        {0, "#,##0.00;(#,##0.00);zero", "zero"},
+        {-5, "#,##0.00;(#,##0.00)", "(5,00)"},
+        {5, "R$ #,##0.00", "R$ 5,00"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatNumberMask(c.value, QString::fromLatin1(c.mask)), QString::fromUtf8(c.text))

@@ -53,13 +53,7 @@ INSERT INTO ZELVA.EMPRESA_USUARIO (USUARIO, CODIGO_EMPRESA) VALUES ('LIMITADO', 
 class BankMovementRoutines : public ::testing::Test {
 protected:
     // The first column of the one row of a select, as text.
-    QString value(const QString& sql)
-    {
-        auto s = tdb.connection().prepare(sql);
-        s->execute();
-        EXPECT_TRUE(s->next()) << sql.toStdString();
-        return s->value(0).isNull() ? QStringLiteral("null") : s->value(0).toString();
-    }
+    QString value(const QString& sql) { return tdb.value(sql); }
 
     QString movements(const QString& conta)
     {

@@ -3,6 +3,31 @@
 namespace zelva::embedded::test {
 namespace {
 
+TEST(TextFunctions, Listagg)
+{
+    FunctionDb db;
+    ASSERT_EQ(db.exec("CREATE TABLE T (G INTEGER, V, K);"
+                      "INSERT INTO T VALUES (1, 'b', 2), (1, 'a', 3), (1, 'b', 1), (1, NULL, 0), (1, 'c', NULL),"
+                      "(1, 2.5, 4), (2, NULL, 1), (3, '', 1);"),
+              "");
+    const SqlCase cases[] = {
+        // by the key, nulls last ascending; null values left out
+        {"ora_listagg('AAL', V, ', ', K) FROM T WHERE G = 1", Kind::Text, "b, b, a, 2.5, c"},
+        {"ora_listagg('ADF', V, ', ', K) FROM T WHERE G = 1", Kind::Text, "c, 2.5, a, b, b"},
+        {"ora_listagg('AAF', V, ', ', K) FROM T WHERE G = 1", Kind::Text, "c, b, b, a, 2.5"},
+        // one of each value, the first in the keys' order
+        {"ora_listagg('DAL', V, '/', V) FROM T WHERE G = 1", Kind::Text, "2.5/a/b/c"},
+        {"ora_listagg('DAL', V, '/', K) FROM T WHERE G = 1", Kind::Text, "b/a/2.5/c"},
+        {"ora_listagg('AAL', V, NULL, K) FROM T WHERE G = 1", Kind::Text, "bba2.5c"},
+        // nothing to join, no rows at all
+        {"ora_listagg('AAL', V, ',', K) FROM T WHERE G = 2", Kind::Null, ""},
+        {"ora_listagg('AAL', V, ',', K) FROM T WHERE G = 3", Kind::Null, ""},
+        {"ora_listagg('AAL', V, ',', K) FROM T WHERE G = 9", Kind::Null, ""},
+        {"G || ':' || ora_listagg('AAL', V, ',', K) FROM T WHERE G < 3 GROUP BY G ORDER BY G", Kind::Text, "1:b,b,a,2.5,c"},
+    };
+    runCases(db, cases);
+}
+
 TEST(TextFunctions, Substr)
 {
     const SqlCase cases[] = {

@@ -104,6 +104,7 @@ TEST(Translator, Names)
         {"insert alias", "insert into zelva.t x (a) values (1)", "insert into \"ZELVA.T\" AS x (a) values (1)", nullptr},
         {"delete from target", "delete from zelva.t where a = 1", "delete from \"ZELVA.T\" AS T where a = 1", nullptr},
         {"schema in any case", "select * from Zelva_Coop.Cota", "select * from \"ZELVA_COOP.COTA\" COTA", nullptr},
+        {"academic schema", "select * from zelva_acad.matricula", "select * from \"ZELVA_ACAD.MATRICULA\" MATRICULA", nullptr},
         {"not a schema: alias.column", "select x.y from t x", "select x.y AS \"Y\" from t x", nullptr},
         {"dollar and hash names", "select user#, t.name$ from t", "select \"USER#\" AS \"USER#\", t.\"NAME$\" AS \"NAME$\" from t", nullptr},
         {"dictionary table alias", "select * from sys.user$", "select * from \"SYS.USER$\" \"USER$\"", nullptr},
@@ -558,6 +559,27 @@ TEST(Translator, Trim)
         {"'' is NULL", "select trim(leading '' from a) x from t", "select LTRIM(a, NULL) AS \"X\" from t", nullptr},
         {"more than one character", "select trim(leading 'ab' from a) from t", nullptr, "TRIM"},
         {"nothing after FROM", "select trim(leading '0' from) from t", nullptr, "TRIM"},
+    };
+    runCases(cases, std::size(cases));
+}
+
+TEST(Translator, Listagg)
+{
+    static const SqlCase cases[] = {
+        {"ordered", "select listagg(a, ', ') within group (order by b) x from t",
+         "select ora_listagg('AAL', a, ', ', b) AS \"X\" from t", nullptr},
+        {"distinct, descending, nulls first",
+         "select listagg(distinct a, ';') within group (order by b desc, c nulls first) x from t group by d",
+         "select ora_listagg('DDFAF', a, ';', b, c) AS \"X\" from t group by d", nullptr},
+        {"no separator, no order", "select listagg(a) x from t", "select ora_listagg('A', a, NULL) AS \"X\" from t", nullptr},
+        {"no separator, ordered", "select listagg(a) within group (order by a) x from t",
+         "select ora_listagg('AAL', a, NULL, a) AS \"X\" from t", nullptr},
+        {"arguments keep their rewrites", "select listagg(x.a || 'z', :s) within group (order by nvl(x.b, 0)) v from t x",
+         "select ora_listagg('AAL', ora_concat(x.a, 'z'), :S, nvl(x.b, 0)) AS \"V\" from t x", nullptr},
+        {"analytic", "select listagg(a, ',') within group (order by a) over (partition by b) x from t", nullptr, "OVER"},
+        {"overflow", "select listagg(a, ',' on overflow truncate) within group (order by a) x from t", nullptr,
+         "OVERFLOW"},
+        {"ORDER BY missing", "select listagg(a, ',') within group (a) x from t", nullptr, "WITHIN"},
     };
     runCases(cases, std::size(cases));
 }

@@ -497,5 +497,74 @@ TEST_F(Relatorio, PrintGoesToThePrinterInCharge)
     EXPECT_EQ(textos(printer.printed[0].pages[0], QStringLiteral("Numero")), (QStringList{"1", "2"}));
 }
 
+// The report's printer goes with its pages: the printer in charge sends
+// them there, not to the default.
+TEST_F(Relatorio, PrintNamesItsPrinter)
+{
+    linhas(1);
+    abre();
+    monta();
+    report.PrinterName = QStringLiteral("Laser do Financeiro");
+    CapturaImpressora printer;
+    {
+        ReportPrinterScope printing(printer);
+        report.Print();
+    }
+    ASSERT_EQ(printer.printed.size(), 1u);
+    EXPECT_EQ(printer.printed[0].printer, QStringLiteral("Laser do Financeiro"));
+}
+
+// A memo's lines, justified when asked; a picture stretched whatever its
+// proportions and drawn pixel for pixel; elements brought to front or sent
+// to back print last or first.
+TEST(RelatorioElementos, MemoSharpPictureAndOrder)
+{
+    TQuickRep report;
+    TQRBand& band = report.AddBand(rbTitle, 100, QStringLiteral("Banda"));
+    auto& memo = band.Add<TQRMemo>(QStringLiteral("Memo"));
+    memo.Lines = {QStringLiteral("um"), QStringLiteral("dois")};
+    memo.Width = 200;
+    memo.FullJustify = true;
+    auto& imagem = band.Add<TQRImage>(QStringLiteral("Barras"));
+    QImage barras(4, 2, QImage::Format_RGB32);
+    barras.fill(Qt::white);
+    for (int y = 0; y < 2; ++y)
+        barras.setPixel(1, y, qRgb(0, 0, 0));
+    imagem.Picture = barras;
+    imagem.Left = 10;
+    imagem.Top = 40;
+    imagem.Width = 40;
+    imagem.Height = 20;
+    imagem.Proportional = false;
+    imagem.Center = false;
+    imagem.Sharp = true;
+    auto& linha = band.Add<TQRShape>(QStringLiteral("Linha"));
+    linha.Shape = qrsHorLine;
+    linha.PenStyle = Qt::DotLine;
+
+    band.BringToFront(memo);
+    band.SendToBack(linha);
+    EXPECT_EQ(&band.Elements(0), &linha);
+    EXPECT_EQ(&band.Elements(2), &memo);
+
+    const PreparedReport pronto = report.Prepare();
+    const ReportPage& pagina = pronto.pages[0];
+    EXPECT_EQ(pagina.TextOf(QStringLiteral("Memo")), QStringLiteral("um\ndois"));
+    EXPECT_TRUE(pagina.Find(QStringLiteral("Memo"))->flags & Qt::AlignJustify);
+    EXPECT_EQ(pagina.Find(QStringLiteral("Linha"))->penStyle, Qt::DotLine);
+    const ReportItem* item = pagina.Find(QStringLiteral("Barras"));
+    EXPECT_EQ(item->rect.size(), QSizeF(40, 20));
+    EXPECT_TRUE(item->sharp);
+    // Drawn at 96 dpi the bar is exactly columns 10 to 19 of the element:
+    // black, with white at once beside it, no grey between.
+    const QImage desenho = RenderReportPage(pronto, 0, 96);
+    const int x0 = int(report.Page.LeftMargin * kReportUnitsPerMm + 10 + 0.5);
+    const int y = int(report.Page.TopMargin * kReportUnitsPerMm + 40 + 10);
+    for (int x = x0; x < x0 + 40; ++x) {
+        const bool barra = x >= x0 + 10 && x < x0 + 20;
+        EXPECT_EQ(desenho.pixel(x, y), barra ? qRgb(0, 0, 0) : qRgb(255, 255, 255)) << "column " << x - x0;
+    }
+}
+
 }  // namespace
 }  // namespace zelva

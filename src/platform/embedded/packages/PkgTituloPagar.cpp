@@ -1,5 +1,10 @@
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include <QStringList>
+
+#include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/embedded/PackageRegistry.h"
 
@@ -20,19 +25,69 @@ double dia(RoutineContext& context, const QVariantList& args, int index)
     return std::floor(context.state().clock());
 }
 
-// What was paid on the title up to the end of the day.
+// What was paid on the title up to the end of the day, through a bank
+// movement or an invoice settlement.
 qint64 liquidado(RoutineContext& context, qint64 key, double ate)
 {
-    const auto rows = context.run("SELECT SUM(VALOR) FROM \"ZELVA_FIN.PAGAMENTO_TITULO\" "
-                                  "WHERE SEQUENCIAL_TITULO_PAGAR = ?1 AND DATA < ?2",
+    const auto rows = context.run("SELECT (SELECT TOTAL(VALOR) FROM \"ZELVA_FIN.PAGAMENTO_TITULO\" "
+                                  "          WHERE SEQUENCIAL_TITULO_PAGAR = ?1 AND DATA < ?2)"
+                                  "     + (SELECT TOTAL(VALOR) FROM \"ZELVA_FIN.PAGAMENTO_FATURA\" "
+                                  "          WHERE SEQUENCIAL_TITULO_PAGAR = ?1 AND DATA < ?2)",
                                   {key, ate + 1.0});
     return centavos(rows.front().front());
 }
 
+// The marked titles of a receipt (key 0 of ZELVA.CLAUSULA_IN) of one payee
+// (the customer when the title has one, else the supplier), in due-date
+// order: with a date, only those with a settlement that pays them on that
+// day; with a company or a settled flag (1 settled, 0 open), only those.
+std::vector<QVariantList> titulosDoRecibo(RoutineContext& context, const QVariantList& args, const char* coluna)
+{
+    const QVariant nada;
+    const QString sql = QStringLiteral(
+        "SELECT T.%1 FROM \"ZELVA_FIN.TITULO_PAGAR\" T"
+        " WHERE T.SEQUENCIAL_TITULO_PAGAR IN (SELECT NUMERO FROM \"ZELVA.CLAUSULA_IN\" WHERE CHAVE = 0)"
+        "   AND COALESCE(T.CODIGO_CLIENTE, T.CODIGO_FORNECEDOR) = ?1"
+        "   AND (?2 IS NULL OR EXISTS (SELECT 1 FROM \"ZELVA_FIN.PAGAMENTO_TITULO\" P"
+        "          JOIN \"ZELVA_FIN.TIPO_BAIXA\" TB ON TB.CODIGO_TIPO_BAIXA = P.CODIGO_TIPO_BAIXA"
+        "         WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND TB.PAGAR = 1 AND TB.TIPO IN ('B', 'C', 'D')"
+        "           AND P.DATA >= FLOOR(?2) AND P.DATA < FLOOR(?2) + 1"
+        "        UNION ALL SELECT 1 FROM \"ZELVA_FIN.PAGAMENTO_FATURA\" P"
+        "          JOIN \"ZELVA_FIN.TIPO_BAIXA\" TB ON TB.CODIGO_TIPO_BAIXA = P.CODIGO_TIPO_BAIXA"
+        "         WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND TB.PAGAR = 1 AND TB.TIPO IN ('B', 'C', 'D')"
+        "           AND P.DATA >= FLOOR(?2) AND P.DATA < FLOOR(?2) + 1))"
+        "   AND (?3 IS NULL OR T.CODIGO_EMPRESA = ?3)"
+        "   AND (?4 IS NULL OR (T.DATA_BAIXA IS NOT NULL) = (?4 = 1))"
+        " ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_PAGAR")
+                            .arg(QLatin1String(coluna));
+    return context.run(sql.toUtf8().constData(),
+                       {args.value(0), args.size() > 1 ? args[1] : nada, args.size() > 2 ? args[2] : nada,
+                        args.size() > 3 ? args[3] : nada});
+}
+
+// The texts of a column of those titles joined, dates as dd/mm/yyyy; null
+// with none.
+QVariant juntaTitulos(RoutineContext& context, const QVariantList& args, const char* coluna, bool data,
+                      const QString& separador)
+{
+    QStringList textos;
+    for (const QVariantList& row : titulosDoRecibo(context, args, coluna)) {
+        const QVariant& valor = row.front();
+        if (valor.isNull() || valor.toString().trimmed().isEmpty())
+            continue;
+        textos.append(data ? DateToStr(std::floor(valor.toDouble())) : valor.toString().trimmed());
+    }
+    return textos.isEmpty() ? QVariant() : QVariant(textos.join(separador));
+}
+
 // ZELVA_FIN.PKG_TITULO_PAGAR: the amounts of a payable title on a date.
-// VALOR_ABERTO is its value less what was paid; VALOR_ATUALIZADO adds the
+// VALOR_ABERTO is its value less what was paid, never below 0 (interest
+// and fines paid on top leave nothing open); VALOR_ATUALIZADO adds the
 // expenses and, once due, the fine and the daily interest, and takes off the
 // abatement and, up to its date, the discount; a title paid in full is 0.
+// VALOR_PAGO is all that was ever paid on it. The CONCATENA functions give
+// a receipt's joined texts (payee, date, company, settled flag: see
+// titulosDoRecibo).
 void addPkgTituloPagar(PackageRegistry& registry)
 {
     const QString package = QString::fromLatin1(kPackage);
@@ -48,7 +103,7 @@ void addPkgTituloPagar(PackageRegistry& registry)
         const auto rows = context.run("SELECT VALOR_TITULO FROM \"ZELVA_FIN.TITULO_PAGAR\" WHERE SEQUENCIAL_TITULO_PAGAR = ?1", {key});
         if (rows.empty())
             return QVariant();
-        return QVariant(reais(centavos(rows.front()[0]) - liquidado(context, key, dia(context, args, 1))));
+        return QVariant(reais(std::max<qint64>(centavos(rows.front()[0]) - liquidado(context, key, dia(context, args, 1)), 0)));
     });
 
     const QString atualizadoName = package + QStringLiteral(".VALOR_ATUALIZADO");
@@ -74,6 +129,28 @@ void addPkgTituloPagar(PackageRegistry& registry)
             valor -= centavos(t[5]);
         return QVariant(reais(std::max<qint64>(valor, 0)));
     });
+
+    const QString pagoName = package + QStringLiteral(".VALOR_PAGO");
+    registry.add(pagoName, true, [pagoName](RoutineContext& context, const QVariantList& args) {
+        return QVariant(reais(liquidado(context, argInteger(args, 0, pagoName), std::numeric_limits<double>::infinity())));
+    });
+
+    const struct {
+        const char* nome;
+        const char* coluna;
+        bool data;
+        const char* separador;
+    } juncoes[] = {
+        {"CONCATENA_NUMERO_TITULO", "NUMERO_TITULO", false, ", "},
+        {"CONCATENA_DATA_EMISSAO", "DATA_EMISSAO", true, ", "},
+        {"CONCATENA_DATA_VENCIMENTO", "DATA_VENCIMENTO", true, ", "},
+        {"CONCATENA_OBS_TITULO_RECIBO", "OBSERVACAO", false, "; "},
+    };
+    for (const auto& juncao : juncoes)
+        registry.add(package + QLatin1Char('.') + QLatin1String(juncao.nome), true,
+                     [juncao](RoutineContext& context, const QVariantList& args) {
+                         return juntaTitulos(context, args, juncao.coluna, juncao.data, QString::fromLatin1(juncao.separador));
+                     });
 
     // The commitments the title's cost rows carry, their descriptions joined.
     const QString empenhoName = package + QStringLiteral(".NOME_EMPENHO");

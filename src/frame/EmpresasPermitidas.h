@@ -6,7 +6,7 @@
 
 namespace zelva {
 
-// The companies the user may see, as the payables screens offer them in
+// The companies the user may see, as the title screens offer them in
 // their company combo: the statement (CODIGO_EMPRESA, and RAZAO_SOCIAL as
 // "(01) name"), a row 0 "<Todas>" first, ordered by that text.
 void DefineSqlEmpresasPermitidas(TQuery& query);

@@ -1,4 +1,4 @@
-#include "payables/EmpresasPermitidas.h"
+#include "frame/EmpresasPermitidas.h"
 
 #include "platform/ui/Dialogs.h"
 

@@ -1,0 +1,242 @@
+#include "boletos/layouts/zbBoletoImpressao.h"
+
+#include <unistd.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QPainter>
+#include <QSet>
+
+#include "boletos/layouts/zbBoleto021.h"
+#include "boletos/layouts/zbBoleto104.h"
+#include "boletos/layouts/zbBoleto5.h"
+#include "boletos/layouts/zbBoleto5SemRegistro.h"
+#include "boletos/layouts/zbPreparaBoleto.h"
+#include "platform/core/DisplayFormat.h"
+#include "platform/core/Errors.h"
+#include "platform/core/PrivateFolder.h"
+#include "platform/core/Settings.h"
+#include "platform/report/ReportPages.h"
+#include "platform/report/U_Preview.h"
+
+namespace zelva::boletos {
+namespace {
+
+// The PDFs this process wrote and has not discarded: removed when it ends,
+// so no payer's data stays behind in the folder.
+class ArquivosDoProcesso {
+public:
+    ~ArquivosDoProcesso()
+    {
+        for (const QString& arquivo : std::as_const(m_arquivos))
+            QFile::remove(arquivo);
+    }
+    void guarda(const QString& arquivo)
+    {
+        const QMutexLocker trava(&m_guarda);
+        m_arquivos.insert(arquivo);
+    }
+    void descarta(const QString& arquivo)
+    {
+        const QMutexLocker trava(&m_guarda);
+        if (m_arquivos.remove(arquivo))
+            QFile::remove(arquivo);
+    }
+
+private:
+    QMutex m_guarda;
+    QSet<QString> m_arquivos;
+};
+
+ArquivosDoProcesso& arquivosDoProcesso()
+{
+    static ArquivosDoProcesso arquivos;
+    return arquivos;
+}
+
+// A free name in the folder, taken at once (created empty) so that no other
+// run, here or in another process, writes the same file: the name itself,
+// else with "-2", "-3", ... before ".pdf".
+QString reservaArquivo(const QString& pasta, const QString& nome)
+{
+    const QString base = nome.chopped(4);
+    for (int n = 1; n < 1000; ++n) {
+        const QString caminho = QDir(pasta).filePath(n == 1 ? nome : base + QStringLiteral("-%1.pdf").arg(n));
+        QFile arquivo(caminho);
+        if (arquivo.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            arquivo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            return caminho;
+        }
+        if (!arquivo.exists())
+            throw Exception(QStringLiteral("Não foi possível criar o arquivo ") + caminho + QStringLiteral(": ")
+                            + arquivo.errorString());
+    }
+    throw Exception(QStringLiteral("Não há nome livre para o boleto ") + nome + QStringLiteral(" em ") + pasta);
+}
+
+// Keeps what a name may carry of a value: letters, digits, "-" and "_".
+QString paraNome(const QString& valor)
+{
+    QString limpo;
+    for (const QChar c : valor)
+        if ((c.unicode() < 128 && c.isLetterOrNumber()) || c == u'-' || c == u'_')
+            limpo += c;
+    return limpo;
+}
+
+void preenche(TzbTitulo& titulo, TBoleto& boleto, LeiauteBoleto leiaute)
+{
+    switch (leiaute) {
+    case LeiauteBoleto::Padrao: PreparaBoleto(titulo, boleto); return;
+    case LeiauteBoleto::Banco104: PreparaBoleto104(titulo, boleto); return;
+    case LeiauteBoleto::Banco021: PreparaBoleto021(titulo, boleto); return;
+    case LeiauteBoleto::SemRegistro: PreparaBoletoSemRegistro(titulo, boleto); return;
+    }
+}
+
+std::unique_ptr<TBoleto> cria(LeiauteBoleto leiaute)
+{
+    switch (leiaute) {
+    case LeiauteBoleto::Banco104: return std::make_unique<TBoleto104>();
+    case LeiauteBoleto::Banco021: return std::make_unique<TBoleto021>();
+    case LeiauteBoleto::SemRegistro: return std::make_unique<TBoletoSemRegistro>();
+    case LeiauteBoleto::Padrao: break;
+    }
+    return std::make_unique<TBoleto>();
+}
+
+}  // namespace
+
+LeiauteBoleto EscolheLeiaute(const TzbTitulo& titulo)
+{
+    const QString& banco = titulo.Cedente.ContaBancaria.Banco.Codigo();
+    if (banco == QLatin1String("399") && titulo.CobrancaRegistrada == 0)
+        return LeiauteBoleto::SemRegistro;
+    if (banco == QLatin1String("104"))
+        return LeiauteBoleto::Banco104;
+    if (banco == QLatin1String("021"))
+        return LeiauteBoleto::Banco021;
+    return LeiauteBoleto::Padrao;
+}
+
+std::unique_ptr<TBoleto> PreparaLeiaute(TzbTitulo& titulo, LeiauteBoleto leiaute)
+{
+    std::unique_ptr<TBoleto> boleto = cria(leiaute);
+    boleto->QuickRep.PrinterName = ImpressoraBoletos();
+    preenche(titulo, *boleto, leiaute);
+    return boleto;
+}
+
+QString ImpressoraBoletos() { return Settings::value(QStringLiteral("boletos"), QStringLiteral("impressora")); }
+
+void Visualizar(TzbTitulo& titulo)
+{
+    const std::unique_ptr<TBoleto> boleto = PreparaLeiaute(titulo, EscolheLeiaute(titulo));
+    TF_Preview visualizacao;
+    visualizacao.InitialZoom = zsWholePage;
+    visualizacao.Execute(boleto->QuickRep);
+}
+
+void Imprimir(TzbTitulo& titulo) { PreparaLeiaute(titulo, EscolheLeiaute(titulo))->QuickRep.Print(); }
+
+QString PastaBoletosPDF()
+{
+    const QString pasta = Settings::value(QStringLiteral("boletos"), QStringLiteral("pasta_pdf"),
+                                          QDir(QDir::tempPath()).filePath(QStringLiteral("zelva-boletos-%1").arg(::getuid())));
+    preparePrivateFolder(pasta, QStringLiteral("Pasta dos boletos em PDF"));
+    const QDateTime limite = QDateTime::currentDateTime().addDays(-1);
+    QDirIterator antigos(pasta, {QStringLiteral("*.pdf")}, QDir::Files);
+    while (antigos.hasNext()) {
+        const QFileInfo arquivo(antigos.next());
+        if (arquivo.lastModified() < limite)
+            QFile::remove(arquivo.filePath());
+    }
+    return pasta;
+}
+
+QString GeraNomeArquivoPDF(const TzbTitulo& titulo, TDateTime agora)
+{
+    QString digitos;
+    for (const QChar c : FormatDateMask(agora, QStringLiteral("dd/mm/yyyy hh:nn:ss")))
+        if (c.isDigit())
+            digitos += c;
+    return QStringLiteral("Tit") + paraNome(titulo.NossoNumero) + paraNome(titulo.NumeroDocumento) + digitos
+           + QStringLiteral(".pdf");
+}
+
+QString SelecionaImpressoraPDF(TBoleto& layout)
+{
+    const QString anterior = layout.QuickRep.PrinterName;
+    for (const QString& impressora : CurrentReportPrinter().printers())
+        if (impressora.toUpper().contains(QLatin1String("PDF"))) {
+            layout.QuickRep.PrinterName = impressora;
+            break;
+        }
+    return anterior;
+}
+
+void ExportaBoletoPDF(TBoleto& layout, const QString& arquivo, const QString& OrigemGeracao)
+{
+    // The pages are drawn the same on any printer; the PDF printer is the
+    // export's alone and must not stay as the layout's printer.
+    struct Devolve {
+        TBoleto& layout;
+        QString impressora;
+        ~Devolve() { layout.QuickRep.PrinterName = impressora; }
+    } devolve{layout, layout.QuickRep.PrinterName};
+    if (OrigemGeracao != QLatin1String("A"))
+        SelecionaImpressoraPDF(layout);
+    layout.QuickRep.ExportToPdf(arquivo);
+}
+
+QString GerarPDF(TzbTitulo& titulo, const QString& Operacao, const QString& OrigemGeracao,
+                 QStringList& MensagemInstrucao, std::optional<LeiauteBoleto> leiaute)
+{
+    const QString nome = GeraNomeArquivoPDF(titulo, Now());
+    const std::unique_ptr<TBoleto> boleto = PreparaLeiaute(titulo, leiaute.value_or(EscolheLeiaute(titulo)));
+    MensagemInstrucao = boleto->txtInstrucoes().Lines;
+    const QString arquivo = reservaArquivo(PastaBoletosPDF(), nome);
+    arquivosDoProcesso().guarda(arquivo);
+    try {
+        ExportaBoletoPDF(*boleto, arquivo, OrigemGeracao);
+    } catch (...) {
+        DescartaBoletoPDF(arquivo);
+        throw;
+    }
+    if (Operacao.startsWith(u'I')) {
+        boleto->QuickRep.Print();
+    } else if (Operacao.startsWith(u'V')) {
+        TF_Preview visualizacao;
+        visualizacao.InitialZoom = zsWholePage;
+        visualizacao.Execute(boleto->QuickRep);
+    }
+    return arquivo;
+}
+
+void DescartaBoletoPDF(const QString& arquivo) { arquivosDoProcesso().descarta(arquivo); }
+
+QImage ImagemBoleto(TzbTitulo& titulo)
+{
+    const std::unique_ptr<TBoleto> boleto = PreparaLeiaute(titulo, LeiauteBoleto::Padrao);
+    // Black and white without dithering: a grey edge becomes black or
+    // white, never a pattern between the bars.
+    return RenderReportPage(boleto->QuickRep.Prepare(), 0, 96).convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+}
+
+QImage ImagemFichaCompensacao(TzbTitulo& titulo)
+{
+    const QImage boleto = ImagemBoleto(titulo);
+    const int largura = boleto.width();
+    const int altura = boleto.height();
+    QImage ficha(largura, altura - 719, QImage::Format_RGB32);
+    ficha.fill(Qt::white);
+    QPainter pintor(&ficha);
+    pintor.drawImage(QRect(0, 0, largura, altura - 719), boleto, QRect(35, 720, 762 - 35, altura - 720));
+    pintor.end();
+    return ficha;
+}
+
+}  // namespace zelva::boletos

@@ -1,0 +1,417 @@
+#include "entities/roles/U_Entidade2_Papeis.h"
+
+#include <QLabel>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "entities/registry/DemonstracaoEntidade.h"
+#include "entities/registry/U_Entidade2_Detalhe.h"
+#include "frame/DatabaseRoutines.h"
+#include "platform/core/Errors.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/ScreenRegistry.h"
+
+namespace zelva {
+
+namespace {
+
+const QSize kBotao(67, 26);
+
+TF_Entidade2_Detalhe& detalheAberto()
+{
+    if (!F_Entidade2_Detalhe || !F_Entidade2_Detalhe->qryEntidade.Active())
+        throw Exception(QStringLiteral("Os dados de um tipo de entidade só se abrem a partir do detalhe de uma entidade."));
+    return *F_Entidade2_Detalhe;
+}
+
+// A column of a role row and the value it takes.
+struct Coluna {
+    QString nome;
+    QVariant valor;
+};
+
+QVariant texto(const QString& valor) { return valor.isEmpty() ? QVariant() : QVariant(valor); }
+
+QVariant dataOuNula(TDateTime valor) { return valor == 0 ? QVariant() : QVariant(valor); }
+
+void liga(TQuery& q, const std::vector<Coluna>& colunas)
+{
+    for (const Coluna& c : colunas) {
+        TParam& p = q.ParamByName(c.nome);
+        if (c.valor.isNull() || !c.valor.isValid())
+            p.SetNull();
+        else if (c.valor.typeId() == QMetaType::Double)
+            p.SetAsFloat(c.valor.toDouble());
+        else
+            p.SetValue(c.valor);
+    }
+}
+
+// Brings the role row of the entity (the rows the condition picks) up to
+// the given columns, or inserts it with them and the insert-only ones when
+// the entity has none.
+void gravaLinha(const QString& tabela, const QString& condicao, double idEntidade, const std::vector<Coluna>& comuns,
+                const std::vector<Coluna>& soNaInclusao)
+{
+    TQuery existe(QStringLiteral("Data_Base"));
+    existe.SQL.Add(QStringLiteral("SELECT COUNT(*) QTDE FROM ") + tabela + QStringLiteral(" WHERE ") + condicao);
+    existe.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(idEntidade);
+    existe.Open();
+    TQuery grava(QStringLiteral("Data_Base"));
+    if (existe.FieldByName(QStringLiteral("QTDE")).AsInteger() > 0) {
+        // A role that keeps none of the entity's data has nothing to bring
+        // up to date.
+        if (comuns.empty())
+            return;
+        QStringList atribuicoes;
+        for (const Coluna& c : comuns)
+            atribuicoes << c.nome + QStringLiteral(" = :") + c.nome;
+        grava.SQL.Add(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") + atribuicoes.join(QStringLiteral(", ")));
+        grava.SQL.Add(QStringLiteral(" WHERE ") + condicao);
+        liga(grava, comuns);
+    } else {
+        std::vector<Coluna> todas = comuns;
+        todas.insert(todas.end(), soNaInclusao.begin(), soNaInclusao.end());
+        QStringList nomes;
+        QStringList valores;
+        for (const Coluna& c : todas) {
+            nomes << c.nome;
+            valores << u':' + c.nome;
+        }
+        grava.SQL.Add(QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") + nomes.join(QStringLiteral(", ")) + u')');
+        grava.SQL.Add(QStringLiteral("VALUES (") + valores.join(QStringLiteral(", ")) + u')');
+        liga(grava, todas);
+    }
+    grava.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(idEntidade);
+    grava.ExecSQL();
+}
+
+TF_Entidade2_Detalhe::TEntidade dadosEntidade(TF_Entidade2_Detalhe& detalhe)
+{
+    TF_Entidade2_Detalhe::TEntidade e;
+    detalhe.PegaDadosEntidade(e);
+    return e;
+}
+
+// The columns the registry copies into the customer and supplier rows.
+std::vector<Coluna> enderecoComum(const TF_Entidade2_Detalhe::TEntidade& e)
+{
+    return {{QStringLiteral("TIPO_PESSOA"), texto(e.TipoPessoa)}, {QStringLiteral("INSCRICAO_ESTADUAL"), texto(e.IE)},
+            {QStringLiteral("CEP"), texto(e.CEP)},                {QStringLiteral("ENDERECO"), texto(e.Endereco)},
+            {QStringLiteral("NUMERO"), texto(e.Numero)},          {QStringLiteral("BAIRRO"), texto(e.Bairro)},
+            {QStringLiteral("CIDADE"), texto(e.Cidade)},          {QStringLiteral("UF"), texto(e.UF)},
+            {QStringLiteral("CAIXA_POSTAL"), texto(e.CaixaPostal)}, {QStringLiteral("FONE"), texto(e.Fone)},
+            {QStringLiteral("FAX"), texto(e.FAX)}};
+}
+
+QVariant hoje() { return QVariant(double(qint64(PegaDataServidor()))); }
+
+}  // namespace
+
+// --- the common frame ----------------------------------------------------------
+
+TF_Entidade2_Papel::TF_Entidade2_Papel(TPapel papel, const char* name, const QString& caption, QWidget* parent)
+    : TForm(parent), Papel(papel), Detalhe(detalheAberto())
+{
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(caption);
+    const TToolBarFrame frame = criaBarraFerramentas(*this, kBotao);
+    ToolBar1 = frame.ToolBar1;
+    B_Grava = criaBotao(ToolBar1, "B_Grava", QStringLiteral("&Grava"), QStringLiteral("Grava os dados"), kBotao);
+    B_Sair = criaBotao(ToolBar1, "B_Sair", QStringLiteral("&Sair"), QStringLiteral("Fecha o formulário"), kBotao);
+    ConnectHandler(B_Grava, &QToolButton::clicked, this, [this] { B_GravaClick(); });
+    ConnectHandler(B_Sair, &QToolButton::clicked, this, [this] { B_SairClick(); });
+    lblEntidade = new QLabel(Detalhe.qryEntidade.FieldByName(QStringLiteral("DESCRICAO_ENTIDADE")).AsString(), this);
+    lblEntidade->setObjectName(QStringLiteral("lblEntidade"));
+    lblSituacao = new QLabel(this);
+    lblSituacao->setObjectName(QStringLiteral("lblSituacao"));
+    auto* principal = static_cast<QVBoxLayout*>(layout());
+    principal->addWidget(lblEntidade);
+    principal->addWidget(lblSituacao);
+    principal->addStretch(1);
+    principal->setContentsMargins(10, 0, 10, 10);
+    setDesignSize(QSize(460, 160));
+}
+
+double TF_Entidade2_Papel::idEntidade() const
+{
+    return Detalhe.qryEntidade.FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat();
+}
+
+bool TF_Entidade2_Papel::PossuiPapel() { return Detalhe.TemPapel(Papel); }
+
+void TF_Entidade2_Papel::gravaRelacionamento()
+{
+    const double tipo = Detalhe.IdTipoPapel(Papel);
+    TQuery existe(QStringLiteral("Data_Base"));
+    existe.SQL.Add(QStringLiteral("SELECT 1 FROM ZELVA_VEN.RELACIONAMENTO_ENTIDADE"));
+    existe.SQL.Add(QStringLiteral(" WHERE ID_ENTIDADE = :ID_ENTIDADE AND ID_TIPO_ENTIDADE = :ID_TIPO_ENTIDADE"));
+    existe.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(idEntidade());
+    existe.ParamByName(QStringLiteral("ID_TIPO_ENTIDADE")).SetAsFloat(tipo);
+    existe.Open();
+    if (!existe.IsEmpty())
+        return;
+    TQuery insere(QStringLiteral("Data_Base"));
+    insere.SQL.Add(QStringLiteral("INSERT INTO ZELVA_VEN.RELACIONAMENTO_ENTIDADE (ID_RELACIONAMENTO_ENTIDADE, ID_ENTIDADE,"));
+    insere.SQL.Add(QStringLiteral("       ID_TIPO_ENTIDADE) VALUES (:ID, :ID_ENTIDADE, :ID_TIPO_ENTIDADE)"));
+    insere.ParamByName(QStringLiteral("ID")).SetAsFloat(PegaProximoSequencial(QStringLiteral("ZELVA_VEN.SQ_RELACIONAMENTO_ENTIDADE")));
+    insere.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(idEntidade());
+    insere.ParamByName(QStringLiteral("ID_TIPO_ENTIDADE")).SetAsFloat(tipo);
+    insere.ExecSQL();
+}
+
+void TF_Entidade2_Papel::B_GravaClick()
+{
+    gravaLinhaPapel();
+    gravaRelacionamento();
+    SetModalResult(mrOk);
+}
+
+void TF_Entidade2_Papel::B_SairClick() { SetModalResult(mrCancel); }
+
+// --- the roles ---------------------------------------------------------------
+
+TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* parent)
+    : TF_Entidade2_Papel(TPapel::Cliente, "F_Entidade2_Cliente", QStringLiteral("Cliente"), parent)
+{
+}
+
+// A new customer takes the entity's code as its own.
+void TF_Entidade2_Cliente::gravaLinhaPapel()
+{
+    const auto e = dadosEntidade(Detalhe);
+    std::vector<Coluna> comuns = enderecoComum(e);
+    comuns.push_back({QStringLiteral("NOME"), texto(e.Nome)});
+    comuns.push_back({QStringLiteral("CNPJ_CPF"), texto(e.CGC)});
+    comuns.push_back({QStringLiteral("NOME_FANTAZIA"), texto(e.Fantasia)});
+    comuns.push_back({QStringLiteral("E_MAIL"), texto(e.EMail)});
+    if (comuns[1].valor.isNull())
+        comuns[1].valor = QStringLiteral("0");
+    gravaLinha(QStringLiteral("ZELVA_FIN.CLIENTE"), QStringLiteral("ID_ENTIDADE = :ID_ENTIDADE"), e.ID, comuns,
+               {{QStringLiteral("CODIGO_CLIENTE"), double(e.CodigoEntidade)},
+                {QStringLiteral("ID_ENTIDADE"), double(e.ID)},
+                {QStringLiteral("ORIGEM"), QStringLiteral("C")},
+                {QStringLiteral("LIMITE_CREDITO"), 0.0},
+                {QStringLiteral("DATA_CADASTRO"), hoje()}});
+}
+
+TF_Entidade2_Representante::TF_Entidade2_Representante(QWidget* parent)
+    : TF_Entidade2_Papel(TPapel::Representante, "F_Entidade2_Representante", QStringLiteral("Agente"), parent)
+{
+}
+
+void TF_Entidade2_Representante::gravaLinhaPapel()
+{
+    const auto e = dadosEntidade(Detalhe);
+    gravaLinha(QStringLiteral("ZELVA_FIN.REPRESENTANTE"), QStringLiteral("ID_ENTIDADE = :ID_ENTIDADE"), e.ID,
+               {{QStringLiteral("TIPO_PESSOA"), texto(e.TipoPessoa)}, {QStringLiteral("CGC_CPF"), texto(e.CGC)},
+                {QStringLiteral("INSCRICAO_ESTADUAL_RG"), texto(e.IE)}, {QStringLiteral("RAZAO_SOCIAL"), texto(e.Nome)},
+                {QStringLiteral("NOME_FANTASIA"), texto(e.Fantasia)}, {QStringLiteral("CEP"), texto(e.CEP)},
+                {QStringLiteral("ENDERECO"), texto(e.Endereco)}, {QStringLiteral("NUMERO"), texto(e.Numero)},
+                {QStringLiteral("BAIRRO"), texto(e.Bairro)}, {QStringLiteral("CIDADE"), texto(e.Cidade)},
+                {QStringLiteral("UF"), texto(e.UF)}, {QStringLiteral("CAIXA_POSTAL"), texto(e.CaixaPostal)},
+                {QStringLiteral("E_MAIL"), texto(e.EMail)}, {QStringLiteral("FONE"), texto(e.Fone)},
+                {QStringLiteral("FAX"), texto(e.FAX)}, {QStringLiteral("FONE_CELULAR"), texto(e.Celular)}},
+               {{QStringLiteral("CODIGO_REPRESENTANTE"), double(e.CodigoEntidade)},
+                {QStringLiteral("ID_ENTIDADE"), double(e.ID)}});
+}
+
+TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QWidget* parent)
+    : TF_Entidade2_Papel(TPapel::Fornecedor, "F_Entidade2_Fornecedor", QStringLiteral("Fornecedor"), parent)
+{
+}
+
+void TF_Entidade2_Fornecedor::gravaLinhaPapel()
+{
+    const auto e = dadosEntidade(Detalhe);
+    std::vector<Coluna> comuns = enderecoComum(e);
+    comuns.push_back({QStringLiteral("RAZAO_SOCIAL"), e.Nome});
+    comuns.push_back({QStringLiteral("NOME_FANTASIA"), texto(e.Fantasia)});
+    comuns.push_back({QStringLiteral("CNPJ_CPF"), texto(e.CGC)});
+    comuns.push_back({QStringLiteral("EMAIL"), texto(e.EMail)});
+    gravaLinha(QStringLiteral("ZELVA_MAT.FORNECEDOR"), QStringLiteral("ID_ENTIDADE = :ID_ENTIDADE"), e.ID, comuns,
+               {{QStringLiteral("CODIGO_FORNECEDOR"), PegaProximoSequencial(QStringLiteral("ZELVA_MAT.SEQ_FORNECEDOR"))},
+                {QStringLiteral("ID_ENTIDADE"), double(e.ID)}});
+}
+
+TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(QWidget* parent)
+    : TF_Entidade2_Papel(TPapel::Transportadora, "F_Entidade2_Transportadora", QStringLiteral("Transportadora"), parent)
+{
+}
+
+void TF_Entidade2_Transportadora::gravaLinhaPapel()
+{
+    const auto e = dadosEntidade(Detalhe);
+    gravaLinha(QStringLiteral("ZELVA_VEN.TRANSPORTADORA"), QStringLiteral("ID_ENTIDADE = :ID_ENTIDADE"), e.ID,
+               {{QStringLiteral("RAZAO_SOCIAL"), texto(e.Nome)}, {QStringLiteral("ENDERECO"), texto(e.Endereco)},
+                {QStringLiteral("NUMERO"), texto(e.Numero)}, {QStringLiteral("BAIRRO"), texto(e.Bairro)},
+                {QStringLiteral("CIDADE"), texto(e.Cidade)}, {QStringLiteral("CEP"), texto(e.CEP)},
+                {QStringLiteral("UF"), texto(e.UF)}, {QStringLiteral("CGC"), texto(e.CGC)},
+                {QStringLiteral("INSCRICAO_ESTADUAL"), texto(e.IE)}, {QStringLiteral("TELEFONE"), texto(e.Fone)},
+                {QStringLiteral("FAX"), texto(e.FAX)}},
+               {{QStringLiteral("SEQUENCIAL_TRANSPORTADORA"),
+                 PegaProximoSequencial(QStringLiteral("ZELVA_VEN.SQ_TRANSPORTADORA"))},
+                {QStringLiteral("ID_ENTIDADE"), double(e.ID)}});
+}
+
+TF_Entidade2_Pecuarista::TF_Entidade2_Pecuarista(QWidget* parent)
+    : TF_Entidade2_Papel(TPapel::Pecuarista, "F_Entidade2_Pecuarista", QStringLiteral("Pecuarista"), parent),
+      Q_Pecuarista(QStringLiteral("Data_Base"))
+{
+    Q_Pecuarista.Owner = this;
+    Q_Pecuarista.SQL.Add(QStringLiteral("SELECT ID_PECUARISTA, ID_ENTIDADE, CPF_CNPJ, OBSERVACAO"));
+    Q_Pecuarista.SQL.Add(QStringLiteral("  FROM ZELVA_PEC.PECUARISTA WHERE ID_ENTIDADE = :ID_ENTIDADE"));
+    Upd_Pecuarista.InsertSQL.Add(QStringLiteral("INSERT INTO ZELVA_PEC.PECUARISTA (ID_PECUARISTA, ID_ENTIDADE, CPF_CNPJ, OBSERVACAO)"));
+    Upd_Pecuarista.InsertSQL.Add(QStringLiteral("VALUES (:ID_PECUARISTA, :ID_ENTIDADE, :CPF_CNPJ, :OBSERVACAO)"));
+    Upd_Pecuarista.ModifySQL.Add(QStringLiteral("UPDATE ZELVA_PEC.PECUARISTA SET CPF_CNPJ = :CPF_CNPJ, OBSERVACAO = :OBSERVACAO"));
+    Upd_Pecuarista.ModifySQL.Add(QStringLiteral(" WHERE ID_PECUARISTA = :OLD_ID_PECUARISTA"));
+    Upd_Pecuarista.DeleteSQL.Add(QStringLiteral("DELETE FROM ZELVA_PEC.PECUARISTA WHERE ID_PECUARISTA = :OLD_ID_PECUARISTA"));
+    Q_Pecuarista.CachedUpdates = true;
+    Q_Pecuarista.UpdateObject = &Upd_Pecuarista;
+    Q_Pecuarista.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(idEntidade());
+    Q_Pecuarista.Open();
+    if (Q_Pecuarista.IsEmpty()) {
+        Q_Pecuarista.Insert();
+        Q_Pecuarista.FieldByName(QStringLiteral("ID_PECUARISTA"))
+            .SetAsFloat(PegaProximoSequencial(QStringLiteral("ZELVA_PEC.SQ_PECUARISTA")));
+        Q_Pecuarista.FieldByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(idEntidade());
+        Q_Pecuarista.FieldByName(QStringLiteral("CPF_CNPJ"))
+            .SetAsString(Detalhe.qryEntidade.FieldByName(QStringLiteral("CPF_CNPJ")).AsString());
+    } else {
+        Q_Pecuarista.Edit();
+    }
+}
+
+void TF_Entidade2_Pecuarista::gravaLinhaPapel()
+{
+    Q_Pecuarista.ApplyUpdates();
+    Q_Pecuarista.CommitUpdates();
+}
+
+TF_Entidade2_AssessorPecuario::TF_Entidade2_AssessorPecuario(QWidget* parent)
+    : TF_Entidade2_Papel(TPapel::Assessor, "F_Entidade2_AssessorPecuario", QStringLiteral("Assessor Pecuário"), parent)
+{
+}
+
+void TF_Entidade2_AssessorPecuario::gravaLinhaPapel()
+{
+    const double id = idEntidade();
+    gravaLinha(QStringLiteral("ZELVA_PEC.ASSESSOR_PECUARIO"), QStringLiteral("ID_ENTIDADE = :ID_ENTIDADE"), id, {},
+               {{QStringLiteral("ID_ASSESSOR_PECUARIO"), PegaProximoSequencial(QStringLiteral("ZELVA_PEC.SQ_ASSESSOR_PECUARIO"))},
+                {QStringLiteral("ID_ENTIDADE"), id}});
+}
+
+TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(QWidget* parent)
+    : TF_Entidade2_Funcionario(TPapel::Funcionario, "F_Entidade2_Funcionario", QStringLiteral("Funcionário"), parent)
+{
+}
+
+TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TPapel papel, const char* name, const QString& caption, QWidget* parent)
+    : TF_Entidade2_Papel(papel, name, caption, parent)
+{
+}
+
+QString TF_Entidade2_Funcionario::tipo() const
+{
+    return Papel == TPapel::Terceiro ? QStringLiteral("TR") : QStringLiteral("PR");
+}
+
+void TF_Entidade2_Funcionario::gravaLinhaPapel()
+{
+    const auto e = dadosEntidade(Detalhe);
+    gravaLinha(QStringLiteral("ZELVA_RH.FUNCIONARIO"),
+               QStringLiteral("ID_ENTIDADE = :ID_ENTIDADE AND TIPO = '") + tipo() + QStringLiteral("'"), e.ID,
+               {{QStringLiteral("NOME"), e.Nome}, {QStringLiteral("DATA_NASCIMENTO"), dataOuNula(e.DataNascimento)}},
+               {{QStringLiteral("CODIGO_FUNCIONARIO"), PegaProximoSequencial(QStringLiteral("ZELVA_RH.SQ_FUNCIONARIO"))},
+                {QStringLiteral("ID_ENTIDADE"), double(e.ID)},
+                {QStringLiteral("TIPO"), tipo()},
+                {QStringLiteral("SITUACAO"), QStringLiteral("A")}});
+}
+
+TF_Entidade2_Terceiro::TF_Entidade2_Terceiro(QWidget* parent)
+    : TF_Entidade2_Funcionario(TPapel::Terceiro, "F_Entidade2_Terceiro", QStringLiteral("Terceiro"), parent)
+{
+}
+
+TF_Entidade2_Cooperado::TF_Entidade2_Cooperado(QWidget* parent)
+    : TF_Entidade2_Papel(TPapel::Cooperado, "F_Entidade2_Cooperado", QStringLiteral("Cooperado"), parent)
+{
+}
+
+void TF_Entidade2_Cooperado::gravaLinhaPapel()
+{
+    const auto e = dadosEntidade(Detalhe);
+    gravaLinha(QStringLiteral("ZELVA_COOP.COOPERADO"), QStringLiteral("ID_ENTIDADE = :ID_ENTIDADE"), e.ID, {},
+               {{QStringLiteral("ID_COOPERADO"), PegaProximoSequencial(QStringLiteral("ZELVA_COOP.SQ_COOPERADO"))},
+                {QStringLiteral("ID_ENTIDADE"), double(e.ID)},
+                {QStringLiteral("MATRICULA"), QString::number(e.CodigoEntidade)},
+                {QStringLiteral("DATA_ADMISSAO"), hoje()}});
+}
+
+std::unique_ptr<TF_Entidade2_Papel> CriaFormularioPapel(TPapel papel)
+{
+    switch (papel) {
+    case TPapel::Cliente: return std::make_unique<TF_Entidade2_Cliente>();
+    case TPapel::Representante: return std::make_unique<TF_Entidade2_Representante>();
+    case TPapel::Fornecedor: return std::make_unique<TF_Entidade2_Fornecedor>();
+    case TPapel::Transportadora: return std::make_unique<TF_Entidade2_Transportadora>();
+    case TPapel::Pecuarista: return std::make_unique<TF_Entidade2_Pecuarista>();
+    case TPapel::Assessor: return std::make_unique<TF_Entidade2_AssessorPecuario>();
+    case TPapel::Funcionario: return std::make_unique<TF_Entidade2_Funcionario>();
+    case TPapel::Cooperado: return std::make_unique<TF_Entidade2_Cooperado>();
+    case TPapel::Terceiro: return std::make_unique<TF_Entidade2_Terceiro>();
+    }
+    throw Exception(QStringLiteral("Tipo de entidade desconhecido."));
+}
+
+// --- an employee's records per company -----------------------------------------
+
+TF_Entidade2_Detalhe_Funcionario_Empresa::TF_Entidade2_Detalhe_Funcionario_Empresa(QWidget* parent)
+    : TForm(parent), MainTable(QStringLiteral("Data_Base")), DS_MainTable(&MainTable), DBGrid1(new TDBGrid(this))
+{
+    setObjectName(QStringLiteral("F_Entidade2_Detalhe_Funcionario_Empresa"));
+    setWindowTitle(QStringLiteral("Funcionário por Empresa"));
+    const TToolBarFrame frame = criaBarraFerramentas(*this, kBotao);
+    ToolBar1 = frame.ToolBar1;
+    B_Sair = criaBotao(ToolBar1, "B_Sair", QStringLiteral("&Sair"), QStringLiteral("Fecha o formulário"), kBotao);
+    ConnectHandler(B_Sair, &QToolButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    MainTable.Owner = this;
+    MainTable.SQL.Add(QStringLiteral("SELECT CODIGO_FUNCIONARIO, NOME, SITUACAO, DATA_DEMISSAO"));
+    MainTable.SQL.Add(QStringLiteral("  FROM ZELVA_RH.FUNCIONARIO"));
+    MainTable.SQL.Add(QStringLiteral(" WHERE ID_ENTIDADE = :id_entidade AND TIPO = 'PR'"));
+    MainTable.SQL.Add(QStringLiteral(" ORDER BY CODIGO_FUNCIONARIO"));
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->SetDataSource(&DS_MainTable);
+    DBGrid1->SetReadOnly(true);
+    DBGrid1->AddColumn(QStringLiteral("CODIGO_FUNCIONARIO"), QStringLiteral("Código"), 70);
+    DBGrid1->AddColumn(QStringLiteral("NOME"), QStringLiteral("Nome"), 260);
+    DBGrid1->AddColumn(QStringLiteral("SITUACAO"), QStringLiteral("Situação"), 60);
+    DBGrid1->AddColumn(QStringLiteral("DATA_DEMISSAO"), QStringLiteral("Demissão"), 90);
+    layout()->addWidget(DBGrid1);
+    setDesignSize(QSize(560, 300));
+}
+
+}  // namespace zelva
+
+#define ZELVA_PAPEL(Classe, Legenda)                                                                    \
+    ZELVA_SCREEN(Classe, {.caption = Legenda, .openedBy = "o botão \"&Detalhe\" dos tipos do detalhe da entidade"}, \
+                 [] { return zelva::NoDetalheDaEntidade<zelva::Classe>(); })
+ZELVA_PAPEL(TF_Entidade2_Cliente, "Cliente")
+ZELVA_PAPEL(TF_Entidade2_Representante, "Agente")
+ZELVA_PAPEL(TF_Entidade2_Fornecedor, "Fornecedor")
+ZELVA_PAPEL(TF_Entidade2_Transportadora, "Transportadora")
+ZELVA_PAPEL(TF_Entidade2_Pecuarista, "Pecuarista")
+ZELVA_PAPEL(TF_Entidade2_AssessorPecuario, "Assessor Pecuário")
+ZELVA_PAPEL(TF_Entidade2_Funcionario, "Funcionário")
+ZELVA_PAPEL(TF_Entidade2_Cooperado, "Cooperado")
+ZELVA_PAPEL(TF_Entidade2_Terceiro, "Terceiro")
+ZELVA_SCREEN(TF_Entidade2_Detalhe_Funcionario_Empresa,
+             {.caption = "Funcionário por Empresa", .openedBy = "o tipo Funcionário do detalhe da entidade, com folha de pagamento"},
+             [] {
+                 auto lista = std::make_unique<zelva::TF_Entidade2_Detalhe_Funcionario_Empresa>();
+                 lista->MainTable.ParamByName(QStringLiteral("id_entidade")).SetAsInteger(3);
+                 lista->MainTable.Open();
+                 return lista;
+             })

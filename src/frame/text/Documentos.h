@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace zelva {
+
+// A company's or a person's document written in its pattern: the digits of
+// the text, zero-padded on the left to 14 (11), as 99.999.999/9999-99
+// (999.999.999-99). A text without any digit raises EConvertError; a text
+// of more digits keeps its last ones, as the number it stands for would.
+[[nodiscard]] QString FormataCNPJ(const QString& texto);
+[[nodiscard]] QString FormataCPF(const QString& texto);
+
+}  // namespace zelva

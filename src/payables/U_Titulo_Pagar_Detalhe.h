@@ -1,0 +1,410 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QHash>
+#include <QString>
+
+#include "frame/forms/C_DetailGrid2.h"
+#include "platform/database/DataSource.h"
+#include "platform/database/Query.h"
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+
+namespace zelva {
+
+class TDBComboBox;
+class TDBDateEdit;
+class TDBEdit;
+class TDBGrid;
+class TDBMaskEdit;
+class TDBMemo;
+class TDBRadioGroup;
+class TDBText;
+class TF_Relatorio_Historico_Pagamento;
+class TF_Titulo_Pagar;
+class TcxDBCalcEdit;
+class TcxGridDBTableView;
+struct ValoresTitulo;
+
+// The editor of one payable title: the list's current row (the list's
+// Q_TituloPagar, through its DS_TituloPagar), with the title's history on
+// its tabs. Opened by the list for a new title, a change or a look, and by
+// the approval screen's doors read-only. The list's record rules run on
+// every save; the rules here decide what may be typed, derive the amounts
+// and check the codes as they are left.
+//
+// The tabs of the cost distribution, installments, occurrences,
+// attachments and payment modalities host the companion screens of their
+// own: their buttons run the action the companion gives them
+// (DefineAcaoCompanheiro) and say until then that the screen is not there.
+class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
+    Q_OBJECT
+public:
+    explicit TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& lista, QWidget* parent = nullptr);
+    ~TF_Titulo_Pagar_Detalhe() override;
+
+    // true: opened for insert, change or delete; false: to look at a title
+    // that may no longer be changed.
+    bool AtivaOuDesativa = false;
+    // Shown by the approval screen's doors: read-only until it closes.
+    bool aprovacao = false;
+    // "SIM" from the approval screen: the attachments are read-only.
+    QString tela_aprovacao_titulo_chamou;
+    bool altera_distribuicao = false;
+    int plano_contas_unificado = 0;
+    // 1 once installments were generated since the show: the list searches
+    // again on close.
+    int gerou_parcela = 0;
+
+    // The companion record editors of the tabs (null until their screens
+    // exist) and the hooks of the cost distribution they will give.
+    TF_DetailGrid2* F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
+    std::function<void()> OnGeraCustoTituloPagar;
+    std::function<void()> OnVerificaRateio;
+    // The action of a hosted companion's button.
+    void DefineAcaoCompanheiro(QToolButton* botao, std::function<void()> acao);
+
+    TQuery Q_Baixa;
+    TQuery Q_Resumo;
+    TQuery Q_ConfigZelva;
+    TQuery Q_Cotacao;
+    TQuery Q_ValorAtualizado;
+    TQuery Q_Custo_Titulo_Pagar;
+    TQuery Q_Total_Custo;
+    TQuery Q_Titulo_Modalidade;
+    TQuery Q_Total_Modalidade;
+    TQuery Q_HistoricoOcorrencia;
+    TQuery Q_TituloPagarAnexos;
+    TQuery Q_NotaEntrada;
+    TQuery Q_Total;
+    TQuery Q_TipoBaixa;
+    TQuery Q_TitulosAdiantamento;
+    TQuery Q_ConversaoOrigem;
+    TQuery Q_ConversaoDestino;
+    TQuery Q_Conversao;
+    TQuery Q_HistoricoCancelamentoPagFor;
+    TQuery Q_HistoricoCancelamento;
+    TQuery Q_HistoricoAprovacao;
+    TQuery Q_Parametros;
+    TQuery Q_Aux;
+    TDataSource DS_Baixa;
+    TDataSource DS_Resumo;
+    TDataSource DS_Cotacao;
+    TDataSource DS_Custo_Titulo_Pagar;
+    TDataSource DS_Total_Custo;
+    TDataSource DS_Titulo_Modalidade;
+    TDataSource DS_Total_Modalidade;
+    TDataSource DS_HistoricoOcorrencia;
+    TDataSource DS_TituloPagarAnexos;
+    TDataSource DS_NotaEntrada;
+    TDataSource DS_Total;
+    TDataSource DS_TipoBaixa;
+    TDataSource DS_TitulosAdiantamento;
+    TDataSource DS_ConversaoOrigem;
+    TDataSource DS_ConversaoDestino;
+    TDataSource DS_HistoricoCancelamentoPagFor;
+    TDataSource DS_HistoricoCancelamento;
+    TDataSource DS_HistoricoAprovacao;
+
+    // The header.
+    QFrame* Panel1;
+    TDBEdit* DBEdit20;  // company
+    QToolButton* b_Empresa;
+    TDBEdit* DBEdit13;  // local of collection
+    QToolButton* B_Local;
+    TDBEdit* DBEdit15;  // species
+    QToolButton* B_Especie;
+    TDBEdit* DBEdit1;  // number
+    TDBEdit* DBEdit2;  // supplier
+    QToolButton* b_Fornecedor;
+    QLabel* Label40;  // "Contrato"
+    TDBEdit* DBEdit18;
+    QToolButton* B_Contrato;
+    QLabel* lblDocumento;  // enrolment
+    TDBEdit* dbdtDocumento;
+    QToolButton* b_Matricula;
+    TDBRadioGroup* RG_Origem;
+    QLabel* Label32;  // "Emissão" of the purchase note
+    TDBText* DBTextEmissaoNota;
+
+    QTabWidget* PageControl1;
+    QWidget* TabSheet1;
+    QWidget* TabSheet2;
+    QWidget* tbFavorecido;
+    QWidget* TabSheet4;
+    QWidget* TabSheet3;
+    QWidget* TabSheet5;
+    QWidget* tabAnexos;
+    QWidget* TabSheet6;
+    QWidget* TabSheet7;
+    QWidget* tbs_Conversao;
+    QWidget* tabTitulosAdiantamento;
+    QWidget* tbHistoricoCancelamentoBaixa;
+    QWidget* tbsHistoricoAprovacao;
+
+    // "Documento".
+    QLabel* lblEmissao;
+    TDBDateEdit* DBDateEdit1;  // emission
+    TDBDateEdit* DBDateEdit2;  // issue due date
+    TDBDateEdit* DBDateEdit3;  // due date
+    TDBEdit* DBEdit7;          // value
+    TDBEdit* DBEdit4;          // currency
+    QToolButton* b_indice;
+    QLabel* lblCotacaoDia;
+    TDBText* DBText28;
+    TDBEdit* DBEdit8;      // penalty
+    TDBEdit* dbMultaPerc;  // its percentage
+    TDBEdit* DBEdit9;      // daily interest
+    TDBEdit* dbMoraPerc;   // its percentage
+    TDBEdit* DBEdit12;     // fixed interest
+    TDBEdit* DBEdit14;     // expenses
+    TcxDBCalcEdit* AdrockDBCalcEdit4;  // discount
+    TDBComboBox* DBComboBox1;          // its kind
+    TDBDateEdit* DBDateEdit4;          // its limit date
+    TDBEdit* DBEdit16;                 // daily discount
+    TDBEdit* DBEdit10;                 // bank
+    QToolButton* b_Banco;
+    TDBEdit* DBEdit11;                 // bank's title number
+    TDBEdit* dbEdtTaxaBoleto;
+    QGroupBox* pnlFechamentoCambio;
+    TDBDateEdit* DBDateEdit5;  // closing date
+    TDBEdit* DBEdit3;          // closing value
+    QGroupBox* pnlOrdemVenda;
+    TDBEdit* edtOrdemExp;
+    QToolButton* btnOrdemVenda;
+    QLabel* lblOrdemVenda;
+    QTabWidget* pgcObservacao;
+    TDBMemo* edmObservacao;
+    TDBMemo* edmObservacaoPagEletronico;
+
+    // "Distribuição Financeira".
+    TDBGrid* DBGrid2;
+    QFrame* Panel12;  // the apportionment table
+    TDBEdit* Edit2;
+    QToolButton* SpeedButton4;
+    QToolButton* b_adiciona;
+    QToolButton* b_modifica;
+    QToolButton* b_exclui;
+    QToolButton* b_parcela;
+
+    // "Favorecido".
+    TDBEdit* edtFavorecido;
+    QToolButton* btnFavorecido;
+    QLabel* lblCNPJ;
+    TDBMaskEdit* edtCgcFavorecido;
+
+    // "Modalidade Pagamento".
+    TDBGrid* DBGrid3;
+    QToolButton* SpeedButton1;
+    QToolButton* SpeedButton2;
+    QToolButton* SpeedButton3;
+    QAction* Adiciona2;
+    QAction* Modifica2;
+    QAction* Exclui2;
+
+    // "Histórico Pagamento".
+    TDBGrid* DBGrid1;
+    QToolButton* b_imprimir;
+    QAction* Imprime1;
+    QFrame* pLegenda;
+    QGroupBox* pMoedaNacional;
+    QGroupBox* pCotacao;
+    QGroupBox* pMoedaEstrangeira;
+    QLabel* lbMoedaNacional;
+    QLabel* LbNacional;
+    QLabel* LbEstrangeira1;
+    QLabel* LbEstrangeira2;
+    TDBText* DBTextLiquidadoN;
+    TDBText* DBTextLiquidado1;
+    TDBText* DBTextLiquidado2;
+    TDBText* DBTextEmAberto;
+
+    // "Ocorrências", "Anexos".
+    TDBGrid* DBGrid4;
+    QToolButton* b_add_ocorrencia;
+    QToolButton* b_del_ocorrencia;
+    TcxGridDBTableView* cxGridAnexos;
+    QToolButton* B_AdicionaAnexos;
+    QToolButton* B_ModificaAnexos;
+    QToolButton* B_ExcluiAnexos;
+
+    // "Nota Entrada" / "Compensação".
+    QGroupBox* gbNotaEntrada;
+    TDBGrid* DBGrid5;
+    QToolButton* B_Vencimentos;
+    QToolButton* B_AnexosNotaEntrada;
+    QFrame* p_Total;
+    QGroupBox* gbTipoBaixa;
+    TDBGrid* DBGrid6;
+
+    // The other histories.
+    TDBGrid* DBGrid7;  // cancelled electronic payments
+    TDBGrid* DBGridConversaoOrigem;
+    TDBGrid* DBGridConversaoDestino;
+    TDBText* DBTextConversao;
+    TDBText* DBTextDataConversao;
+    TDBText* DBTextValorConversao;
+    TDBGrid* DBGrid8;  // advances used
+    TDBText* DBTextTotalPago;
+    TDBGrid* DBGrid9;   // cancelled settlements
+    TDBGrid* DBGrid10;  // approval history
+
+    // The two saves: Grava (inherited) in a transaction of its own; Gravar
+    // for the goods-return flow, inside the caller's.
+    void Gravar(TQuery& dataset);
+    void Grava() override;
+    void FormShow() override;
+    void FormClose(TCloseAction& Action) override;
+    void B_GravaClick() override;
+    void B_NovoClick() override;
+
+    // Editing rules.
+    void AtivaDesativaControle();
+    void desabilita_origem_avulso();
+    void habilita_origem_previsao();
+    void RG_OrigemEnter();
+    void RG_OrigemChange();
+    void RG_OrigemClick();
+    void RG_OrigemExit();
+
+    // Amounts, net value and currency.
+    void Calcula_Valor_Liquido();
+    [[nodiscard]] double CalculaValorLiquidoTitulo();
+    [[nodiscard]] double PegaValorIndice(const QVariant& indice);
+    [[nodiscard]] QString PegaCifraIndice(const QVariant& indice);
+    void AtualizaFechamentoCambio();
+    [[nodiscard]] double ArredondaValor(int casas, double valor);
+    void dbMultaPercExit();
+    void dbMoraPercExit();
+    void DBEdit12Exit();
+    void DBEdit16Exit();
+    void AdrockDBCalcEdit4Exit();
+    void DBComboBox1Exit();
+    void verificaDataDesconto();  // exits of the penalty and the discount date
+    void DBDateEdit3Exit();
+    void DBDateEdit2Exit();
+    void dbEdtTaxaBoletoExit();
+    void DBEdit7Exit();
+    void DBEdit4Exit();
+
+    // History, conversions, advances, notes and their printout.
+    void ExibePainelCotacao(bool exibe);
+    [[nodiscard]] double SomaBaixasSemModalidade();
+    void VerificaTitulosCompensados();
+    void b_imprimirClick();
+    // The history's printout as "Imprimir" shows it, on the editor's queries.
+    [[nodiscard]] std::unique_ptr<TF_Relatorio_Historico_Pagamento> RelatorioHistorico();
+    void B_VencimentosClick();
+
+    // Look-ups and links of the header.
+    void VerificaEmpresaPermitida(const QVariant& empresa, QWidget* controle);
+    void DefineLocalCobranca();
+    [[nodiscard]] QString SubstituiCaracteresNomeArquivo(const QString& texto);
+    void b_EmpresaClick();
+    void B_LocalClick();
+    void B_EspecieClick();
+    void b_FornecedorClick();
+    void b_BancoClick();
+    void b_indiceClick();
+    void B_ContratoClick();
+    void b_MatriculaClick();
+    void btnFavorecidoClick();
+    void btnOrdemVendaClick();
+    void DBEdit20Exit();
+    void DBEdit13Exit();
+    void DBEdit15Exit();
+    void DBEdit2Exit();
+    void DBEdit10Exit();
+    void DBEdit1Exit();
+    void DBEdit18Exit();
+    void edtFavorecidoExit();
+    void edtOrdemExpExit();
+
+    // The cost distribution's generation and check, by the companion.
+    void GeraCustoTituloPagar();
+    void Verifica_Rateio();
+
+    // The approval screen's view of the title (or of its occurrences),
+    // read-only: the controls locked, nothing written, shown modally.
+    void AbreConsultaAprovacao(bool ocorrencias);
+
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void PageControl1Change();
+    void DBGrid4CellClick(int coluna);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    [[nodiscard]] TQuery& titulo() const;
+    [[nodiscard]] TField& campo(const char* nome) const;
+    [[nodiscard]] bool editando() const;
+    [[nodiscard]] bool devolucao() const;
+    void editaSeNecessario();
+    [[nodiscard]] ValoresTitulo valoresTitulo() const;
+
+    // Building the screen, by area.
+    void montaCabecalho();
+    void montaDocumento();
+    void montaDistribuicao();
+    void montaFavorecido();
+    void montaModalidade();
+    void montaHistorico();
+    void montaOcorrenciasAnexos();
+    void montaNotaEntrada();
+    void montaOutrosHistoricos();
+    void defineConsultas();
+    void ligaEventos();
+
+    // The show's parts.
+    void regrasInclusaoAprovacao();
+    void regrasMetodoC();
+    void regrasMoedaEmpresaLocal();
+    void regrasOrigens();
+    void regrasFinais();
+    void AtualizaDataEmissao();
+    void reabreHistorico();
+    void legendasMoedas();
+    void abreConversao();
+    void mostraLegendaDocumento();
+    // The day's quotation shows for a currency neither national nor the
+    // first foreign one.
+    bool mostraCotacaoDia();
+    void restauraControles();
+
+    // The rules' small pieces.
+    void regraEmpresa();
+    void habilita(QWidget* controle, bool ligado);
+    void pinta(QWidget* controle);
+    void habilitaOrigem(int item, bool ligado);
+    void somenteOutrasDespesas();
+    void visibilidadeNotaEntrada(const QString& origem);
+    [[nodiscard]] bool possuiHistorico();
+    // The value of the origin item chosen ("M", "T" ...).
+    [[nodiscard]] QString valorOrigem() const;
+
+    // The deferred unlinking of the purchase notes, done with the save.
+    void desvinculaNotas();
+    // A look-up's choice into the column, then the field's exit.
+    void escolhe(const QVariant& valor, const char* coluna, TDBEdit* edit);
+    void executaCompanheiro(QToolButton* botao);
+
+    TF_Titulo_Pagar& m_lista;
+    int oldOrigem = -1;
+    QString sql_baixa;
+    bool m_desvincularNotas = false;
+    QHash<QToolButton*, std::function<void()>> m_acoes;
+    QHash<QToolButton*, QString> m_telas;
+};
+
+}  // namespace zelva

@@ -1,0 +1,148 @@
+#include <cmath>
+#include <optional>
+
+#include "platform/embedded/packages/Centavos.h"
+
+namespace zelva::embedded {
+namespace {
+
+constexpr const char* kPackage = "ZELVA_FIN.PKG_TITULO_RECEBER";
+
+struct Titulo {
+    qint64 valor = 0;
+    qint64 multa = 0;
+    double moraDiaria = 0;
+    QVariant vencimento;
+    QVariant baixa;
+    // The gross amount settled up to the end of the day asked.
+    qint64 liquidado = 0;
+};
+
+// The title and what was settled on it, in one statement, as a list reads
+// these amounts for every row. The settled amount is that of its receipts by
+// bank movement, by cheque and by invoice settlement; a title marked settled
+// without any receipt row was settled whole.
+std::optional<Titulo> titulo(RoutineContext& context, qint64 key, double ate)
+{
+    const auto rows = context.run(
+        "SELECT T.VALOR, T.MULTA, T.MORA_DIARIA, T.DATA_VENCIMENTO, T.DATA_BAIXA,"
+        "       (SELECT COUNT(*) FROM \"ZELVA_FIN.RECEBIMENTO_TITULO\" WHERE SEQUENCIAL_TITULO_RECEBER = ?1)"
+        "     + (SELECT COUNT(*) FROM \"ZELVA_FIN.RECEBIMENTO_TITULO_CHEQUE\" WHERE SEQUENCIAL_TITULO_RECEBER = ?1)"
+        "     + (SELECT COUNT(*) FROM \"ZELVA_FIN.RECEBIMENTO_FATURA\" WHERE SEQUENCIAL_TITULO_RECEBER = ?1),"
+        "       (SELECT TOTAL(VALOR_BRUTO) FROM \"ZELVA_FIN.RECEBIMENTO_TITULO\""
+        "         WHERE SEQUENCIAL_TITULO_RECEBER = ?1 AND DATA < ?2)"
+        "     + (SELECT TOTAL(VALOR_BRUTO) FROM \"ZELVA_FIN.RECEBIMENTO_TITULO_CHEQUE\""
+        "         WHERE SEQUENCIAL_TITULO_RECEBER = ?1 AND DATA < ?2)"
+        "     + (SELECT TOTAL(VALOR_BRUTO) FROM \"ZELVA_FIN.RECEBIMENTO_FATURA\""
+        "         WHERE SEQUENCIAL_TITULO_RECEBER = ?1 AND DATA < ?2)"
+        "  FROM \"ZELVA_FIN.TITULO_RECEBER\" T WHERE T.SEQUENCIAL_TITULO_RECEBER = ?1",
+        {key, ate + 1.0});
+    if (rows.empty())
+        return std::nullopt;
+    const QVariantList& r = rows.front();
+    Titulo t{centavos(r[0]), centavos(r[1]), r[2].toDouble(), r[3], r[4]};
+    const bool baixadoAte = !r[4].isNull() && r[4].toDouble() < ate + 1.0;
+    t.liquidado = r[5].toLongLong() == 0 ? (baixadoAte ? t.valor : 0) : centavos(r[6]);
+    return t;
+}
+
+qint64 aberto(const Titulo& t) { return std::max<qint64>(0, t.valor - t.liquidado); }
+
+qint64 diasAtraso(const Titulo& t, double hoje)
+{
+    if (t.vencimento.isNull())
+        return 0;
+    return std::max<qint64>(0, qint64(hoje - std::floor(t.vencimento.toDouble())));
+}
+
+// The fine and the interest of an open title once it is late: the fine
+// once, the daily interest for every day past its due date.
+qint64 multa(const Titulo& t, double hoje) { return diasAtraso(t, hoje) > 0 ? t.multa : 0; }
+qint64 mora(const Titulo& t, double hoje) { return std::llround(t.moraDiaria * 100.0 * double(diasAtraso(t, hoje))); }
+
+using Valor = qint64 (*)(const Titulo&, double);
+
+void addValor(PackageRegistry& registry, const char* nome, Valor valor)
+{
+    const QString name = QString::fromLatin1(kPackage) + QLatin1Char('.') + QString::fromLatin1(nome);
+    registry.add(name, true, [name, valor](RoutineContext& context, const QVariantList& args) {
+        const double hoje = dia(context, args, 1);
+        const std::optional<Titulo> t = titulo(context, argInteger(args, 0, name), hoje);
+        if (!t)
+            return QVariant();
+        return QVariant(reais(valor(*t, hoje)));
+    });
+}
+
+// ZELVA_FIN.PKG_TITULO_RECEBER: the amounts of a receivable title on a day
+// (the second argument; today when it is missing or null).
+// VALOR_LIQUIDADO is the gross amount received; VALOR_ABERTO the value less
+// it, never below 0; VALOR_ATUALIZADO the open amount with, once the title
+// is late, its fine and its daily interest for each day (0 when nothing is
+// open); VALOR_MULTA and VALOR_MORA those two parts alone; VALOR_CANCELADO
+// what settlements of a cancelling type (TIPO 'N') took off.
+// FORMATANUMEROTITULORECEBER(empresa, numero, parcela, separador, formato)
+// writes an installment's number: the title's number, the separator (the
+// company's SEPARADOR_SUFIXO_PARCELA when none is given) and the
+// installment, zero-filled to the format's length ("00": 01, 02, ...); a
+// title without a number is the installment alone.
+// CODIGO_TRANSACAO(titulo, tipo) is the transaction of the title's latest
+// settlement by cheque, for the settlement types of kind 'C'.
+void addPkgTituloReceber(PackageRegistry& registry)
+{
+    addValor(registry, "VALOR_LIQUIDADO", [](const Titulo& t, double) { return t.liquidado; });
+    addValor(registry, "VALOR_ABERTO", [](const Titulo& t, double) { return aberto(t); });
+    addValor(registry, "VALOR_ATUALIZADO", [](const Titulo& t, double hoje) {
+        const qint64 emAberto = aberto(t);
+        return emAberto == 0 ? 0 : emAberto + multa(t, hoje) + mora(t, hoje);
+    });
+    addValor(registry, "VALOR_MULTA", [](const Titulo& t, double hoje) { return aberto(t) == 0 ? 0 : multa(t, hoje); });
+    addValor(registry, "VALOR_MORA", [](const Titulo& t, double hoje) { return aberto(t) == 0 ? 0 : mora(t, hoje); });
+    const QString cancelado = QString::fromLatin1(kPackage) + QStringLiteral(".VALOR_CANCELADO");
+    registry.add(cancelado, true, [cancelado](RoutineContext& context, const QVariantList& args) {
+        const auto rows = context.run("SELECT (SELECT TOTAL(F.VALOR_BRUTO) FROM \"ZELVA_FIN.RECEBIMENTO_FATURA\" F"
+                                      "          JOIN \"ZELVA_FIN.TIPO_BAIXA\" B ON B.CODIGO_TIPO_BAIXA = F.CODIGO_TIPO_BAIXA"
+                                      "         WHERE F.SEQUENCIAL_TITULO_RECEBER = ?1 AND B.TIPO = 'N' AND F.DATA < ?2)"
+                                      "  FROM \"ZELVA_FIN.TITULO_RECEBER\" WHERE SEQUENCIAL_TITULO_RECEBER = ?1",
+                                      {argInteger(args, 0, cancelado), dia(context, args, 1) + 1.0});
+        return rows.empty() ? QVariant() : QVariant(reais(centavos(rows.front().front())));
+    });
+
+    const QString formata = QString::fromLatin1(kPackage) + QStringLiteral(".FORMATANUMEROTITULORECEBER");
+    registry.add(formata, true, [formata](RoutineContext& context, const QVariantList& args) {
+        const QString numero = argText(args, 1).trimmed();
+        const qint64 parcela = argInteger(args, 2, formata);
+        QString separador = argText(args, 3);
+        QString formato = argText(args, 4);
+        if (separador.isEmpty() || formato.isEmpty()) {
+            const auto rows = context.run("SELECT SEPARADOR_SUFIXO_PARCELA, FORMATO_SUFIXO_PARCELA"
+                                          " FROM \"ZELVA_FIN.PARAMETROS\" WHERE CODIGO_EMPRESA = ?1",
+                                          {args.value(0)});
+            if (!rows.empty()) {
+                if (separador.isEmpty())
+                    separador = rows.front()[0].toString();
+                if (formato.isEmpty())
+                    formato = rows.front()[1].toString();
+            }
+        }
+        const QString sufixo = QString::number(parcela).rightJustified(int(formato.trimmed().size()), QLatin1Char('0'));
+        return QVariant(numero.isEmpty() ? sufixo : numero + separador + sufixo);
+    });
+
+    const QString transacao = QString::fromLatin1(kPackage) + QStringLiteral(".CODIGO_TRANSACAO");
+    registry.add(transacao, true, [transacao](RoutineContext& context, const QVariantList& args) {
+        if (argText(args, 1) != QLatin1String("C"))
+            return QVariant();
+        const auto rows = context.run("SELECT MAX(L.ID_TRANSACAO) FROM \"ZELVA_FIN.RECEBIMENTO_TITULO_CHEQUE\" R"
+                                      " JOIN \"ZELVA_FIN.LINK_RECEBIMENTO_CHEQUE\" L"
+                                      "   ON L.ID_RECEBIMENTO_TITULO_CHEQUE = R.ID_RECEBIMENTO_TITULO_CHEQUE"
+                                      " WHERE R.SEQUENCIAL_TITULO_RECEBER = ?1",
+                                      {argInteger(args, 0, transacao)});
+        return rows.front().front();
+    });
+}
+
+const PackageRegistrar registrar(addPkgTituloReceber);
+
+}  // namespace
+}  // namespace zelva::embedded

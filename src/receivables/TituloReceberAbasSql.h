@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+// The statements the receivable-title editor opens as it shows a title:
+// its settlement history, the settled amounts by currency, the currencies
+// it was received in, its bordereau, instructions and observations, the
+// documents it came from, the company parameters and the accounting
+// account of its commitment. Each binds the title (or what it names) by
+// parameter.
+namespace zelva {
+
+// :SEQUENCIAL. The five sources of settlements, ordered by DATA, BANCO.
+[[nodiscard]] QString SqlBaixasTitulo();
+// :SEQUENCIAL, :MOEDA_INTERNACIONAL1, :MOEDA_INTERNACIONAL2. One row.
+[[nodiscard]] QString SqlResumoTitulo();
+// :SEQUENCIAL_TITULO_RECEBER. CONTA_MOEDA_INTERNACIONAL and the first and
+// second foreign currencies the title was received in.
+[[nodiscard]] QString SqlConfigZelvaTitulo();
+// The captions of the settlement panel: the configuration's currency
+// symbols and those of the title's first two foreign receipts.
+// :SEQUENCIAL_TITULO_RECEBER.
+[[nodiscard]] QString SqlCifrasTitulo();
+// :SEQUENCIAL (the bordereau), :SEQUENCIAL_TITULO_RECEBER.
+[[nodiscard]] QString SqlBorderoTitulo();
+// :SEQUENCIAL.
+[[nodiscard]] QString SqlInstrucoesTitulo();
+// :SEQUENCIAL.
+[[nodiscard]] QString SqlObservacoesTitulo();
+// :SEQUENCIAL.
+[[nodiscard]] QString SqlDocumentoTitulo();
+// :CODIGO_EMPRESA. The company's parameters the editor's show reads.
+[[nodiscard]] QString SqlParametrosTitulo();
+// :codigo_empenho, :codigo_empresa. The accounting account of the
+// commitment in the company or a company it is the branch of.
+[[nodiscard]] QString SqlContaContabilTitulo();
+// The conversion values of a title being typed: :HOJE, :ORIGEM, :VALOR,
+// :CODIGO_INDICE, :SEQUENCIAL_TITULO_RECEBER.
+[[nodiscard]] QString SqlCotacaoTitulo();
+
+}  // namespace zelva

@@ -1,0 +1,57 @@
+#include "entities/roles/U_Entidade2_Papeis.h"
+
+#include <QToolButton>
+
+#include "entities/registry/DetalheFixture.h"
+
+namespace zelva::test {
+namespace {
+
+using FormulariosPapel = DetalheTeste;
+
+// Each role form, saved on the role-less entity 1006, writes its own row
+// and the entity's link to the role; a second save adds neither again.
+TEST_F(FormulariosPapel, EachRoleFormWritesItsRowAndLink)
+{
+    const struct {
+        TPapel papel;
+        const char* tabela;
+        int idTipo;
+    } casos[] = {
+        {TPapel::Cliente, "ZELVA_FIN.CLIENTE", 11},
+        {TPapel::Representante, "ZELVA_FIN.REPRESENTANTE", 12},
+        {TPapel::Fornecedor, "ZELVA_MAT.FORNECEDOR", 13},
+        {TPapel::Transportadora, "ZELVA_VEN.TRANSPORTADORA", 14},
+        {TPapel::Pecuarista, "ZELVA_PEC.PECUARISTA", 15},
+        {TPapel::Assessor, "ZELVA_PEC.ASSESSOR_PECUARIO", 16},
+        {TPapel::Funcionario, "ZELVA_RH.FUNCIONARIO", 17},
+        {TPapel::Cooperado, "ZELVA_COOP.COOPERADO", 19},
+        {TPapel::Terceiro, "ZELVA_RH.FUNCIONARIO", 20},
+    };
+    const int id = idDe(1006);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tabela);
+        abre(1006);
+        for (int vez = 0; vez < 2; ++vez) {
+            auto formulario = CriaFormularioPapel(c.papel);
+            formulario->B_Grava->click();
+            EXPECT_EQ(formulario->result(), mrOk);
+        }
+        const QString filtro = c.papel == TPapel::Funcionario ? QStringLiteral(" AND TIPO = 'PR'")
+                               : c.papel == TPapel::Terceiro  ? QStringLiteral(" AND TIPO = 'TR'")
+                                                              : QString();
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID_ENTIDADE = %2").arg(QString::fromLatin1(c.tabela)).arg(id)
+                        + filtro),
+                  QStringLiteral("1"));
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = %1"
+                                       " AND ID_TIPO_ENTIDADE = %2").arg(id).arg(c.idTipo)),
+                  QStringLiteral("1"));
+        EXPECT_TRUE(database.InTransaction()) << "inside the detail's transaction";
+        detalhe.reset();
+    }
+    EXPECT_EQ(value(QStringLiteral("SELECT CODIGO_CLIENTE || '|' || NOME FROM ZELVA_FIN.CLIENTE WHERE ID_ENTIDADE = %1").arg(id)),
+              QStringLiteral("1006|Maria Aparecida Silva Santos"));
+}
+
+}  // namespace
+}  // namespace zelva::test

@@ -1,0 +1,90 @@
+#include "payables/TituloPagarValores.h"
+
+#include <gtest/gtest.h>
+
+namespace zelva {
+namespace {
+
+Currency dinheiro(double v) { return Currency::fromDouble(v); }
+
+// 1000 due yesterday (a weekday) with a penalty of 20 and 1.50 a day.
+ValoresTitulo atrasado(QDate vencimento)
+{
+    ValoresTitulo t;
+    t.valor = dinheiro(1000);
+    t.multa = dinheiro(20);
+    t.moraDiaria = dinheiro(1.5);
+    t.vencimentoOriginal = vencimento;
+    return t;
+}
+
+TEST(ValorLiquidoTitulo, PenaltyAndInterestOnceTheIssueDueDatePassed)
+{
+    const QDate quinta(2026, 12, 17);
+    EXPECT_DOUBLE_EQ(CalculaValorLiquidoTitulo(atrasado(quinta.addDays(-1)), quinta), 1021.5);
+    EXPECT_DOUBLE_EQ(CalculaValorLiquidoTitulo(atrasado(quinta), quinta), 1000) << "due today is not late";
+    EXPECT_DOUBLE_EQ(CalculaValorLiquidoTitulo(atrasado(QDate()), quinta), 1000) << "no issue due date, no charges";
+    ValoresTitulo juros = atrasado(quinta.addDays(-1));
+    juros.valorJuros = dinheiro(7);
+    juros.taxaBoleto = dinheiro(3.5);
+    EXPECT_DOUBLE_EQ(CalculaValorLiquidoTitulo(juros, quinta), 1032);
+    juros.baixado = true;
+    EXPECT_DOUBLE_EQ(CalculaValorLiquidoTitulo(juros, quinta), 0) << "a settled title is worth nothing more";
+}
+
+TEST(ValorLiquidoTitulo, AWeekendDueDateIsLateFromTheTuesday)
+{
+    const QDate sabado(2026, 12, 12);
+    ASSERT_EQ(sabado.dayOfWeek(), Qt::Saturday);
+    EXPECT_DOUBLE_EQ(CalculaValorLiquidoTitulo(atrasado(sabado), sabado.addDays(2)), 1000) << "Monday";
+    EXPECT_DOUBLE_EQ(CalculaValorLiquidoTitulo(atrasado(sabado.addDays(1)), sabado.addDays(2)), 1000) << "Sunday, on Monday";
+    EXPECT_DOUBLE_EQ(CalculaValorLiquidoTitulo(atrasado(sabado), sabado.addDays(3)), 1000 + 20 + 3 * 1.5) << "Tuesday";
+    // Only a Monday moves the weekend: on a Sunday the Saturday counts.
+    EXPECT_DOUBLE_EQ(CalculaValorLiquidoTitulo(atrasado(sabado), sabado.addDays(1)), 1021.5);
+}
+
+TEST(ValorLiquidoTitulo, WithAnAbatementOnlyOneDiscountApplies)
+{
+    const QDate hoje(2026, 12, 17);
+    ValoresTitulo t;
+    t.valor = dinheiro(1000);
+    t.abatimento = dinheiro(100);
+    t.desconto = dinheiro(10);
+    t.descontoPercentual = true;
+    t.dataDesconto = hoje;  // the limit day itself still counts
+    t.descontoDiario = dinheiro(2);
+    t.vencimentoOriginal = hoje.addDays(5);
+    EXPECT_DOUBLE_EQ(CalculaValorLiquidoTitulo(t, hoje), 800);
+    t.abatimento = Currency();
+    EXPECT_DOUBLE_EQ(CalculaValorLiquidoTitulo(t, hoje), 890);
+    // The dated discount gone, the abated title takes the daily one.
+    t.abatimento = dinheiro(100);
+    t.dataDesconto = hoje.addDays(-1);
+    EXPECT_DOUBLE_EQ(CalculaValorLiquidoTitulo(t, hoje), 890);
+    // A discount in money, and a daily discount on the issue due date itself.
+    t.dataDesconto = hoje;
+    t.descontoPercentual = false;
+    t.vencimentoOriginal = hoje;
+    t.abatimento = Currency();
+    EXPECT_DOUBLE_EQ(CalculaValorLiquidoTitulo(t, hoje), 990);
+}
+
+TEST(ArredondaValor, RoundsToTheGivenPlaces)
+{
+    EXPECT_DOUBLE_EQ(ArredondaValor(2, 10.456), 10.46);
+    EXPECT_DOUBLE_EQ(ArredondaValor(2, 1.125), 1.12) << "a tie goes to the even cent";
+    EXPECT_DOUBLE_EQ(ArredondaValor(3, 2.71828), 2.718) << "three places stay three";
+    EXPECT_DOUBLE_EQ(ArredondaValor(0, 7.5), 8);
+    EXPECT_DOUBLE_EQ(ArredondaValor(2, -3.336), -3.34);
+}
+
+TEST(NumeroTitulo, BankRefusedSignsAndAccents)
+{
+    EXPECT_EQ(NormalizaNumeroTitulo(QStringLiteral("Nº 12ª/ã$3")), QStringLiteral("N. 12./a.3"));
+    EXPECT_EQ(NormalizaNumeroTitulo(QStringLiteral("PEÇA-Á~É")), QStringLiteral("PEÇA-A.E")) << "ç and the dash stay";
+    EXPECT_EQ(SubstituiCaracteresNomeArquivo(QStringLiteral("Nota 12/2026: \"a*b\"?<c>|d\\e.f,g%")),
+              QStringLiteral("Nota_12_2026___a_b___c__d_e_f_g_"));
+}
+
+}  // namespace
+}  // namespace zelva

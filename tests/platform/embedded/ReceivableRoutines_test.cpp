@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "platform/embedded/EmbeddedConnection.h"
+#include "support/TestDatabase.h"
+
+using zelva::test::TestDatabase;
+
+namespace {
+
+// Title 1: 1000.00 due 10/12/2026 with a fine of 20.00 and 1.50 a day, 300
+// received by the bank and 200 by cheque; title 2: 500 settled on the title
+// alone; title 3: 400 whose settlement cancelled it; title 4 received whole.
+const char* const kRows = R"(
+INSERT INTO ZELVA_FIN.PARAMETROS (CODIGO_EMPRESA, SEPARADOR_SUFIXO_PARCELA, FORMATO_SUFIXO_PARCELA) VALUES (1, '-', NULL);
+INSERT INTO ZELVA_FIN.PARAMETROS (CODIGO_EMPRESA, SEPARADOR_SUFIXO_PARCELA, FORMATO_SUFIXO_PARCELA) VALUES (2, '/', '00');
+INSERT INTO ZELVA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO) VALUES (1, 'Dinheiro', 'D');
+INSERT INTO ZELVA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO) VALUES (2, 'Cancelamento', 'N');
+INSERT INTO ZELVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, VALOR, MULTA, MORA_DIARIA, DATA_VENCIMENTO)
+    VALUES (1, 1, 1000, 20, 1.5, TO_DATE('10/12/2026', 'DD/MM/YYYY'));
+INSERT INTO ZELVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, VALOR, DATA_VENCIMENTO, DATA_BAIXA)
+    VALUES (2, 1, 500, TO_DATE('01/12/2026', 'DD/MM/YYYY'), TO_DATE('05/12/2026', 'DD/MM/YYYY'));
+INSERT INTO ZELVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, VALOR, DATA_VENCIMENTO, DATA_BAIXA)
+    VALUES (3, 1, 400, TO_DATE('01/12/2026', 'DD/MM/YYYY'), TO_DATE('03/12/2026', 'DD/MM/YYYY'));
+INSERT INTO ZELVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, VALOR, MULTA, DATA_VENCIMENTO)
+    VALUES (4, 1, 100, 5, TO_DATE('01/12/2026', 'DD/MM/YYYY'));
+INSERT INTO ZELVA_FIN.RECEBIMENTO_TITULO (ID_RECEBIMENTO_TITULO, SEQUENCIAL_TITULO_RECEBER, DATA, VALOR_BRUTO)
+    VALUES (1, 1, TO_DATE('12/12/2026 15:00', 'DD/MM/YYYY HH24:MI'), 300);
+INSERT INTO ZELVA_FIN.RECEBIMENTO_TITULO_CHEQUE (ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_TITULO_RECEBER, DATA, VALOR_BRUTO)
+    VALUES (1, 1, TO_DATE('14/12/2026', 'DD/MM/YYYY'), 200);
+INSERT INTO ZELVA_FIN.LINK_RECEBIMENTO_CHEQUE (ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_CHEQUE_PRE, ID_TRANSACAO) VALUES (1, 1, 77);
+INSERT INTO ZELVA_FIN.RECEBIMENTO_FATURA (ID_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, DATA, VALOR_BRUTO)
+    VALUES (1, 3, 2, TO_DATE('03/12/2026', 'DD/MM/YYYY'), 400);
+INSERT INTO ZELVA_FIN.RECEBIMENTO_FATURA (ID_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, DATA, VALOR_BRUTO)
+    VALUES (2, 4, 1, TO_DATE('02/12/2026', 'DD/MM/YYYY'), 100);
+INSERT INTO ZELVA_FIN.MOVIMENTO_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES (2, TO_DATE('17/12/2026', 'DD/MM/YYYY'), 5.5);
+)";
+
+class ReceivableRoutines : public ::testing::Test {
+protected:
+    QString value(const char* expression)
+    {
+        return tdb.value(QStringLiteral("SELECT ") + QString::fromLatin1(expression) + QStringLiteral(" FROM DUAL"));
+    }
+
+    TestDatabase tdb{QString::fromUtf8(kRows)};
+};
+
+TEST_F(ReceivableRoutines, AmountsOfATitleOnADay)
+{
+    const char* const d13 = "TO_DATE('13/12/2026', 'DD/MM/YYYY')";
+    const char* const d17 = "TO_DATE('17/12/2026', 'DD/MM/YYYY')";
+    struct Case {
+        QString call;
+        const char* expected;
+    } cases[] = {
+        // received up to the end of the day, by bank and by cheque
+        {QStringLiteral("ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO(1, %1)").arg(d13), "300"},
+        {QStringLiteral("ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO(1, %1)").arg(d17), "500"},
+        {QStringLiteral("ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(1, %1)").arg(d17), "500"},
+        // late 7 days: the fine once and 1.50 a day
+        {QStringLiteral("ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(1, %1)").arg(d17), "530.5"},
+        {QStringLiteral("ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_MULTA(1, %1)").arg(d17), "20"},
+        {QStringLiteral("ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_MORA(1, %1)").arg(d17), "10.5"},
+        {"ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(1, TO_DATE('10/12/2026', 'DD/MM/YYYY'))", "1000"},
+        // settled on the title alone: settled whole
+        {QStringLiteral("ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO(2, %1)").arg(d17), "500"},
+        {QStringLiteral("ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(2, %1)").arg(d17), "0"},
+        {"ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(2, TO_DATE('04/12/2026', 'DD/MM/YYYY'))", "500"},
+        // nothing open: no fine, no interest
+        {QStringLiteral("ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(4, %1)").arg(d17), "0"},
+        {QStringLiteral("ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_MULTA(4, %1)").arg(d17), "0"},
+        {QStringLiteral("ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO(3, %1)").arg(d17), "400"},
+        {QStringLiteral("ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO(4, %1)").arg(d17), "0"},
+        {"ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(99)", "null"},
+        {"ZELVA_FIN.PKG_TITULO_RECEBER.CODIGO_TRANSACAO(1, 'C')", "77"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(value(c.call.toLatin1().constData()), QString::fromLatin1(c.expected)) << c.call.toStdString();
+}
+
+TEST_F(ReceivableRoutines, InstallmentNumbersAndDueDates)
+{
+    struct Case {
+        const char* call;
+        const char* expected;
+    } cases[] = {
+        {"ZELVA_FIN.PKG_TITULO_RECEBER.FORMATANUMEROTITULORECEBER(1, '1234', 2, '', '')", "1234-2"},
+        {"ZELVA_FIN.PKG_TITULO_RECEBER.FORMATANUMEROTITULORECEBER(1, '', 1235, '', '')", "1235"},
+        {"ZELVA_FIN.PKG_TITULO_RECEBER.FORMATANUMEROTITULORECEBER(2, '1234', 3, '', '')", "1234/03"},
+        {"ZELVA_FIN.PKG_TITULO_RECEBER.FORMATANUMEROTITULORECEBER(2, '1234', 3, '.', '000')", "1234.003"},
+        // Saturday and Sunday go to the Monday after
+        {"TO_CHAR(ZELVA_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO(1, TO_DATE('19/12/2026', 'DD/MM/YYYY')), 'DD/MM/YYYY')",
+         "21/12/2026"},
+        {"TO_CHAR(ZELVA_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO(1, TO_DATE('20/12/2026', 'DD/MM/YYYY')), 'DD/MM/YYYY')",
+         "21/12/2026"},
+        {"TO_CHAR(ZELVA_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO(1, TO_DATE('18/12/2026', 'DD/MM/YYYY')), 'DD/MM/YYYY')",
+         "18/12/2026"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(value(c.call), QString::fromLatin1(c.expected)) << c.call;
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "platform/embedded/EmbeddedConnection.h"
+#include "support/TestDatabase.h"
+
+namespace {
+
+using zelva::test::TestDatabase;
+
+// The first column of the one row of a select, as text ("null" for null).
+QString value(TestDatabase& tdb, const QString& sql)
+{
+    auto s = tdb.connection().prepare(sql);
+    s->execute();
+    EXPECT_TRUE(s->next()) << sql.toStdString();
+    return s->value(0).isNull() ? QStringLiteral("null") : s->value(0).toString();
+}
+
+TEST(RegistryRoutines, CnpjAnswersWhetherTheCheckDigitsAreRight)
+{
+    TestDatabase tdb;
+    const struct {
+        const char* cnpj;
+        const char* answer;
+    } casos[] = {
+        {"11.222.333/0001-81", "S"}, {"11222333000181", "S"}, {"11.222.333/0001-82", "N"},
+        {"99.999.999/9999-99", "N"},  // equal digits are never a CNPJ
+        {"", "N"},                    {"123", "N"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(value(tdb, QStringLiteral("SELECT ZELVA_MAT.CNPJ('%1') FROM DUAL").arg(QLatin1String(c.cnpj))),
+                  QLatin1String(c.answer))
+            << c.cnpj;
+}
+
+TEST(RegistryRoutines, SoNumeroKeepsTheDigits)
+{
+    TestDatabase tdb;
+    EXPECT_EQ(value(tdb, QStringLiteral("SELECT ZELVA.SO_NUMERO('11.222.333/0001-81') FROM DUAL")), QStringLiteral("11222333000181"));
+    EXPECT_EQ(value(tdb, QStringLiteral("SELECT ZELVA.SO_NUMERO('sem') FROM DUAL")), QStringLiteral("null"));
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+#include "receivables/U_Titulo_Receber_Novo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "platform/ui/Grid.h"
+#include "receivables/ReceberFixture.h"
+
+namespace zelva::test {
+namespace {
+
+class ListaTitulos : public Receber {
+protected:
+    void SetUp() override
+    {
+        Receber::SetUp();
+        sessao->state().clock = [] { return EncodeDate(2026, 12, 17) + 0.4; };
+        // A title of another user.
+        run(QStringLiteral("UPDATE ZELVA_FIN.TITULO_RECEBER SET USUARIO_CRIACAO = 'ANALISTA' WHERE SEQUENCIAL_TITULO_RECEBER = 7002;"));
+    }
+    void todos()
+    {
+        lista->CheckBox1->setChecked(true);
+        lista->CheckBox2->setChecked(true);
+        lista->CheckBox3->setChecked(true);
+        lista->B_PesquisaClick();
+    }
+    QStringList chaves()
+    {
+        QStringList out;
+        for (titulos().First(); !titulos().Eof(); titulos().Next())
+            out.append(campo("CHAVE").AsString());
+        return out;
+    }
+    TcxGridDBBandedColumn& coluna(const char* campoColuna)
+    {
+        TcxGridDBBandedTableView& v = *lista->view_TituloReceber;
+        for (int i = 0; i < v.ColumnCount(); ++i)
+            if (v.Columns(i).BoundFieldName() == QLatin1String(campoColuna))
+                return v.Columns(i);
+        throw std::runtime_error(campoColuna);
+    }
+};
+
+TEST_F(ListaTitulos, EveryTitleForAUserWhoMaySeeThem)
+{
+    todos();
+    EXPECT_EQ(chaves().size(), 15);
+    EXPECT_TRUE(chaves().contains(QStringLiteral("7002")));
+}
+
+TEST_F(ListaTitulos, WithoutAnEmployeeRowOnlyOwnTitles)
+{
+    run(QStringLiteral("DELETE FROM ZELVA_RH.FUNCIONARIO WHERE USERNAME = 'DEMO';"));
+    EXPECT_TRUE(TF_Titulo_Receber_Novo::VerificaVisualizarTituloReceber());
+    todos();
+    EXPECT_EQ(chaves().size(), 14);
+    EXPECT_FALSE(chaves().contains(QStringLiteral("7002")));
+    run(QStringLiteral("INSERT INTO ZELVA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME) VALUES (90, 'Demo', 'DEMO');"));
+    EXPECT_TRUE(TF_Titulo_Receber_Novo::VerificaVisualizarTituloReceber()) << "an empty right sees only own titles too";
+}
+
+TEST_F(ListaTitulos, SortingTwoColumnsReadsTheListInThatOrder)
+{
+    todos();
+    lista->view_TituloReceberColumnHeaderClick(coluna("DATA_VENCIMENTO"), false);
+    lista->view_TituloReceberColumnHeaderClick(coluna("DATA_VENCIMENTO"), false);
+    lista->view_TituloReceberColumnHeaderClick(coluna("VALOR"), true);
+    EXPECT_TRUE(titulos().SQL.Text().contains(QStringLiteral(" ORDER BY DATA_VENCIMENTO DESC ,VALOR ASC")))
+        << titulos().SQL.Text().right(200).toStdString();
+    double anterior = 1e9;
+    for (titulos().First(); !titulos().Eof(); titulos().Next()) {
+        EXPECT_LE(campo("DATA_VENCIMENTO").AsDateTime(), anterior);
+        anterior = campo("DATA_VENCIMENTO").AsDateTime();
+    }
+    EXPECT_EQ(chaves().first(), QStringLiteral("7003"));  // due 05/02/2027
+}
+
+TEST_F(ListaTitulos, BoletoGeradoSearchesWhatTheGridShows)
+{
+    // The demo's boletos are those of 7002 and 7003.
+    lista->CheckBox2->setChecked(true);
+    lista->CheckBox3->setChecked(true);
+    lista->ComboBox1->setCurrentIndex(20);
+    lista->ComboBox1Change();
+    lista->ComboBox2->setCurrentIndex(lista->ComboBox2->findText(QStringLiteral("=")));
+    lista->Word_Search->setText(QStringLiteral("SIM"));
+    lista->B_PesquisaClick();
+    EXPECT_EQ(lista->Word_Search->text(), QStringLiteral("Sim"));
+    QStringList gerados = chaves();
+    gerados.sort();
+    EXPECT_EQ(gerados, (QStringList{"7002", "7003"}));
+    lista->Word_Search->setText(QStringLiteral("NAO"));
+    lista->B_PesquisaClick();
+    EXPECT_EQ(lista->Word_Search->text(), QStringLiteral("Não"));
+    EXPECT_EQ(chaves().size(), 13);
+}
+
+TEST_F(ListaTitulos, ACallersKeyFindsItsTitleWhateverTheFlags)
+{
+    lista->ComboBox1->setCurrentIndex(11);  // "Valor"
+    titulos().Close();
+    titulos().ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(0);
+    titulos().ParamByName(QStringLiteral("CHAVE")).SetAsInteger(7006);  // settled
+    for (const char* estado : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+        titulos().ParamByName(QString::fromLatin1(estado)).SetAsString(QStringLiteral("N"));
+    titulos().ParamByName(QStringLiteral("ABERTO")).SetAsString(QStringLiteral("S"));
+    titulos().Open();
+    EXPECT_EQ(chaves(), QStringList{QStringLiteral("7006")});
+}
+
+TEST_F(ListaTitulos, AMarkIsPostedWithoutTheChecks)
+{
+    todos();
+    // A title the checks would refuse: its budget item is no revenue.
+    run(QStringLiteral("UPDATE ZELVA_FIN.TITULO_RECEBER SET CODIGO_EMPENHO = '3.1.01' WHERE SEQUENCIAL_TITULO_RECEBER = 7004;"));
+    lista->B_PesquisaClick();
+    ASSERT_TRUE(titulos().Locate(QStringLiteral("CHAVE"), {7004}));
+    const int linha = titulos().RecNo() - 1;
+    lista->MarcaLinha(linha);
+    EXPECT_EQ(campo("CHECK").AsInteger(), 1);
+    EXPECT_EQ(titulos().State(), dsBrowse);
+    lista->InverteMarcacao();
+    ASSERT_TRUE(titulos().Locate(QStringLiteral("CHAVE"), {7004}));
+    EXPECT_EQ(campo("CHECK").AsInteger(), 0);
+    lista->B_PesquisaClick();
+    ASSERT_TRUE(titulos().Locate(QStringLiteral("CHAVE"), {7001}));
+    EXPECT_EQ(campo("CHECK").AsInteger(), 0) << "a search starts without marks";
+}
+
+TEST_F(ListaTitulos, AStatusBoxCannotBeLeftAlone)
+{
+    lista->CheckBox2->setChecked(false);
+    lista->CheckBox3->setChecked(false);
+    lista->CheckBox1->setChecked(false);
+    lista->CheckBoxClick(lista->CheckBox1);
+    EXPECT_TRUE(lista->CheckBox2->isChecked());
+    lista->CheckBox2->setChecked(false);
+    lista->CheckBoxClick(lista->CheckBox2);
+    EXPECT_TRUE(lista->CheckBox1->isChecked());
+}
+
+}  // namespace
+}  // namespace zelva::test
