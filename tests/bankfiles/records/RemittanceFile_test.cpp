@@ -151,6 +151,17 @@ int fsyncDiscoCheio(int)
     return -1;
 }
 
+// A write refused once this many calls have been made.
+int chamadasAteEncher = 0;
+ssize_t enchePeloCaminho(int fd, const void* data, size_t size)
+{
+    if (chamadasAteEncher-- <= 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return ::write(fd, data, size);
+}
+
 // The file layer's system calls replaced for one test.
 class ChamadasTrocadas {
 public:
@@ -167,15 +178,22 @@ private:
 // Fixed fault: a full disk was reported as "Unknown error", and the file was
 // renamed into place without being flushed to the disk first. Writing and
 // flushing now go through the file's own system calls, whose failure is
-// reported with the system's reason; nothing is left behind.
+// reported with the system's reason; nothing is left behind. A disk that
+// fills after some blocks of a long file raises the same, from a record or
+// from the completion.
 TEST(RemittanceFile, AFullDiskIsReportedWithTheSystemsReason)
 {
     struct Case {
         const char* name;
         RemittanceFile::SystemCalls calls;
+        int registros;
+        int blocosAteEncher;
     } cases[] = {
-        {"writing a record", {&discoCheio, &::fsync}},
-        {"flushing the finished file to the disk", {&::write, &fsyncDiscoCheio}},
+        {"writing a record", {&discoCheio, &::fsync}, 1, 0},
+        {"flushing the finished file to the disk", {&::write, &fsyncDiscoCheio}, 1, 0},
+        {"the first block of a long file", {&enchePeloCaminho, &::fsync}, 20000, 0},
+        {"a long file after one block", {&enchePeloCaminho, &::fsync}, 20000, 1},
+        {"a long file after five blocks", {&enchePeloCaminho, &::fsync}, 20000, 5},
     };
     for (const Case& c : cases) {
         QTemporaryDir dir;
@@ -185,7 +203,9 @@ TEST(RemittanceFile, AFullDiskIsReportedWithTheSystemsReason)
         file.Rewrite();
         try {
             ChamadasTrocadas trocadas(c.calls);
-            file.WriteLn(QStringLiteral("0123"));
+            chamadasAteEncher = c.blocosAteEncher;
+            for (int i = 0; i < c.registros; ++i)
+                file.WriteLn(QString::number(i).rightJustified(240, u'0'));
             file.Close();
             ADD_FAILURE() << c.name << ": no failure";
         } catch (const EInOutError& e) {
@@ -209,17 +229,6 @@ ssize_t contada(int fd, const void* data, size_t size)
 
 // The system takes at most 1,000 bytes a call.
 ssize_t aosPoucos(int fd, const void* data, size_t size) { return ::write(fd, data, size < 1000 ? size : 1000); }
-
-// A write refused once this many calls have been made.
-int chamadasAteEncher = 0;
-ssize_t enchePeloCaminho(int fd, const void* data, size_t size)
-{
-    if (chamadasAteEncher-- <= 0) {
-        errno = ENOSPC;
-        return -1;
-    }
-    return ::write(fd, data, size);
-}
 
 // A file of many records is handed to the system in blocks, not a call per
 // record; every byte arrives, in order, however little each call takes.
@@ -254,33 +263,6 @@ TEST(RemittanceFile, ManyRecordsReachTheFileInBlocks)
         file.Close();
     }
     EXPECT_EQ(bytesOf(outro), esperado);
-}
-
-// A disk that fills after some blocks: the failure is raised, from a record
-// or from the completion, with the system's reason, and nothing is left.
-TEST(RemittanceFile, ADiskFillingPartWayLeavesNothing)
-{
-    for (int blocos : {0, 1, 5}) {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("PG141203.REM"));
-        RemittanceFile file;
-        file.Assign(path);
-        file.Rewrite();
-        try {
-            ChamadasTrocadas trocadas({&enchePeloCaminho, &::fsync});
-            chamadasAteEncher = blocos;
-            for (int i = 0; i < 20000; ++i)
-                file.WriteLn(QString::number(i).rightJustified(240, u'0'));
-            file.Close();
-            ADD_FAILURE() << blocos << " blocks: no failure";
-        } catch (const EInOutError& e) {
-            EXPECT_EQ(e.Message().toStdString(),
-                      "Erro gravando o arquivo " + path.toStdString() + ": " + std::strerror(ENOSPC))
-                << blocos << " blocks";
-        }
-        file.Discard();
-        EXPECT_TRUE(entries(dir.path()).isEmpty()) << blocos << " blocks: " << entries(dir.path()).join(u' ').toStdString();
-    }
 }
 
 }  // namespace
