@@ -35,6 +35,8 @@ std::unique_ptr<QPDF> readPdf(const QString& path)
 
 }  // namespace
 
+QString VersaoJuncaoPDF() { return QString::fromStdString(QPDF::QPDFVersion()); }
+
 void MergePdfFiles(const QStringList& inputs, const QString& output)
 {
     if (inputs.isEmpty())
