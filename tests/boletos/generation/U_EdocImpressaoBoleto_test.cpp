@@ -264,6 +264,20 @@ TEST_F(GeracaoBoleto, TheRangeWarningStopsNothing)
               QStringLiteral("995"));
 }
 
+// An account that numbers its own boletos and has never numbered one starts
+// at 1, far from its range's end: nothing to warn.
+TEST_F(GeracaoBoleto, AnAccountsFirstNumberIsOne)
+{
+    TQuery limpa(database);
+    limpa.SQL.Add(QStringLiteral("UPDATE ZELVA_FIN.CONTA_CORRENTE SET NUMERO_BOLETO = NULL WHERE SEQUENCIAL_CONTA_CORRENTE = 7803"));
+    limpa.ExecSQL();
+    ASSERT_TRUE(gera({9003}));
+    EXPECT_EQ(valor("SELECT NUMERO_TITULO_BANCO FROM ZELVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 9003"),
+              QStringLiteral("1"));
+    EXPECT_EQ(valor("SELECT NUMERO_BOLETO FROM ZELVA_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = 7803"),
+              QStringLiteral("1"));
+}
+
 // The homologated account whose settings changed gets no boleto: the user
 // is told and sees what changed.
 TEST_F(GeracaoBoleto, ADriftedHomologatedAccountGetsNoBoleto)
