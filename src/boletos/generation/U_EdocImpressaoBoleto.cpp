@@ -191,6 +191,23 @@ void TF_eDocImpressaoBoleto::VerificaJuncaoPDF()
     }
 }
 
+void TF_eDocImpressaoBoleto::AbreTitulos(bool faturamento, const QString& ordem, const TDateTime& dataBase,
+                                         int opcaoValor, bool isentaSupplier)
+{
+    TQuery& q = Q_Impressao_Boleto_Laser;
+    AtivaBlocoSQL(q, {QStringLiteral("CRITERIO-00"), QStringLiteral("CRITERIO-01")}, false);
+    AtivaBlocoSQL(q, {faturamento ? QStringLiteral("CRITERIO-01") : QStringLiteral("CRITERIO-00")}, true);
+    q.SQL.Add(ordem);
+    q.ParamByName(QStringLiteral("DATA_BASE")).SetAsDateTime(dataBase);
+    q.ParamByName(QStringLiteral("OPCAO_VALOR")).SetAsInteger(opcaoValor);
+    q.Open();
+    if (q.IsEmpty())
+        ReportaFalha(QStringLiteral("Não há boletos a serem impressos!"));
+    VerificaTitulos(isentaSupplier);
+    VerificaJuncaoPDF();
+    AbreParametros();
+}
+
 void TF_eDocImpressaoBoleto::AbreParametros()
 {
     TQuery& q = Q_Impressao_Boleto_Laser;
@@ -298,18 +315,10 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
     const bool avulso = mostrando(F_eDoc) ? nfeOuNfse(F_eDoc) : nfeOuNfse(F_eDoc_Nativo);
     q.SQL.SetText(avulso ? sql_boleto_avulso : sql_boleto_laser);
     const bool faturamento = Origem == QLatin1String("A");
-    AtivaBlocoSQL(q, {QStringLiteral("CRITERIO-00"), QStringLiteral("CRITERIO-01")}, false);
-    AtivaBlocoSQL(q, {faturamento ? QStringLiteral("CRITERIO-01") : QStringLiteral("CRITERIO-00")}, true);
-    q.SQL.Add(faturamento ? QStringLiteral(" ORDER BY t.nota_saida, t.sequencial_titulo_receber ")
-                          : QStringLiteral(" ORDER BY t.sequencial_titulo_receber "));
-    q.ParamByName(QStringLiteral("DATA_BASE")).SetAsDateTime(DataBase);
-    q.ParamByName(QStringLiteral("OPCAO_VALOR")).SetAsInteger(OpcaoValor);
-    q.Open();
-    if (q.IsEmpty())
-        ReportaFalha(QStringLiteral("Não há boletos a serem impressos!"));
-    VerificaTitulos(true);
-    VerificaJuncaoPDF();
-    AbreParametros();
+    AbreTitulos(faturamento,
+                faturamento ? QStringLiteral(" ORDER BY t.nota_saida, t.sequencial_titulo_receber ")
+                            : QStringLiteral(" ORDER BY t.sequencial_titulo_receber "),
+                DataBase, OpcaoValor, true);
 
     for (q.First(); !q.Eof(); q.Next()) {
         const double titulo = q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat();
@@ -708,17 +717,7 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick()
     q.Close();
     const bool nfe = (F_eDoc && F_eDoc->TabSheetNFeVisivel()) || (F_eDoc_Nativo && F_eDoc_Nativo->TabSheetNFeVisivel());
     q.SQL.SetText(nfe ? sql_boleto_avulso : sql_boleto_laser);
-    AtivaBlocoSQL(q, {QStringLiteral("CRITERIO-00"), QStringLiteral("CRITERIO-01")}, false);
-    AtivaBlocoSQL(q, {QStringLiteral("CRITERIO-01")}, true);
-    q.SQL.Add(QStringLiteral(" ORDER BY t.nota_saida "));
-    q.ParamByName(QStringLiteral("DATA_BASE")).SetAsDateTime(PegaDataServidor());
-    q.ParamByName(QStringLiteral("OPCAO_VALOR")).SetAsInteger(0);
-    q.Open();
-    if (q.IsEmpty())
-        ReportaFalha(QStringLiteral("Não há boletos a serem impressos!"));
-    VerificaTitulos(false);
-    VerificaJuncaoPDF();
-    AbreParametros();
+    AbreTitulos(true, QStringLiteral(" ORDER BY t.nota_saida "), PegaDataServidor(), 0, false);
     for (q.First(); !q.Eof(); q.Next()) {
         PreparaTitulo();
         reabre(Q_ParametrosFinanceiro, {{QStringLiteral("CODIGO_EMPRESA"), valor(q, "CODIGO_EMPRESA")}});

@@ -119,6 +119,11 @@ private:
     void VerificaTitulos(bool isentaSupplier);
     void VerificaJuncaoPDF();
     void AbreParametros();
+    // Opens the selection's titles of the invoicing criterion (keys 9) or the
+    // titles' one (key 10) in this order, then runs the checks above; none
+    // to print is reported.
+    void AbreTitulos(bool faturamento, const QString& ordem, const TDateTime& dataBase, int opcaoValor,
+                     bool isentaSupplier);
     // The current title's bank and accounts, its nosso número and its
     // range check; the outside component's account ends the run here.
     void PreparaTitulo();
