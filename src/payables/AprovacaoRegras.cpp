@@ -226,7 +226,7 @@ QString ramoOcorrencia(ListaAprovacao lista, Ramo ramo)
                             " WHERE T.SEQUENCIAL_TITULO_PAGAR = H.SEQUENCIAL_TITULO_PAGAR\n"
                             "   AND T.DATA_BAIXA IS NULL\n"
                             "   AND E.SEQUENCIAL_ESPECIE_TITULO(+) = T.SEQUENCIAL_ESPECIE_TITULO\n"
-                            "   AND OC.CODIGO_OCORRENCIA = H.CODIGO_OCORRENCIA\n"
+                            "   AND OC.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR\n"
                             "   AND OC.NECESSITA_APROVACAO = 1\n"
                             "   AND T.CODIGO_EMPRESA = DECODE(:EMPRESA, 0, T.CODIGO_EMPRESA, :EMPRESA)\n"
                             "   AND H.SITUACAO_APROVACAO = '")

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/reports/ReportElements.h"
 #include "frame/reports/ReportFrame.h"
 #include "platform/database/Query.h"
 #include "platform/validators/Extenso.h"
@@ -12,18 +13,6 @@ namespace zelva {
 
 namespace {
 
-// Where a text stands and how it prints.
-void posiciona(TQRCustomLabel& text, int left, int top, int width, int height, const QFont& font, TAlignment alignment)
-{
-    text.AutoSize = false;
-    text.Left = left;
-    text.Top = top;
-    text.Width = width;
-    text.Height = height;
-    text.Font = font;
-    text.Alignment = alignment;
-}
-
 // A cell as a text element of its own, so a table wraps and measures its
 // texts exactly as the labels of the reports do.
 void celula(TQRLabel& label, const TQRTabela& tabela, const TQRTabela::Coluna& coluna, const QString& texto, int top)
@@ -32,7 +21,7 @@ void celula(TQRLabel& label, const TQRTabela& tabela, const TQRTabela::Coluna& c
     label.Caption = texto;
     label.AutoStretch = true;
     label.WordWrap = true;
-    posiciona(label, tabela.Left + coluna.left, top, coluna.width, tabela.AlturaLinha, coluna.font, coluna.alignment);
+    PosicionaTexto(label, tabela.Left + coluna.left, top, coluna.width, tabela.AlturaLinha, coluna.font, coluna.alignment);
 }
 
 }  // namespace
@@ -78,7 +67,7 @@ TQRLabel& texto(TQRBand& band, const QString& name, const QString& caption, int 
 {
     TQRLabel& label = band.Add<TQRLabel>(name);
     label.Caption = caption;
-    posiciona(label, left, top, width, height, font, alignment);
+    PosicionaTexto(label, left, top, width, height, font, alignment);
     return label;
 }
 
@@ -88,7 +77,7 @@ TQRDBText& campo(TQRBand& band, const QString& name, TQuery& query, const QStrin
     TQRDBText& text = band.Add<TQRDBText>(name);
     text.DataSet = &query;
     text.DataField = field;
-    posiciona(text, left, top, width, height, font, alignment);
+    PosicionaTexto(text, left, top, width, height, font, alignment);
     return text;
 }
 

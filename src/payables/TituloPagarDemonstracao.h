@@ -9,10 +9,11 @@ namespace zelva {
 
 // The demo title list behind the registry's title editor, which edits the
 // list's row and never stands alone: the list on demo title 2010 (freight,
-// approved, partly paid, with its history, modality and occurrence).
+// approved, partly paid, with its history, modality and occurrence), or on
+// another demo title.
 class ListaTitulosDemonstracao {
 public:
-    ListaTitulosDemonstracao();
+    explicit ListaTitulosDemonstracao(int chave = 2010);
     ListaTitulosDemonstracao(const ListaTitulosDemonstracao&) = delete;
     ListaTitulosDemonstracao& operator=(const ListaTitulosDemonstracao&) = delete;
 

@@ -13,6 +13,7 @@
 
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
+#include "frame/forms/DetailGridRules.h"
 #include "frame/forms/FormRules.h"
 #include "frame/EmpresasPermitidas.h"
 #include "payables/TituloPagarDetalheSql.h"
@@ -157,19 +158,17 @@ void TF_Titulo_Pagar_Detalhe::abreConversao()
     mostraAba(PageControl1, tbs_Conversao, !Q_ConversaoDestino.IsEmpty());
 }
 
+// Post, apply and what the save writes besides the row (OnCommit: the
+// unlinked notes, the distribution the new value brings) in one
+// transaction, the caller's when one is open; then back to edit.
 void TF_Titulo_Pagar_Detalhe::Gravar(TQuery& dataset)
 {
-    try {
-        dataset.Post();
-        dataset.ApplyUpdates();
-        desvinculaNotas();
-        dataset.CommitUpdates();
-        dataset.Edit();
-    } catch (...) {
+    const auto edita = [&dataset] {
         if (dataset.State() != dsEdit && dataset.State() != dsInsert)
             dataset.Edit();
-        throw;
-    }
+    };
+    gravaRegistro(dataset, OnCommit, edita);
+    dataset.Edit();
 }
 
 void TF_Titulo_Pagar_Detalhe::Grava()
@@ -239,12 +238,11 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TCloseAction& Action)
     TQuery& t = titulo();
     const bool alterado = t.Active() && t.CachedUpdates && (t.UpdatesPending() || VerificaDadosAlterados(&t));
     if (devolucao()) {
-        if (alterado && MessageDlg(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mtConfirmation, mbYesNo) == mrYes) {
-            t.Post();
-            t.ApplyUpdates();
-            desvinculaNotas();
-            t.CommitUpdates();
-        }
+        if (alterado && MessageDlg(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mtConfirmation, mbYesNo) == mrYes)
+            gravaRegistro(t, OnCommit, [&t] {
+                if (t.State() != dsEdit && t.State() != dsInsert)
+                    t.Edit();
+            });
     } else {
         TF_DetailGrid2::FormClose(Action);
         if (Action == caNone)
@@ -286,10 +284,9 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TCloseAction& Action)
                 TQuery empenho(QStringLiteral("Data_Base"));
                 empenho.SQL.SetText(QStringLiteral(
                     "SELECT NVL(MIN(e.dias_minimo_vencimento), -1)\n"
-                    "  FROM ZELVA_FIN.PARAMETROS_EMPENHO e, ZELVA_FIN.PARAMETROS p, ZELVA_FIN.CUSTO_TITULO_PAGAR c,\n"
-                    "       ZELVA_GER.EMPENHO g\n"
+                    "  FROM ZELVA_FIN.PARAMETROS_EMPENHO e, ZELVA_FIN.PARAMETROS p, ZELVA_FIN.CUSTO_TITULO_PAGAR c\n"
                     " WHERE c.sequencial_titulo_pagar = :sequencial_titulo_pagar\n"
-                    "   AND g.id_empenho = c.id_empenho AND g.codigo_empenho = e.codigo_empenho\n"
+                    "   AND c.codigo_empenho = e.codigo_empenho\n"
                     "   AND p.id_parametro = e.id_parametro AND p.codigo_empresa = :codigo_empresa"));
                 empenho.ParamByName(QStringLiteral("sequencial_titulo_pagar")).SetValue(campo("SEQUENCIAL_TITULO_PAGAR").Value());
                 empenho.ParamByName(QStringLiteral("codigo_empresa")).SetValue(campo("CODIGO_EMPRESA").Value());

@@ -1,5 +1,6 @@
 #include "payables/U_Relatorio_Historico_Pagamento.h"
 
+#include "frame/reports/ReportElements.h"
 #include "payables/TituloPagarDemonstracao.h"
 #include "platform/database/Query.h"
 #include "platform/report/U_Preview.h"
@@ -15,46 +16,7 @@ constexpr int kLinhaEmAberto = 100;
 constexpr int kColunaRotuloResumo = 470;
 constexpr int kColunaValorResumo = 590;
 
-TQRLabel& rotulo(TQRBand& band, const QString& nome, const QString& caption, int left, int top, int width,
-                 TAlignment alinhamento = taLeftJustify, bool negrito = true)
-{
-    TQRLabel& l = band.Add<TQRLabel>(nome);
-    l.Caption = caption;
-    l.AutoSize = false;
-    l.Left = left;
-    l.Top = top;
-    l.Width = width;
-    l.Height = 14;
-    l.Alignment = alinhamento;
-    l.Font = ReportFont(7, negrito);
-    return l;
-}
-
-TQRDBText& campo(TQRBand& band, const QString& nome, TQuery& query, const char* field, int left, int top, int width,
-                 TAlignment alinhamento = taLeftJustify)
-{
-    TQRDBText& t = band.Add<TQRDBText>(nome);
-    t.DataSet = &query;
-    t.DataField = QString::fromLatin1(field);
-    t.AutoSize = false;
-    t.Left = left;
-    t.Top = top;
-    t.Width = width;
-    t.Height = 14;
-    t.Alignment = alinhamento;
-    t.Font = ReportFont(7);
-    return t;
-}
-
-struct ColunaHistorico {
-    const char* caption;
-    const char* campo;
-    int left;
-    int width;
-    TAlignment alinhamento;
-};
-
-constexpr ColunaHistorico kColunas[] = {
+constexpr ColunaRelatorio kColunas[] = {
     {"Conc.", "CONCILIADO", 0, 28, taCenter},
     {"Data", "DATA", 30, 55, taLeftJustify},
     {"Tipo", "CODIGO_TIPO_BAIXA", 87, 28, taLeftJustify},
@@ -78,24 +40,28 @@ TF_Relatorio_Historico_Pagamento::TF_Relatorio_Historico_Pagamento(TQuery& titul
       QRBandTitulo(AddBand(rbColumnHeader, 82, QStringLiteral("QRBandTitulo"))),
       QRBandDetalhe(AddBand(rbDetail, 15, QStringLiteral("QRBandDetalhe"))),
       QRBandResumo(AddBand(rbSummary, 134, QStringLiteral("QRBandResumo"))),
-      LbLiquidadoNacional(rotulo(QRBandResumo, QStringLiteral("LbLiquidadoNacional"), QStringLiteral("Liquidado"),
-                                 kColunaRotuloResumo, kLinhaLiquidadoNacional, 118)),
-      ValorLiquidadoNacional(campo(QRBandResumo, QStringLiteral("ValorLiquidadoNacional"), resumo, "VALOR_LIQUIDADO_N",
-                                   kColunaValorResumo, kLinhaLiquidadoNacional, 110, taRightJustify)),
-      LbLiquidadoEstrangeiro(rotulo(QRBandResumo, QStringLiteral("LbLiquidadoEstrangeiro"), QStringLiteral("Liquidado"),
-                                    kColunaRotuloResumo, kLinhaLiquidadoEstrangeiro, 118)),
+      LbLiquidadoNacional(RotuloRelatorio(QRBandResumo, QStringLiteral("LbLiquidadoNacional"),
+                                          QStringLiteral("Liquidado"), kColunaRotuloResumo, kLinhaLiquidadoNacional,
+                                          118)),
+      ValorLiquidadoNacional(CampoRelatorio(QRBandResumo, QStringLiteral("ValorLiquidadoNacional"), resumo,
+                                            "VALOR_LIQUIDADO_N", kColunaValorResumo, kLinhaLiquidadoNacional, 110,
+                                            taRightJustify)),
+      LbLiquidadoEstrangeiro(RotuloRelatorio(QRBandResumo, QStringLiteral("LbLiquidadoEstrangeiro"),
+                                             QStringLiteral("Liquidado"), kColunaRotuloResumo,
+                                             kLinhaLiquidadoEstrangeiro, 118)),
       // The first foreign currency's total, as the totals query names it.
-      ValorLiquidadoEstrangeiro(campo(QRBandResumo, QStringLiteral("ValorLiquidadoEstrangeiro"), resumo,
-                                      "VALOR_LIQUIDADO1_E", kColunaValorResumo, kLinhaLiquidadoEstrangeiro, 110,
-                                      taRightJustify)),
-      LbLiquidadoEstrangeiro2(rotulo(QRBandResumo, QStringLiteral("LbLiquidadoEstrangeiro2"), QStringLiteral("Liquidado"),
-                                     kColunaRotuloResumo, kLinhaEmAberto, 118)),
-      ValorLiquidadoEstrangeiro2(campo(QRBandResumo, QStringLiteral("ValorLiquidadoEstrangeiro2"), resumo,
-                                       "VALOR_LIQUIDADO2_E", kColunaValorResumo, kLinhaEmAberto, 110, taRightJustify)),
-      LbEmAberto(rotulo(QRBandResumo, QStringLiteral("LbEmAberto"), QStringLiteral("Em Aberto"), kColunaRotuloResumo,
-                        kLinhaEmAberto, 118)),
-      ValorEmAberto(campo(QRBandResumo, QStringLiteral("ValorEmAberto"), baixa, "VALOR_ABERTO", kColunaValorResumo,
-                          kLinhaEmAberto, 110, taRightJustify))
+      ValorLiquidadoEstrangeiro(CampoRelatorio(QRBandResumo, QStringLiteral("ValorLiquidadoEstrangeiro"), resumo,
+                                               "VALOR_LIQUIDADO1_E", kColunaValorResumo, kLinhaLiquidadoEstrangeiro,
+                                               110, taRightJustify)),
+      LbLiquidadoEstrangeiro2(RotuloRelatorio(QRBandResumo, QStringLiteral("LbLiquidadoEstrangeiro2"),
+                                              QStringLiteral("Liquidado"), kColunaRotuloResumo, kLinhaEmAberto, 118)),
+      ValorLiquidadoEstrangeiro2(CampoRelatorio(QRBandResumo, QStringLiteral("ValorLiquidadoEstrangeiro2"), resumo,
+                                                "VALOR_LIQUIDADO2_E", kColunaValorResumo, kLinhaEmAberto, 110,
+                                                taRightJustify)),
+      LbEmAberto(RotuloRelatorio(QRBandResumo, QStringLiteral("LbEmAberto"), QStringLiteral("Em Aberto"),
+                                 kColunaRotuloResumo, kLinhaEmAberto, 118)),
+      ValorEmAberto(CampoRelatorio(QRBandResumo, QStringLiteral("ValorEmAberto"), baixa, "VALOR_ABERTO",
+                                   kColunaValorResumo, kLinhaEmAberto, 110, taRightJustify))
 {
     setObjectName(QStringLiteral("RB_Relatorio"));
     DataSet = &baixa;
@@ -104,41 +70,28 @@ TF_Relatorio_Historico_Pagamento::TF_Relatorio_Historico_Pagamento(TQuery& titul
     QRLabel4.Caption = QStringLiteral("ZELVA - Sistemas Corporativos (RB)");
 
     // The title, from the editor's row.
-    rotulo(QRBandTitulo, QStringLiteral("LbEmpresa"), QStringLiteral("Empresa:"), 0, 4, 62);
-    campo(QRBandTitulo, QStringLiteral("TxEmpresa"), titulo, "RAZAO_SOCIAL_EMPRESA", 64, 4, 650);
-    rotulo(QRBandTitulo, QStringLiteral("LbNumero"), QStringLiteral("N° Título:"), 0, 20, 62);
-    campo(QRBandTitulo, QStringLiteral("TxNumero"), titulo, "NUMERO_TITULO", 64, 20, 200);
-    rotulo(QRBandTitulo, QStringLiteral("LbVencimento"), QStringLiteral("Vencimento:"), 300, 20, 62);
-    campo(QRBandTitulo, QStringLiteral("TxVencimento"), titulo, "DATA_VENCIMENTO", 364, 20, 80);
-    rotulo(QRBandTitulo, QStringLiteral("LbValor"), QStringLiteral("Valor:"), 500, 20, 40);
-    campo(QRBandTitulo, QStringLiteral("TxValor"), titulo, "VALOR", 540, 20, 100, taRightJustify);
-    rotulo(QRBandTitulo, QStringLiteral("LbFornecedor"), QStringLiteral("Fornecedor:"), 0, 36, 62);
-    campo(QRBandTitulo, QStringLiteral("TxFornecedor"), titulo, "RAZAO_SOCIAL_FORNECEDOR", 64, 36, 650);
-    int n = 0;
-    for (const ColunaHistorico& c : kColunas) {
-        const QString sufixo = QString::number(++n);
-        rotulo(QRBandTitulo, QStringLiteral("LbColuna") + sufixo, QString::fromUtf8(c.caption), c.left, 62, c.width,
-               c.alinhamento);
-        campo(QRBandDetalhe, QStringLiteral("TxColuna") + sufixo, baixa, c.campo, c.left, 0, c.width, c.alinhamento);
-    }
-    TQRShape& linha = QRBandTitulo.Add<TQRShape>(QStringLiteral("QRShapeColunas"));
-    linha.Shape = qrsHorLine;
-    linha.Left = 0;
-    linha.Top = 77;
-    linha.Width = 718;
-    linha.Height = 4;
+    RotuloRelatorio(QRBandTitulo, QStringLiteral("LbEmpresa"), QStringLiteral("Empresa:"), 0, 4, 62);
+    CampoRelatorio(QRBandTitulo, QStringLiteral("TxEmpresa"), titulo, "RAZAO_SOCIAL_EMPRESA", 64, 4, 650);
+    RotuloRelatorio(QRBandTitulo, QStringLiteral("LbNumero"), QStringLiteral("N° Título:"), 0, 20, 62);
+    CampoRelatorio(QRBandTitulo, QStringLiteral("TxNumero"), titulo, "NUMERO_TITULO", 64, 20, 200);
+    RotuloRelatorio(QRBandTitulo, QStringLiteral("LbVencimento"), QStringLiteral("Vencimento:"), 300, 20, 62);
+    CampoRelatorio(QRBandTitulo, QStringLiteral("TxVencimento"), titulo, "DATA_VENCIMENTO", 364, 20, 80);
+    RotuloRelatorio(QRBandTitulo, QStringLiteral("LbValor"), QStringLiteral("Valor:"), 500, 20, 40);
+    CampoRelatorio(QRBandTitulo, QStringLiteral("TxValor"), titulo, "VALOR", 540, 20, 100, taRightJustify);
+    RotuloRelatorio(QRBandTitulo, QStringLiteral("LbFornecedor"), QStringLiteral("Fornecedor:"), 0, 36, 62);
+    CampoRelatorio(QRBandTitulo, QStringLiteral("TxFornecedor"), titulo, "RAZAO_SOCIAL_FORNECEDOR", 64, 36, 650);
+    ColunasRelatorio(QRBandTitulo, 62, QRBandDetalhe, baixa, kColunas);
+    LinhaRelatorio(QRBandTitulo, QStringLiteral("QRShapeColunas"), 77, 718);
 
-    TQRShape& linhaResumo = QRBandResumo.Add<TQRShape>(QStringLiteral("QRShapeResumo"));
-    linhaResumo.Shape = qrsHorLine;
-    linhaResumo.Left = 0;
-    linhaResumo.Top = 4;
-    linhaResumo.Width = 718;
-    linhaResumo.Height = 4;
-    rotulo(QRBandResumo, QStringLiteral("LbOriginal"), QStringLiteral("Original"), kColunaRotuloResumo, 33, 118);
-    campo(QRBandResumo, QStringLiteral("ValorOriginal"), titulo, "VALOR", kColunaValorResumo, 33, 110, taRightJustify);
-    rotulo(QRBandResumo, QStringLiteral("LbAtualizado"), QStringLiteral("Atualizado"), kColunaRotuloResumo, 50, 118);
-    campo(QRBandResumo, QStringLiteral("ValorAtualizado"), titulo, "VALOR_LIQUIDO", kColunaValorResumo, 50, 110,
-          taRightJustify);
+    LinhaRelatorio(QRBandResumo, QStringLiteral("QRShapeResumo"), 4, 718);
+    RotuloRelatorio(QRBandResumo, QStringLiteral("LbOriginal"), QStringLiteral("Original"), kColunaRotuloResumo, 33,
+                    118);
+    CampoRelatorio(QRBandResumo, QStringLiteral("ValorOriginal"), titulo, "VALOR", kColunaValorResumo, 33, 110,
+                   taRightJustify);
+    RotuloRelatorio(QRBandResumo, QStringLiteral("LbAtualizado"), QStringLiteral("Atualizado"), kColunaRotuloResumo, 50,
+                    118);
+    CampoRelatorio(QRBandResumo, QStringLiteral("ValorAtualizado"), titulo, "VALOR_LIQUIDO", kColunaValorResumo, 50, 110,
+                   taRightJustify);
     MostraLiquidados(true, QStringLiteral("Liquidado"), true, QStringLiteral("Liquidado"), false, QString());
 }
 

@@ -27,6 +27,7 @@
 #include "frame/EmpresasPermitidas.h"
 #include "payables/ReciboPagamentoRegras.h"
 #include "payables/TituloPagarRegras.h"
+#include "payables/U_Relatorio_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_DataPagamento.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/core/Errors.h"
@@ -178,7 +179,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* parent)
         QStringLiteral("/*PRG #4043*/ SELECT ALTERA_TITULO_PAGAR FROM ZELVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
     Q_Ocorrencias.SQL.SetText(QStringLiteral(
         "/*PRG #4043*/ SELECT SUM(TO_NUMBER(H.COMPLEMENTO)) VALOR FROM ZELVA_FIN.HISTORICO_OCORRENCIA H, ZELVA_FIN.OCORRENCIA_PAGAR O\n"
-        " WHERE O.CODIGO_OCORRENCIA = H.CODIGO_OCORRENCIA AND O.TIPO_COMPLEMENTO = 'N' AND O.CAMPO_MODIFICACAO = 'A'\n"
+        " WHERE O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR AND O.TIPO_COMPLEMENTO = 'N' AND O.CAMPO_MODIFICACAO = 'A'\n"
         "   AND O.TIPO_MODIFICACAO = 'A' AND O.ATUALIZA_TITULO = 1 AND H.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"));
     Q_ValidaEmpresa.SQL.SetText(QStringLiteral(
         "/*PRG #4043*/ SELECT CODIGO_EMPRESA FROM ZELVA_FIS.EMPRESA\n"
@@ -655,11 +656,7 @@ void TF_Titulo_Pagar::B_AlteraClick()
     const bool alteraAprovado = !Q_BloqueiaAlteracaoTitulo.IsEmpty() && Q_BloqueiaAlteracaoTitulo.Fields(0).AsInteger() != 0;
     AtivaOuDesativa = (campo("EXISTE_APROVACAO").AsInteger() == 0 && campo("EXISTE_VISTO").AsInteger() == 0) || alteraAprovado;
     if (AtivaOuDesativa)
-        Log_Zelva = QStringLiteral("Chave: ") + campo("SEQUENCIAL_TITULO_PAGAR").AsString() + QStringLiteral("; Emissao: ")
-                    + campo("DATA_EMISSAO").AsString() + QStringLiteral("; Vencimento: ") + campo("DATA_VENCIMENTO").AsString()
-                    + QStringLiteral("; Valor: ") + dinheiro(campo("VALOR")) + QStringLiteral("; Baixa: ")
-                    + campo("DATA_BAIXA").AsString() + QStringLiteral("; Valor Pago: ") + dinheiro(campo("VALOR_PAGO"))
-                    + QStringLiteral("; Local de cobrança: ") + campo("CODIGO_EMPRESA_LOCAL").AsString();
+        Log_Zelva = TextoLogTitulo();
     F_Titulo_Pagar_Detalhe->AtivaOuDesativa = AtivaOuDesativa;
     if (AtivaOuDesativa) {
         F_Titulo_Pagar_Detalhe->b_parcela->setEnabled(false);
@@ -671,6 +668,16 @@ void TF_Titulo_Pagar::B_AlteraClick()
     F_Titulo_Pagar_Detalhe->Q_Total.Close();
     F_Titulo_Pagar_Detalhe->Q_Total.ParamByName(QStringLiteral("Chave")).SetValue(campo("SEQUENCIAL_TITULO_PAGAR").Value());
     F_Titulo_Pagar_Detalhe->Q_Total.Open();
+}
+
+QString TF_Titulo_Pagar::TextoLogTitulo()
+{
+    const auto campo = [&](const char* nome) -> TField& { return Q_TituloPagar.FieldByName(QString::fromLatin1(nome)); };
+    return QStringLiteral("Chave: ") + campo("SEQUENCIAL_TITULO_PAGAR").AsString() + QStringLiteral("; Emissao: ")
+           + campo("DATA_EMISSAO").AsString() + QStringLiteral("; Vencimento: ") + campo("DATA_VENCIMENTO").AsString()
+           + QStringLiteral("; Valor: ") + dinheiro(campo("VALOR")) + QStringLiteral("; Baixa: ") + campo("DATA_BAIXA").AsString()
+           + QStringLiteral("; Valor Pago: ") + dinheiro(campo("VALOR_PAGO")) + QStringLiteral("; Local de cobrança: ")
+           + campo("CODIGO_EMPRESA_LOCAL").AsString();
 }
 
 void TF_Titulo_Pagar::B_ExcluiClick()
@@ -726,6 +733,29 @@ QList<int> TF_Titulo_Pagar::LinhasMarcadas() const
             linhas.append(i.row() + 1);
     std::sort(linhas.begin(), linhas.end());
     return linhas;
+}
+
+void TF_Titulo_Pagar::B_PrintClick()
+{
+    TF_Relatorio_Titulo_Pagar relatorio(Q_TituloPagar);
+    relatorio.MarcaFiltros(CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked(), CheckBox4->isChecked());
+    relatorio.Empresa(Combo_Empresa->currentText());
+    // Printing walks the rows: the grid does not follow it, and the list is
+    // back on its row and its controls on however the viewer ends.
+    const int linha = Q_TituloPagar.RecNo();
+    Q_TituloPagar.DisableControls();
+    const auto controles = qScopeGuard([this] { Q_TituloPagar.EnableControls(); });
+    const auto voltaLinha = [&] {
+        if (linha > 0 && Q_TituloPagar.Active())
+            Q_TituloPagar.SetRecNo(linha);
+    };
+    try {
+        relatorio.Preview();
+    } catch (...) {
+        voltaLinha();
+        throw;
+    }
+    voltaLinha();
 }
 
 void TF_Titulo_Pagar::B_ReciboClick()

@@ -76,10 +76,16 @@ public:
     void B_NovoClick() override;
     void B_AlteraClick() override;
     void B_ExcluiClick() override;
+    // The A4 listing of the rows the list holds, with the
+    // filter marks and the company.
+    void B_PrintClick() override;
     void B_ReciboClick();
     // The audit writer (ZELVA.LOG_ZELVA) when the configuration turns it on;
     // its own failures are swallowed. Clears Log_Zelva.
     void Registra_Log_Zelva(const QString& log, const QString& action, const QString& formName);
+    // The audit text of the current title before a change: key, dates,
+    // value, settlement, paid value and collection company.
+    [[nodiscard]] QString TextoLogTitulo();
     [[nodiscard]] bool habilitarDataEmissao(TQuery& dataset);
     // Whether the contract is of a kind payables are made from ('FO', 'DP',
     // 'CG') and of the supplier, or of no supplier.

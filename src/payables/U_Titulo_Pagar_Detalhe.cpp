@@ -18,6 +18,7 @@
 #include "frame/ScreenControls.h"
 #include "frame/forms/FormRules.h"
 #include "frame/EmpresasPermitidas.h"
+#include "payables/TituloPagarCompanheiros.h"
 #include "payables/TituloPagarDemonstracao.h"
 #include "payables/TituloPagarDetalheSql.h"
 #include "payables/U_Titulo_Pagar.h"
@@ -199,6 +200,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& lista, QWidget
     FirstTabField = RG_Origem;
     MainTable = &m_lista.Q_TituloPagar;
     sql_baixa = Q_Baixa.SQL.Text();
+    m_companheiros = std::make_unique<CompanheirosTitulo>(*this, m_lista);
 }
 
 TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() = default;
@@ -542,22 +544,26 @@ void TF_Titulo_Pagar_Detalhe::montaDistribuicao()
 {
     QWidget* p = TabSheet2;
     DBGrid2 = grade(p, "DBGrid2", DS_Custo_Titulo_Pagar,
-                    {{"DESCRICAO_OBJETO_CUSTO", "Objeto Custo", 260},
-                     {"DESCRICAO_HISTORICO", "Histórico", 200},
-                     {"DESCRICAO_EMPENHO", "Empenho", 260},
-                     {"VALOR", "Valor", 100}});
+                    {{"VALOR", "Valor", 100},
+                     {"DESCRICAO_OBJETO_CUSTO", "Objeto Custo", 260},
+                     {"DESCRICAO_EMPENHO", "Empenho", 300}});
     usaPopupMenu2(DBGrid2);
     Panel12 = new QFrame(p);
     Panel12->setObjectName(QStringLiteral("Panel12"));
     Edit2 = new TDBEdit(Panel12);
     Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2->setMaximumWidth(70);
     SpeedButton4 = pesquisa(Panel12, "SpeedButton4");
+    Label44 = rotulo(Panel12, QString(), "Label44");
+    SpeedButton5 = botao(Panel12, "SpeedButton5", QStringLiteral("A&plica"));
+    SpeedButton5->setToolTip(QStringLiteral("Inclui a distribuição com base na tabela"));
     auto* tabela = new QHBoxLayout(Panel12);
     tabela->setContentsMargins(0, 0, 0, 0);
-    tabela->addWidget(rotulo(Panel12, QStringLiteral("Tabela de Rateio")));
+    tabela->addWidget(rotulo(Panel12, QStringLiteral("Tabela")));
     tabela->addWidget(Edit2);
     tabela->addWidget(SpeedButton4);
-    tabela->addStretch();
+    tabela->addWidget(Label44, 1);
+    tabela->addWidget(SpeedButton5);
     b_adiciona = botao(p, "b_adiciona", QStringLiteral("&Adiciona"));
     b_modifica = botao(p, "b_modifica", QStringLiteral("&Modifica"));
     b_exclui = botao(p, "b_exclui", QStringLiteral("&Exclui"));
@@ -565,9 +571,11 @@ void TF_Titulo_Pagar_Detalhe::montaDistribuicao()
     totais->addWidget(rotulo(p, QStringLiteral("Valor Título")));
     totais->addWidget(valor(p, "VALOR", m_lista.DS_TituloPagar, "DBTextValorTituloCusto"));
     totais->addWidget(rotulo(p, QStringLiteral("Distribuído")));
-    totais->addWidget(valor(p, "VALOR_DISTRIBUIDO", DS_Total_Custo));
+    DBText13 = valor(p, "VALOR_DISTRIBUIDO", DS_Total_Custo, "DBText13");
+    DBText12 = valor(p, "A_DISTRIBUIR", DS_Total_Custo, "DBText12");
+    totais->addWidget(DBText13);
     totais->addWidget(rotulo(p, QStringLiteral("A Distribuir")));
-    totais->addWidget(valor(p, "A_DISTRIBUIR", DS_Total_Custo));
+    totais->addWidget(DBText12);
     auto* v = new QVBoxLayout(p);
     v->addWidget(Panel12);
     v->addLayout(linhaBotoes({b_adiciona, b_modifica, b_exclui}));
@@ -749,12 +757,13 @@ void TF_Titulo_Pagar_Detalhe::montaHistorico()
 void TF_Titulo_Pagar_Detalhe::montaOcorrenciasAnexos()
 {
     DBGrid4 = grade(TabSheet5, "DBGrid4", DS_HistoricoOcorrencia,
-                    {{"DATA", "Data", 80},
-                     {"CODIGO_OCORRENCIA", "Código", 50},
+                    {{"ID_HISTORICO_OCORRENCIA", "Id", 60},
+                     {"DATA", "Data", 80},
                      {"USUARIO", "Usuário", 90},
-                     {"COMPLEMENTO", "Complemento", 120},
-                     {"DESCRICAO_OCORRENCIA", "Descrição", 300},
-                     {"SITUACAO_APROVACAO", "Situação", 70}});
+                     {"ID_OCORRENCIA_PAGAR", "Ocorrência", 70},
+                     {"DESCRICAO_OCORRENCIA", "Descrição", 240},
+                     {"COMPLEMENTO", "Complemento", 110},
+                     {"OBSERVACAO_MOSTRAR", "Observação", 300}});
     b_add_ocorrencia = botao(TabSheet5, "b_add_ocorrencia", QStringLiteral("&Adiciona"));
     b_del_ocorrencia = botao(TabSheet5, "b_del_ocorrencia", QStringLiteral("&Exclui"));
     auto* o = new QVBoxLayout(TabSheet5);
@@ -1069,13 +1078,12 @@ void TF_Titulo_Pagar_Detalhe::editaSeNecessario()
 
 namespace zelva {
 
-ListaTitulosDemonstracao::ListaTitulosDemonstracao() : m_demo(std::make_unique<TF_Titulo_Pagar>())
+ListaTitulosDemonstracao::ListaTitulosDemonstracao(int chave) : m_demo(std::make_unique<TF_Titulo_Pagar>())
 {
-    constexpr int kTituloDemonstracao = 2010;
     TQuery& titulos = m_demo->Q_TituloPagar;
     titulos.Close();
     titulos.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(0);
-    titulos.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(kTituloDemonstracao);
+    titulos.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(chave);
     for (const char* p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
         titulos.ParamByName(QString::fromLatin1(p)).SetAsString(QStringLiteral("S"));
     titulos.ParamByName(QStringLiteral("RETORNO_PAGFOR")).SetAsInteger(0);

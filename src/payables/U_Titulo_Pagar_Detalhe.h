@@ -28,8 +28,13 @@ class TDBMaskEdit;
 class TDBMemo;
 class TDBRadioGroup;
 class TDBText;
+class CompanheirosTitulo;
+class TF_GerarParcelasContasPagar;
 class TF_Relatorio_Historico_Pagamento;
 class TF_Titulo_Pagar;
+class TF_Titulo_Pagar_Detalhe_Anexos;
+class TF_Titulo_Pagar_Detalhe_Custo;
+class TF_Titulo_Pagar_Detalhe_Ocorrencia;
 class TcxDBCalcEdit;
 class TcxGridDBTableView;
 struct ValoresTitulo;
@@ -67,6 +72,12 @@ public:
     // The companion record editors of the tabs (null until their screens
     // exist) and the hooks of the cost distribution they will give.
     TF_DetailGrid2* F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
+    // The companions of the distribution, installments, occurrences and
+    // attachments (TituloPagarCompanheiros), made with the editor.
+    TF_Titulo_Pagar_Detalhe_Custo* F_Titulo_Pagar_Detalhe_Custo = nullptr;
+    TF_GerarParcelasContasPagar* F_GerarParcelasContasPagar = nullptr;
+    TF_Titulo_Pagar_Detalhe_Ocorrencia* F_Titulo_Pagar_Detalhe_Ocorrencia = nullptr;
+    TF_Titulo_Pagar_Detalhe_Anexos* F_Titulo_Pagar_Detalhe_Anexos = nullptr;
     std::function<void()> OnGeraCustoTituloPagar;
     std::function<void()> OnVerificaRateio;
     // The action of a hosted companion's button.
@@ -190,6 +201,10 @@ public:
     QFrame* Panel12;  // the apportionment table
     TDBEdit* Edit2;
     QToolButton* SpeedButton4;
+    QLabel* Label44;            // the table's description
+    QToolButton* SpeedButton5;  // applies the table
+    TDBText* DBText13;          // distributed
+    TDBText* DBText12;          // to distribute
     QToolButton* b_adiciona;
     QToolButton* b_modifica;
     QToolButton* b_exclui;
@@ -405,6 +420,8 @@ private:
     bool m_desvincularNotas = false;
     QHash<QToolButton*, std::function<void()>> m_acoes;
     QHash<QToolButton*, QString> m_telas;
+    // Last: gone before the datasets they drive.
+    std::unique_ptr<CompanheirosTitulo> m_companheiros;
 };
 
 }  // namespace zelva

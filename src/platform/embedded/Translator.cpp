@@ -203,7 +203,8 @@ void translateNames(Work& w, Mode mode, QStringList& binds)
                 emitCall(w, i, last, qualified);
             } else if (schema) {
                 w.blank(i, last);
-                if (parts[0] == u"SYS" && (parts[1] == u"DUAL" || parts[1] == u"ALL_TAB_COLUMNS")) {
+                // DUAL is one table whatever schema names it.
+                if (parts[1] == u"DUAL" || (parts[0] == u"SYS" && parts[1] == u"ALL_TAB_COLUMNS")) {
                     w.replace(i, parts[1]);
                 } else if (w.isPunct(last + 1, u'.')) {  // schema.table.*
                     w.replace(i, aliasFor(parts[1]));

@@ -110,6 +110,7 @@ TEST(Translator, Names)
         {"dictionary table alias", "select * from sys.user$", "select * from \"SYS.USER$\" \"USER$\"", nullptr},
         {"quoted names untouched", "select \"user$\", \"Nome\" from \"ZELVA.T\"", "select \"user$\" AS \"user$\", \"Nome\" AS \"Nome\" from \"ZELVA.T\"", nullptr},
         {"SYS.DUAL", "select 1 from sys.dual", "select 1 AS \"1\" from DUAL", nullptr},
+        {"DUAL of another schema", "select 1 from ZELVA.dual", "select 1 AS \"1\" from DUAL", nullptr},
         {"DUAL kept", "select 1 from dual", "select 1 AS \"1\" from dual", nullptr},
         {"standalone function", "select zelva.clausula_in(:lista) from dual",
          "select ora_call('ZELVA.CLAUSULA_IN', :LISTA) AS \"ZELVA.CLAUSULA_IN(:LISTA)\" from dual", nullptr},

@@ -6,6 +6,7 @@
 
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Rateio.h"
 #include "platform/embedded/PackageRegistry.h"
 
 namespace zelva::embedded {
@@ -14,7 +15,6 @@ namespace {
 constexpr const char* kPackage = "ZELVA_FIN.PKG_TITULO_PAGAR";
 
 // Amounts are summed in cents, as the database's NUMBER would keep them.
-qint64 centavos(const QVariant& value) { return value.isNull() ? 0 : qint64(std::llround(value.toDouble() * 100.0)); }
 double reais(qint64 cents) { return double(cents) / 100.0; }
 
 // A date argument: a day number; null is the session's today.
@@ -34,7 +34,7 @@ qint64 liquidado(RoutineContext& context, qint64 key, double ate)
                                   "     + (SELECT TOTAL(VALOR) FROM \"ZELVA_FIN.PAGAMENTO_FATURA\" "
                                   "          WHERE SEQUENCIAL_TITULO_PAGAR = ?1 AND DATA < ?2)",
                                   {key, ate + 1.0});
-    return centavos(rows.front().front());
+    return Centavos(rows.front().front());
 }
 
 // The marked titles of a receipt (key 0 of ZELVA.CLAUSULA_IN) of one payee
@@ -103,7 +103,7 @@ void addPkgTituloPagar(PackageRegistry& registry)
         const auto rows = context.run("SELECT VALOR_TITULO FROM \"ZELVA_FIN.TITULO_PAGAR\" WHERE SEQUENCIAL_TITULO_PAGAR = ?1", {key});
         if (rows.empty())
             return QVariant();
-        return QVariant(reais(std::max<qint64>(centavos(rows.front()[0]) - liquidado(context, key, dia(context, args, 1)), 0)));
+        return QVariant(reais(std::max<qint64>(Centavos(rows.front()[0]) - liquidado(context, key, dia(context, args, 1)), 0)));
     });
 
     const QString atualizadoName = package + QStringLiteral(".VALOR_ATUALIZADO");
@@ -117,16 +117,16 @@ void addPkgTituloPagar(PackageRegistry& registry)
         if (rows.empty())
             return QVariant();
         const QVariantList& t = rows.front();
-        const qint64 aberto = centavos(t[0]) - liquidado(context, key, hoje);
+        const qint64 aberto = Centavos(t[0]) - liquidado(context, key, hoje);
         if (aberto <= 0)
             return QVariant(0.0);
-        qint64 valor = aberto + centavos(t[1]) - centavos(t[2]);
+        qint64 valor = aberto + Centavos(t[1]) - Centavos(t[2]);
         if (!t[7].isNull() && hoje > std::floor(t[7].toDouble())) {
             const auto diasAtraso = qint64(hoje - std::floor(t[7].toDouble()));
-            valor += centavos(t[3]) + centavos(t[4]) * diasAtraso;
+            valor += Centavos(t[3]) + Centavos(t[4]) * diasAtraso;
         }
         if (!t[6].isNull() && hoje <= std::floor(t[6].toDouble()))
-            valor -= centavos(t[5]);
+            valor -= Centavos(t[5]);
         return QVariant(reais(std::max<qint64>(valor, 0)));
     });
 
@@ -156,7 +156,7 @@ void addPkgTituloPagar(PackageRegistry& registry)
     const QString empenhoName = package + QStringLiteral(".NOME_EMPENHO");
     registry.add(empenhoName, true, [empenhoName](RoutineContext& context, const QVariantList& args) {
         const auto rows = context.run("SELECT DISTINCT E.DESCRICAO FROM \"ZELVA_FIN.CUSTO_TITULO_PAGAR\" C "
-                                      "JOIN \"ZELVA_GER.EMPENHO\" E ON E.ID_EMPENHO = C.ID_EMPENHO "
+                                      "JOIN \"ZELVA_GER.EMPENHO\" E ON E.CODIGO_EMPENHO = C.CODIGO_EMPENHO "
                                       "WHERE C.SEQUENCIAL_TITULO_PAGAR = ?1 ORDER BY E.DESCRICAO",
                                       {argInteger(args, 0, empenhoName)});
         QStringList nomes;
@@ -164,6 +164,19 @@ void addPkgTituloPagar(PackageRegistry& registry)
             nomes.append(row.front().toString());
         return nomes.isEmpty() ? QVariant() : QVariant(nomes.join(QStringLiteral(", ")));
     });
+
+    // LIBERACAOVENCIMENTOPAGAR(empresa, fornecedor, numero, usuario, vencimento):
+    // 1 when a due date shorter than the minimum term was released for the
+    // user (ZELVA_FIN.LIBERACAO_VENCIMENTO_PAGAR, the same day), 0 when not.
+    registry.add(package + QStringLiteral(".LIBERACAOVENCIMENTOPAGAR"), true,
+                 [](RoutineContext& context, const QVariantList& args) {
+                     const auto rows = context.run(
+                         "SELECT COUNT(*) FROM \"ZELVA_FIN.LIBERACAO_VENCIMENTO_PAGAR\""
+                         " WHERE CODIGO_EMPRESA = ?1 AND CODIGO_FORNECEDOR = ?2 AND NUMERO_TITULO = ?3"
+                         "   AND UPPER(USUARIO_LIBERADO) = UPPER(?4) AND FLOOR(DATA_VENCIMENTO) = FLOOR(?5)",
+                         {args.value(0), args.value(1), args.value(2), args.value(3), args.value(4)});
+                     return QVariant(qint64(rows.front().front().toLongLong() > 0 ? 1 : 0));
+                 });
 }
 
 const PackageRegistrar registrar(addPkgTituloPagar);

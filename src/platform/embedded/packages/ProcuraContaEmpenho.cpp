@@ -1,0 +1,30 @@
+#include "platform/embedded/PackageRegistry.h"
+
+namespace zelva::embedded {
+namespace {
+
+// ZELVA_FIN.PROCURA_CONTA_EMPENHO(empenho, empresa, objeto): the number
+// (CONTA) of the ledger account a commitment is charged to for the cost
+// object in the company (or in the head company it is a branch of); null
+// when the commitment has no account for that object.
+void addProcuraContaEmpenho(PackageRegistry& registry)
+{
+    registry.add(QStringLiteral("ZELVA_FIN.PROCURA_CONTA_EMPENHO"), true,
+                 [](RoutineContext& context, const QVariantList& args) {
+                     const auto rows = context.run(
+                         "SELECT C.CONTA FROM \"ZELVA_GER.EMPENHO_CONTA\" E"
+                         "  JOIN \"ZELVA_FIS.CONTA_CONTABIL\" C ON C.CODIGO_CONTA_CONTABIL = E.CODIGO_CONTA_CONTABIL"
+                         " WHERE E.CODIGO_EMPENHO = ?1 AND E.CODIGO_OBJETO_CUSTO = ?3"
+                         "   AND (E.CODIGO_EMPRESA IS NULL OR E.CODIGO_EMPRESA = ?2"
+                         "        OR E.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM \"ZELVA_FIS.FILIAL\""
+                         "                                 WHERE CODIGO_EMPRESA_FILIAL = ?2))"
+                         " ORDER BY C.CODIGO_CONTA_CONTABIL LIMIT 1",
+                         {args.value(0), args.value(1), args.value(2)});
+                     return rows.empty() ? QVariant() : rows.front().front();
+                 });
+}
+
+const PackageRegistrar registrar(addProcuraContaEmpenho);
+
+}  // namespace
+}  // namespace zelva::embedded
