@@ -3,6 +3,7 @@
 #include "boletos/cheques/ChequeTextos.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/SqlRoutines.h"
+#include "frame/reports/ReportElements.h"
 #include "platform/core/DisplayFormat.h"
 #include "platform/report/ReportPages.h"
 
@@ -166,14 +167,9 @@ TQRLabel& TF_Recibo_Cheque::rotulo(const char* nome, const QString& texto, int t
 TQRDBText& TF_Recibo_Cheque::campo(const char* nome, const char* field, int top, int left, int width, int tamanho)
 {
     TQRDBText& t = QRBand1.Add<TQRDBText>(QString::fromLatin1(nome));
+    PosicionaTexto(t, left, top, width, 17, ReportFont(tamanho), taLeftJustify);
     t.DataSet = &Q_Recibo;
     t.DataField = QString::fromLatin1(field);
-    t.AutoSize = false;
-    t.Top = top;
-    t.Left = left;
-    t.Width = width;
-    t.Height = 17;
-    t.Font = ReportFont(tamanho);
     return t;
 }
 

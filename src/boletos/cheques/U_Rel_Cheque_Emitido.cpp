@@ -1,6 +1,7 @@
 #include "boletos/cheques/U_Rel_Cheque_Emitido.h"
 
 #include "frame/SqlRoutines.h"
+#include "frame/reports/ReportElements.h"
 #include "platform/core/DisplayFormat.h"
 #include "platform/report/U_Preview.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -10,35 +11,18 @@ namespace {
 
 const QString kMascara = QStringLiteral("###,###,##0.00");
 
+// The list's texts are 8 points; the captions of its headers bold.
 TQRLabel& rotulo(TQRBand& band, const char* nome, const QString& texto, int left, int top, int width,
                  TAlignment alinhamento = taLeftJustify, bool negrito = false)
 {
-    TQRLabel& l = band.Add<TQRLabel>(QString::fromLatin1(nome));
-    l.Caption = texto;
-    l.AutoSize = false;
-    l.Left = left;
-    l.Top = top;
-    l.Width = width;
-    l.Height = 14;
-    l.Alignment = alinhamento;
-    l.Font = ReportFont(8, negrito);
-    return l;
+    return RotuloRelatorio(band, QString::fromLatin1(nome), texto, left, top, width, alinhamento,
+                           ReportFont(8, negrito));
 }
 
 TQRDBText& campo(TQRBand& band, TQuery& q, const char* nome, const char* field, int left, int width,
                  TAlignment alinhamento = taLeftJustify)
 {
-    TQRDBText& t = band.Add<TQRDBText>(QString::fromLatin1(nome));
-    t.DataSet = &q;
-    t.DataField = QString::fromLatin1(field);
-    t.AutoSize = false;
-    t.Left = left;
-    t.Top = 1;
-    t.Width = width;
-    t.Height = 14;
-    t.Alignment = alinhamento;
-    t.Font = ReportFont(8);
-    return t;
+    return CampoRelatorio(band, QString::fromLatin1(nome), q, field, left, 1, width, alinhamento, ReportFont(8));
 }
 
 }  // namespace

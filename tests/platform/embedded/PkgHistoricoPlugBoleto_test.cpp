@@ -4,7 +4,7 @@
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
-#include "support/TestDatabase.h"
+#include "SessaoRotinas.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
@@ -13,28 +13,13 @@ namespace {
 
 // The stand-ins the boleto registration and the standard duplicata call,
 // from a session of the demo user with the application's role.
-class BoletoRoutines : public ::testing::Test {
+class BoletoRoutines : public test::SessaoRotinas {
 protected:
-    void SetUp() override
+    BoletoRoutines()
+        : SessaoRotinas(QString(),
+                        EncodeDate(2026, 12, 16) + 0.75)
     {
-        sessao = tdb.login(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        sessao->runScript(QStringLiteral("SET ROLE ZELVA_USER IDENTIFIED BY papel1;\n"));
-        sessao->state().clock = [] { return EncodeDate(2026, 12, 16) + 0.75; };
-        database.SetHandle(sessao.get());
     }
-    void TearDown() override { database.SetHandle(nullptr); }
-
-    QString valor(const QString& expressao)
-    {
-        TQuery q(database);
-        q.SQL.Add(QStringLiteral("SELECT ") + expressao + QStringLiteral(" FROM DUAL"));
-        q.Open();
-        return q.Fields(0).IsNull() ? QStringLiteral("<null>") : q.Fields(0).AsString();
-    }
-
-    test::TestDatabase tdb{QStringLiteral("ALTER ROLE ZELVA_USER IDENTIFIED BY papel1;\nGRANT ZELVA_USER TO DEMO;\n"), true};
-    std::unique_ptr<embedded::EmbeddedConnection> sessao;
-    TDatabase database{QStringLiteral("Data_Base")};
 };
 
 // One row per call, under the session's user and the server's clock; the

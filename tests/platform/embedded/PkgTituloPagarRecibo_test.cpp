@@ -3,37 +3,21 @@
 #include "platform/core/DateTime.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
-#include "support/TestDatabase.h"
+#include "SessaoRotinas.h"
 
 namespace zelva {
 namespace {
 
 // The routines the payment receipts call, on the demo titles settled on
 // 16/12/2026, with 2101, 2102, 2103 and 2108 marked under key 0.
-class ReciboRoutines : public ::testing::Test {
+class ReciboRoutines : public test::SessaoRotinas {
 protected:
-    void SetUp() override
+    ReciboRoutines()
+        : SessaoRotinas(QStringLiteral("INSERT INTO ZELVA.CLAUSULA_IN (CHAVE, NUMERO) SELECT 0, SEQUENCIAL_TITULO_PAGAR\n"
+                                        "  FROM ZELVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR IN (2101, 2102, 2103, 2108);\n"),
+                        EncodeDate(2026, 12, 17) + 0.5)
     {
-        sessao = tdb.login(QStringLiteral("DEMO"), QStringLiteral("demo"));
-        sessao->runScript(QStringLiteral("SET ROLE ZELVA_USER IDENTIFIED BY papel1;\n"
-                                         "INSERT INTO ZELVA.CLAUSULA_IN (CHAVE, NUMERO) SELECT 0, SEQUENCIAL_TITULO_PAGAR\n"
-                                         "  FROM ZELVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR IN (2101, 2102, 2103, 2108);\n"));
-        sessao->state().clock = [] { return EncodeDate(2026, 12, 17) + 0.5; };
-        database.SetHandle(sessao.get());
     }
-    void TearDown() override { database.SetHandle(nullptr); }
-
-    QString valor(const QString& expressao)
-    {
-        TQuery q(database);
-        q.SQL.Add(QStringLiteral("SELECT ") + expressao + QStringLiteral(" FROM DUAL"));
-        q.Open();
-        return q.Fields(0).IsNull() ? QStringLiteral("<null>") : q.Fields(0).AsString();
-    }
-
-    test::TestDatabase tdb{QStringLiteral("ALTER ROLE ZELVA_USER IDENTIFIED BY papel1;\nGRANT ZELVA_USER TO DEMO;\n"), true};
-    std::unique_ptr<embedded::EmbeddedConnection> sessao;
-    TDatabase database{QStringLiteral("Data_Base")};
 };
 
 TEST_F(ReciboRoutines, DocumentsAreFormattedWhenTheirDigitsFit)
