@@ -140,6 +140,12 @@ Passos& Passos::mensagem(const QString& legenda, const QString& texto)
 
 Passos& Passos::aviso(const QString& texto) { return push(Passo::Tipo::Aviso, {}, texto); }
 Passos& Passos::configuraTela() { return push(Passo::Tipo::ConfiguraTela); }
+Passos& Passos::fechaCamposBoleto() { return push(Passo::Tipo::FechaCamposBoleto); }
+
+Passos& Passos::tamanhoMaximo(const QString& controle, int tamanho)
+{
+    return push(Passo::Tipo::TamanhoMaximo, controle, tamanho);
+}
 
 std::optional<int> CodigoBanco(const QVariant& valor)
 {

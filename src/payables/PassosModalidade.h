@@ -60,6 +60,8 @@ struct Passo {
         Mensagem,        // a message box: caption legenda, text valor, information icon
         Aviso,           // a warning box with text valor
         ConfiguraTela,   // the editor's ConfiguraTelaModalidade runs
+        FechaCamposBoleto,  // the boleto field grid is closed
+        TamanhoMaximo,   // the edit alvo takes at most valor characters
     };
     Tipo tipo;
     QString alvo;
@@ -115,6 +117,8 @@ public:
     Passos& mensagem(const QString& legenda, const QString& texto);
     Passos& aviso(const QString& texto);
     Passos& configuraTela();
+    Passos& fechaCamposBoleto();
+    Passos& tamanhoMaximo(const QString& controle, int tamanho);
 
 private:
     Passos& push(Passo::Tipo tipo, QString alvo = {}, QVariant valor = {}, int item = -1, QString condicao = {},

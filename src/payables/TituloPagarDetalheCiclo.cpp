@@ -387,10 +387,6 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton1Click()
 {
     if (!SpeedButton1->isEnabled() || !editando())
         return;
-    if (!F_Titulo_Pagar_Detalhe_Modalidade) {
-        AvisaTelaNaoDisponivel(QStringLiteral("As modalidades de pagamento (TF_Titulo_Pagar_Detalhe_Modalidade)"));
-        return;
-    }
     if (devolucao()) {
         Gravar(titulo());
         Q_Titulo_Modalidade.Insert();
@@ -403,14 +399,11 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton1Click()
     editaSeNecessario();
     for (TQuery* q : {&Q_Titulo_Modalidade, &Q_Total_Modalidade})
         reabre(*q, "SEQUENCIAL_TITULO_PAGAR", campo("SEQUENCIAL_TITULO_PAGAR").Value());
+    AtualizaValorCarteira();
 }
 
 void TF_Titulo_Pagar_Detalhe::SpeedButton2Click()
 {
-    if (!F_Titulo_Pagar_Detalhe_Modalidade) {
-        AvisaTelaNaoDisponivel(QStringLiteral("As modalidades de pagamento (TF_Titulo_Pagar_Detalhe_Modalidade)"));
-        return;
-    }
     if (titulo().State() == dsInsert) {
         devolucao() ? Gravar(titulo()) : Grava();
         editaSeNecessario();
@@ -423,16 +416,13 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton2Click()
     }
     for (TQuery* q : {&Q_Titulo_Modalidade, &Q_Total_Modalidade})
         reabre(*q, "SEQUENCIAL_TITULO_PAGAR", campo("SEQUENCIAL_TITULO_PAGAR").Value());
+    AtualizaValorCarteira();
 }
 
 void TF_Titulo_Pagar_Detalhe::SpeedButton3Click()
 {
     if (!SpeedButton3->isEnabled())
         return;
-    if (!F_Titulo_Pagar_Detalhe_Modalidade) {
-        AvisaTelaNaoDisponivel(QStringLiteral("As modalidades de pagamento (TF_Titulo_Pagar_Detalhe_Modalidade)"));
-        return;
-    }
     if (devolucao()) {
         Q_Titulo_Modalidade.Delete();
     } else {
@@ -440,6 +430,7 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton3Click()
         reabre(Q_Titulo_Modalidade, "SEQUENCIAL_TITULO_PAGAR", campo("SEQUENCIAL_TITULO_PAGAR").Value());
     }
     reabre(Q_Total_Modalidade, "SEQUENCIAL_TITULO_PAGAR", campo("SEQUENCIAL_TITULO_PAGAR").Value());
+    AtualizaValorCarteira();
 }
 
 void TF_Titulo_Pagar_Detalhe::PageControl1Change()

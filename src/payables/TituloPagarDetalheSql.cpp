@@ -1,5 +1,7 @@
 #include "payables/TituloPagarDetalheSql.h"
 
+#include "payables/ModalidadeSql.h"
+
 namespace zelva {
 namespace {
 
@@ -208,23 +210,9 @@ QString SqlTotalCusto()
                           " GROUP BY T.VALOR");
 }
 
-QString SqlTituloModalidade()
-{
-    return QStringLiteral("/*PRG #4044*/\n"
-                          "SELECT M.*, B.NOME NOME_BANCO\n"
-                          "  FROM ZELVA_FIN.TITULO_PAGAR_MODALIDADE M, ZELVA_FIN.BANCO B\n"
-                          " WHERE M.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
-                          "   AND B.CODIGO_BANCO(+) = M.CODIGO_BANCO\n"
-                          " ORDER BY M.ID_TITULO_PAGAR_MODALIDADE");
-}
+QString SqlTituloModalidade() { return SqlModalidadesTitulo(); }
 
-QString SqlTotalModalidade()
-{
-    return QStringLiteral("/*PRG #4044*/\n"
-                          "SELECT NVL(SUM(M.VALOR), 0) VALOR_MODALIDADE, COUNT(*) QUANTIDADE_MODALIDADE\n"
-                          "  FROM ZELVA_FIN.TITULO_PAGAR_MODALIDADE M\n"
-                          " WHERE M.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR");
-}
+QString SqlTotalModalidade() { return SqlTotalModalidadesTitulo(); }
 
 QString SqlHistoricoOcorrencia()
 {

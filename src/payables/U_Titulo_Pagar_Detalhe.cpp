@@ -197,6 +197,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& lista, QWidget
     b_parcela = criaBotao(ToolBar1, "b_parcela", QStringLiteral("G&erar Parcelas"), QStringLiteral("Gera as parcelas do título"),
                           QSize(95, 26));
     ligaEventos();
+    ligaModalidades();
     FirstTabField = RG_Origem;
     MainTable = &m_lista.Q_TituloPagar;
     sql_baixa = Q_Baixa.SQL.Text();
@@ -621,15 +622,15 @@ void TF_Titulo_Pagar_Detalhe::montaModalidade()
 {
     QWidget* p = TabSheet4;
     DBGrid3 = grade(p, "DBGrid3", DS_Titulo_Modalidade,
-                    {{"CODIGO_BANCO", "Banco", 50},
+                    {{"CODIGO_BANCO_MODALIDADE", "Banco", 50},
                      {"MODALIDADE_PAGAMENTO", "Modalidade", 70},
                      {"DESCRICAO_MODALIDADE", "Descrição", 220},
                      {"VALOR", "Valor", 100},
-                     {"NOME_BANCO", "Banco Fornecedor", 160},
-                     {"CODIGO_AGENCIA", "Agência", 70},
-                     {"DIGITO_AGENCIA", "Dígito", 45},
-                     {"CONTA_CORRENTE", "Conta", 100},
-                     {"DIGITO_CONTA_CORRENTE", "Dígito", 45}});
+                     {"BANCO_CREDITO", "Banco Fornecedor", 160},
+                     {"CODIGO_AGENCIA_FORNECEDOR", "Agência", 70},
+                     {"DIGITO_AGENCIA_FORNECEDOR", "Dígito", 45},
+                     {"CONTA_CORRENTE_FORNECEDOR", "Conta", 100},
+                     {"DIGITO_CONTA_FORNECEDOR", "Dígito", 45}});
     SpeedButton1 = botao(p, "SpeedButton1", QStringLiteral("Ad&iciona"));
     SpeedButton2 = botao(p, "SpeedButton2", QStringLiteral("&Modifica"));
     SpeedButton3 = botao(p, "SpeedButton3", QStringLiteral("Excl&ui"));

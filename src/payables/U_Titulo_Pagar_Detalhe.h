@@ -92,6 +92,7 @@ public:
     TQuery Q_Total_Custo;
     TQuery Q_Titulo_Modalidade;
     TQuery Q_Total_Modalidade;
+    TUpdateSQL Upd_Titulo_Modalidade;
     TQuery Q_HistoricoOcorrencia;
     TQuery Q_TituloPagarAnexos;
     TQuery Q_NotaEntrada;
@@ -357,6 +358,14 @@ public:
     void PageControl1Change();
     void DBGrid4CellClick(int coluna);
 
+    // The title's modalities: their load (which writes nothing), the
+    // defaults of a new one, the checks of its post, and the title's
+    // portfolio value kept with them while the title is edited.
+    void Q_Titulo_ModalidadeAfterOpen(TQuery& DataSet);
+    void Q_Titulo_ModalidadeAfterInsert(TQuery& DataSet);
+    void Q_Titulo_ModalidadeBeforePost(TQuery& DataSet);
+    void AtualizaValorCarteira();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -413,6 +422,10 @@ private:
     // A look-up's choice into the column, then the field's exit.
     void escolhe(const QVariant& valor, const char* coluna, TDBEdit* edit);
     void executaCompanheiro(QToolButton* botao);
+    void ligaModalidades();
+    // The part of the title's net value no live modality covers yet.
+    [[nodiscard]] double baseModalidades();
+    [[nodiscard]] double restanteModalidades(double base);
 
     TF_Titulo_Pagar& m_lista;
     int oldOrigem = -1;

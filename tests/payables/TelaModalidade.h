@@ -35,6 +35,8 @@ struct TelaModalidade {
     std::vector<QString> focos;
     int configuracoes = 0;
     int camposBoleto = 0;
+    int gradeFechada = 0;
+    std::map<QString, int> tamanhos;
 
     QVariant bancoFavorecidoTitulo;
     std::map<int, QString> bancos;
@@ -89,6 +91,8 @@ struct TelaModalidade {
             case Passo::Tipo::Mensagem: mensagens.push_back(p.legenda + u'|' + p.valor.toString()); break;
             case Passo::Tipo::Aviso: avisos.push_back(p.valor.toString()); break;
             case Passo::Tipo::ConfiguraTela: ++configuracoes; break;
+            case Passo::Tipo::FechaCamposBoleto: ++gradeFechada; break;
+            case Passo::Tipo::TamanhoMaximo: tamanhos[p.alvo] = p.valor.toInt(); break;
             }
         }
     }

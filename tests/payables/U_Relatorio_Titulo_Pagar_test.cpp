@@ -68,15 +68,15 @@ TEST_F(RelatorioTituloPagar, ListsTheRowsWithTheirTotalsMarksCompanyAndUser)
     QStringList lidas;
     for (const ReportItem* item : chaves)
         lidas.append(item->text.trimmed());
-    EXPECT_EQ(lidas, (QStringList{"2007", "2003", "2002", "2005", "2001", "2004", "2006", "2020", "2009"}));
+    EXPECT_EQ(lidas, (QStringList{"2007", "2003", "2002", "2005", "2001", "6701", "2004", "2006", "2020", "2009"}));
     EXPECT_EQ(pagina.FindAll(QStringLiteral("TxColuna5")).at(2)->text, QStringLiteral("Transportes Rápido Sul Ltda"));
     EXPECT_EQ(pagina.FindAll(QStringLiteral("TxColuna8")).at(4)->text, QStringLiteral("24.018,95"));
 
     // The "Total" line sums the four values of the rows.
     EXPECT_EQ(pagina.TextOf(QStringLiteral("LbTotal")), QStringLiteral("Total"));
-    EXPECT_EQ(pagina.TextOf(QStringLiteral("TotalOriginal")), QStringLiteral("52.370,67"));
-    EXPECT_EQ(pagina.TextOf(QStringLiteral("TotalAberto")), QStringLiteral("51.720,67"));
-    EXPECT_EQ(pagina.TextOf(QStringLiteral("TotalAtualizado")), QStringLiteral("51.720,67"));
+    EXPECT_EQ(pagina.TextOf(QStringLiteral("TotalOriginal")), QStringLiteral("53.620,67"));
+    EXPECT_EQ(pagina.TextOf(QStringLiteral("TotalAberto")), QStringLiteral("52.970,67"));
+    EXPECT_EQ(pagina.TextOf(QStringLiteral("TotalAtualizado")), QStringLiteral("52.970,67"));
     EXPECT_EQ(pagina.TextOf(QStringLiteral("TotalPago")), QStringLiteral("0,00"));
 
     // The footer: the system, the user, the emission time and the page.

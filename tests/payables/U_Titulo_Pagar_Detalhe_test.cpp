@@ -29,38 +29,16 @@
 namespace zelva {
 namespace {
 
-void digita(TDBEdit* edit, const QString& text)
-{
-    if (!edit->window()->isActiveWindow())
-        QApplication::setActiveWindow(edit->window());
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
+using test::digita;
 
 // Leaves the control the way the user does: the focus goes elsewhere.
 void sai(QWidget* outro) { outro->setFocus(); }
 
 // The editor on the demo titles, as DEMO on 17/12/2026, opened from the
 // list the way the user opens it.
-class EditorTitulo : public test::SessaoTitulosPagar {
+class EditorTitulo : public test::EditorTitulosPagar {
 protected:
-    void SetUp() override
-    {
-        SessaoTitulosPagar::SetUp();
-        lista->show();
-        lista->FormShow();
-    }
-
-    TF_Titulo_Pagar_Detalhe& editor() { return *lista->F_Titulo_Pagar_Detalhe; }
     TField& campo(const char* nome) { return lista->Q_TituloPagar.FieldByName(QString::fromLatin1(nome)); }
-    void vaiPara(int chave)
-    {
-        lista->CheckBox2->setChecked(true);
-        lista->CheckBox3->setChecked(true);
-        lista->B_PesquisaClick();
-        ASSERT_TRUE(lista->Q_TituloPagar.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), {chave}));
-    }
     // The row of the title as it is in the database.
     QString linha(int chave, const QString& colunas)
     {

@@ -76,11 +76,12 @@ TEST_F(TituloPagarLista, StateFiltersAndSearch)
     lista->FormShow();
     EXPECT_EQ(lista->v_origem, QStringLiteral("T"));
     // "Abertos" alone: open and not yet due; 2008 was due on the 15th, 2010
-    // on the 10th (2020 is the companions' title of db/demo/66).
-    EXPECT_EQ(chaves(), (QStringList{"2007", "2003", "2002", "2005", "2001", "2004", "2006", "2020", "2009"}));
+    // on the 10th (2020 is the companions' title of db/demo/66, 6701 the
+    // modality editor's).
+    EXPECT_EQ(chaves(), (QStringList{"2007", "2003", "2002", "2005", "2001", "6701", "2004", "2006", "2020", "2009"}));
     lista->CheckBox3->setChecked(true);
     lista->B_PesquisaClick();
-    EXPECT_EQ(chaves().size(), 11);
+    EXPECT_EQ(chaves().size(), 12);
     EXPECT_TRUE(chaves().contains(QStringLiteral("2008")));
     EXPECT_TRUE(chaves().contains(QStringLiteral("2010")));
 

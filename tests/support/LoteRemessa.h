@@ -21,6 +21,7 @@
 #include "platform/database/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScriptedResponder.h"
+#include "support/SqlValues.h"
 #include "support/TestDatabase.h"
 
 namespace zelva::test {
@@ -287,19 +288,6 @@ inline QString LoteRemessa::recusa(EntradaRemessa entrada)
     return responder.verify() ? QString() : responder.problems();
 }
 
-inline QString LoteRemessa::valor(const QString& sql)
-{
-    TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Add(sql);
-    q.Open();
-    QStringList linhas;
-    for (q.First(); !q.Eof(); q.Next()) {
-        QStringList colunas;
-        for (int i = 0; i < q.FieldCount(); ++i)
-            colunas << q.Fields(i).AsString();
-        linhas << colunas.join(u'|');
-    }
-    return linhas.join(QStringLiteral(" / "));
-}
+inline QString LoteRemessa::valor(const QString& sql) { return linhasDaConsulta(sql); }
 
 }  // namespace zelva::test

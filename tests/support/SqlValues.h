@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "platform/database/Connection.h"
+#include "platform/database/Query.h"
 
 namespace zelva::test {
 
@@ -23,6 +24,23 @@ inline QString firstValue(db::Connection& connection, const QString& sql)
 {
     const QStringList r = firstColumn(connection, sql);
     return r.isEmpty() ? QStringLiteral("<nenhuma linha>") : r.front();
+}
+
+// The rows of a select on "Data_Base", columns joined by "|" and rows by
+// " / " (a null as empty text), for one comparison in a test.
+inline QString linhasDaConsulta(const QString& sql)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(sql);
+    q.Open();
+    QStringList linhas;
+    for (q.First(); !q.Eof(); q.Next()) {
+        QStringList colunas;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            colunas << q.Fields(i).AsString();
+        linhas << colunas.join(u'|');
+    }
+    return linhas.join(QStringLiteral(" / "));
 }
 
 }  // namespace zelva::test

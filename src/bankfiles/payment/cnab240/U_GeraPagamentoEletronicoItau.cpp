@@ -107,7 +107,9 @@ QString segmentoB(const Detalhe& d, const FonteCampos& item)
     r.set("Cidade", Primeiros(texto(item, "CIDADE_FORNECEDOR"), 20));
     r.set("CEP", Primeiros(FormataNumero8(texto(item, "CEP_FORNECEDOR")), 8));
     r.set("UF", texto(item, "UF_FORNECEDOR"));
-    r.set("E-mail ou chave PIX", chave ? remessa::Maiusculas(texto(item, "CHAVE_PIX"))
+    // A PIX key goes as the payee registered it: an e-mail or random key
+    // upper-cased is another key.
+    r.set("E-mail ou chave PIX", chave ? texto(item, "CHAVE_PIX")
                                        : layout::upperWithoutAccents(Primeiros(texto(item, "EMAIL_FORNECEDOR"), 100)));
     return r.text();
 }

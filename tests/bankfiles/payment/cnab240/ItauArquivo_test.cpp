@@ -73,7 +73,7 @@ TEST(ItauArquivo, EveryOtherFormGivesTheExpectedFile)
                 {7, 18, 43, "009                       ", "PIX by key: clearing 009"},
                 {7, 105, 119, "607469480400000", "ISPB, 04 and zeros"},
                 {8, 15, 17, "02 ", "the key's kind"},
-                {8, 128, 146, "JOSE@EXEMPLO.COM.BR", "the key upper-cased"},
+                {8, 128, 146, "jose@exemplo.com.br", "the e-mail key as the payee registered it"},
                 {11, 105, 119, "607469480400000", "the QR code payment's A carries the PIX block too"},
                 {12, 128, 150, "COBRANCA@RAPIDOS.COM.BR", "its B the e-mail, plain and upper"},
                 {13, 18, 61, std::string(44, '0').c_str(), "its J 44 zeros as bar code"},

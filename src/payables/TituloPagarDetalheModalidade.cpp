@@ -1,0 +1,152 @@
+// The title editor's side of its payment modalities: the modality rows'
+// dataset and its update object, their load, the defaults of a new row, the
+// checks of its post, and the title's portfolio value.
+
+#include <algorithm>
+#include <cmath>
+
+#include <QToolButton>
+
+#include "frame/DatabaseRoutines.h"
+#include "payables/ModalidadeSql.h"
+#include "payables/RegrasModalidade.h"
+#include "payables/U_Titulo_Pagar.h"
+#include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "platform/core/Errors.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/Dialogs.h"
+
+namespace zelva {
+
+namespace {
+
+void reabreTitulo(TQuery& q, const QVariant& titulo)
+{
+    q.Close();
+    q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(titulo);
+    q.Open();
+}
+
+double soma(TQuery& q, const char* coluna)
+{
+    TField* f = q.Active() && !q.IsEmpty() ? q.FindField(QString::fromLatin1(coluna)) : nullptr;
+    return f ? f->AsFloat() : 0;
+}
+
+}  // namespace
+
+void TF_Titulo_Pagar_Detalhe::ligaModalidades()
+{
+    Q_Titulo_Modalidade.UpdateObject = &Upd_Titulo_Modalidade;
+    Upd_Titulo_Modalidade.InsertSQL.SetText(SqlInsereModalidade());
+    Upd_Titulo_Modalidade.ModifySQL.SetText(SqlAlteraModalidade());
+    Upd_Titulo_Modalidade.DeleteSQL.SetText(SqlExcluiModalidade());
+    Q_Titulo_Modalidade.AfterOpen = [this](TQuery& q) { Q_Titulo_ModalidadeAfterOpen(q); };
+    Q_Titulo_Modalidade.AfterInsert = [this](TQuery& q) { Q_Titulo_ModalidadeAfterInsert(q); };
+    Q_Titulo_Modalidade.BeforePost = [this](TQuery& q) { Q_Titulo_ModalidadeBeforePost(q); };
+    F_Titulo_Pagar_Detalhe_Modalidade = new TF_Titulo_Pagar_Detalhe_Modalidade(*this, m_lista, this);
+}
+
+double TF_Titulo_Pagar_Detalhe::baseModalidades()
+{
+    return CalculaValorLiquidoTitulo() - SomaBaixasSemModalidade();
+}
+
+double TF_Titulo_Pagar_Detalhe::restanteModalidades(double base)
+{
+    return base - (soma(Q_Titulo_Modalidade, "VALOR_TOTAL_LANCADO") - soma(Q_Titulo_Modalidade, "VALOR_TOTAL_REJEITADO"));
+}
+
+// The load only reads: what is left to cover tells whether another
+// modality can be added, and the title's favoured party can be chosen only
+// while no modality names one. The portfolio value follows the modalities
+// when the user changes them (AtualizaValorCarteira), never on a load, so
+// looking at a title (an approved one, the approval screen's view) changes
+// nothing.
+void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(TQuery& q)
+{
+    for (const char* c : {"VALOR", "VALOR_DOCUMENTO", "VALOR_RECEITA_BRUTA_ACUMULADA", "VALOR_HONORARIO",
+                          "VALOR_OUTRAS_ENTIDADES"})
+        q.SetDisplayFormat(QString::fromLatin1(c), QStringLiteral("##,###,##0.00"));
+    if (!titulo().Active())
+        return;
+    SpeedButton1->setEnabled(restanteModalidades(baseModalidades()) > 0);
+    const bool semModalidade = q.IsEmpty();
+    edtFavorecido->setEnabled(semModalidade);
+    btnFavorecido->setEnabled(semModalidade);
+}
+
+void TF_Titulo_Pagar_Detalhe::AtualizaValorCarteira()
+{
+    if (!titulo().Active() || !editando() || !campo("DATA_BAIXA").IsNull() || !Q_Titulo_Modalidade.Active())
+        return;
+    const double base = baseModalidades();
+    double carteira = 0;
+    if (Q_Titulo_Modalidade.IsEmpty())
+        carteira = std::max(base, 0.0);
+    else if (base > 0)
+        carteira = std::max(restanteModalidades(base), 0.0);
+    else
+        return;
+    // A modality opened and left as it was leaves the title as it was.
+    TField& valor = campo("VALOR_CARTEIRA");
+    if (!valor.IsNull() && std::llround(valor.AsFloat() * 100) == std::llround(carteira * 100))
+        return;
+    valor.SetAsFloat(carteira);
+    Calcula_Valor_Liquido();
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert(TQuery& q)
+{
+    const auto poe = [&q](const char* coluna, const QVariant& v) { q.FieldByName(QString::fromLatin1(coluna)).SetValue(v); };
+    poe("ID_TITULO_PAGAR_MODALIDADE", qint64(PegaProximoSequencial(QStringLiteral("ZELVA_FIN.SEQ_TITULO_PAGAR_MODALIDADE"))));
+    poe("SEQUENCIAL_TITULO_PAGAR", campo("SEQUENCIAL_TITULO_PAGAR").Value());
+    poe("MODALIDADE_PAGAMENTO", QStringLiteral("01"));
+    poe("DESCRICAO_MODALIDADE", QStringLiteral("Crédito Conta Corrente"));
+    poe("VALOR_RECEITA_BRUTA_ACUMULADA", 0);
+    poe("PAGAMENTO_FGTS", 0);
+    poe("VALOR_OUTRAS_ENTIDADES", 0);
+    poe("CODIGO_INDICE", 1);
+    reabreTitulo(Q_Total_Modalidade, campo("SEQUENCIAL_TITULO_PAGAR").Value());
+    poe("VALOR", campo("VALOR_ATUALIZADO").AsFloat()
+                     - (soma(Q_Total_Modalidade, "VALOR_TOTAL") - soma(Q_Total_Modalidade, "VALOR_MODALIDADE_BAIXADA")));
+    const QString tipoConta = PegaValorCampo(QStringLiteral("zelva_mat.fornecedor"), QStringLiteral("tipo_conta"),
+                                             QStringLiteral("codigo_fornecedor"), QString(), campo("CODIGO_FORNECEDOR").Value())
+                                  .toString();
+    poe("TIPO_CONTA", tipoConta == QLatin1String("2") ? QStringLiteral("2") : QStringLiteral("1"));
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(TQuery& q)
+{
+    auto* tela = qobject_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(F_Titulo_Pagar_Detalhe_Modalidade);
+    if (!tela)
+        return;
+    const bool validar = PegaConfiguracao(QStringLiteral("validar_cnpj_cpf")).toInt() == 1;
+    const auto etapa = [&](const EtapaModalidade& e) {
+        tela->executa(e.passos);
+        if (!e.recusa)
+            return;
+        MessageDlg(e.recusa->mensagem, e.recusa->erro ? mtError : mtWarning, {mbOK});
+        if (QWidget* w = e.recusa->foco.isEmpty() ? nullptr : tela->controle(e.recusa->foco);
+            w && w->isEnabled() && w->isVisibleTo(tela))
+            w->setFocus();
+        Abort();
+    };
+    etapa(VerificaFavorecidoModalidade(tela->contexto(), validar));
+    tela->SetaValorCampoBoleto(true);
+    reabreTitulo(Q_Total_Modalidade, q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    TotaisModalidade totais;
+    totais.valorTotal = soma(Q_Total_Modalidade, "VALOR_TOTAL");
+    totais.valorBaixado = soma(Q_Total_Modalidade, "VALOR_MODALIDADE_BAIXADA");
+    totais.valorAnterior = q.State() == dsEdit ? q.FieldByName(QStringLiteral("VALOR")).OldValue().toDouble() : 0;
+    totais.valorLiquido = campo("VALOR_LIQUIDO").AsFloat();
+    totais.valorTitulo = campo("VALOR").AsFloat();
+    totais.valorAberto = campo("VALOR_ABERTO").AsFloat();
+    totais.valorAtualizado = campo("VALOR_ATUALIZADO").AsFloat();
+    totais.validarDocumento = validar;
+    totais.leiaute = tela->leiaute_pagfor;
+    etapa(VerificaValoresModalidade(tela->contexto(), totais));
+}
+
+}  // namespace zelva
