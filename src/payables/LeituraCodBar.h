@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "platform/serial/ComSettings.h"
+#include "platform/serial/ParametrosLeitor.h"
 
 class QWidget;
 
@@ -13,22 +13,11 @@ namespace zelva {
 
 class TComDataPacket;
 class TComPort;
-class TQuery;
 
 // The serial bar-code reader of the payment-modality editor: the statement
 // of its settings, how the port is set and opened from them, and where each
 // code read goes. The editor holds the port, its packet splitter and the
 // lamps; these are the steps its handlers run.
-
-// The reader's settings of a company and workstation ("/*PRG #6018 */"),
-// parameters :codigo_empresa and :estacao (the workstation name in upper
-// case).
-[[nodiscard]] QString SqlParametroPerifericos();
-
-// Opens the settings query (its SQL that of SqlParametroPerifericos) for the
-// company and workstation: the row's reader columns, or nothing when the
-// workstation has no row. Database errors reach the caller.
-[[nodiscard]] std::optional<ParametrosLeitor> LeParametrosLeitor(TQuery& consulta, int empresa, const QString& estacao);
 
 // What the editor's form sets on its port before any row is read: "COM2",
 // 9600 baud, 8 data bits, one stop bit, no parity, hardware flow.

@@ -127,4 +127,28 @@ void TTransaction::Commit()
     m_open = false;
 }
 
+TOwnTransaction::TOwnTransaction(TDatabase& db) : m_db(db), m_own(!db.InTransaction())
+{
+    if (m_own)
+        m_db.StartTransaction();
+}
+
+TOwnTransaction::~TOwnTransaction()
+{
+    if (!m_own)
+        return;
+    try {
+        m_db.Rollback();
+    } catch (...) {
+        // Already unwinding or closing: the session ends the transaction anyway.
+    }
+}
+
+void TOwnTransaction::Commit()
+{
+    if (m_own)
+        m_db.Commit();
+    m_own = false;
+}
+
 }  // namespace zelva

@@ -81,4 +81,20 @@ private:
     bool m_open = true;
 };
 
+// A transaction of its own unless the caller's is already open: then the
+// work joins the caller's, whose owner commits or rolls it back, and
+// neither Commit() nor leaving the scope ends it.
+class TOwnTransaction {
+public:
+    explicit TOwnTransaction(TDatabase& db);
+    ~TOwnTransaction();
+    TOwnTransaction(const TOwnTransaction&) = delete;
+    TOwnTransaction& operator=(const TOwnTransaction&) = delete;
+    void Commit();
+
+private:
+    TDatabase& m_db;
+    bool m_own;
+};
+
 }  // namespace zelva

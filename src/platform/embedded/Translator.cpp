@@ -635,6 +635,141 @@ Translation translateCreateView(Work& w, int viewAt, bool orReplace, const Catal
     return t;
 }
 
+// SQLite takes no alias on the table an INSERT, UPDATE or DELETE of a
+// trigger's body writes: the target is named by its SQLite name, and so are
+// the references to it through its alias or its qualified name.
+void unaliasTriggerTarget(Work& w, int a, int b)
+{
+    int t = a + 1;
+    if (w.is(a, u"DELETE") && w.is(t, u"FROM")) {
+        // DELETE alone: the translation writes its FROM back.
+        w.blankSpaceBefore(t);
+        w.blank(t, t);
+        ++t;
+    } else if (w.is(a, u"INSERT"))
+        ++t;  // INTO
+    const int tEnd = w.chainEnd(t);
+    if (tEnd != t + 2)
+        return;
+    const QString schema = w.nameOf(t);
+    const QString table = w.nameOf(tEnd);
+    const QString quoted = quoteName(tableNameFor(schema, table));
+    QString alias = table;
+    const int after = tEnd + 1;
+    if (w.kind(after) == TokenKind::Identifier && !anyOf(w.up(after), {u"SET", u"WHERE", u"VALUES", u"SELECT"})) {
+        alias = w.nameOf(after);
+        w.blankSpaceBefore(after);
+        w.blank(after, after);
+    }
+    w.blank(t, tEnd);
+    w.replace(t, quoted);
+    int setDepth = -1;  // inside the SET list of an UPDATE, at this depth
+    for (int k = a; k < b; ++k) {
+        if (w.is(k, u"SET") && setDepth < 0)
+            setDepth = w.depth(k);
+        else if (w.is(k, u"WHERE") && w.depth(k) == setDepth)
+            setDepth = -2;
+        if ((k >= t && k <= after) || !w.isName(k) || w.isPunct(k - 1, u'.'))
+            continue;
+        const int end = w.chainEnd(k);
+        const bool assigned = setDepth >= 0 && w.depth(k) == setDepth && w.isPunct(end + 1, u'=')
+                              && (w.is(k - 1, u"SET") || w.isPunct(k - 1, u','));
+        if (assigned && end > k) {
+            w.blank(k, end - 1);  // the column alone
+        } else if (end == k + 2 && w.nameOf(k) == alias) {
+            w.replace(k, quoted);
+        } else if (end == k + 4 && w.nameOf(k) == schema && w.nameOf(k + 2) == table) {
+            w.blank(k, k + 2);
+            w.replace(k, quoted);
+        }
+        k = end;
+    }
+}
+
+// A row trigger of one event whose body is DML only, the form the schema's
+// triggers take to keep a table's summary columns in step with the rows
+// that make them up. :NEW and :OLD become SQLite's NEW and OLD. The body
+// runs with the rights of the session whose statement fired it: SQLite has
+// no definer's rights, so the schema grants what its triggers write.
+Translation translateCreateTrigger(Work& w, int triggerAt, bool orReplace, const Catalog& catalog)
+{
+    const QString what = QStringLiteral("CREATE TRIGGER");
+    const int nameEnd = expectName(w, triggerAt + 1, what);
+    const QString name = objectName(w, triggerAt + 1, nameEnd);
+    int i = nameEnd + 1;
+    if (!w.is(i, u"BEFORE") && !w.is(i, u"AFTER"))
+        unsupported(QStringLiteral("CREATE TRIGGER sem BEFORE ou AFTER (INSTEAD OF, gatilho de sistema)"));
+    const QString timing = w.up(i++);
+    QString event = w.up(i);
+    if (!anyOf(event, {u"INSERT", u"UPDATE", u"DELETE"}))
+        throw EDatabaseError(QStringLiteral("INSERT, UPDATE ou DELETE esperado em CREATE TRIGGER"));
+    ++i;
+    if (event == u"UPDATE" && w.is(i, u"OF")) {
+        QStringList columns;
+        for (++i; w.isName(i); i += 2) {
+            columns << sqliteName(w, i);
+            if (!w.isPunct(i + 1, u','))
+                break;
+        }
+        if (columns.isEmpty())
+            throw EDatabaseError(QStringLiteral("Coluna esperada depois de UPDATE OF em CREATE TRIGGER"));
+        event += QStringLiteral(" OF ") + columns.join(QStringLiteral(", "));
+        ++i;
+    }
+    if (w.is(i, u"OR"))
+        unsupported(QStringLiteral("CREATE TRIGGER de mais de um evento (um gatilho para cada evento)"));
+    if (!w.is(i, u"ON"))
+        throw EDatabaseError(QStringLiteral("ON esperado em CREATE TRIGGER"));
+    const int tableEnd = expectName(w, i + 1, what);
+    const QString table = objectName(w, i + 1, tableEnd);
+    i = tableEnd + 1;
+    if (!(w.is(i, u"FOR") && w.is(i + 1, u"EACH") && w.is(i + 2, u"ROW")))
+        unsupported(QStringLiteral("CREATE TRIGGER sem FOR EACH ROW (gatilho de comando)"));
+    i += 3;
+    if (!w.is(i, u"BEGIN"))
+        unsupported(QStringLiteral("CREATE TRIGGER com ") + w.text(i).toString().toUpper()
+                    + QStringLiteral(" (o corpo começa em BEGIN)"));
+    const int last = lastToken(w);
+    if (!w.is(last, u"END") || !w.isPunct(last + 1, u';'))
+        throw EDatabaseError(QStringLiteral("Gatilho sem \"END;\" final"));
+    QStringList body;
+    for (int a = i + 1; a < last;) {
+        int b = a;
+        while (b < last && !(w.isPunct(b, u';') && w.depth(b) == 0))
+            ++b;
+        if (b == a || b == last)
+            throw EDatabaseError(QStringLiteral("';' esperado antes de END no gatilho"));
+        if (!anyOf(w.up(a), {u"INSERT", u"UPDATE", u"DELETE"}))
+            unsupported(w.text(a).toString().toUpper() + QStringLiteral(" no corpo de um gatilho (só INSERT, UPDATE e DELETE)"));
+        unaliasTriggerTarget(w, a, b);
+        for (int k = a; k < b; ++k) {
+            if (w.kind(k) != TokenKind::Bind || !w.isPunct(k + 1, u'.'))
+                continue;
+            const QString row = w.text(k).mid(1).toString().toUpper();
+            if ((row == u"OLD" && event == u"INSERT") || (row == u"NEW" && event == u"DELETE"))
+                throw EDatabaseError(u':' + row + QStringLiteral(" num gatilho de ") + event);
+            if (row == u"NEW" || row == u"OLD")
+                w.replace(k, row);
+        }
+        const Translation statement = translateDml(w.textOf(a, b - 1), catalog, false);
+        if (!statement.parameterNames.isEmpty())
+            throw EDatabaseError(QStringLiteral("Parâmetro :") + statement.parameterNames.first()
+                                 + QStringLiteral(" no corpo de um gatilho"));
+        body << statement.sql;
+        a = b + 1;
+    }
+    if (body.isEmpty())
+        throw EDatabaseError(QStringLiteral("Gatilho sem comandos"));
+    Translation t;
+    t.kind = Translation::Kind::Sql;
+    t.ownerOnly = true;
+    if (orReplace)
+        t.replaces = QStringLiteral("DROP TRIGGER IF EXISTS ") + name;
+    t.sql = QStringLiteral("CREATE TRIGGER ") + name + u' ' + timing + u' ' + event + QStringLiteral(" ON ") + table
+            + QStringLiteral(" FOR EACH ROW BEGIN ") + body.join(QStringLiteral("; ")) + QStringLiteral("; END");
+    return t;
+}
+
 Translation translateCreateSequence(Work& w, int nameAt)
 {
     Translation t;
@@ -689,6 +824,8 @@ Translation translateCreate(Work& w, const Catalog& catalog)
         return translateCreateView(w, i, orReplace, catalog);
     if (what == u"SEQUENCE" && !orReplace)
         return translateCreateSequence(w, i + 1);
+    if (what == u"TRIGGER")
+        return translateCreateTrigger(w, i, orReplace, catalog);
     if ((what == u"USER" || what == u"ROLE") && !orReplace) {
         Translation t;
         t.kind = what == u"USER" ? Translation::Kind::CreateUser : Translation::Kind::CreateRole;

@@ -297,6 +297,63 @@ TEST(EmbeddedEngine, SequenceInInsert)
     EXPECT_EQ(r.rows[2][1].toString(), QStringLiteral("c"));
 }
 
+// A column whose default is a sequence's next value takes it when an insert
+// leaves it out, as Oracle's identity-like defaults do.
+TEST(EmbeddedEngine, SequenceAsDefault)
+{
+    TestDatabase db(QStringLiteral("CREATE SEQUENCE ZELVA.SEQ_T START WITH 7;\n"
+                                   "CREATE TABLE ZELVA.T (ID NUMBER(9) DEFAULT ZELVA.SEQ_T.NEXTVAL NOT NULL PRIMARY KEY,\n"
+                                   "  NOME VARCHAR2(20));\n"));
+    auto& c = db.connection();
+    (void)run(c, QStringLiteral("INSERT INTO ZELVA.T (NOME) VALUES ('a')"));
+    (void)run(c, QStringLiteral("INSERT INTO ZELVA.T (NOME) VALUES ('b')"));
+    EXPECT_EQ(scalar(c, QStringLiteral("SELECT MAX(ID) FROM ZELVA.T")).toLongLong(), 8);
+}
+
+// A trigger keeps a summary in step with the rows of another table, for
+// whichever session writes them: the body runs with that session's rights.
+TEST(EmbeddedEngine, TriggersFireForEverySession)
+{
+    TestDatabase db(QStringLiteral(
+        "CREATE USER DEMO IDENTIFIED BY demo;\nCREATE USER LEITOR IDENTIFIED BY leitor;\n"
+        "CREATE TABLE ZELVA.PEDIDO (ID NUMBER(9) PRIMARY KEY, TOTAL NUMBER(12,2) DEFAULT 0);\n"
+        "CREATE TABLE ZELVA.ITEM (PEDIDO NUMBER(9), VALOR NUMBER(12,2));\n"
+        "CREATE TRIGGER ZELVA.TG_ITEM_INSERIDO AFTER INSERT ON ZELVA.ITEM FOR EACH ROW\n"
+        "BEGIN\n"
+        "  UPDATE ZELVA.PEDIDO P SET P.TOTAL = (SELECT NVL(SUM(I.VALOR), 0) FROM ZELVA.ITEM I WHERE I.PEDIDO = P.ID)\n"
+        "   WHERE P.ID = :NEW.PEDIDO;\n"
+        "END;\n"
+        "/\n"
+        "CREATE OR REPLACE TRIGGER ZELVA.TG_ITEM_EXCLUIDO AFTER DELETE ON ZELVA.ITEM FOR EACH ROW\n"
+        "BEGIN\n"
+        "  UPDATE ZELVA.PEDIDO SET TOTAL = TOTAL - :OLD.VALOR WHERE ID = :OLD.PEDIDO;\n"
+        "END;\n"
+        "/\n"
+        "INSERT INTO ZELVA.PEDIDO (ID) VALUES (1);\n"
+        "GRANT SELECT, INSERT, DELETE ON ZELVA.ITEM TO DEMO, LEITOR;\n"
+        "GRANT SELECT, UPDATE ON ZELVA.PEDIDO TO DEMO;\n"
+        "GRANT SELECT ON ZELVA.PEDIDO TO LEITOR;\n"));
+    auto& c = db.connection();
+    (void)run(c, QStringLiteral("INSERT INTO ZELVA.ITEM (PEDIDO, VALOR) VALUES (1, 10.5)"));
+    (void)run(c, QStringLiteral("INSERT INTO ZELVA.ITEM (PEDIDO, VALOR) VALUES (1, 4.5)"));
+    EXPECT_EQ(scalar(c, QStringLiteral("SELECT TOTAL FROM ZELVA.PEDIDO")).toDouble(), 15.0);
+    (void)run(c, QStringLiteral("DELETE FROM ZELVA.ITEM WHERE VALOR = 4.5"));
+    EXPECT_EQ(scalar(c, QStringLiteral("SELECT TOTAL FROM ZELVA.PEDIDO")).toDouble(), 10.5);
+
+    auto leitor = db.login(QStringLiteral("LEITOR"), QStringLiteral("leitor"));
+    EXPECT_TRUE(errorOf([&] { (void)run(*leitor, QStringLiteral("INSERT INTO ZELVA.ITEM (PEDIDO, VALOR) VALUES (1, 1)")); })
+                    .startsWith(QStringLiteral("ORA-01031")))
+        << "without the right to write the summary, the row is refused with it";
+    auto demo = db.login(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    (void)run(*demo, QStringLiteral("INSERT INTO ZELVA.ITEM (PEDIDO, VALOR) VALUES (1, 1)"));
+    EXPECT_EQ(scalar(c, QStringLiteral("SELECT TOTAL FROM ZELVA.PEDIDO")).toDouble(), 11.5);
+    EXPECT_TRUE(errorOf([&] {
+                    (void)run(*demo, QStringLiteral("CREATE TRIGGER ZELVA.TG_X AFTER INSERT ON ZELVA.ITEM FOR EACH ROW "
+                                                    "BEGIN DELETE FROM ZELVA.PEDIDO; END;"));
+                }).startsWith(QStringLiteral("ORA-01031")))
+        << "only the owner makes triggers";
+}
+
 // --- anonymous blocks --------------------------------------------------------------
 
 TEST(EmbeddedEngine, BlocksCallTheStandIns)

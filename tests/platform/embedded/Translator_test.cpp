@@ -412,6 +412,49 @@ TEST(Translator, SchemaDdl)
     EXPECT_TRUE(translate(QStringLiteral("CREATE VIEW zelva.v AS SELECT 1 a FROM dual"), testCatalog()).replaces.isEmpty());
 }
 
+// The triggers that keep a table's summary in step: one event each, a DML
+// body, :NEW and :OLD as SQLite names them.
+TEST(Translator, Triggers)
+{
+    static const SqlCase cases[] = {
+        {"after insert",
+         "CREATE OR REPLACE TRIGGER zelva.tg_item AFTER INSERT ON zelva.item FOR EACH ROW\n"
+         "BEGIN\n  UPDATE zelva.pedido p SET p.total = p.total + :NEW.valor WHERE p.id = :new.pedido;\nEND;",
+         "CREATE TRIGGER \"ZELVA.TG_ITEM\" AFTER INSERT ON \"ZELVA.ITEM\" FOR EACH ROW BEGIN "
+         "UPDATE \"ZELVA.PEDIDO\" SET total = \"ZELVA.PEDIDO\".total + NEW.valor WHERE \"ZELVA.PEDIDO\".id = NEW.pedido; END",
+         nullptr},
+        {"before delete, two statements",
+         "create trigger zelva.tg_d before delete on zelva.item for each row begin\n"
+         "  delete from zelva.nota where item = :OLD.id;\n  insert into zelva.log (id) values (:OLD.id);\nend;",
+         "CREATE TRIGGER \"ZELVA.TG_D\" BEFORE DELETE ON \"ZELVA.ITEM\" FOR EACH ROW BEGIN "
+         "delete FROM \"ZELVA.NOTA\" where item = OLD.id; insert into \"ZELVA.LOG\" (id) values (OLD.id); END",
+         nullptr},
+        {"update of columns", "create trigger zelva.tg_u after update of valor, data on zelva.item for each row begin "
+         "update zelva.pedido set total = 0 where zelva.pedido.id = :NEW.pedido; end;",
+         "CREATE TRIGGER \"ZELVA.TG_U\" AFTER UPDATE OF valor, data ON \"ZELVA.ITEM\" FOR EACH ROW BEGIN "
+         "update \"ZELVA.PEDIDO\" set total = 0 where \"ZELVA.PEDIDO\".id = NEW.pedido; END",
+         nullptr},
+        {"two events", "create trigger zelva.t after insert or delete on zelva.i for each row begin null; end;", nullptr,
+         "mais de um evento"},
+        {"statement trigger", "create trigger zelva.t after insert on zelva.i begin delete from zelva.x; end;", nullptr,
+         "FOR EACH ROW"},
+        {"instead of", "create trigger zelva.t instead of insert on zelva.v for each row begin null; end;", nullptr,
+         "INSTEAD OF"},
+        {"plsql in the body", "create trigger zelva.t after insert on zelva.i for each row begin "
+         "if :new.a > 0 then null; end if; end;", nullptr, "IF no corpo"},
+        {"old in an insert", "create trigger zelva.t after insert on zelva.i for each row begin "
+         "delete from zelva.x where a = :old.a; end;", nullptr, ":OLD num gatilho de INSERT"},
+        {"a bind in the body", "create trigger zelva.t after insert on zelva.i for each row begin "
+         "delete from zelva.x where a = :a; end;", nullptr, "Parâmetro :A"},
+    };
+    runCases(cases, std::size(cases));
+    const Translation t = translate(QStringLiteral("create or replace trigger zelva.t after insert on zelva.i for each row "
+                                                   "begin delete from zelva.x; end;"),
+                                    testCatalog());
+    EXPECT_EQ(t.replaces, QStringLiteral("DROP TRIGGER IF EXISTS \"ZELVA.T\""));
+    EXPECT_TRUE(t.ownerOnly);
+}
+
 TEST(Translator, ColumnNames)
 {
     static const SqlCase cases[] = {

@@ -1,0 +1,49 @@
+-- Demo data of the settlement of receivable titles, as on 17/12/2026: the
+-- settlement kinds of every path, the accounts the surcharges and discounts
+-- are booked to, and a title with an early-payment discount beside the
+-- overdue ones of 70_receber.sql.
+
+-- The kinds of the receipts (64_recibos.sql) serve the receivables too: 1
+-- through the Bradesco account with the collection history, 2 by pre-dated
+-- cheques into the Safra cheque account, 3 in cash, 5 by cancellation; and
+-- two of their own, payroll discount and conversion into new titles.
+UPDATE ZELVA_FIN.TIPO_BAIXA SET RECEBER = 1 WHERE CODIGO_TIPO_BAIXA IN (1, 2, 3, 5);
+UPDATE ZELVA_FIN.TIPO_BAIXA SET SEQUENCIAL_CONTA_CORRENTE = 2, CODIGO_HISTORICO_BANCARIO = 62 WHERE CODIGO_TIPO_BAIXA = 1;
+UPDATE ZELVA_FIN.TIPO_BAIXA SET SEQUENCIAL_CONTA_CORRENTE = 9101 WHERE CODIGO_TIPO_BAIXA = 2;
+INSERT INTO ZELVA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, PAGAR, RECEBER, TIPO) VALUES (6, 'DESCONTO EM FOLHA', 0, 1, 'F');
+INSERT INTO ZELVA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, PAGAR, RECEBER, TIPO) VALUES (7, 'CONVERSÃO EM PROMISSÓRIAS', 0, 1, 'V');
+
+-- Titles collected by Itaú are not settled in cash: their money comes
+-- through the bank.
+INSERT INTO ZELVA_FIN.TIPO_BAIXA_ESPECIE_COBRANCA (CODIGO_TIPO_BAIXA, ID_ESPECIE_COBRANCA) VALUES (3, 2);
+
+-- The ledger accounts of the receipts' surcharges and discounts (company 1,
+-- whose branch company 2 books to them too).
+INSERT INTO ZELVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO, POSSUI_CENTRO_CUSTO)
+    VALUES (3301, 1, '3.3.01', 'MULTAS RECEBIDAS', 0);
+INSERT INTO ZELVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO, POSSUI_CENTRO_CUSTO)
+    VALUES (3302, 1, '3.3.02', 'JUROS RECEBIDOS', 0);
+INSERT INTO ZELVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO, POSSUI_CENTRO_CUSTO)
+    VALUES (3401, 1, '3.4.01', 'DESCONTOS CONCEDIDOS', 0);
+INSERT INTO ZELVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO, POSSUI_CENTRO_CUSTO)
+    VALUES (3402, 1, '3.4.02', 'ABATIMENTOS CONCEDIDOS', 0);
+
+-- Cheques received are of their own title species.
+INSERT INTO ZELVA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO, NECESSITA_APROVACAO)
+    VALUES (4, 'CHQ', 'Cheque Pré-Datado', 0);
+
+-- Both companies: the fine into surcharge 1, the late interest into
+-- surcharge 2, the early-payment discount into discount 1 and the rebate
+-- into discount 2.
+UPDATE ZELVA_FIN.PARAMETROS
+   SET REC_ACRESCIMO1 = 3301, REC_ACRESCIMO2 = 3302, REC_DESCONTO1 = 3401, REC_DESCONTO2 = 3402,
+       REC_ACRESCIMO1_MULTA = 1, REC_ACRESCIMO2_MORA = 1, REC_DESCONTO1_DESCONTO_ATE = 1, REC_DESCONTO2_ABATIMENTO = 1,
+       SEQUENCIAL_ESPECIE_CHEQUE = 4;
+UPDATE ZELVA_FIS.EMPRESA SET CODIGO_HISTORICO_RECEBIMENTO = 62;
+
+-- DEMO may undo settlements.
+UPDATE ZELVA_RH.FUNCIONARIO SET CANCELAR_LIQUIDACAO = 1 WHERE USERNAME = 'DEMO';
+
+-- 10248-1 earns 2% paid up to 20/12/2026.
+UPDATE ZELVA_FIN.TITULO_RECEBER SET DESCONTO = 2, DATA_DESCONTO = TO_DATE('20/12/2026', 'DD/MM/YYYY')
+ WHERE SEQUENCIAL_TITULO_RECEBER = 7009;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include <QString>
+#include <QVariant>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class QWidget;
+
+// The controls the settlement screen and its dialogs share: their edits,
+// date fields and search buttons, the look-up that fills a field, and the
+// account line of the bank and cheque dialogs.
+namespace zelva {
+
+struct ContaRecebimento;
+
+[[nodiscard]] QLineEdit* CampoBaixa(QWidget* parent, const char* nome, int largura);
+[[nodiscard]] QDateEdit* DataBaixa(QWidget* parent, const char* nome);
+[[nodiscard]] QToolButton* BotaoPesquisa(QWidget* parent, const char* nome);
+
+// The single-choice search over the statement (word search on :WordSearch
+// when palavra): the chosen row's column resultado goes into the field.
+// False when the user chose nothing.
+bool PesquisaNoCampo(QLineEdit& campo, const QString& sql, int resultado, bool palavra = true,
+                     const std::vector<std::pair<QString, QVariant>>& parametros = {});
+
+// The search of the accounts a receipt of the type may go into (active and
+// allowed to it), by name: the account number chosen goes into the field.
+bool PesquisaContaRecebimento(QLineEdit& campo, int tipoBaixa);
+
+// The account line: account name, bank code and name, agency code and name.
+struct LinhaContaCorrente {
+    QLabel* nome;
+    QLabel* banco;
+    QLabel* nomeBanco;
+    QLabel* agencia;
+    QLabel* nomeAgencia;
+    void Mostra(const ContaRecebimento& conta) const;
+};
+
+}  // namespace zelva
