@@ -2,7 +2,9 @@
 
 // The console's report of a benchmark program that also prints, at the end,
 // each measured run against its floor: the fastest repetition of each (the
-// one the machine's other load disturbed least), and their ratio.
+// one the machine's other load disturbed least), and their ratio. Where only
+// the aggregates are reported (--benchmark_report_aggregates_only), the
+// medians stand for them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,22 +30,28 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration)
+            if (run.error_occurred)
                 continue;
-            const auto [at, added] = m_best.emplace(run.run_name.function_name, run.GetAdjustedRealTime());
-            if (!added)
-                at->second = std::min(at->second, run.GetAdjustedRealTime());
+            if (run.run_type == Run::RT_Iteration) {
+                const auto [at, added] = m_best.emplace(run.run_name.function_name, run.GetAdjustedRealTime());
+                if (!added)
+                    at->second = std::min(at->second, run.GetAdjustedRealTime());
+            } else if (run.aggregate_name == "median") {
+                m_median[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
     void printRatios() const
     {
-        std::printf("\nfastest repetition, real time:\n");
+        const bool fastest = !m_best.empty();
+        const std::map<std::string, double>& times = fastest ? m_best : m_median;
+        std::printf(fastest ? "\nfastest repetition, real time:\n" : "\nmedian of the repetitions, real time:\n");
         for (const Ratio& r : m_ratios) {
-            const auto run = m_best.find(r.run);
-            const auto floor = m_best.find(r.floor);
-            if (run != m_best.end() && floor != m_best.end())
+            const auto run = times.find(r.run);
+            const auto floor = times.find(r.floor);
+            if (run != times.end() && floor != times.end())
                 std::printf("  %-28s %9.1f ms / %8.1f ms = %6.2f\n", r.label.c_str(), run->second, floor->second,
                             run->second / floor->second);
         }
@@ -52,6 +60,7 @@ public:
 private:
     std::vector<Ratio> m_ratios;
     std::map<std::string, double> m_best;
+    std::map<std::string, double> m_median;
 };
 
 // Runs the registered benchmarks with Google Benchmark's arguments and

@@ -1,5 +1,6 @@
 // The dataset layer against the same work written straight on sqlite3: a
-// 10,000-row select and a 10,000-row insert in one transaction.
+// 10,000-row select and a 10,000-row insert in one transaction. Prints the
+// ratios.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -10,6 +11,8 @@
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
 #include "platform/embedded/EmbeddedConnection.h"
+
+#include "RatioReporter.h"
 
 using namespace zelva;
 
@@ -184,4 +187,15 @@ BENCHMARK(BM_Select_Sqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Insert_TQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Insert_Sqlite)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    bench::RatioReporter reporter({{"select / sqlite3", "BM_Select_TQuery", "BM_Select_Sqlite"},
+                                   {"insert / sqlite3", "BM_Insert_TQuery", "BM_Insert_Sqlite"}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    benchmark::Shutdown();
+    return 0;
+}

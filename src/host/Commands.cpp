@@ -8,6 +8,7 @@
 #include "host/AbrirJob.h"
 #include "host/BoletoJob.h"
 #include "host/DuplicataPadraoJob.h"
+#include "host/GerarBoletosJob.h"
 #include "host/HelpJob.h"
 #include "host/JanelaJob.h"
 #include "host/MainJob.h"
@@ -164,6 +165,16 @@ const std::vector<Command>& commands()
          .needsDisplay = false,
          .parse = parser(parseDuplicataPadrao),
          .run = runner(runDuplicataPadrao)},
+        {.names = {QStringLiteral("gerar-boletos")},
+         .synopsis = QStringLiteral("gerar-boletos --titulos K,K [--operacao I|N|V] [--regerar]"),
+         .description = {QStringLiteral("gera os boletos dos títulos a receber (nosso número, PDF, registro,"),
+                         QStringLiteral("aviso por e-mail), junta os PDFs em Merge.pdf e mostra o caminho")},
+         .options = {{QStringLiteral("--titulos"), true}, {QStringLiteral("--operacao"), true},
+                     {QStringLiteral("--regerar"), false}},
+         .choices = {},
+         .needsDisplay = false,
+         .parse = parser(parseGerarBoletos),
+         .run = runner(runGerarBoletos)},
         {.names = {QStringLiteral("help"), QStringLiteral("ajuda")},
          .synopsis = QStringLiteral("help"),
          .description = {QStringLiteral("mostra este uso")},

@@ -28,6 +28,7 @@ QString TF_DevolucaoMercadoriaAssistente::SqlTitulosDevolucao()
         "   AND ZELVA.PERMISSAO_EMPRESA(V.CODIGO_EMPRESA) = 1\n"
         "   AND V.CODIGO_CLIENTE = :codigo\n"
         "   AND TO_NUMBER(TO_CHAR(V.DATA_VENCIMENTO, 'MM')) = DECODE(:MES, 0, TO_NUMBER(TO_CHAR(V.DATA_VENCIMENTO, 'MM')), :MES)\n"
+        "/* Clausula ORDER BY */\n"
         " ORDER BY V.DATA_VENCIMENTO, V.SEQUENCIAL_TITULO_RECEBER");
 }
 

@@ -182,7 +182,7 @@ TEST_F(Notify, QueuesEachNotificationWithItsAttachments)
 
     TQuery q(database);
     q.SQL.Add(QStringLiteral("SELECT ID_ENTIDADE, EMAIL FROM ZELVA_VEN.ENTIDADE_EMAIL WHERE TIPO_MAIL = 'FI'"
-                             " ORDER BY ID_ENTIDADE_EMAIL"));
+                             " AND ID_ENTIDADE IN (1, 2) ORDER BY ID_ENTIDADE_EMAIL"));
     q.Open();
     QStringList fi;
     for (; !q.Eof(); q.Next())

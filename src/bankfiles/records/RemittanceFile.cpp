@@ -36,9 +36,35 @@ mode_t ordinaryFileMode()
 
 }  // namespace
 
+// Records are gathered up to this many bytes and handed to the system in
+// one write: a file of 20,000 records is then some 80 calls, not 20,000.
+constexpr qsizetype kBloco = 64 * 1024;
+
 struct RemittanceFile::Impl {
     int fd = -1;
     QByteArray temporario;  // the temporary's path, as the system names it
+    QByteArray pendente;    // records written but not yet handed to the system
+
+    // Hands the gathered records to the system; raises with the system's
+    // reason when it refuses them.
+    void descarrega(const QString& caminho)
+    {
+        const char* p = pendente.constData();
+        qsizetype restam = pendente.size();
+        while (restam > 0) {
+            const ssize_t gravados = Calls().write(fd, p, size_t(restam));
+            if (gravados < 0 && errno == EINTR)
+                continue;
+            if (gravados <= 0) {
+                const int erro = gravados < 0 ? errno : ENOSPC;
+                pendente.clear();
+                falha(QStringLiteral("Erro gravando o arquivo "), caminho, erro);
+            }
+            p += gravados;
+            restam -= gravados;
+        }
+        pendente.resize(0);  // its room stays for the next block
+    }
 };
 
 RemittanceFile::SystemCalls& RemittanceFile::Calls()
@@ -79,25 +105,24 @@ void RemittanceFile::WriteLn(const QString& line)
 {
     if (d->fd < 0)
         throw EInOutError(QStringLiteral("O arquivo ") + m_path + QStringLiteral(" não está aberto para gravação."));
-    QByteArray bytes = toWindows1252(line);
-    bytes.append("\r\n", 2);
-    const char* p = bytes.constData();
-    qsizetype restam = bytes.size();
-    while (restam > 0) {
-        const ssize_t gravados = Calls().write(d->fd, p, size_t(restam));
-        if (gravados < 0 && errno == EINTR)
-            continue;
-        if (gravados <= 0)
-            falha(QStringLiteral("Erro gravando o arquivo "), m_path, gravados < 0 ? errno : ENOSPC);
-        p += gravados;
-        restam -= gravados;
-    }
+    if (d->pendente.capacity() < kBloco)
+        d->pendente.reserve(kBloco);
+    d->pendente.append(toWindows1252(line));
+    d->pendente.append("\r\n", 2);
+    if (d->pendente.size() >= kBloco)
+        d->descarrega(m_path);
 }
 
 void RemittanceFile::Close()
 {
     if (d->fd < 0)
         return;
+    try {
+        d->descarrega(m_path);
+    } catch (const EInOutError&) {
+        Discard();
+        throw;
+    }
     // The data reaches the disk before the name does: after a crash the
     // bank's program finds the whole file or none.
     if (Calls().fsync(d->fd) != 0) {
@@ -141,6 +166,7 @@ void RemittanceFile::Close()
 
 void RemittanceFile::Discard()
 {
+    d->pendente.clear();
     if (d->fd >= 0) {
         ::close(d->fd);
         d->fd = -1;

@@ -41,10 +41,12 @@ public:
     void Rewrite();
     [[nodiscard]] bool IsOpen() const;
     // One record: the text in Windows-1252, one byte per character, then CR LF.
+    // Records reach the temporary file a block at a time; a failure to write
+    // raises here, from a later record, or from Close, with the same text.
     void WriteLn(const QString& line);
-    // Completes the file: flushed to the disk, then the temporary takes the
-    // final name. It never replaces a file of that name; then it raises and
-    // nothing is left.
+    // Completes the file: the records still gathered are written, all is
+    // flushed to the disk, then the temporary takes the final name. It never
+    // replaces a file of that name; then it raises and nothing is left.
     void Close();
     // Drops an unfinished file; nothing when none is open.
     void Discard();

@@ -313,18 +313,24 @@ void Resultado::limpa(const char* nome)
 }
 
 // A reader writes the same columns in the same order row after row, so the
-// one after the last found is tried first.
+// one after the last found is tried first; it names them by the same
+// literals, so their addresses are compared before their letters.
 TField& Resultado::coluna(const char* nome)
 {
     const std::size_t n = m_colunas.size();
-    for (std::size_t k = 0; k < n; ++k) {
-        const std::size_t i = (m_proxima + k) % n;
-        const auto& [c, f] = m_colunas[i];
-        if (c == nome || std::strcmp(c, nome) == 0) {
-            m_proxima = i + 1 < n ? i + 1 : 0;
-            return *f;
-        }
-    }
+    const auto achou = [&](std::size_t i) -> TField& {
+        m_proxima = i + 1 < n ? i + 1 : 0;
+        return *m_colunas[i].second;
+    };
+    for (std::size_t i = m_proxima; i < n; ++i)
+        if (m_colunas[i].first == nome)
+            return achou(i);
+    for (std::size_t i = 0; i < m_proxima && i < n; ++i)
+        if (m_colunas[i].first == nome)
+            return achou(i);
+    for (std::size_t i = 0; i < n; ++i)
+        if (std::strcmp(m_colunas[i].first, nome) == 0)
+            return achou(i);
     TField& f = m_q.FieldByName(QString::fromLatin1(nome));
     m_colunas.emplace_back(nome, &f);
     m_proxima = 0;

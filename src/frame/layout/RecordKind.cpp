@@ -9,7 +9,7 @@ QString Field::positions() const
     return from == to ? QStringLiteral("posição %1").arg(from) : QStringLiteral("posições %1-%2").arg(from).arg(to);
 }
 
-bool onlyDigits(const QString& text)
+bool onlyDigits(QStringView text)
 {
     for (const QChar c : text)
         if (c.unicode() < u'0' || c.unicode() > u'9')
@@ -24,6 +24,18 @@ void failField(const QString& where, const Field& field, const QString& why)
                        + field.positions() + QStringLiteral("): ") + why);
 }
 
+// The names of one table differ in their length or in a letter at either
+// end or in the middle ("Ocorrência 1" to "5"): those are the hash, cheap
+// next to the whole name's, and the few that share one are told apart by
+// the comparison that follows.
+std::size_t RecordKind::hashOf(std::string_view name)
+{
+    if (name.empty())
+        return 0;
+    const auto letter = [&](std::size_t i) { return std::size_t(static_cast<unsigned char>(name[i])); };
+    return name.size() * 31 + letter(0) * 7 + letter(name.size() / 2) * 131 + letter(name.size() - 1);
+}
+
 RecordKind::RecordKind(std::string_view name, std::initializer_list<Field> fields, Shaper shaper)
     : RecordKind(name, std::vector<Field>(fields), shaper)
 {
@@ -32,24 +44,32 @@ RecordKind::RecordKind(std::string_view name, std::initializer_list<Field> field
 RecordKind::RecordKind(std::string_view name, std::vector<Field> fields, Shaper shaper)
     : m_name(name), m_fields(std::move(fields)), m_shaper(shaper)
 {
+    std::size_t slotCount = 8;
+    while (slotCount < 2 * m_fields.size())
+        slotCount *= 2;
+    m_slots.assign(slotCount, 0);
     int next = 1;
-    for (const Field& f : m_fields) {
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        const Field& f = m_fields[i];
         if (f.from != next || f.to < f.from)
             throw std::logic_error(std::string(m_name) + ": campo " + std::string(f.name) + " ("
                                    + std::to_string(f.from) + "-" + std::to_string(f.to)
                                    + ") fora de ordem: a posição seguinte é " + std::to_string(next));
-        for (const Field& other : m_fields)
-            if (&other != &f && other.name == f.name)
+        std::size_t s = hashOf(f.name) & (slotCount - 1);
+        for (; m_slots[s] != 0; s = (s + 1) & (slotCount - 1))
+            if (m_fields[m_slots[s] - 1].name == f.name)
                 throw std::logic_error(std::string(m_name) + ": campo " + std::string(f.name) + " repetido");
+        m_slots[s] = std::uint32_t(i + 1);
         next = f.to + 1;
     }
 }
 
 std::size_t RecordKind::indexOf(std::string_view name) const
 {
-    for (std::size_t i = 0; i < m_fields.size(); ++i)
-        if (m_fields[i].name == name)
-            return i;
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t s = hashOf(name) & mask; m_slots[s] != 0; s = (s + 1) & mask)
+        if (m_fields[m_slots[s] - 1].name == name)
+            return m_slots[s] - 1;
     throw std::logic_error(std::string(m_name) + ": campo desconhecido " + std::string(name));
 }
 

@@ -58,7 +58,7 @@ public:
 };
 
 // Whether the text is "0" to "9" only (the empty text is).
-[[nodiscard]] bool onlyDigits(const QString& text);
+[[nodiscard]] bool onlyDigits(QStringView text);
 
 // "<where>, <field> (posições a-b): <why>": the one shape of every message
 // about a field.
@@ -92,6 +92,11 @@ public:
 private:
     std::string_view m_name;
     std::vector<Field> m_fields;
+    // Every read and write names its field: found by a hash of the name in
+    // an open table (a slot holds a field's index + 1, 0 when free), not by
+    // a walk along the table comparing names.
+    [[nodiscard]] static std::size_t hashOf(std::string_view name);
+    std::vector<std::uint32_t> m_slots;
     Shaper m_shaper;
 };
 

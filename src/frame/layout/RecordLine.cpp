@@ -1,5 +1,6 @@
 #include "frame/layout/RecordLine.h"
 
+#include <algorithm>
 #include <string>
 
 #include <QDate>
@@ -9,11 +10,28 @@ namespace {
 
 QString quoted(const QString& t) { return QLatin1Char('"') + t + QLatin1Char('"'); }
 
-}  // namespace
-
-std::optional<std::int64_t> digitsNumber(const QString& text)
+// The number of a text of digits alone.
+int digitsValue(QStringView digits)
 {
-    const QString t = text.trimmed();
+    int n = 0;
+    for (const QChar c : digits)
+        n = n * 10 + (c.unicode() - u'0');
+    return n;
+}
+
+// What the line holds at the field's positions; a field read as a number
+// or a date is looked at in place, not copied out.
+QStringView at(const QString& line, const Field& f)
+{
+    const qsizetype from = f.from - 1;
+    if (from > line.size())
+        return {};
+    return QStringView(line).mid(from, std::min<qsizetype>(f.width(), line.size() - from));
+}
+
+std::optional<std::int64_t> digitsNumberOf(QStringView text)
+{
+    const QStringView t = text.trimmed();
     if (t.isEmpty() || !onlyDigits(t))
         return std::nullopt;
     qsizetype first = 0;
@@ -26,6 +44,10 @@ std::optional<std::int64_t> digitsNumber(const QString& text)
         n = n * 10 + (t[i].unicode() - u'0');
     return n;
 }
+
+}  // namespace
+
+std::optional<std::int64_t> digitsNumber(const QString& text) { return digitsNumberOf(text); }
 
 RecordLine::RecordLine(const RecordKind& kind, const QString& text, int number)
     : m_kind(kind), m_text(text), m_number(number)
@@ -51,19 +73,15 @@ void RecordLine::requireNotLonger() const
                  .arg(QString::fromUtf8(m_kind.name().data(), qsizetype(m_kind.name().size()))));
 }
 
-QString RecordLine::raw(std::string_view name) const
-{
-    const Field& f = m_kind.field(name);
-    return m_text.mid(f.from - 1, f.width());
-}
+QString RecordLine::raw(std::string_view name) const { return at(m_text, m_kind.field(name)).toString(); }
 
-QString RecordLine::text(std::string_view name) const { return raw(name).trimmed(); }
+QString RecordLine::text(std::string_view name) const { return at(m_text, m_kind.field(name)).trimmed().toString(); }
 
 std::int64_t RecordLine::number(std::string_view name) const
 {
-    const QString r = raw(name);
-    const auto n = digitsNumber(r);
+    const auto n = digitsNumberOf(at(m_text, m_kind.field(name)));
     if (!n) {
+        const QString r = raw(name);
         const QString t = r.trimmed();
         // Digits that are only too many say so: "não é numérico" would send the
         // user looking for a letter.
@@ -76,7 +94,7 @@ std::int64_t RecordLine::number(std::string_view name) const
 
 std::optional<std::int64_t> RecordLine::numberIfAny(std::string_view name) const
 {
-    if (text(name).isEmpty())
+    if (at(m_text, m_kind.field(name)).trimmed().isEmpty())
         return std::nullopt;
     return number(name);
 }
@@ -91,19 +109,19 @@ Currency RecordLine::amount(std::string_view name) const
 
 bool isNoDate(const QString& text)
 {
-    const QString t = text.trimmed();
-    return t.isEmpty() || t == QString(t.size(), u'0');
+    const QStringView t = QStringView(text).trimmed();
+    return std::all_of(t.begin(), t.end(), [](QChar c) { return c == u'0'; });
 }
 
 DateText readDate(const QString& text, Kind kind, const std::function<int(int)>& fullYear, TDateTime& value)
 {
     if (isNoDate(text))
         return DateText::None;
-    const QString t = text.trimmed();
+    const QStringView t = QStringView(text).trimmed();
     const bool longYear = kind == Kind::DataDDMMAAAA || kind == Kind::DataAAAAMMDD;
     if (t.size() != (longYear ? 8 : 6) || !onlyDigits(t))
         return DateText::NotADate;
-    const auto part = [&t](int at, int width) { return t.mid(at, width).toInt(); };
+    const auto part = [t](int from, int width) { return digitsValue(t.mid(from, width)); };
     int day = 0, month = 0, year = 0;
     switch (kind) {
     case Kind::DataDDMMAAAA: day = part(0, 2), month = part(2, 2), year = part(4, 4); break;

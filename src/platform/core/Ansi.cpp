@@ -1,6 +1,7 @@
 #include "platform/core/Ansi.h"
 
 #include <array>
+#include <cstring>
 
 namespace zelva {
 namespace {
@@ -53,24 +54,39 @@ QString fromWindows1252(const QByteArray& bytes)
 
 namespace {
 
-// Each line as its first character and length, in order. Characters are
-// compared as their code units, so bytes and UTF-16 cut alike.
+// The first CR or LF from `start` on, or `size`. Characters are compared as
+// their code units, so bytes and UTF-16 cut alike; bytes, a file read
+// whole, are searched a block at a time.
+template <typename Char>
+qsizetype firstLineBreak(const Char* text, qsizetype start, qsizetype size)
+{
+    qsizetype i = start;
+    while (i < size && text[i] != Char('\r') && text[i] != Char('\n'))
+        ++i;
+    return i;
+}
+
+qsizetype firstLineBreak(const char* text, qsizetype start, qsizetype size)
+{
+    const auto* lf = static_cast<const char*>(std::memchr(text + start, '\n', std::size_t(size - start)));
+    const qsizetype bound = lf ? lf - text : size;
+    const auto* cr = static_cast<const char*>(std::memchr(text + start, '\r', std::size_t(bound - start)));
+    return cr ? cr - text : bound;
+}
+
+// Each line as its first character and length, in order; CR LF is one line
+// end, a CR or a LF alone another.
 template <typename Char>
 std::vector<TextSpan> spansOf(const Char* text, qsizetype size)
 {
     std::vector<TextSpan> spans;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const Char c = text[i];
-        if (c != Char('\r') && c != Char('\n'))
-            continue;
-        spans.push_back({start, i - start});
-        if (c == Char('\r') && i + 1 < size && text[i + 1] == Char('\n'))
-            ++i;
-        start = i + 1;
+    for (qsizetype start = 0; start < size;) {
+        const qsizetype end = firstLineBreak(text, start, size);
+        spans.push_back({start, end - start});
+        start = end + 1;
+        if (end + 1 < size && text[end] == Char('\r') && text[end + 1] == Char('\n'))
+            ++start;
     }
-    if (start < size)
-        spans.push_back({start, size - start});
     return spans;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QVarLengthArray>
+
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/database/QueryImpl.h"
@@ -279,7 +281,9 @@ void TQuery::notify(const TDataSetEvent& event)
         return;
     if (d->controlsDisabled > 0 && event.kind != TDataEvent::UpdateRecord && event.kind != TDataEvent::CheckBrowse)
         return;
-    const std::vector<TDataSetObserver*> told = d->observers;
+    // An observer told may detach itself or another: the ones to tell are
+    // taken first, on the stack for the few a query has.
+    const QVarLengthArray<TDataSetObserver*, 8> told(d->observers.cbegin(), d->observers.cend());
     for (TDataSetObserver* observer : told)
         if (std::find(d->observers.begin(), d->observers.end(), observer) != d->observers.end())
             observer->dataSetEvent(*this, event);
@@ -659,8 +663,16 @@ void TQuery::Append() { newRecord(true); }
 void TQuery::ReserveRows(int count)
 {
     requireActive();
-    if (count > 0)
-        d->cells.reserveRows(std::size_t(count));
+    if (count <= 0)
+        return;
+    // Texts of the declared widths, plain ASCII as nearly every text a
+    // program writes is, take these bytes a row.
+    std::size_t textWidth = 0;
+    for (const db::ColumnInfo& c : d->columns)
+        if (c.type == db::FieldType::String && c.size > 0)
+            textWidth += std::size_t(c.size);
+    d->cells.reserveRows(std::size_t(count), textWidth);
+    d->journal.reserve(std::size_t(count));
 }
 
 void TQuery::newRecord(bool append)

@@ -19,6 +19,14 @@ void EditJournal::track(int rows)
     m_tracked = true;
 }
 
+void EditJournal::reserve(std::size_t rows)
+{
+    m_records.reserve(m_records.size() + rows);
+    m_view.reserve(m_view.size() + rows);
+    m_pending.reserve(m_pending.size() + rows);
+    m_undo.reserve(m_undo.size() + rows);
+}
+
 void EditJournal::reset()
 {
     m_tracked = false;

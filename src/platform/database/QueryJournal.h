@@ -31,6 +31,8 @@ public:
 
     // From here on each of the rows visible so far is a record.
     void track(int rows);
+    // Room for `rows` more records inserted and posted one after another.
+    void reserve(std::size_t rows);
     void reset();
 
     [[nodiscard]] int recordAt(int visible) const { return m_view[std::size_t(visible)]; }

@@ -91,9 +91,14 @@ public:
     // stays as the old values, and a cancelled edit leaves nothing to undo.
     std::size_t appendNulls();
     std::size_t copyRow(std::size_t source);
-    // Room for `rows` more rows, so that a long run of appends neither
-    // moves the rows already held nor touches fresh memory twice.
-    void reserveRows(std::size_t rows) { m_cells.reserve(m_cells.size() + rows * m_width); }
+    // Room for `rows` more rows of `textBytes` each of text, so that a long
+    // run of appends neither moves the rows already held nor touches fresh
+    // memory twice.
+    void reserveRows(std::size_t rows, std::size_t textBytes)
+    {
+        m_cells.reserve(m_cells.size() + rows * m_width);
+        m_bytes.reserve(m_bytes.size() + rows * textBytes);
+    }
     // Every row gains `extra` null values at its end.
     void widen(std::size_t extra);
 

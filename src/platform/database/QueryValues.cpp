@@ -46,8 +46,40 @@ QString valueText(const QVariant& v, FieldType type)
     }
 }
 
+namespace {
+
+// Whole numbers of up to 15 digits, what fields are mostly set from, are
+// exact as doubles: read without the locale's parser, to the same value.
+std::optional<double> wholeNumber(QStringView text)
+{
+    constexpr qsizetype kExactDigits = 15;
+    const auto blank = [](char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    qsizetype a = 0, b = text.size();
+    while (a < b && blank(text[a].unicode()))
+        ++a;
+    while (b > a && blank(text[b - 1].unicode()))
+        --b;
+    const bool negative = a < b && text[a] == u'-';
+    if (negative)
+        ++a;
+    if (a == b || b - a > kExactDigits)
+        return std::nullopt;
+    qint64 n = 0;
+    for (qsizetype i = a; i < b; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        n = n * 10 + (c - u'0');
+    }
+    return negative ? -double(n) : double(n);
+}
+
+}  // namespace
+
 std::optional<double> parseFloat(const QString& text)
 {
+    if (const auto n = wholeNumber(text))
+        return n;
     QString t = text.trimmed();
     if (!t.contains(QLatin1Char('.')) && t.count(QLatin1Char(',')) == 1)
         t.replace(QLatin1Char(','), QLatin1Char('.'));

@@ -894,6 +894,7 @@ public:
     void execute() override
     {
         m_nextBind = 0;
+        m_rowNumber = 0;
         m_pendingRow = m_onRow = false;
         m_done = true;
         m_rowsAffected = 0;
@@ -953,6 +954,7 @@ public:
         if (m_pendingRow) {
             m_pendingRow = false;
             m_onRow = true;
+            ++m_rowNumber;
             return true;
         }
         if (m_done || !m_stmt) {
@@ -963,6 +965,7 @@ public:
         if (rc == SQLITE_ROW) {
             refuseDatesOutOfRange();
             m_onRow = true;
+            ++m_rowNumber;
             return true;
         }
         m_onRow = false;
@@ -985,6 +988,8 @@ public:
     {
         if (!m_onRow || !m_stmt)
             return {};
+        if (isRowNumber(index))
+            return QVariant(m_rowNumber);
         return columnValue(m_stmt, index);
     }
 
@@ -993,6 +998,11 @@ public:
         using Kind = db::RawValue::Kind;
         if (!m_onRow || !m_stmt) {
             raw.kind = Kind::Null;
+            return true;
+        }
+        if (isRowNumber(index)) {
+            raw.kind = Kind::Integer;
+            raw.integer = m_rowNumber;
             return true;
         }
         // One call for the column, then the value's own cheap accessors.
@@ -1024,6 +1034,13 @@ public:
     int rowsAffected() const override { return m_rowsAffected; }
 
 private:
+    // ROWNUM that the statement numbers as it hands the rows out.
+    [[nodiscard]] bool isRowNumber(int index) const
+    {
+        const std::vector<int>& numbered = m_translation->rowNumbers;
+        return !numbered.empty() && std::find(numbered.cbegin(), numbered.cend(), index) != numbered.cend();
+    }
+
     // Binds usually come in the order of the text, so the one after the
     // last is tried first.
     std::size_t indexOf(const QString& name)
@@ -1109,7 +1126,8 @@ private:
                 // What the declaration does not tell, the first row's values do.
                 for (int c = 0; c < columns; ++c)
                     if (m_columns[std::size_t(c)].type == FieldType::Unknown)
-                        m_columns[std::size_t(c)].type = typeFromStorage(sqlite3_column_type(m_stmt, c));
+                        m_columns[std::size_t(c)].type =
+                            typeFromStorage(isRowNumber(c) ? SQLITE_INTEGER : sqlite3_column_type(m_stmt, c));
                 m_typesSettled = true;
             }
             refuseDatesOutOfRange();
@@ -1145,6 +1163,7 @@ private:
     bool m_onRow = false;
     bool m_done = true;
     int m_rowsAffected = 0;
+    qint64 m_rowNumber = 0;  // of the row handed out last, from 1
 };
 
 // The dictionary every file starts with. "SYS.OBJAUTH$" holds the object

@@ -548,22 +548,74 @@ bool hasGrouping(const Work& w, const Level& l)
     return l.group >= 0 || l.having >= 0 || hasAggregateCall(w, l);
 }
 
+std::vector<Range> selectItems(const Work& w, const Level& l);
+int itemAlias(const Work& w, const Range& item);
+bool isStar(const Work& w, const Range& item);
+
+// A ROWNUM item alone, perhaps with an alias.
+bool isBareRownum(const Work& w, const Range& item)
+{
+    if (!isRownumToken(w, item.first))
+        return false;
+    if (item.last == item.first)
+        return true;
+    return itemAlias(w, item) == item.last && (item.last == item.first + 1 || w.is(item.first + 1, u"AS"));
+}
+
+// The rows of the statement's own SELECT come out in the order ROWNUM
+// counts them unless its ORDER BY sorts them, DISTINCT or a compound merges
+// them, or an analytic function gathers them first.
+bool handsOutInRownumOrder(const Work& w, const Level& l)
+{
+    if (l.depth != 0 || l.select != 0 || l.order >= 0 || l.compoundBefore || l.compoundAfter
+        || w.is(l.select + 1, u"DISTINCT") || w.is(l.select + 1, u"UNIQUE"))
+        return false;
+    const int end = l.from >= 0 ? l.from : l.end;
+    for (int i = l.select + 1; i < end; ++i) {
+        if (w.isSubquery(i))
+            i = w.match(i);
+        else if (w.is(i, u"OVER"))
+            return false;
+    }
+    return true;
+}
+
 // ROWNUM in the select list is the row's ordinal as the WHERE lets it
 // through, before ORDER BY sorts: a window with neither partition nor
 // order numbers the rows as they come, and SQLite sorts after its windows
 // as Oracle sorts after ROWNUM. Oracle refuses ROWNUM beside an aggregate
 // unless it is grouped by, and a window cannot stand inside one here, so a
 // grouped list is refused.
-void numberSelectListRows(Work& w, const Level& l)
+// Where the rows come out in ROWNUM's order, a ROWNUM item of a statement
+// the session reads row by row is each row's ordinal as the engine hands it
+// out: SQLite gives NULL in its place and its position goes in handedOut.
+// The window's buffer, set up at each run, would cost a one-row look-up
+// more than the look-up itself. After a "*" the position is the table's to
+// tell, and the window stays.
+void numberSelectListRows(Work& w, const Level& l, std::vector<int>* handedOut)
 {
+    std::set<int> numbered;
+    if (handedOut && handsOutInRownumOrder(w, l)) {
+        int position = 0;
+        for (const Range& item : selectItems(w, l)) {
+            if (isStar(w, item))
+                break;
+            if (isBareRownum(w, item)) {
+                w.replace(item.first, QStringLiteral("NULL"));
+                numbered.insert(item.first);
+                handedOut->push_back(position);
+            }
+            ++position;
+        }
+    }
+    bool any = !numbered.empty();
     const int end = l.from >= 0 ? l.from : l.end;
-    bool any = false;
     for (int i = l.select + 1; i < end; ++i) {
         if (w.isSubquery(i)) {
             i = w.match(i);
             continue;
         }
-        if (isRownumToken(w, i)) {
+        if (isRownumToken(w, i) && !numbered.count(i)) {
             w.replace(i, QStringLiteral("row_number() OVER ()"));
             any = true;
         }
@@ -594,10 +646,10 @@ void orderNullsAsOracle(Work& w, const Level& l)
     }
 }
 
-void rewriteLevel(Work& w, const Level& l)
+void rewriteLevel(Work& w, const Level& l, std::vector<int>* handedOut)
 {
     orderNullsAsOracle(w, l);
-    numberSelectListRows(w, l);
+    numberSelectListRows(w, l, handedOut);
     if (l.where < 0)
         return;
     const auto items = fromItems(w, l);
@@ -976,7 +1028,7 @@ void rewriteConcat(Work& w)
     }
 }
 
-void rewriteSelects(Work& w)
+void rewriteSelects(Work& w, std::vector<int>* handedOut)
 {
     // The ORDER BY of an analytic function sorts NULLs as the SELECT's does.
     for (int i = 0; i + 1 < w.size(); ++i) {
@@ -998,7 +1050,7 @@ void rewriteSelects(Work& w)
     // Inner SELECTs first: an outer rewrite moves their text as it stands.
     for (int s = w.size() - 1; s >= 0; --s)
         if (w.is(s, u"SELECT"))
-            rewriteLevel(w, scanLevel(w, s));
+            rewriteLevel(w, scanLevel(w, s), handedOut);
 }
 
 std::vector<ColumnHint> describeColumns(const Work& w)

@@ -324,8 +324,9 @@ void blankTerminator(Work& w)
 }
 
 // Names the result columns as Oracle does unless the caller reads them by
-// position only (the arguments of a call in a block).
-Translation translateDml(QStringView text, const Catalog& catalog, bool oracleNames = true)
+// position only (the arguments of a call in a block). A stepped statement
+// is a query the session reads row by row (not a view's, nor an INSERT's).
+Translation translateDml(QStringView text, const Catalog& catalog, bool oracleNames = true, bool stepped = false)
 {
     Work w(text, catalog);
     Translation t;
@@ -345,7 +346,7 @@ Translation translateDml(QStringView text, const Catalog& catalog, bool oracleNa
     detail::rewriteListagg(w);
     if (oracleNames)
         detail::nameColumns(w);
-    detail::rewriteSelects(w);
+    detail::rewriteSelects(w, stepped ? &t.rowNumbers : nullptr);
     rejectLeftovers(w);
     t.kind = Translation::Kind::Sql;
     t.sql = w.output();
@@ -1323,7 +1324,7 @@ Translation translate(const QString& oracleSql, const Catalog& catalog)
         return translateMaintenance(w);
     if (first == u"SELECT" || first == u"WITH" || first == u"INSERT" || first == u"UPDATE" || first == u"DELETE"
         || w.isPunct(0, u'('))
-        return translateDml(oracleSql, catalog);
+        return translateDml(oracleSql, catalog, true, first == u"SELECT");
     if (first == u"BEGIN")
         return translateBlock(w, catalog);
     const int last = lastToken(w);

@@ -96,6 +96,11 @@ struct Translation {
     qint64 increment = 1;
     // Binds in order of first appearance, upper case without the colon.
     QStringList parameterNames;
+    // Sql: the result columns holding ROWNUM, whose value is the row's
+    // ordinal as the statement hands its rows out, 1 for the first; SQLite
+    // gives NULL there. Set only for a SELECT of its own whose rows come out
+    // in ROWNUM's order; elsewhere SQLite numbers the rows itself.
+    std::vector<int> rowNumbers;
     // Sql: one per item of the outermost select list, in order, up to a "*"
     // (whose columns only the table knows).
     std::vector<ColumnHint> columnHints;

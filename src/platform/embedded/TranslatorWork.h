@@ -135,8 +135,10 @@ namespace zelva::embedded::detail {
 void rewriteConcat(Work& w);
 // Per SELECT, innermost first: Oracle's (+) outer joins become LEFT JOINs,
 // a ROWNUM limit in the WHERE becomes LIMIT, ROWNUM in the select list a
-// row number.
-void rewriteSelects(Work& w);
+// row number. With handedOut, the statement is one the session reads row by
+// row, and the positions of the list's ROWNUM items the engine numbers as it
+// hands the rows out go there (see Translation::rowNumbers).
+void rewriteSelects(Work& w, std::vector<int>* handedOut);
 // Functions whose Oracle form SQLite has not: TO_CHAR of a date, TRIM(... FROM s).
 void rewriteDateToChar(Work& w);
 void rewriteTrim(Work& w);

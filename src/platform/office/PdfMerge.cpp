@@ -16,24 +16,40 @@
 namespace zelva {
 namespace {
 
-std::unique_ptr<QPDF> readPdf(const QString& path)
+// A PDF read whole into memory (the reader seeks and reads in small pieces:
+// from a file, the system calls dominated a large merge), with the bytes its
+// objects refer to.
+struct PdfLido {
+    QByteArray bytes;
+    std::unique_ptr<QPDF> pdf;
+};
+
+PdfLido readPdf(const QString& path)
 {
-    if (!QFile::exists(path))
+    QFile file(path);
+    if (!file.exists())
         throw Exception(QStringLiteral("Arquivo PDF não encontrado: ") + path);
-    auto pdf = std::make_unique<QPDF>();
+    PdfLido lido;
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Não foi possível ler o PDF ") + path + QStringLiteral(": ") + file.errorString());
+    lido.bytes = file.readAll();
+    lido.pdf = std::make_unique<QPDF>();
     // qpdf reports damage it can repair as warnings; only what it cannot
     // read stops the merge.
-    pdf->setSuppressWarnings(true);
+    lido.pdf->setSuppressWarnings(true);
     try {
-        pdf->processFile(QFile::encodeName(path).constData());
+        lido.pdf->processMemoryFile(QFile::encodeName(path).constData(), lido.bytes.constData(),
+                                    size_t(lido.bytes.size()));
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Não foi possível ler o PDF ") + path + QStringLiteral(": ")
                         + QString::fromLocal8Bit(e.what()));
     }
-    return pdf;
+    return lido;
 }
 
 }  // namespace
+
+QString VersaoJuncaoPDF() { return QString::fromStdString(QPDF::QPDFVersion()); }
 
 void MergePdfFiles(const QStringList& inputs, const QString& output)
 {
@@ -41,14 +57,14 @@ void MergePdfFiles(const QStringList& inputs, const QString& output)
         throw Exception(QStringLiteral("Nenhum arquivo PDF para juntar em ") + output);
     // The pages copied into the merged document refer to their sources until
     // it is written, so every source stays open until then.
-    std::vector<std::unique_ptr<QPDF>> sources;
+    std::vector<PdfLido> sources;
     QPDF merged;
     merged.emptyPDF();
     QPDFPageDocumentHelper mergedPages(merged);
     for (const QString& input : inputs) {
         sources.push_back(readPdf(input));
         try {
-            for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*sources.back()).getAllPages())
+            for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*sources.back().pdf).getAllPages())
                 mergedPages.addPage(page, false);
         } catch (const std::exception& e) {
             throw Exception(QStringLiteral("Não foi possível juntar as páginas de ") + input + QStringLiteral(": ")
@@ -75,8 +91,8 @@ void MergePdfFiles(const QStringList& inputs, const QString& output)
 
 int PdfPageCount(const QString& path)
 {
-    const auto pdf = readPdf(path);
-    return int(QPDFPageDocumentHelper(*pdf).getAllPages().size());
+    const PdfLido lido = readPdf(path);
+    return int(QPDFPageDocumentHelper(*lido.pdf).getAllPages().size());
 }
 
 }  // namespace zelva

@@ -10,6 +10,9 @@ namespace zelva {
 // PDF raises Exception naming it, and nothing is written.
 void MergePdfFiles(const QStringList& inputs, const QString& output);
 
+// The version of the PDF library that merges: empty when none answers.
+[[nodiscard]] QString VersaoJuncaoPDF();
+
 // The number of pages of a PDF file; raises Exception naming a file that
 // is missing or is no PDF.
 [[nodiscard]] int PdfPageCount(const QString& path);

@@ -18,7 +18,9 @@
 #include "frame/EmpresasPermitidas.h"
 #include "frame/ScreenControls.h"
 #include "frame/SqlRoutines.h"
+#include "frame/forms/DetailGridRules.h"
 #include "frame/forms/FormRules.h"
+#include "frame/search/PesquisaSql.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/ui/Application.h"
@@ -174,6 +176,11 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent)
     DBGrid3->AddColumn(QStringLiteral("VALOR"), QStringLiteral("Valor"), 95);
     DBGrid3->AddColumn(QStringLiteral("VALOR_ABERTO"), QStringLiteral("Valor Aberto"), 95);
     DBGrid3->AddColumn(QStringLiteral("VALOR_ATUALIZADO"), QStringLiteral("Valor Atualizado"), 105);
+    // A column's title orders the list by it until the list is made again;
+    // marked and selected rows are drawn in the grid's highlight text, white.
+    DBGrid3->OnHeaderClick = [this](TGridViewColumn& coluna) {
+        ordenaPorCampo(Q_Titulo_Aberto, coluna.BoundFieldName());
+    };
     DBGrid3->OnDblClick = [this] {
         if (b_detalhes->isEnabled())
             b_detalhesClick();
@@ -289,6 +296,7 @@ void TF_Recebimento_Titulo::Reativa_Sql()
         Q_Titulo_Aberto.SQL.SetText(sql_devolucao);
     else
         Q_Titulo_Aberto.SQL.SetText(QString::fromLatin1(kSqlTituloAberto) + m_condicao
+                                    + QLatin1Char('\n') + QLatin1String(kClausulaOrderBy)
                                     + QStringLiteral("\n ORDER BY V.DATA_VENCIMENTO, V.SEQUENCIAL_TITULO_RECEBER"));
     Q_Titulo_Aberto.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(EmpresaEscolhida(*DBLookupComboBox2));
     Q_Titulo_Aberto.ParamByName(QStringLiteral("LOCAL")).SetAsInteger(EmpresaLocal());

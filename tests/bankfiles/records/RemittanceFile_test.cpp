@@ -151,6 +151,17 @@ int fsyncDiscoCheio(int)
     return -1;
 }
 
+// A write refused once this many calls have been made.
+int chamadasAteEncher = 0;
+ssize_t enchePeloCaminho(int fd, const void* data, size_t size)
+{
+    if (chamadasAteEncher-- <= 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return ::write(fd, data, size);
+}
+
 // The file layer's system calls replaced for one test.
 class ChamadasTrocadas {
 public:
@@ -167,15 +178,22 @@ private:
 // Fixed fault: a full disk was reported as "Unknown error", and the file was
 // renamed into place without being flushed to the disk first. Writing and
 // flushing now go through the file's own system calls, whose failure is
-// reported with the system's reason; nothing is left behind.
+// reported with the system's reason; nothing is left behind. A disk that
+// fills after some blocks of a long file raises the same, from a record or
+// from the completion.
 TEST(RemittanceFile, AFullDiskIsReportedWithTheSystemsReason)
 {
     struct Case {
         const char* name;
         RemittanceFile::SystemCalls calls;
+        int registros;
+        int blocosAteEncher;
     } cases[] = {
-        {"writing a record", {&discoCheio, &::fsync}},
-        {"flushing the finished file to the disk", {&::write, &fsyncDiscoCheio}},
+        {"writing a record", {&discoCheio, &::fsync}, 1, 0},
+        {"flushing the finished file to the disk", {&::write, &fsyncDiscoCheio}, 1, 0},
+        {"the first block of a long file", {&enchePeloCaminho, &::fsync}, 20000, 0},
+        {"a long file after one block", {&enchePeloCaminho, &::fsync}, 20000, 1},
+        {"a long file after five blocks", {&enchePeloCaminho, &::fsync}, 20000, 5},
     };
     for (const Case& c : cases) {
         QTemporaryDir dir;
@@ -185,7 +203,9 @@ TEST(RemittanceFile, AFullDiskIsReportedWithTheSystemsReason)
         file.Rewrite();
         try {
             ChamadasTrocadas trocadas(c.calls);
-            file.WriteLn(QStringLiteral("0123"));
+            chamadasAteEncher = c.blocosAteEncher;
+            for (int i = 0; i < c.registros; ++i)
+                file.WriteLn(QString::number(i).rightJustified(240, u'0'));
             file.Close();
             ADD_FAILURE() << c.name << ": no failure";
         } catch (const EInOutError& e) {
@@ -197,6 +217,52 @@ TEST(RemittanceFile, AFullDiskIsReportedWithTheSystemsReason)
         file.Discard();
         EXPECT_TRUE(entries(dir.path()).isEmpty()) << c.name << ": " << entries(dir.path()).join(u' ').toStdString();
     }
+}
+
+// The system's write, counting its calls.
+int chamadasDeEscrita = 0;
+ssize_t contada(int fd, const void* data, size_t size)
+{
+    ++chamadasDeEscrita;
+    return ::write(fd, data, size);
+}
+
+// The system takes at most 1,000 bytes a call.
+ssize_t aosPoucos(int fd, const void* data, size_t size) { return ::write(fd, data, size < 1000 ? size : 1000); }
+
+// A file of many records is handed to the system in blocks, not a call per
+// record; every byte arrives, in order, however little each call takes.
+TEST(RemittanceFile, ManyRecordsReachTheFileInBlocks)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("PG141203.REM"));
+    QByteArray esperado;
+    RemittanceFile file;
+    file.Assign(path);
+    file.Rewrite();
+    {
+        ChamadasTrocadas trocadas({&contada, &::fsync});
+        chamadasDeEscrita = 0;
+        for (int i = 0; i < 20000; ++i) {
+            const QString linha = QString::number(i).rightJustified(240, u'0');
+            file.WriteLn(linha);
+            esperado += linha.toLatin1() + "\r\n";
+        }
+        file.Close();
+    }
+    EXPECT_EQ(bytesOf(path), esperado);
+    EXPECT_LE(chamadasDeEscrita, 100);
+
+    const QString outro = dir.filePath(QStringLiteral("PG141204.REM"));
+    file.Assign(outro);
+    file.Rewrite();
+    {
+        ChamadasTrocadas trocadas({&aosPoucos, &::fsync});
+        for (int i = 0; i < 20000; ++i)
+            file.WriteLn(QString::number(i).rightJustified(240, u'0'));
+        file.Close();
+    }
+    EXPECT_EQ(bytesOf(outro), esperado);
 }
 
 }  // namespace

@@ -832,9 +832,9 @@ TEST_F(PlugBoleto, TheJsonOfTheTitles)
     EXPECT_EQ(primeiro.value(QLatin1String("SacadoTelefone")).toString(), QString()) << "no such column: empty";
     EXPECT_EQ(primeiro.value(QLatin1String("TituloValorDescontoTaxa")).toString(), QStringLiteral("15,3"));
     EXPECT_EQ(primeiro.value(QLatin1String("TituloDataDesconto")).toString(), QStringLiteral("05/01/2027"));
-    // The order's number has no column here: its placeholder stays; the
-    // title's codes are looked up; the row has no fine to give.
-    EXPECT_EQ(primeiro.value(QLatin1String("TituloMensagem01")).toString(), QStringLiteral("Pedido <numero pedido>."));
+    // The order's number and the title's codes are looked up (this title
+    // has no order: empty); the row has no fine to give.
+    EXPECT_EQ(primeiro.value(QLatin1String("TituloMensagem01")).toString(), QStringLiteral("Pedido ."));
     EXPECT_EQ(primeiro.value(QLatin1String("TituloMensagem02")).toString(), QStringLiteral("Cliente 7701/."));
     EXPECT_EQ(primeiro.value(QLatin1String("TituloMensagem03")).toString(), QStringLiteral("Multa R$ <valor_multa>."));
     titulos.First();

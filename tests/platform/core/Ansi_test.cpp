@@ -47,6 +47,9 @@ TEST(SplitLines, LineEnds)
         // CR LF is one line end; LF CR are two
         {"a\n\rb", {"a", "", "b"}},
         {"a\r\n\r\nb", {"a", "", "b"}},
+        {"a\rb\nc\r\rd", {"a", "b", "c", "", "d"}},
+        {"\n\n", {"", ""}},
+        {"\r", {""}},
         {"\r\n", {""}},
         {"abc", {"abc"}},
         {"", {}},

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -162,6 +163,54 @@ TEST(FieldText, WhatUsersType)
     }
     EXPECT_THROW(f.Q_Valor.FieldByName(QStringLiteral("NOME")).SetText(QStringLiteral("x")), EDatabaseError)
         << "outside edit, as every setter";
+}
+
+// Code sets numbers as text (a file's digits): whole numbers are read on a
+// path of their own, to the value the general reading gives.
+TEST(FieldText, NumbersCodeSetsAsText)
+{
+    struct Case {
+        const char* text;
+        double value;  // NaN: refused
+        bool null;
+    } cases[] = {
+        {"7", 7, false},
+        {" 12 ", 12, false},
+        {"\t341\r", 341, false},
+        {"007", 7, false},
+        {"-3", -3, false},
+        {"-0", -0.0, false},
+        {"123456789012345", 123456789012345.0, false},
+        {"12345678901234567", 12345678901234567.0, false},
+        {"1.25", 1.25, false},
+        {"1,5", 1.5, false},
+        {"+4", 4, false},
+        {"1e3", 1000, false},
+        {"", 0, true},
+        {"   ", 0, true},
+        {"-", std::nan(""), false},
+        {"- 5", std::nan(""), false},
+        {"12a", std::nan(""), false},
+        {"\u0661", std::nan(""), false},
+    };
+    Fixture f;
+    f.Q_Valor.Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        f.Q_Valor.Edit();
+        TField& taxa = f.Q_Valor.FieldByName(QStringLiteral("TAXA"));
+        if (std::isnan(c.value)) {
+            EXPECT_THROW(taxa.SetAsString(QString::fromUtf8(c.text)), EConvertError);
+        } else {
+            taxa.SetAsString(QString::fromUtf8(c.text));
+            EXPECT_EQ(taxa.IsNull(), c.null);
+            if (!c.null) {
+                EXPECT_EQ(taxa.AsFloat(), c.value);
+                EXPECT_EQ(std::signbit(taxa.AsFloat()), std::signbit(c.value));
+            }
+        }
+        f.Q_Valor.Cancel();
+    }
 }
 
 }  // namespace

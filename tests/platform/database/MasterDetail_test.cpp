@@ -25,7 +25,8 @@ public:
 
 // The demo's banks and their current accounts: bank 1 has account 4, bank
 // 33 account 10, bank 104 none, bank 237 accounts 1 and 2 of company 1 and
-// 13 of company 2. The master names a company too, which the detail's own
+// 13 of company 2 (the boleto runs' own accounts, from 7800, are left
+// out). The master names a company too, which the detail's own
 // parameter outranks.
 struct Fixture {
     Fixture() : db(QString(), true)
@@ -36,7 +37,7 @@ struct Fixture {
         DS_Banco.SetDataSet(&Q_Banco);
         Q_Conta.SQL.Add(QStringLiteral("SELECT SEQUENCIAL_CONTA_CORRENTE, NOME_CONTA FROM ZELVA_FIN.CONTA_CORRENTE"));
         Q_Conta.SQL.Add(QStringLiteral(" WHERE CODIGO_BANCO = :CODIGO_BANCO AND CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-        Q_Conta.SQL.Add(QStringLiteral(" ORDER BY SEQUENCIAL_CONTA_CORRENTE"));
+        Q_Conta.SQL.Add(QStringLiteral("   AND SEQUENCIAL_CONTA_CORRENTE < 7800 ORDER BY SEQUENCIAL_CONTA_CORRENTE"));
         Q_Conta.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(1);
         Q_Conta.SetDataSource(&DS_Banco);
     }

@@ -718,6 +718,66 @@ TEST(EmbeddedEngine, ValuesComeBackWithTheirTypes)
     EXPECT_EQ(r.rows[0][3].toByteArray(), QByteArray("\x00\x01", 2));
 }
 
+// ROWNUM as an item of a query of its own is the ordinal of the row as the
+// statement hands it out, where the rows come out in ROWNUM's order; the
+// rest are numbered by SQLite's window, as before.
+TEST(EmbeddedEngine, RownumInTheListCountsTheRowsHandedOut)
+{
+    TestDatabase db(QStringLiteral(
+        "CREATE TABLE ZELVA.T (ID NUMBER(9), NOME VARCHAR2(10));\n"
+        "INSERT INTO ZELVA.T VALUES (1, 'Ana');\nINSERT INTO ZELVA.T VALUES (2, 'Bia');\n"
+        "INSERT INTO ZELVA.T VALUES (3, 'Caio');\nINSERT INTO ZELVA.T VALUES (4, NULL);\n"
+        "CREATE VIEW ZELVA.V AS SELECT ID, NOME FROM ZELVA.T ORDER BY ID DESC;\n"));
+    auto& c = db.connection();
+    const auto rows = [&](const char* sql) {
+        QStringList out;
+        for (const QVariantList& row : run(c, QString::fromUtf8(sql)).rows) {
+            QStringList values;
+            for (const QVariant& v : row)
+                values << (v.isNull() ? QStringLiteral("-") : v.toString());
+            out << values.join(u',');
+        }
+        return out.join(u';').toStdString();
+    };
+    static const struct {
+        const char* sql;
+        const char* rows;
+    } cases[] = {
+        {"select rownum, id from zelva.t where id >= 2", "1,2;2,3;3,4"},
+        {"select rownum, id from zelva.t where rownum <= 2", "1,1;2,2"},
+        {"select rownum r, t.*, rownum from zelva.t t where id = 3", "1,3,Caio,1"},
+        {"select rownum from dual", "1"},
+        // SQLite may take the view's or the subquery's ORDER BY up into the
+        // query and sort there: the rows still come out in ROWNUM's order.
+        {"select id, rownum n from zelva.v", "4,1;3,2;2,3;1,4"},
+        {"select rownum, id from (select id from zelva.t order by id desc) where rownum <= 2", "1,4;2,3"},
+        {"select rownum, nome from zelva.t where id <= 3 order by nome desc", "3,Caio;2,Bia;1,Ana"},
+        {"select rownum + 10, id from zelva.t where id <= 2", "11,1;12,2"},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(rows(k.sql), k.rows) << k.sql;
+
+    // Each run counts from 1; two statements read in turn count apart.
+    auto first = c.prepare(QStringLiteral("select rownum, id from zelva.t"));
+    auto second = c.prepare(QStringLiteral("select rownum, id from zelva.t where id > 2"));
+    for (int round = 0; round < 2; ++round) {
+        first->execute();
+        second->execute();
+        for (qint64 n = 1; n <= 2; ++n) {
+            ASSERT_TRUE(first->next());
+            ASSERT_TRUE(second->next());
+            EXPECT_EQ(first->value(0), QVariant(n)) << "round " << round;
+            zelva::db::RawValue raw;
+            ASSERT_TRUE(second->rawValue(0, raw));
+            EXPECT_EQ(raw.kind, zelva::db::RawValue::Kind::Integer);
+            EXPECT_EQ(raw.integer, n);
+        }
+        EXPECT_FALSE(second->next());
+    }
+    EXPECT_EQ(first->column(0).type, FieldType::Integer);
+    EXPECT_EQ(first->value(0).typeId(), QMetaType::LongLong);
+}
+
 // --- transactions -------------------------------------------------------------------
 
 TEST(EmbeddedEngine, Transactions)

@@ -131,7 +131,8 @@ TEST(TranslatorSemantics, Rows)
         {"ROWNUM = 2 is never true", "select id from zelva.cliente where rownum = 2", ""},
         // ROWNUM in the list numbers the rows the WHERE lets through, in the
         // order they are read, and ORDER BY sorts them after.
-        {"ROWNUM in the list", "select rownum, id from zelva.cliente where id >= 2", "1,2;2,3;3,4"},
+        // (ROWNUM alone in the list of a query the engine numbers as it hands
+        // the rows out: EmbeddedEngine.RownumInTheListCountsTheRowsHandedOut.)
         {"ROWNUM in the list before ORDER BY", "select rownum, nome from zelva.cliente where id <= 3 order by nome desc",
          "3,Caio;2,Bia;1,Ana"},
         {"ROWNUM in the list under a limit and ORDER BY",

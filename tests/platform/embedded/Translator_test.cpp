@@ -257,14 +257,16 @@ TEST(Translator, Rownum)
          "SELECT * FROM (select a AS \"A\" from t LIMIT 1) union all select b AS \"B\" from u", nullptr},
         {"compound last part before its ORDER BY", "select a from t union select b from u where rownum <= 2 order by 1",
          "select a AS \"A\" from t union SELECT * FROM (select b AS \"B\" from u LIMIT 2) order by 1 NULLS LAST", nullptr},
-        // In the select list: the row's number as the WHERE lets it through.
-        {"in select list", "select rownum, a from t", "select row_number() OVER () AS \"ROWNUM\", a AS \"A\" from t", nullptr},
-        {"with an alias", "select rownum rn, a from t where b = 1",
-         "select row_number() OVER () AS \"RN\", a AS \"A\" from t where b = 1", nullptr},
+        // In the select list: the row's number as the WHERE lets it through;
+        // the engine gives it where the rows come out in that order (see
+        // RownumHandedOut), else a window numbers them.
+        {"in select list", "select rownum, a from t", "select NULL AS \"ROWNUM\", a AS \"A\" from t", nullptr},
+        {"with an alias", "select rownum rn, a from t where b = 1", "select NULL AS \"RN\", a AS \"A\" from t where b = 1",
+         nullptr},
         {"in an expression", "select 'L' || rownum linha from t",
          "select ora_concat('L', row_number() OVER ()) AS \"LINHA\" from t", nullptr},
-        {"numbered before the limit", "select rownum, a from t where rownum <= 3",
-         "select row_number() OVER () AS \"ROWNUM\", a AS \"A\" from t LIMIT 3", nullptr},
+        {"numbered before the limit", "select rownum, a from t where rownum <= 3", "select NULL AS \"ROWNUM\", a AS \"A\" from t LIMIT 3",
+         nullptr},
         {"numbered before ORDER BY", "select rownum, a from t x where b = 1 and rownum <= 3 order by a",
          "select row_number() OVER () AS \"ROWNUM\", a AS \"A\" from (SELECT * FROM t x where b = 1 LIMIT 3 OFFSET 0) x "
          "order by a NULLS LAST", nullptr},
@@ -278,7 +280,7 @@ TEST(Translator, Rownum)
          "select a AS \"A\" from (select row_number() OVER () AS \"RN\", a AS \"A\" from t) where rn > 2", nullptr},
         {"in a scalar subquery's list", "select a, (select rownum from u where rownum = 1) n from t",
          "select a AS \"A\", (select row_number() OVER () from u LIMIT 1) AS \"N\" from t", nullptr},
-        {"without FROM", "select rownum from dual", "select row_number() OVER () AS \"ROWNUM\" from dual", nullptr},
+        {"without FROM", "select rownum from dual", "select NULL AS \"ROWNUM\" from dual", nullptr},
         {"beside an aggregate", "select rownum, count(*) from t", nullptr, "agrupamento"},
         {"inside an aggregate", "select max(rownum) from t", nullptr, "agrupamento"},
         {"with GROUP BY", "select rownum, a from t group by a", nullptr, "agrupamento"},
@@ -290,6 +292,51 @@ TEST(Translator, Rownum)
         {"aggregate over two tables", "select count(*) from t, u where rownum = 1", nullptr, "ROWNUM"},
     };
     runCases(cases, std::size(cases));
+}
+
+// A ROWNUM item of a query the session reads row by row is numbered by the
+// engine as it hands the rows out, where they come out in ROWNUM's order:
+// a window would cost a look-up of one row more than the look-up. Wherever
+// the rows are sorted, merged or gathered after ROWNUM, or the statement is
+// not a query of its own, the window stays.
+TEST(Translator, RownumHandedOut)
+{
+    static const struct {
+        const char* what;
+        const char* oracle;
+        const char* sqlite;
+        std::vector<int> handedOut;
+    } cases[] = {
+        {"the readers' look-up", "select rownum, sequencial_titulo_pagar from t where sequencial = :s",
+         "select NULL AS \"ROWNUM\", sequencial_titulo_pagar AS \"SEQUENCIAL_TITULO_PAGAR\" from t where sequencial = :S", {0}},
+        {"twice, with aliases", "select a, rownum as n, rownum m from t", "select a AS \"A\", NULL as \"N\", NULL AS \"M\" from t", {1, 2}},
+        {"before a star", "select rownum, t.* from t", "select NULL AS \"ROWNUM\", t.* from t", {0}},
+        {"after a star: the table knows the position", "select t.*, rownum from t",
+         "select t.*, row_number() OVER () AS \"ROWNUM\" from t", {}},
+        {"over an ordered subquery", "select rownum, a from (select a from t order by a) where rownum <= 2",
+         "select NULL AS \"ROWNUM\", a AS \"A\" from (select a AS \"A\" from t order by a NULLS LAST) LIMIT 2", {0}},
+        {"beside a scalar subquery's own", "select rownum, (select rownum from u where rownum = 1) n from t",
+         "select NULL AS \"ROWNUM\", (select row_number() OVER () from u LIMIT 1) AS \"N\" from t", {0}},
+        {"in an expression", "select rownum + 1 n from t", "select row_number() OVER () + 1 AS \"N\" from t", {}},
+        {"sorted after", "select rownum, a from t order by a", "select row_number() OVER () AS \"ROWNUM\", a AS \"A\" from t order by a NULLS LAST", {}},
+        {"DISTINCT", "select distinct rownum, a from t", "select distinct row_number() OVER () AS \"ROWNUM\", a AS \"A\" from t", {}},
+        {"beside an analytic function", "select rownum, rank() over (order by a) r from t",
+         "select row_number() OVER () AS \"ROWNUM\", rank() over (order by a NULLS LAST) AS \"R\" from t", {}},
+        {"compound", "select rownum from t union all select 1 from u",
+         "select row_number() OVER () AS \"ROWNUM\" from t union all select 1 AS \"1\" from u", {}},
+        {"WITH", "with x as (select a from t) select rownum, a from x",
+         "with x as (select a AS \"A\" from t) select row_number() OVER () AS \"ROWNUM\", a AS \"A\" from x", {}},
+        {"INSERT ... SELECT", "insert into u (n, a) select rownum, a from t",
+         "insert into u (n, a) select row_number() OVER () AS \"ROWNUM\", a AS \"A\" from t", {}},
+        {"a view's", "create view zelva.v as select rownum n, a from zelva.t",
+         "CREATE VIEW \"ZELVA.V\" AS select row_number() OVER () AS \"N\", a AS \"A\" from \"ZELVA.T\" T", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ": " + c.oracle);
+        const Translation t = translate(QString::fromUtf8(c.oracle), testCatalog());
+        EXPECT_EQ(t.sql.toStdString(), c.sqlite);
+        EXPECT_EQ(t.rowNumbers, c.handedOut);
+    }
 }
 
 TEST(Translator, OuterJoin)

@@ -27,7 +27,8 @@ public:
         Q_Banco.SQL.Add(QStringLiteral("SELECT CODIGO_BANCO, NOME_BANCO FROM ZELVA_FIN.BANCO ORDER BY CODIGO_BANCO"));
         Q_Conta.SQL.Add(QStringLiteral("SELECT SEQUENCIAL_CONTA_CORRENTE, NUMERO_CONTA, NOME_CONTA"));
         Q_Conta.SQL.Add(QStringLiteral("  FROM ZELVA_FIN.CONTA_CORRENTE"));
-        Q_Conta.SQL.Add(QStringLiteral(" WHERE CODIGO_BANCO = :CODIGO_BANCO"));
+        // The boleto runs' own charging accounts (from 7800) are left out.
+        Q_Conta.SQL.Add(QStringLiteral(" WHERE CODIGO_BANCO = :CODIGO_BANCO AND SEQUENCIAL_CONTA_CORRENTE < 7800"));
         Q_Conta.SQL.Add(QStringLiteral(" ORDER BY SEQUENCIAL_CONTA_CORRENTE"));
         Q_Conta.SetDataSource(&DS_Banco);
         G_Banco->SetDataSource(&DS_Banco);

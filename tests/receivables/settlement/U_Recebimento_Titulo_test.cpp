@@ -102,6 +102,25 @@ TEST_F(RecebimentoTitulo, ACustomersTitlesAreListedAtTheBaseDate)
     EXPECT_TRUE(tela->b_baixar->isEnabled());
 }
 
+// A column's title orders the list by it, with the customer's criterion
+// and base date kept; a new search lists by due date again.
+TEST_F(RecebimentoTitulo, AColumnsTitleOrdersTheList)
+{
+    listaCliente(803);
+    const auto valores = [this] {
+        QStringList v;
+        TQuery& t = tela->Q_Titulo_Aberto;
+        for (t.First(); !t.Eof(); t.Next())
+            v << t.FieldByName(q("VALOR")).DisplayText();
+        return v;
+    };
+    tela->DBGrid3->ClickHeader(6);  // "Valor"
+    EXPECT_EQ(valores(), QStringList({q("740,00"), q("3.200,00"), q("8.000,00")}));
+    EXPECT_FALSE(tela->Q_Titulo_Aberto.FieldByName(q("VALOR_ATUALIZADO")).DisplayText().isEmpty());
+    tela->b_executaClick();
+    EXPECT_EQ(chaves(), QStringList({q("7005"), q("7004"), q("7009")}));
+}
+
 TEST_F(RecebimentoTitulo, TheKeyCriterionAddsEachTitleTyped)
 {
     for (const char* chave : {"7009", "7001", "7009"}) {

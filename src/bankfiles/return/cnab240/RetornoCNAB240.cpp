@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <QStringBuilder>
+
 #include "bankfiles/records/cnab240/Cnab240Leiaute.h"
 #include "frame/text/TextRoutines.h"
 #include "host/interface/U_Processar_Retorno.h"
@@ -393,13 +395,13 @@ void gravaLinha(Leitura& leitura, const Linha& l, const RecordLine& datas, const
             res.inteiro("CONTA_CORRENTE", *r.conta);
         res.texto("DIGITO_CONTA_CORRENTE", r.digitoConta);
     }
+    // The columns as they read back, joined in one text (QStringBuilder's %).
     const auto coluna = [&res](const char* nome) { return res.coluna(nome).AsString(); };
     if (s.total == Total::Conta || r.comConta)
-        res.texto("CAMPO_TOTAL", coluna("BANCO") + QLatin1Char('/') + coluna("AGENCIA") + QLatin1Char('-')
-                                     + coluna("DIGITO_AGENCIA") + QLatin1Char('/') + coluna("CONTA_CORRENTE")
-                                     + QLatin1Char('-') + coluna("DIGITO_CONTA_CORRENTE"));
+        res.texto("CAMPO_TOTAL", QString(coluna("BANCO") % u'/' % coluna("AGENCIA") % u'-' % coluna("DIGITO_AGENCIA")
+                                         % u'/' % coluna("CONTA_CORRENTE") % u'-' % coluna("DIGITO_CONTA_CORRENTE")));
     else
-        res.texto("CAMPO_TOTAL", coluna("BANCO") + QLatin1Char('/') + coluna("FORNECEDOR"));
+        res.texto("CAMPO_TOTAL", QString(coluna("BANCO") % u'/' % coluna("FORNECEDOR")));
     res.texto("NUMERO_PAGAMENTO", r.numeroPagamento);
     res.valor("VALOR_DOCUMENTO", r.valorDocumento);
     res.valor("VALOR_PAGAMENTO", r.valorPagamento);

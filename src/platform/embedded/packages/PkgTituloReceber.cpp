@@ -1,6 +1,7 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/core/Errors.h"
 #include "platform/embedded/packages/Centavos.h"
 
 namespace zelva::embedded {
@@ -74,6 +75,73 @@ void addValor(PackageRegistry& registry, const char* nome, Valor valor)
     });
 }
 
+const QString kGeraNossoNumero = QStringLiteral("ZELVA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO");
+
+[[noreturn]] void falhaNossoNumero(const QString& texto)
+{
+    throw EDatabaseError(QStringLiteral("ORA-20101: ") + kGeraNossoNumero + QStringLiteral(": ") + texto);
+}
+
+// ZELVA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO(p_sequencial_titulo_receber):
+// a title without a nosso número (NUMERO_TITULO_BANCO empty) takes the next
+// number of its bank's counter and the counter moves on; a numbered title
+// keeps its number, so a boleto made again shows the same one. The counter
+// is that of the bank and account that issue the boleto (the correspondent
+// ones when the title has a correspondent bank, else the title's bank and
+// its account or the bank's default account), by the bank's numbering
+// mode (TIPO_NUMERACAO_BOLETO, 'B' when null): 'B' the bank's NUMERO_BOLETO,
+// 'C' the account's. The next number is the last one used plus one, and
+// not below the start of the account's range (NOSSO_NUMERO_INI).
+void addGeraNossoNumero(PackageRegistry& registry)
+{
+    registry.add(kGeraNossoNumero, false, [](RoutineContext& context, const QVariantList& args) {
+        const qint64 titulo = argInteger(args, 0, kGeraNossoNumero);
+        const auto linhas = context.run(
+            "SELECT T.NUMERO_TITULO_BANCO, COALESCE(T.BANCO_CORRESPONDENTE, T.CODIGO_BANCO),"
+            "       CASE WHEN T.BANCO_CORRESPONDENTE IS NOT NULL THEN T.SEQ_CONTA_CORRESPONDENTE"
+            "            ELSE COALESCE(T.SEQUENCIAL_CONTA_CORRENTE, B.SEQUENCIAL_CONTA_CORRENTE) END"
+            "  FROM \"ZELVA_FIN.TITULO_RECEBER\" T"
+            "  LEFT JOIN \"ZELVA_FIN.BANCO\" B ON B.CODIGO_BANCO = T.CODIGO_BANCO"
+            " WHERE T.SEQUENCIAL_TITULO_RECEBER = ?1",
+            {titulo});
+        if (linhas.empty())
+            falhaNossoNumero(QStringLiteral("título %1 não encontrado").arg(titulo));
+        const QVariantList& t = linhas.front();
+        if (!t[0].toString().trimmed().isEmpty())
+            return QVariant();
+        if (t[1].isNull())
+            falhaNossoNumero(QStringLiteral("o título %1 não tem banco").arg(titulo));
+        const auto bancos = context.run("SELECT COALESCE(TIPO_NUMERACAO_BOLETO, 'B'), NUMERO_BOLETO"
+                                        "  FROM \"ZELVA_FIN.BANCO\" WHERE CODIGO_BANCO = ?1",
+                                        {t[1]});
+        if (bancos.empty())
+            falhaNossoNumero(QStringLiteral("banco %1 não cadastrado").arg(t[1].toString()));
+        const QString modo = bancos.front()[0].toString();
+        const auto contas = context.run("SELECT NUMERO_BOLETO, NOSSO_NUMERO_INI FROM \"ZELVA_FIN.CONTA_CORRENTE\""
+                                        " WHERE SEQUENCIAL_CONTA_CORRENTE = ?1",
+                                        {t[2]});
+        const QVariant inicio = contas.empty() ? QVariant() : contas.front()[1];
+        QVariant atual;
+        if (modo == QLatin1String("B"))
+            atual = bancos.front()[1];
+        else if (modo == QLatin1String("C") && !contas.empty())
+            atual = contas.front()[0];
+        else if (modo == QLatin1String("C"))
+            falhaNossoNumero(QStringLiteral("o título %1 não tem conta corrente que numere os seus boletos").arg(titulo));
+        else
+            falhaNossoNumero(QStringLiteral("o banco %1 não numera boletos (modo \"%2\")").arg(t[1].toString(), modo));
+        const qint64 proximo = std::max(atual.toLongLong() + 1, inicio.isNull() ? 1 : inicio.toLongLong());
+        if (modo == QLatin1String("B"))
+            context.run("UPDATE \"ZELVA_FIN.BANCO\" SET NUMERO_BOLETO = ?1 WHERE CODIGO_BANCO = ?2", {proximo, t[1]});
+        else
+            context.run("UPDATE \"ZELVA_FIN.CONTA_CORRENTE\" SET NUMERO_BOLETO = ?1 WHERE SEQUENCIAL_CONTA_CORRENTE = ?2",
+                        {proximo, t[2]});
+        context.run("UPDATE \"ZELVA_FIN.TITULO_RECEBER\" SET NUMERO_TITULO_BANCO = ?1 WHERE SEQUENCIAL_TITULO_RECEBER = ?2",
+                    {QString::number(proximo), titulo});
+        return QVariant();
+    });
+}
+
 // ZELVA_FIN.PKG_TITULO_RECEBER: the amounts of a receivable title on a day
 // (the second argument; today when it is missing or null).
 // VALOR_LIQUIDADO is the gross amount received; VALOR_ABERTO the value less
@@ -140,6 +208,8 @@ void addPkgTituloReceber(PackageRegistry& registry)
                                       {argInteger(args, 0, transacao)});
         return rows.front().front();
     });
+
+    addGeraNossoNumero(registry);
 }
 
 const PackageRegistrar registrar(addPkgTituloReceber);
