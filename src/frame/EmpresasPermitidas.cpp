@@ -25,10 +25,4 @@ void PreencheComboEmpresas(QComboBox& combo, TQuery& empresas)
 
 int EmpresaEscolhida(const QComboBox& combo) { return combo.currentData().toInt(); }
 
-void AvisaTelaNaoDisponivel(const QString& descricao)
-{
-    MessageBox(QStringLiteral("Atenção! ") + descricao + QStringLiteral(" ainda não está disponível nesta versão."),
-               QString::fromUtf8(kCaptionOpcaoNaoDisponivel), MB_ICONINFORMATION);
-}
-
 }  // namespace zelva

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 
+#include "frame/ScreenControls.h"
 #include "platform/database/Query.h"
 
 namespace zelva {
@@ -17,9 +18,5 @@ void PreencheComboEmpresas(QComboBox& combo, TQuery& empresas);
 
 // The code of the company chosen in the combo (0 for "<Todas>").
 [[nodiscard]] int EmpresaEscolhida(const QComboBox& combo);
-
-// Tells the user that a screen of another part of the system is not in
-// this version yet (".:: Opção Não Disponível ::.").
-void AvisaTelaNaoDisponivel(const QString& descricao);
 
 }  // namespace zelva

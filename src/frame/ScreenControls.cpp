@@ -30,6 +30,7 @@
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataValueEdits.h"
+#include "platform/ui/Dialogs.h"
 
 namespace zelva {
 
@@ -114,6 +115,12 @@ bool isContainer(const QWidget* w)
 QList<QWidget*> childControls(const QWidget* parent)
 {
     QList<QWidget*> out;
+    // A tab control's pages sit in Qt's own stack, not among its children.
+    if (const auto* tabs = qobject_cast<const QTabWidget*>(parent)) {
+        for (int i = 0; i < tabs->count(); ++i)
+            out.append(tabs->widget(i));
+        return out;
+    }
     for (QObject* o : parent->children())
         if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !w->objectName().startsWith(QLatin1String("qt_")))
             out.append(w);
@@ -327,6 +334,12 @@ bool VerificaDadosAlterados(TQuery* query)
 bool VerificaPermissaoAcao(const QString&, const QString&)
 {
     return true;
+}
+
+void AvisaTelaNaoDisponivel(const QString& descricao)
+{
+    MessageBox(QStringLiteral("Atenção! ") + descricao + QStringLiteral(" ainda não está disponível nesta versão."),
+               QString::fromUtf8(kCaptionOpcaoNaoDisponivel), MB_ICONINFORMATION);
 }
 
 }  // namespace zelva

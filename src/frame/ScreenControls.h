@@ -64,6 +64,10 @@ void FocaControle(QWidget* control);
 // their "Tag" property (0, 1, 2 ...); for a bar laid out by hand.
 void OrganizaBotoesBarra(QWidget* bar);
 
+// Tells the user that a screen of another part of the system is not in
+// this version yet (".:: Opção Não Disponível ::.").
+void AvisaTelaNaoDisponivel(const QString& descricao);
+
 // Whether the current row of a query in edit or insert has changes.
 [[nodiscard]] bool VerificaDadosAlterados(TQuery* query);
 

@@ -127,6 +127,12 @@ struct Panel {
     QLineEdit* innerEdit = new QLineEdit(inner);
     QPushButton* innerButton = new QPushButton(inner);
     QLabel* label = new QLabel(painel);
+    // The controls on a tab page are reached as well.
+    QTabWidget* abas = new QTabWidget(painel);
+    QWidget* pagina = new QWidget;
+    QLineEdit* pageEdit = new QLineEdit(pagina);
+    QToolButton* pageButton = new QToolButton(pagina);
+    Panel() { abas->addTab(pagina, QStringLiteral("Página")); }
 };
 
 TEST(ScreenControls, HabilitaComponentes)
@@ -137,12 +143,12 @@ TEST(ScreenControls, HabilitaComponentes)
         HabilitaComponentes(&p.form, enabled);
         const std::string when = enabled ? "enabled" : "disabled";
         // Edits change their read-only state and stay enabled.
-        for (QLineEdit* e : {p.edit, p.innerEdit}) {
+        for (QLineEdit* e : {p.edit, p.innerEdit, p.pageEdit}) {
             EXPECT_TRUE(e->isEnabled()) << when;
             EXPECT_EQ(e->isReadOnly(), !enabled) << when;
         }
         for (QWidget* w : std::initializer_list<QWidget*>{p.memo, p.button, p.speed, p.check, p.combo, p.date, p.money,
-                                                          p.spin, p.grid, p.innerButton})
+                                                          p.spin, p.grid, p.innerButton, p.pageButton})
             EXPECT_EQ(w->isEnabled(), enabled) << when << " " << w->metaObject()->className();
         // Containers and labels are only searched.
         EXPECT_TRUE(p.painel->isEnabled()) << when;

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <initializer_list>
+
 #include <QString>
 
 #include "platform/database/DataSource.h"
 
+class QHBoxLayout;
+class QLabel;
+class QToolButton;
 class QWidget;
 
 namespace zelva {
@@ -19,5 +24,15 @@ Controle* criaCampo(QWidget* parent, const char* name, TDataSource* source, cons
     c->SetDataField(QString::fromLatin1(field));
     return c;
 }
+
+class TDBCheckBox;
+
+QLabel* criaRotulo(QWidget* parent, const char* name, const QString& text);
+// The "..." button beside a code that opens its search.
+QToolButton* criaBotaoPesquisa(QWidget* parent, const char* name, const QString& hint);
+// A check box on a 1/0 column.
+TDBCheckBox* criaMarca(QWidget* parent, const char* name, TDataSource* source, const char* field, const QString& text);
+// The widgets side by side, stretched at the end unless told otherwise.
+QHBoxLayout* criaLinha(std::initializer_list<QWidget*> widgets, bool estica = true);
 
 }  // namespace zelva

@@ -349,6 +349,27 @@ void TF_Entidade2_Detalhe::rbTipoEntidadeClick()
     bbDelTipoEntidade->setEnabled(exclui);
 }
 
+void TF_Entidade2_Detalhe::GravaRelacionamento(TPapel papel)
+{
+    const double tipo = IdTipoPapel(papel);
+    const QVariant id = qryEntidade.FieldByName(QStringLiteral("ID_ENTIDADE")).Value();
+    TQuery existe(QStringLiteral("Data_Base"));
+    existe.SQL.Add(QStringLiteral("SELECT 1 FROM ZELVA_VEN.RELACIONAMENTO_ENTIDADE"));
+    existe.SQL.Add(QStringLiteral(" WHERE ID_ENTIDADE = :ID_ENTIDADE AND ID_TIPO_ENTIDADE = :ID_TIPO_ENTIDADE"));
+    existe.ParamByName(QStringLiteral("ID_ENTIDADE")).SetValue(id);
+    existe.ParamByName(QStringLiteral("ID_TIPO_ENTIDADE")).SetAsFloat(tipo);
+    existe.Open();
+    if (!existe.IsEmpty())
+        return;
+    TQuery insere(QStringLiteral("Data_Base"));
+    insere.SQL.Add(QStringLiteral("INSERT INTO ZELVA_VEN.RELACIONAMENTO_ENTIDADE (ID_RELACIONAMENTO_ENTIDADE, ID_ENTIDADE,"));
+    insere.SQL.Add(QStringLiteral("       ID_TIPO_ENTIDADE) VALUES (:ID, :ID_ENTIDADE, :ID_TIPO_ENTIDADE)"));
+    insere.ParamByName(QStringLiteral("ID")).SetAsFloat(PegaProximoSequencial(QStringLiteral("ZELVA_VEN.SQ_RELACIONAMENTO_ENTIDADE")));
+    insere.ParamByName(QStringLiteral("ID_ENTIDADE")).SetValue(id);
+    insere.ParamByName(QStringLiteral("ID_TIPO_ENTIDADE")).SetAsFloat(tipo);
+    insere.ExecSQL();
+}
+
 void TF_Entidade2_Detalhe::PegaDadosEntidade(TEntidade& Entidade)
 {
     const auto texto = [this](const char* campo) { return qryEntidade.FieldByName(QString::fromLatin1(campo)).AsString(); };

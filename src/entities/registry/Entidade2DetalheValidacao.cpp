@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QToolButton>
 
+#include "entities/registry/EnderecoCep.h"
 #include "entities/registry/U_CEP.h"
 #include "entities/registry/U_CepCadastro.h"
 #include "entities/registry/U_Entidade2.h"
@@ -316,10 +317,7 @@ bool TF_Entidade2_Detalhe::VerificaCPFCNPJDuplicado()
     return false;
 }
 
-bool TF_Entidade2_Detalhe::VerificaCEPCadastrado(const QString& CEP)
-{
-    return !PegaValorCampo(QStringLiteral("ZELVA_FIN.CEP"), QStringLiteral("CEP"), QStringLiteral("CEP"), QString(), CEP).isNull();
-}
+bool TF_Entidade2_Detalhe::VerificaCEPCadastrado(const QString& CEP) { return CepCadastrado(CEP); }
 
 void TF_Entidade2_Detalhe::dbeCepExit(QObject*)
 {
@@ -332,9 +330,9 @@ void TF_Entidade2_Detalhe::dbeCepExit(QObject*)
     if (Configuracao("UTILIZA_WEBSERVICE_CEP") == 1) {
         const int resposta = F_CEP_Detalhe->Consulta(cep);
         if (resposta == -1)
-            erro(QStringLiteral("CEP não encontrado!"), dbeCep);
+            erro(kCepNaoEncontrado, dbeCep);
         if (resposta != 0)
-            erro(QStringLiteral("Falha na Comunicação!"), dbeCep);
+            erro(kFalhaComunicacao, dbeCep);
         const TDadosCEP& d = F_CEP_Detalhe->Dados;
         if (!qryEntidade.FieldByName(QStringLiteral("ENDERECO")).AsString().trimmed().isEmpty()
             && MessageDlg(QStringLiteral("Atualizar o campos?\rEndereço: ") + d.Endereco + QStringLiteral("\rBairro: ") + d.Bairro
@@ -351,39 +349,29 @@ void TF_Entidade2_Detalhe::dbeCepExit(QObject*)
     }
     if (!cep.isEmpty()) {
         if (!VerificaCEPCadastrado(cep)) {
-            MessageBox(QStringLiteral("O CEP %1 não está cadastrado.").arg(dbeCep->text()), QStringLiteral("Mensagem"),
+            MessageBox(MensagemCepNaoCadastrado(dbeCep->text()), QStringLiteral("Mensagem"),
                        MB_OK | MB_ICONWARNING);
             if (qryEntidade.State() == dsInsert)
                 dbeCep->setFocus();
         } else if (qryEntidade.FieldByName(QStringLiteral("ENDERECO")).AsString().isEmpty()) {
-            poe("ENDERECO", PegaValorCampo(QStringLiteral("ZELVA_FIN.CEP"), QStringLiteral("LOGRADOURO"), QStringLiteral("CEP"),
-                                           QString(), cep)
-                                .toString());
+            poe("ENDERECO", LogradouroCep(cep));
         }
     }
-    TQuery cidade(QStringLiteral("Data_Base"));
-    cidade.SQL.Add(QStringLiteral("SELECT /*PRG#4370*/ CI.DESCRICAO, CI.UF, CI.ID_CIDADE FROM ZELVA_FIN.CIDADE CI, ZELVA_FIN.CEP C"));
-    cidade.SQL.Add(QStringLiteral(" WHERE C.CODIGO_CIDADE = CI.ID_CIDADE AND C.CEP = :CEP"));
-    cidade.ParamByName(QStringLiteral("CEP")).SetAsString(cep);
-    cidade.Open();
-    const bool achou = !cidade.IsEmpty();
+    const std::optional<TCidadeCep> cidade = CidadeDoCep(cep);
     if (PegaConfiguracao(QStringLiteral("APROVACAO_LIMITE_CREDITO")).toInt() != 1) {
-        if (achou) {
-            poe("CIDADE", cidade.FieldByName(QStringLiteral("DESCRICAO")).AsString());
-            poe("UF", cidade.FieldByName(QStringLiteral("UF")).AsString());
+        if (cidade) {
+            poe("CIDADE", cidade->Descricao);
+            poe("UF", cidade->UF);
         } else if (situacao == u"A" && F_Entidade2 && F_Entidade2->qryEntidades.Active()) {
             poe("CIDADE", F_Entidade2->qryEntidades.FieldByName(QStringLiteral("CIDADE")).AsString());
             poe("UF", F_Entidade2->qryEntidades.FieldByName(QStringLiteral("UF")).AsString());
         }
     } else {
-        poe("CIDADE", achou ? cidade.FieldByName(QStringLiteral("DESCRICAO")).AsString() : QString());
-        poe("UF", achou ? cidade.FieldByName(QStringLiteral("UF")).AsString() : QString());
+        poe("CIDADE", cidade ? cidade->Descricao : QString());
+        poe("UF", cidade ? cidade->UF : QString());
     }
-    if (!cep.isEmpty()
-        && PegaValorCampo(QStringLiteral("ZELVA_FIN.CIDADE CI, ZELVA_FIN.CEP C"), QStringLiteral("CI.ID_CIDADE"),
-                          QStringLiteral("C.CEP"), QStringLiteral("CI.CODIGO = C.CODIGO_CIDADE"), cep)
-               .isNull())
-        MessageDlg(QStringLiteral("CEP Inválido!!"), mtWarning, {mbOK});
+    if (!cep.isEmpty() && !CepComCidadeValida(cep))
+        MessageDlg(kCepInvalido, mtWarning, {mbOK});
 }
 
 void TF_Entidade2_Detalhe::sbPesquisaCEPClick()
@@ -396,10 +384,7 @@ void TF_Entidade2_Detalhe::sbPesquisaCEPClick()
     };
     if (Configuracao("UTILIZA_WEBSERVICE_CEP") != 1) {
         dbeCep->setFocus();
-        const QVariant cep = PesquisaGlobal2Aberta().Open(
-            QStringLiteral("select c.cep \"CEP\", c.logradouro \"Logradouro\", ci.descricao \"Cidade\", ci.uf \"Estado\"")
-                + QStringLiteral(" from zelva_fin.cep c, zelva_fin.cidade ci where ci.id_cidade (+) = c.codigo_cidade"),
-            1, 3, 1, pgWordSearch);
+        const QVariant cep = PesquisaGlobal2Aberta().Open(SqlPesquisaCep(), 1, 3, 1, pgWordSearch);
         if (cep.isNull() || !cep.isValid())
             return;
         editando();
@@ -412,9 +397,9 @@ void TF_Entidade2_Detalhe::sbPesquisaCEPClick()
         return;
     editando();
     if (resposta == -1)
-        erro(QStringLiteral("CEP não encontrado!"), dbeCep);
+        erro(kCepNaoEncontrado, dbeCep);
     if (resposta != 0)
-        erro(QStringLiteral("Falha na Comunicação!"), dbeCep);
+        erro(kFalhaComunicacao, dbeCep);
     const TDadosCEP& d = F_CEP_Detalhe->Dados;
     qryEntidade.FieldByName(QStringLiteral("CEP")).SetAsString(d.CEP);
     qryEntidade.FieldByName(QStringLiteral("ENDERECO")).SetAsString(d.Endereco);

@@ -18,6 +18,7 @@
 
 #include "entities/registry/ControlesEntidade.h"
 #include "entities/registry/DemonstracaoEntidade.h"
+#include "entities/registry/EnderecoCep.h"
 #include "entities/registry/U_CEP.h"
 #include "entities/registry/U_Historico_Entidade.h"
 #include "frame/DatabaseRoutines.h"
@@ -62,32 +63,6 @@ const ColunaEntidade kColunasEntidade[] = {
     {"USUARIO_BLOQUEIO_DESBLOQUEIO", "USUARIO_BLOQUEIO_DESBLOQUEIO"}};
 
 const QString kSemPapel = QStringLiteral("É necessario relacionar o novo registro a um Tipo de Entidade!");
-const QString kCepNaoEncontrado = QStringLiteral("CEP não encontrado!");
-
-QLabel* rotulo(QWidget* parent, const char* name, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-QToolButton* botaoPesquisa(QWidget* parent, const char* name, const QString& hint)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(QStringLiteral("..."));
-    b->setToolTip(hint);
-    return b;
-}
-
-TDBCheckBox* marca(QWidget* parent, const char* name, TDataSource* source, const char* field, const QString& text)
-{
-    auto* c = criaCampo<TDBCheckBox>(parent, name, source, field);
-    c->setText(text);
-    c->ValueChecked = QStringLiteral("1");
-    c->ValueUnchecked = QStringLiteral("0");
-    return c;
-}
 
 }  // namespace
 
@@ -235,41 +210,41 @@ void TF_Entidade2_Detalhe::montaDados()
     dbrgFormaJuridica->setTitle(QStringLiteral("Forma Jurídica"));
     dbrgFormaJuridica->SetItems({QStringLiteral("Pessoa Jurídica"), QStringLiteral("Pessoa Física"), QStringLiteral("Exterior")});
     dbrgFormaJuridica->SetValues({QStringLiteral("J"), QStringLiteral("F"), QStringLiteral("E")});
-    lblNome = rotulo(tsDados, "lblNome", QStringLiteral("Razão Social"));
+    lblNome = criaRotulo(tsDados, "lblNome", QStringLiteral("Razão Social"));
     dbeNome = criaCampo<TDBEdit>(tsDados, "dbeNome", e, "NOME");
     dbeFantasia = criaCampo<TDBEdit>(tsDados, "dbeFantasia", e, "FANTASIA");
-    lblCpfCnpj = rotulo(tsDados, "lblCpfCnpj", QStringLiteral("CNPJ"));
+    lblCpfCnpj = criaRotulo(tsDados, "lblCpfCnpj", QStringLiteral("CNPJ"));
     dbeCpfCnpj = criaCampo<TDBMaskEdit>(tsDados, "dbeCpfCnpj", e, "CPF_CNPJ");
-    sbPesquisaCPF_CNPJ = botaoPesquisa(tsDados, "sbPesquisaCPF_CNPJ", QStringLiteral("Pesquisa CPF/CNPJ existente"));
-    dbcbDocumentoTemporario = marca(tsDados, "dbcbDocumentoTemporario", e, "DOCUMENTO_TEMPORARIO",
+    sbPesquisaCPF_CNPJ = criaBotaoPesquisa(tsDados, "sbPesquisaCPF_CNPJ", QStringLiteral("Pesquisa CPF/CNPJ existente"));
+    dbcbDocumentoTemporario = criaMarca(tsDados, "dbcbDocumentoTemporario", e, "DOCUMENTO_TEMPORARIO",
                                     QStringLiteral("Doc. Temporário"));
-    lblRgInscricao = rotulo(tsDados, "lblRgInscricao", QStringLiteral("Inscrição Estadual"));
+    lblRgInscricao = criaRotulo(tsDados, "lblRgInscricao", QStringLiteral("Inscrição Estadual"));
     dbeRgInscricao = criaCampo<TDBEdit>(tsDados, "dbeRgInscricao", e, "RG_INSCRICAO");
-    lblNumeroRg = rotulo(tsDados, "lblNumeroRg", QStringLiteral("RG"));
+    lblNumeroRg = criaRotulo(tsDados, "lblNumeroRg", QStringLiteral("RG"));
     dbeNumeroRg = criaCampo<TDBEdit>(tsDados, "dbeNumeroRg", e, "NUMERO_RG");
-    lblInscricaoMunicipal = rotulo(tsDados, "lblInscricaoMunicipal", QStringLiteral("Inscr. Municipal"));
+    lblInscricaoMunicipal = criaRotulo(tsDados, "lblInscricaoMunicipal", QStringLiteral("Inscr. Municipal"));
     dbeInscricaoMunicipal = criaCampo<TDBEdit>(tsDados, "dbeInscricaoMunicipal", e, "INSCRICAO_MUNICIPAL");
     dbeCep = criaCampo<TDBMaskEdit>(tsDados, "dbeCep", e, "CEP");
-    sbPesquisaCEP = botaoPesquisa(tsDados, "sbPesquisaCEP", QStringLiteral("Pesquisa CEP"));
-    sbCadastroCep = botaoPesquisa(tsDados, "sbCadastroCep", QStringLiteral("Cadastrar Cep"));
+    sbPesquisaCEP = criaBotaoPesquisa(tsDados, "sbPesquisaCEP", QStringLiteral("Pesquisa CEP"));
+    sbCadastroCep = criaBotaoPesquisa(tsDados, "sbCadastroCep", QStringLiteral("Cadastrar Cep"));
     sbCadastroCep->setText(QStringLiteral("+"));
     dbeEndereco = criaCampo<TDBEdit>(tsDados, "dbeEndereco", e, "ENDERECO");
     dbeNumero = criaCampo<TDBEdit>(tsDados, "dbeNumero", e, "NUMERO");
-    lblComplemento = rotulo(tsDados, "lblComplemento", QStringLiteral("Complemento"));
+    lblComplemento = criaRotulo(tsDados, "lblComplemento", QStringLiteral("Complemento"));
     dbeComplemento = criaCampo<TDBEdit>(tsDados, "dbeComplemento", e, "COMPLEMENTO_ENDERECO");
     dbeBairro = criaCampo<TDBEdit>(tsDados, "dbeBairro", e, "BAIRRO");
     dbeCidade = criaCampo<TDBEdit>(tsDados, "dbeCidade", e, "CIDADE");
     dbeUf = criaCampo<TDBMaskEdit>(tsDados, "dbeUf", e, "UF");
     dbeCodigoPais = criaCampo<TDBEdit>(tsDados, "dbeCodigoPais", e, "CODIGO_PAIS");
-    b_pais = botaoPesquisa(tsDados, "b_pais", QStringLiteral("Pesquisa País"));
+    b_pais = criaBotaoPesquisa(tsDados, "b_pais", QStringLiteral("Pesquisa País"));
     dbtDescricaoPais = criaCampo<TDBText>(tsDados, "dbtDescricaoPais", e, "DESCRICAO_PAIS");
     dbeEmail = criaCampo<TDBEdit>(tsDados, "dbeEmail", e, "E_MAIL");
     dbeCaixaPostal = criaCampo<TDBEdit>(tsDados, "dbeCaixaPostal", e, "CAIXA_POSTAL");
-    lblFone = rotulo(tsDados, "lblFone", QStringLiteral("Telefone"));
+    lblFone = criaRotulo(tsDados, "lblFone", QStringLiteral("Telefone"));
     dbeFone = criaCampo<TDBEdit>(tsDados, "dbeFone", e, "FONE");
-    lblFax = rotulo(tsDados, "lblFax", QStringLiteral("Fax"));
+    lblFax = criaRotulo(tsDados, "lblFax", QStringLiteral("Fax"));
     dbeFax = criaCampo<TDBEdit>(tsDados, "dbeFax", e, "FAX");
-    lblCelular = rotulo(tsDados, "lblCelular", QStringLiteral("Celular"));
+    lblCelular = criaRotulo(tsDados, "lblCelular", QStringLiteral("Celular"));
     dbeCelular = criaCampo<TDBEdit>(tsDados, "dbeCelular", e, "CELULAR");
     dbeContato = criaCampo<TDBEdit>(tsDados, "dbeContato", e, "CONTATO");
     dbeCodigoAntigo = criaCampo<TDBEdit>(tsDados, "dbeCodigoAntigo", e, "CODIGO_ANTIGO");
@@ -278,7 +253,7 @@ void TF_Entidade2_Detalhe::montaDados()
 
     pnlPessoaJuridica = new QFrame(tsDados);
     pnlPessoaJuridica->setObjectName(QStringLiteral("pnlPessoaJuridica"));
-    dbcbSimplesNacional = marca(pnlPessoaJuridica, "dbcbSimplesNacional", e, "SIMPLES_NACIONAL",
+    dbcbSimplesNacional = criaMarca(pnlPessoaJuridica, "dbcbSimplesNacional", e, "SIMPLES_NACIONAL",
                                 QStringLiteral("Optante Simples Nacional"));
     auto* juridica = new QHBoxLayout(pnlPessoaJuridica);
     juridica->setContentsMargins(0, 0, 0, 0);
@@ -291,12 +266,12 @@ void TF_Entidade2_Detalhe::montaDados()
     fisica->addWidget(new QLabel(QStringLiteral("Data Nascimento"), pnlPessoaFisica));
     fisica->addWidget(dbeDataNascimento);
     fisica->addStretch(1);
-    dbcbNaoContribuinte = marca(tsDados, "dbcbNaoContribuinte", e, "NAO_CONTRIBUINTE_ICMS",
+    dbcbNaoContribuinte = criaMarca(tsDados, "dbcbNaoContribuinte", e, "NAO_CONTRIBUINTE_ICMS",
                                 QStringLiteral("Não contribuinte de ICMS"));
-    dbcbParteRelacionada = marca(tsDados, "dbcbParteRelacionada", e, "PARTE_RELACIONADA", QStringLiteral("Parte Relacionada"));
+    dbcbParteRelacionada = criaMarca(tsDados, "dbcbParteRelacionada", e, "PARTE_RELACIONADA", QStringLiteral("Parte Relacionada"));
     pnlRegimeEspecial = new QFrame(tsDados);
     pnlRegimeEspecial->setObjectName(QStringLiteral("pnlRegimeEspecial"));
-    dbcbRegimeEspecial = marca(pnlRegimeEspecial, "dbcbRegimeEspecial", e, "REGIME_ESPECIAL", QStringLiteral("Regime Especial"));
+    dbcbRegimeEspecial = criaMarca(pnlRegimeEspecial, "dbcbRegimeEspecial", e, "REGIME_ESPECIAL", QStringLiteral("Regime Especial"));
     auto* regime = new QHBoxLayout(pnlRegimeEspecial);
     regime->setContentsMargins(0, 0, 0, 0);
     regime->addWidget(dbcbRegimeEspecial);
@@ -309,35 +284,25 @@ void TF_Entidade2_Detalhe::montaDados()
     dbeCpfCnpj->setMinimumWidth(160);
     dbrgFormaJuridica->setMaximumWidth(400);
 
-    auto linha = [](std::initializer_list<QWidget*> widgets, bool estica = true) {
-        auto* h = new QHBoxLayout;
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(6);
-        for (QWidget* w : widgets)
-            h->addWidget(w);
-        if (estica)
-            h->addStretch(1);
-        return h;
-    };
     auto* campos = new QGridLayout;
     campos->setHorizontalSpacing(8);
     int r = 0;
     campos->addWidget(new QLabel(QStringLiteral("Código"), tsDados), r, 0);
-    campos->addLayout(linha({dbeCodigoEntidade, new QLabel(QStringLiteral("Cadastro"), tsDados), dbtCadastro}), r++, 1);
+    campos->addLayout(criaLinha({dbeCodigoEntidade, new QLabel(QStringLiteral("Cadastro"), tsDados), dbtCadastro}), r++, 1);
     campos->addWidget(lblNome, r, 0);
     campos->addWidget(dbeNome, r++, 1);
     campos->addWidget(new QLabel(QStringLiteral("Nome Fantasia"), tsDados), r, 0);
     campos->addWidget(dbeFantasia, r++, 1);
     campos->addWidget(lblCpfCnpj, r, 0);
-    campos->addLayout(linha({dbeCpfCnpj, sbPesquisaCPF_CNPJ, dbcbDocumentoTemporario}), r++, 1);
+    campos->addLayout(criaLinha({dbeCpfCnpj, sbPesquisaCPF_CNPJ, dbcbDocumentoTemporario}), r++, 1);
     campos->addWidget(lblRgInscricao, r, 0);
-    campos->addLayout(linha({dbeRgInscricao, lblNumeroRg, dbeNumeroRg}), r++, 1);
+    campos->addLayout(criaLinha({dbeRgInscricao, lblNumeroRg, dbeNumeroRg}), r++, 1);
     campos->addWidget(lblInscricaoMunicipal, r, 0);
-    campos->addLayout(linha({dbeInscricaoMunicipal}), r++, 1);
+    campos->addLayout(criaLinha({dbeInscricaoMunicipal}), r++, 1);
     campos->addWidget(new QLabel(QStringLiteral("CEP"), tsDados), r, 0);
-    campos->addLayout(linha({dbeCep, sbPesquisaCEP, sbCadastroCep}), r++, 1);
+    campos->addLayout(criaLinha({dbeCep, sbPesquisaCEP, sbCadastroCep}), r++, 1);
     campos->addWidget(new QLabel(QStringLiteral("Endereço"), tsDados), r, 0);
-    auto* enderecoNumero = linha({dbeEndereco, new QLabel(QStringLiteral("Número"), tsDados), dbeNumero}, false);
+    auto* enderecoNumero = criaLinha({dbeEndereco, new QLabel(QStringLiteral("Número"), tsDados), dbeNumero}, false);
     enderecoNumero->setStretch(0, 1);
     campos->addLayout(enderecoNumero, r++, 1);
     campos->addWidget(lblComplemento, r, 0);
@@ -345,22 +310,22 @@ void TF_Entidade2_Detalhe::montaDados()
     campos->addWidget(new QLabel(QStringLiteral("Bairro"), tsDados), r, 0);
     campos->addWidget(dbeBairro, r++, 1);
     campos->addWidget(new QLabel(QStringLiteral("Cidade"), tsDados), r, 0);
-    auto* cidadeUf = linha({dbeCidade, new QLabel(QStringLiteral("UF"), tsDados), dbeUf}, false);
+    auto* cidadeUf = criaLinha({dbeCidade, new QLabel(QStringLiteral("UF"), tsDados), dbeUf}, false);
     cidadeUf->setStretch(0, 1);
     campos->addLayout(cidadeUf, r++, 1);
     campos->addWidget(new QLabel(QStringLiteral("País"), tsDados), r, 0);
-    campos->addLayout(linha({dbeCodigoPais, b_pais, dbtDescricaoPais}), r++, 1);
+    campos->addLayout(criaLinha({dbeCodigoPais, b_pais, dbtDescricaoPais}), r++, 1);
     campos->addWidget(new QLabel(QStringLiteral("E-Mail"), tsDados), r, 0);
     campos->addWidget(dbeEmail, r++, 1);
     campos->addWidget(lblFone, r, 0);
-    campos->addLayout(linha({dbeFone, lblFax, dbeFax, lblCelular, dbeCelular}), r++, 1);
+    campos->addLayout(criaLinha({dbeFone, lblFax, dbeFax, lblCelular, dbeCelular}), r++, 1);
     campos->addWidget(new QLabel(QStringLiteral("Contato"), tsDados), r, 0);
-    campos->addLayout(linha({dbeContato, new QLabel(QStringLiteral("Caixa Postal"), tsDados), dbeCaixaPostal}), r++, 1);
+    campos->addLayout(criaLinha({dbeContato, new QLabel(QStringLiteral("Caixa Postal"), tsDados), dbeCaixaPostal}), r++, 1);
     campos->addWidget(new QLabel(QStringLiteral("Código Integração"), tsDados), r, 0);
-    campos->addLayout(linha({dbeCodigoAntigo}), r++, 1);
+    campos->addLayout(criaLinha({dbeCodigoAntigo}), r++, 1);
     campos->addWidget(new QLabel(QStringLiteral("Observação"), tsDados), r, 0);
     campos->addWidget(dbmObservacao, r++, 1);
-    campos->addLayout(linha({pnlPessoaJuridica, pnlPessoaFisica, dbcbNaoContribuinte, dbcbParteRelacionada,
+    campos->addLayout(criaLinha({pnlPessoaJuridica, pnlPessoaFisica, dbcbNaoContribuinte, dbcbParteRelacionada,
                              pnlRegimeEspecial}),
                       r++, 0, 1, 2);
     campos->setRowStretch(r, 1);
@@ -419,6 +384,13 @@ bool TF_Entidade2_Detalhe::EmpresaNoBrasil() { return Configuracao("CODIGO_PAIS_
 bool TF_Entidade2_Detalhe::Estrangeira()
 {
     return qryEntidade.Active() && qryEntidade.FieldByName(QStringLiteral("TIPO_ENTIDADE")).AsString() == u"E";
+}
+
+TF_Entidade2_Detalhe& DetalheAberto()
+{
+    if (!F_Entidade2_Detalhe || !F_Entidade2_Detalhe->qryEntidade.Active())
+        throw Exception(QStringLiteral("Os dados de um tipo de entidade só se abrem a partir do detalhe de uma entidade."));
+    return *F_Entidade2_Detalhe;
 }
 
 bool TF_Entidade2_Detalhe::EmEdicao() const
@@ -541,12 +513,7 @@ bool TF_Entidade2_Detalhe::GravaDadosEntidade()
             return false;
         }
     } else if (!Estrangeira()) {
-        TQuery cidade(QStringLiteral("Data_Base"));
-        cidade.SQL.Add(QStringLiteral("SELECT /*PRG#4370*/ CI.ID_CIDADE FROM ZELVA_FIN.CIDADE CI, ZELVA_FIN.CEP C"));
-        cidade.SQL.Add(QStringLiteral(" WHERE CI.CODIGO = C.CODIGO_CIDADE AND C.CEP = :CEP"));
-        cidade.ParamByName(QStringLiteral("CEP")).SetAsString(cep);
-        cidade.Open();
-        if (cidade.IsEmpty()) {
+        if (!CepComCidadeValida(cep)) {
             MessageDlg(kCepNaoEncontrado, mtWarning, {mbOK});
             return false;
         }

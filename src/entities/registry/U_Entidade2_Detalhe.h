@@ -265,6 +265,8 @@ public:
     // The chosen role, when one radio button is chosen.
     [[nodiscard]] std::optional<TPapel> PapelEscolhido() const;
     [[nodiscard]] double IdTipoPapel(TPapel papel);
+    // The entity's link to the role, when it has none yet.
+    void GravaRelacionamento(TPapel papel);
 
     // --- documents and address (Entidade2DetalheValidacao.cpp) --------------
     void ApresentaFormaJuridica();
@@ -331,5 +333,9 @@ private:
 };
 
 extern TF_Entidade2_Detalhe* F_Entidade2_Detalhe;
+
+// The detail with its entity loaded, for the forms it opens; without one
+// it raises, naming where those forms open from.
+[[nodiscard]] TF_Entidade2_Detalhe& DetalheAberto();
 
 }  // namespace zelva

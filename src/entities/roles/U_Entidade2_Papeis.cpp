@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "entities/customer/U_Entidade2_Cliente.h"
 #include "entities/registry/DemonstracaoEntidade.h"
 #include "entities/registry/U_Entidade2_Detalhe.h"
 #include "frame/DatabaseRoutines.h"
@@ -18,13 +19,6 @@ namespace zelva {
 namespace {
 
 const QSize kBotao(67, 26);
-
-TF_Entidade2_Detalhe& detalheAberto()
-{
-    if (!F_Entidade2_Detalhe || !F_Entidade2_Detalhe->qryEntidade.Active())
-        throw Exception(QStringLiteral("Os dados de um tipo de entidade só se abrem a partir do detalhe de uma entidade."));
-    return *F_Entidade2_Detalhe;
-}
 
 // A column of a role row and the value it takes.
 struct Coluna {
@@ -113,7 +107,7 @@ QVariant hoje() { return QVariant(double(qint64(PegaDataServidor()))); }
 // --- the common frame ----------------------------------------------------------
 
 TF_Entidade2_Papel::TF_Entidade2_Papel(TPapel papel, const char* name, const QString& caption, QWidget* parent)
-    : TForm(parent), Papel(papel), Detalhe(detalheAberto())
+    : TForm(parent), Papel(papel), Detalhe(DetalheAberto())
 {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
@@ -142,25 +136,7 @@ double TF_Entidade2_Papel::idEntidade() const
 
 bool TF_Entidade2_Papel::PossuiPapel() { return Detalhe.TemPapel(Papel); }
 
-void TF_Entidade2_Papel::gravaRelacionamento()
-{
-    const double tipo = Detalhe.IdTipoPapel(Papel);
-    TQuery existe(QStringLiteral("Data_Base"));
-    existe.SQL.Add(QStringLiteral("SELECT 1 FROM ZELVA_VEN.RELACIONAMENTO_ENTIDADE"));
-    existe.SQL.Add(QStringLiteral(" WHERE ID_ENTIDADE = :ID_ENTIDADE AND ID_TIPO_ENTIDADE = :ID_TIPO_ENTIDADE"));
-    existe.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(idEntidade());
-    existe.ParamByName(QStringLiteral("ID_TIPO_ENTIDADE")).SetAsFloat(tipo);
-    existe.Open();
-    if (!existe.IsEmpty())
-        return;
-    TQuery insere(QStringLiteral("Data_Base"));
-    insere.SQL.Add(QStringLiteral("INSERT INTO ZELVA_VEN.RELACIONAMENTO_ENTIDADE (ID_RELACIONAMENTO_ENTIDADE, ID_ENTIDADE,"));
-    insere.SQL.Add(QStringLiteral("       ID_TIPO_ENTIDADE) VALUES (:ID, :ID_ENTIDADE, :ID_TIPO_ENTIDADE)"));
-    insere.ParamByName(QStringLiteral("ID")).SetAsFloat(PegaProximoSequencial(QStringLiteral("ZELVA_VEN.SQ_RELACIONAMENTO_ENTIDADE")));
-    insere.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(idEntidade());
-    insere.ParamByName(QStringLiteral("ID_TIPO_ENTIDADE")).SetAsFloat(tipo);
-    insere.ExecSQL();
-}
+void TF_Entidade2_Papel::gravaRelacionamento() { Detalhe.GravaRelacionamento(Papel); }
 
 void TF_Entidade2_Papel::B_GravaClick()
 {
@@ -172,30 +148,6 @@ void TF_Entidade2_Papel::B_GravaClick()
 void TF_Entidade2_Papel::B_SairClick() { SetModalResult(mrCancel); }
 
 // --- the roles ---------------------------------------------------------------
-
-TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* parent)
-    : TF_Entidade2_Papel(TPapel::Cliente, "F_Entidade2_Cliente", QStringLiteral("Cliente"), parent)
-{
-}
-
-// A new customer takes the entity's code as its own.
-void TF_Entidade2_Cliente::gravaLinhaPapel()
-{
-    const auto e = dadosEntidade(Detalhe);
-    std::vector<Coluna> comuns = enderecoComum(e);
-    comuns.push_back({QStringLiteral("NOME"), texto(e.Nome)});
-    comuns.push_back({QStringLiteral("CNPJ_CPF"), texto(e.CGC)});
-    comuns.push_back({QStringLiteral("NOME_FANTAZIA"), texto(e.Fantasia)});
-    comuns.push_back({QStringLiteral("E_MAIL"), texto(e.EMail)});
-    if (comuns[1].valor.isNull())
-        comuns[1].valor = QStringLiteral("0");
-    gravaLinha(QStringLiteral("ZELVA_FIN.CLIENTE"), QStringLiteral("ID_ENTIDADE = :ID_ENTIDADE"), e.ID, comuns,
-               {{QStringLiteral("CODIGO_CLIENTE"), double(e.CodigoEntidade)},
-                {QStringLiteral("ID_ENTIDADE"), double(e.ID)},
-                {QStringLiteral("ORIGEM"), QStringLiteral("C")},
-                {QStringLiteral("LIMITE_CREDITO"), 0.0},
-                {QStringLiteral("DATA_CADASTRO"), hoje()}});
-}
 
 TF_Entidade2_Representante::TF_Entidade2_Representante(QWidget* parent)
     : TF_Entidade2_Papel(TPapel::Representante, "F_Entidade2_Representante", QStringLiteral("Agente"), parent)
@@ -350,7 +302,7 @@ void TF_Entidade2_Cooperado::gravaLinhaPapel()
                 {QStringLiteral("DATA_ADMISSAO"), hoje()}});
 }
 
-std::unique_ptr<TF_Entidade2_Papel> CriaFormularioPapel(TPapel papel)
+std::unique_ptr<TForm> CriaFormularioPapel(TPapel papel)
 {
     switch (papel) {
     case TPapel::Cliente: return std::make_unique<TF_Entidade2_Cliente>();
@@ -398,7 +350,6 @@ TF_Entidade2_Detalhe_Funcionario_Empresa::TF_Entidade2_Detalhe_Funcionario_Empre
 #define ZELVA_PAPEL(Classe, Legenda)                                                                    \
     ZELVA_SCREEN(Classe, {.caption = Legenda, .openedBy = "o botão \"&Detalhe\" dos tipos do detalhe da entidade"}, \
                  [] { return zelva::NoDetalheDaEntidade<zelva::Classe>(); })
-ZELVA_PAPEL(TF_Entidade2_Cliente, "Cliente")
 ZELVA_PAPEL(TF_Entidade2_Representante, "Agente")
 ZELVA_PAPEL(TF_Entidade2_Fornecedor, "Fornecedor")
 ZELVA_PAPEL(TF_Entidade2_Transportadora, "Transportadora")

@@ -16,7 +16,8 @@ namespace zelva {
 class TDBGrid;
 class TF_Entidade2_Detalhe;
 
-// The role forms of an entity, as the entity detail opens them: each shows
+// The role forms of an entity other than the customer's, as the entity
+// detail opens them: each shows
 // the detail's current entity (F_Entidade2_Detalhe) and, on "Grava", writes
 // the role's own row with the entity's common data (PegaDadosEntidade) and
 // the entity's link to the role, inside the detail's open transaction. The
@@ -50,15 +51,6 @@ protected:
     // The link of the entity to the role, when it has none yet.
     void gravaRelacionamento();
     [[nodiscard]] double idEntidade() const;
-};
-
-class TF_Entidade2_Cliente : public TF_Entidade2_Papel {
-    Q_OBJECT
-public:
-    explicit TF_Entidade2_Cliente(QWidget* parent = nullptr);
-
-protected:
-    void gravaLinhaPapel() override;
 };
 
 class TF_Entidade2_Representante : public TF_Entidade2_Papel {
@@ -152,8 +144,8 @@ public:
     QToolButton* B_Sair;
 };
 
-// The form of a role other than the employee's, which goes through the
-// per-company list.
-[[nodiscard]] std::unique_ptr<TF_Entidade2_Papel> CriaFormularioPapel(TPapel papel);
+// The form of a role (the customer's own, TF_Entidade2_Cliente, or one of
+// the forms above); the employee's goes through the per-company list first.
+[[nodiscard]] std::unique_ptr<TForm> CriaFormularioPapel(TPapel papel);
 
 }  // namespace zelva

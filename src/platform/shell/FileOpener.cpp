@@ -13,6 +13,7 @@ namespace {
 class DesktopOpener : public FileOpener {
 public:
     bool open(const QString& path) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+    bool openAddress(const QUrl& address) override { return QDesktopServices::openUrl(address); }
 };
 
 FileOpener*& installedOpener()
@@ -49,6 +50,14 @@ bool OpenWithDesktop(const QString& path)
     if (checked.isEmpty())
         return false;
     return CurrentFileOpener().open(checked);
+}
+
+bool OpenAddressWithDesktop(const QUrl& address)
+{
+    const QString scheme = address.scheme().toLower();
+    if (!address.isValid() || (scheme != u"http" && scheme != u"https") || address.host().isEmpty())
+        return false;
+    return CurrentFileOpener().openAddress(address);
 }
 
 }  // namespace zelva

@@ -1,19 +1,24 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 namespace zelva {
 
 // Opens a finished file (a spreadsheet, a PDF) with the desktop's default
-// program for its kind, without waiting for it. The desktop gets the path
-// as one argument, never inside a command line, so no name can run
-// anything; only an existing regular file is handed over.
+// program for its kind, or a web page with its browser, without waiting for
+// it. The desktop gets the path or the address as one argument, never
+// inside a command line, so no name can run anything; only an existing
+// regular file, or a web address, is handed over.
 class FileOpener {
 public:
     virtual ~FileOpener() = default;
     // Whether the desktop took the file; a missing file is never handed on.
     virtual bool open(const QString& path) = 0;
+    // Whether the desktop took the address (http or https, with a host).
+    virtual bool openAddress(const QUrl& address) = 0;
 };
 
 // Puts an opener in charge for the life of the scope (tests capture the
@@ -39,7 +44,13 @@ public:
         opened << path;
         return m_answer;
     }
+    bool openAddress(const QUrl& address) override
+    {
+        addresses << address;
+        return m_answer;
+    }
     QStringList opened;
+    QList<QUrl> addresses;
 
 private:
     bool m_answer;
@@ -55,5 +66,10 @@ private:
 // Opens the file through the opener in charge: false when the file does
 // not exist (nothing is run) or no program took it.
 bool OpenWithDesktop(const QString& path);
+
+// Opens the web page through the opener in charge: false when the address
+// is not an http or https address with a host (nothing is run) or no
+// program took it.
+bool OpenAddressWithDesktop(const QUrl& address);
 
 }  // namespace zelva

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "entities/customer/U_Entidade2_Cliente.h"
 #include "entities/registry/DetalheFixture.h"
 #include "entities/registry/U_Entidade2_Cliente_EnderecoR.h"
 #include "entities/roles/U_Entidade2_Papeis.h"
@@ -157,7 +158,10 @@ TEST_F(PapeisEntidade, TheCustomerFormWritesTheRoleAndTheDetailCommitsIt)
         return mrOk;
     });
     responder.expectForm(QStringLiteral("F_Entidade2_Cliente"), [](QDialog& form) {
-        dynamic_cast<TF_Entidade2_Papel&>(form).B_Grava->click();
+        auto& cliente = dynamic_cast<TF_Entidade2_Cliente&>(form);
+        cliente.FormShow();
+        cliente.qryCliente.FieldByName(QStringLiteral("CODIGO_SITUACAO")).SetAsInteger(1);
+        cliente.B_GravaClick();
         return mrOk;
     });
     d.bbEditTipoEntidade->click();

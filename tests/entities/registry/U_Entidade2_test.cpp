@@ -76,7 +76,8 @@ protected:
 TEST_F(Lista, EveryActiveEntityIsListedAtFirst)
 {
     EXPECT_TRUE(lista->ckTodas->isChecked());
-    EXPECT_EQ(ordenados(), QStringList({"1001", "1003", "1004", "1005", "1006", "101", "102", "103", "104", "105", "106", "107", "2001", "2002", "2003", "2005", "2006", "9001"}));
+    EXPECT_EQ(ordenados(), QStringList({"1001", "1003", "1004", "1005", "1006", "1007", "101", "102", "103", "104", "105", "106", "107",
+                                        "2001", "2002", "2003", "2005", "2006", "9001"}));
 }
 
 TEST_F(Lista, ARolelessEntityIsListedUnderEveryRole)
@@ -92,7 +93,7 @@ TEST_F(Lista, TheAgentBoxAloneListsAgentsAndTheRoleless)
     EXPECT_EQ(ordenados(), QStringList({"1003", "1006", "2006"}));
     lista->CheckBox6->click();
     EXPECT_TRUE(lista->ckTodas->isChecked());
-    EXPECT_EQ(codigos().size(), 18);
+    EXPECT_EQ(codigos().size(), 19);
 }
 
 TEST_F(Lista, InactiveListsOnlyTheInactive)
@@ -155,7 +156,7 @@ TEST_F(Lista, AReferencedEntityIsNotDeleted)
                                            "relacionada a outras informações no sistema."),
                             mrOk, QStringLiteral("Mensagem"));
     lista->B_ExcluiClick();
-    EXPECT_EQ(codigos().size(), 18);
+    EXPECT_EQ(codigos().size(), 19);
     EXPECT_EQ(value("SELECT COUNT(*) FROM ZELVA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = 1001"), QStringLiteral("1"));
 }
 
@@ -226,8 +227,8 @@ TEST_F(ListaSemCooperado, ASwitchedOffRoleHasNoBoxButCountsInAll)
     EXPECT_FALSE(lista->CheckBox8->isVisibleTo(lista.get()));
     EXPECT_TRUE(lista->CheckBox2->isVisibleTo(lista.get()));
     EXPECT_TRUE(codigos().contains(QStringLiteral("1006")));
-    lista->CheckBox2->click();  // Cliente
-    EXPECT_EQ(ordenados(), QStringList({"1001", "2001", "2002", "2003", "2005"}));
+    lista->CheckBox2->click();  // Cliente: 1001 with its branch 1007, and the receivables' customers
+    EXPECT_EQ(ordenados(), QStringList({"1001", "1007", "2001", "2002", "2003", "2005"}));
 }
 
 }  // namespace

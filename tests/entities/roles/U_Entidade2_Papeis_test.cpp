@@ -1,5 +1,7 @@
 #include "entities/roles/U_Entidade2_Papeis.h"
 
+#include "entities/customer/U_Entidade2_Cliente.h"
+
 #include <QToolButton>
 
 #include "entities/registry/DetalheFixture.h"
@@ -34,7 +36,15 @@ TEST_F(FormulariosPapel, EachRoleFormWritesItsRowAndLink)
         abre(1006);
         for (int vez = 0; vez < 2; ++vez) {
             auto formulario = CriaFormularioPapel(c.papel);
-            formulario->B_Grava->click();
+            // The customer's own form starts its record when it is shown,
+            // and its "Grava" waits for a change the user makes.
+            if (auto* cliente = dynamic_cast<TF_Entidade2_Cliente*>(formulario.get())) {
+                cliente->FormShow();
+                cliente->qryCliente.FieldByName(QStringLiteral("CODIGO_SITUACAO")).SetAsInteger(1);
+                cliente->B_GravaClick();
+            } else {
+                formulario->findChild<QToolButton*>(QStringLiteral("B_Grava"))->click();
+            }
             EXPECT_EQ(formulario->result(), mrOk);
         }
         const QString filtro = c.papel == TPapel::Funcionario ? QStringLiteral(" AND TIPO = 'PR'")

@@ -54,3 +54,30 @@ TEST(FileOpener, TellsWhenNoProgramTookTheFile)
 }
 
 }  // namespace
+
+namespace {
+
+// Only a web address reaches the browser: a local file, a script or a
+// command scheme given as an address is never handed over.
+TEST(FileOpener, HandsOnlyWebAddressesToTheBrowser)
+{
+    RecordingFileOpener opener;
+    const FileOpenerScope scope(opener);
+    const struct {
+        const char* endereco;
+        bool entregue;
+    } casos[] = {
+        {"https://mapas.exemplo.com.br/maps/search/?api=1&query=-22.9,-47.06", true},
+        {"http://mapas.exemplo.com.br/", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https://", false},
+        {"mapas.exemplo.com.br/maps", false},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(OpenAddressWithDesktop(QUrl(QString::fromLatin1(c.endereco))), c.entregue) << c.endereco;
+    ASSERT_EQ(opener.addresses.size(), 2);
+    EXPECT_EQ(opener.addresses.front().host(), QStringLiteral("mapas.exemplo.com.br"));
+}
+
+}  // namespace

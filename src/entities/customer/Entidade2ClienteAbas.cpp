@@ -1,0 +1,541 @@
+// The customer form's tab sheets: the controls of each, bound to the
+// customer record or to a satellite list, in the order the users find
+// them.
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "entities/customer/U_Entidade2_Cliente.h"
+#include "entities/registry/ControlesEntidade.h"
+#include "entities/registry/EntidadeRegras.h"
+#include "entities/registry/U_CepCadastro.h"
+#include "platform/ui/DataChoices.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/DataValueEdits.h"
+#include "platform/ui/Grid.h"
+
+namespace zelva {
+
+namespace {
+
+// Rows of caption and controls, one below the other.
+class Formulario {
+public:
+    explicit Formulario(QWidget* pagina) : m_pagina(pagina), m_grade(new QGridLayout)
+    {
+        m_grade->setHorizontalSpacing(8);
+        m_grade->setVerticalSpacing(4);
+    }
+    void linha(QLabel* rotulo, std::initializer_list<QWidget*> controles)
+    {
+        m_grade->addWidget(rotulo, m_linha, 0);
+        m_grade->addLayout(criaLinha(controles), m_linha++, 1);
+    }
+    void linha(const QString& rotulo, std::initializer_list<QWidget*> controles)
+    {
+        linha(new QLabel(rotulo, m_pagina), controles);
+    }
+    void inteira(QWidget* controle) { m_grade->addWidget(controle, m_linha++, 0, 1, 2); }
+    void inteira(QLayout* controles) { m_grade->addLayout(controles, m_linha++, 0, 1, 2); }
+    // Ends the rows, so that they stay at the top.
+    QGridLayout* fim()
+    {
+        m_grade->setRowStretch(m_linha, 1);
+        m_grade->setColumnStretch(1, 1);
+        return m_grade;
+    }
+
+private:
+    QWidget* m_pagina;
+    QGridLayout* m_grade;
+    int m_linha = 0;
+};
+
+QWidget* pagina(QTabWidget* abas, const char* name, const QString& caption)
+{
+    auto* p = new QWidget(abas);
+    p->setObjectName(QString::fromLatin1(name));
+    abas->addTab(p, caption);
+    return p;
+}
+
+QToolButton* botaoLista(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(caption);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setMinimumWidth(80);
+    return b;
+}
+
+TDBGrid* grade(QWidget* parent, const char* name, TDataSource* source,
+               std::initializer_list<std::tuple<const char*, const char*, int>> colunas)
+{
+    auto* g = new TDBGrid(parent);
+    g->setObjectName(QString::fromLatin1(name));
+    g->SetDataSource(source);
+    g->SetReadOnly(true);
+    for (const auto& [campo, titulo, largura] : colunas)
+        g->AddColumn(QString::fromLatin1(campo), QString::fromUtf8(titulo), largura);
+    return g;
+}
+
+// A list with its buttons in a column at its right.
+QHBoxLayout* listaComBotoes(QWidget* lista, std::initializer_list<QWidget*> botoes)
+{
+    auto* h = new QHBoxLayout;
+    h->addWidget(lista, 1);
+    auto* v = new QVBoxLayout;
+    for (QWidget* b : botoes)
+        v->addWidget(b);
+    v->addStretch(1);
+    h->addLayout(v);
+    return h;
+}
+
+TDBText* texto(QWidget* parent, const char* name, TDataSource* source, const char* field, int largura = 260)
+{
+    auto* t = criaCampo<TDBText>(parent, name, source, field);
+    t->setMinimumWidth(largura);
+    return t;
+}
+
+TDBEdit* codigo(QWidget* parent, const char* name, TDataSource* source, const char* field)
+{
+    auto* e = criaCampo<TDBEdit>(parent, name, source, field);
+    e->setMaximumWidth(80);
+    return e;
+}
+
+}  // namespace
+
+void TF_Entidade2_Cliente::montaDadosPessoais()
+{
+    tsDadosPessoais = pagina(PageControl1, "tsDadosPessoais", QStringLiteral("Dados pessoais"));
+    QWidget* p = tsDadosPessoais;
+    TDataSource* c = &dsCliente;
+    Formulario f(p);
+
+    dbtCodigoCliente = texto(p, "dbtCodigoCliente", c, "CODIGO_CLIENTE", 80);
+    dbtRazaoSocial = texto(p, "dbtRazaoSocial", c, "RAZAO_SOCIAL", 360);
+    f.linha(QStringLiteral("Cliente"), {dbtCodigoCliente, dbtRazaoSocial});
+    Label5 = criaRotulo(p, "Label5", QStringLiteral("CNPJ"));
+    dbeCGC = criaCampo<TDBMaskEdit>(p, "dbeCGC", c, "CGC");
+    dbeCGC->setMinimumWidth(160);
+    dbeInscricaoEstadual = criaCampo<TDBEdit>(p, "dbeInscricaoEstadual", c, "INSCRICAO_ESTADUAL");
+    Label40 = criaRotulo(p, "Label40", QStringLiteral("Inscrição Municipal"));
+    DBEdit21 = criaCampo<TDBEdit>(p, "DBEdit21", c, "INSCRICAO_MUNICIPAL");
+    f.linha(Label5, {dbeCGC, new QLabel(QStringLiteral("Inscrição Estadual"), p), dbeInscricaoEstadual, Label40, DBEdit21});
+
+    lblRegiao = criaRotulo(p, "lblRegiao", QStringLiteral("Região de Venda"));
+    dbeRegiaoVenda = codigo(p, "dbeRegiaoVenda", c, "SEQUENCIAL_REGIAO_VENDA");
+    sbPesquisaRegiao = criaBotaoPesquisa(p, "sbPesquisaRegiao", QStringLiteral("Pesquisa Região Venda"));
+    sbCadastroRegiao = criaBotaoPesquisa(p, "sbCadastroRegiao", QStringLiteral("Cadastrar Região Venda"));
+    sbCadastroRegiao->setText(QStringLiteral("+"));
+    dbtRegiao = texto(p, "dbtRegiao", c, "DESCRICAO_REGIAO");
+    f.linha(lblRegiao, {dbeRegiaoVenda, sbPesquisaRegiao, sbCadastroRegiao, dbtRegiao});
+
+    lblSituacao = criaRotulo(p, "lblSituacao", QStringLiteral("Situação"));
+    DBESITUACAO = codigo(p, "DBESITUACAO", c, "CODIGO_SITUACAO");
+    sbPesquisaSituacao = criaBotaoPesquisa(p, "sbPesquisaSituacao", QStringLiteral("Pesquisa Situação"));
+    sbCadastroSituacao = criaBotaoPesquisa(p, "sbCadastroSituacao", QStringLiteral("Cadastrar Situação"));
+    sbCadastroSituacao->setText(QStringLiteral("+"));
+    dbtSituacao = texto(p, "dbtSituacao", c, "DESCRICAO_SITUACAO");
+    f.linha(lblSituacao, {DBESITUACAO, sbPesquisaSituacao, sbCadastroSituacao, dbtSituacao});
+
+    DBEdit19 = codigo(p, "DBEdit19", c, "CODIGO_SETOR_ENTREGA");
+    b_Setor = criaBotaoPesquisa(p, "b_Setor", QStringLiteral("Pesquisa Setor Entrega"));
+    dbtSetor = texto(p, "dbtSetor", c, "DESCRICAO_SETOR_ENTREGA");
+    f.linha(QStringLiteral("Setor Entrega"), {DBEdit19, b_Setor, dbtSetor});
+    DBEdit20 = codigo(p, "DBEdit20", c, "CODIGO_TIPO_CADASTRO");
+    b_tipo_cadastro = criaBotaoPesquisa(p, "b_tipo_cadastro", QStringLiteral("Pesquisa Tipo Cadastro"));
+    dbtTipoCadastro = texto(p, "dbtTipoCadastro", c, "DESCRICAO_TIPO_CADASTRO");
+    f.linha(QStringLiteral("Tipo Cadastro"), {DBEdit20, b_tipo_cadastro, dbtTipoCadastro});
+    edtRota = codigo(p, "edtRota", c, "ID_CIDADE_REGIAO");
+    edtRota->CharCase = ecUpperCase;
+    btnRota = criaBotaoPesquisa(p, "btnRota", QStringLiteral("Pesquisa Rota"));
+    txtRota = texto(p, "txtRota", c, "DESCRICAO_CIDADE_REGIAO");
+    f.linha(QStringLiteral("Rota"), {edtRota, btnRota, txtRota});
+    dbeJanelaEntrega = codigo(p, "dbeJanelaEntrega", c, "ID_JANELA_ENTREGA");
+    b_JanelaEntrega = criaBotaoPesquisa(p, "b_JanelaEntrega", QStringLiteral("Pesquisa Janela de Entrega"));
+    dbtJanelaEntrega = texto(p, "dbtJanelaEntrega", c, "DESCRICAO_JANELA_ENTREGA");
+    f.linha(QStringLiteral("Janela de Entrega"), {dbeJanelaEntrega, b_JanelaEntrega, dbtJanelaEntrega});
+
+    dbeCNPJMatriz = criaCampo<TDBMaskEdit>(p, "dbeCNPJMatriz", c, "CGC_MATRIZ");
+    dbeCNPJMatriz->setMinimumWidth(160);
+    f.linha(QStringLiteral("CNPJ Matriz"), {dbeCNPJMatriz});
+    dbeContato = criaCampo<TDBEdit>(p, "dbeContato", c, "CONTATO");
+    dbeCargoContato = criaCampo<TDBEdit>(p, "dbeCargoContato", c, "CARGO_CONTATO");
+    f.linha(QStringLiteral("Contato"), {dbeContato, new QLabel(QStringLiteral("Cargo"), p), dbeCargoContato});
+    dbePontoReferencia = criaCampo<TDBEdit>(p, "dbePontoReferencia", c, "PONTO_REFERENCIA");
+    dbePontoReferencia->setMinimumWidth(420);
+    f.linha(QStringLiteral("Ponto de Referência"), {dbePontoReferencia});
+    DBCheckBox3 = criaMarca(p, "DBCheckBox3", c, "INCLUIR_TELEMARKETING", QStringLiteral("Incluir no Telemarketing"));
+    DBCheckBox4 = criaMarca(p, "DBCheckBox4", c, "INCLUIR_TAXA_ADICIONAL",
+                            QStringLiteral("Incluir Taxa Adicional para Vendas Abaixo do Valor Mínimo"));
+    DBCheckBox10 = criaMarca(p, "DBCheckBox10", c, "CONSUMIDOR_FINAL", QStringLiteral("Consumidor Final"));
+    f.inteira(criaLinha({DBCheckBox3, DBCheckBox4, DBCheckBox10}));
+
+    // Credit: the limit asked for or granted, and how the credit is assessed.
+    panLimiteCredito = new QFrame(p);
+    panLimiteCredito->setObjectName(QStringLiteral("panLimiteCredito"));
+    DBE_LimiteCliente = criaCampo<TDBEdit>(panLimiteCredito, "DBE_LimiteCliente", c, "LIMITE_CREDITO_AJUSTADO");
+    DBE_LimiteCliente->setAlignment(Qt::AlignRight);
+    DBE_LimiteCliente->setMaximumWidth(130);
+    dbtInfoSituacao = texto(panLimiteCredito, "dbtInfoSituacao", c, "INFO_SITUACAO", 120);
+    B_SolicitarCredito = new QPushButton(QStringLiteral("Solicitar Crédito"), panLimiteCredito);
+    B_SolicitarCredito->setObjectName(QStringLiteral("B_SolicitarCredito"));
+    auto* limite = criaLinha({new QLabel(QStringLiteral("Limite de Crédito"), panLimiteCredito), DBE_LimiteCliente,
+                              dbtInfoSituacao, B_SolicitarCredito});
+    limite->setContentsMargins(0, 0, 0, 0);
+    panLimiteCredito->setLayout(limite);
+    f.inteira(panLimiteCredito);
+    PNL_LimiteCredHidden = new QFrame(p);
+    PNL_LimiteCredHidden->setObjectName(QStringLiteral("PNL_LimiteCredHidden"));
+    DBEditFormaAnaliseCredito = codigo(PNL_LimiteCredHidden, "DBEditFormaAnaliseCredito", c, "FORMA_ANALISE_CREDITO");
+    b_formaAnaliseCredito =
+        criaBotaoPesquisa(PNL_LimiteCredHidden, "b_formaAnaliseCredito", QStringLiteral("Pesquisa Forma de Análise de Crédito"));
+    dbtFormaAnaliseCredito = texto(PNL_LimiteCredHidden, "dbtFormaAnaliseCredito", c, "DESC_FORMA_ANALISE_CREDITO");
+    auto* analise = criaLinha({new QLabel(QStringLiteral("Forma de Análise de Crédito"), PNL_LimiteCredHidden),
+                               DBEditFormaAnaliseCredito, b_formaAnaliseCredito, dbtFormaAnaliseCredito});
+    analise->setContentsMargins(0, 0, 0, 0);
+    PNL_LimiteCredHidden->setLayout(analise);
+    f.inteira(PNL_LimiteCredHidden);
+
+    dbgProprietario = grade(p, "dbgProprietario", &DS_Entidade2_Proprietario,
+                            {{"NOME", "Proprietário", 260}, {"CPF", "CPF", 120}, {"PERCENTUAL", "Participação (%)", 110}});
+    dbgProprietario->setMaximumHeight(110);
+    SpeedButton20 = new QPushButton(QStringLiteral("&Anexar Arquivo"), p);
+    SpeedButton20->setObjectName(QStringLiteral("SpeedButton20"));
+    f.linha(QStringLiteral("Proprietários"), {dbgProprietario, SpeedButton20});
+    p->setLayout(f.fim());
+}
+
+void TF_Entidade2_Cliente::montaEnderecos()
+{
+    tsEnderecoCobranca = pagina(PageControl1, "tsEnderecoCobranca", QStringLiteral("Endereços"));
+    QWidget* p = tsEnderecoCobranca;
+    TDataSource* c = &dsCliente;
+
+    auto* cobranca = new QGroupBox(QStringLiteral("Cobrança"), p);
+    cobranca->setObjectName(QStringLiteral("gbCobranca"));
+    Formulario fc(cobranca);
+    dbeCEP = criaCampo<TDBMaskEdit>(cobranca, "dbeCEP", c, "CEP_COBRANCA");
+    dbeCEP->SetEditMask(MascaraEdicao(QString::fromLatin1(kMascaraCep)));
+    dbeCEP->setMaximumWidth(90);
+    btnPesquisaCEPCobranca = criaBotaoPesquisa(cobranca, "btnPesquisaCEPCobranca", QStringLiteral("Pesquisa CEP"));
+    btnPesquisaCEPCobranca->setEnabled(false);
+    sbPesquisaCEP = criaBotaoPesquisa(cobranca, "sbPesquisaCEP", QStringLiteral("Pesquisa CEP cadastrado"));
+    fc.linha(QStringLiteral("CEP"), {dbeCEP, btnPesquisaCEPCobranca, sbPesquisaCEP});
+    dbeEndereco = criaCampo<TDBEdit>(cobranca, "dbeEndereco", c, "ENDERECO_COBRANCA");
+    dbeEndereco->setMinimumWidth(300);
+    dbeNumeroCobranca = criaCampo<TDBEdit>(cobranca, "dbeNumeroCobranca", c, "NUMERO_COBRANCA");
+    dbeNumeroCobranca->setMaximumWidth(80);
+    fc.linha(QStringLiteral("Endereço"), {dbeEndereco, new QLabel(QStringLiteral("Número"), cobranca), dbeNumeroCobranca});
+    dbeBairro = criaCampo<TDBEdit>(cobranca, "dbeBairro", c, "BAIRRO_COBRANCA");
+    fc.linha(QStringLiteral("Bairro"), {dbeBairro});
+    dbeCidade = criaCampo<TDBEdit>(cobranca, "dbeCidade", c, "CIDADE_COBRANCA");
+    dbeUF = criaCampo<TDBMaskEdit>(cobranca, "dbeUF", c, "UF_COBRANCA");
+    dbeUF->SetEditMask(MascaraEdicao(QStringLiteral(">ll")));
+    dbeUF->setMaximumWidth(40);
+    fc.linha(QStringLiteral("Cidade"), {dbeCidade, new QLabel(QStringLiteral("UF"), cobranca), dbeUF});
+    dbeCnpjCobranca = criaCampo<TDBEdit>(cobranca, "dbeCnpjCobranca", c, "CNPJ_COBRANCA");
+    dbeFoneCobranca = criaCampo<TDBEdit>(cobranca, "dbeFoneCobranca", c, "FONE_COBRANCA");
+    fc.linha(QStringLiteral("CNPJ/CPF"), {dbeCnpjCobranca, new QLabel(QStringLiteral("Telefone"), cobranca), dbeFoneCobranca});
+    dbeEmailCobranca = criaCampo<TDBEdit>(cobranca, "dbeEmailCobranca", c, "E_MAIL_COBRANCA");
+    dbeEmailCobranca->setMinimumWidth(300);
+    fc.linha(QStringLiteral("E-Mail"), {dbeEmailCobranca});
+    dbeLatitudeCobranca = criaCampo<TDBEdit>(cobranca, "dbeLatitudeCobranca", c, "LATITUDE_COBRANCA");
+    dbeLongitudeCobranca = criaCampo<TDBEdit>(cobranca, "dbeLongitudeCobranca", c, "LONGITUDE_COBRANCA");
+    btnMapsCobranca = criaBotaoPesquisa(cobranca, "btnMapsCobranca", QStringLiteral("Visualizar Localização"));
+    btnMapsCobranca->setText(QStringLiteral("Mapa"));
+    fc.linha(QStringLiteral("Latitude"),
+             {dbeLatitudeCobranca, new QLabel(QStringLiteral("Longitude"), cobranca), dbeLongitudeCobranca, btnMapsCobranca});
+    cobranca->setLayout(fc.fim());
+
+    auto* principal = new QGroupBox(QStringLiteral("Principal"), p);
+    principal->setObjectName(QStringLiteral("gbPrincipal"));
+    Formulario fp(principal);
+    dbeLatitude = criaCampo<TDBEdit>(principal, "dbeLatitude", c, "LATITUDE");
+    dbeLongitude = criaCampo<TDBEdit>(principal, "dbeLongitude", c, "LONGITUDE");
+    btnMapsPrincipal = criaBotaoPesquisa(principal, "btnMapsPrincipal", QStringLiteral("Visualizar Localização"));
+    btnMapsPrincipal->setText(QStringLiteral("Mapa"));
+    fp.linha(QStringLiteral("Latitude"),
+             {dbeLatitude, new QLabel(QStringLiteral("Longitude"), principal), dbeLongitude, btnMapsPrincipal});
+    principal->setLayout(fp.fim());
+
+    auto* locais = new QGroupBox(QStringLiteral("Local de Entrega"), p);
+    locais->setObjectName(QStringLiteral("gbLocalEntrega"));
+    view_LocalEntrega = grade(locais, "view_LocalEntrega", &dsLocalEntrega,
+                              {{"CODIGO_LOCAL", "Local", 50}, {"ENDERECO", "Endereço", 220}, {"NUMERO", "Número", 60},
+                               {"BAIRRO", "Bairro", 120}, {"CIDADE", "Cidade", 120}, {"UF", "UF", 30}, {"CEP", "CEP", 80},
+                               {"LOCALIZACAO", "Localizacao", 80}});
+    SpeedButton2 = botaoLista(locais, "SpeedButton2", QStringLiteral("&Adiciona"));
+    SpeedButton4 = botaoLista(locais, "SpeedButton4", QStringLiteral("&Modifica"));
+    SpeedButton5 = botaoLista(locais, "SpeedButton5", QStringLiteral("&Exclui"));
+    locais->setLayout(listaComBotoes(view_LocalEntrega, {SpeedButton2, SpeedButton4, SpeedButton5}));
+
+    auto* v = new QVBoxLayout(p);
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(cobranca, 3);
+    topo->addWidget(principal, 2, Qt::AlignTop);
+    v->addLayout(topo);
+    v->addWidget(locais, 1);
+}
+
+void TF_Entidade2_Cliente::montaPreferencias()
+{
+    TbSCredito = pagina(PageControl1, "TbSCredito", QStringLiteral("Crédito"));
+    dbgLimite = grade(TbSCredito, "dbgLimite", &DS_Limite,
+                      {{"DATA", "Data", 120}, {"VALOR_SOLICITADO", "Valor Solicitado", 110}, {"SITUACAO", "Situação", 60},
+                       {"USUARIO", "Usuário", 90}, {"MOTIVO", "Motivo", 220}});
+    btnAdicionaLimite = botaoLista(TbSCredito, "btnAdicionaLimite", QStringLiteral("Adiciona"));
+    btnExcluiLimite = botaoLista(TbSCredito, "btnExcluiLimite", QStringLiteral("Exclui"));
+    dbgDocumentacao = grade(TbSCredito, "dbgDocumentacao", &DS_Documentacao,
+                            {{"DESCRICAO", "Documento", 260}, {"DATA_ENTREGA", "Entregue em", 100}});
+    btnRegistrarDocumento = botaoLista(TbSCredito, "btnRegistrarDocumento", QStringLiteral("Registrar"));
+    btnExcluiDocumento = botaoLista(TbSCredito, "btnExcluiDocumento", QStringLiteral("Exclui"));
+    auto* credito = new QVBoxLayout(TbSCredito);
+    credito->addLayout(listaComBotoes(dbgLimite, {btnAdicionaLimite, btnExcluiLimite}), 1);
+    credito->addLayout(listaComBotoes(dbgDocumentacao, {btnRegistrarDocumento, btnExcluiDocumento}), 1);
+
+    tsPreferencias = pagina(PageControl1, "tsPreferencias", QStringLiteral("Preferências"));
+    QWidget* p = tsPreferencias;
+    TDataSource* c = &dsCliente;
+    Formulario f(p);
+    DBETIPOTAB = codigo(p, "DBETIPOTAB", c, "ID_TIPO_TABELA");
+    b_tipo_tabela = criaBotaoPesquisa(p, "b_tipo_tabela", QStringLiteral("Pesquisa Tipo de Tabela"));
+    b_cad_tipo_tabela = criaBotaoPesquisa(p, "b_cad_tipo_tabela", QStringLiteral("Cadastrar Tipo de Tabela"));
+    b_cad_tipo_tabela->setText(QStringLiteral("+"));
+    dbtTipoTabela = texto(p, "dbtTipoTabela", c, "DESCRICAO_TIPO_TABELA", 200);
+    dbeTipoFaturamento = codigo(p, "dbeTipoFaturamento", c, "ID_TIPO_FATURAMENTO");
+    b_TipoFaturamento = criaBotaoPesquisa(p, "b_TipoFaturamento", QStringLiteral("Pesquisa Tipo Faturamento"));
+    dbtTipoFaturamento = texto(p, "dbtTipoFaturamento", c, "DESCRICAO_TIPO_FATURAMENTO", 200);
+    f.linha(QStringLiteral("Tipo Tabela"), {DBETIPOTAB, b_tipo_tabela, b_cad_tipo_tabela, dbtTipoTabela,
+                                            new QLabel(QStringLiteral("Tipo Faturamento"), p), dbeTipoFaturamento,
+                                            b_TipoFaturamento, dbtTipoFaturamento});
+    dbeNumeroTabela = codigo(p, "dbeNumeroTabela", c, "NUMERO_TABELA");
+    auto* troca = codigo(p, "dbeTipoTroca", c, "TIPO_TROCA");
+    auto* especie = codigo(p, "dbeEspeciePagamento", c, "ESPECIE_PAGAMENTO");
+    auto* mora = codigo(p, "dbePercentualMora", c, "PERCENTUAL_MORA_DIARIA");
+    f.linha(QStringLiteral("Tabela de Preço"), {dbeNumeroTabela, new QLabel(QStringLiteral("Tipo Troca"), p), troca,
+                                                new QLabel(QStringLiteral("Espécie Pagamento"), p), especie,
+                                                new QLabel(QStringLiteral("Mora Diária (%)"), p), mora});
+    cxDBCB_HorarioRecebimento = criaCampo<TDBComboBox>(p, "cxDBCB_HorarioRecebimento", c, "HORARIO_RECEBIMENTO");
+    cxDBCB_HorarioRecebimento->SetStyle(csDropDown);
+    cxDBCB_HorarioRecebimento->setMinimumWidth(160);
+    f.linha(QStringLiteral("Horário Recebimento"), {cxDBCB_HorarioRecebimento});
+    chkEnviarArquivoExpedicao = criaMarca(p, "chkEnviarArquivoExpedicao", c, "ENVIAR_ARQUIVO_EXPEDICAO_EMAIL",
+                                          QStringLiteral("Enviar Arquivo Da Expedição por e-mail no Faturamento"));
+    chkCalculaIcmsStAntecipado =
+        criaMarca(p, "chkCalculaIcmsStAntecipado", c, "CALCULA_ICMSST_ANTECIPADO", QStringLiteral("Calcula ICMS-ST Antecipado"));
+    RdG_MotivoAntecipacaoICMSST = criaCampo<TDBRadioGroup>(p, "RdG_MotivoAntecipacaoICMSST", c, "MOTIVO_ICMSST_ANTECIPADO");
+    RdG_MotivoAntecipacaoICMSST->setTitle(QStringLiteral("Motivo da Antecipação"));
+    RdG_MotivoAntecipacaoICMSST->SetItems({QStringLiteral("Nenhum"), QStringLiteral("Regime especial"), QStringLiteral("Liminar")});
+    RdG_MotivoAntecipacaoICMSST->SetValues({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
+    f.inteira(criaLinha({chkEnviarArquivoExpedicao, chkCalculaIcmsStAntecipado, RdG_MotivoAntecipacaoICMSST}));
+
+    PgCtrl_Preferencias = new QTabWidget(p);
+    PgCtrl_Preferencias->setObjectName(QStringLiteral("PgCtrl_Preferencias"));
+    tsEspecieCobranca = pagina(PgCtrl_Preferencias, "tsEspecieCobranca", QStringLiteral("Espécie Cobrança"));
+    dbgEspecieCobranca = grade(tsEspecieCobranca, "dbgEspecieCobranca", &DS_Especie_Cobranca,
+                               {{"ID_ESPECIE_COBRANCA", "Código", 60}, {"DESCRICAO", "Espécie de Cobrança", 260},
+                                {"PADRAO_TEXTO", "Padrão", 60}});
+    SpeedButton11 = botaoLista(tsEspecieCobranca, "SpeedButton11", QStringLiteral("Adiciona"));
+    SpeedButton12 = botaoLista(tsEspecieCobranca, "SpeedButton12", QStringLiteral("Modifica"));
+    SpeedButton13 = botaoLista(tsEspecieCobranca, "SpeedButton13", QStringLiteral("Exclui"));
+    tsEspecieCobranca->setLayout(listaComBotoes(dbgEspecieCobranca, {SpeedButton11, SpeedButton12, SpeedButton13}));
+    tsInstrucaoCobranca = pagina(PgCtrl_Preferencias, "tsInstrucaoCobranca", QStringLiteral("Instrução Cobrança"));
+    dbgInstrucaoCobranca = grade(tsInstrucaoCobranca, "dbgInstrucaoCobranca", &DS_Instrucao_Cliente,
+                                 {{"CODIGO_INSTRUCAO_COBRANCA", "Código", 60}, {"DESCRICAO", "Instrução", 240},
+                                  {"COMPLEMENTO", "Complemento", 200}});
+    SpeedButton7 = botaoLista(tsInstrucaoCobranca, "SpeedButton7", QStringLiteral("&Adiciona"));
+    SpeedButton9 = botaoLista(tsInstrucaoCobranca, "SpeedButton9", QStringLiteral("&Modifica"));
+    SpeedButton10 = botaoLista(tsInstrucaoCobranca, "SpeedButton10", QStringLiteral("&Exclui"));
+    tsInstrucaoCobranca->setLayout(listaComBotoes(dbgInstrucaoCobranca, {SpeedButton7, SpeedButton9, SpeedButton10}));
+    tsLinhaProduto = pagina(PgCtrl_Preferencias, "tsLinhaProduto", QStringLiteral("Preferências por Linha de Produto"));
+    (new QVBoxLayout(tsLinhaProduto))
+        ->addWidget(grade(tsLinhaProduto, "dbgLinhaProduto", &DS_Cliente_Linha,
+                          {{"SEQUENCIAL_LINHA", "Linha", 60}, {"LIMITE_DATA_PRODUCAO", "Limite Data Produção", 130}}));
+    tsDiasFixos = pagina(PgCtrl_Preferencias, "tsDiasFixos", QStringLiteral("Dias Fixos de Vencimento"));
+    Formulario fd(tsDiasFixos);
+    chkDiasFixos = criaMarca(tsDiasFixos, "chkDiasFixos", c, "UTILIZA_DIAS_FIXOS_VENCIMENTO",
+                             QStringLiteral("Utiliza Dias Fixos de Vencimento"));
+    fd.inteira(chkDiasFixos);
+    fd.linha(QStringLiteral("Tipo (M mês, S semana)"), {codigo(tsDiasFixos, "dbeTipoDiasPermitidos", c, "TIPO_DIAS_PERMITIDOS")});
+    fd.linha(QStringLiteral("Dias do Mês"), {criaCampo<TDBEdit>(tsDiasFixos, "dbeDiasVencimento", c, "DIAS_VENCIMENTO_PERMITIDOS")});
+    fd.linha(QStringLiteral("Dias da Semana"), {criaCampo<TDBEdit>(tsDiasFixos, "dbeDiasSemana", c, "DIAS_SEMANA_PERMITIDOS")});
+    tsDiasFixos->setLayout(fd.fim());
+    tsModeloEtiqueta = pagina(PgCtrl_Preferencias, "tsModeloEtiqueta", QStringLiteral("Modelo Etiqueta"));
+    (new QVBoxLayout(tsModeloEtiqueta))
+        ->addWidget(grade(tsModeloEtiqueta, "dbgModeloEtiqueta", &DS_Modelo_Etiqueta,
+                          {{"ID_LAYOUT_EXP", "Código", 60}, {"DESCRICAO", "Modelo", 260}}));
+    tsCategoriaPedido = pagina(PgCtrl_Preferencias, "tsCategoriaPedido", QStringLiteral("Categoria Pedido"));
+    (new QVBoxLayout(tsCategoriaPedido))
+        ->addWidget(grade(tsCategoriaPedido, "dbgCategoriaPedido", &DS_Categoria_Pedido_Cliente,
+                          {{"SEQUENCIAL_CATEGORIA_PEDIDO", "Código", 60}, {"DESCRICAO", "Categoria", 260}}));
+    tsTabelaPreco = pagina(PgCtrl_Preferencias, "tsTabelaPreco", QStringLiteral("Tabela Preço"));
+    dbgTabelaPreco = grade(tsTabelaPreco, "dbgTabelaPreco", &DS_TabelaPreco,
+                           {{"NUMERO_TABELA", "Tabela", 60}, {"DESCRICAO", "Descrição", 260}, {"PADRAO", "Padrão", 60}});
+    (new QVBoxLayout(tsTabelaPreco))->addWidget(dbgTabelaPreco);
+    tsFrete = pagina(PgCtrl_Preferencias, "tsFrete", QStringLiteral("Frete"));
+    Formulario ff(tsFrete);
+    chkCobrarFreteVenda = criaMarca(tsFrete, "chkCobrarFreteVenda", c, "COBRAR_FRETE_VENDA", QStringLiteral("Cobrar Frete Venda"));
+    ff.inteira(chkCobrarFreteVenda);
+    cmdCombobox = criaCampo<TDBLookupComboBox>(tsFrete, "cmdCombobox", c, "CODIGO_MODALIDADE_FRETE");
+    cmdCombobox->SetListSource(&DS_ModalidadeFrete);
+    cmdCombobox->SetKeyField(QStringLiteral("CODIGO_MODALIDADE_FRETE"));
+    cmdCombobox->SetListField(QStringLiteral("DESCRICAO_MODALIDADE"));
+    cmdCombobox->setMinimumWidth(360);
+    ff.linha(QStringLiteral("Modalidade Frete"), {cmdCombobox});
+    tsFrete->setLayout(ff.fim());
+    tsCNAE = pagina(PgCtrl_Preferencias, "tsCNAE", QStringLiteral("CNAE"));
+    (new QVBoxLayout(tsCNAE))
+        ->addWidget(grade(tsCNAE, "dbgCNAE", &DS_CNAECliente, {{"CODIGO", "CNAE", 90}, {"DESCRICAO", "Descrição", 360}}));
+    auto* v = new QVBoxLayout(p);
+    v->addLayout(f.fim());
+    v->addWidget(PgCtrl_Preferencias, 1);
+}
+
+void TF_Entidade2_Cliente::montaOutrasAbas()
+{
+    TDataSource* c = &dsCliente;
+    tabCND = pagina(PageControl1, "tabCND", QStringLiteral("CND"));
+    (new QVBoxLayout(tabCND))
+        ->addWidget(grade(tabCND, "dbgCND", &dsCND,
+                          {{"NUMERO", "Número", 140}, {"PROTOCOLO", "Protocolo", 140}, {"DATA_VALIDADE", "Validade", 100}}));
+
+    tabSuframa = pagina(PageControl1, "tabSuframa", QStringLiteral("Suframa"));
+    Formulario fs(tabSuframa);
+    dbeSuframa = criaCampo<TDBEdit>(tabSuframa, "dbeSuframa", c, "SUFRAMA");
+    fs.linha(QStringLiteral("Suframa"),
+             {dbeSuframa, new QLabel(QStringLiteral("Validade"), tabSuframa),
+              criaCampo<TDBDateEdit>(tabSuframa, "dbeValidadeSuframa", c, "DATA_VALIDADE_SUFRAMA")});
+    fs.inteira(criaMarca(tabSuframa, "chkBeneficioPisCofins", c, "BENEFICIO_PIS_COFINS", QStringLiteral("Benefício PIS/COFINS")));
+    fs.linha(QStringLiteral("Alíquota PIS"), {codigo(tabSuframa, "dbeAliquotaPis", c, "ALIQUOTA_PIS"),
+                                              new QLabel(QStringLiteral("Alíquota COFINS"), tabSuframa),
+                                              codigo(tabSuframa, "dbeAliquotaCofins", c, "ALIQUOTA_COFINS")});
+    tabSuframa->setLayout(fs.fim());
+
+    TabInfoComerciais = pagina(PageControl1, "TabInfoComerciais", QStringLiteral("Informações Comerciais"));
+    Formulario fi(TabInfoComerciais);
+    const struct {
+        const char* name;
+        const char* field;
+        const char* caption;
+    } comerciais[] = {{"dbeTipoAtendimento", "ID_TIPO_ATENDIMENTO", "Tipo de Atendimento"},
+                      {"dbeClienteTamanho", "ID_CLIENTE_TAMANHO", "Tamanho"},
+                      {"dbeClienteMetragem", "ID_CLIENTE_METRAGEM", "Metragem"},
+                      {"dbeClienteFuncionarios", "ID_CLIENTE_FUNCIONARIOS", "Funcionários"},
+                      {"dbeClienteNiveis", "ID_CLIENTE_NIVEIS", "Níveis"},
+                      {"dbeCanalVendas", "ID_CANAL_VENDAS", "Canal de Vendas"},
+                      {"dbePublicoVendas", "ID_PUBLICO_VENDAS", "Público de Vendas"}};
+    for (const auto& campo : comerciais)
+        fi.linha(QString::fromUtf8(campo.caption), {codigo(TabInfoComerciais, campo.name, c, campo.field)});
+    fi.inteira(criaMarca(TabInfoComerciais, "chkBandejado", c, "BANDEJADO", QStringLiteral("Bandejado")));
+    TabInfoComerciais->setLayout(fi.fim());
+
+    TbsContabilidade = pagina(PageControl1, "TbsContabilidade", QStringLiteral("Contabilidade"));
+    Formulario fk(TbsContabilidade);
+    DBEdit2 = criaCampo<TDBEdit>(TbsContabilidade, "DBEdit2", c, "CONTA");
+    b_conta_contabil = criaBotaoPesquisa(TbsContabilidade, "b_conta_contabil", QStringLiteral("Pesquisa Conta Contábil"));
+    dbtConta = texto(TbsContabilidade, "dbtConta", c, "DESCRICAO_CONTA");
+    fk.linha(QStringLiteral("Conta Contábil"), {DBEdit2, b_conta_contabil, dbtConta});
+    fk.inteira(grade(TbsContabilidade, "dbgParametroConta", &DS_ParametroConta,
+                     {{"CODIGO_EMPRESA", "Empresa", 60}, {"CONTA", "Conta", 120}, {"DESCRICAO", "Descrição", 260}}));
+    dbgCategoriaSaida = grade(TbsContabilidade, "dbgCategoriaSaida", &DS_CategoriaSaida,
+                              {{"SEQUENCIAL_CATEGORIA_PEDIDO", "Categoria", 70}, {"CODIGO_EMPRESA", "Empresa", 60},
+                               {"CONTA", "Conta", 120}, {"DESCRICAO", "Descrição", 240}});
+    SpeedButton23 = botaoLista(TbsContabilidade, "SpeedButton23", QStringLiteral("Adiciona"));
+    SpeedButton19 = botaoLista(TbsContabilidade, "SpeedButton19", QStringLiteral("Modifica"));
+    auto* categoria = new QGroupBox(QStringLiteral("Por Categoria de Saída"), TbsContabilidade);
+    categoria->setLayout(listaComBotoes(dbgCategoriaSaida, {SpeedButton23, SpeedButton19}));
+    fk.inteira(categoria);
+    TbsContabilidade->setLayout(fk.fim());
+
+    tsRede = pagina(PageControl1, "tsRede", QStringLiteral("Rede"));
+    Formulario fr(tsRede);
+    dbtMatriz = texto(tsRede, "dbtMatriz", &dsMatriz, "NOME", 320);
+    dbtCnpjMatriz = texto(tsRede, "dbtCnpjMatriz", &dsMatriz, "CGC_MATRIZ", 140);
+    fr.linha(QStringLiteral("Matriz"), {dbtMatriz, dbtCnpjMatriz});
+    dbgRede = grade(tsRede, "dbgRede", &dsFilial, {{"CPF_CNPJ", "CNPJ", 140}, {"NOME", "Nome", 300}, {"FANTASIA", "Fantasia", 160}});
+    fr.inteira(dbgRede);
+    tsRede->setLayout(fr.fim());
+
+    // Never shown: the family/group list is reached through code alone.
+    tsFamiliaGrupo = pagina(PageControl1, "tsFamiliaGrupo", QStringLiteral("Família/Grupo"));
+    dbgFamiliaGrupo = grade(tsFamiliaGrupo, "dbgFamiliaGrupo", &dsGrupoCliente,
+                            {{"NOME_FAMILIA", "Família", 200}, {"NOME_GRUPO", "Grupo", 200}});
+    sbInsFamiliaGrupo = botaoLista(tsFamiliaGrupo, "sbInsFamiliaGrupo", QStringLiteral("Adiciona"));
+    sbEditFamiliaGrupo = botaoLista(tsFamiliaGrupo, "sbEditFamiliaGrupo", QStringLiteral("Modifica"));
+    sbDelFamiliaGrupo = botaoLista(tsFamiliaGrupo, "sbDelFamiliaGrupo", QStringLiteral("Exclui"));
+    tsFamiliaGrupo->setLayout(listaComBotoes(dbgFamiliaGrupo, {sbInsFamiliaGrupo, sbEditFamiliaGrupo, sbDelFamiliaGrupo}));
+    PageControl1->setTabVisible(PageControl1->indexOf(tsFamiliaGrupo), false);
+
+    TbsCliente_Repres = pagina(PageControl1, "TbsCliente_Repres", QStringLiteral("Agentes de Vendas"));
+    dbgClienteRepresentante = grade(TbsCliente_Repres, "dbgClienteRepresentante", &DS_ClienteRepresentante,
+                                    {{"CODIGO_REPRESENTANTE", "Código", 60}, {"RAZAO_SOCIAL", "Agente", 260},
+                                     {"DESCRICAO_PERIODICIDADE", "Visita", 80}, {"MEDIA_COMPRA", "Média Compra", 100},
+                                     {"LIMITE_PEDIDO", "Limite Pedido", 100}});
+    SpeedButton1 = botaoLista(TbsCliente_Repres, "SpeedButton1", QStringLiteral("Adiciona"));
+    SpeedButton3 = botaoLista(TbsCliente_Repres, "SpeedButton3", QStringLiteral("Exclui"));
+    SpeedButton17 = botaoLista(TbsCliente_Repres, "SpeedButton17", QStringLiteral("Detalhes"));
+    TbsCliente_Repres->setLayout(listaComBotoes(dbgClienteRepresentante, {SpeedButton1, SpeedButton3, SpeedButton17}));
+
+    TsHitorico_Bloqueio = pagina(PageControl1, "TsHitorico_Bloqueio", QStringLiteral("Bloqueios"));
+    dbgBloqueio = grade(TsHitorico_Bloqueio, "dbgBloqueio", &DS_Bloqueio,
+                        {{"DATA", "Data", 130}, {"MOTIVO", "Motivo", 300}, {"DESCRICAO_TIPO", "Tipo", 100}, {"USUARIO", "Usuário", 100}});
+    (new QVBoxLayout(TsHitorico_Bloqueio))->addWidget(dbgBloqueio);
+
+    TabSheet1 = pagina(PageControl1, "TabSheet1", QStringLiteral("Ocorrências"));
+    dbgOcorrencia = grade(TabSheet1, "dbgOcorrencia", &DS_Ocorrencia,
+                          {{"DATA", "Data", 130}, {"DESC_TIPO_CONSULTA", "Tipo", 110}, {"HISTORICO_REDUZIDO", "Histórico", 380},
+                           {"USUARIO", "Usuário", 90}});
+    SpeedButton14 = botaoLista(TabSheet1, "SpeedButton14", QStringLiteral("Adiciona"));
+    SpeedButton15 = botaoLista(TabSheet1, "SpeedButton15", QStringLiteral("Modifica"));
+    SpeedButton16 = botaoLista(TabSheet1, "SpeedButton16", QStringLiteral("Exclui"));
+    TabSheet1->setLayout(listaComBotoes(dbgOcorrencia, {SpeedButton14, SpeedButton15, SpeedButton16}));
+
+    TsDependentes = pagina(PageControl1, "TsDependentes", QStringLiteral("Dependentes"));
+    (new QVBoxLayout(TsDependentes))
+        ->addWidget(grade(TsDependentes, "dbgDependentes", &DS_Dependentes,
+                          {{"NOME", "Nome", 260}, {"DATA_NASCIMENTO", "Nascimento", 100}, {"CPF", "CPF", 120}}));
+    TsInformacoes = pagina(PageControl1, "TsInformacoes", QStringLiteral("Informações"));
+    (new QVBoxLayout(TsInformacoes))
+        ->addWidget(grade(TsInformacoes, "dbgInformacoes", &DS_Entidade2_Fornecedor,
+                          {{"CODIGO_FORNECEDOR", "Fornecedor", 80}, {"RAZAO_SOCIAL", "Razão Social", 260}, {"VALOR", "Informação", 200}}));
+    TabPropriedade = pagina(PageControl1, "TabPropriedade", QStringLiteral("Propriedades Rurais"));
+    (new QVBoxLayout(TabPropriedade))
+        ->addWidget(grade(TabPropriedade, "dbgPropriedade", &DS_Propriedade,
+                          {{"NOME", "Propriedade", 260}, {"CEP", "CEP", 90}, {"CIDADE", "Cidade", 160}}));
+    TabContatoCliente = pagina(PageControl1, "TabContatoCliente", QStringLiteral("Contatos"));
+    (new QVBoxLayout(TabContatoCliente))
+        ->addWidget(grade(TabContatoCliente, "dbgContatoCliente", &dsContatoCliente,
+                          {{"NOME", "Nome", 220}, {"TELEFONE", "Telefone", 110}, {"E_MAIL", "E-Mail", 220}}));
+    TabSecoes = pagina(PageControl1, "TabSecoes", QStringLiteral("Seções"));
+    (new QVBoxLayout(TabSecoes))
+        ->addWidget(grade(TabSecoes, "dbgSecao", &DS_Secao,
+                          {{"ID_SECAO_COMERCIAL", "Seção", 70}, {"SEQUENCIAL_TABELA_PRECO", "Tabela de Preço", 110}}));
+
+    tabECF = pagina(PageControl1, "tabECF", QStringLiteral("ECF"));
+    Formulario fe(tabECF);
+    cbExportarParaModuloPDV =
+        criaMarca(tabECF, "cbExportarParaModuloPDV", c, "EXPORTAR_MODULO_PDV", QStringLiteral("Exportar para Módulo PDV"));
+    fe.inteira(cbExportarParaModuloPDV);
+    dbeDescontoVendaECF = codigo(tabECF, "dbeDescontoVendaECF", c, "DESCONTO_VENDA_ECF");
+    fe.linha(QStringLiteral("Desconto Venda (%)"), {dbeDescontoVendaECF});
+    tabECF->setLayout(fe.fim());
+
+    tabObservacoes = pagina(PageControl1, "tabObservacoes", QStringLiteral("Observações"));
+    dbmObservacao = criaCampo<TDBMemo>(tabObservacoes, "dbmObservacao", c, "OBSERVACAO");
+    (new QVBoxLayout(tabObservacoes))->addWidget(dbmObservacao);
+}
+
+}  // namespace zelva

@@ -1,0 +1,442 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+#include "entities/registry/U_Entidade2_Detalhe.h"
+#include "frame/forms/C_DetailGrid2.h"
+#include "platform/database/DataSource.h"
+#include "platform/database/Query.h"
+
+class QAbstractButton;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+
+namespace zelva {
+
+class TDBCheckBox;
+class TDBComboBox;
+class TDBDateEdit;
+class TDBEdit;
+class TDBGrid;
+class TDBLookupComboBox;
+class TDBMaskEdit;
+class TDBMemo;
+class TDBRadioGroup;
+class TDBText;
+class TRegistro;
+struct TContextoCliente;
+
+// The customer role of the entity open in the entity detail
+// (F_Entidade2_Detalhe): its row of ZELVA_FIN.CLIENTE with the satellite
+// lists kept per customer, on 27 tab sheets. While it exists it is
+// F_Entidade2_Cliente. It opens no transaction of its own: what it writes
+// joins the detail's, which the detail commits when this form closes.
+//
+// The frame (this file): creation, show, save and close. The tabs are
+// laid out in Entidade2ClienteAbas.cpp, the new-row defaults and the
+// checks before post in Entidade2ClienteValidacao.cpp, the code look-ups in
+// Entidade2ClienteConsultas.cpp, the satellite lists in
+// Entidade2ClienteSatelites.cpp and the addresses in
+// Entidade2ClienteEndereco.cpp.
+class TF_Entidade2_Cliente : public TF_DetailGrid2 {
+    Q_OBJECT
+public:
+    explicit TF_Entidade2_Cliente(QWidget* parent = nullptr);
+    ~TF_Entidade2_Cliente() override;
+
+    TF_Entidade2_Detalhe& Detalhe;
+
+    // --- the customer and its lists -----------------------------------------
+    TQuery qryCliente;
+    TUpdateSQL updCliente;
+    TDataSource dsCliente;
+    TQuery qryLocalEntrega;
+    TUpdateSQL updLocalEntrega;
+    TDataSource dsLocalEntrega;
+    TQuery qryGrupoCliente;
+    TDataSource dsGrupoCliente;
+    TQuery Q_ParametroConta;
+    TDataSource DS_ParametroConta;
+    TQuery Q_Dependentes;
+    TDataSource DS_Dependentes;
+    TQuery Q_Bloqueio;
+    TDataSource DS_Bloqueio;
+    TQuery Q_Instrucao_Cliente;
+    TUpdateSQL UPD_Instrucao_Cliente;
+    TDataSource DS_Instrucao_Cliente;
+    TQuery Q_Especie_Cobranca;
+    TUpdateSQL UPD_Especie_Cobranca;
+    TDataSource DS_Especie_Cobranca;
+    TQuery Q_Ocorrencia;
+    TUpdateSQL UPD_Ocorrencia;
+    TDataSource DS_Ocorrencia;
+    TQuery Q_Entidade2_Proprietario;
+    TDataSource DS_Entidade2_Proprietario;
+    TQuery Q_Entidade2_Fornecedor;
+    TDataSource DS_Entidade2_Fornecedor;
+    TQuery Q_Cliente_Linha;
+    TDataSource DS_Cliente_Linha;
+    TQuery Q_Parametros;
+    TQuery Q_Modelo_Etiqueta;
+    TDataSource DS_Modelo_Etiqueta;
+    TQuery Q_Categoria_Pedido_Cliente;
+    TDataSource DS_Categoria_Pedido_Cliente;
+    TQuery qryContatoCliente;
+    TDataSource dsContatoCliente;
+    TQuery Q_Secao;
+    TDataSource DS_Secao;
+    TQuery Q_CategoriaSaida;
+    TDataSource DS_CategoriaSaida;
+    TQuery qryCND;
+    TDataSource dsCND;
+    TQuery Q_Limite;
+    TDataSource DS_Limite;
+    TQuery Q_Documentacao;
+    TDataSource DS_Documentacao;
+    TQuery Q_Propriedade;
+    TDataSource DS_Propriedade;
+    TQuery Q_ParametrosVenda;
+    TQuery Q_TabelaPreco;
+    TDataSource DS_TabelaPreco;
+    TQuery Q_ModalidadeFrete;
+    TDataSource DS_ModalidadeFrete;
+    TQuery Q_CNAECliente;
+    TDataSource DS_CNAECliente;
+    TQuery Q_ValidaPanel;
+    TQuery Q_ClienteRepresentante;
+    TUpdateSQL UPD_ClienteRepresentante;
+    TDataSource DS_ClienteRepresentante;
+    TQuery qryMatriz;
+    TDataSource dsMatriz;
+    TQuery qryFilial;
+    TDataSource dsFilial;
+
+    // --- form state ----------------------------------------------------------
+    bool inserindoNovo = false;
+    QString MASK_CNPJ;
+    QString MASK_CPF;
+    double vIdTipoAtendimentoOld = 0;
+    double vCodigoTipoClienteOld = 0;
+    double V_SequencialTipoCliente_OLD = 0;
+    bool V_UtilizaTabelaPrecoPadrao = false;
+    double vIdEspecieCobranca = 0;
+    QString cidade;
+    QString situacao;
+    double old_percentual = 0;
+    // The entity's common data as the last save read it.
+    TF_Entidade2_Detalhe::TEntidade Entidade;
+
+    [[nodiscard]] bool SolicitouAlteracaoCredito() const { return FSolicitouAlteracaoCredito; }
+    void SetSolicitouAlteracaoCredito(bool valor) { FSolicitouAlteracaoCredito = valor; }
+    [[nodiscard]] const QString& GuardaValorCredito() const { return FGuardaValorCredito; }
+    void SetGuardaValorCredito(const QString& valor) { FGuardaValorCredito = valor; }
+
+    // --- controls ------------------------------------------------------------
+    QTabWidget* PageControl1;
+    QWidget* tsDadosPessoais;
+    QWidget* tsEnderecoCobranca;
+    QWidget* TbSCredito;
+    QWidget* tsPreferencias;
+    QWidget* tabCND;
+    QWidget* tabSuframa;
+    QWidget* TabInfoComerciais;
+    QWidget* TbsContabilidade;
+    QWidget* tsRede;
+    QWidget* tsFamiliaGrupo;
+    QWidget* TbsCliente_Repres;
+    QWidget* TsHitorico_Bloqueio;
+    QWidget* TabSheet1;
+    QWidget* TsDependentes;
+    QWidget* TsInformacoes;
+    QWidget* TabPropriedade;
+    QWidget* TabContatoCliente;
+    QWidget* TabSecoes;
+    QWidget* tabECF;
+    QWidget* tabObservacoes;
+    QTabWidget* PgCtrl_Preferencias;
+    QWidget* tsEspecieCobranca;
+    QWidget* tsInstrucaoCobranca;
+    QWidget* tsLinhaProduto;
+    QWidget* tsDiasFixos;
+    QWidget* tsModeloEtiqueta;
+    QWidget* tsCategoriaPedido;
+    QWidget* tsTabelaPreco;
+    QWidget* tsFrete;
+    QWidget* tsCNAE;
+
+    // "Dados pessoais"
+    TDBText* dbtCodigoCliente;
+    TDBText* dbtRazaoSocial;
+    QLabel* Label5;
+    TDBMaskEdit* dbeCGC;
+    TDBEdit* dbeInscricaoEstadual;
+    QLabel* Label40;
+    TDBEdit* DBEdit21;
+    QLabel* lblRegiao;
+    TDBEdit* dbeRegiaoVenda;
+    QToolButton* sbPesquisaRegiao;
+    QToolButton* sbCadastroRegiao;
+    TDBText* dbtRegiao;
+    QLabel* lblSituacao;
+    TDBEdit* DBESITUACAO;
+    QToolButton* sbPesquisaSituacao;
+    QToolButton* sbCadastroSituacao;
+    TDBText* dbtSituacao;
+    TDBEdit* DBEdit19;
+    QToolButton* b_Setor;
+    TDBText* dbtSetor;
+    TDBEdit* DBEdit20;
+    QToolButton* b_tipo_cadastro;
+    TDBText* dbtTipoCadastro;
+    TDBEdit* edtRota;
+    QToolButton* btnRota;
+    TDBText* txtRota;
+    TDBEdit* dbeJanelaEntrega;
+    QToolButton* b_JanelaEntrega;
+    TDBText* dbtJanelaEntrega;
+    TDBMaskEdit* dbeCNPJMatriz;
+    TDBEdit* dbeContato;
+    TDBEdit* dbeCargoContato;
+    TDBEdit* dbePontoReferencia;
+    TDBCheckBox* DBCheckBox3;
+    TDBCheckBox* DBCheckBox4;
+    TDBCheckBox* DBCheckBox10;
+    QFrame* panLimiteCredito;
+    TDBEdit* DBE_LimiteCliente;
+    TDBText* dbtInfoSituacao;
+    QPushButton* B_SolicitarCredito;
+    QFrame* PNL_LimiteCredHidden;
+    TDBEdit* DBEditFormaAnaliseCredito;
+    QToolButton* b_formaAnaliseCredito;
+    TDBText* dbtFormaAnaliseCredito;
+    TDBGrid* dbgProprietario;
+    TDBGrid* dbgLimite;
+    QToolButton* btnAdicionaLimite;
+    QToolButton* btnExcluiLimite;
+    TDBGrid* dbgDocumentacao;
+    QToolButton* btnRegistrarDocumento;
+    QToolButton* btnExcluiDocumento;
+    QPushButton* SpeedButton20;
+
+    // "Endereços"
+    TDBMaskEdit* dbeCEP;
+    QToolButton* btnPesquisaCEPCobranca;
+    QToolButton* sbPesquisaCEP;
+    TDBEdit* dbeEndereco;
+    TDBEdit* dbeNumeroCobranca;
+    TDBEdit* dbeBairro;
+    TDBEdit* dbeCidade;
+    TDBMaskEdit* dbeUF;
+    TDBEdit* dbeCnpjCobranca;
+    TDBEdit* dbeFoneCobranca;
+    TDBEdit* dbeEmailCobranca;
+    TDBEdit* dbeLatitude;
+    TDBEdit* dbeLongitude;
+    QToolButton* btnMapsPrincipal;
+    TDBEdit* dbeLatitudeCobranca;
+    TDBEdit* dbeLongitudeCobranca;
+    QToolButton* btnMapsCobranca;
+    TDBGrid* view_LocalEntrega;
+    QToolButton* SpeedButton2;
+    QToolButton* SpeedButton4;
+    QToolButton* SpeedButton5;
+
+    // "Preferências"
+    TDBGrid* dbgEspecieCobranca;
+    QToolButton* SpeedButton11;
+    QToolButton* SpeedButton12;
+    QToolButton* SpeedButton13;
+    TDBGrid* dbgInstrucaoCobranca;
+    QToolButton* SpeedButton7;
+    QToolButton* SpeedButton9;
+    QToolButton* SpeedButton10;
+    TDBEdit* DBETIPOTAB;
+    QToolButton* b_tipo_tabela;
+    QToolButton* b_cad_tipo_tabela;
+    TDBText* dbtTipoTabela;
+    TDBEdit* dbeTipoFaturamento;
+    QToolButton* b_TipoFaturamento;
+    TDBText* dbtTipoFaturamento;
+    TDBEdit* dbeNumeroTabela;
+    TDBComboBox* cxDBCB_HorarioRecebimento;
+    TDBCheckBox* chkEnviarArquivoExpedicao;
+    TDBCheckBox* chkDiasFixos;
+    TDBCheckBox* chkCalculaIcmsStAntecipado;
+    TDBRadioGroup* RdG_MotivoAntecipacaoICMSST;
+    TDBGrid* dbgTabelaPreco;
+    TDBCheckBox* chkCobrarFreteVenda;
+    TDBLookupComboBox* cmdCombobox;
+
+    // The other sheets
+    TDBEdit* dbeSuframa;
+    TDBEdit* DBEdit2;
+    QToolButton* b_conta_contabil;
+    TDBText* dbtConta;
+    TDBGrid* dbgCategoriaSaida;
+    QToolButton* SpeedButton19;
+    QToolButton* SpeedButton23;
+    TDBText* dbtMatriz;
+    TDBText* dbtCnpjMatriz;
+    TDBGrid* dbgRede;
+    TDBGrid* dbgFamiliaGrupo;
+    QToolButton* sbInsFamiliaGrupo;
+    QToolButton* sbEditFamiliaGrupo;
+    QToolButton* sbDelFamiliaGrupo;
+    TDBGrid* dbgClienteRepresentante;
+    QToolButton* SpeedButton1;
+    QToolButton* SpeedButton3;
+    QToolButton* SpeedButton17;
+    TDBGrid* dbgBloqueio;
+    TDBGrid* dbgOcorrencia;
+    QToolButton* SpeedButton14;
+    QToolButton* SpeedButton15;
+    QToolButton* SpeedButton16;
+    TDBCheckBox* cbExportarParaModuloPDV;
+    TDBEdit* dbeDescontoVendaECF;
+    TDBMemo* dbmObservacao;
+
+    // --- the frame (U_Entidade2_Cliente.cpp) ---------------------------------
+    void FormShow() override;
+    void FormClose(TCloseAction& Action) override;
+    void B_GravaClick() override;
+    void B_SairClick() override;
+    void FormKeyPress(QObject* Sender, QChar& Key) override;
+    // Writes the customer row and its role link: whether it was written.
+    // A refused check aborts silently with the record back in edit.
+    bool GravaCliente();
+    [[nodiscard]] bool ValidaCEPCobranca(const QString& cep);
+    [[nodiscard]] bool ValidaCNPJMatriz();
+    void HabilitaSituacao(double idEntidade);
+    void HabilitaMotivoAntecipacaoICMSST(bool habilita);
+    void P_HorarioRecebimento();
+    void PageControl1Change();
+    void PgCtrl_PreferenciasChange();
+    void dsClienteDataChange();
+    // The close query and the close checks: whether the form may close.
+    [[nodiscard]] bool PodeFechar();
+    // Whether the customer record is being edited or inserted.
+    [[nodiscard]] bool EmEdicao() const;
+    // The customer's TIPO_PESSOA is "E".
+    [[nodiscard]] bool ClienteEstrangeiro();
+    // The label of the entity's document and its edit mask (none: the mask
+    // is left as it is).
+    struct TDocumento {
+        QString Rotulo;
+        std::optional<QString> Mascara;
+    };
+    [[nodiscard]] TDocumento DocumentoEntidade(bool exibicao);
+    void ApresentaDocumento(bool exibicao);
+    [[nodiscard]] TContextoCliente Contexto();
+
+    // --- new row and checks (Entidade2ClienteValidacao.cpp) ------------------
+    void qryClienteAfterInsert(TQuery& DataSet);
+    void qryClienteBeforePost(TQuery& DataSet);
+    void qryClienteAfterOpen(TQuery& DataSet);
+
+    // --- code look-ups (Entidade2ClienteConsultas.cpp) -----------------------
+    void dbeRegiaoVendaExit(QObject* Sender);
+    void sbPesquisaRegiaoClick();
+    void DBESITUACAOExit(QObject* Sender);
+    void sbPesquisaSituacaoClick();
+    void DBEdit19Exit(QObject* Sender);
+    void b_SetorClick();
+    void DBEdit20Exit(QObject* Sender);
+    void b_tipo_cadastroClick();
+    void DBETIPOTABExit(QObject* Sender);
+    void b_tipo_tabelaClick();
+    void dbeTipoFaturamentoExit(QObject* Sender);
+    void b_TipoFaturamentoClick();
+    void edtRotaExit(QObject* Sender);
+    void btnRotaClick();
+    void dbeJanelaEntregaExit(QObject* Sender);
+    void b_JanelaEntregaClick();
+    [[nodiscard]] bool VerificaPermissaoRegiaoVenda();
+    void b_cad_tipo_tabelaClick();
+    void SpeedButton20Click();
+
+    // --- satellite lists (Entidade2ClienteSatelites.cpp) ---------------------
+    void sbInsLocalEntregaClick();
+    void sbEditLocalEntregaClick();
+    void sbDelLocalEntregaClick();
+    void view_LocalEntregaLocalizacaoClick();
+    void sbInsFamiliaGrupoClick();
+    void sbEditFamiliaGrupoClick();
+    void sbDelFamiliaGrupoClick();
+    void AtualizaGridFamiliaGrupo(int CCliente, int CFamilia, int CGrupo);
+    void SpeedButton1Click();
+    void SpeedButton3Click();
+    void SpeedButton17Click();
+    void SpeedButton7Click(QAbstractButton* Sender);
+    void SpeedButto11Click(QAbstractButton* Sender);
+    void SpeedButton14Click(QAbstractButton* Sender);
+    void SpeedButton19Click();
+    void Q_Especie_CobrancaBeforePost(TQuery& DataSet);
+    void Q_OcorrenciaBeforePost(TQuery& DataSet);
+
+    // --- addresses (Entidade2ClienteEndereco.cpp) ----------------------------
+    void dbeCEPExit(QObject* Sender);
+    void btnPesquisaCEPCobrancaClick();
+    void sbPesquisaCEPClick();
+    void HabilitaEnderecoCobranca(bool habilita);
+    void btnMapsPrincipalClick();
+    void btnMapsCobrancaClick();
+
+    // --- later tabs, until they are built -------------------------------------
+    void ConsultarDadosSefaz();
+    void InsereLimiteCredito(TQuery& cliente);
+    void habilitaDesabilitaECF(bool habilita);
+    [[nodiscard]] bool permiteDesabilitarECF();
+    void HabilitaLayoutExpedicao(bool habilita);
+    void chkDiasFixosClick();
+
+private:
+    void defineConsultas();
+    void defineConsultasSatelites();
+    void montaDadosPessoais();
+    void montaEnderecos();
+    void montaPreferencias();
+    void montaOutrasAbas();
+    void ligaConsultas();
+    void ligaSatelites();
+    void ligaEnderecos();
+    // Runs the save first when the record is being changed; false when it
+    // failed and the member stops.
+    [[nodiscard]] bool gravaAntes();
+    // The save first with the CEP and head-office checks.
+    void gravaAntesComVerificacoes(bool especie);
+    // After a save made for a satellite: the record back in edit.
+    void voltaEdicao();
+    void aplicaCliente();
+    // The list opened (again) for the customer's CODIGO_CLIENTE.
+    void abreDoCliente(TQuery& q);
+    void abreSatelites();
+    void aplicaDireitos();
+    void abreMapa(const QString& latitude, const QString& longitude);
+    void abreLocalEntrega(void (TDetailGridForm::*entrada)(TQuery&), const QVariant& local);
+    // The billing address from the web service's answer, street and
+    // district locked when it brought them.
+    void preencheCobrancaServico();
+    void excluiComPergunta(TQuery& satelite);
+    // A code picked in a search: the customer in edit, the code stored,
+    // the edit's exit run.
+    void poeCodigo(const char* campo, const QVariant& codigo, TDBEdit* edit);
+
+    // The credit tab's buttons by the newest request and the documents.
+    void aplicaCredito();
+
+    bool FSolicitouAlteracaoCredito = false;
+    QString FGuardaValorCredito;
+    // The head-office CNPJ the head-office dataset was opened for.
+    QString m_matrizAberta;
+};
+
+extern TF_Entidade2_Cliente* F_Entidade2_Cliente;
+
+}  // namespace zelva
