@@ -183,7 +183,7 @@ TEST(RemessaRetorno, EveryItemOfTheBatchComesBackFromTheBank)
 
         RemittanceFile arquivo;
         arquivo.Assign(remessa);
-        const QStringList retornoBanco = retornoDoBanco(c.leiaute, arquivo.ReadLines(), QString::fromLatin1(c.recusado),
+        const QStringList retornoBanco = retornoDoBanco(c.leiaute, arquivo.ReadLines().toList(), QString::fromLatin1(c.recusado),
                                                         QString::fromLatin1(c.dataEfetiva));
         const QString caminhoRetorno = lote.pasta.filePath(QStringLiteral("RETORNO.RET"));
         {

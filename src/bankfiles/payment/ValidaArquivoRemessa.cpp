@@ -133,7 +133,7 @@ int TamanhoLinhaRemessa(int codigoBanco, const QString& leiaute)
     return regraTamanho(codigoBanco, leiaute).tamanho;
 }
 
-int VerificaLinhasRemessa(const QStringList& linhas, int codigoBanco, const QString& leiaute,
+int VerificaLinhasRemessa(const TextLines& linhas, int codigoBanco, const QString& leiaute,
                           const ContadoresRemessa& contadores, const std::function<void(const QString&)>& mostra)
 {
     int erro = 0;
@@ -145,12 +145,12 @@ int VerificaLinhasRemessa(const QStringList& linhas, int codigoBanco, const QStr
     // 1. Lengths: the first wrong line only.
     const RegraTamanho regra = regraTamanho(codigoBanco, leiaute);
     for (qsizetype i = 0; i < linhas.size(); ++i) {
-        const QString& linha = linhas[i];
+        const QStringView linha = linhas[i];
         bool errada = false;
         if (regra.citibank) {
-            if (linha.startsWith(QStringLiteral("PAY")))
+            if (linha.startsWith(u"PAY"))
                 errada = linha.size() != 600;
-            else if (linha.startsWith(QStringLiteral("TRL")))
+            else if (linha.startsWith(u"TRL"))
                 errada = linha.size() != 100;
         } else {
             errada = linha.size() != regra.tamanho;
@@ -164,7 +164,7 @@ int VerificaLinhasRemessa(const QStringList& linhas, int codigoBanco, const QStr
 
     // Reading past the end gives an empty line, as the system's text files did.
     auto linha = [&linhas](qsizetype numeroLinha) {
-        return numeroLinha <= linhas.size() ? linhas[numeroLinha - 1] : QString();
+        return numeroLinha <= linhas.size() ? linhas[numeroLinha - 1].toString() : QString();
     };
 
     // 2. First records: a fault here ends the check.
@@ -287,7 +287,7 @@ void ValidaArquivoRemessa(TF_Enviar_Pagamento_Banco_Senha& S, TF_Enviar_Pagament
     contadores.QuantidadeRegistrosControle = S.QuantidadeRegistrosControle;
     contadores.QuantidadeRegistros = S.QuantidadeRegistros;
     contadores.QuantidadeRegistrosDetalhe = estado.QuantidadeRegistrosDetalhe;
-    const QStringList linhas = estado.ArquivoRemessa.ReadLines();
+    const TextLines linhas = estado.ArquivoRemessa.ReadLines();
     const int erro = VerificaLinhasRemessa(linhas, banco, leiaute, contadores, [&estado](const QString& mensagem) {
         // Set before the message, so that a failure showing it still keeps
         // the batch unmarked.

@@ -3,8 +3,7 @@
 #include <functional>
 
 #include <QString>
-#include <QStringList>
-
+#include "platform/core/Ansi.h"
 #include "platform/core/Currency.h"
 
 namespace zelva {
@@ -30,7 +29,7 @@ struct ContadoresRemessa {
 // message each) and makes the result 1; 0 when nothing was wrong. A column
 // the layout holds numeric that is not a number raises EConvertError, as the
 // bank's own reading would fail.
-[[nodiscard]] int VerificaLinhasRemessa(const QStringList& linhas, int codigoBanco, const QString& leiaute,
+[[nodiscard]] int VerificaLinhasRemessa(const TextLines& linhas, int codigoBanco, const QString& leiaute,
                                         const ContadoresRemessa& contadores,
                                         const std::function<void(const QString&)>& mostra);
 

@@ -177,13 +177,13 @@ void RemittanceFile::Discard()
     }
 }
 
-QStringList RemittanceFile::ReadLines() const
+TextLines RemittanceFile::ReadLines() const
 {
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         throw EInOutError(QStringLiteral("Não foi possível ler o arquivo ") + m_path + QStringLiteral(": ")
                           + file.errorString());
-    return splitLines(fromWindows1252(file.readAll()));
+    return TextLines(fromWindows1252(file.readAll()));
 }
 
 RemittanceState& EstadoRemessa()

@@ -5,8 +5,7 @@
 #include <sys/types.h>
 
 #include <QString>
-#include <QStringList>
-
+#include "platform/core/Ansi.h"
 #include "platform/core/Errors.h"
 
 namespace zelva {
@@ -54,7 +53,7 @@ public:
     // The lines of the closed file, each without its line end (CR LF, LF or a
     // lone CR), decoded one character per byte. A last line without a line
     // end counts; a line end at the very end opens no further line.
-    [[nodiscard]] QStringList ReadLines() const;
+    [[nodiscard]] TextLines ReadLines() const;
 
 private:
     struct Impl;

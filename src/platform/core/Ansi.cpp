@@ -116,4 +116,24 @@ QStringList splitLines(QLatin1StringView text)
     return splitAtLineEnds(text, lineSpans(text));
 }
 
+TextLines::TextLines(QString text) : m_text(std::move(text)), m_spans(lineSpans(QStringView(m_text))) {}
+
+TextLines::TextLines(const QStringList& lines)
+{
+    m_spans.reserve(std::size_t(lines.size()));
+    for (const QString& line : lines) {
+        m_spans.push_back({m_text.size(), line.size()});
+        m_text += line;
+    }
+}
+
+QStringList TextLines::toList() const
+{
+    QStringList lines;
+    lines.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        lines.append((*this)[i].toString());
+    return lines;
+}
+
 }  // namespace zelva

@@ -35,4 +35,27 @@ struct TextSpan {
 [[nodiscard]] std::vector<TextSpan> lineSpans(QStringView text);
 [[nodiscard]] std::vector<TextSpan> lineSpans(QLatin1StringView text);
 
+// The lines of one text as that split gives them, each a view into the text
+// kept whole: a file of 20,000 lines read back costs its text once, not a
+// string of its own per line besides.
+class TextLines {
+public:
+    TextLines() = default;
+    explicit TextLines(QString text);
+    // Lines already apart, held as the text a file of them would be.
+    TextLines(const QStringList& lines);
+
+    [[nodiscard]] qsizetype size() const { return qsizetype(m_spans.size()); }
+    [[nodiscard]] QStringView operator[](qsizetype i) const
+    {
+        const TextSpan& s = m_spans[std::size_t(i)];
+        return QStringView(m_text).mid(s.start, s.size);
+    }
+    [[nodiscard]] QStringList toList() const;
+
+private:
+    QString m_text;
+    std::vector<TextSpan> m_spans;
+};
+
 }  // namespace zelva

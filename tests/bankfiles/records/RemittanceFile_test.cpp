@@ -129,7 +129,7 @@ TEST(RemittanceFile, ReadsLinesBack)
         f.close();
         RemittanceFile file;
         file.Assign(path);
-        EXPECT_EQ(file.ReadLines(), c.expected) << c.name;
+        EXPECT_EQ(file.ReadLines().toList(), c.expected) << c.name;
     }
 }
 
