@@ -1,5 +1,7 @@
 #include "receivables/TituloReceberSql.h"
 
+#include <cmath>
+
 #include "frame/text/SqlBlocks.h"
 
 namespace zelva {
@@ -349,6 +351,13 @@ QString AplicaOrdenacao(const QString& sql, const QString& ordenacao)
     if (!ordenacao.isEmpty())
         texto.replace(kOrdenacao, QStringLiteral(" ORDER BY ") + ordenacao + QStringLiteral("  "));
     return texto;
+}
+
+QColor CorTituloReceber(bool liquidado, const QVariant& vencimento, TDateTime hoje)
+{
+    if (liquidado)
+        return QColor(Qt::black);
+    return vencimento.isValid() && std::floor(vencimento.toDouble()) < hoje ? QColor(Qt::red) : QColor(Qt::blue);
 }
 
 }  // namespace zelva

@@ -2,15 +2,19 @@
 
 #include <vector>
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include "frame/text/CriteriosPesquisa.h"
+#include "platform/core/DateTime.h"
 
 // What the receivable-title list decides without a widget or a database:
 // its statement with the optional blocks of its state filter and search,
 // the search fields, the comparison each block is written with, the search
-// text of "Boleto Gerado" and the ordering by the grid's sorted columns.
+// text of "Boleto Gerado", the ordering by the grid's sorted columns and
+// the colour a title is drawn in.
 namespace zelva {
 
 // The list statement ("/*PRG #4049*/") with every optional block off: the
@@ -58,5 +62,10 @@ struct ColunaOrdenada {
 // gets the line back; a non-empty ordering then takes the line's place as
 // " ORDER BY " + ordering + two blanks.
 [[nodiscard]] QString AplicaOrdenacao(const QString& sql, const QString& ordenacao);
+
+// The text colour of a title in the list: black once settled; an open one
+// red when it fell due before `hoje`, blue when it falls due today or later
+// or has no due date.
+[[nodiscard]] QColor CorTituloReceber(bool liquidado, const QVariant& vencimento, TDateTime hoje);
 
 }  // namespace zelva

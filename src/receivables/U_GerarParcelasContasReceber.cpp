@@ -15,11 +15,14 @@
 #include "frame/FiscalRoutines.h"
 #include "frame/SqlRoutines.h"
 #include "frame/forms/FormRules.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/DisplayFormat.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataValueEdits.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ScreenRegistry.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 
@@ -120,6 +123,19 @@ TF_GerarParcelasContasReceber::TF_GerarParcelasContasReceber(TF_Titulo_Receber_N
     SetPrazo(1);
 }
 
+void TF_GerarParcelasContasReceber::Prepara()
+{
+    const TField* original = Editor.AdrockDBDateTimeEdit2->Field();
+    Label3->setText(original && !original->IsNull() ? DateToStr(original->AsDateTime()) : QString());
+    Label7->setText(FormatNumberMask(Editor.Lista.Q_Titulo_Receber.FieldByName(QStringLiteral("VALOR")).AsCurrency(),
+                                     QStringLiteral("##,###,##0.00")));
+    Edit1->setText(QStringLiteral("1"));
+    for (QLabel* rotulo : {Label5, Label8, Label6, DBText1})
+        rotulo->hide();
+    SetPrazo(1);
+    FormShow();
+}
+
 void TF_GerarParcelasContasReceber::FormShow() { v_new_sequencial = 0; }
 
 void TF_GerarParcelasContasReceber::SetPrazo(int itemIndex)
@@ -216,3 +232,19 @@ void TF_GerarParcelasContasReceber::B_OKClick()
 }
 
 }  // namespace zelva
+
+// On the editor's demo title, as its "Gerar Parcelas" button opens it. The editor
+// (and the list it keeps) becomes the dialog's child, so it lives as long
+// as the dialog does.
+ZELVA_SCREEN(TF_GerarParcelasContasReceber,
+             {.caption = "Gerar Parcelas Contas Receber", .openedBy = "TF_Titulo_Receber_Novo_Detalhe, Gerar Parcelas"}, [] {
+                 std::unique_ptr<QDialog> editor =
+                     zelva::ScreenRegistry::instance().build(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"));
+                 zelva::TF_GerarParcelasContasReceber* gerador =
+                     static_cast<zelva::TF_Titulo_Receber_Novo_Detalhe&>(*editor).F_GerarParcelasContasReceber;
+                 gerador->Prepara();
+                 gerador->setParent(nullptr, gerador->windowFlags());
+                 editor->setParent(gerador, editor->windowFlags());
+                 editor.release();
+                 return std::unique_ptr<QDialog>(gerador);
+             })

@@ -47,6 +47,10 @@ public:
     QString v_numero_titulo;
     double v_new_sequencial = 0;
 
+    // Made ready on the editor's current title: its original due date for
+    // "Fixo", its value, one installment, due dates 30 days apart by
+    // default; the contract's totals stay hidden.
+    void Prepara();
     void FormShow() override;
     void B_OKClick();
     void Edit1Exit();

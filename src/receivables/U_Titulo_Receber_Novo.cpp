@@ -375,10 +375,7 @@ void TF_Titulo_Receber_Novo::montaGrade()
     v.Model()->RowTextColor = [this](TQuery& q, int row) {
         if (m_campoBaixa < 0 || m_campoVencimento < 0)
             return QColor();
-        if (q.RowValue(row, m_campoBaixa).isValid())
-            return QColor(Qt::black);
-        const QVariant vencimento = q.RowValue(row, m_campoVencimento);
-        return vencimento.isValid() && std::floor(vencimento.toDouble()) < Date() ? QColor(Qt::red) : QColor(Qt::blue);
+        return CorTituloReceber(q.RowValue(row, m_campoBaixa).isValid(), q.RowValue(row, m_campoVencimento), Date());
     };
     v.OnColumnHeaderClick = [this](TcxGridDBBandedColumn& coluna) {
         view_TituloReceberColumnHeaderClick(coluna, QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier));

@@ -23,7 +23,6 @@
 #include "frame/ScreenControls.h"
 #include "frame/SqlRoutines.h"
 #include "frame/forms/FormRules.h"
-#include "platform/core/DisplayFormat.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/ui/Application.h"
@@ -1239,14 +1238,7 @@ void TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick()
     if (editando())
         Grava();
     TF_GerarParcelasContasReceber& gerador = *F_GerarParcelasContasReceber;
-    const TField* original = AdrockDBDateTimeEdit2->Field();
-    gerador.Label3->setText(original && !original->IsNull() ? DateToStr(original->AsDateTime()) : QString());
-    gerador.Label7->setText(FormatNumberMask(campo("VALOR").AsCurrency(), QStringLiteral("##,###,##0.00")));
-    gerador.Edit1->setText(QStringLiteral("1"));
-    for (QWidget* w : {gerador.Label5, gerador.Label8, gerador.Label6, gerador.DBText1})
-        w->hide();
-    gerador.SetPrazo(1);
-    gerador.FormShow();
+    gerador.Prepara();
     ShowModal(gerador);
     // The list shows the last installment made (the title itself when none
     // was), searched by its key, with the installments' number kept for the

@@ -45,6 +45,30 @@ TEST(TituloReceberSql, BoletoGeradoIsSearchedAsShown)
     EXPECT_EQ(NormalizaBoletoGerado(QStringLiteral("Si")), QStringLiteral("Si"));
 }
 
+// Open titles by their due date against today, 17/12/2026; settled ones
+// whatever their date.
+TEST(TituloReceberSql, TheColourOfATitle)
+{
+    const TDateTime hoje = EncodeDate(2026, 12, 17);
+    const struct {
+        const char* caso;
+        bool liquidado;
+        QVariant vencimento;
+        QColor cor;
+    } casos[] = {
+        {"open, due yesterday", false, EncodeDate(2026, 12, 16), Qt::red},
+        {"open, due yesterday at noon", false, EncodeDate(2026, 12, 16) + 0.5, Qt::red},
+        {"open, due today", false, hoje, Qt::blue},
+        {"open, due today at noon", false, hoje + 0.5, Qt::blue},
+        {"open, due tomorrow", false, EncodeDate(2026, 12, 18), Qt::blue},
+        {"open, no due date", false, QVariant(), Qt::blue},
+        {"settled, due long ago", true, EncodeDate(2025, 1, 10), Qt::black},
+        {"settled, due tomorrow", true, EncodeDate(2026, 12, 18), Qt::black},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(CorTituloReceber(c.liquidado, c.vencimento, hoje), c.cor) << c.caso;
+}
+
 TEST(TituloReceberSql, TheGridOrderingReplacesTheMarker)
 {
     const QString ordem = OrdenacaoCxGrid({{QStringLiteral("DATA_VENCIMENTO"), true}, {QStringLiteral("VALOR"), false}});

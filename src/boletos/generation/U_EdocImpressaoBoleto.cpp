@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QScopeGuard>
 #include <QToolButton>
 
 #include "boletos/checks/FaixaNossoNumero.h"
@@ -306,6 +306,13 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
     bool imprimeNoFim = false;
     VDivergenciaHomologacao = false;
     ArquivoJuntado.clear();
+    // The recorded boletos written out again serve this run alone: gone
+    // once it has merged them, whichever way it ends.
+    QStringList copias;
+    const auto descartaCopias = qScopeGuard([&copias] {
+        for (const QString& copia : std::as_const(copias))
+            DescartaBoletoPDF(copia);
+    });
 
     TQuery& q = Q_Impressao_Boleto_Laser;
     q.Close();
@@ -342,6 +349,8 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
         bool gerar = regera;
         if (!regera) {
             arquivo = carregarBoleto(titulo);
+            if (!arquivo.isEmpty())
+                copias << arquivo;
             if (Operacao == QLatin1String("N")) {
                 if (arquivo.isEmpty()) {
                     gerar = true;
@@ -511,15 +520,7 @@ QString TF_eDocImpressaoBoleto::carregarBoleto(double SequencialTitulo)
             nome = QStringLiteral("Tit") + QString::number(SequencialTitulo, 'g', 15)
                    + SomenteNumeros(FormatDateMask(Agora(), QStringLiteral("dd/mm/yyyy hh:nn:ss")))
                    + QStringLiteral(".pdf");
-        const QString caminho = QDir(PastaBoletosPDF()).filePath(nome);
-        QSaveFile arquivo(caminho);
-        if (!arquivo.open(QIODevice::WriteOnly))
-            return QString();
-        arquivo.write(q.FieldByName(QStringLiteral("BOLETO_IMPRESSO")).AsBytes());
-        if (!arquivo.commit())
-            return QString();
-        QFile::setPermissions(caminho, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        return caminho;
+        return GravaBoletoPDF(nome, q.FieldByName(QStringLiteral("BOLETO_IMPRESSO")).AsBytes());
     } catch (const std::exception&) {
         return QString();
     }

@@ -80,8 +80,9 @@ public:
                      const QString& Justificativa, bool regerar, bool Enviar, bool SomenteLinhaDigitavel);
     bool GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel);
 
-    // The title's newest recorded boleto written to the boleto folder: its
-    // path, or empty when it has none or it cannot be written.
+    // The title's newest recorded boleto written to the boleto folder as a
+    // file of this process (see GravaBoletoPDF): its path, or empty when it
+    // has none or it cannot be written.
     QString carregarBoleto(double SequencialTitulo);
     // Opens (Visualizar) or prints the title's newest recorded boleto:
     // false when it has none or the desktop did not take it.

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QSaveFile>
 #include <QPainter>
 #include <QSet>
 
@@ -214,6 +215,18 @@ QString GerarPDF(TzbTitulo& titulo, const QString& Operacao, const QString& Orig
         visualizacao.Execute(boleto->QuickRep);
     }
     return arquivo;
+}
+
+QString GravaBoletoPDF(const QString& nome, const QByteArray& conteudo)
+{
+    const QString caminho = QDir(PastaBoletosPDF()).filePath(nome);
+    QSaveFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size() || !arquivo.commit())
+        throw Exception(QStringLiteral("Não foi possível gravar o boleto ") + caminho + QStringLiteral(": ")
+                        + arquivo.errorString());
+    QFile::setPermissions(caminho, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    arquivosDoProcesso().guarda(caminho);
+    return caminho;
 }
 
 void DescartaBoletoPDF(const QString& arquivo) { arquivosDoProcesso().descarta(arquivo); }

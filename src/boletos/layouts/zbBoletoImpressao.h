@@ -67,7 +67,12 @@ void ExportaBoletoPDF(TBoleto& layout, const QString& arquivo, const QString& Or
 QString GerarPDF(TzbTitulo& titulo, const QString& Operacao, const QString& OrigemGeracao,
                  QStringList& MensagemInstrucao, std::optional<LeiauteBoleto> leiaute = std::nullopt);
 
-// Removes a PDF of GerarPDF that is no longer needed.
+// Writes a recorded boleto's PDF whole into the boleto folder as `nome`,
+// readable by its owner only, and makes it this process's file as GerarPDF
+// does; its full path. Raises Exception when it cannot be written.
+QString GravaBoletoPDF(const QString& nome, const QByteArray& conteudo);
+
+// Removes a PDF of GerarPDF or GravaBoletoPDF that is no longer needed.
 void DescartaBoletoPDF(const QString& arquivo);
 
 // Page 1 of the standard layout, whatever the bank, in black and white at

@@ -10,6 +10,7 @@
 #include "boletos/checks/HomologacaoBoleto.h"
 #include "boletos/generation/GerenciadorEdoc.h"
 #include "boletos/generation/SelecaoBoletos.h"
+#include "boletos/layouts/zbBoletoImpressao.h"
 #include "frame/SqlRoutines.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
@@ -193,6 +194,32 @@ TEST_F(GeracaoBoleto, TheNewestRecordedBoleto)
     RecordingFilePrinter recusa(false);
     FilePrinterScope escopo(recusa);
     EXPECT_FALSE(form.ImprimeBoletoGerado(9001, false));
+}
+
+// A run that reuses recorded boletos writes them out to merge them and
+// removes them once merged, whether it prints or only notifies; a copy
+// written outside a run is the process's, removed with its other PDFs.
+TEST_F(GeracaoBoleto, TheRecordedBoletosWrittenOutAreRemovedOnceUsed)
+{
+    ASSERT_TRUE(gera({9001, 9002}));
+    QDir boletos(QDir(pasta.path()).filePath(QStringLiteral("boletos")));
+    // What the first run left is gone, as when its program has ended.
+    for (const QString& arquivo : boletos.entryList(QDir::Files))
+        ASSERT_TRUE(boletos.remove(arquivo));
+
+    for (const char* operacao : {"I", "N"}) {
+        SCOPED_TRACE(operacao);
+        ASSERT_TRUE(gera({9001, 9002}, QString::fromLatin1(operacao)));
+        EXPECT_EQ(PdfPageCount(juntado), 2);
+        EXPECT_EQ(boletos.entryList(QDir::Files), QStringList{QStringLiteral("Merge.pdf")});
+    }
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM ZELVA.NOTIFICACAO_ANEXO"), QStringLiteral("4"));
+
+    TF_eDocImpressaoBoleto form;
+    const QString copia = form.carregarBoleto(9001);
+    ASSERT_TRUE(QFile::exists(copia));
+    DescartaBoletoPDF(copia);
+    EXPECT_FALSE(QFile::exists(copia));
 }
 
 TEST_F(GeracaoBoleto, AnEmptyListToPrint)

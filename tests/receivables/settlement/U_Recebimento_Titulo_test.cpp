@@ -219,6 +219,54 @@ TEST_F(RecebimentoTitulo, ABankSettlementOfTheCurrentRow)
     EXPECT_EQ(chaves(), QStringList({q("7005"), q("7009")}));
 }
 
+// The dialog opens on the type's history, else the company's, without a
+// word: only the user leaving the field empty, or OK without a history of
+// that code, is told. Nothing is written then.
+TEST_F(RecebimentoTitulo, TheBankDialogOpensSilentlyWithoutADefaultHistory)
+{
+    run("UPDATE ZELVA_FIN.TIPO_BAIXA SET CODIGO_HISTORICO_BANCARIO = NULL WHERE CODIGO_TIPO_BAIXA = 1;"
+        "UPDATE ZELVA_FIS.EMPRESA SET CODIGO_HISTORICO_RECEBIMENTO = 63;");
+    listaCliente(803);
+    tipo(1);
+    vaiPara(7004);
+    responder.expectForm(q("F_Recebimento_Titulo_Banco"), [](QDialog& d) {
+        auto& banco = static_cast<TF_Recebimento_Titulo_Banco&>(d);
+        EXPECT_EQ(banco.Edit5->text(), q("63"));
+        EXPECT_EQ(banco.Label13->text(), q("DEPÓSITO EM CONTA"));
+        return mrCancel;
+    });
+    tela->b_baixarClick();
+
+    run("UPDATE ZELVA_FIS.EMPRESA SET CODIGO_HISTORICO_RECEBIMENTO = NULL;");
+    vaiPara(7004);
+    responder.expectForm(q("F_Recebimento_Titulo_Banco"), [this](QDialog& d) {
+        auto& banco = static_cast<TF_Recebimento_Titulo_Banco&>(d);
+        EXPECT_EQ(banco.Edit5->text(), QString());
+        EXPECT_EQ(banco.Label13->text(), q("-"));
+        EXPECT_EQ(banco.Edit3->text(), q("0054321")) << "the rest of the dialog opens as usual";
+        EXPECT_FALSE(banco.grab().isNull());
+
+        responder.expectMessage(q("Histórico Inexistente !"));
+        banco.Edit5Exit();
+        EXPECT_EQ(banco.Label13->text(), q("-"));
+        responder.expectMessage(q("Falta Dados !"));
+        banco.B_OKClick();
+
+        // A code of no history: no description, no species, so OK refuses.
+        banco.Edit5->setText(q("99"));
+        banco.Edit5Exit();
+        EXPECT_EQ(banco.Label13->text(), QString());
+        EXPECT_EQ(banco.Edit6->text(), QString());
+        EXPECT_TRUE(banco.Edit6->isReadOnly());
+        responder.expectMessage(q("Falta Dados !"));
+        banco.B_OKClick();
+        return mrCancel;
+    });
+    tela->b_baixarClick();
+    EXPECT_EQ(value(q("SELECT COUNT(*) FROM ZELVA_FIN.RECEBIMENTO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER = 7004")), q("0"));
+    EXPECT_EQ(chaves(), QStringList({q("7005"), q("7004"), q("7009")}));
+}
+
 TEST_F(RecebimentoTitulo, TheSpeciesOfAMarkedTitleMayForbidTheType)
 {
     run("INSERT INTO ZELVA_FIN.TIPO_BAIXA_ESPECIE_COBRANCA (CODIGO_TIPO_BAIXA, ID_ESPECIE_COBRANCA) VALUES (1, 2);");
@@ -339,6 +387,39 @@ TEST_F(RecebimentoTitulo, CancelRemovesTheChequesSaved)
     tela->b_baixarClick();
     EXPECT_EQ(value(q("SELECT COUNT(*) FROM ZELVA_FIN.CHEQUE_PRE")), antes);
     EXPECT_EQ(chaves(), QStringList({q("7005"), q("7004"), q("7009")}));
+}
+
+// The cheques go all or none: when the database refuses the second
+// deletion, the first comes back and the user sees the refusal.
+TEST_F(RecebimentoTitulo, ACancelThatCannotDeleteEveryChequeDeletesNone)
+{
+    // Each deletion leaves its mark under one key: the second one collides.
+    run("CREATE TABLE ZELVA_FIN.MARCA_EXCLUSAO (ID NUMBER(9) CONSTRAINT PK_MARCA_EXCLUSAO PRIMARY KEY);\n"
+        "GRANT SELECT, INSERT ON ZELVA_FIN.MARCA_EXCLUSAO TO ZELVA_USER;\n"
+        "CREATE TRIGGER ZELVA_FIN.TG_MARCA_EXCLUSAO BEFORE DELETE ON ZELVA_FIN.CHEQUE_PRE FOR EACH ROW\n"
+        "BEGIN\n"
+        "  INSERT INTO ZELVA_FIN.MARCA_EXCLUSAO (ID) VALUES (1);\n"
+        "END;\n"
+        "/\n");
+    // The session takes up the role's new right.
+    sessao->prepare(q("SET ROLE ZELVA_USER IDENTIFIED BY PAPEL1"))->execute();
+    const int antes = value(q("SELECT COUNT(*) FROM ZELVA_FIN.CHEQUE_PRE")).toInt();
+    listaCliente(803);
+    tipo(2);
+    vaiPara(7009);
+    responder.expectForm(q("F_Recebimento_Titulo_Cheque"), [this](QDialog& d) {
+        auto& dialogo = static_cast<TF_Recebimento_Titulo_Cheque&>(d);
+        dialogo.SpeedButton1Click();
+        dialogo.SpeedButton1Click();
+        responder.expectMessage(q("ORA-00001: unique constraint (ZELVA_FIN.PK_MARCA_EXCLUSAO) violated"));
+        dialogo.Sair1Click();
+        return mrCancel;
+    });
+    responder.expectForm(q("F_Recebimento_Titulo_Cheque_Detalhe"), [](QDialog& d) { return cheque(d, "300,00"); });
+    responder.expectForm(q("F_Recebimento_Titulo_Cheque_Detalhe"), [](QDialog& d) { return cheque(d, "440,00"); });
+    tela->b_baixarClick();
+    EXPECT_EQ(value(q("SELECT COUNT(*) FROM ZELVA_FIN.CHEQUE_PRE")).toInt(), antes + 2);
+    EXPECT_EQ(value(q("SELECT COUNT(*) FROM ZELVA_FIN.MARCA_EXCLUSAO")), q("0"));
 }
 
 // Two titles of 60.00 and 40.00: their one cheque starts at 100.00, and
