@@ -1,8 +1,10 @@
 #include "host/Screenshot.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLayout>
 #include <QPixmap>
+#include <QScopeGuard>
 
 #include "host/AbrirJob.h"
 #include "host/LoadedHost.h"
@@ -16,11 +18,26 @@ TModalResult FormGrabber::answer(const DialogRequest& request)
         m_messages.append(request.text);
         return mrOk;
     }
-    if (m_saved || !request.form)
+    // A form that its own showing opens (a warning form, a look-up) is not
+    // the one asked for: it is answered, never taken.
+    if (m_saved || m_showing || !request.form)
         return mrCancel;
     QDialog& form = *request.form;
-    // Laid out as it would open, without ever being shown on a screen: a
-    // form given a size keeps it, as show() would leave it.
+    m_showing = true;
+    const auto done = qScopeGuard([this] { m_showing = false; });
+    // Shown as the user would see it, but never put on a screen: its show
+    // handler runs (a list loads its rows, a tab gets checked) before the
+    // picture is taken.
+    const bool offScreen = form.testAttribute(Qt::WA_DontShowOnScreen);
+    form.setAttribute(Qt::WA_DontShowOnScreen, true);
+    form.show();
+    QCoreApplication::sendPostedEvents();
+    const auto hide = qScopeGuard([&] {
+        form.hide();
+        form.setAttribute(Qt::WA_DontShowOnScreen, offScreen);
+    });
+    // Laid out as it opens: a form given a size keeps it, as show() would
+    // leave it.
     form.ensurePolished();
     if (form.layout())
         form.layout()->activate();

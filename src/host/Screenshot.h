@@ -10,9 +10,10 @@
 namespace zelva::host {
 
 // Answers the dialogs service while an export runs for a screenshot: the
-// first form shown, modal or not, is rendered to the PNG file and answered
-// with Cancel; messages are kept for the report and answered with OK, so
-// nothing waits for a person.
+// first form shown, modal or not, is shown off the screen (its show handler
+// runs, as when a user opens it), rendered to the PNG file and answered with
+// Cancel; forms its showing opens are answered with Cancel; messages are
+// kept for the report and answered with OK, so nothing waits for a person.
 class FormGrabber : public DialogResponder {
 public:
     explicit FormGrabber(QString pngFile) : m_pngFile(std::move(pngFile)) {}
@@ -25,6 +26,7 @@ public:
 private:
     QString m_pngFile;
     bool m_saved = false;
+    bool m_showing = false;
     QString m_formName;
     QStringList m_messages;
 };

@@ -1,5 +1,7 @@
 // The doors of the financial approval screen: from the focused row to the
-// item's own screens, read-only, and to the small dialogs of its history.
+// item's own screens, read-only (the receivable title through the receivable
+// list, a goods return through its details), and to the small dialogs of
+// its history.
 
 #include <QScopeGuard>
 #include <QToolButton>
@@ -7,7 +9,9 @@
 #include "banking/U_Movimento_Bancario_Novo.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/EmpresasPermitidas.h"
+#include "payables/TituloReceberConsulta.h"
 #include "payables/U_AprovacaoTituloPagar.h"
+#include "payables/U_AprovacaoTituloPagarDetalhe.h"
 #include "payables/U_AprovacaoTituloPagarOcorrencia.h"
 #include "payables/U_AprovacaoTituloPagarTitulosConvertido.h"
 #include "payables/U_Detalhe_Aprovacao_Titulo_Pagar.h"
@@ -47,7 +51,28 @@ void TF_AprovacaoTituloPagar::btnDetalhesClick()
             F_Titulo_Pagar->F_Titulo_Pagar_Detalhe->AbreConsultaAprovacao(caption == QStringLiteral("Detalhes Ocorrência"));
         });
     } else if (caption == QStringLiteral("Detalhes Instrução")) {
-        abrePorta([this] { ChamaTelaTituloReceber(); });
+        // A title of an order on which the agent's current account moved
+        // came back, in part, from a goods return: its details; any other
+        // title is shown itself.
+        abrePorta([&] {
+            const QVariant pedido = PegaValorConsulta(
+                QStringLiteral("SELECT sequencial_pedido FROM ZELVA_FIN.relacionamento_titulo_receber\n"
+                               " WHERE sequencial_titulo_receber = :sequencial_titulo_receber AND sequencial_pedido IS NOT NULL"),
+                {{QStringLiteral("sequencial_titulo_receber"), campo("SEQUENCIAL_TITULO_RECEBER")}});
+            if (!pedido.isNull()) {
+                TQuery contaCorrente(QStringLiteral("Data_Base"));
+                contaCorrente.SQL.SetText(QStringLiteral("select c.* from ZELVA_FIN.conta_corrente_agente c "
+                                                         " where c.sequencial_pedido = :sequencial_pedido "));
+                contaCorrente.ParamByName(QStringLiteral("sequencial_pedido")).SetValue(pedido);
+                contaCorrente.Open();
+                if (!contaCorrente.IsEmpty()) {
+                    TF_AprovacaoTituloPagarDetalhe detalhe(this);
+                    (void)ShowModal(detalhe);
+                    return;
+                }
+            }
+            ChamaTelaTituloReceber();
+        });
     } else if (caption == QLatin1String("Detalhes Movimento")) {
         // The row's movement alone, read-only, in the movements' editor.
         abrePorta([&] {
@@ -60,7 +85,10 @@ void TF_AprovacaoTituloPagar::btnDetalhesClick()
 
 void TF_AprovacaoTituloPagar::ChamaTelaTituloReceber()
 {
-    AvisaTelaNaoDisponivel(QStringLiteral("A tela de títulos a receber (TF_Titulo_Receber_Novo)"));
+    if (!Q_Titulo.Active() || Q_Titulo.IsEmpty())
+        return;
+    MostraTituloReceberConsulta(EmpresaEscolhida(*DBLookupComboBox1),
+                                Q_Titulo.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat(), this);
 }
 
 void TF_AprovacaoTituloPagar::SpeedButton2Click()

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace zelva {
 
 class TF_Single_Form;
@@ -20,6 +22,9 @@ struct ColunaConsulta {
 // The read-only grid of the small consultation dialogs of the approval
 // screen, over their query, placed under the form's tool bar.
 TcxGridDBTableView* CriaGradeConsulta(TF_Single_Form& form, TQuery& query, const char* nome,
+                                      const std::vector<ColunaConsulta>& colunas);
+// The same grid alone on a page of the dialog (a tab), which it fills.
+TcxGridDBTableView* CriaGradeConsulta(QWidget& pagina, TQuery& query, const char* nome,
                                       const std::vector<ColunaConsulta>& colunas);
 
 }  // namespace zelva

@@ -1,6 +1,7 @@
 // What happened to the payable title: its settlements and reversals with
 // the totals per currency, the printout of that history, the purchase notes
-// behind it and the compensations against receivables.
+// behind it (with the due dates of each) and the compensations against
+// receivables.
 
 #include <cmath>
 
@@ -15,6 +16,7 @@
 #include "payables/U_Relatorio_Historico_Pagamento.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "payables/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
@@ -146,7 +148,9 @@ void TF_Titulo_Pagar_Detalhe::B_VencimentosClick()
     if (!Q_NotaEntrada.Active() || Q_NotaEntrada.IsEmpty()
         || Q_NotaEntrada.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat() < 1)
         return;
-    AvisaTelaNaoDisponivel(QStringLiteral("Os vencimentos da nota de entrada (TF_Titulo_Pagar_Vencimentos_Notas_Entrada)"));
+    TF_Titulo_Pagar_Vencimentos_Notas_Entrada vencimentos(this);
+    vencimentos.pb_Sequencial_Nota_Entrada = Q_NotaEntrada.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsInteger();
+    (void)ShowModal(vencimentos);
 }
 
 }  // namespace zelva

@@ -1,5 +1,6 @@
 #include "payables/TituloPagarRegras.h"
 
+#include <cmath>
 #include <vector>
 
 namespace zelva {
@@ -269,6 +270,20 @@ QStringList OperadoresPesquisa(int campo)
     const auto& campos = CamposPesquisaTituloPagar();
     const bool existe = campo >= 0 && campo < int(campos.size());
     return zelva::OperadoresPesquisa(existe ? campos[std::size_t(campo)].tipo : CampoPesquisa::Texto);
+}
+
+CorTituloPagar CorTextoTituloPagar(bool selecionadaComFoco, bool liquidado, std::optional<double> vencimento, double hoje)
+{
+    if (selecionadaComFoco)
+        return CorTituloPagar::Branca;
+    if (liquidado)
+        return CorTituloPagar::Padrao;
+    return vencimento && std::floor(*vencimento) < std::floor(hoje) ? CorTituloPagar::Vermelha : CorTituloPagar::Azul;
+}
+
+FiguraPagFor FiguraRetornoPagFor(int retorno)
+{
+    return retorno != 0 ? FiguraPagFor::AguardaRetorno : FiguraPagFor::SemRetornoPendente;
 }
 
 }  // namespace zelva

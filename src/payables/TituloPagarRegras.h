@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include <QStringList>
@@ -8,8 +9,8 @@
 #include "frame/text/CriteriosPesquisa.h"
 
 // What the payable-title list decides without a widget or a database: its
-// statement, the optional blocks of its state filter and search, and the
-// search text as it is bound.
+// statement, the optional blocks of its state filter and search, the search
+// text as it is bound, and how a row is drawn.
 namespace zelva {
 
 // The list statement ("/*PRG #4043*/") with every optional block off. Its
@@ -26,5 +27,18 @@ namespace zelva {
 
 // The operators offered for a field: comparisons only for numbers and dates.
 [[nodiscard]] QStringList OperadoresPesquisa(int campo);
+
+// The text colour of a title's cell. The selected cells of the grid that
+// has the focus are white; otherwise an open title (no settlement date) is
+// red once its due date is before today and blue until then, and a settled
+// one keeps the grid's own colour. Dates are day numbers.
+enum class CorTituloPagar { Padrao, Branca, Vermelha, Azul };
+[[nodiscard]] CorTituloPagar CorTextoTituloPagar(bool selecionadaComFoco, bool liquidado, std::optional<double> vencimento,
+                                                 double hoje);
+
+// The picture of the PagFor column (RETORNO): a title whose electronic
+// payment still waits for the bank's return, or one with nothing waiting.
+enum class FiguraPagFor { AguardaRetorno, SemRetornoPendente };
+[[nodiscard]] FiguraPagFor FiguraRetornoPagFor(int retorno);
 
 }  // namespace zelva

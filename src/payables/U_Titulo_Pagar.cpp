@@ -9,6 +9,11 @@
 #include <QComboBox>
 #include <QDate>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyledItemDelegate>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -57,6 +62,78 @@ const QSize kBotao(67, 26);
 }
 
 QString dinheiro(const TField& campo) { return FormatNumberMask(campo.AsCurrency(), QStringLiteral("###,###,##0.00")); }
+
+constexpr int kLarguraPagFor = 40;
+
+// The PagFor pictures, 12 pixels square: an amber clock for a payment that
+// waits for the bank's return, a hollow grey ring for none.
+const QPixmap& figura(FiguraPagFor qual)
+{
+    static const auto desenha = [](bool aguarda) {
+        QPixmap p(12, 12);
+        p.fill(Qt::transparent);
+        QPainter pintor(&p);
+        pintor.setRenderHint(QPainter::Antialiasing);
+        if (aguarda) {
+            pintor.setPen(QPen(QColor(150, 90, 0), 1));
+            pintor.setBrush(QColor(255, 190, 40));
+            pintor.drawEllipse(QRectF(0.5, 0.5, 11, 11));
+            pintor.setPen(QPen(Qt::black, 1.4));
+            pintor.drawLine(QPointF(6, 6), QPointF(6, 2.5));
+            pintor.drawLine(QPointF(6, 6), QPointF(8.5, 7.5));
+        } else {
+            pintor.setPen(QPen(QColor(150, 150, 150), 1.4));
+            pintor.setBrush(Qt::NoBrush);
+            pintor.drawEllipse(QRectF(2, 2, 8, 8));
+        }
+        return p;
+    };
+    static const QPixmap aguarda = desenha(true);
+    static const QPixmap nenhum = desenha(false);
+    return qual == FiguraPagFor::AguardaRetorno ? aguarda : nenhum;
+}
+
+// The list's cells: the text in the colour of the title's state and due
+// date, the PagFor column as its picture instead of the number.
+class DesenhoTituloPagar : public QStyledItemDelegate {
+public:
+    DesenhoTituloPagar(TF_Titulo_Pagar& lista, QObject* parent) : QStyledItemDelegate(parent), m_lista(lista) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (pagFor(index))
+            painter->drawPixmap(option.rect.topLeft() + QPoint(14, 2), figura(m_lista.FiguraPagForLinha(index.row())));
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (pagFor(index))
+            option->text.clear();
+        QColor texto;
+        switch (m_lista.CorTextoLinha(index.row(), option->state & QStyle::State_Selected)) {
+        case CorTituloPagar::Branca: texto = Qt::white; break;
+        case CorTituloPagar::Vermelha: texto = Qt::red; break;
+        case CorTituloPagar::Azul: texto = Qt::blue; break;
+        case CorTituloPagar::Padrao: return;
+        }
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            option->palette.setColor(group, QPalette::Text, texto);
+            option->palette.setColor(group, QPalette::HighlightedText, texto);
+        }
+    }
+
+private:
+    bool pagFor(const QModelIndex& index) const
+    {
+        const int campo = m_lista.cxGrid1DBTableView1->Model()->fieldIndex(index.column());
+        return campo >= 0 && campo == fieldIndexOf(m_lista.Q_TituloPagar, QStringLiteral("RETORNO"));
+    }
+
+    TF_Titulo_Pagar& m_lista;
+};
 
 // The editor's control of the refused field takes the focus when it can.
 void focaNoEditor(QWidget* controle)
@@ -198,7 +275,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* parent)
         {"CODIGO_EMPRESA", "Emp", 40},          {"SEQUENCIAL_TITULO_PAGAR", "Chave", 60}, {"CODIGO_ESPECIE", "Esp.", 40},
         {"NUMERO_TITULO", "Número", 90},         {"RAZAO_SOCIAL_FORNECEDOR", "Favorecido", 220},
         {"DATA_EMISSAO", "Emissão", 80},         {"DATA_VENCIMENTO", "Vencimento", 80},    {"VALOR", "Vr. Original", 90},
-        {"VALOR_ABERTO", "Vr. Aberto", 90},      {"VALOR_ATUALIZADO", "Vr. Atualizado", 90}, {"RETORNO", "PagFor", 40},
+        {"VALOR_ABERTO", "Vr. Aberto", 90},      {"VALOR_ATUALIZADO", "Vr. Atualizado", 90}, {"RETORNO", "PagFor", kLarguraPagFor},
         {"VALOR_PAGO", "Vr.Pago", 90},           {"SITUACAO", "Situação", 90},
         {"CIFRA", "Moeda", 50},                  {"VALOR_TITULO", "Vr. Moeda Nacional", 100},
         {"VALOR_ATUALIZADO_DOLAR", "Vr. Atualizado Moeda", 100}, {"COTACAO_DIA", "Cotação Dia", 120},
@@ -212,6 +289,10 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* parent)
     };
     for (const auto& c : colunas)
         cxGrid1DBTableView1->AddColumn(QString::fromLatin1(c.campo), QString::fromUtf8(c.caption), c.largura);
+    cxGrid1DBTableView1->GetColumnByFieldName(QStringLiteral("RETORNO"))->SetAlignment(taCenter);
+    cxGrid1DBTableView1->setItemDelegate(new DesenhoTituloPagar(*this, cxGrid1DBTableView1));
+    cxGrid1DBTableView1->viewport()->installEventFilter(this);
+    cxGrid1DBTableView1->horizontalHeader()->viewport()->installEventFilter(this);
     cxGrid1DBTableView1->OnDblClick = [this] { B_AlteraClick(); };
     layout()->addWidget(cxGrid1DBTableView1);
     MainTable = &Q_TituloPagar;
@@ -308,7 +389,8 @@ void TF_Titulo_Pagar::CheckBox4Click()
 void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(TQuery& DataSet)
 {
     AtivaBlocoSQL(DataSet, BlocosTituloPagar(), false);
-    DataSet.ParamByName(QStringLiteral("HOJE")).SetAsDateTime(std::floor(PegaDataServidor()));
+    m_hoje = std::floor(PegaDataServidor());
+    DataSet.ParamByName(QStringLiteral("HOJE")).SetAsDateTime(m_hoje);
     DataSet.ParamByName(QStringLiteral("USUARIO")).SetAsString(PegaUsuario().trimmed());
     QStringList ligar{QStringLiteral("CRITERIO-U2")};
     const QVariant visualiza = PegaValorConsulta(
@@ -733,6 +815,51 @@ QList<int> TF_Titulo_Pagar::LinhasMarcadas() const
             linhas.append(i.row() + 1);
     std::sort(linhas.begin(), linhas.end());
     return linhas;
+}
+
+CorTituloPagar TF_Titulo_Pagar::CorTextoLinha(int row, bool selecionada)
+{
+    const int baixa = fieldIndexOf(Q_TituloPagar, QStringLiteral("DATA_BAIXA"));
+    const int vencimento = fieldIndexOf(Q_TituloPagar, QStringLiteral("DATA_VENCIMENTO"));
+    if (baixa < 0 || vencimento < 0)
+        return CorTituloPagar::Padrao;
+    const QVariant dia = Q_TituloPagar.RowValue(row, vencimento);
+    return CorTextoTituloPagar(selecionada && cxGrid1DBTableView1->hasFocus(), Q_TituloPagar.RowValue(row, baixa).isValid(),
+                               dia.isValid() ? std::optional<double>(dia.toDouble()) : std::nullopt, m_hoje);
+}
+
+FiguraPagFor TF_Titulo_Pagar::FiguraPagForLinha(int row)
+{
+    const int retorno = fieldIndexOf(Q_TituloPagar, QStringLiteral("RETORNO"));
+    return FiguraRetornoPagFor(retorno < 0 ? 0 : Q_TituloPagar.RowValue(row, retorno).toInt());
+}
+
+void TF_Titulo_Pagar::FormKeyPress(QObject* Sender, QChar& Key)
+{
+    QWidget* foco = focusWidget();
+    if (Key != QChar(13) || !foco || (foco != cxGrid1DBTableView1 && !cxGrid1DBTableView1->isAncestorOf(foco))) {
+        TF_EntryGrid2::FormKeyPress(Sender, Key);
+        return;
+    }
+    Key = QChar(0);
+    const QAbstractItemModel* modelo = cxGrid1DBTableView1->model();
+    if (!modelo || modelo->columnCount() == 0)
+        return;
+    // Only the current cell moves: the rows the user marked stay marked.
+    const QModelIndex atual = cxGrid1DBTableView1->currentIndex();
+    const int linha = atual.isValid() ? atual.row() : 0;
+    const int coluna = atual.isValid() ? (atual.column() + 1) % modelo->columnCount() : 0;
+    if (linha < modelo->rowCount())
+        cxGrid1DBTableView1->selectionModel()->setCurrentIndex(modelo->index(linha, coluna), QItemSelectionModel::NoUpdate);
+}
+
+bool TF_Titulo_Pagar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease
+        && (watched == cxGrid1DBTableView1->viewport() || watched == cxGrid1DBTableView1->horizontalHeader()->viewport()))
+        if (TcxGridDBColumn* pagFor = cxGrid1DBTableView1->GetColumnByFieldName(QStringLiteral("RETORNO")))
+            pagFor->Width = kLarguraPagFor;
+    return TF_EntryGrid2::eventFilter(watched, event);
 }
 
 void TF_Titulo_Pagar::B_PrintClick()

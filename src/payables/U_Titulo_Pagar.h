@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "frame/forms/C_EntryGrid2.h"
+#include "payables/TituloPagarRegras.h"
 #include "platform/database/DataSource.h"
 #include "platform/database/Query.h"
 
@@ -101,9 +102,26 @@ public:
     // The marked rows of the grid (row numbers from 1), in grid order.
     [[nodiscard]] QList<int> LinhasMarcadas() const;
 
+    // How the grid draws a row (0-based): the text colour by the title's
+    // state and due date (white when selected in the focused grid), and the
+    // PagFor column's picture.
+    [[nodiscard]] CorTituloPagar CorTextoLinha(int row, bool selecionada);
+    [[nodiscard]] FiguraPagFor FiguraPagForLinha(int row);
+
+    // Enter moves to the next control, and in the grid to the next column,
+    // wrapping to the first.
+    void FormKeyPress(QObject* Sender, QChar& Key) override;
+
+protected:
+    // Releasing the mouse on the grid gives the PagFor column back its width.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // The editor's origin items a title of the list may take.
     void opcoesOrigem(TQuery& DataSet);
+
+    // The day the list was read for (:HOJE), against which titles are due.
+    double m_hoje = 0;
 };
 
 extern TF_Titulo_Pagar* F_Titulo_Pagar;

@@ -5,7 +5,9 @@
 #include <QToolButton>
 
 #include "banking/U_Movimento_Bancario_Detalhe_Novo.h"
+#include "frame/forms/FormRules.h"
 #include "payables/U_AprovacaoTituloPagar.h"
+#include "payables/U_AprovacaoTituloPagarDetalhe.h"
 #include "payables/U_AprovacaoTituloPagarOcorrencia.h"
 #include "payables/U_AprovacaoTituloPagarTitulosConvertido.h"
 #include "payables/U_Detalhe_Aprovacao_Titulo_Pagar.h"
@@ -15,6 +17,8 @@
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataValueEdits.h"
+#include "platform/ui/Grid.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "support/TestDatabase.h"
@@ -113,6 +117,90 @@ TEST_F(AprovacaoPortas, DoorsToLaterAreasSaySoAndOrdersAreLookedFor)
         mrOk, kNaoDisponivel);
     tela->b_OrdemCompraClick();
     EXPECT_TRUE(tela->Timer1.isActive());
+}
+
+// The receivable title of instruction 5001 (4001), read-only in the
+// receivable editor, as the approval's doors show it.
+TModalResult confereTituloReceber(QDialog& form)
+{
+    auto& editor = static_cast<TF_Titulo_Receber_Novo_Detalhe&>(form);
+    EXPECT_EQ(editor.MainTable->RecordCount(), 1);
+    EXPECT_EQ(editor.MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsInteger(), 4001);
+    EXPECT_TRUE(editor.B_Sair->isEnabled());
+    EXPECT_FALSE(editor.Novo1->isVisible());
+    EXPECT_FALSE(editor.Grava1->isVisible());
+    EXPECT_FALSE(botaoVisivel(editor.b_parcela));
+    EXPECT_TRUE(editor.AdrockDBRadioGroup1->ReadOnly());
+    return mrCancel;
+}
+
+// An instruction of a title whose order moved the agent's current account
+// opens the goods return's details; without such rows, or without an
+// order, the receivable title itself.
+TEST_F(AprovacaoPortas, InstructionDoorOpensTheGoodsReturnOrTheReceivableTitle)
+{
+    tela->AdrockRadioButton1->click();
+    vaiPara(5001);
+    ASSERT_EQ(tela->btnDetalhes->text(), QStringLiteral("Detalhes Instrução"));
+    responder.expectForm(QStringLiteral("F_AprovacaoTituloPagarDetalhe"), [this](QDialog& d) {
+        auto& detalhe = static_cast<TF_AprovacaoTituloPagarDetalhe&>(d);
+        EXPECT_EQ(detalhe.windowTitle(), QStringLiteral("Detalhes da Devolução"));
+        EXPECT_EQ(detalhe.DBTextPedido->text(), QStringLiteral("9361"));
+        EXPECT_EQ(detalhe.DBTextNotaSaida->text(), QStringLiteral("55801"));
+        EXPECT_EQ(detalhe.DBTextTitulo->text(), QStringLiteral("55801/2"));
+        EXPECT_EQ(detalhe.DBTextAgente->text(), QStringLiteral("00000051 - Carlos Menezes Representações Ltda"));
+        EXPECT_EQ(detalhe.PageControl1->currentWidget(), detalhe.TabInstrucoes);
+        EXPECT_EQ(detalhe.Q_Instrucao.RecordCount(), 1);
+        EXPECT_EQ(detalhe.Q_Instrucao.FieldByName(QStringLiteral("DESCRICAO")).AsString(), QStringLiteral("Concessão de abatimento"));
+        QStringList itens;
+        for (TQuery& q = detalhe.Q_Comissao; !q.Eof(); q.Next())
+            itens.append(q.FieldByName(QStringLiteral("PRODUTO")).AsString() + QLatin1Char('|')
+                         + q.FieldByName(QStringLiteral("TOTAL_DESCONTO")).DisplayText() + QLatin1Char('|')
+                         + q.FieldByName(QStringLiteral("DESCONTO_COMISSAO")).DisplayText() + QLatin1Char('|')
+                         + q.FieldByName(QStringLiteral("TIPO_DEVOLUCAO")).AsString());
+        EXPECT_EQ(itens, (QStringList{QStringLiteral("9001 - Caixa de papelão 40x30|100,00|5,00|Devolução"),
+                                      QStringLiteral("9002 - Fita adesiva 48mm|15,00|0,75|Quebra de Peso")}));
+        EXPECT_EQ(detalhe.Q_ContaCorrente.RecordCount(), 3);
+        EXPECT_EQ(detalhe.DBTextValorPedido->text(), QStringLiteral("2.300,00"));
+        EXPECT_EQ(detalhe.DBTextValorComissao->text(), QStringLiteral("115,00"));
+        EXPECT_EQ(detalhe.DBTextExtornoComissao->text(), QStringLiteral("5,75"));
+        EXPECT_TRUE(detalhe.b_imprime->isEnabled());
+        EXPECT_FALSE(tela->Timer1.isActive()) << "the approval list waits while the door is open";
+        responder.expectMessage(QStringLiteral("Atenção! A digitação do pedido da devolução de mercadorias "
+                                               "(TF_DevolucaoDigitacaoPedido) ainda não está disponível nesta versão."),
+                                mrOk, kNaoDisponivel);
+        detalhe.b_imprimeClick();
+        responder.expectForm(QStringLiteral("F_Titulo_Receber_Novo_Detalhe"), confereTituloReceber);
+        detalhe.b_detalheClick();
+        return mrCancel;
+    });
+    tela->btnDetalhesClick();
+    EXPECT_TRUE(tela->Timer1.isActive());
+
+    tdb.connection().runScript(QStringLiteral("DELETE FROM ZELVA_FIN.CONTA_CORRENTE_AGENTE;\nCOMMIT;\n"));
+    responder.expectForm(QStringLiteral("F_Titulo_Receber_Novo_Detalhe"), confereTituloReceber);
+    tela->btnDetalhesClick();
+    tdb.connection().runScript(QStringLiteral(
+        "DELETE FROM ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 4001;\nCOMMIT;\n"));
+    responder.expectForm(QStringLiteral("F_Titulo_Receber_Novo_Detalhe"), confereTituloReceber);
+    tela->btnDetalhesClick();
+    EXPECT_TRUE(tela->Timer1.isActive());
+}
+
+// Opened by the goods return's order entry: the title and the order given,
+// the order entry's own button off.
+TEST_F(AprovacaoPortas, GoodsReturnDetailOfTheOrderEntry)
+{
+    TF_AprovacaoTituloPagarDetalhe detalhe;
+    detalhe.titulo_historico = true;
+    detalhe.sequencial_titulo_receber = 4001;
+    detalhe.sequencial_pedido = 9361;
+    detalhe.FormShow();
+    EXPECT_EQ(detalhe.DBTextTitulo->text(), QStringLiteral("55801/2"));
+    EXPECT_EQ(detalhe.Q_Comissao.RecordCount(), 2);
+    EXPECT_FALSE(detalhe.b_imprime->isEnabled());
+    responder.expectForm(QStringLiteral("F_Titulo_Receber_Novo_Detalhe"), confereTituloReceber);
+    detalhe.b_detalheClick();
 }
 
 TEST_F(AprovacaoPortas, MovementDoorShowsTheOneMovementReadOnly)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "payables/SessaoCompanheiros.h"
 #include "payables/SessaoPagar.h"
 #include "platform/ui/Grid.h"
 
@@ -73,6 +74,25 @@ TEST_F(VencimentosNota, ShowsTheOpenAndSettledAmounts)
     EXPECT_EQ(cabecalhos, (QStringList{"Origem", "Chave", "Espécie", "Número Título", "Emissão", "Vencimento", "Valor", "Aberto",
                                        "Liquidado"}));
     EXPECT_TRUE(form.DBGrid1->ReadOnly());
+}
+
+// From the title editor's purchase-note tab: the due dates of the note the
+// title came from, the title among them.
+class VencimentosDoEditor : public test::SessaoCompanheiros {};
+
+TEST_F(VencimentosDoEditor, TheEditorsButtonOpensTheNotesDueDates)
+{
+    abreTitulo(2020, false);
+    ASSERT_FALSE(editor().Q_NotaEntrada.IsEmpty());
+    responder.expectForm(QStringLiteral("F_Titulo_Pagar_Vencimentos_Notas_Entrada"), [](QDialog& d) {
+        auto& form = static_cast<TF_Titulo_Pagar_Vencimentos_Notas_Entrada&>(d);
+        EXPECT_EQ(form.pb_Sequencial_Nota_Entrada, 505);
+        TQuery& q = form.Q_VencimentosNotaEntrada;
+        EXPECT_TRUE(q.Active());
+        EXPECT_TRUE(q.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), {2020}));
+        return mrOk;
+    });
+    editor().B_VencimentosClick();
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QApplication>
 #include <QRadioButton>
 
 #include "frame/SqlRoutines.h"
@@ -52,6 +54,31 @@ TEST(TituloPagarRegras, SearchTextAndOperators)
     EXPECT_EQ(OperadoresPesquisa(1).first(), QStringLiteral("="));
     EXPECT_EQ(OperadoresPesquisa(7).size(), 6);
     EXPECT_EQ(OperadoresPesquisa(4).first(), QStringLiteral("Contendo"));
+}
+
+TEST(TituloPagarRegras, RowColoursAndPagForPictures)
+{
+    const double hoje = 46373;  // 17/12/2026
+    struct Case {
+        const char* caso;
+        bool selecionadaComFoco, liquidado;
+        std::optional<double> vencimento;
+        CorTituloPagar cor;
+    } cases[] = {
+        {"open, due before today", false, false, hoje - 1, CorTituloPagar::Vermelha},
+        {"open, due today", false, false, hoje + 0.75, CorTituloPagar::Azul},
+        {"open, due later", false, false, hoje + 10, CorTituloPagar::Azul},
+        {"open, no due date", false, false, std::nullopt, CorTituloPagar::Azul},
+        {"settled, was due before", false, true, hoje - 30, CorTituloPagar::Padrao},
+        {"settled, due later", false, true, hoje + 3, CorTituloPagar::Padrao},
+        {"selected in the focused grid", true, false, hoje - 1, CorTituloPagar::Branca},
+        {"selected and settled", true, true, hoje - 1, CorTituloPagar::Branca},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CorTextoTituloPagar(c.selecionadaComFoco, c.liquidado, c.vencimento, hoje), c.cor) << c.caso;
+    EXPECT_EQ(FiguraRetornoPagFor(1), FiguraPagFor::AguardaRetorno);
+    EXPECT_EQ(FiguraRetornoPagFor(-1), FiguraPagFor::AguardaRetorno);
+    EXPECT_EQ(FiguraRetornoPagFor(0), FiguraPagFor::SemRetornoPendente);
 }
 
 // The list on the demo titles as DEMO sees them on 17/12/2026.
@@ -191,6 +218,84 @@ TEST_F(TituloPagarLista, DeleteGuards)
     responder.expectMessage(QStringLiteral("Atenção! Não é permitido excluir um título já vistado!"));
     EXPECT_THROW(lista->B_ExcluiClick(), EAbort);
     EXPECT_TRUE(chaves().contains(QStringLiteral("2002")));
+}
+
+// A delete that reached the database leaves one audit row with what the
+// title was; a delete the guards refused leaves none.
+TEST_F(TituloPagarLista, ADeleteIsAuditedOnceItIsInTheDatabase)
+{
+    const auto auditoria = [this] {
+        TQuery q(database);
+        q.SQL.SetText(QStringLiteral("SELECT USUARIO, TO_CHAR(DATA, 'DD/MM/YYYY'), FORM, ACTION, OBSERVACAO FROM ZELVA.LOG_ZELVA\n"
+                                     " WHERE FORM = 'F_Titulo_Pagar'"));
+        q.Open();
+        QStringList linhas;
+        for (; !q.Eof(); q.Next()) {
+            QStringList valores;
+            for (int i = 0; i < q.FieldCount(); ++i)
+                valores.append(q.Fields(i).AsString());
+            linhas.append(valores.join(QLatin1Char('|')));
+        }
+        return linhas;
+    };
+    ASSERT_TRUE(auditoria().isEmpty());
+    lista->FormShow();
+    abreNo(2002);  // endorsed: refused
+    responder.expectMessage(QStringLiteral("Deseja excluir registro?"), mrYes);
+    responder.expectMessage(QStringLiteral("Atenção! Não é permitido excluir um título já vistado!"));
+    EXPECT_THROW(lista->B_ExcluiClick(), EAbort);
+    EXPECT_TRUE(auditoria().isEmpty()) << auditoria().join(QLatin1Char('\n')).toStdString();
+
+    // The user said no: nothing deleted, nothing recorded.
+    abreNo(2006);
+    lista->v_origem = QStringLiteral("O");  // the note's screen deletes its own title
+    responder.expectMessage(QStringLiteral("Deseja excluir registro?"), mrNo);
+    lista->B_ExcluiClick();
+    EXPECT_TRUE(auditoria().isEmpty());
+
+    responder.expectMessage(QStringLiteral("Deseja excluir registro?"), mrYes);
+    lista->B_ExcluiClick();
+    EXPECT_FALSE(chaves().contains(QStringLiteral("2006")));
+    EXPECT_EQ(auditoria(), (QStringList{QStringLiteral("DEMO|17/12/2026|F_Titulo_Pagar|EXCLUSAO|Número: 000124/1; Emissao: "
+                                                       "05/12/2026; Vencimento: 04/01/2027; Valor: 777,00; Baixa: ; "
+                                                       "Valor Pago: 0,00")}));
+    EXPECT_TRUE(lista->Log_Zelva.isEmpty());
+}
+
+// The grid draws the demo titles by state (2008 overdue, 2007 due
+// tomorrow, 2101 settled), gives PagFor back its width when the mouse is
+// released, and walks the columns with Enter.
+TEST_F(TituloPagarLista, TheGridDrawsEachTitleByItsState)
+{
+    lista->CheckBox2->setChecked(true);
+    lista->CheckBox3->setChecked(true);
+    lista->FormShow();
+    const auto cor = [this](int chave) {
+        abreNo(chave);
+        return lista->CorTextoLinha(lista->Q_TituloPagar.RecNo() - 1, false);
+    };
+    EXPECT_EQ(cor(2008), CorTituloPagar::Vermelha);
+    EXPECT_EQ(cor(2007), CorTituloPagar::Azul);
+    EXPECT_EQ(cor(2101), CorTituloPagar::Padrao);
+    EXPECT_EQ(lista->FiguraPagForLinha(lista->Q_TituloPagar.RecNo() - 1), FiguraPagFor::SemRetornoPendente);
+
+    TcxGridDBTableView& grade = *lista->cxGrid1DBTableView1;
+    TcxGridDBColumn& pagFor = *grade.GetColumnByFieldName(QStringLiteral("RETORNO"));
+    pagFor.Width = 120;
+    QMouseEvent solta(QEvent::MouseButtonRelease, QPointF(5, 5), grade.viewport()->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grade.viewport(), &solta);
+    EXPECT_EQ(pagFor.Width.Value(), 40);
+
+    lista->show();
+    grade.setFocus();
+    grade.setCurrentIndex(grade.model()->index(0, grade.model()->columnCount() - 2));
+    for (int esperada : {grade.model()->columnCount() - 1, 0}) {
+        QChar enter(13);
+        lista->FormKeyPress(&grade, enter);
+        EXPECT_EQ(enter, QChar(0));
+        EXPECT_EQ(grade.currentIndex().column(), esperada);
+    }
 }
 
 TEST_F(TituloPagarLista, ReceiptNeedsTheCurrentRowMarked)

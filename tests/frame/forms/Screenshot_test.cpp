@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QTemporaryDir>
 
 #include "SampleForms.h"
 #include "frame/forms/C_Filter5.h"
 #include "frame/forms/C_Form5.h"
 #include "frame/forms/C_Print_Form.h"
+#include "frame/forms/FormBase.h"
 #include "platform/database/Database.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "support/TestDatabase.h"
@@ -55,6 +58,46 @@ TEST(Screenshot, BaseFormsRenderToPng)
         EXPECT_FALSE(image.isNull()) << c.file;
         EXPECT_GT(image.height(), 37) << c.file << ": more than the tool bar";
     }
+}
+
+// A form as an export hands it over, its rows not yet loaded: its show
+// handler loads them (and here opens a dialog of its own and takes its
+// size), and the picture is of the form as shown.
+class TF_CarregaAoMostrar : public TForm {
+public:
+    TF_CarregaAoMostrar()
+    {
+        setObjectName(QStringLiteral("F_CarregaAoMostrar"));
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(linhas);
+    }
+    void FormShow() override
+    {
+        QDialog aviso;
+        aviso.setObjectName(QStringLiteral("F_Aviso"));
+        respostaAviso = ShowModal(aviso);
+        linhas->setText(QStringLiteral("3 títulos pendentes"));
+        setDesignSize(QSize(640, 360));
+    }
+    QLabel* linhas = new QLabel(this);
+    TModalResult respostaAviso = mrNone;
+};
+
+TEST(Screenshot, TheFormIsTakenAsShownAfterItsShowHandler)
+{
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("tela.png"));
+    host::FormGrabber grabber(png);
+    TF_CarregaAoMostrar form;
+    {
+        const DialogResponderScope scope(grabber);
+        EXPECT_EQ(ShowModal(form), mrCancel);
+    }
+    EXPECT_EQ(grabber.formName(), QStringLiteral("F_CarregaAoMostrar"));
+    EXPECT_EQ(form.respostaAviso, mrCancel) << "the dialog its showing opens is answered, not taken";
+    EXPECT_EQ(form.linhas->text(), QStringLiteral("3 títulos pendentes"));
+    EXPECT_EQ(QImage(png).size(), QSize(640, 360)) << "the size its show handler gave it";
+    EXPECT_FALSE(form.isVisible());
 }
 
 // The list screens, their filters and the re-authentication, as the host's
