@@ -26,19 +26,23 @@ AbrirArgs parseAbrir(CommandArguments& arguments)
     if (arguments.positional.size() != 1)
         throw UsageError(QStringLiteral("abrir: dê o nome de uma exportação ou tela, por exemplo "
                                         "ex_aprovacaotitulopagar ou TF_Erro"));
-    return {arguments.positional.takeFirst(), arguments.option(QStringLiteral("--modal")).has_value()};
+    return {arguments.positional.takeFirst(), arguments.option(QStringLiteral("--modal")).has_value(),
+            arguments.option(QStringLiteral("--registro"))};
 }
 
-std::unique_ptr<QDialog> abrePorNome(ExtensionLibrary& library, const QString& name, bool modal)
+std::unique_ptr<QDialog> abrePorNome(ExtensionLibrary& library, const QString& name, bool modal,
+                                     const std::optional<QString>& registro)
 {
     const ScreenRegistry& screens = ScreenRegistry::instance();
     if (!screens.contains(name) && !name.startsWith(QLatin1String("TF_"))) {
+        if (registro)
+            throw UsageError(QStringLiteral("--registro escolhe os dados de uma tela (TF_...), não de ") + name);
         library.openForm(name, modal);
         return nullptr;
     }
     std::unique_ptr<QDialog> form;
     const QByteArray screen = name.toLatin1();
-    callExport(screen.constData(), [&] { form = screens.build(name); });
+    callExport(screen.constData(), [&] { form = screens.build(name, registro); });
     if (!modal) {
         Show(*form);
         return form;
@@ -53,7 +57,7 @@ int runAbrir(const AbrirArgs& abrir, const CommonOptions& common, QTextStream& o
     // Before the export, which may write its own lines to the terminal.
     out.flush();
     {
-        const std::unique_ptr<QDialog> modeless = abrePorNome(host.library, abrir.name, abrir.modal);
+        const std::unique_ptr<QDialog> modeless = abrePorNome(host.library, abrir.name, abrir.modal, abrir.registro);
         if (!abrir.modal && anyWindowShown() && QApplication::platformName() != QLatin1String("offscreen"))
             QApplication::exec();
     }

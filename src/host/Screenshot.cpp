@@ -60,6 +60,7 @@ ScreenshotArgs parseScreenshot(CommandArguments& arguments)
     ScreenshotArgs screenshot;
     screenshot.name = arguments.positional.takeFirst();
     screenshot.pngFile = arguments.positional.takeFirst();
+    screenshot.registro = arguments.option(QStringLiteral("--registro"));
     return screenshot;
 }
 
@@ -70,7 +71,7 @@ int runScreenshot(const ScreenshotArgs& screenshot, const CommonOptions& common,
     FormGrabber grabber(screenshot.pngFile);
     {
         const DialogResponderScope scope(grabber);
-        (void)abrePorNome(host.library, screenshot.name, true);
+        (void)abrePorNome(host.library, screenshot.name, true, screenshot.registro);
     }
     for (const QString& message : grabber.messages())
         out << "Mensagem: " << message << '\n';

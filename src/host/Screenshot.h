@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -31,10 +33,12 @@ private:
     QStringList m_messages;
 };
 
-// screenshot <name> <file.png>: a screen or form export, as abrir opens it.
+// screenshot <name> <file.png> [--registro KEY]: a screen or form export,
+// as abrir opens it.
 struct ScreenshotArgs {
     QString name;
     QString pngFile;
+    std::optional<QString> registro;
 };
 [[nodiscard]] ScreenshotArgs parseScreenshot(CommandArguments& arguments);
 // Opens it modally on the loaded library with a FormGrabber answering, so

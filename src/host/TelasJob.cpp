@@ -10,7 +10,9 @@ QString formataTelas(const std::vector<RegisteredScreen>& telas)
 {
     std::vector<QStringList> linhas;
     for (const RegisteredScreen& tela : telas)
-        linhas.push_back({tela.name, tela.caption.trimmed(), tela.openedBy});
+        linhas.push_back({tela.name, tela.caption.trimmed(),
+                          tela.record.isEmpty() ? tela.openedBy
+                                                : tela.openedBy + QStringLiteral(" (--registro: ") + tela.record + u')'});
     return formatTable({{QStringLiteral("Tela")}, {QStringLiteral("Título")}, {QStringLiteral("Aberta por")}}, linhas);
 }
 

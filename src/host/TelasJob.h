@@ -11,7 +11,8 @@
 namespace zelva::host {
 
 // The table of the screens as given, one a line: the class name, the
-// window's title and, where the registration says, what opens it.
+// window's title and, where the registration says, what opens it and the
+// key of the demo record abrir and screenshot may choose.
 [[nodiscard]] QString formataTelas(const std::vector<RegisteredScreen>& telas);
 
 // telas: the screens the library (--lib, else the one beside the program)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTableView>
@@ -219,6 +220,64 @@ TEST_F(HostJobs, AbrirOpensARegisteredScreenOnTheDemoData)
     }
 }
 
+// Keeps the texts some labels of the first form showed.
+class LabelRecorder : public DialogResponder {
+public:
+    explicit LabelRecorder(QStringList names) : m_names(std::move(names)) {}
+    TModalResult answer(const DialogRequest& request) override
+    {
+        if (!request.form)
+            return mrOk;
+        if (texts.isEmpty())
+            for (const QString& name : m_names) {
+                const auto* label = request.form->findChild<QLabel*>(name);
+                // Deep copies: the texts are the library's, which unloads first.
+                texts << (label ? QString(label->text().constData(), label->text().size()) : QStringLiteral("(nenhum)"));
+            }
+        return mrCancel;
+    }
+    QStringList texts;
+
+private:
+    QStringList m_names;
+};
+
+// A screen that offers it opens on the demo record chosen: the entity
+// without a customer row starts a new customer from its own data, kept in
+// this registry; a key the screen has no record for, or a screen that
+// opens on fixed data, is refused.
+TEST_F(HostJobs, AScreenOpensOnTheDemoRecordChosen)
+{
+    {
+        LabelRecorder recorder({QStringLiteral("dbtRazaoSocial"), QStringLiteral("dbtOrigem"), QStringLiteral("Label5")});
+        const DialogResponderScope scope(recorder);
+        const Result r = run({"abrir", "TF_Entidade2_Cliente", "--modal", "--registro", "1006"});
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        EXPECT_EQ(recorder.texts, (QStringList{QStringLiteral("Maria Aparecida Silva Santos"), QStringLiteral("C"),
+                                               QStringLiteral("CPF")}));
+    }
+    const QString png = dir.filePath(QStringLiteral("novo.png"));
+    const Result foto = run({"screenshot", "TF_Entidade2_Cliente", png, "--registro", "1006"});
+    EXPECT_EQ(foto.code, 0) << foto.err.toStdString();
+    EXPECT_FALSE(QImage(png).isNull());
+
+    const struct {
+        QStringList line;
+        const char* errorPart;
+    } refused[] = {
+        {{"abrir", "TF_Entidade2_Cliente", "--modal", "--registro", "Maria"}, "\"Maria\" não é o código de uma entidade"},
+        {{"abrir", "TF_Entidade2_Cliente", "--modal", "--registro", "4242"}, "A entidade 4242 da demonstração não está cadastrada."},
+        {{"abrir", "TF_Erro", "--modal", "--registro", "1"}, "A tela TF_Erro abre sempre sobre os mesmos dados de demonstração"},
+    };
+    for (const auto& c : refused) {
+        FormRecorder recorder;
+        const DialogResponderScope scope(recorder);
+        const Result r = run(c.line);
+        EXPECT_EQ(r.code, 1) << c.line.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.errorPart))) << r.err.toStdString();
+    }
+}
+
 // Whatever the registered screens are, each renders on the demo database.
 TEST_F(HostJobs, ScreenshotOfEveryRegisteredScreen)
 {
@@ -261,8 +320,9 @@ TEST_F(HostJobs, TelasListsEveryRegisteredScreenOnce)
         const QStringList dela = linhas.filter(QRegularExpression(QStringLiteral("^") + tela.name + QStringLiteral(" ")));
         ASSERT_EQ(dela.size(), 1) << tela.name.toStdString() << "\n" << r.out.toStdString();
         EXPECT_TRUE(dela.first().contains(tela.caption.trimmed())) << dela.first().toStdString();
-        EXPECT_TRUE(dela.first().endsWith(tela.openedBy.isEmpty() ? tela.caption.trimmed() : tela.openedBy))
-            << dela.first().toStdString();
+        const QString aberta = tela.record.isEmpty() ? tela.openedBy
+                                                     : tela.openedBy + QStringLiteral(" (--registro: ") + tela.record + u')';
+        EXPECT_TRUE(dela.first().endsWith(aberta.isEmpty() ? tela.caption.trimmed() : aberta)) << dela.first().toStdString();
         const qsizetype onde = linhas.indexOf(dela.first());
         EXPECT_GT(onde, anterior) << tela.name.toStdString();
         anterior = onde;

@@ -125,7 +125,10 @@ void TF_Entidade2_Cliente::montaDadosPessoais()
 
     dbtCodigoCliente = texto(p, "dbtCodigoCliente", c, "CODIGO_CLIENTE", 80);
     dbtRazaoSocial = texto(p, "dbtRazaoSocial", c, "RAZAO_SOCIAL", 360);
-    f.linha(QStringLiteral("Cliente"), {dbtCodigoCliente, dbtRazaoSocial});
+    // The origin tells whether the row is kept here ("C") or by another
+    // system, which leaves it read-only.
+    f.linha(QStringLiteral("Cliente"), {dbtCodigoCliente, dbtRazaoSocial, new QLabel(QStringLiteral("Origem"), p),
+                                        texto(p, "dbtOrigem", c, "ORIGEM", 30)});
     Label5 = criaRotulo(p, "Label5", QStringLiteral("CNPJ"));
     dbeCGC = criaCampo<TDBMaskEdit>(p, "dbeCGC", c, "CGC");
     dbeCGC->setMinimumWidth(160);

@@ -784,11 +784,16 @@ void TF_Entidade2_Cliente::chkDiasFixosClick() {}
 
 }  // namespace zelva
 
-// Demo customer 1001 (Distribuidora Vale Verde), from its entity detail.
+// Demo customer 1001 (Distribuidora Vale Verde), or the entity the caller
+// chose (1006 has no customer row yet: a new customer), from its entity
+// detail.
 ZELVA_SCREEN(TF_Entidade2_Cliente,
-             {.caption = "Entidade Cliente", .openedBy = "o botão \"&Detalhe\" do tipo Cliente no detalhe da entidade"},
-             [] {
-                 auto cliente = zelva::NoDetalheDaEntidade<zelva::TF_Entidade2_Cliente>();
+             {.caption = "Entidade Cliente",
+              .openedBy = "o botão \"&Detalhe\" do tipo Cliente no detalhe da entidade",
+              .record = "o código da entidade; sem ele, 1001"},
+             [](const QString& registro) {
+                 auto cliente = zelva::NoDetalheDaEntidade<zelva::TF_Entidade2_Cliente>(
+                     zelva::CodigoEntidadeDemonstracao(registro));
                  static_cast<zelva::TF_Entidade2_Cliente*>(cliente.get())->FormShow();
                  return cliente;
              })

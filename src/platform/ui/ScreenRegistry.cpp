@@ -14,7 +14,7 @@ ScreenRegistry& ScreenRegistry::instance()
     return *registry;
 }
 
-void ScreenRegistry::add(const ScreenRegistration* owner, RegisteredScreen screen, ScreenFactory factory)
+void ScreenRegistry::add(const ScreenRegistration* owner, RegisteredScreen screen, RecordScreenFactory factory)
 {
     m_screens.push_back({owner, std::move(screen), std::move(factory)});
 }
@@ -51,7 +51,7 @@ bool ScreenRegistry::contains(const QString& name) const
                        [&](const Registered& registered) { return registered.screen.name == name; });
 }
 
-std::unique_ptr<QDialog> ScreenRegistry::build(const QString& name) const
+std::unique_ptr<QDialog> ScreenRegistry::build(const QString& name, const std::optional<QString>& record) const
 {
     // The latest registration, when one library was loaded twice under two
     // paths: either builds the same screen.
@@ -60,16 +60,25 @@ std::unique_ptr<QDialog> ScreenRegistry::build(const QString& name) const
     if (found == m_screens.rend())
         throw Exception(QStringLiteral("\"") + name + QStringLiteral("\" não é uma tela registrada; use uma destas: ")
                         + names().join(QStringLiteral(", ")));
-    return found->factory();
+    if (record && found->screen.record.isEmpty())
+        throw Exception(QStringLiteral("A tela ") + name
+                        + QStringLiteral(" abre sempre sobre os mesmos dados de demonstração: não se escolhe o registro."));
+    return found->factory(record.value_or(QString()));
 }
 
 ScreenRegistration::ScreenRegistration(const char* name, const ScreenInfo& info, ScreenFactory factory)
+    : ScreenRegistration(name, {.caption = info.caption, .openedBy = info.openedBy},
+                         RecordScreenFactory([factory = std::move(factory)](const QString&) { return factory(); }))
+{
+}
+
+ScreenRegistration::ScreenRegistration(const char* name, const ScreenInfo& info, RecordScreenFactory factory)
 {
     // Copies: the literals are text of the registering library, which may
     // unload while the host holds a list.
     ScreenRegistry::instance().add(this,
                                    {QString::fromUtf8(name), QString::fromUtf8(info.caption),
-                                    QString::fromUtf8(info.openedBy)},
+                                    QString::fromUtf8(info.openedBy), QString::fromUtf8(info.record)},
                                    std::move(factory));
 }
 

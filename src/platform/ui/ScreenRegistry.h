@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,10 @@ namespace zelva {
 // that needs its caller's context (a batch, a title, an error) gets a demo
 // one chosen by its registration.
 using ScreenFactory = std::function<std::unique_ptr<QDialog>()>;
+// The same for a screen that lets its caller choose the demo record it
+// opens on: the key as given (empty: the registration's own choice). A key
+// the screen has no record for raises Exception saying what it takes.
+using RecordScreenFactory = std::function<std::unique_ptr<QDialog>(const QString& record)>;
 
 // What the host tells of a screen besides its name, as its registration
 // gives it: UTF-8 literals of the screen's unit.
@@ -24,6 +29,9 @@ struct ScreenInfo {
     // What opens it in the system (an export, another screen, a routine);
     // empty when only the host opens it.
     const char* openedBy = "";
+    // For a screen that opens on a demo record the caller chooses: what the
+    // key is, and the record taken without one.
+    const char* record = "";
 };
 
 // A registered screen as the host lists it.
@@ -31,6 +39,7 @@ struct RegisteredScreen {
     QString name;
     QString caption;
     QString openedBy;
+    QString record;
 };
 
 class ScreenRegistration;
@@ -47,18 +56,20 @@ public:
     [[nodiscard]] QStringList names() const;
     [[nodiscard]] std::vector<RegisteredScreen> screens() const;
     [[nodiscard]] bool contains(const QString& name) const;
-    // An unknown name raises Exception naming the registered screens.
-    [[nodiscard]] std::unique_ptr<QDialog> build(const QString& name) const;
+    // An unknown name raises Exception naming the registered screens; a
+    // record asked of a screen that opens on one record only raises too.
+    [[nodiscard]] std::unique_ptr<QDialog> build(const QString& name,
+                                                 const std::optional<QString>& record = std::nullopt) const;
 
 private:
     friend class ScreenRegistration;
-    void add(const ScreenRegistration* owner, RegisteredScreen screen, ScreenFactory factory);
+    void add(const ScreenRegistration* owner, RegisteredScreen screen, RecordScreenFactory factory);
     void remove(const ScreenRegistration* owner);
 
     struct Registered {
         const ScreenRegistration* owner;
         RegisteredScreen screen;
-        ScreenFactory factory;
+        RecordScreenFactory factory;
     };
     std::vector<Registered> m_screens;
 };
@@ -69,6 +80,9 @@ private:
 class ScreenRegistration {
 public:
     ScreenRegistration(const char* name, const ScreenInfo& info, ScreenFactory factory);
+    // A screen whose caller may choose its demo record (info.record tells
+    // what the key is).
+    ScreenRegistration(const char* name, const ScreenInfo& info, RecordScreenFactory factory);
     ~ScreenRegistration();
     ScreenRegistration(const ScreenRegistration&) = delete;
     ScreenRegistration& operator=(const ScreenRegistration&) = delete;

@@ -75,5 +75,29 @@ TEST(ScreenRegistry, AScreenLeavesWithItsRegistration)
     EXPECT_NE(errorOf([] { (void)ScreenRegistry::instance().build(QStringLiteral("TF_TesteA")); }), test::kNoError);
 }
 
+// A screen may let its caller choose its demo record: the key reaches its
+// factory (empty when none is given); a screen without the choice refuses
+// a key rather than open on other data than asked.
+TEST(ScreenRegistry, ARecordIsChosenOnlyOfAScreenThatOffersIt)
+{
+    const ScreenRegistration escolhe("TF_TesteA", {.caption = "Tela TF_TesteA", .record = "o código"},
+                                     RecordScreenFactory([](const QString& registro) {
+                                         auto form = std::make_unique<QDialog>();
+                                         form->setObjectName(QStringLiteral("F_TesteA_") + registro);
+                                         return form;
+                                     }));
+    const ScreenRegistration fixa("TF_TesteB", {.caption = "Tela TF_TesteB", .record = "ignorado"},
+                                  telaChamada(QStringLiteral("F_TesteB")));
+    ScreenRegistry& telas = ScreenRegistry::instance();
+    EXPECT_EQ(telas.build(QStringLiteral("TF_TesteA"), QStringLiteral("1006"))->objectName(), QStringLiteral("F_TesteA_1006"));
+    EXPECT_EQ(telas.build(QStringLiteral("TF_TesteA"))->objectName(), QStringLiteral("F_TesteA_"));
+    EXPECT_EQ(telas.build(QStringLiteral("TF_TesteB"))->objectName(), QStringLiteral("F_TesteB"));
+    EXPECT_EQ(errorOf([&] { (void)telas.build(QStringLiteral("TF_TesteB"), QStringLiteral("1006")); }),
+              QStringLiteral("A tela TF_TesteB abre sempre sobre os mesmos dados de demonstração: não se escolhe o registro."));
+    for (const RegisteredScreen& tela : telas.screens())
+        if (tela.name == u"TF_TesteA" || tela.name == u"TF_TesteB")
+            EXPECT_EQ(tela.record, tela.name == u"TF_TesteA" ? QStringLiteral("o código") : QString()) << tela.name.toStdString();
+}
+
 }  // namespace
 }  // namespace zelva
