@@ -57,48 +57,14 @@ private:
     int m_linha = 0;
 };
 
-QWidget* pagina(QTabWidget* abas, const char* name, const QString& caption)
-{
-    auto* p = new QWidget(abas);
-    p->setObjectName(QString::fromLatin1(name));
-    abas->addTab(p, caption);
-    return p;
-}
-
-QToolButton* botaoLista(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(caption);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    b->setMinimumWidth(80);
-    return b;
-}
-
+QWidget* pagina(QTabWidget* abas, const char* name, const QString& caption) { return criaPagina(abas, name, caption); }
+QToolButton* botaoLista(QWidget* parent, const char* name, const QString& caption) { return criaBotaoLista(parent, name, caption); }
 TDBGrid* grade(QWidget* parent, const char* name, TDataSource* source,
                std::initializer_list<std::tuple<const char*, const char*, int>> colunas)
 {
-    auto* g = new TDBGrid(parent);
-    g->setObjectName(QString::fromLatin1(name));
-    g->SetDataSource(source);
-    g->SetReadOnly(true);
-    for (const auto& [campo, titulo, largura] : colunas)
-        g->AddColumn(QString::fromLatin1(campo), QString::fromUtf8(titulo), largura);
-    return g;
+    return criaGrade(parent, name, source, colunas);
 }
-
-// A list with its buttons in a column at its right.
-QHBoxLayout* listaComBotoes(QWidget* lista, std::initializer_list<QWidget*> botoes)
-{
-    auto* h = new QHBoxLayout;
-    h->addWidget(lista, 1);
-    auto* v = new QVBoxLayout;
-    for (QWidget* b : botoes)
-        v->addWidget(b);
-    v->addStretch(1);
-    h->addLayout(v);
-    return h;
-}
+QHBoxLayout* listaComBotoes(QWidget* lista, std::initializer_list<QWidget*> botoes) { return criaListaComBotoes(lista, botoes); }
 
 TDBText* texto(QWidget* parent, const char* name, TDataSource* source, const char* field, int largura = 260)
 {
@@ -484,13 +450,15 @@ void TF_Entidade2_Cliente::montaOutrasAbas()
 
     TbsCliente_Repres = pagina(PageControl1, "TbsCliente_Repres", QStringLiteral("Agentes de Vendas"));
     dbgClienteRepresentante = grade(TbsCliente_Repres, "dbgClienteRepresentante", &DS_ClienteRepresentante,
-                                    {{"CODIGO_REPRESENTANTE", "Código", 60}, {"RAZAO_SOCIAL", "Agente", 260},
-                                     {"DESCRICAO_PERIODICIDADE", "Visita", 80}, {"MEDIA_COMPRA", "Média Compra", 100},
-                                     {"LIMITE_PEDIDO", "Limite Pedido", 100}});
+                                    {{"CODIGO_REPRESENTANTE", "Código", 60}, {"FANTASIA", "Fantasia", 200},
+                                     {"ROTA_VISITA", "Rota", 70}, {"SEQUENCIA_VISITA", "Seq. Visita", 70},
+                                     {"DESCRICAO_PERIODICIDADE", "Periodicidade", 90}, {"DESC_DIA_VISITA", "Dia Semana", 80},
+                                     {"DESC_DIA_VISITA2", "Dia Semana 2", 80}, {"DIA_MES_VISITA", "Dia do Mês", 70}});
     SpeedButton1 = botaoLista(TbsCliente_Repres, "SpeedButton1", QStringLiteral("Adiciona"));
+    SpeedButton8 = botaoLista(TbsCliente_Repres, "SpeedButton8", QStringLiteral("Modifica"));
     SpeedButton3 = botaoLista(TbsCliente_Repres, "SpeedButton3", QStringLiteral("Exclui"));
     SpeedButton17 = botaoLista(TbsCliente_Repres, "SpeedButton17", QStringLiteral("Detalhes"));
-    TbsCliente_Repres->setLayout(listaComBotoes(dbgClienteRepresentante, {SpeedButton1, SpeedButton3, SpeedButton17}));
+    TbsCliente_Repres->setLayout(listaComBotoes(dbgClienteRepresentante, {SpeedButton1, SpeedButton8, SpeedButton3, SpeedButton17}));
 
     TsHitorico_Bloqueio = pagina(PageControl1, "TsHitorico_Bloqueio", QStringLiteral("Bloqueios"));
     dbgBloqueio = grade(TsHitorico_Bloqueio, "dbgBloqueio", &DS_Bloqueio,
@@ -515,9 +483,13 @@ void TF_Entidade2_Cliente::montaOutrasAbas()
         ->addWidget(grade(TsInformacoes, "dbgInformacoes", &DS_Entidade2_Fornecedor,
                           {{"CODIGO_FORNECEDOR", "Fornecedor", 80}, {"RAZAO_SOCIAL", "Razão Social", 260}, {"VALOR", "Informação", 200}}));
     TabPropriedade = pagina(PageControl1, "TabPropriedade", QStringLiteral("Propriedades Rurais"));
-    (new QVBoxLayout(TabPropriedade))
-        ->addWidget(grade(TabPropriedade, "dbgPropriedade", &DS_Propriedade,
-                          {{"NOME", "Propriedade", 260}, {"CEP", "CEP", 90}, {"CIDADE", "Cidade", 160}}));
+    DBGrid13 = grade(TabPropriedade, "DBGrid13", &DS_Propriedade,
+                     {{"CODIGO_PROPRIEDADE_RURAL", "Código", 60}, {"NOME", "Nome", 220}, {"CIDADE", "Cidade", 140},
+                      {"UF", "UF", 40}, {"ENDERECO", "Endereço", 220}, {"CEP", "CEP", 90}});
+    b_add_propriedade = botaoLista(TabPropriedade, "b_add_propriedade", QStringLiteral("Adiciona"));
+    b_mod_propriedade = botaoLista(TabPropriedade, "b_mod_propriedade", QStringLiteral("Modifica"));
+    b_exclui_propriedade = botaoLista(TabPropriedade, "b_exclui_propriedade", QStringLiteral("Exclui"));
+    TabPropriedade->setLayout(listaComBotoes(DBGrid13, {b_add_propriedade, b_mod_propriedade, b_exclui_propriedade}));
     TabContatoCliente = pagina(PageControl1, "TabContatoCliente", QStringLiteral("Contatos"));
     (new QVBoxLayout(TabContatoCliente))
         ->addWidget(grade(TabContatoCliente, "dbgContatoCliente", &dsContatoCliente,

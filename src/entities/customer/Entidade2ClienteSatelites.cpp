@@ -8,8 +8,12 @@
 
 #include "entities/customer/ClienteRegras.h"
 #include "entities/customer/U_Entidade2_Cliente.h"
+#include "entities/customer/U_Entidade2_Cliente_Detalhe_Especie_Cobranca.h"
+#include "entities/customer/U_Entidade2_Cliente_Detalhe_Historico_Ocorrencia.h"
+#include "entities/customer/U_Entidade2_Cliente_Grupo.h"
+#include "entities/customer/U_Entidade2_Cliente_Itens_Instrucao_Cobranca.h"
 #include "entities/customer/U_Entidade2_Cliente_Local_Entrega.h"
-#include "entities/roles/U_Entidade2_Papeis.h"
+#include "entities/roles/U_Entidade2_Representante.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
 #include "frame/forms/DetailGridRules.h"
@@ -44,6 +48,20 @@ void comGravacao(TQuery& q, TUpdateSQL& upd, const char* insere, const char* mod
 }
 
 const QString kExcluiRegistro = QStringLiteral("Deseja excluir registro?");
+
+// A list's dialog, made for this use and released after it: a new row
+// or the current one, the list read again for the customer afterwards.
+template <class Dialogo>
+void abreDetalhe(TF_Entidade2_Cliente& cliente, TQuery& lista, bool novo)
+{
+    if (!novo && (!lista.Active() || lista.IsEmpty()))
+        return;
+    Dialogo dialogo(cliente);
+    if (novo)
+        dialogo.NovoRegistro(lista);
+    else
+        dialogo.AlteraRegistro(lista);
+}
 
 }  // namespace
 
@@ -118,7 +136,8 @@ void TF_Entidade2_Cliente::defineConsultasSatelites()
 
     define(Q_Especie_Cobranca, this,
            {"SELECT E.ID_ESPECIE_COBRANCA_CLIENTE, E.CODIGO_CLIENTE, E.ID_ESPECIE_COBRANCA, E.PADRAO,",
-            "       DECODE(E.PADRAO, 1, 'Sim', 'Não') PADRAO_TEXTO, EC.DESCRICAO",
+            "       DECODE(E.PADRAO, 1, 'Sim', 'Não') PADRAO_TEXTO, EC.DESCRICAO, EC.DESCRICAO DESCRICAO_ESPECIE_COBRANCA,",
+            "       DECODE(EC.TIPO, 'CO', 'Cobrança', 'CA', 'Carteira', 'CH', 'Cheque-Pré', 'À Vista') TIPO_COBRANCA",
             "  FROM ZELVA_FIN.ESPECIE_COBRANCA_CLIENTE E, ZELVA_FIN.ESPECIE_COBRANCA EC",
             " WHERE EC.ID_ESPECIE_COBRANCA (+) = E.ID_ESPECIE_COBRANCA AND E.CODIGO_CLIENTE = :CODIGO_CLIENTE",
             " ORDER BY E.PADRAO DESC, EC.DESCRICAO"});
@@ -187,7 +206,7 @@ void TF_Entidade2_Cliente::defineConsultasSatelites()
            {"SELECT * FROM ZELVA_FIN.LIMITE_SOLICITACAO WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE",
             " ORDER BY DATA DESC, ID_LIMITE_SOLICITACAO DESC"});
     define(Q_Documentacao, this, {"SELECT * FROM ZELVA_FIN.CLIENTE_DOCUMENTOS WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE"});
-    define(Q_Propriedade, this, {"SELECT * FROM ZELVA_COOP.PROPRIEDADE_RURAL WHERE ID_ENTIDADE = :ID_ENTIDADE ORDER BY DESCRICAO"});
+    definePropriedades();
     define(Q_TabelaPreco, this,
            {"SELECT CT.ID_CLIENTE_TABELA_PRECO, CT.SEQUENCIAL_TABELA_PRECO, CT.PADRAO, T.NUMERO_TABELA, T.DESCRICAO",
             "  FROM ZELVA_FIN.CLIENTE_TABELA_PRECO CT, ZELVA_VEN.TABELA_PRECO T",
@@ -202,25 +221,40 @@ void TF_Entidade2_Cliente::defineConsultasSatelites()
 
     define(Q_ClienteRepresentante, this,
            {"SELECT CR.ID_CLIENTE_REPRESENTANTE, CR.CODIGO_CLIENTE, CR.CODIGO_REPRESENTANTE, CR.PERIODICIDADE_VISITA,",
-            "       DECODE(CR.PERIODICIDADE_VISITA, 'S', 'Semanal', 'Q', 'Quinzenal', 'M', 'Mensal', CR.PERIODICIDADE_VISITA)",
-            "       DESCRICAO_PERIODICIDADE, CR.MEDIA_COMPRA, CR.LIMITE_PEDIDO, CR.DATA_EXCLUSAO, CR.USUARIO_EXCLUSAO,",
-            "       R.RAZAO_SOCIAL, R.ID_ENTIDADE",
-            "  FROM ZELVA_FIN.CLIENTE_REPRESENTANTE CR, ZELVA_FIN.REPRESENTANTE R",
-            " WHERE R.CODIGO_REPRESENTANTE (+) = CR.CODIGO_REPRESENTANTE",
+            "       DECODE(CR.PERIODICIDADE_VISITA, 'S', 'Semanal', 'B', 'Bi-Semanal', 'Q', 'Quinzenal', 'M', 'Mensal',",
+            "              'D', 'Diário', CR.PERIODICIDADE_VISITA) DESCRICAO_PERIODICIDADE,",
+            "       CR.ROTA_VISITA, CR.SEQUENCIA_VISITA, CR.MEDIA_COMPRA, CR.LIMITE_PEDIDO,",
+            "       CR.DIA_VISITA, CR.DIA_VISITA2, CR.DIA_MES_VISITA,",
+            "       DECODE(CR.DIA_VISITA, 1, 'Domingo', 2, 'Segunda', 3, 'Terça', 4, 'Quarta', 5, 'Quinta', 6, 'Sexta',",
+            "              7, 'Sábado') DESC_DIA_VISITA,",
+            "       DECODE(CR.DIA_VISITA2, 1, 'Domingo', 2, 'Segunda', 3, 'Terça', 4, 'Quarta', 5, 'Quinta', 6, 'Sexta',",
+            "              7, 'Sábado') DESC_DIA_VISITA2,",
+            "       CR.DATA_EXCLUSAO, CR.USUARIO_EXCLUSAO, NVL(E.NOME_FANTASIA, R.NOME_FANTASIA) FANTASIA, R.RAZAO_SOCIAL,",
+            "       NVL(E.ID_ENTIDADE, R.ID_ENTIDADE) ID_ENTIDADE",
+            "  FROM ZELVA_FIN.CLIENTE_REPRESENTANTE CR, ZELVA_VEN.ENTIDADE E, ZELVA_FIN.REPRESENTANTE R",
+            " WHERE E.CODIGO_ENTIDADE (+) = CR.CODIGO_REPRESENTANTE",
+            "   AND R.CODIGO_REPRESENTANTE (+) = CR.CODIGO_REPRESENTANTE",
             "   AND CR.CODIGO_CLIENTE = :CODIGO_CLIENTE AND CR.DATA_EXCLUSAO IS NULL",
             " ORDER BY R.RAZAO_SOCIAL"});
     // A customer's agent is one row per agent: the rows the receivables
     // wrote have no id of their own, so the row is found by both codes.
     comGravacao(Q_ClienteRepresentante, UPD_ClienteRepresentante,
                 "INSERT INTO ZELVA_FIN.CLIENTE_REPRESENTANTE (ID_CLIENTE_REPRESENTANTE, CODIGO_CLIENTE, CODIGO_REPRESENTANTE,"
-                " PERIODICIDADE_VISITA, MEDIA_COMPRA, LIMITE_PEDIDO) VALUES (:ID_CLIENTE_REPRESENTANTE, :CODIGO_CLIENTE,"
-                " :CODIGO_REPRESENTANTE, :PERIODICIDADE_VISITA, :MEDIA_COMPRA, :LIMITE_PEDIDO)",
+                " PERIODICIDADE_VISITA, ROTA_VISITA, SEQUENCIA_VISITA, MEDIA_COMPRA, LIMITE_PEDIDO, DIA_VISITA, DIA_VISITA2,"
+                " DIA_MES_VISITA) VALUES (:ID_CLIENTE_REPRESENTANTE, :CODIGO_CLIENTE, :CODIGO_REPRESENTANTE,"
+                " :PERIODICIDADE_VISITA, :ROTA_VISITA, :SEQUENCIA_VISITA, :MEDIA_COMPRA, :LIMITE_PEDIDO, :DIA_VISITA,"
+                " :DIA_VISITA2, :DIA_MES_VISITA)",
                 "UPDATE ZELVA_FIN.CLIENTE_REPRESENTANTE SET CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE,"
-                " PERIODICIDADE_VISITA = :PERIODICIDADE_VISITA, MEDIA_COMPRA = :MEDIA_COMPRA, LIMITE_PEDIDO = :LIMITE_PEDIDO,"
+                " PERIODICIDADE_VISITA = :PERIODICIDADE_VISITA, ROTA_VISITA = :ROTA_VISITA, SEQUENCIA_VISITA = :SEQUENCIA_VISITA,"
+                " MEDIA_COMPRA = :MEDIA_COMPRA, LIMITE_PEDIDO = :LIMITE_PEDIDO, DIA_VISITA = :DIA_VISITA,"
+                " DIA_VISITA2 = :DIA_VISITA2, DIA_MES_VISITA = :DIA_MES_VISITA,"
                 " DATA_EXCLUSAO = :DATA_EXCLUSAO, USUARIO_EXCLUSAO = :USUARIO_EXCLUSAO"
                 " WHERE CODIGO_CLIENTE = :OLD_CODIGO_CLIENTE AND CODIGO_REPRESENTANTE = :OLD_CODIGO_REPRESENTANTE",
                 "DELETE FROM ZELVA_FIN.CLIENTE_REPRESENTANTE"
                 " WHERE CODIGO_CLIENTE = :OLD_CODIGO_CLIENTE AND CODIGO_REPRESENTANTE = :OLD_CODIGO_REPRESENTANTE");
+    for (const char* valor : {"MEDIA_COMPRA", "LIMITE_PEDIDO"})
+        Q_ClienteRepresentante.SetDisplayFormat(QString::fromLatin1(valor), QStringLiteral("###,###,##0.00"));
+    Q_ClienteRepresentante.BeforePost = [this](TQuery& q) { Q_ClienteRepresentanteBeforePost(q); };
     Q_ClienteRepresentante.AfterInsert = [this](TQuery& q) {
         q.FieldByName(QStringLiteral("ID_CLIENTE_REPRESENTANTE"))
             .SetAsFloat(PegaProximoSequencial(QStringLiteral("ZELVA_FIN.SQ_CLIENTE_REPRESENTANTE")));
@@ -293,8 +327,15 @@ void TF_Entidade2_Cliente::ligaSatelites()
         sbDelFamiliaGrupo->setEnabled(linhas);
     };
 
-    ligaLista(dbgClienteRepresentante, SpeedButton1, nullptr, SpeedButton3);
+    ligaLista(DBGrid13, b_add_propriedade, b_mod_propriedade, b_exclui_propriedade);
+    ConnectHandler(b_add_propriedade, &QToolButton::clicked, this, [this] { b_add_propriedadeClick(); });
+    ConnectHandler(b_mod_propriedade, &QToolButton::clicked, this, [this] { b_mod_propriedadeClick(); });
+    ConnectHandler(b_exclui_propriedade, &QToolButton::clicked, this, [this] { b_exclui_propriedadeClick(); });
+
+    ligaLista(dbgClienteRepresentante, SpeedButton1, SpeedButton8, SpeedButton3,
+              {"Adiciona2", "Modifica4", "Exclui2"});
     ConnectHandler(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    ConnectHandler(SpeedButton8, &QToolButton::clicked, this, [this] { SpeedButton8Click(); });
     ConnectHandler(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
     ConnectHandler(SpeedButton17, &QToolButton::clicked, this, [this] { SpeedButton17Click(); });
 
@@ -472,23 +513,22 @@ void TF_Entidade2_Cliente::sbInsFamiliaGrupoClick()
     if (!gravaAntes())
         return;
     voltaEdicao();
-    AvisaTelaNaoDisponivel(QStringLiteral("O detalhe de família e grupo do cliente (TF_Entidade2_Cliente_Grupo)"));
-    AtualizaGridFamiliaGrupo(qryCliente.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsInteger(), -1, -1);
+    const int codigo = qryCliente.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsInteger();
+    TF_Entidade2_Cliente_Grupo dialogo(*this);
+    dialogo.PreparaDetalhe(codigo, -1, true, -1);
+    ShowModal(dialogo);
 }
 
 void TF_Entidade2_Cliente::sbEditFamiliaGrupoClick()
 {
     if (!qryGrupoCliente.Active() || qryGrupoCliente.IsEmpty())
         return;
-    const int familia = qryGrupoCliente.FieldByName(QStringLiteral("CODIGO_FAMILIA")).AsInteger();
-    const int grupo = qryGrupoCliente.FieldByName(QStringLiteral("CODIGO_GRUPO")).AsInteger();
-    try {
-        AvisaTelaNaoDisponivel(QStringLiteral("O detalhe de família e grupo do cliente (TF_Entidade2_Cliente_Grupo)"));
-    } catch (...) {
-        AtualizaGridFamiliaGrupo(qryCliente.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsInteger(), familia, grupo);
-        throw;
-    }
-    AtualizaGridFamiliaGrupo(qryCliente.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsInteger(), familia, grupo);
+    TF_Entidade2_Cliente_Grupo dialogo(*this);
+    dialogo.PreparaDetalhe(qryCliente.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsInteger(),
+                           qryGrupoCliente.FieldByName(QStringLiteral("CODIGO_FAMILIA")).AsInteger(), false,
+                           qryGrupoCliente.FieldByName(QStringLiteral("CODIGO_GRUPO")).AsInteger());
+    dialogo.qryGrupoCliente.Edit();
+    ShowModal(dialogo);
 }
 
 void TF_Entidade2_Cliente::sbDelFamiliaGrupoClick()
@@ -519,15 +559,6 @@ void TF_Entidade2_Cliente::AtualizaGridFamiliaGrupo(int CCliente, int CFamilia, 
 }
 
 // --- sales agents ------------------------------------------------------------------
-
-void TF_Entidade2_Cliente::SpeedButton1Click()
-{
-    if (!Detalhe.Verifica_Permissao_Manutencao_Agente())
-        Abort();
-    if (!gravaAntes())
-        return;
-    AvisaTelaNaoDisponivel(QStringLiteral("O agente de vendas do cliente (TF_Entidade2_Cliente_Agente)"));
-}
 
 // An agent removed from the customer keeps its row, with when and by whom.
 void TF_Entidade2_Cliente::SpeedButton3Click()
@@ -587,7 +618,7 @@ void TF_Entidade2_Cliente::SpeedButton7Click(QAbstractButton* Sender)
         excluiComPergunta(Q_Instrucao_Cliente);
         return;
     }
-    AvisaTelaNaoDisponivel(QStringLiteral("O detalhe da instrução de cobrança do cliente (TF_Entidade2_Cliente_Itens_Instrucao_Cobranca)"));
+    abreDetalhe<TF_Entidade2_Cliente_Itens_Instrucao_Cobranca>(*this, Q_Instrucao_Cliente, Sender == SpeedButton7);
 }
 
 void TF_Entidade2_Cliente::SpeedButto11Click(QAbstractButton* Sender)
@@ -600,8 +631,7 @@ void TF_Entidade2_Cliente::SpeedButto11Click(QAbstractButton* Sender)
         excluiComPergunta(Q_Especie_Cobranca);
         return;
     }
-    AvisaTelaNaoDisponivel(
-        QStringLiteral("O detalhe da espécie de cobrança do cliente (TF_Entidade2_Cliente_Detalhe_Especie_Cobranca)"));
+    abreDetalhe<TF_Entidade2_Cliente_Detalhe_Especie_Cobranca>(*this, Q_Especie_Cobranca, Sender == SpeedButton11);
 }
 
 void TF_Entidade2_Cliente::SpeedButton14Click(QAbstractButton* Sender)
@@ -619,8 +649,7 @@ void TF_Entidade2_Cliente::SpeedButton14Click(QAbstractButton* Sender)
         excluiComPergunta(Q_Ocorrencia);
         return;
     }
-    AvisaTelaNaoDisponivel(
-        QStringLiteral("O detalhe da ocorrência do cliente (TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia)"));
+    abreDetalhe<TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia>(*this, Q_Ocorrencia, Sender == SpeedButton14);
 }
 
 void TF_Entidade2_Cliente::SpeedButton19Click()

@@ -101,6 +101,7 @@ public:
     TQuery Q_Documentacao;
     TDataSource DS_Documentacao;
     TQuery Q_Propriedade;
+    TUpdateSQL UPD_Propriedade;
     TDataSource DS_Propriedade;
     TQuery Q_ParametrosVenda;
     TQuery Q_TabelaPreco;
@@ -289,8 +290,13 @@ public:
     QToolButton* sbInsFamiliaGrupo;
     QToolButton* sbEditFamiliaGrupo;
     QToolButton* sbDelFamiliaGrupo;
+    TDBGrid* DBGrid13;
+    QToolButton* b_add_propriedade;
+    QToolButton* b_mod_propriedade;
+    QToolButton* b_exclui_propriedade;
     TDBGrid* dbgClienteRepresentante;
     QToolButton* SpeedButton1;
+    QToolButton* SpeedButton8;
     QToolButton* SpeedButton3;
     QToolButton* SpeedButton17;
     TDBGrid* dbgBloqueio;
@@ -370,7 +376,6 @@ public:
     void sbEditFamiliaGrupoClick();
     void sbDelFamiliaGrupoClick();
     void AtualizaGridFamiliaGrupo(int CCliente, int CFamilia, int CGrupo);
-    void SpeedButton1Click();
     void SpeedButton3Click();
     void SpeedButton17Click();
     void SpeedButton7Click(QAbstractButton* Sender);
@@ -379,6 +384,22 @@ public:
     void SpeedButton19Click();
     void Q_Especie_CobrancaBeforePost(TQuery& DataSet);
     void Q_OcorrenciaBeforePost(TQuery& DataSet);
+
+    // --- sales agents (Entidade2ClienteAgentes.cpp) ----------------------------
+    void SpeedButton1Click();
+    void SpeedButton8Click();
+    void Q_ClienteRepresentanteBeforePost(TQuery& DataSet);
+    // A new link to an agent the customer had before brings the removed
+    // link back (committed) instead: whether it did.
+    bool AtualizaDataExclusaoAgente(double p_codigo_cliente, double p_codigo_representante);
+
+    // --- rural properties (Entidade2ClientePropriedades.cpp) ---------------------
+    void definePropriedades();
+    void Q_PropriedadeAfterInsert(TQuery& DataSet);
+    void Q_PropriedadeBeforePost(TQuery& DataSet);
+    void b_add_propriedadeClick();
+    void b_mod_propriedadeClick();
+    void b_exclui_propriedadeClick();
 
     // --- addresses (Entidade2ClienteEndereco.cpp) ----------------------------
     void dbeCEPExit(QObject* Sender);

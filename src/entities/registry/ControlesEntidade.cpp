@@ -2,9 +2,12 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTabWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "platform/ui/DataChoices.h"
+#include "platform/ui/Grid.h"
 
 namespace zelva {
 
@@ -42,6 +45,48 @@ QHBoxLayout* criaLinha(std::initializer_list<QWidget*> widgets, bool estica)
         h->addWidget(w);
     if (estica)
         h->addStretch(1);
+    return h;
+}
+
+QWidget* criaPagina(QTabWidget* abas, const char* name, const QString& caption)
+{
+    auto* p = new QWidget(abas);
+    p->setObjectName(QString::fromLatin1(name));
+    abas->addTab(p, caption);
+    return p;
+}
+
+QToolButton* criaBotaoLista(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(caption);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setMinimumWidth(80);
+    return b;
+}
+
+TDBGrid* criaGrade(QWidget* parent, const char* name, TDataSource* source,
+                   std::initializer_list<std::tuple<const char*, const char*, int>> colunas)
+{
+    auto* g = new TDBGrid(parent);
+    g->setObjectName(QString::fromLatin1(name));
+    g->SetDataSource(source);
+    g->SetReadOnly(true);
+    for (const auto& [campo, titulo, largura] : colunas)
+        g->AddColumn(QString::fromLatin1(campo), QString::fromUtf8(titulo), largura);
+    return g;
+}
+
+QHBoxLayout* criaListaComBotoes(QWidget* lista, std::initializer_list<QWidget*> botoes)
+{
+    auto* h = new QHBoxLayout;
+    h->addWidget(lista, 1);
+    auto* v = new QVBoxLayout;
+    for (QWidget* b : botoes)
+        v->addWidget(b);
+    v->addStretch(1);
+    h->addLayout(v);
     return h;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <tuple>
 
 #include <QString>
 
@@ -8,6 +9,7 @@
 
 class QHBoxLayout;
 class QLabel;
+class QTabWidget;
 class QToolButton;
 class QWidget;
 
@@ -26,6 +28,7 @@ Controle* criaCampo(QWidget* parent, const char* name, TDataSource* source, cons
 }
 
 class TDBCheckBox;
+class TDBGrid;
 
 QLabel* criaRotulo(QWidget* parent, const char* name, const QString& text);
 // The "..." button beside a code that opens its search.
@@ -34,5 +37,15 @@ QToolButton* criaBotaoPesquisa(QWidget* parent, const char* name, const QString&
 TDBCheckBox* criaMarca(QWidget* parent, const char* name, TDataSource* source, const char* field, const QString& text);
 // The widgets side by side, stretched at the end unless told otherwise.
 QHBoxLayout* criaLinha(std::initializer_list<QWidget*> widgets, bool estica = true);
+
+
+// The satellite lists of the role forms: a tab page, a list button, a
+// read-only grid with its columns (field, title, width) and the list with
+// its buttons in a column at its right.
+QWidget* criaPagina(QTabWidget* abas, const char* name, const QString& caption);
+QToolButton* criaBotaoLista(QWidget* parent, const char* name, const QString& caption);
+TDBGrid* criaGrade(QWidget* parent, const char* name, TDataSource* source,
+                   std::initializer_list<std::tuple<const char*, const char*, int>> colunas);
+QHBoxLayout* criaListaComBotoes(QWidget* lista, std::initializer_list<QWidget*> botoes);
 
 }  // namespace zelva

@@ -8,6 +8,7 @@
 #include "entities/customer/U_Entidade2_Cliente.h"
 #include "entities/registry/DemonstracaoEntidade.h"
 #include "entities/registry/U_Entidade2_Detalhe.h"
+#include "entities/roles/U_Entidade2_Representante.h"
 #include "frame/DatabaseRoutines.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/Application.h"
@@ -149,11 +150,8 @@ void TF_Entidade2_Papel::B_SairClick() { SetModalResult(mrCancel); }
 
 // --- the roles ---------------------------------------------------------------
 
-TF_Entidade2_Representante::TF_Entidade2_Representante(QWidget* parent)
-    : TF_Entidade2_Papel(TPapel::Representante, "F_Entidade2_Representante", QStringLiteral("Agente"), parent)
-{
-}
-
+// The agent's row, written as every role's is; its form and lists are
+// U_Entidade2_Representante's.
 void TF_Entidade2_Representante::gravaLinhaPapel()
 {
     const auto e = dadosEntidade(Detalhe);
@@ -350,7 +348,6 @@ TF_Entidade2_Detalhe_Funcionario_Empresa::TF_Entidade2_Detalhe_Funcionario_Empre
 #define ZELVA_PAPEL(Classe, Legenda)                                                                    \
     ZELVA_SCREEN(Classe, {.caption = Legenda, .openedBy = "o botão \"&Detalhe\" dos tipos do detalhe da entidade"}, \
                  [] { return zelva::NoDetalheDaEntidade<zelva::Classe>(); })
-ZELVA_PAPEL(TF_Entidade2_Representante, "Agente")
 ZELVA_PAPEL(TF_Entidade2_Fornecedor, "Fornecedor")
 ZELVA_PAPEL(TF_Entidade2_Transportadora, "Transportadora")
 ZELVA_PAPEL(TF_Entidade2_Pecuarista, "Pecuarista")

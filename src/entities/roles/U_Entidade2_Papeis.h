@@ -53,15 +53,6 @@ protected:
     [[nodiscard]] double idEntidade() const;
 };
 
-class TF_Entidade2_Representante : public TF_Entidade2_Papel {
-    Q_OBJECT
-public:
-    explicit TF_Entidade2_Representante(QWidget* parent = nullptr);
-
-protected:
-    void gravaLinhaPapel() override;
-};
-
 class TF_Entidade2_Fornecedor : public TF_Entidade2_Papel {
     Q_OBJECT
 public:

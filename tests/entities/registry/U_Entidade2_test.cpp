@@ -77,7 +77,7 @@ TEST_F(Lista, EveryActiveEntityIsListedAtFirst)
 {
     EXPECT_TRUE(lista->ckTodas->isChecked());
     EXPECT_EQ(ordenados(), QStringList({"1001", "1003", "1004", "1005", "1006", "1007", "101", "102", "103", "104", "105", "106", "107",
-                                        "2001", "2002", "2003", "2005", "2006", "9001"}));
+                                        "2001", "2002", "2003", "2005", "2006", "7101", "7102", "7103", "9001"}));
 }
 
 TEST_F(Lista, ARolelessEntityIsListedUnderEveryRole)
@@ -90,10 +90,10 @@ TEST_F(Lista, ARolelessEntityIsListedUnderEveryRole)
 TEST_F(Lista, TheAgentBoxAloneListsAgentsAndTheRoleless)
 {
     lista->CheckBox6->click();  // Agente
-    EXPECT_EQ(ordenados(), QStringList({"1003", "1006", "2006"}));
+    EXPECT_EQ(ordenados(), QStringList({"1003", "1006", "2006", "7101", "7102", "7103"}));
     lista->CheckBox6->click();
     EXPECT_TRUE(lista->ckTodas->isChecked());
-    EXPECT_EQ(codigos().size(), 19);
+    EXPECT_EQ(codigos().size(), 22);
 }
 
 TEST_F(Lista, InactiveListsOnlyTheInactive)
@@ -156,7 +156,7 @@ TEST_F(Lista, AReferencedEntityIsNotDeleted)
                                            "relacionada a outras informações no sistema."),
                             mrOk, QStringLiteral("Mensagem"));
     lista->B_ExcluiClick();
-    EXPECT_EQ(codigos().size(), 19);
+    EXPECT_EQ(codigos().size(), 22);
     EXPECT_EQ(value("SELECT COUNT(*) FROM ZELVA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = 1001"), QStringLiteral("1"));
 }
 

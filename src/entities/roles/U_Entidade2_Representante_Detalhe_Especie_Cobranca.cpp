@@ -1,0 +1,88 @@
+#include "entities/roles/U_Entidade2_Representante_Detalhe_Especie_Cobranca.h"
+
+#include <QFormLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "entities/registry/ConsultaCodigo.h"
+#include "entities/registry/ControlesEntidade.h"
+#include "entities/roles/U_Entidade2_Representante.h"
+#include "frame/DatabaseRoutines.h"
+#include "frame/ScreenControls.h"
+#include "frame/search/C_PesquisaGlobal2.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/Dialogs.h"
+
+namespace zelva {
+
+TF_Entidade2_Representante_Detalhe_Especie_Cobranca::TF_Entidade2_Representante_Detalhe_Especie_Cobranca(
+    TF_Entidade2_Representante& representante, QWidget* parent)
+    : TDetalheGravacaoPropria(parent), Representante(representante)
+{
+    setObjectName(QStringLiteral("F_Entidade2_Representante_Detalhe_Especie_Cobranca"));
+    setWindowTitle(QStringLiteral("Detalhe Cobrança Entidade Representante"));
+    TDataSource* e = &representante.DS_Especie_Pagamento;
+    dbeCodigo = criaCampo<TDBEdit>(this, "dbeCodigo", e, "ID_ESPECIE_COBRANCA");
+    dbeCodigo->setMaximumWidth(80);
+    sbEspecie = criaBotaoPesquisa(this, "sbEspecie", QStringLiteral("Pesquisa Espécie Cobrança"));
+    dbtEspecie = criaCampo<TDBText>(this, "dbtEspecie", e, "DESCRICAO");
+    dbtEspecie->setMinimumWidth(220);
+    dbePedidoMinimo = criaCampo<TDBEdit>(this, "dbePedidoMinimo", e, "PEDIDO_MINIMO");
+    dbePedidoMinimo->setMaximumWidth(120);
+    auto* campos = new QFormLayout;
+    campos->setContentsMargins(12, 10, 12, 10);
+    campos->addRow(QStringLiteral("Código"), criaLinha({dbeCodigo, sbEspecie, dbtEspecie}));
+    campos->addRow(QStringLiteral("Pedido Mínimo"), criaLinha({dbePedidoMinimo}));
+    static_cast<QVBoxLayout*>(layout())->addLayout(campos);
+    static_cast<QVBoxLayout*>(layout())->addStretch(1);
+    setDesignSize(QSize(480, 160));
+
+    dbeCodigo->OnExit = [this](QObject*) { dbeCodigoExit(); };
+    AtalhoPesquisa(dbeCodigo, sbEspecie);
+    ConnectHandler(sbEspecie, &QToolButton::clicked, this, [this] { sbEspecieClick(); });
+    FirstTabField = dbeCodigo;
+}
+
+void TF_Entidade2_Representante_Detalhe_Especie_Cobranca::FormShow()
+{
+    FirstTabField = dbeCodigo;
+    TDetalheGravacaoPropria::FormShow();
+}
+
+void TF_Entidade2_Representante_Detalhe_Especie_Cobranca::dbeCodigoExit()
+{
+    TQuery& e = Representante.Q_Especie_Pagamento;
+    const QVariant descricao =
+        PegaValorConsulta(QStringLiteral("SELECT DESCRICAO FROM ZELVA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :ID"),
+                          {{QStringLiteral("ID"), e.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).AsFloat()}});
+    if (descricao.isNull()) {
+        MessageDlg(QStringLiteral("Espécie Cobrança não Cadastrada !"), mtError, {mbOK});
+        dbeCodigo->setFocus();
+        return;
+    }
+    e.FieldByName(QStringLiteral("DESCRICAO")).SetValue(descricao);
+}
+
+void TF_Entidade2_Representante_Detalhe_Especie_Cobranca::sbEspecieClick()
+{
+    dbeCodigo->setFocus();
+    // The agent's code is a number of its own row, written as one.
+    const QString sql = QStringLiteral("SELECT EC.ID_ESPECIE_COBRANCA \"Código\", EC.DESCRICAO \"Descrição\", EC.TIPO \"Tipo\""
+                                       "  FROM ZELVA_FIN.ESPECIE_COBRANCA EC WHERE EC.ID_ESPECIE_COBRANCA NOT IN"
+                                       " (SELECT E.ID_ESPECIE_COBRANCA FROM ZELVA_FIN.ESPECIE_COBRANCA_REPRES E"
+                                       "   WHERE E.CODIGO_REPRESENTANTE = %1)")
+                            .arg(qint64(Representante.CodigoRepresentante()));
+    PoeCodigoEscolhido(Representante.Q_Especie_Pagamento, QStringLiteral("ID_ESPECIE_COBRANCA"),
+                       PesquisaGlobal2Aberta().Open(sql, 1, 2, 1, pgWordSearch), [this] { dbeCodigoExit(); });
+}
+
+void TF_Entidade2_Representante_Detalhe_Especie_Cobranca::aposGravar()
+{
+    ReabreQuery(Representante.Q_Especie_Pagamento,
+                {{QStringLiteral("CODIGO_REPRESENTANTE"), Representante.CodigoRepresentante()}});
+}
+
+void TF_Entidade2_Representante_Detalhe_Especie_Cobranca::fechamento(TCloseAction&) { aposGravar(); }
+
+}  // namespace zelva

@@ -1,0 +1,120 @@
+#include "entities/roles/U_Entidade2_Representante_Detalhe_Linha.h"
+
+#include <QFormLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "entities/registry/ConsultaCodigo.h"
+#include "entities/registry/ControlesEntidade.h"
+#include "entities/roles/DemonstracaoRepresentante.h"
+#include "frame/DatabaseRoutines.h"
+#include "frame/ScreenControls.h"
+#include "frame/search/C_PesquisaGlobal2.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DataChoices.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ScreenRegistry.h"
+
+namespace zelva {
+
+TF_Entidade2_Representante_Detalhe_Linha::TF_Entidade2_Representante_Detalhe_Linha(TF_Entidade2_Representante& representante,
+                                                                                 QWidget* parent)
+    : TDetalheGravacaoPropria(parent), Representante(representante)
+{
+    setObjectName(QStringLiteral("F_Entidade2_Representante_Detalhe_Linha"));
+    setWindowTitle(QStringLiteral("Detalhes Linha Entidade Representante"));
+    TDataSource* l = &representante.DS_Linha;
+    dbeCodigo = criaCampo<TDBEdit>(this, "dbeCodigo", l, "CODIGO_LINHA");
+    dbeCodigo->setMaximumWidth(80);
+    sbLinha = criaBotaoPesquisa(this, "sbLinha", QStringLiteral("Pesquisa Linha"));
+    dbtLinha = criaCampo<TDBText>(this, "dbtLinha", l, "DESCRICAO_LINHA");
+    dbtLinha->setMinimumWidth(220);
+    dbeDesconto = criaCampo<TDBEdit>(this, "dbeDesconto", l, "DESCONTO");
+    dbeAcrescimo = criaCampo<TDBEdit>(this, "dbeAcrescimo", l, "ACRESCIMO");
+    for (TDBEdit* e : {dbeDesconto, dbeAcrescimo})
+        e->setMaximumWidth(80);
+    chkPrincipal = criaMarca(this, "chkPrincipal", l, "PRINCIPAL", QStringLiteral("Principal"));
+    auto* campos = new QFormLayout;
+    campos->setContentsMargins(12, 10, 12, 10);
+    campos->addRow(QStringLiteral("Código"), criaLinha({dbeCodigo, sbLinha, dbtLinha}));
+    campos->addRow(QStringLiteral("Desconto"), criaLinha({dbeDesconto, new QLabel(QStringLiteral("%"), this)}));
+    campos->addRow(QStringLiteral("Acréscimo"), criaLinha({dbeAcrescimo, new QLabel(QStringLiteral("%"), this)}));
+    campos->addRow(QString(), chkPrincipal);
+    static_cast<QVBoxLayout*>(layout())->addLayout(campos);
+    static_cast<QVBoxLayout*>(layout())->addStretch(1);
+    setDesignSize(QSize(480, 200));
+
+    dbeCodigo->OnExit = [this](QObject*) { dbeCodigoExit(); };
+    AtalhoPesquisa(dbeCodigo, sbLinha);
+    ConnectHandler(sbLinha, &QToolButton::clicked, this, [this] { sbLinhaClick(); });
+    FirstTabField = dbeCodigo;
+}
+
+void TF_Entidade2_Representante_Detalhe_Linha::FormShow()
+{
+    FirstTabField = dbeCodigo;
+    TDetalheGravacaoPropria::FormShow();
+}
+
+// The row's own line is the agent's, but not under another row: it is
+// found, so a change of the discount alone keeps its line.
+void TF_Entidade2_Representante_Detalhe_Linha::dbeCodigoExit()
+{
+    TQuery& l = Representante.Q_Linha;
+    const TField& codigo = l.FieldByName(QStringLiteral("CODIGO_LINHA"));
+    if (codigo.IsNull() || codigo.AsString().trimmed().isEmpty())
+        return;
+    const std::vector<QVariant> linha = PegaLinhaConsulta(
+        QStringLiteral("SELECT L.DESCRICAO, L.SEQUENCIAL_LINHA FROM ZELVA_VEN.LINHA L WHERE L.CODIGO_LINHA = :CODIGO_LINHA"
+                       "   AND NOT EXISTS (SELECT 1 FROM ZELVA_VEN.LINHA_REPRESENTANTE LR"
+                       "                    WHERE LR.SEQUENCIAL_LINHA = L.SEQUENCIAL_LINHA"
+                       "                      AND LR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE"
+                       "                      AND LR.SEQUENCIAL_LINHA_REPRESENTANTE <> :SEQUENCIAL_LINHA_REPRESENTANTE)"),
+        {{QStringLiteral("CODIGO_LINHA"), codigo.AsFloat()},
+         {QStringLiteral("CODIGO_REPRESENTANTE"), Representante.CodigoRepresentante()},
+         {QStringLiteral("SEQUENCIAL_LINHA_REPRESENTANTE"), l.FieldByName(QStringLiteral("SEQUENCIAL_LINHA_REPRESENTANTE")).AsFloat()}});
+    if (linha.empty()) {
+        MessageDlg(QStringLiteral("Linha não cadastrada ou já vinculada ao agente!"), mtError, {mbOK});
+        dbeCodigo->setFocus();
+        return;
+    }
+    l.FieldByName(QStringLiteral("DESCRICAO_LINHA")).SetValue(linha.at(0));
+    l.FieldByName(QStringLiteral("SEQUENCIAL_LINHA")).SetValue(linha.at(1));
+}
+
+void TF_Entidade2_Representante_Detalhe_Linha::sbLinhaClick()
+{
+    dbeCodigo->setFocus();
+    // The agent's code is a number of its own row, written as one: the
+    // search's text holds no outside value.
+    const QString sql = QStringLiteral("SELECT L.DESCRICAO \"Descrição\", L.CODIGO_LINHA \"Código\", L.SIGLA \"Sigla\","
+                                       " L.SEQUENCIAL_LINHA \"Sequencial\" FROM ZELVA_VEN.LINHA L"
+                                       " WHERE L.SEQUENCIAL_LINHA NOT IN (SELECT LR.SEQUENCIAL_LINHA FROM ZELVA_VEN.LINHA_REPRESENTANTE LR"
+                                       "  WHERE LR.CODIGO_REPRESENTANTE = %1)")
+                            .arg(qint64(Representante.CodigoRepresentante()));
+    PoeCodigoEscolhido(Representante.Q_Linha, QStringLiteral("CODIGO_LINHA"), PesquisaGlobal2Aberta().Open(sql, 2, 1, 1, pgWordSearch),
+                       [this] { dbeCodigoExit(); });
+}
+
+}  // namespace zelva
+
+namespace {
+
+// The main line of demo agent 7101, as "&Modifica" opens it.
+class LinhaDemonstracao final : private zelva::RepresentanteDemonstracao, public zelva::TF_Entidade2_Representante_Detalhe_Linha {
+public:
+    LinhaDemonstracao() : TF_Entidade2_Representante_Detalhe_Linha(*representante)
+    {
+        MainTable = &representante->Q_Linha;
+        MainTable->First();
+        MainTable->Edit();
+        FormShow();
+    }
+};
+
+}  // namespace
+
+ZELVA_SCREEN(TF_Entidade2_Representante_Detalhe_Linha,
+             {.caption = "Detalhes Linha Entidade Representante", .openedBy = "os botões da lista de linhas do agente"},
+             [] { return std::make_unique<LinhaDemonstracao>(); })
