@@ -14,6 +14,7 @@
 #include "entities/customer/U_Entidade2_Cliente_Itens_Instrucao_Cobranca.h"
 #include "entities/customer/U_Entidade2_Cliente_Local_Entrega.h"
 #include "entities/roles/U_Entidade2_Representante.h"
+#include "entities/registry/ListasEntidade.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
 #include "frame/forms/DetailGridRules.h"
@@ -28,24 +29,6 @@
 namespace zelva {
 
 namespace {
-
-void define(TQuery& q, QObject* owner, std::initializer_list<const char*> linhas)
-{
-    q.Owner = owner;
-    for (const char* l : linhas)
-        q.SQL.Add(QString::fromUtf8(l));
-}
-
-// A satellite written through its update object, row by row as the lists
-// post or delete them.
-void comGravacao(TQuery& q, TUpdateSQL& upd, const char* insere, const char* modifica, const char* exclui)
-{
-    upd.InsertSQL.Add(QString::fromUtf8(insere));
-    upd.ModifySQL.Add(QString::fromUtf8(modifica));
-    upd.DeleteSQL.Add(QString::fromUtf8(exclui));
-    q.CachedUpdates = true;
-    q.UpdateObject = &upd;
-}
 
 const QString kExcluiRegistro = QStringLiteral("Deseja excluir registro?");
 
@@ -67,7 +50,7 @@ void abreDetalhe(TF_Entidade2_Cliente& cliente, TQuery& lista, bool novo)
 
 void TF_Entidade2_Cliente::defineConsultasSatelites()
 {
-    define(qryLocalEntrega, this,
+    defineLista(qryLocalEntrega, this,
            {"SELECT /*PRG#4366*/ L.SEQUENCIAL_LOCAL_ENTREGA, L.CODIGO_CLIENTE, L.CODIGO_LOCAL, L.CODIGO_CIDADE, L.UF, L.CIDADE,",
             "       L.BAIRRO, L.ENDERECO, L.NUMERO, L.CEP, L.TELEFONE, L.CNPJ_COBRANCA, L.RAZAO_SOCIAL, L.INSCRICAO_ESTADUAL,",
             "       L.NUMERO_MATRICULA, L.ITINERARIO, L.PONTO_REFERENCIA, L.LATITUDE, L.LONGITUDE",
@@ -76,7 +59,7 @@ void TF_Entidade2_Cliente::defineConsultasSatelites()
             " ORDER BY L.SEQUENCIAL_LOCAL_ENTREGA"});
     // The place keeps the key it was given when it was inserted, so that
     // a change or a removal made before the list is read again finds it.
-    comGravacao(qryLocalEntrega, updLocalEntrega,
+    gravaListaPorLinha(qryLocalEntrega, updLocalEntrega,
                 "INSERT /*PRG#4366*/ INTO ZELVA_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, CODIGO_CLIENTE, CODIGO_LOCAL,"
                 " CODIGO_CIDADE, UF, CIDADE, BAIRRO, ENDERECO, NUMERO, CEP, TELEFONE, CNPJ_COBRANCA, RAZAO_SOCIAL,"
                 " INSCRICAO_ESTADUAL, NUMERO_MATRICULA, ITINERARIO, PONTO_REFERENCIA, LATITUDE, LONGITUDE)"
@@ -101,29 +84,29 @@ void TF_Entidade2_Cliente::defineConsultasSatelites()
         q.FieldByName(QStringLiteral("CODIGO_LOCAL")).SetAsString(QString::number(qint64(sequencial)));
     };
 
-    define(qryGrupoCliente, this,
+    defineLista(qryGrupoCliente, this,
            {"SELECT G.CODIGO_CLIENTE, G.CODIGO_FAMILIA, G.CODIGO_GRUPO, F.NOME NOME_FAMILIA, GR.NOME NOME_GRUPO",
             "  FROM ZELVA_FIN.GRUPO_CLIENTE G, ZELVA_MAT.FAMILIA F, ZELVA_MAT.GRUPO GR",
             " WHERE F.CODIGO_FAMILIA = G.CODIGO_FAMILIA AND GR.CODIGO_GRUPO = G.CODIGO_GRUPO",
             "   AND G.CODIGO_CLIENTE = :CODIGO_CLIENTE",
             " ORDER BY F.NOME, GR.NOME"});
-    define(Q_ParametroConta, this,
+    defineLista(Q_ParametroConta, this,
            {"SELECT P.ID_PARAMETRO_CLIENTE, P.CODIGO_EMPRESA, P.CODIGO_CLIENTE, P.CODIGO_CONTA_CONTABIL, C.CONTA, C.DESCRICAO",
             "  FROM ZELVA_FIS.PARAMETRO_CLIENTE P, ZELVA_FIS.CONTA_CONTABIL C",
             " WHERE C.CODIGO_CONTA_CONTABIL (+) = P.CODIGO_CONTA_CONTABIL AND P.CODIGO_CLIENTE = :CODIGO_CLIENTE",
             " ORDER BY P.CODIGO_EMPRESA"});
-    define(Q_Dependentes, this, {"SELECT * FROM ZELVA_FIN.DEPENDENTES WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY NOME"});
-    define(Q_Bloqueio, this,
+    defineLista(Q_Dependentes, this, {"SELECT * FROM ZELVA_FIN.DEPENDENTES WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY NOME"});
+    defineLista(Q_Bloqueio, this,
            {"SELECT H.ID_HISTORICO_BLOQUEIO, H.DATA, H.MOTIVO, H.TIPO, DECODE(H.TIPO, 'B', 'Bloqueado', 'Desbloqueado') DESCRICAO_TIPO,",
             "       H.USUARIO",
             "  FROM ZELVA_FIN.HISTORICO_BLOQUEIO_CLIENTE H WHERE H.CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY H.DATA"});
 
-    define(Q_Instrucao_Cliente, this,
+    defineLista(Q_Instrucao_Cliente, this,
            {"SELECT I.ID_INSTRUCAO_CLIENTE, I.CODIGO_CLIENTE, I.CODIGO_INSTRUCAO_COBRANCA, I.COMPLEMENTO, IC.DESCRICAO",
             "  FROM ZELVA_FIN.INSTRUCAO_CLIENTE I, ZELVA_FIN.INSTRUCAO_COBRANCA IC",
             " WHERE IC.CODIGO_INSTRUCAO (+) = I.CODIGO_INSTRUCAO_COBRANCA AND I.CODIGO_CLIENTE = :CODIGO_CLIENTE",
             " ORDER BY I.CODIGO_INSTRUCAO_COBRANCA"});
-    comGravacao(Q_Instrucao_Cliente, UPD_Instrucao_Cliente,
+    gravaListaPorLinha(Q_Instrucao_Cliente, UPD_Instrucao_Cliente,
                 "INSERT INTO ZELVA_FIN.INSTRUCAO_CLIENTE (ID_INSTRUCAO_CLIENTE, CODIGO_CLIENTE, CODIGO_INSTRUCAO_COBRANCA, COMPLEMENTO)"
                 " VALUES (:ID_INSTRUCAO_CLIENTE, :CODIGO_CLIENTE, :CODIGO_INSTRUCAO_COBRANCA, :COMPLEMENTO)",
                 "UPDATE ZELVA_FIN.INSTRUCAO_CLIENTE SET CODIGO_INSTRUCAO_COBRANCA = :CODIGO_INSTRUCAO_COBRANCA,"
@@ -134,14 +117,14 @@ void TF_Entidade2_Cliente::defineConsultasSatelites()
         q.FieldByName(QStringLiteral("CODIGO_CLIENTE")).SetValue(qryCliente.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value());
     };
 
-    define(Q_Especie_Cobranca, this,
+    defineLista(Q_Especie_Cobranca, this,
            {"SELECT E.ID_ESPECIE_COBRANCA_CLIENTE, E.CODIGO_CLIENTE, E.ID_ESPECIE_COBRANCA, E.PADRAO,",
             "       DECODE(E.PADRAO, 1, 'Sim', 'Não') PADRAO_TEXTO, EC.DESCRICAO, EC.DESCRICAO DESCRICAO_ESPECIE_COBRANCA,",
             "       DECODE(EC.TIPO, 'CO', 'Cobrança', 'CA', 'Carteira', 'CH', 'Cheque-Pré', 'À Vista') TIPO_COBRANCA",
             "  FROM ZELVA_FIN.ESPECIE_COBRANCA_CLIENTE E, ZELVA_FIN.ESPECIE_COBRANCA EC",
             " WHERE EC.ID_ESPECIE_COBRANCA (+) = E.ID_ESPECIE_COBRANCA AND E.CODIGO_CLIENTE = :CODIGO_CLIENTE",
             " ORDER BY E.PADRAO DESC, EC.DESCRICAO"});
-    comGravacao(Q_Especie_Cobranca, UPD_Especie_Cobranca,
+    gravaListaPorLinha(Q_Especie_Cobranca, UPD_Especie_Cobranca,
                 "INSERT INTO ZELVA_FIN.ESPECIE_COBRANCA_CLIENTE (ID_ESPECIE_COBRANCA_CLIENTE, CODIGO_CLIENTE, ID_ESPECIE_COBRANCA, PADRAO)"
                 " VALUES (:ID_ESPECIE_COBRANCA_CLIENTE, :CODIGO_CLIENTE, :ID_ESPECIE_COBRANCA, :PADRAO)",
                 "UPDATE ZELVA_FIN.ESPECIE_COBRANCA_CLIENTE SET ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA, PADRAO = :PADRAO"
@@ -155,10 +138,10 @@ void TF_Entidade2_Cliente::defineConsultasSatelites()
     };
     Q_Especie_Cobranca.BeforePost = [this](TQuery& q) { Q_Especie_CobrancaBeforePost(q); };
 
-    define(Q_Ocorrencia, this,
+    defineLista(Q_Ocorrencia, this,
            {"SELECT * FROM ZELVA_FIN.V_OCORRENCIA_CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE",
             " ORDER BY DATA DESC, SEQUENCIAL_OCORRENCIA_CLIENTE DESC"});
-    comGravacao(Q_Ocorrencia, UPD_Ocorrencia,
+    gravaListaPorLinha(Q_Ocorrencia, UPD_Ocorrencia,
                 "INSERT INTO ZELVA_FIN.OCORRENCIA_CLIENTE (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, DATA, USUARIO, HISTORICO,"
                 " DATA_AGENDA, TIPO_OCORRENCIA, TIPO_CONSULTA, BV_MOTIVO_OCORRENCIA, DESCRICAO_MOTIVO_OCORRENCIA)"
                 " VALUES (:SEQUENCIAL_OCORRENCIA_CLIENTE, :CODIGO_CLIENTE, :DATA, :USUARIO, :HISTORICO, :DATA_AGENDA,"
@@ -179,47 +162,47 @@ void TF_Entidade2_Cliente::defineConsultasSatelites()
     };
     Q_Ocorrencia.BeforePost = [this](TQuery& q) { Q_OcorrenciaBeforePost(q); };
 
-    define(Q_Entidade2_Proprietario, this,
+    defineLista(Q_Entidade2_Proprietario, this,
            {"SELECT * FROM ZELVA_FIN.CLIENTE_PROPRIETARIO WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY NOME"});
-    define(Q_Entidade2_Fornecedor, this,
+    defineLista(Q_Entidade2_Fornecedor, this,
            {"SELECT CF.ID_CLIENTE_FORNECEDOR, CF.CODIGO_FORNECEDOR, CF.VALOR, F.RAZAO_SOCIAL",
             "  FROM ZELVA_FIN.CLIENTE_FORNECEDOR CF, ZELVA_MAT.FORNECEDOR F",
             " WHERE F.CODIGO_FORNECEDOR (+) = CF.CODIGO_FORNECEDOR AND CF.CODIGO_CLIENTE = :CODIGO_CLIENTE"});
-    define(Q_Cliente_Linha, this, {"SELECT * FROM ZELVA_VEN.LINHA_CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE"});
-    define(Q_Modelo_Etiqueta, this,
+    defineLista(Q_Cliente_Linha, this, {"SELECT * FROM ZELVA_VEN.LINHA_CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE"});
+    defineLista(Q_Modelo_Etiqueta, this,
            {"SELECT CE.ID_CLIENTE_ETIQUETA, CE.ID_LAYOUT_EXP, L.DESCRICAO",
             "  FROM ZELVA_FIN.CLIENTE_ETIQUETA CE, ZELVA_VEN.LAYOUT_EXP L",
             " WHERE L.ID_LAYOUT_EXP = CE.ID_LAYOUT_EXP AND NVL(L.ATIVO, 0) = 1 AND CE.CODIGO_CLIENTE = :CODIGO_CLIENTE"});
-    define(Q_Categoria_Pedido_Cliente, this,
+    defineLista(Q_Categoria_Pedido_Cliente, this,
            {"SELECT CP.ID_CATEGORIA_PEDIDO_CLIENTE, CP.SEQUENCIAL_CATEGORIA_PEDIDO, C.DESCRICAO",
             "  FROM ZELVA_VEN.CATEGORIA_PEDIDO_CLIENTE CP, ZELVA_VEN.CATEGORIA_PEDIDO C",
             " WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO (+) = CP.SEQUENCIAL_CATEGORIA_PEDIDO AND CP.CODIGO_CLIENTE = :CODIGO_CLIENTE"});
-    define(qryContatoCliente, this, {"SELECT * FROM ZELVA_FIN.CLIENTE_CONTATO WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY NOME"});
-    define(Q_Secao, this, {"SELECT * FROM ZELVA_VEN.SECAO_COMERCIAL_CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE"});
-    define(Q_CategoriaSaida, this,
+    defineLista(qryContatoCliente, this, {"SELECT * FROM ZELVA_FIN.CLIENTE_CONTATO WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY NOME"});
+    defineLista(Q_Secao, this, {"SELECT * FROM ZELVA_VEN.SECAO_COMERCIAL_CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE"});
+    defineLista(Q_CategoriaSaida, this,
            {"SELECT CC.SEQUENCIAL_CONTA_CATEGORIA, CC.SEQUENCIAL_CATEGORIA_PEDIDO, CC.CODIGO_EMPRESA, CC.CODIGO_CONTA_CONTABIL,",
             "       C.CONTA, C.DESCRICAO",
             "  FROM ZELVA_VEN.CONTA_CATEGORIA CC, ZELVA_FIS.CONTA_CONTABIL C",
             " WHERE C.CODIGO_CONTA_CONTABIL (+) = CC.CODIGO_CONTA_CONTABIL AND CC.CODIGO_CLIENTE = :CODIGO_CLIENTE"});
-    define(qryCND, this, {"SELECT * FROM ZELVA_FIN.CLIENTE_CND WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY DATA_VALIDADE DESC"});
-    define(Q_Limite, this,
+    defineLista(qryCND, this, {"SELECT * FROM ZELVA_FIN.CLIENTE_CND WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY DATA_VALIDADE DESC"});
+    defineLista(Q_Limite, this,
            {"SELECT * FROM ZELVA_FIN.LIMITE_SOLICITACAO WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE",
             " ORDER BY DATA DESC, ID_LIMITE_SOLICITACAO DESC"});
-    define(Q_Documentacao, this, {"SELECT * FROM ZELVA_FIN.CLIENTE_DOCUMENTOS WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE"});
+    defineLista(Q_Documentacao, this, {"SELECT * FROM ZELVA_FIN.CLIENTE_DOCUMENTOS WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE"});
     definePropriedades();
-    define(Q_TabelaPreco, this,
+    defineLista(Q_TabelaPreco, this,
            {"SELECT CT.ID_CLIENTE_TABELA_PRECO, CT.SEQUENCIAL_TABELA_PRECO, CT.PADRAO, T.NUMERO_TABELA, T.DESCRICAO",
             "  FROM ZELVA_FIN.CLIENTE_TABELA_PRECO CT, ZELVA_VEN.TABELA_PRECO T",
             " WHERE T.SEQUENCIAL_TABELA_PRECO = CT.SEQUENCIAL_TABELA_PRECO AND CT.CODIGO_CLIENTE = :CODIGO_CLIENTE",
             " ORDER BY T.NUMERO_TABELA"});
-    define(Q_ModalidadeFrete, this,
+    defineLista(Q_ModalidadeFrete, this,
            {"SELECT CODIGO_MODALIDADE_FRETE, SUBSTR(CODIGO_MODALIDADE_FRETE || ' - ' || DESCRICAO, 1, 100) DESCRICAO_MODALIDADE",
             "  FROM ZELVA_FIS.MODALIDADE_FRETE_NFE ORDER BY TO_NUMBER(CODIGO_MODALIDADE_FRETE)"});
-    define(Q_CNAECliente, this,
+    defineLista(Q_CNAECliente, this,
            {"SELECT CC.ID_CNAE_CLIENTE, CC.ID_CNAE, C.CODIGO, C.DESCRICAO FROM ZELVA_VEN.CNAE_CLIENTE CC, ZELVA_VEN.CNAE C",
             " WHERE C.ID_CNAE = CC.ID_CNAE AND CC.CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY C.CODIGO"});
 
-    define(Q_ClienteRepresentante, this,
+    defineLista(Q_ClienteRepresentante, this,
            {"SELECT CR.ID_CLIENTE_REPRESENTANTE, CR.CODIGO_CLIENTE, CR.CODIGO_REPRESENTANTE, CR.PERIODICIDADE_VISITA,",
             "       DECODE(CR.PERIODICIDADE_VISITA, 'S', 'Semanal', 'B', 'Bi-Semanal', 'Q', 'Quinzenal', 'M', 'Mensal',",
             "              'D', 'Diário', CR.PERIODICIDADE_VISITA) DESCRICAO_PERIODICIDADE,",
@@ -238,7 +221,7 @@ void TF_Entidade2_Cliente::defineConsultasSatelites()
             " ORDER BY R.RAZAO_SOCIAL"});
     // A customer's agent is one row per agent: the rows the receivables
     // wrote have no id of their own, so the row is found by both codes.
-    comGravacao(Q_ClienteRepresentante, UPD_ClienteRepresentante,
+    gravaListaPorLinha(Q_ClienteRepresentante, UPD_ClienteRepresentante,
                 "INSERT INTO ZELVA_FIN.CLIENTE_REPRESENTANTE (ID_CLIENTE_REPRESENTANTE, CODIGO_CLIENTE, CODIGO_REPRESENTANTE,"
                 " PERIODICIDADE_VISITA, ROTA_VISITA, SEQUENCIA_VISITA, MEDIA_COMPRA, LIMITE_PEDIDO, DIA_VISITA, DIA_VISITA2,"
                 " DIA_MES_VISITA) VALUES (:ID_CLIENTE_REPRESENTANTE, :CODIGO_CLIENTE, :CODIGO_REPRESENTANTE,"

@@ -14,6 +14,7 @@
 #include "entities/roles/U_Entidade2_Representante_Detalhe_Linha.h"
 #include "entities/roles/U_Entidade2_Representante_Detalhe_Regiao.h"
 #include "entities/roles/U_Entidade2_Representante_Detalhe_Suplente.h"
+#include "entities/registry/ListasEntidade.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/forms/C_DetailGrid2.h"
 #include "platform/core/Errors.h"
@@ -27,22 +28,6 @@ namespace zelva {
 TF_Entidade2_Representante* F_Entidade2_Representante = nullptr;
 
 namespace {
-
-void define(TQuery& q, QObject* owner, std::initializer_list<const char*> linhas)
-{
-    q.Owner = owner;
-    for (const char* l : linhas)
-        q.SQL.Add(QString::fromUtf8(l));
-}
-
-void grava(TQuery& q, TUpdateSQL& upd, const char* insere, const char* modifica, const char* exclui)
-{
-    upd.InsertSQL.Add(QString::fromUtf8(insere));
-    upd.ModifySQL.Add(QString::fromUtf8(modifica));
-    upd.DeleteSQL.Add(QString::fromUtf8(exclui));
-    q.CachedUpdates = true;
-    q.UpdateObject = &upd;
-}
 
 // A row the checks before post refuse: told, then the post stops.
 [[noreturn]] void recusa(const QString& mensagem)
@@ -98,21 +83,21 @@ TF_Entidade2_Representante::~TF_Entidade2_Representante()
 
 void TF_Entidade2_Representante::defineListas()
 {
-    define(qryRepresentante, this, {"SELECT * FROM ZELVA_FIN.REPRESENTANTE WHERE ID_ENTIDADE = :ID_ENTIDADE"});
-    define(Q_Setor, this,
+    defineLista(qryRepresentante, this, {"SELECT * FROM ZELVA_FIN.REPRESENTANTE WHERE ID_ENTIDADE = :ID_ENTIDADE"});
+    defineLista(Q_Setor, this,
            {"SELECT DISTINCT SEQUENCIAL_SETOR_VENDA, NOME_SETOR FROM ZELVA_VEN.V_REGIAO_REPRESENTANTE",
             " WHERE CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE ORDER BY NOME_SETOR"});
     Q_Setor.AfterScroll = [this](TQuery&) { abreRegioes(); };
 
     // The regions are read through the view and written to the table under
     // it: the embedded database writes no view.
-    define(Q_Regiao_Venda, this,
+    defineLista(Q_Regiao_Venda, this,
            {"SELECT SEQUENCIAL_REGIAO_REPRESENTANT, CODIGO_REPRESENTANTE, SEQUENCIAL_REGIAO_VENDA, NOME_REGIAO,",
             "       SEQUENCIAL_SETOR_VENDA, NOME_SETOR",
             "  FROM ZELVA_VEN.V_REGIAO_REPRESENTANTE",
             " WHERE CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE AND SEQUENCIAL_SETOR_VENDA = :SEQUENCIAL_SETOR_VENDA",
             " ORDER BY NOME_REGIAO"});
-    grava(Q_Regiao_Venda, UPD_Regiao_Venda,
+    gravaListaPorLinha(Q_Regiao_Venda, UPD_Regiao_Venda,
           "INSERT INTO ZELVA_FIN.REGIAO_REPRESENTANTE (SEQUENCIAL_REGIAO_REPRESENTANT, CODIGO_REPRESENTANTE,"
           " SEQUENCIAL_REGIAO_VENDA) VALUES (:SEQUENCIAL_REGIAO_REPRESENTANT, :CODIGO_REPRESENTANTE, :SEQUENCIAL_REGIAO_VENDA)",
           "UPDATE ZELVA_FIN.REGIAO_REPRESENTANTE SET SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA"
@@ -125,13 +110,13 @@ void TF_Entidade2_Representante::defineListas()
     };
     Q_Regiao_Venda.BeforePost = [this](TQuery& q) { Q_Regiao_VendaBeforePost(q); };
 
-    define(Q_Linha, this,
+    defineLista(Q_Linha, this,
            {"SELECT LR.SEQUENCIAL_LINHA_REPRESENTANTE, LR.CODIGO_REPRESENTANTE, LR.SEQUENCIAL_LINHA, LR.PRINCIPAL,",
             "       LR.DESCONTO, LR.ACRESCIMO, L.CODIGO_LINHA, L.SIGLA, L.DESCRICAO DESCRICAO_LINHA",
             "  FROM ZELVA_VEN.LINHA_REPRESENTANTE LR, ZELVA_VEN.LINHA L",
             " WHERE L.SEQUENCIAL_LINHA (+) = LR.SEQUENCIAL_LINHA AND LR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
             " ORDER BY L.CODIGO_LINHA"});
-    grava(Q_Linha, UPD_Linha,
+    gravaListaPorLinha(Q_Linha, UPD_Linha,
           "INSERT INTO ZELVA_VEN.LINHA_REPRESENTANTE (SEQUENCIAL_LINHA_REPRESENTANTE, CODIGO_REPRESENTANTE, SEQUENCIAL_LINHA,"
           " PRINCIPAL, DESCONTO, ACRESCIMO) VALUES (:SEQUENCIAL_LINHA_REPRESENTANTE, :CODIGO_REPRESENTANTE, :SEQUENCIAL_LINHA,"
           " :PRINCIPAL, :DESCONTO, :ACRESCIMO)",
@@ -147,12 +132,12 @@ void TF_Entidade2_Representante::defineListas()
     };
     Q_Linha.BeforePost = [this](TQuery& q) { Q_LinhaBeforePost(q); };
 
-    define(Q_Especie_Pagamento, this,
+    defineLista(Q_Especie_Pagamento, this,
            {"SELECT E.ID_ESPECIE_COBRANCA_REPRES, E.CODIGO_REPRESENTANTE, E.ID_ESPECIE_COBRANCA, E.PEDIDO_MINIMO, EC.DESCRICAO",
             "  FROM ZELVA_FIN.ESPECIE_COBRANCA_REPRES E, ZELVA_FIN.ESPECIE_COBRANCA EC",
             " WHERE EC.ID_ESPECIE_COBRANCA (+) = E.ID_ESPECIE_COBRANCA AND E.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
             " ORDER BY EC.DESCRICAO"});
-    grava(Q_Especie_Pagamento, UPD_Especie_Pagamento,
+    gravaListaPorLinha(Q_Especie_Pagamento, UPD_Especie_Pagamento,
           "INSERT INTO ZELVA_FIN.ESPECIE_COBRANCA_REPRES (ID_ESPECIE_COBRANCA_REPRES, CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA,"
           " PEDIDO_MINIMO) VALUES (:ID_ESPECIE_COBRANCA_REPRES, :CODIGO_REPRESENTANTE, :ID_ESPECIE_COBRANCA, :PEDIDO_MINIMO)",
           "UPDATE ZELVA_FIN.ESPECIE_COBRANCA_REPRES SET ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA, PEDIDO_MINIMO = :PEDIDO_MINIMO"
@@ -165,13 +150,13 @@ void TF_Entidade2_Representante::defineListas()
     };
     Q_Especie_Pagamento.BeforePost = [this](TQuery& q) { Q_Especie_PagamentoBeforePost(q); };
 
-    define(Q_Suplente, this,
+    defineLista(Q_Suplente, this,
            {"SELECT S.ID_SUPLENTE, S.CODIGO_REPRESENTANTE, S.CODIGO_SUPLENTE, S.DATA_INICIAL, S.DATA_FINAL,",
             "       R.RAZAO_SOCIAL, R.FONE, R.FONE_CELULAR, R.E_MAIL",
             "  FROM ZELVA_FIN.SUPLENTE S, ZELVA_FIN.REPRESENTANTE R",
             " WHERE R.CODIGO_REPRESENTANTE (+) = S.CODIGO_SUPLENTE AND S.CODIGO_REPRESENTANTE = :REPRESENTANTE",
             " ORDER BY S.DATA_INICIAL"});
-    grava(Q_Suplente, UPD_Suplente,
+    gravaListaPorLinha(Q_Suplente, UPD_Suplente,
           "INSERT INTO ZELVA_FIN.SUPLENTE (ID_SUPLENTE, CODIGO_REPRESENTANTE, CODIGO_SUPLENTE, DATA_INICIAL, DATA_FINAL)"
           " VALUES (:ID_SUPLENTE, :CODIGO_REPRESENTANTE, :CODIGO_SUPLENTE, :DATA_INICIAL, :DATA_FINAL)",
           "UPDATE ZELVA_FIN.SUPLENTE SET CODIGO_SUPLENTE = :CODIGO_SUPLENTE, DATA_INICIAL = :DATA_INICIAL,"
@@ -182,7 +167,7 @@ void TF_Entidade2_Representante::defineListas()
         q.FieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).SetAsFloat(CodigoRepresentante());
     };
 
-    define(Q_PagamentoComissao, this,
+    defineLista(Q_PagamentoComissao, this,
            {"SELECT C.ID_CRITERIO_PAGAMENTO_COMISSAO, C.CODIGO_REPRESENTANTE, C.CODIGO_EMPRESA, C.SEQUENCIAL_ESPECIE_TITULO,",
             "       C.PERCENTUAL_PAGAMENTO, C.ID_ENTIDADE, ET.CODIGO_ESPECIE, ET.DESCRICAO, E.CODIGO_ENTIDADE, E.NOME,",
             "       EM.RAZAO_SOCIAL EMPRESA,",
@@ -194,7 +179,7 @@ void TF_Entidade2_Representante::defineListas()
             "   AND EM.CODIGO_EMPRESA (+) = C.CODIGO_EMPRESA",
             "   AND C.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
             " ORDER BY C.CODIGO_EMPRESA, ET.CODIGO_ESPECIE"});
-    grava(Q_PagamentoComissao, UPD_PagamentoComissao,
+    gravaListaPorLinha(Q_PagamentoComissao, UPD_PagamentoComissao,
           "INSERT INTO ZELVA_FIN.CRITERIO_PAGAMENTO_COMISSAO (ID_CRITERIO_PAGAMENTO_COMISSAO, CODIGO_REPRESENTANTE,"
           " CODIGO_EMPRESA, SEQUENCIAL_ESPECIE_TITULO, PERCENTUAL_PAGAMENTO, ID_ENTIDADE)"
           " VALUES (:ID_CRITERIO_PAGAMENTO_COMISSAO, :CODIGO_REPRESENTANTE, :CODIGO_EMPRESA, :SEQUENCIAL_ESPECIE_TITULO,"

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <initializer_list>
+
+#include <QObject>
+#include <QString>
+
+#include "platform/database/Query.h"
+
+// The registry's role forms keep many small lists beside their main row,
+// each a statement and, where the list is edited in place, an update object
+// that writes it row by row as the list posts or deletes.
+namespace zelva {
+
+inline void defineLista(TQuery& q, QObject* owner, std::initializer_list<const char*> linhas)
+{
+    q.Owner = owner;
+    for (const char* l : linhas)
+        q.SQL.Add(QString::fromUtf8(l));
+}
+
+inline void gravaListaPorLinha(TQuery& q, TUpdateSQL& upd, const char* insere, const char* modifica, const char* exclui)
+{
+    upd.InsertSQL.Add(QString::fromUtf8(insere));
+    upd.ModifySQL.Add(QString::fromUtf8(modifica));
+    upd.DeleteSQL.Add(QString::fromUtf8(exclui));
+    q.CachedUpdates = true;
+    q.UpdateObject = &upd;
+}
+
+}  // namespace zelva
