@@ -14,12 +14,16 @@ GRANT INSERT, UPDATE, DELETE ON ZELVA_FIS.FILIAL TO ZELVA_USER;
 -- A ledger account of a company. CONTA is its number in the chart
 -- ("1.1.01.001"): an account whose number continues another's, after a dot,
 -- is that one's child. POSSUI_CENTRO_CUSTO 0 when it takes no cost objects.
+-- CLASSIFICACAO orders the chart; TIPO_CLASSIFICACAO is D (expenses),
+-- R (revenue), C (cost), A (assets) or P (liabilities).
 CREATE TABLE ZELVA_FIS.CONTA_CONTABIL (
     CODIGO_CONTA_CONTABIL  NUMBER(10) NOT NULL PRIMARY KEY,
     CODIGO_EMPRESA         NUMBER(4) NOT NULL,
     CONTA                  VARCHAR2(30) NOT NULL,
     DESCRICAO              VARCHAR2(100),
-    POSSUI_CENTRO_CUSTO    NUMBER(1) DEFAULT 1
+    POSSUI_CENTRO_CUSTO    NUMBER(1) DEFAULT 1,
+    CLASSIFICACAO          VARCHAR2(30),
+    TIPO_CLASSIFICACAO     VARCHAR2(1)
 );
 GRANT SELECT ON ZELVA_FIS.CONTA_CONTABIL TO ZELVA_USER, ZELVA_CONSULTA;
 GRANT INSERT, UPDATE, DELETE ON ZELVA_FIS.CONTA_CONTABIL TO ZELVA_USER;

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "entities/customer/AbasCliente.h"
 #include "entities/customer/U_Entidade2_Cliente.h"
 #include "entities/registry/ControlesEntidade.h"
 #include "entities/registry/EntidadeRegras.h"
@@ -22,65 +23,7 @@
 
 namespace zelva {
 
-namespace {
-
-// Rows of caption and controls, one below the other.
-class Formulario {
-public:
-    explicit Formulario(QWidget* pagina) : m_pagina(pagina), m_grade(new QGridLayout)
-    {
-        m_grade->setHorizontalSpacing(8);
-        m_grade->setVerticalSpacing(4);
-    }
-    void linha(QLabel* rotulo, std::initializer_list<QWidget*> controles)
-    {
-        m_grade->addWidget(rotulo, m_linha, 0);
-        m_grade->addLayout(criaLinha(controles), m_linha++, 1);
-    }
-    void linha(const QString& rotulo, std::initializer_list<QWidget*> controles)
-    {
-        linha(new QLabel(rotulo, m_pagina), controles);
-    }
-    void inteira(QWidget* controle) { m_grade->addWidget(controle, m_linha++, 0, 1, 2); }
-    void inteira(QLayout* controles) { m_grade->addLayout(controles, m_linha++, 0, 1, 2); }
-    // Ends the rows, so that they stay at the top.
-    QGridLayout* fim()
-    {
-        m_grade->setRowStretch(m_linha, 1);
-        m_grade->setColumnStretch(1, 1);
-        return m_grade;
-    }
-
-private:
-    QWidget* m_pagina;
-    QGridLayout* m_grade;
-    int m_linha = 0;
-};
-
-QWidget* pagina(QTabWidget* abas, const char* name, const QString& caption) { return criaPagina(abas, name, caption); }
-QToolButton* botaoLista(QWidget* parent, const char* name, const QString& caption) { return criaBotaoLista(parent, name, caption); }
-TDBGrid* grade(QWidget* parent, const char* name, TDataSource* source,
-               std::initializer_list<std::tuple<const char*, const char*, int>> colunas)
-{
-    return criaGrade(parent, name, source, colunas);
-}
-QHBoxLayout* listaComBotoes(QWidget* lista, std::initializer_list<QWidget*> botoes) { return criaListaComBotoes(lista, botoes); }
-
-TDBText* texto(QWidget* parent, const char* name, TDataSource* source, const char* field, int largura = 260)
-{
-    auto* t = criaCampo<TDBText>(parent, name, source, field);
-    t->setMinimumWidth(largura);
-    return t;
-}
-
-TDBEdit* codigo(QWidget* parent, const char* name, TDataSource* source, const char* field)
-{
-    auto* e = criaCampo<TDBEdit>(parent, name, source, field);
-    e->setMaximumWidth(80);
-    return e;
-}
-
-}  // namespace
+using namespace abas;
 
 void TF_Entidade2_Cliente::montaDadosPessoais()
 {
@@ -333,27 +276,13 @@ void TF_Entidade2_Cliente::montaPreferencias()
     (new QVBoxLayout(tsLinhaProduto))
         ->addWidget(grade(tsLinhaProduto, "dbgLinhaProduto", &DS_Cliente_Linha,
                           {{"SEQUENCIAL_LINHA", "Linha", 60}, {"LIMITE_DATA_PRODUCAO", "Limite Data Produção", 130}}));
-    tsDiasFixos = pagina(PgCtrl_Preferencias, "tsDiasFixos", QStringLiteral("Dias Fixos de Vencimento"));
-    Formulario fd(tsDiasFixos);
-    chkDiasFixos = criaMarca(tsDiasFixos, "chkDiasFixos", c, "UTILIZA_DIAS_FIXOS_VENCIMENTO",
-                             QStringLiteral("Utiliza Dias Fixos de Vencimento"));
-    fd.inteira(chkDiasFixos);
-    fd.linha(QStringLiteral("Tipo (M mês, S semana)"), {codigo(tsDiasFixos, "dbeTipoDiasPermitidos", c, "TIPO_DIAS_PERMITIDOS")});
-    fd.linha(QStringLiteral("Dias do Mês"), {criaCampo<TDBEdit>(tsDiasFixos, "dbeDiasVencimento", c, "DIAS_VENCIMENTO_PERMITIDOS")});
-    fd.linha(QStringLiteral("Dias da Semana"), {criaCampo<TDBEdit>(tsDiasFixos, "dbeDiasSemana", c, "DIAS_SEMANA_PERMITIDOS")});
-    tsDiasFixos->setLayout(fd.fim());
+    montaDiasFixos();
     tsModeloEtiqueta = pagina(PgCtrl_Preferencias, "tsModeloEtiqueta", QStringLiteral("Modelo Etiqueta"));
     (new QVBoxLayout(tsModeloEtiqueta))
         ->addWidget(grade(tsModeloEtiqueta, "dbgModeloEtiqueta", &DS_Modelo_Etiqueta,
                           {{"ID_LAYOUT_EXP", "Código", 60}, {"DESCRICAO", "Modelo", 260}}));
-    tsCategoriaPedido = pagina(PgCtrl_Preferencias, "tsCategoriaPedido", QStringLiteral("Categoria Pedido"));
-    (new QVBoxLayout(tsCategoriaPedido))
-        ->addWidget(grade(tsCategoriaPedido, "dbgCategoriaPedido", &DS_Categoria_Pedido_Cliente,
-                          {{"SEQUENCIAL_CATEGORIA_PEDIDO", "Código", 60}, {"DESCRICAO", "Categoria", 260}}));
-    tsTabelaPreco = pagina(PgCtrl_Preferencias, "tsTabelaPreco", QStringLiteral("Tabela Preço"));
-    dbgTabelaPreco = grade(tsTabelaPreco, "dbgTabelaPreco", &DS_TabelaPreco,
-                           {{"NUMERO_TABELA", "Tabela", 60}, {"DESCRICAO", "Descrição", 260}, {"PADRAO", "Padrão", 60}});
-    (new QVBoxLayout(tsTabelaPreco))->addWidget(dbgTabelaPreco);
+    montaCategoriaPedido();
+    montaTabelaPreco();
     tsFrete = pagina(PgCtrl_Preferencias, "tsFrete", QStringLiteral("Frete"));
     Formulario ff(tsFrete);
     chkCobrarFreteVenda = criaMarca(tsFrete, "chkCobrarFreteVenda", c, "COBRAR_FRETE_VENDA", QStringLiteral("Cobrar Frete Venda"));
@@ -393,41 +322,8 @@ void TF_Entidade2_Cliente::montaOutrasAbas()
                                               codigo(tabSuframa, "dbeAliquotaCofins", c, "ALIQUOTA_COFINS")});
     tabSuframa->setLayout(fs.fim());
 
-    TabInfoComerciais = pagina(PageControl1, "TabInfoComerciais", QStringLiteral("Informações Comerciais"));
-    Formulario fi(TabInfoComerciais);
-    const struct {
-        const char* name;
-        const char* field;
-        const char* caption;
-    } comerciais[] = {{"dbeTipoAtendimento", "ID_TIPO_ATENDIMENTO", "Tipo de Atendimento"},
-                      {"dbeClienteTamanho", "ID_CLIENTE_TAMANHO", "Tamanho"},
-                      {"dbeClienteMetragem", "ID_CLIENTE_METRAGEM", "Metragem"},
-                      {"dbeClienteFuncionarios", "ID_CLIENTE_FUNCIONARIOS", "Funcionários"},
-                      {"dbeClienteNiveis", "ID_CLIENTE_NIVEIS", "Níveis"},
-                      {"dbeCanalVendas", "ID_CANAL_VENDAS", "Canal de Vendas"},
-                      {"dbePublicoVendas", "ID_PUBLICO_VENDAS", "Público de Vendas"}};
-    for (const auto& campo : comerciais)
-        fi.linha(QString::fromUtf8(campo.caption), {codigo(TabInfoComerciais, campo.name, c, campo.field)});
-    fi.inteira(criaMarca(TabInfoComerciais, "chkBandejado", c, "BANDEJADO", QStringLiteral("Bandejado")));
-    TabInfoComerciais->setLayout(fi.fim());
-
-    TbsContabilidade = pagina(PageControl1, "TbsContabilidade", QStringLiteral("Contabilidade"));
-    Formulario fk(TbsContabilidade);
-    DBEdit2 = criaCampo<TDBEdit>(TbsContabilidade, "DBEdit2", c, "CONTA");
-    b_conta_contabil = criaBotaoPesquisa(TbsContabilidade, "b_conta_contabil", QStringLiteral("Pesquisa Conta Contábil"));
-    dbtConta = texto(TbsContabilidade, "dbtConta", c, "DESCRICAO_CONTA");
-    fk.linha(QStringLiteral("Conta Contábil"), {DBEdit2, b_conta_contabil, dbtConta});
-    fk.inteira(grade(TbsContabilidade, "dbgParametroConta", &DS_ParametroConta,
-                     {{"CODIGO_EMPRESA", "Empresa", 60}, {"CONTA", "Conta", 120}, {"DESCRICAO", "Descrição", 260}}));
-    dbgCategoriaSaida = grade(TbsContabilidade, "dbgCategoriaSaida", &DS_CategoriaSaida,
-                              {{"SEQUENCIAL_CATEGORIA_PEDIDO", "Categoria", 70}, {"CODIGO_EMPRESA", "Empresa", 60},
-                               {"CONTA", "Conta", 120}, {"DESCRICAO", "Descrição", 240}});
-    SpeedButton23 = botaoLista(TbsContabilidade, "SpeedButton23", QStringLiteral("Adiciona"));
-    SpeedButton19 = botaoLista(TbsContabilidade, "SpeedButton19", QStringLiteral("Modifica"));
-    auto* categoria = new QGroupBox(QStringLiteral("Por Categoria de Saída"), TbsContabilidade);
-    categoria->setLayout(listaComBotoes(dbgCategoriaSaida, {SpeedButton23, SpeedButton19}));
-    fk.inteira(categoria);
-    TbsContabilidade->setLayout(fk.fim());
+    montaInfoComerciais();
+    montaContabilidade();
 
     tsRede = pagina(PageControl1, "tsRede", QStringLiteral("Rede"));
     Formulario fr(tsRede);

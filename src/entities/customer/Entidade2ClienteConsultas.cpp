@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "entities/customer/U_Entidade2_Cliente.h"
+#include "entities/customer/U_Tipo_Tabela.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
 #include "frame/search/C_PesquisaGlobal.h"
@@ -307,7 +308,7 @@ void TF_Entidade2_Cliente::b_JanelaEntregaClick()
 
 void TF_Entidade2_Cliente::b_cad_tipo_tabelaClick()
 {
-    AvisaTelaNaoDisponivel(QStringLiteral("O cadastro de tipos de tabela (TF_Tipo_Tabela)"));
+    AbreTipoTabela();
 }
 
 void TF_Entidade2_Cliente::SpeedButton20Click()

@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "entities/customer/AbasCliente.h"
 #include "entities/customer/ClienteRegras.h"
 #include "entities/customer/U_Entidade2_Cliente.h"
 #include "entities/customer/U_Entidade2_Cliente_Detalhe_Especie_Cobranca.h"
@@ -27,6 +28,8 @@
 #include "platform/ui/Grid.h"
 
 namespace zelva {
+
+using namespace abas;
 
 namespace {
 
@@ -90,11 +93,6 @@ void TF_Entidade2_Cliente::defineConsultasSatelites()
             " WHERE F.CODIGO_FAMILIA = G.CODIGO_FAMILIA AND GR.CODIGO_GRUPO = G.CODIGO_GRUPO",
             "   AND G.CODIGO_CLIENTE = :CODIGO_CLIENTE",
             " ORDER BY F.NOME, GR.NOME"});
-    defineLista(Q_ParametroConta, this,
-           {"SELECT P.ID_PARAMETRO_CLIENTE, P.CODIGO_EMPRESA, P.CODIGO_CLIENTE, P.CODIGO_CONTA_CONTABIL, C.CONTA, C.DESCRICAO",
-            "  FROM ZELVA_FIS.PARAMETRO_CLIENTE P, ZELVA_FIS.CONTA_CONTABIL C",
-            " WHERE C.CODIGO_CONTA_CONTABIL (+) = P.CODIGO_CONTA_CONTABIL AND P.CODIGO_CLIENTE = :CODIGO_CLIENTE",
-            " ORDER BY P.CODIGO_EMPRESA"});
     defineLista(Q_Dependentes, this, {"SELECT * FROM ZELVA_FIN.DEPENDENTES WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY NOME"});
     defineLista(Q_Bloqueio, this,
            {"SELECT H.ID_HISTORICO_BLOQUEIO, H.DATA, H.MOTIVO, H.TIPO, DECODE(H.TIPO, 'B', 'Bloqueado', 'Desbloqueado') DESCRICAO_TIPO,",
@@ -173,28 +171,14 @@ void TF_Entidade2_Cliente::defineConsultasSatelites()
            {"SELECT CE.ID_CLIENTE_ETIQUETA, CE.ID_LAYOUT_EXP, L.DESCRICAO",
             "  FROM ZELVA_FIN.CLIENTE_ETIQUETA CE, ZELVA_VEN.LAYOUT_EXP L",
             " WHERE L.ID_LAYOUT_EXP = CE.ID_LAYOUT_EXP AND NVL(L.ATIVO, 0) = 1 AND CE.CODIGO_CLIENTE = :CODIGO_CLIENTE"});
-    defineLista(Q_Categoria_Pedido_Cliente, this,
-           {"SELECT CP.ID_CATEGORIA_PEDIDO_CLIENTE, CP.SEQUENCIAL_CATEGORIA_PEDIDO, C.DESCRICAO",
-            "  FROM ZELVA_VEN.CATEGORIA_PEDIDO_CLIENTE CP, ZELVA_VEN.CATEGORIA_PEDIDO C",
-            " WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO (+) = CP.SEQUENCIAL_CATEGORIA_PEDIDO AND CP.CODIGO_CLIENTE = :CODIGO_CLIENTE"});
     defineLista(qryContatoCliente, this, {"SELECT * FROM ZELVA_FIN.CLIENTE_CONTATO WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY NOME"});
     defineLista(Q_Secao, this, {"SELECT * FROM ZELVA_VEN.SECAO_COMERCIAL_CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE"});
-    defineLista(Q_CategoriaSaida, this,
-           {"SELECT CC.SEQUENCIAL_CONTA_CATEGORIA, CC.SEQUENCIAL_CATEGORIA_PEDIDO, CC.CODIGO_EMPRESA, CC.CODIGO_CONTA_CONTABIL,",
-            "       C.CONTA, C.DESCRICAO",
-            "  FROM ZELVA_VEN.CONTA_CATEGORIA CC, ZELVA_FIS.CONTA_CONTABIL C",
-            " WHERE C.CODIGO_CONTA_CONTABIL (+) = CC.CODIGO_CONTA_CONTABIL AND CC.CODIGO_CLIENTE = :CODIGO_CLIENTE"});
     defineLista(qryCND, this, {"SELECT * FROM ZELVA_FIN.CLIENTE_CND WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY DATA_VALIDADE DESC"});
     defineLista(Q_Limite, this,
            {"SELECT * FROM ZELVA_FIN.LIMITE_SOLICITACAO WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE",
             " ORDER BY DATA DESC, ID_LIMITE_SOLICITACAO DESC"});
     defineLista(Q_Documentacao, this, {"SELECT * FROM ZELVA_FIN.CLIENTE_DOCUMENTOS WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE"});
     definePropriedades();
-    defineLista(Q_TabelaPreco, this,
-           {"SELECT CT.ID_CLIENTE_TABELA_PRECO, CT.SEQUENCIAL_TABELA_PRECO, CT.PADRAO, T.NUMERO_TABELA, T.DESCRICAO",
-            "  FROM ZELVA_FIN.CLIENTE_TABELA_PRECO CT, ZELVA_VEN.TABELA_PRECO T",
-            " WHERE T.SEQUENCIAL_TABELA_PRECO = CT.SEQUENCIAL_TABELA_PRECO AND CT.CODIGO_CLIENTE = :CODIGO_CLIENTE",
-            " ORDER BY T.NUMERO_TABELA"});
     defineLista(Q_ModalidadeFrete, this,
            {"SELECT CODIGO_MODALIDADE_FRETE, SUBSTR(CODIGO_MODALIDADE_FRETE || ' - ' || DESCRICAO, 1, 100) DESCRICAO_MODALIDADE",
             "  FROM ZELVA_FIS.MODALIDADE_FRETE_NFE ORDER BY TO_NUMBER(CODIGO_MODALIDADE_FRETE)"});
@@ -251,31 +235,6 @@ void TF_Entidade2_Cliente::defineConsultasSatelites()
 
 namespace {
 
-// The pop-up menu (Adiciona, Modifica, Exclui) and the double click of a
-// list: each clicks its button while that button is enabled, so the
-// read-only form leaves them all without effect.
-void ligaLista(TDBGrid* lista, QToolButton* adiciona, QToolButton* modifica, QToolButton* exclui,
-               std::initializer_list<const char*> nomes = {"Adiciona", "Modifica", "Exclui"})
-{
-    auto* menu = new QMenu(lista);
-    const char* const* nome = nomes.begin();
-    for (QToolButton* botao : {adiciona, modifica, exclui}) {
-        const char* objeto = *nome++;
-        if (!botao)
-            continue;
-        QAction* item = criaItemMenu(menu, nullptr, objeto, botao->text());
-        ConnectHandler(item, &QAction::triggered, lista, [botao] {
-            if (botao->isEnabled())
-                botao->click();
-        });
-    }
-    definePopupMenu(lista, menu);
-    lista->OnDblClick = [modifica] {
-        if (modifica && modifica->isEnabled())
-            modifica->click();
-    };
-}
-
 // Whether any of a panel's buttons can be used.
 bool algumHabilitado(std::initializer_list<const QToolButton*> botoes)
 {
@@ -331,11 +290,6 @@ void TF_Entidade2_Cliente::ligaSatelites()
     ligaLista(dbgOcorrencia, SpeedButton14, SpeedButton15, SpeedButton16);
     for (QToolButton* b : {SpeedButton14, SpeedButton15, SpeedButton16})
         ConnectHandler(b, &QToolButton::clicked, this, [this, b] { SpeedButton14Click(b); });
-    ligaLista(dbgCategoriaSaida, nullptr, SpeedButton19, nullptr);
-    ConnectHandler(SpeedButton19, &QToolButton::clicked, this, [this] { SpeedButton19Click(); });
-    ConnectHandler(SpeedButton23, &QToolButton::clicked, this, [] {
-        AvisaTelaNaoDisponivel(QStringLiteral("As contas por categoria de saída (TF_Entidade2ClienteContaCategoria)"));
-    });
 }
 
 void TF_Entidade2_Cliente::abreDoCliente(TQuery& q)
@@ -588,7 +542,7 @@ void TF_Entidade2_Cliente::SpeedButton17Click()
     Detalhe.PreparaDetalhe(cliente, false);
 }
 
-// --- instructions, charge species, occurrences, account categories ------------------
+// --- instructions, charge species, occurrences -------------------------------------
 
 void TF_Entidade2_Cliente::SpeedButton7Click(QAbstractButton* Sender)
 {
@@ -633,15 +587,6 @@ void TF_Entidade2_Cliente::SpeedButton14Click(QAbstractButton* Sender)
         return;
     }
     abreDetalhe<TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia>(*this, Q_Ocorrencia, Sender == SpeedButton14);
-}
-
-void TF_Entidade2_Cliente::SpeedButton19Click()
-{
-    if (!SpeedButton23->isEnabled())
-        return;
-    if (!gravaAntes())
-        return;
-    AvisaTelaNaoDisponivel(QStringLiteral("As contas por categoria de saída (TF_Entidade2ClienteContaCategoria)"));
 }
 
 void TF_Entidade2_Cliente::Q_Especie_CobrancaBeforePost(TQuery& q)

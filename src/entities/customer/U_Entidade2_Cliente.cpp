@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "entities/customer/ClienteRegras.h"
+#include "entities/customer/U_Entidade2ClienteContaCategoria.h"
 #include "entities/customer/ValidacaoCliente.h"
 #include "entities/registry/DemonstracaoEntidade.h"
 #include "entities/registry/EnderecoCep.h"
@@ -113,6 +114,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* parent)
 
     defineConsultas();
     defineConsultasSatelites();
+    defineConsultasComerciais();
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -125,6 +127,9 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* parent)
     ligaConsultas();
     ligaSatelites();
     ligaEnderecos();
+    ligaComercial();
+    ligaTabelaPreco();
+    ligaContabil();
     ConnectHandler(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     ConnectHandler(PgCtrl_Preferencias, &QTabWidget::currentChanged, this, [this] { PgCtrl_PreferenciasChange(); });
     dsCliente.OnDataChange = [this](TDataSource&, TField*) { dsClienteDataChange(); };
@@ -168,6 +173,9 @@ void TF_Entidade2_Cliente::defineConsultas()
     qryCliente.SQL.Add(QStringLiteral("       LA.DESCRICAO DESCRICAO_LAYOUT,"));
     qryCliente.SQL.Add(QStringLiteral("       E.IGNORAR_CONSULTA_SEFAZ,"));
     qryCliente.SQL.Add(QStringLiteral("       JE.DESCRICAO DESCRICAO_JANELA_ENTREGA,"));
+    qryCliente.SQL.Add(QStringLiteral("       CM.DETALHE_TIPO_CLIENTE, CM.UTILIZA_TABELA_PRECO_PADRAO, CM.TIPO_CLIENTE_SEQ_TABELA_PRECO,"));
+    qryCliente.SQL.Add(QStringLiteral("       CM.DESCRICAO_CLIENTE_TAMANHO, CM.DESCRICAO_TIPO_ATENDIMENTO, CM.DESCRICAO_CLIENTE_METRAGEM,"));
+    qryCliente.SQL.Add(QStringLiteral("       CM.DESCRICAO_CLIENTE_FUNCIONARIO, CM.NIVEL, CM.DESCRICAO_PUBLICO_VENDAS, CM.DESCRICAO_CANAL_VENDAS,"));
     // The limit as the credit panel shows it: the customer's own when it
     // has one, else what was asked for.
     qryCliente.SQL.Add(QStringLiteral("       CASE WHEN NVL(C.LIMITE_CREDITO, 0) = 0 AND NVL(LS.VALOR_SOLICITADO, 0) = 0 THEN LS.VALOR_SOLICITADO"));
@@ -178,10 +186,11 @@ void TF_Entidade2_Cliente::defineConsultas()
     qryCliente.SQL.Add(QStringLiteral("       ZELVA_FIS.CONTA_CONTABIL CT, ZELVA_FIN.TIPO_CADASTRO TC, ZELVA_VEN.TIPO_FATURAMENTO TF,"));
     qryCliente.SQL.Add(QStringLiteral("       ZELVA_VEN.TABELA_PRECO TP, ZELVA_VEN.ARQUIVO_FATURAMENTO AF, ZELVA_FIN.LIMITE_SOLICITACAO LS,"));
     qryCliente.SQL.Add(QStringLiteral("       ZELVA_VEN.LAYOUT_EXP LE, ZELVA_FIN.TIPO_ANALISE_CREDITO TA, ZELVA_VEN.LAYOUT_ARQUIVO_EXP_REC LA,"));
-    qryCliente.SQL.Add(QStringLiteral("       ZELVA_VEN.JANELA_ENTREGA JE"));
+    qryCliente.SQL.Add(QStringLiteral("       ZELVA_VEN.JANELA_ENTREGA JE, ZELVA_FIN.V_CLIENTE_COMERCIAL CM"));
     qryCliente.SQL.Add(QStringLiteral(" WHERE C.ID_ENTIDADE = V.ID_ENTIDADE"));
     qryCliente.SQL.Add(QStringLiteral("   AND E.ID_ENTIDADE = V.ID_ENTIDADE"));
     qryCliente.SQL.Add(QStringLiteral("   AND V.ID_ENTIDADE = :ID_ENTIDADE"));
+    qryCliente.SQL.Add(QStringLiteral("   AND CM.ID_ENTIDADE = V.ID_ENTIDADE"));
     qryCliente.SQL.Add(QStringLiteral("   AND CT.CODIGO_CONTA_CONTABIL (+) = C.CODIGO_CONTA_CONTABIL"));
     qryCliente.SQL.Add(QStringLiteral("   AND TC.ID_TIPO_CADASTRO (+) = C.ID_TIPO_CADASTRO"));
     qryCliente.SQL.Add(QStringLiteral("   AND TF.ID_TIPO_FATURAMENTO (+) = C.ID_TIPO_FATURAMENTO"));
@@ -494,6 +503,10 @@ void TF_Entidade2_Cliente::PageControl1Change()
     } else if (aba == tsEnderecoCobranca) {
         if (qryCliente.State() == dsInsert)
             dbeCEPExit(dbeCEP);
+    } else if (aba == TbsContabilidade) {
+        Pnl_ContaAnaliticaAutomatica->setVisible(UtilizaContaAnaliticaAutomatica(PegaEmpresa()));
+        if (Pnl_ContaAnaliticaAutomatica->isVisibleTo(TbsContabilidade))
+            PreparaContaAnaliticaAutomatica();
     } else if (aba == tsPreferencias) {
         PgCtrl_Preferencias->setCurrentWidget(tsEspecieCobranca);
         HabilitaMotivoAntecipacaoICMSST(qryCliente.FieldByName(QStringLiteral("CALCULA_ICMSST_ANTECIPADO")).AsInteger() == 1);
@@ -751,6 +764,11 @@ void TF_Entidade2_Cliente::FormKeyPress(QObject* Sender, QChar& Key)
             Key = QChar();
             return;
         }
+    if (Sender == edtDiasPermitidos) {
+        edtDiasPermitidosKeyPress(Sender, Key);
+        if (Key.isNull())
+            return;
+    }
     TF_DetailGrid2::FormKeyPress(Sender, Key);
 }
 
@@ -779,8 +797,6 @@ void TF_Entidade2_Cliente::habilitaDesabilitaECF(bool habilita)
 bool TF_Entidade2_Cliente::permiteDesabilitarECF() { return true; }
 
 void TF_Entidade2_Cliente::HabilitaLayoutExpedicao(bool) {}
-
-void TF_Entidade2_Cliente::chkDiasFixosClick() {}
 
 }  // namespace zelva
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include <QString>
@@ -13,6 +15,7 @@ class QAbstractButton;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
@@ -21,6 +24,7 @@ class QWidget;
 namespace zelva {
 
 class TDBCheckBox;
+class TDBCheckGroup;
 class TDBComboBox;
 class TDBDateEdit;
 class TDBEdit;
@@ -30,6 +34,8 @@ class TDBMaskEdit;
 class TDBMemo;
 class TDBRadioGroup;
 class TDBText;
+class TF_Entidade2ClienteContaCategoria;
+class TF_Entidade2_ClienteCateg;
 class TRegistro;
 struct TContextoCliente;
 
@@ -417,6 +423,108 @@ public:
     void HabilitaLayoutExpedicao(bool habilita);
     void chkDiasFixosClick();
 
+    // --- commercial classification (Entidade2ClienteComercial.cpp) ----------
+    TDBEdit* edtTipoCliente;
+    QToolButton* btnTipoCliente;
+    TDBText* txtTipoCliente;
+    TDBText* txtDetalhe;
+    TDBEdit* edtTamanho;
+    QToolButton* btnTamanho;
+    TDBText* txtTamanho;
+    TDBEdit* edtTipoAtendimento;
+    QToolButton* btnTipoAtendimento;
+    TDBText* txtTipoAtendimento;
+    TDBEdit* edtMetragem;
+    QToolButton* btnMetragem;
+    TDBText* txtMetragem;
+    TDBEdit* edtFuncionarios;
+    QToolButton* btnFuncionarios;
+    TDBText* txtFuncionarios;
+    TDBEdit* edtNivel;
+    QToolButton* btnNivel;
+    TDBText* txtNivel;
+    TDBEdit* edtPublico;
+    QToolButton* btnPublico;
+    TDBText* txtPublico;
+    TDBRadioGroup* rdgBandejados;
+    TDBText* txtCanalVendas;
+    TDBText* txtCanal;
+    void edtTipoClienteExit(QObject* Sender);
+    void btnTipoClienteClick();
+    void edtTamanhoExit(QObject* Sender);
+    void btnTamanhoClick();
+    void edtTipoAtendimentoExit(QObject* Sender);
+    void btnTipoAtendimentoClick();
+    void edtMetragemExit(QObject* Sender);
+    void btnMetragemClick();
+    void edtFuncionariosExit(QObject* Sender);
+    void btnFuncionariosClick();
+    void edtNivelExit(QObject* Sender);
+    void btnNivelClick();
+    void edtPublicoExit(QObject* Sender);
+    void btnPublicoClick();
+    // The customer's price tables become its type's standard ones, at once.
+    void AtualizaTabelaPrecoCliente();
+    // ID_CANAL_VENDAS and its description from the client type and the
+    // service type.
+    void ResolveCanalVendas();
+
+    // --- price tables, fixed due days (Entidade2ClienteTabelaPreco.cpp) -----
+    QToolButton* btnAdicionaTabelaPreco;
+    QToolButton* btnExcluiTabelaPreco;
+    QGroupBox* grpDiasFixos;
+    TDBRadioGroup* rdgTipoMes;
+    TDBEdit* edtDiasPermitidos;
+    TDBCheckGroup* rdgDiasSemana;
+    void btnAdicionaTabelaPrecoClick();
+    void btnExcluiTabelaPrecoClick();
+    void Q_TabelaPrecoBeforePost(TQuery& DataSet);
+    void rdgTipoMesClick();
+    void edtDiasPermitidosKeyPress(QObject* Sender, QChar& Key);
+    // At most one default charge species: false, with its warning, when
+    // more rows are the default.
+    [[nodiscard]] bool ValidaEspeciePadrao();
+
+    // --- accounting and order categories (Entidade2ClienteContabil.cpp) -----
+    TDBGrid* DBGrid15;
+    QToolButton* SpeedButton21;
+    QToolButton* SpeedButton22;
+    QToolButton* Sb_ExcluiContaCategoria;
+    QGroupBox* Pnl_ContaAnaliticaAutomatica;
+    QLineEdit* Edt_ContaSintetica;
+    QToolButton* SpB_ContaSintetica;
+    QLabel* Lbl_ContaAnalitica;
+    QPushButton* SpB_ConfirmaContaAnalitica;
+    TDBGrid* dbgCategoriaPedido;
+    QToolButton* B_AdicionaCategoria;
+    QToolButton* B_ModificaCategoria;
+    QToolButton* B_ExcluiCategoria;
+    std::unique_ptr<TF_Entidade2ClienteContaCategoria> F_Entidade2ClienteContaCategoria;
+    void b_conta_contabilClick();
+    void DBEdit2Exit(QObject* Sender);
+    void VerificaContasContabeisCliente(int empresa);
+    [[nodiscard]] bool UtilizaContaAnaliticaAutomatica(int empresa);
+    void PreparaContaAnaliticaAutomatica();
+    [[nodiscard]] QString ExisteContaContabilCliente(int empresa, const QVariant& cliente);
+    [[nodiscard]] QString ExisteContaVinculada(int empresa, const QVariant& cliente);
+    [[nodiscard]] bool VerificaTipoClassificacaoConta(const QString& tipo, int empresa);
+    void InsereContaAnaliticaCliente(int empresa, const QVariant& cliente, double contaSintetica);
+    void CarregaContaContabilCliente(const QVariant& cliente);
+    void SpB_ContaSinteticaClick();
+    void Edt_ContaSinteticaExit();
+    void SpB_ConfirmaContaAnaliticaClick();
+    void SpeedButton21Click();
+    void SpeedButton22Click();
+    void DBGrid15ColExit(int coluna);
+    void DBGrid15KeyDown(int& Key);
+    void Q_ParametroContaBeforePost(TQuery& DataSet);
+    void SpeedButton23Click();
+    void Sb_ExcluiContaCategoriaClick();
+    void B_AdicionaCategoriaClick();
+    void B_ModificaCategoriaClick();
+    void B_ExcluiCategoriaClick();
+    void Q_Categoria_Pedido_ClienteBeforePost(TQuery& DataSet);
+
 private:
     void defineConsultas();
     void defineConsultasSatelites();
@@ -427,6 +535,18 @@ private:
     void ligaConsultas();
     void ligaSatelites();
     void ligaEnderecos();
+    void defineConsultasComerciais();
+    void montaInfoComerciais();
+    void montaDiasFixos();
+    void montaTabelaPreco();
+    void montaCategoriaPedido();
+    void montaContabilidade();
+    void ligaComercial();
+    void ligaTabelaPreco();
+    void ligaContabil();
+    // The categories dialog on the list, through one of its entries; what
+    // it raises is shown and the list read again as the database holds it.
+    void abreCategoria(const std::function<void(TF_Entidade2_ClienteCateg&)>& entrada);
     // Runs the save first when the record is being changed; false when it
     // failed and the member stops.
     [[nodiscard]] bool gravaAntes();
@@ -456,6 +576,14 @@ private:
     QString FGuardaValorCredito;
     // The head-office CNPJ the head-office dataset was opened for.
     QString m_matrizAberta;
+    // Lets exactly one row into the per-company accounts: "Adiciona" sets it.
+    bool m_adicionandoParametroConta = false;
+    // Write the price tables, categories, category accounts and per-company
+    // accounts of the customer.
+    TUpdateSQL m_updTabelaPreco;
+    TUpdateSQL m_updCategoriaPedido;
+    TUpdateSQL m_updCategoriaSaida;
+    TUpdateSQL m_updParametroConta;
 };
 
 extern TF_Entidade2_Cliente* F_Entidade2_Cliente;

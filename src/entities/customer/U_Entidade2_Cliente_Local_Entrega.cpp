@@ -10,7 +10,7 @@
 #include "entities/customer/EnderecoCliente.h"
 #include "entities/customer/U_Entidade2_Cliente.h"
 #include "entities/registry/ControlesEntidade.h"
-#include "entities/registry/DemonstracaoEntidade.h"
+#include "entities/customer/DemonstracaoCliente.h"
 #include "entities/registry/EnderecoCep.h"
 #include "entities/registry/EntidadeRegras.h"
 #include "entities/registry/U_CEP.h"
@@ -216,15 +216,10 @@ void TF_Entidade2_Cliente_Local_Entrega::FormKeyPress(QObject* Sender, QChar& Ke
 namespace {
 
 // The first delivery place of demo customer 1001, as "Modifica" opens it.
-struct ClienteDemonstracao : private zelva::EntidadeDemonstracao {
-    std::unique_ptr<zelva::TF_Entidade2_Cliente> cliente = std::make_unique<zelva::TF_Entidade2_Cliente>();
-};
-
-class LocalEntregaDemonstracao final : private ClienteDemonstracao, public zelva::TF_Entidade2_Cliente_Local_Entrega {
+class LocalEntregaDemonstracao final : private zelva::ClienteDemonstracao, public zelva::TF_Entidade2_Cliente_Local_Entrega {
 public:
     LocalEntregaDemonstracao() : TF_Entidade2_Cliente_Local_Entrega(*cliente)
     {
-        cliente->FormShow();
         cliente->qryLocalEntrega.First();
         FormShow();
     }

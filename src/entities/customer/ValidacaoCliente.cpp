@@ -1,5 +1,6 @@
 #include "entities/customer/ValidacaoCliente.h"
 
+#include "entities/customer/ClienteComercialRegras.h"
 #include "entities/customer/ClienteRegras.h"
 #include "entities/registry/EnderecoCep.h"
 #include "frame/DatabaseRoutines.h"
@@ -320,6 +321,9 @@ Recusa diasFixos(TRegistro& c)
     if (nulo(c, exigido))
         return informacao(doMes ? QStringLiteral("É Necessário informar os dias de vencimento!")
                                 : QStringLiteral("É Necessário informar os dias da semana para o vencimento!"));
+    if (doMes)
+        if (const std::optional<QString> invalido = DiaDoMesInvalido(texto(c, "DIAS_VENCIMENTO_PERMITIDOS")))
+            return informacao(*invalido);
     define(c, doMes ? "DIAS_SEMANA_PERMITIDOS" : "DIAS_VENCIMENTO_PERMITIDOS", QVariant());
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariant>
 
 #include "platform/database/Query.h"
 
@@ -26,6 +27,16 @@ inline void gravaListaPorLinha(TQuery& q, TUpdateSQL& upd, const char* insere, c
     upd.DeleteSQL.Add(QString::fromUtf8(exclui));
     q.CachedUpdates = true;
     q.UpdateObject = &upd;
+}
+
+// A value a look-up found goes into its field; none found clears it.
+inline void defineCampo(TQuery& q, const char* campo, const QVariant& valor)
+{
+    TField& f = q.FieldByName(QString::fromLatin1(campo));
+    if (valor.isValid() && !valor.isNull())
+        f.SetValue(valor);
+    else
+        f.Clear();
 }
 
 }  // namespace zelva

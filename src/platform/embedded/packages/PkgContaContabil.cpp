@@ -5,8 +5,9 @@ namespace {
 
 // ZELVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(codigo_conta_contabil): 1 when
 // the ledger account has children in its company's chart (an account whose
-// number continues its own after a dot), 0 for a leaf or an unknown account.
-// Only leaves take postings.
+// classification continues its own after a dot; an account without a
+// classification is placed by its number), 0 for a leaf or an unknown
+// account. Only leaves take postings.
 void addPkgContaContabil(PackageRegistry& registry)
 {
     registry.add(QStringLiteral("ZELVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS"), true,
@@ -14,7 +15,8 @@ void addPkgContaContabil(PackageRegistry& registry)
                      const auto rows = context.run(
                          "SELECT COUNT(*) FROM \"ZELVA_FIS.CONTA_CONTABIL\" P, \"ZELVA_FIS.CONTA_CONTABIL\" F"
                          " WHERE P.CODIGO_CONTA_CONTABIL = ?1 AND F.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
-                         "   AND substr(F.CONTA, 1, length(P.CONTA) + 1) = P.CONTA || '.'",
+                         "   AND substr(coalesce(F.CLASSIFICACAO, F.CONTA), 1, length(coalesce(P.CLASSIFICACAO, P.CONTA)) + 1)"
+                         "       = coalesce(P.CLASSIFICACAO, P.CONTA) || '.'",
                          {args.value(0)});
                      return QVariant(qint64(rows.front().front().toLongLong() > 0 ? 1 : 0));
                  });

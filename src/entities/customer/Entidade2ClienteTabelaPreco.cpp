@@ -1,0 +1,224 @@
+// The preferences that price the customer's orders and set when its titles
+// fall due: its price tables, one the default, unless its client type
+// imposes its own; its fixed due days, of the month or of the week; and the
+// one default charge species.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QScopeGuard>
+
+#include "entities/customer/AbasCliente.h"
+#include "entities/customer/ClienteComercialRegras.h"
+#include "entities/customer/U_Entidade2_Cliente.h"
+#include "frame/DatabaseRoutines.h"
+#include "frame/search/C_PesquisaGlobal5.h"
+#include "platform/core/Errors.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DataCheckGroup.h"
+#include "platform/ui/DataChoices.h"
+#include "platform/ui/Dialogs.h"
+
+namespace zelva {
+
+using namespace abas;
+
+namespace {
+
+const int kIniciado = 1;  // the operator of the search dialog
+
+// Each posted or deleted row of the list is written at once.
+void gravaJa(TQuery& q)
+{
+    q.ApplyUpdates();
+    q.CommitUpdates();
+}
+
+}  // namespace
+
+void TF_Entidade2_Cliente::montaTabelaPreco()
+{
+    tsTabelaPreco = pagina(PgCtrl_Preferencias, "tsTabelaPreco", QStringLiteral("Tabela Preço"));
+    dbgTabelaPreco = grade(tsTabelaPreco, "dbgTabelaPreco", &DS_TabelaPreco,
+                           {{"NUMERO_TABELA", "Número", 60}, {"DESCRICAO", "Descrição", 260}, {"PADRAO", "Padrão", 60}});
+    btnAdicionaTabelaPreco = botaoLista(tsTabelaPreco, "btnAdicionaTabelaPreco", QStringLiteral("Adiciona"));
+    btnExcluiTabelaPreco = botaoLista(tsTabelaPreco, "btnExcluiTabelaPreco", QStringLiteral("Exclui"));
+    tsTabelaPreco->setLayout(listaComBotoes(dbgTabelaPreco, {btnAdicionaTabelaPreco, btnExcluiTabelaPreco}));
+}
+
+void TF_Entidade2_Cliente::montaDiasFixos()
+{
+    tsDiasFixos = pagina(PgCtrl_Preferencias, "tsDiasFixos", QStringLiteral("Dias Fixos de Vencimento"));
+    TDataSource* c = &dsCliente;
+    Formulario f(tsDiasFixos);
+    chkDiasFixos = criaMarca(tsDiasFixos, "chkDiasFixos", c, "UTILIZA_DIAS_FIXOS_VENCIMENTO",
+                             QStringLiteral("Utiliza Dias Fixos de Vencimento"));
+    f.inteira(chkDiasFixos);
+    grpDiasFixos = new QGroupBox(tsDiasFixos);
+    grpDiasFixos->setObjectName(QStringLiteral("grpDiasFixos"));
+    Formulario g(grpDiasFixos);
+    rdgTipoMes = criaCampo<TDBRadioGroup>(grpDiasFixos, "rdgTipoMes", c, "TIPO_DIAS_PERMITIDOS");
+    rdgTipoMes->SetItems({QStringLiteral("Dias do Mês Permitidos"), QStringLiteral("Dias Semana Permitidos")});
+    rdgTipoMes->SetValues({QStringLiteral("M"), QStringLiteral("S")});
+    g.inteira(rdgTipoMes);
+    edtDiasPermitidos = criaCampo<TDBEdit>(grpDiasFixos, "edtDiasPermitidos", c, "DIAS_VENCIMENTO_PERMITIDOS");
+    edtDiasPermitidos->setMinimumWidth(220);
+    g.linha(QStringLiteral("Dias do Mês"),
+            {edtDiasPermitidos, new QLabel(QStringLiteral("(Informe valores entre 1 e 31, separados por vírgula)"), grpDiasFixos)});
+    rdgDiasSemana = criaCampo<TDBCheckGroup>(grpDiasFixos, "rdgDiasSemana", c, "DIAS_SEMANA_PERMITIDOS");
+    rdgDiasSemana->SetItems({QStringLiteral("Dom"), QStringLiteral("Seg"), QStringLiteral("Ter"), QStringLiteral("Qua"),
+                             QStringLiteral("Qui"), QStringLiteral("Sex"), QStringLiteral("Sab")});
+    g.inteira(rdgDiasSemana);
+    grpDiasFixos->setLayout(g.fim());
+    f.inteira(grpDiasFixos);
+    tsDiasFixos->setLayout(f.fim());
+}
+
+void TF_Entidade2_Cliente::ligaTabelaPreco()
+{
+    Q_TabelaPreco.AfterInsert = [this](TQuery& q) {
+        q.FieldByName(QStringLiteral("ID_CLIENTE_TABELA_PRECO"))
+            .SetAsFloat(PegaProximoSequencial(QStringLiteral("ZELVA_FIN.SQ_CLIENTE_TABELA_PRECO")));
+        q.FieldByName(QStringLiteral("CODIGO_CLIENTE")).SetValue(qryCliente.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value());
+    };
+    Q_TabelaPreco.BeforePost = [this](TQuery& q) { Q_TabelaPrecoBeforePost(q); };
+    Q_TabelaPreco.AfterPost = gravaJa;
+    Q_Especie_Cobranca.AfterPost = [this](TQuery& q) {
+        if (ValidaEspeciePadrao())
+            return;
+        q.Edit();
+        Abort();
+    };
+    ConnectHandler(btnAdicionaTabelaPreco, &QToolButton::clicked, this, [this] { btnAdicionaTabelaPrecoClick(); });
+    ConnectHandler(btnExcluiTabelaPreco, &QToolButton::clicked, this, [this] { btnExcluiTabelaPrecoClick(); });
+    ConnectHandler(chkDiasFixos, &QCheckBox::clicked, this, [this] { chkDiasFixosClick(); });
+    for (int i = 0; i < rdgTipoMes->Items().size(); ++i)
+        ConnectHandler(rdgTipoMes->Button(i), &QAbstractButton::clicked, this, [this] { rdgTipoMesClick(); });
+}
+
+// --- price tables --------------------------------------------------------------------
+
+void TF_Entidade2_Cliente::btnAdicionaTabelaPrecoClick()
+{
+    if (V_UtilizaTabelaPrecoPadrao) {
+        MessageDlg(MensagemTabelaPrecoDoTipo(qryCliente.FieldByName(QStringLiteral("CODIGO_TIPO_CLIENTE")).AsString(),
+                                             qryCliente.FieldByName(QStringLiteral("DESCRICAO_TIPO_CLIENTE")).AsString()),
+                   mtWarning, {mbOK});
+        Abort();
+    }
+    const bool descentralizada = Q_ParametrosVenda.FieldByName(QStringLiteral("TABELA_PRECO_DESCENTRALIZADA")).AsInteger() == 1;
+    const int empresa = PegaEmpresa();
+    const QVariant cliente = qryCliente.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value();
+    TF_PesquisaGlobal5& pesquisa = PesquisaGlobal5Aberta();
+    pesquisa.Query.BeforeOpen = [cliente, empresa, descentralizada](TQuery& q) {
+        q.ParamByName(QStringLiteral("CODIGO_CLIENTE")).SetValue(cliente);
+        if (descentralizada)
+            q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(empresa);
+    };
+    const auto solta = qScopeGuard([&pesquisa] { pesquisa.Query.BeforeOpen = nullptr; });
+    const QVariant numero = pesquisa.Open(
+        QStringLiteral("SELECT /*PRG#4358*/ T.NUMERO_TABELA \"Código\", T.DESCRICAO \"Descrição\","
+                       "       T.SEQUENCIAL_TABELA_PRECO \"Sequencial Tabela\""
+                       "  FROM ZELVA_VEN.TABELA_PRECO T"
+                       " WHERE NVL(T.CANCELADO, 0) <> 1"
+                       "   AND NOT EXISTS (SELECT 1 FROM ZELVA_FIN.CLIENTE_TABELA_PRECO CT"
+                       "                    WHERE CT.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO"
+                       "                      AND CT.CODIGO_CLIENTE = :CODIGO_CLIENTE)")
+            + (descentralizada ? QStringLiteral("   AND T.CODIGO_EMPRESA = :CODIGO_EMPRESA") : QString()),
+        1, 2, kIniciado, pgWordSearch);
+    if (!numero.isValid() || numero.isNull())
+        return;
+    // The key of the table with the number chosen: its company's, where
+    // each company numbers its tables.
+    const QVariant chave = PegaValorConsulta(
+        QStringLiteral("SELECT SEQUENCIAL_TABELA_PRECO FROM ZELVA_VEN.TABELA_PRECO WHERE NUMERO_TABELA = :NUMERO_TABELA")
+            + (descentralizada ? QStringLiteral(" AND CODIGO_EMPRESA = :CODIGO_EMPRESA") : QString())
+            + QStringLiteral(" ORDER BY SEQUENCIAL_TABELA_PRECO"),
+        descentralizada ? std::vector<std::pair<QString, QVariant>>{{QStringLiteral("NUMERO_TABELA"), numero},
+                                                                    {QStringLiteral("CODIGO_EMPRESA"), empresa}}
+                        : std::vector<std::pair<QString, QVariant>>{{QStringLiteral("NUMERO_TABELA"), numero}});
+    const bool primeira = Q_TabelaPreco.IsEmpty();
+    Q_TabelaPreco.Insert();
+    Q_TabelaPreco.FieldByName(QStringLiteral("NUMERO_TABELA")).SetValue(numero);
+    Q_TabelaPreco.FieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).SetValue(chave);
+    Q_TabelaPreco.FieldByName(QStringLiteral("PADRAO")).SetAsInteger(primeira ? 1 : 0);
+    Q_TabelaPreco.Post();
+    abreDoCliente(Q_TabelaPreco);
+}
+
+void TF_Entidade2_Cliente::btnExcluiTabelaPrecoClick()
+{
+    const auto reabre = qScopeGuard([this] { abreDoCliente(Q_TabelaPreco); });
+    if (V_UtilizaTabelaPrecoPadrao) {
+        MessageDlg(MensagemTabelaPrecoDoTipo(qryCliente.FieldByName(QStringLiteral("CODIGO_TIPO_CLIENTE")).AsString(),
+                                             qryCliente.FieldByName(QStringLiteral("DESCRICAO_TIPO_CLIENTE")).AsString()),
+                   mtWarning, {mbOK});
+        Abort();
+    }
+    if (Q_TabelaPreco.IsEmpty() || MessageDlg(QStringLiteral("Deseja excluir registro?"), mtConfirmation, mbYesNo) != mrYes)
+        return;
+    Q_TabelaPreco.Delete();
+    gravaJa(Q_TabelaPreco);
+}
+
+// The table holds the defaults saved before: one ticked in the grid and
+// not yet saved does not count.
+void TF_Entidade2_Cliente::Q_TabelaPrecoBeforePost(TQuery& q)
+{
+    if (q.FieldByName(QStringLiteral("PADRAO")).AsInteger() != 1)
+        return;
+    const QVariant outras = PegaValorConsulta(
+        QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIN.CLIENTE_TABELA_PRECO WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE"
+                       "   AND PADRAO = 1 AND ID_CLIENTE_TABELA_PRECO <> :ID_CLIENTE_TABELA_PRECO"),
+        {{QStringLiteral("CODIGO_CLIENTE"), q.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value()},
+         {QStringLiteral("ID_CLIENTE_TABELA_PRECO"), q.FieldByName(QStringLiteral("ID_CLIENTE_TABELA_PRECO")).Value()}});
+    if (outras.toInt() == 0)
+        return;
+    MessageDlg(QStringLiteral("Atenção! Marque somente uma tabela de preço como padrão!"), mtWarning, {mbOK});
+    Abort();
+}
+
+// --- fixed due days ---------------------------------------------------------------------
+
+void TF_Entidade2_Cliente::chkDiasFixosClick()
+{
+    grpDiasFixos->setEnabled(chkDiasFixos->isChecked());
+    rdgTipoMesClick();
+}
+
+// The input of the other kind is only disabled: what it holds stays.
+void TF_Entidade2_Cliente::rdgTipoMesClick()
+{
+    const int escolhido = rdgTipoMes->ItemIndex();
+    const QString tipo = escolhido < 0 ? QString() : rdgTipoMes->Values().value(escolhido);
+    edtDiasPermitidos->setEnabled(tipo == u"M");
+    rdgDiasSemana->setEnabled(tipo == u"S");
+}
+
+void TF_Entidade2_Cliente::edtDiasPermitidosKeyPress(QObject*, QChar& Key)
+{
+    if (!TeclaDiaPermitida(Key))
+        Key = QChar();
+}
+
+// --- the default charge species -------------------------------------------------------
+
+bool TF_Entidade2_Cliente::ValidaEspeciePadrao()
+{
+    TQuery& especies = Q_Especie_Cobranca;
+    vIdEspecieCobranca = especies.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).AsFloat();
+    const auto volta = qScopeGuard([this, &especies] {
+        especies.Locate(QStringLiteral("ID_ESPECIE_COBRANCA"), {vIdEspecieCobranca});
+    });
+    int padroes = 0;
+    for (especies.First(); !especies.Eof(); especies.Next())
+        if (especies.FieldByName(QStringLiteral("PADRAO")).AsInteger() == 1 && ++padroes > 1) {
+            MessageDlg(QStringLiteral("ATENÇÃO: É permitido informar apenas 1 (uma) Espécie de Cobrança como padrão! Por favor "
+                                      "verifique."),
+                       mtWarning, {mbOK});
+            return false;
+        }
+    return true;
+}
+
+}  // namespace zelva
