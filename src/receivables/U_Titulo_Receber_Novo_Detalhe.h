@@ -335,8 +335,8 @@ private:
     void geraBoletosLote();
     // The boleto dialog of the title alone, after its checks.
     void geraBoletoTitulo();
-    // Substitute ('S') or complementary ('C') boleto dialog, then the
-    // title read again.
+    // Substitute ('S') or complementary ('C') boleto dialog after its
+    // checks, then the title read again.
     void abreComplementar(const QString& origem);
     [[nodiscard]] SituacaoBoletoTitulo situacaoBoleto();
     [[nodiscard]] double contaHomologacao();

@@ -400,6 +400,19 @@ void TF_Titulo_Receber_Novo_Detalhe::btnEnviaClick()
 
 void TF_Titulo_Receber_Novo_Detalhe::abreComplementar(const QString& origem)
 {
+    SituacaoBoletoTitulo s;
+    s.possuiBoleto = qryTituloReceberBoleto.Active() && !qryTituloReceberBoleto.IsEmpty();
+    if (const auto recusa = RecusaSemBoleto(s)) {
+        mostraRecusa(*recusa);
+        return;
+    }
+    VerificaSituacaoNota(campo("CHAVE").AsFloat());
+    const SituacaoBoletoTitulo situacao = situacaoBoleto();
+    if (const auto recusa =
+            origem == QLatin1String("S") ? RecusaSubstituir(situacao) : RecusaComplementar(situacao)) {
+        mostraRecusa(*recusa);
+        return;
+    }
     {
         TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar dialogo(this);
         if (origem == QLatin1String("S"))
@@ -414,36 +427,8 @@ void TF_Titulo_Receber_Novo_Detalhe::abreComplementar(const QString& origem)
     FormShow();
 }
 
-void TF_Titulo_Receber_Novo_Detalhe::btnSubstituirBoletoClick()
-{
-    SituacaoBoletoTitulo s;
-    s.possuiBoleto = qryTituloReceberBoleto.Active() && !qryTituloReceberBoleto.IsEmpty();
-    if (const auto recusa = RecusaSemBoleto(s)) {
-        mostraRecusa(*recusa);
-        return;
-    }
-    VerificaSituacaoNota(campo("CHAVE").AsFloat());
-    if (const auto recusa = RecusaSubstituir(situacaoBoleto())) {
-        mostraRecusa(*recusa);
-        return;
-    }
-    abreComplementar(QStringLiteral("S"));
-}
+void TF_Titulo_Receber_Novo_Detalhe::btnSubstituirBoletoClick() { abreComplementar(QStringLiteral("S")); }
 
-void TF_Titulo_Receber_Novo_Detalhe::btnComplementarClick()
-{
-    SituacaoBoletoTitulo s;
-    s.possuiBoleto = qryTituloReceberBoleto.Active() && !qryTituloReceberBoleto.IsEmpty();
-    if (const auto recusa = RecusaSemBoleto(s)) {
-        mostraRecusa(*recusa);
-        return;
-    }
-    VerificaSituacaoNota(campo("CHAVE").AsFloat());
-    if (const auto recusa = RecusaComplementar(situacaoBoleto())) {
-        mostraRecusa(*recusa);
-        return;
-    }
-    abreComplementar(QStringLiteral("C"));
-}
+void TF_Titulo_Receber_Novo_Detalhe::btnComplementarClick() { abreComplementar(QStringLiteral("C")); }
 
 }  // namespace zelva
