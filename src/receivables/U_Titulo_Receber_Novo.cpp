@@ -37,6 +37,11 @@
 #include "receivables/RelatorioTituloReceber.h"
 #include "receivables/TituloReceberSql.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "receivables/boletos/BoletoTituloRegras.h"
+#include "receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "boletos/checks/U_Rel_DivergenciaHomologacao.h"
+#include "boletos/generation/U_EdocImpressaoBoleto.h"
+#include "platform/core/DisplayFormat.h"
 
 namespace zelva {
 
@@ -634,19 +639,183 @@ void TF_Titulo_Receber_Novo::B_ExcluiClick()
     F_Titulo_Receber_Novo_Detalhe->ExcluiRegistro(Q_Titulo_Receber);
 }
 
+int TF_Titulo_Receber_Novo::ContaTitulosMarcados(bool semBoleto)
+{
+    int marcados = 0;
+    for (int linha = 0; linha < Q_Titulo_Receber.RecordCount(); ++linha) {
+        if (Q_Titulo_Receber.RowText(linha, m_campoCheck).trimmed() != QLatin1String("1"))
+            continue;
+        if (!semBoleto || Q_Titulo_Receber.RowText(linha, indiceCampo(Q_Titulo_Receber, "QTDE_BOLETOS")) == QLatin1String("0"))
+            ++marcados;
+    }
+    return marcados;
+}
+
 void TF_Titulo_Receber_Novo::b_BoletoClick()
 {
-    AvisaTelaNaoDisponivel(QStringLiteral("A geração de boletos dos títulos marcados"));
+    if (!Q_Titulo_Receber.Active() || m_campoCheck < 0)
+        return;
+    const int marcados = ContaTitulosMarcados(false);
+    if (marcados == 0) {
+        MessageDlg(QStringLiteral("Nenhum título foi selecionado."), mtWarning, {mbOK});
+        return;
+    }
+    if (MessageDlg(ConfirmacaoBoletos(marcados), mtConfirmation, {mbYes, mbNo}) != mrYes)
+        return;
+    TF_Titulo_Receber_Novo_Detalhe& editor = *F_Titulo_Receber_Novo_Detalhe;
+    Q_Titulo_Receber.DisableControls();
+    // Whatever happens, the batch mode ends and the list is read again,
+    // which also drops the marks.
+    const auto fim = qScopeGuard([this, &editor] {
+        editor.ImpressaoBoletoPelaTelaTituloReceber = false;
+        Q_Titulo_Receber.Close();
+        Q_Titulo_Receber.Open();
+        Q_Titulo_Receber.EnableControls();
+    });
+    BoletosNovos = ContaTitulosMarcados(true);
+    editor.vMostrouTelaImpressaoBoleto = false;
+    editor.vErroHomologacao = false;
+    if (BoletosNovos > 0) {
+        editor.ImpressaoBoletoPelaTelaTituloReceber = true;
+        editor.MainTable = &Q_Titulo_Receber;
+        editor.FormShow();
+        editor.vErroHomologacao = false;
+        editor.btnNovoBoletoClick();
+        editor.ImpressaoBoletoPelaTelaTituloReceber = false;
+    }
+    // The marked titles that had a boleto when the list was read: the
+    // dialog once, then its answers for the rest.
+    std::vector<std::pair<double, int>> comBoleto;
+    for (int linha = 0; linha < Q_Titulo_Receber.RecordCount(); ++linha)
+        if (Q_Titulo_Receber.RowText(linha, m_campoCheck).trimmed() == QLatin1String("1")
+            && Q_Titulo_Receber.RowText(linha, indiceCampo(Q_Titulo_Receber, "QTDE_BOLETOS")) != QLatin1String("0"))
+            comBoleto.emplace_back(Q_Titulo_Receber.RowValue(linha, indiceCampo(Q_Titulo_Receber, "CHAVE")).toDouble(),
+                                   linha + 1);
+    // The titles that had a boleto get the dialog once more, for a choice
+    // of their own: reprinting is not what the new ones were answered.
+    editor.vMostrouTelaImpressaoBoleto = false;
+    editor.ImpressaoBoletoPelaTelaTituloReceber = true;
+    for (const auto& [chave, linha] : comBoleto) {
+        Q_Titulo_Receber.SetRecNo(linha);
+        try {
+            TQuery limpa;
+            limpa.SQL.SetText(QStringLiteral("DELETE FROM ZELVA_FIN.TITULO_RECEB_INCONSISTENCIA\n"
+                                             " WHERE SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber"));
+            limpa.ParamByName(QStringLiteral("sequencial_titulo_receber")).SetAsFloat(chave);
+            limpa.ExecSQL();
+            if (Q_Titulo_Receber.FieldByName(QStringLiteral("TIPO_COBRANCA")).AsString() != QLatin1String("CO")) {
+                InsereInconsistencia(chave, QStringLiteral("Somente é permitido gerar boletos para títulos de Espécie "
+                                                           "Cobrança do Tipo Cobrança!"));
+            } else if (!CampoVazio(Q_Titulo_Receber.FieldByName(QStringLiteral("DATA_BAIXA")))) {
+                InsereInconsistencia(chave, QStringLiteral("Não é permitido gerar boleto de títulos liquidados!"));
+            } else if (editor.vMostrouTelaImpressaoBoleto) {
+                boletos::TF_eDocImpressaoBoleto geracao(this);
+                geracao.ImpressaoBoletoPelaTelaTituloReceber = true;
+                geracao.Empresa = Q_Titulo_Receber.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
+                (void)geracao.ImprimeBoletoGerado(chave, ImprimeVisualiza == QLatin1String("V"));
+            } else {
+                TF_Titulo_Receber_Novo_Detalhe_Boleto dialogo(this);
+                dialogo.ImpressaoBoletoPelaTelaTituloReceber = true;
+                dialogo.setSequencialTitulo(chave);
+                dialogo.HabilitaDesabilitaComponentes(BoletosNovos > 0);
+                ShowModal(dialogo);
+                editor.vMostrouTelaImpressaoBoleto = true;
+            }
+        } catch (const EAbort&) {
+        } catch (const std::exception& e) {
+            InsereInconsistencia(chave, QString::fromUtf8(e.what()));
+        }
+    }
+    if (editor.vErroHomologacao) {
+        boletos::TF_Rel_DivergenciaHomologacao relatorio;
+        relatorio.Pr_ImprimeDivergenciaHomologacao();
+    }
 }
 
 void TF_Titulo_Receber_Novo::b_exportarClick()
 {
-    AvisaTelaNaoDisponivel(QStringLiteral("A exportação da lista de títulos a receber"));
+    if (!OpenDialog1.Execute())
+        return;
+    if (OpenDialog1.FileName.trimmed().isEmpty()) {
+        MessageDlg(QStringLiteral("ATENÇÃO: Escolha um arquivo de saída válido !"), mtError, {mbOK});
+        return;
+    }
+    if (!Q_Titulo_Receber.Active() || Q_Titulo_Receber.IsEmpty()) {
+        MessageDlg(QStringLiteral("Não há dados para serem gerados !"), mtInformation, {mbOK});
+        return;
+    }
+    // A name already ending in .csv is taken as it is, not as "x.csv.csv".
+    QString nome = OpenDialog1.FileName;
+    if (!nome.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+        nome += QStringLiteral(".csv");
+    QFile arquivo(nome);
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw Exception(QStringLiteral("Não foi possível criar o arquivo ") + nome + QStringLiteral(": ") + arquivo.errorString());
+    const auto escreve = [&arquivo, &nome](const QString& linha) {
+        if (arquivo.write((linha + QStringLiteral("\r\n")).toUtf8()) < 0)
+            throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + nome + QStringLiteral(": ")
+                            + arquivo.errorString());
+    };
+    escreve(CabecalhoCsv());
+    const auto texto = [this](const char* coluna) {
+        const TField& f = Q_Titulo_Receber.FieldByName(QString::fromLatin1(coluna));
+        if (f.IsNull())
+            return QString();
+        return f.DataType() == TFieldType::DateTime ? FormatDateMask(f.AsDateTime(), QStringLiteral("dd/mm/yyyy")) : f.AsString();
+    };
+    const auto valor = [this](const char* coluna) {
+        const TField& f = Q_Titulo_Receber.FieldByName(QString::fromLatin1(coluna));
+        return f.IsNull() ? QString() : ValorCsv(f.AsFloat());
+    };
+    Q_Titulo_Receber.DisableControls();
+    const int atual = Q_Titulo_Receber.RecNo();
+    const auto fim = qScopeGuard([this, atual] {
+        Q_Titulo_Receber.SetRecNo(atual);
+        Q_Titulo_Receber.EnableControls();
+    });
+    for (Q_Titulo_Receber.First(); !Q_Titulo_Receber.Eof(); Q_Titulo_Receber.Next())
+        escreve(LinhaCsv({texto("CODIGO_EMPRESA"), texto("CHAVE"), texto("CODIGO_ESPECIE"), texto("NUMERO_TITULO"),
+                          texto("DESCRICAO_TITULO"), texto("CODIGO_CLIENTE"), texto("CODIGO_EMPENHO"), texto("DATA_EMISSAO"),
+                          texto("DATA_VENCIMENTO"), texto("DATA_VENCIMENTO_ORIGINAL"), valor("VALOR"), texto("DATA_BAIXA"),
+                          valor("VALOR_RECEBIDO"), texto("CODIGO_TIPO_BAIXA"), texto("DESCRICAO_ESPECIE_COBRANCA")}));
+    arquivo.close();
+    MessageDlg(QStringLiteral("Arquivo gerado !"), mtInformation, {mbOK});
 }
 
 void TF_Titulo_Receber_Novo::b_reaberturaClick()
 {
-    AvisaTelaNaoDisponivel(QStringLiteral("A reabertura de títulos a receber"));
+    if (!Q_Titulo_Receber.Active() || Q_Titulo_Receber.IsEmpty())
+        return;
+    const QVariant anterior = Q_Titulo_Receber.FieldByName(QStringLiteral("CHAVE")).Value();
+    const QString colunas = QStringLiteral(
+        "NUMERO_TITULO, CODIGO_CLIENTE, CODIGO_EMPENHO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR, MULTA, "
+        "MORA_DIARIA, DESCONTO, DATA_DESCONTO, ABATIMENTO, DESPESAS, NUMERO_TITULO_BANCO, CODIGO_EMPRESA_ORIGEM, "
+        "CODIGO_REPRESENTANTE, COMISSAO, TERMO_RESPONSABILIDADE, SEQUENCIAL_ESPECIE_TITULO");
+    TQuery velho;
+    velho.SQL.SetText(QStringLiteral("SELECT ") + colunas
+                      + QStringLiteral(" FROM ZELVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :CHAVE"));
+    velho.ParamByName(QStringLiteral("CHAVE")).SetValue(anterior);
+    velho.Open();
+    if (velho.IsEmpty())
+        return;
+    const QString especie = Q_Titulo_Receber.FieldByName(QStringLiteral("CODIGO_ESPECIE")).AsString();
+    const int usuario = PegaCodigoUsuario();
+    Q_Titulo_Receber.Insert();
+    for (const QString& coluna : colunas.split(QStringLiteral(", "))) {
+        const QVariant v = velho.FieldByName(coluna).Value();
+        if (coluna == QLatin1String("NUMERO_TITULO"))
+            Q_Titulo_Receber.FieldByName(coluna).SetAsString(v.toString() + QStringLiteral("-1"));
+        else if (coluna != QLatin1String("DATA_DESCONTO") || !v.isNull())
+            Q_Titulo_Receber.FieldByName(coluna).SetValue(v);
+    }
+    Q_Titulo_Receber.FieldByName(QStringLiteral("CODIGO_ESPECIE")).SetAsString(especie);
+    Q_Titulo_Receber.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_ANTERIOR")).SetValue(anterior);
+    Q_Titulo_Receber.FieldByName(QStringLiteral("DATA_REABERTURA")).SetAsDateTime(Date());
+    Q_Titulo_Receber.FieldByName(QStringLiteral("DATA_EMISSAO")).SetAsDateTime(Date());
+    Q_Titulo_Receber.FieldByName(QStringLiteral("ORIGEM")).SetAsString(QStringLiteral("D"));
+    Q_Titulo_Receber.FieldByName(QStringLiteral("USUARIO_REABERTURA")).SetAsInteger(usuario);
+    Q_Titulo_Receber.FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(PegaEmpresa());
+    F_Titulo_Receber_Novo_Detalhe->AlteraRegistro(Q_Titulo_Receber);
 }
 
 void TF_Titulo_Receber_Novo::GeraRelatorio(double Chave, TDateTime Data, int GeraArquivo)

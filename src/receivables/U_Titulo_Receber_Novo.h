@@ -8,6 +8,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/database/DataSource.h"
 #include "platform/database/Query.h"
+#include "platform/ui/OpenDialog.h"
 #include "receivables/TituloReceberRegras.h"
 
 class QCheckBox;
@@ -69,6 +70,9 @@ public:
     // The save rules of the dataset: vSelecao, id_adiantamento_fornecedor.
     TituloReceberRegras Regras;
 
+    // The file the list is exported to.
+    TOpenDialog OpenDialog1;
+
     // Batch boleto choices, kept for the rest of a batch.
     QString ImprimeVisualiza;
     int BoletosNovos = 0;
@@ -111,6 +115,8 @@ public:
     [[nodiscard]] static bool VerificaVisualizarTituloReceber();
 
 private:
+    // The rows marked "Gerar" (those without boleto, when asked).
+    [[nodiscard]] int ContaTitulosMarcados(bool semBoleto);
     void montaFiltros();
     void montaGrade();
     void defineConsultas();

@@ -113,12 +113,14 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
       DS_Observacao(&Q_Observacao),
       Q_ContaContabil(QStringLiteral("Data_Base")),
       Q_Indices(QStringLiteral("Data_Base")),
-      DS_Indices(&Q_Indices)
+      DS_Indices(&Q_Indices),
+      DS_TituloReceberBoleto(&qryTituloReceberBoleto)
 {
     setObjectName(QStringLiteral("F_Titulo_Receber_Novo_Detalhe"));
     setWindowTitle(QStringLiteral("Detalhes do Título a Receber"));
     setDesignSize(QSize(1040, 700));
     defineConsultas();
+    defineConsultasBoleto();
     b_parcela = criaBotao(ToolBar1, "b_parcela", QStringLiteral("G&erar Parcelas"), QStringLiteral("Gera as parcelas do Título"),
                           QSize(96, 26), B_Sair);
     B_EnviarAprovacao = criaBotao(ToolBar1, "B_EnviarAprovacao", kEnviar, QStringLiteral("Enviar para Aprovação"),
@@ -128,7 +130,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     TabSheet1 = montaDocumento();
     TabSheet5 = montaInstrucoes();
-    TabBoleto = paginaVazia("TabBoleto", QStringLiteral("Os boletos do título são emitidos pela tela de boletos."));
+    TabBoleto = montaBoletos();
     TabSheet4 = montaNegociacao();
     TabSheet2 = montaHistorico();
     TabConversao = paginaVazia("TabConversao", QStringLiteral("As conversões do título são vistas pela tela de conversão."));
@@ -904,6 +906,9 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet4), !Q_Bordero.IsEmpty());
     ReabreQuery(Q_Instrucao, {{QStringLiteral("SEQUENCIAL"), chave}});
     ReabreQuery(Q_Observacao, {{QStringLiteral("SEQUENCIAL"), chave}});
+    ReabreBoletos();
+    ReabreQuery(Q_ParametrosVenda, {{QStringLiteral("CODIGO_EMPRESA"), campo("CODIGO_EMPRESA").Value()}});
+    VerificaAutorizacaoSupplier();
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet3), PegaConfiguracao(QStringLiteral("codigo_cooperativa")).toInt() > 0);
     ReabreQuery(Q_ConfigZelva, {{QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), chave}});
     ReabreQuery(Q_Resumo, {{QStringLiteral("SEQUENCIAL"), chave},

@@ -10,6 +10,7 @@
 #include "platform/database/Query.h"
 #include "receivables/TituloReceberEdicao.h"
 #include "receivables/TituloReceberRegras.h"
+#include "receivables/boletos/BoletoTituloRegras.h"
 
 class QFrame;
 class QGroupBox;
@@ -205,6 +206,35 @@ public:
     bool vErroHomologacao = false;
     bool vMostrouTelaImpressaoBoleto = false;
 
+    // "Boleto": the title's boletos, newest first, and the buttons of its
+    // right-hand panel.
+    TQuery qryTituloReceberBoleto;
+    TDataSource DS_TituloReceberBoleto;
+    TDBGrid* grdBoleto = nullptr;
+    QFrame* pnlBoletoBotao = nullptr;
+    QToolButton* btnVisualizaBoleto = nullptr;
+    QToolButton* btnNovoBoleto = nullptr;
+    QToolButton* btnEnvia = nullptr;
+    QToolButton* btnComplementar = nullptr;
+    QToolButton* btnSubstituirBoleto = nullptr;
+    TQuery Q_InstrucaoValor;
+    TQuery Q_VerficaConversao;
+    TQuery Q_RetiradaBanco;
+    TQuery Q_ParametrosVenda;
+
+    void btnVisualizaBoletoClick();
+    void btnNovoBoletoClick();
+    void btnEnviaClick();
+    void btnComplementarClick();
+    void btnSubstituirBoletoClick();
+    // The title's invoice must be authorized: in batch mode a refusal is
+    // raised with its text, else it is a box and a silent abort.
+    void VerificaSituacaoNota(double p_sequencial_titulo_receber);
+    // A title whose boleto the Supplier Pay service issues keeps only
+    // "Visualiza" and "Envia".
+    void VerificaAutorizacaoSupplier();
+    void ReabreBoletos();
+
     void FormShow() override;
     void FormActivate() override;
     void FormClose(TCloseAction& Action) override;
@@ -298,6 +328,18 @@ private:
     QWidget* montaLucrosPerdas();
     QWidget* montaObservacoes();
     QWidget* paginaVazia(const char* nome, const QString& texto);
+    QWidget* montaBoletos();
+    void defineConsultasBoleto();
+    // The batch of the title list's "&Boleto" over its marked titles
+    // without boleto.
+    void geraBoletosLote();
+    // The boleto dialog of the title alone, after its checks.
+    void geraBoletoTitulo();
+    // Substitute ('S') or complementary ('C') boleto dialog after its
+    // checks, then the title read again.
+    void abreComplementar(const QString& origem);
+    [[nodiscard]] SituacaoBoletoTitulo situacaoBoleto();
+    [[nodiscard]] double contaHomologacao();
     void defineConsultas();
     void conectaRegras();
     // The enabled, read-only and colour state of every field as designed,

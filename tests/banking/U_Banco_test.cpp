@@ -88,17 +88,17 @@ TEST_F(Banco, AHomologatedBoletoLocksTheBanksIdentity)
     EXPECT_FALSE(editor().DBCheckBox1->isEnabled());
     lista.Q_Banco.Cancel();
 
-    abreBanco(341);
+    abreBanco(399);
     EXPECT_FALSE(editor().DBEdit1->isReadOnly());
     EXPECT_TRUE(editor().DBCheckBox1->isEnabled());
     lista.Q_Banco.Cancel();
 
     tdb.connection().runScript(QStringLiteral(
         "INSERT INTO ZELVA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO, CODIGO_AGENCIA, "
-        "NUMERO_CONTA, NOME_CONTA, SEQUENCIAL_AGENCIA) VALUES (99, 1, 341, '0911', '77', 'Itaú 77', 3410911);\n"
+        "NUMERO_CONTA, NOME_CONTA, SEQUENCIAL_AGENCIA) VALUES (99, 1, 399, '0423', '77', 'HSBC 77', 3990423);\n"
         "UPDATE ZELVA_FIN.CONTA_CORRENTE SET SEQ_CONTA_CORRESPONDENTE = 99 WHERE SEQUENCIAL_CONTA_CORRENTE = 1;\n"));
-    abreBanco(341);
-    EXPECT_TRUE(editor().DBEdit1->isReadOnly()) << "Itaú's account is the correspondent of a homologated one";
+    abreBanco(399);
+    EXPECT_TRUE(editor().DBEdit1->isReadOnly()) << "HSBC's account is the correspondent of a homologated one";
     EXPECT_FALSE(editor().DBCheckBox1->isEnabled());
 }
 

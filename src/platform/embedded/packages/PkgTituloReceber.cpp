@@ -83,7 +83,7 @@ const QString kGeraNossoNumero = QStringLiteral("ZELVA_FIN.PKG_TITULO_RECEBER.GE
 }
 
 // ZELVA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO(p_sequencial_titulo_receber):
-// a title without a nosso número (NUMERO_TITULO_BANCO empty) takes the next
+// a title without a nosso número (NUMERO_TITULO_BANCO empty or ".") takes the next
 // number of its bank's counter and the counter moves on; a numbered title
 // keeps its number, so a boleto made again shows the same one. The counter
 // is that of the bank and account that issue the boleto (the correspondent
@@ -107,7 +107,9 @@ void addGeraNossoNumero(PackageRegistry& registry)
         if (linhas.empty())
             falhaNossoNumero(QStringLiteral("título %1 não encontrado").arg(titulo));
         const QVariantList& t = linhas.front();
-        if (!t[0].toString().trimmed().isEmpty())
+        // "." is how a title is saved before it has a number of its own.
+        const QString atualTitulo = t[0].toString().trimmed();
+        if (!atualTitulo.isEmpty() && atualTitulo != QLatin1String("."))
             return QVariant();
         if (t[1].isNull())
             falhaNossoNumero(QStringLiteral("o título %1 não tem banco").arg(titulo));
@@ -138,6 +140,112 @@ void addGeraNossoNumero(PackageRegistry& registry)
                         {proximo, t[2]});
         context.run("UPDATE \"ZELVA_FIN.TITULO_RECEBER\" SET NUMERO_TITULO_BANCO = ?1 WHERE SEQUENCIAL_TITULO_RECEBER = ?2",
                     {QString::number(proximo), titulo});
+        return QVariant();
+    });
+}
+
+// POSSUI_RETIRADA_BANCO(titulo): 1 when the title was given the instruction
+// that withdraws it from the bank (CODIGO_INSTRUCAO_CANCELAMENTO of its
+// company's sales parameters), else 0.
+void addRetiradaBanco(PackageRegistry& registry)
+{
+    const QString nome = QString::fromLatin1(kPackage) + QStringLiteral(".POSSUI_RETIRADA_BANCO");
+    registry.add(nome, true, [nome](RoutineContext& context, const QVariantList& args) {
+        const auto rows = context.run("SELECT COUNT(*) FROM \"ZELVA_FIN.INSTRUCAO_TITULO\" I"
+                                      "  JOIN \"ZELVA_FIN.TITULO_RECEBER\" T"
+                                      "    ON T.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_RECEBER"
+                                      "  JOIN \"ZELVA_VEN.PARAMETROS\" P ON P.CODIGO_EMPRESA = T.CODIGO_EMPRESA"
+                                      " WHERE I.SEQUENCIAL_TITULO_RECEBER = ?1"
+                                      "   AND I.CODIGO_INSTRUCAO = P.CODIGO_INSTRUCAO_CANCELAMENTO",
+                                      {argInteger(args, 0, nome)});
+        return QVariant(qint64(rows.front().front().toLongLong() > 0 ? 1 : 0));
+    });
+}
+
+// GERA_TITULO_COMPLEMENTAR(titulo, numero, conta_contabil, especie_cobranca,
+// banco, conta_corrente, vencimento, origem_processo, tipo_valor): converts
+// the title into a new one that charges its updated ('VT') or open ('VA')
+// amount on the accounts, kind of charge and due date given. The source is
+// settled by the conversion (a settlement row of origin 'CNV' for what was
+// open), so nothing stays open on it; the conversion's items name the
+// source as origin and the new title as destination, both of origin 'B'.
+// EXCLUI_TITULO_COMPLEMENTAR(titulo) undoes the title's conversion whole.
+void addTituloComplementar(PackageRegistry& registry)
+{
+    const QString gera = QString::fromLatin1(kPackage) + QStringLiteral(".GERA_TITULO_COMPLEMENTAR");
+    registry.add(gera, false, [gera](RoutineContext& context, const QVariantList& args) {
+        const qint64 origem = argInteger(args, 0, gera);
+        const double hoje = std::floor(context.state().clock());
+        const std::optional<Titulo> t = titulo(context, origem, hoje);
+        if (!t)
+            throw EDatabaseError(QStringLiteral("ORA-20102: %1: título %2 não encontrado").arg(gera).arg(origem));
+        if (!context.run("SELECT 1 FROM \"ZELVA_FIN.ITEM_CONVERSAO_RECEBER\" WHERE SEQUENCIAL_TITULO_ORIGEM = ?1"
+                         "   AND ORIGEM = 'B'", {origem}).empty())
+            throw EDatabaseError(QStringLiteral("ORA-20103: %1: o título %2 já foi convertido").arg(gera).arg(origem));
+        const qint64 emAberto = aberto(*t);
+        const qint64 valor = argText(args, 8) == QLatin1String("VT") && emAberto > 0
+                                 ? emAberto + multa(*t, hoje) + mora(*t, hoje) : emAberto;
+        if (valor <= 0)
+            throw EDatabaseError(QStringLiteral("ORA-20104: %1: o título %2 não tem valor a cobrar").arg(gera).arg(origem));
+        const qint64 novo = context.run("SELECT ora_nextval('ZELVA_FIN.SQ_TITULO_RECEBER')").front().front().toLongLong();
+        const qint64 conversao =
+            context.run("SELECT ora_nextval('ZELVA_FIN.SQ_CONVERSAO_TITULO_RECEBER')").front().front().toLongLong();
+        context.run("INSERT INTO \"ZELVA_FIN.TITULO_RECEBER\" (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
+                    "  CODIGO_EMPRESA_LOCAL, NUMERO_TITULO, SEQUENCIAL_ESPECIE_TITULO, CODIGO_CLIENTE,"
+                    "  CODIGO_CLIENTE_EMITENTE, CODIGO_CEDENTE, CODIGO_REPRESENTANTE, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO,"
+                    "  DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, MULTA, MORA_DIARIA, ORIGEM, MANUAL,"
+                    "  SITUACAO_APROVACAO, CODIGO_INDICE, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE, ID_ESPECIE_COBRANCA,"
+                    "  USUARIO_CRIACAO, DATA_CRIACAO, OBSERVACAO)"
+                    " SELECT ?2, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, ?3, SEQUENCIAL_ESPECIE_TITULO, CODIGO_CLIENTE,"
+                    "  CODIGO_CLIENTE_EMITENTE, CODIGO_CEDENTE, CODIGO_REPRESENTANTE, COALESCE(?4, CODIGO_EMPENHO),"
+                    "  CODIGO_OBJETO_CUSTO, ?9, ?8, ?8, ?10, MULTA, MORA_DIARIA, 'V', 0, 'A', CODIGO_INDICE, ?6, ?7, ?5,"
+                    "  ?11, ?12, OBSERVACAO"
+                    "  FROM \"ZELVA_FIN.TITULO_RECEBER\" WHERE SEQUENCIAL_TITULO_RECEBER = ?1",
+                    {origem, novo, argText(args, 1), args.value(2), args.value(3), args.value(4), args.value(5),
+                     args.value(6), hoje, reais(valor), context.state().user, context.state().clock()});
+        context.run("INSERT INTO \"ZELVA_FIN.CONVERSAO_TITULO_RECEBER\" (SEQUENCIAL_CONVERSAO, CODIGO_EMPRESA,"
+                    "  DATA_CONVERSAO, USUARIO, ORIGEM_PROCESSO, VALOR)"
+                    " SELECT ?1, CODIGO_EMPRESA, ?2, ?3, ?4, ?5 FROM \"ZELVA_FIN.TITULO_RECEBER\""
+                    "  WHERE SEQUENCIAL_TITULO_RECEBER = ?6",
+                    {conversao, context.state().clock(), context.state().user, argText(args, 7), reais(valor), origem});
+        for (const auto& [de, para] : {std::pair<QVariant, QVariant>{origem, QVariant()},
+                                       std::pair<QVariant, QVariant>{QVariant(), novo}})
+            context.run("INSERT INTO \"ZELVA_FIN.ITEM_CONVERSAO_RECEBER\" (ID_ITEM_CONVERSAO_RECEBER,"
+                        "  SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_ORIGEM, SEQUENCIAL_TITULO_DESTINO, ORIGEM, VALOR)"
+                        " VALUES (ora_nextval('ZELVA_FIN.SQ_ITEM_CONVERSAO_RECEBER'), ?1, ?2, ?3, 'B', ?4)",
+                        {conversao, de, para, reais(valor)});
+        if (emAberto > 0)
+            context.run("INSERT INTO \"ZELVA_FIN.RECEBIMENTO_FATURA\" (ID_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER,"
+                        "  DATA, VALOR_BRUTO, VALOR_LIQUIDO, ORIGEM_LANCAMENTO, FATURA, USUARIO)"
+                        " VALUES ((SELECT COALESCE(MAX(ID_RECEBIMENTO_FATURA), 0) + 1"
+                        "            FROM \"ZELVA_FIN.RECEBIMENTO_FATURA\"), ?1, ?2, ?3, ?3, 'CNV', ?4, ?5)",
+                        {origem, hoje, reais(emAberto), QString::number(conversao), context.state().user});
+        context.run("UPDATE \"ZELVA_FIN.TITULO_RECEBER\" SET DATA_BAIXA = ?2 WHERE SEQUENCIAL_TITULO_RECEBER = ?1",
+                    {origem, hoje});
+        return QVariant();
+    });
+
+    const QString exclui = QString::fromLatin1(kPackage) + QStringLiteral(".EXCLUI_TITULO_COMPLEMENTAR");
+    registry.add(exclui, false, [exclui](RoutineContext& context, const QVariantList& args) {
+        const qint64 origem = argInteger(args, 0, exclui);
+        const auto conversoes = context.run("SELECT SEQUENCIAL_CONVERSAO FROM \"ZELVA_FIN.ITEM_CONVERSAO_RECEBER\""
+                                            " WHERE SEQUENCIAL_TITULO_ORIGEM = ?1 AND ORIGEM = 'B'",
+                                            {origem});
+        for (const QVariantList& c : conversoes) {
+            const QVariant conversao = c.front();
+            context.run("DELETE FROM \"ZELVA_FIN.TITULO_RECEBER\" WHERE SEQUENCIAL_TITULO_RECEBER IN"
+                        " (SELECT SEQUENCIAL_TITULO_DESTINO FROM \"ZELVA_FIN.ITEM_CONVERSAO_RECEBER\""
+                        "   WHERE SEQUENCIAL_CONVERSAO = ?1)",
+                        {conversao});
+            context.run("DELETE FROM \"ZELVA_FIN.ITEM_CONVERSAO_RECEBER\" WHERE SEQUENCIAL_CONVERSAO = ?1", {conversao});
+            context.run("DELETE FROM \"ZELVA_FIN.CONVERSAO_TITULO_RECEBER\" WHERE SEQUENCIAL_CONVERSAO = ?1", {conversao});
+            context.run("DELETE FROM \"ZELVA_FIN.RECEBIMENTO_FATURA\" WHERE SEQUENCIAL_TITULO_RECEBER = ?1"
+                        "   AND ORIGEM_LANCAMENTO = 'CNV' AND FATURA = ?2",
+                        {origem, QString::number(conversao.toLongLong())});
+        }
+        if (!conversoes.empty())
+            context.run("UPDATE \"ZELVA_FIN.TITULO_RECEBER\" SET DATA_BAIXA = NULL WHERE SEQUENCIAL_TITULO_RECEBER = ?1",
+                        {origem});
         return QVariant();
     });
 }
@@ -210,6 +318,8 @@ void addPkgTituloReceber(PackageRegistry& registry)
     });
 
     addGeraNossoNumero(registry);
+    addRetiradaBanco(registry);
+    addTituloComplementar(registry);
 }
 
 const PackageRegistrar registrar(addPkgTituloReceber);
