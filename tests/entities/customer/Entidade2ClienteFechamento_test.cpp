@@ -10,12 +10,11 @@ namespace {
 // owner and sales-agent checks of the registration type.
 class FechamentoCliente : public ClienteTeste {
 protected:
-    // "Rede" asks for owners and agents; client type 14 needs no owner.
+    // "Rede" asks for owners and agents; client type 14 needs no owner (the
+    // demo's type 3 is an ordinary one).
     FechamentoCliente()
         : ClienteTeste(QStringLiteral("INSERT INTO ZELVA_FIN.TIPO_CLIENTE (SEQUENCIAL_TIPO_CLIENTE, CODIGO_TIPO_CLIENTE, DESCRICAO)"
-                                      " VALUES (1, 14, 'Produtor rural');"
-                                      "INSERT INTO ZELVA_FIN.TIPO_CLIENTE (SEQUENCIAL_TIPO_CLIENTE, CODIGO_TIPO_CLIENTE, DESCRICAO)"
-                                      " VALUES (2, 3, 'Revenda');"))
+                                      " VALUES (91, 14, 'Produtor rural');"))
     {
     }
 
@@ -45,16 +44,16 @@ TEST_F(FechamentoCliente, TheOwnerAndAgentChecksByRegistrationDateAndClientType)
     const struct {
         const char* caso;
         const char* cadastro;
-        int tipoCliente;  // SEQUENCIAL_TIPO_CLIENTE: 1 is code 14
+        int tipoCliente;  // SEQUENCIAL_TIPO_CLIENTE: 91 is code 14
         bool comAgente;
         const char* mensagem;  // nullptr: the form closes
     } casos[] = {
-        {"on the cut-off day", "05/01/2004 00:00", 2, false, nullptr},
-        {"before it", "31/12/2003 00:00", 2, false, nullptr},
-        {"the cut-off day, with a time", "05/01/2004 10:30", 2, false, "É necessário incluir o proprietário"},
-        {"a day later", "06/01/2004 00:00", 2, true, "É necessário incluir o proprietário"},
-        {"client type 14 without agent", "06/01/2004 00:00", 1, false, "É necessário incluir o Agente de Venda!"},
-        {"client type 14 with an agent", "06/01/2004 00:00", 1, true, nullptr},
+        {"on the cut-off day", "05/01/2004 00:00", 3, false, nullptr},
+        {"before it", "31/12/2003 00:00", 3, false, nullptr},
+        {"the cut-off day, with a time", "05/01/2004 10:30", 3, false, "É necessário incluir o proprietário"},
+        {"a day later", "06/01/2004 00:00", 3, true, "É necessário incluir o proprietário"},
+        {"client type 14 without agent", "06/01/2004 00:00", 91, false, "É necessário incluir o Agente de Venda!"},
+        {"client type 14 with an agent", "06/01/2004 00:00", 91, true, nullptr},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
