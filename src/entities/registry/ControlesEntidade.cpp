@@ -29,10 +29,15 @@ QToolButton* criaBotaoPesquisa(QWidget* parent, const char* name, const QString&
 
 TDBCheckBox* criaMarca(QWidget* parent, const char* name, TDataSource* source, const char* field, const QString& text)
 {
-    auto* c = criaCampo<TDBCheckBox>(parent, name, source, field);
+    // The values are set before the box is bound: a list already open shows
+    // its row at once, and must compare it with these, not the defaults.
+    auto* c = new TDBCheckBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
     c->setText(text);
     c->ValueChecked = QStringLiteral("1");
     c->ValueUnchecked = QStringLiteral("0");
+    c->SetDataSource(source);
+    c->SetDataField(QString::fromLatin1(field));
     return c;
 }
 

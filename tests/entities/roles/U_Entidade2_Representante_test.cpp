@@ -10,6 +10,7 @@
 #include "entities/roles/U_Entidade2_Representante_Adiciona_Cliente.h"
 #include "entities/roles/U_Entidade2_Representante_Detalhe_Especie_Cobranca.h"
 #include "entities/roles/U_Entidade2_Representante_Detalhe_Linha.h"
+#include "platform/ui/DataChoices.h"
 #include "entities/roles/U_Entidade2_Representante_Detalhe_Regiao.h"
 #include "entities/roles/U_Entidade2_Representante_Detalhe_Suplente.h"
 #include "frame/search/C_PesquisaGlobal.h"
@@ -78,6 +79,8 @@ TEST_F(Representante, ChangingOnlyTheDiscountOfALineIsSaved)
     ASSERT_TRUE(r.Q_Linha.Locate(QStringLiteral("CODIGO_LINHA"), {10}));
     responder.expectForm(QStringLiteral("F_Entidade2_Representante_Detalhe_Linha"), [&](QDialog& d) {
         auto& linha = static_cast<TF_Entidade2_Representante_Detalhe_Linha&>(d);
+        // The list is open before the dialog is made: the main line shows as such.
+        EXPECT_TRUE(linha.chkPrincipal->isChecked());
         linha.dbeCodigoExit();
         EXPECT_EQ(r.Q_Linha.FieldByName(QStringLiteral("DESCRICAO_LINHA")).AsString(), QStringLiteral("Bovinos"));
         r.Q_Linha.FieldByName(QStringLiteral("DESCONTO")).SetAsFloat(4.5);
