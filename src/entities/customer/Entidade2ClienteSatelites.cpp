@@ -9,7 +9,7 @@
 #include "entities/customer/AbasCliente.h"
 #include "entities/customer/ClienteRegras.h"
 #include "entities/customer/U_Entidade2_Cliente.h"
-#include "entities/customer/U_Entidade2_Cliente_Detalhe_Especie_Cobranca.h"
+#include "entities/customer/U_Entidade2_Cliente_Detalhe_EspCobranca.h"
 #include "entities/customer/U_Entidade2_Cliente_Detalhe_Historico_Ocorrencia.h"
 #include "entities/customer/U_Entidade2_Cliente_Grupo.h"
 #include "entities/customer/U_Entidade2_Cliente_Itens_Instrucao_Cobranca.h"

@@ -14,6 +14,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
+#include "entities/customer/DemonstracaoCliente.h"
+#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 
@@ -52,8 +54,7 @@ TF_Entidade2_Cliente_Grupo::TF_Entidade2_Cliente_Grupo(TF_Entidade2_Cliente& cli
     dbtGrupo = criaCampo<TDBText>(this, "dbtGrupo", g, "DESCRICAO_GRUPO");
     for (TDBEdit* e : {dbeFamilia, dbegrupo})
         e->setMaximumWidth(80);
-    auto* campos = new QFormLayout;
-    campos->setContentsMargins(12, 10, 12, 10);
+    auto* campos = criaCampos();
     campos->addRow(QStringLiteral("Família"), criaLinha({dbeFamilia, sbPesquisaFamilia, dbtFamilia}));
     campos->addRow(QStringLiteral("Grupo"), criaLinha({dbegrupo, sbPesquisaGrupo, dbtGrupo}));
     static_cast<QVBoxLayout*>(layout())->addLayout(campos);
@@ -186,3 +187,21 @@ void TF_Entidade2_Cliente_Grupo::fechamento(TCloseAction& Action)
 }
 
 }  // namespace zelva
+
+namespace {
+
+// Demo customer 1001's family and group, as "Modifica" opens them.
+class GrupoDemonstracao final : private zelva::ClienteDemonstracao, public zelva::TF_Entidade2_Cliente_Grupo {
+public:
+    GrupoDemonstracao() : TF_Entidade2_Cliente_Grupo(*cliente)
+    {
+        PreparaDetalhe(1001, 91, false, 912);
+        qryGrupoCliente.Edit();
+    }
+};
+
+}  // namespace
+
+ZELVA_SCREEN(TF_Entidade2_Cliente_Grupo,
+             {.caption = "Família/Grupo", .openedBy = "os botões da lista de famílias e grupos do cliente"},
+             [] { return std::make_unique<GrupoDemonstracao>(); })

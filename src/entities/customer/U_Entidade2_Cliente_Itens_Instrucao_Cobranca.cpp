@@ -11,6 +11,8 @@
 #include "frame/ScreenControls.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataControls.h"
+#include "entities/customer/DemonstracaoCliente.h"
+#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 
@@ -27,8 +29,7 @@ TF_Entidade2_Cliente_Itens_Instrucao_Cobranca::TF_Entidade2_Cliente_Itens_Instru
     DBText1 = criaCampo<TDBText>(this, "DBText1", i, "DESCRICAO");
     DBText1->setMinimumWidth(260);
     DBEdit4 = criaCampo<TDBEdit>(this, "DBEdit4", i, "COMPLEMENTO");
-    auto* campos = new QFormLayout;
-    campos->setContentsMargins(12, 10, 12, 10);
+    auto* campos = criaCampos();
     campos->addRow(QStringLiteral("Instrução"), criaLinha({DBEdit3, b_familia, DBText1}));
     campos->addRow(QStringLiteral("Complemento"), DBEdit4);
     static_cast<QVBoxLayout*>(layout())->addLayout(campos);
@@ -72,3 +73,23 @@ void TF_Entidade2_Cliente_Itens_Instrucao_Cobranca::DBEdit3Exit()
 }
 
 }  // namespace zelva
+
+namespace {
+
+// Demo customer 1001's first instruction, as "Modifica" opens it.
+class ItensInstrucaoCobrancaDemonstracao final : private zelva::ClienteDemonstracao, public zelva::TF_Entidade2_Cliente_Itens_Instrucao_Cobranca {
+public:
+    ItensInstrucaoCobrancaDemonstracao() : TF_Entidade2_Cliente_Itens_Instrucao_Cobranca(*cliente)
+    {
+        MainTable = &cliente->Q_Instrucao_Cliente;
+        MainTable->First();
+        MainTable->Edit();
+        FormShow();
+    }
+};
+
+}  // namespace
+
+ZELVA_SCREEN(TF_Entidade2_Cliente_Itens_Instrucao_Cobranca,
+             {.caption = "Itens das Instruções de Cobrança", .openedBy = "os botões da lista de instruções de cobrança do cliente"},
+             [] { return std::make_unique<ItensInstrucaoCobrancaDemonstracao>(); })

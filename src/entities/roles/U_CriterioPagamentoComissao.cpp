@@ -12,6 +12,8 @@
 #include "frame/search/C_PesquisaGlobal5.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataControls.h"
+#include "entities/roles/DemonstracaoRepresentante.h"
+#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 
@@ -64,8 +66,7 @@ TF_CriterioPagamentoComissao::TF_CriterioPagamentoComissao(TF_Entidade2_Represen
     codigo(dbeEmpresa, sbEmpresa, dbtEmpresa, "dbeEmpresa", "CODIGO_EMPRESA", "sbEmpresa", "dbtEmpresa", "EMPRESA");
     dbePercentual = criaCampo<TDBEdit>(this, "dbePercentual", c, "PERCENTUAL_PAGAMENTO");
     dbePercentual->setMaximumWidth(80);
-    auto* campos = new QFormLayout;
-    campos->setContentsMargins(12, 10, 12, 10);
+    auto* campos = criaCampos();
     campos->addRow(QStringLiteral("Espécie Título"), criaLinha({dbeEspecie, sbEspecie, dbtEspecie}));
     campos->addRow(QStringLiteral("% Pagamento"), criaLinha({dbePercentual}));
     campos->addRow(QStringLiteral("Entidade"), criaLinha({dbeEntidade, sbEntidade, dbtEntidade}));
@@ -127,3 +128,23 @@ void TF_CriterioPagamentoComissao::sbEmpresaClick()
 }
 
 }  // namespace zelva
+
+namespace {
+
+// The first commission criterion of demo agent 7101, as "&Modifica" opens it.
+class CriterioDemonstracao final : private zelva::RepresentanteDemonstracao, public zelva::TF_CriterioPagamentoComissao {
+public:
+    CriterioDemonstracao() : TF_CriterioPagamentoComissao(*representante)
+    {
+        MainTable = &representante->Q_PagamentoComissao;
+        MainTable->First();
+        MainTable->Edit();
+        FormShow();
+    }
+};
+
+}  // namespace
+
+ZELVA_SCREEN(TF_CriterioPagamentoComissao,
+             {.caption = "Critério Pagamento Comissão", .openedBy = "os botões da lista de critérios de comissão do agente"},
+             [] { return std::make_unique<CriterioDemonstracao>(); })

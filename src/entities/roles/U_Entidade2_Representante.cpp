@@ -10,7 +10,7 @@
 #include "entities/roles/DemonstracaoRepresentante.h"
 #include "entities/roles/U_CriterioPagamentoComissao.h"
 #include "entities/roles/U_Entidade2_Representante_Adiciona_Cliente.h"
-#include "entities/roles/U_Entidade2_Representante_Detalhe_Especie_Cobranca.h"
+#include "entities/roles/U_Entidade2_Representante_Detalhe_EspCobranca.h"
 #include "entities/roles/U_Entidade2_Representante_Detalhe_Linha.h"
 #include "entities/roles/U_Entidade2_Representante_Detalhe_Regiao.h"
 #include "entities/roles/U_Entidade2_Representante_Detalhe_Suplente.h"

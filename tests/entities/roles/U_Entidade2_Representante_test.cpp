@@ -8,7 +8,7 @@
 
 #include "entities/registry/DetalheFixture.h"
 #include "entities/roles/U_Entidade2_Representante_Adiciona_Cliente.h"
-#include "entities/roles/U_Entidade2_Representante_Detalhe_Especie_Cobranca.h"
+#include "entities/roles/U_Entidade2_Representante_Detalhe_EspCobranca.h"
 #include "entities/roles/U_Entidade2_Representante_Detalhe_Linha.h"
 #include "platform/ui/DataChoices.h"
 #include "entities/roles/U_Entidade2_Representante_Detalhe_Regiao.h"

@@ -1,4 +1,4 @@
-#include "entities/roles/U_Entidade2_Representante_Detalhe_Especie_Cobranca.h"
+#include "entities/roles/U_Entidade2_Representante_Detalhe_EspCobranca.h"
 
 #include <QFormLayout>
 #include <QToolButton>
@@ -30,8 +30,7 @@ TF_Entidade2_Representante_Detalhe_Especie_Cobranca::TF_Entidade2_Representante_
     dbtEspecie->setMinimumWidth(220);
     dbePedidoMinimo = criaCampo<TDBEdit>(this, "dbePedidoMinimo", e, "PEDIDO_MINIMO");
     dbePedidoMinimo->setMaximumWidth(120);
-    auto* campos = new QFormLayout;
-    campos->setContentsMargins(12, 10, 12, 10);
+    auto* campos = criaCampos();
     campos->addRow(QStringLiteral("Código"), criaLinha({dbeCodigo, sbEspecie, dbtEspecie}));
     campos->addRow(QStringLiteral("Pedido Mínimo"), criaLinha({dbePedidoMinimo}));
     static_cast<QVBoxLayout*>(layout())->addLayout(campos);

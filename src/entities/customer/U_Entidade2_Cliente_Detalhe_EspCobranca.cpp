@@ -1,4 +1,4 @@
-#include "entities/customer/U_Entidade2_Cliente_Detalhe_Especie_Cobranca.h"
+#include "entities/customer/U_Entidade2_Cliente_Detalhe_EspCobranca.h"
 
 #include <QFormLayout>
 #include <QToolButton>
@@ -12,6 +12,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
+#include "entities/customer/DemonstracaoCliente.h"
+#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 
@@ -29,8 +31,7 @@ TF_Entidade2_Cliente_Detalhe_Especie_Cobranca::TF_Entidade2_Cliente_Detalhe_Espe
     DBText1->setMinimumWidth(240);
     DBText2 = criaCampo<TDBText>(this, "DBText2", e, "TIPO_COBRANCA");
     chkPadrao = criaMarca(this, "chkPadrao", e, "PADRAO", QStringLiteral("Padrão"));
-    auto* campos = new QFormLayout;
-    campos->setContentsMargins(12, 10, 12, 10);
+    auto* campos = criaCampos();
     campos->addRow(QStringLiteral("Espécie"), criaLinha({DBEdit3, b_especie, DBText1}));
     campos->addRow(QStringLiteral("Tipo"), DBText2);
     campos->addRow(QString(), chkPadrao);
@@ -73,3 +74,23 @@ void TF_Entidade2_Cliente_Detalhe_Especie_Cobranca::DBEdit3Exit()
 }
 
 }  // namespace zelva
+
+namespace {
+
+// Demo customer 1001's first charge species, as "Modifica" opens it.
+class DetalheEspecieCobrancaDemonstracao final : private zelva::ClienteDemonstracao, public zelva::TF_Entidade2_Cliente_Detalhe_Especie_Cobranca {
+public:
+    DetalheEspecieCobrancaDemonstracao() : TF_Entidade2_Cliente_Detalhe_Especie_Cobranca(*cliente)
+    {
+        MainTable = &cliente->Q_Especie_Cobranca;
+        MainTable->First();
+        MainTable->Edit();
+        FormShow();
+    }
+};
+
+}  // namespace
+
+ZELVA_SCREEN(TF_Entidade2_Cliente_Detalhe_Especie_Cobranca,
+             {.caption = "Detalhes Espécie Cobrança ", .openedBy = "os botões da lista de espécies de cobrança do cliente"},
+             [] { return std::make_unique<DetalheEspecieCobrancaDemonstracao>(); })
