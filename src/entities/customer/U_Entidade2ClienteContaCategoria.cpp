@@ -60,9 +60,7 @@ TF_Entidade2ClienteContaCategoria::TF_Entidade2ClienteContaCategoria(TF_Entidade
     setWindowTitle(QStringLiteral("Conta Categoria"));
     setDesignSize(QSize(560, 200));
     TDataSource* fonte = &cliente.DS_CategoriaSaida;
-    auto* campos = new QFormLayout;
-    campos->setContentsMargins(12, 10, 12, 10);
-    campos->setHorizontalSpacing(10);
+    auto* campos = criaCampos();
     const auto linha = [&](const TCampoConta& c, TDBEdit*& edit, QToolButton*& botao, TDBText*& texto) {
         edit = criaCampo<TDBEdit>(this, c.edit, fonte, c.campo);
         edit->setMaximumWidth(110);

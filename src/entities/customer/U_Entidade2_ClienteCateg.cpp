@@ -37,8 +37,7 @@ TF_Entidade2_ClienteCateg::TF_Entidade2_ClienteCateg(TF_Entidade2_Cliente& clien
     codigo->addWidget(dbSequencialCateg);
     codigo->addWidget(psqCategoria);
     codigo->addWidget(dbLbDescricao, 1);
-    auto* campos = new QFormLayout;
-    campos->setContentsMargins(12, 10, 12, 10);
+    auto* campos = criaCampos();
     campos->addRow(QStringLiteral("Código"), codigo);
     campos->addRow(QString(), ckDefault);
     static_cast<QVBoxLayout*>(layout())->addLayout(campos);

@@ -9,7 +9,7 @@
 #include "entities/customer/U_Entidade2_Cliente.h"
 #include "entities/customer/VisitaCliente.h"
 #include "entities/registry/ControlesEntidade.h"
-#include "entities/registry/DemonstracaoEntidade.h"
+#include "entities/customer/DemonstracaoCliente.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
 #include "frame/search/C_PesquisaGlobal2.h"
@@ -310,15 +310,10 @@ void TF_Entidade2_Cliente_Agente::Grava()
 namespace {
 
 // The link of demo customer 1001 with agent 7101, as "Modifica" opens it.
-struct ClienteDemonstracao : private zelva::EntidadeDemonstracao {
-    std::unique_ptr<zelva::TF_Entidade2_Cliente> cliente = std::make_unique<zelva::TF_Entidade2_Cliente>();
-};
-
-class AgenteDemonstracao final : private ClienteDemonstracao, public zelva::TF_Entidade2_Cliente_Agente {
+class AgenteDemonstracao final : private zelva::ClienteDemonstracao, public zelva::TF_Entidade2_Cliente_Agente {
 public:
     AgenteDemonstracao() : TF_Entidade2_Cliente_Agente(*cliente)
     {
-        cliente->FormShow();
         cliente->PageControl1->setCurrentWidget(cliente->TbsCliente_Repres);
         MainTable = &cliente->Q_ClienteRepresentante;
         MainTable->Edit();

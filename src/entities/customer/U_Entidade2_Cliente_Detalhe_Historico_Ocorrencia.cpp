@@ -9,7 +9,7 @@
 
 #include "entities/customer/U_Entidade2_Cliente.h"
 #include "entities/registry/ControlesEntidade.h"
-#include "entities/registry/DemonstracaoEntidade.h"
+#include "entities/customer/DemonstracaoCliente.h"
 #include "frame/forms/GravacaoPropria.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/Application.h"
@@ -50,8 +50,7 @@ TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia::TF_Entidade2_Cliente_Detalhe_
     DBText1->setMinimumWidth(260);
     btnArquivo = new QPushButton(QStringLiteral("&Anexar Arquivo"), this);
     btnArquivo->setObjectName(QStringLiteral("btnArquivo"));
-    auto* campos = new QFormLayout;
-    campos->setContentsMargins(12, 10, 12, 10);
+    auto* campos = criaCampos();
     campos->addRow(QStringLiteral("Data"), DBEdit1);
     campos->addRow(rgTipoOcorrencia);
     campos->addRow(QStringLiteral("Motivo Ocorrência"), LkC_MotivoOcorrencia);
@@ -146,16 +145,11 @@ namespace {
 
 // The Serasa occurrence of demo customer 1001 with its file, as "Modifica"
 // opens it.
-struct ClienteDemonstracao : private zelva::EntidadeDemonstracao {
-    std::unique_ptr<zelva::TF_Entidade2_Cliente> cliente = std::make_unique<zelva::TF_Entidade2_Cliente>();
-};
-
-class OcorrenciaDemonstracao final : private ClienteDemonstracao,
+class OcorrenciaDemonstracao final : private zelva::ClienteDemonstracao,
                                      public zelva::TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia {
 public:
     OcorrenciaDemonstracao() : TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia(*cliente)
     {
-        cliente->FormShow();
         MainTable = &cliente->Q_Ocorrencia;
         MainTable->Locate(QStringLiteral("SEQUENCIAL_OCORRENCIA_CLIENTE"), {1});
         MainTable->Edit();

@@ -68,8 +68,7 @@ TF_Entidade2_Cliente_Local_Entrega::TF_Entidade2_Cliente_Local_Entrega(TF_Entida
     edtLatitude = campo(this, "edtLatitude", l, "LATITUDE");
     edtLongitude = campo(this, "edtLongitude", l, "LONGITUDE");
 
-    auto* campos = new QFormLayout;
-    campos->setContentsMargins(12, 10, 12, 10);
+    auto* campos = criaCampos();
     campos->addRow(QStringLiteral("CEP"), criaLinha({dbeCEP, sbPesquisaCEP}));
     campos->addRow(QStringLiteral("Endereço/Número"), criaLinha({dbeEndereco, DBENUMERO}, false));
     campos->addRow(QStringLiteral("Bairro"), dbeBairro);

@@ -41,8 +41,7 @@ TF_Tipo_Tabela_Detalhe::TF_Tipo_Tabela_Detalhe(TF_Tipo_Tabela& lista, QWidget* p
     setObjectName(QStringLiteral("F_Tipo_Tabela_Detalhe"));
     setWindowTitle(QStringLiteral("Detalhes Tipo Tabela"));
     DBText1->setMinimumWidth(80);
-    auto* campos = new QFormLayout;
-    campos->setContentsMargins(12, 10, 12, 10);
+    auto* campos = criaCampos();
     campos->addRow(QStringLiteral("Código"), DBText1);
     campos->addRow(QStringLiteral("Descrição"), DBEdit1);
     campos->addRow(QString(), DBCheckBox1);

@@ -1,3 +1,4 @@
+#include <QFormLayout>
 #include "entities/registry/ControlesEntidade.h"
 
 #include <QHBoxLayout>
@@ -39,6 +40,14 @@ TDBCheckBox* criaMarca(QWidget* parent, const char* name, TDataSource* source, c
     c->SetDataSource(source);
     c->SetDataField(QString::fromLatin1(field));
     return c;
+}
+
+QFormLayout* criaCampos()
+{
+    auto* campos = new QFormLayout;
+    campos->setContentsMargins(12, 10, 12, 10);
+    campos->setHorizontalSpacing(10);
+    return campos;
 }
 
 QHBoxLayout* criaLinha(std::initializer_list<QWidget*> widgets, bool estica)

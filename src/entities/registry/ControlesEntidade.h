@@ -13,6 +13,8 @@ class QTabWidget;
 class QToolButton;
 class QWidget;
 
+class QFormLayout;
+
 namespace zelva {
 
 // A data-aware control of the registry's forms, named and bound to its
@@ -31,6 +33,9 @@ class TDBCheckBox;
 class TDBGrid;
 
 QLabel* criaRotulo(QWidget* parent, const char* name, const QString& text);
+// The captions and fields of a dialog, one row each, the captions clear of
+// their fields.
+QFormLayout* criaCampos();
 // The "..." button beside a code that opens its search.
 QToolButton* criaBotaoPesquisa(QWidget* parent, const char* name, const QString& hint);
 // A check box on a 1/0 column.

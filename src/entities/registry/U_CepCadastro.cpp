@@ -155,8 +155,7 @@ TF_CepCadastroDetalhe::TF_CepCadastroDetalhe(TF_CepCadastro& lista, QWidget* par
     AtalhoPesquisa(DBEdit3, b_cep);
     ConnectHandler(b_cep, &QToolButton::clicked, this, [this] { b_cepClick(); });
 
-    auto* campos = new QFormLayout;
-    campos->setContentsMargins(12, 10, 12, 10);
+    auto* campos = criaCampos();
     campos->addRow(QStringLiteral("Cep"), DBEdit1);
     campos->addRow(QStringLiteral("Logradouro"), DBEdit2);
     auto* cidade = new QHBoxLayout;

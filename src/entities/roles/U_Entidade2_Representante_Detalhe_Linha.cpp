@@ -35,8 +35,7 @@ TF_Entidade2_Representante_Detalhe_Linha::TF_Entidade2_Representante_Detalhe_Lin
     for (TDBEdit* e : {dbeDesconto, dbeAcrescimo})
         e->setMaximumWidth(80);
     chkPrincipal = criaMarca(this, "chkPrincipal", l, "PRINCIPAL", QStringLiteral("Principal"));
-    auto* campos = new QFormLayout;
-    campos->setContentsMargins(12, 10, 12, 10);
+    auto* campos = criaCampos();
     campos->addRow(QStringLiteral("Código"), criaLinha({dbeCodigo, sbLinha, dbtLinha}));
     campos->addRow(QStringLiteral("Desconto"), criaLinha({dbeDesconto, new QLabel(QStringLiteral("%"), this)}));
     campos->addRow(QStringLiteral("Acréscimo"), criaLinha({dbeAcrescimo, new QLabel(QStringLiteral("%"), this)}));

@@ -38,8 +38,7 @@ TF_Entidade2_Representante_Detalhe_Regiao::TF_Entidade2_Representante_Detalhe_Re
     dbtRegiao = criaCampo<TDBText>(this, "dbtRegiao", r, "NOME_REGIAO");
     for (TDBEdit* e : {dbeSetor, dbeRegiao})
         e->setMaximumWidth(80);
-    auto* campos = new QFormLayout;
-    campos->setContentsMargins(12, 10, 12, 10);
+    auto* campos = criaCampos();
     campos->addRow(QStringLiteral("Setor"), criaLinha({dbeSetor, sbSetor, dbtSetor}));
     campos->addRow(QStringLiteral("Região"), criaLinha({dbeRegiao, sbRegiao, dbtRegiao}));
     static_cast<QVBoxLayout*>(layout())->addLayout(campos);

@@ -41,8 +41,7 @@ TF_Entidade2_Representante_Detalhe_Suplente::TF_Entidade2_Representante_Detalhe_
     dbtEmail = criaCampo<TDBText>(this, "dbtEmail", s, "E_MAIL");
     dbeDataInicial = criaCampo<TDBDateEdit>(this, "dbeDataInicial", s, "DATA_INICIAL");
     dbeDataFinal = criaCampo<TDBDateEdit>(this, "dbeDataFinal", s, "DATA_FINAL");
-    auto* campos = new QFormLayout;
-    campos->setContentsMargins(12, 10, 12, 10);
+    auto* campos = criaCampos();
     campos->addRow(QStringLiteral("Suplente"), criaLinha({dbeSuplente, sbSuplente, dbtNome}));
     campos->addRow(QStringLiteral("Telefone"), dbtFone);
     campos->addRow(QStringLiteral("Celular"), dbtCelular);
