@@ -24,6 +24,7 @@
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 
+#include "BoletoPdfFloor.h"
 #include "DemoDatabase.h"
 #include "RatioReporter.h"
 
@@ -151,22 +152,7 @@ void BM_RenderizacaoFloor(benchmark::State& state)
         (void)form.GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, Date(), QString(), true, false, false);
         b.modelo = form.zbBoleto;
     }
-    for (auto _ : state) {
-        QStringList arquivos;
-        QStringList instrucoes;
-        for (int i = 0; i < kTitulos; ++i) {
-            TzbTitulo boleto = b.modelo;
-            boleto.NossoNumero = QString::number(i + 1);
-            arquivos << GerarPDF(boleto, QStringLiteral("X"), QStringLiteral("M"), instrucoes);
-        }
-        const QString juntado = b.pdfs.filePath(QStringLiteral("Merge-floor.pdf"));
-        MergePdfFiles(arquivos, juntado);
-        state.PauseTiming();
-        for (const QString& a : arquivos)
-            DescartaBoletoPDF(a);
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(juntado);
-    }
+    RenderizaEJuntaBoletos(state, b.modelo, kTitulos, b.pdfs);
 }
 
 }  // namespace
