@@ -126,6 +126,7 @@ void TF_Entidade2_Cliente::montaDadosPessoais()
     DBGrid10 = grade(proprietarios, "DBGrid10", &DS_Entidade2_Proprietario,
                      {{"NOME", "Nome", 260}, {"CPF", "CPF/CNPJ", 120}, {"PERCENTUAL", "Percentual", 90}});
     DBGrid10->setMaximumHeight(110);
+    DBGrid10->setMinimumWidth(520);
     B_ADICIONA2 = botaoLista(proprietarios, "B_ADICIONA2", QStringLiteral("Adiciona"));
     B_MODIFICA2 = botaoLista(proprietarios, "B_MODIFICA2", QStringLiteral("Modifica"));
     B_EXCLUI2 = botaoLista(proprietarios, "B_EXCLUI2", QStringLiteral("Exclui"));

@@ -120,6 +120,9 @@ class DocumentoCreditoDemonstracao final : private zelva::ClienteDemonstracao,
 public:
     DocumentoCreditoDemonstracao() : TF_Entidade2_Cliente_Documento_Credito(*cliente)
     {
+        // The list is open on the form only where credit limits are approved.
+        zelva::ReabreQuery(cliente->Q_Documentacao, {{QStringLiteral("CODIGO_CLIENTE"),
+                                           cliente->qryCliente.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value()}});
         MainTable = &cliente->Q_Documentacao;
         MainTable->Insert();
         MainTable->FieldByName(QStringLiteral("ID_TIPO_CADASTRO_DOCUMENTO")).SetAsInteger(3);

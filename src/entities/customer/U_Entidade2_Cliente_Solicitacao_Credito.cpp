@@ -129,6 +129,9 @@ class SolicitacaoCreditoDemonstracao final : private zelva::ClienteDemonstracao,
 public:
     SolicitacaoCreditoDemonstracao() : TF_Entidade2_Cliente_Solicitacao_Credito(*cliente)
     {
+        // The list is open on the form only where credit limits are approved.
+        zelva::ReabreQuery(cliente->Q_Limite, {{QStringLiteral("CODIGO_CLIENTE"),
+                                           cliente->qryCliente.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value()}});
         MainTable = &cliente->Q_Limite;
         MainTable->First();
         MainTable->Edit();
