@@ -120,9 +120,9 @@ void TF_Entidade2_Cliente::montaCredito()
     auto* limite = criaLinha({new QLabel(QStringLiteral("Limite Crédito"), p), dbtLimiteVigencia,
                               new QLabel(QStringLiteral("(Em vigência)"), p)});
     dbgLimite = grade(p, "dbgLimite", &DS_Limite,
-                      {{"DATA", "Data Solicitação", 120}, {"USUARIO", "Usuário", 80}, {"DESCRICAO", "St Solicitada", 120},
+                      {{"DATA", "Data Solicitação", 140}, {"USUARIO", "Usuário", 80}, {"DESCRICAO", "St Solicitada", 120},
                        {"VALOR_SOLICITADO", "Vlr Solicitado", 100}, {"VALOR_APROVADO", "Vlr Aprovado", 100},
-                       {"DATA_SITUACAO", "Data Situação", 120}, {"DESCRICAO_SITUACAO_LIMITE", "Situação", 90},
+                       {"DATA_SITUACAO", "Data Situação", 140}, {"DESCRICAO_SITUACAO_LIMITE", "Situação", 90},
                        {"MOTIVO", "Motivo", 180}, {"OBSERVACAO", "Observação", 200}});
     b_adiciona_solicitacao = botaoLista(p, "b_adiciona_solicitacao", QStringLiteral("Adiciona"));
     b_modifica_solicitacao = botaoLista(p, "b_modifica_solicitacao", QStringLiteral("Modifica"));
@@ -132,7 +132,7 @@ void TF_Entidade2_Cliente::montaCredito()
     documentacao->setObjectName(QStringLiteral("gbDocumentacao"));
     dbgDocumentacao = grade(documentacao, "dbgDocumentacao", &DS_Documentacao,
                             {{"ID_TIPO_CADASTRO_DOCUMENTO", "Código", 60}, {"DESCRICAO", "Documento", 260},
-                             {"DATA_VENCIMENTO", "Vencimento", 120}, {"DATA_ENTREGA", "Data Entrega", 120},
+                             {"DATA_VENCIMENTO", "Vencimento", 140}, {"DATA_ENTREGA", "Data Entrega", 140},
                              {"USUARIO", "Usuário", 90}});
     b_Adiciona_Documento = botaoLista(documentacao, "b_Adiciona_Documento", QStringLiteral("Adiciona"));
     b_Exclui_Documento = botaoLista(documentacao, "b_Exclui_Documento", QStringLiteral("Exclui"));
