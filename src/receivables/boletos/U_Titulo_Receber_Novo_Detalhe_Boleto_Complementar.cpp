@@ -402,6 +402,7 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza::TF_Titulo_Receber_Novo_Detalhe_
         mostraBotao(b, false);
     auto* campos = new QFormLayout;
     campos->setContentsMargins(8, 8, 8, 8);
+    campos->setHorizontalSpacing(12);
     const std::pair<const char*, const char*> rotulos[] = {
         {"Chave", "SEQUENCIAL_TITULO_RECEBER"}, {"Local", "RAZAO_SOCIAL_EMPRESA_ORIGEM"},
         {"Empresa", "RAZAO_SOCIAL_EMPRESA"}, {"Espécie", "DESCRICAO_ESPECIE_TITULO"},
@@ -479,7 +480,7 @@ public:
 }  // namespace
 
 ZELVA_SCREEN(TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar,
-             {.caption = "Título a Receber Detalhe - Boleto Complementar",
+             {.caption = "Título a Receber Detalhe - Boleto Substituto",
               .openedBy = "os botões \"Complementar\" e \"Substituir\" da aba \"Boleto\" do título a receber"},
              [] { return std::make_unique<ComplementarDemonstracao>(); })
 
