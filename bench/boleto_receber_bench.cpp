@@ -36,8 +36,9 @@ namespace {
 constexpr int kTitulos = 1000;
 constexpr int kPrimeiro = 300001;
 
-// Title 8201 of the demo copied kTitulos times, its company sending no
-// e-mails, the demo's other titles settled away from the list.
+// Title 8201 of the demo copied kTitulos times, made by the bench's own
+// user (whom the list shows only the titles it made), its company sending
+// no e-mails, the demo's other titles settled away from the list.
 QString titulosCopiados()
 {
     QString script = QStringLiteral("UPDATE ZELVA_FIN.PARAMETROS SET ENVIAR_EMAIL_BOLETO = 0;\n"
@@ -53,7 +54,7 @@ QString titulosCopiados()
                       "SELECT %1, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, 'R%1-1', SEQUENCIAL_ESPECIE_TITULO, CODIGO_CLIENTE,\n"
                       "       CODIGO_REPRESENTANTE, CODIGO_EMPENHO, DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO,\n"
                       "       VALOR + %2, MULTA, MORA_DIARIA, ORIGEM, MANUAL, SITUACAO_APROVACAO, CODIGO_INDICE, CODIGO_BANCO,\n"
-                      "       SEQUENCIAL_CONTA_CORRENTE, ID_ESPECIE_COBRANCA, USUARIO_CRIACAO, DATA_CRIACAO\n"
+                      "       SEQUENCIAL_CONTA_CORRENTE, ID_ESPECIE_COBRANCA, USER, DATA_CRIACAO\n"
                       "  FROM ZELVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8201;\n")
                       .arg(kPrimeiro + i)
                       .arg(i % 100);

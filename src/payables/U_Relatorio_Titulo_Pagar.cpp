@@ -22,21 +22,6 @@ constexpr int kLinhaEmpresa = 22;
 constexpr int kLinhaColunas = 42;
 const QString kMascaraValor = QStringLiteral("###,###,##0.00");
 
-// One filter mark: a box with a cross when checked, then its caption.
-TQRLabel& marca(TQRBand& band, const QString& nome, const QString& caption, int left)
-{
-    TQRShape& caixa = band.Add<TQRShape>(nome + QStringLiteral("Caixa"));
-    caixa.Shape = qrsRectangle;
-    caixa.Left = left;
-    caixa.Top = kLinhaFiltros + 2;
-    caixa.Width = 10;
-    caixa.Height = 10;
-    TQRLabel& x = RotuloRelatorio(band, nome, QStringLiteral("X"), left, kLinhaFiltros, 10, taCenter);
-    RotuloRelatorio(band, nome + QStringLiteral("Rotulo"), caption, left + 14, kLinhaFiltros, 70, taLeftJustify,
-                    ReportFont(7));
-    return x;
-}
-
 constexpr ColunaRelatorio kColunas[] = {
     {"Emp.", "CODIGO_EMPRESA", 0, 28, taRightJustify},
     {"Chave", "SEQUENCIAL_TITULO_PAGAR", 30, 36, taRightJustify},
@@ -50,16 +35,6 @@ constexpr ColunaRelatorio kColunas[] = {
     {"Vr. Atualizado", "VALOR_ATUALIZADO", 574, 76, taRightJustify},
     {"Vr.Pago", "VALOR_PAGO", 654, 64, taRightJustify},
 };
-// A field missing from the list raises as printing it would.
-int indiceCampo(TQuery& query, const QString& nome)
-{
-    for (int i = 0; i < query.FieldCount(); ++i)
-        if (query.Fields(i).FieldName().compare(nome, Qt::CaseInsensitive) == 0)
-            return i;
-    static_cast<void>(query.FieldByName(nome));  // raises EDatabaseError
-    return -1;
-}
-
 // The four summed columns, from the eighth.
 constexpr int kPrimeiroValor = 7;
 
@@ -77,10 +52,14 @@ TF_Relatorio_Titulo_Pagar::TF_Relatorio_Titulo_Pagar(TQuery& titulos, QObject* o
       QRBandCabecalho(AddBand(rbColumnHeader, 62, QStringLiteral("QRBandCabecalho"))),
       QRBandDetalhe(AddBand(rbDetail, 15, QStringLiteral("QRBandDetalhe"))),
       QRBandTotal(AddBand(rbSummary, 24, QStringLiteral("QRBandTotal"))),
-      MarcaAbertos(marca(QRBandCabecalho, QStringLiteral("MarcaAbertos"), QStringLiteral("Abertos"), 0)),
-      MarcaLiquidados(marca(QRBandCabecalho, QStringLiteral("MarcaLiquidados"), QStringLiteral("Liquidados"), 90)),
-      MarcaVencidos(marca(QRBandCabecalho, QStringLiteral("MarcaVencidos"), QStringLiteral("Vencidos"), 180)),
-      MarcaPagFor(marca(QRBandCabecalho, QStringLiteral("MarcaPagFor"), QStringLiteral("PagFor"), 270)),
+      MarcaAbertos(MarcaFiltroRelatorio(QRBandCabecalho, QStringLiteral("MarcaAbertos"), QStringLiteral("Abertos"), 0,
+                                        kLinhaFiltros)),
+      MarcaLiquidados(MarcaFiltroRelatorio(QRBandCabecalho, QStringLiteral("MarcaLiquidados"), QStringLiteral("Liquidados"),
+                                           90, kLinhaFiltros)),
+      MarcaVencidos(MarcaFiltroRelatorio(QRBandCabecalho, QStringLiteral("MarcaVencidos"), QStringLiteral("Vencidos"), 180,
+                                         kLinhaFiltros)),
+      MarcaPagFor(MarcaFiltroRelatorio(QRBandCabecalho, QStringLiteral("MarcaPagFor"), QStringLiteral("PagFor"), 270,
+                                       kLinhaFiltros)),
       TxEmpresa(RotuloRelatorio(QRBandCabecalho, QStringLiteral("TxEmpresa"), QString(), 52, kLinhaEmpresa, 660,
                                 taLeftJustify, ReportFont(7))),
       TotalOriginal(total(QRBandTotal, QStringLiteral("TotalOriginal"), 0)),
@@ -130,17 +109,10 @@ void TF_Relatorio_Titulo_Pagar::ppRelatorioBeforePrint()
 {
     LbUsuario.Caption = QStringLiteral("Usuário: ") + PegaUsuario();
     TQRLabel* totais[] = {&TotalOriginal, &TotalAberto, &TotalAtualizado, &TotalPago};
-    for (int i = 0; i < 4; ++i) {
-        const int indice = indiceCampo(m_titulos, QString::fromLatin1(kColunas[kPrimeiroValor + i].campo));
-        Currency soma;
-        const int linhas = m_titulos.RecordCount();
-        for (int linha = 0; linha < linhas; ++linha) {
-            const QVariant valor = m_titulos.RowValue(linha, indice);
-            if (valor.isValid() && !valor.isNull())
-                soma += Currency::fromDouble(valor.toDouble());
-        }
-        totais[i]->Caption = FormatNumberMask(soma, kMascaraValor);
-    }
+    for (int i = 0; i < 4; ++i)
+        totais[i]->Caption =
+            FormatNumberMask(SomaCampoRelatorio(m_titulos, QString::fromLatin1(kColunas[kPrimeiroValor + i].campo)),
+                             kMascaraValor);
 }
 
 }  // namespace zelva

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QHelpEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "frame/DatabaseRoutines.h"
@@ -35,6 +38,8 @@
 #include "platform/ui/QueryModel.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "receivables/RelatorioTituloReceber.h"
+#include "receivables/U_Relatorio_Titulo_Receber.h"
+#include "receivables/U_Titulo_Receber_Inconsistencias.h"
 #include "receivables/TituloReceberSql.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/boletos/BoletoTituloRegras.h"
@@ -71,6 +76,44 @@ public:
         caixa.rect = QRect(option.rect.center() - indicador.center() + indicador.topLeft(), indicador.size());
         style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &caixa, painter, widget);
     }
+};
+
+// The "Gerado" cells: the text, and a button at the right of a title whose
+// boleto runs logged problems; the list opens them on a click there.
+class GeradoInconsistencias final : public QStyledItemDelegate {
+public:
+    GeradoInconsistencias(QObject* parent, std::function<bool(int row)> temBotao)
+        : QStyledItemDelegate(parent), m_temBotao(std::move(temBotao))
+    {
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (!m_temBotao(index.row()))
+            return;
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        QStyleOptionButton botao;
+        botao.state = QStyle::State_Enabled | QStyle::State_Raised;
+        botao.rect = QRect(option.rect.right() - option.rect.height() + 1, option.rect.top(), option.rect.height(),
+                           option.rect.height());
+        botao.text = QStringLiteral("...");
+        style->drawControl(QStyle::CE_PushButton, &botao, painter, widget);
+    }
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (event->type() == QEvent::ToolTip && m_temBotao(index.row())) {
+            QToolTip::showText(event->globalPos(), QStringLiteral("Visualizar as inconsistências"), view);
+            return true;
+        }
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    }
+
+private:
+    std::function<bool(int row)> m_temBotao;
 };
 
 int indiceCampo(TQuery& q, const char* nome)
@@ -374,9 +417,12 @@ void TF_Titulo_Receber_Novo::montaGrade()
         if (c.valor)
             coluna.DisplayFormat = dinheiro;
     }
-    for (int i = 0; i < v.ColumnCount(); ++i)
+    for (int i = 0; i < v.ColumnCount(); ++i) {
         if (v.Columns(i).BoundFieldName() == QLatin1String("CHECK"))
             v.setItemDelegateForColumn(i, new MarcaGerar(&v));
+        if (v.Columns(i).BoundFieldName() == QLatin1String("GERADO"))
+            v.setItemDelegateForColumn(i, new GeradoInconsistencias(&v, [this](int row) { return TemInconsistencias(row); }));
+    }
     v.Model()->RowTextColor = [this](TQuery& q, int row) {
         if (m_campoBaixa < 0 || m_campoVencimento < 0)
             return QColor();
@@ -387,8 +433,11 @@ void TF_Titulo_Receber_Novo::montaGrade()
     };
     v.OnDblClick = [this] { B_Altera->click(); };
     connect(&v, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
-        if (m_campoCheck >= 0 && view_TituloReceber->Model()->fieldIndex(i.column()) == m_campoCheck)
+        const int campo = view_TituloReceber->Model()->fieldIndex(i.column());
+        if (m_campoCheck >= 0 && campo == m_campoCheck)
             RunGuarded([this, i] { MarcaLinha(i.row()); });
+        else if (campo >= 0 && campo == indiceCampo(Q_Titulo_Receber, "GERADO"))
+            RunGuarded([this, i] { MostraInconsistencias(i.row()); });
     });
     layout()->addWidget(&v);
 
@@ -730,6 +779,42 @@ void TF_Titulo_Receber_Novo::b_BoletoClick()
         boletos::TF_Rel_DivergenciaHomologacao relatorio;
         relatorio.Pr_ImprimeDivergenciaHomologacao();
     }
+}
+
+bool TF_Titulo_Receber_Novo::TemInconsistencias(int row)
+{
+    if (!Q_Titulo_Receber.Active() || row < 0 || row >= Q_Titulo_Receber.RecordCount())
+        return false;
+    const int gerado = indiceCampo(Q_Titulo_Receber, "GERADO");
+    const int qtde = indiceCampo(Q_Titulo_Receber, "QTDE_INCONSISTENCIAS");
+    return gerado >= 0 && qtde >= 0 && Q_Titulo_Receber.RowText(row, gerado) == QStringLiteral("Não")
+           && Q_Titulo_Receber.RowValue(row, qtde).toInt() > 0;
+}
+
+void TF_Titulo_Receber_Novo::MostraInconsistencias(int row)
+{
+    if (!TemInconsistencias(row))
+        return;
+    Q_Titulo_Receber.SetRecNo(row + 1);
+    TF_Titulo_Receber_Inconsistencias inconsistencias(this);
+    ShowModal(inconsistencias);
+}
+
+void TF_Titulo_Receber_Novo::B_PrintClick()
+{
+    TF_Relatorio_Titulo_Receber relatorio(Q_Titulo_Receber);
+    relatorio.MarcaFiltros(CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked());
+    relatorio.Empresa(DBLookupComboBox1->currentText());
+    // Printing walks the rows: the grid does not follow it, and its controls
+    // are back on however the viewer ends.
+    Q_Titulo_Receber.DisableControls();
+    const auto controles = qScopeGuard([this] { Q_Titulo_Receber.EnableControls(); });
+    // A grid sorted by the user prints in that order.
+    if (!OrdenacaoCxGrid.isEmpty() && Q_Titulo_Receber.Active()) {
+        Q_Titulo_Receber.Close();
+        Q_Titulo_Receber.Open();
+    }
+    relatorio.Preview();
 }
 
 void TF_Titulo_Receber_Novo::b_exportarClick()

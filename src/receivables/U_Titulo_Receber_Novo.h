@@ -85,6 +85,8 @@ public:
     void B_NovoClick() override;
     void B_AlteraClick() override;
     void B_ExcluiClick() override;
+    // The listing of the list's rows, previewed.
+    void B_PrintClick() override;
     void b_BoletoClick();
     void b_exportarClick();
     void b_reaberturaClick();
@@ -98,6 +100,11 @@ public:
     // "Gerar" of the row (0-based) ticked or cleared, and posted as a mark.
     void MarcaLinha(int row);
     void MarcaTodos(int marca);
+    // Whether the row (0-based) shows "Não" with logged boleto problems,
+    // and so the button of its "Gerado" cell.
+    [[nodiscard]] bool TemInconsistencias(int row);
+    // The problems of the row's title, modally, when it has the button.
+    void MostraInconsistencias(int row);
     void InverteMarcacao();
 
     void Q_Titulo_ReceberBeforeOpen(TQuery& DataSet);

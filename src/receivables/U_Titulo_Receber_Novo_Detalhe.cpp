@@ -114,13 +114,18 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
       Q_ContaContabil(QStringLiteral("Data_Base")),
       Q_Indices(QStringLiteral("Data_Base")),
       DS_Indices(&Q_Indices),
-      DS_TituloReceberBoleto(&qryTituloReceberBoleto)
+      DS_TituloReceberBoleto(&qryTituloReceberBoleto),
+      Ds_Comentario(&Q_Comentario),
+      DS_OrigemSerasa(&Q_OrigemSerasa),
+      DS_BoletoSerasa(&Q_BoletoSerasa)
 {
     setObjectName(QStringLiteral("F_Titulo_Receber_Novo_Detalhe"));
     setWindowTitle(QStringLiteral("Detalhes do Título a Receber"));
     setDesignSize(QSize(1040, 700));
     defineConsultas();
     defineConsultasBoleto();
+    defineConsultasComentario();
+    defineConsultasSerasa();
     b_parcela = criaBotao(ToolBar1, "b_parcela", QStringLiteral("G&erar Parcelas"), QStringLiteral("Gera as parcelas do Título"),
                           QSize(96, 26), B_Sair);
     B_EnviarAprovacao = criaBotao(ToolBar1, "B_EnviarAprovacao", kEnviar, QStringLiteral("Enviar para Aprovação"),
@@ -134,10 +139,10 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     TabSheet4 = montaNegociacao();
     TabSheet2 = montaHistorico();
     TabConversao = paginaVazia("TabConversao", QStringLiteral("As conversões do título são vistas pela tela de conversão."));
-    TabSerasa = paginaVazia("TabSerasa", QStringLiteral("Os dados do Serasa/PEFIN são vistos pela tela de boletos."));
+    TabSerasa = montaSerasa();
     TabSheet7 = montaLucrosPerdas();
     TabSheet3 = montaObservacoes();
-    TabSheet6 = paginaVazia("TabSheet6", QStringLiteral("Os comentários de cobrança são vistos pela tela de acompanhamento."));
+    TabSheet6 = montaComentarios();
     TabSheet8 = paginaVazia("TabSheet8", QStringLiteral("As comissões do título são vistas pela tela de comissões."));
     TabSheet9 = paginaVazia("TabSheet9", QStringLiteral("Os cancelamentos de baixa são vistos pela tela de baixas."));
     const std::pair<QWidget*, const char*> abas[] = {
@@ -1063,6 +1068,10 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change()
 {
     if (!Lista.Q_Titulo_Receber.Active() || Lista.Q_Titulo_Receber.IsEmpty())
         return;
+    if (PageControl1->currentWidget() == TabSheet6)
+        ReabreComentarios(campo("CHAVE").Value());
+    if (PageControl1->currentWidget() == TabSerasa)
+        ReabreSerasa(campo("CHAVE").Value());
     if (PageControl1->currentWidget() == TabSheet4)
         if (auto* retornado = TabSheet4->findChild<QCheckBox*>(QStringLiteral("dbckbTitRetornaCartCobranca")))
             retornado->setChecked(campo("RETORNADO_CARTEIRA_COBRANC").AsInteger() == 1);

@@ -28,6 +28,7 @@ class TDBLookupComboBox;
 class TDBMemo;
 class TDBRadioGroup;
 class TDBText;
+class TF_Acompanhamento_Titulo_Receber;
 class TF_DevolucaoMercadoriaAssistente;
 class TF_GerarParcelasContasReceber;
 class TF_Titulo_Receber_Novo;
@@ -222,6 +223,29 @@ public:
     TQuery Q_RetiradaBanco;
     TQuery Q_ParametrosVenda;
 
+    // "Comentários": the title's follow-up notes, newest first, written by
+    // the follow-up form; QParametroVenda says who may delete them.
+    TQuery Q_Comentario;
+    TUpdateSQL Upd_Comentario;
+    TDataSource Ds_Comentario;
+    TQuery QParametroVenda;
+    TDBGrid* DBGrid4 = nullptr;
+    QToolButton* b_add_adiciona = nullptr;
+    QToolButton* b_Mod_Comentario = nullptr;
+    QToolButton* b_Del_comentario = nullptr;
+    TF_Acompanhamento_Titulo_Receber* F_Acompanhamento_Titulo_Receber = nullptr;
+
+    // "Serasa/PEFIN": the titles of the title's PEFIN item and the item's
+    // boleto, with the button that issues and shows it.
+    TQuery Q_OrigemSerasa;
+    TDataSource DS_OrigemSerasa;
+    TQuery Q_BoletoSerasa;
+    TUpdateSQL Upd_BoletoSerasa;
+    TDataSource DS_BoletoSerasa;
+    TDBGrid* grdOrigemSerasa = nullptr;
+    TDBGrid* grdBoletoSerasa = nullptr;
+    QToolButton* btnVisualizaBoletoSerasa = nullptr;
+
     void btnVisualizaBoletoClick();
     void btnNovoBoletoClick();
     void btnEnviaClick();
@@ -234,6 +258,17 @@ public:
     // "Visualiza" and "Envia".
     void VerificaAutorizacaoSupplier();
     void ReabreBoletos();
+    // The boleto of the title's PEFIN item, made on a temporary title the
+    // database creates and removed again once the item keeps the boleto.
+    void btnVisualizaBoletoSerasaClick();
+    void ReabreSerasa(const QVariant& chave);
+
+    void ReabreComentarios(const QVariant& chave);
+    void b_add_adicionaClick();
+    // Only the comment's creator changes it.
+    void b_Mod_ComentarioClick();
+    void b_exclui_comentarioClick();
+    void DBGrid4DblClick();
 
     void FormShow() override;
     void FormActivate() override;
@@ -258,6 +293,8 @@ public:
 
     // Field rules.
     void b_clienteClick();
+    // The customer search for the title's CODIGO_CEDENTE.
+    void btnCedenteClick();
     void b_representanteClick();
     void b_emitenteClick();
     void b_empresaClick();
@@ -329,6 +366,11 @@ private:
     QWidget* montaObservacoes();
     QWidget* paginaVazia(const char* nome, const QString& texto);
     QWidget* montaBoletos();
+    QWidget* montaComentarios();
+    QWidget* montaSerasa();
+    void defineConsultasComentario();
+    void defineConsultasSerasa();
+    [[nodiscard]] TF_Acompanhamento_Titulo_Receber& acompanhamento();
     void defineConsultasBoleto();
     // The batch of the title list's "&Boleto" over its marked titles
     // without boleto.

@@ -80,8 +80,7 @@ void TF_Titulo_Receber_Novo_Detalhe::conectaRegras()
     clique(b_indice, &TF_Titulo_Receber_Novo_Detalhe::b_indiceClick);
     clique(b_empenho, &TF_Titulo_Receber_Novo_Detalhe::b_empenhoClick);
     clique(b_objeto_custo, &TF_Titulo_Receber_Novo_Detalhe::b_objeto_custoClick);
-    // The assignor's search belongs to the boleto actions.
-    ConnectHandler(btnCedente, &QToolButton::clicked, this, [] { AvisaTelaNaoDisponivel(QStringLiteral("Pesquisa de Cedentes")); });
+    clique(btnCedente, &TF_Titulo_Receber_Novo_Detalhe::btnCedenteClick);
 
     const auto saida = [this](TDataControl* c, void (TF_Titulo_Receber_Novo_Detalhe::*acao)()) {
         c->OnExit = [this, acao](QObject*) { (this->*acao)(); };
@@ -149,6 +148,15 @@ void TF_Titulo_Receber_Novo_Detalhe::b_clienteClick()
                            " WHERE V.ID_ENTIDADE = C.ID_ENTIDADE AND UPPER(C.RAZAO_SOCIAL) LIKE :WordSearch\n"
                            " ORDER BY C.RAZAO_SOCIAL"),
             2, true, "CODIGO_CLIENTE", DBEdit2);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::btnCedenteClick()
+{
+    escolhe(QStringLiteral("SELECT /*PRG #4050*/ C.RAZAO_SOCIAL \"Razão Social\", C.CODIGO_CLIENTE \"Código\", C.CGC \"CGC\"\n"
+                           "  FROM ZELVA_FIN.CLIENTE C, ZELVA_VEN.V_ENTIDADE V\n"
+                           " WHERE V.ID_ENTIDADE = C.ID_ENTIDADE AND C.RAZAO_SOCIAL LIKE :WordSearch\n"
+                           " ORDER BY C.RAZAO_SOCIAL"),
+            2, true, "CODIGO_CEDENTE", edtCedente);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::b_representanteClick()

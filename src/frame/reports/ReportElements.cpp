@@ -1,5 +1,7 @@
 #include "frame/reports/ReportElements.h"
 
+#include "platform/database/Query.h"
+
 namespace zelva {
 namespace {
 
@@ -65,6 +67,37 @@ TQRShape& LinhaRelatorio(TQRBand& band, const QString& name, int top, int width)
     l.Width = width;
     l.Height = 4;
     return l;
+}
+
+TQRLabel& MarcaFiltroRelatorio(TQRBand& band, const QString& name, const QString& caption, int left, int top)
+{
+    TQRShape& caixa = band.Add<TQRShape>(name + QStringLiteral("Caixa"));
+    caixa.Shape = qrsRectangle;
+    caixa.Left = left;
+    caixa.Top = top + 2;
+    caixa.Width = 10;
+    caixa.Height = 10;
+    TQRLabel& x = RotuloRelatorio(band, name, QStringLiteral("X"), left, top, 10, taCenter);
+    RotuloRelatorio(band, name + QStringLiteral("Rotulo"), caption, left + 14, top, 70, taLeftJustify, ReportFont(7));
+    return x;
+}
+
+Currency SomaCampoRelatorio(TQuery& query, const QString& field)
+{
+    int indice = -1;
+    for (int i = 0; i < query.FieldCount() && indice < 0; ++i)
+        if (query.Fields(i).FieldName().compare(field, Qt::CaseInsensitive) == 0)
+            indice = i;
+    if (indice < 0)
+        static_cast<void>(query.FieldByName(field));  // raises EDatabaseError
+    Currency soma;
+    const int linhas = query.RecordCount();
+    for (int linha = 0; linha < linhas; ++linha) {
+        const QVariant valor = query.RowValue(linha, indice);
+        if (valor.isValid() && !valor.isNull())
+            soma += Currency::fromDouble(valor.toDouble());
+    }
+    return soma;
 }
 
 }  // namespace zelva

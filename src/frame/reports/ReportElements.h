@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "platform/core/Currency.h"
 #include "platform/report/Report.h"
 
 namespace zelva {
@@ -39,5 +40,14 @@ std::vector<TQRDBText*> ColunasRelatorio(TQRBand& cabecalho, int top, TQRBand& d
                                          std::span<const ColunaRelatorio> colunas);
 // A line across the band at that height.
 TQRShape& LinhaRelatorio(TQRBand& band, const QString& name, int top, int width);
+
+// One filter mark of a listing's header: a box (name + "Caixa") that always
+// prints, the cross (the returned label, enabled when the filter is on) and
+// its caption (name + "Rotulo").
+TQRLabel& MarcaFiltroRelatorio(TQRBand& band, const QString& name, const QString& caption, int left, int top);
+
+// The sum of a field over every row the query holds, read without moving
+// it; a missing field raises EDatabaseError as printing it would.
+[[nodiscard]] Currency SomaCampoRelatorio(TQuery& query, const QString& field);
 
 }  // namespace zelva

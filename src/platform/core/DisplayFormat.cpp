@@ -144,6 +144,10 @@ QString FormatDateMask(TDateTime value, const QString& mask)
             out += twoDigits(time.hour());
             afterHour = true;
             i += 2;
+        } else if (at("h")) {
+            out += QString::number(time.hour());
+            afterHour = true;
+            ++i;
         } else if (at("nn") || (afterHour && at("mm"))) {
             out += twoDigits(time.minute());
             i += 2;

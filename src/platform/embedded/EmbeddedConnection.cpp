@@ -639,7 +639,7 @@ struct Core {
                     if (!rows.empty())
                         args = rows.front();
                 }
-                callRoutine(step.routine, args, true);
+                callRoutine(step.routine, args, !step.assignment);
                 break;
             }
             case BlockStep::Kind::Commit:

@@ -1,5 +1,7 @@
 #include "platform/embedded/Translator.h"
 
+#include <QScopeGuard>
+
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -1066,11 +1068,22 @@ Translation translateAlter(Work& w)
     unsupported(QStringLiteral("ALTER TABLE ... ") + (action <= last ? w.text(action).toString() : QString()));
 }
 
+// The locals of the block being translated (DECLARE), upper case.
+thread_local const QStringList* g_locais = nullptr;
+
 // One plain statement of a block, tokens a..e.
 BlockStep blockStatement(Work& w, int a, int e, const Catalog& catalog, Translation& t)
 {
-    const QString& u = w.up(a);
     BlockStep step;
+    // "local := function(...);": the function runs, its value is kept by
+    // nothing (no statement here reads a local).
+    if (g_locais && w.kind(a) == TokenKind::Identifier && w.isOp(a + 1, u":=") && g_locais->contains(w.up(a))) {
+        if (a + 2 > e || w.kind(a + 2) != TokenKind::Identifier)
+            unsupported(QStringLiteral(":= (atribuição PL/SQL que não é chamada de função)"));
+        step.assignment = true;
+        a += 2;
+    }
+    const QString& u = w.up(a);
     for (int i = a; i <= e; ++i)
         if (w.isOp(i, u":="))
             unsupported(QStringLiteral(":= (atribuição PL/SQL)"));
@@ -1201,6 +1214,27 @@ Translation translateBlock(Work& w, const Catalog& catalog)
 {
     Translation t;
     t.kind = Translation::Kind::Block;
+    // DECLARE: plain locals ("v NUMBER;"), there to take a function's value.
+    int inicio = 1;
+    QStringList locais;
+    if (w.is(0, u"DECLARE")) {
+        int i = 1;
+        while (i < w.size() && !w.is(i, u"BEGIN")) {
+            if (w.kind(i) != TokenKind::Identifier)
+                unsupported(QStringLiteral("DECLARE ") + w.text(i).toString());
+            locais << w.up(i);
+            for (++i; i < w.size() && !w.isPunct(i, u';'); ++i)
+                if (w.isOp(i, u":="))
+                    unsupported(QStringLiteral("DECLARE com valor inicial (PL/SQL)"));
+            ++i;
+        }
+        if (i >= w.size())
+            throw EDatabaseError(QStringLiteral("Bloco PL/SQL sem BEGIN"));
+        inicio = i + 1;
+    }
+    const QStringList* antes = g_locais;
+    g_locais = &locais;
+    const auto volta = qScopeGuard([antes] { g_locais = antes; });
     int last = lastToken(w);
     if (!w.isPunct(last + 1, u';'))
         throw EDatabaseError(QStringLiteral("Bloco PL/SQL sem \"END;\" final"));
@@ -1208,7 +1242,7 @@ Translation translateBlock(Work& w, const Catalog& catalog)
         --last;  // END label;
     if (!w.is(last, u"END") || last < 1)
         throw EDatabaseError(QStringLiteral("Bloco PL/SQL sem \"END;\" final"));
-    int close = blockSteps(w, 1, last, catalog, t, t.steps);
+    int close = blockSteps(w, inicio, last, catalog, t, t.steps);
     if (w.is(close, u"EXCEPTION")) {
         expectWhenOthers(w, close);
         BlockStep whole;
@@ -1325,7 +1359,7 @@ Translation translate(const QString& oracleSql, const Catalog& catalog)
     if (first == u"SELECT" || first == u"WITH" || first == u"INSERT" || first == u"UPDATE" || first == u"DELETE"
         || w.isPunct(0, u'('))
         return translateDml(oracleSql, catalog, true, first == u"SELECT");
-    if (first == u"BEGIN")
+    if (first == u"BEGIN" || first == u"DECLARE")
         return translateBlock(w, catalog);
     const int last = lastToken(w);
     if (first == u"CREATE")

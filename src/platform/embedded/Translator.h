@@ -40,6 +40,9 @@ struct BlockStep {
     QString sql;
     // Call: the upper-case qualified routine, "ZELVA.PKG_ZELVA.SET_EMPRESA".
     QString routine;
+    // Call: a function whose value goes into a local declared in the block
+    // ("v := pkg.f(x);"); no statement of the block reads the local.
+    bool assignment = false;
 };
 
 // What a select-list item's form tells of its value, where SQLite keeps no

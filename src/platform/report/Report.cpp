@@ -141,6 +141,11 @@ QString TQRSysData::PrintText(const TQRPrintContext& context) const
     case qrsPageNumber: value = QString::number(context.pageNumber); break;
     case qrsDetailNo: value = QString::number(context.detailNo); break;
     case qrsReportTitle: value = context.report ? context.report->ReportTitle : QString(); break;
+    case qrsPageOfCount:
+        value = QString::number(context.pageNumber);
+        if (context.pageCount > 0)
+            value += QStringLiteral(" de ") + QString::number(context.pageCount);
+        break;
     }
     return Text + value;
 }
@@ -506,7 +511,27 @@ PreparedReport TQuickRep::Prepare()
     if (!printReport)
         return out;
     Layout(*this, out).run();
+    countPages(out);
     return out;
+}
+
+// The page counts of the report, now that its pages are known.
+void TQuickRep::countPages(PreparedReport& out) const
+{
+    TQRPrintContext context;
+    context.report = this;
+    context.pageCount = out.PageCount();
+    for (int p = 0; p < out.PageCount(); ++p) {
+        context.pageNumber = p + 1;
+        for (ReportItem& item : out.pages[std::size_t(p)].items) {
+            if (item.kind != ReportItem::Text)
+                continue;
+            const TQRBand* band = FindBand(item.band);
+            const auto* data = band ? dynamic_cast<const TQRSysData*>(band->FindElement(item.element)) : nullptr;
+            if (data && data->Data == qrsPageOfCount)
+                item.text = data->PrintText(context);
+        }
+    }
 }
 
 void TQuickRep::Preview()

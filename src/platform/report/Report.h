@@ -41,7 +41,9 @@ inline constexpr double kReportUnitsPerMm = 96.0 / 25.4;
 
 enum TQRBandType { rbTitle, rbPageHeader, rbColumnHeader, rbGroupHeader, rbDetail, rbGroupFooter, rbSummary, rbPageFooter };
 
-enum TQRSysDataType { qrsDate, qrsTime, qrsDateTime, qrsPageNumber, qrsDetailNo, qrsReportTitle };
+// qrsPageOfCount prints the page number with the number of pages the
+// report came to ("2 de 5"), known once every page is laid out.
+enum TQRSysDataType { qrsDate, qrsTime, qrsDateTime, qrsPageNumber, qrsDetailNo, qrsReportTitle, qrsPageOfCount };
 
 enum TQRShapeType { qrsRectangle, qrsHorLine, qrsVertLine };
 
@@ -52,6 +54,7 @@ struct TQRPrintContext {
     const TQuickRep* report = nullptr;
     int pageNumber = 0;  // 1-based
     int detailNo = 0;    // detail bands printed so far, this one included
+    int pageCount = 0;   // 0 while the pages are being laid out
     TDateTime printTime = 0;
 };
 
@@ -287,6 +290,7 @@ public:
     void ExportToPdf(const QString& path);
 
 private:
+    void countPages(PreparedReport& out) const;
     std::vector<std::unique_ptr<TQRBand>> m_bands;
 };
 

@@ -120,6 +120,40 @@ const char* const kSqlParametrosPlugBoleto =
 
 }  // namespace
 
+QString SqlParametrosPlugBoleto(bool tituloGerado)
+{
+    QString sql = QString::fromUtf8(kSqlParametrosPlugBoleto);
+    if (tituloGerado) {
+        sql.replace(QStringLiteral("LPAD(T.CODIGO_BANCO, 3, '0') CODIGO_BANCO"), QStringLiteral("TO_CHAR(T.CODIGO_BANCO) CODIGO_BANCO"));
+        sql.replace(QStringLiteral("ON EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA\n"),
+                    QStringLiteral("ON EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA AND EC.TIPO = 'CO'\n"));
+    }
+    return sql;
+}
+
+QString SqlObsBancoPlugBoleto()
+{
+    return QStringLiteral(
+        "SELECT NVL((SELECT C.OBSERVACAO_BOLETO FROM ZELVA_FIN.CONTA_CORRENTE C\n"
+        "             WHERE C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE AND C.UTILIZA_OBSERVACAO_BOLETO = 1),\n"
+        "           (SELECT B.OBSERVACAO_BOLETO FROM ZELVA_FIN.BANCO B WHERE B.CODIGO_BANCO = :BANCO)) OBSERVACAO_BOLETO\n"
+        "  FROM DUAL");
+}
+
+QString SqlSolicitaPlugBoleto()
+{
+    return QStringLiteral(
+        "SELECT T.SEQUENCIAL_TITULO_RECEBER, T.VALOR, T.ID_INTEGRACAO_PLUGBOLETO, E.CNPJ,\n"
+        "       H.HOMOLOGADO conta_homologada\n"
+        "  FROM ZELVA_FIN.TITULO_RECEBER T\n"
+        "  JOIN ZELVA_FIN.CONTA_CORRENTE C\n"
+        "    ON C.SEQUENCIAL_CONTA_CORRENTE = NVL(T.SEQ_CONTA_CORRESPONDENTE, T.SEQUENCIAL_CONTA_CORRENTE)\n"
+        "  JOIN ZELVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA\n"
+        "  LEFT JOIN ZELVA_FIN.HOMOLOGACAO_BOLETO H\n"
+        "    ON H.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA AND H.SEQUENCIAL_CONTA_CORRENTE = C.SEQUENCIAL_CONTA_CORRENTE\n"
+        " WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO_RECEBER");
+}
+
 TF_Titulo_Receber_Novo_Detalhe_Boleto::TF_Titulo_Receber_Novo_Detalhe_Boleto(QWidget* parent)
     : TF_Print_Form5(parent),
       edtDataBase(new QLineEdit(this)),
@@ -154,22 +188,9 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto::TF_Titulo_Receber_Novo_Detalhe_Boleto(QWi
     qryParametrosFinanceiro.SQL.SetText(QStringLiteral(
         "SELECT P.ENVIAR_EMAIL_BOLETO FROM ZELVA_FIN.PARAMETROS P, ZELVA_FIN.TITULO_RECEBER T\n"
         " WHERE P.CODIGO_EMPRESA = T.CODIGO_EMPRESA AND T.SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber"));
-    Q_Obs_Banco.SQL.SetText(QStringLiteral(
-        "SELECT NVL((SELECT C.OBSERVACAO_BOLETO FROM ZELVA_FIN.CONTA_CORRENTE C\n"
-        "             WHERE C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE AND C.UTILIZA_OBSERVACAO_BOLETO = 1),\n"
-        "           (SELECT B.OBSERVACAO_BOLETO FROM ZELVA_FIN.BANCO B WHERE B.CODIGO_BANCO = :BANCO)) OBSERVACAO_BOLETO\n"
-        "  FROM DUAL"));
-    Q_SolicitaPlugBoleto.SQL.SetText(QStringLiteral(
-        "SELECT T.SEQUENCIAL_TITULO_RECEBER, T.VALOR, T.ID_INTEGRACAO_PLUGBOLETO, E.CNPJ,\n"
-        "       H.HOMOLOGADO conta_homologada\n"
-        "  FROM ZELVA_FIN.TITULO_RECEBER T\n"
-        "  JOIN ZELVA_FIN.CONTA_CORRENTE C\n"
-        "    ON C.SEQUENCIAL_CONTA_CORRENTE = NVL(T.SEQ_CONTA_CORRESPONDENTE, T.SEQUENCIAL_CONTA_CORRENTE)\n"
-        "  JOIN ZELVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA\n"
-        "  LEFT JOIN ZELVA_FIN.HOMOLOGACAO_BOLETO H\n"
-        "    ON H.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA AND H.SEQUENCIAL_CONTA_CORRENTE = C.SEQUENCIAL_CONTA_CORRENTE\n"
-        " WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO_RECEBER"));
-    Q_ParametrosPlugBoleto.SQL.SetText(QString::fromUtf8(kSqlParametrosPlugBoleto));
+    Q_Obs_Banco.SQL.SetText(SqlObsBancoPlugBoleto());
+    Q_SolicitaPlugBoleto.SQL.SetText(SqlSolicitaPlugBoleto());
+    Q_ParametrosPlugBoleto.SQL.SetText(SqlParametrosPlugBoleto(false));
 
     // Creation: nothing generated yet, single mode, the batch's first title
     // still to show the dialog.

@@ -19,6 +19,17 @@ namespace boletos {
 class TF_eDocImpressaoBoleto;
 }
 
+// The PlugBoleto data of a title ("PRG# 9070"; :TITULO_RECEBER, :OPCAO_VALOR,
+// :DATA_BASE). For the new title of a complementary or substitute boleto
+// the bank code keeps no leading zeros and only a kind of charge of type
+// "CO" gives a row.
+[[nodiscard]] QString SqlParametrosPlugBoleto(bool tituloGerado);
+// The boleto observation of the account (:SEQUENCIAL_CONTA_CORRENTE), else
+// of the bank (:BANCO).
+[[nodiscard]] QString SqlObsBancoPlugBoleto();
+// What the service is asked for of a title (:TITULO_RECEBER).
+[[nodiscard]] QString SqlSolicitaPlugBoleto();
+
 // The boleto of one receivable title: base date, justification and the
 // value it carries, then preview, print or e-mail. A title whose account
 // or kind of charge goes through PlugBoleto is numbered, registered there

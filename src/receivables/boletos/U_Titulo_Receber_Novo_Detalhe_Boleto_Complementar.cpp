@@ -15,6 +15,7 @@
 
 #include "boletos/generation/U_EdocImpressaoBoleto.h"
 #include "frame/DatabaseRoutines.h"
+#include "frame/ScreenControls.h"
 #include "frame/FiscalRoutines.h"
 #include "frame/forms/FormRules.h"
 #include "platform/core/DisplayFormat.h"
@@ -49,6 +50,15 @@ QLabel* texto(QWidget* parent, const char* nome)
     return l;
 }
 
+QToolButton* botaoPesquisa(QWidget* parent, const char* nome)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setText(QStringLiteral("..."));
+    b->setToolTip(QStringLiteral("Pesquisa (F3)"));
+    return b;
+}
+
 QString valorTela(double valor) { return FormatNumberMask(valor, QStringLiteral("###,###,##0.00")); }
 
 }  // namespace
@@ -71,29 +81,41 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TF_Titulo_Receber_Novo_Detal
       rbAtualizado(new QRadioButton(QStringLiteral("Atualizado"), this)),
       B_Gravar(criaBotao(ToolBar1, "B_Gravar", kGravar, QStringLiteral("Gravar boleto complementar"), QSize(65, 26),
                          b_detalhe)),
+      btnContaContabil(botaoPesquisa(this, "btnContaContabil")),
+      btnEspecieCobranca(botaoPesquisa(this, "btnEspecieCobranca")),
+      btnBanco(botaoPesquisa(this, "btnBanco")),
+      btnContaCorrente(botaoPesquisa(this, "btnContaCorrente")),
       DS_TituloReceberGerado(&Q_TituloReceberGerado)
 {
     setObjectName(QStringLiteral("F_Titulo_Receber_Novo_Detalhe_Boleto_Complementar"));
     setWindowTitle(QStringLiteral("Título a Receber Detalhe - Boleto Complementar"));
     setDesignSize(QSize(560, 330));
     mostraBotao(B_Localiza, false);
+    mostraBotao(b_grafico, false);
     edtDataVencimento->setInputMask(QStringLiteral("99/99/9999;_"));
     rbAtualizado->setChecked(true);
     auto* campos = new QGridLayout;
     int linha = 0;
-    const auto adiciona = [&](const char* rotulo, QWidget* campo, QWidget* descricao = nullptr) {
+    const auto adiciona = [&](const char* rotulo, QWidget* campo, QWidget* descricao = nullptr, QToolButton* busca = nullptr) {
         campos->addWidget(new QLabel(QString::fromUtf8(rotulo), this), linha, 0);
-        campos->addWidget(campo, linha, 1);
+        if (busca) {
+            auto* comBusca = new QHBoxLayout;
+            comBusca->addWidget(campo, 1);
+            comBusca->addWidget(busca);
+            campos->addLayout(comBusca, linha, 1);
+        } else {
+            campos->addWidget(campo, linha, 1);
+        }
         if (descricao)
             campos->addWidget(descricao, linha, 2);
         ++linha;
     };
     adiciona("Cliente", txtCliente);
     adiciona("Título", edtTitulo);
-    adiciona("Conta Contábil", edtContaContabil, txtDescricaoContaContabil);
-    adiciona("Espécie Cobrança", edtEspecieCobranca, txtDescricaoEspecieCobranca);
-    adiciona("Banco", edtBanco, txtDescricaoBanco);
-    adiciona("Conta Corrente", edtContaCorrente, txtDescricaoContaCorrente);
+    adiciona("Conta Contábil", edtContaContabil, txtDescricaoContaContabil, btnContaContabil);
+    adiciona("Espécie Cobrança", edtEspecieCobranca, txtDescricaoEspecieCobranca, btnEspecieCobranca);
+    adiciona("Banco", edtBanco, txtDescricaoBanco, btnBanco);
+    adiciona("Conta Corrente", edtContaCorrente, txtDescricaoContaCorrente, btnContaCorrente);
     adiciona("Data Vencimento", edtDataVencimento);
     adiciona("Valor", txtValor);
     auto* valores = new QHBoxLayout;
@@ -153,6 +175,18 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TF_Titulo_Receber_Novo_Detal
         "SELECT ID_TITULO_RECEBER_BOLETO FROM ZELVA_FIN.TITULO_RECEBER_BOLETO\n"
         " WHERE SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber"));
 
+    Q_ParametrosPlugBoleto.SQL.SetText(SqlParametrosPlugBoleto(true));
+    Q_Obs_Banco.SQL.SetText(SqlObsBancoPlugBoleto());
+    Q_SolicitaPlugBoleto.SQL.SetText(SqlSolicitaPlugBoleto());
+    for (const auto& [campo, busca] : {std::pair{edtContaContabil, btnContaContabil}, std::pair{edtEspecieCobranca, btnEspecieCobranca},
+                                       std::pair{edtBanco, btnBanco}, std::pair{edtContaCorrente, btnContaCorrente}}) {
+        campo->installEventFilter(this);
+        AtalhoPesquisa(campo, busca);
+    }
+    ConnectHandler(btnContaContabil, &QToolButton::clicked, this, [this] { btnContaContabilClick(); });
+    ConnectHandler(btnEspecieCobranca, &QToolButton::clicked, this, [this] { btnEspecieCobrancaClick(); });
+    ConnectHandler(btnBanco, &QToolButton::clicked, this, [this] { btnBancoClick(); });
+    ConnectHandler(btnContaCorrente, &QToolButton::clicked, this, [this] { btnContaCorrenteClick(); });
     ConnectHandler(B_Gravar, &QToolButton::clicked, this, [this] { B_GravarClick(); });
     ConnectHandler(b_detalhe, &QToolButton::clicked, this, [this] { b_detalheClick(); });
     ConnectHandler(b_imprime, &QToolButton::clicked, this, [this] { b_imprimeClick(); });
@@ -170,6 +204,7 @@ TField& TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::origem(const char* c
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::FormShow()
 {
     TF_Consult_Form5::FormShow();
+    FSQLPlugBoleto = Q_ParametrosPlugBoleto.SQL.Text();
     const auto codigoNome = [](const TField& codigo, const TField& nome) {
         return codigo.IsNull() ? QString() : codigo.AsString() + QStringLiteral(" - ") + nome.AsString();
     };
@@ -235,9 +270,11 @@ QString TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::GeraNumeroTituloComp
     return zelva::GeraNumeroTituloComplementar(sequencial, procura);
 }
 
-double TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::novoTitulo()
+double TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::novoTitulo() { return AbreTituloGerado(origem("CHAVE").Value()); }
+
+double TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::AbreTituloGerado(const QVariant& titulo)
 {
-    ReabreQuery(Q_TituloReceberGerado, {{QStringLiteral("sequencial_titulo_receber"), origem("CHAVE").Value()}});
+    ReabreQuery(Q_TituloReceberGerado, {{QStringLiteral("sequencial_titulo_receber"), titulo}});
     return Q_TituloReceberGerado.IsEmpty() ? 0 : Q_TituloReceberGerado.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat();
 }
 
@@ -327,9 +364,13 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::b_imprimeClick()
     if (novo <= 0)
         return;
     ReabreQuery(Q_VerificaBoleto, {{QStringLiteral("sequencial_titulo_receber"), novo}});
+    const QString remessa = TipoParametrizacao(novo);
+    if (!Q_VerificaBoleto.IsEmpty() && (remessa == QLatin1String("PM") || remessa == QLatin1String("PA"))) {
+        imprimePlugBoleto(novo);
+        return;
+    }
     if (!Q_VerificaBoleto.IsEmpty()) {
-        // The boleto recorded for the new title, from this program or from
-        // the registration service, opened as it was kept.
+        // The boleto recorded for the new title, opened as it was kept.
         boletos::TF_eDocImpressaoBoleto geracao(this);
         geracao.Empresa = origem("CODIGO_EMPRESA").AsFloat();
         (void)geracao.ImprimeBoletoGerado(novo, true);
@@ -361,6 +402,7 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza::TF_Titulo_Receber_Novo_Detalhe_
         mostraBotao(b, false);
     auto* campos = new QFormLayout;
     campos->setContentsMargins(8, 8, 8, 8);
+    campos->setHorizontalSpacing(12);
     const std::pair<const char*, const char*> rotulos[] = {
         {"Chave", "SEQUENCIAL_TITULO_RECEBER"}, {"Local", "RAZAO_SOCIAL_EMPRESA_ORIGEM"},
         {"Empresa", "RAZAO_SOCIAL_EMPRESA"}, {"Espécie", "DESCRICAO_ESPECIE_TITULO"},
@@ -386,3 +428,63 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza::TF_Titulo_Receber_Novo_Detalhe_
 }
 
 }  // namespace zelva
+
+namespace {
+
+// The demo's title 8203 (a boleto, the withdrawal instruction) alone in
+// the title list, as the editor's "Substituir" opens the dialog on it.
+struct TituloDemonstracao {
+    std::unique_ptr<zelva::TF_Titulo_Receber_Novo> lista;
+    TituloDemonstracao() : lista(std::make_unique<zelva::TF_Titulo_Receber_Novo>())
+    {
+        zelva::F_Titulo_Receber_Novo = lista.get();
+        zelva::TQuery& titulos = lista->Q_Titulo_Receber;
+        titulos.Close();
+        titulos.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(0);
+        titulos.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(8203);
+        for (const char* estado : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+            titulos.ParamByName(QString::fromLatin1(estado)).SetAsString(QStringLiteral("S"));
+        titulos.Open();
+    }
+    ~TituloDemonstracao()
+    {
+        if (zelva::F_Titulo_Receber_Novo == lista.get())
+            zelva::F_Titulo_Receber_Novo = nullptr;
+    }
+};
+
+class ComplementarDemonstracao final : private TituloDemonstracao,
+                                       public zelva::TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar {
+public:
+    ComplementarDemonstracao()
+    {
+        setWindowTitle(QStringLiteral("Título a Receber Detalhe - Boleto Substituto"));
+        v_origem_processo = QStringLiteral("S");
+        FormShow();
+    }
+};
+
+// The new title 8207 that the demo's substitute of 8205 made, as
+// "&Detalhes" shows it; the dialog whose data it shows lives as long as it.
+struct GeradoDemonstracao {
+    zelva::TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar dialogo;
+    GeradoDemonstracao() { (void)dialogo.AbreTituloGerado(8205); }
+};
+
+class VisualizaDemonstracao final : private GeradoDemonstracao,
+                                    public zelva::TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza {
+public:
+    VisualizaDemonstracao() : TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza(dialogo.DS_TituloReceberGerado) {}
+};
+
+}  // namespace
+
+ZELVA_SCREEN(TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar,
+             {.caption = "Título a Receber Detalhe - Boleto Substituto",
+              .openedBy = "os botões \"Complementar\" e \"Substituir\" da aba \"Boleto\" do título a receber"},
+             [] { return std::make_unique<ComplementarDemonstracao>(); })
+
+ZELVA_SCREEN(TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza,
+             {.caption = "Detalhes Título Receber",
+              .openedBy = "o botão \"&Detalhes\" do boleto complementar ou substituto"},
+             [] { return std::make_unique<VisualizaDemonstracao>(); })

@@ -71,6 +71,7 @@ TEST(DisplayFormat, DateMasks)
         {"hh:mm", "07:05"},
         {"yyyymmdd", "20260309"},
         {"mm/yyyy", "03/2026"},
+        {"mm/dd/yyyy h:nn:ss", "03/09/2026 7:05:04"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatDateMask(when, QString::fromLatin1(c.mask)), QString::fromLatin1(c.text)) << c.mask;

@@ -228,6 +228,10 @@ TEST(TranslatorBlocks, MainPath)
           {BlockStep::Kind::Commit, "", ""}},
          "TITULO,OBS"},
         {"BEGIN ROLLBACK; END principal;", {{BlockStep::Kind::Rollback, "", ""}}, ""},
+        // A function's value into a local: the function runs as a call.
+        {"DECLARE\n  v_titulo NUMBER;\nBEGIN\n  v_titulo := zelva_fin.pkg_item.gera(:p_item);\n  COMMIT;\nEND;",
+         {{BlockStep::Kind::Call, "SELECT :P_ITEM", "ZELVA_FIN.PKG_ITEM.GERA"}, {BlockStep::Kind::Commit, "", ""}},
+         "P_ITEM"},
         {"BEGIN dbms_output.put_line('a;b'); END;", {{BlockStep::Kind::Call, "SELECT 'a;b'", "DBMS_OUTPUT.PUT_LINE"}}, ""},
     };
     for (const auto& c : cases) {
@@ -268,7 +272,9 @@ TEST(TranslatorBlocks, Errors)
         {"BEGIN EXECUTE IMMEDIATE 'drop table t'; END;", "EXECUTE"},
         {"BEGIN NULL; END", "END;"},
         {"BEGIN NULL END;", "';'"},
-        {"DECLARE v NUMBER; BEGIN NULL; END;", "DECLARE"},
+        {"DECLARE v NUMBER := 0; BEGIN NULL; END;", "DECLARE"},
+        {"DECLARE v NUMBER; BEGIN v := 1; END;", ":="},
+        {"DECLARE v NUMBER; BEGIN w := zelva.f(1); END;", ":="},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.oracle);

@@ -388,7 +388,7 @@ TEST(Translator, Unsupported)
         {"keep", "select max(a) keep (dense_rank first order by b) from t", nullptr, "KEEP"},
         {"database link", "select * from t@remoto", nullptr, "@"},
         {"returning", "insert into t (a) values (1) returning a into :x", nullptr, "RETURNING"},
-        {"declare", "declare x number; begin null; end;", nullptr, "DECLARE"},
+        {"declare with a value", "declare x number := 0; begin null; end;", nullptr, "DECLARE"},
         {"add constraint", "ALTER TABLE zelva.t ADD CONSTRAINT fk FOREIGN KEY (a) REFERENCES zelva.u (b)", nullptr,
          "ADD CONSTRAINT"},
         {"alter modify", "ALTER TABLE zelva.t MODIFY (a NUMBER(5))", nullptr, "MODIFY"},

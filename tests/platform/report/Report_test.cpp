@@ -79,6 +79,9 @@ public:
         auto& emissao = footer.Add<TQRSysData>(QStringLiteral("Emissao"));
         emissao.Data = qrsDateTime;
         emissao.Left = 300;
+        auto& paginas = footer.Add<TQRSysData>(QStringLiteral("Paginas"));
+        paginas.Data = qrsPageOfCount;
+        paginas.Left = 500;
         report.DataSet = &q;
     }
 
@@ -126,6 +129,9 @@ TEST_F(Relatorio, DetailPrintsOncePerRowWithPageNumbers)
             for (const QString& n : numbers)
                 EXPECT_EQ(n, QString::number(expected++)) << c.rows << " rows, page " << p + 1;
             EXPECT_EQ(page.TextOf(QStringLiteral("Pagina")), QStringLiteral("Página: ") + QString::number(p + 1))
+                << c.rows << " rows";
+            EXPECT_EQ(page.TextOf(QStringLiteral("Paginas")),
+                      QStringLiteral("%1 de %2").arg(p + 1).arg(c.perPage.size()))
                 << c.rows << " rows";
             EXPECT_EQ(page.TextOf(QStringLiteral("Titulo")), QStringLiteral("Relatório de teste")) << c.rows << " rows";
             EXPECT_EQ(page.TextOf(QStringLiteral("Emissao")), QStringLiteral("09/03/2026 14:30:05")) << c.rows << " rows";

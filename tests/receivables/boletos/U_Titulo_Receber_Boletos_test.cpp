@@ -13,7 +13,9 @@
 #include "platform/core/Errors.h"
 #include "platform/shell/FileOpener.h"
 #include "platform/shell/FilePrinter.h"
+#include "frame/search/C_PesquisaGlobal.h"
 #include "receivables/ReceberFixture.h"
+#include <QLabel>
 #include "receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "boletos/registration/PlugBoletoFalso.h"
@@ -194,6 +196,42 @@ TEST_F(BoletosReceber, PlugBoletoKindReachesTheService)
               QStringLiteral("null"));
 }
 
+// A nosso número that cannot be made stops the boleto with the database's
+// error: nothing goes to the service and the title keeps no "." number
+// registered there.
+TEST_F(BoletosReceber, AFailedNossoNumeroStopsTheRegistration)
+{
+    PlugBoletoFalso servico;
+    std::vector<std::unique_ptr<EnvScope>> ambiente;
+    for (const auto& [chave, valor] : std::initializer_list<std::pair<const char*, QString>>{
+             {"ZELVA_PLUGBOLETO_API_HOMOLOGACAO", servico.servidor.url(QString())},
+             {"ZELVA_PLUGBOLETO_IMPRESSAO_HOMOLOGACAO", servico.servidor.url(QStringLiteral("/download"))},
+             {"ZELVA_PLUGBOLETO_CNPJ_SH", QStringLiteral("12.345.678/0001-95")},
+             {"ZELVA_PLUGBOLETO_TOKEN_SH", QStringLiteral("0f1e2d3c4b5a69788796a5b4c3d2e1f0")},
+             {"ZELVA_PLUGBOLETO_ESPERA_PDF", QStringLiteral("0")},
+             {"ZELVA_PLUGBOLETO_INTERVALO_PDF", QStringLiteral("0")}})
+        ambiente.push_back(std::make_unique<EnvScope>(chave, valor.toUtf8()));
+    // The bank of 8206 numbers no boletos.
+    run(QStringLiteral("UPDATE ZELVA_FIN.BANCO SET TIPO_NUMERACAO_BOLETO = 'X' WHERE CODIGO_BANCO = 748;\nCOMMIT;"));
+    // In a batch the error is the title's problem, as the run logs it.
+    TF_Titulo_Receber_Novo_Detalhe_Boleto dialogo;
+    dialogo.ImpressaoBoletoPelaTelaTituloReceber = true;
+    dialogo.setSequencialTitulo(8206);
+    dialogo.habilitaOpcaoValorDocumento(false);
+    dialogo.FormShow();
+    dialogo.mmJustificativa->setPlainText(QStringLiteral("Registro no banco"));
+    dialogo.B_ImprimeClick(dialogo.B_Imprime);
+    EXPECT_TRUE(value(QStringLiteral("SELECT MENSAGEM FROM ZELVA_FIN.TITULO_RECEB_INCONSISTENCIA WHERE SEQUENCIAL_TITULO_RECEBER = 8206"))
+                    .contains(QStringLiteral("GERANOSSONUMERO")));
+    for (const auto& r : servico.servidor.requests())
+        EXPECT_NE(r.method, "POST") << "nothing was registered";
+    EXPECT_EQ(value(QStringLiteral("SELECT NUMERO_TITULO_BANCO FROM ZELVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8206")),
+              QStringLiteral("."));
+    EXPECT_EQ(value(QStringLiteral("SELECT ID_INTEGRACAO_PLUGBOLETO FROM ZELVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8206")),
+              QStringLiteral("null"));
+    EXPECT_EQ(boletos(8206), QStringLiteral("0"));
+}
+
 // The substitute of 8203 proposes 30103-3 (30103-2 is taken); once its
 // title has a boleto the conversion cannot be undone.
 TEST_F(BoletosReceber, SubstituteTitleAndItsUndo)
@@ -218,6 +256,52 @@ TEST_F(BoletosReceber, SubstituteTitleAndItsUndo)
     dialogo.B_GravarClick();
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = ") + chave),
               QStringLiteral("1"));
+}
+
+// The new title's fields: a kind of charge of type "CO" brings its bank
+// and locks it (another type frees it, none shows "< Todos >"); an unknown
+// bank is refused; an account number the bank has twice is chosen in the
+// account search.
+TEST_F(BoletosReceber, ComplementaryFieldRules)
+{
+    abreTitulo(8203);
+    TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar dialogo;
+    dialogo.v_origem_processo = QStringLiteral("C");
+    dialogo.FormShow();
+    dialogo.edtEspecieCobranca->setText(QStringLiteral("8202"));
+    dialogo.edtEspecieCobrancaExit();
+    EXPECT_EQ(dialogo.edtBanco->text(), QStringLiteral("341"));
+    EXPECT_FALSE(dialogo.edtBanco->isEnabled());
+    EXPECT_FALSE(dialogo.btnBanco->isEnabled());
+    EXPECT_EQ(dialogo.txtDescricaoEspecieCobranca->text(), QStringLiteral("Cobrança Itaú títulos"));
+    dialogo.edtEspecieCobranca->setText(QStringLiteral("8204"));
+    dialogo.edtEspecieCobrancaExit();
+    EXPECT_TRUE(dialogo.edtBanco->isEnabled());
+    EXPECT_TRUE(dialogo.edtContaCorrente->text().isEmpty()) << "a new kind of charge clears the account";
+    dialogo.edtEspecieCobranca->clear();
+    dialogo.edtEspecieCobrancaExit();
+    EXPECT_EQ(dialogo.txtDescricaoEspecieCobranca->text(), QStringLiteral("< Todos >"));
+
+    dialogo.edtBanco->setText(QStringLiteral("999"));
+    responder.expectMessage(QStringLiteral("Banco inválido! Verifique!"));
+    EXPECT_THROW(dialogo.edtBancoExit(), EAbort);
+
+    run(QStringLiteral("INSERT INTO ZELVA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO, CODIGO_AGENCIA,"
+                       " NUMERO_CONTA, NOME_CONTA, SEQUENCIAL_AGENCIA, ATIVA)"
+                       " VALUES (8299, 1, 237, '1234', '0082011', 'Bradesco 0082011 (cobrança)', 2371234, 'S');\nCOMMIT;"));
+    dialogo.edtBanco->setText(QStringLiteral("237"));
+    dialogo.edtBancoExit();
+    dialogo.edtContaCorrente->setText(QStringLiteral("0082011"));
+    responder.expectMessage(QStringLiteral("Existem várias contas correntes com o número informado..\r Informe a conta corrente "
+                                           "desejada na pesquisa a seguir!"))
+        .expectForm(QStringLiteral("F_PesquisaGlobal"), [](QDialog& form) {
+            auto& p = dynamic_cast<TF_PesquisaGlobal&>(form);
+            p.B_PesquisaClick();
+            EXPECT_TRUE(p.Query.Locate(QStringLiteral("ID"), {8299}));
+            return mrOk;
+        });
+    dialogo.edtContaCorrenteExit();
+    EXPECT_EQ(dialogo.txtDescricaoContaCorrente->text(), QStringLiteral("Bradesco 0082011 (cobrança)"));
 }
 
 // "Envia" attaches the newest boleto, and the notice replaces the tags
