@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -260,11 +259,7 @@ void TF_Entidade2_Cliente::ligaContabil()
     ConnectHandler(SpeedButton21, &QToolButton::clicked, this, [this] { SpeedButton21Click(); });
     ConnectHandler(SpeedButton22, &QToolButton::clicked, this, [this] { SpeedButton22Click(); });
     DBGrid15->OnKeyDown = [this](int& key, Qt::KeyboardModifiers) { DBGrid15KeyDown(key); };
-    QObject::connect(DBGrid15->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                     [this](const QModelIndex& atual, const QModelIndex& anterior) {
-                         if (anterior.isValid() && atual.row() == anterior.row() && atual.column() != anterior.column())
-                             RunGuarded([&] { DBGrid15ColExit(anterior.column()); });
-                     });
+    DBGrid15->OnColExit = [this](TGridViewColumn& coluna) { DBGrid15ColExit(coluna.Index()); };
     DS_ParametroConta.OnDataChange = [this](TDataSource&, TField*) {
         SpeedButton22->setEnabled(Q_ParametroConta.Active() && !Q_ParametroConta.IsEmpty());
     };
