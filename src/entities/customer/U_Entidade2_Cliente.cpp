@@ -115,6 +115,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* parent)
     defineConsultas();
     defineConsultasSatelites();
     defineConsultasComerciais();
+    defineContatosSecoes();
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -130,6 +131,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* parent)
     ligaComercial();
     ligaTabelaPreco();
     ligaContabil();
+    ligaContatosSecoes();
     ConnectHandler(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     ConnectHandler(PgCtrl_Preferencias, &QTabWidget::currentChanged, this, [this] { PgCtrl_PreferenciasChange(); });
     dsCliente.OnDataChange = [this](TDataSource&, TField*) { dsClienteDataChange(); };
