@@ -65,6 +65,15 @@ void gravaJa(TQuery& q)
 constexpr int kColunaEmpresa = 0;
 constexpr int kColunaConta = 2;
 
+// A per-company row without company or account holds nothing to keep: it is
+// dropped, and the user is told so, not left to find the row gone.
+[[noreturn]] void descartaIncompleta(TQuery& q)
+{
+    q.Cancel();
+    MessageDlg(QStringLiteral("Informe a empresa e a conta contábil: a linha incompleta não foi gravada."), mtInformation, {mbOK});
+    Abort();
+}
+
 }  // namespace
 
 // The update objects of these lists live as long as the form, as the
@@ -586,23 +595,18 @@ void aceitaConta(TQuery& q, const std::vector<QVariant>& conta)
 
 }  // namespace
 
-// A row without company or account is dropped: there is nothing of it to keep.
 void TF_Entidade2_Cliente::Q_ParametroContaBeforePost(TQuery& q)
 {
     const TField& empresa = q.FieldByName(QStringLiteral("CODIGO_EMPRESA"));
-    if (empresa.IsNull()) {
-        q.Cancel();
-        Abort();
-    }
+    if (empresa.IsNull())
+        descartaIncompleta(q);
     const QVariant razao = razaoSocialComPlano(empresa.Value());
     if (!escolhido(razao))
         recusa(QStringLiteral("Empresa inexistente ou não possui Plano de Contas cadastrado!"));
     defineCampo(q, "RAZAO_SOCIAL_EMPRESA", razao);
     const QString numero = q.FieldByName(QStringLiteral("CONTA")).AsString().trimmed();
-    if (numero.isEmpty()) {
-        q.Cancel();
-        Abort();
-    }
+    if (numero.isEmpty())
+        descartaIncompleta(q);
     aceitaConta(q, contaDaEmpresa(empresa.Value(), numero, false));
 }
 
@@ -614,10 +618,8 @@ void TF_Entidade2_Cliente::DBGrid15ColExit(int coluna)
     try {
         if (coluna == kColunaEmpresa) {
             const TField& empresa = q.FieldByName(QStringLiteral("CODIGO_EMPRESA"));
-            if (empresa.IsNull()) {
-                q.Cancel();
-                return;
-            }
+            if (empresa.IsNull())
+                descartaIncompleta(q);
             const QVariant razao = razaoSocialComPlano(empresa.Value());
             if (!escolhido(razao))
                 recusa(QStringLiteral("Empresa inexistente ou não possui Plano de Contas cadastrado!"));

@@ -456,8 +456,8 @@ TEST_F(ClienteComercial, ADuplicateAccountByCategoryIsTold)
 
 // --- accounts by company --------------------------------------------------------------
 
-// The row of a company: an empty company or account drops it without a
-// word; the company must have a chart and the account must be that
+// The row of a company: an empty company or account drops it, and the user
+// is told; the company must have a chart and the account must be that
 // company's, of the last level and active.
 TEST_F(ClienteComercial, TheAccountByCompanyIsCheckedBeforeItIsPosted)
 {
@@ -466,12 +466,13 @@ TEST_F(ClienteComercial, TheAccountByCompanyIsCheckedBeforeItIsPosted)
     struct Caso {
         QVariant empresa;
         const char* conta;
-        const char* aviso;  // null: dropped or accepted, as `gravada`
+        const char* aviso;  // null: accepted
         bool gravada;
     };
+    const char* const incompleta = "Informe a empresa e a conta contábil: a linha incompleta não foi gravada.";
     const Caso casos[] = {
-        {QVariant(), "11201", nullptr, false},
-        {1, "", nullptr, false},
+        {QVariant(), "11201", incompleta, false},
+        {1, "", incompleta, false},
         {9, "11201", "Empresa inexistente ou não possui Plano de Contas cadastrado!", false},
         {1, "21201", "Conta inexistente ou não cadastrada para esta empresa!", false},
         {1, "112", "A conta não é do último nível !", false},
@@ -505,7 +506,7 @@ TEST_F(ClienteComercial, TheAccountByCompanyIsCheckedBeforeItIsPosted)
 // added; without it the grid's columns are checked as they are left: a
 // company without chart keeps the cursor on it, an account not released
 // for the company on the account, and a whole row is written when its
-// account is left.
+// account is left; a row left without company is dropped, and told.
 TEST_F(ClienteComercial, TheAccountsByCompanyGridChecksItsColumnsAsTheyAreLeft)
 {
     TF_Entidade2_Cliente& c = cliente(1001);
@@ -552,6 +553,13 @@ TEST_F(ClienteComercial, TheAccountsByCompanyGridChecksItsColumnsAsTheyAreLeft)
     contas.FieldByName(QStringLiteral("CONTA")).SetAsString(QStringLiteral("11201"));
     c.DBGrid15->SetFocusedColumn(3);
     EXPECT_EQ(contas.State(), dsBrowse);
+
+    // A row left without its company is dropped, and the user told.
+    c.SpeedButton21Click();
+    responder.expectMessage(QStringLiteral("Informe a empresa e a conta contábil: a linha incompleta não foi gravada."));
+    c.DBGrid15->SetFocusedColumn(2);
+    EXPECT_EQ(contas.State(), dsBrowse);
+    EXPECT_EQ(contas.RecordCount(), 2);
     EXPECT_EQ(values(QStringLiteral("SELECT CODIGO_EMPRESA || ':' || CODIGO_CONTA_CONTABIL FROM ZELVA_FIS.PARAMETRO_CLIENTE"
                                     " WHERE CODIGO_CLIENTE = 1001 ORDER BY CODIGO_EMPRESA")),
               (QStringList{QStringLiteral("1:5101"), QStringLiteral("2:5201")}));
