@@ -40,10 +40,13 @@ const QString kGrupoEmpresa = QStringLiteral(
     "(SELECT F.CODIGO_EMPRESA FROM ZELVA_FIS.FILIAL F"
     "  WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA OR F.CODIGO_EMPRESA = :EMPRESA)");
 
-// The accounts a customer may be given.
-const QString kContaDeCliente = QStringLiteral(
-    "NVL(CT.ATIVA, 1) = 1 AND ZELVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CT.CODIGO_CONTA_CONTABIL) = 0"
+// The last-level accounts released for customers; the per-company search
+// offers inactive ones too, which the row's post then refuses by name.
+const QString kContaListadaParaCliente = QStringLiteral(
+    "ZELVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CT.CODIGO_CONTA_CONTABIL) = 0"
     " AND CT.CODIGO_CONTA_CONTABIL IN (SELECT CODIGO_CONTA_CONTABIL FROM ZELVA_FIS.CONTA_CONTABIL_CLIENTE)");
+// The accounts a customer may be given.
+const QString kContaDeCliente = QStringLiteral("NVL(CT.ATIVA, 1) = 1 AND ") + kContaListadaParaCliente;
 
 bool escolhido(const QVariant& v) { return v.isValid() && !v.isNull(); }
 bool emEdicao(const TQuery& q) { return q.State() == dsEdit || q.State() == dsInsert; }
@@ -664,7 +667,7 @@ void TF_Entidade2_Cliente::DBGrid15KeyDown(int& Key)
         const QVariant conta = pesquisa.Open(
             QStringLiteral("SELECT /*PRG#4358*/ CT.CONTA \"Código\", CT.CLASSIFICACAO \"Classificação\", CT.DESCRICAO \"Descrição\""
                            "  FROM ZELVA_FIS.CONTA_CONTABIL CT WHERE CT.CODIGO_EMPRESA = :EMPRESA AND ")
-                + kContaDeCliente,
+                + kContaListadaParaCliente,
             1, 2, kIniciado, pgWordSearch, QStringLiteral("Classificação"));
         if (!escolhido(conta))
             return;

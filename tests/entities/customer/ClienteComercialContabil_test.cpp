@@ -565,6 +565,38 @@ TEST_F(ClienteComercial, TheAccountsByCompanyGridChecksItsColumnsAsTheyAreLeft)
               (QStringList{QStringLiteral("1:5101"), QStringLiteral("2:5201")}));
 }
 
+// F3 on the account offers the company's last-level accounts released for
+// customers, inactive ones too; an inactive one chosen is refused by the
+// post that follows, the row kept in edit.
+TEST_F(ClienteComercial, TheAccountSearchOfTheCompanyGrid)
+{
+    TF_Entidade2_Cliente& c = cliente(1001);
+    TQuery& contas = c.Q_ParametroConta;
+    TF_PesquisaGlobal5 pesquisa;
+    F_PesquisaGlobal5 = &pesquisa;
+    const auto solta = qScopeGuard([] { F_PesquisaGlobal5 = nullptr; });
+    c.SpeedButton21Click();
+    contas.FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(1);
+    c.DBGrid15->SetFocusedColumn(2);
+    QStringList oferecidas;
+    responder.expectForm(QStringLiteral("F_PesquisaGlobal5"), [&](QDialog&) {
+        TQuery& q = pesquisa.Query;
+        for (q.First(); !q.Eof(); q.Next())
+            oferecidas << q.FieldByName(QStringLiteral("Código")).AsString();
+        EXPECT_TRUE(q.Locate(QStringLiteral("Código"), {QStringLiteral("11203")}));
+        pesquisa.DBGrid1->setCurrentIndex(pesquisa.DBGrid1->model()->index(q.RecNo() - 1, 0));
+        pesquisa.DBGrid1DblClick();
+        return TModalResult(pesquisa.result());
+    });
+    responder.expectMessage(QStringLiteral("Conta Contábil informada está desativada!"));
+    int tecla = Qt::Key_F3;
+    EXPECT_THROW(c.DBGrid15KeyDown(tecla), EAbort);
+    oferecidas.sort();
+    EXPECT_EQ(oferecidas, (QStringList{QStringLiteral("11201"), QStringLiteral("11202"), QStringLiteral("11203")}));
+    EXPECT_EQ(contas.State(), dsInsert);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIS.PARAMETRO_CLIENTE WHERE CODIGO_CLIENTE = 1001")), QStringLiteral("1"));
+}
+
 // --- the automatic analytic account --------------------------------------------------------
 
 // Only an active synthetic account of the type set for customers is taken.
