@@ -8,6 +8,7 @@
 #include "entities/customer/ClienteComercialRegras.h"
 #include "entities/customer/ClienteFixture.h"
 #include "entities/customer/U_Entidade2ClienteContaCategoria.h"
+#include "entities/customer/U_Entidade2_ClienteCateg.h"
 #include "entities/customer/U_Tipo_Tabela.h"
 #include "entities/customer/U_Tipo_Tabela_Detalhe.h"
 #include "frame/search/C_PesquisaGlobal5.h"
@@ -452,6 +453,39 @@ TEST_F(ClienteComercial, ADuplicateAccountByCategoryIsTold)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) || '|' || MAX(CODIGO_CONTA_CONTABIL) FROM ZELVA_VEN.CONTA_CATEGORIA"
                                    " WHERE CODIGO_CLIENTE = 1001")),
               QStringLiteral("1|5102"));
+}
+
+// The searches of the two dialogs: the account search opens even where the
+// row's company has no account for customers, after saying so; the
+// categories search offers only active categories the customer lacks.
+TEST_F(ClienteComercial, TheSearchesOfTheCategoryDialogs)
+{
+    TF_Entidade2_Cliente& c = cliente(1001);
+    TF_PesquisaGlobal5 pesquisa;
+    F_PesquisaGlobal5 = &pesquisa;
+    const auto solta = qScopeGuard([] { F_PesquisaGlobal5 = nullptr; });
+    TQuery& contas = c.Q_CategoriaSaida;
+    contas.First();
+    contas.Edit();
+    contas.FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(3);
+    responder.expectMessage(QStringLiteral("Atenção: Por favor, parametrizar as contas na tela de \"Parâmetros Contábeis\""));
+    responder.expectForm(QStringLiteral("F_PesquisaGlobal5"), [](QDialog&) { return mrCancel; });
+    c.F_Entidade2ClienteContaCategoria->SpeedButton2Click();
+    contas.Cancel();
+
+    QStringList oferecidas;
+    responder.expectForm(QStringLiteral("F_Entidade2_ClienteCateg"), [&](QDialog& f) {
+        responder.expectForm(QStringLiteral("F_PesquisaGlobal5"), [&](QDialog&) {
+            TQuery& q = pesquisa.Query;
+            for (q.First(); !q.Eof(); q.Next())
+                oferecidas << q.Fields(0).AsString();
+            return mrCancel;
+        });
+        static_cast<TF_Entidade2_ClienteCateg&>(f).psqCategoriaClick();
+        return mrCancel;
+    });
+    c.B_AdicionaCategoria->click();
+    EXPECT_EQ(oferecidas, QStringList{QStringLiteral("3")});
 }
 
 // --- accounts by company --------------------------------------------------------------
