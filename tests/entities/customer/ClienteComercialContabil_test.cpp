@@ -456,8 +456,9 @@ TEST_F(ClienteComercial, ADuplicateAccountByCategoryIsTold)
 }
 
 // The searches of the two dialogs: the account search opens even where the
-// row's company has no account for customers, after saying so; the
-// categories search offers only active categories the customer lacks.
+// row's company has no account for customers, after saying so; companies
+// are offered only where the user may work; the categories search offers
+// only active categories the customer lacks.
 TEST_F(ClienteComercial, TheSearchesOfTheCategoryDialogs)
 {
     TF_Entidade2_Cliente& c = cliente(1001);
@@ -471,6 +472,18 @@ TEST_F(ClienteComercial, TheSearchesOfTheCategoryDialogs)
     responder.expectMessage(QStringLiteral("Atenção: Por favor, parametrizar as contas na tela de \"Parâmetros Contábeis\""));
     responder.expectForm(QStringLiteral("F_PesquisaGlobal5"), [](QDialog&) { return mrCancel; });
     c.F_Entidade2ClienteContaCategoria->SpeedButton2Click();
+
+    // A user limited to company 1 is offered that company alone.
+    run(QStringLiteral("INSERT INTO ZELVA.EMPRESA_USUARIO (USUARIO, CODIGO_EMPRESA) VALUES ('ZELVA', 1);"));
+    QStringList empresas;
+    responder.expectForm(QStringLiteral("F_PesquisaGlobal5"), [&](QDialog&) {
+        TQuery& q = pesquisa.Query;
+        for (q.First(); !q.Eof(); q.Next())
+            empresas << q.Fields(0).AsString();
+        return mrCancel;
+    });
+    c.F_Entidade2ClienteContaCategoria->b_pesquisaEmpresaClick();
+    EXPECT_EQ(empresas, QStringList{QStringLiteral("1")});
     contas.Cancel();
 
     QStringList oferecidas;

@@ -154,6 +154,23 @@ TEST_F(ContatosCliente, TheSectionsShowTheirDescriptions)
     EXPECT_TRUE(m->flags(m->index(0, 2)) & Qt::ItemIsEditable);
 }
 
+// A click on a title orders the sections by that column, the other way
+// round at the second click; the list stays the customer's.
+TEST_F(ContatosCliente, ATitleClickOrdersTheSections)
+{
+    TF_Entidade2_Cliente& c = cliente(1001);
+    const auto descricoes = [&c] {
+        QStringList texto;
+        for (int r = 0; r < c.DBGrid17->model()->rowCount(); ++r)
+            texto << c.DBGrid17->model()->index(r, 1).data().toString();
+        return texto.join(u'|');
+    };
+    c.DBGrid17->ClickHeader(1);
+    EXPECT_EQ(descricoes(), QStringLiteral("Açougue|Frios e Laticínios"));
+    c.DBGrid17->ClickHeader(1);
+    EXPECT_EQ(descricoes(), QStringLiteral("Frios e Laticínios|Açougue"));
+}
+
 // Out of the last column a whole row is written and the cursor is back on
 // the first column; out of the last column of a row only looked at, a new
 // row starts. Leaving the section or the table fills its description.
