@@ -249,13 +249,17 @@ TEST_F(ClienteComercial, TheBandExitsRefuseWhatTheServiceTypeDoesNotAdmit)
         botao->click();
     }
 
-    // No client type: the channel goes, service type or not.
+    // No client type: the channel goes, service type or not; a service type
+    // is then refused until a client type is given.
     campoCliente("ID_TIPO_ATENDIMENTO").SetAsInteger(1);
     c.edtTipoAtendimentoExit(nullptr);
     campoCliente("CODIGO_TIPO_CLIENTE").Clear();
     c.edtTipoClienteExit(nullptr);
     EXPECT_TRUE(campoCliente("ID_CANAL_VENDAS").IsNull());
     EXPECT_TRUE(campoCliente("DESCRICAO_CANAL_VENDAS").IsNull() || campoCliente("DESCRICAO_CANAL_VENDAS").AsString().isEmpty());
+    campoCliente("ID_TIPO_ATENDIMENTO").SetAsInteger(2);
+    responder.expectMessage(QStringLiteral("É Necessário informar o Tipo de Cliente!"));
+    EXPECT_THROW(c.edtTipoAtendimentoExit(nullptr), EAbort);
 }
 
 // F3 in each code of the tab opens its search: the bands only those of
