@@ -49,13 +49,6 @@ const QString kContaListadaParaCliente = QStringLiteral(
 const QString kContaDeCliente = QStringLiteral("NVL(CT.ATIVA, 1) = 1 AND ") + kContaListadaParaCliente;
 
 bool escolhido(const QVariant& v) { return v.isValid() && !v.isNull(); }
-bool emEdicao(const TQuery& q) { return q.State() == dsEdit || q.State() == dsInsert; }
-
-void gravaJa(TQuery& q)
-{
-    q.ApplyUpdates();
-    q.CommitUpdates();
-}
 
 // A refusal in an error box, then the silent stop.
 [[noreturn]] void recusa(const QString& texto)
@@ -616,7 +609,7 @@ void TF_Entidade2_Cliente::Q_ParametroContaBeforePost(TQuery& q)
 void TF_Entidade2_Cliente::DBGrid15ColExit(int coluna)
 {
     TQuery& q = Q_ParametroConta;
-    if (!emEdicao(q))
+    if (!linhaEmEdicao(q))
         return;
     try {
         if (coluna == kColunaEmpresa) {
@@ -643,7 +636,7 @@ void TF_Entidade2_Cliente::DBGrid15ColExit(int coluna)
 
 void TF_Entidade2_Cliente::DBGrid15KeyDown(int& Key)
 {
-    if (Key != Qt::Key_F3 || !emEdicao(Q_ParametroConta))
+    if (Key != Qt::Key_F3 || !linhaEmEdicao(Q_ParametroConta))
         return;
     TQuery& q = Q_ParametroConta;
     const TGridViewColumn* coluna = DBGrid15->FocusedColumn();

@@ -28,14 +28,7 @@ const QString kExcluiRegistro = QStringLiteral("Deseja excluir o registro ?");
 // The sections' grid, by column.
 enum ColunaSecao { kSecao = 0, kDescricaoSecao = 1, kTabela = 2, kDescricaoTabela = 3 };
 
-bool emEdicao(const TQuery& q) { return q.State() == dsEdit || q.State() == dsInsert; }
 bool vazio(TQuery& q, const char* campo) { return q.FieldByName(QString::fromLatin1(campo)).IsNull(); }
-
-void gravaJa(TQuery& q)
-{
-    q.ApplyUpdates();
-    q.CommitUpdates();
-}
 
 // A grid typed into, row by row, with the description columns shown only.
 TDBGrid* gradeEditavel(QWidget* parent, const char* name, TDataSource* source,
@@ -182,7 +175,7 @@ void TF_Entidade2_Cliente::SpeedButton27Click()
 void TF_Entidade2_Cliente::SpeedButton28Click()
 {
     TQuery& q = qryContatoCliente;
-    if (!SpeedButton28->isEnabled() || emEdicao(q) || q.IsEmpty())
+    if (!SpeedButton28->isEnabled() || linhaEmEdicao(q) || q.IsEmpty())
         return;
     q.Edit();
     DBGrid16->setFocus();
@@ -205,7 +198,7 @@ void TF_Entidade2_Cliente::DBGrid16KeyDown(int& Key)
     TQuery& q = qryContatoCliente;
     if (Key != Qt::Key_Up && Key != Qt::Key_Down)
         return;
-    if (emEdicao(q)) {
+    if (linhaEmEdicao(q)) {
         try {
             q.Post();
         } catch (const EAbort&) {
@@ -273,7 +266,7 @@ void TF_Entidade2_Cliente::DBGrid17KeyDown(int& Key)
             2, 1, kIniciado, pgWordSearch);
         if (!secao.isValid() || secao.isNull())
             return;
-        if (!emEdicao(q))
+        if (!linhaEmEdicao(q))
             q.Edit();
         q.FieldByName(QStringLiteral("ID_SECAO_COMERCIAL")).SetValue(secao);
         defineCampo(q, "DESCRICAO_SECAO", descricaoSecao(secao));
@@ -288,7 +281,7 @@ void TF_Entidade2_Cliente::DBGrid17KeyDown(int& Key)
             2, 1, kIniciado, pgWordSearch);
         if (!numero.isValid() || numero.isNull())
             return;
-        if (!emEdicao(q))
+        if (!linhaEmEdicao(q))
             q.Edit();
         q.FieldByName(QStringLiteral("NUMERO_TABELA")).SetValue(numero);
         defineCampo(q, "DESCRICAO_TABELA", tabelaDaEmpresa("DESCRICAO", numero));
@@ -301,15 +294,15 @@ void TF_Entidade2_Cliente::DBGrid17KeyDown(int& Key)
 void TF_Entidade2_Cliente::DBGrid17ColExit(int coluna)
 {
     TQuery& q = Q_Secao;
-    if (coluna == kSecao && emEdicao(q)) {
+    if (coluna == kSecao && linhaEmEdicao(q)) {
         defineCampo(q, "DESCRICAO_SECAO", descricaoSecao(q.FieldByName(QStringLiteral("ID_SECAO_COMERCIAL")).Value()));
-    } else if (coluna == kTabela && emEdicao(q)) {
+    } else if (coluna == kTabela && linhaEmEdicao(q)) {
         defineCampo(q, "DESCRICAO_TABELA", tabelaDaEmpresa("DESCRICAO", q.FieldByName(QStringLiteral("NUMERO_TABELA")).Value()));
     } else if (coluna == kDescricaoTabela) {
         // Out of the last column: back to the first, and the row is
         // written once whole, or a new one follows a row only looked at.
         DBGrid17->SetFocusedColumn(kSecao);
-        if (!emEdicao(q))
+        if (!linhaEmEdicao(q))
             q.Append();
         else if (!vazio(q, "ID_SECAO_COMERCIAL") && !vazio(q, "NUMERO_TABELA"))
             q.Post();
