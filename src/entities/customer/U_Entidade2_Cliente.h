@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -554,6 +555,15 @@ private:
     void montaEnderecos();
     void montaPreferencias();
     void montaOutrasAbas();
+    // A code edit with its search button: the edit's exit when it is left,
+    // the search on the button and on F3.
+    struct TLigacaoCodigo {
+        TDBEdit* edit;
+        QToolButton* botao;
+        void (TF_Entidade2_Cliente::*saida)(QObject*);
+        void (TF_Entidade2_Cliente::*pesquisa)();
+    };
+    void ligaCodigos(std::initializer_list<TLigacaoCodigo> codigos);
     void ligaConsultas();
     void ligaSatelites();
     void ligaEnderecos();
