@@ -92,17 +92,23 @@ inline TDBEdit* codigo(QWidget* parent, const char* name, TDataSource* source, c
 
 // The pop-up menu (Adiciona, Modifica, Exclui) and the double click of a
 // list: each clicks its button while that button is enabled, so the
-// read-only form leaves them all without effect.
+// read-only form leaves them all without effect. The items' short cuts,
+// when given, act in the list.
 inline void ligaLista(TDBGrid* lista, QToolButton* adiciona, QToolButton* modifica, QToolButton* exclui,
-               std::initializer_list<const char*> nomes = {"Adiciona", "Modifica", "Exclui"})
+               std::initializer_list<const char*> nomes = {"Adiciona", "Modifica", "Exclui"},
+               std::initializer_list<QList<QKeySequence>> atalhos = {})
 {
     auto* menu = new QMenu(lista);
     const char* const* nome = nomes.begin();
+    const QList<QKeySequence>* atalho = atalhos.size() == 3 ? atalhos.begin() : nullptr;
     for (QToolButton* botao : {adiciona, modifica, exclui}) {
         const char* objeto = *nome++;
+        const QList<QKeySequence> teclas = atalho ? *atalho++ : QList<QKeySequence>();
         if (!botao)
             continue;
-        QAction* item = criaItemMenu(menu, nullptr, objeto, botao->text());
+        QAction* item = criaItemMenu(menu, nullptr, objeto, botao->text(), teclas);
+        if (!teclas.isEmpty())
+            lista->addAction(item);
         ConnectHandler(item, &QAction::triggered, lista, [botao] {
             if (botao->isEnabled())
                 botao->click();

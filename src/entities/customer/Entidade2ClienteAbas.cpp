@@ -371,14 +371,7 @@ void TF_Entidade2_Cliente::montaOutrasAbas()
     b_mod_propriedade = botaoLista(TabPropriedade, "b_mod_propriedade", QStringLiteral("Modifica"));
     b_exclui_propriedade = botaoLista(TabPropriedade, "b_exclui_propriedade", QStringLiteral("Exclui"));
     TabPropriedade->setLayout(listaComBotoes(DBGrid13, {b_add_propriedade, b_mod_propriedade, b_exclui_propriedade}));
-    TabContatoCliente = pagina(PageControl1, "TabContatoCliente", QStringLiteral("Contatos"));
-    (new QVBoxLayout(TabContatoCliente))
-        ->addWidget(grade(TabContatoCliente, "dbgContatoCliente", &dsContatoCliente,
-                          {{"NOME", "Nome", 220}, {"TELEFONE", "Telefone", 110}, {"E_MAIL", "E-Mail", 220}}));
-    TabSecoes = pagina(PageControl1, "TabSecoes", QStringLiteral("Seções"));
-    (new QVBoxLayout(TabSecoes))
-        ->addWidget(grade(TabSecoes, "dbgSecao", &DS_Secao,
-                          {{"ID_SECAO_COMERCIAL", "Seção", 70}, {"SEQUENCIAL_TABELA_PRECO", "Tabela de Preço", 110}}));
+    montaContatosSecoes();
 
     tabECF = pagina(PageControl1, "tabECF", QStringLiteral("ECF"));
     Formulario fe(tabECF);

@@ -91,12 +91,7 @@ void TF_Entidade2_Cliente::montaInfoComerciais()
 
 void TF_Entidade2_Cliente::ligaComercial()
 {
-    const struct {
-        TDBEdit* edit;
-        QToolButton* botao;
-        void (TF_Entidade2_Cliente::*saida)(QObject*);
-        void (TF_Entidade2_Cliente::*pesquisa)();
-    } membros[] = {
+    ligaCodigos({
         {edtTipoCliente, btnTipoCliente, &TF_Entidade2_Cliente::edtTipoClienteExit, &TF_Entidade2_Cliente::btnTipoClienteClick},
         {edtTamanho, btnTamanho, &TF_Entidade2_Cliente::edtTamanhoExit, &TF_Entidade2_Cliente::btnTamanhoClick},
         {edtTipoAtendimento, btnTipoAtendimento, &TF_Entidade2_Cliente::edtTipoAtendimentoExit,
@@ -106,12 +101,7 @@ void TF_Entidade2_Cliente::ligaComercial()
          &TF_Entidade2_Cliente::btnFuncionariosClick},
         {edtNivel, btnNivel, &TF_Entidade2_Cliente::edtNivelExit, &TF_Entidade2_Cliente::btnNivelClick},
         {edtPublico, btnPublico, &TF_Entidade2_Cliente::edtPublicoExit, &TF_Entidade2_Cliente::btnPublicoClick},
-    };
-    for (const auto& m : membros) {
-        m.edit->OnExit = [this, saida = m.saida](QObject* s) { (this->*saida)(s); };
-        ConnectHandler(m.botao, &QToolButton::clicked, this, [this, pesquisa = m.pesquisa] { (this->*pesquisa)(); });
-        AtalhoPesquisa(m.edit, m.botao);
-    }
+    });
 }
 
 namespace {

@@ -77,14 +77,18 @@ bool escolhido(const QVariant& v) { return v.isValid() && !v.isNull(); }
 
 }  // namespace
 
+void TF_Entidade2_Cliente::ligaCodigos(std::initializer_list<TLigacaoCodigo> codigos)
+{
+    for (const TLigacaoCodigo& m : codigos) {
+        m.edit->OnExit = [this, saida = m.saida](QObject* s) { (this->*saida)(s); };
+        ConnectHandler(m.botao, &QToolButton::clicked, this, [this, pesquisa = m.pesquisa] { (this->*pesquisa)(); });
+        AtalhoPesquisa(m.edit, m.botao);
+    }
+}
+
 void TF_Entidade2_Cliente::ligaConsultas()
 {
-    const struct {
-        TDBEdit* edit;
-        QToolButton* botao;
-        void (TF_Entidade2_Cliente::*saida)(QObject*);
-        void (TF_Entidade2_Cliente::*pesquisa)();
-    } membros[] = {
+    ligaCodigos({
         {dbeRegiaoVenda, sbPesquisaRegiao, &TF_Entidade2_Cliente::dbeRegiaoVendaExit, &TF_Entidade2_Cliente::sbPesquisaRegiaoClick},
         {DBESITUACAO, sbPesquisaSituacao, &TF_Entidade2_Cliente::DBESITUACAOExit, &TF_Entidade2_Cliente::sbPesquisaSituacaoClick},
         {DBEdit19, b_Setor, &TF_Entidade2_Cliente::DBEdit19Exit, &TF_Entidade2_Cliente::b_SetorClick},
@@ -95,12 +99,7 @@ void TF_Entidade2_Cliente::ligaConsultas()
         {edtRota, btnRota, &TF_Entidade2_Cliente::edtRotaExit, &TF_Entidade2_Cliente::btnRotaClick},
         {dbeJanelaEntrega, b_JanelaEntrega, &TF_Entidade2_Cliente::dbeJanelaEntregaExit,
          &TF_Entidade2_Cliente::b_JanelaEntregaClick},
-    };
-    for (const auto& m : membros) {
-        m.edit->OnExit = [this, saida = m.saida](QObject* s) { (this->*saida)(s); };
-        ConnectHandler(m.botao, &QToolButton::clicked, this, [this, pesquisa = m.pesquisa] { (this->*pesquisa)(); });
-        AtalhoPesquisa(m.edit, m.botao);
-    }
+    });
     ConnectHandler(b_cad_tipo_tabela, &QToolButton::clicked, this, [this] { b_cad_tipo_tabelaClick(); });
     ConnectHandler(SpeedButton20, &QPushButton::clicked, this, [this] { SpeedButton20Click(); });
     ConnectHandler(sbCadastroRegiao, &QToolButton::clicked, this,

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,19 +40,15 @@ const QString kGrupoEmpresa = QStringLiteral(
     "(SELECT F.CODIGO_EMPRESA FROM ZELVA_FIS.FILIAL F"
     "  WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA OR F.CODIGO_EMPRESA = :EMPRESA)");
 
-// The accounts a customer may be given.
-const QString kContaDeCliente = QStringLiteral(
-    "NVL(CT.ATIVA, 1) = 1 AND ZELVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CT.CODIGO_CONTA_CONTABIL) = 0"
+// The last-level accounts released for customers; the per-company search
+// offers inactive ones too, which the row's post then refuses by name.
+const QString kContaListadaParaCliente = QStringLiteral(
+    "ZELVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CT.CODIGO_CONTA_CONTABIL) = 0"
     " AND CT.CODIGO_CONTA_CONTABIL IN (SELECT CODIGO_CONTA_CONTABIL FROM ZELVA_FIS.CONTA_CONTABIL_CLIENTE)");
+// The accounts a customer may be given.
+const QString kContaDeCliente = QStringLiteral("NVL(CT.ATIVA, 1) = 1 AND ") + kContaListadaParaCliente;
 
 bool escolhido(const QVariant& v) { return v.isValid() && !v.isNull(); }
-bool emEdicao(const TQuery& q) { return q.State() == dsEdit || q.State() == dsInsert; }
-
-void gravaJa(TQuery& q)
-{
-    q.ApplyUpdates();
-    q.CommitUpdates();
-}
 
 // A refusal in an error box, then the silent stop.
 [[noreturn]] void recusa(const QString& texto)
@@ -65,6 +60,15 @@ void gravaJa(TQuery& q)
 // Columns of the per-company grid.
 constexpr int kColunaEmpresa = 0;
 constexpr int kColunaConta = 2;
+
+// A per-company row without company or account holds nothing to keep: it is
+// dropped, and the user is told so, not left to find the row gone.
+[[noreturn]] void descartaIncompleta(TQuery& q)
+{
+    q.Cancel();
+    MessageDlg(QStringLiteral("Informe a empresa e a conta contábil: a linha incompleta não foi gravada."), mtInformation, {mbOK});
+    Abort();
+}
 
 }  // namespace
 
@@ -260,11 +264,7 @@ void TF_Entidade2_Cliente::ligaContabil()
     ConnectHandler(SpeedButton21, &QToolButton::clicked, this, [this] { SpeedButton21Click(); });
     ConnectHandler(SpeedButton22, &QToolButton::clicked, this, [this] { SpeedButton22Click(); });
     DBGrid15->OnKeyDown = [this](int& key, Qt::KeyboardModifiers) { DBGrid15KeyDown(key); };
-    QObject::connect(DBGrid15->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                     [this](const QModelIndex& atual, const QModelIndex& anterior) {
-                         if (anterior.isValid() && atual.row() == anterior.row() && atual.column() != anterior.column())
-                             RunGuarded([&] { DBGrid15ColExit(anterior.column()); });
-                     });
+    DBGrid15->OnColExit = [this](TGridViewColumn& coluna) { DBGrid15ColExit(coluna.Index()); };
     DS_ParametroConta.OnDataChange = [this](TDataSource&, TField*) {
         SpeedButton22->setEnabled(Q_ParametroConta.Active() && !Q_ParametroConta.IsEmpty());
     };
@@ -591,38 +591,31 @@ void aceitaConta(TQuery& q, const std::vector<QVariant>& conta)
 
 }  // namespace
 
-// A row without company or account is dropped: there is nothing of it to keep.
 void TF_Entidade2_Cliente::Q_ParametroContaBeforePost(TQuery& q)
 {
     const TField& empresa = q.FieldByName(QStringLiteral("CODIGO_EMPRESA"));
-    if (empresa.IsNull()) {
-        q.Cancel();
-        Abort();
-    }
+    if (empresa.IsNull())
+        descartaIncompleta(q);
     const QVariant razao = razaoSocialComPlano(empresa.Value());
     if (!escolhido(razao))
         recusa(QStringLiteral("Empresa inexistente ou não possui Plano de Contas cadastrado!"));
     defineCampo(q, "RAZAO_SOCIAL_EMPRESA", razao);
     const QString numero = q.FieldByName(QStringLiteral("CONTA")).AsString().trimmed();
-    if (numero.isEmpty()) {
-        q.Cancel();
-        Abort();
-    }
+    if (numero.isEmpty())
+        descartaIncompleta(q);
     aceitaConta(q, contaDaEmpresa(empresa.Value(), numero, false));
 }
 
 void TF_Entidade2_Cliente::DBGrid15ColExit(int coluna)
 {
     TQuery& q = Q_ParametroConta;
-    if (!emEdicao(q))
+    if (!linhaEmEdicao(q))
         return;
     try {
         if (coluna == kColunaEmpresa) {
             const TField& empresa = q.FieldByName(QStringLiteral("CODIGO_EMPRESA"));
-            if (empresa.IsNull()) {
-                q.Cancel();
-                return;
-            }
+            if (empresa.IsNull())
+                descartaIncompleta(q);
             const QVariant razao = razaoSocialComPlano(empresa.Value());
             if (!escolhido(razao))
                 recusa(QStringLiteral("Empresa inexistente ou não possui Plano de Contas cadastrado!"));
@@ -643,7 +636,7 @@ void TF_Entidade2_Cliente::DBGrid15ColExit(int coluna)
 
 void TF_Entidade2_Cliente::DBGrid15KeyDown(int& Key)
 {
-    if (Key != Qt::Key_F3 || !emEdicao(Q_ParametroConta))
+    if (Key != Qt::Key_F3 || !linhaEmEdicao(Q_ParametroConta))
         return;
     TQuery& q = Q_ParametroConta;
     const TGridViewColumn* coluna = DBGrid15->FocusedColumn();
@@ -667,7 +660,7 @@ void TF_Entidade2_Cliente::DBGrid15KeyDown(int& Key)
         const QVariant conta = pesquisa.Open(
             QStringLiteral("SELECT /*PRG#4358*/ CT.CONTA \"Código\", CT.CLASSIFICACAO \"Classificação\", CT.DESCRICAO \"Descrição\""
                            "  FROM ZELVA_FIS.CONTA_CONTABIL CT WHERE CT.CODIGO_EMPRESA = :EMPRESA AND ")
-                + kContaDeCliente,
+                + kContaListadaParaCliente,
             1, 2, kIniciado, pgWordSearch, QStringLiteral("Classificação"));
         if (!escolhido(conta))
             return;

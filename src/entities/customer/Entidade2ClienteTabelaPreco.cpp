@@ -11,6 +11,7 @@
 #include "entities/customer/AbasCliente.h"
 #include "entities/customer/ClienteComercialRegras.h"
 #include "entities/customer/U_Entidade2_Cliente.h"
+#include "entities/registry/ListasEntidade.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/search/C_PesquisaGlobal5.h"
 #include "platform/core/Errors.h"
@@ -26,13 +27,6 @@ using namespace abas;
 namespace {
 
 const int kIniciado = 1;  // the operator of the search dialog
-
-// Each posted or deleted row of the list is written at once.
-void gravaJa(TQuery& q)
-{
-    q.ApplyUpdates();
-    q.CommitUpdates();
-}
 
 }  // namespace
 

@@ -124,6 +124,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* parent)
     defineConsultasCredito();
     defineConsultasProprietarios();
     defineConsultasComerciais();
+    defineContatosSecoes();
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -141,6 +142,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* parent)
     ligaComercial();
     ligaTabelaPreco();
     ligaContabil();
+    ligaContatosSecoes();
     ConnectHandler(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     ConnectHandler(PgCtrl_Preferencias, &QTabWidget::currentChanged, this, [this] { PgCtrl_PreferenciasChange(); });
     dsCliente.OnDataChange = [this](TDataSource&, TField*) { dsClienteDataChange(); };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -439,6 +440,28 @@ public:
     // link back (committed) instead: whether it did.
     bool AtualizaDataExclusaoAgente(double p_codigo_cliente, double p_codigo_representante);
 
+    // --- contacts and sections, edited in their grids (Entidade2ClienteContatos.cpp)
+    TDBGrid* DBGrid16;
+    QToolButton* SpeedButton27;
+    QToolButton* SpeedButton28;
+    QToolButton* SpeedButton29;
+    TDBGrid* DBGrid17;
+    QLabel* lblPesquisaSecao;
+    QToolButton* b_add_secao;
+    QToolButton* b_del_secao;
+    void SpeedButton27Click();
+    void SpeedButton28Click();
+    void SpeedButton29Click();
+    void DBGrid16KeyDown(int& Key);
+    void qryContatoClienteBeforeInsert(TQuery& DataSet);
+    void qryContatoClienteBeforePost(TQuery& DataSet);
+    void b_add_secaoClick();
+    void b_del_secaoClick();
+    void DBGrid17KeyDown(int& Key);
+    void DBGrid17ColExit(int coluna);
+    void Q_SecaoBeforeInsert(TQuery& DataSet);
+    void Q_SecaoBeforePost(TQuery& DataSet);
+
     // --- rural properties (Entidade2ClientePropriedades.cpp) ---------------------
     void definePropriedades();
     void Q_PropriedadeAfterInsert(TQuery& DataSet);
@@ -620,10 +643,22 @@ private:
     void montaEnderecos();
     void montaPreferencias();
     void montaOutrasAbas();
+    // A code edit with its search button: the edit's exit when it is left,
+    // the search on the button and on F3.
+    struct TLigacaoCodigo {
+        TDBEdit* edit;
+        QToolButton* botao;
+        void (TF_Entidade2_Cliente::*saida)(QObject*);
+        void (TF_Entidade2_Cliente::*pesquisa)();
+    };
+    void ligaCodigos(std::initializer_list<TLigacaoCodigo> codigos);
     void ligaConsultas();
     void ligaSatelites();
     void ligaEnderecos();
     void defineConsultasComerciais();
+    void defineContatosSecoes();
+    void montaContatosSecoes();
+    void ligaContatosSecoes();
     void montaInfoComerciais();
     void montaDiasFixos();
     void montaTabelaPreco();
@@ -683,6 +718,8 @@ private:
     TUpdateSQL m_updCategoriaPedido;
     TUpdateSQL m_updCategoriaSaida;
     TUpdateSQL m_updParametroConta;
+    TUpdateSQL m_updContato;
+    TUpdateSQL m_updSecao;
 };
 
 extern TF_Entidade2_Cliente* F_Entidade2_Cliente;

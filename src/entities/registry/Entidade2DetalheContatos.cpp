@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "entities/registry/ControlesEntidade.h"
+#include "entities/registry/ListasEntidade.h"
 #include "entities/registry/U_Entidade2_Detalhe.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/text/SqlBlocks.h"
@@ -20,20 +21,6 @@
 #include "platform/ui/Grid.h"
 
 namespace zelva {
-
-namespace {
-
-// Written as soon as a row is posted or deleted, inside the form's
-// transaction.
-void gravaJa(TQuery& q)
-{
-    q.ApplyUpdates();
-    q.CommitUpdates();
-}
-
-bool emEdicao(const TQuery& q) { return q.State() == dsEdit || q.State() == dsInsert; }
-
-}  // namespace
 
 void TF_Entidade2_Detalhe::defineConsultasContatos()
 {
@@ -280,7 +267,7 @@ void TF_Entidade2_Detalhe::qryEmailBeforePost(TQuery& q)
 // than refused for its empty address.
 void TF_Entidade2_Detalhe::PostaEmail()
 {
-    if (!emEdicao(qryEmail))
+    if (!linhaEmEdicao(qryEmail))
         return;
     if (qryEmail.State() == dsInsert && !qryEmail.Modified())
         qryEmail.Cancel();

@@ -29,6 +29,17 @@ inline void gravaListaPorLinha(TQuery& q, TUpdateSQL& upd, const char* insere, c
     q.UpdateObject = &upd;
 }
 
+// A row posted or deleted in a list edited in place is written at once,
+// inside the form's transaction.
+inline void gravaJa(TQuery& q)
+{
+    q.ApplyUpdates();
+    q.CommitUpdates();
+}
+
+// The list's current row is being changed or added.
+inline bool linhaEmEdicao(const TQuery& q) { return q.State() == dsEdit || q.State() == dsInsert; }
+
 // A value a look-up found goes into its field; none found clears it.
 inline void defineCampo(TQuery& q, const char* campo, const QVariant& valor)
 {

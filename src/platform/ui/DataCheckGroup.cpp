@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 
 #include "platform/database/Query.h"
+#include "platform/ui/ChoiceButtons.h"
 
 namespace zelva {
 
@@ -43,17 +44,8 @@ TDBCheckGroup::TDBCheckGroup(QWidget* parent) : QGroupBox(parent), TDataControl(
 
 void TDBCheckGroup::SetItems(const QStringList& items)
 {
-    for (QAbstractButton* button : m_buttons.buttons()) {
-        m_buttons.removeButton(button);
-        delete button;
-    }
     m_items = items;
-    for (int i = 0; i < items.size(); ++i) {
-        auto* box = new QCheckBox(items[i], this);
-        box->installEventFilter(this);
-        layout()->addWidget(box);
-        m_buttons.addButton(box, i);
-    }
+    makeChoiceButtons<QCheckBox>(m_buttons, *this, items);
     showField(Field());
 }
 

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/ChoiceButtons.h"
 #include "platform/ui/QueryModel.h"
 
 namespace zelva {
@@ -247,17 +248,8 @@ TDBRadioGroup::TDBRadioGroup(QWidget* parent) : QGroupBox(parent), TDataControl(
 
 void TDBRadioGroup::SetItems(const QStringList& items)
 {
-    for (QAbstractButton* button : m_buttons.buttons()) {
-        m_buttons.removeButton(button);
-        delete button;
-    }
     m_items = items;
-    for (int i = 0; i < items.size(); ++i) {
-        auto* button = new QRadioButton(items[i], this);
-        button->installEventFilter(this);
-        layout()->addWidget(button);
-        m_buttons.addButton(button, i);
-    }
+    makeChoiceButtons<QRadioButton>(m_buttons, *this, items);
     showField(Field());
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -165,8 +166,10 @@ TGridView::TGridView(QWidget* parent) : QTableView(parent), m_model(new GridMode
     setSelectionMode(QAbstractItemView::SingleSelection);
     hookHeader(horizontalHeader());
     m_model->showIn(*this);
+    // The live current cell, not the signal's: a column-exit hook that ran
+    // first may have moved it.
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { selectionMoved(current); });
+            [this](const QModelIndex&) { selectionMoved(currentIndex()); });
     connect(m_model, &TQueryModel::currentRowChanged, this, [this](int row) { followRow(row); });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { readAllForFooter(); });
 }
@@ -241,6 +244,7 @@ std::vector<TGridColumn> TGridView::modelColumns() const
         if (c.AlignmentAssigned())
             column.Alignment = c.Alignment();
         column.HeaderAlignment = c.HeaderAlignment();
+        column.ReadOnly = c.ReadOnly;
     }
     return columns;
 }
@@ -403,9 +407,37 @@ void TGridView::updateGeometries()
     m_placing = false;
 }
 
+void TGridView::SetEditsByRow(bool byRow) { m_model->SetKeepsRowInEdit(byRow); }
+
+void TGridView::commitOpenEditor()
+{
+    if (state() != EditingState)
+        return;
+    QWidget* editor = QApplication::focusWidget();
+    if (editor && viewport()->isAncestorOf(editor)) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+// The base commits the editor of the cell left, so the hook finds the
+// typed value in its field.
+void TGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (!OnColExit || m_leavingColumn || m_syncing || m_model->changing() || !current.isValid() || !previous.isValid()
+        || current.column() == previous.column() || std::size_t(previous.column()) >= m_sections.size())
+        return;
+    m_leavingColumn = true;
+    TGridViewColumn& left = *m_sections[std::size_t(previous.column())].column;
+    RunGuarded([&] { OnColExit(left); });
+    m_leavingColumn = false;
+}
+
 void TGridView::keyPressEvent(QKeyEvent* event)
 {
     if (OnKeyDown) {
+        commitOpenEditor();
         int key = event->key();
         RunGuarded([&] { OnKeyDown(key, event->modifiers()); });
         if (key == 0) {

@@ -78,6 +78,8 @@ public:
     // "#,##0.00", "dd/mm/yyyy": the column's own format; empty: the field's
     // display text.
     TGridSetting<QString> DisplayFormat{this};
+    // Shown, never typed into, in a grid that is edited.
+    TGridSetting<bool> ReadOnly{this, false};
 
     // The data's alignment: the one set, else the field's own (numbers on
     // the right, the rest on the left).
@@ -272,8 +274,18 @@ public:
 
     std::function<void()> OnDblClick;
     // Key pressed in the grid; a hook that sets key to 0 keeps it from the
-    // grid.
+    // grid. What was typed into the cell open for editing is in its field
+    // before the hook runs.
     std::function<void(int& key, Qt::KeyboardModifiers shift)> OnKeyDown;
+    // The current cell went from one column to another (by Tab, the arrows,
+    // a click or SetFocusedColumn): the column left, its typed value already
+    // in the field. Moves the hook itself makes do not call it again.
+    std::function<void(TGridViewColumn& column)> OnColExit;
+
+    // Off (the default): each cell typed into puts its row in edit and posts
+    // it. On: the row stays in edit from cell to cell, for the screen to
+    // post or cancel as a spreadsheet-like list does.
+    void SetEditsByRow(bool byRow);
 
     // A column or band changed: the columns are laid out again.
     void settingChanged() override;
@@ -302,6 +314,7 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void updateGeometries() override;
 
 private:
@@ -318,6 +331,8 @@ private:
     void sectionClicked(int section);
     void selectionMoved(const QModelIndex& current);
     void followRow(int row);
+    // The text of a cell being typed into goes to its field.
+    void commitOpenEditor();
 
     TDataSource m_ownSource;
     TQueryModel* m_model;  // a GridModel
@@ -327,6 +342,7 @@ private:
     bool m_syncing = false;    // the grid follows the query: no move back
     bool m_building = false;   // default columns being made: no layout yet
     bool m_placing = false;    // the footer being placed
+    bool m_leavingColumn = false;  // OnColExit running
 };
 
 // The plain data-aware grid. With no columns added it shows one column per

@@ -299,7 +299,8 @@ Qt::ItemFlags TQueryModel::flags(const QModelIndex& index) const
         return result;
     const int field = fieldIndex(index.column());
     const TFieldType type = m_types[std::size_t(index.column())];
-    if (editable() && field >= 0 && type != TFieldType::Blob && type != TFieldType::Memo)
+    if (editable() && field >= 0 && type != TFieldType::Blob && type != TFieldType::Memo
+        && !(std::size_t(index.column()) < m_columns.size() && m_columns[std::size_t(index.column())].ReadOnly))
         result |= Qt::ItemIsEditable;
     return result;
 }
@@ -312,6 +313,27 @@ bool TQueryModel::setData(const QModelIndex& index, const QVariant& value, int r
         return false;
     TQuery& query = *DataSet();
     const int field = m_fields[std::size_t(index.column())];
+    const auto setField = [&] {
+        // Text is what a user typed; other values keep their type.
+        if (value.typeId() == QMetaType::QString)
+            query.Fields(field).SetText(value.toString());
+        else
+            query.Fields(field).SetValue(value);
+    };
+    if (m_keepsRowInEdit) {
+        bool set = false;
+        RunGuarded([&] {
+            if (query.State() == dsBrowse) {
+                query.SetRecNo(index.row() + 1);
+                query.Edit();
+            } else if (query.RecNo() != index.row() + 1) {
+                return;
+            }
+            setField();
+            set = true;
+        });
+        return set;
+    }
     const int back = query.RecNo();
     const bool wasEof = query.Eof();
     const bool wasBof = query.Bof();
@@ -334,11 +356,7 @@ bool TQueryModel::setData(const QModelIndex& index, const QVariant& value, int r
         try {
             query.SetRecNo(index.row() + 1);
             query.Edit();
-            // Text is what a user typed; other values keep their type.
-            if (value.typeId() == QMetaType::QString)
-                query.Fields(field).SetText(value.toString());
-            else
-                query.Fields(field).SetValue(value);
+            setField();
             query.Post();
             posted = true;
         } catch (...) {

@@ -42,6 +42,8 @@ struct TGridColumn {
     // Empty: numbers on the right, the rest on the left; the header as its data.
     std::optional<TAlignment> Alignment;
     std::optional<TAlignment> HeaderAlignment;
+    // Shown, never typed into (a description beside the code it follows).
+    bool ReadOnly = false;
 };
 
 // The one table model the grids show a query through: a row per record, a
@@ -96,7 +98,11 @@ public:
     // "1.234,50") and posts it. A value the field refuses cancels the edit
     // and goes to the error dialog; the cursor comes back to its row either
     // way.
+    // With the row kept in edit, the field is set and the row left in edit
+    // (a value refused keeps it so too); a cell of a row other than the
+    // one in edit is not taken.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    void SetKeepsRowInEdit(bool keeps) { m_keepsRowInEdit = keeps; }
     // The rows are those the query has read; where its session reads in
     // steps, the view asks for the next as it scrolls down.
     [[nodiscard]] bool canFetchMore(const QModelIndex& parent) const override;
@@ -141,6 +147,7 @@ private:
     std::unique_ptr<TDataSource> m_ownSource;
     std::vector<TGridColumn> m_columns;
     bool m_allFields = false;
+    bool m_keepsRowInEdit = false;
     std::vector<int> m_fields;        // the query's field of each column
     std::vector<TFieldType> m_types;  // their kinds
     int m_rows = 0;

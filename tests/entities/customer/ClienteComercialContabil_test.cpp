@@ -1,13 +1,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
 #include <QToolButton>
 
 #include "entities/customer/ClienteComercialRegras.h"
 #include "entities/customer/ClienteFixture.h"
 #include "entities/customer/U_Entidade2ClienteContaCategoria.h"
+#include "entities/customer/U_Entidade2_ClienteCateg.h"
 #include "entities/customer/U_Tipo_Tabela.h"
+#include "entities/customer/U_Tipo_Tabela_Detalhe.h"
+#include "frame/search/C_PesquisaGlobal5.h"
 #include "platform/core/Errors.h"
+#include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
 #include "support/RecordingConnection.h"
 
@@ -73,6 +79,27 @@ TEST(CanalDeVendas, TheServiceTypesChannelComesFirst)
     for (const auto& caso : casos)
         EXPECT_EQ(CanalDeVendas(caso.doAtendimento, caso.doTipo), caso.esperado)
             << caso.doAtendimento.toString().toStdString() << "/" << caso.doTipo.toString().toStdString();
+}
+
+// The synthetic account typed the Brazilian way: "1.234" is 1234, text that
+// is no number is 0.
+TEST(NumeroDaConta, ReadsTheBrazilianWay)
+{
+    const struct {
+        const char* texto;
+        QVariant numero;
+    } casos[] = {{"1.234", qint64(1234)}, {"112", qint64(112)}, {"abc", qint64(0)}, {"1,5", 1.5}};
+    for (const auto& caso : casos)
+        EXPECT_EQ(NumeroDaConta(QString::fromLatin1(caso.texto)), caso.numero) << caso.texto;
+}
+
+// The keys the days-of-the-month edit takes.
+TEST(TeclaDiaPermitida, DigitsCommaBackspaceAndEnter)
+{
+    for (const QChar tecla : {QChar(u'0'), QChar(u'9'), QChar(u','), QChar(8), QChar(13)})
+        EXPECT_TRUE(TeclaDiaPermitida(tecla)) << int(tecla.unicode());
+    for (const QChar tecla : {QChar(u'a'), QChar(u' '), QChar(u';'), QChar(u'.'), QChar(u'-')})
+        EXPECT_FALSE(TeclaDiaPermitida(tecla)) << int(tecla.unicode());
 }
 
 // Each exit of the client type resolves the channel; only a new type that
@@ -158,6 +185,131 @@ TEST_F(ClienteComercial, TheServiceTypeExitBringsItsBandsAndChannel)
     }
 }
 
+// The bands, the level and the public are checked as they are left: an
+// unknown code, or a band the service type's items do not hold, is told
+// and stops; the level needs only to exist. With no service type the
+// bands and the level are refused before any look-up.
+TEST_F(ClienteComercial, TheBandExitsRefuseWhatTheServiceTypeDoesNotAdmit)
+{
+    TF_Entidade2_Cliente& c = cliente(1001);
+    struct Caso {
+        const char* campo;
+        QVariant valor;
+        void (TF_Entidade2_Cliente::*saida)(QObject*);
+        const char* aviso;      // null: accepted
+        const char* descricao;  // the description field and what it then holds
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {"ID_CLIENTE_TAMANHO", 9, &TF_Entidade2_Cliente::edtTamanhoExit, "Tamanho Cliente não Cadastrado!", nullptr, nullptr},
+        {"ID_CLIENTE_TAMANHO", 2, &TF_Entidade2_Cliente::edtTamanhoExit, nullptr, "DESCRICAO_CLIENTE_TAMANHO", "Médio"},
+        {"ID_CLIENTE_TAMANHO", 0, &TF_Entidade2_Cliente::edtTamanhoExit, nullptr, "DESCRICAO_CLIENTE_TAMANHO", ""},
+        {"ID_CLIENTE_METRAGEM", 3, &TF_Entidade2_Cliente::edtMetragemExit,
+         "Metragem Cliente não Cadastrada para este Tipo de Atendimento!", nullptr, nullptr},
+        {"ID_CLIENTE_METRAGEM", 2, &TF_Entidade2_Cliente::edtMetragemExit, nullptr, "DESCRICAO_CLIENTE_METRAGEM", "De 101 a 500 m²"},
+        {"ID_CLIENTE_FUNCIONARIOS", 3, &TF_Entidade2_Cliente::edtFuncionariosExit, "Funcionário Cliente não Cadastrado!", nullptr,
+         nullptr},
+        {"ID_CLIENTE_FUNCIONARIOS", 2, &TF_Entidade2_Cliente::edtFuncionariosExit, nullptr, "DESCRICAO_CLIENTE_FUNCIONARIO",
+         "De 11 a 50 funcionários"},
+        {"ID_CLIENTE_NIVEIS", 3, &TF_Entidade2_Cliente::edtNivelExit, nullptr, "NIVEL", "Ouro"},
+        {"ID_CLIENTE_NIVEIS", 9, &TF_Entidade2_Cliente::edtNivelExit, "Níveis Cliente não Cadastrado!", nullptr, nullptr},
+        {"ID_PUBLICO_VENDAS", 9, &TF_Entidade2_Cliente::edtPublicoExit, "Publico Vendas não Cadastrado!", nullptr, nullptr},
+        {"ID_PUBLICO_VENDAS", 2, &TF_Entidade2_Cliente::edtPublicoExit, nullptr, "DESCRICAO_PUBLICO_VENDAS", "Classes C e D"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.campo) + "=" + caso.valor.toString().toStdString());
+        campoCliente(caso.campo).SetValue(caso.valor);
+        if (caso.aviso) {
+            responder.expectMessage(QString::fromUtf8(caso.aviso));
+            EXPECT_THROW((c.*caso.saida)(nullptr), EAbort);
+            EXPECT_EQ(campoCliente(caso.campo).AsString(), caso.valor.toString()) << "the code typed stays";
+        } else {
+            (c.*caso.saida)(nullptr);
+            EXPECT_EQ(campoCliente(caso.descricao).AsString(), QString::fromUtf8(caso.texto));
+        }
+    }
+    // The public emptied keeps its code; only its description goes.
+    campoCliente("ID_PUBLICO_VENDAS").SetAsInteger(0);
+    c.edtPublicoExit(nullptr);
+    EXPECT_EQ(campoCliente("DESCRICAO_PUBLICO_VENDAS").AsString(), QString());
+    EXPECT_EQ(campoCliente("ID_PUBLICO_VENDAS").AsString(), QStringLiteral("0"));
+
+    campoCliente("ID_TIPO_ATENDIMENTO").Clear();
+    c.edtTipoAtendimentoExit(nullptr);
+    EXPECT_EQ(campoCliente("DESCRICAO_CANAL_VENDAS").AsString(), QStringLiteral("Autosserviço")) << "the type's own channel";
+    for (const char* campo : {"ID_CLIENTE_METRAGEM", "ID_CLIENTE_NIVEIS"}) {
+        SCOPED_TRACE(campo);
+        campoCliente(campo).SetAsInteger(1);
+        responder.expectMessage(QStringLiteral("É Necessário Informar o Tipo de Atendimento!"));
+        EXPECT_THROW(std::string(campo) == "ID_CLIENTE_NIVEIS" ? c.edtNivelExit(nullptr) : c.edtMetragemExit(nullptr), EAbort);
+    }
+    for (QToolButton* botao : {c.btnMetragem, c.btnFuncionarios, c.btnNivel}) {
+        SCOPED_TRACE(botao->objectName().toStdString());
+        responder.expectMessage(QStringLiteral("É Necessário Informar o Tipo de Atendimento!"));
+        botao->click();
+    }
+
+    // No client type: the channel goes, service type or not; a service type
+    // is then refused until a client type is given.
+    campoCliente("ID_TIPO_ATENDIMENTO").SetAsInteger(1);
+    c.edtTipoAtendimentoExit(nullptr);
+    campoCliente("CODIGO_TIPO_CLIENTE").Clear();
+    c.edtTipoClienteExit(nullptr);
+    EXPECT_TRUE(campoCliente("ID_CANAL_VENDAS").IsNull());
+    EXPECT_TRUE(campoCliente("DESCRICAO_CANAL_VENDAS").IsNull() || campoCliente("DESCRICAO_CANAL_VENDAS").AsString().isEmpty());
+    campoCliente("ID_TIPO_ATENDIMENTO").SetAsInteger(2);
+    responder.expectMessage(QStringLiteral("É Necessário informar o Tipo de Cliente!"));
+    EXPECT_THROW(c.edtTipoAtendimentoExit(nullptr), EAbort);
+}
+
+// F3 in each code of the tab opens its search: the bands only those of
+// the service type's items, the level all of them; a choice is written
+// and checked by the code's exit.
+TEST_F(ClienteComercial, F3OpensTheSearchOfEachCode)
+{
+    TF_Entidade2_Cliente& c = cliente(1001);
+    c.show();
+    c.PageControl1->setCurrentWidget(c.TabInfoComerciais);
+    QApplication::setActiveWindow(&c);
+    TF_PesquisaGlobal5 pesquisa;
+    F_PesquisaGlobal5 = &pesquisa;
+    const auto solta = qScopeGuard([] { F_PesquisaGlobal5 = nullptr; });
+    struct Caso {
+        TDBEdit* edit;
+        const char* oferecidos;
+        int escolhido;
+        const char* descricao;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {c.edtTipoCliente, "1|2|3", 3, "DESCRICAO_TIPO_CLIENTE", "Açougue"},
+        {c.edtTamanho, "1|2|3", 3, "DESCRICAO_CLIENTE_TAMANHO", "Grande"},
+        {c.edtTipoAtendimento, "1|2|3", 1, "DESCRICAO_TIPO_ATENDIMENTO", "Loja de Vizinhança"},
+        {c.edtMetragem, "1|2", 2, "DESCRICAO_CLIENTE_METRAGEM", "De 101 a 500 m²"},
+        {c.edtFuncionarios, "1|2", 1, "DESCRICAO_CLIENTE_FUNCIONARIO", "Até 10 funcionários"},
+        {c.edtNivel, "1|2|3", 3, "NIVEL", "Ouro"},
+        {c.edtPublico, "1|2", 1, "DESCRICAO_PUBLICO_VENDAS", "Classes A e B"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.edit->objectName().toStdString());
+        QStringList oferecidos;
+        responder.expectForm(QStringLiteral("F_PesquisaGlobal5"), [&](QDialog&) {
+            TQuery& q = pesquisa.Query;
+            for (q.First(); !q.Eof(); q.Next())
+                oferecidos << q.FieldByName(QStringLiteral("Código")).AsString();
+            EXPECT_TRUE(q.Locate(QStringLiteral("Código"), {caso.escolhido}));
+            pesquisa.DBGrid1->setCurrentIndex(pesquisa.DBGrid1->model()->index(q.RecNo() - 1, 0));
+            pesquisa.DBGrid1DblClick();
+            return TModalResult(pesquisa.result());
+        });
+        caso.edit->setFocus();
+        QTest::keyClick(caso.edit, Qt::Key_F3);
+        oferecidos.sort();
+        EXPECT_EQ(oferecidos.join(u'|'), QString::fromLatin1(caso.oferecidos));
+        EXPECT_EQ(campoCliente(caso.descricao).AsString(), QString::fromUtf8(caso.texto));
+    }
+}
+
 // --- price tables --------------------------------------------------------------------
 
 // Only one table is the default: a second one is refused until the first
@@ -240,9 +392,13 @@ TEST_F(ClienteComercial, TheAccountByCategoryIsCheckedBeforeItIsPosted)
         {"unknown history", 1, 1, "11202", 999, false, "Histórico não cadastrado!!"},
         {"company not allowed", 2, 1, "21201", 501, true,
          "A Empresa informada não possui plano de contas cadastrado ou o usuário não tem permissão para usá-la!!"},
+        {"a synthetic account", 1, 1, "112", 501, false, "Conta Contábil informada não é de último nível!!"},
         {"a branch books on its head's chart", 2, 1, "11201", QVariant(), false, nullptr},
         {"allowed", 2, 1, "21201", 501, false, nullptr},
+        {"no company: the current one's chart", QVariant(), 2, "11202", QVariant(), false, nullptr},
     };
+    // Released for customers, so that only its level refuses it.
+    run(QStringLiteral("INSERT INTO ZELVA_FIS.CONTA_CONTABIL_CLIENTE (CODIGO_CONTA_CONTABIL) VALUES (5100);"));
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         if (caso.soEmpresa1)
@@ -264,9 +420,9 @@ TEST_F(ClienteComercial, TheAccountByCategoryIsCheckedBeforeItIsPosted)
         }
         run(QStringLiteral("DELETE FROM ZELVA.EMPRESA_USUARIO;"));
     }
-    EXPECT_EQ(value(QStringLiteral("SELECT CODIGO_EMPRESA || '|' || CODIGO_CONTA_CONTABIL || '|' || ID_HISTORICO"
-                                   " FROM ZELVA_VEN.CONTA_CATEGORIA WHERE CODIGO_CLIENTE = 1001")),
-              QStringLiteral("2|5201|501"));
+    EXPECT_EQ(value(QStringLiteral("SELECT NVL(CODIGO_EMPRESA, 0) || '|' || SEQUENCIAL_CATEGORIA_PEDIDO || '|' || CODIGO_CONTA_CONTABIL"
+                                   " || '|' || NVL(ID_HISTORICO, 0) FROM ZELVA_VEN.CONTA_CATEGORIA WHERE CODIGO_CLIENTE = 1001")),
+              QStringLiteral("0|2|5102|0"));
 }
 
 // The dialog shows the row's company, category, account and history with
@@ -282,10 +438,77 @@ TEST_F(ClienteComercial, TheAccountByCategoryDialogShowsTheDescriptions)
     EXPECT_FALSE(d.dbtEmpresa->text().isEmpty());
 }
 
+// A second account for a category and company the customer has is told by
+// the constraint's name; nothing more is written.
+TEST_F(ClienteComercial, ADuplicateAccountByCategoryIsTold)
+{
+    TF_Entidade2_Cliente& c = cliente(1001);
+    TF_Entidade2ClienteContaCategoria& d = *c.F_Entidade2ClienteContaCategoria;
+    TQuery& contas = c.Q_CategoriaSaida;
+    responder.expectForm(QStringLiteral("F_Entidade2ClienteContaCategoria"), [&](QDialog&) {
+        contas.FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(1);
+        contas.FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).SetAsInteger(1);
+        contas.FieldByName(QStringLiteral("NUMERO_CONTA")).SetAsString(QStringLiteral("11201"));
+        responder.expectMessage(QStringLiteral("Esta Categoria de Entrada já está cadastrada."));
+        d.B_GravaClick();
+        return mrCancel;
+    });
+    c.SpeedButton23Click();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) || '|' || MAX(CODIGO_CONTA_CONTABIL) FROM ZELVA_VEN.CONTA_CATEGORIA"
+                                   " WHERE CODIGO_CLIENTE = 1001")),
+              QStringLiteral("1|5102"));
+}
+
+// The searches of the two dialogs: the account search opens even where the
+// row's company has no account for customers, after saying so; companies
+// are offered only where the user may work; the categories search offers
+// only active categories the customer lacks.
+TEST_F(ClienteComercial, TheSearchesOfTheCategoryDialogs)
+{
+    TF_Entidade2_Cliente& c = cliente(1001);
+    TF_PesquisaGlobal5 pesquisa;
+    F_PesquisaGlobal5 = &pesquisa;
+    const auto solta = qScopeGuard([] { F_PesquisaGlobal5 = nullptr; });
+    TQuery& contas = c.Q_CategoriaSaida;
+    contas.First();
+    contas.Edit();
+    contas.FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(3);
+    responder.expectMessage(QStringLiteral("Atenção: Por favor, parametrizar as contas na tela de \"Parâmetros Contábeis\""));
+    responder.expectForm(QStringLiteral("F_PesquisaGlobal5"), [](QDialog&) { return mrCancel; });
+    c.F_Entidade2ClienteContaCategoria->SpeedButton2Click();
+
+    // A user limited to company 1 is offered that company alone.
+    run(QStringLiteral("INSERT INTO ZELVA.EMPRESA_USUARIO (USUARIO, CODIGO_EMPRESA) VALUES ('ZELVA', 1);"));
+    QStringList empresas;
+    responder.expectForm(QStringLiteral("F_PesquisaGlobal5"), [&](QDialog&) {
+        TQuery& q = pesquisa.Query;
+        for (q.First(); !q.Eof(); q.Next())
+            empresas << q.Fields(0).AsString();
+        return mrCancel;
+    });
+    c.F_Entidade2ClienteContaCategoria->b_pesquisaEmpresaClick();
+    EXPECT_EQ(empresas, QStringList{QStringLiteral("1")});
+    contas.Cancel();
+
+    QStringList oferecidas;
+    responder.expectForm(QStringLiteral("F_Entidade2_ClienteCateg"), [&](QDialog& f) {
+        responder.expectForm(QStringLiteral("F_PesquisaGlobal5"), [&](QDialog&) {
+            TQuery& q = pesquisa.Query;
+            for (q.First(); !q.Eof(); q.Next())
+                oferecidas << q.Fields(0).AsString();
+            return mrCancel;
+        });
+        static_cast<TF_Entidade2_ClienteCateg&>(f).psqCategoriaClick();
+        return mrCancel;
+    });
+    c.B_AdicionaCategoria->click();
+    EXPECT_EQ(oferecidas, QStringList{QStringLiteral("3")});
+}
+
 // --- accounts by company --------------------------------------------------------------
 
-// The row of a company: an empty company or account drops it without a
-// word; the company must have a chart and the account must be that
+// The row of a company: an empty company or account drops it, and the user
+// is told; the company must have a chart and the account must be that
 // company's, of the last level and active.
 TEST_F(ClienteComercial, TheAccountByCompanyIsCheckedBeforeItIsPosted)
 {
@@ -294,12 +517,13 @@ TEST_F(ClienteComercial, TheAccountByCompanyIsCheckedBeforeItIsPosted)
     struct Caso {
         QVariant empresa;
         const char* conta;
-        const char* aviso;  // null: dropped or accepted, as `gravada`
+        const char* aviso;  // null: accepted
         bool gravada;
     };
+    const char* const incompleta = "Informe a empresa e a conta contábil: a linha incompleta não foi gravada.";
     const Caso casos[] = {
-        {QVariant(), "11201", nullptr, false},
-        {1, "", nullptr, false},
+        {QVariant(), "11201", incompleta, false},
+        {1, "", incompleta, false},
         {9, "11201", "Empresa inexistente ou não possui Plano de Contas cadastrado!", false},
         {1, "21201", "Conta inexistente ou não cadastrada para esta empresa!", false},
         {1, "112", "A conta não é do último nível !", false},
@@ -326,6 +550,102 @@ TEST_F(ClienteComercial, TheAccountByCompanyIsCheckedBeforeItIsPosted)
                                     " WHERE CODIGO_CLIENTE = 1001 ORDER BY CODIGO_EMPRESA")),
               (QStringList{QStringLiteral("1:5101"), QStringLiteral("2:5201")}));
     EXPECT_EQ(contas.RecordCount(), 2);
+}
+
+// The general account takes an analytic, active account released for
+// customers, of any company. While it holds one, no account by company is
+// added; without it the grid's columns are checked as they are left: a
+// company without chart keeps the cursor on it, an account not released
+// for the company on the account, and a whole row is written when its
+// account is left; a row left without company is dropped, and told.
+TEST_F(ClienteComercial, TheAccountsByCompanyGridChecksItsColumnsAsTheyAreLeft)
+{
+    TF_Entidade2_Cliente& c = cliente(1001);
+    const struct {
+        const char* conta;
+        const char* descricao;  // null: refused
+    } gerais[] = {{"11204", nullptr}, {"112", nullptr}, {"21201", "CLIENTES INDUSTRIAIS"}, {"", ""}};
+    for (const auto& geral : gerais) {
+        SCOPED_TRACE(geral.conta);
+        campoCliente("CONTA").SetAsString(QString::fromLatin1(geral.conta));
+        if (!geral.descricao) {
+            responder.expectMessage(QStringLiteral("Conta não parametrizada, ou não existe no Morvenix"));
+            EXPECT_THROW(c.DBEdit2Exit(c.DBEdit2), EAbort);
+        } else {
+            c.DBEdit2Exit(c.DBEdit2);
+            EXPECT_EQ(campoCliente("DESCRICAO_CONTA").AsString(), QString::fromUtf8(geral.descricao));
+        }
+    }
+
+    TQuery& contas = c.Q_ParametroConta;
+    campoCliente("CONTA").SetAsString(QStringLiteral("11201"));
+    responder.expectMessage(
+        QStringLiteral("Para adicionar as contas por Empresa o campo \"Conta Contábil\" não pode conter informação."));
+    EXPECT_THROW(c.SpeedButton21Click(), EAbort);
+    EXPECT_EQ(contas.State(), dsBrowse);
+    campoCliente("CONTA").Clear();
+    c.SpeedButton21Click();
+    ASSERT_EQ(contas.State(), dsInsert);
+    EXPECT_EQ(c.DBGrid15->SelectedIndex(), 0);
+
+    contas.FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(9);
+    responder.expectMessage(QStringLiteral("Empresa inexistente ou não possui Plano de Contas cadastrado!"));
+    c.DBGrid15->SetFocusedColumn(2);
+    EXPECT_EQ(c.DBGrid15->SelectedIndex(), 0) << "back on the company";
+    contas.FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(1);
+    c.DBGrid15->SetFocusedColumn(2);
+    EXPECT_FALSE(contas.FieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA")).AsString().isEmpty());
+
+    contas.FieldByName(QStringLiteral("CONTA")).SetAsString(QStringLiteral("11204"));
+    responder.expectMessage(QStringLiteral("Conta inexistente ou não cadastrada para esta empresa!"));
+    c.DBGrid15->SetFocusedColumn(3);
+    EXPECT_EQ(c.DBGrid15->SelectedIndex(), 2) << "back on the account";
+    EXPECT_EQ(contas.State(), dsInsert);
+    contas.FieldByName(QStringLiteral("CONTA")).SetAsString(QStringLiteral("11201"));
+    c.DBGrid15->SetFocusedColumn(3);
+    EXPECT_EQ(contas.State(), dsBrowse);
+
+    // A row left without its company is dropped, and the user told.
+    c.SpeedButton21Click();
+    responder.expectMessage(QStringLiteral("Informe a empresa e a conta contábil: a linha incompleta não foi gravada."));
+    c.DBGrid15->SetFocusedColumn(2);
+    EXPECT_EQ(contas.State(), dsBrowse);
+    EXPECT_EQ(contas.RecordCount(), 2);
+    EXPECT_EQ(values(QStringLiteral("SELECT CODIGO_EMPRESA || ':' || CODIGO_CONTA_CONTABIL FROM ZELVA_FIS.PARAMETRO_CLIENTE"
+                                    " WHERE CODIGO_CLIENTE = 1001 ORDER BY CODIGO_EMPRESA")),
+              (QStringList{QStringLiteral("1:5101"), QStringLiteral("2:5201")}));
+}
+
+// F3 on the account offers the company's last-level accounts released for
+// customers, inactive ones too; an inactive one chosen is refused by the
+// post that follows, the row kept in edit.
+TEST_F(ClienteComercial, TheAccountSearchOfTheCompanyGrid)
+{
+    TF_Entidade2_Cliente& c = cliente(1001);
+    TQuery& contas = c.Q_ParametroConta;
+    TF_PesquisaGlobal5 pesquisa;
+    F_PesquisaGlobal5 = &pesquisa;
+    const auto solta = qScopeGuard([] { F_PesquisaGlobal5 = nullptr; });
+    c.SpeedButton21Click();
+    contas.FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(1);
+    c.DBGrid15->SetFocusedColumn(2);
+    QStringList oferecidas;
+    responder.expectForm(QStringLiteral("F_PesquisaGlobal5"), [&](QDialog&) {
+        TQuery& q = pesquisa.Query;
+        for (q.First(); !q.Eof(); q.Next())
+            oferecidas << q.FieldByName(QStringLiteral("Código")).AsString();
+        EXPECT_TRUE(q.Locate(QStringLiteral("Código"), {QStringLiteral("11203")}));
+        pesquisa.DBGrid1->setCurrentIndex(pesquisa.DBGrid1->model()->index(q.RecNo() - 1, 0));
+        pesquisa.DBGrid1DblClick();
+        return TModalResult(pesquisa.result());
+    });
+    responder.expectMessage(QStringLiteral("Conta Contábil informada está desativada!"));
+    int tecla = Qt::Key_F3;
+    EXPECT_THROW(c.DBGrid15KeyDown(tecla), EAbort);
+    oferecidas.sort();
+    EXPECT_EQ(oferecidas, (QStringList{QStringLiteral("11201"), QStringLiteral("11202"), QStringLiteral("11203")}));
+    EXPECT_EQ(contas.State(), dsInsert);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIS.PARAMETRO_CLIENTE WHERE CODIGO_CLIENTE = 1001")), QStringLiteral("1"));
 }
 
 // --- the automatic analytic account --------------------------------------------------------
@@ -390,6 +710,34 @@ TEST_F(ClienteComercial, TheAnalyticAccountIsCreatedUnderTheSyntheticOne)
     EXPECT_FALSE(c.SpB_ConfirmaContaAnalitica->isEnabled()) << "the customer has its account for the company";
 }
 
+// The panel shows only where a company of the group makes analytic accounts
+// for its customers. At confirm the customer is saved first; a blank
+// synthetic account is refused before any question, and No creates
+// nothing.
+TEST_F(ClienteComercial, TheAnalyticAccountPanelAndItsRefusals)
+{
+    {
+        run(QStringLiteral("UPDATE ZELVA_FIS.PARAMETROS SET CRIAR_CONTA_ANALIT_CLIENTE = 0;"));
+        TF_Entidade2_Cliente& c = cliente(1001);
+        c.PageControl1->setCurrentWidget(c.TbsContabilidade);
+        EXPECT_FALSE(c.Pnl_ContaAnaliticaAutomatica->isVisibleTo(c.TbsContabilidade));
+        run(QStringLiteral("UPDATE ZELVA_FIS.PARAMETROS SET CRIAR_CONTA_ANALIT_CLIENTE = 1;"));
+    }
+    TF_Entidade2_Cliente& c = cliente(1001);
+    c.PageControl1->setCurrentWidget(c.TbsContabilidade);
+    EXPECT_TRUE(c.Pnl_ContaAnaliticaAutomatica->isVisibleTo(c.TbsContabilidade));
+    campoCliente("CONTATO").SetAsString(QStringLiteral("Rosa Almeida"));
+    c.Edt_ContaSintetica->setText(QStringLiteral("  "));
+    responder.expectMessage(QStringLiteral("Conta Sintética não foi informada. Por Favor Verifique."));
+    EXPECT_THROW(c.SpB_ConfirmaContaAnaliticaClick(), EAbort);
+    EXPECT_EQ(value(QStringLiteral("SELECT CONTATO FROM ZELVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = 1001")), QStringLiteral("Rosa Almeida"));
+
+    c.Edt_ContaSintetica->setText(QStringLiteral("112"));
+    responder.expectMessage(QStringLiteral("Deseja incluir Conta Contábil Automaticamente?"), mrNo);
+    c.SpB_ConfirmaContaAnaliticaClick();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIS.CONTA_CONTABIL WHERE CONTA = '11205'")), QStringLiteral("0"));
+}
+
 // With an account already tied, the user is asked before it is replaced;
 // No writes nothing.
 TEST_F(ClienteComercial, ATiedAccountIsReplacedOnlyWhenConfirmed)
@@ -437,6 +785,36 @@ TEST_F(ClienteComercial, ThePriceTableTypesShowTheirFlagsAsSimNao)
     tipos.Post();
     EXPECT_EQ(colunas(), QStringLiteral("Não|Não|Sim|Não|Sim"));
     EXPECT_EQ(tipos.FieldByName(QStringLiteral("CAMPANHA_VENDA")).AsInteger(), 0);
+}
+
+// A new type opens with "Tabela de Venda" and the price-view box ticked and
+// the other three not; saved with "Tabela de Custo" ticked, the list shows
+// "Sim" under "Tabela Custo" at once and the table holds the flags.
+TEST_F(ClienteComercial, ANewPriceTableTypeThroughItsDialog)
+{
+    TF_Tipo_Tabela lista;
+    TQuery& tipos = lista.Q_Tipo_Tabela;
+    tipos.Open();
+    QString marcas;
+    responder.expectForm(QStringLiteral("F_Tipo_Tabela_Detalhe"), [&](QDialog& f) {
+        auto& d = static_cast<TF_Tipo_Tabela_Detalhe&>(f);
+        for (const TDBCheckBox* marca : {d.DBCheckBox1, d.DBCheckBox2, d.DBCheckBox3, d.DBCheckBox4, d.DBCheckBox5})
+            marcas += marca->isChecked() ? u'1' : u'0';
+        tipos.FieldByName(QStringLiteral("DESCRICAO")).SetAsString(QStringLiteral("Custo Industrial"));
+        d.DBCheckBox3->click();
+        d.B_GravaClick();
+        return TModalResult(d.result());
+    });
+    lista.B_NovoClick();
+    EXPECT_EQ(marcas, QStringLiteral("01001"));
+    const QString id = tipos.FieldByName(QStringLiteral("ID_TIPO_TABELA")).AsString();
+    EXPECT_EQ(value(QStringLiteral("SELECT TABELA_CUSTO || TABELA_VENDA || PERMITIR_ALTERAR_PRECO || NECESSITA_APROVACAO"
+                                   " || CAMPANHA_VENDA FROM ZELVA_VEN.TIPO_TABELA WHERE ID_TIPO_TABELA = ")
+                    + id),
+              QStringLiteral("11100"));
+    const TColumn* custo = lista.DBGrid1->Columns.FindByField(QStringLiteral("CUSTO"));
+    ASSERT_NE(custo, nullptr);
+    EXPECT_EQ(lista.DBGrid1->model()->index(tipos.RecNo() - 1, custo->Index()).data().toString(), QStringLiteral("Sim"));
 }
 
 }  // namespace

@@ -155,6 +155,18 @@ TEST_F(ValidacaoCliente, TheChecksBeforePost)
          "É Necessário informar os dias de vencimento!", nullptr, {}},
         {"days of the week without days", {{QStringLiteral("UTILIZA_DIAS_FIXOS_VENCIMENTO"), 1}, {QStringLiteral("TIPO_DIAS_PERMITIDOS"), QStringLiteral("S")}},
          "É Necessário informar os dias da semana para o vencimento!", nullptr, {}},
+        {"days of the month from 1 to 31", {{QStringLiteral("UTILIZA_DIAS_FIXOS_VENCIMENTO"), 1}, {QStringLiteral("TIPO_DIAS_PERMITIDOS"), QStringLiteral("M")},
+                                            {QStringLiteral("DIAS_VENCIMENTO_PERMITIDOS"), QStringLiteral("1,15,31")}},
+         nullptr, "DIAS_VENCIMENTO_PERMITIDOS", QStringLiteral("1,15,31")},
+        {"day 32", {{QStringLiteral("UTILIZA_DIAS_FIXOS_VENCIMENTO"), 1}, {QStringLiteral("TIPO_DIAS_PERMITIDOS"), QStringLiteral("M")},
+                    {QStringLiteral("DIAS_VENCIMENTO_PERMITIDOS"), QStringLiteral("5,32")}},
+         "Atenção! O dia de vencimento \"32\" não é válido: informe valores entre 1 e 31, separados por vírgula.", nullptr, {}},
+        {"day 0", {{QStringLiteral("UTILIZA_DIAS_FIXOS_VENCIMENTO"), 1}, {QStringLiteral("TIPO_DIAS_PERMITIDOS"), QStringLiteral("M")},
+                   {QStringLiteral("DIAS_VENCIMENTO_PERMITIDOS"), QStringLiteral("0,10")}},
+         "Atenção! O dia de vencimento \"0\" não é válido: informe valores entre 1 e 31, separados por vírgula.", nullptr, {}},
+        {"an empty day between commas", {{QStringLiteral("UTILIZA_DIAS_FIXOS_VENCIMENTO"), 1}, {QStringLiteral("TIPO_DIAS_PERMITIDOS"), QStringLiteral("M")},
+                                         {QStringLiteral("DIAS_VENCIMENTO_PERMITIDOS"), QStringLiteral("5,,10")}},
+         "Atenção! O dia de vencimento \"\" não é válido: informe valores entre 1 e 31, separados por vírgula.", nullptr, {}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);

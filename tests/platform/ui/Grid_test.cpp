@@ -14,6 +14,7 @@
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
 #include "platform/database/QtSqlConnection.h"
+#include "platform/ui/ScriptedResponder.h"
 #include "support/ErrorText.h"
 #include "support/ModelWatch.h"
 #include "support/TestDatabase.h"
@@ -544,4 +545,66 @@ TEST_F(Grid, ReadOnlyGridStartsNoEditor)
     EXPECT_EQ(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
     grid.SetReadOnly(false);
     EXPECT_NE(grid.editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+// Leaving a column tells the column left, once the typed value is in its
+// field; a move the hook makes itself does not call it again, and a row's
+// own column staying put calls nothing.
+TEST_F(Grid, ColumnExitTellsTheColumnLeft)
+{
+    TDBGrid grid;
+    grid.SetDataSet(&Q_Item);
+    watched(grid);
+    grid.SetEditsByRow(true);
+    QStringList saidas;
+    grid.OnColExit = [&](TGridViewColumn& column) {
+        saidas << column.BoundFieldName();
+        if (column.BoundFieldName() == u"NOME")
+            saidas << column.Field()->AsString();
+        if (column.Index() == 2)
+            grid.SetFocusedColumn(0);
+    };
+    grid.SetFocusedColumn(1);
+    ASSERT_TRUE(grid.model()->setData(grid.model()->index(0, 1), QStringLiteral("Arroz T1")));
+    grid.SetFocusedColumn(2);
+    grid.SetFocusedColumn(1);  // the hook takes it on to the first column
+    EXPECT_EQ(grid.SelectedIndex(), 0);
+    grid.SetFocusedColumn(2);
+    grid.SetFocusedColumn(2);
+    EXPECT_EQ(saidas, (QStringList{"CD", "NOME", "Arroz T1", "PRECO", "CD"}));
+    EXPECT_EQ(grid.SelectedIndex(), 2);
+    EXPECT_EQ(Q_Item.State(), dsEdit) << "the row stays in edit across its cells";
+}
+
+// Editing by row: the row stays in edit from cell to cell, a value the field
+// refuses keeps it in edit, and another row's cell is not taken while one is
+// in edit. A read-only column is never typed into.
+TEST_F(Grid, EditingByRowKeepsTheRowInEdit)
+{
+    TDBGrid grid;
+    grid.SetDataSet(&Q_Item);
+    watched(grid);
+    grid.AddColumn(QStringLiteral("CD"));
+    grid.AddColumn(QStringLiteral("NOME"));
+    grid.AddColumn(QStringLiteral("PRECO")).ReadOnly = true;
+    grid.SetEditsByRow(true);
+    QAbstractItemModel* m = grid.model();
+    EXPECT_FALSE(m->flags(m->index(0, 2)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(m->flags(m->index(0, 1)) & Qt::ItemIsEditable);
+
+    ASSERT_TRUE(m->setData(m->index(1, 1), QStringLiteral("Feijão P")));
+    EXPECT_EQ(Q_Item.State(), dsEdit);
+    EXPECT_EQ(Q_Item.RecNo(), 2);
+    EXPECT_FALSE(m->setData(m->index(0, 1), QStringLiteral("Outro"))) << "the row in edit comes first";
+    {
+        ScriptedResponder responder;
+        responder.expectMessage(QStringLiteral("'x' não é um valor inteiro válido (campo CD)"));
+        DialogResponderScope scope(responder);
+        EXPECT_FALSE(m->setData(m->index(1, 0), QStringLiteral("x")));
+        EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
+    }
+    EXPECT_EQ(Q_Item.State(), dsEdit);
+    Q_Item.Post();
+    EXPECT_EQ(Q_Item.FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("Feijão P"));
+    EXPECT_EQ(cell(grid, 0, 1), QStringLiteral("Arroz"));
 }
