@@ -1,4 +1,8 @@
+#include <QAbstractSpinBox>
 #include <QDate>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QFrame>
 #include <QLabel>
 #include <QRadioButton>
@@ -14,6 +18,7 @@
 #include "platform/core/Errors.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataChoices.h"
+#include "platform/ui/DataControl.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
 
@@ -27,6 +32,20 @@ QString digitos(const QString& texto)
         if (c.isDigit())
             d.append(c);
     return d;
+}
+
+void poeSomenteLeitura(QWidget* w, bool somenteLeitura)
+{
+    if (auto* c = dynamic_cast<TDataControl*>(w))
+        c->SetReadOnly(somenteLeitura);
+    else if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setReadOnly(somenteLeitura);
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+        m->setReadOnly(somenteLeitura);
+    else if (auto* t = qobject_cast<QTextEdit*>(w))
+        t->setReadOnly(somenteLeitura);
+    else if (auto* n = qobject_cast<QAbstractSpinBox*>(w))
+        n->setReadOnly(somenteLeitura);
 }
 
 }  // namespace
@@ -65,15 +84,29 @@ void TF_Entidade2_Detalhe::apresentaEstado(bool ativa)
 {
     B_Bloquear->setText(ativa ? QStringLiteral("&Inativar") : QStringLiteral("&Ativar"));
     lblEntidadeInativa->setVisible(!ativa);
-    HabilitaComponentes(this, ativa);
-    if (ativa) {
-        // The enable-all knows nothing of the rights and of the state the
-        // show set: they are laid again over it.
-        aplicaRegrasDaTela();
-    } else {
+    if (!ativa) {
+        if (m_estadoAtiva.empty())
+            for (QWidget* w : findChildren<QWidget*>())
+                m_estadoAtiva.push_back({w, !w->testAttribute(Qt::WA_ForceDisabled), controlReadOnly(w)});
+        HabilitaComponentes(this, false);
         for (QToolButton* b : {B_Sair, B_Historico, B_Bloquear})
             b->setEnabled(true);
+        return;
     }
+    // An entity active from the start keeps what the show set; one made
+    // active again gets back what its inactivity took, and the rights are
+    // laid over it again.
+    if (m_estadoAtiva.empty())
+        return;
+    for (const EstadoControle& e : m_estadoAtiva) {
+        if (!e.controle)
+            continue;
+        e.controle->setEnabled(e.habilitado);
+        if (controlReadOnly(e.controle) != e.somenteLeitura)
+            poeSomenteLeitura(e.controle, e.somenteLeitura);
+    }
+    m_estadoAtiva.clear();
+    aplicaRegrasDaTela();
 }
 
 void TF_Entidade2_Detalhe::ApresentaAtividade()

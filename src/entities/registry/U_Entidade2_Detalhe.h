@@ -1,6 +1,9 @@
 #pragma once
 
 #include <set>
+#include <vector>
+
+#include <QPointer>
 
 #include <QString>
 
@@ -362,6 +365,15 @@ private:
     void atualizaBotaoGrava();
     void posGravacao();
 
+    // What each control was when the entity's inactivity locked the form,
+    // so that re-activating gives back exactly that, and not more than the
+    // rights, the opener and the show allowed.
+    struct EstadoControle {
+        QPointer<QWidget> controle;
+        bool habilitado;
+        bool somenteLeitura;
+    };
+    std::vector<EstadoControle> m_estadoAtiva;
     bool m_transacaoPropria = false;
     bool m_descartar = false;
     // The document as read, for the rancher's copy.
