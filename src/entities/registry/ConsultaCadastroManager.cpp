@@ -3,6 +3,7 @@
 #include <QUrlQuery>
 
 #include "platform/core/Errors.h"
+#include "platform/core/Settings.h"
 #include "platform/database/Query.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/NetLog.h"
@@ -77,7 +78,10 @@ QString perguntaServidor(const ParametrosEdoc& p, const QString& cnpj, const QSt
     consulta.addQueryItem(QStringLiteral("CNPJConsCad"), cnpj);
     consulta.addQueryItem(QStringLiteral("UF"), uf);
     net::HttpRequest pedido;
-    pedido.url = EnderecoServidorEdoc(p.host, p.porta) + QStringLiteral("/ManagerAPIWeb/nfe/conscad?")
+    // A server that speaks plain HTTP is reached through the setting [edoc]
+    // esquema = http, which the net layer allows only to a local tunnel.
+    const QString esquema = Settings::value(QStringLiteral("edoc"), QStringLiteral("esquema"), QStringLiteral("https"));
+    pedido.url = EnderecoServidorEdoc(p.host, p.porta, esquema) + QStringLiteral("/ManagerAPIWeb/nfe/conscad?")
                  + consulta.toString(QUrl::FullyEncoded);
     pedido.headers = {{"encode", "true"}, {"cnpj", p.cnpjEmpresa.toUtf8()}, {"grupo", p.grupo.toUtf8()}};
     pedido.auth = net::BasicAuth{p.usuario, p.senha};

@@ -93,10 +93,11 @@ QString DecodificaEntidades(const QString& texto)
     return saida;
 }
 
-QString EnderecoServidorEdoc(const QString& host, const QString& porta)
+QString EnderecoServidorEdoc(const QString& host, const QString& porta, const QString& esquema)
 {
     const QString h = host.trimmed();
-    const QString base = h.startsWith(QStringLiteral("http"), Qt::CaseInsensitive) ? h : QStringLiteral("https://") + h;
+    const QString proprio = esquema.trimmed().isEmpty() ? QStringLiteral("https") : esquema.trimmed().toLower();
+    const QString base = h.startsWith(QStringLiteral("http"), Qt::CaseInsensitive) ? h : proprio + QStringLiteral("://") + h;
     return base + u':' + porta.trimmed();
 }
 

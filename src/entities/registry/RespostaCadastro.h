@@ -44,9 +44,10 @@ struct TXMLCadastro {
 [[nodiscard]] QString DecodificaEntidades(const QString& texto);
 
 // The e-document server's base address: the host as written when it names
-// its scheme, else over HTTPS (its account travels in every request), with
-// the port after a colon.
-[[nodiscard]] QString EnderecoServidorEdoc(const QString& host, const QString& porta);
+// its scheme, else with the installation's scheme (HTTPS unless told, as
+// the account travels in every request), with the port after a colon.
+[[nodiscard]] QString EnderecoServidorEdoc(const QString& host, const QString& porta,
+                                           const QString& esquema = QStringLiteral("https"));
 
 // Whether the server answered with an exception instead of the registry's
 // answer, and that answer's text without the exception's markers

@@ -110,6 +110,19 @@ TEST_F(Sefaz, TheAskGoesToTheServerOnceADayWithItsAccountMasked)
     }
 }
 
+// A server without TLS is reached only when the installation says so, and
+// the net layer lets that go no farther than this machine (a local tunnel).
+TEST_F(Sefaz, APlainHttpServerNeedsTheInstallationsScheme)
+{
+    FakeHttpServer plano;
+    plano.reply(200, cadastro("111"), "text/xml");
+    run(QStringLiteral("UPDATE ZELVA_NFE.PARAMETROS SET EDOC_PORTA = %1;").arg(plano.port()));
+    EnvScope esquema{"ZELVA_EDOC_ESQUEMA", "http"};
+    EXPECT_EQ(sefaz->ConsultaCNPJ(1, QStringLiteral("11.444.777/0001-61"), QStringLiteral("SP")), 0);
+    ASSERT_EQ(plano.requests().size(), 1U);
+    EXPECT_TRUE(pedidosCadastro().empty()) << "nothing went to the HTTPS server";
+}
+
 TEST_F(Sefaz, OldCacheRowsAreNotUsedAndGoWhenTheNextAnswerIsKept)
 {
     run(QStringLiteral("INSERT INTO ZELVA.CACHE_CADASTRO (CNPJ, UF, XML, DATA) VALUES"
