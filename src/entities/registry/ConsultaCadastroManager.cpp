@@ -26,8 +26,10 @@ struct ParametrosEdoc {
 std::optional<ParametrosEdoc> leParametros()
 {
     TQuery q(QStringLiteral("Data_Base"));
+    // The certificate and its password serve only the component kit, which
+    // this platform does not have: they are not read.
     q.SQL.Add(QStringLiteral("SELECT E.CGC, E.UF, E.CODIGO_EMPRESA, P.EDOC_HOST, P.EDOC_PORTA, P.EDOC_GRUPO,"));
-    q.SQL.Add(QStringLiteral("       P.EDOC_USUARIO, P.EDOC_SENHA, P.MENSAGEIRO, P.CAMINHO_CERTIFICADO, P.SENHA_CERTIFICADO"));
+    q.SQL.Add(QStringLiteral("       P.EDOC_USUARIO, P.EDOC_SENHA, P.MENSAGEIRO"));
     q.SQL.Add(QStringLiteral("  FROM ZELVA_FIS.EMPRESA E, ZELVA_NFE.PARAMETROS P"));
     q.SQL.Add(QStringLiteral(" WHERE P.CODIGO_EMPRESA = E.CODIGO_EMPRESA"));
     q.SQL.Add(QStringLiteral("   AND E.CODIGO_EMPRESA = ZELVA.PKG_ZELVA.GET_EMPRESA"));

@@ -261,6 +261,32 @@ TEST_F(Atividade, ANewCompanyIsFilledFromTheRegistryOrLeftOpen)
     EXPECT_TRUE(d.dbrgFormaJuridica->isEnabled());
 }
 
+// Leaving the document of a new company asks the registry once per CNPJ,
+// when the company's sales parameters say so.
+TEST_F(Atividade, ANewCompanysDocumentIsLookedUpOnceWhenTheParametersAsk)
+{
+    const QString cnpj = QStringLiteral("11.444.777/0001-61");
+    run(guardaResposta(cnpj, QStringLiteral("SP"), QStringLiteral("<cSit>1</cSit><xNome>DO REGISTRO LTDA</xNome><UF>SP</UF>"
+                                                                  "<CNPJ>11444777000161</CNPJ>"))
+        + QStringLiteral("UPDATE ZELVA_VEN.PARAMETROS SET CONSULTAR_SEFAZ_CADASTRO = 1 WHERE CODIGO_EMPRESA = 1;"));
+    TF_Entidade2_Detalhe& d = novo();
+    poe("CPF_CNPJ", cnpj);
+    responder.expectForm(QStringLiteral("F_SEFAZ"), [&d](QDialog&) {
+        d.F_SEFAZ->CB_UF->setCurrentText(QStringLiteral("SP"));
+        d.F_SEFAZ->B_Prosseguir->click();
+        d.F_SEFAZ->B_Confirmar->click();
+        return mrOk;
+    });
+    d.dbeCpfCnpjExit(d.dbeCpfCnpj);
+    EXPECT_EQ(campo("NOME").AsString(), QStringLiteral("DO REGISTRO LTDA"));
+    poe("CONTATO", QStringLiteral("Joana"));
+    d.dbeCpfCnpjExit(d.dbeCpfCnpj);  // the same CNPJ: no second form
+
+    run(QStringLiteral("UPDATE ZELVA_VEN.PARAMETROS SET CONSULTAR_SEFAZ_CADASTRO = 0 WHERE CODIGO_EMPRESA = 1;"));
+    poe("CPF_CNPJ", QStringLiteral("11.222.333/0001-81"));
+    d.dbeCpfCnpjExit(d.dbeCpfCnpj);  // not asked for: no form
+}
+
 TEST_F(Atividade, AnInitialCreditRequestIsPending)
 {
     TF_Entidade2_Detalhe& d = abre(1001);
