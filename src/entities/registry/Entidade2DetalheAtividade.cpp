@@ -78,6 +78,7 @@ void TF_Entidade2_Detalhe::aplicaRegrasDaTela()
         AplicaPermissaoAlteraCpfCnpj();
     }
     rbTipoEntidadeClick();
+    AplicaParteRelacionada();
 }
 
 void TF_Entidade2_Detalhe::apresentaEstado(bool ativa)

@@ -502,6 +502,15 @@ void TF_Entidade2_Detalhe::FormShow()
     qryTipoEmail.Close();
     qryTipoEmail.Open();
     ApresentaAtividade();
+    // An inactive entity's form stays locked: the rule waits for its
+    // re-activation.
+    if (m_estadoAtiva.empty())
+        AplicaParteRelacionada();
+    atualizaBotaoGrava();
+}
+
+void TF_Entidade2_Detalhe::AplicaParteRelacionada()
+{
     bool parteRelacionada = false;
     if (qryEntidade.Active()) {
         TQuery parte(QStringLiteral("Data_Base"));
@@ -511,7 +520,6 @@ void TF_Entidade2_Detalhe::FormShow()
         parteRelacionada = !parte.IsEmpty();
     }
     dbcbParteRelacionada->setEnabled(!parteRelacionada);
-    atualizaBotaoGrava();
 }
 
 bool TF_Entidade2_Detalhe::GravaDadosEntidade()

@@ -271,6 +271,8 @@ public:
     // query (CODIGO_CLIENTE, LIMITE_CREDITO_AJUSTADO).
     void InsereLimiteCredito(TQuery& AQuery);
     void DetalhesAnaliseCredito();
+    // The related-party box is locked once the entity has a related-party row.
+    void AplicaParteRelacionada();
     void GravaOcorrenciaConsultaSefaz(double codigoCliente, const QString& CNPJ, const QString& xml);
     void GravaBloqueioInativoSefaz(double codigoCliente);
 

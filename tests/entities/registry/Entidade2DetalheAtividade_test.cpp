@@ -131,6 +131,7 @@ TEST_F(Atividade, AnInactiveEntityOpensWithTheBannerAndOnlyItsOwnRoles)
     EXPECT_TRUE(d.lblEntidadeInativa->isVisible());
     EXPECT_EQ(d.B_Bloquear->text(), QStringLiteral("&Ativar"));
     EXPECT_TRUE(d.dbeEndereco->isReadOnly());
+    EXPECT_FALSE(d.dbcbParteRelacionada->isEnabled()) << "the related-party rule does not unlock it";
     EXPECT_TRUE(d.rbCliente->isEnabled()) << "a role it has";
     EXPECT_FALSE(d.rbFornecedor->isEnabled()) << "a role it has not";
     confirma("ATENDENTE", "Atende1");
