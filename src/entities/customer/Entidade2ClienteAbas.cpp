@@ -121,12 +121,19 @@ void TF_Entidade2_Cliente::montaDadosPessoais()
     PNL_LimiteCredHidden->setLayout(analise);
     f.inteira(PNL_LimiteCredHidden);
 
-    dbgProprietario = grade(p, "dbgProprietario", &DS_Entidade2_Proprietario,
-                            {{"NOME", "Proprietário", 260}, {"CPF", "CPF", 120}, {"PERCENTUAL", "Participação (%)", 110}});
-    dbgProprietario->setMaximumHeight(110);
+    auto* proprietarios = new QGroupBox(QStringLiteral("Proprietários"), p);
+    proprietarios->setObjectName(QStringLiteral("gbProprietarios"));
+    DBGrid10 = grade(proprietarios, "DBGrid10", &DS_Entidade2_Proprietario,
+                     {{"NOME", "Nome", 260}, {"CPF", "CPF/CNPJ", 120}, {"PERCENTUAL", "Percentual", 90}});
+    DBGrid10->setMaximumHeight(110);
+    DBGrid10->setMinimumWidth(520);
+    B_ADICIONA2 = botaoLista(proprietarios, "B_ADICIONA2", QStringLiteral("Adiciona"));
+    B_MODIFICA2 = botaoLista(proprietarios, "B_MODIFICA2", QStringLiteral("Modifica"));
+    B_EXCLUI2 = botaoLista(proprietarios, "B_EXCLUI2", QStringLiteral("Exclui"));
+    proprietarios->setLayout(listaComBotoes(DBGrid10, {B_ADICIONA2, B_MODIFICA2, B_EXCLUI2}));
     SpeedButton20 = new QPushButton(QStringLiteral("&Anexar Arquivo"), p);
     SpeedButton20->setObjectName(QStringLiteral("SpeedButton20"));
-    f.linha(QStringLiteral("Proprietários"), {dbgProprietario, SpeedButton20});
+    f.inteira(criaLinha({proprietarios, SpeedButton20}));
     p->setLayout(f.fim());
 }
 
@@ -204,19 +211,7 @@ void TF_Entidade2_Cliente::montaEnderecos()
 
 void TF_Entidade2_Cliente::montaPreferencias()
 {
-    TbSCredito = pagina(PageControl1, "TbSCredito", QStringLiteral("Crédito"));
-    dbgLimite = grade(TbSCredito, "dbgLimite", &DS_Limite,
-                      {{"DATA", "Data", 120}, {"VALOR_SOLICITADO", "Valor Solicitado", 110}, {"SITUACAO", "Situação", 60},
-                       {"USUARIO", "Usuário", 90}, {"MOTIVO", "Motivo", 220}});
-    btnAdicionaLimite = botaoLista(TbSCredito, "btnAdicionaLimite", QStringLiteral("Adiciona"));
-    btnExcluiLimite = botaoLista(TbSCredito, "btnExcluiLimite", QStringLiteral("Exclui"));
-    dbgDocumentacao = grade(TbSCredito, "dbgDocumentacao", &DS_Documentacao,
-                            {{"DESCRICAO", "Documento", 260}, {"DATA_ENTREGA", "Entregue em", 100}});
-    btnRegistrarDocumento = botaoLista(TbSCredito, "btnRegistrarDocumento", QStringLiteral("Registrar"));
-    btnExcluiDocumento = botaoLista(TbSCredito, "btnExcluiDocumento", QStringLiteral("Exclui"));
-    auto* credito = new QVBoxLayout(TbSCredito);
-    credito->addLayout(listaComBotoes(dbgLimite, {btnAdicionaLimite, btnExcluiLimite}), 1);
-    credito->addLayout(listaComBotoes(dbgDocumentacao, {btnRegistrarDocumento, btnExcluiDocumento}), 1);
+    montaCredito();
 
     tsPreferencias = pagina(PageControl1, "tsPreferencias", QStringLiteral("Preferências"));
     QWidget* p = tsPreferencias;
@@ -305,10 +300,7 @@ void TF_Entidade2_Cliente::montaPreferencias()
 void TF_Entidade2_Cliente::montaOutrasAbas()
 {
     TDataSource* c = &dsCliente;
-    tabCND = pagina(PageControl1, "tabCND", QStringLiteral("CND"));
-    (new QVBoxLayout(tabCND))
-        ->addWidget(grade(tabCND, "dbgCND", &dsCND,
-                          {{"NUMERO", "Número", 140}, {"PROTOCOLO", "Protocolo", 140}, {"DATA_VALIDADE", "Validade", 100}}));
+    montaCND();
 
     tabSuframa = pagina(PageControl1, "tabSuframa", QStringLiteral("Suframa"));
     Formulario fs(tabSuframa);
@@ -370,14 +362,7 @@ void TF_Entidade2_Cliente::montaOutrasAbas()
     SpeedButton16 = botaoLista(TabSheet1, "SpeedButton16", QStringLiteral("Exclui"));
     TabSheet1->setLayout(listaComBotoes(dbgOcorrencia, {SpeedButton14, SpeedButton15, SpeedButton16}));
 
-    TsDependentes = pagina(PageControl1, "TsDependentes", QStringLiteral("Dependentes"));
-    (new QVBoxLayout(TsDependentes))
-        ->addWidget(grade(TsDependentes, "dbgDependentes", &DS_Dependentes,
-                          {{"NOME", "Nome", 260}, {"DATA_NASCIMENTO", "Nascimento", 100}, {"CPF", "CPF", 120}}));
-    TsInformacoes = pagina(PageControl1, "TsInformacoes", QStringLiteral("Informações"));
-    (new QVBoxLayout(TsInformacoes))
-        ->addWidget(grade(TsInformacoes, "dbgInformacoes", &DS_Entidade2_Fornecedor,
-                          {{"CODIGO_FORNECEDOR", "Fornecedor", 80}, {"RAZAO_SOCIAL", "Razão Social", 260}, {"VALOR", "Informação", 200}}));
+    montaProprietarios();
     TabPropriedade = pagina(PageControl1, "TabPropriedade", QStringLiteral("Propriedades Rurais"));
     DBGrid13 = grade(TabPropriedade, "DBGrid13", &DS_Propriedade,
                      {{"CODIGO_PROPRIEDADE_RURAL", "Código", 60}, {"NOME", "Nome", 220}, {"CIDADE", "Cidade", 140},

@@ -93,7 +93,6 @@ void TF_Entidade2_Cliente::defineConsultasSatelites()
             " WHERE F.CODIGO_FAMILIA = G.CODIGO_FAMILIA AND GR.CODIGO_GRUPO = G.CODIGO_GRUPO",
             "   AND G.CODIGO_CLIENTE = :CODIGO_CLIENTE",
             " ORDER BY F.NOME, GR.NOME"});
-    defineLista(Q_Dependentes, this, {"SELECT * FROM ZELVA_FIN.DEPENDENTES WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY NOME"});
     defineLista(Q_Bloqueio, this,
            {"SELECT H.ID_HISTORICO_BLOQUEIO, H.DATA, H.MOTIVO, H.TIPO, DECODE(H.TIPO, 'B', 'Bloqueado', 'Desbloqueado') DESCRICAO_TIPO,",
             "       H.USUARIO",
@@ -160,12 +159,6 @@ void TF_Entidade2_Cliente::defineConsultasSatelites()
     };
     Q_Ocorrencia.BeforePost = [this](TQuery& q) { Q_OcorrenciaBeforePost(q); };
 
-    defineLista(Q_Entidade2_Proprietario, this,
-           {"SELECT * FROM ZELVA_FIN.CLIENTE_PROPRIETARIO WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY NOME"});
-    defineLista(Q_Entidade2_Fornecedor, this,
-           {"SELECT CF.ID_CLIENTE_FORNECEDOR, CF.CODIGO_FORNECEDOR, CF.VALOR, F.RAZAO_SOCIAL",
-            "  FROM ZELVA_FIN.CLIENTE_FORNECEDOR CF, ZELVA_MAT.FORNECEDOR F",
-            " WHERE F.CODIGO_FORNECEDOR (+) = CF.CODIGO_FORNECEDOR AND CF.CODIGO_CLIENTE = :CODIGO_CLIENTE"});
     defineLista(Q_Cliente_Linha, this, {"SELECT * FROM ZELVA_VEN.LINHA_CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE"});
     defineLista(Q_Modelo_Etiqueta, this,
            {"SELECT CE.ID_CLIENTE_ETIQUETA, CE.ID_LAYOUT_EXP, L.DESCRICAO",
@@ -173,11 +166,6 @@ void TF_Entidade2_Cliente::defineConsultasSatelites()
             " WHERE L.ID_LAYOUT_EXP = CE.ID_LAYOUT_EXP AND NVL(L.ATIVO, 0) = 1 AND CE.CODIGO_CLIENTE = :CODIGO_CLIENTE"});
     defineLista(qryContatoCliente, this, {"SELECT * FROM ZELVA_FIN.CLIENTE_CONTATO WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY NOME"});
     defineLista(Q_Secao, this, {"SELECT * FROM ZELVA_VEN.SECAO_COMERCIAL_CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE"});
-    defineLista(qryCND, this, {"SELECT * FROM ZELVA_FIN.CLIENTE_CND WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY DATA_VALIDADE DESC"});
-    defineLista(Q_Limite, this,
-           {"SELECT * FROM ZELVA_FIN.LIMITE_SOLICITACAO WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE",
-            " ORDER BY DATA DESC, ID_LIMITE_SOLICITACAO DESC"});
-    defineLista(Q_Documentacao, this, {"SELECT * FROM ZELVA_FIN.CLIENTE_DOCUMENTOS WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE"});
     definePropriedades();
     defineLista(Q_ModalidadeFrete, this,
            {"SELECT CODIGO_MODALIDADE_FRETE, SUBSTR(CODIGO_MODALIDADE_FRETE || ' - ' || DESCRICAO, 1, 100) DESCRICAO_MODALIDADE",
@@ -316,18 +304,6 @@ void TF_Entidade2_Cliente::abreSatelites()
     Q_Parametros.Close();
     Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(PegaEmpresa());
     Q_Parametros.Open();
-}
-
-void TF_Entidade2_Cliente::aplicaCredito()
-{
-    const bool pendente = Q_Limite.Active() && !Q_Limite.IsEmpty()
-                          && (Q_Limite.First(), Q_Limite.FieldByName(QStringLiteral("SITUACAO")).AsString() == u"P");
-    btnAdicionaLimite->setEnabled(!pendente);
-    btnExcluiLimite->setEnabled(pendente);
-    const bool entregue =
-        Q_Documentacao.Active() && !Q_Documentacao.IsEmpty() && !Q_Documentacao.FieldByName(QStringLiteral("DATA_ENTREGA")).IsNull();
-    btnRegistrarDocumento->setEnabled(!entregue);
-    btnExcluiDocumento->setEnabled(!entregue);
 }
 
 // --- saving the customer first ---------------------------------------------------

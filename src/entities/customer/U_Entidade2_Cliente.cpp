@@ -11,6 +11,12 @@
 
 #include "entities/customer/ClienteRegras.h"
 #include "entities/customer/U_Entidade2ClienteContaCategoria.h"
+#include "entities/customer/U_Entidade2_Cliente_CND.h"
+#include "entities/customer/U_Entidade2_Cliente_Dependente.h"
+#include "entities/customer/U_Entidade2_Cliente_Documento_Credito.h"
+#include "entities/customer/U_Entidade2_Cliente_Informacao.h"
+#include "entities/customer/U_Entidade2_Cliente_Proprietario.h"
+#include "entities/customer/U_Entidade2_Cliente_Solicitacao_Credito.h"
 #include "entities/customer/ValidacaoCliente.h"
 #include "entities/registry/DemonstracaoEntidade.h"
 #include "entities/registry/EnderecoCep.h"
@@ -99,7 +105,8 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* parent)
       dsGrupoCliente(&qryGrupoCliente), DS_ParametroConta(&Q_ParametroConta), DS_Dependentes(&Q_Dependentes),
       DS_Bloqueio(&Q_Bloqueio), DS_Instrucao_Cliente(&Q_Instrucao_Cliente), DS_Especie_Cobranca(&Q_Especie_Cobranca),
       DS_Ocorrencia(&Q_Ocorrencia), DS_Entidade2_Proprietario(&Q_Entidade2_Proprietario),
-      DS_Entidade2_Fornecedor(&Q_Entidade2_Fornecedor), DS_Cliente_Linha(&Q_Cliente_Linha),
+      DS_Entidade2_Fornecedor(&Q_Entidade2_Fornecedor), DS_Entidade2_Informacao(&Q_Entidade2_Informacao),
+      DS_Cliente_Linha(&Q_Cliente_Linha),
       DS_Modelo_Etiqueta(&Q_Modelo_Etiqueta), DS_Categoria_Pedido_Cliente(&Q_Categoria_Pedido_Cliente),
       dsContatoCliente(&qryContatoCliente), DS_Secao(&Q_Secao), DS_CategoriaSaida(&Q_CategoriaSaida), dsCND(&qryCND),
       DS_Limite(&Q_Limite), DS_Documentacao(&Q_Documentacao), DS_Propriedade(&Q_Propriedade),
@@ -114,6 +121,8 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* parent)
 
     defineConsultas();
     defineConsultasSatelites();
+    defineConsultasCredito();
+    defineConsultasProprietarios();
     defineConsultasComerciais();
 
     PageControl1 = new QTabWidget(this);
@@ -126,6 +135,8 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* parent)
     setDesignSize(QSize(1020, 700));
     ligaConsultas();
     ligaSatelites();
+    ligaCredito();
+    ligaProprietarios();
     ligaEnderecos();
     ligaComercial();
     ligaTabelaPreco();
@@ -141,6 +152,8 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* parent)
     PageControl1->setCurrentWidget(tsDadosPessoais);
     MASK_CNPJ = PegaConfiguracao(QStringLiteral("MASCARA_CNPJ")).toString();
     MASK_CPF = PegaConfiguracao(QStringLiteral("MASCARA_CPF")).toString();
+    criaDialogosCredito();
+    criaDialogosProprietarios();
     qryCliente.ParamByName(QStringLiteral("ID_ENTIDADE")).SetValue(Detalhe.qryEntidade.FieldByName(QStringLiteral("ID_ENTIDADE")).Value());
     qryCliente.Open();
     for (TQuery* q : {&qryLocalEntrega, &qryGrupoCliente, &Q_ParametroConta})
@@ -777,11 +790,6 @@ void TF_Entidade2_Cliente::FormKeyPress(QObject* Sender, QChar& Key)
 void TF_Entidade2_Cliente::ConsultarDadosSefaz()
 {
     AvisaTelaNaoDisponivel(QStringLiteral("A consulta do cadastro de contribuintes (SEFAZ) do novo cliente"));
-}
-
-void TF_Entidade2_Cliente::InsereLimiteCredito(TQuery&)
-{
-    AvisaTelaNaoDisponivel(QStringLiteral("A solicitação de limite de crédito (TF_Entidade2_Cliente_Solicitacao_Credito)"));
 }
 
 // The point-of-sale discount is taken only from a customer exported to the

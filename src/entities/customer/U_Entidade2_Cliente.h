@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include <QColor>
 #include <QString>
 
 #include "entities/registry/U_Entidade2_Detalhe.h"
@@ -35,6 +36,12 @@ class TDBMemo;
 class TDBRadioGroup;
 class TDBText;
 class TF_Entidade2ClienteContaCategoria;
+class TF_Entidade2_Cliente_CND;
+class TF_Entidade2_Cliente_Dependente;
+class TF_Entidade2_Cliente_Documento_Credito;
+class TF_Entidade2_Cliente_Informacao;
+class TF_Entidade2_Cliente_Proprietario;
+class TF_Entidade2_Cliente_Solicitacao_Credito;
 class TF_Entidade2_ClienteCateg;
 class TRegistro;
 struct TContextoCliente;
@@ -50,7 +57,9 @@ struct TContextoCliente;
 // checks before post in Entidade2ClienteValidacao.cpp, the code look-ups in
 // Entidade2ClienteConsultas.cpp, the satellite lists in
 // Entidade2ClienteSatelites.cpp and the addresses in
-// Entidade2ClienteEndereco.cpp.
+// Entidade2ClienteEndereco.cpp; credit and CND in Entidade2ClienteCredito.cpp,
+// owners, dependents and supplier information in
+// Entidade2ClienteProprietarios.cpp.
 class TF_Entidade2_Cliente : public TF_DetailGrid2 {
     Q_OBJECT
 public:
@@ -71,6 +80,7 @@ public:
     TQuery Q_ParametroConta;
     TDataSource DS_ParametroConta;
     TQuery Q_Dependentes;
+    TUpdateSQL UPD_Dependentes;
     TDataSource DS_Dependentes;
     TQuery Q_Bloqueio;
     TDataSource DS_Bloqueio;
@@ -84,9 +94,13 @@ public:
     TUpdateSQL UPD_Ocorrencia;
     TDataSource DS_Ocorrencia;
     TQuery Q_Entidade2_Proprietario;
+    TUpdateSQL UPD_Entidade2_Proprietario;
     TDataSource DS_Entidade2_Proprietario;
     TQuery Q_Entidade2_Fornecedor;
     TDataSource DS_Entidade2_Fornecedor;
+    TQuery Q_Entidade2_Informacao;
+    TUpdateSQL UPD_Entidade2_Informacao;
+    TDataSource DS_Entidade2_Informacao;
     TQuery Q_Cliente_Linha;
     TDataSource DS_Cliente_Linha;
     TQuery Q_Parametros;
@@ -101,10 +115,13 @@ public:
     TQuery Q_CategoriaSaida;
     TDataSource DS_CategoriaSaida;
     TQuery qryCND;
+    TUpdateSQL updCND;
     TDataSource dsCND;
     TQuery Q_Limite;
+    TUpdateSQL UPD_Limite;
     TDataSource DS_Limite;
     TQuery Q_Documentacao;
+    TUpdateSQL UPD_Documentacao;
     TDataSource DS_Documentacao;
     TQuery Q_Propriedade;
     TUpdateSQL UPD_Propriedade;
@@ -223,14 +240,37 @@ public:
     TDBEdit* DBEditFormaAnaliseCredito;
     QToolButton* b_formaAnaliseCredito;
     TDBText* dbtFormaAnaliseCredito;
-    TDBGrid* dbgProprietario;
-    TDBGrid* dbgLimite;
-    QToolButton* btnAdicionaLimite;
-    QToolButton* btnExcluiLimite;
-    TDBGrid* dbgDocumentacao;
-    QToolButton* btnRegistrarDocumento;
-    QToolButton* btnExcluiDocumento;
+    TDBGrid* DBGrid10;
+    QToolButton* B_ADICIONA2;
+    QToolButton* B_MODIFICA2;
+    QToolButton* B_EXCLUI2;
     QPushButton* SpeedButton20;
+
+    // "Crédito"
+    TDBGrid* dbgLimite;
+    QToolButton* b_adiciona_solicitacao;
+    QToolButton* b_modifica_solicitacao;
+    QToolButton* b_exclui_solicitacao;
+    TDBGrid* dbgDocumentacao;
+    QToolButton* b_Adiciona_Documento;
+    QToolButton* b_Exclui_Documento;
+    QToolButton* b_Registrar;
+    TDBText* dbtLimiteVigencia;
+
+    // "CND", "Dependentes", "Informações"
+    TDBGrid* dbgCND;
+    QToolButton* btnIncluirCND;
+    QToolButton* btnAlterarCND;
+    QToolButton* btnExcluiCND;
+    TDBGrid* DBGrid9;
+    QToolButton* b_adiciona_dependente;
+    QToolButton* b_modifica_dependente;
+    QToolButton* b_exclui_dependente;
+    TDBGrid* DBGrid11;
+    TDBGrid* DBGrid12;
+    QToolButton* B_Adiciona_Info_Especificas;
+    QToolButton* B_modifica_Info_Especificas;
+    QToolButton* B_Exclui_Info_Especificas;
 
     // "Endereços"
     TDBMaskEdit* dbeCEP;
@@ -415,9 +455,57 @@ public:
     void btnMapsPrincipalClick();
     void btnMapsCobrancaClick();
 
+    // --- credit requests and documents, CND (Entidade2ClienteCredito.cpp) ---
+    std::unique_ptr<TF_Entidade2_Cliente_Solicitacao_Credito> m_solicitacaoCredito;
+    std::unique_ptr<TF_Entidade2_Cliente_Documento_Credito> m_documentoCredito;
+    std::unique_ptr<TF_Entidade2_Cliente_CND> F_Entidade2_Cliente_CND;
+    void Q_LimiteAfterInsert(TQuery& DataSet);
+    void Q_LimiteBeforePost(TQuery& DataSet);
+    void b_adiciona_solicitacaoClick();
+    void b_modifica_solicitacaoClick();
+    void b_exclui_solicitacaoClick();
+    void Q_DocumentacaoAfterInsert(TQuery& DataSet);
+    void Q_DocumentacaoAfterScroll(TQuery& DataSet);
+    void b_Adiciona_DocumentoClick();
+    void b_Exclui_DocumentoClick();
+    void b_RegistrarClick();
+    void B_SolicitarCreditoClick();
+    // One pending request of the limit the customer query shows (origin
+    // "EN"), written at once.
+    void InsereLimiteCredito(TQuery& AQuery);
+    void b_formaAnaliseCreditoClick();
+    void DBEditFormaAnaliseCreditoExit();
+    void qryCNDAfterInsert(TQuery& DataSet);
+    void qryCNDBeforePost(TQuery& DataSet);
+    void btnIncluirCNDClick();
+    void btnAlterarCNDClick();
+    void btnExcluiCNDClick();
+
+    // --- owners, dependents, supplier information (Entidade2ClienteProprietarios.cpp)
+    std::unique_ptr<TF_Entidade2_Cliente_Proprietario> F_Entidade2_Cliente_Proprietario;
+    std::unique_ptr<TF_Entidade2_Cliente_Dependente> F_Entidade2_Cliente_Dependente;
+    std::unique_ptr<TF_Entidade2_Cliente_Informacao> F_Entidade2_Cliente_Informacao;
+    void B_ADICIONA2Click();
+    void B_MODIFICA2Click();
+    void B_EXCLUI2Click();
+    void Q_Entidade2_ProprietarioAfterInsert(TQuery& DataSet);
+    void Q_Entidade2_ProprietarioBeforePost(TQuery& DataSet);
+    void b_adiciona_dependenteClick();
+    void b_modifica_dependenteClick();
+    void b_exclui_dependenteClick();
+    void Q_DependentesAfterInsert(TQuery& DataSet);
+    // The text colour of a dependent's row: red when it is inactive.
+    [[nodiscard]] static QColor CorDependente(TQuery& dependentes, int linha);
+    void B_Adiciona_Info_EspecificasClick();
+    void B_modifica_Info_EspecificasClick();
+    void B_Exclui_Info_EspecificasClick();
+    void Q_Entidade2_InformacaoAfterInsert(TQuery& DataSet);
+    void Q_Entidade2_InformacaoBeforePost(TQuery& DataSet);
+    void Q_Entidade2_FornecedorAfterScroll(TQuery& DataSet);
+    void Q_Entidade2_FornecedorAfterOpen(TQuery& DataSet);
+
     // --- later tabs, until they are built -------------------------------------
     void ConsultarDadosSefaz();
-    void InsereLimiteCredito(TQuery& cliente);
     void habilitaDesabilitaECF(bool habilita);
     [[nodiscard]] bool permiteDesabilitarECF();
     void HabilitaLayoutExpedicao(bool habilita);
@@ -571,6 +659,17 @@ private:
 
     // The credit tab's buttons by the newest request and the documents.
     void aplicaCredito();
+    void defineConsultasCredito();
+    void defineConsultasProprietarios();
+    void montaCredito();
+    void montaCND();
+    void montaProprietarios();
+    void ligaCredito();
+    void ligaProprietarios();
+    void criaDialogosCredito();
+    void criaDialogosProprietarios();
+    // The information of the supplier selected on the left, or none.
+    void abreInformacoes();
 
     bool FSolicitouAlteracaoCredito = false;
     QString FGuardaValorCredito;
