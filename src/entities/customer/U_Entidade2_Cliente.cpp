@@ -670,8 +670,12 @@ bool TF_Entidade2_Cliente::GravaCliente()
     if (inserindoNovo) {
         abreSatelites();
         if (Entidade.TipoPessoa == u"J"
-            && VerificaConsultaSefaz(QStringLiteral("ENTIDADE"), Entidade.ID, 0))
-            ConsultarDadosSefaz();
+            && VerificaConsultaSefaz(QStringLiteral("ENTIDADE"), Entidade.ID, 0)) {
+            // The new customer's code stands for both the company and the
+            // customer the look-up's occurrence is written for.
+            const double codigo = qryCliente.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat();
+            Detalhe.ConsultarDadosSefaz(Entidade.CGC, Entidade.UF, codigo, codigo, TF_Entidade2_Detalhe::Consulta);
+        }
     }
     return true;
 }
@@ -788,11 +792,6 @@ void TF_Entidade2_Cliente::FormKeyPress(QObject* Sender, QChar& Key)
 }
 
 // --- what later tabs will do ------------------------------------------------------
-
-void TF_Entidade2_Cliente::ConsultarDadosSefaz()
-{
-    AvisaTelaNaoDisponivel(QStringLiteral("A consulta do cadastro de contribuintes (SEFAZ) do novo cliente"));
-}
 
 // The point-of-sale discount is taken only from a customer exported to the
 // point of sale; until its tab is built the discount stays locked at 0.

@@ -528,7 +528,6 @@ public:
     void Q_Entidade2_FornecedorAfterOpen(TQuery& DataSet);
 
     // --- later tabs, until they are built -------------------------------------
-    void ConsultarDadosSefaz();
     void habilitaDesabilitaECF(bool habilita);
     [[nodiscard]] bool permiteDesabilitarECF();
     void HabilitaLayoutExpedicao(bool habilita);

@@ -12,7 +12,9 @@
 #include "entities/registry/U_CepCadastro.h"
 #include "entities/registry/U_Entidade2.h"
 #include "entities/registry/U_Entidade2_Detalhe.h"
+#include "entities/registry/U_SEFAZ.h"
 #include "frame/DatabaseRoutines.h"
+#include "frame/FiscalRoutines.h"
 #include "frame/ScreenControls.h"
 #include "frame/fiscal/InscricaoEstadual.h"
 #include "frame/search/C_PesquisaGlobal2.h"
@@ -238,8 +240,18 @@ void TF_Entidade2_Detalhe::dbeCpfCnpjExit(QObject* Sender)
         Abort();
     }
     cnpj = documento;
-    if (!EmpresaNoBrasil())
-        return;
+    if (EmpresaNoBrasil())
+        recusaDocumentoRepetido(Sender, documento);
+    // A new company is filled from the taxpayer registry, once per CNPJ.
+    if (qryEntidade.State() == dsInsert && qryEntidade.FieldByName(QStringLiteral("TIPO_ENTIDADE")).AsString() == u"J"
+        && !F_SEFAZ->ConsultouCNPJ(documento)
+        && VerificaConsultaSefaz(QStringLiteral("ENTIDADE"), qryEntidade.FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat(), 0))
+        ConsultarDadosSefaz(documento, QString(), qryCliente.Active() ? qryCliente.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat() : 0,
+                            0, Cadastro);
+}
+
+void TF_Entidade2_Detalhe::recusaDocumentoRepetido(QObject* Sender, const QString& documento)
+{
     const QString tipo = qryEntidade.FieldByName(QStringLiteral("TIPO_ENTIDADE")).AsString();
     const QString rg = qryEntidade.FieldByName(QStringLiteral("RG_INSCRICAO")).AsString();
     TQuery outras(QStringLiteral("Data_Base"));

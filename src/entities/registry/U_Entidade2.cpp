@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "entities/registry/TiposEntidadeSql.h"
+#include "entities/registry/U_ConsultaPreCadastroEntidade.h"
 #include "entities/registry/U_Entidade2_Detalhe.h"
 #include "frame/UserPreferences.h"
 #include "frame/search/C_PesquisaBase.h"
@@ -429,8 +430,8 @@ void TF_Entidade2::B_PrintClick()
 
 void TF_Entidade2::B_PreCadastroClick()
 {
-    throw Exception(QStringLiteral("TF_ConsultaPreCadastroEntidade: a fila de pré-cadastros de clientes ainda não está "
-                                   "disponível nesta versão da biblioteca."));
+    TF_ConsultaPreCadastroEntidade fila(this);
+    (void)ShowModal(fila);
 }
 
 void TF_Entidade2::SpeedButton1Click() { Show(*F_Pesquisa_Entidade2); }

@@ -21,6 +21,7 @@
 #include "entities/registry/EnderecoCep.h"
 #include "entities/registry/U_CEP.h"
 #include "entities/registry/U_Historico_Entidade.h"
+#include "entities/registry/U_SEFAZ.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
 #include "platform/core/Errors.h"
@@ -85,6 +86,7 @@ TF_Entidade2_Detalhe::TF_Entidade2_Detalhe(QWidget* parent)
     B_Historico = criaBotao(ToolBar1, "B_Historico", QStringLiteral("&Histórico"), QStringLiteral("Histórico de alterações"),
                             QSize(67, 26), B_Sair);
     ConnectHandler(B_Historico, &QToolButton::clicked, this, [this] { B_HistoricoClick(); });
+    montaAtividade();
 
     defineConsultas();
     defineConsultasPapeis();
@@ -95,6 +97,7 @@ TF_Entidade2_Detalhe::TF_Entidade2_Detalhe(QWidget* parent)
     montaDados();
     montaTelefones();
     montaEmails();
+    layout()->addWidget(lblEntidadeInativa);
     layout()->addWidget(PageControl1);
     setDesignSize(QSize(1080, 740));
 
@@ -117,6 +120,7 @@ TF_Entidade2_Detalhe::TF_Entidade2_Detalhe(QWidget* parent)
     F_Historico_Entidade = new TF_Historico_Entidade(nullptr);
     F_CEP_Detalhe = new TF_CEP(nullptr);
     F_CEP = F_CEP_Detalhe;
+    F_SEFAZ = new TF_SEFAZ(nullptr);
     ativandoDaTelaVeiculos = false;
     FormCreate();
 }
@@ -139,6 +143,7 @@ TF_Entidade2_Detalhe::~TF_Entidade2_Detalhe()
     if (F_CEP == F_CEP_Detalhe)
         F_CEP = nullptr;
     delete F_CEP_Detalhe;
+    delete F_SEFAZ;
     if (F_Entidade2_Detalhe == this)
         F_Entidade2_Detalhe = nullptr;
     // The data sources let go of their queries as the members are
@@ -255,9 +260,12 @@ void TF_Entidade2_Detalhe::montaDados()
     pnlPessoaJuridica->setObjectName(QStringLiteral("pnlPessoaJuridica"));
     dbcbSimplesNacional = criaMarca(pnlPessoaJuridica, "dbcbSimplesNacional", e, "SIMPLES_NACIONAL",
                                 QStringLiteral("Optante Simples Nacional"));
+    SpeedButton1 = criaBotaoPesquisa(pnlPessoaJuridica, "SpeedButton1", QStringLiteral("Obter dados na SEFAZ e atualizar"));
+    SpeedButton1->setText(QStringLiteral("SEFAZ"));
     auto* juridica = new QHBoxLayout(pnlPessoaJuridica);
     juridica->setContentsMargins(0, 0, 0, 0);
     juridica->addWidget(dbcbSimplesNacional);
+    juridica->addWidget(SpeedButton1);
     pnlPessoaFisica = new QFrame(tsDados);
     pnlPessoaFisica->setObjectName(QStringLiteral("pnlPessoaFisica"));
     dbeDataNascimento = criaCampo<TDBDateEdit>(pnlPessoaFisica, "dbeDataNascimento", e, "DATA_NASCIMENTO");
@@ -358,6 +366,7 @@ void TF_Entidade2_Detalhe::montaDados()
     ConnectHandler(sbPesquisaCEP, &QToolButton::clicked, this, [this] { sbPesquisaCEPClick(); });
     ConnectHandler(sbCadastroCep, &QToolButton::clicked, this, [this] { sbCadastroCepClick(); });
     ConnectHandler(b_pais, &QToolButton::clicked, this, [this] { b_paisClick(); });
+    ConnectHandler(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     AtalhoPesquisa(dbeCep, sbPesquisaCEP);
     AtalhoPesquisa(dbeCodigoPais, b_pais);
     // The registration numbers keep digits and letters: separators typed
@@ -401,7 +410,7 @@ bool TF_Entidade2_Detalhe::EmEdicao() const
 void TF_Entidade2_Detalhe::atualizaBotaoGrava()
 {
     const bool email = qryEmail.State() == dsEdit || qryEmail.State() == dsInsert;
-    B_Grava->setEnabled(EmEdicao() || email);
+    B_Grava->setEnabled((EmEdicao() || email) && !FlagAnaliseCreditoDetalhes);
     Grava1->setEnabled(B_Grava->isEnabled());
 }
 
@@ -492,6 +501,16 @@ void TF_Entidade2_Detalhe::FormShow()
     AbreEmails();
     qryTipoEmail.Close();
     qryTipoEmail.Open();
+    ApresentaAtividade();
+    // An inactive entity's form stays locked: the rule waits for its
+    // re-activation.
+    if (m_estadoAtiva.empty())
+        AplicaParteRelacionada();
+    atualizaBotaoGrava();
+}
+
+void TF_Entidade2_Detalhe::AplicaParteRelacionada()
+{
     bool parteRelacionada = false;
     if (qryEntidade.Active()) {
         TQuery parte(QStringLiteral("Data_Base"));
@@ -501,7 +520,6 @@ void TF_Entidade2_Detalhe::FormShow()
         parteRelacionada = !parte.IsEmpty();
     }
     dbcbParteRelacionada->setEnabled(!parteRelacionada);
-    atualizaBotaoGrava();
 }
 
 bool TF_Entidade2_Detalhe::GravaDadosEntidade()

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <set>
+#include <vector>
+
+#include <QPointer>
 
 #include <QString>
 
 #include "entities/registry/EntidadeRegras.h"
+#include "entities/registry/RespostaCadastro.h"
 #include "frame/forms/C_DetailGrid2.h"
 #include "platform/core/DateTime.h"
 #include "platform/database/DataSource.h"
@@ -33,6 +37,7 @@ class TDBMemo;
 class TDBRadioGroup;
 class TDBText;
 class TF_CEP;
+class TF_SEFAZ;
 
 // One entity of the registry (ZELVA_VEN.ENTIDADE): a company, a person or a
 // foreign party, with its documents, address, phones, e-mails and roles.
@@ -70,6 +75,10 @@ public:
         QString Celular;
         TDateTime DataValidade = 0;
     };
+
+    // What a taxpayer-registry look-up is for: a new company's data, a
+    // customer's recorded consultation, nothing, or a partial update.
+    enum TTipoConsulta { Cadastro, Consulta, Pesquisa, ConsultaParcial };
 
     explicit TF_Entidade2_Detalhe(QWidget* parent = nullptr);
     ~TF_Entidade2_Detalhe() override;
@@ -123,6 +132,9 @@ public:
 
     // --- controls ------------------------------------------------------------
     QToolButton* B_Historico;
+    QToolButton* B_Bloquear;
+    // The red banner of an inactive entity.
+    QLabel* lblEntidadeInativa;
     QTabWidget* PageControl1;
     QWidget* tsDados;
     // The phone and e-mail lists, beside the entity's data.
@@ -172,6 +184,10 @@ public:
     TDBMemo* dbmObservacao;
     QFrame* pnlPessoaJuridica;
     TDBCheckBox* dbcbSimplesNacional;
+    // The taxpayer-registry button of the company panel, and the notice
+    // shown while it asks.
+    QToolButton* SpeedButton1;
+    QLabel* pnlConsultaSefaz;
     QFrame* pnlPessoaFisica;
     TDBDateEdit* dbeDataNascimento;
     TDBCheckBox* dbcbNaoContribuinte;
@@ -215,6 +231,7 @@ public:
     QPushButton* bbExcluiEmail;
 
     TF_CEP* F_CEP_Detalhe;
+    TF_SEFAZ* F_SEFAZ;
 
     // --- the frame (the form's own file) -------------------------------------
     // Loads entity IDEnt, or with Insere starts a new one (IDEnt 0).
@@ -239,6 +256,25 @@ public:
     [[nodiscard]] bool Estrangeira();
     [[nodiscard]] bool EmpresaNoBrasil();
     [[nodiscard]] int Configuracao(const char* coluna);
+
+    // --- activity, registry look-up, credit (Entidade2DetalheAtividade.cpp) --
+    // The activity state at show: caption, banner and which controls work;
+    // the rights and rules the show applied hold again afterwards.
+    void ApresentaAtividade();
+    // Inactivates or re-activates the entity after a second login of a
+    // user with the right; the change is stamped with that user.
+    void B_BloquearClick();
+    void ConsultarDadosSefaz(const QString& CNPJ, const QString& UF, double codigoEmpresa, double codigoCliente,
+                             TTipoConsulta tipo);
+    void SpeedButton1Click();
+    // An initial credit-limit request for the customer row current in the
+    // query (CODIGO_CLIENTE, LIMITE_CREDITO_AJUSTADO).
+    void InsereLimiteCredito(TQuery& AQuery);
+    void DetalhesAnaliseCredito();
+    // The related-party box is locked once the entity has a related-party row.
+    void AplicaParteRelacionada();
+    void GravaOcorrenciaConsultaSefaz(double codigoCliente, const QString& CNPJ, const QString& xml);
+    void GravaBloqueioInativoSefaz(double codigoCliente);
 
     // --- roles (Entidade2DetalhePapeis.cpp) ----------------------------------
     void AtivaQueriesTipos(bool Ativa);
@@ -317,10 +353,29 @@ private:
     void montaPapeis(QWidget* parent);
     void montaTelefones();
     void montaEmails();
+    void montaAtividade();
+    void apresentaEstado(bool ativa);
+    // What the show's rules and the user's rights set, laid again over an
+    // enable-all.
+    void aplicaRegrasDaTela();
+    void preencheDoCadastro(const TXMLCadastro& cadastro);
+    // Another entity of the same legal form with the document's digits
+    // stops the exit with its message.
+    void recusaDocumentoRepetido(QObject* Sender, const QString& documento);
+    void defineSimples(const TXMLCadastro& cadastro);
     void novoRegistroEntidade(TQuery& DataSet);
     void atualizaBotaoGrava();
     void posGravacao();
 
+    // What each control was when the entity's inactivity locked the form,
+    // so that re-activating gives back exactly that, and not more than the
+    // rights, the opener and the show allowed.
+    struct EstadoControle {
+        QPointer<QWidget> controle;
+        bool habilitado;
+        bool somenteLeitura;
+    };
+    std::vector<EstadoControle> m_estadoAtiva;
     bool m_transacaoPropria = false;
     bool m_descartar = false;
     // The document as read, for the rancher's copy.

@@ -98,6 +98,39 @@ TEST_F(Cliente, TheTaxpayerFlagIsWrittenWithTheCustomerRow)
               QStringLiteral("1"));
 }
 
+// A new company customer is looked up in the taxpayer registry when its
+// company's sales parameters ask for it: the answer is recorded for the new
+// customer's code, and a company flagged to ignore the look-up is not asked.
+TEST_F(Cliente, ANewCompanyCustomerIsLookedUpInTheTaxpayerRegistry)
+{
+    run(QStringLiteral("UPDATE ZELVA_VEN.ENTIDADE SET TIPO_PESSOA = 'J', CNPJ_CPF = '11.444.777/0001-61', UF = 'SP'"
+                       " WHERE CODIGO_ENTIDADE = 1006;"
+                       "UPDATE ZELVA_VEN.PARAMETROS SET CONSULTAR_SEFAZ_CADASTRO = 1 WHERE CODIGO_EMPRESA = 1;"
+                       "INSERT INTO ZELVA.CACHE_CADASTRO (CNPJ, UF, XML, DATA) VALUES ('11.444.777/0001-61', 'SP',"
+                       " '<cStat>111</cStat><infCad><cSit>1</cSit><xNome>NOVA LTDA</xNome></infCad>', SYSDATE);"));
+    const auto consultas = [this] {
+        return value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIN.OCORRENCIA_CLIENTE WHERE CODIGO_CLIENTE = 1006"
+                                    " AND HISTORICO = 'Consulta Automática Sefaz'"));
+    };
+    TF_Entidade2_Cliente& c = cliente(1006);
+    campoCliente("CODIGO_SITUACAO").SetAsInteger(1);
+    ASSERT_TRUE(c.GravaCliente());
+    EXPECT_EQ(consultas(), QStringLiteral("1"));
+    EXPECT_TRUE(value(QStringLiteral("SELECT ARQUIVO FROM ZELVA_FIN.OCORRENCIA_CLIENTE WHERE CODIGO_CLIENTE = 1006"))
+                    .contains(QStringLiteral("NOVA LTDA")));
+    form.reset();
+
+    run(QStringLiteral("DELETE FROM ZELVA_FIN.OCORRENCIA_CLIENTE WHERE CODIGO_CLIENTE = 1006;"
+                       "DELETE FROM ZELVA_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_TIPO_ENTIDADE = 11 AND ID_ENTIDADE = %1;"
+                       "DELETE FROM ZELVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = 1006;"
+                       "UPDATE ZELVA_VEN.ENTIDADE SET IGNORAR_CONSULTA_SEFAZ = 1 WHERE CODIGO_ENTIDADE = 1006;")
+            .arg(idDe(1006)));
+    TF_Entidade2_Cliente& ignorada = cliente(1006);
+    campoCliente("CODIGO_SITUACAO").SetAsInteger(1);
+    ASSERT_TRUE(ignorada.GravaCliente());
+    EXPECT_EQ(consultas(), QStringLiteral("0"));
+}
+
 // A new delivery place is stored under the key it was given, which is also
 // its place code.
 TEST_F(Cliente, ANewDeliveryPlaceKeepsItsKey)

@@ -171,6 +171,7 @@ TEST(CepServico, TheHostIsASettingAndHttpsIsAssumed)
 TEST_F(CepLookup, TheEdocCookieGoesOverHttpsAndIsMaskedInTheLog)
 {
     tdb.connection().runScript(QStringLiteral(
+        "DELETE FROM ZELVA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 1;"
         "INSERT INTO ZELVA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, EDOC_USUARIO, EDOC_SENHA)"
         " VALUES (1, '127.0.0.1', %1, 'matriz', 'edoc', 'S3nh@Forte');").arg(server.port()));
     net::HttpClient http(net::ClientSettings::fromSettings(QStringLiteral("edoc")));

@@ -136,8 +136,9 @@ TEST_F(Contatos, AnUntouchedNewEmailRowIsDropped)
 
 TEST_F(Contatos, ACustomerRegisteredSinceTheDateNeedsAnInvoicingEmail)
 {
-    // Customer 1002 has no invoicing address.
-    run(QStringLiteral("UPDATE ZELVA_VEN.ENTIDADE SET DATA_CADASTRO = TO_DATE('01/01/2025', 'DD/MM/YYYY')"
+    // Customer 1002 has no invoicing address; active, so that its form
+    // takes a new e-mail.
+    run(QStringLiteral("UPDATE ZELVA_VEN.ENTIDADE SET DATA_CADASTRO = TO_DATE('01/01/2025', 'DD/MM/YYYY'), ATIVA = 1"
                        " WHERE CODIGO_ENTIDADE = 1002"));
     TF_Entidade2_Detalhe& d = abre(1002);
     responder.expectMessage(kFaturamento);

@@ -1,0 +1,53 @@
+-- The queue of pre-registered customers: two pending rows DEMO created,
+-- two pending rows CONSULTA created and one DEMO cancelled. DEMO may make
+-- pre-registrations real and sees every pending one; CONSULTA only his.
+-- DEMO may also inactivate and re-activate entities.
+UPDATE ZELVA_RH.FUNCIONARIO SET PERMITE_EFETIVAR_PRE_CAD_ENTID = 1, PERMITE_BLOQUEAR_ENTIDADE = 1,
+       PERMITE_DESBLOQUEAR_ENTIDADE = 1
+ WHERE USERNAME = 'DEMO';
+
+INSERT INTO ZELVA_VEN.ENTIDADE_PRE_CADASTRO (ID_ENTIDADE_PRE_CADASTRO, RAZAO_SOCIAL, FANTASIA, ENDERECO, ENDERECO_NUMERO,
+       ENDERECO_BAIRRO, CIDADE, CEP, UF, ID_PAIS, E_MAIL, FONE, CONTATO, TIPO_ENTIDADE, CPF_CNPJ, RG_INSCRICAO,
+       DATA_CADASTRO, SITUACAO, SUGESTAO_LIMITE_CREDITO, SEQUENCIAL_REGIAO_VENDA, SEQUENCIAL_TABELA_PRECO,
+       USUARIO_CRIACAO, CODIGO_REPRESENTANTE)
+VALUES (1, 'Mercearia Bom Preço Ltda', 'Bom Preço', 'Rua Barão de Jaguara', '1200', 'Centro', 'Campinas', '13015-002', 'SP',
+        1, 'compras@bompreco.com.br', '(19) 3232-4400', 'Márcia', 'J', '45997418000153', '244.556.123.110',
+        TO_DATE('10/12/2026', 'DD/MM/YYYY'), 'P', 15000, 1, 1, 'DEMO', 7101);
+INSERT INTO ZELVA_VEN.ENTIDADE_PRE_CADASTRO (ID_ENTIDADE_PRE_CADASTRO, RAZAO_SOCIAL, FANTASIA, ENDERECO, ENDERECO_NUMERO,
+       ENDERECO_BAIRRO, CIDADE, CEP, UF, ID_PAIS, FONE, TIPO_ENTIDADE, CPF_CNPJ, RG_INSCRICAO, DATA_CADASTRO, SITUACAO,
+       USUARIO_CRIACAO)
+VALUES (2, 'Ana Paula Ferreira', NULL, 'Rua Itapeva', '45', 'Bela Vista', 'São Paulo', '01332-000', 'SP', 1,
+        '(11) 98877-1020', 'F', '39053344705', '32.145.678-9', TO_DATE('12/12/2026', 'DD/MM/YYYY'), 'P', 'DEMO');
+INSERT INTO ZELVA_VEN.ENTIDADE_PRE_CADASTRO (ID_ENTIDADE_PRE_CADASTRO, RAZAO_SOCIAL, FANTASIA, ENDERECO, ENDERECO_NUMERO,
+       ENDERECO_BAIRRO, CIDADE, CEP, UF, ID_PAIS, E_MAIL, TIPO_ENTIDADE, CPF_CNPJ, RG_INSCRICAO, DATA_CADASTRO, SITUACAO,
+       SUGESTAO_LIMITE_CREDITO, SEQUENCIAL_REGIAO_VENDA, USUARIO_CRIACAO, CODIGO_REPRESENTANTE)
+VALUES (3, 'Padaria Pão Dourado Ltda', 'Pão Dourado', 'Avenida Afonso Pena', '3100', 'Funcionários', 'Belo Horizonte',
+        '30130-009', 'MG', 1, 'contato@paodourado.com.br', 'J', '27455120000108', '0623079040081',
+        TO_DATE('14/12/2026', 'DD/MM/YYYY'), 'P', 8000, 2, 'CONSULTA', 7103);
+INSERT INTO ZELVA_VEN.ENTIDADE_PRE_CADASTRO (ID_ENTIDADE_PRE_CADASTRO, RAZAO_SOCIAL, FANTASIA, ENDERECO, ENDERECO_NUMERO,
+       ENDERECO_BAIRRO, CIDADE, CEP, UF, ID_PAIS, TIPO_ENTIDADE, CPF_CNPJ, DATA_CADASTRO, SITUACAO, USUARIO_CRIACAO)
+VALUES (4, 'Empório Goiano Eireli', 'Empório Goiano', 'Rua 4', '210', 'Setor Central', 'Goiânia', '74020-060', 'GO', 1,
+        'J', '06331288000140', TO_DATE('15/12/2026', 'DD/MM/YYYY'), 'P', 'CONSULTA');
+INSERT INTO ZELVA_VEN.ENTIDADE_PRE_CADASTRO (ID_ENTIDADE_PRE_CADASTRO, RAZAO_SOCIAL, ENDERECO, CIDADE, UF, TIPO_ENTIDADE,
+       CPF_CNPJ, DATA_CADASTRO, DATA_CANCELAMENTO, SITUACAO, MOTIVO_CANCELAMENTO, USUARIO_CRIACAO)
+VALUES (5, 'Comercial Duplicada Ltda', 'Rua das Flores, 10', 'Campinas', 'SP', 'J', '45997418000153',
+        TO_DATE('01/12/2026', 'DD/MM/YYYY'), TO_DATE('02/12/2026', 'DD/MM/YYYY'), 'C',
+        'CADASTRO EM DUPLICIDADE COM O PRÉ CADASTRO 1', 'DEMO');
+
+-- The demo company's e-document server (a name that never resolves) and
+-- the registry's answer of the day for the CNPJ the look-up form opens on,
+-- so that it answers without the server.
+INSERT INTO ZELVA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, EDOC_USUARIO, EDOC_SENHA, MENSAGEIRO)
+VALUES (1, 'edoc.demo.invalid', 8443, 'matriz', 'demo', 'demo-edoc', 'M');
+INSERT INTO ZELVA.CACHE_CADASTRO (CNPJ, UF, XML, DATA)
+VALUES ('11.222.333/0001-81', 'SP',
+        '<retConsCad versao="2.00"><infCons><verAplic>SP_NFE_PL_008i2</verAplic><cStat>111</cStat>'
+        || '<xMotivo>Consulta cadastro com uma ocorrência</xMotivo><UF>SP</UF><CNPJ>11222333000181</CNPJ>'
+        || '<infCad><IE>110042490114</IE><CNPJ>11222333000181</CNPJ><UF>SP</UF><cSit>1</cSit>'
+        || '<xNome>LATIC&#205;NIOS SERRA VERDE LTDA</xNome><xFant>SERRA VERDE</xFant>'
+        || '<xRegApur>NORMAL - REGIME PERI&#211;DICO DE APURA&#199;&#195;O</xRegApur><CNAE>1052000</CNAE>'
+        || '<ender><xLgr>AVENIDA FRANCISCO GLIC&#201;RIO</xLgr><nro>77</nro><xBairro>CENTRO</xBairro>'
+        || '<cMun>3509502</cMun><xMun>CAMPINAS</xMun><CEP>13010111</CEP></ender></infCad></infCons></retConsCad>',
+        SYSDATE);
+
+COMMIT;
