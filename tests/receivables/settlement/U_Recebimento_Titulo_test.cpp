@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "frame/DatabaseRoutines.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/serial/ComPort.h"
@@ -38,9 +39,14 @@ protected:
     {
         sessao = tdb.login(q("DEMO"), q("demo"));
         sessao->prepare(q("SET ROLE ZELVA_USER IDENTIFIED BY PAPEL1"))->execute();
+        // The demo's late titles are worked out at its day, whatever today is.
+        sessao->state().clock = [] { return EncodeDate(2026, 12, 17) + 0.5; };
         database.SetHandle(sessao.get());
         tela = std::make_unique<TF_Recebimento_Titulo>();
         tela->FormShow();
+        // The screen opens on the machine's day; the user types the demo's.
+        tela->DataBase->setDate(QDate(2026, 12, 17));
+        tela->DataBaseExit();
     }
     void TearDown() override
     {
