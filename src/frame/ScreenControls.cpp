@@ -48,6 +48,12 @@ void setBackground(QWidget* w, const QColor& colour)
     w->setPalette(p);
 }
 
+void LiberaControle(QWidget* w, bool livre)
+{
+    w->setEnabled(livre);
+    setBackground(w, livre ? QColor(Qt::white) : btnFaceColour());
+}
+
 namespace {
 
 // The original's control classes and the Qt widget drawn for each. The

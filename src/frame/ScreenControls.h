@@ -39,6 +39,9 @@ enum class ControlKind {
 [[nodiscard]] QColor btnFaceColour();
 // The control's background (where its text is typed).
 void setBackground(QWidget* w, const QColor& colour);
+// A control the screen's rules free (enabled, white) or lock (disabled, on
+// the button face).
+void LiberaControle(QWidget* w, bool livre);
 // Read-only as the routines below set it; QComboBox has no read-only mode
 // of its own, so there it is the property "readOnly" and ignored input.
 [[nodiscard]] bool controlReadOnly(const QWidget* widget);

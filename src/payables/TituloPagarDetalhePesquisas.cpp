@@ -36,13 +36,7 @@ QVariant pesquisa5(const QString& sql, const Parametros& parametros, int resulta
 
 QVariant pesquisa(const QString& sql, const Parametros& parametros, int resultado, bool palavra)
 {
-    TF_PesquisaGlobal dialogo;
-    dialogo.Query.SQL.SetText(sql);
-    for (const auto& [nome, valor] : parametros)
-        dialogo.Query.ParamByName(nome).SetValue(valor);
-    dialogo.ResultField = resultado;
-    dialogo.WordSearch = palavra;
-    return dialogo.Open();
+    return EscolheNaPesquisa(sql, resultado, palavra, parametros);
 }
 
 const char* const kSqlEmpresas =

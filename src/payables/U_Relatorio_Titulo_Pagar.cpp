@@ -3,24 +3,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 
-#include "frame/DatabaseRoutines.h"
-#include "frame/reports/ReportElements.h"
 #include "payables/U_Titulo_Pagar.h"
-#include "platform/core/Currency.h"
-#include "platform/core/DisplayFormat.h"
-#include "platform/database/Query.h"
 #include "platform/report/U_Preview.h"
 #include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 namespace {
-
-constexpr int kLarguraPagina = 718;
-// Rows of the column header band, in report units from its top.
-constexpr int kLinhaFiltros = 4;
-constexpr int kLinhaEmpresa = 22;
-constexpr int kLinhaColunas = 42;
-const QString kMascaraValor = QStringLiteral("###,###,##0.00");
 
 constexpr ColunaRelatorio kColunas[] = {
     {"Emp.", "CODIGO_EMPRESA", 0, 28, taRightJustify},
@@ -36,83 +24,38 @@ constexpr ColunaRelatorio kColunas[] = {
     {"Vr.Pago", "VALOR_PAGO", 654, 64, taRightJustify},
 };
 // The four summed columns, from the eighth.
-constexpr int kPrimeiroValor = 7;
+constexpr const char* kTotais[] = {"TotalOriginal", "TotalAberto", "TotalAtualizado", "TotalPago"};
+constexpr const char* kMarcas[] = {"Abertos", "Liquidados", "Vencidos", "PagFor"};
 
-// The total of the i-th summed column, under it.
-TQRLabel& total(TQRBand& band, const QString& nome, int i)
+ListagemTitulos listagem()
 {
-    const ColunaRelatorio& c = kColunas[kPrimeiroValor + i];
-    return RotuloRelatorio(band, nome, QString(), c.left, 6, c.width, taRightJustify);
+    return {.titulo = QStringLiteral("Listagem de Títulos a Pagar"),
+            .colunas = kColunas,
+            .primeiroValor = 7,
+            .totais = kTotais,
+            .marcas = kMarcas,
+            .mascaraValor = QStringLiteral("###,###,##0.00"),
+            .larguraLinha = 718};
 }
 
 }  // namespace
 
 TF_Relatorio_Titulo_Pagar::TF_Relatorio_Titulo_Pagar(TQuery& titulos, QObject* owner)
-    : TF_Relatorio_Default(owner),
-      QRBandCabecalho(AddBand(rbColumnHeader, 62, QStringLiteral("QRBandCabecalho"))),
-      QRBandDetalhe(AddBand(rbDetail, 15, QStringLiteral("QRBandDetalhe"))),
-      QRBandTotal(AddBand(rbSummary, 24, QStringLiteral("QRBandTotal"))),
-      MarcaAbertos(MarcaFiltroRelatorio(QRBandCabecalho, QStringLiteral("MarcaAbertos"), QStringLiteral("Abertos"), 0,
-                                        kLinhaFiltros)),
-      MarcaLiquidados(MarcaFiltroRelatorio(QRBandCabecalho, QStringLiteral("MarcaLiquidados"), QStringLiteral("Liquidados"),
-                                           90, kLinhaFiltros)),
-      MarcaVencidos(MarcaFiltroRelatorio(QRBandCabecalho, QStringLiteral("MarcaVencidos"), QStringLiteral("Vencidos"), 180,
-                                         kLinhaFiltros)),
-      MarcaPagFor(MarcaFiltroRelatorio(QRBandCabecalho, QStringLiteral("MarcaPagFor"), QStringLiteral("PagFor"), 270,
-                                       kLinhaFiltros)),
-      TxEmpresa(RotuloRelatorio(QRBandCabecalho, QStringLiteral("TxEmpresa"), QString(), 52, kLinhaEmpresa, 660,
-                                taLeftJustify, ReportFont(7))),
-      TotalOriginal(total(QRBandTotal, QStringLiteral("TotalOriginal"), 0)),
-      TotalAberto(total(QRBandTotal, QStringLiteral("TotalAberto"), 1)),
-      TotalAtualizado(total(QRBandTotal, QStringLiteral("TotalAtualizado"), 2)),
-      TotalPago(total(QRBandTotal, QStringLiteral("TotalPago"), 3)),
-      // Between the system line and the emission time.
-      LbUsuario(RotuloRelatorio(QRBand4, QStringLiteral("LbUsuario"), QString(), 210, QRLabel4.Top, 200, taLeftJustify,
-                                ReportFont(7))),
-      m_titulos(titulos)
+    : C_Relatorio_Listagem_Titulos(titulos, listagem(), owner),
+      MarcaAbertos(Marca(0)),
+      MarcaLiquidados(Marca(1)),
+      MarcaVencidos(Marca(2)),
+      MarcaPagFor(Marca(3)),
+      TotalOriginal(Total(0)),
+      TotalAberto(Total(1)),
+      TotalAtualizado(Total(2)),
+      TotalPago(Total(3))
 {
-    setObjectName(QStringLiteral("ppRelatorio"));
-    DataSet = &titulos;
-    ReportTitle = QStringLiteral("Listagem de Títulos a Pagar");
-    QRLabel1.Caption = ReportTitle;
-    QRLabel4.Caption = QStringLiteral("ZELVA - Sistemas Corporativos");
-    LbUsuario.Font = QRLabel4.Font;
-
-    RotuloRelatorio(QRBandCabecalho, QStringLiteral("LbEmpresa"), QStringLiteral("Empresa:"), 0, kLinhaEmpresa, 50);
-    const std::vector<TQRDBText*> campos = ColunasRelatorio(QRBandCabecalho, kLinhaColunas, QRBandDetalhe, titulos, kColunas);
-    for (std::size_t i = kPrimeiroValor; i < campos.size(); ++i)
-        campos[i]->Mask = kMascaraValor;
-    LinhaRelatorio(QRBandCabecalho, QStringLiteral("QRShapeColunas"), 57, kLarguraPagina);
-    LinhaRelatorio(QRBandTotal, QStringLiteral("QRShapeTotal"), 0, kLarguraPagina);
-    RotuloRelatorio(QRBandTotal, QStringLiteral("LbTotal"), QStringLiteral("Total"), kColunas[4].left, 6, 80);
-    MarcaFiltros(false, false, false, false);
-
-    BeforePrint = [this](TQuickRep& sender, bool& print) {
-        F_Relatorio_DefaultBeforePrint(sender, print);
-        ppRelatorioBeforePrint();
-    };
 }
 
 void TF_Relatorio_Titulo_Pagar::MarcaFiltros(bool abertos, bool liquidados, bool vencidos, bool pagFor)
 {
-    MarcaAbertos.Enabled = abertos;
-    MarcaLiquidados.Enabled = liquidados;
-    MarcaVencidos.Enabled = vencidos;
-    MarcaPagFor.Enabled = pagFor;
-}
-
-void TF_Relatorio_Titulo_Pagar::Empresa(const QString& empresa) { TxEmpresa.Caption = empresa; }
-
-// The user, and the totals of the rows the list holds, read row by row
-// without moving the list.
-void TF_Relatorio_Titulo_Pagar::ppRelatorioBeforePrint()
-{
-    LbUsuario.Caption = QStringLiteral("Usuário: ") + PegaUsuario();
-    TQRLabel* totais[] = {&TotalOriginal, &TotalAberto, &TotalAtualizado, &TotalPago};
-    for (int i = 0; i < 4; ++i)
-        totais[i]->Caption =
-            FormatNumberMask(SomaCampoRelatorio(m_titulos, QString::fromLatin1(kColunas[kPrimeiroValor + i].campo)),
-                             kMascaraValor);
+    MarcaFiltrosListagem({abertos, liquidados, vencidos, pagFor});
 }
 
 }  // namespace zelva

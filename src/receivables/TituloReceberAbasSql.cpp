@@ -269,4 +269,10 @@ QString SqlCotacaoTitulo()
         "  FROM DUAL");
 }
 
+QString SqlDaEmpresaOuFilial(const char* coluna, const char* parametro)
+{
+    return QStringLiteral("(%1 = :%2 OR %1 IN (SELECT F.CODIGO_EMPRESA FROM ZELVA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :%2))")
+        .arg(QString::fromLatin1(coluna), QString::fromLatin1(parametro));
+}
+
 }  // namespace zelva

@@ -38,4 +38,9 @@ namespace zelva {
 // :CODIGO_INDICE, :SEQUENCIAL_TITULO_RECEBER.
 [[nodiscard]] QString SqlCotacaoTitulo();
 
+// The condition the editor's look-ups of accounts and companies put on a
+// company column: the company bound as :parametro itself, or one its FILIAL
+// rows name as a branch of it.
+[[nodiscard]] QString SqlDaEmpresaOuFilial(const char* coluna, const char* parametro);
+
 }  // namespace zelva

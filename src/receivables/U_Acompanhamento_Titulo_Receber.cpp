@@ -57,8 +57,7 @@ void TF_Acompanhamento_Titulo_Receber::FormShow()
 void TF_Acompanhamento_Titulo_Receber::cbProxAcompanhamentoClick()
 {
     const bool marcado = cbProxAcompanhamento->isChecked();
-    DBEDATA_PROX_OCORRENCIA->setEnabled(marcado);
-    setBackground(DBEDATA_PROX_OCORRENCIA, marcado ? QColor(Qt::white) : btnFaceColour());
+    LiberaControle(DBEDATA_PROX_OCORRENCIA, marcado);
 }
 
 }  // namespace zelva

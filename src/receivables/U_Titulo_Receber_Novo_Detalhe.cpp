@@ -959,8 +959,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     }
     if (AdrockDBRadioGroup1->ItemIndex() == 0) {
         const bool emitente = PegaConfiguracao(QStringLiteral("UTILIZA_EMITENTE_TITULO")).toInt() != 0;
-        DBEdit14->setEnabled(emitente);
-        setBackground(DBEdit14, emitente ? QColor(Qt::white) : btnFaceColour());
+        LiberaControle(DBEdit14, emitente);
         b_emitente->setEnabled(emitente);
     }
     const bool contas = PegaConfiguracao(QStringLiteral("conta_corrente_titulo_receber")).toInt() == 1;

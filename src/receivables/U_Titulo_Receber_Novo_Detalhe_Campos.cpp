@@ -22,6 +22,7 @@
 #include "platform/ui/DataValueEdits.h"
 #include "platform/ui/Dialogs.h"
 #include "receivables/TituloReceberEdicao.h"
+#include "receivables/TituloReceberAbasSql.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 
@@ -35,20 +36,6 @@ std::unique_ptr<TQuery> consulta(const QString& sql, std::initializer_list<std::
     q->SQL.SetText(sql);
     ReabreQuery(*q, valores);
     return q;
-}
-
-// The accounts' (or companies') condition on a company: the company itself or
-// a company the given one is a branch of.
-QString daEmpresa(const char* coluna, const char* parametro)
-{
-    return QStringLiteral("(%1 = :%2 OR %1 IN (SELECT F.CODIGO_EMPRESA FROM ZELVA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :%2))")
-        .arg(QString::fromLatin1(coluna), QString::fromLatin1(parametro));
-}
-
-void habilita(QWidget* w, bool on)
-{
-    w->setEnabled(on);
-    setBackground(w, on ? QColor(Qt::white) : btnFaceColour());
 }
 
 const QString kInativado = QStringLiteral(" encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
@@ -127,13 +114,7 @@ void TF_Titulo_Receber_Novo_Detalhe::escolhe(const QString& sql, int resultField
                                              TDBEdit* edit, std::initializer_list<std::pair<QString, QVariant>> valores)
 {
     edit->setFocus();
-    TF_PesquisaGlobal pesquisa;
-    pesquisa.Query.SQL.SetText(sql);
-    for (const auto& [nome, v] : valores)
-        pesquisa.Query.ParamByName(nome).SetValue(v);
-    pesquisa.ResultField = resultField;
-    pesquisa.WordSearch = wordSearch;
-    const QVariant escolhido = pesquisa.Open();
+    const QVariant escolhido = EscolheNaPesquisa(sql, resultField, wordSearch, valores);
     if (escolhido.isNull())
         return;
     editaTitulo();
@@ -207,13 +188,10 @@ void TF_Titulo_Receber_Novo_Detalhe::B_EspecieClick()
 void TF_Titulo_Receber_Novo_Detalhe::b_Especie_CobrancaClick()
 {
     DBEdit8->setFocus();
-    TF_PesquisaGlobal pesquisa;
-    pesquisa.Query.SQL.SetText(QStringLiteral(
-        "SELECT /*PRG #4050*/ ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\"\n"
-        "  FROM ZELVA_FIN.ESPECIE_COBRANCA WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO"));
-    pesquisa.ResultField = 1;
-    pesquisa.WordSearch = true;
-    const QVariant escolhido = pesquisa.Open();
+    const QVariant escolhido = EscolheNaPesquisa(
+        QStringLiteral("SELECT /*PRG #4050*/ ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\"\n"
+                       "  FROM ZELVA_FIN.ESPECIE_COBRANCA WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO"),
+        1, true);
     if (escolhido.isNull())
         return;
     editaTitulo();
@@ -232,12 +210,9 @@ void TF_Titulo_Receber_Novo_Detalhe::b_indiceClick()
 {
     if (DBEdit13->isEnabled() && DBEdit13->isVisible())
         DBEdit13->setFocus();
-    TF_PesquisaGlobal pesquisa;
-    pesquisa.Query.SQL.SetText(QStringLiteral("SELECT /*PRG #4050*/ DESCRICAO \"Descricao\", CODIGO_INDICE \"Código\"\n"
-                                              "  FROM ZELVA_FIN.INDICE ORDER BY DESCRICAO"));
-    pesquisa.ResultField = 2;
-    pesquisa.WordSearch = false;
-    const QVariant escolhido = pesquisa.Open();
+    const QVariant escolhido = EscolheNaPesquisa(QStringLiteral("SELECT /*PRG #4050*/ DESCRICAO \"Descricao\", CODIGO_INDICE \"Código\"\n"
+                                                                "  FROM ZELVA_FIN.INDICE ORDER BY DESCRICAO"),
+                                                 2, false);
     if (escolhido.isNull())
         return;
     editaTitulo();
@@ -257,7 +232,7 @@ void TF_Titulo_Receber_Novo_Detalhe::b_empenhoClick()
         escolhe(sql + QStringLiteral(" ORDER BY X.\"Código\""), 2, true, "CODIGO_EMPENHO", DBEdit3);
         return;
     }
-    sql += QStringLiteral(", ZELVA_FIS.CONTA_CONTABIL CC\n WHERE X.\"Código\" = CC.CONTA AND ") + daEmpresa("CC.CODIGO_EMPRESA", "CODIGO_EMPRESA")
+    sql += QStringLiteral(", ZELVA_FIS.CONTA_CONTABIL CC\n WHERE X.\"Código\" = CC.CONTA AND ") + SqlDaEmpresaOuFilial("CC.CODIGO_EMPRESA", "CODIGO_EMPRESA")
            + QStringLiteral("\n   AND ZELVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0\n ORDER BY X.\"Código\"");
     escolhe(sql, 2, true, "CODIGO_EMPENHO", DBEdit3, {{QStringLiteral("CODIGO_EMPRESA"), campo("CODIGO_EMPRESA").Value()}});
 }
@@ -408,10 +383,10 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit8Exit()
                                              " WHERE ID_ESPECIE_COBRANCA = :ID"),
                               {{QStringLiteral("ID"), campo("ID_ESPECIE_COBRANCA").Value()}}));
     if (AdrockDBRadioGroup1->ItemIndex() != 0) {
-        habilita(DBEdit27, true);
+        LiberaControle(DBEdit27, true);
         b_banco->setEnabled(true);
-        habilita(DBEdit6, true);
-        habilita(DBEdit5, true);
+        LiberaControle(DBEdit6, true);
+        LiberaControle(DBEdit5, true);
     } else {
         const auto especie = consulta(QStringLiteral("SELECT /*PRG #4050*/ TIPO, CODIGO_BANCO, PERCENTUAL_MORA_DIARIA, MULTA\n"
                                                      "  FROM ZELVA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :ID"),
@@ -422,15 +397,15 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit8Exit()
             b_banco->setEnabled(true);
             mora = 0;
             multa = 0;
-            habilita(DBEdit6, true);
-            habilita(DBEdit5, true);
+            LiberaControle(DBEdit6, true);
+            LiberaControle(DBEdit5, true);
         } else {
             // Bank collection: the species names the bank; its interest and
             // fine reach the title when the value is left.
             campo("CODIGO_BANCO").SetValue(especie->FieldByName(QStringLiteral("CODIGO_BANCO")).Value());
             DBEdit27Exit();
             DBEdit27Enter();
-            habilita(DBEdit27, false);
+            LiberaControle(DBEdit27, false);
             b_banco->setEnabled(false);
             mora = especie->FieldByName(QStringLiteral("PERCENTUAL_MORA_DIARIA")).AsFloat();
             multa = especie->FieldByName(QStringLiteral("MULTA")).AsFloat();
@@ -458,7 +433,7 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit27Exit()
                                  "  FROM ZELVA_FIN.CONTA_CORRENTE CC, ZELVA_FIN.BANCO B\n"
                                  " WHERE CC.SEQUENCIAL_CONTA_CORRENTE = B.SEQUENCIAL_CONTA_CORRENTE AND B.CODIGO_BANCO = :BANCO");
     if (nUtilizaEmpresaLocal == 1)
-        sql += QStringLiteral("\n   AND ") + daEmpresa("CC.CODIGO_EMPRESA", "EMPRESA");
+        sql += QStringLiteral("\n   AND ") + SqlDaEmpresaOuFilial("CC.CODIGO_EMPRESA", "EMPRESA");
     auto padrao = std::make_unique<TQuery>(QStringLiteral("Data_Base"));
     padrao->SQL.SetText(sql);
     padrao->ParamByName(QStringLiteral("BANCO")).SetValue(campo("CODIGO_BANCO").Value());
@@ -493,7 +468,7 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit17Exit()
                                         " WHERE A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA AND A.CODIGO_BANCO = :BANCO\n"
                                         "   AND C.NUMERO_CONTA = :NUMERO");
         if (nUtilizaEmpresaLocal == 1)
-            contas += QStringLiteral("\n   AND ") + daEmpresa("C.CODIGO_EMPRESA", "LOCAL");
+            contas += QStringLiteral("\n   AND ") + SqlDaEmpresaOuFilial("C.CODIGO_EMPRESA", "LOCAL");
         const auto abre = [&](const QString& colunas) {
             auto q = std::make_unique<TQuery>(QStringLiteral("Data_Base"));
             q->SQL.SetText(QStringLiteral("SELECT /*PRG #4050*/ ") + colunas + QLatin1Char('\n') + contas);
@@ -537,7 +512,7 @@ QVariant TF_Titulo_Receber_Novo_Detalhe::pesquisaContaCorrente(int colunaRetorno
         " WHERE A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA AND B.CODIGO_BANCO = A.CODIGO_BANCO\n"
         "   AND A.CODIGO_BANCO = :BANCO AND UPPER(C.NOME) LIKE :WordSearch");
     if (nUtilizaEmpresaLocal == 1)
-        sql += QStringLiteral("\n   AND ") + daEmpresa("C.CODIGO_EMPRESA", "LOCAL");
+        sql += QStringLiteral("\n   AND ") + SqlDaEmpresaOuFilial("C.CODIGO_EMPRESA", "LOCAL");
     TF_PesquisaGlobal pesquisa;
     pesquisa.Query.SQL.SetText(sql + QStringLiteral("\n ORDER BY C.NUMERO_CONTA"));
     pesquisa.Query.ParamByName(QStringLiteral("BANCO")).SetValue(campo("CODIGO_BANCO").Value());
@@ -745,10 +720,10 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit4Exit()
                                          multa != 0 ? calculo("CALCULO_MULTA") : QString());
     if (m.moraDiaria)
         campo("MORA_DIARIA").SetAsFloat(*m.moraDiaria);
-    habilita(DBEdit6, mora == 0);
+    LiberaControle(DBEdit6, mora == 0);
     if (m.multa)
         campo("MULTA").SetAsFloat(*m.multa);
-    habilita(DBEdit5, multa == 0);
+    LiberaControle(DBEdit5, multa == 0);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::DBEdit7Enter()
@@ -817,7 +792,7 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit3Exit()
                                                    "       E.ATIVO, E.TIPO_EMPENHO_FINANCEIRO\n"
                                                    "  FROM ZELVA_GER.EMPENHO E, ZELVA_FIS.CONTA_CONTABIL CC\n"
                                                    " WHERE E.CODIGO_EMPENHO = :CODIGO AND CC.CONTA = E.CODIGO_EMPENHO AND ")
-                                        + daEmpresa("CC.CODIGO_EMPRESA", "EMPRESA"),
+                                        + SqlDaEmpresaOuFilial("CC.CODIGO_EMPRESA", "EMPRESA"),
                                     {{QStringLiteral("CODIGO"), codigo.toString()}, {QStringLiteral("EMPRESA"), campo("CODIGO_EMPRESA").Value()}});
         if (!conta->IsEmpty() && conta->FieldByName(QStringLiteral("POSSUI_FILHO")).AsInteger() == 1)
             recusa(QStringLiteral("Não pode haver lançamentos para conta ") + codigo.toString()
@@ -872,12 +847,12 @@ void TF_Titulo_Receber_Novo_Detalhe::AdrockDBRadioGroup1Change()
     b_cliente->setEnabled(true);
     DBEdit3->setEnabled(true);
     b_empenho->setEnabled(true);
-    habilita(DBEdit27, true);
+    LiberaControle(DBEdit27, true);
     b_banco->setVisible(true);
     if (item == 1 && editando())
         campo("CODIGO_CLIENTE").Clear();
     const bool emitente = item == 1 || item == 2 || PegaConfiguracao(QStringLiteral("UTILIZA_EMITENTE_TITULO")).toInt() != 0;
-    habilita(DBEdit14, emitente);
+    LiberaControle(DBEdit14, emitente);
     b_emitente->setEnabled(emitente);
     Label40->setVisible(item == 2);
     DBText26->setVisible(item == 2);

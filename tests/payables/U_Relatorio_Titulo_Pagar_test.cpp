@@ -4,14 +4,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include "frame/DatabaseRoutines.h"
 #include "payables/SessaoTitulosPagar.h"
 #include "platform/core/Errors.h"
 #include "platform/report/U_Preview.h"
 #include "platform/ui/ScriptedResponder.h"
+#include "support/VisualizacaoRelatorio.h"
 
 namespace zelva {
 namespace {
@@ -26,16 +25,7 @@ protected:
     }
 
     // The listing the list's print button shows, as the viewer gets it.
-    PreparedReport imprime()
-    {
-        PreparedReport paginas;
-        responder.expectForm(QStringLiteral("F_Preview"), [&paginas](QDialog& form) {
-            paginas = dynamic_cast<TF_Preview&>(form).Pages();
-            return mrOk;
-        });
-        lista->B_PrintClick();
-        return paginas;
-    }
+    PreparedReport imprime() { return test::PaginasVisualizadas(responder, [this] { lista->B_PrintClick(); }); }
 };
 
 TEST_F(RelatorioTituloPagar, ListsTheRowsWithTheirTotalsMarksCompanyAndUser)
@@ -109,13 +99,8 @@ TEST_F(RelatorioTituloPagar, RendersToPdf)
     TF_Relatorio_Titulo_Pagar relatorio(lista->Q_TituloPagar);
     relatorio.MarcaFiltros(true, true, false, false);
     relatorio.Empresa(lista->Combo_Empresa->currentText());
-    QTemporaryDir pasta;
-    ASSERT_TRUE(pasta.isValid());
-    const QString caminho = pasta.filePath(QStringLiteral("listagem.pdf"));
-    relatorio.ExportToPdf(caminho);
-    QFile pdf(caminho);
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
+    const QByteArray pdf = test::PdfExportado(relatorio);
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
     EXPECT_GT(pdf.size(), 2000);
 }
 

@@ -2,15 +2,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include "frame/DatabaseRoutines.h"
 #include "platform/core/Errors.h"
 #include "platform/report/U_Preview.h"
 #include "platform/ui/Grid.h"
 #include "receivables/ReceberFixture.h"
+#include "support/VisualizacaoRelatorio.h"
 
 namespace zelva::test {
 namespace {
@@ -29,16 +28,7 @@ protected:
     }
 
     // The listing the list's print button shows, as the viewer gets it.
-    PreparedReport imprime()
-    {
-        PreparedReport paginas;
-        responder.expectForm(QStringLiteral("F_Preview"), [&paginas](QDialog& form) {
-            paginas = dynamic_cast<TF_Preview&>(form).Pages();
-            return mrOk;
-        });
-        lista->B_PrintClick();
-        return paginas;
-    }
+    PreparedReport imprime() { return PaginasVisualizadas(responder, [this] { lista->B_PrintClick(); }); }
     QStringList coluna(const ReportPage& pagina, const char* elemento)
     {
         QStringList textos;
@@ -123,13 +113,7 @@ TEST_F(RelatorioTituloReceber, RendersToPdf)
     TF_Relatorio_Titulo_Receber relatorio(titulos());
     relatorio.MarcaFiltros(true, false, true);
     relatorio.Empresa(lista->DBLookupComboBox1->currentText());
-    QTemporaryDir pasta;
-    ASSERT_TRUE(pasta.isValid());
-    const QString caminho = pasta.filePath(QStringLiteral("listagem.pdf"));
-    relatorio.ExportToPdf(caminho);
-    QFile pdf(caminho);
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
+    EXPECT_TRUE(PdfExportado(relatorio).startsWith("%PDF-"));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "boletos/layouts/zbBoleto5.h"
 #include "boletos/layouts/zbBoleto5SemRegistro.h"
 #include "boletos/layouts/zbPreparaBoleto.h"
+#include "frame/text/TextRoutines.h"
 #include "platform/core/DisplayFormat.h"
 #include "platform/core/Errors.h"
 #include "platform/core/PrivateFolder.h"
@@ -160,12 +161,8 @@ QString PastaBoletosPDF()
 
 QString GeraNomeArquivoPDF(const TzbTitulo& titulo, TDateTime agora)
 {
-    QString digitos;
-    for (const QChar c : FormatDateMask(agora, QStringLiteral("dd/mm/yyyy hh:nn:ss")))
-        if (c.isDigit())
-            digitos += c;
-    return QStringLiteral("Tit") + paraNome(titulo.NossoNumero) + paraNome(titulo.NumeroDocumento) + digitos
-           + QStringLiteral(".pdf");
+    return QStringLiteral("Tit") + paraNome(titulo.NossoNumero) + paraNome(titulo.NumeroDocumento)
+           + SomenteNumeros(FormatDateMask(agora, QStringLiteral("dd/mm/yyyy hh:nn:ss"))) + QStringLiteral(".pdf");
 }
 
 QString SelecionaImpressoraPDF(TBoleto& layout)

@@ -19,6 +19,7 @@
 #include "boletos/registration/mapping/DeDadosParaJSON.h"
 #include "boletos/registration/mapping/EscritaJson.h"
 #include "boletos/registration/mapping/FMXUtils.h"
+#include "frame/text/TextRoutines.h"
 #include "platform/core/DisplayFormat.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
@@ -49,15 +50,6 @@ QString texto(TQuery& q, const char* coluna)
 {
     TField* f = q.FindField(QLatin1String(coluna));
     return f ? f->AsString() : QString();
-}
-
-QString digitos(const QString& texto)
-{
-    QString d;
-    for (const QChar c : texto)
-        if (c.isDigit() && c.unicode() < 0x80)
-            d += c;
-    return d;
 }
 
 QJsonValue membro(const QJsonValue& valor, std::initializer_list<const char*> caminho)
@@ -130,15 +122,15 @@ std::unique_ptr<net::HttpClient> TPlugBoleto::criarHttpPlugBoleto(TQuery& titulo
     const ConfiguracaoPlugBoleto& c = configuracao();
     QString cedente;
     if (TField* cnpj = titulos.FindField(QStringLiteral("CNPJ")))
-        cedente = digitos(cnpj->AsString());
+        cedente = SomenteNumeros(cnpj->AsString());
     if (cedente.isEmpty())
-        cedente = digitos(c.cnpjCedentePadrao);
+        cedente = SomenteNumeros(c.cnpjCedentePadrao);
     if (cedente.isEmpty())
         throw Exception(QStringLiteral("O CNPJ do cedente não veio com os títulos e o padrão do PlugBoleto não está "
                                        "configurado: informe [plugboleto] cnpj_cedente."));
     auto http = std::make_unique<net::HttpClient>(net::ClientSettings::fromSettings(QStringLiteral("plugboleto")));
     http->defaultHeaders = {{QByteArrayLiteral("Content-Type"), kJson},
-                            {QByteArrayLiteral("cnpj-sh"), digitos(c.cnpjSoftwareHouse).toLatin1()},
+                            {QByteArrayLiteral("cnpj-sh"), SomenteNumeros(c.cnpjSoftwareHouse).toLatin1()},
                             {QByteArrayLiteral("token-sh"), c.tokenSoftwareHouse.toLatin1()},
                             {QByteArrayLiteral("cnpj-cedente"), cedente.toLatin1()}};
     http->secrets << c.tokenSoftwareHouse;

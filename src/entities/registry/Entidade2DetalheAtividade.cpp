@@ -15,6 +15,7 @@
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
 #include "frame/U_Login_Confirmacao.h"
+#include "frame/text/TextRoutines.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataChoices.h"
@@ -24,15 +25,6 @@
 
 namespace zelva {
 namespace {
-
-QString digitos(const QString& texto)
-{
-    QString d;
-    for (const QChar c : texto)
-        if (c.isDigit())
-            d.append(c);
-    return d;
-}
 
 void poeSomenteLeitura(QWidget* w, bool somenteLeitura)
 {
@@ -311,7 +303,7 @@ void TF_Entidade2_Detalhe::GravaOcorrenciaConsultaSefaz(double codigoCliente, co
     // The file is opened from the temporary folder later: its name keeps
     // the document's digits only, no separator of a path.
     q.ParamByName(QStringLiteral("NOME_ARQUIVO"))
-        .SetAsString(digitos(CNPJ) + QDate::currentDate().toString(QStringLiteral("ddMMyyyy")) + QStringLiteral(".xml"));
+        .SetAsString(SomenteNumeros(CNPJ) + QDate::currentDate().toString(QStringLiteral("ddMMyyyy")) + QStringLiteral(".xml"));
     q.ParamByName(QStringLiteral("ARQUIVO")).SetAsString(xml);
     q.ExecSQL();
 }

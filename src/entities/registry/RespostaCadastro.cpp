@@ -2,17 +2,10 @@
 
 #include <QHash>
 
+#include "frame/text/TextRoutines.h"
+
 namespace zelva {
 namespace {
-
-QString digitos(const QString& texto)
-{
-    QString d;
-    for (const QChar c : texto)
-        if (c.isDigit())
-            d.append(c);
-    return d;
-}
 
 // The named entities the registry uses: the markup's own and the letters of
 // Portuguese.
@@ -160,7 +153,7 @@ TXMLCadastro LeInfCad(const QString& elemento, const CidadePorMunicipio& cidade)
         c.Cidade = DecodificaEntidades(doEndereco("xMun"));
     if ((c.Cidade.isEmpty() || c.Cidade == u"-") && FindString(QStringLiteral("<cMun>"), ender) && cidade)
         c.Cidade = cidade(doEndereco("cMun"), c.UF);
-    c.CEP = digitos(doEndereco("CEP"));
+    c.CEP = SomenteNumeros(doEndereco("CEP"));
     return c;
 }
 
@@ -191,10 +184,10 @@ std::optional<TXMLCadastro> EscolheInscricao(const QString& resposta, const QStr
     std::vector<TXMLCadastro> inscricoes;
     for (const QString& e : elementos)
         inscricoes.push_back(LeInfCad(e, cidade));
-    const QString doCliente = digitos(ieCliente);
+    const QString doCliente = SomenteNumeros(ieCliente);
     if (!doCliente.isEmpty())
         for (const TXMLCadastro& c : inscricoes)
-            if (digitos(c.IE) == doCliente)
+            if (SomenteNumeros(c.IE) == doCliente)
                 return c;
     for (const TXMLCadastro& c : inscricoes)
         if (RespostaSituacao(c) == 0)

@@ -13,6 +13,7 @@
 #include "entities/registry/ConsultaCadastroManager.h"
 #include "entities/registry/EntidadeRegras.h"
 #include "entities/registry/U_CEP.h"
+#include "frame/text/TextRoutines.h"
 #include "platform/database/Query.h"
 #include "platform/net/HttpClient.h"
 #include "platform/ui/Application.h"
@@ -20,15 +21,6 @@
 
 namespace zelva {
 namespace {
-
-QString digitosDe(const QString& texto)
-{
-    QString d;
-    for (const QChar c : texto)
-        if (c.isDigit())
-            d.append(c);
-    return d;
-}
 
 // The state registration the customer table holds for the CNPJ, as digits.
 QString inscricaoDoCliente(const QString& cnpj)
@@ -139,8 +131,8 @@ void TF_SEFAZ::ConsultaCadastroManager(const QString& CNPJ, const QString& UF, T
 
 bool TF_SEFAZ::ConsultouCNPJ(const QString& CNPJ) const
 {
-    const QString consultado = digitosDe(XMLCadastro.CNPJ);
-    return !consultado.isEmpty() && consultado == digitosDe(CNPJ);
+    const QString consultado = SomenteNumeros(XMLCadastro.CNPJ);
+    return !consultado.isEmpty() && consultado == SomenteNumeros(CNPJ);
 }
 
 void TF_SEFAZ::EsqueceConsulta() { XMLCadastro.CNPJ.clear(); }

@@ -82,8 +82,7 @@ void TF_Entidade2_Representante_Adiciona_Cliente::AtivaCampos()
         e->setText(QStringLiteral("0"));
         l->setText(QStringLiteral("-"));
         const bool escolhida = r->isChecked();
-        e->setEnabled(escolhida);
-        setBackground(e, escolhida ? QColor(Qt::white) : btnFaceColour());
+        LiberaControle(e, escolhida);
         b->setEnabled(escolhida);
     }
 }

@@ -85,6 +85,18 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
     ConnectHandler(Pesquisar2, &QAction::triggered, this, &TF_PesquisaGlobal::Pesquisar2Click);
 }
 
+QVariant EscolheNaPesquisa(const QString& sql, int resultField, bool wordSearch,
+                           const std::vector<std::pair<QString, QVariant>>& parametros)
+{
+    TF_PesquisaGlobal dialogo;
+    dialogo.Query.SQL.SetText(sql);
+    for (const auto& [nome, valor] : parametros)
+        dialogo.Query.ParamByName(nome).SetValue(valor);
+    dialogo.ResultField = resultField;
+    dialogo.WordSearch = wordSearch;
+    return dialogo.Open();
+}
+
 // The show handler runs here, before the dialog shows, so that a fault of
 // the caller's SQL reaches the caller of Open.
 QVariant TF_PesquisaGlobal::Open()

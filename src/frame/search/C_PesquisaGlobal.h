@@ -1,7 +1,9 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
+#include <QString>
 #include <QVariant>
 
 #include "frame/search/C_PesquisaBase.h"
@@ -58,6 +60,12 @@ extern TF_PesquisaGlobal* F_PesquisaGlobal;
 // The shared dialog, which the library creates at load and frees at exit;
 // asked for after that, it raises an error that says so.
 [[nodiscard]] TF_PesquisaGlobal& PesquisaGlobalAberta();
+
+// A search dialog of its own over the statement, its parameters bound by
+// name (word search on :WordSearch when wordSearch): the chosen row's column
+// resultField, or null when nothing was chosen.
+[[nodiscard]] QVariant EscolheNaPesquisa(const QString& sql, int resultField, bool wordSearch,
+                                         const std::vector<std::pair<QString, QVariant>>& parametros = {});
 
 // Orders the grid's query by the clicked column, ascending and descending by
 // turns, keeping its condition and parameters. A reopen that fails shows

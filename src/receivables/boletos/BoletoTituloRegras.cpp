@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "frame/text/TextRoutines.h"
+
 namespace zelva {
 namespace {
 
@@ -164,10 +166,7 @@ NumeroTituloPartes SeparaNumeroTitulo(const QString& numero, const QString& sepa
     const QString trecho = (terceiro > inicio ? formatado.mid(de, terceiro - de) : formatado.mid(de)).trimmed();
     if (terceiro > 0)
         partes.sufixo = numero.mid(terceiro + sep.size());
-    QString digitos;
-    for (const QChar c : trecho)
-        if (c.isDigit())
-            digitos += c;
+    const QString digitos = SomenteNumeros(trecho);
     partes.parcela = digitos.isEmpty() ? 1 : digitos.toLongLong();
     return partes;
 }

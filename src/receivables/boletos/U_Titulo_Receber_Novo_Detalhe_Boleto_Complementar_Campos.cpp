@@ -13,27 +13,12 @@
 #include "platform/core/Errors.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "receivables/TituloReceberAbasSql.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 
 namespace zelva {
-namespace {
-
-// The company or a company it is the head of.
-QString daEmpresa(const char* coluna, const char* parametro)
-{
-    return QStringLiteral("(%1 = :%2 OR %1 IN (SELECT F.CODIGO_EMPRESA FROM ZELVA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :%2))")
-        .arg(QString::fromLatin1(coluna), QString::fromLatin1(parametro));
-}
-
-void trava(QWidget* w, bool livre)
-{
-    w->setEnabled(livre);
-    setBackground(w, livre ? QColor(Qt::white) : btnFaceColour());
-}
-
-}  // namespace
 
 bool TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::eventFilter(QObject* watched, QEvent* event)
 {
@@ -65,13 +50,7 @@ bool TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::utilizaEmpresaLocal() c
 QVariant TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::pesquisa(const QString& sql, int resultField,
                                                                      const std::vector<std::pair<QString, QVariant>>& valores)
 {
-    TF_PesquisaGlobal dialogo;
-    dialogo.Query.SQL.SetText(sql);
-    for (const auto& [nome, valor] : valores)
-        dialogo.Query.ParamByName(nome).SetValue(valor);
-    dialogo.ResultField = resultField;
-    dialogo.WordSearch = true;
-    return dialogo.Open();
+    return EscolheNaPesquisa(sql, resultField, true, valores);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::recusa(const QString& texto, QWidget* foco)
@@ -93,7 +72,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnContaContabilClick()
     std::vector<std::pair<QString, QVariant>> valores;
     if (planoContasUnificado() == 1) {
         sql += QStringLiteral(" WHERE EXISTS (SELECT 1 FROM ZELVA_FIS.CONTA_CONTABIL CC WHERE CC.CONTA = X.\"Código\" AND ")
-               + daEmpresa("CC.CODIGO_EMPRESA", "CODIGO_EMPRESA")
+               + SqlDaEmpresaOuFilial("CC.CODIGO_EMPRESA", "CODIGO_EMPRESA")
                + QStringLiteral("\n   AND ZELVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0)\n");
         valores.emplace_back(QStringLiteral("CODIGO_EMPRESA"), origem("CODIGO_EMPRESA").Value());
     }
@@ -121,7 +100,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtContaContabilExit()
         const std::vector<QVariant> conta = PegaLinhaConsulta(
             QStringLiteral("SELECT E.ATIVO, E.TIPO_EMPENHO_FINANCEIRO FROM ZELVA_GER.EMPENHO E, ZELVA_FIS.CONTA_CONTABIL CC\n"
                            " WHERE E.CODIGO_EMPENHO = :CODIGO AND CC.CONTA = E.CODIGO_EMPENHO AND ")
-                + daEmpresa("CC.CODIGO_EMPRESA", "EMPRESA")
+                + SqlDaEmpresaOuFilial("CC.CODIGO_EMPRESA", "EMPRESA")
                 + QStringLiteral("\n   AND ZELVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0"),
             {{QStringLiteral("CODIGO"), codigo}, {QStringLiteral("EMPRESA"), origem("CODIGO_EMPRESA").Value()}});
         if (conta.empty() || conta[0].toInt() == 0)
@@ -170,11 +149,11 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtEspecieCobrancaExit(
         edtBanco->setText(linha[2].toString());
         edtBancoExit();
         edtBancoEnter();
-        trava(edtBanco, false);
-        trava(btnBanco, false);
+        LiberaControle(edtBanco, false);
+        LiberaControle(btnBanco, false);
     } else {
-        trava(edtBanco, true);
-        trava(btnBanco, true);
+        LiberaControle(edtBanco, true);
+        LiberaControle(btnBanco, true);
     }
 }
 
@@ -218,7 +197,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtBancoExit()
                                  " WHERE B.CODIGO_BANCO = :BANCO AND C.SEQUENCIAL_CONTA_CORRENTE = B.SEQUENCIAL_CONTA_CORRENTE");
     std::vector<std::pair<QString, QVariant>> valores{{QStringLiteral("BANCO"), banco}};
     if (utilizaEmpresaLocal()) {
-        sql += QStringLiteral("\n   AND ") + daEmpresa("C.CODIGO_EMPRESA", "EMPRESA");
+        sql += QStringLiteral("\n   AND ") + SqlDaEmpresaOuFilial("C.CODIGO_EMPRESA", "EMPRESA");
         valores.emplace_back(QStringLiteral("EMPRESA"), origem("CODIGO_EMPRESA").Value());
     }
     const std::vector<QVariant> conta = PegaLinhaConsulta(sql, valores);
@@ -239,7 +218,7 @@ QVariant TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::pesquisaContaCorren
         "   AND A.CODIGO_BANCO = :BANCO AND C.NOME LIKE :WordSearch");
     std::vector<std::pair<QString, QVariant>> valores{{QStringLiteral("BANCO"), edtBanco->text().trimmed()}};
     if (utilizaEmpresaLocal()) {
-        sql += QStringLiteral("\n   AND ") + daEmpresa("C.CODIGO_EMPRESA", "LOCAL");
+        sql += QStringLiteral("\n   AND ") + SqlDaEmpresaOuFilial("C.CODIGO_EMPRESA", "LOCAL");
         valores.emplace_back(QStringLiteral("LOCAL"), origem("CODIGO_EMPRESA_LOCAL").Value());
     }
     return pesquisa(sql + QStringLiteral("\n ORDER BY C.NUMERO_CONTA"), colunaRetorno, valores);
@@ -274,7 +253,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtContaCorrenteExit()
         std::vector<std::pair<QString, QVariant>> valores{{QStringLiteral("BANCO"), edtBanco->text().trimmed()},
                                                           {QStringLiteral("CONTA"), numero}};
         if (utilizaEmpresaLocal()) {
-            sql += QStringLiteral("\n   AND ") + daEmpresa("C.CODIGO_EMPRESA", "LOCAL");
+            sql += QStringLiteral("\n   AND ") + SqlDaEmpresaOuFilial("C.CODIGO_EMPRESA", "LOCAL");
             valores.emplace_back(QStringLiteral("LOCAL"), origem("CODIGO_EMPRESA_LOCAL").Value());
         }
         if (PegaValorConsulta(sql, valores).toInt() < 2) {

@@ -39,13 +39,7 @@ QToolButton* BotaoPesquisa(QWidget* parent, const char* nome)
 bool PesquisaNoCampo(QLineEdit& campo, const QString& sql, int resultado, bool palavra,
                      const std::vector<std::pair<QString, QVariant>>& parametros)
 {
-    TF_PesquisaGlobal p;
-    p.Query.SQL.SetText(sql);
-    for (const auto& [nome, valor] : parametros)
-        p.Query.ParamByName(nome).SetValue(valor);
-    p.WordSearch = palavra;
-    p.ResultField = resultado;
-    const QVariant escolhido = p.Open();
+    const QVariant escolhido = EscolheNaPesquisa(sql, resultado, palavra, parametros);
     if (escolhido.isNull())
         return false;
     campo.setText(escolhido.toString());

@@ -26,6 +26,22 @@ namespace {
 
 const QString kDialogo = QStringLiteral("F_Titulo_Receber_Novo_Detalhe_Boleto");
 
+// The settings that send the PlugBoleto covenant to the fake service, with
+// no wait for its PDF, for as long as they live.
+std::vector<std::unique_ptr<EnvScope>> ambientePlugBoleto(PlugBoletoFalso& servico)
+{
+    std::vector<std::unique_ptr<EnvScope>> ambiente;
+    for (const auto& [chave, valor] : std::initializer_list<std::pair<const char*, QString>>{
+             {"ZELVA_PLUGBOLETO_API_HOMOLOGACAO", servico.servidor.url(QString())},
+             {"ZELVA_PLUGBOLETO_IMPRESSAO_HOMOLOGACAO", servico.servidor.url(QStringLiteral("/download"))},
+             {"ZELVA_PLUGBOLETO_CNPJ_SH", QStringLiteral("12.345.678/0001-95")},
+             {"ZELVA_PLUGBOLETO_TOKEN_SH", QStringLiteral("0f1e2d3c4b5a69788796a5b4c3d2e1f0")},
+             {"ZELVA_PLUGBOLETO_ESPERA_PDF", QStringLiteral("0")},
+             {"ZELVA_PLUGBOLETO_INTERVALO_PDF", QStringLiteral("0")}})
+        ambiente.push_back(std::make_unique<EnvScope>(chave, valor.toUtf8()));
+    return ambiente;
+}
+
 class BoletosReceber : public Receber {
 protected:
     BoletosReceber()
@@ -169,15 +185,7 @@ TEST_F(BoletosReceber, BatchRecordsARefusedJustification)
 TEST_F(BoletosReceber, PlugBoletoKindReachesTheService)
 {
     PlugBoletoFalso servico;
-    std::vector<std::unique_ptr<EnvScope>> ambiente;
-    for (const auto& [chave, valor] : std::initializer_list<std::pair<const char*, QString>>{
-             {"ZELVA_PLUGBOLETO_API_HOMOLOGACAO", servico.servidor.url(QString())},
-             {"ZELVA_PLUGBOLETO_IMPRESSAO_HOMOLOGACAO", servico.servidor.url(QStringLiteral("/download"))},
-             {"ZELVA_PLUGBOLETO_CNPJ_SH", QStringLiteral("12.345.678/0001-95")},
-             {"ZELVA_PLUGBOLETO_TOKEN_SH", QStringLiteral("0f1e2d3c4b5a69788796a5b4c3d2e1f0")},
-             {"ZELVA_PLUGBOLETO_ESPERA_PDF", QStringLiteral("0")},
-             {"ZELVA_PLUGBOLETO_INTERVALO_PDF", QStringLiteral("0")}})
-        ambiente.push_back(std::make_unique<EnvScope>(chave, valor.toUtf8()));
+    const auto ambiente = ambientePlugBoleto(servico);
     TF_Titulo_Receber_Novo_Detalhe_Boleto dialogo;
     dialogo.setSequencialTitulo(8206);
     dialogo.habilitaOpcaoValorDocumento(false);
@@ -202,15 +210,7 @@ TEST_F(BoletosReceber, PlugBoletoKindReachesTheService)
 TEST_F(BoletosReceber, AFailedNossoNumeroStopsTheRegistration)
 {
     PlugBoletoFalso servico;
-    std::vector<std::unique_ptr<EnvScope>> ambiente;
-    for (const auto& [chave, valor] : std::initializer_list<std::pair<const char*, QString>>{
-             {"ZELVA_PLUGBOLETO_API_HOMOLOGACAO", servico.servidor.url(QString())},
-             {"ZELVA_PLUGBOLETO_IMPRESSAO_HOMOLOGACAO", servico.servidor.url(QStringLiteral("/download"))},
-             {"ZELVA_PLUGBOLETO_CNPJ_SH", QStringLiteral("12.345.678/0001-95")},
-             {"ZELVA_PLUGBOLETO_TOKEN_SH", QStringLiteral("0f1e2d3c4b5a69788796a5b4c3d2e1f0")},
-             {"ZELVA_PLUGBOLETO_ESPERA_PDF", QStringLiteral("0")},
-             {"ZELVA_PLUGBOLETO_INTERVALO_PDF", QStringLiteral("0")}})
-        ambiente.push_back(std::make_unique<EnvScope>(chave, valor.toUtf8()));
+    const auto ambiente = ambientePlugBoleto(servico);
     // The bank of 8206 numbers no boletos.
     run(QStringLiteral("UPDATE ZELVA_FIN.BANCO SET TIPO_NUMERACAO_BOLETO = 'X' WHERE CODIGO_BANCO = 748;\nCOMMIT;"));
     // In a batch the error is the title's problem, as the run logs it.

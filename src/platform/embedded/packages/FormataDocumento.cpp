@@ -1,4 +1,5 @@
 #include "platform/embedded/PackageRegistry.h"
+#include "platform/embedded/packages/SoNumero.h"
 
 namespace zelva::embedded {
 namespace {
@@ -11,10 +12,7 @@ QVariant formata(const QVariant& documento, const QString& mascara)
     if (documento.isNull())
         return documento;
     const QString texto = documento.toString().trimmed();
-    QString digitos;
-    for (const QChar c : texto)
-        if (c.isDigit())
-            digitos.append(c);
+    const QString digitos = SoNumero(texto);
     if (digitos.size() != mascara.count(QLatin1Char('9')))
         return texto;
     QString saida;

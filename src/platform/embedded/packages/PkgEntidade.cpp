@@ -3,18 +3,10 @@
 #include <cmath>
 
 #include "platform/core/Errors.h"
+#include "platform/embedded/packages/SoNumero.h"
 
 namespace zelva::embedded {
 namespace {
-
-QString soDigitos(const QString& texto)
-{
-    QString d;
-    for (const QChar c : texto)
-        if (c.isDigit())
-            d.append(c);
-    return d;
-}
 
 // ZELVA_VEN.PKG_ENTIDADE.EFETIVAR_PRE_CADASTRO_CLIENTE(id_entidade_pre_cadastro):
 // a pending pre-registration becomes an entity with the customer role (its
@@ -38,10 +30,10 @@ void efetivarPreCadastro(RoutineContext& context, const QVariantList& args)
                                        " WHERE ID_ENTIDADE_PRE_CADASTRO = ?1",
                                        {args.value(0)})
                                .front();
-    const QString digitos = soDigitos(documento.value(1).toString());
+    const QString digitos = SoNumero(documento.value(1).toString());
     for (const QVariantList& outra :
          context.run("SELECT CNPJ_CPF FROM \"ZELVA_VEN.ENTIDADE\" WHERE TIPO_PESSOA = ?1", {documento.value(0)}))
-        if (!digitos.isEmpty() && soDigitos(outra.value(0).toString()) == digitos)
+        if (!digitos.isEmpty() && SoNumero(outra.value(0).toString()) == digitos)
             throw EDatabaseError(QStringLiteral("ORA-20003: Já existe entidade com o CPF/CNPJ %1.").arg(documento.value(1).toString()),
                                  QString());
     const QVariant id = context.run("SELECT ora_nextval('ZELVA_VEN.SQ_ENTIDADE')").front().value(0);

@@ -1,6 +1,18 @@
+#include "platform/embedded/packages/SoNumero.h"
+
 #include "platform/embedded/PackageRegistry.h"
 
 namespace zelva::embedded {
+
+QString SoNumero(const QString& texto)
+{
+    QString digits;
+    for (const QChar c : texto)
+        if (c >= u'0' && c <= u'9')
+            digits += c;
+    return digits;
+}
+
 namespace {
 
 // ZELVA.SO_NUMERO (text): the digits of the text, in order; null for a null
@@ -8,10 +20,7 @@ namespace {
 void addSoNumero(PackageRegistry& registry)
 {
     registry.add(QStringLiteral("ZELVA.SO_NUMERO"), true, [](RoutineContext&, const QVariantList& args) {
-        QString digits;
-        for (const QChar c : argText(args, 0))
-            if (c >= u'0' && c <= u'9')
-                digits += c;
+        const QString digits = SoNumero(argText(args, 0));
         return digits.isEmpty() ? QVariant() : QVariant(digits);
     });
 }
