@@ -12,8 +12,8 @@
 namespace zelva::test {
 
 // DEMO's session on a fresh demo database (with the test's own script),
-// under the application's role, on 17/12/2026, its dialogs answered by the
-// script of the test.
+// under the application's role, on 17/12/2026 at the server and at the
+// workstation, its dialogs answered by the script of the test.
 class SessaoPagar : public ::testing::Test {
 protected:
     explicit SessaoPagar(const QString& script = QString())
@@ -34,6 +34,7 @@ protected:
         EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
     }
 
+    WorkstationClockScope estacao{EncodeDate(2026, 12, 17) + 0.4};
     TestDatabase tdb;
     std::unique_ptr<embedded::EmbeddedConnection> sessao;
     TDatabase database{QStringLiteral("Data_Base")};

@@ -1,5 +1,6 @@
 #include "platform/core/DateTime.h"
 
+#include <atomic>
 #include <cmath>
 #include <utility>
 
@@ -7,6 +8,9 @@ namespace zelva {
 namespace {
 const QDate kEpoch(1899, 12, 30);
 constexpr double kMsecPerDay = 86400000.0;
+// Milliseconds the workstation's clock runs ahead of the machine's (0 but in
+// a WorkstationClockScope).
+std::atomic<qint64> workstationOffset{0};
 }
 
 TDateTime fromQDate(const QDate& value) { return double(kEpoch.daysTo(value)); }
@@ -58,8 +62,20 @@ QDateTime toQDateTime(TDateTime value)
 // rest: a file's records write several dates each.
 QDate toQDate(TDateTime value) { return isInDateRange(value) ? dayAndMsec(value).first : QDate(); }
 
-TDateTime Now() { return fromQDateTime(QDateTime::currentDateTime()); }
-TDateTime Date() { return fromQDate(QDate::currentDate()); }
+namespace {
+QDateTime workstationNow() { return QDateTime::currentDateTime().addMSecs(workstationOffset.load()); }
+}
+
+TDateTime Now() { return fromQDateTime(workstationNow()); }
+TDateTime Date() { return fromQDate(workstationNow().date()); }
+
+WorkstationClockScope::WorkstationClockScope(TDateTime moment)
+    : m_previousOffset(workstationOffset.exchange(QDateTime::currentDateTime().msecsTo(toQDateTime(moment))))
+{
+}
+
+WorkstationClockScope::~WorkstationClockScope() { workstationOffset = m_previousOffset; }
+
 TDateTime EncodeDate(int year, int month, int day) { return fromQDate(QDate(year, month, day)); }
 TDateTime EncodeTime(int hour, int minute, int second, int msec)
 {

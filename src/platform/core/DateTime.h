@@ -10,6 +10,7 @@ namespace zelva {
 // meaning, which is why the embedded database stores dates the same way.
 using TDateTime = double;
 
+// The workstation's date and time (Date: midnight of that day).
 [[nodiscard]] TDateTime Now();
 [[nodiscard]] TDateTime Date();
 [[nodiscard]] TDateTime EncodeDate(int year, int month, int day);
@@ -29,5 +30,19 @@ using TDateTime = double;
 [[nodiscard]] QString DateToStr(TDateTime value);
 // "dd/mm/yyyy hh:nn:ss", or the date alone when the time is midnight.
 [[nodiscard]] QString DateTimeToStr(TDateTime value);
+
+// Moves the workstation's clock to another moment for the life of the
+// scope, running on from there (tests work on their data's day, whatever day
+// they run), then back to where it was.
+class WorkstationClockScope {
+public:
+    explicit WorkstationClockScope(TDateTime moment);
+    ~WorkstationClockScope();
+    WorkstationClockScope(const WorkstationClockScope&) = delete;
+    WorkstationClockScope& operator=(const WorkstationClockScope&) = delete;
+
+private:
+    qint64 m_previousOffset;
+};
 
 }  // namespace zelva

@@ -36,6 +36,25 @@ TEST(DateTime, DayOfAValueIsTheDayOfItsDateAndTime)
     EXPECT_EQ(toQDate(-1.25), QDate(1899, 12, 29));
 }
 
+// The workstation's clock moved to a moment runs on from it, nested moves
+// come back in turn, and the machine's clock is back when the scope ends.
+TEST(DateTime, TheWorkstationClockMovesForAScope)
+{
+    const TDateTime moment = EncodeDate(2026, 12, 17) + EncodeTime(12, 0, 0);
+    {
+        const WorkstationClockScope demo(moment);
+        EXPECT_EQ(Date(), EncodeDate(2026, 12, 17));
+        EXPECT_GE(Now(), moment);
+        EXPECT_LT(Now(), EncodeDate(2026, 12, 18));
+        {
+            const WorkstationClockScope later(EncodeDate(2027, 3, 15) + 0.5);
+            EXPECT_EQ(Date(), EncodeDate(2027, 3, 15));
+        }
+        EXPECT_EQ(Date(), EncodeDate(2026, 12, 17));
+    }
+    EXPECT_NEAR(Now(), fromQDateTime(QDateTime::currentDateTime()), 1.0 / 24);
+}
+
 // Oracle's DATE runs from 1 January 4712 BC to 31 December 9999; a day
 // number past either end, or no number at all, converts to no date.
 TEST(DateTime, DayNumbersOutsideOraclesRangeNameNoDate)

@@ -10,6 +10,7 @@
 #include "boletos/engine/DemonstracaoBoleto.h"
 #include "frame/NotificationRules.h"
 #include "frame/U_Notify.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/shell/FileOpener.h"
 #include "platform/shell/FilePrinter.h"
@@ -51,6 +52,8 @@ protected:
     void SetUp() override
     {
         Receber::SetUp();
+        // The demo's boletos are made on its day, at the server as at the
+        // workstation (the estacao member).
         sessao->state().clock = [] { return EncodeDate(2026, 12, 17) + 0.4; };
         F_Titulo_Receber_Novo = lista.get();
     }
@@ -94,6 +97,7 @@ protected:
 
     QTemporaryDir pasta;
     EnvScope pastaPdf;
+    WorkstationClockScope estacao{EncodeDate(2026, 12, 17) + 0.4};
     RecordingFileOpener abertos;
     FileOpenerScope escopoAbertos{abertos};
     RecordingFilePrinter impressos;

@@ -39,14 +39,13 @@ protected:
     {
         sessao = tdb.login(q("DEMO"), q("demo"));
         sessao->prepare(q("SET ROLE ZELVA_USER IDENTIFIED BY PAPEL1"))->execute();
-        // The demo's late titles are worked out at its day, whatever today is.
+        // The demo's late titles are worked out at its day, whatever today is:
+        // the server's day, and the workstation's (the estacao member) that
+        // the screen opens on and the cheques' due dates are checked against.
         sessao->state().clock = [] { return EncodeDate(2026, 12, 17) + 0.5; };
         database.SetHandle(sessao.get());
         tela = std::make_unique<TF_Recebimento_Titulo>();
         tela->FormShow();
-        // The screen opens on the machine's day; the user types the demo's.
-        tela->DataBase->setDate(QDate(2026, 12, 17));
-        tela->DataBaseExit();
     }
     void TearDown() override
     {
@@ -87,6 +86,7 @@ protected:
         return c;
     }
 
+    WorkstationClockScope estacao{EncodeDate(2026, 12, 17) + 0.5};
     test::TestDatabase tdb{q("ALTER ROLE ZELVA_USER IDENTIFIED BY PAPEL1;\nGRANT ZELVA_USER TO DEMO;\n"), true};
     std::unique_ptr<embedded::EmbeddedConnection> sessao;
     TDatabase database{q("Data_Base")};
