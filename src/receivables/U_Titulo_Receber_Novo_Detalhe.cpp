@@ -125,6 +125,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     defineConsultas();
     defineConsultasBoleto();
     defineConsultasComentario();
+    defineConsultasInstrucao();
     defineConsultasSerasa();
     b_parcela = criaBotao(ToolBar1, "b_parcela", QStringLiteral("G&erar Parcelas"), QStringLiteral("Gera as parcelas do Título"),
                           QSize(96, 26), B_Sair);
@@ -543,9 +544,10 @@ QWidget* TF_Titulo_Receber_Novo_Detalhe::montaInstrucoes()
     b_add_instrucao = botaoTexto(tab, "b_add_instrucao", QStringLiteral("Adiciona"));
     b_mod_Instrucao = botaoTexto(tab, "b_mod_Instrucao", QStringLiteral("Modifica"));
     b_del_instrucao = botaoTexto(tab, "b_del_instrucao", QStringLiteral("Exclui"));
-    for (QToolButton* b : {b_add_instrucao, b_mod_Instrucao, b_del_instrucao})
-        ConnectHandler(b, &QToolButton::clicked, this,
-                       [] { AvisaTelaNaoDisponivel(QStringLiteral("O cadastro de instruções do título")); });
+    ConnectHandler(b_add_instrucao, &QToolButton::clicked, this, [this] { b_add_instrucaoClick(); });
+    ConnectHandler(b_mod_Instrucao, &QToolButton::clicked, this, [this] { b_mod_InstrucaoClick(); });
+    ConnectHandler(b_del_instrucao, &QToolButton::clicked, this, [this] { b_del_instrucaoClick(); });
+    DBGrid2->OnDblClick = [this] { RunGuarded([this] { DBGrid2DblCick(); }); };
     auto* botoes = new QVBoxLayout;
     for (QToolButton* b : {b_add_instrucao, b_mod_Instrucao, b_del_instrucao})
         botoes->addWidget(b);
@@ -909,7 +911,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     ReabreQuery(Q_Bordero, {{QStringLiteral("SEQUENCIAL"), campo("SEQUENCIAL_BORDERO").Value()},
                        {QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), chave}});
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet4), !Q_Bordero.IsEmpty());
-    ReabreQuery(Q_Instrucao, {{QStringLiteral("SEQUENCIAL"), chave}});
+    ReabreInstrucoes(chave);
     ReabreQuery(Q_Observacao, {{QStringLiteral("SEQUENCIAL"), chave}});
     ReabreBoletos();
     ReabreQuery(Q_ParametrosVenda, {{QStringLiteral("CODIGO_EMPRESA"), campo("CODIGO_EMPRESA").Value()}});

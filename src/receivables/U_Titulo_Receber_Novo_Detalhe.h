@@ -29,6 +29,7 @@ class TDBMemo;
 class TDBRadioGroup;
 class TDBText;
 class TF_Acompanhamento_Titulo_Receber;
+class TF_Titulo_Receber_Novo_Detalhe_Instrucao;
 class TF_DevolucaoMercadoriaAssistente;
 class TF_GerarParcelasContasReceber;
 class TF_Titulo_Receber_Novo;
@@ -263,6 +264,18 @@ public:
     void btnVisualizaBoletoSerasaClick();
     void ReabreSerasa(const QVariant& chave);
 
+    // "Instruções": the title's collection instructions, entered in the
+    // instruction dialog; those that update the title move its due date.
+    TF_Titulo_Receber_Novo_Detalhe_Instrucao* F_Titulo_Receber_Novo_Detalhe_Instrucao = nullptr;
+    void ReabreInstrucoes(const QVariant& chave);
+    void b_add_instrucaoClick();
+    void b_mod_InstrucaoClick();
+    void b_del_instrucaoClick();
+    void DBGrid2DblCick();
+    void Q_InstrucaoBeforePost(TQuery& q);
+    void Q_InstrucaoBeforeDelete(TQuery& q);
+    void Q_InstrucaoAfterScroll(TQuery& q);
+
     void ReabreComentarios(const QVariant& chave);
     void b_add_adicionaClick();
     // Only the comment's creator changes it.
@@ -369,6 +382,13 @@ private:
     QWidget* montaComentarios();
     QWidget* montaSerasa();
     void defineConsultasComentario();
+    void defineConsultasInstrucao();
+    [[nodiscard]] TF_Titulo_Receber_Novo_Detalhe_Instrucao& instrucao();
+    // The instruction dialog's commit: the due date the updating
+    // instructions leave, then the title read again.
+    void commitInstrucao();
+    void reavaliaTravas();
+    bool m_vencimentoMuda = false;
     void defineConsultasSerasa();
     [[nodiscard]] TF_Acompanhamento_Titulo_Receber& acompanhamento();
     void defineConsultasBoleto();
