@@ -539,8 +539,11 @@ QWidget* TF_Titulo_Receber_Novo_Detalhe::montaInstrucoes()
         {"DATA_VISTO", "Data Visto"}, {"USUARIO_APROVACAO", "Usuário Aprovação"}, {"DATA_APROVACAO", "Data Aprovação"},
         {"DATA_CRIACAO", "Data Criação"},
     };
-    for (const auto& [campo, titulo] : colunas)
-        DBGrid2->AddColumn(QString::fromLatin1(campo), QString::fromUtf8(titulo), 90);
+    for (const auto& [campo, titulo] : colunas) {
+        const QString nome = QString::fromLatin1(campo);
+        const int largura = nome == QLatin1String("DESCRICAO") ? 190 : nome.startsWith(QLatin1String("DATA")) ? 115 : 90;
+        DBGrid2->AddColumn(nome, QString::fromUtf8(titulo), largura);
+    }
     b_add_instrucao = botaoTexto(tab, "b_add_instrucao", QStringLiteral("Adiciona"));
     b_mod_Instrucao = botaoTexto(tab, "b_mod_Instrucao", QStringLiteral("Modifica"));
     b_del_instrucao = botaoTexto(tab, "b_del_instrucao", QStringLiteral("Exclui"));
@@ -1410,5 +1413,10 @@ ZELVA_SCREEN(TF_Titulo_Receber_Novo_Detalhe,
                  editor->show();
                  editor->hide();
                  editor->setAttribute(Qt::WA_DontShowOnScreen, false);
+                 // Opened on its instructions, the tab the demo title fills most.
+                 editor->OnShow = [editor] {
+                     editor->FormShow();
+                     editor->PageControl1->setCurrentWidget(editor->TabSheet5);
+                 };
                  return std::unique_ptr<QDialog>(editor);
              })

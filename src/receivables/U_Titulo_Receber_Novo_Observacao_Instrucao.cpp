@@ -3,6 +3,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "frame/forms/FormRules.h"
 #include "platform/database/DataSource.h"
 #include "platform/database/Query.h"
 #include "platform/ui/DataControls.h"
@@ -21,7 +22,7 @@ TF_Titulo_Receber_Novo_Observacao_Instrucao::TF_Titulo_Receber_Novo_Observacao_I
     setWindowTitle(QStringLiteral("Observação Instrução"));
     setDesignSize(QSize(480, 300));
     B_OK->setText(QStringLiteral("&Sair"));
-    B_Cancela->setVisible(false);
+    mostraBotao(B_Cancela, false);
     DBMemo1->setObjectName(QStringLiteral("DBMemo1"));
     DBMemo1->SetDataSource(&instrucoes);
     DBMemo1->SetDataField(QStringLiteral("OBSERVACAO"));
