@@ -174,6 +174,28 @@ TEST_F(InstrucoesTitulo, SavingRefusesIncompleteOrForeignInstructions)
     EXPECT_EQ(instrucoesGravadas(), QStringLiteral("5"));
 }
 
+// "Modifica" changes only the note: the instruction itself stays locked
+// and the due date is not touched.
+TEST_F(InstrucoesTitulo, ChangingAnInstructionWritesOnlyItsNote)
+{
+    TF_Titulo_Receber_Novo_Detalhe& e = instrucoes();
+    ASSERT_TRUE(e.Q_Instrucao.Locate(QStringLiteral("SEQUENCIAL_INSTRUCAO_RECEBER"), {9605}));
+    responder.expectForm(kInstrucao, [&](QDialog& form) {
+        auto& d = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe_Instrucao&>(form);
+        EXPECT_FALSE(d.DBEdit1->isEnabled());
+        EXPECT_FALSE(d.DBEdit2->isEnabled());
+        EXPECT_FALSE(d.b_instrucao->isEnabled());
+        e.Q_Instrucao.FieldByName(QStringLiteral("OBSERVACAO")).SetAsString(QStringLiteral("Confirmado por e-mail."));
+        d.B_GravaClick();
+        return mrOk;
+    });
+    e.b_mod_InstrucaoClick();
+    EXPECT_EQ(value(QStringLiteral("SELECT OBSERVACAO || '|' || COMPLEMENTO FROM ZELVA_FIN.INSTRUCAO_TITULO"
+                                   " WHERE SEQUENCIAL_INSTRUCAO_RECEBER = 9605")),
+              QStringLiteral("Confirmado por e-mail.|29/01/2027"));
+    EXPECT_EQ(vencimento(), QStringLiteral("10/12/2026"));
+}
+
 // The note dialog scrolls only past 500 characters.
 TEST_F(InstrucoesTitulo, TheNoteScrollsPastFiveHundredCharacters)
 {
