@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolBar>
@@ -551,6 +552,27 @@ QWidget* TF_Titulo_Receber_Novo_Detalhe::montaInstrucoes()
     ConnectHandler(b_mod_Instrucao, &QToolButton::clicked, this, [this] { b_mod_InstrucaoClick(); });
     ConnectHandler(b_del_instrucao, &QToolButton::clicked, this, [this] { b_del_instrucaoClick(); });
     DBGrid2->OnDblClick = [this] { RunGuarded([this] { DBGrid2DblCick(); }); };
+    PopupMenu3 = new QMenu(tab);
+    PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
+    Adiciona2 = PopupMenu3->addAction(QStringLiteral("Adiciona"));
+    Adiciona2->setObjectName(QStringLiteral("Adiciona2"));
+    Adiciona2->setShortcut(QKeySequence(Qt::Key_Insert));
+    Exclui2 = PopupMenu3->addAction(QStringLiteral("Exclui"));
+    Exclui2->setObjectName(QStringLiteral("Exclui2"));
+    Exclui2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    definePopupMenu(DBGrid2, PopupMenu3);
+    for (QAction* item : {Adiciona2, Exclui2}) {
+        item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        DBGrid2->addAction(item);
+    }
+    ConnectHandler(Adiciona2, &QAction::triggered, this, [this] {
+        if (b_add_instrucao->isEnabled())
+            b_add_instrucao->click();
+    });
+    ConnectHandler(Exclui2, &QAction::triggered, this, [this] {
+        if (b_del_instrucao->isEnabled())
+            b_del_instrucao->click();
+    });
     auto* botoes = new QVBoxLayout;
     for (QToolButton* b : {b_add_instrucao, b_mod_Instrucao, b_del_instrucao})
         botoes->addWidget(b);

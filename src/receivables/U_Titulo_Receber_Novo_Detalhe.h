@@ -12,9 +12,11 @@
 #include "receivables/TituloReceberRegras.h"
 #include "receivables/boletos/BoletoTituloRegras.h"
 
+class QAction;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QTabWidget;
 class QToolButton;
 class QWidget;
@@ -160,6 +162,11 @@ public:
     QToolButton* b_add_instrucao;
     QToolButton* b_mod_Instrucao;
     QToolButton* b_del_instrucao;
+    // The instruction grid's pop-up menu: "Adiciona" (Insert), "Exclui"
+    // (Ctrl+Del), each pressing its button when that is enabled.
+    QMenu* PopupMenu3 = nullptr;
+    QAction* Adiciona2 = nullptr;
+    QAction* Exclui2 = nullptr;
     QToolButton* b_add_pagar;
     QToolButton* b_modifica_pagar;
     QToolButton* b_exclui_pagar;

@@ -3,6 +3,7 @@
 // due date the updating instructions give the title.
 #include <cmath>
 
+#include <QAction>
 #include <QDate>
 #include <QToolButton>
 
@@ -186,6 +187,7 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterScroll(TQuery& q)
     const BotoesInstrucao botoes =
         EstadoBotoesInstrucao(linha, linha.existe ? PegaConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO")).toInt() : 0);
     b_del_instrucao->setEnabled(botoes.exclui);
+    Exclui2->setEnabled(botoes.exclui);
     b_mod_Instrucao->setEnabled(botoes.modifica);
 }
 

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -53,6 +54,19 @@ TEST_F(InstrucoesTitulo, TheTabListsTheTitlesInstructions)
     EXPECT_TRUE(e.b_add_instrucao->isEnabled());
     EXPECT_TRUE(e.b_del_instrucao->isEnabled());
     EXPECT_TRUE(e.b_mod_Instrucao->isEnabled());
+    EXPECT_TRUE(e.Exclui2->isEnabled());
+}
+
+// A title without instructions offers only "Adiciona", also from the menu.
+TEST_F(InstrucoesTitulo, WithoutInstructionsOnlyAddingIsOffered)
+{
+    TF_Titulo_Receber_Novo_Detalhe& e = altera(7002);
+    ASSERT_TRUE(e.Q_Instrucao.IsEmpty());
+    EXPECT_FALSE(e.b_del_instrucao->isEnabled());
+    EXPECT_FALSE(e.Exclui2->isEnabled());
+    EXPECT_FALSE(e.b_mod_Instrucao->isEnabled());
+    responder.expectForm(kInstrucao, mrCancel);
+    e.Adiciona2->trigger();
 }
 
 // The older of two instructions that moved the due date cannot go first;
