@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolBar>
@@ -125,6 +126,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     defineConsultas();
     defineConsultasBoleto();
     defineConsultasComentario();
+    defineConsultasInstrucao();
     defineConsultasSerasa();
     b_parcela = criaBotao(ToolBar1, "b_parcela", QStringLiteral("G&erar Parcelas"), QStringLiteral("Gera as parcelas do Título"),
                           QSize(96, 26), B_Sair);
@@ -538,14 +540,39 @@ QWidget* TF_Titulo_Receber_Novo_Detalhe::montaInstrucoes()
         {"DATA_VISTO", "Data Visto"}, {"USUARIO_APROVACAO", "Usuário Aprovação"}, {"DATA_APROVACAO", "Data Aprovação"},
         {"DATA_CRIACAO", "Data Criação"},
     };
-    for (const auto& [campo, titulo] : colunas)
-        DBGrid2->AddColumn(QString::fromLatin1(campo), QString::fromUtf8(titulo), 90);
+    for (const auto& [campo, titulo] : colunas) {
+        const QString nome = QString::fromLatin1(campo);
+        const int largura = nome == QLatin1String("DESCRICAO") ? 190 : nome.startsWith(QLatin1String("DATA")) ? 115 : 90;
+        DBGrid2->AddColumn(nome, QString::fromUtf8(titulo), largura);
+    }
     b_add_instrucao = botaoTexto(tab, "b_add_instrucao", QStringLiteral("Adiciona"));
     b_mod_Instrucao = botaoTexto(tab, "b_mod_Instrucao", QStringLiteral("Modifica"));
     b_del_instrucao = botaoTexto(tab, "b_del_instrucao", QStringLiteral("Exclui"));
-    for (QToolButton* b : {b_add_instrucao, b_mod_Instrucao, b_del_instrucao})
-        ConnectHandler(b, &QToolButton::clicked, this,
-                       [] { AvisaTelaNaoDisponivel(QStringLiteral("O cadastro de instruções do título")); });
+    ConnectHandler(b_add_instrucao, &QToolButton::clicked, this, [this] { b_add_instrucaoClick(); });
+    ConnectHandler(b_mod_Instrucao, &QToolButton::clicked, this, [this] { b_mod_InstrucaoClick(); });
+    ConnectHandler(b_del_instrucao, &QToolButton::clicked, this, [this] { b_del_instrucaoClick(); });
+    DBGrid2->OnDblClick = [this] { RunGuarded([this] { DBGrid2DblCick(); }); };
+    PopupMenu3 = new QMenu(tab);
+    PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
+    Adiciona2 = PopupMenu3->addAction(QStringLiteral("Adiciona"));
+    Adiciona2->setObjectName(QStringLiteral("Adiciona2"));
+    Adiciona2->setShortcut(QKeySequence(Qt::Key_Insert));
+    Exclui2 = PopupMenu3->addAction(QStringLiteral("Exclui"));
+    Exclui2->setObjectName(QStringLiteral("Exclui2"));
+    Exclui2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    definePopupMenu(DBGrid2, PopupMenu3);
+    for (QAction* item : {Adiciona2, Exclui2}) {
+        item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        DBGrid2->addAction(item);
+    }
+    ConnectHandler(Adiciona2, &QAction::triggered, this, [this] {
+        if (b_add_instrucao->isEnabled())
+            b_add_instrucao->click();
+    });
+    ConnectHandler(Exclui2, &QAction::triggered, this, [this] {
+        if (b_del_instrucao->isEnabled())
+            b_del_instrucao->click();
+    });
     auto* botoes = new QVBoxLayout;
     for (QToolButton* b : {b_add_instrucao, b_mod_Instrucao, b_del_instrucao})
         botoes->addWidget(b);
@@ -909,7 +936,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     ReabreQuery(Q_Bordero, {{QStringLiteral("SEQUENCIAL"), campo("SEQUENCIAL_BORDERO").Value()},
                        {QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), chave}});
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet4), !Q_Bordero.IsEmpty());
-    ReabreQuery(Q_Instrucao, {{QStringLiteral("SEQUENCIAL"), chave}});
+    ReabreInstrucoes(chave);
     ReabreQuery(Q_Observacao, {{QStringLiteral("SEQUENCIAL"), chave}});
     ReabreBoletos();
     ReabreQuery(Q_ParametrosVenda, {{QStringLiteral("CODIGO_EMPRESA"), campo("CODIGO_EMPRESA").Value()}});
@@ -1407,5 +1434,10 @@ ZELVA_SCREEN(TF_Titulo_Receber_Novo_Detalhe,
                  editor->show();
                  editor->hide();
                  editor->setAttribute(Qt::WA_DontShowOnScreen, false);
+                 // Opened on its instructions, the tab the demo title fills most.
+                 editor->OnShow = [editor] {
+                     editor->FormShow();
+                     editor->PageControl1->setCurrentWidget(editor->TabSheet5);
+                 };
                  return std::unique_ptr<QDialog>(editor);
              })

@@ -12,9 +12,11 @@
 #include "receivables/TituloReceberRegras.h"
 #include "receivables/boletos/BoletoTituloRegras.h"
 
+class QAction;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QTabWidget;
 class QToolButton;
 class QWidget;
@@ -29,6 +31,7 @@ class TDBMemo;
 class TDBRadioGroup;
 class TDBText;
 class TF_Acompanhamento_Titulo_Receber;
+class TF_Titulo_Receber_Novo_Detalhe_Instrucao;
 class TF_DevolucaoMercadoriaAssistente;
 class TF_GerarParcelasContasReceber;
 class TF_Titulo_Receber_Novo;
@@ -159,6 +162,11 @@ public:
     QToolButton* b_add_instrucao;
     QToolButton* b_mod_Instrucao;
     QToolButton* b_del_instrucao;
+    // The instruction grid's pop-up menu: "Adiciona" (Insert), "Exclui"
+    // (Ctrl+Del), each pressing its button when that is enabled.
+    QMenu* PopupMenu3 = nullptr;
+    QAction* Adiciona2 = nullptr;
+    QAction* Exclui2 = nullptr;
     QToolButton* b_add_pagar;
     QToolButton* b_modifica_pagar;
     QToolButton* b_exclui_pagar;
@@ -262,6 +270,18 @@ public:
     // database creates and removed again once the item keeps the boleto.
     void btnVisualizaBoletoSerasaClick();
     void ReabreSerasa(const QVariant& chave);
+
+    // "Instruções": the title's collection instructions, entered in the
+    // instruction dialog; those that update the title move its due date.
+    TF_Titulo_Receber_Novo_Detalhe_Instrucao* F_Titulo_Receber_Novo_Detalhe_Instrucao = nullptr;
+    void ReabreInstrucoes(const QVariant& chave);
+    void b_add_instrucaoClick();
+    void b_mod_InstrucaoClick();
+    void b_del_instrucaoClick();
+    void DBGrid2DblCick();
+    void Q_InstrucaoBeforePost(TQuery& q);
+    void Q_InstrucaoBeforeDelete(TQuery& q);
+    void Q_InstrucaoAfterScroll(TQuery& q);
 
     void ReabreComentarios(const QVariant& chave);
     void b_add_adicionaClick();
@@ -369,6 +389,13 @@ private:
     QWidget* montaComentarios();
     QWidget* montaSerasa();
     void defineConsultasComentario();
+    void defineConsultasInstrucao();
+    [[nodiscard]] TF_Titulo_Receber_Novo_Detalhe_Instrucao& instrucao();
+    // The instruction dialog's commit: the due date the updating
+    // instructions leave, then the title read again.
+    void commitInstrucao();
+    void reavaliaTravas();
+    bool m_vencimentoMuda = false;
     void defineConsultasSerasa();
     [[nodiscard]] TF_Acompanhamento_Titulo_Receber& acompanhamento();
     void defineConsultasBoleto();
