@@ -37,18 +37,8 @@ QString titulosCopiados()
 {
     QString script = QStringLiteral("UPDATE ZELVA_FIN.PARAMETROS SET ENVIAR_EMAIL_BOLETO = 0;\n");
     for (int i = 0; i < kTitulos; ++i)
-        script += QStringLiteral(
-                      "INSERT INTO ZELVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL,\n"
-                      "       NUMERO_TITULO, SEQUENCIAL_ESPECIE_TITULO, CODIGO_CLIENTE, DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL,\n"
-                      "       DATA_VENCIMENTO, VALOR, MULTA, MORA_DIARIA, SITUACAO_APROVACAO, CODIGO_INDICE, CODIGO_BANCO,\n"
-                      "       SEQUENCIAL_CONTA_CORRENTE, ID_ESPECIE_COBRANCA)\n"
-                      "SELECT %1, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, 'B%1/1', SEQUENCIAL_ESPECIE_TITULO, CODIGO_CLIENTE,\n"
-                      "       DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR + %2, MULTA, MORA_DIARIA,\n"
-                      "       SITUACAO_APROVACAO, CODIGO_INDICE, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE, ID_ESPECIE_COBRANCA\n"
-                      "  FROM ZELVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 9002;\n"
-                      "INSERT INTO ZELVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (10, %1);\n")
-                      .arg(kPrimeiro + i)
-                      .arg(i % 100);
+        script += bench::CopiaTituloReceber(9002, kPrimeiro + i, QStringLiteral("B%1/1").arg(kPrimeiro + i), i % 100)
+                  + QStringLiteral("INSERT INTO ZELVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (10, %1);\n").arg(kPrimeiro + i);
     return script + QStringLiteral("COMMIT;\n");
 }
 

@@ -45,19 +45,7 @@ QString titulosCopiados()
                                     "UPDATE ZELVA_FIN.TITULO_RECEBER SET DATA_BAIXA = TO_DATE('01/12/2026', 'DD/MM/YYYY')\n"
                                     " WHERE DATA_BAIXA IS NULL;\n");
     for (int i = 0; i < kTitulos; ++i)
-        script += QStringLiteral(
-                      "INSERT INTO ZELVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL,\n"
-                      "       NUMERO_TITULO, SEQUENCIAL_ESPECIE_TITULO, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, CODIGO_EMPENHO,\n"
-                      "       DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, MULTA, MORA_DIARIA, ORIGEM, MANUAL,\n"
-                      "       SITUACAO_APROVACAO, CODIGO_INDICE, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE, ID_ESPECIE_COBRANCA,\n"
-                      "       USUARIO_CRIACAO, DATA_CRIACAO)\n"
-                      "SELECT %1, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, 'R%1-1', SEQUENCIAL_ESPECIE_TITULO, CODIGO_CLIENTE,\n"
-                      "       CODIGO_REPRESENTANTE, CODIGO_EMPENHO, DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO,\n"
-                      "       VALOR + %2, MULTA, MORA_DIARIA, ORIGEM, MANUAL, SITUACAO_APROVACAO, CODIGO_INDICE, CODIGO_BANCO,\n"
-                      "       SEQUENCIAL_CONTA_CORRENTE, ID_ESPECIE_COBRANCA, USER, DATA_CRIACAO\n"
-                      "  FROM ZELVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8201;\n")
-                      .arg(kPrimeiro + i)
-                      .arg(i % 100);
+        script += bench::CopiaTituloReceber(8201, kPrimeiro + i, QStringLiteral("R%1-1").arg(kPrimeiro + i), i % 100);
     return script + QStringLiteral("DELETE FROM ZELVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8201;\nCOMMIT;\n");
 }
 
