@@ -613,11 +613,8 @@ QWidget* TF_Titulo_Receber_Novo_Detalhe::montaHistorico()
 {
     auto* tab = new QWidget(PageControl1);
     tab->setObjectName(QStringLiteral("TabSheet2"));
-    DBGrid1 = new TDBGrid(tab);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->SetDataSource(&DSQ_Baixa);
-    DBGrid1->SetReadOnly(true);
-    const std::pair<const char*, const char*> colunas[] = {
+    DBGrid1 = criaGrade(tab, "DBGrid1", &DSQ_Baixa,
+                        {
         {"DATA", "Recebimento"}, {"DATA_LIQUIDACAO", "Crédito Conta"}, {"TIPO_BAIXA", "Tipo Baixa"},
         {"DESCRICAO_BAIXA", "Descrição"}, {"ESPECIE", "Espécie"}, {"DOCUMENTO", "Documento"}, {"BANCO", "Banco"},
         {"AGENCIA", "Agência"}, {"CONTA", "Conta"}, {"SITUACAO", "Situação"}, {"ID_TRANSACAO_LIQUIDACAO", "Código Transação"},
@@ -625,9 +622,8 @@ QWidget* TF_Titulo_Receber_Novo_Detalhe::montaHistorico()
         {"VALOR_LIQUIDO", "Valor Líquido"}, {"VALOR_COTACAO", "Cotação"}, {"USUARIO", "Usuário"},
         {"DATA_CRIACAO", "Data Criação"}, {"COMPROVANTE_RETENCAO", "Comprov. Retenção"}, {"DATA_PAGAMENTO", "Data Pagto"},
         {"FATURA", "Fatura"}, {"OBSERVACAO", "Observação"}, {"DESCRICAO_ORIGEM_LANCAMENTO", "Origem"},
-    };
-    for (const auto& [campo, titulo] : colunas)
-        DBGrid1->AddColumn(QString::fromLatin1(campo), QString::fromUtf8(titulo), 80);
+    },
+                        80);
 
     // The bottom panel: national value, rate and foreign value by line.
     Panel4 = painel(tab, "Panel4");

@@ -89,17 +89,13 @@ QWidget* TF_Titulo_Receber_Novo_Detalhe::montaBoletos()
 {
     auto* tab = new QWidget(PageControl1);
     tab->setObjectName(QStringLiteral("TabBoleto"));
-    grdBoleto = new TDBGrid(tab);
-    grdBoleto->setObjectName(QStringLiteral("grdBoleto"));
-    grdBoleto->SetDataSource(&DS_TituloReceberBoleto);
-    grdBoleto->SetReadOnly(true);
-    const std::pair<const char*, const char*> colunas[] = {{"DESCRICAO_ORIGEM", "Origem"},
+    grdBoleto = criaGrade(tab, "grdBoleto", &DS_TituloReceberBoleto,
+                          {{"DESCRICAO_ORIGEM", "Origem"},
                                                            {"DATA_CRIACAO", "Criação"},
                                                            {"USUARIO_CRIACAO", "Usuário"},
                                                            {"VALOR_BOLETO", "Valor Boleto"},
-                                                           {"JUSTIFICATIVA", "Justificativa"}};
-    for (const auto& [coluna, titulo] : colunas)
-        grdBoleto->AddColumn(QString::fromLatin1(coluna), QString::fromUtf8(titulo), 120);
+                                                           {"JUSTIFICATIVA", "Justificativa"}},
+                          120);
     pnlBoletoBotao = new QFrame(tab);
     pnlBoletoBotao->setObjectName(QStringLiteral("pnlBoletoBotao"));
     auto* botoes = new QVBoxLayout(pnlBoletoBotao);

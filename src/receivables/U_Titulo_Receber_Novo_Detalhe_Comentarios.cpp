@@ -62,15 +62,12 @@ QWidget* TF_Titulo_Receber_Novo_Detalhe::montaComentarios()
 {
     auto* tab = new QWidget(PageControl1);
     tab->setObjectName(QStringLiteral("TabSheet6"));
-    DBGrid4 = new TDBGrid(tab);
-    DBGrid4->setObjectName(QStringLiteral("DBGrid4"));
-    DBGrid4->SetDataSource(&Ds_Comentario);
-    DBGrid4->SetReadOnly(true);
+    DBGrid4 = criaGrade(tab, "DBGrid4", &Ds_Comentario,
+                        {{"DATA_OCORRENCIA", "Data", 110},
+                         {"COMENTARIO_GRID", "Comentário", 360},
+                         {"DATA_PROX_OCORRENCIA", "Próx. Acompanhamento", 130},
+                         {"USUARIO", "Usuário", 90}});
     DBGrid4->setToolTip(QStringLiteral("Duplo clique para visualizar o comentário"));
-    DBGrid4->AddColumn(QStringLiteral("DATA_OCORRENCIA"), QStringLiteral("Data"), 110);
-    DBGrid4->AddColumn(QStringLiteral("COMENTARIO_GRID"), QStringLiteral("Comentário"), 360);
-    DBGrid4->AddColumn(QStringLiteral("DATA_PROX_OCORRENCIA"), QStringLiteral("Próx. Acompanhamento"), 130);
-    DBGrid4->AddColumn(QStringLiteral("USUARIO"), QStringLiteral("Usuário"), 90);
     DBGrid4->OnDblClick = [this] { RunGuarded([this] { DBGrid4DblClick(); }); };
     const auto botao = [tab](const char* nome, const char* caption) {
         auto* b = new QToolButton(tab);

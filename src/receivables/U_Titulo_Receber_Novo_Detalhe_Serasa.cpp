@@ -57,26 +57,14 @@ QWidget* TF_Titulo_Receber_Novo_Detalhe::montaSerasa()
 {
     auto* tab = new QWidget(PageControl1);
     tab->setObjectName(QStringLiteral("TabSerasa"));
-    grdOrigemSerasa = new TDBGrid(tab);
-    grdOrigemSerasa->setObjectName(QStringLiteral("grdOrigemSerasa"));
-    grdOrigemSerasa->SetDataSource(&DS_OrigemSerasa);
-    grdOrigemSerasa->SetReadOnly(true);
-    const std::pair<const char*, const char*> origem[] = {
+    grdOrigemSerasa = criaGrade(tab, "grdOrigemSerasa", &DS_OrigemSerasa, {
         {"CODIGO_EMPRESA", "Empresa"}, {"CHAVE", "Chave"},           {"DESCRICAO_INDICE", "Índice"},
         {"CODIGO_ESPECIE", "Espécie"}, {"NUMERO_TITULO", "Número Título"}, {"DATA_VENCIMENTO", "Vencimento"},
-        {"VALOR", "Valor"}};
-    for (const auto& [coluna, titulo] : origem)
-        grdOrigemSerasa->AddColumn(QString::fromLatin1(coluna), QString::fromUtf8(titulo), 90);
-    grdBoletoSerasa = new TDBGrid(tab);
-    grdBoletoSerasa->setObjectName(QStringLiteral("grdBoletoSerasa"));
-    grdBoletoSerasa->SetDataSource(&DS_BoletoSerasa);
-    grdBoletoSerasa->SetReadOnly(true);
-    const std::pair<const char*, const char*> boleto[] = {
+        {"VALOR", "Valor"}}, 90);
+    grdBoletoSerasa = criaGrade(tab, "grdBoletoSerasa", &DS_BoletoSerasa, {
         {"NUMERO_TITULO", "Número Título"}, {"NUMERO_TITULO_BANCO", "Nosso Número"}, {"DATA_EMISSAO", "Emissão"},
         {"DATA_VENCIMENTO", "Vencimento"},  {"VALOR_BOLETO", "Valor Boleto"},        {"NUMERO_REMESSA", "Remessa"},
-        {"DATA_FECHAMENTO", "Fechamento"},  {"USUARIO_FECHAMENTO", "Usuário Fechamento"}};
-    for (const auto& [coluna, titulo] : boleto)
-        grdBoletoSerasa->AddColumn(QString::fromLatin1(coluna), QString::fromUtf8(titulo), 100);
+        {"DATA_FECHAMENTO", "Fechamento"},  {"USUARIO_FECHAMENTO", "Usuário Fechamento"}}, 100);
     btnVisualizaBoletoSerasa = new QToolButton(tab);
     btnVisualizaBoletoSerasa->setObjectName(QStringLiteral("btnVisualizaBoletoSerasa"));
     btnVisualizaBoletoSerasa->setText(QStringLiteral("Visualiza"));

@@ -80,18 +80,6 @@ QToolButton* criaBotaoLista(QWidget* parent, const char* name, const QString& ca
     return b;
 }
 
-TDBGrid* criaGrade(QWidget* parent, const char* name, TDataSource* source,
-                   std::initializer_list<std::tuple<const char*, const char*, int>> colunas)
-{
-    auto* g = new TDBGrid(parent);
-    g->setObjectName(QString::fromLatin1(name));
-    g->SetDataSource(source);
-    g->SetReadOnly(true);
-    for (const auto& [campo, titulo, largura] : colunas)
-        g->AddColumn(QString::fromLatin1(campo), QString::fromUtf8(titulo), largura);
-    return g;
-}
-
 QHBoxLayout* criaListaComBotoes(QWidget* lista, std::initializer_list<QWidget*> botoes)
 {
     auto* h = new QHBoxLayout;

@@ -44,13 +44,11 @@ TDBCheckBox* criaMarca(QWidget* parent, const char* name, TDataSource* source, c
 QHBoxLayout* criaLinha(std::initializer_list<QWidget*> widgets, bool estica = true);
 
 
-// The satellite lists of the role forms: a tab page, a list button, a
-// read-only grid with its columns (field, title, width) and the list with
-// its buttons in a column at its right.
+// The satellite lists of the role forms: a tab page, a list button and the
+// list (a read-only grid, criaGrade of the grid layer) with its buttons in a
+// column at its right.
 QWidget* criaPagina(QTabWidget* abas, const char* name, const QString& caption);
 QToolButton* criaBotaoLista(QWidget* parent, const char* name, const QString& caption);
-TDBGrid* criaGrade(QWidget* parent, const char* name, TDataSource* source,
-                   std::initializer_list<std::tuple<const char*, const char*, int>> colunas);
 QHBoxLayout* criaListaComBotoes(QWidget* lista, std::initializer_list<QWidget*> botoes);
 
 }  // namespace zelva

@@ -662,4 +662,25 @@ void TcxGridDBBandedTableView::typedHeaderClick(TGridViewColumn& column)
         OnColumnHeaderClick(static_cast<TcxGridDBBandedColumn&>(column));
 }
 
+TDBGrid* criaGrade(QWidget* parent, const char* name, TDataSource* source,
+                   std::initializer_list<std::tuple<const char*, const char*, int>> colunas)
+{
+    auto* g = new TDBGrid(parent);
+    g->setObjectName(QString::fromLatin1(name));
+    g->SetDataSource(source);
+    g->SetReadOnly(true);
+    for (const auto& [campo, titulo, largura] : colunas)
+        g->AddColumn(QString::fromLatin1(campo), QString::fromUtf8(titulo), largura);
+    return g;
+}
+
+TDBGrid* criaGrade(QWidget* parent, const char* name, TDataSource* source,
+                   std::initializer_list<std::pair<const char*, const char*>> colunas, int largura)
+{
+    TDBGrid* g = criaGrade(parent, name, source, {});
+    for (const auto& [campo, titulo] : colunas)
+        g->AddColumn(QString::fromLatin1(campo), QString::fromUtf8(titulo), largura);
+    return g;
+}
+
 }  // namespace zelva

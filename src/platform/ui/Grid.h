@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -469,5 +472,13 @@ protected:
 private:
     TGridColumns<TcxGridDBBandedColumn> m_columns;
 };
+
+// A read-only grid on the source with its columns (field, title, width),
+// named as the screen names it: the lists the forms show beside their
+// buttons; the second form gives every column one width.
+TDBGrid* criaGrade(QWidget* parent, const char* name, TDataSource* source,
+                   std::initializer_list<std::tuple<const char*, const char*, int>> colunas);
+TDBGrid* criaGrade(QWidget* parent, const char* name, TDataSource* source,
+                   std::initializer_list<std::pair<const char*, const char*>> colunas, int largura);
 
 }  // namespace zelva
