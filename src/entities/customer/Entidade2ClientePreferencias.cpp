@@ -17,7 +17,6 @@
 #include "frame/search/C_PesquisaGlobal.h"
 #include "frame/search/C_PesquisaGlobal5.h"
 #include "platform/core/Errors.h"
-#include "platform/database/Database.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
@@ -231,31 +230,22 @@ void TF_Entidade2_Cliente::b_modifica_linhaClick()
     abreLinha(false);
 }
 
-// The line goes with its SIF black list, in one transaction.
+// The line goes with its SIF black list, in one block: both or neither.
+// The list then shows what the database holds, whatever happened.
 void TF_Entidade2_Cliente::B_Exclui_LinhaClick()
 {
     if (!B_Exclui_Linha->isEnabled() || !Q_Cliente_Linha.Active() || Q_Cliente_Linha.IsEmpty())
         return;
     if (MessageDlg(QStringLiteral("Deseja excluir registro?"), mtConfirmation, mbYesNo) != mrYes)
         return;
-    TDatabase& banco = Q_Cliente_Linha.Database();
-    const bool propria = !banco.InTransaction();
-    if (propria)
-        banco.StartTransaction();
-    try {
-        TQuery restricoes(QStringLiteral("Data_Base"));
-        restricoes.SQL.Add(QStringLiteral("DELETE /*PRG#4358*/ FROM ZELVA_VEN.RESTRICAO_SIF_CLIENTE WHERE ID_LINHA_CLIENTE = :ID_LINHA_CLIENTE"));
-        restricoes.ParamByName(QStringLiteral("ID_LINHA_CLIENTE")).SetValue(campo(Q_Cliente_Linha, "ID_LINHA_CLIENTE"));
-        restricoes.ExecSQL();
-        excluiRegistroAtual(Q_Cliente_Linha, {});
-        if (propria)
-            banco.Commit();
-    } catch (...) {
-        if (propria && banco.InTransaction())
-            banco.Rollback();
-        voltaAoBanco(Q_Cliente_Linha, [this](TQuery& q) { abreDoCliente(q); });
-        throw;
-    }
+    const auto reabre = qScopeGuard([this] { voltaAoBanco(Q_Cliente_Linha, [this](TQuery& q) { abreDoCliente(q); }); });
+    TQuery exclui(QStringLiteral("Data_Base"));
+    exclui.SQL.Add(QStringLiteral("BEGIN"));
+    exclui.SQL.Add(QStringLiteral("  DELETE /*PRG#4358*/ FROM ZELVA_VEN.RESTRICAO_SIF_CLIENTE WHERE ID_LINHA_CLIENTE = :ID_LINHA_CLIENTE;"));
+    exclui.SQL.Add(QStringLiteral("  DELETE /*PRG#4358*/ FROM ZELVA_VEN.LINHA_CLIENTE WHERE ID_LINHA_CLIENTE = :ID_LINHA_CLIENTE;"));
+    exclui.SQL.Add(QStringLiteral("END;"));
+    exclui.ParamByName(QStringLiteral("ID_LINHA_CLIENTE")).SetValue(campo(Q_Cliente_Linha, "ID_LINHA_CLIENTE"));
+    exclui.ExecSQL();
 }
 
 // The row keeps the key of the line its code names; a row without a known
