@@ -416,6 +416,7 @@ void TF_Entidade2_Cliente::Q_Modelo_EtiquetaBeforePost(TQuery& q)
 // Calculating the anticipation again leaves no reason to skip it.
 void TF_Entidade2_Cliente::DBCkB_Calcula_Icmsst_AntecipadoClick()
 {
+    DBCkB_Calcula_Icmsst_Antecipado->UpdateRecord();
     const bool marcado = DBCkB_Calcula_Icmsst_Antecipado->isChecked();
     HabilitaMotivoAntecipacaoICMSST(marcado);
     if (marcado || qryCliente.FieldByName(QStringLiteral("MOTIVO_ICMSST_ANTECIPADO")).AsString().trimmed().isEmpty())
@@ -430,6 +431,8 @@ void TF_Entidade2_Cliente::DBCheckBox7Click()
 {
     if (PageControl1->currentWidget() != tabSuframa)
         return;
+    DBCheckBox7->UpdateRecord();
+    DBCheckBox8->UpdateRecord();
     const bool algum = DBCheckBox7->isChecked() || DBCheckBox8->isChecked();
     if (!algum) {
         voltaEdicao();

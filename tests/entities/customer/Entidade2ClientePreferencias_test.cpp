@@ -269,5 +269,56 @@ TEST_F(PreferenciasCliente, AFailedCategoryDeleteIsShown)
               (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
 }
 
+// --- tax switches -------------------------------------------------------------------------------
+
+// Calculating the anticipation again drops the reason for skipping it.
+TEST_F(PreferenciasCliente, UncheckingTheIcmsStBoxResetsTheReason)
+{
+    run(QStringLiteral("UPDATE ZELVA_FIN.CLIENTE SET CALCULA_ICMSST_ANTECIPADO = 1, MOTIVO_ICMSST_ANTECIPADO = 1"
+                       " WHERE CODIGO_CLIENTE = 1001"));
+    TF_Entidade2_Cliente& c = cliente(1001);
+    c.PageControl1->setCurrentWidget(c.tsPreferencias);
+    EXPECT_TRUE(c.RdG_MotivoAntecipacaoICMSST->isEnabled());
+    c.DBCkB_Calcula_Icmsst_Antecipado->click();
+    EXPECT_EQ(c.qryCliente.FieldByName(QStringLiteral("CALCULA_ICMSST_ANTECIPADO")).AsInteger(), 0);
+    EXPECT_EQ(c.qryCliente.FieldByName(QStringLiteral("MOTIVO_ICMSST_ANTECIPADO")).AsInteger(), 0);
+    EXPECT_FALSE(c.RdG_MotivoAntecipacaoICMSST->isEnabled());
+    EXPECT_FALSE(c.DBCkB_Calcula_Icmsst_Antecipado->isChecked());
+    c.DBCkB_Calcula_Icmsst_Antecipado->click();
+    EXPECT_TRUE(c.DBCkB_Calcula_Icmsst_Antecipado->isChecked());
+    EXPECT_TRUE(c.RdG_MotivoAntecipacaoICMSST->isEnabled());
+    EXPECT_EQ(c.qryCliente.FieldByName(QStringLiteral("MOTIVO_ICMSST_ANTECIPADO")).AsInteger(), 0);
+}
+
+// The PIS/COFINS rates follow their two boxes on the tab the boxes stand
+// on; clicked while another tab is the current one, nothing else changes.
+TEST_F(PreferenciasCliente, ThePisCofinsRatesFollowTheirBoxesOnSuframa)
+{
+    run(QStringLiteral("UPDATE ZELVA_FIN.CLIENTE SET BENEFICIO_PIS_COFINS = 1, OBS_PIS_COFINS_BENEFICIO = 0,"
+                       " ALIQUOTA_PIS = 1.65, ALIQUOTA_COFINS = 7.6 WHERE CODIGO_CLIENTE = 1001"));
+    TF_Entidade2_Cliente& c = cliente(1001);
+    const auto aliquotas = [&c] {
+        return c.qryCliente.FieldByName(QStringLiteral("ALIQUOTA_PIS")).AsString() + u'/'
+               + c.qryCliente.FieldByName(QStringLiteral("ALIQUOTA_COFINS")).AsString();
+    };
+    c.PageControl1->setCurrentWidget(c.tsPreferencias);
+    c.DBCheckBox7->click();
+    EXPECT_EQ(aliquotas(), QStringLiteral("1.65/7.6"));
+    EXPECT_TRUE(c.DBNumEdit1->isEnabled());
+    c.DBCheckBox7->click();
+
+    c.PageControl1->setCurrentWidget(c.tabSuframa);
+    c.DBCheckBox7->click();
+    EXPECT_EQ(c.qryCliente.FieldByName(QStringLiteral("BENEFICIO_PIS_COFINS")).AsInteger(), 0);
+    EXPECT_FALSE(c.DBCheckBox7->isChecked());
+    EXPECT_EQ(aliquotas(), QStringLiteral("/"));
+    EXPECT_FALSE(c.DBNumEdit1->isEnabled());
+    EXPECT_FALSE(c.DBNumEdit2->isEnabled());
+    c.DBCheckBox8->click();
+    EXPECT_TRUE(c.DBNumEdit1->isEnabled());
+    EXPECT_TRUE(c.DBNumEdit2->isEnabled());
+    EXPECT_EQ(aliquotas(), QStringLiteral("/"));
+}
+
 }  // namespace
 }  // namespace zelva::test
