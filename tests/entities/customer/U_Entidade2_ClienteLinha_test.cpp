@@ -1,3 +1,4 @@
+#include <QTest>
 #include <QToolButton>
 
 #include "entities/customer/ClienteFixture.h"
@@ -116,7 +117,9 @@ TEST_F(LinhaCliente, TheLineSearchOffersTheLinesNotBoughtYet)
                 oferecidas << q.Fields(0).AsString();
             return q.Locate(QStringLiteral("Linha"), {40}) ? mrOk : mrCancel;
         });
-        d.psqLinhaClick();
+        QApplication::setActiveWindow(&d);
+        d.dbLimiteProducao->setFocus();
+        QTest::keyClick(d.dbLimiteProducao, Qt::Key_F3);
         EXPECT_EQ(campoLinha(d, "DESCRICAO").AsString(), QStringLiteral("Miúdos"));
         EXPECT_EQ(campoLinha(d, "SEQUENCIAL_LINHA").AsInteger(), 4);
         return mrCancel;
