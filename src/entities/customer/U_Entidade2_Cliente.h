@@ -537,8 +537,8 @@ public:
     void Q_Entidade2_FornecedorAfterScroll(TQuery& DataSet);
     void Q_Entidade2_FornecedorAfterOpen(TQuery& DataSet);
 
-    // --- product lines, CNAE codes, label models, tax switches
-    // (Entidade2ClientePreferencias.cpp) ----------------------------------------
+    // --- product lines, CNAE codes, label models (Entidade2ClientePreferencias.cpp);
+    // the final consumer and the tax switches (Entidade2ClienteFiscal.cpp) ---------
     TDBGrid* DBGrid_Linha;
     QToolButton* B_Adiciona_linha;
     QToolButton* b_modifica_linha;
