@@ -93,4 +93,9 @@ std::optional<QString> SituacaoLimiteCredito(double limite)
     return std::nullopt;
 }
 
+bool ConsumidorFinalPelasAtividades(const QList<bool>& revendas)
+{
+    return !revendas.isEmpty() && !revendas.contains(true);
+}
+
 }  // namespace zelva

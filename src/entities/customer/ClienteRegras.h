@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QChar>
+#include <QList>
 #include <QString>
 #include <QUrl>
 
@@ -45,5 +46,10 @@ struct TErroGravacaoCliente {
 // The credit situation an existing customer's limit shows: above 0
 // "Aprovado", 0 "Pendente"; a negative limit keeps the request's.
 [[nodiscard]] std::optional<QString> SituacaoLimiteCredito(double limite);
+
+// Whether a customer is a final consumer by its economic activities, given
+// the resale flag of each: not with no activity, not with one of resale,
+// and so with activities of other kinds only.
+[[nodiscard]] bool ConsumidorFinalPelasAtividades(const QList<bool>& revendas);
 
 }  // namespace zelva

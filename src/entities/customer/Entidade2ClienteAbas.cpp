@@ -241,13 +241,13 @@ void TF_Entidade2_Cliente::montaPreferencias()
     f.linha(QStringLiteral("Horário Recebimento"), {cxDBCB_HorarioRecebimento});
     chkEnviarArquivoExpedicao = criaMarca(p, "chkEnviarArquivoExpedicao", c, "ENVIAR_ARQUIVO_EXPEDICAO_EMAIL",
                                           QStringLiteral("Enviar Arquivo Da Expedição por e-mail no Faturamento"));
-    chkCalculaIcmsStAntecipado =
-        criaMarca(p, "chkCalculaIcmsStAntecipado", c, "CALCULA_ICMSST_ANTECIPADO", QStringLiteral("Calcula ICMS-ST Antecipado"));
+    DBCkB_Calcula_Icmsst_Antecipado = criaMarca(p, "DBCkB_Calcula_Icmsst_Antecipado", c, "CALCULA_ICMSST_ANTECIPADO",
+                                                QStringLiteral("Não calcula Antecipação do ICMS ST"));
     RdG_MotivoAntecipacaoICMSST = criaCampo<TDBRadioGroup>(p, "RdG_MotivoAntecipacaoICMSST", c, "MOTIVO_ICMSST_ANTECIPADO");
-    RdG_MotivoAntecipacaoICMSST->setTitle(QStringLiteral("Motivo da Antecipação"));
-    RdG_MotivoAntecipacaoICMSST->SetItems({QStringLiteral("Nenhum"), QStringLiteral("Regime especial"), QStringLiteral("Liminar")});
-    RdG_MotivoAntecipacaoICMSST->SetValues({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
-    f.inteira(criaLinha({chkEnviarArquivoExpedicao, chkCalculaIcmsStAntecipado, RdG_MotivoAntecipacaoICMSST}));
+    RdG_MotivoAntecipacaoICMSST->setTitle(QStringLiteral("Motivo"));
+    RdG_MotivoAntecipacaoICMSST->SetItems({QStringLiteral("Possui Liminar"), QStringLiteral("Envia Guia Paga")});
+    RdG_MotivoAntecipacaoICMSST->SetValues({QStringLiteral("0"), QStringLiteral("1")});
+    f.inteira(criaLinha({chkEnviarArquivoExpedicao, DBCkB_Calcula_Icmsst_Antecipado, RdG_MotivoAntecipacaoICMSST}));
 
     PgCtrl_Preferencias = new QTabWidget(p);
     PgCtrl_Preferencias->setObjectName(QStringLiteral("PgCtrl_Preferencias"));
@@ -267,15 +267,9 @@ void TF_Entidade2_Cliente::montaPreferencias()
     SpeedButton9 = botaoLista(tsInstrucaoCobranca, "SpeedButton9", QStringLiteral("&Modifica"));
     SpeedButton10 = botaoLista(tsInstrucaoCobranca, "SpeedButton10", QStringLiteral("&Exclui"));
     tsInstrucaoCobranca->setLayout(listaComBotoes(dbgInstrucaoCobranca, {SpeedButton7, SpeedButton9, SpeedButton10}));
-    tsLinhaProduto = pagina(PgCtrl_Preferencias, "tsLinhaProduto", QStringLiteral("Preferências por Linha de Produto"));
-    (new QVBoxLayout(tsLinhaProduto))
-        ->addWidget(grade(tsLinhaProduto, "dbgLinhaProduto", &DS_Cliente_Linha,
-                          {{"SEQUENCIAL_LINHA", "Linha", 60}, {"LIMITE_DATA_PRODUCAO", "Limite Data Produção", 130}}));
+    montaLinhaProduto();
     montaDiasFixos();
-    tsModeloEtiqueta = pagina(PgCtrl_Preferencias, "tsModeloEtiqueta", QStringLiteral("Modelo Etiqueta"));
-    (new QVBoxLayout(tsModeloEtiqueta))
-        ->addWidget(grade(tsModeloEtiqueta, "dbgModeloEtiqueta", &DS_Modelo_Etiqueta,
-                          {{"ID_LAYOUT_EXP", "Código", 60}, {"DESCRICAO", "Modelo", 260}}));
+    montaModeloEtiqueta();
     montaCategoriaPedido();
     montaTabelaPreco();
     tsFrete = pagina(PgCtrl_Preferencias, "tsFrete", QStringLiteral("Frete"));
@@ -289,9 +283,7 @@ void TF_Entidade2_Cliente::montaPreferencias()
     cmdCombobox->setMinimumWidth(360);
     ff.linha(QStringLiteral("Modalidade Frete"), {cmdCombobox});
     tsFrete->setLayout(ff.fim());
-    tsCNAE = pagina(PgCtrl_Preferencias, "tsCNAE", QStringLiteral("CNAE"));
-    (new QVBoxLayout(tsCNAE))
-        ->addWidget(grade(tsCNAE, "dbgCNAE", &DS_CNAECliente, {{"CODIGO", "CNAE", 90}, {"DESCRICAO", "Descrição", 360}}));
+    montaCNAE();
     auto* v = new QVBoxLayout(p);
     v->addLayout(f.fim());
     v->addWidget(PgCtrl_Preferencias, 1);
@@ -308,10 +300,14 @@ void TF_Entidade2_Cliente::montaOutrasAbas()
     fs.linha(QStringLiteral("Suframa"),
              {dbeSuframa, new QLabel(QStringLiteral("Validade"), tabSuframa),
               criaCampo<TDBDateEdit>(tabSuframa, "dbeValidadeSuframa", c, "DATA_VALIDADE_SUFRAMA")});
-    fs.inteira(criaMarca(tabSuframa, "chkBeneficioPisCofins", c, "BENEFICIO_PIS_COFINS", QStringLiteral("Benefício PIS/COFINS")));
-    fs.linha(QStringLiteral("Alíquota PIS"), {codigo(tabSuframa, "dbeAliquotaPis", c, "ALIQUOTA_PIS"),
-                                              new QLabel(QStringLiteral("Alíquota COFINS"), tabSuframa),
-                                              codigo(tabSuframa, "dbeAliquotaCofins", c, "ALIQUOTA_COFINS")});
+    DBCheckBox7 = criaMarca(tabSuframa, "DBCheckBox7", c, "BENEFICIO_PIS_COFINS", QStringLiteral("Benefício PIS / COFINS "));
+    DBCheckBox8 = criaMarca(tabSuframa, "DBCheckBox8", c, "OBS_PIS_COFINS_BENEFICIO", QStringLiteral("Exibir observações corpo nota"));
+    fs.inteira(criaLinha({DBCheckBox7, DBCheckBox8}));
+    DBNumEdit1 = codigo(tabSuframa, "DBNumEdit1", c, "ALIQUOTA_PIS");
+    DBNumEdit2 = codigo(tabSuframa, "DBNumEdit2", c, "ALIQUOTA_COFINS");
+    fs.linha(QStringLiteral("PIS"), {DBNumEdit1, new QLabel(QStringLiteral("%"), tabSuframa),
+                                     new QLabel(QStringLiteral("COFINS"), tabSuframa), DBNumEdit2,
+                                     new QLabel(QStringLiteral("%"), tabSuframa)});
     tabSuframa->setLayout(fs.fim());
 
     montaInfoComerciais();

@@ -159,18 +159,10 @@ void TF_Entidade2_Cliente::defineConsultasSatelites()
     };
     Q_Ocorrencia.BeforePost = [this](TQuery& q) { Q_OcorrenciaBeforePost(q); };
 
-    defineLista(Q_Cliente_Linha, this, {"SELECT * FROM ZELVA_VEN.LINHA_CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE"});
-    defineLista(Q_Modelo_Etiqueta, this,
-           {"SELECT CE.ID_CLIENTE_ETIQUETA, CE.ID_LAYOUT_EXP, L.DESCRICAO",
-            "  FROM ZELVA_FIN.CLIENTE_ETIQUETA CE, ZELVA_VEN.LAYOUT_EXP L",
-            " WHERE L.ID_LAYOUT_EXP = CE.ID_LAYOUT_EXP AND NVL(L.ATIVO, 0) = 1 AND CE.CODIGO_CLIENTE = :CODIGO_CLIENTE"});
     definePropriedades();
     defineLista(Q_ModalidadeFrete, this,
            {"SELECT CODIGO_MODALIDADE_FRETE, SUBSTR(CODIGO_MODALIDADE_FRETE || ' - ' || DESCRICAO, 1, 100) DESCRICAO_MODALIDADE",
             "  FROM ZELVA_FIS.MODALIDADE_FRETE_NFE ORDER BY TO_NUMBER(CODIGO_MODALIDADE_FRETE)"});
-    defineLista(Q_CNAECliente, this,
-           {"SELECT CC.ID_CNAE_CLIENTE, CC.ID_CNAE, C.CODIGO, C.DESCRICAO FROM ZELVA_VEN.CNAE_CLIENTE CC, ZELVA_VEN.CNAE C",
-            " WHERE C.ID_CNAE = CC.ID_CNAE AND CC.CODIGO_CLIENTE = :CODIGO_CLIENTE ORDER BY C.CODIGO"});
 
     defineLista(Q_ClienteRepresentante, this,
            {"SELECT CR.ID_CLIENTE_REPRESENTANTE, CR.CODIGO_CLIENTE, CR.CODIGO_REPRESENTANTE, CR.PERIODICIDADE_VISITA,",

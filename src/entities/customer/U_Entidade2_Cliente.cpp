@@ -106,7 +106,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* parent)
       DS_Bloqueio(&Q_Bloqueio), DS_Instrucao_Cliente(&Q_Instrucao_Cliente), DS_Especie_Cobranca(&Q_Especie_Cobranca),
       DS_Ocorrencia(&Q_Ocorrencia), DS_Entidade2_Proprietario(&Q_Entidade2_Proprietario),
       DS_Entidade2_Fornecedor(&Q_Entidade2_Fornecedor), DS_Entidade2_Informacao(&Q_Entidade2_Informacao),
-      DS_Cliente_Linha(&Q_Cliente_Linha),
+      DS_Cliente_Linha(&Q_Cliente_Linha), DS_RestricaoSIFCliente(&Q_RestricaoSIFCliente),
       DS_Modelo_Etiqueta(&Q_Modelo_Etiqueta), DS_Categoria_Pedido_Cliente(&Q_Categoria_Pedido_Cliente),
       dsContatoCliente(&qryContatoCliente), DS_Secao(&Q_Secao), DS_CategoriaSaida(&Q_CategoriaSaida), dsCND(&qryCND),
       DS_Limite(&Q_Limite), DS_Documentacao(&Q_Documentacao), DS_Propriedade(&Q_Propriedade),
@@ -121,6 +121,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* parent)
 
     defineConsultas();
     defineConsultasSatelites();
+    definePreferencias();
     defineConsultasCredito();
     defineConsultasProprietarios();
     defineConsultasComerciais();
@@ -136,6 +137,7 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* parent)
     setDesignSize(QSize(1020, 700));
     ligaConsultas();
     ligaSatelites();
+    ligaPreferencias();
     ligaCredito();
     ligaProprietarios();
     ligaEnderecos();

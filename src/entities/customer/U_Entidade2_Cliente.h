@@ -103,9 +103,14 @@ public:
     TUpdateSQL UPD_Entidade2_Informacao;
     TDataSource DS_Entidade2_Informacao;
     TQuery Q_Cliente_Linha;
+    TUpdateSQL UPD_Cliente_Linha;
     TDataSource DS_Cliente_Linha;
+    TQuery Q_RestricaoSIFCliente;
+    TUpdateSQL UPD_RestricaoSIFCliente;
+    TDataSource DS_RestricaoSIFCliente;
     TQuery Q_Parametros;
     TQuery Q_Modelo_Etiqueta;
+    TUpdateSQL UPD_Modelo_Etiqueta;
     TDataSource DS_Modelo_Etiqueta;
     TQuery Q_Categoria_Pedido_Cliente;
     TDataSource DS_Categoria_Pedido_Cliente;
@@ -133,6 +138,7 @@ public:
     TQuery Q_ModalidadeFrete;
     TDataSource DS_ModalidadeFrete;
     TQuery Q_CNAECliente;
+    TUpdateSQL UPD_CNAECliente;
     TDataSource DS_CNAECliente;
     TQuery Q_ValidaPanel;
     TQuery Q_ClienteRepresentante;
@@ -316,7 +322,7 @@ public:
     TDBComboBox* cxDBCB_HorarioRecebimento;
     TDBCheckBox* chkEnviarArquivoExpedicao;
     TDBCheckBox* chkDiasFixos;
-    TDBCheckBox* chkCalculaIcmsStAntecipado;
+    TDBCheckBox* DBCkB_Calcula_Icmsst_Antecipado;
     TDBRadioGroup* RdG_MotivoAntecipacaoICMSST;
     TDBGrid* dbgTabelaPreco;
     TDBCheckBox* chkCobrarFreteVenda;
@@ -324,6 +330,10 @@ public:
 
     // The other sheets
     TDBEdit* dbeSuframa;
+    TDBCheckBox* DBCheckBox7;
+    TDBCheckBox* DBCheckBox8;
+    TDBEdit* DBNumEdit1;
+    TDBEdit* DBNumEdit2;
     TDBEdit* DBEdit2;
     QToolButton* b_conta_contabil;
     TDBText* dbtConta;
@@ -527,6 +537,32 @@ public:
     void Q_Entidade2_FornecedorAfterScroll(TQuery& DataSet);
     void Q_Entidade2_FornecedorAfterOpen(TQuery& DataSet);
 
+    // --- product lines, CNAE codes, label models (Entidade2ClientePreferencias.cpp);
+    // the final consumer and the tax switches (Entidade2ClienteFiscal.cpp) ---------
+    TDBGrid* DBGrid_Linha;
+    QToolButton* B_Adiciona_linha;
+    QToolButton* b_modifica_linha;
+    QToolButton* B_Exclui_Linha;
+    TDBGrid* dbgCNAE;
+    QToolButton* B_AddCNAE;
+    QToolButton* B_ExcluiCNAE;
+    TDBGrid* DBGrid14;
+    QToolButton* B_AdicionaEtiqueta;
+    QToolButton* B_ExcluiEtiqueta;
+    void B_Adiciona_linhaClick();
+    void b_modifica_linhaClick();
+    void B_Exclui_LinhaClick();
+    void Q_Cliente_LinhaBeforePost(TQuery& DataSet);
+    void Q_RestricaoSIFClienteBeforePost(TQuery& DataSet);
+    void B_AddCNAEClick();
+    void B_ExcluiCNAEClick();
+    void B_AdicionaEtiquetaClick();
+    void B_ExcluiEtiquetaClick();
+    void Q_Modelo_EtiquetaBeforePost(TQuery& DataSet);
+    void DBCkB_Calcula_Icmsst_AntecipadoClick();
+    // The click of either PIS/COFINS box of "Suframa".
+    void DBCheckBox7Click();
+
     // --- later tabs, until they are built -------------------------------------
     void habilitaDesabilitaECF(bool habilita);
     [[nodiscard]] bool permiteDesabilitarECF();
@@ -637,6 +673,21 @@ public:
 
 private:
     void defineConsultas();
+    void definePreferencias();
+    void montaLinhaProduto();
+    void montaCNAE();
+    void montaModeloEtiqueta();
+    void ligaPreferencias();
+    // The line dialog on the line list, in new or change mode; the list
+    // read again afterwards, so that its SIF column shows what was stored.
+    void abreLinha(bool novo);
+    // CONSUMIDOR_FINAL of the customer from its activities, when the
+    // configuration derives it, committed at once.
+    void AtualizaConsumidorFinal();
+    // A CNAE change, its final-consumer flag and the customer record read
+    // again after it; the customer's pending edits are saved first, and
+    // nothing changes when that save is refused.
+    void mudaCNAE(const std::function<void()>& mudanca);
     void defineConsultasSatelites();
     void montaDadosPessoais();
     void montaEnderecos();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 
 #include <QObject>
@@ -48,6 +49,17 @@ inline void defineCampo(TQuery& q, const char* campo, const QVariant& valor)
         f.SetValue(valor);
     else
         f.Clear();
+}
+
+// After a change of a list that failed: the row given up and the list
+// opened again by the caller's own means, so that it shows what the
+// database holds.
+inline void voltaAoBanco(TQuery& lista, const std::function<void(TQuery&)>& abre)
+{
+    if (linhaEmEdicao(lista))
+        lista.Cancel();
+    lista.CancelUpdates();
+    abre(lista);
 }
 
 }  // namespace zelva
