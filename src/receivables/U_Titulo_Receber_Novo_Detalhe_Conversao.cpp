@@ -75,7 +75,7 @@ void TF_Titulo_Receber_Novo_Detalhe::ReabreConversoes(const QVariant& chave)
     LimpaClausulaIn(kChaveConversoes);
     QVariant ultima;
     for (Q_Conversao.First(); !Q_Conversao.Eof(); Q_Conversao.Next()) {
-        ultima = Q_Conversao.FieldByName(QStringLiteral("SEQUENCIAL_CONVERSAO")).Value();
+        ultima = Q_Conversao.FieldByName(QStringLiteral("SEQUENCIAL_CONVERSAO")).AsInteger();
         InsereClausulaIn(kChaveConversoes, ultima);
     }
     ReabreQuery(Q_Origem, {});
