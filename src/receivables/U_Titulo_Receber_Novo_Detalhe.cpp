@@ -1533,13 +1533,23 @@ void TF_Titulo_Receber_Novo_Detalhe::editaTitulo()
 }  // namespace zelva
 
 ZELVA_SCREEN(TF_Titulo_Receber_Novo_Detalhe,
-             {.caption = "Detalhes do Título a Receber", .openedBy = "TF_Titulo_Receber_Novo, Novo e Altera"}, [] {
+             {.caption = "Detalhes do Título a Receber",
+              .openedBy = "TF_Titulo_Receber_Novo, Novo e Altera",
+              .record = "a chave do título; sem ela, 7001"},
+             [](const QString& registro) {
+                 bool numero = registro.trimmed().isEmpty();
+                 const int chave = numero ? 7001 : registro.trimmed().toInt(&numero);
+                 if (!numero || chave <= 0)
+                     throw zelva::Exception(
+                         QStringLiteral("\"%1\" não é a chave de um título a receber (um número, por exemplo 7005).").arg(registro));
                  auto lista = std::make_unique<zelva::TF_Titulo_Receber_Novo>();
                  auto* q = &lista->Q_Titulo_Receber;
-                 q->ParamByName(QStringLiteral("CHAVE")).SetAsInteger(7001);
+                 q->ParamByName(QStringLiteral("CHAVE")).SetAsInteger(chave);
                  for (const char* estado : {"ABERTO", "LIQUIDADO", "VENCIDO"})
                      q->ParamByName(QString::fromLatin1(estado)).SetAsString(QStringLiteral("S"));
                  q->Open();
+                 if (q->IsEmpty())
+                     throw zelva::Exception(QStringLiteral("Não há título a receber de chave %1.").arg(chave));
                  q->Edit();
                  zelva::TF_Titulo_Receber_Novo_Detalhe* editor = lista->F_Titulo_Receber_Novo_Detalhe;
                  editor->MainTable = q;

@@ -43,6 +43,7 @@ QWidget* TF_Titulo_Receber_Novo_Detalhe::montaComissao()
                                  {"DATA_VENCIMENTO_TITULO_PAGAR", "Vencimento Titulo Pagar"},
                              },
                              100);
+    Grd_Comissao->Columns[6].Width = 200;  // the agent's name
     Pnl_ComissaoConversao = new QFrame(tab);
     Pnl_ComissaoConversao->setObjectName(QStringLiteral("Pnl_ComissaoConversao"));
     auto* aviso = new QLabel(QStringLiteral("Comissão transferida para o(s) Título(s)"), Pnl_ComissaoConversao);
@@ -57,7 +58,7 @@ QWidget* TF_Titulo_Receber_Novo_Detalhe::montaComissao()
     Pnl_ComissaoConversao->setMaximumHeight(0);
     auto* corpo = new QVBoxLayout(tab);
     corpo->addWidget(Grd_Comissao, 1);
-    corpo->addWidget(Pnl_ComissaoConversao);
+    corpo->addWidget(Pnl_ComissaoConversao, 1);
     return tab;
 }
 
@@ -96,6 +97,7 @@ void TF_Titulo_Receber_Novo_Detalhe::ReabreComissaoTransferida(const QVariant& c
     if (!titulos.empty()) {
         Grd_Comissao->setVisible(false);
         Pnl_ComissaoConversao->setMaximumHeight(QWIDGETSIZE_MAX);
+        TabSheet8->layout()->activate();
     }
 }
 
