@@ -94,6 +94,13 @@ TEST_F(HistoricoTitulo, TheSettlementHistoryUnitesItsSources)
     // The bank movement's day is the day the account was credited.
     e.Q_Baixa.First();
     EXPECT_EQ(e.Q_Baixa.FieldByName(QStringLiteral("DATA_LIQUIDACAO")).AsDateTime(), EncodeDate(2026, 12, 1));
+
+    // A click on a column's title orders the history by it, then back.
+    e.DBGrid1->ClickHeader(12);
+    EXPECT_EQ(e.Q_Baixa.FieldByName(QStringLiteral("VALOR")).DisplayText(), QStringLiteral("90,00"));
+    e.DBGrid1->ClickHeader(12);
+    EXPECT_EQ(e.Q_Baixa.FieldByName(QStringLiteral("VALOR")).DisplayText(), QStringLiteral("500,00"));
+    EXPECT_EQ(e.Q_Baixa.RecordCount(), 5);
     // Every receipt is in the national currency.
     for (const char* c : {"VALOR_LIQUIDO_N", "VALOR_LIQUIDO_DOLAR"})
         EXPECT_DOUBLE_EQ(e.Q_Resumo.FieldByName(QString::fromLatin1(c)).AsFloat(), 1100) << c;
