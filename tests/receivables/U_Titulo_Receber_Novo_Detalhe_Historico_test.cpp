@@ -107,6 +107,31 @@ TEST_F(HistoricoTitulo, TheSettlementHistoryUnitesItsSources)
     EXPECT_DOUBLE_EQ(e.Q_Resumo.FieldByName(QStringLiteral("VALOR_LIQUIDO_E1")).AsFloat(), 0);
 }
 
+// 7011 is in the configuration's first foreign currency: its invoice
+// settlements count there, the one through an exchange contract in the
+// national currency at the contract's rate too, and so does a bank receipt
+// in that currency; nothing is national but the contract's part.
+TEST_F(HistoricoTitulo, SettledAmountsOfAForeignTitleByCurrency)
+{
+    run(QStringLiteral(
+        "INSERT INTO ZELVA_FIN.RECEBIMENTO_FATURA (ID_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, DATA,\n"
+        "  VALOR_BRUTO, VALOR_LIQUIDO, VALOR_COTACAO, ORIGEM_LANCAMENTO, USUARIO)\n"
+        "  VALUES (9911, 7011, 3, TO_DATE('15/12/2026', 'DD/MM/YYYY'), 1000, 1000, 5, 'LTR', 'DEMO');\n"
+        "INSERT INTO ZELVA_FIN.MOVIMENTO_CONTRATO_CAMBIO (ID_MOVIMENTO_CONTRATO_CAMBIO, ID_CONTRATO_CAMBIO, DATA, VALOR,\n"
+        "  TAXA_CONVERSAO) VALUES (9911, 1, TO_DATE('16/12/2026', 'DD/MM/YYYY'), 100, 5.4312);\n"
+        "INSERT INTO ZELVA_FIN.RECEBIMENTO_FATURA (ID_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, DATA,\n"
+        "  VALOR_BRUTO, VALOR_LIQUIDO, ID_MOVIMENTO_CONTRATO_CAMBIO, ORIGEM_LANCAMENTO, USUARIO)\n"
+        "  VALUES (9912, 7011, 3, TO_DATE('16/12/2026', 'DD/MM/YYYY'), 100, 100, 9911, 'LTR', 'DEMO');\n"
+        "INSERT INTO ZELVA_FIN.RECEBIMENTO_TITULO (ID_RECEBIMENTO_TITULO, SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_MOVIMENTO_BANCARIO,\n"
+        "  CODIGO_TIPO_BAIXA, DATA, VALOR_BRUTO, VALOR_LIQUIDO, MOEDA_RECEBIMENTO, USUARIO)\n"
+        "  VALUES (9911, 7011, 1, 1, TO_DATE('16/12/2026', 'DD/MM/YYYY'), 200, 200, 2, 'DEMO');\n"
+        "COMMIT;"));
+    TF_Titulo_Receber_Novo_Detalhe& e = altera(7011);
+    EXPECT_EQ(e.Q_ConfigZelva.FieldByName(QStringLiteral("MOEDA_INTERNACIONAL1")).AsInteger(), 2);
+    EXPECT_EQ(linhas(e.Q_Resumo, {"VALOR_LIQUIDO_N", "VALOR_LIQUIDO_DOLAR", "VALOR_LIQUIDO_E1", "VALOR_LIQUIDO_E2"}),
+              "543,12|0,00|1.300,00|0,00");
+}
+
 // A title settled on the title alone shows one "BAI" line: its value, what
 // it received, no surcharges nor discounts.
 TEST_F(HistoricoTitulo, ASettlementOnTheTitleAloneIsOneBaiLine)
@@ -188,8 +213,9 @@ TEST_F(HistoricoTitulo, TheConversionTabListsOriginsAndDestinations)
 {
     for (int chave : {7001, 7006}) {
         TF_Titulo_Receber_Novo_Detalhe& e = naAba(chave, &TF_Titulo_Receber_Novo_Detalhe::TabConversao);
-        EXPECT_EQ(linhas(e.Q_Origem, {"SEQUENCIAL_CONVERSAO", "SEQUENCIAL_TITULO_ORIGEM", "NUMERO_TITULO", "VALOR"}),
-                  "9801|7006|10190-1|2.150,00")
+        EXPECT_EQ(linhas(e.Q_Origem, {"SEQUENCIAL_CONVERSAO", "SEQUENCIAL_TITULO_ORIGEM", "NUMERO_TITULO", "VALOR", "DESCRICAO",
+                                      "DESCRICAO_REPRESENTANTE"}),
+                  "9801|7006|10190-1|2.150,00|Mercado Bom Preço Ltda|")
             << chave;
         EXPECT_EQ(linhas(e.Q_Destino, {"SEQUENCIAL_TITULO_DESTINO", "NUMERO_TITULO", "DESCRICAO_INDICE"}),
                   "7001|10234-1|Real")
@@ -197,6 +223,8 @@ TEST_F(HistoricoTitulo, TheConversionTabListsOriginsAndDestinations)
         e.hide();
         titulos().Cancel();
     }
+    EXPECT_EQ(value(QStringLiteral("SELECT DESCRICAO_REPRESENTANTE FROM ZELVA_FIN.V_TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 7001")),
+              value(QStringLiteral("SELECT RAZAO_SOCIAL FROM ZELVA_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 51")));
     // A title of no conversion lists nothing.
     TF_Titulo_Receber_Novo_Detalhe& e = naAba(7002, &TF_Titulo_Receber_Novo_Detalhe::TabConversao);
     EXPECT_TRUE(e.Q_Origem.IsEmpty());
