@@ -2,12 +2,13 @@
 
 #include <QString>
 
-// The statements the receivable-title editor opens as it shows a title:
-// its settlement history, the settled amounts by currency, the currencies
-// it was received in, its bordereau, instructions and observations, the
-// documents it came from, the company parameters and the accounting
-// account of its commitment. Each binds the title (or what it names) by
-// parameter.
+// The statements the receivable-title editor opens as it shows a title or
+// enters a tab: its settlement history, the settled amounts by currency,
+// the currencies it was received in, its bordereau, instructions and
+// observations, the conversions it took part in, its agents' commissions
+// and its undone settlements, the documents it came from, the company
+// parameters and the accounting account of its commitment. Each binds the
+// title (or what it names) by parameter.
 namespace zelva {
 
 // :SEQUENCIAL. The five sources of settlements, ordered by DATA, BANCO.
