@@ -563,6 +563,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterOpen(TQuery& DataSet)
     m_campoCheck = indiceCampo(DataSet, "CHECK");
     m_campoBaixa = indiceCampo(DataSet, "DATA_BAIXA");
     m_campoVencimento = indiceCampo(DataSet, "DATA_VENCIMENTO");
+    F_Titulo_Receber_Novo_Detalhe->AbreDetalhesLista();
 }
 
 void TF_Titulo_Receber_Novo::ComboBox1Change()

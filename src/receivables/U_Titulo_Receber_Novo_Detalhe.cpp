@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolBar>
@@ -24,6 +25,7 @@
 #include "frame/ScreenControls.h"
 #include "frame/SqlRoutines.h"
 #include "frame/forms/FormRules.h"
+#include "frame/search/C_PesquisaGlobal.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/ui/Application.h"
@@ -33,6 +35,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "receivables/AbasTituloRegras.h"
 #include "receivables/TituloReceberAbasSql.h"
 #include "receivables/U_DevolucaoMercadoriaAssistente.h"
 #include "receivables/U_GerarParcelasContasReceber.h"
@@ -118,7 +121,11 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
       DS_TituloReceberBoleto(&qryTituloReceberBoleto),
       Ds_Comentario(&Q_Comentario),
       DS_OrigemSerasa(&Q_OrigemSerasa),
-      DS_BoletoSerasa(&Q_BoletoSerasa)
+      DS_BoletoSerasa(&Q_BoletoSerasa),
+      DS_Origem(&Q_Origem),
+      DS_Destino(&Q_Destino),
+      DS_Comissao(&Q_Comissao),
+      DS_HistCancelamentoBaixa(&Q_HistCancelamentoBaixa)
 {
     setObjectName(QStringLiteral("F_Titulo_Receber_Novo_Detalhe"));
     setWindowTitle(QStringLiteral("Detalhes do Título a Receber"));
@@ -128,6 +135,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     defineConsultasComentario();
     defineConsultasInstrucao();
     defineConsultasSerasa();
+    defineConsultasConversao();
     b_parcela = criaBotao(ToolBar1, "b_parcela", QStringLiteral("G&erar Parcelas"), QStringLiteral("Gera as parcelas do Título"),
                           QSize(96, 26), B_Sair);
     B_EnviarAprovacao = criaBotao(ToolBar1, "B_EnviarAprovacao", kEnviar, QStringLiteral("Enviar para Aprovação"),
@@ -140,13 +148,13 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     TabBoleto = montaBoletos();
     TabSheet4 = montaNegociacao();
     TabSheet2 = montaHistorico();
-    TabConversao = paginaVazia("TabConversao", QStringLiteral("As conversões do título são vistas pela tela de conversão."));
+    TabConversao = montaConversao();
     TabSerasa = montaSerasa();
     TabSheet7 = montaLucrosPerdas();
     TabSheet3 = montaObservacoes();
     TabSheet6 = montaComentarios();
-    TabSheet8 = paginaVazia("TabSheet8", QStringLiteral("As comissões do título são vistas pela tela de comissões."));
-    TabSheet9 = paginaVazia("TabSheet9", QStringLiteral("Os cancelamentos de baixa são vistos pela tela de baixas."));
+    TabSheet8 = montaComissao();
+    TabSheet9 = montaCancelamentos();
     const std::pair<QWidget*, const char*> abas[] = {
         {TabSheet1, "Documento"},       {TabSheet5, "Instruções"},          {TabBoleto, "Boleto"},
         {TabSheet4, "Negociação"},      {TabSheet2, "Histórico Recebimento"}, {TabConversao, "Conversão"},
@@ -552,6 +560,7 @@ QWidget* TF_Titulo_Receber_Novo_Detalhe::montaInstrucoes()
     ConnectHandler(b_mod_Instrucao, &QToolButton::clicked, this, [this] { b_mod_InstrucaoClick(); });
     ConnectHandler(b_del_instrucao, &QToolButton::clicked, this, [this] { b_del_instrucaoClick(); });
     DBGrid2->OnDblClick = [this] { RunGuarded([this] { DBGrid2DblCick(); }); };
+    DBGrid2->OnTitleClick = [this](TColumn& coluna) { OrdenaGrid(*DBGrid2, coluna); };
     PopupMenu3 = new QMenu(tab);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
     Adiciona2 = PopupMenu3->addAction(QStringLiteral("Adiciona"));
@@ -587,26 +596,89 @@ QWidget* TF_Titulo_Receber_Novo_Detalhe::montaNegociacao()
 {
     auto* tab = new QWidget(PageControl1);
     tab->setObjectName(QStringLiteral("TabSheet4"));
-    auto* campos = new QGridLayout(tab);
-    const std::pair<const char*, const char*> linhas[] = {
-        {"Borderô ", "SEQUENCIAL_BORDERO"}, {"Data ", "DATA"}, {"Carteira ", "CARTEIRA"}, {"Quantidade Títulos ", "QTD_TITULOS"},
-        {"Factoring ", "FACTORING"}, {"Taxa ", "TAXA"}, {"Custo Registro ", "CUSTO_REGISTRO"}, {"Banco ", "NOME_BANCO"},
-        {"Conta Corrente ", "CONTA_CORRENTE"}, {"Produto Financeiro ", "PRODUTO_FINANCEIRO"}, {"Valor Bruto ", "VALOR_BRUTO"},
-        {"Juros ", "VALOR_JUROS"}, {"Tarifa ", "VALOR_TARIFA"}, {"Recompra ", "RECOMPRA"}, {"Outras Taxas ", "OUTRAS_TAXAS"},
-        {"Valor Líquido ", "VALOR_LIQUIDO"},
+    using Linhas = std::initializer_list<std::pair<const char*, const char*>>;
+    const auto bloco = [&](QWidget* dono, QGridLayout* grade, int primeira, Linhas linhas) {
+        int r = primeira;
+        for (const auto& [titulo, campo] : linhas) {
+            grade->addWidget(rotulo(dono, QString::fromUtf8(titulo)), r, 0);
+            auto* valor = ligado<TDBText>(dono, campo, &DS_Bordero, campo);
+            valor->setMinimumWidth(160);
+            grade->addWidget(valor, r, 1);
+            ++r;
+        }
+        grade->setColumnStretch(1, 1);
     };
-    int linha = 0;
-    for (const auto& [titulo, campo] : linhas) {
-        campos->addWidget(rotulo(tab, QString::fromUtf8(titulo)), linha % 8, (linha / 8) * 2);
-        campos->addWidget(ligado<TDBText>(tab, campo, &DS_Bordero, campo), linha % 8, (linha / 8) * 2 + 1);
-        ++linha;
-    }
-    auto* retornado = new QCheckBox(QStringLiteral("Título retornado para a Carteira de Cobrança"), tab);
-    retornado->setObjectName(QStringLiteral("dbckbTitRetornaCartCobranca"));
-    retornado->setEnabled(false);
-    campos->addWidget(retornado, 8, 0, 1, 4);
-    campos->setRowStretch(9, 1);
+    // The radio buttons say how the bordereau negotiated the title; the
+    // user does not choose it here.
+    const auto opcao = [](QWidget* dono, const char* nome, const QString& texto) {
+        auto* rb = new QRadioButton(texto, dono);
+        rb->setObjectName(QString::fromLatin1(nome));
+        rb->setAutoExclusive(false);
+        rb->setFocusPolicy(Qt::NoFocus);
+        rb->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return rb;
+    };
+    auto* cabecalho = new QGridLayout;
+    auto* numero = ligado<TDBText>(tab, "SEQUENCIAL_BORDERO", &DS_Bordero, "SEQUENCIAL_BORDERO");
+    QFont destaque = numero->font();
+    destaque.setBold(true);
+    numero->setFont(destaque);
+    cabecalho->addWidget(rotulo(tab, QStringLiteral("Borderô")), 0, 0);
+    cabecalho->addWidget(numero, 0, 1);
+    bloco(tab, cabecalho, 1, Linhas{{"Data ", "DATA"}, {"Carteira ", "CARTEIRA"}, {"Quantidade Títulos ", "QTD_TITULOS"}});
+
+    auto* factoring = painel(tab, "pnlFactoring");
+    factoring->setFrameShape(QFrame::StyledPanel);
+    auto* gradeFactoring = new QGridLayout(factoring);
+    cxRB_Factoring = opcao(factoring, "cxRB_Factoring", QStringLiteral("Factoring"));
+    gradeFactoring->addWidget(cxRB_Factoring, 0, 0, 1, 2);
+    bloco(factoring, gradeFactoring, 1,
+          Linhas{{"Factoring ", "FACTORING"}, {"Taxa ", "TAXA"}, {"Custo Registro ", "CUSTO_REGISTRO"}});
+    gradeFactoring->setRowStretch(4, 1);
+
+    auto* banco = painel(tab, "pnlBanco");
+    banco->setFrameShape(QFrame::StyledPanel);
+    auto* gradeBanco = new QGridLayout(banco);
+    cxRB_Banco = opcao(banco, "cxRB_Banco", QStringLiteral("Banco"));
+    gradeBanco->addWidget(cxRB_Banco, 0, 0, 1, 2);
+    bloco(banco, gradeBanco, 1,
+          Linhas{{"Banco ", "NOME_BANCO"}, {"Conta Corrente ", "CONTA_CORRENTE"}, {"Produto Financeiro ", "PRODUTO_FINANCEIRO"},
+                 {"Valor Bruto ", "VALOR_BRUTO"}, {"Taxa ", "VALOR_TAXA_BANCO"}, {"Juros ", "VALOR_JUROS"},
+                 {"Tarifa ", "VALOR_TARIFA"}, {"Recompra ", "RECOMPRA"}, {"Outras Taxas ", "OUTRAS_TAXAS"},
+                 {"Valor Líquido ", "VALOR_LIQUIDO"}});
+
+    dbckbTitRetornaCartCobranca = new QCheckBox(QStringLiteral("Título retornado para a Carteira de Cobrança"), tab);
+    dbckbTitRetornaCartCobranca->setObjectName(QStringLiteral("dbckbTitRetornaCartCobranca"));
+    dbckbTitRetornaCartCobranca->setEnabled(false);
+    auto* blocos = new QHBoxLayout;
+    blocos->addWidget(factoring, 1);
+    blocos->addWidget(banco, 1);
+    auto* corpo = new QVBoxLayout(tab);
+    corpo->addLayout(cabecalho);
+    corpo->addLayout(blocos);
+    corpo->addWidget(dbckbTitRetornaCartCobranca);
+    corpo->addStretch();
+    Q_Bordero.AfterOpen = [this](TQuery& q) { Q_BorderoAfterOpen(q); };
     return tab;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_BorderoAfterOpen(TQuery& q)
+{
+    cxRB_Banco->setChecked(false);
+    cxRB_Factoring->setChecked(false);
+    if (q.IsEmpty())
+        return;
+    const auto valor = [&q](const char* nome) { return q.FieldByName(QString::fromLatin1(nome)).Value(); };
+    switch (NegociacaoDoBordero(valor("CODIGO_EMPRESA_COLIGADA"), valor("CODIGO_BANCO"), valor("CODIGO_FACTORING"))) {
+    case NegociacaoBordero::Banco:
+        cxRB_Banco->setChecked(true);
+        break;
+    case NegociacaoBordero::Factoring:
+        cxRB_Factoring->setChecked(true);
+        break;
+    case NegociacaoBordero::Nenhuma:
+        break;
+    }
 }
 
 QWidget* TF_Titulo_Receber_Novo_Detalhe::montaHistorico()
@@ -624,6 +696,8 @@ QWidget* TF_Titulo_Receber_Novo_Detalhe::montaHistorico()
         {"FATURA", "Fatura"}, {"OBSERVACAO", "Observação"}, {"DESCRICAO_ORIGEM_LANCAMENTO", "Origem"},
     },
                         80);
+
+    DBGrid1->OnTitleClick = [this](TColumn& coluna) { OrdenaGrid(*DBGrid1, coluna); };
 
     // The bottom panel: national value, rate and foreign value by line.
     Panel4 = painel(tab, "Panel4");
@@ -703,25 +777,18 @@ QWidget* TF_Titulo_Receber_Novo_Detalhe::montaObservacoes()
     DBGrid3->AddColumn(QStringLiteral("N_NOTA"), QStringLiteral("Nota Nº"), 100);
     DBGrid3->AddColumn(QStringLiteral("SERIE"), QStringLiteral("Série"), 60);
     DBGrid3->AddColumn(QStringLiteral("VALOR"), QStringLiteral("Valor"), 100);
+    // Reordering reads the rows again: rows not yet saved keep the order.
+    DBGrid3->OnTitleClick = [this](TColumn& coluna) {
+        if (!Q_Observacao.UpdatesPending() && Q_Observacao.State() == dsBrowse)
+            OrdenaGrid(*DBGrid3, coluna);
+    };
     b_add_pagar = botaoTexto(tab, "b_add_pagar", QStringLiteral("Adiciona"));
     b_modifica_pagar = botaoTexto(tab, "b_modifica_pagar", QStringLiteral("Modifica"));
     b_exclui_pagar = botaoTexto(tab, "b_exclui_pagar", QStringLiteral("Exclui"));
-    // The rows are typed in the grid and written with the title.
-    ConnectHandler(b_add_pagar, &QToolButton::clicked, this, [this] {
-        if (!Q_Observacao.Active())
-            return;
-        Q_Observacao.Append();
-        DBGrid3->setFocus();
-    });
-    ConnectHandler(b_modifica_pagar, &QToolButton::clicked, this, [this] {
-        if (Q_Observacao.Active() && !Q_Observacao.IsEmpty())
-            Q_Observacao.Edit();
-        DBGrid3->setFocus();
-    });
-    ConnectHandler(b_exclui_pagar, &QToolButton::clicked, this, [this] {
-        if (Q_Observacao.Active() && !Q_Observacao.IsEmpty())
-            Q_Observacao.Delete();
-    });
+    ConnectHandler(b_add_pagar, &QToolButton::clicked, this, [this] { b_add_pagarClick(); });
+    ConnectHandler(b_modifica_pagar, &QToolButton::clicked, this, [this] { b_modifica_pagarClick(); });
+    ConnectHandler(b_exclui_pagar, &QToolButton::clicked, this, [this] { b_exclui_pagarClick(); });
+    Q_Observacao.AfterPost = [this](TQuery& q) { Q_ObservacaoAfterPost(q); };
     auto* botoes = new QVBoxLayout;
     for (QToolButton* b : {b_add_pagar, b_modifica_pagar, b_exclui_pagar})
         botoes->addWidget(b);
@@ -732,14 +799,46 @@ QWidget* TF_Titulo_Receber_Novo_Detalhe::montaObservacoes()
     return tab;
 }
 
-QWidget* TF_Titulo_Receber_Novo_Detalhe::paginaVazia(const char* nome, const QString& texto)
+void TF_Titulo_Receber_Novo_Detalhe::b_add_pagarClick()
 {
-    auto* tab = new QWidget(PageControl1);
-    tab->setObjectName(QString::fromLatin1(nome));
-    auto* corpo = new QVBoxLayout(tab);
-    corpo->addWidget(rotulo(tab, texto));
-    corpo->addStretch();
-    return tab;
+    // A new title is saved first, so the row has its key.
+    if (Lista.Q_Titulo_Receber.State() == dsInsert) {
+        Grava();
+        editaTitulo();
+    }
+    if (!Q_Observacao.Active())
+        ReabreQuery(Q_Observacao, {{QStringLiteral("SEQUENCIAL"), campo("CHAVE").Value()}});
+    Q_Observacao.Append();
+    DBGrid3->setFocus();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::b_modifica_pagarClick()
+{
+    if (Q_Observacao.Active() && !Q_Observacao.IsEmpty())
+        Q_Observacao.Edit();
+    DBGrid3->setFocus();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::b_exclui_pagarClick()
+{
+    if (!Q_Observacao.Active() || Q_Observacao.IsEmpty())
+        return;
+    Q_Observacao.Delete();
+    TOwnTransaction transacao(Q_Observacao.Database());
+    try {
+        Q_Observacao.ApplyUpdates();
+        transacao.Commit();
+    } catch (...) {
+        Q_Observacao.CancelUpdates();
+        throw;
+    }
+    Q_Observacao.CommitUpdates();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_ObservacaoAfterPost(TQuery& q)
+{
+    if (ObservacaoIncompleta(q.FieldByName(QStringLiteral("DIA")).Value(), q.FieldByName(QStringLiteral("VALOR")).Value()))
+        q.Delete();
 }
 
 // --- the state of the fields ---------------------------------------------------
@@ -1088,22 +1187,47 @@ void TF_Titulo_Receber_Novo_Detalhe::AjustaPaineisMoeda(bool Visivel)
 
 void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change()
 {
+    Pnl_ComissaoConversao->setMaximumHeight(0);
+    Grd_Comissao->setVisible(true);
     if (!Lista.Q_Titulo_Receber.Active() || Lista.Q_Titulo_Receber.IsEmpty())
         return;
-    if (PageControl1->currentWidget() == TabSheet6)
-        ReabreComentarios(campo("CHAVE").Value());
-    if (PageControl1->currentWidget() == TabSerasa)
-        ReabreSerasa(campo("CHAVE").Value());
-    if (PageControl1->currentWidget() == TabSheet4)
-        if (auto* retornado = TabSheet4->findChild<QCheckBox*>(QStringLiteral("dbckbTitRetornaCartCobranca")))
-            retornado->setChecked(campo("RETORNADO_CARTEIRA_COBRANC").AsInteger() == 1);
+    QWidget* aba = PageControl1->currentWidget();
+    const QVariant chave = campo("CHAVE").Value();
+    if (aba == TabSheet6)
+        ReabreComentarios(chave);
+    else if (aba == TabBoleto)
+        habilitaBotoesBoleto();
+    else if (aba == TabConversao)
+        ReabreConversoes(chave);
+    else if (aba == TabSerasa)
+        ReabreSerasa(campo("SEQUENCIAL_TITULO_RECEBER").Value());
+    else if (aba == TabSheet8)
+        ReabreComissaoTransferida(chave);
+    else if (aba == TabSheet4)
+        dbckbTitRetornaCartCobranca->setChecked(campo("RETORNADO_CARTEIRA_COBRANC").AsInteger() == 1);
     HabilitaDesconto(!VerificaInstrucaoLiberada(QStringLiteral("T")));
     HabilitaEmpresaLocal(!VerificaInstrucaoLiberada(QStringLiteral("L")));
-    if (editando() && Q_Resumo.Active() && campo("VALOR_ABERTO").AsFloat() == 0) {
-        const auto liquidado = [&](const char* nome) { return Q_Resumo.FieldByName(QString::fromLatin1(nome)).AsFloat() > 0; };
-        if (liquidado("VALOR_LIQUIDO_N") || liquidado("VALOR_LIQUIDO_E2") || liquidado("VALOR_LIQUIDO_E1"))
+    VerificaAutorizacaoSupplier();
+    if (editando() && Q_Resumo.Active() && !Q_Resumo.IsEmpty()) {
+        const auto liquidado = [&](const char* nome) { return Q_Resumo.FieldByName(QString::fromLatin1(nome)).AsFloat(); };
+        if (ZeraCotacaoHoje(campo("VALOR_ABERTO").AsFloat(), liquidado("VALOR_LIQUIDO_N"), liquidado("VALOR_LIQUIDO_E1"),
+                            liquidado("VALOR_LIQUIDO_E2"))
+            && campo("COTACAO_HOJE").AsFloat() != 0)
             campo("COTACAO_HOJE").SetAsFloat(0);
     }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::habilitaBotoesBoleto()
+{
+    TituloBoleto titulo;
+    titulo.temEspecieCobranca = !CampoVazio(campo("ID_ESPECIE_COBRANCA"));
+    titulo.temNotaSaida = !CampoVazio(campo("SEQUENCIAL_NOTA_SAIDA"));
+    titulo.calculoFaturamento = PegaConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString();
+    titulo.tipoEspecieCobranca = campo("TIPO_COBRANCA").AsString();
+    titulo.origem = campo("ORIGEM").AsString();
+    const bool habilita = BotoesBoletoHabilitados(titulo);
+    for (QToolButton* b : {btnVisualizaBoleto, btnEnvia, btnNovoBoleto, btnSubstituirBoleto, btnComplementar})
+        b->setEnabled(habilita);
 }
 
 // --- approval -------------------------------------------------------------------------
@@ -1409,13 +1533,23 @@ void TF_Titulo_Receber_Novo_Detalhe::editaTitulo()
 }  // namespace zelva
 
 ZELVA_SCREEN(TF_Titulo_Receber_Novo_Detalhe,
-             {.caption = "Detalhes do Título a Receber", .openedBy = "TF_Titulo_Receber_Novo, Novo e Altera"}, [] {
+             {.caption = "Detalhes do Título a Receber",
+              .openedBy = "TF_Titulo_Receber_Novo, Novo e Altera",
+              .record = "a chave do título; sem ela, 7001"},
+             [](const QString& registro) {
+                 bool numero = registro.trimmed().isEmpty();
+                 const int chave = numero ? 7001 : registro.trimmed().toInt(&numero);
+                 if (!numero || chave <= 0)
+                     throw zelva::Exception(
+                         QStringLiteral("\"%1\" não é a chave de um título a receber (um número, por exemplo 7005).").arg(registro));
                  auto lista = std::make_unique<zelva::TF_Titulo_Receber_Novo>();
                  auto* q = &lista->Q_Titulo_Receber;
-                 q->ParamByName(QStringLiteral("CHAVE")).SetAsInteger(7001);
+                 q->ParamByName(QStringLiteral("CHAVE")).SetAsInteger(chave);
                  for (const char* estado : {"ABERTO", "LIQUIDADO", "VENCIDO"})
                      q->ParamByName(QString::fromLatin1(estado)).SetAsString(QStringLiteral("S"));
                  q->Open();
+                 if (q->IsEmpty())
+                     throw zelva::Exception(QStringLiteral("Não há título a receber de chave %1.").arg(chave));
                  q->Edit();
                  zelva::TF_Titulo_Receber_Novo_Detalhe* editor = lista->F_Titulo_Receber_Novo_Detalhe;
                  editor->MainTable = q;

@@ -13,10 +13,12 @@
 #include "receivables/boletos/BoletoTituloRegras.h"
 
 class QAction;
+class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QMenu;
+class QRadioButton;
 class QTabWidget;
 class QToolButton;
 class QWidget;
@@ -254,6 +256,49 @@ public:
     TDBGrid* grdBoletoSerasa = nullptr;
     QToolButton* btnVisualizaBoletoSerasa = nullptr;
 
+    // "Conversão": the conversions the title took part in (their numbers
+    // under key 50 of CLAUSULA_IN), the origin titles of them all and the
+    // titles the last one made.
+    TQuery Q_Conversao;
+    TQuery Q_Origem;
+    TDataSource DS_Origem;
+    TQuery Q_Destino;
+    TDataSource DS_Destino;
+    TDBGrid* grdOrigem = nullptr;
+    TDBGrid* grdDestino = nullptr;
+    void ReabreConversoes(const QVariant& chave);
+
+    // "Comissão": the agents' commission entries of the list's current
+    // title, and the titles a conversion moved its commission to.
+    TQuery Q_Comissao;
+    TDataSource DS_Comissao;
+    TQuery Q_Comissao_Transferida;
+    TDBGrid* Grd_Comissao = nullptr;
+    QFrame* Pnl_ComissaoConversao = nullptr;
+    QLabel* Lbl_TituloConversao = nullptr;
+    void ReabreComissaoTransferida(const QVariant& chave);
+
+    // "Hist. Cancelamento Baixa": the settlements of the list's current
+    // title that were undone.
+    TQuery Q_HistCancelamentoBaixa;
+    TDataSource DS_HistCancelamentoBaixa;
+    TDBGrid* Grd_HistCancelamentoBaixa = nullptr;
+    // The list opens the two with its titles; they follow its current row.
+    void AbreDetalhesLista();
+
+    // "Negociação": how the bordereau negotiated the title.
+    QRadioButton* cxRB_Factoring = nullptr;
+    QRadioButton* cxRB_Banco = nullptr;
+    QCheckBox* dbckbTitRetornaCartCobranca = nullptr;
+    void Q_BorderoAfterOpen(TQuery& q);
+
+    // "Observações": rows typed in the grid, written with the title; a row
+    // without its day or value is dropped as it is posted.
+    void b_add_pagarClick();
+    void b_modifica_pagarClick();
+    void b_exclui_pagarClick();
+    void Q_ObservacaoAfterPost(TQuery& q);
+
     void btnVisualizaBoletoClick();
     void btnNovoBoletoClick();
     void btnEnviaClick();
@@ -384,10 +429,15 @@ private:
     QWidget* montaHistorico();
     QWidget* montaLucrosPerdas();
     QWidget* montaObservacoes();
-    QWidget* paginaVazia(const char* nome, const QString& texto);
     QWidget* montaBoletos();
     QWidget* montaComentarios();
     QWidget* montaSerasa();
+    QWidget* montaConversao();
+    QWidget* montaComissao();
+    QWidget* montaCancelamentos();
+    void defineConsultasConversao();
+    // The boleto buttons as the title allows them on entering "Boleto".
+    void habilitaBotoesBoleto();
     void defineConsultasComentario();
     void defineConsultasInstrucao();
     [[nodiscard]] TF_Titulo_Receber_Novo_Detalhe_Instrucao& instrucao();

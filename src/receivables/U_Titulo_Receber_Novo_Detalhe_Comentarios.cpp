@@ -11,6 +11,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
+#include "receivables/AbasTituloRegras.h"
 #include "receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
@@ -143,11 +144,13 @@ void TF_Titulo_Receber_Novo_Detalhe::b_exclui_comentarioClick()
     const auto parametro = [this](const char* coluna) {
         return !QParametroVenda.IsEmpty() && QParametroVenda.FieldByName(QString::fromLatin1(coluna)).AsInteger() == 1;
     };
-    const bool proprio = Q_Comentario.FieldByName(QStringLiteral("USUARIO")).AsString().trimmed().compare(
-                             usuario.trimmed(), Qt::CaseInsensitive)
-                         == 0;
-    const bool cobranca = !QParametroVenda.IsEmpty() && !QParametroVenda.FieldByName(QStringLiteral("USUARIO")).IsNull();
-    if ((parametro("BO_PERMITE_USUARIO_EXCLUIR") && proprio) || (parametro("BO_PERMITE_OUTROS_EXCLUIR") && cobranca)) {
+    ExclusaoComentario exclusao;
+    exclusao.permiteUsuario = parametro("BO_PERMITE_USUARIO_EXCLUIR");
+    exclusao.permiteOutros = parametro("BO_PERMITE_OUTROS_EXCLUIR");
+    exclusao.doProprioUsuario =
+        Q_Comentario.FieldByName(QStringLiteral("USUARIO")).AsString().trimmed().compare(usuario.trimmed(), Qt::CaseInsensitive) == 0;
+    exclusao.usuarioCobranca = !QParametroVenda.IsEmpty() && !QParametroVenda.FieldByName(QStringLiteral("USUARIO")).IsNull();
+    if (PodeExcluirComentario(exclusao)) {
         (void)acompanhamento().ExcluiRegistro(Q_Comentario, true, mrYes);
         return;
     }

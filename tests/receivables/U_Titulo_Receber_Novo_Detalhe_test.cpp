@@ -142,6 +142,7 @@ TEST_F(EditorTitulo, ObservationsAndTitleAreSavedTogether)
     e.Q_Observacao.Append();
     e.Q_Observacao.FieldByName(QStringLiteral("ID_TITULO_RECEBER_OBSERVACAO")).SetAsInteger(900);  // taken
     e.Q_Observacao.FieldByName(QStringLiteral("DIA")).SetAsString(QStringLiteral("10/12"));
+    e.Q_Observacao.FieldByName(QStringLiteral("VALOR")).SetAsString(QStringLiteral("150"));
     EXPECT_ANY_THROW(e.Grava());
     EXPECT_EQ(value(QStringLiteral("SELECT MULTA FROM ZELVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 7001")),
               QStringLiteral("2"));

@@ -1,0 +1,48 @@
+#include "receivables/AbasTituloRegras.h"
+
+namespace zelva {
+namespace {
+
+bool vazio(const QVariant& v) { return v.isNull() || v.toString().trimmed().isEmpty(); }
+
+}  // namespace
+
+bool BotoesBoletoHabilitados(const TituloBoleto& titulo)
+{
+    return (titulo.temEspecieCobranca && !titulo.temNotaSaida && titulo.calculoFaturamento == QLatin1String("METODO_A"))
+           || titulo.tipoEspecieCobranca == QLatin1String("CO") || titulo.origem == QLatin1String("F");
+}
+
+bool ZeraCotacaoHoje(double valorAberto, double liquidadoNacional, double liquidadoEstrangeira1,
+                     double liquidadoEstrangeira2)
+{
+    return valorAberto == 0 && (liquidadoNacional > 0 || liquidadoEstrangeira2 > 0 || liquidadoEstrangeira1 > 0);
+}
+
+bool PodeExcluirComentario(const ExclusaoComentario& exclusao)
+{
+    return (exclusao.permiteUsuario && exclusao.doProprioUsuario) || (exclusao.permiteOutros && exclusao.usuarioCobranca);
+}
+
+bool ObservacaoIncompleta(const QVariant& dia, const QVariant& valor) { return vazio(dia) || vazio(valor); }
+
+NegociacaoBordero NegociacaoDoBordero(const QVariant& empresaColigada, const QVariant& banco, const QVariant& factoring)
+{
+    if (!vazio(empresaColigada))
+        return NegociacaoBordero::Nenhuma;
+    if (!vazio(banco))
+        return NegociacaoBordero::Banco;
+    if (!vazio(factoring))
+        return NegociacaoBordero::Factoring;
+    return NegociacaoBordero::Nenhuma;
+}
+
+QString TextoComissaoTransferida(const std::vector<TituloTransferido>& titulos)
+{
+    QString texto;
+    for (const TituloTransferido& t : titulos)
+        texto += t.numero + QStringLiteral(", chave ") + t.chave + QLatin1Char('\r');
+    return texto;
+}
+
+}  // namespace zelva
