@@ -5,6 +5,7 @@
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
+#include "receivables/settlement/BaixaTitulos.h"
 
 namespace zelva {
 
@@ -18,7 +19,7 @@ double ValorNovoTitulo(double totalOrigens, const std::vector<double>& valoresDe
     return falta.raw() > 0 ? falta.toDouble() : 0.0;
 }
 
-double GravaConversao(const ConversaoTitulos& c)
+double GravaConversao(const WorkRecebimento& work, const ConversaoTitulos& c)
 {
     TDatabase* db = TDatabase::FindDatabase(QStringLiteral("Data_Base"));
     if (db == nullptr)
@@ -47,6 +48,8 @@ double GravaConversao(const ConversaoTitulos& c)
     };
     itens("SEQUENCIAL_TITULO_ORIGEM", c.origens);
     itens("SEQUENCIAL_TITULO_DESTINO", c.destinos);
+    for (const double titulo : c.origens)
+        GravaRecebimentoFatura(work, titulo);
     transacao.Commit();
     return chave;
 }

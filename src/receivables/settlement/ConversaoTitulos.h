@@ -22,10 +22,13 @@ struct ConversaoTitulos {
     std::vector<double> destinos;  // the titles made for them
 };
 
-// The conversion record (its key from ZELVA_FIN.SQ_CONVERSAO_TITULO_RECEBER)
-// and one item per origin, then one per destination, all in one
+class WorkRecebimento;
+
+// The conversion record (its key from ZELVA_FIN.SQ_CONVERSAO_TITULO_RECEBER),
+// one item per origin, then one per destination, and each origin settled by
+// its work row (its RECEBIMENTO_FATURA of the conversion's type), all in one
 // transaction: a failure leaves nothing written and travels on. Returns
 // the conversion's key.
-double GravaConversao(const ConversaoTitulos& conversao);
+double GravaConversao(const WorkRecebimento& work, const ConversaoTitulos& conversao);
 
 }  // namespace zelva

@@ -416,7 +416,7 @@ void TF_Recebimento_Titulo_Conversao::B_OKClick()
     conversao.cliente = w.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value();
     conversao.origens = chaves(w, "SEQUENCIAL_TITULO_RECEBER");
     conversao.destinos = chaves(Q_Titulo_Destino, "SEQUENCIAL_TITULO_RECEBER");
-    GravaConversao(conversao);
+    GravaConversao(Tela.Work(), conversao);
     m_encerrado = true;
     Tela.b_executaClick();
     SetModalResult(mrOk);
