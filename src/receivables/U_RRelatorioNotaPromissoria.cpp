@@ -100,6 +100,8 @@ TF_RRelatorioNotaPromissoria::TF_RRelatorioNotaPromissoria(QObject* owner)
     QRBand4.Enabled = false;
 
     Q_Relatorio.Owner = this;
+    // An individual's identity number (RG) is kept in the customer's state
+    // registration, so the issuer's line prints that field as the RG.
     Q_Relatorio.SQL.SetText(QStringLiteral(
         "SELECT T.SEQUENCIAL_TITULO_RECEBER sequencial_titulo_receber,\n"
         "       TO_CHAR(T.DATA_VENCIMENTO, 'DD') dia_vencimento,\n"

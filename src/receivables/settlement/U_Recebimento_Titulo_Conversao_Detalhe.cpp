@@ -467,6 +467,8 @@ ZELVA_SCREEN(TF_Recebimento_Titulo_Conversao_Detalhe,
                  conversao.Q_Titulo_Destino.Insert();
                  detalhe.FormShow();
                  detalhe.CODIGO_EMPRESA_LOCALExit();
+                 detalhe.CODIGO_EMPENHOExit();
+                 detalhe.ID_ESPECIE_COBRANCAExit();
                  detalhe.CODIGO_INDICEExit();
                  // The editor keeps its dialog, hidden, for as long as it lives.
                  detalhe.setParent(nullptr, Qt::Window);

@@ -9,6 +9,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
+#include "platform/ui/DataValueEdits.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Conversao.h"
@@ -265,6 +266,66 @@ TEST_F(RecebimentoConversao, ANewTitleNeedsARevenueCommitment)
         });
         c.b_adicionaClick();
         EXPECT_EQ(novosTitulos(), q("0"));
+        c.B_CancelaClick();
+    });
+}
+
+// "Modifica" and "Exclui" write at once; the total follows each.
+TEST_F(RecebimentoConversao, ChangingOrDeletingANewTitleRecomputesTheTotal)
+{
+    baixa([this](Conversao& c) {
+        adiciona(c, 500.0);
+        responder.expectForm(q("F_Recebimento_Titulo_Conversao_Detalhe"), [&](QDialog& d) {
+            c.Q_Titulo_Destino.FieldByName(q("VALOR")).SetAsFloat(420.0);
+            static_cast<Detalhe&>(d).B_GravaClick();
+            return mrOk;
+        });
+        c.b_modificaClick();
+        EXPECT_EQ(c.lbTotalTitulo->text(), q("420,00"));
+        EXPECT_EQ(value("SELECT VALOR FROM ZELVA_FIN.TITULO_RECEBER WHERE ORIGEM = 'O' AND CODIGO_CLIENTE = 803"), q("420"));
+        responder.expectMessage(q("Deseja excluir registro?"), mrYes);
+        c.b_excluiClick();
+        EXPECT_EQ(c.lbTotalTitulo->text(), q("0,00"));
+        EXPECT_EQ(novosTitulos(), q("0"));
+        c.B_CancelaClick();
+    });
+}
+
+// Without a promissory-note species the new title has none.
+TEST_F(RecebimentoConversao, WithoutTheNotesSpeciesTheSpeciesStaysEmpty)
+{
+    run("DELETE FROM ZELVA_FIN.ESPECIE_TITULO WHERE CODIGO_ESPECIE = 'NPR';");
+    baixa([this](Conversao& c) {
+        adiciona(c, 500.0);
+        EXPECT_EQ(value("SELECT NVL(TO_CHAR(SEQUENCIAL_ESPECIE_TITULO), 'vazia') FROM ZELVA_FIN.TITULO_RECEBER"
+                        " WHERE ORIGEM = 'O' AND CODIGO_CLIENTE = 803"),
+                  q("vazia"));
+        c.B_CancelaClick();
+    });
+}
+
+// Leaving the original due date of a new title gives the due date too,
+// which stays locked.
+TEST_F(RecebimentoConversao, TheOriginalDueDateIsTheDueDate)
+{
+    baixa([this](Conversao& c) {
+        responder.expectForm(q("F_Recebimento_Titulo_Conversao_Detalhe"), [&](QDialog& d) {
+            auto& detalhe = static_cast<Detalhe&>(d);
+            TQuery& t = c.Q_Titulo_Destino;
+            t.FieldByName(q("DATA_VENCIMENTO_ORIGINAL")).SetAsString(q("10/03/2027"));
+            detalhe.DATA_VENCIMENTO_ORIGINALExit();
+            EXPECT_EQ(t.FieldByName(q("DATA_VENCIMENTO")).AsString(), q("10/03/2027"));
+            EXPECT_FALSE(detalhe.DBDateEdit_Vencimento->isEnabled());
+            // A discount date without a discount is dropped.
+            t.FieldByName(q("DATA_DESCONTO")).SetAsString(q("01/03/2027"));
+            detalhe.DATA_DESCONTOEnter();
+            EXPECT_TRUE(t.FieldByName(q("DATA_DESCONTO")).IsNull());
+            EXPECT_FALSE(detalhe.DBDateEdit_Desconto->isEnabled());
+            detalhe.DESCONTOEnter();
+            EXPECT_TRUE(detalhe.DBDateEdit_Desconto->isEnabled());
+            return mrCancel;
+        });
+        c.b_adicionaClick();
         c.B_CancelaClick();
     });
 }
