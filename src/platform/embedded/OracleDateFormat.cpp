@@ -18,6 +18,10 @@ const std::array<const char*, 12> kMonths = {"JANUARY", "FEBRUARY", "MARCH",    
                                              "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
 // Sunday first: D is 1 on a Sunday, as in the Brazilian and American territories.
 const std::array<const char*, 7> kDays = {"SUNDAY", "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY"};
+const std::array<const char*, 12> kMesesPt = {"JANEIRO", "FEVEREIRO", "MARÇO",    "ABRIL",   "MAIO",     "JUNHO",
+                                              "JULHO",   "AGOSTO",    "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO"};
+const std::array<const char*, 7> kDiasPt = {"DOMINGO",     "SEGUNDA-FEIRA", "TERÇA-FEIRA", "QUARTA-FEIRA",
+                                            "QUINTA-FEIRA", "SEXTA-FEIRA",  "SÁBADO"};
 const std::array<const char*, 12> kRoman = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
 
 // A date-time split into its day and whole seconds: Oracle's DATE keeps no
@@ -155,8 +159,17 @@ TDateTime checkedDate(TDateTime value)
     return value;
 }
 
-QString formatDate(TDateTime value, const QString& model)
+QString formatDate(TDateTime value, const QString& model, DateLanguage language)
 {
+    const bool pt = language == DateLanguage::Portuguese;
+    const auto mes = [&](int m) {
+        return pt ? QString::fromUtf8(kMesesPt[std::size_t(m - 1)]) : QString::fromLatin1(kMonths[std::size_t(m - 1)]);
+    };
+    const auto dia = [&](int w) {
+        return pt ? QString::fromUtf8(kDiasPt[std::size_t(w - 1)]) : QString::fromLatin1(kDays[std::size_t(w - 1)]);
+    };
+    const int mesLargura = 9;  // SEPTEMBER and FEVEREIRO alike
+    const int diaLargura = pt ? 13 : 9;
     const Moment m = split(value);
     const QDate& d = m.date;
     const int hour = m.seconds / 3600, minute = m.seconds / 60 % 60, second = m.seconds % 60;
@@ -178,11 +191,11 @@ QString formatDate(TDateTime value, const QString& model)
         case El::CC: out += padded((d.year() + 99) / 100, 2, fm); break;
         case El::MM: out += padded(d.month(), 2, fm); break;
         case El::MONTH: {
-            const QString name = inCaseOf(t.text, QLatin1String(kMonths[std::size_t(d.month() - 1)]));
-            out += fm ? name : name.leftJustified(9);
+            const QString name = inCaseOf(t.text, mes(d.month()));
+            out += fm ? name : name.leftJustified(mesLargura);
             break;
         }
-        case El::MON: out += inCaseOf(t.text, QLatin1String(kMonths[std::size_t(d.month() - 1)]).left(3)); break;
+        case El::MON: out += inCaseOf(t.text, mes(d.month()).left(3)); break;
         case El::RM: {
             const QString name = inCaseOf(t.text, QLatin1String(kRoman[std::size_t(d.month() - 1)]));
             out += fm ? name : name.leftJustified(4);
@@ -192,11 +205,11 @@ QString formatDate(TDateTime value, const QString& model)
         case El::DD: out += padded(d.day(), 2, fm); break;
         case El::D: out += QString::number(dayOfWeek(d)); break;
         case El::DAY: {
-            const QString name = inCaseOf(t.text, QLatin1String(kDays[std::size_t(dayOfWeek(d) - 1)]));
-            out += fm ? name : name.leftJustified(9);
+            const QString name = inCaseOf(t.text, dia(dayOfWeek(d)));
+            out += fm ? name : name.leftJustified(diaLargura);
             break;
         }
-        case El::DY: out += inCaseOf(t.text, QLatin1String(kDays[std::size_t(dayOfWeek(d) - 1)]).left(3)); break;
+        case El::DY: out += inCaseOf(t.text, dia(dayOfWeek(d)).left(3)); break;
         case El::HH24: out += padded(hour, 2, fm); break;
         case El::HH12:
         case El::HH: out += padded(hour12, 2, fm); break;

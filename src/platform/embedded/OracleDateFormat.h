@@ -12,7 +12,7 @@ namespace zelva::embedded {
 // and punctuation. Elements are matched without regard to case; the case of
 // MONTH/Month/month, DAY, DY, MON and AM decides the case of the name.
 // Names are English, as an Oracle session with the default NLS_DATE_LANGUAGE
-// shows them. Each function throws EConvertError with Oracle's error text
+// shows them; TO_CHAR also writes them in Portuguese when asked. Each function throws EConvertError with Oracle's error text
 // naming the model or the value.
 
 // The value when it names a date of Oracle's range (isInDateRange), else
@@ -20,8 +20,14 @@ namespace zelva::embedded {
 [[nodiscard]] TDateTime checkedDate(TDateTime value);
 [[noreturn]] void refuseDateOutOfRange();
 
+// The NLS_DATE_LANGUAGE of a TO_CHAR: the names of months and days. A
+// Portuguese MONTH pads to "FEVEREIRO", its longest name, as Oracle pads
+// to the longest of the language.
+enum class DateLanguage { English, Portuguese };
+
 // TO_CHAR(date, model).
-[[nodiscard]] QString formatDate(TDateTime value, const QString& model);
+[[nodiscard]] QString formatDate(TDateTime value, const QString& model,
+                                 DateLanguage language = DateLanguage::English);
 
 // TO_DATE(text, model). Parts the text leaves out take Oracle's defaults
 // from now: the current year and month, day 1, midnight. RR and a two-digit

@@ -177,10 +177,16 @@ int compareAs(sqlite3_context* ctx, bool asNumbers, Value a, Value b)
 }
 
 // The NLS parameters argument of TO_CHAR / TO_NUMBER / TO_DATE:
-// "NLS_NUMERIC_CHARACTERS = ',.'" and "NLS_DATE_LANGUAGE = AMERICAN".
-QString numericCharacters(sqlite3_context* ctx, int argc, Value* argv, int index)
+// "NLS_NUMERIC_CHARACTERS = ',.'" and "NLS_DATE_LANGUAGE = AMERICAN" (or
+// PORTUGUESE, for the names TO_CHAR writes).
+struct NlsArgument {
+    QString numericCharacters;
+    DateLanguage language = DateLanguage::English;
+};
+
+NlsArgument nlsArgument(sqlite3_context* ctx, int argc, Value* argv, int index)
 {
-    QString nls = stateOf(ctx).nlsNumericCharacters;
+    NlsArgument nls{stateOf(ctx).nlsNumericCharacters};
     if (argc <= index || isNull(argv[index]))
         return nls;
     const QString text = textOf(ctx, argv[index]);
@@ -194,11 +200,13 @@ QString numericCharacters(sqlite3_context* ctx, int argc, Value* argv, int index
             throw EConvertError(QStringLiteral("ORA-12702: parâmetro NLS inválido: \"%1\"").arg(text));
         const QString name = m.captured(1).toUpper();
         const QString value = m.captured(2).isNull() ? m.captured(3) : m.captured(2).replace("''", "'");
+        const auto is = [&value](const char* v) { return value.compare(QLatin1String(v), Qt::CaseInsensitive) == 0; };
         if (name == "NLS_NUMERIC_CHARACTERS" && value.size() == 2)
-            nls = value;
-        else if (name == "NLS_DATE_LANGUAGE"
-                 && (value.compare("AMERICAN", Qt::CaseInsensitive) == 0 || value.compare("ENGLISH", Qt::CaseInsensitive) == 0))
-            ;  // the names are English already
+            nls.numericCharacters = value;
+        else if (name == "NLS_DATE_LANGUAGE" && (is("AMERICAN") || is("ENGLISH")))
+            nls.language = DateLanguage::English;
+        else if (name == "NLS_DATE_LANGUAGE" && (is("PORTUGUESE") || is("BRAZILIAN PORTUGUESE")))
+            nls.language = DateLanguage::Portuguese;
         else
             throw EConvertError(QStringLiteral("ORA-12702: parâmetro NLS não suportado: \"%1\"").arg(text));
         rest = rest.mid(m.capturedLength());
@@ -206,6 +214,11 @@ QString numericCharacters(sqlite3_context* ctx, int argc, Value* argv, int index
             rest = rest.trimmed().mid(1);
     }
     return nls;
+}
+
+QString numericCharacters(sqlite3_context* ctx, int argc, Value* argv, int index)
+{
+    return nlsArgument(ctx, argc, argv, index).numericCharacters;
 }
 
 // NULL handling and the session
@@ -485,10 +498,10 @@ void toCharFunc(sqlite3_context* ctx, int argc, Value* argv)
     if (argc == 1)
         return resultText(ctx, textOf(ctx, argv[0]));
     const QString model = textOf(ctx, argv[1]);
-    const QString nls = numericCharacters(ctx, argc, argv, 2);
+    const NlsArgument nls = nlsArgument(ctx, argc, argv, 2);
     if (isNumberModel(model))
-        return resultText(ctx, formatNumber(*numberArg(ctx, argv[0]), model, nls));
-    resultText(ctx, formatDate(*dateArg(ctx, argv[0]), model));
+        return resultText(ctx, formatNumber(*numberArg(ctx, argv[0]), model, nls.numericCharacters));
+    resultText(ctx, formatDate(*dateArg(ctx, argv[0]), model, nls.language));
 }
 
 // TO_CHAR(date) with the session's format, for the translator to call

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QFontMetricsF>
+#include <QTextLayout>
 #include <QWidget>
 
 #include "platform/core/Errors.h"
@@ -60,6 +61,26 @@ QFont ReportFont(double pointSize, bool bold)
     font.setBold(bold);
     font.setStyleHint(QFont::SansSerif);
     return font;
+}
+
+QStringList WrappedLines(const QFont& font, double width, const QString& text)
+{
+    // The layout only measures on the device; it draws nothing there.
+    QTextLayout layout(text, font, const_cast<QPaintDevice*>(&measuringDevice()));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(width, 1.0));
+        QString part = text.mid(line.textStart(), line.textLength());
+        while (!part.isEmpty() && part.back().isSpace())
+            part.chop(1);
+        lines << part;
+    }
+    layout.endLayout();
+    return lines;
 }
 
 // --- texts ---------------------------------------------------------------------

@@ -36,6 +36,10 @@ class TQRBand;
 inline constexpr const char* kReportFontFamily = "DejaVu Sans";
 [[nodiscard]] QFont ReportFont(double pointSize = 8, bool bold = false);
 
+// The lines a word-wrapping text of the font and width breaks into, measured
+// as the reports measure their texts, each without its trailing blanks.
+[[nodiscard]] QStringList WrappedLines(const QFont& font, double width, const QString& text);
+
 // Report units per millimetre.
 inline constexpr double kReportUnitsPerMm = 96.0 / 25.4;
 

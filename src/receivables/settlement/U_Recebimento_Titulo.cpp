@@ -33,6 +33,7 @@
 #include "receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Cheque.h"
+#include "receivables/settlement/U_Recebimento_Titulo_Conversao.h"
 
 namespace zelva {
 
@@ -632,7 +633,8 @@ void TF_Recebimento_Titulo::baixaVariosTitulos(const ParametrosRecebimento& p, s
         MessageDlg(QStringLiteral("ATENÇÃO: Os titulos devem ser do mesmo cliente !"), mtError, {mbOK});
         Abort();
     } else {
-        AvisaTelaNaoDisponivel(QStringLiteral("A baixa por conversão de títulos"));
+        TF_Recebimento_Titulo_Conversao conversao(*this, this);
+        ShowModal(conversao);
     }
 }
 

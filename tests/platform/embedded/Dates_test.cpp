@@ -48,8 +48,14 @@ TEST(DateFunctions, ToCharOfDate)
         {"TO_CHAR('05/03/2026', 'DD/MM/YYYY')", Kind::Text, "05/03/2026"},
         {"TO_CHAR(" THU_0305 ", 'DD/MM/YYYY XX')", Kind::Error, "ORA-01821"},
         {"TO_CHAR(" THU_0305 ", 'DD\"abc')", Kind::Error, "ORA-01821"},
-        {"TO_CHAR(" THU_0305 ", 'DD', 'NLS_DATE_LANGUAGE = PORTUGUESE')", Kind::Error, "ORA-12702"},
+        {"TO_CHAR(" THU_0305 ", 'DD', 'NLS_DATE_LANGUAGE = GERMAN')", Kind::Error, "ORA-12702"},
         {"TO_CHAR(" THU_0305 ", 'DD', 'NLS_DATE_LANGUAGE = AMERICAN')", Kind::Text, "05"},
+        // Portuguese names, padded to the language's longest
+        {"TO_CHAR(" THU_0305 ", 'Month', 'NLS_DATE_LANGUAGE=PORTUGUESE')", Kind::Text, "Março    "},
+        {"RTRIM(TO_CHAR(" THU_0305 ", 'Month', 'NLS_DATE_LANGUAGE=PORTUGUESE'))", Kind::Text, "Março"},
+        {"TO_CHAR(" THU_0305 ", 'FMMONTH MON', 'NLS_DATE_LANGUAGE = ''BRAZILIAN PORTUGUESE''')", Kind::Text, "MARÇO MAR"},
+        {"TO_CHAR(" THU_0305 ", 'Day', 'NLS_DATE_LANGUAGE=PORTUGUESE')", Kind::Text, "Quinta-feira "},
+        {"TO_CHAR(" THU_0305 ", 'FMdy', 'NLS_DATE_LANGUAGE=PORTUGUESE')", Kind::Text, "qui"},
     };
     runCases(cases);
 }

@@ -574,3 +574,24 @@ TEST(RelatorioElementos, MemoSharpPictureAndOrder)
 
 }  // namespace
 }  // namespace zelva
+
+namespace zelva {
+namespace {
+
+// The lines a wrapping text breaks into: whole words, none with the blank
+// it broke at, the narrower the more lines, and the words all there.
+TEST(LinhasQuebradas, WordsWrapAtTheWidth)
+{
+    const QFont fonte = ReportFont(9);
+    const QString texto = QStringLiteral("mil duzentos e cinquenta reais e cinquenta centavos");
+    EXPECT_EQ(WrappedLines(fonte, 2000, texto), QStringList{texto});
+    const QStringList estreitas = WrappedLines(fonte, 120, texto);
+    ASSERT_GT(estreitas.size(), 2);
+    for (const QString& linha : estreitas)
+        EXPECT_FALSE(linha.endsWith(u' ')) << linha.toStdString();
+    EXPECT_EQ(estreitas.join(u' '), texto);
+    EXPECT_EQ(WrappedLines(fonte, 120, QString()), QStringList{QString()});
+}
+
+}  // namespace
+}  // namespace zelva
