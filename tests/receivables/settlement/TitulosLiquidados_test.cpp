@@ -216,8 +216,8 @@ TEST_F(TitulosLiquidadosTest, UndoingEachKindReopensItsTitles)
     confirma();
     aba().b_cancelarClick();
     EXPECT_EQ(aberto(9624), q("aberto 0"));
-    EXPECT_EQ(value(q("SELECT COUNT(*) FROM ZELVA_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = 9621")), q("0"));
-    EXPECT_EQ(value(q("SELECT COUNT(*) FROM ZELVA_FIN.LINK_RECEBIMENTO_CHEQUE WHERE SEQUENCIAL_CHEQUE_PRE = 9621")), q("0"));
+    EXPECT_EQ(value(q("SELECT COUNT(*) FROM ZELVA_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = 96")), q("0"));
+    EXPECT_EQ(value(q("SELECT COUNT(*) FROM ZELVA_FIN.LINK_RECEBIMENTO_CHEQUE WHERE SEQUENCIAL_CHEQUE_PRE = 96")), q("0"));
 
     vaiPara("CONV.", "9621");
     confirma();
@@ -259,17 +259,45 @@ TEST_F(TitulosLiquidadosTest, UndoingAConversionRemovesTheTitlesItMade)
     EXPECT_EQ(aberto(9625) + q(";") + aberto(9626), q("aberto 0;aberto 0"));
 }
 
+// A conversion settles its origins with their work rows, and taking its
+// items away opens them again; a boleto's conversion settles nothing.
+TEST_F(TitulosLiquidadosTest, AConversionsItemsSettleAndReopenTheirOrigins)
+{
+    run("INSERT INTO ZELVA_FIN.WORK_RECEBIMENTO (ID_FORMULARIO, SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CHEQUE_PRE,"
+        " SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1,"
+        " DESCONTO2, DATA) VALUES (99, 1, 1, 7009, 7, 740, 740, 0, 0, 0, 0, TO_DATE('17/12/2026', 'DD/MM/YYYY'));"
+        "INSERT INTO ZELVA_FIN.WORK_RECEBIMENTO (ID_FORMULARIO, SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CHEQUE_PRE,"
+        " SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1,"
+        " DESCONTO2, DATA) VALUES (99, 1, 1, 7004, 7, 3200, 3200, 0, 0, 0, 0, TO_DATE('17/12/2026', 'DD/MM/YYYY'));"
+        "INSERT INTO ZELVA_FIN.CONVERSAO_TITULO_RECEBER (SEQUENCIAL_CONVERSAO, CODIGO_EMPRESA, DATA)"
+        " VALUES (9631, 1, TO_DATE('17/12/2026', 'DD/MM/YYYY'));"
+        "INSERT INTO ZELVA_FIN.ITEM_CONVERSAO_RECEBER (ID_ITEM_CONVERSAO_RECEBER, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_ORIGEM)"
+        " VALUES (9631, 9631, 7009);"
+        "INSERT INTO ZELVA_FIN.ITEM_CONVERSAO_RECEBER (ID_ITEM_CONVERSAO_RECEBER, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_ORIGEM,"
+        " ORIGEM) VALUES (9632, 9631, 7004, 'B');");
+    EXPECT_EQ(aberto(7009), q("17/12/2026 740"));
+    EXPECT_EQ(aberto(7004), q("aberto 0"));
+    aba().SpeedButton1Click();
+    EXPECT_TRUE(linhas().contains(q("CONV. 9631 ")));
+
+    vaiPara("CONV.", "9631");
+    confirma();
+    aba().b_cancelarClick();
+    EXPECT_EQ(aberto(7009), q("aberto 0"));
+    EXPECT_EQ(value(q("SELECT COUNT(*) FROM ZELVA_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_TITULO_RECEBER = 7009")), q("0"));
+}
+
 // A cheque the undo package refuses leaves no transaction open behind it.
 TEST_F(TitulosLiquidadosTest, AFailedChequeUndoRollsItsTransactionBack)
 {
     run("UPDATE ZELVA_FIN.CHEQUE_PRE SET DATA_DEVOLUCAO = TO_DATE('17/12/2026', 'DD/MM/YYYY')"
-        " WHERE SEQUENCIAL_CHEQUE_PRE = 9621;");
+        " WHERE SEQUENCIAL_CHEQUE_PRE = 96;");
     vaiPara("P R E", "001234");
     confirma();
     EXPECT_THROW(aba().b_cancelarClick(), EDatabaseError);
     EXPECT_FALSE(sessao->inTransaction());
     EXPECT_EQ(aberto(9624), q("16/12/2026 980"));
-    EXPECT_EQ(value(q("SELECT COUNT(*) FROM ZELVA_FIN.LINK_RECEBIMENTO_CHEQUE WHERE SEQUENCIAL_CHEQUE_PRE = 9621")), q("1"));
+    EXPECT_EQ(value(q("SELECT COUNT(*) FROM ZELVA_FIN.LINK_RECEBIMENTO_CHEQUE WHERE SEQUENCIAL_CHEQUE_PRE = 96")), q("1"));
 }
 
 // One of two titles out: the movement keeps the other's net; the last one
