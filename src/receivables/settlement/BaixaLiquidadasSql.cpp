@@ -1,5 +1,7 @@
 #include "receivables/settlement/BaixaLiquidadasSql.h"
 
+#include "frame/search/PesquisaSql.h"
+
 namespace zelva {
 
 namespace {
@@ -28,8 +30,13 @@ const char* const kColunasDetalhe =
 
 const char* const kJuncaoDetalhe =
     "   AND TITULO_RECEBER.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER\n"
-    "   AND ESPECIE_TITULO.SEQUENCIAL_ESPECIE_TITULO(+) = TITULO_RECEBER.SEQUENCIAL_ESPECIE_TITULO\n"
-    " ORDER BY ESPECIE_TITULO.CODIGO_ESPECIE, TITULO_RECEBER.NUMERO_TITULO";
+    "   AND ESPECIE_TITULO.SEQUENCIAL_ESPECIE_TITULO(+) = TITULO_RECEBER.SEQUENCIAL_ESPECIE_TITULO\n";
+
+// A column's title orders the lists by it, in place of their own order.
+QString ordem(const char* colunas)
+{
+    return QString::fromUtf8(kClausulaOrderBy) + QStringLiteral("\n ORDER BY ") + QString::fromLatin1(colunas);
+}
 
 }  // namespace
 
@@ -97,14 +104,15 @@ QString SqlBaixasLiquidadas()
            + QStringLiteral("   AND C.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
                             "   AND TIPO_BAIXA.TIPO = 'V'\n"
                             ") V\n"
-                            " WHERE CODIGO_TIPO_BAIXA = DECODE(:TIPO_BAIXA,0,CODIGO_TIPO_BAIXA,:TIPO_BAIXA)\n"
-                            " ORDER BY DATA");
+                            " WHERE CODIGO_TIPO_BAIXA = DECODE(:TIPO_BAIXA,0,CODIGO_TIPO_BAIXA,:TIPO_BAIXA)\n")
+           + ordem("DATA");
 }
 
 QString SqlTitulosDaLiquidacao(TipoLiquidacao tipo)
 {
     const QString colunas = QString::fromLatin1(kColunasDetalhe);
-    const QString juncao = QString::fromLatin1(kJuncaoDetalhe);
+    const QString juncao =
+        QString::fromLatin1(kJuncaoDetalhe) + ordem("ESPECIE_TITULO.CODIGO_ESPECIE, TITULO_RECEBER.NUMERO_TITULO");
     switch (tipo) {
     case TipoLiquidacao::Titulo:
         return colunas.arg(QStringLiteral("R.SEQUENCIAL_RECEBIMENTO_FATURA"))

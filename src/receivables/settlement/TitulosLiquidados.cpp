@@ -329,7 +329,6 @@ void TitulosLiquidados::b_cancelarClick()
             Abort();
         }
     }
-    fechaDetalhes(nullptr);
     DesfazLiquidacao(*tipo, chaveBaixa, Tela.devolucao);
     Tela.Reativa_Sql();
     SpeedButton1Click();

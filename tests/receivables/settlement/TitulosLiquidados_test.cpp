@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "frame/forms/DetailGridRules.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
@@ -155,6 +156,12 @@ TEST_F(TitulosLiquidadosTest, ThePeriodListsTheFourKindsOfSettlement)
     EXPECT_EQ(aba().DBGrid2->DataSet(), &aba().Q_Recebimento_Fatura);
     EXPECT_FALSE(aba().Q_Recebimento.Active());
 
+    // A column's title orders the list by it.
+    ordenaPorCampo(baixas(), q("VALOR"));
+    EXPECT_EQ(linhas().first(), q("T I T 10201-1 950,00"));
+    EXPECT_EQ(linhas().at(1), q("P R E 001234 980,00"));
+    EXPECT_EQ(linhas().last(), q("61 DIVERSOS 3.590,00"));
+
     // One type, a reversed period.
     aba().DBLookupComboBox3->setCurrentIndex(aba().DBLookupComboBox3->findData(2));
     aba().SpeedButton1Click();
@@ -174,6 +181,18 @@ TEST_F(TitulosLiquidadosTest, AMovementOfTwoTypesIsListedOncePerType)
     run("UPDATE ZELVA_FIN.RECEBIMENTO_TITULO SET CODIGO_TIPO_BAIXA = 3 WHERE ID_RECEBIMENTO_TITULO = 9622;");
     aba().SpeedButton1Click();
     EXPECT_EQ(linhas().filter(q("DIVERSOS")), QStringList({q("61 DIVERSOS 3.590,00"), q("61 DIVERSOS 3.590,00")}));
+}
+
+// A full goods return settles at zero; its movement stays listed, to be
+// undone, as every title with a value received is (0 included).
+TEST_F(TitulosLiquidadosTest, ASettlementAtZeroStaysListed)
+{
+    run("UPDATE ZELVA_FIN.RECEBIMENTO_TITULO SET VALOR_BRUTO = 0, ACRESCIMO1 = 0, VALOR_LIQUIDO = 0"
+        " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 9621;"
+        "UPDATE ZELVA_FIN.MOVIMENTO_BANCARIO SET VALOR = 0 WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 9621;");
+    EXPECT_EQ(value(q("SELECT VALOR_RECEBIDO FROM ZELVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 9622")), q("0"));
+    aba().SpeedButton1Click();
+    EXPECT_TRUE(linhas().contains(q("61 DIVERSOS 0,00")));
 }
 
 TEST_F(TitulosLiquidadosTest, AUserWhoMayNotUndoSeesBothCancelButtonsDisabled)
