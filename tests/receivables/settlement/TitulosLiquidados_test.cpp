@@ -16,6 +16,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "receivables/settlement/BaixaDesfazer.h"
+#include "receivables/settlement/BaixaTitulos.h"
 #include "receivables/settlement/TitulosLiquidados.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
@@ -304,6 +305,32 @@ TEST_F(TitulosLiquidadosTest, AConversionsItemsSettleAndReopenTheirOrigins)
     aba().b_cancelarClick();
     EXPECT_EQ(aberto(7009), q("aberto 0"));
     EXPECT_EQ(value(q("SELECT COUNT(*) FROM ZELVA_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_TITULO_RECEBER = 7009")), q("0"));
+}
+
+// The cheques paid together are one settlement: undoing through any of
+// them takes the receipts of every title and every one of its cheques.
+TEST_F(TitulosLiquidadosTest, UndoingAChequeUndoesTheSettlementItPaidWhole)
+{
+    run("INSERT INTO ZELVA_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, VALOR) VALUES (501, 30);"
+        "INSERT INTO ZELVA_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, VALOR) VALUES (502, 710);");
+    WorkRecebimento work;
+    LinhaTrabalho l;
+    l.titulo = 7009;
+    l.tipoBaixa = 2;
+    l.data = EncodeDate(2026, 12, 17);
+    l.valores.valorBruto = 740;
+    l.valores.valorLiquido = 740;
+    work.Insere(l, 1);
+    GravaRecebimentoCheque(work, {501, 502});
+    EXPECT_EQ(aberto(7009), q("17/12/2026 740"));
+
+    DesfazLiquidacao(TipoLiquidacao::Cheque, 502, false);
+    EXPECT_EQ(aberto(7009), q("aberto 0"));
+    EXPECT_EQ(value(q("SELECT COUNT(*) FROM ZELVA_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE IN (501, 502)")), q("0"));
+    EXPECT_EQ(value(q("SELECT COUNT(*) FROM ZELVA_FIN.RECEBIMENTO_TITULO_CHEQUE WHERE SEQUENCIAL_TITULO_RECEBER = 7009")),
+              q("0"));
+    // The demo's own cheque is another settlement and stays.
+    EXPECT_EQ(aberto(9624), q("16/12/2026 980"));
 }
 
 // A cheque the undo package refuses leaves no transaction open behind it.
