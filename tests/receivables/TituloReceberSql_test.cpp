@@ -117,12 +117,13 @@ protected:
 // the payables' list that shares it) over the demo's titles.
 TEST_F(TituloReceberConsulta, EveryStateOfTheDemo)
 {
-    EXPECT_EQ(chaves({}).size(), 26);
+    EXPECT_EQ(chaves({}).size(), 34);
     EXPECT_EQ(chaves(BlocosEstado(true, false, false)),
               (QStringList{"4001", "7002", "7003", "7004", "7008", "7009", "7010", "7011", "8201", "8202", "8203", "8204",
-                           "8205", "8206", "8207", "9911", "9912"}));
+                           "8205", "8206", "8207", "9627", "9628", "9911", "9912"}));
     EXPECT_EQ(chaves(BlocosEstado(false, false, true)), (QStringList{"7001", "7005", "7007", "7012"}));
-    EXPECT_EQ(chaves(BlocosEstado(false, true, false)), (QStringList{"7006", "7013", "7014", "9901", "9902"}));
+    EXPECT_EQ(chaves(BlocosEstado(false, true, false)),
+              (QStringList{"7006", "7013", "7014", "9621", "9622", "9623", "9624", "9625", "9626", "9901", "9902"}));
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ protected:
 TEST_F(ListaTitulos, EveryTitleForAUserWhoMaySeeThem)
 {
     todos();
-    EXPECT_EQ(chaves().size(), 26);
+    EXPECT_EQ(chaves().size(), 34);
     EXPECT_TRUE(chaves().contains(QStringLiteral("7002")));
 }
 
@@ -55,7 +55,7 @@ TEST_F(ListaTitulos, WithoutAnEmployeeRowOnlyOwnTitles)
     run(QStringLiteral("DELETE FROM ZELVA_RH.FUNCIONARIO WHERE USERNAME = 'DEMO';"));
     EXPECT_TRUE(TF_Titulo_Receber_Novo::VerificaVisualizarTituloReceber());
     todos();
-    EXPECT_EQ(chaves().size(), 25);
+    EXPECT_EQ(chaves().size(), 33);
     EXPECT_FALSE(chaves().contains(QStringLiteral("7002")));
     run(QStringLiteral("INSERT INTO ZELVA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME) VALUES (90, 'Demo', 'DEMO');"));
     EXPECT_TRUE(TF_Titulo_Receber_Novo::VerificaVisualizarTituloReceber()) << "an empty right sees only own titles too";
@@ -94,7 +94,7 @@ TEST_F(ListaTitulos, BoletoGeradoSearchesWhatTheGridShows)
     lista->Word_Search->setText(QStringLiteral("NAO"));
     lista->B_PesquisaClick();
     EXPECT_EQ(lista->Word_Search->text(), QStringLiteral("Não"));
-    EXPECT_EQ(chaves().size(), 23);
+    EXPECT_EQ(chaves().size(), 31);
 }
 
 TEST_F(ListaTitulos, ACallersKeyFindsItsTitleWhateverTheFlags)

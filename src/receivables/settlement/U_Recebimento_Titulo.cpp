@@ -32,6 +32,7 @@
 #include "receivables/settlement/BaixaControles.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "receivables/settlement/TitulosLiquidados.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Cheque.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Conversao.h"
 
@@ -103,6 +104,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent)
                          QSize(70, 26), B_Sair)),
       PageControl1(new QTabWidget(this)),
       DBGrid3(new TDBGrid(this)),
+      Liquidados(new TitulosLiquidados(*this, PageControl1)),
       m_work(std::make_unique<WorkRecebimento>())
 {
     setObjectName(QStringLiteral("F_Recebimento_Titulo"));
@@ -161,7 +163,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent)
     lp->setContentsMargins(2, 2, 2, 2);
     lp->addWidget(DBGrid3);
     PageControl1->addTab(pendentes, QStringLiteral("Títulos Pendentes"));
-    PageControl1->addTab(new QWidget(PageControl1), QStringLiteral("Títulos Liquidados"));
+    PageControl1->addTab(Liquidados, QStringLiteral("Títulos Liquidados"));
     layout()->addWidget(PageControl1);
 
     DBGrid3->setObjectName(QStringLiteral("DBGrid3"));
@@ -206,14 +208,20 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent)
         DBLookupComboBox2->setCurrentIndex(std::max(0, DBLookupComboBox2->findData(EmpresaLocal())));
     });
     ConnectHandler(b_executa, &QToolButton::clicked, this, [this] { b_executaClick(); });
-    // F9 searches while the criterion shows its search button.
+    // F9 searches: the settled list on its tab, else the open titles while
+    // the criterion shows its search button.
     auto* executa = new QAction(this);
     executa->setShortcut(QKeySequence(Qt::Key_F9));
     addAction(executa);
     ConnectHandler(executa, &QAction::triggered, this, [this] {
-        if (b_executa->isVisible())
+        if (PageControl1->currentIndex() == 1) {
+            if (Liquidados->SpeedButton1->isVisible())
+                Liquidados->SpeedButton1Click();
+        } else if (b_executa->isVisible()) {
             b_executaClick();
+        }
     });
+    ConnectHandler(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     ConnectHandler(b_tipobaixa, &QToolButton::clicked, this, [this] { b_tipobaixaClick(); });
     ConnectHandler(b_cliente, &QToolButton::clicked, this, [this] { b_clienteClick(); });
     ConnectHandler(b_detalhes, &QToolButton::clicked, this, [this] { b_detalhesClick(); });
@@ -244,6 +252,12 @@ void TF_Recebimento_Titulo::FormShow()
     PageControl1->setCurrentIndex(0);
     Q_Empresa.Open();
     PreencheComboEmpresas(*DBLookupComboBox2, Q_Empresa);
+    permite_cancelar = PegaValorConsulta(QStringLiteral("select cancelar_liquidacao from zelva_rh.funcionario"
+                                                        " where username = user"))
+                           .toInt();
+    Liquidados->B_Imprime->setVisible(false);
+    if (AbreNosLiquidados)
+        PageControl1->setCurrentIndex(1);
     if (devolucao) {
         b_executaClick();
         return;
@@ -259,6 +273,16 @@ void TF_Recebimento_Titulo::FormShow()
     b_detalhes->setEnabled(false);
     b_baixar->setEnabled(false);
     DataBase->setFocus();
+}
+
+void TF_Recebimento_Titulo::PageControl1Change()
+{
+    if (PageControl1->currentIndex() == 0) {
+        b_detalhes->setEnabled(Q_Titulo_Aberto.Active() && !Q_Titulo_Aberto.IsEmpty());
+        return;
+    }
+    b_detalhes->setEnabled(false);
+    Liquidados->Ativa();
 }
 
 void TF_Recebimento_Titulo::ComboBox1Change()
@@ -670,9 +694,19 @@ std::unique_ptr<QDialog> zelva::DialogoDemonstracaoBaixa(int tipo, const std::fu
     return dialogo;
 }
 
-ZELVA_SCREEN(TF_Recebimento_Titulo, {.caption = "Liquidação de Títulos", .openedBy = "o menu financeiro; a devolução de mercadorias"},
-             [] {
+ZELVA_SCREEN(TF_Recebimento_Titulo,
+             {.caption = "Liquidação de Títulos",
+              .openedBy = "o menu financeiro; a devolução de mercadorias",
+              .record = "\"liquidados\": a aba dos títulos liquidados de dezembro de 2026; sem ele, os títulos pendentes"},
+             [](const QString& registro) -> std::unique_ptr<QDialog> {
+                 if (!registro.isEmpty() && registro != u"liquidados")
+                     throw zelva::Exception(QStringLiteral("TF_Recebimento_Titulo abre em \"liquidados\" ou nos títulos pendentes."));
                  auto tela = demonstracao(1);
                  zelva::F_Recebimento_Titulo = tela.get();
+                 if (registro == u"liquidados") {
+                     tela->Liquidados->DataInicial->setDate(QDate(2026, 12, 1));
+                     tela->Liquidados->DataFinal->setDate(QDate(2026, 12, 31));
+                     tela->AbreNosLiquidados = true;
+                 }
                  return tela;
              })

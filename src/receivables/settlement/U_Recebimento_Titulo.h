@@ -21,6 +21,7 @@ class QToolButton;
 namespace zelva {
 
 class TDBGrid;
+class TitulosLiquidados;
 
 // "Liquidação de Títulos": the open receivable titles of a company at a
 // base date, found by key, number, bar code, customer, representative or
@@ -62,6 +63,7 @@ public:
     QToolButton* b_baixar;
     QTabWidget* PageControl1;
     TDBGrid* DBGrid3;
+    TitulosLiquidados* Liquidados;  // the second tab
 
     QString v_tipo_baixa;
     // Goods-return mode: the open titles come from the goods return's own
@@ -69,6 +71,11 @@ public:
     bool devolucao = false;
     QString sql_devolucao;
     bool devolucao_integral = false;
+    // 1: the user may undo settlements (CANCELAR_LIQUIDACAO of his
+    // employee row; 0 without one).
+    int permite_cancelar = 0;
+    // Shown on "Títulos Liquidados" rather than on the pending titles.
+    bool AbreNosLiquidados = false;
 
     [[nodiscard]] WorkRecebimento& Work() { return *m_work; }
     // The working company: "Local", or in goods-return mode the current
@@ -91,6 +98,7 @@ public:
     void b_clienteClick();
     void b_detalhesClick();
     void b_baixarClick();
+    void PageControl1Change();
 
     // The demo's dialogs: a work row for every title listed.
     void PreparaDemonstracao();

@@ -204,7 +204,13 @@ void TF_Recebimento_Titulo_Banco_Detalhe::FormShow()
         {{QStringLiteral("empresa"), Tela.EmpresaLocal()}});
     QLineEdit* const campos[] = {DBEdit11, DBEdit12, DBEdit13, DBEdit14, DBEdit7, DBEdit8, DBEdit9, DBEdit10};
     for (int i = 0; i < 8; ++i)
-        HabilitaEdicaoCampo(campos[i], !flags.empty() && flags[std::size_t(i)].toInt() == 1);
+        HabilitaEdicaoCampo(campos[i], !flags.empty() && flags[std::size_t(i)].toInt() == 1 && !(SoContas && i >= 4));
+    if (SoContas) {
+        for (QLineEdit* e : {DBEdit1, DBEdit6})
+            HabilitaEdicaoCampo(e, false);
+        RadioBruto->setEnabled(false);
+        RadioLiquido->setEnabled(false);
+    }
     ContaExit(DBEdit11, Label_CA1);
     ContaExit(DBEdit12, Label_CA2);
     ContaExit(DBEdit13, Label_CD1);
@@ -243,7 +249,9 @@ void TF_Recebimento_Titulo_Banco_Detalhe::B_GravaClick()
         MessageDlg(falta, mtError, {mbOK});
         Abort();
     }
-    if (!Tela.devolucao) {
+    if (!Tela.devolucao && GravaRecebimento) {
+        GravaRecebimento(v);
+    } else if (!Tela.devolucao) {
         LinhaTrabalho l;
         l.titulo = m_titulo;
         l.tipoBaixa = m_tipo;

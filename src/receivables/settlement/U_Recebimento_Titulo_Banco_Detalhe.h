@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 
 #include "frame/forms/C_Form.h"
@@ -53,6 +55,11 @@ public:
     QToolButton* B_Grava;
 
     int Tag = 0;
+    // A settled receipt under edit: its amounts are shown, not changed.
+    bool SoContas = false;
+    // What "&Grava" writes, when not the screen's work row (a settled
+    // receipt's accounts).
+    std::function<void(const ValoresRecebimento&)> GravaRecebimento;
 
     // Reads the screen's current work row and shows the dialog modally.
     void Abre();

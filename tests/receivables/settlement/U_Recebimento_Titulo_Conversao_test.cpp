@@ -145,7 +145,7 @@ TEST_F(RecebimentoConversao, ConfirmationRecordsOneConversionWithItsItems)
         c.B_OKClick();
     });
     EXPECT_EQ(value("SELECT COUNT(*) || ' ' || MAX(CODIGO_CLIENTE) || ' ' || TO_CHAR(MAX(DATA), 'DD/MM/YYYY')"
-                    "  FROM ZELVA_FIN.CONVERSAO_TITULO_RECEBER WHERE SEQUENCIAL_CONVERSAO NOT IN (9501, 9801, 9901)"),
+                    "  FROM ZELVA_FIN.CONVERSAO_TITULO_RECEBER WHERE CODIGO_CLIENTE = 803"),
               q("1 803 17/12/2026"));
     EXPECT_EQ(value("SELECT COUNT(SEQUENCIAL_TITULO_ORIGEM) || ' ' || COUNT(SEQUENCIAL_TITULO_DESTINO) || ' '"
                     "       || COUNT(DISTINCT I.SEQUENCIAL_CONVERSAO) || ' ' || MIN(SEQUENCIAL_TITULO_ORIGEM)"
