@@ -239,15 +239,13 @@ void TF_Entidade2_Cliente::montaPreferencias()
     cxDBCB_HorarioRecebimento->SetStyle(csDropDown);
     cxDBCB_HorarioRecebimento->setMinimumWidth(160);
     f.linha(QStringLiteral("Horário Recebimento"), {cxDBCB_HorarioRecebimento});
-    chkEnviarArquivoExpedicao = criaMarca(p, "chkEnviarArquivoExpedicao", c, "ENVIAR_ARQUIVO_EXPEDICAO_EMAIL",
-                                          QStringLiteral("Enviar Arquivo Da Expedição por e-mail no Faturamento"));
     chkCalculaIcmsStAntecipado =
         criaMarca(p, "chkCalculaIcmsStAntecipado", c, "CALCULA_ICMSST_ANTECIPADO", QStringLiteral("Calcula ICMS-ST Antecipado"));
     RdG_MotivoAntecipacaoICMSST = criaCampo<TDBRadioGroup>(p, "RdG_MotivoAntecipacaoICMSST", c, "MOTIVO_ICMSST_ANTECIPADO");
     RdG_MotivoAntecipacaoICMSST->setTitle(QStringLiteral("Motivo da Antecipação"));
     RdG_MotivoAntecipacaoICMSST->SetItems({QStringLiteral("Nenhum"), QStringLiteral("Regime especial"), QStringLiteral("Liminar")});
     RdG_MotivoAntecipacaoICMSST->SetValues({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
-    f.inteira(criaLinha({chkEnviarArquivoExpedicao, chkCalculaIcmsStAntecipado, RdG_MotivoAntecipacaoICMSST}));
+    f.inteira(criaLinha({chkCalculaIcmsStAntecipado, RdG_MotivoAntecipacaoICMSST}));
 
     PgCtrl_Preferencias = new QTabWidget(p);
     PgCtrl_Preferencias->setObjectName(QStringLiteral("PgCtrl_Preferencias"));
@@ -360,7 +358,8 @@ void TF_Entidade2_Cliente::montaOutrasAbas()
     SpeedButton14 = botaoLista(TabSheet1, "SpeedButton14", QStringLiteral("Adiciona"));
     SpeedButton15 = botaoLista(TabSheet1, "SpeedButton15", QStringLiteral("Modifica"));
     SpeedButton16 = botaoLista(TabSheet1, "SpeedButton16", QStringLiteral("Exclui"));
-    TabSheet1->setLayout(listaComBotoes(dbgOcorrencia, {SpeedButton14, SpeedButton15, SpeedButton16}));
+    btnAbrirAnexo = botaoLista(TabSheet1, "btnAbrirAnexo", QStringLiteral("&Abrir Anexo"));
+    TabSheet1->setLayout(listaComBotoes(dbgOcorrencia, {SpeedButton14, SpeedButton15, SpeedButton16, btnAbrirAnexo}));
 
     montaProprietarios();
     TabPropriedade = pagina(PageControl1, "TabPropriedade", QStringLiteral("Propriedades Rurais"));
@@ -373,14 +372,7 @@ void TF_Entidade2_Cliente::montaOutrasAbas()
     TabPropriedade->setLayout(listaComBotoes(DBGrid13, {b_add_propriedade, b_mod_propriedade, b_exclui_propriedade}));
     montaContatosSecoes();
 
-    tabECF = pagina(PageControl1, "tabECF", QStringLiteral("ECF"));
-    Formulario fe(tabECF);
-    cbExportarParaModuloPDV =
-        criaMarca(tabECF, "cbExportarParaModuloPDV", c, "EXPORTAR_MODULO_PDV", QStringLiteral("Exportar para Módulo PDV"));
-    fe.inteira(cbExportarParaModuloPDV);
-    dbeDescontoVendaECF = codigo(tabECF, "dbeDescontoVendaECF", c, "DESCONTO_VENDA_ECF");
-    fe.linha(QStringLiteral("Desconto Venda (%)"), {dbeDescontoVendaECF});
-    tabECF->setLayout(fe.fim());
+    montaECF();
 
     tabObservacoes = pagina(PageControl1, "tabObservacoes", QStringLiteral("Observações"));
     dbmObservacao = criaCampo<TDBMemo>(tabObservacoes, "dbmObservacao", c, "OBSERVACAO");
