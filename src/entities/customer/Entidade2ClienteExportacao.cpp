@@ -90,7 +90,8 @@ void TF_Entidade2_Cliente::ligaExportacao()
 
 void TF_Entidade2_Cliente::habilitaDesabilitaECF(bool habilitar)
 {
-    HabilitaEdicaoCampo(edtDescontoVendaECF, habilitar);
+    edtDescontoVendaECF->SetReadOnly(!habilitar);
+    setBackground(edtDescontoVendaECF, habilitar ? QColor(Qt::white) : menuColour());
     // A new customer keeps what was typed: only a stored one loses its
     // discount with the export.
     if (!habilitar && qryCliente.State() == dsEdit)
@@ -123,7 +124,12 @@ bool TF_Entidade2_Cliente::saiDoPDV()
     return exporta.OldValue().toString().trimmed().toDouble() == 1 && exporta.AsInteger() == 0;
 }
 
-void TF_Entidade2_Cliente::cbExportarParaModuloPDVClick() { habilitaDesabilitaECF(cbExportarParaModuloPDV->isChecked()); }
+// The switch is posted to the record as soon as it is clicked.
+void TF_Entidade2_Cliente::cbExportarParaModuloPDVClick()
+{
+    cbExportarParaModuloPDV->UpdateRecord();
+    habilitaDesabilitaECF(cbExportarParaModuloPDV->isChecked());
+}
 
 // --- billing export file -------------------------------------------------------------
 
@@ -164,7 +170,11 @@ void TF_Entidade2_Cliente::HabilitaLayoutExpedicao(bool habilita)
 }
 
 // Turning the e-mail off keeps the layout chosen; only its edit is locked.
-void TF_Entidade2_Cliente::DBCHK_enviaemailClick() { HabilitaLayoutExpedicao(DBCHK_enviaemail->isChecked()); }
+void TF_Entidade2_Cliente::DBCHK_enviaemailClick()
+{
+    DBCHK_enviaemail->UpdateRecord();
+    HabilitaLayoutExpedicao(DBCHK_enviaemail->isChecked());
+}
 
 void TF_Entidade2_Cliente::DBEdit_LayoutExpedicaoExit(QObject*)
 {

@@ -11,7 +11,9 @@
 #include "entities/EntidadeFixture.h"
 #include "entities/customer/ClienteFixture.h"
 #include "entities/customer/U_Entidade2_Cliente_Anexo_Detalhe.h"
+#include "platform/core/Errors.h"
 #include "platform/shell/FileOpener.h"
+#include "platform/ui/DataControls.h"
 
 namespace zelva::test {
 namespace {
