@@ -143,6 +143,17 @@ TEST_F(AnexosCliente, AttachingSavesTheRowFirstAndReplacesTheFile)
     EXPECT_EQ(l.MainTable.FieldByName(QStringLiteral("NOME_ANEXO")).AsString(), QStringLiteral("ficha cadastral.txt"));
 }
 
+// The comment takes 80 characters; what is typed or pasted beyond is cut.
+TEST_F(AnexosCliente, TheCommentTakesEightyCharacters)
+{
+    TF_Entidade2_Cliente_Anexo& l = abreLista();
+    TF_Entidade2_Cliente_Anexo_Detalhe d(l.MainTable, &l);
+    l.MainTable.Edit();
+    d.DBMemo1->setPlainText(QString(90, QLatin1Char('x')));
+    d.DBMemo1->UpdateRecord();
+    EXPECT_EQ(l.MainTable.FieldByName(QStringLiteral("OBSERVACAO")).AsString(), QString(80, QLatin1Char('x')));
+}
+
 // A file that cannot be read is told and nothing but the row's own save
 // is written.
 TEST_F(AnexosCliente, AnUnreadableFileWritesNothing)
