@@ -1,7 +1,10 @@
 #include <QCheckBox>
+#include <QComboBox>
+#include <QScopeGuard>
 #include <QToolButton>
 
 #include "entities/customer/ClienteFixture.h"
+#include "frame/search/C_PesquisaGlobal5.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
@@ -195,6 +198,54 @@ TEST_F(ExportacaoCliente, TheLabelLayoutAndBillingFileExits)
     campoCliente("ID_ARQUIVO_FATURAMENTO").SetAsInteger(77);
     c.edtArquivoExportarFaturamentoExit(c.edtArquivoExportarFaturamento);
     EXPECT_TRUE(campoCliente("DESCRICAO_ARQUIVO_FATURAMENTO").IsNull());
+}
+
+// Each search offers what may be chosen (the billing files by their
+// description, only active expedition layouts, only active label layouts),
+// proposes "Finalizado", and the code chosen shows its description.
+TEST_F(ExportacaoCliente, TheSearchesOfferWhatMayBeChosen)
+{
+    run(QStringLiteral("INSERT INTO ZELVA_VEN.ARQUIVO_FATURAMENTO (ID_ARQUIVO_FATURAMENTO, DESCRICAO) VALUES (3, 'Arquivo CSV de notas')"));
+    TF_Entidade2_Cliente& c = cliente(1001);
+    TF_PesquisaGlobal5 pesquisa;
+    F_PesquisaGlobal5 = &pesquisa;
+    const auto solta = qScopeGuard([] { F_PesquisaGlobal5 = nullptr; });
+    struct Caso {
+        QToolButton* botao;
+        const char* codigo;
+        const char* descricao;
+        QStringList oferecidos;
+        int escolhido;
+        const char* descricaoEscolhida;
+    };
+    const Caso casos[] = {
+        {c.btnArquivoExportarFaturamento, "ID_ARQUIVO_FATURAMENTO", "DESCRICAO_ARQUIVO_FATURAMENTO", {"3", "1", "2"}, 2,
+         "Planilha de notas do cliente"},
+        {c.btn_LayoutExpedicao, "ID_LAYOUT_ARQUIVO_EXP_REC", "DESCRICAO_LAYOUT", {"1"}, 1, "Expedição padrão de caixas"},
+        {c.Btn_LayoutEtiqueta, "LAYOUT_ETQ_CLIENTE_EXPEDICAO", "LAYOUT_ETQ_CLIENTE_DESCRICAO", {"1"}, 1, "Exportação de clientes"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.codigo);
+        campoCliente(caso.codigo).Clear();
+        campoCliente(caso.descricao).Clear();
+        QStringList oferecidos;
+        QString operador;
+        responder.expectForm(QStringLiteral("F_PesquisaGlobal5"), [&](QDialog&) {
+            TQuery& q = pesquisa.Query;
+            for (q.First(); !q.Eof(); q.Next())
+                oferecidos << q.FieldByName(QStringLiteral("Código")).AsString();
+            operador = pesquisa.ComboBox2->currentText();
+            EXPECT_TRUE(q.Locate(QStringLiteral("Código"), {caso.escolhido}));
+            pesquisa.DBGrid1->setCurrentIndex(pesquisa.DBGrid1->model()->index(q.RecNo() - 1, 0));
+            pesquisa.DBGrid1DblClick();
+            return TModalResult(pesquisa.result());
+        });
+        caso.botao->click();
+        EXPECT_EQ(oferecidos, caso.oferecidos);
+        EXPECT_EQ(operador, QStringLiteral("Finalizado"));
+        EXPECT_EQ(campoCliente(caso.codigo).AsInteger(), caso.escolhido);
+        EXPECT_EQ(campoCliente(caso.descricao).AsString(), QString::fromUtf8(caso.descricaoEscolhida));
+    }
 }
 
 }  // namespace
