@@ -411,6 +411,7 @@ void TF_Entidade2_Cliente::FormShow()
                                 !PegaValorConsulta(QStringLiteral("SELECT 1 FROM ZELVA_PDV.PARAMETRO_EMPRESA WHERE ROWNUM = 1")).isNull());
     edtRotaExit(edtRota);
     habilitaDesabilitaECF(qryCliente.FieldByName(QStringLiteral("EXPORTAR_MODULO_PDV")).AsInteger() == 1);
+    HabilitaLayoutExpedicao(DBCHK_enviaemail->isChecked());
     vIdTipoAtendimentoOld = qryCliente.FieldByName(QStringLiteral("ID_TIPO_ATENDIMENTO")).AsFloat();
     vCodigoTipoClienteOld = qryCliente.FieldByName(QStringLiteral("CODIGO_TIPO_CLIENTE")).AsFloat();
     Q_ParametrosVenda.Close();
@@ -456,7 +457,6 @@ void TF_Entidade2_Cliente::FormShow()
     Q_CNAECliente.Close();
     Q_CNAECliente.Open();
     P_HorarioRecebimento();
-    HabilitaLayoutExpedicao(DBCHK_enviaemail->isChecked());
     chkDiasFixosClick();
     V_SequencialTipoCliente_OLD = qryCliente.FieldByName(QStringLiteral("SEQUENCIAL_TIPO_CLIENTE")).AsFloat();
     V_UtilizaTabelaPrecoPadrao = qryCliente.FieldByName(QStringLiteral("UTILIZA_TABELA_PRECO_PADRAO")).AsInteger() == 1;

@@ -175,6 +175,17 @@ TEST_F(ExportacaoCliente, TheEmailSwitchLocksTheLayout)
     EXPECT_TRUE(c.btn_LayoutExpedicao->isEnabled());
 }
 
+// An inactive entity's customer is shown, not changed: its searches stay
+// off, the e-mail's layout search too.
+TEST_F(ExportacaoCliente, AnInactiveCustomersSearchesStayOff)
+{
+    run(QStringLiteral("UPDATE ZELVA_FIN.CLIENTE SET ENVIAR_ARQUIVO_EXPEDICAO_EMAIL = 1 WHERE CODIGO_CLIENTE = 1002"));
+    TF_Entidade2_Cliente& c = cliente(1002);
+    for (QToolButton* b : {c.btn_LayoutExpedicao, c.Btn_LayoutEtiqueta, c.btnArquivoExportarFaturamento})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_TRUE(c.DBEdit_LayoutExpedicao->isReadOnly());
+}
+
 // The label layout must exist and be active; the billing file shows its
 // description, or none, without a word.
 TEST_F(ExportacaoCliente, TheLabelLayoutAndBillingFileExits)
