@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -185,6 +186,32 @@ TEST_F(AnexosCliente, TheSameNameOpenedTwiceKeepsTheLastOne)
     EXPECT_EQ(primeiro, segundo);
     EXPECT_EQ(QFileInfo(segundo).fileName(), QStringLiteral("nota.txt"));
     EXPECT_EQ(conteudo(segundo), QByteArray("segunda"));
+}
+
+// A program is never written out nor run, whatever it is named.
+TEST_F(AnexosCliente, AProgramIsNotOpened)
+{
+    struct Caso {
+        const char* nome;
+        const char* conteudo;
+        const char* local;
+    };
+    const Caso casos[] = {
+        {"contrato.pdf.sh", "#!/bin/sh\nrm -rf ~\n", "contrato_pdf.sh"},
+        {"contrato.pdf", "#!/bin/sh\nrm -rf ~\n", "contrato.pdf"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        run(QStringLiteral("UPDATE ZELVA_FIN.ANEXO_CLIENTE SET NOME_ANEXO = '%1', ANEXO = '%2' WHERE ID_ANEXO = 1")
+                .arg(QString::fromLatin1(caso.nome), QString::fromLatin1(caso.conteudo)));
+        TF_Entidade2_Cliente_Anexo& l = abreLista();
+        responder.expectMessage(QStringLiteral("OPERAÇÃO NÃO PERMITIDA! O anexo \"") + QString::fromLatin1(caso.local)
+                                + QStringLiteral("\" não é um documento que o sistema abra (PDF, imagens, textos, planilhas e "
+                                                 "documentos de escritório). Por favor verifique."));
+        EXPECT_THROW(l.B_AbrirClick(), EAbort);
+        EXPECT_TRUE(desktop.opened.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(QDir(pasta).filePath(QString::fromLatin1(caso.local))));
+    }
 }
 
 // Deleting asks first; the row goes only on Yes.
