@@ -1,7 +1,7 @@
-// The customer's point-of-sale and export settings (tab "ECF"): the export
-// to the point-of-sale module with its discount, the billing export file,
-// the expedition file layout with its e-mail at invoicing, and the
-// expedition label layout.
+// The customer's point-of-sale and export settings: the export to the
+// point-of-sale module with its discount (tab "ECF"), the billing export
+// file, the expedition file layout with its e-mail at invoicing, and the
+// expedition label layout (tab "Exportação").
 #include <QToolButton>
 
 #include "entities/customer/AbasCliente.h"
@@ -48,27 +48,33 @@ void TF_Entidade2_Cliente::montaECF()
     edtDescontoVendaECF->setRange(0, 100);
     edtDescontoVendaECF->setMaximumWidth(110);
     f.linha(QStringLiteral("Desconto Venda (%)"), {edtDescontoVendaECF});
+    tabECF->setLayout(f.fim());
 
+    // The export files are the invoicing's, with or without a point of
+    // sale: their tab is never hidden with "ECF".
+    tabExportacao = pagina(PageControl1, "tabExportacao", QStringLiteral("Exportação"));
+    p = tabExportacao;
+    Formulario e(p);
     edtArquivoExportarFaturamento = codigo(p, "edtArquivoExportarFaturamento", c, "ID_ARQUIVO_FATURAMENTO");
     btnArquivoExportarFaturamento =
         criaBotaoPesquisa(p, "btnArquivoExportarFaturamento", QStringLiteral("Pesquisa Arquivo Exportar Faturamento"));
     dbtArquivoExportarFaturamento = texto(p, "dbtArquivoExportarFaturamento", c, "DESCRICAO_ARQUIVO_FATURAMENTO");
-    f.linha(QStringLiteral("Arquivo Exportar Faturamento"),
+    e.linha(QStringLiteral("Arquivo Exportar Faturamento"),
             {edtArquivoExportarFaturamento, btnArquivoExportarFaturamento, dbtArquivoExportarFaturamento});
 
     DBCHK_enviaemail = criaMarca(p, "DBCHK_enviaemail", c, "ENVIAR_ARQUIVO_EXPEDICAO_EMAIL",
                                  QStringLiteral("Enviar Arquivo Da Expedição por e-mail no Faturamento"));
-    f.inteira(DBCHK_enviaemail);
+    e.inteira(DBCHK_enviaemail);
     DBEdit_LayoutExpedicao = codigo(p, "DBEdit_LayoutExpedicao", c, "ID_LAYOUT_ARQUIVO_EXP_REC");
     btn_LayoutExpedicao = criaBotaoPesquisa(p, "btn_LayoutExpedicao", QStringLiteral("Pesquisa Layout Arquivo Expedição"));
     dbtLayoutExpedicao = texto(p, "dbtLayoutExpedicao", c, "DESCRICAO_LAYOUT");
-    f.linha(QStringLiteral("Layout Arquivo Expedição"), {DBEdit_LayoutExpedicao, btn_LayoutExpedicao, dbtLayoutExpedicao});
+    e.linha(QStringLiteral("Layout Arquivo Expedição"), {DBEdit_LayoutExpedicao, btn_LayoutExpedicao, dbtLayoutExpedicao});
 
     DBE_LayoutEtiqueta = codigo(p, "DBE_LayoutEtiqueta", c, "LAYOUT_ETQ_CLIENTE_EXPEDICAO");
     Btn_LayoutEtiqueta = criaBotaoPesquisa(p, "Btn_LayoutEtiqueta", QStringLiteral("Pesquisa Layout Etiqueta Expedição"));
     dbtLayoutEtiqueta = texto(p, "dbtLayoutEtiqueta", c, "LAYOUT_ETQ_CLIENTE_DESCRICAO");
-    f.linha(QStringLiteral("Layout Etiqueta Expedição"), {DBE_LayoutEtiqueta, Btn_LayoutEtiqueta, dbtLayoutEtiqueta});
-    p->setLayout(f.fim());
+    e.linha(QStringLiteral("Layout Etiqueta Expedição"), {DBE_LayoutEtiqueta, Btn_LayoutEtiqueta, dbtLayoutEtiqueta});
+    p->setLayout(e.fim());
 }
 
 void TF_Entidade2_Cliente::ligaExportacao()

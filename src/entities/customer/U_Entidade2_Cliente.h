@@ -530,6 +530,7 @@ public:
     void chkDiasFixosClick();
 
     // --- point of sale and export files (Entidade2ClienteExportacao.cpp) ------
+    QWidget* tabExportacao;
     TDBCheckBox* cbExportarParaModuloPDV;
     TcxDBCurrencyEdit* edtDescontoVendaECF;
     TDBEdit* edtArquivoExportarFaturamento;

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QScopeGuard>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include "entities/customer/ClienteFixture.h"
@@ -173,6 +174,18 @@ TEST_F(ExportacaoCliente, TheEmailSwitchLocksTheLayout)
     c.DBCHK_enviaemail->click();
     EXPECT_TRUE(c.DBEdit_LayoutExpedicao->isEnabled());
     EXPECT_TRUE(c.btn_LayoutExpedicao->isEnabled());
+}
+
+// Without a point-of-sale module the tab "ECF" is hidden; the export files
+// stay at hand.
+TEST_F(ExportacaoCliente, TheExportFilesDoNotHideWithThePointOfSale)
+{
+    TF_Entidade2_Cliente& com = cliente(1001);
+    EXPECT_TRUE(com.PageControl1->isTabVisible(com.PageControl1->indexOf(com.tabECF)));
+    run(QStringLiteral("DELETE FROM ZELVA_PDV.PARAMETRO_EMPRESA"));
+    TF_Entidade2_Cliente& sem = cliente(1001);
+    EXPECT_FALSE(sem.PageControl1->isTabVisible(sem.PageControl1->indexOf(sem.tabECF)));
+    EXPECT_TRUE(sem.PageControl1->isTabVisible(sem.PageControl1->indexOf(sem.tabExportacao)));
 }
 
 // An inactive entity's customer is shown, not changed: its searches stay
