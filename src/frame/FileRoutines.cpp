@@ -151,4 +151,6 @@ void ExportaGridExcel(const TGridView& Grid)
     MessageDlg(QStringLiteral("Exportação do grid concluída."), mtInformation, {mbOK});
 }
 
+QString SubstituiCaracteresNomeArquivo(const QString& texto) { return TrocaCaracteres(texto, u" \"%*,./:<>?\\|", u'_'); }
+
 }  // namespace zelva

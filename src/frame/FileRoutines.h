@@ -62,6 +62,9 @@ inline constexpr int CSIDL_PROFILE = 0x0028;
 [[nodiscard]] QString AjustaNomeArquivo(const QString& Nome);
 // Each character of the text found in proibidos replaced by substituto.
 [[nodiscard]] QString TrocaCaracteres(const QString& texto, QStringView proibidos, QChar substituto);
+// A file name without the characters a disk or a link refuses: each blank,
+// " % * , . / : < > ? \ | becomes "_".
+[[nodiscard]] QString SubstituiCaracteresNomeArquivo(const QString& texto);
 
 // With the query in edit or insert: the picture file as JPEG into the named
 // binary field (a bitmap, ".BMP", is compressed first). In any other state

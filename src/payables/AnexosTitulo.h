@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+#include "frame/AnexosArquivo.h"
 #include "platform/database/Query.h"
 
 class QAction;
@@ -13,36 +14,6 @@ namespace zelva {
 class TF_Titulo_Pagar;
 class TF_Titulo_Pagar_Detalhe;
 class TF_Titulo_Pagar_Detalhe_Anexos;
-
-// Opening an attachment kept in the database, made safe: the
-// file goes into a folder of the user's own (0700, the setting
-// [anexos] pasta, else <temporary folder>/zelva-anexos-<uid>), under a name
-// made from the last component of the stored name alone, its characters
-// outside a file name's replaced; only document kinds are written and
-// opened (never a program, whatever its name says), and the desktop gets
-// the path as one argument (platform/shell).
-namespace anexos {
-
-// The local name of a stored file name: no folder, the extension kept, its
-// text taken out of the rest and the rest's unsafe characters made "_"
-// ("relatorio.final.pdf" gives "relatorio_final.pdf", "a.pdf.pdf" "a.pdf",
-// "../../x/nota.pdf" "nota.pdf").
-[[nodiscard]] QString NomeLocal(const QString& nomeArquivo);
-// Whether the extension (with or without its dot) is of a document the
-// system opens: PDF, images, text, spreadsheets, office documents.
-[[nodiscard]] bool TipoDocumento(const QString& extensao);
-// Whether the bytes begin as a program does (ELF, PE "MZ", Mach-O, "#!").
-[[nodiscard]] bool ConteudoExecutavel(const QByteArray& bytes);
-// The private folder of the attachments, made (or checked) at 0700.
-[[nodiscard]] QString Pasta();
-// Writes the bytes whole under the local name (0600, replacing a copy
-// there) and gives the path; refuses, with a message and a silent abort,
-// what is no document.
-[[nodiscard]] QString Grava(const QString& nomeArquivo, const QByteArray& bytes);
-// Grava, then the desktop's "open" of the file.
-void Abre(const QString& nomeArquivo, const QByteArray& bytes);
-
-}  // namespace anexos
 
 // The tab "Anexos" of the payable-title editor: its buttons and menu, the
 // rules of an attachment's post, the file stored whole with the row (in the

@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "frame/DatabaseRoutines.h"
+#include "frame/FileRoutines.h"
 #include "frame/ScreenControls.h"
 #include "frame/search/C_PesquisaGlobal.h"
 #include "frame/search/C_PesquisaGlobal5.h"

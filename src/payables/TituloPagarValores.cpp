@@ -81,6 +81,4 @@ QString NormalizaNumeroTitulo(const QString& numero)
     return texto;
 }
 
-QString SubstituiCaracteresNomeArquivo(const QString& texto) { return TrocaCaracteres(texto, u" \"%*,./:<>?\\|", u'_'); }
-
 }  // namespace zelva

@@ -44,8 +44,4 @@ struct ValoresTitulo {
 // included) stays as typed.
 [[nodiscard]] QString NormalizaNumeroTitulo(const QString& numero);
 
-// A file name without the characters a disk or a link refuses: each blank,
-// " % * , . / : < > ? \ | becomes "_".
-[[nodiscard]] QString SubstituiCaracteresNomeArquivo(const QString& texto);
-
 }  // namespace zelva

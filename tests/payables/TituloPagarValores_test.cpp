@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/FileRoutines.h"
+
 namespace zelva {
 namespace {
 

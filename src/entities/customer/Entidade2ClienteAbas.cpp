@@ -239,15 +239,13 @@ void TF_Entidade2_Cliente::montaPreferencias()
     cxDBCB_HorarioRecebimento->SetStyle(csDropDown);
     cxDBCB_HorarioRecebimento->setMinimumWidth(160);
     f.linha(QStringLiteral("Horário Recebimento"), {cxDBCB_HorarioRecebimento});
-    chkEnviarArquivoExpedicao = criaMarca(p, "chkEnviarArquivoExpedicao", c, "ENVIAR_ARQUIVO_EXPEDICAO_EMAIL",
-                                          QStringLiteral("Enviar Arquivo Da Expedição por e-mail no Faturamento"));
     DBCkB_Calcula_Icmsst_Antecipado = criaMarca(p, "DBCkB_Calcula_Icmsst_Antecipado", c, "CALCULA_ICMSST_ANTECIPADO",
                                                 QStringLiteral("Não calcula Antecipação do ICMS ST"));
     RdG_MotivoAntecipacaoICMSST = criaCampo<TDBRadioGroup>(p, "RdG_MotivoAntecipacaoICMSST", c, "MOTIVO_ICMSST_ANTECIPADO");
     RdG_MotivoAntecipacaoICMSST->setTitle(QStringLiteral("Motivo"));
     RdG_MotivoAntecipacaoICMSST->SetItems({QStringLiteral("Possui Liminar"), QStringLiteral("Envia Guia Paga")});
     RdG_MotivoAntecipacaoICMSST->SetValues({QStringLiteral("0"), QStringLiteral("1")});
-    f.inteira(criaLinha({chkEnviarArquivoExpedicao, DBCkB_Calcula_Icmsst_Antecipado, RdG_MotivoAntecipacaoICMSST}));
+    f.inteira(criaLinha({DBCkB_Calcula_Icmsst_Antecipado, RdG_MotivoAntecipacaoICMSST}));
 
     PgCtrl_Preferencias = new QTabWidget(p);
     PgCtrl_Preferencias->setObjectName(QStringLiteral("PgCtrl_Preferencias"));
@@ -356,7 +354,8 @@ void TF_Entidade2_Cliente::montaOutrasAbas()
     SpeedButton14 = botaoLista(TabSheet1, "SpeedButton14", QStringLiteral("Adiciona"));
     SpeedButton15 = botaoLista(TabSheet1, "SpeedButton15", QStringLiteral("Modifica"));
     SpeedButton16 = botaoLista(TabSheet1, "SpeedButton16", QStringLiteral("Exclui"));
-    TabSheet1->setLayout(listaComBotoes(dbgOcorrencia, {SpeedButton14, SpeedButton15, SpeedButton16}));
+    btnAbrirAnexo = botaoLista(TabSheet1, "btnAbrirAnexo", QStringLiteral("&Abrir Anexo"));
+    TabSheet1->setLayout(listaComBotoes(dbgOcorrencia, {SpeedButton14, SpeedButton15, SpeedButton16, btnAbrirAnexo}));
 
     montaProprietarios();
     TabPropriedade = pagina(PageControl1, "TabPropriedade", QStringLiteral("Propriedades Rurais"));
@@ -369,14 +368,7 @@ void TF_Entidade2_Cliente::montaOutrasAbas()
     TabPropriedade->setLayout(listaComBotoes(DBGrid13, {b_add_propriedade, b_mod_propriedade, b_exclui_propriedade}));
     montaContatosSecoes();
 
-    tabECF = pagina(PageControl1, "tabECF", QStringLiteral("ECF"));
-    Formulario fe(tabECF);
-    cbExportarParaModuloPDV =
-        criaMarca(tabECF, "cbExportarParaModuloPDV", c, "EXPORTAR_MODULO_PDV", QStringLiteral("Exportar para Módulo PDV"));
-    fe.inteira(cbExportarParaModuloPDV);
-    dbeDescontoVendaECF = codigo(tabECF, "dbeDescontoVendaECF", c, "DESCONTO_VENDA_ECF");
-    fe.linha(QStringLiteral("Desconto Venda (%)"), {dbeDescontoVendaECF});
-    tabECF->setLayout(fe.fim());
+    montaECF();
 
     tabObservacoes = pagina(PageControl1, "tabObservacoes", QStringLiteral("Observações"));
     dbmObservacao = criaCampo<TDBMemo>(tabObservacoes, "dbmObservacao", c, "OBSERVACAO");

@@ -2,7 +2,6 @@
 // description beside it; an unknown code shows none and is judged when the
 // customer is saved. F3 in a code runs its search while the search button
 // may be used.
-#include <QPushButton>
 #include <QScopeGuard>
 #include <QToolButton>
 
@@ -101,7 +100,6 @@ void TF_Entidade2_Cliente::ligaConsultas()
          &TF_Entidade2_Cliente::b_JanelaEntregaClick},
     });
     ConnectHandler(b_cad_tipo_tabela, &QToolButton::clicked, this, [this] { b_cad_tipo_tabelaClick(); });
-    ConnectHandler(SpeedButton20, &QPushButton::clicked, this, [this] { SpeedButton20Click(); });
     ConnectHandler(sbCadastroRegiao, &QToolButton::clicked, this,
                    [] { AvisaTelaNaoDisponivel(QStringLiteral("O cadastro de regiões de venda")); });
     ConnectHandler(sbCadastroSituacao, &QToolButton::clicked, this,
@@ -308,11 +306,6 @@ void TF_Entidade2_Cliente::b_JanelaEntregaClick()
 void TF_Entidade2_Cliente::b_cad_tipo_tabelaClick()
 {
     AbreTipoTabela();
-}
-
-void TF_Entidade2_Cliente::SpeedButton20Click()
-{
-    AvisaTelaNaoDisponivel(QStringLiteral("Os anexos do cliente (TF_Entidade2_Cliente_Anexo)"));
 }
 
 }  // namespace zelva

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "entities/customer/ClienteRegras.h"
+#include "entities/customer/ExportacaoPDVCliente.h"
 #include "entities/customer/U_Entidade2ClienteContaCategoria.h"
 #include "entities/customer/U_Entidade2_Cliente_CND.h"
 #include "entities/customer/U_Entidade2_Cliente_Dependente.h"
@@ -26,6 +27,7 @@
 #include "frame/ScreenControls.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
+#include "platform/database/Database.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
@@ -145,6 +147,8 @@ TF_Entidade2_Cliente::TF_Entidade2_Cliente(QWidget* parent)
     ligaTabelaPreco();
     ligaContabil();
     ligaContatosSecoes();
+    ligaExportacao();
+    ligaAnexos();
     ConnectHandler(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     ConnectHandler(PgCtrl_Preferencias, &QTabWidget::currentChanged, this, [this] { PgCtrl_PreferenciasChange(); });
     dsCliente.OnDataChange = [this](TDataSource&, TField*) { dsClienteDataChange(); };
@@ -310,7 +314,7 @@ TContextoCliente TF_Entidade2_Cliente::Contexto()
         Q_Parametros.Open();
     }
     c.PercentualMoraEmpresa = Q_Parametros.FieldByName(QStringLiteral("PERCENTUAL_MORA_DIARIA")).AsFloat();
-    c.PermiteDesabilitarECF = [this] { return permiteDesabilitarECF(); };
+    c.PermiteDesabilitarECF = [this] { return !recusaIntegradoPDV(); };
     return c;
 }
 
@@ -409,6 +413,7 @@ void TF_Entidade2_Cliente::FormShow()
                                 !PegaValorConsulta(QStringLiteral("SELECT 1 FROM ZELVA_PDV.PARAMETRO_EMPRESA WHERE ROWNUM = 1")).isNull());
     edtRotaExit(edtRota);
     habilitaDesabilitaECF(qryCliente.FieldByName(QStringLiteral("EXPORTAR_MODULO_PDV")).AsInteger() == 1);
+    HabilitaLayoutExpedicao(DBCHK_enviaemail->isChecked());
     vIdTipoAtendimentoOld = qryCliente.FieldByName(QStringLiteral("ID_TIPO_ATENDIMENTO")).AsFloat();
     vCodigoTipoClienteOld = qryCliente.FieldByName(QStringLiteral("CODIGO_TIPO_CLIENTE")).AsFloat();
     Q_ParametrosVenda.Close();
@@ -454,7 +459,6 @@ void TF_Entidade2_Cliente::FormShow()
     Q_CNAECliente.Close();
     Q_CNAECliente.Open();
     P_HorarioRecebimento();
-    HabilitaLayoutExpedicao(chkEnviarArquivoExpedicao->isChecked());
     chkDiasFixosClick();
     V_SequencialTipoCliente_OLD = qryCliente.FieldByName(QStringLiteral("SEQUENCIAL_TIPO_CLIENTE")).AsFloat();
     V_UtilizaTabelaPrecoPadrao = qryCliente.FieldByName(QStringLiteral("UTILIZA_TABELA_PRECO_PADRAO")).AsInteger() == 1;
@@ -683,11 +687,17 @@ bool TF_Entidade2_Cliente::GravaCliente()
 }
 
 // Applies the customer row; a refusal of the database is told by the
-// update-error table and ends the save silently.
+// update-error table and ends the save silently. The point-of-sale
+// deliveries of a customer switched off go with the row, or stay.
 void TF_Entidade2_Cliente::aplicaCliente()
 {
     try {
+        const bool retiraDoPDV = saiDoPDV();
+        TOwnTransaction transacao(qryCliente.Database());
         qryCliente.ApplyUpdates();
+        if (retiraDoPDV)
+            CancelaEntregasPendentesPDV(qryCliente.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value());
+        transacao.Commit();
     } catch (const EAbort&) {
         throw;
     } catch (const EDatabaseError& e) {
@@ -792,22 +802,6 @@ void TF_Entidade2_Cliente::FormKeyPress(QObject* Sender, QChar& Key)
     }
     TF_DetailGrid2::FormKeyPress(Sender, Key);
 }
-
-// --- what later tabs will do ------------------------------------------------------
-
-// The point-of-sale discount is taken only from a customer exported to the
-// point of sale; until its tab is built the discount stays locked at 0.
-void TF_Entidade2_Cliente::habilitaDesabilitaECF(bool habilita)
-{
-    dbeDescontoVendaECF->setEnabled(habilita);
-    HabilitaEdicaoCampo(dbeDescontoVendaECF, habilita);
-    if (!habilita && EmEdicao() && qryCliente.FieldByName(QStringLiteral("DESCONTO_VENDA_ECF")).AsFloat() != 0)
-        qryCliente.FieldByName(QStringLiteral("DESCONTO_VENDA_ECF")).SetAsFloat(0);
-}
-
-bool TF_Entidade2_Cliente::permiteDesabilitarECF() { return true; }
-
-void TF_Entidade2_Cliente::HabilitaLayoutExpedicao(bool) {}
 
 }  // namespace zelva
 

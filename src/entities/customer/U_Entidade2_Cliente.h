@@ -26,6 +26,7 @@ class QWidget;
 namespace zelva {
 
 class TDBCheckBox;
+class TcxDBCurrencyEdit;
 class TDBCheckGroup;
 class TDBComboBox;
 class TDBDateEdit;
@@ -320,7 +321,6 @@ public:
     TDBText* dbtTipoFaturamento;
     TDBEdit* dbeNumeroTabela;
     TDBComboBox* cxDBCB_HorarioRecebimento;
-    TDBCheckBox* chkEnviarArquivoExpedicao;
     TDBCheckBox* chkDiasFixos;
     TDBCheckBox* DBCkB_Calcula_Icmsst_Antecipado;
     TDBRadioGroup* RdG_MotivoAntecipacaoICMSST;
@@ -361,8 +361,7 @@ public:
     QToolButton* SpeedButton14;
     QToolButton* SpeedButton15;
     QToolButton* SpeedButton16;
-    TDBCheckBox* cbExportarParaModuloPDV;
-    TDBEdit* dbeDescontoVendaECF;
+    QToolButton* btnAbrirAnexo;
     TDBMemo* dbmObservacao;
 
     // --- the frame (U_Entidade2_Cliente.cpp) ---------------------------------
@@ -564,10 +563,41 @@ public:
     void DBCheckBox7Click();
 
     // --- later tabs, until they are built -------------------------------------
-    void habilitaDesabilitaECF(bool habilita);
+    void chkDiasFixosClick();
+
+    // --- point of sale and export files (Entidade2ClienteExportacao.cpp) ------
+    QWidget* tabExportacao;
+    TDBCheckBox* cbExportarParaModuloPDV;
+    TcxDBCurrencyEdit* edtDescontoVendaECF;
+    TDBEdit* edtArquivoExportarFaturamento;
+    QToolButton* btnArquivoExportarFaturamento;
+    TDBText* dbtArquivoExportarFaturamento;
+    TDBCheckBox* DBCHK_enviaemail;
+    TDBEdit* DBEdit_LayoutExpedicao;
+    QToolButton* btn_LayoutExpedicao;
+    TDBText* dbtLayoutExpedicao;
+    TDBEdit* DBE_LayoutEtiqueta;
+    QToolButton* Btn_LayoutEtiqueta;
+    TDBText* dbtLayoutEtiqueta;
+    // The discount is open only for a customer exported to the point of
+    // sale; switching the export off on a stored customer zeroes it.
+    void habilitaDesabilitaECF(bool habilitar);
+    // Whether the export switch may change now: not once a point of sale
+    // took the customer in (told, with the focus on the switch).
     [[nodiscard]] bool permiteDesabilitarECF();
     void HabilitaLayoutExpedicao(bool habilita);
-    void chkDiasFixosClick();
+    void cbExportarParaModuloPDVClick();
+    void DBCHK_enviaemailClick();
+    void edtArquivoExportarFaturamentoExit(QObject* Sender);
+    void btnArquivoExportarFaturamentoClick();
+    void DBEdit_LayoutExpedicaoExit(QObject* Sender);
+    void btn_LayoutExpedicaoClick();
+    void DBE_LayoutEtiquetaExit(QObject* Sender);
+    void Btn_LayoutEtiquetaClick();
+
+    // --- attachments (Entidade2ClienteAnexos.cpp) ------------------------------
+    // The file attached to the current occurrence, opened.
+    void btnAbrirAnexoClick();
 
     // --- commercial classification (Entidade2ClienteComercial.cpp) ----------
     TDBEdit* edtTipoCliente;
@@ -693,6 +723,15 @@ private:
     void montaEnderecos();
     void montaPreferencias();
     void montaOutrasAbas();
+    void montaECF();
+    void ligaExportacao();
+    void ligaAnexos();
+    // The refusal of the export switch's change, when a point of sale
+    // already took the customer in.
+    [[nodiscard]] bool recusaIntegradoPDV();
+    // Saved with the customer: its pending point-of-sale deliveries
+    // withdrawn when the export was switched off.
+    [[nodiscard]] bool saiDoPDV();
     // A code edit with its search button: the edit's exit when it is left,
     // the search on the button and on F3.
     struct TLigacaoCodigo {

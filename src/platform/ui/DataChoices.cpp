@@ -71,6 +71,13 @@ void TDBCheckBox::focusOutEvent(QFocusEvent* event)
     exited(*event);
 }
 
+void TDBCheckBox::nextCheckState()
+{
+    if (OnEditing && !OnEditing())
+        return;
+    QCheckBox::nextCheckState();
+}
+
 // --- TDBComboBox -----------------------------------------------------------
 
 TDBComboBox::TDBComboBox(QWidget* parent) : QComboBox(parent), TDataControl(this)

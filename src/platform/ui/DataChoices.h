@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,6 +30,9 @@ public:
 
     QString ValueChecked = QStringLiteral("True");
     QString ValueUnchecked = QStringLiteral("False");
+    // Asked before a click of the user changes the box: false leaves the box
+    // (and its field) as they were.
+    std::function<bool()> OnEditing;
 
     [[nodiscard]] bool ReadOnly() const override { return m_readOnly; }
     void SetReadOnly(bool readOnly) override { m_readOnly = readOnly; }
@@ -36,6 +41,7 @@ protected:
     void showField(const TField* field) override;
     void writeField(TField& field) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void nextCheckState() override;
 
 private:
     bool m_readOnly = false;

@@ -1,6 +1,9 @@
 #include "platform/ui/DataControls.h"
 
+#include <algorithm>
+
 #include <QFocusEvent>
+#include <QTextCursor>
 
 namespace zelva {
 
@@ -80,8 +83,17 @@ void TDBMaskEdit::writeField(TField& field) { field.SetText(text() == m_emptyTex
 TDBMemo::TDBMemo(QWidget* parent) : QPlainTextEdit(parent), TDataControl(this)
 {
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_showing)
-            userChanged();
+        if (m_showing)
+            return;
+        if (MaxLength > 0 && toPlainText().size() > MaxLength) {
+            QTextCursor cursor = textCursor();
+            const int posicao = std::min(cursor.position(), MaxLength);
+            setPlainText(toPlainText().left(MaxLength));  // changes the text again, which writes it
+            cursor.setPosition(posicao);
+            setTextCursor(cursor);
+            return;
+        }
+        userChanged();
     });
 }
 

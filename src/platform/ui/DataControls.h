@@ -59,6 +59,10 @@ class TDBMemo : public QPlainTextEdit, public TDataControl {
 public:
     explicit TDBMemo(QWidget* parent = nullptr);
 
+    // The most characters the field takes (0: no limit); typing or pasting
+    // beyond it is cut there.
+    int MaxLength = 0;
+
     [[nodiscard]] bool ReadOnly() const override { return isReadOnly(); }
     void SetReadOnly(bool readOnly) override { setReadOnly(readOnly); }
 
