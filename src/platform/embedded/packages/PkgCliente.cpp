@@ -1,0 +1,46 @@
+#include "platform/embedded/PackageRegistry.h"
+
+namespace zelva::embedded {
+namespace {
+
+constexpr const char* kPackage = "ZELVA_FIN.PKG_CLIENTE";
+
+QString nome(const char* rotina) { return QString::fromLatin1(kPackage) + u'.' + QString::fromLatin1(rotina); }
+
+QVariant primeiro(const std::vector<QVariantList>& rows) { return rows.empty() ? QVariant() : rows.front().front(); }
+
+// ZELVA_FIN.PKG_CLIENTE: what the customer's credit stands on.
+// LIMITE_CREDITO(cliente) is the customer's credit limit (null for a code
+// without customer). VALOR_DEBITO(cliente) is what its titles still have
+// open, title by title as PKG_TITULO_RECEBER.VALOR_ABERTO gives it.
+// PEDIDOS_PENDENTES(cliente, pedido, empresa) is the worth of its orders
+// not yet invoiced ('P'), leaving out the order given (an order weighing
+// its own credit) and, with a company other than 0, the other companies'.
+void addPkgCliente(PackageRegistry& registry)
+{
+    const QString limite = nome("LIMITE_CREDITO");
+    registry.add(limite, true, [limite](RoutineContext& context, const QVariantList& args) {
+        return primeiro(context.run("SELECT LIMITE_CREDITO FROM \"ZELVA_FIN.CLIENTE\" WHERE CODIGO_CLIENTE = ?1",
+                                    {argInteger(args, 0, limite)}));
+    });
+    const QString debito = nome("VALOR_DEBITO");
+    registry.add(debito, true, [debito](RoutineContext& context, const QVariantList& args) {
+        return primeiro(context.run(
+            "SELECT TOTAL(ora_call('ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO', SEQUENCIAL_TITULO_RECEBER))"
+            "  FROM \"ZELVA_FIN.TITULO_RECEBER\" WHERE CODIGO_CLIENTE = ?1 AND DATA_BAIXA IS NULL",
+            {argInteger(args, 0, debito)}));
+    });
+    const QString pedidos = nome("PEDIDOS_PENDENTES");
+    registry.add(pedidos, true, [pedidos](RoutineContext& context, const QVariantList& args) {
+        return primeiro(context.run("SELECT TOTAL(VALOR_TOTAL) FROM \"ZELVA_VEN.PEDIDO\""
+                                    " WHERE CODIGO_CLIENTE = ?1 AND SITUACAO = 'P'"
+                                    "   AND SEQUENCIAL_PEDIDO <> ?2 AND (?3 = 0 OR CODIGO_EMPRESA = ?3)",
+                                    {argInteger(args, 0, pedidos), args.value(1).isNull() ? 0 : argInteger(args, 1, pedidos),
+                                     args.value(2).isNull() ? 0 : argInteger(args, 2, pedidos)}));
+    });
+}
+
+const PackageRegistrar registrar(addPkgCliente);
+
+}  // namespace
+}  // namespace zelva::embedded
