@@ -179,7 +179,7 @@ TF_Solicita_Alteracao_Limite_Credito::~TF_Solicita_Alteracao_Limite_Credito() = 
 void TF_Solicita_Alteracao_Limite_Credito::FormCreate()
 {
     m_detalhe = std::make_unique<TF_Solicita_Alteracao_Limite_Credito_Detalhe>(*this);
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = toQDate(Date());
     edtDataInicio->setDate(hoje);
     edtDataFinal->setDate(hoje);
     lblCliente->setText(QStringLiteral("< Todos >"));

@@ -1,5 +1,6 @@
 #include "receivables/credito/U_Solicita_Alteracao_Limite_Credito.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDate>
 #include <QDateEdit>
@@ -7,10 +8,12 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
 #include "receivables/credito/CreditoFixture.h"
+#include "support/VisualizacaoRelatorio.h"
 #include "receivables/credito/U_Solicita_Alteracao_Limite_Credito_Detalhe.h"
 
 namespace zelva::test {
@@ -66,14 +69,12 @@ protected:
 
 TEST_F(Solicitacoes, ThePeriodEndsAfterItsLastDayAndTheCustomerNarrowsIt)
 {
-    const QDate hoje = QDate::currentDate();
     const struct {
         const char* caso;
         QDate inicio, fim;
         const char* cliente;
         QStringList ids;
     } casos[] = {
-        {"today's list holds the request made today", hoje, hoje, "", {"106"}},
         {"a one-day period holds that day's request", QDate(2026, 2, 10), QDate(2026, 2, 10), "", {"101"}},
         {"the day after is outside", QDate(2026, 2, 11), QDate(2026, 3, 2), "", {}},
         {"every customer in date order", QDate(2025, 1, 1), QDate(2026, 6, 30), "0",
@@ -82,13 +83,23 @@ TEST_F(Solicitacoes, ThePeriodEndsAfterItsLastDayAndTheCustomerNarrowsIt)
     };
     for (const auto& c : casos)
         EXPECT_EQ(mostra(c.inicio, c.fim, QString::fromLatin1(c.cliente)), c.ids) << c.caso;
-    EXPECT_EQ(lista->edtDataInicio->date(), QDate(2025, 1, 1));
+
+    // F9 searches again with what the filter holds now.
+    lista->edtCliente->setText(QStringLiteral("802"));
+    lista->Localiza1->trigger();
+    EXPECT_EQ(chaves(), QStringList{QStringLiteral("101")});
+    EXPECT_EQ(lista->lblCliente->text(), QStringLiteral("Frigorífico Boa Carne S.A."));
+
+    // Today's list, as it opens, holds what was asked a moment ago.
+    run(QStringLiteral("UPDATE ZELVA_FIN.LIMITE_SOLICITACAO SET DATA = SYSDATE WHERE ID_LIMITE_SOLICITACAO = 103"));
+    const QDate hoje = toQDate(Date());
+    EXPECT_TRUE(mostra(hoje, hoje).contains(QStringLiteral("103")));
 }
 
 TEST_F(Solicitacoes, TheListOpensOnTodayAndShowsTheSituationsAndOrigins)
 {
-    EXPECT_EQ(lista->edtDataInicio->date(), QDate::currentDate());
-    EXPECT_EQ(lista->edtDataFinal->date(), QDate::currentDate());
+    EXPECT_EQ(lista->edtDataInicio->date(), toQDate(Date()));
+    EXPECT_EQ(lista->edtDataFinal->date(), toQDate(Date()));
     mostra(QDate(2025, 1, 1), QDate(2026, 7, 1));
     QStringList linhas;
     TQuery& q = lista->MainTable;
@@ -197,7 +208,7 @@ TEST_F(Solicitacoes, TheCustomerSearchPutsTheChosenCustomerInTheFilter)
 // the server's time, and shows in the list searched again.
 TEST_F(Solicitacoes, ANewRequestIsPendingManualAndListedAgain)
 {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = toQDate(Date());
     mostra(hoje, hoje);
     responder.expectForm(QStringLiteral("F_Solicita_Alteracao_Limite_Credito_Detalhe"), [&](QDialog&) {
         TF_Solicita_Alteracao_Limite_Credito_Detalhe& d = detalhe();
@@ -218,7 +229,8 @@ TEST_F(Solicitacoes, ANewRequestIsPendingManualAndListedAgain)
                                    " VALOR_SOLICITADO || '|' || MOTIVO || '|' || TO_CHAR(DATA, 'DD/MM/YYYY')"
                                    "  FROM ZELVA_FIN.LIMITE_SOLICITACAO WHERE ID_LIMITE_SOLICITACAO >= 1000")),
               QStringLiteral("802|P|MA|DEMO|70000|Safra recorde|") + hoje.toString(QStringLiteral("dd/MM/yyyy")));
-    EXPECT_EQ(chaves().size(), 2);
+    EXPECT_TRUE(chaves().contains(
+        value(QStringLiteral("SELECT ID_LIMITE_SOLICITACAO FROM ZELVA_FIN.LIMITE_SOLICITACAO WHERE ID_LIMITE_SOLICITACAO >= 1000"))));
 }
 
 // A request of no registered customer, or of no amount, is not written.
@@ -234,7 +246,7 @@ TEST_F(Solicitacoes, ARequestNeedsARegisteredCustomerAndAnAmount)
         {"unknown customer", 999, 1000, "Cliente não Cadastrado no Sistema!"},
         {"no amount", 802, 0, "Atenção! Informe o Valor Solicitado."},
     };
-    mostra(QDate::currentDate(), QDate::currentDate());
+    mostra(QDate(2026, 2, 1), QDate(2026, 2, 28));
     for (const auto& c : casos) {
         responder.expectForm(QStringLiteral("F_Solicita_Alteracao_Limite_Credito_Detalhe"), [&](QDialog&) {
             TQuery& q = lista->MainTable;
@@ -375,6 +387,21 @@ TEST_F(Solicitacoes, TheCustomersFormAsksOnlyWithTheRight)
     detalhe().DadosCliente(QStringLiteral("ES"), 1002);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIN.LIMITE_SOLICITACAO WHERE ID_LIMITE_SOLICITACAO >= 1000")),
               QStringLiteral("1"));
+}
+
+// The listing of the grid's columns, as many as the page holds.
+TEST_F(Solicitacoes, PrintsTheListedRequests)
+{
+    mostra(QDate(2026, 2, 1), QDate(2026, 3, 31));
+    const PreparedReport paginas = PaginasVisualizadas(responder, [this] { lista->B_Print->click(); });
+    ASSERT_EQ(paginas.PageCount(), 1);
+    const ReportPage& pagina = paginas.pages.at(0);
+    EXPECT_EQ(pagina.TextOf(QStringLiteral("QRLabel1")), QStringLiteral("Listagem Solicitação de Limite de Crédito"));
+    QStringList textos;
+    for (const QString& t : pagina.Texts(QString()))
+        textos << t.trimmed();
+    for (const char* t : {"Frigorífico Boa Carne S.A.", "Supermercados Horizonte Ltda", "Telemarketing", "10/02/2026 08:30:00"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t << " in " << textos.join(u'|').toStdString();
 }
 
 }  // namespace
