@@ -1,4 +1,5 @@
 #include "platform/embedded/PackageRegistry.h"
+#include "platform/embedded/packages/Centavos.h"
 
 namespace zelva::embedded {
 namespace {
@@ -8,6 +9,15 @@ constexpr const char* kPackage = "ZELVA_FIN.PKG_CLIENTE";
 QString nome(const char* rotina) { return QString::fromLatin1(kPackage) + u'.' + QString::fromLatin1(rotina); }
 
 QVariant primeiro(const std::vector<QVariantList>& rows) { return rows.empty() ? QVariant() : rows.front().front(); }
+
+// The amounts of the rows, summed in cents as NUMBER would keep them.
+QVariant soma(const std::vector<QVariantList>& rows)
+{
+    qint64 total = 0;
+    for (const QVariantList& row : rows)
+        total += centavos(row.front());
+    return reais(total);
+}
 
 // ZELVA_FIN.PKG_CLIENTE: what the customer's credit stands on.
 // LIMITE_CREDITO(cliente) is the customer's credit limit (null for a code
@@ -25,14 +35,14 @@ void addPkgCliente(PackageRegistry& registry)
     });
     const QString debito = nome("VALOR_DEBITO");
     registry.add(debito, true, [debito](RoutineContext& context, const QVariantList& args) {
-        return primeiro(context.run(
-            "SELECT TOTAL(ora_call('ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO', SEQUENCIAL_TITULO_RECEBER))"
+        return soma(context.run(
+            "SELECT ora_call('ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO', SEQUENCIAL_TITULO_RECEBER)"
             "  FROM \"ZELVA_FIN.TITULO_RECEBER\" WHERE CODIGO_CLIENTE = ?1 AND DATA_BAIXA IS NULL",
             {argInteger(args, 0, debito)}));
     });
     const QString pedidos = nome("PEDIDOS_PENDENTES");
     registry.add(pedidos, true, [pedidos](RoutineContext& context, const QVariantList& args) {
-        return primeiro(context.run("SELECT TOTAL(VALOR_TOTAL) FROM \"ZELVA_VEN.PEDIDO\""
+        return soma(context.run("SELECT VALOR_TOTAL FROM \"ZELVA_VEN.PEDIDO\""
                                     " WHERE CODIGO_CLIENTE = ?1 AND SITUACAO = 'P'"
                                     "   AND SEQUENCIAL_PEDIDO <> ?2 AND (?3 = 0 OR CODIGO_EMPRESA = ?3)",
                                     {argInteger(args, 0, pedidos), args.value(1).isNull() ? 0 : argInteger(args, 1, pedidos),
