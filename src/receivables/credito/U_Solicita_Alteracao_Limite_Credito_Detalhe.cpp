@@ -334,10 +334,6 @@ void TF_Solicita_Alteracao_Limite_Credito_Detalhe::B_GravaClick()
         }
     }
     TF_DetailGrid5::B_GravaClick();
-    if (MainTable && MainTable->State() == dsInsert) {
-        MainTable->Post();
-        MainTable->ApplyUpdates();
-    }
 }
 
 void TF_Solicita_Alteracao_Limite_Credito_Detalhe::FormClose(TCloseAction& Action)
