@@ -13,7 +13,6 @@
 #include "support/TestDatabase.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-inline void PrintTo(const QStringList& list, std::ostream* os) { *os << '[' << list.join(u',').toStdString() << ']'; }
 
 namespace zelva::test {
 

@@ -264,7 +264,7 @@ TEST_F(Solicitacoes, ARequestNeedsARegisteredCustomerAndAnAmount)
 }
 
 // Only the reason and the amount of a request change; an approved one
-// opens locked.
+// opens locked (here by a double click on its row).
 TEST_F(Solicitacoes, AChangedRequestKeepsItsCustomerAndAnApprovedOneOpensLocked)
 {
     mostra(QDate(2025, 1, 1), QDate(2026, 6, 30));
@@ -278,7 +278,7 @@ TEST_F(Solicitacoes, AChangedRequestKeepsItsCustomerAndAnApprovedOneOpensLocked)
         d.B_SairClick();
         return mrCancel;
     });
-    lista->B_AlteraClick();
+    lista->cxGrid1DBBandedTableView1CellDblClick();
     // Closed, the form gives its controls back for the next request.
     EXPECT_TRUE(detalhe().B_Grava->isEnabled());
 
