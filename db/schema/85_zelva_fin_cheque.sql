@@ -41,7 +41,12 @@ CREATE TABLE ZELVA_VEN.PEDIDO (
     CODIGO_EMPRESA       NUMBER(4) NOT NULL,
     CODIGO_CLIENTE       NUMBER(10),
     SEQUENCIAL_ROMANEIO  NUMBER(10),
-    TIPO_PEDIDO          VARCHAR2(1)
+    TIPO_PEDIDO          VARCHAR2(1),
+    -- What the order is worth and where it stands: 'P' pending (not yet
+    -- invoiced, so it weighs on the customer's credit), 'F' invoiced, 'C'
+    -- cancelled.
+    VALOR_TOTAL          NUMBER(15,2) DEFAULT 0,
+    SITUACAO             VARCHAR2(1) DEFAULT 'P'
 );
 GRANT SELECT ON ZELVA_VEN.PEDIDO TO ZELVA_USER, ZELVA_CONSULTA;
 GRANT INSERT, UPDATE, DELETE ON ZELVA_VEN.PEDIDO TO ZELVA_USER;

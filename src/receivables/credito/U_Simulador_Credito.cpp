@@ -1,61 +1,228 @@
 #include "receivables/credito/U_Simulador_Credito.h"
 
+#include <QDateEdit>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "frame/DatabaseRoutines.h"
+#include "frame/ScreenControls.h"
+#include "frame/search/C_PesquisaGlobal5.h"
 #include "platform/core/DisplayFormat.h"
+#include "platform/core/Errors.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
+namespace {
+
+const QString kFormatoValor = QStringLiteral(",0.00");
+const QString kFormatoQuilos = QStringLiteral("#,0.000;-#,0.000;#,0.000");
+
+QLineEdit* campo(QWidget* parent, const char* nome, int largura)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setMaximumWidth(largura);
+    e->setAlignment(Qt::AlignRight);
+    return e;
+}
+
+QLineEdit* inteiro(QWidget* parent, const char* nome, int largura)
+{
+    QLineEdit* e = campo(parent, nome, largura);
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,15}")), e));
+    return e;
+}
+
+QLineEdit* resultado(QWidget* parent, const char* nome)
+{
+    QLineEdit* e = campo(parent, nome, 140);
+    e->setReadOnly(true);
+    setBackground(e, btnFaceColour());
+    e->setFocusPolicy(Qt::NoFocus);
+    return e;
+}
+
+QLabel* rotulo(QWidget* parent, const char* nome)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(nome));
+    return l;
+}
+
+QHBoxLayout* linha(std::initializer_list<QWidget*> controles)
+{
+    auto* l = new QHBoxLayout;
+    for (QWidget* w : controles)
+        l->addWidget(w);
+    l->addStretch(1);
+    return l;
+}
+
+}  // namespace
 
 TF_Simulador_Credito::TF_Simulador_Credito(QWidget* parent)
-    : TFilter(parent), edtValor(new QLineEdit(this)), lblDataBase(new QLabel(this))
+    : TFilter(parent), edValor(campo(this, "edValor", 140)), edCultura(inteiro(this, "edCultura", 80)),
+      SpeedButton1(new QToolButton(this)), lbCultura(rotulo(this, "lbCultura")), edDataBase(new QDateEdit(this)),
+      edQuantidade(inteiro(this, "edQuantidade", 140)), lbUnidade(rotulo(this, "lbUnidade")),
+      edQuantidadeHA(resultado(this, "edQuantidadeHA")), edQuantidadeKG(resultado(this, "edQuantidadeKG")),
+      Q_Calculo_Quantidade(QStringLiteral("Data_Base")), Q_Calculo_Conversao(QStringLiteral("Data_Base"))
 {
     setObjectName(QStringLiteral("F_Simulador_Credito"));
     setWindowTitle(QStringLiteral("Simulador de Crédito"));
-    edtValor->setObjectName(QStringLiteral("edtValor"));
-    edtValor->setAlignment(Qt::AlignRight);
-    edtValor->setMaximumWidth(140);
-    lblDataBase->setObjectName(QStringLiteral("lblDataBase"));
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setText(QStringLiteral("..."));
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    lbCultura->setMinimumWidth(220);
+    edDataBase->setObjectName(QStringLiteral("edDataBase"));
+    edDataBase->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    edDataBase->setCalendarPopup(true);
+    edDataBase->setMaximumWidth(120);
+    lbUnidade->setMinimumWidth(40);
+
     auto* campos = new QFormLayout;
-    campos->addRow(QStringLiteral("Valor"), edtValor);
-    campos->addRow(QStringLiteral("Data Base"), lblDataBase);
-    static_cast<QVBoxLayout*>(layout())->addLayout(campos);
-    static_cast<QVBoxLayout*>(layout())->addStretch(1);
-    setDesignSize(QSize(320, 130));
+    campos->setContentsMargins(10, 8, 10, 8);
+    campos->addRow(QStringLiteral("Valor Solicitado"), edValor);
+    campos->addRow(QStringLiteral("Tipo Garantia"), linha({edCultura, SpeedButton1, lbCultura}));
+    campos->addRow(QStringLiteral("Data Base"), edDataBase);
+    campos->addRow(QStringLiteral("Quantidade"), linha({edQuantidade, lbUnidade}));
+    campos->addRow(QStringLiteral("Quantidade"), linha({edQuantidadeHA, new QLabel(QStringLiteral("HA"), this)}));
+    campos->addRow(QStringLiteral("Quantidade"), linha({edQuantidadeKG, new QLabel(QStringLiteral("KG"), this)}));
+    auto* principal = static_cast<QVBoxLayout*>(layout());
+    principal->addLayout(campos);
+    principal->addStretch(1);
+    setDesignSize(QSize(460, 250));
+
+    Q_Calculo_Quantidade.Owner = this;
+    Q_Calculo_Quantidade.SQL.Add(QStringLiteral("SELECT ZELVA_AGR.PKG_CPR.CONVERTE_VALOR_UNIDADE(C.ID_CULTURA, :valor, :data_base) QUANTIDADE,"));
+    Q_Calculo_Quantidade.SQL.Add(QStringLiteral("       C.CODIGO_UNIDADE_MEDIDA"));
+    Q_Calculo_Quantidade.SQL.Add(QStringLiteral("  FROM ZELVA_AGR.CULTURA C"));
+    Q_Calculo_Quantidade.SQL.Add(QStringLiteral(" WHERE C.CODIGO_CULTURA = :codigo_cultura"));
+    Q_Calculo_Conversao.Owner = this;
+    Q_Calculo_Conversao.SQL.Add(QStringLiteral("SELECT CASE WHEN NVL(C.MEDIA_PRODUTIVIDADE_HA, 0) = 0 THEN 0"));
+    Q_Calculo_Conversao.SQL.Add(QStringLiteral("            ELSE ROUND(:quantidade / C.MEDIA_PRODUTIVIDADE_HA) END QUANTIDADE_HA,"));
+    Q_Calculo_Conversao.SQL.Add(QStringLiteral("       :quantidade * NVL(C.FATOR_CONVERSAO_KG, 0) QUANTIDADE_KG"));
+    Q_Calculo_Conversao.SQL.Add(QStringLiteral("  FROM ZELVA_AGR.CULTURA C"));
+    Q_Calculo_Conversao.SQL.Add(QStringLiteral(" WHERE C.CODIGO_CULTURA = :codigo_cultura"));
+
+    AtalhoPesquisa(edCultura, SpeedButton1);
+    ConnectHandler(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    ConnectHandler(edCultura, &QLineEdit::editingFinished, this, [this] { edCulturaExit(); });
+    ConnectHandler(edDataBase, &QDateEdit::editingFinished, this, [this] { edDataBaseExit(); });
+    ConnectHandler(edQuantidade, &QLineEdit::editingFinished, this, [this] { edQuantidadeExit(); });
 }
 
 void TF_Simulador_Credito::FormShow()
 {
-    edtValor->setText(FormatNumberMask(valor, QStringLiteral("#,##0.00")));
-    lblDataBase->setText(DateToStr(PegaDataServidor()));
+    edValor->setText(FormatNumberMask(valor, kFormatoValor));
+    edDataBase->setDate(toQDateTime(PegaDataServidor()).date());
 }
 
-// A value that is no number keeps the dialog open, so nothing is taken by
-// a guess.
+std::optional<double> TF_Simulador_Credito::valorDigitado()
+{
+    const std::optional<QString> numero = PlainNumberText(edValor->text());
+    if (!numero) {
+        MessageDlg(QStringLiteral("Valor inválido: \"") + edValor->text() + u'"', mtError, {mbOK});
+        edValor->setFocus();
+        return std::nullopt;
+    }
+    return numero->toDouble();
+}
+
 void TF_Simulador_Credito::B_OKClick()
 {
-    const std::optional<QString> numero = PlainNumberText(edtValor->text());
-    if (!numero) {
-        MessageDlg(QStringLiteral("Valor inválido: \"") + edtValor->text() + u'"', mtError, {mbOK});
-        edtValor->setFocus();
+    const std::optional<double> digitado = valorDigitado();
+    if (!digitado)
+        return;
+    valor = *digitado;
+    SetModalResult(mrOk);
+}
+
+void TF_Simulador_Credito::edCulturaExit()
+{
+    const QString codigo = edCultura->text().trimmed();
+    lbCultura->setText(codigo.isEmpty() ? QString()
+                                        : PegaValorCampo(QStringLiteral("ZELVA_AGR.CULTURA"), QStringLiteral("descricao"),
+                                                         QStringLiteral("codigo_cultura"), QString(), codigo)
+                                              .toString());
+    CalculaValorSimulacao();
+}
+
+void TF_Simulador_Credito::SpeedButton1Click()
+{
+    edCultura->setFocus();
+    const QVariant escolhida = PesquisaGlobal5Aberta().Open(
+        QStringLiteral("SELECT CODIGO_CULTURA \"Código\", DESCRICAO \"Descrição\" FROM ZELVA_AGR.CULTURA"), 1, 2, 1,
+        pgWordSearch);
+    if (escolhida.isNull())
+        return;
+    edCultura->setText(escolhida.toString());
+    edCulturaExit();
+}
+
+void TF_Simulador_Credito::edDataBaseExit() { CalculaValorSimulacao(); }
+
+void TF_Simulador_Credito::edQuantidadeExit() { ConverteQuantidade(); }
+
+// A culture left empty or unknown, or a value without a price at the date,
+// leaves the quantities blank rather than a quantity of nothing.
+void TF_Simulador_Credito::CalculaValorSimulacao()
+{
+    const std::optional<double> digitado = valorDigitado();
+    if (!digitado)
+        return;
+    Q_Calculo_Quantidade.Close();
+    Q_Calculo_Quantidade.ParamByName(QStringLiteral("valor")).SetAsFloat(*digitado);
+    Q_Calculo_Quantidade.ParamByName(QStringLiteral("data_base")).SetAsDateTime(fromQDate(edDataBase->date()));
+    Q_Calculo_Quantidade.ParamByName(QStringLiteral("codigo_cultura")).SetAsString(edCultura->text().trimmed());
+    Q_Calculo_Quantidade.Open();
+    const TField& quantidade = Q_Calculo_Quantidade.FieldByName(QStringLiteral("QUANTIDADE"));
+    edQuantidade->setText(Q_Calculo_Quantidade.IsEmpty() || quantidade.IsNull()
+                              ? QString()
+                              : QString::number(qRound64(quantidade.AsFloat())));
+    lbUnidade->setText(Q_Calculo_Quantidade.FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).AsString());
+    ConverteQuantidade();
+    Q_Calculo_Quantidade.Close();
+}
+
+void TF_Simulador_Credito::ConverteQuantidade()
+{
+    const QString quantidade = edQuantidade->text().trimmed();
+    Q_Calculo_Conversao.Close();
+    if (quantidade.isEmpty() || quantidade == QLatin1String("-")) {
+        edQuantidadeHA->clear();
+        edQuantidadeKG->clear();
         return;
     }
-    valor = numero->toDouble();
-    SetModalResult(mrOk);
+    Q_Calculo_Conversao.ParamByName(QStringLiteral("quantidade")).SetAsInteger(quantidade.toLongLong());
+    Q_Calculo_Conversao.ParamByName(QStringLiteral("codigo_cultura")).SetAsString(edCultura->text().trimmed());
+    Q_Calculo_Conversao.Open();
+    const bool semCultura = Q_Calculo_Conversao.IsEmpty();
+    edQuantidadeHA->setText(semCultura ? QString()
+                                       : QString::number(Q_Calculo_Conversao.FieldByName(QStringLiteral("QUANTIDADE_HA")).AsLargeInt()));
+    edQuantidadeKG->setText(semCultura ? QString()
+                                       : FormatNumberMask(Q_Calculo_Conversao.FieldByName(QStringLiteral("QUANTIDADE_KG")).AsFloat(),
+                                                          kFormatoQuilos));
+    Q_Calculo_Conversao.Close();
 }
 
 }  // namespace zelva
 
+// The customer's pending request of 80.000,00 simulated in soy (culture 1)
+// at the demo's price of the day.
 ZELVA_SCREEN(TF_Simulador_Credito,
              {.caption = "Simulador de Crédito", .openedBy = "o botão \"Simulador\" da solicitação de crédito do cliente"},
              [] {
                  auto simulador = std::make_unique<zelva::TF_Simulador_Credito>();
                  simulador->valor = 80000;
                  simulador->FormShow();
+                 simulador->edCultura->setText(QStringLiteral("1"));
+                 simulador->edCulturaExit();
                  return simulador;
              })

@@ -175,9 +175,9 @@ TEST_F(CreditoCliente, TheSimulatorGivesTheAmountOnlyWhenConfirmed)
         const auto simula = [&](TModalResult resposta) {
             responder.expectForm(QStringLiteral("F_Simulador_Credito"), [resposta](QDialog& f) {
                 auto& simulador = static_cast<TF_Simulador_Credito&>(f);
-                EXPECT_EQ(simulador.edtValor->text(), QStringLiteral("5.000,00"));
+                EXPECT_EQ(simulador.edValor->text(), QStringLiteral("5.000,00"));
                 EXPECT_TRUE(simulador.B_OK->isEnabled());
-                simulador.edtValor->setText(QStringLiteral("9.999,50"));
+                simulador.edValor->setText(QStringLiteral("9.999,50"));
                 if (resposta == mrOk)
                     simulador.B_OKClick();
                 return resposta;
@@ -194,24 +194,22 @@ TEST_F(CreditoCliente, TheSimulatorGivesTheAmountOnlyWhenConfirmed)
 }
 
 // The customer's button opens a request of its own on the receivables'
-// screen, with the origin "ES".
+// screen, with the origin "ES", for a user who may ask for credit.
 TEST_F(CreditoCliente, RequestingCreditOpensTheRequestForTheCustomer)
 {
+    run(QStringLiteral("INSERT INTO ZELVA_VEN.PERMISSAO_ANALISE_CREDITO (ID_PERMISSAO_ANALISE_CREDITO, CODIGO_EMPRESA, USUARIO,"
+                       " SOLICITAR_CREDITO) VALUES (2, 1, 'ZELVA', 1)"));
     TF_Entidade2_Cliente& c = cliente(1001);
-    TF_Solicita_Alteracao_Limite_Credito_Detalhe::Chamadas().clear();
     responder.expectForm(QStringLiteral("F_Solicita_Alteracao_Limite_Credito_Detalhe"), [&](QDialog& d) {
         auto& detalhe = static_cast<TF_Solicita_Alteracao_Limite_Credito_Detalhe&>(d);
-        EXPECT_FALSE(detalhe.edtCodigoCliente->isEnabled());
+        EXPECT_FALSE(detalhe.DBE_Codigo->isEnabled());
         EXPECT_FALSE(detalhe.B_Novo->isEnabled());
-        EXPECT_EQ(detalhe.lblNomeCliente->text(), QStringLiteral("Distribuidora Vale Verde Ltda"));
-        detalhe.Lista.Q_Solicitacao.FieldByName(QStringLiteral("VALOR_SOLICITADO")).SetAsFloat(1234.5);
+        EXPECT_EQ(detalhe.DBE_RazaoSocial->text(), QStringLiteral("Distribuidora Vale Verde Ltda"));
+        detalhe.Lista.MainTable.FieldByName(QStringLiteral("VALOR_SOLICITADO")).SetAsFloat(1234.5);
         detalhe.B_GravaClick();
         return mrOk;
     });
     c.B_SolicitarCreditoClick();
-    ASSERT_EQ(TF_Solicita_Alteracao_Limite_Credito_Detalhe::Chamadas().size(), 1U);
-    EXPECT_EQ(TF_Solicita_Alteracao_Limite_Credito_Detalhe::Chamadas().front().Origem, QStringLiteral("ES"));
-    EXPECT_EQ(TF_Solicita_Alteracao_Limite_Credito_Detalhe::Chamadas().front().CodigoCliente, 1001);
     EXPECT_EQ(value(QStringLiteral("SELECT CODIGO_CLIENTE || '|' || SITUACAO || '|' || VALOR_SOLICITADO FROM ZELVA_FIN.LIMITE_SOLICITACAO"
                                    " WHERE ORIGEM = 'ES' AND ID_LIMITE_SOLICITACAO >= 1000")),
               QStringLiteral("1001|P|1234.5"));

@@ -1,30 +1,71 @@
 #include "platform/embedded/PackageRegistry.h"
+#include "platform/embedded/packages/Centavos.h"
 
 #include <QStringList>
 
 namespace zelva::embedded {
 namespace {
 
+constexpr const char* kPackage = "ZELVA_FIN.PKG_CLIENTE";
 constexpr int kTamanhoSifBloqueado = 250;
 
-// ZELVA_FIN.PKG_CLIENTE.SIF_BLOQUEADO(id_linha_cliente): the SIF codes the
-// customer refuses for that product line, in the order they were recorded,
-// joined by ", " and cut to the 250 characters the line lists show; null
-// when the line refuses none.
+QString nome(const char* rotina) { return QString::fromLatin1(kPackage) + u'.' + QString::fromLatin1(rotina); }
+
+QVariant primeiro(const std::vector<QVariantList>& rows) { return rows.empty() ? QVariant() : rows.front().front(); }
+
+// The amounts of the rows, summed in cents as NUMBER would keep them.
+QVariant soma(const std::vector<QVariantList>& rows)
+{
+    qint64 total = 0;
+    for (const QVariantList& row : rows)
+        total += centavos(row.front());
+    return reais(total);
+}
+
+// ZELVA_FIN.PKG_CLIENTE: what the customer's credit stands on, and the SIF
+// codes it refuses.
+// LIMITE_CREDITO(cliente) is the customer's credit limit (null for a code
+// without customer). VALOR_DEBITO(cliente) is what its titles still have
+// open, title by title as PKG_TITULO_RECEBER.VALOR_ABERTO gives it.
+// PEDIDOS_PENDENTES(cliente, pedido, empresa) is the worth of its orders
+// not yet invoiced ('P'), leaving out the order given (an order weighing
+// its own credit) and, with a company other than 0, the other companies'.
 void addPkgCliente(PackageRegistry& registry)
 {
-    registry.add(QStringLiteral("ZELVA_FIN.PKG_CLIENTE.SIF_BLOQUEADO"), true,
-                 [](RoutineContext& context, const QVariantList& args) {
-                     QStringList codigos;
-                     for (const QVariantList& linha :
-                          context.run("SELECT CODIGO_SIF FROM \"ZELVA_VEN.RESTRICAO_SIF_CLIENTE\""
-                                      " WHERE ID_LINHA_CLIENTE = ?1 ORDER BY ID_RESTRICAO_SIF_CLIENTE",
-                                      {args.value(0)}))
-                         codigos << linha.value(0).toString();
-                     if (codigos.isEmpty())
-                         return QVariant();
-                     return QVariant(codigos.join(QStringLiteral(", ")).left(kTamanhoSifBloqueado));
-                 });
+    const QString limite = nome("LIMITE_CREDITO");
+    registry.add(limite, true, [limite](RoutineContext& context, const QVariantList& args) {
+        return primeiro(context.run("SELECT LIMITE_CREDITO FROM \"ZELVA_FIN.CLIENTE\" WHERE CODIGO_CLIENTE = ?1",
+                                    {argInteger(args, 0, limite)}));
+    });
+    const QString debito = nome("VALOR_DEBITO");
+    registry.add(debito, true, [debito](RoutineContext& context, const QVariantList& args) {
+        return soma(context.run(
+            "SELECT ora_call('ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO', SEQUENCIAL_TITULO_RECEBER)"
+            "  FROM \"ZELVA_FIN.TITULO_RECEBER\" WHERE CODIGO_CLIENTE = ?1 AND DATA_BAIXA IS NULL",
+            {argInteger(args, 0, debito)}));
+    });
+    const QString pedidos = nome("PEDIDOS_PENDENTES");
+    registry.add(pedidos, true, [pedidos](RoutineContext& context, const QVariantList& args) {
+        return soma(context.run("SELECT VALOR_TOTAL FROM \"ZELVA_VEN.PEDIDO\""
+                                    " WHERE CODIGO_CLIENTE = ?1 AND SITUACAO = 'P'"
+                                    "   AND SEQUENCIAL_PEDIDO <> ?2 AND (?3 = 0 OR CODIGO_EMPRESA = ?3)",
+                                    {argInteger(args, 0, pedidos), args.value(1).isNull() ? 0 : argInteger(args, 1, pedidos),
+                                     args.value(2).isNull() ? 0 : argInteger(args, 2, pedidos)}));
+    });
+    // SIF_BLOQUEADO(id_linha_cliente): the SIF codes the customer refuses
+    // for that product line, in the order they were recorded, joined by ", "
+    // and cut to the 250 characters the line lists show; null when the line
+    // refuses none.
+    registry.add(nome("SIF_BLOQUEADO"), true, [](RoutineContext& context, const QVariantList& args) {
+        QStringList codigos;
+        for (const QVariantList& linha : context.run("SELECT CODIGO_SIF FROM \"ZELVA_VEN.RESTRICAO_SIF_CLIENTE\""
+                                                     " WHERE ID_LINHA_CLIENTE = ?1 ORDER BY ID_RESTRICAO_SIF_CLIENTE",
+                                                     {args.value(0)}))
+            codigos << linha.value(0).toString();
+        if (codigos.isEmpty())
+            return QVariant();
+        return QVariant(codigos.join(QStringLiteral(", ")).left(kTamanhoSifBloqueado));
+    });
 }
 
 const PackageRegistrar registrar(addPkgCliente);
