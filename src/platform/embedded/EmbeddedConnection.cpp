@@ -149,13 +149,26 @@ FieldType typeFromStorage(int storage)
 // for them, before the first row's values tell the rest.
 void applyHints(const Translation& translation, std::vector<ColumnInfo>& columns)
 {
-    const std::size_t n = std::min(columns.size(), translation.columnHints.size());
-    for (std::size_t c = 0; c < n; ++c) {
-        const ColumnHint& hint = translation.columnHints[c];
+    const auto apply = [](const ColumnHint& hint, ColumnInfo& column) {
         if (hint.type != FieldType::Unknown)
-            columns[c].type = hint.type;
-        if (columns[c].size == 0)
-            columns[c].size = hint.size;
+            column.type = hint.type;
+        if (column.size == 0)
+            column.size = hint.size;
+    };
+    for (std::size_t c = 0; c < translation.columnHints.size(); ++c) {
+        const ColumnHint& hint = translation.columnHints[c];
+        if (!hint.byName) {
+            if (c < columns.size())
+                apply(hint, columns[c]);
+            continue;
+        }
+        // The last of the name: an item after a star comes after the
+        // table's column of the same name, which Oracle would show first.
+        for (auto column = columns.rbegin(); column != columns.rend(); ++column)
+            if (column->name.compare(hint.name, Qt::CaseInsensitive) == 0) {
+                apply(hint, *column);
+                break;
+            }
     }
 }
 

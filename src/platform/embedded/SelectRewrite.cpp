@@ -1053,21 +1053,47 @@ void rewriteSelects(Work& w, std::vector<int>* handedOut)
             rewriteLevel(w, scanLevel(w, s), handedOut);
 }
 
-std::vector<ColumnHint> describeColumns(const Work& w)
+namespace {
+
+// The hints of the items of the SELECT at s. "SELECT * FROM (inner)" has the
+// columns of inner: a query wrapped to be filtered keeps what its items'
+// forms tell, found by name.
+std::vector<ColumnHint> describeLevel(const Work& w, int s)
 {
+    const Level level = scanLevel(w, s);
+    const std::vector<Range> items = selectItems(w, level);
+    if (items.size() == 1 && items.front().first == items.front().last && isStar(w, items.front()) && level.from >= 0
+        && w.isPunct(level.from + 1, u'(') && w.is(level.from + 2, u"SELECT")) {
+        std::vector<ColumnHint> inner = describeLevel(w, level.from + 2);
+        for (ColumnHint& hint : inner)
+            hint.byName = true;
+        return inner;
+    }
     std::vector<ColumnHint> out;
-    const int s = statementSelect(w);
-    if (s < 0)
-        return out;
-    for (const Range& item : selectItems(w, scanLevel(w, s))) {
-        if (isStar(w, item))
-            break;
+    bool afterStar = false;
+    for (const Range& item : items) {
+        if (isStar(w, item)) {
+            afterStar = true;
+            continue;
+        }
         int last = item.last;
-        if (const int alias = itemAlias(w, item); alias >= 0)
+        const int alias = itemAlias(w, item);
+        if (alias >= 0)
             last = w.is(alias - 1, u"AS") ? alias - 2 : alias - 1;
-        out.push_back(hintOf(w, item.first, last));
+        ColumnHint hint = hintOf(w, item.first, last);
+        hint.name = alias >= 0 ? w.nameOf(alias) : oracleItemName(w, item);
+        hint.byName = afterStar;
+        out.push_back(hint);
     }
     return out;
+}
+
+}  // namespace
+
+std::vector<ColumnHint> describeColumns(const Work& w)
+{
+    const int s = statementSelect(w);
+    return s < 0 ? std::vector<ColumnHint>{} : describeLevel(w, s);
 }
 
 void nameColumns(Work& w)

@@ -51,10 +51,14 @@ struct BlockStep {
 // number (a literal, CAST(x AS NUMBER)). An in-memory table selects
 // "rpad(' ',30) campo" from DUAL and no rows, so neither a declaration nor a
 // value tells the dataset it is text of 30. Plain columns have no hint: their
-// declared type tells.
+// declared type tells. Items after a star ("SELECT T.*, CASE ... END D") and
+// those of a query wrapped whole ("SELECT * FROM (SELECT T.*, ...)") are
+// found by their name, as the star's count of columns is not known here.
 struct ColumnHint {
     db::FieldType type = db::FieldType::Unknown;
     int size = 0;  // 0 when the form gives none
+    QString name;  // the item's name; matched by it when byName
+    bool byName = false;
 };
 
 // An Oracle statement made ready for the embedded engine.

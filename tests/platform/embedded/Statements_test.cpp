@@ -322,7 +322,8 @@ TEST(TranslatorDateColumns, MainPath)
 
 namespace {
 
-// The hints as "kind:size" per item: S text, F number, D date, "-" none.
+// The hints as "kind:size" per item: S text, F number, D date, "-" none;
+// "@NAME" after those matched by their name.
 std::string hintsOf(const char* oracle)
 {
     using zelva::db::FieldType;
@@ -336,6 +337,8 @@ std::string hintsOf(const char* oracle)
         case FieldType::DateTime: out += "D"; break;
         default: out += "-"; break;
         }
+        if (h.byName)
+            out += "@" + h.name.toStdString();
     }
     return out;
 }
@@ -358,6 +361,10 @@ TEST(TranslatorColumnHints, MainPath)
         {"select distinct 'A' tipo, nome from t", "S:1 -"},
         {"(select 'AB' x from dual) union (select 'CDE' from dual)", "S:2"},
         {"with q as (select 1 n from dual) select 'AB' x, n from q", "S:2 -"},
+        // A query wrapped whole to be filtered keeps its items' hints.
+        {"select * from (select t.*, cast(case when a is null then b end as date) d from t) where d > sysdate",
+         "D@D"},
+        {"SELECT * FROM (SELECT 'AB' x, SYSDATE y FROM DUAL) q ORDER BY 1", "S:2@X D@Y"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(hintsOf(c.oracle), c.hints) << c.oracle;
@@ -374,8 +381,9 @@ TEST(TranslatorColumnHints, FormsThatTellNothing)
         {"select rpad(nome, n) a, rpad(nome, 10) || 'x' b, 'a' || 'b' c, 1 + 1 d, nvl('x', y) e from t", "- - - - -"},
         {"select t.rpad(' ', 3), upper('abc'), count(*), (select 'x' from dual) from t", "- - - -"},
         {"select nome, t.valor from t", "- -"},
-        // The columns behind a star are the table's, so none after it is known.
-        {"select 'A' a, t.*, sysdate d from t", "S:1"},
+        // The columns behind a star are the table's, so those after it are
+        // found by their name.
+        {"select 'A' a, t.*, sysdate d, t.valor from t", "S:1 D@D -@VALOR"},
         {"select * from t", ""},
         {"insert into t (a) values ('x')", ""},
         {"update t set a = 'x'", ""},
