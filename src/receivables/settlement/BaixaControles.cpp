@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "frame/search/C_PesquisaGlobal.h"
+#include "platform/core/DisplayFormat.h"
 #include "receivables/settlement/BaixaTitulos.h"
 
 namespace zelva {
@@ -35,6 +36,16 @@ QToolButton* BotaoPesquisa(QWidget* parent, const char* nome)
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
+
+QToolButton* BotaoBaixa(QWidget* parent, const char* nome, const char* texto)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setText(QString::fromUtf8(texto));
+    return b;
+}
+
+QString TotalBaixa(double valor) { return FormatNumberMask(valor, QStringLiteral(",0.00")); }
 
 bool PesquisaNoCampo(QLineEdit& campo, const QString& sql, int resultado, bool palavra,
                      const std::vector<std::pair<QString, QVariant>>& parametros)

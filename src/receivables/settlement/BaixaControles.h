@@ -22,6 +22,10 @@ struct ContaRecebimento;
 [[nodiscard]] QLineEdit* CampoBaixa(QWidget* parent, const char* nome, int largura);
 [[nodiscard]] QDateEdit* DataBaixa(QWidget* parent, const char* nome);
 [[nodiscard]] QToolButton* BotaoPesquisa(QWidget* parent, const char* nome);
+// A button of the dialogs' bars, its caption with the accelerator's "&".
+[[nodiscard]] QToolButton* BotaoBaixa(QWidget* parent, const char* nome, const char* texto);
+// A total as the dialogs show it under their lists: "1.234,50".
+[[nodiscard]] QString TotalBaixa(double valor);
 
 // The single-choice search over the statement (word search on :WordSearch
 // when palavra): the chosen row's column resultado goes into the field.

@@ -20,6 +20,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "receivables/U_RRelatorioNotaPromissoria.h"
+#include "receivables/settlement/BaixaControles.h"
 #include "receivables/settlement/BaixaLiquidadasSql.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
@@ -32,9 +33,7 @@ const char* const kMascaraValor = "##,###,##0.00";
 
 QToolButton* botao(QWidget* parent, const char* nome, const char* texto)
 {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(QString::fromUtf8(texto));
+    QToolButton* b = BotaoBaixa(parent, nome, texto);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setMinimumWidth(70);
     return b;

@@ -247,6 +247,19 @@ TDateTime TF_Recebimento_Titulo::DataBaseValor() const { return fromQDate(DataBa
 
 int TF_Recebimento_Titulo::TipoBaixa() const { return Edit3->text().trimmed().toInt(); }
 
+bool TF_Recebimento_Titulo::ExcluiLinhaDeTrabalho()
+{
+    TQuery& w = Q_Recebimento_Titulo;
+    if (!w.Active() || w.IsEmpty())
+        return false;
+    if (MessageDlg(QStringLiteral("Deseja excluir registro?"), mtConfirmation, mbYesNo) != mrYes)
+        return false;
+    Work().Exclui(w.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat());
+    w.Close();
+    w.Open();
+    return true;
+}
+
 void TF_Recebimento_Titulo::FormShow()
 {
     PageControl1->setCurrentIndex(0);

@@ -78,6 +78,9 @@ public:
     bool AbreNosLiquidados = false;
 
     [[nodiscard]] WorkRecebimento& Work() { return *m_work; }
+    // The dialogs' "Exclui" of a work row: asked first, then the row leaves
+    // the work table and the dataset is read again. False when nothing went.
+    bool ExcluiLinhaDeTrabalho();
     // The working company: "Local", or in goods-return mode the current
     // title's own local company.
     [[nodiscard]] int EmpresaTrabalho();

@@ -260,15 +260,8 @@ void TF_Recebimento_Titulo_Banco::b_modificaClick()
 
 void TF_Recebimento_Titulo_Banco::b_excluiClick()
 {
-    TQuery& w = Tela.Q_Recebimento_Titulo;
-    if (!w.Active() || w.IsEmpty())
-        return;
-    if (MessageDlg(QStringLiteral("Deseja excluir registro?"), mtConfirmation, mbYesNo) != mrYes)
-        return;
-    Tela.Work().Exclui(w.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat());
-    w.Close();
-    w.Open();
-    AtualizaTotal();
+    if (Tela.ExcluiLinhaDeTrabalho())
+        AtualizaTotal();
 }
 
 void TF_Recebimento_Titulo_Banco::B_OKClick()

@@ -26,20 +26,6 @@
 
 namespace zelva {
 
-namespace {
-
-QToolButton* botao(QWidget* parent, const char* nome, const char* texto)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(QString::fromUtf8(texto));
-    return b;
-}
-
-QString total(double v) { return FormatNumberMask(v, QStringLiteral(",0.00")); }
-
-}  // namespace
-
 TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(TF_Recebimento_Titulo& tela, QWidget* parent)
     : TF_Single_Form(parent),
       Tela(tela),
@@ -54,11 +40,11 @@ TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(TF_Recebimento_Titulo
       Label_Total(new QLabel(this)),
       DBGrid2(new TDBGrid(this)),
       lbTotalCheque(new QLabel(QStringLiteral("0.00"), this)),
-      b_modifica(botao(this, "b_modifica", "Modifica")),
-      b_exclui(botao(this, "b_exclui", "Exclui")),
-      SpeedButton1(botao(this, "SpeedButton1", "Adiciona")),
-      SpeedButton2(botao(this, "SpeedButton2", "Modifica")),
-      SpeedButton3(botao(this, "SpeedButton3", "Exclui")),
+      b_modifica(BotaoBaixa(this, "b_modifica", "Modifica")),
+      b_exclui(BotaoBaixa(this, "b_exclui", "Exclui")),
+      SpeedButton1(BotaoBaixa(this, "SpeedButton1", "Adiciona")),
+      SpeedButton2(BotaoBaixa(this, "SpeedButton2", "Modifica")),
+      SpeedButton3(BotaoBaixa(this, "SpeedButton3", "Exclui")),
       B_OK(criaBotao(ToolBar1, "B_OK", QStringLiteral("&OK"), QStringLiteral("Grava a baixa"), QSize(60, 26), B_Sair)),
       F_Detalhe(nullptr)
 {
@@ -194,7 +180,7 @@ bool TF_Recebimento_Titulo_Cheque::Edit3Exit(bool usuario)
     return true;
 }
 
-void TF_Recebimento_Titulo_Cheque::atualizaTotal() { Label_Total->setText(total(Tela.Work().TotalLiquido())); }
+void TF_Recebimento_Titulo_Cheque::atualizaTotal() { Label_Total->setText(TotalBaixa(Tela.Work().TotalLiquido())); }
 
 std::vector<double> TF_Recebimento_Titulo_Cheque::Cheques()
 {
@@ -214,7 +200,7 @@ double TF_Recebimento_Titulo_Cheque::TotalCheques()
     return soma;
 }
 
-void TF_Recebimento_Titulo_Cheque::Valor_Total_Cheque() { lbTotalCheque->setText(total(TotalCheques())); }
+void TF_Recebimento_Titulo_Cheque::Valor_Total_Cheque() { lbTotalCheque->setText(TotalBaixa(TotalCheques())); }
 
 void TF_Recebimento_Titulo_Cheque::RegraAdicao()
 {
@@ -233,14 +219,8 @@ void TF_Recebimento_Titulo_Cheque::b_modificaClick()
 
 void TF_Recebimento_Titulo_Cheque::b_excluiClick()
 {
-    TQuery& w = Tela.Q_Recebimento_Titulo;
-    if (!w.Active() || w.IsEmpty() || !b_exclui->isEnabled())
+    if (!b_exclui->isEnabled() || !Tela.ExcluiLinhaDeTrabalho())
         return;
-    if (MessageDlg(QStringLiteral("Deseja excluir registro?"), mtConfirmation, mbYesNo) != mrYes)
-        return;
-    Tela.Work().Exclui(w.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat());
-    w.Close();
-    w.Open();
     atualizaTotal();
     RegraAdicao();
 }

@@ -17,6 +17,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "receivables/U_RRelatorioNotaPromissoria.h"
+#include "receivables/settlement/BaixaControles.h"
 #include "receivables/settlement/BaixaValores.h"
 #include "receivables/settlement/ConversaoTitulos.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
@@ -25,16 +26,6 @@
 namespace zelva {
 
 namespace {
-
-QToolButton* botao(QWidget* parent, const char* nome, const char* texto)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(QString::fromUtf8(texto));
-    return b;
-}
-
-QString total(double v) { return FormatNumberMask(v, QStringLiteral(",0.00")); }
 
 // The columns the new titles are written with, the key first.
 const char* const kColunasTitulo[] = {
@@ -75,13 +66,13 @@ TF_Recebimento_Titulo_Conversao::TF_Recebimento_Titulo_Conversao(TF_Recebimento_
       DS_Titulo_Destino(&Q_Titulo_Destino),
       lbCliente(new QLabel(this)),
       DBGrid1(new TDBGrid(this)),
-      b_exclui_origem(botao(this, "b_exclui_origem", "E&xclui")),
+      b_exclui_origem(BotaoBaixa(this, "b_exclui_origem", "E&xclui")),
       lbTotalOrigem(new QLabel(this)),
       DBGrid2(new TDBGrid(this)),
-      b_adiciona(botao(this, "b_adiciona", "&Adiciona")),
-      b_modifica(botao(this, "b_modifica", "&Modifica")),
-      b_exclui(botao(this, "b_exclui", "&Exclui")),
-      B_Imprime(botao(this, "B_Imprime", "Im&prime")),
+      b_adiciona(BotaoBaixa(this, "b_adiciona", "&Adiciona")),
+      b_modifica(BotaoBaixa(this, "b_modifica", "&Modifica")),
+      b_exclui(BotaoBaixa(this, "b_exclui", "&Exclui")),
+      B_Imprime(BotaoBaixa(this, "B_Imprime", "Im&prime")),
       lbTotalTitulo(new QLabel(QStringLiteral("0.00"), this)),
       PopupMenuOrigem(new QMenu(this)),
       PopupMenuDestino(new QMenu(this)),
@@ -224,7 +215,7 @@ void TF_Recebimento_Titulo_Conversao::FormShow()
 void TF_Recebimento_Titulo_Conversao::totalOrigem()
 {
     ReabreQuery(Q_Total, {{QStringLiteral("ID_FORMULARIO"), Tela.Work().Id()}});
-    lbTotalOrigem->setText(total(TotalOrigens()));
+    lbTotalOrigem->setText(TotalBaixa(TotalOrigens()));
 }
 
 double TF_Recebimento_Titulo_Conversao::TotalOrigens()
@@ -254,7 +245,7 @@ void TF_Recebimento_Titulo_Conversao::Total_Titulo()
     double soma = 0;
     for (const double v : ValoresDestino())
         soma += v;
-    lbTotalTitulo->setText(total(soma));
+    lbTotalTitulo->setText(TotalBaixa(soma));
 }
 
 std::vector<double> TF_Recebimento_Titulo_Conversao::chaves(TQuery& q, const char* campo)
@@ -270,15 +261,8 @@ std::vector<double> TF_Recebimento_Titulo_Conversao::chaves(TQuery& q, const cha
 
 void TF_Recebimento_Titulo_Conversao::b_exclui_origemClick()
 {
-    TQuery& w = Tela.Q_Recebimento_Titulo;
-    if (!w.Active() || w.IsEmpty())
-        return;
-    if (MessageDlg(QStringLiteral("Deseja excluir registro?"), mtConfirmation, mbYesNo) != mrYes)
-        return;
-    Tela.Work().Exclui(w.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat());
-    w.Close();
-    w.Open();
-    totalOrigem();
+    if (Tela.ExcluiLinhaDeTrabalho())
+        totalOrigem();
 }
 
 void TF_Recebimento_Titulo_Conversao::b_adicionaClick()
