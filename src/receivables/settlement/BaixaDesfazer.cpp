@@ -12,20 +12,12 @@ namespace zelva {
 
 namespace {
 
-TDatabase& base()
-{
-    TDatabase* db = TDatabase::FindDatabase(QStringLiteral("Data_Base"));
-    if (db == nullptr)
-        throw EDatabaseError(QStringLiteral("Banco de dados 'Data_Base' não encontrado"));
-    return *db;
-}
-
 // The writes of one undo or edit: in the connection's transaction, started
 // unless the caller's is open; any error rolls it back and goes on. A goods
 // return leaves the commit to its caller.
 void naTransacao(bool devolucao, const std::function<void(TDatabase&)>& escreve)
 {
-    TDatabase& db = base();
+    TDatabase& db = BaseDaBaixa();
     if (!db.InTransaction())
         db.StartTransaction();
     try {
@@ -114,7 +106,7 @@ BotoesLiquidacao BotoesDaLiquidacao(TipoLiquidacao tipo, bool permiteCancelar)
 
 QStringList TitulosGeradosImpedidos(double conversao)
 {
-    TQuery q(base());
+    TQuery q(BaseDaBaixa());
     q.SQL.SetText(QStringLiteral(
         "SELECT T.NUMERO_TITULO FROM ZELVA_FIN.ITEM_CONVERSAO_RECEBER I, ZELVA_FIN.TITULO_RECEBER T\n"
         " WHERE I.SEQUENCIAL_CONVERSAO = :conversao\n"

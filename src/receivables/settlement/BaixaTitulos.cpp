@@ -7,15 +7,15 @@
 
 namespace zelva {
 
-namespace {
-
-TDatabase& base()
+TDatabase& BaseDaBaixa()
 {
     TDatabase* db = TDatabase::FindDatabase(QStringLiteral("Data_Base"));
     if (db == nullptr)
         throw EDatabaseError(QStringLiteral("Banco de dados 'Data_Base' não encontrado"));
     return *db;
 }
+
+namespace {
 
 // The accounts of the company itself or of a company that lists it as its
 // branch, the company bound as :empresa.
@@ -123,7 +123,7 @@ std::optional<ContaRecebimento> ContaCorrenteRecebimento(const QString& numero, 
 
 QStringList TitulosComEspecieProibida(int tipoBaixa)
 {
-    TQuery q(base());
+    TQuery q(BaseDaBaixa());
     q.SQL.SetText(QStringLiteral("SELECT DISTINCT t.sequencial_titulo_receber, e.codigo_tipo_baixa, t.id_especie_cobranca,"
                                  " t.numero_titulo\n"
                                  "  FROM zelva_fin.titulo_receber t, zelva_fin.tipo_baixa_especie_cobranca e\n"
@@ -152,7 +152,7 @@ WorkRecebimento::~WorkRecebimento()
 
 void WorkRecebimento::Limpa()
 {
-    TQuery q(base());
+    TQuery q(BaseDaBaixa());
     q.SQL.SetText(QStringLiteral("DELETE FROM ZELVA_FIN.WORK_RECEBIMENTO WHERE ID_FORMULARIO = :id"));
     q.ParamByName(QStringLiteral("id")).SetAsFloat(m_id);
     q.ExecSQL();
@@ -187,7 +187,7 @@ void WorkRecebimento::Insere(const LinhaTrabalho& l, int empresa) { Insere(std::
 
 void WorkRecebimento::Insere(const std::vector<LinhaTrabalho>& linhas, int empresa)
 {
-    TDatabase& db = base();
+    TDatabase& db = BaseDaBaixa();
     TOwnTransaction transacao(db);
     TQuery q(db);
     q.SQL.SetText(QStringLiteral(
@@ -208,7 +208,7 @@ void WorkRecebimento::Insere(const std::vector<LinhaTrabalho>& linhas, int empre
 
 void WorkRecebimento::Altera(const LinhaTrabalho& l, int empresa)
 {
-    TQuery q(base());
+    TQuery q(BaseDaBaixa());
     q.SQL.SetText(QStringLiteral(
         "UPDATE ZELVA_FIN.WORK_RECEBIMENTO\n"
         "   SET CONTA_ACRESCIMO1 = DECODE(:ACRESCIMO1, 0, NULL, :CONTA_ACRESCIMO1), CODIGO_TIPO_BAIXA = :tipo,\n"
@@ -225,7 +225,7 @@ void WorkRecebimento::Altera(const LinhaTrabalho& l, int empresa)
 
 void WorkRecebimento::Exclui(double titulo)
 {
-    TQuery q(base());
+    TQuery q(BaseDaBaixa());
     q.SQL.SetText(QStringLiteral("DELETE FROM ZELVA_FIN.WORK_RECEBIMENTO WHERE ID_FORMULARIO = :id"
                                  " AND SEQUENCIAL_TITULO_RECEBER = :titulo"));
     q.ParamByName(QStringLiteral("id")).SetAsFloat(m_id);
@@ -276,11 +276,11 @@ void abreWork(TQuery& q, const WorkRecebimento& work, std::optional<double> titu
 
 void GravaRecebimentoFatura(const WorkRecebimento& work, double titulo)
 {
-    TQuery linha(base());
+    TQuery linha(BaseDaBaixa());
     abreWork(linha, work, titulo);
     if (linha.IsEmpty())
         throw Exception(QStringLiteral("Não há títulos para baixar !"));
-    TQuery insere(base());
+    TQuery insere(BaseDaBaixa());
     insere.SQL.SetText(insercao("RECEBIMENTO_FATURA", QStringLiteral("ID_RECEBIMENTO_FATURA"),
                                 QStringLiteral("ZELVA_FIN.SQ_RECEBIMENTO_FATURA.NEXTVAL"), QStringLiteral(", OBSERVACAO"),
                                 QStringLiteral(", :OBSERVACAO")));
@@ -291,7 +291,7 @@ void GravaRecebimentoFatura(const WorkRecebimento& work, double titulo)
 
 double GravaRecebimentoBanco(const WorkRecebimento& work, const MovimentoRecebimento& m)
 {
-    TDatabase& db = base();
+    TDatabase& db = BaseDaBaixa();
     TQuery linhas(db);
     abreWork(linhas, work);
     if (linhas.IsEmpty())
@@ -340,7 +340,7 @@ double GravaRecebimentoBanco(const WorkRecebimento& work, const MovimentoRecebim
 
 void GravaRecebimentoCheque(const WorkRecebimento& work, const std::vector<double>& cheques)
 {
-    TDatabase& db = base();
+    TDatabase& db = BaseDaBaixa();
     TQuery linhas(db);
     abreWork(linhas, work);
     TOwnTransaction transacao(db);
@@ -367,7 +367,7 @@ void GravaRecebimentoCheque(const WorkRecebimento& work, const std::vector<doubl
 
 double GravaCheque(const ChequeRecebimento& c)
 {
-    TDatabase& db = base();
+    TDatabase& db = BaseDaBaixa();
     const double chave = c.sequencial != 0 ? c.sequencial : PegaProximoSequencial(QStringLiteral("ZELVA_FIN.SQ_CHEQUE_PRE"));
     TOwnTransaction transacao(db);
     TQuery exclui(db);
@@ -413,7 +413,7 @@ void ExcluiCheques(const std::vector<double>& cheques)
 {
     if (cheques.empty())
         return;
-    TDatabase& db = base();
+    TDatabase& db = BaseDaBaixa();
     TOwnTransaction transacao(db);
     TQuery exclui(db);
     exclui.SQL.SetText(QStringLiteral("DELETE FROM ZELVA_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = :cheque"));

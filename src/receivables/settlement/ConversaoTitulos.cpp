@@ -21,9 +21,7 @@ double ValorNovoTitulo(double totalOrigens, const std::vector<double>& valoresDe
 
 double GravaConversao(const WorkRecebimento& work, const ConversaoTitulos& c)
 {
-    TDatabase* db = TDatabase::FindDatabase(QStringLiteral("Data_Base"));
-    if (db == nullptr)
-        throw EDatabaseError(QStringLiteral("Banco de dados 'Data_Base' não encontrado"));
+    TDatabase* db = &BaseDaBaixa();
     TOwnTransaction transacao(*db);
     const double chave = PegaProximoSequencial(QStringLiteral("ZELVA_FIN.SQ_CONVERSAO_TITULO_RECEBER"));
     TQuery conversao(*db);
