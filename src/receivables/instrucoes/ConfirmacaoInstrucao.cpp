@@ -101,12 +101,12 @@ int RemoveLinhaInstrucao(QList<LinhaListaInstrucao>& linhas, int atual, double& 
 
 ConfirmacaoInstrucao::ConfirmacaoInstrucao()
 {
-    Q_Sequencia.SQL.SetText(QStringLiteral("SELECT ZELVA_FIN.SQ_INSTRUCAO_TITULO.NEXTVAL SEQUENCIAL FROM DUAL"));
+    Q_Sequencia.SQL.SetText(QStringLiteral("SELECT ZELVA_FIN.SQ_INSTRUCAO_TITULO.CURRVAL SEQUENCIAL FROM DUAL"));
     Q_Insere_Instrucao.SQL.SetText(QStringLiteral(
         "INSERT INTO ZELVA_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, CODIGO_INSTRUCAO,\n"
         "  SEQUENCIAL_TITULO_RECEBER, DATA_INSTRUCAO, USUARIO, COMPLEMENTO, OBSERVACAO, SEQ_CONTA_CORRENTE,\n"
         "  DATA_CRIACAO, USUARIO_CRIACAO)\n"
-        "VALUES (:SEQUENCIAL_INSTRUCAO_RECEBER, :CODIGO_INSTRUCAO_COBRANCA, :SEQUENCIAL_TITULO_RECEBER, :DATA,\n"
+        "VALUES (ZELVA_FIN.SQ_INSTRUCAO_TITULO.NEXTVAL, :CODIGO_INSTRUCAO_COBRANCA, :SEQUENCIAL_TITULO_RECEBER, :DATA,\n"
         "  :USUARIO, :COMPLEMENTO, :OBSERVACAO, :SEQ_CONTA_CORRENTE, :DATA_CRIACAO, :USUARIO_CRIACAO)"));
     Q_Relaciona_Instrucao.SQL.SetText(QStringLiteral(
         "BEGIN ZELVA_VEN.PKG_DEVOLUCAO_PEDIDO.RELACIONA_INSTRUCAO(:ID_DEVOLUCAO_PEDIDO, :SEQUENCIAL_INSTRUCAO); END;"));
@@ -114,7 +114,7 @@ ConfirmacaoInstrucao::ConfirmacaoInstrucao()
         "SELECT TIPO, CODIGO_BANCO, PERCENTUAL_MORA_DIARIA, MULTA FROM ZELVA_FIN.ESPECIE_COBRANCA\n"
         " WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA"));
     Q_Titulo_Altera.SQL.SetText(QStringLiteral(
-        "SELECT * FROM ZELVA_FIN.V_TITULO_RECEBER\n"
+        "SELECT ORIGEM, CODIGO_BANCO, VALOR FROM ZELVA_FIN.V_TITULO_RECEBER\n"
         " WHERE SEQUENCIAL_TITULO_RECEBER = :Sequencial_Titulo_Receber AND DATA_BAIXA IS NULL"));
     Q_Atualiza_Titulo.SQL.SetText(QStringLiteral(
         "UPDATE ZELVA_FIN.TITULO_RECEBER SET MULTA = :multa, MORA_DIARIA = :mora_diaria\n"
@@ -159,11 +159,9 @@ void ConfirmacaoInstrucao::FormShow()
                     campo("DEVOLUCAO_OUTRA_VENDA_C_ENVIO"), campo("DEVOLUCAO_OUTRA_VENDA_S_ENVIO")};
 }
 
-void ConfirmacaoInstrucao::insere(const LinhaListaInstrucao& linha, qint64 chave, int usuario, TDateTime agora,
-                                  const QString& username)
+void ConfirmacaoInstrucao::insere(const LinhaListaInstrucao& linha, int usuario, TDateTime agora, const QString& username)
 {
     auto param = [this](const char* nome) -> TParam& { return Q_Insere_Instrucao.ParamByName(QString::fromLatin1(nome)); };
-    param("SEQUENCIAL_INSTRUCAO_RECEBER").SetAsInteger(chave);
     vinculaNumero(param("CODIGO_INSTRUCAO_COBRANCA"), linha.CODIGO_INSTRUCAO_COBRANCA);
     vinculaNumero(param("SEQUENCIAL_TITULO_RECEBER"), linha.SEQUENCIAL_TITULO_RECEBER);
     param("DATA").SetAsDateTime(std::floor(linha.DATA));
@@ -177,13 +175,29 @@ void ConfirmacaoInstrucao::insere(const LinhaListaInstrucao& linha, qint64 chave
     Q_Insere_Instrucao.ExecSQL();
 }
 
+std::optional<ConfirmacaoInstrucao::EspecieCobranca> ConfirmacaoInstrucao::especie(const QVariant& id)
+{
+    const double chave = id.toDouble();
+    if (const auto lida = m_especies.constFind(chave); lida != m_especies.constEnd())
+        return *lida;
+    Q_Especie_Cobranca.Close();
+    Q_Especie_Cobranca.ParamByName(QStringLiteral("ID_ESPECIE_COBRANCA")).SetAsFloat(chave);
+    Q_Especie_Cobranca.Open();
+    std::optional<EspecieCobranca> e;
+    if (!Q_Especie_Cobranca.IsEmpty())
+        e = EspecieCobranca{Q_Especie_Cobranca.FieldByName(QStringLiteral("TIPO")).AsString(),
+                            Q_Especie_Cobranca.FieldByName(QStringLiteral("CODIGO_BANCO")).Value(),
+                            Q_Especie_Cobranca.FieldByName(QStringLiteral("PERCENTUAL_MORA_DIARIA")).AsFloat(),
+                            Q_Especie_Cobranca.FieldByName(QStringLiteral("MULTA")).AsFloat()};
+    m_especies.insert(chave, e);
+    return e;
+}
+
 void ConfirmacaoInstrucao::atualizaMoraMulta(const LinhaListaInstrucao& linha, const QString& calculoMora,
                                              const QString& calculoMulta)
 {
-    Q_Especie_Cobranca.Close();
-    Q_Especie_Cobranca.ParamByName(QStringLiteral("ID_ESPECIE_COBRANCA")).SetAsFloat(linha.ID_ESPECIE_COBRANCA.toDouble());
-    Q_Especie_Cobranca.Open();
-    if (Q_Especie_Cobranca.IsEmpty())
+    const std::optional<EspecieCobranca> e = especie(linha.ID_ESPECIE_COBRANCA);
+    if (!e)
         return;
     Q_Titulo_Altera.Close();
     Q_Titulo_Altera.ParamByName(QStringLiteral("Sequencial_Titulo_Receber"))
@@ -191,16 +205,13 @@ void ConfirmacaoInstrucao::atualizaMoraMulta(const LinhaListaInstrucao& linha, c
     Q_Titulo_Altera.Open();
     if (Q_Titulo_Altera.IsEmpty())
         return;
-    const TField& bancoTitulo = Q_Titulo_Altera.FieldByName(QStringLiteral("CODIGO_BANCO"));
-    const TField& bancoEspecie = Q_Especie_Cobranca.FieldByName(QStringLiteral("CODIGO_BANCO"));
+    const QVariant bancoTitulo = Q_Titulo_Altera.FieldByName(QStringLiteral("CODIGO_BANCO")).Value();
+    const bool mesmoBanco = vazio(bancoTitulo) == vazio(e->banco) && bancoTitulo.toDouble() == e->banco.toDouble();
     if (Q_Titulo_Altera.FieldByName(QStringLiteral("ORIGEM")).AsString() != QLatin1String("D")
-        || Q_Especie_Cobranca.FieldByName(QStringLiteral("TIPO")).AsString() != QLatin1String("CO")
-        || (bancoTitulo.IsNull() == bancoEspecie.IsNull() && bancoTitulo.AsFloat() == bancoEspecie.AsFloat()))
+        || e->tipo != QLatin1String("CO") || mesmoBanco)
         return;
-    const MoraMulta valores = CalculaMoraMulta(Q_Titulo_Altera.FieldByName(QStringLiteral("VALOR")).AsFloat(),
-                                               Q_Especie_Cobranca.FieldByName(QStringLiteral("PERCENTUAL_MORA_DIARIA")).AsFloat(),
-                                               Q_Especie_Cobranca.FieldByName(QStringLiteral("MULTA")).AsFloat(),
-                                               calculoMora, calculoMulta);
+    const MoraMulta valores = CalculaMoraMulta(Q_Titulo_Altera.FieldByName(QStringLiteral("VALOR")).AsFloat(), e->mora,
+                                               e->multa, calculoMora, calculoMulta);
     Q_Atualiza_Titulo.ParamByName(QStringLiteral("mora_diaria")).SetAsFloat(valores.moraDiaria.value_or(0));
     Q_Atualiza_Titulo.ParamByName(QStringLiteral("multa")).SetAsFloat(valores.multa.value_or(0));
     Q_Atualiza_Titulo.ParamByName(QStringLiteral("sequencial_titulo_receber"))
@@ -221,13 +232,15 @@ ResultadoConfirmacao ConfirmacaoInstrucao::b_confirmarClick(const QList<LinhaLis
     const TDateTime agora = PegaDataServidor();
     const QString calculoMora = devolucao ? QString() : configuracao(QStringLiteral("CALCULO_MORA"));
     const QString calculoMulta = devolucao ? QString() : configuracao(QStringLiteral("CALCULO_MULTA"));
+    // A species reads the same for the whole list.
+    m_especies.clear();
     QList<qint64> gravadas;
     for (const LinhaListaInstrucao& linha : linhas) {
-        Q_Sequencia.Close();
-        Q_Sequencia.Open();
-        const qint64 chave = Q_Sequencia.FieldByName(QStringLiteral("SEQUENCIAL")).AsLargeInt();
-        insere(linha, chave, usuario, agora, username);
+        insere(linha, usuario, agora, username);
         if (devolucao) {
+            Q_Sequencia.Close();
+            Q_Sequencia.Open();
+            const qint64 chave = Q_Sequencia.FieldByName(QStringLiteral("SEQUENCIAL")).AsLargeInt();
             Q_Relaciona_Instrucao.ParamByName(QStringLiteral("ID_DEVOLUCAO_PEDIDO")).SetAsInteger(devolucaoEmCurso.idDevolucaoPedido);
             Q_Relaciona_Instrucao.ParamByName(QStringLiteral("SEQUENCIAL_INSTRUCAO")).SetAsInteger(chave);
             Q_Relaciona_Instrucao.ExecSQL();

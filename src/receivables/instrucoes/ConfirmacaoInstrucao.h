@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -142,10 +143,17 @@ public:
     [[nodiscard]] const ParametrosDevolucao& parametros() const { return m_parametros; }
 
 private:
-    void insere(const LinhaListaInstrucao& linha, qint64 chave, int usuario, TDateTime agora, const QString& username);
+    void insere(const LinhaListaInstrucao& linha, int usuario, TDateTime agora, const QString& username);
+    struct EspecieCobranca {
+        QString tipo;
+        QVariant banco;
+        double mora = 0;
+        double multa = 0;
+    };
+    [[nodiscard]] std::optional<EspecieCobranca> especie(const QVariant& id);
     void atualizaMoraMulta(const LinhaListaInstrucao& linha, const QString& calculoMora, const QString& calculoMulta);
 
-    TQuery Q_Sequencia;
+    TQuery Q_Sequencia;  // the key of the instruction just stored
     TQuery Q_Insere_Instrucao;
     TQuery Q_Relaciona_Instrucao;
     TQuery Q_Especie_Cobranca;
@@ -157,6 +165,7 @@ private:
     TQuery Q_VerificaInstrucao;
     TQuery Q_Exclui_Instrucao;
     ParametrosDevolucao m_parametros;
+    QHash<double, std::optional<EspecieCobranca>> m_especies;
     // The instructions stored since the screen showed, the only ones the
     // closing check may take back.
     QList<qint64> m_gravadas;
