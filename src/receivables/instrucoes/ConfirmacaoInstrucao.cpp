@@ -1,5 +1,6 @@
 #include "receivables/instrucoes/ConfirmacaoInstrucao.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frame/DatabaseRoutines.h"
@@ -223,7 +224,7 @@ ResultadoConfirmacao ConfirmacaoInstrucao::b_confirmarClick(const QList<LinhaLis
 {
     TDatabase* database = TDatabase::FindDatabase(QStringLiteral("Data_Base"));
     if (!database)
-        throw Exception(QStringLiteral("Banco de dados \"Data_Base\" não encontrado."));
+        throw EDatabaseError(QStringLiteral("Banco de dados 'Data_Base' não encontrado"));
     std::optional<TOwnTransaction> transacao;
     if (!devolucao)
         transacao.emplace(*database);
