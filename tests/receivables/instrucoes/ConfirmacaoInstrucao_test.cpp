@@ -393,9 +393,12 @@ protected:
     }
 };
 
+// The complements read back alike under the session's Brazilian numbers.
 TEST_F(Fechamento, ClosesWhenTheInstructedValueIsTheReturnsTotal)
 {
     confirmacao->devolucaoEmCurso.TOTAL_DESCONTO = 1834.5;
+    EXPECT_TRUE(confirmacao->FormClose());
+    sessao->prepare(QStringLiteral("BEGIN ZELVA.SET_NLS_PARAMETERS; END;"))->execute();
     EXPECT_TRUE(confirmacao->FormClose());
 }
 
