@@ -1,0 +1,192 @@
+// Confirming a list of 10,000 collection instructions that move typed
+// titles to another bank's collection species: one instruction row and one
+// fine and interest refresh per title, in one transaction, against the floor
+// of the same rows read and written straight through sqlite3 with statements
+// prepared once. Prints the ratio.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include "platform/core/DateTime.h"
+#include "platform/database/Database.h"
+#include "platform/database/Query.h"
+#include "platform/embedded/EmbeddedConnection.h"
+#include "platform/ui/Dialogs.h"
+#include "receivables/instrucoes/ConfirmacaoInstrucao.h"
+
+#include "DemoDatabase.h"
+#include "RatioReporter.h"
+
+using namespace zelva;
+
+namespace {
+
+constexpr int kTitulos = 10000;
+constexpr int kPrimeiro = 400000;
+constexpr int kEspecie = 9901;
+
+// Answers "Operação confirmada !" without a window.
+class Silencioso : public DialogResponder {
+public:
+    TModalResult answer(const DialogRequest&) override { return mrOk; }
+};
+
+struct BenchConfirma {
+    QTemporaryDir dir;
+    std::unique_ptr<embedded::EmbeddedConnection> connection;
+    TDatabase database{QStringLiteral("Data_Base")};
+    Silencioso silencioso;
+    DialogResponderScope scope{silencioso};
+
+    BenchConfirma()
+    {
+        connection = bench::BaseDemo(dir);
+        database.SetHandle(connection.get());
+        connection->runScript(QStringLiteral(
+            "INSERT INTO ZELVA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, CODIGO_BANCO,\n"
+            "  PERCENTUAL_MORA_DIARIA, MULTA) VALUES (9901, 'Cobrança 237', 'CO', 237, 0.033, 2.00);\n"));
+        TTransaction tx(database);
+        TQuery titulo(database);
+        titulo.SQL.SetText(QStringLiteral(
+            "INSERT INTO ZELVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL,\n"
+            "  NUMERO_TITULO, CODIGO_CLIENTE, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, ORIGEM, CODIGO_BANCO)\n"
+            "VALUES (:chave, 1, 1, 'I' || :chave, 803, TO_DATE('01/12/2026', 'DD/MM/YYYY'),\n"
+            "  TO_DATE('20/12/2026', 'DD/MM/YYYY'), 100 + MOD(:chave, 97), 'D', 1)"));
+        for (int i = 0; i < kTitulos; ++i) {
+            titulo.ParamByName(QStringLiteral("chave")).SetAsInteger(kPrimeiro + i);
+            titulo.ExecSQL();
+        }
+        tx.Commit();
+    }
+
+    QList<LinhaListaInstrucao> lista() const
+    {
+        QList<LinhaListaInstrucao> linhas;
+        linhas.reserve(kTitulos);
+        for (int i = 0; i < kTitulos; ++i) {
+            LinhaListaInstrucao l;
+            l.SEQUENCIAL_TITULO_RECEBER = kPrimeiro + i;
+            l.CODIGO_INSTRUCAO_COBRANCA = 6;
+            l.DATA = EncodeDate(2026, 12, 17);
+            l.COMPLEMENTO = QStringLiteral(".");
+            l.ID_ESPECIE_COBRANCA = kEspecie;
+            linhas.append(l);
+        }
+        return linhas;
+    }
+
+    void desfaz()
+    {
+        sqlite3_exec(connection->handle(),
+                     "DELETE FROM \"ZELVA_FIN.INSTRUCAO_TITULO\" WHERE SEQUENCIAL_TITULO_RECEBER >= 400000;"
+                     "UPDATE \"ZELVA_FIN.TITULO_RECEBER\" SET MULTA = 0, MORA_DIARIA = 0"
+                     " WHERE SEQUENCIAL_TITULO_RECEBER >= 400000;",
+                     nullptr, nullptr, nullptr);
+    }
+};
+
+std::unique_ptr<BenchConfirma> g_bench;
+
+BenchConfirma& bench()
+{
+    if (!g_bench)
+        g_bench = std::make_unique<BenchConfirma>();
+    return *g_bench;
+}
+
+void BM_Confirma(benchmark::State& state)
+{
+    BenchConfirma& b = bench();
+    const QList<LinhaListaInstrucao> linhas = b.lista();
+    for (auto _ : state) {
+        ConfirmacaoInstrucao confirmacao;
+        (void)confirmacao.b_confirmarClick(linhas);
+        state.PauseTiming();
+        b.desfaz();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kTitulos);
+}
+BENCHMARK(BM_Confirma)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+sqlite3_stmt* prepara(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    return stmt;
+}
+
+// The floor: per title the instruction row, the species and the open title
+// read, and the title's fine and interest written, each statement prepared
+// once, in one transaction.
+void BM_Floor(benchmark::State& state)
+{
+    BenchConfirma& b = bench();
+    sqlite3* db = b.connection->handle();
+    const double dia = EncodeDate(2026, 12, 17);
+    for (auto _ : state) {
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* insere = prepara(db,
+                                       "INSERT INTO \"ZELVA_FIN.INSTRUCAO_TITULO\" (SEQUENCIAL_INSTRUCAO_RECEBER,"
+                                       " CODIGO_INSTRUCAO, SEQUENCIAL_TITULO_RECEBER, DATA_INSTRUCAO, USUARIO, COMPLEMENTO,"
+                                       " OBSERVACAO, SEQ_CONTA_CORRENTE, DATA_CRIACAO, USUARIO_CRIACAO)"
+                                       " VALUES (?1, 6, ?2, ?3, 1, '.', NULL, NULL, ?3, 'ZELVA')");
+        sqlite3_stmt* especie = prepara(db,
+                                        "SELECT TIPO, CODIGO_BANCO, PERCENTUAL_MORA_DIARIA, MULTA"
+                                        " FROM \"ZELVA_FIN.ESPECIE_COBRANCA\" WHERE ID_ESPECIE_COBRANCA = ?1");
+        sqlite3_stmt* titulo = prepara(db,
+                                       "SELECT ORIGEM, CODIGO_BANCO, VALOR FROM \"ZELVA_FIN.TITULO_RECEBER\""
+                                       " WHERE SEQUENCIAL_TITULO_RECEBER = ?1 AND DATA_BAIXA IS NULL");
+        sqlite3_stmt* atualiza = prepara(db,
+                                         "UPDATE \"ZELVA_FIN.TITULO_RECEBER\" SET MULTA = ?1, MORA_DIARIA = ?2"
+                                         " WHERE SEQUENCIAL_TITULO_RECEBER = ?3");
+        for (int i = 0; i < kTitulos; ++i) {
+            const int chave = kPrimeiro + i;
+            sqlite3_bind_int64(insere, 1, 900000 + i);
+            sqlite3_bind_int64(insere, 2, chave);
+            sqlite3_bind_double(insere, 3, dia);
+            sqlite3_step(insere);
+            sqlite3_reset(insere);
+            sqlite3_bind_int64(especie, 1, kEspecie);
+            sqlite3_step(especie);
+            const double bancoEspecie = sqlite3_column_double(especie, 1);
+            const double mora = sqlite3_column_double(especie, 2);
+            const double multa = sqlite3_column_double(especie, 3);
+            sqlite3_reset(especie);
+            sqlite3_bind_int64(titulo, 1, chave);
+            if (sqlite3_step(titulo) == SQLITE_ROW && sqlite3_column_double(titulo, 1) != bancoEspecie) {
+                const double valor = sqlite3_column_double(titulo, 2);
+                sqlite3_bind_double(atualiza, 1, multa);
+                sqlite3_bind_double(atualiza, 2, valor * mora / 100);
+                sqlite3_bind_int64(atualiza, 3, chave);
+                sqlite3_step(atualiza);
+                sqlite3_reset(atualiza);
+            }
+            sqlite3_reset(titulo);
+        }
+        sqlite3_finalize(insere);
+        sqlite3_finalize(especie);
+        sqlite3_finalize(titulo);
+        sqlite3_finalize(atualiza);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        state.PauseTiming();
+        b.desfaz();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kTitulos);
+}
+BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int status = bench::RunWithRatios(argc, argv, {{"instruction confirmation / floor", "BM_Confirma", "BM_Floor"}});
+    g_bench.reset();
+    return status;
+}
