@@ -518,7 +518,7 @@ void TF_Instrucao_Titulo::edEspecieExit()
 }
 
 // The confirmation is a unit of its own, wired in with the goods return.
-void TF_Instrucao_Titulo::b_confirmarClick() { AvisaTelaNaoDisponivel(QStringLiteral("Confirmação das instruções de cobrança")); }
+void TF_Instrucao_Titulo::b_confirmarClick() { AvisaTelaNaoDisponivel(QStringLiteral("A confirmação das instruções de cobrança")); }
 
 void TF_Instrucao_Titulo::Atualiza_Dados()
 {

@@ -65,7 +65,7 @@ TF_Instrucao_Titulo_Detalhe::TF_Instrucao_Titulo_Detalhe(TDataSource& instrucao,
     connect(Cancela1, &QAction::triggered, this, [this] { Cancela1Click(); });
 
     Q_Verifica_Tipo_Complemento.Owner = this;
-    Q_Verifica_Tipo_Complemento.SQL.Add(QStringLiteral("SELECT CODIGO_INSTRUCAO_COBRANCA, TIPO_COMPLEMENTO"));
+    Q_Verifica_Tipo_Complemento.SQL.Add(QStringLiteral("SELECT CODIGO_INSTRUCAO_COBRANCA, TIPO_COMPLEMENTO, COMPLEMENTO"));
     Q_Verifica_Tipo_Complemento.SQL.Add(QStringLiteral("  FROM ZELVA_FIN.INSTRUCAO_COBRANCA"));
     Q_Verifica_Tipo_Complemento.SQL.Add(QStringLiteral(" WHERE CODIGO_INSTRUCAO_COBRANCA = :codigo_instrucao_cobranca"));
 }
@@ -90,7 +90,11 @@ QString TF_Instrucao_Titulo_Detalhe::tipoComplemento()
     Q_Verifica_Tipo_Complemento.ParamByName(QStringLiteral("codigo_instrucao_cobranca"))
         .SetAsInteger(m_instrucao.text().trimmed().toLongLong());
     Q_Verifica_Tipo_Complemento.Open();
-    const QString tipo = Q_Verifica_Tipo_Complemento.FieldByName(QStringLiteral("TIPO_COMPLEMENTO")).AsString();
+    // An instruction that takes no complement has "." in it, whatever its kind.
+    const bool temComplemento = Q_Verifica_Tipo_Complemento.FieldByName(QStringLiteral("COMPLEMENTO")).AsInteger() == 1;
+    const QString tipo = temComplemento
+                             ? Q_Verifica_Tipo_Complemento.FieldByName(QStringLiteral("TIPO_COMPLEMENTO")).AsString()
+                             : QString();
     Q_Verifica_Tipo_Complemento.Close();
     return tipo;
 }

@@ -61,6 +61,12 @@ TEST_F(Detalhe, TakesTheComplementThatFitsItsKind)
     EXPECT_EQ(confirma("9701", QStringLiteral("15/01/2027")), mrOk);
 }
 
+// 9704 is of kind "N" but takes no complement: its "." is not checked.
+TEST_F(Detalhe, LeavesTheDotOfAnInstructionWithoutComplement)
+{
+    EXPECT_EQ(confirma("9704", QStringLiteral(".")), mrOk);
+}
+
 TEST_F(Detalhe, RefusesANegativeNumberAndADayThatDoesNotExist)
 {
     responder.expectMessage(QStringLiteral("Não são permitidos valores negativos!"));
