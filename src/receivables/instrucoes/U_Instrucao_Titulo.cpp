@@ -180,8 +180,13 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(QWidget* parent)
     // The titles: the filter bar, then the list.
     ComboBox2->addItems(OperadoresFiltro());
     Word_Search->setMinimumWidth(200);
+    // Typed in upper case, as the titles' names are kept.
+    connect(Word_Search, &QLineEdit::textEdited, this, [this](const QString& texto) {
+        const int cursor = Word_Search->cursorPosition();
+        Word_Search->setText(texto.toUpper());
+        Word_Search->setCursorPosition(cursor);
+    });
     rbMaiusculas->setText(QStringLiteral("&Maiúsculas"));
-    rbMaiusculas->setChecked(true);
     rbMinusculas->setText(QStringLiteral("Mi&núsculas"));
     rbIdentico->setText(QStringLiteral("&Idêntico"));
     CheckBox1->setText(QStringLiteral("Período"));
@@ -191,7 +196,6 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(QWidget* parent)
         d->hide();
     }
     rbVencimento->setText(QStringLiteral("Vencimento"));
-    rbVencimento->setChecked(true);
     rbEmissao->setText(QStringLiteral("Emissão"));
     rbVencimento->hide();
     rbEmissao->hide();
@@ -201,6 +205,8 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(QWidget* parent)
     auto* periodo = new QButtonGroup(this);
     periodo->addButton(rbVencimento);
     periodo->addButton(rbEmissao);
+    rbMaiusculas->setChecked(true);
+    rbVencimento->setChecked(true);
     CheckBox2->setText(QStringLiteral("Todos os Títulos de Pastas Fechadas"));
     cbEspecie->setText(QStringLiteral("Espécie"));
     for (QWidget* w : std::initializer_list<QWidget*>{cbEspecie, edEspecie, SpeedButton1, lbEspecie})

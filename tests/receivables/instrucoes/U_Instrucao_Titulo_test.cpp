@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QtTest/QTest>
 
 #include "frame/search/C_PesquisaGlobal2.h"
 #include "platform/ui/DataControls.h"
@@ -122,6 +123,12 @@ TEST_F(Tela, FiltersByTheChosenColumnAndOperator)
         EXPECT_EQ(chavesListadas(), c.chaves) << c.coluna << ' ' << c.operador;
         EXPECT_EQ(tela->b_adiciona->isEnabled(), !c.chaves.isEmpty());
     }
+}
+
+TEST_F(Tela, TypesTheFilterTextInUpperCase)
+{
+    QTest::keyClicks(tela->Word_Search, QStringLiteral("frigo"));
+    EXPECT_EQ(tela->Word_Search->text(), QStringLiteral("FRIGO"));
 }
 
 TEST_F(Tela, ClickingATitleTwiceKeepsOneOrdering)
@@ -252,6 +259,20 @@ TEST_F(Tela, AnAccountOfAnotherBankIsRefused)
     responder.expectMessage(
         QStringLiteral("Conta Corrente não cadastrada ou não pertence ao banco da Espécie de Cobrança!"));
     EXPECT_FALSE(tela->PesquisaContaCorrente(false));
+}
+
+// DEMO limited to company 1: company 2 is not offered as the local
+// company, nor taken when typed.
+TEST_F(Tela, TakesOnlyALocalCompanyTheUserMayWorkIn)
+{
+    tdb.connection().runScript(QStringLiteral("INSERT INTO ZELVA.EMPRESA_USUARIO (USUARIO, CODIGO_EMPRESA) VALUES ('DEMO', 1);"));
+    tela->EdtEmpresaLocal->setText(QStringLiteral("2"));
+    responder.expectMessage(QStringLiteral("Empresa Local não cadastrada!"));
+    tela->EdtEmpresaLocalExit();
+    EXPECT_TRUE(tela->lblDescricaoEmpresaLocal->text().isEmpty());
+    tela->EdtEmpresaLocal->setText(QStringLiteral("1"));
+    tela->EdtEmpresaLocalExit();
+    EXPECT_FALSE(tela->lblDescricaoEmpresaLocal->text().isEmpty());
 }
 
 TEST_F(Tela, ConfirmingSaysItIsNotAvailableYet)
