@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFrame>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -129,6 +130,24 @@ TEST_F(Tela, TypesTheFilterTextInUpperCase)
 {
     QTest::keyClicks(tela->Word_Search, QStringLiteral("frigo"));
     EXPECT_EQ(tela->Word_Search->text(), QStringLiteral("FRIGO"));
+}
+
+TEST_F(Tela, APeriodListsTheTitlesDueOrIssuedInIt)
+{
+    tela->CheckBox1->setChecked(true);
+    tela->CheckBox1Click();
+    EXPECT_TRUE(tela->DataInicial->isVisibleTo(tela.get()));
+    tela->DataInicial->setDate(QDate(2026, 12, 1));
+    tela->DataFinal->setDate(QDate(2026, 12, 31));
+    tela->B_PesquisaClick();
+    const QStringList chaves = chavesListadas();
+    EXPECT_TRUE(chaves.contains(QStringLiteral("7001")));
+    EXPECT_FALSE(chaves.contains(QStringLiteral("7005")));  // due in November
+    EXPECT_FALSE(chaves.contains(QStringLiteral("7002")));  // due in January
+    for (int linha = 0; linha < tela->Q_Titulo.RecordCount(); ++linha) {
+        tela->Q_Titulo.SetRecNo(linha + 1);
+        EXPECT_EQ(toQDate(tela->Q_Titulo.FieldByName(QStringLiteral("Vencimento")).AsDateTime()).month(), 12);
+    }
 }
 
 TEST_F(Tela, ClickingATitleTwiceKeepsOneOrdering)
