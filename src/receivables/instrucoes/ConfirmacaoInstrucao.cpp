@@ -10,6 +10,7 @@
 #include "platform/database/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "receivables/TituloReceberEdicao.h"
+#include "receivables/instrucoes/InstrucaoTelaRegras.h"
 
 namespace zelva {
 namespace {
@@ -63,15 +64,6 @@ std::optional<QVariant> InstrucaoPorDevolucao(const DevolucaoEmCurso& d, const P
     return codigo;
 }
 
-double Truncar(double Valor)
-{
-    const double inteiro = std::trunc(Valor);
-    const double centesimos = (Valor - inteiro) * 100 + 0.0001;
-    const double centavos = std::trunc(centesimos);
-    const int proximoDigito = int(std::trunc((centesimos - centavos) * 10));
-    return inteiro + centavos / 100 + (proximoDigito >= 5 ? 0.01 : 0);
-}
-
 QString ComplementoDevolucao(const DevolucaoEmCurso& d, const TituloDevolucao& t)
 {
     if (d.COMPOSICAO == QLatin1String("O"))
@@ -87,17 +79,6 @@ QString ComplementoDevolucao(const DevolucaoEmCurso& d, const TituloDevolucao& t
     if (t.Valor < t.ABATIMENTO + d.TOTAL_DESCONTO)
         return TextoGeral(t.Valor - t.ABATIMENTO);
     return TextoGeral(d.TOTAL_DESCONTO);
-}
-
-int RemoveLinhaInstrucao(QList<LinhaListaInstrucao>& linhas, int atual, double& valorTotal)
-{
-    if (atual < 0 || atual >= linhas.size())
-        return linhas.isEmpty() ? -1 : std::min(std::max(atual, 0), int(linhas.size()) - 1);
-    valorTotal -= linhas.at(atual).VALOR;
-    linhas.removeAt(atual);
-    if (linhas.isEmpty())
-        return -1;
-    return std::min(atual, int(linhas.size()) - 1);
 }
 
 ConfirmacaoInstrucao::ConfirmacaoInstrucao()

@@ -79,9 +79,6 @@ struct ParametrosDevolucao {
 [[nodiscard]] std::optional<QVariant> InstrucaoPorDevolucao(const DevolucaoEmCurso& devolucao,
                                                            const ParametrosDevolucao& parametros, bool eletronica);
 
-// A value rounded to cents, the cent rounded up from half a cent on.
-[[nodiscard]] double Truncar(double Valor);
-
 // What a title being added brings to the complement in return mode.
 struct TituloDevolucao {
     double Valor = 0;
@@ -91,10 +88,6 @@ struct TituloDevolucao {
 // The complement of a title added in return mode. Every form it takes is
 // one the closing sum reads back: a decimal comma and no thousands grouping.
 [[nodiscard]] QString ComplementoDevolucao(const DevolucaoEmCurso& devolucao, const TituloDevolucao& titulo);
-
-// "&Remove": takes the current row alone out of the list and its value out
-// of the total; gives the row current after it (-1 once the list is empty).
-int RemoveLinhaInstrucao(QList<LinhaListaInstrucao>& linhas, int atual, double& valorTotal);
 
 // What the screen does once the list is stored: in return mode the line
 // that keeps the instructed titles out of its title query.

@@ -339,6 +339,14 @@ void TF_Instrucao_Titulo::FormShow()
     Q_Parametro.ParamByName(QStringLiteral("empresa")).SetAsInteger(PegaEmpresa());
     Q_Parametro.Open();
     MostraMoraMultaEspecie(VerificaInstrucaoAlteraEspecie(), Edit_Especie->text().trimmed().toDouble());
+    Confirmacao.devolucao = devolucao == 1;
+    Confirmacao.FormShow();
+}
+
+void TF_Instrucao_Titulo::FormClose(TCloseAction& Action)
+{
+    if (!Confirmacao.FormClose())
+        Action = caNone;
 }
 
 void TF_Instrucao_Titulo::Q_TituloBeforeOpen(TQuery& query)
@@ -524,7 +532,23 @@ void TF_Instrucao_Titulo::edEspecieExit()
 }
 
 // The confirmation is a unit of its own, wired in with the goods return.
-void TF_Instrucao_Titulo::b_confirmarClick() { AvisaTelaNaoDisponivel(QStringLiteral("A confirmação das instruções de cobrança")); }
+// A failure leaves the list as it is: it is emptied only once stored.
+void TF_Instrucao_Titulo::b_confirmarClick()
+{
+    if (Q_Instrucao.IsEmpty())
+        return;
+    const ResultadoConfirmacao resultado = Confirmacao.b_confirmarClick(linhasDaLista());
+    Atualiza_Dados();
+    valor_total = 0;
+    atualizaTotal();
+    if (devolucao == 1) {
+        Q_Titulo.Close();
+        Q_Titulo.SQL.Add(resultado.exclusaoTitulos);
+        Q_Titulo.Open();
+    } else {
+        Edit_Instrucao->setFocus();
+    }
+}
 
 void TF_Instrucao_Titulo::Atualiza_Dados()
 {

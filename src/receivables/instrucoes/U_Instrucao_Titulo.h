@@ -8,6 +8,7 @@
 #include "frame/forms/C_Form.h"
 #include "platform/database/DataSource.h"
 #include "platform/database/Query.h"
+#include "receivables/instrucoes/ConfirmacaoInstrucao.h"
 #include "receivables/instrucoes/ContaCorrente.h"
 
 class QCheckBox;
@@ -103,8 +104,12 @@ public:
     QString filtro_pesquisar_incluir;
     double valor_total = 0;
     TContaCorrente contaCorrenteSelecionada;
+    // What "Confirmar" stores, and in return mode the goods return the
+    // wizard hands over (its devolucaoEmCurso) with the closing check.
+    ConfirmacaoInstrucao Confirmacao;
 
     void FormShow() override;
+    void FormClose(TCloseAction& Action) override;
     void B_PesquisaClick();
     void SpeedButton2Click();
     void b_selecionaClick();
@@ -151,6 +156,7 @@ private:
     void listaChavesListadas();
     void abreComExclusao(TQuery& query, const QString& texto);
     void atualizaTotal();
+    [[nodiscard]] QList<LinhaListaInstrucao> linhasDaLista();
 
     QString m_valorFiltro;  // the bound value of the filter line
 };

@@ -143,6 +143,12 @@ void TF_Instrucao_Titulo::Edit_EspecieExit()
     pnlContaCorrente->hide();
     pnlContaCorrente->setVisible(q.FieldByName(QStringLiteral("TIPO")).AsString() == QLatin1String("CO"));
     Lb_Especie->setText(q.FieldByName(QStringLiteral("DESCRICAO")).AsString());
+    if (devolucao != 1)
+        return;
+    if (const std::optional<InstrucaoEscolhida> escolhida = Confirmacao.InstrucaoDaEspecie(Edit_Especie->text().trimmed())) {
+        Edit_Instrucao->setText(escolhida->codigo.toString());
+        Lb_Instrucao->setText(escolhida->descricao);
+    }
 }
 
 void TF_Instrucao_Titulo::MostraMoraMultaEspecie(bool mostra, double especie)

@@ -68,6 +68,11 @@ void TF_Instrucao_Titulo::preencheLinha()
         campo(Q_Instrucao, "SEQUENCIAL_CONTA_CORRENTE").SetAsFloat(contaCorrenteSelecionada.getSequencialContaCorrente());
     else
         campo(Q_Instrucao, "SEQUENCIAL_CONTA_CORRENTE").Clear();
+    if (devolucao == 1)
+        campo(Q_Instrucao, "COMPLEMENTO")
+            .SetAsString(ComplementoDevolucao(Confirmacao.devolucaoEmCurso,
+                                              {campo(Q_Titulo, "Valor").AsFloat(), campo(Q_Titulo, "ABATIMENTO").AsFloat(),
+                                               campo(Q_Titulo, "VALOR_ABERTO").AsFloat()}));
 }
 
 void TF_Instrucao_Titulo::b_adicionaClick()
@@ -141,6 +146,30 @@ void TF_Instrucao_Titulo::b_removeClick()
     Q_Instrucao.Delete();
     Montar_SQL_Titulo();
     atualizaTotal();
+}
+
+QList<LinhaListaInstrucao> TF_Instrucao_Titulo::linhasDaLista()
+{
+    QList<LinhaListaInstrucao> linhas;
+    for (Q_Instrucao.First(); !Q_Instrucao.Eof(); Q_Instrucao.Next()) {
+        LinhaListaInstrucao l;
+        l.SEQUENCIAL_TITULO_RECEBER = campo(Q_Instrucao, "SEQUENCIAL_TITULO_RECEBER").Value();
+        l.NUMERO_TITULO = campo(Q_Instrucao, "NUMERO_TITULO").AsString();
+        l.NUMERO_TITULO_BANCO = campo(Q_Instrucao, "NUMERO_TITULO_BANCO").AsString();
+        l.DATA_VENCIMENTO = campo(Q_Instrucao, "DATA_VENCIMENTO").Value();
+        l.VALOR = campo(Q_Instrucao, "VALOR").AsFloat();
+        l.FAVORECIDO = campo(Q_Instrucao, "FAVORECIDO").AsString();
+        l.CODIGO_INSTRUCAO_COBRANCA = campo(Q_Instrucao, "CODIGO_INSTRUCAO_COBRANCA").Value();
+        l.DATA = campo(Q_Instrucao, "DATA").AsDateTime();
+        l.USUARIO = campo(Q_Instrucao, "USUARIO").Value();
+        l.COMPLEMENTO = campo(Q_Instrucao, "COMPLEMENTO").AsString();
+        l.DESCRICAO_INSTRUCAO = campo(Q_Instrucao, "DESCRICAO_INSTRUCAO").AsString();
+        l.ID_ESPECIE_COBRANCA = campo(Q_Instrucao, "ID_ESPECIE_COBRANCA").Value();
+        l.OBSERVACAO = campo(Q_Instrucao, "OBSERVACAO").AsString();
+        l.SEQUENCIAL_CONTA_CORRENTE = campo(Q_Instrucao, "SEQUENCIAL_CONTA_CORRENTE").Value();
+        linhas.append(l);
+    }
+    return linhas;
 }
 
 void TF_Instrucao_Titulo::atualizaTotal()

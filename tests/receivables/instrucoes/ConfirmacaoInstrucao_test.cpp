@@ -351,15 +351,6 @@ TEST(ComplementoDevolucao, ComesFromTheReturnsTotals)
     }
 }
 
-TEST(Truncar, RoundsToCentsFromHalfACentUp)
-{
-    const struct {
-        double valor, esperado;
-    } casos[] = {{12.345, 12.35}, {12.344, 12.34}, {0.005, 0.01}, {10, 10}, {1234.999, 1235}, {0.1 + 0.2, 0.3}};
-    for (const auto& c : casos)
-        EXPECT_NEAR(Truncar(c.valor), c.esperado, 1e-9) << c.valor;
-}
-
 // Closing an integral return checks the integral instruction's complements
 // over the order's titles against the return's total.
 class Fechamento : public Confirmacao {
@@ -446,41 +437,6 @@ TEST_F(Fechamento, NoTakesBackOnlyThisScreensInstructions)
                             mrNo);
     EXPECT_FALSE(confirmacao->FormClose());
     EXPECT_EQ(instrucoes(), QStringLiteral("99003"));
-}
-
-// "&Remove" takes out one row and its value alone.
-TEST(RemoveLinhaInstrucao, RemovesTheCurrentRowAlone)
-{
-    const auto lista = [] {
-        QList<LinhaListaInstrucao> l;
-        for (const double v : {100.0, 250.5, 40.0}) {
-            LinhaListaInstrucao r;
-            r.SEQUENCIAL_TITULO_RECEBER = int(v);
-            r.VALOR = v;
-            l.append(r);
-        }
-        return l;
-    };
-    const struct {
-        int atual;
-        int restam;
-        int novaAtual;
-        double total;
-    } casos[] = {
-        {1, 2, 1, 140}, {2, 2, 1, 350.5}, {0, 2, 0, 290.5}, {3, 3, 2, 390.5}, {-1, 3, 0, 390.5},
-    };
-    for (const auto& c : casos) {
-        QList<LinhaListaInstrucao> l = lista();
-        double total = 390.5;
-        EXPECT_EQ(RemoveLinhaInstrucao(l, c.atual, total), c.novaAtual) << c.atual;
-        EXPECT_EQ(l.size(), c.restam) << c.atual;
-        EXPECT_DOUBLE_EQ(total, c.total) << c.atual;
-    }
-    QList<LinhaListaInstrucao> uma = lista().mid(0, 1);
-    double total = 100;
-    EXPECT_EQ(RemoveLinhaInstrucao(uma, 0, total), -1);
-    EXPECT_TRUE(uma.isEmpty());
-    EXPECT_DOUBLE_EQ(total, 0);
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ TEST(Truncar, RoundsToCentsOnTheThirdDecimal)
 {
     const struct {
         double valor, esperado;
-    } casos[] = {{12.345, 12.35}, {12.344, 12.34}, {12.0, 12.0}, {0.005, 0.01}, {1999.999, 2000.0}, {7.1, 7.1}};
+    } casos[] = {{12.345, 12.35}, {12.344, 12.34}, {12.0, 12.0}, {0.005, 0.01}, {1999.999, 2000.0},
+                  {7.1, 7.1},     {1234.999, 1235}, {0.1 + 0.2, 0.3}};
     for (const auto& c : casos)
         EXPECT_NEAR(Truncar(c.valor), c.esperado, 1e-9) << c.valor;
 }

@@ -12,6 +12,7 @@
 #include <QtTest/QTest>
 
 #include "frame/search/C_PesquisaGlobal2.h"
+#include "platform/core/DisplayFormat.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
 #include "receivables/instrucoes/InstrucaoFixture.h"
@@ -294,11 +295,41 @@ TEST_F(Tela, TakesOnlyALocalCompanyTheUserMayWorkIn)
     EXPECT_FALSE(tela->lblDescricaoEmpresaLocal->text().isEmpty());
 }
 
-TEST_F(Tela, ConfirmingSaysItIsNotAvailableYet)
+// "Confirmar" stores the list and empties it; the titles stay in the list
+// of titles to be instructed again.
+TEST_F(Tela, ConfirmingStoresTheListAndEmptiesIt)
 {
-    responder.expectMessage(
-        QStringLiteral("Atenção! A confirmação das instruções de cobrança ainda não está disponível nesta versão."));
+    instrucao("9801");
+    seleciona({QStringLiteral("7002"), QStringLiteral("7003")});
+    esperaDetalhe(QStringLiteral("5"));
+    tela->b_adicionaClick();
+    responder.expectMessage(QStringLiteral("Operação confirmada !"));
     tela->b_confirmarClick();
+    EXPECT_TRUE(chavesInstruidas().isEmpty());
+    EXPECT_EQ(tela->Label6->text(), QStringLiteral("0,00"));
+    EXPECT_FALSE(tela->b_confirmar->isEnabled());
+    EXPECT_EQ(tela->Edit_Instrucao->text(), QString());
+    TQuery q(database);
+    q.SQL.SetText(QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIN.INSTRUCAO_TITULO"
+                                 " WHERE CODIGO_INSTRUCAO = 9801 AND SEQUENCIAL_TITULO_RECEBER IN (7002, 7003)"
+                                 "   AND COMPLEMENTO = '5'"));
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 2);
+}
+
+// One removal takes out the current row alone, and its value alone.
+TEST_F(Tela, ARemovalTakesOutOneRow)
+{
+    instrucao("9801");
+    seleciona({QStringLiteral("7002"), QStringLiteral("7003")});
+    esperaDetalhe(QStringLiteral("5"));
+    tela->b_adicionaClick();
+    tela->Q_Instrucao.First();
+    const double restante = tela->Q_Instrucao.FieldByName(QStringLiteral("VALOR")).AsFloat();
+    tela->Q_Instrucao.Last();
+    tela->b_removeClick();
+    EXPECT_EQ(chavesInstruidas(), QStringList{QStringLiteral("7002=5")});
+    EXPECT_EQ(tela->Label6->text(), FormatNumberMask(restante, QStringLiteral("0.00")));
 }
 
 }  // namespace
