@@ -318,6 +318,7 @@ struct Core {
     QHash<QString, std::shared_ptr<const Translation>> translations;
     QHash<QString, std::vector<sqlite3_stmt*>> idle;  // prepared, reset, not in use
     QHash<QString, qint64> currentValues;             // CURRVAL per sequence, this session only
+    QHash<QString, QString> sequenceNames;            // the sequence a written name resolved to
     std::chrono::steady_clock::time_point waitingSince;  // for the lock another session holds
 
     ~Core()
@@ -477,14 +478,30 @@ struct Core {
     }
 
     // One statement reads and moves the sequence, so two sessions never get
-    // the same number.
+    // the same number. The name it resolved to is kept, as a key drawn per
+    // row of a long list would resolve it again each time; a sequence
+    // another session dropped meanwhile moves no row and is resolved anew.
     qint64 nextValue(const QString& written)
     {
-        const QString name = resolveSequence(written);
-        RoutineContext context(db, state, access);
-        const auto rows = context.run("UPDATE \"SYS.SEQ$\" SET LAST_NUMBER = COALESCE(LAST_NUMBER + INCREMENT_BY, START_WITH)"
-                                      " WHERE NAME = ?1 RETURNING LAST_NUMBER",
-                                      {name});
+        const auto move = [this](const QString& name) {
+            RoutineContext context(db, state, access);
+            return context.run("UPDATE \"SYS.SEQ$\" SET LAST_NUMBER = COALESCE(LAST_NUMBER + INCREMENT_BY, START_WITH)"
+                               " WHERE NAME = ?1 RETURNING LAST_NUMBER",
+                               {name});
+        };
+        const QString key = written.toUpper();
+        QString name = sequenceNames.value(key);
+        std::vector<QVariantList> rows;
+        if (!name.isEmpty())
+            rows = move(name);
+        if (rows.empty()) {
+            sequenceNames.remove(key);
+            name = resolveSequence(written);
+            rows = move(name);
+            if (rows.empty())
+                fail(QStringLiteral("ORA-02289: a sequência não existe: ") + key);
+            sequenceNames.insert(key, name);
+        }
         const qint64 value = rows.front().front().toLongLong();
         currentValues.insert(name, value);
         return value;
@@ -512,6 +529,7 @@ struct Core {
             fail(QStringLiteral("ORA-04002: INCREMENT deve ser um inteiro diferente de zero: ") + name);
         context.run("INSERT INTO \"SYS.SEQ$\" (NAME, START_WITH, INCREMENT_BY) VALUES (?1, ?2, ?3)",
                              {name, t.start, t.increment});
+        sequenceNames.clear();  // a new one may stand before one resolved
     }
 
     void dropSequence(const Translation& t)
@@ -520,6 +538,7 @@ struct Core {
         RoutineContext context(db, state, access);
         context.run("DELETE FROM \"SYS.SEQ$\" WHERE NAME = ?1", {name});
         currentValues.remove(name);
+        sequenceNames.clear();
     }
 
     // --- users, roles and grants -------------------------------------------

@@ -282,6 +282,14 @@ TEST(EmbeddedEngine, Sequences)
     c.runScript(QStringLiteral("DROP SEQUENCE SEQ_Y;\n"));
     EXPECT_TRUE(errorOf([&] { (void)scalar(c, QStringLiteral("SELECT SEQ_Y.NEXTVAL FROM DUAL")); })
                     .startsWith(QStringLiteral("ORA-02289")));
+
+    // A sequence this session drew from, dropped and made again by another:
+    // gone is gone, and the new one numbers from its own start.
+    other->runScript(QStringLiteral("DROP SEQUENCE ZELVA.SEQ_X;\n"));
+    EXPECT_TRUE(errorOf([&] { (void)scalar(c, QStringLiteral("SELECT SEQ_X.NEXTVAL FROM DUAL")); })
+                    .startsWith(QStringLiteral("ORA-02289")));
+    other->runScript(QStringLiteral("CREATE SEQUENCE ZELVA.SEQ_X START WITH 100;\n"));
+    EXPECT_EQ(scalar(c, QStringLiteral("SELECT SEQ_X.NEXTVAL FROM DUAL")).toLongLong(), 100);
 }
 
 TEST(EmbeddedEngine, SequenceInInsert)
