@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
 #include "platform/embedded/EmbeddedConnection.h"
 #include "support/SourceScripts.h"
 
@@ -42,6 +44,14 @@ inline QString CopiaTituloReceber(int origem, int chave, const QString& numero, 
         .arg(numero)
         .arg(acrescimo)
         .arg(origem);
+}
+
+// A floor's statement, prepared once straight on SQLite.
+inline sqlite3_stmt* Prepara(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    return stmt;
 }
 
 }  // namespace zelva::bench

@@ -92,13 +92,6 @@ void BM_BaixaBanco(benchmark::State& state)
 }
 BENCHMARK(BM_BaixaBanco)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
-sqlite3_stmt* prepara(sqlite3* db, const char* sql)
-{
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-    return stmt;
-}
-
 // The floor: the same work rows, movement and receipts, each statement
 // prepared once, in one transaction.
 void BM_Floor(benchmark::State& state)
@@ -108,7 +101,7 @@ void BM_Floor(benchmark::State& state)
     const double dia = EncodeDate(2026, 12, 17);
     for (auto _ : state) {
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* work = prepara(db,
+        sqlite3_stmt* work = bench::Prepara(db,
                                      "INSERT INTO \"ZELVA_FIN.WORK_RECEBIMENTO\" (ID_FORMULARIO, SEQUENCIAL_MOVIMENTO_BANCARIO,"
                                      " SEQUENCIAL_CHEQUE_PRE, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
                                      " VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA)"
@@ -129,11 +122,11 @@ void BM_Floor(benchmark::State& state)
                      "UPDATE \"ZELVA_FIN.WORK_RECEBIMENTO\" SET SEQUENCIAL_MOVIMENTO_BANCARIO = 990000, DATA = 46373"
                      " WHERE ID_FORMULARIO = 1;",
                      nullptr, nullptr, nullptr);
-        sqlite3_stmt* linhas = prepara(db,
+        sqlite3_stmt* linhas = bench::Prepara(db,
                                        "SELECT SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, DATA"
                                        " FROM \"ZELVA_FIN.WORK_RECEBIMENTO\" WHERE ID_FORMULARIO = 1"
                                        " ORDER BY SEQUENCIAL_TITULO_RECEBER");
-        sqlite3_stmt* recebe = prepara(db,
+        sqlite3_stmt* recebe = bench::Prepara(db,
                                        "INSERT INTO \"ZELVA_FIN.RECEBIMENTO_TITULO\" (ID_RECEBIMENTO_TITULO,"
                                        " SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_RECEBER, CONTA_ACRESCIMO1,"
                                        " CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1,"

@@ -112,13 +112,6 @@ void BM_Confirma(benchmark::State& state)
 }
 BENCHMARK(BM_Confirma)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
-sqlite3_stmt* prepara(sqlite3* db, const char* sql)
-{
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-    return stmt;
-}
-
 // The floor: per title the instruction row, the species and the open title
 // read, and the title's fine and interest written, each statement prepared
 // once, in one transaction.
@@ -129,18 +122,18 @@ void BM_Floor(benchmark::State& state)
     const double dia = EncodeDate(2026, 12, 17);
     for (auto _ : state) {
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* insere = prepara(db,
+        sqlite3_stmt* insere = bench::Prepara(db,
                                        "INSERT INTO \"ZELVA_FIN.INSTRUCAO_TITULO\" (SEQUENCIAL_INSTRUCAO_RECEBER,"
                                        " CODIGO_INSTRUCAO, SEQUENCIAL_TITULO_RECEBER, DATA_INSTRUCAO, USUARIO, COMPLEMENTO,"
                                        " OBSERVACAO, SEQ_CONTA_CORRENTE, DATA_CRIACAO, USUARIO_CRIACAO)"
                                        " VALUES (?1, 6, ?2, ?3, 1, '.', NULL, NULL, ?3, 'ZELVA')");
-        sqlite3_stmt* especie = prepara(db,
+        sqlite3_stmt* especie = bench::Prepara(db,
                                         "SELECT TIPO, CODIGO_BANCO, PERCENTUAL_MORA_DIARIA, MULTA"
                                         " FROM \"ZELVA_FIN.ESPECIE_COBRANCA\" WHERE ID_ESPECIE_COBRANCA = ?1");
-        sqlite3_stmt* titulo = prepara(db,
+        sqlite3_stmt* titulo = bench::Prepara(db,
                                        "SELECT ORIGEM, CODIGO_BANCO, VALOR FROM \"ZELVA_FIN.TITULO_RECEBER\""
                                        " WHERE SEQUENCIAL_TITULO_RECEBER = ?1 AND DATA_BAIXA IS NULL");
-        sqlite3_stmt* atualiza = prepara(db,
+        sqlite3_stmt* atualiza = bench::Prepara(db,
                                          "UPDATE \"ZELVA_FIN.TITULO_RECEBER\" SET MULTA = ?1, MORA_DIARIA = ?2"
                                          " WHERE SEQUENCIAL_TITULO_RECEBER = ?3");
         for (int i = 0; i < kTitulos; ++i) {

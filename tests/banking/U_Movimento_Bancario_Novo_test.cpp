@@ -318,7 +318,7 @@ TEST_F(Movimentos, NewMovementThroughTheEditorSavesAndRefreshesTheBalances)
     });
     lista.B_NovoClick();
     EXPECT_EQ(value(QStringLiteral("SELECT CODIGO_ESPECIE_MOVIMENTO || ' ' || VALOR FROM ZELVA_FIN.MOVIMENTO_BANCARIO"
-                                   " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO >= 1000")),
+                                   " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO >= 10000")),
               QStringLiteral("DEP 1000"));
     EXPECT_EQ(lista.DBTextCredito->text(), QStringLiteral("14.250,00"));
 }

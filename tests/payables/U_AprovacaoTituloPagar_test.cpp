@@ -347,7 +347,7 @@ TEST_F(AprovacaoTela, MovementTypedOnTheMovementsScreenWaitsForApproval)
     movimentos.B_NovoClick();
 
     mostra(tela->AdrockRadioButton1);
-    ASSERT_TRUE(tela->Q_Titulo.Locate(QStringLiteral("TIPO;CHAVE"), {QStringLiteral("M"), 1000}));
+    ASSERT_TRUE(tela->Q_Titulo.Locate(QStringLiteral("TIPO;CHAVE"), {QStringLiteral("M"), 10000}));
     EXPECT_EQ(tela->Q_Titulo.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger(), 1);
     EXPECT_EQ(tela->Q_Titulo.FieldByName(QStringLiteral("CRIACAO")).AsString(), QStringLiteral("DEMO"));
     EXPECT_EQ(tela->Q_Titulo.FieldByName(QStringLiteral("VALOR")).AsFloat(), 310.25);
