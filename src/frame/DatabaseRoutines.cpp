@@ -4,9 +4,18 @@
 
 #include "frame/text/TextRoutines.h"
 #include "platform/core/Errors.h"
+#include "platform/database/Database.h"
 #include "platform/database/SqlText.h"
 
 namespace zelva {
+
+TDatabase& BaseDeDados()
+{
+    TDatabase* db = TDatabase::FindDatabase(QStringLiteral("Data_Base"));
+    if (db == nullptr)
+        throw EDatabaseError(QStringLiteral("Banco de dados 'Data_Base' não encontrado"));
+    return *db;
+}
 namespace {
 
 QString kAlias()

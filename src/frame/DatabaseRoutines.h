@@ -20,6 +20,12 @@ namespace zelva {
 // errors reach the caller unchanged unless told otherwise. Null is an
 // invalid QVariant.
 
+class TDatabase;
+
+// The connection of the alias "Data_Base", for units that run their own
+// statements and transactions on it; an error when it is not open.
+[[nodiscard]] TDatabase& BaseDeDados();
+
 // One column of a look-up's row, as PegaValoresRegistro hands it over: the
 // column's name and type and its value as text (empty for null).
 struct TParamValue {

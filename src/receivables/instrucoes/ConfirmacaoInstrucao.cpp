@@ -203,9 +203,7 @@ void ConfirmacaoInstrucao::atualizaMoraMulta(const LinhaListaInstrucao& linha, c
 
 ResultadoConfirmacao ConfirmacaoInstrucao::b_confirmarClick(const QList<LinhaListaInstrucao>& linhas)
 {
-    TDatabase* database = TDatabase::FindDatabase(QStringLiteral("Data_Base"));
-    if (!database)
-        throw EDatabaseError(QStringLiteral("Banco de dados 'Data_Base' não encontrado"));
+    TDatabase* database = &BaseDeDados();
     std::optional<TOwnTransaction> transacao;
     if (!devolucao)
         transacao.emplace(*database);

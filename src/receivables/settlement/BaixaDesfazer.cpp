@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "frame/DatabaseRoutines.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
@@ -17,7 +18,7 @@ namespace {
 // return leaves the commit to its caller.
 void naTransacao(bool devolucao, const std::function<void(TDatabase&)>& escreve)
 {
-    TDatabase& db = BaseDaBaixa();
+    TDatabase& db = BaseDeDados();
     if (!db.InTransaction())
         db.StartTransaction();
     try {
@@ -106,7 +107,7 @@ BotoesLiquidacao BotoesDaLiquidacao(TipoLiquidacao tipo, bool permiteCancelar)
 
 QStringList TitulosGeradosImpedidos(double conversao)
 {
-    TQuery q(BaseDaBaixa());
+    TQuery q(BaseDeDados());
     q.SQL.SetText(QStringLiteral(
         "SELECT T.NUMERO_TITULO FROM ZELVA_FIN.ITEM_CONVERSAO_RECEBER I, ZELVA_FIN.TITULO_RECEBER T\n"
         " WHERE I.SEQUENCIAL_CONVERSAO = :conversao\n"

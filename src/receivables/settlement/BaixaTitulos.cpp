@@ -7,13 +7,6 @@
 
 namespace zelva {
 
-TDatabase& BaseDaBaixa()
-{
-    TDatabase* db = TDatabase::FindDatabase(QStringLiteral("Data_Base"));
-    if (db == nullptr)
-        throw EDatabaseError(QStringLiteral("Banco de dados 'Data_Base' não encontrado"));
-    return *db;
-}
 
 namespace {
 
@@ -123,7 +116,7 @@ std::optional<ContaRecebimento> ContaCorrenteRecebimento(const QString& numero, 
 
 QStringList TitulosComEspecieProibida(int tipoBaixa)
 {
-    TQuery q(BaseDaBaixa());
+    TQuery q(BaseDeDados());
     q.SQL.SetText(QStringLiteral("SELECT DISTINCT t.sequencial_titulo_receber, e.codigo_tipo_baixa, t.id_especie_cobranca,"
                                  " t.numero_titulo\n"
                                  "  FROM zelva_fin.titulo_receber t, zelva_fin.tipo_baixa_especie_cobranca e\n"
@@ -152,7 +145,7 @@ WorkRecebimento::~WorkRecebimento()
 
 void WorkRecebimento::Limpa()
 {
-    TQuery q(BaseDaBaixa());
+    TQuery q(BaseDeDados());
     q.SQL.SetText(QStringLiteral("DELETE FROM ZELVA_FIN.WORK_RECEBIMENTO WHERE ID_FORMULARIO = :id"));
     q.ParamByName(QStringLiteral("id")).SetAsFloat(m_id);
     q.ExecSQL();
@@ -187,7 +180,7 @@ void WorkRecebimento::Insere(const LinhaTrabalho& l, int empresa) { Insere(std::
 
 void WorkRecebimento::Insere(const std::vector<LinhaTrabalho>& linhas, int empresa)
 {
-    TDatabase& db = BaseDaBaixa();
+    TDatabase& db = BaseDeDados();
     TOwnTransaction transacao(db);
     TQuery q(db);
     q.SQL.SetText(QStringLiteral(
@@ -208,7 +201,7 @@ void WorkRecebimento::Insere(const std::vector<LinhaTrabalho>& linhas, int empre
 
 void WorkRecebimento::Altera(const LinhaTrabalho& l, int empresa)
 {
-    TQuery q(BaseDaBaixa());
+    TQuery q(BaseDeDados());
     q.SQL.SetText(QStringLiteral(
         "UPDATE ZELVA_FIN.WORK_RECEBIMENTO\n"
         "   SET CONTA_ACRESCIMO1 = DECODE(:ACRESCIMO1, 0, NULL, :CONTA_ACRESCIMO1), CODIGO_TIPO_BAIXA = :tipo,\n"
@@ -225,7 +218,7 @@ void WorkRecebimento::Altera(const LinhaTrabalho& l, int empresa)
 
 void WorkRecebimento::Exclui(double titulo)
 {
-    TQuery q(BaseDaBaixa());
+    TQuery q(BaseDeDados());
     q.SQL.SetText(QStringLiteral("DELETE FROM ZELVA_FIN.WORK_RECEBIMENTO WHERE ID_FORMULARIO = :id"
                                  " AND SEQUENCIAL_TITULO_RECEBER = :titulo"));
     q.ParamByName(QStringLiteral("id")).SetAsFloat(m_id);
@@ -276,11 +269,11 @@ void abreWork(TQuery& q, const WorkRecebimento& work, std::optional<double> titu
 
 void GravaRecebimentoFatura(const WorkRecebimento& work, double titulo)
 {
-    TQuery linha(BaseDaBaixa());
+    TQuery linha(BaseDeDados());
     abreWork(linha, work, titulo);
     if (linha.IsEmpty())
         throw Exception(QStringLiteral("Não há títulos para baixar !"));
-    TQuery insere(BaseDaBaixa());
+    TQuery insere(BaseDeDados());
     insere.SQL.SetText(insercao("RECEBIMENTO_FATURA", QStringLiteral("ID_RECEBIMENTO_FATURA"),
                                 QStringLiteral("ZELVA_FIN.SQ_RECEBIMENTO_FATURA.NEXTVAL"), QStringLiteral(", OBSERVACAO"),
                                 QStringLiteral(", :OBSERVACAO")));
@@ -291,7 +284,7 @@ void GravaRecebimentoFatura(const WorkRecebimento& work, double titulo)
 
 double GravaRecebimentoBanco(const WorkRecebimento& work, const MovimentoRecebimento& m)
 {
-    TDatabase& db = BaseDaBaixa();
+    TDatabase& db = BaseDeDados();
     TQuery linhas(db);
     abreWork(linhas, work);
     if (linhas.IsEmpty())
@@ -340,7 +333,7 @@ double GravaRecebimentoBanco(const WorkRecebimento& work, const MovimentoRecebim
 
 void GravaRecebimentoCheque(const WorkRecebimento& work, const std::vector<double>& cheques)
 {
-    TDatabase& db = BaseDaBaixa();
+    TDatabase& db = BaseDeDados();
     TQuery linhas(db);
     abreWork(linhas, work);
     TOwnTransaction transacao(db);
@@ -367,7 +360,7 @@ void GravaRecebimentoCheque(const WorkRecebimento& work, const std::vector<doubl
 
 double GravaCheque(const ChequeRecebimento& c)
 {
-    TDatabase& db = BaseDaBaixa();
+    TDatabase& db = BaseDeDados();
     const double chave = c.sequencial != 0 ? c.sequencial : PegaProximoSequencial(QStringLiteral("ZELVA_FIN.SQ_CHEQUE_PRE"));
     TOwnTransaction transacao(db);
     TQuery exclui(db);
@@ -413,7 +406,7 @@ void ExcluiCheques(const std::vector<double>& cheques)
 {
     if (cheques.empty())
         return;
-    TDatabase& db = BaseDaBaixa();
+    TDatabase& db = BaseDeDados();
     TOwnTransaction transacao(db);
     TQuery exclui(db);
     exclui.SQL.SetText(QStringLiteral("DELETE FROM ZELVA_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = :cheque"));

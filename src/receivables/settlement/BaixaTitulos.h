@@ -16,11 +16,6 @@
 // settlement columns follow the receipts in the database.
 namespace zelva {
 
-class TDatabase;
-
-// The connection the settlement writes on.
-[[nodiscard]] TDatabase& BaseDaBaixa();
-
 // The code of a ledger account by its number, for an account of the company
 // or of a company that has it among its branches (ZELVA_FIS.FILIAL); null
 // for a number that is empty or 0, or that matches none.

@@ -21,10 +21,10 @@ double ValorNovoTitulo(double totalOrigens, const std::vector<double>& valoresDe
 
 double GravaConversao(const WorkRecebimento& work, const ConversaoTitulos& c)
 {
-    TDatabase* db = &BaseDaBaixa();
-    TOwnTransaction transacao(*db);
+    TDatabase& db = BaseDeDados();
+    TOwnTransaction transacao(db);
     const double chave = PegaProximoSequencial(QStringLiteral("ZELVA_FIN.SQ_CONVERSAO_TITULO_RECEBER"));
-    TQuery conversao(*db);
+    TQuery conversao(db);
     conversao.SQL.SetText(QStringLiteral(
         "INSERT INTO ZELVA_FIN.CONVERSAO_TITULO_RECEBER (SEQUENCIAL_CONVERSAO, DATA_CONVERSAO, CODIGO_CLIENTE)\n"
         "VALUES (:SEQUENCIAL_CONVERSAO, TRUNC(:DATA), :CODIGO_CLIENTE)"));
@@ -33,7 +33,7 @@ double GravaConversao(const WorkRecebimento& work, const ConversaoTitulos& c)
     conversao.ParamByName(QStringLiteral("CODIGO_CLIENTE")).SetValue(c.cliente);
     conversao.ExecSQL();
     const auto itens = [&](const char* coluna, const std::vector<double>& titulos) {
-        TQuery item(*db);
+        TQuery item(db);
         item.SQL.SetText(QStringLiteral("INSERT INTO ZELVA_FIN.ITEM_CONVERSAO_RECEBER (ID_ITEM_CONVERSAO_RECEBER,"
                                         " SEQUENCIAL_CONVERSAO, ")
                          + QString::fromLatin1(coluna)
