@@ -34,10 +34,15 @@ const xmlChar* const kDsigNs = asXmlChar("http://www.w3.org/2000/09/xmldsig#");
 // operation began says what went wrong.
 thread_local std::string t_firstError;
 
-void keepXmlsecError(const char*, int, const char*, const char*, const char*, int, const char* message)
+void keepXmlsecError(const char*, int, const char*, const char*, const char* subject, int, const char* message)
 {
-    if (t_firstError.empty() && message)
-        t_firstError = message;
+    if (!t_firstError.empty())
+        return;
+    const std::string text = message ? message : "";
+    if (text.find_first_not_of(' ') != std::string::npos)
+        t_firstError = text;
+    else if (subject)
+        t_firstError = subject;
 }
 
 QString takeXmlsecError()
@@ -52,12 +57,13 @@ void initialiseXmlsec()
     static std::once_flag once;
     std::call_once(once, [] {
         xml::initialiseLibXml();
-        xmlSecErrorsSetCallback(keepXmlsecError);
         if (xmlSecInit() < 0 || xmlSecCheckVersion() != 1 || xmlSecOpenSSLAppInit(nullptr) < 0 || xmlSecOpenSSLInit() < 0)
             throw SignatureError(QStringLiteral("A biblioteca de assinaturas XML (xmlsec1) não pôde ser iniciada."));
+        // Its errors are kept for our messages, never printed.
+        xmlSecErrorsSetCallback(keepXmlsecError);
         // The authorities read DigestValue, SignatureValue and the
-        // certificate as base64 on one line.
-        xmlSecBase64SetDefaultLineSize(0);
+        // certificate as base64 on one line: longer than any of them.
+        xmlSecBase64SetDefaultLineSize(1 << 24);
     });
 }
 
@@ -149,6 +155,17 @@ xmlNode* dsigChild(xmlNode* parent, const char* localName)
     return nullptr;
 }
 
+// xmlsec ends the certificate's base64 with a line break; KeyInfo is not
+// signed, so it is taken out for the layouts' one-line form.
+void trimBase64(xmlNode* signature)
+{
+    xmlNode* certificate = dsigChild(dsigChild(dsigChild(signature, "KeyInfo"), "X509Data"), "X509Certificate");
+    if (!certificate)
+        return;
+    const QByteArray text = xml::XmlNode(certificate).text().toLatin1().trimmed();
+    xmlNodeSetContent(certificate, asXmlChar(text.constData()));
+}
+
 }  // namespace
 
 struct XmlSigner::Key {
@@ -206,6 +223,7 @@ void XmlSigner::sign(xml::XmlDocument& document, const SignatureSpec& spec) cons
             throw SignatureError(QStringLiteral("O elemento %1 não pôde ser assinado: %2")
                                      .arg(xml::elementPath(element), takeXmlsecError()));
         }
+        trimBase64(signature);
     }
 }
 
