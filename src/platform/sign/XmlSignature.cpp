@@ -6,13 +6,12 @@
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
-#include <xmlsec/base64.h>
+#include <xmlsec/xmlsec.h>
 #include <xmlsec/errors.h>
 #include <xmlsec/keys.h>
 #include <xmlsec/keysmngr.h>
 #include <xmlsec/transforms.h>
 #include <xmlsec/xmldsig.h>
-#include <xmlsec/xmlsec.h>
 #include <xmlsec/xmltree.h>
 #include <xmlsec/openssl/app.h>
 #include <xmlsec/openssl/crypto.h>
@@ -61,9 +60,6 @@ void initialiseXmlsec()
             throw SignatureError(QStringLiteral("A biblioteca de assinaturas XML (xmlsec1) não pôde ser iniciada."));
         // Its errors are kept for our messages, never printed.
         xmlSecErrorsSetCallback(keepXmlsecError);
-        // The authorities read DigestValue, SignatureValue and the
-        // certificate as base64 on one line: longer than any of them.
-        xmlSecBase64SetDefaultLineSize(1 << 24);
     });
 }
 
@@ -155,26 +151,10 @@ xmlNode* dsigChild(xmlNode* parent, const char* localName)
     return nullptr;
 }
 
-// xmlsec ends the certificate's base64 with a line break; KeyInfo is not
-// signed, so it is taken out for the layouts' one-line form.
-void trimBase64(xmlNode* signature)
-{
-    xmlNode* certificate = dsigChild(dsigChild(dsigChild(signature, "KeyInfo"), "X509Data"), "X509Certificate");
-    if (!certificate)
-        return;
-    const QByteArray text = xml::XmlNode(certificate).text().toLatin1().trimmed();
-    xmlNodeSetContent(certificate, asXmlChar(text.constData()));
-}
-
 }  // namespace
 
 struct XmlSigner::Key {
-    xmlSecKey* key = nullptr;
-    ~Key()
-    {
-        if (key)
-            xmlSecKeyDestroy(key);
-    }
+    QByteArray certificateBase64;
 };
 
 XmlSigner::XmlSigner(std::shared_ptr<const Certificate> certificate, const QDateTime& moment)
@@ -182,22 +162,17 @@ XmlSigner::XmlSigner(std::shared_ptr<const Certificate> certificate, const QDate
 {
     initialiseXmlsec();
     m_certificate->checkValidity(moment);
-    EVP_PKEY* evp = m_certificate->privateKey();
-    EVP_PKEY_up_ref(evp);
-    xmlSecKeyData* value = xmlSecOpenSSLEvpKeyAdopt(evp);
-    m_key->key = xmlSecKeyCreate();
-    xmlSecKeyData* x509 = m_key->key ? xmlSecKeyEnsureData(m_key->key, xmlSecOpenSSLKeyDataX509Id) : nullptr;
-    X509* signer = m_certificate->x509();
-    X509_up_ref(signer);
-    X509_up_ref(signer);
-    if (!value || !x509 || xmlSecKeySetValue(m_key->key, value) < 0 || xmlSecOpenSSLKeyDataX509AdoptKeyCert(x509, signer) < 0
-        || xmlSecOpenSSLKeyDataX509AdoptCert(x509, signer) < 0)
-        throw SignatureError(QStringLiteral("A chave do certificado digital \"%1\" não pôde ser preparada para assinar: %2")
-                                 .arg(m_certificate->file(), takeXmlsecError()));
+    m_key->certificateBase64 = m_certificate->certificateDer().toBase64();
 }
 
 XmlSigner::~XmlSigner() = default;
 
+// The signature xmlsec would make, made directly: the element's canonical
+// form less the signature (the enveloped-signature transform) digested,
+// SignedInfo put in canonical form where it stands and signed with the key.
+// xmlsec's own signing walks a node set for every node it canonicalizes and
+// took twice as long; every signature is still checked by xmlsec, here in
+// verifySignatures and in the tests by the xmlsec1 command.
 void XmlSigner::sign(xml::XmlDocument& document, const SignatureSpec& spec) const
 {
     xmlDoc* doc = document.raw();
@@ -205,6 +180,8 @@ void XmlSigner::sign(xml::XmlDocument& document, const SignatureSpec& spec) cons
     const std::vector<xmlNode*> elements = doc ? elementsNamed(doc, asXmlChar(name.constData())) : std::vector<xmlNode*>{};
     if (elements.empty())
         throw SignatureError(QStringLiteral("O XML não traz o elemento %1 que o leiaute assina.").arg(spec.element));
+    const bool sha256 = spec.algorithm == SignatureAlgorithm::RsaSha256;
+    const EVP_MD* digestAlgorithm = sha256 ? EVP_sha256() : EVP_sha1();
     for (xmlNode* element : elements) {
         const QByteArray id = xml::XmlNode(element).attribute(spec.idAttribute).toUtf8();
         if (id.isEmpty())
@@ -213,17 +190,36 @@ void XmlSigner::sign(xml::XmlDocument& document, const SignatureSpec& spec) cons
         registerId(doc, element, spec.idAttribute, id);
         xmlNode* signature = signatureTemplate(doc, '#' + id, spec);
         xmlAddChild(element->parent && element->parent->type == XML_ELEMENT_NODE ? element->parent : element, signature);
-        std::unique_ptr<xmlSecDSigCtx, DsigContextFree> context(xmlSecDSigCtxCreate(nullptr));
-        context->signKey = xmlSecKeyDuplicate(m_key->key);
-        context->enabledReferenceUris = xmlSecTransformUriTypeSameDocument;
-        t_firstError.clear();
-        if (!context->signKey || xmlSecDSigCtxSign(context.get(), signature) < 0) {
+        const auto failed = [&](const QString& why) {
             xmlUnlinkNode(signature);
             xmlFreeNode(signature);
-            throw SignatureError(QStringLiteral("O elemento %1 não pôde ser assinado: %2")
-                                     .arg(xml::elementPath(element), takeXmlsecError()));
-        }
-        trimBase64(signature);
+            return SignatureError(QStringLiteral("O elemento %1 não pôde ser assinado: %2").arg(xml::elementPath(element), why));
+        };
+
+        const QByteArray content = xml::XmlNode(element).canonicalWithout(xml::XmlNode(signature), spec.canonicalization);
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int digestSize = 0;
+        if (EVP_Digest(content.constData(), std::size_t(content.size()), digest, &digestSize, digestAlgorithm, nullptr) != 1)
+            throw failed(QStringLiteral("o resumo do conteúdo não pôde ser calculado"));
+        xmlNode* signedInfo = dsigChild(signature, "SignedInfo");
+        const QByteArray digestText = QByteArray(reinterpret_cast<const char*>(digest), int(digestSize)).toBase64();
+        xmlNodeSetContent(dsigChild(dsigChild(signedInfo, "Reference"), "DigestValue"), asXmlChar(digestText.constData()));
+
+        const QByteArray signedBytes = xml::XmlNode(signedInfo).canonical(spec.canonicalization);
+        std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+        std::size_t size = 0;
+        if (!context || EVP_DigestSignInit(context.get(), nullptr, digestAlgorithm, nullptr, m_certificate->privateKey()) != 1
+            || EVP_DigestSign(context.get(), nullptr, &size, reinterpret_cast<const unsigned char*>(signedBytes.constData()),
+                              std::size_t(signedBytes.size())) != 1)
+            throw failed(QStringLiteral("a chave do certificado \"%1\" não assina com RSA").arg(m_certificate->file()));
+        QByteArray value(qsizetype(size), '\0');
+        if (EVP_DigestSign(context.get(), reinterpret_cast<unsigned char*>(value.data()), &size,
+                           reinterpret_cast<const unsigned char*>(signedBytes.constData()), std::size_t(signedBytes.size())) != 1)
+            throw failed(QStringLiteral("a assinatura RSA falhou"));
+        value.resize(qsizetype(size));
+        xmlNodeSetContent(dsigChild(signature, "SignatureValue"), asXmlChar(value.toBase64().constData()));
+        xmlNode* certificate = dsigChild(dsigChild(dsigChild(signature, "KeyInfo"), "X509Data"), "X509Certificate");
+        xmlNodeSetContent(certificate, asXmlChar(m_key->certificateBase64.constData()));
     }
 }
 

@@ -37,7 +37,9 @@ public:
 // want it: a Signature in the default namespace of XML-DSig appended to the
 // parent of each signed element (inside the element when it is the root),
 // one Reference to "#Id" with the enveloped-signature and canonicalization
-// transforms, and KeyInfo carrying the signer's X509Certificate alone.
+// transforms, and KeyInfo carrying the signer's X509Certificate alone, the
+// base64 texts on one line. The canonical forms are libxml2's and the
+// digests and RSA signature OpenSSL's; xmlsec1 checks what it makes.
 class XmlSigner {
 public:
     // Refuses an expired or not yet valid certificate at that moment.
@@ -55,7 +57,7 @@ public:
 private:
     struct Key;
     std::shared_ptr<const Certificate> m_certificate;
-    std::unique_ptr<Key> m_key;
+    std::unique_ptr<Key> m_key;  // what every signature repeats: the certificate in base64
 };
 
 struct VerifyOptions {
@@ -77,10 +79,11 @@ struct VerifiedSignature {
     QString signerCnpj;
 };
 
-// Verifies every Signature of the document: each must reference exactly
-// one element of the same document (its parent or a sibling, as an
-// enveloped signature does), and its digest and value must hold. Raises
-// SignatureError naming the element for the first that does not.
+// Verifies every Signature of the document with xmlsec1 on OpenSSL: each
+// must reference exactly one element of the same document (its parent or a
+// sibling, as an enveloped signature does), and its digest and value must
+// hold. Raises SignatureError naming the element for the first that does
+// not.
 [[nodiscard]] std::vector<VerifiedSignature> verifySignatures(const xml::XmlDocument& document,
                                                               const VerifyOptions& options = {});
 

@@ -1,12 +1,10 @@
 #include "platform/xml/XmlBuilder.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include <libxml/xmlwriter.h>
-
-#include "platform/xml/LibXml.h"
 
 namespace zelva::xml {
 namespace {
@@ -32,124 +30,269 @@ void appendUtf8(std::string& out, char32_t c)
     }
 }
 
+// An amount with `decimals` decimals, rounded half away from zero from its
+// four; more than four are zeros. The text's size.
+std::size_t writeDecimal(char* out, Currency value, int decimals)
+{
+    decimals = std::clamp(decimals, 0, 20);
+    const int kept = std::min(decimals, 4);
+    const std::int64_t divisor = kPowers[4 - kept];
+    const std::int64_t raw = value.raw();
+    const std::int64_t scaled = raw >= 0 ? (raw + divisor / 2) / divisor : -((-raw + divisor / 2) / divisor);
+    const std::uint64_t magnitude = scaled < 0 ? std::uint64_t(-scaled) : std::uint64_t(scaled);
+    const std::uint64_t unit = std::uint64_t(kPowers[kept]);
+    char* p = out;
+    if (scaled < 0)
+        *p++ = '-';
+    p = std::to_chars(p, p + 24, magnitude / unit).ptr;
+    if (decimals > 0) {
+        *p++ = '.';
+        std::uint64_t fraction = magnitude % unit;
+        for (int i = kept - 1; i >= 0; --i) {
+            p[i] = char('0' + fraction % 10);
+            fraction /= 10;
+        }
+        p += kept;
+        for (int i = kept; i < decimals; ++i)
+            *p++ = '0';
+    }
+    return std::size_t(p - out);
+}
+
+// From the shortest text that reads back as the same double, rounded half
+// away from zero as a person rounds what was typed: 2.675 is 2.68,
+// although its binary value lies a little below. `out` holds 512 bytes.
+std::size_t writeDecimal(char* out, double value, int decimals)
+{
+    decimals = std::clamp(decimals, 0, 100);
+    char shortest[400];
+    const auto [end, ec] = std::to_chars(shortest, shortest + sizeof shortest, std::fabs(value), std::chars_format::fixed);
+    const char* point = std::find(shortest, end, '.');
+    const char* fraction = point == end ? end : point + 1;
+    const std::size_t wholeSize = std::size_t(point - shortest);
+    const std::size_t fractionSize = std::size_t(end - fraction);
+    // The digits kept, whole part then decimals, with a place in front for
+    // a carry.
+    char* digits = out + 1;
+    std::copy(static_cast<const char*>(shortest), point, digits);
+    for (int i = 0; i < decimals; ++i)
+        digits[wholeSize + std::size_t(i)] = std::size_t(i) < fractionSize ? fraction[i] : '0';
+    std::size_t count = wholeSize + std::size_t(decimals);
+    char* first = digits;
+    if (fractionSize > std::size_t(decimals) && fraction[decimals] >= '5') {
+        std::size_t i = count;
+        while (i > 0 && digits[i - 1] == '9')
+            digits[--i] = '0';
+        if (i == 0)
+            *--first = '1';
+        else
+            ++digits[i - 1];
+        count += std::size_t(digits - first);
+    }
+    // A tiny negative that rounds to zero is written "0.00": no layout
+    // takes "-0.00".
+    const bool negative = value < 0 && std::any_of(first, first + count, [](char d) { return d != '0'; });
+    char text[520];
+    char* p = text;
+    if (negative)
+        *p++ = '-';
+    const std::size_t whole = count - std::size_t(decimals);
+    p = std::copy(first, first + whole, p);
+    if (decimals > 0) {
+        *p++ = '.';
+        p = std::copy(first + whole, first + count, p);
+    }
+    const std::size_t size = std::size_t(p - text);
+    std::copy(text, p, out);
+    return size;
+}
+
+[[noreturn]] void refuseCharacter(const char* name, char32_t c)
+{
+    throw XmlError(QStringLiteral("O campo %1 traz o caractere U+%2, que o XML não admite: corrija o texto de origem.")
+                       .arg(QString::fromUtf8(name))
+                       .arg(uint(c), 4, 16, QLatin1Char('0')));
+}
+
 }  // namespace
 
 XmlBuilder::XmlBuilder(BuilderOptions options) : m_options(std::move(options))
 {
-    initialiseLibXml();
-    m_buffer = xmlBufferCreateSize(64 * 1024);
-    m_writer = xmlNewTextWriterMemory(m_buffer, 0);
-    if (!m_buffer || !m_writer)
-        throw XmlError(QStringLiteral("Não foi possível iniciar a escrita do XML."));
-    if (m_options.declaration)
-        check(xmlTextWriterStartDocument(m_writer, nullptr, m_options.encoding.constData(), nullptr));
-    else if (m_options.encoding.compare("UTF-8", Qt::CaseInsensitive) != 0)
-        throw XmlError(QStringLiteral("Um XML em %1 precisa da declaração que o diga.")
+    const QByteArray charset = m_options.encoding.toUpper();
+    m_latin1 = charset == "ISO-8859-1" || charset == "LATIN1";
+    if (!m_latin1 && charset != "UTF-8")
+        throw XmlError(QStringLiteral("O XML não pode ser escrito em %1: só em UTF-8 ou ISO-8859-1.")
                            .arg(QString::fromLatin1(m_options.encoding)));
+    if (m_latin1 && !m_options.declaration)
+        throw XmlError(QStringLiteral("Um XML em ISO-8859-1 precisa da declaração que o diga."));
+    m_out.reserve(64 * 1024);
+    if (m_options.declaration)
+        m_out += "<?xml version=\"1.0\" encoding=\"" + std::string(m_options.encoding.constData()) + "\"?>\n";
 }
 
-XmlBuilder::~XmlBuilder()
+XmlBuilder::~XmlBuilder() = default;
+
+void XmlBuilder::closeStartTag()
 {
-    if (m_writer)
-        xmlFreeTextWriter(m_writer);
-    if (m_buffer)
-        xmlBufferFree(m_buffer);
+    if (m_startTagOpen) {
+        m_out += '>';
+        m_startTagOpen = false;
+    }
 }
 
-void XmlBuilder::check(int result)
+// One pass from UTF-16 to the output, the checks, the escapes and the
+// charset together: a document of a hundred items writes thousands of
+// texts.
+void XmlBuilder::escaped(QStringView text, const char* name, Escape escape)
 {
-    if (result < 0)
-        throw XmlError(QStringLiteral("Não foi possível escrever o XML."));
-}
-
-// Straight into a buffer kept between calls: a document of a hundred items
-// writes thousands of texts.
-const char* XmlBuilder::utf8(QStringView text, const char* name)
-{
-    m_scratch.clear();
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
         char32_t c = text[i].unicode();
-        bool allowed = c >= 0x20 || c == 0x09 || c == 0x0A || c == 0x0D;
-        if (QChar::isHighSurrogate(c)) {
-            allowed = i + 1 < size && QChar::isLowSurrogate(text[i + 1].unicode());
-            if (allowed)
-                c = QChar::surrogateToUcs4(char16_t(c), text[++i].unicode());
-        } else if (QChar::isLowSurrogate(c) || c == 0xFFFE || c == 0xFFFF) {
-            allowed = false;
+        if (c < 0x80) {
+            switch (c) {
+            case '&': m_out += "&amp;"; continue;
+            case '<': m_out += "&lt;"; continue;
+            case '>': m_out += "&gt;"; continue;
+            case '\r': m_out += "&#13;"; continue;
+            default: break;
+            }
+            if (escape == Escape::Attribute) {
+                switch (c) {
+                case '"': m_out += "&quot;"; continue;
+                case '\t': m_out += "&#9;"; continue;
+                case '\n': m_out += "&#10;"; continue;
+                default: break;
+                }
+            }
+            if (c < 0x20 && c != 0x09 && c != 0x0A)
+                refuseCharacter(name, c);
+            m_out += char(c);
+            continue;
         }
-        if (!allowed)
-            throw XmlError(QStringLiteral("O campo %1 traz o caractere U+%2, que o XML não admite: corrija o texto "
-                                          "de origem.")
-                               .arg(QString::fromUtf8(name))
-                               .arg(uint(c), 4, 16, QLatin1Char('0')));
-        appendUtf8(m_scratch, c);
+        if (QChar::isHighSurrogate(c)) {
+            if (i + 1 >= size || !QChar::isLowSurrogate(text[i + 1].unicode()))
+                refuseCharacter(name, c);
+            c = QChar::surrogateToUcs4(char16_t(c), text[++i].unicode());
+        } else if (QChar::isLowSurrogate(c) || c == 0xFFFE || c == 0xFFFF) {
+            refuseCharacter(name, c);
+        }
+        if (!m_latin1)
+            appendUtf8(m_out, c);
+        else if (c > 0xFF)
+            m_out += "&#" + std::to_string(std::uint32_t(c)) + ';';
+        else
+            m_out += char(c);
     }
-    return m_scratch.c_str();
 }
 
 XmlBuilder& XmlBuilder::start(const char* name, const char* defaultNamespace)
 {
-    check(xmlTextWriterStartElement(m_writer, asXmlChar(name)));
-    ++m_depth;
-    if (defaultNamespace)
-        check(xmlTextWriterWriteAttribute(m_writer, asXmlChar("xmlns"), asXmlChar(defaultNamespace)));
+    closeStartTag();
+    m_out += '<';
+    m_out += name;
+    m_open.emplace_back(name);
+    m_startTagOpen = true;
+    if (defaultNamespace) {
+        m_out += " xmlns=\"";
+        m_out += defaultNamespace;
+        m_out += '"';
+    }
     return *this;
 }
 
 XmlBuilder& XmlBuilder::declareNamespace(const char* prefix, const char* uri)
 {
-    const std::string name = std::string("xmlns:") + prefix;
-    check(xmlTextWriterWriteAttribute(m_writer, asXmlChar(name.c_str()), asXmlChar(uri)));
+    m_out += " xmlns:";
+    m_out += prefix;
+    m_out += "=\"";
+    m_out += uri;
+    m_out += '"';
     return *this;
 }
 
 XmlBuilder& XmlBuilder::attribute(const char* name, QStringView value)
 {
-    check(xmlTextWriterWriteAttribute(m_writer, asXmlChar(name), asXmlChar(utf8(value, name))));
+    if (!m_startTagOpen)
+        throw XmlError(QStringLiteral("O atributo %1 veio depois do conteúdo do elemento.").arg(QString::fromUtf8(name)));
+    m_out += ' ';
+    m_out += name;
+    m_out += "=\"";
+    escaped(value, name, Escape::Attribute);
+    m_out += '"';
     return *this;
 }
 
 XmlBuilder& XmlBuilder::end()
 {
-    if (m_depth == 0)
+    if (m_open.empty())
         throw XmlError(QStringLiteral("O XML não tem elemento aberto para fechar."));
-    check(m_options.empty == EmptyElement::StartEnd ? xmlTextWriterFullEndElement(m_writer)
-                                                    : xmlTextWriterEndElement(m_writer));
-    --m_depth;
+    if (m_startTagOpen && m_options.empty != EmptyElement::StartEnd) {
+        m_out += "/>";
+        m_startTagOpen = false;
+    } else {
+        closeStartTag();
+        m_out += "</";
+        m_out += m_open.back();
+        m_out += '>';
+    }
+    m_open.pop_back();
     return *this;
+}
+
+void XmlBuilder::simple(const char* name, const char* text, std::size_t size)
+{
+    closeStartTag();
+    m_out += '<';
+    m_out += name;
+    m_out += '>';
+    m_out.append(text, size);
+    m_out += "</";
+    m_out += name;
+    m_out += '>';
 }
 
 XmlBuilder& XmlBuilder::element(const char* name, QStringView text)
 {
-    if (!text.isEmpty()) {
-        check(xmlTextWriterWriteElement(m_writer, asXmlChar(name), asXmlChar(utf8(text, name))));
+    if (text.isEmpty()) {
+        if (m_options.empty != EmptyElement::Omit)
+            start(name).end();
         return *this;
     }
-    if (m_options.empty == EmptyElement::Omit)
-        return *this;
-    return start(name).end();
+    closeStartTag();
+    m_out += '<';
+    m_out += name;
+    m_out += '>';
+    escaped(text, name, Escape::Text);
+    m_out += "</";
+    m_out += name;
+    m_out += '>';
+    return *this;
 }
 
 XmlBuilder& XmlBuilder::element(const char* name, std::int64_t value)
 {
     char text[24];
-    const auto [end, ec] = std::to_chars(text, text + sizeof text - 1, value);
-    *end = '\0';
-    check(xmlTextWriterWriteElement(m_writer, asXmlChar(name), asXmlChar(text)));
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    simple(name, text, std::size_t(end - text));
     return *this;
 }
 
 XmlBuilder& XmlBuilder::element(const char* name, Currency value, int decimals)
 {
-    return element(name, decimalText(value, decimals));
+    char text[48];
+    const std::size_t size = writeDecimal(text, value, decimals);
+    simple(name, text, size);
+    return *this;
 }
 
 XmlBuilder& XmlBuilder::element(const char* name, double value, int decimals)
 {
     if (!std::isfinite(value))
         throw XmlError(QStringLiteral("O campo %1 não tem um valor numérico.").arg(QString::fromUtf8(name)));
-    return element(name, decimalText(value, decimals));
+    char text[512];
+    const std::size_t size = writeDecimal(text, value, decimals);
+    simple(name, text, size);
+    return *this;
 }
 
 XmlBuilder& XmlBuilder::element(const char* name, const QDateTime& moment)
@@ -159,8 +302,9 @@ XmlBuilder& XmlBuilder::element(const char* name, const QDateTime& moment)
 
 XmlBuilder& XmlBuilder::element(const XmlDocument& document)
 {
-    const QByteArray text = document.toBytes("UTF-8", false).trimmed();
-    check(xmlTextWriterWriteRawLen(m_writer, reinterpret_cast<const xmlChar*>(text.constData()), int(text.size())));
+    closeStartTag();
+    const QByteArray text = document.toBytes(m_latin1 ? "ISO-8859-1" : "UTF-8", false).trimmed();
+    m_out.append(text.constData(), std::size_t(text.size()));
     return *this;
 }
 
@@ -168,13 +312,12 @@ QByteArray XmlBuilder::finish()
 {
     if (m_finished)
         throw XmlError(QStringLiteral("O XML já foi terminado."));
-    if (m_depth != 0)
-        throw XmlError(QStringLiteral("O XML terminou com %1 elemento(s) abertos.").arg(m_depth));
+    if (!m_open.empty())
+        throw XmlError(QStringLiteral("O XML terminou com %1 elemento(s) abertos.").arg(m_open.size()));
     if (m_options.declaration)
-        check(xmlTextWriterEndDocument(m_writer));
-    check(xmlTextWriterFlush(m_writer));
+        m_out += '\n';
     m_finished = true;
-    return QByteArray(reinterpret_cast<const char*>(xmlBufferContent(m_buffer)), xmlBufferLength(m_buffer));
+    return QByteArray(m_out.data(), qsizetype(m_out.size()));
 }
 
 XmlDocument XmlBuilder::document()
@@ -188,61 +331,16 @@ XmlDocument XmlBuilder::document()
 
 QString XmlBuilder::decimalText(Currency value, int decimals)
 {
-    if (decimals < 0)
-        decimals = 0;
-    const int kept = std::min(decimals, 4);
-    const std::int64_t divisor = kPowers[4 - kept];
-    const std::int64_t raw = value.raw();
-    const std::int64_t scaled = raw >= 0 ? (raw + divisor / 2) / divisor : -((-raw + divisor / 2) / divisor);
-    const std::uint64_t magnitude = scaled < 0 ? std::uint64_t(-scaled) : std::uint64_t(scaled);
-    const std::uint64_t unit = std::uint64_t(kPowers[kept]);
-    QString text = scaled < 0 ? QStringLiteral("-") : QString();
-    text += QString::number(magnitude / unit);
-    if (decimals > 0) {
-        text += u'.';
-        if (kept > 0)
-            text += QStringLiteral("%1").arg(magnitude % unit, kept, 10, QLatin1Char('0'));
-        text += QString(decimals - kept, u'0');
-    }
-    return text;
+    char text[48];
+    return QString::fromLatin1(text, qsizetype(writeDecimal(text, value, decimals)));
 }
 
-// From the shortest text that reads back as the same double, rounded half
-// away from zero as a person would round what was typed: 2.675 is 2.68,
-// although its binary value lies a little below.
 QString XmlBuilder::decimalText(double value, int decimals)
 {
-    char text[400];
-    const auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
-    if (ec != std::errc{} || !std::isfinite(value))
+    if (!std::isfinite(value))
         throw XmlError(QStringLiteral("O número %1 não cabe num campo numérico.").arg(value));
-    std::string shortest(text, end);
-    const bool negative = shortest.front() == '-';
-    if (negative)
-        shortest.erase(0, 1);
-    const std::size_t point = shortest.find('.');
-    std::string whole = shortest.substr(0, point);
-    std::string fraction = point == std::string::npos ? std::string() : shortest.substr(point + 1);
-    decimals = std::max(decimals, 0);
-    const bool roundUp = fraction.size() > std::size_t(decimals) && fraction[std::size_t(decimals)] >= '5';
-    fraction.resize(std::size_t(decimals), '0');
-    std::string digits = whole + fraction;
-    if (roundUp) {
-        std::size_t i = digits.size();
-        while (i > 0 && digits[i - 1] == '9')
-            digits[--i] = '0';
-        if (i == 0)
-            digits.insert(digits.begin(), '1');
-        else
-            ++digits[i - 1];
-    }
-    std::string result = digits.substr(0, digits.size() - std::size_t(decimals));
-    if (decimals > 0)
-        result += '.' + digits.substr(digits.size() - std::size_t(decimals));
-    // A tiny negative that rounds to zero is written "0.00": no layout takes "-0.00".
-    if (negative && digits.find_first_not_of('0') != std::string::npos)
-        result.insert(result.begin(), '-');
-    return QString::fromLatin1(result.data(), qsizetype(result.size()));
+    char text[512];
+    return QString::fromLatin1(text, qsizetype(writeDecimal(text, value, decimals)));
 }
 
 QString XmlBuilder::dateTimeText(const QDateTime& moment)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <QByteArray>
 #include <QDateTime>
@@ -10,9 +11,6 @@
 
 #include "platform/core/Currency.h"
 #include "platform/xml/XmlDocument.h"
-
-struct _xmlTextWriter;
-struct _xmlBuffer;
 
 namespace zelva::xml {
 
@@ -23,17 +21,21 @@ enum class EmptyElement { Omit, SelfClosing, StartEnd };
 
 struct BuilderOptions {
     bool declaration = true;
-    // The charset written and declared; characters it cannot hold become
-    // character references. Another than UTF-8 needs the declaration.
+    // The charset written and declared: UTF-8 or ISO-8859-1, the
+    // characters it cannot hold as character references. ISO-8859-1 needs
+    // the declaration.
     QByteArray encoding = "UTF-8";
     EmptyElement empty = EmptyElement::Omit;
 };
 
-// Writes a document front to back, element by element, on libxml2's
-// writer: names are the program's own literals (qualified as written,
+// Writes a document front to back, element by element, straight into its
+// buffer (libxml2's own writer took five times as long as the bytes cost):
+// names are the program's own literals (qualified as written,
 // "soap12:Envelope"); texts and attribute values are escaped, and a
 // character XML cannot carry (a control character pasted into a
-// description) is refused naming its element, never written.
+// description) is refused naming its element, never written. In another
+// charset than UTF-8, a character it cannot hold becomes a character
+// reference.
 //
 //   XmlBuilder b;
 //   b.start("NFe", "http://www.portalfiscal.inf.br/nfe").start("infNFe").attribute("Id", id);
@@ -85,14 +87,16 @@ public:
     [[nodiscard]] static QString dateTimeText(const QDateTime& moment);
 
 private:
-    const char* utf8(QStringView text, const char* name);
-    void check(int result);
+    enum class Escape { Text, Attribute };
+    void closeStartTag();
+    void escaped(QStringView text, const char* name, Escape escape);
+    void simple(const char* name, const char* text, std::size_t size);
     BuilderOptions m_options;
-    _xmlBuffer* m_buffer = nullptr;
-    _xmlTextWriter* m_writer = nullptr;
-    int m_depth = 0;
+    bool m_latin1 = false;
+    std::string m_out;
+    std::vector<std::string> m_open;
+    bool m_startTagOpen = false;
     bool m_finished = false;
-    std::string m_scratch;
 };
 
 }  // namespace zelva::xml

@@ -116,18 +116,28 @@ void walk(xmlNode* node, const QStringList& steps, int step, const QString& ns, 
             walk(c, steps, step + 1, ns, found);
 }
 
-// The nodes of one element's subtree, for the canonical form of that
-// element alone: an attribute or a namespace node belongs where its element
-// does.
-int insideSubtree(void* apex, xmlNode* node, xmlNode* parent)
+// The nodes of one element's subtree, less an excluded one, for the
+// canonical form of that element alone: an attribute or a namespace node
+// belongs where its element does.
+struct Subtree {
+    const xmlNode* apex;
+    const xmlNode* excluded;
+};
+
+int insideSubtree(void* subtree, xmlNode* node, xmlNode* parent)
 {
-    for (const xmlNode* n = node->type == XML_NAMESPACE_DECL ? parent : node; n; n = n->parent)
-        if (n == apex)
+    const auto* s = static_cast<const Subtree*>(subtree);
+    for (const xmlNode* n = node->type == XML_NAMESPACE_DECL ? parent : node; n; n = n->parent) {
+        if (n == s->excluded)
+            return 0;
+        if (n == s->apex)
             return 1;
+    }
     return 0;
 }
 
-QByteArray canonicalForm(xmlDoc* doc, xmlNode* apex, Canonicalization mode, const QStringList& inclusivePrefixes)
+QByteArray canonicalForm(xmlDoc* doc, const xmlNode* apex, const xmlNode* excluded, Canonicalization mode,
+                         const QStringList& inclusivePrefixes)
 {
     const bool exclusive = mode == Canonicalization::Exclusive || mode == Canonicalization::ExclusiveWithComments;
     const bool comments = mode == Canonicalization::InclusiveWithComments || mode == Canonicalization::ExclusiveWithComments;
@@ -138,15 +148,17 @@ QByteArray canonicalForm(xmlDoc* doc, xmlNode* apex, Canonicalization mode, cons
     for (QByteArray& p : prefixes)
         list.push_back(reinterpret_cast<xmlChar*>(p.data()));
     list.push_back(nullptr);
+    Subtree subtree{apex, excluded};
     xmlOutputBuffer* out = xmlAllocOutputBuffer(nullptr);
-    const int written = xmlC14NExecute(doc, apex ? insideSubtree : nullptr, apex, exclusive ? XML_C14N_EXCLUSIVE_1_0 : XML_C14N_1_0,
+    const int written = xmlC14NExecute(doc, apex ? insideSubtree : nullptr, &subtree, exclusive ? XML_C14N_EXCLUSIVE_1_0 : XML_C14N_1_0,
                                        exclusive && !prefixes.empty() ? list.data() : nullptr, comments ? 1 : 0, out);
     QByteArray result;
     if (written >= 0)
         result = QByteArray(reinterpret_cast<const char*>(xmlOutputBufferGetContent(out)), qsizetype(xmlOutputBufferGetSize(out)));
     xmlOutputBufferClose(out);
     if (written < 0)
-        throw XmlError(QStringLiteral("Não foi possível pôr o XML na forma canônica."));
+        throw XmlError(QStringLiteral("Não foi possível pôr o XML na forma canônica (um namespace de endereço relativo não "
+                                      "tem forma canônica)."));
     return result;
 }
 
@@ -268,7 +280,12 @@ QByteArray XmlNode::toBytes() const
 
 QByteArray XmlNode::canonical(Canonicalization mode, const QStringList& inclusivePrefixes) const
 {
-    return m_node ? canonicalForm(m_node->doc, m_node, mode, inclusivePrefixes) : QByteArray();
+    return m_node ? canonicalForm(m_node->doc, m_node, nullptr, mode, inclusivePrefixes) : QByteArray();
+}
+
+QByteArray XmlNode::canonicalWithout(const XmlNode& excluded, Canonicalization mode) const
+{
+    return m_node ? canonicalForm(m_node->doc, m_node, excluded.raw(), mode, {}) : QByteArray();
 }
 
 XmlDocument::XmlDocument() = default;
@@ -414,7 +431,7 @@ QByteArray XmlDocument::toBytes(const QByteArray& encoding, bool declaration) co
 
 QByteArray XmlDocument::canonical(Canonicalization mode) const
 {
-    return m_doc ? canonicalForm(m_doc, nullptr, mode, {}) : QByteArray();
+    return m_doc ? canonicalForm(m_doc, nullptr, nullptr, mode, {}) : QByteArray();
 }
 
 }  // namespace zelva::xml

@@ -79,6 +79,9 @@ public:
     // rendered as the mode says), as a signature digests it.
     [[nodiscard]] QByteArray canonical(Canonicalization mode = Canonicalization::Inclusive,
                                        const QStringList& inclusivePrefixes = {}) const;
+    // The same less the subtree of an element inside it: the
+    // enveloped-signature transform.
+    [[nodiscard]] QByteArray canonicalWithout(const XmlNode& excluded, Canonicalization mode) const;
 
     [[nodiscard]] _xmlNode* raw() const { return m_node; }
     bool operator==(const XmlNode& other) const = default;

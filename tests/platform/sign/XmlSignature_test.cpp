@@ -41,7 +41,7 @@ XmlDocument signedNote(const SignatureSpec& spec = kNfe, int items = 3)
 
 // What the xmlsec1 command says of a document: 0 when it verifies against
 // the test authority.
-int xmlsec1Verify(const QByteArray& text, const QString& element = QStringLiteral("infNFe"))
+int xmlsec1Verify(const QByteArray& text, const QString& element = QLatin1String(SampleNfe::kNs) + QStringLiteral(":infNFe"))
 {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("xmlsec1"));
     if (tool.isEmpty())
@@ -54,7 +54,7 @@ int xmlsec1Verify(const QByteArray& text, const QString& element = QStringLitera
     out.close();
     QProcess p;
     p.start(tool, {QStringLiteral("--verify"), QStringLiteral("--trusted-pem"), TestCertificates::get().authorityPem,
-                   QStringLiteral("--id-attr:Id"), QLatin1String(SampleNfe::kNs) + u':' + element, file});
+                   QStringLiteral("--id-attr:Id"), element, file});
     p.waitForFinished(30000);
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
@@ -140,6 +140,17 @@ TEST(XmlSignature, SignsWithEachAlgorithmAndCanonicalization)
         EXPECT_EQ(verifyError(doc), QString()) << c.method;
         EXPECT_EQ(xmlsec1Verify(doc.toBytes()), 0) << c.method;
     }
+}
+
+// A layout that signs its root element gets the signature inside it, left
+// out of its own digest.
+TEST(XmlSignature, SignsARootElementFromInside)
+{
+    XmlDocument rps = XmlDocument::parse("<Rps Id=\"R1\"><Numero>1</Numero><Discriminacao>Abate</Discriminacao></Rps>");
+    XmlSigner(a1()).sign(rps, {QStringLiteral("Rps"), QStringLiteral("Id"), SignatureAlgorithm::RsaSha256});
+    EXPECT_EQ(rps.root().child(QStringLiteral("Signature"), kDsig).parent(), rps.root());
+    EXPECT_EQ(verifyError(rps), QString());
+    EXPECT_EQ(xmlsec1Verify(rps.toBytes(), QStringLiteral("Rps")), 0);
 }
 
 // Each note of a lot is signed alone, its signature beside it.

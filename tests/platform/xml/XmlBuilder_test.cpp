@@ -23,6 +23,7 @@ TEST(XmlBuilder, WritesNamespacesAttributesAndEscapedTexts)
         .end()
         .start("det")
         .attribute("nItem", u"1")
+        .attribute("obs", u"\"peça\" & <cia>\n")
         .element("xProd", u"Alcatra 🐂")
         .element("vProd", Currency::fromString(QStringLiteral("1234.5")))
         .element("qCom", 2.5, 4)
@@ -32,8 +33,8 @@ TEST(XmlBuilder, WritesNamespacesAttributesAndEscapedTexts)
     const QByteArray out = b.finish();
     EXPECT_EQ(out, QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                      "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe Id=\"NFe3526\" versao=\"4.00\">"
-                                     "<ide><cUF>35</cUF><natOp>Venda &quot;à vista&quot; &lt;balcão&gt; &amp; entrega</natOp></ide>"
-                                     "<det nItem=\"1\"><xProd>Alcatra 🐂</xProd><vProd>1234.50</vProd><qCom>2.5000</qCom></det>"
+                                     "<ide><cUF>35</cUF><natOp>Venda \"à vista\" &lt;balcão&gt; &amp; entrega</natOp></ide>"
+                                     "<det nItem=\"1\" obs=\"&quot;peça&quot; &amp; &lt;cia&gt;&#10;\"><xProd>Alcatra 🐂</xProd><vProd>1234.50</vProd><qCom>2.5000</qCom></det>"
                                      "</infNFe></NFe>\n"));
 }
 
