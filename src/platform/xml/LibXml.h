@@ -9,6 +9,7 @@
 #include <libxml/tree.h>
 
 #include <QString>
+#include <QStringDecoder>
 
 namespace zelva::xml {
 
@@ -26,9 +27,18 @@ struct LibXmlDocFree {
 using LibXmlText = std::unique_ptr<xmlChar, LibXmlFree>;
 using LibXmlDoc = std::unique_ptr<xmlDoc, LibXmlDocFree>;
 
+// QString::fromUtf8 drops a byte-order mark at the start, which here is a
+// character of the text like any other.
 [[nodiscard]] inline QString fromXmlChar(const xmlChar* text)
 {
-    return text ? QString::fromUtf8(reinterpret_cast<const char*>(text)) : QString();
+    if (!text)
+        return {};
+    const auto* bytes = reinterpret_cast<const char*>(text);
+    if (bytes[0] == '\xEF' && bytes[1] == '\xBB' && bytes[2] == '\xBF') {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return decoder(QByteArrayView(bytes));
+    }
+    return QString::fromUtf8(bytes);
 }
 
 [[nodiscard]] inline const xmlChar* asXmlChar(const char* text) { return reinterpret_cast<const xmlChar*>(text); }

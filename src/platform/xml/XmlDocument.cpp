@@ -116,6 +116,13 @@ void walk(xmlNode* node, const QStringList& steps, int step, const QString& ns, 
             walk(c, steps, step + 1, ns, found);
 }
 
+void keepFirstError(void* target, xmlError* error)
+{
+    auto* text = static_cast<QString*>(target);
+    if (error && text->isEmpty())
+        *text = QString::fromUtf8(error->message).trimmed();
+}
+
 // The nodes of one element's subtree, less an excluded one, for the
 // canonical form of that element alone: an attribute or a namespace node
 // belongs where its element does.
@@ -150,15 +157,18 @@ QByteArray canonicalForm(xmlDoc* doc, const xmlNode* apex, const xmlNode* exclud
     list.push_back(nullptr);
     Subtree subtree{apex, excluded};
     xmlOutputBuffer* out = xmlAllocOutputBuffer(nullptr);
+    // Its errors go to the message, not to the terminal.
+    QString why;
+    xmlSetStructuredErrorFunc(&why, keepFirstError);
     const int written = xmlC14NExecute(doc, apex ? insideSubtree : nullptr, &subtree, exclusive ? XML_C14N_EXCLUSIVE_1_0 : XML_C14N_1_0,
                                        exclusive && !prefixes.empty() ? list.data() : nullptr, comments ? 1 : 0, out);
+    xmlSetStructuredErrorFunc(nullptr, nullptr);
     QByteArray result;
     if (written >= 0)
         result = QByteArray(reinterpret_cast<const char*>(xmlOutputBufferGetContent(out)), qsizetype(xmlOutputBufferGetSize(out)));
     xmlOutputBufferClose(out);
     if (written < 0)
-        throw XmlError(QStringLiteral("Não foi possível pôr o XML na forma canônica (um namespace de endereço relativo não "
-                                      "tem forma canônica)."));
+        throw XmlError(QStringLiteral("O XML não pôde ser posto na forma canônica: %1").arg(why));
     return result;
 }
 

@@ -187,6 +187,16 @@ TEST(XmlDocument, CanonicalFormsOfAnElement)
               QByteArray(R"(<infNFe xmlns="urn:nfe" xmlns:u="urn:nao-usado" Id="N1" a="1" b="2"><x>1 &amp; 2 &gt; 0</x><y></y></infNFe>)"));
 }
 
+// A relative namespace has no canonical form: refused with a message,
+// nothing printed on the terminal.
+TEST(XmlDocument, ANamespaceWithoutCanonicalFormIsRefused)
+{
+    const XmlDocument doc = XmlDocument::parse(R"(<a xmlns="nfe"><b/></a>)");
+    EXPECT_THROW((void)doc.root().canonical(), XmlError);
+    // A text that starts with a byte-order mark keeps it.
+    EXPECT_EQ(XmlDocument::parse("<a>\xEF\xBB\xBF\xEF\xBB\xBFx</a>").root().text(), QString(2, QChar(0xFEFF)) + u'x');
+}
+
 TEST(XmlDocument, RefusesAnIdCarriedTwice)
 {
     const XmlDocument doc = XmlDocument::parse(R"(<lote><infNFe Id="N1"/><infNFe Id="N1"/></lote>)");
