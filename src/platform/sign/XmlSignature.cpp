@@ -114,19 +114,9 @@ xmlNode* signatureTemplate(xmlDoc* doc, const QByteArray& uri, const SignatureSp
 std::vector<xmlNode*> elementsNamed(xmlDoc* doc, const xmlChar* localName, const xmlChar* ns = nullptr)
 {
     std::vector<xmlNode*> found;
-    for (xmlNode* n = xmlDocGetRootElement(doc); n;) {
-        if (n->type == XML_ELEMENT_NODE && xmlStrEqual(n->name, localName)
-            && (!ns || (n->ns && xmlStrEqual(n->ns->href, ns))))
+    for (xmlNode* n = xmlDocGetRootElement(doc); n; n = xml::nextElement(n))
+        if (xmlStrEqual(n->name, localName) && (!ns || (n->ns && xmlStrEqual(n->ns->href, ns))))
             found.push_back(n);
-        if (n->children && n->type == XML_ELEMENT_NODE) {
-            n = n->children;
-            continue;
-        }
-        while (n && !n->next)
-            n = n->parent && n->parent->type == XML_ELEMENT_NODE ? n->parent : nullptr;
-        if (n)
-            n = n->next;
-    }
     return found;
 }
 

@@ -18,6 +18,22 @@ void initialiseLibXml()
     });
 }
 
+xmlNode* nextElement(xmlNode* node)
+{
+    xmlNode* n = node;
+    do {
+        if (n->type == XML_ELEMENT_NODE && n->children) {
+            n = n->children;
+            continue;
+        }
+        while (n && !n->next)
+            n = n->parent && n->parent->type == XML_ELEMENT_NODE ? n->parent : nullptr;
+        if (n)
+            n = n->next;
+    } while (n && n->type != XML_ELEMENT_NODE);
+    return n;
+}
+
 QString elementPath(const xmlNode* node)
 {
     QStringList steps;

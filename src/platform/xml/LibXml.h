@@ -43,6 +43,11 @@ using LibXmlDoc = std::unique_ptr<xmlDoc, LibXmlDocFree>;
 
 [[nodiscard]] inline const xmlChar* asXmlChar(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
 
+// The element after this one in document order: its first child element,
+// else the next element after it or after an ancestor; null after the
+// last. A walk without recursion, so no depth can exhaust the stack.
+[[nodiscard]] xmlNode* nextElement(xmlNode* node);
+
 // The element's place for a message: its local names from the root, each
 // with its position among siblings of the same name when it has any
 // ("NFe/infNFe/det[3]/prod/vProd").

@@ -411,25 +411,14 @@ XmlNode XmlDocument::elementById(const QString& id, const QString& attribute) co
     XmlNode found;
     const QByteArray name = attribute.toUtf8();
     const QByteArray wanted = id.toUtf8();
-    for (xmlNode* n = m_doc ? xmlDocGetRootElement(m_doc) : nullptr; n;) {
-        if (n->type == XML_ELEMENT_NODE) {
-            const LibXmlText value(xmlGetNoNsProp(n, reinterpret_cast<const xmlChar*>(name.constData())));
-            if (value && wanted == reinterpret_cast<const char*>(value.get())) {
-                if (found)
-                    throw XmlError(QStringLiteral("O XML traz o identificador \"%1\" em mais de um elemento (%2 e %3).")
-                                       .arg(id, found.path(), elementPath(n)));
-                found = XmlNode(n);
-            }
+    for (xmlNode* n = m_doc ? xmlDocGetRootElement(m_doc) : nullptr; n; n = nextElement(n)) {
+        const LibXmlText value(xmlGetNoNsProp(n, reinterpret_cast<const xmlChar*>(name.constData())));
+        if (value && wanted == reinterpret_cast<const char*>(value.get())) {
+            if (found)
+                throw XmlError(QStringLiteral("O XML traz o identificador \"%1\" em mais de um elemento (%2 e %3).")
+                                   .arg(id, found.path(), elementPath(n)));
+            found = XmlNode(n);
         }
-        // Depth first, without recursion: a deep document cannot exhaust the stack.
-        if (n->children && n->type == XML_ELEMENT_NODE) {
-            n = n->children;
-            continue;
-        }
-        while (n && !n->next)
-            n = n->parent && n->parent->type == XML_ELEMENT_NODE ? n->parent : nullptr;
-        if (n)
-            n = n->next;
     }
     return found;
 }
