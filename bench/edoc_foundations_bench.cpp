@@ -66,7 +66,7 @@ void BM_Sign(benchmark::State& state)
         benchmark::DoNotOptimize(bytes);
     }
 }
-BENCHMARK(BM_Sign)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_Sign)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 std::string base64(const unsigned char* data, int size)
 {
@@ -131,7 +131,7 @@ void BM_SignFloor(benchmark::State& state)
         benchmark::DoNotOptimize(bytes);
     }
 }
-BENCHMARK(BM_SignFloor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_SignFloor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 void BM_Build(benchmark::State& state)
 {

@@ -62,14 +62,18 @@ void readAsDocument(const QByteArray& bytes)
         fuzz::finding(QStringLiteral("a document deeper than the cap was read"));
 
     // A namespace of a relative address has no canonical form: that, and
-    // an id carried twice, are refusals, not faults.
+    // an id carried twice, are refusals, not faults. An inner element's
+    // canonical form sets its path's siblings aside: the document read back
+    // below shows they came back.
     const XmlNode root = doc.root();
-    (void)root.all(QStringLiteral("*/*"));
+    const std::vector<XmlNode> inner = root.all(QStringLiteral("*/*"));
     (void)root.text(QStringLiteral("*/@Id"));
     (void)root.toBytes();
     QByteArray canonical;
     try {
         (void)root.canonical(Canonicalization::Exclusive);
+        if (!inner.empty())
+            (void)inner.back().canonical(Canonicalization::Inclusive);
         canonical = doc.canonical(Canonicalization::InclusiveWithComments);
     } catch (const XmlError&) {
     }

@@ -143,7 +143,47 @@ int insideSubtree(void* subtree, xmlNode* node, xmlNode* parent)
     return 0;
 }
 
-QByteArray canonicalForm(xmlDoc* doc, const xmlNode* apex, const xmlNode* excluded, Canonicalization mode,
+// libxml2 walks the whole document for any node set, looking at every
+// ancestor's namespaces at each element it passes. One element's canonical
+// form depends only on its subtree and on the path from the root (the
+// namespaces and xml: attributes in scope), so the siblings along that path
+// are set aside meanwhile: a SignedInfo is not a walk of the whole note.
+class PathOnly {
+public:
+    explicit PathOnly(xmlNode* apex)
+    {
+        for (xmlNode* n = apex; n && n->parent; n = n->parent) {
+            xmlNode* parent = n->parent;
+            m_links.push_back({parent, n, parent->children, parent->last, n->prev, n->next});
+            parent->children = parent->last = n;
+            n->prev = n->next = nullptr;
+        }
+    }
+    ~PathOnly()
+    {
+        for (const Links& l : m_links) {
+            l.parent->children = l.children;
+            l.parent->last = l.last;
+            l.node->prev = l.prev;
+            l.node->next = l.next;
+        }
+    }
+    PathOnly(const PathOnly&) = delete;
+    PathOnly& operator=(const PathOnly&) = delete;
+
+private:
+    struct Links {
+        xmlNode* parent;
+        xmlNode* node;
+        xmlNode* children;
+        xmlNode* last;
+        xmlNode* prev;
+        xmlNode* next;
+    };
+    std::vector<Links> m_links;
+};
+
+QByteArray canonicalForm(xmlDoc* doc, xmlNode* apex, const xmlNode* excluded, Canonicalization mode,
                          const QStringList& inclusivePrefixes)
 {
     const bool exclusive = mode == Canonicalization::Exclusive || mode == Canonicalization::ExclusiveWithComments;
@@ -160,6 +200,7 @@ QByteArray canonicalForm(xmlDoc* doc, const xmlNode* apex, const xmlNode* exclud
     // Its errors go to the message, not to the terminal.
     QString why;
     xmlSetStructuredErrorFunc(&why, keepFirstError);
+    const PathOnly path(apex);
     const int written = xmlC14NExecute(doc, apex ? insideSubtree : nullptr, &subtree, exclusive ? XML_C14N_EXCLUSIVE_1_0 : XML_C14N_1_0,
                                        exclusive && !prefixes.empty() ? list.data() : nullptr, comments ? 1 : 0, out);
     xmlSetStructuredErrorFunc(nullptr, nullptr);

@@ -76,7 +76,8 @@ public:
     // The element written out as XML, without a declaration.
     [[nodiscard]] QByteArray toBytes() const;
     // The element's subtree in canonical form (the in-scope namespaces
-    // rendered as the mode says), as a signature digests it.
+    // rendered as the mode says), as a signature digests it. The document
+    // is rearranged meanwhile, so no other thread may read it.
     [[nodiscard]] QByteArray canonical(Canonicalization mode = Canonicalization::Inclusive,
                                        const QStringList& inclusivePrefixes = {}) const;
     // The same less the subtree of an element inside it: the

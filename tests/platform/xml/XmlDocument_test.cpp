@@ -169,22 +169,28 @@ TEST(XmlDocument, ReadsTheCharsetDeclaredOrGiven)
     EXPECT_TRUE(refusal(latin1).contains(QStringLiteral("não é válido")));
 }
 
+// The siblings along the path are set aside while an element is put in
+// canonical form: what it inherits still shows, and the document comes back
+// whole.
 TEST(XmlDocument, CanonicalFormsOfAnElement)
 {
     const XmlDocument doc = XmlDocument::parse(
-        R"(<a:Envelope xmlns:a="urn:a" xmlns:u="urn:nao-usado"><NFe xmlns="urn:nfe"><!-- nota -->)"
-        R"(<infNFe b="2" a='1' Id="N1"><x>1 &amp; 2 &gt; 0</x><y/><!-- fim --></infNFe></NFe></a:Envelope>)");
+        R"(<a:Envelope xmlns:a="urn:a" xmlns:u="urn:nao-usado" xml:lang="pt-BR"><a:Header/><NFe xmlns="urn:nfe"><!-- nota -->)"
+        R"(<infNFe b="2" a='1' Id="N1"><x>1 &amp; 2 &gt; 0</x><y/><!-- fim --></infNFe><depois/></NFe><a:Fim/></a:Envelope>)");
+    const QByteArray whole = doc.toBytes();
     const XmlNode inf = doc.root().at(QStringLiteral("NFe/infNFe"));
     EXPECT_EQ(inf.canonical(Canonicalization::Inclusive),
-              QByteArray(R"(<infNFe xmlns="urn:nfe" xmlns:a="urn:a" xmlns:u="urn:nao-usado" Id="N1" a="1" b="2">)"
+              QByteArray(R"(<infNFe xmlns="urn:nfe" xmlns:a="urn:a" xmlns:u="urn:nao-usado" Id="N1" a="1" b="2" xml:lang="pt-BR">)"
                          R"(<x>1 &amp; 2 &gt; 0</x><y></y></infNFe>)"));
     EXPECT_EQ(inf.canonical(Canonicalization::InclusiveWithComments),
-              QByteArray(R"(<infNFe xmlns="urn:nfe" xmlns:a="urn:a" xmlns:u="urn:nao-usado" Id="N1" a="1" b="2">)"
+              QByteArray(R"(<infNFe xmlns="urn:nfe" xmlns:a="urn:a" xmlns:u="urn:nao-usado" Id="N1" a="1" b="2" xml:lang="pt-BR">)"
                          R"(<x>1 &amp; 2 &gt; 0</x><y></y><!-- fim --></infNFe>)"));
     EXPECT_EQ(inf.canonical(Canonicalization::Exclusive),
               QByteArray(R"(<infNFe xmlns="urn:nfe" Id="N1" a="1" b="2"><x>1 &amp; 2 &gt; 0</x><y></y></infNFe>)"));
     EXPECT_EQ(inf.canonical(Canonicalization::Exclusive, {QStringLiteral("u")}),
               QByteArray(R"(<infNFe xmlns="urn:nfe" xmlns:u="urn:nao-usado" Id="N1" a="1" b="2"><x>1 &amp; 2 &gt; 0</x><y></y></infNFe>)"));
+    EXPECT_EQ(doc.toBytes(), whole);
+    EXPECT_EQ(doc.root().children().size(), 3u);
 }
 
 // A relative namespace has no canonical form: refused with a message,
