@@ -39,4 +39,13 @@ QString readBarCode(const QString& pdf)
     return QString::fromLatin1(reader.readAllStandardOutput()).trimmed();
 }
 
+QStringList scanPicture(const QString& png)
+{
+    QProcess reader;
+    reader.start(tool("zbarimg", "zbar-tools"), {QStringLiteral("-q"), png});
+    if (!reader.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(reader.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
 }  // namespace zelva::test

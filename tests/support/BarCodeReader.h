@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace zelva::test {
 
@@ -10,5 +11,9 @@ namespace zelva::test {
 // Empty when nothing was read; raises std::runtime_error when either tool
 // is missing, as the tests that need them must not pass without them.
 [[nodiscard]] QString readBarCode(const QString& pdf);
+
+// Every symbol zbarimg finds in a picture, as "CODE-128:<text>",
+// "QR-Code:<text>", one an entry; raises as readBarCode does.
+[[nodiscard]] QStringList scanPicture(const QString& png);
 
 }  // namespace zelva::test

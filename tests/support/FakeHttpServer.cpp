@@ -3,13 +3,16 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <openssl/err.h>
 #include <openssl/ssl.h>
+#include <openssl/x509.h>
 
 namespace zelva::test {
 namespace {
@@ -30,19 +33,40 @@ QByteArray reasonOf(int status)
 
 }  // namespace
 
-// One server context for the fixture's certificate and key.
+// One server context for a certificate and key, and the authority whose
+// client certificates it asks for, if any.
 struct FakeHttpServer::TlsContext {
     SSL_CTX* ctx = nullptr;
-    TlsContext()
+    explicit TlsContext(const TlsFiles& files)
     {
         ctx = SSL_CTX_new(TLS_server_method());
-        const QByteArray dir = QByteArray(ZELVA_FIXTURES_DIR) + "/net/";
-        if (!ctx || SSL_CTX_use_certificate_file(ctx, (dir + "fake-server.crt").constData(), SSL_FILETYPE_PEM) != 1
-            || SSL_CTX_use_PrivateKey_file(ctx, (dir + "fake-server.key").constData(), SSL_FILETYPE_PEM) != 1)
-            throw std::runtime_error("FakeHttpServer: the fixture's certificate does not load");
+        if (!ctx || SSL_CTX_use_certificate_file(ctx, files.certificate.toLocal8Bit().constData(), SSL_FILETYPE_PEM) != 1
+            || SSL_CTX_use_PrivateKey_file(ctx, files.key.toLocal8Bit().constData(), SSL_FILETYPE_PEM) != 1)
+            throw std::runtime_error("FakeHttpServer: the server's certificate does not load");
+        if (!files.clientAuthority.isEmpty()) {
+            if (SSL_CTX_load_verify_locations(ctx, files.clientAuthority.toLocal8Bit().constData(), nullptr) != 1)
+                throw std::runtime_error("FakeHttpServer: the client authority does not load");
+            SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT, nullptr);
+        }
     }
     ~TlsContext() { SSL_CTX_free(ctx); }
 };
+
+namespace {
+
+QString subjectOf(SSL* ssl)
+{
+    X509* peer = SSL_get1_peer_certificate(ssl);
+    if (!peer)
+        return {};
+    char* text = X509_NAME_oneline(X509_get_subject_name(peer), nullptr, 0);
+    const QString subject = QString::fromUtf8(text);
+    OPENSSL_free(text);
+    X509_free(peer);
+    return subject;
+}
+
+}  // namespace
 
 QByteArray FakeHttpServer::Request::header(const QByteArray& name) const
 {
@@ -54,8 +78,19 @@ QByteArray FakeHttpServer::Request::header(const QByteArray& name) const
 
 FakeHttpServer::FakeHttpServer(Tls tls)
 {
-    if (tls == Tls::On)
-        m_tls = std::make_unique<TlsContext>();
+    if (tls == Tls::On) {
+        const QString dir = QStringLiteral(ZELVA_FIXTURES_DIR "/net/");
+        m_tls = std::make_unique<TlsContext>(TlsFiles{dir + "fake-server.crt", dir + "fake-server.key", QString()});
+    }
+    listen();
+}
+
+FakeHttpServer::FakeHttpServer(const TlsFiles& files) : m_tls(std::make_unique<TlsContext>(files)) { listen(); }
+
+void FakeHttpServer::listen()
+{
+    // A client that goes away mid-answer must not end the test program.
+    ::signal(SIGPIPE, SIG_IGN);
     m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -114,6 +149,18 @@ std::vector<FakeHttpServer::Request> FakeHttpServer::requests() const
     return m_requests;
 }
 
+int FakeHttpServer::failedHandshakes() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_failedHandshakes;
+}
+
+qint64 FakeHttpServer::streamedBytes() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_streamed;
+}
+
 FakeHttpServer::Reply FakeHttpServer::next(const Request& request)
 {
     std::lock_guard lock(m_mutex);
@@ -165,9 +212,8 @@ void FakeHttpServer::exchange(int socket)
     };
     const auto sendAll = [&](const QByteArray& data) {
         if (ssl)
-            SSL_write(ssl, data.constData(), int(data.size()));
-        else
-            ::send(socket, data.constData(), size_t(data.size()), MSG_NOSIGNAL);
+            return SSL_write(ssl, data.constData(), int(data.size())) == int(data.size());
+        return ::send(socket, data.constData(), size_t(data.size()), MSG_NOSIGNAL) == ssize_t(data.size());
     };
     const auto finish = [&] {
         if (ssl) {
@@ -179,9 +225,12 @@ void FakeHttpServer::exchange(int socket)
         ssl = SSL_new(m_tls->ctx);
         SSL_set_fd(ssl, socket);
         if (!waitReadable() || SSL_accept(ssl) != 1) {
-            // A client that refused the certificate ends here.
+            // A client that refused the certificate, or brought none when
+            // one was asked for, ends here.
             ERR_clear_error();
             SSL_free(ssl);
+            std::lock_guard lock(m_mutex);
+            ++m_failedHandshakes;
             return;
         }
     }
@@ -196,6 +245,8 @@ void FakeHttpServer::exchange(int socket)
         data.append(buffer, n);
     }
     Request request;
+    if (ssl)
+        request.clientSubject = subjectOf(ssl);
     const QList<QByteArray> lines = data.left(headerEnd).split('\n');
     const QList<QByteArray> start = lines.value(0).trimmed().split(' ');
     request.method = start.value(0);
@@ -225,6 +276,19 @@ void FakeHttpServer::exchange(int socket)
     QByteArray answer = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonOf(reply.status) + "\r\n";
     for (const auto& [name, value] : reply.headers)
         answer += name + ": " + value + "\r\n";
+    if (reply.streamBytes > 0) {
+        qint64 sent = 0;
+        if (sendAll(answer + "Connection: close\r\n\r\n")) {
+            const QByteArray piece(64 * 1024, 'x');
+            while (sent < reply.streamBytes && sendAll(piece.left(qsizetype(std::min<qint64>(piece.size(), reply.streamBytes - sent)))))
+                sent += std::min<qint64>(piece.size(), reply.streamBytes - sent);
+        }
+        {
+            std::lock_guard lock(m_mutex);
+            m_streamed = sent;
+        }
+        return finish();
+    }
     answer += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
     answer += reply.body;
     sendAll(answer);

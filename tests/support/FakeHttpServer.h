@@ -22,16 +22,26 @@ namespace zelva::test {
 //
 // With Tls::On it speaks HTTPS with the certificate of tests/fixtures/net,
 // made for the address 127.0.0.1 and trusted by no system: a client
-// verifies it only when told to trust certificateFile().
+// verifies it only when told to trust certificateFile(). With TlsFiles it
+// speaks HTTPS with the certificate given and, when a client authority is
+// named, asks the client for a certificate that authority signed, ending
+// the handshake of a client without one.
 class FakeHttpServer {
 public:
     enum class Tls { Off, On };
+    struct TlsFiles {
+        QString certificate;
+        QString key;
+        QString clientAuthority;
+    };
 
     struct Request {
         QByteArray method;
         QByteArray target;  // path and query, as sent
         QList<std::pair<QByteArray, QByteArray>> headers;
         QByteArray body;
+        // The subject of the client's certificate; empty without one.
+        QString clientSubject;
         [[nodiscard]] QByteArray header(const QByteArray& name) const;
     };
 
@@ -44,9 +54,13 @@ public:
         bool stall = false;
         // Closes the connection without a word.
         bool hangUp = false;
+        // Sends this many bytes of body after the headers, in pieces and
+        // without a Content-Length, until all are sent or the client goes.
+        qint64 streamBytes = 0;
     };
 
     explicit FakeHttpServer(Tls tls = Tls::Off);
+    explicit FakeHttpServer(const TlsFiles& files);
     ~FakeHttpServer();
     FakeHttpServer(const FakeHttpServer&) = delete;
     FakeHttpServer& operator=(const FakeHttpServer&) = delete;
@@ -62,8 +76,14 @@ public:
 
     // Every request read so far, in order.
     [[nodiscard]] std::vector<Request> requests() const;
+    // Connections whose TLS handshake failed (a client without the
+    // certificate asked for, one that refused the server's).
+    [[nodiscard]] int failedHandshakes() const;
+    // The body bytes the last streamed reply got out before it ended.
+    [[nodiscard]] qint64 streamedBytes() const;
 
 private:
+    void listen();
     void serve();
     void exchange(int socket);
     Reply next(const Request& request);
@@ -77,6 +97,8 @@ private:
     std::deque<Reply> m_script;
     std::function<Reply(const Request&)> m_responder;
     std::vector<Request> m_requests;
+    int m_failedHandshakes = 0;
+    qint64 m_streamed = 0;
     std::thread m_thread;
 };
 

@@ -5,9 +5,11 @@
 #include <mutex>
 
 #include <curl/curl.h>
+#include <openssl/ssl.h>
 
 #include <QUrl>
 
+#include "platform/core/DisplayFormat.h"
 #include "platform/core/Settings.h"
 #include "platform/net/NetLog.h"
 
@@ -37,11 +39,52 @@ int millisecondsSetting(const QString& section, const char* key, int fallback)
     return ok && seconds > 0 ? int(seconds * 1000) : fallback;
 }
 
+double megabytesSetting(const QString& section, qint64 fallback)
+{
+    const QString text = Settings::value(section, QStringLiteral("max_answer_size"));
+    bool ok = false;
+    const double mb = text.trimmed().toDouble(&ok);
+    return ok && mb > 0 ? mb * 1024 * 1024 : double(fallback);
+}
+
+struct BodyTarget {
+    QByteArray* body;
+    qint64 limit;
+    bool exceeded = false;
+};
+
+// Taking less than was given ends the transfer: the cap holds even for an
+// answer that never says its length.
 size_t collectBody(char* data, size_t size, size_t count, void* target)
 {
-    static_cast<QByteArray*>(target)->append(data, qsizetype(size * count));
+    auto* t = static_cast<BodyTarget*>(target);
+    const qint64 bytes = qint64(size * count);
+    if (t->body->size() + bytes > t->limit) {
+        t->exceeded = true;
+        return 0;
+    }
+    t->body->append(data, qsizetype(bytes));
     return size * count;
 }
+
+// The A1 certificate as the client's in the handshake, from memory.
+CURLcode installClientCertificate(CURL*, void* sslContext, void* certificate)
+{
+    auto* context = static_cast<SSL_CTX*>(sslContext);
+    const auto* c = static_cast<const sign::Certificate*>(certificate);
+    if (SSL_CTX_use_certificate(context, c->x509()) != 1 || SSL_CTX_use_PrivateKey(context, c->privateKey()) != 1)
+        return CURLE_SSL_CERTPROBLEM;
+    for (int i = 0; c->chain() && i < sk_X509_num(c->chain()); ++i)
+        SSL_CTX_add1_chain_cert(context, sk_X509_value(c->chain(), i));
+    return CURLE_OK;
+}
+
+QString serviceName(const ClientSettings& settings)
+{
+    return settings.service.isEmpty() ? QStringLiteral("net") : settings.service;
+}
+
+QString megabytesText(qint64 bytes) { return FormatFloatText(double(bytes) / (1024.0 * 1024.0), true); }
 
 // Headers of the final answer: an interim "100 Continue" or a second status
 // line starts the list again.
@@ -58,14 +101,19 @@ size_t collectHeader(char* data, size_t size, size_t count, void* target)
 
 QString hostOf(const QString& url) { return QUrl(url).host(); }
 
-NetError failure(CURLcode code, const char* detail, const QString& url, int timeoutMs)
+NetError failure(CURLcode code, const char* detail, const QString& url, const ClientSettings& settings, bool tooLarge)
 {
     const QString host = hostOf(url);
     const QString why = QString::fromUtf8(*detail ? detail : curl_easy_strerror(code));
+    if (tooLarge || code == CURLE_FILESIZE_EXCEEDED)
+        return NetError(NetError::TooLarge,
+                        QStringLiteral("A resposta de %1 passou de %2 MB, o limite do serviço %3 ([%3] max_answer_size): "
+                                       "a comunicação foi interrompida.")
+                            .arg(host, megabytesText(settings.maxAnswerBytes), serviceName(settings)));
     switch (code) {
     case CURLE_OPERATION_TIMEDOUT:
         return NetError(NetError::Timeout, QStringLiteral("Tempo esgotado na comunicação com %1 (%2 s).")
-                                               .arg(host, QString::number(timeoutMs / 1000.0)));
+                                               .arg(host, QString::number(settings.timeoutMs / 1000.0)));
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_SSL_CERTPROBLEM:
@@ -73,12 +121,25 @@ NetError failure(CURLcode code, const char* detail, const QString& url, int time
     case CURLE_SSL_ISSUER_ERROR:
         return NetError(NetError::Tls,
                         QStringLiteral("O certificado TLS de %1 não pôde ser verificado: %2").arg(host, why));
+    // The server ended the handshake: most often the client certificate it
+    // wants was missing or not one it accepts.
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+        if (url.startsWith(QLatin1String("https"), Qt::CaseInsensitive))
+            return NetError(NetError::Tls, QStringLiteral("%1 encerrou a conexão TLS: %2%3")
+                                               .arg(host, why,
+                                                    settings.clientCertificate
+                                                        ? QString()
+                                                        : QStringLiteral(" (o serviço pode exigir o certificado digital "
+                                                                         "do cliente, que não foi informado)")));
+        break;
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT:
         return NetError(NetError::Connect, QStringLiteral("Não foi possível conectar a %1: %2").arg(host, why));
     default:
-        return NetError(NetError::Other, QStringLiteral("Falha na comunicação com %1: %2").arg(host, why));
+        break;
     }
+    return NetError(NetError::Other, QStringLiteral("Falha na comunicação com %1: %2").arg(host, why));
 }
 
 bool hasHeader(const HttpHeaders& headers, const QByteArray& name)
@@ -106,10 +167,13 @@ ClientSettings ClientSettings::fromSettings(const QString& serviceSection)
     s.connectTimeoutMs = millisecondsSetting(net, "connect_timeout", s.connectTimeoutMs);
     s.timeoutMs = millisecondsSetting(net, "timeout", s.timeoutMs);
     s.caFile = Settings::value(net, QStringLiteral("ca_file"));
+    s.maxAnswerBytes = qint64(megabytesSetting(net, s.maxAnswerBytes));
     if (!serviceSection.isEmpty()) {
+        s.service = serviceSection;
         s.connectTimeoutMs = millisecondsSetting(serviceSection, "connect_timeout", s.connectTimeoutMs);
         s.timeoutMs = millisecondsSetting(serviceSection, "timeout", s.timeoutMs);
         s.caFile = Settings::value(serviceSection, QStringLiteral("ca_file"), s.caFile);
+        s.maxAnswerBytes = qint64(megabytesSetting(serviceSection, s.maxAnswerBytes));
     }
     return s;
 }
@@ -172,14 +236,18 @@ HttpResponse HttpClient::send(const HttpRequest& request)
     for (const auto& [name, value] : headers)
         shownHeaders << masking.header(name, value);
     const QString method = QString::fromLatin1(request.method);
-    const QString logStart = QStringLiteral("HTTP %1 %2").arg(method, masking.url(request.url));
+    QString logStart = QStringLiteral("HTTP %1 %2").arg(method, masking.url(request.url));
+    if (m_settings.clientCertificate)
+        logStart += QStringLiteral(" (certificado do cliente: %1)").arg(m_settings.clientCertificate->commonName());
     const QString logHeaders = shownHeaders.isEmpty() ? QString()
                                                       : QStringLiteral("; cabeçalhos: ") + shownHeaders.join(QStringLiteral("; "));
 
     try {
         checkAddress(request.url);
-    } catch (const NetError& e) {
-        writeNetLog(logStart + QStringLiteral(" recusado") + logHeaders);
+        if (m_settings.clientCertificate)
+            m_settings.clientCertificate->checkValidity();
+    } catch (const Exception& e) {
+        writeNetLog(logStart + QStringLiteral(" recusado: ") + masking.text(e.Message()) + logHeaders);
         throw;
     }
 
@@ -194,6 +262,7 @@ HttpResponse HttpClient::send(const HttpRequest& request)
     std::unique_ptr<curl_slist, ListDeleter> headerList(list);
 
     HttpResponse response;
+    BodyTarget body{&response.body, m_settings.maxAnswerBytes};
     char errorText[CURL_ERROR_SIZE] = {};
     const QByteArray url = request.url.toUtf8();
     CURL* c = curl.get();
@@ -207,12 +276,17 @@ HttpResponse HttpClient::send(const HttpRequest& request)
     const QByteArray caFile = m_settings.caFile.toLocal8Bit();
     if (!caFile.isEmpty())
         curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData());
+    if (m_settings.clientCertificate) {
+        curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, installClientCertificate);
+        curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, const_cast<sign::Certificate*>(m_settings.clientCertificate.get()));
+    }
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(m_settings.maxAnswerBytes));
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(m_settings.connectTimeoutMs));
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(m_settings.timeoutMs));
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, headerList.get());
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collectBody);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &response.body);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &body);
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, collectHeader);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &response.headers);
     if (request.method == "GET") {
@@ -233,7 +307,7 @@ HttpResponse HttpClient::send(const HttpRequest& request)
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
     if (code != CURLE_OK) {
-        NetError e = failure(code, errorText, request.url, m_settings.timeoutMs);
+        NetError e = failure(code, errorText, request.url, m_settings, body.exceeded);
         writeNetLog(logStart + QStringLiteral(" falhou após %1 ms: ").arg(elapsed) + masking.text(e.Message()) + logHeaders);
         throw e;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 #include "platform/core/Errors.h"
+#include "platform/sign/Certificate.h"
 
 namespace zelva::net {
 
@@ -53,10 +55,11 @@ struct HttpResponse {
 
 // An exchange that did not happen or did not end: the address refused by
 // the policy, the name not resolved, the connection refused, the server's
-// certificate not verified, the time-out.
+// certificate not verified (or ours refused), the time-out, an answer
+// larger than the service may send.
 class NetError : public Exception {
 public:
-    enum Kind { Refused, Connect, Tls, Timeout, Other };
+    enum Kind { Refused, Connect, Tls, Timeout, TooLarge, Other };
     NetError(Kind kind, const QString& message) : Exception(message), m_kind(kind) {}
     [[nodiscard]] Kind kind() const { return m_kind; }
 
@@ -64,15 +67,27 @@ private:
     Kind m_kind;
 };
 
-// How a client talks: its time-outs and the certificates it trusts. Read
-// from the installation's settings: [net] connect_timeout and timeout, in
-// seconds (decimals allowed), and ca_file, a PEM bundle that replaces the
-// system's CA store (for a private authority); a service's own section may
-// override each of them ([cep] timeout = 5).
+// How a client talks: its time-outs, the certificates it trusts, the most
+// an answer may bring. Read from the installation's settings: [net]
+// connect_timeout and timeout, in seconds (decimals allowed), ca_file, a
+// PEM bundle that replaces the system's CA store (for a private
+// authority), and max_answer_size, in megabytes; a service's own section
+// may override each of them ([cep] timeout = 5).
 struct ClientSettings {
     int connectTimeoutMs = 15000;
     int timeoutMs = 60000;
     QString caFile;  // empty: the system's CA store
+    // An answer is read as it arrives and the exchange is cut off, and
+    // refused naming the service, once it passes this: a broken or hostile
+    // server cannot fill the memory.
+    qint64 maxAnswerBytes = 32 * 1024 * 1024;
+    // The section the settings came from: the service's name in messages.
+    QString service;
+    // The A1 certificate shown to servers that ask for one (the fiscal
+    // authorities): its key goes into the TLS handshake straight from
+    // memory, so its password is needed nowhere after it was loaded. An
+    // expired one is refused before connecting.
+    std::shared_ptr<const sign::Certificate> clientCertificate;
 
     [[nodiscard]] static ClientSettings fromSettings(const QString& serviceSection = QString());
 };

@@ -228,3 +228,49 @@ TEST(HttpClient, ABodyThatIsNotJsonIsNamed)
 
 }  // namespace
 }  // namespace zelva::net
+
+namespace zelva::net {
+namespace {
+
+// An answer is cut off once it passes the service's cap, whether it says
+// its length or streams without end, and the refusal names the service;
+// what the fake got out before the client left shows it was not read whole.
+TEST(HttpClient, AnAnswerOverTheServicesCapIsCutOffNamingTheService)
+{
+    test::EnvScope cap("ZELVA_PLUGBOLETO_MAX_ANSWER_SIZE", "1");
+    const ClientSettings settings = ClientSettings::fromSettings(QStringLiteral("plugboleto"));
+    EXPECT_EQ(settings.maxAnswerBytes, 1024 * 1024);
+    EXPECT_EQ(settings.service, QStringLiteral("plugboleto"));
+    const QString expected = QStringLiteral("A resposta de 127.0.0.1 passou de 1,00 MB, o limite do serviço plugboleto "
+                                            "([plugboleto] max_answer_size): a comunicação foi interrompida.");
+
+    FakeHttpServer server;
+    FakeHttpServer::Reply endless;
+    endless.streamBytes = qint64(256) * 1024 * 1024;
+    server.reply(endless);
+    test::RecordingNetLog log;
+    HttpClient client(settings);
+    try {
+        (void)client.get(server.url("/boletos/pdf"));
+        FAIL() << "the answer was taken";
+    } catch (const NetError& e) {
+        EXPECT_EQ(e.kind(), NetError::TooLarge);
+        EXPECT_EQ(e.Message(), expected);
+    }
+    EXPECT_LT(server.streamedBytes(), endless.streamBytes / 4);
+    ASSERT_EQ(log.lines.size(), 1);
+    EXPECT_TRUE(log.lines[0].contains(QStringLiteral("passou de 1,00 MB"))) << log.lines[0].toStdString();
+
+    server.reply(200, QByteArray(2 * 1024 * 1024, 'x'));
+    try {
+        (void)client.get(server.url("/boletos/pdf"));
+        FAIL() << "the answer was taken";
+    } catch (const NetError& e) {
+        EXPECT_EQ(e.Message(), expected);
+    }
+    server.reply(200, QByteArray(1024 * 1024, 'x'));
+    EXPECT_EQ(client.get(server.url("/boletos/pdf")).body.size(), 1024 * 1024);
+}
+
+}  // namespace
+}  // namespace zelva::net

@@ -1,0 +1,203 @@
+#include "platform/sign/XmlSignature.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include <QCryptographicHash>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "support/QtPrinters.h"
+#include "support/SampleNfe.h"
+#include "support/TestCertificates.h"
+
+namespace zelva::sign {
+namespace {
+
+using test::SampleNfe;
+using test::TestCertificates;
+using xml::XmlDocument;
+
+const QString kDsig = QStringLiteral("http://www.w3.org/2000/09/xmldsig#");
+const SignatureSpec kNfe{QStringLiteral("infNFe")};
+
+VerifyOptions trustingTheTestAuthority()
+{
+    VerifyOptions o;
+    o.trustedAuthorities = {TestCertificates::get().authorityPem};
+    return o;
+}
+
+std::shared_ptr<const Certificate> a1() { return Certificate::load(TestCertificates::get().clientPfx, TestCertificates::get().password); }
+
+XmlDocument signedNote(const SignatureSpec& spec = kNfe, int items = 3)
+{
+    XmlDocument doc = XmlDocument::parse(SampleNfe::build(items));
+    XmlSigner(a1()).sign(doc, spec);
+    return doc;
+}
+
+// What the xmlsec1 command says of a document: 0 when it verifies against
+// the test authority.
+int xmlsec1Verify(const QByteArray& text, const QString& element = QLatin1String(SampleNfe::kNs) + QStringLiteral(":infNFe"))
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("xmlsec1"));
+    if (tool.isEmpty())
+        throw std::runtime_error("xmlsec1 (package xmlsec1) is needed: scripts/setup-deps installs it");
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("nota.xml"));
+    QFile out(file);
+    out.open(QIODevice::WriteOnly);
+    out.write(text);
+    out.close();
+    QProcess p;
+    p.start(tool, {QStringLiteral("--verify"), QStringLiteral("--trusted-pem"), TestCertificates::get().authorityPem,
+                   QStringLiteral("--id-attr:Id"), element, file});
+    p.waitForFinished(30000);
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+QString verifyError(const XmlDocument& doc, const VerifyOptions& options = {})
+{
+    try {
+        (void)verifySignatures(doc, options);
+    } catch (const SignatureError& e) {
+        return e.Message();
+    }
+    return QString();
+}
+
+TEST(XmlSignature, SignsTheNoteAsTheLayoutShowsIt)
+{
+    const XmlDocument doc = signedNote();
+    const xml::XmlNode nfe = doc.root();
+    const auto children = nfe.children();
+    ASSERT_EQ(children.size(), 2u);
+    const xml::XmlNode signature = children[1];
+    EXPECT_EQ(signature.localName(), QStringLiteral("Signature"));
+    EXPECT_EQ(signature.namespaceUri(), kDsig);
+    EXPECT_EQ(signature.text(QStringLiteral("SignedInfo/CanonicalizationMethod/@Algorithm")),
+              QStringLiteral("http://www.w3.org/TR/2001/REC-xml-c14n-20010315"));
+    EXPECT_EQ(signature.text(QStringLiteral("SignedInfo/SignatureMethod/@Algorithm")), kDsig + QStringLiteral("rsa-sha1"));
+    EXPECT_EQ(signature.text(QStringLiteral("SignedInfo/Reference/@URI")), u'#' + SampleNfe::id(1));
+    const auto transforms = signature.all(QStringLiteral("SignedInfo/Reference/Transforms/Transform"));
+    ASSERT_EQ(transforms.size(), 2u);
+    EXPECT_EQ(transforms[0].attribute(QStringLiteral("Algorithm")), kDsig + QStringLiteral("enveloped-signature"));
+    EXPECT_EQ(transforms[1].attribute(QStringLiteral("Algorithm")), QStringLiteral("http://www.w3.org/TR/2001/REC-xml-c14n-20010315"));
+    // The digest is the one of the canonical infNFe, and the certificate the signer's alone, each on one line.
+    const QByteArray digest = QCryptographicHash::hash(nfe.child(QStringLiteral("infNFe")).canonical(), QCryptographicHash::Sha1);
+    EXPECT_EQ(signature.text(QStringLiteral("SignedInfo/Reference/DigestValue")), QString::fromLatin1(digest.toBase64()));
+    EXPECT_EQ(signature.all(QStringLiteral("KeyInfo/X509Data/X509Certificate")).size(), 1u);
+    EXPECT_EQ(signature.text(QStringLiteral("KeyInfo/X509Data/X509Certificate")), QString::fromLatin1(a1()->certificateDer().toBase64()));
+    EXPECT_FALSE(signature.text(QStringLiteral("SignatureValue")).contains(u'\n'));
+}
+
+// Our verifier and the xmlsec1 command agree: the signed note holds, and a
+// single character changed in the signed element breaks it for both.
+TEST(XmlSignature, VerifiesAndRefusesAChangedCharacterAsXmlsecDoes)
+{
+    const QByteArray text = signedNote().toBytes();
+    const XmlDocument good = XmlDocument::parse(text);
+    const auto verified = verifySignatures(good, trustingTheTestAuthority());
+    ASSERT_EQ(verified.size(), 1u);
+    EXPECT_EQ(verified[0].referenceId, SampleNfe::id(1));
+    EXPECT_EQ(verified[0].signedElement.localName(), QStringLiteral("infNFe"));
+    EXPECT_EQ(verified[0].signerCnpj, TestCertificates::get().cnpj);
+    EXPECT_EQ(xmlsec1Verify(text), 0);
+
+    QByteArray changed = text;
+    const qsizetype at = changed.indexOf("<xNome>COMERCIAL");
+    ASSERT_GT(at, 0);
+    changed[at + 8] = 'K';
+    const QString why = verifyError(XmlDocument::parse(changed));
+    EXPECT_EQ(why, QStringLiteral("A assinatura do elemento NFe/infNFe não confere: o conteúdo foi alterado depois de assinado."));
+    EXPECT_NE(xmlsec1Verify(changed), 0);
+
+    QByteArray forged = text;
+    const qsizetype value = forged.indexOf("<SignatureValue>") + 20;
+    forged[value] = forged[value] == 'A' ? 'B' : 'A';
+    EXPECT_TRUE(verifyError(XmlDocument::parse(forged)).contains(QStringLiteral("o valor da assinatura não corresponde")));
+    EXPECT_NE(xmlsec1Verify(forged), 0);
+}
+
+TEST(XmlSignature, SignsWithEachAlgorithmAndCanonicalization)
+{
+    struct Case {
+        SignatureAlgorithm algorithm;
+        xml::Canonicalization c14n;
+        const char* method;
+    };
+    const Case cases[] = {
+        {SignatureAlgorithm::RsaSha1, xml::Canonicalization::Inclusive, "http://www.w3.org/2000/09/xmldsig#rsa-sha1"},
+        {SignatureAlgorithm::RsaSha256, xml::Canonicalization::Inclusive, "http://www.w3.org/2001/04/xmldsig-more#rsa-sha256"},
+        {SignatureAlgorithm::RsaSha256, xml::Canonicalization::Exclusive, "http://www.w3.org/2001/04/xmldsig-more#rsa-sha256"},
+    };
+    for (const Case& c : cases) {
+        const XmlDocument doc = signedNote({QStringLiteral("infNFe"), QStringLiteral("Id"), c.algorithm, c.c14n});
+        EXPECT_EQ(doc.root().text(QStringLiteral("Signature/SignedInfo/SignatureMethod/@Algorithm")), QString::fromLatin1(c.method));
+        EXPECT_EQ(verifyError(doc), QString()) << c.method;
+        EXPECT_EQ(xmlsec1Verify(doc.toBytes()), 0) << c.method;
+    }
+}
+
+// A layout that signs its root element gets the signature inside it, left
+// out of its own digest.
+TEST(XmlSignature, SignsARootElementFromInside)
+{
+    XmlDocument rps = XmlDocument::parse("<Rps Id=\"R1\"><Numero>1</Numero><Discriminacao>Abate</Discriminacao></Rps>");
+    XmlSigner(a1()).sign(rps, {QStringLiteral("Rps"), QStringLiteral("Id"), SignatureAlgorithm::RsaSha256});
+    EXPECT_EQ(rps.root().child(QStringLiteral("Signature"), kDsig).parent(), rps.root());
+    EXPECT_EQ(verifyError(rps), QString());
+    EXPECT_EQ(xmlsec1Verify(rps.toBytes(), QStringLiteral("Rps")), 0);
+}
+
+// Each note of a lot is signed alone, its signature beside it.
+TEST(XmlSignature, SignsEveryElementOfALot)
+{
+    xml::XmlBuilder b;
+    b.start("enviNFe", SampleNfe::kNs).element("idLote", 7);
+    for (int n = 1; n <= 2; ++n)
+        b.element(XmlDocument::parse(SampleNfe::build(1, n)));
+    b.end();
+    XmlDocument lot = b.document();
+    XmlSigner(a1()).sign(lot, kNfe);
+    const auto verified = verifySignatures(lot);
+    ASSERT_EQ(verified.size(), 2u);
+    EXPECT_EQ(verified[1].referenceId, SampleNfe::id(2));
+    EXPECT_EQ(lot.root().all(QStringLiteral("NFe/Signature")).size(), 2u);
+}
+
+TEST(XmlSignature, RefusesWhatCannotBeSignedOrTrusted)
+{
+    XmlDocument noId = XmlDocument::parse("<NFe><infNFe versao=\"4.00\"/></NFe>");
+    XmlSigner signer(a1());
+    EXPECT_THROW(signer.sign(noId, kNfe), SignatureError);
+    XmlDocument other = XmlDocument::parse("<CTe><infCte Id=\"CTe1\"/></CTe>");
+    EXPECT_THROW(signer.sign(other, kNfe), SignatureError);
+    XmlDocument twice = XmlDocument::parse("<lote><NFe><infNFe Id=\"N1\"/></NFe><NFe><infNFe Id=\"N1\"/></NFe></lote>");
+    EXPECT_THROW(signer.sign(twice, kNfe), SignatureError);
+    EXPECT_EQ(verifyError(XmlDocument::parse(SampleNfe::build(1))), QStringLiteral("O XML não traz assinatura digital."));
+
+    // A signer the trusted authorities do not vouch for.
+    XmlDocument stranger = XmlDocument::parse(SampleNfe::build(1));
+    XmlSigner(Certificate::load(TestCertificates::get().strangerPfx, TestCertificates::get().password)).sign(stranger, kNfe);
+    EXPECT_EQ(verifyError(stranger), QString());
+    EXPECT_TRUE(verifyError(stranger, trustingTheTestAuthority()).contains(QStringLiteral("não pôde ser verificada")));
+}
+
+// A valid signature moved to vouch for another element than the one
+// around it is refused, not taken for the note's.
+TEST(XmlSignature, RefusesASignatureThatDoesNotEnvelopItsElement)
+{
+    const QByteArray text = signedNote().toBytes();
+    const qsizetype from = text.indexOf("<Signature");
+    const qsizetype to = text.indexOf("</Signature>") + 12;
+    QByteArray moved = text.left(from) + text.mid(to);
+    moved.replace("<dest>", "<dest>" + text.mid(from, to - from));
+    EXPECT_TRUE(verifyError(XmlDocument::parse(moved)).contains(QStringLiteral("não envolve o elemento NFe/infNFe")));
+}
+
+}  // namespace
+}  // namespace zelva::sign
