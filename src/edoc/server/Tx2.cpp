@@ -1,0 +1,75 @@
+#include "edoc/server/Tx2.h"
+
+#include <QCryptographicHash>
+#include <QSaveFile>
+
+#include "frame/layout/Record.h"
+#include "frame/text/SqlBlocks.h"
+#include "platform/core/Ansi.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Settings.h"
+#include "platform/database/Query.h"
+
+namespace zelva::edoc {
+namespace {
+
+// A field line on the field-layout layer: the three parts are written as
+// given, so the line is as long as the name and the value make it.
+const layout::RecordKind kLinhaTx2{"Linha TX2",
+                                   {{"Campo", 1, 1, layout::Kind::Livre},
+                                    {"Igual", 2, 2, layout::Kind::Livre, "="},
+                                    {"Valor", 3, 3, layout::Kind::Livre}}};
+
+}  // namespace
+
+QString LinhaTx2(const QString& campo, const QString& valor)
+{
+    layout::Record linha(kLinhaTx2, campo);
+    linha.set("Campo", campo).set("Valor", valor);
+    return linha.text();
+}
+
+void AdicionarCamposTX2(QStringList& lista, TQuery& query)
+{
+    const int colunas = query.FieldCount();
+    if (colunas < 2)
+        return;
+    for (int i = 0; i < colunas - 1; ++i) {
+        TField& campo = query.Fields(i);
+        if (campo.IsNull())
+            continue;
+        lista << LinhaTx2(campo.FieldName(), JuntaLinhas(campo.AsString()).trimmed());
+    }
+}
+
+QStringList LoteTX2(qint64 numeroLote, const QStringList& documentos, bool ignorarModo)
+{
+    QStringList lote{QStringLiteral("NumLote=") + QString::number(numeroLote), QStringLiteral("Formato=tx2")};
+    lote += documentos;
+    if (ignorarModo)
+        lote << QStringLiteral("ignorarmodo=true");
+    return lote;
+}
+
+QString TextoTX2(const QStringList& linhas) { return linhas.join(QStringLiteral("\r\n")); }
+
+void GravarArquivoTX2(const QString& arquivo, const QStringList& linhas)
+{
+    QSaveFile f(arquivo);
+    QByteArray bytes;
+    for (const QString& linha : linhas)
+        bytes += toWindows1252(linha) + "\r\n";
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        throw Exception(QStringLiteral("Não foi possível gravar o TX2 em \"%1\": %2").arg(arquivo, f.errorString()));
+}
+
+QString HashCSRT(const QString& idCsrt, const QString& chaveAcesso)
+{
+    const QString codigo = Settings::value(QStringLiteral("edoc"), QStringLiteral("csrt_") + idCsrt.trimmed());
+    if (codigo.isEmpty())
+        return {};
+    return QString::fromLatin1(
+        QCryptographicHash::hash((codigo + chaveAcesso).toUtf8(), QCryptographicHash::Sha1).toBase64());
+}
+
+}  // namespace zelva::edoc
