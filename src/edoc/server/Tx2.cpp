@@ -20,13 +20,28 @@ const layout::RecordKind kLinhaTx2{"Linha TX2",
                                     {"Igual", 2, 2, layout::Kind::Livre, "="},
                                     {"Valor", 3, 3, layout::Kind::Livre}}};
 
+QString linha(layout::Record& registro, const QString& campo, const QString& valor)
+{
+    registro.set("Campo", campo).set("Valor", valor);
+    return registro.text();
+}
+
+// A value's lines joined into one; a value of one line only trimmed, as
+// joining leaves it.
+QString umaLinha(const QString& valor)
+{
+    for (const QChar c : valor)
+        if (c == u'\r' || c == u'\n')
+            return JuntaLinhas(valor).trimmed();
+    return valor.trimmed();
+}
+
 }  // namespace
 
 QString LinhaTx2(const QString& campo, const QString& valor)
 {
-    layout::Record linha(kLinhaTx2, campo);
-    linha.set("Campo", campo).set("Valor", valor);
-    return linha.text();
+    layout::Record registro(kLinhaTx2);
+    return linha(registro, campo, valor);
 }
 
 void AdicionarCamposTX2(QStringList& lista, TQuery& query)
@@ -34,11 +49,12 @@ void AdicionarCamposTX2(QStringList& lista, TQuery& query)
     const int colunas = query.FieldCount();
     if (colunas < 2)
         return;
+    layout::Record registro(kLinhaTx2);
     for (int i = 0; i < colunas - 1; ++i) {
         TField& campo = query.Fields(i);
         if (campo.IsNull())
             continue;
-        lista << LinhaTx2(campo.FieldName(), JuntaLinhas(campo.AsString()).trimmed());
+        lista << linha(registro, campo.FieldName(), umaLinha(campo.AsString()));
     }
 }
 

@@ -78,6 +78,38 @@ QString primeiraLetra(const QString& rotulo) { return rotulo.trimmed().left(1); 
 
 const QString kIndIntermed = QStringLiteral("indIntermed_B25c=");
 
+// Each row's field lines, by the item its key names, in the query's order.
+using LinhasPorItem = QHash<qint64, QList<QStringList>>;
+
+LinhasPorItem linhasPorItem(const QString& sql, std::initializer_list<Parametro> parametros)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    abre(q, sql, parametros);
+    LinhasPorItem linhas;
+    const int chave = q.FieldCount() - 1;
+    for (q.First(); !q.Eof(); q.Next()) {
+        QStringList campos;
+        AdicionarCamposTX2(campos, q);
+        linhas[qRound64(q.Fields(chave).AsFloat())].append(campos);
+    }
+    q.Close();
+    return linhas;
+}
+
+const QList<QStringList>& de(const LinhasPorItem& linhas, double idItem)
+{
+    static const QList<QStringList> nenhuma;
+    const auto it = linhas.constFind(qRound64(idItem));
+    return it == linhas.cend() ? nenhuma : *it;
+}
+
+void parte(QStringList& lista, const QString& nome, const QStringList& campos)
+{
+    lista << QStringLiteral("INCLUIRPARTE=") + nome;
+    lista += campos;
+    lista << QStringLiteral("SALVARPARTE=") + nome;
+}
+
 }  // namespace
 
 TTx2NFe::TTx2NFe(ContextoTx2NFe contexto) : m_contexto(std::move(contexto))
@@ -131,6 +163,49 @@ void TTx2NFe::MontarTX2NFe(TNFe& nfe)
     GravarArquivoTX2NFe(id, lista);
 }
 
+struct TTx2NFe::PartesItens {
+    double nota = 0;
+    QString modelo;
+    QSet<qint64> itens;
+    LinhasPorItem di, adicoes, credito, exportacao, detExport, combustivel;
+    QHash<qint64, QString> drawback;
+};
+
+void TTx2NFe::carregarPartesItens(double idNota, const QString& modelo, QSet<qint64> itens)
+{
+    auto partes = std::make_shared<PartesItens>();
+    partes->nota = idNota;
+    partes->modelo = modelo;
+    partes->itens = std::move(itens);
+    const QString letra = primeiraLetra(m_contexto.ambiente);
+    const QString ambiente = letra.isEmpty() ? QStringLiteral("P") : letra;
+    partes->di = linhasPorItem(sqlnfe::TagsNFeItemDI(), {{"id_nota_fiscal", idNota}, {"MODELO_DOC", modelo}, {"AMBIENTE", ambiente}});
+    partes->adicoes = linhasPorItem(sqlnfe::TagsNFeItemDIAdicoes(), {{"id_nota_fiscal", idNota}});
+    partes->credito = linhasPorItem(sqlnfe::TagsNFeItemCredPresumido(),
+                                    {{"id_nota_fiscal", idNota}, {"MODELO_DOC", modelo}, {"AMBIENTE", ambiente}});
+    partes->exportacao = linhasPorItem(sqlnfe::TagsNFeItemExportacao(), {{"id_nota_fiscal", idNota}});
+    partes->detExport = linhasPorItem(sqlnfe::DetExportIndireta(), {{"id_nota_fiscal", idNota}});
+    partes->combustivel = linhasPorItem(sqlnfe::TagsNFeItemIndicadorOrigemCombustivel(), {{"id_nota_fiscal", idNota}});
+    TQuery q(QStringLiteral("Data_Base"));
+    abre(q, sqlnfe::BuscaDrawBack(), {{"id_nota_fiscal", idNota}});
+    for (q.First(); !q.Eof(); q.Next())
+        if (!q.Fields(0).IsNull())
+            partes->drawback.insert(qRound64(q.Fields(1).AsFloat()), q.Fields(0).AsString().trimmed());
+    q.Close();
+    m_partes = std::move(partes);
+}
+
+const TTx2NFe::PartesItens& TTx2NFe::partesItens(double idItem, const QString& modelo)
+{
+    if (!m_partes || !m_partes->itens.contains(qRound64(idItem)) || (!modelo.isNull() && modelo != m_partes->modelo)) {
+        const QVariant nota = PegaValorConsulta(
+            QStringLiteral("SELECT ID_NOTA_FISCAL FROM ZELVA_NFE.ITEM_NOTA WHERE ID_ITEM_NOTA = :ITEM"), {{QStringLiteral("ITEM"), idItem}});
+        const double idNota = nota.isNull() ? 0 : nota.toDouble();
+        carregarPartesItens(idNota, modelo.isNull() ? buscarModeloNota(idNota) : modelo, {qRound64(idItem)});
+    }
+    return *m_partes;
+}
+
 void TTx2NFe::adicionarItensNFe(QStringList& lista, double idNota)
 {
     const QString letra = primeiraLetra(m_contexto.ambiente);
@@ -140,6 +215,10 @@ void TTx2NFe::adicionarItensNFe(QStringList& lista, double idNota)
     abre(q, sqlnfe::TagsNFeItem(),
          {{"id_nota_fiscal", idNota}, {"MODELO_DOC", modelo}, {"AMBIENTE", ambiente}, {"EMPRESA", buscarEmpresaNotaFiscal(idNota)}});
     const int chave = q.FieldCount() - 1;
+    QSet<qint64> itens;
+    for (q.First(); !q.Eof(); q.Next())
+        itens.insert(qRound64(q.Fields(chave).AsFloat()));
+    carregarPartesItens(idNota, modelo, std::move(itens));
     for (q.First(); !q.Eof(); q.Next()) {
         const double idItem = q.Fields(chave).AsFloat();
         lista << QStringLiteral("INCLUIRITEM");
@@ -154,15 +233,14 @@ void TTx2NFe::adicionarItensNFe(QStringList& lista, double idNota)
     q.Close();
 }
 
-bool TTx2NFe::adicionarImportacaoItemNFe(QStringList& lista, double idItem, const QString& modelo, const QString& ambiente)
+bool TTx2NFe::adicionarImportacaoItemNFe(QStringList& lista, double idItem, const QString& modelo, const QString&)
 {
-    TQuery q(QStringLiteral("Data_Base"));
-    abre(q, sqlnfe::TagsNFeItemDI(), {{"id_item_nota", idItem}, {"MODELO_DOC", modelo}, {"AMBIENTE", ambiente}});
-    if (q.IsEmpty())
+    const PartesItens& partes = partesItens(idItem, modelo);
+    const QList<QStringList>& di = de(partes.di, idItem);
+    if (di.isEmpty())
         return false;
     lista << QStringLiteral("INCLUIRPARTE=DI");
-    AdicionarCamposTX2(lista, q);
-    q.Close();
+    lista += di.first();
     adicionarAdicoesImportacaoNFe(lista, idItem);
     lista << QStringLiteral("SALVARPARTE=DI");
     return true;
@@ -170,29 +248,22 @@ bool TTx2NFe::adicionarImportacaoItemNFe(QStringList& lista, double idItem, cons
 
 void TTx2NFe::adicionarAdicoesImportacaoNFe(QStringList& lista, double idItem)
 {
-    TQuery q(QStringLiteral("Data_Base"));
-    abre(q, sqlnfe::TagsNFeItemDIAdicoes(), {{"id_item_nota", idItem}});
-    for (q.First(); !q.Eof(); q.Next())
-        parte(lista, QStringLiteral("ADI"), q);
-    q.Close();
+    for (const QStringList& adicao : de(partesItens(idItem, {}).adicoes, idItem))
+        parte(lista, QStringLiteral("ADI"), adicao);
 }
 
-void TTx2NFe::adicionarCreditoPresumidoItemNFe(QStringList& lista, double idItem, const QString& modelo, const QString& ambiente)
+void TTx2NFe::adicionarCreditoPresumidoItemNFe(QStringList& lista, double idItem, const QString& modelo, const QString&)
 {
-    TQuery q(QStringLiteral("Data_Base"));
-    abre(q, sqlnfe::TagsNFeItemCredPresumido(), {{"id_item_nota", idItem}, {"MODELO_DOC", modelo}, {"AMBIENTE", ambiente}});
-    if (!q.IsEmpty())
-        parte(lista, QStringLiteral("I05G"), q);
-    q.Close();
+    const QList<QStringList>& credito = de(partesItens(idItem, modelo).credito, idItem);
+    if (!credito.isEmpty())
+        parte(lista, QStringLiteral("I05G"), credito.first());
 }
 
 void TTx2NFe::adicionarTagsExportacaoItemNFe(QStringList& lista, double idItem)
 {
-    TQuery q(QStringLiteral("Data_Base"));
-    abre(q, sqlnfe::TagsNFeItemExportacao(), {{"id_item_nota", idItem}});
-    if (!q.IsEmpty())
-        AdicionarCamposTX2(lista, q);
-    q.Close();
+    const QList<QStringList>& exportacao = de(partesItens(idItem, {}).exportacao, idItem);
+    if (!exportacao.isEmpty())
+        lista += exportacao.first();
 }
 
 void TTx2NFe::adicionarReferenciasNFe(QStringList& lista, double idNota)
@@ -335,17 +406,14 @@ void TTx2NFe::adicionarPagamentosNFe(QStringList& lista, double idNota)
 
 void TTx2NFe::adicionarExportacaoItemNFe(QStringList& lista, double idItem)
 {
-    TQuery drawback(QStringLiteral("Data_Base"));
-    abre(drawback, sqlnfe::BuscaDrawBack(), {{"id_item_nota", idItem}});
-    const QString numero = drawback.IsEmpty() || drawback.Fields(0).IsNull() ? QString() : drawback.Fields(0).AsString().trimmed();
-    drawback.Close();
+    const PartesItens& partes = partesItens(idItem, {});
+    const QString numero = partes.drawback.value(qRound64(idItem));
     const auto linhaDrawback = [&] {
         if (!numero.isEmpty())
             lista << LinhaTx2(QStringLiteral("nDraw_I51"), numero);
     };
-    TQuery q(QStringLiteral("Data_Base"));
-    abre(q, sqlnfe::DetExportIndireta(), {{"id_item_nota", idItem}});
-    if (q.IsEmpty()) {
+    const QList<QStringList>& exportacoes = de(partes.detExport, idItem);
+    if (exportacoes.isEmpty()) {
         if (!numero.isEmpty()) {
             lista << QStringLiteral("INCLUIRPARTE=detExport");
             linhaDrawback();
@@ -353,24 +421,20 @@ void TTx2NFe::adicionarExportacaoItemNFe(QStringList& lista, double idItem)
         }
         return;
     }
-    for (q.First(); !q.Eof(); q.Next()) {
+    for (const QStringList& exportacao : exportacoes) {
         lista << QStringLiteral("INCLUIRPARTE=detExport");
         linhaDrawback();
-        parte(lista, QStringLiteral("ExportInd"), q);
+        parte(lista, QStringLiteral("ExportInd"), exportacao);
         lista << QStringLiteral("SALVARPARTE=detExport");
     }
-    q.Close();
 }
 
 void TTx2NFe::adicionarCombustivelItemNFe(QStringList& lista, double idItem)
 {
     // The item's import declaration is its own part's (DI, written before
     // when the item has one): one per item, never an empty one.
-    TQuery q(QStringLiteral("Data_Base"));
-    abre(q, sqlnfe::TagsNFeItemIndicadorOrigemCombustivel(), {{"id_item_nota", idItem}});
-    for (q.First(); !q.Eof(); q.Next())
-        parte(lista, QStringLiteral("LA18"), q);
-    q.Close();
+    for (const QStringList& origem : de(partesItens(idItem, {}).combustivel, idItem))
+        parte(lista, QStringLiteral("LA18"), origem);
 }
 
 }  // namespace zelva::edoc

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -63,7 +65,15 @@ public:
     [[nodiscard]] QString ambienteNota() const;
 
 private:
+    // The per-item parts of one note, read for all its items at once.
+    struct PartesItens;
+    // Those of the note being built; when an item of another note is asked
+    // (a part called on its own), those of the item's note.
+    const PartesItens& partesItens(double idItem, const QString& modelo);
+    void carregarPartesItens(double idNota, const QString& modelo, QSet<qint64> itens);
+
     ContextoTx2NFe m_contexto;
+    std::shared_ptr<PartesItens> m_partes;
 };
 
 }  // namespace zelva::edoc

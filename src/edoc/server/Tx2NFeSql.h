@@ -21,10 +21,11 @@ namespace zelva::edoc::sqlnfe {
 // The items (H, I, N, O, Q, S, NA): id_nota_fiscal, MODELO_DOC, AMBIENTE,
 // EMPRESA.
 [[nodiscard]] QString TagsNFeItem();
-// Of one item (id_item_nota): the import declaration (not on NFC-e:
-// MODELO_DOC), its additions, the presumed credit, the export fields of the
-// version 2 layout, the drawback number, the indirect exports, the fuel's
-// origin (version 3 layouts).
+// Of all the note's items at once (id_nota_fiscal), each row's key the item
+// it belongs to, its rows in the item's order: the import declaration (not
+// on NFC-e: MODELO_DOC), its additions, the presumed credit, the export
+// fields of the version 2 layout, the drawback number, the indirect
+// exports, the fuel's origin (version 3 layouts).
 [[nodiscard]] QString TagsNFeItemDI();
 [[nodiscard]] QString TagsNFeItemDIAdicoes();
 [[nodiscard]] QString TagsNFeItemCredPresumido();

@@ -208,6 +208,39 @@ TEST_F(Tx2NFe, TheIcmsTotalsFollowTheRegimeAndTheItems)
     EXPECT_TRUE(com(simples, QStringLiteral("CST_N12")).isEmpty());
 }
 
+// The sharing with the destination state goes with the item that has its
+// base, with the defaults of the rates it leaves blank, and not with the
+// others.
+TEST_F(Tx2NFe, TheDestinationStatesSharingGoesOnlyWithItsBase)
+{
+    run(QStringLiteral("UPDATE ZELVA_NFE.ITEM_NOTA SET BASE_ICMS_UF_DEST = 1260, ALIQUOTA_ICMS_UF_DEST = 18,"
+                       " ALIQUOTA_ICMS_INTERESTADUAL = 12, VALOR_ICMS_UF_DEST = 75.6 WHERE ID_ITEM_NOTA = 90011;"));
+    const QStringList l = monta(9001);
+    const qsizetype segundo = l.indexOf(QStringLiteral("nItem_H02=2"));
+    ASSERT_GT(segundo, 0);
+    EXPECT_EQ(l.mid(0, segundo).filter(QStringLiteral("_NA")),
+              (QStringList{"vBCUFDest_NA03=1260.00", "pFCPUFDest_NA05=0.0000", "pICMSUFDest_NA07=18.0000", "pICMSInter_NA09=12.00",
+                           "pICMSInterPart_NA11=100.0000", "vFCPUFDest_NA13=0.00", "vICMSUFDest_NA15=75.60",
+                           "vICMSUFRemet_NA17=0.00"}));
+    EXPECT_TRUE(l.mid(segundo).filter(QStringLiteral("_NA")).isEmpty());
+}
+
+// A part asked on its own, outside the note's build, reads its item's note.
+TEST_F(Tx2NFe, AnItemsPartAskedOnItsOwn)
+{
+    QStringList l;
+    EXPECT_TRUE(TTx2NFe(ContextoTx2NFe{QStringLiteral("Homologação"), {}, &log, {}})
+                    .adicionarImportacaoItemNFe(l, 90012, QStringLiteral("55"), QStringLiteral("H")));
+    EXPECT_EQ(l.first(), QStringLiteral("INCLUIRPARTE=DI"));
+    EXPECT_EQ(com(l, QStringLiteral("nDI_I19")), QStringList{"nDI_I19=2612345678"});
+    EXPECT_EQ(com(l, QStringLiteral("INCLUIRPARTE=ADI")).size(), 1);
+    l.clear();
+    EXPECT_FALSE(TTx2NFe().adicionarImportacaoItemNFe(l, 90011, QStringLiteral("55"), QStringLiteral("H")));
+    EXPECT_FALSE(TTx2NFe().adicionarImportacaoItemNFe(l, 90012, QStringLiteral("65"), QStringLiteral("H")))
+        << "an NFC-e has no import declaration";
+    EXPECT_TRUE(l.isEmpty());
+}
+
 // Note 9002 is a card sale, American Express, through the marketplace.
 TEST_F(Tx2NFe, TheCardSalesPartsAndTheIntermediary)
 {
