@@ -20,7 +20,9 @@ public:
     {
         if (m_inicio < 0)
             return {};
-        const qsizetype fim = m_delimitador.isEmpty() ? -1 : m_linha.indexOf(m_delimitador, m_inicio);
+        const qsizetype fim = m_delimitador.isEmpty()       ? -1
+                              : m_delimitador.size() == 1 ? m_linha.indexOf(m_delimitador.front(), m_inicio)
+                                                          : m_linha.indexOf(m_delimitador, m_inicio);
         if (fim < 0) {
             const QString resto = m_linha.mid(m_inicio);
             m_inicio = -1;
@@ -41,24 +43,25 @@ private:
 
 QString letraDaSituacao(const QString& situacao, const QString& motivo, bool epec, PaginaEdoc pagina)
 {
-    const QString s = situacao.toUpper();
+    const auto e = [&](const char16_t* palavra) { return situacao.compare(palavra, Qt::CaseInsensitive) == 0; };
     const QString m = motivo.toUpper();
-    const bool autorizado = m.contains(u"AUTORIZADO");
+    const auto diz = [&](const char16_t* trecho) { return m.contains(trecho); };
+    const bool autorizado = diz(u"AUTORIZADO");
     QString letra = situacao;
-    if (s == u"ENCERRADA")
+    if (e(u"ENCERRADA"))
         letra = QStringLiteral("E");
-    else if (s == u"AUTORIZADA")
+    else if (e(u"AUTORIZADA"))
         letra = QStringLiteral("A");
-    else if (s == u"CANCELADA")
+    else if (e(u"CANCELADA"))
         letra = QStringLiteral("C");
-    else if (s == u"DENEGADA")
+    else if (e(u"DENEGADA"))
         letra = QStringLiteral("G");
-    else if ((s == u"REJEITADA" || s == u"INUTILIZADA") && !autorizado && !epec)
+    else if ((e(u"REJEITADA") || e(u"INUTILIZADA")) && !autorizado && !epec)
         letra = QStringLiteral("D");
-    else if ((s == u"REJEITADA" || s == u"RECEBIDA") && (autorizado || epec))
+    else if ((e(u"REJEITADA") || e(u"RECEBIDA")) && (autorizado || epec))
         letra = QStringLiteral("P");
-    if (m.contains(u"INDEVIDO") || m.contains(u"EXISTE CT-E JA AUTORIZADO") || m.contains(u"LOTE EM PROCESSAMENTO")
-        || m.contains(u"DUPLICIDADE") || (pagina == PaginaEdoc::MDFe && m.contains(u"POSTERIOR A DATA/HORA")))
+    if (diz(u"INDEVIDO") || diz(u"EXISTE CT-E JA AUTORIZADO") || diz(u"LOTE EM PROCESSAMENTO") || diz(u"DUPLICIDADE")
+        || (pagina == PaginaEdoc::MDFe && diz(u"POSTERIOR A DATA/HORA")))
         letra = QStringLiteral("P");
     return letra;
 }
