@@ -1,5 +1,6 @@
 #include "edoc/server/NotaFiscalEdoc.h"
 
+#include "edoc/server/Tx2.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Query.h"
 
@@ -141,7 +142,7 @@ void GravarArquivoTX2NFe(double idNota, const QStringList& linhas)
     try {
         TQuery q(kBase);
         q.SQL.Add(QStringLiteral("UPDATE ZELVA_NFE.NOTA_FISCAL SET ARQUIVO_TX2 = :ARQUIVO_TX2 WHERE ID_NOTA_FISCAL = :ID_NOTA"));
-        q.ParamByName(QStringLiteral("ARQUIVO_TX2")).SetAsString(linhas.join(QStringLiteral("\r\n")));
+        q.ParamByName(QStringLiteral("ARQUIVO_TX2")).SetAsString(TextoTX2(linhas));
         q.ParamByName(QStringLiteral("ID_NOTA")).SetAsFloat(idNota);
         q.ExecSQL();
     } catch (const std::exception&) {
