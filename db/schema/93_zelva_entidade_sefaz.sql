@@ -16,8 +16,9 @@ GRANT INSERT, UPDATE, DELETE ON ZELVA.CACHE_CADASTRO TO ZELVA_USER;
 
 -- How a company's fiscal documents go out: MENSAGEIRO 'M' through the
 -- e-document server, 'N' through the fiscal component kit, which signs
--- with the certificate named here.
-ALTER TABLE ZELVA_NFE.PARAMETROS ADD MENSAGEIRO VARCHAR2(1) DEFAULT 'M';
+-- with the certificate named here. Only 'M' exactly chooses the server:
+-- 'm' or 'M ' (the column takes two characters) are the kit's.
+ALTER TABLE ZELVA_NFE.PARAMETROS ADD MENSAGEIRO VARCHAR2(2) DEFAULT 'M';
 ALTER TABLE ZELVA_NFE.PARAMETROS ADD CAMINHO_CERTIFICADO VARCHAR2(260);
 ALTER TABLE ZELVA_NFE.PARAMETROS ADD SENHA_CERTIFICADO VARCHAR2(60);
 

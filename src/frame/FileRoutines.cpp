@@ -93,13 +93,13 @@ QString PegaDiretorioEspecial(int Identificador)
 
 QString PegaDiretorioDadosComuns() { return PegaDiretorioEspecial(CSIDL_COMMON_APPDATA); }
 
-QString JuntaPDF(const QStringList& Arquivos, const QString& NomeArquivo)
+QString JuntaPDF(const QStringList& Arquivos, const QString& NomeArquivo, const QString& Pasta)
 {
     // A name, not a path: the merged file never lands outside the temporary folder.
     if (NomeArquivo.isEmpty() || QFileInfo(NomeArquivo).fileName() != NomeArquivo || NomeArquivo == u".."
         || NomeArquivo == u".")
         throw Exception(QStringLiteral("Nome de arquivo inválido para o PDF: \"") + NomeArquivo + QLatin1Char('"'));
-    const QString destino = PegaDiretorioTemporario() + NomeArquivo;
+    const QString destino = (Pasta.isEmpty() ? PegaDiretorioTemporario() : Pasta) + NomeArquivo;
     MergePdfFiles(Arquivos, destino);
     return destino;
 }

@@ -53,10 +53,10 @@ inline constexpr int CSIDL_PROFILE = 0x0028;
 // The application data shared by all users.
 [[nodiscard]] QString PegaDiretorioDadosComuns();
 
-// Merges the PDF files, in list order, into the temporary folder under the
-// given name (a name without folders) and returns that path. Failures
-// raise, naming the file.
-[[nodiscard]] QString JuntaPDF(const QStringList& Arquivos, const QString& NomeArquivo);
+// Merges the PDF files, in list order, into the temporary folder (or the
+// folder given, which ends with "/") under the given name (a name without
+// folders) and returns that path. Failures raise, naming the file.
+[[nodiscard]] QString JuntaPDF(const QStringList& Arquivos, const QString& NomeArquivo, const QString& Pasta = QString());
 
 // Each of " * / : < > ? \ | replaced by "-".
 [[nodiscard]] QString AjustaNomeArquivo(const QString& Nome);

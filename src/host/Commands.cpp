@@ -8,6 +8,7 @@
 #include "host/AbrirJob.h"
 #include "host/BoletoJob.h"
 #include "host/DuplicataPadraoJob.h"
+#include "host/EdocJob.h"
 #include "host/GerarBoletosJob.h"
 #include "host/HelpJob.h"
 #include "host/JanelaJob.h"
@@ -176,6 +177,15 @@ const std::vector<Command>& commands()
          .needsDisplay = false,
          .parse = parser(parseGerarBoletos),
          .run = runner(runGerarBoletos)},
+        {.names = {QStringLiteral("edoc")},
+         .synopsis = QStringLiteral("edoc tx2 nfe <id> <arquivo>"),
+         .description = {QStringLiteral("documentos fiscais eletrônicos: tx2 grava no arquivo o TX2 da nota como o"),
+                         QStringLiteral("servidor de documentos o recebe (Windows-1252, CR LF) e o guarda na nota")},
+         .options = {},
+         .choices = {},
+         .needsDisplay = false,
+         .parse = parser(parseEdoc),
+         .run = runner(runEdoc)},
         {.names = {QStringLiteral("help"), QStringLiteral("ajuda")},
          .synopsis = QStringLiteral("help"),
          .description = {QStringLiteral("mostra este uso")},

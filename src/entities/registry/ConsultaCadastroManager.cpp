@@ -2,8 +2,9 @@
 
 #include <QUrlQuery>
 
+#include "frame/DatabaseRoutines.h"
+#include "frame/EdocParametros.h"
 #include "platform/core/Errors.h"
-#include "platform/core/Settings.h"
 #include "platform/database/Query.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/NetLog.h"
@@ -12,34 +13,6 @@ namespace zelva {
 namespace {
 
 constexpr int kMaximoCache = 4000;
-
-struct ParametrosEdoc {
-    QString cnpjEmpresa;
-    QString host;
-    QString porta;
-    QString grupo;
-    QString usuario;
-    QString senha;
-    QString mensageiro;
-};
-
-std::optional<ParametrosEdoc> leParametros()
-{
-    TQuery q(QStringLiteral("Data_Base"));
-    // The certificate and its password serve only the component kit, which
-    // this platform does not have: they are not read.
-    q.SQL.Add(QStringLiteral("SELECT E.CGC, E.UF, E.CODIGO_EMPRESA, P.EDOC_HOST, P.EDOC_PORTA, P.EDOC_GRUPO,"));
-    q.SQL.Add(QStringLiteral("       P.EDOC_USUARIO, P.EDOC_SENHA, P.MENSAGEIRO"));
-    q.SQL.Add(QStringLiteral("  FROM ZELVA_FIS.EMPRESA E, ZELVA_NFE.PARAMETROS P"));
-    q.SQL.Add(QStringLiteral(" WHERE P.CODIGO_EMPRESA = E.CODIGO_EMPRESA"));
-    q.SQL.Add(QStringLiteral("   AND E.CODIGO_EMPRESA = ZELVA.PKG_ZELVA.GET_EMPRESA"));
-    q.Open();
-    if (q.IsEmpty())
-        return std::nullopt;
-    const auto texto = [&q](const char* campo) { return q.FieldByName(QString::fromLatin1(campo)).AsString(); };
-    return ParametrosEdoc{texto("CGC"),          texto("EDOC_HOST"),    texto("EDOC_PORTA"), texto("EDOC_GRUPO"),
-                          texto("EDOC_USUARIO"), texto("EDOC_SENHA"),   texto("MENSAGEIRO").trimmed().toUpper()};
-}
 
 // A kept answer of the last day; one without a status is no answer.
 QString respostaGuardada(const QString& cnpj, const QString& uf)
@@ -69,23 +42,22 @@ void guardaResposta(const QString& cnpj, const QString& uf, const QString& xml)
     bloco.ExecSQL();
 }
 
-QString perguntaServidor(const ParametrosEdoc& p, const QString& cnpj, const QString& uf, net::HttpClient& http)
+QString perguntaServidor(const TParametrosEdocEmpresa& p, const QString& cnpj, const QString& uf, net::HttpClient& http)
 {
-    if (p.mensageiro == u"N")
+    if (p.mensageiro.trimmed().toUpper() == u"N")
         throw Exception(QStringLiteral("A consulta de cadastro pelo componente fiscal (mensageiro \"N\") não está "
                                        "disponível nesta plataforma."));
     QUrlQuery consulta;
     consulta.addQueryItem(QStringLiteral("grupo"), p.grupo);
-    consulta.addQueryItem(QStringLiteral("cnpj"), p.cnpjEmpresa);
+    consulta.addQueryItem(QStringLiteral("cnpj"), p.cgc);
     consulta.addQueryItem(QStringLiteral("CNPJConsCad"), cnpj);
     consulta.addQueryItem(QStringLiteral("UF"), uf);
     net::HttpRequest pedido;
     // A server that speaks plain HTTP is reached through the setting [edoc]
     // esquema = http, which the net layer allows only to a local tunnel.
-    const QString esquema = Settings::value(QStringLiteral("edoc"), QStringLiteral("esquema"), QStringLiteral("https"));
-    pedido.url = EnderecoServidorEdoc(p.host, p.porta, esquema) + QStringLiteral("/ManagerAPIWeb/nfe/conscad?")
+    pedido.url = EnderecoServidorEdoc(p.host, p.porta, EsquemaServidorEdoc()) + QStringLiteral("/ManagerAPIWeb/nfe/conscad?")
                  + consulta.toString(QUrl::FullyEncoded);
-    pedido.headers = {{"encode", "true"}, {"cnpj", p.cnpjEmpresa.toUtf8()}, {"grupo", p.grupo.toUtf8()}};
+    pedido.headers = {{"encode", "true"}, {"cnpj", p.cgc.toUtf8()}, {"grupo", p.grupo.toUtf8()}};
     pedido.auth = net::BasicAuth{p.usuario, p.senha};
     const net::HttpResponse resposta = http.send(pedido);
     if (!resposta.ok())
@@ -114,9 +86,9 @@ void ConsultaCadastroManager(const QString& CNPJ, const QString& UF, TXMLCadastr
         resposta.SituacaoRetorno.clear();
         resposta.MotivoRetorno = motivo;
     };
-    std::optional<ParametrosEdoc> parametros;
+    std::optional<TParametrosEdocEmpresa> parametros;
     try {
-        parametros = leParametros();
+        parametros = LerParametrosEdocEmpresa(PegaEmpresa());
     } catch (const std::exception& e) {
         falha(QString::fromUtf8(e.what()));
         return;

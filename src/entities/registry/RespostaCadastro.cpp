@@ -86,14 +86,6 @@ QString DecodificaEntidades(const QString& texto)
     return saida;
 }
 
-QString EnderecoServidorEdoc(const QString& host, const QString& porta, const QString& esquema)
-{
-    const QString h = host.trimmed();
-    const QString proprio = esquema.trimmed().isEmpty() ? QStringLiteral("https") : esquema.trimmed().toLower();
-    const QString base = h.startsWith(QStringLiteral("http"), Qt::CaseInsensitive) ? h : proprio + QStringLiteral("://") + h;
-    return base + u':' + porta.trimmed();
-}
-
 bool RespostaComExcecao(const QString& resposta)
 {
     return FindString(QStringLiteral("EXCEPTION"), resposta) || FindString(QStringLiteral("EspdManNFeException"), resposta);

@@ -43,12 +43,6 @@ struct TXMLCadastro {
 // "&#231;"); an entity it does not know stays as written.
 [[nodiscard]] QString DecodificaEntidades(const QString& texto);
 
-// The e-document server's base address: the host as written when it names
-// its scheme, else with the installation's scheme (HTTPS unless told, as
-// the account travels in every request), with the port after a colon.
-[[nodiscard]] QString EnderecoServidorEdoc(const QString& host, const QString& porta,
-                                           const QString& esquema = QStringLiteral("https"));
-
 // Whether the server answered with an exception instead of the registry's
 // answer, and that answer's text without the exception's markers
 // ("EspdManNFeException", "EXCEPTION", "|" and ";", in any case).

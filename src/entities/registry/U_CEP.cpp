@@ -13,6 +13,7 @@
 #include "entities/registry/CepServico.h"
 #include "entities/registry/EntidadeRegras.h"
 #include "frame/DatabaseRoutines.h"
+#include "frame/EdocParametros.h"
 #include "platform/core/Errors.h"
 #include "platform/net/HttpClient.h"
 #include "platform/ui/Application.h"
@@ -228,29 +229,16 @@ void TF_CEP::B_CancelaClick() { SetModalResult(mrCancel); }
 
 void ConfiguraCookieManagerEdoc(double codigoEmpresa, QString& enderecoBase, net::HttpClient& http)
 {
-    TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Add(QStringLiteral("SELECT P.EDOC_USUARIO, P.EDOC_HOST, P.EDOC_PORTA, P.EDOC_GRUPO, P.EDOC_SENHA,"));
-    q.SQL.Add(QStringLiteral("       ZELVA.SO_NUMERO(E.CGC) CNPJ"));
-    q.SQL.Add(QStringLiteral("  FROM ZELVA_NFE.PARAMETROS P, ZELVA_FIS.EMPRESA E"));
-    q.SQL.Add(QStringLiteral(" WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA"));
-    q.SQL.Add(QStringLiteral("   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(codigoEmpresa);
-    q.Open();
-    const QString host = q.FieldByName(QStringLiteral("EDOC_HOST")).AsString().trimmed();
-    if (q.IsEmpty() || host.isEmpty())
+    const auto p = LerParametrosEdocEmpresa(codigoEmpresa);
+    if (!p || p->host.trimmed().isEmpty())
         throw Exception(QStringLiteral("O servidor de documentos eletrônicos da empresa %1 não está configurado.")
                             .arg(qint64(codigoEmpresa)));
-    const QString senha = q.FieldByName(QStringLiteral("EDOC_SENHA")).AsString();
     // The server is reached over HTTPS alone: the cookie carries the
     // account's password.
-    enderecoBase = QStringLiteral("https://") + host + u':' + q.FieldByName(QStringLiteral("EDOC_PORTA")).AsString();
-    const QString cookie = QStringLiteral("ManagerAPIWeb=cnpj=") + q.FieldByName(QStringLiteral("CNPJ")).AsString()
-                           + QStringLiteral("&grupo=") + q.FieldByName(QStringLiteral("EDOC_GRUPO")).AsString()
-                           + QStringLiteral("&usuario=") + q.FieldByName(QStringLiteral("EDOC_USUARIO")).AsString()
-                           + QStringLiteral("&senha=") + senha + u';';
-    http.defaultHeaders = {{"Cookie", cookie.toUtf8()}};
-    if (!senha.isEmpty() && !http.secrets.contains(senha))
-        http.secrets << senha;
+    enderecoBase = EnderecoServidorEdoc(p->host, p->porta);
+    http.defaultHeaders = {{"Cookie", CookieManagerEdoc(p->cnpj, p->grupo, p->usuario, p->senha).toUtf8()}};
+    if (!p->senha.isEmpty() && !http.secrets.contains(p->senha))
+        http.secrets << p->senha;
 }
 
 }  // namespace zelva

@@ -1,5 +1,6 @@
 #include "frame/layout/Record.h"
 
+#include <algorithm>
 #include <string>
 
 #include <QDate>
@@ -21,6 +22,11 @@ bool isNumeric(Kind k) { return k == Kind::Num || k == Kind::Valor || isDate(k);
 [[noreturn]] void wrongKind(const RecordKind& kind, const Field& f, const char* what)
 {
     throw std::logic_error(std::string(kind.name()) + ": o campo " + std::string(f.name) + " não recebe " + what);
+}
+
+bool isAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 QString quoted(const QString& t) { return QLatin1Char('"') + t + QLatin1Char('"'); }
@@ -154,12 +160,18 @@ Record& Record::omit(std::string_view name)
 QString Record::text() const
 {
     QString line;
-    line.reserve(m_kind.length());
     const auto& fields = m_kind.fields();
+    // A free field is as long as its value: the room is the values' own.
+    qsizetype room = 0;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        room += m_values[i] ? std::max<qsizetype>(m_values[i]->size(), fields[i].width()) : fields[i].width();
+    line.reserve(room);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const Field& f = fields[i];
         if (m_values[i]) {
             line += *m_values[i];
+        } else if (!f.constant.empty() && qsizetype(f.constant.size()) >= f.width() && isAscii(f.constant)) {
+            line += QLatin1StringView(f.constant.data(), qsizetype(f.constant.size()));
         } else if (!f.constant.empty()) {
             const QString constant = QString::fromUtf8(f.constant.data(), qsizetype(f.constant.size()));
             line += fill(constant, f.width(), !isNumeric(f.kind), isNumeric(f.kind) ? u'0' : u' ');

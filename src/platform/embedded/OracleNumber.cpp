@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 #include <vector>
+
+#include <QHash>
+#include <QVarLengthArray>
 
 #include "platform/core/Errors.h"
 
@@ -85,7 +89,7 @@ QString currencyFor(const QString& nls)
     return nls.startsWith(',') ? QStringLiteral("R$") : QStringLiteral("$");
 }
 
-NumberModel readModel(const QString& model, const QString& nls)
+NumberModel parseModel(const QString& model, const QString& nls)
 {
     NumberModel m;
     const QString up = model.toUpper();
@@ -156,6 +160,21 @@ NumberModel readModel(const QString& model, const QString& nls)
     if (m.sign == NumberModel::Sign::Default)
         ++m.width;  // the place of the minus
     return m;
+}
+
+// A statement formats row after row with the same few models: each is read
+// once per thread and kept (a bounded number of them).
+const NumberModel& readModel(const QString& model, const QString& nls)
+{
+    thread_local QHash<std::pair<QString, QString>, NumberModel> models;
+    const std::pair<QString, QString> key{model, nls};
+    const auto it = models.constFind(key);
+    if (it != models.cend())
+        return *it;
+    NumberModel m = parseModel(model, nls);
+    if (models.size() >= 256)
+        models.clear();
+    return *models.insert(key, std::move(m));
 }
 
 QChar decimalChar(const QString& nls) { return nls.size() >= 1 ? nls[0] : QChar('.'); }
@@ -378,7 +397,7 @@ QString numberText(const Decimal& value)
 
 QString formatNumber(const Decimal& value, const QString& modelText, const QString& nls)
 {
-    const NumberModel m = readModel(modelText, nls);
+    const NumberModel& m = readModel(modelText, nls);
     const Decimal v = value.rounded(int(m.fraction.size()));
     const std::string intDigits = v.integerDigits();
     std::string fracDigits = v.fractionDigits();
@@ -403,7 +422,7 @@ QString formatNumber(const Decimal& value, const QString& modelText, const QStri
         }
     }
     const bool lonelyZero = intDigits.empty() && firstZero == digitSlots && m.fraction.empty() && digitSlots > 0;
-    std::vector<bool> shown(std::size_t(digitSlots), false);
+    QVarLengthArray<bool, 64> shown(digitSlots, false);
     QString intText(int(m.integer.size()), ' ');
     for (int k = int(m.integer.size()) - 1, p = digitSlots - 1; k >= 0; --k) {
         const QChar t = m.integer[std::size_t(k)];
@@ -429,36 +448,42 @@ QString formatNumber(const Decimal& value, const QString& modelText, const QStri
             intText[k] = t == 'G' ? groupChar(nls) : QChar(',');
     }
 
-    QString fracText;
+    const bool negative = v.negative && !v.isZero();
+    QLatin1StringView before, after;
+    switch (m.sign) {
+    case NumberModel::Sign::Default: before = QLatin1StringView(negative ? "-" : " "); break;
+    case NumberModel::Sign::LeadingS: before = QLatin1StringView(negative ? "-" : "+"); break;
+    case NumberModel::Sign::TrailingS: after = QLatin1StringView(negative ? "-" : "+"); break;
+    case NumberModel::Sign::Minus: after = QLatin1StringView(negative ? "-" : " "); break;
+    case NumberModel::Sign::Brackets:
+        before = QLatin1StringView(negative ? "<" : " ");
+        after = QLatin1StringView(negative ? ">" : " ");
+        break;
+    }
+    // Sign and currency go right before the first digit shown. FM drops the
+    // blanks around: those before the digits and a sign's blank place.
+    int blanks = 0;
+    while (blanks < intText.size() && intText[blanks] == ' ')
+        ++blanks;
+    QString out;
+    out.reserve(m.width + m.currency.size() + 2);
+    if (!m.fm)
+        out.append(QString(blanks, ' '));
+    if (!m.fm || before != QLatin1StringView(" "))
+        out.append(before);
+    out.append(m.currency);
+    out.append(QStringView(intText).mid(blanks));
     if (m.hasPoint) {
         std::size_t keep = fracDigits.size();
         if (m.fm)
             while (keep > 0 && m.fraction[keep - 1] == '9' && fracDigits[keep - 1] == '0')
                 --keep;
-        fracText = QString(m.point == 'D' ? decimalChar(nls) : QChar('.'))
-                   + QString::fromStdString(fracDigits.substr(0, keep));
+        out.append(m.point == 'D' ? decimalChar(nls) : QChar('.'));
+        out.append(QLatin1StringView(fracDigits.data(), qsizetype(keep)));
     }
-
-    const bool negative = v.negative && !v.isZero();
-    QString before, after;
-    switch (m.sign) {
-    case NumberModel::Sign::Default: before = negative ? "-" : " "; break;
-    case NumberModel::Sign::LeadingS: before = negative ? "-" : "+"; break;
-    case NumberModel::Sign::TrailingS: after = negative ? "-" : "+"; break;
-    case NumberModel::Sign::Minus: after = negative ? "-" : " "; break;
-    case NumberModel::Sign::Brackets:
-        before = negative ? "<" : " ";
-        after = negative ? ">" : " ";
-        break;
-    }
-    // Sign and currency go right before the first digit shown.
-    int blanks = 0;
-    while (blanks < intText.size() && intText[blanks] == ' ')
-        ++blanks;
-    QString out = QString(blanks, ' ') + before + m.currency + intText.mid(blanks) + fracText + after;
-    if (m.fm)
-        out = out.trimmed();
-    return out;
+    if (!m.fm || after != QLatin1StringView(" "))
+        out.append(after);
+    return m.fm ? out.trimmed() : out;
 }
 
 Decimal parseNumber(const QString& text, const QString& nls)
@@ -471,7 +496,7 @@ Decimal parseNumber(const QString& text, const QString& nls)
 
 Decimal parseNumber(const QString& text, const QString& modelText, const QString& nls)
 {
-    const NumberModel m = readModel(modelText, nls);
+    const NumberModel& m = readModel(modelText, nls);
     QString t = text.trimmed();
     bool negative = false;
     switch (m.sign) {
@@ -526,7 +551,9 @@ Decimal parseNumber(const QString& text, const QString& modelText, const QString
     return *d;
 }
 
-bool isNumberModel(const QString& model)
+namespace {
+
+bool readsAsNumberModel(const QString& model)
 {
     QString up = model.toUpper();
     up.remove(QStringLiteral("FM"));
@@ -536,6 +563,19 @@ bool isNumberModel(const QString& model)
         if (!QStringLiteral("90.,DGSMIPRLB$EVX").contains(c))
             return false;
     return true;
+}
+
+}  // namespace
+
+bool isNumberModel(const QString& model)
+{
+    thread_local QHash<QString, bool> known;
+    const auto it = known.constFind(model);
+    if (it != known.cend())
+        return *it;
+    if (known.size() >= 256)
+        known.clear();
+    return *known.insert(model, readsAsNumberModel(model));
 }
 
 }  // namespace zelva::embedded

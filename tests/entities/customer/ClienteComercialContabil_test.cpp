@@ -502,7 +502,7 @@ TEST_F(ClienteComercial, TheSearchesOfTheCategoryDialogs)
         return mrCancel;
     });
     c.B_AdicionaCategoria->click();
-    EXPECT_EQ(oferecidas, QStringList{QStringLiteral("3")});
+    EXPECT_EQ(oferecidas, (QStringList{QStringLiteral("3"), QStringLiteral("9061")}));
 }
 
 // --- accounts by company --------------------------------------------------------------

@@ -195,7 +195,7 @@ TEST_F(CepLookup, AnUnconfiguredEdocServerRaises)
 {
     net::HttpClient http;
     QString base;
-    EXPECT_THROW(ConfiguraCookieManagerEdoc(2, base, http), std::exception);
+    EXPECT_THROW(ConfiguraCookieManagerEdoc(3, base, http), std::exception) << "a company without a parameter row";
 }
 
 }  // namespace

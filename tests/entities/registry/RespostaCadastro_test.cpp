@@ -163,19 +163,6 @@ TEST(RespostaCadastro, SimplesNeedsTheRegimeAndNoSituationZero)
     }
 }
 
-TEST(RespostaCadastro, TheServerIsReachedOverHttpsUnlessItsHostNamesAScheme)
-{
-    EXPECT_EQ(EnderecoServidorEdoc(QStringLiteral(" edoc.empresa.com.br "), QStringLiteral("8443")),
-              QStringLiteral("https://edoc.empresa.com.br:8443"));
-    EXPECT_EQ(EnderecoServidorEdoc(QStringLiteral("http://127.0.0.1"), QStringLiteral("8080")),
-              QStringLiteral("http://127.0.0.1:8080"));
-    EXPECT_EQ(EnderecoServidorEdoc(QStringLiteral("HTTPS://edoc"), QStringLiteral("1")), QStringLiteral("HTTPS://edoc:1"));
-    EXPECT_EQ(EnderecoServidorEdoc(QStringLiteral("127.0.0.1"), QStringLiteral("8080"), QStringLiteral(" HTTP ")),
-              QStringLiteral("http://127.0.0.1:8080"))
-        << "the installation's scheme for a server without TLS";
-    EXPECT_EQ(EnderecoServidorEdoc(QStringLiteral("edoc"), QStringLiteral("1"), QString()), QStringLiteral("https://edoc:1"));
-}
-
 TEST(RespostaCadastro, TheSummaryHoldsTheFieldsGiven)
 {
     TXMLCadastro c;

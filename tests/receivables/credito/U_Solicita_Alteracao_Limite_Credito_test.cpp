@@ -329,7 +329,7 @@ TEST_F(Solicitacoes, TheDetailShowsTheCustomersCreditSituation)
     } casos[] = {
         {101, false, {"8.000,00", "60.000,00", "0,00", "60.517,20", "6.000,00", "66.517,20", "-6.517,20"}, "CNPJ ",
          "Razão Social "},
-        {2, true, {"15.000,00", "50.000,00", "0,00", "0,00", "0,00", "0,00", "50.000,00"}, "CNPJ ", "Razão Social "},
+        {2, true, {"15.000,00", "50.000,00", "0,00", "2.760,00", "0,00", "2.760,00", "47.240,00"}, "CNPJ ", "Razão Social "},
     };
     for (const auto& c : casos) {
         vaiPara(c.id);

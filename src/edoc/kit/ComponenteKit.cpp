@@ -1,0 +1,58 @@
+#include "edoc/kit/ComponenteKit.h"
+
+#include <QCoreApplication>
+
+#include "platform/core/Errors.h"
+#include "platform/core/Settings.h"
+
+namespace zelva::edoc {
+namespace {
+
+// The component until the kit arrives: it keeps what the set-up gives it
+// and refuses the work with a clear message.
+class ComponenteIndisponivel : public TspdComponente {
+public:
+    explicit ComponenteIndisponivel(TipoComponenteKit tipo) : m_tipo(tipo) {}
+    TipoComponenteKit Tipo() const override { return m_tipo; }
+    void LoadConfig(const QString&) override {}
+    void SetAtualizarArquivoServidores(bool) override {}
+    void SetCNPJ(const QString&) override {}
+    void SetUF(const QString&) override {}
+    void SetCaminhoCertificado(const QString&) override {}
+    void SetSenhaCertificado(const QString&) override {}
+    void SetLogotipoEmitente(const QString&) override {}
+    QString GetDiretorioTemplates() override
+    {
+        return Settings::value(QStringLiteral("edoc"), QStringLiteral("pasta_templates"),
+                               QCoreApplication::applicationDirPath() + QStringLiteral("/Templates/"));
+    }
+    void ExportarDanfe(const QString&, const QString&, const QString&, const QString&) override
+    {
+        throw Exception(QStringLiteral("O componente fiscal ainda não está disponível nesta versão: a DANFE não pode ser "
+                                       "gerada por ele."));
+    }
+
+private:
+    TipoComponenteKit m_tipo;
+};
+
+FabricaComponenteKit& fabricaAtual()
+{
+    static FabricaComponenteKit fabrica = [](TipoComponenteKit tipo) -> std::unique_ptr<TspdComponente> {
+        return std::make_unique<ComponenteIndisponivel>(tipo);
+    };
+    return fabrica;
+}
+
+}  // namespace
+
+std::unique_ptr<TspdComponente> CriaComponenteKit(TipoComponenteKit tipo) { return fabricaAtual()(tipo); }
+
+FabricaComponenteKitScope::FabricaComponenteKitScope(FabricaComponenteKit fabrica)
+    : m_anterior(std::exchange(fabricaAtual(), std::move(fabrica)))
+{
+}
+
+FabricaComponenteKitScope::~FabricaComponenteKitScope() { fabricaAtual() = std::move(m_anterior); }
+
+}  // namespace zelva::edoc

@@ -1,0 +1,70 @@
+#include "edoc/kit/KitGravador.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "platform/core/Errors.h"
+
+namespace zelva::edoc {
+namespace {
+
+QString nomeTipo(TipoComponenteKit tipo)
+{
+    switch (tipo) {
+    case TipoComponenteKit::NFe: return QStringLiteral("NFe");
+    case TipoComponenteKit::CTe: return QStringLiteral("CTe");
+    case TipoComponenteKit::MDFe: return QStringLiteral("MDFe");
+    case TipoComponenteKit::NFCe: return QStringLiteral("NFCe");
+    }
+    return {};
+}
+
+class ComponenteGravador : public TspdComponente {
+public:
+    ComponenteGravador(TipoComponenteKit tipo, KitGravador& kit) : m_tipo(tipo), m_kit(kit) {}
+    TipoComponenteKit Tipo() const override { return m_tipo; }
+    void LoadConfig(const QString& arquivo) override { grava(QStringLiteral("LoadConfig"), arquivo); }
+    void SetAtualizarArquivoServidores(bool atualizar) override
+    {
+        grava(QStringLiteral("SetAtualizarArquivoServidores"), atualizar ? QStringLiteral("true") : QStringLiteral("false"));
+    }
+    void SetCNPJ(const QString& cnpj) override { grava(QStringLiteral("SetCNPJ"), cnpj); }
+    void SetUF(const QString& uf) override { grava(QStringLiteral("SetUF"), uf); }
+    void SetCaminhoCertificado(const QString& caminho) override { grava(QStringLiteral("SetCaminhoCertificado"), caminho); }
+    void SetSenhaCertificado(const QString& senha) override
+    {
+        grava(QStringLiteral("SetSenhaCertificado"), QStringLiteral("%1 caracteres").arg(senha.size()));
+        m_kit.senhas << nomeTipo(m_tipo) + u'=' + senha;
+    }
+    void SetLogotipoEmitente(const QString& arquivo) override { grava(QStringLiteral("SetLogotipoEmitente"), arquivo); }
+    QString GetDiretorioTemplates() override { return m_kit.pastaTemplates; }
+    void ExportarDanfe(const QString& tipo, const QString& xml, const QString& arquivo, const QString& modelo) override
+    {
+        grava(QStringLiteral("ExportarDanfe"), tipo + QStringLiteral(", ") + arquivo + QStringLiteral(", ") + modelo);
+        if (!m_kit.falhaDanfe.isEmpty())
+            throw Exception(m_kit.falhaDanfe);
+        QPdfWriter pdf(arquivo);
+        QPainter pintor(&pdf);
+        pintor.drawText(QPointF(200, 200), QStringLiteral("DANFE ") + QString::number(xml.size()));
+    }
+
+private:
+    void grava(const QString& chamada, const QString& argumento)
+    {
+        m_kit.chamadas << nomeTipo(m_tipo) + u'.' + chamada + u'(' + argumento + u')';
+    }
+
+    TipoComponenteKit m_tipo;
+    KitGravador& m_kit;
+};
+
+}  // namespace
+
+FabricaComponenteKit KitGravador::fabrica()
+{
+    return [this](TipoComponenteKit tipo) -> std::unique_ptr<TspdComponente> {
+        return std::make_unique<ComponenteGravador>(tipo, *this);
+    };
+}
+
+}  // namespace zelva::edoc

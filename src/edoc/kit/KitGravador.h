@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "edoc/kit/ComponenteKit.h"
+
+namespace zelva::edoc {
+
+// A component kit that records what is asked of it, for the tests and the
+// demonstrations of the kit's routines. Every call of every component it
+// made goes into one list, in order, as "NFe.SetUF(SP)"; the certificate's
+// password is recorded by its length alone. ExportarDanfe writes a
+// one-page PDF naming the note's key, or raises the failure it was told.
+class KitGravador {
+public:
+    [[nodiscard]] FabricaComponenteKit fabrica();
+
+    QStringList chamadas;
+    // The certificate password each component received, by its kind's name.
+    QStringList senhas;
+    QString pastaTemplates = QStringLiteral("/opt/kit/Templates/");
+    QString falhaDanfe;  // when set, ExportarDanfe raises it
+};
+
+}  // namespace zelva::edoc

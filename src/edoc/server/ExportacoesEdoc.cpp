@@ -1,0 +1,50 @@
+// The library's entry points of the fiscal documents that run without a
+// screen.
+
+#include <cstdint>
+
+#include "edoc/server/Tx2.h"
+#include "edoc/server/Tx2NFe.h"
+#include "frame/EdocParametros.h"
+#include "host/interface/Exports.h"
+#include "platform/core/Errors.h"
+#include "platform/database/Query.h"
+
+namespace {
+
+// The environment label the manager screen shows for the company.
+QString rotuloAmbiente(double idNota)
+{
+    zelva::TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SELECT CODIGO_EMPRESA FROM ZELVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID_NOTA"));
+    q.ParamByName(QStringLiteral("ID_NOTA")).SetAsFloat(idNota);
+    q.Open();
+    if (q.IsEmpty())
+        throw zelva::Exception(QStringLiteral("A nota %1 não existe.").arg(qint64(idNota)));
+    const auto parametros = zelva::LerParametrosEdocEmpresa(q.Fields(0).AsFloat());
+    return parametros && parametros->identificacaoAmbiente == 1 ? QStringLiteral("Produção") : QStringLiteral("Homologação");
+}
+
+}  // namespace
+
+// The TX2 of a document as the server would receive it, into a file
+// (Windows-1252, CR LF) and onto the note. `tipo` and `arquivo` are UTF-8
+// texts ("nfe"; the file's path), `id` the document's key as text,
+// `linhas` the address of an int that receives the number of lines.
+ZELVA_EXPORT_FUNCTION void ex_edoc_tx2(std::intptr_t tipo, std::intptr_t id, std::intptr_t arquivo, std::intptr_t linhas)
+{
+    const QString documento = QString::fromUtf8(reinterpret_cast<const char*>(tipo)).trimmed().toLower();
+    if (documento != u"nfe")
+        throw zelva::Exception(QStringLiteral("O TX2 de \"%1\" ainda não está disponível nesta versão: só o de nfe.").arg(documento));
+    bool ok = false;
+    const int idNota = QString::fromUtf8(reinterpret_cast<const char*>(id)).trimmed().toInt(&ok);
+    if (!ok || idNota <= 0)
+        throw zelva::Exception(QStringLiteral("Nota inválida: \"%1\"").arg(QString::fromUtf8(reinterpret_cast<const char*>(id))));
+    zelva::edoc::TNFe nfe;
+    nfe.id_nota = idNota;
+    zelva::edoc::ContextoTx2NFe contexto;
+    contexto.ambiente = rotuloAmbiente(idNota);
+    zelva::edoc::TTx2NFe(contexto).MontarTX2NFe(nfe);
+    zelva::edoc::GravarArquivoTX2(QString::fromUtf8(reinterpret_cast<const char*>(arquivo)), nfe.NFe);
+    *reinterpret_cast<int*>(linhas) = int(nfe.NFe.size());
+}

@@ -1,0 +1,26 @@
+#include "platform/embedded/PackageRegistry.h"
+
+namespace zelva::embedded {
+namespace {
+
+// ZELVA_NFE.DESCRICAO_SITUACAO (letter): the name the fiscal screens show
+// for a document's situation letter; null for a letter the system does not
+// use.
+void addDescricaoSituacao(PackageRegistry& registry)
+{
+    registry.add(QStringLiteral("ZELVA_NFE.DESCRICAO_SITUACAO"), true, [](RoutineContext&, const QVariantList& args) {
+        static const QHash<QString, QString> nomes{
+            {QStringLiteral("D"), QStringLiteral("Digitação")},     {QStringLiteral("P"), QStringLiteral("Processamento")},
+            {QStringLiteral("A"), QStringLiteral("Autorizada")},    {QStringLiteral("C"), QStringLiteral("Cancelada")},
+            {QStringLiteral("G"), QStringLiteral("Denegada")},      {QStringLiteral("E"), QStringLiteral("Encerrada")},
+            {QStringLiteral("X"), QStringLiteral("Consumo Indevido")},
+        };
+        const auto nome = nomes.constFind(argText(args, 0).trimmed().toUpper());
+        return nome == nomes.constEnd() ? QVariant() : QVariant(*nome);
+    });
+}
+
+const PackageRegistrar registrar(addDescricaoSituacao);
+
+}  // namespace
+}  // namespace zelva::embedded

@@ -1,0 +1,97 @@
+#include "host/EdocJob.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace zelva::host {
+namespace {
+
+QByteArray bytesDe(const QString& arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
+}
+
+// zelva-host on a copy of the demo database, as a user's terminal runs it.
+QString zelvaHost(const QString& banco, const QStringList& argumentos, int* codigo = nullptr)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ZELVA_PASSWORD"), QStringLiteral("demo"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral(ZELVA_BIN_DIR "/zelva-host"),
+            QStringList{QStringLiteral("--db"), banco, QStringLiteral("--lib"), QStringLiteral(ZELVA_BIN_DIR "/libzelvaext.so")}
+                + argumentos);
+    EXPECT_TRUE(p.waitForFinished(120000));
+    if (codigo)
+        *codigo = p.exitCode();
+    return QString::fromUtf8(p.readAll());
+}
+
+// The demo's note 9001 as the document server receives it: the fixture was
+// written from the layout and the demo's rows, field by field.
+TEST(EdocJob, TheDemoNoteIsWrittenAsTheFixture)
+{
+    QTemporaryDir dir;
+    const QString banco = dir.filePath(QStringLiteral("zelva.db"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZELVA_TEST_DATABASES_DIR "/demo.db"), banco));
+    const QString arquivo = dir.filePath(QStringLiteral("n.tx2"));
+    int codigo = -1;
+    const QString saida = zelvaHost(banco, {QStringLiteral("edoc"), QStringLiteral("tx2"), QStringLiteral("nfe"),
+                                            QStringLiteral("9001"), arquivo},
+                                    &codigo);
+    ASSERT_EQ(codigo, 0) << saida.toStdString();
+    EXPECT_TRUE(saida.contains(QStringLiteral("TX2 da NFE 9001: 222 linha(s) em ") + arquivo)) << saida.toStdString();
+    EXPECT_EQ(bytesDe(arquivo), bytesDe(QStringLiteral(ZELVA_FIXTURES_DIR "/edoc/nfe-9001.tx2")));
+
+    const QString guardado = zelvaHost(banco, {QStringLiteral("sql"),
+                                               QStringLiteral("SELECT LENGTH(ARQUIVO_TX2) - LENGTH(REPLACE(ARQUIVO_TX2, CHR(10), ''))"
+                                                              " QUEBRAS FROM ZELVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 9001")});
+    EXPECT_TRUE(guardado.contains(QStringLiteral(" 221\n"))) << "the text stored on the note: " << guardado.toStdString();
+
+    const QString semNota = zelvaHost(banco, {QStringLiteral("edoc"), QStringLiteral("tx2"), QStringLiteral("nfe"),
+                                              QStringLiteral("9099"), arquivo},
+                                      &codigo);
+    EXPECT_NE(codigo, 0);
+    EXPECT_TRUE(semNota.contains(QStringLiteral("A nota 9099 não existe."))) << semNota.toStdString();
+}
+
+TEST(EdocJob, TheCommandLine)
+{
+    const struct {
+        QStringList argumentos;
+        const char* erro;
+    } casos[] = {
+        {{}, "edoc: dê o subcomando"},
+        {{"pdv", "x"}, "edoc: subcomando desconhecido \"pdv\""},
+        {{"tx2", "nfe", "9001"}, "edoc tx2: dê o tipo, o documento e o arquivo"},
+        {{"tx2", "cte", "9001", "c.tx2"}, "edoc tx2: tipo desconhecido \"cte\""},
+        {{"tx2", "nfe", "nove", "n.tx2"}, "<id>"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.erro);
+        CommandArguments a;
+        a.positional = c.argumentos;
+        try {
+            (void)parseEdoc(a);
+            ADD_FAILURE() << "accepted";
+        } catch (const UsageError& e) {
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.erro))) << e.Message().toStdString();
+        }
+    }
+    CommandArguments certo;
+    certo.positional = QStringList{QStringLiteral("tx2"), QStringLiteral("nfe"), QStringLiteral("9001"), QStringLiteral("n.tx2")};
+    const EdocPedido pedido = parseEdoc(certo);
+    EXPECT_EQ(pedido.id, QStringLiteral("9001"));
+    EXPECT_EQ(pedido.arquivo, QStringLiteral("n.tx2"));
+}
+
+}  // namespace
+}  // namespace zelva::host
