@@ -139,7 +139,7 @@ TEST_F(Erro, TheFailedStatementIsTechnicalDetailOnly)
     erro.Translate(&application, EDatabaseError(QStringLiteral("ORA-01400: cannot insert NULL into "
                                                                "(\"ZELVA_FIN\".\"BANCO\".\"NOME_BANCO\")"),
                                                 QStringLiteral("INSERT INTO ZELVA_FIN.BANCO (CODIGO_BANCO) VALUES (:1)")));
-    EXPECT_EQ(shown.memo, QStringLiteral("Campo obrigatório não preenchido: BANCO.NOME_BANCO."));
+    EXPECT_EQ(shown.memo, QStringLiteral("Campo obrigatório não preenchido: Nome banco."));
     EXPECT_EQ(erro.sMensagemTecnica, QStringLiteral("ORA-01400: cannot insert NULL into (\"ZELVA_FIN\".\"BANCO\".\"NOME_BANCO\")\n"
                                                     "Comando: INSERT INTO ZELVA_FIN.BANCO (CODIGO_BANCO) VALUES (:1)"));
 }
