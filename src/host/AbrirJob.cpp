@@ -81,14 +81,15 @@ int runAbrir(const AbrirArgs& abrir, const CommonOptions& common, QTextStream& o
     LoadedHost host(common, out);
     // Before the export, which may write its own lines to the terminal.
     out.flush();
-    if (QApplication::platformName() == QLatin1String("offscreen")) {
+    const bool headless = QApplication::platformName() == QLatin1String("offscreen");
+    if (headless && !DialogResponderInstalled()) {
         QTextStream in(stdin);
         HeadlessResponder responder(CurrentDialogResponder(), in, out);
         const DialogResponderScope scope(responder);
         (void)abrePorNome(host.library, abrir.name, abrir.modal, abrir.registro);
     } else {
         const std::unique_ptr<QDialog> modeless = abrePorNome(host.library, abrir.name, abrir.modal, abrir.registro);
-        if (!abrir.modal && anyWindowShown())
+        if (!abrir.modal && anyWindowShown() && !headless)
             QApplication::exec();
     }
     host.library.LibExit();

@@ -103,8 +103,8 @@ TEST_F(Erro, OrdinaryErrorsShowTheDatabaseWordingAndKeepTheRawText)
         const char* shown;
     } cases[] = {
         {"known code", "ORA-00001: unique constraint violated", "Registro já cadastrado."},
-        {"a constraint named", "ORA-00001: unique constraint (ZELVA_FIN.PK_BANCO) violated",
-         "Registro já cadastrado (chave ZELVA_FIN.PK_BANCO)."},
+        {"a constraint named: told without its name", "ORA-00001: unique constraint (ZELVA_FIN.PK_BANCO) violated",
+         "Já existe um registro com estes dados."},
         {"code amid other text", "Falha ao gravar: ORA-02292: child record found", "Registro possui dependentes."},
         {"no known code: the text itself", "Saldo insuficiente na conta 12", "Saldo insuficiente na conta 12"},
         {"blank wording: the text itself", "ORA-99998: x", "ORA-99998: x"},

@@ -598,7 +598,7 @@ TEST_F(Grid, EditingByRowKeepsTheRowInEdit)
     EXPECT_FALSE(m->setData(m->index(0, 1), QStringLiteral("Outro"))) << "the row in edit comes first";
     {
         ScriptedResponder responder;
-        responder.expectMessage(QStringLiteral("'x' não é um valor inteiro válido (campo Cd)"));
+        responder.expectMessage(QStringLiteral("'x' não é um valor inteiro válido (campo CD)"));
         DialogResponderScope scope(responder);
         EXPECT_FALSE(m->setData(m->index(1, 0), QStringLiteral("x")));
         EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
