@@ -100,6 +100,10 @@ TF_Banco::TF_Banco(QWidget* parent)
     setWindowTitle(QStringLiteral("Banco"));
     Q_Banco.Owner = this;
     defineSql(Q_Banco, UpdateSQL1);
+    // The detail shows the code on its "Banco" row; a refusal of the key
+    // reads "Já existe um banco com Código 237."
+    Q_Banco.RecordName = QStringLiteral("um banco");
+    Q_Banco.SetDisplayLabel(QStringLiteral("CODIGO_BANCO"), QStringLiteral("Código"));
     Q_Banco.AfterInsert = [this](TQuery& q) { Q_BancoAfterInsert(q); };
     Q_Banco.BeforePost = [this](TQuery& q) { Q_BancoBeforePost(q); };
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));

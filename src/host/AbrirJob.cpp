@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "host/LoadedHost.h"
+#include "host/TerminalResponder.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -18,6 +19,30 @@ bool anyWindowShown()
             return true;
     return false;
 }
+
+// Headless no one can close a window: forms are shown as on a display, a
+// modal one then taken as confirmed and the messages answered on the
+// terminal, as in the jobs.
+class HeadlessResponder : public DialogResponder {
+public:
+    HeadlessResponder(DialogResponder& shows, QTextStream& in, QTextStream& out) : m_shows(shows), m_terminal(in, out)
+    {
+    }
+    TModalResult answer(const DialogRequest& request) override
+    {
+        if (request.kind == DialogRequest::ModelessForm)
+            return m_shows.answer(request);
+        if (request.kind == DialogRequest::ModalForm && request.form) {
+            request.form->show();
+            QApplication::processEvents();
+        }
+        return m_terminal.answer(request);
+    }
+
+private:
+    DialogResponder& m_shows;
+    TerminalResponder m_terminal;
+};
 
 }  // namespace
 
@@ -56,9 +81,15 @@ int runAbrir(const AbrirArgs& abrir, const CommonOptions& common, QTextStream& o
     LoadedHost host(common, out);
     // Before the export, which may write its own lines to the terminal.
     out.flush();
-    {
+    const bool headless = QApplication::platformName() == QLatin1String("offscreen");
+    if (headless && !DialogResponderInstalled()) {
+        QTextStream in(stdin);
+        HeadlessResponder responder(CurrentDialogResponder(), in, out);
+        const DialogResponderScope scope(responder);
+        (void)abrePorNome(host.library, abrir.name, abrir.modal, abrir.registro);
+    } else {
         const std::unique_ptr<QDialog> modeless = abrePorNome(host.library, abrir.name, abrir.modal, abrir.registro);
-        if (!abrir.modal && anyWindowShown() && QApplication::platformName() != QLatin1String("offscreen"))
+        if (!abrir.modal && anyWindowShown() && !headless)
             QApplication::exec();
     }
     host.library.LibExit();

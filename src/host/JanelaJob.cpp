@@ -15,7 +15,9 @@ int runJanela(const CommonOptions& common, QTextStream& out)
     {
         MainWindow window(host.session, host.library);
         window.show();
-        code = QApplication::exec();
+        // Headless there is no one to close it: shown and built is the run.
+        if (QApplication::platformName() != QLatin1String("offscreen"))
+            code = QApplication::exec();
     }
     host.library.LibExit();
     return code;

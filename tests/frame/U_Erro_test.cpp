@@ -103,8 +103,8 @@ TEST_F(Erro, OrdinaryErrorsShowTheDatabaseWordingAndKeepTheRawText)
         const char* shown;
     } cases[] = {
         {"known code", "ORA-00001: unique constraint violated", "Registro já cadastrado."},
-        {"a constraint named", "ORA-00001: unique constraint (ZELVA_FIN.PK_BANCO) violated",
-         "Registro já cadastrado (chave ZELVA_FIN.PK_BANCO)."},
+        {"a constraint named: told without its name", "ORA-00001: unique constraint (ZELVA_FIN.PK_BANCO) violated",
+         "Já existe um registro com estes dados."},
         {"code amid other text", "Falha ao gravar: ORA-02292: child record found", "Registro possui dependentes."},
         {"no known code: the text itself", "Saldo insuficiente na conta 12", "Saldo insuficiente na conta 12"},
         {"blank wording: the text itself", "ORA-99998: x", "ORA-99998: x"},
@@ -139,7 +139,7 @@ TEST_F(Erro, TheFailedStatementIsTechnicalDetailOnly)
     erro.Translate(&application, EDatabaseError(QStringLiteral("ORA-01400: cannot insert NULL into "
                                                                "(\"ZELVA_FIN\".\"BANCO\".\"NOME_BANCO\")"),
                                                 QStringLiteral("INSERT INTO ZELVA_FIN.BANCO (CODIGO_BANCO) VALUES (:1)")));
-    EXPECT_EQ(shown.memo, QStringLiteral("Campo obrigatório não preenchido: BANCO.NOME_BANCO."));
+    EXPECT_EQ(shown.memo, QStringLiteral("Campo obrigatório não preenchido: Nome banco."));
     EXPECT_EQ(erro.sMensagemTecnica, QStringLiteral("ORA-01400: cannot insert NULL into (\"ZELVA_FIN\".\"BANCO\".\"NOME_BANCO\")\n"
                                                     "Comando: INSERT INTO ZELVA_FIN.BANCO (CODIGO_BANCO) VALUES (:1)"));
 }

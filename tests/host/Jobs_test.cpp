@@ -118,7 +118,7 @@ TEST_F(HostJobs, TypedStatementsRunWithTheUsersOwnGrants)
     for (const QStringList& arguments : refused) {
         const Result r = run(QStringList{"--user", "CONSULTA"} + arguments);
         EXPECT_EQ(r.code, 1) << arguments.last().toStdString();
-        EXPECT_TRUE(r.err.startsWith("Erro: ORA-01031: insufficient privileges\n")) << r.err.toStdString();
+        EXPECT_TRUE(r.err.startsWith(QStringLiteral("Erro: Seu usuário não tem permissão para esta operação no banco de dados.\n"))) << r.err.toStdString();
     }
     const Result read = run({"--user", "CONSULTA", "sql", "select NO_DELETE from ZELVA.DIREITO_USUARIO where USUARIO = USER"});
     EXPECT_EQ(read.code, 0) << read.err.toStdString();

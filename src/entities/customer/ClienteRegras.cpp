@@ -53,7 +53,7 @@ QUrl EnderecoMapa(const QString& servico, const QString& latitude, const QString
     return url;
 }
 
-TErroGravacaoCliente ErroGravacaoCliente(const QString& mensagemBanco)
+TErroGravacaoCliente ErroGravacaoCliente(const QString& mensagemBanco, const QString& mensagemUsuario)
 {
     const struct {
         const char* restricao;
@@ -68,7 +68,8 @@ TErroGravacaoCliente ErroGravacaoCliente(const QString& mensagemBanco)
     for (const auto& c : conhecidos)
         if (mensagemBanco.contains(QString::fromLatin1(c.restricao)))
             return {QString::fromUtf8(c.mensagem), true, c.aba, c.situacao};
-    return {QStringLiteral("Erro durante a gravação dos dados.\r") + mensagemBanco, false, TAbaCliente::Nenhuma, false};
+    return {QStringLiteral("Erro durante a gravação dos dados.\r") + (mensagemUsuario.isEmpty() ? mensagemBanco : mensagemUsuario),
+            false, TAbaCliente::Nenhuma, false};
 }
 
 std::optional<QString> DescricaoTipoConsulta(const QString& tipo)

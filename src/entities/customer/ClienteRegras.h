@@ -27,7 +27,8 @@ inline constexpr double kHorarioCompraPadrao = 8.0 / 24.0;
 [[nodiscard]] QUrl EnderecoMapa(const QString& servico, const QString& latitude, const QString& longitude);
 
 // Where the customer form sends the user after the database refused the
-// customer row, by the constraint the message names.
+// customer row, by the constraint the database's message names; any other
+// refusal is told in the user's words when given (else the database's).
 enum class TAbaCliente { Nenhuma, DadosPessoais, Preferencias };
 struct TErroGravacaoCliente {
     QString Mensagem;
@@ -37,7 +38,8 @@ struct TErroGravacaoCliente {
     TAbaCliente Aba = TAbaCliente::Nenhuma;
     bool FocaSituacao = false;
 };
-[[nodiscard]] TErroGravacaoCliente ErroGravacaoCliente(const QString& mensagemBanco);
+[[nodiscard]] TErroGravacaoCliente ErroGravacaoCliente(const QString& mensagemBanco,
+                                                         const QString& mensagemUsuario = QString());
 
 // The name of an occurrence's source (E Serasa, S SCI, P SPC, Z Sefaz,
 // B SCPC Boa Vista, O Outras); none for another code.

@@ -124,7 +124,7 @@ void TF_Entidade2ClienteContaCategoria::gravaTratando(const std::function<void()
     try {
         gravacao();
     } catch (const EDatabaseError& e) {
-        MessageBox(e.Message().contains(QLatin1String("ZELVA_VEN.VEN1755_0007"))
+        MessageBox(e.ServerMessage().contains(QLatin1String("ZELVA_VEN.VEN1755_0007"))
                        ? QStringLiteral("Esta Categoria de Entrada já está cadastrada.")
                        : QStringLiteral("Erro durante a gravação dos dados."),
                    QStringLiteral("Mensagem"), MB_OK | MB_ICONWARNING);

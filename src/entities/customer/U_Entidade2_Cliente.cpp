@@ -666,7 +666,6 @@ bool TF_Entidade2_Cliente::GravaCliente()
     }
     try {
         aplicaCliente();
-        Detalhe.GravaRelacionamento(TPapel::Cliente);
     } catch (...) {
         if (qryCliente.State() == dsBrowse)
             qryCliente.Edit();
@@ -686,9 +685,10 @@ bool TF_Entidade2_Cliente::GravaCliente()
     return true;
 }
 
-// Applies the customer row; a refusal of the database is told by the
-// update-error table and ends the save silently. The point-of-sale
-// deliveries of a customer switched off go with the row, or stay.
+// Applies the customer row and the entity's link to the role, in one short
+// transaction; a refusal of the database is told by the update-error table
+// and ends the save silently. The point-of-sale deliveries of a customer
+// switched off go with the row, or stay.
 void TF_Entidade2_Cliente::aplicaCliente()
 {
     try {
@@ -697,11 +697,12 @@ void TF_Entidade2_Cliente::aplicaCliente()
         qryCliente.ApplyUpdates();
         if (retiraDoPDV)
             CancelaEntregasPendentesPDV(qryCliente.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value());
+        Detalhe.GravaRelacionamento(TPapel::Cliente);
         transacao.Commit();
     } catch (const EAbort&) {
         throw;
     } catch (const EDatabaseError& e) {
-        const TErroGravacaoCliente erro = ErroGravacaoCliente(e.Message());
+        const TErroGravacaoCliente erro = ErroGravacaoCliente(e.ServerMessage(), e.Message());
         if (qryCliente.State() == dsBrowse)
             qryCliente.Edit();
         if (erro.Conhecido) {

@@ -162,7 +162,7 @@ void TF_Entidade2_Cliente_Grupo::Grava()
     } catch (const EAbort&) {
         throw;
     } catch (const EDatabaseError& e) {
-        MessageBox(e.Message().contains(u"ZELVA_FIN.FIN0485_0004") ? QStringLiteral("Esta família e este grupo já estão cadastrados.")
+        MessageBox(e.ServerMessage().contains(u"ZELVA_FIN.FIN0485_0004") ? QStringLiteral("Esta família e este grupo já estão cadastrados.")
                                                                    : QStringLiteral("Erro durante a gravação dos dados."),
                    QStringLiteral("Mensagem"), MB_OK | MB_ICONWARNING);
         Abort();

@@ -14,6 +14,7 @@
 #include "entities/registry/U_Entidade2_Detalhe.h"
 #include "entities/roles/U_Entidade2_Papeis.h"
 #include "frame/DatabaseRoutines.h"
+#include "platform/database/Database.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataControls.h"
@@ -446,28 +447,17 @@ void TF_Entidade2_Detalhe::bbEditTipoEntidadeClick()
     const std::optional<TPapel> papel = PapelEscolhido();
     if (!papel)
         return;
-    const auto comPapel = [this] {
-        for (const TPapelInfo& p : Papeis())
-            if (TemPapel(p.papel))
-                return true;
-        return false;
-    };
     const auto reabre = [this] {
         PreparaDetalhe(qryEntidade.FieldByName(QStringLiteral("ID_ENTIDADE")).AsInteger(), false);
     };
-    if (!GravaDadosEntidade()) {
-        if (comPapel())
-            ConfirmaTransacao();
+    if (!GravaDadosEntidade())
         return;
-    }
     const bool inscricaoNecessaria = *papel == TPapel::Cliente || *papel == TPapel::Fornecedor
                                      || *papel == TPapel::Transportadora || cbCliente->isChecked()
                                      || cbFornecedor->isChecked() || cbTransportadora->isChecked();
     if (EmpresaNoBrasil() && inscricaoNecessaria && qryEntidade.FieldByName(QStringLiteral("RG_INSCRICAO")).AsString().isEmpty()) {
         MessageBox(lblRgInscricao->text() + QStringLiteral(" não informado!"), QStringLiteral("Atenção"), MB_OK | MB_ICONWARNING);
         dbeRgInscricao->setFocus();
-        if (comPapel())
-            ConfirmaTransacao();
         return;
     }
     const QString codigo = qryEntidade.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).AsString();
@@ -530,8 +520,6 @@ void TF_Entidade2_Detalhe::bbEditTipoEntidadeClick()
     }
     }
     reabre();
-    if (comPapel())
-        ConfirmaTransacao();
 }
 
 void TF_Entidade2_Detalhe::bbDelTipoEntidadeClick()
@@ -539,29 +527,38 @@ void TF_Entidade2_Detalhe::bbDelTipoEntidadeClick()
     const std::optional<TPapel> papel = PapelEscolhido();
     if (!papel)
         return;
-    IniciaTransacao();
     if (MessageBox(QString::fromUtf8(InfoPapel(*papel).perguntaExclusao), QStringLiteral("Mensagem"),
                    MB_YESNO | MB_ICONQUESTION)
         != mrYes)
         return;
+    // The role's row, its link and the rancher's flag go together, in one
+    // short transaction.
+    TTransaction transacao(qryEntidade.Database());
     TQuery& dados = QueryPapel(*papel);
-    dados.Delete();
-    dados.ApplyUpdates();
-    dados.CommitUpdates();
     const double id = qryEntidade.FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat();
-    TQuery relacionamento(QStringLiteral("Data_Base"));
-    relacionamento.SQL.Add(QStringLiteral("DELETE /*PRG#4370*/ FROM ZELVA_VEN.RELACIONAMENTO_ENTIDADE"));
-    relacionamento.SQL.Add(QStringLiteral(" WHERE ID_ENTIDADE = :ID_ENTIDADE AND ID_TIPO_ENTIDADE = :ID_TIPO_ENTIDADE"));
-    relacionamento.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(id);
-    relacionamento.ParamByName(QStringLiteral("ID_TIPO_ENTIDADE")).SetAsFloat(IdTipoPapel(*papel));
-    relacionamento.ExecSQL();
-    if (*papel == TPapel::Pecuarista) {
-        pnlRegimeEspecial->setVisible(false);
-        TQuery regime(QStringLiteral("Data_Base"));
-        regime.SQL.Add(QStringLiteral("UPDATE /*PRG#4370*/ ZELVA_VEN.ENTIDADE SET REGIME_ESPECIAL = 0 WHERE ID_ENTIDADE = :ID_ENTIDADE"));
-        regime.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(id);
-        regime.ExecSQL();
+    try {
+        dados.Delete();
+        dados.ApplyUpdates();
+        TQuery relacionamento(QStringLiteral("Data_Base"));
+        relacionamento.SQL.Add(QStringLiteral("DELETE /*PRG#4370*/ FROM ZELVA_VEN.RELACIONAMENTO_ENTIDADE"));
+        relacionamento.SQL.Add(QStringLiteral(" WHERE ID_ENTIDADE = :ID_ENTIDADE AND ID_TIPO_ENTIDADE = :ID_TIPO_ENTIDADE"));
+        relacionamento.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(id);
+        relacionamento.ParamByName(QStringLiteral("ID_TIPO_ENTIDADE")).SetAsFloat(IdTipoPapel(*papel));
+        relacionamento.ExecSQL();
+        if (*papel == TPapel::Pecuarista) {
+            TQuery regime(QStringLiteral("Data_Base"));
+            regime.SQL.Add(QStringLiteral("UPDATE /*PRG#4370*/ ZELVA_VEN.ENTIDADE SET REGIME_ESPECIAL = 0 WHERE ID_ENTIDADE = :ID_ENTIDADE"));
+            regime.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(id);
+            regime.ExecSQL();
+        }
+        transacao.Commit();
+    } catch (...) {
+        dados.CancelUpdates();
+        throw;
     }
+    dados.CommitUpdates();
+    if (*papel == TPapel::Pecuarista)
+        pnlRegimeEspecial->setVisible(false);
     PreparaDetalhe(int(id), false);
 }
 

@@ -410,7 +410,7 @@ void TF_Entidade2::B_ExcluiClick()
         // The database refuses an entity other rows refer to; the engine
         // names it with the Oracle code of a child record found.
         const bool referida = erro.Message().contains(QStringLiteral("Master has detail records"))
-                              || erro.Message().contains(QStringLiteral("ORA-02292"));
+                              || erro.ServerMessage().contains(QStringLiteral("ORA-02292"));
         MessageBox(referida ? QStringLiteral("A entidade \"%1\" não pode ser excluída porque está relacionada a outras "
                                              "informações no sistema.")
                                   .arg(nome)

@@ -127,17 +127,6 @@ TF_Entidade2_Detalhe::TF_Entidade2_Detalhe(QWidget* parent)
 
 TF_Entidade2_Detalhe::~TF_Entidade2_Detalhe()
 {
-    // A form loaded and released without being shown still holds the
-    // transaction it started: it ends here, so that the shared connection
-    // does not keep collecting other screens' statements in it.
-    TDatabase* db = TDatabase::FindDatabase(QStringLiteral("Data_Base"));
-    if (m_transacaoPropria && db && db->Connected() && db->InTransaction()) {
-        try {
-            db->Commit();
-        } catch (const Exception&) {
-            db->Rollback();
-        }
-    }
     delete F_Historico_Entidade;
     F_Historico_Entidade = nullptr;
     if (F_CEP == F_CEP_Detalhe)
@@ -414,32 +403,6 @@ void TF_Entidade2_Detalhe::atualizaBotaoGrava()
     Grava1->setEnabled(B_Grava->isEnabled());
 }
 
-void TF_Entidade2_Detalhe::IniciaTransacao()
-{
-    TDatabase& db = qryEntidade.Database();
-    if (qryEntidade.Active() && !db.InTransaction()) {
-        db.StartTransaction();
-        m_transacaoPropria = true;
-    }
-}
-
-void TF_Entidade2_Detalhe::ConfirmaTransacao()
-{
-    TDatabase& db = qryEntidade.Database();
-    if (!db.InTransaction())
-        return;
-    try {
-        db.Commit();
-    } catch (const EDatabaseError&) {
-        db.Rollback();
-        m_transacaoPropria = false;
-        MessageBox(QStringLiteral("Problemas ao confirmar as alterações no Banco.\rAs alterações foram descartadas."),
-                   QString::fromUtf8(kCaptionAdvertencia), MB_OK | MB_ICONERROR);
-        Abort();
-    }
-    m_transacaoPropria = false;
-}
-
 void TF_Entidade2_Detalhe::PreparaDetalhe(int IDEnt, bool Insere)
 {
     AtivaQueriesTipos(false);
@@ -452,7 +415,6 @@ void TF_Entidade2_Detalhe::PreparaDetalhe(int IDEnt, bool Insere)
         qryEntidade.Insert();
     CarregaPermissoesTipos();
     MarcaTiposEntidade();
-    IniciaTransacao();
 }
 
 void TF_Entidade2_Detalhe::novoRegistroEntidade(TQuery& q)
@@ -494,7 +456,6 @@ void TF_Entidade2_Detalhe::FormShow()
     pnlRegimeEspecial->setVisible(TemPapel(TPapel::Pecuarista));
     ApresentaTelefones();
     AbreTelefones();
-    IniciaTransacao();
     if (situacao == u"A")
         AplicaPermissaoAlteraCpfCnpj();
     dbcbDocumentoTemporario->setVisible(PegaConfiguracao(QStringLiteral("UTILIZA_CONTROLE_CNPJ_TEMP")).toInt() != 0);
@@ -543,7 +504,7 @@ bool TF_Entidade2_Detalhe::GravaDadosEntidade()
     } catch (const EDatabaseError& erro) {
         if (qryEntidade.State() == dsBrowse)
             qryEntidade.Edit();
-        if (erro.Message().contains(QStringLiteral("ZELVA_VEN.VEN0580_0009"))) {
+        if (erro.ServerMessage().contains(QStringLiteral("ZELVA_VEN.VEN0580_0009"))) {
             MessageBox(QStringLiteral("O campo CPF/CNPJ não pode ser nulo."), QStringLiteral("Mensagem"),
                        MB_OK | MB_ICONWARNING);
             dbeCpfCnpj->setFocus();
@@ -609,7 +570,6 @@ void TF_Entidade2_Detalhe::B_NovoClick()
     bool gravou = true;
     if (EmEdicao())
         gravou = GravaDadosEntidade();
-    ConfirmaTransacao();
     if (gravou)
         PreparaDetalhe(0, true);
     situacao = QStringLiteral("N");
@@ -681,7 +641,6 @@ bool TF_Entidade2_Detalhe::PodeFechar()
         AtivaQueriesTipos(false);
         qryEntidade.Close();
     }
-    ConfirmaTransacao();
     PostaEmail();
     if (m_descartar) {
         qryEntidade.Cancel();

@@ -247,10 +247,6 @@ public:
     void B_HistoricoClick();
     // The close query and the close: whether the form may close now.
     [[nodiscard]] bool PodeFechar();
-    // Commits the form's transaction; a failure rolls it back, says so and
-    // aborts silently.
-    void ConfirmaTransacao();
-    void IniciaTransacao();
     // Whether the entity row is being edited or inserted.
     [[nodiscard]] bool EmEdicao() const;
     [[nodiscard]] bool Estrangeira();
@@ -376,7 +372,6 @@ private:
         bool somenteLeitura;
     };
     std::vector<EstadoControle> m_estadoAtiva;
-    bool m_transacaoPropria = false;
     bool m_descartar = false;
     // The document as read, for the rancher's copy.
     QString m_cpfCnpjAnterior;

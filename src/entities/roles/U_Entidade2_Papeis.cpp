@@ -10,6 +10,7 @@
 #include "entities/registry/U_Entidade2_Detalhe.h"
 #include "entities/roles/U_Entidade2_Representante.h"
 #include "frame/DatabaseRoutines.h"
+#include "platform/database/Database.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Grid.h"
@@ -139,10 +140,17 @@ bool TF_Entidade2_Papel::PossuiPapel() { return Detalhe.TemPapel(Papel); }
 
 void TF_Entidade2_Papel::gravaRelacionamento() { Detalhe.GravaRelacionamento(Papel); }
 
-void TF_Entidade2_Papel::B_GravaClick()
+void TF_Entidade2_Papel::gravaPapel()
 {
+    TOwnTransaction transacao(Detalhe.qryEntidade.Database());
     gravaLinhaPapel();
     gravaRelacionamento();
+    transacao.Commit();
+}
+
+void TF_Entidade2_Papel::B_GravaClick()
+{
+    gravaPapel();
     SetModalResult(mrOk);
 }
 

@@ -50,6 +50,8 @@ protected:
     virtual void gravaLinhaPapel() = 0;
     // The link of the entity to the role, when it has none yet.
     void gravaRelacionamento();
+    // The row and the link, in one short transaction of their own.
+    void gravaPapel();
     [[nodiscard]] double idEntidade() const;
 };
 

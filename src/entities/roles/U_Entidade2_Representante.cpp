@@ -299,8 +299,7 @@ void TF_Entidade2_Representante::garanteRepresentante()
 {
     if (CodigoRepresentante() != 0)
         return;
-    gravaLinhaPapel();
-    gravaRelacionamento();
+    gravaPapel();
     qryRepresentante.Close();
     qryRepresentante.Open();
     AbreListas();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace zelva {
 
 class TQuery;
@@ -60,6 +62,9 @@ public:
     virtual void dataSetEvent(TQuery& dataSet, const TDataSetEvent& event) = 0;
     // The query is being destroyed: forget it (it has already left the list).
     virtual void dataSetDestroyed(TQuery& dataSet) = 0;
+    // The caption the field shows under on the screen, where the observer
+    // shows it (a control's label, a grid column's title); empty otherwise.
+    [[nodiscard]] virtual QString fieldCaption(const QString& fieldName) const { return {}; }
 };
 
 }  // namespace zelva

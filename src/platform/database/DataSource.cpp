@@ -160,4 +160,13 @@ void TDataSource::detach(TDataLink* link)
         m_links.erase(it);
 }
 
+QString TDataSource::fieldCaption(const QString& fieldName) const
+{
+    for (const TDataLink* link : m_links)
+        if (link)
+            if (QString caption = link->fieldCaption(fieldName); !caption.isEmpty())
+                return caption;
+    return {};
+}
+
 }  // namespace zelva

@@ -33,6 +33,9 @@ protected:
     // query (a new data source, a new query, the data source enabled),
     // Closed when it stops.
     virtual void dataEvent(const TDataSetEvent& event) = 0;
+    // The caption the link shows the field under (a control's label);
+    // empty when it does not show it.
+    [[nodiscard]] virtual QString fieldCaption(const QString& fieldName) const { return {}; }
 
 private:
     TDataSource* m_dataSource = nullptr;
@@ -69,6 +72,7 @@ private:
     friend class TDataLink;
     void dataSetEvent(TQuery& dataSet, const TDataSetEvent& event) override;
     void dataSetDestroyed(TQuery& dataSet) override;
+    [[nodiscard]] QString fieldCaption(const QString& fieldName) const override;
     void tell(const TDataSetEvent& event);
     void attach(TDataLink* link);
     void detach(TDataLink* link);

@@ -4,6 +4,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/database/ConnectionFactory.h"
+#include "platform/database/ConstraintWording.h"
 #include "platform/database/Query.h"
 
 namespace zelva {
@@ -86,10 +87,21 @@ void TDatabase::StartTransaction()
     if (session.inTransaction())
         throw EDatabaseError(QStringLiteral("Já existe uma transação ativa no banco de dados '") + m_databaseName
                              + QLatin1Char('\''));
-    session.startTransaction();
+    try {
+        session.startTransaction();
+    } catch (const EDatabaseError& e) {
+        raiseInUserWords(e, nullptr, {});
+    }
 }
 
-void TDatabase::Commit() { Session().commit(); }
+void TDatabase::Commit()
+{
+    try {
+        Session().commit();
+    } catch (const EDatabaseError& e) {
+        raiseInUserWords(e, nullptr, {});
+    }
+}
 void TDatabase::Rollback() { Session().rollback(); }
 bool TDatabase::InTransaction() const { return m_session && m_session->inTransaction(); }
 

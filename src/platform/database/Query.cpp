@@ -6,6 +6,7 @@
 #include <QVarLengthArray>
 
 #include "platform/core/Errors.h"
+#include "platform/database/ConstraintWording.h"
 #include "platform/database/Database.h"
 #include "platform/database/QueryImpl.h"
 #include "platform/database/QueryValues.h"
@@ -343,13 +344,20 @@ void TQuery::ExecSQL()
         fetchRows(-1);
     db::Connection& session = Database().Session();
     (void)FindParam(QString());
-    db::Statement& statement = d->prepared(session, SQL);
-    d->bindAll(statement, SQL);
-    statement.execute();
-    m_rowsAffected = statement.rowsAffected();
-    if (statement.columnCount() > 0)
-        while (statement.next()) {
-        }
+    try {
+        db::Statement& statement = d->prepared(session, SQL);
+        d->bindAll(statement, SQL);
+        statement.execute();
+        m_rowsAffected = statement.rowsAffected();
+        if (statement.columnCount() > 0)
+            while (statement.next()) {
+            }
+    } catch (const EDatabaseError& e) {
+        raiseInUserWords(e, this, [this](const QString& column) {
+            const TParam* param = FindParam(column);
+            return param ? refusedValueText(param->Bound()) : QString();
+        });
+    }
 }
 
 void TQuery::Open()
@@ -362,9 +370,15 @@ void TQuery::Open()
         m.param->m_value = m.value;
         m.param->m_followsMaster = true;
     }
-    db::Statement& statement = d->prepared(session, SQL);
-    d->bindAll(statement, SQL);
-    statement.execute();
+    db::Statement* prepared = nullptr;
+    try {
+        prepared = &d->prepared(session, SQL);
+        d->bindAll(*prepared, SQL);
+        prepared->execute();
+    } catch (const EDatabaseError& e) {
+        raiseInUserWords(e, this, {});
+    }
+    db::Statement& statement = *prepared;
     const int columns = statement.columnCount();
     if (columns == 0)
         throw EDatabaseError(QStringLiteral("O comando não retorna registros: ") + statementSummary(SQL));
@@ -540,6 +554,14 @@ void TQuery::SetDisplayFormat(const QString& fieldName, const QString& mask)
         d->displayFormats.insert(key, mask);
     if (m_active)
         d->applyDisplayFormats();
+}
+
+void TQuery::SetDisplayLabel(const QString& fieldName, const QString& label)
+{
+    if (label.isEmpty())
+        d->displayLabels.remove(fieldName.toUpper());
+    else
+        d->displayLabels.insert(fieldName.toUpper(), label);
 }
 
 int TQuery::FieldCount() const { return int(d->columns.size()); }

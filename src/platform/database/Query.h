@@ -78,6 +78,13 @@ public:
     // reopening (TQuery::SetDisplayFormat). Empty: none.
     [[nodiscard]] QString DisplayFormat() const;
     void SetDisplayFormat(const QString& mask);
+    // The field as the user knows it, for messages: the label declared with
+    // the query (TQuery::SetDisplayLabel), else the caption a control showing
+    // the field gives it (the label beside an edit, a check box's text, a
+    // grid's column title: see TDataSetObserver::fieldCaption), else the
+    // column's name made readable ("CODIGO_EMPRESA": "Codigo empresa").
+    [[nodiscard]] QString DisplayLabel() const;
+    void SetDisplayLabel(const QString& label);
 
     // Each setter converts to the column's kind: text into a number or date
     // column is read as one (empty text is null; text that is not a number
@@ -219,6 +226,12 @@ public:
     // The mask of the field's DisplayText, kept by name whether the query is
     // open or not, so that a screen sets it once before the first Open.
     void SetDisplayFormat(const QString& fieldName, const QString& mask);
+    // The label a field's messages name it by (TField::DisplayLabel), kept
+    // by name whether the query is open or not; empty drops it.
+    void SetDisplayLabel(const QString& fieldName, const QString& label);
+    // What a row of the query is, with its indefinite article ("um banco"),
+    // for the messages that name a row; empty: "um registro".
+    QString RecordName;
 
     [[nodiscard]] int FieldCount() const;
     [[nodiscard]] TField& Fields(int index);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/DisplayFormat.h"
+#include "platform/database/ConstraintWording.h"
 #include "platform/core/Errors.h"
 #include "platform/database/QueryImpl.h"
 #include "platform/database/QueryValues.h"
@@ -141,7 +142,7 @@ qint64 TField::AsLargeInt() const
     bool ok = false;
     const qint64 n = text.trimmed().toLongLong(&ok);
     if (!ok)
-        throw EConvertError(QLatin1Char('\'') + text + QStringLiteral("' não é um valor inteiro válido (campo ") + FieldName()
+        throw EConvertError(QLatin1Char('\'') + text + QStringLiteral("' não é um valor inteiro válido (campo ") + DisplayLabel()
                             + QLatin1Char(')'));
     return n;
 }
@@ -170,7 +171,7 @@ double TField::AsFloat() const
     const QString text = AsString();
     const auto d = parseFloat(text);
     if (!d)
-        throw EConvertError(QLatin1Char('\'') + text + QStringLiteral("' não é um valor numérico válido (campo ") + FieldName()
+        throw EConvertError(QLatin1Char('\'') + text + QStringLiteral("' não é um valor numérico válido (campo ") + DisplayLabel()
                             + QLatin1Char(')'));
     return *d;
 }
@@ -189,7 +190,7 @@ Currency TField::AsCurrency() const
     try {
         return Currency::fromString(text);
     } catch (const EConvertError&) {
-        throw EConvertError(QLatin1Char('\'') + text + QStringLiteral("' não é um valor numérico válido (campo ") + FieldName()
+        throw EConvertError(QLatin1Char('\'') + text + QStringLiteral("' não é um valor numérico válido (campo ") + DisplayLabel()
                             + QLatin1Char(')'));
     }
 }
@@ -201,7 +202,7 @@ TDateTime TField::AsDateTime() const
     const QString text = AsString();
     const auto d = parseDateTime(text);
     if (!d)
-        throw EConvertError(QLatin1Char('\'') + text + QStringLiteral("' não é uma data válida (campo ") + FieldName()
+        throw EConvertError(QLatin1Char('\'') + text + QStringLiteral("' não é uma data válida (campo ") + DisplayLabel()
                             + QLatin1Char(')'));
     return *d;
 }
@@ -222,7 +223,7 @@ bool TField::AsBoolean() const
         return true;
     if (!t.isEmpty() && QStringLiteral("FN0").contains(t.front()))
         return false;
-    throw EConvertError(QLatin1Char('\'') + text + QStringLiteral("' não é um valor lógico válido (campo ") + FieldName()
+    throw EConvertError(QLatin1Char('\'') + text + QStringLiteral("' não é um valor lógico válido (campo ") + DisplayLabel()
                         + QLatin1Char(')'));
 }
 
@@ -254,6 +255,20 @@ QString TField::DisplayFormat() const { return m_query->d->displayFormats.value(
 
 void TField::SetDisplayFormat(const QString& mask) { m_query->SetDisplayFormat(FieldName(), mask); }
 
+QString TField::DisplayLabel() const
+{
+    const QString name = FieldName();
+    const QString declared = m_query->d->displayLabels.value(name.toUpper());
+    if (!declared.isEmpty())
+        return declared;
+    for (const TDataSetObserver* observer : m_query->d->observers)
+        if (const QString caption = observer->fieldCaption(name); !caption.isEmpty())
+            return caption;
+    return readableName(name);
+}
+
+void TField::SetDisplayLabel(const QString& label) { m_query->SetDisplayLabel(FieldName(), label); }
+
 bool TField::IsBlob() const
 {
     const TFieldType type = DataType();
@@ -283,12 +298,12 @@ void TField::store(const dataset::NewValue& value)
         closedDataSet();
     const TFieldKind fieldKind = FieldKind();
     if (fieldKind == fkLookup)
-        throw EDatabaseError(QStringLiteral("O campo '") + FieldName() + QStringLiteral("' é somente leitura"));
+        throw EDatabaseError(QStringLiteral("O campo '") + DisplayLabel() + QStringLiteral("' é somente leitura"));
     if (d.calculating && fieldKind != fkCalculated)
         throw EDatabaseError(QStringLiteral("Em OnCalcFields só se dá valor a campos calculados (campo ") + FieldName()
                              + QLatin1Char(')'));
     if (!d.calculating && d.state != dsEdit && d.state != dsInsert)
-        throw EDatabaseError(notEditing() + QStringLiteral(" (campo ") + FieldName() + QLatin1Char(')'));
+        throw EDatabaseError(notEditing() + QStringLiteral(" (campo ") + DisplayLabel() + QLatin1Char(')'));
     const auto row = std::size_t(d.shownRow);
     const auto column = std::size_t(m_index);
     d.cells.set(row, column, value);
@@ -312,7 +327,7 @@ void TField::SetAsString(const QString& value)
         bool ok = false;
         const qint64 n = t.toLongLong(&ok);
         if (!ok)
-            throw EConvertError(convertMessage(value, "um valor inteiro válido", FieldName()));
+            throw EConvertError(convertMessage(value, "um valor inteiro válido", DisplayLabel()));
         return store(NewValue::ofInteger(n));
     }
     case TFieldType::Float: {
@@ -320,7 +335,7 @@ void TField::SetAsString(const QString& value)
             return Clear();
         const auto n = parseFloat(value);
         if (!n)
-            throw EConvertError(convertMessage(value, "um valor numérico válido", FieldName()));
+            throw EConvertError(convertMessage(value, "um valor numérico válido", DisplayLabel()));
         return store(NewValue::ofReal(*n));
     }
     case TFieldType::DateTime: {
@@ -328,7 +343,7 @@ void TField::SetAsString(const QString& value)
             return Clear();
         const auto t = parseDateTime(value);
         if (!t)
-            throw EConvertError(convertMessage(value, "uma data válida", FieldName()));
+            throw EConvertError(convertMessage(value, "uma data válida", DisplayLabel()));
         return store(NewValue::ofReal(*t));
     }
     case TFieldType::Blob:
@@ -419,14 +434,14 @@ void TField::SetText(const QString& text)
             bool ok = plain && !plain->contains(QLatin1Char('.'));
             const qint64 n = ok ? plain->toLongLong(&ok) : 0;
             if (!ok)
-                throw EConvertError(convertMessage(text, "um valor inteiro válido", FieldName()));
+                throw EConvertError(convertMessage(text, "um valor inteiro válido", DisplayLabel()));
             return store(NewValue::ofInteger(n));
         }
         const QByteArray c = plain ? plain->toLatin1() : QByteArray();
         double n = 0;
         const auto [end, ec] = std::from_chars(c.constData(), c.constData() + c.size(), n);
         if (!plain || ec != std::errc{} || end != c.constData() + c.size())
-            throw EConvertError(convertMessage(text, "um valor numérico válido", FieldName()));
+            throw EConvertError(convertMessage(text, "um valor numérico válido", DisplayLabel()));
         return store(NewValue::ofReal(n));
     }
     case TFieldType::DateTime: {
@@ -434,7 +449,7 @@ void TField::SetText(const QString& text)
             return Clear();
         const auto when = DateTimeFromText(t);
         if (!when)
-            throw EConvertError(convertMessage(text, "uma data válida", FieldName()));
+            throw EConvertError(convertMessage(text, "uma data válida", DisplayLabel()));
         return store(NewValue::ofReal(*when));
     }
     case TFieldType::String:

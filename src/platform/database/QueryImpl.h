@@ -100,6 +100,7 @@ struct TQuery::Impl {
     // Display formats by upper-case field name, and as they apply to the
     // open query's columns.
     QHash<QString, QString> displayFormats;
+    QHash<QString, QString> displayLabels;  // by upper-case field name
     std::vector<QString> formats;
     dataset::RowBuffer cells;
     std::vector<TField> fields;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Errors.h"
+#include "platform/database/ConstraintWording.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
 #include "platform/database/QueryValues.h"
@@ -82,9 +83,19 @@ void UpdateWriter::write(TQuery& query, const std::vector<UpdateChange>& changes
     TDatabase& database = query.Database();
     db::Connection& session = database.Session();
     const bool own = !session.inTransaction();
-    if (own)
-        database.StartTransaction();
+    const UpdateChange* failing = nullptr;
+    const auto rollBack = [&] {
+        if (own && session.inTransaction()) {
+            try {
+                database.Rollback();
+            } catch (...) {
+                // The first failure is the one to report.
+            }
+        }
+    };
     try {
+        if (own)
+            database.StartTransaction();
         for (const UpdateChange& change : changes) {
             const TStrings& text = *texts[change.kind];
             Statement& u = statementFor(change.kind, text);
@@ -105,6 +116,7 @@ void UpdateWriter::write(TQuery& query, const std::vector<UpdateChange>& changes
                                          + statementSummary(text));
                 statement.bind(name, *bound);
             }
+            failing = &change;
             statement.execute();
             if (statement.columnCount() > 0)
                 while (statement.next()) {
@@ -116,16 +128,18 @@ void UpdateWriter::write(TQuery& query, const std::vector<UpdateChange>& changes
                                      + QStringLiteral(" alterou ") + QString::number(statement.rowsAffected())
                                      + QStringLiteral(" registro(s) em vez de 1: ") + statementSummary(text));
         }
+        failing = nullptr;
         if (own)
             database.Commit();
+    } catch (const EDatabaseError& e) {
+        rollBack();
+        const int row = !failing ? -2 : failing->kind == ukDelete ? failing->oldRow : failing->newRow;
+        raiseInUserWords(e, &query, [&](const QString& column) {
+            const auto bound = row == -2 ? std::nullopt : value(row, column);
+            return bound ? refusedValueText(*bound) : QString();
+        });
     } catch (...) {
-        if (own && session.inTransaction()) {
-            try {
-                database.Rollback();
-            } catch (...) {
-                // The first failure is the one to report.
-            }
-        }
+        rollBack();
         throw;
     }
 }

@@ -280,44 +280,55 @@ QString quotedColumn(const OracleTable& table, const QString& column)
 
 // --- each kind of failure ----------------------------------------------------
 
-QString uniqueViolated(sqlite3* db, const QString& detail, const QString& owner)
+QString qualified(const OracleTable& table) { return table.owner + QLatin1Char('.') + table.name; }
+
+QStringList upper(QStringList names)
 {
-    const auto message = [](const QString& name) {
-        return QStringLiteral("ORA-00001: unique constraint (") + name + QStringLiteral(") violated");
+    for (QString& n : names)
+        n = n.toUpper();
+    return names;
+}
+
+StepFailure uniqueViolated(sqlite3* db, const QString& detail, const QString& owner)
+{
+    const auto failure = [](const QString& name, const QString& table, const QStringList& columns) {
+        return StepFailure{QStringLiteral("ORA-00001: unique constraint (") + name + QStringLiteral(") violated"),
+                           {DatabaseRefusal::Unique, name, table, upper(columns), {}, 0}};
     };
     // A unique index on expressions is named by SQLite itself.
     if (detail.startsWith(QLatin1String("index '"))) {
         const OracleTable index = oracleTable(detail.mid(7).chopped(1), owner);
-        return message(index.owner + QLatin1Char('.') + index.name);
+        return failure(qualified(index), {}, {});
     }
     const Reported reported = reportedColumns(detail);
     const TableConstraints table(db, reported.table, owner);
+    const QString written = qualified(table.table());
     if (const Declared* d = table.find([&](const Declared& c) {
             return (c.kind == Declared::Kind::PrimaryKey || c.kind == Declared::Kind::Unique)
                    && sameColumns(c.columns, reported.columns);
         }))
-        return message(table.qualifiedName(*d));
+        return failure(table.qualifiedName(*d), written, reported.columns);
     // A unique index of its own: Oracle names the index.
     for (const QStringList& index :
          rows(db, "SELECT name FROM pragma_index_list(?1) WHERE \"unique\" = 1 AND origin = 'c'", reported.table)) {
         QStringList columns;
         for (const QStringList& column : rows(db, "SELECT name FROM pragma_index_info(?1) ORDER BY seqno", index.value(0)))
             columns << column.value(0);
-        if (sameColumns(columns, reported.columns)) {
-            const OracleTable name = oracleTable(index.value(0), owner);
-            return message(name.owner + QLatin1Char('.') + name.name);
-        }
+        if (sameColumns(columns, reported.columns))
+            return failure(qualified(oracleTable(index.value(0), owner)), written, reported.columns);
     }
-    return message(table.table().owner + QLatin1Char('.') + table.table().name);
+    return failure(written, written, reported.columns);
 }
 
-QString notNullViolated(const QString& detail, bool update, const QString& owner)
+StepFailure notNullViolated(const QString& detail, bool update, const QString& owner)
 {
     const Reported reported = reportedColumns(detail);
-    const QString column = quotedColumn(oracleTable(reported.table, owner), reported.columns.value(0));
+    const OracleTable table = oracleTable(reported.table, owner);
+    const QString column = quotedColumn(table, reported.columns.value(0));
+    const DatabaseRefusal refusal{DatabaseRefusal::NotNull, {}, qualified(table), upper(reported.columns), {}, 0};
     if (update)
-        return QStringLiteral("ORA-01407: cannot update (") + column + QStringLiteral(") to NULL");
-    return QStringLiteral("ORA-01400: cannot insert NULL into (") + column + QLatin1Char(')');
+        return {QStringLiteral("ORA-01407: cannot update (") + column + QStringLiteral(") to NULL"), refusal};
+    return {QStringLiteral("ORA-01400: cannot insert NULL into (") + column + QLatin1Char(')'), refusal};
 }
 
 // The table an INSERT or UPDATE writes, as SQLite names it.
@@ -331,18 +342,36 @@ QString writtenTable(sqlite3_stmt* failed)
     return {};
 }
 
-QString checkViolated(sqlite3* db, sqlite3_stmt* failed, const QString& detail, const QString& owner)
+// The table's columns that a rule's condition names.
+QStringList columnsRead(sqlite3* db, const QString& table, const QString& condition)
 {
-    const auto message = [](const QString& name) {
-        return QStringLiteral("ORA-02290: check constraint (") + name + QStringLiteral(") violated");
+    QStringList known;
+    for (const QStringList& row : rows(db, "SELECT name FROM pragma_table_info(?1)", table))
+        known << row.value(0).toUpper();
+    QStringList read;
+    const Tokens t(condition);
+    for (int i = 0; i < t.size(); ++i) {
+        const QString name = t.nameOf(i);
+        if (known.contains(name) && !read.contains(name))
+            read << name;
+    }
+    return read;
+}
+
+StepFailure checkViolated(sqlite3* db, sqlite3_stmt* failed, const QString& detail, const QString& owner)
+{
+    const QString written = writtenTable(failed);
+    const TableConstraints table(db, written, owner);
+    const auto failure = [&](const QString& name, const QString& condition) {
+        return StepFailure{QStringLiteral("ORA-02290: check constraint (") + name + QStringLiteral(") violated"),
+                           {DatabaseRefusal::Check, name, qualified(table.table()), columnsRead(db, written, condition), {}, 0}};
     };
     // SQLite names the constraint, or gives the condition of an unnamed one.
-    const TableConstraints table(db, writtenTable(failed), owner);
     if (const Declared* d = table.find([&](const Declared& c) {
             return c.kind == Declared::Kind::Check && (c.name == detail.toUpper() || c.condition == detail);
         }))
-        return message(table.qualifiedName(*d));
-    return message(table.table().owner + QLatin1Char('.') + detail.toUpper());
+        return failure(table.qualifiedName(*d), d->condition);
+    return failure(table.table().owner + QLatin1Char('.') + detail.toUpper(), detail);
 }
 
 struct Violation {
@@ -375,14 +404,40 @@ std::optional<Violation> pendingViolation(sqlite3* db, sqlite3_stmt* failed)
     return found;
 }
 
-QString foreignKeyViolated(sqlite3* db, sqlite3_stmt* failed, const QString& sqliteMessage, const QString& owner)
+StepFailure foreignKeyFailure(bool childFound, const QString& name, DatabaseRefusal refusal)
 {
+    refusal.kind = childFound ? DatabaseRefusal::ChildFound : DatabaseRefusal::ParentMissing;
+    refusal.constraint = name;
+    return {QStringLiteral("ORA-") + (childFound ? QStringLiteral("02292") : QStringLiteral("02291"))
+                + QStringLiteral(": integrity constraint (") + name + QStringLiteral(") violated - ")
+                + (childFound ? QStringLiteral("child record found") : QStringLiteral("parent key not found")),
+            refusal};
+}
+
+StepFailure foreignKeyViolated(sqlite3* db, sqlite3_stmt* failed, const QString& owner)
+{
+    const QString written = writtenTable(failed);
     const std::optional<Violation> violation = pendingViolation(db, failed);
-    if (!violation)
-        return sqliteMessage;
+    if (!violation) {
+        // Unread, the violation is still one of the two: a delete leaves
+        // children behind, a write of the table's own row misses a parent.
+        const char* sql = sqlite3_sql(failed);
+        const bool deletes = sql && Tokens(QString::fromUtf8(sql)).is(0, u"DELETE");
+        QString table = written;
+        if (deletes) {
+            const Tokens statement(QString::fromUtf8(sql));
+            for (int i = 0; i + 1 < statement.size(); ++i)
+                if (statement.is(i, u"FROM")) {
+                    table = statement.nameOf(i + 1);
+                    break;
+                }
+        }
+        const QString name = qualified(oracleTable(table, owner));
+        return foreignKeyFailure(deletes, name, {DatabaseRefusal::None, {}, name, {}, {}, 0});
+    }
     // A row that still has children is one deleted, or a key changed under
     // them; a row written without its parent is the statement's own.
-    const bool childFound = writtenTable(failed).compare(violation->child, Qt::CaseInsensitive) != 0;
+    const bool childFound = written.compare(violation->child, Qt::CaseInsensitive) != 0;
     QStringList columns;
     for (const QStringList& row : rows(db, "SELECT \"from\", id FROM pragma_foreign_key_list(?1)", violation->child))
         if (row.value(1).toLongLong() == violation->foreignKey)
@@ -392,27 +447,39 @@ QString foreignKeyViolated(sqlite3* db, sqlite3_stmt* failed, const QString& sql
         return c.kind == Declared::Kind::ForeignKey && c.parent.compare(violation->parent, Qt::CaseInsensitive) == 0
                && sameColumns(c.columns, columns);
     });
-    const QString name = d ? table.qualifiedName(*d) : table.table().owner + QLatin1Char('.') + table.table().name;
-    return QStringLiteral("ORA-") + (childFound ? QStringLiteral("02292") : QStringLiteral("02291"))
-           + QStringLiteral(": integrity constraint (") + name + QStringLiteral(") violated - ")
-           + (childFound ? QStringLiteral("child record found") : QStringLiteral("parent key not found"));
+    const QString name = d ? table.qualifiedName(*d) : qualified(table.table());
+    const QString child = qualified(table.table());
+    const QString parent = qualified(oracleTable(violation->parent, owner));
+    return foreignKeyFailure(childFound, name,
+                             {DatabaseRefusal::None, {}, childFound ? parent : child, upper(columns),
+                              childFound ? child : parent, 0});
 }
 
 }  // namespace
 
 QString insufficientPrivileges() { return QStringLiteral("ORA-01031: insufficient privileges"); }
 
-QString sqliteError(sqlite3* db)
+QString sqliteError(sqlite3* db) { return connectionFailure(db).message; }
+
+StepFailure connectionFailure(sqlite3* db)
 {
-    if ((sqlite3_errcode(db) & 0xff) == SQLITE_AUTH)
-        return insufficientPrivileges();
-    return QString::fromUtf8(sqlite3_errmsg(db));
+    switch (sqlite3_errcode(db) & 0xff) {
+    case SQLITE_AUTH: return {insufficientPrivileges(), {}};
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return {QStringLiteral("ORA-00054: recurso ocupado: outra sessão está gravando no banco de dados e não terminou em ")
+                    + QString::number(kLockTimeoutSeconds) + QStringLiteral(" segundos; nada foi gravado"),
+                {DatabaseRefusal::Busy, {}, {}, {}, {}, kLockTimeoutSeconds}};
+    default: return {QString::fromUtf8(sqlite3_errmsg(db)), {}};
+    }
 }
 
-QString stepError(sqlite3* db, sqlite3_stmt* failed, const QString& owner)
+QString stepError(sqlite3* db, sqlite3_stmt* failed, const QString& owner) { return stepFailure(db, failed, owner).message; }
+
+StepFailure stepFailure(sqlite3* db, sqlite3_stmt* failed, const QString& owner)
 {
     const int code = sqlite3_extended_errcode(db);
-    const QString message = sqliteError(db);
+    const QString message = QString::fromUtf8(sqlite3_errmsg(db));
     const qsizetype colon = message.indexOf(QStringLiteral(" constraint failed: "));
     const QString detail = colon < 0 ? QString() : message.mid(colon + 20);
     switch (code) {
@@ -423,8 +490,8 @@ QString stepError(sqlite3* db, sqlite3_stmt* failed, const QString& owner)
         return notNullViolated(detail, sql && Tokens(QString::fromUtf8(sql)).is(0, u"UPDATE"), owner);
     }
     case SQLITE_CONSTRAINT_CHECK: return checkViolated(db, failed, detail, owner);
-    case SQLITE_CONSTRAINT_FOREIGNKEY: return foreignKeyViolated(db, failed, message, owner);
-    default: return message;
+    case SQLITE_CONSTRAINT_FOREIGNKEY: return foreignKeyViolated(db, failed, owner);
+    default: return connectionFailure(db);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/core/Errors.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -10,8 +12,12 @@ namespace zelva::embedded {
 // Oracle's words for every refusal of a privilege, whichever check refused.
 [[nodiscard]] QString insufficientPrivileges();
 
+// How long a writer waits for another session's write before giving up.
+inline constexpr int kLockTimeoutSeconds = 10;
+
 // SQLite's error on the connection, in Oracle's words where there are some:
-// the session authoriser's refusal is ORA-01031.
+// the session authoriser's refusal is ORA-01031, a write that waited for
+// another session's past the timeout ORA-00054.
 [[nodiscard]] QString sqliteError(sqlite3* db);
 
 // The error of a statement whose step failed. A constraint SQLite refused is
@@ -27,6 +33,18 @@ namespace zelva::embedded {
 // SQLite does not say which foreign key failed: the statement, its binds
 // still set, runs once more with the check deferred, the pending violations
 // are read, and that run is undone. A table of no schema belongs to owner.
+// A foreign key whose violation cannot be read back is still reported as
+// one of the two, naming the table.
 [[nodiscard]] QString stepError(sqlite3* db, sqlite3_stmt* failed, const QString& owner);
+
+// The same, with the refusal in parts (which columns, which other table)
+// for the dataset that words it for the user.
+struct StepFailure {
+    QString message;
+    DatabaseRefusal refusal;
+};
+[[nodiscard]] StepFailure stepFailure(sqlite3* db, sqlite3_stmt* failed, const QString& owner);
+// A failure of the connection outside a statement's step (BEGIN, COMMIT).
+[[nodiscard]] StepFailure connectionFailure(sqlite3* db);
 
 }  // namespace zelva::embedded

@@ -44,7 +44,6 @@ using db::FieldType;
 namespace {
 
 const QString kOwner = QStringLiteral("ZELVA");
-constexpr int kBusyTimeoutMs = 10000;
 // More distinct statement texts than the system holds; past it the caches
 // start anew rather than grow without end.
 constexpr int kCacheLimit = 4000;
@@ -63,6 +62,15 @@ constexpr int kCacheLimit = 4000;
         || aboutAccounts.match(oracleSql).hasMatch())
         throw EDatabaseError(message);
     throw EDatabaseError(message, oracleSql.trimmed());
+}
+
+[[noreturn]] void fail(const StepFailure& failure, const QString& oracleSql = QString())
+{
+    try {
+        fail(failure.message, oracleSql);
+    } catch (const EDatabaseError& e) {
+        throw EDatabaseError(e.Message(), e.Statement(), failure.refusal);
+    }
 }
 
 FieldType typeFromDeclaration(const char* declared)
@@ -336,9 +344,8 @@ struct Core {
         SessionAccess::DefinerRights engine(access);
         char* message = nullptr;
         if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
-            const QString text = QString::fromUtf8(message ? message : sqlite3_errmsg(db));
             sqlite3_free(message);
-            fail(text);
+            fail(connectionFailure(db));
         }
     }
 
@@ -452,7 +459,7 @@ struct Core {
                 }
             }
             if (rc != SQLITE_DONE)
-                fail(stepError(db, stmt, state.user), oracleSql);
+                fail(stepFailure(db, stmt, state.user), oracleSql);
             if (sqlite3_total_changes(db) != before)
                 changed = sqlite3_changes(db);
         }
@@ -797,7 +804,7 @@ int waitForTheLock(void* data, int tries)
     const auto now = std::chrono::steady_clock::now();
     if (tries == 0)
         core->waitingSince = now;
-    if (now - core->waitingSince >= std::chrono::milliseconds(kBusyTimeoutMs))
+    if (now - core->waitingSince >= std::chrono::seconds(kLockTimeoutSeconds))
         return 0;
     // Spread a little, so that waiters do not wake in step.
     thread_local std::minstd_rand spread(std::random_device{}());
@@ -1003,10 +1010,10 @@ public:
         m_onRow = false;
         m_done = true;
         if (rc != SQLITE_DONE) {
-            const QString message = sqliteError(m_core->db);
+            const StepFailure failure = connectionFailure(m_core->db);
             sqlite3_reset(m_stmt);
             endOwnTransaction(false);
-            fail(message, m_oracleSql);
+            fail(failure, m_oracleSql);
         }
         sqlite3_reset(m_stmt);  // ends the read, so others may write
         endOwnTransaction(true);
@@ -1166,10 +1173,10 @@ private:
             return;
         }
         if (rc != SQLITE_DONE) {
-            const QString message = stepError(db, m_stmt, m_core->state.user);
+            const StepFailure failure = stepFailure(db, m_stmt, m_core->state.user);
             sqlite3_reset(m_stmt);
             endOwnTransaction(false);
-            fail(message, m_oracleSql);
+            fail(failure, m_oracleSql);
         }
         if (columns == 0 && sqlite3_total_changes(db) != before)
             m_rowsAffected = sqlite3_changes(db);

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "platform/ui/Application.h"
+#include "platform/ui/ControlCaption.h"
 
 namespace zelva {
 
@@ -37,6 +38,14 @@ void TDataControl::recordChanged(bool closed)
     m_modified = false;
     m_exitRejected = false;
     showField(closed ? nullptr : Field());
+}
+
+// The field's messages name it as the screen shows it.
+QString TDataControl::Link::fieldCaption(const QString& fieldName) const
+{
+    if (m_control.m_dataField.compare(fieldName, Qt::CaseInsensitive) != 0)
+        return {};
+    return captionOf(m_control.m_widget);
 }
 
 void TDataControl::Link::dataEvent(const TDataSetEvent& event)

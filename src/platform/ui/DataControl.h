@@ -90,6 +90,7 @@ private:
 
     protected:
         void dataEvent(const TDataSetEvent& event) override;
+        [[nodiscard]] QString fieldCaption(const QString& fieldName) const override;
 
     private:
         TDataControl& m_control;

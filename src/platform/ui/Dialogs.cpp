@@ -133,6 +133,8 @@ DialogResponder& CurrentDialogResponder()
     return responder ? *responder : gui;
 }
 
+bool DialogResponderInstalled() { return installed() != nullptr; }
+
 QString MessageDlgCaption(TMsgDlgType type)
 {
     switch (type) {

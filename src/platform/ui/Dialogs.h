@@ -125,6 +125,8 @@ private:
 
 // The responder in charge: the installed one, else the GUI.
 [[nodiscard]] DialogResponder& CurrentDialogResponder();
+// Whether one is installed: the GUI does not answer.
+[[nodiscard]] bool DialogResponderInstalled();
 
 // The caption MessageDlg shows for a kind of message.
 [[nodiscard]] QString MessageDlgCaption(TMsgDlgType type);

@@ -53,6 +53,14 @@ void TQueryModel::SetDataSource(TDataSource* dataSource)
 
 void TQueryModel::Link::dataEvent(const TDataSetEvent& event) { m_model.dataEvent(event); }
 
+QString TQueryModel::Link::fieldCaption(const QString& fieldName) const
+{
+    for (const TGridColumn& column : m_model.m_columns)
+        if (column.FieldName.compare(fieldName, Qt::CaseInsensitive) == 0 && !column.Caption.isEmpty())
+            return QString(column.Caption).remove(QLatin1Char('&'));
+    return {};
+}
+
 void TQueryModel::dataEvent(const TDataSetEvent& event)
 {
     switch (event.kind) {

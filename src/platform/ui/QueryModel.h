@@ -125,6 +125,8 @@ private:
 
     protected:
         void dataEvent(const TDataSetEvent& event) override;
+        // A field's column title names it in messages.
+        [[nodiscard]] QString fieldCaption(const QString& fieldName) const override;
 
     private:
         TQueryModel& m_model;

@@ -248,7 +248,7 @@ TEST(ReturnFrame, TheResultStartsEmptyAndIsEmptiedOnAnyFailure)
              l.resultado().nova(l.linhas()[0]);
              l.resultado().texto("BANCO", QStringLiteral("12X"));
          },
-         "Linha 1: BANCO: '12X' não é um valor numérico válido (campo BANCO)"},
+         "Linha 1: BANCO: '12X' não é um valor numérico válido (campo Banco)"},
         {"the refusal", [](Leitura& l) { l.recusaRemessa(); }, "Operation aborted"},
     };
     for (const Case& c : cases) {

@@ -261,7 +261,7 @@ TEST_F(PreferenciasCliente, AFailedCategoryDeleteIsShown)
     categorias.First();
     responder.expectMessage(QStringLiteral("Deseja excluir registro?"), mrYes);
     responder.expectMessage(
-        QStringLiteral("ORA-02292: integrity constraint (ZELVA_VEN.FK_USO_CATEGORIA) violated - child record found"));
+        QStringLiteral("O registro não pode ser excluído: ainda há registros de uso categoria cliente que se referem a ele."));
     c.B_ExcluiCategoria->click();
     EXPECT_EQ(lista(categorias, "SEQUENCIAL_CATEGORIA_PEDIDO"), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_EQ(values(QStringLiteral("SELECT SEQUENCIAL_CATEGORIA_PEDIDO FROM ZELVA_VEN.CATEGORIA_PEDIDO_CLIENTE"

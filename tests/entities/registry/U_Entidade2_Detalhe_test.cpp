@@ -196,14 +196,14 @@ TEST_F(Detalhe, TheSaveButtonFollowsTheRowsState)
     EXPECT_TRUE(d.B_Grava->isEnabled());
 }
 
-// A form loaded and released without being shown ends the transaction it
-// started: the shared connection is left without one.
-TEST_F(Detalhe, AFormNeverShownLeavesNoTransactionOpen)
+// Loading a record starts no transaction on the shared connection, nor does
+// releasing the form leave one.
+TEST_F(Detalhe, ALoadedFormHoldsNoTransaction)
 {
     {
         TF_Entidade2_Detalhe oculto;
         oculto.PreparaDetalhe(idDe(1001), false);
-        EXPECT_TRUE(database.InTransaction());
+        EXPECT_FALSE(database.InTransaction());
     }
     EXPECT_FALSE(database.InTransaction());
 }

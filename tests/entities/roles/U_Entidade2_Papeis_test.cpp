@@ -56,7 +56,7 @@ TEST_F(FormulariosPapel, EachRoleFormWritesItsRowAndLink)
         EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = %1"
                                        " AND ID_TIPO_ENTIDADE = %2").arg(id).arg(c.idTipo)),
                   QStringLiteral("1"));
-        EXPECT_TRUE(database.InTransaction()) << "inside the detail's transaction";
+        EXPECT_FALSE(database.InTransaction()) << "each save commits at once";
         detalhe.reset();
     }
     EXPECT_EQ(value(QStringLiteral("SELECT CODIGO_CLIENTE || '|' || NOME FROM ZELVA_FIN.CLIENTE WHERE ID_ENTIDADE = %1").arg(id)),

@@ -225,7 +225,7 @@ TEST(CachedUpdates, AFailingApplyLeavesEverythingPending)
              f.rename(1, "Alice");
              f.append(2, "Outra");
          },
-         "ORA-00001"},
+         "Já existe um registro com Cd 2."},
         {"a row deleted meanwhile",
          [](Fixture& f) {
              f.rename(1, "Alice");

@@ -71,7 +71,7 @@ TEST(FieldCurrency, Reads)
         (void)f.Q_Moeda.FieldByName(QStringLiteral("TEXTO")).AsCurrency();
         FAIL() << "12A4 read as an amount";
     } catch (const EConvertError& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("'12A4' não é um valor numérico válido (campo TEXTO)"));
+        EXPECT_EQ(e.Message(), QStringLiteral("'12A4' não é um valor numérico válido (campo Texto)"));
     }
 }
 

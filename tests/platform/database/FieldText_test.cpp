@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Errors.h"
+#include "platform/database/ConstraintWording.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
 #include "support/ErrorText.h"
@@ -155,7 +156,7 @@ TEST(FieldText, WhatUsersType)
                 ADD_FAILURE() << c.field << " took " << c.typed;
             } catch (const EConvertError& e) {
                 EXPECT_TRUE(e.Message().contains(QLatin1Char('\'') + typed + QLatin1Char('\''))) << e.what();
-                EXPECT_TRUE(e.Message().contains(QStringLiteral("(campo ") + QString::fromLatin1(c.field) + QLatin1Char(')')))
+                EXPECT_TRUE(e.Message().contains(QStringLiteral("(campo ") + readableName(QString::fromLatin1(c.field)) + QLatin1Char(')')))
                     << e.what();
             }
         }

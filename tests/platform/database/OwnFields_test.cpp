@@ -146,7 +146,7 @@ TEST(LookupFields, ShowTheRowOfTheLookupDataset)
     EXPECT_EQ(banco.Size(), 30);
     EXPECT_EQ(f.column(QStringLiteral("NOME_BANCO")), QStringLiteral("Bradesco Centro|Brasil||")) << "no match; a null key";
     EXPECT_EQ(banco.AsString(), QStringLiteral("Bradesco Centro"));
-    EXPECT_EQ(errorOf([&] { banco.SetAsString(QStringLiteral("x")); }), QStringLiteral("O campo 'NOME_BANCO' é somente leitura"));
+    EXPECT_EQ(errorOf([&] { banco.SetAsString(QStringLiteral("x")); }), QStringLiteral("O campo 'Nome banco' é somente leitura"));
 
     f.Q_Banco.Last();
     f.Q_Banco.Edit();

@@ -326,7 +326,7 @@ TEST(TQueryFields, TextThatIsNotANumber)
         FAIL() << "12A4 read as an integer";
     } catch (const EConvertError& e) {
         EXPECT_TRUE(e.Message().contains(QStringLiteral("'12A4'"))) << e.what();
-        EXPECT_TRUE(e.Message().contains(QStringLiteral("OBS"))) << e.what();
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("(campo Obs)"))) << e.what();
     }
     EXPECT_THROW((void)q.FieldByName(QStringLiteral("OBS")).AsFloat(), EConvertError);
 }

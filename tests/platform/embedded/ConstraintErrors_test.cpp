@@ -158,18 +158,18 @@ TEST_F(ConstraintErrors, TheErrorPackageTellsTheUser)
         const char* sql;
         const char* sentence;
     } cases[] = {
-        {"unique key", "INSERT INTO ZELVA.FILHO (ID) VALUES (10)", "Registro já cadastrado (chave ZELVA.PK_FILHO)."},
+        {"unique key", "INSERT INTO ZELVA.FILHO (ID) VALUES (10)", "Já existe um registro com estes dados."},
         {"the constraint's own text", "INSERT INTO ZELVA.PAI (ID, NOME, CODIGO) VALUES (2, 'x', 'A1')",
          "Código já usado por outro pai."},
-        {"required column", "INSERT INTO ZELVA.PAI (ID) VALUES (3)", "Campo obrigatório não preenchido: PAI.NOME."},
-        {"required column emptied", "UPDATE ZELVA.PAI SET NOME = NULL", "Campo obrigatório não preenchido: PAI.NOME."},
+        {"required column", "INSERT INTO ZELVA.PAI (ID) VALUES (3)", "Campo obrigatório não preenchido: Nome."},
+        {"required column emptied", "UPDATE ZELVA.PAI SET NOME = NULL", "Campo obrigatório não preenchido: Nome."},
         {"no parent", "INSERT INTO ZELVA.FILHO (ID, PAI) VALUES (11, 99)",
-         "O valor informado não existe no cadastro relacionado (restrição ZELVA.FK_FILHO_PAI)."},
+         "O valor informado não existe no cadastro relacionado."},
         {"children", "DELETE ZELVA.PAI WHERE ID = 1",
-         "O registro não pode ser excluído: há registros que dependem dele (restrição ZELVA.FK_FILHO_PAI)."},
-        {"check", "UPDATE ZELVA.FILHO SET OUTRO = -1", "Valor não permitido pela regra ZELVA.CK_FILHO_OUTRO."},
+         "O registro não pode ser excluído: ainda há registros que se referem a ele."},
+        {"check", "UPDATE ZELVA.FILHO SET OUTRO = -1", "Valor não permitido pelas regras do cadastro."},
         {"width", "INSERT INTO ZELVA.PAI (ID, NOME) VALUES (4, 'Onze letras')",
-         "Texto longo demais para o campo PAI.NOME: 11 caracteres, o máximo é 10."},
+         "Texto longo demais para o campo Nome: 11 caracteres, o máximo é 10."},
     };
     for (const Case& c : cases) {
         const QString error = errorOf(QString::fromUtf8(c.sql));

@@ -461,7 +461,7 @@ TEST_F(DataControls, ExitHandlerSeesTheFieldAndARefusalKeepsTheFocus)
 TEST_F(DataControls, ValueTheFieldRefusesStaysTypedWithTheFocus)
 {
     auto* qtd = place(new TDBEdit, QStringLiteral("QTD"));
-    responder.expectMessage(QStringLiteral("'12a' não é um valor inteiro válido (campo QTD)"));
+    responder.expectMessage(QStringLiteral("'12a' não é um valor inteiro válido (campo Qtd)"));
     digita(qtd, QStringLiteral("12a"));
     sai();
     EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();

@@ -354,7 +354,7 @@ TEST(QueryModel, RefusedValueCancelsTheEditAndIsShown)
     TQueryModel model(f.Q_Conta);
     f.Q_Conta.SetRecNo(4);
     ScriptedResponder responder;
-    responder.expectMessage(QStringLiteral("'abc' não é um valor numérico válido (campo SALDO)"));
+    responder.expectMessage(QStringLiteral("'abc' não é um valor numérico válido (campo Saldo)"));
     DialogResponderScope scope(responder);
     EXPECT_FALSE(model.setData(model.index(0, cSaldo), QStringLiteral("abc")));
     EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();

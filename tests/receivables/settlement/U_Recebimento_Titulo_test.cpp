@@ -417,7 +417,7 @@ TEST_F(RecebimentoTitulo, ACancelThatCannotDeleteEveryChequeDeletesNone)
         auto& dialogo = static_cast<TF_Recebimento_Titulo_Cheque&>(d);
         dialogo.SpeedButton1Click();
         dialogo.SpeedButton1Click();
-        responder.expectMessage(q("ORA-00001: unique constraint (ZELVA_FIN.PK_MARCA_EXCLUSAO) violated"));
+        responder.expectMessage(q("Já existe um registro com estes valores de Id."));
         dialogo.Sair1Click();
         return mrCancel;
     });

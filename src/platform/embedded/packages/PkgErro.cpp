@@ -2,43 +2,39 @@
 
 #include <QRegularExpression>
 
+#include "platform/database/ConstraintWording.h"
 #include "platform/embedded/PackageRegistry.h"
 
 namespace zelva::embedded {
 namespace {
 
 // A constraint error in Oracle's words, read back: the constraint's name
-// (OWNER.NAME) or the column ("OWNER"."TABLE"."COLUMN") it names, and the
-// sentence the user reads for it.
+// (OWNER.NAME) or the column ("OWNER"."TABLE"."COLUMN) it names, and the
+// sentence the user reads for it. The sentence names no table, column or
+// constraint as the database does: a dataset that wrote the row has already
+// told it by the screen's labels (ConstraintWording.h); what comes here was
+// written by no dataset, so a column goes by its readable name.
 struct ConstraintError {
     const char* pattern;
     QString (*sentence)(const QRegularExpressionMatch& m);
 };
 
-// "OWNER"."TABLE"."COLUMN" as TABLE.COLUMN: the owner tells the user nothing.
-QString column(const QRegularExpressionMatch& m) { return m.captured(2) + QLatin1Char('.') + m.captured(3); }
+QString column(const QRegularExpressionMatch& m) { return readableName(m.captured(3)); }
 
 const ConstraintError kConstraintErrors[] = {
     {R"re(ORA-00001: unique constraint \(([^)]+)\) violated)re",
-     [](const QRegularExpressionMatch& m) {
-         return QStringLiteral("Registro já cadastrado (chave %1).").arg(m.captured(1));
-     }},
+     [](const QRegularExpressionMatch&) { return QStringLiteral("Já existe um registro com estes dados."); }},
     {R"re(ORA-01400: cannot insert NULL into \("([^"]+)"\."([^"]+)"\."([^"]+)"\))re",
      [](const QRegularExpressionMatch& m) { return QStringLiteral("Campo obrigatório não preenchido: %1.").arg(column(m)); }},
     {R"re(ORA-01407: cannot update \("([^"]+)"\."([^"]+)"\."([^"]+)"\) to NULL)re",
      [](const QRegularExpressionMatch& m) { return QStringLiteral("Campo obrigatório não preenchido: %1.").arg(column(m)); }},
     {R"re(ORA-02290: check constraint \(([^)]+)\) violated)re",
-     [](const QRegularExpressionMatch& m) {
-         return QStringLiteral("Valor não permitido pela regra %1.").arg(m.captured(1));
-     }},
+     [](const QRegularExpressionMatch&) { return QStringLiteral("Valor não permitido pelas regras do cadastro."); }},
     {R"re(ORA-02291: integrity constraint \(([^)]+)\) violated - parent key not found)re",
-     [](const QRegularExpressionMatch& m) {
-         return QStringLiteral("O valor informado não existe no cadastro relacionado (restrição %1).").arg(m.captured(1));
-     }},
+     [](const QRegularExpressionMatch&) { return QStringLiteral("O valor informado não existe no cadastro relacionado."); }},
     {R"re(ORA-02292: integrity constraint \(([^)]+)\) violated - child record found)re",
-     [](const QRegularExpressionMatch& m) {
-         return QStringLiteral("O registro não pode ser excluído: há registros que dependem dele (restrição %1).")
-             .arg(m.captured(1));
+     [](const QRegularExpressionMatch&) {
+         return QStringLiteral("O registro não pode ser excluído: ainda há registros que se referem a ele.");
      }},
     {R"re(ORA-01031: insufficient privileges)re",
      [](const QRegularExpressionMatch&) {

@@ -155,7 +155,7 @@ TEST_F(Pagfor, BadInput)
          [](QStringList& l) { l[1] = poe(l[1], 266, QStringLiteral("2025O305")); },
          "Linha 2, Data da efetivação do pagamento (posições 266-273): \"2025O305\" não é uma data"},
         {"a numeric column that is no number", [](QStringList& l) { l[1] = poe(l[1], 96, QStringLiteral("34A")); },
-         "Linha 2, Banco do favorecido (posições 96-98): '34A' não é um valor numérico válido (campo BANCO)"},
+         "Linha 2, Banco do favorecido (posições 96-98): '34A' não é um valor numérico válido (campo Banco)"},
     };
     confereEntradasRuins(QStringLiteral("pagfor/pagamentos.ret"), ProcessarRetornoBradesco, cases);
 }
