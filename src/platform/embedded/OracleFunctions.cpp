@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include "platform/core/Errors.h"
+#include "platform/embedded/Arithmetic.h"
 #include "platform/embedded/Listagg.h"
 #include "platform/embedded/OracleDateFormat.h"
 #include "platform/embedded/OracleNumber.h"
@@ -939,6 +940,7 @@ void registerOracleFunctions(sqlite3* db, SessionState* state)
                                      .arg(QLatin1String(f.name), QString::fromUtf8(sqlite3_errstr(rc))));
     }
     registerListagg(db, state);
+    registerArithmetic(db, state);
 }
 
 }  // namespace zelva::embedded

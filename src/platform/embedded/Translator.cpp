@@ -302,20 +302,6 @@ int lastToken(const Work& w)
     return last;
 }
 
-// SQLite divides two integers as integers (1/4 = 0), Oracle's NUMBER gives
-// 0.25. "* 1.0" right before each "/" makes the dividend real; * and / group
-// left at one level, so "a / b / c" becomes "a * 1.0 / b * 1.0 / c" and
-// keeps its grouping. A "/" after the statement ends a script's block.
-void realDivision(Work& w)
-{
-    const int last = lastToken(w);
-    for (int i = 0; i <= last; ++i)
-        if (w.isOp(i, u"/")) {
-            const bool spaced = w.begin(i) > 0 && w.source()[w.begin(i) - 1].isSpace();
-            w.prepend(i, spaced ? QStringLiteral("* 1.0 ") : QStringLiteral(" * 1.0 "));
-        }
-}
-
 void blankTerminator(Work& w)
 {
     const int last = lastToken(w);
@@ -340,8 +326,9 @@ Translation translateDml(QStringView text, const Catalog& catalog, bool oracleNa
     aliasTargets(w);
     translateNames(w, Mode::Dml, t.parameterNames);
     bareSetColumns(w);
+    // Before ||: a concatenation of sums calls ora_concat on the sums' calls.
+    detail::rewriteArithmetic(w);
     detail::rewriteConcat(w);
-    realDivision(w);
     detail::rewriteDateToChar(w);
     // After the rewrites above: it moves the trim character's text as it stands.
     detail::rewriteTrim(w);

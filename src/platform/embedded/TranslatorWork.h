@@ -28,6 +28,17 @@ using db::TokenKind;
 // Whether an (upper-case) word is one of the list.
 [[nodiscard]] bool anyOf(QStringView word, std::initializer_list<QStringView> list);
 
+class Work;
+
+// Words that end an operand (SELECT, AND, THEN, ...): an expression never
+// runs across them.
+[[nodiscard]] bool isBoundaryWord(QStringView upperWord);
+// The token is, or starts, an operand: a number, text, bind, name.
+[[nodiscard]] bool isOperandToken(const Work& w, int i);
+// The token closes an operand, so a following sign is binary.
+[[nodiscard]] bool endsOperand(const Work& w, int i);
+[[nodiscard]] bool isSign(const Work& w, int i);
+
 // Tokens are addressed by their index among the significant ones (no space,
 // no comment); edits are kept per token so that a rewrite never disturbs the
 // text around it, and the output is the tokens' texts with the edits applied.
@@ -131,6 +142,10 @@ private:
 
 namespace zelva::embedded::detail {
 
+// a + b, a - b, a * b, a / b -> ora_add(a, b), ... with Oracle's grouping,
+// and decimal literals written so that SQLite reads them exactly; a literal
+// of more than 15 significant digits is refused (see Arithmetic.h).
+void rewriteArithmetic(Work& w);
 // "a || b || c" -> "ora_concat(a, b, c)": Oracle reads NULL as '' there.
 void rewriteConcat(Work& w);
 // Per SELECT, innermost first: Oracle's (+) outer joins become LEFT JOINs,
