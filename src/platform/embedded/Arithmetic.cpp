@@ -386,6 +386,70 @@ void avgResult(sqlite3_context* ctx)
     resultReal(ctx, toDouble(quotientOf(t->exact, count)) + t->binary / double(t->count));
 }
 
+// A decimal of at most 38 digits, as the exact type holds it.
+Exact exactOf(const Decimal& d)
+{
+    Wide units = 0;
+    for (const char c : d.digits)
+        units = units * 10 + (c - '0');
+    return {d.negative ? -units : units, d.scale};
+}
+
+QString argText(Value v) { return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v))); }
+
+[[noreturn]] void precisionExceeded(sqlite3_context* ctx, Value* argv, int precision, int scale)
+{
+    const QString owner = sqlite3_value_type(argv[3]) == SQLITE_NULL ? stateOf(ctx).user : argText(argv[3]);
+    throw EDatabaseError(QStringLiteral("ORA-01438: value larger than specified precision allowed for this column "
+                                        "(\"%1\".\"%2\".\"%3\", NUMBER(%4,%5))")
+                             .arg(owner, argText(argv[4]), argText(argv[5]), QString::number(precision),
+                                  QString::number(scale)));
+}
+
+// ora_number(value, precision, scale, owner, table, column): what a
+// NUMBER(p,s) column keeps of a value written to it. The value rounds to s
+// places, half away from zero; past p digits it is refused with Oracle's
+// ORA-01438, naming the column. A table the DDL named without its schema is
+// the session user's. Text is read as a number, with a point or with the
+// session's decimal character.
+void numberColumnFunc(sqlite3_context* ctx, int, Value* argv)
+{
+    const int type = sqlite3_value_type(argv[0]);
+    const bool text = type == SQLITE_TEXT || type == SQLITE_BLOB;
+    if (type == SQLITE_NULL || (text && sqlite3_value_bytes(argv[0]) == 0))
+        return sqlite3_result_null(ctx);
+    const int precision = sqlite3_value_int(argv[1]);
+    const int scale = sqlite3_value_int(argv[2]);
+    Operand o;
+    if (text) {
+        const QString written = argText(argv[0]);
+        const auto plain = Decimal::parse(written.toStdString());
+        const Decimal d = plain ? *plain : parseNumber(written, stateOf(ctx).nlsNumericCharacters);
+        o = d.isInteger() && d.toInt64() ? fromInteger(*d.toInt64()) : fromDouble(d.toDouble());
+    } else {
+        o = operandOf(ctx, argv[0]);
+    }
+    Exact kept;
+    if (o.kind == Operand::Kind::Binary) {
+        // Every digit of the decimal the double reads as.
+        const Decimal d = Decimal::fromDouble(o.real).rounded(scale);
+        if (!d.isZero() && int(d.digits.size()) - d.scale > precision - scale)
+            precisionExceeded(ctx, argv, precision, scale);
+        kept = exactOf(d);
+    } else {
+        kept = roundedToPlaces(o.exact(), scale);
+        if (kept.units != 0 && digitsOf(kept.units) - kept.scale > precision - scale)
+            precisionExceeded(ctx, argv, precision, scale);
+        // What needs no rounding goes in as it came.
+        if (!text && kept.scale == o.scale)
+            return sqlite3_result_value(ctx, argv[0]);
+    }
+    kept = stripped(kept);
+    if (kept.scale <= 0 && digitsOf(kept.units) - kept.scale <= 18)
+        return sqlite3_result_int64(ctx, std::int64_t(kept.units * ten(-kept.scale)));
+    resultReal(ctx, toDouble(kept));
+}
+
 using Func = void (*)(sqlite3_context*, int, Value*);
 using Final = void (*)(sqlite3_context*);
 
@@ -432,6 +496,10 @@ void registerArithmetic(sqlite3* db, SessionState* state)
     };
     for (const auto& f : scalars)
         check(db, sqlite3_create_function_v2(db, f.name, 2, kFlags, state, f.func, nullptr, nullptr, nullptr), f.name);
+    check(db,
+          sqlite3_create_function_v2(db, "ora_number", 6, kFlags, state, guarded<numberColumnFunc>, nullptr, nullptr,
+                                     nullptr),
+          "ora_number");
     check(db,
           sqlite3_create_window_function(db, "SUM", 1, kFlags, state, guarded<totalStep>, guardedFinal<sumResult>,
                                          guardedFinal<sumResult>, guarded<totalInverse>, nullptr),

@@ -29,6 +29,10 @@ struct SessionState;
 // doubles of two short decimals compare as the decimals do.
 // ora_add(a, b), ora_sub(a, b), ora_mul(a, b), ora_div(a, b); SUM(x), AVG(x)
 // as aggregates and window functions. NULL gives NULL.
+// ora_number(value, p, s, owner, table, column): what a NUMBER(p,s) column
+// keeps of a value written to it, the translator's wrap of each value an
+// INSERT or UPDATE writes there: rounded half away from zero to s places,
+// refused with ORA-01438 (naming the column) past p digits.
 void registerArithmetic(sqlite3* db, SessionState* state);
 
 }  // namespace zelva::embedded

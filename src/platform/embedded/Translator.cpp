@@ -13,6 +13,7 @@ namespace zelva::embedded {
 
 using detail::anyOf;
 using detail::incomplete;
+using detail::lastToken;
 using detail::quoteName;
 using detail::unsupported;
 using detail::Work;
@@ -293,15 +294,6 @@ void rejectLeftovers(const Work& w)
     }
 }
 
-// A statement ends at its last token; a ';' or "/" after it is the script's.
-int lastToken(const Work& w)
-{
-    int last = w.size() - 1;
-    while (last >= 0 && (w.isPunct(last, u';') || w.isPunct(last, u'/')))
-        --last;
-    return last;
-}
-
 void blankTerminator(Work& w)
 {
     const int last = lastToken(w);
@@ -336,6 +328,8 @@ Translation translateDml(QStringView text, const Catalog& catalog, bool oracleNa
     if (oracleNames)
         detail::nameColumns(w);
     detail::rewriteSelects(w, stepped ? &t.rowNumbers : nullptr);
+    // Last: its call holds each value as the rewrites above left it.
+    detail::boundNumberColumns(w);
     rejectLeftovers(w);
     t.kind = Translation::Kind::Sql;
     t.sql = w.output();
@@ -571,6 +565,7 @@ Translation translateCreateTable(Work& w, int tableAt)
     dropStorageClauses(w, close);
     t.kind = Translation::Kind::Sql;
     t.sql = w.output();
+    t.changesColumns = true;
     return t;
 }
 
@@ -865,6 +860,7 @@ Translation translateDrop(Work& w)
     // CASCADE CONSTRAINTS and PURGE: SQLite keeps no recycle bin, and a
     // constraint pointing here is checked when a row is written.
     t.sql = QStringLiteral("DROP ") + what + u' ' + objectName(w, 2, nameEnd);
+    t.changesColumns = what == u"TABLE";
     if (what != u"INDEX")
         t.drops = nameEnd == 4 ? tableNameFor(w.nameOf(2), w.nameOf(4)) : w.nameOf(2);
     return t;
@@ -1028,6 +1024,7 @@ Translation translateAlter(Work& w)
     const int action = nameEnd + 1;
     const int last = lastToken(w);
     Translation t;
+    t.changesColumns = true;
     QStringList binds;
     if (w.is(action, u"ADD") && (w.is(action + 1, u"CONSTRAINT") || w.is(action + 1, u"PRIMARY")
                                  || w.is(action + 1, u"FOREIGN") || w.is(action + 1, u"UNIQUE")

@@ -51,6 +51,14 @@ bool isSign(const Work& w, int i)
     return w.isPunct(i, u'+') || w.isPunct(i, u'-');
 }
 
+int lastToken(const Work& w)
+{
+    int last = w.size() - 1;
+    while (last >= 0 && (w.isPunct(last, u';') || w.isPunct(last, u'/')))
+        --last;
+    return last;
+}
+
 void unsupported(const QString& construct)
 {
     throw EDatabaseError(QStringLiteral("Construção Oracle não suportada pelo banco embarcado: ") + construct);

@@ -38,6 +38,8 @@ class Work;
 // The token closes an operand, so a following sign is binary.
 [[nodiscard]] bool endsOperand(const Work& w, int i);
 [[nodiscard]] bool isSign(const Work& w, int i);
+// A statement ends at its last token; a ';' or "/" after it is the script's.
+[[nodiscard]] int lastToken(const Work& w);
 
 // Tokens are addressed by their index among the significant ones (no space,
 // no comment); edits are kept per token so that a rewrite never disturbs the
@@ -146,6 +148,10 @@ namespace zelva::embedded::detail {
 // and decimal literals written so that SQLite reads them exactly; a literal
 // of more than 15 significant digits is refused (see Arithmetic.h).
 void rewriteArithmetic(Work& w);
+// Each value an INSERT or UPDATE writes to a NUMBER(p,s) column (as the
+// catalog tells) goes through ora_number, so it rounds to the column's
+// scale and is refused past its precision, as Oracle keeps NUMBER.
+void boundNumberColumns(Work& w);
 // "a || b || c" -> "ora_concat(a, b, c)": Oracle reads NULL as '' there.
 void rewriteConcat(Work& w);
 // Per SELECT, innermost first: Oracle's (+) outer joins become LEFT JOINs,
