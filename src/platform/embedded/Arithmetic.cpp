@@ -13,6 +13,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/ShortDecimal.h"
+#include "platform/embedded/GuardedFunctions.h"
 #include "platform/embedded/OracleNumber.h"
 #include "platform/embedded/SessionState.h"
 
@@ -450,28 +451,9 @@ void numberColumnFunc(sqlite3_context* ctx, int, Value* argv)
     resultReal(ctx, toDouble(kept));
 }
 
-using Func = void (*)(sqlite3_context*, int, Value*);
-using Final = void (*)(sqlite3_context*);
-
-template <Func F>
-void guarded(sqlite3_context* ctx, int argc, Value* argv)
-{
-    try {
-        F(ctx, argc, argv);
-    } catch (const std::exception& e) {
-        sqlite3_result_error(ctx, e.what(), -1);
-    }
-}
-
-template <Final F>
-void guardedFinal(sqlite3_context* ctx)
-{
-    try {
-        F(ctx);
-    } catch (const std::exception& e) {
-        sqlite3_result_error(ctx, e.what(), -1);
-    }
-}
+using detail::Func;
+using detail::guarded;
+using detail::guardedFinal;
 
 void check(sqlite3* db, int rc, const char* name)
 {

@@ -40,17 +40,11 @@ Target targetAt(const Work& w, int i)
     return t;
 }
 
-QString literal(const QString& text)
-{
-    return u'\'' + QString(text).replace(u'\'', QStringLiteral("''")) + u'\'';
-}
-
 // What follows a value of the column to make its ora_number call.
 QString callEnd(const Target& t, const TableColumn& c)
 {
     return QStringLiteral(", ") + QString::number(c.precision) + QStringLiteral(", ") + QString::number(c.scale)
-           + QStringLiteral(", ") + (t.owner.isEmpty() ? QStringLiteral("NULL") : literal(t.owner)) + QStringLiteral(", ")
-           + literal(t.table) + QStringLiteral(", ") + literal(c.name) + u')';
+           + columnNaming(t.owner, t.table, c.name) + u')';
 }
 
 const TableColumn* columnNamed(const std::vector<TableColumn>& columns, const QString& name)
@@ -65,24 +59,6 @@ void wrap(Work& w, int first, int last, const Target& t, const TableColumn& c)
 {
     w.prepend(first, QStringLiteral("ora_number("));
     w.append(last, callEnd(t, c));
-}
-
-// The items between the parens that open at open, split at their commas.
-std::vector<std::pair<int, int>> itemsOf(const Work& w, int open)
-{
-    std::vector<std::pair<int, int>> items;
-    const int close = w.match(open);
-    int first = open + 1;
-    for (int i = first; i <= close; ++i) {
-        if (i < close && (w.isPunct(i, u'(') || (w.is(i, u"CASE") && w.match(i) > i))) {
-            i = w.match(i);
-        } else if (i == close || w.isPunct(i, u',')) {
-            if (i > first)
-                items.emplace_back(first, i - 1);
-            first = i + 1;
-        }
-    }
-    return items;
 }
 
 // INSERT INTO t [alias] [(columns)] VALUES (...) | SELECT ... | WITH ...
@@ -111,7 +87,7 @@ void boundInsert(Work& w, const Catalog& catalog)
         return;
     if (w.is(i, u"VALUES")) {
         for (int open = i + 1; w.isPunct(open, u'('); open = w.match(open) + 2) {
-            const auto items = itemsOf(w, open);
+            const auto items = parenItems(w, open);
             for (std::size_t k = 0; k < items.size() && k < written.size(); ++k)
                 if (written[k] && written[k]->bounded)
                     wrap(w, items[k].first, items[k].second, t, *written[k]);

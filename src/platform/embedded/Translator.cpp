@@ -13,7 +13,9 @@ namespace zelva::embedded {
 
 using detail::anyOf;
 using detail::incomplete;
+using detail::columnNaming;
 using detail::lastToken;
+using detail::parenItems;
 using detail::quoteName;
 using detail::unsupported;
 using detail::Work;
@@ -440,32 +442,8 @@ void addWidthCheck(Work& w, int item, const QString& owner, const QString& table
     } else if (!w.is(item + 1, u"CHAR") && !w.is(item + 1, u"NCHAR")) {
         return;
     }
-    const auto literal = [](const QString& text) {
-        return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
-    };
     w.append(typeEnd, QStringLiteral(" CHECK (ora_width(") + w.text(item).toString() + QStringLiteral(", ") + width
-                          + QStringLiteral(", ") + (owner.isEmpty() ? QStringLiteral("NULL") : literal(owner))
-                          + QStringLiteral(", ") + literal(table) + QStringLiteral(", ") + literal(w.nameOf(item))
-                          + QStringLiteral("))"));
-}
-
-// The items of a table's parens, first and last token each: columns and
-// table constraints.
-std::vector<std::pair<int, int>> tableItems(const Work& w, int open)
-{
-    std::vector<std::pair<int, int>> items;
-    const int close = w.match(open);
-    int first = open + 1;
-    for (int i = first; i <= close; ++i) {
-        if (w.isPunct(i, u'(') && i < close) {
-            i = w.match(i);
-        } else if (i == close || w.isPunct(i, u',')) {
-            if (i > first)
-                items.emplace_back(first, i - 1);
-            first = i + 1;
-        }
-    }
-    return items;
+                          + columnNaming(owner, table, w.nameOf(item)) + QStringLiteral("))"));
 }
 
 bool holds(const Work& w, std::pair<int, int> item, QStringView first, QStringView second)
@@ -483,7 +461,7 @@ bool holds(const Work& w, std::pair<int, int> item, QStringView first, QStringVi
 // so a key column the DDL leaves without NOT NULL is given it.
 void requireKeyColumns(Work& w, int open)
 {
-    const auto items = tableItems(w, open);
+    const auto items = parenItems(w, open);
     QStringList keys;
     for (const auto& item : items) {
         int at = item.first;
@@ -523,7 +501,7 @@ Translation translateCreateTable(Work& w, int tableAt)
     const bool qualified = nameEnd == tableAt + 2;
     const QString owner = qualified ? w.nameOf(tableAt) : QString();
     const QString table = w.nameOf(nameEnd);
-    for (const auto& item : tableItems(w, open))
+    for (const auto& item : parenItems(w, open))
         addWidthCheck(w, item.first, owner, table);
     requireKeyColumns(w, open);
     translateNames(w, Mode::Ddl, binds);

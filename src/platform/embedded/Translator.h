@@ -11,9 +11,6 @@
 
 namespace zelva::embedded {
 
-// What the translator must know of the database to read a dotted name:
-// "ZELVA.PKG_ZELVA.GET_EMPRESA" is a package function, "ZELVA_FIN.BANCO.NOME"
-// a column. Names are given in upper case.
 // A column of a table as its DDL declares it, for what a write must keep:
 // the precision and scale of NUMBER(p,s), NUMBER(p) and the integer types.
 struct TableColumn {
@@ -23,12 +20,15 @@ struct TableColumn {
     int scale = 0;
 };
 
+// What the translator must know of the database to read a dotted name:
+// "ZELVA.PKG_ZELVA.GET_EMPRESA" is a package function, "ZELVA_FIN.BANCO.NOME"
+// a column. Names are given in upper case.
 struct Catalog {
     std::function<bool(const QString& qualifiedName)> isPackage;    // "ZELVA.PKG_ZELVA"
     std::function<bool(const QString& qualifiedName)> isProcedure;  // "ZELVA.SET_NLS_PARAMETERS"
     // The columns of a table, in order, by its SQLite name ("ZELVA_FIN.BANCO");
     // none when there is no such table (or no database to ask).
-    std::function<std::vector<TableColumn>(const QString& sqliteTable)> columns;
+    std::function<std::vector<TableColumn>(const QString& sqliteTable)> columns = {};
 };
 
 // The fourteen schemas of the system, and SYS for the dictionary.

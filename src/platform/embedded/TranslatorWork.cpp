@@ -59,6 +59,32 @@ int lastToken(const Work& w)
     return last;
 }
 
+std::vector<std::pair<int, int>> parenItems(const Work& w, int open)
+{
+    std::vector<std::pair<int, int>> items;
+    const int close = w.match(open);
+    int first = open + 1;
+    for (int i = first; i <= close; ++i) {
+        if (w.isPunct(i, u'(') && i < close) {
+            i = w.match(i);
+        } else if (i == close || w.isPunct(i, u',')) {
+            if (i > first)
+                items.emplace_back(first, i - 1);
+            first = i + 1;
+        }
+    }
+    return items;
+}
+
+QString columnNaming(const QString& owner, const QString& table, const QString& column)
+{
+    const auto literal = [](const QString& text) {
+        return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    };
+    return QStringLiteral(", ") + (owner.isEmpty() ? QStringLiteral("NULL") : literal(owner)) + QStringLiteral(", ")
+           + literal(table) + QStringLiteral(", ") + literal(column);
+}
+
 void unsupported(const QString& construct)
 {
     throw EDatabaseError(QStringLiteral("Construção Oracle não suportada pelo banco embarcado: ") + construct);

@@ -5,6 +5,7 @@
 // The working state shared by the translator's units: the tokens of one
 // statement and the edits made on them. Not part of the engine's interface.
 
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -40,6 +41,13 @@ class Work;
 [[nodiscard]] bool isSign(const Work& w, int i);
 // A statement ends at its last token; a ';' or "/" after it is the script's.
 [[nodiscard]] int lastToken(const Work& w);
+// The items between the parens that open at open, split at their commas
+// outside inner parens: first and last token each.
+[[nodiscard]] std::vector<std::pair<int, int>> parenItems(const Work& w, int open);
+// ", 'OWNER', 'TABLE', 'COLUMN'" (NULL for no owner, quotes doubled): the
+// last arguments of the engine's column checks, which name the column in
+// the error they raise.
+[[nodiscard]] QString columnNaming(const QString& owner, const QString& table, const QString& column);
 
 // Tokens are addressed by their index among the significant ones (no space,
 // no comment); edits are kept per token so that a rewrite never disturbs the
