@@ -421,6 +421,18 @@ void numberColumnFunc(sqlite3_context* ctx, int, Value* argv)
         return sqlite3_result_null(ctx);
     const int precision = sqlite3_value_int(argv[1]);
     const int scale = sqlite3_value_int(argv[2]);
+    // The common writes, a whole number or an amount of no more places than
+    // the column keeps and within its digits, go in as they came.
+    const int whole = precision - scale;
+    if (scale >= 0 && whole <= 22 && (type == SQLITE_INTEGER || type == SQLITE_FLOAT)) {
+        const double v = sqlite3_value_double(argv[0]);
+        if (std::fabs(v) < powerOfTen(whole)) {
+            if (type == SQLITE_INTEGER)
+                return sqlite3_result_value(ctx, argv[0]);
+            if (const auto d = shortDecimal(v); d && d->scale <= scale)
+                return sqlite3_result_value(ctx, argv[0]);
+        }
+    }
     Operand o;
     if (text) {
         const QString written = argText(argv[0]);
