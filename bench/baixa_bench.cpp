@@ -80,7 +80,7 @@ void BM_BaixaBanco(benchmark::State& state)
             l.titulo = kPrimeiro + i;
             l.tipoBaixa = 1;
             l.data = dia;
-            l.valores.valorBruto = l.valores.valorLiquido = 100 + (kPrimeiro + i) % 97;
+            l.valores.valorBruto = l.valores.valorLiquido = Currency::fromCents(100 * (100 + (kPrimeiro + i) % 97));
         }
         work.Insere(linhas, 1);
         GravaRecebimentoBanco(work, MovimentoRecebimento{0, 2, dia, 62, QStringLiteral("61"), QStringLiteral("DIVERSOS"), 1});

@@ -1,6 +1,7 @@
 // The dataset layer against the same work written straight on sqlite3: a
-// 10,000-row select and a 10,000-row insert in one transaction. Prints the
-// ratios.
+// 10,000-row select, a 10,000-row insert in one transaction, and 100,000
+// amounts summed and compared in Oracle's decimal arithmetic beside the
+// same on integer cents. Prints the ratios.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -19,6 +20,7 @@ using namespace zelva;
 namespace {
 
 constexpr int kRows = 10000;
+constexpr int kAmounts = 100000;
 
 struct Row {
     qint64 id;
@@ -46,7 +48,9 @@ struct BenchDatabase {
         out.write("CREATE TABLE ZELVA_FIN.TITULO_BENCH (ID NUMBER(9) PRIMARY KEY, NOME VARCHAR2(60), VALOR NUMBER(15,2),"
                   " VENC DATE, OBS VARCHAR2(100));\n"
                   "CREATE TABLE ZELVA_FIN.INSERT_BENCH (ID NUMBER(9), NOME VARCHAR2(60), VALOR NUMBER(15,2),"
-                  " VENC DATE, OBS VARCHAR2(100));\n");
+                  " VENC DATE, OBS VARCHAR2(100));\n"
+                  "CREATE TABLE ZELVA_FIN.SOMA_BENCH (ID NUMBER(9) PRIMARY KEY, VALOR NUMBER(15,2), VALOR_PAGO NUMBER(15,2),"
+                  " VALOR_CENTAVOS NUMBER(17), PAGO_CENTAVOS NUMBER(17));\n");
         out.close();
         embedded::EmbeddedConnection::create(file, {script}, QStringLiteral("bench"));
         connection = embedded::EmbeddedConnection::open(file, QStringLiteral("ZELVA"), QStringLiteral("bench"));
@@ -63,9 +67,30 @@ struct BenchDatabase {
             q.ParamByName(QStringLiteral("OBS")).SetAsString(i % 10 ? QStringLiteral("obs ") + QString::number(i) : QString());
             q.ExecSQL();
         }
+        TQuery amounts(*database);
+        amounts.SQL.Add(QStringLiteral("INSERT INTO ZELVA_FIN.SOMA_BENCH (ID, VALOR, VALOR_PAGO, VALOR_CENTAVOS, PAGO_CENTAVOS)"
+                                       " VALUES (:ID, :VALOR, :PAGO, :VALOR_CENTAVOS, :PAGO_CENTAVOS)"));
+        for (int i = 1; i <= kAmounts; ++i) {
+            const qint64 cents = 1000 + (qint64(i) * 7919) % 1000000;
+            const qint64 paid = i % 3 ? cents : cents / 3;
+            amounts.ParamByName(QStringLiteral("ID")).SetAsInteger(i);
+            amounts.ParamByName(QStringLiteral("VALOR")).SetAsCurrency(Currency::fromCents(cents));
+            amounts.ParamByName(QStringLiteral("PAGO")).SetAsCurrency(Currency::fromCents(paid));
+            amounts.ParamByName(QStringLiteral("VALOR_CENTAVOS")).SetAsInteger(cents);
+            amounts.ParamByName(QStringLiteral("PAGO_CENTAVOS")).SetAsInteger(paid);
+            amounts.ExecSQL();
+            if (cents > paid) {
+                openCents += cents - paid;
+                ++openTitles;
+            }
+        }
         tx.Commit();
         raw = connection->handle();
     }
+
+    // What the sums must give, from the cents themselves.
+    qint64 openCents = 0;
+    qint64 openTitles = 0;
 
     void emptyInsertTable() const { sqlite3_exec(raw, "DELETE FROM \"ZELVA_FIN.INSERT_BENCH\"", nullptr, nullptr, nullptr); }
 };
@@ -180,12 +205,47 @@ void BM_Insert_Sqlite(benchmark::State& state)
     }
 }
 
+// What is still open of each title, summed and compared with zero: the
+// subtraction and the sum on the decimals the amounts stand for.
+void BM_Sum_TQuery(benchmark::State& state)
+{
+    BenchDatabase& db = bench();
+    TQuery q(*db.database);
+    q.SQL.Add(QStringLiteral("SELECT COUNT(*) TITULOS, SUM(VALOR - VALOR_PAGO) ABERTO FROM ZELVA_FIN.SOMA_BENCH"
+                             " WHERE VALOR - VALOR_PAGO > 0"));
+    for (auto _ : state) {
+        q.Close();
+        q.Open();
+        const Currency open = q.FieldByName(QStringLiteral("ABERTO")).AsCurrency();
+        if (open != Currency::fromCents(db.openCents) || q.FieldByName(QStringLiteral("TITULOS")).AsLargeInt() != db.openTitles)
+            state.SkipWithError("wrong sum");
+    }
+}
+
+// The floor: the same on integer cents, straight on sqlite3.
+void BM_Sum_SqliteCents(benchmark::State& state)
+{
+    BenchDatabase& db = bench();
+    const char* sql = "SELECT COUNT(*), SUM(VALOR_CENTAVOS - PAGO_CENTAVOS) FROM \"ZELVA_FIN.SOMA_BENCH\""
+                      " WHERE VALOR_CENTAVOS - PAGO_CENTAVOS > 0";
+    for (auto _ : state) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db.raw, sql, -1, &stmt, nullptr);
+        if (sqlite3_step(stmt) != SQLITE_ROW || sqlite3_column_int64(stmt, 0) != db.openTitles
+            || sqlite3_column_int64(stmt, 1) != db.openCents)
+            state.SkipWithError("wrong sum");
+        sqlite3_finalize(stmt);
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_Select_TQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Select_Sqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Insert_TQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Insert_Sqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sum_TQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sum_SqliteCents)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
@@ -193,7 +253,8 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     bench::RatioReporter reporter({{"select / sqlite3", "BM_Select_TQuery", "BM_Select_Sqlite"},
-                                   {"insert / sqlite3", "BM_Insert_TQuery", "BM_Insert_Sqlite"}});
+                                   {"insert / sqlite3", "BM_Insert_TQuery", "BM_Insert_Sqlite"},
+                                   {"sum and compare / cents", "BM_Sum_TQuery", "BM_Sum_SqliteCents"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
     benchmark::Shutdown();

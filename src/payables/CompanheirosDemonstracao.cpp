@@ -27,7 +27,7 @@ void TituloCompanheirosDemonstracao::prepara(TF_Titulo_Pagar_Detalhe_Anexos_Nota
 void TituloCompanheirosDemonstracao::prepara(TF_GerarParcelasContasPagar& form)
 {
     form.Edit1->setText(QStringLiteral("3"));
-    form.Label7->setText(FormatNumberMask(lista().Q_TituloPagar.FieldByName(QStringLiteral("VALOR")).AsFloat(),
+    form.Label7->setText(FormatNumberMask(lista().Q_TituloPagar.FieldByName(QStringLiteral("VALOR")).AsCurrency(),
                                           QStringLiteral("##,###,##0.00")));
     form.cxDateEdit1->setDate(editor().DBDateEdit2->date());
     form.DefinePrazo(TF_GerarParcelasContasPagar::ProjecaoDias);

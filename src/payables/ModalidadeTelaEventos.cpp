@@ -584,9 +584,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::saidaCodigoArrecadacao(int banco)
     atribui("LINHA_DIGITAVEL_BOLETO",
             r.linhaDigitavelBloco1 + r.linhaDigitavelBloco2 + r.linhaDigitavelBloco3 + r.linhaDigitavelBloco4);
     if (editando()) {
-        campo(QStringLiteral("VALOR"))->SetAsFloat(r.Valor.toDouble());
+        campo(QStringLiteral("VALOR"))->SetAsCurrency(r.Valor);
         if (banco == 33)
-            campo(QStringLiteral("VALOR_DOCUMENTO"))->SetAsFloat(r.Valor.toDouble());
+            campo(QStringLiteral("VALOR_DOCUMENTO"))->SetAsCurrency(r.Valor);
         if (r.DataVencimento > 0)
             campo(QStringLiteral("DATA_VENCIMENTO_BOLETO"))->SetAsDateTime(r.DataVencimento);
     }

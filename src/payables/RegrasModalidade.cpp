@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/text/CheckDigits.h"
+#include "platform/core/Currency.h"
 #include "platform/validators/DocumentValidators.h"
 
 namespace zelva {
@@ -105,7 +106,7 @@ EtapaModalidade etapa(const Passos& p, std::optional<RecusaModalidade> recusa)
 
 }  // namespace
 
-double ArredondaCentavos(double valor) { return double(std::llround(valor * 100)) / 100; }
+double ArredondaCentavos(double valor) { return double(Currency::fromDouble(valor).cents()) / 100; }
 
 std::optional<RecusaModalidade> ValidaFavorecido(bool validar, const QString& razaoSocial, const QString& tipoPessoa,
                                                  const QString& documento)

@@ -36,8 +36,7 @@ double CalculaValorLiquidoTitulo(const ValoresTitulo& t, QDate hoje)
 
     Currency descontoData;
     if (t.dataDesconto.isValid() && t.dataDesconto >= hoje && t.desconto > zero)
-        descontoData = t.descontoPercentual ? Currency::fromDouble(t.desconto.toDouble() / 100 * t.valor.toDouble())
-                                            : t.desconto;
+        descontoData = t.descontoPercentual ? t.valor.aplicaPercentual(t.desconto.toDouble()) : t.desconto;
     Currency descontoDiario;
     if (t.vencimentoOriginal.isValid() && t.descontoDiario > zero) {
         const qint64 antecedencia = hoje.daysTo(t.vencimentoOriginal);

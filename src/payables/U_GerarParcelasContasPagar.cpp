@@ -273,7 +273,7 @@ void TF_GerarParcelasContasPagar::b_parcelaClick()
             m_editor.Grava();
     }
     Edit1->setText(QStringLiteral("1"));
-    Label7->setText(FormatNumberMask(t.FieldByName(QStringLiteral("VALOR")).AsFloat(), QStringLiteral("##,###,##0.00")));
+    Label7->setText(FormatNumberMask(t.FieldByName(QStringLiteral("VALOR")).AsCurrency(), QStringLiteral("##,###,##0.00")));
     cxDateEdit1->setDate(m_editor.DBDateEdit2->date());
     DefinePrazo(ProjecaoDias);
     (void)ShowModal(*this);
@@ -308,7 +308,7 @@ void TF_GerarParcelasContasPagar::B_OKClick()
 {
     const qint64 quantidade = inteiro(Edit1->text());
     TQuery& t = m_lista.Q_TituloPagar;
-    double valorParcela = t.FieldByName(QStringLiteral("VALOR")).AsFloat();
+    const Currency valorParcela = t.FieldByName(QStringLiteral("VALOR")).AsCurrency();
     // A count of none creates nothing: said so, not reported as done.
     if (quantidade <= 0) {
         MessageDlg(QStringLiteral("Informe uma quantidade de parcelas maior que zero !"), mtError, {mbOK});
@@ -362,7 +362,7 @@ void TF_GerarParcelasContasPagar::B_OKClick()
                 }
             }
             const double novo = PegaProximoSequencial(QStringLiteral("ZELVA_FIN.SQ_TITULO_PAGAR"));
-            double valorDesta = valorParcela;
+            Currency valorDesta = valorParcela;
             if (origemParcela != QLatin1String("P") && i == quantidade) {
                 const QVariant resto = valor(
                     QStringLiteral(" SELECT /*PRG#6123*/  NVL((N.VALOR_TOTAL - SUM(NVL(T.VALOR,0))),0) Valor_UtilmaParcela\n"
@@ -373,7 +373,7 @@ void TF_GerarParcelasContasPagar::B_OKClick()
                                    "  GROUP BY N.VALOR_TOTAL"),
                     {{QStringLiteral("SEQUENCIAL"), origem}});
                 if (!resto.isNull() && Centavos(resto.toDouble()) > 0) {
-                    valorDesta = double(Centavos(resto.toDouble())) / 100.0;
+                    valorDesta = Currency::fromCents(Centavos(resto.toDouble()));
                     Label7->setText(FormatNumberMask(valorDesta, QStringLiteral("##,###,##0.00")));
                 }
             }
@@ -407,7 +407,7 @@ void TF_GerarParcelasContasPagar::B_OKClick()
                     {{QStringLiteral("NOVO"), novo},
                      {QStringLiteral("NUMERO"), v_numero_titulo},
                      {QStringLiteral("VENCIMENTO"), vencimento.toString(QStringLiteral("dd/MM/yyyy"))},
-                     {QStringLiteral("VALOR"), valorDesta},
+                     {QStringLiteral("VALOR"), QVariant::fromValue(valorDesta)},
                      {QStringLiteral("ORIGEM"), origemParcela},
                      {QStringLiteral("EMISSAO"), vazia(cxDateEdit2) ? QString() : cxDateEdit2->date().toString(QStringLiteral("dd/MM/yyyy"))},
                      {QStringLiteral("EMPRESA_LOCAL"), EditEmpresaLocal->text().trimmed()},
@@ -431,7 +431,7 @@ void TF_GerarParcelasContasPagar::B_OKClick()
 
 // The source's cost rows in their order, each in proportion to its amount,
 // the rounding cent on the last: the copy adds up to the installment.
-void TF_GerarParcelasContasPagar::CopiaRateioCusto(double total, double novo, double origem)
+void TF_GerarParcelasContasPagar::CopiaRateioCusto(Currency total, double novo, double origem)
 {
     if (contagem(QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :NOVO"),
                  {{QStringLiteral("NOVO"), novo}})
@@ -445,8 +445,8 @@ void TF_GerarParcelasContasPagar::CopiaRateioCusto(double total, double novo, do
          {{QStringLiteral("ORIGEM"), origem}});
     std::vector<std::int64_t> pesos;
     for (linhas.First(); !linhas.Eof(); linhas.Next())
-        pesos.push_back(Centavos(linhas.FieldByName(QStringLiteral("VALOR")).AsFloat()));
-    const std::vector<std::int64_t> partes = RateiaCentavos(pesos, Centavos(total));
+        pesos.push_back(linhas.FieldByName(QStringLiteral("VALOR")).AsCurrency().cents());
+    const std::vector<std::int64_t> partes = RateiaCentavos(pesos, total.cents());
     std::size_t i = 0;
     for (linhas.First(); !linhas.Eof(); linhas.Next(), ++i)
         executa(QStringLiteral("INSERT INTO ZELVA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,\n"
@@ -457,7 +457,7 @@ void TF_GerarParcelasContasPagar::CopiaRateioCusto(double total, double novo, do
                  {QStringLiteral("EMPENHO"), linhas.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value()},
                  {QStringLiteral("ORIGEM"), linhas.FieldByName(QStringLiteral("ORIGEM")).Value()},
                  {QStringLiteral("HISTORICO"), linhas.FieldByName(QStringLiteral("ID_HISTORICO")).Value()},
-                 {QStringLiteral("VALOR"), double(partes[i]) / 100.0}});
+                 {QStringLiteral("VALOR"), QVariant::fromValue(Currency::fromCents(partes[i]))}});
 }
 
 }  // namespace zelva

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "frame/forms/C_Form.h"
+#include "platform/core/Currency.h"
 
 class QButtonGroup;
 class QDateEdit;
@@ -77,7 +78,7 @@ public:
     void B_OKClick();
 
 private:
-    void CopiaRateioCusto(double total, double novo, double origem);
+    void CopiaRateioCusto(Currency total, double novo, double origem);
 
     TF_Titulo_Pagar_Detalhe& m_editor;
     TF_Titulo_Pagar& m_lista;

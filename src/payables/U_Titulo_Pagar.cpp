@@ -578,7 +578,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TQuery& DataSet)
         if (Q_ValidaEmpresa.IsEmpty())
             recusa(QString::fromUtf8(mensagem));
     }
-    if (campo("DESCONTO").AsFloat() != 0 && campo("DATA_DESCONTO").IsNull()) {
+    if (campo("DESCONTO").AsCurrency() != Currency() && campo("DATA_DESCONTO").IsNull()) {
         MessageDlg(QStringLiteral("Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. "
                                   "Por favor, verifique!"),
                    mtError, {mbOK});

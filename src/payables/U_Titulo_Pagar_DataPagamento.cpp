@@ -266,7 +266,7 @@ void TF_Titulo_Pagar_DataPagamento::imprimeDoDia(TReciboPagamento& relatorio, bo
     m_pulaRecibo = false;
     m_formasPendentes = true;
     acompanhaRecibo();
-    v_valor_titulo = 0;
+    v_valor_titulo = Currency();
     DadosRecibo dados = dadosDaLinha(false);
     dados.referencia.clear();
     Q_HistoricoPagamento.Close();
@@ -284,7 +284,7 @@ void TF_Titulo_Pagar_DataPagamento::imprimeDoDia(TReciboPagamento& relatorio, bo
         const bool quitadaNoDia = !campo("DATA_BAIXA").IsNull()
                                   && std::floor(campo("DATA_BAIXA").AsDateTime()) == std::floor(campo("DATA_PAGAMENTO").AsDateTime());
         dados.referencia = TextoReferencia(campo("QTD_BAIXAS").AsInteger(), quitadaNoDia);
-        v_valor_titulo = campo("TOTAL_VALOR_LIQUIDO").AsFloat();
+        v_valor_titulo = campo("TOTAL_VALOR_LIQUIDO").AsCurrency();
     }
     QString tituloAnterior;
     for (h.First(); !h.Eof(); h.Next()) {
@@ -297,7 +297,7 @@ void TF_Titulo_Pagar_DataPagamento::imprimeDoDia(TReciboPagamento& relatorio, bo
             tituloAnterior = titulo;
         }
     }
-    dados.valor = Currency::fromDouble(v_valor_titulo);
+    dados.valor = v_valor_titulo;
     if (dados.valor <= Currency()) {
         m_pulaRecibo = true;
         PrintBand = false;

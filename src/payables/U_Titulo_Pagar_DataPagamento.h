@@ -37,7 +37,7 @@ public:
     // Bound as :LISTA_VALOR_LIQUIDADO: "S" keeps the settled titles only.
     QString v_lista_valor_liquidado = QStringLiteral("N");
     // The amount layouts C and D print for the row being printed.
-    double v_valor_titulo = 0;
+    Currency v_valor_titulo;
 
     TQuery Q_Empresa_Report;
     TQuery Q_Firma;

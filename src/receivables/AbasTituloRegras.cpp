@@ -13,10 +13,11 @@ bool BotoesBoletoHabilitados(const TituloBoleto& titulo)
            || titulo.tipoEspecieCobranca == QLatin1String("CO") || titulo.origem == QLatin1String("F");
 }
 
-bool ZeraCotacaoHoje(double valorAberto, double liquidadoNacional, double liquidadoEstrangeira1,
-                     double liquidadoEstrangeira2)
+bool ZeraCotacaoHoje(Currency valorAberto, Currency liquidadoNacional, Currency liquidadoEstrangeira1,
+                     Currency liquidadoEstrangeira2)
 {
-    return valorAberto == 0 && (liquidadoNacional > 0 || liquidadoEstrangeira2 > 0 || liquidadoEstrangeira1 > 0);
+    const Currency zero;
+    return valorAberto == zero && (liquidadoNacional > zero || liquidadoEstrangeira2 > zero || liquidadoEstrangeira1 > zero);
 }
 
 bool PodeExcluirComentario(const ExclusaoComentario& exclusao)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "platform/core/Currency.h"
+
 namespace zelva {
 
 // The rules of the receivable title editor's tabs that do not touch the
@@ -26,8 +28,8 @@ struct TituloBoleto {
 [[nodiscard]] bool BotoesBoletoHabilitados(const TituloBoleto& titulo);
 
 // A title with nothing open and something settled shows no rate of today.
-[[nodiscard]] bool ZeraCotacaoHoje(double valorAberto, double liquidadoNacional, double liquidadoEstrangeira1,
-                                   double liquidadoEstrangeira2);
+[[nodiscard]] bool ZeraCotacaoHoje(Currency valorAberto, Currency liquidadoNacional, Currency liquidadoEstrangeira1,
+                                   Currency liquidadoEstrangeira2);
 
 // The comment's creator may delete it when the company lets users delete
 // their own; anyone listed among the company's collection users when it

@@ -88,14 +88,14 @@ TravasCampos TravasAprovacao(bool ativa, const SituacaoTitulo& t, bool obrigaApr
     return travas;
 }
 
-MoraMulta CalculaMoraMulta(double valor, double mora, double multa, const QString& calculoMora, const QString& calculoMulta)
+MoraMulta CalculaMoraMulta(Currency valor, double mora, double multa, const QString& calculoMora, const QString& calculoMulta)
 {
     const QString metodoC = QStringLiteral("METODO_C");
     MoraMulta r;
     if (mora != 0)
-        r.moraDiaria = calculoMora.trimmed().toUpper() == metodoC ? mora : valor * mora / 100;
+        r.moraDiaria = calculoMora.trimmed().toUpper() == metodoC ? Currency::fromDouble(mora) : valor.aplicaPercentual(mora);
     if (multa != 0)
-        r.multa = calculoMulta.trimmed().toUpper() == metodoC ? valor * multa / 100 : multa;
+        r.multa = calculoMulta.trimmed().toUpper() == metodoC ? valor.aplicaPercentual(multa) : Currency::fromDouble(multa);
     return r;
 }
 

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QString>
 
+#include "platform/core/Currency.h"
+
 // What the receivable-title editor decides without its widgets: which
 // field groups it locks or frees for a title, the daily interest and fine a
 // collection species gives a value, and how the approval button and band
@@ -67,12 +69,13 @@ struct SituacaoTitulo {
 // The daily interest and the fine a collection species gives a value, for
 // the fields it sets (a species' 0 sets nothing). With "METODO_C" (upper
 // case) the species' daily interest is an amount and its fine a percentage
-// of the value; with any other setting the other way round.
+// of the value; with any other setting the other way round. A percentage
+// gives its share of the value to the cent (Currency::aplicaPercentual).
 struct MoraMulta {
-    std::optional<double> moraDiaria;
-    std::optional<double> multa;
+    std::optional<Currency> moraDiaria;
+    std::optional<Currency> multa;
 };
-[[nodiscard]] MoraMulta CalculaMoraMulta(double valor, double mora, double multa, const QString& calculoMora,
+[[nodiscard]] MoraMulta CalculaMoraMulta(Currency valor, double mora, double multa, const QString& calculoMora,
                                          const QString& calculoMulta);
 
 // The approval button: "Enviar Aprovação" for a pending title, "Retornar

@@ -19,7 +19,7 @@ namespace {
     Abort();
 }
 
-QString dinheiro(double v) { return FormatNumberMask(v, QStringLiteral("####0.00")); }
+QString dinheiro(Currency v) { return FormatNumberMask(v, QStringLiteral("####0.00")); }
 
 }  // namespace
 
@@ -55,7 +55,7 @@ void TituloReceberRegras::AfterInsert(TQuery& DataSet)
         campo("CODIGO_ESPECIE").SetValue(especie[0]);
         campo("DESCRICAO_ESPECIE_TITULO").SetValue(especie[1]);
     }
-    campo("VALOR_FECHAMENTO_CAMBIO").SetAsFloat(0);
+    campo("VALOR_FECHAMENTO_CAMBIO").SetAsCurrency(Currency());
     const QVariant cifra = PegaValorConsulta(QStringLiteral("SELECT I.CIFRA FROM ZELVA_FIN.INDICE I, ZELVA.CONFIG_ZELVA C\n"
                                                 " WHERE I.CODIGO_INDICE = C.MOEDA_NACIONAL"),
                                  {});
@@ -200,12 +200,12 @@ void TituloReceberRegras::verificaAdiantamento(TQuery& DataSet)
         {{QStringLiteral("TITULO"), titulo}, {QStringLiteral("ADIANTAMENTO"), id_adiantamento_fornecedor}});
     if (a.empty())
         return;
-    const double valorAdiantamento = Arredonda(a[0].toDouble(), 2);
-    const double valorPago = Arredonda(a[2].toDouble(), 2);
-    const double totalTitulo = Arredonda(a[3].toDouble(), 2);
-    const double valorTotal = Arredonda(valorPago + totalTitulo, 2);
-    const double valorTitulo = DataSet.FieldByName(QStringLiteral("VALOR")).AsFloat();
-    if (Arredonda(valorTitulo + valorTotal, 2) > valorAdiantamento)
+    const Currency valorAdiantamento = Currency::fromDouble(a[0].toDouble());
+    const Currency valorPago = Currency::fromDouble(a[2].toDouble());
+    const Currency totalTitulo = Currency::fromDouble(a[3].toDouble());
+    const Currency valorTotal = valorPago + totalTitulo;
+    const Currency valorTitulo = DataSet.FieldByName(QStringLiteral("VALOR")).AsCurrency();
+    if (valorTitulo + valorTotal > valorAdiantamento)
         recusa(QStringLiteral("Este título pertence a um Adiantamento de Fornecedores do dia ") + DateToStr(a[1].toDouble())
                + QStringLiteral(".A somatória dos ressarcimentos: ") + dinheiro(valorTitulo + totalTitulo)
                + QStringLiteral(" com valor compensado :") + dinheiro(valorPago)

@@ -851,7 +851,7 @@ void TF_Titulo_Receber_Novo::b_exportarClick()
     };
     const auto valor = [this](const char* coluna) {
         const TField& f = Q_Titulo_Receber.FieldByName(QString::fromLatin1(coluna));
-        return f.IsNull() ? QString() : ValorCsv(f.AsFloat());
+        return f.IsNull() ? QString() : ValorCsv(f.AsCurrency());
     };
     Q_Titulo_Receber.DisableControls();
     const int atual = Q_Titulo_Receber.RecNo();

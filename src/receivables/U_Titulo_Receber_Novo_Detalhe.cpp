@@ -1209,8 +1209,8 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change()
     HabilitaEmpresaLocal(!VerificaInstrucaoLiberada(QStringLiteral("L")));
     VerificaAutorizacaoSupplier();
     if (editando() && Q_Resumo.Active() && !Q_Resumo.IsEmpty()) {
-        const auto liquidado = [&](const char* nome) { return Q_Resumo.FieldByName(QString::fromLatin1(nome)).AsFloat(); };
-        if (ZeraCotacaoHoje(campo("VALOR_ABERTO").AsFloat(), liquidado("VALOR_LIQUIDO_N"), liquidado("VALOR_LIQUIDO_E1"),
+        const auto liquidado = [&](const char* nome) { return Q_Resumo.FieldByName(QString::fromLatin1(nome)).AsCurrency(); };
+        if (ZeraCotacaoHoje(campo("VALOR_ABERTO").AsCurrency(), liquidado("VALOR_LIQUIDO_N"), liquidado("VALOR_LIQUIDO_E1"),
                             liquidado("VALOR_LIQUIDO_E2"))
             && campo("COTACAO_HOJE").AsFloat() != 0)
             campo("COTACAO_HOJE").SetAsFloat(0);

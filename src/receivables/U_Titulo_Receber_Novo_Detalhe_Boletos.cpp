@@ -173,7 +173,7 @@ SituacaoBoletoTitulo TF_Titulo_Receber_Novo_Detalhe::situacaoBoleto()
     s.valorModificado = !Q_InstrucaoValor.IsEmpty();
     ReabreQuery(Q_RetiradaBanco, {{QStringLiteral("sequencial_titulo_receber"), chave}});
     s.possuiRetiradaBanco = Q_RetiradaBanco.FieldByName(QStringLiteral("possui_retirada_banco")).AsInteger();
-    s.valorAtualizado = campo("VALOR_ATUALIZADO").AsFloat();
+    s.valorAtualizado = campo("VALOR_ATUALIZADO").AsCurrency();
     ReabreQuery(Q_ParametrosVenda, {{QStringLiteral("CODIGO_EMPRESA"), campo("CODIGO_EMPRESA").Value()}});
     s.codigoInstrucaoCancelamento = Q_ParametrosVenda.IsEmpty()
                                         ? QString()

@@ -692,13 +692,13 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit4Exit()
         Q_Cotacao.ParamByName(QStringLiteral("CODIGO_INDICE")).SetValue(campo("CODIGO_INDICE").Value());
         Q_Cotacao.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).SetValue(campo("SEQUENCIAL_TITULO_RECEBER").Value());
         Q_Cotacao.Open();
-        const double convertido = campo("VALOR").AsFloat() * PegaValorIndice(campo("CODIGO_INDICE").Value());
+        const Currency convertido = campo("VALOR").AsCurrency().aplicaTaxa(PegaValorIndice(campo("CODIGO_INDICE").Value()));
         if (campo("CODIGO_INDICE").AsFloat() != 1) {
-            campo("VALOR_ABERTO").SetAsFloat(convertido);
+            campo("VALOR_ABERTO").SetAsCurrency(convertido);
             campo("VALOR_TOTAL_CONVERTIDO").SetValue(campo("VALOR").Value());
         }
-        campo("VALOR_CONVERTIDO").SetAsFloat(convertido);
-        campo("VALOR_ATUALIZADO").SetAsFloat(convertido);
+        campo("VALOR_CONVERTIDO").SetAsCurrency(convertido);
+        campo("VALOR_ATUALIZADO").SetAsCurrency(convertido);
         campo("VALOR_CAMBIO").SetValue(Q_Cotacao.FieldByName(QStringLiteral("VALOR_CAMBIO")).Value());
         campo("COTACAO_HOJE").SetValue(Q_Cotacao.FieldByName(QStringLiteral("COTACAO_HOJE")).Value());
     }
@@ -716,13 +716,13 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit4Exit()
             return QString();
         }
     };
-    const MoraMulta m = CalculaMoraMulta(campo("VALOR").AsFloat(), mora, multa, mora != 0 ? calculo("CALCULO_MORA") : QString(),
+    const MoraMulta m = CalculaMoraMulta(campo("VALOR").AsCurrency(), mora, multa, mora != 0 ? calculo("CALCULO_MORA") : QString(),
                                          multa != 0 ? calculo("CALCULO_MULTA") : QString());
     if (m.moraDiaria)
-        campo("MORA_DIARIA").SetAsFloat(*m.moraDiaria);
+        campo("MORA_DIARIA").SetAsCurrency(*m.moraDiaria);
     LiberaControle(DBEdit6, mora == 0);
     if (m.multa)
-        campo("MULTA").SetAsFloat(*m.multa);
+        campo("MULTA").SetAsCurrency(*m.multa);
     LiberaControle(DBEdit5, multa == 0);
 }
 
@@ -735,13 +735,13 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit7Enter()
 void TF_Titulo_Receber_Novo_Detalhe::DBEdit7Exit()
 {
     if (editando() && campo("DESCONTO").IsNull())
-        campo("DESCONTO").SetAsFloat(0);
+        campo("DESCONTO").SetAsCurrency(Currency());
     AjustaDataDesconto();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::AjustaDataDesconto()
 {
-    if (DBEdit7->isEnabled() && !CampoVazio(campo("DESCONTO")) && campo("DESCONTO").AsFloat() != 0)
+    if (DBEdit7->isEnabled() && !CampoVazio(campo("DESCONTO")) && campo("DESCONTO").AsCurrency() != Currency())
         return;
     if (DBEdit7->isEnabled() && editando())
         campo("DATA_DESCONTO").Clear();

@@ -201,7 +201,7 @@ void TF_Titulo_Receber_Novo_Detalhe::b_add_instrucaoClick()
     if (!Q_Instrucao.Active())
         ReabreInstrucoes(campo("CHAVE").Value());
     instrucao().NovoRegistro(Q_Instrucao);
-    if (campo("VALOR_ATUALIZADO").AsFloat() == 0)
+    if (campo("VALOR_ATUALIZADO").AsCurrency() == Currency())
         gerou_abatimento_integral = 1;
     reavaliaTravas();
     editaTitulo();

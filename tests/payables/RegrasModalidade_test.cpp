@@ -169,6 +169,7 @@ TEST(RegrasModalidade, WhatTheSecondStageWrites)
     auto [darf, r6] = aplica(registro(756, "16", {{"VALOR", 400}, {"NUMERO_REFERENCIA_TRIBUTO", q("123")}}));
     EXPECT_EQ(darf.campo("NUMERO_REFERENCIA_TRIBUTO").toString(), q("123"));
     EXPECT_DOUBLE_EQ(ArredondaCentavos(10.005), 10.01);
+    EXPECT_DOUBLE_EQ(ArredondaCentavos(1.005), 1.01) << "the decimal the number stands for, not 1.00499...";
 }
 
 }  // namespace

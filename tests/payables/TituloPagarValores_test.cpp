@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/FileRoutines.h"
+#include "support/TestDatabase.h"
 
 namespace zelva {
 namespace {
@@ -69,6 +70,39 @@ TEST(ValorLiquidoTitulo, WithAnAbatementOnlyOneDiscountApplies)
     t.vencimentoOriginal = hoje;
     t.abatimento = Currency();
     EXPECT_DOUBLE_EQ(CalculaValorLiquidoTitulo(t, hoje), 990);
+}
+
+// 1.000,00 due 17 days ago with a fine of 3% and interest of 0,033% a day,
+// by hand:
+//   fine            1.000,00 x 3 / 100      = 30,00
+//   interest a day  1.000,00 x 0,033 / 100  =  0,33
+//   17 days         0,33 x 17               =  5,61
+//   updated         1.000,00 + 30,00 + 5,61 = 1.035,61
+// The screen turns each rate into its amount with Currency's one rounding,
+// and the database's updated value of the title agrees to the cent.
+TEST(ValorLiquidoTitulo, FineAndDailyInterestAsAHandCalculation)
+{
+    const QDate hoje(2026, 12, 17);
+    ValoresTitulo t;
+    t.valor = Currency::fromCents(100000);
+    t.multa = t.valor.aplicaPercentual(3);
+    t.moraDiaria = t.valor.aplicaPercentual(0.033);
+    t.vencimentoOriginal = hoje.addDays(-17);
+    EXPECT_EQ(t.multa, Currency::fromCents(3000));
+    EXPECT_EQ(t.moraDiaria, Currency::fromCents(33));
+    EXPECT_EQ(t.moraDiaria * 17, Currency::fromCents(561));
+    EXPECT_EQ(Currency::fromDouble(CalculaValorLiquidoTitulo(t, hoje)), Currency::fromCents(103561));
+
+    test::TestDatabase db(QStringLiteral(
+                              "UPDATE ZELVA_FIN.TITULO_PAGAR SET VALOR_TITULO = 1000, JUROS_MULTA = 3, JUROS_MORA = 0.033,\n"
+                              "       DATA_VENCIMENTO = TO_DATE('30/11/2026', 'DD/MM/YYYY') WHERE SEQUENCIAL_TITULO_PAGAR = 2;\n"
+                              "UPDATE ZELVA_FIN.TITULO_PAGAR SET MULTA = ROUND(VALOR_TITULO * JUROS_MULTA / 100, 2),\n"
+                              "       MORA_DIARIA = ROUND(VALOR_TITULO * JUROS_MORA / 100, 2) WHERE SEQUENCIAL_TITULO_PAGAR = 2;\n"),
+                          true);
+    EXPECT_EQ(db.value(QStringLiteral("SELECT MULTA || ' ' || MORA_DIARIA || ' ' || ZELVA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO("
+                                      "SEQUENCIAL_TITULO_PAGAR, TO_DATE('17/12/2026', 'DD/MM/YYYY')) "
+                                      "FROM ZELVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 2")),
+              QStringLiteral("30 .33 1035.61"));
 }
 
 TEST(ArredondaValor, RoundsToTheGivenPlaces)

@@ -26,11 +26,12 @@ TEST(AbasTituloRegras, BoletoButtonsFollowTheTitle)
 
 TEST(AbasTituloRegras, TheRateOfASettledTitleGoesToZero)
 {
-    EXPECT_TRUE(ZeraCotacaoHoje(0, 100, 0, 0));
-    EXPECT_TRUE(ZeraCotacaoHoje(0, 0, 0, 35.5));
-    EXPECT_TRUE(ZeraCotacaoHoje(0, 0, 12, 0));
-    EXPECT_FALSE(ZeraCotacaoHoje(0, 0, 0, 0)) << "nothing settled";
-    EXPECT_FALSE(ZeraCotacaoHoje(0.01, 100, 0, 0)) << "still open";
+    const Currency zero, umCentavo = Currency::fromCents(1);
+    EXPECT_TRUE(ZeraCotacaoHoje(zero, Currency::fromCents(10000), zero, zero));
+    EXPECT_TRUE(ZeraCotacaoHoje(zero, zero, zero, Currency::fromCents(3550)));
+    EXPECT_TRUE(ZeraCotacaoHoje(zero, zero, Currency::fromCents(1200), zero));
+    EXPECT_FALSE(ZeraCotacaoHoje(zero, zero, zero, zero)) << "nothing settled";
+    EXPECT_FALSE(ZeraCotacaoHoje(umCentavo, Currency::fromCents(10000), zero, zero)) << "still open";
 }
 
 TEST(AbasTituloRegras, WhoDeletesAComment)

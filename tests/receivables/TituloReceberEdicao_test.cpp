@@ -80,20 +80,24 @@ TEST(TituloReceberEdicao, InterestAndFineByTheSetting)
     struct Case {
         const char* mora;
         const char* multa;
-        double moraDiaria, valorMulta;
+        std::int64_t valor, moraDiaria, valorMulta;  // cents
     } cases[] = {
-        {"METODO_C", "METODO_C", 0.5, 20},
-        {"metodo_c", "", 0.5, 2},
-        {"", "METODO_C", 5, 20},
-        {"METODO_A", "METODO_A", 5, 2},
+        {"METODO_C", "METODO_C", 100000, 50, 2000},
+        {"metodo_c", "", 100000, 50, 200},
+        {"", "METODO_C", 100000, 500, 2000},
+        {"METODO_A", "METODO_A", 100000, 500, 200},
+        // a share to the cent, half away from zero: 0,5% of 100,10 is 0,5005
+        {"", "METODO_C", 10010, 50, 200},
+        {"", "METODO_C", 10090, 50, 202},  // 2% of 100,90 is 2,018
     };
     for (const Case& c : cases) {
-        const MoraMulta m = CalculaMoraMulta(1000, 0.5, 2, QString::fromLatin1(c.mora), QString::fromLatin1(c.multa));
-        EXPECT_DOUBLE_EQ(*m.moraDiaria, c.moraDiaria) << c.mora;
-        EXPECT_DOUBLE_EQ(*m.multa, c.valorMulta) << c.multa;
+        const MoraMulta m =
+            CalculaMoraMulta(Currency::fromCents(c.valor), 0.5, 2, QString::fromLatin1(c.mora), QString::fromLatin1(c.multa));
+        EXPECT_EQ(m.moraDiaria->cents(), c.moraDiaria) << c.mora << " " << c.valor;
+        EXPECT_EQ(m.multa->cents(), c.valorMulta) << c.multa << " " << c.valor;
     }
     // A species without interest or fine sets neither.
-    const MoraMulta nada = CalculaMoraMulta(1000, 0, 0, QStringLiteral("METODO_C"), QStringLiteral("METODO_C"));
+    const MoraMulta nada = CalculaMoraMulta(Currency::fromCents(100000), 0, 0, QStringLiteral("METODO_C"), QStringLiteral("METODO_C"));
     EXPECT_FALSE(nada.moraDiaria);
     EXPECT_FALSE(nada.multa);
 }

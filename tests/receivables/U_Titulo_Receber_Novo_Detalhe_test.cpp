@@ -190,9 +190,9 @@ TEST_F(EditorTitulo, ACollectionSpeciesBringsItsInterestAndFine)
     EXPECT_FALSE(e.DBEdit27->isEnabled());
     campo("VALOR").SetAsFloat(1000);
     e.DBEdit4Exit();
-    const double mora = value(QStringLiteral("SELECT PERCENTUAL_MORA_DIARIA FROM ZELVA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = 2"))
-                            .toDouble();
-    EXPECT_DOUBLE_EQ(campo("MORA_DIARIA").AsFloat(), 1000 * mora / 100);
+    ASSERT_EQ(value(QStringLiteral("SELECT PERCENTUAL_MORA_DIARIA FROM ZELVA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = 2")),
+              QStringLiteral("0.0333"));
+    EXPECT_EQ(campo("MORA_DIARIA").AsCurrency(), Currency::fromCents(33)) << "0,0333% of 1.000,00 is 0,333: to the cent";
     EXPECT_FALSE(e.DBEdit6->isEnabled());
 }
 

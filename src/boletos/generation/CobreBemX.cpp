@@ -136,19 +136,19 @@ void TBoletoCobreBemX::PreencheDocumentoCobreBemX()
     if (TField& vencimento = m_titulo.FieldByName(QStringLiteral("DATA_VENCIMENTO")); !vencimento.IsNull())
         documento.Set(QStringLiteral("DataVencimento"), data(vencimento.AsDateTime()));
     documento.Set(QStringLiteral("DataProcessamento"), data(hoje));
-    documento.Set(QStringLiteral("ValorDocumento"), m_titulo.FieldByName(QStringLiteral("VALOR")).AsFloat());
+    documento.Set(QStringLiteral("ValorDocumento"), m_titulo.FieldByName(QStringLiteral("VALOR")).AsCurrency().toDouble());
 
     // The daily interest is an amount, or under METODO_C a percentage; the
     // other member is zeroed only when the amount is used, so a percentage
     // set under METODO_C reaches the component.
-    const double mora = m_titulo.FieldByName(QStringLiteral("MORA_DIARIA")).AsFloat();
+    const double mora = m_titulo.FieldByName(QStringLiteral("MORA_DIARIA")).AsCurrency().toDouble();
     if (Calculo_Mora != QLatin1String("METODO_C")) {
         documento.Set(QStringLiteral("ValorJurosDiaAtraso"), mora);
         documento.Set(QStringLiteral("PercentualJurosDiaAtraso"), 0.0);
     } else {
         documento.Set(QStringLiteral("PercentualJurosDiaAtraso"), mora);
     }
-    const double multa = m_titulo.FieldByName(QStringLiteral("MULTA")).AsFloat();
+    const double multa = m_titulo.FieldByName(QStringLiteral("MULTA")).AsCurrency().toDouble();
     documento.Set(Calculo_Multa != QLatin1String("METODO_A") ? QStringLiteral("valorMultaAtraso")
                                                              : QStringLiteral("PercentualMultaAtraso"),
                   multa);

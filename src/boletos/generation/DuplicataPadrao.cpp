@@ -147,7 +147,7 @@ private:
 void vazioQuandoZero(TQRDBText& campo)
 {
     campo.OnPrint = [](const TQRDBText& sender, QString& valor) {
-        if (sender.DataSet->FieldByName(sender.DataField).AsFloat() == 0)
+        if (sender.DataSet->FieldByName(sender.DataField).AsCurrency() == Currency())
             valor.clear();
     };
 }

@@ -14,6 +14,13 @@ std::optional<double> numero(TQuery& titulo, const char* coluna)
     return std::nullopt;
 }
 
+std::optional<Currency> quantia(TQuery& titulo, const char* coluna)
+{
+    if (TField* f = titulo.FindField(QLatin1String(coluna)))
+        return f->AsCurrency();
+    return std::nullopt;
+}
+
 std::optional<QString> texto(TQuery& titulo, const char* coluna)
 {
     if (TField* f = titulo.FindField(QLatin1String(coluna)))
@@ -59,13 +66,13 @@ TConsultaObservacaoTitulo::TConsultaObservacaoTitulo()
 ValoresObservacao TConsultaObservacaoTitulo::Valores(TQuery& titulo, const QString& observacao)
 {
     ValoresObservacao v;
-    v.descontoAbatimento = numero(titulo, "DESCONTO_ABATIMENTO");
-    v.valorMulta = numero(titulo, "VALOR_MULTA");
+    v.descontoAbatimento = quantia(titulo, "DESCONTO_ABATIMENTO");
+    v.valorMulta = quantia(titulo, "VALOR_MULTA");
     v.diasProtesto = numero(titulo, "DIAS_PROTESTO");
     v.multa = numero(titulo, "MULTA");
-    v.moraDiaria = numero(titulo, "MORA_DIARIA");
+    v.moraDiaria = quantia(titulo, "MORA_DIARIA");
     v.percentualMoraDiaria = numero(titulo, "PERCENTUAL_MORA_DIARIA");
-    v.valorDesconto = numero(titulo, "VALOR_DESCONTO");
+    v.valorDesconto = quantia(titulo, "VALOR_DESCONTO");
     v.desconto = numero(titulo, "DESCONTO");
     v.dataDesconto = texto(titulo, "DATA_DESCONTO");
     v.dataProtesto = texto(titulo, "DATA_PROTESTO");

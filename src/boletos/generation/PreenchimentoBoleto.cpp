@@ -127,7 +127,7 @@ void instrucoesEObservacao(TzbTitulo& b, const LinhaBoleto& t, const EntradaPree
         b.EspecieDocumento = edFatura;
         if (e.opcaoValor != 2)
             b.Instrucoes << QStringLiteral("Após o vencimento cobrar R$")
-                                + FormatNumberMask(t.numero(QStringLiteral("MULTA")) * valor, QStringLiteral(",0.00"))
+                                + FormatNumberMask(Currency::fromDouble(valor).aplicaTaxa(t.numero(QStringLiteral("MULTA"))), QStringLiteral(",0.00"))
                                 + QStringLiteral(" diários, referentes a mora.");
         b.Instrucoes << QStringLiteral(
             "Crédito empenhado ao banco BBM o pagamento somente pode ser feito por este boleto.");
@@ -287,7 +287,8 @@ ResultadoPreenchimento PreencheBoleto(TzbTitulo& b, const LinhaBoleto& t, const 
             b.ValorDesconto = desconto;
         }
         const double mora = t.numero(QStringLiteral("MORA_DIARIA"));
-        b.ValorMoraJuros = Currency::fromDouble(e.calculoMora == QLatin1String("METODO_C") ? mora / 100 * valor : mora);
+        b.ValorMoraJuros = e.calculoMora == QLatin1String("METODO_C") ? b.ValorDocumento.aplicaPercentual(mora)
+                                                                      : Currency::fromDouble(mora);
     }
 
     instrucoesEObservacao(b, t, e, banco, r);

@@ -389,7 +389,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
             }
             if (!VDivergenciaHomologacao) {
                 arquivo = GerarPDF(zbBoleto, QStringLiteral("X"), Origem, instrucoes);
-                GravaBoletoGerado(arquivo, Origem, titulo, q.FieldByName(QStringLiteral("VALOR")).AsFloat(),
+                GravaBoletoGerado(arquivo, Origem, titulo, q.FieldByName(QStringLiteral("VALOR")).AsCurrency(),
                                   Justificativa, linhaDigitavel, linhas, localPagamento, instrucoes);
                 resultado = true;
                 if (faturamento) {
@@ -444,7 +444,7 @@ QString TF_eDocImpressaoBoleto::GeraNossoNumero()
 }
 
 bool TF_eDocImpressaoBoleto::GravaBoletoGerado(const QString& Arquivo, const QString& Origem, double SequencialTitulo,
-                                               double Valor, const QString& Justificativa, const QString& LinhaDigitavel,
+                                               Currency Valor, const QString& Justificativa, const QString& LinhaDigitavel,
                                                const QStringList& Linhas, const QString& LocalPagamento,
                                                const QStringList& Mensagem)
 {
@@ -477,7 +477,7 @@ bool TF_eDocImpressaoBoleto::GravaBoletoGerado(const QString& Arquivo, const QSt
         q.SQL.Add(QStringLiteral("        :L7, :L8, :MENSAGEM_COMPLETA, :JUSTIFICATIVA)"));
         q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).SetAsFloat(SequencialTitulo);
         q.ParamByName(QStringLiteral("ORIGEM")).SetValue(nulo(Origem));
-        q.ParamByName(QStringLiteral("VALOR_BOLETO")).SetAsFloat(Valor);
+        q.ParamByName(QStringLiteral("VALOR_BOLETO")).SetAsCurrency(Valor);
         q.ParamByName(QStringLiteral("MENSAGEM_COMPLETA")).SetValue(nulo(Mensagem.join(QStringLiteral("\r\n"))));
         q.ParamByName(QStringLiteral("JUSTIFICATIVA")).SetValue(nulo(Justificativa));
     }

@@ -111,7 +111,7 @@ public:
 private:
     bool ExisteBoletoGerado(double SequencialTitulo);
     QString GeraNossoNumero();
-    bool GravaBoletoGerado(const QString& Arquivo, const QString& Origem, double SequencialTitulo, double Valor,
+    bool GravaBoletoGerado(const QString& Arquivo, const QString& Origem, double SequencialTitulo, Currency Valor,
                            const QString& Justificativa, const QString& LinhaDigitavel, const QStringList& Linhas,
                            const QString& LocalPagamento, const QStringList& Mensagem);
     QString MontaEmailsFinanceiros(const QVariant& id_entidade);

@@ -7,8 +7,9 @@
 namespace zelva::boletos {
 namespace {
 
-QString valor2(double v) { return FormatNumberMask(Currency::fromDouble(v), QStringLiteral("0.00")); }
-QString valorAgrupado(double v) { return FormatNumberMask(Currency::fromDouble(v), QStringLiteral("#,##0.00")); }
+QString valor2(Currency v) { return FormatNumberMask(v, QStringLiteral("0.00")); }
+QString valor2(double v) { return valor2(Currency::fromDouble(v)); }
+QString valorAgrupado(Currency v) { return FormatNumberMask(v, QStringLiteral("#,##0.00")); }
 
 // A number in its shortest decimal form: 5, 5,5.
 QString curto(double v) { return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')); }
@@ -60,7 +61,7 @@ ObservacaoSubstituida SubstituiMarcadoresObservacao(const QString& texto, const 
         QString abatimento;
         if (gerarVariaveis != 1)
             abatimento = valorAgrupado(*v.descontoAbatimento);
-        else if (*v.descontoAbatimento > 0 && opcaoValor == 0)
+        else if (*v.descontoAbatimento > Currency() && opcaoValor == 0)
             abatimento = QStringLiteral(" Conceder Abatimento de R$") + valorAgrupado(*v.descontoAbatimento)
                          + QStringLiteral(" sobre o Valor do Título");
         troca(t, "<valor abatimento>", abatimento);

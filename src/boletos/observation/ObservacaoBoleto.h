@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/core/Currency.h"
+
 // The boleto observation of a bank or an account: a text whose
 // placeholders take the title's values, cut into the sentences that go on
 // the boleto's lines. Pure: the caller looks up the title's values.
@@ -18,14 +20,14 @@ struct ValoresObservacao {
     std::optional<QString> numeroPedido;
     std::optional<QString> codigoCliente;
     std::optional<QString> codigoAgente;
-    // Of the title row.
-    std::optional<double> descontoAbatimento;
-    std::optional<double> valorMulta;
+    // Of the title row: amounts, and days and percentages.
+    std::optional<Currency> descontoAbatimento;
+    std::optional<Currency> valorMulta;
     std::optional<double> diasProtesto;
     std::optional<double> multa;
-    std::optional<double> moraDiaria;
+    std::optional<Currency> moraDiaria;
     std::optional<double> percentualMoraDiaria;
-    std::optional<double> valorDesconto;
+    std::optional<Currency> valorDesconto;
     std::optional<double> desconto;
     // Date columns as the row holds them: a day number, or text.
     std::optional<QString> dataDesconto;

@@ -51,8 +51,8 @@ public:
             return FormatNumberMask(m_titulos.FieldByName(nome).AsCurrency(), QString::fromLatin1(parte.mascara));
         case P::Formulario: return FormatNumberMask(double(m_numero), QStringLiteral("#,##0"));
         case P::ValorVezesMora:
-            return FormataMoeda(Currency::fromDouble(m_titulos.FieldByName(QStringLiteral("VALOR")).AsFloat()
-                                                     * m_titulos.FieldByName(QStringLiteral("MORA")).AsFloat()));
+            return FormataMoeda(m_titulos.FieldByName(QStringLiteral("VALOR")).AsCurrency().aplicaTaxa(
+                m_titulos.FieldByName(QStringLiteral("MORA")).AsFloat()));
         case P::Notas: return nome == QLatin1String("1") ? m_notas.left(55) : m_notas.mid(55, 111);
         }
         return {};

@@ -524,7 +524,7 @@ void TPlugBoleto::gravarBoletoImpressoPlugBoleto(const TDadosBoleto& dados, cons
     insere.ParamByName(QStringLiteral("BOLETO_IMPRESSO")).SetValue(dados.arquivoBoleto);
     insere.ParamByName(QStringLiteral("ORIGEM")).SetValue(origem.isEmpty() ? QVariant() : QVariant(origem));
     insere.ParamByName(QStringLiteral("JUSTIFICATIVA")).SetValue(motivo.isEmpty() ? QVariant() : QVariant(motivo));
-    insere.ParamByName(QStringLiteral("VALOR_BOLETO")).SetAsFloat(dados.valorBoleto);
+    insere.ParamByName(QStringLiteral("VALOR_BOLETO")).SetAsCurrency(dados.valorBoleto);
     insere.ExecSQL();
 }
 
@@ -600,7 +600,7 @@ void TPlugBoleto::consultarPdfBoletoPlugBoleto(TQuery& titulos, const QString& s
                 const QString protocolo = protocoloDaImpressao(impressao, urlImpressao);
                 TDadosBoleto dados;
                 dados.sequencialTitulo = log.sequencial_ttulo_receber;
-                dados.valorBoleto = titulos.FieldByName(QStringLiteral("VALOR")).AsFloat();
+                dados.valorBoleto = titulos.FieldByName(QStringLiteral("VALOR")).AsCurrency();
                 dados.arquivoBoleto = baixaPdf(*http, servicos, protocolo, QStringLiteral("do boleto ") + id);
                 dados.nomeArquivo =
                     QStringLiteral("pb_%1_%2.pdf").arg(FormatDateMask(Hoje(), QStringLiteral("dd-mm-yyyy")), id);

@@ -37,7 +37,7 @@ struct tLogBoleto {
 // One boleto PDF to keep with its title.
 struct TDadosBoleto {
     double sequencialTitulo = 0;
-    double valorBoleto = 0;
+    Currency valorBoleto;
     QString nomeArquivo;
     QString origem;
     QString justificativa;

@@ -85,11 +85,11 @@ std::optional<QString> DescricaoTipoConsulta(const QString& tipo)
     return std::nullopt;
 }
 
-std::optional<QString> SituacaoLimiteCredito(double limite)
+std::optional<QString> SituacaoLimiteCredito(Currency limite)
 {
-    if (limite > 0)
+    if (limite > Currency())
         return QStringLiteral("Aprovado");
-    if (limite == 0)
+    if (limite == Currency())
         return QStringLiteral("Pendente");
     return std::nullopt;
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QUrl>
 
+#include "platform/core/Currency.h"
+
 namespace zelva {
 
 // The hour a new customer buys from on each weekday, as the day fraction a
@@ -47,7 +49,7 @@ struct TErroGravacaoCliente {
 
 // The credit situation an existing customer's limit shows: above 0
 // "Aprovado", 0 "Pendente"; a negative limit keeps the request's.
-[[nodiscard]] std::optional<QString> SituacaoLimiteCredito(double limite);
+[[nodiscard]] std::optional<QString> SituacaoLimiteCredito(Currency limite);
 
 // Whether a customer is a final consumer by its economic activities, given
 // the resale flag of each: not with no activity, not with one of resale,

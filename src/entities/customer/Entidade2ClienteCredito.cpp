@@ -340,7 +340,7 @@ void TF_Entidade2_Cliente::InsereLimiteCredito(TQuery& AQuery)
     insere.SQL.Add(QStringLiteral("        :SITUACAO, :MOTIVO, :ORIGEM)"));
     insere.ParamByName(QStringLiteral("CODIGO_CLIENTE")).SetValue(AQuery.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value());
     insere.ParamByName(QStringLiteral("VALOR_SOLICITADO"))
-        .SetAsFloat(AQuery.FieldByName(QStringLiteral("LIMITE_CREDITO_AJUSTADO")).AsFloat());
+        .SetAsCurrency(AQuery.FieldByName(QStringLiteral("LIMITE_CREDITO_AJUSTADO")).AsCurrency());
     insere.ParamByName(QStringLiteral("SITUACAO")).SetAsString(QStringLiteral("P"));
     insere.ParamByName(QStringLiteral("MOTIVO")).SetAsString(QStringLiteral("LIMITE DE CRÉDITO INICIAL"));
     insere.ParamByName(QStringLiteral("ORIGEM")).SetAsString(QStringLiteral("EN"));

@@ -440,7 +440,7 @@ void TF_Entidade2_Cliente::FormShow()
     if (!EmEdicao()) {
         qryCliente.Edit();
         const std::optional<QString> situacaoLimite =
-            SituacaoLimiteCredito(qryCliente.FieldByName(QStringLiteral("LIMITE_CREDITO")).AsFloat());
+            SituacaoLimiteCredito(qryCliente.FieldByName(QStringLiteral("LIMITE_CREDITO")).AsCurrency());
         if (situacaoLimite) {
             qryCliente.FieldByName(QStringLiteral("INFO_SITUACAO")).SetAsString(*situacaoLimite);
             DBE_LimiteCliente->setEnabled(false);

@@ -112,11 +112,11 @@ void TF_Entidade2_Cliente_Solicitacao_Credito::B_SimuladorClick()
     TField& valor = limite.FieldByName(QStringLiteral("VALOR_SOLICITADO"));
     const bool altera = (limite.State() == dsEdit || limite.State() == dsInsert) && edtValor->isEnabled();
     TF_Simulador_Credito simulador(this);
-    simulador.valor = valor.AsFloat();
+    simulador.valor = valor.AsCurrency();
     simulador.B_OK->setEnabled(altera);
     ShowModal(simulador);
     if (altera)
-        valor.SetAsFloat(simulador.valor);
+        valor.SetAsCurrency(simulador.valor);
 }
 
 }  // namespace zelva

@@ -59,6 +59,14 @@ public:
     constexpr Currency& operator-=(Currency o) { m_raw -= o.m_raw; return *this; }
     // An amount a whole number of times (a daily rate over the days).
     constexpr Currency operator*(std::int64_t times) const { return fromRaw(m_raw * times); }
+    // The share of the amount a rate (0.03) or a percentage (3 for 3%) gives,
+    // rounded to the cent half away from zero, as Oracle's ROUND(x, 2): the
+    // one rounding of every fine, interest, discount and tax on an amount.
+    // The rate is taken as the decimal its double stands for (0.033 is
+    // 0.033, not the binary number just below it), so the share is the one
+    // a hand calculation gives; out of range raises EConvertError.
+    [[nodiscard]] Currency aplicaTaxa(double taxa) const;
+    [[nodiscard]] Currency aplicaPercentual(double percentual) const;
 
 private:
     std::int64_t m_raw = 0;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "platform/core/Currency.h"
+
 namespace zelva {
 namespace {
 
@@ -20,7 +22,7 @@ std::int64_t parte(std::int64_t total, std::int64_t peso, std::int64_t soma)
 
 }  // namespace
 
-std::int64_t Centavos(const QVariant& valor) { return valor.isNull() ? 0 : std::llround(valor.toDouble() * 100.0); }
+std::int64_t Centavos(const QVariant& valor) { return valor.isNull() ? 0 : Currency::fromDouble(valor.toDouble()).cents(); }
 
 std::vector<std::int64_t> RateiaCentavos(const std::vector<std::int64_t>& pesos, std::int64_t total)
 {

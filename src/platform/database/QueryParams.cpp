@@ -48,6 +48,10 @@ void TParam::SetValue(const QVariant& value)
         SetNull();
         return;
     }
+    if (value.metaType() == QMetaType::fromType<Currency>()) {
+        SetAsCurrency(value.value<Currency>());
+        return;
+    }
     switch (value.typeId()) {
     case QMetaType::Bool: SetAsBoolean(value.toBool()); return;
     case QMetaType::Int:

@@ -142,6 +142,28 @@ int scaleFromDeclaration(const char* declared)
     return std::max(0, decl.mid(comma + 1, decl.indexOf(')', comma) - comma - 1).trimmed().toInt());
 }
 
+// NUMBER(p,s), NUMBER(p) and the integer types (Oracle's NUMBER(38)) bound
+// what a column keeps; NUMBER alone and the other types do not.
+TableColumn tableColumn(const QString& name, const QString& declared)
+{
+    TableColumn c;
+    c.name = name;
+    const QString decl = declared.trimmed().toUpper();
+    if (decl == u"INTEGER" || decl == u"INT" || decl == u"SMALLINT") {
+        c.bounded = true;
+        c.precision = 38;
+        return c;
+    }
+    static const QRegularExpression number(QStringLiteral(R"(^(NUMBER|NUMERIC|DECIMAL)\s*\(\s*(\d+)\s*(?:,\s*(-?\d+)\s*)?\)$)"));
+    const QRegularExpressionMatch m = number.match(decl);
+    if (m.hasMatch()) {
+        c.bounded = true;
+        c.precision = m.captured(2).toInt();
+        c.scale = m.captured(3).toInt();
+    }
+    return c;
+}
+
 FieldType typeFromStorage(int storage)
 {
     switch (storage) {
@@ -367,6 +389,16 @@ struct Core {
     }
 
     [[nodiscard]] bool isOwner() const { return access.isOwner(); }
+
+    // The translator's look at a table's columns (Catalog::columns).
+    std::vector<TableColumn> tableColumns(const QString& table)
+    {
+        RoutineContext context(db, state, access);
+        std::vector<TableColumn> columns;
+        for (const QVariantList& row : context.run("SELECT name, type FROM pragma_table_info(?1)", {table}))
+            columns.push_back(tableColumn(row.value(0).toString(), row.value(1).toString()));
+        return columns;
+    }
 
     void requireOwner() const
     {
@@ -855,6 +887,7 @@ std::shared_ptr<Core> openCore(const QString& file, int flags)
              + (core->db ? sqliteError(core->db) : QString::fromUtf8(sqlite3_errstr(rc))));
     core->access.install(core->db);
     configure(*core);
+    core->catalog.columns = [c = core.get()](const QString& table) { return c->tableColumns(table); };
     return core;
 }
 
@@ -949,6 +982,8 @@ public:
             runSingle();
             if (!m_translation->drops.isEmpty())
                 dictionary::forgetPrivileges(core.engine(), core.objectNamed(m_translation->drops));
+            if (m_translation->changesColumns)
+                core.translations.clear();
             return;
         case Translation::Kind::Block: core.runBlock(*m_translation, m_oracleSql, m_values); return;
         case Translation::Kind::SetRole: core.setRole(*m_translation); return;

@@ -11,6 +11,8 @@
 #include <sqlite3.h>
 
 #include "platform/core/Errors.h"
+#include "platform/embedded/Arithmetic.h"
+#include "platform/embedded/GuardedFunctions.h"
 #include "platform/embedded/Listagg.h"
 #include "platform/embedded/OracleDateFormat.h"
 #include "platform/embedded/OracleNumber.h"
@@ -833,18 +835,8 @@ void asciiFunc(sqlite3_context* ctx, int, Value* argv)
 
 // Registration
 
-using Func = void (*)(sqlite3_context*, int, Value*);
-
-// Failures of a function become SQL errors carrying Oracle's text.
-template <Func F>
-void guarded(sqlite3_context* ctx, int argc, Value* argv)
-{
-    try {
-        F(ctx, argc, argv);
-    } catch (const std::exception& e) {
-        sqlite3_result_error(ctx, e.what(), -1);
-    }
-}
+using detail::Func;
+using detail::guarded;
 
 struct FunctionDef {
     const char* name;
@@ -939,6 +931,7 @@ void registerOracleFunctions(sqlite3* db, SessionState* state)
                                      .arg(QLatin1String(f.name), QString::fromUtf8(sqlite3_errstr(rc))));
     }
     registerListagg(db, state);
+    registerArithmetic(db, state);
 }
 
 }  // namespace zelva::embedded

@@ -13,8 +13,9 @@ struct SessionState;
 //   returns ''.
 // - Text counts characters: SUBSTR('ação', 2, 2) = 'çã'.
 // - Numbers round on their decimal value, half away from zero:
-//   ROUND(1.005, 2) = 1.01. A REAL counts with the 15 significant digits a
-//   double holds of a decimal number; an INTEGER stays one and exact.
+//   ROUND(1.005, 2) = 1.01. A REAL counts as the decimal it stands for (see
+//   Arithmetic.h, whose + - * /, SUM and AVG come with these); an INTEGER
+//   stays one and exact.
 // - Dates are day numbers (see TDateTime), so a function cannot tell a date
 //   from a number by its value: TRUNC(x) and ROUND(x) treat both alike (the
 //   same thing for positive day numbers); a unit argument ('MM', 'YYYY')

@@ -198,25 +198,8 @@ Decimal Decimal::fromDouble(double value)
     if (!std::isfinite(value))
         invalidNumber();
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
-    const std::string text(buf, res.ptr);
-    const auto e = text.find('e');
-    Decimal d;
-    int exponent = 0;
-    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
-    for (char c : text.substr(0, e)) {
-        if (c == '-')
-            d.negative = true;
-        else if (c != '.')
-            d.digits += c;
-    }
-    d.scale = 14 - exponent;
-    if (d.scale < 0) {
-        d.digits.append(std::size_t(-d.scale), '0');
-        d.scale = 0;
-    }
-    normalize(d);
-    return d;
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    return *parse(std::string_view(buf, std::size_t(res.ptr - buf)));
 }
 
 std::optional<Decimal> Decimal::parse(std::string_view text, char decimalChar)

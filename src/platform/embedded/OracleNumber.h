@@ -10,8 +10,9 @@
 namespace zelva::embedded {
 
 // A number as Oracle's NUMBER holds it: decimal digits, so that rounding
-// 1.005 to two places gives 1.01 and 0.1 + 0.2 reads .3. A REAL is taken
-// at the 15 significant digits a double carries of a decimal value.
+// 1.005 to two places gives 1.01. A REAL is taken as the shortest decimal
+// that reads back as it: the decimal it was made from, when that had 15
+// significant digits or fewer (see Arithmetic.h).
 struct Decimal {
     bool negative = false;
     std::string digits;  // no leading zeros; empty for zero

@@ -10,46 +10,6 @@
 namespace zelva::embedded::detail {
 namespace {
 
-// Words that end an operand: an expression never runs across them.
-bool isBoundaryWord(QStringView u)
-{
-    return anyOf(u, {u"SELECT", u"FROM",     u"WHERE",   u"AND",       u"OR",     u"NOT",      u"AS",     u"THEN",
-                     u"ELSE",   u"END",      u"WHEN",    u"CASE",      u"IN",     u"LIKE",     u"BETWEEN", u"IS",
-                     u"ORDER",  u"GROUP",    u"BY",      u"HAVING",    u"SET",    u"VALUES",   u"INTO",   u"ON",
-                     u"USING",  u"UNION",    u"INTERSECT", u"MINUS",   u"EXCEPT", u"ESCAPE",   u"ASC",    u"DESC",
-                     u"NULLS",  u"DISTINCT", u"ALL",     u"ANY",       u"SOME",   u"EXISTS",   u"JOIN",   u"LEFT",
-                     u"RIGHT",  u"INNER",    u"OUTER",   u"FULL",      u"CROSS",  u"WITH",     u"FOR",    u"LIMIT",
-                     u"DEFAULT", u"OVER",    u"PARTITION", u"UNIQUE"});
-}
-
-bool isOperandToken(const Work& w, int i)
-{
-    switch (w.kind(i)) {
-    case TokenKind::QuotedName:
-    case TokenKind::Number:
-    case TokenKind::String:
-    case TokenKind::Bind:
-        return true;
-    case TokenKind::Identifier:
-        return !isBoundaryWord(w.up(i));
-    default:
-        return false;
-    }
-}
-
-// The token closes an operand, so a following sign is binary.
-bool endsOperand(const Work& w, int i)
-{
-    if (i < 0)
-        return false;
-    return w.isPunct(i, u')') || w.isOp(i, u"(+)") || (w.is(i, u"END") && w.match(i) >= 0) || isOperandToken(w, i);
-}
-
-bool isSign(const Work& w, int i)
-{
-    return w.isPunct(i, u'+') || w.isPunct(i, u'-');
-}
-
 // First token of the left operand of the '||' at k. '||' has the rank of
 // '+' and '-' and groups to the left, so "a + b || c" is "(a + b) || c":
 // everything back to a lower-ranked boundary belongs to it.

@@ -13,6 +13,9 @@ namespace zelva::embedded {
 
 using detail::anyOf;
 using detail::incomplete;
+using detail::columnNaming;
+using detail::lastToken;
+using detail::parenItems;
 using detail::quoteName;
 using detail::unsupported;
 using detail::Work;
@@ -293,29 +296,6 @@ void rejectLeftovers(const Work& w)
     }
 }
 
-// A statement ends at its last token; a ';' or "/" after it is the script's.
-int lastToken(const Work& w)
-{
-    int last = w.size() - 1;
-    while (last >= 0 && (w.isPunct(last, u';') || w.isPunct(last, u'/')))
-        --last;
-    return last;
-}
-
-// SQLite divides two integers as integers (1/4 = 0), Oracle's NUMBER gives
-// 0.25. "* 1.0" right before each "/" makes the dividend real; * and / group
-// left at one level, so "a / b / c" becomes "a * 1.0 / b * 1.0 / c" and
-// keeps its grouping. A "/" after the statement ends a script's block.
-void realDivision(Work& w)
-{
-    const int last = lastToken(w);
-    for (int i = 0; i <= last; ++i)
-        if (w.isOp(i, u"/")) {
-            const bool spaced = w.begin(i) > 0 && w.source()[w.begin(i) - 1].isSpace();
-            w.prepend(i, spaced ? QStringLiteral("* 1.0 ") : QStringLiteral(" * 1.0 "));
-        }
-}
-
 void blankTerminator(Work& w)
 {
     const int last = lastToken(w);
@@ -340,8 +320,9 @@ Translation translateDml(QStringView text, const Catalog& catalog, bool oracleNa
     aliasTargets(w);
     translateNames(w, Mode::Dml, t.parameterNames);
     bareSetColumns(w);
+    // Before ||: a concatenation of sums calls ora_concat on the sums' calls.
+    detail::rewriteArithmetic(w);
     detail::rewriteConcat(w);
-    realDivision(w);
     detail::rewriteDateToChar(w);
     // After the rewrites above: it moves the trim character's text as it stands.
     detail::rewriteTrim(w);
@@ -349,6 +330,8 @@ Translation translateDml(QStringView text, const Catalog& catalog, bool oracleNa
     if (oracleNames)
         detail::nameColumns(w);
     detail::rewriteSelects(w, stepped ? &t.rowNumbers : nullptr);
+    // Last: its call holds each value as the rewrites above left it.
+    detail::boundNumberColumns(w);
     rejectLeftovers(w);
     t.kind = Translation::Kind::Sql;
     t.sql = w.output();
@@ -459,32 +442,8 @@ void addWidthCheck(Work& w, int item, const QString& owner, const QString& table
     } else if (!w.is(item + 1, u"CHAR") && !w.is(item + 1, u"NCHAR")) {
         return;
     }
-    const auto literal = [](const QString& text) {
-        return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
-    };
     w.append(typeEnd, QStringLiteral(" CHECK (ora_width(") + w.text(item).toString() + QStringLiteral(", ") + width
-                          + QStringLiteral(", ") + (owner.isEmpty() ? QStringLiteral("NULL") : literal(owner))
-                          + QStringLiteral(", ") + literal(table) + QStringLiteral(", ") + literal(w.nameOf(item))
-                          + QStringLiteral("))"));
-}
-
-// The items of a table's parens, first and last token each: columns and
-// table constraints.
-std::vector<std::pair<int, int>> tableItems(const Work& w, int open)
-{
-    std::vector<std::pair<int, int>> items;
-    const int close = w.match(open);
-    int first = open + 1;
-    for (int i = first; i <= close; ++i) {
-        if (w.isPunct(i, u'(') && i < close) {
-            i = w.match(i);
-        } else if (i == close || w.isPunct(i, u',')) {
-            if (i > first)
-                items.emplace_back(first, i - 1);
-            first = i + 1;
-        }
-    }
-    return items;
+                          + columnNaming(owner, table, w.nameOf(item)) + QStringLiteral("))"));
 }
 
 bool holds(const Work& w, std::pair<int, int> item, QStringView first, QStringView second)
@@ -502,7 +461,7 @@ bool holds(const Work& w, std::pair<int, int> item, QStringView first, QStringVi
 // so a key column the DDL leaves without NOT NULL is given it.
 void requireKeyColumns(Work& w, int open)
 {
-    const auto items = tableItems(w, open);
+    const auto items = parenItems(w, open);
     QStringList keys;
     for (const auto& item : items) {
         int at = item.first;
@@ -542,7 +501,7 @@ Translation translateCreateTable(Work& w, int tableAt)
     const bool qualified = nameEnd == tableAt + 2;
     const QString owner = qualified ? w.nameOf(tableAt) : QString();
     const QString table = w.nameOf(nameEnd);
-    for (const auto& item : tableItems(w, open))
+    for (const auto& item : parenItems(w, open))
         addWidthCheck(w, item.first, owner, table);
     requireKeyColumns(w, open);
     translateNames(w, Mode::Ddl, binds);
@@ -584,6 +543,7 @@ Translation translateCreateTable(Work& w, int tableAt)
     dropStorageClauses(w, close);
     t.kind = Translation::Kind::Sql;
     t.sql = w.output();
+    t.changesColumns = true;
     return t;
 }
 
@@ -878,6 +838,7 @@ Translation translateDrop(Work& w)
     // CASCADE CONSTRAINTS and PURGE: SQLite keeps no recycle bin, and a
     // constraint pointing here is checked when a row is written.
     t.sql = QStringLiteral("DROP ") + what + u' ' + objectName(w, 2, nameEnd);
+    t.changesColumns = what == u"TABLE";
     if (what != u"INDEX")
         t.drops = nameEnd == 4 ? tableNameFor(w.nameOf(2), w.nameOf(4)) : w.nameOf(2);
     return t;
@@ -1041,6 +1002,7 @@ Translation translateAlter(Work& w)
     const int action = nameEnd + 1;
     const int last = lastToken(w);
     Translation t;
+    t.changesColumns = true;
     QStringList binds;
     if (w.is(action, u"ADD") && (w.is(action + 1, u"CONSTRAINT") || w.is(action + 1, u"PRIMARY")
                                  || w.is(action + 1, u"FOREIGN") || w.is(action + 1, u"UNIQUE")

@@ -11,12 +11,24 @@
 
 namespace zelva::embedded {
 
+// A column of a table as its DDL declares it, for what a write must keep:
+// the precision and scale of NUMBER(p,s), NUMBER(p) and the integer types.
+struct TableColumn {
+    QString name;          // upper case, unless the DDL quoted it
+    bool bounded = false;  // NUMBER(p[,s]): precision and scale hold
+    int precision = 0;
+    int scale = 0;
+};
+
 // What the translator must know of the database to read a dotted name:
 // "ZELVA.PKG_ZELVA.GET_EMPRESA" is a package function, "ZELVA_FIN.BANCO.NOME"
 // a column. Names are given in upper case.
 struct Catalog {
     std::function<bool(const QString& qualifiedName)> isPackage;    // "ZELVA.PKG_ZELVA"
     std::function<bool(const QString& qualifiedName)> isProcedure;  // "ZELVA.SET_NLS_PARAMETERS"
+    // The columns of a table, in order, by its SQLite name ("ZELVA_FIN.BANCO");
+    // none when there is no such table (or no database to ask).
+    std::function<std::vector<TableColumn>(const QString& sqliteTable)> columns = {};
 };
 
 // The fourteen schemas of the system, and SYS for the dictionary.
@@ -90,6 +102,9 @@ struct Translation {
     bool ownerOnly = false;
     // Sql: the table or view a DROP removes ("ZELVA.T"), whose grants go with it.
     QString drops;
+    // Sql: CREATE TABLE, ALTER TABLE or DROP, after which the writes
+    // translated before may know the columns of a table otherwise.
+    bool changesColumns = false;
     // Sql: a query whose functions write as it reads (NEXTVAL, a package's).
     bool writesAsItReads = false;
     std::vector<BlockStep> steps;

@@ -12,6 +12,78 @@ bool anyOf(QStringView word, std::initializer_list<QStringView> list)
     return false;
 }
 
+// Words that end an operand: an expression never runs across them.
+bool isBoundaryWord(QStringView u)
+{
+    return anyOf(u, {u"SELECT", u"FROM",     u"WHERE",   u"AND",       u"OR",     u"NOT",      u"AS",     u"THEN",
+                     u"ELSE",   u"END",      u"WHEN",    u"CASE",      u"IN",     u"LIKE",     u"BETWEEN", u"IS",
+                     u"ORDER",  u"GROUP",    u"BY",      u"HAVING",    u"SET",    u"VALUES",   u"INTO",   u"ON",
+                     u"USING",  u"UNION",    u"INTERSECT", u"MINUS",   u"EXCEPT", u"ESCAPE",   u"ASC",    u"DESC",
+                     u"NULLS",  u"DISTINCT", u"ALL",     u"ANY",       u"SOME",   u"EXISTS",   u"JOIN",   u"LEFT",
+                     u"RIGHT",  u"INNER",    u"OUTER",   u"FULL",      u"CROSS",  u"WITH",     u"FOR",    u"LIMIT",
+                     u"DEFAULT", u"OVER",    u"PARTITION", u"UNIQUE"});
+}
+
+bool isOperandToken(const Work& w, int i)
+{
+    switch (w.kind(i)) {
+    case TokenKind::QuotedName:
+    case TokenKind::Number:
+    case TokenKind::String:
+    case TokenKind::Bind:
+        return true;
+    case TokenKind::Identifier:
+        return !isBoundaryWord(w.up(i));
+    default:
+        return false;
+    }
+}
+
+bool endsOperand(const Work& w, int i)
+{
+    if (i < 0)
+        return false;
+    return w.isPunct(i, u')') || w.isOp(i, u"(+)") || (w.is(i, u"END") && w.match(i) >= 0) || isOperandToken(w, i);
+}
+
+bool isSign(const Work& w, int i)
+{
+    return w.isPunct(i, u'+') || w.isPunct(i, u'-');
+}
+
+int lastToken(const Work& w)
+{
+    int last = w.size() - 1;
+    while (last >= 0 && (w.isPunct(last, u';') || w.isPunct(last, u'/')))
+        --last;
+    return last;
+}
+
+std::vector<std::pair<int, int>> parenItems(const Work& w, int open)
+{
+    std::vector<std::pair<int, int>> items;
+    const int close = w.match(open);
+    int first = open + 1;
+    for (int i = first; i <= close; ++i) {
+        if (w.isPunct(i, u'(') && i < close) {
+            i = w.match(i);
+        } else if (i == close || w.isPunct(i, u',')) {
+            if (i > first)
+                items.emplace_back(first, i - 1);
+            first = i + 1;
+        }
+    }
+    return items;
+}
+
+QString columnNaming(const QString& owner, const QString& table, const QString& column)
+{
+    const auto literal = [](const QString& text) {
+        return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    };
+    return QStringLiteral(", ") + (owner.isEmpty() ? QStringLiteral("NULL") : literal(owner)) + QStringLiteral(", ")
+           + literal(table) + QStringLiteral(", ") + literal(column);
+}
 
 void unsupported(const QString& construct)
 {

@@ -5,6 +5,7 @@
 // The working state shared by the translator's units: the tokens of one
 // statement and the edits made on them. Not part of the engine's interface.
 
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -27,6 +28,26 @@ using db::TokenKind;
 [[nodiscard]] QString quoteName(const QString& name);
 // Whether an (upper-case) word is one of the list.
 [[nodiscard]] bool anyOf(QStringView word, std::initializer_list<QStringView> list);
+
+class Work;
+
+// Words that end an operand (SELECT, AND, THEN, ...): an expression never
+// runs across them.
+[[nodiscard]] bool isBoundaryWord(QStringView upperWord);
+// The token is, or starts, an operand: a number, text, bind, name.
+[[nodiscard]] bool isOperandToken(const Work& w, int i);
+// The token closes an operand, so a following sign is binary.
+[[nodiscard]] bool endsOperand(const Work& w, int i);
+[[nodiscard]] bool isSign(const Work& w, int i);
+// A statement ends at its last token; a ';' or "/" after it is the script's.
+[[nodiscard]] int lastToken(const Work& w);
+// The items between the parens that open at open, split at their commas
+// outside inner parens: first and last token each.
+[[nodiscard]] std::vector<std::pair<int, int>> parenItems(const Work& w, int open);
+// ", 'OWNER', 'TABLE', 'COLUMN'" (NULL for no owner, quotes doubled): the
+// last arguments of the engine's column checks, which name the column in
+// the error they raise.
+[[nodiscard]] QString columnNaming(const QString& owner, const QString& table, const QString& column);
 
 // Tokens are addressed by their index among the significant ones (no space,
 // no comment); edits are kept per token so that a rewrite never disturbs the
@@ -131,6 +152,14 @@ private:
 
 namespace zelva::embedded::detail {
 
+// a + b, a - b, a * b, a / b -> ora_add(a, b), ... with Oracle's grouping,
+// and decimal literals written so that SQLite reads them exactly; a literal
+// of more than 15 significant digits is refused (see Arithmetic.h).
+void rewriteArithmetic(Work& w);
+// Each value an INSERT or UPDATE writes to a NUMBER(p,s) column (as the
+// catalog tells) goes through ora_number, so it rounds to the column's
+// scale and is refused past its precision, as Oracle keeps NUMBER.
+void boundNumberColumns(Work& w);
 // "a || b || c" -> "ora_concat(a, b, c)": Oracle reads NULL as '' there.
 void rewriteConcat(Work& w);
 // Per SELECT, innermost first: Oracle's (+) outer joins become LEFT JOINs,

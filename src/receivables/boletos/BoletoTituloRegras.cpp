@@ -43,12 +43,12 @@ std::optional<RecusaBoleto> RecusaSubstituir(const SituacaoBoletoTitulo& s)
                             true};
     if (s.possuiHistoricoBaixa)
         return informacao(kHistoricoComplementar);
-    if (s.possuiRetiradaBanco == 1 && s.valorAtualizado > 0)
+    if (s.possuiRetiradaBanco == 1 && s.valorAtualizado > Currency())
         return std::nullopt;
     if (s.possuiRetiradaBanco != 0) {
         // A negative updated value is no charge to substitute either: the
         // user is told so rather than left without an answer.
-        if (s.valorAtualizado == 0)
+        if (s.valorAtualizado == Currency())
             return informacao(QStringLiteral("Operação não permitida porque o título já foi baixado. Por favor verifique!"));
         return informacao(QStringLiteral("Operação não permitida porque o valor atualizado do título é negativo. "
                                          "Por favor verifique!"));
@@ -67,7 +67,7 @@ std::optional<RecusaBoleto> RecusaComplementar(const SituacaoBoletoTitulo& s)
     if (!s.possuiHistoricoBaixa)
         return informacao(QStringLiteral("Operação não permitida porque o título não possui histórico de recebimento! "
                                          "Por favor utilize a opção Substituir!"));
-    if (s.possuiRetiradaBanco == 1 && s.valorAtualizado > 0)
+    if (s.possuiRetiradaBanco == 1 && s.valorAtualizado > Currency())
         return std::nullopt;
     return informacao(QStringLiteral("Operação não permitida! O título não possui a instrução (")
                       + s.codigoInstrucaoCancelamento
@@ -133,13 +133,7 @@ QString LinhaCsv(const QStringList& valores)
     return linha;
 }
 
-QString ValorCsv(double valor)
-{
-    const qint64 centavos = std::llround(valor * 100.0);
-    const qint64 absoluto = std::llabs(centavos);
-    return (centavos < 0 ? QStringLiteral("-") : QString()) + QString::number(absoluto / 100) + QLatin1Char('.')
-           + QString::number(absoluto % 100).rightJustified(2, QLatin1Char('0'));
-}
+QString ValorCsv(Currency valor) { return valor.toString(); }
 
 NumeroTituloPartes SeparaNumeroTitulo(const QString& numero, const QString& separador)
 {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/core/Currency.h"
 #include "platform/core/DateTime.h"
 
 namespace zelva {
@@ -20,7 +21,7 @@ struct SituacaoBoletoTitulo {
     bool possuiHistoricoBaixa = false;
     bool valorModificado = false;        // a value instruction after its first boleto
     int possuiRetiradaBanco = 0;         // the bank-withdrawal instruction
-    double valorAtualizado = 0;
+    Currency valorAtualizado;
     QString codigoInstrucaoCancelamento;
 };
 
@@ -61,7 +62,7 @@ struct RecusaBoleto {
 [[nodiscard]] QString CabecalhoCsv();
 [[nodiscard]] QString LinhaCsv(const QStringList& valores);
 // An amount with two decimals, a point and no thousands separator.
-[[nodiscard]] QString ValorCsv(double valor);
+[[nodiscard]] QString ValorCsv(Currency valor);
 
 // A title's number split as the complementary dialog reads it, with the
 // company's installment separator.

@@ -59,7 +59,7 @@ QToolButton* botaoPesquisa(QWidget* parent, const char* nome)
     return b;
 }
 
-QString valorTela(double valor) { return FormatNumberMask(valor, QStringLiteral("###,###,##0.00")); }
+QString valorTela(Currency valor) { return FormatNumberMask(valor, QStringLiteral("###,###,##0.00")); }
 
 }  // namespace
 
@@ -238,7 +238,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::mostraGravado(bool grav
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::cxRadioGroupValorClick()
 {
-    txtValor->setText(valorTela(origem(rbAtualizado->isChecked() ? "VALOR_ATUALIZADO" : "VALOR_ABERTO").AsFloat()));
+    txtValor->setText(valorTela(origem(rbAtualizado->isChecked() ? "VALOR_ATUALIZADO" : "VALOR_ABERTO").AsCurrency()));
 }
 
 QString TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::GeraNumeroTituloComplementar(double sequencial)

@@ -124,7 +124,7 @@ void TF_Simulador_Credito::FormShow()
     edDataBase->setDate(toQDateTime(PegaDataServidor()).date());
 }
 
-std::optional<double> TF_Simulador_Credito::valorDigitado()
+std::optional<Currency> TF_Simulador_Credito::valorDigitado()
 {
     const std::optional<QString> numero = PlainNumberText(edValor->text());
     if (!numero) {
@@ -132,12 +132,12 @@ std::optional<double> TF_Simulador_Credito::valorDigitado()
         edValor->setFocus();
         return std::nullopt;
     }
-    return numero->toDouble();
+    return Currency::fromString(*numero);
 }
 
 void TF_Simulador_Credito::B_OKClick()
 {
-    const std::optional<double> digitado = valorDigitado();
+    const std::optional<Currency> digitado = valorDigitado();
     if (!digitado)
         return;
     valor = *digitado;
@@ -174,11 +174,11 @@ void TF_Simulador_Credito::edQuantidadeExit() { ConverteQuantidade(); }
 // leaves the quantities blank rather than a quantity of nothing.
 void TF_Simulador_Credito::CalculaValorSimulacao()
 {
-    const std::optional<double> digitado = valorDigitado();
+    const std::optional<Currency> digitado = valorDigitado();
     if (!digitado)
         return;
     Q_Calculo_Quantidade.Close();
-    Q_Calculo_Quantidade.ParamByName(QStringLiteral("valor")).SetAsFloat(*digitado);
+    Q_Calculo_Quantidade.ParamByName(QStringLiteral("valor")).SetAsCurrency(*digitado);
     Q_Calculo_Quantidade.ParamByName(QStringLiteral("data_base")).SetAsDateTime(fromQDate(edDataBase->date()));
     Q_Calculo_Quantidade.ParamByName(QStringLiteral("codigo_cultura")).SetAsString(edCultura->text().trimmed());
     Q_Calculo_Quantidade.Open();
@@ -220,7 +220,7 @@ ZELVA_SCREEN(TF_Simulador_Credito,
              {.caption = "Simulador de Crédito", .openedBy = "o botão \"Simulador\" da solicitação de crédito do cliente"},
              [] {
                  auto simulador = std::make_unique<zelva::TF_Simulador_Credito>();
-                 simulador->valor = 80000;
+                 simulador->valor = zelva::Currency::fromCents(8000000);
                  simulador->FormShow();
                  simulador->edCultura->setText(QStringLiteral("1"));
                  simulador->edCulturaExit();

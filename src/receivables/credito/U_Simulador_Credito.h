@@ -22,7 +22,7 @@ class TF_Simulador_Credito : public TFilter {
 public:
     explicit TF_Simulador_Credito(QWidget* parent = nullptr);
 
-    double valor = 0;
+    Currency valor;
     QLineEdit* edValor;
     QLineEdit* edCultura;
     QToolButton* SpeedButton1;
@@ -52,7 +52,7 @@ public:
 private:
     // The typed amount; a text that is no number is refused with a message
     // and the focus back on it.
-    [[nodiscard]] std::optional<double> valorDigitado();
+    [[nodiscard]] std::optional<Currency> valorDigitado();
 };
 
 }  // namespace zelva

@@ -327,7 +327,7 @@ void TF_Solicita_Alteracao_Limite_Credito_Detalhe::B_GravaClick()
             FocaControle(DBE_Codigo->isEnabled() ? static_cast<QWidget*>(DBE_Codigo) : B_ProcuraCliente);
             Abort();
         }
-        if (MainTable->FieldByName(QStringLiteral("VALOR_SOLICITADO")).AsFloat() <= 0) {
+        if (MainTable->FieldByName(QStringLiteral("VALOR_SOLICITADO")).AsCurrency() <= Currency()) {
             MessageDlg(QStringLiteral("Atenção! Informe o Valor Solicitado."), mtWarning, {mbOK});
             FocaControle(DBE_ValorSolicitado);
             Abort();

@@ -24,6 +24,7 @@ bool doTipo(const DevolucaoEmCurso& d, std::initializer_list<TipoDevolucao> tipo
 
 // The shortest text of a number, with the decimal comma users read.
 QString TextoGeral(double valor) { return QString::number(valor, 'g', 15).replace(u'.', u','); }
+QString TextoGeral(Currency valor) { return valor.exactText().replace(u'.', u','); }
 
 bool vazio(const QVariant& v) { return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty(); }
 
@@ -45,7 +46,7 @@ void vinculaNumero(TParam& param, const QVariant& valor)
         param.SetNull();
 }
 
-bool centavosDiferem(double a, double b) { return std::llround(a * 100) != std::llround(b * 100); }
+bool centavosDiferem(Currency a, Currency b) { return a.cents() != b.cents(); }
 
 }  // namespace
 
@@ -71,12 +72,12 @@ QString ComplementoDevolucao(const DevolucaoEmCurso& d, const TituloDevolucao& t
     if (!d.pedidoAgrupado) {
         if (d.extensao == ExtensaoDevolucao::Integral
             || doTipo(d, {TipoDevolucao::Bonificacao, TipoDevolucao::Classificacao})) {
-            const double x = d.TOTAL_DESCONTO_2 + d.TOTAL_VALOR_ICMS_ST;
+            const Currency x = Currency::fromDouble(d.TOTAL_DESCONTO_2) + Currency::fromDouble(d.TOTAL_VALOR_ICMS_ST);
             return t.VALOR_ABERTO >= x ? FormatNumberMask(x, QStringLiteral("0.00")) : TextoGeral(t.VALOR_ABERTO);
         }
         return TextoGeral(d.TOTAL_GERAL);
     }
-    if (t.Valor < t.ABATIMENTO + d.TOTAL_DESCONTO)
+    if (t.Valor < t.ABATIMENTO + Currency::fromDouble(d.TOTAL_DESCONTO))
         return TextoGeral(t.Valor - t.ABATIMENTO);
     return TextoGeral(d.TOTAL_DESCONTO);
 }
@@ -192,10 +193,10 @@ void ConfirmacaoInstrucao::atualizaMoraMulta(const LinhaListaInstrucao& linha, c
     if (Q_Titulo_Altera.FieldByName(QStringLiteral("ORIGEM")).AsString() != QLatin1String("D")
         || e->tipo != QLatin1String("CO") || mesmoBanco)
         return;
-    const MoraMulta valores = CalculaMoraMulta(Q_Titulo_Altera.FieldByName(QStringLiteral("VALOR")).AsFloat(), e->mora,
+    const MoraMulta valores = CalculaMoraMulta(Q_Titulo_Altera.FieldByName(QStringLiteral("VALOR")).AsCurrency(), e->mora,
                                                e->multa, calculoMora, calculoMulta);
-    Q_Atualiza_Titulo.ParamByName(QStringLiteral("mora_diaria")).SetAsFloat(valores.moraDiaria.value_or(0));
-    Q_Atualiza_Titulo.ParamByName(QStringLiteral("multa")).SetAsFloat(valores.multa.value_or(0));
+    Q_Atualiza_Titulo.ParamByName(QStringLiteral("mora_diaria")).SetAsCurrency(valores.moraDiaria.value_or(Currency()));
+    Q_Atualiza_Titulo.ParamByName(QStringLiteral("multa")).SetAsCurrency(valores.multa.value_or(Currency()));
     Q_Atualiza_Titulo.ParamByName(QStringLiteral("sequencial_titulo_receber"))
         .SetAsFloat(linha.SEQUENCIAL_TITULO_RECEBER.toDouble());
     Q_Atualiza_Titulo.ExecSQL();
@@ -276,8 +277,8 @@ bool ConfirmacaoInstrucao::FormClose()
     Q_VerificaInstrucao.ParamByName(QStringLiteral("CODIGO_INSTRUCAO")).SetValue(m_parametros.CODIGO_INSTRUCAO_INTEGRAL);
     Q_VerificaInstrucao.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsInteger(d.sequencialPedido);
     Q_VerificaInstrucao.Open();
-    const double soma = Q_VerificaInstrucao.FieldByName(QStringLiteral("VALOR")).AsFloat();
-    if (!centavosDiferem(soma, d.TOTAL_DESCONTO))
+    const Currency soma = Q_VerificaInstrucao.FieldByName(QStringLiteral("VALOR")).AsCurrency();
+    if (!centavosDiferem(soma, Currency::fromDouble(d.TOTAL_DESCONTO)))
         return true;
     const QString mascara = QStringLiteral("###,###,##0.00");
     const QString pergunta = QStringLiteral("Valor da Instrução (R$ ") + FormatNumberMask(soma, mascara)

@@ -19,7 +19,7 @@ struct LinhaListaInstrucao {
     QString NUMERO_TITULO;
     QString NUMERO_TITULO_BANCO;
     QVariant DATA_VENCIMENTO;
-    double VALOR = 0;
+    Currency VALOR;
     QString FAVORECIDO;
     QVariant CODIGO_INSTRUCAO_COBRANCA;
     TDateTime DATA = 0;
@@ -81,9 +81,9 @@ struct ParametrosDevolucao {
 
 // What a title being added brings to the complement in return mode.
 struct TituloDevolucao {
-    double Valor = 0;
-    double ABATIMENTO = 0;
-    double VALOR_ABERTO = 0;
+    Currency Valor;
+    Currency ABATIMENTO;
+    Currency VALOR_ABERTO;
 };
 // The complement of a title added in return mode. Every form it takes is
 // one the closing sum reads back: a decimal comma and no thousands grouping.

@@ -333,7 +333,7 @@ void TF_Instrucao_Titulo::FormShow()
     ComboBox1->setCurrentIndex(4);
     ComboBox2->setCurrentIndex(0);
     AbreListaInstrucaoVazia(Q_Instrucao);
-    valor_total = 0;
+    valor_total = Currency();
     atualizaTotal();
     Q_Parametro.Close();
     Q_Parametro.ParamByName(QStringLiteral("empresa")).SetAsInteger(PegaEmpresa());
@@ -539,7 +539,7 @@ void TF_Instrucao_Titulo::b_confirmarClick()
         return;
     const ResultadoConfirmacao resultado = Confirmacao.b_confirmarClick(linhasDaLista());
     Atualiza_Dados();
-    valor_total = 0;
+    valor_total = Currency();
     atualizaTotal();
     if (devolucao == 1) {
         Q_Titulo.Close();

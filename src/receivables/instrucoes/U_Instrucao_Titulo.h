@@ -102,7 +102,7 @@ public:
     QString sql_apos_pesquisa;
     QString sql_apos_pesquisa2;
     QString filtro_pesquisar_incluir;
-    double valor_total = 0;
+    Currency valor_total;
     TContaCorrente contaCorrenteSelecionada;
     // What "Confirmar" stores, and in return mode the goods return the
     // wizard hands over (its devolucaoEmCurso) with the closing check.

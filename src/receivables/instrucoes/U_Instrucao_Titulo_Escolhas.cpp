@@ -167,7 +167,7 @@ void TF_Instrucao_Titulo::MostraMoraMultaEspecie(bool mostra, double especie)
     const bool existe = !q.IsEmpty();
     lblMoraDiariaValor->setText(
         existe ? FormatNumberMask(q.FieldByName(QStringLiteral("PERCENTUAL_MORA_DIARIA")).AsFloat(), kFormato) : QStringLiteral("0,00"));
-    lblMultaValor->setText(existe ? FormatNumberMask(q.FieldByName(QStringLiteral("MULTA")).AsFloat(), kFormato)
+    lblMultaValor->setText(existe ? FormatNumberMask(q.FieldByName(QStringLiteral("MULTA")).AsCurrency(), kFormato)
                                   : QStringLiteral("0,00"));
     pnlMoraMulta->show();
 }

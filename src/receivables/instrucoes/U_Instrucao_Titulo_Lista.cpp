@@ -62,7 +62,7 @@ void TF_Instrucao_Titulo::preencheLinha()
     campo(Q_Instrucao, "NUMERO_TITULO").SetAsString(campo(Q_Titulo, "Numero").AsString());
     campo(Q_Instrucao, "NUMERO_TITULO_BANCO").SetAsString(campo(Q_Titulo, "NUMERO_TITULO_BANCO").AsString());
     campo(Q_Instrucao, "DATA_VENCIMENTO").SetValue(campo(Q_Titulo, "Vencimento").Value());
-    campo(Q_Instrucao, "VALOR").SetAsFloat(campo(Q_Titulo, "Valor").AsFloat());
+    campo(Q_Instrucao, "VALOR").SetAsCurrency(campo(Q_Titulo, "Valor").AsCurrency());
     campo(Q_Instrucao, "FAVORECIDO").SetAsString(campo(Q_Titulo, "Favorecido").AsString().left(40));
     if (pnlContaCorrente->isVisibleTo(this))
         campo(Q_Instrucao, "SEQUENCIAL_CONTA_CORRENTE").SetAsFloat(contaCorrenteSelecionada.getSequencialContaCorrente());
@@ -71,8 +71,8 @@ void TF_Instrucao_Titulo::preencheLinha()
     if (devolucao == 1)
         campo(Q_Instrucao, "COMPLEMENTO")
             .SetAsString(ComplementoDevolucao(Confirmacao.devolucaoEmCurso,
-                                              {campo(Q_Titulo, "Valor").AsFloat(), campo(Q_Titulo, "ABATIMENTO").AsFloat(),
-                                               campo(Q_Titulo, "VALOR_ABERTO").AsFloat()}));
+                                              {campo(Q_Titulo, "Valor").AsCurrency(), campo(Q_Titulo, "ABATIMENTO").AsCurrency(),
+                                               campo(Q_Titulo, "VALOR_ABERTO").AsCurrency()}));
 }
 
 void TF_Instrucao_Titulo::b_adicionaClick()
@@ -102,7 +102,7 @@ void TF_Instrucao_Titulo::b_adicionaClick()
             return;
         }
         Q_Instrucao.Post();
-        valor_total += campo(Q_Instrucao, "VALOR").AsFloat();
+        valor_total += campo(Q_Instrucao, "VALOR").AsCurrency();
     } else {
         campo(Q_Instrucao, "DATA").SetAsDateTime(std::trunc(Date()));
         ValoresComuns comuns;
@@ -125,7 +125,7 @@ void TF_Instrucao_Titulo::b_adicionaClick()
             campo(Q_Instrucao, "COMPLEMENTO").SetAsString(comuns.complemento);
             campo(Q_Instrucao, "OBSERVACAO").SetAsString(comuns.observacao);
             Q_Instrucao.Post();
-            valor_total += campo(Q_Instrucao, "VALOR").AsFloat();
+            valor_total += campo(Q_Instrucao, "VALOR").AsCurrency();
             if (n + 1 < selecionados.size()) {
                 Q_Instrucao.Append();
                 preparaLinha(*instrucao);
@@ -142,7 +142,7 @@ void TF_Instrucao_Titulo::b_removeClick()
 {
     if (Q_Instrucao.IsEmpty())
         return;
-    valor_total -= campo(Q_Instrucao, "VALOR").AsFloat();
+    valor_total -= campo(Q_Instrucao, "VALOR").AsCurrency();
     Q_Instrucao.Delete();
     Montar_SQL_Titulo();
     atualizaTotal();
@@ -157,7 +157,7 @@ QList<LinhaListaInstrucao> TF_Instrucao_Titulo::linhasDaLista()
         l.NUMERO_TITULO = campo(Q_Instrucao, "NUMERO_TITULO").AsString();
         l.NUMERO_TITULO_BANCO = campo(Q_Instrucao, "NUMERO_TITULO_BANCO").AsString();
         l.DATA_VENCIMENTO = campo(Q_Instrucao, "DATA_VENCIMENTO").Value();
-        l.VALOR = campo(Q_Instrucao, "VALOR").AsFloat();
+        l.VALOR = campo(Q_Instrucao, "VALOR").AsCurrency();
         l.FAVORECIDO = campo(Q_Instrucao, "FAVORECIDO").AsString();
         l.CODIGO_INSTRUCAO_COBRANCA = campo(Q_Instrucao, "CODIGO_INSTRUCAO_COBRANCA").Value();
         l.DATA = campo(Q_Instrucao, "DATA").AsDateTime();
@@ -175,7 +175,7 @@ QList<LinhaListaInstrucao> TF_Instrucao_Titulo::linhasDaLista()
 void TF_Instrucao_Titulo::atualizaTotal()
 {
     if (Q_Instrucao.IsEmpty())
-        valor_total = 0;  // no float dust left behind by the removals
+        valor_total = Currency();
     Label6->setText(FormatNumberMask(valor_total, QStringLiteral("0.00")));
     b_remove->setEnabled(!Q_Instrucao.IsEmpty());
     b_confirmar->setEnabled(b_remove->isEnabled());

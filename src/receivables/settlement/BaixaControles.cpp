@@ -45,7 +45,7 @@ QToolButton* BotaoBaixa(QWidget* parent, const char* nome, const char* texto)
     return b;
 }
 
-QString TotalBaixa(double valor) { return FormatNumberMask(valor, QStringLiteral(",0.00")); }
+QString TotalBaixa(Currency valor) { return FormatNumberMask(valor, QStringLiteral(",0.00")); }
 
 bool PesquisaNoCampo(QLineEdit& campo, const QString& sql, int resultado, bool palavra,
                      const std::vector<std::pair<QString, QVariant>>& parametros)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "platform/core/Currency.h"
+
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -25,7 +27,7 @@ struct ContaRecebimento;
 // A button of the dialogs' bars, its caption with the accelerator's "&".
 [[nodiscard]] QToolButton* BotaoBaixa(QWidget* parent, const char* nome, const char* texto);
 // A total as the dialogs show it under their lists: "1.234,50".
-[[nodiscard]] QString TotalBaixa(double valor);
+[[nodiscard]] QString TotalBaixa(Currency valor);
 
 // The single-choice search over the statement (word search on :WordSearch
 // when palavra): the chosen row's column resultado goes into the field.

@@ -182,7 +182,7 @@ bool RetiraTituloMovimento(double movimento, double titulo, bool devolucao)
         soma.ParamByName(QStringLiteral("movimento")).SetAsFloat(movimento);
         soma.Open();
         semTitulos = !(soma.FieldByName(QStringLiteral("CONTADOR")).AsInteger() > 0);
-        const double valor = soma.FieldByName(QStringLiteral("VALOR")).AsFloat();
+        const Currency valor = soma.FieldByName(QStringLiteral("VALOR")).AsCurrency();
         soma.Close();
         if (semTitulos)
             executa(db,
@@ -193,7 +193,7 @@ bool RetiraTituloMovimento(double movimento, double titulo, bool devolucao)
                     QStringLiteral("UPDATE ZELVA_FIN.MOVIMENTO_BANCARIO\n"
                                    "SET VALOR=:valor\n"
                                    "WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :movimento"),
-                    {{QStringLiteral("valor"), valor}, {QStringLiteral("movimento"), movimento}});
+                    {{QStringLiteral("valor"), QVariant::fromValue(valor)}, {QStringLiteral("movimento"), movimento}});
     });
     return semTitulos;
 }

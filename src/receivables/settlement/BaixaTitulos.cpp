@@ -29,10 +29,13 @@ const char* const kColunasRecebimento =
 
 void vinculaRecebimento(TQuery& destino, TQuery& work)
 {
-    for (const char* coluna : {"SEQUENCIAL_TITULO_RECEBER", "CODIGO_TIPO_BAIXA", "VALOR_BRUTO", "VALOR_LIQUIDO",
-                               "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2"}) {
+    for (const char* coluna : {"SEQUENCIAL_TITULO_RECEBER", "CODIGO_TIPO_BAIXA"}) {
         const QString nome = QString::fromLatin1(coluna);
-        destino.ParamByName(nome).SetAsFloat(work.FieldByName(nome).AsFloat());
+        destino.ParamByName(nome).SetAsInteger(work.FieldByName(nome).AsLargeInt());
+    }
+    for (const char* coluna : {"VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2"}) {
+        const QString nome = QString::fromLatin1(coluna);
+        destino.ParamByName(nome).SetAsCurrency(work.FieldByName(nome).AsCurrency());
     }
     for (const char* coluna : {"CONTA_ACRESCIMO1", "CONTA_ACRESCIMO2", "CONTA_DESCONTO1", "CONTA_DESCONTO2"}) {
         const QString nome = QString::fromLatin1(coluna);
@@ -160,12 +163,12 @@ void vinculaLinha(TQuery& q, const LinhaTrabalho& l, int empresa)
     const ValoresRecebimento& v = l.valores;
     q.ParamByName(QStringLiteral("titulo")).SetAsFloat(l.titulo);
     q.ParamByName(QStringLiteral("tipo")).SetAsInteger(l.tipoBaixa);
-    q.ParamByName(QStringLiteral("bruto")).SetAsFloat(v.valorBruto);
-    q.ParamByName(QStringLiteral("liquido")).SetAsFloat(v.valorLiquido);
-    q.ParamByName(QStringLiteral("ACRESCIMO1")).SetAsFloat(v.acrescimo1);
-    q.ParamByName(QStringLiteral("ACRESCIMO2")).SetAsFloat(v.acrescimo2);
-    q.ParamByName(QStringLiteral("DESCONTO1")).SetAsFloat(v.desconto1);
-    q.ParamByName(QStringLiteral("DESCONTO2")).SetAsFloat(v.desconto2);
+    q.ParamByName(QStringLiteral("bruto")).SetAsCurrency(v.valorBruto);
+    q.ParamByName(QStringLiteral("liquido")).SetAsCurrency(v.valorLiquido);
+    q.ParamByName(QStringLiteral("ACRESCIMO1")).SetAsCurrency(v.acrescimo1);
+    q.ParamByName(QStringLiteral("ACRESCIMO2")).SetAsCurrency(v.acrescimo2);
+    q.ParamByName(QStringLiteral("DESCONTO1")).SetAsCurrency(v.desconto1);
+    q.ParamByName(QStringLiteral("DESCONTO2")).SetAsCurrency(v.desconto2);
     q.ParamByName(QStringLiteral("CONTA_ACRESCIMO1")).SetValue(CodigoContaContabil(v.contaCA1, empresa));
     q.ParamByName(QStringLiteral("CONTA_ACRESCIMO2")).SetValue(CodigoContaContabil(v.contaCA2, empresa));
     q.ParamByName(QStringLiteral("CONTA_DESCONTO1")).SetValue(CodigoContaContabil(v.contaCD1, empresa));
@@ -233,12 +236,12 @@ int WorkRecebimento::Quantidade() const
         .toInt();
 }
 
-double WorkRecebimento::TotalLiquido() const
+Currency WorkRecebimento::TotalLiquido() const
 {
-    return PegaValorConsulta(QStringLiteral("SELECT NVL(SUM(VALOR_LIQUIDO), 0) FROM ZELVA_FIN.WORK_RECEBIMENTO"
-                                            " WHERE ID_FORMULARIO = :id"),
-                             {{QStringLiteral("id"), m_id}})
-        .toDouble();
+    return Currency::fromDouble(PegaValorConsulta(QStringLiteral("SELECT NVL(SUM(VALOR_LIQUIDO), 0) FROM ZELVA_FIN.WORK_RECEBIMENTO"
+                                                                 " WHERE ID_FORMULARIO = :id"),
+                                                  {{QStringLiteral("id"), m_id}})
+                                    .toDouble());
 }
 
 int WorkRecebimento::Clientes() const
@@ -387,7 +390,7 @@ double GravaCheque(const ChequeRecebimento& c)
     q.ParamByName(QStringLiteral("agencia")).SetAsString(c.agencia);
     q.ParamByName(QStringLiteral("conta")).SetAsString(c.conta);
     q.ParamByName(QStringLiteral("cheque")).SetAsString(c.cheque);
-    q.ParamByName(QStringLiteral("valor")).SetAsFloat(c.valor);
+    q.ParamByName(QStringLiteral("valor")).SetAsCurrency(c.valor);
     q.ParamByName(QStringLiteral("data")).SetAsDateTime(c.data);
     q.ParamByName(QStringLiteral("original")).SetAsDateTime(c.vencimentoOriginal);
     q.ParamByName(QStringLiteral("vencimento")).SetAsDateTime(c.vencimento);

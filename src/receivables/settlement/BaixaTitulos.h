@@ -75,7 +75,7 @@ public:
     void Altera(const LinhaTrabalho& linha, int empresa);
     void Exclui(double titulo);
     [[nodiscard]] int Quantidade() const;
-    [[nodiscard]] double TotalLiquido() const;
+    [[nodiscard]] Currency TotalLiquido() const;
     // The distinct customers of the rows' titles.
     [[nodiscard]] int Clientes() const;
 
@@ -119,7 +119,7 @@ struct ChequeRecebimento {
     QString agencia;
     QString conta;
     QString cheque;
-    double valor = 0;
+    Currency valor;
     TDateTime data = 0;
     TDateTime vencimentoOriginal = 0;
     TDateTime vencimento = 0;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/core/DisplayFormat.h"
 
 namespace zelva {
 
@@ -29,7 +28,7 @@ ValoresRecebimento ValoresLinhaTrabalho(const TituloEmAberto& titulo, const Para
             v.acrescimo2 += titulo.valorMora;
     }
     if (titulo.dataDesconto && std::floor(dataBase) <= std::floor(*titulo.dataDesconto)) {
-        const double desconto = v.valorBruto * (titulo.descontoPercentual / 100.0);
+        const Currency desconto = v.valorBruto.aplicaPercentual(titulo.descontoPercentual);
         if (p.desconto1DescontoAte)
             v.desconto1 += desconto;
         if (p.desconto2DescontoAte)
@@ -54,7 +53,7 @@ QString FaltaConta(const ValoresRecebimento& l)
 {
     const auto vazia = [](const QVariant& conta) { return conta.isNull() || conta.toString().trimmed().isEmpty(); };
     const struct {
-        double valor;
+        Currency valor;
         const QVariant& conta;
         const char* nome;
     } faixas[] = {{l.acrescimo1, l.contaCA1, "Acréscimo 1"},
@@ -62,16 +61,12 @@ QString FaltaConta(const ValoresRecebimento& l)
                  {l.desconto1, l.contaCD1, "Desconto 1"},
                  {l.desconto2, l.contaCD2, "Desconto 2"}};
     for (const auto& s : faixas)
-        if (s.valor > 0 && vazia(s.conta))
+        if (s.valor > Currency() && vazia(s.conta))
             return QStringLiteral("Falta Conta ") + QString::fromUtf8(s.nome) + QStringLiteral(" !");
     return {};
 }
 
-bool TotaisConferem(double recebimentos, double cheques)
-{
-    const QString mascara = QStringLiteral(",##0.00");
-    return FormatNumberMask(recebimentos, mascara) == FormatNumberMask(cheques, mascara);
-}
+bool TotaisConferem(Currency recebimentos, Currency cheques) { return recebimentos.cents() == cheques.cents(); }
 
 bool PermiteAdicionarCheque(int titulos, int cheques) { return !(titulos > 1 && cheques >= 1); }
 

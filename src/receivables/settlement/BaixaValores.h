@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 
+#include "platform/core/Currency.h"
 #include "platform/core/DateTime.h"
 #include "platform/serial/PacketFraming.h"
 
@@ -34,11 +35,11 @@ struct ParametrosRecebimento {
 
 // An open title as the settlement list reads it at the base date.
 struct TituloEmAberto {
-    double valorAberto = 0;
-    double valorAtualizado = 0;
-    double valorMulta = 0;
-    double valorMora = 0;
-    double abatimento = 0;
+    Currency valorAberto;
+    Currency valorAtualizado;
+    Currency valorMulta;
+    Currency valorMora;
+    Currency abatimento;
     int diasAtraso = 0;
     std::optional<TDateTime> dataDesconto;
     double descontoPercentual = 0;
@@ -46,12 +47,12 @@ struct TituloEmAberto {
 
 // The amounts of one work row and the account numbers of its slots.
 struct ValoresRecebimento {
-    double valorBruto = 0;
-    double valorLiquido = 0;
-    double acrescimo1 = 0;
-    double acrescimo2 = 0;
-    double desconto1 = 0;
-    double desconto2 = 0;
+    Currency valorBruto;
+    Currency valorLiquido;
+    Currency acrescimo1;
+    Currency acrescimo2;
+    Currency desconto1;
+    Currency desconto2;
     QVariant contaCA1;
     QVariant contaCA2;
     QVariant contaCD1;
@@ -61,7 +62,7 @@ struct ValoresRecebimento {
 // A title's work row: gross its open value, net its updated value (the
 // database's, not recomputed); the fine and the interest only once it is
 // late; the early-payment discount, a percentage of the open value, up to
-// and on the discount date; the rebate whatever the date. A full goods
+// and on the discount date (to the cent); the rebate whatever the date. A full goods
 // return settles at zero without accounts.
 [[nodiscard]] ValoresRecebimento ValoresLinhaTrabalho(const TituloEmAberto& titulo, const ParametrosRecebimento& p,
                                                       TDateTime dataBase, bool devolucaoIntegral);
@@ -76,10 +77,8 @@ void AtualizaValor(ValoresRecebimento& linha, OpcaoValor opcao);
 // the others name it; empty when every such slot has its account.
 [[nodiscard]] QString FaltaConta(const ValoresRecebimento& linha);
 
-// The cheque dialog's check: both totals written with two decimals
-// (",##0.00") and compared as texts, so what vanishes in the rounding to
-// cents passes.
-[[nodiscard]] bool TotaisConferem(double recebimentos, double cheques);
+// The cheque dialog's check: both totals in whole cents.
+[[nodiscard]] bool TotaisConferem(Currency recebimentos, Currency cheques);
 
 // Several titles are paid with one cheque, one title with any number of
 // them: another cheque is taken unless the settlement has more than one

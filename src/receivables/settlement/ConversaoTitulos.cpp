@@ -9,14 +9,12 @@
 
 namespace zelva {
 
-double ValorNovoTitulo(double totalOrigens, const std::vector<double>& valoresDestino)
+Currency ValorNovoTitulo(Currency totalOrigens, const std::vector<Currency>& valoresDestino)
 {
-    // In cents, so that 500,00 less 250,00 twice proposes 0 and not a
-    // remainder of binary fractions.
-    Currency falta = Currency::fromDouble(totalOrigens);
-    for (const double valor : valoresDestino)
-        falta = falta - Currency::fromDouble(valor);
-    return falta.raw() > 0 ? falta.toDouble() : 0.0;
+    Currency falta = totalOrigens;
+    for (const Currency valor : valoresDestino)
+        falta -= valor;
+    return falta > Currency() ? falta : Currency();
 }
 
 double GravaConversao(const WorkRecebimento& work, const ConversaoTitulos& c)

@@ -4,6 +4,7 @@
 
 #include <QVariant>
 
+#include "platform/core/Currency.h"
 #include "platform/core/DateTime.h"
 
 // What the conversion of a customer's open titles into new titles writes,
@@ -13,7 +14,7 @@ namespace zelva {
 
 // What a new title proposes: what the origins' gross total still lacks
 // once the titles already made are counted, never below 0.
-[[nodiscard]] double ValorNovoTitulo(double totalOrigens, const std::vector<double>& valoresDestino);
+[[nodiscard]] Currency ValorNovoTitulo(Currency totalOrigens, const std::vector<Currency>& valoresDestino);
 
 struct ConversaoTitulos {
     TDateTime data = 0;  // the settlement's day

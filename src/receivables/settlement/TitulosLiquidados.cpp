@@ -235,7 +235,7 @@ void TitulosLiquidados::Q_BaixaAfterOpen()
     Label_Quantidade->setText(linhas ? Q_Baixa.FieldByName(QStringLiteral("QUANTIDADE_TOTAL")).AsString()
                                      : QStringLiteral("0"));
     Label_Valor_Total->setText(
-        FormatNumberMask(linhas ? Q_Baixa.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat() : 0.0,
+        FormatNumberMask(linhas ? Q_Baixa.FieldByName(QStringLiteral("VALOR_TOTAL")).AsCurrency() : Currency(),
                          QString::fromLatin1(kMascaraValor)));
     b_modifica->setEnabled(linhas);
     b_cancelar->setEnabled(linhas && Tela.permite_cancelar == 1);

@@ -551,20 +551,20 @@ void TF_Recebimento_Titulo::insereLinhaTrabalho(const ParametrosRecebimento& p)
 // The current open title's work row, as the run computes it.
 LinhaTrabalho TF_Recebimento_Titulo::linhaTrabalho(const ParametrosRecebimento& p)
 {
-    const auto valor = [this](const char* c) { return Q_Titulo_Aberto.FieldByName(QString::fromLatin1(c)).AsFloat(); };
+    const auto campo = [this](const char* c) -> TField& { return Q_Titulo_Aberto.FieldByName(QString::fromLatin1(c)); };
     TituloEmAberto t;
-    t.valorAberto = valor("VALOR_ABERTO");
-    t.valorAtualizado = valor("VALOR_ATUALIZADO");
-    t.valorMulta = valor("VALOR_MULTA");
-    t.valorMora = valor("VALOR_MORA");
-    t.abatimento = valor("ABATIMENTO");
-    t.diasAtraso = int(valor("DIAS_ATRASO"));
-    t.descontoPercentual = valor("DESCONTO");
+    t.valorAberto = campo("VALOR_ABERTO").AsCurrency();
+    t.valorAtualizado = campo("VALOR_ATUALIZADO").AsCurrency();
+    t.valorMulta = campo("VALOR_MULTA").AsCurrency();
+    t.valorMora = campo("VALOR_MORA").AsCurrency();
+    t.abatimento = campo("ABATIMENTO").AsCurrency();
+    t.diasAtraso = int(campo("DIAS_ATRASO").AsFloat());
+    t.descontoPercentual = campo("DESCONTO").AsFloat();
     const TField& desconto = Q_Titulo_Aberto.FieldByName(QStringLiteral("DATA_DESCONTO"));
     if (!desconto.IsNull())
         t.dataDesconto = desconto.AsDateTime();
     LinhaTrabalho l;
-    l.titulo = valor("SEQUENCIAL_TITULO_RECEBER");
+    l.titulo = campo("SEQUENCIAL_TITULO_RECEBER").AsFloat();
     l.tipoBaixa = TipoBaixa();
     l.data = DataBaseValor();
     l.valores = ValoresLinhaTrabalho(t, p, l.data, devolucao_integral);

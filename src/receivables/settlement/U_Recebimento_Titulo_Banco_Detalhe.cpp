@@ -24,8 +24,8 @@ namespace zelva {
 
 namespace {
 
-QString valorTexto(double v) { return FormatNumberMask(v, QStringLiteral("##,###,##0.00")); }
-double valorDe(const QLineEdit* e) { return ConverteTextoValor(e->text(), 0); }
+QString valorTexto(Currency v) { return FormatNumberMask(v, QStringLiteral("##,###,##0.00")); }
+Currency valorDe(const QLineEdit* e) { return Currency::fromDouble(ConverteTextoValor(e->text(), 0)); }
 
 QLineEdit* valorEdit(QWidget* parent, const char* nome)
 {
@@ -176,16 +176,16 @@ void TF_Recebimento_Titulo_Banco_Detalhe::FormShow()
     m_tipo = campo("CODIGO_TIPO_BAIXA").AsInteger();
     DBText_Titulo->setText(campo("CODIGO_ESPECIE").AsString() + QStringLiteral(" ") + campo("NUMERO_TITULO").AsString());
     DBText_Vencimento->setText(DateToStr(campo("DATA_VENCIMENTO").AsDateTime()));
-    DBText_Valor->setText(valorTexto(campo("VALOR").AsFloat()));
-    DBText_Aberto->setText(valorTexto(campo("VALOR_ABERTO").AsFloat()));
+    DBText_Valor->setText(valorTexto(campo("VALOR").AsCurrency()));
+    DBText_Aberto->setText(valorTexto(campo("VALOR_ABERTO").AsCurrency()));
     DBDateEdit1->setDate(toQDate(campo("DATA").AsDateTime()));
     ValoresRecebimento v;
-    v.valorBruto = campo("VALOR_BRUTO").AsFloat();
-    v.valorLiquido = campo("VALOR_LIQUIDO").AsFloat();
-    v.acrescimo1 = campo("ACRESCIMO1").AsFloat();
-    v.acrescimo2 = campo("ACRESCIMO2").AsFloat();
-    v.desconto1 = campo("DESCONTO1").AsFloat();
-    v.desconto2 = campo("DESCONTO2").AsFloat();
+    v.valorBruto = campo("VALOR_BRUTO").AsCurrency();
+    v.valorLiquido = campo("VALOR_LIQUIDO").AsCurrency();
+    v.acrescimo1 = campo("ACRESCIMO1").AsCurrency();
+    v.acrescimo2 = campo("ACRESCIMO2").AsCurrency();
+    v.desconto1 = campo("DESCONTO1").AsCurrency();
+    v.desconto2 = campo("DESCONTO2").AsCurrency();
     mostra(v);
     DBEdit11->setText(campo("CONTA_CA1").AsString());
     DBEdit12->setText(campo("CONTA_CA2").AsString());

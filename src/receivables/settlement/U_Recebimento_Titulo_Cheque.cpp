@@ -191,11 +191,11 @@ std::vector<double> TF_Recebimento_Titulo_Cheque::Cheques()
     return chaves;
 }
 
-double TF_Recebimento_Titulo_Cheque::TotalCheques()
+Currency TF_Recebimento_Titulo_Cheque::TotalCheques()
 {
-    double soma = 0;
+    Currency soma;
     for (Q_Cheque_Pre.First(); !Q_Cheque_Pre.Eof(); Q_Cheque_Pre.Next())
-        soma += Q_Cheque_Pre.FieldByName(QStringLiteral("VALOR")).AsFloat();
+        soma += Q_Cheque_Pre.FieldByName(QStringLiteral("VALOR")).AsCurrency();
     Q_Cheque_Pre.First();
     return soma;
 }

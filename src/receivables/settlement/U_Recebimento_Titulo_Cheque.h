@@ -67,7 +67,7 @@ public:
     void Valor_Total_Cheque();
     void RegraAdicao();
     [[nodiscard]] std::vector<double> Cheques();
-    [[nodiscard]] double TotalCheques();
+    [[nodiscard]] Currency TotalCheques();
 
 private:
     void reabreCheques();

@@ -195,7 +195,7 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::Altera(double sequencial)
     DBEdit7->setText(texto("CODIGO_AGENCIA"));
     DBEdit2->setText(texto("NUMERO_CONTA"));
     DBEdit3->setText(texto("NUMERO_CHEQUE"));
-    DBEdit9->setText(FormatNumberMask(c.FieldByName(QStringLiteral("VALOR")).AsFloat(), QStringLiteral("0.00")));
+    DBEdit9->setText(FormatNumberMask(c.FieldByName(QStringLiteral("VALOR")).AsCurrency(), QStringLiteral("0.00")));
     DBEdit5->setText(texto("PORTADOR"));
     DBEdit4->setText(texto("CODIGO_BARRA"));
     DBDateEdit1->setDate(toQDate(c.FieldByName(QStringLiteral("VENCIMENTO_ORIGINAL")).AsDateTime()));
@@ -331,7 +331,7 @@ bool TF_Recebimento_Titulo_Cheque_Detalhe::grava()
     c.agencia = DBEdit7->text().trimmed();
     c.conta = DBEdit2->text().trimmed();
     c.cheque = DBEdit3->text().trimmed();
-    c.valor = ConverteTextoValor(DBEdit9->text(), 0);
+    c.valor = Currency::fromDouble(ConverteTextoValor(DBEdit9->text(), 0));
     c.data = Dialogo.Tela.DataBaseValor();
     c.vencimentoOriginal = fromQDate(DBDateEdit1->date());
     c.vencimento = fromQDate(DBDateEdit2->date());

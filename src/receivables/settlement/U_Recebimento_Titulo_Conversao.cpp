@@ -218,17 +218,17 @@ void TF_Recebimento_Titulo_Conversao::totalOrigem()
     lbTotalOrigem->setText(TotalBaixa(TotalOrigens()));
 }
 
-double TF_Recebimento_Titulo_Conversao::TotalOrigens()
+Currency TF_Recebimento_Titulo_Conversao::TotalOrigens()
 {
-    return Q_Total.Active() ? Q_Total.FieldByName(QStringLiteral("VALOR")).AsFloat() : 0.0;
+    return Q_Total.Active() ? Q_Total.FieldByName(QStringLiteral("VALOR")).AsCurrency() : Currency();
 }
 
-std::vector<double> TF_Recebimento_Titulo_Conversao::ValoresDestino() const
+std::vector<Currency> TF_Recebimento_Titulo_Conversao::ValoresDestino() const
 {
     // Read without moving the cursor: the proposal is worked out while a
     // new row is about to be inserted at it.
     auto& q = const_cast<TQuery&>(Q_Titulo_Destino);
-    std::vector<double> valores;
+    std::vector<Currency> valores;
     if (!q.Active())
         return valores;
     int coluna = -1;
@@ -236,14 +236,14 @@ std::vector<double> TF_Recebimento_Titulo_Conversao::ValoresDestino() const
         if (q.Fields(i).FieldName().compare(QLatin1String("VALOR"), Qt::CaseInsensitive) == 0)
             coluna = i;
     for (int linha = 0; linha < q.RecordCount(); ++linha)
-        valores.push_back(q.RowValue(linha, coluna).toDouble());
+        valores.push_back(Currency::fromDouble(q.RowValue(linha, coluna).toDouble()));
     return valores;
 }
 
 void TF_Recebimento_Titulo_Conversao::Total_Titulo()
 {
-    double soma = 0;
-    for (const double v : ValoresDestino())
+    Currency soma;
+    for (const Currency v : ValoresDestino())
         soma += v;
     lbTotalTitulo->setText(TotalBaixa(soma));
 }
@@ -314,7 +314,7 @@ void TF_Recebimento_Titulo_Conversao::Q_Titulo_DestinoAfterInsert()
     campo("ID_ESPECIE_COBRANCA").SetValue(trabalho("ID_ESPECIE_COBRANCA").Value());
     campo("DATA_EMISSAO").SetAsDateTime(trabalho("DATA").AsDateTime());
     for (const char* c : {"MULTA", "MORA_DIARIA", "DESCONTO", "ABATIMENTO", "DESPESAS"})
-        campo(c).SetAsFloat(0);
+        campo(c).SetAsCurrency(Currency());
     campo("NUMERO_TITULO_BANCO").SetAsString(QStringLiteral("."));
     const QVariant promissoria = PegaValorConsulta(
         QStringLiteral("SELECT /*PRG# 8003*/ DESCRICAO FROM ZELVA_FIN.ESPECIE_TITULO WHERE CODIGO_ESPECIE = 'NPR'"));
@@ -322,7 +322,7 @@ void TF_Recebimento_Titulo_Conversao::Q_Titulo_DestinoAfterInsert()
         campo("CODIGO_ESPECIE").SetAsString(QStringLiteral("NPR"));
         campo("DESCRICAO_ESPECIE_TITULO").SetValue(promissoria);
     }
-    campo("VALOR").SetAsFloat(valor_novo_titulo > 0 ? valor_novo_titulo : 0);
+    campo("VALOR").SetAsCurrency(valor_novo_titulo > Currency() ? valor_novo_titulo : Currency());
 }
 
 void TF_Recebimento_Titulo_Conversao::Q_Titulo_DestinoBeforePost()
@@ -386,8 +386,8 @@ void TF_Recebimento_Titulo_Conversao::B_OKClick()
         Abort();
     }
     totalOrigem();
-    double destinos = 0;
-    for (const double v : ValoresDestino())
+    Currency destinos;
+    for (const Currency v : ValoresDestino())
         destinos += v;
     if (!TotaisConferem(TotalOrigens(), destinos)) {
         MessageDlg(QStringLiteral("Valores do(s) Recebimento(s) e do(s) Títulos(s) não podem ser diferentes !\r"

@@ -51,7 +51,7 @@ public:
     TF_Recebimento_Titulo_Conversao_Detalhe* F_Detalhe;
 
     // What a new title proposes, worked out before each is made.
-    double valor_novo_titulo = 0;
+    Currency valor_novo_titulo;
 
     void FormShow() override;
     void FormClose(TCloseAction& Action) override;
@@ -69,8 +69,8 @@ public:
     void Q_Titulo_DestinoAfterInsert();
     void Q_Titulo_DestinoBeforePost();
 
-    [[nodiscard]] double TotalOrigens();
-    [[nodiscard]] std::vector<double> ValoresDestino() const;
+    [[nodiscard]] Currency TotalOrigens();
+    [[nodiscard]] std::vector<Currency> ValoresDestino() const;
 
 private:
     [[nodiscard]] std::vector<double> chaves(TQuery& q, const char* campo);

@@ -341,7 +341,7 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::DESCONTOEnter() { DBDateEdit_Desco
 void TF_Recebimento_Titulo_Conversao_Detalhe::DATA_DESCONTOEnter()
 {
     TQuery& d = destinos();
-    if (d.FieldByName(QStringLiteral("DESCONTO")).AsFloat() != 0)
+    if (d.FieldByName(QStringLiteral("DESCONTO")).AsCurrency() != Currency())
         return;
     if (editando())
         d.FieldByName(QStringLiteral("DATA_DESCONTO")).Clear();

@@ -169,7 +169,7 @@ TEST(PreenchimentoBoleto, ObservationAndMethodLines)
         e.descontoAbatimentoBoleto = 1;
         e.metodoFaturamento = QLatin1String(c.metodo);
         e.opcaoValor = c.opcaoValor;
-        e.valoresObservacao.descontoAbatimento = c.abatimento;
+        e.valoresObservacao.descontoAbatimento = Currency::fromDouble(c.abatimento);
         e.valoresObservacao.dataDesconto = QString();
         const Preenchido p = preenche(linha, e);
         EXPECT_EQ(p.boleto.Instrucoes, c.instrucoes);

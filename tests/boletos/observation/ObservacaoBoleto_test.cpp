@@ -6,6 +6,7 @@
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 using namespace zelva::boletos;
+using zelva::Currency;
 
 namespace {
 
@@ -16,13 +17,13 @@ ValoresObservacao completos()
     v.numeroPedido = QStringLiteral("P-88");
     v.codigoCliente = QStringLiteral("7701");
     v.codigoAgente = QStringLiteral("12");
-    v.descontoAbatimento = 1234.5;
-    v.valorMulta = 2;
+    v.descontoAbatimento = Currency::fromCents(123450);
+    v.valorMulta = Currency::fromCents(200);
     v.diasProtesto = 5;
     v.multa = 2;
-    v.moraDiaria = 0.51;
+    v.moraDiaria = Currency::fromCents(51);
     v.percentualMoraDiaria = 0.0333;
-    v.valorDesconto = 15.3;
+    v.valorDesconto = Currency::fromCents(1530);
     v.desconto = 1;
     v.dataDesconto = QStringLiteral("05/01/2027");
     v.dataProtesto = QString::number(46397.0);  // a day number: 10/01/2027
@@ -74,7 +75,7 @@ TEST(ObservacaoBoleto, AMissingValueLeavesItsPlaceholders)
 TEST(ObservacaoBoleto, NoAbatementOrProtestDaysGiveNothing)
 {
     ValoresObservacao v = completos();
-    v.descontoAbatimento = 0;
+    v.descontoAbatimento = Currency();
     v.diasProtesto = 0;
     const ObservacaoSubstituida r =
         SubstituiMarcadoresObservacao(QStringLiteral("Pague.<valor abatimento><dias protesto>"), v, 1, 0);

@@ -782,7 +782,7 @@ TEST_F(PlugBoleto, TheStoredBoletosOriginFollowsTheSystem)
         executa(QStringLiteral("DELETE FROM ZELVA_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = 7702;"));
         TDadosBoleto dados;
         dados.sequencialTitulo = 7702;
-        dados.valorBoleto = 12.5;
+        dados.valorBoleto = Currency::fromCents(1250);
         dados.nomeArquivo = QStringLiteral("pb.pdf");
         dados.arquivoBoleto = QByteArray("%PDF-1.4 x");
         cliente.gravarBoletoImpressoPlugBoleto(dados, QLatin1String(c.sistema), QStringLiteral("Motivo"));

@@ -82,9 +82,9 @@ TEST(ClienteRegras, TheUpdateErrorTable)
 
 TEST(ClienteRegras, TheCreditSituationOfAnExistingLimit)
 {
-    EXPECT_EQ(SituacaoLimiteCredito(1500), QStringLiteral("Aprovado"));
-    EXPECT_EQ(SituacaoLimiteCredito(0), QStringLiteral("Pendente"));
-    EXPECT_EQ(SituacaoLimiteCredito(-1), std::nullopt);
+    EXPECT_EQ(SituacaoLimiteCredito(Currency::fromCents(150000)), QStringLiteral("Aprovado"));
+    EXPECT_EQ(SituacaoLimiteCredito(Currency()), QStringLiteral("Pendente"));
+    EXPECT_EQ(SituacaoLimiteCredito(Currency::fromCents(-100)), std::nullopt);
 }
 
 }  // namespace

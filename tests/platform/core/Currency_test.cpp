@@ -56,6 +56,8 @@ TEST(Currency, FromDoubleIsTheNearestAmount)
     const Case cases[] = {
         {19.99, 199900, "19.99"},  {0.1 + 0.2, 3000, "0.3"}, {-0.00005, -1, "-0.0001"},
         {1234567.89, 12345678900, "1234567.89"}, {0.0, 0, "0"}, {1e-9, 0, "0"},
+        // five decimals round as written, though the double lies below them
+        {2.67495, 26750, "2.675"}, {-2.67495, -26750, "-2.675"}, {9999999999999.99, 99999999999999900, "9999999999999.99"},
     };
     for (const Case& c : cases) {
         const Currency v = Currency::fromDouble(c.value);
@@ -66,6 +68,32 @@ TEST(Currency, FromDoubleIsTheNearestAmount)
     EXPECT_EQ(Currency::fromDouble(0.1) + Currency::fromDouble(0.2), Currency::fromString(QStringLiteral("0.3")));
     EXPECT_THROW((void)Currency::fromDouble(1e300), EConvertError);
     EXPECT_THROW((void)Currency::fromDouble(std::nan("")), EConvertError);
+}
+
+// Fines, interest and discounts: the rate as the decimal it is written as,
+// the share rounded once to the cent, half away from zero.
+TEST(Currency, RatesAndPercentagesRoundOnceToTheCent)
+{
+    struct Case { const char* valor; double fator; bool percentual; const char* parte; };
+    const Case cases[] = {
+        {"1000.00", 3, true, "30.00"},
+        {"1000.00", 0.033, true, "0.33"},
+        {"1000.00", 0.033 * 17, true, "5.61"},
+        {"100.00", 0.02675, false, "2.68"},
+        {"0.05", 10, true, "0.01"},
+        {"-0.05", 10, true, "-0.01"},
+        {"0.04", 10, true, "0.00"},
+        {"999999999.99", 0.5, false, "500000000.00"},
+        {"19.99", 100, false, "1999.00"},
+        {"100.00", 0, true, "0.00"},
+    };
+    for (const Case& c : cases) {
+        const Currency valor = Currency::fromString(QString::fromLatin1(c.valor));
+        const Currency parte = c.percentual ? valor.aplicaPercentual(c.fator) : valor.aplicaTaxa(c.fator);
+        EXPECT_EQ(parte.toString(), QString::fromLatin1(c.parte)) << c.valor << (c.percentual ? " x % " : " x ") << c.fator;
+    }
+    EXPECT_THROW((void)Currency::fromString(QStringLiteral("1000")).aplicaTaxa(1e300), EConvertError);
+    EXPECT_THROW((void)Currency::fromString(QStringLiteral("1000")).aplicaTaxa(std::nan("")), EConvertError);
 }
 
 }  // namespace

@@ -30,5 +30,17 @@ TEST(RateiaCentavos, EdgesOfWeightsAndAmounts)
     }
 }
 
+// An amount the database kept as binary floating point, to the cent it
+// stands for: 1,005 is one cent more than 1,00, as Oracle's ROUND gives.
+TEST(Centavos, HalfAwayFromZeroOnTheDecimalTheValueStandsFor)
+{
+    const struct {
+        QVariant valor;
+        std::int64_t centavos;
+    } casos[] = {{1.005, 101}, {-1.005, -101}, {2.675, 268}, {100.10, 10010}, {QVariant(), 0}, {QStringLiteral("33.37"), 3337}};
+    for (const auto& c : casos)
+        EXPECT_EQ(Centavos(c.valor), c.centavos) << c.valor.toString().toStdString();
+}
+
 }  // namespace
 }  // namespace zelva

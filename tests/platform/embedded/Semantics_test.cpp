@@ -2,6 +2,9 @@
 // ones Oracle gives for the original text.
 #include "platform/embedded/Translator.h"
 
+#include "platform/embedded/Arithmetic.h"
+#include "platform/embedded/SessionState.h"
+
 #include <string>
 #include <vector>
 
@@ -32,6 +35,7 @@ public:
     {
         sqlite3_open(":memory:", &m_db);
         sqlite3_create_function(m_db, "ora_concat", -1, SQLITE_UTF8, nullptr, oraConcat, nullptr, nullptr);
+        registerArithmetic(m_db, &m_state);
         exec("CREATE TABLE DUAL (DUMMY TEXT); INSERT INTO DUAL VALUES ('X');"
              "CREATE TABLE \"ZELVA.CLIENTE\" (ID INTEGER, NOME TEXT);"
              "INSERT INTO \"ZELVA.CLIENTE\" VALUES (1, 'Ana'), (2, 'Bia'), (3, 'Caio'), (4, NULL);"
@@ -88,6 +92,7 @@ public:
     }
 
 private:
+    SessionState m_state;
     sqlite3* m_db = nullptr;
 };
 

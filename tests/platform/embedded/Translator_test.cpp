@@ -72,7 +72,7 @@ TEST(Translator, SystemStatements)
          "select UPPER(min(name)) AS \"NAME\" from \"ZELVA.PARAMETERS\" PARAMETERS", nullptr},
         {"nextval", "SELECT SEQ_X.NEXTVAL SEQUENCIAL FROM DUAL", "SELECT ora_nextval('SEQ_X') AS \"SEQUENCIAL\" FROM DUAL", nullptr},
         {"mixed", "SELECT sysdate - 0.125 d, nvl(null,'x') v, decode(2,1,'um',2,'dois','outro') w, zelva.pkg_zelva.get_empresa e from dual",
-         "SELECT ora_sysdate() - 0.125 AS \"D\", nvl(null,'x') AS \"V\", decode(2,1,'um',2,'dois','outro') AS \"W\", ora_call('ZELVA.PKG_ZELVA.GET_EMPRESA') AS \"E\" from dual", nullptr},
+         "SELECT ora_sub(ora_sysdate(), (125 / 1000.0)) AS \"D\", nvl(null,'x') AS \"V\", decode(2,1,'um',2,'dois','outro') AS \"W\", ora_call('ZELVA.PKG_ZELVA.GET_EMPRESA') AS \"E\" from dual", nullptr},
         {"role check",
          "SELECT name USERNAME, user# USER_ID\n    FROM sys.user$\n    WHERE exists (select * from sys.sysauth$ privs, sys.user$ role\n                          where privs.grantee# = user$.user#\n                            and privs.privilege# = role.user#\n                            and role.name = :ROLE)\n      AND name = USER",
          "SELECT name AS \"USERNAME\", \"USER#\" AS \"USER_ID\"\n    FROM \"SYS.USER$\" \"USER$\"\n    WHERE exists (select * from \"SYS.SYSAUTH$\" privs, \"SYS.USER$\" role\n                          where privs.\"GRANTEE#\" = \"USER$\".\"USER#\"\n                            and privs.\"PRIVILEGE#\" = role.\"USER#\"\n                            and role.name = :ROLE)\n      AND name = ora_user()", nullptr},
@@ -183,10 +183,10 @@ TEST(Translator, Concatenation)
         {"function operands", "select nvl(a, 'x') || substr(b, 1, 2) from t",
          "select ora_concat(nvl(a, 'x'), substr(b, 1, 2)) AS \"NVL(A,'X')||SUBSTR(B,1,2)\" from t", nullptr},
         {"inside a function argument", "select upper(a || b), c from t", "select upper(ora_concat(a, b)) AS \"UPPER(A||B)\", c AS \"C\" from t", nullptr},
-        {"+ binds like || and groups left", "select 1 + 2 || 'x' from dual", "select ora_concat(1 + 2, 'x') AS \"1+2||'X'\" from dual", nullptr},
-        {"|| then +", "select 'a' || 1 + 2 from dual", "select ora_concat('a', 1) + 2 AS \"'A'||1+2\" from dual", nullptr},
-        {"* binds tighter", "select 'a' || 2 * 3 from dual", "select ora_concat('a', 2 * 3) AS \"'A'||2*3\" from dual", nullptr},
-        {"two chains around +", "select a || b + c || d from t", "select ora_concat(ora_concat(a, b) + c, d) AS \"A||B+C||D\" from t", nullptr},
+        {"+ binds like || and groups left", "select 1 + 2 || 'x' from dual", "select ora_concat(ora_add(1, 2), 'x') AS \"1+2||'X'\" from dual", nullptr},
+        {"|| then +", "select 'a' || 1 + 2 from dual", "select ora_add(ora_concat('a', 1), 2) AS \"'A'||1+2\" from dual", nullptr},
+        {"* binds tighter", "select 'a' || 2 * 3 from dual", "select ora_concat('a', ora_mul(2, 3)) AS \"'A'||2*3\" from dual", nullptr},
+        {"two chains around +", "select a || b + c || d from t", "select ora_concat(ora_add(ora_concat(a, b), c), d) AS \"A||B+C||D\" from t", nullptr},
         {"unary minus operand", "select 'a' || -1 from dual", "select ora_concat('a', -1) AS \"'A'||-1\" from dual", nullptr},
         {"comparison bounds", "select 1 from t where a || b = c || d",
          "select 1 AS \"1\" from t where ora_concat(a, b) = ora_concat(c, d)", nullptr},
@@ -317,7 +317,7 @@ TEST(Translator, RownumHandedOut)
          "select NULL AS \"ROWNUM\", a AS \"A\" from (select a AS \"A\" from t order by a NULLS LAST) LIMIT 2", {0}},
         {"beside a scalar subquery's own", "select rownum, (select rownum from u where rownum = 1) n from t",
          "select NULL AS \"ROWNUM\", (select row_number() OVER () from u LIMIT 1) AS \"N\" from t", {0}},
-        {"in an expression", "select rownum + 1 n from t", "select row_number() OVER () + 1 AS \"N\" from t", {}},
+        {"in an expression", "select rownum + 1 n from t", "select ora_add(row_number() OVER (), 1) AS \"N\" from t", {}},
         {"sorted after", "select rownum, a from t order by a", "select row_number() OVER () AS \"ROWNUM\", a AS \"A\" from t order by a NULLS LAST", {}},
         {"DISTINCT", "select distinct rownum, a from t", "select distinct row_number() OVER () AS \"ROWNUM\", a AS \"A\" from t", {}},
         {"beside an analytic function", "select rownum, rank() over (order by a) r from t",
@@ -468,7 +468,7 @@ TEST(Translator, Triggers)
          "CREATE OR REPLACE TRIGGER zelva.tg_item AFTER INSERT ON zelva.item FOR EACH ROW\n"
          "BEGIN\n  UPDATE zelva.pedido p SET p.total = p.total + :NEW.valor WHERE p.id = :new.pedido;\nEND;",
          "CREATE TRIGGER \"ZELVA.TG_ITEM\" AFTER INSERT ON \"ZELVA.ITEM\" FOR EACH ROW BEGIN "
-         "UPDATE \"ZELVA.PEDIDO\" SET total = \"ZELVA.PEDIDO\".total + NEW.valor WHERE \"ZELVA.PEDIDO\".id = NEW.pedido; END",
+         "UPDATE \"ZELVA.PEDIDO\" SET total = ora_add(\"ZELVA.PEDIDO\".total, NEW.valor) WHERE \"ZELVA.PEDIDO\".id = NEW.pedido; END",
          nullptr},
         {"before delete, two statements",
          "create trigger zelva.tg_d before delete on zelva.item for each row begin\n"
@@ -505,14 +505,14 @@ TEST(Translator, Triggers)
 TEST(Translator, ColumnNames)
 {
     static const SqlCase cases[] = {
-        {"unquoted alias in upper case", "select 1234.5 v from dual", "select 1234.5 AS \"V\" from dual", nullptr},
+        {"unquoted alias in upper case", "select 1234.5 v from dual", "select (12345 / 10.0) AS \"V\" from dual", nullptr},
         {"alias after AS", "select a as Nome from t", "select a as \"NOME\" from t", nullptr},
         {"quoted alias as written", "select a \"Nome do Banco\" from t", "select a AS \"Nome do Banco\" from t", nullptr},
         {"alias with $", "select a cod$ from t", "select a AS \"COD$\" from t", nullptr},
         {"column by its name", "select b.nome, b.\"Sigla\", zelva_fin.banco.cd from zelva_fin.banco b",
          "select b.nome AS \"NOME\", b.\"Sigla\" AS \"Sigla\", BANCO.cd AS \"CD\" from \"ZELVA_FIN.BANCO\" b", nullptr},
         {"expression by its text without blanks", "select sysdate-0.125, sysdate - 0.125 from dual",
-         "select ora_sysdate()-0.125 AS \"SYSDATE-0.125\", ora_sysdate() - 0.125 AS \"SYSDATE-0.125\" from dual", nullptr},
+         "select ora_sub(ora_sysdate(), (125 / 1000.0)) AS \"SYSDATE-0.125\", ora_sub(ora_sysdate(), (125 / 1000.0)) AS \"SYSDATE-0.125\" from dual", nullptr},
         {"blanks inside a literal go too", "select 'a b' from dual", "select 'a b' AS \"'AB'\" from dual", nullptr},
         {"quote inside the name doubled", "select 'a\"b' from dual", "select 'a\"b' AS \"'A\"\"B'\" from dual", nullptr},
         {"package function without parentheses", "select zelva.pkg_zelva.get_empresa from dual",
@@ -520,7 +520,7 @@ TEST(Translator, ColumnNames)
         {"star and table star keep their names", "select t.*, a from t", "select t.*, a AS \"A\" from t", nullptr},
         {"DISTINCT", "select distinct a from t", "select distinct a AS \"A\" from t", nullptr},
         {"subquery in FROM", "select * from (select a, b + 1 from t) x",
-         "select * from (select a AS \"A\", b + 1 AS \"B+1\" from t) x", nullptr},
+         "select * from (select a AS \"A\", ora_add(b, 1) AS \"B+1\" from t) x", nullptr},
         {"subquery after a comma and a JOIN",
          "select 1 from t, (select k from u) y join (select k, max(v) m from w group by k) z on z.k = y.k",
          "select 1 AS \"1\" from t, (select k AS \"K\" from u) y join (select k AS \"K\", max(v) AS \"M\" from w group by k) z on z.k = y.k",
@@ -538,7 +538,7 @@ TEST(Translator, ColumnNames)
         {"CASE with alias", "select case when a = 1 then 'S' end sim from t", "select case when a = 1 then 'S' end AS \"SIM\" from t",
          nullptr},
         {"ORDER BY an alias stays as written", "select 1234.5 v from dual order by v",
-         "select 1234.5 AS \"V\" from dual order by v NULLS LAST", nullptr},
+         "select (12345 / 10.0) AS \"V\" from dual order by v NULLS LAST", nullptr},
     };
     runCases(cases, std::size(cases));
 }
@@ -546,17 +546,17 @@ TEST(Translator, ColumnNames)
 TEST(Translator, Division)
 {
     static const SqlCase cases[] = {
-        {"integers", "select 1/4 from dual", "select 1 * 1.0 /4 AS \"1/4\" from dual", nullptr},
-        {"a chain keeps its grouping", "select a / b / c from t", "select a * 1.0 / b * 1.0 / c AS \"A/B/C\" from t", nullptr},
+        {"integers", "select 1/4 from dual", "select ora_div(1, 4) AS \"1/4\" from dual", nullptr},
+        {"a chain keeps its grouping", "select a / b / c from t", "select ora_div(ora_div(a, b), c) AS \"A/B/C\" from t", nullptr},
         {"after a sign and under a minus", "select -a / b, c - a / b from t",
-         "select -a * 1.0 / b AS \"-A/B\", c - a * 1.0 / b AS \"C-A/B\" from t", nullptr},
-        {"after a product", "select a * b / c x from t", "select a * b * 1.0 / c AS \"X\" from t", nullptr},
-        {"in WHERE and SET", "update t set a = b / 100 where c / 2 > 1", "update t set a = b * 1.0 / 100 where c * 1.0 / 2 > 1",
+         "select ora_div(-a, b) AS \"-A/B\", ora_sub(c, ora_div(a, b)) AS \"C-A/B\" from t", nullptr},
+        {"after a product", "select a * b / c x from t", "select ora_div(ora_mul(a, b), c) AS \"X\" from t", nullptr},
+        {"in WHERE and SET", "update t set a = b / 100 where c / 2 > 1", "update t set a = ora_div(b, 100) where ora_div(c, 2) > 1",
          nullptr},
-        {"operand of ||", "select 'x' || a / 2 y from t", "select ora_concat('x', a * 1.0 / 2) AS \"Y\" from t", nullptr},
+        {"operand of ||", "select 'x' || a / 2 y from t", "select ora_concat('x', ora_div(a, 2)) AS \"Y\" from t", nullptr},
         {"comments and strings untouched", "select a x /* a / b */ from t where b = '1/2'",
          "select a AS \"X\" /* a / b */ from t where b = '1/2'", nullptr},
-        {"script terminator", "select 10 / 2 x from dual\n/", "select 10 * 1.0 / 2 AS \"X\" from dual", nullptr},
+        {"script terminator", "select 10 / 2 x from dual\n/", "select ora_div(10, 2) AS \"X\" from dual", nullptr},
     };
     runCases(cases, std::size(cases));
 }
@@ -566,18 +566,18 @@ TEST(Translator, DateToChar)
     static const SqlCase cases[] = {
         {"SYSDATE", "select to_char(sysdate) d from dual", "select ora_date_to_char(ora_sysdate()) AS \"D\" from dual", nullptr},
         {"date plus a number", "select to_char(to_date(:d, 'DD/MM/YYYY') + 1) d from dual",
-         "select ora_date_to_char(to_date(:D, 'DD/MM/YYYY') + 1) AS \"D\" from dual", nullptr},
+         "select ora_date_to_char(ora_add(to_date(:D, 'DD/MM/YYYY'), 1)) AS \"D\" from dual", nullptr},
         {"TRUNC of a date", "select 1 x from dual where to_char(trunc(sysdate)) = :d",
          "select 1 AS \"X\" from dual where ora_date_to_char(trunc(ora_sysdate())) = :D", nullptr},
         {"with a format", "select to_char(sysdate, 'DD/MM/YYYY') d from dual",
          "select to_char(ora_sysdate(), 'DD/MM/YYYY') AS \"D\" from dual", nullptr},
         {"a number", "select to_char(123) n, to_char(sysdate - dt) m from t",
-         "select to_char(123) AS \"N\", to_char(ora_sysdate() - dt) AS \"M\" from t", nullptr},
+         "select to_char(123) AS \"N\", to_char(ora_sub(ora_sysdate(), dt)) AS \"M\" from t", nullptr},
         {"a column: its type is unknown here", "select to_char(dt) d from t", "select to_char(dt) AS \"D\" from t", nullptr},
         {"date minus written numbers", "select to_char(sysdate - 1) a, to_char(sysdate - 1 / 24) b from dual",
-         "select ora_date_to_char(ora_sysdate() - 1) AS \"A\", ora_date_to_char(ora_sysdate() - 1 * 1.0 / 24) AS \"B\" from dual", nullptr},
+         "select ora_date_to_char(ora_sub(ora_sysdate(), 1)) AS \"A\", ora_date_to_char(ora_sub(ora_sysdate(), ora_div(1, 24))) AS \"B\" from dual", nullptr},
         {"date minus a bind may be days", "select to_char(sysdate - :d) a from dual",
-         "select to_char(ora_sysdate() - :D) AS \"A\" from dual", nullptr},
+         "select to_char(ora_sub(ora_sysdate(), :D)) AS \"A\" from dual", nullptr},
     };
     runCases(cases, std::size(cases));
 }

@@ -24,7 +24,7 @@ const char* const kContas =
     "INSERT INTO ZELVA.CONTA_T VALUES (1, 'Ana', 10.5, TO_DATE('10/01/2024','DD/MM/YYYY'));\n"
     "INSERT INTO ZELVA.CONTA_T VALUES (2, 'Bia', 20, TO_DATE('05/03/2024 13:45:10','DD/MM/YYYY HH24:MI:SS'));\n"
     "INSERT INTO ZELVA.CONTA_T VALUES (3, NULL, NULL, NULL);\n"
-    "INSERT INTO ZELVA.CONTA_T VALUES (4, 'Davi', -0.126, TO_DATE('29/02/2024','DD/MM/YYYY'));\n";
+    "INSERT INTO ZELVA.CONTA_T VALUES (4, 'Davi', -0.126, TO_DATE('29/02/2024','DD/MM/YYYY'));\n";  // kept as -0.13
 
 const char* const kSelect = "SELECT CD, NOME, SALDO, DT FROM ZELVA.CONTA_T WHERE CD >= :CD ORDER BY CD";
 
@@ -106,7 +106,7 @@ TEST(QueryModel, FormatsEachKindInTheBrazilianForm)
         {&plain, 1, cDt, "05/03/2024 13:45:10", false},
         {&plain, 3, cDt, "29/02/2024", false},
         {&formatted, 0, cSaldo, "10,500", true},
-        {&formatted, 3, cSaldo, "-0,126", true},
+        {&formatted, 3, cSaldo, "-0,130", true},
         {&formatted, 1, cDt, "05/03/24", false},
         {&formatted, 3, cCd, "4", true},
     };
@@ -280,7 +280,7 @@ TEST(QueryModel, SmallNegativeRoundsToPlainZero)
     struct Case {
         const char* format;
         const char* text;
-    } const cases[] = {{"0", "0"}, {"0.0", "-0,1"}, {"0.00", "-0,13"}, {"0.000", "-0,126"}};
+    } const cases[] = {{"0", "0"}, {"0.0", "-0,1"}, {"0.00", "-0,13"}, {"0.000", "-0,130"}};
     for (const Case& c : cases) {
         TQueryModel model(f.Q_Conta, {{QStringLiteral("SALDO"), QString(), 0, true, QString::fromLatin1(c.format)}});
         EXPECT_EQ(shown(model, 3, 0), QString::fromUtf8(c.text)) << c.format;

@@ -18,9 +18,9 @@ TEST(BoletoTituloRegras, ConfirmationIsPluralFromTwoTitles)
 // keep two decimals; a null date is an empty field between separators.
 TEST(BoletoTituloRegras, ExportLinesQuoteEveryField)
 {
-    EXPECT_EQ(ValorCsv(1234.5), QStringLiteral("1234.50"));
-    EXPECT_EQ(ValorCsv(24018.95), QStringLiteral("24018.95"));
-    EXPECT_EQ(ValorCsv(-0.5), QStringLiteral("-0.50"));
+    EXPECT_EQ(ValorCsv(Currency::fromCents(123450)), QStringLiteral("1234.50"));
+    EXPECT_EQ(ValorCsv(Currency::fromCents(2401895)), QStringLiteral("24018.95"));
+    EXPECT_EQ(ValorCsv(Currency::fromCents(-50)), QStringLiteral("-0.50"));
     EXPECT_EQ(LinhaCsv({QStringLiteral("1"), QStringLiteral("Boa Carne, \"Filial\""), QString(), QStringLiteral("DM")}),
               QStringLiteral("\"1\",\"Boa Carne, \"\"Filial\"\"\",\"\", \"DM\""));
     EXPECT_TRUE(CabecalhoCsv().startsWith(QStringLiteral("Empresa ,Chave ,")));
@@ -70,7 +70,7 @@ TEST(BoletoTituloRegras, IssuingButtonsRefuseAsTheTitleIs)
     SituacaoBoletoTitulo s;
     s.possuiBoleto = true;
     s.possuiRetiradaBanco = 1;
-    s.valorAtualizado = 1500;
+    s.valorAtualizado = Currency::fromCents(150000);
     s.codigoInstrucaoCancelamento = QStringLiteral("8201");
     EXPECT_EQ(RecusaSubstituir(s), std::nullopt);
     EXPECT_EQ(RecusaAtualizar(s), std::nullopt);
@@ -85,11 +85,11 @@ TEST(BoletoTituloRegras, IssuingButtonsRefuseAsTheTitleIs)
 
     EXPECT_EQ(RecusaComplementar(s)->texto, QStringLiteral("Operação não permitida porque o título não possui histórico de "
                                                            "recebimento! Por favor utilize a opção Substituir!"));
-    s.valorAtualizado = 0;
+    s.valorAtualizado = Currency();
     EXPECT_EQ(RecusaSubstituir(s)->texto,
               QStringLiteral("Operação não permitida porque o título já foi baixado. Por favor verifique!"));
     // A negative updated value is said, not passed over in silence.
-    s.valorAtualizado = -10;
+    s.valorAtualizado = Currency::fromCents(-1000);
     ASSERT_TRUE(RecusaSubstituir(s));
     EXPECT_EQ(RecusaSubstituir(s)->texto, QStringLiteral("Operação não permitida porque o valor atualizado do título é "
                                                          "negativo. Por favor verifique!"));

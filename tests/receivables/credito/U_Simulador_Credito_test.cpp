@@ -20,7 +20,7 @@ protected:
     {
         Credito::SetUp();
         simulador = std::make_unique<TF_Simulador_Credito>();
-        simulador->valor = 80000;
+        simulador->valor = Currency::fromCents(8000000);
         simulador->FormShow();
     }
     void TearDown() override

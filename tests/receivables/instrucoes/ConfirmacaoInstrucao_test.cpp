@@ -113,7 +113,7 @@ protected:
         LinhaListaInstrucao l;
         l.SEQUENCIAL_TITULO_RECEBER = titulo;
         l.NUMERO_TITULO = QStringLiteral("I%1").arg(titulo - 99000);
-        l.VALOR = 1000;
+        l.VALOR = Currency::fromCents(100000);
         l.CODIGO_INSTRUCAO_COBRANCA = instrucao;
         l.DATA = EncodeDate(2026, 12, 17) + 0.625;
         l.COMPLEMENTO = complemento;
@@ -307,6 +307,11 @@ TEST_F(Confirmacao, TheSpeciesTypedPresetsTheReturnsInstruction)
     EXPECT_THROW((void)confirmacao->InstrucaoDaEspecie(QStringLiteral("CO")), EConvertError);
 }
 
+TituloDevolucao titulo(double valor, double abatimento, double aberto)
+{
+    return {Currency::fromDouble(valor), Currency::fromDouble(abatimento), Currency::fromDouble(aberto)};
+}
+
 // Every complement is written as the closing sum reads it back: a decimal
 // comma, never a thousands point.
 TEST(ComplementoDevolucao, ComesFromTheReturnsTotals)
@@ -319,22 +324,22 @@ TEST(ComplementoDevolucao, ComesFromTheReturnsTotals)
         bool agrupado;
         const char* composicao;
         double totalDesconto, totalDesconto2, icmsSt, totalGeral, sobrepreco;
-        TituloDevolucao titulo;
+        double valor, abatimento, aberto;
         const char* esperado;
     } casos[] = {
-        {T::Devolucao, E::Integral, false, "", 0, 600, 50, 0, 0, {1000, 0, 500}, "500"},
-        {T::Devolucao, E::Integral, false, "", 0, 600, 50.5, 0, 0, {1000, 0, 1000}, "650,50"},
-        {T::Devolucao, E::Integral, false, "", 0, 1200, 34.5, 0, 0, {5000, 0, 5000}, "1234,50"},
-        {T::Devolucao, E::Integral, false, "", 0, 600, 50, 0, 0, {1000, 0, 650}, "650,00"},
-        {T::Devolucao, E::Integral, false, "", 0, 600, 50, 0, 0, {1000, 0, 649.99}, "649,99"},
-        {T::Bonificacao, E::Parcial, false, "", 0, 100, 0, 0, 0, {1000, 0, 800}, "100,00"},
-        {T::Classificacao, E::Parcial, false, "", 0, 100, 0, 0, 0, {1000, 0, 80.5}, "80,5"},
-        {T::Devolucao, E::Parcial, false, "", 0, 100, 0, 1500.75, 0, {1000, 0, 800}, "1500,75"},
-        {T::Devolucao, E::Integral, false, "O", 0, 100, 0, 0, 12.345, {1000, 0, 800}, "12,35"},
-        {T::Devolucao, E::Integral, true, "O", 0, 100, 0, 0, 12.344, {1000, 0, 800}, "12,34"},
-        {T::Devolucao, E::Parcial, true, "", 200, 0, 0, 0, 0, {100, 10, 100}, "90"},
-        {T::Devolucao, E::Integral, true, "", 200, 0, 0, 0, 0, {1000, 10, 1000}, "200"},
-        {T::Devolucao, E::Integral, true, "", 1990, 0, 0, 0, 0, {2000, 10, 2000}, "1990"},
+        {T::Devolucao, E::Integral, false, "", 0, 600, 50, 0, 0, 1000, 0, 500, "500"},
+        {T::Devolucao, E::Integral, false, "", 0, 600, 50.5, 0, 0, 1000, 0, 1000, "650,50"},
+        {T::Devolucao, E::Integral, false, "", 0, 1200, 34.5, 0, 0, 5000, 0, 5000, "1234,50"},
+        {T::Devolucao, E::Integral, false, "", 0, 600, 50, 0, 0, 1000, 0, 650, "650,00"},
+        {T::Devolucao, E::Integral, false, "", 0, 600, 50, 0, 0, 1000, 0, 649.99, "649,99"},
+        {T::Bonificacao, E::Parcial, false, "", 0, 100, 0, 0, 0, 1000, 0, 800, "100,00"},
+        {T::Classificacao, E::Parcial, false, "", 0, 100, 0, 0, 0, 1000, 0, 80.5, "80,5"},
+        {T::Devolucao, E::Parcial, false, "", 0, 100, 0, 1500.75, 0, 1000, 0, 800, "1500,75"},
+        {T::Devolucao, E::Integral, false, "O", 0, 100, 0, 0, 12.345, 1000, 0, 800, "12,35"},
+        {T::Devolucao, E::Integral, true, "O", 0, 100, 0, 0, 12.344, 1000, 0, 800, "12,34"},
+        {T::Devolucao, E::Parcial, true, "", 200, 0, 0, 0, 0, 100, 10, 100, "90"},
+        {T::Devolucao, E::Integral, true, "", 200, 0, 0, 0, 0, 1000, 10, 1000, "200"},
+        {T::Devolucao, E::Integral, true, "", 1990, 0, 0, 0, 0, 2000, 10, 2000, "1990"},
     };
     for (const auto& c : casos) {
         DevolucaoEmCurso d;
@@ -347,7 +352,7 @@ TEST(ComplementoDevolucao, ComesFromTheReturnsTotals)
         d.TOTAL_VALOR_ICMS_ST = c.icmsSt;
         d.TOTAL_GERAL = c.totalGeral;
         d.DESCONTO_SOBREPRECO = c.sobrepreco;
-        EXPECT_EQ(ComplementoDevolucao(d, c.titulo), QString::fromLatin1(c.esperado)) << c.esperado;
+        EXPECT_EQ(ComplementoDevolucao(d, titulo(c.valor, c.abatimento, c.aberto)), QString::fromLatin1(c.esperado)) << c.esperado;
     }
 }
 
@@ -367,8 +372,8 @@ protected:
         DevolucaoEmCurso& d = confirmacao->devolucaoEmCurso;
         d.TOTAL_DESCONTO_2 = 1200;
         d.TOTAL_VALOR_ICMS_ST = 34.5;
-        const QString milhar = ComplementoDevolucao(d, {5000, 0, 5000});
-        const QString aberto = ComplementoDevolucao(d, {1000, 0, 500});
+        const QString milhar = ComplementoDevolucao(d, titulo(5000, 0, 5000));
+        const QString aberto = ComplementoDevolucao(d, titulo(1000, 0, 500));
         responder.expectMessage(kOperacao);
         (void)confirmacao->b_confirmarClick(
             {linha(99001, 982, QVariant(), milhar), linha(99002, 982, QVariant(), aberto)});

@@ -25,8 +25,8 @@ protected:
         l.titulo = titulo;
         l.tipoBaixa = tipo;
         l.data = EncodeDate(2026, 12, 17);
-        l.valores.valorBruto = bruto;
-        l.valores.valorLiquido = liquido;
+        l.valores.valorBruto = Currency::fromDouble(bruto);
+        l.valores.valorLiquido = Currency::fromDouble(liquido);
         return l;
     }
 
@@ -67,7 +67,7 @@ TEST_F(BaixaTitulos, EachScreenKeepsItsOwnWorkRows)
         segunda.Insere(linha(7002, 1, 12300, 12300), 1);
         EXPECT_EQ(segunda.Quantidade(), 1);
         EXPECT_EQ(primeira->Quantidade(), 1);
-        EXPECT_DOUBLE_EQ(primeira->TotalLiquido(), 4863.34);
+        EXPECT_EQ(primeira->TotalLiquido(), Currency::fromCents(486334));
     }
     EXPECT_EQ(count(QStringLiteral("ZELVA_FIN.WORK_RECEBIMENTO")), "1");
     primeira.reset();
@@ -78,7 +78,7 @@ TEST_F(BaixaTitulos, AnAccountIsKeptOnlyBesideAnAmount)
 {
     WorkRecebimento work;
     LinhaTrabalho l = linha(7001, 1, 4850, 4863.34);
-    l.valores.acrescimo1 = 13.34;
+    l.valores.acrescimo1 = Currency::fromCents(1334);
     l.valores.contaCA1 = QStringLiteral("3.3.01");
     l.valores.contaCA2 = QStringLiteral("3.3.02");
     work.Insere(l, 1);

@@ -25,8 +25,13 @@ TEST(ValorNovoTitulo, WhatTheOriginsStillLack)
         {0.30, {0.10, 0.20}, 0.00},        // no binary remainder
         {0.00, {}, 0.00},
     };
-    for (const auto& c : casos)
-        EXPECT_DOUBLE_EQ(ValorNovoTitulo(c.total, c.destinos), c.proposto) << c.total << " less " << c.destinos.size();
+    for (const auto& c : casos) {
+        std::vector<Currency> destinos;
+        for (const double d : c.destinos)
+            destinos.push_back(Currency::fromDouble(d));
+        EXPECT_EQ(ValorNovoTitulo(Currency::fromDouble(c.total), destinos), Currency::fromDouble(c.proposto))
+            << c.total << " less " << c.destinos.size();
+    }
 }
 
 // Everything of a conversion goes in one transaction: an origin without

@@ -315,8 +315,8 @@ TEST_F(TitulosLiquidadosTest, UndoingAChequeUndoesTheSettlementItPaidWhole)
     l.titulo = 7009;
     l.tipoBaixa = 2;
     l.data = EncodeDate(2026, 12, 17);
-    l.valores.valorBruto = 740;
-    l.valores.valorLiquido = 740;
+    l.valores.valorBruto = Currency::fromCents(74000);
+    l.valores.valorLiquido = Currency::fromCents(74000);
     work.Insere(l, 1);
     GravaRecebimentoCheque(work, {501, 502});
     EXPECT_EQ(aberto(7009), q("17/12/2026 740"));

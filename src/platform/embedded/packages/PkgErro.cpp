@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include <QRegularExpression>
@@ -39,6 +40,11 @@ const ConstraintError kConstraintErrors[] = {
     {R"re(ORA-01031: insufficient privileges)re",
      [](const QRegularExpressionMatch&) {
          return QStringLiteral("Seu usuário não tem permissão para esta operação no banco de dados.");
+     }},
+    {R"re(ORA-01438: value larger than specified precision allowed for this column \("([^"]+)"\."([^"]+)"\."([^"]+)", NUMBER\((\d+),(-?\d+)\)\))re",
+     [](const QRegularExpressionMatch& m) {
+         return QStringLiteral("Valor grande demais para o campo %1: cabem %2 dígitos antes da vírgula.")
+             .arg(column(m), QString::number(std::max(0, m.captured(4).toInt() - m.captured(5).toInt())));
      }},
     {R"re(ORA-12899: value too large for column "([^"]+)"\."([^"]+)"\."([^"]+)" \(actual: (\d+), maximum: (\d+)\))re",
      [](const QRegularExpressionMatch& m) {

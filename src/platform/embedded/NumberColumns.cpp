@@ -1,0 +1,215 @@
+// SQLite keeps any number in a column: what Oracle's NUMBER(p,s) keeps of a
+// value written there is the translator's to see to. Each value an INSERT
+// or UPDATE writes to such a column becomes ora_number(value, p, s, owner,
+// table, column) (Arithmetic.h), which rounds it to the scale and refuses
+// it past the precision before SQLite stores it, so constraints and
+// triggers see what Oracle would have stored.
+
+#include <vector>
+
+#include <QStringList>
+
+#include "platform/embedded/TranslatorWork.h"
+
+namespace zelva::embedded::detail {
+namespace {
+
+// The table written, as SQLite names it, and as Oracle does: owner (empty
+// when the statement names none) and name.
+struct Target {
+    QString sqliteName, owner, table;
+    int end = -1;  // its last token
+};
+
+Target targetAt(const Work& w, int i)
+{
+    Target t;
+    t.end = w.chainEnd(i);
+    if (t.end == i + 2) {
+        t.owner = w.nameOf(i);
+        t.table = w.nameOf(t.end);
+        t.sqliteName = tableNameFor(t.owner, t.table);
+    } else if (t.end == i) {
+        // A quoted "ZELVA.T", as a trigger's body names its target, is the
+        // table itself; a bare name is one without schema.
+        t.sqliteName = w.nameOf(i);
+        const qsizetype dot = t.sqliteName.indexOf(u'.');
+        t.owner = dot < 0 ? QString() : t.sqliteName.left(dot);
+        t.table = dot < 0 ? t.sqliteName : t.sqliteName.mid(dot + 1);
+    }
+    return t;
+}
+
+// What follows a value of the column to make its ora_number call.
+QString callEnd(const Target& t, const TableColumn& c)
+{
+    return QStringLiteral(", ") + QString::number(c.precision) + QStringLiteral(", ") + QString::number(c.scale)
+           + columnNaming(t.owner, t.table, c.name) + u')';
+}
+
+const TableColumn* columnNamed(const std::vector<TableColumn>& columns, const QString& name)
+{
+    for (const TableColumn& c : columns)
+        if (c.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
+void wrap(Work& w, int first, int last, const Target& t, const TableColumn& c)
+{
+    w.prepend(first, QStringLiteral("ora_number("));
+    w.append(last, callEnd(t, c));
+}
+
+// INSERT INTO t [alias] [(columns)] VALUES (...) | SELECT ... | WITH ...
+void boundInsert(Work& w, const Catalog& catalog)
+{
+    const Target t = targetAt(w, 2);
+    if (t.sqliteName.isEmpty())
+        return;
+    const std::vector<TableColumn> columns = catalog.columns(t.sqliteName);
+    std::vector<const TableColumn*> written;
+    int i = t.end + 1;
+    if (w.kind(i) == TokenKind::Identifier && !anyOf(w.up(i), {u"VALUES", u"SELECT", u"WITH"}))
+        ++i;  // the alias
+    if (w.isPunct(i, u'(') && !w.isSubquery(i)) {
+        for (int k = i + 1; k < w.match(i); k += 2)
+            written.push_back(columnNamed(columns, w.nameOf(k)));
+        i = w.match(i) + 1;
+    } else {
+        for (const TableColumn& c : columns)
+            written.push_back(&c);
+    }
+    bool any = false;
+    for (const TableColumn* c : written)
+        any = any || (c && c->bounded);
+    if (!any)
+        return;
+    if (w.is(i, u"VALUES")) {
+        for (int open = i + 1; w.isPunct(open, u'('); open = w.match(open) + 2) {
+            const auto items = parenItems(w, open);
+            for (std::size_t k = 0; k < items.size() && k < written.size(); ++k)
+                if (written[k] && written[k]->bounded)
+                    wrap(w, items[k].first, items[k].second, t, *written[k]);
+            if (!w.isPunct(w.match(open) + 1, u','))
+                break;
+        }
+        return;
+    }
+    // The rows of a query: named by a CTE whose columns the outer select
+    // writes, each through its column's call.
+    int first = i, last = lastToken(w);
+    if (w.isPunct(first, u'(') && w.match(first) == last) {
+        w.blank(first, first);  // SQLite takes no parens around the rows
+        w.blank(last, last);
+        ++first;
+        --last;
+    }
+    if (first > last)
+        return;
+    QStringList names, values;
+    for (std::size_t k = 0; k < written.size(); ++k) {
+        const QString name = QStringLiteral("ora_c") + QString::number(k + 1);
+        names << name;
+        values << (written[k] && written[k]->bounded ? QStringLiteral("ora_number(") + name + callEnd(t, *written[k])
+                                                     : name);
+    }
+    w.prepend(first, QStringLiteral("WITH ora_linhas(") + names.join(QStringLiteral(", ")) + QStringLiteral(") AS ("));
+    w.append(last, QStringLiteral(") SELECT ") + values.join(QStringLiteral(", ")) + QStringLiteral(" FROM ora_linhas"));
+}
+
+// The end of a select item without its alias: "x AS a" and "x a" give x.
+int withoutAlias(const Work& w, int first, int last)
+{
+    if (last > first && w.kind(last) == TokenKind::Identifier) {
+        if (w.is(last - 1, u"AS"))
+            return last - 2;
+        if (!w.is(last, u"END") && endsOperand(w, last - 1))
+            return last - 1;
+    }
+    return last;
+}
+
+// SET (a, b) = (SELECT x, y FROM ...): x is written to a, y to b, each
+// through its column's call; the subquery keeps its correlation.
+void boundTuple(Work& w, int open, int stop, const std::vector<TableColumn>& columns, const Target& t)
+{
+    std::vector<const TableColumn*> written;
+    bool any = false;
+    for (int k = open + 1; k < w.match(open); k += 2) {
+        written.push_back(columnNamed(columns, w.nameOf(k)));
+        any = any || (written.back() && written.back()->bounded);
+    }
+    const int sub = w.match(open) + 2;
+    if (!any || !w.isPunct(sub - 1, u'=') || w.match(sub) >= stop)
+        return;
+    if (!w.isSubquery(sub) || !w.is(sub + 1, u"SELECT"))
+        unsupported(QStringLiteral("UPDATE ... SET (colunas) = (...) sem um SELECT simples, com a coluna NUMBER(p,s)"));
+    const int inside = w.depth(sub) + 1, close = w.match(sub);
+    int first = sub + 2;
+    if (w.is(first, u"DISTINCT") || w.is(first, u"ALL"))
+        ++first;
+    std::size_t k = 0;
+    for (int i = first; i <= close; ++i) {
+        if (i < close && w.depth(i) != inside)
+            continue;
+        if (anyOf(w.up(i), {u"UNION", u"INTERSECT", u"MINUS", u"EXCEPT"}))
+            unsupported(QStringLiteral("UPDATE ... SET (colunas) = (SELECT ... ") + w.up(i)
+                        + QStringLiteral(" ...) com a coluna NUMBER(p,s)"));
+        const bool ends = i == close || w.isPunct(i, u',') || w.is(i, u"FROM");
+        if (ends && k < written.size()) {
+            if (written[k] && written[k]->bounded && i > first)
+                wrap(w, first, withoutAlias(w, first, i - 1), t, *written[k]);
+            ++k;
+            first = i + 1;
+        }
+        if (ends && !w.isPunct(i, u','))
+            break;
+        if (w.isPunct(i, u'(') || (w.is(i, u"CASE") && w.match(i) > i))
+            i = w.match(i);
+    }
+}
+
+// UPDATE t [alias] SET column = value, ... [WHERE ...]
+void boundUpdate(Work& w, const Catalog& catalog)
+{
+    const Target t = targetAt(w, 1);
+    if (t.sqliteName.isEmpty())
+        return;
+    int set = t.end + 1;
+    while (set < w.size() && !(w.is(set, u"SET") && w.depth(set) == 0))
+        ++set;
+    const std::vector<TableColumn> columns = catalog.columns(t.sqliteName);
+    const int end = lastToken(w);
+    int item = set + 1;
+    while (item <= end) {
+        int stop = item;
+        while (stop <= end && !(w.depth(stop) == 0 && (w.isPunct(stop, u',') || w.is(stop, u"WHERE"))))
+            stop = w.isPunct(stop, u'(') || (w.is(stop, u"CASE") && w.match(stop) > stop) ? w.match(stop) + 1 : stop + 1;
+        if (w.isPunct(item, u'(')) {
+            boundTuple(w, item, stop, columns, t);
+        } else {
+            const int equals = w.chainEnd(item) + 1;
+            const TableColumn* c = columnNamed(columns, w.nameOf(equals - 1));
+            if (c && c->bounded && w.isPunct(equals, u'=') && equals + 1 < stop)
+                wrap(w, equals + 1, stop - 1, t, *c);
+        }
+        if (!w.isPunct(stop, u','))
+            break;
+        item = stop + 1;
+    }
+}
+
+}  // namespace
+
+void boundNumberColumns(Work& w)
+{
+    if (!w.catalog.columns)
+        return;
+    if (w.is(0, u"INSERT") && w.is(1, u"INTO"))
+        boundInsert(w, w.catalog);
+    else if (w.is(0, u"UPDATE"))
+        boundUpdate(w, w.catalog);
+}
+
+}  // namespace zelva::embedded::detail
