@@ -105,20 +105,27 @@ TEST_F(HostJobs, SqlJobPrintsATable)
 
 // A statement typed for the sql job runs with the user's own grants: the
 // demo's read-only user reads, but neither gives itself every right nor
-// redirects the remittance files; the library still does its work with the
-// application's role.
+// redirects the remittance files, and the refusal names the right missing.
 TEST_F(HostJobs, TypedStatementsRunWithTheUsersOwnGrants)
 {
     qputenv("ZELVA_PASSWORD", "consulta");
-    const QStringList refused[] = {
-        {"sql", "delete from ZELVA.DIREITO_USUARIO where USUARIO = 'CONSULTA'"},
-        {"sql", "update ZELVA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO set DIRETORIO_ARQUIVO_REMESSA = '/tmp/'"},
-        {"sql", "delete from ZELVA_FIN.TITULO_PAGAR"},
+    const struct {
+        const char* sql;
+        const char* missing;
+    } refused[] = {
+        {"delete from ZELVA.DIREITO_USUARIO where USUARIO = 'CONSULTA'", "DELETE em ZELVA.DIREITO_USUARIO"},
+        {"update ZELVA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO set DIRETORIO_ARQUIVO_REMESSA = '/tmp/'",
+         "UPDATE em ZELVA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO"},
+        {"delete from ZELVA_FIN.TITULO_PAGAR", "DELETE em ZELVA_FIN.TITULO_PAGAR"},
+        {"begin ZELVA_FIN.PKG_TITULO_PAGAR_APROVACAO.APROVAR_MOVIMENTO(3001); end;",
+         "EXECUTE em ZELVA_FIN.PKG_TITULO_PAGAR_APROVACAO"},
     };
-    for (const QStringList& arguments : refused) {
-        const Result r = run(QStringList{"--user", "CONSULTA"} + arguments);
-        EXPECT_EQ(r.code, 1) << arguments.last().toStdString();
-        EXPECT_TRUE(r.err.startsWith("Erro: ORA-01031: insufficient privileges\n")) << r.err.toStdString();
+    for (const auto& c : refused) {
+        const Result r = run({"--user", "CONSULTA", "sql", QString::fromUtf8(c.sql)});
+        EXPECT_EQ(r.code, 1) << c.sql;
+        EXPECT_TRUE(r.err.startsWith(QStringLiteral("Erro: ORA-01031: insufficient privileges (falta ")
+                                     + QString::fromUtf8(c.missing) + QStringLiteral(")\n")))
+            << r.err.toStdString();
     }
     const Result read = run({"--user", "CONSULTA", "sql", "select NO_DELETE from ZELVA.DIREITO_USUARIO where USUARIO = USER"});
     EXPECT_EQ(read.code, 0) << read.err.toStdString();

@@ -13,6 +13,8 @@ namespace zelva::embedded {
 
 using detail::anyOf;
 using detail::incomplete;
+using detail::kMaxNesting;
+using detail::nestedTooDeep;
 using detail::quoteName;
 using detail::unsupported;
 using detail::Work;
@@ -892,23 +894,24 @@ int findWord(const Work& w, int from, QStringView word)
     return -1;
 }
 
-// "SELECT, INSERT, UPDATE, DELETE" or "ALL [PRIVILEGES]", tokens first..last.
+// "SELECT, INSERT, UPDATE, DELETE, EXECUTE" or "ALL [PRIVILEGES]", tokens
+// first..last.
 int objectPrivileges(const Work& w, int first, int last, const QString& verb)
 {
     if (last < first)
         incomplete(QStringLiteral("os privilégios depois de ") + verb);
     if (w.is(first, u"ALL") && (last == first || (last == first + 1 && w.is(last, u"PRIVILEGES"))))
-        return Select | Insert | Update | Delete;
+        return kAllPrivileges;
     int privileges = 0;
     for (int i = first; i <= last; i += 2) {
         const QString& word = w.up(i);
         const int bit = word == u"SELECT" ? Select : word == u"INSERT" ? Insert : word == u"UPDATE" ? Update
-                        : word == u"DELETE" ? Delete : 0;
+                        : word == u"DELETE" ? Delete : word == u"EXECUTE" ? Execute : 0;
         if (w.isPunct(i + 1, u'('))
             unsupported(verb + QStringLiteral(" de privilégio por coluna"));
         if (bit == 0)
             unsupported(verb + u' ' + (word.isEmpty() ? w.text(i).toString() : word)
-                        + QStringLiteral(" ON (só SELECT, INSERT, UPDATE, DELETE e ALL)"));
+                        + QStringLiteral(" ON (só SELECT, INSERT, UPDATE, DELETE, EXECUTE e ALL)"));
         privileges |= bit;
         if (i + 1 <= last && !w.isPunct(i + 1, u','))
             throw EDatabaseError(QStringLiteral("',' esperada entre os privilégios em ") + verb);
@@ -1155,6 +1158,11 @@ void expectWhenOthers(const Work& w, int exceptionAt)
 // END;", the guard around a write whose failure must not matter.
 int blockSteps(Work& w, int a, int last, const Catalog& catalog, Translation& t, std::vector<BlockStep>& out)
 {
+    thread_local int nesting = 0;
+    if (nesting >= kMaxNesting)
+        nestedTooDeep();
+    ++nesting;
+    const auto leave = qScopeGuard([] { --nesting; });
     const auto statementEnd = [&](int from) {
         int b = from;
         while (b < last && !(w.isPunct(b, u';') && w.depth(b) == 0))

@@ -14,6 +14,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Settings.h"
+#include "platform/database/SessionRights.h"
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/PasswordHash.h"
 #include "support/ErrorText.h"
@@ -564,7 +565,10 @@ TEST(EmbeddedEngine, OnlyTheOwnerChangesTheDatabase)
     TestDatabase db(QStringLiteral("CREATE USER DEMO IDENTIFIED BY demo;\n"
                                    "CREATE TABLE ZELVA.NOTA (ID NUMBER(10));\n"
                                    "GRANT INSERT ON ZELVA.NOTA TO DEMO;\n"
-                                   "CREATE SEQUENCE ZELVA.SEQ_NOTA;\n"));
+                                   "CREATE SEQUENCE ZELVA.SEQ_NOTA;\n"
+                                   "CREATE SEQUENCE ZELVA.SEQ_ALHEIA;\n"
+                                   "GRANT SELECT ON ZELVA.SEQ_NOTA TO DEMO;\n"
+                                   "GRANT EXECUTE ON ZELVA.PKG_ZELVA TO DEMO;\n"));
     auto demo = db.login(QStringLiteral("DEMO"), QStringLiteral("demo"));
     const QString refused = QStringLiteral("ORA-01031: insufficient privileges");
     struct Case { const char* sql; bool allowed; } cases[] = {
@@ -577,6 +581,8 @@ TEST(EmbeddedEngine, OnlyTheOwnerChangesTheDatabase)
         {"UPDATE SYS.USER$ SET NAME = 'X' WHERE NAME = 'ZELVA'", false},
         {"DELETE FROM SYS.SEQ$", false},
         {"INSERT INTO ZELVA.NOTA (ID) VALUES (ZELVA.SEQ_NOTA.NEXTVAL)", true},
+        {"INSERT INTO ZELVA.NOTA (ID) VALUES (ZELVA.SEQ_ALHEIA.NEXTVAL)", false},
+        {"BEGIN ZELVA_FIN.PKG_CHEQUE_PRE.EXCLUIR(1); END;", false},
         {"BEGIN ZELVA.PKG_ZELVA.SET_EMPRESA(2); END;", true},
         {"SELECT name USERNAME FROM sys.user$ WHERE name = USER", true},
     };
@@ -695,7 +701,7 @@ TEST(EmbeddedEngine, Fts3TokenizerIsOff)
 TEST(EmbeddedEngine, ApplicationRoleOfTheTestDatabase)
 {
     TestDatabase db;
-    (void)run(db.connection(), QStringLiteral("SET ROLE ZELVA_USER IDENTIFIED BY ") + zelva::Settings::rolePassword());
+    (void)run(db.connection(), QStringLiteral("SET ROLE ZELVA_USER IDENTIFIED BY ") + zelva::applicationRolePassword(db.file()));
     EXPECT_EQ(db.state().enabledRoles, QStringList{QStringLiteral("ZELVA_USER")});
 }
 

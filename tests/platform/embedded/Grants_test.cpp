@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/core/Settings.h"
+#include "platform/database/SessionRights.h"
 #include "platform/embedded/EmbeddedConnection.h"
 #include "support/ErrorText.h"
 #include "support/TestDatabase.h"
@@ -31,6 +32,12 @@ std::string outcome(zelva::db::Connection& session, const QString& sql)
         .toStdString();
 }
 
+// The outcome without the right a refusal names ("ORA-01031: insufficient
+// privileges (falta DELETE em ZELVA.NOTA)").
+std::string verdictOf(const std::string& got) { return got.rfind(kRefused, 0) == 0 ? kRefused : got; }
+
+std::string verdict(zelva::db::Connection& session, const QString& sql) { return verdictOf(outcome(session, sql)); }
+
 struct Case {
     const char* user;
     const char* sql;
@@ -45,7 +52,7 @@ void expectOutcomes(const TestDatabase& db, const Case (&cases)[N], const char* 
         auto& session = sessions[c.user];
         if (!session)
             session = db.login(QString::fromLatin1(c.user), QString::fromLatin1(password));
-        const std::string got = outcome(*session, QString::fromUtf8(c.sql));
+        const std::string got = verdict(*session, QString::fromUtf8(c.sql));
         EXPECT_EQ(got, c.allowed ? kNoError.toStdString() : kRefused) << c.user << ": " << c.sql;
     }
 }
@@ -170,7 +177,7 @@ TEST(Grants, ARoleWithAPasswordOnlyThroughSetRole)
                                      "GRANT SELECT, DELETE ON ZELVA.NOTA TO GRAVACAO;\n"
                                      "GRANT GRAVACAO TO LEITOR;\n"));
     auto leitor = db.login(QStringLiteral("LEITOR"), QStringLiteral("senha"));
-    EXPECT_EQ(outcome(*leitor, "DELETE FROM ZELVA.NOTA WHERE ID = 99"), kRefused);
+    EXPECT_EQ(verdict(*leitor, "DELETE FROM ZELVA.NOTA WHERE ID = 99"), kRefused);
     auto kept = leitor->prepare(QStringLiteral("SELECT TEXTO FROM ZELVA.V_NOTA"));
     kept->execute();
     EXPECT_TRUE(kept->next());
@@ -179,15 +186,15 @@ TEST(Grants, ARoleWithAPasswordOnlyThroughSetRole)
     EXPECT_EQ(leitor->state().enabledRoles, QStringList{QStringLiteral("GRAVACAO")});
     EXPECT_EQ(outcome(*leitor, "DELETE FROM ZELVA.NOTA WHERE ID = 99"), kNoError.toStdString());
     // LEITURA_AMPLA is no longer in force, and with it the view's grant.
-    EXPECT_EQ(errorOf([&] {
-                  kept->execute();
-                  while (kept->next()) {
-                  }
-              }).section(u'\n', 0, 0).toStdString(),
+    EXPECT_EQ(verdictOf(errorOf([&] {
+                            kept->execute();
+                            while (kept->next()) {
+                            }
+                        }).section(u'\n', 0, 0).toStdString()),
               kRefused);
     EXPECT_EQ(outcome(*leitor, "SET ROLE LEITURA_AMPLA"), kNoError.toStdString());
     EXPECT_EQ(leitor->state().enabledRoles, (QStringList{QStringLiteral("LEITURA_AMPLA"), QStringLiteral("LEITURA")}));
-    EXPECT_EQ(outcome(*leitor, "DELETE FROM ZELVA.NOTA WHERE ID = 99"), kRefused);
+    EXPECT_EQ(verdict(*leitor, "DELETE FROM ZELVA.NOTA WHERE ID = 99"), kRefused);
 }
 
 // The demo's users as "zelva-host sql" opens them: they read, write what a
@@ -197,11 +204,20 @@ TEST(Grants, ARoleWithAPasswordOnlyThroughSetRole)
 TEST(Grants, TheDemoUsers)
 {
     TestDatabase db(QString(), true);
-    const QString application = QStringLiteral("SET ROLE ZELVA_USER IDENTIFIED BY ") + zelva::Settings::rolePassword();
-    const char* const users[] = {"CONSULTA", "DEMO"};
-    for (const char* user : users) {
-        SCOPED_TRACE(user);
-        auto session = db.login(QString::fromLatin1(user), QString::fromLatin1(user).toLower());
+    const QString application = QStringLiteral("SET ROLE ZELVA_USER IDENTIFIED BY ") + zelva::applicationRolePassword(db.file());
+    // CONSULTA reads: the application's role was never granted to it, so its
+    // own grants are all it ever has.
+    const struct {
+        const char* user;
+        std::string setRole;
+    } users[] = {
+        {"CONSULTA", "ORA-01924: a função 'ZELVA_USER' não foi concedida ou não existe"},
+        {"DEMO", kNoError.toStdString()},
+    };
+    for (const auto& user : users) {
+        SCOPED_TRACE(user.user);
+        const bool withRole = user.setRole == kNoError.toStdString();
+        auto session = db.login(QString::fromLatin1(user.user), QString::fromLatin1(user.user).toLower());
         const struct {
             const char* sql;
             bool own;          // with the user's own grants
@@ -210,6 +226,7 @@ TEST(Grants, TheDemoUsers)
             {"SELECT COUNT(*) FROM ZELVA_FIN.TITULO_PAGAR", true, true},
             {"SELECT COUNT(*) FROM ZELVA_FIN.V_PAGAMENTO_ELETRONICO", true, true},
             {"SELECT NO_INSERT FROM ZELVA.DIREITO_USUARIO WHERE USUARIO = USER", true, true},
+            {"SELECT ZELVA.PKG_ZELVA.GET_EMPRESA FROM DUAL", true, true},
             {"INSERT INTO ZELVA.ZELVA_SESSION (NAME, N_VALUE, C_VALUE) VALUES ('*BDE*X', 1, 'x')", true, true},
             {"DELETE FROM ZELVA.ZELVA_SESSION WHERE NAME = '*BDE*X'", true, true},
             {"INSERT INTO ZELVA.LOG_ZELVA (USUARIO, FORM) VALUES (USER, 'TF_X')", true, true},
@@ -222,6 +239,8 @@ TEST(Grants, TheDemoUsers)
              "DIRETORIO_ARQUIVO_REMESSA",
              false, true},
             {"DELETE FROM ZELVA_FIN.LOG_REMESSA_PAGFOR", false, true},
+            {"SELECT ZELVA_FIN.SEQ_PAGAMENTO_ELETRONICO.NEXTVAL FROM DUAL", false, true},
+            {"BEGIN ZELVA_FIN.PKG_TIPO_CLIENTE.ATUALIZAR_TABELA_PRECO_CLIENTE(-1, -1); END;", false, true},
             {"DELETE FROM ZELVA.LOG_ZELVA", false, false},
             {"DELETE FROM ZELVA.DIREITO_USUARIO WHERE USUARIO = USER", false, false},
             {"UPDATE ZELVA.DIREITO_USUARIO SET NO_INSERT = 0", false, false},
@@ -229,10 +248,12 @@ TEST(Grants, TheDemoUsers)
             {"DELETE FROM ZELVA.MENSAGEM_ERRO", false, false},
         };
         for (const auto& c : cases)
-            EXPECT_EQ(outcome(*session, QString::fromUtf8(c.sql)), c.own ? kNoError.toStdString() : kRefused) << c.sql;
-        ASSERT_EQ(outcome(*session, application), kNoError.toStdString());
+            EXPECT_EQ(verdict(*session, QString::fromUtf8(c.sql)), c.own ? kNoError.toStdString() : kRefused)
+                << c.sql;
+        ASSERT_EQ(outcome(*session, application), user.setRole);
         for (const auto& c : cases)
-            EXPECT_EQ(outcome(*session, QString::fromUtf8(c.sql)), c.application ? kNoError.toStdString() : kRefused)
-                << "with the application's role: " << c.sql;
+            EXPECT_EQ(verdict(*session, QString::fromUtf8(c.sql)),
+                      (withRole ? c.application : c.own) ? kNoError.toStdString() : kRefused)
+                << "after SET ROLE: " << c.sql;
     }
 }

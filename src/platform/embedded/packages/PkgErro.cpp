@@ -40,9 +40,11 @@ const ConstraintError kConstraintErrors[] = {
          return QStringLiteral("O registro não pode ser excluído: há registros que dependem dele (restrição %1).")
              .arg(m.captured(1));
      }},
-    {R"re(ORA-01031: insufficient privileges)re",
-     [](const QRegularExpressionMatch&) {
-         return QStringLiteral("Seu usuário não tem permissão para esta operação no banco de dados.");
+    {R"re(ORA-01031: insufficient privileges( \(falta ([^)]+)\))?)re",
+     [](const QRegularExpressionMatch& m) {
+         const QString sentence = QStringLiteral("Seu usuário não tem permissão para esta operação no banco de dados");
+         return m.hasCaptured(2) ? sentence + QStringLiteral(": falta-lhe o direito ") + m.captured(2) + u'.'
+                                 : sentence + u'.';
      }},
     {R"re(ORA-12899: value too large for column "([^"]+)"\."([^"]+)"\."([^"]+)" \(actual: (\d+), maximum: (\d+)\))re",
      [](const QRegularExpressionMatch& m) {

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <chrono>
+
+#include <QString>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace zelva::embedded {
+
+class SessionAccess;
+
+// What one statement of a session may take, so that none eats the machine:
+// time, through a progress handler that ends a step running past the limit,
+// and memory, through a cap on SQLite's heap and on the size of one value.
+// Both come from the installation's settings, read as the session opens:
+// [database] statement_timeout, in seconds (30; 0 for none), and
+// [database] memory_limit_mb (1024), of which one value may take an eighth,
+// so that a statement copying it a few times still fits.
+class StatementLimits {
+public:
+    // For the connection's whole life: the object outlives the connection.
+    void install(sqlite3* db);
+    // A step of the session's own begins: its time counts from now. Steps of
+    // the statements a routine or a trigger runs inside it are part of it.
+    void startStep()
+    {
+        m_counting = false;
+        m_expired = false;
+    }
+    // The Portuguese message for a step that failed with SQLite's code,
+    // when a limit made it fail; empty otherwise.
+    [[nodiscard]] QString failure(int code) const;
+
+private:
+    static int progress(void* self);
+
+    std::chrono::milliseconds m_timeout{0};
+    qint64 m_memoryMb = 0;
+    std::chrono::steady_clock::time_point m_start;
+    bool m_counting = false;
+    bool m_expired = false;
+};
+
+// The error of a failed call on a session's connection: a refused right
+// names what was lacking, a limit says which it was, and the rest reads as
+// SQLite tells it or, for the step of failed, as the constraint it broke
+// (see stepError, whose owner a table of no schema belongs to).
+[[nodiscard]] QString sessionError(sqlite3* db, const SessionAccess& access, const StatementLimits& limits,
+                                   sqlite3_stmt* failed = nullptr, const QString& owner = {});
+
+}  // namespace zelva::embedded
