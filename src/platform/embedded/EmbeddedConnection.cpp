@@ -980,7 +980,7 @@ public:
         m_done = true;
         m_rowsAffected = 0;
         Core& core = *m_core;
-        core.limits.startStep();
+        const StatementLimits::Step step(core.limits);
         switch (m_translation->kind) {
         case Translation::Kind::Sql:
             if (m_deferred) {
@@ -1043,7 +1043,7 @@ public:
             m_onRow = false;
             return false;
         }
-        m_core->limits.startStep();
+        const StatementLimits::Step step(m_core->limits);
         const int rc = sqlite3_step(m_stmt);
         if (rc == SQLITE_ROW) {
             refuseDatesOutOfRange();

@@ -39,6 +39,8 @@ void StatementLimits::install(sqlite3* db)
 int StatementLimits::progress(void* self)
 {
     auto* limits = static_cast<StatementLimits*>(self);
+    if (limits->m_depth == 0)
+        return 0;
     const auto now = std::chrono::steady_clock::now();
     if (!limits->m_counting) {
         limits->m_counting = true;

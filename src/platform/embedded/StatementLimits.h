@@ -22,13 +22,26 @@ class StatementLimits {
 public:
     // For the connection's whole life: the object outlives the connection.
     void install(sqlite3* db);
-    // A step of the session's own begins: its time counts from now. Steps of
-    // the statements a routine or a trigger runs inside it are part of it.
-    void startStep()
-    {
-        m_counting = false;
-        m_expired = false;
-    }
+    // While one lives, a step of the session's own runs: its time counts
+    // from its first check on. The statements a routine or a trigger runs
+    // inside it are part of it; the engine's own statements between steps
+    // (a name looked up while preparing, a commit) have no limit.
+    class Step {
+    public:
+        explicit Step(StatementLimits& limits) : m_limits(limits)
+        {
+            if (m_limits.m_depth++ == 0) {
+                m_limits.m_counting = false;
+                m_limits.m_expired = false;
+            }
+        }
+        ~Step() { --m_limits.m_depth; }
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+
+    private:
+        StatementLimits& m_limits;
+    };
     // The Portuguese message for a step that failed with SQLite's code,
     // when a limit made it fail; empty otherwise.
     [[nodiscard]] QString failure(int code) const;
@@ -39,6 +52,7 @@ private:
     std::chrono::milliseconds m_timeout{0};
     qint64 m_memoryMb = 0;
     std::chrono::steady_clock::time_point m_start;
+    int m_depth = 0;  // steps running, one inside another
     bool m_counting = false;
     bool m_expired = false;
 };
