@@ -3,6 +3,8 @@
 #include <cmath>
 #include <optional>
 
+#include <QSet>
+
 #include <sqlite3.h>
 
 #include "platform/core/Errors.h"
@@ -57,6 +59,16 @@ bool PackageRegistry::isProcedure(const QString& qualifiedName) const
 {
     const QString name = qualifiedName.toUpper();
     return name.count(QLatin1Char('.')) == 1 && m_routines.contains(name);
+}
+
+QStringList PackageRegistry::grantables() const
+{
+    QSet<QString> names;
+    for (const RoutineDef& routine : m_routines)
+        names.insert(routine.grantedAs);
+    QStringList sorted(names.cbegin(), names.cend());
+    sorted.sort();
+    return sorted;
 }
 
 Catalog PackageRegistry::catalog() const

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
@@ -79,6 +80,9 @@ public:
     [[nodiscard]] bool isPackage(const QString& qualifiedName) const;
     // "ZELVA.SET_NLS_PARAMETERS": a routine of a schema, outside any package.
     [[nodiscard]] bool isProcedure(const QString& qualifiedName) const;
+    // Every name EXECUTE is granted on: the packages and the routines that
+    // stand outside any package.
+    [[nodiscard]] QStringList grantables() const;
     [[nodiscard]] Catalog catalog() const;
 
 private:

@@ -107,6 +107,13 @@ TEST(EmbeddedEngine, SystemStatementsGiveOraclesRows)
          {{"MENSAGEM", "ORA-00001: restrição exclusiva (ZELVA.PK_X) violada"}},
          {"Registro já cadastrado."}},
         {"select ZELVA.pkg_erro.MENSAGEM_PKG(:mensagem) mensagem from dual", {{"MENSAGEM", "ORA-99999: outro"}}, {QVariant()}},
+        {"select ZELVA.pkg_erro.MENSAGEM_PKG(:mensagem) mensagem from dual",
+         {{"MENSAGEM", "ORA-01031: insufficient privileges (falta EXECUTE em ZELVA_FIN.PKG_CHEQUE_PRE)"}},
+         {"Seu usuário não tem permissão para esta operação no banco de dados: falta-lhe o direito EXECUTE em "
+          "ZELVA_FIN.PKG_CHEQUE_PRE."}},
+        {"select ZELVA.pkg_erro.MENSAGEM_PKG(:mensagem) mensagem from dual",
+         {{"MENSAGEM", "ORA-01031: insufficient privileges"}},
+         {"Seu usuário não tem permissão para esta operação no banco de dados."}},
         {"select ZELVA.pkg_erro.MENSAGEM_ERRO(:mensagem) mensagem from dual", {{"MENSAGEM", "ORA-99999: outro"}}, {"ORA-99999: outro"}},
         {"SELECT nvl(null,'x') v, decode(2,1,'um',2,'dois','outro') w, zelva.pkg_zelva.get_empresa e from dual",
          {},

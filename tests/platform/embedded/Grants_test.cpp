@@ -6,6 +6,7 @@
 #include "platform/core/Settings.h"
 #include "platform/database/SessionRights.h"
 #include "platform/embedded/EmbeddedConnection.h"
+#include "platform/embedded/PackageRegistry.h"
 #include "support/ErrorText.h"
 #include "support/TestDatabase.h"
 
@@ -71,7 +72,12 @@ GRANT SELECT ON ZELVA.V_NOTA TO LEITURA;
 GRANT LEITURA TO LEITURA_AMPLA;
 GRANT LEITURA_AMPLA TO LEITOR;
 GRANT SELECT, INSERT, UPDATE ON ZELVA.NOTA TO ESCRITOR;
+CREATE SEQUENCE ZELVA.SQ_NOTA;
+GRANT SELECT ON ZELVA.SQ_NOTA TO LEITURA;
+GRANT EXECUTE ON ZELVA_FIN.PKG_TIPO_CLIENTE TO ESCRITOR;
 )";
+
+constexpr const char* kChamada = "BEGIN ZELVA_FIN.PKG_TIPO_CLIENTE.ATUALIZAR_TABELA_PRECO_CLIENTE(-1, -1); END;";
 
 }  // namespace
 
@@ -93,6 +99,12 @@ TEST(Grants, EachPrivilegeOpensOneKindOfStatement)
         {"LEITOR", "DELETE FROM ZELVA.NOTA", false},
         {"ESCRITOR", "DELETE FROM ZELVA.NOTA WHERE ID = 1", false},
         {"ESCRITOR", "SELECT TEXTO FROM ZELVA.V_NOTA", false},
+        // a sequence drawn, a package called
+        {"LEITOR", "SELECT ZELVA.SQ_NOTA.NEXTVAL FROM DUAL", true},
+        {"ESCRITOR", "SELECT ZELVA.SQ_NOTA.NEXTVAL FROM DUAL", false},
+        {"ESCRITOR", "INSERT INTO ZELVA.NOTA (ID) VALUES (ZELVA.SQ_NOTA.NEXTVAL)", false},
+        {"ESCRITOR", kChamada, true},
+        {"LEITOR", kChamada, false},
         // none at all: not even how many rows there are
         {"NINGUEM", "SELECT COUNT(*) FROM ZELVA.NOTA", false},
         {"NINGUEM", "SELECT 1 FROM ZELVA.NOTA", false},
@@ -132,7 +144,10 @@ TEST(Grants, RevokesAndDropsTakeTheRightsAway)
     ASSERT_EQ(outcome(owner, "REVOKE LEITURA FROM LEITURA_AMPLA"), kNoError.toStdString());
     ASSERT_EQ(outcome(owner, "GRANT SELECT ON ZELVA.V_NOTA TO ESCRITOR"), kNoError.toStdString());
     ASSERT_EQ(outcome(owner, "REVOKE ALL ON ZELVA.V_NOTA FROM ESCRITOR"), kNoError.toStdString());
+    ASSERT_EQ(outcome(owner, "REVOKE EXECUTE ON ZELVA_FIN.PKG_TIPO_CLIENTE FROM ESCRITOR"), kNoError.toStdString());
+    ASSERT_EQ(outcome(owner, "GRANT SELECT ON ZELVA.SQ_NOTA TO ESCRITOR"), kNoError.toStdString());
     const Case revoked[] = {
+        {"ESCRITOR", kChamada, false},
         {"ESCRITOR", "UPDATE ZELVA.NOTA SET TEXTO = 'x'", false},
         {"ESCRITOR", "INSERT INTO ZELVA.NOTA (ID) VALUES (3)", true},
         {"ESCRITOR", "SELECT ID FROM ZELVA.V_NOTA", false},
@@ -143,7 +158,12 @@ TEST(Grants, RevokesAndDropsTakeTheRightsAway)
     ASSERT_EQ(outcome(owner, "DROP VIEW ZELVA.V_NOTA"), kNoError.toStdString());
     ASSERT_EQ(outcome(owner, "DROP TABLE ZELVA.NOTA"), kNoError.toStdString());
     ASSERT_EQ(outcome(owner, "CREATE TABLE ZELVA.NOTA (ID NUMBER(9))"), kNoError.toStdString());
-    const Case dropped[] = {{"ESCRITOR", "INSERT INTO ZELVA.NOTA (ID) VALUES (4)", false}};
+    ASSERT_EQ(outcome(owner, "DROP SEQUENCE ZELVA.SQ_NOTA"), kNoError.toStdString());
+    ASSERT_EQ(outcome(owner, "CREATE SEQUENCE ZELVA.SQ_NOTA"), kNoError.toStdString());
+    const Case dropped[] = {
+        {"ESCRITOR", "INSERT INTO ZELVA.NOTA (ID) VALUES (4)", false},
+        {"ESCRITOR", "SELECT ZELVA.SQ_NOTA.NEXTVAL FROM DUAL", false},
+    };
     expectOutcomes(db, dropped);
 }
 
@@ -161,6 +181,12 @@ TEST(Grants, RefusedWithOraclesErrors)
          "ORA-01927: não é possível revogar privilégios que não foram concedidos: ZELVA.NOTA de ESCRITOR"},
         {"REVOKE LEITURA FROM ESCRITOR", "ORA-01951: a função 'LEITURA' não foi concedida a 'ESCRITOR'"},
         {"ALTER USER LEITURA IDENTIFIED BY x1", "ORA-01918: o usuário 'LEITURA' não existe"},
+        {"GRANT EXECUTE ON ZELVA.NOTA TO LEITOR", "ORA-02224: o privilégio EXECUTE não vale para tabelas: ZELVA.NOTA"},
+        {"GRANT INSERT ON ZELVA.SQ_NOTA TO LEITOR",
+         "ORA-02205: só os privilégios SELECT e ALTER valem para sequências: ZELVA.SQ_NOTA"},
+        {"GRANT SELECT ON ZELVA.PKG_ZELVA TO LEITOR",
+         "ORA-02225: só os privilégios EXECUTE e DEBUG valem para procedimentos: ZELVA.PKG_ZELVA"},
+        {"GRANT EXECUTE ON ZELVA.PKG_NAO_HA TO LEITOR", "ORA-00942: a tabela ou view não existe: ZELVA.PKG_NAO_HA"},
     };
     for (const Bad& c : cases)
         EXPECT_EQ(outcome(db.connection(), QString::fromUtf8(c.sql)), c.error) << c.sql;
@@ -256,4 +282,31 @@ TEST(Grants, TheDemoUsers)
                       (withRole ? c.application : c.own) ? kNoError.toStdString() : kRefused)
                 << "after SET ROLE: " << c.sql;
     }
+}
+
+// The schema grants the application's role every stand-in and every
+// sequence, so that a package or a sequence added without its grant is
+// seen here rather than as a refusal on a screen.
+TEST(Grants, TheApplicationsRoleCallsEveryPackageAndDrawsEverySequence)
+{
+    TestDatabase db;
+    const auto granted = [&](const QString& object, int privilege) {
+        return db.value(QStringLiteral("SELECT COUNT(*) FROM SYS.OBJAUTH$ o JOIN SYS.USER$ u ON u.USER# = o.GRANTEE# "
+                                       "WHERE u.NAME = 'ZELVA_USER' AND o.NAME = '%1' AND MOD(TRUNC(o.PRIVILEGE# / %2), 2) = 1")
+                            .arg(object)
+                            .arg(privilege))
+               == QStringLiteral("1");
+    };
+    const QStringList routines = zelva::embedded::PackageRegistry::instance().grantables();
+    ASSERT_TRUE(routines.contains(QStringLiteral("ZELVA_FIN.PKG_CHEQUE_PRE")));
+    QStringList missing;
+    for (const QString& routine : routines)
+        if (!granted(routine, zelva::embedded::Execute))
+            missing << QStringLiteral("EXECUTE em ") + routine;
+    auto sequences = db.connection().prepare(QStringLiteral("SELECT NAME FROM SYS.SEQ$ ORDER BY NAME"));
+    sequences->execute();
+    while (sequences->next())
+        if (!granted(sequences->value(0).toString(), zelva::embedded::Select))
+            missing << QStringLiteral("SELECT em ") + sequences->value(0).toString();
+    EXPECT_EQ(missing.join(QStringLiteral(", ")).toStdString(), "");
 }
