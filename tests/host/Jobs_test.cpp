@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QFileInfo>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSet>
@@ -11,6 +12,7 @@
 
 #include "host/HostSession.h"
 #include "host/LibraryLoader.h"
+#include "platform/database/Query.h"
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -132,6 +134,64 @@ TEST_F(HostJobs, TypedStatementsRunWithTheUsersOwnGrants)
     EXPECT_TRUE(read.out.endsWith("NO_DELETE\n---------\n        1\n(1 linha(s))\n")) << read.out.toStdString();
     const Result main = run({"--user", "CONSULTA"});
     EXPECT_EQ(main.code, 0) << main.err.toStdString();
+}
+
+// The read-only user, as the host opens its session for the screens, sends,
+// approves and settles nothing: each is refused, naming the right missing,
+// before anything is written.
+TEST_F(HostJobs, TheReadOnlyUserSendsApprovesAndSettlesNothing)
+{
+    qputenv("ZELVA_PASSWORD", "consulta");
+    const QString pasta = dir.filePath("remessas");
+    const Result remessa = run({"--user", "CONSULTA", "remessa", "cnab240", "--lote", "5", "--dir", pasta});
+    EXPECT_EQ(remessa.code, 1);
+    EXPECT_TRUE(remessa.err.contains("O usuário CONSULTA não pode enviar pagamentos ao banco: falta-lhe o direito "
+                                     "UPDATE em ZELVA_FIN.PAGAMENTO_ELETRONICO. Nenhum arquivo foi gerado."))
+        << remessa.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(pasta));
+
+    const auto estado = [this] {
+        auto owner = embedded::EmbeddedConnection::open(file(), "ZELVA", ownerPassword());
+        auto q = owner->prepare(
+            "SELECT (SELECT SITUACAO || NVL(NOME_ARQUIVO, '-') FROM ZELVA_FIN.PAGAMENTO_ELETRONICO "
+            "WHERE SEQUENCIAL_PAGAMENTO = 5) || ' ' || (SELECT COUNT(*) FROM ZELVA_FIN.LOG_REMESSA_PAGFOR) || ' ' || "
+            "(SELECT SITUACAO_APROVACAO FROM ZELVA_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 3001) "
+            "|| ' ' || (SELECT COUNT(*) FROM ZELVA_FIN.CHEQUE_PRE) || ' ' || "
+            "(SELECT COUNT(*) FROM ZELVA_FIN.WORK_RECEBIMENTO) FROM DUAL");
+        q->execute();
+        return q->next() ? q->value(0).toString() : QString();
+    };
+    const QString antes = estado();
+    ASSERT_TRUE(antes.startsWith("A-")) << antes.toStdString();
+
+    HostSession consulta(SessionSettings{file(), QStringLiteral(ZELVA_SOURCE_DIR "/db"), "CONSULTA", 1}, "consulta");
+    const struct {
+        const char* what;
+        const char* sql;
+        const char* missing;
+    } cases[] = {
+        {"approval", "BEGIN ZELVA_FIN.PKG_TITULO_PAGAR_APROVACAO.APROVAR_MOVIMENTO(3001); COMMIT; END;",
+         "EXECUTE em ZELVA_FIN.PKG_TITULO_PAGAR_APROVACAO"},
+        {"a settlement's work row", "INSERT INTO ZELVA_FIN.WORK_RECEBIMENTO (ID_FORMULARIO, SEQUENCIAL_MOVIMENTO_BANCARIO, "
+                                     "SEQUENCIAL_CHEQUE_PRE, SEQUENCIAL_TITULO_RECEBER) VALUES (1, 0, 0, 7009)",
+         "INSERT em ZELVA_FIN.WORK_RECEBIMENTO"},
+        {"a cheque's settlement undone", "BEGIN ZELVA_FIN.PKG_CHEQUE_PRE.EXCLUIR(96); COMMIT; END;",
+         "EXECUTE em ZELVA_FIN.PKG_CHEQUE_PRE"},
+    };
+    for (const auto& c : cases) {
+        TQuery q(consulta.database());
+        q.SQL.Add(QString::fromUtf8(c.sql));
+        QString erro;
+        try {
+            q.ExecSQL();
+        } catch (const std::exception& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+        EXPECT_TRUE(erro.startsWith(QStringLiteral("ORA-01031: insufficient privileges (falta ")
+                                    + QString::fromUtf8(c.missing) + u')'))
+            << c.what << ": " << erro.toStdString();
+    }
+    EXPECT_EQ(estado(), antes);
 }
 
 TEST_F(HostJobs, FailuresArePrintedAndGiveExitCodeOne)
