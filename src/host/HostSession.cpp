@@ -9,8 +9,8 @@
 #include <QFileInfo>
 
 #include "platform/core/Settings.h"
-#include "platform/database/SessionRights.h"
 #include "platform/database/Query.h"
+#include "platform/database/SessionRights.h"
 
 namespace zelva::host {
 namespace {
@@ -117,10 +117,12 @@ void createDatabase(const QString& file, const QString& scriptsDir, const QStrin
         setApplicationRolePassword(building, ownerPassword, newApplicationRolePassword(target.absoluteFilePath()));
     } catch (...) {
         QFile::remove(building);
+        forgetApplicationRolePassword(target.absoluteFilePath());
         throw;
     }
     if (!QFile::rename(building, target.absoluteFilePath())) {
         QFile::remove(building);
+        forgetApplicationRolePassword(target.absoluteFilePath());
         throw Exception(QStringLiteral("Não foi possível gravar o banco de dados em ") + target.absoluteFilePath());
     }
 }

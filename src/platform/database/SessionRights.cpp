@@ -46,15 +46,18 @@ void keep(const QString& file, const QByteArray& password)
     const QByteArray writing = target + ".gravando";
     ::unlink(writing.constData());
     const int fd = ::open(writing.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    const bool written = fd >= 0 && ::write(fd, password.constData(), size_t(password.size())) == password.size()
-                         && ::fsync(fd) == 0;
-    const QString why = QString::fromLocal8Bit(std::strerror(errno));
+    int error = fd < 0 ? errno : 0;
+    errno = 0;
+    if (fd >= 0 && (::write(fd, password.constData(), size_t(password.size())) != password.size() || ::fsync(fd) != 0))
+        error = errno != 0 ? errno : EIO;
     if (fd >= 0)
         ::close(fd);
-    if (!written || std::rename(writing.constData(), target.constData()) != 0) {
+    if (error == 0 && std::rename(writing.constData(), target.constData()) != 0)
+        error = errno;
+    if (error != 0) {
         ::unlink(writing.constData());
         throw Exception(QStringLiteral("Não foi possível guardar a senha da função ZELVA_USER em ") + file
-                        + QStringLiteral(": ") + why);
+                        + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)));
     }
 }
 
@@ -113,6 +116,8 @@ QString newApplicationRolePassword(const QString& databaseFile)
     keep(keptFile(databaseFile), drawn);
     return QString::fromLatin1(drawn);
 }
+
+void forgetApplicationRolePassword(const QString& databaseFile) { QFile::remove(keptFile(databaseFile)); }
 
 void enableApplicationRole(const QString& alias, const QString& databaseFile)
 {

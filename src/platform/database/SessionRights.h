@@ -39,6 +39,9 @@ inline constexpr const char* kApplicationRole = "ZELVA_USER";
 // one, else a new random password, kept beside the file for the sessions to
 // come. Either replaces what an older database of that name kept.
 [[nodiscard]] QString newApplicationRolePassword(const QString& databaseFile);
+// What newApplicationRolePassword kept for the file, for a database that
+// was not made after all.
+void forgetApplicationRolePassword(const QString& databaseFile);
 
 // Puts the application's role in force on the session of the alias when its
 // user was granted it, as the ERP host does right after its login; a user

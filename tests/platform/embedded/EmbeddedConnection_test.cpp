@@ -13,7 +13,6 @@
 #include <sqlite3.h>
 
 #include "platform/core/Errors.h"
-#include "platform/core/Settings.h"
 #include "platform/database/SessionRights.h"
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/PasswordHash.h"

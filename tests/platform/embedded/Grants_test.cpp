@@ -3,7 +3,6 @@
 #include <map>
 #include <memory>
 
-#include "platform/core/Settings.h"
 #include "platform/database/SessionRights.h"
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/PackageRegistry.h"
