@@ -1,10 +1,13 @@
 #include "platform/embedded/OracleFunctions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QRegularExpression>
 #include <QString>
@@ -308,13 +311,38 @@ void userFunc(sqlite3_context* ctx, int, Value*) { resultText(ctx, stateOf(ctx).
 
 void uidFunc(sqlite3_context* ctx, int, Value*) { sqlite3_result_int64(ctx, stateOf(ctx).uid); }
 
-// a || b || ...: a NULL part counts as ''.
+// a || b || ...: a NULL part counts as ''. Text joins as the bytes it is,
+// into the one buffer SQLite keeps, so a long value is never copied twice.
 void concatFunc(sqlite3_context* ctx, int argc, Value* argv)
 {
-    QString out;
-    for (int i = 0; i < argc; ++i)
-        out += textOf(ctx, argv[i]);
-    resultText(ctx, out);
+    std::vector<QByteArray> written(std::size_t(std::max(argc, 0)));
+    sqlite3_uint64 total = 0;
+    for (int i = 0; i < argc; ++i) {
+        if (sqlite3_value_type(argv[i]) == SQLITE_TEXT)
+            total += sqlite3_value_text(argv[i]) ? sqlite3_uint64(sqlite3_value_bytes(argv[i])) : 0;
+        else
+            total += sqlite3_uint64((written[std::size_t(i)] = textOf(ctx, argv[i]).toUtf8()).size());
+    }
+    if (total == 0) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    char* out = static_cast<char*>(sqlite3_malloc64(total));
+    if (!out) {
+        sqlite3_result_error_nomem(ctx);
+        return;
+    }
+    char* at = out;
+    for (int i = 0; i < argc; ++i) {
+        const bool text = sqlite3_value_type(argv[i]) == SQLITE_TEXT;
+        const char* bytes = text ? reinterpret_cast<const char*>(sqlite3_value_text(argv[i]))
+                                 : written[std::size_t(i)].constData();
+        const std::size_t size = text ? std::size_t(sqlite3_value_bytes(argv[i])) : std::size_t(written[std::size_t(i)].size());
+        if (size > 0)
+            std::memcpy(at, bytes, size);
+        at += size;
+    }
+    sqlite3_result_text64(ctx, out, total, sqlite3_free, SQLITE_UTF8);
 }
 
 // Numbers, and TRUNC/ROUND of numbers and dates
