@@ -49,7 +49,7 @@ QString outcome(embedded::EmbeddedConnection& session, const QString& sql)
 TEST(HostileStatements, NothingChangesWhateverAUserTypes)
 {
     const EnvScope timeout("ZELVA_DATABASE_STATEMENT_TIMEOUT", "2");
-    const EnvScope memory("ZELVA_DATABASE_MEMORY_LIMIT_MB", "256");
+    const EnvScope memory("ZELVA_DATABASE_MEMORY_LIMIT_MB", "64");
     TestDatabase db(QString::fromLatin1(kPreferencias), true);
     const QString refused = QStringLiteral("ORA-01031: insufficient privileges (falta ");
     const QString log = QStringLiteral("ORA-20901: Uma sessão só grava o registro de auditoria em nome do próprio usuário.");
@@ -90,7 +90,7 @@ TEST(HostileStatements, NothingChangesWhateverAUserTypes)
         {"a string doubled without end",
          QStringLiteral("with r(s) as (select 'x' s from dual union all select s || s from r "
                         "where length(s) < 1000000000) select length(max(s)) from r"),
-         QStringLiteral("Um valor do comando passou do tamanho máximo do banco de dados (32 MB)")},
+         QStringLiteral("Um valor do comando passou do tamanho máximo do banco de dados (8 MB)")},
         {"a value a gigabyte wide", QStringLiteral("select printf('%.*c', 2147483647, 'x') from dual"),
          QStringLiteral("ORA-00904: \"PRINTF\": identificador inválido")},
         {"a nine-way cross join",
