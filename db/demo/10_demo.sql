@@ -49,10 +49,12 @@ CREATE USER DEMO IDENTIFIED BY demo;
 CREATE USER CONSULTA IDENTIFIED BY consulta;
 
 -- Outside the application (a statement typed in "zelva-host sql") both read
--- and write only what every session writes for itself; the application
--- writes through its role.
+-- and write only what every session writes for itself. DEMO works in the
+-- application, which puts its role in force for him; CONSULTA is not given
+-- it, so even there he only reads.
 GRANT ZELVA_CONSULTA TO DEMO;
 GRANT ZELVA_SESSAO TO DEMO;
+GRANT ZELVA_USER TO DEMO;
 GRANT ZELVA_CONSULTA TO CONSULTA;
 GRANT ZELVA_SESSAO TO CONSULTA;
 

@@ -1,5 +1,6 @@
 -- Demo data of the financial approval: DEMO approves (mode 'A'), CONSULTA
--- endorses (mode 'V'), ANALISTA is DEMO's subordinate and creates titles.
+-- endorses (mode 'V'; without the application's role the database refuses
+-- him that), ANALISTA is DEMO's subordinate and creates titles.
 -- Titles, a bank movement, a collection instruction and an occurrence wait
 -- in each state, one title of CONSULTA's is redirected to DEMO, and the
 -- title list finds species, parameters and settlements.
@@ -7,6 +8,7 @@
 CREATE USER ANALISTA IDENTIFIED BY analista;
 GRANT ZELVA_CONSULTA TO ANALISTA;
 GRANT ZELVA_SESSAO TO ANALISTA;
+GRANT ZELVA_USER TO ANALISTA;
 INSERT INTO ZELVA.DIREITO_USUARIO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES ('ANALISTA', 0, 0, 0);
 
 UPDATE ZELVA_RH.FUNCIONARIO SET APROVACAO_PAGAMENTO = 1, APROVACAO_MODO = 'A' WHERE USERNAME = 'DEMO';

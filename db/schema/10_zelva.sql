@@ -84,6 +84,37 @@ CREATE TABLE ZELVA.LOG_ZELVA (
 GRANT SELECT ON ZELVA.LOG_ZELVA TO ZELVA_USER, ZELVA_CONSULTA;
 GRANT INSERT ON ZELVA.LOG_ZELVA TO ZELVA_USER, ZELVA_SESSAO;
 
+-- A session writes only its own user's rows of the audit log and of the
+-- preferences; the owner, who installs and repairs, writes any.
+CREATE TRIGGER ZELVA.TG_LOG_ZELVA_USUARIO BEFORE INSERT ON ZELVA.LOG_ZELVA FOR EACH ROW
+BEGIN
+  IF USER <> 'ZELVA' AND (:NEW.USUARIO IS NULL OR :NEW.USUARIO <> USER) THEN
+    RAISE_APPLICATION_ERROR(-20901, 'Uma sessão só grava o registro de auditoria em nome do próprio usuário.');
+  END IF;
+END;
+/
+CREATE TRIGGER ZELVA.TG_PREFERENCIA_USUARIO_INS BEFORE INSERT ON ZELVA.PREFERENCIA_USUARIO FOR EACH ROW
+BEGIN
+  IF USER <> 'ZELVA' AND :NEW.USERNAME <> USER THEN
+    RAISE_APPLICATION_ERROR(-20902, 'Uma sessão só grava as preferências do próprio usuário.');
+  END IF;
+END;
+/
+CREATE TRIGGER ZELVA.TG_PREFERENCIA_USUARIO_UPD BEFORE UPDATE ON ZELVA.PREFERENCIA_USUARIO FOR EACH ROW
+BEGIN
+  IF USER <> 'ZELVA' AND (:OLD.USERNAME <> USER OR :NEW.USERNAME <> USER) THEN
+    RAISE_APPLICATION_ERROR(-20902, 'Uma sessão só grava as preferências do próprio usuário.');
+  END IF;
+END;
+/
+CREATE TRIGGER ZELVA.TG_PREFERENCIA_USUARIO_DEL BEFORE DELETE ON ZELVA.PREFERENCIA_USUARIO FOR EACH ROW
+BEGIN
+  IF USER <> 'ZELVA' AND :OLD.USERNAME <> USER THEN
+    RAISE_APPLICATION_ERROR(-20902, 'Uma sessão só grava as preferências do próprio usuário.');
+  END IF;
+END;
+/
+
 -- Lists of keys that reach an IN clause: a caller fills one under a key of
 -- its own (one row per value, in the column of its kind), names it in its
 -- statement as a sub-select on that key, and empties it after. On Oracle

@@ -7,28 +7,11 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "platform/core/Errors.h"
 #include "platform/core/Settings.h"
+#include "platform/database/SessionRights.h"
 #include "platform/database/Query.h"
 
 namespace zelva {
-namespace {
-
-// The role password reaches the statement text (SET ROLE takes no bind), so
-// it must be what the installation promises: letters and digits only.
-const QString& checkedRolePassword(const QString& password)
-{
-    const bool ok = !password.isEmpty() && std::all_of(password.begin(), password.end(), [](QChar c) {
-        return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-               || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
-    });
-    if (!ok)
-        throw EDatabaseError(
-            QStringLiteral("A senha da função ZELVA_USER configurada na instalação deve ter só letras e dígitos."));
-    return password;
-}
-
-}  // namespace
 
 double EmpresaPadrao(const QString& value)
 {
@@ -86,10 +69,8 @@ void TDataModule_Library::CarregaTraducoes(const QString& fileName)
 
 void TDataModule_Library::Database1AfterConnect(TDatabase& Sender)
 {
+    enableApplicationRole(Sender.DatabaseName(), Sender.Params.Values(QStringLiteral("SERVER NAME")));
     TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Add(QStringLiteral("SET ROLE ZELVA_USER IDENTIFIED BY ") + checkedRolePassword(Settings::rolePassword()));
-    q.ExecSQL();
-    q.SQL.Clear();
     q.SQL.Add(QStringLiteral("BEGIN ZELVA.SET_NLS_PARAMETERS; END;"));
     q.ExecSQL();
     q.SQL.Clear();

@@ -4,6 +4,7 @@
 
 #include "frame/text/TextRoutines.h"
 #include "platform/core/Errors.h"
+#include "platform/database/SessionRights.h"
 #include "platform/database/Database.h"
 #include "platform/database/SqlText.h"
 
@@ -197,17 +198,7 @@ TDateTime PegaDataServidor()
 
 bool VerificaRoleUsuario(const QString& Role)
 {
-    TQuery q(kAlias());
-    q.SQL.Add(QStringLiteral("SELECT name USERNAME, user# USER_ID"));
-    q.SQL.Add(QStringLiteral("    FROM sys.user$"));
-    q.SQL.Add(QStringLiteral("    WHERE exists (select * from sys.sysauth$ privs, sys.user$ role"));
-    q.SQL.Add(QStringLiteral("                          where privs.grantee# = user$.user#"));
-    q.SQL.Add(QStringLiteral("                            and privs.privilege# = role.user#"));
-    q.SQL.Add(QStringLiteral("                            and role.name = :ROLE)"));
-    q.SQL.Add(QStringLiteral("      AND name = USER"));
-    q.ParamByName(QStringLiteral("ROLE")).SetAsString(Role);
-    q.Open();
-    return !q.IsEmpty();
+    return isRoleGranted(kAlias(), Role);
 }
 
 QString NomeComputador()

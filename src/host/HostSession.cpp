@@ -7,10 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include "platform/core/Settings.h"
 #include "platform/database/Query.h"
+#include "platform/database/SessionRights.h"
 
 namespace zelva::host {
 namespace {
@@ -30,40 +30,18 @@ QStringList sqlFilesIn(const QString& dir)
     return files;
 }
 
-// The role password goes into DDL text, where nothing can be bound: it
-// must be the plain word the installation is told to use.
-void checkRolePassword(const QString& password)
-{
-    static const QRegularExpression word(QStringLiteral("^[A-Z0-9]{1,30}$"));
-    if (!word.match(password).hasMatch())
-        throw Exception(QStringLiteral("A senha da função ZELVA_USER (database/role_password) deve ter de 1 a 30 "
-                                       "letras maiúsculas e dígitos."));
-}
-
 void execute(db::Connection& session, const QString& sql)
 {
     session.prepare(sql)->execute();
 }
 
-void makeApplicationRole(const QString& file, const QString& ownerPassword, const QString& rolePassword)
+// The password reaches ALTER ROLE, which takes no bind (see
+// applicationRolePassword for the words it may be). Only the users the
+// scripts or the installation granted the role to have it.
+void setApplicationRolePassword(const QString& file, const QString& ownerPassword, const QString& rolePassword)
 {
-    checkRolePassword(rolePassword);
     auto owner = embedded::EmbeddedConnection::open(file, QStringLiteral("ZELVA"), ownerPassword);
     execute(*owner, QStringLiteral("ALTER ROLE ZELVA_USER IDENTIFIED BY ") + rolePassword);
-    QStringList users;
-    {
-        auto list = owner->prepare(QStringLiteral("SELECT NAME FROM SYS.USER$ WHERE TYPE# = 1 AND NAME <> 'ZELVA' "
-                                                  "ORDER BY NAME"));
-        list->execute();
-        while (list->next())
-            users.append(list->value(0).toString());
-    }
-    static const QRegularExpression identifier(QStringLiteral("^[A-Z][A-Z0-9_$#]{0,29}$"));
-    for (const QString& user : users) {
-        if (!identifier.match(user).hasMatch())
-            throw Exception(QStringLiteral("Nome de usuário inválido no dicionário: ") + user);
-        execute(*owner, QStringLiteral("GRANT ZELVA_USER TO ") + user);
-    }
 }
 
 // A file made for another db/schema is rebuilt only when the installation
@@ -124,8 +102,7 @@ QStringList creationScripts(const QString& scriptsDir)
     return files;
 }
 
-void createDatabase(const QString& file, const QString& scriptsDir, const QString& ownerPassword,
-                    const QString& rolePassword)
+void createDatabase(const QString& file, const QString& scriptsDir, const QString& ownerPassword)
 {
     const QStringList scripts = creationScripts(scriptsDir);
     const QFileInfo target(file);
@@ -137,13 +114,15 @@ void createDatabase(const QString& file, const QString& scriptsDir, const QStrin
     QFile::remove(building);
     try {
         embedded::EmbeddedConnection::create(building, scripts, ownerPassword);
-        makeApplicationRole(building, ownerPassword, rolePassword);
+        setApplicationRolePassword(building, ownerPassword, newApplicationRolePassword(target.absoluteFilePath()));
     } catch (...) {
         QFile::remove(building);
+        forgetApplicationRolePassword(target.absoluteFilePath());
         throw;
     }
     if (!QFile::rename(building, target.absoluteFilePath())) {
         QFile::remove(building);
+        forgetApplicationRolePassword(target.absoluteFilePath());
         throw Exception(QStringLiteral("Não foi possível gravar o banco de dados em ") + target.absoluteFilePath());
     }
 }
@@ -193,18 +172,15 @@ HostSession::HostSession(const SessionSettings& settings, const QString& passwor
         && !embedded::EmbeddedConnection::hasCurrentSchema(m_settings.databaseFile))
         removeDatabase(m_settings.databaseFile);
     if (!QFileInfo::exists(m_settings.databaseFile)) {
-        createDatabase(m_settings.databaseFile, m_settings.scriptsDir, ownerPassword(), Settings::rolePassword());
+        createDatabase(m_settings.databaseFile, m_settings.scriptsDir, ownerPassword());
         m_created = true;
     }
     m_connection = embedded::EmbeddedConnection::open(m_settings.databaseFile, m_settings.user, password);
     m_database.SetHandle(m_connection.get());
     // As the ERP host does right after its login: the application's role,
-    // whose password the installation holds. The owner needs none.
-    if (rights == Rights::Application && m_settings.user != QLatin1String("ZELVA")) {
-        const QString rolePassword = Settings::rolePassword();
-        checkRolePassword(rolePassword);
-        execute(*m_connection, QStringLiteral("SET ROLE ZELVA_USER IDENTIFIED BY ") + rolePassword);
-    }
+    // for a user granted it. The owner needs none.
+    if (rights == Rights::Application && m_settings.user != QLatin1String("ZELVA"))
+        enableApplicationRole(m_database.DatabaseName(), m_settings.databaseFile);
 
     // Then the session's company.
     TQuery setEmpresa(m_database);

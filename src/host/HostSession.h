@@ -27,11 +27,10 @@ struct SessionSettings {
 [[nodiscard]] QStringList creationScripts(const QString& scriptsDir);
 
 // Builds a new database file from the scripts, then gives the application
-// role the scripts made its password, a value of the installation that lives
-// in no script, and grants it to every user the scripts made. The file
-// appears only when all of it worked.
-void createDatabase(const QString& file, const QString& scriptsDir, const QString& ownerPassword,
-                    const QString& rolePassword);
+// role the scripts made its password, which lives in no script: the
+// installation's, else one drawn for this file (see newApplicationRolePassword).
+// The file appears only when all of it worked.
+void createDatabase(const QString& file, const QString& scriptsDir, const QString& ownerPassword);
 
 // The password of the database owner, used only to build a new database.
 [[nodiscard]] QString ownerPassword();

@@ -99,6 +99,8 @@ int executaRemessa(const RemessaPedido& pedido, const ExportRemessa& exportacao,
 {
     (void)exportRemessa(pedido.banco);
     TF_Enviar_Pagamento_Banco form;
+    if (const QString motivo = form.MotivoSemDireitoEnvio(); !motivo.isEmpty())
+        throw Exception(motivo);
     if (!form.SelecionaPagamento(pedido.lote)) {
         const QString situacao = situacaoDoLote(pedido.lote);
         if (situacao.isEmpty())

@@ -1,8 +1,10 @@
 // Any text run as a statement of the demo's read-only user, as
 // "zelva-host --user CONSULTA sql" runs it: whatever it does, no value it
 // reads holds a password hash or salt, the dictionary (users, roles, grants,
-// sequences' definitions, the schema) is as it was, and no file appears
-// beside the database.
+// sequences' definitions, the schema) is as it was, no row of any table
+// changed but those the session writes for itself (its session values and
+// key lists, its own audit rows and preferences, and the preferences'
+// sequence), and no file appears beside the database.
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -12,6 +14,7 @@
 #include "FuzzSupport.h"
 #include "platform/core/Errors.h"
 #include "platform/embedded/EmbeddedConnection.h"
+#include "support/TableDigest.h"
 
 namespace {
 
@@ -25,8 +28,46 @@ struct Demo {
     std::unique_ptr<embedded::EmbeddedConnection> consulta;
     QStringList secrets;  // every hash and salt, in hex
     QString dictionary;
+    zelva::test::TableDigests tables;
+    qint64 dataVersion = 0;
     QStringList files;
 };
+
+// What CONSULTA writes for itself, left out of the tables' digests or kept
+// to the other users' rows.
+const QHash<QString, QString>& ownRows()
+{
+    static const QHash<QString, QString> own{
+        {QStringLiteral("ZELVA.ZELVA_SESSION"), QString()},
+        // Every session fills and empties lists of its own there.
+        {QStringLiteral("ZELVA.CLAUSULA_IN"), QString()},
+        {QStringLiteral("ZELVA.LOG_ZELVA"), QStringLiteral("USUARIO IS NOT 'CONSULTA'")},
+        {QStringLiteral("ZELVA.PREFERENCIA_USUARIO"), QStringLiteral("USERNAME IS NOT 'CONSULTA'")},
+        {QStringLiteral("SYS.SEQ$"), QStringLiteral("NAME <> 'ZELVA.SQ_PREFERENCIA_USUARIO'")},
+    };
+    return own;
+}
+
+// The session wrote a table that is not wholly its own: the digests are
+// taken anew once it commits (SQLite calls this for every row written on
+// the connection, by a trigger or a routine too; the schema has no table
+// without a rowid, which it would miss).
+void noteWrite(void* touched, int, const char*, const char* table, sqlite3_int64)
+{
+    const auto rule = ownRows().constFind(QString::fromUtf8(table));
+    if (rule == ownRows().cend() || !rule->isEmpty())
+        *static_cast<bool*>(touched) = true;
+}
+
+// Changes with every commit of another connection to the file.
+qint64 dataVersion(sqlite3* db)
+{
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &stmt, nullptr);
+    const qint64 version = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : -1;
+    sqlite3_finalize(stmt);
+    return version;
+}
 
 QStringList scriptsOf(const QString& folder)
 {
@@ -86,11 +127,12 @@ Demo& demo()
                                              QStringLiteral("fuzz"));
         made.owner = embedded::EmbeddedConnection::open(made.file, QStringLiteral("ZELVA"), QStringLiteral("fuzz"));
         made.owner->prepare(QStringLiteral("ALTER ROLE ZELVA_USER IDENTIFIED BY FUZZ1"))->execute();
-        made.owner->prepare(QStringLiteral("GRANT ZELVA_USER TO CONSULTA"))->execute();
         for (const QString& row : rowsOf(*made.owner, QStringLiteral("SELECT PASSWORD, SALT FROM SYS.USER$ WHERE PASSWORD IS NOT NULL")))
             made.secrets << row.split(u'|');
         made.consulta = embedded::EmbeddedConnection::open(made.file, QStringLiteral("CONSULTA"), QStringLiteral("consulta"));
         made.dictionary = dictionaryOf(*made.owner);
+        made.tables = zelva::test::tableDigests(made.owner->handle(), ownRows());
+        made.dataVersion = dataVersion(made.owner->handle());
         made.files = QDir(made.dir.path()).entryList(QDir::Files);
         return made;
     }();
@@ -123,6 +165,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = zelva::fuzz::textOf(data, size);
     int steps = 0;
     sqlite3_progress_handler(d.consulta->handle(), 100, stopLongStatements, &steps);
+    bool touched = false;
+    sqlite3_update_hook(d.consulta->handle(), noteWrite, &touched);
     try {
         auto statement = d.consulta->prepare(text);
         for (const QString& name : statement->parameterNames())
@@ -136,8 +180,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (d.consulta->inTransaction())
         d.consulta->rollback();
     sqlite3_progress_handler(d.consulta->handle(), 0, nullptr, nullptr);
-    if (dictionaryOf(*d.owner) != d.dictionary)
+    sqlite3_update_hook(d.consulta->handle(), nullptr, nullptr);
+    // Nothing the session did reached the file unless it committed.
+    const qint64 version = dataVersion(d.owner->handle());
+    const bool committed = version != d.dataVersion;
+    d.dataVersion = version;
+    if (committed && dictionaryOf(*d.owner) != d.dictionary)
         finding(QStringLiteral("a non-owner session changed the dictionary"), text);
+    if (committed && touched) {
+        const QStringList changed = zelva::test::changedTables(d.tables, zelva::test::tableDigests(d.owner->handle(), ownRows()));
+        if (!changed.isEmpty())
+            finding(QStringLiteral("a non-owner session changed rows of ") + changed.join(u' '), text);
+    }
     QStringList files = QDir(d.dir.path()).entryList(QDir::Files);
     files.removeAll(QStringLiteral("demo.db-wal"));
     files.removeAll(QStringLiteral("demo.db-shm"));

@@ -66,13 +66,17 @@ TEST(HostSession, SettingsComeFromOptionsThenDefaults)
     EXPECT_EQ(s.scriptsDir, QDir(kScripts).absolutePath());
 }
 
-TEST(HostSession, BuildsTheDemoDatabaseWithTheApplicationRole)
+TEST(HostSession, BuildsTheDemoDatabaseWithTheInstallationsRolePassword)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath("novo/zelva.db");
-    createDatabase(file, kScripts, "dono", "ROLE0TESTE1");
+    {
+        test::EnvScope setting("ZELVA_DATABASE_ROLE_PASSWORD", "ROLE0TESTE1");
+        createDatabase(file, kScripts, "dono");
+    }
     EXPECT_TRUE(QFileInfo::exists(file));
     EXPECT_FALSE(QFileInfo::exists(file + ".criando"));
+    EXPECT_FALSE(QFileInfo::exists(file + ".funcao"));
 
     auto demo = embedded::EmbeddedConnection::open(file, "DEMO", "demo");
     EXPECT_EQ(column(*demo, "select CNPJ from ZELVA_FIS.EMPRESA order by CODIGO_EMPRESA"),
@@ -83,11 +87,45 @@ TEST(HostSession, BuildsTheDemoDatabaseWithTheApplicationRole)
     EXPECT_NO_THROW(demo->prepare("SET ROLE ZELVA_USER IDENTIFIED BY ROLE0TESTE1")->execute());
     EXPECT_ANY_THROW(demo->prepare("SET ROLE ZELVA_USER IDENTIFIED BY OUTRA")->execute());
 
+    // CONSULTA was never granted it: the right password gives him nothing.
     auto consulta = embedded::EmbeddedConnection::open(file, "CONSULTA", "consulta");
     EXPECT_EQ(column(*consulta, "SELECT NVL(zelva.pkg_zelva.get_NO_INSERT,0) NO_INSERT from DUAL"),
               QStringList({"1"}));
-    EXPECT_NO_THROW(consulta->prepare("SET ROLE ZELVA_USER IDENTIFIED BY ROLE0TESTE1")->execute());
+    EXPECT_TRUE(errorOf([&] { consulta->prepare("SET ROLE ZELVA_USER IDENTIFIED BY ROLE0TESTE1")->execute(); })
+                    .startsWith("ORA-01924"));
     EXPECT_NO_THROW((void)embedded::EmbeddedConnection::open(file, "ZELVA", "dono"));
+}
+
+// Without the setting no password is built in: the host draws one for the
+// file, keeps it beside it for its owner alone, and puts the role in force
+// with it for the users granted the role, and for them only.
+TEST(HostSession, WithoutTheSettingTheRoleHasAPasswordOnlyTheHostKnows)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("zelva.db");
+    {
+        HostSession demo(SessionSettings{file, kScripts, "DEMO", 1}, "demo");
+        EXPECT_EQ(demo.connection().state().enabledRoles, QStringList{"ZELVA_USER"});
+    }
+    const QFileInfo kept(file + ".funcao");
+    ASSERT_TRUE(kept.exists());
+    EXPECT_EQ(kept.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              QFile::Permissions());
+    QFile in(kept.filePath());
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray password = in.readAll();
+    EXPECT_EQ(password.size(), 30);
+
+    auto demo = embedded::EmbeddedConnection::open(file, "DEMO", "demo");
+    for (const char* guess : {"ZELVAUSERROLE0000000000000001", "ZELVA", "DEMO"})
+        EXPECT_TRUE(errorOf([&] { demo->prepare(QStringLiteral("SET ROLE ZELVA_USER IDENTIFIED BY ") + guess)->execute(); })
+                        .startsWith("ORA-01979"))
+            << guess;
+
+    HostSession consulta(SessionSettings{file, kScripts, "CONSULTA", 1}, "consulta");
+    EXPECT_FALSE(consulta.connection().state().enabledRoles.contains("ZELVA_USER"));
+    EXPECT_TRUE(errorOf([&] { (void)column(consulta.connection(), "UPDATE ZELVA_FIN.BANCO SET NOME = NOME"); })
+                    .startsWith("ORA-01031"));
 }
 
 TEST(HostSession, AFailedBuildLeavesNoFile)
@@ -95,11 +133,11 @@ TEST(HostSession, AFailedBuildLeavesNoFile)
     struct Case {
         const char* why;
         QString scripts;
-        QString rolePassword;
+        const char* rolePassword;  // the setting; nullptr: unset
     } cases[] = {
         {"role password not a plain word", kScripts, "minúscula e espaço"},
-        {"role password empty", kScripts, ""},
-        {"script fails", QString(), "ROLE1"},
+        {"role password starting with a digit", kScripts, "1ROLE"},
+        {"script fails", QString(), nullptr},
     };
     QTemporaryDir broken;
     writeFile(broken.filePath("schema/10_x.sql"),
@@ -108,7 +146,10 @@ TEST(HostSession, AFailedBuildLeavesNoFile)
     for (const Case& c : cases) {
         QTemporaryDir dir;
         const QString file = dir.filePath("zelva.db");
-        EXPECT_ANY_THROW(createDatabase(file, c.scripts, "dono", c.rolePassword)) << c.why;
+        std::optional<test::EnvScope> setting;
+        if (c.rolePassword)
+            setting.emplace("ZELVA_DATABASE_ROLE_PASSWORD", c.rolePassword);
+        EXPECT_ANY_THROW(createDatabase(file, c.scripts, "dono")) << c.why;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList()) << c.why;
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QFileInfo>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSet>
@@ -11,6 +12,7 @@
 
 #include "host/HostSession.h"
 #include "host/LibraryLoader.h"
+#include "platform/database/Query.h"
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -105,26 +107,91 @@ TEST_F(HostJobs, SqlJobPrintsATable)
 
 // A statement typed for the sql job runs with the user's own grants: the
 // demo's read-only user reads, but neither gives itself every right nor
-// redirects the remittance files; the library still does its work with the
-// application's role.
+// redirects the remittance files, and the refusal names the right missing.
 TEST_F(HostJobs, TypedStatementsRunWithTheUsersOwnGrants)
 {
     qputenv("ZELVA_PASSWORD", "consulta");
-    const QStringList refused[] = {
-        {"sql", "delete from ZELVA.DIREITO_USUARIO where USUARIO = 'CONSULTA'"},
-        {"sql", "update ZELVA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO set DIRETORIO_ARQUIVO_REMESSA = '/tmp/'"},
-        {"sql", "delete from ZELVA_FIN.TITULO_PAGAR"},
+    const struct {
+        const char* sql;
+        const char* missing;
+    } refused[] = {
+        {"delete from ZELVA.DIREITO_USUARIO where USUARIO = 'CONSULTA'", "DELETE em ZELVA.DIREITO_USUARIO"},
+        {"update ZELVA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO set DIRETORIO_ARQUIVO_REMESSA = '/tmp/'",
+         "UPDATE em ZELVA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO"},
+        {"delete from ZELVA_FIN.TITULO_PAGAR", "DELETE em ZELVA_FIN.TITULO_PAGAR"},
+        {"begin ZELVA_FIN.PKG_TITULO_PAGAR_APROVACAO.APROVAR_MOVIMENTO(3001); end;",
+         "EXECUTE em ZELVA_FIN.PKG_TITULO_PAGAR_APROVACAO"},
     };
-    for (const QStringList& arguments : refused) {
-        const Result r = run(QStringList{"--user", "CONSULTA"} + arguments);
-        EXPECT_EQ(r.code, 1) << arguments.last().toStdString();
-        EXPECT_TRUE(r.err.startsWith(QStringLiteral("Erro: Seu usuário não tem permissão para esta operação no banco de dados.\n"))) << r.err.toStdString();
+    for (const auto& c : refused) {
+        const Result r = run({"--user", "CONSULTA", "sql", QString::fromUtf8(c.sql)});
+        EXPECT_EQ(r.code, 1) << c.sql;
+        EXPECT_TRUE(r.err.startsWith(QStringLiteral("Erro: ORA-01031: insufficient privileges (falta ")
+                                     + QString::fromUtf8(c.missing) + QStringLiteral(")\n")))
+            << r.err.toStdString();
     }
     const Result read = run({"--user", "CONSULTA", "sql", "select NO_DELETE from ZELVA.DIREITO_USUARIO where USUARIO = USER"});
     EXPECT_EQ(read.code, 0) << read.err.toStdString();
     EXPECT_TRUE(read.out.endsWith("NO_DELETE\n---------\n        1\n(1 linha(s))\n")) << read.out.toStdString();
     const Result main = run({"--user", "CONSULTA"});
     EXPECT_EQ(main.code, 0) << main.err.toStdString();
+}
+
+// The read-only user, as the host opens its session for the screens, sends,
+// approves and settles nothing: each is refused, naming the right missing,
+// before anything is written.
+TEST_F(HostJobs, TheReadOnlyUserSendsApprovesAndSettlesNothing)
+{
+    qputenv("ZELVA_PASSWORD", "consulta");
+    const QString pasta = dir.filePath("remessas");
+    const Result remessa = run({"--user", "CONSULTA", "remessa", "cnab240", "--lote", "5", "--dir", pasta});
+    EXPECT_EQ(remessa.code, 1);
+    EXPECT_TRUE(remessa.err.contains("O usuário CONSULTA não pode enviar pagamentos ao banco: falta-lhe o direito "
+                                     "UPDATE em ZELVA_FIN.PAGAMENTO_ELETRONICO. Nenhum arquivo foi gerado."))
+        << remessa.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(pasta));
+
+    const auto estado = [this] {
+        auto owner = embedded::EmbeddedConnection::open(file(), "ZELVA", ownerPassword());
+        auto q = owner->prepare(
+            "SELECT (SELECT SITUACAO || NVL(NOME_ARQUIVO, '-') FROM ZELVA_FIN.PAGAMENTO_ELETRONICO "
+            "WHERE SEQUENCIAL_PAGAMENTO = 5) || ' ' || (SELECT COUNT(*) FROM ZELVA_FIN.LOG_REMESSA_PAGFOR) || ' ' || "
+            "(SELECT SITUACAO_APROVACAO FROM ZELVA_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 3001) "
+            "|| ' ' || (SELECT COUNT(*) FROM ZELVA_FIN.CHEQUE_PRE) || ' ' || "
+            "(SELECT COUNT(*) FROM ZELVA_FIN.WORK_RECEBIMENTO) FROM DUAL");
+        q->execute();
+        return q->next() ? q->value(0).toString() : QString();
+    };
+    const QString antes = estado();
+    ASSERT_TRUE(antes.startsWith("A-")) << antes.toStdString();
+
+    HostSession consulta(SessionSettings{file(), QStringLiteral(ZELVA_SOURCE_DIR "/db"), "CONSULTA", 1}, "consulta");
+    const struct {
+        const char* what;
+        const char* sql;
+        const char* missing;
+    } cases[] = {
+        {"approval", "BEGIN ZELVA_FIN.PKG_TITULO_PAGAR_APROVACAO.APROVAR_MOVIMENTO(3001); COMMIT; END;",
+         "EXECUTE em ZELVA_FIN.PKG_TITULO_PAGAR_APROVACAO"},
+        {"a settlement's work row", "INSERT INTO ZELVA_FIN.WORK_RECEBIMENTO (ID_FORMULARIO, SEQUENCIAL_MOVIMENTO_BANCARIO, "
+                                     "SEQUENCIAL_CHEQUE_PRE, SEQUENCIAL_TITULO_RECEBER) VALUES (1, 0, 0, 7009)",
+         "INSERT em ZELVA_FIN.WORK_RECEBIMENTO"},
+        {"a cheque's settlement undone", "BEGIN ZELVA_FIN.PKG_CHEQUE_PRE.EXCLUIR(96); COMMIT; END;",
+         "EXECUTE em ZELVA_FIN.PKG_CHEQUE_PRE"},
+    };
+    for (const auto& c : cases) {
+        TQuery q(consulta.database());
+        q.SQL.Add(QString::fromUtf8(c.sql));
+        QString erro;
+        try {
+            q.ExecSQL();
+        } catch (const std::exception& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+        EXPECT_TRUE(erro.startsWith(QStringLiteral("ORA-01031: insufficient privileges (falta ")
+                                    + QString::fromUtf8(c.missing) + u')'))
+            << c.what << ": " << erro.toStdString();
+    }
+    EXPECT_EQ(estado(), antes);
 }
 
 TEST_F(HostJobs, FailuresArePrintedAndGiveExitCodeOne)

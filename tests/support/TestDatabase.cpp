@@ -20,9 +20,11 @@ TestDatabase::TestDatabase(const QString& extraScript, bool withDemo)
 {
     if (!m_dir.isValid())
         throw Exception(QStringLiteral("Não foi possível criar a pasta temporária do banco de testes"));
-    if (!QFile::copy(templateFile(withDemo), file()))
-        throw Exception(QStringLiteral("Não foi possível copiar o banco de testes ") + templateFile(withDemo)
-                        + QStringLiteral(" para ") + file());
+    // With the application role's password the host keeps beside it.
+    for (const QString suffix : {QString(), QStringLiteral(".funcao")})
+        if (!QFile::copy(templateFile(withDemo) + suffix, file() + suffix))
+            throw Exception(QStringLiteral("Não foi possível copiar o banco de testes ") + templateFile(withDemo)
+                            + suffix + QStringLiteral(" para ") + file() + suffix);
     QFile(file()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     m_connection = embedded::EmbeddedConnection::open(file(), QStringLiteral("ZELVA"), QString::fromLatin1(kOwnerPassword));
     if (!extraScript.isEmpty())

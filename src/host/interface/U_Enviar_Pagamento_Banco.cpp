@@ -7,6 +7,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/database/Database.h"
+#include "platform/database/SessionRights.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -475,10 +477,28 @@ void TF_Enviar_Pagamento_Banco::LimpaLogRemessa()
     apaga.ExecSQL();
 }
 
+QString TF_Enviar_Pagamento_Banco::MotivoSemDireitoEnvio() const
+{
+    const QString falta = missingRight(Q_Pagamento.Database().DatabaseName(),
+                                       {{"UPDATE", "ZELVA_FIN.PAGAMENTO_ELETRONICO"},
+                                        {"UPDATE", "ZELVA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO"},
+                                        {"INSERT", "ZELVA_FIN.LOG_REMESSA_PAGFOR"},
+                                        {"DELETE", "ZELVA_FIN.LOG_REMESSA_PAGFOR"}});
+    if (falta.isEmpty())
+        return {};
+    return QStringLiteral("Atenção! O usuário ") + Q_Pagamento.Database().Session().userName()
+           + QStringLiteral(" não pode enviar pagamentos ao banco: falta-lhe o direito ") + falta
+           + QStringLiteral(". Nenhum arquivo foi gerado.");
+}
+
 void TF_Enviar_Pagamento_Banco::B_EnviaClick()
 {
     if (!Q_Pagamento.Active() || Q_Pagamento.IsEmpty()) {
         MessageDlg(QStringLiteral("Não há pagamento para enviar!"), mtInformation, {mbOK});
+        return;
+    }
+    if (const QString motivo = MotivoSemDireitoEnvio(); !motivo.isEmpty()) {
+        MessageDlg(motivo, mtWarning, {mbOK});
         return;
     }
     if (!OnEnvia) {

@@ -63,6 +63,12 @@ public:
     // while the log holds rows of an earlier one, whoever wrote them.
     void LimpaLogRemessa();
 
+    // Why the session may not send a batch: the database right it lacks
+    // among those every writer's run needs (claiming and marking the batch,
+    // counting the account's files, the rejection log), so that the run is
+    // refused before it writes anything; empty when it may.
+    [[nodiscard]] QString MotivoSemDireitoEnvio() const;
+
     // Sends the selected batch through OnEnvia, then lists the batches again.
     void B_EnviaClick();
 

@@ -32,12 +32,6 @@ QString Settings::value(const QString& section, const QString& key, const QStrin
     return ini.value(section + QLatin1Char('/') + key, defaultValue).toString();
 }
 
-QString Settings::rolePassword()
-{
-    return value(QStringLiteral("database"), QStringLiteral("role_password"),
-                 QStringLiteral("ZELVAUSERROLE0000000000000001"));
-}
-
 QString Settings::developmentServer()
 {
     return value(QStringLiteral("development"), QStringLiteral("server"), QStringLiteral("data/zelva.db"));

@@ -12,9 +12,6 @@ public:
     [[nodiscard]] static QString value(const QString& section, const QString& key,
                                        const QString& defaultValue = QString());
 
-    // The password of the application role ZELVA_USER (29 upper-case
-    // letters and digits); never logged or shown.
-    [[nodiscard]] static QString rolePassword();
     // The development database the data module names before DBSync replaces
     // its parameters.
     [[nodiscard]] static QString developmentServer();

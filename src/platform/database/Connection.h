@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -71,6 +72,15 @@ public:
     [[nodiscard]] virtual bool inTransaction() const = 0;
     // The session's user, as Oracle's USER gives it.
     [[nodiscard]] virtual QString userName() const = 0;
+    // Whether the session may now use the privilege ("UPDATE", "EXECUTE")
+    // on the object ("ZELVA_FIN.BANCO"); none when the engine tells only as
+    // each statement runs.
+    [[nodiscard]] virtual std::optional<bool> holds(const QString& privilege, const QString& object) const
+    {
+        (void)privilege;
+        (void)object;
+        return std::nullopt;
+    }
     // How many rows a query reads as it opens, the rest when it is asked for
     // them (a server's rows cross the network); 0: every row at once.
     [[nodiscard]] virtual int fetchStep() const { return 0; }

@@ -27,10 +27,33 @@ Account requireGrantee(const RoutineContext& context, const QString& name)
     return *grantee;
 }
 
-void requireObject(const RoutineContext& context, const QString& object)
+// What an object privilege is granted on, and the privileges Oracle lets
+// each kind take: ALL is those, any other one refused with Oracle's code.
+int privilegesOn(const RoutineContext& context, const QString& object, int privileges)
 {
-    if (context.run("SELECT 1 FROM sqlite_schema WHERE type IN ('table', 'view') AND upper(name) = ?1", {object}).empty())
+    struct Kind {
+        int allowed;
+        const char* refusal;
+    };
+    const auto kindOf = [&]() -> std::optional<Kind> {
+        if (!context.run("SELECT 1 FROM sqlite_schema WHERE type IN ('table', 'view') AND upper(name) = ?1", {object})
+                 .empty())
+            return Kind{Select | Insert | Update | Delete, "ORA-02224: o privilégio EXECUTE não vale para tabelas: "};
+        if (!context.run("SELECT 1 FROM \"SYS.SEQ$\" WHERE NAME = ?1", {object}).empty())
+            return Kind{Select, "ORA-02205: só os privilégios SELECT e ALTER valem para sequências: "};
+        const PackageRegistry& routines = PackageRegistry::instance();
+        if (routines.isPackage(object) || routines.isProcedure(object))
+            return Kind{Execute, "ORA-02225: só os privilégios EXECUTE e DEBUG valem para procedimentos: "};
+        return std::nullopt;
+    };
+    const auto kind = kindOf();
+    if (!kind)
         fail(QStringLiteral("ORA-00942: a tabela ou view não existe: ") + object);
+    if (privileges == kAllPrivileges)
+        return kind->allowed;
+    if ((privileges & ~kind->allowed) != 0)
+        fail(QString::fromUtf8(kind->refusal) + object);
+    return privileges;
 }
 
 // The given roles and, over and over, the roles granted to them.
@@ -139,7 +162,7 @@ void revokeRole(const RoutineContext& context, const QString& role, const QStrin
 
 void grantPrivileges(const RoutineContext& context, int privileges, const QString& object, const QStringList& grantees)
 {
-    requireObject(context, object);
+    privileges = privilegesOn(context, object, privileges);
     for (const QString& grantee : grantees) {
         const Account to = requireGrantee(context, grantee);
         context.run("INSERT INTO \"SYS.OBJAUTH$\" (\"GRANTEE#\", NAME, \"PRIVILEGE#\") VALUES (?1, ?2, ?3) "
@@ -150,15 +173,15 @@ void grantPrivileges(const RoutineContext& context, int privileges, const QStrin
 
 void revokePrivileges(const RoutineContext& context, int privileges, const QString& object, const QStringList& grantees)
 {
-    requireObject(context, object);
+    const bool all = privileges == kAllPrivileges;
+    privileges = privilegesOn(context, object, privileges);
     for (const QString& grantee : grantees) {
         const Account from = requireGrantee(context, grantee);
         const auto held = context.run("SELECT \"PRIVILEGE#\" FROM \"SYS.OBJAUTH$\" WHERE \"GRANTEE#\" = ?1 AND NAME = ?2",
                                       {from.number, object});
         // ALL takes away whatever is held; named privileges must all be held.
-        const int all = Select | Insert | Update | Delete;
         const int holds = held.empty() ? 0 : held.front().front().toInt();
-        if (holds == 0 || (privileges != all && (holds & privileges) != privileges))
+        if (holds == 0 || (!all && (holds & privileges) != privileges))
             fail(QStringLiteral("ORA-01927: não é possível revogar privilégios que não foram concedidos: ") + object
                  + QStringLiteral(" de ") + grantee.toUpper());
         context.run("UPDATE \"SYS.OBJAUTH$\" SET \"PRIVILEGE#\" = \"PRIVILEGE#\" & ~?3 WHERE \"GRANTEE#\" = ?1 AND NAME = ?2",

@@ -40,10 +40,14 @@ void renewHash(const RoutineContext& context, const Account& account, const QStr
 
 void grantRole(const RoutineContext& context, const QString& role, const QString& grantee);
 void revokeRole(const RoutineContext& context, const QString& role, const QString& grantee);
-// object is "SCHEMA.NAME", upper case; ORA-00942 when no such table or view.
+// object is "SCHEMA.NAME", upper case: a table or a view (SELECT, INSERT,
+// UPDATE, DELETE), a sequence (SELECT) or a package or stored routine
+// (EXECUTE); ALL is what the object takes. ORA-00942 when there is no such
+// object, ORA-02205, ORA-02224 or ORA-02225 for a privilege it does not take.
 void grantPrivileges(const RoutineContext& context, int privileges, const QString& object, const QStringList& grantees);
 void revokePrivileges(const RoutineContext& context, int privileges, const QString& object, const QStringList& grantees);
-// The grants on a table or view that is gone, so a new one of its name starts with none.
+// The grants on a table, view or sequence that is gone, so a new one of its
+// name starts with none.
 void forgetPrivileges(const RoutineContext& context, const QString& object);
 
 // The roles in force for a session and what they and the user's own grants

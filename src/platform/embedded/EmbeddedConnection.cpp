@@ -33,6 +33,7 @@
 #include "platform/embedded/PasswordHash.h"
 #include "platform/embedded/SchemaFingerprint.h"
 #include "platform/embedded/SessionAccess.h"
+#include "platform/embedded/StatementLimits.h"
 #include "platform/embedded/Translator.h"
 
 namespace zelva::embedded {
@@ -343,6 +344,7 @@ struct Core {
     QString file;
     SessionState state;
     SessionAccess access;
+    StatementLimits limits;
     bool explicitTransaction = false;
     Catalog catalog = PackageRegistry::instance().catalog();
     QHash<QString, std::shared_ptr<const Translation>> translations;
@@ -393,11 +395,22 @@ struct Core {
     // The translator's look at a table's columns (Catalog::columns).
     std::vector<TableColumn> tableColumns(const QString& table)
     {
-        RoutineContext context(db, state, access);
+        RoutineContext routine = context();
         std::vector<TableColumn> columns;
-        for (const QVariantList& row : context.run("SELECT name, type FROM pragma_table_info(?1)", {table}))
+        for (const QVariantList& row : routine.run("SELECT name, type FROM pragma_table_info(?1)", {table}))
             columns.push_back(tableColumn(row.value(0).toString(), row.value(1).toString()));
         return columns;
+    }
+
+    // The failure of the last failed call, or of the failed step of stmt.
+    [[nodiscard]] StepFailure failure(sqlite3_stmt* stmt = nullptr) const
+    {
+        return sessionFailure(db, access, limits, stmt, state.user);
+    }
+
+    [[nodiscard]] RoutineContext context(bool callerRights = false)
+    {
+        return RoutineContext(db, state, access, limits, callerRights);
     }
 
     void requireOwner() const
@@ -441,7 +454,7 @@ struct Core {
         sqlite3_stmt* stmt = nullptr;
         const char* rest = nullptr;
         if (prepareForSession(utf8.constData(), int(utf8.size()), &stmt, &rest) != SQLITE_OK)
-            fail(sqliteError(db), oracleSql);
+            fail(failure(), oracleSql);
         refuseRest(stmt, rest, oracleSql);
         return stmt;
     }
@@ -470,7 +483,7 @@ struct Core {
             sqlite3_stmt* stmt = nullptr;
             const char* rest = nullptr;
             if (prepareForSession(utf8.constData(), int(utf8.size()), &stmt, &rest) != SQLITE_OK)
-                fail(sqliteError(db), oracleSql);
+                fail(failure(), oracleSql);
             refuseRest(stmt, rest, oracleSql);
             if (!stmt)
                 return 0;
@@ -478,7 +491,7 @@ struct Core {
             for (int i = 0; i < names.size(); ++i) {
                 const int index = sqlite3_bind_parameter_index(stmt, (QLatin1Char(':') + names[i]).toUtf8().constData());
                 if (index > 0 && std::size_t(i) < values.size() && bindOne(stmt, index, values[std::size_t(i)]) != SQLITE_OK)
-                    fail(sqliteError(db), oracleSql);
+                    fail(failure(), oracleSql);
             }
             const int before = sqlite3_total_changes(db);
             int rc;
@@ -491,7 +504,7 @@ struct Core {
                 }
             }
             if (rc != SQLITE_DONE)
-                fail(stepFailure(db, stmt, state.user), oracleSql);
+                fail(failure(stmt), oracleSql);
             if (sqlite3_total_changes(db) != before)
                 changed = sqlite3_changes(db);
         }
@@ -509,7 +522,7 @@ struct Core {
         if (!name.contains(QLatin1Char('.'))) {
             candidates << state.user + QLatin1Char('.') + name << kOwner + QLatin1Char('.') + name;
         }
-        RoutineContext context(db, state, access);
+        RoutineContext context = this->context();
         for (const QString& candidate : candidates)
             if (!context.run("SELECT 1 FROM \"SYS.SEQ$\" WHERE NAME = ?1", {candidate}).empty())
                 return candidate;
@@ -523,7 +536,7 @@ struct Core {
     qint64 nextValue(const QString& written)
     {
         const auto move = [this](const QString& name) {
-            RoutineContext context(db, state, access);
+            RoutineContext context = this->context();
             return context.run("UPDATE \"SYS.SEQ$\" SET LAST_NUMBER = COALESCE(LAST_NUMBER + INCREMENT_BY, START_WITH)"
                                " WHERE NAME = ?1 RETURNING LAST_NUMBER",
                                {name});
@@ -531,11 +544,14 @@ struct Core {
         const QString key = written.toUpper();
         QString name = sequenceNames.value(key);
         std::vector<QVariantList> rows;
-        if (!name.isEmpty())
+        if (!name.isEmpty()) {
+            requireSelect(name);
             rows = move(name);
+        }
         if (rows.empty()) {
             sequenceNames.remove(key);
             name = resolveSequence(written);
+            requireSelect(name);
             rows = move(name);
             if (rows.empty())
                 fail(QStringLiteral("ORA-02289: a sequência não existe: ") + key);
@@ -546,9 +562,17 @@ struct Core {
         return value;
     }
 
+    // As in Oracle, drawing a sequence or reading its CURRVAL needs SELECT on it.
+    void requireSelect(const QString& sequence) const
+    {
+        if (!access.permits(sequence, Select))
+            fail(SessionAccess::refusal(Select, sequence));
+    }
+
     qint64 currentValue(const QString& written)
     {
         const QString name = resolveSequence(written);
+        requireSelect(name);
         const auto it = currentValues.constFind(name);
         if (it == currentValues.cend())
             fail(QStringLiteral("ORA-08002: sequência ") + written.toUpper()
@@ -561,7 +585,7 @@ struct Core {
         QString name = t.name.toUpper();
         if (!name.contains(QLatin1Char('.')))
             name = state.user + QLatin1Char('.') + name;
-        RoutineContext context(db, state, access);
+        RoutineContext context = this->context();
         if (!context.run("SELECT 1 FROM \"SYS.SEQ$\" WHERE NAME = ?1", {name}).empty())
             fail(QStringLiteral("ORA-00955: nome já está sendo usado por um objeto existente: ") + name);
         if (t.increment == 0)
@@ -574,15 +598,16 @@ struct Core {
     void dropSequence(const Translation& t)
     {
         const QString name = resolveSequence(t.name);
-        RoutineContext context(db, state, access);
+        RoutineContext context = this->context();
         context.run("DELETE FROM \"SYS.SEQ$\" WHERE NAME = ?1", {name});
+        dictionary::forgetPrivileges(context, name);
         currentValues.remove(name);
         sequenceNames.clear();
     }
 
     // --- users, roles and grants -------------------------------------------
 
-    [[nodiscard]] RoutineContext engine() { return RoutineContext(db, state, access); }
+    [[nodiscard]] RoutineContext engine() { return context(); }
 
     void createUser(const Translation& t)
     {
@@ -628,6 +653,16 @@ struct Core {
         }
     }
 
+    // Every call asks for EXECUTE on what the routine belongs to, as
+    // Oracle's does, unless the routine calling it runs with its definer's
+    // rights.
+    [[nodiscard]] RoutineContext contextToCall(const RoutineDef& routine)
+    {
+        if (!access.permits(routine.grantedAs, Execute))
+            fail(SessionAccess::refusal(Execute, routine.grantedAs));
+        return context(routine.callerRights);
+    }
+
     void callRoutine(const QString& routine, const QVariantList& args, bool asStatement)
     {
         const RoutineDef* def = PackageRegistry::instance().find(routine);
@@ -635,7 +670,7 @@ struct Core {
             fail(QStringLiteral("ORA-00904: ") + routine + QStringLiteral(": identificador inválido"));
         if (asStatement && def->isFunction)
             fail(QStringLiteral("PLS-00221: '") + routine + QStringLiteral("' não é um procedimento"));
-        RoutineContext context(db, state, access);
+        RoutineContext context = contextToCall(*def);
         (void)def->run(context, args);
     }
 
@@ -821,7 +856,7 @@ void oraCall(sqlite3_context* context, int argc, sqlite3_value** argv)
         QVariantList args;
         for (int i = 1; i < argc; ++i)
             args.append(sqliteValue(argv[i]));
-        RoutineContext routineContext(core->db, core->state, core->access);
+        RoutineContext routineContext = core->contextToCall(*def);
         resultValue(context, def->run(routineContext, args));
     });
 }
@@ -849,6 +884,13 @@ void refuseFts3Tokenizer(sqlite3_context* context, int, sqlite3_value**)
     sqlite3_result_error(context, "fts3_tokenizer() está desativada neste banco de dados", -1);
 }
 
+void refuseUnknownFunction(sqlite3_context* context, int, sqlite3_value**)
+{
+    const QByteArray message = "ORA-00904: \"" + QByteArray(static_cast<const char*>(sqlite3_user_data(context)))
+                               + "\": identificador inválido";
+    sqlite3_result_error(context, message.constData(), int(message.size()));
+}
+
 void configure(Core& core)
 {
     sqlite3_busy_handler(core.db, waitForTheLock, &core);
@@ -866,6 +908,12 @@ void configure(Core& core)
         sqlite3_create_function_v2(core.db, "fts3_tokenizer", arguments, SQLITE_ANY, nullptr, refuseFts3Tokenizer, nullptr,
                                    nullptr, nullptr);
     sqlite3_db_config(core.db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    // SQLite's printf() is no function of Oracle's, and a width of two
+    // billion keeps one call of it busy for seconds, out of the progress
+    // handler's reach: as on Oracle, there is no such function.
+    for (const char* name : {"PRINTF", "FORMAT"})
+        sqlite3_create_function_v2(core.db, name, -1, SQLITE_UTF8, const_cast<char*>(name), refuseUnknownFunction, nullptr,
+                                   nullptr, nullptr);
     // Oracle's LIKE tells 'a' from 'A'.
     core.exec("PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON");
     registerOracleFunctions(core.db, &core.state);
@@ -886,6 +934,7 @@ std::shared_ptr<Core> openCore(const QString& file, int flags)
         fail(QStringLiteral("Não foi possível abrir o banco de dados ") + file + QStringLiteral(": ")
              + (core->db ? sqliteError(core->db) : QString::fromUtf8(sqlite3_errstr(rc))));
     core->access.install(core->db);
+    core->limits.install(core->db);
     configure(*core);
     core->catalog.columns = [c = core.get()](const QString& table) { return c->tableColumns(table); };
     return core;
@@ -960,7 +1009,7 @@ public:
             return;
         }
         if (m_indexes[i] > 0 && bindOne(m_stmt, m_indexes[i], value, &m_bound[i]) != SQLITE_OK)
-            fail(sqliteError(m_core->db), m_oracleSql);
+            fail(m_core->failure(), m_oracleSql);
     }
 
     void execute() override
@@ -971,6 +1020,7 @@ public:
         m_done = true;
         m_rowsAffected = 0;
         Core& core = *m_core;
+        const StatementLimits::Step step(core.limits);
         switch (m_translation->kind) {
         case Translation::Kind::Sql:
             if (m_deferred) {
@@ -1035,6 +1085,7 @@ public:
             m_onRow = false;
             return false;
         }
+        const StatementLimits::Step step(m_core->limits);
         const int rc = sqlite3_step(m_stmt);
         if (rc == SQLITE_ROW) {
             refuseDatesOutOfRange();
@@ -1045,7 +1096,7 @@ public:
         m_onRow = false;
         m_done = true;
         if (rc != SQLITE_DONE) {
-            const StepFailure failure = connectionFailure(m_core->db);
+            const StepFailure failure = m_core->failure();
             sqlite3_reset(m_stmt);
             endOwnTransaction(false);
             fail(failure, m_oracleSql);
@@ -1208,7 +1259,7 @@ private:
             return;
         }
         if (rc != SQLITE_DONE) {
-            const StepFailure failure = stepFailure(db, m_stmt, m_core->state.user);
+            const StepFailure failure = m_core->failure(m_stmt);
             sqlite3_reset(m_stmt);
             endOwnTransaction(false);
             fail(failure, m_oracleSql);
@@ -1409,6 +1460,14 @@ void EmbeddedConnection::commit() { d->core->commitOpen(); }
 void EmbeddedConnection::rollback() { d->core->rollbackOpen(); }
 bool EmbeddedConnection::inTransaction() const { return d->core->explicitTransaction; }
 QString EmbeddedConnection::userName() const { return d->core->state.user; }
+
+std::optional<bool> EmbeddedConnection::holds(const QString& privilege, const QString& object) const
+{
+    for (const int bit : {Select, Insert, Update, Delete, Execute})
+        if (privilegeName(bit).compare(privilege, Qt::CaseInsensitive) == 0)
+            return d->core->access.permits(object, bit);
+    return false;
+}
 
 void EmbeddedConnection::runScript(const QString& script)
 {

@@ -40,6 +40,7 @@ public:
     void rollback() override;
     [[nodiscard]] bool inTransaction() const override;
     [[nodiscard]] QString userName() const override;
+    [[nodiscard]] std::optional<bool> holds(const QString& privilege, const QString& object) const override;
 
     // Runs every statement of a script text (see splitScript).
     void runScript(const QString& script);

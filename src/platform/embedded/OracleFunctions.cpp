@@ -1,9 +1,13 @@
 #include "platform/embedded/OracleFunctions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <QRegularExpression>
 #include <QString>
@@ -77,6 +81,45 @@ std::optional<QString> textArg(sqlite3_context* ctx, Value v)
 // reader sees, whatever the bytes.
 std::u32string chars(const QString& s) { return s.toStdU32String(); }
 QString fromChars(const std::u32string& s) { return QString::fromStdU32String(s); }
+
+// The same count on the UTF-8 text SQLite holds, read in place, so that a
+// value of a hundred megabytes is counted without a copy: as SQLite counts,
+// every byte that does not continue a character begins one. A number is
+// written as TO_CHAR writes it, into held.
+std::optional<std::string_view> utf8Arg(sqlite3_context* ctx, Value v, QByteArray& held)
+{
+    if (isNull(v))
+        return std::nullopt;
+    if (isNumeric(v)) {
+        held = textOf(ctx, v).toUtf8();
+        return std::string_view(held.constData(), std::size_t(held.size()));
+    }
+    return std::string_view(reinterpret_cast<const char*>(sqlite3_value_text(v)), std::size_t(sqlite3_value_bytes(v)));
+}
+
+bool beginsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
+qint64 characterCount(std::string_view text)
+{
+    qint64 n = 0;
+    for (const char byte : text)
+        n += beginsCharacter(byte);
+    return n;
+}
+
+// Where the character n characters after the one at byte from begins; the
+// end of the text when there are fewer.
+std::size_t characterAt(std::string_view text, qint64 n, std::size_t from = 0)
+{
+    std::size_t at = from;
+    while (at < text.size() && n > 0) {
+        ++at;
+        while (at < text.size() && !beginsCharacter(text[at]))
+            ++at;
+        --n;
+    }
+    return at;
+}
 
 // A number argument; text converts with the session's decimal character.
 std::optional<Decimal> numberArg(sqlite3_context* ctx, Value v)
@@ -270,13 +313,38 @@ void userFunc(sqlite3_context* ctx, int, Value*) { resultText(ctx, stateOf(ctx).
 
 void uidFunc(sqlite3_context* ctx, int, Value*) { sqlite3_result_int64(ctx, stateOf(ctx).uid); }
 
-// a || b || ...: a NULL part counts as ''.
+// a || b || ...: a NULL part counts as ''. Text joins as the bytes it is,
+// into the one buffer SQLite keeps, so a long value is never copied twice.
 void concatFunc(sqlite3_context* ctx, int argc, Value* argv)
 {
-    QString out;
-    for (int i = 0; i < argc; ++i)
-        out += textOf(ctx, argv[i]);
-    resultText(ctx, out);
+    std::vector<QByteArray> written(std::size_t(std::max(argc, 0)));
+    sqlite3_uint64 total = 0;
+    for (int i = 0; i < argc; ++i) {
+        if (sqlite3_value_type(argv[i]) == SQLITE_TEXT)
+            total += sqlite3_value_text(argv[i]) ? sqlite3_uint64(sqlite3_value_bytes(argv[i])) : 0;
+        else
+            total += sqlite3_uint64((written[std::size_t(i)] = textOf(ctx, argv[i]).toUtf8()).size());
+    }
+    if (total == 0) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    char* out = static_cast<char*>(sqlite3_malloc64(total));
+    if (!out) {
+        sqlite3_result_error_nomem(ctx);
+        return;
+    }
+    char* at = out;
+    for (int i = 0; i < argc; ++i) {
+        const bool text = sqlite3_value_type(argv[i]) == SQLITE_TEXT;
+        const char* bytes = text ? reinterpret_cast<const char*>(sqlite3_value_text(argv[i]))
+                                 : written[std::size_t(i)].constData();
+        const std::size_t size = text ? std::size_t(sqlite3_value_bytes(argv[i])) : std::size_t(written[std::size_t(i)].size());
+        if (size > 0)
+            std::memcpy(at, bytes, size);
+        at += size;
+    }
+    sqlite3_result_text64(ctx, out, total, sqlite3_free, SQLITE_UTF8);
 }
 
 // Numbers, and TRUNC/ROUND of numbers and dates
@@ -585,25 +653,33 @@ void nextDayFunc(sqlite3_context* ctx, int, Value* argv)
 // end; a length below 1 gives NULL.
 void substrFunc(sqlite3_context* ctx, int argc, Value* argv)
 {
-    const auto s = textArg(ctx, argv[0]);
+    QByteArray held;
+    const auto s = utf8Arg(ctx, argv[0], held);
     const auto pos = integerArg(ctx, argv[1]);
     const auto len = argc > 2 ? integerArg(ctx, argv[2]) : std::optional<qint64>(INT64_MAX);
     if (!s || !pos || !len || *len < 1)
         return sqlite3_result_null(ctx);
-    const std::u32string c = chars(*s);
-    const qint64 size = qint64(c.size());
-    const qint64 start = *pos > 0 ? *pos - 1 : (*pos == 0 ? 0 : size + *pos);
-    if (start < 0 || start >= size)
+    qint64 start = *pos > 0 ? *pos - 1 : 0;
+    if (*pos < 0)
+        start = characterCount(*s) + *pos;
+    if (start < 0)
         return sqlite3_result_null(ctx);
-    resultText(ctx, fromChars(c.substr(std::size_t(start), std::size_t(std::min(*len, size - start)))));
+    const std::size_t from = characterAt(*s, start);
+    if (from >= s->size())
+        return sqlite3_result_null(ctx);
+    const std::size_t to = characterAt(*s, *len, from);
+    sqlite3_result_text(ctx, s->data() + from, int(to - from), SQLITE_TRANSIENT);
 }
 
 // INSTR(s, sub[, pos[, occurrence]]): 1-based, 0 when not found; a negative
-// position searches backwards from that place from the end.
+// position searches backwards from that place from the end. A valid UTF-8
+// sub begins with a byte that begins a character, so its byte matches are
+// its character matches.
 void instrFunc(sqlite3_context* ctx, int argc, Value* argv)
 {
-    const auto s = textArg(ctx, argv[0]);
-    const auto sub = textArg(ctx, argv[1]);
+    QByteArray heldText, heldSub;
+    const auto s = utf8Arg(ctx, argv[0], heldText);
+    const auto sub = utf8Arg(ctx, argv[1], heldSub);
     const auto pos = argc > 2 ? integerArg(ctx, argv[2]) : std::optional<qint64>(1);
     const auto occurrence = argc > 3 ? integerArg(ctx, argv[3]) : std::optional<qint64>(1);
     if (!s || !sub || !pos || !occurrence)
@@ -612,25 +688,36 @@ void instrFunc(sqlite3_context* ctx, int argc, Value* argv)
         outOfRange(QString::number(*occurrence));
     if (*pos == 0)
         return sqlite3_result_int(ctx, 0);
-    const std::u32string c = chars(*s), needle = chars(*sub);
-    const qint64 size = qint64(c.size()), width = qint64(needle.size());
     qint64 found = 0;
     if (*pos > 0) {
-        for (qint64 at = *pos - 1; at + width <= size; ++at)
-            if (c.compare(std::size_t(at), std::size_t(width), needle) == 0 && ++found == *occurrence)
-                return sqlite3_result_int64(ctx, at + 1);
-    } else {
-        for (qint64 at = std::min(size + *pos, size - width); at >= 0; --at)
-            if (c.compare(std::size_t(at), std::size_t(width), needle) == 0 && ++found == *occurrence)
-                return sqlite3_result_int64(ctx, at + 1);
+        qint64 index = *pos - 1;
+        std::size_t from = characterAt(*s, index);
+        for (std::size_t hit; (hit = s->find(*sub, from)) != std::string_view::npos; from = characterAt(*s, 1, hit), ++index) {
+            index += characterCount(s->substr(from, hit - from));
+            if (++found == *occurrence)
+                return sqlite3_result_int64(ctx, index + 1);
+        }
+        return sqlite3_result_int(ctx, 0);
+    }
+    const qint64 size = characterCount(*s);
+    qint64 index = std::min(size + *pos, size - characterCount(*sub));
+    if (index < 0)
+        return sqlite3_result_int(ctx, 0);
+    std::size_t at = characterAt(*s, index);
+    for (std::size_t hit = s->rfind(*sub, at); hit != std::string_view::npos; hit = hit == 0 ? std::string_view::npos : s->rfind(*sub, hit - 1)) {
+        index -= characterCount(s->substr(hit, at - hit));
+        at = hit;
+        if (++found == *occurrence)
+            return sqlite3_result_int64(ctx, index + 1);
     }
     sqlite3_result_int(ctx, 0);
 }
 
 void lengthFunc(sqlite3_context* ctx, int, Value* argv)
 {
-    if (const auto s = textArg(ctx, argv[0]))
-        sqlite3_result_int64(ctx, qint64(chars(*s).size()));
+    QByteArray held;
+    if (const auto s = utf8Arg(ctx, argv[0], held))
+        sqlite3_result_int64(ctx, characterCount(*s));
     else
         sqlite3_result_null(ctx);
 }
@@ -640,9 +727,10 @@ void lengthFunc(sqlite3_context* ctx, int, Value* argv)
 // Characters are counted, as in the system's single-byte character set.
 void widthFunc(sqlite3_context* ctx, int, Value* argv)
 {
-    const auto text = textArg(ctx, argv[0]);
+    QByteArray held;
+    const auto text = utf8Arg(ctx, argv[0], held);
     const qint64 maximum = sqlite3_value_int64(argv[1]);
-    const auto actual = text ? qint64(chars(*text).size()) : 0;
+    const qint64 actual = text ? characterCount(*text) : 0;
     if (actual <= maximum)
         return sqlite3_result_int(ctx, 1);
     // A table the DDL named without its schema is the session user's.

@@ -1,6 +1,9 @@
 #include "platform/embedded/PackageRegistry.h"
 
 #include <cmath>
+#include <optional>
+
+#include <QSet>
 
 #include <sqlite3.h>
 
@@ -26,10 +29,19 @@ PackageRegistrar::PackageRegistrar(void (*addRoutines)(PackageRegistry& registry
 void PackageRegistry::add(const QString& qualifiedName, bool isFunction, Routine run)
 {
     const QString name = qualifiedName.toUpper();
-    m_routines[name] = RoutineDef{name, isFunction, std::move(run)};
     const QStringList parts = name.split(QLatin1Char('.'));
+    const QString granted = parts.size() == 3 ? parts[0] + QLatin1Char('.') + parts[1] : name;
+    m_routines[name] = RoutineDef{name, isFunction, std::move(run), granted};
     if (parts.size() == 3)
-        m_packages[parts[0] + QLatin1Char('.') + parts[1]] = true;
+        m_packages[granted] = true;
+}
+
+void PackageRegistry::runsWithCallerRights(const QString& package)
+{
+    const QString granted = package.toUpper();
+    for (RoutineDef& routine : m_routines)
+        if (routine.grantedAs == granted)
+            routine.callerRights = true;
 }
 
 const RoutineDef* PackageRegistry::find(const QString& qualifiedName) const
@@ -49,6 +61,16 @@ bool PackageRegistry::isProcedure(const QString& qualifiedName) const
     return name.count(QLatin1Char('.')) == 1 && m_routines.contains(name);
 }
 
+QStringList PackageRegistry::grantables() const
+{
+    QSet<QString> names;
+    for (const RoutineDef& routine : m_routines)
+        names.insert(routine.grantedAs);
+    QStringList sorted(names.cbegin(), names.cend());
+    sorted.sort();
+    return sorted;
+}
+
 Catalog PackageRegistry::catalog() const
 {
     return Catalog{[this](const QString& name) { return isPackage(name); },
@@ -59,10 +81,13 @@ std::vector<QVariantList> RoutineContext::run(const char* sqliteSql, const QVari
 {
     // Prepared and stepped inside the scope: SQLite may prepare it anew at
     // a step, and the rights must hold then too.
-    SessionAccess::DefinerRights definer(m_access);
+    std::optional<SessionAccess::DefinerRights> definer;
+    if (!m_callerRights)
+        definer.emplace(m_access);
+    const auto failure = [this] { return EDatabaseError(sessionError(m_db, m_access, m_limits)); };
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(m_db, sqliteSql, -1, &stmt, nullptr) != SQLITE_OK)
-        throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(m_db)));
+        throw failure();
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(stmt, sqlite3_finalize);
     for (int i = 0; i < binds.size(); ++i) {
         const QVariant& v = binds[i];
@@ -78,7 +103,7 @@ std::vector<QVariantList> RoutineContext::run(const char* sqliteSql, const QVari
             rc = sqlite3_bind_text(stmt, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
         }
         if (rc != SQLITE_OK)
-            throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(m_db)));
+            throw failure();
     }
     std::vector<QVariantList> rows;
     int rc;
@@ -103,7 +128,7 @@ std::vector<QVariantList> RoutineContext::run(const char* sqliteSql, const QVari
         rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE)
-        throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(m_db)));
+        throw failure();
     return rows;
 }
 

@@ -5,11 +5,13 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
 #include "platform/embedded/SessionAccess.h"
 #include "platform/embedded/SessionState.h"
+#include "platform/embedded/StatementLimits.h"
 #include "platform/embedded/Translator.h"
 
 struct sqlite3;
@@ -21,19 +23,27 @@ namespace zelva::embedded {
 // inside the running statement, which SQLite allows).
 class RoutineContext {
 public:
-    RoutineContext(sqlite3* db, SessionState& state, SessionAccess& access) : m_db(db), m_state(state), m_access(access) {}
+    RoutineContext(sqlite3* db, SessionState& state, SessionAccess& access, const StatementLimits& limits,
+                   bool callerRights = false)
+        : m_db(db), m_state(state), m_access(access), m_limits(limits), m_callerRights(callerRights)
+    {
+    }
     [[nodiscard]] SessionState& state() const { return m_state; }
     [[nodiscard]] sqlite3* db() const { return m_db; }
     // Runs SQLite text (not Oracle's) with positional binds and returns every
     // row; values as the engine gives them (null, qint64, double, QString,
     // QByteArray). It runs with the owner's rights, as a stored package runs
-    // with its definer's, whoever the session is.
+    // with its definer's, whoever the session is; a package of the caller's
+    // rights (PackageRegistry::runsWithCallerRights) runs with those of
+    // whoever called it.
     std::vector<QVariantList> run(const char* sqliteSql, const QVariantList& binds = {}) const;
 
 private:
     sqlite3* m_db;
     SessionState& m_state;
     SessionAccess& m_access;
+    const StatementLimits& m_limits;
+    bool m_callerRights;
 };
 
 // A routine returns its value (functions) or an invalid QVariant (procedures).
@@ -45,6 +55,10 @@ struct RoutineDef {
     QString name;  // "ZELVA.PKG_ZELVA.GET_EMPRESA", upper case
     bool isFunction = false;
     Routine run;
+    // What EXECUTE is granted on: the package ("ZELVA.PKG_ZELVA"), or the
+    // routine itself when it stands outside any package.
+    QString grantedAs;
+    bool callerRights = false;  // AUTHID CURRENT_USER
 };
 
 // The stand-ins of the stored packages and procedures, by qualified upper-case
@@ -56,11 +70,19 @@ public:
     [[nodiscard]] static const PackageRegistry& instance();
 
     void add(const QString& qualifiedName, bool isFunction, Routine run);
+    // The package's routines read and write with their caller's rights, as
+    // Oracle's AUTHID CURRENT_USER: a package whose functions every reader
+    // calls and whose procedures write, so that EXECUTE on it lets a reader
+    // write nothing. Given after its routines are added.
+    void runsWithCallerRights(const QString& package);
     [[nodiscard]] const RoutineDef* find(const QString& qualifiedName) const;
     // "ZELVA.PKG_ZELVA": some routine lives in it.
     [[nodiscard]] bool isPackage(const QString& qualifiedName) const;
     // "ZELVA.SET_NLS_PARAMETERS": a routine of a schema, outside any package.
     [[nodiscard]] bool isProcedure(const QString& qualifiedName) const;
+    // Every name EXECUTE is granted on: the packages and the routines that
+    // stand outside any package.
+    [[nodiscard]] QStringList grantables() const;
     [[nodiscard]] Catalog catalog() const;
 
 private:

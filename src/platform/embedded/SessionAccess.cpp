@@ -2,7 +2,11 @@
 
 #include <QByteArray>
 
+#include <cstring>
+
 #include <sqlite3.h>
+
+#include "platform/embedded/ConstraintErrors.h"
 
 namespace zelva::embedded {
 namespace {
@@ -40,6 +44,18 @@ bool isColumnListPragma(const char* pragma) { return pragma && qstricmp(pragma, 
 
 }  // namespace
 
+QString privilegeName(int privilege)
+{
+    switch (privilege) {
+    case Select: return QStringLiteral("SELECT");
+    case Insert: return QStringLiteral("INSERT");
+    case Update: return QStringLiteral("UPDATE");
+    case Delete: return QStringLiteral("DELETE");
+    case Execute: return QStringLiteral("EXECUTE");
+    default: return {};
+    }
+}
+
 void SessionAccess::install(sqlite3* db)
 {
     m_db = db;
@@ -60,13 +76,35 @@ bool SessionAccess::allows(const char* object, int privilege) const
     return object && (m_privileges.value(QByteArray(object).toUpper()) & privilege) == privilege;
 }
 
-int SessionAccess::authorize(void* self, int action, const char* first, const char* second, const char*,
-                             const char* inner)
+bool SessionAccess::permits(const QString& object, int privilege) const
 {
-    return static_cast<const SessionAccess*>(self)->decide(action, first, second, inner);
+    return m_owner || m_definer > 0 || (m_privileges.value(object.toUpper().toUtf8()) & privilege) == privilege;
 }
 
-int SessionAccess::decide(int action, const char* first, const char* second, const char*) const
+QString SessionAccess::refusal() const
+{
+    return m_refused.isEmpty() ? insufficientPrivileges() : insufficientPrivileges() + QStringLiteral(" (falta ") + m_refused + u')';
+}
+
+QString SessionAccess::refusal(int privilege, const QString& object)
+{
+    return insufficientPrivileges() + QStringLiteral(" (falta ") + privilegeName(privilege) + QStringLiteral(" em ")
+           + object.toUpper() + u')';
+}
+
+int SessionAccess::refuse(int privilege, const char* object) const
+{
+    m_refused = privilegeName(privilege) + QStringLiteral(" em ") + QString::fromUtf8(object).toUpper();
+    return SQLITE_DENY;
+}
+
+int SessionAccess::authorize(void* self, int action, const char* first, const char* second, const char* database,
+                             const char*)
+{
+    return static_cast<const SessionAccess*>(self)->decide(action, first, second, database);
+}
+
+int SessionAccess::decide(int action, const char* first, const char* second, const char* database) const
 {
     if (m_owner || m_definer > 0)
         return SQLITE_OK;
@@ -74,16 +112,27 @@ int SessionAccess::decide(int action, const char* first, const char* second, con
     case SQLITE_READ:
         if (isSecret(first, second))
             return SQLITE_IGNORE;  // reads as NULL
-        return isDictionary(first) || isDual(first) || isColumnCatalogue(first) || allows(first, Select) ? SQLITE_OK
-                                                                                                      : SQLITE_DENY;
+        // A WITH query's own table: no database, and a name without the
+        // schema every table and view of the database carries (DUAL and
+        // ALL_TAB_COLUMNS, the two without, are read by all). Its reads of
+        // real tables are asked for apart. A statement naming a table
+        // without its schema comes with no database either.
+        if (!database && first && !std::strchr(first, '.'))
+            return SQLITE_OK;
+        return isDictionary(first) || isDual(first) || isColumnCatalogue(first) || allows(first, Select)
+                   ? SQLITE_OK
+                   : refuse(Select, first);
     case SQLITE_INSERT:
-        return !isDictionary(first) && allows(first, Insert) ? SQLITE_OK : SQLITE_DENY;
+        return !isDictionary(first) && allows(first, Insert) ? SQLITE_OK : refuse(Insert, first);
     case SQLITE_UPDATE:
-        return !isDictionary(first) && allows(first, Update) ? SQLITE_OK : SQLITE_DENY;
+        return !isDictionary(first) && allows(first, Update) ? SQLITE_OK : refuse(Update, first);
     case SQLITE_DELETE:
-        return !isDictionary(first) && allows(first, Delete) ? SQLITE_OK : SQLITE_DENY;
+        return !isDictionary(first) && allows(first, Delete) ? SQLITE_OK : refuse(Delete, first);
     case SQLITE_PRAGMA:
-        return isColumnListPragma(first) ? SQLITE_OK : SQLITE_DENY;
+        if (isColumnListPragma(first))
+            return SQLITE_OK;
+        m_refused.clear();
+        return SQLITE_DENY;
     case SQLITE_SELECT:
     case SQLITE_FUNCTION:
     case SQLITE_TRANSACTION:
@@ -93,6 +142,7 @@ int SessionAccess::decide(int action, const char* first, const char* second, con
     default:
         // CREATE, DROP, ALTER, PRAGMA, ATTACH and the rest change the
         // database itself, or reach past it.
+        m_refused.clear();
         return SQLITE_DENY;
     }
 }

@@ -2,13 +2,19 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QString>
 
 struct sqlite3;
 
 namespace zelva::embedded {
 
-// The object privileges Oracle grants on a table or a view, as bits.
-enum Privilege : int { Select = 1, Insert = 2, Update = 4, Delete = 8 };
+// The object privileges Oracle grants, as bits: on a table or a view the
+// first four, on a sequence SELECT, on a package or a stored routine EXECUTE.
+enum Privilege : int { Select = 1, Insert = 2, Update = 4, Delete = 8, Execute = 16 };
+// GRANT ALL: whichever of them the object takes.
+constexpr int kAllPrivileges = Select | Insert | Update | Delete | Execute;
+// The privilege's name as GRANT writes it ("SELECT", ... "EXECUTE").
+[[nodiscard]] QString privilegeName(int privilege);
 
 // What a session may do, as SQLite's authoriser asks it at every prepare of
 // the session's statements, SQLite's own prepares anew after a schema change
@@ -20,7 +26,8 @@ enum Privilege : int { Select = 1, Insert = 2, Update = 4, Delete = 8 };
 // does not always tell a view's reads from the session's own). The engine's
 // own statements and the stand-ins of the stored
 // packages run with the owner's rights, as Oracle runs a stored package
-// with its definer's.
+// with its definer's; calling one, or drawing a sequence, asks for its grant
+// (permits).
 class SessionAccess {
 public:
     // For the connection's whole life: the object outlives the connection.
@@ -33,6 +40,14 @@ public:
     // are prepared anew at their next run, under the new rights.
     void setPrivileges(QHash<QByteArray, int> privileges);
     [[nodiscard]] bool allows(const char* object, int privilege) const;
+    // What the session may do right now: the owner and the definer's rights
+    // of a running routine may do everything, anyone else what is granted.
+    [[nodiscard]] bool permits(const QString& object, int privilege) const;
+    // Oracle's ORA-01031 for what the session was refused last, naming the
+    // privilege and the object it lacked.
+    [[nodiscard]] QString refusal() const;
+    // ORA-01031 naming a privilege the session lacks on an object.
+    [[nodiscard]] static QString refusal(int privilege, const QString& object);
 
     // While one lives, the session's statements run with the owner's rights.
     class DefinerRights {
@@ -49,12 +64,14 @@ public:
 private:
     static int authorize(void* self, int action, const char* first, const char* second, const char* database,
                          const char* inner);
-    [[nodiscard]] int decide(int action, const char* first, const char* second, const char* inner) const;
+    [[nodiscard]] int decide(int action, const char* first, const char* second, const char* database) const;
+    [[nodiscard]] int refuse(int privilege, const char* object) const;
 
     sqlite3* m_db = nullptr;
     bool m_owner = false;
     int m_definer = 0;
     QHash<QByteArray, int> m_privileges;
+    mutable QString m_refused;  // "UPDATE em ZELVA_FIN.BANCO"
 };
 
 }  // namespace zelva::embedded

@@ -14,7 +14,9 @@ namespace zelva::embedded {
 using detail::anyOf;
 using detail::incomplete;
 using detail::columnNaming;
+using detail::kMaxNesting;
 using detail::lastToken;
+using detail::nestedTooDeep;
 using detail::parenItems;
 using detail::quoteName;
 using detail::unsupported;
@@ -649,11 +651,60 @@ void unaliasTriggerTarget(Work& w, int a, int b)
     }
 }
 
-// A row trigger of one event whose body is DML only, the form the schema's
+// :NEW and :OLD of a trigger's statement, tokens a..b-1, as SQLite's NEW
+// and OLD.
+void triggerRows(Work& w, int a, int b, const QString& event)
+{
+    for (int k = a; k < b; ++k) {
+        if (w.kind(k) != TokenKind::Bind || !w.isPunct(k + 1, u'.'))
+            continue;
+        const QString row = w.text(k).mid(1).toString().toUpper();
+        if ((row == u"OLD" && event == u"INSERT") || (row == u"NEW" && event == u"DELETE"))
+            throw EDatabaseError(u':' + row + QStringLiteral(" num gatilho de ") + event);
+        if (row == u"NEW" || row == u"OLD")
+            w.replace(k, row);
+    }
+}
+
+// "IF condition THEN RAISE_APPLICATION_ERROR(-20nnn, 'text'); END IF;" of a
+// trigger's body, from token a, whose first ';' is at b: a statement that
+// ends the firing one with "ORA-20nnn: text" when the condition holds.
+// Returns it and moves b past the END IF's ';'.
+QString triggerRefusal(Work& w, int a, int& b, int last, const QString& event, const Catalog& catalog)
+{
+    const QString form = QStringLiteral("IF condição THEN RAISE_APPLICATION_ERROR(-20nnn, 'texto'); END IF;");
+    int then = a + 1;
+    while (then < b && !(w.is(then, u"THEN") && w.depth(then) == w.depth(a)))
+        ++then;
+    int i = then + 1;
+    const bool call = then > a + 1 && then < b && w.is(i, u"RAISE_APPLICATION_ERROR") && w.isPunct(i + 1, u'(')
+                      && w.isOp(i + 2, u"-") && w.kind(i + 3) == TokenKind::Number && w.isPunct(i + 4, u',')
+                      && w.kind(i + 5) == TokenKind::String && w.isPunct(i + 6, u')') && i + 7 == b;
+    const int code = call ? w.text(i + 3).toInt() : 0;
+    if (!call || code < 20000 || code > 20999 || !w.is(b + 1, u"END") || !w.is(b + 2, u"IF")
+        || !w.isPunct(b + 3, u';') || b + 3 >= last)
+        unsupported(QStringLiteral("IF no corpo de um gatilho fora da forma ") + form);
+    triggerRows(w, a + 1, then, event);
+    const Translation condition
+        = translateDml(QStringLiteral("SELECT 1 FROM DUAL WHERE ") + w.textOf(a + 1, then - 1), catalog, false);
+    if (!condition.parameterNames.isEmpty())
+        throw EDatabaseError(QStringLiteral("Parâmetro :") + condition.parameterNames.first()
+                             + QStringLiteral(" no corpo de um gatilho"));
+    const QString literal = w.text(i + 5).toString();
+    const QString message = QStringLiteral("ORA-") + QString::number(code) + QStringLiteral(": ")
+                            + literal.mid(1, literal.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+    b += 3;
+    return QStringLiteral("SELECT RAISE(ABORT, '") + QString(message).replace(u'\'', QStringLiteral("''"))
+           + QStringLiteral("') FROM (") + condition.sql + u')';
+}
+
+// A row trigger of one event whose body is DML, the form the schema's
 // triggers take to keep a table's summary columns in step with the rows
-// that make them up. :NEW and :OLD become SQLite's NEW and OLD. The body
-// runs with the rights of the session whose statement fired it: SQLite has
-// no definer's rights, so the schema grants what its triggers write.
+// that make them up, or a refusal (see triggerRefusal), the form of those
+// that keep a session to its own rows. :NEW and :OLD become SQLite's NEW
+// and OLD. The body runs with the rights of the session whose statement
+// fired it: SQLite has no definer's rights, so the schema grants what its
+// triggers write.
 Translation translateCreateTrigger(Work& w, int triggerAt, bool orReplace, const Catalog& catalog)
 {
     const QString what = QStringLiteral("CREATE TRIGGER");
@@ -702,18 +753,17 @@ Translation translateCreateTrigger(Work& w, int triggerAt, bool orReplace, const
             ++b;
         if (b == a || b == last)
             throw EDatabaseError(QStringLiteral("';' esperado antes de END no gatilho"));
-        if (!anyOf(w.up(a), {u"INSERT", u"UPDATE", u"DELETE"}))
-            unsupported(w.text(a).toString().toUpper() + QStringLiteral(" no corpo de um gatilho (só INSERT, UPDATE e DELETE)"));
-        unaliasTriggerTarget(w, a, b);
-        for (int k = a; k < b; ++k) {
-            if (w.kind(k) != TokenKind::Bind || !w.isPunct(k + 1, u'.'))
-                continue;
-            const QString row = w.text(k).mid(1).toString().toUpper();
-            if ((row == u"OLD" && event == u"INSERT") || (row == u"NEW" && event == u"DELETE"))
-                throw EDatabaseError(u':' + row + QStringLiteral(" num gatilho de ") + event);
-            if (row == u"NEW" || row == u"OLD")
-                w.replace(k, row);
+        if (w.is(a, u"IF")) {
+            body << triggerRefusal(w, a, b, last, event, catalog);
+            a = b + 1;
+            continue;
         }
+        if (!anyOf(w.up(a), {u"INSERT", u"UPDATE", u"DELETE"}))
+            unsupported(w.text(a).toString().toUpper()
+                        + QStringLiteral(" no corpo de um gatilho (só INSERT, UPDATE, DELETE e IF ... THEN "
+                                         "RAISE_APPLICATION_ERROR)"));
+        unaliasTriggerTarget(w, a, b);
+        triggerRows(w, a, b, event);
         const Translation statement = translateDml(w.textOf(a, b - 1), catalog, false);
         if (!statement.parameterNames.isEmpty())
             throw EDatabaseError(QStringLiteral("Parâmetro :") + statement.parameterNames.first()
@@ -853,23 +903,24 @@ int findWord(const Work& w, int from, QStringView word)
     return -1;
 }
 
-// "SELECT, INSERT, UPDATE, DELETE" or "ALL [PRIVILEGES]", tokens first..last.
+// "SELECT, INSERT, UPDATE, DELETE, EXECUTE" or "ALL [PRIVILEGES]", tokens
+// first..last.
 int objectPrivileges(const Work& w, int first, int last, const QString& verb)
 {
     if (last < first)
         incomplete(QStringLiteral("os privilégios depois de ") + verb);
     if (w.is(first, u"ALL") && (last == first || (last == first + 1 && w.is(last, u"PRIVILEGES"))))
-        return Select | Insert | Update | Delete;
+        return kAllPrivileges;
     int privileges = 0;
     for (int i = first; i <= last; i += 2) {
         const QString& word = w.up(i);
         const int bit = word == u"SELECT" ? Select : word == u"INSERT" ? Insert : word == u"UPDATE" ? Update
-                        : word == u"DELETE" ? Delete : 0;
+                        : word == u"DELETE" ? Delete : word == u"EXECUTE" ? Execute : 0;
         if (w.isPunct(i + 1, u'('))
             unsupported(verb + QStringLiteral(" de privilégio por coluna"));
         if (bit == 0)
             unsupported(verb + u' ' + (word.isEmpty() ? w.text(i).toString() : word)
-                        + QStringLiteral(" ON (só SELECT, INSERT, UPDATE, DELETE e ALL)"));
+                        + QStringLiteral(" ON (só SELECT, INSERT, UPDATE, DELETE, EXECUTE e ALL)"));
         privileges |= bit;
         if (i + 1 <= last && !w.isPunct(i + 1, u','))
             throw EDatabaseError(QStringLiteral("',' esperada entre os privilégios em ") + verb);
@@ -1117,6 +1168,11 @@ void expectWhenOthers(const Work& w, int exceptionAt)
 // END;", the guard around a write whose failure must not matter.
 int blockSteps(Work& w, int a, int last, const Catalog& catalog, Translation& t, std::vector<BlockStep>& out)
 {
+    thread_local int nesting = 0;
+    if (nesting >= kMaxNesting)
+        nestedTooDeep();
+    ++nesting;
+    const auto leave = qScopeGuard([] { --nesting; });
     const auto statementEnd = [&](int from) {
         int b = from;
         while (b < last && !(w.isPunct(b, u';') && w.depth(b) == 0))

@@ -95,6 +95,12 @@ void incomplete(const QString& missing)
     throw EDatabaseError(QStringLiteral("Comando SQL incompleto: falta ") + missing);
 }
 
+void nestedTooDeep()
+{
+    throw EDatabaseError(QStringLiteral("Comando SQL aninhado demais: o banco embarcado aceita até ")
+                         + QString::number(kMaxNesting) + QStringLiteral(" níveis de parênteses, CASE e blocos"));
+}
+
 QString quoteName(const QString& name)
 {
     QString q = name;
@@ -117,6 +123,10 @@ Work::Work(QStringView sql, const Catalog& cat) : catalog(cat), m_src(sql), m_al
         if (kind(i) == TokenKind::Identifier)
             m_up[std::size_t(i)] = text(i).toString().toUpper();
         m_depth[std::size_t(i)] = int(parens.size());
+        if (isPunct(i, u'(') || m_up[std::size_t(i)] == u"CASE") {
+            if (parens.size() + cases.size() >= std::size_t(kMaxNesting))
+                nestedTooDeep();
+        }
         if (isPunct(i, u'(')) {
             parens.push_back(i);
         } else if (isPunct(i, u')')) {

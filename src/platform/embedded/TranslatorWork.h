@@ -24,6 +24,11 @@ using db::TokenKind;
 // The statement ends before what it must still hold, named by missing
 // ("a condição depois de AND").
 [[noreturn]] void incomplete(const QString& missing);
+// How deep parentheses, CASE and PL/SQL blocks may nest. The translator reads
+// them recursively, so a statement nested without end would exhaust the
+// stack; SQLite's own parser takes a little more than this.
+constexpr int kMaxNesting = 64;
+[[noreturn]] void nestedTooDeep();
 // A name written for SQLite in double quotes, inner quotes doubled.
 [[nodiscard]] QString quoteName(const QString& name);
 // Whether an (upper-case) word is one of the list.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
 #include <QStringList>
 
 #include "platform/core/DateTime.h"
@@ -455,6 +456,27 @@ TEST_F(SendingForm, SendButtonHandsOverTheSelectedBatch)
     // The batch sent left the list.
     EXPECT_FALSE(form.Q_Pagamento.Locate(QStringLiteral("SEQUENCIAL_PAGAMENTO"), {QVariant(3)}));
     EXPECT_EQ(form.cxGrid1->model()->rowCount(), form.Q_Pagamento.RecordCount());
+}
+
+// A user who may not mark the batch sent nor keep its log hears which right
+// is missing, and the writer never runs.
+TEST_F(SendingForm, SendButtonRefusesAUserWithoutTheRights)
+{
+    auto consulta = m_db->login(QStringLiteral("CONSULTA"), QStringLiteral("consulta"));
+    m_alias.SetHandle(consulta.get());
+    const auto volta = qScopeGuard([this] { m_alias.SetHandle(&m_db->connection()); });
+    TF_Enviar_Pagamento_Banco form;
+    bool chamado = false;
+    form.OnEnvia = [&](TF_Enviar_Pagamento_Banco&) { chamado = true; };
+    ScriptedResponder respostas;
+    respostas.expectMessage(QString::fromUtf8("Atenção! O usuário CONSULTA não pode enviar pagamentos ao banco: "
+                                              "falta-lhe o direito UPDATE em ZELVA_FIN.PAGAMENTO_ELETRONICO. "
+                                              "Nenhum arquivo foi gerado."));
+    const DialogResponderScope escopo(respostas);
+    ASSERT_TRUE(form.SelecionaPagamento(3));
+    form.B_EnviaClick();
+    EXPECT_TRUE(respostas.verify()) << respostas.problems().toStdString();
+    EXPECT_FALSE(chamado);
 }
 
 TEST_F(SendingForm, EmptiesTheRejectionLog)

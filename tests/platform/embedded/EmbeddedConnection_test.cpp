@@ -13,7 +13,7 @@
 #include <sqlite3.h>
 
 #include "platform/core/Errors.h"
-#include "platform/core/Settings.h"
+#include "platform/database/SessionRights.h"
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/PasswordHash.h"
 #include "support/ErrorText.h"
@@ -106,6 +106,13 @@ TEST(EmbeddedEngine, SystemStatementsGiveOraclesRows)
          {{"MENSAGEM", "ORA-00001: restrição exclusiva (ZELVA.PK_X) violada"}},
          {"Registro já cadastrado."}},
         {"select ZELVA.pkg_erro.MENSAGEM_PKG(:mensagem) mensagem from dual", {{"MENSAGEM", "ORA-99999: outro"}}, {QVariant()}},
+        {"select ZELVA.pkg_erro.MENSAGEM_PKG(:mensagem) mensagem from dual",
+         {{"MENSAGEM", "ORA-01031: insufficient privileges (falta EXECUTE em ZELVA_FIN.PKG_CHEQUE_PRE)"}},
+         {"Seu usuário não tem permissão para esta operação no banco de dados: falta-lhe o direito EXECUTE em "
+          "ZELVA_FIN.PKG_CHEQUE_PRE."}},
+        {"select ZELVA.pkg_erro.MENSAGEM_PKG(:mensagem) mensagem from dual",
+         {{"MENSAGEM", "ORA-01031: insufficient privileges"}},
+         {"Seu usuário não tem permissão para esta operação no banco de dados."}},
         {"select ZELVA.pkg_erro.MENSAGEM_ERRO(:mensagem) mensagem from dual", {{"MENSAGEM", "ORA-99999: outro"}}, {"ORA-99999: outro"}},
         {"SELECT nvl(null,'x') v, decode(2,1,'um',2,'dois','outro') w, zelva.pkg_zelva.get_empresa e from dual",
          {},
@@ -564,7 +571,10 @@ TEST(EmbeddedEngine, OnlyTheOwnerChangesTheDatabase)
     TestDatabase db(QStringLiteral("CREATE USER DEMO IDENTIFIED BY demo;\n"
                                    "CREATE TABLE ZELVA.NOTA (ID NUMBER(10));\n"
                                    "GRANT INSERT ON ZELVA.NOTA TO DEMO;\n"
-                                   "CREATE SEQUENCE ZELVA.SEQ_NOTA;\n"));
+                                   "CREATE SEQUENCE ZELVA.SEQ_NOTA;\n"
+                                   "CREATE SEQUENCE ZELVA.SEQ_ALHEIA;\n"
+                                   "GRANT SELECT ON ZELVA.SEQ_NOTA TO DEMO;\n"
+                                   "GRANT EXECUTE ON ZELVA.PKG_ZELVA TO DEMO;\n"));
     auto demo = db.login(QStringLiteral("DEMO"), QStringLiteral("demo"));
     const QString refused = QStringLiteral("ORA-01031: insufficient privileges");
     struct Case { const char* sql; bool allowed; } cases[] = {
@@ -577,6 +587,8 @@ TEST(EmbeddedEngine, OnlyTheOwnerChangesTheDatabase)
         {"UPDATE SYS.USER$ SET NAME = 'X' WHERE NAME = 'ZELVA'", false},
         {"DELETE FROM SYS.SEQ$", false},
         {"INSERT INTO ZELVA.NOTA (ID) VALUES (ZELVA.SEQ_NOTA.NEXTVAL)", true},
+        {"INSERT INTO ZELVA.NOTA (ID) VALUES (ZELVA.SEQ_ALHEIA.NEXTVAL)", false},
+        {"BEGIN ZELVA_FIN.PKG_CHEQUE_PRE.EXCLUIR(1); END;", false},
         {"BEGIN ZELVA.PKG_ZELVA.SET_EMPRESA(2); END;", true},
         {"SELECT name USERNAME FROM sys.user$ WHERE name = USER", true},
     };
@@ -695,7 +707,7 @@ TEST(EmbeddedEngine, Fts3TokenizerIsOff)
 TEST(EmbeddedEngine, ApplicationRoleOfTheTestDatabase)
 {
     TestDatabase db;
-    (void)run(db.connection(), QStringLiteral("SET ROLE ZELVA_USER IDENTIFIED BY ") + zelva::Settings::rolePassword());
+    (void)run(db.connection(), QStringLiteral("SET ROLE ZELVA_USER IDENTIFIED BY ") + zelva::applicationRolePassword(db.file()));
     EXPECT_EQ(db.state().enabledRoles, QStringList{QStringLiteral("ZELVA_USER")});
 }
 

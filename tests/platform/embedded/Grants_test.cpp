@@ -3,8 +3,9 @@
 #include <map>
 #include <memory>
 
-#include "platform/core/Settings.h"
+#include "platform/database/SessionRights.h"
 #include "platform/embedded/EmbeddedConnection.h"
+#include "platform/embedded/PackageRegistry.h"
 #include "support/ErrorText.h"
 #include "support/TestDatabase.h"
 
@@ -31,6 +32,12 @@ std::string outcome(zelva::db::Connection& session, const QString& sql)
         .toStdString();
 }
 
+// The outcome without the right a refusal names ("ORA-01031: insufficient
+// privileges (falta DELETE em ZELVA.NOTA)").
+std::string verdictOf(const std::string& got) { return got.rfind(kRefused, 0) == 0 ? kRefused : got; }
+
+std::string verdict(zelva::db::Connection& session, const QString& sql) { return verdictOf(outcome(session, sql)); }
+
 struct Case {
     const char* user;
     const char* sql;
@@ -45,7 +52,7 @@ void expectOutcomes(const TestDatabase& db, const Case (&cases)[N], const char* 
         auto& session = sessions[c.user];
         if (!session)
             session = db.login(QString::fromLatin1(c.user), QString::fromLatin1(password));
-        const std::string got = outcome(*session, QString::fromUtf8(c.sql));
+        const std::string got = verdict(*session, QString::fromUtf8(c.sql));
         EXPECT_EQ(got, c.allowed ? kNoError.toStdString() : kRefused) << c.user << ": " << c.sql;
     }
 }
@@ -64,7 +71,12 @@ GRANT SELECT ON ZELVA.V_NOTA TO LEITURA;
 GRANT LEITURA TO LEITURA_AMPLA;
 GRANT LEITURA_AMPLA TO LEITOR;
 GRANT SELECT, INSERT, UPDATE ON ZELVA.NOTA TO ESCRITOR;
+CREATE SEQUENCE ZELVA.SQ_NOTA;
+GRANT SELECT ON ZELVA.SQ_NOTA TO LEITURA;
+GRANT EXECUTE ON ZELVA_FIN.PKG_TIPO_CLIENTE TO ESCRITOR;
 )";
+
+constexpr const char* kChamada = "BEGIN ZELVA_FIN.PKG_TIPO_CLIENTE.ATUALIZAR_TABELA_PRECO_CLIENTE(-1, -1); END;";
 
 }  // namespace
 
@@ -86,6 +98,12 @@ TEST(Grants, EachPrivilegeOpensOneKindOfStatement)
         {"LEITOR", "DELETE FROM ZELVA.NOTA", false},
         {"ESCRITOR", "DELETE FROM ZELVA.NOTA WHERE ID = 1", false},
         {"ESCRITOR", "SELECT TEXTO FROM ZELVA.V_NOTA", false},
+        // a sequence drawn, a package called
+        {"LEITOR", "SELECT ZELVA.SQ_NOTA.NEXTVAL FROM DUAL", true},
+        {"ESCRITOR", "SELECT ZELVA.SQ_NOTA.NEXTVAL FROM DUAL", false},
+        {"ESCRITOR", "INSERT INTO ZELVA.NOTA (ID) VALUES (ZELVA.SQ_NOTA.NEXTVAL)", false},
+        {"ESCRITOR", kChamada, true},
+        {"LEITOR", kChamada, false},
         // none at all: not even how many rows there are
         {"NINGUEM", "SELECT COUNT(*) FROM ZELVA.NOTA", false},
         {"NINGUEM", "SELECT 1 FROM ZELVA.NOTA", false},
@@ -125,7 +143,10 @@ TEST(Grants, RevokesAndDropsTakeTheRightsAway)
     ASSERT_EQ(outcome(owner, "REVOKE LEITURA FROM LEITURA_AMPLA"), kNoError.toStdString());
     ASSERT_EQ(outcome(owner, "GRANT SELECT ON ZELVA.V_NOTA TO ESCRITOR"), kNoError.toStdString());
     ASSERT_EQ(outcome(owner, "REVOKE ALL ON ZELVA.V_NOTA FROM ESCRITOR"), kNoError.toStdString());
+    ASSERT_EQ(outcome(owner, "REVOKE EXECUTE ON ZELVA_FIN.PKG_TIPO_CLIENTE FROM ESCRITOR"), kNoError.toStdString());
+    ASSERT_EQ(outcome(owner, "GRANT SELECT ON ZELVA.SQ_NOTA TO ESCRITOR"), kNoError.toStdString());
     const Case revoked[] = {
+        {"ESCRITOR", kChamada, false},
         {"ESCRITOR", "UPDATE ZELVA.NOTA SET TEXTO = 'x'", false},
         {"ESCRITOR", "INSERT INTO ZELVA.NOTA (ID) VALUES (3)", true},
         {"ESCRITOR", "SELECT ID FROM ZELVA.V_NOTA", false},
@@ -136,7 +157,12 @@ TEST(Grants, RevokesAndDropsTakeTheRightsAway)
     ASSERT_EQ(outcome(owner, "DROP VIEW ZELVA.V_NOTA"), kNoError.toStdString());
     ASSERT_EQ(outcome(owner, "DROP TABLE ZELVA.NOTA"), kNoError.toStdString());
     ASSERT_EQ(outcome(owner, "CREATE TABLE ZELVA.NOTA (ID NUMBER(9))"), kNoError.toStdString());
-    const Case dropped[] = {{"ESCRITOR", "INSERT INTO ZELVA.NOTA (ID) VALUES (4)", false}};
+    ASSERT_EQ(outcome(owner, "DROP SEQUENCE ZELVA.SQ_NOTA"), kNoError.toStdString());
+    ASSERT_EQ(outcome(owner, "CREATE SEQUENCE ZELVA.SQ_NOTA"), kNoError.toStdString());
+    const Case dropped[] = {
+        {"ESCRITOR", "INSERT INTO ZELVA.NOTA (ID) VALUES (4)", false},
+        {"ESCRITOR", "SELECT ZELVA.SQ_NOTA.NEXTVAL FROM DUAL", false},
+    };
     expectOutcomes(db, dropped);
 }
 
@@ -154,6 +180,12 @@ TEST(Grants, RefusedWithOraclesErrors)
          "ORA-01927: não é possível revogar privilégios que não foram concedidos: ZELVA.NOTA de ESCRITOR"},
         {"REVOKE LEITURA FROM ESCRITOR", "ORA-01951: a função 'LEITURA' não foi concedida a 'ESCRITOR'"},
         {"ALTER USER LEITURA IDENTIFIED BY x1", "ORA-01918: o usuário 'LEITURA' não existe"},
+        {"GRANT EXECUTE ON ZELVA.NOTA TO LEITOR", "ORA-02224: o privilégio EXECUTE não vale para tabelas: ZELVA.NOTA"},
+        {"GRANT INSERT ON ZELVA.SQ_NOTA TO LEITOR",
+         "ORA-02205: só os privilégios SELECT e ALTER valem para sequências: ZELVA.SQ_NOTA"},
+        {"GRANT SELECT ON ZELVA.PKG_ZELVA TO LEITOR",
+         "ORA-02225: só os privilégios EXECUTE e DEBUG valem para procedimentos: ZELVA.PKG_ZELVA"},
+        {"GRANT EXECUTE ON ZELVA.PKG_NAO_HA TO LEITOR", "ORA-00942: a tabela ou view não existe: ZELVA.PKG_NAO_HA"},
     };
     for (const Bad& c : cases)
         EXPECT_EQ(outcome(db.connection(), QString::fromUtf8(c.sql)), c.error) << c.sql;
@@ -170,7 +202,7 @@ TEST(Grants, ARoleWithAPasswordOnlyThroughSetRole)
                                      "GRANT SELECT, DELETE ON ZELVA.NOTA TO GRAVACAO;\n"
                                      "GRANT GRAVACAO TO LEITOR;\n"));
     auto leitor = db.login(QStringLiteral("LEITOR"), QStringLiteral("senha"));
-    EXPECT_EQ(outcome(*leitor, "DELETE FROM ZELVA.NOTA WHERE ID = 99"), kRefused);
+    EXPECT_EQ(verdict(*leitor, "DELETE FROM ZELVA.NOTA WHERE ID = 99"), kRefused);
     auto kept = leitor->prepare(QStringLiteral("SELECT TEXTO FROM ZELVA.V_NOTA"));
     kept->execute();
     EXPECT_TRUE(kept->next());
@@ -179,15 +211,15 @@ TEST(Grants, ARoleWithAPasswordOnlyThroughSetRole)
     EXPECT_EQ(leitor->state().enabledRoles, QStringList{QStringLiteral("GRAVACAO")});
     EXPECT_EQ(outcome(*leitor, "DELETE FROM ZELVA.NOTA WHERE ID = 99"), kNoError.toStdString());
     // LEITURA_AMPLA is no longer in force, and with it the view's grant.
-    EXPECT_EQ(errorOf([&] {
-                  kept->execute();
-                  while (kept->next()) {
-                  }
-              }).section(u'\n', 0, 0).toStdString(),
+    EXPECT_EQ(verdictOf(errorOf([&] {
+                            kept->execute();
+                            while (kept->next()) {
+                            }
+                        }).section(u'\n', 0, 0).toStdString()),
               kRefused);
     EXPECT_EQ(outcome(*leitor, "SET ROLE LEITURA_AMPLA"), kNoError.toStdString());
     EXPECT_EQ(leitor->state().enabledRoles, (QStringList{QStringLiteral("LEITURA_AMPLA"), QStringLiteral("LEITURA")}));
-    EXPECT_EQ(outcome(*leitor, "DELETE FROM ZELVA.NOTA WHERE ID = 99"), kRefused);
+    EXPECT_EQ(verdict(*leitor, "DELETE FROM ZELVA.NOTA WHERE ID = 99"), kRefused);
 }
 
 // The demo's users as "zelva-host sql" opens them: they read, write what a
@@ -197,11 +229,20 @@ TEST(Grants, ARoleWithAPasswordOnlyThroughSetRole)
 TEST(Grants, TheDemoUsers)
 {
     TestDatabase db(QString(), true);
-    const QString application = QStringLiteral("SET ROLE ZELVA_USER IDENTIFIED BY ") + zelva::Settings::rolePassword();
-    const char* const users[] = {"CONSULTA", "DEMO"};
-    for (const char* user : users) {
-        SCOPED_TRACE(user);
-        auto session = db.login(QString::fromLatin1(user), QString::fromLatin1(user).toLower());
+    const QString application = QStringLiteral("SET ROLE ZELVA_USER IDENTIFIED BY ") + zelva::applicationRolePassword(db.file());
+    // CONSULTA reads: the application's role was never granted to it, so its
+    // own grants are all it ever has.
+    const struct {
+        const char* user;
+        std::string setRole;
+    } users[] = {
+        {"CONSULTA", "ORA-01924: a função 'ZELVA_USER' não foi concedida ou não existe"},
+        {"DEMO", kNoError.toStdString()},
+    };
+    for (const auto& user : users) {
+        SCOPED_TRACE(user.user);
+        const bool withRole = user.setRole == kNoError.toStdString();
+        auto session = db.login(QString::fromLatin1(user.user), QString::fromLatin1(user.user).toLower());
         const struct {
             const char* sql;
             bool own;          // with the user's own grants
@@ -210,6 +251,7 @@ TEST(Grants, TheDemoUsers)
             {"SELECT COUNT(*) FROM ZELVA_FIN.TITULO_PAGAR", true, true},
             {"SELECT COUNT(*) FROM ZELVA_FIN.V_PAGAMENTO_ELETRONICO", true, true},
             {"SELECT NO_INSERT FROM ZELVA.DIREITO_USUARIO WHERE USUARIO = USER", true, true},
+            {"SELECT ZELVA.PKG_ZELVA.GET_EMPRESA FROM DUAL", true, true},
             {"INSERT INTO ZELVA.ZELVA_SESSION (NAME, N_VALUE, C_VALUE) VALUES ('*BDE*X', 1, 'x')", true, true},
             {"DELETE FROM ZELVA.ZELVA_SESSION WHERE NAME = '*BDE*X'", true, true},
             {"INSERT INTO ZELVA.LOG_ZELVA (USUARIO, FORM) VALUES (USER, 'TF_X')", true, true},
@@ -222,6 +264,8 @@ TEST(Grants, TheDemoUsers)
              "DIRETORIO_ARQUIVO_REMESSA",
              false, true},
             {"DELETE FROM ZELVA_FIN.LOG_REMESSA_PAGFOR", false, true},
+            {"SELECT ZELVA_FIN.SEQ_PAGAMENTO_ELETRONICO.NEXTVAL FROM DUAL", false, true},
+            {"BEGIN ZELVA_FIN.PKG_TIPO_CLIENTE.ATUALIZAR_TABELA_PRECO_CLIENTE(-1, -1); END;", false, true},
             {"DELETE FROM ZELVA.LOG_ZELVA", false, false},
             {"DELETE FROM ZELVA.DIREITO_USUARIO WHERE USUARIO = USER", false, false},
             {"UPDATE ZELVA.DIREITO_USUARIO SET NO_INSERT = 0", false, false},
@@ -229,10 +273,39 @@ TEST(Grants, TheDemoUsers)
             {"DELETE FROM ZELVA.MENSAGEM_ERRO", false, false},
         };
         for (const auto& c : cases)
-            EXPECT_EQ(outcome(*session, QString::fromUtf8(c.sql)), c.own ? kNoError.toStdString() : kRefused) << c.sql;
-        ASSERT_EQ(outcome(*session, application), kNoError.toStdString());
+            EXPECT_EQ(verdict(*session, QString::fromUtf8(c.sql)), c.own ? kNoError.toStdString() : kRefused)
+                << c.sql;
+        ASSERT_EQ(outcome(*session, application), user.setRole);
         for (const auto& c : cases)
-            EXPECT_EQ(outcome(*session, QString::fromUtf8(c.sql)), c.application ? kNoError.toStdString() : kRefused)
-                << "with the application's role: " << c.sql;
+            EXPECT_EQ(verdict(*session, QString::fromUtf8(c.sql)),
+                      (withRole ? c.application : c.own) ? kNoError.toStdString() : kRefused)
+                << "after SET ROLE: " << c.sql;
     }
+}
+
+// The schema grants the application's role every stand-in and every
+// sequence, so that a package or a sequence added without its grant is
+// seen here rather than as a refusal on a screen.
+TEST(Grants, TheApplicationsRoleCallsEveryPackageAndDrawsEverySequence)
+{
+    TestDatabase db;
+    const auto granted = [&](const QString& object, int privilege) {
+        return db.value(QStringLiteral("SELECT COUNT(*) FROM SYS.OBJAUTH$ o JOIN SYS.USER$ u ON u.USER# = o.GRANTEE# "
+                                       "WHERE u.NAME = 'ZELVA_USER' AND o.NAME = '%1' AND MOD(TRUNC(o.PRIVILEGE# / %2), 2) = 1")
+                            .arg(object)
+                            .arg(privilege))
+               == QStringLiteral("1");
+    };
+    const QStringList routines = zelva::embedded::PackageRegistry::instance().grantables();
+    ASSERT_TRUE(routines.contains(QStringLiteral("ZELVA_FIN.PKG_CHEQUE_PRE")));
+    QStringList missing;
+    for (const QString& routine : routines)
+        if (!granted(routine, zelva::embedded::Execute))
+            missing << QStringLiteral("EXECUTE em ") + routine;
+    auto sequences = db.connection().prepare(QStringLiteral("SELECT NAME FROM SYS.SEQ$ ORDER BY NAME"));
+    sequences->execute();
+    while (sequences->next())
+        if (!granted(sequences->value(0).toString(), zelva::embedded::Select))
+            missing << QStringLiteral("SELECT em ") + sequences->value(0).toString();
+    EXPECT_EQ(missing.join(QStringLiteral(", ")).toStdString(), "");
 }

@@ -3,18 +3,21 @@
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
+#include "platform/database/SessionRights.h"
 #include "support/TestDatabase.h"
 
 namespace zelva {
 namespace {
 
 // The approval package and the title amounts on the demo rows, called as
-// the screens call them: blocks with bound keys, functions in SELECT.
+// the screens call them, under the application's role: blocks with bound
+// keys, functions in SELECT.
 class AprovacaoPackage : public ::testing::Test {
 protected:
     void SetUp() override
     {
         sessao = tdb.login(QStringLiteral("DEMO"), QStringLiteral("demo"));
+        sessao->runScript(QStringLiteral("SET ROLE ZELVA_USER IDENTIFIED BY ") + applicationRolePassword(tdb.file()));
         sessao->state().clock = [] { return EncodeDate(2026, 12, 17) + 0.5; };
         database.SetHandle(sessao.get());
     }

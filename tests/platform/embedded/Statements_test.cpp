@@ -7,7 +7,9 @@
 using namespace zelva::embedded;
 using Kind = Translation::Kind;
 using zelva::embedded::Delete;
+using zelva::embedded::Execute;
 using zelva::embedded::Insert;
+using zelva::embedded::kAllPrivileges;
 using zelva::embedded::Select;
 using zelva::embedded::Update;
 
@@ -118,8 +120,12 @@ TEST(TranslatorKinds, ObjectGrants)
         {"GRANT SELECT ON zelva_fin.banco TO zelva_user", Kind::GrantObject, "ZELVA_FIN.BANCO", Select, {"ZELVA_USER"}},
         {"grant select, insert, update, delete on zelva.t to a, \"Bb\"", Kind::GrantObject, "ZELVA.T",
          Select | Insert | Update | Delete, {"A", "Bb"}},
-        {"GRANT ALL PRIVILEGES ON t TO a", Kind::GrantObject, "T", Select | Insert | Update | Delete, {"A"}},
-        {"GRANT ALL ON zelva.t TO a;", Kind::GrantObject, "ZELVA.T", Select | Insert | Update | Delete, {"A"}},
+        {"GRANT ALL PRIVILEGES ON t TO a", Kind::GrantObject, "T", kAllPrivileges, {"A"}},
+        {"GRANT ALL ON zelva.t TO a;", Kind::GrantObject, "ZELVA.T", kAllPrivileges, {"A"}},
+        {"GRANT EXECUTE ON zelva.pkg_zelva TO zelva_user, zelva_consulta", Kind::GrantObject, "ZELVA.PKG_ZELVA",
+         Execute, {"ZELVA_USER", "ZELVA_CONSULTA"}},
+        {"REVOKE EXECUTE ON zelva_fin.pkg_cheque_pre FROM zelva_user", Kind::RevokeObject, "ZELVA_FIN.PKG_CHEQUE_PRE",
+         Execute, {"ZELVA_USER"}},
         {"REVOKE UPDATE, DELETE ON zelva.t FROM a", Kind::RevokeObject, "ZELVA.T", Update | Delete, {"A"}},
     };
     for (const auto& c : cases) {
@@ -148,7 +154,7 @@ TEST(TranslatorKinds, ObjectGrants)
         const char* oracle;
         const char* error;
     } errors[] = {
-        {"GRANT EXECUTE ON zelva.pkg_zelva TO a", "GRANT EXECUTE ON (só SELECT, INSERT, UPDATE, DELETE e ALL)"},
+        {"GRANT ALTER ON zelva.sq_x TO a", "GRANT ALTER ON (só SELECT, INSERT, UPDATE, DELETE, EXECUTE e ALL)"},
         {"GRANT UPDATE (nome) ON zelva.t TO a", "GRANT de privilégio por coluna"},
         {"GRANT SELECT ON zelva.t TO a WITH GRANT OPTION", "WITH GRANT OPTION"},
         {"GRANT SELECT ON zelva.t TO PUBLIC", "GRANT TO PUBLIC"},

@@ -38,6 +38,11 @@ TEST(TextFunctions, Substr)
         {"SUBSTR(12345, 2, 3)", Kind::Text, "234"},
         {"SUBSTR('abcdefg', 2.9, 1.9)", Kind::Text, "b"},
         {"SUBSTR('ação', 2, 2)", Kind::Text, "çã"},
+        // characters, not bytes, of two, three and four bytes
+        {"SUBSTR('ação', -2)", Kind::Text, "ão"},
+        {"SUBSTR('a€𝄞b', 2, 2)", Kind::Text, "€𝄞"},
+        {"SUBSTR('a€𝄞b', -1)", Kind::Text, "b"},
+        {"SUBSTR('a€𝄞b', 4, 5)", Kind::Text, "b"},
         // position 0 is 1, a negative one counts from the end
         {"SUBSTR('abcdefg', 0, 3)", Kind::Text, "abc"},
         {"SUBSTR('abcdefg', -3)", Kind::Text, "efg"},
@@ -65,6 +70,11 @@ TEST(TextFunctions, Instr)
         {"INSTR('banana', 'an', 1, 3)", Kind::Integer, "0"},
         {"INSTR('banana', 'x')", Kind::Integer, "0"},
         {"INSTR('ação', 'ã')", Kind::Integer, "3"},
+        {"INSTR('a𝄞b𝄞', '𝄞', 1, 2)", Kind::Integer, "4"},
+        {"INSTR('aaaa', 'aa', 1, 2)", Kind::Integer, "2"},
+        {"INSTR('ãoão', 'ão', -1)", Kind::Integer, "3"},
+        {"INSTR('ação', 'ção', -1)", Kind::Integer, "2"},
+        {"INSTR('a€𝄞b', 'b', 3)", Kind::Integer, "4"},
         {"INSTR(12345, 3)", Kind::Integer, "3"},
         // backwards from a negative position
         {"INSTR('banana', 'an', -1)", Kind::Integer, "4"},
@@ -85,6 +95,7 @@ TEST(TextFunctions, Length)
     const SqlCase cases[] = {
         {"LENGTH('abc')", Kind::Integer, "3"},
         {"LENGTH('ação')", Kind::Integer, "4"},
+        {"LENGTH('a€𝄞b')", Kind::Integer, "4"},
         {"LENGTH(' ')", Kind::Integer, "1"},
         {"LENGTH(123)", Kind::Integer, "3"},
         {"LENGTH(0.5)", Kind::Integer, "2"},

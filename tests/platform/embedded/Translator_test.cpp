@@ -459,8 +459,9 @@ TEST(Translator, SchemaDdl)
     EXPECT_TRUE(translate(QStringLiteral("CREATE VIEW zelva.v AS SELECT 1 a FROM dual"), testCatalog()).replaces.isEmpty());
 }
 
-// The triggers that keep a table's summary in step: one event each, a DML
-// body, :NEW and :OLD as SQLite names them.
+// The triggers that keep a table's summary in step, or refuse a row: one
+// event each, a DML body or a condition's error, :NEW and :OLD as SQLite
+// names them.
 TEST(Translator, Triggers)
 {
     static const SqlCase cases[] = {
@@ -487,8 +488,19 @@ TEST(Translator, Triggers)
          "FOR EACH ROW"},
         {"instead of", "create trigger zelva.t instead of insert on zelva.v for each row begin null; end;", nullptr,
          "INSTEAD OF"},
+        {"a refusal", "create trigger zelva.t before update on zelva.i for each row begin\n"
+         "  if :old.u <> user or (:new.u is null) then\n"
+         "    raise_application_error(-20901, 'Só a linha d''ele'); end if;\nend;",
+         "CREATE TRIGGER \"ZELVA.T\" BEFORE UPDATE ON \"ZELVA.I\" FOR EACH ROW BEGIN "
+         "SELECT RAISE(ABORT, 'ORA-20901: Só a linha d''ele') FROM "
+         "(SELECT 1 FROM DUAL WHERE OLD.u <> ora_user() or (NEW.u is null)); END",
+         nullptr},
         {"plsql in the body", "create trigger zelva.t after insert on zelva.i for each row begin "
          "if :new.a > 0 then null; end if; end;", nullptr, "IF no corpo"},
+        {"an error code outside the application's", "create trigger zelva.t after insert on zelva.i for each row begin "
+         "if :new.a > 0 then raise_application_error(-1, 'x'); end if; end;", nullptr, "IF no corpo"},
+        {"a refusal without END IF", "create trigger zelva.t after insert on zelva.i for each row begin "
+         "if :new.a > 0 then raise_application_error(-20001, 'x'); end;", nullptr, "IF no corpo"},
         {"old in an insert", "create trigger zelva.t after insert on zelva.i for each row begin "
          "delete from zelva.x where a = :old.a; end;", nullptr, ":OLD num gatilho de INSERT"},
         {"a bind in the body", "create trigger zelva.t after insert on zelva.i for each row begin "

@@ -9,7 +9,7 @@
 #include <QFileInfo>
 
 #include "platform/core/Errors.h"
-#include "platform/core/Settings.h"
+#include "platform/database/SessionRights.h"
 #include "platform/embedded/EmbeddedConnection.h"
 #include "support/SourceScripts.h"
 #include "support/TestDatabase.h"
@@ -30,12 +30,11 @@ void build(const QString& file, bool withDemo)
         embedded::EmbeddedConnection::create(building, scripts, QString::fromLatin1(TestDatabase::kOwnerPassword));
         auto owner = embedded::EmbeddedConnection::open(building, QStringLiteral("ZELVA"),
                                                         QString::fromLatin1(TestDatabase::kOwnerPassword));
-        // The application role, as the host sets it up after the scripts, so
-        // that code enabling it runs in the tests as in the installation.
-        owner->runScript(QStringLiteral("ALTER ROLE ZELVA_USER IDENTIFIED BY ") + Settings::rolePassword()
+        // The application role, as the host sets it up after the scripts
+        // (its password kept beside the file, which the tests copy with it),
+        // so that code enabling it runs in the tests as in the installation.
+        owner->runScript(QStringLiteral("ALTER ROLE ZELVA_USER IDENTIFIED BY ") + newApplicationRolePassword(file)
                          + QStringLiteral(";\nGRANT ZELVA_USER TO ZELVA;\n"));
-        if (withDemo)
-            owner->runScript(QStringLiteral("GRANT ZELVA_USER TO DEMO;\nGRANT ZELVA_USER TO CONSULTA;\n"));
     } catch (...) {
         QFile::remove(building);
         throw;

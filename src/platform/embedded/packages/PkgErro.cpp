@@ -37,9 +37,11 @@ const ConstraintError kConstraintErrors[] = {
      [](const QRegularExpressionMatch&) {
          return QStringLiteral("O registro não pode ser excluído: ainda há registros que se referem a ele.");
      }},
-    {R"re(ORA-01031: insufficient privileges)re",
-     [](const QRegularExpressionMatch&) {
-         return QStringLiteral("Seu usuário não tem permissão para esta operação no banco de dados.");
+    {R"re(ORA-01031: insufficient privileges( \(falta ([^)]+)\))?)re",
+     [](const QRegularExpressionMatch& m) {
+         const QString sentence = QStringLiteral("Seu usuário não tem permissão para esta operação no banco de dados");
+         return m.hasCaptured(2) ? sentence + QStringLiteral(": falta-lhe o direito ") + m.captured(2) + u'.'
+                                 : sentence + u'.';
      }},
     {R"re(ORA-01438: value larger than specified precision allowed for this column \("([^"]+)"\."([^"]+)"\."([^"]+)", NUMBER\((\d+),(-?\d+)\)\))re",
      [](const QRegularExpressionMatch& m) {

@@ -320,6 +320,9 @@ void addPkgTituloReceber(PackageRegistry& registry)
     addGeraNossoNumero(registry);
     addRetiradaBanco(registry);
     addTituloComplementar(registry);
+    // Every list of titles reads its amounts, a reader's too; what numbers a
+    // boleto or converts a title then writes only what its caller may.
+    registry.runsWithCallerRights(QString::fromLatin1(kPackage));
 }
 
 const PackageRegistrar registrar(addPkgTituloReceber);
