@@ -69,7 +69,7 @@ void TDataModule_Library::CarregaTraducoes(const QString& fileName)
 
 void TDataModule_Library::Database1AfterConnect(TDatabase& Sender)
 {
-    enableApplicationRole(Sender.DatabaseName(), Sender.Params.Values(QStringLiteral("SERVER NAME")));
+    enableApplicationRole(Sender, Sender.Params.Values(QStringLiteral("SERVER NAME")));
     TQuery q(QStringLiteral("Data_Base"));
     q.SQL.Add(QStringLiteral("BEGIN ZELVA.SET_NLS_PARAMETERS; END;"));
     q.ExecSQL();

@@ -180,7 +180,7 @@ HostSession::HostSession(const SessionSettings& settings, const QString& passwor
     // As the ERP host does right after its login: the application's role,
     // for a user granted it. The owner needs none.
     if (rights == Rights::Application && m_settings.user != QLatin1String("ZELVA"))
-        enableApplicationRole(m_database.DatabaseName(), m_settings.databaseFile);
+        enableApplicationRole(m_database, m_settings.databaseFile);
 
     // Then the session's company.
     TQuery setEmpresa(m_database);

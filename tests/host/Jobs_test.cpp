@@ -125,8 +125,9 @@ TEST_F(HostJobs, TypedStatementsRunWithTheUsersOwnGrants)
     for (const auto& c : refused) {
         const Result r = run({"--user", "CONSULTA", "sql", QString::fromUtf8(c.sql)});
         EXPECT_EQ(r.code, 1) << c.sql;
-        EXPECT_TRUE(r.err.startsWith(QStringLiteral("Erro: ORA-01031: insufficient privileges (falta ")
-                                     + QString::fromUtf8(c.missing) + QStringLiteral(")\n")))
+        EXPECT_TRUE(r.err.startsWith(QStringLiteral("Erro: Seu usuário não tem permissão para esta operação no banco de "
+                                                    "dados: falta-lhe o direito ")
+                                     + QString::fromUtf8(c.missing) + QStringLiteral(".\n")))
             << r.err.toStdString();
     }
     const Result read = run({"--user", "CONSULTA", "sql", "select NO_DELETE from ZELVA.DIREITO_USUARIO where USUARIO = USER"});
@@ -184,8 +185,8 @@ TEST_F(HostJobs, TheReadOnlyUserSendsApprovesAndSettlesNothing)
         QString erro;
         try {
             q.ExecSQL();
-        } catch (const std::exception& e) {
-            erro = QString::fromUtf8(e.what());
+        } catch (const EDatabaseError& e) {
+            erro = e.ServerMessage();
         }
         EXPECT_TRUE(erro.startsWith(QStringLiteral("ORA-01031: insufficient privileges (falta ")
                                     + QString::fromUtf8(c.missing) + u')'))

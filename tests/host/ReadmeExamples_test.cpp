@@ -59,7 +59,7 @@ struct ExampleRun {
 
 void copyDatabase(const QString& from, const QString& to)
 {
-    for (const QString& suffix : {QString(), QStringLiteral("-wal")}) {
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral(".funcao")}) {
         if (QFile::exists(from + suffix)) {
             ASSERT_TRUE(QFile::copy(from + suffix, to + suffix)) << (from + suffix).toStdString();
         }

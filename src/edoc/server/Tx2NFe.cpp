@@ -90,7 +90,7 @@ LinhasPorItem linhasPorItem(const QString& sql, std::initializer_list<Parametro>
     for (q.First(); !q.Eof(); q.Next()) {
         QStringList campos;
         AdicionarCamposTX2(campos, q);
-        linhas[qRound64(q.Fields(chave).AsFloat())].append(campos);
+        linhas[q.Fields(chave).AsLargeInt()].append(campos);
     }
     q.Close();
     return linhas;
@@ -190,7 +190,7 @@ void TTx2NFe::carregarPartesItens(double idNota, const QString& modelo, QSet<qin
     abre(q, sqlnfe::BuscaDrawBack(), {{"id_nota_fiscal", idNota}});
     for (q.First(); !q.Eof(); q.Next())
         if (!q.Fields(0).IsNull())
-            partes->drawback.insert(qRound64(q.Fields(1).AsFloat()), q.Fields(0).AsString().trimmed());
+            partes->drawback.insert(q.Fields(1).AsLargeInt(), q.Fields(0).AsString().trimmed());
     q.Close();
     m_partes = std::move(partes);
 }
@@ -217,7 +217,7 @@ void TTx2NFe::adicionarItensNFe(QStringList& lista, double idNota)
     const int chave = q.FieldCount() - 1;
     QSet<qint64> itens;
     for (q.First(); !q.Eof(); q.Next())
-        itens.insert(qRound64(q.Fields(chave).AsFloat()));
+        itens.insert(q.Fields(chave).AsLargeInt());
     carregarPartesItens(idNota, modelo, std::move(itens));
     for (q.First(); !q.Eof(); q.Next()) {
         const double idItem = q.Fields(chave).AsFloat();

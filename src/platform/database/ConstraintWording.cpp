@@ -1,5 +1,7 @@
 #include "platform/database/ConstraintWording.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include <QRegularExpression>
@@ -125,8 +127,16 @@ QString fromText(TQuery* query, const QString& text)
     if (const QRegularExpressionMatch m = tooLong.match(text); m.hasMatch())
         return QStringLiteral("Texto longo demais para %1: %2 caracteres, o máximo é %3.")
             .arg(labelOf(query, m.captured(1)), m.captured(2), m.captured(3));
-    if (text.contains(QLatin1String("ORA-01031")))
-        return QStringLiteral("Seu usuário não tem permissão para esta operação no banco de dados.");
+    static const QRegularExpression precision(QStringLiteral(
+        R"re(ORA-01438: value larger than specified precision allowed for this column \("[^"]+"\."[^"]+"\."([^"]+)", NUMBER\((\d+),(-?\d+)\)\))re"));
+    if (const QRegularExpressionMatch m = precision.match(text); m.hasMatch())
+        return QStringLiteral("Valor grande demais para %1: cabem %2 dígitos antes da vírgula.")
+            .arg(labelOf(query, m.captured(1)), QString::number(std::max(0, m.captured(2).toInt() - m.captured(3).toInt())));
+    static const QRegularExpression privileges(QStringLiteral(R"re(ORA-01031: insufficient privileges( \(falta ([^)]+)\))?)re"));
+    if (const QRegularExpressionMatch m = privileges.match(text); m.hasMatch()) {
+        const QString sentence = QStringLiteral("Seu usuário não tem permissão para esta operação no banco de dados");
+        return m.hasCaptured(2) ? sentence + QStringLiteral(": falta-lhe o direito ") + m.captured(2) + u'.' : sentence + u'.';
+    }
     return {};
 }
 

@@ -79,7 +79,15 @@ QString missingRight(const QString& alias, std::initializer_list<ObjectRight> ri
 
 bool isRoleGranted(const QString& alias, const QString& role)
 {
-    TQuery q(alias);
+    TDatabase* database = TDatabase::FindDatabase(alias);
+    if (!database)
+        throw EDatabaseError(QStringLiteral("Não há banco de dados de nome ") + alias);
+    return isRoleGranted(*database, role);
+}
+
+bool isRoleGranted(TDatabase& database, const QString& role)
+{
+    TQuery q(database);
     q.SQL.Add(QStringLiteral("SELECT name USERNAME, user# USER_ID"));
     q.SQL.Add(QStringLiteral("    FROM sys.user$"));
     q.SQL.Add(QStringLiteral("    WHERE exists (select * from sys.sysauth$ privs, sys.user$ role"));
@@ -119,16 +127,16 @@ QString newApplicationRolePassword(const QString& databaseFile)
 
 void forgetApplicationRolePassword(const QString& databaseFile) { QFile::remove(keptFile(databaseFile)); }
 
-void enableApplicationRole(const QString& alias, const QString& databaseFile)
+void enableApplicationRole(TDatabase& database, const QString& databaseFile)
 {
     const QString role = QString::fromLatin1(kApplicationRole);
-    if (!isRoleGranted(alias, role))
+    if (!isRoleGranted(database, role))
         return;
     const QString password = applicationRolePassword(databaseFile);
     if (password.isEmpty())
         throw EDatabaseError(QStringLiteral("A função ZELVA_USER não pode ser habilitada: a instalação não tem a sua "
                                             "senha (configuração [database] role_password)."));
-    TQuery q(alias);
+    TQuery q(database);
     q.SQL.Add(QStringLiteral("SET ROLE ") + role + QStringLiteral(" IDENTIFIED BY ") + password);
     q.ExecSQL();
 }

@@ -6,6 +6,8 @@
 
 namespace zelva {
 
+class TDatabase;
+
 // A privilege on an object, as GRANT names them: {"UPDATE", "ZELVA_FIN.BANCO"}.
 struct ObjectRight {
     const char* privilege;
@@ -28,6 +30,7 @@ inline constexpr const char* kApplicationRole = "ZELVA_USER";
 
 // Whether the role is granted to the user of the session of the alias.
 [[nodiscard]] bool isRoleGranted(const QString& alias, const QString& role);
+[[nodiscard]] bool isRoleGranted(TDatabase& database, const QString& role);
 
 // The password the role has on the database of the file (or the server):
 // the setting, else the one kept beside the file; empty when there is none.
@@ -46,6 +49,8 @@ void forgetApplicationRolePassword(const QString& databaseFile);
 // Puts the application's role in force on the session of the alias when its
 // user was granted it, as the ERP host does right after its login; a user
 // without it keeps the roles of the login and does only what they allow.
-void enableApplicationRole(const QString& alias, const QString& databaseFile);
+// The session is the database object's own, so two sessions of one alias
+// (a colleague's in the same process) each get theirs.
+void enableApplicationRole(TDatabase& database, const QString& databaseFile);
 
 }  // namespace zelva

@@ -153,7 +153,7 @@ TEST_F(NumberColumns, TheErrorPackageTellsTheUser)
     statement->execute();
     ASSERT_TRUE(statement->next());
     EXPECT_EQ(statement->value(0).toString(),
-              QStringLiteral("Valor grande demais para o campo CONTA_TESTE.PERC: cabem 3 dígitos antes da vírgula."));
+              QStringLiteral("Valor grande demais para o campo Perc: cabem 3 dígitos antes da vírgula."));
 }
 
 }  // namespace
