@@ -326,7 +326,7 @@ void ExecutaPagamentoEletronico(const PaymentWriter& writer, TF_Enviar_Pagamento
     const QDate hoje = toQDate(ctx.DataServidor());
     ctx.m_nomeArquivoPuro = QStringLiteral("PG") + QStringLiteral("%1").arg(hoje.day(), 2, 10, QChar(u'0'))
                             + QStringLiteral("%1").arg(hoje.month(), 2, 10, QChar(u'0'))
-                            + remessa::CompletaZerosEsquerda(ctx.m_remessa, 2);
+                            + remessa::CompletaZerosEsquerdaSemAparar(ctx.m_remessa, 2);
 
     QString diretorio;
     if (F.Q_Parametro.Active() && !F.Q_Parametro.IsEmpty())
