@@ -29,36 +29,59 @@ QString situacaoDoLote(int lote)
     return doLote(lote, QStringLiteral("SITUACAO"));
 }
 
-// What the rejection report shows, for a terminal that cannot show it.
+// What the rejection report shows, for a terminal that cannot show it: each
+// item by its title or, for a transfer, which has no title, by its document
+// and company; a row of neither is about the whole lote.
 void listaRejeicoes(QTextStream& out)
 {
     TQuery q;
     q.SQL.Add(QStringLiteral("SELECT /*PRG# 3613*/ L.SEQUENCIAL_TITULO_PAGAR, T.NUMERO_TITULO, L.CODIGO_FORNECEDOR,"));
-    q.SQL.Add(QStringLiteral("       F.RAZAO_SOCIAL, L.OBSERVACAO"));
+    q.SQL.Add(QStringLiteral("       F.RAZAO_SOCIAL, L.DOCUMENTO, L.OBSERVACAO"));
     q.SQL.Add(QStringLiteral("  FROM ZELVA_FIN.LOG_REMESSA_PAGFOR L, ZELVA_FIN.TITULO_PAGAR T, ZELVA_MAT.FORNECEDOR F"));
     q.SQL.Add(QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_PAGAR(+) = L.SEQUENCIAL_TITULO_PAGAR"));
     q.SQL.Add(QStringLiteral("   AND F.CODIGO_FORNECEDOR(+) = T.CODIGO_FORNECEDOR"));
     q.Open();
     for (q.First(); !q.Eof(); q.Next()) {
-        out << "Rejeitado: título " << q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsString();
-        if (const QString numero = q.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(); !numero.isEmpty())
-            out << " (" << numero << ')';
-        out << ", fornecedor " << q.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsString();
-        if (const QString nome = q.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString(); !nome.isEmpty())
-            out << " (" << nome << ')';
+        const QString titulo = q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsString();
+        const QString documento = q.FieldByName(QStringLiteral("DOCUMENTO")).AsString();
+        const QString codigo = q.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsString();
+        out << "Rejeitado: ";
+        const auto vazio = [](const QString& chave) { return chave.isEmpty() || chave == QLatin1String("0"); };
+        if (vazio(titulo) && vazio(codigo)) {
+            out << "o lote";
+        } else if (vazio(titulo)) {
+            out << "transferência";
+            if (!documento.isEmpty())
+                out << ' ' << documento;
+            out << ", empresa " << codigo;
+        } else {
+            out << "título " << titulo;
+            if (const QString numero = q.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(); !numero.isEmpty())
+                out << " (" << numero << ')';
+            out << ", fornecedor " << codigo;
+            if (const QString nome = q.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString(); !nome.isEmpty())
+                out << " (" << nome << ')';
+        }
         out << ": " << q.FieldByName(QStringLiteral("OBSERVACAO")).AsString() << '\n';
     }
 }
 
 // The folder the run writes to, made absolute so the messages say where the
-// file is, and created: a new installation has none yet.
-QString preparaPasta(const QString& pasta)
+// file is. The account's stored folder is created when missing (a new
+// installation has none yet); a folder given for the run must exist: a
+// mistyped one would otherwise receive the file where no one looks for it.
+QString preparaPasta(const QString& pasta, bool dadaNaLinhaDeComando)
 {
     if (pasta.trimmed().isEmpty())
         return pasta;  // the writer says the folder is not set
     const QString absoluta = QDir::cleanPath(QDir::current().absoluteFilePath(pasta)) + QLatin1Char('/');
-    if (!QDir().mkpath(absoluta))
+    if (dadaNaLinhaDeComando) {
+        if (!QFileInfo(absoluta).isDir())
+            throw Exception(QStringLiteral("A pasta de remessa ") + absoluta
+                            + QStringLiteral(" não existe: crie-a ou dê outra em --dir. Nenhum arquivo foi gerado."));
+    } else if (!QDir().mkpath(absoluta)) {
         throw Exception(QStringLiteral("Não foi possível criar a pasta de remessa ") + absoluta);
+    }
     return absoluta;
 }
 
@@ -77,7 +100,7 @@ QString exportRemessa(const QString& banco)
 QString preparaPastaRemessa(TF_Enviar_Pagamento_Banco& form, const std::optional<QString>& diretorio)
 {
     const QString guardada = form.Q_Parametro.FieldByName(QStringLiteral("DIRETORIO_ARQUIVO_REMESSA")).AsString();
-    const QString preparada = preparaPasta(diretorio ? *diretorio : guardada);
+    const QString preparada = preparaPasta(diretorio ? *diretorio : guardada, diretorio.has_value());
     if (preparada != guardada)
         form.SubstituiDiretorioRemessa(preparada);
     return preparada;

@@ -27,11 +27,11 @@ namespace zelva::host {
 // copies its failures): the address of its form variable, and its dialog.
 using ExportRemessa = std::function<void(std::intptr_t form, std::intptr_t senha)>;
 
-// The folder the writer is to use for the form's batch: the one given, else
-// the account's stored one, made absolute (a relative folder is under the
-// current one) and created when missing; the open parameter row takes it in
-// memory only. Gives the folder; an empty stored folder is left for the
-// writer to refuse.
+// The folder the writer is to use for the form's batch: the one given,
+// which must exist, else the account's stored one, created when missing;
+// made absolute (a relative folder is under the current one); the open
+// parameter row takes it in memory only. Gives the folder; an empty stored
+// folder is left for the writer to refuse.
 QString preparaPastaRemessa(TF_Enviar_Pagamento_Banco& form, const std::optional<QString>& diretorio);
 
 // Runs the writer on the form's current batch with a new dialog, as the
@@ -56,9 +56,9 @@ struct RemessaPedido {
 // "Data_Base"): opens the sending form on batch N, which must await sending
 // (situation 'A') and be of an account whose bank and layout the bank's
 // registered writer takes; with a folder given, the open parameter row
-// takes it in memory only (the account's stored folder is left alone); a
-// relative folder is under the current one, and the folder is created when
-// missing. Then the rejection log is emptied and the writer runs with the
+// takes it in memory only (the account's stored folder is left alone) and
+// must exist; a relative folder is under the current one, and the stored
+// folder is created when missing. Then the rejection log is emptied and the writer runs with the
 // form and a new dialog, its messages answered by the responder in charge.
 // Prints where the file went; 0 when the batch was marked sent, 2 when the
 // run stopped without marking it (rejected items, a cancelled file choice, a

@@ -333,7 +333,12 @@ TEST_F(Window, AReaderOfTheMenuShowsTheRowsItRead)
     window.findChild<QAction*>(QStringLiteral("ex_processar_retorno_bradescocnab240"))->trigger();
 
     ASSERT_TRUE(responder.shown);
-    EXPECT_TRUE(responder.messages.isEmpty()) << responder.messages.join(" | ").toStdString();
+    // The records of the file that match no payment of the database are said.
+    EXPECT_EQ(responder.messages,
+              QStringList{QStringLiteral("Atenção! Registros do retorno sem pagamento a retornar no sistema, que não serão "
+                                         "processados: 103 (linha 6), 104 (linha 7), 109 (linha 8), 105 (linha 11), "
+                                         "106 (linha 13), 107 (linha 14), 108 (linha 15).")})
+        << responder.messages.join(" | ").toStdString();
     EXPECT_EQ(linhas, 2);
     const QString resultado = window.findChild<QPlainTextEdit*>(QStringLiteral("ResultText"))->toPlainText();
     EXPECT_TRUE(resultado.startsWith(QStringLiteral("Arquivo: ") + arquivo + QStringLiteral("\n"))) << resultado.toStdString();

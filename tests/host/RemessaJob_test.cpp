@@ -159,6 +159,9 @@ TEST_F(RemessaJob, FolderOfTheRunLeavesTheStoredOneAlone)
     };
     int lote = 5;
     for (const Case& c : cases) {
+        if (c.dir) {
+            ASSERT_TRUE(QDir().mkpath(*c.dir)) << c.caso;
+        }
         QString pasta;
         const int code = roda({QStringLiteral("cnab240"), lote, c.dir}, [&](std::intptr_t form, std::intptr_t) {
             pasta = formOf(form).Q_Parametro.FieldByName(QStringLiteral("DIRETORIO_ARQUIVO_REMESSA")).AsString();
@@ -174,6 +177,23 @@ TEST_F(RemessaJob, FolderOfTheRunLeavesTheStoredOneAlone)
             << c.caso;
     }
     QDir(QStringLiteral("/tmp/zelva-remessa-teste")).removeRecursively();
+}
+
+// A folder given for the run that does not exist is refused before the
+// writer runs: created, a mistyped folder would receive the file where no
+// one looks for it. The stored folder is still created (a new installation
+// has none yet: FolderOfTheRunLeavesTheStoredOneAlone).
+TEST_F(RemessaJob, AGivenFolderThatDoesNotExistIsRefused)
+{
+    bool chamado = false;
+    const QString erro =
+        errorOf([&] { (void)roda({QStringLiteral("cnab240"), 5, QStringLiteral("saida/lotez")}, [&](auto, auto) { chamado = true; }); });
+    EXPECT_EQ(erro, QStringLiteral("A pasta de remessa ") + QDir::currentPath()
+                        + QStringLiteral("/saida/lotez/ não existe: crie-a ou dê outra em --dir. Nenhum arquivo foi gerado."));
+    EXPECT_FALSE(chamado);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("saida")));
+    EXPECT_EQ(consulta(QStringLiteral("SELECT SITUACAO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 5")),
+              QStringLiteral("A"));
 }
 
 // Every writer of the library sends its demo batch, as scripts/demo does:
@@ -195,6 +215,7 @@ TEST_F(RemessaJob, EveryDemoBatchIsSentByItsWriter)
     for (const Case& c : cases) {
         const QString banco = QString::fromLatin1(c.banco);
         const QString pasta = m_pasta.path() + QLatin1Char('/') + banco + QLatin1Char('/');
+        ASSERT_TRUE(QDir().mkpath(pasta)) << c.banco;
         const QString arquivo = pasta + QStringLiteral("PG1412%1").arg(remessa++, 2, 10, QLatin1Char('0'))
                                 + QString::fromLatin1(c.extensao);
         ScriptedResponder respostas;
@@ -218,6 +239,7 @@ TEST_F(RemessaJob, TheDemoSantanderBatchIsSentWhereTheGenericWriterRefusesIt)
 {
     m_db->state().clock = [] { return EncodeDate(2026, 12, 14) + EncodeTime(10, 20, 30); };
     const QString pasta = m_pasta.path() + QStringLiteral("/santander/");
+    ASSERT_TRUE(QDir().mkpath(pasta));
     {
         ScriptedResponder respostas;
         respostas.expectForm(QStringLiteral("F_Preview"));
@@ -250,16 +272,23 @@ TEST_F(RemessaJob, ARunThatStopsLeavesTheBatchAndListsTheRejections)
     const auto rejeita = [](std::intptr_t, std::intptr_t) {
         executa(QStringLiteral("INSERT INTO ZELVA_FIN.LOG_REMESSA_PAGFOR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO) "
                                "VALUES (1, 1, 'Título já está liquidado!')"));
+        executa(QStringLiteral("INSERT INTO ZELVA_FIN.LOG_REMESSA_PAGFOR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO, "
+                               "DOCUMENTO) VALUES (0, 2, 'Modalidade de pagamento inválida ou não preenchida!', "
+                               "'TRF005/12/2026')"));
         executa(QStringLiteral("INSERT INTO ZELVA_FIN.LOG_REMESSA_PAGFOR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO) "
-                               "VALUES (0, 2, 'Modalidade de pagamento inválida ou não preenchida!')"));
+                               "VALUES (0, 0, 'O CNPJ da empresa não está preenchido no cadastro da empresa!')"));
         Abort();
     };
     EXPECT_EQ(roda({QStringLiteral("bradesco"), 1, {}}, rejeita), 2);
     EXPECT_TRUE(m_saida.contains(QString::fromUtf8(
         "Rejeitado: título 1 (010001/1), fornecedor 1 (Frigorífico Boi Gordo Ltda): Título já está liquidado!\n")))
         << m_saida.toStdString();
+    // A transfer has no title: its document names it, not "título 0".
     EXPECT_TRUE(m_saida.contains(QString::fromUtf8(
-        "Rejeitado: título 0, fornecedor 2: Modalidade de pagamento inválida ou não preenchida!\n")))
+        "Rejeitado: transferência TRF005/12/2026, empresa 2: Modalidade de pagamento inválida ou não preenchida!\n")))
+        << m_saida.toStdString();
+    EXPECT_TRUE(m_saida.contains(QString::fromUtf8(
+        "Rejeitado: o lote: O CNPJ da empresa não está preenchido no cadastro da empresa!\n")))
         << m_saida.toStdString();
     EXPECT_TRUE(m_saida.contains(QStringLiteral("Lote 1 não foi marcado como enviado."))) << m_saida.toStdString();
     EXPECT_EQ(consulta(QStringLiteral("SELECT SITUACAO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 1")),
@@ -464,6 +493,50 @@ TEST(RemessaConcorrente, TwoRunsOfOneBatchWriteOneFileAndMarkItOnce)
     const QString depois = saidaDe(zelvaHost(&dono, banco, {QStringLiteral("sql"), contador}));
     EXPECT_TRUE(antes.contains(QStringLiteral(" 0\n"))) << antes.toStdString();
     EXPECT_TRUE(depois.contains(QStringLiteral(" 12\n"))) << depois.toStdString();
+}
+
+// A script tells by the exit code whether the batch went: nothing sent is
+// never 0, whether the folder given does not exist (refused, not created)
+// or the clerk cancels at the question for another file name.
+TEST(RemessaLinhaDeComando, NothingSentExitsNonZero)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QObject dono;
+    const QString banco = dir.filePath(QStringLiteral("zelva.db"));
+    const QString situacao = QStringLiteral("select SITUACAO from ZELVA_FIN.PAGAMENTO_ELETRONICO where SEQUENCIAL_PAGAMENTO = 5");
+    const QString ocupada = dir.filePath(QStringLiteral("ocupada"));
+    ASSERT_TRUE(QDir().mkpath(ocupada));
+    const QString proposto = QStringLiteral("PG") + QDate::currentDate().toString(QStringLiteral("ddMM")) + QStringLiteral("00.REM");
+    {
+        QFile f(ocupada + QLatin1Char('/') + proposto);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("antigo") == 6);
+    }
+    struct Case {
+        const char* caso;
+        QString pasta;
+        const char* entrada;
+        const char* diz;
+    } cases[] = {
+        {"a folder that does not exist", dir.filePath(QStringLiteral("naoexiste")), "", "não existe: crie-a ou dê outra em --dir"},
+        {"cancel at the existing file", ocupada, "\n", "(cancelado)"},
+    };
+    for (const Case& c : cases) {
+        QProcess* p = zelvaHost(&dono, banco,
+                                {QStringLiteral("remessa"), QStringLiteral("cnab240"), QStringLiteral("--lote"),
+                                 QStringLiteral("5"), QStringLiteral("--dir"), c.pasta});
+        p->write(c.entrada);
+        const QString saida = saidaDe(p);
+        EXPECT_NE(p->exitCode(), 0) << c.caso << ": " << saida.toStdString();
+        EXPECT_TRUE(saida.contains(QString::fromUtf8(c.diz))) << c.caso << ": " << saida.toStdString();
+        EXPECT_TRUE(saidaDe(zelvaHost(&dono, banco, {QStringLiteral("sql"), situacao})).contains(QStringLiteral("A\n")))
+            << c.caso;
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("naoexiste"))));
+    EXPECT_EQ(QDir(ocupada).entryList(QDir::Files | QDir::Hidden), QStringList{proposto});
+    QFile antigo(ocupada + QLatin1Char('/') + proposto);
+    ASSERT_TRUE(antigo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(antigo.readAll(), QByteArray("antigo"));
 }
 
 }  // namespace

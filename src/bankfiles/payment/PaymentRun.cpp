@@ -7,6 +7,8 @@
 #include <QFileInfo>
 
 #include "bankfiles/records/PaymentText.h"
+#include "bankfiles/records/VerificacoesItem.h"
+#include "frame/layout/RecordKind.h"
 #include "bankfiles/payment/CamposQuery.h"
 #include "bankfiles/payment/RejectionLog.h"
 #include "bankfiles/payment/U_Relatorio_Log_Remessa_Pagfor.h"
@@ -145,7 +147,8 @@ PaymentRunContext::PaymentRunContext(const PaymentWriter& writer_, TF_Enviar_Pag
 void PaymentRunContext::Rejeita(const QString& mensagem)
 {
     GravaLogRemessa(mensagem, F.Q_Arquivo.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat(),
-                    F.Q_Arquivo.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat());
+                    F.Q_Arquivo.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(),
+                    F.Q_Arquivo.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString().trimmed());
 }
 
 void PaymentRunContext::GravaLinha(const QString& registro) { estado.ArquivoRemessa.WriteLn(registro); }
@@ -186,42 +189,135 @@ std::vector<int> PaymentRunContext::LinhasDoLote(const QString& modalidade, cons
     return linhas == m_linhasPorLote->end() ? std::vector<int>{} : linhas->second;
 }
 
-void ExecutaPagamentoEletronico(const PaymentWriter& writer, TF_Enviar_Pagamento_Banco& F,
-                                TF_Enviar_Pagamento_Banco_Senha& S)
-{
-    PaymentRunContext ctx(writer, F, S);
-    RemittanceState& estado = ctx.estado;
-    const double sequencialPagamento = F.Q_Pagamento.FieldByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).AsFloat();
-    ReservaLote reserva(ctx, sequencialPagamento);
+namespace {
 
+// The rejection report, then the message that nothing was sent, then the
+// silent abort: the batch is left as it was.
+[[noreturn]] void cancelaEnvio(PaymentRunContext& ctx)
+{
+    ctx.estado.ErroRemessa = 1;
+    try {
+        MostraRelatorioLogRemessa(&ctx.F, ctx.F.Q_Pagamento);
+    } catch (const std::exception&) {
+        // The user still learns that nothing was sent.
+    }
+    MessageDlg(QStringLiteral("Envio do arquivo cancelado !"), mtInformation, {mbOK});
+    Abort();
+}
+
+// The amount the file carries of the current item, in the cents it is
+// written in: 0,001 is written 0,00, and an amount the type cannot hold
+// would reach the file as another.
+void verificaValor(PaymentRunContext& ctx)
+{
+    Currency valor;
+    try {
+        valor = ctx.F.Q_Arquivo.FieldByName(QStringLiteral("VALOR_BRUTO")).AsCurrency();
+    } catch (const EConvertError& e) {
+        ctx.Rejeita(QStringLiteral("O valor do pagamento não é um valor válido: ") + e.Message());
+        return;
+    }
+    // A file carries no sign: a payment of 0 or less would reach the bank
+    // as some other amount, or as none.
+    if (valor.cents() <= 0)
+        ctx.Rejeita(QStringLiteral("O valor do pagamento deve ser maior que zero!"));
+}
+
+// The checks of a title item (TIPO 'D') every writer makes: not settled, and
+// the supplier's document when the installation validates documents.
+void verificaTitulo(PaymentRunContext& ctx, TQuery& liquidado, TQuery& fornecedor,
+                    std::map<double, QString>& tiposPessoa, bool checaDocumento)
+{
+    TQuery& itens = ctx.F.Q_Arquivo;
+    liquidado.Close();
+    liquidado.ParamByName(QStringLiteral("sequencial"))
+        .SetAsFloat(itens.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat());
+    liquidado.Open();
+    if (!liquidado.IsEmpty())
+        ctx.Rejeita(QStringLiteral("Título já está liquidado!"));
+    liquidado.Close();
+    if (!checaDocumento)
+        return;
+    const double codigo = itens.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat();
+    auto tipo = tiposPessoa.find(codigo);
+    if (tipo == tiposPessoa.end()) {
+        fornecedor.Close();
+        fornecedor.ParamByName(QStringLiteral("codigo")).SetAsFloat(codigo);
+        fornecedor.Open();
+        tipo = tiposPessoa.emplace(codigo, fornecedor.FieldByName(QStringLiteral("tipo_pessoa")).AsString()).first;
+        fornecedor.Close();
+    }
+    // Logged as stored, punctuation included, so the user finds it.
+    const QString documento = itens.FieldByName(QStringLiteral("CGC_FORNECEDOR")).AsString();
+    if (tipo->second == QStringLiteral("F")) {
+        ctx.S.CheckCPF1.CPF = documento;
+        if (!ctx.S.CheckCPF1.Valid())
+            ctx.Rejeita(QStringLiteral("CPF ") + documento + QStringLiteral(" está inválido!"));
+    } else {
+        ctx.S.CheckCGC1.CGC = documento;
+        if (!ctx.S.CheckCGC1.Valid())
+            ctx.Rejeita(QStringLiteral("CNPJ ") + documento + QStringLiteral(" está inválido!"));
+    }
+}
+
+// What the whole file needs, logged without an item: the company's CNPJ,
+// which every header carries and the bank checks.
+void verificaEmpresa(PaymentRunContext& ctx)
+{
+    TQuery& parametro = ctx.F.Q_Parametro;
+    if (!parametro.Active() || parametro.IsEmpty())
+        return;
+    const QString cnpj = parametro.FieldByName(QStringLiteral("CNPJ_EMPRESA")).AsString();
+    if (ApenasNumeros(cnpj).isEmpty()) {
+        GravaLogRemessa(QStringLiteral("O CNPJ da empresa não está preenchido no cadastro da empresa!"), 0, 0);
+        return;
+    }
+    ctx.S.CheckCGC1.CGC = cnpj;
+    if (!ctx.S.CheckCGC1.Valid())
+        GravaLogRemessa(QStringLiteral("O CNPJ da empresa ") + cnpj
+                            + QStringLiteral(" está inválido no cadastro da empresa!"),
+                        0, 0);
+}
+
+}  // namespace
+
+// Validation: every failing check of every item is logged, nothing stops
+// early; then any row of the log, whichever run wrote it, refuses the run.
+// False when an empty batch of a writer that writes nothing for one ends
+// the run here.
+bool ValidaLote(PaymentRunContext& ctx)
+{
+    const PaymentWriter& writer = ctx.writer;
+    TF_Enviar_Pagamento_Banco& F = ctx.F;
+    TF_Enviar_Pagamento_Banco_Senha& S = ctx.S;
     if (writer.emptiesLogFirst) {
         TQuery apaga(QStringLiteral("Data_Base"));
         apaga.SQL.Add(ctx.ComMarca(QStringLiteral("DELETE ZELVA_FIN.LOG_REMESSA_PAGFOR")));
         apaga.ExecSQL();
     }
 
-    F.Q_Arquivo.Close();
-    F.Q_Arquivo.SQL.Clear();
-    F.Q_Arquivo.SQL.SetText(F.SQLArquivo);
-    F.Q_Arquivo.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO"))
+    TQuery& itens = F.Q_Arquivo;
+    itens.Close();
+    itens.SQL.Clear();
+    itens.SQL.SetText(F.SQLArquivo);
+    itens.ParamByName(QStringLiteral("SEQUENCIAL_PAGAMENTO"))
         .SetAsFloat(F.Q_Pagamento.FieldByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).AsFloat());
-    F.Q_Arquivo.ParamByName(QStringLiteral("DATA_PAGAMENTO"))
+    itens.ParamByName(QStringLiteral("DATA_PAGAMENTO"))
         .SetAsDateTime(F.Q_Pagamento.FieldByName(QStringLiteral("DATA_PAGAMENTO")).AsDateTime());
-    F.Q_Arquivo.Open();
-    estado.ErroRemessa = 0;
+    itens.Open();
+    ctx.estado.ErroRemessa = 0;
     // A dialog the host reuses still holds the last run's counts; the writers
     // that add to them would otherwise count two runs.
-    estado.QuantidadeRegistrosDetalhe = 0;
+    ctx.estado.QuantidadeRegistrosDetalhe = 0;
     S.ValorTotalArquivo = {};
     S.ValorTotalPagamento = {};
     S.QuantidadeRegistrosControle = 0;
     S.QuantidadeRegistros = 0;
 
-    if (writer.emptyBatch == PaymentWriter::NothingAtAll && F.Q_Arquivo.IsEmpty())
-        return;
+    if (writer.emptyBatch == PaymentWriter::NothingAtAll && itens.IsEmpty())
+        return false;
 
-    // Validation: every failing check of every item is logged; nothing stops early.
-    const bool checaDocumento = writer.checksSupplierDocument && validaDocumento();
+    const bool checaDocumento = validaDocumento();
     TQuery liquidado(QStringLiteral("Data_Base"));
     liquidado.SQL.Add(ctx.ComMarca(QStringLiteral("select sequencial_titulo_pagar, codigo_fornecedor")));
     liquidado.SQL.Add(QStringLiteral("  from zelva_fin.titulo_pagar"));
@@ -234,86 +330,43 @@ void ExecutaPagamentoEletronico(const PaymentWriter& writer, TF_Enviar_Pagamento
     // during the pass.
     std::map<double, QString> tiposPessoa;
 
-    TQuery& itens = F.Q_Arquivo;
     for (itens.First(); !itens.Eof(); itens.Next()) {
         if (itens.FieldByName(QStringLiteral("TIPO")).AsString() == QStringLiteral("D")) {
-            liquidado.Close();
-            liquidado.ParamByName(QStringLiteral("sequencial"))
-                .SetAsFloat(itens.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat());
-            liquidado.Open();
-            if (!liquidado.IsEmpty())
-                GravaLogRemessa(QStringLiteral("Título já está liquidado!"),
-                                liquidado.FieldByName(QStringLiteral("sequencial_titulo_pagar")).AsFloat(),
-                                liquidado.FieldByName(QStringLiteral("codigo_fornecedor")).AsFloat());
-            liquidado.Close();
-
-            if (checaDocumento) {
-                const double codigo = itens.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat();
-                auto tipo = tiposPessoa.find(codigo);
-                if (tipo == tiposPessoa.end()) {
-                    fornecedor.Close();
-                    fornecedor.ParamByName(QStringLiteral("codigo")).SetAsFloat(codigo);
-                    fornecedor.Open();
-                    tipo = tiposPessoa.emplace(codigo, fornecedor.FieldByName(QStringLiteral("tipo_pessoa")).AsString()).first;
-                    fornecedor.Close();
-                }
-                const QString& tipoPessoa = tipo->second;
-                // Logged as stored, punctuation included, so the user finds it.
-                const QString documento = itens.FieldByName(QStringLiteral("CGC_FORNECEDOR")).AsString();
-                if (tipoPessoa == QStringLiteral("F")) {
-                    S.CheckCPF1.CPF = documento;
-                    if (!S.CheckCPF1.Valid())
-                        ctx.Rejeita(QStringLiteral("CPF ") + documento + QStringLiteral(" está inválido!"));
-                } else {
-                    S.CheckCGC1.CGC = documento;
-                    if (!S.CheckCGC1.Valid())
-                        ctx.Rejeita(QStringLiteral("CNPJ ") + documento + QStringLiteral(" está inválido!"));
-                }
-            }
-
+            verificaTitulo(ctx, liquidado, fornecedor, tiposPessoa, checaDocumento);
             if (writer.checkTitleItem)
                 writer.checkTitleItem(ctx);
         }
-
         if (itens.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString().trimmed().isEmpty())
             ctx.Rejeita(writer.missingModalityText);
-        // A file carries no sign: a payment of 0 or less would reach the bank
-        // as some other amount, or as none.
-        if (itens.FieldByName(QStringLiteral("VALOR_BRUTO")).AsCurrency() <= Currency())
-            ctx.Rejeita(QStringLiteral("O valor do pagamento deve ser maior que zero!"));
+        verificaValor(ctx);
         if (writer.refusesEmptyFinalidadeDoc
             && itens.FieldByName(QStringLiteral("FINALIDADE_DOC")).AsString().trimmed().isEmpty())
             ctx.Rejeita(QStringLiteral("Finalidade do pagamento (FINALIDADE_DOC) não preenchida: "
                                        "o item ficaria fora do arquivo!"));
+        for (const QString& rejeicao : remessa::RejeicoesDigitosFebraban(remessa::CamposQuery(itens)))
+            ctx.Rejeita(rejeicao);
         if (writer.checkEveryItem)
             writer.checkEveryItem(ctx);
     }
 
-    // What the whole file needs, logged without a title.
     if (writer.emptyBatch == PaymentWriter::WritesLayout && itens.IsEmpty())
         GravaLogRemessa(QStringLiteral("O lote de pagamento não tem itens: não há o que enviar ao banco!"), 0, 0);
-    if (F.Q_Parametro.Active() && !F.Q_Parametro.IsEmpty()
-        && ApenasNumeros(F.Q_Parametro.FieldByName(QStringLiteral("CNPJ_EMPRESA")).AsString()).isEmpty())
-        GravaLogRemessa(QStringLiteral("O CNPJ da empresa não está preenchido no cadastro da empresa!"), 0, 0);
+    verificaEmpresa(ctx);
 
-    // Every row of the log refuses the run, whichever run wrote it.
-    {
-        TQuery log(QStringLiteral("Data_Base"));
-        log.SQL.Add(ctx.ComMarca(QStringLiteral("select * from zelva_fin.log_remessa_pagfor")));
-        log.Open();
-        if (!log.IsEmpty())
-            estado.ErroRemessa = 1;
-    }
-    if (estado.ErroRemessa > 0) {
-        try {
-            MostraRelatorioLogRemessa(&F, F.Q_Pagamento);
-        } catch (const std::exception&) {
-            // The user still learns that nothing was sent.
-        }
-        MessageDlg(QStringLiteral("Envio do arquivo cancelado !"), mtInformation, {mbOK});
-        Abort();
-    }
+    TQuery log(QStringLiteral("Data_Base"));
+    log.SQL.Add(ctx.ComMarca(QStringLiteral("select * from zelva_fin.log_remessa_pagfor")));
+    log.Open();
+    if (!log.IsEmpty())
+        cancelaEnvio(ctx);
+    return true;
+}
 
+// The file's name, PGddmmnn in the remittance folder, or another the user
+// types while one of that name exists. Ends with the silent abort when the
+// folder is not set and when the user cancels.
+void NomeiaArquivo(PaymentRunContext& ctx)
+{
+    TF_Enviar_Pagamento_Banco& F = ctx.F;
     F.Q_Remessa.Close();
     F.Q_Remessa.ParamByName(QStringLiteral("data"))
         .SetAsDateTime(F.Q_Pagamento.FieldByName(QStringLiteral("DATA_PAGAMENTO")).AsDateTime());
@@ -326,7 +379,7 @@ void ExecutaPagamentoEletronico(const PaymentWriter& writer, TF_Enviar_Pagamento
     const QDate hoje = toQDate(ctx.DataServidor());
     ctx.m_nomeArquivoPuro = QStringLiteral("PG") + QStringLiteral("%1").arg(hoje.day(), 2, 10, QChar(u'0'))
                             + QStringLiteral("%1").arg(hoje.month(), 2, 10, QChar(u'0'))
-                            + remessa::CompletaZerosEsquerda(ctx.m_remessa, 2);
+                            + remessa::CompletaZerosEsquerdaSemAparar(ctx.m_remessa, 2);
 
     QString diretorio;
     if (F.Q_Parametro.Active() && !F.Q_Parametro.IsEmpty())
@@ -336,68 +389,100 @@ void ExecutaPagamentoEletronico(const PaymentWriter& writer, TF_Enviar_Pagamento
         Abort();
     }
     // Joined as stored: the directory carries its own closing separator.
-    ctx.m_caminho = diretorio + ctx.m_nomeArquivoPuro + writer.extension;
+    ctx.m_caminho = diretorio + ctx.m_nomeArquivoPuro + ctx.writer.extension;
 
     // The test runs on the path that is really created.
     while (QFileInfo::exists(caminhoCriado(ctx.m_caminho))) {
         MessageDlg(QStringLiteral("O arquivo ") + ctx.m_caminho
                        + QStringLiteral(" já existe no diretório! Por favor, digite outro nome!"),
                    mtWarning, {mbOK});
-        S.OpenDialog1.FileName = ctx.m_caminho;
-        if (!S.OpenDialog1.Execute())
+        ctx.S.OpenDialog1.FileName = ctx.m_caminho;
+        if (!ctx.S.OpenDialog1.Execute())
             Abort();
-        ctx.m_caminho = S.OpenDialog1.FileName;
+        // A name typed alone belongs in the remittance folder, where the
+        // bank's program takes the files from, not in the current one.
+        ctx.m_caminho = ctx.S.OpenDialog1.FileName;
+        if (QFileInfo(ctx.m_caminho).isRelative())
+            ctx.m_caminho = diretorio + ctx.m_caminho;
         ctx.m_nomeArquivoPuro = nomePuro(ctx.m_caminho);
     }
+}
 
-    if (writer.emptyBatch == PaymentWriter::NamesOnly && F.Q_Arquivo.IsEmpty())
-        return;
-
+// The records, held in memory and checked before any file exists. False
+// when the check refused them (it showed its own messages). A record that
+// refuses what an item gives it (a number longer than its field, an amount
+// the type cannot hold) refuses the run as a rejected item does, naming it.
+bool GravaArquivo(PaymentRunContext& ctx)
+{
+    RemittanceState& estado = ctx.estado;
     estado.ArquivoRemessa.Assign(caminhoCriado(ctx.m_caminho));
     estado.ArquivoRemessa.Rewrite();
     try {
-        if (writer.writeRecords)
-            writer.writeRecords(ctx);
-        estado.ArquivoRemessa.Close();
+        if (ctx.writer.writeRecords)
+            ctx.writer.writeRecords(ctx);
+    } catch (const layout::ELayoutError& e) {
+        estado.ArquivoRemessa.Discard();
+        GravaLogRemessa(e.Message(), 0, 0);
+        cancelaEnvio(ctx);
+    } catch (const EConvertError& e) {
+        // The field names itself; the item is the one being written.
+        estado.ArquivoRemessa.Discard();
+        ctx.Rejeita(remessa::NomeItem(remessa::CamposQuery(ctx.F.Q_Arquivo)) + QStringLiteral(": ") + e.Message());
+        cancelaEnvio(ctx);
     } catch (...) {
         estado.ArquivoRemessa.Discard();
         throw;
     }
+    ValidaArquivoRemessa(ctx.S, ctx.F);
+    if (estado.ErroRemessa != 0) {
+        estado.ArquivoRemessa.Discard();
+        return false;
+    }
+    return true;
+}
 
-    ValidaArquivoRemessa(S, F);
-    if (estado.ErroRemessa != 0)
-        return;
-
-    // The file is already in place; the counter and the marking go together,
-    // so that a batch is never marked sent under a name it does not have.
+// The counter, the name and the state in one transaction with the file
+// taking its name: the batch is never sent under no name, nor named and
+// left unsent, nor marked sent while its file failed to reach the disk.
+void MarcaEnviado(PaymentRunContext& ctx, double sequencialPagamento)
+{
     TQuery contador(QStringLiteral("Data_Base"));
     contador.SQL.Add(ctx.ComMarca(QStringLiteral("UPDATE ZELVA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO")));
     contador.SQL.Add(QStringLiteral("   SET SEQUENCIAL_PAGA_ELETRONICO = NVL(SEQUENCIAL_PAGA_ELETRONICO,0) + 1 "));
-    if (writer.advancesOnlyBatchAccount) {
+    if (ctx.writer.advancesOnlyBatchAccount) {
         contador.SQL.Add(QStringLiteral(" WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL"));
         contador.ParamByName(QStringLiteral("SEQUENCIAL"))
-            .SetAsFloat(F.Q_Pagamento.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsFloat());
+            .SetAsFloat(ctx.F.Q_Pagamento.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsFloat());
     }
-    // The name and the state in one statement: the batch is never sent
-    // under no name, nor named and left unsent.
     TQuery enviado(QStringLiteral("Data_Base"));
     enviado.SQL.Add(ctx.ComMarca(QStringLiteral("UPDATE ZELVA_FIN.PAGAMENTO_ELETRONICO")));
     enviado.SQL.Add(QStringLiteral("   SET NOME_ARQUIVO = :nome_arquivo_puro, SITUACAO = 'E' "));
     enviado.SQL.Add(QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"));
     enviado.ParamByName(QStringLiteral("nome_arquivo_puro")).SetAsString(ctx.m_nomeArquivoPuro);
     enviado.ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(sequencialPagamento);
-    {
-        // Inside a transaction the caller holds open, the two go with it.
-        std::optional<TTransaction> marca;
-        if (!contador.Database().InTransaction())
-            marca.emplace(contador.Database());
-        contador.ExecSQL();
-        enviado.ExecSQL();
-        if (marca)
-            marca->Commit();
-    }
-    reserva.Enviado();
+    // Inside a transaction the caller holds open, the two go with it.
+    TOwnTransaction marca(contador.Database());
+    contador.ExecSQL();
+    enviado.ExecSQL();
+    ctx.estado.ArquivoRemessa.Close();
+    marca.Commit();
+}
 
+void ExecutaPagamentoEletronico(const PaymentWriter& writer, TF_Enviar_Pagamento_Banco& F,
+                                TF_Enviar_Pagamento_Banco_Senha& S)
+{
+    PaymentRunContext ctx(writer, F, S);
+    const double sequencialPagamento = F.Q_Pagamento.FieldByName(QStringLiteral("SEQUENCIAL_PAGAMENTO")).AsFloat();
+    ReservaLote reserva(ctx, sequencialPagamento);
+    if (!ValidaLote(ctx))
+        return;
+    NomeiaArquivo(ctx);
+    if (writer.emptyBatch == PaymentWriter::NamesOnly && F.Q_Arquivo.IsEmpty())
+        return;
+    if (!GravaArquivo(ctx))
+        return;
+    MarcaEnviado(ctx, sequencialPagamento);
+    reserva.Enviado();
     MessageDlg(QStringLiteral("Arquivo ") + ctx.m_caminho + writer.finalMessageEnd, mtInformation, {mbOK});
 }
 

@@ -29,8 +29,6 @@ struct PaymentWriter {
     // Banco Real and Unibanco: every row of the rejection log goes before
     // the pass, so that rows of an earlier run do not refuse this one.
     bool emptiesLogFirst = false;
-    // The supplier's CPF/CNPJ, when the configuration's validar_cnpj_cpf is 1.
-    bool checksSupplierDocument = true;
     // The Pagfor writers and Safra raise the sending counter of the batch's
     // account only; the others raise it on every parameter row.
     bool advancesOnlyBatchAccount = false;
@@ -102,6 +100,11 @@ public:
     [[nodiscard]] const QString& Caminho() const { return m_caminho; }
 
 private:
+    // The run's steps: validate, name, write and mark.
+    friend bool ValidaLote(PaymentRunContext&);
+    friend void NomeiaArquivo(PaymentRunContext&);
+    friend bool GravaArquivo(PaymentRunContext&);
+    friend void MarcaEnviado(PaymentRunContext&, double sequencialPagamento);
     friend void ExecutaPagamentoEletronico(const PaymentWriter&, TF_Enviar_Pagamento_Banco&,
                                            TF_Enviar_Pagamento_Banco_Senha&);
     QString m_remessa;
@@ -112,11 +115,14 @@ private:
     std::optional<std::map<std::pair<QString, QString>, std::vector<int>>> m_linhasPorLote;
 };
 
-// The whole run for one writer. Ends with the silent abort when items were
-// rejected, when the remittance directory is not set and when the user
-// cancels the file dialog; returns after the final message and after a
-// failed post-write check (which showed its own message). Database and file
-// failures travel on; the run then leaves no remittance file.
+// The whole run for one writer: validate, name, write and check in memory,
+// then the file takes its name and the batch is marked sent together. Ends
+// with the silent abort when items were rejected (by the checks, or by a
+// record that refuses what an item gives it), when the remittance directory
+// is not set and when the user cancels the file dialog; returns after the
+// final message and after a failed post-write check (which showed its own
+// message). Database and file failures travel on. A run that ends without
+// marking its batch leaves no file and the batch as it was.
 void ExecutaPagamentoEletronico(const PaymentWriter& writer, TF_Enviar_Pagamento_Banco& F,
                                 TF_Enviar_Pagamento_Banco_Senha& S);
 

@@ -69,7 +69,9 @@ TF_Relatorio_Log_Remessa_Pagfor::TF_Relatorio_Log_Remessa_Pagfor(QObject* owner)
 {
     setObjectName(QStringLiteral("F_Relatorio_Log_Remessa_Pagfor"));
     Q_Relatorio.Owner = this;
-    Q_Relatorio.SQL.Add(QStringLiteral("SELECT L.SEQUENCIAL_TITULO_PAGAR, T.NUMERO_TITULO, L.CODIGO_FORNECEDOR,"));
+    // A transfer has no title: its document stands in the title's column.
+    Q_Relatorio.SQL.Add(QStringLiteral("SELECT L.SEQUENCIAL_TITULO_PAGAR, NVL(T.NUMERO_TITULO, L.DOCUMENTO) NUMERO_TITULO,"));
+    Q_Relatorio.SQL.Add(QStringLiteral("       L.CODIGO_FORNECEDOR,"));
     Q_Relatorio.SQL.Add(QStringLiteral("       F.RAZAO_SOCIAL, L.OBSERVACAO"));
     Q_Relatorio.SQL.Add(QStringLiteral("  FROM ZELVA_FIN.LOG_REMESSA_PAGFOR L, ZELVA_FIN.TITULO_PAGAR T, ZELVA_MAT.FORNECEDOR F"));
     Q_Relatorio.SQL.Add(QStringLiteral(" WHERE L.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR (+)"));

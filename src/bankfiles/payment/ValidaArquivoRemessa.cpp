@@ -287,7 +287,7 @@ void ValidaArquivoRemessa(TF_Enviar_Pagamento_Banco_Senha& S, TF_Enviar_Pagament
     contadores.QuantidadeRegistrosControle = S.QuantidadeRegistrosControle;
     contadores.QuantidadeRegistros = S.QuantidadeRegistros;
     contadores.QuantidadeRegistrosDetalhe = estado.QuantidadeRegistrosDetalhe;
-    const TextLines linhas = estado.ArquivoRemessa.ReadLines();
+    const TextLines linhas = estado.ArquivoRemessa.Records();
     const int erro = VerificaLinhasRemessa(linhas, banco, leiaute, contadores, [&estado](const QString& mensagem) {
         // Set before the message, so that a failure showing it still keeps
         // the batch unmarked.

@@ -33,9 +33,10 @@ struct ContadoresRemessa {
                                         const ContadoresRemessa& contadores,
                                         const std::function<void(const QString&)>& mostra);
 
-// Re-reads the closed ArquivoRemessa for the batch of F (its CODIGO_BANCO and
-// LEIAUTE_PAGFOR) and S's counters; each fault is shown and sets ErroRemessa
-// to 1, which this never resets. The file is left as it is.
+// Checks the records of ArquivoRemessa, as the file will hold them and
+// before it exists, for the batch of F (its CODIGO_BANCO and LEIAUTE_PAGFOR)
+// and S's counters; each fault is shown and sets ErroRemessa to 1, which
+// this never resets.
 void ValidaArquivoRemessa(TF_Enviar_Pagamento_Banco_Senha& S, TF_Enviar_Pagamento_Banco& F);
 
 }  // namespace zelva

@@ -37,7 +37,7 @@ Currency CamposMapa::Valor(const QString& campo) const
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
-    case QMetaType::ULongLong: return Currency::fromRaw(v.toLongLong() * 10000);
+    case QMetaType::ULongLong: return Currency::fromUnits(v.toLongLong());
     default: return Currency::fromDouble(v.toDouble());
     }
 }

@@ -2,21 +2,10 @@
 
 namespace zelva::remessa {
 
-QString CompletaZerosEsquerda(const QString& text, int width)
+QString CompletaZerosEsquerdaSemAparar(const QString& text, int width)
 {
     const qsizetype missing = width - text.size();
     return missing > 0 ? QString(missing, u'0') + text : text;
-}
-
-QString Maiusculas(const QString& texto)
-{
-    QString r = texto;
-    for (QChar& c : r) {
-        const char16_t u = c.unicode();
-        if (u >= u'a' && u <= u'z')
-            c = QChar(char16_t(u - u'a' + u'A'));
-    }
-    return r;
 }
 
 QString Primeiros(const QString& texto, int n) { return texto.left(n); }

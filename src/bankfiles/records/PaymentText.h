@@ -8,23 +8,17 @@
 
 #include "frame/text/TextRoutines.h"
 
-// The field fillers and text rules of the payment files. The frame's CompletaZerosEsquerda
-// trims the text first; the payment writers' does not, so a value with a
-// blank in it keeps the blank and the check sees the line as the writer
-// built it. Call these qualified (remessa::CompletaZerosEsquerda) inside
-// namespace zelva.
+// The field fillers and text rules of the payment files.
 namespace zelva::remessa {
 
 // (width - length) characters '0' in front when that is positive, else the
-// text unchanged; neither trimmed nor cut.
-[[nodiscard]] QString CompletaZerosEsquerda(const QString& text, int width);
+// text unchanged; neither trimmed nor cut, unlike the frame's
+// CompletaZerosEsquerda, which trims first: a value with a blank in it keeps
+// the blank, and the check sees the line as the writer built it.
+[[nodiscard]] QString CompletaZerosEsquerdaSemAparar(const QString& text, int width);
 // The frame's blank filler already keeps the text whole.
 using zelva::CompletaEspacosDireita;
 
-// Upper case of the letters a to z only, where a table says "upper" and
-// keeps the accents (the free field of a bar code). "No accents, upper" is
-// the layout layer's AlfaMaiusculas (layout::upperWithoutAccents).
-[[nodiscard]] QString Maiusculas(const QString& texto);
 // "first n": the first n characters.
 [[nodiscard]] QString Primeiros(const QString& texto, int n);
 // The character at the 1-based position, or an empty text when the text is

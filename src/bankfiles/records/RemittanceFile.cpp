@@ -1,5 +1,6 @@
 #include "bankfiles/records/RemittanceFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -36,34 +37,31 @@ mode_t ordinaryFileMode()
 
 }  // namespace
 
-// Records are gathered up to this many bytes and handed to the system in
-// one write: a file of 20,000 records is then some 80 calls, not 20,000.
+// The records are handed to the system this many bytes at a time: a file
+// of 20,000 records is then some 80 calls, not 20,000.
 constexpr qsizetype kBloco = 64 * 1024;
 
 struct RemittanceFile::Impl {
+    bool aberto = false;
+    QByteArray registros;  // the whole file, Windows-1252 with CR LF
     int fd = -1;
     QByteArray temporario;  // the temporary's path, as the system names it
-    QByteArray pendente;    // records written but not yet handed to the system
 
-    // Hands the gathered records to the system; raises with the system's
-    // reason when it refuses them.
-    void descarrega(const QString& caminho)
+    // Hands the records to the system; raises with the system's reason
+    // when it refuses them.
+    void grava(const QString& caminho)
     {
-        const char* p = pendente.constData();
-        qsizetype restam = pendente.size();
+        const char* p = registros.constData();
+        qsizetype restam = registros.size();
         while (restam > 0) {
-            const ssize_t gravados = Calls().write(fd, p, size_t(restam));
+            const ssize_t gravados = Calls().write(fd, p, size_t(std::min(restam, kBloco)));
             if (gravados < 0 && errno == EINTR)
                 continue;
-            if (gravados <= 0) {
-                const int erro = gravados < 0 ? errno : ENOSPC;
-                pendente.clear();
-                falha(QStringLiteral("Erro gravando o arquivo "), caminho, erro);
-            }
+            if (gravados <= 0)
+                falha(QStringLiteral("Erro gravando o arquivo "), caminho, gravados < 0 ? errno : ENOSPC);
             p += gravados;
             restam -= gravados;
         }
-        pendente.resize(0);  // its room stays for the next block
     }
 };
 
@@ -86,74 +84,69 @@ void RemittanceFile::Assign(const QString& path)
 void RemittanceFile::Rewrite()
 {
     Discard();
-    // Beside the final file, so that moving it into place is a rename on
-    // one file system and never a copy that could stop half-way.
-    QByteArray modelo = QFile::encodeName(QFileInfo(m_path).absolutePath() + QStringLiteral("/.remessa-XXXXXX.tmp"));
-    const int fd = ::mkstemps(modelo.data(), 4);
-    if (fd < 0)
+    const QByteArray pasta = QFile::encodeName(QFileInfo(m_path).absolutePath());
+    if (::access(pasta.constData(), W_OK | X_OK) != 0)
         falha(QStringLiteral("Não foi possível criar o arquivo "), m_path, errno);
-    // A temporary file is private to its owner; the remittance is an
-    // ordinary file that whoever takes it to the bank must be able to read.
-    ::fchmod(fd, ordinaryFileMode());
-    d->fd = fd;
-    d->temporario = modelo;
+    d->aberto = true;
 }
 
-bool RemittanceFile::IsOpen() const { return d->fd >= 0; }
+bool RemittanceFile::IsOpen() const { return d->aberto; }
 
 void RemittanceFile::WriteLn(const QString& line)
 {
-    if (d->fd < 0)
+    if (!d->aberto)
         throw EInOutError(QStringLiteral("O arquivo ") + m_path + QStringLiteral(" não está aberto para gravação."));
-    if (d->pendente.capacity() < kBloco)
-        d->pendente.reserve(kBloco);
-    d->pendente.append(toWindows1252(line));
-    d->pendente.append("\r\n", 2);
-    if (d->pendente.size() >= kBloco)
-        d->descarrega(m_path);
+    d->registros.append(toWindows1252(line));
+    d->registros.append("\r\n", 2);
 }
+
+TextLines RemittanceFile::Records() const { return TextLines(fromWindows1252(d->registros)); }
 
 void RemittanceFile::Close()
 {
-    if (d->fd < 0)
+    if (!d->aberto)
         return;
     try {
-        d->descarrega(m_path);
+        // Beside the final file, so that moving it into place is a rename on
+        // one file system and never a copy that could stop half-way.
+        QByteArray modelo =
+            QFile::encodeName(QFileInfo(m_path).absolutePath() + QStringLiteral("/.remessa-XXXXXX.tmp"));
+        d->fd = ::mkstemps(modelo.data(), 4);
+        if (d->fd < 0)
+            falha(QStringLiteral("Não foi possível criar o arquivo "), m_path, errno);
+        d->temporario = modelo;
+        // A temporary file is private to its owner; the remittance is an
+        // ordinary file that whoever takes it to the bank must be able to read.
+        ::fchmod(d->fd, ordinaryFileMode());
+        d->grava(m_path);
+        // The data reaches the disk before the name does: after a crash the
+        // bank's program finds the whole file or none.
+        if (Calls().fsync(d->fd) != 0)
+            falha(QStringLiteral("Erro gravando o arquivo "), m_path, errno);
+        const int fd = d->fd;
+        d->fd = -1;
+        if (::close(fd) != 0)
+            falha(QStringLiteral("Erro gravando o arquivo "), m_path, errno);
+        // Never over a file of that name: the run asked for another name while
+        // one existed, and another program may have made one since.
+        const QByteArray destino = QFile::encodeName(m_path);
+        int r = ::renameat2(AT_FDCWD, d->temporario.constData(), AT_FDCWD, destino.constData(), RENAME_NOREPLACE);
+        if (r != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            // A file system without that rename: a new link fails as well when
+            // the name exists.
+            r = ::link(d->temporario.constData(), destino.constData());
+            if (r == 0)
+                ::unlink(d->temporario.constData());
+        }
+        if (r != 0)
+            falha(QStringLiteral("Não foi possível gravar o arquivo "), m_path, errno);
     } catch (const EInOutError&) {
         Discard();
         throw;
     }
-    // The data reaches the disk before the name does: after a crash the
-    // bank's program finds the whole file or none.
-    if (Calls().fsync(d->fd) != 0) {
-        const int erro = errno;
-        Discard();
-        falha(QStringLiteral("Erro gravando o arquivo "), m_path, erro);
-    }
-    const int fd = d->fd;
-    d->fd = -1;
-    if (::close(fd) != 0) {
-        const int erro = errno;
-        Discard();
-        falha(QStringLiteral("Erro gravando o arquivo "), m_path, erro);
-    }
-    // Never over a file of that name: the run asked for another name while
-    // one existed, and another program may have made one since.
-    const QByteArray destino = QFile::encodeName(m_path);
-    int r = ::renameat2(AT_FDCWD, d->temporario.constData(), AT_FDCWD, destino.constData(), RENAME_NOREPLACE);
-    if (r != 0 && (errno == EINVAL || errno == ENOSYS)) {
-        // A file system without that rename: a new link fails as well when
-        // the name exists.
-        r = ::link(d->temporario.constData(), destino.constData());
-        if (r == 0)
-            ::unlink(d->temporario.constData());
-    }
-    if (r != 0) {
-        const int erro = errno;
-        Discard();
-        falha(QStringLiteral("Não foi possível gravar o arquivo "), m_path, erro);
-    }
     d->temporario.clear();
+    d->registros.clear();
+    d->aberto = false;
     // The new name itself reaches the disk with its folder; the file is
     // already whole and in place, so a folder that cannot be synced
     // changes nothing the run could act on.
@@ -166,7 +159,8 @@ void RemittanceFile::Close()
 
 void RemittanceFile::Discard()
 {
-    d->pendente.clear();
+    d->aberto = false;
+    d->registros.clear();
     if (d->fd >= 0) {
         ::close(d->fd);
         d->fd = -1;

@@ -10,11 +10,12 @@
 
 namespace zelva {
 
-// The remittance file a writer writes and the post-write check re-reads.
-// The records go first into a temporary file beside the final one, which
-// is flushed to the disk and only then takes the final name: a run that
-// fails part-way, or a machine that stops, leaves no file that looks like a
-// remittance the bank could receive. Every failure names the file and the
+// The remittance file a writer writes and the post-write check reads. The
+// records are held in memory until the file is complete and checked; only
+// then are they written into a temporary file beside the final one, flushed
+// to the disk, and the temporary takes the final name: a run that fails a
+// check or part-way, or a machine that stops, leaves no file that looks like
+// a remittance the bank could receive. Every failure names the file and the
 // system's own reason ("No space left on device").
 class RemittanceFile {
 public:
@@ -35,17 +36,19 @@ public:
     void Assign(const QString& path);
     [[nodiscard]] const QString& FileName() const { return m_path; }
 
-    // Starts an empty temporary file in the final file's directory; raises
-    // EInOutError when it cannot be created.
+    // Starts an empty file; raises EInOutError when the final file's folder
+    // is missing or takes no new file, before any record is made.
     void Rewrite();
     [[nodiscard]] bool IsOpen() const;
     // One record: the text in Windows-1252, one byte per character, then CR LF.
-    // Records reach the temporary file a block at a time; a failure to write
-    // raises here, from a later record, or from Close, with the same text.
     void WriteLn(const QString& line);
-    // Completes the file: the records still gathered are written, all is
-    // flushed to the disk, then the temporary takes the final name. It never
-    // replaces a file of that name; then it raises and nothing is left.
+    // The records written so far, as the file will hold them, each without
+    // its line end: what the check reads before the file exists.
+    [[nodiscard]] TextLines Records() const;
+    // Completes the file: the records reach a temporary file a block at a
+    // time, all is flushed to the disk, then the temporary takes the final
+    // name. It never replaces a file of that name; then it raises and
+    // nothing is left. A failure to write raises with the system's reason.
     void Close();
     // Drops an unfinished file; nothing when none is open.
     void Discard();

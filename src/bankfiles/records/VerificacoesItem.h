@@ -35,4 +35,20 @@ namespace zelva::remessa {
 // another modality.
 [[nodiscard]] QStringList RejeicoesCodigoBarras(const FonteCampos& item);
 
+// The bar codes and digitable lines the item carries, each checked by its
+// FEBRABAN digits (ValidaCodigoFebraban) before any writer writes it: the
+// boleto's or bill's code (CODIGO_BARRA_BOLETO), its line
+// (LINHA_DIGITAVEL_BOLETO), and for a boleto read in its parts (modalities
+// 30 and 31 with the document's amount) the code those parts make. A column
+// left empty, a code of no FEBRABAN length (44, 47 or 48), or parts still
+// incomplete are not checked here: the writer refuses them by their length
+// (RejeicoesCodigoBarras and its own checks).
+[[nodiscard]] QStringList RejeicoesDigitosFebraban(const FonteCampos& item);
+
+// How a rejection names the item: "título 010001/1" or "transferência
+// TRF005/12/2026", by its document (NUMERO_TITULO), never by keys alone.
+[[nodiscard]] QString DocumentoItem(const FonteCampos& item);
+// What a record's messages call the item: "Item D4711 do título 010001/1".
+[[nodiscard]] QString NomeItem(const FonteCampos& item);
+
 }  // namespace zelva::remessa

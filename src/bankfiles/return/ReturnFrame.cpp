@@ -381,6 +381,38 @@ void Leitura::recusaRemessa()
     Abort();
 }
 
+void Leitura::recusaIncompleto(const QString& falta)
+{
+    MessageDlg(QStringLiteral("Atenção! O arquivo de retorno está incompleto: ") + falta
+                   + QStringLiteral(". Nada foi lido; peça ao banco o arquivo inteiro."),
+               mtWarning, {mbOK});
+    Abort();
+}
+
+void Leitura::naoEncontrado(const Linha& l, const QString& numero)
+{
+    QString n = numero.trimmed();
+    while (n.size() > 1 && n.front() == u'0')
+        n.remove(0, 1);
+    m_naoEncontrados << (n.isEmpty() ? QStringLiteral("(sem número)") : n) + QStringLiteral(" (linha %1)").arg(l.numero());
+}
+
+void exigeTrailer(Leitura& leitura, const RecordKind& registro)
+{
+    const Linha* ultima = ultimaLinha(leitura.linhas());
+    if (ultima->registro(registro).text("Tipo de registro") != QLatin1String("9"))
+        leitura.recusaIncompleto(QStringLiteral("falta o trailer do arquivo; o que foi recebido termina na linha %1")
+                                     .arg(ultima->numero()));
+}
+
+const Linha* ultimaLinha(const std::vector<Linha>& linhas)
+{
+    for (auto l = linhas.rbegin(); l != linhas.rend(); ++l)
+        if (!l->texto().trimmed().isEmpty())
+            return &*l;
+    return nullptr;
+}
+
 // --- the reading --------------------------------------------------------------
 
 std::vector<Linha> leLinhas(const QString& caminho)
@@ -461,16 +493,25 @@ void executaLeitura(TF_Processar_Retorno& form, int anoReferencia, const std::fu
     {
         const Silencio silencio(form.Q_Retorno);
         try {
+            if (!ultimaLinha(leitura.linhas()))
+                leitura.recusaIncompleto(QStringLiteral("o arquivo está vazio"));
             corpo(leitura);
         } catch (...) {
             // The host applies whatever Q_Retorno holds: after a bad record it
-            // must hold nothing, not the records before it.
+            // must hold nothing, not the records before it, and there is
+            // nothing to process.
             form.Q_Retorno.Cancel();
             reiniciaRetorno(form.Q_Retorno);
+            leitura.processa(false);
             throw;
         }
     }
     form.Q_Retorno.First();
+    if (!leitura.naoEncontrados().isEmpty())
+        MessageDlg(QStringLiteral("Atenção! Registros do retorno sem pagamento a retornar no sistema, que não serão "
+                                  "processados: ")
+                       + leitura.naoEncontrados().join(QStringLiteral(", ")) + u'.',
+                   mtWarning, {mbOK});
 }
 
 }  // namespace zelva::retorno

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "frame/layout/RecordLine.h"
 #include "platform/core/Currency.h"
@@ -225,15 +226,36 @@ public:
     void processa(bool habilitado);
 
     // The refusal of a remittance given as a return: the warning, then the
-    // silent abort. Q_Retorno stays empty; the button is not touched.
+    // silent abort. Q_Retorno stays empty and processing disabled.
     [[noreturn]] void recusaRemessa();
+    // The refusal of a file that is not whole (no trailer, counts that are
+    // not what was read): the warning naming what is missing, then the
+    // silent abort, as recusaRemessa.
+    [[noreturn]] void recusaIncompleto(const QString& falta);
+
+    // A record whose number matches no payment awaiting its return (or
+    // none the readers can look up): listed, by its number (without the
+    // zeros that fill it on the left; "(sem número)" for none) and line,
+    // when the reading ends.
+    void naoEncontrado(const Linha& l, const QString& numero);
+    [[nodiscard]] const QStringList& naoEncontrados() const { return m_naoEncontrados; }
 
 private:
     TF_Processar_Retorno& m_form;
     std::vector<Linha> m_linhas;
     int m_anoReferencia;
     Resultado m_resultado;
+    QStringList m_naoEncontrados;
 };
+
+// The file must end with its trailer: the last line that is not blank has
+// the record kind "9" (the field "Tipo de registro" of the table). Refuses
+// the file otherwise (Leitura::recusaIncompleto).
+void exigeTrailer(Leitura& leitura, const RecordKind& registro);
+
+// The last line of the file that is not blank (a transfer may add blank
+// lines at the end), or nullptr for a file of blank lines.
+[[nodiscard]] const Linha* ultimaLinha(const std::vector<Linha>& linhas);
 
 inline constexpr const char* kMensagemRemessa = "Atenção! Não pode ser processado no Retorno um arquivo de Remessa!";
 
@@ -246,10 +268,12 @@ inline constexpr const char* kMensagemRemessa = "Atenção! Não pode ser proces
 [[nodiscard]] std::vector<Linha> leLinhas(const QString& caminho);
 
 // Resets Q_Retorno (its placeholder row deleted), reads the file named in
-// Edit2, repaints the form and runs the reader's body; then moves Q_Retorno
-// to its first row. Whatever the body raises, the silent abort included,
-// Q_Retorno is emptied before the exception travels on, so a bad record
-// never leaves the rows before it for the host to apply.
+// Edit2 (an empty one is refused as incomplete), repaints the form and runs
+// the reader's body; then moves Q_Retorno to its first row and lists the
+// records that matched no payment in one warning. Whatever the body raises,
+// the silent abort included, Q_Retorno is emptied and processing disabled
+// before the exception travels on, so a bad record never leaves the rows
+// before it for the host to apply.
 void executaLeitura(TF_Processar_Retorno& form, const std::function<void(Leitura&)>& corpo);
 // The same with the reference year given (tests); the other takes today's.
 void executaLeitura(TF_Processar_Retorno& form, int anoReferencia, const std::function<void(Leitura&)>& corpo);

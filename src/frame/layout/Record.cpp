@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 
 #include <QDate>
 #include <QTime>
@@ -45,13 +46,45 @@ QString fill(const QString& text, int width, bool leftAligned, QChar filler)
 
 }  // namespace
 
-QString upperWithoutAccents(const QString& text)
+QString toBankAlphabet(const QString& text)
 {
-    // Accents first: upper-casing first would leave "ê" for the accent
-    // routine, which keeps case, and "Ipê" would reach the bank as "IPe".
-    QString r = RemoveAcentos(text);
-    for (QChar& c : r)
-        c = c.toUpper();
+    // The letters the accents' decomposition does not reach, and those a
+    // base letter alone would misspell.
+    static const std::unordered_map<char16_t, const char*> kProprias = {
+        {u'ß', "SS"}, {u'ẞ', "SS"}, {u'Œ', "OE"}, {u'œ', "OE"}, {u'Æ', "AE"}, {u'æ', "AE"},
+        {u'Ø', "O"},  {u'ø', "O"},  {u'Ð', "D"},  {u'ð', "D"},  {u'Đ', "D"},  {u'đ', "D"},
+        {u'Þ', "TH"}, {u'þ', "TH"}, {u'Ł', "L"},  {u'ł', "L"},  {u'Ħ', "H"},  {u'ħ', "H"},
+        {u'ı', "I"},  {u'ĸ', "K"},  {u'Ŋ', "N"},  {u'ŋ', "N"},  {u'ſ', "S"},
+    };
+    const auto permitido = [](char16_t c) {
+        return (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u' '
+               || QStringView(u".,-/()&@:;_+*%$#!?=<>").contains(QChar(c));
+    };
+    QString r;
+    r.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const char16_t maiuscula = u >= u'a' && u <= u'z' ? char16_t(u - u'a' + u'A') : u;
+        if (u < 0x80) {
+            r += permitido(maiuscula) ? QChar(maiuscula) : QChar(u' ');
+            continue;
+        }
+        if (const auto propria = kProprias.find(u); propria != kProprias.end()) {
+            r += QLatin1StringView(propria->second);
+            continue;
+        }
+        // "é" is "e" and a combining accent, "ª" a small "a", "²" a "2":
+        // what of the decomposition is in the alphabet, upper-cased.
+        QString base;
+        if (c.isLetterOrNumber())
+            for (const QChar d : QString(c).normalized(QString::NormalizationForm_KD)) {
+                const char16_t b = d.unicode();
+                const char16_t bm = b >= u'a' && b <= u'z' ? char16_t(b - u'a' + u'A') : b;
+                if ((bm >= u'A' && bm <= u'Z') || (bm >= u'0' && bm <= u'9'))
+                    base += QChar(bm);
+            }
+        r += base.isEmpty() ? QStringLiteral(" ") : base;
+    }
     return r;
 }
 
@@ -85,6 +118,14 @@ Record::Record(const RecordKind& kind, QString item)
 
 void Record::fail(std::string_view field, const QString& why) const { failField(m_item, m_kind.field(field), why); }
 
+// A number longer than its field would push every field after it out of
+// place, or, cut, reach the bank as another number.
+void Record::refuseLonger(std::string_view name, const Field& f, const QString& digits) const
+{
+    if (digits.size() > f.width())
+        fail(name, quoted(digits) + QStringLiteral(" não cabe em %1 posições").arg(f.width()));
+}
+
 Record& Record::set(std::string_view name, const QString& value)
 {
     const std::size_t i = m_kind.indexOf(name);
@@ -95,12 +136,20 @@ Record& Record::set(std::string_view name, const QString& value)
         const QString digits = value.trimmed();
         if (!onlyDigits(digits))
             fail(name, quoted(value) + QStringLiteral(" não é numérico"));
+        if (!shaper)
+            refuseLonger(name, f, digits);
         m_values[i] = shaper ? shaper(digits, f.width(), false, u'0') : fill(digits, f.width(), false, u'0');
         break;
     }
     case Kind::Alfa:
     case Kind::AlfaMaiusculas: {
-        const QString text = f.kind == Kind::AlfaMaiusculas ? upperWithoutAccents(value) : value;
+        QString text = value;
+        if (f.kind == Kind::AlfaMaiusculas) {
+            text = toBankAlphabet(value);
+            // "Straße" that fitted its field still fits as "STRASSE".
+            if (value.size() <= f.width() && text.size() > f.width())
+                text.truncate(f.width());
+        }
         m_values[i] = shaper ? shaper(text, f.width(), true, u' ') : fill(text, f.width(), true, u' ');
         break;
     }
@@ -121,10 +170,7 @@ Record& Record::set(std::string_view name, std::int64_t value)
     if (value < 0)
         fail(name, quoted(QString::number(value)) + QStringLiteral(" é negativo"));
     const QString digits = QString::number(value);
-    // A shaper cuts what is too long; an amount that lost its first digits
-    // would still look like an amount.
-    if (m_kind.shaper() && digits.size() > f.width())
-        fail(name, quoted(digits) + QStringLiteral(" não cabe em %1 posições").arg(f.width()));
+    refuseLonger(name, f, digits);
     m_values[i] = fill(digits, f.width(), false, u'0');
     return *this;
 }
@@ -145,6 +191,8 @@ Record& Record::setUnfilled(std::string_view name, const QString& value)
     const Field& f = m_kind.fields()[i];
     if (f.kind == Kind::Num && !onlyDigits(value))
         fail(name, quoted(value) + QStringLiteral(" não é numérico"));
+    if (f.kind == Kind::Num)
+        refuseLonger(name, f, value);
     if (f.kind != Kind::Num && f.kind != Kind::Alfa && f.kind != Kind::Livre)
         wrongKind(m_kind, f, "texto sem preenchimento");
     m_values[i] = value;

@@ -15,10 +15,11 @@ namespace zelva::layout {
 
 // One record being written, filled by field name in any order; text() lays
 // the fields out in the table's order. What a field receives is checked as
-// it is set: a Num, Valor or date field takes digits only, so a sign, a
-// letter or a negative amount raises ELayoutError naming the item and the
-// field, and nothing of it is ever written. Setting a field of the wrong
-// kind (a date into an Alfa) is our mistake and raises std::logic_error.
+// it is set: a Num, Valor or date field takes digits only, and no more than
+// its width, so a sign, a letter, a negative amount or a number too long
+// raises ELayoutError naming the item and the field, and nothing of it is
+// ever written. Setting a field of the wrong kind (a date into an Alfa) is
+// our mistake and raises std::logic_error.
 class Record {
 public:
     // `item` names what the record is written for ("Item D4711") in the
@@ -51,6 +52,8 @@ public:
     [[noreturn]] void fail(std::string_view field, const QString& why) const;
 
 private:
+    void refuseLonger(std::string_view field, const Field& f, const QString& digits) const;
+
     const RecordKind& m_kind;
     QString m_item;
     // The shaped text of each field, by the table's order; nothing is the
@@ -62,7 +65,13 @@ private:
 // "AAMMDD", "HHMMSS"; a date of 0 is zeros.
 [[nodiscard]] QString dateText(Kind kind, TDateTime value);
 
-// No accents, then upper case: "Ipê" is "IPE" and "São" "SAO".
-[[nodiscard]] QString upperWithoutAccents(const QString& text);
+// The one transliteration to the banks' alphabet, of every upper-case text
+// field (Kind::AlfaMaiusculas) and of what a writer upper-cases itself: A-Z,
+// 0-9, the blank and the punctuation the layouts take (. , - / ( ) & @ : ;
+// _ + * % $ # ! ? = < >). Every letter becomes its base letter, upper-cased
+// ("Ipê" is "IPE", "Müller" "MULLER"); ß, Œ, Æ, Ø, Ð and Þ are SS, OE, AE, O,
+// D and TH; anything else (quotes, symbols, letters of no Latin base) a
+// blank. One character may become two: "Straße" is "STRASSE".
+[[nodiscard]] QString toBankAlphabet(const QString& text);
 
 }  // namespace zelva::layout

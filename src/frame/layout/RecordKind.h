@@ -65,9 +65,10 @@ public:
 [[noreturn]] void failField(const QString& where, const Field& field, const QString& why);
 
 // How the text of a Num or Alfa field is fitted to its width. Without one,
-// the payment files' rule: filled, never cut, so a longer value lengthens
-// the line and the post-write check refuses it rather than digits being
-// lost. The boleto engine gives its own shaper, which trims and cuts.
+// the payment files' rule: filled, never cut; a longer number is refused as
+// it is set, a longer text lengthens the line and the post-write check
+// refuses it, rather than characters being lost. The boleto engine gives
+// its own shaper, which trims and cuts text.
 using Shaper = QString (*)(const QString& text, int width, bool leftAligned, QChar fill);
 
 // A table of fields. The table is ours: it is checked once, when built, and

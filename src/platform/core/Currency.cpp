@@ -150,6 +150,14 @@ Currency Currency::aplicaPercentual(double percentual) const
     return shareOf(*this, f, percentual);
 }
 
+Currency Currency::fromUnits(std::int64_t units)
+{
+    std::int64_t raw = 0;
+    if (__builtin_mul_overflow(units, std::int64_t(10000), &raw))
+        throw EConvertError(QStringLiteral("\"%1\" não é um valor válido").arg(units));
+    return fromRaw(raw);
+}
+
 QString Currency::exactText() const
 {
     const std::int64_t a = m_raw < 0 ? -m_raw : m_raw;

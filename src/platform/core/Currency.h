@@ -20,6 +20,10 @@ public:
         return c;
     }
     [[nodiscard]] static constexpr Currency fromCents(std::int64_t cents) { return fromRaw(cents * 100); }
+    // A whole number of reais, as an integer column holds it; beyond what
+    // the type holds (some 922 trillion either way) raises EConvertError
+    // rather than wrapping round to another amount.
+    [[nodiscard]] static Currency fromUnits(std::int64_t units);
     // Whether fromCents can hold so many cents (some 922 trillion reais
     // either way): a field of a file may carry more digits than that.
     [[nodiscard]] static constexpr bool fitsCents(std::int64_t cents)

@@ -179,19 +179,22 @@ double TField::AsFloat() const
 Currency TField::AsCurrency() const
 {
     const Cell& cell = m_query->d->cellAt(m_query->m_active, m_index);
-    switch (cell.kind) {
-    case Kind::Null: return {};
-    case Kind::Integer: return Currency::fromRaw(cell.integer * 10000);
-    case Kind::Float: return Currency::fromDouble(cell.real);
-    case Kind::Text:
-    case Kind::Bytes: break;
-    }
-    const QString text = AsString();
+    if (cell.kind == Kind::Null)
+        return {};
+    // A number the amount type cannot hold is refused naming the field, as
+    // a text that is no number is: never wrapped round to another amount.
     try {
-        return Currency::fromString(text);
+        switch (cell.kind) {
+        case Kind::Integer: return Currency::fromUnits(cell.integer);
+        case Kind::Float: return Currency::fromDouble(cell.real);
+        default: return Currency::fromString(AsString());
+        }
     } catch (const EConvertError&) {
-        throw EConvertError(QLatin1Char('\'') + text + QStringLiteral("' não é um valor numérico válido (campo ") + DisplayLabel()
-                            + QLatin1Char(')'));
+        if (cell.kind == Kind::Integer || cell.kind == Kind::Float)
+            throw EConvertError(QLatin1Char('\'') + AsString() + QStringLiteral("' não cabe num valor em dinheiro (campo ")
+                                + DisplayLabel() + QLatin1Char(')'));
+        throw EConvertError(QLatin1Char('\'') + AsString() + QStringLiteral("' não é um valor numérico válido (campo ")
+                            + DisplayLabel() + QLatin1Char(')'));
     }
 }
 

@@ -44,11 +44,13 @@ TEST(CamposRemessa, NoAccentsThenUpperCase)
         {"", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(s(layout::upperWithoutAccents(QString::fromUtf8(c.entrada))), c.esperado) << c.entrada;
+        EXPECT_EQ(s(layout::toBankAlphabet(QString::fromUtf8(c.entrada))), c.esperado) << c.entrada;
 }
 
-// The payment files fill their fields and never cut them: a longer value
-// lengthens the line, which the post-write check refuses.
+// The payment files fill their fields and never cut them: a longer text
+// lengthens the line, which the post-write check refuses; a longer number is
+// refused by its field (ANumberLongerThanItsFieldIsRefused in the layout's
+// tests).
 TEST(CamposRemessa, FieldsFillButNeverCut)
 {
     static const layout::RecordKind kind("Teste", {{"Número", 1, 4, layout::Kind::Num},
@@ -61,7 +63,6 @@ TEST(CamposRemessa, FieldsFillButNeverCut)
         const char* esperado;
     } cases[] = {
         {"Pic 9 zero-fills on the left, Pic X blank-fills on the right", "42", "AB", "0042AB  9"},
-        {"a longer Pic 9 value is written whole", "123456", "", "123456    9"},
         {"a longer Pic X value is written whole", "", "ABCDEF", "0000ABCDEF9"},
         {"blanks around Pic 9 digits are no digits", " 7 ", "", "0007    9"},
     };
@@ -200,6 +201,58 @@ TEST(CamposRemessa, ChecksTheWritersShare)
         obtidas << remessa::RejeicoesCodigoBarras(item);
         EXPECT_EQ(s(obtidas.join(u'|')), s(c.rejeicoes.join(u'|'))) << c.name;
     }
+}
+
+// Every code an item carries is checked by its FEBRABAN digits before any
+// writer writes it: the bar code or collection code, the line, and the code
+// a boleto's parts make. A code of no FEBRABAN length is the writer's to
+// refuse by its length (RejeicoesCodigoBarras, VerificaItemCNAB240).
+TEST(CamposRemessa, TheFebrabanDigitsOfEveryCode)
+{
+    const auto errado = [](const char* o, const char* codigo) {
+        return QString::fromUtf8(o) + QString::fromLatin1(codigo)
+               + QStringLiteral(" não confere com os seus dígitos verificadores (FEBRABAN)!");
+    };
+    // Itaú 341, due factor 1234, 1234.56 and a free field: general digit 2.
+    const QVariantMap partes{{"TIPO", "D"}, {"MODALIDADE_PAGAMENTO", "31"}, {"CODIGO_BANCO_FORNECEDOR", "341"},
+                             {"CODIGO_INDICE", "9"}, {"DIGITO_CODIGO_BARRA", "2"}, {"FATOR_VENCIMENTO", "1234"},
+                             {"VALOR_DOCUMENTO", 1234.56}, {"CAMPO_LIVRE", "1091234567890123456789012"}};
+    struct Case {
+        const char* name;
+        QVariantMap item;
+        QStringList rejeicoes;
+    } cases[] = {
+        {"a boleto's parts that make a right code", partes, {}},
+        {"a boleto's parts with a wrong general digit", com(partes, {{"DIGITO_CODIGO_BARRA", "7"}}),
+         {errado("O código de barras ", "34197123400001234561091234567890123456789012")
+              .replace(QStringLiteral(" não confere"),
+                       QStringLiteral(" (banco, dígito, fator de vencimento, valor e campo livre do boleto) não confere"))}},
+        {"parts without the document's amount are rebuilt by the writer, not checked here",
+         com(partes, {{"DIGITO_CODIGO_BARRA", "7"}, {"VALOR_DOCUMENTO", 0}}), {}},
+        {"an FGTS collection code", {{"TIPO", "D"}, {"MODALIDADE_PAGAMENTO", "11"},
+                                      {"CODIGO_BARRA_BOLETO", "85810000012345601792023612150000000000000001"}}, {}},
+        {"the same code with another general digit",
+         {{"TIPO", "D"}, {"MODALIDADE_PAGAMENTO", "11"},
+          {"CODIGO_BARRA_BOLETO", "85800000012345601792023612150000000000000001"}},
+         {errado("O código de barras ", "85800000012345601792023612150000000000000001")}},
+        {"a 48-digit collection line", {{"TIPO", "D"}, {"MODALIDADE_PAGAMENTO", "13"},
+                                         {"LINHA_DIGITAVEL_BOLETO", "826900000033124501230906000642026124210000000013"}},
+         {}},
+        {"a boleto's line with a wrong field digit",
+         {{"TIPO", "D"}, {"MODALIDADE_PAGAMENTO", "31"},
+          {"LINHA_DIGITAVEL_BOLETO", "74591090320000174091910456781003616720000050000"}},
+         {errado("A linha digitável ", "74591090320000174091910456781003616720000050000")}},
+        {"a code of a FEBRABAN length with a letter",
+         {{"TIPO", "D"}, {"MODALIDADE_PAGAMENTO", "11"},
+          {"CODIGO_BARRA_BOLETO", "8581000001234560179202361215000000000000000X"}},
+         {errado("O código de barras ", "8581000001234560179202361215000000000000000X")}},
+        {"a code one digit short", {{"TIPO", "D"}, {"MODALIDADE_PAGAMENTO", "11"},
+                                     {"CODIGO_BARRA_BOLETO", "8581000001234560179202361215000000000000000"}}, {}},
+        {"blanks are no code", {{"TIPO", "D"}, {"MODALIDADE_PAGAMENTO", "11"}, {"CODIGO_BARRA_BOLETO", "   "}}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(s(remessa::RejeicoesDigitosFebraban(CamposMapa(c.item)).join(u'|')), s(c.rejeicoes.join(u'|')))
+            << c.name;
 }
 
 // The factor of a rebuilt bar code follows the bank's restart at 1000 on

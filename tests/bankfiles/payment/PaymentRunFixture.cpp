@@ -39,7 +39,7 @@ INSERT INTO ZELVA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA (ID_ITEM_PAGAMENTO_TRANSF, SE
 QString numbered(QString line, int number)
 {
     line = remessa::CompletaEspacosDireita(line, 494);
-    return line + remessa::CompletaZerosEsquerda(QString::number(number), 6);
+    return line + remessa::CompletaZerosEsquerdaSemAparar(QString::number(number), 6);
 }
 
 }  // namespace
@@ -63,15 +63,15 @@ PaymentWriter testWriter(const TestWriterFaults& faults)
             const Currency valor = itens.FieldByName(QStringLiteral("VALOR_BRUTO")).AsCurrency();
             ctx.GravaLinha(numbered(
                 QStringLiteral("1")
-                    + remessa::CompletaZerosEsquerda(itens.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO")).AsString(), 15)
-                    + remessa::CompletaZerosEsquerda(QString::number(valor.cents()), 15),
+                    + remessa::CompletaZerosEsquerdaSemAparar(itens.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO")).AsString(), 15)
+                    + remessa::CompletaZerosEsquerdaSemAparar(QString::number(valor.cents()), 15),
                 linha++));
             ctx.S.ValorTotalArquivo += valor;
             ctx.estado.QuantidadeRegistrosDetalhe += 1;
             ++detalhes;
         }
         if (!faults.dropTrailer)
-            ctx.GravaLinha(numbered(QStringLiteral("9") + remessa::CompletaZerosEsquerda(QString::number(detalhes), 6),
+            ctx.GravaLinha(numbered(QStringLiteral("9") + remessa::CompletaZerosEsquerdaSemAparar(QString::number(detalhes), 6),
                                     linha++));
         ctx.S.QuantidadeRegistrosControle += 1;
     };

@@ -222,6 +222,38 @@ TEST(PaymentRun, RejectionsAreLoggedReportedAndStopTheRun)
          " WHERE ID_TITULO_PAGAR_MODALIDADE = 5000;"
          "UPDATE ZELVA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA SET VALOR = -150", "0",
          {"0|2|O valor do pagamento deve ser maior que zero!", "1000|100|O valor do pagamento deve ser maior que zero!"}},
+        // The amount is checked in the cents the file carries.
+        {"a payment of 0,001 is written as 0,00", "UPDATE ZELVA_FIN.TITULO_PAGAR_MODALIDADE SET VALOR = 0.001"
+         " WHERE ID_TITULO_PAGAR_MODALIDADE = 5000", "0", {"1000|100|O valor do pagamento deve ser maior que zero!"}},
+        {"an amount the money type cannot hold never wraps", "UPDATE ZELVA_FIN.TITULO_PAGAR_MODALIDADE SET VALOR = 1e16"
+         " WHERE ID_TITULO_PAGAR_MODALIDADE = 5000", "0",
+         {"1000|100|O valor do pagamento não é um valor válido: '10000000000000000' não cabe num valor em dinheiro "
+          "(campo VALOR_BRUTO)"}},
+        {"nor wraps round to a negative one", "UPDATE ZELVA_FIN.TITULO_PAGAR_MODALIDADE SET VALOR = 930000000000000"
+         " WHERE ID_TITULO_PAGAR_MODALIDADE = 5000", "0",
+         {"1000|100|O valor do pagamento não é um valor válido: '930000000000000' não cabe num valor em dinheiro "
+          "(campo VALOR_BRUTO)"}},
+        // Every writer's header carries the company's CNPJ, and the bank
+        // refuses a wrong one, whatever validar_cnpj_cpf says.
+        {"the company's CNPJ with wrong digits",
+         "UPDATE ZELVA_FIS.EMPRESA SET CNPJ = '12.345.678/0001-96' WHERE CODIGO_EMPRESA = 1", "0",
+         {"0|0|O CNPJ da empresa 12.345.678/0001-96 está inválido no cadastro da empresa!"}},
+        // Bar codes and lines are checked by their FEBRABAN digits.
+        {"a boleto bar code with a wrong general digit",
+         "UPDATE ZELVA_FIN.TITULO_PAGAR_MODALIDADE SET CODIGO_BARRA = '34192123400001234561091234567890123456789013'"
+         " WHERE ID_TITULO_PAGAR_MODALIDADE = 5000", "0",
+         {"1000|100|O código de barras 34192123400001234561091234567890123456789013 não confere com os seus dígitos "
+          "verificadores (FEBRABAN)!"}},
+        {"a digitable line with a wrong field digit",
+         "UPDATE ZELVA_FIN.TITULO_PAGAR_MODALIDADE SET LINHA_DIGITAVEL = '74591090320000174091910456781003616720000050000'"
+         " WHERE ID_TITULO_PAGAR_MODALIDADE = 5000", "0",
+         {"1000|100|A linha digitável 74591090320000174091910456781003616720000050000 não confere com os seus dígitos "
+          "verificadores (FEBRABAN)!"}},
+        {"a collection code with a wrong general digit",
+         "UPDATE ZELVA_FIN.TITULO_PAGAR_MODALIDADE SET CODIGO_BARRA = '85800000012345601792023612150000000000000001'"
+         " WHERE ID_TITULO_PAGAR_MODALIDADE = 5000", "0",
+         {"1000|100|O código de barras 85800000012345601792023612150000000000000001 não confere com os seus dígitos "
+          "verificadores (FEBRABAN)!"}},
         {"the company without its CNPJ", "UPDATE ZELVA_FIS.EMPRESA SET CNPJ = NULL WHERE CODIGO_EMPRESA = 1", "0",
          {"0|0|O CNPJ da empresa não está preenchido no cadastro da empresa!"}},
         {"rows of an earlier run refuse a clean batch",
@@ -310,23 +342,20 @@ TEST(PaymentRun, ChecksThatLetItemsPass)
         const char* name;
         const char* setup;
         const char* validar;  // SQL value of validar_cnpj_cpf
-        bool checksDocument;
     } cases[] = {
         {"validar_cnpj_cpf 0: a wrong CNPJ passes",
-         "UPDATE ZELVA_MAT.FORNECEDOR SET CNPJ_CPF = '11.222.333/0001-82' WHERE CODIGO_FORNECEDOR = 100", "0", true},
+         "UPDATE ZELVA_MAT.FORNECEDOR SET CNPJ_CPF = '11.222.333/0001-82' WHERE CODIGO_FORNECEDOR = 100", "0"},
         {"validar_cnpj_cpf empty: a wrong CNPJ passes",
-         "UPDATE ZELVA_MAT.FORNECEDOR SET CNPJ_CPF = '11.222.333/0001-82' WHERE CODIGO_FORNECEDOR = 100", "NULL", true},
-        {"validar_cnpj_cpf 1 and right documents with punctuation", "SELECT 1 FROM DUAL", "1", true},
-        {"a writer without the document check", "UPDATE ZELVA_MAT.FORNECEDOR SET CNPJ_CPF = 'x'", "1", false},
-        {"an unsettled title passes", "UPDATE ZELVA_FIN.TITULO_PAGAR SET DATA_BAIXA = NULL", "1", true},
+         "UPDATE ZELVA_MAT.FORNECEDOR SET CNPJ_CPF = '11.222.333/0001-82' WHERE CODIGO_FORNECEDOR = 100", "NULL"},
+        {"validar_cnpj_cpf 1 and right documents with punctuation", "SELECT 1 FROM DUAL", "1"},
+        {"an unsettled title passes", "UPDATE ZELVA_FIN.TITULO_PAGAR SET DATA_BAIXA = NULL", "1"},
     };
     for (const Case& c : cases) {
         PaymentRunFixture t;
         t.exec(QString::fromUtf8(c.setup));
         t.exec(QStringLiteral("UPDATE ZELVA.CONFIG_ZELVA SET VALIDAR_CNPJ_CPF = %1").arg(QString::fromUtf8(c.validar)));
         t.abreLote();
-        PaymentWriter w = testWriter();
-        w.checksSupplierDocument = c.checksDocument;
+        const PaymentWriter w = testWriter();
         t.responder.expectMessage(gerado(t.pasta() + PaymentRunFixture::nomeDeHoje(QStringLiteral("00")) + QStringLiteral(".REM")));
         const auto r = t.roda(w);
         EXPECT_EQ(r.fim, PaymentRunFixture::Retornou) << c.name << ": " << s(r.erro);
@@ -398,11 +427,14 @@ TEST(PaymentRun, ExistingFile)
         QStringList choices;      // the names picked, in the order the dialog is opened; "" cancels
         const char* written;      // the file the run creates, "" for none
         const char* nomeArquivo;  // NOME_ARQUIVO afterwards
+        bool bare = false;        // the names are typed without a folder
     } cases[] = {
         {"another name is picked: created upper-cased, stored as picked", {proposto}, {"lote1.txt"}, "LOTE1.TXT", "lote1"},
         {"a name without extension gets the dialog's", {proposto}, {"lote1"}, "LOTE1.REM", "lote1"},
         {"the name of the last extension only is cut", {proposto}, {"lote.1.txt"}, "LOTE.1.TXT", "lote.1"},
         {"cancel: nothing written, nothing overwritten", {proposto}, {""}, "", "<nulo>"},
+        // The bank's program takes the files from the remittance folder.
+        {"a bare name typed goes to the remittance folder", {proposto}, {"lote3.txt"}, "LOTE3.TXT", "lote3", true},
         // the test runs on the path really created: lote1.txt would become LOTE1.TXT
         {"a pick whose upper-cased file exists is asked again", {proposto, "LOTE1.TXT"}, {"lote1.txt", "lote2.txt"},
          "LOTE2.TXT", "lote2"},
@@ -418,7 +450,8 @@ TEST(PaymentRun, ExistingFile)
         for (const QString& choice : c.choices) {
             t.responder.expectMessage(existe(shown), mrOk, MessageDlgCaption(mtWarning));
             t.responder.expectFileDialog(shown, choice.isEmpty() ? std::nullopt
-                                                                 : std::optional<QString>(t.pasta() + choice));
+                                                                 : std::optional<QString>((c.bare ? QString() : t.pasta())
+                                                                                          + choice));
             shown = t.pasta() + choice + (QFileInfo(choice).suffix().isEmpty() ? QStringLiteral(".REM") : QString());
         }
         const bool cancels = !c.choices.isEmpty() && c.choices.last().isEmpty();
@@ -460,26 +493,29 @@ TEST(PaymentRun, FailedCheckLeavesTheBatchUnmarked)
     semTrailer.dropTrailer = true;
     EXPECT_EQ(t.roda(testWriter(semTrailer)).fim, PaymentRunFixture::Retornou);
     EXPECT_TRUE(t.responder.verify()) << s(t.responder.problems());
-    EXPECT_EQ(t.arquivos(), QStringList{nome}) << "the file stays for inspection";
+    EXPECT_TRUE(t.arquivos().isEmpty()) << "a file that failed its check never exists: " << s(t.arquivos());
     EXPECT_EQ(t.situacao(), QStringLiteral("A"));
     EXPECT_EQ(t.nomeArquivo(), QStringLiteral("<nulo>"));
     EXPECT_EQ(t.text(QStringLiteral("SELECT SEQUENCIAL_PAGA_ELETRONICO FROM ZELVA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO"
                                     " WHERE SEQUENCIAL_CONTA_CORRENTE = 10")),
               QStringLiteral("5"));
 
-    // The next attempt proposes the same name, finds the file and asks.
+    // The next attempt proposes the same name, finds nothing in its way and
+    // writes the file whole.
     ScriptedResponder again;
     DialogResponderScope scope(again);
-    again.expectMessage(existe(path)).expectFileDialog(path, std::nullopt);
-    EXPECT_EQ(t.roda(testWriter()).fim, PaymentRunFixture::Abortou);
+    again.expectMessage(gerado(path));
+    EXPECT_EQ(t.roda(testWriter()).fim, PaymentRunFixture::Retornou);
     EXPECT_TRUE(again.verify()) << s(again.problems());
-    EXPECT_EQ(t.situacao(), QStringLiteral("A"));
+    EXPECT_EQ(t.arquivos(), QStringList{nome});
+    EXPECT_EQ(t.situacao(), QStringLiteral("E"));
 }
 
 TEST(PaymentRun, MarkingIsAllOrNothing)
 {
     // The third update fails: the counter and the name written before it go
-    // back, and the batch stays unsent; the file is already in place.
+    // back, the batch stays unsent, and the file, which takes its name only
+    // with the marking, is not there.
     PaymentRunFixture t;
     ASSERT_EQ(sqlite3_exec(t.tdb.connection().handle(),
                            "CREATE TRIGGER RECUSA_SITUACAO BEFORE UPDATE OF SITUACAO ON \"ZELVA_FIN.PAGAMENTO_ELETRONICO\""
@@ -496,7 +532,7 @@ TEST(PaymentRun, MarkingIsAllOrNothing)
     EXPECT_EQ(t.text(QStringLiteral("SELECT SEQUENCIAL_PAGA_ELETRONICO FROM ZELVA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO"
                                     " WHERE SEQUENCIAL_CONTA_CORRENTE = 10")),
               QStringLiteral("5"));
-    EXPECT_EQ(t.arquivos(), QStringList{PaymentRunFixture::nomeDeHoje(QStringLiteral("00")) + QStringLiteral(".REM")});
+    EXPECT_TRUE(t.arquivos().isEmpty()) << s(t.arquivos());
 }
 
 TEST(PaymentRun, FailurePartWayLeavesNoRemittanceFile)
@@ -504,18 +540,22 @@ TEST(PaymentRun, FailurePartWayLeavesNoRemittanceFile)
     struct Case {
         const char* name;
         int throwAfterDetails;
+        const char* log;
     } cases[] = {
-        {"before any detail", 0},
-        {"after two details", 2},
+        {"before any detail", 0, "1000|100|Item D7001 do título NF 123/1: 'x' não é um valor válido"},
+        {"after two details", 2, "0|2|Item T8001 da transferência /: 'x' não é um valor válido"},
     };
     for (const Case& c : cases) {
         PaymentRunFixture t;
         t.abreLote();
         test::TestWriterFaults faults;
         faults.throwAfterDetails = c.throwAfterDetails;
+        // A value an item's field cannot give refuses the run as a rejected
+        // item does, naming the item being written.
+        t.responder.expectForm(QStringLiteral("F_Preview")).expectMessage(kCancelado);
         const auto r = t.roda(testWriter(faults));
-        EXPECT_EQ(r.fim, PaymentRunFixture::Falhou) << c.name;
-        EXPECT_EQ(r.erro, QStringLiteral("'x' não é um valor válido")) << c.name;
+        EXPECT_EQ(r.fim, PaymentRunFixture::Abortou) << c.name << ": " << s(r.erro);
+        EXPECT_EQ(t.log(), QStringList{QString::fromUtf8(c.log)}) << c.name << ": " << s(t.log());
         EXPECT_TRUE(t.responder.verify()) << c.name << ": " << s(t.responder.problems());
         EXPECT_TRUE(t.arquivos().isEmpty()) << c.name << ": " << s(t.arquivos());
         EXPECT_EQ(t.situacao(), QStringLiteral("A")) << c.name;

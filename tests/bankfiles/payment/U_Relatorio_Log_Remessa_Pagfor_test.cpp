@@ -34,8 +34,8 @@ INSERT INTO ZELVA_FIN.LOG_REMESSA_PAGFOR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNEC
     VALUES (9001, 501, 'CNPJ 12.345.678/0001-99 está inválido!');
 INSERT INTO ZELVA_FIN.LOG_REMESSA_PAGFOR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO)
     VALUES (9002, 502, 'CPF 123.456.789-00 está inválido!');
-INSERT INTO ZELVA_FIN.LOG_REMESSA_PAGFOR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO)
-    VALUES (0, 1, 'Modalidade de pagamento inválida ou não preenchida!');
+INSERT INTO ZELVA_FIN.LOG_REMESSA_PAGFOR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO, DOCUMENTO)
+    VALUES (0, 1, 'Modalidade de pagamento inválida ou não preenchida!', 'TRF005/12/2026');
 INSERT INTO ZELVA_FIN.LOG_REMESSA_PAGFOR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO)
     VALUES (9999, 501, 'Título já está liquidado!');
 )";
@@ -96,8 +96,8 @@ TEST_F(RelatorioLogRemessa, OneLinePerLogRow)
         {"9001", "NF 1234/1", "501", "Embalagens São Jorge Ltda", "Título já está liquidado!"},
         {"9001", "NF 1234/1", "501", "Embalagens São Jorge Ltda", "CNPJ 12.345.678/0001-99 está inválido!"},
         {"9002", "RPA 77", "502", "João da Silva", "CPF 123.456.789-00 está inválido!"},
-        // A transfer has no title: no number and no name.
-        {"0", "", "1", "", "Modalidade de pagamento inválida ou não preenchida!"},
+        // A transfer has no title: its document stands for the number.
+        {"0", "TRF005/12/2026", "1", "", "Modalidade de pagamento inválida ou não preenchida!"},
         // Nor has a title that is gone.
         {"9999", "", "501", "", "Título já está liquidado!"},
     };

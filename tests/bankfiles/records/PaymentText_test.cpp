@@ -21,23 +21,23 @@ TEST(PaymentText, Filling)
         const char* expected;
     } cases[] = {
         // main path
-        {"CompletaZerosEsquerda", remessa::CompletaZerosEsquerda, "7", 2, "07"},
+        {"CompletaZerosEsquerdaSemAparar", remessa::CompletaZerosEsquerdaSemAparar, "7", 2, "07"},
         {"CompletaEspacosDireita", remessa::CompletaEspacosDireita, "AB", 4, "AB  "},
         // limits: a longer text is neither cut nor padded
-        {"CompletaZerosEsquerda", remessa::CompletaZerosEsquerda, "12345", 3, "12345"},
-        {"CompletaZerosEsquerda", remessa::CompletaZerosEsquerda, "100", 2, "100"},
-        {"CompletaZerosEsquerda", remessa::CompletaZerosEsquerda, "12", 2, "12"},
+        {"CompletaZerosEsquerdaSemAparar", remessa::CompletaZerosEsquerdaSemAparar, "12345", 3, "12345"},
+        {"CompletaZerosEsquerdaSemAparar", remessa::CompletaZerosEsquerdaSemAparar, "100", 2, "100"},
+        {"CompletaZerosEsquerdaSemAparar", remessa::CompletaZerosEsquerdaSemAparar, "12", 2, "12"},
         {"CompletaEspacosDireita", remessa::CompletaEspacosDireita, "ABCDE", 4, "ABCDE"},
-        {"CompletaZerosEsquerda", remessa::CompletaZerosEsquerda, "1", 0, "1"},
-        {"CompletaZerosEsquerda", remessa::CompletaZerosEsquerda, "1", -3, "1"},
+        {"CompletaZerosEsquerdaSemAparar", remessa::CompletaZerosEsquerdaSemAparar, "1", 0, "1"},
+        {"CompletaZerosEsquerdaSemAparar", remessa::CompletaZerosEsquerdaSemAparar, "1", -3, "1"},
         // blank
-        {"CompletaZerosEsquerda", remessa::CompletaZerosEsquerda, "", 2, "00"},
+        {"CompletaZerosEsquerdaSemAparar", remessa::CompletaZerosEsquerdaSemAparar, "", 2, "00"},
         {"CompletaEspacosDireita", remessa::CompletaEspacosDireita, "", 3, "   "},
         // the payment fillers keep blanks where the frame's zero filler trims them
-        {"CompletaZerosEsquerda", remessa::CompletaZerosEsquerda, " 12", 5, "00 12"},
-        {"CompletaZerosEsquerda", remessa::CompletaZerosEsquerda, "12 ", 4, "012 "},
+        {"CompletaZerosEsquerdaSemAparar", remessa::CompletaZerosEsquerdaSemAparar, " 12", 5, "00 12"},
+        {"CompletaZerosEsquerdaSemAparar", remessa::CompletaZerosEsquerdaSemAparar, "12 ", 4, "012 "},
         {"CompletaEspacosDireita", remessa::CompletaEspacosDireita, " A ", 4, " A  "},
-        {"CompletaZerosEsquerda", remessa::CompletaZerosEsquerda, "çã", 4, "00çã"},
+        {"CompletaZerosEsquerdaSemAparar", remessa::CompletaZerosEsquerdaSemAparar, "çã", 4, "00çã"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(s(c.function(q(c.input), c.width)), c.expected)

@@ -37,8 +37,11 @@ TEST(RemittanceFile, WritesWholeRecordsInTheAnsiCodePage)
     file.WriteLn(QStringLiteral("0ação"));
     file.WriteLn(QString());
     file.WriteLn(QStringLiteral("9€"));
-    // Nothing carries the remittance name before the file is whole.
-    EXPECT_FALSE(QFile::exists(path));
+    // The records wait in memory while the check reads them: before the file
+    // is whole the folder holds nothing at all, not even a temporary a
+    // crash would leave.
+    EXPECT_TRUE(entries(dir.path()).isEmpty()) << entries(dir.path()).join(u' ').toStdString();
+    EXPECT_EQ(file.Records().toList(), (QStringList{QStringLiteral("0ação"), QString(), QStringLiteral("9€")}));
     file.Close();
     EXPECT_EQ(bytesOf(path), QByteArray("0a\xe7\xe3o\r\n\r\n9\x80\r\n"));
     EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("PG141203.REM")});

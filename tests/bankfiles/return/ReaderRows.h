@@ -118,16 +118,60 @@ inline void confereEntradasRuins(const QString& fixture, LeituraRetorno le, cons
     }
 }
 
-// A company's own remittance given to a reader: the warning, the reading
-// aborted, no rows, and the button off.
-inline void confereRemessaRecusada(ReturnFixture& fx, LeituraRetorno le, const std::string& caso)
+// A file a reader refuses whole: the warning, the reading aborted, no rows,
+// and the button off.
+inline void confereRecusa(ReturnFixture& fx, LeituraRetorno le, const QString& aviso, const std::string& caso)
 {
-    fx.responder.expectMessage(QStringLiteral("Atenção! Não pode ser processado no Retorno um arquivo de Remessa!"));
+    fx.responder.expectMessage(aviso);
     TF_Processar_Retorno* form = fx.form.get();
     EXPECT_THROW(le(form), EAbort) << caso;
     EXPECT_TRUE(fx.responder.verify()) << caso << ": " << fx.responder.problems().toStdString();
     EXPECT_TRUE(form->Q_Retorno.IsEmpty()) << caso;
     EXPECT_FALSE(form->b_processa->isEnabled()) << caso;
+}
+
+// A company's own remittance given to a reader.
+inline void confereRemessaRecusada(ReturnFixture& fx, LeituraRetorno le, const std::string& caso)
+{
+    confereRecusa(fx, le, QStringLiteral("Atenção! Não pode ser processado no Retorno um arquivo de Remessa!"), caso);
+}
+
+// The warning of a file that is not whole, naming what is missing.
+inline QString avisoIncompleto(const QString& falta)
+{
+    return QStringLiteral("Atenção! O arquivo de retorno está incompleto: ") + falta
+           + QStringLiteral(". Nada foi lido; peça ao banco o arquivo inteiro.");
+}
+
+// The warning a reader shows for the records that match no payment
+// awaiting its return, with the list it ends with ("9999 (linha 7)").
+inline QString avisoNaoEncontrados(const char* lista)
+{
+    return QStringLiteral("Atenção! Registros do retorno sem pagamento a retornar no sistema, que não serão "
+                          "processados: ")
+           + QString::fromUtf8(lista) + u'.';
+}
+
+// A change that makes a good fixture file no whole file, and what the
+// refusal says is missing.
+struct EntradaIncompleta {
+    const char* name;
+    std::function<void(QStringList&)> altera;
+    const char* falta;
+};
+
+// Each change alone, on a fresh form over the fixture file: the reading
+// refuses the file (confereRecusa), though processing was enabled.
+inline void confereIncompletos(const QString& fixture, LeituraRetorno le, const std::vector<EntradaIncompleta>& cases)
+{
+    for (const EntradaIncompleta& c : cases) {
+        ReturnFixture f{QString::fromUtf8(kItensLeitores)};
+        QStringList linhas = linhasFixture(fixture);
+        c.altera(linhas);
+        f.linhas(linhas);
+        f.form->b_processa->setEnabled(true);
+        confereRecusa(f, le, avisoIncompleto(QString::fromUtf8(c.falta)), c.name);
+    }
 }
 
 }  // namespace zelva::test

@@ -18,7 +18,8 @@ QString registro(std::initializer_list<std::pair<int, QString>> campos)
 QString n(qint64 v, int w) { return QString::number(v).rightJustified(w, u'0'); }
 
 // A payment remittance as the CNAB 240 writers lay it out: the item number
-// in the "seu número" of each payment record, zero-filled to its 20 places.
+// in the "seu número" of each payment record, zero-filled to its 20 places;
+// the trailers count the records of their lote and of the file.
 QStringList remessa(const QString& banco)
 {
     const QString h = banco;
@@ -32,7 +33,7 @@ QStringList remessa(const QString& banco)
         registro({{1, h}, {4, "0001"}, {8, "3"}, {9, "00003"}, {14, "A"}, {15, "0"}, {18, "000"}, {21, "001"}, {24, "00456"},
                   {29, "X"}, {30, "000000009876"}, {42, "0"}, {44, "DISTRIBUIDORA"}, {74, n(102, 20)}, {94, "12032025"},
                   {102, "BRL"}, {120, n(25000, 15)}, {155, "00000000"}, {163, n(0, 15)}}),
-        registro({{1, h}, {4, "0001"}, {8, "5"}}),
+        registro({{1, h}, {4, "0001"}, {8, "5"}, {18, n(5, 6)}}),
         registro({{1, h}, {4, "0002"}, {8, "1"}, {9, "C"}, {10, "20"}, {12, "31"}, {14, "045"}}),
         registro({{1, h}, {4, "0002"}, {8, "3"}, {9, "00001"}, {14, "J"}, {15, "0"}, {18, "0019" + QString(40, u'1')},
                   {62, "CONCESSIONARIA ENERGIA"}, {92, "20032025"}, {100, n(98765, 15)}, {145, "20032025"},
@@ -43,8 +44,8 @@ QStringList remessa(const QString& banco)
                   {62, "SANEAMENTO BASICO"}, {92, "26032025"}, {100, "26032025"}, {108, n(7010, 15)}, {123, n(106, 20)}}),
         registro({{1, h}, {4, "0002"}, {8, "3"}, {9, "00004"}, {14, "N"}, {15, "0"}, {18, n(108, 20)},
                   {58, "RECEITA FEDERAL DARF"}, {88, "28032025"}, {96, n(123456, 15)}}),
-        registro({{1, h}, {4, "0002"}, {8, "5"}}),
-        registro({{1, h}, {4, "9999"}, {8, "9"}}),
+        registro({{1, h}, {4, "0002"}, {8, "5"}, {18, n(6, 6)}}),
+        registro({{1, h}, {4, "9999"}, {8, "9"}, {18, n(2, 6)}, {24, n(13, 6)}}),
     };
 }
 

@@ -1,5 +1,6 @@
 #include "frame/layout/Record.h"
 
+#include <functional>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -57,27 +58,71 @@ TEST(RecordTest, UnsetFieldsAreTheirConstantOrTheirFilling)
     EXPECT_EQ(s(Record(exemplo()).text()), "30000" "          " "     " "0000000000" "00000000" "000000" "BRL" "   ");
 }
 
-TEST(RecordTest, UpperCaseFieldsHaveNoAccentsAndNoLowerCaseLetter)
+// Fixed fault: letters outside the accent table reached the upper-case
+// fields ("MÜLLER") or became another letter (ß as B, Œ as R, Þ a blank).
+TEST(RecordTest, UpperCaseFieldsCarryTheBanksAlphabetOnly)
 {
     struct Case { const char16_t* in; const char16_t* out; };
     const Case cases[] = {
         {u"Ipê", u"IPE"},
         {u"São Paulo", u"SAO PAULO"},
         {u"açúcar", u"ACUCAR"},
-        {u"Ação", u"ACAO"},
-        {u"Müller", u"MÜLLER"},  // the accent routine keeps ü; it still comes out upper-case
+        {u"Müller", u"MULLER"},
         {u"d'Ávila", u"D AVILA"},
+        {u"Straße", u"STRASSE"},
+        {u"Œuvre Æther", u"OEUVRE AETHER"},
+        {u"Søren Ðuro Þór", u"SOREN DURO THOR"},
+        {u"Łódź Ñandú Çığ", u"LODZ NANDU CIG"},
+        {u"Rua 7, nº 12-A/3ª (fundos) & cia.", u"RUA 7, NO 12-A/3A (FUNDOS) & CIA."},
+        {u"joao_silva@exemplo.com.br", u"JOAO_SILVA@EXEMPLO.COM.BR"},
+        {u"\"Boi\" ©2026 €5 x²", u" BOI   2026  5 X2"},
+        {u"Αθήνα\tZ", u"      Z"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(s(upperWithoutAccents(QString::fromUtf16(c.in))), s(QString::fromUtf16(c.out)));
+        EXPECT_EQ(s(toBankAlphabet(QString::fromUtf16(c.in))), s(QString::fromUtf16(c.out)))
+            << s(QString::fromUtf16(c.in));
+    // A text that fitted its field still fits when a letter becomes two.
+    EXPECT_EQ(s(Record(exemplo()).set("Nome", QStringLiteral("Weißbräu  ")).text().mid(5, 10)), "WEISSBRAU ");
+    EXPECT_EQ(s(Record(exemplo()).set("Nome", QStringLiteral("Großfußweg")).text().mid(5, 10)), "GROSSFUSSW");
 }
 
-TEST(RecordTest, ALongerValueIsWrittenWholeAndLengthensTheLine)
+TEST(RecordTest, ALongerTextIsWrittenWholeAndLengthensTheLine)
 {
     Record r(exemplo());
-    r.set("Documento", QStringLiteral("ABCDEFG")).set("Código", QStringLiteral("123456"));
-    EXPECT_EQ(r.text().size(), 50 + 2 + 2);
-    EXPECT_TRUE(r.text().startsWith(QStringLiteral("3123456")));
+    r.set("Documento", QStringLiteral("ABCDEFG"));
+    EXPECT_EQ(r.text().size(), 50 + 2);
+}
+
+// Fixed fault: a number longer than its field was written whole, pushing
+// every field after it out of place (an amount too long gave a line of 241
+// characters, which only the check after writing refused).
+TEST(RecordTest, ANumberLongerThanItsFieldIsRefused)
+{
+    struct Case {
+        const char* field;
+        std::function<void(Record&)> set;
+        const char* message;
+    } cases[] = {
+        {"text of digits", [](Record& r) { r.set("Código", QStringLiteral("12345")); },
+         "Item D4711, Código (posições 2-5): \"12345\" não cabe em 4 posições"},
+        {"a number", [](Record& r) { r.set("Código", std::int64_t(10000)); },
+         "Item D4711, Código (posições 2-5): \"10000\" não cabe em 4 posições"},
+        {"an amount", [](Record& r) { r.set("Valor", Currency::fromCents(12345678901)); },
+         "Item D4711, Valor (posições 21-30): \"12345678901\" não cabe em 10 posições"},
+        {"unfilled", [](Record& r) { r.setUnfilled("Código", QStringLiteral("00001")); },
+         "Item D4711, Código (posições 2-5): \"00001\" não cabe em 4 posições"},
+    };
+    for (const Case& c : cases) {
+        Record r(exemplo(), QStringLiteral("Item D4711"));
+        try {
+            c.set(r);
+            ADD_FAILURE() << c.field << ": accepted";
+        } catch (const ELayoutError& e) {
+            EXPECT_EQ(s(e.Message()), c.message) << c.field;
+        }
+        EXPECT_EQ(r.text(), Record(exemplo()).text()) << c.field << ": nothing of a refused value is written";
+    }
+    EXPECT_EQ(s(Record(exemplo()).set("Código", QStringLiteral("1234")).text().mid(1, 4)), "1234");
 }
 
 TEST(RecordTest, AnOmittedFieldShortensTheLine)

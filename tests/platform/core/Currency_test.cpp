@@ -40,6 +40,22 @@ TEST(Currency, RefusesWhatIsNoAmount)
         EXPECT_THROW((void)Currency::fromString(QString::fromLatin1(t)), EConvertError) << "\"" << t << "\"";
 }
 
+// Whole reais, as an integer column holds them: up to what the type holds,
+// and an error beyond it, never an amount wrapped round to another.
+TEST(Currency, FromUnitsRefusesWhatDoesNotFit)
+{
+    const std::int64_t maior = INT64_MAX / 10000;
+    struct Case { std::int64_t units; bool fits; };
+    const Case cases[] = {{0, true}, {-1, true}, {maior, true}, {-maior, true}, {maior + 1, false},
+                          {-maior - 1, false}, {INT64_MAX, false}, {INT64_MIN, false}};
+    for (const Case& c : cases) {
+        if (c.fits)
+            EXPECT_EQ(Currency::fromUnits(c.units).raw(), c.units * 10000) << c.units;
+        else
+            EXPECT_THROW((void)Currency::fromUnits(c.units), EConvertError) << c.units;
+    }
+}
+
 TEST(Currency, CentsRoundHalfAwayFromZero)
 {
     struct Case { std::int64_t raw; std::int64_t cents; };

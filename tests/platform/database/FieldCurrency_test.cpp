@@ -75,6 +75,41 @@ TEST(FieldCurrency, Reads)
     }
 }
 
+// An integer or a float column beyond what the amount type holds (some 922
+// trillion) is refused naming the field, never wrapped round to another
+// amount; the largest that fits still reads.
+TEST(FieldCurrency, AnAmountBeyondTheTypeIsRefused)
+{
+    TestDatabase db(QStringLiteral("CREATE TABLE ZELVA.GRANDE_T (NR NUMBER(9), INTEIRO NUMBER(18), REAL_ NUMBER);\n"
+                                   "INSERT INTO ZELVA.GRANDE_T VALUES (1, 922337203685477, 922337203685477.5);\n"
+                                   "INSERT INTO ZELVA.GRANDE_T VALUES (2, 922337203685478, 1e16);\n"
+                                   "INSERT INTO ZELVA.GRANDE_T VALUES (3, -922337203685478, -1e16);\n"));
+    TDatabase database;
+    database.SetHandle(&db.connection());
+    TQuery q(database);
+    q.SQL.Add(QStringLiteral("SELECT NR, INTEIRO, REAL_ FROM ZELVA.GRANDE_T ORDER BY NR"));
+    q.Open();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("INTEIRO")).AsCurrency().raw(), 9223372036854770000);
+    struct Case {
+        int recNo;
+        const char* field;
+        const char* message;
+    } cases[] = {
+        {2, "INTEIRO", "'922337203685478' não cabe num valor em dinheiro (campo INTEIRO)"},
+        {3, "INTEIRO", "'-922337203685478' não cabe num valor em dinheiro (campo INTEIRO)"},
+        {2, "REAL_", "'10000000000000000' não cabe num valor em dinheiro (campo REAL_)"},
+    };
+    for (const Case& c : cases) {
+        q.SetRecNo(c.recNo);
+        try {
+            const Currency lido = q.FieldByName(QString::fromLatin1(c.field)).AsCurrency();
+            ADD_FAILURE() << c.recNo << " " << c.field << " read as " << lido.raw();
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.Message().toStdString(), c.message) << c.recNo << " " << c.field;
+        }
+    }
+}
+
 TEST(FieldCurrency, SetIntoEachKindOfColumn)
 {
     Fixture f;

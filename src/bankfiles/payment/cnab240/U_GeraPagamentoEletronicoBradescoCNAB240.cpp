@@ -31,7 +31,7 @@ QString texto(const FonteCampos& f, const char* campo) { return f.Texto(QLatin1S
 
 QString SegmentoABradesco(const Detalhe& d, const FonteCampos& item, const ValoresItem& v)
 {
-    using remessa::CompletaZerosEsquerda;
+    using remessa::CompletaZerosEsquerdaSemAparar;
     const QString& m = d.modalidade;
     layout::Record r = RegistroSegmentoA(leiaute::segmentoABradesco(), d, item, v);
     r.set("Câmara de compensação", CamaraBradesco(m, texto(item, "CODIGO_BANCO_FORNECEDOR")));
@@ -43,14 +43,14 @@ QString SegmentoABradesco(const Detalhe& d, const FonteCampos& item, const Valor
             r.set(campo, QString());
         r.set("Informação 2", texto(item, "INFORMACAO_PIX"));
     } else {
-        r.set("Banco do favorecido", CompletaZerosEsquerda(texto(item, "CODIGO_BANCO_FORNECEDOR"), 3));
-        r.set("Agência do favorecido", CompletaZerosEsquerda(texto(item, "CODIGO_AGENCIA_FORNECEDOR"), 5));
-        r.set("Conta do favorecido", CompletaZerosEsquerda(texto(item, "CONTA_CORRENTE"), 12));
+        r.set("Banco do favorecido", CompletaZerosEsquerdaSemAparar(texto(item, "CODIGO_BANCO_FORNECEDOR"), 3));
+        r.set("Agência do favorecido", CompletaZerosEsquerdaSemAparar(texto(item, "CODIGO_AGENCIA_FORNECEDOR"), 5));
+        r.set("Conta do favorecido", CompletaZerosEsquerdaSemAparar(texto(item, "CONTA_CORRENTE"), 12));
     }
     const QString finalidade = texto(item, "FINALIDADE_DOC");
     r.set("Complemento do tipo de serviço",
-          m == QStringLiteral("03") ? CompletaZerosEsquerda(finalidade, 2) : QString());
-    r.set("Finalidade do DOC/TED", grupoTed(m) ? CompletaZerosEsquerda(finalidade, 5) : QString());
+          m == QStringLiteral("03") ? CompletaZerosEsquerdaSemAparar(finalidade, 2) : QString());
+    r.set("Finalidade do DOC/TED", grupoTed(m) ? CompletaZerosEsquerdaSemAparar(finalidade, 5) : QString());
     QString tipoConta;
     if (m == QStringLiteral("03") || grupoTed(m)) {
         const QString tipo = texto(item, "TIPO_CONTA_TITULO_PAGAR");
@@ -184,7 +184,6 @@ const PaymentWriter& EscritorBradescoCNAB240()
     static const PaymentWriter escritor = [] {
         PaymentWriter w;
         w.tag = QStringLiteral("/*PRG #7863*/");
-        w.checksSupplierDocument = false;
         w.refusesEmptyFinalidadeDoc = true;
         w.checkEveryItem = RejeitaCada(VerificaItemBradescoCNAB240);
         w.writeRecords = GravaArquivoBradescoCNAB240;

@@ -118,7 +118,6 @@ const PaymentWriter& EscritorBrasil()
     static const PaymentWriter escritor = [] {
         PaymentWriter w;
         w.tag = QStringLiteral("/*PRG #7863*/");
-        w.checksSupplierDocument = false;
         w.refusesEmptyFinalidadeDoc = true;
         w.checkTitleItem = RejeitaCada(VerificaTituloBrasil);
         w.checkEveryItem = RejeitaCada(VerificaItemBrasil);

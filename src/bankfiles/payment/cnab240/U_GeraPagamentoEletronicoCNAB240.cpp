@@ -273,7 +273,6 @@ const PaymentWriter& EscritorCNAB240()
     static const PaymentWriter escritor = [] {
         PaymentWriter w;
         w.tag = QStringLiteral("/*PRG #7863*/");
-        w.checksSupplierDocument = false;
         w.refusesEmptyFinalidadeDoc = true;
         // An account without parameters reads as one without version and
         // density; the run then also asks for its directory.

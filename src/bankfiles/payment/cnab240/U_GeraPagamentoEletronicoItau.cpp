@@ -110,19 +110,19 @@ QString segmentoB(const Detalhe& d, const FonteCampos& item)
     // A PIX key goes as the payee registered it: an e-mail or random key
     // upper-cased is another key.
     r.set("E-mail ou chave PIX", chave ? texto(item, "CHAVE_PIX")
-                                       : layout::upperWithoutAccents(Primeiros(texto(item, "EMAIL_FORNECEDOR"), 100)));
+                                       : Primeiros(layout::toBankAlphabet(texto(item, "EMAIL_FORNECEDOR")), 100));
     return r.text();
 }
 
 // The bar code from the parts the modality keeps; 44 digits when whole.
 QString codigoBarras(const FonteCampos& item)
 {
-    using remessa::CompletaZerosEsquerda;
-    return CompletaZerosEsquerda(texto(item, "CODIGO_BANCO_FORNECEDOR"), 3) + QStringLiteral("9")
-           + CompletaZerosEsquerda(Caractere(texto(item, "DIGITO_CODIGO_BARRA"), 1), 1)
-           + CompletaZerosEsquerda(texto(item, "FATOR_VENCIMENTO"), 4)
-           + CompletaZerosEsquerda(QString::number(centavos(item, "VALOR_DOCUMENTO")), 10)
-           + remessa::CompletaEspacosDireita(layout::upperWithoutAccents(texto(item, "CAMPO_LIVRE")), 25);
+    using remessa::CompletaZerosEsquerdaSemAparar;
+    return CompletaZerosEsquerdaSemAparar(texto(item, "CODIGO_BANCO_FORNECEDOR"), 3) + QStringLiteral("9")
+           + CompletaZerosEsquerdaSemAparar(Caractere(texto(item, "DIGITO_CODIGO_BARRA"), 1), 1)
+           + CompletaZerosEsquerdaSemAparar(texto(item, "FATOR_VENCIMENTO"), 4)
+           + CompletaZerosEsquerdaSemAparar(QString::number(centavos(item, "VALOR_DOCUMENTO")), 10)
+           + remessa::CompletaEspacosDireita(layout::toBankAlphabet(texto(item, "CAMPO_LIVRE")), 25);
 }
 
 QString segmentoJ(const Detalhe& d, const FonteCampos& item, const ValoresTitulo& v)
@@ -234,7 +234,7 @@ QString segmentoN(const Detalhe& d, const FonteCampos& item, const ValoresTitulo
     r.set("Receita bruta acumulada", receita);
     // Refused before writing when the revenue is 0.
     r.setUnfilled("Percentual sobre a receita bruta",
-                  remessa::CompletaZerosEsquerda(QString::number(PercentualReceitaBruta(v.titulo(), receita).value_or(0)), 4));
+                  remessa::CompletaZerosEsquerdaSemAparar(QString::number(PercentualReceitaBruta(v.titulo(), receita).value_or(0)), 4));
     r.set("Valor da multa", centavos(item, "MULTA")).set("Valor dos juros e encargos", centavos(item, "VALOR_MORA"));
     return r.text();
 }
@@ -248,7 +248,7 @@ QString segmentoBTributo(const Detalhe& d, const FonteCampos& item, const Valore
     r.set("CEP", Primeiros(FormataNumero8(texto(item, "CEP_FORNECEDOR")), 8));
     r.set("UF", texto(item, "UF_FORNECEDOR"));
     if (d.modalidade == QStringLiteral("22")) {
-        r.set("Telefone", layout::upperWithoutAccents(Primeiros(ApenasNumeros(texto(item, "FONE_FORNECEDOR")), 11)));
+        r.set("Telefone", layout::toBankAlphabet(Primeiros(ApenasNumeros(texto(item, "FONE_FORNECEDOR")), 11)));
         r.set("Valor dos acréscimos", v.acrescimos());
         r.set("Valor dos honorários", centavos(item, "VALOR_HONORARIO"));
     }
@@ -396,22 +396,22 @@ void GravaArquivoItau(PaymentRunContext& ctx)
 
 QString ContaFavorecidoItau(const QString& modalidade, const FonteCampos& item)
 {
-    using remessa::CompletaZerosEsquerda;
+    using remessa::CompletaZerosEsquerdaSemAparar;
     if (modalidade == QStringLiteral("45"))
         return QStringLiteral("009") + Espacos(23);
     const QString banco = texto(item, "CODIGO_BANCO_FORNECEDOR");
     const QString agencia = texto(item, "CODIGO_AGENCIA_FORNECEDOR");
     const QString digito = texto(item, "DIGITO_CONTA_CORRENTE").trimmed();
-    const QString inicio = QStringLiteral("000") + CompletaZerosEsquerda(banco, 3);
+    const QString inicio = QStringLiteral("000") + CompletaZerosEsquerdaSemAparar(banco, 3);
     if (banco.trimmed().toInt() != 341) {
         const QString digitos = digito.size() >= 2 ? digito.left(2) : u' ' + (digito.isEmpty() ? QStringLiteral(" ") : digito);
-        return inicio + CompletaZerosEsquerda(Primeiros(agencia, 5), 5) + u' '
-               + CompletaZerosEsquerda(Primeiros(texto(item, "CONTA_CORRENTE"), 12), 12) + digitos;
+        return inicio + CompletaZerosEsquerdaSemAparar(Primeiros(agencia, 5), 5) + u' '
+               + CompletaZerosEsquerdaSemAparar(Primeiros(texto(item, "CONTA_CORRENTE"), 12), 12) + digitos;
     }
     // A cheque or a payment order names no account.
     const bool semConta = UmaDe(modalidade, {u"02", u"10"});
-    return inicio + u'0' + CompletaZerosEsquerda(Primeiros(agencia, 4), 4) + u' ' + QStringLiteral("0000000")
-           + (semConta ? QStringLiteral("00000") : CompletaZerosEsquerda(texto(item, "CONTA_CORRENTE"), 5)) + u' '
+    return inicio + u'0' + CompletaZerosEsquerdaSemAparar(Primeiros(agencia, 4), 4) + u' ' + QStringLiteral("0000000")
+           + (semConta ? QStringLiteral("00000") : CompletaZerosEsquerdaSemAparar(texto(item, "CONTA_CORRENTE"), 5)) + u' '
            + (semConta ? QStringLiteral("0") : digito.isEmpty() ? QStringLiteral(" ") : digito.left(1));
 }
 

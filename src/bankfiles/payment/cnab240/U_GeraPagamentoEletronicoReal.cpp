@@ -19,7 +19,7 @@ namespace {
 namespace real = leiaute::real;
 using layout::Record;
 using remessa::CamposQuery;
-using remessa::CompletaZerosEsquerda;
+using remessa::CompletaZerosEsquerdaSemAparar;
 using remessa::FonteCampos;
 using remessa::Primeiros;
 using remessa::UmaDe;
@@ -112,7 +112,7 @@ QString segmentoN(const Detalhe& d, const FonteCampos& item, const ValoresItem& 
     if (m == QStringLiteral("16")) {
         r.set("Período de apuração", Primeiros(exercicio, 8));
         r.set("Número de referência",
-              CompletaZerosEsquerda(Primeiros(texto(item, "NUMERO_REFERENCIA_TRIBUTO"), 17), 17));
+              CompletaZerosEsquerdaSemAparar(Primeiros(texto(item, "NUMERO_REFERENCIA_TRIBUTO"), 17), 17));
         r.set("Valor principal", valorItem);
         r.set("Valor da multa", centavos(item, "MULTA"));
         r.set("Valor dos juros e encargos", centavos(item, "VALOR_MORA"));
@@ -210,13 +210,13 @@ QString VersaoLoteReal(const QString& modalidade)
 
 QString CodigoBarrasReal(const FonteCampos& item)
 {
-    return CompletaZerosEsquerda(CodigoBarrasSegmentoJ(item, vencimento(item)), 44);
+    return CompletaZerosEsquerdaSemAparar(CodigoBarrasSegmentoJ(item, vencimento(item)), 44);
 }
 
 QString ConvenioReal(const FonteCampos& parametro)
 {
-    return CompletaZerosEsquerda(Primeiros(texto(parametro, "CODIGO_AGENCIA"), 4), 4)
-           + CompletaZerosEsquerda(Primeiros(texto(parametro, "NUMERO_CONTA"), 7), 7) + QStringLiteral("PG");
+    return CompletaZerosEsquerdaSemAparar(Primeiros(texto(parametro, "CODIGO_AGENCIA"), 4), 4)
+           + CompletaZerosEsquerdaSemAparar(Primeiros(texto(parametro, "NUMERO_CONTA"), 7), 7) + QStringLiteral("PG");
 }
 
 ValoresItem ValoresItemReal(const FonteCampos& item, TDateTime dataPagamento)

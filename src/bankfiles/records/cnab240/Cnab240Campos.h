@@ -20,6 +20,10 @@ using Fields = std::vector<layout::Field>;
 [[nodiscard]] Fields inicioMovimento(const char* segmento);
 // The bank's return codes at 231-240, blank in the remittance.
 extern const Fields kOcorrencias;
+// Segment J-52 of the boletos: its mark, payer and beneficiary (18-131),
+// and the drawer (132-240).
+extern const Fields kPagadorBeneficiarioJ52;
+extern const Fields kSacadorJ52;
 // Positions 1-17 of the file header: bank, "0000" and "0".
 extern const Fields kInicioHeaderArquivo;
 // Positions 1-17 of the lote header: bank, lote, "1", "C", the service

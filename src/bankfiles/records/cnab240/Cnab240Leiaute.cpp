@@ -50,6 +50,23 @@ const Fields kOcorrencias = {
     {"Ocorrência 5", 239, 240, Kind::Alfa},
 };
 
+const Fields kPagadorBeneficiarioJ52 = {
+    {"Identificação do registro opcional", 18, 19, Kind::Num, "52"},
+    {"Tipo de inscrição do pagador", 20, 20, Kind::Num},
+    {"CNPJ/CPF do pagador", 21, 35, Kind::Num},
+    {"Nome do pagador", 36, 75, Kind::AlfaMaiusculas},
+    {"Tipo de inscrição do beneficiário", 76, 76, Kind::Num},
+    {"CNPJ/CPF do beneficiário", 77, 91, Kind::Num},
+    {"Nome do beneficiário", 92, 131, Kind::AlfaMaiusculas},
+};
+
+const Fields kSacadorJ52 = {
+    {"Tipo de inscrição do sacador", 132, 132, Kind::Num},
+    {"CNPJ/CPF do sacador", 133, 147, Kind::Num},
+    {"Nome do sacador", 148, 187, Kind::AlfaMaiusculas},
+    {"Brancos", 188, 240, Kind::Alfa},
+};
+
 const Fields kInicioHeaderArquivo = {
     {"Banco", 1, 3, Kind::Num},
     {"Lote", 4, 7, Kind::Num, "0000"},
@@ -238,21 +255,15 @@ const Fields kContaEmpresa = {
     {"Nome da empresa", 73, 102, Kind::AlfaMaiusculas},
 };
 
-// Segment J-52 up to the drawer: payer and beneficiary.
+// Segment J-52 up to the drawer.
 Fields inicioJ52()
 {
     return joined({inicioDetalhe("J"),
                    {
                        {"Tipo de movimento", 15, 15, Kind::Alfa},
                        {"Código da instrução", 16, 17, Kind::Num},
-                       {"Identificação do registro opcional", 18, 19, Kind::Num, "52"},
-                       {"Tipo de inscrição do pagador", 20, 20, Kind::Num},
-                       {"CNPJ/CPF do pagador", 21, 35, Kind::Num},
-                       {"Nome do pagador", 36, 75, Kind::AlfaMaiusculas},
-                       {"Tipo de inscrição do beneficiário", 76, 76, Kind::Num},
-                       {"CNPJ/CPF do beneficiário", 77, 91, Kind::Num},
-                       {"Nome do beneficiário", 92, 131, Kind::AlfaMaiusculas},
-                   }});
+                   },
+                   campos::kPagadorBeneficiarioJ52});
 }
 
 }  // namespace
@@ -383,15 +394,7 @@ const RecordKind& segmentoJ()
 
 const RecordKind& segmentoJ52()
 {
-    static const RecordKind k("Segmento J-52", joined({
-        inicioJ52(),
-        {
-            {"Tipo de inscrição do sacador", 132, 132, Kind::Num},
-            {"CNPJ/CPF do sacador", 133, 147, Kind::Num},
-            {"Nome do sacador", 148, 187, Kind::AlfaMaiusculas},
-            {"Brancos", 188, 240, Kind::Alfa},
-        },
-    }));
+    static const RecordKind k("Segmento J-52", joined({inicioJ52(), campos::kSacadorJ52}));
     return k;
 }
 

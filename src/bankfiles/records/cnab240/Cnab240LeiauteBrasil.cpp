@@ -45,14 +45,8 @@ const RecordKind& headerLote()
     return k;
 }
 
-const RecordKind& segmentoA()
-{
-    static const RecordKind k("Segmento A",
-                              comoTipo(leiaute::segmentoA(), Kind::Alfa,
-                                       {"Banco do favorecido", "Agência do favorecido", "Conta do favorecido",
-                                        "Complemento do tipo de serviço", "Finalidade do DOC/TED"}));
-    return k;
-}
+// The bank leaves blank the same Pic 9 fields of segment A as Bradesco.
+const RecordKind& segmentoA() { return leiaute::segmentoABradesco(); }
 
 const RecordKind& segmentoB()
 {

@@ -205,32 +205,12 @@ const RecordKind& segmentoJ()
 }
 
 namespace {
-Fields inicioJ52()
-{
-    return joined({inicio("J"),
-                   {
-                       {"Identificação do registro opcional", 18, 19, Kind::Num, "52"},
-                       {"Tipo de inscrição do pagador", 20, 20, Kind::Num},
-                       {"CNPJ/CPF do pagador", 21, 35, Kind::Num},
-                       {"Nome do pagador", 36, 75, Kind::AlfaMaiusculas},
-                       {"Tipo de inscrição do beneficiário", 76, 76, Kind::Num},
-                       {"CNPJ/CPF do beneficiário", 77, 91, Kind::Num},
-                       {"Nome do beneficiário", 92, 131, Kind::AlfaMaiusculas},
-                   }});
-}
+Fields inicioJ52() { return joined({inicio("J"), campos::kPagadorBeneficiarioJ52}); }
 }  // namespace
 
 const RecordKind& segmentoJ52()
 {
-    static const RecordKind k("Segmento J-52", joined({
-        inicioJ52(),
-        {
-            {"Tipo de inscrição do sacador", 132, 132, Kind::Num},
-            {"CNPJ/CPF do sacador", 133, 147, Kind::Num},
-            {"Nome do sacador", 148, 187, Kind::AlfaMaiusculas},
-            {"Brancos", 188, 240, Kind::Alfa},
-        },
-    }));
+    static const RecordKind k("Segmento J-52", joined({inicioJ52(), campos::kSacadorJ52}));
     return k;
 }
 

@@ -45,7 +45,7 @@ void contaEmpresa(Record& r, const FonteCampos& p)
 
 Record RegistroInicioDetalhe(const layout::RecordKind& kind, const Detalhe& d, const FonteCampos& item)
 {
-    Record r(kind, QStringLiteral("Item ") + ChaveItem(item) + QStringLiteral(" (")
+    Record r(kind, remessa::NomeItem(item) + QStringLiteral(" (")
                        + QString::fromUtf8(kind.name().data(), qsizetype(kind.name().size())) + u')');
     r.set("Banco", d.codigoBanco).set("Lote", d.lote).set("Número do registro", d.sequencia);
     return r;
@@ -84,17 +84,17 @@ QString CodigoBarrasSegmentoJ(const FonteCampos& item)
 QString CodigoBarrasSegmentoJ(const FonteCampos& item, TDateTime vencimento)
 {
     using remessa::CompletaEspacosDireita;
-    using remessa::CompletaZerosEsquerda;
-    const QString banco = CompletaZerosEsquerda(texto(item, "CODIGO_BANCO_FORNECEDOR"), 3);
-    const QString campoLivre = CompletaEspacosDireita(layout::upperWithoutAccents(texto(item, "CAMPO_LIVRE")), 25);
+    using remessa::CompletaZerosEsquerdaSemAparar;
+    const QString banco = CompletaZerosEsquerdaSemAparar(texto(item, "CODIGO_BANCO_FORNECEDOR"), 3);
+    const QString campoLivre = CompletaEspacosDireita(layout::toBankAlphabet(texto(item, "CAMPO_LIVRE")), 25);
     if (item.Valor(QStringLiteral("VALOR_DOCUMENTO")) != Currency()) {
-        return banco + QStringLiteral("9") + CompletaZerosEsquerda(Caractere(texto(item, "DIGITO_CODIGO_BARRA"), 1), 1)
-               + CompletaZerosEsquerda(texto(item, "FATOR_VENCIMENTO"), 4)
-               + CompletaZerosEsquerda(QString::number(valor(item, "VALOR_DOCUMENTO")), 10) + campoLivre;
+        return banco + QStringLiteral("9") + CompletaZerosEsquerdaSemAparar(Caractere(texto(item, "DIGITO_CODIGO_BARRA"), 1), 1)
+               + CompletaZerosEsquerdaSemAparar(texto(item, "FATOR_VENCIMENTO"), 4)
+               + CompletaZerosEsquerdaSemAparar(QString::number(valor(item, "VALOR_DOCUMENTO")), 10) + campoLivre;
     }
     const QString fator = boletos::CalcularFatorVencimento(vencimento);
-    QString codigo = banco + QStringLiteral("90") + CompletaZerosEsquerda(fator, 4)
-                     + CompletaZerosEsquerda(QString::number(valor(item, "VALOR_BRUTO")), 10) + campoLivre;
+    QString codigo = banco + QStringLiteral("90") + CompletaZerosEsquerdaSemAparar(fator, 4)
+                     + CompletaZerosEsquerdaSemAparar(QString::number(valor(item, "VALOR_BRUTO")), 10) + campoLivre;
     codigo[4] = QChar(u'0' + CalculaDigitoCodigoBarras(codigo));
     return codigo;
 }
@@ -232,7 +232,7 @@ QString SegmentoBPix(const Detalhe& d, const FonteCampos& item)
     // The QR code payment names its code where a transfer names the address.
     r.set("Endereço ou QR code", d.modalidade == QStringLiteral("47")
                                      ? texto(item, "PIX_QRCODE")
-                                     : layout::upperWithoutAccents(Primeiros(texto(item, "ENDERECO_FORNECEDOR"), 30)));
+                                     : Primeiros(layout::toBankAlphabet(texto(item, "ENDERECO_FORNECEDOR")), 30));
     r.set("Informação PIX", texto(item, "INFORMACAO_PIX"));
     r.set("Chave PIX", texto(item, "CHAVE_PIX"));
     return r.text();

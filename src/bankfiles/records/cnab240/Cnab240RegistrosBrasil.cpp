@@ -9,7 +9,7 @@
 namespace zelva::cnab240::brasil {
 
 using layout::Record;
-using remessa::CompletaZerosEsquerda;
+using remessa::CompletaZerosEsquerdaSemAparar;
 using remessa::Primeiros;
 using remessa::UmaDe;
 
@@ -39,13 +39,13 @@ QString CamaraCompensacao(const QString& modalidade, const FonteCampos& item)
                             && item.Valor(QStringLiteral("VALOR_BRUTO")).cents() < kLimiteDocCentavos;
         return abaixo ? QStringLiteral("700") : QStringLiteral("018");
     }
-    return CompletaZerosEsquerda(layout::upperWithoutAccents(Primeiros(compensacao, 3)), 3);
+    return CompletaZerosEsquerdaSemAparar(Primeiros(layout::toBankAlphabet(compensacao), 3), 3);
 }
 
 QString HeaderArquivo(const FonteCampos& parametro, const cnab240::HeaderArquivo& h)
 {
     Record r = RegistroHeaderArquivo(leiaute::brasil::headerArquivo(), parametro, h);
-    r.set("Convênio", CompletaZerosEsquerda(Primeiros(texto(parametro, "CODIGO_CONVENIO_PAGAMENTO"), 9), 9));
+    r.set("Convênio", CompletaZerosEsquerdaSemAparar(Primeiros(texto(parametro, "CODIGO_CONVENIO_PAGAMENTO"), 9), 9));
     return r.text();
 }
 
@@ -66,9 +66,9 @@ QString SegmentoA(const Detalhe& d, const FonteCampos& item, const ValoresItem& 
                                   "Dígito da agência/conta do favorecido"})
             r.set(campo, QString());
     } else {
-        r.set("Banco do favorecido", CompletaZerosEsquerda(texto(item, "CODIGO_BANCO_FORNECEDOR"), 3));
-        r.set("Agência do favorecido", CompletaZerosEsquerda(texto(item, "CODIGO_AGENCIA_FORNECEDOR"), 5));
-        r.set("Conta do favorecido", CompletaZerosEsquerda(texto(item, "CONTA_CORRENTE"), 12));
+        r.set("Banco do favorecido", CompletaZerosEsquerdaSemAparar(texto(item, "CODIGO_BANCO_FORNECEDOR"), 3));
+        r.set("Agência do favorecido", CompletaZerosEsquerdaSemAparar(texto(item, "CODIGO_AGENCIA_FORNECEDOR"), 5));
+        r.set("Conta do favorecido", CompletaZerosEsquerdaSemAparar(texto(item, "CONTA_CORRENTE"), 12));
         if (m == QStringLiteral("03"))
             r.set("Dígito da agência do favorecido", QString());
     }

@@ -28,7 +28,7 @@ QString comoNumero(const QString& t) { return QString::number(t.trimmed().toLong
 QString digito(const QString& t)
 {
     const QString d = t.trimmed();
-    return d.isEmpty() ? QStringLiteral("0") : remessa::Maiusculas(d.left(1));
+    return d.isEmpty() ? QStringLiteral("0") : layout::toBankAlphabet(d.left(1)).left(1);
 }
 // The company's reference of the item in 20 positions, which the return
 // carries back.
@@ -108,7 +108,7 @@ std::optional<QString> ConvenioSegmentoI(const QString& convenio)
     const QString significativo = codigoEmpresa.mid(inicio);
     if (significativo.size() > 9 || !layout::onlyDigits(significativo))
         return std::nullopt;
-    return remessa::CompletaZerosEsquerda(significativo, 9);
+    return remessa::CompletaZerosEsquerdaSemAparar(significativo, 9);
 }
 
 QString HeaderArquivo(const FonteCampos& p, const QString& numeroPagamento, TDateTime gravacao)
@@ -162,7 +162,7 @@ QString SegmentoB(const Detalhe& d, const FonteCampos& item, const ValoresItem& 
     r.set("Bairro", Primeiros(texto(item, "BAIRRO_FORNECEDOR"), 15));
     r.set("Cidade", Primeiros(texto(item, "CIDADE_FORNECEDOR"), 20));
     r.set("CEP", Primeiros(FormataNumero8(texto(item, "CEP_FORNECEDOR")), 8));
-    r.set("UF", remessa::Maiusculas(texto(item, "UF_FORNECEDOR")));
+    r.set("UF", layout::toBankAlphabet(texto(item, "UF_FORNECEDOR")));
     r.setDate("Data de vencimento", data(item, "DATA_VENCIMENTO_SEM_FORMATO"));
     r.set("Valor do documento", v.nominal());
     r.set("Valor do abatimento", centavos(item, "ABATIMENTO"));

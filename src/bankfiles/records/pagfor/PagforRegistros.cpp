@@ -155,7 +155,7 @@ QString RegistroTransacaoPagfor(const FonteCampos& item, const FonteCampos& para
     const QString tipoDocumento = texto(item, "TIPO_DOCUMENTO");
     const Pessoa pessoa = pessoaPaga(item, quem);
 
-    Record r(registroDaModalidade(modalidade, b237), QStringLiteral("Item ") + remessa::ChaveItem(item));
+    Record r(registroDaModalidade(modalidade, b237), remessa::NomeItem(item));
     r.set("Tipo de inscrição do favorecido", remessa::TipoPessoa(pessoa.tipo));
     // The query gives the CPF already laid out in 15 positions.
     if (pessoa.tipo == QStringLiteral("F"))
@@ -185,7 +185,7 @@ QString RegistroTransacaoPagfor(const FonteCampos& item, const FonteCampos& para
         r.set("Agência do favorecido", texto(item, "CODIGO_AGENCIA_FORNECEDOR"));
         // Zero-filled as a number when empty; the bank's digit "X" stays.
         r.set("Dígito da agência do favorecido",
-              remessa::CompletaZerosEsquerda(texto(item, "DIGITO_AGENCIA_FORNECEDOR"), 1));
+              remessa::CompletaZerosEsquerdaSemAparar(texto(item, "DIGITO_AGENCIA_FORNECEDOR"), 1));
     }
 
     if (modalidade == QStringLiteral("30"))
@@ -229,7 +229,7 @@ QString RegistroTransacaoPagfor(const FonteCampos& item, const FonteCampos& para
         r.set("Finalidade do DOC/TED", texto(item, "FINALIDADE_DOC"));
         r.set("Tipo de conta do DOC/TED", texto(item, "TIPO_CONTA_TITULO_PAGAR"));
     } else if (modalidade == QStringLiteral("31")) {
-        r.set("Campo livre", remessa::Maiusculas(Primeiros(texto(item, "CAMPO_LIVRE"), 25)));
+        r.set("Campo livre", Primeiros(layout::toBankAlphabet(texto(item, "CAMPO_LIVRE")), 25));
         r.set("Dígito do código de barras", Caractere(texto(item, "DIGITO_CODIGO_BARRA"), 1));
         r.set("Código da moeda", Caractere(texto(item, "CODIGO_INDICE"), 1));
     } else if (modalidade == QStringLiteral("30") && !b237) {

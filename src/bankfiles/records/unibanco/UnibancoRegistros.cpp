@@ -12,7 +12,7 @@
 namespace zelva::unibanco {
 
 using layout::Record;
-using remessa::CompletaZerosEsquerda;
+using remessa::CompletaZerosEsquerdaSemAparar;
 using remessa::Primeiros;
 using remessa::UmaDe;
 using remessa::Vazio;
@@ -32,7 +32,7 @@ bool vazioOuPonto(const FonteCampos& item, const char* campo)
 
 QString primeirosZeros(const FonteCampos& item, const char* campo, int n)
 {
-    return CompletaZerosEsquerda(Primeiros(texto(item, campo), n), n);
+    return CompletaZerosEsquerdaSemAparar(Primeiros(texto(item, campo), n), n);
 }
 
 QString tipoInscricao(const FonteCampos& item)
@@ -83,7 +83,7 @@ std::int64_t percentualReceita(std::int64_t v, std::int64_t receita)
 
 void controle(Record& r, const QString& dados, std::int64_t v, const FonteCampos& item)
 {
-    const QString tipo = CompletaZerosEsquerda(Primeiros(texto(item, "CODIGO_COMPENSACAO"), 1), 1);
+    const QString tipo = CompletaZerosEsquerdaSemAparar(Primeiros(texto(item, "CODIGO_COMPENSACAO"), 1), 1);
     const std::optional<QString> c = ValorControle(dados, v, tipo);
     if (!c)
         r.fail("Valor de controle", QStringLiteral("\"") + dados + QStringLiteral("\" (banco, agência e conta do "
@@ -258,7 +258,7 @@ QString RegistroDetalheUnibanco(const FonteCampos& item, const FonteCampos& p, c
                                 const Gravacao& datas, int sequencia)
 {
     const QString m = modalidadeDe(item);
-    Record r(registroDaModalidade(m), QStringLiteral("Item ") + remessa::ChaveItem(item));
+    Record r(registroDaModalidade(m), remessa::NomeItem(item));
     const QString agencia = Primeiros(texto(p, "CODIGO_AGENCIA"), 4);
     const QString conta = Primeiros(texto(p, "NUMERO_CONTA"), 6);
     const QString digito = Primeiros(texto(p, "DIGITO_CONTA"), 1);
@@ -267,7 +267,7 @@ QString RegistroDetalheUnibanco(const FonteCampos& item, const FonteCampos& p, c
 
     if (m == QStringLiteral("30")) {
         const QString contaEmpresa =
-            CompletaZerosEsquerda(agencia, 4) + CompletaZerosEsquerda(conta, 6) + CompletaZerosEsquerda(digito, 1);
+            CompletaZerosEsquerdaSemAparar(agencia, 4) + CompletaZerosEsquerdaSemAparar(conta, 6) + CompletaZerosEsquerdaSemAparar(digito, 1);
         r.set("Conta da empresa 2", contaEmpresa).set("Conta da empresa 3", contaEmpresa);
         r.set("Número do item", texto(item, "SEQUENCIAL_ITEM_PAGAMENTO").trimmed());
         r.set("Nosso número", Primeiros(texto(item, "NOSSO_NUMERO"), 11));
@@ -306,7 +306,7 @@ QString RegistroDetalheUnibanco(const FonteCampos& item, const FonteCampos& p, c
         r.setDate("Data de vencimento", item.Data(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")));
         r.set("Agência do favorecido", Primeiros(texto(item, "CODIGO_AGENCIA_FORNECEDOR"), 5));
         r.set("Conta do favorecido", Primeiros(texto(item, "CONTA_CORRENTE"), 15));
-        dados = CompletaZerosEsquerda(texto(item, "CODIGO_BANCO_FORNECEDOR"), 4) + QString(14, u'0');
+        dados = CompletaZerosEsquerdaSemAparar(texto(item, "CODIGO_BANCO_FORNECEDOR"), 4) + QString(14, u'0');
     } else if (m == QStringLiteral("07")) {
         r.set("Tipo de documento", Primeiros(texto(item, "TIPO_DOCUMENTO"), 1));
         contribuinte(r, item, 6);
@@ -365,7 +365,7 @@ QString RegistroDetalheUnibanco(const FonteCampos& item, const FonteCampos& p, c
         }
         dados = bancoAgencia + primeirosZeros(item, "CONTA_CORRENTE", 10);
     } else {  // 01
-        const QString contaFavorecido = CompletaZerosEsquerda(contaModalidade01(item), 10);
+        const QString contaFavorecido = CompletaZerosEsquerdaSemAparar(contaModalidade01(item), 10);
         r.set("Banco do favorecido", Primeiros(texto(item, "CODIGO_BANCO_FORNECEDOR"), 4));
         r.set("Agência do favorecido", Primeiros(texto(item, "CODIGO_AGENCIA_FORNECEDOR"), 4));
         r.set("Conta do favorecido", contaFavorecido);
@@ -374,7 +374,7 @@ QString RegistroDetalheUnibanco(const FonteCampos& item, const FonteCampos& p, c
         enderecoFavorecido(r, item);
         r.set("CEP do favorecido 2", FormataNumero8(texto(item, "CEP_FORNECEDOR")).left(5));
         r.set("Agência bancária",
-              Primeiros(QStringLiteral("AGENCIA ") + layout::upperWithoutAccents(texto(item, "NOME_BANCO_FORNECEDOR")), 20));
+              Primeiros(QStringLiteral("AGENCIA ") + layout::toBankAlphabet(texto(item, "NOME_BANCO_FORNECEDOR")), 20));
         r.set("Número do título", numeroTitulo);
         documentoFavorecido(r, item);
         r.set("Dígito da agência do favorecido", Primeiros(texto(item, "DIGITO_AGENCIA_FORNECEDOR"), 1));

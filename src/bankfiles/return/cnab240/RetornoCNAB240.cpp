@@ -319,6 +319,13 @@ void leCampos(const RecordLine& reg, const RecordLine& seg, const Linha& l, cons
         r.estadoPagamento = Registro::Pagamento::Preenchida;
 }
 
+// A J-52 that a reader takes for a J: the names of its complement stand
+// where a payment's number would.
+bool eJ52(const Linha& l)
+{
+    return l.registro(leiaute::segmentoJ52()).text("Identificação do registro opcional") == QLatin1String("52");
+}
+
 const Segmento* segmentoAceito(const Linha& l, const RecordLine& reg, const Perfil& p)
 {
     const QString letra = reg.text("Segmento");
@@ -479,6 +486,70 @@ const Perfil& perfilSantander()
     return p;
 }
 
+void confereTrailers(Leitura& leitura)
+{
+    const Linha* ultima = ultimaLinha(leitura.linhas());
+    const auto contagem = [](const RecordLine& r, std::string_view campo) { return layout::digitsNumber(r.raw(campo)); };
+    const auto numero = [](std::int64_t n) { return QString::number(n); };
+    bool aberto = false;  // a lote header read, its trailer not yet
+    std::int64_t lote = 0;
+    int linhaLote = 0;
+    std::int64_t registrosLote = 0;
+    std::int64_t lotes = 0;
+    std::int64_t registros = 0;
+    for (const Linha& l : leitura.linhas()) {
+        if (l.texto().trimmed().isEmpty())
+            continue;
+        ++registros;
+        const RecordLine reg = l.registro(registro());
+        const QString tipo = reg.text("Tipo de registro");
+        if (aberto)
+            ++registrosLote;
+        if (tipo == QLatin1String("1")) {
+            if (aberto)
+                leitura.recusaIncompleto(QStringLiteral("falta o trailer do lote %1 (aberto na linha %2)")
+                                             .arg(numero(lote))
+                                             .arg(linhaLote));
+            aberto = true;
+            lote = reg.numberIfAny("Lote").value_or(0);
+            linhaLote = l.numero();
+            registrosLote = 1;
+            ++lotes;
+        } else if (tipo == QLatin1String("5")) {
+            const RecordLine t = l.registro(leiaute::trailerLote());
+            const auto quantidade = contagem(t, "Quantidade de registros do lote");
+            if (!aberto || quantidade != registrosLote)
+                leitura.recusaIncompleto(
+                    QStringLiteral("o trailer de lote da linha %1 conta %2 registros, e o lote lido tem %3")
+                        .arg(l.numero())
+                        .arg(quantidade ? numero(*quantidade) : QStringLiteral("nenhum"))
+                        .arg(aberto ? numero(registrosLote) : QStringLiteral("nenhum header de lote")));
+            aberto = false;
+        } else if (tipo == QLatin1String("9")) {
+            if (&l != ultima)
+                leitura.recusaIncompleto(QStringLiteral("há registros depois do trailer do arquivo (linha %1)")
+                                             .arg(l.numero()));
+            if (aberto)
+                leitura.recusaIncompleto(QStringLiteral("falta o trailer do lote %1 (aberto na linha %2)")
+                                             .arg(numero(lote))
+                                             .arg(linhaLote));
+            const RecordLine t = l.registro(leiaute::trailerArquivo());
+            const auto quantidadeLotes = contagem(t, "Quantidade de lotes");
+            const auto quantidadeRegistros = contagem(t, "Quantidade de registros");
+            if (quantidadeLotes != lotes || quantidadeRegistros != registros)
+                leitura.recusaIncompleto(
+                    QStringLiteral("o trailer do arquivo conta %1 lotes e %2 registros, e foram lidos %3 e %4")
+                        .arg(quantidadeLotes ? numero(*quantidadeLotes) : QStringLiteral("?"))
+                        .arg(quantidadeRegistros ? numero(*quantidadeRegistros) : QStringLiteral("?"))
+                        .arg(lotes)
+                        .arg(registros));
+            return;
+        }
+    }
+    leitura.recusaIncompleto(QStringLiteral("falta o trailer do arquivo; o que foi recebido termina na linha %1")
+                                 .arg(ultima->numero()));
+}
+
 void leRetorno(Leitura& leitura, const Perfil& p)
 {
     TF_Processar_Retorno& form = leitura.form();
@@ -495,6 +566,7 @@ void leRetorno(Leitura& leitura, const Perfil& p)
     bool rejeitou = false;
     if (n > 0) {
         testaHeader(leitura, p);
+        confereTrailers(leitura);
         Localizador localizador(QString::fromLatin1(p.tag));
         QString formaPagamento;
         int consultados = 0;
@@ -527,17 +599,23 @@ void leRetorno(Leitura& leitura, const Perfil& p)
                 leitura.confirmacao(0, kConfirmacaoPagamentos);
 
             ++consultados;
-            if (!r.chave)
-                continue;
+            // A number that gives no key (no digits, a letter) is looked up
+            // nowhere and matches no payment.
             std::optional<Achado> achado;
-            if (r.transferencia) {
+            if (r.chave && r.transferencia) {
                 if (const auto t = localizador.itemTransferencia(l, *r.chave))
                     achado = Achado{"T", *t, 0};
-            } else if (const auto item = localizador.itemTitulo(l, *r.chave)) {
-                achado = Achado{"D", item->sequencialTituloPagar, item->idTituloPagarModalidade};
+            } else if (r.chave) {
+                if (const auto item = localizador.itemTitulo(l, *r.chave))
+                    achado = Achado{"D", item->sequencialTituloPagar, item->idTituloPagarModalidade};
             }
-            if (!achado)
+            if (!achado) {
+                // A J-52 read as a J is the complement of a bill, no payment
+                // of its own.
+                if (!(s->letra == 'J' && eJ52(l)))
+                    leitura.naoEncontrado(l, seg.text(s->item));
                 continue;
+            }
             leCampos(reg, seg, l, *s, p, r);
             const RecordLine datas = s->tabelaDatas ? l.registro(s->tabelaDatas()) : seg;
             gravaLinha(leitura, l, datas, p, *s, r, *achado, consultados, formaPagamento, rejeitou);

@@ -99,6 +99,13 @@ struct Perfil {
 [[nodiscard]] const Perfil& perfilReal();
 [[nodiscard]] const Perfil& perfilSantander();
 
+// A CNAB 240 return is whole when it ends with its file trailer ("9"),
+// each lote ("1") is closed by its trailer ("5") before the next begins,
+// and the trailers' counts are what was read: the records of each lote,
+// header and trailer included, and the file's lotes and records. Refuses
+// the file otherwise (Leitura::recusaIncompleto), naming what is missing.
+void confereTrailers(Leitura& leitura);
+
 // The body of a reading (for executaLeitura) with the bank's profile.
 void leRetorno(Leitura& leitura, const Perfil& perfil);
 

@@ -72,8 +72,10 @@ void leRetornoHSBC(Leitura& leitura)
     const std::vector<Linha>& linhas = leitura.linhas();
     // An empty file has no header: its confirmation digit does not convert.
     const RecordLine cabecalho = (linhas.empty() ? Linha(QString(), 1) : linhas.front()).registro(hsbc::headerArquivo());
-    if (!linhas.empty())
+    if (!linhas.empty()) {
         confereCabecalho(cabecalho);
+        cnab240::confereTrailers(leitura);
+    }
     const int tipoConfirmacao = int(cabecalho.number("Tipo de confirmação"));
     leitura.confirmacao(tipoConfirmacao, tipoConfirmacao == 1 ? kConsistenciaArquivo : kConfirmacaoPagamentos);
 
@@ -107,16 +109,20 @@ void leRetornoHSBC(Leitura& leitura)
 
         std::optional<ItemTitulo> titulo;
         std::optional<std::int64_t> transferencia;
-        if (transferencias) {
-            // A transfer is found by the number of segment A's place, whatever the segment.
-            if (const auto k = chave(l.registro(leiaute::segmentoA()).text("Seu número")))
+        // A transfer is found by the number of segment A's place, whatever the segment.
+        const QString numero = transferencias ? l.registro(leiaute::segmentoA()).text("Seu número") : seg.text("Seu número");
+        if (const auto k = chave(numero)) {
+            if (transferencias)
                 transferencia = localizador.itemTransferencia(l, *k);
-        } else if (const auto k = chave(seg.text("Seu número"))) {
-            titulo = localizador.itemTitulo(l, *k);
+            else
+                titulo = localizador.itemTitulo(l, *k);
         }
         ++consultados;
-        if (!titulo && !transferencia)
+        if (!titulo && !transferencia) {
+            if (!numero.isEmpty())
+                leitura.naoEncontrado(l, numero);
             continue;
+        }
 
         r.nova(l);
         r.inteiro("ID", consultados);

@@ -59,6 +59,43 @@ bool algum(const std::array<QString, 5>& codigos, std::initializer_list<const ch
     });
 }
 
+// The file is whole when its last line is the trailer ("9") and the
+// trailer's count of records (header and trailer included) and total of the
+// payments are what was read.
+void confereTrailer(Leitura& leitura)
+{
+    const Linha* ultima = ultimaLinha(leitura.linhas());
+    const RecordLine trailer = ultima->registro(pagfor::leiaute::trailer());
+    if (trailer.text("Tipo de registro") != QLatin1String("9"))
+        leitura.recusaIncompleto(QStringLiteral("falta o trailer do arquivo; o que foi recebido termina na linha %1")
+                                     .arg(ultima->numero()));
+    std::int64_t registros = 0;
+    std::int64_t total = 0;  // cents
+    bool excede = false;
+    for (const Linha& l : leitura.linhas()) {
+        if (l.texto().trimmed().isEmpty())
+            continue;
+        ++registros;
+        if (&l != ultima && l.numero() > 1)
+            excede = excede || __builtin_add_overflow(
+                                   total, l.registro(pagfor::leiaute::transacao()).amount("Valor do pagamento").cents(), &total);
+        if (&l == ultima)
+            break;
+    }
+    const auto quantidade = layout::digitsNumber(trailer.raw("Quantidade de registros"));
+    if (quantidade != registros)
+        leitura.recusaIncompleto(QStringLiteral("o trailer conta %1 registros, e foram lidos %2")
+                                     .arg(quantidade ? QString::number(*quantidade) : QStringLiteral("?"))
+                                     .arg(registros));
+    const auto valor = [](std::optional<std::int64_t> centavos) {
+        return centavos && Currency::fitsCents(*centavos) ? Currency::fromCents(*centavos).formatado() : QStringLiteral("?");
+    };
+    const auto totalTrailer = layout::digitsNumber(trailer.raw("Total dos valores de pagamento"));
+    if (excede || totalTrailer != total)
+        leitura.recusaIncompleto(QStringLiteral("o trailer soma %1 em pagamentos, e os registros lidos somam %2")
+                                     .arg(valor(totalTrailer), excede ? QStringLiteral("?") : valor(total)));
+}
+
 }  // namespace
 
 void leRetornoBradesco(Leitura& leitura)
@@ -77,6 +114,7 @@ void leRetornoBradesco(Leitura& leitura)
         leitura.recusaRemessa();
     const int tipoConfirmacao = int(cabecalho.number("Tipo de confirmação"));
     leitura.confirmacao(tipoConfirmacao, tipoConfirmacao == 1 ? kConfirmacaoAgendamento : kConfirmacaoPagamentos);
+    confereTrailer(leitura);
 
     Localizador localizador(QString::fromLatin1(kTag));
     Resultado& r = leitura.resultado();
@@ -107,8 +145,11 @@ void leRetornoBradesco(Leitura& leitura)
                 idModalidade = item->idTituloPagarModalidade;
             }
         }
-        if (!achou)
+        if (!achou) {
+            if (!numeroPagamento.isEmpty())
+                leitura.naoEncontrado(l, t.text(kNumeroPagamento));
             continue;
+        }
 
         r.nova(l);
         r.inteiro("ID", k);

@@ -136,6 +136,7 @@ void leRetornoSafra(Leitura& leitura)
     const std::vector<Linha>& linhas = leitura.linhas();
     if (!linhas.empty())
         confereCabecalho(leitura, linhas.front().registro(safra::leiaute::header()));
+    exigeTrailer(leitura, detalhe());
 
     Localizador localizador(QString::fromLatin1(kTag));
     Resultado& r = leitura.resultado();
@@ -151,18 +152,25 @@ void leRetornoSafra(Leitura& leitura)
 
         bool achou = false;
         std::int64_t idModalidade = 0;
+        QString procurado;  // the number looked up and not found
         if (d.text("Tipo do item") == QLatin1String("T")) {
-            if (const auto chaveItem = chave(d.text("Número da transferência")))
+            procurado = d.text("Número da transferência");
+            if (const auto chaveItem = chave(procurado))
                 achou = localizador.itemTransferencia(l, *chaveItem).has_value();
-        } else if (item > 0 && tipoPagamento != QLatin1String("A")
+        } else if (tipoPagamento != QLatin1String("A")
                    && !(tipoPagamento == QLatin1String("K") && ocorrencia == QLatin1String("11"))) {
-            if (const auto titulo = localizador.itemTitulo(l, item)) {
-                achou = true;
-                idModalidade = titulo->idTituloPagarModalidade;
-            }
+            procurado = d.text("Número do item");
+            if (item > 0)
+                if (const auto titulo = localizador.itemTitulo(l, item)) {
+                    achou = true;
+                    idModalidade = titulo->idTituloPagarModalidade;
+                }
         }
-        if (!achou)
+        if (!achou) {
+            if (!procurado.isEmpty())
+                leitura.naoEncontrado(l, procurado);
             continue;
+        }
 
         r.nova(l);
         r.inteiro("ID", k);

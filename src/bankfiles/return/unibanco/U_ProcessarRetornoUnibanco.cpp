@@ -266,6 +266,7 @@ void leRetornoUnibanco(Leitura& leitura)
     const std::vector<Linha>& linhas = leitura.linhas();
     if (!linhas.empty())
         confereCabecalho(leitura, linhas.front().registro(header()));
+    exigeTrailer(leitura, registro());
 
     Localizador localizador(QString::fromLatin1(kTag));
     Resultado& r = leitura.resultado();
@@ -291,8 +292,11 @@ void leRetornoUnibanco(Leitura& leitura)
                 item = localizador.itemTitulo(l, *k);
         }
         ++consultados;
-        if (!item)
+        if (!item) {
+            if (reg && !reg->text("Seu número").isEmpty())
+                leitura.naoEncontrado(l, reg->text("Seu número"));
             continue;
+        }
 
         r.nova(l);
         r.inteiro("ID", consultados);

@@ -44,7 +44,7 @@ TEST(CitibankArquivo, TheExpectedFileHoldsTheTablesFields)
         {2, 41, 48, "00000003", "sequence 3"},
         {2, 76, 90, "000000000050500", "500 plus the discount of 5 dated on the payment date"},
         {2, 313, 338, "0000000    000000000000000", "a payee at Citibank: zeros and blanks"},
-        {2, 434, 498, "123456789001012" "00074591090320000174091910456781003416720000050000",
+        {2, 434, 498, "123456789001012" "00074591090340000174091910456781003616720000050000",
          "its account's first 10, indicator 01, branch, the 47-digit line after three zeros"},
         {3, 41, 48, "00000004", "sequence 4"},
         {3, 76, 90, "000000000200000", "a transfer pays its gross amount"},

@@ -62,7 +62,7 @@ TEST(BrasilArquivo, TheExpectedFileHoldsTheTablesFields)
         {11, 18, 20, "000", "a salary card clears with 000"},
         {17, 74, 93, "7                   ", "a transfer's number"},
         {21, 18, 43, "000                       ", "a payment order names no account"},
-        {25, 18, 61, "00191166600000899901090600003940911045678100", "the boleto's own bar code"},
+        {25, 18, 61, "00198166600000899901090600003940911045678100", "the boleto's own bar code"},
         {25, 183, 224, "4718                06000039            09", "item number, nosso número, currency"},
         {26, 1, 20, "0010005300002J 00522", "J-52 takes the next number"},
         {27, 60, 66, "000000 ", "a boleto lote's trailer carries the debit notice"},

@@ -61,7 +61,7 @@ TEST(Cnab240Arquivo, TheExpectedFileHoldsTheTablesFields)
         {4, 151, 180, "000000000000500000000000005500", "rebate, then deductions: rebate and 10% of 500.00"},
         {10, 166, 195, "000000000000600000000000000325", "daily discount 1.50 for the 4 days to the due date, interest"},
         {8, 151, 195, "000000000000000000000000000000000000000000000", "a transfer has no deductions"},
-        {13, 18, 61, "34197123400001234561091234567890123456789012", "segment J: the bar code from its parts"},
+        {13, 18, 61, "34192123400001234561091234567890123456789012", "segment J: the bar code from its parts"},
         {13, 100, 144, "000000000122256000000000000000000000000001200", "nominal = paid - charges, deductions, charges"},
         {15, 18, 61, "23799166600000089900448123456789012345678900",
          "rebuilt bar code: factor 1666 counted from 22/02/2025, check digit 9"},
@@ -169,23 +169,16 @@ namespace {
 
 // Fixed fault: a negative amount reached a Pic 9 field as "000000000-15000",
 // passed the post-write check and the batch was marked sent. The field now
-// refuses it naming the item and the field; the unfinished file is dropped
-// and the batch stays as it was.
+// refuses it naming the item and the field, the run logs the refusal as a
+// rejection of the lote, no file is left and the batch stays as it was.
 TEST(Cnab240Arquivo, ANegativeAmountIsNeverWritten)
 {
     test::LoteRemessa lote(QStringLiteral("lote_cnab240.sql"), 7);
     lote.tdb.connection().runScript(QStringLiteral(
         "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET ABATIMENTO = -150 WHERE SEQUENCIAL_ITEM_PAGAMENTO = 101;"));
-    ScriptedResponder responder;
-    DialogResponderScope escopo(responder);
-    TF_Enviar_Pagamento_Banco* F = &lote.F;
-    try {
-        GeraPagamentoEletronicoCNAB240(F, &lote.S);
-        ADD_FAILURE() << "the run wrote a negative amount";
-    } catch (const EConvertError& e) {
-        EXPECT_EQ(s(e.Message()), "Item D101 (Segmento B), Valor do abatimento (posições 151-165): \"-15000\" é negativo");
-    }
-    EXPECT_TRUE(responder.verify()) << s(responder.problems());
+    EXPECT_EQ(s(lote.rodaRecusadaPorItem(GeraPagamentoEletronicoCNAB240)),
+              "0|0|Item D101 do título NF-1001/1 (Segmento B), Valor do abatimento (posições 151-165): "
+              "\"-15000\" é negativo");
     EXPECT_TRUE(QDir(lote.pasta.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_EQ(s(lote.valor(QStringLiteral("SELECT SITUACAO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO"))), "A");
 }

@@ -77,7 +77,7 @@ TEST(HSBCArquivo, EveryFormGivesTheExpectedFile)
                 {17, 24, 43, "00000 0000000000000 ", "INSS: no agency, account or digit"},
                 {19, 40, 108, "123456780001952100122026000000000045600000000000000000000000000000600",
                  "segment D: contributor, code, competence, 456.00, zeros, the additions 6.00"},
-                {22, 18, 61, "34193165800000300001090100000540911045678100",
+                {22, 18, 61, "34198165800000300001090100000540911045678100",
                  "bank, currency, digit, factor, amount, free field"},
                 {22, 92, 152, "12122026  0000000030000  0000000001000  000000000000015122026",
                  "due date day first, title 300.00, rebate 10.00, no addition beside it"},
@@ -119,7 +119,7 @@ TEST(HSBCArquivo, ItemsTheFileCannotCarryRefuseTheBatch)
          "O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 30 ou 31!"},
         {"an HSBC boleto without its nosso número",
          "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET CODIGO_BANCO_FORNECEDOR = '399', CODIGO_AGENCIA_FORNECEDOR = '0423', "
-         "CONTA_CORRENTE = '0076543', DIGITO_CONTA_CORRENTE = '2', NOSSO_NUMERO = ' ' WHERE SEQUENCIAL_ITEM_PAGAMENTO = 806",
+         "CONTA_CORRENTE = '0076543', DIGITO_CONTA_CORRENTE = '2', DIGITO_CODIGO_BARRA = '1', NOSSO_NUMERO = ' ' WHERE SEQUENCIAL_ITEM_PAGAMENTO = 806",
          "O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!"},
         // Without these two the item would be left out of the file, or sent
         // as a credit to the supplier's account, and the batch marked sent.

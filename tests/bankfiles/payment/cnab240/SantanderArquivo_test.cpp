@@ -78,7 +78,7 @@ TEST(SantanderArquivo, EveryRecordKindGivesTheExpectedFile)
                 {13, 73, 88, "OCT identificada", "segment I's description"},
                 {13, 113, 184, "00000000000800015122026604                 00000000000013000456013000456",
                  "item value, payment date, own number, the company's code, the agreement in 9"},
-                {16, 14, 61, "J00003399167200000300009123456700000000123450101", "segment J: the bar code"},
+                {16, 14, 61, "J00003391167200000300009123456700000000123450101", "segment J: the bar code"},
                 {17, 1, 20, "0330004300002J 00522", "J-52: the account's bank, the next number, 52"},
                 {17, 132, 147, "2000000000000000", "a drawer of no kind is 2"},
                 {19, 9, 16, "C2011010", "bill: version 010"},

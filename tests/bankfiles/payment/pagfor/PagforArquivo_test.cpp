@@ -70,7 +70,7 @@ TEST(PagforArquivo, TheExpectedFilesHoldTheTablesFields)
          "a discount without its date writes the due date; document = 1000.00 - 4.00 + 20.00; no addition"},
         {-1, 3, 374, 384, "D0000000101", "DOC kind upper-cased, purpose, account kind"},
         {-1, 4, 136, 150, "009012345678901", "Bradesco boleto: wallet and nosso numero"},
-        {-1, 4, 374, 400, "044812345678901234567890039", "free field, bar-code digit, currency index"},
+        {-1, 4, 374, 400, "044812345678901234567890049", "free field, bar-code digit, currency index"},
         {-1, 5, 99, 119, "00000 0000000000000  ", "another bank's boleto: no account"},
         {-1, 5, 195, 249, "0000000000000000000025050000000000000000000000000000000",
          "no document value: document, discount and addition zero"},

@@ -50,7 +50,7 @@ TEST(SafraArquivo, TheExpectedFileHoldsTheTablesFields)
         {4, 127, 145, "0000000049800COB237", "a bill writes its title value: 500 - 8 + 6"},
         {4, 186, 263, "0000042" "0000000000012345" "                                       " "237" "0000000000600",
          "nosso numero from its 16th character, deductions 6.00 (rebate 4, discount 2)"},
-        {4, 304, 360, "23791167200000500000448123456789012345678900" "0000000000800",
+        {4, 304, 360, "23797167200000500000448123456789012345678900" "0000000000800",
          "bar code, additions 8.00 (expenses 5, fine 3 of a late title)"},
         {5, 1, 1, "9", "trailer"},
         {5, 125, 139, "000000000175050", "file total: 1000 + 250.50 + 500"},

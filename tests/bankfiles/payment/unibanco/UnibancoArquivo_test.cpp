@@ -38,7 +38,7 @@ TEST(UnibancoArquivo, TheExpectedFileHoldsTheTablesFields)
         {2, 1, 67, "202311234567                    0341              40110000000012345",
          "31: payee bank, operation 1, purpose 1, V = 123.45"},
         {2, 68, 94, "000000000005001141226151226", "item number, today, payment date"},
-        {2, 125, 168, "34194167200000123451090300001740911045678100", "bar code parts and free field"},
+        {2, 125, 168, "34191167200000123451090300001740911045678100", "bar code parts and free field"},
         {2, 263, 280, "034100000000012345", "control: 0341 and 14 zeros plus 12345, times 1"},
         {2, 315, 320, "000002", "sequence"},
         {3, 1, 72, "102311234567023112345670231123456701       000000000000000000000500214" "01",

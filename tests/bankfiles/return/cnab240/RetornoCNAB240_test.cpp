@@ -37,6 +37,39 @@ QString poe(QString line, int position, const QString& text)
     return line;
 }
 
+// The lines with one of them replaced, or left out.
+QStringList comLinha(QStringList lines, int index, const QString& line)
+{
+    lines[index] = line;
+    return lines;
+}
+
+QStringList semLinha(QStringList lines, int index)
+{
+    lines.removeAt(index);
+    return lines;
+}
+
+// A return of one lote made of a fixture: its file header and first lote
+// header, the detail lines given, and the lote and file trailers counting
+// them, as a bank sends a whole file.
+QStringList umLote(const QStringList& base, const QStringList& detalhes)
+{
+    QString trailerLote;
+    for (const QString& l : base)
+        if (l.mid(7, 1) == QLatin1String("5")) {
+            trailerLote = l;
+            break;
+        }
+    const auto conta = [](qsizetype n) { return QString::number(n).rightJustified(6, u'0'); };
+    return QStringList{base[0], base[1]} + detalhes
+           + QStringList{poe(trailerLote, 18, conta(detalhes.size() + 2)),
+                         poe(poe(base.last(), 18, conta(1)), 24, conta(detalhes.size() + 4))};
+}
+
+const QString kNaoEncontrados =
+    QStringLiteral("Atenção! Registros do retorno sem pagamento a retornar no sistema, que não serão processados: ");
+
 // --- main path: every reader over a return of its bank ---------------------------------
 
 const QStringList kBradesco{
@@ -109,16 +142,24 @@ struct ReaderCase {
     int tipoConfirmacao;
     const char* label;
     bool button;
+    const char* naoEncontrados;  // the records that match no payment, as the warning lists them
 };
 
 const ReaderCase kReaders[] = {
-    {"BradescoCNAB240", retorno::ProcessarRetornoBradescoCNAB240, "bradesco.ret", &kBradesco, 0, "Confirmação de Pagamentos", true},
-    {"CNAB240", retorno::ProcessarRetornoCNAB240, "bradesco.ret", &kGenericoSobreBradesco, 0, "Confirmação de Pagamentos", true},
-    {"CNAB240", retorno::ProcessarRetornoCNAB240, "brasil.ret", &kBrasil, 0, "Confirmação de Pagamentos", true},
-    {"Brasil", retorno::ProcessarRetornoBrasil, "brasil.ret", &kBrasil, 0, "Confirmação de Pagamentos", true},
-    {"Itau", retorno::ProcessarRetornoItau, "itau.ret", &kItau, 0, "Confirmação de Pagamentos", true},
-    {"REAL", retorno::ProcessarRetornoREAL, "real.ret", &kReal, 0, "Confirmação de Pagamentos", true},
-    {"Santander", retorno::ProcessarRetornoSantander, "santander.ret", &kSantander, 0, "Confirmação de Pagamentos", true},
+    {"BradescoCNAB240", retorno::ProcessarRetornoBradescoCNAB240, "bradesco.ret", &kBradesco, 0, "Confirmação de Pagamentos", true,
+     "109 (linha 8)"},
+    {"CNAB240", retorno::ProcessarRetornoCNAB240, "bradesco.ret", &kGenericoSobreBradesco, 0, "Confirmação de Pagamentos", true,
+     "109 (linha 8)"},
+    {"CNAB240", retorno::ProcessarRetornoCNAB240, "brasil.ret", &kBrasil, 0, "Confirmação de Pagamentos", true,
+     "109 (linha 8)"},
+    {"Brasil", retorno::ProcessarRetornoBrasil, "brasil.ret", &kBrasil, 0, "Confirmação de Pagamentos", true,
+     "109 (linha 8)"},
+    {"Itau", retorno::ProcessarRetornoItau, "itau.ret", &kItau, 0, "Confirmação de Pagamentos", true,
+     "1O4 (linha 5)"},
+    {"REAL", retorno::ProcessarRetornoREAL, "real.ret", &kReal, 0, "Confirmação de Pagamentos", true,
+     nullptr},
+    {"Santander", retorno::ProcessarRetornoSantander, "santander.ret", &kSantander, 0, "Confirmação de Pagamentos", true,
+     nullptr},
 };
 
 TEST(RetornoCNAB240, EachReaderOverAReturnOfItsBank)
@@ -126,6 +167,8 @@ TEST(RetornoCNAB240, EachReaderOverAReturnOfItsBank)
     for (const ReaderCase& c : kReaders) {
         ReturnFixture f;
         f.fixture(QStringLiteral("cnab240/") + QLatin1String(c.file));
+        if (c.naoEncontrados)
+            f.responder.expectMessage(kNaoEncontrados + QString::fromUtf8(c.naoEncontrados) + u'.');
         le(f, c.reader);
         EXPECT_EQ(f.rows(), *c.rows) << c.name << " " << c.file << "\n" << f.rows().join(u'\n').toStdString();
         EXPECT_EQ(f.form->TipoConfirmacao, c.tipoConfirmacao) << c.name;
@@ -165,43 +208,41 @@ TEST(RetornoCNAB240, ConfirmationAndButtonRules)
         const char* label;
         bool button;
         int rows;
+        const char* naoEncontrados = nullptr;  // as the warning lists them
     } cases[] = {
         // Itau: a record without "00" is a scheduling; the last one read sets the caption.
         {"Itau all scheduled", retorno::ProcessarRetornoItau,
-         {itau[0], itau[1], poe(itauA, 231, "BD        "), itau.last()}, 0, "", 1, "Confirmação de Agendamento", false, 1},
+         umLote(itau, {poe(itauA, 231, "BD        ")}), 0, "", 1, "Confirmação de Agendamento", false, 1},
         {"Itau a rejection enables", retorno::ProcessarRetornoItau,
-         {itau[0], itau[1], poe(itauA, 231, "AG        "), itau.last()}, 0, "", 1, "Confirmação de Agendamento", true, 1},
+         umLote(itau, {poe(itauA, 231, "AG        ")}), 0, "", 1, "Confirmação de Agendamento", true, 1},
         {"Itau paid then scheduled", retorno::ProcessarRetornoItau,
-         {itau[0], itau[1], itauA, poe(poe(itauA, 74, "103 "), 231, "BD        "), itau.last()}, 0, "", 0,
+         umLote(itau, {itauA, poe(poe(itauA, 74, "103 "), 231, "BD        ")}), 0, "", 0,
          "Confirmação de Agendamento", true, 2},
         {"Itau an unmatched paid record counts", retorno::ProcessarRetornoItau,
-         {itau[0], itau[1], poe(itauA, 74, "999 "), itau.last()}, 1, "x", 0, "Confirmação de Pagamentos", true, 0},
-        {"Itau empty file", retorno::ProcessarRetornoItau, {}, 0, "antes", 1, "antes", false, 0},
+         umLote(itau, {poe(itauA, 74, "999 ")}), 1, "x", 0, "Confirmação de Pagamentos", true, 0, "999 (linha 3)"},
         // Santander: scheduling until a record carries "00"; the caption stays otherwise.
         {"Santander none paid", retorno::ProcessarRetornoSantander,
-         {santander[0], santander[1], poe(santanderA, 231, "BD        "), santander.last()}, 0, "antes", 1, "antes", false,
+         umLote(santander, {poe(santanderA, 231, "BD        ")}), 0, "antes", 1, "antes", false,
          1},
         {"Santander paid", retorno::ProcessarRetornoSantander,
-         {santander[0], santander[1], santanderA, santander.last()}, 1, "antes", 0, "Confirmação de Pagamentos", true, 1},
-        {"Santander empty file", retorno::ProcessarRetornoSantander, {}, 0, "antes", 1, "antes", false, 0},
+         umLote(santander, {santanderA}), 1, "antes", 0, "Confirmação de Pagamentos", true, 1},
         // The others: payments, enabled, even with no row at all.
         {"Bradesco nothing matches", retorno::ProcessarRetornoBradescoCNAB240,
-         {bradesco[0], bradesco[1], bradesco[7], bradesco.last()}, 1, "antes", 0, "Confirmação de Pagamentos", true, 0},
-        {"Bradesco empty file", retorno::ProcessarRetornoBradescoCNAB240, {}, 1, "antes", 0, "Confirmação de Pagamentos",
-         true, 0},
-        {"REAL empty file", retorno::ProcessarRetornoREAL, {}, 1, "antes", 0, "Confirmação de Pagamentos", true, 0},
-        {"Brasil empty file", retorno::ProcessarRetornoBrasil, {}, 1, "antes", 0, "Confirmação de Pagamentos", true, 0},
+         umLote(bradesco, {bradesco[7]}), 1, "antes", 0, "Confirmação de Pagamentos", true, 0, "109 (linha 3)"},
     };
     for (const Case& c : cases) {
         ReturnFixture f;
         f.linhas(c.lines);
         f.form->TipoConfirmacao = c.tipoAntes;
         f.form->Label8->setText(QString::fromUtf8(c.labelAntes));
+        if (c.naoEncontrados)
+            f.responder.expectMessage(kNaoEncontrados + QString::fromUtf8(c.naoEncontrados) + u'.');
         le(f, c.reader);
         EXPECT_EQ(f.form->TipoConfirmacao, c.tipo) << c.name;
         EXPECT_EQ(f.form->Label8->text(), QString::fromUtf8(c.label)) << c.name;
         EXPECT_EQ(f.form->b_processa->isEnabled(), c.button) << c.name;
         EXPECT_EQ(f.rows().size(), c.rows) << c.name << "\n" << f.rows().join(u'\n').toStdString();
+        EXPECT_TRUE(f.responder.verify()) << c.name << ": " << f.responder.problems().toStdString();
     }
 }
 
@@ -247,7 +288,7 @@ TEST(RetornoCNAB240, StatusRules)
     for (const Case& c : cases) {
         ReturnFixture f;
         const QStringList base = fixtureLines(c.fixture);
-        f.linhas({base[0], base[1], c.line, base.last()});
+        f.linhas(umLote(base, {c.line}));
         le(f, c.reader);
         TQuery& q = f.form->Q_Retorno;
         ASSERT_EQ(q.RecordCount(), 1) << c.name;
@@ -298,8 +339,15 @@ TEST(RetornoCNAB240, ItemNumbers)
             "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE) VALUES (12345, 1, 5000, 7000);\n"));
         const QStringList base = fixtureLines(c.fixture);
         const QString line = poe(c.fixture == QLatin1String("itau.ret") ? itauA : a, 74, c.item);
-        f.linhas({base[0], base[1], line, base.last()});
+        f.linhas(umLote(base, {line}));
+        // A record no payment matches is said to the clerk, by the number it
+        // carries.
+        const QString numero = c.item.trimmed();
+        if (*c.numeroPagamento == 0)
+            f.responder.expectMessage(kNaoEncontrados + (numero.isEmpty() ? QStringLiteral("(sem número)") : numero)
+                                      + QStringLiteral(" (linha 3)."));
         le(f, c.reader);
+        EXPECT_TRUE(f.responder.verify()) << c.name << ": " << f.responder.problems().toStdString();
         const QStringList rows = f.rows();
         if (*c.numeroPagamento == 0) {
             EXPECT_TRUE(rows.isEmpty()) << c.name << ": " << rows.join(u'\n').toStdString();
@@ -426,8 +474,48 @@ TEST(RetornoCNAB240, ARemittanceIsRefusedByEveryReader)
         EXPECT_THROW(le(f, c.reader), EAbort) << c.name;
         EXPECT_TRUE(f.responder.verify()) << c.name << f.responder.problems().toStdString();
         EXPECT_TRUE(f.rows().isEmpty()) << c.name;
-        EXPECT_TRUE(f.form->b_processa->isEnabled()) << c.name << ": the button is not touched";
+        EXPECT_FALSE(f.form->b_processa->isEnabled()) << c.name << ": nothing to process";
         EXPECT_EQ(f.form->TipoConfirmacao, c.tipo) << c.name;
+    }
+}
+
+// A file that is not whole is read not at all: its trailers must count what
+// was read, lote by lote and in all, and nothing may follow the file's.
+TEST(RetornoCNAB240, AnIncompleteReturnIsRefused)
+{
+    const QStringList bradesco = fixtureLines("bradesco.ret");  // lotes at lines 2-9 and 10-17
+    struct Case {
+        const char* name;
+        QStringList lines;
+        const char* falta;
+    } cases[] = {
+        {"an empty file", {}, "o arquivo está vazio"},
+        {"blank lines only", {QString(), QStringLiteral("   ")}, "o arquivo está vazio"},
+        {"cut at a line: no file trailer", bradesco.mid(0, 17),
+         "falta o trailer do arquivo; o que foi recebido termina na linha 17"},
+        {"cut in the middle of a line", bradesco.mid(0, 12) + QStringList{bradesco[12].left(100)},
+         "falta o trailer do arquivo; o que foi recebido termina na linha 13"},
+        {"a lote without its trailer", semLinha(bradesco, 8), "falta o trailer do lote 1 (aberto na linha 2)"},
+        {"a lote trailer counting other records", comLinha(bradesco, 8, poe(bradesco[8], 18, "000007")),
+         "o trailer de lote da linha 9 conta 7 registros, e o lote lido tem 8"},
+        {"a record missing from a lote", semLinha(bradesco, 4),
+         "o trailer de lote da linha 8 conta 8 registros, e o lote lido tem 7"},
+        {"a file trailer counting another lote", comLinha(bradesco, 17, poe(bradesco[17], 18, "000003")),
+         "o trailer do arquivo conta 3 lotes e 18 registros, e foram lidos 2 e 18"},
+        {"records after the file trailer", bradesco + QStringList{bradesco[2]},
+         "há registros depois do trailer do arquivo (linha 18)"},
+    };
+    for (const Case& c : cases) {
+        ReturnFixture f;
+        f.linhas(c.lines);
+        f.form->b_processa->setEnabled(true);
+        f.responder.expectMessage(QStringLiteral("Atenção! O arquivo de retorno está incompleto: ")
+                                  + QString::fromUtf8(c.falta)
+                                  + QStringLiteral(". Nada foi lido; peça ao banco o arquivo inteiro."));
+        EXPECT_THROW(le(f, retorno::ProcessarRetornoBradescoCNAB240), EAbort) << c.name;
+        EXPECT_TRUE(f.responder.verify()) << c.name << ": " << f.responder.problems().toStdString();
+        EXPECT_TRUE(f.rows().isEmpty()) << c.name;
+        EXPECT_FALSE(f.form->b_processa->isEnabled()) << c.name << ": nothing to process";
     }
 }
 
@@ -435,10 +523,6 @@ TEST(RetornoCNAB240, BadInputEndsTheReadingWithNothingInTheResult)
 {
     const QStringList bradesco = fixtureLines("bradesco.ret");
     const QStringList itau = fixtureLines("itau.ret");
-    const auto with = [](QStringList lines, int index, const QString& line) {
-        lines[index] = line;
-        return lines;
-    };
     struct Case {
         const char* name;
         Reader reader;
@@ -446,24 +530,24 @@ TEST(RetornoCNAB240, BadInputEndsTheReadingWithNothingInTheResult)
         const char* message;
     } cases[] = {
         {"a line longer than its record", retorno::ProcessarRetornoBradescoCNAB240,
-         with(bradesco, 5, QString(bradesco[5]).insert(50, u'X')),
+         comLinha(bradesco, 5, QString(bradesco[5]).insert(50, u'X')),
          "Linha 6: a linha tem 241 posições, mais que as 240 do registro CNAB 240"},
         {"an amount with a letter", retorno::ProcessarRetornoBradescoCNAB240,
-         with(bradesco, 4, poe(bradesco[4], 163, "00000000002500O")),
+         comLinha(bradesco, 4, poe(bradesco[4], 163, "00000000002500O")),
          "Linha 5, Valor real do pagamento (posições 163-177): \"00000000002500O\" não é numérico"},
-        {"a blank amount", retorno::ProcessarRetornoBradescoCNAB240, with(bradesco, 4, poe(bradesco[4], 163, QString(15, u' '))),
+        {"a blank amount", retorno::ProcessarRetornoBradescoCNAB240, comLinha(bradesco, 4, poe(bradesco[4], 163, QString(15, u' '))),
          "Linha 5, Valor real do pagamento (posições 163-177): \"               \" não é numérico"},
         {"a payment date with letters (a later row)", retorno::ProcessarRetornoBradescoCNAB240,
-         with(bradesco, 12, poe(bradesco[12], 100, "25MAR025")),
+         comLinha(bradesco, 12, poe(bradesco[12], 100, "25MAR025")),
          "Linha 13, Data do pagamento (posições 100-107): \"25MAR025\" não é uma data"},
         {"a payment date that is no day", retorno::ProcessarRetornoBradescoCNAB240,
-         with(bradesco, 2, poe(bradesco[2], 155, "31022025")),
+         comLinha(bradesco, 2, poe(bradesco[2], 155, "31022025")),
          "Linha 3, Data real do pagamento (posições 155-162): \"31022025\" não é uma data válida"},
         {"a blank payment date on an accepted Itau record", retorno::ProcessarRetornoItau,
-         with(itau, 2, poe(itau[2], 155, "        ")),
+         comLinha(itau, 2, poe(itau[2], 155, "        ")),
          "Linha 3: a data do pagamento de um registro aceito está em branco"},
         {"a payee bank with a letter", retorno::ProcessarRetornoBradescoCNAB240,
-         with(bradesco, 2, poe(bradesco[2], 21, "34X")),
+         comLinha(bradesco, 2, poe(bradesco[2], 21, "34X")),
          "Linha 3, Banco do favorecido (posições 21-23): \"34X\" não é numérico"},
         {"no file header", retorno::ProcessarRetornoBradescoCNAB240, bradesco.mid(1),
          "Linha 1, Tipo de registro (posição 8): \"1\": o arquivo não começa pelo header de arquivo (tipo \"0\")"},
@@ -473,7 +557,7 @@ TEST(RetornoCNAB240, BadInputEndsTheReadingWithNothingInTheResult)
          "Linha 1, Banco (posições 1-3): \"237\": o arquivo não é do banco 001, que este leitor lê"},
         {"another layout", retorno::ProcessarRetornoCNAB240, {bradesco[0] + QString(160, u' '), bradesco[1]},
          "Linha 1: a linha tem 400 posições, mais que as 240 do registro CNAB 240"},
-        {"a header without a bank", retorno::ProcessarRetornoCNAB240, with(bradesco, 0, poe(bradesco[0], 1, "ABC")),
+        {"a header without a bank", retorno::ProcessarRetornoCNAB240, comLinha(bradesco, 0, poe(bradesco[0], 1, "ABC")),
          "Linha 1, Banco (posições 1-3): \"ABC\" não é numérico"},
     };
     for (const Case& c : cases) {

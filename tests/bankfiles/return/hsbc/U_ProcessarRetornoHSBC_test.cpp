@@ -27,6 +27,7 @@ protected:
 TEST_F(HSBC, PaymentConfirmation)
 {
     fx.fixture(QStringLiteral("hsbc/pagamentos.ret"));
+    fx.responder.expectMessage(avisoNaoEncontrados("1003 (linha 6), 9999 (linha 7), 2002 (linha 13)"));
     le();
     EXPECT_TRUE(fx.responder.verify()) << fx.responder.problems().toStdString();
     EXPECT_EQ(F->TipoConfirmacao, 0);
@@ -162,8 +163,6 @@ TEST_F(HSBC, SegmentAPaymentDate)
 TEST_F(HSBC, BadInput)
 {
     const std::vector<EntradaRuim> cases = {
-        {"empty file: the header digit does not convert", [](QStringList& l) { l.clear(); },
-         "Linha 1, Tipo de confirmação (posição 181): \"\" não é numérico"},
         {"header digit not a number", [](QStringList& l) { l[0] = poe(l[0], 181, QStringLiteral("X")); },
          "Linha 1, Tipo de confirmação (posição 181): \"X\" não é numérico"},
         {"missing header", [](QStringList& l) { l.removeFirst(); },
@@ -184,6 +183,18 @@ TEST_F(HSBC, BadInput)
          "Linha 8, Data do pagamento (posições 145-152): \"31022025\" não é uma data válida"},
     };
     confereEntradasRuins(QStringLiteral("hsbc/pagamentos.ret"), ProcessarRetornoHSBC, cases);
+}
+
+TEST_F(HSBC, IncompleteFileIsRefused)
+{
+    const std::vector<EntradaIncompleta> cases = {
+        {"an empty file", [](QStringList& l) { l.clear(); }, "o arquivo está vazio"},
+        {"cut at a line: no file trailer", [](QStringList& l) { l.removeLast(); },
+         "falta o trailer do arquivo; o que foi recebido termina na linha 14"},
+        {"a record missing from the title lote", [](QStringList& l) { l.removeAt(6); },
+         "o trailer de lote da linha 9 conta 9 registros, e o lote lido tem 8"},
+    };
+    confereIncompletos(QStringLiteral("hsbc/pagamentos.ret"), ProcessarRetornoHSBC, cases);
 }
 
 // The return of a file the HSBC writer wrote: each title item is found by

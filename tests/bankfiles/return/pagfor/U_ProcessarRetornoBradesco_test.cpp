@@ -24,6 +24,7 @@ protected:
 TEST_F(Pagfor, PaymentConfirmation)
 {
     fx.fixture(QStringLiteral("pagfor/pagamentos.ret"));
+    fx.responder.expectMessage(avisoNaoEncontrados("D9999 (linha 8), D1003 (linha 10)"));
     ProcessarRetornoBradesco(F);
     EXPECT_TRUE(fx.responder.verify()) << fx.responder.problems().toStdString();
     EXPECT_EQ(F->TipoConfirmacao, 2);
@@ -136,8 +137,6 @@ TEST_F(Pagfor, RemittanceRefused)
 TEST_F(Pagfor, BadInput)
 {
     const std::vector<EntradaRuim> cases = {
-        {"empty file: the header digit does not convert", [](QStringList& l) { l.clear(); },
-         "Linha 1, Tipo de confirmação (posição 68): \"\" não é numérico"},
         {"header digit not a number", [](QStringList& l) { l[0] = poe(l[0], 68, QStringLiteral(" ")); },
          "Linha 1, Tipo de confirmação (posição 68): \" \" não é numérico"},
         {"missing header", [](QStringList& l) { l.removeFirst(); },
@@ -158,6 +157,24 @@ TEST_F(Pagfor, BadInput)
          "Linha 2, Banco do favorecido (posições 96-98): '34A' não é um valor numérico válido (campo Banco)"},
     };
     confereEntradasRuins(QStringLiteral("pagfor/pagamentos.ret"), ProcessarRetornoBradesco, cases);
+}
+
+// The trailer counts the file's records (header and trailer too) and sums
+// its payments.
+TEST_F(Pagfor, IncompleteFileIsRefused)
+{
+    const std::vector<EntradaIncompleta> cases = {
+        {"an empty file", [](QStringList& l) { l.clear(); }, "o arquivo está vazio"},
+        {"cut at a line: no trailer", [](QStringList& l) { l.removeLast(); },
+         "falta o trailer do arquivo; o que foi recebido termina na linha 10"},
+        {"cut in the middle of a line", [](QStringList& l) { l = l.mid(0, 6) + QStringList{l[6].left(250)}; },
+         "falta o trailer do arquivo; o que foi recebido termina na linha 7"},
+        {"a record missing", [](QStringList& l) { l.removeAt(3); }, "o trailer conta 11 registros, e foram lidos 10"},
+        {"a payment that is not what the trailer sums",
+         [](QStringList& l) { l[1] = poe(l[1], 205, QStringLiteral("000000000150100")); },
+         "o trailer soma 1.234.567.902.123,45 em pagamentos, e os registros lidos somam 1.234.567.902.124,45"},
+    };
+    confereIncompletos(QStringLiteral("pagfor/pagamentos.ret"), ProcessarRetornoBradesco, cases);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ TEST_F(Safra, ReturnFile)
 {
     fx.fixture(QStringLiteral("safra/retorno.ret"));
     F->Label8->setText(QStringLiteral("da leitura anterior"));
+    fx.responder.expectMessage(avisoNaoEncontrados("9999 (linha 9)"));
     ProcessarRetornoSafra(F);
     EXPECT_TRUE(fx.responder.verify()) << fx.responder.problems().toStdString();
     EXPECT_EQ(F->TipoConfirmacao, 0);
@@ -129,12 +130,16 @@ TEST_F(Safra, ButtonFollowsTheForm)
     }
 }
 
-TEST_F(Safra, EmptyFileEndsNormally)
+TEST_F(Safra, IncompleteFileIsRefused)
 {
-    fx.arquivo(QByteArray());
-    ProcessarRetornoSafra(F);
-    EXPECT_TRUE(F->Q_Retorno.IsEmpty());
-    EXPECT_TRUE(F->b_processa->isEnabled());
+    const std::vector<EntradaIncompleta> cases = {
+        {"an empty file", [](QStringList& l) { l.clear(); }, "o arquivo está vazio"},
+        {"cut at a line: no trailer", [](QStringList& l) { l.removeLast(); },
+         "falta o trailer do arquivo; o que foi recebido termina na linha 10"},
+        {"cut in the middle of a line", [](QStringList& l) { l = l.mid(0, 4) + QStringList{l[4].left(200)}; },
+         "falta o trailer do arquivo; o que foi recebido termina na linha 5"},
+    };
+    confereIncompletos(QStringLiteral("safra/retorno.ret"), ProcessarRetornoSafra, cases);
 }
 
 TEST_F(Safra, RemittanceRefused)

@@ -27,6 +27,7 @@ TEST_F(Unibanco, ReturnFile)
     fx.fixture(QStringLiteral("unibanco/retorno.ret"));
     F->TipoConfirmacao = 1;
     F->Label8->setText(QStringLiteral("da leitura anterior"));
+    fx.responder.expectMessage(avisoNaoEncontrados("1003 (linha 8)"));
     ProcessarRetornoUnibanco(F);
     EXPECT_TRUE(fx.responder.verify()) << fx.responder.problems().toStdString();
     EXPECT_EQ(F->TipoConfirmacao, 1);
@@ -114,12 +115,16 @@ TEST_F(Unibanco, RemittanceRefused)
     }
 }
 
-TEST_F(Unibanco, EmptyFileEndsNormally)
+TEST_F(Unibanco, IncompleteFileIsRefused)
 {
-    fx.arquivo(QByteArray());
-    ProcessarRetornoUnibanco(F);
-    EXPECT_TRUE(F->Q_Retorno.IsEmpty());
-    EXPECT_TRUE(F->b_processa->isEnabled());
+    const std::vector<EntradaIncompleta> cases = {
+        {"an empty file", [](QStringList& l) { l.clear(); }, "o arquivo está vazio"},
+        {"cut at a line: no trailer", [](QStringList& l) { l.removeLast(); },
+         "falta o trailer do arquivo; o que foi recebido termina na linha 9"},
+        {"cut in the middle of a line", [](QStringList& l) { l = l.mid(0, 5) + QStringList{l[5].left(200)}; },
+         "falta o trailer do arquivo; o que foi recebido termina na linha 6"},
+    };
+    confereIncompletos(QStringLiteral("unibanco/retorno.ret"), ProcessarRetornoUnibanco, cases);
 }
 
 TEST_F(Unibanco, BadInput)
