@@ -807,7 +807,7 @@ void mostraAprovacaoTituloPagar(bool modal)
 
 }  // namespace
 
-ZELVA_FORM_EXPORT(ex_aprovacaotitulopagar, "Financeiro/Pagamentos", "&Aprovação de títulos a pagar...",
+ZELVA_FORM_EXPORT(ex_aprovacaotitulopagar, "Financeiro/Contas a Pagar", "&Aprovação de títulos a pagar...",
                   mostraAprovacaoTituloPagar)
 ZELVA_SCREEN(TF_AprovacaoTituloPagar, {.caption = "Aprovação Financeiro", .openedBy = "ex_aprovacaotitulopagar"},
              [] {

@@ -940,7 +940,8 @@ void TF_Titulo_Pagar::B_ReciboClick()
 
 }  // namespace zelva
 
-ZELVA_SCREEN(TF_Titulo_Pagar, {.caption = "Título a Pagar", .openedBy = "as portas da aprovação financeira, as notas de entrada e as devoluções"},
+ZELVA_SCREEN(TF_Titulo_Pagar, {.caption = "Título a Pagar", .openedBy = "as portas da aprovação financeira, as notas de entrada e as devoluções",
+                               .menu = {"Financeiro/Contas a Pagar", "&Títulos a pagar...", 10}},
              [] {
                  auto lista = std::make_unique<zelva::TF_Titulo_Pagar>();
                  lista->FormShow();

@@ -94,7 +94,8 @@ void TF_DemonstracaoBoleto::B_VisualizaClick()
 // A Bradesco boleto of the demo, computed as the form opens.
 ZELVA_SCREEN(TF_DemonstracaoBoleto,
              {.caption = "Demonstração de Boleto",
-              .openedBy = "Financeiro > Boletos; o comando boleto calcula o mesmo por ex_demonstracao_boleto"},
+              .openedBy = "o comando boleto calcula o mesmo por ex_demonstracao_boleto",
+              .menu = {"Financeiro/Cobrança e Boletos", "D&emonstração de boleto...", 20}},
              [] {
     auto form = std::make_unique<zelva::TF_DemonstracaoBoleto>();
     form->E_Banco->setText(QStringLiteral("237"));

@@ -225,7 +225,8 @@ TF_Relatorio_Cep::TF_Relatorio_Cep(TQuery& Q_Cep, QObject* owner)
 
 }  // namespace zelva
 
-ZELVA_SCREEN(TF_CepCadastro, {.caption = "Cep", .openedBy = "o botão \"Cadastrar Cep\" do detalhe da entidade"}, [] {
+ZELVA_SCREEN(TF_CepCadastro, {.caption = "Cep", .openedBy = "o botão \"Cadastrar Cep\" do detalhe da entidade",
+                              .menu = {"Cadastros", "&CEP...", 50}}, [] {
     auto lista = std::make_unique<zelva::TF_CepCadastro>();
     lista->FormShow();
     return lista;

@@ -539,7 +539,7 @@ void TF_Pesquisa_Entidade2::B_OKClick()
 
 }  // namespace zelva
 
-ZELVA_SCREEN(TF_Entidade2, {.caption = "Entidade", .openedBy = "o menu do cadastro de entidades"}, [] {
+ZELVA_SCREEN(TF_Entidade2, {.caption = "Entidade", .openedBy = "o menu do cadastro de entidades", .menu = {"Cadastros", "&Entidades...", 10}}, [] {
     auto lista = std::make_unique<zelva::TF_Entidade2>();
     zelva::F_Entidade2 = lista.get();
     lista->FormShow();

@@ -125,7 +125,7 @@ void TF_Processar_Retorno::B_LeClick()
 // Before a reading: the bank of the generic CNAB 240 reader, no file yet.
 ZELVA_SCREEN(TF_Processar_Retorno,
              {.caption = "Processar Arquivo Retorno",
-              .openedBy = "Financeiro > Retornos; lida por ex_processar_retorno_<banco>"},
+              .openedBy = "Financeiro > Remessas e Retornos > Processar retorno; lida por ex_processar_retorno_<banco>"},
              [] {
     auto form = std::make_unique<zelva::TF_Processar_Retorno>();
     form->edtBanco->setText(QStringLiteral("cnab240"));

@@ -567,7 +567,8 @@ void TF_Instrucao_Titulo::Atualiza_Dados()
 }  // namespace zelva
 
 // The demo's open titles of every company, nothing chosen yet.
-ZELVA_SCREEN(TF_Instrucao_Titulo, {.caption = "Instruções", .openedBy = "o menu das contas a receber"}, [] {
+ZELVA_SCREEN(TF_Instrucao_Titulo, {.caption = "Instruções", .openedBy = "o menu das contas a receber",
+                                    .menu = {"Financeiro/Cobrança e Boletos", "&Instruções de cobrança...", 10}}, [] {
     auto tela = std::make_unique<zelva::TF_Instrucao_Titulo>();
     tela->FormShow();
     return tela;
