@@ -324,7 +324,7 @@ void TF_Titulo_Receber_Novo::montaFiltros()
     };
     auto* filtros = new QHBoxLayout;
     filtros->setContentsMargins(8, 4, 8, 4);
-    filtros->addLayout(rotulado(QStringLiteral("Em&presa"), DBLookupComboBox1), 3);
+    filtros->addLayout(rotulado(QStringLiteral("Emp&resa"), DBLookupComboBox1), 3);
     filtros->addLayout(rotulado(QStringLiteral("&Campo"), ComboBox1), 2);
     filtros->addLayout(rotulado(QStringLiteral("&Operador"), ComboBox2), 1);
     auto* conteudo = new QVBoxLayout;

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include "host/DemoLibrary.h"
 #include "host/HandOver.h"
 #include "host/HostSession.h"
 #include "host/LibraryLoader.h"
@@ -43,47 +44,7 @@ public:
 
 // The window on a demo database of its own, with the library as built
 // loaded and synchronised.
-class Window : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_previous = QDir::currentPath();
-        // The writers put their files under the current folder.
-        QDir::setCurrent(m_dir.path());
-        m_session = std::make_unique<HostSession>(
-            SessionSettings{m_dir.filePath("zelva.db"), QStringLiteral(ZELVA_SOURCE_DIR "/db"), "DEMO", 2}, "demo");
-        m_library = std::make_unique<ExtensionLibrary>(checkedLibraryPath(QStringLiteral(ZELVA_BIN_DIR "/libzelvaext.so")));
-        HandOver handOver(m_session->database(), {"DEMO", m_dir.filePath("zelva.db"), "demo", 1, 2});
-        m_library->DBSync(m_session->connection());
-        handOver.Commit();
-    }
-    void TearDown() override
-    {
-        m_library->LibExit();
-        m_library.reset();
-        m_session.reset();
-        QDir::setCurrent(m_previous);
-    }
-
-    QTemporaryDir m_dir;
-    QString m_previous;
-    std::unique_ptr<HostSession> m_session;
-    std::unique_ptr<ExtensionLibrary> m_library;
-};
-
-// Where an action sits: its menu's titles from the menu bar down, without
-// the accelerator marks.
-QString caminho(const QAction* action)
-{
-    for (QObject* dono : action->associatedObjects()) {
-        QStringList titulos;
-        for (auto* menu = qobject_cast<QMenu*>(dono); menu; menu = qobject_cast<QMenu*>(menu->parentWidget()))
-            titulos.prepend(menu->title().remove(u'&'));
-        if (!titulos.isEmpty())
-            return titulos.join(u'/');
-    }
-    return QStringLiteral("<fora dos menus>");
-}
+class Window : public DemoLibrary {};
 
 // Every action of the menus by its objectName, with the menu path it sits
 // in (titles without their accelerator marks).

@@ -54,7 +54,7 @@ TF_DemonstracaoBoleto::TF_DemonstracaoBoleto(QWidget* parent)
     auto* campos = new QFormLayout;
     campos->setContentsMargins(8, 8, 8, 0);
     campos->addRow(QStringLiteral("&Banco"), E_Banco);
-    campos->addRow(QStringLiteral("&Vencimento"), E_Vencimento);
+    campos->addRow(QStringLiteral("Venci&mento"), E_Vencimento);
     campos->addRow(QStringLiteral("V&alor"), E_Valor);
     campos->addRow(QStringLiteral("&Nosso número"), E_NossoNumero);
     campos->addRow(QStringLiteral("A&gência"), E_Agencia);
