@@ -75,6 +75,9 @@ TF_Processar_Retorno::TF_Processar_Retorno(QWidget* parent)
     Q_Retorno.CachedUpdates = true;
     Q_Retorno.UpdateObject = &UPD_Retorno;
     Q_Retorno.Owner = this;
+    // The amounts read as every amount does, on the grid and in the job's lines.
+    for (const char* valor : {"VALOR_DOCUMENTO", "VALOR_PAGAMENTO"})
+        Q_Retorno.SetDisplayFormat(QString::fromLatin1(valor), QStringLiteral("#,##0.00"));
 
     Q_LocalizaPagamento.SQL.Add(QStringLiteral("SELECT SEQUENCIAL_ITEM_PAGAMENTO FROM ZELVA_FIN.ITEM_PAGAMENTO_ELETRONICO"));
     Q_LocalizaPagamento.SQL.Add(QStringLiteral(" WHERE ID_TITULO_PAGAR_MODALIDADE = :id_titulo_pagar_modalidade"));
