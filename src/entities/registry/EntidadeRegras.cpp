@@ -175,6 +175,19 @@ const QStringList& CamposPesquisaEntidade()
     return campos;
 }
 
+const QStringList& CaptionsPesquisaEntidade()
+{
+    static const QStringList captions = {
+        QStringLiteral("Entidade"),      QStringLiteral("Razão Social"),  QStringLiteral("Nome Fantasia"),
+        QStringLiteral("Endereço"),      QStringLiteral("Bairro"),        QStringLiteral("Cidade"),
+        QStringLiteral("CEP"),           QStringLiteral("UF"),            QStringLiteral("E-mail"),
+        QStringLiteral("Caixa Postal"),  QStringLiteral("Fone"),          QStringLiteral("Fax"),
+        QStringLiteral("Tipo Entidade"), QStringLiteral("CPF / CNPJ"),    QStringLiteral("Inscrição Estadual"),
+        QStringLiteral("Número RG"),     QStringLiteral("Aprovação"),     QStringLiteral("Data Validade"),
+        QStringLiteral("Observação"),    QStringLiteral("ID Entidade"),   QStringLiteral("Código Antigo")};
+    return captions;
+}
+
 const QStringList& OperadoresPesquisaEntidade()
 {
     static const QStringList operadores = {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),

@@ -153,7 +153,7 @@ TF_Entidade2::TF_Entidade2(QWidget* parent)
     // The search.
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItems(CamposPesquisaEntidade());
+    ComboBox1->addItems(CaptionsPesquisaEntidade());
     ComboBox2 = new QComboBox(this);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->addItems(OperadoresPesquisaEntidade());
