@@ -38,6 +38,17 @@ protected:
     }
 };
 
+// No column runs into the next: the emission date stands apart from the due
+// date, and the totals from their caption.
+TEST_F(RelatorioTituloReceber, TheColumnsNeverTouch)
+{
+    const PreparedReport paginas = imprime();
+    const QStringList colunas{QStringLiteral("LbColuna"), QStringLiteral("TxColuna"), QStringLiteral("LbTotal"),
+                              QStringLiteral("Total")};
+    for (const ReportPage& pagina : paginas.pages)
+        EXPECT_EQ(ColunasQueSeTocam(pagina, colunas).join(u'\n').toStdString(), "");
+}
+
 TEST_F(RelatorioTituloReceber, ListsTheRowsWithTheirTotalsMarksCompanyAndFooter)
 {
     const int linhas = titulos().RecordCount();
