@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -12,6 +16,7 @@
 #include "host/HostSession.h"
 #include "host/Jobs.h"
 #include "platform/database/Query.h"
+#include "platform/report/U_Preview.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "support/EnvScope.h"
 #include "support/TestDatabase.h"
@@ -156,6 +161,61 @@ TEST_F(DemoTitles, EveryReceivableTitleOpensOnItsScreen)
         }
     }
     EXPECT_GT(abertos, 50);
+}
+
+// Every text a dialog shows: its edits, labels, buttons and the cells of its grids.
+QStringList textos(const QWidget& tela)
+{
+    QStringList t;
+    for (const QLineEdit* e : tela.findChildren<QLineEdit*>())
+        t << e->text();
+    for (const QLabel* l : tela.findChildren<QLabel*>())
+        t << l->text();
+    for (const QAbstractButton* b : tela.findChildren<QAbstractButton*>())
+        t << b->text();
+    for (const QAbstractItemView* v : tela.findChildren<QAbstractItemView*>())
+        if (const QAbstractItemModel* m = v->model())
+            for (int r = 0; r < m->rowCount(); ++r)
+                for (int c = 0; c < m->columnCount(); ++c)
+                    t << m->data(m->index(r, c)).toString();
+    return t;
+}
+
+// The dialogs a screen opens, each reached by name on a demo row.
+TEST_F(DemoTitles, TheDialogsOpenByNameOnDemoRows)
+{
+    const struct { const char* tela; const char* mostra; } casos[] = {
+        {"TF_CepCadastroDetalhe", "Avenida Francisco Glicério"},
+        {"TF_Entidade2_Representante_Adiciona_Cliente", "Setor de Entrega"},
+        {"TF_Entidade2_Representante_Detalhe_Especie_Cobranca", "Cobrança Itaú"},
+        {"TF_Entidade2_Representante_Detalhe_Regiao", "Campinas e Região"},
+        {"TF_Entidade2_Representante_Detalhe_Suplente", "Luiza Martins"},
+        {"TF_Impressao_Cheque_Adiciona_Pevrona", "Papelaria Central Ltda"},
+        {"TF_PropriedadeRuralDetalhe", "Fazenda Santa Helena"},
+        {"TF_Relatorio_Recibo", "3 recibos; o primeiro:"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tela);
+        const auto tela = ScreenRegistry::instance().build(QString::fromLatin1(c.tela));
+        tela->show();
+        EXPECT_TRUE(textos(*tela).contains(QString::fromUtf8(c.mostra))) << textos(*tela).join(u'|').toStdString();
+    }
+}
+
+// The receipts' print dialog shows the first receipt as it prints; the
+// receipts themselves preview on their own.
+TEST_F(DemoTitles, TheReceiptDialogShowsTheFirstReceipt)
+{
+    const auto dialogo = ScreenRegistry::instance().build(QStringLiteral("TF_Relatorio_Recibo"));
+    dialogo->show();
+    const auto* imagem = dialogo->findChild<QLabel*>(QStringLiteral("ImagemRecibo"));
+    ASSERT_NE(imagem, nullptr);
+    EXPECT_GT(imagem->pixmap().height(), 300);
+    const auto recibos = ScreenRegistry::instance().build(QStringLiteral("TF_Recibo_Cheque"));
+    const auto* previa = dynamic_cast<TF_Preview*>(recibos.get());
+    ASSERT_NE(previa, nullptr);
+    ASSERT_EQ(previa->Pages().PageCount(), 2);
+    EXPECT_EQ(previa->Pages().pages[0].TextOf(QStringLiteral("QRLabel1")), QStringLiteral("R E C I B O"));
 }
 
 // zelva-host gerar-boletos on a database of the test's own: each run counts
