@@ -22,25 +22,6 @@
 namespace zelva::host {
 namespace {
 
-// Answers every message with OK and cancels every form and file choice, so
-// that nothing a screen shows as it opens waits.
-class AnswersEverything : public DialogResponder {
-public:
-    TModalResult answer(const DialogRequest& request) override
-    {
-        switch (request.kind) {
-        case DialogRequest::Message:
-            return request.buttons.Contains(mbOK) ? mrOk : mrNo;
-        case DialogRequest::ModalForm:
-        case DialogRequest::FileChoice:
-            return mrCancel;
-        case DialogRequest::ModelessForm:
-            return mrNone;
-        }
-        return mrCancel;
-    }
-};
-
 // Takes every short-cut event of the application before its receiver does,
 // so that pressing a key runs no handler: it only tells who would have got
 // it, and whether Qt found the key ambiguous.

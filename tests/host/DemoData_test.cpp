@@ -6,9 +6,12 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSet>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -216,6 +219,30 @@ TEST_F(DemoTitles, TheReceiptDialogShowsTheFirstReceipt)
     ASSERT_NE(previa, nullptr);
     ASSERT_EQ(previa->Pages().PageCount(), 2);
     EXPECT_EQ(previa->Pages().pages[0].TextOf(QStringLiteral("QRLabel1")), QStringLiteral("R E C I B O"));
+}
+
+// No screen shows an amount in the database's form ("1500.75", "24018.95"):
+// every amount a user reads on a screen, in an edit, a label or a grid
+// cell, on every page of its tabs, goes through the display format.
+TEST_F(DemoTitles, NoScreenShowsAnAmountWithADecimalPoint)
+{
+    AnswersEverything responder;
+    DialogResponderScope scope(responder);
+    const QRegularExpression ponto(QStringLiteral("(?<![\\d.,/:-])\\d+\\.\\d{2}(?![\\d.])"));
+    for (const RegisteredScreen& screen : ScreenRegistry::instance().screens()) {
+        const std::unique_ptr<QDialog> tela = ScreenRegistry::instance().build(screen.name);
+        tela->show();
+        QCoreApplication::processEvents();
+        QStringList vistos = textos(*tela);
+        for (QTabWidget* abas : tela->findChildren<QTabWidget*>())
+            for (int k = 0; k < abas->count(); ++k) {
+                abas->setCurrentIndex(k);
+                vistos << textos(*abas->widget(k));
+            }
+        for (const QString& t : vistos)
+            EXPECT_FALSE(ponto.match(t).hasMatch()) << screen.name.toStdString() << ": \"" << t.toStdString() << '"';
+        tela->hide();
+    }
 }
 
 // zelva-host gerar-boletos on a database of the test's own: each run counts

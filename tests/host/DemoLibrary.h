@@ -10,8 +10,29 @@
 #include "host/HandOver.h"
 #include "host/HostSession.h"
 #include "host/LibraryLoader.h"
+#include "platform/ui/Dialogs.h"
 
 namespace zelva::host {
+
+// Answers every message with OK and cancels every form and file choice, so
+// that nothing a screen shows as it opens waits.
+class AnswersEverything : public DialogResponder {
+public:
+    TModalResult answer(const DialogRequest& request) override
+    {
+        switch (request.kind) {
+        case DialogRequest::Message:
+            return request.buttons.Contains(mbOK) ? mrOk : mrNo;
+        case DialogRequest::ModalForm:
+        case DialogRequest::FileChoice:
+            return mrCancel;
+        case DialogRequest::ModelessForm:
+            return mrNone;
+        }
+        return mrCancel;
+    }
+};
+
 
 // A demo database of the test's own, with the library as built loaded and
 // synchronised on its session, as the host leaves it before its window or
