@@ -206,6 +206,8 @@ TF_AprovacaoTituloPagar::TF_AprovacaoTituloPagar(QWidget* parent)
     filtros->addWidget(lblFornecedor, 1);
     auto* legenda = new QLabel(QStringLiteral("Situação Bloqueios  <b>Aberto</b>  <b><font color='red'>Fechado</font></b>"), this);
     legenda->setObjectName(QStringLiteral("Label_Legenda"));
+    // On a narrow window the company's list gives way, never the legend.
+    legenda->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     // The legend stands apart from the supplier's name, however long.
     auto* divisa = new QFrame(this);
     divisa->setFrameShape(QFrame::VLine);

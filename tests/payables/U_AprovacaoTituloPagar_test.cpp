@@ -4,9 +4,11 @@
 
 #include <QComboBox>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "banking/U_Movimento_Bancario_Detalhe_Novo.h"
@@ -321,6 +323,39 @@ TEST_F(AprovacaoTela, TheToolBarsLettersDoWhatAClickDoes)
     QTest::keyClick(tela.get(), Qt::Key_A, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return situacao("ZELVA_FIN.TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR", 2001) == QLatin1String("A"); }, 1000));
+}
+
+// Every caption of the tool bar is shown whole, and the blocks' legend stands
+// apart from the filters before it (the company's "<Todos>", the supplier).
+TEST_F(AprovacaoTela, TheToolBarsCaptionsAndTheLegendShowWhole)
+{
+    entra(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    // At its design size, which the test's small screen would cut down.
+    tela->setAttribute(Qt::WA_DontShowOnScreen, true);
+    tela->show();
+    tela->resize(1180, 640);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(tela->width(), 1180);
+
+    int botoes = 0;
+    for (QToolButton* b : tela->findChildren<QToolButton*>()) {
+        if (!b->isVisible() || b->text().isEmpty() || !qobject_cast<QToolBar*>(b->parentWidget()))
+            continue;
+        ++botoes;
+        const QString texto = QString(b->text()).remove(QLatin1Char('&'));
+        EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(texto) + 6) << texto.toStdString();
+    }
+    EXPECT_GT(botoes, 5);
+
+    auto* legenda = tela->findChild<QLabel*>(QStringLiteral("Label_Legenda"));
+    ASSERT_NE(legenda, nullptr);
+    const QRect onde = legenda->geometry();
+    EXPECT_GE(legenda->width(), legenda->sizeHint().width()) << "the legend is cut";
+    for (QWidget* w : {static_cast<QWidget*>(tela->DBLookupComboBox1), static_cast<QWidget*>(tela->lblFornecedor),
+                       static_cast<QWidget*>(tela->B_Fornecedor)}) {
+        const QRect r = w->geometry();
+        EXPECT_GE(onde.left() - r.right(), 12) << w->objectName().toStdString();
+    }
 }
 
 // The title's cost rows read as the list's amounts do.
