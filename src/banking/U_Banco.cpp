@@ -174,7 +174,8 @@ void TF_Banco::Q_BancoBeforePost(TQuery& DataSet)
 
 }  // namespace zelva
 
-ZELVA_SCREEN(TF_Banco, {.caption = "Banco", .openedBy = "os botões \"Cadastrar Bancos\" do editor de modalidades de pagamento"},
+ZELVA_SCREEN(TF_Banco, {.caption = "Banco", .openedBy = "os botões \"Cadastrar Bancos\" do editor de modalidades de pagamento",
+                        .menu = {"Cadastros", "&Bancos...", 40}},
              [] {
                  auto lista = std::make_unique<zelva::TF_Banco>();
                  lista->Q_Banco.Open();

@@ -728,5 +728,6 @@ std::unique_ptr<QDialog> movimentosDemonstracao()
 }  // namespace
 
 ZELVA_SCREEN(TF_Movimento_Bancario_Novo,
-             {.caption = "Movimento de Contas", .openedBy = "as portas da tela de aprovação financeira (TF_AprovacaoTituloPagar)"},
+             {.caption = "Movimento de Contas", .openedBy = "as portas da tela de aprovação financeira (TF_AprovacaoTituloPagar)",
+              .menu = {"Financeiro/Movimento Bancário", "&Movimento de contas...", 10}},
              movimentosDemonstracao)

@@ -7,8 +7,10 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
+#include <QPainter>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -22,6 +24,10 @@
 
 namespace zelva {
 namespace {
+
+// Where the background picture puts the error icon; the text stands beside it.
+constexpr int kMargem = 16;
+constexpr int kIcone = 48;
 
 void executaBloco(const QString& bloco)
 {
@@ -47,7 +53,6 @@ TF_Erro::TF_Erro(QWidget* parent)
     branco.setColor(QPalette::Window, Qt::white);
     branco.setColor(QPalette::Base, Qt::white);
     setPalette(branco);
-    setAutoFillBackground(true);
 
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
@@ -70,6 +75,7 @@ TF_Erro::TF_Erro(QWidget* parent)
     PopupMenu1->addAction(Fechar1);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kMargem + kIcone + kMargem, kMargem, kMargem, 10);
     layout->addWidget(Memo1);
     layout->addWidget(SpeedButton1, 0, Qt::AlignRight);
 
@@ -150,6 +156,23 @@ void TF_Erro::processaInconsistenciaContabil()
     }
     delete form.data();
     executaBloco(limpeza);
+}
+
+void TF_Erro::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, Qt::white);
+    // A band in the error's colour on the left, under the icon, and a grey
+    // edge all round with a lighter line inside it.
+    p.fillRect(QRect(1, 1, kMargem + kIcone + kMargem / 2, r.height() - 2), QColor(0xFB, 0xEC, 0xEC));
+    p.fillRect(QRect(1, 1, 4, r.height() - 2), QColor(0xC6, 0x28, 0x28));
+    p.setPen(QColor(0x70, 0x70, 0x70));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.setPen(QColor(0xD8, 0xD8, 0xD8));
+    p.drawRect(r.adjusted(1, 1, -2, -2));
+    style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
+        .paint(&p, QRect(kMargem, kMargem, kIcone, kIcone));
 }
 
 void TF_Erro::SpeedButton1Click() { done(mrOk); }

@@ -7,6 +7,7 @@
 
 class QAction;
 class QMenu;
+class QPaintEvent;
 class QPlainTextEdit;
 class QToolButton;
 
@@ -35,6 +36,11 @@ public:
     void preparaMensagem(const QString& mensagem, const QString& comando = QString());
     void SpeedButton1Click();
     void Copiarinformaestcnicas1Click();
+
+protected:
+    // The background picture: white, with an edge and the error icon, so the
+    // borderless dialog reads as one over the screen behind it.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     static void processaInconsistenciaContabil();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include <QSet>
 #include <QStringList>
 
 #include "host/LoadedHost.h"
@@ -12,12 +13,18 @@
 namespace zelva::host {
 namespace {
 
-QString ultimoBoleto()
+// The boletos the titles have, by their ids: what a run wrote is what is
+// there after it and was not before, whatever numbers the sequence gave.
+QSet<qint64> boletosDos(const QStringList& titulos)
 {
     TQuery q;
-    q.SQL.Add(QStringLiteral("SELECT NVL(MAX(ID_TITULO_RECEBER_BOLETO), 0) FROM ZELVA_FIN.TITULO_RECEBER_BOLETO"));
+    q.SQL.Add(QStringLiteral("SELECT ID_TITULO_RECEBER_BOLETO FROM ZELVA_FIN.TITULO_RECEBER_BOLETO"));
+    q.SQL.Add(QStringLiteral(" WHERE SEQUENCIAL_TITULO_RECEBER IN (") + titulos.join(QStringLiteral(", ")) + u')');
     q.Open();
-    return q.Fields(0).AsString();
+    QSet<qint64> ids;
+    for (q.First(); !q.Eof(); q.Next())
+        ids.insert(q.Fields(0).AsLargeInt());
+    return ids;
 }
 
 void mostraTitulos(const std::vector<int>& titulos, QTextStream& out)
@@ -80,7 +87,7 @@ int runGerarBoletos(const GerarBoletosPedido& pedido, const CommonOptions& commo
     RecordingFileOpener abertos;
     FileOpenerScope escopo(abertos);
     const int code = onTerminal(out, [&] {
-        const QString antes = ultimoBoleto();
+        const QSet<qint64> antes = boletosDos(titulos);
         const QByteArray listados = titulos.join(u',').toUtf8();
         const QByteArray operacao = pedido.operacao.toUtf8();
         QByteArray juntado(4096, '\0');
@@ -89,12 +96,7 @@ int runGerarBoletos(const GerarBoletosPedido& pedido, const CommonOptions& commo
                    pedido.regerar ? 1 : 0, reinterpret_cast<std::intptr_t>(juntado.data()),
                    reinterpret_cast<std::intptr_t>(&resultado));
         mostraTitulos(pedido.titulos, out);
-        TQuery novos;
-        novos.SQL.Add(QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIN.TITULO_RECEBER_BOLETO"
-                                     " WHERE ID_TITULO_RECEBER_BOLETO > :ANTES"));
-        novos.ParamByName(QStringLiteral("ANTES")).SetAsString(antes);
-        novos.Open();
-        out << "Boletos gravados nesta geração: " << novos.Fields(0).AsString() << '\n';
+        out << "Boletos gravados nesta geração: " << (boletosDos(titulos) - antes).size() << '\n';
         const QString arquivo = QString::fromUtf8(juntado.constData());
         if (arquivo.isEmpty())
             out << "Nenhum PDF juntado\n";

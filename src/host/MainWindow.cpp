@@ -17,6 +17,7 @@
 
 #include "host/AbrirJob.h"
 #include "host/HostSession.h"
+#include "host/ListaTelas.h"
 #include "host/LibraryLoader.h"
 #include "host/RemessaJob.h"
 #include "host/RetornoJob.h"
@@ -31,12 +32,26 @@
 namespace zelva::host {
 namespace {
 
-// The menus in the order a person looks through them; those the library
-// leaves empty are taken away.
-constexpr const char* kMenus[] = {"Cadastros",          "Financeiro/Pagamentos", "Financeiro/Retornos",
-                                  "Financeiro/Boletos", "Financeiro/Duplicatas", "Telas"};
+// The module menus in the order a user of the ERP looks through them, with
+// their accelerators; those the library leaves empty are taken away. A menu
+// path a registration names that is not here follows them.
+constexpr struct {
+    const char* path;
+    const char* title;
+} kMenus[] = {
+    {"Cadastros", "&Cadastros"},
+    {"Financeiro", "&Financeiro"},
+    {"Financeiro/Contas a Pagar", "Contas a &Pagar"},
+    {"Financeiro/Contas a Receber", "Contas a &Receber"},
+    {"Financeiro/Cobrança e Boletos", "&Cobrança e Boletos"},
+    {"Financeiro/Movimento Bancário", "&Movimento Bancário"},
+    {"Financeiro/Remessas e Retornos", "R&emessas e Retornos"},
+    {"Compras", "C&ompras"},
+    {"Fiscal", "F&iscal"},
+};
 
-constexpr const char* kDemonstracaoBoleto = "TF_DemonstracaoBoleto";
+constexpr const char* kCobranca = "Financeiro/Cobrança e Boletos";
+constexpr const char* kRemessas = "Financeiro/Remessas e Retornos";
 
 // A menu text shows an ampersand only when it is doubled.
 QString literal(const QString& text)
@@ -54,9 +69,26 @@ QString textoGerador(const ExportEntry& gerador)
     return literal(texto + QStringLiteral(")..."));
 }
 
-QString textoTela(const RegisteredScreen& tela)
+// The text without its accelerator marks, as it reads.
+QString semAcelerador(QString text)
 {
-    return literal(tela.caption.trimmed() + QStringLiteral(" - ") + tela.name);
+    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+}
+
+// A title for a menu no table names: its first letter not yet an
+// accelerator among its neighbours.
+QString comAcelerador(const QWidget* dono, const QString& nome)
+{
+    QString usadas;
+    for (const QAction* vizinho : dono->actions()) {
+        const QKeySequence tecla = QKeySequence::mnemonic(vizinho->text());
+        if (!tecla.isEmpty())
+            usadas += QKeySequence(tecla[0].key()).toString().toLower();
+    }
+    for (qsizetype i = 0; i < nome.size(); ++i)
+        if (nome[i].isLetter() && !usadas.contains(nome[i].toLower()))
+            return QString(nome).insert(i, u'&');
+    return nome;
 }
 
 // Empty menus go, the deepest first, so that a menu whose entries were all
@@ -77,6 +109,16 @@ std::intptr_t endereco(T** variavel)
 {
     return reinterpret_cast<std::intptr_t>(variavel);
 }
+
+// One item of the module menus that a registration gave: a screen's or a
+// form export's.
+struct ItemMenu {
+    QString path;
+    QString text;
+    int order = 0;
+    bool exportacao = false;
+    QString name;
+};
 
 }  // namespace
 
@@ -108,49 +150,67 @@ MainWindow::MainWindow(HostSession& session, ExtensionLibrary& library, QWidget*
     sessao->addSeparator();
     QAction* sair = sessao->addAction(QStringLiteral("Sai&r"));
     connect(sair, &QAction::triggered, this, &QWidget::close);
-    for (const char* path : kMenus)
-        (void)menu(QString::fromLatin1(path));
+    for (const auto& m : kMenus)
+        (void)menu(QString::fromUtf8(m.path));
 
-    const ExportRegistry& exports = ExportRegistry::instance();
     const auto acao = [this](QMenu* onde, const QString& texto, const QString& nome, auto&& trabalho) {
         QAction* action = onde->addAction(texto);
         action->setObjectName(nome);
         connect(action, &QAction::triggered, this, std::forward<decltype(trabalho)>(trabalho));
+        return action;
     };
 
+    // The screens where their registrations put them, then the form exports
+    // of the same menus.
+    const ExportRegistry& exports = ExportRegistry::instance();
+    std::vector<ItemMenu> itens;
+    for (const RegisteredScreen& tela : ScreenRegistry::instance().screens())
+        if (!tela.menuPath.isEmpty())
+            itens.push_back({tela.menuPath, tela.menuItem, tela.menuOrder, false, tela.name});
     for (const ExportEntry& form : exports.entries(ExportKind::Form))
-        acao(menu(form.menu), form.caption, form.name, [this, name = form.name] { openForm(name); });
+        itens.push_back({form.menu, form.caption, 0, true, form.name});
+    std::stable_sort(itens.begin(), itens.end(), [](const ItemMenu& a, const ItemMenu& b) {
+        if (a.exportacao != b.exportacao)
+            return b.exportacao;
+        if (a.order != b.order)
+            return a.order < b.order;
+        return semAcelerador(a.text).localeAwareCompare(semAcelerador(b.text)) < 0;
+    });
+    for (const ItemMenu& item : itens) {
+        if (item.exportacao)
+            acao(menu(item.path), item.text, item.name, [this, name = item.name] { openForm(name); });
+        else
+            acao(menu(item.path), item.text, item.name, [this, name = item.name] { abreTela(name); });
+    }
 
-    QMenu* pagamentos = menu(QStringLiteral("Financeiro/Pagamentos"));
-    pagamentos->addSeparator();
-    acao(pagamentos, QStringLiteral("&Enviar pagamento eletrônico ao banco..."),
-         QStringLiteral("F_Enviar_Pagamento_Banco"), [this] { enviaPagamento(); });
-    QMenu* geradores = pagamentos->addMenu(QStringLiteral("Enviar &pelo gerador"));
+    // The dot-matrix printouts after the screens of collection, boletos
+    // apart from duplicatas.
+    QMenu* cobranca = menu(QString::fromUtf8(kCobranca));
+    for (const ExportKind kind : {ExportKind::TitlesPrintout, ExportKind::InvoicePrintout}) {
+        const std::vector<ExportEntry> impressoes = exports.entries(kind);
+        if (!impressoes.empty() && !cobranca->isEmpty())
+            cobranca->addSeparator();
+        for (const ExportEntry& impressao : impressoes)
+            acao(cobranca, impressao.caption, impressao.name, [this, impressao] { imprime(impressao); });
+    }
+
+    QMenu* remessas = menu(QString::fromUtf8(kRemessas));
+    acao(remessas, QStringLiteral("&Enviar pagamento eletrônico ao banco..."), QStringLiteral("F_Enviar_Pagamento_Banco"),
+         [this] { enviaPagamento(); });
+    QMenu* geradores = remessas->addMenu(QStringLiteral("Enviar &pelo gerador"));
     for (const ExportEntry& gerador : exports.entries(ExportKind::PaymentWriter))
         acao(geradores, textoGerador(gerador), gerador.name, [this, key = gerador.key] { enviaPagamento(key); });
-
+    remessas->addSeparator();
+    QMenu* retornos = remessas->addMenu(QStringLiteral("Processar &retorno"));
     for (const ExportEntry& leitor : exports.entries(ExportKind::ReturnReader))
-        acao(menu(QStringLiteral("Financeiro/Retornos")),
-             literal(QStringLiteral("Retorno ") + leitor.key + QStringLiteral("...")), leitor.name,
+        acao(retornos, literal(QStringLiteral("Retorno ") + leitor.key + QStringLiteral("...")), leitor.name,
              [this, key = leitor.key] { processaRetorno(key); });
 
-    if (ScreenRegistry::instance().contains(QString::fromLatin1(kDemonstracaoBoleto)))
-        acao(menu(QStringLiteral("Financeiro/Boletos")), QStringLiteral("&Demonstração de boleto..."),
-             QStringLiteral("F_DemonstracaoBoleto"), [this] { abreTela(QString::fromLatin1(kDemonstracaoBoleto)); });
-    for (const auto& [kind, path] : {std::pair(ExportKind::TitlesPrintout, "Financeiro/Boletos"),
-                                     std::pair(ExportKind::InvoicePrintout, "Financeiro/Duplicatas")})
-        for (const ExportEntry& impressao : exports.entries(kind))
-            acao(menu(QString::fromLatin1(path)), impressao.caption, impressao.name,
-                 [this, impressao] { imprime(impressao); });
-
-    std::vector<RegisteredScreen> telas = ScreenRegistry::instance().screens();
-    std::stable_sort(telas.begin(), telas.end(), [](const RegisteredScreen& a, const RegisteredScreen& b) {
-        return a.caption.trimmed() < b.caption.trimmed();
-    });
-    for (const RegisteredScreen& tela : telas)
-        acao(menu(QStringLiteral("Telas")), textoTela(tela), tela.name, [this, name = tela.name] { abreTela(name); });
-
     removeMenusVazios(menuBar());
+
+    QMenu* telas = menuBar()->addMenu(QStringLiteral("&Telas"));
+    acao(telas, QStringLiteral("&Procurar tela..."), QStringLiteral("F_Telas"), [this] { procuraTela(); })
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
 
     resize(760, 520);
     showSession();
@@ -160,14 +220,23 @@ QMenu* MainWindow::menu(const QString& path)
 {
     QWidget* dono = menuBar();
     QMenu* achado = nullptr;
+    QStringList caminho;
     for (const QString& nome : path.split(u'/')) {
-        const QString titulo = u'&' + nome;
+        caminho.append(nome);
         achado = nullptr;
         for (QAction* entrada : dono->actions())
-            if (entrada->menu() && entrada->menu()->title() == titulo)
+            if (entrada->menu() && semAcelerador(entrada->menu()->title()) == nome)
                 achado = entrada->menu();
-        if (!achado)
+        if (!achado) {
+            const QString completo = caminho.join(u'/');
+            QString titulo;
+            for (const auto& m : kMenus)
+                if (completo == QString::fromUtf8(m.path))
+                    titulo = QString::fromUtf8(m.title);
+            if (titulo.isEmpty())
+                titulo = comAcelerador(dono, nome);
             achado = dono == menuBar() ? menuBar()->addMenu(titulo) : static_cast<QMenu*>(dono)->addMenu(titulo);
+        }
         dono = achado;
     }
     return achado;
@@ -193,6 +262,17 @@ void MainWindow::openForm(const QString& exportName)
 void MainWindow::abreTela(const QString& name)
 {
     executa([&] { (void)abrePorNome(m_library, name, true); });
+    showSession();
+}
+
+void MainWindow::procuraTela()
+{
+    executa([&] {
+        ListaTelas lista(ScreenRegistry::instance().screens(), this);
+        if (ShowModal(lista) != mrOk || lista.escolhida().isEmpty())
+            return;
+        (void)abrePorNome(m_library, lista.escolhida(), true);
+    });
     showSession();
 }
 

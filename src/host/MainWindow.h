@@ -15,16 +15,17 @@ namespace zelva::host {
 class ExtensionLibrary;
 class HostSession;
 
-// The host's main window: menus grouped as a person looks for them, which
-// reach every export the library registered and every registered screen;
-// the session the library adopted, and the result of the last reading.
+// The host's main window: the module menus of the ERP, which reach every
+// export the library registered and every screen a user starts from; the
+// session the library adopted, and the result of the last reading.
 //
-// Cadastros and Financeiro (Pagamentos, Retornos, Boletos, Duplicatas) hold
-// the form exports by the menu they registered, the payment writers through
-// the sending form, the return readers through the return form, the boleto
-// demonstration and the printouts; Telas lists every screen by caption.
-// Each action's objectName is the export's name, or the screen's class name
-// under Telas.
+// Cadastros, Financeiro (Contas a Pagar, Contas a Receber, Cobrança e
+// Boletos, Movimento Bancário, Remessas e Retornos) and the modules still to
+// come hold the screens at the menu place their registration gives and the
+// form exports at the menu they registered, the payment writers through the
+// sending form, the return readers through the return form and the
+// printouts; Telas opens the searchable list of every registered screen.
+// Each action's objectName is the screen's class name or the export's name.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -43,10 +44,12 @@ public:
     void imprime(const ExportEntry& impressao);
     // A registered screen, modally.
     void abreTela(const QString& name);
+    // The list of every registered screen; the one chosen opens.
+    void procuraTela();
     void showSession();
 
 private:
-    // The menu of a path ("Financeiro/Pagamentos"), made when missing.
+    // The menu of a path ("Financeiro/Contas a Pagar"), made when missing.
     QMenu* menu(const QString& path);
     // Runs an action's work; a failure is shown, a silent abort ends it.
     template <typename Work>

@@ -54,7 +54,9 @@ QString formataRetorno(TF_Processar_Retorno& form, TDatabase& database)
     for (q.First(); !q.Eof(); q.Next()) {
         QStringList celulas;
         for (const char* coluna : kColunas) {
-            const QString valor = q.FieldByName(QLatin1String(coluna)).AsString();
+            // Amounts as the screen's grid shows them ("1.500,75"); codes and numbers as they are.
+            const TField& campo = q.FieldByName(QLatin1String(coluna));
+            const QString valor = campo.DisplayFormat().isEmpty() ? campo.AsString() : campo.DisplayText();
             if (!valor.isEmpty())
                 celulas << QLatin1String(coluna) + QStringLiteral(": ") + valor;
         }

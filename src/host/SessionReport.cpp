@@ -53,6 +53,22 @@ AdoptedSession readAdoptedSession(TDatabase& hostDatabase)
     return session;
 }
 
+namespace {
+
+// The dispatcher's languages as a Portuguese reader names them; another
+// name as the dispatcher gives it.
+QString nomeDoIdioma(const QString& nome)
+{
+    static const struct { const char* dispatcher; const char* portugues; } kNomes[] = {
+        {"Portuguese", "Português"}, {"Spanish", "Espanhol"}, {"English", "Inglês"}};
+    for (const auto& n : kNomes)
+        if (nome == QLatin1String(n.dispatcher))
+            return QString::fromUtf8(n.portugues);
+    return nome;
+}
+
+}  // namespace
+
 QString formatAdoptedSession(const AdoptedSession& session)
 {
     QString out = QStringLiteral("Parâmetros da sessão (Data_Base):\n");
@@ -61,7 +77,7 @@ QString formatAdoptedSession(const AdoptedSession& session)
     for (const QString& line : session.parameters)
         out += QStringLiteral("  ") + line + QLatin1Char('\n');
     out += QStringLiteral("Idioma: ");
-    out += session.language > 0 ? QString::number(session.language) + QStringLiteral(" - ") + session.languageName
+    out += session.language > 0 ? QString::number(session.language) + QStringLiteral(" - ") + nomeDoIdioma(session.languageName)
                                 : QStringLiteral("(a biblioteca não tem o despachante de idiomas)");
     out += QStringLiteral("\nEmpresa: ") + QString::number(session.company) + QStringLiteral(" - ");
     out += session.razaoSocial.isEmpty() ? QStringLiteral("(não cadastrada)") : session.razaoSocial;

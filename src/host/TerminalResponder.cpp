@@ -1,5 +1,7 @@
 #include "host/TerminalResponder.h"
 
+#include <QStringList>
+
 namespace zelva::host {
 
 TModalResult TerminalResponder::answer(const DialogRequest& request)
@@ -7,7 +9,16 @@ TModalResult TerminalResponder::answer(const DialogRequest& request)
     switch (request.kind) {
     case DialogRequest::ModalForm:
     case DialogRequest::ModelessForm:
-        m_out << "Formulário: " << (request.caption.isEmpty() ? request.formName : request.caption) << '\n';
+        if (!request.text.isEmpty()) {
+            // A warning: its words as the form shows them, a line each, without the blank ones.
+            QStringList linhas;
+            for (const QString& linha : QString(request.text).replace(u'\r', u'\n').split(u'\n'))
+                if (!linha.trimmed().isEmpty())
+                    linhas << linha.trimmed();
+            m_out << "Aviso: " << linhas.join(QStringLiteral("\n       ")) << '\n';
+        } else {
+            m_out << "Formulário: " << (request.caption.isEmpty() ? request.formName : request.caption) << '\n';
+        }
         m_out.flush();
         return request.kind == DialogRequest::ModalForm ? mrOk : mrNone;
     case DialogRequest::FileChoice: {

@@ -115,19 +115,19 @@ const PesquisaOrdem kPesquisasOrdem[] = {
 const std::vector<CampoPesquisa>& CamposPesquisaTituloPagar()
 {
     static const std::vector<CampoPesquisa> campos = {
-        {"Numero_Titulo", "NUMERO_TITULO", CampoPesquisa::Texto},
-        {"Sequencial_Titulo_Pagar", "CHAVE", CampoPesquisa::Numero},
-        {"Codigo_Especie", "CODIGO_ESPECIE", CampoPesquisa::Texto},
-        {"Numero_Titulo_Banco", "NUMERO_TITULO_BANCO", CampoPesquisa::Texto},
+        {"Número Título", "NUMERO_TITULO", CampoPesquisa::Texto},
+        {"Chave", "CHAVE", CampoPesquisa::Numero},
+        {"Espécie", "CODIGO_ESPECIE", CampoPesquisa::Texto},
+        {"Número no Banco", "NUMERO_TITULO_BANCO", CampoPesquisa::Texto},
         {"Favorecido", "FAVORECIDO", CampoPesquisa::Texto},
-        {"Nome_Fantasia_Fornecedor", "NOME_FANTASIA", CampoPesquisa::Texto},
-        {"Data_Emissao", "DATA_EMISSAO", CampoPesquisa::Data},
-        {"Data_Vencimento", "DATA_VENCIMENTO", CampoPesquisa::Data},
-        {"Data_Baixa", "DATA_BAIXA", CampoPesquisa::Data},
+        {"Nome Fantasia Fornecedor", "NOME_FANTASIA", CampoPesquisa::Texto},
+        {"Emissão", "DATA_EMISSAO", CampoPesquisa::Data},
+        {"Vencimento", "DATA_VENCIMENTO", CampoPesquisa::Data},
+        {"Data Baixa", "DATA_BAIXA", CampoPesquisa::Data},
         {"Valor", "VALOR", CampoPesquisa::Numero},
         {"Código Fornecedor", "CODIGO_FORNECEDOR", CampoPesquisa::Texto},
         {"No. Ordem Venda", "NUMERO_ORDEM_VENDA", CampoPesquisa::Texto},
-        {"No. Referência Frigorifico", "NUMERO_REFERENCIA_FRIGORIFICO", CampoPesquisa::Texto},
+        {"No. Referência Frigorífico", "NUMERO_REFERENCIA_FRIGORIFICO", CampoPesquisa::Texto},
         {"No. Referência Cliente", "NUMERO_REFERENCIA_CLIENTE", CampoPesquisa::Texto},
     };
     return campos;

@@ -206,6 +206,15 @@ TF_AprovacaoTituloPagar::TF_AprovacaoTituloPagar(QWidget* parent)
     filtros->addWidget(lblFornecedor, 1);
     auto* legenda = new QLabel(QStringLiteral("Situação Bloqueios  <b>Aberto</b>  <b><font color='red'>Fechado</font></b>"), this);
     legenda->setObjectName(QStringLiteral("Label_Legenda"));
+    // On a narrow window the company's list gives way, never the legend.
+    legenda->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    // The legend stands apart from the supplier's name, however long.
+    auto* divisa = new QFrame(this);
+    divisa->setFrameShape(QFrame::VLine);
+    divisa->setFrameShadow(QFrame::Sunken);
+    filtros->addSpacing(12);
+    filtros->addWidget(divisa);
+    filtros->addSpacing(12);
     filtros->addWidget(legenda);
     auto* principal = static_cast<QVBoxLayout*>(layout());
     principal->addLayout(filtros);
@@ -236,7 +245,7 @@ TF_AprovacaoTituloPagar::TF_AprovacaoTituloPagar(QWidget* parent)
         " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND HABILITA_NAO_APROVAR IS NOT NULL UNION ALL SELECT 1 FROM DUAL)"));
     Q_Custo_Titulo_Pagar.SQL.SetText(QStringLiteral(
         "/*PRG# 3454*/ SELECT C.CODIGO_CONTA, H.DESCRICAO DESCRICAO_CONTA, C.CODIGO_OBJETO_CUSTO, O.DESCRICAO DESCRICAO_OBJETO,\n"
-        "       TO_CHAR(C.VALOR, 'FM999999999990D00') VALOR, E.DESCRICAO EMPENHO\n"
+        "       C.VALOR, E.DESCRICAO EMPENHO\n"
         "  FROM ZELVA_FIN.CUSTO_TITULO_PAGAR C, ZELVA_GER.EMPENHO E, ZELVA_GER.OBJETO_CUSTO O, ZELVA_FIS.HISTORICO H\n"
         " WHERE E.CODIGO_EMPENHO(+) = C.CODIGO_EMPENHO AND O.CODIGO_OBJETO_CUSTO(+) = C.CODIGO_OBJETO_CUSTO\n"
         "   AND H.ID_HISTORICO(+) = C.ID_HISTORICO AND C.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
@@ -303,6 +312,8 @@ TF_AprovacaoTituloPagar::TF_AprovacaoTituloPagar(QWidget* parent)
     cxGrid2DBTableView1->AddColumn(QStringLiteral("CODIGO_OBJETO_CUSTO"), QStringLiteral("Objeto Custo"), 80);
     cxGrid2DBTableView1->AddColumn(QStringLiteral("DESCRICAO_OBJETO"), QStringLiteral("Descrição"), 140);
     cxGrid2DBTableView1->AddColumn(QStringLiteral("VALOR"), QStringLiteral("Valor"), 90);
+    // The amounts as the list above shows them, not as text of the database.
+    Q_Custo_Titulo_Pagar.SetDisplayFormat(QStringLiteral("VALOR"), kFormatoValor);
 
     auto* redirecionado = new QHBoxLayout;
     redirecionado->addWidget(Label3);
@@ -807,7 +818,7 @@ void mostraAprovacaoTituloPagar(bool modal)
 
 }  // namespace
 
-ZELVA_FORM_EXPORT(ex_aprovacaotitulopagar, "Financeiro/Pagamentos", "&Aprovação de títulos a pagar...",
+ZELVA_FORM_EXPORT(ex_aprovacaotitulopagar, "Financeiro/Contas a Pagar", "&Aprovação de títulos a pagar...",
                   mostraAprovacaoTituloPagar)
 ZELVA_SCREEN(TF_AprovacaoTituloPagar, {.caption = "Aprovação Financeiro", .openedBy = "ex_aprovacaotitulopagar"},
              [] {

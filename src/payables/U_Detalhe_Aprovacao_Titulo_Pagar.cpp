@@ -18,7 +18,7 @@ TF_Detalhe_Aprovacao_Titulo_Pagar::TF_Detalhe_Aprovacao_Titulo_Pagar(QWidget* pa
         "SELECT DECODE(A.TIPO, 'V', 'Visto', 'Aprovação'), A.USUARIO, TO_CHAR(A.DATA, 'DD/MM/YYYY HH24:MI')\n"
         "  FROM ZELVA_FIN.TITULO_PAGAR_APROVACAO A WHERE A.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL AND A.TIPO IN ('V', 'A')"));
     cxGrid1DBTableView1 = CriaGradeConsulta(*this, Q_Detalhe, "cxGrid1DBTableView1",
-                                            {{"EVENTO", "", 90}, {"USUARIO", "Usuário", 160}, {"DATA", "Data", 130}});
+                                            {{"EVENTO", "Evento", 90}, {"USUARIO", "Usuário", 160}, {"DATA", "Data", 130}});
 }
 
 }  // namespace zelva

@@ -10,13 +10,15 @@
 namespace zelva {
 namespace {
 
+// Every column's text ends a little more than a space before the next one's
+// begins: the dates have room for "00/00/0000", a long name is shortened.
 constexpr ColunaRelatorio kColunas[] = {
-    {"Emp.", "CODIGO_EMPRESA", 0, 28, taRightJustify},
-    {"Chave", "SEQUENCIAL_TITULO_PAGAR", 30, 36, taRightJustify},
+    {"Emp.", "CODIGO_EMPRESA", 0, 26, taRightJustify},
+    {"Chave", "SEQUENCIAL_TITULO_PAGAR", 30, 34, taRightJustify},
     {"Esp.", "CODIGO_ESPECIE", 70, 24, taLeftJustify},
-    {"Número", "NUMERO_TITULO", 96, 70, taLeftJustify},
-    {"Favorecido", "RAZAO_SOCIAL_FORNECEDOR", 168, 146, taLeftJustify},
-    {"Emissão", "DATA_EMISSAO", 320, 54, taLeftJustify},
+    {"Número", "NUMERO_TITULO", 98, 68, taLeftJustify},
+    {"Favorecido", "RAZAO_SOCIAL_FORNECEDOR", 168, 140, taLeftJustify},
+    {"Emissão", "DATA_EMISSAO", 314, 56, taLeftJustify},
     {"Vencimento", "DATA_VENCIMENTO", 376, 64, taLeftJustify},
     {"Vr. Original", "VALOR", 442, 64, taRightJustify},
     {"Vr. Aberto", "VALOR_ABERTO", 508, 62, taRightJustify},

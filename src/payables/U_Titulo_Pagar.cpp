@@ -156,8 +156,8 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* parent)
       ComboBox2(new QComboBox(this)),
       Word_Search(new QLineEdit(this)),
       RadioMaiuscula(new QRadioButton(QStringLiteral("&Maiúsculas"), this)),
-      RadioMinuscula(new QRadioButton(QStringLiteral("Mi&núsculas"), this)),
-      RadioIdentico(new QRadioButton(QStringLiteral("&Idêntico"), this)),
+      RadioMinuscula(new QRadioButton(QStringLiteral("Minúsc&ulas"), this)),
+      RadioIdentico(new QRadioButton(QStringLiteral("I&dêntico"), this)),
       B_Pesquisa(criaBotao(ToolBar1, "B_Pesquisa", QStringLiteral("&Pesquisa"), QStringLiteral("Pesquisa os títulos (F9)"),
                            kBotao, B_Sair)),
       B_Recibo(criaBotao(ToolBar1, "B_Recibo", QStringLiteral("&Recibo"), QStringLiteral("Imprime o recibo de pagamento"),
@@ -940,7 +940,8 @@ void TF_Titulo_Pagar::B_ReciboClick()
 
 }  // namespace zelva
 
-ZELVA_SCREEN(TF_Titulo_Pagar, {.caption = "Título a Pagar", .openedBy = "as portas da aprovação financeira, as notas de entrada e as devoluções"},
+ZELVA_SCREEN(TF_Titulo_Pagar, {.caption = "Título a Pagar", .openedBy = "as portas da aprovação financeira, as notas de entrada e as devoluções",
+                               .menu = {"Financeiro/Contas a Pagar", "&Títulos a pagar...", 10}},
              [] {
                  auto lista = std::make_unique<zelva::TF_Titulo_Pagar>();
                  lista->FormShow();

@@ -194,7 +194,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& lista, QWidget
     corpo->addWidget(PageControl1, 1);
 
     // The installment generator sits on the tool bar, after the exit.
-    b_parcela = criaBotao(ToolBar1, "b_parcela", QStringLiteral("G&erar Parcelas"), QStringLiteral("Gera as parcelas do título"),
+    b_parcela = criaBotao(ToolBar1, "b_parcela", QStringLiteral("Ge&rar Parcelas"), QStringLiteral("Gera as parcelas do título"),
                           QSize(95, 26));
     ligaEventos();
     ligaModalidades();

@@ -11,15 +11,17 @@
 namespace zelva {
 namespace {
 
+// Every column's text ends a little more than a space before the next one's
+// begins: the dates have room for "00/00/0000", a long name is shortened.
 constexpr ColunaRelatorio kColunas[] = {
-    {"Emp.", "CODIGO_EMPRESA", 0, 28, taRightJustify},
-    {"Chave", "CHAVE", 30, 40, taRightJustify},
+    {"Emp.", "CODIGO_EMPRESA", 0, 26, taRightJustify},
+    {"Chave", "CHAVE", 30, 38, taRightJustify},
     {"Esp.", "CODIGO_ESPECIE", 74, 24, taLeftJustify},
-    {"Número", "NUMERO_TITULO", 100, 74, taLeftJustify},
-    {"Favorecido", "DESCRICAO_TITULO", 176, 168, taLeftJustify},
-    {"Emissão", "DATA_EMISSAO", 346, 54, taLeftJustify},
-    {"Vencimento", "DATA_VENCIMENTO", 402, 62, taLeftJustify},
-    {"Vr. Original", "VALOR", 466, 78, taRightJustify},
+    {"Número", "NUMERO_TITULO", 102, 72, taLeftJustify},
+    {"Favorecido", "DESCRICAO_TITULO", 176, 162, taLeftJustify},
+    {"Emissão", "DATA_EMISSAO", 344, 56, taLeftJustify},
+    {"Vencimento", "DATA_VENCIMENTO", 406, 62, taLeftJustify},
+    {"Vr. Original", "VALOR", 470, 74, taRightJustify},
     {"Vr. Recebido", "VALOR_RECEBIDO_GRID", 548, 78, taRightJustify},
     {"Vr. Atualizado", "VALOR_ATUALIZADO", 630, 86, taRightJustify},
 };

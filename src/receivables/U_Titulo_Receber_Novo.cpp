@@ -324,7 +324,7 @@ void TF_Titulo_Receber_Novo::montaFiltros()
     };
     auto* filtros = new QHBoxLayout;
     filtros->setContentsMargins(8, 4, 8, 4);
-    filtros->addLayout(rotulado(QStringLiteral("Em&presa"), DBLookupComboBox1), 3);
+    filtros->addLayout(rotulado(QStringLiteral("Emp&resa"), DBLookupComboBox1), 3);
     filtros->addLayout(rotulado(QStringLiteral("&Campo"), ComboBox1), 2);
     filtros->addLayout(rotulado(QStringLiteral("&Operador"), ComboBox2), 1);
     auto* conteudo = new QVBoxLayout;
@@ -970,7 +970,8 @@ void TF_Titulo_Receber_Novo::InsereInconsistencia(double sequencial_titulo_receb
 
 ZELVA_SCREEN(TF_Titulo_Receber_Novo,
              {.caption = "Títulos a Receber",
-              .openedBy = "o menu financeiro; sem ser mostrada, a aprovação, a baixa e a devolução de mercadorias"},
+              .openedBy = "o menu financeiro; sem ser mostrada, a aprovação, a baixa e a devolução de mercadorias",
+              .menu = {"Financeiro/Contas a Receber", "&Títulos a receber...", 10}},
              [] {
                  auto lista = std::make_unique<zelva::TF_Titulo_Receber_Novo>();
                  zelva::F_Titulo_Receber_Novo = lista.get();

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -208,6 +209,28 @@ TEST_F(Erro, ComponentsAsTheScreenNamesThem)
     EXPECT_EQ(erro.Copiarinformaestcnicas1->text(), QStringLiteral("Copiar informações técnicas"));
     EXPECT_EQ(erro.Fechar1->text(), QStringLiteral("Fechar"));
     EXPECT_TRUE(erro.windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+// The borderless dialog reads as one: an edge all round, the error icon at
+// the top left on a band of its own, and the text beside the icon.
+TEST_F(Erro, TheBackgroundPictureHasAnEdgeAndTheErrorIcon)
+{
+    erro.preparaMensagem(QStringLiteral("Falha"));
+    erro.show();
+    const QImage imagem = erro.grab().toImage();
+    ASSERT_EQ(imagem.size(), QSize(479, 208));
+    const auto branco = [&](int x, int y) { return imagem.pixelColor(x, y) == QColor(Qt::white); };
+    for (const QPoint p : {QPoint(0, 0), QPoint(478, 0), QPoint(0, 207), QPoint(478, 207), QPoint(240, 0), QPoint(240, 207)})
+        EXPECT_FALSE(branco(p.x(), p.y())) << "edge at " << p.x() << "," << p.y();
+    int vermelhos = 0;
+    for (int y = 16; y < 64; ++y)
+        for (int x = 16; x < 64; ++x) {
+            const QColor c = imagem.pixelColor(x, y);
+            vermelhos += c.red() > 150 && c.green() < 110 && c.blue() < 110;
+        }
+    EXPECT_GT(vermelhos, 200) << "the error icon";
+    EXPECT_GE(erro.Memo1->geometry().left(), 64) << "the text stands beside the icon";
+    EXPECT_TRUE(branco(300, 100)) << "the text's ground stays white";
 }
 
 // --- blank, silent and failing ----------------------------------------------

@@ -37,8 +37,8 @@ TEST(BoletoJob, PrintsBankNossoNumeroCodeAndLine)
          "Nosso número: 0-0\n"
          "Código de barras: 00193100000000001000000000000000000000000000\n"
          "Linha digitável: 00190.00009 00000.000000 00000.000000 3 10000000000100\n"},
-        // A decimal point reads as the comma does; blanks around a value go.
-        {boleto(" 001 ", "22/02/2025", "1.00", "0"),
+        // Blanks around a value go.
+        {boleto(" 001 ", "22/02/2025", " 1,00 ", "0"),
          "Banco: 001-9 Banco do Brasil SA\n"
          "Nosso número: 0-0\n"
          "Código de barras: 00193100000000001000000000000000000000000000\n"
@@ -56,6 +56,14 @@ TEST(BoletoJob, PrintsBankNossoNumeroCodeAndLine)
     }
 }
 
+// An amount as the clerk writes it, with the thousands point, is the same amount.
+TEST(BoletoJob, ReadsTheAmountWithItsThousandsPoint)
+{
+    const QString comPonto = demonstracaoBoleto(kLibrary, boleto("001", "22/02/2025", "1.234,56", "0"));
+    EXPECT_EQ(comPonto, demonstracaoBoleto(kLibrary, boleto("001", "22/02/2025", "1234,56", "0")));
+    EXPECT_TRUE(comPonto.contains(QStringLiteral("0000123456\n"))) << comPonto.toStdString();
+}
+
 TEST(BoletoJob, PassesOnTheLibrarysRefusal)
 {
     struct Case {
@@ -65,7 +73,10 @@ TEST(BoletoJob, PassesOnTheLibrarysRefusal)
         {boleto("001", "31/02/2025", "1,00", "0"), "Vencimento \"31/02/2025\" inválido"},
         {boleto("001", "2025-02-22", "1,00", "0"), "dd/mm/aaaa"},
         {boleto("001", "", "1,00", "0"), "Vencimento"},
-        {boleto("001", "22/02/2025", "1.234,56", "0"), "Valor \"1.234,56\" inválido"},
+        // A point that could be a decimal one is refused, not guessed.
+        {boleto("001", "22/02/2025", "1.00", "0"), "Valor \"1.00\" inválido: use 1.234,56 ou 1234,56"},
+        {boleto("001", "22/02/2025", "1.5", "0"), "Valor \"1.5\" inválido"},
+        {boleto("001", "22/02/2025", "12.34,56", "0"), "Valor \"12.34,56\" inválido"},
         {boleto("001", "22/02/2025", "", "0"), "Valor"},
         {boleto("999", "22/02/2025", "1,00", "0"), "Os boletos para o banco 999 não estão disponíveis"},
         {boleto("001", "22/02/2025", "100000000,00", "0"), "Valor do documento"},

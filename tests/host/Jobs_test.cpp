@@ -69,7 +69,7 @@ TEST_F(HostJobs, MainJobShowsWhatTheLibraryAdopted)
                                   "  PASSWORD=********\n"
                                   "  LANGUAGE=3\n"
                                   "  DEFAULT COMPANY=2\n"
-                                  "Idioma: 3 - English\n"
+                                  "Idioma: 3 - Inglês\n"
                                   "Empresa: 2 - Indústria de Alimentos Serra Azul S.A.\n"
                                   "Data do servidor: ";
     EXPECT_TRUE(r.out.startsWith(expectedStart)) << r.out.toStdString();
@@ -90,7 +90,7 @@ TEST_F(HostJobs, SecondRunOpensTheDatabaseItMade)
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.startsWith("Parâmetros da sessão (Data_Base):\n")) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains("Empresa: 1 - Comercial Ipê Amarelo Ltda\n")) << r.out.toStdString();
-    EXPECT_TRUE(r.out.contains("Idioma: 1 - Portuguese\n")) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("Idioma: 1 - Português\n")) << r.out.toStdString();
 }
 
 TEST_F(HostJobs, SqlJobPrintsATable)

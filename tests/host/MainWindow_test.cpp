@@ -11,11 +11,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
+#include "host/DemoLibrary.h"
 #include "host/HandOver.h"
 #include "host/HostSession.h"
 #include "host/LibraryLoader.h"
+#include "host/ListaTelas.h"
 #include "host/interface/U_Enviar_Pagamento_Banco.h"
 #include "host/interface/U_Processar_Retorno.h"
 #include "platform/core/ExportRegistry.h"
@@ -40,99 +44,69 @@ public:
 
 // The window on a demo database of its own, with the library as built
 // loaded and synchronised.
-class Window : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_previous = QDir::currentPath();
-        // The writers put their files under the current folder.
-        QDir::setCurrent(m_dir.path());
-        m_session = std::make_unique<HostSession>(
-            SessionSettings{m_dir.filePath("zelva.db"), QStringLiteral(ZELVA_SOURCE_DIR "/db"), "DEMO", 2}, "demo");
-        m_library = std::make_unique<ExtensionLibrary>(checkedLibraryPath(QStringLiteral(ZELVA_BIN_DIR "/libzelvaext.so")));
-        HandOver handOver(m_session->database(), {"DEMO", m_dir.filePath("zelva.db"), "demo", 1, 2});
-        m_library->DBSync(m_session->connection());
-        handOver.Commit();
-    }
-    void TearDown() override
-    {
-        m_library->LibExit();
-        m_library.reset();
-        m_session.reset();
-        QDir::setCurrent(m_previous);
-    }
+class Window : public DemoLibrary {};
 
-    QTemporaryDir m_dir;
-    QString m_previous;
-    std::unique_ptr<HostSession> m_session;
-    std::unique_ptr<ExtensionLibrary> m_library;
-};
-
-// Where an action sits: its menu's titles from the menu bar down, without
-// the accelerator marks.
-QString caminho(const QAction* action)
+// Every action of the menus by its objectName, with the menu path it sits
+// in (titles without their accelerator marks).
+std::map<QString, QString> acoesDosMenus(const MainWindow& window)
 {
-    for (QObject* dono : action->associatedObjects()) {
-        QStringList titulos;
-        for (auto* menu = qobject_cast<QMenu*>(dono); menu; menu = qobject_cast<QMenu*>(menu->parentWidget()))
-            titulos.prepend(menu->title().remove(u'&'));
-        if (!titulos.isEmpty())
-            return titulos.join(u'/');
+    std::map<QString, QString> acoes;
+    std::vector<std::pair<const QWidget*, QString>> menus{{window.menuBar(), QString()}};
+    while (!menus.empty()) {
+        const auto [menu, caminho] = menus.back();
+        menus.pop_back();
+        for (const QAction* entrada : menu->actions()) {
+            if (const QMenu* submenu = entrada->menu()) {
+                const QString titulo = submenu->title().remove(u'&');
+                menus.emplace_back(submenu, caminho.isEmpty() ? titulo : caminho + u'/' + titulo);
+            } else if (!entrada->isSeparator()) {
+                acoes[entrada->objectName()] = caminho;
+            }
+        }
     }
-    return QStringLiteral("<fora dos menus>");
+    return acoes;
 }
 
-// Every export the library registered and every registered screen has an
-// action, in the menu a person would look in.
-TEST_F(Window, MenusReachEveryExportAndScreen)
+// Every export the library registered has an action, in the menu a person
+// would look in; no menu is left empty or gives one accelerator to two
+// entries.
+TEST_F(Window, MenusReachEveryExport)
 {
     RecordingResponder responder;
     DialogResponderScope scope(responder);
     MainWindow window(*m_session, *m_library);
+    const std::map<QString, QString> acoes = acoesDosMenus(window);
 
     const std::pair<ExportKind, const char*> kinds[] = {
         {ExportKind::Form, nullptr},
-        {ExportKind::PaymentWriter, "Financeiro/Pagamentos/Enviar pelo gerador"},
-        {ExportKind::ReturnReader, "Financeiro/Retornos"},
-        {ExportKind::TitlesPrintout, "Financeiro/Boletos"},
-        {ExportKind::InvoicePrintout, "Financeiro/Duplicatas"},
+        {ExportKind::PaymentWriter, "Financeiro/Remessas e Retornos/Enviar pelo gerador"},
+        {ExportKind::ReturnReader, "Financeiro/Remessas e Retornos/Processar retorno"},
+        {ExportKind::TitlesPrintout, "Financeiro/Cobrança e Boletos"},
+        {ExportKind::InvoicePrintout, "Financeiro/Cobrança e Boletos"},
     };
     for (const auto& [kind, path] : kinds) {
         const std::vector<ExportEntry> entries = ExportRegistry::instance().entries(kind);
         EXPECT_FALSE(entries.empty()) << int(kind);
         for (const ExportEntry& entry : entries) {
-            const auto* action = window.findChild<QAction*>(entry.name);
-            ASSERT_NE(action, nullptr) << entry.name.toStdString();
-            EXPECT_EQ(caminho(action), path ? QString::fromLatin1(path) : entry.menu) << entry.name.toStdString();
+            const auto found = acoes.find(entry.name);
+            ASSERT_NE(found, acoes.end()) << entry.name.toStdString();
+            EXPECT_EQ(found->second, path ? QString::fromUtf8(path) : entry.menu) << entry.name.toStdString();
         }
     }
-    for (const RegisteredScreen& screen : ScreenRegistry::instance().screens()) {
-        const auto* action = window.findChild<QAction*>(screen.name);
-        ASSERT_NE(action, nullptr) << screen.name.toStdString();
-        EXPECT_EQ(caminho(action), QStringLiteral("Telas")) << screen.name.toStdString();
-        EXPECT_TRUE(action->text().endsWith(QStringLiteral(" - ") + screen.name)) << action->text().toStdString();
-    }
 
-    const struct {
-        const char* action;
-        const char* path;
-    } grouped[] = {
-        {"ex_demonstracao_pesquisa", "Cadastros"},
-        {"ex_aprovacaotitulopagar", "Financeiro/Pagamentos"},
-        {"F_Enviar_Pagamento_Banco", "Financeiro/Pagamentos"},
-        {"F_DemonstracaoBoleto", "Financeiro/Boletos"},
-    };
-    for (const auto& g : grouped) {
-        const auto* action = window.findChild<QAction*>(QString::fromLatin1(g.action));
-        ASSERT_NE(action, nullptr) << g.action;
-        EXPECT_EQ(caminho(action), QString::fromLatin1(g.path)) << g.action;
-    }
-    // A menu the library left nothing in is not offered.
     std::vector<const QWidget*> menus{window.menuBar()};
     while (!menus.empty()) {
         const QWidget* menu = menus.back();
         menus.pop_back();
+        std::map<QString, QString> teclas;
         for (const QAction* entrada : menu->actions()) {
+            const QString texto = entrada->menu() ? entrada->menu()->title() : entrada->text();
+            const QKeySequence tecla = QKeySequence::mnemonic(texto);
+            if (!tecla.isEmpty()) {
+                const auto [antes, nova] = teclas.emplace(tecla.toString(), texto);
+                EXPECT_TRUE(nova) << tecla.toString().toStdString() << ": " << antes->second.toStdString() << " e "
+                                  << texto.toStdString();
+            }
             if (const QMenu* submenu = entrada->menu()) {
                 EXPECT_FALSE(submenu->isEmpty()) << submenu->title().toStdString();
                 menus.push_back(submenu);
@@ -140,6 +114,137 @@ TEST_F(Window, MenusReachEveryExportAndScreen)
         }
     }
     EXPECT_TRUE(responder.requests.empty());
+}
+
+// The screens a clerk starts the day's work from stand in the module menus
+// where their registrations put them, and each item opens its screen.
+TEST_F(Window, EveryScreenAUserStartsFromIsReachableFromTheMenus)
+{
+    const struct {
+        const char* acao;  // a screen's class name, or the export that opens it
+        const char* path;
+    } inicio[] = {
+        {"TF_Entidade2", "Cadastros"},
+        {"TF_ConsultaPreCadastroEntidade", "Cadastros"},
+        {"TF_Tipo_Tabela", "Cadastros"},
+        {"TF_Banco", "Cadastros"},
+        {"TF_CepCadastro", "Cadastros"},
+        {"TF_Titulo_Pagar", "Financeiro/Contas a Pagar"},
+        {"ex_aprovacaotitulopagar", "Financeiro/Contas a Pagar"},
+        {"ex_impressao_cheque_pevrona", "Financeiro/Contas a Pagar"},
+        {"TF_Titulo_Receber_Novo", "Financeiro/Contas a Receber"},
+        {"TF_Recebimento_Titulo", "Financeiro/Contas a Receber"},
+        {"TF_Solicita_Alteracao_Limite_Credito", "Financeiro/Contas a Receber"},
+        {"TF_Instrucao_Titulo", "Financeiro/Cobrança e Boletos"},
+        {"TF_DemonstracaoBoleto", "Financeiro/Cobrança e Boletos"},
+        {"TF_Movimento_Bancario_Novo", "Financeiro/Movimento Bancário"},
+        {"F_Enviar_Pagamento_Banco", "Financeiro/Remessas e Retornos"},
+        {"F_Telas", "Telas"},
+    };
+    // The class of each form shown, read while it is shown.
+    class Classes : public DialogResponder {
+    public:
+        TModalResult answer(const DialogRequest& request) override
+        {
+            if (request.kind == DialogRequest::ModalForm)
+                classes.append(QString::fromLatin1(request.form->metaObject()->className()));
+            else
+                messages.append(request.text);
+            return request.kind == DialogRequest::ModalForm ? mrCancel : mrOk;
+        }
+        QStringList classes;
+        QStringList messages;
+    } responder;
+    DialogResponderScope scope(responder);
+    MainWindow window(*m_session, *m_library);
+    const std::map<QString, QString> acoes = acoesDosMenus(window);
+    for (const auto& i : inicio) {
+        const auto found = acoes.find(QString::fromLatin1(i.acao));
+        ASSERT_NE(found, acoes.end()) << i.acao;
+        EXPECT_EQ(found->second, QString::fromUtf8(i.path)) << i.acao;
+    }
+
+    for (const RegisteredScreen& screen : ScreenRegistry::instance().screens()) {
+        if (screen.menuPath.isEmpty())
+            continue;
+        const std::string name = screen.name.toStdString();
+        const auto found = acoes.find(screen.name);
+        ASSERT_NE(found, acoes.end()) << name;
+        EXPECT_EQ(found->second, screen.menuPath) << name;
+        auto* action = window.findChild<QAction*>(screen.name);
+        EXPECT_EQ(action->text(), screen.menuItem) << name;
+        responder.classes.clear();
+        action->trigger();
+        EXPECT_EQ(responder.classes.value(0).toStdString(), "zelva::" + name) << responder.messages.join(" | ").toStdString();
+    }
+    EXPECT_TRUE(responder.messages.isEmpty()) << responder.messages.join(" | ").toStdString();
+}
+
+// Answers the list of screens by typing a search and choosing the first
+// row it leaves; keeps what it saw and the forms opened after it.
+class ProcuraTela : public DialogResponder {
+public:
+    explicit ProcuraTela(QString procura) : m_procura(std::move(procura)) {}
+    TModalResult answer(const DialogRequest& request) override
+    {
+        if (request.kind != DialogRequest::ModalForm)
+            return mrOk;
+        if (request.formName != QLatin1String("F_Telas")) {
+            abertas.append(QString::fromLatin1(request.form->metaObject()->className()));
+            return mrCancel;
+        }
+        auto& lista = static_cast<ListaTelas&>(*request.form);
+        tamanho = lista.size();
+        area = lista.screen()->availableGeometry().size();
+        linhas = lista.G_Telas->rowCount();
+        lista.E_Procura->setText(m_procura);
+        for (int linha = 0; linha < lista.G_Telas->rowCount(); ++linha)
+            if (!lista.G_Telas->isRowHidden(linha))
+                mostradas.append(lista.G_Telas->item(linha, 1)->text());
+        return lista.escolhida().isEmpty() ? mrCancel : mrOk;
+    }
+    QSize tamanho;
+    QSize area;
+    int linhas = 0;
+    QStringList mostradas;
+    QStringList abertas;
+
+private:
+    QString m_procura;
+};
+
+// Telas lists every registered screen in a window that fits the screen;
+// typing filters it, whatever the case and accents, and the row chosen
+// opens.
+TEST_F(Window, TelasFindsAScreenAsTheUserTypes)
+{
+    const struct {
+        const char* procura;
+        std::vector<const char*> mostradas;  // every row left, in the list's order
+    } cases[] = {
+        {"boleto substituto",
+         {"TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza", "TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar"}},
+        {"TF_BANCO_DETALHE_EXTRATO", {"TF_Banco_Detalhe_Extrato_Bancario"}},
+        {"menu contas a pagar", {"TF_Titulo_Pagar"}},
+        {"LIQUIDACAO   titulos", {"TF_Recebimento_Titulo"}},
+        {"nenhuma tela tem este nome", {}},
+    };
+    for (const auto& c : cases) {
+        ProcuraTela responder{QString::fromUtf8(c.procura)};
+        DialogResponderScope scope(responder);
+        MainWindow window(*m_session, *m_library);
+        window.findChild<QAction*>(QStringLiteral("F_Telas"))->trigger();
+
+        EXPECT_EQ(responder.linhas, int(ScreenRegistry::instance().screens().size())) << c.procura;
+        EXPECT_LE(responder.tamanho.width(), responder.area.width()) << c.procura;
+        EXPECT_LE(responder.tamanho.height(), responder.area.height()) << c.procura;
+        QStringList esperadas;
+        for (const char* tela : c.mostradas)
+            esperadas.append(QString::fromLatin1(tela));
+        EXPECT_EQ(responder.mostradas.join(", ").toStdString(), esperadas.join(", ").toStdString()) << c.procura;
+        const QString aberta = esperadas.isEmpty() ? QString() : QStringLiteral("zelva::") + esperadas.first();
+        EXPECT_EQ(responder.abertas.join(", ").toStdString(), aberta.toStdString()) << c.procura;
+    }
 }
 
 TEST_F(Window, MenusCallTheFormExportsAndShowTheirFailures)
@@ -351,18 +456,16 @@ TEST_F(Window, AReaderOfTheMenuShowsTheRowsItRead)
 // demonstration shows the boleto it computed.
 TEST_F(Window, AScreenOfTheMenuOpensOnTheDemoData)
 {
-    for (const char* acao : {"F_DemonstracaoBoleto", "TF_DemonstracaoBoleto"}) {
-        QString resultado;
-        FormAndMessages responder(QStringLiteral("F_DemonstracaoBoleto"), [&](QDialog& form) {
-            resultado = form.findChild<QPlainTextEdit*>(QStringLiteral("M_Resultado"))->toPlainText();
-        });
-        DialogResponderScope scope(responder);
-        MainWindow window(*m_session, *m_library);
-        window.findChild<QAction*>(QString::fromLatin1(acao))->trigger();
-        EXPECT_TRUE(responder.shown) << acao;
-        EXPECT_TRUE(responder.messages.isEmpty()) << acao << ": " << responder.messages.join(" | ").toStdString();
-        EXPECT_TRUE(resultado.contains(QStringLiteral("\nLinha digitável: 2379"))) << acao << ": " << resultado.toStdString();
-    }
+    QString resultado;
+    FormAndMessages responder(QStringLiteral("F_DemonstracaoBoleto"), [&](QDialog& form) {
+        resultado = form.findChild<QPlainTextEdit*>(QStringLiteral("M_Resultado"))->toPlainText();
+    });
+    DialogResponderScope scope(responder);
+    MainWindow window(*m_session, *m_library);
+    window.findChild<QAction*>(QStringLiteral("TF_DemonstracaoBoleto"))->trigger();
+    EXPECT_TRUE(responder.shown);
+    EXPECT_TRUE(responder.messages.isEmpty()) << responder.messages.join(" | ").toStdString();
+    EXPECT_TRUE(resultado.contains(QStringLiteral("\nLinha digitável: 2379"))) << resultado.toStdString();
 }
 
 // The caption the menus and "telas" show is the one the screen opens with.

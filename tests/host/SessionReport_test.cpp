@@ -42,7 +42,7 @@ TEST(SessionReport, PrintsTheAdoptedSessionWithoutThePassword)
               "Parâmetros da sessão (Data_Base):\n"
               "  USER NAME=DEMO\n"
               "  PASSWORD=********\n"
-              "Idioma: 3 - English\n"
+              "Idioma: 3 - Inglês\n"
               "Empresa: 2 - Indústria de Alimentos Serra Azul S.A.\n"
               "Data do servidor: 22/02/2025 00:00:00\n");
 

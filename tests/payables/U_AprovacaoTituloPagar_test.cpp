@@ -4,8 +4,11 @@
 
 #include <QComboBox>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "banking/U_Movimento_Bancario_Detalhe_Novo.h"
@@ -300,6 +303,77 @@ TEST_F(AprovacaoTela, FocusedRowEnablesItsActions)
     EXPECT_EQ(tela->btnDetalhes->text(), QStringLiteral("Detalhes Movimento"));
     EXPECT_FALSE(tela->b_Nota->isEnabled());
     EXPECT_EQ(tela->Q_Custo_Titulo_Pagar.RecordCount(), 0) << "a movement has no cost rows of its own";
+}
+
+// The underlined letters of the tool bar do what a click does, with the
+// pop-up's items of the same keys on the form: Alt+A asks the password and
+// approves the marked row; Alt+E marks every row.
+TEST_F(AprovacaoTela, TheToolBarsLettersDoWhatAClickDoes)
+{
+    entra(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    tela->show();
+    tela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tela.get()));
+
+    QTest::keyClick(tela.get(), Qt::Key_E, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tela->LinhasMarcadas().size() == 3; }, 1000)) << tela->LinhasMarcadas().size();
+
+    marca({QStringLiteral("T:2001")});
+    senha(QStringLiteral("demo"));
+    QTest::keyClick(tela.get(), Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return situacao("ZELVA_FIN.TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR", 2001) == QLatin1String("A"); }, 1000));
+}
+
+// Every caption of the tool bar is shown whole, and the blocks' legend stands
+// apart from the filters before it (the company's "<Todos>", the supplier).
+TEST_F(AprovacaoTela, TheToolBarsCaptionsAndTheLegendShowWhole)
+{
+    entra(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    // At its design size, which the test's small screen would cut down.
+    tela->setAttribute(Qt::WA_DontShowOnScreen, true);
+    tela->show();
+    tela->resize(1180, 640);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(tela->width(), 1180);
+
+    int botoes = 0;
+    for (QToolButton* b : tela->findChildren<QToolButton*>()) {
+        if (!b->isVisible() || b->text().isEmpty() || !qobject_cast<QToolBar*>(b->parentWidget()))
+            continue;
+        ++botoes;
+        const QString texto = QString(b->text()).remove(QLatin1Char('&'));
+        EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(texto) + 6) << texto.toStdString();
+    }
+    EXPECT_GT(botoes, 5);
+
+    auto* legenda = tela->findChild<QLabel*>(QStringLiteral("Label_Legenda"));
+    ASSERT_NE(legenda, nullptr);
+    const QRect onde = legenda->geometry();
+    EXPECT_GE(legenda->width(), legenda->sizeHint().width()) << "the legend is cut";
+    for (QWidget* w : {static_cast<QWidget*>(tela->DBLookupComboBox1), static_cast<QWidget*>(tela->lblFornecedor),
+                       static_cast<QWidget*>(tela->B_Fornecedor)}) {
+        const QRect r = w->geometry();
+        EXPECT_GE(onde.left() - r.right(), 12) << w->objectName().toStdString();
+    }
+}
+
+// The title's cost rows read as the list's amounts do.
+TEST_F(AprovacaoTela, TheCostPanelShowsAmountsInTheListsForm)
+{
+    entra(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    ASSERT_TRUE(tela->Q_Titulo.Locate(QStringLiteral("CHAVE"), {2001}));
+    QAbstractItemModel* custos = tela->cxGrid2DBTableView1->model();
+    ASSERT_GT(custos->rowCount(), 0);
+    int coluna = -1;
+    for (int c = 0; c < custos->columnCount(); ++c)
+        if (custos->headerData(c, Qt::Horizontal).toString() == QLatin1String("Valor"))
+            coluna = c;
+    ASSERT_GE(coluna, 0);
+    QStringList valores;
+    for (int r = 0; r < custos->rowCount(); ++r)
+        valores << custos->index(r, coluna).data().toString();
+    EXPECT_EQ(valores.join(" | ").toStdString(), "24.018,95");
 }
 
 // The modal screen is refused when the server clock is more than 0.125 day

@@ -28,6 +28,21 @@ protected:
     PreparedReport imprime() { return test::PaginasVisualizadas(responder, [this] { lista->B_PrintClick(); }); }
 };
 
+// No column runs into the next: a long name ends in "…" before the emission
+// date, and the dates and totals stand apart.
+TEST_F(RelatorioTituloPagar, TheColumnsNeverTouch)
+{
+    const PreparedReport paginas = imprime();
+    ASSERT_GE(paginas.PageCount(), 1);
+    const QStringList colunas{QStringLiteral("LbColuna"), QStringLiteral("TxColuna"), QStringLiteral("LbTotal"),
+                              QStringLiteral("Total")};
+    EXPECT_EQ(test::ColunasQueSeTocam(paginas.pages.at(0), colunas).join(u'\n').toStdString(), "");
+    bool encurtado = false;
+    for (const ReportItem* i : paginas.pages.at(0).FindAll(QStringLiteral("TxColuna5")))
+        encurtado |= i->text.startsWith(QStringLiteral("Companhia de Saneamento")) && i->text.endsWith(QChar(0x2026));
+    EXPECT_TRUE(encurtado);
+}
+
 TEST_F(RelatorioTituloPagar, ListsTheRowsWithTheirTotalsMarksCompanyAndUser)
 {
     ASSERT_TRUE(lista->Q_TituloPagar.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), {2002}));

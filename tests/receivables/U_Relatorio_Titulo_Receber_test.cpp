@@ -38,6 +38,17 @@ protected:
     }
 };
 
+// No column runs into the next: the emission date stands apart from the due
+// date, and the totals from their caption.
+TEST_F(RelatorioTituloReceber, TheColumnsNeverTouch)
+{
+    const PreparedReport paginas = imprime();
+    const QStringList colunas{QStringLiteral("LbColuna"), QStringLiteral("TxColuna"), QStringLiteral("LbTotal"),
+                              QStringLiteral("Total")};
+    for (const ReportPage& pagina : paginas.pages)
+        EXPECT_EQ(ColunasQueSeTocam(pagina, colunas).join(u'\n').toStdString(), "");
+}
+
 TEST_F(RelatorioTituloReceber, ListsTheRowsWithTheirTotalsMarksCompanyAndFooter)
 {
     const int linhas = titulos().RecordCount();
@@ -67,9 +78,9 @@ TEST_F(RelatorioTituloReceber, ListsTheRowsWithTheirTotalsMarksCompanyAndFooter)
     const int linha = titulos().RecNo() - 1;
     EXPECT_EQ(coluna(pagina, "TxColuna8").at(linha), QStringLiteral("1.234,50"));
     EXPECT_EQ(pagina.TextOf(QStringLiteral("LbTotal")), QStringLiteral("Total"));
-    EXPECT_EQ(pagina.TextOf(QStringLiteral("TotalOriginal")), QStringLiteral("80.981,55"));
+    EXPECT_EQ(pagina.TextOf(QStringLiteral("TotalOriginal")), QStringLiteral("129.575,76"));
     EXPECT_EQ(pagina.TextOf(QStringLiteral("TotalRecebido")), QStringLiteral("2.500,00"));
-    EXPECT_EQ(pagina.TextOf(QStringLiteral("TotalAtualizado")), QStringLiteral("78.829,62"));
+    EXPECT_EQ(pagina.TextOf(QStringLiteral("TotalAtualizado")), QStringLiteral("127.424,24"));
 
     // The footer: the system, the user, the month-first emission time and
     // the page of the pages.

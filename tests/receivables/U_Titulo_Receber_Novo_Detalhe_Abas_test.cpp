@@ -78,7 +78,7 @@ TEST_F(AbasTitulo, CommentsAreListedAndAdded)
     e.b_add_adicionaClick();
     EXPECT_EQ(value(QStringLiteral("SELECT COMENTARIO || '|' || USUARIO || '|' || TO_CHAR(DATA_PROX_OCORRENCIA, 'DD/MM/YYYY')"
                                    "  FROM ZELVA_FIN.COMENTARIO_TITULO_RECEBER"
-                                   " WHERE SEQUENCIAL_TITULO_RECEBER = 8201 AND ID_COMENTARIO_TITULO_RECEBER < 8201")),
+                                   " WHERE SEQUENCIAL_TITULO_RECEBER = 8201 AND ID_COMENTARIO_TITULO_RECEBER >= 10000")),
               QStringLiteral("Cliente promete pagar na sexta.|DEMO|19/12/2026"));
 }
 

@@ -46,7 +46,7 @@ protected:
 TEST_F(ListaTitulos, EveryTitleForAUserWhoMaySeeThem)
 {
     todos();
-    EXPECT_EQ(chaves().size(), 34);
+    EXPECT_EQ(chaves().size(), 56);
     EXPECT_TRUE(chaves().contains(QStringLiteral("7002")));
 }
 
@@ -55,7 +55,7 @@ TEST_F(ListaTitulos, WithoutAnEmployeeRowOnlyOwnTitles)
     run(QStringLiteral("DELETE FROM ZELVA_RH.FUNCIONARIO WHERE USERNAME = 'DEMO';"));
     EXPECT_TRUE(TF_Titulo_Receber_Novo::VerificaVisualizarTituloReceber());
     todos();
-    EXPECT_EQ(chaves().size(), 33);
+    EXPECT_EQ(chaves().size(), 38);
     EXPECT_FALSE(chaves().contains(QStringLiteral("7002")));
     run(QStringLiteral("INSERT INTO ZELVA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME) VALUES (90, 'Demo', 'DEMO');"));
     EXPECT_TRUE(TF_Titulo_Receber_Novo::VerificaVisualizarTituloReceber()) << "an empty right sees only own titles too";
@@ -79,7 +79,7 @@ TEST_F(ListaTitulos, SortingTwoColumnsReadsTheListInThatOrder)
 
 TEST_F(ListaTitulos, BoletoGeradoSearchesWhatTheGridShows)
 {
-    // The demo's boletos are those of 7002, 7003 and 8203.
+    // The demo's boletos are those of 7002, 7003, 7701 and 8203.
     lista->CheckBox2->setChecked(true);
     lista->CheckBox3->setChecked(true);
     lista->ComboBox1->setCurrentIndex(20);
@@ -90,11 +90,11 @@ TEST_F(ListaTitulos, BoletoGeradoSearchesWhatTheGridShows)
     EXPECT_EQ(lista->Word_Search->text(), QStringLiteral("Sim"));
     QStringList gerados = chaves();
     gerados.sort();
-    EXPECT_EQ(gerados, (QStringList{"7002", "7003", "8203"}));
+    EXPECT_EQ(gerados, (QStringList{"7002", "7003", "7701", "8203"}));
     lista->Word_Search->setText(QStringLiteral("NAO"));
     lista->B_PesquisaClick();
     EXPECT_EQ(lista->Word_Search->text(), QStringLiteral("Não"));
-    EXPECT_EQ(chaves().size(), 31);
+    EXPECT_EQ(chaves().size(), 52);
 }
 
 TEST_F(ListaTitulos, ACallersKeyFindsItsTitleWhateverTheFlags)

@@ -41,6 +41,7 @@ void MostraMensagemNossoNumero(const QString& mensagem, const QVariant& sequenci
     TF_MensagemNossoNumero aviso;
     // The check's message breaks lines with a carriage return alone.
     aviso.lblMensagem->setText(QString(mensagem).replace(u'\r', u'\n'));
+    aviso.setProperty("aviso", aviso.lblMensagem->text());
     aviso.SeqNumeroConta = sequencialConta;
     ShowModal(aviso);
 }

@@ -1,7 +1,10 @@
 #include "boletos/cheques/U_Impressao_Cheque_Adiciona_Pevrona.h"
 
+#include <memory>
+
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -11,6 +14,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 namespace {
@@ -180,3 +184,34 @@ void TF_Impressao_Cheque_Adiciona_Pevrona::B_SairClick()
 void TF_Impressao_Cheque_Adiciona_Pevrona::Sair1Click() { close(); }
 
 }  // namespace zelva
+
+namespace {
+
+// The demo's Safra account on the cheque form, as the form's registration opens it.
+struct ChequesSafraDemonstracao {
+    ChequesSafraDemonstracao()
+    {
+        cheques->E_Banco->setText(QStringLiteral("422"));
+        cheques->BancoExit();
+        cheques->B_ExecutaClick();
+    }
+    std::unique_ptr<zelva::TF_Impressao_Cheque_Pevrona> cheques = std::make_unique<zelva::TF_Impressao_Cheque_Pevrona>();
+};
+
+// Its cheques printed in December 2026 (those waiting for a number are on
+// the form's list already), to print again.
+class AdicionaDemonstracao final : private ChequesSafraDemonstracao, public zelva::TF_Impressao_Cheque_Adiciona_Pevrona {
+public:
+    AdicionaDemonstracao() : TF_Impressao_Cheque_Adiciona_Pevrona(*cheques)
+    {
+        rbImpressos->setChecked(true);
+        SetDatas(QDate(2026, 12, 1), QDate(2026, 12, 31));
+        (void)B_ExecutaClick();
+    }
+};
+
+}  // namespace
+
+ZELVA_SCREEN(TF_Impressao_Cheque_Adiciona_Pevrona,
+             {.caption = "Adicionar Cheques", .openedBy = "TF_Impressao_Cheque_Pevrona, botão Adiciona"},
+             [] { return std::make_unique<AdicionaDemonstracao>(); })

@@ -916,7 +916,7 @@ void MostraImpressaoChequePevrona(bool modal) { MostraFormulario(new TF_Impressa
 
 }  // namespace zelva
 
-ZELVA_FORM_EXPORT(ex_impressao_cheque_pevrona, "Financeiro/Pagamentos", "&Impressão de cheques...",
+ZELVA_FORM_EXPORT(ex_impressao_cheque_pevrona, "Financeiro/Contas a Pagar", "&Impressão de cheques...",
                   zelva::MostraImpressaoChequePevrona)
 
 // As the treasury opens it on the demo: Safra chosen, its account of

@@ -1,11 +1,15 @@
 #include "boletos/cheques/U_Recibo_Cheque.h"
 
+#include <functional>
+
 #include "boletos/cheques/ChequeTextos.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/SqlRoutines.h"
 #include "frame/reports/ReportElements.h"
 #include "platform/core/DisplayFormat.h"
 #include "platform/report/ReportPages.h"
+#include "platform/report/U_Preview.h"
+#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 namespace {
@@ -183,28 +187,19 @@ void TF_Recibo_Cheque::AbreRecibos(int conta, int empresa)
     Q_Recibo.Open();
 }
 
-void ImprimeRecibosCheque(const std::vector<int>& movimentos, int conta, bool visualiza, QObject* owner,
-                          QPrinter* impressora)
+namespace {
+
+// Runs `faz` on the receipts of the movements, listed under the receipts'
+// key for the while; the list is emptied again whatever happens.
+void comRecibos(const std::vector<int>& movimentos, int conta, QObject* owner, const std::function<void(TF_Recibo_Cheque&)>& faz)
 {
-    if (movimentos.empty())
-        return;
     LimpaClausulaIn(TF_Recibo_Cheque::kChaveRecibos);
     for (int m : movimentos)
         InsereClausulaIn(TF_Recibo_Cheque::kChaveRecibos, m);
     try {
         TF_Recibo_Cheque recibo(owner);
         recibo.AbreRecibos(conta, PegaEmpresa());
-        if (visualiza) {
-            recibo.Preview();
-        } else {
-            // Read again right before it prints.
-            recibo.Q_Recibo.Close();
-            recibo.Q_Recibo.Open();
-            if (impressora)
-                PrintReportPages(recibo.Prepare(), *impressora);
-            else
-                recibo.Print();
-        }
+        faz(recibo);
     } catch (...) {
         LimpaClausulaIn(TF_Recibo_Cheque::kChaveRecibos);
         throw;
@@ -212,4 +207,39 @@ void ImprimeRecibosCheque(const std::vector<int>& movimentos, int conta, bool vi
     LimpaClausulaIn(TF_Recibo_Cheque::kChaveRecibos);
 }
 
+}  // namespace
+
+void ImprimeRecibosCheque(const std::vector<int>& movimentos, int conta, bool visualiza, QObject* owner,
+                          QPrinter* impressora)
+{
+    if (movimentos.empty())
+        return;
+    comRecibos(movimentos, conta, owner, [&](TF_Recibo_Cheque& recibo) {
+        if (visualiza) {
+            recibo.Preview();
+            return;
+        }
+        // Read again right before it prints.
+        recibo.Q_Recibo.Close();
+        recibo.Q_Recibo.Open();
+        if (impressora)
+            PrintReportPages(recibo.Prepare(), *impressora);
+        else
+            recibo.Print();
+    });
+}
+
+PreparedReport PreparaRecibosCheque(const std::vector<int>& movimentos, int conta)
+{
+    PreparedReport paginas;
+    if (!movimentos.empty())
+        comRecibos(movimentos, conta, nullptr, [&](TF_Recibo_Cheque& recibo) { paginas = recibo.Prepare(); });
+    return paginas;
+}
+
 }  // namespace zelva
+
+// The receipts of the demo's cheques of Safra 0091010.
+ZELVA_SCREEN(TF_Recibo_Cheque, {.caption = "Visualização - Recibos de cheques",
+                                .openedBy = "TF_Relatorio_Recibo, botões Visualiza e Imprime"},
+             [] { return std::make_unique<zelva::TF_Preview>(zelva::PreparaRecibosCheque({9101, 9102, 9103}, 9101)); })

@@ -38,5 +38,8 @@ private:
 // is made for no cheque.
 void ImprimeRecibosCheque(const std::vector<int>& movimentos, int conta, bool visualiza, QObject* owner = nullptr,
                           QPrinter* impressora = nullptr);
+// The pages those receipts print, laid out without printing them (none for
+// no cheque); the list is emptied again.
+[[nodiscard]] PreparedReport PreparaRecibosCheque(const std::vector<int>& movimentos, int conta);
 
 }  // namespace zelva

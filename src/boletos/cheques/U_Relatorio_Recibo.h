@@ -4,6 +4,8 @@
 
 #include "frame/forms/C_Print_Form.h"
 
+class QLabel;
+
 namespace zelva {
 
 // The print dialog of the cheque receipts ("Impressão de Recibos"): preview
@@ -12,6 +14,10 @@ class TF_Relatorio_Recibo : public TF_Print_Form {
     Q_OBJECT
 public:
     TF_Relatorio_Recibo(std::vector<int> movimentos, int conta, QWidget* parent = nullptr);
+
+    // The first receipt as it prints, and how many the cheques give.
+    QLabel* ImagemRecibo;
+    QLabel* LbRecibos;
 
     void FormShow() override;
     void B_VisualizaClick(QObject* Sender) override;

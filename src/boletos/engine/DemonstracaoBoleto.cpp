@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "boletos/engine/zbTitulo.h"
+#include "platform/core/DisplayFormat.h"
 #include "platform/core/Errors.h"
 
 namespace zelva::boletos {
@@ -18,14 +19,14 @@ TDateTime lerVencimento(const QString& texto)
     return fromQDate(data);
 }
 
+// As a clerk writes it, "1.234,56" or "1234,56"; a point that may be a
+// decimal one ("1.5") is refused rather than guessed.
 Currency lerValor(const QString& texto)
 {
-    try {
-        return Currency::fromString(texto.trimmed());
-    } catch (const Exception&) {
-        throw EConvertError(QStringLiteral("Valor \"%1\" inválido: use 1234,56 (sem separador de milhar)")
-                                .arg(texto));
-    }
+    const std::optional<QString> numero = PlainNumberText(texto);
+    if (!numero)
+        throw EConvertError(QStringLiteral("Valor \"%1\" inválido: use 1.234,56 ou 1234,56").arg(texto));
+    return Currency::fromString(*numero);
 }
 
 }  // namespace

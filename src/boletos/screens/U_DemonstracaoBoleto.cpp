@@ -54,7 +54,7 @@ TF_DemonstracaoBoleto::TF_DemonstracaoBoleto(QWidget* parent)
     auto* campos = new QFormLayout;
     campos->setContentsMargins(8, 8, 8, 0);
     campos->addRow(QStringLiteral("&Banco"), E_Banco);
-    campos->addRow(QStringLiteral("&Vencimento"), E_Vencimento);
+    campos->addRow(QStringLiteral("Venci&mento"), E_Vencimento);
     campos->addRow(QStringLiteral("V&alor"), E_Valor);
     campos->addRow(QStringLiteral("&Nosso número"), E_NossoNumero);
     campos->addRow(QStringLiteral("A&gência"), E_Agencia);
@@ -94,7 +94,8 @@ void TF_DemonstracaoBoleto::B_VisualizaClick()
 // A Bradesco boleto of the demo, computed as the form opens.
 ZELVA_SCREEN(TF_DemonstracaoBoleto,
              {.caption = "Demonstração de Boleto",
-              .openedBy = "Financeiro > Boletos; o comando boleto calcula o mesmo por ex_demonstracao_boleto"},
+              .openedBy = "o comando boleto calcula o mesmo por ex_demonstracao_boleto",
+              .menu = {"Financeiro/Cobrança e Boletos", "D&emonstração de boleto...", 20}},
              [] {
     auto form = std::make_unique<zelva::TF_DemonstracaoBoleto>();
     form->E_Banco->setText(QStringLiteral("237"));

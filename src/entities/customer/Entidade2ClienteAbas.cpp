@@ -124,7 +124,7 @@ void TF_Entidade2_Cliente::montaDadosPessoais()
     auto* proprietarios = new QGroupBox(QStringLiteral("Proprietários"), p);
     proprietarios->setObjectName(QStringLiteral("gbProprietarios"));
     DBGrid10 = grade(proprietarios, "DBGrid10", &DS_Entidade2_Proprietario,
-                     {{"NOME", "Nome", 260}, {"CPF", "CPF/CNPJ", 120}, {"PERCENTUAL", "Percentual", 90}});
+                     {{"NOME", "Nome", 260}, {"CPF_EXIBIDO", "CPF/CNPJ", 120}, {"PERCENTUAL", "Percentual", 90}});
     DBGrid10->setMaximumHeight(110);
     DBGrid10->setMinimumWidth(520);
     B_ADICIONA2 = botaoLista(proprietarios, "B_ADICIONA2", QStringLiteral("Adiciona"));

@@ -15,6 +15,7 @@
 #include "entities/registry/ListasEntidade.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/search/C_PesquisaGlobal.h"
+#include "frame/text/Documentos.h"
 #include "frame/text/TextRoutines.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/Application.h"
@@ -64,6 +65,14 @@ void TF_Entidade2_Cliente::defineConsultasProprietarios()
                        " WHERE SEQUENCIAL_DEPENDENTES = :OLD_SEQUENCIAL_DEPENDENTES",
                        "DELETE /*PRG#4358*/ FROM ZELVA_FIN.DEPENDENTES WHERE SEQUENCIAL_DEPENDENTES = :OLD_SEQUENCIAL_DEPENDENTES");
     Q_Dependentes.AfterInsert = [this](TQuery& q) { Q_DependentesAfterInsert(q); };
+    // The documents are kept as digits and shown in their pattern.
+    for (TQuery* q : {&Q_Entidade2_Proprietario, &Q_Dependentes}) {
+        q->AddCalculatedField(QStringLiteral("CPF_EXIBIDO"), TFieldType::String, 20);
+        q->OnCalcFields = [](TQuery& linha) {
+            linha.FieldByName(QStringLiteral("CPF_EXIBIDO"))
+                .SetAsString(DocumentoExibido(linha.FieldByName(QStringLiteral("CPF")).AsString()));
+        };
+    }
 
     defineLista(Q_Entidade2_Fornecedor, this,
                 {"SELECT /*PRG#4358*/ DISTINCT CF.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL",
@@ -99,7 +108,7 @@ void TF_Entidade2_Cliente::montaProprietarios()
     TsDependentes = pagina(PageControl1, "TsDependentes", QStringLiteral("Dependentes"));
     DBGrid9 = grade(TsDependentes, "DBGrid9", &DS_Dependentes,
                     {{"NOME", "Nome", 240}, {"DATA_NASCIMENTO", "Data Nascimento", 110}, {"DESCRICAO_SEXO", "Sexo", 80},
-                     {"DESCRICAO_GRAU_PARENTESCO", "Grau Parentesco", 110}, {"CPF", "CPF", 110}, {"RG", "RG", 110}});
+                     {"DESCRICAO_GRAU_PARENTESCO", "Grau Parentesco", 110}, {"CPF_EXIBIDO", "CPF", 110}, {"RG", "RG", 110}});
     DBGrid9->Model()->RowTextColor = [](TQuery& q, int row) { return CorDependente(q, row); };
     b_adiciona_dependente = botaoLista(TsDependentes, "b_adiciona_dependente", QStringLiteral("Adiciona"));
     b_modifica_dependente = botaoLista(TsDependentes, "b_modifica_dependente", QStringLiteral("Modifica"));

@@ -61,7 +61,7 @@ TF_Entidade2_Cliente_Anexo::TF_Entidade2_Cliente_Anexo(const QVariant& codigoCli
     layout()->addWidget(cxGrid1DBTableView1);
     cxGridTV = cxGrid1DBTableView1;
 
-    B_Abrir = criaBotao(ToolBar1, "B_Abrir", QStringLiteral("&Abrir"), QStringLiteral("Abre o anexo"), B_Novo->minimumSize(),
+    B_Abrir = criaBotao(ToolBar1, "B_Abrir", QStringLiteral("A&brir"), QStringLiteral("Abre o anexo"), B_Novo->minimumSize(),
                         B_Localiza);
     ConnectHandler(B_Abrir, &QToolButton::clicked, this, [this] { B_AbrirClick(); });
     const auto ativaAbrir = [this](TQuery&) {

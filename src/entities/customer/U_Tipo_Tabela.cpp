@@ -165,7 +165,8 @@ void AbreTipoTabela()
 
 }  // namespace zelva
 
-ZELVA_SCREEN(TF_Tipo_Tabela, {.caption = "Tipos Tabela", .openedBy = "o botão \"Cadastrar Tipo de Tabela\" do cliente"}, [] {
+ZELVA_SCREEN(TF_Tipo_Tabela, {.caption = "Tipos Tabela", .openedBy = "o botão \"Cadastrar Tipo de Tabela\" do cliente",
+                              .menu = {"Cadastros", "&Tipos de tabela de preço...", 30}}, [] {
     auto lista = std::make_unique<zelva::TF_Tipo_Tabela>();
     lista->Q_Tipo_Tabela.Open();
     return lista;

@@ -162,17 +162,42 @@ QString MascaraEdicao(const QString& mascara)
     return saida + u';' + branco;
 }
 
+namespace {
+
+// The searchable fields of the entity list, each with the caption its combo shows.
+struct CampoPesquisa {
+    const char* campo;
+    const char* caption;
+};
+constexpr CampoPesquisa kCamposPesquisa[] = {
+    {"codigo_entidade", "Entidade"},   {"nome", "Razão Social"},        {"fantasia", "Nome Fantasia"},
+    {"endereco", "Endereço"},          {"bairro", "Bairro"},            {"cidade", "Cidade"},
+    {"cep", "CEP"},                    {"uf", "UF"},                    {"e_mail", "E-mail"},
+    {"caixa_postal", "Caixa Postal"},  {"fone", "Fone"},                {"fax", "Fax"},
+    {"tipo_entidade", "Tipo Entidade"}, {"cpf_cnpj", "CPF / CNPJ"},     {"rg_inscricao", "Inscrição Estadual"},
+    {"numero_rg", "Número RG"},        {"aprovacao", "Aprovação"},      {"data_validade", "Data Validade"},
+    {"observacao", "Observação"},      {"id_entidade", "ID Entidade"},  {"codigo_antigo", "Código Antigo"}};
+
+QStringList colunaDosCampos(const char* CampoPesquisa::*coluna)
+{
+    QStringList out;
+    for (const CampoPesquisa& c : kCamposPesquisa)
+        out.append(QString::fromUtf8(c.*coluna));
+    return out;
+}
+
+}  // namespace
+
 const QStringList& CamposPesquisaEntidade()
 {
-    static const QStringList campos = {
-        QStringLiteral("codigo_entidade"), QStringLiteral("nome"),         QStringLiteral("fantasia"),
-        QStringLiteral("endereco"),        QStringLiteral("bairro"),       QStringLiteral("cidade"),
-        QStringLiteral("cep"),             QStringLiteral("uf"),           QStringLiteral("e_mail"),
-        QStringLiteral("caixa_postal"),    QStringLiteral("fone"),         QStringLiteral("fax"),
-        QStringLiteral("tipo_entidade"),   QStringLiteral("cpf_cnpj"),     QStringLiteral("rg_inscricao"),
-        QStringLiteral("numero_rg"),       QStringLiteral("aprovacao"),    QStringLiteral("data_validade"),
-        QStringLiteral("observacao"),      QStringLiteral("id_entidade"),  QStringLiteral("codigo_antigo")};
+    static const QStringList campos = colunaDosCampos(&CampoPesquisa::campo);
     return campos;
+}
+
+const QStringList& CaptionsPesquisaEntidade()
+{
+    static const QStringList captions = colunaDosCampos(&CampoPesquisa::caption);
+    return captions;
 }
 
 const QStringList& OperadoresPesquisaEntidade()

@@ -83,6 +83,9 @@ enum class TTipoNumero { Telefone, Fax, Celular };
 // to bind in it. The value is taken upper-cased, lower-cased or as typed;
 // an index outside the lists raises.
 [[nodiscard]] const QStringList& CamposPesquisaEntidade();
+// What the field combo shows for each of those fields, in their order: the
+// list's column captions where it has the column.
+[[nodiscard]] const QStringList& CaptionsPesquisaEntidade();
 [[nodiscard]] const QStringList& OperadoresPesquisaEntidade();
 struct TCondicaoEntidade {
     QString Linha;

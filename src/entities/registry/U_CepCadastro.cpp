@@ -1,5 +1,7 @@
 #include "entities/registry/U_CepCadastro.h"
 
+#include <memory>
+
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -225,7 +227,8 @@ TF_Relatorio_Cep::TF_Relatorio_Cep(TQuery& Q_Cep, QObject* owner)
 
 }  // namespace zelva
 
-ZELVA_SCREEN(TF_CepCadastro, {.caption = "Cep", .openedBy = "o botão \"Cadastrar Cep\" do detalhe da entidade"}, [] {
+ZELVA_SCREEN(TF_CepCadastro, {.caption = "Cep", .openedBy = "o botão \"Cadastrar Cep\" do detalhe da entidade",
+                              .menu = {"Cadastros", "&CEP...", 50}}, [] {
     auto lista = std::make_unique<zelva::TF_CepCadastro>();
     lista->FormShow();
     return lista;
@@ -237,3 +240,27 @@ ZELVA_SCREEN(TF_Relatorio_Cep, {.caption = "Visualização - Cep", .openedBy = "
     zelva::TF_Relatorio_Cep relatorio(lista.Q_Cep);
     return std::make_unique<zelva::TF_Preview>(relatorio.Prepare());
 })
+
+namespace {
+
+struct ListaCepDemonstracao {
+    ListaCepDemonstracao() { lista->FormShow(); }
+    std::unique_ptr<zelva::TF_CepCadastro> lista = std::make_unique<zelva::TF_CepCadastro>();
+};
+
+// The list's first postal code, as "Altera" opens it.
+class CepDemonstracao final : private ListaCepDemonstracao, public zelva::TF_CepCadastroDetalhe {
+public:
+    CepDemonstracao() : TF_CepCadastroDetalhe(*lista)
+    {
+        MainTable = &lista->Q_Cep;
+        MainTable->First();
+        MainTable->Edit();
+        FormShow();
+    }
+};
+
+}  // namespace
+
+ZELVA_SCREEN(TF_CepCadastroDetalhe, {.caption = "Detalhes Cep", .openedBy = "os botões Novo e Altera da lista de CEPs"},
+             [] { return std::make_unique<CepDemonstracao>(); })

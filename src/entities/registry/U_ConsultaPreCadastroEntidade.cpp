@@ -337,7 +337,8 @@ void TF_ConsultaPreCadastroEntidade::cancelaAtual(TF_PreCadastroEntidadeMotivoCa
 // The queue as DEMO sees it (every pending pre-registration: he may make
 // them real); under --user CONSULTA only the ones CONSULTA created.
 ZELVA_SCREEN(TF_ConsultaPreCadastroEntidade,
-             {.caption = "Consulta Pré Cadastro de Clientes", .openedBy = "o botão \"&Pré Cadastros\" da lista de entidades"},
+             {.caption = "Consulta Pré Cadastro de Clientes", .openedBy = "o botão \"P&ré Cadastros\" da lista de entidades",
+              .menu = {"Cadastros", "P&ré-cadastros de clientes...", 20}},
              [] {
                  auto fila = std::make_unique<zelva::TF_ConsultaPreCadastroEntidade>();
                  fila->FormShow();

@@ -108,7 +108,7 @@ TF_Entidade2::TF_Entidade2(QWidget* parent)
     qryExcluiEntidade.SQL.Add(QStringLiteral("DELETE /*PRG#4370*/ FROM ZELVA_VEN.ENTIDADE WHERE ID_ENTIDADE = :OLD_ID_ENTIDADE"));
 
     Divisor_PreCadastro = criaDivisor(ToolBar1, "Divisor_PreCadastro");
-    B_PreCadastro = criaBotao(ToolBar1, "B_PreCadastro", QStringLiteral("&Pré Cadastros"),
+    B_PreCadastro = criaBotao(ToolBar1, "B_PreCadastro", QStringLiteral("P&ré Cadastros"),
                               QStringLiteral("Consulta os Pré Cadastros Pendentes"), QSize(86, 26), B_Print);
     SpeedButton1 = criaBotao(ToolBar1, "SpeedButton1", QStringLiteral("Pes&quisa"), QString(), QSize(70, 26), B_Print);
     mostraBotao(SpeedButton1, false);
@@ -153,7 +153,7 @@ TF_Entidade2::TF_Entidade2(QWidget* parent)
     // The search.
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItems(CamposPesquisaEntidade());
+    ComboBox1->addItems(CaptionsPesquisaEntidade());
     ComboBox2 = new QComboBox(this);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->addItems(OperadoresPesquisaEntidade());
@@ -166,8 +166,8 @@ TF_Entidade2::TF_Entidade2(QWidget* parent)
     definePopupMenu(Word_Search, menuPesquisa);
     ConnectHandler(pesquisar, &QAction::triggered, this, [this] { B_PesquisaClick(); });
     RadioMaiuscula = radio(this, "RadioMaiuscula", QStringLiteral("&Maiúsculas"));
-    RadioMinuscula = radio(this, "RadioMinuscula", QStringLiteral("Mi&núsculas"));
-    RadioIdentico = radio(this, "RadioIdentico", QStringLiteral("&Idêntico"));
+    RadioMinuscula = radio(this, "RadioMinuscula", QStringLiteral("Minúsc&ulas"));
+    RadioIdentico = radio(this, "RadioIdentico", QStringLiteral("I&dêntico"));
     RadioMaiuscula->setChecked(true);
     // The form's own radio buttons would otherwise be exclusive with the
     // active choice's too, which sit in a box inside the form.
@@ -190,7 +190,7 @@ TF_Entidade2::TF_Entidade2(QWidget* parent)
     ListaEntidades->AddColumn(QStringLiteral("RG_INSCRICAO"), QStringLiteral("Inscrição Estadual"), 130);
     ListaEntidades->OnHeaderClick = [this](TGridViewColumn& c) { ListaEntidadesTitleClick(c); };
     ListaEntidades->OnDblClick = [this] { B_Altera->click(); };
-    auto* preCadastro = new QAction(QStringLiteral("&Pré Cadastros"), ListaEntidades);
+    auto* preCadastro = new QAction(QStringLiteral("P&ré Cadastros"), ListaEntidades);
     preCadastro->setObjectName(QStringLiteral("PreCadastros1"));
     PopupMenu1->addAction(preCadastro);
     ConnectHandler(preCadastro, &QAction::triggered, this, [this] { B_PreCadastroClick(); });
@@ -539,7 +539,7 @@ void TF_Pesquisa_Entidade2::B_OKClick()
 
 }  // namespace zelva
 
-ZELVA_SCREEN(TF_Entidade2, {.caption = "Entidade", .openedBy = "o menu do cadastro de entidades"}, [] {
+ZELVA_SCREEN(TF_Entidade2, {.caption = "Entidade", .openedBy = "o menu do cadastro de entidades", .menu = {"Cadastros", "&Entidades...", 10}}, [] {
     auto lista = std::make_unique<zelva::TF_Entidade2>();
     zelva::F_Entidade2 = lista.get();
     lista->FormShow();

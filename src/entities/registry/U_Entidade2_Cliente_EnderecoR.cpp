@@ -16,7 +16,7 @@ namespace zelva {
 TF_Entidade2_Cliente_EnderecoR::TF_Entidade2_Cliente_EnderecoR(TF_Entidade2_Detalhe& detalhe, QWidget* parent)
     : TForm(parent), Detalhe(detalhe), lblAtencao(new QLabel(this)), Q_Clientes(QStringLiteral("Data_Base")),
       DS_Clientes(&Q_Clientes), DBGrid1(new TDBGrid(this)), bbConfirmar(new QPushButton(QStringLiteral("&Confirmar"), this)),
-      bbCancelar(new QPushButton(QStringLiteral("&Cancelar"), this))
+      bbCancelar(new QPushButton(QStringLiteral("Ca&ncelar"), this))
 {
     setObjectName(QStringLiteral("F_Entidade2_Cliente_EnderecoR"));
     setWindowTitle(QStringLiteral("Entidade - Clientes com mesmo endereço"));

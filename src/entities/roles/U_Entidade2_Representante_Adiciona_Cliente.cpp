@@ -11,6 +11,7 @@
 #include "entities/registry/ControlesEntidade.h"
 #include "frame/ScreenControls.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 
@@ -88,3 +89,7 @@ void TF_Entidade2_Representante_Adiciona_Cliente::AtivaCampos()
 }
 
 }  // namespace zelva
+
+ZELVA_SCREEN(TF_Entidade2_Representante_Adiciona_Cliente,
+             {.caption = "Adiciona Cliente", .openedBy = "o botão \"&Clientes\" do agente"},
+             [] { return std::make_unique<zelva::TF_Entidade2_Representante_Adiciona_Cliente>(); })

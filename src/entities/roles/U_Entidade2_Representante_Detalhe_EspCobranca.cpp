@@ -6,6 +6,7 @@
 
 #include "entities/registry/ConsultaCodigo.h"
 #include "entities/registry/ControlesEntidade.h"
+#include "entities/roles/DemonstracaoRepresentante.h"
 #include "entities/roles/U_Entidade2_Representante.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 
@@ -85,3 +87,8 @@ void TF_Entidade2_Representante_Detalhe_Especie_Cobranca::aposGravar()
 void TF_Entidade2_Representante_Detalhe_Especie_Cobranca::fechamento(TCloseAction&) { aposGravar(); }
 
 }  // namespace zelva
+
+// The kind of charge of demo agent 7101, as "&Modifica" opens it.
+ZELVA_SCREEN(TF_Entidade2_Representante_Detalhe_Especie_Cobranca, {.caption = "Detalhe Cobrança Entidade Representante", .openedBy = "os botões da lista de espécies de cobrança do agente"}, [] {
+    return std::make_unique<zelva::DetalheRepresentanteDemonstracao<zelva::TF_Entidade2_Representante_Detalhe_Especie_Cobranca>>(&zelva::TF_Entidade2_Representante::Q_Especie_Pagamento);
+})

@@ -98,22 +98,10 @@ void TF_Entidade2_Representante_Detalhe_Linha::sbLinhaClick()
 
 }  // namespace zelva
 
-namespace {
-
 // The main line of demo agent 7101, as "&Modifica" opens it.
-class LinhaDemonstracao final : private zelva::RepresentanteDemonstracao, public zelva::TF_Entidade2_Representante_Detalhe_Linha {
-public:
-    LinhaDemonstracao() : TF_Entidade2_Representante_Detalhe_Linha(*representante)
-    {
-        MainTable = &representante->Q_Linha;
-        MainTable->First();
-        MainTable->Edit();
-        FormShow();
-    }
-};
-
-}  // namespace
-
 ZELVA_SCREEN(TF_Entidade2_Representante_Detalhe_Linha,
              {.caption = "Detalhes Linha Entidade Representante", .openedBy = "os botões da lista de linhas do agente"},
-             [] { return std::make_unique<LinhaDemonstracao>(); })
+             [] {
+                 return std::make_unique<zelva::DetalheRepresentanteDemonstracao<zelva::TF_Entidade2_Representante_Detalhe_Linha>>(
+                     &zelva::TF_Entidade2_Representante::Q_Linha);
+             })

@@ -6,11 +6,13 @@
 
 #include "entities/registry/ConsultaCodigo.h"
 #include "entities/registry/ControlesEntidade.h"
+#include "entities/roles/DemonstracaoRepresentante.h"
 #include "entities/roles/U_Entidade2_Representante.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 
@@ -117,3 +119,8 @@ void TF_Entidade2_Representante_Detalhe_Regiao::aposGravar()
 }
 
 }  // namespace zelva
+
+// The first sales region of demo agent 7101, as "&Modifica" opens it.
+ZELVA_SCREEN(TF_Entidade2_Representante_Detalhe_Regiao, {.caption = "Detalhes Entidade Região Venda", .openedBy = "os botões da lista de regiões de venda do agente"}, [] {
+    return std::make_unique<zelva::DetalheRepresentanteDemonstracao<zelva::TF_Entidade2_Representante_Detalhe_Regiao>>(&zelva::TF_Entidade2_Representante::Q_Regiao_Venda);
+})

@@ -6,6 +6,7 @@
 
 #include "entities/registry/ConsultaCodigo.h"
 #include "entities/registry/ControlesEntidade.h"
+#include "entities/roles/DemonstracaoRepresentante.h"
 #include "entities/roles/U_Entidade2_Representante.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataValueEdits.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 
@@ -93,3 +95,8 @@ void TF_Entidade2_Representante_Detalhe_Suplente::sbSuplenteClick()
 }
 
 }  // namespace zelva
+
+// The substitute of demo agent 7101, as "&Modifica" opens it.
+ZELVA_SCREEN(TF_Entidade2_Representante_Detalhe_Suplente, {.caption = "Detalhes Suplente", .openedBy = "os botões da lista de suplentes do agente"}, [] {
+    return std::make_unique<zelva::DetalheRepresentanteDemonstracao<zelva::TF_Entidade2_Representante_Detalhe_Suplente>>(&zelva::TF_Entidade2_Representante::Q_Suplente);
+})

@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "entities/customer/DemonstracaoCliente.h"
 #include "entities/registry/ControlesEntidade.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 
@@ -76,3 +78,37 @@ TDBEdit* TF_PropriedadeRuralDetalhe::Campo(const QString& coluna) const
 }
 
 }  // namespace zelva
+
+namespace {
+
+// Fazenda Santa Helena of demo customer 1001, as "Modifica" of its
+// properties' tab opens it.
+class PropriedadeDemonstracao final : private zelva::ClienteDemonstracao, public zelva::TF_PropriedadeRuralDetalhe {
+public:
+    PropriedadeDemonstracao() : TF_PropriedadeRuralDetalhe(abre(*cliente))
+    {
+        MainTable = &cliente->Q_Propriedade;
+        MainTable->First();
+        MainTable->Edit();
+        FormShow();
+    }
+
+private:
+    // The tab lists the properties only for an agricultural company; the
+    // demo opens them all the same.
+    static zelva::TDataSource& abre(zelva::TF_Entidade2_Cliente& c)
+    {
+        if (!c.Q_Propriedade.Active()) {
+            c.Q_Propriedade.ParamByName(QStringLiteral("ID_ENTIDADE"))
+                .SetValue(c.Detalhe.qryEntidade.FieldByName(QStringLiteral("ID_ENTIDADE")).Value());
+            c.Q_Propriedade.Open();
+        }
+        return c.DS_Propriedade;
+    }
+};
+
+}  // namespace
+
+ZELVA_SCREEN(TF_PropriedadeRuralDetalhe,
+             {.caption = "Propriedade Rural", .openedBy = "os botões da aba de propriedades rurais do cliente"},
+             [] { return std::make_unique<PropriedadeDemonstracao>(); })

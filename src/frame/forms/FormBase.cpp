@@ -12,6 +12,7 @@ TForm::TForm(QWidget* parent) : QDialog(parent)
 {
     OnShow = [this] { FormShow(); };
     reservaEscAosPopups();
+    precedenciaDeAtalhos();
 }
 
 void TForm::SetKeyPreview(bool on)

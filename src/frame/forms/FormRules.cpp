@@ -1,7 +1,15 @@
 #include "frame/forms/FormRules.h"
 
+#include <algorithm>
+#include <utility>
+
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabBar>
+#include <QTimer>
 #include <QDialog>
 #include <QFrame>
 #include <QKeyEvent>
@@ -118,7 +126,147 @@ protected:
     }
 };
 
+bool mostrado(const QWidget* w)
+{
+    return w->isVisible() && w->isEnabled();
+}
+
+// The items of the focused control and of its parents below the window that
+// take the key, the nearest control's first: one list a control.
+QList<QList<QAction*>> itensDoControle(QWidget* focado, const QKeySequence& tecla)
+{
+    QList<QList<QAction*>> niveis;
+    for (QWidget* w = focado; w && !w->isWindow(); w = w->parentWidget()) {
+        QList<QAction*> achados;
+        for (QAction* item : w->actions()) {
+            const Qt::ShortcutContext contexto = item->shortcutContext();
+            if (item->isEnabled() && item->shortcuts().contains(tecla)
+                && (contexto == Qt::WidgetWithChildrenShortcut || (contexto == Qt::WidgetShortcut && w == focado)))
+                achados.append(item);
+        }
+        if (!achados.isEmpty())
+            niveis.append(achados);
+    }
+    return niveis;
+}
+
+// The buttons of the window that show the key as their underlined letter.
+QList<QAbstractButton*> botoesComLetra(QWidget* janela, const QKeySequence& tecla)
+{
+    QList<QAbstractButton*> achados;
+    for (QAbstractButton* botao : janela->findChildren<QAbstractButton*>())
+        if (mostrado(botao) && QKeySequence::mnemonic(botao->text()) == tecla)
+            achados.append(botao);
+    return achados;
+}
+
+// Whether a control of the window other than a button (a label for its
+// edit, a group, a tab) shows the key as its underlined letter.
+bool outraLetra(QWidget* janela, const QKeySequence& tecla)
+{
+    for (const QLabel* rotulo : janela->findChildren<QLabel*>())
+        if (mostrado(rotulo) && rotulo->buddy() && QKeySequence::mnemonic(rotulo->text()) == tecla)
+            return true;
+    for (const QGroupBox* grupo : janela->findChildren<QGroupBox*>())
+        if (mostrado(grupo) && QKeySequence::mnemonic(grupo->title()) == tecla)
+            return true;
+    for (const QTabBar* abas : janela->findChildren<QTabBar*>())
+        if (mostrado(abas))
+            for (int i = 0; i < abas->count(); ++i)
+                if (abas->isTabVisible(i) && QKeySequence::mnemonic(abas->tabText(i)) == tecla)
+                    return true;
+    return false;
+}
+
+// The items of the form's menus whose key holds for the whole window, the
+// disabled too: Qt counts them in telling whether a key is ambiguous.
+QList<QAction*> itensDaJanela(QWidget* janela, const QKeySequence& tecla)
+{
+    QList<QWidget*> donos = janela->findChildren<QWidget*>();
+    donos.prepend(janela);
+    QList<QAction*> achados;
+    for (QWidget* dono : donos)
+        if (dono == janela || dono->isVisible())
+            for (QAction* item : dono->actions())
+                if (item->shortcutContext() == Qt::WindowShortcut && item->shortcuts().contains(tecla) && !achados.contains(item))
+                    achados.append(item);
+    return achados;
+}
+
+// Qt runs neither of two short cuts of one key: it calls the key ambiguous.
+// The system's forms give one the key: the focused control's own items (a
+// list's Ins) before all, then the underlined letter of a control, then the
+// items of the form's menus. As a key comes, the ones it passes over step
+// aside for that key alone and come back with the next; two of one rank are
+// left as they are, ambiguous, for they are a fault of the form.
+class PrecedenciaDeAtalhos : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType())
+            return false;
+        // The key is asked of the focused control, then of its parents (or
+        // of the window alone): each asks the same of the focused control.
+        QWidget* janela = static_cast<QWidget*>(watched)->window();
+        QWidget* focado = QApplication::focusWidget();
+        if (!focado || focado->window() != janela)
+            focado = janela;
+        devolve();
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence tecla(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+        QList<QList<QAction*>> doControle = itensDoControle(focado, tecla);
+        const QList<QAbstractButton*> botoes = botoesComLetra(janela, tecla);
+        if (doControle.isEmpty() && botoes.isEmpty() && !outraLetra(janela, tecla))
+            return false;
+        QList<QAction*> passados = itensDaJanela(janela, tecla);
+        if (!doControle.isEmpty()) {
+            doControle.removeFirst();
+            for (const QList<QAction*>& nivel : doControle)
+                passados += nivel;
+            for (QAbstractButton* botao : botoes) {
+                botao->setShortcut(QKeySequence());
+                m_botoes.append(botao);
+            }
+        }
+        // Held for its own widget alone, which is not the focused one, an
+        // item passed over takes no key until its context comes back.
+        for (QAction* item : passados) {
+            m_itens.append({item, item->shortcutContext()});
+            item->setShortcutContext(Qt::WidgetShortcut);
+        }
+        // Back once the key is handled, or with the next key at the latest.
+        QTimer::singleShot(0, this, [this] { devolve(); });
+        return false;
+    }
+
+private:
+    void devolve()
+    {
+        for (const auto& [item, contexto] : std::exchange(m_itens, {}))
+            if (item)
+                item->setShortcutContext(contexto);
+        for (const QPointer<QAbstractButton>& botao : std::exchange(m_botoes, {}))
+            if (botao)
+                botao->setShortcut(QKeySequence::mnemonic(botao->text()));
+    }
+
+    QList<std::pair<QPointer<QAction>, Qt::ShortcutContext>> m_itens;
+    QList<QPointer<QAbstractButton>> m_botoes;
+};
+
 }  // namespace
+
+void precedenciaDeAtalhos()
+{
+    static QPointer<PrecedenciaDeAtalhos> regra;
+    if (regra || !qApp)
+        return;
+    regra = new PrecedenciaDeAtalhos(qApp);
+    qApp->installEventFilter(regra);
+}
 
 void reservaEscAosPopups()
 {
@@ -185,8 +333,10 @@ QToolButton* criaBotao(QToolBar* bar, const char* name, const QString& caption, 
     button->setToolTip(hint);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setFixedSize(size);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // The size of the design, widened where the caption needs more in the
+    // font shown, so no caption is cut or runs into the next button.
+    button->setFixedSize(std::max(size.width(), button->sizeHint().width()), size.height());
     QAction* place = nullptr;
     if (before)
         for (QAction* action : bar->actions())

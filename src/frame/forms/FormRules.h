@@ -61,6 +61,13 @@ private:
 // it. Every form calls this as it is built; the rule is set up once for the
 // application.
 void reservaEscAosPopups();
+// One key, one thing done: of the short cuts a key has on a form, the
+// focused control's own items (a list's Ins) come first, then the underlined
+// letter of a control ("&Aprovar"), then the items of the form's menus, so a
+// menu item with the key of a button's letter leaves it to the button. Qt
+// would run neither of two. Set up once for the application, like the rule
+// above.
+void precedenciaDeAtalhos();
 
 // The white tool-bar frame every base form carries at its top: the panel,
 // its top strip, the tool bar and the bottom line.
@@ -75,7 +82,7 @@ struct TToolBarFrame {
 TToolBarFrame criaBarraFerramentas(QDialog& form, QSize buttonSize);
 
 // A flat tool-bar button (the original's speed button: it never takes the
-// focus), added to the bar; ahead of the bar's button `before` when one is
+// focus) of the given size, wider when its caption needs it, added to the bar; ahead of the bar's button `before` when one is
 // given (a screen's own buttons come before the base form's Sair).
 QToolButton* criaBotao(QToolBar* bar, const char* name, const QString& caption, const QString& hint, QSize size,
                        QToolButton* before = nullptr);

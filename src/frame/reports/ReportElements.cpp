@@ -54,6 +54,7 @@ std::vector<TQRDBText*> ColunasRelatorio(TQRBand& cabecalho, int top, TQRBand& d
                         c.alinhamento);
         campos.push_back(&CampoRelatorio(detalhe, QStringLiteral("TxColuna") + sufixo, query, c.campo, c.left, 0, c.width,
                                          c.alinhamento));
+        campos.back()->Elide = true;
     }
     return campos;
 }

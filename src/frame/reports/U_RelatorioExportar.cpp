@@ -34,7 +34,7 @@ TF_RelatorioExportar::TF_RelatorioExportar(QWidget* parent)
     setObjectName(QStringLiteral("F_RelatorioExportar"));
     setWindowTitle(QStringLiteral("Exportar"));
     setDesignSize(QSize(460, 150));
-    B_Localiza->setText(QStringLiteral("&Salvar"));
+    B_Localiza->setText(QStringLiteral("S&alvar"));
     B_Localiza->setToolTip(QStringLiteral("Salvar"));
     mostraBotao(b_detalhe, false);
     mostraBotao(b_imprime, false);

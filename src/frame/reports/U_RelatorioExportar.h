@@ -36,7 +36,7 @@ public:
     void FormShow() override;
     // The save dialog; the chosen file goes into caminho.
     void b_arquivoClick();
-    // "&Salvar": exports in the chosen format.
+    // "S&alvar": exports in the chosen format.
     void B_LocalizaClick() override;
 };
 

@@ -76,6 +76,7 @@ TF_PesquisaBase::TF_PesquisaBase(const QString& formName, const QString& toolBar
       Cancela1(acao(QStringLiteral("Cancela1"), QStringLiteral("Cancela"), PopupMenu1))
 {
     reservaEscAosPopups();
+    precedenciaDeAtalhos();
     setObjectName(formName);
     setWindowTitle(QStringLiteral("Pesquisa "));
     resize(560, 380);

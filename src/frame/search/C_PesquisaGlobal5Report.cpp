@@ -142,6 +142,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
       PopupMenu2(new QMenu(this))
 {
     reservaEscAosPopups();
+    precedenciaDeAtalhos();
     setObjectName(QStringLiteral("F_PesquisaGlobal5Report"));
     setWindowTitle(QStringLiteral("Pesquisa "));
     resize(780, 440);

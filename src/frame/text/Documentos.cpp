@@ -30,4 +30,15 @@ QString FormataCPF(const QString& texto)
     return d.left(n) + u'.' + d.mid(n, 3) + u'.' + d.mid(n + 3, 3) + u'-' + d.mid(n + 6, 2);
 }
 
+QString DocumentoExibido(const QString& documento)
+{
+    const QString t = documento.trimmed();
+    const bool soDigitos = !t.isEmpty() && SomenteNumeros(t) == t;
+    if (soDigitos && t.size() == 11)
+        return FormataCPF(t);
+    if (soDigitos && t.size() == 14)
+        return FormataCNPJ(t);
+    return documento;
+}
+
 }  // namespace zelva

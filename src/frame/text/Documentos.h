@@ -10,5 +10,8 @@ namespace zelva {
 // of more digits keeps its last ones, as the number it stands for would.
 [[nodiscard]] QString FormataCNPJ(const QString& texto);
 [[nodiscard]] QString FormataCPF(const QString& texto);
+// A document kept as its digits, as a list shows it: 11 digits as a CPF, 14
+// as a CNPJ; anything else (already punctuated, partial, empty) as it is.
+[[nodiscard]] QString DocumentoExibido(const QString& documento);
 
 }  // namespace zelva

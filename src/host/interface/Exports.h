@@ -69,7 +69,7 @@ inline ExportEntry bankEntry(ExportKind kind, const char* name, const char* key,
     static const ::zelva::ExportRegistration zelvaExport_##exportName{::zelva::exports::declared};
 
 // A form export: (ignored, modal flag); the routine takes the flag. The host
-// offers it in the menu of the path ("Financeiro/Pagamentos").
+// offers it in the menu of the path ("Financeiro/Contas a Pagar").
 #define ZELVA_FORM_EXPORT(exportName, menuPath, menuCaption, routine)                                             \
     ZELVA_EXPORT_FUNCTION void exportName(std::intptr_t, std::intptr_t modal)                                     \
     {                                                                                                             \

@@ -526,7 +526,7 @@ TF_Enviar_Pagamento_Banco_Senha::~TF_Enviar_Pagamento_Banco_Senha() = default;
 // The demo batches awaiting sending, the first one chosen.
 ZELVA_SCREEN(TF_Enviar_Pagamento_Banco,
              {.caption = "Enviar Pagamento Eletrônico para o Banco",
-              .openedBy = "Financeiro > Pagamentos; lida por ex_gera_pagamento_eletronico_<banco>"},
+              .openedBy = "Financeiro > Remessas e Retornos; lida por ex_gera_pagamento_eletronico_<banco>"},
              [] {
     auto form = std::make_unique<zelva::TF_Enviar_Pagamento_Banco>();
     form->AbrePagamentos();

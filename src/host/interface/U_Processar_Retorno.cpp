@@ -75,6 +75,9 @@ TF_Processar_Retorno::TF_Processar_Retorno(QWidget* parent)
     Q_Retorno.CachedUpdates = true;
     Q_Retorno.UpdateObject = &UPD_Retorno;
     Q_Retorno.Owner = this;
+    // The amounts read as every amount does, on the grid and in the job's lines.
+    for (const char* valor : {"VALOR_DOCUMENTO", "VALOR_PAGAMENTO"})
+        Q_Retorno.SetDisplayFormat(QString::fromLatin1(valor), QStringLiteral("#,##0.00"));
 
     Q_LocalizaPagamento.SQL.Add(QStringLiteral("SELECT SEQUENCIAL_ITEM_PAGAMENTO FROM ZELVA_FIN.ITEM_PAGAMENTO_ELETRONICO"));
     Q_LocalizaPagamento.SQL.Add(QStringLiteral(" WHERE ID_TITULO_PAGAR_MODALIDADE = :id_titulo_pagar_modalidade"));
@@ -125,7 +128,7 @@ void TF_Processar_Retorno::B_LeClick()
 // Before a reading: the bank of the generic CNAB 240 reader, no file yet.
 ZELVA_SCREEN(TF_Processar_Retorno,
              {.caption = "Processar Arquivo Retorno",
-              .openedBy = "Financeiro > Retornos; lida por ex_processar_retorno_<banco>"},
+              .openedBy = "Financeiro > Remessas e Retornos > Processar retorno; lida por ex_processar_retorno_<banco>"},
              [] {
     auto form = std::make_unique<zelva::TF_Processar_Retorno>();
     form->edtBanco->setText(QStringLiteral("cnab240"));

@@ -20,7 +20,7 @@ struct ExportEntry {
     ExportKind kind = ExportKind::Form;
     QString name;      // ex_gera_pagamento_eletronico_cnab240
     QString caption;   // forms and printouts: the menu caption
-    QString menu;      // forms: where the host's window offers it, "Financeiro/Pagamentos"
+    QString menu;      // forms: where the host's window offers it, "Financeiro/Contas a Pagar"
     QString key;       // writers and readers: the bank as typed on the command line (cnab240)
     int bankCode = 0;  // writers: the bank served; 0 for every bank of the layout
     QString layout;    // writers: the account's LEIAUTE_PAGFOR ("CNAB 240"); empty for any layout of the bank

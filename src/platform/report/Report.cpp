@@ -110,6 +110,8 @@ void TQRCustomLabel::place(const TQRPrintContext& context, QPointF origin, std::
         else
             rect.setWidth(width);
     }
+    if (Elide && !AutoSize && !wraps)
+        item.text = QFontMetricsF(Font, &measuringDevice()).elidedText(item.text, Qt::ElideRight, Width);
     if (AutoStretch)
         rect.setHeight(std::max(double(Height), std::ceil(wrappedHeight(Font, Width, item.text))));
     item.rect = rect;

@@ -104,6 +104,9 @@ public:
     // The text wraps at the element's width and the band grows to hold it.
     bool AutoStretch = false;
     bool WordWrap = false;
+    // A text of a fixed width that does not fit ends in "…" instead of being
+    // cut through a letter at the element's edge.
+    bool Elide = false;
     bool Transparent = true;
     QColor Color = Qt::white;
     QFont Font = ReportFont();

@@ -199,6 +199,7 @@ DialogRequest formRequest(QDialog& form, DialogRequest::Kind kind)
     request.caption = form.windowTitle();
     request.form = &form;
     request.formName = form.objectName();
+    request.text = form.property("aviso").toString();
     return request;
 }
 

@@ -89,6 +89,8 @@ struct DialogRequest {
     int defaultButton = 0;
     QDialog* form = nullptr;  // forms only
     QString formName;         // the form's objectName
+    // A form that stands for a warning also gives its words as text (its
+    // "aviso" property), for a responder that shows no window.
     // File choices: the proposed path, the filter ("Remessa (*.REM)") and
     // the extension added to a name typed without one. The responder puts
     // the chosen path into *chosenFile and answers mrOk, or answers mrCancel.

@@ -67,7 +67,7 @@ std::unique_ptr<QDialog> ScreenRegistry::build(const QString& name, const std::o
 }
 
 ScreenRegistration::ScreenRegistration(const char* name, const ScreenInfo& info, ScreenFactory factory)
-    : ScreenRegistration(name, {.caption = info.caption, .openedBy = info.openedBy},
+    : ScreenRegistration(name, {.caption = info.caption, .openedBy = info.openedBy, .menu = info.menu},
                          RecordScreenFactory([factory = std::move(factory)](const QString&) { return factory(); }))
 {
 }
@@ -78,7 +78,9 @@ ScreenRegistration::ScreenRegistration(const char* name, const ScreenInfo& info,
     // unload while the host holds a list.
     ScreenRegistry::instance().add(this,
                                    {QString::fromUtf8(name), QString::fromUtf8(info.caption),
-                                    QString::fromUtf8(info.openedBy), QString::fromUtf8(info.record)},
+                                    QString::fromUtf8(info.openedBy), QString::fromUtf8(info.record),
+                                    QString::fromUtf8(info.menu.path), QString::fromUtf8(info.menu.item),
+                                    info.menu.order},
                                    std::move(factory));
 }
 

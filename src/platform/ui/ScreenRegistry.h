@@ -21,6 +21,18 @@ using ScreenFactory = std::function<std::unique_ptr<QDialog>()>;
 // the screen has no record for raises Exception saying what it takes.
 using RecordScreenFactory = std::function<std::unique_ptr<QDialog>(const QString& record)>;
 
+// Where a screen a user starts from stands in the host's module menus.
+struct MenuPlace {
+    // The menus from the bar down, "Financeiro/Contas a Receber"; empty for a
+    // screen reached only from another one (a detail, a dialog, a report).
+    const char* path = "";
+    // The item as the menu shows it, with its accelerator: "&Títulos a receber...".
+    const char* item = "";
+    // Place among the items of its menu, the smaller first; items of one
+    // order stand by their text.
+    int order = 0;
+};
+
 // What the host tells of a screen besides its name, as its registration
 // gives it: UTF-8 literals of the screen's unit.
 struct ScreenInfo {
@@ -32,6 +44,7 @@ struct ScreenInfo {
     // For a screen that opens on a demo record the caller chooses: what the
     // key is, and the record taken without one.
     const char* record = "";
+    MenuPlace menu{};
 };
 
 // A registered screen as the host lists it.
@@ -40,6 +53,9 @@ struct RegisteredScreen {
     QString caption;
     QString openedBy;
     QString record;
+    QString menuPath;  // empty: no menu item
+    QString menuItem;
+    int menuOrder = 0;
 };
 
 class ScreenRegistration;
@@ -93,5 +109,7 @@ public:
 // One line at the end of a screen's unit, at file scope:
 //   ZELVA_SCREEN(TF_Erro, {.caption = "Mensagem", .openedBy = "toda exceção não tratada"},
 //                [] { return std::make_unique<zelva::TF_Erro>(); })
+// and for a screen a user starts from, its place in the menus:
+//   ZELVA_SCREEN(TF_Banco, {.caption = "Banco", .openedBy = "...", .menu = {"Cadastros", "&Bancos...", 30}}, ...)
 #define ZELVA_SCREEN(ClassName, ...) \
     static const ::zelva::ScreenRegistration zelvaScreen_##ClassName{#ClassName, __VA_ARGS__};

@@ -331,7 +331,8 @@ void TF_Solicita_Alteracao_Limite_Credito::cxGrid1DBBandedTableView1CellDblClick
 
 // The demo's requests of 2025 and 2026, of every customer.
 ZELVA_SCREEN(TF_Solicita_Alteracao_Limite_Credito,
-             {.caption = "Solicitação de Limite de Crédito", .openedBy = "o menu do programa anfitrião"},
+             {.caption = "Solicitação de Limite de Crédito", .openedBy = "o menu do programa anfitrião",
+              .menu = {"Financeiro/Contas a Receber", "&Solicitações de limite de crédito...", 30}},
              [] {
                  auto lista = std::make_unique<zelva::TF_Solicita_Alteracao_Limite_Credito>();
                  lista->edtDataInicio->setDate(QDate(2025, 1, 1));

@@ -153,7 +153,7 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(QWidget* parent)
     Edit_Especie->setEnabled(false);
     b_especie->setEnabled(false);
     Lb_Especie->setMinimumWidth(200);
-    auto* instrucao = linha({rotulo(this, QStringLiteral("Ins&trução"), Edit_Instrucao), Edit_Instrucao, b_instrucao,
+    auto* instrucao = linha({rotulo(this, QStringLiteral("Instr&ução"), Edit_Instrucao), Edit_Instrucao, b_instrucao,
                              Lb_Instrucao, rotulo(this, QStringLiteral("Espécie Co&brança"), Edit_Especie), Edit_Especie,
                              b_especie, Lb_Especie});
     auto* conta = new QGridLayout(pnlContaCorrente);
@@ -188,7 +188,7 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(QWidget* parent)
     });
     rbMaiusculas->setText(QStringLiteral("&Maiúsculas"));
     rbMinusculas->setText(QStringLiteral("Mi&núsculas"));
-    rbIdentico->setText(QStringLiteral("&Idêntico"));
+    rbIdentico->setText(QStringLiteral("I&dêntico"));
     CheckBox1->setText(QStringLiteral("Período"));
     for (QDateEdit* d : {DataInicial, DataFinal}) {
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -213,7 +213,7 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(QWidget* parent)
         w->hide();
     auto* grupo = new QGroupBox(QStringLiteral(" Títulos "), this);
     auto* g = new QVBoxLayout(grupo);
-    g->addLayout(linha({rotulo(grupo, QStringLiteral("E&mpresa"), DBLookupComboBox1), DBLookupComboBox1,
+    g->addLayout(linha({rotulo(grupo, QStringLiteral("&Empresa"), DBLookupComboBox1), DBLookupComboBox1,
                         rotulo(grupo, QStringLiteral("Filtro"), ComboBox1), ComboBox1, ComboBox2, Word_Search,
                         rbMaiusculas, rbMinusculas, rbIdentico}));
     g->addLayout(linha({CheckBox1, DataInicial, DataFinal, rbVencimento, rbEmissao, CheckBox2, cbEspecie, edEspecie,
@@ -567,7 +567,8 @@ void TF_Instrucao_Titulo::Atualiza_Dados()
 }  // namespace zelva
 
 // The demo's open titles of every company, nothing chosen yet.
-ZELVA_SCREEN(TF_Instrucao_Titulo, {.caption = "Instruções", .openedBy = "o menu das contas a receber"}, [] {
+ZELVA_SCREEN(TF_Instrucao_Titulo, {.caption = "Instruções", .openedBy = "o menu das contas a receber",
+                                    .menu = {"Financeiro/Cobrança e Boletos", "&Instruções de cobrança...", 10}}, [] {
     auto tela = std::make_unique<zelva::TF_Instrucao_Titulo>();
     tela->FormShow();
     return tela;

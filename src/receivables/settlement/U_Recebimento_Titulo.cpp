@@ -710,7 +710,8 @@ std::unique_ptr<QDialog> zelva::DialogoDemonstracaoBaixa(int tipo, const std::fu
 ZELVA_SCREEN(TF_Recebimento_Titulo,
              {.caption = "Liquidação de Títulos",
               .openedBy = "o menu financeiro; a devolução de mercadorias",
-              .record = "\"liquidados\": a aba dos títulos liquidados de dezembro de 2026; sem ele, os títulos pendentes"},
+              .record = "\"liquidados\": a aba dos títulos liquidados de dezembro de 2026; sem ele, os títulos pendentes",
+              .menu = {"Financeiro/Contas a Receber", "&Liquidação de títulos (baixas)...", 20}},
              [](const QString& registro) -> std::unique_ptr<QDialog> {
                  if (!registro.isEmpty() && registro != u"liquidados")
                      throw zelva::Exception(QStringLiteral("TF_Recebimento_Titulo abre em \"liquidados\" ou nos títulos pendentes."));

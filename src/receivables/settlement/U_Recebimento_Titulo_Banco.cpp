@@ -101,7 +101,11 @@ TF_Recebimento_Titulo_Banco::TF_Recebimento_Titulo_Banco(TF_Recebimento_Titulo& 
     auto* rodape = new QHBoxLayout;
     rodape->setContentsMargins(8, 4, 8, 8);
     rodape->addStretch();
-    rodape->addWidget(new QLabel(QStringLiteral("Total"), this));
+    // "Total" and the amount a space apart, as a reader writes them.
+    rodape->setSpacing(6);
+    auto* total = new QLabel(QStringLiteral("Total"), this);
+    total->setObjectName(QStringLiteral("LbTotal"));
+    rodape->addWidget(total);
     rodape->addWidget(Label9);
     static_cast<QVBoxLayout*>(layout())->addLayout(rodape);
 

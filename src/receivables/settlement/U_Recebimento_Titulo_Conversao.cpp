@@ -163,8 +163,9 @@ TF_Recebimento_Titulo_Conversao::TF_Recebimento_Titulo_Conversao(TF_Recebimento_
     // Each item acts only while its button does.
     const auto item = [this](QMenu* menu, QWidget* grade, const char* nome, const QString& texto,
                              const QList<QKeySequence>& atalhos, QToolButton* b, void (TF_Recebimento_Titulo_Conversao::*acao)()) {
-        QAction* a = criaItemMenu(menu, this, nome, texto, atalhos);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        // The item's key holds in its own grid alone, so Ctrl+Del removes
+        // from the list that has the focus.
+        QAction* a = criaItemMenu(menu, nullptr, nome, texto, atalhos);
         grade->addAction(a);
         ConnectHandler(a, &QAction::triggered, this, [this, b, acao] {
             if (b->isEnabled())

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QRegularExpression>
 
 #include "BoletoImpresso.h"
 #include "boletos/layouts/zbBoleto5.h"
@@ -52,7 +53,7 @@ TEST(PreparaBoleto, WritesEveryPart)
         {"txtNomeBancoEntrega", QStringLiteral("BRADESCO S.A.")},
         {"txtCodigoBancoEntrega", QStringLiteral("237-2")},
         {"txtNomeCedenteEntrega", QStringLiteral("COMERCIAL IPÊ AMARELO LTDA")},
-        {"txtAgenciaCodigoCedenteEntrega", QStringLiteral("1234-/0005678-")},
+        {"txtAgenciaCodigoCedenteEntrega", QStringLiteral("1234/0005678")},
         {"txtNossoNumeroEntrega", QStringLiteral("09/00000123456-3")},
         {"txtDataProcessamentoEntrega", hoje},
         {"txtEspecieMoedaEntrega", QStringLiteral("R$")},
@@ -198,6 +199,28 @@ TEST(PreparaBoleto, BankCodeWithItsDigit)
             EXPECT_EQ(impresso.texto(em("txtCodigoBanco", sufixo)), QString::fromLatin1(c.codigo))
                 << c.banco << "/" << c.correspondente << " part " << sufixo;
     }
+}
+
+// An agency or a code the account gives no digit for prints alone, on every
+// bank's boleto; with its digit it prints "1234-5".
+TEST(PreparaBoleto, NoHyphenWithoutItsDigit)
+{
+    const QRegularExpression pendurado(QStringLiteral("[0-9A-Za-z]-(/|\\s|$)"));
+    for (const char* banco : {"001", "004", "021", "033", "104", "237", "341", "347", "356", "399", "409", "422", "453",
+                              "479", "653", "707", "745", "748", "756"}) {
+        TzbTitulo t = titulo(banco);
+        t.Cedente.ContaBancaria.DigitoAgencia.clear();
+        t.Cedente.DigitoCodigoCedente.clear();
+        const auto impresso = imprime(t);
+        for (const ReportPage& pagina : impresso.paginas.pages)
+            for (const ReportItem& i : pagina.items)
+                EXPECT_FALSE(pendurado.match(i.text).hasMatch()) << banco << " " << i.element.toStdString() << ": "
+                                                                 << i.text.toStdString();
+    }
+    TzbTitulo t = titulo("237");
+    t.Cedente.ContaBancaria.DigitoAgencia = QStringLiteral("5");
+    t.Cedente.DigitoCodigoCedente = QStringLiteral("9");
+    EXPECT_EQ(imprime(t).texto(QStringLiteral("txtAgenciaCodigoCedenteEntrega")), QStringLiteral("1234-5/0005678-9"));
 }
 
 TEST(PreparaBoleto, PayerAndGuarantorDocumentsByTheirKind)

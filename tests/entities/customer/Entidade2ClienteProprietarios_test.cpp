@@ -158,6 +158,22 @@ TEST_F(ProprietariosCliente, AnInactiveDependentIsDrawnInRed)
     }
 }
 
+// The owners' and dependents' documents, kept as digits, read in their pattern.
+TEST_F(ProprietariosCliente, TheGridsShowTheDocumentsMasked)
+{
+    TF_Entidade2_Cliente& c = cliente(1001);
+    const auto coluna = [](TQueryModel* modelo, const char* titulo) {
+        QStringList valores;
+        for (int k = 0; k < modelo->columnCount(); ++k)
+            if (modelo->headerData(k, Qt::Horizontal).toString() == QLatin1String(titulo))
+                for (int linha = 0; linha < modelo->rowCount(); ++linha)
+                    valores << modelo->data(modelo->index(linha, k)).toString();
+        return valores;
+    };
+    EXPECT_TRUE(coluna(c.DBGrid10->Model(), "CPF/CNPJ").contains(QStringLiteral("123.456.789-09")));
+    EXPECT_TRUE(coluna(c.DBGrid9->Model(), "CPF").contains(QStringLiteral("111.444.777-35")));
+}
+
 // The dependent's CPF is judged only when the configuration asks for it.
 TEST_F(ProprietariosCliente, ADependentsCpfIsCheckedOnlyWhenConfigured)
 {

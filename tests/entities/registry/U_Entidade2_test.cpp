@@ -102,6 +102,19 @@ TEST_F(Lista, InactiveListsOnlyTheInactive)
     EXPECT_EQ(codigos(), QStringList({"1002", "2004", "2007"}));
 }
 
+// The field combo shows the list's captions, and the one chosen searches its field.
+TEST_F(Lista, TheFieldComboShowsCaptionsAndSearchesTheirField)
+{
+    EXPECT_EQ(lista->ComboBox1->count(), CamposPesquisaEntidade().size());
+    EXPECT_EQ(lista->ComboBox1->currentText(), QStringLiteral("Razão Social"));
+    EXPECT_EQ(lista->ComboBox1->findText(QStringLiteral("nome")), -1);
+    lista->ComboBox1->setCurrentIndex(lista->ComboBox1->findText(QStringLiteral("CPF / CNPJ")));
+    lista->ComboBox2->setCurrentIndex(int(OperadoresPesquisaEntidade().indexOf(QStringLiteral("="))));
+    lista->Word_Search->setText(QStringLiteral("314.159.265-90"));
+    lista->B_Pesquisa->click();
+    EXPECT_EQ(codigos(), QStringList({"1004"}));
+}
+
 TEST_F(Lista, TheCaseChoiceLeavesTheActiveChoiceAlone)
 {
     lista->RadioIdentico->click();

@@ -17,6 +17,9 @@
 #include <QComboBox>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMap>
+#include <QPushButton>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -24,6 +27,7 @@
 
 #include "frame/forms/C_DetailGrid2.h"
 #include "frame/forms/C_DetailGrid5.h"
+#include "frame/forms/FormRules.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/ui/DataControls.h"
@@ -331,6 +335,69 @@ TEST(BaseForms, EscOnAnOpenDropDownClosesOnlyTheDropDown)
         QTest::keyClick(combo, Qt::Key_Escape);
         EXPECT_FALSE(form->isVisible()) << c.name << ": a second Esc is the form's";
     }
+}
+
+// --- one key, one thing done -------------------------------------------------------------
+
+// A key that a button shows, a menu item of the form holds, or a list takes
+// for itself is done by one of them, as the system's forms do: the list's
+// own item with the focus in the list, else the underlined letter, else the
+// form's item. Two underlined letters alike stay a fault nothing resolves.
+TEST(BaseForms, AKeyOfTwoShortCutsRunsTheOneThatComesFirst)
+{
+    TF_Single_Form form;
+    auto* edit = new QLineEdit(&form);
+    auto* lista = new QListWidget(&form);
+    QMap<QString, int> feitos;
+    const auto conta = [&](QObject* quem, const char* nome) {
+        if (auto* botao = qobject_cast<QAbstractButton*>(quem))
+            QObject::connect(botao, &QAbstractButton::clicked, &form, [&feitos, nome] { ++feitos[QString::fromLatin1(nome)]; });
+        else
+            QObject::connect(static_cast<QAction*>(quem), &QAction::triggered, &form,
+                             [&feitos, nome] { ++feitos[QString::fromLatin1(nome)]; });
+    };
+    auto* aprovar = new QPushButton(QStringLiteral("&Aprovar"), &form);
+    conta(aprovar, "botão Aprovar");
+    auto* grava = new QPushButton(QStringLiteral("&Grava"), &form);
+    conta(grava, "botão Grava");
+    auto* gera = new QPushButton(QStringLiteral("&Gera"), &form);
+    conta(gera, "botão Gera");
+    QMenu menu;
+    conta(criaItemMenu(&menu, &form, "Aprovar1", QStringLiteral("&Aprovar"), QKeySequence(Qt::ALT | Qt::Key_A)), "item Aprovar");
+    conta(criaItemMenu(&menu, &form, "Novo1", QStringLiteral("&Novo"), QKeySequence(Qt::Key_Insert)), "item Novo");
+    QAction* adiciona = criaItemMenu(&menu, nullptr, "Adiciona1", QStringLiteral("&Adiciona"), QKeySequence(Qt::Key_Insert));
+    lista->addAction(adiciona);
+    conta(adiciona, "item Adiciona da lista");
+    for (QWidget* w : std::initializer_list<QWidget*>{edit, lista, aprovar, grava, gera})
+        form.layout()->addWidget(w);
+    form.show();
+    ativa(&form);
+
+    const struct {
+        const char* caso;
+        QWidget* foco;
+        QKeySequence tecla;
+        const char* feito;  // nullptr: nothing
+    } cases[] = {
+        {"a button's letter before the form's item", edit, QKeySequence(Qt::ALT | Qt::Key_A), "botão Aprovar"},
+        {"the list's own item, with the focus in the list", lista, QKeySequence(Qt::Key_Insert), "item Adiciona da lista"},
+        {"the form's item, with the focus elsewhere", edit, QKeySequence(Qt::Key_Insert), "item Novo"},
+        {"two buttons of one letter", edit, QKeySequence(Qt::ALT | Qt::Key_G), nullptr},
+    };
+    for (const auto& c : cases) {
+        feitos.clear();
+        c.foco->setFocus();
+        QTest::keySequence(c.foco, c.tecla);
+        // A button's letter clicks it as a short press does, a moment later.
+        QTest::qWait(250);
+        const QMap<QString, int> esperados
+            = c.feito ? QMap<QString, int>{{QString::fromLatin1(c.feito), 1}} : QMap<QString, int>{};
+        EXPECT_EQ(feitos, esperados) << c.caso << ": " << QStringList(feitos.keys()).join(", ").toStdString();
+    }
+    // The items come back for the next key.
+    edit->setFocus();
+    QTest::keySequence(edit, QKeySequence(Qt::Key_Insert));
+    EXPECT_EQ(feitos.value(QStringLiteral("item Novo")), 1);
 }
 
 // --- the parameter dialogs ------------------------------------------------------------------

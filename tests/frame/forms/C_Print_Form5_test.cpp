@@ -160,7 +160,7 @@ TEST_F(Exportacao, TheExportDialogWritesTheChosenFormat)
     responder.expectForm(QStringLiteral("F_RelatorioExportar"), [this](QDialog& shown) {
         auto& dialog = dynamic_cast<TF_RelatorioExportar&>(shown);
         EXPECT_EQ(dialog.cxComboFormaExportar->currentText(), QStringLiteral("Excel"));
-        EXPECT_EQ(dialog.B_Localiza->text(), QStringLiteral("&Salvar"));
+        EXPECT_EQ(dialog.B_Localiza->text(), QStringLiteral("S&alvar"));
         dialog.B_Localiza->click();
         dialog.caminho->setText(path("relatorio"));
         dialog.cxComboFormaExportar->setCurrentText(QStringLiteral("PDF"));

@@ -25,6 +25,18 @@ TEST(Documentos, ALongerNumberKeepsItsDigitsInTheFirstGroup)
     EXPECT_EQ(FormataCPF(QStringLiteral("123456789012")), QStringLiteral("1234.567.890-12"));
 }
 
+// A list shows a document kept as digits in its pattern, anything else as kept.
+TEST(Documentos, AListShowsADocumentOfDigitsInItsPattern)
+{
+    const struct { const char* guardado; const char* exibido; } casos[] = {
+        {"12345678909", "123.456.789-09"},        {"33444555000162", "33.444.555/0001-62"},
+        {"529.982.247-25", "529.982.247-25"},     {"1234567890", "1234567890"},
+        {"", ""},                                 {"ISENTO", "ISENTO"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(DocumentoExibido(QString::fromLatin1(c.guardado)), QString::fromLatin1(c.exibido)) << c.guardado;
+}
+
 TEST(Documentos, ATextWithoutDigitsIsAConversionError)
 {
     for (const char* texto : {"", "ISENTO", " - "}) {

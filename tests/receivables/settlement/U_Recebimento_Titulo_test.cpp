@@ -214,6 +214,11 @@ TEST_F(RecebimentoTitulo, ABankSettlementOfTheCurrentRow)
         EXPECT_EQ(banco.Edit7->text(), q("PRV-2026-12"));
         EXPECT_EQ(banco.Label9->text(), q("3.200,00"));
         EXPECT_FALSE(banco.grab().isNull());
+        // "Total 3.200,00", a space apart.
+        if (const QLabel* total = banco.findChild<QLabel*>(q("LbTotal")))
+            EXPECT_GE(banco.Label9->geometry().left() - total->geometry().right(), 4);
+        else
+            ADD_FAILURE() << "no Total label";
         banco.B_OKClick();
         return mrOk;
     });

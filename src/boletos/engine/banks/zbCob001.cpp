@@ -41,8 +41,8 @@ void TzbBanco001::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
 {
     const TzbCedente& cedente = ATitulo.Cedente;
     const TzbContaBancaria& conta = cedente.ContaBancaria;
-    AAgenciaCodigoCedente = Num(conta.CodigoAgencia, 4) + u'-' + conta.DigitoAgencia + u'/'
-                          + Num(cedente.CodigoCedente, 8) + u'-' + cedente.DigitoCodigoCedente;
+    AAgenciaCodigoCedente = ComDigito(Num(conta.CodigoAgencia, 4), conta.DigitoAgencia) + u'/'
+                          + ComDigito(Num(cedente.CodigoCedente, 8), cedente.DigitoCodigoCedente);
     ANossoNumero = nossoNumero001(ATitulo);
     if (conta.ImprimirDigitoBoleto == 1)
         ANossoNumero += u'-' + CalcularDigitoNossoNumero(ATitulo);

@@ -28,8 +28,8 @@ void TzbBanco004::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
 {
     const TzbCedente& cedente = ATitulo.Cedente;
     const TzbContaBancaria& conta = cedente.ContaBancaria;
-    AAgenciaCodigoCedente = Num(conta.CodigoAgencia, 4) + u'-' + conta.DigitoAgencia + u'/'
-                          + Num(cedente.CodigoCedente, 7) + u'-' + cedente.DigitoCodigoCedente;
+    AAgenciaCodigoCedente = ComDigito(Num(conta.CodigoAgencia, 4), conta.DigitoAgencia) + u'/'
+                          + ComDigito(Num(cedente.CodigoCedente, 7), cedente.DigitoCodigoCedente);
     ANossoNumero = Num(ATitulo.NossoNumero, 7) + u'-' + CalcularDigitoNossoNumero(ATitulo);
     ACarteira = Num(ATitulo.Carteira, 2);
     AEspecieDocumento = QStringLiteral("DM");

@@ -62,8 +62,8 @@ void TzbBanco021::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
                                  QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco)
 {
     const TzbCedente& cedente = ATitulo.Cedente;
-    AAgenciaCodigoCedente = Num(cedente.ContaBancaria.CodigoAgencia, 4) + u'/' + Num(cedente.CodigoCedente, 11) + u'-'
-                          + cedente.DigitoCodigoCedente;
+    AAgenciaCodigoCedente = Num(cedente.ContaBancaria.CodigoAgencia, 4) + u'/'
+                          + ComDigito(Num(cedente.CodigoCedente, 11), cedente.DigitoCodigoCedente);
     ANossoNumero = Num(ATitulo.NossoNumero, 8) + u'-' + CalcularDigitoNossoNumero(ATitulo);
     ACarteira = Num(ATitulo.Carteira, 2);
     AEspecieDocumento = QStringLiteral("DM");

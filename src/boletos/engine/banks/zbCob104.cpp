@@ -73,8 +73,7 @@ void TzbBanco104::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
 {
     const TzbCedente& cedente = ATitulo.Cedente;
     AAgenciaCodigoCedente = Num(cedente.ContaBancaria.CodigoAgencia, 4) + u'/'
-                          + Num(cedente.CodigoCedente, cedente.Cedente7posicoes ? 7 : 6) + u'-'
-                          + cedente.DigitoCodigoCedente;
+                          + ComDigito(Num(cedente.CodigoCedente, cedente.Cedente7posicoes ? 7 : 6), cedente.DigitoCodigoCedente);
     ANossoNumero = Num(ATitulo.NossoNumero, 17) + u'-' + CalcularDigitoNossoNumero(ATitulo);
     ACarteira = Esq(ATitulo.Carteira, 2, QLatin1Char(' '));
     AEspecieDocumento = especie104(ATitulo.EspecieDocumento);

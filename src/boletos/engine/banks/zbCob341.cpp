@@ -30,8 +30,8 @@ void TzbBanco341::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
                                  QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco)
 {
     const TzbCedente& cedente = ATitulo.Cedente;
-    AAgenciaCodigoCedente = Num(cedente.ContaBancaria.CodigoAgencia, 4) + u'/' + Num(cedente.CodigoCedente, 5)
-                          + u'-' + cedente.DigitoCodigoCedente;
+    AAgenciaCodigoCedente = Num(cedente.ContaBancaria.CodigoAgencia, 4) + u'/'
+                          + ComDigito(Num(cedente.CodigoCedente, 5), cedente.DigitoCodigoCedente);
     ANossoNumero = Num(ATitulo.Carteira, 3) + u'/' + Num(ATitulo.NossoNumero, 8) + u'-'
                  + CalcularDigitoNossoNumero(ATitulo);
     ACarteira = Num(ATitulo.Carteira, 3);

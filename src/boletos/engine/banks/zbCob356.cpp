@@ -36,7 +36,7 @@ void TzbBanco275::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
                                  QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco)
 {
     const TzbContaBancaria& conta = ATitulo.Cedente.ContaBancaria;
-    AAgenciaCodigoCedente = Num(conta.CodigoAgencia, 4) + u'/' + Num(conta.NumeroConta, 7) + u'-' + conta.DigitoConta;
+    AAgenciaCodigoCedente = Num(conta.CodigoAgencia, 4) + u'/' + ComDigito(Num(conta.NumeroConta, 7), conta.DigitoConta);
     ANossoNumero = Num(ATitulo.NossoNumero, 15) + u'-' + CalcularDigitoNossoNumero(ATitulo);
     ACarteira = Num(ATitulo.Carteira, 1);
     AEspecieDocumento.clear();

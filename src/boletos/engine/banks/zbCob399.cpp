@@ -63,7 +63,7 @@ void TzbBanco399::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
         return;
     const TzbContaBancaria& conta = ATitulo.Cedente.ContaBancaria;
     if (correspondente637(conta) && conta.DigitoConta.size() == 1)
-        AAgenciaCodigoCedente = Num(conta.CodigoAgencia, 4) + u'/' + Num(conta.NumeroConta, 6) + u'-' + conta.DigitoConta;
+        AAgenciaCodigoCedente = Num(conta.CodigoAgencia, 4) + u'/' + ComDigito(Num(conta.NumeroConta, 6), conta.DigitoConta);
     else
         AAgenciaCodigoCedente = Num(conta.CodigoAgencia, 4) + u'/' + Num(conta.NumeroConta, 5) + u'-'
                               + Num(conta.DigitoConta, 2);

@@ -40,7 +40,7 @@ void TzbBanco453::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
 {
     const TzbContaBancaria& conta = ATitulo.Cedente.ContaBancaria;
     AAgenciaCodigoCedente = Num(conta.CodigoAgencia, 4) + u' ' + Num(conta.TipoConta, 2) + u'.'
-                          + Num(conta.NumeroConta, 7) + u'-' + conta.DigitoConta;
+                          + ComDigito(Num(conta.NumeroConta, 7), conta.DigitoConta);
     ANossoNumero = Num(ATitulo.NossoNumero, 7) + u'-' + CalcularDigitoNossoNumero(ATitulo);
     ACarteira = QStringLiteral("CV");
     AEspecieDocumento = QStringLiteral("DM");

@@ -23,8 +23,8 @@ void TzbBanco653::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
                                  QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco)
 {
     const TzbCedente& cedente = ATitulo.Cedente;
-    AAgenciaCodigoCedente = Num(cedente.ContaBancaria.CodigoAgencia, 4) + u'/' + Num(cedente.CodigoCedente, 9) + u'-'
-                          + cedente.DigitoCodigoCedente;
+    AAgenciaCodigoCedente = Num(cedente.ContaBancaria.CodigoAgencia, 4) + u'/'
+                          + ComDigito(Num(cedente.CodigoCedente, 9), cedente.DigitoCodigoCedente);
     ANossoNumero = Num(ATitulo.NossoNumero, 8);
     ACarteira = Num(ATitulo.Carteira, 3);
     AEspecieDocumento = QStringLiteral("DM");

@@ -50,8 +50,8 @@ void TzbBanco707::FormatarBoleto(const TzbTitulo& ATitulo, QString& AAgenciaCodi
 {
     const TzbCedente& cedente = ATitulo.Cedente;
     const TzbContaBancaria& conta = cedente.ContaBancaria;
-    AAgenciaCodigoCedente = Num(conta.CodigoAgencia, 4) + u'-' + conta.DigitoAgencia + u'/'
-                          + Num(cedente.CodigoCedente, 7) + u'-' + cedente.DigitoCodigoCedente;
+    AAgenciaCodigoCedente = ComDigito(Num(conta.CodigoAgencia, 4), conta.DigitoAgencia) + u'/'
+                          + ComDigito(Num(cedente.CodigoCedente, 7), cedente.DigitoCodigoCedente);
     ANossoNumero = nossoNumeroConvenio(ATitulo, Num(conta.CodigoAgencia, 4) + conta.DigitoAgencia, QStringLiteral("-"));
     ACarteira = Num(ATitulo.Carteira, 3);
     AEspecieDocumento = QStringLiteral("DM");

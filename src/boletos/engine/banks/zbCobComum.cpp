@@ -40,19 +40,24 @@ QString DigitoSafra(const QString& nossoNumero) { return Modulo11DigitoSafra(Num
 
 int LarguraCodigo(const QString& codigoCedente) { return std::max<int>(7, int(codigoCedente.size())); }
 
+QString ComDigito(const QString& numero, const QString& digito)
+{
+    return digito.trimmed().isEmpty() ? numero : numero + u'-' + digito.trimmed();
+}
+
 QString AgenciaCodigoBradesco(const TzbTitulo& ATitulo)
 {
     const TzbCedente& cedente = ATitulo.Cedente;
     const TzbContaBancaria& conta = cedente.ContaBancaria;
-    return Num(conta.CodigoAgencia, 4) + u'-' + conta.DigitoAgencia + u'/'
-         + Num(cedente.CodigoCedente, LarguraCodigo(cedente.CodigoCedente)) + u'-' + cedente.DigitoCodigoCedente;
+    return ComDigito(Num(conta.CodigoAgencia, 4), conta.DigitoAgencia) + u'/'
+         + ComDigito(Num(cedente.CodigoCedente, LarguraCodigo(cedente.CodigoCedente)), cedente.DigitoCodigoCedente);
 }
 
 QString AgenciaCodigoSemDigitoAgencia(const TzbTitulo& ATitulo)
 {
     const TzbCedente& cedente = ATitulo.Cedente;
     return Num(cedente.ContaBancaria.CodigoAgencia, 4) + u'/'
-         + Num(cedente.CodigoCedente, LarguraCodigo(cedente.CodigoCedente)) + u'-' + cedente.DigitoCodigoCedente;
+         + ComDigito(Num(cedente.CodigoCedente, LarguraCodigo(cedente.CodigoCedente)), cedente.DigitoCodigoCedente);
 }
 
 QString AnoNossoNumero(const TzbTitulo& ATitulo, const char* banco)

@@ -82,6 +82,10 @@ inline Campo operator+(char16_t a, const Campo& b) { return QChar(a) + b; }
 // so a long code is never cut on the boleto.
 [[nodiscard]] int LarguraCodigo(const QString& codigoCedente);
 
+// A number with its check digit as the boleto prints it, "1234-5"; the
+// number alone when the account gives no digit, so no hyphen hangs.
+[[nodiscard]] QString ComDigito(const QString& numero, const QString& digito);
+
 // "AAAA-D/CCCCCCC-D": agency with its digit, the code at its width, and the
 // code's digit; the agency box of the Bradesco layout.
 [[nodiscard]] QString AgenciaCodigoBradesco(const TzbTitulo& ATitulo);

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "host/HandOver.h"
+#include "host/HostSession.h"
+#include "host/LibraryLoader.h"
+#include "platform/ui/Dialogs.h"
+
+namespace zelva::host {
+
+// Answers every message with OK and cancels every form and file choice, so
+// that nothing a screen shows as it opens waits.
+class AnswersEverything : public DialogResponder {
+public:
+    TModalResult answer(const DialogRequest& request) override
+    {
+        switch (request.kind) {
+        case DialogRequest::Message:
+            return request.buttons.Contains(mbOK) ? mrOk : mrNo;
+        case DialogRequest::ModalForm:
+        case DialogRequest::FileChoice:
+            return mrCancel;
+        case DialogRequest::ModelessForm:
+            return mrNone;
+        }
+        return mrCancel;
+    }
+};
+
+
+// A demo database of the test's own, with the library as built loaded and
+// synchronised on its session, as the host leaves it before its window or
+// a job runs.
+class DemoLibrary : public ::testing::Test {
+protected:
+    explicit DemoLibrary(int empresa = 2) : m_empresa(empresa) {}
+
+    void SetUp() override
+    {
+        m_previous = QDir::currentPath();
+        // The writers put their files under the current folder.
+        QDir::setCurrent(m_dir.path());
+        m_session = std::make_unique<HostSession>(
+            SessionSettings{m_dir.filePath("zelva.db"), QStringLiteral(ZELVA_SOURCE_DIR "/db"), "DEMO", m_empresa}, "demo");
+        m_library = std::make_unique<ExtensionLibrary>(checkedLibraryPath(QStringLiteral(ZELVA_BIN_DIR "/libzelvaext.so")));
+        HandOver handOver(m_session->database(), {"DEMO", m_dir.filePath("zelva.db"), "demo", 1, m_empresa});
+        m_library->DBSync(m_session->connection());
+        handOver.Commit();
+    }
+    void TearDown() override
+    {
+        m_library->LibExit();
+        m_library.reset();
+        m_session.reset();
+        QDir::setCurrent(m_previous);
+    }
+
+    int m_empresa;
+    QTemporaryDir m_dir;
+    QString m_previous;
+    std::unique_ptr<HostSession> m_session;
+    std::unique_ptr<ExtensionLibrary> m_library;
+};
+
+}  // namespace zelva::host
