@@ -1123,6 +1123,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
             w->setEnabled(false);
         setBackground(DBEdit2, btnFaceColour());
     }
+    AjustaDataEmissao();
     AjustaBotaoAprovacao();
     if (campo("MANUAL").AsInteger() == 1 && campo("ORIGEM").AsString() == QLatin1String("D")
         && campo("SITUACAO_APROVACAO").AsString() != QLatin1String("P"))
@@ -1503,6 +1504,14 @@ void TF_Titulo_Receber_Novo_Detalhe::TravaDataEmissao()
 {
     AdrockDBDateTimeEdit1->SetReadOnly(true);
     setBackground(AdrockDBDateTimeEdit1, btnFaceColour());
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AjustaDataEmissao()
+{
+    const bool habilita = Lista.habilitarDataEmissao(Lista.Q_Titulo_Receber);
+    AdrockDBDateTimeEdit1->setEnabled(habilita);
+    AdrockDBDateTimeEdit1->SetReadOnly(!habilita);
+    setBackground(AdrockDBDateTimeEdit1, habilita ? QColor(Qt::white) : btnFaceColour());
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::HabilitaOrigem(int posicao, bool habilita)
