@@ -254,6 +254,14 @@ QString TField::DisplayFormat() const { return m_query->d->displayFormats.value(
 
 void TField::SetDisplayFormat(const QString& mask) { m_query->SetDisplayFormat(FieldName(), mask); }
 
+TProviderFlags TField::ProviderFlags() const { return m_query->d->fieldMarks.value(FieldName().toUpper()).flags; }
+
+void TField::SetProviderFlags(TProviderFlags flags) { m_query->d->fieldMarks[FieldName().toUpper()].flags = flags; }
+
+bool TField::Required() const { return m_query->d->fieldMarks.value(FieldName().toUpper()).required; }
+
+void TField::SetRequired(bool required) { m_query->d->fieldMarks[FieldName().toUpper()].required = required; }
+
 bool TField::IsBlob() const
 {
     const TFieldType type = DataType();

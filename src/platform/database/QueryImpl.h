@@ -100,6 +100,13 @@ struct TQuery::Impl {
     // Display formats by upper-case field name, and as they apply to the
     // open query's columns.
     QHash<QString, QString> displayFormats;
+    // Provider flags and required marks set by name (upper case); a field
+    // not here has the defaults.
+    struct FieldMarks {
+        TProviderFlags flags = pfInUpdate | pfInWhere;
+        bool required = false;
+    };
+    QHash<QString, FieldMarks> fieldMarks;
     std::vector<QString> formats;
     dataset::RowBuffer cells;
     std::vector<TField> fields;
