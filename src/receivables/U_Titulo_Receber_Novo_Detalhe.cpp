@@ -1573,10 +1573,14 @@ ZELVA_SCREEN(TF_Titulo_Receber_Novo_Detalhe,
                  editor->show();
                  editor->hide();
                  editor->setAttribute(Qt::WA_DontShowOnScreen, false);
-                 // Opened on its instructions, the tab the demo title fills most.
-                 editor->OnShow = [editor] {
+                 // The demo title opens on its instructions, the tab it fills
+                 // most; a title asked for opens as the editor shows it, on
+                 // its document.
+                 const bool demonstracao = registro.trimmed().isEmpty();
+                 editor->OnShow = [editor, demonstracao] {
                      editor->FormShow();
-                     editor->PageControl1->setCurrentWidget(editor->TabSheet5);
+                     if (demonstracao)
+                         editor->PageControl1->setCurrentWidget(editor->TabSheet5);
                  };
                  return std::unique_ptr<QDialog>(editor);
              })
