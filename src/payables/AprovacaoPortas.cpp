@@ -143,8 +143,7 @@ void TF_AprovacaoTituloPagar::b_OrdemCompraClick()
         Q_Ordem_Compra.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(nota);
         Q_Ordem_Compra.Open();
         if (Q_Ordem_Compra.IsEmpty()) {
-            MessageBox(QStringLiteral("Ordem de Compra indisponível ou não encontrada!"), QStringLiteral(".:: Aviso ::."),
-                       MB_ICONWARNING);
+            AvisaOrdemCompraIndisponivel();
             return;
         }
         MostraOrdensCompraAprovacao(Q_Ordem_Compra.SQL, empresa, nota);

@@ -51,6 +51,11 @@ void MostraNotaEntradaAprovacao(int empresa, TDateTime dataLivro, double sequenc
                                  });
 }
 
+void AvisaOrdemCompraIndisponivel()
+{
+    MessageBox(QStringLiteral("Ordem de Compra indisponível ou não encontrada!"), QStringLiteral(".:: Aviso ::."), MB_ICONWARNING);
+}
+
 void MostraOrdensCompraAprovacao(const TStrings& sql, int empresa, double notaEntrada)
 {
     abrePorta<PortaAprovarCompra>(
@@ -62,8 +67,7 @@ void MostraOrdensCompraAprovacao(const TStrings& sql, int empresa, double notaEn
             ordens.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(notaEntrada);
             ordens.Open();
             if (ordens.IsEmpty()) {
-                MessageBox(QStringLiteral("Ordem de Compra indisponível ou não encontrada!"), QStringLiteral(".:: Aviso ::."),
-                           MB_ICONWARNING);
+                AvisaOrdemCompraIndisponivel();
                 return;
             }
             // Seen from a payable title, an order is shown, never signed.

@@ -47,6 +47,8 @@ void MostraNotaEntradaAprovacao(int empresa, TDateTime dataLivro, double sequenc
 // company and the note, in the purchase-order approval, none of its
 // approvals enabled.
 void MostraOrdensCompraAprovacao(const TStrings& sql, int empresa, double notaEntrada);
+// A note without signed orders to show.
+void AvisaOrdemCompraIndisponivel();
 void MostraPedidoDevolucao(double sequencialPedido);
 
 }  // namespace zelva

@@ -190,19 +190,13 @@ TEST_F(AprovacaoPortas, OrderDoorShowsTheSignedOrdersOfTheNote)
         EXPECT_EQ(campo("FAMILIA"), QStringLiteral("Embalagens"));
         for (const char* b : {"B_AP_ORDEM", "B_NA_ORDEM", "b1"})
             EXPECT_FALSE(compra.botao(b)) << b;
-        const struct {
-            const char* rotulo;
-            const char* campo;
-        } rotulos[] = {{"DBText2", "ANO_NUMERO_ORDEM_COMPRA"}, {"DBText6", "ANO_NUMERO_ORDEM_COMPRA"},
-                       {"DBText1", "CODIGO_NOME_FORNECEDOR"},  {"DBText4", "VALOR_TOTAL_PREVISTO"},
-                       {"DBText5", "NOMES"},                   {"DBText12", "MOEDA"}};
-        for (const auto& r : rotulos)
-            EXPECT_EQ(compra.findChild<TDBText*>(QString::fromLatin1(r.rotulo))->DataField(), QString::fromLatin1(r.campo))
-                << r.rotulo;
+        // The labels show the order's row.
         EXPECT_EQ(compra.rotulo("DBText2"), QStringLiteral("2026/00000077"));
+        EXPECT_EQ(compra.rotulo("DBText6"), QStringLiteral("2026/00000077"));
         EXPECT_EQ(compra.rotulo("DBText1"), QStringLiteral("00000003 - Embalagens Araucária S.A."));
         EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR_TOTAL_PREVISTO")).AsCurrency(), Currency::fromCents(2395000))
             << "the items' totals";
+        EXPECT_EQ(compra.rotulo("DBText4"), q.FieldByName(QStringLiteral("VALOR_TOTAL_PREVISTO")).DisplayText());
         EXPECT_EQ(compra.rotulo("DBText5"), QStringLiteral("ANALISTA"));
         EXPECT_EQ(compra.rotulo("DBText12"), QStringLiteral("Real"));
         EXPECT_TRUE(compra.aprovacao_titulo);
