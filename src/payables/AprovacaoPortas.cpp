@@ -138,15 +138,8 @@ void TF_AprovacaoTituloPagar::b_OrdemCompraClick()
     abrePorta([this] {
         const int empresa = Q_Titulo.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger();
         const double nota = Q_Titulo.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat();
-        Q_Ordem_Compra.Close();
-        Q_Ordem_Compra.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(empresa);
-        Q_Ordem_Compra.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(nota);
-        Q_Ordem_Compra.Open();
-        if (Q_Ordem_Compra.IsEmpty()) {
-            AvisaOrdemCompraIndisponivel();
-            return;
-        }
-        MostraOrdensCompraAprovacao(Q_Ordem_Compra.SQL, empresa, nota);
+        if (AbreOrdensCompraNota(Q_Ordem_Compra, empresa, nota))
+            MostraOrdensCompraAprovacao(Q_Ordem_Compra.SQL, empresa, nota);
     });
 }
 

@@ -51,9 +51,16 @@ void MostraNotaEntradaAprovacao(int empresa, TDateTime dataLivro, double sequenc
                                  });
 }
 
-void AvisaOrdemCompraIndisponivel()
+bool AbreOrdensCompraNota(TQuery& ordens, int empresa, double notaEntrada)
 {
+    ordens.Close();
+    ordens.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(empresa);
+    ordens.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(notaEntrada);
+    ordens.Open();
+    if (!ordens.IsEmpty())
+        return true;
     MessageBox(QStringLiteral("Ordem de Compra indisponível ou não encontrada!"), QStringLiteral(".:: Aviso ::."), MB_ICONWARNING);
+    return false;
 }
 
 void MostraOrdensCompraAprovacao(const TStrings& sql, int empresa, double notaEntrada)
@@ -63,13 +70,8 @@ void MostraOrdensCompraAprovacao(const TStrings& sql, int empresa, double notaEn
             TQuery& ordens = compra.OrdensCompra();
             ordens.Close();
             ordens.SQL = sql;
-            ordens.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(empresa);
-            ordens.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(notaEntrada);
-            ordens.Open();
-            if (ordens.IsEmpty()) {
-                AvisaOrdemCompraIndisponivel();
+            if (!AbreOrdensCompraNota(ordens, empresa, notaEntrada))
                 return;
-            }
             // Seen from a payable title, an order is shown, never signed.
             for (const char* botao : {"B_AP_ORDEM", "B_NA_ORDEM", "b1"})
                 componente<QWidget>(form, botao).setEnabled(false);

@@ -47,8 +47,9 @@ void MostraNotaEntradaAprovacao(int empresa, TDateTime dataLivro, double sequenc
 // company and the note, in the purchase-order approval, none of its
 // approvals enabled.
 void MostraOrdensCompraAprovacao(const TStrings& sql, int empresa, double notaEntrada);
-// A note without signed orders to show.
-void AvisaOrdemCompraIndisponivel();
+// Opens the order statement in `ordens` on the company's orders of the
+// note; false, after telling the user, when there is none.
+bool AbreOrdensCompraNota(TQuery& ordens, int empresa, double notaEntrada);
 void MostraPedidoDevolucao(double sequencialPedido);
 
 }  // namespace zelva
