@@ -1,7 +1,8 @@
 // The doors of the financial approval screen: from the focused row to the
 // item's own screens, read-only (the receivable title through the receivable
-// list, a goods return through its details), and to the small dialogs of
-// its history.
+// list, a goods return through its details, the purchase note and orders
+// through purchasing's screens, by name), and to the small dialogs of its
+// history.
 
 #include <QScopeGuard>
 #include <QToolButton>
@@ -9,6 +10,7 @@
 #include "banking/U_Movimento_Bancario_Novo.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/EmpresasPermitidas.h"
+#include "payables/PortasAprovacao.h"
 #include "payables/TituloReceberConsulta.h"
 #include "payables/U_AprovacaoTituloPagar.h"
 #include "payables/U_AprovacaoTituloPagarDetalhe.h"
@@ -123,7 +125,9 @@ void TF_AprovacaoTituloPagar::b_NotaClick()
             (void)ShowModal(convertidos);
             return;
         }
-        AvisaTelaNaoDisponivel(QStringLiteral("A consulta da nota fiscal de entrada (TF_NotasEntrada)"));
+        MostraNotaEntradaAprovacao(Q_Titulo.FieldByName(QStringLiteral("CODIGO_EMPRESA_NOTA")).AsInteger(),
+                                   Q_Titulo.FieldByName(QStringLiteral("DATA_LIVRO_NOTA")).AsDateTime(),
+                                   Q_Titulo.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat());
     });
 }
 
@@ -132,18 +136,10 @@ void TF_AprovacaoTituloPagar::b_OrdemCompraClick()
     if (!Q_Titulo.Active() || Q_Titulo.IsEmpty())
         return;
     abrePorta([this] {
-        TQuery ordens(QStringLiteral("Data_Base"));
-        ordens.SQL.SetText(QStringLiteral("/*PRG# 3454*/ SELECT COUNT(*) FROM ZELVA_MAT.ORDEM_COMPRA_ENTREGUE "
-                                          "WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"));
-        ordens.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))
-            .SetAsFloat(Q_Titulo.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat());
-        ordens.Open();
-        if (ordens.Fields(0).AsInteger() == 0) {
-            MessageBox(QStringLiteral("Ordem de Compra indisponível ou não encontrada!"), QStringLiteral(".:: Aviso ::."),
-                       MB_ICONWARNING);
-            return;
-        }
-        AvisaTelaNaoDisponivel(QStringLiteral("A aprovação de ordens de compra (TF_Aprovar_Compra_Detalhes_Novo)"));
+        const int empresa = Q_Titulo.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger();
+        const double nota = Q_Titulo.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat();
+        if (AbreOrdensCompraNota(Q_Ordem_Compra, empresa, nota))
+            MostraOrdensCompraAprovacao(Q_Ordem_Compra.SQL, empresa, nota);
     });
 }
 

@@ -21,6 +21,12 @@ enum class ListaAprovacao { Pendentes, Vistados, Aprovados, NaoAprovados };
 // "Aprovados" and "Não Aprovados".
 [[nodiscard]] QString SqlListaAprovacao(ListaAprovacao lista);
 
+// The signed purchase orders delivered against a purchase note, of a
+// company (:CODIGO_EMPRESA, 0 all) the user may work in, with the columns of
+// the purchase-order approval's list ("/*PRG# 3454*/"); parameter
+// :SEQUENCIAL_NOTA_ENTRADA.
+[[nodiscard]] QString SqlOrdemCompraNota();
+
 enum class AcaoAprovacao { Vistar, Aprovar, NaoAprovar };
 
 // The call of the approval package for one row of kind tipo ("T", "M",

@@ -51,6 +51,7 @@ public:
     TQuery Q_NaoAprovados;
     TQuery Q_Aprovar;
     TQuery Q_Custo_Titulo_Pagar;
+    TQuery Q_Ordem_Compra;  // the purchase orders of the row's note
     TDataSource DS_Titulo;
     TDataSource DS_Custo_Titulo_Pagar;
 

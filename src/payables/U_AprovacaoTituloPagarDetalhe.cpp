@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 #include "frame/DatabaseRoutines.h"
-#include "frame/ScreenControls.h"
 #include "payables/GradeConsulta.h"
+#include "payables/PortasAprovacao.h"
 #include "payables/TituloReceberConsulta.h"
 #include "payables/U_AprovacaoTituloPagar.h"
 #include "platform/ui/Application.h"
@@ -222,7 +222,8 @@ void TF_AprovacaoTituloPagarDetalhe::b_detalheClick()
 
 void TF_AprovacaoTituloPagarDetalhe::b_imprimeClick()
 {
-    AvisaTelaNaoDisponivel(QStringLiteral("A digitação do pedido da devolução de mercadorias (TF_DevolucaoDigitacaoPedido)"));
+    if (Q_Detalhes.Active() && !Q_Detalhes.IsEmpty())
+        MostraPedidoDevolucao(Q_Detalhes.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat());
 }
 
 }  // namespace zelva

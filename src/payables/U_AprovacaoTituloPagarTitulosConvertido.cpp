@@ -6,6 +6,7 @@
 #include "frame/forms/FormRules.h"
 #include "frame/EmpresasPermitidas.h"
 #include "payables/GradeConsulta.h"
+#include "payables/PortasAprovacao.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -56,7 +57,9 @@ void TF_AprovacaoTituloPagarTitulosConvertido::Q_TItulosAfterScroll()
 
 void TF_AprovacaoTituloPagarTitulosConvertido::B_NotaFiscalClick()
 {
-    AvisaTelaNaoDisponivel(QStringLiteral("A consulta da nota fiscal de entrada (TF_NotasEntrada)"));
+    MostraNotaEntradaAprovacao(Q_TItulos.FieldByName(QStringLiteral("CODIGO_EMPRESA_NOTA")).AsInteger(),
+                               Q_TItulos.FieldByName(QStringLiteral("DATA_LIVRO_NOTA")).AsDateTime(),
+                               Q_TItulos.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat());
 }
 
 }  // namespace zelva

@@ -2,7 +2,9 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QAction>
 #include <QFrame>
+#include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -45,6 +47,26 @@ void TCF_Global_Form7::FormKeyPress(QObject*, QChar& Key)
     Key = QChar(0);
 }
 
+void TCF_Global_Form7::SetFlagField(TQuery& DataSet, const QStringList& Field, TProviderFlags Flags)
+{
+    for (const QString& nome : Field) {
+        TField& campo = DataSet.FieldByName(nome);
+        campo.SetProviderFlags(Flags);
+        campo.SetRequired(false);
+    }
+}
+
+void TCF_Global_Form7::SetFlagKey(TQuery& DataSet, const QStringList& Keys)
+{
+    for (int i = 0; i < DataSet.FieldCount(); ++i) {
+        TField& campo = DataSet.Fields(i);
+        if (Keys.contains(campo.FieldName(), Qt::CaseInsensitive))
+            campo.SetProviderFlags(campo.ProviderFlags() | pfInUpdate | pfInWhere | pfInKey);
+        else
+            campo.SetProviderFlags(campo.ProviderFlags() & ~TProviderFlags(pfInWhere));
+    }
+}
+
 TCF_DetailGrid7::TCF_DetailGrid7(QWidget* parent)
     : TCF_Global_Form7(parent),
       B_Novo(criaBotao(ToolBar1, "B_Novo", QStringLiteral("&Novo"), QStringLiteral("Gravar e inserir um registro"),
@@ -55,8 +77,26 @@ TCF_DetailGrid7::TCF_DetailGrid7(QWidget* parent)
     setObjectName(QStringLiteral("CF_DetailGrid7"));
     criaDivisor(ToolBar1, "ToolButton1");
     B_Sair = criaBotao(ToolBar1, "B_Sair", QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"), QSize(70, 26));
+
+    Detail_PopupMenu = new QMenu(this);
+    Detail_PopupMenu->setObjectName(QStringLiteral("Detail_PopupMenu"));
+    Novo1 = criaItemMenu(Detail_PopupMenu, this, "Novo1", QStringLiteral("&Novo"), QKeySequence(Qt::Key_Insert));
+    Grava1 = criaItemMenu(Detail_PopupMenu, this, "Grava1", QStringLiteral("&Grava"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    N1 = criaSeparador(Detail_PopupMenu, "N1");
+    Sair1 = criaItemMenu(Detail_PopupMenu, this, "Sair1", QStringLiteral("&Sair"), QKeySequence(Qt::CTRL | Qt::Key_F4));
+    definePopupMenu(this, Detail_PopupMenu);
+    Child_PopupMenu = new QMenu(this);
+    Child_PopupMenu->setObjectName(QStringLiteral("Child_PopupMenu"));
+    Adiciona1 = criaItemMenu(Child_PopupMenu, this, "Adiciona1", QStringLiteral("&Adiciona"), QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    Modifica1 = criaItemMenu(Child_PopupMenu, this, "Modifica1", QStringLiteral("&Modifica"), atalhosEnter(Qt::ControlModifier));
+    Exclui1 = criaItemMenu(Child_PopupMenu, this, "Exclui1", QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+
     ConnectHandler(B_Novo, &QToolButton::clicked, this, [this] { B_NovoClick(); });
     ConnectHandler(B_Sair, &QToolButton::clicked, this, [this] { B_SairClick(); });
+    ConnectHandler(Novo1, &QAction::triggered, this, [this] { B_Novo2Click(); });
+    ConnectHandler(Grava1, &QAction::triggered, this, [this] { B_Grava2Click(); });
+    // An exit item that did nothing would leave its key dead.
+    ConnectHandler(Sair1, &QAction::triggered, this, [this] { B_Sair->click(); });
 }
 
 void TCF_DetailGrid7::B_NovoClick()
@@ -66,5 +106,9 @@ void TCF_DetailGrid7::B_NovoClick()
 }
 
 void TCF_DetailGrid7::B_SairClick() { close(); }
+
+void TCF_DetailGrid7::B_Novo2Click() { B_Novo->click(); }
+
+void TCF_DetailGrid7::B_Grava2Click() { B_Grava->click(); }
 
 }  // namespace zelva

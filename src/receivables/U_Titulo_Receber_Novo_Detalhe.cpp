@@ -1123,6 +1123,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
             w->setEnabled(false);
         setBackground(DBEdit2, btnFaceColour());
     }
+    AjustaDataEmissao();
     AjustaBotaoAprovacao();
     if (campo("MANUAL").AsInteger() == 1 && campo("ORIGEM").AsString() == QLatin1String("D")
         && campo("SITUACAO_APROVACAO").AsString() != QLatin1String("P"))
@@ -1505,6 +1506,14 @@ void TF_Titulo_Receber_Novo_Detalhe::TravaDataEmissao()
     setBackground(AdrockDBDateTimeEdit1, btnFaceColour());
 }
 
+void TF_Titulo_Receber_Novo_Detalhe::AjustaDataEmissao()
+{
+    const bool habilita = Lista.habilitarDataEmissao(Lista.Q_Titulo_Receber);
+    AdrockDBDateTimeEdit1->setEnabled(habilita);
+    AdrockDBDateTimeEdit1->SetReadOnly(!habilita);
+    setBackground(AdrockDBDateTimeEdit1, habilita ? QColor(Qt::white) : btnFaceColour());
+}
+
 void TF_Titulo_Receber_Novo_Detalhe::HabilitaOrigem(int posicao, bool habilita)
 {
     if (QAbstractButton* b = AdrockDBRadioGroup1->Button(posicao))
@@ -1564,10 +1573,14 @@ ZELVA_SCREEN(TF_Titulo_Receber_Novo_Detalhe,
                  editor->show();
                  editor->hide();
                  editor->setAttribute(Qt::WA_DontShowOnScreen, false);
-                 // Opened on its instructions, the tab the demo title fills most.
-                 editor->OnShow = [editor] {
+                 // The demo title opens on its instructions, the tab it fills
+                 // most; a title asked for opens as the editor shows it, on
+                 // its document.
+                 const bool demonstracao = registro.trimmed().isEmpty();
+                 editor->OnShow = [editor, demonstracao] {
                      editor->FormShow();
-                     editor->PageControl1->setCurrentWidget(editor->TabSheet5);
+                     if (demonstracao)
+                         editor->PageControl1->setCurrentWidget(editor->TabSheet5);
                  };
                  return std::unique_ptr<QDialog>(editor);
              })

@@ -400,6 +400,10 @@ public:
     void LimpaContaCorrente();
     // The rate and foreign-value columns of the settlement panel shown.
     void AjustaPaineisMoeda(bool Visivel);
+    // The emission date is typed only on a new manual title of origin "D"
+    // while back-dating is allowed (the list's habilitarDataEmissao); else
+    // it is locked, so no date window is ever skipped.
+    void AjustaDataEmissao();
 
     // What the list's save rules ask of the editor.
     [[nodiscard]] bool Visivel() const override;

@@ -859,6 +859,12 @@ void TF_Titulo_Receber_Novo_Detalhe::AdrockDBRadioGroup1Change()
     DBEdit17->setEnabled(DBEdit27->isEnabled());
     setBackground(DBEdit17, DBEdit27->palette().color(QPalette::Base));
     b_conta_corrente->setEnabled(DBEdit17->isEnabled());
+    // A new title moved off "D" leaves its emission window: its date locks
+    // as if it had been shown so. The click runs before the group writes
+    // its field, so the origin is written here first.
+    if (editando() && item >= 0)
+        campo("ORIGEM").SetAsString(AdrockDBRadioGroup1->Values().value(item));
+    AjustaDataEmissao();
 }
 
 }  // namespace zelva

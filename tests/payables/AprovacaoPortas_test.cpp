@@ -6,6 +6,7 @@
 
 #include "banking/U_Movimento_Bancario_Detalhe_Novo.h"
 #include "frame/forms/FormRules.h"
+#include "payables/PortasAprovacao.h"
 #include "payables/U_AprovacaoTituloPagar.h"
 #include "payables/U_AprovacaoTituloPagarDetalhe.h"
 #include "payables/U_AprovacaoTituloPagarOcorrencia.h"
@@ -13,6 +14,7 @@
 #include "payables/U_Detalhe_Aprovacao_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "platform/core/DateTime.h"
 #include "platform/database/Database.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
@@ -20,6 +22,7 @@
 #include "platform/ui/Grid.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "support/TestDatabase.h"
 
@@ -105,7 +108,9 @@ TEST_F(AprovacaoPortas, ApprovalDatesOfATitle)
     tela->SpeedButton2Click();
 }
 
-TEST_F(AprovacaoPortas, DoorsToLaterAreasSaySoAndOrdersAreLookedFor)
+// Until purchasing and the goods returns build their screens, their doors
+// say so; a note without signed orders has none to show either way.
+TEST_F(AprovacaoPortas, DoorsToScreensNotYetBuiltSaySo)
 {
     vaiPara(2002);
     ASSERT_FALSE(tela->b_OrdemCompra->isEnabled());
@@ -116,7 +121,137 @@ TEST_F(AprovacaoPortas, DoorsToLaterAreasSaySoAndOrdersAreLookedFor)
         QStringLiteral("Atenção! A aprovação de ordens de compra (TF_Aprovar_Compra_Detalhes_Novo) ainda não está disponível nesta versão."),
         mrOk, kNaoDisponivel);
     tela->b_OrdemCompraClick();
+    responder.expectMessage(
+        QStringLiteral("Atenção! A consulta da nota fiscal de entrada (TF_NotasEntrada) ainda não está disponível nesta versão."),
+        mrOk, kNaoDisponivel);
+    tela->b_NotaClick();
     EXPECT_TRUE(tela->Timer1.isActive());
+
+    TF_AprovacaoTituloPagarDetalhe detalhe;
+    detalhe.titulo_historico = true;
+    detalhe.sequencial_titulo_receber = 4001;
+    detalhe.sequencial_pedido = 9361;
+    detalhe.FormShow();
+    responder.expectMessage(QStringLiteral("Atenção! O pedido da devolução de mercadorias (TF_DevolucaoMercadoriaAssistente) ainda "
+                                           "não está disponível nesta versão."),
+                            mrOk, kNaoDisponivel);
+    detalhe.b_imprimeClick();
+}
+
+// The purchase-order approval as its door needs it: the order list, the
+// buttons the door turns off and the labels it binds.
+class AprovacaoCompraDeTeste : public QDialog, public PortaAprovarCompra {
+public:
+    AprovacaoCompraDeTeste()
+    {
+        setObjectName(QStringLiteral("F_Aprovar_Compra_Detalhes_Novo"));
+        for (const char* b : {"B_AP_ORDEM", "B_NA_ORDEM", "b1"})
+            (new QToolButton(this))->setObjectName(QString::fromLatin1(b));
+        for (const char* r : {"DBText1", "DBText2", "DBText4", "DBText5", "DBText6", "DBText12"}) {
+            auto* rotulo = new TDBText(this);
+            rotulo->setObjectName(QString::fromLatin1(r));
+            rotulo->SetDataSource(&DS_Ordem_Compra);
+        }
+    }
+    TQuery& OrdensCompra() override { return Q_Ordem_Compra; }
+    void SetAprovacaoTitulo(bool aprovacao) override { aprovacao_titulo = aprovacao; }
+    QString rotulo(const char* nome) const { return findChild<TDBText*>(QString::fromLatin1(nome))->text(); }
+    bool botao(const char* nome) const { return findChild<QToolButton*>(QString::fromLatin1(nome))->isEnabled(); }
+
+    TQuery Q_Ordem_Compra;
+    TDataSource DS_Ordem_Compra{&Q_Ordem_Compra};
+    bool aprovacao_titulo = false;
+};
+
+// Note 501's signed order 2026/77 goes to the purchase-order approval, shown
+// and never signed from there; an order delivered on the note but not signed
+// yet is left out.
+TEST_F(AprovacaoPortas, OrderDoorShowsTheSignedOrdersOfTheNote)
+{
+    tdb.connection().runScript(QStringLiteral(
+        "INSERT INTO ZELVA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_EMPRESA, CODIGO_FORNECEDOR, DATA_EMISSAO,"
+        " VALOR_TOTAL) VALUES (2026, 78, 1, 3, TO_DATE('25/11/2026', 'DD/MM/YYYY'), 100);\n"
+        "INSERT INTO ZELVA_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE, SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA,"
+        " NUMERO_ORDEM_COMPRA) VALUES (2, 501, 2026, 78);\nCOMMIT;\n"));
+    const ScreenRegistration registro("TF_Aprovar_Compra_Detalhes_Novo", {},
+                                      [] { return std::make_unique<AprovacaoCompraDeTeste>(); });
+    vaiPara(2001);
+    responder.expectForm(QStringLiteral("F_Aprovar_Compra_Detalhes_Novo"), [this](QDialog& d) {
+        auto& compra = static_cast<AprovacaoCompraDeTeste&>(d);
+        TQuery& q = compra.Q_Ordem_Compra;
+        EXPECT_EQ(q.SQL.Text(), tela->Q_Ordem_Compra.SQL.Text());
+        EXPECT_EQ(q.RecordCount(), 1);
+        const auto campo = [&q](const char* nome) { return q.FieldByName(QString::fromLatin1(nome)).DisplayText(); };
+        EXPECT_EQ(campo("QUANTIDADE_REGISTROS"), QStringLiteral("1"));
+        EXPECT_EQ(campo("TIPO"), QStringLiteral("PC"));
+        EXPECT_EQ(campo("ANO_NUMERO_PROCESSO"), QStringLiteral("2026/00000012"));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("SUBTOTAL")).AsCurrency(), Currency::fromCents(2395000)) << "total less freight";
+        EXPECT_EQ(campo("APROVADO"), QStringLiteral("PA"));
+        EXPECT_EQ(campo("FAMILIA"), QStringLiteral("Embalagens"));
+        for (const char* b : {"B_AP_ORDEM", "B_NA_ORDEM", "b1"})
+            EXPECT_FALSE(compra.botao(b)) << b;
+        // The labels show the order's row.
+        EXPECT_EQ(compra.rotulo("DBText2"), QStringLiteral("2026/00000077"));
+        EXPECT_EQ(compra.rotulo("DBText6"), QStringLiteral("2026/00000077"));
+        EXPECT_EQ(compra.rotulo("DBText1"), QStringLiteral("00000003 - Embalagens Araucária S.A."));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR_TOTAL_PREVISTO")).AsCurrency(), Currency::fromCents(2395000))
+            << "the items' totals";
+        EXPECT_EQ(compra.rotulo("DBText4"), q.FieldByName(QStringLiteral("VALOR_TOTAL_PREVISTO")).DisplayText());
+        EXPECT_EQ(compra.rotulo("DBText5"), QStringLiteral("ANALISTA"));
+        EXPECT_EQ(compra.rotulo("DBText12"), QStringLiteral("Real"));
+        EXPECT_TRUE(compra.aprovacao_titulo);
+        EXPECT_FALSE(tela->Timer1.isActive()) << "the approval list waits while the door is open";
+        return mrCancel;
+    });
+    tela->b_OrdemCompraClick();
+    EXPECT_TRUE(tela->Timer1.isActive());
+}
+
+// The purchase note and the goods-return order, as their doors hand them on.
+class NotasEntradaDeTeste : public QDialog, public PortaNotasEntrada {
+public:
+    void MostraNotaAprovacao(int empresa, TDateTime dataLivro, double sequencial) override
+    {
+        notas.append(QStringLiteral("%1|%2|%3").arg(empresa).arg(DateToStr(dataLivro)).arg(sequencial));
+    }
+    static inline QStringList notas;
+};
+
+class DevolucaoDeTeste : public QDialog, public PortaDevolucaoMercadoria {
+public:
+    void MostraPedidoConsulta(double sequencialPedido) override { pedidos.append(sequencialPedido); }
+    static inline QList<double> pedidos;
+};
+
+// The row's note from the approval list, and an origin title's note from
+// the converted-titles dialog; the goods-return order from its details.
+TEST_F(AprovacaoPortas, NoteAndGoodsReturnDoorsHandOnTheirRecords)
+{
+    const ScreenRegistration notas("TF_NotasEntrada", {}, [] { return std::make_unique<NotasEntradaDeTeste>(); });
+    const ScreenRegistration devolucao("TF_DevolucaoMercadoriaAssistente", {},
+                                       [] { return std::make_unique<DevolucaoDeTeste>(); });
+    NotasEntradaDeTeste::notas.clear();
+    DevolucaoDeTeste::pedidos.clear();
+    vaiPara(2001);
+    tela->b_NotaClick();
+    EXPECT_EQ(NotasEntradaDeTeste::notas, QStringList({"1|02/12/2026|501"}));
+
+    tdb.connection().runScript(
+        QStringLiteral("UPDATE ZELVA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 502 WHERE SEQUENCIAL_TITULO_PAGAR = 2003;\nCOMMIT;\n"));
+    TF_AprovacaoTituloPagarTitulosConvertido convertidos;
+    convertidos.Q_TItulos.ParamByName(QStringLiteral("sequencial_titulo_pagar")).SetAsInteger(2009);
+    convertidos.Q_TItulos.Open();
+    ASSERT_TRUE(convertidos.B_NotaFiscal->isEnabled());
+    convertidos.B_NotaFiscal->click();
+    EXPECT_EQ(NotasEntradaDeTeste::notas, QStringList({"1|02/12/2026|501", "1|05/12/2026|502"}));
+
+    TF_AprovacaoTituloPagarDetalhe detalhe;
+    detalhe.titulo_historico = true;
+    detalhe.sequencial_titulo_receber = 4001;
+    detalhe.sequencial_pedido = 9361;
+    detalhe.FormShow();
+    detalhe.b_imprimeClick();
+    EXPECT_EQ(DevolucaoDeTeste::pedidos, QList<double>({9361}));
 }
 
 // The receivable title of instruction 5001 (4001), read-only in the
@@ -166,10 +301,6 @@ TEST_F(AprovacaoPortas, InstructionDoorOpensTheGoodsReturnOrTheReceivableTitle)
         EXPECT_EQ(detalhe.DBTextExtornoComissao->text(), QStringLiteral("5,75"));
         EXPECT_TRUE(detalhe.b_imprime->isEnabled());
         EXPECT_FALSE(tela->Timer1.isActive()) << "the approval list waits while the door is open";
-        responder.expectMessage(QStringLiteral("Atenção! A digitação do pedido da devolução de mercadorias "
-                                               "(TF_DevolucaoDigitacaoPedido) ainda não está disponível nesta versão."),
-                                mrOk, kNaoDisponivel);
-        detalhe.b_imprimeClick();
         responder.expectForm(QStringLiteral("F_Titulo_Receber_Novo_Detalhe"), confereTituloReceber);
         detalhe.b_detalheClick();
         return mrCancel;

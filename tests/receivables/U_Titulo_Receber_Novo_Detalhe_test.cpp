@@ -9,6 +9,7 @@
 #include "platform/core/Errors.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/DataValueEdits.h"
 #include "receivables/ReceberFixture.h"
 
 namespace zelva::test {
@@ -98,6 +99,70 @@ TEST_F(EditorTitulo, OnlyTheCreatorOrAUserWhoMayChangeTitlesSendsIt)
     responder.expectMessage(QStringLiteral("Deseja Enviar para Aprovação o Título à Receber?"), mrNo);
     e.B_EnviarAprovacaoClick();
     EXPECT_EQ(situacaoGravada(7001), QStringLiteral("P"));
+}
+
+// The emission date is typed only where its window is checked: on a new
+// title of origin "D" while back-dating is allowed. Every other title shows
+// it locked, also one of an origin whose dates are otherwise free.
+TEST_F(EditorTitulo, TheEmissionDateIsTypedOnlyWhereItsWindowIsChecked)
+{
+    struct Case {
+        const char* name;
+        int dias;  // p$dias_emissao_titulo_avulso; 0: no parameter
+        int chave;  // the title changed; 0: a new one
+        const char* origem;
+        bool livre;
+    };
+    const Case cases[] = {
+        {"new, D, 5 days back", 5, 0, "D", true},
+        {"new, D, no back-dating", 0, 0, "D", false},
+        {"new, P", 5, 0, "P", false},
+        {"changed, D", 5, 7001, "D", false},
+        {"changed, P (its dates free)", 5, 7004, "P", false},
+    };
+    for (const Case& c : cases) {
+        run(QStringLiteral("DELETE FROM ZELVA_FIS.PARAMETRO_CONTABIL WHERE NOME = 'p$dias_emissao_titulo_avulso';"));
+        if (c.dias > 0)
+            run(QStringLiteral("INSERT INTO ZELVA_FIS.PARAMETRO_CONTABIL (NOME, VALOR_N) VALUES ('p$dias_emissao_titulo_avulso', %1);")
+                    .arg(c.dias));
+        if (c.chave > 0) {
+            altera(c.chave);
+        } else {
+            abreTitulo(7001);
+            titulos().Append();
+            campo("ORIGEM").SetAsString(QString::fromLatin1(c.origem));
+            editor().MainTable = &titulos();
+            editor().show();
+        }
+        ASSERT_EQ(campo("ORIGEM").AsString(), QString::fromLatin1(c.origem)) << c.name;
+        TDBDateEdit* emissao = editor().AdrockDBDateTimeEdit1;
+        EXPECT_EQ(emissao->isEnabled(), c.livre) << c.name;
+        EXPECT_EQ(emissao->ReadOnly(), !c.livre) << c.name;
+        EXPECT_EQ(emissao->palette().color(QPalette::Base) == QColor(Qt::white), c.livre) << c.name;
+        editor().hide();
+        titulos().Cancel();
+    }
+}
+
+// A new title's origin changed on the editor takes the emission date with
+// it: free under "D", locked under "P", free again back under "D".
+TEST_F(EditorTitulo, ChangingTheOriginOfANewTitleLocksOrFreesTheEmissionDate)
+{
+    run(QStringLiteral("INSERT INTO ZELVA_FIS.PARAMETRO_CONTABIL (NOME, VALOR_N) VALUES ('p$dias_emissao_titulo_avulso', 5);"));
+    abreTitulo(7001);
+    titulos().Append();
+    editor().MainTable = &titulos();
+    editor().show();
+    TF_Titulo_Receber_Novo_Detalhe& e = editor();
+    ASSERT_TRUE(e.AdrockDBDateTimeEdit1->isEnabled());
+    e.AdrockDBRadioGroup1->Button(1)->click();
+    EXPECT_EQ(campo("ORIGEM").AsString(), QStringLiteral("P"));
+    EXPECT_FALSE(e.AdrockDBDateTimeEdit1->isEnabled());
+    EXPECT_TRUE(e.AdrockDBDateTimeEdit1->ReadOnly());
+    e.AdrockDBRadioGroup1->Button(0)->click();
+    EXPECT_TRUE(e.AdrockDBDateTimeEdit1->isEnabled());
+    EXPECT_FALSE(e.AdrockDBDateTimeEdit1->ReadOnly());
+    titulos().Cancel();
 }
 
 // The editor is one instance for every title: what a title locked that the

@@ -166,6 +166,17 @@ void bahia(const Digitos& d)
     d.confere(n - 1, digito(s));
 }
 
+// Goiás: numbers 10103105 to 10119997 whose remainder is 1 carry the digit
+// 1; every other remainder of 0 or 1 gives 0.
+void goias(const Digitos& d)
+{
+    d.prefixoEntre({{10, 11}, {15, 15}, {20, 29}});
+    const int r = d.soma({9, 8, 7, 6, 5, 4, 3, 2}, 1) % 11;
+    const int n = d.numero(1, 8);
+    const int digito = r == 1 && n >= 10103105 && n <= 10119997 ? 1 : r11(r);
+    d.confere(9, digito);
+}
+
 void matoGrossoDoSul(const Digitos& d)
 {
     d.prefixoEntre({{28, 28}, {50, 50}});
@@ -262,47 +273,75 @@ void tocantins(const Digitos& d)
 
 using Regra = std::function<void(const Digitos&)>;
 
-const QHash<QString, Regra>& regras()
+// How long a state's registrations are: one length or two (the older and
+// the newer form), or, where the state pads its numbers with zeros on the
+// left, any length up to the padded one. Digits after the last one a rule
+// reads would otherwise go unchecked.
+struct Tamanho {
+    int primeiro;
+    int segundo = 0;
+    bool ateOPrimeiro = false;
+    [[nodiscard]] bool aceita(int n) const { return ateOPrimeiro ? n <= primeiro : n == primeiro || n == segundo; }
+};
+
+constexpr Tamanho ate(int n) { return {n, 0, true}; }
+
+struct Estado {
+    Tamanho tamanho;
+    Regra regra;
+};
+
+const QHash<QString, Estado>& estados()
 {
-    static const QHash<QString, Regra> porEstado = {
-        {QStringLiteral("AC"), [](const Digitos& d) { d.prefixo("01"); duploAcreDF(d); }},
-        {QStringLiteral("AL"), [](const Digitos& d) { d.prefixo("24"); d.confere(9, vezesDez(d.soma({9, 8, 7, 6, 5, 4, 3, 2}, 1))); }},
-        {QStringLiteral("AP"), amapa},
-        {QStringLiteral("AM"), amazonas},
-        {QStringLiteral("BA"), bahia},
-        {QStringLiteral("CE"), padrao9},
-        {QStringLiteral("DF"), duploAcreDF},
-        {QStringLiteral("ES"), padrao9},
-        {QStringLiteral("GO"), [](const Digitos& d) { d.prefixoEntre({{10, 11}, {20, 29}}); padrao9(d); }},
-        {QStringLiteral("MA"), [](const Digitos& d) { d.prefixo("12"); padrao9(d); }},
-        {QStringLiteral("MT"), [](const Digitos& d) {
+    static const QHash<QString, Estado> porEstado = {
+        {QStringLiteral("AC"), {{13}, [](const Digitos& d) { d.prefixo("01"); duploAcreDF(d); }}},
+        {QStringLiteral("AL"), {{9}, [](const Digitos& d) { d.prefixo("24"); d.confere(9, vezesDez(d.soma({9, 8, 7, 6, 5, 4, 3, 2}, 1))); }}},
+        {QStringLiteral("AP"), {{9}, amapa}},
+        {QStringLiteral("AM"), {{9}, amazonas}},
+        {QStringLiteral("BA"), {{8, 9}, bahia}},
+        {QStringLiteral("CE"), {{9}, padrao9}},
+        {QStringLiteral("DF"), {{13}, duploAcreDF}},
+        {QStringLiteral("ES"), {{9}, padrao9}},
+        {QStringLiteral("GO"), {{9}, goias}},
+        {QStringLiteral("MA"), {{9}, [](const Digitos& d) { d.prefixo("12"); padrao9(d); }}},
+        {QStringLiteral("MT"), {ate(11), [](const Digitos& d) {
              const Digitos onze = d.comZeros(11);
              onze.confere(11, r11(onze.soma({3, 2, 9, 8, 7, 6, 5, 4, 3, 2}, 1)));
-         }},
-        {QStringLiteral("MS"), matoGrossoDoSul},
-        {QStringLiteral("MG"), minasGerais},
-        {QStringLiteral("PA"), [](const Digitos& d) { d.prefixoEntre({{15, 15}, {75, 79}}); padrao9(d); }},
-        {QStringLiteral("PB"), padrao9},
-        {QStringLiteral("PR"), parana},
-        {QStringLiteral("PE"), pernambuco},
-        {QStringLiteral("PI"), [](const Digitos& d) { padrao9(d.comZeros(9)); }},
-        {QStringLiteral("RJ"), [](const Digitos& d) {
+         }}},
+        {QStringLiteral("MS"), {{9}, matoGrossoDoSul}},
+        {QStringLiteral("MG"), {{13}, minasGerais}},
+        {QStringLiteral("PA"), {{9}, [](const Digitos& d) { d.prefixoEntre({{15, 15}, {75, 79}}); padrao9(d); }}},
+        {QStringLiteral("PB"), {{9}, padrao9}},
+        {QStringLiteral("PR"), {{10}, parana}},
+        {QStringLiteral("PE"), {{9, 14}, pernambuco}},
+        {QStringLiteral("PI"), {ate(9), [](const Digitos& d) { padrao9(d.comZeros(9)); }}},
+        {QStringLiteral("RJ"), {ate(8), [](const Digitos& d) {
              const Digitos oito = d.comZeros(8);
              oito.confere(8, r11(oito.soma({2, 7, 6, 5, 4, 3, 2}, 1)));
-         }},
-        {QStringLiteral("RN"), rioGrandeDoNorte},
-        {QStringLiteral("RS"), [](const Digitos& d) {
+         }}},
+        {QStringLiteral("RN"), {{9, 10}, rioGrandeDoNorte}},
+        {QStringLiteral("RS"), {ate(10), [](const Digitos& d) {
              const Digitos dez = d.comZeros(10);
              dez.confere(10, r11(dez.soma({2, 9, 8, 7, 6, 5, 4, 3, 2}, 1)));
-         }},
-        {QStringLiteral("RO"), rondonia},
-        {QStringLiteral("RR"), roraima},
-        {QStringLiteral("SC"), padrao9},
-        {QStringLiteral("SP"), saoPaulo},
-        {QStringLiteral("SE"), padrao9},
-        {QStringLiteral("TO"), tocantins},
+         }}},
+        {QStringLiteral("RO"), {{9, 14}, rondonia}},
+        {QStringLiteral("RR"), {{9}, roraima}},
+        {QStringLiteral("SC"), {{9}, padrao9}},
+        {QStringLiteral("SP"), {{12, 13}, saoPaulo}},
+        {QStringLiteral("SE"), {{9}, padrao9}},
+        {QStringLiteral("TO"), {{11}, tocantins}},
     };
     return porEstado;
+}
+
+// The "P" of São Paulo's rural producers leads their registration; anywhere
+// else, or in another state, it is no digit, even where no rule reads it
+// (the first three digits of Rondônia's older form, the last three of the
+// rural producer's).
+bool pNoLugar(const QString& limpa, const QString& uf)
+{
+    const qsizetype p = limpa.lastIndexOf(u'P');
+    return p < 0 || (p == 0 && uf == u"SP" && limpa.size() == 13);
 }
 
 }  // namespace
@@ -319,11 +358,11 @@ int ValidaInscricaoEstadual(const QString& inscricao, const QString& uf)
             limpa += c;
     if (limpa.isEmpty())
         return 1;
-    const auto regra = regras().constFind(uf);
-    if (regra == regras().constEnd())
+    const auto estado = estados().constFind(uf);
+    if (estado == estados().constEnd() || !estado->tamanho.aceita(int(limpa.size())) || !pNoLugar(limpa, uf))
         return 1;
     try {
-        regra.value()(Digitos(limpa));
+        estado->regra(Digitos(limpa));
         return 0;
     } catch (const Invalida&) {
         return 1;

@@ -30,6 +30,12 @@ using TFieldType = db::FieldType;
 // of a look-up dataset.
 enum TFieldKind { fkData, fkCalculated, fkLookup };
 
+// What a field tells a writer that builds the update statements from the
+// fields (the original's provider): written in the update, compared in the
+// WHERE of an update or delete, part of the key, kept from the client.
+enum TProviderFlag : unsigned { pfInUpdate = 1u << 0, pfInWhere = 1u << 1, pfInKey = 1u << 2, pfHidden = 1u << 3 };
+using TProviderFlags = unsigned;
+
 // A column of an open query, read at the query's current row. In edit or
 // insert state the setters change that row; anywhere else they raise (a
 // calculated field is also set in OnCalcFields; a look-up field never is).
@@ -85,6 +91,13 @@ public:
     // column's name made readable ("CODIGO_EMPRESA": "Codigo empresa").
     [[nodiscard]] QString DisplayLabel() const;
     void SetDisplayLabel(const QString& label);
+    // The field's provider flags and whether it must have a value, kept by
+    // name as the display format is: a field starts written and compared
+    // (pfInUpdate, pfInWhere), not required.
+    [[nodiscard]] TProviderFlags ProviderFlags() const;
+    void SetProviderFlags(TProviderFlags flags);
+    [[nodiscard]] bool Required() const;
+    void SetRequired(bool required);
 
     // Each setter converts to the column's kind: text into a number or date
     // column is read as one (empty text is null; text that is not a number

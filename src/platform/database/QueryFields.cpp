@@ -272,6 +272,14 @@ QString TField::DisplayLabel() const
 
 void TField::SetDisplayLabel(const QString& label) { m_query->SetDisplayLabel(FieldName(), label); }
 
+TProviderFlags TField::ProviderFlags() const { return m_query->d->fieldMarks.value(FieldName().toUpper()).flags; }
+
+void TField::SetProviderFlags(TProviderFlags flags) { m_query->d->fieldMarks[FieldName().toUpper()].flags = flags; }
+
+bool TField::Required() const { return m_query->d->fieldMarks.value(FieldName().toUpper()).required; }
+
+void TField::SetRequired(bool required) { m_query->d->fieldMarks[FieldName().toUpper()].required = required; }
+
 bool TField::IsBlob() const
 {
     const TFieldType type = DataType();

@@ -101,6 +101,13 @@ struct TQuery::Impl {
     // open query's columns.
     QHash<QString, QString> displayFormats;
     QHash<QString, QString> displayLabels;  // by upper-case field name
+    // Provider flags and required marks set by name (upper case); a field
+    // not here has the defaults.
+    struct FieldMarks {
+        TProviderFlags flags = pfInUpdate | pfInWhere;
+        bool required = false;
+    };
+    QHash<QString, FieldMarks> fieldMarks;
     std::vector<QString> formats;
     dataset::RowBuffer cells;
     std::vector<TField> fields;

@@ -10,6 +10,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -200,6 +201,18 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent)
     ConnectHandler(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     ConnectHandler(Edit1, &QLineEdit::editingFinished, this, [this] { Edit1Exit(); });
     ConnectHandler(Edit4, &QLineEdit::editingFinished, this, [this] { Edit4Exit(); });
+    const auto insere = [this](QLineEdit* campo, const char* nome) {
+        auto* menu = new QMenu(campo);
+        QAction* item = criaItemMenu(menu, nullptr, nome, QStringLiteral("Insere Títulos"), QKeySequence(Qt::Key_Insert));
+        item->setShortcutContext(Qt::WidgetShortcut);
+        campo->addAction(item);
+        definePopupMenu(campo, menu);
+        return item;
+    };
+    InsereTitulos1 = insere(Edit1, "InsereTitulos1");
+    InsereTtulos1 = insere(Edit4, "InsereTtulos1");
+    ConnectHandler(InsereTitulos1, &QAction::triggered, this, [this] { InsereTitulos1Click(); });
+    ConnectHandler(InsereTtulos1, &QAction::triggered, this, [this] { InsereTtulos1Click(); });
     ConnectHandler(Edit2, &QLineEdit::editingFinished, this, [this] { Edit2Exit(); });
     ConnectHandler(Edit_Mes, &QLineEdit::editingFinished, this, [this] { b_executaClick(); });
     ConnectHandler(Edit3, &QLineEdit::editingFinished, this, [this] { Edit3Exit(); });
@@ -385,6 +398,10 @@ void TF_Recebimento_Titulo::Edit1Exit()
     acrescentaChave(QStringLiteral("sequencial_titulo_receber = :valor"), chave,
                     QStringLiteral("Título receber inexistente nesta empresa ou já liquidado !"), true);
 }
+
+void TF_Recebimento_Titulo::InsereTitulos1Click() { Edit1Exit(); }
+
+void TF_Recebimento_Titulo::InsereTtulos1Click() { Edit4Exit(); }
 
 void TF_Recebimento_Titulo::Edit4Exit()
 {

@@ -13,6 +13,7 @@
 
 class QComboBox;
 class QDateEdit;
+class QAction;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -49,6 +50,10 @@ public:
     QComboBox* ComboBox1;  // criterion
     QLineEdit* Edit1;      // key
     QLineEdit* Edit4;      // number or bar code
+    // Insert in the key and in the number field adds the title typed at
+    // once, as leaving the field does.
+    QAction* InsereTitulos1;
+    QAction* InsereTtulos1;
     QLineEdit* Edit2;      // customer or representative
     QToolButton* b_cliente;
     QLabel* Label_Cliente;
@@ -91,7 +96,9 @@ public:
     void FormShow() override;
     void ComboBox1Change();
     void Edit1Exit();
+    void InsereTitulos1Click();
     void Edit4Exit();
+    void InsereTtulos1Click();
     void Edit2Exit();
     void b_executaClick();
     void Reativa_Sql();

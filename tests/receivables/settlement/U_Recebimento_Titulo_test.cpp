@@ -139,6 +139,36 @@ TEST_F(RecebimentoTitulo, TheKeyCriterionAddsEachTitleTyped)
     EXPECT_THROW(tela->Edit1Exit(), EAbort);
 }
 
+// Insert in the key field and in the number field adds the title typed
+// there without leaving the field, which is emptied for the next one.
+TEST_F(RecebimentoTitulo, InsertAddsTheTitleTypedInTheKeyOrNumberField)
+{
+    tela->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tela.get()));
+    tela->Edit1->setFocus();
+    tela->Edit1->setText(q("7009"));
+    QTest::keyClick(tela->Edit1, Qt::Key_Insert);
+    EXPECT_EQ(chaves(), QStringList({q("7009")}));
+    EXPECT_TRUE(tela->Edit1->text().isEmpty());
+    EXPECT_TRUE(tela->Edit1->hasFocus());
+
+    tela->ComboBox1->setCurrentIndex(TF_Recebimento_Titulo::NumeroTitulo);
+    tela->ComboBox1Change();
+    tela->Edit4->setFocus();
+    tela->Edit4->setText(value(q("SELECT NUMERO_TITULO FROM ZELVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 7001")));
+    QTest::keyClick(tela->Edit4, Qt::Key_Insert);
+    EXPECT_EQ(chaves(), QStringList({q("7001")}));
+    EXPECT_TRUE(tela->Edit4->text().isEmpty());
+
+    // Refused there as on leaving the field.
+    tela->Edit4->setText(q("NAO-EXISTE"));
+    responder.expectMessage(q("Título receber inexistente nesta empresa ou já liquidado!"));
+    QTest::keyClick(tela->Edit4, Qt::Key_Insert);
+    EXPECT_EQ(tela->Edit4->text(), q("NAO-EXISTE"));
+    tela->Edit4->clear();
+    tela->hide();
+}
+
 // A cash settlement writes one invoice settlement of the current title,
 // whose account left empty is 0, and the title leaves the list.
 TEST_F(RecebimentoTitulo, ACashSettlementOfTheCurrentTitle)
