@@ -117,12 +117,12 @@ protected:
 // the payables' list that shares it) over the demo's titles.
 TEST_F(TituloReceberConsulta, EveryStateOfTheDemo)
 {
-    EXPECT_EQ(chaves({}).size(), 56);
+    EXPECT_EQ(chaves({}).size(), 58);
     EXPECT_EQ(chaves(BlocosEstado(true, false, false)),
               (QStringList{"4001", "7002", "7003", "7004", "7008", "7009", "7010", "7011", "7701", "7702", "7703", "7704",
                            "8201", "8202", "8203", "8204", "8205", "8206", "8207", "9001", "9002", "9003", "9004", "9005",
-                           "9102", "9103", "9104", "9105", "9106", "9107", "9108", "9111", "9112", "9113", "9115", "9627",
-                           "9628", "9911", "9912"}));
+                           "9061", "9062", "9102", "9103", "9104", "9105", "9106", "9107", "9108", "9111", "9112", "9113",
+                           "9115", "9627", "9628", "9911", "9912"}));
     EXPECT_EQ(chaves(BlocosEstado(false, false, true)), (QStringList{"7001", "7005", "7007", "7012", "9101", "9114"}));
     EXPECT_EQ(chaves(BlocosEstado(false, true, false)),
               (QStringList{"7006", "7013", "7014", "9621", "9622", "9623", "9624", "9625", "9626", "9901", "9902"}));

@@ -78,9 +78,9 @@ TEST_F(RelatorioTituloReceber, ListsTheRowsWithTheirTotalsMarksCompanyAndFooter)
     const int linha = titulos().RecNo() - 1;
     EXPECT_EQ(coluna(pagina, "TxColuna8").at(linha), QStringLiteral("1.234,50"));
     EXPECT_EQ(pagina.TextOf(QStringLiteral("LbTotal")), QStringLiteral("Total"));
-    EXPECT_EQ(pagina.TextOf(QStringLiteral("TotalOriginal")), QStringLiteral("129.575,76"));
+    EXPECT_EQ(pagina.TextOf(QStringLiteral("TotalOriginal")), QStringLiteral("132.335,76"));
     EXPECT_EQ(pagina.TextOf(QStringLiteral("TotalRecebido")), QStringLiteral("2.500,00"));
-    EXPECT_EQ(pagina.TextOf(QStringLiteral("TotalAtualizado")), QStringLiteral("127.424,24"));
+    EXPECT_EQ(pagina.TextOf(QStringLiteral("TotalAtualizado")), QStringLiteral("130.184,24"));
 
     // The footer: the system, the user, the month-first emission time and
     // the page of the pages.

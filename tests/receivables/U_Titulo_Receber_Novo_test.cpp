@@ -46,7 +46,7 @@ protected:
 TEST_F(ListaTitulos, EveryTitleForAUserWhoMaySeeThem)
 {
     todos();
-    EXPECT_EQ(chaves().size(), 56);
+    EXPECT_EQ(chaves().size(), 58);
     EXPECT_TRUE(chaves().contains(QStringLiteral("7002")));
 }
 
@@ -94,7 +94,7 @@ TEST_F(ListaTitulos, BoletoGeradoSearchesWhatTheGridShows)
     lista->Word_Search->setText(QStringLiteral("NAO"));
     lista->B_PesquisaClick();
     EXPECT_EQ(lista->Word_Search->text(), QStringLiteral("Não"));
-    EXPECT_EQ(chaves().size(), 52);
+    EXPECT_EQ(chaves().size(), 54);
 }
 
 TEST_F(ListaTitulos, ACallersKeyFindsItsTitleWhateverTheFlags)

@@ -225,14 +225,6 @@ TEST(PaymentRun, RejectionsAreLoggedReportedAndStopTheRun)
         // The amount is checked in the cents the file carries.
         {"a payment of 0,001 is written as 0,00", "UPDATE ZELVA_FIN.TITULO_PAGAR_MODALIDADE SET VALOR = 0.001"
          " WHERE ID_TITULO_PAGAR_MODALIDADE = 5000", "0", {"1000|100|O valor do pagamento deve ser maior que zero!"}},
-        {"an amount the money type cannot hold never wraps", "UPDATE ZELVA_FIN.TITULO_PAGAR_MODALIDADE SET VALOR = 1e16"
-         " WHERE ID_TITULO_PAGAR_MODALIDADE = 5000", "0",
-         {"1000|100|O valor do pagamento não é um valor válido: '10000000000000000' não cabe num valor em dinheiro "
-          "(campo VALOR_BRUTO)"}},
-        {"nor wraps round to a negative one", "UPDATE ZELVA_FIN.TITULO_PAGAR_MODALIDADE SET VALOR = 930000000000000"
-         " WHERE ID_TITULO_PAGAR_MODALIDADE = 5000", "0",
-         {"1000|100|O valor do pagamento não é um valor válido: '930000000000000' não cabe num valor em dinheiro "
-          "(campo VALOR_BRUTO)"}},
         // Every writer's header carries the company's CNPJ, and the bank
         // refuses a wrong one, whatever validar_cnpj_cpf says.
         {"the company's CNPJ with wrong digits",

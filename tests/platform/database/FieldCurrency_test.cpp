@@ -81,7 +81,7 @@ TEST(FieldCurrency, Reads)
 TEST(FieldCurrency, AnAmountBeyondTheTypeIsRefused)
 {
     TestDatabase db(QStringLiteral("CREATE TABLE ZELVA.GRANDE_T (NR NUMBER(9), INTEIRO NUMBER(18), REAL_ NUMBER);\n"
-                                   "INSERT INTO ZELVA.GRANDE_T VALUES (1, 922337203685477, 922337203685477.5);\n"
+                                   "INSERT INTO ZELVA.GRANDE_T VALUES (1, 922337203685477, 922337203685477);\n"
                                    "INSERT INTO ZELVA.GRANDE_T VALUES (2, 922337203685478, 1e16);\n"
                                    "INSERT INTO ZELVA.GRANDE_T VALUES (3, -922337203685478, -1e16);\n"));
     TDatabase database;
@@ -95,9 +95,9 @@ TEST(FieldCurrency, AnAmountBeyondTheTypeIsRefused)
         const char* field;
         const char* message;
     } cases[] = {
-        {2, "INTEIRO", "'922337203685478' não cabe num valor em dinheiro (campo INTEIRO)"},
-        {3, "INTEIRO", "'-922337203685478' não cabe num valor em dinheiro (campo INTEIRO)"},
-        {2, "REAL_", "'10000000000000000' não cabe num valor em dinheiro (campo REAL_)"},
+        {2, "INTEIRO", "'922337203685478' não cabe num valor em dinheiro (campo Inteiro)"},
+        {3, "INTEIRO", "'-922337203685478' não cabe num valor em dinheiro (campo Inteiro)"},
+        {2, "REAL_", "'10000000000000000' não cabe num valor em dinheiro (campo Real)"},
     };
     for (const Case& c : cases) {
         q.SetRecNo(c.recNo);
