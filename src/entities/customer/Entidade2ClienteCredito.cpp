@@ -12,20 +12,20 @@
 #include <QVBoxLayout>
 
 #include "entities/customer/AbasCliente.h"
+#include "entities/customer/PortasCredito.h"
 #include "entities/customer/U_Entidade2_Cliente.h"
 #include "entities/customer/U_Entidade2_Cliente_CND.h"
 #include "entities/customer/U_Entidade2_Cliente_Documento_Credito.h"
 #include "entities/customer/U_Entidade2_Cliente_Solicitacao_Credito.h"
 #include "entities/registry/ListasEntidade.h"
 #include "frame/DatabaseRoutines.h"
+#include "frame/ScreenControls.h"
 #include "frame/forms/DetailGridRules.h"
 #include "frame/search/C_PesquisaGlobal5.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataValueEdits.h"
 #include "platform/ui/Dialogs.h"
-#include "receivables/credito/U_Solicita_Alteracao_Limite_Credito.h"
-#include "receivables/credito/U_Solicita_Alteracao_Limite_Credito_Detalhe.h"
 
 namespace zelva {
 
@@ -320,11 +320,12 @@ void TF_Entidade2_Cliente::b_RegistrarClick()
 
 void TF_Entidade2_Cliente::B_SolicitarCreditoClick()
 {
-    {
-        const auto lista = std::make_unique<TF_Solicita_Alteracao_Limite_Credito>();
-        F_Solicita_Alteracao_Limite_Credito_Detalhe->DadosCliente(
-            QStringLiteral("ES"), qryCliente.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat());
+    const PortaSolicitacaoCredito* solicitacao = PortaSolicitacaoCredito::current();
+    if (!solicitacao) {
+        AvisaTelaNaoDisponivel(QStringLiteral("A solicitação de limite de crédito (TF_Solicita_Alteracao_Limite_Credito)"));
+        return;
     }
+    solicitacao->SolicitaCredito(QStringLiteral("ES"), qryCliente.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat());
     if (Q_Limite.Active()) {
         abreDoCliente(Q_Limite);
         aplicaCredito();
