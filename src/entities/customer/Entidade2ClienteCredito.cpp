@@ -200,7 +200,7 @@ void TF_Entidade2_Cliente::aplicaCredito()
     Q_DocumentacaoAfterScroll(Q_Documentacao);
 }
 
-// --- requests ----------------------------------------------------------------------
+// requests
 
 void TF_Entidade2_Cliente::Q_LimiteAfterInsert(TQuery& q)
 {
@@ -267,7 +267,7 @@ void TF_Entidade2_Cliente::b_exclui_solicitacaoClick()
     aplicaCredito();
 }
 
-// --- documents ---------------------------------------------------------------------
+// documents
 
 void TF_Entidade2_Cliente::Q_DocumentacaoAfterInsert(TQuery& q)
 {
@@ -316,7 +316,7 @@ void TF_Entidade2_Cliente::b_RegistrarClick()
     abreDoCliente(Q_Documentacao);
 }
 
-// --- the request on the receivables' screen and the initial one -------------------
+// the request on the receivables' screen and the initial one
 
 void TF_Entidade2_Cliente::B_SolicitarCreditoClick()
 {
@@ -348,7 +348,7 @@ void TF_Entidade2_Cliente::InsereLimiteCredito(TQuery& AQuery)
     insere.ExecSQL();
 }
 
-// --- the form of credit analysis ---------------------------------------------------
+// the form of credit analysis
 
 void TF_Entidade2_Cliente::b_formaAnaliseCreditoClick()
 {
@@ -377,7 +377,7 @@ void TF_Entidade2_Cliente::DBEditFormaAnaliseCreditoExit()
                                QStringLiteral("ID_TIPO_ANALISE_CREDITO"), QString(), forma));
 }
 
-// --- CND certificates --------------------------------------------------------------
+// CND certificates
 
 void TF_Entidade2_Cliente::qryCNDAfterInsert(TQuery& q)
 {

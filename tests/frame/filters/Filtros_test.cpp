@@ -85,7 +85,7 @@ protected:
     DialogResponderScope scope{responder};
 };
 
-// --- the expression builder ------------------------------------------------------------
+// the expression builder
 
 TEST_F(Filtros, OperatorButtonsWriteTheCondition)
 {
@@ -226,7 +226,7 @@ TEST_F(Filtros, HiddenRunBuildsAndTestsAtOnce)
     EXPECT_TRUE(filtro.Filtro(pessoas, true).endsWith(QStringLiteral(") X\r\n where (NOME = 'Ana') AND (ID > 0)")));
 }
 
-// --- the criteria grid ---------------------------------------------------------------------
+// the criteria grid
 
 void criterio(TF_FiltroGlobal2& filtro, const QString& campo, const QString& operador, const QString& valor1,
               const QString& valor2 = QString())

@@ -95,7 +95,7 @@ protected:
     DialogResponderScope scope{responder};
 };
 
-// --- main path: the browse-and-detail pair --------------------------------------------
+// main path: the browse-and-detail pair
 
 TEST_F(DetailForms, CreatesChangesAndDeletesThroughGrava)
 {
@@ -160,7 +160,7 @@ TEST_F(DetailForms, NovoSavesAndStartsTheNextRow)
     EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
 }
 
-// --- the questions -----------------------------------------------------------------
+// the questions
 
 TEST_F(DetailForms, SaveQuestionOnClose)
 {
@@ -328,7 +328,7 @@ TEST_F(DetailForms, QuestionsOfTheFirstGenerationStayInPortuguese)
     dispatcher.SetActiveLanguage(1);
 }
 
-// --- rights and the read-only mode -------------------------------------------------
+// rights and the read-only mode
 
 struct Locked {
     std::string name;
@@ -462,7 +462,7 @@ TEST_F(DetailForms, ConsultaRegistroLocksSaving)
     EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
 }
 
-// --- the save's transaction -----------------------------------------------------------
+// the save's transaction
 
 TEST_F(DetailForms, OnCommitFailingRollsBackTheMainRow)
 {
@@ -532,7 +532,7 @@ TEST_F(DetailForms, CallersTransactionIsLeftToItsOwner)
     }
 }
 
-// --- the exit handler of the active edit ---------------------------------------------------
+// the exit handler of the active edit
 
 TEST_F(DetailForms, ExitHandlerRunsOnceBeforeTheSave)
 {
@@ -612,7 +612,7 @@ TEST_F(DetailForms, RefusedExitKeepsTheFocusAndTheSaveRefusesTheValue)
     EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
 }
 
-// --- title-click ordering of the later editor's grids -------------------------------------
+// title-click ordering of the later editor's grids
 
 TEST_F(DetailForms, CliqueTituloOrdersAscending)
 {

@@ -79,7 +79,7 @@ protected:
     DialogResponderScope scope{responder};
 };
 
-// --- rights -----------------------------------------------------------------------
+// rights
 
 TEST_F(BrowseForms, OlderFormHonoursEachMissingRight)
 {
@@ -165,7 +165,7 @@ TEST_F(BrowseForms, CreatingABrowseFormTurnsTheAuditOn)
     ReiniciaAuditoria();
 }
 
-// --- ordering by title click --------------------------------------------------------
+// ordering by title click
 
 TEST_F(BrowseForms, OlderTitleClickTogglesAndTellsTheNextFilter)
 {
@@ -218,7 +218,7 @@ TEST_F(BrowseForms, NewerTitleClickOrdersAscendingAndTheViewToggles)
         << lista.MainTable.SQL.Text().toStdString();
 }
 
-// --- the expression filter of the older form ------------------------------------------------
+// the expression filter of the older form
 
 TEST_F(BrowseForms, ExpressionFilterBuiltWithTheButtons)
 {
@@ -349,7 +349,7 @@ TEST_F(BrowseForms, AplicaFiltroAddsTheExtraConditionWithoutTheDialog)
     EXPECT_EQ(responder.erros.size(), 1);
 }
 
-// --- the criteria filter of the newer form ---------------------------------------------------
+// the criteria filter of the newer form
 
 // Adds a criteria row in the dialog as a user fills it.
 void criterio(TF_FiltroGlobal2& filtro, const QString& campo, const QString& operador, const QString& valor1,
@@ -468,7 +468,7 @@ TEST_F(BrowseForms, NoCriteriaDropTheConditionAndKeepTheOrder)
     EXPECT_EQ(lista.MainTable.FieldByName(QStringLiteral("NOME_BANCO")).AsString(), QStringLiteral("Banco Bradesco S.A."));
 }
 
-// --- the row refresh ---------------------------------------------------------------------
+// the row refresh
 
 TEST_F(BrowseForms, AtualizaValueFieldsShowsTheDatabasesRow)
 {
@@ -487,7 +487,7 @@ TEST_F(BrowseForms, AtualizaValueFieldsShowsTheDatabasesRow)
     EXPECT_EQ(lista.Q_Banco.RecordCount(), 12);
 }
 
-// --- the listing ----------------------------------------------------------------------------
+// the listing
 
 // Whatever the report layer's viewer is called, each print shows it once.
 class Visualizacoes : public DialogResponder {
