@@ -16,9 +16,8 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "platform/ui/Translation.h"
+#include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace zelva {
 namespace {

@@ -13,9 +13,8 @@
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataValueEdits.h"
 #include "platform/ui/ScriptedResponder.h"
+#include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace zelva {
 namespace {
