@@ -22,6 +22,7 @@
 #include "platform/report/U_Preview.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "support/EnvScope.h"
+#include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
 
 namespace zelva::host {
@@ -241,7 +242,7 @@ TEST_F(DemoTitles, NoScreenShowsAnAmountWithADecimalPoint)
                 vistos << textos(*abas->widget(k));
             }
         for (const QString& t : vistos)
-            EXPECT_FALSE(ponto.match(t).hasMatch()) << screen.name.toStdString() << ": \"" << t.toStdString() << '"';
+            EXPECT_FALSE(ponto.match(t).hasMatch()) << screen.name.toStdString() << ": " << test::quoted(t);
         tela->hide();
     }
 }

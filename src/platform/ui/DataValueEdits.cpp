@@ -42,7 +42,7 @@ Currency amountFromText(const QString& text)
 
 }  // namespace
 
-// --- TDBDateEdit -----------------------------------------------------------
+// TDBDateEdit
 
 TDBDateEdit::TDBDateEdit(QWidget* parent) : QDateEdit(parent), TDataControl(this)
 {
@@ -87,7 +87,7 @@ void TDBDateEdit::focusOutEvent(QFocusEvent* event)
     exited(*event);
 }
 
-// --- TcxDBCurrencyEdit -----------------------------------------------------
+// TcxDBCurrencyEdit
 
 TcxDBCurrencyEdit::TcxDBCurrencyEdit(QWidget* parent) : QDoubleSpinBox(parent), TDataControl(this)
 {
@@ -179,7 +179,7 @@ void TcxDBCurrencyEdit::focusOutEvent(QFocusEvent* event)
     exited(*event);
 }
 
-// --- TcxDBSpinEdit ---------------------------------------------------------
+// TcxDBSpinEdit
 
 TcxDBSpinEdit::TcxDBSpinEdit(QWidget* parent) : QSpinBox(parent), TDataControl(this)
 {
