@@ -24,13 +24,14 @@
 namespace zelva {
 namespace {
 
-QDoubleSpinBox* valor(const char* name, int decimals, QWidget* parent)
+// The destination's rate of the day, as the indexes keep it.
+QDoubleSpinBox* taxa(const char* name, QWidget* parent)
 {
     auto* edit = new QDoubleSpinBox(parent);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
     edit->setGroupSeparatorShown(true);
-    edit->setDecimals(decimals);
+    edit->setDecimals(4);
     edit->setRange(-999999999999.0, 999999999999.0);
     edit->setButtonSymbols(QAbstractSpinBox::NoButtons);
     edit->setAlignment(Qt::AlignRight);
@@ -87,9 +88,9 @@ TF_Transferencia_Manual::TF_Transferencia_Manual(QWidget* parent)
       edConta(edit("edConta", this)), b_conta(pesquisa("b_conta", this)), L_Conta(texto("L_Conta", this)),
       L_Banco(texto("L_Banco", this)), L_Agencia(texto("L_Agencia", this)), pnlCambio(new QFrame(this)),
       lblIndice(texto("lblIndice", this)), lblDataCambio(texto("lblDataCambio", this)),
-      edtCambio(valor("edtCambio", 4, this)), pnlDadosFinais(new QFrame(this)), edHistorico(edit("edHistorico", this)),
+      edtCambio(taxa("edtCambio", this)), pnlDadosFinais(new QFrame(this)), edHistorico(edit("edHistorico", this)),
       b_historico(pesquisa("b_historico", this)), L_Historico(texto("L_Historico", this)),
-      edDocumento(edit("edDocumento", this)), edComplemento(edit("edComplemento", this)), edValor(valor("edValor", 2, this))
+      edDocumento(edit("edDocumento", this)), edComplemento(edit("edComplemento", this)), edValor(new TcxDBCurrencyEdit(this))
 {
     setObjectName(QStringLiteral("F_Transferencia_Manual"));
     setWindowTitle(QStringLiteral("Transferência Bancária"));
@@ -142,6 +143,13 @@ TF_Transferencia_Manual::TF_Transferencia_Manual(QWidget* parent)
     corpo->addWidget(pnlDadosFinais);
     corpo->addStretch();
 
+    edValor->setObjectName(QStringLiteral("edValor"));
+    Q_Valor.SQL.SetText(QStringLiteral("SELECT CAST(0 AS NUMBER(15,2)) VALOR FROM DUAL"));
+    Q_Valor.CachedUpdates = true;
+    Q_Valor.Open();
+    edValor->SetDataSource(&DS_Valor);
+    edValor->SetDataField(QStringLiteral("VALOR"));
+
     DefineSqlContaAtiva(Q_Conta);
     Q_Transferencia_Manual.SQL.SetText(QString::fromLatin1(kBloco));
 
@@ -176,6 +184,12 @@ bool TF_Transferencia_Manual::eventFilter(QObject* watched, QEvent* event)
 int TF_Transferencia_Manual::ItemIndex() const { return RadioReceber->isChecked() ? 1 : 0; }
 
 bool TF_Transferencia_Manual::CambioVisivel() const { return !pnlCambio->isHidden(); }
+
+Currency TF_Transferencia_Manual::Valor()
+{
+    edValor->UpdateRecord();
+    return Q_Valor.FieldByName(QStringLiteral("VALOR")).AsCurrency();
+}
 
 QVariant TF_Transferencia_Manual::empresaDialogo() const
 {
@@ -256,7 +270,7 @@ double TF_Transferencia_Manual::PegaCotacao(const QVariant& indice, const QDate&
     q.ParamByName(QStringLiteral("INDICE")).SetValue(indice);
     q.ParamByName(QStringLiteral("DATA")).SetAsDateTime(fromQDate(data));
     q.Open();
-    return q.IsEmpty() ? 0 : q.Fields(0).AsFloat();
+    return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("COTACAO")).AsFloat();
 }
 
 void TF_Transferencia_Manual::CarregaIndices()
@@ -411,7 +425,8 @@ void TF_Transferencia_Manual::b_historicoClick()
 
 void TF_Transferencia_Manual::B_OKClick()
 {
-    if (edValor->value() <= 0) {
+    const Currency transferido = Valor();
+    if (transferido <= Currency()) {
         MessageDlg(QStringLiteral("Informe o valor correto / válido para a transferência!"), mtInformation, {mbOK});
         edValor->setFocus();
         return;
@@ -428,7 +443,7 @@ void TF_Transferencia_Manual::B_OKClick()
     };
     q.ParamByName(QStringLiteral("data")).SetAsDateTime(fromQDate(DataMovimento));
     liga("codigo_historico_bancario", edHistorico->text().trimmed().isEmpty() ? QVariant() : QVariant(edHistorico->text().trimmed().toLongLong()));
-    q.ParamByName(QStringLiteral("valor")).SetAsFloat(edValor->value());
+    q.ParamByName(QStringLiteral("valor")).SetAsCurrency(transferido);
     liga("complemento", edComplemento->text());
     liga("documento", edDocumento->text());
     liga("indice_origem", m_indiceOrigem);

@@ -4,9 +4,10 @@
 #include <QVariant>
 
 #include "frame/forms/C_Filter.h"
+#include "platform/database/DataSource.h"
 #include "platform/database/Query.h"
+#include "platform/ui/DataValueEdits.h"
 
-class QDoubleSpinBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -26,6 +27,10 @@ public:
 
     TQuery Q_Conta;
     TQuery Q_Transferencia_Manual;
+    // The amount typed, in a row of the screen's own that no table is
+    // behind: it goes from the edit to the package as an exact amount.
+    TQuery Q_Valor;
+    TDataSource DS_Valor{&Q_Valor};
 
     QGroupBox* RadioEnviarReceber;
     QRadioButton* RadioEnviar;   // item 0, "Enviar Transferência"
@@ -41,14 +46,14 @@ public:
     QFrame* pnlCambio;  // the exchange line, shown only across indexes
     QLabel* lblIndice;
     QLabel* lblDataCambio;
-    QDoubleSpinBox* edtCambio;
+    QDoubleSpinBox* edtCambio;  // a rate, to four decimals, not an amount
     QFrame* pnlDadosFinais;
     QLineEdit* edHistorico;
     QToolButton* b_historico;
     QLabel* L_Historico;
     QLineEdit* edDocumento;
     QLineEdit* edComplemento;
-    QDoubleSpinBox* edValor;
+    TcxDBCurrencyEdit* edValor;
 
     // The other account, chosen here; 0 until chosen, Null when emptied.
     QVariant sequencial_conta_corrente = 0;
@@ -62,6 +67,8 @@ public:
     [[nodiscard]] QVariant IndiceOrigem() const { return m_indiceOrigem; }
     [[nodiscard]] QVariant IndiceDestino() const { return m_indiceDestino; }
     [[nodiscard]] bool CambioVisivel() const;
+    // What the amount edit holds, once what was typed reached its field.
+    [[nodiscard]] Currency Valor();
 
     void FormShow() override;
     void edContaChange();

@@ -74,9 +74,9 @@ const Permitida kPermitidas[] = {
      "the species' fine: a percentage under METODO_C (CalculaMoraMulta)"},
     {"src/receivables/settlement/U_Recebimento_Titulo.cpp", "t.descontoPercentual = ",
      "the early-payment discount, a percentage of the open value"},
+    {"src/banking/U_Transferencia_Manual.cpp", "new QDoubleSpinBox",
+     "the exchange rate of the transfer, to four decimals; its amount is a TcxDBCurrencyEdit"},
     // screens another worktree ports onto the new component kit
-    {"src/banking/U_Transferencia_Manual.cpp", "new QDoubleSpinBox", kPortada},
-    {"src/banking/U_Transferencia_Manual.cpp", "q.Fields(0).AsFloat()", kPortada},
     {"src/payables/TituloPagarDetalheCiclo.cpp", "campo(\"VALOR_ABERTO\").AsFloat()", kPortada},
     {"src/payables/TituloPagarDetalheModalidade.cpp", "return f ? f->AsFloat() : 0;", kPortada},
     {"src/payables/TituloPagarDetalheModalidade.cpp", "valor.AsFloat() * 100", kPortada},
