@@ -445,7 +445,7 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change()
     desabilita_origem_avulso();
     if (atual == TabSheet3) {
         legendasMoedas();
-        if (editando() && campo("VALOR_ABERTO").AsFloat() == 0)
+        if (editando() && campo("VALOR_ABERTO").AsCurrency() == Currency())
             campo("COTACAO_HOJE").SetAsFloat(0);
     }
     if (atual == tbFavorecido) {

@@ -100,7 +100,7 @@ void TF_Titulo_Pagar_Detalhe::legendasMoedas()
     }
 }
 
-double TF_Titulo_Pagar_Detalhe::SomaBaixasSemModalidade()
+Currency TF_Titulo_Pagar_Detalhe::SomaBaixasSemModalidade()
 {
     // The same history on a query of its own, so the one on the screen
     // stays whole.
@@ -115,7 +115,7 @@ double TF_Titulo_Pagar_Detalhe::SomaBaixasSemModalidade()
         const Currency bruto = baixas.FieldByName(QStringLiteral("VALOR_BRUTO")).AsCurrency();
         soma += baixas.FieldByName(QStringLiteral("ESTORNO")).AsInteger() == 0 ? bruto : Currency() - bruto;
     }
-    return soma.toDouble();
+    return soma;
 }
 
 void TF_Titulo_Pagar_Detalhe::VerificaTitulosCompensados()

@@ -3,7 +3,6 @@
 // checks of its post, and the title's portfolio value.
 
 #include <algorithm>
-#include <cmath>
 
 #include <QToolButton>
 
@@ -28,10 +27,10 @@ void reabreTitulo(TQuery& q, const QVariant& titulo)
     q.Open();
 }
 
-double soma(TQuery& q, const char* coluna)
+Currency soma(TQuery& q, const char* coluna)
 {
     TField* f = q.Active() && !q.IsEmpty() ? q.FindField(QString::fromLatin1(coluna)) : nullptr;
-    return f ? f->AsFloat() : 0;
+    return f ? f->AsCurrency() : Currency();
 }
 
 }  // namespace
@@ -48,12 +47,12 @@ void TF_Titulo_Pagar_Detalhe::ligaModalidades()
     F_Titulo_Pagar_Detalhe_Modalidade = new TF_Titulo_Pagar_Detalhe_Modalidade(*this, m_lista, this);
 }
 
-double TF_Titulo_Pagar_Detalhe::baseModalidades()
+Currency TF_Titulo_Pagar_Detalhe::baseModalidades()
 {
     return CalculaValorLiquidoTitulo() - SomaBaixasSemModalidade();
 }
 
-double TF_Titulo_Pagar_Detalhe::restanteModalidades(double base)
+Currency TF_Titulo_Pagar_Detalhe::restanteModalidades(Currency base)
 {
     return base - (soma(Q_Titulo_Modalidade, "VALOR_TOTAL_LANCADO") - soma(Q_Titulo_Modalidade, "VALOR_TOTAL_REJEITADO"));
 }
@@ -71,7 +70,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(TQuery& q)
         q.SetDisplayFormat(QString::fromLatin1(c), QStringLiteral("##,###,##0.00"));
     if (!titulo().Active())
         return;
-    SpeedButton1->setEnabled(restanteModalidades(baseModalidades()) > 0);
+    SpeedButton1->setEnabled(restanteModalidades(baseModalidades()) > Currency());
     const bool semModalidade = q.IsEmpty();
     edtFavorecido->setEnabled(semModalidade);
     btnFavorecido->setEnabled(semModalidade);
@@ -81,19 +80,19 @@ void TF_Titulo_Pagar_Detalhe::AtualizaValorCarteira()
 {
     if (!titulo().Active() || !editando() || !campo("DATA_BAIXA").IsNull() || !Q_Titulo_Modalidade.Active())
         return;
-    const double base = baseModalidades();
-    double carteira = 0;
+    const Currency base = baseModalidades();
+    Currency carteira;
     if (Q_Titulo_Modalidade.IsEmpty())
-        carteira = std::max(base, 0.0);
-    else if (base > 0)
-        carteira = std::max(restanteModalidades(base), 0.0);
+        carteira = std::max(base, Currency());
+    else if (base > Currency())
+        carteira = std::max(restanteModalidades(base), Currency());
     else
         return;
     // A modality opened and left as it was leaves the title as it was.
     TField& valor = campo("VALOR_CARTEIRA");
-    if (!valor.IsNull() && std::llround(valor.AsFloat() * 100) == std::llround(carteira * 100))
+    if (!valor.IsNull() && valor.AsCurrency().cents() == carteira.cents())
         return;
-    valor.SetAsFloat(carteira);
+    valor.SetAsCurrency(carteira);
     Calcula_Valor_Liquido();
 }
 
@@ -109,8 +108,9 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert(TQuery& q)
     poe("VALOR_OUTRAS_ENTIDADES", 0);
     poe("CODIGO_INDICE", 1);
     reabreTitulo(Q_Total_Modalidade, campo("SEQUENCIAL_TITULO_PAGAR").Value());
-    poe("VALOR", campo("VALOR_ATUALIZADO").AsFloat()
-                     - (soma(Q_Total_Modalidade, "VALOR_TOTAL") - soma(Q_Total_Modalidade, "VALOR_MODALIDADE_BAIXADA")));
+    q.FieldByName(QStringLiteral("VALOR"))
+        .SetAsCurrency(campo("VALOR_ATUALIZADO").AsCurrency()
+                       - (soma(Q_Total_Modalidade, "VALOR_TOTAL") - soma(Q_Total_Modalidade, "VALOR_MODALIDADE_BAIXADA")));
     const QString tipoConta = PegaValorCampo(QStringLiteral("zelva_mat.fornecedor"), QStringLiteral("tipo_conta"),
                                              QStringLiteral("codigo_fornecedor"), QString(), campo("CODIGO_FORNECEDOR").Value())
                                   .toString();
@@ -137,13 +137,13 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(TQuery& q)
     tela->SetaValorCampoBoleto(true);
     reabreTitulo(Q_Total_Modalidade, q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
     TotaisModalidade totais;
-    totais.valorTotal = soma(Q_Total_Modalidade, "VALOR_TOTAL");
-    totais.valorBaixado = soma(Q_Total_Modalidade, "VALOR_MODALIDADE_BAIXADA");
+    totais.valorTotal = soma(Q_Total_Modalidade, "VALOR_TOTAL").toDouble();
+    totais.valorBaixado = soma(Q_Total_Modalidade, "VALOR_MODALIDADE_BAIXADA").toDouble();
     totais.valorAnterior = q.State() == dsEdit ? q.FieldByName(QStringLiteral("VALOR")).OldValue().toDouble() : 0;
-    totais.valorLiquido = campo("VALOR_LIQUIDO").AsFloat();
-    totais.valorTitulo = campo("VALOR").AsFloat();
-    totais.valorAberto = campo("VALOR_ABERTO").AsFloat();
-    totais.valorAtualizado = campo("VALOR_ATUALIZADO").AsFloat();
+    totais.valorLiquido = campo("VALOR_LIQUIDO").AsCurrency().toDouble();
+    totais.valorTitulo = campo("VALOR").AsCurrency().toDouble();
+    totais.valorAberto = campo("VALOR_ABERTO").AsCurrency().toDouble();
+    totais.valorAtualizado = campo("VALOR_ATUALIZADO").AsCurrency().toDouble();
     totais.validarDocumento = validar;
     totais.leiaute = tela->leiaute_pagfor;
     etapa(VerificaValoresModalidade(tela->contexto(), totais));

@@ -26,9 +26,6 @@ namespace {
 
 QDate dia(const TField& f) { return f.IsNull() ? QDate() : toQDate(f.AsDateTime()); }
 
-// An amount worked out from a percentage, in whole cents as it is kept.
-double emCentavos(double valor) { return double(Currency::fromDouble(valor).cents()) / 100.0; }
-
 const char* const kMensagemDataDesconto =
     "ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!";
 
@@ -58,12 +55,12 @@ ValoresTitulo TF_Titulo_Pagar_Detalhe::valoresTitulo() const
     return v;
 }
 
-double TF_Titulo_Pagar_Detalhe::CalculaValorLiquidoTitulo()
+Currency TF_Titulo_Pagar_Detalhe::CalculaValorLiquidoTitulo()
 {
     return zelva::CalculaValorLiquidoTitulo(valoresTitulo(), toQDate(Date()));
 }
 
-double TF_Titulo_Pagar_Detalhe::ArredondaValor(int casas, double valor) { return zelva::ArredondaValor(casas, valor); }
+Currency TF_Titulo_Pagar_Detalhe::ArredondaValor(int casas, Currency valor) { return zelva::ArredondaValor(casas, valor); }
 
 void TF_Titulo_Pagar_Detalhe::Calcula_Valor_Liquido()
 {
@@ -73,8 +70,10 @@ void TF_Titulo_Pagar_Detalhe::Calcula_Valor_Liquido()
     if (!editando())
         return;
     // A title not saved yet has no updated value in the database.
-    campo("VALOR_ATUALIZADO").SetAsFloat(Q_ValorAtualizado.IsEmpty() ? 0 : Q_ValorAtualizado.Fields(0).AsFloat());
-    campo("VALOR_LIQUIDO").SetAsFloat(CalculaValorLiquidoTitulo());
+    campo("VALOR_ATUALIZADO")
+        .SetAsCurrency(Q_ValorAtualizado.IsEmpty() ? Currency()
+                                                   : Q_ValorAtualizado.FieldByName(QStringLiteral("VALOR_ATUALIZADO")).AsCurrency());
+    campo("VALOR_LIQUIDO").SetAsCurrency(CalculaValorLiquidoTitulo());
 }
 
 double TF_Titulo_Pagar_Detalhe::PegaValorIndice(const QVariant& indice)
@@ -109,16 +108,19 @@ void TF_Titulo_Pagar_Detalhe::AtualizaFechamentoCambio()
     if (pnlFechamentoCambio->isHidden() && editando()) {
         if (!campo("DATA_FECHAMENTO_CAMBIO").IsNull())
             campo("DATA_FECHAMENTO_CAMBIO").Clear();
-        if (campo("VALOR_FECHAMENTO_CAMBIO").IsNull() || campo("VALOR_FECHAMENTO_CAMBIO").AsFloat() != 0)
-            campo("VALOR_FECHAMENTO_CAMBIO").SetAsFloat(0);
+        if (campo("VALOR_FECHAMENTO_CAMBIO").IsNull() || campo("VALOR_FECHAMENTO_CAMBIO").AsCurrency() != Currency())
+            campo("VALOR_FECHAMENTO_CAMBIO").SetAsCurrency(Currency());
     }
 }
 
 void TF_Titulo_Pagar_Detalhe::dbMultaPercExit()
 {
-    if (!editando() || campo("JUROS_MULTA").AsFloat() <= 0)
+    if (!editando())
         return;
-    campo("MULTA").SetAsFloat(emCentavos(campo("JUROS_MULTA").AsFloat() * campo("VALOR").AsFloat() / 100));
+    const double percentual = campo("JUROS_MULTA").AsFloat();
+    if (percentual <= 0)
+        return;
+    campo("MULTA").SetAsCurrency(campo("VALOR").AsCurrency().aplicaPercentual(percentual));
     Calcula_Valor_Liquido();
 }
 
@@ -126,10 +128,11 @@ void TF_Titulo_Pagar_Detalhe::dbMoraPercExit()
 {
     if (!editando())
         return;
-    if (campo("JUROS_MORA").AsFloat() > 0)
-        campo("MORA_DIARIA").SetAsFloat(emCentavos(campo("JUROS_MORA").AsFloat() * campo("VALOR").AsFloat() / 100));
-    if (campo("MORA_DIARIA").AsFloat() != 0 && campo("VALOR_JUROS").AsFloat() != 0)
-        campo("VALOR_JUROS").SetAsFloat(0);
+    const double percentual = campo("JUROS_MORA").AsFloat();
+    if (percentual > 0)
+        campo("MORA_DIARIA").SetAsCurrency(campo("VALOR").AsCurrency().aplicaPercentual(percentual));
+    if (campo("MORA_DIARIA").AsCurrency() != Currency() && campo("VALOR_JUROS").AsCurrency() != Currency())
+        campo("VALOR_JUROS").SetAsCurrency(Currency());
     Calcula_Valor_Liquido();
 }
 
@@ -137,8 +140,8 @@ void TF_Titulo_Pagar_Detalhe::DBEdit12Exit()
 {
     if (!editando())
         return;
-    if (campo("VALOR_JUROS").AsFloat() != 0 && campo("MORA_DIARIA").AsFloat() != 0) {
-        campo("MORA_DIARIA").SetAsFloat(0);
+    if (campo("VALOR_JUROS").AsCurrency() != Currency() && campo("MORA_DIARIA").AsCurrency() != Currency()) {
+        campo("MORA_DIARIA").SetAsCurrency(Currency());
         campo("JUROS_MORA").SetAsFloat(0);
     }
     Calcula_Valor_Liquido();
@@ -148,8 +151,8 @@ void TF_Titulo_Pagar_Detalhe::DBEdit16Exit()
 {
     if (!editando())
         return;
-    if (campo("DESCONTO_DIARIO").AsFloat() > 0 && campo("DESCONTO").AsFloat() > 0) {
-        campo("DESCONTO").SetAsFloat(0);
+    if (campo("DESCONTO_DIARIO").AsCurrency() > Currency() && campo("DESCONTO").AsCurrency() > Currency()) {
+        campo("DESCONTO").SetAsCurrency(Currency());
         campo("DATA_DESCONTO").Clear();
     }
     Calcula_Valor_Liquido();
@@ -159,12 +162,12 @@ void TF_Titulo_Pagar_Detalhe::AdrockDBCalcEdit4Exit()
 {
     if (!editando())
         return;
-    if (campo("DESCONTO").AsFloat() != 0) {
+    if (campo("DESCONTO").AsCurrency() != Currency()) {
         habilita(DBDateEdit4, true);
         habilita(DBComboBox1, true);
         focaSePuder(DBComboBox1);
-        if (campo("DESCONTO_DIARIO").AsFloat() != 0)
-            campo("DESCONTO_DIARIO").SetAsFloat(0);
+        if (campo("DESCONTO_DIARIO").AsCurrency() != Currency())
+            campo("DESCONTO_DIARIO").SetAsCurrency(Currency());
     } else {
         campo("DATA_DESCONTO").Clear();
         habilita(DBDateEdit4, false);
@@ -178,11 +181,11 @@ void TF_Titulo_Pagar_Detalhe::DBComboBox1Exit()
 {
     if (!editando())
         return;
-    if (campo("DESCONTO").AsFloat() != 0) {
+    if (campo("DESCONTO").AsCurrency() != Currency()) {
         habilita(DBDateEdit4, true);
         focaSePuder(DBDateEdit4);
-        if (campo("DESCONTO_DIARIO").AsFloat() != 0)
-            campo("DESCONTO_DIARIO").SetAsFloat(0);
+        if (campo("DESCONTO_DIARIO").AsCurrency() != Currency())
+            campo("DESCONTO_DIARIO").SetAsCurrency(Currency());
     } else {
         campo("DATA_DESCONTO").Clear();
         habilita(DBDateEdit4, false);
@@ -232,7 +235,7 @@ void TF_Titulo_Pagar_Detalhe::DBDateEdit2Exit()
 
 void TF_Titulo_Pagar_Detalhe::dbEdtTaxaBoletoExit()
 {
-    if (editando() && campo("TAXA_BOLETO").AsFloat() != 0)
+    if (editando() && campo("TAXA_BOLETO").AsCurrency() != Currency())
         Calcula_Valor_Liquido();
 }
 
@@ -247,12 +250,13 @@ void TF_Titulo_Pagar_Detalhe::DBEdit7Exit()
     Q_Cotacao.Close();
     Q_Cotacao.Open();
     const double taxa = PegaValorIndice(campo("CODIGO_INDICE").Value());
-    const double v = campo("VALOR").AsFloat();
+    const Currency v = campo("VALOR").AsCurrency();
+    const Currency convertido = v.aplicaTaxa(taxa);
     const bool nacional = campo("CODIGO_INDICE").AsInteger() == 1;
-    campo("VALOR_TOTAL").SetAsFloat(nacional ? v * taxa : v);
-    campo("VALOR_TITULO").SetAsFloat(nacional ? v : v * taxa);
-    campo("VALOR_ATUALIZADO").SetAsFloat(v * taxa);
-    campo("VALOR_ABERTO").SetAsFloat(v);
+    campo("VALOR_TOTAL").SetAsCurrency(nacional ? convertido : v);
+    campo("VALOR_TITULO").SetAsCurrency(nacional ? v : convertido);
+    campo("VALOR_ATUALIZADO").SetAsCurrency(convertido);
+    campo("VALOR_ABERTO").SetAsCurrency(v);
     campo("VALOR_CAMBIO").SetValue(Q_Cotacao.FieldByName(QStringLiteral("VALOR_CAMBIO")).Value());
     campo("COTACAO_HOJE").SetValue(Q_Cotacao.FieldByName(QStringLiteral("COTACAO_HOJE")).Value());
 }

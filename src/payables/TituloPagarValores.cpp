@@ -1,15 +1,16 @@
 #include "payables/TituloPagarValores.h"
 
-#include <cmath>
+#include <algorithm>
+#include <cstdlib>
 
 #include "frame/FileRoutines.h"
 
 namespace zelva {
 
-double CalculaValorLiquidoTitulo(const ValoresTitulo& t, QDate hoje)
+Currency CalculaValorLiquidoTitulo(const ValoresTitulo& t, QDate hoje)
 {
     if (t.baixado)
-        return 0;
+        return {};
     const Currency zero;
     const bool comAbatimento = t.abatimento > zero;
     const Currency base = comAbatimento ? t.valor - t.abatimento : t.valor;
@@ -50,13 +51,20 @@ double CalculaValorLiquidoTitulo(const ValoresTitulo& t, QDate hoje)
         liquido = bruto - descontoData - descontoDiario;
     else
         liquido = descontoData > zero ? bruto - descontoData : bruto - descontoDiario;
-    return (liquido + t.taxaBoleto).toDouble();
+    return liquido + t.taxaBoleto;
 }
 
-double ArredondaValor(int casas, double valor)
+Currency ArredondaValor(int casas, Currency valor)
 {
-    const double escala = std::pow(10.0, casas);
-    return std::nearbyint(valor * escala) / escala;
+    std::int64_t passo = 1;
+    for (int i = std::clamp(casas, 0, 4); i < 4; ++i)
+        passo *= 10;
+    const std::int64_t inteiros = valor.raw() / passo;
+    const std::int64_t resto = valor.raw() % passo;
+    std::int64_t arredondado = inteiros;
+    if (2 * std::abs(resto) > passo || (2 * std::abs(resto) == passo && inteiros % 2 != 0))
+        arredondado += resto < 0 ? -1 : 1;
+    return Currency::fromRaw(arredondado * passo);
 }
 
 QString NormalizaNumeroTitulo(const QString& numero)

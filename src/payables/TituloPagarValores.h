@@ -34,10 +34,11 @@ struct ValoresTitulo {
 // its limit has not passed and the daily discount for the days before the
 // issue due date (with an abatement only one of the two discounts), plus
 // the boleto fee.
-[[nodiscard]] double CalculaValorLiquidoTitulo(const ValoresTitulo& titulo, QDate hoje);
+[[nodiscard]] Currency CalculaValorLiquidoTitulo(const ValoresTitulo& titulo, QDate hoje);
 
-// The value rounded to the number of decimal places (ties to even).
-[[nodiscard]] double ArredondaValor(int casas, double valor);
+// The amount rounded to the number of decimal places, 0 to 4 (ties to
+// even, as the modality checks of the title have always rounded).
+[[nodiscard]] Currency ArredondaValor(int casas, Currency valor);
 
 // The title number as it is kept: the signs the banks refuse become a full
 // stop and accented vowels their plain vowel; every other character (ç

@@ -293,11 +293,11 @@ public:
 
     // Amounts, net value and currency.
     void Calcula_Valor_Liquido();
-    [[nodiscard]] double CalculaValorLiquidoTitulo();
+    [[nodiscard]] Currency CalculaValorLiquidoTitulo();
     [[nodiscard]] double PegaValorIndice(const QVariant& indice);
     [[nodiscard]] QString PegaCifraIndice(const QVariant& indice);
     void AtualizaFechamentoCambio();
-    [[nodiscard]] double ArredondaValor(int casas, double valor);
+    [[nodiscard]] Currency ArredondaValor(int casas, Currency valor);
     void dbMultaPercExit();
     void dbMoraPercExit();
     void DBEdit12Exit();
@@ -313,7 +313,7 @@ public:
 
     // History, conversions, advances, notes and their printout.
     void ExibePainelCotacao(bool exibe);
-    [[nodiscard]] double SomaBaixasSemModalidade();
+    [[nodiscard]] Currency SomaBaixasSemModalidade();
     void VerificaTitulosCompensados();
     void b_imprimirClick();
     // The history's printout as "Imprimir" shows it, on the editor's queries.
@@ -424,8 +424,8 @@ private:
     void executaCompanheiro(QToolButton* botao);
     void ligaModalidades();
     // The part of the title's net value no live modality covers yet.
-    [[nodiscard]] double baseModalidades();
-    [[nodiscard]] double restanteModalidades(double base);
+    [[nodiscard]] Currency baseModalidades();
+    [[nodiscard]] Currency restanteModalidades(Currency base);
 
     TF_Titulo_Pagar& m_lista;
     int oldOrigem = -1;

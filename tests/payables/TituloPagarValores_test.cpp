@@ -24,26 +24,26 @@ ValoresTitulo atrasado(QDate vencimento)
 TEST(ValorLiquidoTitulo, PenaltyAndInterestOnceTheIssueDueDatePassed)
 {
     const QDate quinta(2026, 12, 17);
-    EXPECT_DOUBLE_EQ(CalculaValorLiquidoTitulo(atrasado(quinta.addDays(-1)), quinta), 1021.5);
-    EXPECT_DOUBLE_EQ(CalculaValorLiquidoTitulo(atrasado(quinta), quinta), 1000) << "due today is not late";
-    EXPECT_DOUBLE_EQ(CalculaValorLiquidoTitulo(atrasado(QDate()), quinta), 1000) << "no issue due date, no charges";
+    EXPECT_EQ(CalculaValorLiquidoTitulo(atrasado(quinta.addDays(-1)), quinta), dinheiro(1021.5));
+    EXPECT_EQ(CalculaValorLiquidoTitulo(atrasado(quinta), quinta), dinheiro(1000)) << "due today is not late";
+    EXPECT_EQ(CalculaValorLiquidoTitulo(atrasado(QDate()), quinta), dinheiro(1000)) << "no issue due date, no charges";
     ValoresTitulo juros = atrasado(quinta.addDays(-1));
     juros.valorJuros = dinheiro(7);
     juros.taxaBoleto = dinheiro(3.5);
-    EXPECT_DOUBLE_EQ(CalculaValorLiquidoTitulo(juros, quinta), 1032);
+    EXPECT_EQ(CalculaValorLiquidoTitulo(juros, quinta), dinheiro(1032));
     juros.baixado = true;
-    EXPECT_DOUBLE_EQ(CalculaValorLiquidoTitulo(juros, quinta), 0) << "a settled title is worth nothing more";
+    EXPECT_EQ(CalculaValorLiquidoTitulo(juros, quinta), Currency()) << "a settled title is worth nothing more";
 }
 
 TEST(ValorLiquidoTitulo, AWeekendDueDateIsLateFromTheTuesday)
 {
     const QDate sabado(2026, 12, 12);
     ASSERT_EQ(sabado.dayOfWeek(), Qt::Saturday);
-    EXPECT_DOUBLE_EQ(CalculaValorLiquidoTitulo(atrasado(sabado), sabado.addDays(2)), 1000) << "Monday";
-    EXPECT_DOUBLE_EQ(CalculaValorLiquidoTitulo(atrasado(sabado.addDays(1)), sabado.addDays(2)), 1000) << "Sunday, on Monday";
-    EXPECT_DOUBLE_EQ(CalculaValorLiquidoTitulo(atrasado(sabado), sabado.addDays(3)), 1000 + 20 + 3 * 1.5) << "Tuesday";
+    EXPECT_EQ(CalculaValorLiquidoTitulo(atrasado(sabado), sabado.addDays(2)), dinheiro(1000)) << "Monday";
+    EXPECT_EQ(CalculaValorLiquidoTitulo(atrasado(sabado.addDays(1)), sabado.addDays(2)), dinheiro(1000)) << "Sunday, on Monday";
+    EXPECT_EQ(CalculaValorLiquidoTitulo(atrasado(sabado), sabado.addDays(3)), dinheiro(1000 + 20 + 3 * 1.5)) << "Tuesday";
     // Only a Monday moves the weekend: on a Sunday the Saturday counts.
-    EXPECT_DOUBLE_EQ(CalculaValorLiquidoTitulo(atrasado(sabado), sabado.addDays(1)), 1021.5);
+    EXPECT_EQ(CalculaValorLiquidoTitulo(atrasado(sabado), sabado.addDays(1)), dinheiro(1021.5));
 }
 
 TEST(ValorLiquidoTitulo, WithAnAbatementOnlyOneDiscountApplies)
@@ -57,19 +57,19 @@ TEST(ValorLiquidoTitulo, WithAnAbatementOnlyOneDiscountApplies)
     t.dataDesconto = hoje;  // the limit day itself still counts
     t.descontoDiario = dinheiro(2);
     t.vencimentoOriginal = hoje.addDays(5);
-    EXPECT_DOUBLE_EQ(CalculaValorLiquidoTitulo(t, hoje), 800);
+    EXPECT_EQ(CalculaValorLiquidoTitulo(t, hoje), dinheiro(800));
     t.abatimento = Currency();
-    EXPECT_DOUBLE_EQ(CalculaValorLiquidoTitulo(t, hoje), 890);
+    EXPECT_EQ(CalculaValorLiquidoTitulo(t, hoje), dinheiro(890));
     // The dated discount gone, the abated title takes the daily one.
     t.abatimento = dinheiro(100);
     t.dataDesconto = hoje.addDays(-1);
-    EXPECT_DOUBLE_EQ(CalculaValorLiquidoTitulo(t, hoje), 890);
+    EXPECT_EQ(CalculaValorLiquidoTitulo(t, hoje), dinheiro(890));
     // A discount in money, and a daily discount on the issue due date itself.
     t.dataDesconto = hoje;
     t.descontoPercentual = false;
     t.vencimentoOriginal = hoje;
     t.abatimento = Currency();
-    EXPECT_DOUBLE_EQ(CalculaValorLiquidoTitulo(t, hoje), 990);
+    EXPECT_EQ(CalculaValorLiquidoTitulo(t, hoje), dinheiro(990));
 }
 
 // 1.000,00 due 17 days ago with a fine of 3% and interest of 0,033% a day,
@@ -91,7 +91,7 @@ TEST(ValorLiquidoTitulo, FineAndDailyInterestAsAHandCalculation)
     EXPECT_EQ(t.multa, Currency::fromCents(3000));
     EXPECT_EQ(t.moraDiaria, Currency::fromCents(33));
     EXPECT_EQ(t.moraDiaria * 17, Currency::fromCents(561));
-    EXPECT_EQ(Currency::fromDouble(CalculaValorLiquidoTitulo(t, hoje)), Currency::fromCents(103561));
+    EXPECT_EQ(CalculaValorLiquidoTitulo(t, hoje), Currency::fromCents(103561));
 
     test::TestDatabase db(QStringLiteral(
                               "UPDATE ZELVA_FIN.TITULO_PAGAR SET VALOR_TITULO = 1000, JUROS_MULTA = 3, JUROS_MORA = 0.033,\n"
@@ -107,11 +107,11 @@ TEST(ValorLiquidoTitulo, FineAndDailyInterestAsAHandCalculation)
 
 TEST(ArredondaValor, RoundsToTheGivenPlaces)
 {
-    EXPECT_DOUBLE_EQ(ArredondaValor(2, 10.456), 10.46);
-    EXPECT_DOUBLE_EQ(ArredondaValor(2, 1.125), 1.12) << "a tie goes to the even cent";
-    EXPECT_DOUBLE_EQ(ArredondaValor(3, 2.71828), 2.718) << "three places stay three";
-    EXPECT_DOUBLE_EQ(ArredondaValor(0, 7.5), 8);
-    EXPECT_DOUBLE_EQ(ArredondaValor(2, -3.336), -3.34);
+    EXPECT_EQ(ArredondaValor(2, dinheiro(10.456)), dinheiro(10.46));
+    EXPECT_EQ(ArredondaValor(2, dinheiro(1.125)), dinheiro(1.12)) << "a tie goes to the even cent";
+    EXPECT_EQ(ArredondaValor(3, dinheiro(2.71828)), dinheiro(2.718)) << "three places stay three";
+    EXPECT_EQ(ArredondaValor(0, dinheiro(7.5)), dinheiro(8));
+    EXPECT_EQ(ArredondaValor(2, dinheiro(-3.336)), dinheiro(-3.34));
 }
 
 TEST(NumeroTitulo, BankRefusedSignsAndAccents)

@@ -87,6 +87,28 @@ TEST_F(EditorTitulo, ATitleOpensFromTheListEditsSavesAndCloses)
               QStringLiteral("50|Frigorífico Boi Gordo Ltda|00"));
 }
 
+// The penalty and the daily interest from their percentages, each to the
+// cent half away from zero as the database rounds them: 12.500,00 x 2% is
+// 250,00; x 0,033% is 4,125, so 4,13 a day, which a fixed interest gives
+// way to.
+TEST_F(EditorTitulo, ChargesFromTheirPercentagesToTheCent)
+{
+    vaiPara(2004);
+    responder.expectForm(QStringLiteral("F_Titulo_Pagar_Detalhe"), [this](QDialog&) {
+        campo("VALOR_JUROS").SetAsCurrency(Currency::fromCents(700));
+        digita(editor().dbMultaPerc, QStringLiteral("2"));
+        sai(editor().dbMoraPerc);
+        EXPECT_EQ(campo("MULTA").AsCurrency(), Currency::fromCents(25000));
+        digita(editor().dbMoraPerc, QStringLiteral("0,033"));
+        sai(editor().DBEdit14);
+        EXPECT_EQ(editor().DBEdit9->text(), QStringLiteral("4,13"));
+        editor().B_Grava->click();
+        return mrOk;
+    });
+    lista->B_AlteraClick();
+    EXPECT_EQ(linha(2004, QStringLiteral("MULTA, MORA_DIARIA, VALOR_JUROS")), QStringLiteral("250|4.13|0"));
+}
+
 TEST_F(EditorTitulo, ANewTitleIsSavedWithTheListsRules)
 {
     vaiPara(2004);
@@ -328,7 +350,7 @@ TEST_F(EditorTitulo, TheHistoryOfATitle)
         EXPECT_EQ(linhas.size(), 4) << linhas.join(QLatin1Char(';')).toStdString();
         EXPECT_TRUE(editor().b_imprimir->isEnabled());
         // The payment through the modality is left out of the modalities' check.
-        EXPECT_DOUBLE_EQ(editor().SomaBaixasSemModalidade(), 400);
+        EXPECT_EQ(editor().SomaBaixasSemModalidade(), Currency::fromCents(40000));
         EXPECT_TRUE(editor().TabSheet7->isVisibleTo(editor().PageControl1) || editor().PageControl1->isTabVisible(
                         editor().PageControl1->indexOf(editor().TabSheet7)))
             << "a cancelled electronic payment";

@@ -25,10 +25,6 @@ struct Permitida {
     const char* motivo;
 };
 
-// The ported screens' lines move with the component kit: remove them here
-// once the port is merged.
-constexpr const char* kPortada = "ported screen, moves with the kit";
-
 const Permitida kPermitidas[] = {
     // keys, codes and ids read as numbers
     {"src/edoc/server/ExportacoesEdoc.cpp", "q.Fields(0).AsFloat()", "the note's company code"},
@@ -48,6 +44,7 @@ const Permitida kPermitidas[] = {
     {"src/receivables/settlement/TitulosLiquidados.cpp", "destinos.Fields(0).AsFloat()", "the converted titles' keys"},
     {"src/receivables/settlement/U_Recebimento_Titulo_Conversao.cpp", "lista.push_back(", "the conversion's keys"},
     {"src/payables/U_Titulo_Pagar.cpp", "fornecedor.Fields(1).AsFloat()", "the supplier's entity id"},
+    {"src/payables/TituloPagarDetalhePesquisas.cpp", "PegaEntidadeAtiva(entidade.AsFloat())", "the supplier's entity id"},
     {"src/entities/customer/Entidade2ClienteComercial.cpp", "codigo.AsFloat()", "a commercial code"},
     {"src/entities/customer/Entidade2ClienteComercial.cpp", "atendimento.AsFloat()", "the kind of service's code"},
     {"src/entities/customer/Entidade2ClienteContabil.cpp", "categoria.AsFloat()", "the order category's code"},
@@ -74,28 +71,9 @@ const Permitida kPermitidas[] = {
      "the species' fine: a percentage under METODO_C (CalculaMoraMulta)"},
     {"src/receivables/settlement/U_Recebimento_Titulo.cpp", "t.descontoPercentual = ",
      "the early-payment discount, a percentage of the open value"},
+    // a rate's edit: the amount edit keeps two decimals
     {"src/banking/U_Transferencia_Manual.cpp", "new QDoubleSpinBox",
      "the exchange rate of the transfer, to four decimals; its amount is a TcxDBCurrencyEdit"},
-    // screens another worktree ports onto the new component kit
-    {"src/payables/TituloPagarDetalheCiclo.cpp", "campo(\"VALOR_ABERTO\").AsFloat()", kPortada},
-    {"src/payables/TituloPagarDetalheModalidade.cpp", "return f ? f->AsFloat() : 0;", kPortada},
-    {"src/payables/TituloPagarDetalheModalidade.cpp", "valor.AsFloat() * 100", kPortada},
-    {"src/payables/TituloPagarDetalheModalidade.cpp", "campo(\"VALOR_ATUALIZADO\").AsFloat()", kPortada},
-    {"src/payables/TituloPagarDetalheModalidade.cpp", "totais.valorLiquido = ", kPortada},
-    {"src/payables/TituloPagarDetalheModalidade.cpp", "totais.valorTitulo = ", kPortada},
-    {"src/payables/TituloPagarDetalheModalidade.cpp", "totais.valorAberto = ", kPortada},
-    {"src/payables/TituloPagarDetalheModalidade.cpp", "totais.valorAtualizado = ", kPortada},
-    {"src/payables/TituloPagarDetalhePesquisas.cpp", "entidade.AsFloat()", kPortada},
-    {"src/payables/TituloPagarDetalheValores.cpp", "Q_ValorAtualizado.Fields(0).AsFloat()", kPortada},
-    {"src/payables/TituloPagarDetalheValores.cpp", "campo(\"VALOR_FECHAMENTO_CAMBIO\").AsFloat()", kPortada},
-    {"src/payables/TituloPagarDetalheValores.cpp", "campo(\"JUROS_MULTA\").AsFloat()", kPortada},
-    {"src/payables/TituloPagarDetalheValores.cpp", "campo(\"JUROS_MORA\").AsFloat()", kPortada},
-    {"src/payables/TituloPagarDetalheValores.cpp", "campo(\"MORA_DIARIA\").AsFloat() != 0 && campo(\"VALOR_JUROS\")", kPortada},
-    {"src/payables/TituloPagarDetalheValores.cpp", "campo(\"VALOR_JUROS\").AsFloat() != 0 && campo(\"MORA_DIARIA\")", kPortada},
-    {"src/payables/TituloPagarDetalheValores.cpp", "campo(\"DESCONTO_DIARIO\").AsFloat()", kPortada},
-    {"src/payables/TituloPagarDetalheValores.cpp", "if (campo(\"DESCONTO\").AsFloat() != 0) {", kPortada},
-    {"src/payables/TituloPagarDetalheValores.cpp", "campo(\"TAXA_BOLETO\").AsFloat()", kPortada},
-    {"src/payables/TituloPagarDetalheValores.cpp", "const double v = campo(\"VALOR\").AsFloat();", kPortada},
 };
 
 // The names the schema declares NUMBER(p,2), upper case.
