@@ -71,10 +71,9 @@ public:
     int execute(const QString& oracleSql, Binds binds = {}) const;
 
     // SQLite text (not Oracle's) on the tables' physical names, with
-    // positional binds: the engine's own statements on the dictionary, and
-    // the stand-ins written before the Oracle form above, which every new
-    // stand-in uses. Values as select() gives them; no failure names a
-    // statement.
+    // positional binds, for the engine's own statements on its dictionary
+    // ("SYS.USER$", "SYS.SEQ$"). A stand-in's statements are the Oracle form
+    // above. Values as select() gives them; a failure names no statement.
     std::vector<QVariantList> run(const char* sqliteSql, const QVariantList& binds = {}) const;
 
 private:
