@@ -79,7 +79,8 @@ TEST_F(PackageStatements, AFailureNamesThePackagesStatement)
         EXPECT_TRUE(e.Statement().startsWith(QStringLiteral("INSERT INTO ZELVA_FIN.HISTORICO_PLUGBOLETO")))
             << e.Statement().toStdString();
     }
-    EXPECT_EQ(valor(QStringLiteral("(SELECT COUNT(*) FROM ZELVA_FIN.HISTORICO_PLUGBOLETO WHERE SEQUENCIAL_TITULO_RECEBER = 7702)"))
+    EXPECT_EQ(valor(QStringLiteral("(SELECT COUNT(*) FROM ZELVA_FIN.HISTORICO_PLUGBOLETO"
+                                   "  WHERE SEQUENCIAL_TITULO_RECEBER = 7702)"))
                   .toStdString(),
               "0")
         << "the block's failure undid the call";
@@ -94,6 +95,7 @@ GRANT EXECUTE ON ZELVA_FIN.PKG_TITULO_RECEBER TO CAIXA;
 GRANT SELECT ON ZELVA_FIN.TITULO_RECEBER TO CAIXA;
 )");
 
+// The first column of the first row; a :TITULO in the text is bound to titulo.
 QString primeiroValor(db::Connection& sessao, const QString& sql, qint64 titulo = 0)
 {
     auto statement = sessao.prepare(sql);
@@ -131,8 +133,10 @@ TEST(PackageStatementRights, ThePackageMayWhatItsCallerMayNot)
             << "after call " << vez << ": " << proprio.toStdString();
     }
 
-    executa(*caixa, QStringLiteral("BEGIN ZELVA_FIN.PKG_HISTORICO_PLUGBOLETO.INSERIR_LOG(7702, '{}', NULL, 'Sucesso', NULL); END;"));
-    EXPECT_EQ(db.value(QStringLiteral("SELECT USUARIO FROM ZELVA_FIN.HISTORICO_PLUGBOLETO WHERE SEQUENCIAL_TITULO_RECEBER = 7702"))
+    executa(*caixa,
+            QStringLiteral("BEGIN ZELVA_FIN.PKG_HISTORICO_PLUGBOLETO.INSERIR_LOG(7702, '{}', NULL, 'Sucesso', NULL); END;"));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT USUARIO FROM ZELVA_FIN.HISTORICO_PLUGBOLETO"
+                                      " WHERE SEQUENCIAL_TITULO_RECEBER = 7702"))
                   .toStdString(),
               "CAIXA");
     const struct {
@@ -157,13 +161,15 @@ TEST(PackageStatementRights, ACallersRightsPackageIsRefusedWhatItsCallerIs)
     test::TestDatabase db(kCaixa, true);
     auto caixa = db.login(QStringLiteral("CAIXA"), QStringLiteral("senha"));
     try {
-        (void)primeiroValor(*caixa, QStringLiteral("SELECT ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(SEQUENCIAL_TITULO_RECEBER)"
-                                                   "  FROM ZELVA_FIN.TITULO_RECEBER WHERE ROWNUM = 1"));
+        (void)primeiroValor(*caixa,
+                            QStringLiteral("SELECT ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(SEQUENCIAL_TITULO_RECEBER)"
+                                           "  FROM ZELVA_FIN.TITULO_RECEBER WHERE ROWNUM = 1"));
         FAIL() << "the open amount read the receipts CAIXA may not read";
     } catch (const EDatabaseError& e) {
         const QStringList linhas = e.Message().split(u'\n');
         ASSERT_EQ(linhas.size(), 2) << e.Message().toStdString();
-        EXPECT_TRUE(linhas[0].startsWith(QStringLiteral("ORA-01031: insufficient privileges (falta SELECT em ZELVA_FIN.RECEBIMENTO")))
+        EXPECT_TRUE(linhas[0].startsWith(
+            QStringLiteral("ORA-01031: insufficient privileges (falta SELECT em ZELVA_FIN.RECEBIMENTO")))
             << linhas[0].toStdString();
         EXPECT_EQ(linhas[1].toStdString(), "ORA-06512: em \"ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO\"");
         EXPECT_TRUE(e.Statement().endsWith(QStringLiteral("WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO")))

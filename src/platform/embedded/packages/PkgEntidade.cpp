@@ -30,8 +30,8 @@ void efetivarPreCadastro(RoutineContext& context, const QVariantList& args)
     for (const QVariantList& outra : context.select("SELECT CNPJ_CPF FROM ZELVA_VEN.ENTIDADE WHERE TIPO_PESSOA = :TIPO",
                                                     {{"TIPO", documento.value(1)}}))
         if (!digitos.isEmpty() && SoNumero(outra.value(0).toString()) == digitos)
-            throw EDatabaseError(QStringLiteral("ORA-20003: Já existe entidade com o CPF/CNPJ %1.").arg(documento.value(2).toString()),
-                                 QString());
+            throw EDatabaseError(
+                QStringLiteral("ORA-20003: Já existe entidade com o CPF/CNPJ %1.").arg(documento.value(2).toString()), QString());
     const QVariant id = context.value("SELECT ZELVA_VEN.SQ_ENTIDADE.NEXTVAL FROM DUAL");
     context.execute("INSERT INTO ZELVA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, TIPO_PESSOA, NOME, RAZAO_SOCIAL,"
                     " NOME_FANTASIA, CNPJ_CPF, RG_INSCRICAO, INSCRICAO_MUNICIPAL, CEP, ENDERECO, NUMERO,"

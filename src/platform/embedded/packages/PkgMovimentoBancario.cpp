@@ -19,7 +19,8 @@ QVariant checkedAccount(RoutineContext& context, const QVariantList& args, int s
                         const QString& side)
 {
     const auto rows = context.select("SELECT CODIGO_INDICE FROM ZELVA_FIN.CONTA_CORRENTE"
-                                     " WHERE SEQUENCIAL_CONTA_CORRENTE = :CONTA AND NUMERO_CONTA = :NUMERO AND CODIGO_EMPRESA = :EMPRESA",
+                                     " WHERE SEQUENCIAL_CONTA_CORRENTE = :CONTA AND NUMERO_CONTA = :NUMERO"
+                                     "   AND CODIGO_EMPRESA = :EMPRESA",
                                      {{"CONTA", args.value(seq)}, {"NUMERO", args.value(numero).toString()},
                                       {"EMPRESA", args.value(empresa)}});
     if (rows.empty())

@@ -21,7 +21,8 @@ void addPkgNotaEntradaCusto(PackageRegistry& registry)
     registry.add(routine, false, [routine](RoutineContext& context, const QVariantList& args) {
         const qint64 nota = argInteger(args, 0, routine);
         const qint64 titulo = argInteger(args, 1, routine);
-        const auto valor = context.select("SELECT VALOR_TITULO FROM ZELVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO",
+        const auto valor = context.select("SELECT VALOR_TITULO FROM ZELVA_FIN.TITULO_PAGAR"
+                                          " WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO",
                                           {{"TITULO", titulo}});
         if (valor.empty())
             throw EDatabaseError(QStringLiteral("ORA-20001: ") + routine + QStringLiteral(": título ") + QString::number(titulo)

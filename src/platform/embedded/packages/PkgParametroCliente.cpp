@@ -71,11 +71,12 @@ void addPkgParametroCliente(PackageRegistry& registry)
                                               + QStringLiteral(" não encontrado."));
                      // The children of the synthetic account are numbered after it:
                      // its classification, a dot, the next of two digits.
-                     const qint64 irmas = context
-                                              .value("SELECT COUNT(*) FROM ZELVA_FIS.CONTA_CONTABIL WHERE CODIGO_EMPRESA = :EMPRESA"
-                                                     "   AND SUBSTR(NVL(CLASSIFICACAO, CONTA), 1, LENGTH(:PAI) + 1) = :PAI || '.'",
-                                                     {{"EMPRESA", pai.at(1)}, {"PAI", pai.at(3)}})
-                                              .toLongLong();
+                     const qint64 irmas =
+                         context
+                             .value("SELECT COUNT(*) FROM ZELVA_FIS.CONTA_CONTABIL WHERE CODIGO_EMPRESA = :EMPRESA"
+                                    "   AND SUBSTR(NVL(CLASSIFICACAO, CONTA), 1, LENGTH(:PAI) + 1) = :PAI || '.'",
+                                    {{"EMPRESA", pai.at(1)}, {"PAI", pai.at(3)}})
+                             .toLongLong();
                      const QString ordem = QString::number(irmas + 1).rightJustified(2, u'0');
                      const QVariant codigo = context.value("SELECT ZELVA_FIS.SQ_CONTA_CONTABIL.NEXTVAL FROM DUAL");
                      context.execute("INSERT INTO ZELVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA,"
@@ -89,7 +90,8 @@ void addPkgParametroCliente(PackageRegistry& registry)
                                       {"TIPO", pai.at(4)}});
                      context.execute("INSERT INTO ZELVA_FIS.CONTA_CONTABIL_CLIENTE (CODIGO_CONTA_CONTABIL) VALUES (:CODIGO)",
                                      {{"CODIGO", codigo}});
-                     context.execute("UPDATE ZELVA_FIN.CLIENTE SET CODIGO_CONTA_CONTABIL = :CODIGO WHERE CODIGO_CLIENTE = :CLIENTE",
+                     context.execute("UPDATE ZELVA_FIN.CLIENTE SET CODIGO_CONTA_CONTABIL = :CODIGO"
+                                     " WHERE CODIGO_CLIENTE = :CLIENTE",
                                      {{"CODIGO", codigo}, {"CLIENTE", cliente}});
                      if (context.execute("UPDATE ZELVA_FIS.PARAMETRO_CLIENTE SET CODIGO_CONTA_CONTABIL = :CODIGO"
                                          " WHERE CODIGO_EMPRESA = :EMPRESA AND CODIGO_CLIENTE = :CLIENTE",

@@ -28,7 +28,8 @@ void addPkgSerasaPefinItem(PackageRegistry& registry)
                         "  ORIGEM, MANUAL, SITUACAO_APROVACAO, CODIGO_INDICE, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE,"
                         "  ID_ESPECIE_COBRANCA, USUARIO_CRIACAO, DATA_CRIACAO)"
                         " SELECT :NOVO, T.CODIGO_EMPRESA, T.CODIGO_EMPRESA_LOCAL, T.NUMERO_TITULO || '-P',"
-                        "  T.SEQUENCIAL_ESPECIE_TITULO, T.CODIGO_CLIENTE, T.CODIGO_REPRESENTANTE, T.CODIGO_EMPENHO, TRUNC(SYSDATE),"
+                        "  T.SEQUENCIAL_ESPECIE_TITULO, T.CODIGO_CLIENTE, T.CODIGO_REPRESENTANTE, T.CODIGO_EMPENHO,"
+                        "  TRUNC(SYSDATE),"
                         "  NVL(I.DATA_BASE, T.DATA_VENCIMENTO), NVL(I.DATA_BASE, T.DATA_VENCIMENTO),"
                         "  NVL(I.VALOR_BOLETO, T.VALOR), T.MULTA, T.MORA_DIARIA, 'D', 0, 'A', T.CODIGO_INDICE,"
                         "  T.CODIGO_BANCO, T.SEQUENCIAL_CONTA_CORRENTE, NVL(I.ID_ESPECIE_COBRANCA, T.ID_ESPECIE_COBRANCA),"
@@ -37,7 +38,8 @@ void addPkgSerasaPefinItem(PackageRegistry& registry)
                         "  JOIN ZELVA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_RECEBER"
                         " WHERE I.ID_SERASA_PEFIN_ITEM = :ITEM",
                         {{"ITEM", item}, {"NOVO", novo}});
-        context.execute("UPDATE ZELVA_FIN.SERASA_PEFIN_ITEM SET SEQUENCIAL_TITULO_GERADO = :NOVO WHERE ID_SERASA_PEFIN_ITEM = :ITEM",
+        context.execute("UPDATE ZELVA_FIN.SERASA_PEFIN_ITEM SET SEQUENCIAL_TITULO_GERADO = :NOVO"
+                        " WHERE ID_SERASA_PEFIN_ITEM = :ITEM",
                         {{"ITEM", item}, {"NOVO", novo}});
         return QVariant(novo);
     });

@@ -28,7 +28,8 @@ void addPkgTipoBaixa(PackageRegistry& registry)
     registry.add(QStringLiteral("ZELVA_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE"), true,
                  [](RoutineContext& context, const QVariantList& args) {
                      return QVariant(permitido(context,
-                                               "SELECT COUNT(*), SUM(CASE WHEN SEQUENCIAL_CONTA_CORRENTE = :CONTA THEN 1 ELSE 0 END)"
+                                               "SELECT COUNT(*),"
+                                               "       SUM(CASE WHEN SEQUENCIAL_CONTA_CORRENTE = :CONTA THEN 1 ELSE 0 END)"
                                                "  FROM ZELVA_FIN.TIPO_BAIXA_CONTA_CORRENTE WHERE CODIGO_TIPO_BAIXA = :TIPO",
                                                {{"TIPO", args.value(0)}, {"CONTA", args.value(1)}}));
                  });

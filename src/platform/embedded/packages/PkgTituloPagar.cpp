@@ -101,7 +101,8 @@ void addPkgTituloPagar(PackageRegistry& registry)
     const QString abertoName = package + QStringLiteral(".VALOR_ABERTO");
     registry.add(abertoName, true, [abertoName](RoutineContext& context, const QVariantList& args) {
         const qint64 key = argInteger(args, 0, abertoName);
-        const auto rows = context.select("SELECT VALOR_TITULO FROM ZELVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO",
+        const auto rows = context.select("SELECT VALOR_TITULO FROM ZELVA_FIN.TITULO_PAGAR"
+                                         " WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO",
                                          {{"TITULO", key}});
         if (rows.empty())
             return QVariant();

@@ -41,7 +41,8 @@ qint64 niveis(RoutineContext& context, const ItemKind& kind, qint64 key)
     const auto empresa = context.select(latin1(kind.companySql), {{"CHAVE", key}});
     if (empresa.empty())
         return 1;
-    const QVariant niveis = context.value("SELECT QTDE_APROVACAO_FINANCEIRA FROM ZELVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA",
+    const QVariant niveis = context.value("SELECT QTDE_APROVACAO_FINANCEIRA FROM ZELVA_FIN.PARAMETROS"
+                                          " WHERE CODIGO_EMPRESA = :EMPRESA",
                                           {{"EMPRESA", empresa.front().front()}});
     if (niveis.isNull())
         return 1;

@@ -137,9 +137,11 @@ void addGeraNossoNumero(PackageRegistry& registry)
             context.execute("UPDATE ZELVA_FIN.BANCO SET NUMERO_BOLETO = :PROXIMO WHERE CODIGO_BANCO = :BANCO",
                             {{"PROXIMO", proximo}, {"BANCO", t[1]}});
         else
-            context.execute("UPDATE ZELVA_FIN.CONTA_CORRENTE SET NUMERO_BOLETO = :PROXIMO WHERE SEQUENCIAL_CONTA_CORRENTE = :CONTA",
+            context.execute("UPDATE ZELVA_FIN.CONTA_CORRENTE SET NUMERO_BOLETO = :PROXIMO"
+                            " WHERE SEQUENCIAL_CONTA_CORRENTE = :CONTA",
                             {{"PROXIMO", proximo}, {"CONTA", t[2]}});
-        context.execute("UPDATE ZELVA_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = :NUMERO WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO",
+        context.execute("UPDATE ZELVA_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = :NUMERO"
+                        " WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO",
                         {{"NUMERO", QString::number(proximo)}, {"TITULO", titulo}});
         return QVariant();
     });
@@ -293,7 +295,8 @@ void addPkgTituloReceber(PackageRegistry& registry)
     registry.add(cancelado, true, [cancelado](RoutineContext& context, const QVariantList& args) {
         const auto rows = context.select("SELECT (SELECT NVL(SUM(F.VALOR_BRUTO), 0) FROM ZELVA_FIN.RECEBIMENTO_FATURA F"
                                          "          JOIN ZELVA_FIN.TIPO_BAIXA B ON B.CODIGO_TIPO_BAIXA = F.CODIGO_TIPO_BAIXA"
-                                         "         WHERE F.SEQUENCIAL_TITULO_RECEBER = :TITULO AND B.TIPO = 'N' AND F.DATA < :ATE)"
+                                         "         WHERE F.SEQUENCIAL_TITULO_RECEBER = :TITULO AND B.TIPO = 'N'"
+                                         "           AND F.DATA < :ATE)"
                                          "  FROM ZELVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO",
                                          {{"TITULO", argInteger(args, 0, cancelado)}, {"ATE", dia(context, args, 1) + 1.0}});
         return rows.empty() ? QVariant() : QVariant(reais(centavos(rows.front().front())));

@@ -13,7 +13,8 @@ void addProcuraContaEmpenho(PackageRegistry& registry)
                  [](RoutineContext& context, const QVariantList& args) {
                      return context.value(
                          "SELECT CONTA FROM (SELECT C.CONTA FROM ZELVA_GER.EMPENHO_CONTA E"
-                         "                     JOIN ZELVA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = E.CODIGO_CONTA_CONTABIL"
+                         "                     JOIN ZELVA_FIS.CONTA_CONTABIL C"
+                         "                       ON C.CODIGO_CONTA_CONTABIL = E.CODIGO_CONTA_CONTABIL"
                          "                    WHERE E.CODIGO_EMPENHO = :EMPENHO AND E.CODIGO_OBJETO_CUSTO = :OBJETO"
                          "                      AND (E.CODIGO_EMPRESA IS NULL OR E.CODIGO_EMPRESA = :EMPRESA"
                          "                           OR E.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM ZELVA_FIS.FILIAL"

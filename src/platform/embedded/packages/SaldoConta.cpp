@@ -29,7 +29,8 @@ void addSaldoConta(PackageRegistry& registry)
             return QVariant();
         return amount(context.value("SELECT SUM(CASE E.TIPO WHEN 'C' THEN M.VALOR WHEN 'D' THEN -M.VALOR ELSE 0 END)"
                                     "  FROM ZELVA_FIN.MOVIMENTO_BANCARIO M"
-                                    "  JOIN ZELVA_FIN.ESPECIE_MOVIMENTO E ON E.CODIGO_ESPECIE_MOVIMENTO = M.CODIGO_ESPECIE_MOVIMENTO"
+                                    "  JOIN ZELVA_FIN.ESPECIE_MOVIMENTO E"
+                                    "    ON E.CODIGO_ESPECIE_MOVIMENTO = M.CODIGO_ESPECIE_MOVIMENTO"
                                     " WHERE M.SEQUENCIAL_CONTA_CORRENTE = :CONTA AND M.DATA < :DIA",
                                     {{"CONTA", args.value(0)}, {"DIA", day(args, 1)}}));
     });
