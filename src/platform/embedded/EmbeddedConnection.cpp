@@ -9,6 +9,7 @@
 #include <optional>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -339,7 +340,7 @@ int bindOne(sqlite3_stmt* stmt, int index, const BindValue& bound, QByteArray* k
 
 // What the connection and its statements share. Statements keep it alive, so
 // one that outlives its connection object still finds a valid handle.
-struct Core {
+struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
     sqlite3* db = nullptr;
     QString file;
     SessionState state;
@@ -349,15 +350,19 @@ struct Core {
     Catalog catalog = PackageRegistry::instance().catalog();
     QHash<QString, std::shared_ptr<const Translation>> translations;
     QHash<QString, std::vector<sqlite3_stmt*>> idle;  // prepared, reset, not in use
+    // The same for what was prepared with the owner's rights (a routine's
+    // statements), which no statement of the session's may be handed.
+    QHash<QString, std::vector<sqlite3_stmt*>> idleForDefiner;
     QHash<QString, qint64> currentValues;             // CURRVAL per sequence, this session only
     QHash<QString, QString> sequenceNames;            // the sequence a written name resolved to
     std::chrono::steady_clock::time_point waitingSince;  // for the lock another session holds
 
     ~Core()
     {
-        for (auto& list : idle)
-            for (sqlite3_stmt* stmt : list)
-                sqlite3_finalize(stmt);
+        for (const auto* pool : {&idle, &idleForDefiner})
+            for (const auto& list : *pool)
+                for (sqlite3_stmt* stmt : list)
+                    sqlite3_finalize(stmt);
         if (db)
             sqlite3_close_v2(db);
     }
@@ -408,9 +413,27 @@ struct Core {
         return sessionFailure(db, access, limits, stmt, state.user);
     }
 
-    [[nodiscard]] RoutineContext context(bool callerRights = false)
+    [[nodiscard]] RoutineContext context(const QString& routine = {}, bool callerRights = false)
     {
-        return RoutineContext(db, state, access, limits, callerRights);
+        return RoutineContext(db, state, access, limits, *this, routine, callerRights);
+    }
+
+    std::vector<QVariantList> runRoutineStatement(const QString& oracleSql, Binds binds, int& changed) override;
+
+    // A routine's failure that SQLite carries out of the statement calling
+    // it as its text alone: the statement that failed inside the routine,
+    // kept for the error of the statement that called it.
+    struct RoutineFailure {
+        QString message;
+        QString statement;
+    } routineFailure;
+
+    // The statement a failure names: the routine's that failed, when the
+    // failure is the one it raised, else the one given.
+    [[nodiscard]] QString failedStatement(const StepFailure& failure, const QString& oracleSql)
+    {
+        RoutineFailure raised = std::exchange(routineFailure, {});
+        return !raised.statement.isEmpty() && raised.message == failure.message ? raised.statement : oracleSql;
     }
 
     void requireOwner() const
@@ -442,10 +465,11 @@ struct Core {
 
     // A prepared statement for one SQLite statement text, or null for a
     // text of comments alone.
-    sqlite3_stmt* acquire(const QString& sqliteSql, const QString& oracleSql)
+    sqlite3_stmt* acquire(const QString& sqliteSql, const QString& oracleSql, bool definer)
     {
-        auto it = idle.find(sqliteSql);
-        if (it != idle.end() && !it->empty()) {
+        auto& pool = definer ? idleForDefiner : idle;
+        auto it = pool.find(sqliteSql);
+        if (it != pool.end() && !it->empty()) {
             sqlite3_stmt* stmt = it->back();
             it->pop_back();
             return stmt;
@@ -459,17 +483,18 @@ struct Core {
         return stmt;
     }
 
-    void release(const QString& sqliteSql, sqlite3_stmt* stmt)
+    void release(const QString& sqliteSql, sqlite3_stmt* stmt, bool definer)
     {
         if (!stmt)
             return;
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
-        if (idle.size() >= kCacheLimit) {
+        auto& pool = definer ? idleForDefiner : idle;
+        if (pool.size() >= kCacheLimit) {
             sqlite3_finalize(stmt);
             return;
         }
-        idle[sqliteSql].push_back(stmt);
+        pool[sqliteSql].push_back(stmt);
     }
 
     // Runs one SQLite statement to its end with the named binds; returns the
@@ -503,8 +528,10 @@ struct Core {
                     rows->push_back(std::move(row));
                 }
             }
-            if (rc != SQLITE_DONE)
-                fail(failure(stmt), oracleSql);
+            if (rc != SQLITE_DONE) {
+                const StepFailure failed = failure(stmt);
+                fail(failed, failedStatement(failed, oracleSql));
+            }
             if (sqlite3_total_changes(db) != before)
                 changed = sqlite3_changes(db);
         }
@@ -660,7 +687,7 @@ struct Core {
     {
         if (!access.permits(routine.grantedAs, Execute))
             fail(SessionAccess::refusal(Execute, routine.grantedAs));
-        return context(routine.callerRights);
+        return context(routine.name, routine.callerRights);
     }
 
     void callRoutine(const QString& routine, const QVariantList& args, bool asStatement)
@@ -696,6 +723,10 @@ struct Core {
         };
         try {
             runSteps(r, t.steps);
+        } catch (const EDatabaseError& e) {
+            undo();
+            // A routine's failure names the statement that failed inside it.
+            fail(e.Message(), e.Statement().isEmpty() ? oracleSql : e.Statement());
         } catch (const Exception& e) {
             undo();
             fail(e.Message(), oracleSql);
@@ -857,7 +888,13 @@ void oraCall(sqlite3_context* context, int argc, sqlite3_value** argv)
         for (int i = 1; i < argc; ++i)
             args.append(sqliteValue(argv[i]));
         RoutineContext routineContext = core->contextToCall(*def);
-        resultValue(context, def->run(routineContext, args));
+        try {
+            resultValue(context, def->run(routineContext, args));
+        } catch (const EDatabaseError& e) {
+            // SQLite takes the message alone out of the statement that called it.
+            core->routineFailure = {e.Message(), e.Statement()};
+            throw;
+        }
     });
 }
 
@@ -959,7 +996,8 @@ void makePrivateFile(const QString& file)
 class EmbeddedStatement final : public db::Statement {
 public:
     EmbeddedStatement(std::shared_ptr<Core> core, std::shared_ptr<const Translation> translation, QString oracleSql)
-        : m_core(std::move(core)), m_translation(std::move(translation)), m_oracleSql(std::move(oracleSql))
+        : m_core(std::move(core)), m_translation(std::move(translation)), m_oracleSql(std::move(oracleSql)),
+          m_definer(m_core->access.definerRightsInForce())
     {
         for (const QString& name : m_translation->parameterNames)
             m_names.push_back(name);
@@ -968,7 +1006,7 @@ public:
         if (m_translation->kind == Translation::Kind::Sql) {
             // A view made anew is prepared once the old one is gone.
             if (m_translation->replaces.isEmpty())
-                m_stmt = m_core->acquire(m_translation->sql, m_oracleSql);
+                m_stmt = m_core->acquire(m_translation->sql, m_oracleSql, m_definer);
             if (!m_stmt) {
                 m_deferred = true;
             } else {
@@ -984,7 +1022,7 @@ public:
     {
         endOwnTransaction(true);
         if (m_stmt)
-            m_core->release(m_translation->sql, m_stmt);
+            m_core->release(m_translation->sql, m_stmt, m_definer);
     }
 
     const std::vector<QString>& parameterNames() const override { return m_names; }
@@ -1099,7 +1137,7 @@ public:
             const StepFailure failure = m_core->failure();
             sqlite3_reset(m_stmt);
             endOwnTransaction(false);
-            fail(failure, m_oracleSql);
+            fail(failure, m_core->failedStatement(failure, m_oracleSql));
         }
         sqlite3_reset(m_stmt);  // ends the read, so others may write
         endOwnTransaction(true);
@@ -1262,7 +1300,7 @@ private:
             const StepFailure failure = m_core->failure(m_stmt);
             sqlite3_reset(m_stmt);
             endOwnTransaction(false);
-            fail(failure, m_oracleSql);
+            fail(failure, m_core->failedStatement(failure, m_oracleSql));
         }
         if (columns == 0 && sqlite3_total_changes(db) != before)
             m_rowsAffected = sqlite3_changes(db);
@@ -1273,6 +1311,7 @@ private:
     std::shared_ptr<Core> m_core;
     std::shared_ptr<const Translation> m_translation;
     QString m_oracleSql;
+    bool m_definer;  // prepared with the owner's rights
     std::vector<QString> m_names;
     std::vector<BindValue> m_values;   // for statements bound at each run
     std::vector<QByteArray> m_bound;   // text the prepared statement points into
@@ -1290,6 +1329,41 @@ private:
     int m_rowsAffected = 0;
     qint64 m_rowNumber = 0;  // of the row handed out last, from 1
 };
+
+// A routine's statement runs as the session's would, on a statement of its
+// own prepared once per connection; a bind the text does not use, or a
+// parameter left unbound, is the stand-in's mistake and is refused.
+std::vector<QVariantList> Core::runRoutineStatement(const QString& oracleSql, Binds binds, int& changed)
+{
+    auto translation = this->translation(oracleSql);
+    if (translation->ownerOnly)
+        requireOwner();
+    EmbeddedStatement statement(shared_from_this(), std::move(translation), oracleSql);
+    const std::vector<QString>& names = statement.parameterNames();
+    for (const Bind& bind : binds) {
+        const QLatin1StringView name(bind.name);
+        if (std::none_of(names.cbegin(), names.cend(),
+                         [&](const QString& n) { return n.compare(name, Qt::CaseInsensitive) == 0; }))
+            fail(QStringLiteral("ORA-01036: nome/número de variável ilegal: :") + QString(name).toUpper(), oracleSql);
+        statement.bind(QString(name).toUpper(), BindValue{FieldType::Unknown, bind.value});
+    }
+    for (const QString& name : names)
+        if (std::none_of(binds.begin(), binds.end(),
+                         [&](const Bind& b) { return name.compare(QLatin1StringView(b.name), Qt::CaseInsensitive) == 0; }))
+            fail(QStringLiteral("ORA-01008: nem todas as variáveis são limitadas: :") + name, oracleSql);
+    statement.execute();
+    std::vector<QVariantList> rows;
+    const int columns = statement.columnCount();
+    while (statement.next()) {
+        QVariantList row;
+        row.reserve(columns);
+        for (int c = 0; c < columns; ++c)
+            row.append(statement.value(c));
+        rows.push_back(std::move(row));
+    }
+    changed = statement.rowsAffected();
+    return rows;
+}
 
 // The dictionary every file starts with. "SYS.OBJAUTH$" holds the object
 // privileges granted, one row per grantee and table or view, PRIVILEGE# the

@@ -77,6 +77,44 @@ Catalog PackageRegistry::catalog() const
                    [this](const QString& name) { return isProcedure(name); }};
 }
 
+std::vector<QVariantList> RoutineContext::runOracle(const QString& oracleSql, Binds binds, int& changed) const
+{
+    // Prepared and stepped inside the scope, as run() below, and its
+    // statements are kept apart from the session's own: one prepared under
+    // the owner's rights never serves a statement of the session's.
+    std::optional<SessionAccess::DefinerRights> definer;
+    if (!m_callerRights)
+        definer.emplace(m_access);
+    try {
+        return m_statements.runRoutineStatement(oracleSql, binds, changed);
+    } catch (const EDatabaseError& e) {
+        if (m_routine.isEmpty())
+            throw;
+        // As Oracle's error stack tells where in a package it was raised.
+        throw EDatabaseError(e.Message() + QStringLiteral("\nORA-06512: em \"") + m_routine + u'"', e.Statement(),
+                             e.Refusal());
+    }
+}
+
+std::vector<QVariantList> RoutineContext::select(const QString& oracleSql, Binds binds) const
+{
+    int changed = 0;
+    return runOracle(oracleSql, binds, changed);
+}
+
+QVariant RoutineContext::value(const QString& oracleSql, Binds binds) const
+{
+    const std::vector<QVariantList> rows = select(oracleSql, binds);
+    return rows.empty() || rows.front().isEmpty() ? QVariant() : rows.front().front();
+}
+
+int RoutineContext::execute(const QString& oracleSql, Binds binds) const
+{
+    int changed = 0;
+    (void)runOracle(oracleSql, binds, changed);
+    return changed;
+}
+
 std::vector<QVariantList> RoutineContext::run(const char* sqliteSql, const QVariantList& binds) const
 {
     // Prepared and stepped inside the scope: SQLite may prepare it anew at

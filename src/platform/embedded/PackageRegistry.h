@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include <QHash>
@@ -18,31 +19,72 @@ struct sqlite3;
 
 namespace zelva::embedded {
 
+// A bound value of a routine's Oracle statement, under the :NAME the text
+// gives it (written without the colon): null, qint64, double (day numbers
+// for dates) or QString, whose '' is NULL as in Oracle.
+struct Bind {
+    const char* name;
+    QVariant value;
+};
+using Binds = std::initializer_list<Bind>;
+
+// The session's engine as a routine's Oracle statements reach it: each text
+// is translated and prepared once per connection, as a screen's is.
+class RoutineStatements {
+public:
+    // Runs one statement to its end: every row, and in changed the rows an
+    // INSERT, UPDATE or DELETE changed.
+    virtual std::vector<QVariantList> runRoutineStatement(const QString& oracleSql, Binds binds, int& changed) = 0;
+
+protected:
+    ~RoutineStatements() = default;
+};
+
 // What a stored routine's stand-in sees when it runs: the session it runs in
 // and the connection, on which it may read and write tables (calls come from
-// inside the running statement, which SQLite allows).
+// inside the running statement, which SQLite allows). Its statements run
+// with the owner's rights, as a stored package runs with its definer's,
+// whoever the session is; a package of the caller's rights
+// (PackageRegistry::runsWithCallerRights) runs with those of whoever called it.
 class RoutineContext {
 public:
     RoutineContext(sqlite3* db, SessionState& state, SessionAccess& access, const StatementLimits& limits,
-                   bool callerRights = false)
-        : m_db(db), m_state(state), m_access(access), m_limits(limits), m_callerRights(callerRights)
+                   RoutineStatements& statements, QString routine = {}, bool callerRights = false)
+        : m_db(db), m_state(state), m_access(access), m_limits(limits), m_statements(statements),
+          m_routine(std::move(routine)), m_callerRights(callerRights)
     {
     }
     [[nodiscard]] SessionState& state() const { return m_state; }
     [[nodiscard]] sqlite3* db() const { return m_db; }
-    // Runs SQLite text (not Oracle's) with positional binds and returns every
-    // row; values as the engine gives them (null, qint64, double, QString,
-    // QByteArray). It runs with the owner's rights, as a stored package runs
-    // with its definer's, whoever the session is; a package of the caller's
-    // rights (PackageRegistry::runsWithCallerRights) runs with those of
-    // whoever called it.
+
+    // The system's Oracle text, run as a screen's statement runs: qualified
+    // names (ZELVA_FIN.TITULO_RECEBER), NVL, DECODE, SYSDATE, USER, a
+    // sequence's NEXTVAL, other packages' functions, and :NAMED binds, every
+    // one of which the text uses and is given. Returns every row, values as
+    // the screens read them (null, qint64, double, QString, QByteArray). A
+    // failure is Oracle's error followed by the routine's ORA-06512 line,
+    // the failed statement beside it.
+    [[nodiscard]] std::vector<QVariantList> select(const QString& oracleSql, Binds binds = {}) const;
+    // The first column of the first row; null when there is no row.
+    [[nodiscard]] QVariant value(const QString& oracleSql, Binds binds = {}) const;
+    // An INSERT, UPDATE or DELETE: the rows it changed, as SQL%ROWCOUNT.
+    int execute(const QString& oracleSql, Binds binds = {}) const;
+
+    // SQLite text (not Oracle's) on the tables' physical names, with
+    // positional binds, for the engine's own statements on its dictionary
+    // ("SYS.USER$", "SYS.SEQ$"). A stand-in's statements are the Oracle form
+    // above. Values as select() gives them; a failure names no statement.
     std::vector<QVariantList> run(const char* sqliteSql, const QVariantList& binds = {}) const;
 
 private:
+    std::vector<QVariantList> runOracle(const QString& oracleSql, Binds binds, int& changed) const;
+
     sqlite3* m_db;
     SessionState& m_state;
     SessionAccess& m_access;
     const StatementLimits& m_limits;
+    RoutineStatements& m_statements;
+    QString m_routine;  // "ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO"; empty for the engine's own
     bool m_callerRights;
 };
 

@@ -43,6 +43,9 @@ public:
     // What the session may do right now: the owner and the definer's rights
     // of a running routine may do everything, anyone else what is granted.
     [[nodiscard]] bool permits(const QString& object, int privilege) const;
+    // Whether a running routine's definer's rights, or the engine's own, are
+    // in force: what is prepared now is prepared with the owner's rights.
+    [[nodiscard]] bool definerRightsInForce() const { return m_definer > 0; }
     // Oracle's ORA-01031 for what the session was refused last, naming the
     // privilege and the object it lacked.
     [[nodiscard]] QString refusal() const;

@@ -9,11 +9,10 @@ void addCarteiraAtual(PackageRegistry& registry)
 {
     const QString name = QStringLiteral("ZELVA_FIN.CARTEIRA_ATUAL");
     registry.add(name, true, [name](RoutineContext& context, const QVariantList& args) {
-        const auto rows = context.run("SELECT B.CODIGO_CARTEIRA FROM \"ZELVA_FIN.TITULO_RECEBER\" T"
-                                      " JOIN \"ZELVA_FIN.BORDERO\" B ON B.SEQUENCIAL_BORDERO = T.SEQUENCIAL_BORDERO"
-                                      " WHERE T.SEQUENCIAL_TITULO_RECEBER = ?1",
-                                      {argInteger(args, 0, name)});
-        return rows.empty() ? QVariant() : rows.front().front();
+        return context.value("SELECT B.CODIGO_CARTEIRA FROM ZELVA_FIN.TITULO_RECEBER T"
+                             "  JOIN ZELVA_FIN.BORDERO B ON B.SEQUENCIAL_BORDERO = T.SEQUENCIAL_BORDERO"
+                             " WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO",
+                             {{"TITULO", argInteger(args, 0, name)}});
     });
 }
 

@@ -18,12 +18,14 @@ void addDataVigencia(PackageRegistry& registry)
         const double versao = args.at(3).toDouble(&versaoOk);
         if (!versaoOk)
             return QVariant();
-        const auto rows = context.run(
-            "SELECT DATA_INICIO FROM \"ZELVA_PDV.NOTA_TECNICA_VIGENCIA\""
-            " WHERE CODIGO_TECNICO = ?1 AND CODIGO_EMPRESA = ?2 AND MODELO_DOCUMENTO = ?3"
-            "   AND ABS(VERSAO - ?4) < 0.00001 AND AMBIENTE = ?5",
-            {argText(args, 0), argInteger(args, 1, nome), argText(args, 2), versao, argText(args, 4).left(1).toUpper()});
-        return rows.empty() ? QVariant() : rows.front().front();
+        return context.value("SELECT DATA_INICIO FROM ZELVA_PDV.NOTA_TECNICA_VIGENCIA"
+                             " WHERE CODIGO_TECNICO = :NOTA AND CODIGO_EMPRESA = :EMPRESA AND MODELO_DOCUMENTO = :MODELO"
+                             "   AND ABS(VERSAO - :VERSAO) < 0.00001 AND AMBIENTE = :AMBIENTE",
+                             {{"NOTA", argText(args, 0)},
+                              {"EMPRESA", argInteger(args, 1, nome)},
+                              {"MODELO", argText(args, 2)},
+                              {"VERSAO", versao},
+                              {"AMBIENTE", argText(args, 4).left(1).toUpper()}});
     });
 }
 

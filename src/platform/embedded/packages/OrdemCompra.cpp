@@ -22,24 +22,23 @@ void addOrdemCompra(PackageRegistry& registry)
 {
     const QString assinaturas = QStringLiteral("ZELVA_MAT.ASSINATURAS_CONTIDAS");
     registry.add(assinaturas, true, [assinaturas](RoutineContext& context, const QVariantList& args) {
-        const auto rows = context.run("SELECT COUNT(*) FROM \"ZELVA_MAT.ASSINATURA_ORDEM_COMPRA\""
-                                      " WHERE ANO_ORDEM_COMPRA = ?1 AND NUMERO_ORDEM_COMPRA = ?2",
-                                      {argInteger(args, 0, assinaturas), argInteger(args, 1, assinaturas)});
-        return rows.front().front();
+        return context.value("SELECT COUNT(*) FROM ZELVA_MAT.ASSINATURA_ORDEM_COMPRA"
+                             " WHERE ANO_ORDEM_COMPRA = :ANO AND NUMERO_ORDEM_COMPRA = :NUMERO",
+                             {{"ANO", argInteger(args, 0, assinaturas)}, {"NUMERO", argInteger(args, 1, assinaturas)}});
     });
     const QString usuarios = QStringLiteral("ZELVA_MAT.USUARIOS_APROVA_ORDEM_COMPRA");
     registry.add(usuarios, true, [usuarios](RoutineContext& context, const QVariantList& args) {
-        return lista(context.run("SELECT USUARIO FROM \"ZELVA_MAT.ASSINATURA_ORDEM_COMPRA\""
-                                 " WHERE ANO_ORDEM_COMPRA = ?1 AND NUMERO_ORDEM_COMPRA = ?2 ORDER BY DATA, USUARIO",
-                                 {argInteger(args, 0, usuarios), argInteger(args, 1, usuarios)}));
+        return lista(context.select("SELECT USUARIO FROM ZELVA_MAT.ASSINATURA_ORDEM_COMPRA"
+                                    " WHERE ANO_ORDEM_COMPRA = :ANO AND NUMERO_ORDEM_COMPRA = :NUMERO ORDER BY DATA, USUARIO",
+                                    {{"ANO", argInteger(args, 0, usuarios)}, {"NUMERO", argInteger(args, 1, usuarios)}}));
     });
     const QString familias = QStringLiteral("ZELVA_MAT.FAMILIA_ORDEM_COMPRA");
     registry.add(familias, true, [familias](RoutineContext& context, const QVariantList& args) {
-        return lista(context.run("SELECT DISTINCT F.NOME FROM \"ZELVA_MAT.ITEM_COMPRA\" I"
-                                 " JOIN \"ZELVA_MAT.MATERIAL\" M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL"
-                                 " JOIN \"ZELVA_MAT.FAMILIA\" F ON F.CODIGO_FAMILIA = M.CODIGO_FAMILIA"
-                                 " WHERE I.ANO_ORDEM_COMPRA = ?1 AND I.NUMERO_ORDEM_COMPRA = ?2 ORDER BY F.NOME",
-                                 {argInteger(args, 0, familias), argInteger(args, 1, familias)}));
+        return lista(context.select("SELECT DISTINCT F.NOME FROM ZELVA_MAT.ITEM_COMPRA I"
+                                    "  JOIN ZELVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL"
+                                    "  JOIN ZELVA_MAT.FAMILIA F ON F.CODIGO_FAMILIA = M.CODIGO_FAMILIA"
+                                    " WHERE I.ANO_ORDEM_COMPRA = :ANO AND I.NUMERO_ORDEM_COMPRA = :NUMERO ORDER BY F.NOME",
+                                    {{"ANO", argInteger(args, 0, familias)}, {"NUMERO", argInteger(args, 1, familias)}}));
     });
 }
 

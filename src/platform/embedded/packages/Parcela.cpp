@@ -13,9 +13,9 @@ const QString kRotina = QStringLiteral("ZELVA_FIN.PARCELA");
 void addParcela(PackageRegistry& registry)
 {
     registry.add(kRotina, true, [](RoutineContext& context, const QVariantList& args) {
-        const auto linhas = context.run("SELECT NUMERO_TITULO FROM \"ZELVA_FIN.TITULO_RECEBER\""
-                                        " WHERE SEQUENCIAL_TITULO_RECEBER = ?1",
-                                        {argInteger(args, 0, kRotina)});
+        const auto linhas = context.select("SELECT NUMERO_TITULO FROM ZELVA_FIN.TITULO_RECEBER"
+                                           " WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO",
+                                           {{"TITULO", argInteger(args, 0, kRotina)}});
         if (linhas.empty())
             return QVariant();
         const QString numero = linhas.front().front().toString().trimmed();

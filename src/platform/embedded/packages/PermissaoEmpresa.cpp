@@ -9,9 +9,9 @@ namespace {
 void addPermissaoEmpresa(PackageRegistry& registry)
 {
     registry.add(QStringLiteral("ZELVA.PERMISSAO_EMPRESA"), true, [](RoutineContext& context, const QVariantList& args) {
-        const auto rows = context.run("SELECT COUNT(*), SUM(CODIGO_EMPRESA = ?2) FROM \"ZELVA.EMPRESA_USUARIO\""
-                                      " WHERE USUARIO = ?1 COLLATE NOCASE",
-                                      {context.state().user, args.value(0)});
+        const auto rows = context.select("SELECT COUNT(*), SUM(CASE WHEN CODIGO_EMPRESA = :EMPRESA THEN 1 ELSE 0 END)"
+                                         "  FROM ZELVA.EMPRESA_USUARIO WHERE UPPER(USUARIO) = USER",
+                                         {{"EMPRESA", args.value(0)}});
         const QVariantList& row = rows.front();
         return QVariant(qint64(row.at(0).toLongLong() == 0 || row.at(1).toLongLong() > 0 ? 1 : 0));
     });

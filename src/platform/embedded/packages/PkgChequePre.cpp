@@ -21,39 +21,39 @@ void addPkgChequePre(PackageRegistry& registry)
 {
     registry.add(QString::fromLatin1(kExcluir), false, [](RoutineContext& context, const QVariantList& args) {
         const QVariant cheque = args.value(0);
-        const auto existe = context.run("SELECT NUMERO_CHEQUE FROM \"ZELVA_FIN.CHEQUE_PRE\" WHERE SEQUENCIAL_CHEQUE_PRE = ?1",
-                                        {cheque});
-        if (existe.empty())
+        if (context.select("SELECT NUMERO_CHEQUE FROM ZELVA_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = :CHEQUE",
+                           {{"CHEQUE", cheque}})
+                .empty())
             refuse(20001, QStringLiteral("Cheque pré-datado ") + cheque.toString() + QStringLiteral(" não encontrado."));
         // The cheques of the settlement: this one and those linked to its receipts.
-        const char* const doAcerto =
-            "SELECT DISTINCT L2.SEQUENCIAL_CHEQUE_PRE FROM \"ZELVA_FIN.LINK_RECEBIMENTO_CHEQUE\" L1"
-            "  JOIN \"ZELVA_FIN.LINK_RECEBIMENTO_CHEQUE\" L2 ON L2.ID_RECEBIMENTO_TITULO_CHEQUE = L1.ID_RECEBIMENTO_TITULO_CHEQUE"
-            " WHERE L1.SEQUENCIAL_CHEQUE_PRE = ?1";
-        const auto devolvidos = context.run(
-            (QByteArray("SELECT C.NUMERO_CHEQUE FROM \"ZELVA_FIN.CHEQUE_PRE\" C WHERE C.DATA_DEVOLUCAO IS NOT NULL"
-                        "   AND (C.SEQUENCIAL_CHEQUE_PRE = ?1 OR C.SEQUENCIAL_CHEQUE_PRE IN (")
-             + doAcerto + "))")
-                .constData(),
-            {cheque});
+        const QString doAcerto = QStringLiteral(
+            "SELECT DISTINCT L2.SEQUENCIAL_CHEQUE_PRE FROM ZELVA_FIN.LINK_RECEBIMENTO_CHEQUE L1"
+            "  JOIN ZELVA_FIN.LINK_RECEBIMENTO_CHEQUE L2 ON L2.ID_RECEBIMENTO_TITULO_CHEQUE = L1.ID_RECEBIMENTO_TITULO_CHEQUE"
+            " WHERE L1.SEQUENCIAL_CHEQUE_PRE = :CHEQUE");
+        const auto devolvidos = context.select(
+            QStringLiteral("SELECT C.NUMERO_CHEQUE FROM ZELVA_FIN.CHEQUE_PRE C WHERE C.DATA_DEVOLUCAO IS NOT NULL"
+                           "   AND (C.SEQUENCIAL_CHEQUE_PRE = :CHEQUE OR C.SEQUENCIAL_CHEQUE_PRE IN (")
+                + doAcerto + QStringLiteral("))"),
+            {{"CHEQUE", cheque}});
         if (!devolvidos.empty())
             refuse(20002, QStringLiteral("O cheque ") + devolvidos.front().front().toString()
                               + QStringLiteral(" foi devolvido: a baixa não pode ser cancelada."));
-        const auto cheques = context.run(doAcerto, {cheque});
-        const auto recebimentos = context.run("SELECT DISTINCT ID_RECEBIMENTO_TITULO_CHEQUE"
-                                              "  FROM \"ZELVA_FIN.LINK_RECEBIMENTO_CHEQUE\" WHERE SEQUENCIAL_CHEQUE_PRE = ?1",
-                                              {cheque});
+        const auto cheques = context.select(doAcerto, {{"CHEQUE", cheque}});
+        const auto recebimentos = context.select("SELECT DISTINCT ID_RECEBIMENTO_TITULO_CHEQUE"
+                                                 "  FROM ZELVA_FIN.LINK_RECEBIMENTO_CHEQUE WHERE SEQUENCIAL_CHEQUE_PRE = :CHEQUE",
+                                                 {{"CHEQUE", cheque}});
         for (const QVariantList& r : recebimentos) {
-            context.run("DELETE FROM \"ZELVA_FIN.LINK_RECEBIMENTO_CHEQUE\" WHERE ID_RECEBIMENTO_TITULO_CHEQUE = ?1", {r.front()});
-            context.run("DELETE FROM \"ZELVA_FIN.RECEBIMENTO_TITULO_CHEQUE\" WHERE ID_RECEBIMENTO_TITULO_CHEQUE = ?1",
-                        {r.front()});
+            context.execute("DELETE FROM ZELVA_FIN.LINK_RECEBIMENTO_CHEQUE WHERE ID_RECEBIMENTO_TITULO_CHEQUE = :RECEBIMENTO",
+                            {{"RECEBIMENTO", r.front()}});
+            context.execute("DELETE FROM ZELVA_FIN.RECEBIMENTO_TITULO_CHEQUE WHERE ID_RECEBIMENTO_TITULO_CHEQUE = :RECEBIMENTO",
+                            {{"RECEBIMENTO", r.front()}});
         }
-        context.run("DELETE FROM \"ZELVA_FIN.CHEQUE_PRE\" WHERE SEQUENCIAL_CHEQUE_PRE = ?1", {cheque});
+        context.execute("DELETE FROM ZELVA_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = :CHEQUE", {{"CHEQUE", cheque}});
         for (const QVariantList& c : cheques)
-            context.run("DELETE FROM \"ZELVA_FIN.CHEQUE_PRE\" WHERE SEQUENCIAL_CHEQUE_PRE = ?1"
-                        "   AND NOT EXISTS (SELECT 1 FROM \"ZELVA_FIN.LINK_RECEBIMENTO_CHEQUE\" L"
-                        "                    WHERE L.SEQUENCIAL_CHEQUE_PRE = ?1)",
-                        {c.front()});
+            context.execute("DELETE FROM ZELVA_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = :CHEQUE"
+                            "   AND NOT EXISTS (SELECT 1 FROM ZELVA_FIN.LINK_RECEBIMENTO_CHEQUE L"
+                            "                    WHERE L.SEQUENCIAL_CHEQUE_PRE = :CHEQUE)",
+                            {{"CHEQUE", c.front()}});
         return QVariant();
     });
 }

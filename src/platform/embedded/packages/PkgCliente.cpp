@@ -11,8 +11,6 @@ constexpr int kTamanhoSifBloqueado = 250;
 
 QString nome(const char* rotina) { return QString::fromLatin1(kPackage) + u'.' + QString::fromLatin1(rotina); }
 
-QVariant primeiro(const std::vector<QVariantList>& rows) { return rows.empty() ? QVariant() : rows.front().front(); }
-
 // The amounts of the rows, summed in cents as NUMBER would keep them.
 QVariant soma(const std::vector<QVariantList>& rows)
 {
@@ -34,23 +32,23 @@ void addPkgCliente(PackageRegistry& registry)
 {
     const QString limite = nome("LIMITE_CREDITO");
     registry.add(limite, true, [limite](RoutineContext& context, const QVariantList& args) {
-        return primeiro(context.run("SELECT LIMITE_CREDITO FROM \"ZELVA_FIN.CLIENTE\" WHERE CODIGO_CLIENTE = ?1",
-                                    {argInteger(args, 0, limite)}));
+        return context.value("SELECT LIMITE_CREDITO FROM ZELVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :CLIENTE",
+                             {{"CLIENTE", argInteger(args, 0, limite)}});
     });
     const QString debito = nome("VALOR_DEBITO");
     registry.add(debito, true, [debito](RoutineContext& context, const QVariantList& args) {
-        return soma(context.run(
-            "SELECT ora_call('ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO', SEQUENCIAL_TITULO_RECEBER)"
-            "  FROM \"ZELVA_FIN.TITULO_RECEBER\" WHERE CODIGO_CLIENTE = ?1 AND DATA_BAIXA IS NULL",
-            {argInteger(args, 0, debito)}));
+        return soma(context.select("SELECT ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(SEQUENCIAL_TITULO_RECEBER)"
+                                   "  FROM ZELVA_FIN.TITULO_RECEBER WHERE CODIGO_CLIENTE = :CLIENTE AND DATA_BAIXA IS NULL",
+                                   {{"CLIENTE", argInteger(args, 0, debito)}}));
     });
     const QString pedidos = nome("PEDIDOS_PENDENTES");
     registry.add(pedidos, true, [pedidos](RoutineContext& context, const QVariantList& args) {
-        return soma(context.run("SELECT VALOR_TOTAL FROM \"ZELVA_VEN.PEDIDO\""
-                                    " WHERE CODIGO_CLIENTE = ?1 AND SITUACAO = 'P'"
-                                    "   AND SEQUENCIAL_PEDIDO <> ?2 AND (?3 = 0 OR CODIGO_EMPRESA = ?3)",
-                                    {argInteger(args, 0, pedidos), args.value(1).isNull() ? 0 : argInteger(args, 1, pedidos),
-                                     args.value(2).isNull() ? 0 : argInteger(args, 2, pedidos)}));
+        return soma(context.select("SELECT VALOR_TOTAL FROM ZELVA_VEN.PEDIDO"
+                                   " WHERE CODIGO_CLIENTE = :CLIENTE AND SITUACAO = 'P'"
+                                   "   AND SEQUENCIAL_PEDIDO <> :PEDIDO AND (:EMPRESA = 0 OR CODIGO_EMPRESA = :EMPRESA)",
+                                   {{"CLIENTE", argInteger(args, 0, pedidos)},
+                                    {"PEDIDO", args.value(1).isNull() ? 0 : argInteger(args, 1, pedidos)},
+                                    {"EMPRESA", args.value(2).isNull() ? 0 : argInteger(args, 2, pedidos)}}));
     });
     // SIF_BLOQUEADO(id_linha_cliente): the SIF codes the customer refuses
     // for that product line, in the order they were recorded, joined by ", "
@@ -58,9 +56,9 @@ void addPkgCliente(PackageRegistry& registry)
     // refuses none.
     registry.add(nome("SIF_BLOQUEADO"), true, [](RoutineContext& context, const QVariantList& args) {
         QStringList codigos;
-        for (const QVariantList& linha : context.run("SELECT CODIGO_SIF FROM \"ZELVA_VEN.RESTRICAO_SIF_CLIENTE\""
-                                                     " WHERE ID_LINHA_CLIENTE = ?1 ORDER BY ID_RESTRICAO_SIF_CLIENTE",
-                                                     {args.value(0)}))
+        for (const QVariantList& linha : context.select("SELECT CODIGO_SIF FROM ZELVA_VEN.RESTRICAO_SIF_CLIENTE"
+                                                        " WHERE ID_LINHA_CLIENTE = :LINHA ORDER BY ID_RESTRICAO_SIF_CLIENTE",
+                                                        {{"LINHA", args.value(0)}}))
             codigos << linha.value(0).toString();
         if (codigos.isEmpty())
             return QVariant();

@@ -12,13 +12,13 @@ void addPkgContaContabil(PackageRegistry& registry)
 {
     registry.add(QStringLiteral("ZELVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS"), true,
                  [](RoutineContext& context, const QVariantList& args) {
-                     const auto rows = context.run(
-                         "SELECT COUNT(*) FROM \"ZELVA_FIS.CONTA_CONTABIL\" P, \"ZELVA_FIS.CONTA_CONTABIL\" F"
-                         " WHERE P.CODIGO_CONTA_CONTABIL = ?1 AND F.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
-                         "   AND substr(coalesce(F.CLASSIFICACAO, F.CONTA), 1, length(coalesce(P.CLASSIFICACAO, P.CONTA)) + 1)"
-                         "       = coalesce(P.CLASSIFICACAO, P.CONTA) || '.'",
-                         {args.value(0)});
-                     return QVariant(qint64(rows.front().front().toLongLong() > 0 ? 1 : 0));
+                     const QVariant filhos = context.value(
+                         "SELECT COUNT(*) FROM ZELVA_FIS.CONTA_CONTABIL P, ZELVA_FIS.CONTA_CONTABIL F"
+                         " WHERE P.CODIGO_CONTA_CONTABIL = :CONTA AND F.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
+                         "   AND SUBSTR(NVL(F.CLASSIFICACAO, F.CONTA), 1, LENGTH(NVL(P.CLASSIFICACAO, P.CONTA)) + 1)"
+                         "       = NVL(P.CLASSIFICACAO, P.CONTA) || '.'",
+                         {{"CONTA", args.value(0)}});
+                     return QVariant(qint64(filhos.toLongLong() > 0 ? 1 : 0));
                  });
 }
 

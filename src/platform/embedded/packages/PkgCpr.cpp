@@ -13,11 +13,13 @@ void addPkgCpr(PackageRegistry& registry)
     registry.add(name, true, [name](RoutineContext& context, const QVariantList& args) {
         if (args.value(1).isNull() || args.value(2).isNull())
             return QVariant();
-        const auto rows = context.run("SELECT PRECO FROM \"ZELVA_AGR.CULTURA_PRECO\""
-                                      " WHERE ID_CULTURA = ?1 AND DATA < CAST(?2 AS INTEGER) + 1"
-                                      " ORDER BY DATA DESC LIMIT 1",
-                                      {argInteger(args, 0, name), args.value(2).toDouble()});
-        const double preco = rows.empty() ? 0 : rows.front().front().toDouble();
+        const double preco = context
+                                 .value("SELECT PRECO FROM (SELECT PRECO FROM ZELVA_AGR.CULTURA_PRECO"
+                                        "                    WHERE ID_CULTURA = :CULTURA AND DATA < TRUNC(:DATA) + 1"
+                                        "                    ORDER BY DATA DESC)"
+                                        " WHERE ROWNUM = 1",
+                                        {{"CULTURA", argInteger(args, 0, name)}, {"DATA", args.value(2).toDouble()}})
+                                 .toDouble();
         if (preco == 0)
             return QVariant();
         return QVariant(args.value(1).toDouble() / preco);

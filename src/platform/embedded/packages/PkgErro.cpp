@@ -57,7 +57,7 @@ const ConstraintError kConstraintErrors[] = {
 
 std::vector<QVariantList> registeredTexts(RoutineContext& context)
 {
-    return context.run("SELECT CODIGO, MENSAGEM FROM \"ZELVA.MENSAGEM_ERRO\" ORDER BY rowid");
+    return context.select("SELECT CODIGO, MENSAGEM FROM ZELVA.MENSAGEM_ERRO ORDER BY ROWID");
 }
 
 // The installation's own text for the first code of its table, in the

@@ -16,10 +16,10 @@ void addPkgFechamento(PackageRegistry& registry)
         if (args.size() < 2 || args[1].isNull())
             return QVariant(QStringLiteral("N"));
         const double dia = std::floor(args[1].toDouble());
-        const auto rows = context.run("SELECT COUNT(*) FROM \"ZELVA_FIS.FECHAMENTO\" WHERE CODIGO_EMPRESA = ?1 "
-                                      "AND ?2 >= DATA_INICIAL AND ?2 < DATA_FINAL + 1",
-                                      {argInteger(args, 0, name), dia});
-        return QVariant(rows.front().front().toLongLong() > 0 ? QStringLiteral("S") : QStringLiteral("N"));
+        const QVariant fechamentos = context.value("SELECT COUNT(*) FROM ZELVA_FIS.FECHAMENTO WHERE CODIGO_EMPRESA = :EMPRESA"
+                                                   "   AND :DIA >= DATA_INICIAL AND :DIA < DATA_FINAL + 1",
+                                                   {{"EMPRESA", argInteger(args, 0, name)}, {"DIA", dia}});
+        return QVariant(fechamentos.toLongLong() > 0 ? QStringLiteral("S") : QStringLiteral("N"));
     });
 }
 

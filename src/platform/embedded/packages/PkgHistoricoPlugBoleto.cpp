@@ -12,14 +12,16 @@ void addPkgHistoricoPlugBoleto(PackageRegistry& registry)
 {
     registry.add(QStringLiteral("ZELVA_FIN.PKG_HISTORICO_PLUGBOLETO.INSERIR_LOG"), false,
                  [](RoutineContext& context, const QVariantList& args) {
-                     QVariantList binds = args;
-                     binds.resize(5);
-                     binds << context.state().user << context.state().clock();
-                     context.run("INSERT INTO \"ZELVA_FIN.HISTORICO_PLUGBOLETO\""
-                                 " (ID_HISTORICO_PLUGBOLETO, SEQUENCIAL_TITULO_RECEBER, JSON, JSON_RETORNO, RESULTADO,"
-                                 "  MENSAGEM, USUARIO, DATA)"
-                                 " VALUES (ora_nextval('ZELVA_FIN.SQ_HISTORICO_PLUGBOLETO'), ?1, ?2, ?3, ?4, ?5, ?6, ?7)",
-                                 binds);
+                     context.execute("INSERT INTO ZELVA_FIN.HISTORICO_PLUGBOLETO"
+                                     " (ID_HISTORICO_PLUGBOLETO, SEQUENCIAL_TITULO_RECEBER, JSON, JSON_RETORNO, RESULTADO,"
+                                     "  MENSAGEM, USUARIO, DATA)"
+                                     " VALUES (ZELVA_FIN.SQ_HISTORICO_PLUGBOLETO.NEXTVAL, :TITULO, :JSON, :JSON_RETORNO,"
+                                     "         :RESULTADO, :MENSAGEM, USER, SYSDATE)",
+                                     {{"TITULO", args.value(0)},
+                                      {"JSON", args.value(1)},
+                                      {"JSON_RETORNO", args.value(2)},
+                                      {"RESULTADO", args.value(3)},
+                                      {"MENSAGEM", args.value(4)}});
                      return QVariant();
                  });
 }

@@ -18,15 +18,16 @@ void addPkgInconsistenciaContabil(PackageRegistry& registry)
     // the session's user; the memory stays until zera_inconsistencia.
     registry.add(package + QStringLiteral(".GRAVA_INCONSISTENCIA"), false, [package](RoutineContext& context, const QVariantList&) {
         const QList<QVariantList> rows = context.state().packageRows.value(package);
-        for (const QVariantList& row : rows) {
-            QVariantList binds = row;
-            binds.resize(6);
-            binds.append(context.state().user);
-            context.run("INSERT INTO \"ZELVA_FIS.INCONSISTENCIA_CONTABILIZACAO\" "
-                        "(CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO, USUARIO) "
-                        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
-                        binds);
-        }
+        for (const QVariantList& row : rows)
+            context.execute("INSERT INTO ZELVA_FIS.INCONSISTENCIA_CONTABILIZACAO"
+                            " (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO, USUARIO)"
+                            " VALUES (:EMPRESA, :DATA, :CHAVE, :ESPECIE, :DOCUMENTO, :DESCRICAO, USER)",
+                            {{"EMPRESA", row.value(0)},
+                             {"DATA", row.value(1)},
+                             {"CHAVE", row.value(2)},
+                             {"ESPECIE", row.value(3)},
+                             {"DOCUMENTO", row.value(4)},
+                             {"DESCRICAO", row.value(5)}});
         return QVariant();
     });
 

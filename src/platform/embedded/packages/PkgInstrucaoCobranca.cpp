@@ -11,10 +11,10 @@ void addPkgInstrucaoCobranca(PackageRegistry& registry)
 {
     registry.add(QStringLiteral("ZELVA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO"), true,
                  [](RoutineContext& context, const QVariantList& args) {
-                     const auto linhas = context.run(
-                         "SELECT COUNT(*), COALESCE(SUM(CASE WHEN UPPER(USERNAME) = ?2 THEN 1 ELSE 0 END), 0)"
-                         "  FROM \"ZELVA_FIN.INSTRUCAO_COBRANCA_USUARIO\" WHERE CODIGO_INSTRUCAO = ?1",
-                         {args.value(0), context.state().user});
+                     const auto linhas = context.select(
+                         "SELECT COUNT(*), NVL(SUM(CASE WHEN UPPER(USERNAME) = USER THEN 1 ELSE 0 END), 0)"
+                         "  FROM ZELVA_FIN.INSTRUCAO_COBRANCA_USUARIO WHERE CODIGO_INSTRUCAO = :INSTRUCAO",
+                         {{"INSTRUCAO", args.value(0)}});
                      const qint64 restritos = linhas.front().value(0).toLongLong();
                      const qint64 doUsuario = linhas.front().value(1).toLongLong();
                      return QVariant(qint64(restritos == 0 || doUsuario > 0 ? 1 : 0));

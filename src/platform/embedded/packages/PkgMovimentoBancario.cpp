@@ -18,9 +18,11 @@ constexpr const char* kRoutine = "ZELVA_FIN.PKG_MOVIMENTO_BANCARIO.INCLUI_TRANSF
 QVariant checkedAccount(RoutineContext& context, const QVariantList& args, int seq, int numero, int empresa,
                         const QString& side)
 {
-    const auto rows = context.run("SELECT CODIGO_INDICE FROM \"ZELVA_FIN.CONTA_CORRENTE\""
-                                  " WHERE SEQUENCIAL_CONTA_CORRENTE = ?1 AND NUMERO_CONTA = ?2 AND CODIGO_EMPRESA = ?3",
-                                  {args.value(seq), args.value(numero).toString(), args.value(empresa)});
+    const auto rows = context.select("SELECT CODIGO_INDICE FROM ZELVA_FIN.CONTA_CORRENTE"
+                                     " WHERE SEQUENCIAL_CONTA_CORRENTE = :CONTA AND NUMERO_CONTA = :NUMERO"
+                                     "   AND CODIGO_EMPRESA = :EMPRESA",
+                                     {{"CONTA", args.value(seq)}, {"NUMERO", args.value(numero).toString()},
+                                      {"EMPRESA", args.value(empresa)}});
     if (rows.empty())
         refuse(20002, QStringLiteral("Conta de ") + side + QStringLiteral(" ") + args.value(numero).toString()
                           + QStringLiteral(" não encontrada na empresa ") + args.value(empresa).toString()
@@ -30,12 +32,15 @@ QVariant checkedAccount(RoutineContext& context, const QVariantList& args, int s
 
 QString transferSpecies(RoutineContext& context, const QVariant& empresa, const char* column)
 {
-    const QByteArray sql = QByteArray("SELECT ") + column + " FROM \"ZELVA_FIN.PARAMETROS\" WHERE CODIGO_EMPRESA = ?1";
-    const auto rows = context.run(sql.constData(), {empresa});
-    if (rows.empty() || rows.front().front().toString().isEmpty())
+    const QString especie = context
+                                .value(QStringLiteral("SELECT ") + QLatin1String(column)
+                                           + QStringLiteral(" FROM ZELVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA"),
+                                       {{"EMPRESA", empresa}})
+                                .toString();
+    if (especie.isEmpty())
         refuse(20005, QStringLiteral("Espécies de transferência não configuradas nos parâmetros financeiros da empresa ")
                           + empresa.toString() + QStringLiteral("."));
-    return rows.front().front().toString();
+    return especie;
 }
 
 // ZELVA_FIN.PKG_MOVIMENTO_BANCARIO.INCLUI_TRANSFERENCIA_MANUAL(data,
@@ -66,9 +71,9 @@ void addPkgMovimentoBancario(PackageRegistry& registry)
         checkedAccount(context, args, 11, 2, 8, QStringLiteral("destino"));
         if (args.value(10).toLongLong() == args.value(11).toLongLong())
             refuse(20003, QStringLiteral("As contas de origem e destino devem ser diferentes."));
-        if (context.run("SELECT 1 FROM \"ZELVA_FIN.HISTORICO_BANCARIO\""
-                        " WHERE CODIGO_HISTORICO_BANCARIO = ?1 AND TRANSFERENCIA = 1",
-                        {args.value(3)})
+        if (context.select("SELECT 1 FROM ZELVA_FIN.HISTORICO_BANCARIO"
+                           " WHERE CODIGO_HISTORICO_BANCARIO = :HISTORICO AND TRANSFERENCIA = 1",
+                           {{"HISTORICO", args.value(3)}})
                 .empty())
             refuse(20004, QStringLiteral("Histórico bancário ") + args.value(3).toString()
                               + QStringLiteral(" não é um histórico de transferência."));
@@ -77,26 +82,31 @@ void addPkgMovimentoBancario(PackageRegistry& registry)
 
         QVariant taxaOrigem = 1.0;
         if (!indiceOrigem.isNull()) {
-            const auto rows = context.run("SELECT VALOR FROM \"ZELVA_FIN.MOVIMENTO_INDICE\""
-                                          " WHERE CODIGO_INDICE = ?1 AND DATA = ?2",
-                                          {indiceOrigem, data});
-            if (!rows.empty() && !rows.front().front().isNull())
-                taxaOrigem = rows.front().front();
+            const QVariant taxa = context.value("SELECT VALOR FROM ZELVA_FIN.MOVIMENTO_INDICE"
+                                                " WHERE CODIGO_INDICE = :INDICE AND DATA = :DIA",
+                                                {{"INDICE", indiceOrigem}, {"DIA", data}});
+            if (!taxa.isNull())
+                taxaOrigem = taxa;
         }
         const double cotacao = args.value(9).toDouble() > 0 ? args.value(9).toDouble() : 1.0;
 
-        const char* insert = "INSERT INTO \"ZELVA_FIN.MOVIMENTO_BANCARIO\""
-                             " (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA, CODIGO_HISTORICO,"
-                             "  CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO, COMPLEMENTO, VALOR, TC_VALOR, ORIGEM, SITUACAO,"
-                             "  TRANSFERENCIA, IMPRIME_RECIBO, ID_MOVIMENTO_CONTRAPARTIDA, USUARIO_CRIACAO)"
-                             " VALUES (ora_nextval('ZELVA_FIN.SQ_MOVIMENTO_BANCARIO'), ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8,"
-                             "         'B', 'L', 1, 0, ?9, ?10) RETURNING SEQUENCIAL_MOVIMENTO_BANCARIO";
-        const QVariant documento = args.value(6);
-        const QVariant complemento = args.value(5);
-        const auto origem = context.run(insert, {args.value(10), data, args.value(3), debito, documento, complemento,
-                                                 valor, taxaOrigem, QVariant(), context.state().user});
-        context.run(insert, {args.value(11), data, args.value(3), credito, documento, complemento, valor, cotacao,
-                             origem.front().front(), context.state().user});
+        const QString insert = QStringLiteral(
+            "INSERT INTO ZELVA_FIN.MOVIMENTO_BANCARIO"
+            " (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA, CODIGO_HISTORICO,"
+            "  CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO, COMPLEMENTO, VALOR, TC_VALOR, ORIGEM, SITUACAO,"
+            "  TRANSFERENCIA, IMPRIME_RECIBO, ID_MOVIMENTO_CONTRAPARTIDA, USUARIO_CRIACAO)"
+            " VALUES (:MOVIMENTO, :CONTA, :DATA, :HISTORICO, :ESPECIE, :DOCUMENTO, :COMPLEMENTO, :VALOR, :TAXA,"
+            "         'B', 'L', 1, 0, :CONTRAPARTIDA, USER)");
+        const QString proximo = QStringLiteral("SELECT ZELVA_FIN.SQ_MOVIMENTO_BANCARIO.NEXTVAL FROM DUAL");
+        const QVariant origem = context.value(proximo);
+        context.execute(insert, {{"MOVIMENTO", origem}, {"CONTA", args.value(10)}, {"DATA", data},
+                                 {"HISTORICO", args.value(3)}, {"ESPECIE", debito}, {"DOCUMENTO", args.value(6)},
+                                 {"COMPLEMENTO", args.value(5)}, {"VALOR", valor}, {"TAXA", taxaOrigem},
+                                 {"CONTRAPARTIDA", QVariant()}});
+        context.execute(insert, {{"MOVIMENTO", context.value(proximo)}, {"CONTA", args.value(11)},
+                                 {"DATA", data}, {"HISTORICO", args.value(3)}, {"ESPECIE", credito},
+                                 {"DOCUMENTO", args.value(6)}, {"COMPLEMENTO", args.value(5)}, {"VALOR", valor},
+                                 {"TAXA", cotacao}, {"CONTRAPARTIDA", origem}});
         return QVariant();
     });
 }

@@ -11,10 +11,10 @@ void addPkgOcorrenciaPagar(PackageRegistry& registry)
 {
     registry.add(QStringLiteral("ZELVA_FIN.PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO"), true,
                  [](RoutineContext& context, const QVariantList& args) {
-                     const auto rows = context.run(
-                         "SELECT COUNT(*), TOTAL(UPPER(USUARIO) = UPPER(?2))"
-                         "  FROM \"ZELVA_FIN.OCORRENCIA_PAGAR_USUARIO\" WHERE ID_OCORRENCIA_PAGAR = ?1",
-                         {args.value(0), context.state().user});
+                     const auto rows = context.select(
+                         "SELECT COUNT(*), NVL(SUM(CASE WHEN UPPER(USUARIO) = USER THEN 1 ELSE 0 END), 0)"
+                         "  FROM ZELVA_FIN.OCORRENCIA_PAGAR_USUARIO WHERE ID_OCORRENCIA_PAGAR = :OCORRENCIA",
+                         {{"OCORRENCIA", args.value(0)}});
                      const bool restrito = rows.front()[0].toLongLong() > 0;
                      return QVariant(qint64(!restrito || rows.front()[1].toDouble() > 0 ? 1 : 0));
                  });

@@ -12,10 +12,10 @@ void addPkgOrdemCompraEntregue(PackageRegistry& registry)
 {
     const QString name = QStringLiteral("ZELVA_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA");
     registry.add(name, true, [name](RoutineContext& context, const QVariantList& args) {
-        const auto rows = context.run("SELECT DISTINCT ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA"
-                                      " FROM \"ZELVA_MAT.ORDEM_COMPRA_ENTREGUE\" WHERE SEQUENCIAL_NOTA_ENTRADA = ?1"
-                                      " ORDER BY ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA",
-                                      {argInteger(args, 0, name)});
+        const auto rows = context.select("SELECT DISTINCT ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA"
+                                         "  FROM ZELVA_MAT.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"
+                                         " ORDER BY ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA",
+                                         {{"NOTA", argInteger(args, 0, name)}});
         QStringList ordens;
         for (const QVariantList& row : rows)
             ordens.append(row[0].toString() + QLatin1Char('/') + row[1].toString());

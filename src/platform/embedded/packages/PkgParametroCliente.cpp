@@ -12,11 +12,9 @@ QVariant sim(bool existe) { return QVariant(existe ? QStringLiteral("S") : QStri
 bool existeContaDaEmpresa(RoutineContext& context, const QVariant& empresa, const QVariant& cliente)
 {
     return context
-               .run("SELECT COUNT(*) FROM \"ZELVA_FIS.PARAMETRO_CLIENTE\""
-                    " WHERE CODIGO_EMPRESA = ?1 AND CODIGO_CLIENTE = ?2 AND CODIGO_CONTA_CONTABIL IS NOT NULL",
-                    {empresa, cliente})
-               .front()
-               .front()
+               .value("SELECT COUNT(*) FROM ZELVA_FIS.PARAMETRO_CLIENTE"
+                      " WHERE CODIGO_EMPRESA = :EMPRESA AND CODIGO_CLIENTE = :CLIENTE AND CODIGO_CONTA_CONTABIL IS NOT NULL",
+                      {{"EMPRESA", empresa}, {"CLIENTE", cliente}})
                .toLongLong()
            > 0;
 }
@@ -40,11 +38,9 @@ void addPkgParametroCliente(PackageRegistry& registry)
     registry.add(QStringLiteral("ZELVA_FIS.PKG_PARAMETRO_CLIENTE.EXISTE_CONTA_VINCULADA"), true,
                  [](RoutineContext& context, const QVariantList& args) {
                      const bool geral = context
-                                            .run("SELECT COUNT(*) FROM \"ZELVA_FIN.CLIENTE\""
-                                                 " WHERE CODIGO_CLIENTE = ?1 AND CODIGO_CONTA_CONTABIL IS NOT NULL",
-                                                 {args.value(1)})
-                                            .front()
-                                            .front()
+                                            .value("SELECT COUNT(*) FROM ZELVA_FIN.CLIENTE"
+                                                   " WHERE CODIGO_CLIENTE = :CLIENTE AND CODIGO_CONTA_CONTABIL IS NOT NULL",
+                                                   {{"CLIENTE", args.value(1)}})
                                             .toLongLong()
                                         > 0;
                      return sim(geral || existeContaDaEmpresa(context, args.value(0), args.value(1)));
@@ -54,48 +50,57 @@ void addPkgParametroCliente(PackageRegistry& registry)
                      const QString rotina = QStringLiteral("INSERE_CONTA_ANALITICA_CLIENTE");
                      const qint64 empresa = argInteger(args, 0, rotina);
                      const qint64 cliente = argInteger(args, 1, rotina);
-                     const auto sintetica = context.run(
-                         "SELECT CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, COALESCE(CLASSIFICACAO, CONTA), TIPO_CLASSIFICACAO"
-                         "  FROM \"ZELVA_FIS.CONTA_CONTABIL\" WHERE CONTA = CAST(?1 AS TEXT) AND COALESCE(ATIVA, 1) = 1"
-                         " ORDER BY CODIGO_EMPRESA = ?2 DESC, CODIGO_CONTA_CONTABIL LIMIT 1",
-                         {argInteger(args, 2, rotina), empresa});
+                     // The company's own account first, else another company's.
+                     const auto sintetica = context.select(
+                         "SELECT * FROM (SELECT CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA,"
+                         "                      NVL(CLASSIFICACAO, CONTA) CLASSIFICACAO_PAI, TIPO_CLASSIFICACAO"
+                         "                 FROM ZELVA_FIS.CONTA_CONTABIL WHERE CONTA = :CONTA AND NVL(ATIVA, 1) = 1"
+                         "                ORDER BY CASE WHEN CODIGO_EMPRESA = :EMPRESA THEN 0 ELSE 1 END, CODIGO_CONTA_CONTABIL)"
+                         " WHERE ROWNUM = 1",
+                         {{"CONTA", QString::number(argInteger(args, 2, rotina))}, {"EMPRESA", empresa}});
                      if (sintetica.empty())
                          throw EDatabaseError(QStringLiteral("ORA-20001: Conta sintética ") + argText(args, 2)
                                               + QStringLiteral(" não encontrada."));
                      const QVariantList& pai = sintetica.front();
-                     const auto nome = context.run(
-                         "SELECT COALESCE(E.NOME, C.CODIGO_CLIENTE) FROM \"ZELVA_FIN.CLIENTE\" C"
-                         "  LEFT JOIN \"ZELVA_VEN.ENTIDADE\" E ON E.ID_ENTIDADE = C.ID_ENTIDADE WHERE C.CODIGO_CLIENTE = ?1",
-                         {cliente});
+                     const auto nome = context.select(
+                         "SELECT NVL(E.NOME, C.CODIGO_CLIENTE) FROM ZELVA_FIN.CLIENTE C"
+                         "  LEFT JOIN ZELVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE WHERE C.CODIGO_CLIENTE = :CLIENTE",
+                         {{"CLIENTE", cliente}});
                      if (nome.empty())
                          throw EDatabaseError(QStringLiteral("ORA-20002: Cliente ") + QString::number(cliente)
                                               + QStringLiteral(" não encontrado."));
                      // The children of the synthetic account are numbered after it:
                      // its classification, a dot, the next of two digits.
-                     const auto irmas = context.run(
-                         "SELECT COUNT(*) FROM \"ZELVA_FIS.CONTA_CONTABIL\" WHERE CODIGO_EMPRESA = ?1"
-                         "   AND substr(COALESCE(CLASSIFICACAO, CONTA), 1, length(?2) + 1) = ?2 || '.'",
-                         {pai.at(1), pai.at(3)});
-                     const QString ordem = QString::number(irmas.front().front().toLongLong() + 1).rightJustified(2, u'0');
-                     const auto nova = context.run("SELECT ora_nextval('ZELVA_FIS.SQ_CONTA_CONTABIL')");
-                     const QVariant codigo = nova.front().front();
-                     context.run("INSERT INTO \"ZELVA_FIS.CONTA_CONTABIL\" (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO,"
-                                 " POSSUI_CENTRO_CUSTO, CLASSIFICACAO, ATIVA, TIPO_CLASSIFICACAO)"
-                                 " VALUES (?1, ?2, ?3, upper(?4), 0, ?5, 1, ?6)",
-                                 {codigo, pai.at(1), pai.at(2).toString() + ordem, nome.front().front(),
-                                  pai.at(3).toString() + u'.' + ordem, pai.at(4)});
-                     context.run("INSERT INTO \"ZELVA_FIS.CONTA_CONTABIL_CLIENTE\" (CODIGO_CONTA_CONTABIL) VALUES (?1)", {codigo});
-                     context.run("UPDATE \"ZELVA_FIN.CLIENTE\" SET CODIGO_CONTA_CONTABIL = ?1 WHERE CODIGO_CLIENTE = ?2",
-                                 {codigo, cliente});
-                     const auto alteradas = context.run(
-                         "UPDATE \"ZELVA_FIS.PARAMETRO_CLIENTE\" SET CODIGO_CONTA_CONTABIL = ?1"
-                         " WHERE CODIGO_EMPRESA = ?2 AND CODIGO_CLIENTE = ?3 RETURNING 1",
-                         {codigo, empresa, cliente});
-                     if (alteradas.empty())
-                         context.run("INSERT INTO \"ZELVA_FIS.PARAMETRO_CLIENTE\""
-                                     " (ID_PARAMETRO_CLIENTE, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_CONTA_CONTABIL)"
-                                     " VALUES (ora_nextval('ZELVA_FIS.SQ_PARAMETRO_CLIENTE'), ?1, ?2, ?3)",
-                                     {empresa, cliente, codigo});
+                     const qint64 irmas =
+                         context
+                             .value("SELECT COUNT(*) FROM ZELVA_FIS.CONTA_CONTABIL WHERE CODIGO_EMPRESA = :EMPRESA"
+                                    "   AND SUBSTR(NVL(CLASSIFICACAO, CONTA), 1, LENGTH(:PAI) + 1) = :PAI || '.'",
+                                    {{"EMPRESA", pai.at(1)}, {"PAI", pai.at(3)}})
+                             .toLongLong();
+                     const QString ordem = QString::number(irmas + 1).rightJustified(2, u'0');
+                     const QVariant codigo = context.value("SELECT ZELVA_FIS.SQ_CONTA_CONTABIL.NEXTVAL FROM DUAL");
+                     context.execute("INSERT INTO ZELVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA,"
+                                     " DESCRICAO, POSSUI_CENTRO_CUSTO, CLASSIFICACAO, ATIVA, TIPO_CLASSIFICACAO)"
+                                     " VALUES (:CODIGO, :EMPRESA, :CONTA, UPPER(:NOME), 0, :CLASSIFICACAO, 1, :TIPO)",
+                                     {{"CODIGO", codigo},
+                                      {"EMPRESA", pai.at(1)},
+                                      {"CONTA", pai.at(2).toString() + ordem},
+                                      {"NOME", nome.front().front()},
+                                      {"CLASSIFICACAO", pai.at(3).toString() + u'.' + ordem},
+                                      {"TIPO", pai.at(4)}});
+                     context.execute("INSERT INTO ZELVA_FIS.CONTA_CONTABIL_CLIENTE (CODIGO_CONTA_CONTABIL) VALUES (:CODIGO)",
+                                     {{"CODIGO", codigo}});
+                     context.execute("UPDATE ZELVA_FIN.CLIENTE SET CODIGO_CONTA_CONTABIL = :CODIGO"
+                                     " WHERE CODIGO_CLIENTE = :CLIENTE",
+                                     {{"CODIGO", codigo}, {"CLIENTE", cliente}});
+                     if (context.execute("UPDATE ZELVA_FIS.PARAMETRO_CLIENTE SET CODIGO_CONTA_CONTABIL = :CODIGO"
+                                         " WHERE CODIGO_EMPRESA = :EMPRESA AND CODIGO_CLIENTE = :CLIENTE",
+                                         {{"CODIGO", codigo}, {"EMPRESA", empresa}, {"CLIENTE", cliente}})
+                         == 0)
+                         context.execute("INSERT INTO ZELVA_FIS.PARAMETRO_CLIENTE"
+                                         " (ID_PARAMETRO_CLIENTE, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_CONTA_CONTABIL)"
+                                         " VALUES (ZELVA_FIS.SQ_PARAMETRO_CLIENTE.NEXTVAL, :EMPRESA, :CLIENTE, :CODIGO)",
+                                         {{"EMPRESA", empresa}, {"CLIENTE", cliente}, {"CODIGO", codigo}});
                      return QVariant();
                  });
 }

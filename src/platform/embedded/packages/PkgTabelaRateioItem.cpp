@@ -22,18 +22,18 @@ void addPkgTabelaRateioItem(PackageRegistry& registry)
     registry.add(routine, false, [routine](RoutineContext& context, const QVariantList& args) {
         const qint64 tabela = argInteger(args, 0, routine);
         const qint64 titulo = argInteger(args, 1, routine);
-        const auto itens = context.run("SELECT CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, PERCENTUAL"
-                                       "  FROM \"ZELVA_GER.TABELA_RATEIO_ITEM\" WHERE ID_TABELA_RATEIO = ?1"
-                                       " ORDER BY ID_TABELA_RATEIO_ITEM",
-                                       {tabela});
+        const auto itens = context.select("SELECT CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, PERCENTUAL"
+                                          "  FROM ZELVA_GER.TABELA_RATEIO_ITEM WHERE ID_TABELA_RATEIO = :TABELA"
+                                          " ORDER BY ID_TABELA_RATEIO_ITEM",
+                                          {{"TABELA", tabela}});
         if (itens.empty())
             throw EDatabaseError(QStringLiteral("ORA-20001: A tabela de rateio ") + QString::number(tabela)
                                  + QStringLiteral(" não existe ou não possui itens."));
-        const auto resto = context.run("SELECT T.VALOR_TITULO - (SELECT TOTAL(C.VALOR) FROM \"ZELVA_FIN.CUSTO_TITULO_PAGAR\" C"
-                                       "                          WHERE C.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"
-                                       "  FROM \"ZELVA_FIN.TITULO_PAGAR\" T WHERE T.SEQUENCIAL_TITULO_PAGAR = ?1",
-                                       {titulo});
-        const std::int64_t aDistribuir = resto.empty() ? 0 : Centavos(resto.front().front());
+        const std::int64_t aDistribuir = Centavos(
+            context.value("SELECT T.VALOR_TITULO - (SELECT NVL(SUM(C.VALOR), 0) FROM ZELVA_FIN.CUSTO_TITULO_PAGAR C"
+                          "                          WHERE C.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"
+                          "  FROM ZELVA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :TITULO",
+                          {{"TITULO", titulo}}));
         if (aDistribuir <= 0)
             throw EDatabaseError(QStringLiteral("ORA-20002: O título ") + QString::number(titulo)
                                  + QStringLiteral(" não possui valor a distribuir."));
@@ -42,10 +42,13 @@ void addPkgTabelaRateioItem(PackageRegistry& registry)
             pesos.push_back(std::llround(item[2].toDouble() * 10000.0));
         const std::vector<std::int64_t> partes = RateiaCentavos(pesos, aDistribuir);
         for (std::size_t i = 0; i < itens.size(); ++i)
-            context.run("INSERT INTO \"ZELVA_FIN.CUSTO_TITULO_PAGAR\" (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,"
-                        " CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR)"
-                        " VALUES (ora_nextval('ZELVA_FIN.SQ_CUSTO_TITULO_PAGAR'), ?1, ?2, ?3, ?4)",
-                        {titulo, itens[i][0], itens[i][1], double(partes[i]) / 100.0});
+            context.execute("INSERT INTO ZELVA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,"
+                            " CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR)"
+                            " VALUES (ZELVA_FIN.SQ_CUSTO_TITULO_PAGAR.NEXTVAL, :TITULO, :EMPENHO, :OBJETO, :VALOR)",
+                            {{"TITULO", titulo},
+                             {"EMPENHO", itens[i][0]},
+                             {"OBJETO", itens[i][1]},
+                             {"VALOR", double(partes[i]) / 100.0}});
         return QVariant();
     });
 }

@@ -5,9 +5,9 @@ namespace {
 
 // The one rule of both checks: a settlement kind limited by rows of the
 // table is open to what they list; a kind with no row there is open to all.
-qint64 permitido(RoutineContext& context, const char* sql, const QVariantList& binds)
+qint64 permitido(RoutineContext& context, const char* sql, Binds binds)
 {
-    const auto rows = context.run(sql, binds);
+    const auto rows = context.select(QString::fromLatin1(sql), binds);
     const QVariantList& row = rows.front();
     return row.at(0).toLongLong() == 0 || row.at(1).toLongLong() > 0 ? 1 : 0;
 }
@@ -21,16 +21,17 @@ void addPkgTipoBaixa(PackageRegistry& registry)
     registry.add(QStringLiteral("ZELVA_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO"), true,
                  [](RoutineContext& context, const QVariantList& args) {
                      return QVariant(permitido(context,
-                                               "SELECT COUNT(*), SUM(USUARIO = ?2 COLLATE NOCASE)"
-                                               "  FROM \"ZELVA_FIN.TIPO_BAIXA_USUARIO\" WHERE CODIGO_TIPO_BAIXA = ?1",
-                                               {args.value(0), context.state().user}));
+                                               "SELECT COUNT(*), SUM(CASE WHEN UPPER(USUARIO) = USER THEN 1 ELSE 0 END)"
+                                               "  FROM ZELVA_FIN.TIPO_BAIXA_USUARIO WHERE CODIGO_TIPO_BAIXA = :TIPO",
+                                               {{"TIPO", args.value(0)}}));
                  });
     registry.add(QStringLiteral("ZELVA_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE"), true,
                  [](RoutineContext& context, const QVariantList& args) {
                      return QVariant(permitido(context,
-                                               "SELECT COUNT(*), SUM(SEQUENCIAL_CONTA_CORRENTE = ?2)"
-                                               "  FROM \"ZELVA_FIN.TIPO_BAIXA_CONTA_CORRENTE\" WHERE CODIGO_TIPO_BAIXA = ?1",
-                                               {args.value(0), args.value(1)}));
+                                               "SELECT COUNT(*),"
+                                               "       SUM(CASE WHEN SEQUENCIAL_CONTA_CORRENTE = :CONTA THEN 1 ELSE 0 END)"
+                                               "  FROM ZELVA_FIN.TIPO_BAIXA_CONTA_CORRENTE WHERE CODIGO_TIPO_BAIXA = :TIPO",
+                                               {{"TIPO", args.value(0)}, {"CONTA", args.value(1)}}));
                  });
 }
 

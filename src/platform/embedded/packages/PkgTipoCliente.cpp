@@ -12,18 +12,19 @@ void addPkgTipoCliente(PackageRegistry& registry)
 {
     registry.add(QStringLiteral("ZELVA_FIN.PKG_TIPO_CLIENTE.ATUALIZAR_TABELA_PRECO_CLIENTE"), false,
                  [](RoutineContext& context, const QVariantList& args) {
-                     const auto tipo = context.run(
-                         "SELECT SEQUENCIAL_TABELA_PRECO FROM \"ZELVA_FIN.TIPO_CLIENTE\""
-                         " WHERE SEQUENCIAL_TIPO_CLIENTE = ?1 AND COALESCE(UTILIZA_TABELA_PRECO_PADRAO, 0) = 1"
+                     const QVariant tabela = context.value(
+                         "SELECT SEQUENCIAL_TABELA_PRECO FROM ZELVA_FIN.TIPO_CLIENTE"
+                         " WHERE SEQUENCIAL_TIPO_CLIENTE = :TIPO AND NVL(UTILIZA_TABELA_PRECO_PADRAO, 0) = 1"
                          "   AND SEQUENCIAL_TABELA_PRECO IS NOT NULL",
-                         {args.value(0)});
-                     if (tipo.empty())
+                         {{"TIPO", args.value(0)}});
+                     if (tabela.isNull())
                          return QVariant();
-                     context.run("DELETE FROM \"ZELVA_FIN.CLIENTE_TABELA_PRECO\" WHERE CODIGO_CLIENTE = ?1", {args.value(1)});
-                     context.run("INSERT INTO \"ZELVA_FIN.CLIENTE_TABELA_PRECO\""
-                                 " (ID_CLIENTE_TABELA_PRECO, CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO, PADRAO)"
-                                 " VALUES (ora_nextval('ZELVA_FIN.SQ_CLIENTE_TABELA_PRECO'), ?1, ?2, 1)",
-                                 {args.value(1), tipo.front().front()});
+                     context.execute("DELETE FROM ZELVA_FIN.CLIENTE_TABELA_PRECO WHERE CODIGO_CLIENTE = :CLIENTE",
+                                     {{"CLIENTE", args.value(1)}});
+                     context.execute("INSERT INTO ZELVA_FIN.CLIENTE_TABELA_PRECO"
+                                     " (ID_CLIENTE_TABELA_PRECO, CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO, PADRAO)"
+                                     " VALUES (ZELVA_FIN.SQ_CLIENTE_TABELA_PRECO.NEXTVAL, :CLIENTE, :TABELA, 1)",
+                                     {{"CLIENTE", args.value(1)}, {"TABELA", tabela}});
                      return QVariant();
                  });
 }

@@ -29,12 +29,12 @@ double dia(RoutineContext& context, const QVariantList& args, int index)
 // movement or an invoice settlement.
 qint64 liquidado(RoutineContext& context, qint64 key, double ate)
 {
-    const auto rows = context.run("SELECT (SELECT TOTAL(VALOR) FROM \"ZELVA_FIN.PAGAMENTO_TITULO\" "
-                                  "          WHERE SEQUENCIAL_TITULO_PAGAR = ?1 AND DATA < ?2)"
-                                  "     + (SELECT TOTAL(VALOR) FROM \"ZELVA_FIN.PAGAMENTO_FATURA\" "
-                                  "          WHERE SEQUENCIAL_TITULO_PAGAR = ?1 AND DATA < ?2)",
-                                  {key, ate + 1.0});
-    return Centavos(rows.front().front());
+    return Centavos(context.value("SELECT (SELECT NVL(SUM(VALOR), 0) FROM ZELVA_FIN.PAGAMENTO_TITULO"
+                                  "          WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO AND DATA < :ATE)"
+                                  "     + (SELECT NVL(SUM(VALOR), 0) FROM ZELVA_FIN.PAGAMENTO_FATURA"
+                                  "          WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO AND DATA < :ATE)"
+                                  "  FROM DUAL",
+                                  {{"TITULO", key}, {"ATE", ate + 1.0}}));
 }
 
 // The marked titles of a receipt (key 0 of ZELVA.CLAUSULA_IN) of one payee
@@ -43,26 +43,27 @@ qint64 liquidado(RoutineContext& context, qint64 key, double ate)
 // day; with a company or a settled flag (1 settled, 0 open), only those.
 std::vector<QVariantList> titulosDoRecibo(RoutineContext& context, const QVariantList& args, const char* coluna)
 {
-    const QVariant nada;
     const QString sql = QStringLiteral(
-        "SELECT T.%1 FROM \"ZELVA_FIN.TITULO_PAGAR\" T"
-        " WHERE T.SEQUENCIAL_TITULO_PAGAR IN (SELECT NUMERO FROM \"ZELVA.CLAUSULA_IN\" WHERE CHAVE = 0)"
-        "   AND COALESCE(T.CODIGO_CLIENTE, T.CODIGO_FORNECEDOR) = ?1"
-        "   AND (?2 IS NULL OR EXISTS (SELECT 1 FROM \"ZELVA_FIN.PAGAMENTO_TITULO\" P"
-        "          JOIN \"ZELVA_FIN.TIPO_BAIXA\" TB ON TB.CODIGO_TIPO_BAIXA = P.CODIGO_TIPO_BAIXA"
+        "SELECT T.%1 FROM ZELVA_FIN.TITULO_PAGAR T"
+        " WHERE T.SEQUENCIAL_TITULO_PAGAR IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 0)"
+        "   AND NVL(T.CODIGO_CLIENTE, T.CODIGO_FORNECEDOR) = :FAVORECIDO"
+        "   AND (:DATA IS NULL OR EXISTS (SELECT 1 FROM ZELVA_FIN.PAGAMENTO_TITULO P"
+        "          JOIN ZELVA_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = P.CODIGO_TIPO_BAIXA"
         "         WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND TB.PAGAR = 1 AND TB.TIPO IN ('B', 'C', 'D')"
-        "           AND P.DATA >= FLOOR(?2) AND P.DATA < FLOOR(?2) + 1"
-        "        UNION ALL SELECT 1 FROM \"ZELVA_FIN.PAGAMENTO_FATURA\" P"
-        "          JOIN \"ZELVA_FIN.TIPO_BAIXA\" TB ON TB.CODIGO_TIPO_BAIXA = P.CODIGO_TIPO_BAIXA"
+        "           AND P.DATA >= TRUNC(:DATA) AND P.DATA < TRUNC(:DATA) + 1"
+        "        UNION ALL SELECT 1 FROM ZELVA_FIN.PAGAMENTO_FATURA P"
+        "          JOIN ZELVA_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = P.CODIGO_TIPO_BAIXA"
         "         WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR AND TB.PAGAR = 1 AND TB.TIPO IN ('B', 'C', 'D')"
-        "           AND P.DATA >= FLOOR(?2) AND P.DATA < FLOOR(?2) + 1))"
-        "   AND (?3 IS NULL OR T.CODIGO_EMPRESA = ?3)"
-        "   AND (?4 IS NULL OR (T.DATA_BAIXA IS NOT NULL) = (?4 = 1))"
+        "           AND P.DATA >= TRUNC(:DATA) AND P.DATA < TRUNC(:DATA) + 1))"
+        "   AND (:EMPRESA IS NULL OR T.CODIGO_EMPRESA = :EMPRESA)"
+        "   AND (:QUITADO IS NULL OR (:QUITADO = 1 AND T.DATA_BAIXA IS NOT NULL)"
+        "        OR (:QUITADO <> 1 AND T.DATA_BAIXA IS NULL))"
         " ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_PAGAR")
                             .arg(QLatin1String(coluna));
-    return context.run(sql.toUtf8().constData(),
-                       {args.value(0), args.size() > 1 ? args[1] : nada, args.size() > 2 ? args[2] : nada,
-                        args.size() > 3 ? args[3] : nada});
+    return context.select(sql, {{"FAVORECIDO", args.value(0)},
+                                {"DATA", args.value(1)},
+                                {"EMPRESA", args.value(2)},
+                                {"QUITADO", args.value(3)}});
 }
 
 // The texts of a column of those titles joined, dates as dd/mm/yyyy; null
@@ -100,7 +101,9 @@ void addPkgTituloPagar(PackageRegistry& registry)
     const QString abertoName = package + QStringLiteral(".VALOR_ABERTO");
     registry.add(abertoName, true, [abertoName](RoutineContext& context, const QVariantList& args) {
         const qint64 key = argInteger(args, 0, abertoName);
-        const auto rows = context.run("SELECT VALOR_TITULO FROM \"ZELVA_FIN.TITULO_PAGAR\" WHERE SEQUENCIAL_TITULO_PAGAR = ?1", {key});
+        const auto rows = context.select("SELECT VALOR_TITULO FROM ZELVA_FIN.TITULO_PAGAR"
+                                         " WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO",
+                                         {{"TITULO", key}});
         if (rows.empty())
             return QVariant();
         return QVariant(reais(std::max<qint64>(Centavos(rows.front()[0]) - liquidado(context, key, dia(context, args, 1)), 0)));
@@ -110,10 +113,10 @@ void addPkgTituloPagar(PackageRegistry& registry)
     registry.add(atualizadoName, true, [atualizadoName](RoutineContext& context, const QVariantList& args) {
         const qint64 key = argInteger(args, 0, atualizadoName);
         const double hoje = dia(context, args, 1);
-        const auto rows = context.run("SELECT VALOR_TITULO, DESPESAS, ABATIMENTO, MULTA, MORA_DIARIA, DESCONTO, "
-                                      "DATA_DESCONTO, DATA_VENCIMENTO FROM \"ZELVA_FIN.TITULO_PAGAR\" "
-                                      "WHERE SEQUENCIAL_TITULO_PAGAR = ?1",
-                                      {key});
+        const auto rows = context.select("SELECT VALOR_TITULO, DESPESAS, ABATIMENTO, MULTA, MORA_DIARIA, DESCONTO,"
+                                         "       DATA_DESCONTO, DATA_VENCIMENTO"
+                                         "  FROM ZELVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO",
+                                         {{"TITULO", key}});
         if (rows.empty())
             return QVariant();
         const QVariantList& t = rows.front();
@@ -155,10 +158,10 @@ void addPkgTituloPagar(PackageRegistry& registry)
     // The commitments the title's cost rows carry, their descriptions joined.
     const QString empenhoName = package + QStringLiteral(".NOME_EMPENHO");
     registry.add(empenhoName, true, [empenhoName](RoutineContext& context, const QVariantList& args) {
-        const auto rows = context.run("SELECT DISTINCT E.DESCRICAO FROM \"ZELVA_FIN.CUSTO_TITULO_PAGAR\" C "
-                                      "JOIN \"ZELVA_GER.EMPENHO\" E ON E.CODIGO_EMPENHO = C.CODIGO_EMPENHO "
-                                      "WHERE C.SEQUENCIAL_TITULO_PAGAR = ?1 ORDER BY E.DESCRICAO",
-                                      {argInteger(args, 0, empenhoName)});
+        const auto rows = context.select("SELECT DISTINCT E.DESCRICAO FROM ZELVA_FIN.CUSTO_TITULO_PAGAR C"
+                                         "  JOIN ZELVA_GER.EMPENHO E ON E.CODIGO_EMPENHO = C.CODIGO_EMPENHO"
+                                         " WHERE C.SEQUENCIAL_TITULO_PAGAR = :TITULO ORDER BY E.DESCRICAO",
+                                         {{"TITULO", argInteger(args, 0, empenhoName)}});
         QStringList nomes;
         for (const QVariantList& row : rows)
             nomes.append(row.front().toString());
@@ -170,12 +173,16 @@ void addPkgTituloPagar(PackageRegistry& registry)
     // user (ZELVA_FIN.LIBERACAO_VENCIMENTO_PAGAR, the same day), 0 when not.
     registry.add(package + QStringLiteral(".LIBERACAOVENCIMENTOPAGAR"), true,
                  [](RoutineContext& context, const QVariantList& args) {
-                     const auto rows = context.run(
-                         "SELECT COUNT(*) FROM \"ZELVA_FIN.LIBERACAO_VENCIMENTO_PAGAR\""
-                         " WHERE CODIGO_EMPRESA = ?1 AND CODIGO_FORNECEDOR = ?2 AND NUMERO_TITULO = ?3"
-                         "   AND UPPER(USUARIO_LIBERADO) = UPPER(?4) AND FLOOR(DATA_VENCIMENTO) = FLOOR(?5)",
-                         {args.value(0), args.value(1), args.value(2), args.value(3), args.value(4)});
-                     return QVariant(qint64(rows.front().front().toLongLong() > 0 ? 1 : 0));
+                     const QVariant liberacoes = context.value(
+                         "SELECT COUNT(*) FROM ZELVA_FIN.LIBERACAO_VENCIMENTO_PAGAR"
+                         " WHERE CODIGO_EMPRESA = :EMPRESA AND CODIGO_FORNECEDOR = :FORNECEDOR AND NUMERO_TITULO = :NUMERO"
+                         "   AND UPPER(USUARIO_LIBERADO) = UPPER(:USUARIO) AND TRUNC(DATA_VENCIMENTO) = TRUNC(:VENCIMENTO)",
+                         {{"EMPRESA", args.value(0)},
+                          {"FORNECEDOR", args.value(1)},
+                          {"NUMERO", args.value(2)},
+                          {"USUARIO", args.value(3)},
+                          {"VENCIMENTO", args.value(4)}});
+                     return QVariant(qint64(liberacoes.toLongLong() > 0 ? 1 : 0));
                  });
 }
 

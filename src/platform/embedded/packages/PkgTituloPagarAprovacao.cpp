@@ -13,46 +13,47 @@ constexpr const char* kPackage = "ZELVA_FIN.PKG_TITULO_PAGAR_APROVACAO";
 // found (the approval levels are the company's).
 struct ItemKind {
     const char* suffix;   // of the routine names: "" (title), "_MOVIMENTO", ...
-    const char* table;    // quoted SQLite name
+    const char* table;
     const char* key;
     const char* historyKey;
-    const char* companySql;  // ?1 the key
+    const char* companySql;  // :CHAVE the key
 };
 
 const ItemKind kKinds[] = {
-    {"", "\"ZELVA_FIN.TITULO_PAGAR\"", "SEQUENCIAL_TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR",
-     "SELECT CODIGO_EMPRESA FROM \"ZELVA_FIN.TITULO_PAGAR\" WHERE SEQUENCIAL_TITULO_PAGAR = ?1"},
-    {"_MOVIMENTO", "\"ZELVA_FIN.MOVIMENTO_BANCARIO\"", "SEQUENCIAL_MOVIMENTO_BANCARIO", "SEQUENCIAL_MOVIMENTO_BANCARIO",
-     "SELECT C.CODIGO_EMPRESA FROM \"ZELVA_FIN.MOVIMENTO_BANCARIO\" M JOIN \"ZELVA_FIN.CONTA_CORRENTE\" C "
-     "ON C.SEQUENCIAL_CONTA_CORRENTE = M.SEQUENCIAL_CONTA_CORRENTE WHERE M.SEQUENCIAL_MOVIMENTO_BANCARIO = ?1"},
-    {"_INSTRUCAO", "\"ZELVA_FIN.INSTRUCAO_TITULO\"", "SEQUENCIAL_INSTRUCAO_RECEBER", "SEQUENCIAL_INSTRUCAO_RECEBER",
-     "SELECT R.CODIGO_EMPRESA FROM \"ZELVA_FIN.INSTRUCAO_TITULO\" I JOIN \"ZELVA_FIN.TITULO_RECEBER\" R "
-     "ON R.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_RECEBER WHERE I.SEQUENCIAL_INSTRUCAO_RECEBER = ?1"},
-    {"_OCORRENCIA", "\"ZELVA_FIN.HISTORICO_OCORRENCIA\"", "ID_HISTORICO_OCORRENCIA", "ID_HISTORICO_OCORRENCIA",
-     "SELECT T.CODIGO_EMPRESA FROM \"ZELVA_FIN.HISTORICO_OCORRENCIA\" H JOIN \"ZELVA_FIN.TITULO_PAGAR\" T "
-     "ON T.SEQUENCIAL_TITULO_PAGAR = H.SEQUENCIAL_TITULO_PAGAR WHERE H.ID_HISTORICO_OCORRENCIA = ?1"},
+    {"", "ZELVA_FIN.TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR",
+     "SELECT CODIGO_EMPRESA FROM ZELVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"},
+    {"_MOVIMENTO", "ZELVA_FIN.MOVIMENTO_BANCARIO", "SEQUENCIAL_MOVIMENTO_BANCARIO", "SEQUENCIAL_MOVIMENTO_BANCARIO",
+     "SELECT C.CODIGO_EMPRESA FROM ZELVA_FIN.MOVIMENTO_BANCARIO M JOIN ZELVA_FIN.CONTA_CORRENTE C"
+     "    ON C.SEQUENCIAL_CONTA_CORRENTE = M.SEQUENCIAL_CONTA_CORRENTE WHERE M.SEQUENCIAL_MOVIMENTO_BANCARIO = :CHAVE"},
+    {"_INSTRUCAO", "ZELVA_FIN.INSTRUCAO_TITULO", "SEQUENCIAL_INSTRUCAO_RECEBER", "SEQUENCIAL_INSTRUCAO_RECEBER",
+     "SELECT R.CODIGO_EMPRESA FROM ZELVA_FIN.INSTRUCAO_TITULO I JOIN ZELVA_FIN.TITULO_RECEBER R"
+     "    ON R.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_RECEBER WHERE I.SEQUENCIAL_INSTRUCAO_RECEBER = :CHAVE"},
+    {"_OCORRENCIA", "ZELVA_FIN.HISTORICO_OCORRENCIA", "ID_HISTORICO_OCORRENCIA", "ID_HISTORICO_OCORRENCIA",
+     "SELECT T.CODIGO_EMPRESA FROM ZELVA_FIN.HISTORICO_OCORRENCIA H JOIN ZELVA_FIN.TITULO_PAGAR T"
+     "    ON T.SEQUENCIAL_TITULO_PAGAR = H.SEQUENCIAL_TITULO_PAGAR WHERE H.ID_HISTORICO_OCORRENCIA = :CHAVE"},
 };
+
+QString latin1(const char* text) { return QString::fromLatin1(text); }
 
 // The approval levels of the item's company (1 to 3; 1 when not set).
 qint64 niveis(RoutineContext& context, const ItemKind& kind, qint64 key)
 {
-    const auto empresa = context.run(kind.companySql, {key});
+    const auto empresa = context.select(latin1(kind.companySql), {{"CHAVE", key}});
     if (empresa.empty())
         return 1;
-    const auto rows = context.run("SELECT QTDE_APROVACAO_FINANCEIRA FROM \"ZELVA_FIN.PARAMETROS\" WHERE CODIGO_EMPRESA = ?1",
-                                  {empresa.front().front()});
-    if (rows.empty() || rows.front().front().isNull())
+    const QVariant niveis = context.value("SELECT QTDE_APROVACAO_FINANCEIRA FROM ZELVA_FIN.PARAMETROS"
+                                          " WHERE CODIGO_EMPRESA = :EMPRESA",
+                                          {{"EMPRESA", empresa.front().front()}});
+    if (niveis.isNull())
         return 1;
-    return std::clamp<qint64>(rows.front().front().toLongLong(), 1, 3);
+    return std::clamp<qint64>(niveis.toLongLong(), 1, 3);
 }
 
 QString situacao(RoutineContext& context, const ItemKind& kind, qint64 key, const QString& routine)
 {
-    const auto rows = context.run((QStringLiteral("SELECT SITUACAO_APROVACAO FROM ") + QString::fromLatin1(kind.table)
-                                   + QStringLiteral(" WHERE ") + QString::fromLatin1(kind.key) + QStringLiteral(" = ?1"))
-                                      .toUtf8()
-                                      .constData(),
-                                  {key});
+    const auto rows = context.select(QStringLiteral("SELECT SITUACAO_APROVACAO FROM ") + latin1(kind.table)
+                                         + QStringLiteral(" WHERE ") + latin1(kind.key) + QStringLiteral(" = :CHAVE"),
+                                     {{"CHAVE", key}});
     if (rows.empty())
         throw EDatabaseError(QStringLiteral("ORA-20001: ") + routine + QStringLiteral(": item ") + QString::number(key)
                              + QStringLiteral(" não encontrado"));
@@ -61,25 +62,28 @@ QString situacao(RoutineContext& context, const ItemKind& kind, qint64 key, cons
 
 void registraHistorico(RoutineContext& context, const ItemKind& kind, qint64 key, const char* tipo)
 {
-    const QByteArray sql = QByteArrayLiteral("INSERT INTO \"ZELVA_FIN.TITULO_PAGAR_APROVACAO\" (ID_TITULO_PAGAR_APROVACAO, ")
-                           + kind.historyKey
-                           + QByteArrayLiteral(", TIPO, USUARIO, DATA) SELECT COALESCE(MAX(ID_TITULO_PAGAR_APROVACAO), 0) + 1, "
-                                               "?1, ?2, ?3, ?4 FROM \"ZELVA_FIN.TITULO_PAGAR_APROVACAO\"");
-    context.run(sql.constData(), {key, QString::fromLatin1(tipo), context.state().user, context.state().clock()});
+    context.execute(QStringLiteral("INSERT INTO ZELVA_FIN.TITULO_PAGAR_APROVACAO (ID_TITULO_PAGAR_APROVACAO, ")
+                        + latin1(kind.historyKey)
+                        + QStringLiteral(", TIPO, USUARIO, DATA)"
+                                         " SELECT NVL(MAX(ID_TITULO_PAGAR_APROVACAO), 0) + 1, :CHAVE, :TIPO, USER, SYSDATE"
+                                         "   FROM ZELVA_FIN.TITULO_PAGAR_APROVACAO"),
+                    {{"CHAVE", key}, {"TIPO", latin1(tipo)}});
 }
 
 void mudaSituacao(RoutineContext& context, const ItemKind& kind, qint64 key, const char* nova)
 {
-    const QByteArray sql = QByteArrayLiteral("UPDATE ") + kind.table + QByteArrayLiteral(" SET SITUACAO_APROVACAO = ?1 WHERE ")
-                           + kind.key + QByteArrayLiteral(" = ?2");
-    context.run(sql.constData(), {QString::fromLatin1(nova), key});
+    context.execute(QStringLiteral("UPDATE ") + latin1(kind.table) + QStringLiteral(" SET SITUACAO_APROVACAO = :SITUACAO WHERE ")
+                        + latin1(kind.key) + QStringLiteral(" = :CHAVE"),
+                    {{"SITUACAO", latin1(nova)}, {"CHAVE", key}});
 }
 
 qint64 aprovacoes(RoutineContext& context, const ItemKind& kind, qint64 key)
 {
-    const QByteArray sql = QByteArrayLiteral("SELECT COUNT(*) FROM \"ZELVA_FIN.TITULO_PAGAR_APROVACAO\" WHERE TIPO = 'A' AND ")
-                           + kind.historyKey + QByteArrayLiteral(" = ?1");
-    return context.run(sql.constData(), {key}).front().front().toLongLong();
+    return context
+        .value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIN.TITULO_PAGAR_APROVACAO WHERE TIPO = 'A' AND ")
+                   + latin1(kind.historyKey) + QStringLiteral(" = :CHAVE"),
+               {{"CHAVE", key}})
+        .toLongLong();
 }
 
 // ZELVA_FIN.PKG_TITULO_PAGAR_APROVACAO: the state changes of the four kinds

@@ -25,19 +25,19 @@ struct Titulo {
 // without any receipt row was settled whole.
 std::optional<Titulo> titulo(RoutineContext& context, qint64 key, double ate)
 {
-    const auto rows = context.run(
+    const auto rows = context.select(
         "SELECT T.VALOR, T.MULTA, T.MORA_DIARIA, T.DATA_VENCIMENTO, T.DATA_BAIXA,"
-        "       (SELECT COUNT(*) FROM \"ZELVA_FIN.RECEBIMENTO_TITULO\" WHERE SEQUENCIAL_TITULO_RECEBER = ?1)"
-        "     + (SELECT COUNT(*) FROM \"ZELVA_FIN.RECEBIMENTO_TITULO_CHEQUE\" WHERE SEQUENCIAL_TITULO_RECEBER = ?1)"
-        "     + (SELECT COUNT(*) FROM \"ZELVA_FIN.RECEBIMENTO_FATURA\" WHERE SEQUENCIAL_TITULO_RECEBER = ?1),"
-        "       (SELECT TOTAL(VALOR_BRUTO) FROM \"ZELVA_FIN.RECEBIMENTO_TITULO\""
-        "         WHERE SEQUENCIAL_TITULO_RECEBER = ?1 AND DATA < ?2)"
-        "     + (SELECT TOTAL(VALOR_BRUTO) FROM \"ZELVA_FIN.RECEBIMENTO_TITULO_CHEQUE\""
-        "         WHERE SEQUENCIAL_TITULO_RECEBER = ?1 AND DATA < ?2)"
-        "     + (SELECT TOTAL(VALOR_BRUTO) FROM \"ZELVA_FIN.RECEBIMENTO_FATURA\""
-        "         WHERE SEQUENCIAL_TITULO_RECEBER = ?1 AND DATA < ?2)"
-        "  FROM \"ZELVA_FIN.TITULO_RECEBER\" T WHERE T.SEQUENCIAL_TITULO_RECEBER = ?1",
-        {key, ate + 1.0});
+        "       (SELECT COUNT(*) FROM ZELVA_FIN.RECEBIMENTO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO)"
+        "     + (SELECT COUNT(*) FROM ZELVA_FIN.RECEBIMENTO_TITULO_CHEQUE WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO)"
+        "     + (SELECT COUNT(*) FROM ZELVA_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO),"
+        "       (SELECT NVL(SUM(VALOR_BRUTO), 0) FROM ZELVA_FIN.RECEBIMENTO_TITULO"
+        "         WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO AND DATA < :ATE)"
+        "     + (SELECT NVL(SUM(VALOR_BRUTO), 0) FROM ZELVA_FIN.RECEBIMENTO_TITULO_CHEQUE"
+        "         WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO AND DATA < :ATE)"
+        "     + (SELECT NVL(SUM(VALOR_BRUTO), 0) FROM ZELVA_FIN.RECEBIMENTO_FATURA"
+        "         WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO AND DATA < :ATE)"
+        "  FROM ZELVA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO",
+        {{"TITULO", key}, {"ATE", ate + 1.0}});
     if (rows.empty())
         return std::nullopt;
     const QVariantList& r = rows.front();
@@ -96,14 +96,14 @@ void addGeraNossoNumero(PackageRegistry& registry)
 {
     registry.add(kGeraNossoNumero, false, [](RoutineContext& context, const QVariantList& args) {
         const qint64 titulo = argInteger(args, 0, kGeraNossoNumero);
-        const auto linhas = context.run(
-            "SELECT T.NUMERO_TITULO_BANCO, COALESCE(T.BANCO_CORRESPONDENTE, T.CODIGO_BANCO),"
+        const auto linhas = context.select(
+            "SELECT T.NUMERO_TITULO_BANCO, NVL(T.BANCO_CORRESPONDENTE, T.CODIGO_BANCO),"
             "       CASE WHEN T.BANCO_CORRESPONDENTE IS NOT NULL THEN T.SEQ_CONTA_CORRESPONDENTE"
-            "            ELSE COALESCE(T.SEQUENCIAL_CONTA_CORRENTE, B.SEQUENCIAL_CONTA_CORRENTE) END"
-            "  FROM \"ZELVA_FIN.TITULO_RECEBER\" T"
-            "  LEFT JOIN \"ZELVA_FIN.BANCO\" B ON B.CODIGO_BANCO = T.CODIGO_BANCO"
-            " WHERE T.SEQUENCIAL_TITULO_RECEBER = ?1",
-            {titulo});
+            "            ELSE NVL(T.SEQUENCIAL_CONTA_CORRENTE, B.SEQUENCIAL_CONTA_CORRENTE) END"
+            "  FROM ZELVA_FIN.TITULO_RECEBER T"
+            "  LEFT JOIN ZELVA_FIN.BANCO B ON B.CODIGO_BANCO = T.CODIGO_BANCO"
+            " WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO",
+            {{"TITULO", titulo}});
         if (linhas.empty())
             falhaNossoNumero(QStringLiteral("título %1 não encontrado").arg(titulo));
         const QVariantList& t = linhas.front();
@@ -113,15 +113,15 @@ void addGeraNossoNumero(PackageRegistry& registry)
             return QVariant();
         if (t[1].isNull())
             falhaNossoNumero(QStringLiteral("o título %1 não tem banco").arg(titulo));
-        const auto bancos = context.run("SELECT COALESCE(TIPO_NUMERACAO_BOLETO, 'B'), NUMERO_BOLETO"
-                                        "  FROM \"ZELVA_FIN.BANCO\" WHERE CODIGO_BANCO = ?1",
-                                        {t[1]});
+        const auto bancos = context.select("SELECT NVL(TIPO_NUMERACAO_BOLETO, 'B'), NUMERO_BOLETO"
+                                           "  FROM ZELVA_FIN.BANCO WHERE CODIGO_BANCO = :BANCO",
+                                           {{"BANCO", t[1]}});
         if (bancos.empty())
             falhaNossoNumero(QStringLiteral("banco %1 não cadastrado").arg(t[1].toString()));
         const QString modo = bancos.front()[0].toString();
-        const auto contas = context.run("SELECT NUMERO_BOLETO, NOSSO_NUMERO_INI FROM \"ZELVA_FIN.CONTA_CORRENTE\""
-                                        " WHERE SEQUENCIAL_CONTA_CORRENTE = ?1",
-                                        {t[2]});
+        const auto contas = context.select("SELECT NUMERO_BOLETO, NOSSO_NUMERO_INI FROM ZELVA_FIN.CONTA_CORRENTE"
+                                           " WHERE SEQUENCIAL_CONTA_CORRENTE = :CONTA",
+                                           {{"CONTA", t[2]}});
         const QVariant inicio = contas.empty() ? QVariant() : contas.front()[1];
         QVariant atual;
         if (modo == QLatin1String("B"))
@@ -134,12 +134,15 @@ void addGeraNossoNumero(PackageRegistry& registry)
             falhaNossoNumero(QStringLiteral("o banco %1 não numera boletos (modo \"%2\")").arg(t[1].toString(), modo));
         const qint64 proximo = std::max(atual.toLongLong() + 1, inicio.isNull() ? 1 : inicio.toLongLong());
         if (modo == QLatin1String("B"))
-            context.run("UPDATE \"ZELVA_FIN.BANCO\" SET NUMERO_BOLETO = ?1 WHERE CODIGO_BANCO = ?2", {proximo, t[1]});
+            context.execute("UPDATE ZELVA_FIN.BANCO SET NUMERO_BOLETO = :PROXIMO WHERE CODIGO_BANCO = :BANCO",
+                            {{"PROXIMO", proximo}, {"BANCO", t[1]}});
         else
-            context.run("UPDATE \"ZELVA_FIN.CONTA_CORRENTE\" SET NUMERO_BOLETO = ?1 WHERE SEQUENCIAL_CONTA_CORRENTE = ?2",
-                        {proximo, t[2]});
-        context.run("UPDATE \"ZELVA_FIN.TITULO_RECEBER\" SET NUMERO_TITULO_BANCO = ?1 WHERE SEQUENCIAL_TITULO_RECEBER = ?2",
-                    {QString::number(proximo), titulo});
+            context.execute("UPDATE ZELVA_FIN.CONTA_CORRENTE SET NUMERO_BOLETO = :PROXIMO"
+                            " WHERE SEQUENCIAL_CONTA_CORRENTE = :CONTA",
+                            {{"PROXIMO", proximo}, {"CONTA", t[2]}});
+        context.execute("UPDATE ZELVA_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = :NUMERO"
+                        " WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO",
+                        {{"NUMERO", QString::number(proximo)}, {"TITULO", titulo}});
         return QVariant();
     });
 }
@@ -151,14 +154,14 @@ void addRetiradaBanco(PackageRegistry& registry)
 {
     const QString nome = QString::fromLatin1(kPackage) + QStringLiteral(".POSSUI_RETIRADA_BANCO");
     registry.add(nome, true, [nome](RoutineContext& context, const QVariantList& args) {
-        const auto rows = context.run("SELECT COUNT(*) FROM \"ZELVA_FIN.INSTRUCAO_TITULO\" I"
-                                      "  JOIN \"ZELVA_FIN.TITULO_RECEBER\" T"
-                                      "    ON T.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_RECEBER"
-                                      "  JOIN \"ZELVA_VEN.PARAMETROS\" P ON P.CODIGO_EMPRESA = T.CODIGO_EMPRESA"
-                                      " WHERE I.SEQUENCIAL_TITULO_RECEBER = ?1"
-                                      "   AND I.CODIGO_INSTRUCAO = P.CODIGO_INSTRUCAO_CANCELAMENTO",
-                                      {argInteger(args, 0, nome)});
-        return QVariant(qint64(rows.front().front().toLongLong() > 0 ? 1 : 0));
+        const QVariant retiradas = context.value("SELECT COUNT(*) FROM ZELVA_FIN.INSTRUCAO_TITULO I"
+                                                 "  JOIN ZELVA_FIN.TITULO_RECEBER T"
+                                                 "    ON T.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_RECEBER"
+                                                 "  JOIN ZELVA_VEN.PARAMETROS P ON P.CODIGO_EMPRESA = T.CODIGO_EMPRESA"
+                                                 " WHERE I.SEQUENCIAL_TITULO_RECEBER = :TITULO"
+                                                 "   AND I.CODIGO_INSTRUCAO = P.CODIGO_INSTRUCAO_CANCELAMENTO",
+                                                 {{"TITULO", argInteger(args, 0, nome)}});
+        return QVariant(qint64(retiradas.toLongLong() > 0 ? 1 : 0));
     });
 }
 
@@ -179,73 +182,87 @@ void addTituloComplementar(PackageRegistry& registry)
         const std::optional<Titulo> t = titulo(context, origem, hoje);
         if (!t)
             throw EDatabaseError(QStringLiteral("ORA-20102: %1: título %2 não encontrado").arg(gera).arg(origem));
-        if (!context.run("SELECT 1 FROM \"ZELVA_FIN.ITEM_CONVERSAO_RECEBER\" WHERE SEQUENCIAL_TITULO_ORIGEM = ?1"
-                         "   AND ORIGEM = 'B'", {origem}).empty())
+        if (!context.select("SELECT 1 FROM ZELVA_FIN.ITEM_CONVERSAO_RECEBER WHERE SEQUENCIAL_TITULO_ORIGEM = :ORIGEM"
+                            "   AND ORIGEM = 'B'",
+                            {{"ORIGEM", origem}})
+                 .empty())
             throw EDatabaseError(QStringLiteral("ORA-20103: %1: o título %2 já foi convertido").arg(gera).arg(origem));
         const qint64 emAberto = aberto(*t);
         const qint64 valor = argText(args, 8) == QLatin1String("VT") && emAberto > 0
                                  ? emAberto + multa(*t, hoje) + mora(*t, hoje) : emAberto;
         if (valor <= 0)
             throw EDatabaseError(QStringLiteral("ORA-20104: %1: o título %2 não tem valor a cobrar").arg(gera).arg(origem));
-        const qint64 novo = context.run("SELECT ora_nextval('ZELVA_FIN.SQ_TITULO_RECEBER')").front().front().toLongLong();
-        const qint64 conversao =
-            context.run("SELECT ora_nextval('ZELVA_FIN.SQ_CONVERSAO_TITULO_RECEBER')").front().front().toLongLong();
-        context.run("INSERT INTO \"ZELVA_FIN.TITULO_RECEBER\" (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
-                    "  CODIGO_EMPRESA_LOCAL, NUMERO_TITULO, SEQUENCIAL_ESPECIE_TITULO, CODIGO_CLIENTE,"
-                    "  CODIGO_CLIENTE_EMITENTE, CODIGO_CEDENTE, CODIGO_REPRESENTANTE, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO,"
-                    "  DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, MULTA, MORA_DIARIA, ORIGEM, MANUAL,"
-                    "  SITUACAO_APROVACAO, CODIGO_INDICE, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE, ID_ESPECIE_COBRANCA,"
-                    "  USUARIO_CRIACAO, DATA_CRIACAO, OBSERVACAO)"
-                    " SELECT ?2, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, ?3, SEQUENCIAL_ESPECIE_TITULO, CODIGO_CLIENTE,"
-                    "  CODIGO_CLIENTE_EMITENTE, CODIGO_CEDENTE, CODIGO_REPRESENTANTE, COALESCE(?4, CODIGO_EMPENHO),"
-                    "  CODIGO_OBJETO_CUSTO, ?9, ?8, ?8, ?10, MULTA, MORA_DIARIA, 'V', 0, 'A', CODIGO_INDICE, ?6, ?7, ?5,"
-                    "  ?11, ?12, OBSERVACAO"
-                    "  FROM \"ZELVA_FIN.TITULO_RECEBER\" WHERE SEQUENCIAL_TITULO_RECEBER = ?1",
-                    {origem, novo, argText(args, 1), args.value(2), args.value(3), args.value(4), args.value(5),
-                     args.value(6), hoje, reais(valor), context.state().user, context.state().clock()});
-        context.run("INSERT INTO \"ZELVA_FIN.CONVERSAO_TITULO_RECEBER\" (SEQUENCIAL_CONVERSAO, CODIGO_EMPRESA,"
-                    "  DATA_CONVERSAO, USUARIO, ORIGEM_PROCESSO, VALOR)"
-                    " SELECT ?1, CODIGO_EMPRESA, ?2, ?3, ?4, ?5 FROM \"ZELVA_FIN.TITULO_RECEBER\""
-                    "  WHERE SEQUENCIAL_TITULO_RECEBER = ?6",
-                    {conversao, context.state().clock(), context.state().user, argText(args, 7), reais(valor), origem});
+        const QVariant novo = context.value("SELECT ZELVA_FIN.SQ_TITULO_RECEBER.NEXTVAL FROM DUAL");
+        const QVariant conversao = context.value("SELECT ZELVA_FIN.SQ_CONVERSAO_TITULO_RECEBER.NEXTVAL FROM DUAL");
+        context.execute("INSERT INTO ZELVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
+                        "  CODIGO_EMPRESA_LOCAL, NUMERO_TITULO, SEQUENCIAL_ESPECIE_TITULO, CODIGO_CLIENTE,"
+                        "  CODIGO_CLIENTE_EMITENTE, CODIGO_CEDENTE, CODIGO_REPRESENTANTE, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO,"
+                        "  DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, MULTA, MORA_DIARIA, ORIGEM, MANUAL,"
+                        "  SITUACAO_APROVACAO, CODIGO_INDICE, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE, ID_ESPECIE_COBRANCA,"
+                        "  USUARIO_CRIACAO, DATA_CRIACAO, OBSERVACAO)"
+                        " SELECT :NOVO, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, :NUMERO, SEQUENCIAL_ESPECIE_TITULO, CODIGO_CLIENTE,"
+                        "  CODIGO_CLIENTE_EMITENTE, CODIGO_CEDENTE, CODIGO_REPRESENTANTE, NVL(:EMPENHO, CODIGO_EMPENHO),"
+                        "  CODIGO_OBJETO_CUSTO, :HOJE, :VENCIMENTO, :VENCIMENTO, :VALOR, MULTA, MORA_DIARIA, 'V', 0, 'A',"
+                        "  CODIGO_INDICE, :BANCO, :CONTA, :ESPECIE, USER, SYSDATE, OBSERVACAO"
+                        "  FROM ZELVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :ORIGEM",
+                        {{"ORIGEM", origem},
+                         {"NOVO", novo},
+                         {"NUMERO", argText(args, 1)},
+                         {"EMPENHO", args.value(2)},
+                         {"ESPECIE", args.value(3)},
+                         {"BANCO", args.value(4)},
+                         {"CONTA", args.value(5)},
+                         {"VENCIMENTO", args.value(6)},
+                         {"HOJE", hoje},
+                         {"VALOR", reais(valor)}});
+        context.execute("INSERT INTO ZELVA_FIN.CONVERSAO_TITULO_RECEBER (SEQUENCIAL_CONVERSAO, CODIGO_EMPRESA,"
+                        "  DATA_CONVERSAO, USUARIO, ORIGEM_PROCESSO, VALOR)"
+                        " SELECT :CONVERSAO, CODIGO_EMPRESA, SYSDATE, USER, :PROCESSO, :VALOR FROM ZELVA_FIN.TITULO_RECEBER"
+                        "  WHERE SEQUENCIAL_TITULO_RECEBER = :ORIGEM",
+                        {{"CONVERSAO", conversao}, {"PROCESSO", argText(args, 7)}, {"VALOR", reais(valor)}, {"ORIGEM", origem}});
         for (const auto& [de, para] : {std::pair<QVariant, QVariant>{origem, QVariant()},
                                        std::pair<QVariant, QVariant>{QVariant(), novo}})
-            context.run("INSERT INTO \"ZELVA_FIN.ITEM_CONVERSAO_RECEBER\" (ID_ITEM_CONVERSAO_RECEBER,"
-                        "  SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_ORIGEM, SEQUENCIAL_TITULO_DESTINO, ORIGEM, VALOR)"
-                        " VALUES (ora_nextval('ZELVA_FIN.SQ_ITEM_CONVERSAO_RECEBER'), ?1, ?2, ?3, 'B', ?4)",
-                        {conversao, de, para, reais(valor)});
+            context.execute("INSERT INTO ZELVA_FIN.ITEM_CONVERSAO_RECEBER (ID_ITEM_CONVERSAO_RECEBER,"
+                            "  SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_ORIGEM, SEQUENCIAL_TITULO_DESTINO, ORIGEM, VALOR)"
+                            " VALUES (ZELVA_FIN.SQ_ITEM_CONVERSAO_RECEBER.NEXTVAL, :CONVERSAO, :DE, :PARA, 'B', :VALOR)",
+                            {{"CONVERSAO", conversao}, {"DE", de}, {"PARA", para}, {"VALOR", reais(valor)}});
         if (emAberto > 0)
-            context.run("INSERT INTO \"ZELVA_FIN.RECEBIMENTO_FATURA\" (ID_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER,"
-                        "  DATA, VALOR_BRUTO, VALOR_LIQUIDO, ORIGEM_LANCAMENTO, FATURA, USUARIO)"
-                        " VALUES ((SELECT COALESCE(MAX(ID_RECEBIMENTO_FATURA), 0) + 1"
-                        "            FROM \"ZELVA_FIN.RECEBIMENTO_FATURA\"), ?1, ?2, ?3, ?3, 'CNV', ?4, ?5)",
-                        {origem, hoje, reais(emAberto), QString::number(conversao), context.state().user});
-        context.run("UPDATE \"ZELVA_FIN.TITULO_RECEBER\" SET DATA_BAIXA = ?2 WHERE SEQUENCIAL_TITULO_RECEBER = ?1",
-                    {origem, hoje});
+            context.execute("INSERT INTO ZELVA_FIN.RECEBIMENTO_FATURA (ID_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER,"
+                            "  DATA, VALOR_BRUTO, VALOR_LIQUIDO, ORIGEM_LANCAMENTO, FATURA, USUARIO)"
+                            " VALUES ((SELECT NVL(MAX(ID_RECEBIMENTO_FATURA), 0) + 1 FROM ZELVA_FIN.RECEBIMENTO_FATURA),"
+                            "         :ORIGEM, :HOJE, :VALOR, :VALOR, 'CNV', :FATURA, USER)",
+                            {{"ORIGEM", origem},
+                             {"HOJE", hoje},
+                             {"VALOR", reais(emAberto)},
+                             {"FATURA", QString::number(conversao.toLongLong())}});
+        context.execute("UPDATE ZELVA_FIN.TITULO_RECEBER SET DATA_BAIXA = :HOJE WHERE SEQUENCIAL_TITULO_RECEBER = :ORIGEM",
+                        {{"ORIGEM", origem}, {"HOJE", hoje}});
         return QVariant();
     });
 
     const QString exclui = QString::fromLatin1(kPackage) + QStringLiteral(".EXCLUI_TITULO_COMPLEMENTAR");
     registry.add(exclui, false, [exclui](RoutineContext& context, const QVariantList& args) {
         const qint64 origem = argInteger(args, 0, exclui);
-        const auto conversoes = context.run("SELECT SEQUENCIAL_CONVERSAO FROM \"ZELVA_FIN.ITEM_CONVERSAO_RECEBER\""
-                                            " WHERE SEQUENCIAL_TITULO_ORIGEM = ?1 AND ORIGEM = 'B'",
-                                            {origem});
+        const auto conversoes = context.select("SELECT SEQUENCIAL_CONVERSAO FROM ZELVA_FIN.ITEM_CONVERSAO_RECEBER"
+                                               " WHERE SEQUENCIAL_TITULO_ORIGEM = :ORIGEM AND ORIGEM = 'B'",
+                                               {{"ORIGEM", origem}});
         for (const QVariantList& c : conversoes) {
             const QVariant conversao = c.front();
-            context.run("DELETE FROM \"ZELVA_FIN.TITULO_RECEBER\" WHERE SEQUENCIAL_TITULO_RECEBER IN"
-                        " (SELECT SEQUENCIAL_TITULO_DESTINO FROM \"ZELVA_FIN.ITEM_CONVERSAO_RECEBER\""
-                        "   WHERE SEQUENCIAL_CONVERSAO = ?1)",
-                        {conversao});
-            context.run("DELETE FROM \"ZELVA_FIN.ITEM_CONVERSAO_RECEBER\" WHERE SEQUENCIAL_CONVERSAO = ?1", {conversao});
-            context.run("DELETE FROM \"ZELVA_FIN.CONVERSAO_TITULO_RECEBER\" WHERE SEQUENCIAL_CONVERSAO = ?1", {conversao});
-            context.run("DELETE FROM \"ZELVA_FIN.RECEBIMENTO_FATURA\" WHERE SEQUENCIAL_TITULO_RECEBER = ?1"
-                        "   AND ORIGEM_LANCAMENTO = 'CNV' AND FATURA = ?2",
-                        {origem, QString::number(conversao.toLongLong())});
+            context.execute("DELETE FROM ZELVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN"
+                            " (SELECT SEQUENCIAL_TITULO_DESTINO FROM ZELVA_FIN.ITEM_CONVERSAO_RECEBER"
+                            "   WHERE SEQUENCIAL_CONVERSAO = :CONVERSAO)",
+                            {{"CONVERSAO", conversao}});
+            context.execute("DELETE FROM ZELVA_FIN.ITEM_CONVERSAO_RECEBER WHERE SEQUENCIAL_CONVERSAO = :CONVERSAO",
+                            {{"CONVERSAO", conversao}});
+            context.execute("DELETE FROM ZELVA_FIN.CONVERSAO_TITULO_RECEBER WHERE SEQUENCIAL_CONVERSAO = :CONVERSAO",
+                            {{"CONVERSAO", conversao}});
+            context.execute("DELETE FROM ZELVA_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_TITULO_RECEBER = :ORIGEM"
+                            "   AND ORIGEM_LANCAMENTO = 'CNV' AND FATURA = :FATURA",
+                            {{"ORIGEM", origem}, {"FATURA", QString::number(conversao.toLongLong())}});
         }
         if (!conversoes.empty())
-            context.run("UPDATE \"ZELVA_FIN.TITULO_RECEBER\" SET DATA_BAIXA = NULL WHERE SEQUENCIAL_TITULO_RECEBER = ?1",
-                        {origem});
+            context.execute("UPDATE ZELVA_FIN.TITULO_RECEBER SET DATA_BAIXA = NULL WHERE SEQUENCIAL_TITULO_RECEBER = :ORIGEM",
+                            {{"ORIGEM", origem}});
         return QVariant();
     });
 }
@@ -276,11 +293,12 @@ void addPkgTituloReceber(PackageRegistry& registry)
     addValor(registry, "VALOR_MORA", [](const Titulo& t, double hoje) { return aberto(t) == 0 ? 0 : mora(t, hoje); });
     const QString cancelado = QString::fromLatin1(kPackage) + QStringLiteral(".VALOR_CANCELADO");
     registry.add(cancelado, true, [cancelado](RoutineContext& context, const QVariantList& args) {
-        const auto rows = context.run("SELECT (SELECT TOTAL(F.VALOR_BRUTO) FROM \"ZELVA_FIN.RECEBIMENTO_FATURA\" F"
-                                      "          JOIN \"ZELVA_FIN.TIPO_BAIXA\" B ON B.CODIGO_TIPO_BAIXA = F.CODIGO_TIPO_BAIXA"
-                                      "         WHERE F.SEQUENCIAL_TITULO_RECEBER = ?1 AND B.TIPO = 'N' AND F.DATA < ?2)"
-                                      "  FROM \"ZELVA_FIN.TITULO_RECEBER\" WHERE SEQUENCIAL_TITULO_RECEBER = ?1",
-                                      {argInteger(args, 0, cancelado), dia(context, args, 1) + 1.0});
+        const auto rows = context.select("SELECT (SELECT NVL(SUM(F.VALOR_BRUTO), 0) FROM ZELVA_FIN.RECEBIMENTO_FATURA F"
+                                         "          JOIN ZELVA_FIN.TIPO_BAIXA B ON B.CODIGO_TIPO_BAIXA = F.CODIGO_TIPO_BAIXA"
+                                         "         WHERE F.SEQUENCIAL_TITULO_RECEBER = :TITULO AND B.TIPO = 'N'"
+                                         "           AND F.DATA < :ATE)"
+                                         "  FROM ZELVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO",
+                                         {{"TITULO", argInteger(args, 0, cancelado)}, {"ATE", dia(context, args, 1) + 1.0}});
         return rows.empty() ? QVariant() : QVariant(reais(centavos(rows.front().front())));
     });
 
@@ -291,9 +309,9 @@ void addPkgTituloReceber(PackageRegistry& registry)
         QString separador = argText(args, 3);
         QString formato = argText(args, 4);
         if (separador.isEmpty() || formato.isEmpty()) {
-            const auto rows = context.run("SELECT SEPARADOR_SUFIXO_PARCELA, FORMATO_SUFIXO_PARCELA"
-                                          " FROM \"ZELVA_FIN.PARAMETROS\" WHERE CODIGO_EMPRESA = ?1",
-                                          {args.value(0)});
+            const auto rows = context.select("SELECT SEPARADOR_SUFIXO_PARCELA, FORMATO_SUFIXO_PARCELA"
+                                             "  FROM ZELVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA",
+                                             {{"EMPRESA", args.value(0)}});
             if (!rows.empty()) {
                 if (separador.isEmpty())
                     separador = rows.front()[0].toString();
@@ -309,12 +327,11 @@ void addPkgTituloReceber(PackageRegistry& registry)
     registry.add(transacao, true, [transacao](RoutineContext& context, const QVariantList& args) {
         if (argText(args, 1) != QLatin1String("C"))
             return QVariant();
-        const auto rows = context.run("SELECT MAX(L.ID_TRANSACAO) FROM \"ZELVA_FIN.RECEBIMENTO_TITULO_CHEQUE\" R"
-                                      " JOIN \"ZELVA_FIN.LINK_RECEBIMENTO_CHEQUE\" L"
-                                      "   ON L.ID_RECEBIMENTO_TITULO_CHEQUE = R.ID_RECEBIMENTO_TITULO_CHEQUE"
-                                      " WHERE R.SEQUENCIAL_TITULO_RECEBER = ?1",
-                                      {argInteger(args, 0, transacao)});
-        return rows.front().front();
+        return context.value("SELECT MAX(L.ID_TRANSACAO) FROM ZELVA_FIN.RECEBIMENTO_TITULO_CHEQUE R"
+                             "  JOIN ZELVA_FIN.LINK_RECEBIMENTO_CHEQUE L"
+                             "    ON L.ID_RECEBIMENTO_TITULO_CHEQUE = R.ID_RECEBIMENTO_TITULO_CHEQUE"
+                             " WHERE R.SEQUENCIAL_TITULO_RECEBER = :TITULO",
+                             {{"TITULO", argInteger(args, 0, transacao)}});
     });
 
     addGeraNossoNumero(registry);

@@ -5,12 +5,11 @@ namespace {
 
 // 1 when the session's user lacks the right, else 0; a user without a row
 // in ZELVA.DIREITO_USUARIO has every right.
-QVariant missingRight(RoutineContext& context, const char* sql)
+QVariant missingRight(RoutineContext& context, const char* column)
 {
-    const auto rows = context.run(sql, {context.state().user});
-    if (rows.empty() || rows.front().front().isNull())
-        return qint64(0);
-    return qint64(rows.front().front().toLongLong() == 1 ? 1 : 0);
+    const QVariant missing = context.value(QStringLiteral("SELECT ") + QLatin1String(column)
+                                           + QStringLiteral(" FROM ZELVA.DIREITO_USUARIO WHERE UPPER(USUARIO) = USER"));
+    return qint64(missing.toLongLong() == 1 ? 1 : 0);
 }
 
 // ZELVA.PKG_ZELVA: the session's company and the user's rights.
@@ -27,13 +26,13 @@ void addPkgZelva(PackageRegistry& registry)
     registry.add(QStringLiteral("ZELVA.PKG_ZELVA.SET_USUARIO"), false,
                  [](RoutineContext&, const QVariantList&) { return QVariant(); });
     registry.add(QStringLiteral("ZELVA.PKG_ZELVA.GET_NO_INSERT"), true, [](RoutineContext& context, const QVariantList&) {
-        return missingRight(context, "SELECT NO_INSERT FROM \"ZELVA.DIREITO_USUARIO\" WHERE USUARIO = ?1 COLLATE NOCASE");
+        return missingRight(context, "NO_INSERT");
     });
     registry.add(QStringLiteral("ZELVA.PKG_ZELVA.GET_NO_UPDATE"), true, [](RoutineContext& context, const QVariantList&) {
-        return missingRight(context, "SELECT NO_UPDATE FROM \"ZELVA.DIREITO_USUARIO\" WHERE USUARIO = ?1 COLLATE NOCASE");
+        return missingRight(context, "NO_UPDATE");
     });
     registry.add(QStringLiteral("ZELVA.PKG_ZELVA.GET_NO_DELETE"), true, [](RoutineContext& context, const QVariantList&) {
-        return missingRight(context, "SELECT NO_DELETE FROM \"ZELVA.DIREITO_USUARIO\" WHERE USUARIO = ?1 COLLATE NOCASE");
+        return missingRight(context, "NO_DELETE");
     });
 }
 

@@ -11,16 +11,17 @@ void addProcuraContaEmpenho(PackageRegistry& registry)
 {
     registry.add(QStringLiteral("ZELVA_FIN.PROCURA_CONTA_EMPENHO"), true,
                  [](RoutineContext& context, const QVariantList& args) {
-                     const auto rows = context.run(
-                         "SELECT C.CONTA FROM \"ZELVA_GER.EMPENHO_CONTA\" E"
-                         "  JOIN \"ZELVA_FIS.CONTA_CONTABIL\" C ON C.CODIGO_CONTA_CONTABIL = E.CODIGO_CONTA_CONTABIL"
-                         " WHERE E.CODIGO_EMPENHO = ?1 AND E.CODIGO_OBJETO_CUSTO = ?3"
-                         "   AND (E.CODIGO_EMPRESA IS NULL OR E.CODIGO_EMPRESA = ?2"
-                         "        OR E.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM \"ZELVA_FIS.FILIAL\""
-                         "                                 WHERE CODIGO_EMPRESA_FILIAL = ?2))"
-                         " ORDER BY C.CODIGO_CONTA_CONTABIL LIMIT 1",
-                         {args.value(0), args.value(1), args.value(2)});
-                     return rows.empty() ? QVariant() : rows.front().front();
+                     return context.value(
+                         "SELECT CONTA FROM (SELECT C.CONTA FROM ZELVA_GER.EMPENHO_CONTA E"
+                         "                     JOIN ZELVA_FIS.CONTA_CONTABIL C"
+                         "                       ON C.CODIGO_CONTA_CONTABIL = E.CODIGO_CONTA_CONTABIL"
+                         "                    WHERE E.CODIGO_EMPENHO = :EMPENHO AND E.CODIGO_OBJETO_CUSTO = :OBJETO"
+                         "                      AND (E.CODIGO_EMPRESA IS NULL OR E.CODIGO_EMPRESA = :EMPRESA"
+                         "                           OR E.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM ZELVA_FIS.FILIAL"
+                         "                                                    WHERE CODIGO_EMPRESA_FILIAL = :EMPRESA))"
+                         "                    ORDER BY C.CODIGO_CONTA_CONTABIL)"
+                         " WHERE ROWNUM = 1",
+                         {{"EMPENHO", args.value(0)}, {"EMPRESA", args.value(1)}, {"OBJETO", args.value(2)}});
                  });
 }
 

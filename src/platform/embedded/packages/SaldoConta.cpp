@@ -12,12 +12,12 @@ namespace {
 
 double day(const QVariantList& args, int index) { return std::floor(args.value(index).toDouble()); }
 
-QVariant amount(const std::vector<QVariantList>& rows)
+QVariant amount(const QVariant& sum)
 {
-    if (rows.empty() || rows.front().front().isNull())
+    if (sum.isNull())
         return 0.0;
     // Two decimals, so that sums of many amounts keep the cents they add to.
-    return std::round(rows.front().front().toDouble() * 100.0) / 100.0;
+    return std::round(sum.toDouble() * 100.0) / 100.0;
 }
 
 void addSaldoConta(PackageRegistry& registry)
@@ -27,12 +27,12 @@ void addSaldoConta(PackageRegistry& registry)
     registry.add(QStringLiteral("ZELVA_FIN.SALDO_ANTERIOR"), true, [](RoutineContext& context, const QVariantList& args) {
         if (args.value(0).isNull() || args.value(1).isNull())
             return QVariant();
-        return amount(context.run("SELECT SUM(CASE E.TIPO WHEN 'C' THEN M.VALOR WHEN 'D' THEN -M.VALOR ELSE 0 END)"
-                                  "  FROM \"ZELVA_FIN.MOVIMENTO_BANCARIO\" M"
-                                  "  JOIN \"ZELVA_FIN.ESPECIE_MOVIMENTO\" E"
-                                  "    ON E.CODIGO_ESPECIE_MOVIMENTO = M.CODIGO_ESPECIE_MOVIMENTO"
-                                  " WHERE M.SEQUENCIAL_CONTA_CORRENTE = ?1 AND M.DATA < ?2",
-                                  {args.value(0), day(args, 1)}));
+        return amount(context.value("SELECT SUM(CASE E.TIPO WHEN 'C' THEN M.VALOR WHEN 'D' THEN -M.VALOR ELSE 0 END)"
+                                    "  FROM ZELVA_FIN.MOVIMENTO_BANCARIO M"
+                                    "  JOIN ZELVA_FIN.ESPECIE_MOVIMENTO E"
+                                    "    ON E.CODIGO_ESPECIE_MOVIMENTO = M.CODIGO_ESPECIE_MOVIMENTO"
+                                    " WHERE M.SEQUENCIAL_CONTA_CORRENTE = :CONTA AND M.DATA < :DIA",
+                                    {{"CONTA", args.value(0)}, {"DIA", day(args, 1)}}));
     });
 
     // ZELVA_FIN.PKG_SALDO_CONTA.VALOR_NAO_COMPENSADO(conta, data): what the
@@ -45,15 +45,13 @@ void addSaldoConta(PackageRegistry& registry)
                  [](RoutineContext& context, const QVariantList& args) {
                      if (args.value(0).isNull() || args.value(1).isNull())
                          return QVariant();
-                     return amount(context.run(
+                     return amount(context.value(
                          "SELECT SUM(CASE E.TIPO WHEN 'D' THEN M.VALOR WHEN 'C' THEN -M.VALOR ELSE 0 END)"
-                         "  FROM \"ZELVA_FIN.MOVIMENTO_BANCARIO\" M"
-                         "  JOIN \"ZELVA_FIN.ESPECIE_MOVIMENTO\" E"
-                         "    ON E.CODIGO_ESPECIE_MOVIMENTO = M.CODIGO_ESPECIE_MOVIMENTO"
-                         " WHERE M.SEQUENCIAL_CONTA_CORRENTE = ?1 AND M.DATA < ?2 AND E.COMPENSACAO = 1"
-                         "   AND (COALESCE(M.SITUACAO, 'L') <> 'C' OR M.DATA_CONCILIACAO IS NULL"
-                         "        OR M.DATA_CONCILIACAO >= ?2)",
-                         {args.value(0), day(args, 1)}));
+                         "  FROM ZELVA_FIN.MOVIMENTO_BANCARIO M"
+                         "  JOIN ZELVA_FIN.ESPECIE_MOVIMENTO E ON E.CODIGO_ESPECIE_MOVIMENTO = M.CODIGO_ESPECIE_MOVIMENTO"
+                         " WHERE M.SEQUENCIAL_CONTA_CORRENTE = :CONTA AND M.DATA < :DIA AND E.COMPENSACAO = 1"
+                         "   AND (NVL(M.SITUACAO, 'L') <> 'C' OR M.DATA_CONCILIACAO IS NULL OR M.DATA_CONCILIACAO >= :DIA)",
+                         {{"CONTA", args.value(0)}, {"DIA", day(args, 1)}}));
                  });
 }
 

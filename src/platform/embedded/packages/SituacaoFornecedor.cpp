@@ -10,10 +10,9 @@ void addSituacaoFornecedor(PackageRegistry& registry)
 {
     const QString name = QStringLiteral("ZELVA_MAT.SITUACAO_FORNECEDOR");
     registry.add(name, true, [name](RoutineContext& context, const QVariantList& args) {
-        const auto rows = context.run("SELECT CASE WHEN BLOQUEADO = 1 THEN 'B' ELSE SITUACAO END"
-                                      " FROM \"ZELVA_MAT.FORNECEDOR\" WHERE CODIGO_FORNECEDOR = ?1",
-                                      {argInteger(args, 0, name)});
-        return rows.empty() ? QVariant() : rows.front().front();
+        return context.value("SELECT CASE WHEN BLOQUEADO = 1 THEN 'B' ELSE SITUACAO END"
+                             "  FROM ZELVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :FORNECEDOR",
+                             {{"FORNECEDOR", argInteger(args, 0, name)}});
     });
 }
 

@@ -11,11 +11,12 @@ void addTitulosPagosCheque(PackageRegistry& registry)
 {
     const QString name = QStringLiteral("ZELVA_FIN.F_TITULOS_PAGOS_CHEQUE");
     registry.add(name, true, [name](RoutineContext& context, const QVariantList& args) {
-        const auto rows = context.run("SELECT T.NUMERO_TITULO FROM \"ZELVA_FIN.PAGAMENTO_TITULO\" P "
-                                      "JOIN \"ZELVA_FIN.TITULO_PAGAR\" T ON T.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR "
-                                      "WHERE P.SEQUENCIAL_MOVIMENTO_BANCARIO = ?1 "
-                                      "ORDER BY T.SEQUENCIAL_TITULO_PAGAR",
-                                      {argInteger(args, 0, name)});
+        const auto rows = context.select("SELECT T.NUMERO_TITULO FROM ZELVA_FIN.PAGAMENTO_TITULO P"
+                                         "  JOIN ZELVA_FIN.TITULO_PAGAR T"
+                                         "    ON T.SEQUENCIAL_TITULO_PAGAR = P.SEQUENCIAL_TITULO_PAGAR"
+                                         " WHERE P.SEQUENCIAL_MOVIMENTO_BANCARIO = :MOVIMENTO"
+                                         " ORDER BY T.SEQUENCIAL_TITULO_PAGAR",
+                                         {{"MOVIMENTO", argInteger(args, 0, name)}});
         QStringList numeros;
         for (const auto& row : rows)
             numeros << row.front().toString();

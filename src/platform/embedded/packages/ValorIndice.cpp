@@ -13,10 +13,8 @@ void addValorIndice(PackageRegistry& registry)
     registry.add(QStringLiteral("ZELVA_FIN.VALOR_INDICE"), true, [](RoutineContext& context, const QVariantList& args) {
         if (args.value(0).isNull() || args.value(1).isNull())
             return QVariant();
-        const auto rows = context.run("SELECT VALOR FROM \"ZELVA_FIN.MOVIMENTO_INDICE\""
-                                      " WHERE CODIGO_INDICE = ?1 AND DATA = ?2",
-                                      {args.value(0), std::floor(args.value(1).toDouble())});
-        return rows.empty() ? QVariant() : rows.front().front();
+        return context.value("SELECT VALOR FROM ZELVA_FIN.MOVIMENTO_INDICE WHERE CODIGO_INDICE = :INDICE AND DATA = :DIA",
+                             {{"INDICE", args.value(0)}, {"DIA", std::floor(args.value(1).toDouble())}});
     });
 }
 

@@ -10,9 +10,8 @@ void addValorLiquidoPagar(PackageRegistry& registry)
 {
     const QString name = QStringLiteral("ZELVA_FIN.VALOR_LIQUIDO_PAGAR");
     registry.add(name, true, [name](RoutineContext& context, const QVariantList& args) {
-        const auto rows = context.run("SELECT VALOR_LIQUIDO FROM \"ZELVA_FIN.V_TITULO_PAGAR\" WHERE SEQUENCIAL_TITULO_PAGAR = ?1",
-                                      {argInteger(args, 0, name)});
-        return rows.empty() ? QVariant() : rows.front().front();
+        return context.value("SELECT VALOR_LIQUIDO FROM ZELVA_FIN.V_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO",
+                             {{"TITULO", argInteger(args, 0, name)}});
     });
 }
 

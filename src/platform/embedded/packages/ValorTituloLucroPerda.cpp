@@ -14,15 +14,15 @@ void addValorTituloLucroPerda(PackageRegistry& registry)
     const QString name = QStringLiteral("ZELVA_FIN.VALOR_TITULO_LUCRO_PERDA");
     registry.add(name, true, [name](RoutineContext& context, const QVariantList& args) {
         const double dia = args.value(1).isNull() ? std::floor(context.state().clock()) : std::floor(args.value(1).toDouble());
-        const auto rows = context.run(
-            "SELECT T.VALOR * COALESCE((SELECT I.VALOR FROM \"ZELVA_FIN.MOVIMENTO_INDICE\" I"
-            "                            WHERE I.CODIGO_INDICE = T.CODIGO_INDICE AND I.DATA = ?2), 1)"
-            "     + CASE WHEN T.DATA_LUCRO_PERDA < ?2 + 1 THEN COALESCE(T.VALOR_LUCRO_PERDA, 0) ELSE 0 END"
-            "  FROM \"ZELVA_FIN.TITULO_RECEBER\" T WHERE T.SEQUENCIAL_TITULO_RECEBER = ?1",
-            {argInteger(args, 0, name), dia});
-        if (rows.empty() || rows.front().front().isNull())
+        const QVariant valor = context.value(
+            "SELECT T.VALOR * NVL((SELECT I.VALOR FROM ZELVA_FIN.MOVIMENTO_INDICE I"
+            "                       WHERE I.CODIGO_INDICE = T.CODIGO_INDICE AND I.DATA = :DIA), 1)"
+            "     + CASE WHEN T.DATA_LUCRO_PERDA < :DIA + 1 THEN NVL(T.VALOR_LUCRO_PERDA, 0) ELSE 0 END"
+            "  FROM ZELVA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO",
+            {{"TITULO", argInteger(args, 0, name)}, {"DIA", dia}});
+        if (valor.isNull())
             return QVariant();
-        return QVariant(std::round(rows.front().front().toDouble() * 100.0) / 100.0);
+        return QVariant(std::round(valor.toDouble() * 100.0) / 100.0);
     });
 }
 
