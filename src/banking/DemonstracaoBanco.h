@@ -12,11 +12,12 @@
 namespace zelva {
 
 // The demo bank list behind the registry's companion screens, which bind
-// to the list's row and never stand alone: open on the demo bank that has
-// bar-code types, with its dependent rows read.
+// to the list's row and never stand alone: open on a demo bank (by default
+// Bradesco, which has the demo's bar-code types, statement texts and
+// products), with its dependent rows read. A bank the demo lacks raises.
 class BancoDemonstracao {
 public:
-    BancoDemonstracao();
+    explicit BancoDemonstracao(int codigoBanco = 237);
     BancoDemonstracao(const BancoDemonstracao&) = delete;
     BancoDemonstracao& operator=(const BancoDemonstracao&) = delete;
 
@@ -48,14 +49,21 @@ template <class Dialogo>
 class NaListaDeBancosDemonstracao final : private BancoDemonstracao, public Dialogo {
 public:
     // Ready as its show leaves it, for a screenshot that never shows it.
-    NaListaDeBancosDemonstracao() : Dialogo(BancoDemonstracao::contexto<Dialogo>()) { this->FormShow(); }
+    explicit NaListaDeBancosDemonstracao(int codigoBanco)
+        : BancoDemonstracao(codigoBanco), Dialogo(BancoDemonstracao::contexto<Dialogo>())
+    {
+        this->FormShow();
+    }
 };
+
+// The bank a caller chose for the demo: its code, 237 when none is given.
+[[nodiscard]] int CodigoBancoDemonstracao(const QString& registro);
 
 // A companion screen as the bank registry opens it, on the demo list.
 template <class Dialogo>
-[[nodiscard]] std::unique_ptr<QDialog> NaListaDeBancos()
+[[nodiscard]] std::unique_ptr<QDialog> NaListaDeBancos(const QString& registro = QString())
 {
-    return std::make_unique<NaListaDeBancosDemonstracao<Dialogo>>();
+    return std::make_unique<NaListaDeBancosDemonstracao<Dialogo>>(CodigoBancoDemonstracao(registro));
 }
 
 }  // namespace zelva

@@ -2,16 +2,11 @@
 
 #include <memory>
 
-#include <QAction>
-#include <QScopeGuard>
-#include <QFormLayout>
 #include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <QValidator>
 
 #include "banking/BancoRegras.h"
@@ -33,6 +28,7 @@
 #include "frame/search/C_PesquisaGlobal5.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
+#include "platform/forms/FormBuilder.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
@@ -60,379 +56,316 @@ public:
     }
 };
 
-QToolButton* botao(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(caption);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    return b;
-}
-
-TDBEdit* edit(QWidget* parent, const char* name, TDataSource* source, const char* field)
-{
-    auto* e = new TDBEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->SetDataSource(source);
-    e->SetDataField(QString::fromLatin1(field));
-    return e;
-}
-
-// The grid's pop-up menu: each item clicks its button when the button may
-// be clicked.
-void menuDosBotoes(QWidget* grid, const std::vector<std::pair<QToolButton*, QKeySequence>>& botoes, int separadorAntes = -1)
-{
-    grid->setContextMenuPolicy(Qt::ActionsContextMenu);
-    int i = 0;
-    for (const auto& [b, atalho] : botoes) {
-        if (i++ == separadorAntes) {
-            auto* separador = new QAction(grid);
-            separador->setSeparator(true);
-            grid->addAction(separador);
-        }
-        auto* item = new QAction(b->text().remove(u'&'), grid);
-        item->setShortcut(atalho);
-        item->setShortcutContext(Qt::WidgetShortcut);
-        QToolButton* alvo = b;
-        QObject::connect(item, &QAction::triggered, grid, [alvo] {
-            if (alvo->isEnabled())
-                alvo->click();
-        });
-        grid->addAction(item);
-    }
-}
-
 bool emEdicao(const TQuery& q) { return q.State() == dsInsert || q.State() == dsEdit; }
+
+using forms::Event;
+using forms::Kind;
+using forms::ReadOnlyRule;
+
+const forms::FormSpec kBancoDetalhe{
+    .name = "F_Banco_Detalhe",
+    .caption = "Detalhes do Banco",
+    .datasets =
+        {{.name = "Q_TipoCodBar",
+          .sql = "SELECT /*PRG# 3467*/ T.*\n"
+                 "  FROM ZELVA_FIN.TIPO_CODBAR T\n"
+                 " WHERE T.CODIGO_BANCO = :CODIGO_BANCO\n"
+                 "/* Clausula ORDER BY */\n"
+                 " ORDER BY T.ID_TIPO_CODBAR",
+          .params = "CODIGO_BANCO",
+          .update = "Upd_TipoCodBar",
+          .insertSql = "INSERT /*PRG# 3467*/ INTO ZELVA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, "
+                       "CODIGO_BARRA_PADRAO)\n"
+                       "VALUES (:ID_TIPO_CODBAR, :CODIGO_BANCO, :DESCRICAO, :CODIGO_BARRA_PADRAO)",
+          .modifySql = "UPDATE /*PRG# 3467*/ ZELVA_FIN.TIPO_CODBAR SET ID_TIPO_CODBAR = :ID_TIPO_CODBAR, CODIGO_BANCO = "
+                       ":CODIGO_BANCO,\n"
+                       "       DESCRICAO = :DESCRICAO, CODIGO_BARRA_PADRAO = :CODIGO_BARRA_PADRAO\n"
+                       " WHERE ID_TIPO_CODBAR = :OLD_ID_TIPO_CODBAR",
+          .deleteSql = "DELETE /*PRG# 3467*/ FROM ZELVA_FIN.TIPO_CODBAR WHERE ID_TIPO_CODBAR = :OLD_ID_TIPO_CODBAR",
+          .cachedUpdates = true},
+         {.name = "Q_HistConcBanco",
+          .sql = "SELECT /*PRG# 3467*/ H.*, HC.DESCRICAO DESC_HIST_CRE, HD.DESCRICAO DESC_HIST_DEB\n"
+                 "  FROM ZELVA_FIN.HISTORICO_CONCILIACAO_EXTRATO H,\n"
+                 "       ZELVA_FIN.HISTORICO_BANCARIO HC,\n"
+                 "       ZELVA_FIN.HISTORICO_BANCARIO HD\n"
+                 " WHERE HC.CODIGO_HISTORICO_BANCARIO(+) = H.CODIGO_HISTORICO_BANCARIO\n"
+                 "   AND HD.CODIGO_HISTORICO_BANCARIO(+) = H.CODIGO_HISTORICO_BANCARIO_DEB\n"
+                 "   AND H.CODIGO_BANCO = :CODIGO_BANCO\n"
+                 "/* Clausula ORDER BY */\n"
+                 " ORDER BY H.HISTORICO_CORRESPONDENTE",
+          .params = "CODIGO_BANCO",
+          .update = "Upd_HistConcBanco",
+          .insertSql = "INSERT /*PRG# 3467*/ INTO ZELVA_FIN.HISTORICO_CONCILIACAO_EXTRATO (ID_HISTOR_CONCILIACAO_EXTRATO, "
+                       "CODIGO_BANCO, HISTORICO_CORRESPONDENTE, CODIGO_HISTORICO_BANCARIO, CODIGO_HISTORICO_BANCARIO_DEB, "
+                       "FORMA_BUSCA_HIST_BANCARIO, ATUALIZA_EXTRATO)\n"
+                       "VALUES (:ID_HISTOR_CONCILIACAO_EXTRATO, :CODIGO_BANCO, :HISTORICO_CORRESPONDENTE, "
+                       ":CODIGO_HISTORICO_BANCARIO, :CODIGO_HISTORICO_BANCARIO_DEB, :FORMA_BUSCA_HIST_BANCARIO, "
+                       ":ATUALIZA_EXTRATO)",
+          .modifySql = "UPDATE /*PRG# 3467*/ ZELVA_FIN.HISTORICO_CONCILIACAO_EXTRATO\n"
+                       "   SET HISTORICO_CORRESPONDENTE = :HISTORICO_CORRESPONDENTE,\n"
+                       "       CODIGO_HISTORICO_BANCARIO = :CODIGO_HISTORICO_BANCARIO,\n"
+                       "       CODIGO_HISTORICO_BANCARIO_DEB = :CODIGO_HISTORICO_BANCARIO_DEB,\n"
+                       "       FORMA_BUSCA_HIST_BANCARIO = :FORMA_BUSCA_HIST_BANCARIO,\n"
+                       "       ATUALIZA_EXTRATO = :ATUALIZA_EXTRATO\n"
+                       " WHERE ID_HISTOR_CONCILIACAO_EXTRATO = :OLD_ID_HISTOR_CONCILIACAO_EXTRATO",
+          .deleteSql = "DELETE /*PRG# 3467*/ FROM ZELVA_FIN.HISTORICO_CONCILIACAO_EXTRATO\n"
+                       " WHERE ID_HISTOR_CONCILIACAO_EXTRATO = :OLD_ID_HISTOR_CONCILIACAO_EXTRATO",
+          .cachedUpdates = true},
+         {.name = "Q_ProdutoFinanceiro",
+          .sql = "SELECT /*PRG# 3467*/ B.*, P.DESCRICAO\n"
+                 "  FROM ZELVA_FIN.BANCO_PRODUTO_FINANCEIRO B, ZELVA_FIN.PRODUTO_FINANCEIRO P\n"
+                 " WHERE P.ID_PRODUTO_FINANCEIRO = B.ID_PRODUTO_FINANCEIRO\n"
+                 "   AND B.CODIGO_BANCO = :CODIGO_BANCO\n"
+                 " ORDER BY B.ID_PRODUTO_FINANCEIRO",
+          .params = "CODIGO_BANCO",
+          .update = "Upd_BancoProdutoFinanceiro",
+          .insertSql = "INSERT /*PRG# 3467*/ INTO ZELVA_FIN.BANCO_PRODUTO_FINANCEIRO\n"
+                       "       (ID_BANCO_PRODUTO_FINANCEIRO, ID_PRODUTO_FINANCEIRO, CODIGO_BANCO)\n"
+                       "VALUES (:ID_BANCO_PRODUTO_FINANCEIRO, :ID_PRODUTO_FINANCEIRO, :CODIGO_BANCO)",
+          .modifySql = "UPDATE /*PRG# 3467*/ ZELVA_FIN.BANCO_PRODUTO_FINANCEIRO\n"
+                       "   SET ID_PRODUTO_FINANCEIRO = :ID_PRODUTO_FINANCEIRO, CODIGO_BANCO = :CODIGO_BANCO\n"
+                       " WHERE ID_BANCO_PRODUTO_FINANCEIRO = :OLD_ID_BANCO_PRODUTO_FINANCEIRO",
+          .deleteSql = "DELETE /*PRG# 3467*/ FROM ZELVA_FIN.BANCO_PRODUTO_FINANCEIRO\n"
+                       " WHERE ID_BANCO_PRODUTO_FINANCEIRO = :OLD_ID_BANCO_PRODUTO_FINANCEIRO",
+          .cachedUpdates = true}},
+    .dataSources = {{.name = "DS_TipoCodBar", .dataset = "Q_TipoCodBar"},
+                    {.name = "DS_HistConcBanco", .dataset = "Q_HistConcBanco"},
+                    {.name = "DS_ProdutoFinanceiro", .dataset = "Q_ProdutoFinanceiro"}},
+    .controls =
+        {{.name = "DBEdit1", .row = 0, .dataSource = "DS_Banco", .field = "CODIGO_BANCO", .caption = "Banco", .width = 80},
+         {.name = "DBCheckBox1", .kind = Kind::CheckBox, .row = 0, .column = 1, .dataSource = "DS_Banco",
+          .field = "BANCO_CORRESPONDENTE", .caption = "Banco Correspondente", .values = "1;0", .pushRight = true},
+         {.name = "DBEdit2", .row = 1, .dataSource = "DS_Banco", .field = "NOME", .caption = "Nome"},
+         {.name = "DBEdit3", .row = 2, .dataSource = "DS_Banco", .field = "HOME_PAGE", .caption = "Página Web"},
+         {.name = "PageControl1", .kind = Kind::PageControl, .row = 3},
+
+         {.name = "TabPagamentoEletronico", .kind = Kind::Page, .parent = "PageControl1", .caption = "Pagamento Eletrônico"},
+         {.name = "DBEdit9", .parent = "TabPagamentoEletronico", .row = 0, .dataSource = "DS_Banco",
+          .field = "REMESSA_PAGAMENTO_ELETRONICO", .caption = "Gera Remessa", .charCase = ecLowerCase},
+         {.name = "DBEdit10", .parent = "TabPagamentoEletronico", .row = 1, .dataSource = "DS_Banco",
+          .field = "RETORNO_PAGAMENTO_ELETRONICO", .caption = "Processa Retorno", .charCase = ecLowerCase},
+         {.name = "DBComboBox1", .kind = Kind::DropDownList, .parent = "TabPagamentoEletronico", .row = 2,
+          .dataSource = "DS_Banco", .field = "LEIAUTE_PAGFOR", .caption = "Leiaute",
+          .items = "CNAB 240;CNAB 320;CNAB 400;CNAB 500;CNAB 600"},
+         {.name = "edtCodigoISPB", .parent = "TabPagamentoEletronico", .row = 3, .dataSource = "DS_Banco",
+          .field = "CODIGO_ISPB", .caption = "Codigo ISPB", .maxLength = kTamanhoCodigoIspb},
+         {.name = "DBEdit_VersaoLayout", .parent = "TabPagamentoEletronico", .row = 4, .dataSource = "DS_Banco",
+          .field = "VERSAO_LEIAUTE_ARQUIVO_PAGFOR", .caption = "Versão Layout Arquivo", .charCase = ecLowerCase,
+          .maxLength = 3},
+         {.name = "DBEdit_Densidade", .parent = "TabPagamentoEletronico", .row = 5, .dataSource = "DS_Banco",
+          .field = "DENSIDADE_GRAVACAO_PAGFOR", .caption = "Densidade Gravação Remessa", .charCase = ecLowerCase,
+          .maxLength = 5},
+         {.name = "DBEdit_NumeroInicial", .parent = "TabPagamentoEletronico", .row = 6, .dataSource = "DS_Banco",
+          .field = "NUMERO_INICIAL_REMESSA_PAGFOR", .caption = "Número Inícial Remessa", .charCase = ecUpperCase,
+          .maxLength = 5},
+
+         // A cheque drawn with a button where each item prints.
+         {.name = "TabCheque", .kind = Kind::Page, .parent = "PageControl1", .caption = "Cheque"},
+         {.name = "Panel_Cheque", .kind = Kind::Panel, .parent = "TabCheque", .row = 0, .width = 640, .height = 250},
+         {.name = "b_valor", .kind = Kind::Button, .parent = "Panel_Cheque", .caption = "&R$ 1.234,78", .flat = true,
+          .at = {500, 10, 120, 26}},
+         {.kind = Kind::Label, .parent = "Panel_Cheque", .caption = "Pague por este cheque", .at = {10, 50, 150, 22}},
+         {.name = "b_extenso1", .kind = Kind::Button, .parent = "Panel_Cheque",
+          .caption = "(&Hum mil, Duzentos e trinta e quatro reais e Setenta e ", .flat = true, .at = {160, 48, 460, 26}},
+         {.name = "b_extenso2", .kind = Kind::Button, .parent = "Panel_Cheque",
+          .caption = "&Oito Centavos)****************************************", .flat = true, .at = {10, 80, 610, 26}},
+         {.kind = Kind::Label, .parent = "Panel_Cheque", .caption = "Nominal a", .at = {10, 116, 80, 22}},
+         {.name = "b_nominal", .kind = Kind::Button, .parent = "Panel_Cheque", .caption = "No&me da Empresa", .flat = true,
+          .at = {90, 114, 300, 26}},
+         {.name = "b_cidade", .kind = Kind::Button, .parent = "Panel_Cheque", .caption = "C&idade, Dia de Mês ",
+          .flat = true, .at = {300, 150, 220, 26}},
+         {.name = "b_ano", .kind = Kind::Button, .parent = "Panel_Cheque", .caption = "&Ano", .flat = true,
+          .at = {530, 150, 80, 26}},
+         {.name = "btVencimento", .kind = Kind::Button, .parent = "Panel_Cheque", .caption = "&Vencimento", .flat = true,
+          .at = {10, 150, 140, 26}},
+         {.kind = Kind::Line, .parent = "Panel_Cheque", .at = {360, 210, 260, 2}},
+         {.kind = Kind::Label, .parent = "Panel_Cheque", .caption = "Assinatura", .at = {450, 214, 100, 22}},
+         {.name = "DBEdit_QuantidadeCheques", .parent = "TabCheque", .row = 1, .dataSource = "DS_Banco",
+          .field = "QUANTIDADE_CHEQUES", .caption = "Quantidade Cheques"},
+         {.name = "DBEdit_QuantidadeLinhas", .parent = "TabCheque", .row = 2, .dataSource = "DS_Banco",
+          .field = "QUANTIDADE_LINHAS", .caption = "Quantidade Linhas"},
+         {.name = "DBEdit_Largura", .parent = "TabCheque", .row = 3, .dataSource = "DS_Banco", .field = "LARGURA",
+          .caption = "Largura"},
+         {.name = "DBEdit_DigitoImpressora", .parent = "TabCheque", .row = 4, .dataSource = "DS_Banco",
+          .field = "DIGITO_IMPRESSORA_CHEQUE", .caption = "Digito Impressora"},
+
+         {.name = "TabTiposCodigoBarra", .kind = Kind::Page, .parent = "PageControl1", .caption = "Tipos de Códigos de Barra"},
+         {.name = "bt_AdicionaTpCodBar", .kind = Kind::ToolButton, .parent = "TabTiposCodigoBarra", .row = 0,
+          .caption = "Adiciona", .menuOf = "DBGrid1", .shortcut = "Ins"},
+         {.name = "bt_ModificaTpCodBar", .kind = Kind::ToolButton, .parent = "TabTiposCodigoBarra", .row = 0, .column = 1,
+          .caption = "Modifica", .menuOf = "DBGrid1", .shortcut = "Alt+Return"},
+         {.name = "bt_ExcluirTpCodBar", .kind = Kind::ToolButton, .parent = "TabTiposCodigoBarra", .row = 0, .column = 2,
+          .caption = "Exclui", .menuOf = "DBGrid1", .shortcut = "Ctrl+Del"},
+         {.name = "b_copiaTpCodBar", .kind = Kind::ToolButton, .parent = "TabTiposCodigoBarra", .row = 0, .column = 3,
+          .caption = "&Copia", .menuOf = "DBGrid1", .separatorBefore = true},
+         // The bank's default type is written in blue.
+         {.kind = Kind::Label, .parent = "TabTiposCodigoBarra", .row = 0, .column = 4,
+          .caption = "<span style=\"color:navy\">&#9632;</span> Código de Barra Padrão", .pushRight = true},
+         {.name = "DBGrid1", .kind = Kind::Grid, .parent = "TabTiposCodigoBarra", .row = 1, .dataSource = "DS_TipoCodBar",
+          .readOnly = ReadOnlyRule::Always},
+
+         {.name = "TabExtratoBancario", .kind = Kind::Page, .parent = "PageControl1", .caption = "Extrato Bancário"},
+         {.name = "b_adiciona", .kind = Kind::ToolButton, .parent = "TabExtratoBancario", .row = 0, .caption = "Adiciona",
+          .menuOf = "DBGrid3", .shortcut = "Ins"},
+         {.name = "b_modifica", .kind = Kind::ToolButton, .parent = "TabExtratoBancario", .row = 0, .column = 1,
+          .caption = "Modifica", .menuOf = "DBGrid3", .shortcut = "Alt+Return"},
+         {.name = "b_exclui", .kind = Kind::ToolButton, .parent = "TabExtratoBancario", .row = 0, .column = 2,
+          .caption = "Exclui", .menuOf = "DBGrid3", .shortcut = "Ctrl+Del"},
+         {.name = "DBGrid3", .kind = Kind::Grid, .parent = "TabExtratoBancario", .row = 1, .dataSource = "DS_HistConcBanco",
+          .readOnly = ReadOnlyRule::Always},
+
+         {.name = "TabProdutosFinanceiros", .kind = Kind::Page, .parent = "PageControl1", .caption = "Produtos Financeiros"},
+         {.name = "SpeedButton2", .kind = Kind::ToolButton, .parent = "TabProdutosFinanceiros", .row = 0,
+          .caption = "Adiciona"},
+         {.name = "SpeedButton4", .kind = Kind::ToolButton, .parent = "TabProdutosFinanceiros", .row = 0, .column = 1,
+          .caption = "Exclui"},
+         {.name = "cxGridProdutosFinanceirosDBTableView1", .kind = Kind::TableView, .parent = "TabProdutosFinanceiros",
+          .row = 1, .dataSource = "DS_ProdutoFinanceiro", .readOnly = ReadOnlyRule::Always}},
+    .columns = {{.grid = "DBGrid1", .field = "ID_TIPO_CODBAR", .caption = "Código", .width = 70},
+                {.grid = "DBGrid1", .field = "DESCRICAO", .caption = "Descrição", .width = 400},
+                {.grid = "DBGrid3", .field = "HISTORICO_CORRESPONDENTE", .caption = "Descrição Extrato", .width = 180},
+                {.grid = "DBGrid3", .field = "CODIGO_HISTORICO_BANCARIO", .caption = "Histórico Crédito", .width = 90},
+                {.grid = "DBGrid3", .field = "DESC_HIST_CRE", .caption = "Descrição", .width = 140},
+                {.grid = "DBGrid3", .field = "CODIGO_HISTORICO_BANCARIO_DEB", .caption = "Histórico Débito", .width = 90},
+                {.grid = "DBGrid3", .field = "DESC_HIST_DEB", .caption = "Descrição", .width = 140},
+                {.grid = "DBGrid3", .field = "FORMA_BUSCA_HIST_BANCARIO", .caption = "Forma Busca", .width = 70},
+                {.grid = "DBGrid3", .field = "ATUALIZA_EXTRATO", .caption = "Atualiza Extrato", .width = 70},
+                {.grid = "cxGridProdutosFinanceirosDBTableView1", .field = "ID_PRODUTO_FINANCEIRO", .caption = "Código",
+                 .width = 80},
+                {.grid = "cxGridProdutosFinanceirosDBTableView1", .field = "DESCRICAO", .caption = "Descrição",
+                 .width = 400}},
+    .handlers = {{.control = "DBEdit1", .event = Event::Exit, .handler = "DBEdit1Exit"},
+                 {.control = "b_valor", .handler = "b_valorClick"},
+                 {.control = "b_extenso1", .handler = "b_extenso1Click"},
+                 {.control = "b_extenso2", .handler = "b_extenso2Click"},
+                 {.control = "b_nominal", .handler = "b_nominalClick"},
+                 {.control = "b_cidade", .handler = "b_cidadeClick"},
+                 {.control = "b_ano", .handler = "b_anoClick"},
+                 {.control = "btVencimento", .handler = "btVencimentoClick"},
+                 {.control = "bt_AdicionaTpCodBar", .handler = "bt_AdicionaTpCodBarClick"},
+                 {.control = "bt_ModificaTpCodBar", .handler = "bt_ModificaTpCodBarClick"},
+                 {.control = "bt_ExcluirTpCodBar", .handler = "bt_ExcluirTpCodBarClick"},
+                 {.control = "b_copiaTpCodBar", .handler = "b_copiaTpCodBarClick"},
+                 {.control = "DBGrid1", .event = Event::DblClick, .handler = "DBGrid1DblClick"},
+                 {.control = "DBGrid1", .event = Event::TitleClick, .handler = "DBGrid1TitleClick"},
+                 {.control = "Q_TipoCodBar", .event = Event::AfterInsert, .handler = "Q_TipoCodBarAfterInsert"},
+                 {.control = "Q_TipoCodBar", .event = Event::BeforePost, .handler = "Q_TipoCodBarBeforePost"},
+                 {.control = "Q_TipoCodBar", .event = Event::BeforeDelete, .handler = "Q_TipoCodBarBeforeDelete"},
+                 {.control = "b_adiciona", .handler = "b_adicionaClick"},
+                 {.control = "b_modifica", .handler = "b_modificaClick"},
+                 {.control = "b_exclui", .handler = "b_excluiClick"},
+                 {.control = "DBGrid3", .event = Event::DblClick, .handler = "b_modificaClick"},
+                 {.control = "DBGrid3", .event = Event::TitleClick, .handler = "DBGrid3TitleClick"},
+                 {.control = "Q_HistConcBanco", .event = Event::AfterInsert, .handler = "Q_HistConcBancoAfterInsert"},
+                 {.control = "Q_HistConcBanco", .event = Event::BeforePost, .handler = "Q_HistConcBancoBeforePost"},
+                 {.control = "SpeedButton2", .handler = "SpeedButton2Click"},
+                 {.control = "SpeedButton4", .handler = "SpeedButton4Click"},
+                 {.control = "Q_ProdutoFinanceiro", .event = Event::AfterInsert, .handler = "Q_ProdutoFinanceiroAfterInsert"},
+                 {.control = "Q_ProdutoFinanceiro", .event = Event::AfterPost, .handler = "Q_ProdutoFinanceiroAfterPost"},
+                 {.control = "Q_ProdutoFinanceiro", .event = Event::AfterDelete, .handler = "Q_ProdutoFinanceiroAfterDelete"}},
+};
 
 }  // namespace
 
 TF_Banco_Detalhe::TF_Banco_Detalhe(TF_Banco& lista, QWidget* parent)
-    : TF_DetailGrid2(parent), Lista(lista), Q_TipoCodBar(QStringLiteral("Data_Base")), DS_TipoCodBar(&Q_TipoCodBar),
-      Q_HistConcBanco(QStringLiteral("Data_Base")), DS_HistConcBanco(&Q_HistConcBanco),
-      Q_ProdutoFinanceiro(QStringLiteral("Data_Base")), DS_ProdutoFinanceiro(&Q_ProdutoFinanceiro), F_TipoCodBar(nullptr),
-      F_Banco_Detalhe_Extrato_Bancario(nullptr)
+    : TF_DetailGrid2(parent), Lista(lista), F_TipoCodBar(nullptr), F_Banco_Detalhe_Extrato_Bancario(nullptr)
 {
-    setObjectName(QStringLiteral("F_Banco_Detalhe"));
-    setWindowTitle(QStringLiteral("Detalhes do Banco"));
-    defineConsultas();
-    montaCabecalho();
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    TabPagamentoEletronico = montaPagamentoEletronico();
-    TabCheque = montaCheque();
-    TabTiposCodigoBarra = montaTiposCodigoBarra();
-    TabExtratoBancario = montaExtratoBancario();
-    TabProdutosFinanceiros = montaProdutosFinanceiros();
-    PageControl1->addTab(TabPagamentoEletronico, QStringLiteral("Pagamento Eletrônico"));
-    PageControl1->addTab(TabCheque, QStringLiteral("Cheque"));
-    PageControl1->addTab(TabTiposCodigoBarra, QStringLiteral("Tipos de Códigos de Barra"));
-    PageControl1->addTab(TabExtratoBancario, QStringLiteral("Extrato Bancário"));
-    PageControl1->addTab(TabProdutosFinanceiros, QStringLiteral("Produtos Financeiros"));
-    // The first show is on the statement texts; later shows keep the tab
-    // last used.
-    PageControl1->setCurrentWidget(TabExtratoBancario);
-    layout()->addWidget(PageControl1);
-    setDesignSize(QSize(720, 520));
-    FormCreate();
-}
-
-TF_Banco_Detalhe::~TF_Banco_Detalhe() { FormDestroy(); }
-
-void TF_Banco_Detalhe::defineConsultas()
-{
-    Q_TipoCodBar.SQL.Add(QStringLiteral("SELECT /*PRG# 3467*/ T.*"));
-    Q_TipoCodBar.SQL.Add(QStringLiteral("  FROM ZELVA_FIN.TIPO_CODBAR T"));
-    Q_TipoCodBar.SQL.Add(QStringLiteral(" WHERE T.CODIGO_BANCO = :CODIGO_BANCO"));
-    Q_TipoCodBar.SQL.Add(QStringLiteral("/* Clausula ORDER BY */"));
-    Q_TipoCodBar.SQL.Add(QStringLiteral(" ORDER BY T.ID_TIPO_CODBAR"));
-    Q_TipoCodBar.CachedUpdates = true;
-    Q_TipoCodBar.UpdateObject = &Upd_TipoCodBar;
-    Upd_TipoCodBar.InsertSQL.Add(QStringLiteral("INSERT /*PRG# 3467*/ INTO ZELVA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO)"));
-    Upd_TipoCodBar.InsertSQL.Add(QStringLiteral("VALUES (:ID_TIPO_CODBAR, :CODIGO_BANCO, :DESCRICAO, :CODIGO_BARRA_PADRAO)"));
-    Upd_TipoCodBar.ModifySQL.Add(QStringLiteral("UPDATE /*PRG# 3467*/ ZELVA_FIN.TIPO_CODBAR SET ID_TIPO_CODBAR = :ID_TIPO_CODBAR, CODIGO_BANCO = :CODIGO_BANCO,"));
-    Upd_TipoCodBar.ModifySQL.Add(QStringLiteral("       DESCRICAO = :DESCRICAO, CODIGO_BARRA_PADRAO = :CODIGO_BARRA_PADRAO"));
-    Upd_TipoCodBar.ModifySQL.Add(QStringLiteral(" WHERE ID_TIPO_CODBAR = :OLD_ID_TIPO_CODBAR"));
-    Upd_TipoCodBar.DeleteSQL.Add(QStringLiteral("DELETE /*PRG# 3467*/ FROM ZELVA_FIN.TIPO_CODBAR WHERE ID_TIPO_CODBAR = :OLD_ID_TIPO_CODBAR"));
-    Q_TipoCodBar.AfterInsert = [this](TQuery& q) { Q_TipoCodBarAfterInsert(q); };
-    Q_TipoCodBar.BeforePost = [this](TQuery& q) { Q_TipoCodBarBeforePost(q); };
-    Q_TipoCodBar.BeforeDelete = [this](TQuery& q) { Q_TipoCodBarBeforeDelete(q); };
-
-    Q_HistConcBanco.SQL.Add(QStringLiteral("SELECT /*PRG# 3467*/ H.*, HC.DESCRICAO DESC_HIST_CRE, HD.DESCRICAO DESC_HIST_DEB"));
-    Q_HistConcBanco.SQL.Add(QStringLiteral("  FROM ZELVA_FIN.HISTORICO_CONCILIACAO_EXTRATO H,"));
-    Q_HistConcBanco.SQL.Add(QStringLiteral("       ZELVA_FIN.HISTORICO_BANCARIO HC,"));
-    Q_HistConcBanco.SQL.Add(QStringLiteral("       ZELVA_FIN.HISTORICO_BANCARIO HD"));
-    Q_HistConcBanco.SQL.Add(QStringLiteral(" WHERE HC.CODIGO_HISTORICO_BANCARIO(+) = H.CODIGO_HISTORICO_BANCARIO"));
-    Q_HistConcBanco.SQL.Add(QStringLiteral("   AND HD.CODIGO_HISTORICO_BANCARIO(+) = H.CODIGO_HISTORICO_BANCARIO_DEB"));
-    Q_HistConcBanco.SQL.Add(QStringLiteral("   AND H.CODIGO_BANCO = :CODIGO_BANCO"));
-    Q_HistConcBanco.SQL.Add(QStringLiteral("/* Clausula ORDER BY */"));
-    Q_HistConcBanco.SQL.Add(QStringLiteral(" ORDER BY H.HISTORICO_CORRESPONDENTE"));
-    Q_HistConcBanco.CachedUpdates = true;
-    Q_HistConcBanco.UpdateObject = &Upd_HistConcBanco;
-    const QString colunasHistorico = QStringLiteral(
-        "ID_HISTOR_CONCILIACAO_EXTRATO, CODIGO_BANCO, HISTORICO_CORRESPONDENTE, CODIGO_HISTORICO_BANCARIO, "
-        "CODIGO_HISTORICO_BANCARIO_DEB, FORMA_BUSCA_HIST_BANCARIO, ATUALIZA_EXTRATO");
-    Upd_HistConcBanco.InsertSQL.Add(QStringLiteral("INSERT /*PRG# 3467*/ INTO ZELVA_FIN.HISTORICO_CONCILIACAO_EXTRATO (") + colunasHistorico + u')');
-    Upd_HistConcBanco.InsertSQL.Add(QStringLiteral("VALUES (:ID_HISTOR_CONCILIACAO_EXTRATO, :CODIGO_BANCO, :HISTORICO_CORRESPONDENTE, "
-                                                   ":CODIGO_HISTORICO_BANCARIO, :CODIGO_HISTORICO_BANCARIO_DEB, "
-                                                   ":FORMA_BUSCA_HIST_BANCARIO, :ATUALIZA_EXTRATO)"));
-    Upd_HistConcBanco.ModifySQL.Add(QStringLiteral("UPDATE /*PRG# 3467*/ ZELVA_FIN.HISTORICO_CONCILIACAO_EXTRATO"));
-    Upd_HistConcBanco.ModifySQL.Add(QStringLiteral("   SET HISTORICO_CORRESPONDENTE = :HISTORICO_CORRESPONDENTE,"));
-    Upd_HistConcBanco.ModifySQL.Add(QStringLiteral("       CODIGO_HISTORICO_BANCARIO = :CODIGO_HISTORICO_BANCARIO,"));
-    Upd_HistConcBanco.ModifySQL.Add(QStringLiteral("       CODIGO_HISTORICO_BANCARIO_DEB = :CODIGO_HISTORICO_BANCARIO_DEB,"));
-    Upd_HistConcBanco.ModifySQL.Add(QStringLiteral("       FORMA_BUSCA_HIST_BANCARIO = :FORMA_BUSCA_HIST_BANCARIO,"));
-    Upd_HistConcBanco.ModifySQL.Add(QStringLiteral("       ATUALIZA_EXTRATO = :ATUALIZA_EXTRATO"));
-    Upd_HistConcBanco.ModifySQL.Add(QStringLiteral(" WHERE ID_HISTOR_CONCILIACAO_EXTRATO = :OLD_ID_HISTOR_CONCILIACAO_EXTRATO"));
-    Upd_HistConcBanco.DeleteSQL.Add(QStringLiteral("DELETE /*PRG# 3467*/ FROM ZELVA_FIN.HISTORICO_CONCILIACAO_EXTRATO"));
-    Upd_HistConcBanco.DeleteSQL.Add(QStringLiteral(" WHERE ID_HISTOR_CONCILIACAO_EXTRATO = :OLD_ID_HISTOR_CONCILIACAO_EXTRATO"));
-    Q_HistConcBanco.AfterInsert = [this](TQuery& q) { Q_HistConcBancoAfterInsert(q); };
-    Q_HistConcBanco.BeforePost = [this](TQuery& q) { Q_HistConcBancoBeforePost(q); };
-
-    Q_ProdutoFinanceiro.SQL.Add(QStringLiteral("SELECT /*PRG# 3467*/ B.*, P.DESCRICAO"));
-    Q_ProdutoFinanceiro.SQL.Add(QStringLiteral("  FROM ZELVA_FIN.BANCO_PRODUTO_FINANCEIRO B, ZELVA_FIN.PRODUTO_FINANCEIRO P"));
-    Q_ProdutoFinanceiro.SQL.Add(QStringLiteral(" WHERE P.ID_PRODUTO_FINANCEIRO = B.ID_PRODUTO_FINANCEIRO"));
-    Q_ProdutoFinanceiro.SQL.Add(QStringLiteral("   AND B.CODIGO_BANCO = :CODIGO_BANCO"));
-    Q_ProdutoFinanceiro.SQL.Add(QStringLiteral(" ORDER BY B.ID_PRODUTO_FINANCEIRO"));
-    Q_ProdutoFinanceiro.CachedUpdates = true;
-    Q_ProdutoFinanceiro.UpdateObject = &Upd_BancoProdutoFinanceiro;
-    Upd_BancoProdutoFinanceiro.InsertSQL.Add(QStringLiteral("INSERT /*PRG# 3467*/ INTO ZELVA_FIN.BANCO_PRODUTO_FINANCEIRO"));
-    Upd_BancoProdutoFinanceiro.InsertSQL.Add(QStringLiteral("       (ID_BANCO_PRODUTO_FINANCEIRO, ID_PRODUTO_FINANCEIRO, CODIGO_BANCO)"));
-    Upd_BancoProdutoFinanceiro.InsertSQL.Add(QStringLiteral("VALUES (:ID_BANCO_PRODUTO_FINANCEIRO, :ID_PRODUTO_FINANCEIRO, :CODIGO_BANCO)"));
-    Upd_BancoProdutoFinanceiro.ModifySQL.Add(QStringLiteral("UPDATE /*PRG# 3467*/ ZELVA_FIN.BANCO_PRODUTO_FINANCEIRO"));
-    Upd_BancoProdutoFinanceiro.ModifySQL.Add(QStringLiteral("   SET ID_PRODUTO_FINANCEIRO = :ID_PRODUTO_FINANCEIRO, CODIGO_BANCO = :CODIGO_BANCO"));
-    Upd_BancoProdutoFinanceiro.ModifySQL.Add(QStringLiteral(" WHERE ID_BANCO_PRODUTO_FINANCEIRO = :OLD_ID_BANCO_PRODUTO_FINANCEIRO"));
-    Upd_BancoProdutoFinanceiro.DeleteSQL.Add(QStringLiteral("DELETE /*PRG# 3467*/ FROM ZELVA_FIN.BANCO_PRODUTO_FINANCEIRO"));
-    Upd_BancoProdutoFinanceiro.DeleteSQL.Add(QStringLiteral(" WHERE ID_BANCO_PRODUTO_FINANCEIRO = :OLD_ID_BANCO_PRODUTO_FINANCEIRO"));
-    Q_ProdutoFinanceiro.AfterInsert = [this](TQuery& q) { Q_ProdutoFinanceiroAfterInsert(q); };
-    Q_ProdutoFinanceiro.AfterPost = [this](TQuery& q) { Q_ProdutoFinanceiroAfterPost(q); };
-    Q_ProdutoFinanceiro.AfterDelete = [this](TQuery& q) { Q_ProdutoFinanceiroAfterDelete(q); };
-}
-
-void TF_Banco_Detalhe::montaCabecalho()
-{
-    TDataSource* banco = &Lista.DS_Banco;
-    DBEdit1 = edit(this, "DBEdit1", banco, "CODIGO_BANCO");
-    DBEdit1->OnExit = [this](QObject* sender) { DBEdit1Exit(sender); };
-    DBEdit2 = edit(this, "DBEdit2", banco, "NOME");
-    DBEdit3 = edit(this, "DBEdit3", banco, "HOME_PAGE");
-    DBCheckBox1 = new TDBCheckBox(this);
-    DBCheckBox1->setObjectName(QStringLiteral("DBCheckBox1"));
-    DBCheckBox1->setText(QStringLiteral("Banco Correspondente"));
-    DBCheckBox1->ValueChecked = QStringLiteral("1");
-    DBCheckBox1->ValueUnchecked = QStringLiteral("0");
-    DBCheckBox1->SetDataSource(banco);
-    DBCheckBox1->SetDataField(QStringLiteral("BANCO_CORRESPONDENTE"));
-    auto* cabecalho = new QFormLayout;
-    cabecalho->setContentsMargins(8, 8, 8, 0);
-    auto* linhaCodigo = new QHBoxLayout;
-    DBEdit1->setMaximumWidth(80);
-    linhaCodigo->addWidget(DBEdit1);
-    linhaCodigo->addStretch();
-    linhaCodigo->addWidget(DBCheckBox1);
-    cabecalho->addRow(QStringLiteral("Banco"), linhaCodigo);
-    cabecalho->addRow(QStringLiteral("Nome"), DBEdit2);
-    cabecalho->addRow(QStringLiteral("Página Web"), DBEdit3);
-    static_cast<QVBoxLayout*>(layout())->addLayout(cabecalho);
-}
-
-QWidget* TF_Banco_Detalhe::montaPagamentoEletronico()
-{
-    auto* tab = new QWidget(PageControl1);
-    tab->setObjectName(QStringLiteral("TabPagamentoEletronico"));
-    TDataSource* banco = &Lista.DS_Banco;
-    DBEdit9 = edit(tab, "DBEdit9", banco, "REMESSA_PAGAMENTO_ELETRONICO");
-    DBEdit9->CharCase = ecLowerCase;
-    DBEdit10 = edit(tab, "DBEdit10", banco, "RETORNO_PAGAMENTO_ELETRONICO");
-    DBEdit10->CharCase = ecLowerCase;
-    DBComboBox1 = new TDBComboBox(tab);
-    DBComboBox1->setObjectName(QStringLiteral("DBComboBox1"));
-    DBComboBox1->SetItems({QStringLiteral("CNAB 240"), QStringLiteral("CNAB 320"), QStringLiteral("CNAB 400"),
-                           QStringLiteral("CNAB 500"), QStringLiteral("CNAB 600")});
-    DBComboBox1->SetStyle(csDropDownList);
-    DBComboBox1->SetDataSource(banco);
-    DBComboBox1->SetDataField(QStringLiteral("LEIAUTE_PAGFOR"));
-    edtCodigoISPB = edit(tab, "edtCodigoISPB", banco, "CODIGO_ISPB");
+    using T = TF_Banco_Detalhe;
+    forms::FormBuilder(kBancoDetalhe)
+        .Outside("DS_Banco", Lista.DS_Banco)
+        .Build(*this, {{"DBEdit1", &T::DBEdit1},
+                       {"DBEdit2", &T::DBEdit2},
+                       {"DBEdit3", &T::DBEdit3},
+                       {"DBCheckBox1", &T::DBCheckBox1},
+                       {"PageControl1", &T::PageControl1},
+                       {"TabPagamentoEletronico", &T::TabPagamentoEletronico},
+                       {"DBEdit9", &T::DBEdit9},
+                       {"DBEdit10", &T::DBEdit10},
+                       {"DBComboBox1", &T::DBComboBox1},
+                       {"edtCodigoISPB", &T::edtCodigoISPB},
+                       {"DBEdit_VersaoLayout", &T::DBEdit_VersaoLayout},
+                       {"DBEdit_Densidade", &T::DBEdit_Densidade},
+                       {"DBEdit_NumeroInicial", &T::DBEdit_NumeroInicial},
+                       {"TabCheque", &T::TabCheque},
+                       {"Panel_Cheque", &T::Panel_Cheque},
+                       {"b_valor", &T::b_valor},
+                       {"b_extenso1", &T::b_extenso1},
+                       {"b_extenso2", &T::b_extenso2},
+                       {"b_nominal", &T::b_nominal},
+                       {"b_cidade", &T::b_cidade},
+                       {"b_ano", &T::b_ano},
+                       {"btVencimento", &T::btVencimento},
+                       {"DBEdit_QuantidadeCheques", &T::DBEdit_QuantidadeCheques},
+                       {"DBEdit_QuantidadeLinhas", &T::DBEdit_QuantidadeLinhas},
+                       {"DBEdit_Largura", &T::DBEdit_Largura},
+                       {"DBEdit_DigitoImpressora", &T::DBEdit_DigitoImpressora},
+                       {"TabTiposCodigoBarra", &T::TabTiposCodigoBarra},
+                       {"Q_TipoCodBar", &T::Q_TipoCodBar},
+                       {"Upd_TipoCodBar", &T::Upd_TipoCodBar},
+                       {"DS_TipoCodBar", &T::DS_TipoCodBar},
+                       {"DBGrid1", &T::DBGrid1},
+                       {"bt_AdicionaTpCodBar", &T::bt_AdicionaTpCodBar},
+                       {"bt_ModificaTpCodBar", &T::bt_ModificaTpCodBar},
+                       {"bt_ExcluirTpCodBar", &T::bt_ExcluirTpCodBar},
+                       {"b_copiaTpCodBar", &T::b_copiaTpCodBar},
+                       {"TabExtratoBancario", &T::TabExtratoBancario},
+                       {"Q_HistConcBanco", &T::Q_HistConcBanco},
+                       {"Upd_HistConcBanco", &T::Upd_HistConcBanco},
+                       {"DS_HistConcBanco", &T::DS_HistConcBanco},
+                       {"DBGrid3", &T::DBGrid3},
+                       {"b_adiciona", &T::b_adiciona},
+                       {"b_modifica", &T::b_modifica},
+                       {"b_exclui", &T::b_exclui},
+                       {"TabProdutosFinanceiros", &T::TabProdutosFinanceiros},
+                       {"Q_ProdutoFinanceiro", &T::Q_ProdutoFinanceiro},
+                       {"Upd_BancoProdutoFinanceiro", &T::Upd_BancoProdutoFinanceiro},
+                       {"DS_ProdutoFinanceiro", &T::DS_ProdutoFinanceiro},
+                       {"cxGridProdutosFinanceirosDBTableView1", &T::cxGridProdutosFinanceirosDBTableView1},
+                       {"SpeedButton2", &T::SpeedButton2},
+                       {"SpeedButton4", &T::SpeedButton4},
+                       {"DBEdit1Exit", &T::DBEdit1Exit},
+                       {"b_valorClick", &T::b_valorClick},
+                       {"b_extenso1Click", &T::b_extenso1Click},
+                       {"b_extenso2Click", &T::b_extenso2Click},
+                       {"b_nominalClick", &T::b_nominalClick},
+                       {"b_cidadeClick", &T::b_cidadeClick},
+                       {"b_anoClick", &T::b_anoClick},
+                       {"btVencimentoClick", &T::btVencimentoClick},
+                       {"bt_AdicionaTpCodBarClick", &T::bt_AdicionaTpCodBarClick},
+                       {"bt_ModificaTpCodBarClick", &T::bt_ModificaTpCodBarClick},
+                       {"bt_ExcluirTpCodBarClick", &T::bt_ExcluirTpCodBarClick},
+                       {"b_copiaTpCodBarClick", &T::b_copiaTpCodBarClick},
+                       {"DBGrid1DblClick", &T::DBGrid1DblClick},
+                       {"DBGrid1TitleClick", &T::DBGrid1TitleClick},
+                       {"Q_TipoCodBarAfterInsert", &T::Q_TipoCodBarAfterInsert},
+                       {"Q_TipoCodBarBeforePost", &T::Q_TipoCodBarBeforePost},
+                       {"Q_TipoCodBarBeforeDelete", &T::Q_TipoCodBarBeforeDelete},
+                       {"b_adicionaClick", &T::b_adicionaClick},
+                       {"b_modificaClick", &T::b_modificaClick},
+                       {"b_excluiClick", &T::b_excluiClick},
+                       {"DBGrid3TitleClick", &T::DBGrid3TitleClick},
+                       {"Q_HistConcBancoAfterInsert", &T::Q_HistConcBancoAfterInsert},
+                       {"Q_HistConcBancoBeforePost", &T::Q_HistConcBancoBeforePost},
+                       {"SpeedButton2Click", &T::SpeedButton2Click},
+                       {"SpeedButton4Click", &T::SpeedButton4Click},
+                       {"Q_ProdutoFinanceiroAfterInsert", &T::Q_ProdutoFinanceiroAfterInsert},
+                       {"Q_ProdutoFinanceiroAfterPost", &T::Q_ProdutoFinanceiroAfterPost},
+                       {"Q_ProdutoFinanceiroAfterDelete", &T::Q_ProdutoFinanceiroAfterDelete}});
     edtCodigoISPB->setValidator(new ValidadorIspb(edtCodigoISPB));
-    edtCodigoISPB->setMaxLength(kTamanhoCodigoIspb);
-    DBEdit_VersaoLayout = edit(tab, "DBEdit_VersaoLayout", banco, "VERSAO_LEIAUTE_ARQUIVO_PAGFOR");
-    DBEdit_VersaoLayout->CharCase = ecLowerCase;
-    DBEdit_VersaoLayout->setMaxLength(3);
-    DBEdit_Densidade = edit(tab, "DBEdit_Densidade", banco, "DENSIDADE_GRAVACAO_PAGFOR");
-    DBEdit_Densidade->CharCase = ecLowerCase;
-    DBEdit_Densidade->setMaxLength(5);
-    DBEdit_NumeroInicial = edit(tab, "DBEdit_NumeroInicial", banco, "NUMERO_INICIAL_REMESSA_PAGFOR");
-    DBEdit_NumeroInicial->CharCase = ecUpperCase;
-    DBEdit_NumeroInicial->setMaxLength(5);
-    auto* campos = new QFormLayout(tab);
-    campos->addRow(QStringLiteral("Gera Remessa"), DBEdit9);
-    campos->addRow(QStringLiteral("Processa Retorno"), DBEdit10);
-    campos->addRow(QStringLiteral("Leiaute"), DBComboBox1);
-    campos->addRow(QStringLiteral("Codigo ISPB"), edtCodigoISPB);
-    campos->addRow(QStringLiteral("Versão Layout Arquivo"), DBEdit_VersaoLayout);
-    campos->addRow(QStringLiteral("Densidade Gravação Remessa"), DBEdit_Densidade);
-    campos->addRow(QStringLiteral("Número Inícial Remessa"), DBEdit_NumeroInicial);
-    return tab;
-}
-
-QWidget* TF_Banco_Detalhe::montaCheque()
-{
-    auto* tab = new QWidget(PageControl1);
-    tab->setObjectName(QStringLiteral("TabCheque"));
-    auto* cheque = new QFrame(tab);
-    cheque->setObjectName(QStringLiteral("Panel_Cheque"));
-    cheque->setFrameShape(QFrame::Box);
-    cheque->setFixedSize(640, 250);
-    const auto item = [cheque](const char* name, const QString& caption, QRect onde) {
-        auto* b = new QPushButton(caption, cheque);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setFlat(true);
-        b->setGeometry(onde);
-        return b;
-    };
-    const auto texto = [cheque](const QString& caption, QRect onde) {
-        auto* l = new QLabel(caption, cheque);
-        l->setGeometry(onde);
-    };
-    b_valor = item("b_valor", QStringLiteral("&R$ 1.234,78"), {500, 10, 120, 26});
-    texto(QStringLiteral("Pague por este cheque"), {10, 50, 150, 22});
-    b_extenso1 = item("b_extenso1", QStringLiteral("(&Hum mil, Duzentos e trinta e quatro reais e Setenta e "), {160, 48, 460, 26});
-    b_extenso2 = item("b_extenso2", QStringLiteral("&Oito Centavos)") + QString(40, u'*'), {10, 80, 610, 26});
-    texto(QStringLiteral("Nominal a"), {10, 116, 80, 22});
-    b_nominal = item("b_nominal", QStringLiteral("No&me da Empresa"), {90, 114, 300, 26});
-    b_cidade = item("b_cidade", QStringLiteral("C&idade, Dia de Mês "), {300, 150, 220, 26});
-    b_ano = item("b_ano", QStringLiteral("&Ano"), {530, 150, 80, 26});
-    btVencimento = item("btVencimento", QStringLiteral("&Vencimento"), {10, 150, 140, 26});
-    auto* linha = new QFrame(cheque);
-    linha->setFrameShape(QFrame::HLine);
-    linha->setGeometry(360, 210, 260, 2);
-    texto(QStringLiteral("Assinatura"), {450, 214, 100, 22});
-    connect(b_valor, &QPushButton::clicked, this, [this] { b_valorClick(); });
-    connect(b_extenso1, &QPushButton::clicked, this, [this] { b_extenso1Click(); });
-    connect(b_extenso2, &QPushButton::clicked, this, [this] { b_extenso2Click(); });
-    connect(b_nominal, &QPushButton::clicked, this, [this] { b_nominalClick(); });
-    connect(b_cidade, &QPushButton::clicked, this, [this] { b_cidadeClick(); });
-    connect(b_ano, &QPushButton::clicked, this, [this] { b_anoClick(); });
-    connect(btVencimento, &QPushButton::clicked, this, [this] { btVencimentoClick(); });
-
-    TDataSource* banco = &Lista.DS_Banco;
-    DBEdit_QuantidadeCheques = edit(tab, "DBEdit_QuantidadeCheques", banco, "QUANTIDADE_CHEQUES");
-    DBEdit_QuantidadeLinhas = edit(tab, "DBEdit_QuantidadeLinhas", banco, "QUANTIDADE_LINHAS");
-    DBEdit_Largura = edit(tab, "DBEdit_Largura", banco, "LARGURA");
-    DBEdit_DigitoImpressora = edit(tab, "DBEdit_DigitoImpressora", banco, "DIGITO_IMPRESSORA_CHEQUE");
-    auto* tamanho = new QFormLayout;
-    tamanho->addRow(QStringLiteral("Quantidade Cheques"), DBEdit_QuantidadeCheques);
-    tamanho->addRow(QStringLiteral("Quantidade Linhas"), DBEdit_QuantidadeLinhas);
-    tamanho->addRow(QStringLiteral("Largura"), DBEdit_Largura);
-    tamanho->addRow(QStringLiteral("Digito Impressora"), DBEdit_DigitoImpressora);
-    auto* coluna = new QVBoxLayout(tab);
-    coluna->addWidget(cheque);
-    coluna->addLayout(tamanho);
-    coluna->addStretch();
-    return tab;
-}
-
-QWidget* TF_Banco_Detalhe::montaTiposCodigoBarra()
-{
-    auto* tab = new QWidget(PageControl1);
-    tab->setObjectName(QStringLiteral("TabTiposCodigoBarra"));
-    DBGrid1 = new TDBGrid(tab);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->SetDataSource(&DS_TipoCodBar);
-    DBGrid1->SetReadOnly(true);
-    DBGrid1->AddColumn(QStringLiteral("ID_TIPO_CODBAR"), QStringLiteral("Código"), 70);
-    DBGrid1->AddColumn(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 400);
-    // The bank's default type in blue.
     DBGrid1->Model()->RowTextColor = [](TQuery& q, int row) {
         for (int i = 0; i < q.FieldCount(); ++i)
             if (q.Fields(i).FieldName() == QLatin1String("CODIGO_BARRA_PADRAO"))
                 return q.RowValue(row, i).toInt() == 1 ? QColor(Qt::blue) : QColor();
         return QColor();
     };
-    DBGrid1->OnDblClick = [this] { bt_ModificaTpCodBar->click(); };
-    DBGrid1->OnHeaderClick = [this](TGridViewColumn& column) { DBGrid1TitleClick(column); };
-    bt_AdicionaTpCodBar = botao(tab, "bt_AdicionaTpCodBar", QStringLiteral("Adiciona"));
-    bt_ModificaTpCodBar = botao(tab, "bt_ModificaTpCodBar", QStringLiteral("Modifica"));
-    bt_ExcluirTpCodBar = botao(tab, "bt_ExcluirTpCodBar", QStringLiteral("Exclui"));
-    b_copiaTpCodBar = botao(tab, "b_copiaTpCodBar", QStringLiteral("&Copia"));
-    connect(bt_AdicionaTpCodBar, &QToolButton::clicked, this, [this] { bt_AdicionaTpCodBarClick(); });
-    connect(bt_ModificaTpCodBar, &QToolButton::clicked, this, [this] { bt_ModificaTpCodBarClick(); });
-    connect(bt_ExcluirTpCodBar, &QToolButton::clicked, this, [this] { bt_ExcluirTpCodBarClick(); });
-    connect(b_copiaTpCodBar, &QToolButton::clicked, this, [this] { b_copiaTpCodBarClick(); });
-    menuDosBotoes(DBGrid1, {{bt_AdicionaTpCodBar, QKeySequence(Qt::Key_Insert)},
-                            {bt_ModificaTpCodBar, QKeySequence(Qt::ALT | Qt::Key_Return)},
-                            {bt_ExcluirTpCodBar, QKeySequence(Qt::CTRL | Qt::Key_Delete)},
-                            {b_copiaTpCodBar, QKeySequence()}},
-                  3);
-    auto* legenda = new QLabel(QStringLiteral("<span style=\"color:navy\">&#9632;</span> Código de Barra Padrão"), tab);
-    auto* botoes = new QHBoxLayout;
-    for (QToolButton* b : {bt_AdicionaTpCodBar, bt_ModificaTpCodBar, bt_ExcluirTpCodBar, b_copiaTpCodBar})
-        botoes->addWidget(b);
-    botoes->addStretch();
-    botoes->addWidget(legenda);
-    auto* coluna = new QVBoxLayout(tab);
-    coluna->addLayout(botoes);
-    coluna->addWidget(DBGrid1);
-    return tab;
+    // The first show is on the statement texts; later shows keep the tab
+    // last used.
+    PageControl1->setCurrentWidget(TabExtratoBancario);
+    setDesignSize(QSize(720, 520));
+    FormCreate();
 }
 
-QWidget* TF_Banco_Detalhe::montaExtratoBancario()
-{
-    auto* tab = new QWidget(PageControl1);
-    tab->setObjectName(QStringLiteral("TabExtratoBancario"));
-    DBGrid3 = new TDBGrid(tab);
-    DBGrid3->setObjectName(QStringLiteral("DBGrid3"));
-    DBGrid3->SetDataSource(&DS_HistConcBanco);
-    DBGrid3->SetReadOnly(true);
-    DBGrid3->AddColumn(QStringLiteral("HISTORICO_CORRESPONDENTE"), QStringLiteral("Descrição Extrato"), 180);
-    DBGrid3->AddColumn(QStringLiteral("CODIGO_HISTORICO_BANCARIO"), QStringLiteral("Histórico Crédito"), 90);
-    DBGrid3->AddColumn(QStringLiteral("DESC_HIST_CRE"), QStringLiteral("Descrição"), 140);
-    DBGrid3->AddColumn(QStringLiteral("CODIGO_HISTORICO_BANCARIO_DEB"), QStringLiteral("Histórico Débito"), 90);
-    DBGrid3->AddColumn(QStringLiteral("DESC_HIST_DEB"), QStringLiteral("Descrição"), 140);
-    DBGrid3->AddColumn(QStringLiteral("FORMA_BUSCA_HIST_BANCARIO"), QStringLiteral("Forma Busca"), 70);
-    DBGrid3->AddColumn(QStringLiteral("ATUALIZA_EXTRATO"), QStringLiteral("Atualiza Extrato"), 70);
-    DBGrid3->OnDblClick = [this] { b_modificaClick(); };
-    DBGrid3->OnHeaderClick = [this](TGridViewColumn& column) { DBGrid3TitleClick(column); };
-    b_adiciona = botao(tab, "b_adiciona", QStringLiteral("Adiciona"));
-    b_modifica = botao(tab, "b_modifica", QStringLiteral("Modifica"));
-    b_exclui = botao(tab, "b_exclui", QStringLiteral("Exclui"));
-    connect(b_adiciona, &QToolButton::clicked, this, [this] { b_adicionaClick(); });
-    connect(b_modifica, &QToolButton::clicked, this, [this] { b_modificaClick(); });
-    connect(b_exclui, &QToolButton::clicked, this, [this] { b_excluiClick(); });
-    menuDosBotoes(DBGrid3, {{b_adiciona, QKeySequence(Qt::Key_Insert)},
-                            {b_modifica, QKeySequence(Qt::ALT | Qt::Key_Return)},
-                            {b_exclui, QKeySequence(Qt::CTRL | Qt::Key_Delete)}});
-    auto* botoes = new QHBoxLayout;
-    for (QToolButton* b : {b_adiciona, b_modifica, b_exclui})
-        botoes->addWidget(b);
-    botoes->addStretch();
-    auto* coluna = new QVBoxLayout(tab);
-    coluna->addLayout(botoes);
-    coluna->addWidget(DBGrid3);
-    return tab;
-}
-
-QWidget* TF_Banco_Detalhe::montaProdutosFinanceiros()
-{
-    auto* tab = new QWidget(PageControl1);
-    tab->setObjectName(QStringLiteral("TabProdutosFinanceiros"));
-    cxGridProdutosFinanceirosDBTableView1 = new TcxGridDBTableView(tab);
-    cxGridProdutosFinanceirosDBTableView1->setObjectName(QStringLiteral("cxGridProdutosFinanceirosDBTableView1"));
-    cxGridProdutosFinanceirosDBTableView1->SetDataSource(&DS_ProdutoFinanceiro);
-    cxGridProdutosFinanceirosDBTableView1->SetReadOnly(true);
-    cxGridProdutosFinanceirosDBTableView1->AddColumn(QStringLiteral("ID_PRODUTO_FINANCEIRO"), QStringLiteral("Código"), 80);
-    cxGridProdutosFinanceirosDBTableView1->AddColumn(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 400);
-    SpeedButton2 = botao(tab, "SpeedButton2", QStringLiteral("Adiciona"));
-    SpeedButton4 = botao(tab, "SpeedButton4", QStringLiteral("Exclui"));
-    connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
-    connect(SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(SpeedButton2);
-    botoes->addWidget(SpeedButton4);
-    botoes->addStretch();
-    auto* coluna = new QVBoxLayout(tab);
-    coluna->addLayout(botoes);
-    coluna->addWidget(cxGridProdutosFinanceirosDBTableView1);
-    return tab;
-}
+TF_Banco_Detalhe::~TF_Banco_Detalhe() { FormDestroy(); }
 
 void TF_Banco_Detalhe::FormCreate()
 {
@@ -720,6 +653,8 @@ void TF_Banco_Detalhe::b_copiaTpCodBarClick()
     }
 }
 
+void TF_Banco_Detalhe::DBGrid1DblClick() { bt_ModificaTpCodBar->click(); }
+
 void TF_Banco_Detalhe::DBGrid1TitleClick(TGridViewColumn& Column) { ordenaPorCampo(Q_TipoCodBar, Column.BoundFieldName()); }
 
 void TF_Banco_Detalhe::Q_TipoCodBarAfterInsert(TQuery& DataSet)
@@ -767,8 +702,11 @@ void TF_Banco_Detalhe::btVencimentoClick() { mostraDialogoCheque<TF_Detalhe_Banc
 
 }  // namespace zelva
 
-ZELVA_SCREEN(TF_Banco_Detalhe, {.caption = "Detalhes do Banco", .openedBy = "Novo e Altera da lista de bancos (TF_Banco)"},
-             [] { return zelva::NaListaDeBancos<zelva::TF_Banco_Detalhe>(); })
+ZELVA_SCREEN(TF_Banco_Detalhe,
+             {.caption = "Detalhes do Banco",
+              .openedBy = "Novo e Altera da lista de bancos (TF_Banco)",
+              .record = "o código do banco; sem ele, 237"},
+             [](const QString& registro) { return zelva::NaListaDeBancos<zelva::TF_Banco_Detalhe>(registro); })
 // The record editor's base form, shown as the bank editor stands on it.
 ZELVA_SCREEN(TF_DetailGrid2, {.caption = "Detalhes do Banco", .openedBy = "os editores de registro (TF_Banco_Detalhe, ...)"},
              [] { return zelva::NaListaDeBancos<zelva::TF_Banco_Detalhe>(); })

@@ -6,6 +6,7 @@
 
 class QAction;
 class QCheckBox;
+class QFrame;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
@@ -59,6 +60,7 @@ public:
     TDBEdit* DBEdit_NumeroInicial;
 
     // "Cheque": a cheque drawn with a button where each item prints.
+    QFrame* Panel_Cheque;
     QPushButton* b_valor;
     QPushButton* b_extenso1;
     QPushButton* b_extenso2;
@@ -123,6 +125,7 @@ public:
     void bt_ModificaTpCodBarClick();
     void bt_ExcluirTpCodBarClick();
     void b_copiaTpCodBarClick();
+    void DBGrid1DblClick();
     void DBGrid1TitleClick(TGridViewColumn& Column);
     void Q_TipoCodBarAfterInsert(TQuery& DataSet);
     void Q_TipoCodBarBeforePost(TQuery& DataSet);
@@ -142,13 +145,6 @@ public:
     void HabilitaCamposBanco(bool flag);
 
 private:
-    void montaCabecalho();
-    QWidget* montaPagamentoEletronico();
-    QWidget* montaCheque();
-    QWidget* montaTiposCodigoBarra();
-    QWidget* montaExtratoBancario();
-    QWidget* montaProdutosFinanceiros();
-    void defineConsultas();
     // A bank being inserted or edited is saved first; the bank is then put
     // into edit, so that its dependent rows refer to a stored bank.
     void gravaBancoEEdita();

@@ -144,11 +144,7 @@ TF_Transferencia_Manual::TF_Transferencia_Manual(QWidget* parent)
     corpo->addStretch();
 
     edValor->setObjectName(QStringLiteral("edValor"));
-    Q_Valor.SQL.SetText(QStringLiteral("SELECT CAST(0 AS NUMBER(15,2)) VALOR FROM DUAL"));
-    Q_Valor.CachedUpdates = true;
-    Q_Valor.Open();
-    edValor->SetDataSource(&DS_Valor);
-    edValor->SetDataField(QStringLiteral("VALOR"));
+    edValor->SetValue(Currency());
 
     DefineSqlContaAtiva(Q_Conta);
     Q_Transferencia_Manual.SQL.SetText(QString::fromLatin1(kBloco));
@@ -187,8 +183,7 @@ bool TF_Transferencia_Manual::CambioVisivel() const { return !pnlCambio->isHidde
 
 Currency TF_Transferencia_Manual::Valor()
 {
-    edValor->UpdateRecord();
-    return Q_Valor.FieldByName(QStringLiteral("VALOR")).AsCurrency();
+    return edValor->Value().value_or(Currency());
 }
 
 QVariant TF_Transferencia_Manual::empresaDialogo() const
@@ -482,7 +477,7 @@ std::unique_ptr<QDialog> transferenciaDemonstracao()
     dialogo->edHistoricoExit();
     dialogo->edDocumento->setText(QStringLiteral("TRF-0017"));
     dialogo->edComplemento->setText(QStringLiteral("Compra de dólares"));
-    dialogo->edValor->setValue(10000);
+    dialogo->edValor->SetValue(Currency::fromCents(1000000));
     dialogo->OnShow = nullptr;
     return dialogo;
 }

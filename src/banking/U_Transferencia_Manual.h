@@ -27,10 +27,6 @@ public:
 
     TQuery Q_Conta;
     TQuery Q_Transferencia_Manual;
-    // The amount typed, in a row of the screen's own that no table is
-    // behind: it goes from the edit to the package as an exact amount.
-    TQuery Q_Valor;
-    TDataSource DS_Valor{&Q_Valor};
 
     QGroupBox* RadioEnviarReceber;
     QRadioButton* RadioEnviar;   // item 0, "Enviar Transferência"

@@ -18,7 +18,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -27,9 +26,11 @@
 #include <QToolButton>
 
 #include "platform/database/Query.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataValueEdits.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/Dialogs.h"
 
 namespace zelva {
@@ -68,6 +69,10 @@ struct ControlClass {
 };
 
 const ControlClass kControlClasses[] = {
+    {&TcxDBCalcEdit::staticMetaObject, ControlKind::CalcEdit, true, "TcxDBCalcEdit"},
+    {&TcxDBCurrencyEdit::staticMetaObject, ControlKind::CurrencyEdit, false, "TcxDBCurrencyEdit"},
+    {&AmountEdit::staticMetaObject, ControlKind::CurrencyEdit, true, "the kit's amount edit"},
+    {&DateEdit::staticMetaObject, ControlKind::DateEdit, true, "the kit's date edit"},
     {&TDBMaskEdit::staticMetaObject, ControlKind::Edit, false, "TDBMaskEdit"},
     {&TDBEdit::staticMetaObject, ControlKind::Edit, true, "TDBEdit"},
     {&QLineEdit::staticMetaObject, ControlKind::Edit, true, "TEdit, TMaskEdit"},
@@ -86,8 +91,6 @@ const ControlClass kControlClasses[] = {
     {&TDBDateEdit::staticMetaObject, ControlKind::DateEdit, true, "TDBDateEdit"},
     {&QDateEdit::staticMetaObject, ControlKind::DateEdit, true, "pack's date edit"},
     {&QDateTimeEdit::staticMetaObject, ControlKind::DateEdit, true, "pack's date edit"},
-    {&TcxDBCalcEdit::staticMetaObject, ControlKind::CalcEdit, true, "TcxDBCalcEdit"},
-    {&TcxDBCurrencyEdit::staticMetaObject, ControlKind::CurrencyEdit, false, "TcxDBCurrencyEdit"},
     {&QDoubleSpinBox::staticMetaObject, ControlKind::CurrencyEdit, true, "pack's currency and calculator edits"},
     {&TcxDBSpinEdit::staticMetaObject, ControlKind::SpinEdit, false, "TcxDBSpinEdit"},
     {&QSpinBox::staticMetaObject, ControlKind::SpinEdit, false, "pack's spin edit"},
@@ -270,15 +273,7 @@ void HabilitaEdicaoCampo(QWidget* control, bool editable)
     HabilitaEdicaoControle(control, editable ? 1 : 0);
 }
 
-void AtalhoPesquisa(QWidget* edit, QAbstractButton* botao)
-{
-    auto* atalho = new QShortcut(QKeySequence(Qt::Key_F3), edit);
-    atalho->setContext(Qt::WidgetShortcut);
-    QObject::connect(atalho, &QShortcut::activated, botao, [botao] {
-        if (botao->isEnabled())
-            botao->click();
-    });
-}
+void AtalhoPesquisa(QWidget* edit, QAbstractButton* botao) { OpensOnF3(edit, botao); }
 
 void FocaControle(QWidget* control)
 {

@@ -31,7 +31,7 @@ protected:
         t.edHistorico->setText(historico);
         t.edHistoricoExit();
         t.edDocumento->setText(QStringLiteral("TRF-7"));
-        t.edValor->setValue(500);
+        t.edValor->SetValue(Currency::fromCents(50000));
     }
 
     QString taxaDolar()

@@ -45,7 +45,7 @@ void TF_Entidade2_Cliente::montaECF()
     cbExportarParaModuloPDV = criaMarca(p, "cbExportarParaModuloPDV", c, "EXPORTAR_MODULO_PDV", QStringLiteral("Exportar para Módulo PDV"));
     f.inteira(cbExportarParaModuloPDV);
     edtDescontoVendaECF = criaCampo<TcxDBCurrencyEdit>(p, "edtDescontoVendaECF", c, "DESCONTO_VENDA_ECF");
-    edtDescontoVendaECF->setRange(0, 100);
+    edtDescontoVendaECF->SetRange(Currency(), Currency::fromUnits(100));
     edtDescontoVendaECF->setMaximumWidth(110);
     f.linha(QStringLiteral("Desconto Venda (%)"), {edtDescontoVendaECF});
     tabECF->setLayout(f.fim());

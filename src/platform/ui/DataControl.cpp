@@ -133,6 +133,7 @@ void TDataControl::UpdateRecord()
 void TDataControl::CheckExit()
 {
     try {
+        checkValue();
         UpdateRecord();
         if (OnExit)
             OnExit(m_widget);

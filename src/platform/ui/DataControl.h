@@ -53,9 +53,9 @@ public:
     // window, after the value reached the field; not when the window loses
     // focus.
     std::function<void(QObject* Sender)> OnExit;
-    // What leaving the control does: UpdateRecord, then OnExit. A failure
-    // of either leaves the control holding a rejected value (until a check
-    // passes or the field is shown again) and travels on.
+    // What leaving the control does: checkValue, UpdateRecord, then OnExit.
+    // A failure of any leaves the control holding a rejected value (until a
+    // check passes or the field is shown again) and travels on.
     void CheckExit();
     [[nodiscard]] bool ExitRejected() const { return m_exitRejected; }
 
@@ -70,6 +70,10 @@ protected:
     virtual void showField(const TField* field) = 0;
     // Puts the control's value into the field.
     virtual void writeField(TField& field) = 0;
+    // Refuses, by raising, a value the control cannot hold whatever field
+    // it has (an impossible date typed into an edit bound to none); runs
+    // first when the control is left.
+    virtual void checkValue() {}
     // The field is shown again: after a scroll, a post, a cancel or code
     // setting it. What the user changed is forgotten. Closed: the query
     // is leaving, so the control shows empty.

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QDateEdit>
-#include <QDoubleSpinBox>
 #include <QSpinBox>
 
+#include "platform/ui/AmountEdit.h"
 #include "platform/ui/DataControl.h"
 
 class QFocusEvent;
@@ -11,9 +11,9 @@ class QKeyEvent;
 
 namespace zelva {
 
-// The edits of a date, an amount and a whole number. Each shows a null
-// field blank: the lowest value of the box stands for null (shown as a
-// blank), and Delete or Backspace over the whole text empties it.
+// The edits of a date and a whole number. Each shows a null field blank:
+// the lowest value of the box stands for null (shown as a blank), and
+// Delete or Backspace over the whole text empties it.
 
 // The date edit ("dd/mm/aaaa"); an empty one is a null date.
 class TDBDateEdit : public QDateEdit, public TDataControl {
@@ -42,28 +42,11 @@ public:
     using TDBDateEdit::TDBDateEdit;
 };
 
-// The amount edit: "24.018,95", typed the same way (the keypad's decimal
-// key gives the comma), written to the field as an exact amount.
-class TcxDBCurrencyEdit : public QDoubleSpinBox, public TDataControl {
+// The component pack's amount edit is the kit's.
+class TcxDBCurrencyEdit : public AmountEdit {
     Q_OBJECT
 public:
-    explicit TcxDBCurrencyEdit(QWidget* parent = nullptr);
-
-    [[nodiscard]] bool ReadOnly() const override { return isReadOnly(); }
-    void SetReadOnly(bool readOnly) override { setReadOnly(readOnly); }
-    [[nodiscard]] bool IsNull() const { return value() == minimum(); }
-
-protected:
-    [[nodiscard]] QString textFromValue(double value) const override;
-    [[nodiscard]] double valueFromText(const QString& text) const override;
-    [[nodiscard]] QValidator::State validate(QString& text, int& pos) const override;
-    void showField(const TField* field) override;
-    void writeField(TField& field) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-
-private:
-    bool m_showing = false;
+    using AmountEdit::AmountEdit;
 };
 
 // The calculator edit: an amount edit as far as the screens use it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QFont>
 #include <QHeaderView>
 #include <QStyle>
 #include <QStyleOptionHeader>
@@ -197,13 +198,21 @@ int TQueryModel::fieldIndex(int column) const
 int TQueryModel::captionWidth(const QTableView& view, int column) const
 {
     const QHeaderView* header = view.horizontalHeader();
+    const QString text = headerData(column, Qt::Horizontal).toString();
+    const std::size_t font = qHash(header->font());
+    const QStyle* style = header->style();
+    if (const auto known = m_captionWidths.constFind(text);
+        known != m_captionWidths.cend() && known->font == font && known->style == style)
+        return known->width;
     QStyleOptionHeader option;
     option.initFrom(header);
     option.section = column;
-    option.text = headerData(column, Qt::Horizontal).toString();
+    option.text = text;
     option.sortIndicator = QStyleOptionHeader::SortDown;
     option.fontMetrics = header->fontMetrics();
-    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+    const int width = style->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).width();
+    m_captionWidths.insert(text, {font, style, width});
+    return width;
 }
 
 void TQueryModel::applyColumns(QTableView& view) const

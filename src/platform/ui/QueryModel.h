@@ -7,11 +7,13 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QHash>
 #include <QString>
 
 #include "platform/database/DataSource.h"
 #include "platform/ui/Alignment.h"
 
+class QStyle;
 class QTableView;
 
 namespace zelva {
@@ -159,6 +161,14 @@ private:
     int m_shiftFrom = -1;
     int m_shift = 0;
     int m_goneFrom = -1;  // rows from here to m_shiftFrom are gone
+    // Each caption's width, measured once for its header's font and style:
+    // a grid lays its columns out again at every reopening of its query.
+    struct CaptionWidth {
+        std::size_t font;
+        const QStyle* style;
+        int width;
+    };
+    mutable QHash<QString, CaptionWidth> m_captionWidths;
 };
 
 }  // namespace zelva

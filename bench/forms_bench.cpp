@@ -1,0 +1,409 @@
+// The bank editor built from its spec beside the same widgets, queries and
+// companion forms created directly (the floor), and the editor opened on a
+// demo bank beside the floor of its queries run through the dataset layer
+// alone. Prints the ratios.
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "banking/U_Banco.h"
+#include "banking/U_Banco_Detalhe.h"
+#include "banking/U_Banco_Detalhe_Extrato_Bancario.h"
+#include "banking/U_TipoCodBar.h"
+#include "frame/forms/C_DetailGrid2.h"
+#include "platform/database/Database.h"
+#include "platform/embedded/EmbeddedConnection.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DataChoices.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/Grid.h"
+
+#include "DemoDatabase.h"
+#include "RatioReporter.h"
+
+using namespace zelva;
+
+namespace {
+
+constexpr int kBradesco = 237;
+
+// The demo database and its bank list on Bradesco, with an editor built
+// once, whose queries' texts the floors take.
+struct BenchBanco {
+    QTemporaryDir dir;
+    std::unique_ptr<embedded::EmbeddedConnection> connection;
+    TDatabase database{QStringLiteral("Data_Base")};
+    std::unique_ptr<TF_Banco> lista;
+
+    BenchBanco()
+    {
+        connection = bench::BaseDemo(dir);
+        database.SetHandle(connection.get());
+        lista = std::make_unique<TF_Banco>();
+        lista->Q_Banco.Open();
+        lista->Q_Banco.Locate(QStringLiteral("CODIGO_BANCO"), {kBradesco});
+    }
+    TF_Banco_Detalhe& editor() { return *lista->F_Banco_Detalhe; }
+};
+
+// Built on first use, let go in main while the application still stands.
+std::unique_ptr<BenchBanco> g_bench;
+BenchBanco& bancos()
+{
+    if (!g_bench)
+        g_bench = std::make_unique<BenchBanco>();
+    return *g_bench;
+}
+
+void nada() {}
+
+QToolButton* botao(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(caption);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ConnectHandler(b, &QToolButton::clicked, b, nada);
+    return b;
+}
+
+TDBEdit* edit(QWidget* parent, const char* name, TDataSource* source, const char* field)
+{
+    auto* e = new TDBEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->SetDataSource(source);
+    e->SetDataField(QString::fromLatin1(field));
+    return e;
+}
+
+void menu(QWidget* grid, const std::vector<std::pair<QToolButton*, QKeySequence>>& botoes)
+{
+    grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (const auto& [b, atalho] : botoes) {
+        auto* item = new QAction(b->text().remove(u'&'), grid);
+        item->setShortcut(atalho);
+        item->setShortcutContext(Qt::WidgetShortcut);
+        QObject::connect(item, &QAction::triggered, grid, [alvo = b] {
+            if (alvo->isEnabled())
+                alvo->click();
+        });
+        grid->addAction(item);
+    }
+}
+
+void copia(TQuery& q, TUpdateSQL& u, const TQuery& modelo)
+{
+    q.SQL.SetText(modelo.SQL.Text());
+    q.CachedUpdates = true;
+    u.InsertSQL.SetText(modelo.UpdateObject->InsertSQL.Text());
+    u.ModifySQL.SetText(modelo.UpdateObject->ModifySQL.Text());
+    u.DeleteSQL.SetText(modelo.UpdateObject->DeleteSQL.Text());
+    q.UpdateObject = &u;
+    q.AfterInsert = [](TQuery&) {};
+    q.BeforePost = [](TQuery&) {};
+}
+
+// The floor of the build: the editor's widgets, queries and companion forms
+// written out by hand, as the editor was before its spec, on the same base
+// form and the same list.
+class EditorAMao : public TF_DetailGrid2 {
+public:
+    EditorAMao(TF_Banco& lista, TF_Banco_Detalhe& modelo)
+        : DS_TipoCodBar(&Q_TipoCodBar), DS_HistConcBanco(&Q_HistConcBanco), DS_ProdutoFinanceiro(&Q_ProdutoFinanceiro)
+    {
+        setObjectName(QStringLiteral("F_Banco_Detalhe"));
+        setWindowTitle(QStringLiteral("Detalhes do Banco"));
+        copia(Q_TipoCodBar, Upd_TipoCodBar, modelo.Q_TipoCodBar);
+        copia(Q_HistConcBanco, Upd_HistConcBanco, modelo.Q_HistConcBanco);
+        copia(Q_ProdutoFinanceiro, Upd_BancoProdutoFinanceiro, modelo.Q_ProdutoFinanceiro);
+        TDataSource* banco = &lista.DS_Banco;
+        auto* DBEdit1 = edit(this, "DBEdit1", banco, "CODIGO_BANCO");
+        DBEdit1->OnExit = [](QObject*) {};
+        auto* DBCheckBox1 = new TDBCheckBox(this);
+        DBCheckBox1->setObjectName(QStringLiteral("DBCheckBox1"));
+        DBCheckBox1->setText(QStringLiteral("Banco Correspondente"));
+        DBCheckBox1->ValueChecked = QStringLiteral("1");
+        DBCheckBox1->ValueUnchecked = QStringLiteral("0");
+        DBCheckBox1->SetDataSource(banco);
+        DBCheckBox1->SetDataField(QStringLiteral("BANCO_CORRESPONDENTE"));
+        auto* cabecalho = new QFormLayout;
+        cabecalho->setContentsMargins(8, 8, 8, 0);
+        auto* linha = new QHBoxLayout;
+        DBEdit1->setFixedWidth(80);
+        linha->addWidget(DBEdit1);
+        linha->addStretch();
+        linha->addWidget(DBCheckBox1);
+        cabecalho->addRow(new QLabel(QStringLiteral("Banco"), this), linha);
+        cabecalho->addRow(new QLabel(QStringLiteral("Nome"), this), edit(this, "DBEdit2", banco, "NOME"));
+        cabecalho->addRow(new QLabel(QStringLiteral("Página Web"), this), edit(this, "DBEdit3", banco, "HOME_PAGE"));
+        static_cast<QVBoxLayout*>(layout())->addLayout(cabecalho);
+
+        auto* abas = new QTabWidget(this);
+        abas->setObjectName(QStringLiteral("PageControl1"));
+        abas->addTab(pagamento(abas, banco), QStringLiteral("Pagamento Eletrônico"));
+        abas->addTab(cheque(abas, banco), QStringLiteral("Cheque"));
+        auto* tipos = lista1(abas, "TabTiposCodigoBarra", &DS_TipoCodBar, {{"ID_TIPO_CODBAR", "Código", 70}, {"DESCRICAO", "Descrição", 400}},
+                             {"bt_AdicionaTpCodBar", "bt_ModificaTpCodBar", "bt_ExcluirTpCodBar", "b_copiaTpCodBar"});
+        abas->addTab(tipos, QStringLiteral("Tipos de Códigos de Barra"));
+        auto* extrato = lista1(abas, "TabExtratoBancario", &DS_HistConcBanco,
+                               {{"HISTORICO_CORRESPONDENTE", "Descrição Extrato", 180},
+                                {"CODIGO_HISTORICO_BANCARIO", "Histórico Crédito", 90},
+                                {"DESC_HIST_CRE", "Descrição", 140},
+                                {"CODIGO_HISTORICO_BANCARIO_DEB", "Histórico Débito", 90},
+                                {"DESC_HIST_DEB", "Descrição", 140},
+                                {"FORMA_BUSCA_HIST_BANCARIO", "Forma Busca", 70},
+                                {"ATUALIZA_EXTRATO", "Atualiza Extrato", 70}},
+                               {"b_adiciona", "b_modifica", "b_exclui"});
+        abas->addTab(extrato, QStringLiteral("Extrato Bancário"));
+        abas->addTab(produtos(abas), QStringLiteral("Produtos Financeiros"));
+        abas->setCurrentWidget(extrato);
+        layout()->addWidget(abas);
+        setDesignSize(QSize(720, 520));
+        FirstTabField = DBEdit1;
+        TF_DetailGrid2::FormCreate();
+        new TF_TipoCodBar(modelo, this);
+        new TF_Banco_Detalhe_Extrato_Bancario(modelo, this);
+    }
+
+private:
+    QWidget* pagamento(QTabWidget* abas, TDataSource* banco)
+    {
+        auto* tab = new QWidget(abas);
+        tab->setObjectName(QStringLiteral("TabPagamentoEletronico"));
+        auto* campos = new QFormLayout;
+        const struct {
+            const char* name;
+            const char* field;
+            const char* caption;
+            TEditCharCase letras;
+            int tamanho;
+        } edits[] = {{"DBEdit9", "REMESSA_PAGAMENTO_ELETRONICO", "Gera Remessa", ecLowerCase, 0},
+                     {"DBEdit10", "RETORNO_PAGAMENTO_ELETRONICO", "Processa Retorno", ecLowerCase, 0},
+                     {"edtCodigoISPB", "CODIGO_ISPB", "Codigo ISPB", ecNormal, 8},
+                     {"DBEdit_VersaoLayout", "VERSAO_LEIAUTE_ARQUIVO_PAGFOR", "Versão Layout Arquivo", ecLowerCase, 3},
+                     {"DBEdit_Densidade", "DENSIDADE_GRAVACAO_PAGFOR", "Densidade Gravação Remessa", ecLowerCase, 5},
+                     {"DBEdit_NumeroInicial", "NUMERO_INICIAL_REMESSA_PAGFOR", "Número Inícial Remessa", ecUpperCase, 5}};
+        for (const auto& e : edits) {
+            TDBEdit* campo = edit(tab, e.name, banco, e.field);
+            campo->CharCase = e.letras;
+            if (e.tamanho)
+                campo->setMaxLength(e.tamanho);
+            campos->addRow(new QLabel(QString::fromUtf8(e.caption), tab), campo);
+        }
+        auto* leiaute = new TDBComboBox(tab);
+        leiaute->setObjectName(QStringLiteral("DBComboBox1"));
+        leiaute->SetItems({QStringLiteral("CNAB 240"), QStringLiteral("CNAB 320"), QStringLiteral("CNAB 400"),
+                           QStringLiteral("CNAB 500"), QStringLiteral("CNAB 600")});
+        leiaute->SetStyle(csDropDownList);
+        leiaute->SetDataSource(banco);
+        leiaute->SetDataField(QStringLiteral("LEIAUTE_PAGFOR"));
+        campos->insertRow(2, new QLabel(QStringLiteral("Leiaute"), tab), leiaute);
+        auto* coluna = new QVBoxLayout(tab);
+        coluna->addLayout(campos);
+        coluna->addStretch();
+        return tab;
+    }
+
+    QWidget* cheque(QTabWidget* abas, TDataSource* banco)
+    {
+        auto* tab = new QWidget(abas);
+        tab->setObjectName(QStringLiteral("TabCheque"));
+        auto* painel = new QFrame(tab);
+        painel->setObjectName(QStringLiteral("Panel_Cheque"));
+        painel->setFrameShape(QFrame::Box);
+        painel->setFixedSize(640, 250);
+        const struct {
+            const char* name;
+            const char* caption;
+            QRect onde;
+        } itens[] = {{"b_valor", "&R$ 1.234,78", {500, 10, 120, 26}},
+                     {"", "Pague por este cheque", {10, 50, 150, 22}},
+                     {"b_extenso1", "(&Hum mil, Duzentos e trinta e quatro reais e Setenta e ", {160, 48, 460, 26}},
+                     {"b_extenso2", "&Oito Centavos)****************************************", {10, 80, 610, 26}},
+                     {"", "Nominal a", {10, 116, 80, 22}},
+                     {"b_nominal", "No&me da Empresa", {90, 114, 300, 26}},
+                     {"b_cidade", "C&idade, Dia de Mês ", {300, 150, 220, 26}},
+                     {"b_ano", "&Ano", {530, 150, 80, 26}},
+                     {"btVencimento", "&Vencimento", {10, 150, 140, 26}},
+                     {"", "Assinatura", {450, 214, 100, 22}}};
+        for (const auto& i : itens) {
+            if (!*i.name) {
+                (new QLabel(QString::fromUtf8(i.caption), painel))->setGeometry(i.onde);
+                continue;
+            }
+            auto* b = new QPushButton(QString::fromUtf8(i.caption), painel);
+            b->setObjectName(QString::fromLatin1(i.name));
+            b->setFlat(true);
+            b->setGeometry(i.onde);
+            ConnectHandler(b, &QPushButton::clicked, b, nada);
+        }
+        auto* linha = new QFrame(painel);
+        linha->setFrameShape(QFrame::HLine);
+        linha->setGeometry(360, 210, 260, 2);
+        auto* tamanho = new QFormLayout;
+        const char* const campos[][3] = {{"DBEdit_QuantidadeCheques", "QUANTIDADE_CHEQUES", "Quantidade Cheques"},
+                                         {"DBEdit_QuantidadeLinhas", "QUANTIDADE_LINHAS", "Quantidade Linhas"},
+                                         {"DBEdit_Largura", "LARGURA", "Largura"},
+                                         {"DBEdit_DigitoImpressora", "DIGITO_IMPRESSORA_CHEQUE", "Digito Impressora"}};
+        for (const auto& c : campos)
+            tamanho->addRow(new QLabel(QString::fromUtf8(c[2]), tab), edit(tab, c[0], banco, c[1]));
+        auto* coluna = new QVBoxLayout(tab);
+        auto* topo = new QHBoxLayout;
+        topo->addWidget(painel);
+        topo->addStretch();
+        coluna->addLayout(topo);
+        coluna->addLayout(tamanho);
+        coluna->addStretch();
+        return tab;
+    }
+
+    struct Coluna {
+        const char* field;
+        const char* caption;
+        int width;
+    };
+    QWidget* lista1(QTabWidget* abas, const char* name, TDataSource* fonte, std::initializer_list<Coluna> colunas,
+                    std::initializer_list<const char*> nomes)
+    {
+        auto* tab = new QWidget(abas);
+        tab->setObjectName(QString::fromLatin1(name));
+        auto* grade = new TDBGrid(tab);
+        grade->SetDataSource(fonte);
+        grade->SetReadOnly(true);
+        for (const Coluna& c : colunas)
+            grade->AddColumn(QString::fromLatin1(c.field), QString::fromUtf8(c.caption), c.width);
+        grade->OnDblClick = [] {};
+        grade->OnHeaderClick = [](TGridViewColumn&) {};
+        static const char* const legendas[] = {"Adiciona", "Modifica", "Exclui", "&Copia"};
+        static const QKeySequence atalhos[] = {QKeySequence(Qt::Key_Insert), QKeySequence(Qt::ALT | Qt::Key_Return),
+                                               QKeySequence(Qt::CTRL | Qt::Key_Delete), QKeySequence()};
+        auto* botoes = new QHBoxLayout;
+        std::vector<std::pair<QToolButton*, QKeySequence>> itens;
+        for (const char* n : nomes) {
+            const std::size_t i = itens.size();
+            QToolButton* b = botao(tab, n, QString::fromLatin1(legendas[i]));
+            botoes->addWidget(b);
+            itens.emplace_back(b, atalhos[i]);
+        }
+        menu(grade, itens);
+        botoes->addStretch();
+        if (itens.size() == 4)
+            botoes->addWidget(new QLabel(QStringLiteral("<span style=\"color:navy\">&#9632;</span> Código de Barra Padrão"), tab));
+        auto* coluna = new QVBoxLayout(tab);
+        coluna->addLayout(botoes);
+        coluna->addWidget(grade, 1);
+        return tab;
+    }
+
+    QWidget* produtos(QTabWidget* abas)
+    {
+        auto* tab = new QWidget(abas);
+        tab->setObjectName(QStringLiteral("TabProdutosFinanceiros"));
+        auto* grade = new TcxGridDBTableView(tab);
+        grade->SetDataSource(&DS_ProdutoFinanceiro);
+        grade->SetReadOnly(true);
+        grade->AddColumn(QStringLiteral("ID_PRODUTO_FINANCEIRO"), QStringLiteral("Código"), 80);
+        grade->AddColumn(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 400);
+        auto* botoes = new QHBoxLayout;
+        botoes->addWidget(botao(tab, "SpeedButton2", QStringLiteral("Adiciona")));
+        botoes->addWidget(botao(tab, "SpeedButton4", QStringLiteral("Exclui")));
+        botoes->addStretch();
+        auto* coluna = new QVBoxLayout(tab);
+        coluna->addLayout(botoes);
+        coluna->addWidget(grade, 1);
+        return tab;
+    }
+
+    TQuery Q_TipoCodBar;
+    TUpdateSQL Upd_TipoCodBar;
+    TDataSource DS_TipoCodBar;
+    TQuery Q_HistConcBanco;
+    TUpdateSQL Upd_HistConcBanco;
+    TDataSource DS_HistConcBanco;
+    TQuery Q_ProdutoFinanceiro;
+    TUpdateSQL Upd_BancoProdutoFinanceiro;
+    TDataSource DS_ProdutoFinanceiro;
+};
+
+void BM_ConstroiPelaDeclaracao(benchmark::State& state)
+{
+    BenchBanco& b = bancos();
+    for (auto _ : state) {
+        TF_Banco_Detalhe editor(*b.lista);
+        benchmark::DoNotOptimize(editor.DBGrid3);
+    }
+}
+BENCHMARK(BM_ConstroiPelaDeclaracao)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BM_ConstroiAMao(benchmark::State& state)
+{
+    BenchBanco& b = bancos();
+    for (auto _ : state) {
+        EditorAMao editor(*b.lista, b.editor());
+        benchmark::DoNotOptimize(&editor);
+    }
+}
+BENCHMARK(BM_ConstroiAMao)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// The editor's show on Bradesco: its three lists read again into their
+// grids, the homologated boletos looked up, the fields enabled.
+void BM_AbreNoBanco(benchmark::State& state)
+{
+    BenchBanco& b = bancos();
+    TF_Banco_Detalhe& editor = b.editor();
+    editor.MainTable = &b.lista->Q_Banco;
+    for (auto _ : state) {
+        editor.FormShow();
+        benchmark::DoNotOptimize(editor.Q_HistConcBanco.RecordCount());
+    }
+}
+BENCHMARK(BM_AbreNoBanco)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// The floor: the same statements run through the dataset layer with no
+// control watching, every field of every row read as a grid shows it.
+void BM_ConsultasDoBanco(benchmark::State& state)
+{
+    BenchBanco& b = bancos();
+    TF_Banco_Detalhe& modelo = b.editor();
+    TQuery tipos, historicos, produtos;
+    for (auto [q, texto] : {std::pair(&tipos, &modelo.Q_TipoCodBar), std::pair(&historicos, &modelo.Q_HistConcBanco),
+                            std::pair(&produtos, &modelo.Q_ProdutoFinanceiro)})
+        q->SQL.SetText(texto->SQL.Text());
+    for (auto _ : state) {
+        qsizetype lidos = 0;
+        for (TQuery* q : {&tipos, &produtos, &historicos}) {
+            q->Close();
+            q->ParamByName(QStringLiteral("CODIGO_BANCO")).SetAsInteger(kBradesco);
+            q->Open();
+            for (q->First(); !q->Eof(); q->Next())
+                for (int c = 0; c < q->FieldCount(); ++c)
+                    lidos += q->Fields(c).DisplayText().size();
+        }
+        benchmark::DoNotOptimize(lidos);
+        benchmark::DoNotOptimize(modelo.TemBoletoHomologado(kBradesco));
+    }
+}
+BENCHMARK(BM_ConsultasDoBanco)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int status = bench::RunWithRatios(argc, argv,
+                                            {{"build from spec / by hand", "BM_ConstroiPelaDeclaracao", "BM_ConstroiAMao"},
+                                             {"open on a bank / its queries", "BM_AbreNoBanco", "BM_ConsultasDoBanco"}});
+    g_bench.reset();
+    return status;
+}

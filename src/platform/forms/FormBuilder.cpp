@@ -1,0 +1,433 @@
+#include "platform/forms/FormBuilder.h"
+
+#include <map>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QBoxLayout>
+#include <QKeySequence>
+#include <QTabWidget>
+#include <QWidget>
+
+#include "platform/forms/FormControls.h"
+#include "platform/forms/LookupButton.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DataControl.h"
+#include "platform/ui/Grid.h"
+
+namespace zelva::forms {
+
+namespace {
+
+QString u8(const char* text) { return QString::fromUtf8(text); }
+
+QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
+
+QString quotedList(const QStringList& names)
+{
+    QStringList out;
+    for (const QString& n : names)
+        out << quoted(n);
+    return out.join(QStringLiteral(", "));
+}
+
+QString kindName(MemberKind kind)
+{
+    switch (kind) {
+    case MemberKind::Widget: return QStringLiteral("componente");
+    case MemberKind::Query: return QStringLiteral("consulta");
+    case MemberKind::DataSource: return QStringLiteral("fonte de dados");
+    case MemberKind::Update: return QStringLiteral("objeto de atualização");
+    case MemberKind::Handler: return QStringLiteral("manipulador");
+    }
+    return {};
+}
+
+QString eventName(Event event)
+{
+    static const char* const names[] = {"Click",       "Exit",        "DblClick",    "TitleClick",   "BeforeOpen",
+                                        "AfterOpen",   "AfterScroll", "BeforeInsert", "OnNewRecord", "AfterInsert",
+                                        "BeforeEdit",  "BeforePost",  "AfterPost",   "BeforeCancel", "AfterCancel",
+                                        "BeforeDelete", "AfterDelete", "OnCalcFields"};
+    return QString::fromLatin1(names[int(event)]);
+}
+
+bool isDatasetEvent(Event event) { return event >= Event::BeforeOpen; }
+
+// What the event hands its handler.
+unsigned supplied(Event event)
+{
+    switch (event) {
+    case Event::Click:
+    case Event::Exit:
+    case Event::DblClick: return kTakesSender;
+    case Event::TitleClick: return kTakesSender | kTakesColumn;
+    default: return kTakesDataSet;
+    }
+}
+
+std::function<void(TQuery&)>& hookOf(TQuery& q, Event event)
+{
+    switch (event) {
+    case Event::BeforeOpen: return q.BeforeOpen;
+    case Event::AfterOpen: return q.AfterOpen;
+    case Event::AfterScroll: return q.AfterScroll;
+    case Event::BeforeInsert: return q.BeforeInsert;
+    case Event::OnNewRecord: return q.OnNewRecord;
+    case Event::AfterInsert: return q.AfterInsert;
+    case Event::BeforeEdit: return q.BeforeEdit;
+    case Event::BeforePost: return q.BeforePost;
+    case Event::AfterPost: return q.AfterPost;
+    case Event::BeforeCancel: return q.BeforeCancel;
+    case Event::AfterCancel: return q.AfterCancel;
+    case Event::BeforeDelete: return q.BeforeDelete;
+    case Event::AfterDelete: return q.AfterDelete;
+    default: return q.OnCalcFields;
+    }
+}
+
+// Read-only while the row of its data source is not a new one.
+class TypedWhileInserting : public QObject, public TDataLink {
+public:
+    explicit TypedWhileInserting(TDataControl& control) : QObject(control.Widget()), m_control(control) {}
+
+protected:
+    void dataEvent(const TDataSetEvent&) override
+    {
+        m_control.SetReadOnly(!DataSet() || DataSet()->State() != dsInsert);
+    }
+
+private:
+    TDataControl& m_control;
+};
+
+// The spec as checked against the members, before anything is built.
+class Check {
+public:
+    Check(const FormSpec& spec, const std::vector<BoundMember>& members,
+          const std::vector<std::pair<QString, TDataSource*>>& outside, QString screen)
+        : m_spec(spec), m_members(members), m_outside(outside), m_screen(std::move(screen))
+    {
+    }
+
+    [[noreturn]] void fail(const QString& why) const { throw EFormSpec(m_screen + QStringLiteral(": ") + why); }
+
+    void run()
+    {
+        declare();
+        match();
+        structure();
+    }
+
+    [[nodiscard]] const BoundMember& member(const char* name) const { return m_members[m_memberAt.at(u8(name))]; }
+
+private:
+    struct Entry {
+        QString name;
+        MemberKind kind;
+        const ControlSpec* control;
+    };
+
+    void add(const char* name, MemberKind kind, const ControlSpec* control = nullptr)
+    {
+        const QString n = u8(name);
+        if (const auto at = m_entryAt.find(n); at != m_entryAt.end()) {
+            if (kind == MemberKind::Handler && m_entries[at->second].kind == kind)
+                return;
+            fail(quoted(n) + QStringLiteral(" está declarado duas vezes"));
+        }
+        m_entryAt[n] = m_entries.size();
+        m_entries.push_back({n, kind, control});
+    }
+
+    void declare()
+    {
+        for (const DatasetSpec& d : m_spec.datasets) {
+            add(d.name, MemberKind::Query);
+            if (*d.update)
+                add(d.update, MemberKind::Update);
+        }
+        for (const DataSourceSpec& s : m_spec.dataSources)
+            add(s.name, MemberKind::DataSource);
+        for (const ControlSpec& c : m_spec.controls)
+            if (*c.name)
+                add(c.name, MemberKind::Widget, &c);
+        for (const HandlerSpec& h : m_spec.handlers)
+            add(h.handler, MemberKind::Handler);
+        for (std::size_t i = 0; i < m_members.size(); ++i)
+            if (!m_memberAt.emplace(m_members[i].name, i).second)
+                fail(QStringLiteral("o membro ") + quoted(m_members[i].name) + QStringLiteral(" está ligado duas vezes"));
+    }
+
+    // Each name of the spec with its member and each member with its name:
+    // a name written differently in the two shows on both sides.
+    void match() const
+    {
+        QStringList withoutMember;
+        QStringList withoutEntry;
+        for (const Entry& e : m_entries)
+            if (!m_memberAt.contains(e.name))
+                withoutMember << e.name;
+        for (const BoundMember& m : m_members)
+            if (!m_entryAt.contains(m.name))
+                withoutEntry << m.name;
+        QStringList why;
+        if (!withoutMember.isEmpty())
+            why << quotedList(withoutMember) + QStringLiteral(" da declaração sem membro");
+        if (!withoutEntry.isEmpty())
+            why << QStringLiteral("membro ") + quotedList(withoutEntry) + QStringLiteral(" sem declaração");
+        if (!why.isEmpty())
+            fail(why.join(QStringLiteral("; ")));
+        for (const Entry& e : m_entries) {
+            const BoundMember& m = m_members[m_memberAt.at(e.name)];
+            if (m.kind != e.kind)
+                fail(quoted(e.name) + QStringLiteral(" é declarado ") + kindName(e.kind) + QStringLiteral(" e o membro é ")
+                     + m.type);
+            if (e.control && !classOf(e.control->kind).inherits(m.widgetClass))
+                fail(quoted(e.name) + QStringLiteral(" é declarado ") + QString::fromLatin1(classOf(e.control->kind).className())
+                     + QStringLiteral(" e o membro é ") + m.type + QLatin1Char('*'));
+        }
+    }
+
+    [[nodiscard]] const ControlSpec* control(const char* name) const
+    {
+        const auto at = m_entryAt.find(u8(name));
+        return at == m_entryAt.end() ? nullptr : m_entries[at->second].control;
+    }
+    [[nodiscard]] bool isKind(const char* name, MemberKind kind) const
+    {
+        const auto at = m_entryAt.find(u8(name));
+        return at != m_entryAt.end() && m_entries[at->second].kind == kind;
+    }
+    [[nodiscard]] bool isDataSource(const char* name) const
+    {
+        if (isKind(name, MemberKind::DataSource))
+            return true;
+        for (const auto& [given, source] : m_outside)
+            if (given == u8(name))
+                return true;
+        return false;
+    }
+
+    void parameters(const DatasetSpec& d, const char* names, const char* what) const
+    {
+        TQuery probe;
+        probe.SQL.SetText(u8(d.sql));
+        for (const QString& p : u8(names).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            if (!probe.FindParam(p))
+                fail(QStringLiteral("o ") + QString::fromUtf8(what) + QStringLiteral(" :") + p + QStringLiteral(" de ")
+                     + quoted(u8(d.name)) + QStringLiteral(" não está na sua SQL"));
+    }
+
+    // Every name the entries refer to stands for what they take it to be.
+    void structure() const
+    {
+        for (const DatasetSpec& d : m_spec.datasets) {
+            parameters(d, d.params, "parâmetro");
+            parameters(d, d.linkFields, "campo de ligação");
+            if (!*d.update && (*d.insertSql || *d.modifySql || *d.deleteSql))
+                fail(quoted(u8(d.name)) + QStringLiteral(" tem instruções de atualização sem objeto de atualização"));
+            if (*d.master && !isDataSource(d.master))
+                fail(QStringLiteral("o mestre ") + quoted(u8(d.master)) + QStringLiteral(" de ") + quoted(u8(d.name))
+                     + QStringLiteral(" não é uma fonte de dados"));
+        }
+        for (const DataSourceSpec& s : m_spec.dataSources)
+            if (!isKind(s.dataset, MemberKind::Query))
+                fail(QStringLiteral("a consulta ") + quoted(u8(s.dataset)) + QStringLiteral(" de ") + quoted(u8(s.name))
+                     + QStringLiteral(" não está declarada"));
+        std::map<QString, int> before;  // controls declared so far
+        for (const ControlSpec& c : m_spec.controls) {
+            const QString name = u8(c.name);
+            if (*c.parent) {
+                const ControlSpec* parent = before.contains(u8(c.parent)) ? control(c.parent) : nullptr;
+                const bool fits = parent
+                                  && (c.kind == Kind::Page ? parent->kind == Kind::PageControl : isContainer(parent->kind));
+                if (!fits)
+                    fail(QStringLiteral("o pai ") + quoted(u8(c.parent)) + QStringLiteral(" de ") + quoted(name)
+                         + QStringLiteral(" não é uma página nem um painel declarado antes dele"));
+            } else if (c.kind == Kind::Page) {
+                fail(QStringLiteral("a página ") + quoted(name) + QStringLiteral(" não está num PageControl"));
+            }
+            if (*c.dataSource && !isDataSource(c.dataSource))
+                fail(QStringLiteral("a fonte de dados ") + quoted(u8(c.dataSource)) + QStringLiteral(" de ") + quoted(name)
+                     + QStringLiteral(" não está declarada"));
+            if (*c.lookup && !(control(c.lookup) && control(c.lookup)->kind == Kind::LookupButton))
+                fail(quoted(u8(c.lookup)) + QStringLiteral(", a pesquisa de ") + quoted(name)
+                     + QStringLiteral(", não é um botão de pesquisa declarado"));
+            if (*c.menuOf && !control(c.menuOf))
+                fail(QStringLiteral("a lista ") + quoted(u8(c.menuOf)) + QStringLiteral(" do menu de ") + quoted(name)
+                     + QStringLiteral(" não está declarada"));
+            if (c.readOnly == ReadOnlyRule::UnlessInserting && !(isDataAware(c.kind) && *c.dataSource))
+                fail(quoted(name) + QStringLiteral(" só é somente leitura fora da inclusão se mostra um campo"));
+            if (*c.name)
+                before[name] = 0;
+        }
+        for (const ColumnSpec& col : m_spec.columns)
+            if (!(control(col.grid) && isGrid(control(col.grid)->kind)))
+                fail(QStringLiteral("a grade ") + quoted(u8(col.grid)) + QStringLiteral(" da coluna ") + quoted(u8(col.field))
+                     + QStringLiteral(" não está declarada"));
+        std::map<std::pair<QString, int>, int> handled;
+        for (const HandlerSpec& h : m_spec.handlers)
+            handler(h, handled);
+    }
+
+    void handler(const HandlerSpec& h, std::map<std::pair<QString, int>, int>& handled) const
+    {
+        const QString target = u8(h.control);
+        const QString event = quoted(target) + QLatin1Char('.') + eventName(h.event);
+        const ControlSpec* c = control(h.control);
+        const bool fits = isDatasetEvent(h.event) ? isKind(h.control, MemberKind::Query)
+                          : h.event == Event::Click ? c && isButton(c->kind)
+                          : h.event == Event::Exit  ? c && isDataAware(c->kind)
+                                                    : c && isGrid(c->kind);
+        if (!fits)
+            fail(QStringLiteral("o evento ") + event + QStringLiteral(" de ") + quoted(u8(h.handler))
+                 + QStringLiteral(" não é de um componente declarado que o tenha"));
+        if (!handled.emplace(std::pair(target, int(h.event)), 0).second)
+            fail(QStringLiteral("o evento ") + event + QStringLiteral(" tem dois manipuladores"));
+        const BoundMember& m = member(h.handler);
+        if (m.takes & ~supplied(h.event))
+            fail(QStringLiteral("o manipulador ") + quoted(m.name) + QStringLiteral(" pede o que o evento ") + event
+                 + QStringLiteral(" não dá"));
+    }
+
+    const FormSpec& m_spec;
+    const std::vector<BoundMember>& m_members;
+    const std::vector<std::pair<QString, TDataSource*>>& m_outside;
+    QString m_screen;
+    std::vector<Entry> m_entries;
+    std::map<QString, std::size_t> m_entryAt;
+    std::map<QString, std::size_t> m_memberAt;
+};
+
+}  // namespace
+
+void FormBuilder::build(QWidget& form, const std::vector<BoundMember>& members)
+{
+    Check check(m_spec, members, m_outside, QString::fromLatin1(form.metaObject()->className()));
+    check.run();
+    const auto object = [&](const char* name) { return check.member(name).object; };
+
+    std::map<QString, TDataSource*> sources(m_outside.begin(), m_outside.end());
+    for (const DataSourceSpec& s : m_spec.dataSources) {
+        auto* source = static_cast<TDataSource*>(object(s.name));
+        source->SetDataSet(static_cast<TQuery*>(object(s.dataset)));
+        sources[u8(s.name)] = source;
+    }
+    for (const DatasetSpec& d : m_spec.datasets) {
+        auto& query = *static_cast<TQuery*>(object(d.name));
+        query.SQL.SetText(u8(d.sql));
+        query.CachedUpdates = d.cachedUpdates;
+        if (*d.update) {
+            auto& update = *static_cast<TUpdateSQL*>(object(d.update));
+            update.InsertSQL.SetText(u8(d.insertSql));
+            update.ModifySQL.SetText(u8(d.modifySql));
+            update.DeleteSQL.SetText(u8(d.deleteSql));
+            query.UpdateObject = &update;
+        }
+        if (*d.master)
+            query.SetDataSource(sources.at(u8(d.master)));
+    }
+
+    if (*m_spec.name)
+        form.setObjectName(u8(m_spec.name));
+    if (*m_spec.caption)
+        form.setWindowTitle(u8(m_spec.caption));
+    std::map<QString, QWidget*> widgets;
+    std::map<QWidget*, std::vector<LaidControl>> children;
+    for (const ControlSpec& c : m_spec.controls) {
+        QWidget* parent = *c.parent ? widgets.at(u8(c.parent)) : &form;
+        QWidget* widget = makeControl(c, parent);
+        if (c.kind == Kind::Page)
+            static_cast<QTabWidget*>(parent)->addTab(widget, u8(c.caption));
+        else
+            children[parent].push_back({&c, widget});
+        if (*c.name) {
+            widgets[u8(c.name)] = widget;
+            check.member(c.name).store(widget);
+        }
+        auto* data = dynamic_cast<TDataControl*>(widget);
+        auto* grid = dynamic_cast<TGridView*>(widget);
+        if (*c.dataSource) {
+            if (data) {
+                data->SetDataSource(sources.at(u8(c.dataSource)));
+                data->SetDataField(u8(c.field));
+            } else if (grid) {
+                grid->SetDataSource(sources.at(u8(c.dataSource)));
+            }
+        }
+        if (c.readOnly == ReadOnlyRule::Always) {
+            if (data)
+                data->SetReadOnly(true);
+            else if (grid)
+                grid->SetReadOnly(true);
+            else
+                widget->setEnabled(false);
+        } else if (c.readOnly == ReadOnlyRule::UnlessInserting) {
+            (new TypedWhileInserting(*data))->SetDataSource(data->DataSource());
+        }
+    }
+    auto* formLayout = qobject_cast<QBoxLayout*>(form.layout());
+    for (const auto& [container, laid] : children)
+        layOut(*container, laid, container == &form ? formLayout : nullptr);
+
+    for (const ColumnSpec& col : m_spec.columns) {
+        QWidget* grid = widgets.at(u8(col.grid));
+        TGridViewColumn* column = nullptr;
+        if (auto* plain = qobject_cast<TDBGrid*>(grid))
+            column = &plain->AddColumn(u8(col.field), u8(col.caption), col.width);
+        else
+            column = &static_cast<TcxGridDBTableView*>(grid)->AddColumn(u8(col.field), u8(col.caption), col.width);
+        column->DisplayFormat = u8(col.format);
+    }
+    for (const ControlSpec& c : m_spec.controls) {
+        if (*c.lookup)
+            static_cast<LookupButton*>(widgets.at(u8(c.lookup)))->OpensFrom(widgets.at(u8(c.name)));
+        if (*c.menuOf) {
+            auto* button = static_cast<QAbstractButton*>(widgets.at(u8(c.name)));
+            QWidget* list = widgets.at(u8(c.menuOf));
+            list->setContextMenuPolicy(Qt::ActionsContextMenu);
+            if (c.separatorBefore) {
+                auto* separator = new QAction(list);
+                separator->setSeparator(true);
+                list->addAction(separator);
+            }
+            auto* item = new QAction(button->text().remove(QLatin1Char('&')), list);
+            item->setShortcut(QKeySequence::fromString(u8(c.shortcut), QKeySequence::PortableText));
+            item->setShortcutContext(Qt::WidgetShortcut);
+            QObject::connect(item, &QAction::triggered, button, [button] {
+                if (button->isEnabled())
+                    button->click();
+            });
+            list->addAction(item);
+        }
+    }
+
+    for (const HandlerSpec& h : m_spec.handlers) {
+        const std::function<void(const EventArgs&)> call = check.member(h.handler).call;
+        if (isDatasetEvent(h.event)) {
+            hookOf(*static_cast<TQuery*>(object(h.control)), h.event) = [call](TQuery& q) { call({.dataSet = &q}); };
+            continue;
+        }
+        QWidget* widget = widgets.at(u8(h.control));
+        switch (h.event) {
+        case Event::Click:
+            ConnectHandler(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, &form,
+                           [call, widget] { call({.sender = widget}); });
+            break;
+        case Event::Exit:
+            dynamic_cast<TDataControl*>(widget)->OnExit = [call](QObject* sender) { call({.sender = sender}); };
+            break;
+        case Event::DblClick:
+            static_cast<TGridView*>(widget)->OnDblClick = [call, widget] { call({.sender = widget}); };
+            break;
+        default:
+            static_cast<TGridView*>(widget)->OnHeaderClick = [call, widget](TGridViewColumn& column) {
+                call({.sender = widget, .column = &column});
+            };
+            break;
+        }
+    }
+}
+
+}  // namespace zelva::forms

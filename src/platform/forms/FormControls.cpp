@@ -1,0 +1,295 @@
+#include "platform/forms/FormControls.h"
+
+#include <algorithm>
+
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "platform/forms/LookupButton.h"
+#include "platform/ui/AmountEdit.h"
+#include "platform/ui/DataChoices.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/DataValueEdits.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/Grid.h"
+
+namespace zelva::forms {
+
+namespace {
+
+// Wide enough for "dd/mm/aaaa" and for "99.999.999,99": the kit's edits
+// keep these unless the entry gives a width.
+constexpr int kDateWidth = 90;
+constexpr int kAmountWidth = 120;
+
+QStringList listOf(const char* text)
+{
+    return *text ? QString::fromUtf8(text).split(QLatin1Char(';')) : QStringList();
+}
+
+// Fields, lists and tabs take the row's width left to them.
+bool growsAcross(Kind kind)
+{
+    switch (kind) {
+    case Kind::Edit:
+    case Kind::Memo:
+    case Kind::Text:
+    case Kind::ComboBox:
+    case Kind::DropDownList:
+    case Kind::Grid:
+    case Kind::TableView:
+    case Kind::PageControl: return true;
+    default: return false;
+    }
+}
+
+// Lists and tabs take the container's height left to them.
+bool fillsDown(Kind kind) { return kind == Kind::Grid || kind == Kind::TableView || kind == Kind::PageControl; }
+
+QLabel* captionFor(QWidget& container, const LaidControl& control)
+{
+    auto* label = new QLabel(QString::fromUtf8(control.spec->caption), &container);
+    label->setBuddy(control.widget);
+    return label;
+}
+
+// The controls of a row side by side, each field after its caption (the
+// first one's when the row has none of its own).
+QHBoxLayout* rowOf(QWidget& container, const std::vector<LaidControl>& controls, bool firstCaptioned)
+{
+    auto* row = new QHBoxLayout;
+    bool stretched = false;
+    bool pushed = false;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const LaidControl& c = controls[i];
+        if (c.spec->pushRight) {
+            row->addStretch();
+            pushed = true;
+        }
+        if (isField(c.spec->kind) && *c.spec->caption && !(i == 0 && firstCaptioned))
+            row->addWidget(captionFor(container, c));
+        const bool grows = c.spec->width == 0 && growsAcross(c.spec->kind);
+        row->addWidget(c.widget, grows ? 1 : 0);
+        stretched = stretched || grows;
+    }
+    if (!stretched && !pushed)
+        row->addStretch();
+    return row;
+}
+
+}  // namespace
+
+const QMetaObject& classOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::Label: return QLabel::staticMetaObject;
+    case Kind::Edit: return TDBEdit::staticMetaObject;
+    case Kind::Memo: return TDBMemo::staticMetaObject;
+    case Kind::Text: return TDBText::staticMetaObject;
+    case Kind::CheckBox: return TDBCheckBox::staticMetaObject;
+    case Kind::ComboBox:
+    case Kind::DropDownList: return TDBComboBox::staticMetaObject;
+    case Kind::RadioGroup: return TDBRadioGroup::staticMetaObject;
+    case Kind::DateEdit: return zelva::DateEdit::staticMetaObject;
+    case Kind::AmountEdit: return zelva::AmountEdit::staticMetaObject;
+    case Kind::SpinEdit: return TcxDBSpinEdit::staticMetaObject;
+    case Kind::LookupButton: return zelva::LookupButton::staticMetaObject;
+    case Kind::Button: return QPushButton::staticMetaObject;
+    case Kind::ToolButton: return QToolButton::staticMetaObject;
+    case Kind::Grid: return TDBGrid::staticMetaObject;
+    case Kind::TableView: return TcxGridDBTableView::staticMetaObject;
+    case Kind::PageControl: return QTabWidget::staticMetaObject;
+    case Kind::Page: return QWidget::staticMetaObject;
+    case Kind::Panel:
+    case Kind::Line: return QFrame::staticMetaObject;
+    }
+    return QWidget::staticMetaObject;
+}
+
+bool isField(Kind kind)
+{
+    switch (kind) {
+    case Kind::Edit:
+    case Kind::Memo:
+    case Kind::Text:
+    case Kind::ComboBox:
+    case Kind::DropDownList:
+    case Kind::DateEdit:
+    case Kind::AmountEdit:
+    case Kind::SpinEdit: return true;
+    default: return false;
+    }
+}
+
+bool isDataAware(Kind kind) { return isField(kind) || kind == Kind::CheckBox || kind == Kind::RadioGroup; }
+
+bool isButton(Kind kind)
+{
+    return kind == Kind::Button || kind == Kind::ToolButton || kind == Kind::LookupButton || kind == Kind::CheckBox;
+}
+
+bool isGrid(Kind kind) { return kind == Kind::Grid || kind == Kind::TableView; }
+
+bool isContainer(Kind kind) { return kind == Kind::Page || kind == Kind::Panel; }
+
+QWidget* makeControl(const ControlSpec& spec, QWidget* parent)
+{
+    const QString caption = QString::fromUtf8(spec.caption);
+    QWidget* widget = nullptr;
+    switch (spec.kind) {
+    case Kind::Label: widget = new QLabel(caption, parent); break;
+    case Kind::Edit: {
+        auto* edit = new TDBEdit(parent);
+        edit->CharCase = spec.charCase;
+        if (spec.maxLength > 0)
+            edit->setMaxLength(spec.maxLength);
+        widget = edit;
+        break;
+    }
+    case Kind::Memo: {
+        auto* memo = new TDBMemo(parent);
+        memo->MaxLength = spec.maxLength;
+        widget = memo;
+        break;
+    }
+    case Kind::Text: {
+        auto* text = new TDBText(parent);
+        text->setFrameShape(QFrame::StyledPanel);
+        widget = text;
+        break;
+    }
+    case Kind::CheckBox: {
+        // The values come before the box is bound: a query already open is
+        // shown at once, and compared with these.
+        auto* box = new TDBCheckBox(parent);
+        box->setText(caption);
+        const QStringList values = listOf(spec.values);
+        if (!values.isEmpty())
+            box->ValueChecked = values.first();
+        if (values.size() > 1)
+            box->ValueUnchecked = values.at(1);
+        widget = box;
+        break;
+    }
+    case Kind::ComboBox:
+    case Kind::DropDownList: {
+        auto* combo = new TDBComboBox(parent);
+        combo->SetItems(listOf(spec.items));
+        combo->SetStyle(spec.kind == Kind::DropDownList ? csDropDownList : csDropDown);
+        widget = combo;
+        break;
+    }
+    case Kind::RadioGroup: {
+        auto* group = new TDBRadioGroup(parent);
+        group->setTitle(caption);
+        group->SetItems(listOf(spec.items));
+        group->SetValues(listOf(spec.values));
+        widget = group;
+        break;
+    }
+    case Kind::DateEdit:
+        widget = new zelva::DateEdit(parent);
+        widget->setFixedWidth(kDateWidth);
+        break;
+    case Kind::AmountEdit:
+        widget = new zelva::AmountEdit(parent);
+        widget->setFixedWidth(kAmountWidth);
+        break;
+    case Kind::SpinEdit: widget = new TcxDBSpinEdit(parent); break;
+    case Kind::LookupButton: widget = new zelva::LookupButton(parent); break;
+    case Kind::Button: {
+        auto* button = new QPushButton(caption, parent);
+        button->setFlat(spec.flat);
+        widget = button;
+        break;
+    }
+    case Kind::ToolButton: {
+        auto* button = new QToolButton(parent);
+        button->setText(caption);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        widget = button;
+        break;
+    }
+    case Kind::Grid: widget = new TDBGrid(parent); break;
+    case Kind::TableView: widget = new TcxGridDBTableView(parent); break;
+    case Kind::PageControl: widget = new QTabWidget(parent); break;
+    case Kind::Page: widget = new QWidget(parent); break;
+    case Kind::Panel: {
+        auto* panel = new QFrame(parent);
+        panel->setFrameShape(spec.flat ? QFrame::NoFrame : QFrame::Box);
+        widget = panel;
+        break;
+    }
+    case Kind::Line: {
+        auto* line = new QFrame(parent);
+        line->setFrameShape(QFrame::HLine);
+        widget = line;
+        break;
+    }
+    }
+    if (*spec.name)
+        widget->setObjectName(QString::fromUtf8(spec.name));
+    if (spec.at.width > 0) {
+        widget->setGeometry(spec.at.left, spec.at.top, spec.at.width, spec.at.height);
+        return widget;
+    }
+    if (spec.width > 0)
+        widget->setFixedWidth(spec.width);
+    if (spec.height > 0)
+        widget->setFixedHeight(spec.height);
+    return widget;
+}
+
+void layOut(QWidget& container, const std::vector<LaidControl>& controls, QBoxLayout* into)
+{
+    std::vector<LaidControl> flowing;
+    for (const LaidControl& c : controls)
+        if (c.spec->at.width == 0)
+            flowing.push_back(c);
+    if (flowing.empty())
+        return;
+    std::stable_sort(flowing.begin(), flowing.end(), [](const LaidControl& a, const LaidControl& b) {
+        return a.spec->row != b.spec->row ? a.spec->row < b.spec->row : a.spec->column < b.spec->column;
+    });
+    QBoxLayout* column = into ? into : new QVBoxLayout(&container);
+    QFormLayout* fields = nullptr;
+    bool filled = false;
+    for (auto from = flowing.begin(); from != flowing.end();) {
+        const auto to = std::find_if(from, flowing.end(), [&](const LaidControl& c) { return c.spec->row != from->spec->row; });
+        const std::vector<LaidControl> row(from, to);
+        from = to;
+        const LaidControl& first = row.front();
+        const bool alone = row.size() == 1 && !first.spec->pushRight;
+        if (isField(first.spec->kind)) {
+            if (!fields) {
+                fields = new QFormLayout;
+                if (into)
+                    fields->setContentsMargins(8, 8, 8, 0);
+                column->addLayout(fields);
+            }
+            QLabel* caption = captionFor(container, first);
+            if (alone && first.spec->width == 0)
+                fields->addRow(caption, first.widget);
+            else
+                fields->addRow(caption, rowOf(container, row, true));
+            continue;
+        }
+        fields = nullptr;
+        if (alone && (first.spec->width == 0 || fillsDown(first.spec->kind))) {
+            const bool fills = fillsDown(first.spec->kind);
+            column->addWidget(first.widget, fills ? 1 : 0);
+            filled = filled || fills;
+        } else {
+            column->addLayout(rowOf(container, row, false));
+        }
+    }
+    if (!filled)
+        column->addStretch();
+}
+
+}  // namespace zelva::forms

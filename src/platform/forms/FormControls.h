@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/forms/FormSpec.h"
+
+class QBoxLayout;
+class QWidget;
+struct QMetaObject;
+
+// The kit as the builder uses it: which class each kind of control is,
+// how it is made from its entry, and how a container lays out its rows.
+namespace zelva::forms {
+
+[[nodiscard]] const QMetaObject& classOf(Kind kind);
+// A control that shows a field and stands after its caption.
+[[nodiscard]] bool isField(Kind kind);
+[[nodiscard]] bool isDataAware(Kind kind);
+[[nodiscard]] bool isButton(Kind kind);
+[[nodiscard]] bool isGrid(Kind kind);
+[[nodiscard]] bool isContainer(Kind kind);
+
+// The control of the entry's kind under the parent, with its name, texts,
+// items, values and size as the entry gives them; not yet bound to data
+// nor laid out.
+[[nodiscard]] QWidget* makeControl(const ControlSpec& spec, QWidget* parent);
+
+struct LaidControl {
+    const ControlSpec* spec;
+    QWidget* widget;
+};
+
+// Lays the container's controls out in their rows, into the layout given
+// (the form's own, which may already hold a tool bar) or a column of the
+// container's own. The rows of fields under a form's tool bar keep off the
+// window's edges.
+void layOut(QWidget& container, const std::vector<LaidControl>& controls, QBoxLayout* into);
+
+}  // namespace zelva::forms

@@ -1,0 +1,218 @@
+#pragma once
+
+// A screen as a declaration: its datasets with their Oracle SQL, its data
+// sources, its controls with their fields, captions and places, and which
+// member function handles which event, in one static table in the system's
+// names, so that the table reads like the screen's form file. FormBuilder
+// makes the objects from it on the one kit and binds them to the screen's
+// members; the name written in both places is checked at build.
+//
+// A minimal screen:
+//
+//   class TF_Exemplo : public QDialog {
+//   public:
+//       explicit TF_Exemplo(QWidget* parent = nullptr);
+//       TQuery Q_Banco;
+//       TDataSource DS_Banco;
+//       TDBEdit* DBEdit1;
+//       QPushButton* B_Grava;
+//       void B_GravaClick();
+//   };
+//
+//   using namespace forms;
+//   const FormSpec kExemplo{
+//       .name = "F_Exemplo",
+//       .caption = "Exemplo",
+//       .datasets = {{.name = "Q_Banco",
+//                     .sql = "SELECT CODIGO_BANCO, NOME FROM ZELVA_FIN.BANCO\n"
+//                            " WHERE CODIGO_BANCO = :CODIGO_BANCO",
+//                     .params = "CODIGO_BANCO"}},
+//       .dataSources = {{.name = "DS_Banco", .dataset = "Q_Banco"}},
+//       .controls = {{.name = "DBEdit1", .kind = Kind::Edit, .row = 0, .dataSource = "DS_Banco", .field = "NOME",
+//                     .caption = "Nome"},
+//                    {.name = "B_Grava", .kind = Kind::Button, .row = 1, .caption = "&Grava"}},
+//       .handlers = {{.control = "B_Grava", .event = Event::Click, .handler = "B_GravaClick"}},
+//   };
+//
+//   TF_Exemplo::TF_Exemplo(QWidget* parent) : QDialog(parent)
+//   {
+//       FormBuilder(kExemplo).Build(*this, {{"Q_Banco", &TF_Exemplo::Q_Banco},
+//                                           {"DS_Banco", &TF_Exemplo::DS_Banco},
+//                                           {"DBEdit1", &TF_Exemplo::DBEdit1},
+//                                           {"B_Grava", &TF_Exemplo::B_Grava},
+//                                           {"B_GravaClick", &TF_Exemplo::B_GravaClick}});
+//   }
+//
+// A control without a name (a caption, a line) has no member. A data source
+// the screen shows but does not own comes with the build:
+// FormBuilder(kDetalhe).Outside("DS_Banco", Lista.DS_Banco).Build(...).
+// Texts are UTF-8 literals; lists inside one text (parameters, items) are
+// ';'-separated.
+#include <vector>
+
+#include "platform/ui/DataControls.h"
+
+namespace zelva::forms {
+
+// A query of the screen (TQuery member) and its update object (TUpdateSQL
+// member), when it writes.
+struct DatasetSpec {
+    const char* name = "";
+    // The system's Oracle text, lines apart by '\n'.
+    const char* sql = "";
+    // The parameters the screen binds when it opens the query; each must be
+    // in the text.
+    const char* params = "";
+    // The update object and its statements (":COL" the new value of a column,
+    // ":OLD_COL" the value as fetched).
+    const char* update = "";
+    const char* insertSql = "";
+    const char* modifySql = "";
+    const char* deleteSql = "";
+    // The data source of the master: the parameters named by linkFields take
+    // the master row's fields of the same name, and the query follows it.
+    const char* master = "";
+    const char* linkFields = "";
+    bool cachedUpdates = false;
+};
+
+// A data source of the screen (TDataSource member) over one of its queries.
+struct DataSourceSpec {
+    const char* name = "";
+    const char* dataset = "";
+};
+
+enum class Kind {
+    Label,         // QLabel: the caption as its text
+    Edit,          // TDBEdit
+    Memo,          // TDBMemo
+    Text,          // TDBText: a field shown, not typed
+    CheckBox,      // TDBCheckBox: the caption as its text, values "checked;unchecked"
+    ComboBox,      // TDBComboBox, typed or chosen from the items
+    DropDownList,  // TDBComboBox chosen from the items only
+    RadioGroup,    // TDBRadioGroup: the caption as its title, items and values
+    DateEdit,      // the kit's date edit
+    AmountEdit,    // the kit's amount edit
+    SpinEdit,      // TcxDBSpinEdit
+    LookupButton,  // the kit's look-up button, "..." and F3
+    Button,        // QPushButton: the caption as its text
+    ToolButton,    // QToolButton with its caption as text
+    Grid,          // TDBGrid, its columns from the column table
+    TableView,     // TcxGridDBTableView, its columns from the column table
+    PageControl,   // QTabWidget holding its pages
+    Page,          // a page of a PageControl: the caption as its tab
+    Panel,         // QFrame holding controls, framed unless flat
+    Line           // a horizontal line
+};
+
+// When a data-aware control takes no change.
+enum class ReadOnlyRule {
+    Editable,
+    Always,
+    // The key fields of an editor: typed while the row is new, shown after.
+    UnlessInserting
+};
+
+// A control. In its parent (the form, a page or a panel) controls stand in
+// rows, each row's controls by column: a row whose first control is a
+// field (an edit, a text, a combo, a date or an amount edit) shows its
+// caption before the row, and the rows of fields one after the other align
+// their captions; any other row lies across the parent, one control
+// filling it or the controls side by side. A control given a place (at) is
+// put there by hand instead, as on a drawn cheque.
+struct ControlSpec {
+    // The member and objectName; empty for a caption or a line that no code
+    // refers to.
+    const char* name = "";
+    Kind kind = Kind::Edit;
+    const char* parent = "";
+    int row = 0;
+    int column = 0;
+    const char* dataSource = "";
+    const char* field = "";
+    // The label before a field, the text of a button, check box or label,
+    // the title of a radio group, the tab of a page.
+    const char* caption = "";
+    // Pixels; 0 leaves the size to the layout.
+    int width = 0;
+    int height = 0;
+    // A code edit's look-up button: F3 in the edit clicks it.
+    const char* lookup = "";
+    ReadOnlyRule readOnly = ReadOnlyRule::Editable;
+    // Combo and radio items; a radio group's values; a check box's values
+    // checked and unchecked ("1;0").
+    const char* items = "";
+    const char* values = "";
+    TEditCharCase charCase = ecNormal;
+    int maxLength = 0;
+    // The row's free space goes before this control, so it stands at the
+    // row's right end.
+    bool pushRight = false;
+    // A button or a panel drawn without its frame.
+    bool flat = false;
+    // A button's item in the pop-up menu of a list (the list's name), with
+    // its short cut ("Ins", "Alt+Return") and a separator before it; the
+    // item clicks the button while the button is enabled.
+    const char* menuOf = "";
+    const char* shortcut = "";
+    bool separatorBefore = false;
+    // Left, top, width and height in the parent, for a control put by hand.
+    struct Place {
+        int left = 0, top = 0, width = 0, height = 0;
+    } at{};
+};
+
+// A column of a Grid or TableView, in the order given.
+struct ColumnSpec {
+    const char* grid = "";
+    const char* field = "";
+    const char* caption = "";
+    int width = 64;
+    // A number or date mask (",0.00", "dd/mm/yyyy"); empty: the field's text.
+    const char* format = "";
+};
+
+// What a handler answers. Controls: a button's click (void() or
+// void(QObject* Sender)), a data-aware control's exit (void(QObject*
+// Sender)), a list's double click and the click on a column's title
+// (void(TGridViewColumn& Column)). Datasets: their hooks (void(TQuery&
+// DataSet)).
+enum class Event {
+    Click,
+    Exit,
+    DblClick,
+    TitleClick,
+    BeforeOpen,
+    AfterOpen,
+    AfterScroll,
+    BeforeInsert,
+    OnNewRecord,
+    AfterInsert,
+    BeforeEdit,
+    BeforePost,
+    AfterPost,
+    BeforeCancel,
+    AfterCancel,
+    BeforeDelete,
+    AfterDelete,
+    OnCalcFields
+};
+
+struct HandlerSpec {
+    const char* control = "";  // a control or a dataset
+    Event event = Event::Click;
+    const char* handler = "";  // the member function's name
+};
+
+struct FormSpec {
+    // The form's objectName and title; empty keeps the form's own.
+    const char* name = "";
+    const char* caption = "";
+    std::vector<DatasetSpec> datasets;
+    std::vector<DataSourceSpec> dataSources;
+    std::vector<ControlSpec> controls;
+    std::vector<ColumnSpec> columns;
+    std::vector<HandlerSpec> handlers;
+};
+
+}  // namespace zelva::forms

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include <QLineEdit>
+
+#include "platform/core/DateTime.h"
+#include "platform/ui/DataControl.h"
+
+class QFocusEvent;
+
+namespace zelva {
+
+// The date edit: "dd/mm/aaaa" shown and typed in a mask ("31022026" or
+// "31/02/2026" alike), a two-digit year taken as the system takes it; empty
+// is null. A day that does not exist is refused when the edit is left, with
+// a message naming the field by its caption, and the edit keeps it until it
+// is mended. Bound to a field, or standing alone with Value and SetValue.
+class DateEdit : public QLineEdit, public TDataControl {
+    Q_OBJECT
+public:
+    explicit DateEdit(QWidget* parent = nullptr);
+
+    // The date typed; null when empty. An impossible one raises
+    // EConvertError naming the edit by its caption.
+    [[nodiscard]] std::optional<TDateTime> Value() const;
+    // Shows the date (its day), for an edit bound to no field.
+    void SetValue(std::optional<TDateTime> value);
+    [[nodiscard]] bool IsNull() const;
+
+    [[nodiscard]] bool ReadOnly() const override { return isReadOnly(); }
+    void SetReadOnly(bool readOnly) override { setReadOnly(readOnly); }
+
+protected:
+    void showField(const TField* field) override;
+    void writeField(TField& field) override;
+    void checkValue() override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    [[nodiscard]] TDateTime dateOf(const QString& caption) const;
+};
+
+}  // namespace zelva

@@ -1,0 +1,341 @@
+#include "platform/forms/FormBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "platform/core/Errors.h"
+#include "platform/database/Database.h"
+#include "platform/forms/LookupButton.h"
+#include "platform/ui/AmountEdit.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/ScriptedResponder.h"
+#include "support/ErrorText.h"
+#include "support/TestDatabase.h"
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace zelva {
+namespace {
+
+using namespace forms;
+
+const char* const kTabelas =
+    "CREATE TABLE ZELVA.BANCO_T (COD NUMBER(5) PRIMARY KEY, NOME VARCHAR2(30));\n"
+    "INSERT INTO ZELVA.BANCO_T VALUES (1, 'Banco do Brasil');\n"
+    "INSERT INTO ZELVA.BANCO_T VALUES (237, 'Bradesco');\n"
+    "CREATE TABLE ZELVA.TITULO_T (NR NUMBER(5) PRIMARY KEY, COD_BANCO NUMBER(5), VENCIMENTO DATE,\n"
+    "    VALOR NUMBER(15,2));\n"
+    "INSERT INTO ZELVA.TITULO_T VALUES (10, 1, TO_DATE('10/01/2026','DD/MM/YYYY'), 24018.95);\n"
+    "INSERT INTO ZELVA.TITULO_T VALUES (11, 1, NULL, NULL);\n"
+    "INSERT INTO ZELVA.TITULO_T VALUES (20, 237, TO_DATE('05/03/2026','DD/MM/YYYY'), 7.5);\n";
+
+// A screen of a bank and its titles: the bank in an edit with its look-up
+// button, the titles in a list that follows the bank, the current title's
+// due date and amount in the kit's edits.
+class TF_Teste : public QDialog {
+public:
+    TQuery Q_Banco;
+    TQuery Q_Titulo;
+    TUpdateSQL UPD_Banco;
+    TUpdateSQL UPD_Titulo;
+    TDataSource DS_Banco;
+    TDataSource DS_Titulo;
+    TDBEdit* DBEdit1 = nullptr;
+    LookupButton* SpeedButton1 = nullptr;
+    TDBGrid* DBGrid1 = nullptr;
+    DateEdit* DBDateEdit1 = nullptr;
+    AmountEdit* edtValor = nullptr;
+    QPushButton* B_Falha = nullptr;
+    QLineEdit* proximo = new QLineEdit(this);
+
+    int pesquisas = 0;
+    void SpeedButton1Click() { ++pesquisas; }
+    void B_FalhaClick() { throw Exception(QStringLiteral("O título não pode ser gravado.")); }
+    void DBGrid1TitleClick(TGridViewColumn& Column) { colunaClicada = Column.BoundFieldName(); }
+    QString colunaClicada;
+};
+
+const FormSpec kTeste{
+    .name = "F_Teste",
+    .caption = "Teste",
+    .datasets = {{.name = "Q_Banco",
+                  .sql = "SELECT COD, NOME FROM ZELVA.BANCO_T ORDER BY COD",
+                  .update = "UPD_Banco",
+                  .insertSql = "/* em memória */",
+                  .cachedUpdates = true},
+                 {.name = "Q_Titulo",
+                  .sql = "SELECT NR, COD_BANCO, VENCIMENTO, VALOR FROM ZELVA.TITULO_T\n"
+                         " WHERE COD_BANCO = :COD\n"
+                         " ORDER BY NR",
+                  .update = "UPD_Titulo",
+                  .modifySql = "/* em memória */",
+                  .master = "DS_Banco",
+                  .linkFields = "COD",
+                  .cachedUpdates = true}},
+    .dataSources = {{.name = "DS_Banco", .dataset = "Q_Banco"}, {.name = "DS_Titulo", .dataset = "Q_Titulo"}},
+    .controls = {{.name = "DBEdit1", .kind = Kind::Edit, .row = 0, .dataSource = "DS_Banco", .field = "COD",
+                  .caption = "Banco", .width = 60, .lookup = "SpeedButton1", .readOnly = ReadOnlyRule::UnlessInserting},
+                 {.name = "SpeedButton1", .kind = Kind::LookupButton, .row = 0, .column = 1},
+                 {.kind = Kind::Text, .row = 0, .column = 2, .dataSource = "DS_Banco", .field = "NOME"},
+                 {.name = "DBDateEdit1", .kind = Kind::DateEdit, .row = 1, .dataSource = "DS_Titulo", .field = "VENCIMENTO",
+                  .caption = "Vencimento"},
+                 {.name = "edtValor", .kind = Kind::AmountEdit, .row = 2, .dataSource = "DS_Titulo", .field = "VALOR",
+                  .caption = "Valor"},
+                 {.name = "DBGrid1", .kind = Kind::Grid, .row = 3, .dataSource = "DS_Titulo", .readOnly = ReadOnlyRule::Always},
+                 {.name = "B_Falha", .kind = Kind::Button, .row = 4, .caption = "&Grava"}},
+    .columns = {{.grid = "DBGrid1", .field = "NR", .caption = "Título", .width = 60},
+                {.grid = "DBGrid1", .field = "VALOR", .caption = "Valor", .width = 90, .format = ",0.00"}},
+    .handlers = {{.control = "SpeedButton1", .event = Event::Click, .handler = "SpeedButton1Click"},
+                 {.control = "B_Falha", .event = Event::Click, .handler = "B_FalhaClick"},
+                 {.control = "DBGrid1", .event = Event::TitleClick, .handler = "DBGrid1TitleClick"}},
+};
+
+void build(TF_Teste& f, const FormSpec& spec = kTeste)
+{
+    FormBuilder(spec).Build(f, {{"Q_Banco", &TF_Teste::Q_Banco},
+                                {"Q_Titulo", &TF_Teste::Q_Titulo},
+                                {"UPD_Banco", &TF_Teste::UPD_Banco},
+                                {"UPD_Titulo", &TF_Teste::UPD_Titulo},
+                                {"DS_Banco", &TF_Teste::DS_Banco},
+                                {"DS_Titulo", &TF_Teste::DS_Titulo},
+                                {"DBEdit1", &TF_Teste::DBEdit1},
+                                {"SpeedButton1", &TF_Teste::SpeedButton1},
+                                {"DBDateEdit1", &TF_Teste::DBDateEdit1},
+                                {"edtValor", &TF_Teste::edtValor},
+                                {"DBGrid1", &TF_Teste::DBGrid1},
+                                {"B_Falha", &TF_Teste::B_Falha},
+                                {"SpeedButton1Click", &TF_Teste::SpeedButton1Click},
+                                {"B_FalhaClick", &TF_Teste::B_FalhaClick},
+                                {"DBGrid1TitleClick", &TF_Teste::DBGrid1TitleClick}});
+}
+
+// The screen built on the test tables, shown and active so that focus and
+// short cuts move as a user moves them, every message answered from the
+// script.
+class FormBuilderTest : public ::testing::Test {
+protected:
+    FormBuilderTest()
+    {
+        database.SetHandle(&db.connection());
+        build(form);
+        form.Q_Banco.Open();
+        form.Q_Titulo.Open();
+        form.show();
+        QApplication::setActiveWindow(&form);
+    }
+    void TearDown() override { EXPECT_TRUE(responder.verify()) << responder.problems().toStdString(); }
+
+    // Types into the edit as a user does, over what it held (nothing: the
+    // text deleted), and moves on.
+    void digita(QLineEdit* edit, const QString& text)
+    {
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        form.proximo->setFocus(Qt::TabFocusReason);
+    }
+    TField& titulo(const char* name) { return form.Q_Titulo.FieldByName(QString::fromLatin1(name)); }
+
+    test::TestDatabase db{QString::fromUtf8(kTabelas)};
+    TDatabase database;
+    ScriptedResponder responder;
+    DialogResponderScope scope{responder};
+    TF_Teste form;
+};
+
+TEST_F(FormBuilderTest, EachDeclaredNameIsItsMembersObjectName)
+{
+    EXPECT_EQ(form.objectName(), QStringLiteral("F_Teste"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Teste"));
+    for (QWidget* member : std::initializer_list<QWidget*>{form.DBEdit1, form.SpeedButton1, form.DBDateEdit1,
+                                                            form.edtValor, form.DBGrid1, form.B_Falha}) {
+        ASSERT_NE(member, nullptr);
+        EXPECT_EQ(form.findChild<QWidget*>(member->objectName()), member) << member->objectName().toStdString();
+    }
+    EXPECT_EQ(form.DBEdit1->text(), QStringLiteral("1"));
+    EXPECT_EQ(form.B_Falha->text(), QStringLiteral("&Grava"));
+    EXPECT_TRUE(form.DBGrid1->ReadOnly());
+    EXPECT_EQ(form.Q_Titulo.UpdateObject, &form.UPD_Titulo);
+}
+
+// A name written one way in the spec and another in the members, or an
+// entry of the wrong kind, is refused when the form is built, naming both
+// sides.
+TEST(FormBuilder, ASpecTheMembersDoNotMatchIsRefusedNamingBoth)
+{
+    struct Case {
+        const char* what;
+        std::function<void(FormSpec&)> change;
+        std::vector<const char*> named;  // what the message names
+    };
+    const Case cases[] = {
+        {"a misnamed control", [](FormSpec& s) { s.controls[0].name = "DBEdit01"; }, {"DBEdit01", "DBEdit1"}},
+        {"a misnamed handler", [](FormSpec& s) { s.handlers[1].handler = "B_FalhaClik"; },
+         {"B_FalhaClik", "B_FalhaClick"}},
+        {"a member with no entry", [](FormSpec& s) { s.dataSources.pop_back(); }, {"DS_Titulo"}},
+        {"an entry with no member", [](FormSpec& s) { s.controls.push_back({.name = "DBEdit9", .row = 5}); },
+         {"DBEdit9"}},
+        {"a control of another class", [](FormSpec& s) { s.controls[3].kind = Kind::Edit; },
+         {"DBDateEdit1", "TDBEdit", "DateEdit"}},
+        {"a parameter not in the text", [](FormSpec& s) { s.datasets[1].linkFields = "CODIGO"; },
+         {"CODIGO", "Q_Titulo"}},
+        {"a handler asking what its event does not give",
+         [](FormSpec& s) { s.handlers[2].event = Event::DblClick; }, {"DBGrid1TitleClick", "DblClick"}},
+    };
+    for (const Case& c : cases) {
+        FormSpec spec = kTeste;
+        c.change(spec);
+        TF_Teste f;
+        const QString error = test::errorOf([&] { build(f, spec); });
+        for (const char* name : c.named)
+            EXPECT_TRUE(error.contains(QString::fromLatin1(name))) << c.what << ": " << error.toStdString();
+        EXPECT_EQ(f.DBEdit1, nullptr) << c.what << ": nothing is built";
+        EXPECT_TRUE(f.Q_Titulo.SQL.Text().isEmpty()) << c.what;
+    }
+}
+
+TEST_F(FormBuilderTest, AnImpossibleDateIsRefusedNamingTheField)
+{
+    EXPECT_EQ(form.DBDateEdit1->text(), QStringLiteral("10/01/2026"));
+    responder.expectMessage(QStringLiteral("'31/02/2026' não é uma data válida (campo Vencimento)"));
+    digita(form.DBDateEdit1, QStringLiteral("31022026"));
+    EXPECT_TRUE(form.DBDateEdit1->hasFocus()) << "the edit keeps the date to be mended";
+    EXPECT_EQ(titulo("VENCIMENTO").AsDateTime(), EncodeDate(2026, 1, 10));
+
+    digita(form.DBDateEdit1, QStringLiteral("28/02/26"));
+    EXPECT_EQ(titulo("VENCIMENTO").AsDateTime(), EncodeDate(2026, 2, 28));
+    EXPECT_EQ(form.DBDateEdit1->text(), QStringLiteral("28/02/2026"));
+    digita(form.DBDateEdit1, QString());
+    EXPECT_TRUE(titulo("VENCIMENTO").IsNull());
+}
+
+// The kit's date edit bound to no field refuses the same way.
+TEST_F(FormBuilderTest, AnImpossibleDateInAnEditOfItsOwn)
+{
+    auto* linha = new QHBoxLayout;
+    auto* rotulo = new QLabel(QStringLiteral("Data da Baixa"), &form);
+    auto* data = new DateEdit(&form);
+    rotulo->setBuddy(data);
+    linha->addWidget(rotulo);
+    linha->addWidget(data);
+    static_cast<QBoxLayout*>(form.layout())->addLayout(linha);
+    rotulo->show();
+    data->show();
+    responder.expectMessage(QStringLiteral("'31/02/2026' não é uma data válida (campo Data da Baixa)"));
+    digita(data, QStringLiteral("31/02/2026"));
+    EXPECT_TRUE(data->hasFocus());
+    EXPECT_EQ(test::errorOf([&] { (void)data->Value(); }),
+              QStringLiteral("'31/02/2026' não é uma data válida (campo Data da Baixa)"));
+    digita(data, QStringLiteral("01/03/2026"));
+    EXPECT_EQ(data->Value(), EncodeDate(2026, 3, 1));
+}
+
+TEST_F(FormBuilderTest, TheAmountEditHoldsCurrency)
+{
+    EXPECT_EQ(form.edtValor->text(), QStringLiteral("24.018,95"));
+    const struct {
+        const char* typed;
+        std::int64_t cents;
+        const char* shown;
+    } cases[] = {
+        {"1.234,56", 123456, "1.234,56"},
+        {"1234,5", 123450, "1.234,50"},
+        {"0,07", 7, "0,07"},
+        {"-3,5", -350, "-3,50"},
+        {"99.999.999.999,99", 9999999999999, "99.999.999.999,99"},
+    };
+    for (const auto& c : cases) {
+        digita(form.edtValor, QString::fromLatin1(c.typed));
+        EXPECT_EQ(titulo("VALOR").AsCurrency(), Currency::fromCents(c.cents)) << c.typed;
+        EXPECT_EQ(form.edtValor->text(), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_EQ(form.edtValor->Value(), Currency::fromCents(c.cents)) << c.typed;
+    }
+    digita(form.edtValor, QString());
+    EXPECT_TRUE(titulo("VALOR").IsNull());
+    EXPECT_EQ(form.edtValor->Value(), std::nullopt);
+
+    // A point that groups no thousands is no amount, whatever a double would make of it.
+    responder.expectMessage(QStringLiteral("'1.2' não é um valor válido (campo Valor)"));
+    digita(form.edtValor, QStringLiteral("1.2"));
+    EXPECT_TRUE(titulo("VALOR").IsNull());
+    form.edtValor->setFocus();
+    QTest::keyClicks(form.edtValor, QStringLiteral("x1,234"));
+    EXPECT_EQ(form.edtValor->text(), QStringLiteral("1.21,23")) << "letters and a third decimal are not taken";
+    form.Q_Titulo.Cancel();
+}
+
+TEST_F(FormBuilderTest, AnAmountEditOfItsOwnReadsWhatIsTyped)
+{
+    auto* valor = new AmountEdit(&form);
+    form.layout()->addWidget(valor);
+    valor->show();
+    valor->setFocus();
+    QTest::keyClicks(valor, QStringLiteral("1.234,56"));
+    EXPECT_EQ(valor->Value(), Currency::fromCents(123456));
+    form.proximo->setFocus();
+    EXPECT_EQ(valor->text(), QStringLiteral("1.234,56"));
+    valor->SetValue(Currency::fromCents(2401895));
+    EXPECT_EQ(valor->text(), QStringLiteral("24.018,95"));
+}
+
+// The titles follow the bank the list of banks is on.
+TEST_F(FormBuilderTest, TheDetailFollowsItsMaster)
+{
+    const QAbstractItemModel* titulos = form.DBGrid1->model();
+    EXPECT_EQ(titulos->rowCount(), 2);
+    EXPECT_EQ(titulos->data(titulos->index(0, 1)).toString(), QStringLiteral("24.018,95"));
+    form.Q_Banco.Next();
+    EXPECT_EQ(titulos->rowCount(), 1);
+    EXPECT_EQ(titulo("NR").AsInteger(), 20);
+    EXPECT_EQ(form.edtValor->text(), QStringLiteral("7,50"));
+    EXPECT_EQ(form.DBDateEdit1->text(), QStringLiteral("05/03/2026"));
+    form.DBGrid1->ClickHeader(0);
+    EXPECT_EQ(form.colunaClicada, QStringLiteral("NR"));
+}
+
+// What a handler raises reaches the error dialog, as from any handler.
+TEST_F(FormBuilderTest, AHandlersFailureReachesTheErrorDialog)
+{
+    responder.expectMessage(QStringLiteral("O título não pode ser gravado."), mrOk, QString::fromUtf8(kCaptionErro));
+    form.B_Falha->click();
+}
+
+TEST_F(FormBuilderTest, F3InTheCodeOpensItsLookUp)
+{
+    EXPECT_EQ(form.SpeedButton1->toolTip(), QStringLiteral("Pesquisa (F3)"));
+    EXPECT_EQ(form.SpeedButton1->text(), QStringLiteral("..."));
+    EXPECT_NE(form.SpeedButton1->focusPolicy() & Qt::TabFocus, 0);
+    form.DBEdit1->setFocus();
+    QTest::keyClick(form.DBEdit1, Qt::Key_F3);
+    EXPECT_EQ(form.pesquisas, 1);
+    form.SpeedButton1->setFocus();
+    QTest::keyClick(form.SpeedButton1, Qt::Key_F3);
+    EXPECT_EQ(form.pesquisas, 2);
+    form.SpeedButton1->setEnabled(false);
+    form.DBEdit1->setFocus();
+    QTest::keyClick(form.DBEdit1, Qt::Key_F3);
+    EXPECT_EQ(form.pesquisas, 2) << "a disabled look-up stays shut";
+}
+
+// The key is typed while the bank is new, and only shown after.
+TEST_F(FormBuilderTest, AKeyIsTypedOnlyWhileItsRowIsNew)
+{
+    EXPECT_TRUE(form.DBEdit1->ReadOnly());
+    form.Q_Banco.Append();
+    EXPECT_FALSE(form.DBEdit1->ReadOnly());
+    form.Q_Banco.Cancel();
+    EXPECT_TRUE(form.DBEdit1->ReadOnly());
+}
+
+}  // namespace
+}  // namespace zelva
