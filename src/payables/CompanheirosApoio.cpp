@@ -8,6 +8,7 @@
 #include "frame/search/C_PesquisaGlobal.h"
 #include "frame/search/C_PesquisaGlobal2.h"
 #include "frame/search/C_PesquisaGlobal5.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/database/Query.h"
 #include "platform/ui/DataControl.h"
 
@@ -88,8 +89,8 @@ QToolButton* botao(QWidget* parent, const char* nome, const QString& texto)
 
 QToolButton* botaoPesquisa(QWidget* parent, const char* nome)
 {
-    QToolButton* b = botao(parent, nome, QStringLiteral("..."));
-    b->setToolTip(QStringLiteral("Pesquisa (F3)"));
+    auto* b = new LookupButton(parent);
+    b->setObjectName(QString::fromLatin1(nome));
     return b;
 }
 

@@ -38,6 +38,7 @@ void executa(const QString& sql, const Parametros& parametros = {});
 [[nodiscard]] QVariant pesquisa(const QString& sql, const Parametros& parametros, int resultado);
 
 [[nodiscard]] QToolButton* botao(QWidget* parent, const char* nome, const QString& texto);
+// The kit's look-up button, under its name.
 [[nodiscard]] QToolButton* botaoPesquisa(QWidget* parent, const char* nome);
 [[nodiscard]] QLabel* rotulo(QWidget* parent, const QString& texto, const char* nome = nullptr);
 

@@ -6,8 +6,10 @@
 
 #include "payables/U_GerarParcelasContasPagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/DisplayFormat.h"
 #include "platform/ui/DataValueEdits.h"
+#include "platform/ui/DateEdit.h"
 
 namespace zelva {
 
@@ -29,7 +31,8 @@ void TituloCompanheirosDemonstracao::prepara(TF_GerarParcelasContasPagar& form)
     form.Edit1->setText(QStringLiteral("3"));
     form.Label7->setText(FormatNumberMask(lista().Q_TituloPagar.FieldByName(QStringLiteral("VALOR")).AsCurrency(),
                                           QStringLiteral("##,###,##0.00")));
-    form.cxDateEdit1->setDate(editor().DBDateEdit2->date());
+    if (const auto vencimento = editor().DBDateEdit2->Value())
+        form.cxDateEdit1->setDate(toQDate(*vencimento));
     form.DefinePrazo(TF_GerarParcelasContasPagar::ProjecaoDias);
 }
 

@@ -206,8 +206,9 @@ void TF_GerarParcelasContasPagar::AdrockRadioGroup1Click()
     cxDateEdit1->setVisible(item == DataFixa);
     edtDiaFixo->setVisible(item == DiaFixo);
     Edit2->setVisible(item == ProjecaoDias);
-    if (item == DataFixa)
-        cxDateEdit1->setDate(m_editor.DBDateEdit2->date());
+    const auto vencimento = m_editor.DBDateEdit2->Value();
+    if (item == DataFixa && vencimento)
+        cxDateEdit1->setDate(toQDate(*vencimento));
 }
 
 void TF_GerarParcelasContasPagar::cxRadioGroup1Click()
@@ -221,7 +222,8 @@ void TF_GerarParcelasContasPagar::cxRadioGroup1Click()
     EditEmpresaLocal->setText(t.FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).AsString());
     TField* razao = t.FindField(QStringLiteral("RAZAO_SOCIAL_LOCAL"));
     Label10->setText(razao ? razao->AsString() : QString());
-    cxDateEdit2->setDate(m_editor.DBDateEdit1->date());
+    if (const auto emissao = m_editor.DBDateEdit1->Value())
+        cxDateEdit2->setDate(toQDate(*emissao));
 }
 
 void TF_GerarParcelasContasPagar::B_LocalClick()
@@ -274,7 +276,8 @@ void TF_GerarParcelasContasPagar::b_parcelaClick()
     }
     Edit1->setText(QStringLiteral("1"));
     Label7->setText(FormatNumberMask(t.FieldByName(QStringLiteral("VALOR")).AsCurrency(), QStringLiteral("##,###,##0.00")));
-    cxDateEdit1->setDate(m_editor.DBDateEdit2->date());
+    if (const auto vencimento = m_editor.DBDateEdit2->Value())
+        cxDateEdit1->setDate(toQDate(*vencimento));
     DefinePrazo(ProjecaoDias);
     (void)ShowModal(*this);
 

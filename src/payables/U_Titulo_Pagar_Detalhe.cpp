@@ -4,15 +4,8 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QFrame>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
@@ -25,10 +18,10 @@
 #include "payables/U_Titulo_Pagar_Ocorrencia.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
+#include "platform/forms/FormBuilder.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
-#include "platform/ui/DataValueEdits.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -36,105 +29,515 @@
 namespace zelva {
 namespace {
 
-TDBEdit* edit(QWidget* parent, const char* name, const char* field, TDataSource& source)
-{
-    auto* e = new TDBEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->SetDataSource(&source);
-    e->SetDataField(QString::fromLatin1(field));
-    return e;
-}
+using namespace forms;
 
-TDBDateEdit* dataEdit(QWidget* parent, const char* name, const char* field, TDataSource& source)
-{
-    auto* e = new TDBDateEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->SetDataSource(&source);
-    e->SetDataField(QString::fromLatin1(field));
-    return e;
-}
+// The screen as its form file has it. The queries and their data sources
+// are the editor's own members, their SQL shared with the history's
+// printout in TituloPagarDetalheSql; the title's fields are the list's
+// (DS_TituloPagar).
+const FormSpec kTituloPagarDetalhe{
+    .name = "F_Titulo_Pagar_Detalhe",
+    .caption = "Título Pagar Detalhe",
+    .datasets = {},
+    .dataSources = {},
+    .controls = {
+        {.name = "Panel1", .kind = Kind::Panel, .row = 0, .flat = true, .grid = true},
+        {.name = "PageControl1", .kind = Kind::PageControl, .row = 1},
 
-TDBText* texto(QWidget* parent, const char* field, TDataSource& source, const char* name = nullptr)
-{
-    auto* t = new TDBText(parent);
-    t->setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("DBText_") + QString::fromLatin1(field));
-    t->SetDataSource(&source);
-    t->SetDataField(QString::fromLatin1(field));
-    t->setFrameShape(QFrame::StyledPanel);
-    t->setMinimumWidth(40);
-    return t;
-}
+        {.name = "DBEdit20", .kind = Kind::Edit, .parent = "Panel1", .row = 0, .column = 1, .dataSource = "DS_TituloPagar",
+         .field = "CODIGO_EMPRESA", .caption = "Empresa", .width = 60, .lookup = "b_Empresa"},
+        {.name = "b_Empresa", .kind = Kind::LookupButton, .parent = "Panel1", .row = 0, .column = 1},
+        {.kind = Kind::Text, .parent = "Panel1", .row = 0, .column = 1, .dataSource = "DS_TituloPagar",
+         .field = "RAZAO_SOCIAL_EMPRESA"},
+        {.name = "DBEdit13", .kind = Kind::Edit, .parent = "Panel1", .row = 0, .column = 3, .dataSource = "DS_TituloPagar",
+         .field = "CODIGO_EMPRESA_LOCAL", .caption = "Local Cobrança", .width = 60, .lookup = "B_Local"},
+        {.name = "B_Local", .kind = Kind::LookupButton, .parent = "Panel1", .row = 0, .column = 3},
+        {.kind = Kind::Text, .parent = "Panel1", .row = 0, .column = 3, .dataSource = "DS_TituloPagar",
+         .field = "RAZAO_SOCIAL_LOCAL"},
+        {.name = "RG_Origem", .kind = Kind::RadioGroup, .parent = "Panel1", .row = 0, .column = 4, .dataSource = "DS_TituloPagar",
+         .field = "ORIGEM", .caption = "Origem", .rowSpan = 7},
+        {.name = "DBEdit15", .kind = Kind::Edit, .parent = "Panel1", .row = 1, .column = 1, .dataSource = "DS_TituloPagar",
+         .field = "CODIGO_ESPECIE", .caption = "Espécie", .width = 60, .lookup = "B_Especie"},
+        {.name = "B_Especie", .kind = Kind::LookupButton, .parent = "Panel1", .row = 1, .column = 1},
+        {.kind = Kind::Text, .parent = "Panel1", .row = 1, .column = 1, .dataSource = "DS_TituloPagar",
+         .field = "DESCRICAO_ESPECIE_TITULO"},
+        {.name = "DBEdit1", .kind = Kind::Edit, .parent = "Panel1", .row = 1, .column = 3, .dataSource = "DS_TituloPagar",
+         .field = "NUMERO_TITULO", .caption = "Número"},
+        {.name = "DBEdit2", .kind = Kind::Edit, .parent = "Panel1", .row = 2, .column = 1, .dataSource = "DS_TituloPagar",
+         .field = "CODIGO_FORNECEDOR", .caption = "Fornecedor", .width = 80, .lookup = "b_Fornecedor"},
+        {.name = "b_Fornecedor", .kind = Kind::LookupButton, .parent = "Panel1", .row = 2, .column = 1},
+        {.kind = Kind::Text, .parent = "Panel1", .row = 2, .column = 1, .dataSource = "DS_TituloPagar",
+         .field = "RAZAO_SOCIAL_FORNECEDOR"},
+        {.kind = Kind::Text, .parent = "Panel1", .row = 2, .column = 3, .dataSource = "DS_TituloPagar", .field = "CGC_FORNECEDOR",
+         .caption = "CNPJ/CPF"},
+        {.name = "Label40", .kind = Kind::Label, .parent = "Panel1", .row = 3, .column = 0, .caption = "Contrato"},
+        {.name = "DBEdit18", .kind = Kind::Edit, .parent = "Panel1", .row = 3, .column = 1, .dataSource = "DS_TituloPagar",
+         .field = "ID_CONTRATO", .lookup = "B_Contrato"},
+        {.name = "B_Contrato", .kind = Kind::LookupButton, .parent = "Panel1", .row = 3, .column = 1},
+        {.name = "lblDocumento", .kind = Kind::Label, .parent = "Panel1", .row = 3, .column = 2, .caption = "Documento"},
+        {.name = "dbdtDocumento", .kind = Kind::Edit, .parent = "Panel1", .row = 3, .column = 3, .dataSource = "DS_TituloPagar",
+         .field = "DOCUMENTO", .lookup = "b_Matricula"},
+        {.name = "b_Matricula", .kind = Kind::LookupButton, .parent = "Panel1", .row = 3, .column = 3},
+        {.kind = Kind::Text, .parent = "Panel1", .row = 4, .column = 1, .dataSource = "DS_TituloPagar",
+         .field = "SEQUENCIAL_TITULO_PAGAR", .caption = "Chave"},
+        {.kind = Kind::Text, .parent = "Panel1", .row = 4, .column = 3, .dataSource = "DS_TituloPagar", .field = "SITUACAO",
+         .caption = "Situação"},
+        {.name = "Label32", .kind = Kind::Label, .parent = "Panel1", .row = 5, .column = 0, .caption = "Emissão"},
+        {.name = "DBTextEmissaoNota", .kind = Kind::Text, .parent = "Panel1", .row = 5, .column = 1,
+         .dataSource = "DS_NotaEntrada", .field = "DATA_EMISSAO"},
 
-TDBText* valor(QWidget* parent, const char* field, TDataSource& source, const char* name = nullptr)
-{
-    TDBText* t = texto(parent, field, source, name);
-    t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return t;
-}
+        {.name = "TabSheet1", .kind = Kind::Page, .parent = "PageControl1", .caption = "Documento", .grid = true},
+        {.name = "TabSheet2", .kind = Kind::Page, .parent = "PageControl1", .caption = "Distribuição Financeira"},
+        {.name = "tbFavorecido", .kind = Kind::Page, .parent = "PageControl1", .caption = "Favorecido", .grid = true},
+        {.name = "TabSheet4", .kind = Kind::Page, .parent = "PageControl1", .caption = "Modalidade Pagamento"},
+        {.name = "TabSheet3", .kind = Kind::Page, .parent = "PageControl1", .caption = "Histórico Pagamento"},
+        {.name = "TabSheet5", .kind = Kind::Page, .parent = "PageControl1", .caption = "Ocorrências"},
+        {.name = "tabAnexos", .kind = Kind::Page, .parent = "PageControl1", .caption = "Anexos"},
+        {.name = "TabSheet6", .kind = Kind::Page, .parent = "PageControl1", .caption = "Nota Entrada"},
+        {.name = "TabSheet7", .kind = Kind::Page, .parent = "PageControl1", .caption = "Histórico Cancelamento PagFor"},
+        {.name = "tbs_Conversao", .kind = Kind::Page, .parent = "PageControl1", .caption = "Conversão"},
+        {.name = "tabTitulosAdiantamento", .kind = Kind::Page, .parent = "PageControl1", .caption = "Títulos de Adiantamento"},
+        {.name = "tbHistoricoCancelamentoBaixa", .kind = Kind::Page, .parent = "PageControl1",
+         .caption = "Hist. Cancelamento Baixa"},
+        {.name = "tbsHistoricoAprovacao", .kind = Kind::Page, .parent = "PageControl1", .caption = "Histórico Aprovação"},
 
-// The look-up button beside a code field.
-QToolButton* pesquisa(QWidget* parent, const char* name)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
+        // "Documento": dates | value and currency | charges | discounts.
+        {.name = "lblEmissao", .kind = Kind::Label, .parent = "TabSheet1", .row = 0, .column = 0, .caption = "Emissão"},
+        {.name = "DBDateEdit1", .kind = Kind::DateEdit, .parent = "TabSheet1", .row = 0, .column = 1,
+         .dataSource = "DS_TituloPagar", .field = "DATA_EMISSAO"},
+        {.name = "DBEdit7", .kind = Kind::AmountEdit, .parent = "TabSheet1", .row = 0, .column = 3,
+         .dataSource = "DS_TituloPagar", .field = "VALOR", .caption = "Valor"},
+        {.name = "DBEdit8", .kind = Kind::AmountEdit, .parent = "TabSheet1", .row = 0, .column = 5,
+         .dataSource = "DS_TituloPagar", .field = "MULTA", .caption = "Multa"},
+        {.name = "dbMultaPerc", .kind = Kind::Edit, .parent = "TabSheet1", .row = 0, .column = 7, .dataSource = "DS_TituloPagar",
+         .field = "JUROS_MULTA", .caption = "Multa %"},
+        {.name = "DBDateEdit2", .kind = Kind::DateEdit, .parent = "TabSheet1", .row = 1, .column = 1,
+         .dataSource = "DS_TituloPagar", .field = "DATA_VENCIMENTO_ORIGINAL", .caption = "Vencimento Original"},
+        {.name = "DBEdit4", .kind = Kind::Edit, .parent = "TabSheet1", .row = 1, .column = 3, .dataSource = "DS_TituloPagar",
+         .field = "CODIGO_INDICE", .caption = "Moeda", .width = 65, .lookup = "b_indice"},
+        {.name = "b_indice", .kind = Kind::LookupButton, .parent = "TabSheet1", .row = 1, .column = 3},
+        {.kind = Kind::Text, .parent = "TabSheet1", .row = 1, .column = 3, .dataSource = "DS_TituloPagar",
+         .field = "DESCRICAO_INDICE"},
+        {.name = "DBEdit9", .kind = Kind::AmountEdit, .parent = "TabSheet1", .row = 1, .column = 5,
+         .dataSource = "DS_TituloPagar", .field = "MORA_DIARIA", .caption = "Mora Diária"},
+        {.name = "dbMoraPerc", .kind = Kind::Edit, .parent = "TabSheet1", .row = 1, .column = 7, .dataSource = "DS_TituloPagar",
+         .field = "JUROS_MORA", .caption = "Mora %"},
+        {.name = "DBDateEdit3", .kind = Kind::DateEdit, .parent = "TabSheet1", .row = 2, .column = 1,
+         .dataSource = "DS_TituloPagar", .field = "DATA_VENCIMENTO", .caption = "Vencimento"},
+        {.name = "lblCotacaoDia", .kind = Kind::Label, .parent = "TabSheet1", .row = 2, .column = 2, .caption = "Cotação Dia"},
+        {.name = "DBText28", .kind = Kind::Text, .parent = "TabSheet1", .row = 2, .column = 3, .dataSource = "DS_TituloPagar",
+         .field = "COTACAO_DIA"},
+        {.name = "DBEdit12", .kind = Kind::AmountEdit, .parent = "TabSheet1", .row = 2, .column = 5,
+         .dataSource = "DS_TituloPagar", .field = "VALOR_JUROS", .caption = "Valor Juros"},
+        {.name = "DBEdit14", .kind = Kind::AmountEdit, .parent = "TabSheet1", .row = 2, .column = 7,
+         .dataSource = "DS_TituloPagar", .field = "DESPESAS", .caption = "Despesas"},
+        {.kind = Kind::Text, .parent = "TabSheet1", .row = 3, .column = 1, .dataSource = "DS_TituloPagar", .field = "DATA_BAIXA",
+         .caption = "Baixa"},
+        {.kind = Kind::Text, .parent = "TabSheet1", .row = 3, .column = 3, .dataSource = "DS_TituloPagar", .field = "ABATIMENTO",
+         .caption = "Abatimento", .alignRight = true},
+        {.name = "AdrockDBCalcEdit4", .kind = Kind::AmountEdit, .parent = "TabSheet1", .row = 3, .column = 5,
+         .dataSource = "DS_TituloPagar", .field = "DESCONTO", .caption = "Desconto"},
+        {.name = "DBComboBox1", .kind = Kind::ComboBox, .parent = "TabSheet1", .row = 3, .column = 5,
+         .dataSource = "DS_TituloPagar", .field = "DESC_TIPO_DESCONTO", .width = 50, .items = "%;$"},
+        {.name = "DBDateEdit4", .kind = Kind::DateEdit, .parent = "TabSheet1", .row = 3, .column = 7,
+         .dataSource = "DS_TituloPagar", .field = "DATA_DESCONTO", .caption = "Até"},
+        {.kind = Kind::Text, .parent = "TabSheet1", .row = 4, .column = 1, .dataSource = "DS_TituloPagar", .field = "VALOR_PAGO",
+         .caption = "Valor Pago", .alignRight = true},
+        {.kind = Kind::Text, .parent = "TabSheet1", .row = 4, .column = 3, .dataSource = "DS_TituloPagar",
+         .field = "VALOR_ATUALIZADO", .caption = "Valor Atualizado", .alignRight = true},
+        {.name = "DBEdit16", .kind = Kind::AmountEdit, .parent = "TabSheet1", .row = 4, .column = 5,
+         .dataSource = "DS_TituloPagar", .field = "DESCONTO_DIARIO", .caption = "Desconto Diário"},
+        {.name = "dbEdtTaxaBoleto", .kind = Kind::AmountEdit, .parent = "TabSheet1", .row = 4, .column = 7,
+         .dataSource = "DS_TituloPagar", .field = "TAXA_BOLETO", .caption = "Taxa de Boleto"},
+        {.kind = Kind::Text, .parent = "TabSheet1", .row = 5, .column = 1, .dataSource = "DS_TituloPagar",
+         .field = "VALOR_LIQUIDO", .caption = "Valor Líquido", .alignRight = true},
+        {.name = "DBEdit11", .kind = Kind::Edit, .parent = "TabSheet1", .row = 5, .column = 3, .dataSource = "DS_TituloPagar",
+         .field = "NUMERO_TITULO_BANCO", .caption = "Nº Título Banco"},
+        {.kind = Kind::Text, .parent = "TabSheet1", .row = 5, .column = 5, .dataSource = "DS_TituloPagar",
+         .field = "DESCRICAO_MODALIDADE_PAGAMENTO", .caption = "Modalidade", .columnSpan = 3},
+        {.name = "DBEdit10", .kind = Kind::Edit, .parent = "TabSheet1", .row = 6, .column = 1, .dataSource = "DS_TituloPagar",
+         .field = "CODIGO_BANCO", .caption = "Banco", .width = 125, .lookup = "b_Banco", .columnSpan = 3},
+        {.name = "b_Banco", .kind = Kind::LookupButton, .parent = "TabSheet1", .row = 6, .column = 1},
+        {.kind = Kind::Text, .parent = "TabSheet1", .row = 6, .column = 1, .dataSource = "DS_TituloPagar", .field = "NOME_BANCO"},
+        // Who created, endorsed, approved and redirected the title.
+        {.name = "gbUsuarios", .kind = Kind::GroupBox, .parent = "TabSheet1", .row = 7, .column = 0, .caption = "Usuários",
+         .grid = true, .columnSpan = 8},
+        {.kind = Kind::Label, .parent = "gbUsuarios", .row = 0, .column = 0, .caption = "Criação", .columnSpan = 2},
+        {.kind = Kind::Label, .parent = "gbUsuarios", .row = 0, .column = 2, .caption = "Visto", .columnSpan = 2},
+        {.kind = Kind::Label, .parent = "gbUsuarios", .row = 0, .column = 4, .caption = "Aprovação", .columnSpan = 2},
+        {.kind = Kind::Label, .parent = "gbUsuarios", .row = 0, .column = 6, .caption = "Redirecionamento", .columnSpan = 2},
+        {.kind = Kind::Text, .parent = "gbUsuarios", .row = 1, .column = 0, .dataSource = "DS_TituloPagar",
+         .field = "USUARIO_CRIACAO"},
+        {.kind = Kind::Text, .parent = "gbUsuarios", .row = 1, .column = 1, .dataSource = "DS_TituloPagar",
+         .field = "DATA_CRIACAO"},
+        {.kind = Kind::Text, .parent = "gbUsuarios", .row = 1, .column = 2, .dataSource = "DS_TituloPagar",
+         .field = "USUARIO_VISTO"},
+        {.kind = Kind::Text, .parent = "gbUsuarios", .row = 1, .column = 3, .dataSource = "DS_TituloPagar",
+         .field = "DATA_VISTO"},
+        {.kind = Kind::Text, .parent = "gbUsuarios", .row = 1, .column = 4, .dataSource = "DS_TituloPagar",
+         .field = "USUARIO_APROVACAO"},
+        {.kind = Kind::Text, .parent = "gbUsuarios", .row = 1, .column = 5, .dataSource = "DS_TituloPagar",
+         .field = "DATA_APROVACAO"},
+        {.kind = Kind::Text, .parent = "gbUsuarios", .row = 1, .column = 6, .dataSource = "DS_TituloPagar",
+         .field = "USUARIO_REDIRECIONAMENTO"},
+        {.kind = Kind::Text, .parent = "gbUsuarios", .row = 1, .column = 7, .dataSource = "DS_TituloPagar",
+         .field = "DATA_REDIRECIONAMENTO"},
+        {.name = "pnlFechamentoCambio", .kind = Kind::GroupBox, .parent = "TabSheet1", .row = 8, .column = 0,
+         .caption = "Fechamento Câmbio", .width = 330, .grid = true, .columnSpan = 8},
+        {.name = "DBDateEdit5", .kind = Kind::DateEdit, .parent = "pnlFechamentoCambio", .row = 0, .column = 1,
+         .dataSource = "DS_TituloPagar", .field = "DATA_FECHAMENTO_CAMBIO", .caption = "Data"},
+        {.name = "DBEdit3", .kind = Kind::Edit, .parent = "pnlFechamentoCambio", .row = 0, .column = 3,
+         .dataSource = "DS_TituloPagar", .field = "VALOR_FECHAMENTO_CAMBIO", .caption = "Valor"},
+        {.name = "pnlOrdemVenda", .kind = Kind::GroupBox, .parent = "TabSheet1", .row = 8, .column = 0,
+         .caption = "Ordem de Venda", .grid = true},
+        {.name = "edtOrdemExp", .kind = Kind::Edit, .parent = "pnlOrdemVenda", .row = 0, .column = 0,
+         .dataSource = "DS_TituloPagar", .field = "ID_ORDEM_VENDA", .width = 80, .lookup = "btnOrdemVenda"},
+        {.name = "btnOrdemVenda", .kind = Kind::LookupButton, .parent = "pnlOrdemVenda", .row = 0, .column = 0},
+        {.name = "lblOrdemVenda", .kind = Kind::Label, .parent = "pnlOrdemVenda", .row = 0, .column = 0},
+        {.name = "pgcObservacao", .kind = Kind::PageControl, .parent = "TabSheet1", .row = 9, .column = 0, .columnSpan = 8},
+        {.name = "tsObservacao", .kind = Kind::Page, .parent = "pgcObservacao", .caption = "Observação"},
+        {.name = "edmObservacao", .kind = Kind::Memo, .parent = "tsObservacao", .dataSource = "DS_TituloPagar",
+         .field = "OBSERVACAO"},
+        {.name = "tsObservacaoPagEletronico", .kind = Kind::Page, .parent = "pgcObservacao",
+         .caption = "Observação Pagamento Eletrônico"},
+        {.name = "edmObservacaoPagEletronico", .kind = Kind::Memo, .parent = "tsObservacaoPagEletronico",
+         .dataSource = "DS_TituloPagar", .field = "OBSERVACAO_PAGFOR"},
 
-QToolButton* botao(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(caption);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    b->setMinimumWidth(80);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
+        // "Distribuição Financeira".
+        {.name = "Panel12", .kind = Kind::Panel, .parent = "TabSheet2", .row = 0, .flat = true},
+        {.kind = Kind::Label, .parent = "Panel12", .row = 0, .column = 0, .caption = "Tabela"},
+        {.name = "Edit2", .kind = Kind::Edit, .parent = "Panel12", .row = 0, .column = 1, .width = 70, .lookup = "SpeedButton4"},
+        {.name = "SpeedButton4", .kind = Kind::LookupButton, .parent = "Panel12", .row = 0, .column = 2},
+        {.name = "Label44", .kind = Kind::Label, .parent = "Panel12", .row = 0, .column = 3},
+        {.name = "SpeedButton5", .kind = Kind::ToolButton, .parent = "Panel12", .row = 0, .column = 4, .caption = "A&plica",
+         .width = 80, .pushRight = true, .hint = "Inclui a distribuição com base na tabela"},
+        {.name = "b_adiciona", .kind = Kind::ToolButton, .parent = "TabSheet2", .row = 1, .column = 0, .caption = "&Adiciona",
+         .width = 80},
+        {.name = "b_modifica", .kind = Kind::ToolButton, .parent = "TabSheet2", .row = 1, .column = 1, .caption = "&Modifica",
+         .width = 80},
+        {.name = "b_exclui", .kind = Kind::ToolButton, .parent = "TabSheet2", .row = 1, .column = 2, .caption = "&Exclui",
+         .width = 80},
+        {.name = "DBGrid2", .kind = Kind::Grid, .parent = "TabSheet2", .row = 2, .dataSource = "DS_Custo_Titulo_Pagar",
+         .readOnly = ReadOnlyRule::Always},
+        {.kind = Kind::Label, .parent = "TabSheet2", .row = 3, .column = 0, .caption = "Valor Título"},
+        {.kind = Kind::Text, .parent = "TabSheet2", .row = 3, .column = 1, .dataSource = "DS_TituloPagar", .field = "VALOR",
+         .alignRight = true},
+        {.kind = Kind::Label, .parent = "TabSheet2", .row = 3, .column = 2, .caption = "Distribuído"},
+        {.name = "DBText13", .kind = Kind::Text, .parent = "TabSheet2", .row = 3, .column = 3, .dataSource = "DS_Total_Custo",
+         .field = "VALOR_DISTRIBUIDO", .alignRight = true},
+        {.kind = Kind::Label, .parent = "TabSheet2", .row = 3, .column = 4, .caption = "A Distribuir"},
+        {.name = "DBText12", .kind = Kind::Text, .parent = "TabSheet2", .row = 3, .column = 5, .dataSource = "DS_Total_Custo",
+         .field = "A_DISTRIBUIR", .alignRight = true},
 
-QLabel* rotulo(QWidget* parent, const QString& caption, const char* name = nullptr)
-{
-    auto* l = new QLabel(caption, parent);
-    if (name)
-        l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
+        // "Favorecido".
+        {.name = "edtFavorecido", .kind = Kind::Edit, .parent = "tbFavorecido", .row = 0, .column = 1,
+         .dataSource = "DS_TituloPagar", .field = "CODIGO_FAVORECIDO", .caption = "Favorecido", .width = 125,
+         .lookup = "btnFavorecido"},
+        {.name = "btnFavorecido", .kind = Kind::LookupButton, .parent = "tbFavorecido", .row = 0, .column = 1},
+        {.kind = Kind::Text, .parent = "tbFavorecido", .row = 0, .column = 1, .dataSource = "DS_TituloPagar",
+         .field = "RAZAO_FAVORECIDO"},
+        {.name = "lblCNPJ", .kind = Kind::Label, .parent = "tbFavorecido", .row = 1, .column = 0, .caption = "CNPJ"},
+        {.name = "edtCgcFavorecido", .kind = Kind::MaskEdit, .parent = "tbFavorecido", .row = 1, .column = 1,
+         .dataSource = "DS_TituloPagar", .field = "CGC_FAVORECIDO", .readOnly = ReadOnlyRule::Always},
+        {.kind = Kind::Text, .parent = "tbFavorecido", .row = 2, .column = 1, .dataSource = "DS_TituloPagar",
+         .field = "BANCO_FAV", .caption = "Banco"},
+        {.kind = Kind::Text, .parent = "tbFavorecido", .row = 3, .column = 1, .dataSource = "DS_TituloPagar",
+         .field = "CODIGO_AGENCIA_FAV", .caption = "Agência"},
+        {.kind = Kind::Text, .parent = "tbFavorecido", .row = 4, .column = 1, .dataSource = "DS_TituloPagar",
+         .field = "CONTA_CORRENTE_FAV", .caption = "Conta Corrente"},
 
-struct Coluna {
-    const char* campo;
-    const char* caption;
-    int largura;
+        // "Modalidade Pagamento".
+        {.name = "SpeedButton1", .kind = Kind::ToolButton, .parent = "TabSheet4", .row = 0, .column = 0, .caption = "Ad&iciona",
+         .width = 80, .menuOf = "DBGrid3", .shortcut = "Ins"},
+        {.name = "SpeedButton2", .kind = Kind::ToolButton, .parent = "TabSheet4", .row = 0, .column = 1, .caption = "&Modifica",
+         .width = 80, .menuOf = "DBGrid3", .shortcut = "Return;Enter"},
+        {.name = "SpeedButton3", .kind = Kind::ToolButton, .parent = "TabSheet4", .row = 0, .column = 2, .caption = "Excl&ui",
+         .width = 80, .menuOf = "DBGrid3", .shortcut = "Ctrl+Del"},
+        {.name = "DBGrid3", .kind = Kind::Grid, .parent = "TabSheet4", .row = 1, .dataSource = "DS_Titulo_Modalidade",
+         .readOnly = ReadOnlyRule::Always},
+        {.kind = Kind::Label, .parent = "TabSheet4", .row = 2, .column = 0, .caption = "Valor Carteira", .pushRight = true},
+        {.kind = Kind::Text, .parent = "TabSheet4", .row = 2, .column = 1, .dataSource = "DS_TituloPagar",
+         .field = "VALOR_CARTEIRA", .width = 100, .alignRight = true},
+        {.kind = Kind::Label, .parent = "TabSheet4", .row = 2, .column = 2, .caption = "Total Modalidades"},
+        {.kind = Kind::Text, .parent = "TabSheet4", .row = 2, .column = 3, .dataSource = "DS_Total_Modalidade",
+         .field = "VALOR_MODALIDADE", .width = 100, .alignRight = true},
+
+        // "Histórico Pagamento".
+        {.name = "b_imprimir", .kind = Kind::ToolButton, .parent = "TabSheet3", .row = 0, .caption = "Im&prime", .width = 80,
+         .hint = "Imprime Histórico Pagamento", .menuOf = "DBGrid1"},
+        {.name = "DBGrid1", .kind = Kind::Grid, .parent = "TabSheet3", .row = 1, .dataSource = "DS_Baixa",
+         .readOnly = ReadOnlyRule::Always},
+        {.name = "pLegenda", .kind = Kind::Panel, .parent = "TabSheet3", .row = 2, .column = 0, .flat = true},
+        {.kind = Kind::Label, .parent = "pLegenda", .row = 0, .caption = "Liquidação"},
+        {.kind = Kind::Label, .parent = "pLegenda", .row = 1, .caption = "<font color=\"red\">Estorno</font>"},
+        {.name = "pMoedaNacional", .kind = Kind::GroupBox, .parent = "TabSheet3", .row = 2, .column = 1, .grid = true},
+        {.name = "lbMoedaNacional", .kind = Kind::Label, .parent = "pMoedaNacional", .row = 0, .column = 0,
+         .caption = "Moeda Nacional", .columnSpan = 2},
+        {.kind = Kind::Text, .parent = "pMoedaNacional", .row = 1, .column = 1, .dataSource = "DS_TituloPagar",
+         .field = "VALOR_TITULO", .caption = "Original", .alignRight = true},
+        {.kind = Kind::Text, .parent = "pMoedaNacional", .row = 2, .column = 1, .dataSource = "DS_TituloPagar",
+         .field = "VALOR_ATUALIZADO", .caption = "Atualizado", .alignRight = true},
+        {.name = "LbNacional", .kind = Kind::Label, .parent = "pMoedaNacional", .row = 3, .column = 0, .caption = "Liquidado"},
+        {.name = "DBTextLiquidadoN", .kind = Kind::Text, .parent = "pMoedaNacional", .row = 3, .column = 1,
+         .dataSource = "DS_Resumo", .field = "VALOR_LIQUIDADO_N", .alignRight = true},
+        {.name = "LbEstrangeira1", .kind = Kind::Label, .parent = "pMoedaNacional", .row = 4, .column = 0,
+         .caption = "Liquidado"},
+        {.name = "DBTextLiquidado1", .kind = Kind::Text, .parent = "pMoedaNacional", .row = 4, .column = 1,
+         .dataSource = "DS_Resumo", .field = "VALOR_LIQUIDADO1_E", .alignRight = true},
+        {.name = "LbEstrangeira2", .kind = Kind::Label, .parent = "pMoedaNacional", .row = 5, .column = 0,
+         .caption = "Liquidado"},
+        {.name = "DBTextLiquidado2", .kind = Kind::Text, .parent = "pMoedaNacional", .row = 5, .column = 1,
+         .dataSource = "DS_Resumo", .field = "VALOR_LIQUIDADO2_E", .alignRight = true},
+        {.name = "DBTextEmAberto", .kind = Kind::Text, .parent = "pMoedaNacional", .row = 6, .column = 1,
+         .dataSource = "DS_TituloPagar", .field = "VALOR_ATUALIZADO", .caption = "Em Aberto", .alignRight = true},
+        {.name = "pCotacao", .kind = Kind::GroupBox, .parent = "TabSheet3", .row = 2, .column = 2, .caption = "Cotação",
+         .width = 130, .grid = true},
+        {.kind = Kind::Text, .parent = "pCotacao", .row = 0, .dataSource = "DS_TituloPagar", .field = "VALOR_CAMBIO",
+         .alignRight = true},
+        {.kind = Kind::Text, .parent = "pCotacao", .row = 1, .dataSource = "DS_TituloPagar", .field = "COTACAO_HOJE",
+         .alignRight = true},
+        {.name = "pMoedaEstrangeira", .kind = Kind::GroupBox, .parent = "TabSheet3", .row = 2, .column = 3, .width = 130,
+         .grid = true},
+        {.kind = Kind::Text, .parent = "pMoedaEstrangeira", .row = 0, .dataSource = "DS_TituloPagar", .field = "VALOR_TOTAL",
+         .alignRight = true},
+        {.kind = Kind::Text, .parent = "pMoedaEstrangeira", .row = 1, .dataSource = "DS_TituloPagar",
+         .field = "VALOR_ATUALIZADO_DOLAR", .alignRight = true},
+        {.kind = Kind::Text, .parent = "pMoedaEstrangeira", .row = 2, .dataSource = "DS_TituloPagar",
+         .field = "VALOR_LIQUIDO_DOLAR", .alignRight = true},
+
+        // "Ocorrências", "Anexos".
+        {.name = "b_add_ocorrencia", .kind = Kind::ToolButton, .parent = "TabSheet5", .row = 0, .column = 0,
+         .caption = "&Adiciona", .width = 80},
+        {.name = "b_del_ocorrencia", .kind = Kind::ToolButton, .parent = "TabSheet5", .row = 0, .column = 1, .caption = "&Exclui",
+         .width = 80},
+        {.name = "DBGrid4", .kind = Kind::Grid, .parent = "TabSheet5", .row = 1, .dataSource = "DS_HistoricoOcorrencia",
+         .readOnly = ReadOnlyRule::Always},
+        {.name = "B_AdicionaAnexos", .kind = Kind::ToolButton, .parent = "tabAnexos", .row = 0, .column = 0,
+         .caption = "&Adiciona", .width = 80},
+        {.name = "B_ModificaAnexos", .kind = Kind::ToolButton, .parent = "tabAnexos", .row = 0, .column = 1,
+         .caption = "&Modifica", .width = 80},
+        {.name = "B_ExcluiAnexos", .kind = Kind::ToolButton, .parent = "tabAnexos", .row = 0, .column = 2, .caption = "&Exclui",
+         .width = 80},
+        {.name = "cxGridAnexos", .kind = Kind::TableView, .parent = "tabAnexos", .row = 1, .dataSource = "DS_TituloPagarAnexos",
+         .readOnly = ReadOnlyRule::Always},
+
+        // "Nota Entrada": the title's purchase notes, the titles it
+        // settled and what is left of it.
+        {.name = "gbNotaEntrada", .kind = Kind::GroupBox, .parent = "TabSheet6", .row = 0, .caption = "Notas de Entrada"},
+        {.name = "B_Vencimentos", .kind = Kind::ToolButton, .parent = "gbNotaEntrada", .row = 0, .column = 0,
+         .caption = "&Vencimentos", .menuOf = "DBGrid5"},
+        {.name = "B_AnexosNotaEntrada", .kind = Kind::ToolButton, .parent = "gbNotaEntrada", .row = 0, .column = 1,
+         .caption = " &Anexos", .width = 80},
+        {.name = "DBGrid5", .kind = Kind::Grid, .parent = "gbNotaEntrada", .row = 1, .dataSource = "DS_NotaEntrada",
+         .readOnly = ReadOnlyRule::Always},
+        {.name = "gbTipoBaixa", .kind = Kind::GroupBox, .parent = "TabSheet6", .row = 1, .caption = "Tipo Baixa"},
+        {.name = "DBGrid6", .kind = Kind::Grid, .parent = "gbTipoBaixa", .row = 0, .dataSource = "DS_TipoBaixa",
+         .readOnly = ReadOnlyRule::Always},
+        {.name = "p_Total", .kind = Kind::Panel, .parent = "TabSheet6", .row = 2, .flat = true},
+        {.kind = Kind::Label, .parent = "p_Total", .row = 0, .column = 0, .caption = "Valor Título"},
+        {.kind = Kind::Text, .parent = "p_Total", .row = 0, .column = 1, .dataSource = "DS_Total", .field = "VALOR_ADIANTAMENTO",
+         .alignRight = true},
+        {.kind = Kind::Label, .parent = "p_Total", .row = 0, .column = 2, .caption = "Compensado"},
+        {.kind = Kind::Text, .parent = "p_Total", .row = 0, .column = 3, .dataSource = "DS_Total", .field = "T_COMPENSADO",
+         .alignRight = true},
+        {.kind = Kind::Label, .parent = "p_Total", .row = 0, .column = 4, .caption = "Ressarcido"},
+        {.kind = Kind::Text, .parent = "p_Total", .row = 0, .column = 5, .dataSource = "DS_Total", .field = "T_RESARCIDO",
+         .alignRight = true},
+        {.kind = Kind::Label, .parent = "p_Total", .row = 0, .column = 6, .caption = "Saldo"},
+        {.kind = Kind::Text, .parent = "p_Total", .row = 0, .column = 7, .dataSource = "DS_Total", .field = "SALDO",
+         .alignRight = true},
+
+        // The other histories.
+        {.name = "DBGrid7", .kind = Kind::Grid, .parent = "TabSheet7", .row = 0, .dataSource = "DS_HistoricoCancelamentoPagFor",
+         .readOnly = ReadOnlyRule::Always},
+        {.kind = Kind::Label, .parent = "tbs_Conversao", .row = 0, .column = 0, .caption = "Conversão"},
+        {.name = "DBTextConversao", .kind = Kind::Text, .parent = "tbs_Conversao", .row = 0, .column = 1,
+         .dataSource = "DS_ConversaoDestino", .field = "CONVERSAO", .width = 80},
+        {.kind = Kind::Label, .parent = "tbs_Conversao", .row = 0, .column = 2, .caption = "Data"},
+        {.name = "DBTextDataConversao", .kind = Kind::Text, .parent = "tbs_Conversao", .row = 0, .column = 3,
+         .dataSource = "DS_ConversaoDestino", .field = "DATA", .width = 80},
+        {.kind = Kind::Label, .parent = "tbs_Conversao", .row = 0, .column = 4, .caption = "Valor"},
+        {.name = "DBTextValorConversao", .kind = Kind::Text, .parent = "tbs_Conversao", .row = 0, .column = 5,
+         .dataSource = "DS_ConversaoDestino", .field = "VALOR_CONVERSAO", .width = 100, .alignRight = true},
+        {.kind = Kind::Label, .parent = "tbs_Conversao", .row = 1, .caption = "Títulos Origem"},
+        {.name = "DBGridConversaoOrigem", .kind = Kind::Grid, .parent = "tbs_Conversao", .row = 2,
+         .dataSource = "DS_ConversaoOrigem", .readOnly = ReadOnlyRule::Always},
+        {.kind = Kind::Label, .parent = "tbs_Conversao", .row = 3, .caption = "Títulos Destino"},
+        {.name = "DBGridConversaoDestino", .kind = Kind::Grid, .parent = "tbs_Conversao", .row = 4,
+         .dataSource = "DS_ConversaoDestino", .readOnly = ReadOnlyRule::Always},
+        {.name = "DBGrid8", .kind = Kind::Grid, .parent = "tabTitulosAdiantamento", .row = 0,
+         .dataSource = "DS_TitulosAdiantamento", .readOnly = ReadOnlyRule::Always},
+        {.kind = Kind::Label, .parent = "tabTitulosAdiantamento", .row = 1, .column = 0, .caption = "Total Pago"},
+        {.name = "DBTextTotalPago", .kind = Kind::Text, .parent = "tabTitulosAdiantamento", .row = 1, .column = 1,
+         .dataSource = "DS_TitulosAdiantamento", .field = "TOTAL_PAGO", .width = 100, .alignRight = true},
+        {.name = "DBGrid9", .kind = Kind::Grid, .parent = "tbHistoricoCancelamentoBaixa", .row = 0,
+         .dataSource = "DS_HistoricoCancelamento", .readOnly = ReadOnlyRule::Always},
+        {.name = "DBGrid10", .kind = Kind::Grid, .parent = "tbsHistoricoAprovacao", .row = 0,
+         .dataSource = "DS_HistoricoAprovacao", .readOnly = ReadOnlyRule::Always},
+    },
+    .columns = {
+        {.grid = "DBGrid2", .field = "VALOR", .caption = "Valor", .width = 100},
+        {.grid = "DBGrid2", .field = "DESCRICAO_OBJETO_CUSTO", .caption = "Objeto Custo", .width = 260},
+        {.grid = "DBGrid2", .field = "DESCRICAO_EMPENHO", .caption = "Empenho", .width = 300},
+
+        {.grid = "DBGrid3", .field = "CODIGO_BANCO_MODALIDADE", .caption = "Banco", .width = 50},
+        {.grid = "DBGrid3", .field = "MODALIDADE_PAGAMENTO", .caption = "Modalidade", .width = 70},
+        {.grid = "DBGrid3", .field = "DESCRICAO_MODALIDADE", .caption = "Descrição", .width = 220},
+        {.grid = "DBGrid3", .field = "VALOR", .caption = "Valor", .width = 100},
+        {.grid = "DBGrid3", .field = "BANCO_CREDITO", .caption = "Banco Fornecedor", .width = 160},
+        {.grid = "DBGrid3", .field = "CODIGO_AGENCIA_FORNECEDOR", .caption = "Agência", .width = 70},
+        {.grid = "DBGrid3", .field = "DIGITO_AGENCIA_FORNECEDOR", .caption = "Dígito", .width = 45},
+        {.grid = "DBGrid3", .field = "CONTA_CORRENTE_FORNECEDOR", .caption = "Conta", .width = 100},
+        {.grid = "DBGrid3", .field = "DIGITO_CONTA_FORNECEDOR", .caption = "Dígito", .width = 45},
+
+        {.grid = "DBGrid1", .field = "CONCILIADO", .caption = "Conc.", .width = 40},
+        {.grid = "DBGrid1", .field = "DATA", .caption = "Data", .width = 85},
+        {.grid = "DBGrid1", .field = "CODIGO_TIPO_BAIXA", .caption = "Tipo", .width = 40},
+        {.grid = "DBGrid1", .field = "CIFRA", .caption = "Moeda", .width = 45},
+        {.grid = "DBGrid1", .field = "VALOR_BRUTO", .caption = "Bruto", .width = 85},
+        {.grid = "DBGrid1", .field = "ACRESCIMOS", .caption = "Acréscimos", .width = 80},
+        {.grid = "DBGrid1", .field = "DESCONTOS", .caption = "Descontos", .width = 80},
+        {.grid = "DBGrid1", .field = "VALOR_LIQUIDO", .caption = "Líquido", .width = 85},
+        {.grid = "DBGrid1", .field = "VALOR_COTACAO", .caption = "Cotação", .width = 70},
+        {.grid = "DBGrid1", .field = "CODIGO_BANCO", .caption = "Banco", .width = 45},
+        {.grid = "DBGrid1", .field = "CODIGO_AGENCIA", .caption = "Agência", .width = 60},
+        {.grid = "DBGrid1", .field = "NUMERO_CONTA", .caption = "Conta", .width = 80},
+        {.grid = "DBGrid1", .field = "SITUACAO", .caption = "Situação", .width = 130},
+        {.grid = "DBGrid1", .field = "DOCUMENTO", .caption = "Documento", .width = 130},
+        {.grid = "DBGrid1", .field = "OBSERVACAO", .caption = "Observações", .width = 180},
+        {.grid = "DBGrid1", .field = "USUARIO", .caption = "Usuário", .width = 80},
+        {.grid = "DBGrid1", .field = "DATA_CRIACAO", .caption = "Data Criação", .width = 120},
+        {.grid = "DBGrid1", .field = "DESCRICAO_ORIGEM_LANCAMENTO", .caption = "Origem", .width = 70},
+
+        {.grid = "DBGrid4", .field = "ID_HISTORICO_OCORRENCIA", .caption = "Id", .width = 60},
+        {.grid = "DBGrid4", .field = "DATA", .caption = "Data", .width = 80},
+        {.grid = "DBGrid4", .field = "USUARIO", .caption = "Usuário", .width = 90},
+        {.grid = "DBGrid4", .field = "ID_OCORRENCIA_PAGAR", .caption = "Ocorrência", .width = 70},
+        {.grid = "DBGrid4", .field = "DESCRICAO_OCORRENCIA", .caption = "Descrição", .width = 240},
+        {.grid = "DBGrid4", .field = "COMPLEMENTO", .caption = "Complemento", .width = 110},
+        {.grid = "DBGrid4", .field = "OBSERVACAO_MOSTRAR", .caption = "Observação", .width = 300},
+
+        {.grid = "cxGridAnexos", .field = "DESCRICAO", .caption = "Descrição", .width = 400},
+        {.grid = "cxGridAnexos", .field = "NOME_ARQUIVO", .caption = "Arquivo", .width = 300},
+
+        {.grid = "DBGrid5", .field = "SEQUENCIAL_NOTA_ENTRADA", .caption = "Chave", .width = 60},
+        {.grid = "DBGrid5", .field = "NOTA_ENTRADA", .caption = "Nota", .width = 70},
+        {.grid = "DBGrid5", .field = "ESPECIE", .caption = "Espécie", .width = 50},
+        {.grid = "DBGrid5", .field = "SERIE", .caption = "Série", .width = 40},
+        {.grid = "DBGrid5", .field = "DATA_ENTRADA", .caption = "Entrada", .width = 75},
+        {.grid = "DBGrid5", .field = "DATA_EMISSAO", .caption = "Emissão", .width = 75},
+        {.grid = "DBGrid5", .field = "DESC_CATEGORIA", .caption = "Categoria", .width = 160},
+        {.grid = "DBGrid5", .field = "VALOR_TOTAL", .caption = "Valor Total", .width = 90},
+        {.grid = "DBGrid5", .field = "VALOR_PAGO", .caption = "Valor Pago", .width = 90},
+        {.grid = "DBGrid5", .field = "ADIANTAMENTO", .caption = "Adiantamento", .width = 90},
+        {.grid = "DBGrid5", .field = "ORDEM_COMPRA", .caption = "Ordem Compra", .width = 160},
+
+        {.grid = "DBGrid6", .field = "CHAVE", .caption = "Chave", .width = 60},
+        {.grid = "DBGrid6", .field = "NUMERO", .caption = "Número", .width = 90},
+        {.grid = "DBGrid6", .field = "FORNECEDOR", .caption = "Fornecedor", .width = 250},
+        {.grid = "DBGrid6", .field = "DATA_BAIXA", .caption = "Data Baixa", .width = 80},
+        {.grid = "DBGrid6", .field = "VALOR_PAGO", .caption = "Valor Pago", .width = 90},
+
+        {.grid = "DBGrid7", .field = "DATA_CANCELAMENTO", .caption = "Data Cancelamento", .width = 120},
+        {.grid = "DBGrid7", .field = "NUMERO_PAGAMENTO", .caption = "Pagamento", .width = 80},
+        {.grid = "DBGrid7", .field = "MODALIDADE_PAGAMENTO", .caption = "Modalidade", .width = 70},
+        {.grid = "DBGrid7", .field = "RETORNO", .caption = "Retorno", .width = 80},
+        {.grid = "DBGrid7", .field = "DATA_BAIXA", .caption = "Data Baixa", .width = 80},
+        {.grid = "DBGrid7", .field = "USUARIO", .caption = "Usuário", .width = 90},
+        {.grid = "DBGrid7", .field = "MOTIVO", .caption = "Motivo", .width = 300},
+
+        {.grid = "DBGridConversaoOrigem", .field = "LOCAL", .caption = "Local", .width = 45},
+        {.grid = "DBGridConversaoOrigem", .field = "EMPRESA", .caption = "Empresa", .width = 55},
+        {.grid = "DBGridConversaoOrigem", .field = "CHAVE", .caption = "Chave", .width = 60},
+        {.grid = "DBGridConversaoOrigem", .field = "ESP", .caption = "Esp", .width = 40},
+        {.grid = "DBGridConversaoOrigem", .field = "NUMERO_TITULO", .caption = "Número Título", .width = 100},
+        {.grid = "DBGridConversaoOrigem", .field = "DATA_EMISSAO", .caption = "Emissão", .width = 75},
+        {.grid = "DBGridConversaoOrigem", .field = "DATA_VENCIMENTO", .caption = "Vencimento", .width = 75},
+        {.grid = "DBGridConversaoOrigem", .field = "VALOR", .caption = "Valor", .width = 90},
+        {.grid = "DBGridConversaoOrigem", .field = "FORNECEDOR", .caption = "Fornecedor", .width = 220},
+        {.grid = "DBGridConversaoDestino", .field = "LOCAL", .caption = "Local", .width = 45},
+        {.grid = "DBGridConversaoDestino", .field = "EMPRESA", .caption = "Empresa", .width = 55},
+        {.grid = "DBGridConversaoDestino", .field = "CHAVE", .caption = "Chave", .width = 60},
+        {.grid = "DBGridConversaoDestino", .field = "ESP", .caption = "Esp", .width = 40},
+        {.grid = "DBGridConversaoDestino", .field = "NUMERO_TITULO", .caption = "Número Título", .width = 100},
+        {.grid = "DBGridConversaoDestino", .field = "DATA_EMISSAO", .caption = "Emissão", .width = 75},
+        {.grid = "DBGridConversaoDestino", .field = "DATA_VENCIMENTO", .caption = "Vencimento", .width = 75},
+        {.grid = "DBGridConversaoDestino", .field = "VALOR", .caption = "Valor", .width = 90},
+        {.grid = "DBGridConversaoDestino", .field = "FORNECEDOR", .caption = "Fornecedor", .width = 220},
+
+        {.grid = "DBGrid8", .field = "CHAVE", .caption = "Chave", .width = 60},
+        {.grid = "DBGrid8", .field = "NUMERO_TITULO", .caption = "Número Título", .width = 100},
+        {.grid = "DBGrid8", .field = "VALOR_TITULO", .caption = "Valor Título", .width = 90},
+        {.grid = "DBGrid8", .field = "DATA_BAIXA", .caption = "Data Baixa", .width = 80},
+        {.grid = "DBGrid8", .field = "FORNECEDOR", .caption = "Fornecedor", .width = 250},
+        {.grid = "DBGrid8", .field = "VALOR_PAGO", .caption = "Valor Pago", .width = 90},
+
+        {.grid = "DBGrid9", .field = "DATA_CRIACAO", .caption = "Data Cancelamento", .width = 120},
+        {.grid = "DBGrid9", .field = "DATA", .caption = "Data Baixa", .width = 80},
+        {.grid = "DBGrid9", .field = "USUARIO", .caption = "Usuário", .width = 90},
+        {.grid = "DBGrid9", .field = "VALOR", .caption = "Valor", .width = 90},
+
+        {.grid = "DBGrid10", .field = "DESCRICAO", .caption = "Tipo", .width = 120},
+        {.grid = "DBGrid10", .field = "USUARIO", .caption = "Usuário", .width = 120},
+        {.grid = "DBGrid10", .field = "DATA", .caption = "Data", .width = 150},
+    },
+    .handlers = {
+        {.control = "DBEdit20", .event = Event::Exit, .handler = "DBEdit20Exit"},
+        {.control = "DBEdit13", .event = Event::Exit, .handler = "DBEdit13Exit"},
+        {.control = "DBEdit15", .event = Event::Exit, .handler = "DBEdit15Exit"},
+        {.control = "DBEdit2", .event = Event::Exit, .handler = "DBEdit2Exit"},
+        {.control = "DBEdit10", .event = Event::Exit, .handler = "DBEdit10Exit"},
+        {.control = "DBEdit1", .event = Event::Exit, .handler = "DBEdit1Exit"},
+        {.control = "DBEdit18", .event = Event::Exit, .handler = "DBEdit18Exit"},
+        {.control = "edtFavorecido", .event = Event::Exit, .handler = "edtFavorecidoExit"},
+        {.control = "edtOrdemExp", .event = Event::Exit, .handler = "edtOrdemExpExit"},
+        {.control = "dbMultaPerc", .event = Event::Exit, .handler = "dbMultaPercExit"},
+        {.control = "dbMoraPerc", .event = Event::Exit, .handler = "dbMoraPercExit"},
+        {.control = "DBEdit12", .event = Event::Exit, .handler = "DBEdit12Exit"},
+        {.control = "DBEdit9", .event = Event::Exit, .handler = "Calcula_Valor_Liquido"},
+        {.control = "DBEdit16", .event = Event::Exit, .handler = "DBEdit16Exit"},
+        {.control = "AdrockDBCalcEdit4", .event = Event::Exit, .handler = "AdrockDBCalcEdit4Exit"},
+        {.control = "DBComboBox1", .event = Event::Exit, .handler = "DBComboBox1Exit"},
+        {.control = "DBEdit8", .event = Event::Exit, .handler = "verificaDataDesconto"},
+        {.control = "DBDateEdit4", .event = Event::Exit, .handler = "verificaDataDesconto"},
+        {.control = "DBDateEdit3", .event = Event::Exit, .handler = "DBDateEdit3Exit"},
+        {.control = "DBDateEdit2", .event = Event::Exit, .handler = "DBDateEdit2Exit"},
+        {.control = "dbEdtTaxaBoleto", .event = Event::Exit, .handler = "dbEdtTaxaBoletoExit"},
+        {.control = "DBEdit7", .event = Event::Exit, .handler = "DBEdit7Exit"},
+        {.control = "DBEdit3", .event = Event::Exit, .handler = "DBEdit7Exit"},
+        {.control = "DBEdit4", .event = Event::Exit, .handler = "DBEdit4Exit"},
+        {.control = "RG_Origem", .event = Event::Exit, .handler = "RG_OrigemExit"},
+
+        {.control = "b_Empresa", .handler = "b_EmpresaClick"},
+        {.control = "B_Local", .handler = "B_LocalClick"},
+        {.control = "B_Especie", .handler = "B_EspecieClick"},
+        {.control = "b_Fornecedor", .handler = "b_FornecedorClick"},
+        {.control = "b_Banco", .handler = "b_BancoClick"},
+        {.control = "b_indice", .handler = "b_indiceClick"},
+        {.control = "B_Contrato", .handler = "B_ContratoClick"},
+        {.control = "b_Matricula", .handler = "b_MatriculaClick"},
+        {.control = "btnFavorecido", .handler = "btnFavorecidoClick"},
+        {.control = "btnOrdemVenda", .handler = "btnOrdemVendaClick"},
+        {.control = "SpeedButton1", .handler = "SpeedButton1Click"},
+        {.control = "SpeedButton2", .handler = "SpeedButton2Click"},
+        {.control = "SpeedButton3", .handler = "SpeedButton3Click"},
+        {.control = "DBGrid3", .event = Event::DblClick, .handler = "DBGrid3DblClick"},
+        {.control = "b_imprimir", .handler = "b_imprimirClick"},
+        {.control = "B_Vencimentos", .handler = "B_VencimentosClick"},
+
+        // The hosted companions' buttons.
+        {.control = "b_adiciona", .handler = "companheiroClick"},
+        {.control = "b_modifica", .handler = "companheiroClick"},
+        {.control = "b_exclui", .handler = "companheiroClick"},
+        {.control = "SpeedButton4", .handler = "companheiroClick"},
+        {.control = "b_add_ocorrencia", .handler = "companheiroClick"},
+        {.control = "b_del_ocorrencia", .handler = "companheiroClick"},
+        {.control = "B_AdicionaAnexos", .handler = "companheiroClick"},
+        {.control = "B_ModificaAnexos", .handler = "companheiroClick"},
+        {.control = "B_ExcluiAnexos", .handler = "companheiroClick"},
+        {.control = "B_AnexosNotaEntrada", .handler = "companheiroClick"},
+    },
 };
-
-TDBGrid* grade(QWidget* parent, const char* name, TDataSource& source, std::initializer_list<Coluna> colunas)
-{
-    auto* g = new TDBGrid(parent);
-    g->setObjectName(QString::fromLatin1(name));
-    g->SetDataSource(&source);
-    g->SetReadOnly(true);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    for (const Coluna& c : colunas)
-        g->AddColumn(QString::fromLatin1(c.campo), QString::fromUtf8(c.caption), c.largura);
-    return g;
-}
-
-QWidget* aba(QTabWidget* pages, const char* name, const QString& caption)
-{
-    auto* w = new QWidget(pages);
-    w->setObjectName(QString::fromLatin1(name));
-    pages->addTab(w, caption);
-    return w;
-}
-
-QHBoxLayout* linhaBotoes(std::initializer_list<QWidget*> botoes)
-{
-    auto* linha = new QHBoxLayout;
-    for (QWidget* b : botoes)
-        linha->addWidget(b);
-    linha->addStretch();
-    return linha;
-}
 
 }  // namespace
 
@@ -160,39 +563,117 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& lista, QWidget
       DS_HistoricoAprovacao(&Q_HistoricoAprovacao),
       m_lista(lista)
 {
-    setObjectName(QStringLiteral("F_Titulo_Pagar_Detalhe"));
-    setWindowTitle(QStringLiteral("Título Pagar Detalhe"));
     setDesignSize(QSize(1010, 700));
     defineConsultas();
-    montaCabecalho();
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    TabSheet1 = aba(PageControl1, "TabSheet1", QStringLiteral("Documento"));
-    TabSheet2 = aba(PageControl1, "TabSheet2", QStringLiteral("Distribuição Financeira"));
-    tbFavorecido = aba(PageControl1, "tbFavorecido", QStringLiteral("Favorecido"));
-    TabSheet4 = aba(PageControl1, "TabSheet4", QStringLiteral("Modalidade Pagamento"));
-    TabSheet3 = aba(PageControl1, "TabSheet3", QStringLiteral("Histórico Pagamento"));
-    TabSheet5 = aba(PageControl1, "TabSheet5", QStringLiteral("Ocorrências"));
-    tabAnexos = aba(PageControl1, "tabAnexos", QStringLiteral("Anexos"));
-    TabSheet6 = aba(PageControl1, "TabSheet6", QStringLiteral("Nota Entrada"));
-    TabSheet7 = aba(PageControl1, "TabSheet7", QStringLiteral("Histórico Cancelamento PagFor"));
-    tbs_Conversao = aba(PageControl1, "tbs_Conversao", QStringLiteral("Conversão"));
-    tabTitulosAdiantamento = aba(PageControl1, "tabTitulosAdiantamento", QStringLiteral("Títulos de Adiantamento"));
-    tbHistoricoCancelamentoBaixa =
-        aba(PageControl1, "tbHistoricoCancelamentoBaixa", QStringLiteral("Hist. Cancelamento Baixa"));
-    tbsHistoricoAprovacao = aba(PageControl1, "tbsHistoricoAprovacao", QStringLiteral("Histórico Aprovação"));
-    montaDocumento();
-    montaDistribuicao();
-    montaFavorecido();
-    montaModalidade();
-    montaHistorico();
-    montaOcorrenciasAnexos();
-    montaNotaEntrada();
-    montaOutrosHistoricos();
-    auto* corpo = static_cast<QVBoxLayout*>(layout());
-    corpo->addWidget(Panel1);
-    corpo->addWidget(PageControl1, 1);
-
+    using T = TF_Titulo_Pagar_Detalhe;
+    forms::FormBuilder(kTituloPagarDetalhe)
+        .Outside("DS_TituloPagar", m_lista.DS_TituloPagar)
+        .Outside("DS_Baixa", DS_Baixa)
+        .Outside("DS_Resumo", DS_Resumo)
+        .Outside("DS_Custo_Titulo_Pagar", DS_Custo_Titulo_Pagar)
+        .Outside("DS_Total_Custo", DS_Total_Custo)
+        .Outside("DS_Titulo_Modalidade", DS_Titulo_Modalidade)
+        .Outside("DS_Total_Modalidade", DS_Total_Modalidade)
+        .Outside("DS_HistoricoOcorrencia", DS_HistoricoOcorrencia)
+        .Outside("DS_TituloPagarAnexos", DS_TituloPagarAnexos)
+        .Outside("DS_NotaEntrada", DS_NotaEntrada)
+        .Outside("DS_Total", DS_Total)
+        .Outside("DS_TipoBaixa", DS_TipoBaixa)
+        .Outside("DS_TitulosAdiantamento", DS_TitulosAdiantamento)
+        .Outside("DS_ConversaoOrigem", DS_ConversaoOrigem)
+        .Outside("DS_ConversaoDestino", DS_ConversaoDestino)
+        .Outside("DS_HistoricoCancelamentoPagFor", DS_HistoricoCancelamentoPagFor)
+        .Outside("DS_HistoricoCancelamento", DS_HistoricoCancelamento)
+        .Outside("DS_HistoricoAprovacao", DS_HistoricoAprovacao)
+        .Build(*this, {{"Panel1", &T::Panel1}, {"PageControl1", &T::PageControl1}, {"DBEdit20", &T::DBEdit20},
+                       {"b_Empresa", &T::b_Empresa}, {"DBEdit13", &T::DBEdit13}, {"B_Local", &T::B_Local},
+                       {"RG_Origem", &T::RG_Origem}, {"DBEdit15", &T::DBEdit15}, {"B_Especie", &T::B_Especie},
+                       {"DBEdit1", &T::DBEdit1}, {"DBEdit2", &T::DBEdit2}, {"b_Fornecedor", &T::b_Fornecedor},
+                       {"Label40", &T::Label40}, {"DBEdit18", &T::DBEdit18}, {"B_Contrato", &T::B_Contrato},
+                       {"lblDocumento", &T::lblDocumento}, {"dbdtDocumento", &T::dbdtDocumento},
+                       {"b_Matricula", &T::b_Matricula}, {"Label32", &T::Label32},
+                       {"DBTextEmissaoNota", &T::DBTextEmissaoNota}, {"TabSheet1", &T::TabSheet1},
+                       {"TabSheet2", &T::TabSheet2}, {"tbFavorecido", &T::tbFavorecido}, {"TabSheet4", &T::TabSheet4},
+                       {"TabSheet3", &T::TabSheet3}, {"TabSheet5", &T::TabSheet5}, {"tabAnexos", &T::tabAnexos},
+                       {"TabSheet6", &T::TabSheet6}, {"TabSheet7", &T::TabSheet7}, {"tbs_Conversao", &T::tbs_Conversao},
+                       {"tabTitulosAdiantamento", &T::tabTitulosAdiantamento},
+                       {"tbHistoricoCancelamentoBaixa", &T::tbHistoricoCancelamentoBaixa},
+                       {"tbsHistoricoAprovacao", &T::tbsHistoricoAprovacao}, {"lblEmissao", &T::lblEmissao},
+                       {"DBDateEdit1", &T::DBDateEdit1}, {"DBEdit7", &T::DBEdit7}, {"DBEdit8", &T::DBEdit8},
+                       {"dbMultaPerc", &T::dbMultaPerc}, {"DBDateEdit2", &T::DBDateEdit2}, {"DBEdit4", &T::DBEdit4},
+                       {"b_indice", &T::b_indice}, {"DBEdit9", &T::DBEdit9}, {"dbMoraPerc", &T::dbMoraPerc},
+                       {"DBDateEdit3", &T::DBDateEdit3}, {"lblCotacaoDia", &T::lblCotacaoDia},
+                       {"DBText28", &T::DBText28}, {"DBEdit12", &T::DBEdit12}, {"DBEdit14", &T::DBEdit14},
+                       {"AdrockDBCalcEdit4", &T::AdrockDBCalcEdit4}, {"DBComboBox1", &T::DBComboBox1},
+                       {"DBDateEdit4", &T::DBDateEdit4}, {"DBEdit16", &T::DBEdit16},
+                       {"dbEdtTaxaBoleto", &T::dbEdtTaxaBoleto}, {"DBEdit11", &T::DBEdit11}, {"DBEdit10", &T::DBEdit10},
+                       {"b_Banco", &T::b_Banco}, {"gbUsuarios", &T::gbUsuarios},
+                       {"pnlFechamentoCambio", &T::pnlFechamentoCambio}, {"DBDateEdit5", &T::DBDateEdit5},
+                       {"DBEdit3", &T::DBEdit3}, {"pnlOrdemVenda", &T::pnlOrdemVenda}, {"edtOrdemExp", &T::edtOrdemExp},
+                       {"btnOrdemVenda", &T::btnOrdemVenda}, {"lblOrdemVenda", &T::lblOrdemVenda},
+                       {"pgcObservacao", &T::pgcObservacao}, {"tsObservacao", &T::tsObservacao},
+                       {"edmObservacao", &T::edmObservacao},
+                       {"tsObservacaoPagEletronico", &T::tsObservacaoPagEletronico},
+                       {"edmObservacaoPagEletronico", &T::edmObservacaoPagEletronico}, {"Panel12", &T::Panel12},
+                       {"Edit2", &T::Edit2}, {"SpeedButton4", &T::SpeedButton4}, {"Label44", &T::Label44},
+                       {"SpeedButton5", &T::SpeedButton5}, {"b_adiciona", &T::b_adiciona},
+                       {"b_modifica", &T::b_modifica}, {"b_exclui", &T::b_exclui}, {"DBGrid2", &T::DBGrid2},
+                       {"DBText13", &T::DBText13}, {"DBText12", &T::DBText12}, {"edtFavorecido", &T::edtFavorecido},
+                       {"btnFavorecido", &T::btnFavorecido}, {"lblCNPJ", &T::lblCNPJ},
+                       {"edtCgcFavorecido", &T::edtCgcFavorecido}, {"SpeedButton1", &T::SpeedButton1},
+                       {"SpeedButton2", &T::SpeedButton2}, {"SpeedButton3", &T::SpeedButton3}, {"DBGrid3", &T::DBGrid3},
+                       {"b_imprimir", &T::b_imprimir}, {"DBGrid1", &T::DBGrid1}, {"pLegenda", &T::pLegenda},
+                       {"pMoedaNacional", &T::pMoedaNacional}, {"lbMoedaNacional", &T::lbMoedaNacional},
+                       {"LbNacional", &T::LbNacional}, {"DBTextLiquidadoN", &T::DBTextLiquidadoN},
+                       {"LbEstrangeira1", &T::LbEstrangeira1}, {"DBTextLiquidado1", &T::DBTextLiquidado1},
+                       {"LbEstrangeira2", &T::LbEstrangeira2}, {"DBTextLiquidado2", &T::DBTextLiquidado2},
+                       {"DBTextEmAberto", &T::DBTextEmAberto}, {"pCotacao", &T::pCotacao},
+                       {"pMoedaEstrangeira", &T::pMoedaEstrangeira}, {"b_add_ocorrencia", &T::b_add_ocorrencia},
+                       {"b_del_ocorrencia", &T::b_del_ocorrencia}, {"DBGrid4", &T::DBGrid4},
+                       {"B_AdicionaAnexos", &T::B_AdicionaAnexos}, {"B_ModificaAnexos", &T::B_ModificaAnexos},
+                       {"B_ExcluiAnexos", &T::B_ExcluiAnexos}, {"cxGridAnexos", &T::cxGridAnexos},
+                       {"gbNotaEntrada", &T::gbNotaEntrada}, {"B_Vencimentos", &T::B_Vencimentos},
+                       {"B_AnexosNotaEntrada", &T::B_AnexosNotaEntrada}, {"DBGrid5", &T::DBGrid5},
+                       {"gbTipoBaixa", &T::gbTipoBaixa}, {"DBGrid6", &T::DBGrid6}, {"p_Total", &T::p_Total},
+                       {"DBGrid7", &T::DBGrid7}, {"DBTextConversao", &T::DBTextConversao},
+                       {"DBTextDataConversao", &T::DBTextDataConversao},
+                       {"DBTextValorConversao", &T::DBTextValorConversao},
+                       {"DBGridConversaoOrigem", &T::DBGridConversaoOrigem},
+                       {"DBGridConversaoDestino", &T::DBGridConversaoDestino}, {"DBGrid8", &T::DBGrid8},
+                       {"DBTextTotalPago", &T::DBTextTotalPago}, {"DBGrid9", &T::DBGrid9}, {"DBGrid10", &T::DBGrid10},
+                       {"AdrockDBCalcEdit4Exit", &T::AdrockDBCalcEdit4Exit}, {"B_ContratoClick", &T::B_ContratoClick},
+                       {"B_EspecieClick", &T::B_EspecieClick}, {"B_LocalClick", &T::B_LocalClick},
+                       {"B_VencimentosClick", &T::B_VencimentosClick},
+                       {"Calcula_Valor_Liquido", &T::Calcula_Valor_Liquido}, {"DBComboBox1Exit", &T::DBComboBox1Exit},
+                       {"DBDateEdit2Exit", &T::DBDateEdit2Exit}, {"DBDateEdit3Exit", &T::DBDateEdit3Exit},
+                       {"DBEdit10Exit", &T::DBEdit10Exit}, {"DBEdit12Exit", &T::DBEdit12Exit},
+                       {"DBEdit13Exit", &T::DBEdit13Exit}, {"DBEdit15Exit", &T::DBEdit15Exit},
+                       {"DBEdit16Exit", &T::DBEdit16Exit}, {"DBEdit18Exit", &T::DBEdit18Exit},
+                       {"DBEdit1Exit", &T::DBEdit1Exit}, {"DBEdit20Exit", &T::DBEdit20Exit},
+                       {"DBEdit2Exit", &T::DBEdit2Exit}, {"DBEdit4Exit", &T::DBEdit4Exit},
+                       {"DBEdit7Exit", &T::DBEdit7Exit}, {"DBGrid3DblClick", &T::DBGrid3DblClick},
+                       {"RG_OrigemExit", &T::RG_OrigemExit}, {"SpeedButton1Click", &T::SpeedButton1Click},
+                       {"SpeedButton2Click", &T::SpeedButton2Click}, {"SpeedButton3Click", &T::SpeedButton3Click},
+                       {"b_BancoClick", &T::b_BancoClick}, {"b_EmpresaClick", &T::b_EmpresaClick},
+                       {"b_FornecedorClick", &T::b_FornecedorClick}, {"b_MatriculaClick", &T::b_MatriculaClick},
+                       {"b_imprimirClick", &T::b_imprimirClick}, {"b_indiceClick", &T::b_indiceClick},
+                       {"btnFavorecidoClick", &T::btnFavorecidoClick}, {"btnOrdemVendaClick", &T::btnOrdemVendaClick},
+                       {"companheiroClick", &T::companheiroClick}, {"dbEdtTaxaBoletoExit", &T::dbEdtTaxaBoletoExit},
+                       {"dbMoraPercExit", &T::dbMoraPercExit}, {"dbMultaPercExit", &T::dbMultaPercExit},
+                       {"edtFavorecidoExit", &T::edtFavorecidoExit}, {"edtOrdemExpExit", &T::edtOrdemExpExit},
+                       {"verificaDataDesconto", &T::verificaDataDesconto}});
+    montaOrigens();
+    usaPopupMenu2(DBGrid2);
+    for (TGridView* lista : PageControl1->findChildren<TGridView*>())
+        lista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // A reversal entry in red.
+    DBGrid1->Model()->RowTextColor = [](TQuery& q, int row) {
+        TField* estorno = q.FindField(QStringLiteral("ESTORNO"));
+        for (int i = 0; estorno && i < q.FieldCount(); ++i)
+            if (&q.Fields(i) == estorno)
+                return q.RowValue(row, i).toInt() == 1 ? QColor(Qt::red) : QColor(Qt::black);
+        return QColor(Qt::black);
+    };
     // The installment generator sits on the tool bar, after the exit.
     b_parcela = criaBotao(ToolBar1, "b_parcela", QStringLiteral("Ge&rar Parcelas"), QStringLiteral("Gera as parcelas do título"),
                           QSize(95, 26));
@@ -298,33 +779,8 @@ void TF_Titulo_Pagar_Detalhe::defineConsultas()
     };
 }
 
-void TF_Titulo_Pagar_Detalhe::montaCabecalho()
+void TF_Titulo_Pagar_Detalhe::montaOrigens()
 {
-    TDataSource& t = m_lista.DS_TituloPagar;
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    DBEdit20 = edit(Panel1, "DBEdit20", "CODIGO_EMPRESA", t);
-    b_Empresa = pesquisa(Panel1, "b_Empresa");
-    DBEdit13 = edit(Panel1, "DBEdit13", "CODIGO_EMPRESA_LOCAL", t);
-    B_Local = pesquisa(Panel1, "B_Local");
-    DBEdit15 = edit(Panel1, "DBEdit15", "CODIGO_ESPECIE", t);
-    B_Especie = pesquisa(Panel1, "B_Especie");
-    DBEdit1 = edit(Panel1, "DBEdit1", "NUMERO_TITULO", t);
-    DBEdit2 = edit(Panel1, "DBEdit2", "CODIGO_FORNECEDOR", t);
-    b_Fornecedor = pesquisa(Panel1, "b_Fornecedor");
-    Label40 = rotulo(Panel1, QStringLiteral("Contrato"), "Label40");
-    DBEdit18 = edit(Panel1, "DBEdit18", "ID_CONTRATO", t);
-    B_Contrato = pesquisa(Panel1, "B_Contrato");
-    lblDocumento = rotulo(Panel1, QStringLiteral("Documento"), "lblDocumento");
-    dbdtDocumento = edit(Panel1, "dbdtDocumento", "DOCUMENTO", t);
-    b_Matricula = pesquisa(Panel1, "b_Matricula");
-    Label32 = rotulo(Panel1, QStringLiteral("Emissão"), "Label32");
-    DBTextEmissaoNota = texto(Panel1, "DATA_EMISSAO", DS_NotaEntrada, "DBTextEmissaoNota");
-    RG_Origem = new TDBRadioGroup(Panel1);
-    RG_Origem->setObjectName(QStringLiteral("RG_Origem"));
-    RG_Origem->setTitle(QStringLiteral("Origem"));
-    RG_Origem->SetDataSource(&t);
-    RG_Origem->SetDataField(QStringLiteral("ORIGEM"));
     // The items by the academic setting: "Acadêmico" between the forecasts
     // and the conversions only where the academic module is in use.
     const bool academico = PegaConfiguracao(QStringLiteral("utiliza_academico")).toInt() == 1;
@@ -340,639 +796,10 @@ void TF_Titulo_Pagar_Detalhe::montaCabecalho()
     RG_Origem->SetItems(itens);
     RG_Origem->SetValues(valores);
     habilitaOrigem(2, false);
-
-    auto* g = new QGridLayout(Panel1);
-    g->setContentsMargins(8, 4, 8, 4);
-    g->setVerticalSpacing(3);
-    const auto codigo = [&](int linha, int coluna, const QString& caption, QWidget* campo, QToolButton* busca,
-                            const char* descricao) {
-        g->addWidget(rotulo(Panel1, caption), linha, coluna);
-        auto* h = new QHBoxLayout;
-        h->addWidget(campo);
-        if (busca)
-            h->addWidget(busca);
-        if (descricao)
-            h->addWidget(texto(Panel1, descricao, t), 1);
-        g->addLayout(h, linha, coluna + 1);
-    };
-    DBEdit20->setMaximumWidth(60);
-    DBEdit13->setMaximumWidth(60);
-    DBEdit15->setMaximumWidth(60);
-    DBEdit2->setMaximumWidth(80);
-    codigo(0, 0, QStringLiteral("Empresa"), DBEdit20, b_Empresa, "RAZAO_SOCIAL_EMPRESA");
-    codigo(0, 2, QStringLiteral("Local Cobrança"), DBEdit13, B_Local, "RAZAO_SOCIAL_LOCAL");
-    codigo(1, 0, QStringLiteral("Espécie"), DBEdit15, B_Especie, "DESCRICAO_ESPECIE_TITULO");
-    codigo(1, 2, QStringLiteral("Número"), DBEdit1, nullptr, nullptr);
-    codigo(2, 0, QStringLiteral("Fornecedor"), DBEdit2, b_Fornecedor, "RAZAO_SOCIAL_FORNECEDOR");
-    codigo(2, 2, QStringLiteral("CNPJ/CPF"), texto(Panel1, "CGC_FORNECEDOR", t), nullptr, nullptr);
-    g->addWidget(Label40, 3, 0);
-    auto* contrato = new QHBoxLayout;
-    contrato->addWidget(DBEdit18);
-    contrato->addWidget(B_Contrato);
-    contrato->addStretch();
-    g->addLayout(contrato, 3, 1);
-    g->addWidget(lblDocumento, 3, 2);
-    auto* documento = new QHBoxLayout;
-    documento->addWidget(dbdtDocumento);
-    documento->addWidget(b_Matricula);
-    documento->addStretch();
-    g->addLayout(documento, 3, 3);
-    codigo(4, 0, QStringLiteral("Chave"), texto(Panel1, "SEQUENCIAL_TITULO_PAGAR", t), nullptr, nullptr);
-    codigo(4, 2, QStringLiteral("Situação"), texto(Panel1, "SITUACAO", t), nullptr, nullptr);
-    g->addWidget(Label32, 5, 0);
-    g->addWidget(DBTextEmissaoNota, 5, 1);
-    g->addWidget(RG_Origem, 0, 4, 7, 1);
-    g->setColumnStretch(1, 1);
-    g->setColumnStretch(3, 1);
-}
-
-void TF_Titulo_Pagar_Detalhe::montaDocumento()
-{
-    TDataSource& t = m_lista.DS_TituloPagar;
-    QWidget* p = TabSheet1;
-    lblEmissao = rotulo(p, QStringLiteral("Emissão"), "lblEmissao");
-    DBDateEdit1 = dataEdit(p, "DBDateEdit1", "DATA_EMISSAO", t);
-    DBDateEdit2 = dataEdit(p, "DBDateEdit2", "DATA_VENCIMENTO_ORIGINAL", t);
-    DBDateEdit3 = dataEdit(p, "DBDateEdit3", "DATA_VENCIMENTO", t);
-    DBEdit7 = edit(p, "DBEdit7", "VALOR", t);
-    DBEdit4 = edit(p, "DBEdit4", "CODIGO_INDICE", t);
-    b_indice = pesquisa(p, "b_indice");
-    lblCotacaoDia = rotulo(p, QStringLiteral("Cotação Dia"), "lblCotacaoDia");
-    DBText28 = texto(p, "COTACAO_DIA", t, "DBText28");
-    DBEdit8 = edit(p, "DBEdit8", "MULTA", t);
-    dbMultaPerc = edit(p, "dbMultaPerc", "JUROS_MULTA", t);
-    DBEdit9 = edit(p, "DBEdit9", "MORA_DIARIA", t);
-    dbMoraPerc = edit(p, "dbMoraPerc", "JUROS_MORA", t);
-    DBEdit12 = edit(p, "DBEdit12", "VALOR_JUROS", t);
-    DBEdit14 = edit(p, "DBEdit14", "DESPESAS", t);
-    AdrockDBCalcEdit4 = new TcxDBCalcEdit(p);
-    AdrockDBCalcEdit4->setObjectName(QStringLiteral("AdrockDBCalcEdit4"));
-    AdrockDBCalcEdit4->SetDataSource(&t);
-    AdrockDBCalcEdit4->SetDataField(QStringLiteral("DESCONTO"));
-    DBComboBox1 = new TDBComboBox(p);
-    DBComboBox1->setObjectName(QStringLiteral("DBComboBox1"));
-    DBComboBox1->SetDataSource(&t);
-    DBComboBox1->SetDataField(QStringLiteral("DESC_TIPO_DESCONTO"));
-    DBComboBox1->SetItems({QStringLiteral("%"), QStringLiteral("$")});
-    DBComboBox1->setMaximumWidth(50);
-    DBDateEdit4 = dataEdit(p, "DBDateEdit4", "DATA_DESCONTO", t);
-    DBEdit16 = edit(p, "DBEdit16", "DESCONTO_DIARIO", t);
-    DBEdit10 = edit(p, "DBEdit10", "CODIGO_BANCO", t);
-    b_Banco = pesquisa(p, "b_Banco");
-    DBEdit11 = edit(p, "DBEdit11", "NUMERO_TITULO_BANCO", t);
-    dbEdtTaxaBoleto = edit(p, "dbEdtTaxaBoleto", "TAXA_BOLETO", t);
-
-    auto* g = new QGridLayout;
-    g->setVerticalSpacing(3);
-    int linha = 0;
-    const auto par = [&](int coluna, const QString& caption, QWidget* campo) {
-        g->addWidget(rotulo(p, caption), linha, coluna);
-        g->addWidget(campo, linha, coluna + 1);
-    };
-    // Dates | value and currency | charges | discounts, row by row.
-    g->addWidget(lblEmissao, linha, 0);
-    g->addWidget(DBDateEdit1, linha, 1);
-    par(2, QStringLiteral("Valor"), DBEdit7);
-    par(4, QStringLiteral("Multa"), DBEdit8);
-    par(6, QStringLiteral("Multa %"), dbMultaPerc);
-    ++linha;
-    par(0, QStringLiteral("Vencimento Original"), DBDateEdit2);
-    auto* moeda = new QHBoxLayout;
-    moeda->addWidget(DBEdit4);
-    moeda->addWidget(b_indice);
-    moeda->addWidget(texto(p, "DESCRICAO_INDICE", t), 1);
-    g->addWidget(rotulo(p, QStringLiteral("Moeda")), linha, 2);
-    g->addLayout(moeda, linha, 3);
-    par(4, QStringLiteral("Mora Diária"), DBEdit9);
-    par(6, QStringLiteral("Mora %"), dbMoraPerc);
-    ++linha;
-    par(0, QStringLiteral("Vencimento"), DBDateEdit3);
-    g->addWidget(lblCotacaoDia, linha, 2);
-    g->addWidget(DBText28, linha, 3);
-    par(4, QStringLiteral("Valor Juros"), DBEdit12);
-    par(6, QStringLiteral("Despesas"), DBEdit14);
-    ++linha;
-    par(0, QStringLiteral("Baixa"), texto(p, "DATA_BAIXA", t));
-    par(2, QStringLiteral("Abatimento"), valor(p, "ABATIMENTO", t));
-    auto* desconto = new QHBoxLayout;
-    desconto->addWidget(AdrockDBCalcEdit4, 1);
-    desconto->addWidget(DBComboBox1);
-    g->addWidget(rotulo(p, QStringLiteral("Desconto")), linha, 4);
-    g->addLayout(desconto, linha, 5);
-    par(6, QStringLiteral("Até"), DBDateEdit4);
-    ++linha;
-    par(0, QStringLiteral("Valor Pago"), valor(p, "VALOR_PAGO", t));
-    par(2, QStringLiteral("Valor Atualizado"), valor(p, "VALOR_ATUALIZADO", t));
-    par(4, QStringLiteral("Desconto Diário"), DBEdit16);
-    par(6, QStringLiteral("Taxa de Boleto"), dbEdtTaxaBoleto);
-    ++linha;
-    par(0, QStringLiteral("Valor Líquido"), valor(p, "VALOR_LIQUIDO", t));
-    par(2, QStringLiteral("Nº Título Banco"), DBEdit11);
-    g->addWidget(rotulo(p, QStringLiteral("Modalidade")), linha, 4);
-    g->addWidget(texto(p, "DESCRICAO_MODALIDADE_PAGAMENTO", t), linha, 5, 1, 3);
-    ++linha;
-    auto* banco = new QHBoxLayout;
-    banco->addWidget(DBEdit10);
-    banco->addWidget(b_Banco);
-    banco->addWidget(texto(p, "NOME_BANCO", t), 1);
-    g->addWidget(rotulo(p, QStringLiteral("Banco")), linha, 0);
-    g->addLayout(banco, linha, 1, 1, 3);
-    for (int c : {1, 3, 5, 7})
-        g->setColumnStretch(c, 1);
-
-    // Who created, endorsed, approved and redirected the title.
-    auto* usuarios = new QGroupBox(QStringLiteral("Usuários"), p);
-    auto* u = new QGridLayout(usuarios);
-    const std::tuple<const char*, const char*, const char*> quem[] = {
-        {"Criação", "USUARIO_CRIACAO", "DATA_CRIACAO"},
-        {"Visto", "USUARIO_VISTO", "DATA_VISTO"},
-        {"Aprovação", "USUARIO_APROVACAO", "DATA_APROVACAO"},
-        {"Redirecionamento", "USUARIO_REDIRECIONAMENTO", "DATA_REDIRECIONAMENTO"},
-    };
-    int coluna = 0;
-    for (const auto& [caption, usuario, quando] : quem) {
-        u->addWidget(rotulo(usuarios, QString::fromUtf8(caption)), 0, coluna, 1, 2);
-        u->addWidget(texto(usuarios, usuario, t), 1, coluna);
-        u->addWidget(texto(usuarios, quando, t), 1, coluna + 1);
-        coluna += 2;
-    }
-
-    pnlFechamentoCambio = new QGroupBox(QStringLiteral("Fechamento Câmbio"), p);
-    pnlFechamentoCambio->setObjectName(QStringLiteral("pnlFechamentoCambio"));
-    DBDateEdit5 = dataEdit(pnlFechamentoCambio, "DBDateEdit5", "DATA_FECHAMENTO_CAMBIO", t);
-    DBEdit3 = edit(pnlFechamentoCambio, "DBEdit3", "VALOR_FECHAMENTO_CAMBIO", t);
-    auto* f = new QHBoxLayout(pnlFechamentoCambio);
-    f->addWidget(rotulo(pnlFechamentoCambio, QStringLiteral("Data")));
-    f->addWidget(DBDateEdit5);
-    f->addWidget(rotulo(pnlFechamentoCambio, QStringLiteral("Valor")));
-    f->addWidget(DBEdit3);
-
-    pnlOrdemVenda = new QGroupBox(QStringLiteral("Ordem de Venda"), p);
-    pnlOrdemVenda->setObjectName(QStringLiteral("pnlOrdemVenda"));
-    edtOrdemExp = edit(pnlOrdemVenda, "edtOrdemExp", "ID_ORDEM_VENDA", t);
-    btnOrdemVenda = pesquisa(pnlOrdemVenda, "btnOrdemVenda");
-    lblOrdemVenda = rotulo(pnlOrdemVenda, QString(), "lblOrdemVenda");
-    auto* o = new QHBoxLayout(pnlOrdemVenda);
-    o->addWidget(edtOrdemExp);
-    o->addWidget(btnOrdemVenda);
-    o->addWidget(lblOrdemVenda, 1);
-    auto* paineis = new QHBoxLayout;
-    paineis->addWidget(pnlFechamentoCambio);
-    paineis->addWidget(pnlOrdemVenda, 1);
-
-    pgcObservacao = new QTabWidget(p);
-    pgcObservacao->setObjectName(QStringLiteral("pgcObservacao"));
-    edmObservacao = new TDBMemo(pgcObservacao);
-    edmObservacao->setObjectName(QStringLiteral("edmObservacao"));
-    edmObservacao->SetDataSource(&t);
-    edmObservacao->SetDataField(QStringLiteral("OBSERVACAO"));
-    edmObservacaoPagEletronico = new TDBMemo(pgcObservacao);
-    edmObservacaoPagEletronico->setObjectName(QStringLiteral("edmObservacaoPagEletronico"));
-    edmObservacaoPagEletronico->SetDataSource(&t);
-    edmObservacaoPagEletronico->SetDataField(QStringLiteral("OBSERVACAO_PAGFOR"));
-    pgcObservacao->addTab(edmObservacao, QStringLiteral("Observação"));
-    pgcObservacao->addTab(edmObservacaoPagEletronico, QStringLiteral("Observação Pagamento Eletrônico"));
-    pgcObservacao->setMinimumHeight(70);
-
-    auto* v = new QVBoxLayout(p);
-    v->addLayout(g);
-    v->addWidget(usuarios);
-    v->addLayout(paineis);
-    v->addWidget(pgcObservacao, 1);
-}
-
-void TF_Titulo_Pagar_Detalhe::montaDistribuicao()
-{
-    QWidget* p = TabSheet2;
-    DBGrid2 = grade(p, "DBGrid2", DS_Custo_Titulo_Pagar,
-                    {{"VALOR", "Valor", 100},
-                     {"DESCRICAO_OBJETO_CUSTO", "Objeto Custo", 260},
-                     {"DESCRICAO_EMPENHO", "Empenho", 300}});
-    usaPopupMenu2(DBGrid2);
-    Panel12 = new QFrame(p);
-    Panel12->setObjectName(QStringLiteral("Panel12"));
-    Edit2 = new TDBEdit(Panel12);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setMaximumWidth(70);
-    SpeedButton4 = pesquisa(Panel12, "SpeedButton4");
-    Label44 = rotulo(Panel12, QString(), "Label44");
-    SpeedButton5 = botao(Panel12, "SpeedButton5", QStringLiteral("A&plica"));
-    SpeedButton5->setToolTip(QStringLiteral("Inclui a distribuição com base na tabela"));
-    auto* tabela = new QHBoxLayout(Panel12);
-    tabela->setContentsMargins(0, 0, 0, 0);
-    tabela->addWidget(rotulo(Panel12, QStringLiteral("Tabela")));
-    tabela->addWidget(Edit2);
-    tabela->addWidget(SpeedButton4);
-    tabela->addWidget(Label44, 1);
-    tabela->addWidget(SpeedButton5);
-    b_adiciona = botao(p, "b_adiciona", QStringLiteral("&Adiciona"));
-    b_modifica = botao(p, "b_modifica", QStringLiteral("&Modifica"));
-    b_exclui = botao(p, "b_exclui", QStringLiteral("&Exclui"));
-    auto* totais = new QHBoxLayout;
-    totais->addWidget(rotulo(p, QStringLiteral("Valor Título")));
-    totais->addWidget(valor(p, "VALOR", m_lista.DS_TituloPagar, "DBTextValorTituloCusto"));
-    totais->addWidget(rotulo(p, QStringLiteral("Distribuído")));
-    DBText13 = valor(p, "VALOR_DISTRIBUIDO", DS_Total_Custo, "DBText13");
-    DBText12 = valor(p, "A_DISTRIBUIR", DS_Total_Custo, "DBText12");
-    totais->addWidget(DBText13);
-    totais->addWidget(rotulo(p, QStringLiteral("A Distribuir")));
-    totais->addWidget(DBText12);
-    auto* v = new QVBoxLayout(p);
-    v->addWidget(Panel12);
-    v->addLayout(linhaBotoes({b_adiciona, b_modifica, b_exclui}));
-    v->addWidget(DBGrid2, 1);
-    v->addLayout(totais);
-}
-
-void TF_Titulo_Pagar_Detalhe::montaFavorecido()
-{
-    TDataSource& t = m_lista.DS_TituloPagar;
-    QWidget* p = tbFavorecido;
-    edtFavorecido = edit(p, "edtFavorecido", "CODIGO_FAVORECIDO", t);
-    btnFavorecido = pesquisa(p, "btnFavorecido");
-    lblCNPJ = rotulo(p, QStringLiteral("CNPJ"), "lblCNPJ");
-    edtCgcFavorecido = new TDBMaskEdit(p);
-    edtCgcFavorecido->setObjectName(QStringLiteral("edtCgcFavorecido"));
-    edtCgcFavorecido->SetDataSource(&t);
-    edtCgcFavorecido->SetDataField(QStringLiteral("CGC_FAVORECIDO"));
-    edtCgcFavorecido->SetReadOnly(true);
-    auto* g = new QGridLayout;
-    auto* codigo = new QHBoxLayout;
-    codigo->addWidget(edtFavorecido);
-    codigo->addWidget(btnFavorecido);
-    codigo->addWidget(texto(p, "RAZAO_FAVORECIDO", t), 1);
-    g->addWidget(rotulo(p, QStringLiteral("Favorecido")), 0, 0);
-    g->addLayout(codigo, 0, 1);
-    g->addWidget(lblCNPJ, 1, 0);
-    g->addWidget(edtCgcFavorecido, 1, 1);
-    const std::pair<const char*, const char*> conta[] = {
-        {"Banco", "BANCO_FAV"}, {"Agência", "CODIGO_AGENCIA_FAV"}, {"Conta Corrente", "CONTA_CORRENTE_FAV"}};
-    int linha = 2;
-    for (const auto& [caption, campoConta] : conta) {
-        g->addWidget(rotulo(p, QString::fromUtf8(caption)), linha, 0);
-        g->addWidget(texto(p, campoConta, t), linha++, 1);
-    }
-    g->setColumnStretch(1, 1);
-    auto* v = new QVBoxLayout(p);
-    v->addLayout(g);
-    v->addStretch();
-}
-
-void TF_Titulo_Pagar_Detalhe::montaModalidade()
-{
-    QWidget* p = TabSheet4;
-    DBGrid3 = grade(p, "DBGrid3", DS_Titulo_Modalidade,
-                    {{"CODIGO_BANCO_MODALIDADE", "Banco", 50},
-                     {"MODALIDADE_PAGAMENTO", "Modalidade", 70},
-                     {"DESCRICAO_MODALIDADE", "Descrição", 220},
-                     {"VALOR", "Valor", 100},
-                     {"BANCO_CREDITO", "Banco Fornecedor", 160},
-                     {"CODIGO_AGENCIA_FORNECEDOR", "Agência", 70},
-                     {"DIGITO_AGENCIA_FORNECEDOR", "Dígito", 45},
-                     {"CONTA_CORRENTE_FORNECEDOR", "Conta", 100},
-                     {"DIGITO_CONTA_FORNECEDOR", "Dígito", 45}});
-    SpeedButton1 = botao(p, "SpeedButton1", QStringLiteral("Ad&iciona"));
-    SpeedButton2 = botao(p, "SpeedButton2", QStringLiteral("&Modifica"));
-    SpeedButton3 = botao(p, "SpeedButton3", QStringLiteral("Excl&ui"));
-    DBGrid3->setContextMenuPolicy(Qt::ActionsContextMenu);
-    Adiciona2 = new QAction(QStringLiteral("Ad&iciona"), DBGrid3);
-    Adiciona2->setShortcut(QKeySequence(Qt::Key_Insert));
-    Modifica2 = new QAction(QStringLiteral("&Modifica"), DBGrid3);
-    Modifica2->setShortcuts(atalhosEnter());
-    Exclui2 = new QAction(QStringLiteral("Excl&ui"), DBGrid3);
-    Exclui2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    for (QAction* a : {Adiciona2, Modifica2, Exclui2}) {
-        a->setShortcutContext(Qt::WidgetShortcut);
-        DBGrid3->addAction(a);
-    }
-    auto* carteira = new QHBoxLayout;
-    carteira->addStretch();
-    carteira->addWidget(rotulo(p, QStringLiteral("Valor Carteira")));
-    carteira->addWidget(valor(p, "VALOR_CARTEIRA", m_lista.DS_TituloPagar));
-    carteira->addWidget(rotulo(p, QStringLiteral("Total Modalidades")));
-    carteira->addWidget(valor(p, "VALOR_MODALIDADE", DS_Total_Modalidade));
-    auto* v = new QVBoxLayout(p);
-    v->addLayout(linhaBotoes({SpeedButton1, SpeedButton2, SpeedButton3}));
-    v->addWidget(DBGrid3, 1);
-    v->addLayout(carteira);
-}
-
-void TF_Titulo_Pagar_Detalhe::montaHistorico()
-{
-    TDataSource& t = m_lista.DS_TituloPagar;
-    QWidget* p = TabSheet3;
-    DBGrid1 = grade(p, "DBGrid1", DS_Baixa,
-                    {{"CONCILIADO", "Conc.", 40},
-                     {"DATA", "Data", 85},
-                     {"CODIGO_TIPO_BAIXA", "Tipo", 40},
-                     {"CIFRA", "Moeda", 45},
-                     {"VALOR_BRUTO", "Bruto", 85},
-                     {"ACRESCIMOS", "Acréscimos", 80},
-                     {"DESCONTOS", "Descontos", 80},
-                     {"VALOR_LIQUIDO", "Líquido", 85},
-                     {"VALOR_COTACAO", "Cotação", 70},
-                     {"CODIGO_BANCO", "Banco", 45},
-                     {"CODIGO_AGENCIA", "Agência", 60},
-                     {"NUMERO_CONTA", "Conta", 80},
-                     {"SITUACAO", "Situação", 130},
-                     {"DOCUMENTO", "Documento", 130},
-                     {"OBSERVACAO", "Observações", 180},
-                     {"USUARIO", "Usuário", 80},
-                     {"DATA_CRIACAO", "Data Criação", 120},
-                     {"DESCRICAO_ORIGEM_LANCAMENTO", "Origem", 70}});
-    // A reversal entry in red.
-    DBGrid1->Model()->RowTextColor = [](TQuery& q, int row) {
-        TField* estorno = q.FindField(QStringLiteral("ESTORNO"));
-        for (int i = 0; estorno && i < q.FieldCount(); ++i)
-            if (&q.Fields(i) == estorno)
-                return q.RowValue(row, i).toInt() == 1 ? QColor(Qt::red) : QColor(Qt::black);
-        return QColor(Qt::black);
-    };
-    b_imprimir = botao(p, "b_imprimir", QStringLiteral("Im&prime"));
-    b_imprimir->setToolTip(QStringLiteral("Imprime Histórico Pagamento"));
-    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    Imprime1 = new QAction(QStringLiteral("Imprime"), DBGrid1);
-    DBGrid1->addAction(Imprime1);
-
-    pLegenda = new QFrame(p);
-    pLegenda->setObjectName(QStringLiteral("pLegenda"));
-    auto* legenda = new QVBoxLayout(pLegenda);
-    auto* liquidacao = rotulo(pLegenda, QStringLiteral("Liquidação"));
-    auto* estorno = rotulo(pLegenda, QStringLiteral("Estorno"));
-    estorno->setStyleSheet(QStringLiteral("color: red"));
-    legenda->addWidget(liquidacao);
-    legenda->addWidget(estorno);
-    legenda->addStretch();
-
-    pMoedaNacional = new QGroupBox(p);
-    pMoedaNacional->setObjectName(QStringLiteral("pMoedaNacional"));
-    lbMoedaNacional = rotulo(pMoedaNacional, QStringLiteral("Moeda Nacional"), "lbMoedaNacional");
-    LbNacional = rotulo(pMoedaNacional, QStringLiteral("Liquidado"), "LbNacional");
-    LbEstrangeira1 = rotulo(pMoedaNacional, QStringLiteral("Liquidado"), "LbEstrangeira1");
-    LbEstrangeira2 = rotulo(pMoedaNacional, QStringLiteral("Liquidado"), "LbEstrangeira2");
-    DBTextLiquidadoN = valor(pMoedaNacional, "VALOR_LIQUIDADO_N", DS_Resumo, "DBTextLiquidadoN");
-    DBTextLiquidado1 = valor(pMoedaNacional, "VALOR_LIQUIDADO1_E", DS_Resumo, "DBTextLiquidado1");
-    DBTextLiquidado2 = valor(pMoedaNacional, "VALOR_LIQUIDADO2_E", DS_Resumo, "DBTextLiquidado2");
-    DBTextEmAberto = valor(pMoedaNacional, "VALOR_ATUALIZADO", t, "DBTextEmAberto");
-    auto* n = new QGridLayout(pMoedaNacional);
-    n->addWidget(lbMoedaNacional, 0, 0, 1, 2);
-    n->addWidget(rotulo(pMoedaNacional, QStringLiteral("Original")), 1, 0);
-    n->addWidget(valor(pMoedaNacional, "VALOR_TITULO", t), 1, 1);
-    n->addWidget(rotulo(pMoedaNacional, QStringLiteral("Atualizado")), 2, 0);
-    n->addWidget(valor(pMoedaNacional, "VALOR_ATUALIZADO", t), 2, 1);
-    n->addWidget(LbNacional, 3, 0);
-    n->addWidget(DBTextLiquidadoN, 3, 1);
-    n->addWidget(LbEstrangeira1, 4, 0);
-    n->addWidget(DBTextLiquidado1, 4, 1);
-    n->addWidget(LbEstrangeira2, 5, 0);
-    n->addWidget(DBTextLiquidado2, 5, 1);
-    n->addWidget(rotulo(pMoedaNacional, QStringLiteral("Em Aberto")), 6, 0);
-    n->addWidget(DBTextEmAberto, 6, 1);
-
-    pCotacao = new QGroupBox(QStringLiteral("Cotação"), p);
-    pCotacao->setObjectName(QStringLiteral("pCotacao"));
-    auto* c = new QVBoxLayout(pCotacao);
-    c->addWidget(valor(pCotacao, "VALOR_CAMBIO", t));
-    c->addWidget(valor(pCotacao, "COTACAO_HOJE", t));
-    c->addStretch();
-
-    pMoedaEstrangeira = new QGroupBox(p);
-    pMoedaEstrangeira->setObjectName(QStringLiteral("pMoedaEstrangeira"));
-    auto* e = new QVBoxLayout(pMoedaEstrangeira);
-    e->addWidget(valor(pMoedaEstrangeira, "VALOR_TOTAL", t));
-    e->addWidget(valor(pMoedaEstrangeira, "VALOR_ATUALIZADO_DOLAR", t));
-    e->addWidget(valor(pMoedaEstrangeira, "VALOR_LIQUIDO_DOLAR", t));
-    e->addStretch();
-
-    auto* rodape = new QHBoxLayout;
-    rodape->addWidget(pLegenda);
-    rodape->addWidget(pMoedaNacional, 1);
-    rodape->addWidget(pCotacao);
-    rodape->addWidget(pMoedaEstrangeira);
-    auto* v = new QVBoxLayout(p);
-    v->addLayout(linhaBotoes({b_imprimir}));
-    v->addWidget(DBGrid1, 1);
-    v->addLayout(rodape);
-}
-
-void TF_Titulo_Pagar_Detalhe::montaOcorrenciasAnexos()
-{
-    DBGrid4 = grade(TabSheet5, "DBGrid4", DS_HistoricoOcorrencia,
-                    {{"ID_HISTORICO_OCORRENCIA", "Id", 60},
-                     {"DATA", "Data", 80},
-                     {"USUARIO", "Usuário", 90},
-                     {"ID_OCORRENCIA_PAGAR", "Ocorrência", 70},
-                     {"DESCRICAO_OCORRENCIA", "Descrição", 240},
-                     {"COMPLEMENTO", "Complemento", 110},
-                     {"OBSERVACAO_MOSTRAR", "Observação", 300}});
-    b_add_ocorrencia = botao(TabSheet5, "b_add_ocorrencia", QStringLiteral("&Adiciona"));
-    b_del_ocorrencia = botao(TabSheet5, "b_del_ocorrencia", QStringLiteral("&Exclui"));
-    auto* o = new QVBoxLayout(TabSheet5);
-    o->addLayout(linhaBotoes({b_add_ocorrencia, b_del_ocorrencia}));
-    o->addWidget(DBGrid4, 1);
-
-    cxGridAnexos = new TcxGridDBTableView(tabAnexos);
-    cxGridAnexos->setObjectName(QStringLiteral("cxGridAnexos"));
-    cxGridAnexos->SetDataSource(&DS_TituloPagarAnexos);
-    cxGridAnexos->SetReadOnly(true);
-    cxGridAnexos->AddColumn(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 400);
-    cxGridAnexos->AddColumn(QStringLiteral("NOME_ARQUIVO"), QStringLiteral("Arquivo"), 300);
-    B_AdicionaAnexos = botao(tabAnexos, "B_AdicionaAnexos", QStringLiteral("&Adiciona"));
-    B_ModificaAnexos = botao(tabAnexos, "B_ModificaAnexos", QStringLiteral("&Modifica"));
-    B_ExcluiAnexos = botao(tabAnexos, "B_ExcluiAnexos", QStringLiteral("&Exclui"));
-    auto* a = new QVBoxLayout(tabAnexos);
-    a->addLayout(linhaBotoes({B_AdicionaAnexos, B_ModificaAnexos, B_ExcluiAnexos}));
-    a->addWidget(cxGridAnexos, 1);
-}
-
-void TF_Titulo_Pagar_Detalhe::montaNotaEntrada()
-{
-    QWidget* p = TabSheet6;
-    gbNotaEntrada = new QGroupBox(QStringLiteral("Notas de Entrada"), p);
-    gbNotaEntrada->setObjectName(QStringLiteral("gbNotaEntrada"));
-    DBGrid5 = grade(gbNotaEntrada, "DBGrid5", DS_NotaEntrada,
-                    {{"SEQUENCIAL_NOTA_ENTRADA", "Chave", 60},
-                     {"NOTA_ENTRADA", "Nota", 70},
-                     {"ESPECIE", "Espécie", 50},
-                     {"SERIE", "Série", 40},
-                     {"DATA_ENTRADA", "Entrada", 75},
-                     {"DATA_EMISSAO", "Emissão", 75},
-                     {"DESC_CATEGORIA", "Categoria", 160},
-                     {"VALOR_TOTAL", "Valor Total", 90},
-                     {"VALOR_PAGO", "Valor Pago", 90},
-                     {"ADIANTAMENTO", "Adiantamento", 90},
-                     {"ORDEM_COMPRA", "Ordem Compra", 160}});
-    B_Vencimentos = botao(gbNotaEntrada, "B_Vencimentos", QStringLiteral("&Vencimentos"));
-    B_AnexosNotaEntrada = botao(gbNotaEntrada, "B_AnexosNotaEntrada", QStringLiteral(" &Anexos"));
-    DBGrid5->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* vencimentos = new QAction(QStringLiteral("&Vencimentos"), DBGrid5);
-    DBGrid5->addAction(vencimentos);
-    ConnectHandler(vencimentos, &QAction::triggered, this, [this] {
-        if (B_Vencimentos->isEnabled())
-            B_VencimentosClick();
-    });
-    auto* n = new QVBoxLayout(gbNotaEntrada);
-    n->addLayout(linhaBotoes({B_Vencimentos, B_AnexosNotaEntrada}));
-    n->addWidget(DBGrid5, 1);
-
-    p_Total = new QFrame(p);
-    p_Total->setObjectName(QStringLiteral("p_Total"));
-    auto* total = new QHBoxLayout(p_Total);
-    const std::pair<const char*, const char*> saldo[] = {{"Valor Título", "VALOR_ADIANTAMENTO"},
-                                                          {"Compensado", "T_COMPENSADO"},
-                                                          {"Ressarcido", "T_RESARCIDO"},
-                                                          {"Saldo", "SALDO"}};
-    for (const auto& [caption, c] : saldo) {
-        total->addWidget(rotulo(p_Total, QString::fromUtf8(caption)));
-        total->addWidget(valor(p_Total, c, DS_Total), 1);
-    }
-
-    gbTipoBaixa = new QGroupBox(QStringLiteral("Tipo Baixa"), p);
-    gbTipoBaixa->setObjectName(QStringLiteral("gbTipoBaixa"));
-    DBGrid6 = grade(gbTipoBaixa, "DBGrid6", DS_TipoBaixa,
-                    {{"CHAVE", "Chave", 60},
-                     {"NUMERO", "Número", 90},
-                     {"FORNECEDOR", "Fornecedor", 250},
-                     {"DATA_BAIXA", "Data Baixa", 80},
-                     {"VALOR_PAGO", "Valor Pago", 90}});
-    auto* b = new QVBoxLayout(gbTipoBaixa);
-    b->addWidget(DBGrid6);
-    auto* v = new QVBoxLayout(p);
-    v->addWidget(gbNotaEntrada, 1);
-    v->addWidget(gbTipoBaixa, 1);
-    v->addWidget(p_Total);
-}
-
-void TF_Titulo_Pagar_Detalhe::montaOutrosHistoricos()
-{
-    DBGrid7 = grade(TabSheet7, "DBGrid7", DS_HistoricoCancelamentoPagFor,
-                    {{"DATA_CANCELAMENTO", "Data Cancelamento", 120},
-                     {"NUMERO_PAGAMENTO", "Pagamento", 80},
-                     {"MODALIDADE_PAGAMENTO", "Modalidade", 70},
-                     {"RETORNO", "Retorno", 80},
-                     {"DATA_BAIXA", "Data Baixa", 80},
-                     {"USUARIO", "Usuário", 90},
-                     {"MOTIVO", "Motivo", 300}});
-    (new QVBoxLayout(TabSheet7))->addWidget(DBGrid7);
-
-    const std::initializer_list<Coluna> titulos = {
-        {"LOCAL", "Local", 45},           {"EMPRESA", "Empresa", 55},     {"CHAVE", "Chave", 60},
-        {"ESP", "Esp", 40},               {"NUMERO_TITULO", "Número Título", 100}, {"DATA_EMISSAO", "Emissão", 75},
-        {"DATA_VENCIMENTO", "Vencimento", 75}, {"VALOR", "Valor", 90},   {"FORNECEDOR", "Fornecedor", 220}};
-    DBGridConversaoOrigem = grade(tbs_Conversao, "DBGridConversaoOrigem", DS_ConversaoOrigem, titulos);
-    DBGridConversaoDestino = grade(tbs_Conversao, "DBGridConversaoDestino", DS_ConversaoDestino, titulos);
-    DBTextConversao = texto(tbs_Conversao, "CONVERSAO", DS_ConversaoDestino, "DBTextConversao");
-    DBTextDataConversao = texto(tbs_Conversao, "DATA", DS_ConversaoDestino, "DBTextDataConversao");
-    DBTextValorConversao = valor(tbs_Conversao, "VALOR_CONVERSAO", DS_ConversaoDestino, "DBTextValorConversao");
-    auto* cabecalho = new QHBoxLayout;
-    cabecalho->addWidget(rotulo(tbs_Conversao, QStringLiteral("Conversão")));
-    cabecalho->addWidget(DBTextConversao);
-    cabecalho->addWidget(rotulo(tbs_Conversao, QStringLiteral("Data")));
-    cabecalho->addWidget(DBTextDataConversao);
-    cabecalho->addWidget(rotulo(tbs_Conversao, QStringLiteral("Valor")));
-    cabecalho->addWidget(DBTextValorConversao);
-    cabecalho->addStretch();
-    auto* c = new QVBoxLayout(tbs_Conversao);
-    c->addLayout(cabecalho);
-    c->addWidget(rotulo(tbs_Conversao, QStringLiteral("Títulos Origem")));
-    c->addWidget(DBGridConversaoOrigem, 1);
-    c->addWidget(rotulo(tbs_Conversao, QStringLiteral("Títulos Destino")));
-    c->addWidget(DBGridConversaoDestino, 1);
-
-    DBGrid8 = grade(tabTitulosAdiantamento, "DBGrid8", DS_TitulosAdiantamento,
-                    {{"CHAVE", "Chave", 60},
-                     {"NUMERO_TITULO", "Número Título", 100},
-                     {"VALOR_TITULO", "Valor Título", 90},
-                     {"DATA_BAIXA", "Data Baixa", 80},
-                     {"FORNECEDOR", "Fornecedor", 250},
-                     {"VALOR_PAGO", "Valor Pago", 90}});
-    DBTextTotalPago = valor(tabTitulosAdiantamento, "TOTAL_PAGO", DS_TitulosAdiantamento, "DBTextTotalPago");
-    auto* a = new QVBoxLayout(tabTitulosAdiantamento);
-    a->addWidget(DBGrid8, 1);
-    a->addLayout(linhaBotoes({rotulo(tabTitulosAdiantamento, QStringLiteral("Total Pago")), DBTextTotalPago}));
-
-    DBGrid9 = grade(tbHistoricoCancelamentoBaixa, "DBGrid9", DS_HistoricoCancelamento,
-                    {{"DATA_CRIACAO", "Data Cancelamento", 120},
-                     {"DATA", "Data Baixa", 80},
-                     {"USUARIO", "Usuário", 90},
-                     {"VALOR", "Valor", 90}});
-    (new QVBoxLayout(tbHistoricoCancelamentoBaixa))->addWidget(DBGrid9);
-    DBGrid10 = grade(tbsHistoricoAprovacao, "DBGrid10", DS_HistoricoAprovacao,
-                     {{"DESCRICAO", "Tipo", 120}, {"USUARIO", "Usuário", 120}, {"DATA", "Data", 150}});
-    (new QVBoxLayout(tbsHistoricoAprovacao))->addWidget(DBGrid10);
 }
 
 void TF_Titulo_Pagar_Detalhe::ligaEventos()
 {
-    // Exits of the header and of the document tab.
-    const std::pair<TDataControl*, void (TF_Titulo_Pagar_Detalhe::*)()> saidas[] = {
-        {DBEdit20, &TF_Titulo_Pagar_Detalhe::DBEdit20Exit},
-        {DBEdit13, &TF_Titulo_Pagar_Detalhe::DBEdit13Exit},
-        {DBEdit15, &TF_Titulo_Pagar_Detalhe::DBEdit15Exit},
-        {DBEdit2, &TF_Titulo_Pagar_Detalhe::DBEdit2Exit},
-        {DBEdit10, &TF_Titulo_Pagar_Detalhe::DBEdit10Exit},
-        {DBEdit1, &TF_Titulo_Pagar_Detalhe::DBEdit1Exit},
-        {DBEdit18, &TF_Titulo_Pagar_Detalhe::DBEdit18Exit},
-        {edtFavorecido, &TF_Titulo_Pagar_Detalhe::edtFavorecidoExit},
-        {edtOrdemExp, &TF_Titulo_Pagar_Detalhe::edtOrdemExpExit},
-        {dbMultaPerc, &TF_Titulo_Pagar_Detalhe::dbMultaPercExit},
-        {dbMoraPerc, &TF_Titulo_Pagar_Detalhe::dbMoraPercExit},
-        {DBEdit12, &TF_Titulo_Pagar_Detalhe::DBEdit12Exit},
-        {DBEdit9, &TF_Titulo_Pagar_Detalhe::Calcula_Valor_Liquido},
-        {DBEdit16, &TF_Titulo_Pagar_Detalhe::DBEdit16Exit},
-        {AdrockDBCalcEdit4, &TF_Titulo_Pagar_Detalhe::AdrockDBCalcEdit4Exit},
-        {DBComboBox1, &TF_Titulo_Pagar_Detalhe::DBComboBox1Exit},
-        {DBEdit8, &TF_Titulo_Pagar_Detalhe::verificaDataDesconto},
-        {DBDateEdit4, &TF_Titulo_Pagar_Detalhe::verificaDataDesconto},
-        {DBDateEdit3, &TF_Titulo_Pagar_Detalhe::DBDateEdit3Exit},
-        {DBDateEdit2, &TF_Titulo_Pagar_Detalhe::DBDateEdit2Exit},
-        {dbEdtTaxaBoleto, &TF_Titulo_Pagar_Detalhe::dbEdtTaxaBoletoExit},
-        {DBEdit7, &TF_Titulo_Pagar_Detalhe::DBEdit7Exit},
-        {DBEdit3, &TF_Titulo_Pagar_Detalhe::DBEdit7Exit},
-        {DBEdit4, &TF_Titulo_Pagar_Detalhe::DBEdit4Exit},
-        {RG_Origem, &TF_Titulo_Pagar_Detalhe::RG_OrigemExit},
-    };
-    for (const auto& [controle, regra] : saidas)
-        controle->OnExit = [this, regra](QObject*) { (this->*regra)(); };
-
-    const std::pair<QToolButton*, void (TF_Titulo_Pagar_Detalhe::*)()> botoes[] = {
-        {b_Empresa, &TF_Titulo_Pagar_Detalhe::b_EmpresaClick},
-        {B_Local, &TF_Titulo_Pagar_Detalhe::B_LocalClick},
-        {B_Especie, &TF_Titulo_Pagar_Detalhe::B_EspecieClick},
-        {b_Fornecedor, &TF_Titulo_Pagar_Detalhe::b_FornecedorClick},
-        {b_Banco, &TF_Titulo_Pagar_Detalhe::b_BancoClick},
-        {b_indice, &TF_Titulo_Pagar_Detalhe::b_indiceClick},
-        {B_Contrato, &TF_Titulo_Pagar_Detalhe::B_ContratoClick},
-        {b_Matricula, &TF_Titulo_Pagar_Detalhe::b_MatriculaClick},
-        {btnFavorecido, &TF_Titulo_Pagar_Detalhe::btnFavorecidoClick},
-        {btnOrdemVenda, &TF_Titulo_Pagar_Detalhe::btnOrdemVendaClick},
-        {SpeedButton1, &TF_Titulo_Pagar_Detalhe::SpeedButton1Click},
-        {SpeedButton2, &TF_Titulo_Pagar_Detalhe::SpeedButton2Click},
-        {SpeedButton3, &TF_Titulo_Pagar_Detalhe::SpeedButton3Click},
-        {b_imprimir, &TF_Titulo_Pagar_Detalhe::b_imprimirClick},
-        {B_Vencimentos, &TF_Titulo_Pagar_Detalhe::B_VencimentosClick},
-    };
-    for (const auto& [b, regra] : botoes)
-        ConnectHandler(b, &QToolButton::clicked, this, [this, regra] { (this->*regra)(); });
-    // F3 in a code field runs its look-up.
-    const std::pair<QWidget*, QToolButton*> atalhos[] = {
-        {DBEdit20, b_Empresa}, {DBEdit13, B_Local},   {DBEdit15, B_Especie},      {DBEdit2, b_Fornecedor},
-        {DBEdit10, b_Banco},   {DBEdit4, b_indice},   {DBEdit18, B_Contrato},     {dbdtDocumento, b_Matricula},
-        {edtFavorecido, btnFavorecido}, {edtOrdemExp, btnOrdemVenda}, {Edit2, SpeedButton4}};
-    for (const auto& [campoCodigo, busca] : atalhos)
-        AtalhoPesquisa(campoCodigo, busca);
-
-    ConnectHandler(Adiciona2, &QAction::triggered, this, [this] { SpeedButton1Click(); });
-    ConnectHandler(Modifica2, &QAction::triggered, this, [this] { SpeedButton2Click(); });
-    ConnectHandler(Exclui2, &QAction::triggered, this, [this] { SpeedButton3Click(); });
-    DBGrid3->OnDblClick = [this] {
-        if (SpeedButton2->isEnabled())
-            SpeedButton2Click();
-    };
-    ConnectHandler(Imprime1, &QAction::triggered, this, [this] {
-        if (b_imprimir->isEnabled())
-            b_imprimirClick();
-    });
     ConnectHandler(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     connect(DBGrid4, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& i) { RunGuarded([this, i] { DBGrid4CellClick(i.column()); }); });
@@ -1000,10 +827,9 @@ void TF_Titulo_Pagar_Detalhe::ligaEventos()
         {B_ExcluiAnexos, "Os anexos do título (TF_Titulo_Pagar_Detalhe_Anexos)"},
         {B_AnexosNotaEntrada, "Os anexos da nota de entrada (TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada)"},
     };
-    for (const auto& [b, tela] : companheiros) {
+    for (const auto& [b, tela] : companheiros)
         m_telas.insert(b, QString::fromUtf8(tela));
-        ConnectHandler(b, &QToolButton::clicked, this, [this, b = b] { executaCompanheiro(b); });
-    }
+    ConnectHandler(b_parcela, &QToolButton::clicked, this, [this] { executaCompanheiro(b_parcela); });
     for (QAction* item : {Adiciona1, Modifica1, Exclui1}) {
         QToolButton* b = item == Adiciona1 ? b_adiciona : item == Modifica1 ? b_modifica : b_exclui;
         ConnectHandler(item, &QAction::triggered, this, [b] {
@@ -1019,6 +845,14 @@ void TF_Titulo_Pagar_Detalhe::ligaEventos()
             desvinculaNotas();
     };
 }
+
+void TF_Titulo_Pagar_Detalhe::DBGrid3DblClick()
+{
+    if (SpeedButton2->isEnabled())
+        SpeedButton2Click();
+}
+
+void TF_Titulo_Pagar_Detalhe::companheiroClick(QObject* Sender) { executaCompanheiro(static_cast<QToolButton*>(Sender)); }
 
 void TF_Titulo_Pagar_Detalhe::DefineAcaoCompanheiro(QToolButton* botao, std::function<void()> acao)
 {

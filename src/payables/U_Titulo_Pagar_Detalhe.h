@@ -9,8 +9,11 @@
 #include "frame/forms/C_DetailGrid2.h"
 #include "platform/database/DataSource.h"
 #include "platform/database/Query.h"
+// The kit's edits of the title's amounts and dates, complete for the units
+// that share out the editor's rules.
+#include "platform/ui/AmountEdit.h"
+#include "platform/ui/DateEdit.h"
 
-class QAction;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -21,7 +24,6 @@ class QWidget;
 namespace zelva {
 
 class TDBComboBox;
-class TDBDateEdit;
 class TDBEdit;
 class TDBGrid;
 class TDBMaskEdit;
@@ -35,7 +37,6 @@ class TF_Titulo_Pagar;
 class TF_Titulo_Pagar_Detalhe_Anexos;
 class TF_Titulo_Pagar_Detalhe_Custo;
 class TF_Titulo_Pagar_Detalhe_Ocorrencia;
-class TcxDBCalcEdit;
 class TcxGridDBTableView;
 struct ValoresTitulo;
 
@@ -164,37 +165,40 @@ public:
 
     // "Documento".
     QLabel* lblEmissao;
-    TDBDateEdit* DBDateEdit1;  // emission
-    TDBDateEdit* DBDateEdit2;  // issue due date
-    TDBDateEdit* DBDateEdit3;  // due date
-    TDBEdit* DBEdit7;          // value
-    TDBEdit* DBEdit4;          // currency
+    DateEdit* DBDateEdit1;  // emission
+    DateEdit* DBDateEdit2;  // issue due date
+    DateEdit* DBDateEdit3;  // due date
+    AmountEdit* DBEdit7;    // value
+    TDBEdit* DBEdit4;       // currency
     QToolButton* b_indice;
     QLabel* lblCotacaoDia;
     TDBText* DBText28;
-    TDBEdit* DBEdit8;      // penalty
-    TDBEdit* dbMultaPerc;  // its percentage
-    TDBEdit* DBEdit9;      // daily interest
-    TDBEdit* dbMoraPerc;   // its percentage
-    TDBEdit* DBEdit12;     // fixed interest
-    TDBEdit* DBEdit14;     // expenses
-    TcxDBCalcEdit* AdrockDBCalcEdit4;  // discount
-    TDBComboBox* DBComboBox1;          // its kind
-    TDBDateEdit* DBDateEdit4;          // its limit date
-    TDBEdit* DBEdit16;                 // daily discount
-    TDBEdit* DBEdit10;                 // bank
+    AmountEdit* DBEdit8;            // penalty
+    TDBEdit* dbMultaPerc;           // its percentage
+    AmountEdit* DBEdit9;            // daily interest
+    TDBEdit* dbMoraPerc;            // its percentage
+    AmountEdit* DBEdit12;           // fixed interest
+    AmountEdit* DBEdit14;           // expenses
+    AmountEdit* AdrockDBCalcEdit4;  // discount
+    TDBComboBox* DBComboBox1;       // its kind
+    DateEdit* DBDateEdit4;          // its limit date
+    AmountEdit* DBEdit16;           // daily discount
+    TDBEdit* DBEdit10;              // bank
     QToolButton* b_Banco;
-    TDBEdit* DBEdit11;                 // bank's title number
-    TDBEdit* dbEdtTaxaBoleto;
+    TDBEdit* DBEdit11;  // bank's title number
+    AmountEdit* dbEdtTaxaBoleto;
+    QGroupBox* gbUsuarios;
     QGroupBox* pnlFechamentoCambio;
-    TDBDateEdit* DBDateEdit5;  // closing date
-    TDBEdit* DBEdit3;          // closing value
+    DateEdit* DBDateEdit5;  // closing date
+    TDBEdit* DBEdit3;       // closing rate, as stored
     QGroupBox* pnlOrdemVenda;
     TDBEdit* edtOrdemExp;
     QToolButton* btnOrdemVenda;
     QLabel* lblOrdemVenda;
     QTabWidget* pgcObservacao;
+    QWidget* tsObservacao;
     TDBMemo* edmObservacao;
+    QWidget* tsObservacaoPagEletronico;
     TDBMemo* edmObservacaoPagEletronico;
 
     // "Distribuição Financeira".
@@ -222,14 +226,10 @@ public:
     QToolButton* SpeedButton1;
     QToolButton* SpeedButton2;
     QToolButton* SpeedButton3;
-    QAction* Adiciona2;
-    QAction* Modifica2;
-    QAction* Exclui2;
 
     // "Histórico Pagamento".
     TDBGrid* DBGrid1;
     QToolButton* b_imprimir;
-    QAction* Imprime1;
     QFrame* pLegenda;
     QGroupBox* pMoedaNacional;
     QGroupBox* pCotacao;
@@ -355,6 +355,7 @@ public:
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();
+    void DBGrid3DblClick();
     void PageControl1Change();
     void DBGrid4CellClick(int coluna);
 
@@ -377,17 +378,11 @@ private:
     void editaSeNecessario();
     [[nodiscard]] ValoresTitulo valoresTitulo() const;
 
-    // Building the screen, by area.
-    void montaCabecalho();
-    void montaDocumento();
-    void montaDistribuicao();
-    void montaFavorecido();
-    void montaModalidade();
-    void montaHistorico();
-    void montaOcorrenciasAnexos();
-    void montaNotaEntrada();
-    void montaOutrosHistoricos();
+    // What the screen's declaration leaves to code: the queries, the
+    // origins by the academic setting, and the events of the tool bar's
+    // and the origin group's buttons.
     void defineConsultas();
+    void montaOrigens();
     void ligaEventos();
 
     // The show's parts.
@@ -422,6 +417,7 @@ private:
     // A look-up's choice into the column, then the field's exit.
     void escolhe(const QVariant& valor, const char* coluna, TDBEdit* edit);
     void executaCompanheiro(QToolButton* botao);
+    void companheiroClick(QObject* Sender);
     void ligaModalidades();
     // The part of the title's net value no live modality covers yet.
     [[nodiscard]] Currency baseModalidades();

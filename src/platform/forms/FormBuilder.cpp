@@ -333,15 +333,23 @@ void FormBuilder::build(QWidget& form, const std::vector<BoundMember>& members)
         form.setObjectName(u8(m_spec.name));
     if (*m_spec.caption)
         form.setWindowTitle(u8(m_spec.caption));
+    // A container holding a list fills down as the list does; children
+    // come after their parents.
+    std::map<QString, bool> fills;
+    for (auto c = m_spec.controls.rbegin(); c != m_spec.controls.rend(); ++c)
+        if (*c->parent && (fillsDown(c->kind) || fills[u8(c->name)]))
+            fills[u8(c->parent)] = true;
     std::map<QString, QWidget*> widgets;
     std::map<QWidget*, std::vector<LaidControl>> children;
+    std::map<QWidget*, bool> grids;
     for (const ControlSpec& c : m_spec.controls) {
         QWidget* parent = *c.parent ? widgets.at(u8(c.parent)) : &form;
         QWidget* widget = makeControl(c, parent);
+        grids[widget] = c.grid;
         if (c.kind == Kind::Page)
             static_cast<QTabWidget*>(parent)->addTab(widget, u8(c.caption));
         else
-            children[parent].push_back({&c, widget});
+            children[parent].push_back({&c, widget, fillsDown(c.kind) || (*c.name && fills[u8(c.name)])});
         if (*c.name) {
             widgets[u8(c.name)] = widget;
             check.member(c.name).store(widget);
@@ -369,7 +377,7 @@ void FormBuilder::build(QWidget& form, const std::vector<BoundMember>& members)
     }
     auto* formLayout = qobject_cast<QBoxLayout*>(form.layout());
     for (const auto& [container, laid] : children)
-        layOut(*container, laid, container == &form ? formLayout : nullptr);
+        layOut(*container, laid, container == &form ? formLayout : nullptr, grids[container]);
 
     for (const ColumnSpec& col : m_spec.columns) {
         QWidget* grid = widgets.at(u8(col.grid));
@@ -393,7 +401,10 @@ void FormBuilder::build(QWidget& form, const std::vector<BoundMember>& members)
                 list->addAction(separator);
             }
             auto* item = new QAction(button->text().remove(QLatin1Char('&')), list);
-            item->setShortcut(QKeySequence::fromString(u8(c.shortcut), QKeySequence::PortableText));
+            QList<QKeySequence> keys;
+            for (const QString& key : u8(c.shortcut).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                keys << QKeySequence::fromString(key, QKeySequence::PortableText);
+            item->setShortcuts(keys);
             item->setShortcutContext(Qt::WidgetShortcut);
             QObject::connect(item, &QAction::triggered, button, [button] {
                 if (button->isEnabled())

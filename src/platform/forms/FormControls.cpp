@@ -1,10 +1,13 @@
 #include "platform/forms/FormControls.h"
 
 #include <algorithm>
+#include <map>
 
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -43,13 +46,11 @@ bool growsAcross(Kind kind)
     case Kind::DropDownList:
     case Kind::Grid:
     case Kind::TableView:
-    case Kind::PageControl: return true;
+    case Kind::PageControl:
+    case Kind::GroupBox: return true;
     default: return false;
     }
 }
-
-// Lists and tabs take the container's height left to them.
-bool fillsDown(Kind kind) { return kind == Kind::Grid || kind == Kind::TableView || kind == Kind::PageControl; }
 
 QLabel* captionFor(QWidget& container, const LaidControl& control)
 {
@@ -82,7 +83,42 @@ QHBoxLayout* rowOf(QWidget& container, const std::vector<LaidControl>& controls,
     return row;
 }
 
+// Each cell's controls in their row and column, a field's caption in the
+// cell before it; the columns of fields share the width, the rows of
+// lists the height.
+void layOutGrid(QWidget& container, const std::vector<LaidControl>& controls)
+{
+    auto* grid = new QGridLayout(&container);
+    grid->setVerticalSpacing(3);
+    std::map<std::pair<int, int>, std::vector<LaidControl>> cells;
+    for (const LaidControl& c : controls)
+        cells[{c.spec->row, c.spec->column}].push_back(c);
+    int last = 0;
+    bool filled = false;
+    for (const auto& [at, cell] : cells) {
+        const auto [row, column] = at;
+        const LaidControl& first = cell.front();
+        if (isField(first.spec->kind) && *first.spec->caption && column > 0)
+            grid->addWidget(captionFor(container, first), row, column - 1);
+        if (cell.size() == 1)
+            grid->addWidget(first.widget, row, column, first.spec->rowSpan, first.spec->columnSpan);
+        else
+            grid->addLayout(rowOf(container, cell, true), row, column, first.spec->rowSpan, first.spec->columnSpan);
+        if (isField(first.spec->kind))
+            grid->setColumnStretch(column, 1);
+        if (std::any_of(cell.begin(), cell.end(), [](const LaidControl& c) { return c.fills; })) {
+            grid->setRowStretch(row, 1);
+            filled = true;
+        }
+        last = std::max(last, row + first.spec->rowSpan);
+    }
+    if (!filled)
+        grid->setRowStretch(last, 1);
+}
+
 }  // namespace
+
+bool fillsDown(Kind kind) { return kind == Kind::Grid || kind == Kind::TableView || kind == Kind::PageControl; }
 
 const QMetaObject& classOf(Kind kind)
 {
@@ -107,6 +143,8 @@ const QMetaObject& classOf(Kind kind)
     case Kind::Page: return QWidget::staticMetaObject;
     case Kind::Panel:
     case Kind::Line: return QFrame::staticMetaObject;
+    case Kind::GroupBox: return QGroupBox::staticMetaObject;
+    case Kind::MaskEdit: return TDBMaskEdit::staticMetaObject;
     }
     return QWidget::staticMetaObject;
 }
@@ -115,6 +153,7 @@ bool isField(Kind kind)
 {
     switch (kind) {
     case Kind::Edit:
+    case Kind::MaskEdit:
     case Kind::Memo:
     case Kind::Text:
     case Kind::ComboBox:
@@ -135,7 +174,7 @@ bool isButton(Kind kind)
 
 bool isGrid(Kind kind) { return kind == Kind::Grid || kind == Kind::TableView; }
 
-bool isContainer(Kind kind) { return kind == Kind::Page || kind == Kind::Panel; }
+bool isContainer(Kind kind) { return kind == Kind::Page || kind == Kind::Panel || kind == Kind::GroupBox; }
 
 QWidget* makeControl(const ControlSpec& spec, QWidget* parent)
 {
@@ -151,6 +190,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent)
         widget = edit;
         break;
     }
+    case Kind::MaskEdit: widget = new TDBMaskEdit(parent); break;
     case Kind::Memo: {
         auto* memo = new TDBMemo(parent);
         memo->MaxLength = spec.maxLength;
@@ -160,6 +200,8 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent)
     case Kind::Text: {
         auto* text = new TDBText(parent);
         text->setFrameShape(QFrame::StyledPanel);
+        if (spec.alignRight)
+            text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         widget = text;
         break;
     }
@@ -225,6 +267,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent)
         widget = panel;
         break;
     }
+    case Kind::GroupBox: widget = new QGroupBox(caption, parent); break;
     case Kind::Line: {
         auto* line = new QFrame(parent);
         line->setFrameShape(QFrame::HLine);
@@ -234,6 +277,8 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent)
     }
     if (*spec.name)
         widget->setObjectName(QString::fromUtf8(spec.name));
+    if (*spec.hint)
+        widget->setToolTip(QString::fromUtf8(spec.hint));
     if (spec.at.width > 0) {
         widget->setGeometry(spec.at.left, spec.at.top, spec.at.width, spec.at.height);
         return widget;
@@ -245,7 +290,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent)
     return widget;
 }
 
-void layOut(QWidget& container, const std::vector<LaidControl>& controls, QBoxLayout* into)
+void layOut(QWidget& container, const std::vector<LaidControl>& controls, QBoxLayout* into, bool grid)
 {
     std::vector<LaidControl> flowing;
     for (const LaidControl& c : controls)
@@ -253,6 +298,10 @@ void layOut(QWidget& container, const std::vector<LaidControl>& controls, QBoxLa
             flowing.push_back(c);
     if (flowing.empty())
         return;
+    if (grid) {
+        layOutGrid(container, flowing);
+        return;
+    }
     std::stable_sort(flowing.begin(), flowing.end(), [](const LaidControl& a, const LaidControl& b) {
         return a.spec->row != b.spec->row ? a.spec->row < b.spec->row : a.spec->column < b.spec->column;
     });
@@ -280,8 +329,8 @@ void layOut(QWidget& container, const std::vector<LaidControl>& controls, QBoxLa
             continue;
         }
         fields = nullptr;
-        if (alone && (first.spec->width == 0 || fillsDown(first.spec->kind))) {
-            const bool fills = fillsDown(first.spec->kind);
+        if (alone && (first.spec->width == 0 || first.fills)) {
+            const bool fills = first.fills;
             column->addWidget(first.widget, fills ? 1 : 0);
             filled = filled || fills;
         } else {

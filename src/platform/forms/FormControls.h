@@ -28,12 +28,18 @@ namespace zelva::forms {
 struct LaidControl {
     const ControlSpec* spec;
     QWidget* widget;
+    // A list, tabs, or a container holding one: it takes the height left.
+    bool fills = false;
 };
+
+// Lists and tabs take the container's height left to them.
+[[nodiscard]] bool fillsDown(Kind kind);
 
 // Lays the container's controls out in their rows, into the layout given
 // (the form's own, which may already hold a tool bar) or a column of the
-// container's own. The rows of fields under a form's tool bar keep off the
-// window's edges.
-void layOut(QWidget& container, const std::vector<LaidControl>& controls, QBoxLayout* into);
+// container's own, or in the grid of the container's own when it is laid
+// as one. The rows of fields under a form's tool bar keep off the window's
+// edges.
+void layOut(QWidget& container, const std::vector<LaidControl>& controls, QBoxLayout* into, bool grid = false);
 
 }  // namespace zelva::forms

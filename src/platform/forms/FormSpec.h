@@ -102,6 +102,8 @@ enum class Kind {
     PageControl,   // QTabWidget holding its pages
     Page,          // a page of a PageControl: the caption as its tab
     Panel,         // QFrame holding controls, framed unless flat
+    GroupBox,      // QGroupBox holding controls, the caption as its title
+    MaskEdit,      // TDBMaskEdit: an edit whose mask the screen sets
     Line           // a horizontal line
 };
 
@@ -119,7 +121,10 @@ enum class ReadOnlyRule {
 // caption before the row, and the rows of fields one after the other align
 // their captions; any other row lies across the parent, one control
 // filling it or the controls side by side. A control given a place (at) is
-// put there by hand instead, as on a drawn cheque.
+// put there by hand instead, as on a drawn cheque. In a container laid as
+// a grid, each control stands in the cell of its row and column, a
+// field's caption in the cell before it, and controls of one cell side by
+// side in it.
 struct ControlSpec {
     // The member and objectName; empty for a caption or a line that no code
     // refers to.
@@ -150,8 +155,17 @@ struct ControlSpec {
     bool pushRight = false;
     // A button or a panel drawn without its frame.
     bool flat = false;
+    // A panel, group box or page laying its controls in a grid; the cells
+    // a control covers there.
+    bool grid = false;
+    int rowSpan = 1;
+    int columnSpan = 1;
+    // A value read from the right, as amounts are.
+    bool alignRight = false;
+    // The tooltip.
+    const char* hint = "";
     // A button's item in the pop-up menu of a list (the list's name), with
-    // its short cut ("Ins", "Alt+Return") and a separator before it; the
+    // its short cuts ("Ins", "Return;Enter") and a separator before it; the
     // item clicks the button while the button is enabled.
     const char* menuOf = "";
     const char* shortcut = "";

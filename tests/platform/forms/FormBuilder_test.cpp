@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAction>
 #include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -166,6 +170,72 @@ TEST_F(FormBuilderTest, EachDeclaredNameIsItsMembersObjectName)
     EXPECT_EQ(form.B_Falha->text(), QStringLiteral("&Grava"));
     EXPECT_TRUE(form.DBGrid1->ReadOnly());
     EXPECT_EQ(form.Q_Titulo.UpdateObject, &form.UPD_Titulo);
+}
+
+// A header laid as a grid, as a drawn form has it: a code with its look-up
+// in the cell after its caption, a second field in the columns after, and
+// below a titled group whose list takes the height left.
+class TF_Grade : public QDialog {
+public:
+    QFrame* Panel1 = nullptr;
+    TDBEdit* DBEdit1 = nullptr;
+    LookupButton* SpeedButton1 = nullptr;
+    TDBEdit* DBEdit2 = nullptr;
+    QGroupBox* gbLista = nullptr;
+    TDBGrid* DBGrid1 = nullptr;
+    QPushButton* B_Modifica = nullptr;
+};
+
+const FormSpec kGrade{
+    .datasets = {},
+    .dataSources = {},
+    .controls = {{.name = "Panel1", .kind = Kind::Panel, .row = 0, .flat = true, .grid = true},
+                 {.name = "DBEdit1", .kind = Kind::Edit, .parent = "Panel1", .row = 0, .column = 1, .caption = "Banco",
+                  .width = 60, .lookup = "SpeedButton1"},
+                 {.name = "SpeedButton1", .kind = Kind::LookupButton, .parent = "Panel1", .row = 0, .column = 1},
+                 {.name = "DBEdit2", .kind = Kind::Edit, .parent = "Panel1", .row = 0, .column = 3, .caption = "Número"},
+                 {.name = "gbLista", .kind = Kind::GroupBox, .row = 1, .caption = "Títulos"},
+                 {.name = "DBGrid1", .kind = Kind::Grid, .parent = "gbLista", .row = 0},
+                 {.name = "B_Modifica", .kind = Kind::Button, .row = 2, .caption = "&Modifica", .menuOf = "DBGrid1",
+                  .shortcut = "Return;Enter"}},
+    .columns = {},
+    .handlers = {},
+};
+
+TEST(FormBuilder, AGridPutsEachCaptionBeforeItsCellAndAListsGroupTakesTheHeight)
+{
+    TF_Grade f;
+    new QVBoxLayout(&f);
+    FormBuilder(kGrade).Build(f, {{"Panel1", &TF_Grade::Panel1},
+                                  {"DBEdit1", &TF_Grade::DBEdit1},
+                                  {"SpeedButton1", &TF_Grade::SpeedButton1},
+                                  {"DBEdit2", &TF_Grade::DBEdit2},
+                                  {"gbLista", &TF_Grade::gbLista},
+                                  {"DBGrid1", &TF_Grade::DBGrid1},
+                                  {"B_Modifica", &TF_Grade::B_Modifica}});
+    auto* grade = qobject_cast<QGridLayout*>(f.Panel1->layout());
+    ASSERT_NE(grade, nullptr);
+    const auto caption = [&](int row, int column) {
+        auto* label = qobject_cast<QLabel*>(grade->itemAtPosition(row, column)->widget());
+        return label ? std::pair(label->text(), label->buddy()) : std::pair(QString(), static_cast<QWidget*>(nullptr));
+    };
+    EXPECT_EQ(caption(0, 0), std::pair(QStringLiteral("Banco"), static_cast<QWidget*>(f.DBEdit1)));
+    EXPECT_EQ(caption(0, 2), std::pair(QStringLiteral("Número"), static_cast<QWidget*>(f.DBEdit2)));
+    // The code and its look-up share their cell, side by side.
+    QLayout* celula = grade->itemAtPosition(0, 1)->layout();
+    ASSERT_NE(celula, nullptr);
+    EXPECT_EQ(celula->indexOf(f.DBEdit1), 0);
+    EXPECT_EQ(celula->indexOf(f.SpeedButton1), 1);
+    EXPECT_EQ(grade->itemAtPosition(0, 3)->widget(), f.DBEdit2);
+
+    EXPECT_EQ(f.gbLista->title(), QStringLiteral("Títulos"));
+    auto* corpo = static_cast<QBoxLayout*>(f.layout());
+    EXPECT_EQ(corpo->stretch(corpo->indexOf(f.gbLista)), 1) << "the group holding the list fills down";
+    EXPECT_EQ(corpo->stretch(corpo->indexOf(f.Panel1)), 0);
+    const QList<QAction*> menu = f.DBGrid1->actions();
+    ASSERT_EQ(menu.size(), 1);
+    EXPECT_EQ(menu.first()->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}));
 }
 
 // A name written one way in the spec and another in the members, or an
