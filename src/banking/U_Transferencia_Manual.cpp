@@ -477,7 +477,7 @@ std::unique_ptr<QDialog> transferenciaDemonstracao()
     dialogo->edHistoricoExit();
     dialogo->edDocumento->setText(QStringLiteral("TRF-0017"));
     dialogo->edComplemento->setText(QStringLiteral("Compra de dólares"));
-    dialogo->edValor->SetValue(Currency::fromCents(1000000));
+    dialogo->edValor->SetValue(zelva::Currency::fromCents(1000000));
     dialogo->OnShow = nullptr;
     return dialogo;
 }

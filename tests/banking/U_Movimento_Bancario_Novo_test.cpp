@@ -269,7 +269,7 @@ TEST_F(Movimentos, AManualTransferWritesTheTwoMovements)
         EXPECT_FALSE(t.CambioVisivel());  // both in reais
         t.edHistorico->setText(QStringLiteral("5"));
         t.edDocumento->setText(QStringLiteral("TRF-9"));
-        t.edValor->setValue(1234.56);
+        t.edValor->SetValue(Currency::fromCents(123456));
         t.B_OKClick();
         return t.ModalResult();
     });

@@ -117,10 +117,10 @@ TEST_F(Transferencia, ValueAndAnswerNoWriteNothing)
 {
     TF_Transferencia_Manual t;
     prepara(t, QStringLiteral("00876543"));
-    t.edValor->setValue(0);
+    t.edValor->SetValue(Currency());
     responder.expectMessage(QStringLiteral("Informe o valor correto / válido para a transferência!"));
     t.B_OKClick();
-    t.edValor->setValue(10);
+    t.edValor->SetValue(Currency::fromCents(1000));
     responder.expectMessage(QStringLiteral("Deseja executar essa Transferência Bancária?"), mrNo);
     t.B_OKClick();
     EXPECT_EQ(t.ModalResult(), mrCancel);
