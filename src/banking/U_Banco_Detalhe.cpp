@@ -520,7 +520,7 @@ void TF_Banco_Detalhe::gravaBancoEEdita()
         Lista.Q_Banco.Edit();
 }
 
-// --- "Extrato Bancário" --------------------------------------------------------
+// "Extrato Bancário"
 
 void TF_Banco_Detalhe::b_adicionaClick()
 {
@@ -559,7 +559,7 @@ void TF_Banco_Detalhe::Q_HistConcBancoBeforePost(TQuery& DataSet)
     }
 }
 
-// --- "Produtos Financeiros" -----------------------------------------------------
+// "Produtos Financeiros"
 
 void TF_Banco_Detalhe::SpeedButton2Click()
 {
@@ -633,7 +633,7 @@ void TF_Banco_Detalhe::Q_ProdutoFinanceiroAfterPost(TQuery& DataSet) { gravaJa(D
 
 void TF_Banco_Detalhe::Q_ProdutoFinanceiroAfterDelete(TQuery& DataSet) { gravaJa(DataSet); }
 
-// --- "Tipos de Códigos de Barra" -------------------------------------------------
+// "Tipos de Códigos de Barra"
 
 void TF_Banco_Detalhe::mostraTipoCodBar(bool novo)
 {
@@ -748,7 +748,7 @@ void TF_Banco_Detalhe::Q_TipoCodBarBeforePost(TQuery& DataSet)
     padrao.SetAsInteger(1);
 }
 
-// --- "Cheque" -------------------------------------------------------------------
+// "Cheque"
 
 template <class Dialogo>
 void TF_Banco_Detalhe::mostraDialogoCheque()

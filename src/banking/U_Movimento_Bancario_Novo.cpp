@@ -519,7 +519,7 @@ void TF_Movimento_Bancario_Novo::b_transferenciaClick()
     AplicaRegrasLinha();
 }
 
-// --- the movement's rules -------------------------------------------------------
+// the movement's rules
 
 void TF_Movimento_Bancario_Novo::Q_Movimento_BancarioBeforeInsert()
 {
@@ -686,7 +686,7 @@ void TF_Movimento_Bancario_Novo::regrasContaContabil(TQuery& q)
     }
 }
 
-// --- the approval doors ---------------------------------------------------------
+// the approval doors
 
 void MostraMovimentoBancarioConsulta(const QVariant& seqConta, const QDate& dia, const QVariant& chave)
 {

@@ -213,7 +213,7 @@ QString nomeBanco(const QVariant& banco)
 
 }  // namespace
 
-// ---------------------------------------------------------------- wiring
+// wiring
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::saida(const char* nome, std::function<void()> f)
 {
@@ -297,7 +297,7 @@ bool TF_Titulo_Pagar_Detalhe_Modalidade::eventFilter(QObject* watched, QEvent* e
     return TF_DetailGrid2::eventFilter(watched, event);
 }
 
-// ---------------------------------------------------------------- codes
+// codes
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ligaCodigos()
 {
@@ -642,7 +642,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::mostraLampada(TComLed&, bool ligado, QL
     rotulo->setText(TextoLeitorCodBar(ligado));
 }
 
-// ---------------------------------------------------------------- look-ups
+// look-ups
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ligaPesquisas()
 {
@@ -990,7 +990,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::saidaFilialCitiBank()
                         .toString());
 }
 
-// ---------------------------------------------------------------- supplier
+// supplier
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick()
 {
@@ -1072,7 +1072,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AtualizaDadosBancariosFornecedor()
     MessageDlg(QStringLiteral("Dados atualizados!"), mtWarning, {mbOK});
 }
 
-// ---------------------------------------------------------------- PIX
+// PIX
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ligaPix()
 {
@@ -1135,7 +1135,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::cliqueTipoChaveBanrisul()
     controle(QStringLiteral("btnBanrisulBancoFornecedor"))->setEnabled(editavel);
 }
 
-// ---------------------------------------------------------------- forms of launch
+// forms of launch
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ligaFormasLancamento()
 {
@@ -1202,7 +1202,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::cliqueCamaraBanrisul(QWidget*)
     }
 }
 
-// ---------------------------------------------------------------- reader
+// reader
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraLeitorCodBar()
 {

@@ -9,7 +9,7 @@
 
 namespace zelva {
 
-// --- the table element -------------------------------------------------------
+// the table element
 
 namespace {
 
@@ -58,7 +58,7 @@ void TQRTabela::place(const TQRPrintContext& context, QPointF origin, std::vecto
     }
 }
 
-// --- building blocks -----------------------------------------------------------
+// building blocks
 
 namespace {
 
@@ -144,7 +144,7 @@ QString nome(const char* base, int via) { return QString::fromLatin1(base) + QSt
 
 }  // namespace
 
-// --- layouts B to F -------------------------------------------------------------
+// layouts B to F
 
 TReciboPagamento::TReciboPagamento(LeiauteRecibo leiaute, TQuery& empresa, TQuery& recibo, QObject* owner)
     : TQuickRep(owner), Leiaute(leiaute)
@@ -330,7 +330,7 @@ void TReciboPagamento::Preenche(const DadosRecibo& dados, const TExtenso& extens
     }
 }
 
-// --- layout A ----------------------------------------------------------------------
+// layout A
 
 TReciboLayoutA::TReciboLayoutA(TQuery& recibo, QObject* owner)
     : TQuickRep(owner), ppGroupHeaderBand4(AddGroup(470, QStringLiteral("ppGroupHeaderBand4")))

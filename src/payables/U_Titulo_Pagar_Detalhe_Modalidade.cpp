@@ -54,7 +54,7 @@ const AbaBanco kAbas[] = {
 
 }  // namespace
 
-// ---------------------------------------------------------------- groups
+// groups
 
 GrupoOpcoes::GrupoOpcoes(const QString& titulo, const QStringList& itens, QWidget* parent) : QGroupBox(titulo, parent)
 {
@@ -106,7 +106,7 @@ void CaixaCodigo::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
-// ---------------------------------------------------------------- the form
+// the form
 
 TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TF_Titulo_Pagar_Detalhe& detalhe,
                                                                        TF_Titulo_Pagar& lista, QWidget* parent)
@@ -270,7 +270,7 @@ ContextoModalidade TF_Titulo_Pagar_Detalhe_Modalidade::contexto() const
     return c;
 }
 
-// ---------------------------------------------------------------- steps
+// steps
 
 bool TF_Titulo_Pagar_Detalhe_Modalidade::mostrado(const QString& nome) const
 {
@@ -492,7 +492,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AbreConsultasBanco()
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::PageControl1Change() { ConfiguraTelaModalidade(); }
 
-// ---------------------------------------------------------------- show
+// show
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco()
 {
@@ -613,7 +613,7 @@ bool TF_Titulo_Pagar_Detalhe_Modalidade::favorecidoTravado() const
     return contexto().titulo(QStringLiteral("CODIGO_FAVORECIDO")).toInt() > 0;
 }
 
-// ---------------------------------------------------------------- save
+// save
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::Grava()
 {

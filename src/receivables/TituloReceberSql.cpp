@@ -202,9 +202,9 @@ QString SqlTituloReceber()
         "       I.DESCRICAO DESCRICAO_INDICE, I.MASCARA, I.CIFRA,\n"
         "       (SELECT N.CIFRA FROM ZELVA_FIN.INDICE N WHERE N.CODIGO_INDICE = CF.MOEDA_NACIONAL) CIFRA_MOEDA_NACIONAL,\n");
     sql += QStringLiteral("       TO_CHAR(:HOJE, 'DD/MM/YYYY') || ' - ' || TO_CHAR(") + indice(":HOJE")
-           + QStringLiteral(", 'FM9990D00000') COTACAO_DIA,\n");
+           + QStringLiteral(", 'FM9990D00000', 'NLS_NUMERIC_CHARACTERS = '',.''') COTACAO_DIA,\n");
     sql += QStringLiteral("       TO_CHAR(T.DATA_EMISSAO, 'DD/MM/YYYY') || ' - ' || TO_CHAR(") + indice("T.DATA_EMISSAO")
-           + QStringLiteral(", 'FM9990D00000') COTACAO_EMISSAO,\n");
+           + QStringLiteral(", 'FM9990D00000', 'NLS_NUMERIC_CHARACTERS = '',.''') COTACAO_EMISSAO,\n");
     sql += QStringLiteral("       ") + valorCambio + QStringLiteral(" VALOR_CAMBIO,\n");
     sql += QStringLiteral("       DECODE(") + indice(":HOJE") + QStringLiteral(", 0, ") + indice("TRUNC(SYSDATE) - 1")
            + QStringLiteral(", ") + indice(":HOJE") + QStringLiteral(") COTACAO_HOJE,\n");

@@ -841,7 +841,7 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_ObservacaoAfterPost(TQuery& q)
         q.Delete();
 }
 
-// --- the state of the fields ---------------------------------------------------
+// the state of the fields
 
 void TF_Titulo_Receber_Novo_Detalhe::guardaEstadoProjeto()
 {
@@ -999,7 +999,7 @@ void TF_Titulo_Receber_Novo_Detalhe::MostraSituacaoAprovacao()
     DBText_DESCRICAO_SITUACAO->setPalette(cores);
 }
 
-// --- show ---------------------------------------------------------------------------
+// show
 
 void TF_Titulo_Receber_Novo_Detalhe::FormShow()
 {
@@ -1231,7 +1231,7 @@ void TF_Titulo_Receber_Novo_Detalhe::habilitaBotoesBoleto()
         b->setEnabled(habilita);
 }
 
-// --- approval -------------------------------------------------------------------------
+// approval
 
 bool TF_Titulo_Receber_Novo_Detalhe::podeMudarAprovacao()
 {
@@ -1312,7 +1312,7 @@ void TF_Titulo_Receber_Novo_Detalhe::B_EnviarAprovacaoClick()
     }
 }
 
-// --- save, new, exit, close ---------------------------------------------------------
+// save, new, exit, close
 
 void TF_Titulo_Receber_Novo_Detalhe::gravaObservacoes()
 {
@@ -1386,7 +1386,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormClose(TCloseAction& Action)
     Lista.Regras.id_adiantamento_fornecedor = 0;
 }
 
-// --- installments and the re-read ----------------------------------------------------
+// installments and the re-read
 
 void TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick()
 {
@@ -1455,7 +1455,7 @@ void TF_Titulo_Receber_Novo_Detalhe::RecarregaTitulo()
     editaTitulo();
 }
 
-// --- what the save rules ask -------------------------------------------------------
+// what the save rules ask
 
 bool TF_Titulo_Receber_Novo_Detalhe::Visivel() const { return isVisible(); }
 
@@ -1520,7 +1520,7 @@ void TF_Titulo_Receber_Novo_Detalhe::HabilitaOrigem(int posicao, bool habilita)
         b->setEnabled(habilita);
 }
 
-// --- helpers ------------------------------------------------------------------------
+// helpers
 
 TField& TF_Titulo_Receber_Novo_Detalhe::campo(const char* nome) const
 {

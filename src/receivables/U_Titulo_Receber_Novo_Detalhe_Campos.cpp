@@ -108,7 +108,7 @@ bool TF_Titulo_Receber_Novo_Detalhe::eventFilter(QObject* watched, QEvent* event
     return TF_DetailGrid2::eventFilter(watched, event);
 }
 
-// --- searches ---------------------------------------------------------------------
+// searches
 
 void TF_Titulo_Receber_Novo_Detalhe::escolhe(const QString& sql, int resultField, bool wordSearch, const char* coluna,
                                              TDBEdit* edit, std::initializer_list<std::pair<QString, QVariant>> valores)
@@ -261,7 +261,7 @@ void TF_Titulo_Receber_Novo_Detalhe::b_objeto_custoClick()
     DBEdit15->CheckExit();
 }
 
-// --- names and entity checks ---------------------------------------------------
+// names and entity checks
 
 void TF_Titulo_Receber_Novo_Detalhe::recusaCampo(const QString& texto, TMsgDlgType tipo, QWidget* foco)
 {
@@ -370,7 +370,7 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit15Exit()
         recusaCampo(QStringLiteral("Objeto de Custo Desativado!!"), mtWarning, DBEdit15);
 }
 
-// --- collection species, bank and account ----------------------------------------------
+// collection species, bank and account
 
 void TF_Titulo_Receber_Novo_Detalhe::DBEdit8Exit()
 {
@@ -636,7 +636,7 @@ void TF_Titulo_Receber_Novo_Detalhe::ValidaContaCorrente()
     lembra();
 }
 
-// --- index, value, discount, dates ------------------------------------------------------
+// index, value, discount, dates
 
 double TF_Titulo_Receber_Novo_Detalhe::PegaValorIndice(const QVariant& indice)
 {
@@ -773,7 +773,7 @@ void TF_Titulo_Receber_Novo_Detalhe::DBLookupComboBox3Exit()
     campo("VALOR_LUCRO_PERDA").SetValue(q->Fields(0).Value());
 }
 
-// --- accounting account and cost object ------------------------------------------
+// accounting account and cost object
 
 void TF_Titulo_Receber_Novo_Detalhe::DBEdit3Exit()
 {
@@ -837,7 +837,7 @@ void TF_Titulo_Receber_Novo_Detalhe::verifica_conta_contabil(const QVariant& cod
     }
 }
 
-// --- origin ----------------------------------------------------------------------------
+// origin
 
 void TF_Titulo_Receber_Novo_Detalhe::AdrockDBRadioGroup1Change()
 {

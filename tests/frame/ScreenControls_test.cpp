@@ -57,7 +57,7 @@ QColor baseOf(const QWidget* w) { return w->palette().color(QPalette::Base); }
 
 QColor menuColour() { return QApplication::palette("QMenu").color(QPalette::Window); }
 
-// --- the mapping --------------------------------------------------------------------
+// the mapping
 
 TEST(ScreenControls, KindOfEachWidget)
 {
@@ -108,7 +108,7 @@ TEST(ScreenControls, KindOfEachWidget)
         EXPECT_STREQ(kindName(kindOf(c.widget)), kindName(c.kind)) << c.name;
 }
 
-// --- HabilitaComponentes --------------------------------------------------------------
+// HabilitaComponentes
 
 struct Panel {
     QWidget form;
@@ -199,7 +199,7 @@ TEST(ScreenControls, DataAwareControlsInBothWalks)
     }
 }
 
-// --- HabilitaEdicaoControles ------------------------------------------------------------
+// HabilitaEdicaoControles
 
 TEST(ScreenControls, HabilitaEdicaoControles)
 {
@@ -225,7 +225,7 @@ TEST(ScreenControls, HabilitaEdicaoControles)
     }
 }
 
-// --- HabilitaEdicaoControle ---------------------------------------------------------------
+// HabilitaEdicaoControle
 
 TEST(ScreenControls, HabilitaEdicaoControle)
 {
@@ -297,7 +297,7 @@ TEST(ScreenControls, HabilitaEdicaoCampoAndBack)
     HabilitaEdicaoCampo(nullptr, true);  // nothing to do
 }
 
-// --- FocaControle -------------------------------------------------------------------------
+// FocaControle
 
 TEST(ScreenControls, FocaControleShowsTheTabPage)
 {
@@ -322,7 +322,7 @@ TEST(ScreenControls, FocaControleShowsTheTabPage)
     FocaControle(nullptr);
 }
 
-// --- OrganizaBotoesBarra ---------------------------------------------------------------------
+// OrganizaBotoesBarra
 
 TEST(ScreenControls, OrganizaBotoesBarra)
 {
@@ -360,7 +360,7 @@ TEST(ScreenControls, OrganizaBotoesBarra)
     }
 }
 
-// --- VerificaDadosAlterados -------------------------------------------------------------------
+// VerificaDadosAlterados
 
 class Changes : public ::testing::Test {
 protected:

@@ -94,7 +94,7 @@ ScriptedResponder::FormAction captura(Shown& shown)
     };
 }
 
-// --- main path ---------------------------------------------------------------
+// main path
 
 TEST_F(Erro, OrdinaryErrorsShowTheDatabaseWordingAndKeepTheRawText)
 {
@@ -233,7 +233,7 @@ TEST_F(Erro, TheBackgroundPictureHasAnEdgeAndTheErrorIcon)
     EXPECT_TRUE(branco(300, 100)) << "the text's ground stays white";
 }
 
-// --- blank, silent and failing ----------------------------------------------
+// blank, silent and failing
 
 TEST_F(Erro, EAbortIsSilent)
 {
@@ -274,7 +274,7 @@ TEST_F(Erro, FailedTranslationShowsTheOriginalText)
     }
 }
 
-// --- accounting inconsistencies ----------------------------------------------
+// accounting inconsistencies
 
 TEST_F(Erro, AccountingErrorListsTheSessionsInconsistenciesAndClearsThem)
 {

@@ -22,6 +22,7 @@
 #include "platform/report/U_Preview.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "support/EnvScope.h"
+#include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
 
 namespace zelva::host {
@@ -221,14 +222,15 @@ TEST_F(DemoTitles, TheReceiptDialogShowsTheFirstReceipt)
     EXPECT_EQ(previa->Pages().pages[0].TextOf(QStringLiteral("QRLabel1")), QStringLiteral("R E C I B O"));
 }
 
-// No screen shows an amount in the database's form ("1500.75", "24018.95"):
-// every amount a user reads on a screen, in an edit, a label or a grid
-// cell, on every page of its tabs, goes through the display format.
+// No screen shows an amount or a rate in the database's form ("1500.75",
+// "24018.95", "0.00000"): every number a user reads on a screen, in an edit,
+// a label or a grid cell, on every page of its tabs, goes through the
+// display format.
 TEST_F(DemoTitles, NoScreenShowsAnAmountWithADecimalPoint)
 {
     AnswersEverything responder;
     DialogResponderScope scope(responder);
-    const QRegularExpression ponto(QStringLiteral("(?<![\\d.,/:-])\\d+\\.\\d{2}(?![\\d.])"));
+    const QRegularExpression ponto(QStringLiteral("(?<![\\w.,/:-])\\d+\\.(\\d{2}(?![\\d.])|\\d{4,}(?![\\d.,]))"));
     for (const RegisteredScreen& screen : ScreenRegistry::instance().screens()) {
         const std::unique_ptr<QDialog> tela = ScreenRegistry::instance().build(screen.name);
         tela->show();
@@ -240,7 +242,7 @@ TEST_F(DemoTitles, NoScreenShowsAnAmountWithADecimalPoint)
                 vistos << textos(*abas->widget(k));
             }
         for (const QString& t : vistos)
-            EXPECT_FALSE(ponto.match(t).hasMatch()) << screen.name.toStdString() << ": \"" << t.toStdString() << '"';
+            EXPECT_FALSE(ponto.match(t).hasMatch()) << screen.name.toStdString() << ": " << test::quoted(t);
         tela->hide();
     }
 }

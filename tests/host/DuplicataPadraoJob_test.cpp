@@ -7,8 +7,7 @@
 
 #include "host/Jobs.h"
 #include "platform/office/PdfMerge.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/QtPrinters.h"
 
 namespace zelva::host {
 namespace {

@@ -6,7 +6,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/QtPrinters.h"
 
 namespace zelva::host {
 namespace {

@@ -11,9 +11,8 @@
 #include "platform/ui/ScriptedResponder.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace zelva::test {
 

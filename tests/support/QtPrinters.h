@@ -1,13 +1,22 @@
 #pragma once
 
-// How GoogleTest prints Qt's texts in a failure: as the text, not as the
-// bytes of the object.
+// How GoogleTest prints Qt's texts in a failure: as the text between
+// double quotes, not as the bytes of the object.
 
 #include <ostream>
+#include <string>
 
 #include <QByteArray>
 #include <QString>
 
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+namespace zelva::test {
 
-inline void PrintTo(const QByteArray& bytes, std::ostream* out) { *out << '"' << bytes.toStdString() << '"'; }
+// A text as a failure message shows it.
+[[nodiscard]] inline std::string quoted(const QByteArray& bytes) { return '"' + bytes.toStdString() + '"'; }
+[[nodiscard]] inline std::string quoted(const QString& text) { return quoted(text.toUtf8()); }
+
+}  // namespace zelva::test
+
+inline void PrintTo(const QString& text, std::ostream* out) { *out << zelva::test::quoted(text); }
+
+inline void PrintTo(const QByteArray& bytes, std::ostream* out) { *out << zelva::test::quoted(bytes); }

@@ -65,7 +65,7 @@ std::vector<Field> comReservas(std::deque<std::string>& reservas, int tamanho, c
 
 }  // namespace
 
-// --- Linha ----------------------------------------------------------------------
+// Linha
 
 // A file's text: its bytes, one character each, when they are plain ASCII
 // (the usual return); else the text they decode to.
@@ -100,7 +100,7 @@ LeiauteRetorno::LeiauteRetorno(std::string_view nome, int tamanho, const std::ve
 {
 }
 
-// --- conversions --------------------------------------------------------------
+// conversions
 
 std::optional<std::int64_t> chave(const QString& texto)
 {
@@ -169,7 +169,7 @@ void exigeHeaderArquivo(const RecordLine& cabecalho, std::string_view tipoRegist
         cabecalho.fail(tipoRegistro, QStringLiteral("a primeira linha não é o header do arquivo (registro 0)"));
 }
 
-// --- Localizador --------------------------------------------------------------
+// Localizador
 
 struct Localizador::Impl {
     TQuery titulo;
@@ -248,7 +248,7 @@ std::optional<std::int64_t> Localizador::rastreamento(const Linha& l, const QStr
     return q.FieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).AsLargeInt();
 }
 
-// --- Resultado ----------------------------------------------------------------
+// Resultado
 
 void Resultado::nova(const Linha& l)
 {
@@ -344,7 +344,7 @@ void Resultado::grava()
     m_linha = nullptr;
 }
 
-// --- Leitura ------------------------------------------------------------------
+// Leitura
 
 Leitura::Leitura(TF_Processar_Retorno& form, std::vector<Linha> linhas, int anoReferencia)
     : m_form(form), m_linhas(std::move(linhas)), m_anoReferencia(anoReferencia), m_resultado(form.Q_Retorno)
@@ -413,7 +413,7 @@ const Linha* ultimaLinha(const std::vector<Linha>& linhas)
     return nullptr;
 }
 
-// --- the reading --------------------------------------------------------------
+// the reading
 
 std::vector<Linha> leLinhas(const QString& caminho)
 {

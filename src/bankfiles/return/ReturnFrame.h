@@ -90,7 +90,7 @@ private:
     RecordKind m_kind;
 };
 
-// --- conversions --------------------------------------------------------------
+// conversions
 
 // A look-up key: the number of the text, or nothing when it holds no number
 // (empty, a letter, more than 18 digits after the leading zeros). Leading
@@ -130,7 +130,7 @@ enum class FormatoData {
 // ERetornoInvalido naming the line and the field.
 void exigeHeaderArquivo(const RecordLine& cabecalho, std::string_view tipoRegistro);
 
-// --- item look-ups ------------------------------------------------------------
+// item look-ups
 
 struct ItemTitulo {
     std::int64_t sequencialTituloPagar = 0;
@@ -163,7 +163,7 @@ private:
     std::unique_ptr<Impl> d;
 };
 
-// --- the result rows ----------------------------------------------------------
+// the result rows
 
 // Writes the rows of Q_Retorno. Text longer than its column keeps its first
 // characters (the dataset cuts it); text that a numeric or date column does
@@ -196,7 +196,7 @@ private:
     std::size_t m_proxima = 0;
 };
 
-// --- the reading --------------------------------------------------------------
+// the reading
 
 inline constexpr const char* kConfirmacaoPagamentos = "Confirmação de Pagamentos";
 inline constexpr const char* kConfirmacaoAgendamento = "Confirmação de Agendamento";

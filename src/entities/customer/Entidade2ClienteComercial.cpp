@@ -126,7 +126,7 @@ bool escolhido(const QVariant& v) { return v.isValid() && !v.isNull(); }
 
 }  // namespace
 
-// --- client type -------------------------------------------------------------------
+// client type
 
 // The type is read again only when its code changed; the price tables are
 // imposed only when the type key changed, for a type that imposes them.
@@ -194,7 +194,7 @@ void TF_Entidade2_Cliente::btnTipoClienteClick()
         poeCodigo("CODIGO_TIPO_CLIENTE", codigo, edtTipoCliente);
 }
 
-// --- sales channel ----------------------------------------------------------------------
+// sales channel
 
 void TF_Entidade2_Cliente::ResolveCanalVendas()
 {
@@ -215,7 +215,7 @@ void TF_Entidade2_Cliente::ResolveCanalVendas()
                             : QVariant());
 }
 
-// --- service type ------------------------------------------------------------------------
+// service type
 
 // A new service type brings the bands of its first item; an unknown one
 // is told, as every other code of the tab is.
@@ -272,7 +272,7 @@ void TF_Entidade2_Cliente::btnTipoAtendimentoClick()
         poeCodigo("ID_TIPO_ATENDIMENTO", codigo, edtTipoAtendimento);
 }
 
-// --- the bands, the level and the sales public ------------------------------------------------
+// the bands, the level and the sales public
 
 namespace {
 

@@ -117,7 +117,7 @@ void TF_Entidade2_Cliente::poeCodigo(const char* campo, const QVariant& codigo, 
         edit->OnExit(edit);
 }
 
-// --- sales region ----------------------------------------------------------------
+// sales region
 
 void TF_Entidade2_Cliente::dbeRegiaoVendaExit(QObject*) { mostraDescricao(qryCliente, kRegiao); }
 
@@ -151,7 +151,7 @@ bool TF_Entidade2_Cliente::VerificaPermissaoRegiaoVenda()
     return pode;
 }
 
-// --- situation, sector, registration type, table type, billing type ---------------
+// situation, sector, registration type, table type, billing type
 
 void TF_Entidade2_Cliente::DBESITUACAOExit(QObject*) { mostraDescricao(qryCliente, kSituacao); }
 
@@ -233,7 +233,7 @@ void TF_Entidade2_Cliente::b_TipoFaturamentoClick()
         poeCodigo(kTipoFaturamento.codigo, codigo, dbeTipoFaturamento);
 }
 
-// --- route and delivery window ------------------------------------------------------
+// route and delivery window
 
 // The route reads "<city> - <UF> - Km Rota <km>"; an unknown route is
 // told, and its code stays for the save to judge.
@@ -301,7 +301,7 @@ void TF_Entidade2_Cliente::b_JanelaEntregaClick()
         poeCodigo("ID_JANELA_ENTREGA", janela, dbeJanelaEntrega);
 }
 
-// --- screens of other parts of the registry ------------------------------------------
+// screens of other parts of the registry
 
 void TF_Entidade2_Cliente::b_cad_tipo_tabelaClick()
 {

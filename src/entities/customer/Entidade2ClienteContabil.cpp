@@ -169,7 +169,7 @@ void TF_Entidade2_Cliente::defineConsultasComerciais()
     Q_ParametroConta.AfterPost = gravaJa;
 }
 
-// --- the tab sheets --------------------------------------------------------------------
+// the tab sheets
 
 void TF_Entidade2_Cliente::montaCategoriaPedido()
 {
@@ -284,7 +284,7 @@ void TF_Entidade2_Cliente::ligaContabil()
     ConnectHandler(B_ExcluiCategoria, &QToolButton::clicked, this, [this] { B_ExcluiCategoriaClick(); });
 }
 
-// --- the general account ------------------------------------------------------------------
+// the general account
 
 void TF_Entidade2_Cliente::VerificaContasContabeisCliente(int empresa)
 {
@@ -336,7 +336,7 @@ void TF_Entidade2_Cliente::DBEdit2Exit(QObject*)
     defineCampo(qryCliente, "DESCRICAO_CONTA", descricao);
 }
 
-// --- the automatic analytic account -----------------------------------------------------------
+// the automatic analytic account
 
 bool TF_Entidade2_Cliente::UtilizaContaAnaliticaAutomatica(int empresa)
 {
@@ -517,7 +517,7 @@ void TF_Entidade2_Cliente::SpB_ConfirmaContaAnaliticaClick()
     PreparaContaAnaliticaAutomatica();
 }
 
-// --- accounts by company --------------------------------------------------------------------------
+// accounts by company
 
 void TF_Entidade2_Cliente::SpeedButton21Click()
 {
@@ -676,7 +676,7 @@ void TF_Entidade2_Cliente::DBGrid15KeyDown(int& Key)
     Key = 0;
 }
 
-// --- accounts by order category ---------------------------------------------------------------------
+// accounts by order category
 
 void TF_Entidade2_Cliente::SpeedButton23Click()
 {
@@ -701,7 +701,7 @@ void TF_Entidade2_Cliente::Sb_ExcluiContaCategoriaClick()
     (void)F_Entidade2ClienteContaCategoria->ExcluiRegistro(Q_CategoriaSaida, true, mrYes);
 }
 
-// --- order categories ------------------------------------------------------------------------------------
+// order categories
 
 // What goes wrong while the dialog is prepared, shown or closed is told
 // (through the error dialog, as any failure), and the list shows again

@@ -156,7 +156,7 @@ void TF_Entidade2_Cliente::ligaContatosSecoes()
     DBGrid17->OnTitleClick = [this](TColumn& coluna) { OrdenaGrid(*DBGrid17, coluna); };
 }
 
-// --- contacts ------------------------------------------------------------------------
+// contacts
 
 void TF_Entidade2_Cliente::SpeedButton27Click()
 {
@@ -225,7 +225,7 @@ void TF_Entidade2_Cliente::qryContatoClienteBeforePost(TQuery& q)
         Abort();
 }
 
-// --- commercial sections -------------------------------------------------------------------
+// commercial sections
 
 void TF_Entidade2_Cliente::b_add_secaoClick()
 {

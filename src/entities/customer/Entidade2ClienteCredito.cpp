@@ -12,20 +12,20 @@
 #include <QVBoxLayout>
 
 #include "entities/customer/AbasCliente.h"
+#include "entities/customer/PortasCredito.h"
 #include "entities/customer/U_Entidade2_Cliente.h"
 #include "entities/customer/U_Entidade2_Cliente_CND.h"
 #include "entities/customer/U_Entidade2_Cliente_Documento_Credito.h"
 #include "entities/customer/U_Entidade2_Cliente_Solicitacao_Credito.h"
 #include "entities/registry/ListasEntidade.h"
 #include "frame/DatabaseRoutines.h"
+#include "frame/ScreenControls.h"
 #include "frame/forms/DetailGridRules.h"
 #include "frame/search/C_PesquisaGlobal5.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataValueEdits.h"
 #include "platform/ui/Dialogs.h"
-#include "receivables/credito/U_Solicita_Alteracao_Limite_Credito.h"
-#include "receivables/credito/U_Solicita_Alteracao_Limite_Credito_Detalhe.h"
 
 namespace zelva {
 
@@ -200,7 +200,7 @@ void TF_Entidade2_Cliente::aplicaCredito()
     Q_DocumentacaoAfterScroll(Q_Documentacao);
 }
 
-// --- requests ----------------------------------------------------------------------
+// requests
 
 void TF_Entidade2_Cliente::Q_LimiteAfterInsert(TQuery& q)
 {
@@ -267,7 +267,7 @@ void TF_Entidade2_Cliente::b_exclui_solicitacaoClick()
     aplicaCredito();
 }
 
-// --- documents ---------------------------------------------------------------------
+// documents
 
 void TF_Entidade2_Cliente::Q_DocumentacaoAfterInsert(TQuery& q)
 {
@@ -316,15 +316,16 @@ void TF_Entidade2_Cliente::b_RegistrarClick()
     abreDoCliente(Q_Documentacao);
 }
 
-// --- the request on the receivables' screen and the initial one -------------------
+// the request on the receivables' screen and the initial one
 
 void TF_Entidade2_Cliente::B_SolicitarCreditoClick()
 {
-    {
-        const auto lista = std::make_unique<TF_Solicita_Alteracao_Limite_Credito>();
-        F_Solicita_Alteracao_Limite_Credito_Detalhe->DadosCliente(
-            QStringLiteral("ES"), qryCliente.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat());
+    const PortaSolicitacaoCredito* solicitacao = PortaSolicitacaoCredito::current();
+    if (!solicitacao) {
+        AvisaTelaNaoDisponivel(QStringLiteral("A solicitação de limite de crédito (TF_Solicita_Alteracao_Limite_Credito)"));
+        return;
     }
+    solicitacao->SolicitaCredito(QStringLiteral("ES"), qryCliente.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat());
     if (Q_Limite.Active()) {
         abreDoCliente(Q_Limite);
         aplicaCredito();
@@ -347,7 +348,7 @@ void TF_Entidade2_Cliente::InsereLimiteCredito(TQuery& AQuery)
     insere.ExecSQL();
 }
 
-// --- the form of credit analysis ---------------------------------------------------
+// the form of credit analysis
 
 void TF_Entidade2_Cliente::b_formaAnaliseCreditoClick()
 {
@@ -376,7 +377,7 @@ void TF_Entidade2_Cliente::DBEditFormaAnaliseCreditoExit()
                                QStringLiteral("ID_TIPO_ANALISE_CREDITO"), QString(), forma));
 }
 
-// --- CND certificates --------------------------------------------------------------
+// CND certificates
 
 void TF_Entidade2_Cliente::qryCNDAfterInsert(TQuery& q)
 {

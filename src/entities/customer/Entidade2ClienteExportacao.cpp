@@ -92,7 +92,7 @@ void TF_Entidade2_Cliente::ligaExportacao()
     ConnectHandler(DBCHK_enviaemail, &QCheckBox::clicked, this, [this] { DBCHK_enviaemailClick(); });
 }
 
-// --- point of sale -----------------------------------------------------------------
+// point of sale
 
 void TF_Entidade2_Cliente::habilitaDesabilitaECF(bool habilitar)
 {
@@ -137,7 +137,7 @@ void TF_Entidade2_Cliente::cbExportarParaModuloPDVClick()
     habilitaDesabilitaECF(cbExportarParaModuloPDV->isChecked());
 }
 
-// --- billing export file -------------------------------------------------------------
+// billing export file
 
 void TF_Entidade2_Cliente::edtArquivoExportarFaturamentoExit(QObject*)
 {
@@ -167,7 +167,7 @@ void TF_Entidade2_Cliente::btnArquivoExportarFaturamentoClick()
         poeCodigo("ID_ARQUIVO_FATURAMENTO", arquivo, edtArquivoExportarFaturamento);
 }
 
-// --- expedition file layout ------------------------------------------------------------
+// expedition file layout
 
 void TF_Entidade2_Cliente::HabilitaLayoutExpedicao(bool habilita)
 {
@@ -237,7 +237,7 @@ void TF_Entidade2_Cliente::btn_LayoutExpedicaoClick()
         poeCodigo("ID_LAYOUT_ARQUIVO_EXP_REC", layout, DBEdit_LayoutExpedicao);
 }
 
-// --- expedition label layout -------------------------------------------------------------
+// expedition label layout
 
 void TF_Entidade2_Cliente::DBE_LayoutEtiquetaExit(QObject*)
 {

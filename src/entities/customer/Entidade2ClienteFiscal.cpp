@@ -26,7 +26,7 @@ QVariant campo(TQuery& q, const char* nome) { return q.FieldByName(QString::from
 
 }  // namespace
 
-// --- CNAE codes and the final consumer -----------------------------------------------------
+// CNAE codes and the final consumer
 
 void TF_Entidade2_Cliente::mudaCNAE(const std::function<void()>& mudanca)
 {
@@ -114,7 +114,7 @@ void TF_Entidade2_Cliente::AtualizaConsumidorFinal()
     atualiza.ExecSQL();
 }
 
-// --- tax switches ----------------------------------------------------------------------------
+// tax switches
 
 // Calculating the anticipation again leaves no reason to skip it.
 void TF_Entidade2_Cliente::DBCkB_Calcula_Icmsst_AntecipadoClick()

@@ -113,7 +113,7 @@ void TF_Entidade2_Cliente::definePreferencias()
     Q_Modelo_Etiqueta.AfterPost = gravaJa;
 }
 
-// --- the pages -------------------------------------------------------------------------
+// the pages
 
 void TF_Entidade2_Cliente::montaLinhaProduto()
 {
@@ -170,7 +170,7 @@ void TF_Entidade2_Cliente::ligaPreferencias()
         ConnectHandler(caixa, &QCheckBox::clicked, this, [this] { DBCheckBox7Click(); });
 }
 
-// --- product lines ---------------------------------------------------------------------
+// product lines
 
 // The list shows afterwards what the database holds, on the line worked on;
 // what went wrong in the dialog goes on to the user.
@@ -265,7 +265,7 @@ void TF_Entidade2_Cliente::Q_RestricaoSIFClienteBeforePost(TQuery& q)
     q.FieldByName(QStringLiteral("CODIGO_SIF")).SetAsString(codigo);
 }
 
-// --- label models --------------------------------------------------------------------------
+// label models
 
 void TF_Entidade2_Cliente::B_AdicionaEtiquetaClick()
 {

@@ -161,7 +161,7 @@ void TF_Entidade2_Cliente::criaDialogosProprietarios()
     F_Entidade2_Cliente_Informacao = std::make_unique<TF_Entidade2_Cliente_Informacao>(*this);
 }
 
-// --- owners ------------------------------------------------------------------------
+// owners
 
 void TF_Entidade2_Cliente::Q_Entidade2_ProprietarioAfterInsert(TQuery& q)
 {
@@ -246,7 +246,7 @@ void TF_Entidade2_Cliente::B_EXCLUI2Click()
     F_Entidade2_Cliente_Proprietario->ExcluiRegistro(Q_Entidade2_Proprietario);
 }
 
-// --- dependents --------------------------------------------------------------------
+// dependents
 
 void TF_Entidade2_Cliente::Q_DependentesAfterInsert(TQuery& q)
 {
@@ -286,7 +286,7 @@ void TF_Entidade2_Cliente::b_exclui_dependenteClick()
         F_Entidade2_Cliente_Dependente->ExcluiRegistro(Q_Dependentes);
 }
 
-// --- supplier information ------------------------------------------------------------
+// supplier information
 
 void TF_Entidade2_Cliente::abreInformacoes()
 {

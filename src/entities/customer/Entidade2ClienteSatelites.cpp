@@ -296,7 +296,7 @@ void TF_Entidade2_Cliente::abreSatelites()
     Q_Parametros.Open();
 }
 
-// --- saving the customer first ---------------------------------------------------
+// saving the customer first
 
 bool TF_Entidade2_Cliente::gravaAntes() { return !EmEdicao() || GravaCliente(); }
 
@@ -329,7 +329,7 @@ void TF_Entidade2_Cliente::excluiComPergunta(TQuery& satelite)
     excluiRegistroAtual(satelite, {});
 }
 
-// --- delivery places -------------------------------------------------------------
+// delivery places
 
 namespace {
 
@@ -409,7 +409,7 @@ void TF_Entidade2_Cliente::abreMapa(const QString& latitude, const QString& long
         throw Exception(QStringLiteral("Não foi possível abrir o mapa em ") + endereco.toString(QUrl::FullyEncoded) + u'.');
 }
 
-// --- family and group (a list no tab shows) -------------------------------------------
+// family and group (a list no tab shows)
 
 void TF_Entidade2_Cliente::sbInsFamiliaGrupoClick()
 {
@@ -461,7 +461,7 @@ void TF_Entidade2_Cliente::AtualizaGridFamiliaGrupo(int CCliente, int CFamilia, 
         qryGrupoCliente.Last();
 }
 
-// --- sales agents ------------------------------------------------------------------
+// sales agents
 
 // An agent removed from the customer keeps its row, with when and by whom.
 void TF_Entidade2_Cliente::SpeedButton3Click()
@@ -508,7 +508,7 @@ void TF_Entidade2_Cliente::SpeedButton17Click()
     Detalhe.PreparaDetalhe(cliente, false);
 }
 
-// --- instructions, charge species, occurrences -------------------------------------
+// instructions, charge species, occurrences
 
 void TF_Entidade2_Cliente::SpeedButton7Click(QAbstractButton* Sender)
 {

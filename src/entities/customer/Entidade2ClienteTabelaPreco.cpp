@@ -90,7 +90,7 @@ void TF_Entidade2_Cliente::ligaTabelaPreco()
         ConnectHandler(rdgTipoMes->Button(i), &QAbstractButton::clicked, this, [this] { rdgTipoMesClick(); });
 }
 
-// --- price tables --------------------------------------------------------------------
+// price tables
 
 void TF_Entidade2_Cliente::btnAdicionaTabelaPrecoClick()
 {
@@ -172,7 +172,7 @@ void TF_Entidade2_Cliente::Q_TabelaPrecoBeforePost(TQuery& q)
     Abort();
 }
 
-// --- fixed due days ---------------------------------------------------------------------
+// fixed due days
 
 void TF_Entidade2_Cliente::chkDiasFixosClick()
 {
@@ -195,7 +195,7 @@ void TF_Entidade2_Cliente::edtDiasPermitidosKeyPress(QObject*, QChar& Key)
         Key = QChar();
 }
 
-// --- the default charge species -------------------------------------------------------
+// the default charge species
 
 bool TF_Entidade2_Cliente::ValidaEspeciePadrao()
 {

@@ -117,7 +117,7 @@ int TF_Entidade2ClienteContaCategoria::empresaDaLinha() const
     return empresa.IsNull() || empresa.AsInteger() == 0 ? PegaEmpresa() : int(empresa.AsInteger());
 }
 
-// --- saving --------------------------------------------------------------------------
+// saving
 
 void TF_Entidade2ClienteContaCategoria::gravaTratando(const std::function<void()>& gravacao)
 {
@@ -192,7 +192,7 @@ void TF_Entidade2ClienteContaCategoria::Q_CategoriaSaidaBeforePost(TQuery& q)
                mtError, DBEdit4);
 }
 
-// --- company -------------------------------------------------------------------------
+// company
 
 void TF_Entidade2ClienteContaCategoria::DBEdit4Exit(QObject*)
 {
@@ -226,7 +226,7 @@ void TF_Entidade2ClienteContaCategoria::b_pesquisaEmpresaClick()
     DBEdit4Exit(DBEdit4);
 }
 
-// --- category ------------------------------------------------------------------------
+// category
 
 void TF_Entidade2ClienteContaCategoria::DBEdit1Exit(QObject*)
 {
@@ -255,7 +255,7 @@ void TF_Entidade2ClienteContaCategoria::SpeedButton1Click()
     DBEdit1Exit(DBEdit1);
 }
 
-// --- account -------------------------------------------------------------------------
+// account
 
 // An active account of the row's scope; whether it is released for
 // customers is the save's check.
@@ -321,7 +321,7 @@ void TF_Entidade2ClienteContaCategoria::SpeedButton2Click()
     DBEdit2Exit(DBEdit2);
 }
 
-// --- history -------------------------------------------------------------------------
+// history
 
 void TF_Entidade2ClienteContaCategoria::DBEdit3Exit(QObject*)
 {

@@ -564,7 +564,7 @@ void TF_Entidade2_Cliente::dsClienteDataChange()
     QApplication::restoreOverrideCursor();
 }
 
-// --- save ----------------------------------------------------------------------
+// save
 
 void TF_Entidade2_Cliente::B_GravaClick()
 {
@@ -720,7 +720,7 @@ void TF_Entidade2_Cliente::aplicaCliente()
     }
 }
 
-// --- close ---------------------------------------------------------------------
+// close
 
 void TF_Entidade2_Cliente::B_SairClick()
 {

@@ -70,7 +70,7 @@ public:
 
     TF_Entidade2_Detalhe& Detalhe;
 
-    // --- the customer and its lists -----------------------------------------
+    // the customer and its lists
     TQuery qryCliente;
     TUpdateSQL updCliente;
     TDataSource dsCliente;
@@ -150,7 +150,7 @@ public:
     TQuery qryFilial;
     TDataSource dsFilial;
 
-    // --- form state ----------------------------------------------------------
+    // form state
     bool inserindoNovo = false;
     QString MASK_CNPJ;
     QString MASK_CPF;
@@ -170,7 +170,7 @@ public:
     [[nodiscard]] const QString& GuardaValorCredito() const { return FGuardaValorCredito; }
     void SetGuardaValorCredito(const QString& valor) { FGuardaValorCredito = valor; }
 
-    // --- controls ------------------------------------------------------------
+    // controls
     QTabWidget* PageControl1;
     QWidget* tsDadosPessoais;
     QWidget* tsEnderecoCobranca;
@@ -364,7 +364,7 @@ public:
     QToolButton* btnAbrirAnexo;
     TDBMemo* dbmObservacao;
 
-    // --- the frame (U_Entidade2_Cliente.cpp) ---------------------------------
+    // the frame (U_Entidade2_Cliente.cpp)
     void FormShow() override;
     void FormClose(TCloseAction& Action) override;
     void B_GravaClick() override;
@@ -397,12 +397,12 @@ public:
     void ApresentaDocumento(bool exibicao);
     [[nodiscard]] TContextoCliente Contexto();
 
-    // --- new row and checks (Entidade2ClienteValidacao.cpp) ------------------
+    // new row and checks (Entidade2ClienteValidacao.cpp)
     void qryClienteAfterInsert(TQuery& DataSet);
     void qryClienteBeforePost(TQuery& DataSet);
     void qryClienteAfterOpen(TQuery& DataSet);
 
-    // --- code look-ups (Entidade2ClienteConsultas.cpp) -----------------------
+    // code look-ups (Entidade2ClienteConsultas.cpp)
     void dbeRegiaoVendaExit(QObject* Sender);
     void sbPesquisaRegiaoClick();
     void DBESITUACAOExit(QObject* Sender);
@@ -423,7 +423,7 @@ public:
     void b_cad_tipo_tabelaClick();
     void SpeedButton20Click();
 
-    // --- satellite lists (Entidade2ClienteSatelites.cpp) ---------------------
+    // satellite lists (Entidade2ClienteSatelites.cpp)
     void sbInsLocalEntregaClick();
     void sbEditLocalEntregaClick();
     void sbDelLocalEntregaClick();
@@ -441,7 +441,7 @@ public:
     void Q_Especie_CobrancaBeforePost(TQuery& DataSet);
     void Q_OcorrenciaBeforePost(TQuery& DataSet);
 
-    // --- sales agents (Entidade2ClienteAgentes.cpp) ----------------------------
+    // sales agents (Entidade2ClienteAgentes.cpp)
     void SpeedButton1Click();
     void SpeedButton8Click();
     void Q_ClienteRepresentanteBeforePost(TQuery& DataSet);
@@ -449,7 +449,7 @@ public:
     // link back (committed) instead: whether it did.
     bool AtualizaDataExclusaoAgente(double p_codigo_cliente, double p_codigo_representante);
 
-    // --- contacts and sections, edited in their grids (Entidade2ClienteContatos.cpp)
+    // contacts and sections, edited in their grids (Entidade2ClienteContatos.cpp)
     TDBGrid* DBGrid16;
     QToolButton* SpeedButton27;
     QToolButton* SpeedButton28;
@@ -471,7 +471,7 @@ public:
     void Q_SecaoBeforeInsert(TQuery& DataSet);
     void Q_SecaoBeforePost(TQuery& DataSet);
 
-    // --- rural properties (Entidade2ClientePropriedades.cpp) ---------------------
+    // rural properties (Entidade2ClientePropriedades.cpp)
     void definePropriedades();
     void Q_PropriedadeAfterInsert(TQuery& DataSet);
     void Q_PropriedadeBeforePost(TQuery& DataSet);
@@ -479,7 +479,7 @@ public:
     void b_mod_propriedadeClick();
     void b_exclui_propriedadeClick();
 
-    // --- addresses (Entidade2ClienteEndereco.cpp) ----------------------------
+    // addresses (Entidade2ClienteEndereco.cpp)
     void dbeCEPExit(QObject* Sender);
     void btnPesquisaCEPCobrancaClick();
     void sbPesquisaCEPClick();
@@ -487,7 +487,7 @@ public:
     void btnMapsPrincipalClick();
     void btnMapsCobrancaClick();
 
-    // --- credit requests and documents, CND (Entidade2ClienteCredito.cpp) ---
+    // credit requests and documents, CND (Entidade2ClienteCredito.cpp)
     std::unique_ptr<TF_Entidade2_Cliente_Solicitacao_Credito> m_solicitacaoCredito;
     std::unique_ptr<TF_Entidade2_Cliente_Documento_Credito> m_documentoCredito;
     std::unique_ptr<TF_Entidade2_Cliente_CND> F_Entidade2_Cliente_CND;
@@ -513,7 +513,7 @@ public:
     void btnAlterarCNDClick();
     void btnExcluiCNDClick();
 
-    // --- owners, dependents, supplier information (Entidade2ClienteProprietarios.cpp)
+    // owners, dependents, supplier information (Entidade2ClienteProprietarios.cpp)
     std::unique_ptr<TF_Entidade2_Cliente_Proprietario> F_Entidade2_Cliente_Proprietario;
     std::unique_ptr<TF_Entidade2_Cliente_Dependente> F_Entidade2_Cliente_Dependente;
     std::unique_ptr<TF_Entidade2_Cliente_Informacao> F_Entidade2_Cliente_Informacao;
@@ -536,8 +536,8 @@ public:
     void Q_Entidade2_FornecedorAfterScroll(TQuery& DataSet);
     void Q_Entidade2_FornecedorAfterOpen(TQuery& DataSet);
 
-    // --- product lines, CNAE codes, label models (Entidade2ClientePreferencias.cpp);
-    // the final consumer and the tax switches (Entidade2ClienteFiscal.cpp) ---------
+    // product lines, CNAE codes, label models (Entidade2ClientePreferencias.cpp);
+    // the final consumer and the tax switches (Entidade2ClienteFiscal.cpp)
     TDBGrid* DBGrid_Linha;
     QToolButton* B_Adiciona_linha;
     QToolButton* b_modifica_linha;
@@ -562,10 +562,10 @@ public:
     // The click of either PIS/COFINS box of "Suframa".
     void DBCheckBox7Click();
 
-    // --- later tabs, until they are built -------------------------------------
+    // later tabs, until they are built
     void chkDiasFixosClick();
 
-    // --- point of sale and export files (Entidade2ClienteExportacao.cpp) ------
+    // point of sale and export files (Entidade2ClienteExportacao.cpp)
     QWidget* tabExportacao;
     TDBCheckBox* cbExportarParaModuloPDV;
     TcxDBCurrencyEdit* edtDescontoVendaECF;
@@ -595,11 +595,11 @@ public:
     void DBE_LayoutEtiquetaExit(QObject* Sender);
     void Btn_LayoutEtiquetaClick();
 
-    // --- attachments (Entidade2ClienteAnexos.cpp) ------------------------------
+    // attachments (Entidade2ClienteAnexos.cpp)
     // The file attached to the current occurrence, opened.
     void btnAbrirAnexoClick();
 
-    // --- commercial classification (Entidade2ClienteComercial.cpp) ----------
+    // commercial classification (Entidade2ClienteComercial.cpp)
     TDBEdit* edtTipoCliente;
     QToolButton* btnTipoCliente;
     TDBText* txtTipoCliente;
@@ -645,7 +645,7 @@ public:
     // service type.
     void ResolveCanalVendas();
 
-    // --- price tables, fixed due days (Entidade2ClienteTabelaPreco.cpp) -----
+    // price tables, fixed due days (Entidade2ClienteTabelaPreco.cpp)
     QToolButton* btnAdicionaTabelaPreco;
     QToolButton* btnExcluiTabelaPreco;
     QGroupBox* grpDiasFixos;
@@ -661,7 +661,7 @@ public:
     // more rows are the default.
     [[nodiscard]] bool ValidaEspeciePadrao();
 
-    // --- accounting and order categories (Entidade2ClienteContabil.cpp) -----
+    // accounting and order categories (Entidade2ClienteContabil.cpp)
     TDBGrid* DBGrid15;
     QToolButton* SpeedButton21;
     QToolButton* SpeedButton22;

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "entities/customer/DemonstracaoCliente.h"
+#include "entities/customer/PortasCredito.h"
 #include "entities/customer/U_Entidade2_Cliente.h"
 #include "entities/registry/ControlesEntidade.h"
 #include "frame/DatabaseRoutines.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/ScreenRegistry.h"
-#include "receivables/credito/U_Simulador_Credito.h"
 
 namespace zelva {
 
@@ -111,12 +111,14 @@ void TF_Entidade2_Cliente_Solicitacao_Credito::B_SimuladorClick()
     TQuery& limite = Cliente.Q_Limite;
     TField& valor = limite.FieldByName(QStringLiteral("VALOR_SOLICITADO"));
     const bool altera = (limite.State() == dsEdit || limite.State() == dsInsert) && edtValor->isEnabled();
-    TF_Simulador_Credito simulador(this);
-    simulador.valor = valor.AsCurrency();
-    simulador.B_OK->setEnabled(altera);
-    ShowModal(simulador);
+    const PortaSimuladorCredito* simulador = PortaSimuladorCredito::current();
+    if (!simulador) {
+        AvisaTelaNaoDisponivel(QStringLiteral("O simulador de crédito (TF_Simulador_Credito)"));
+        return;
+    }
+    const Currency simulado = simulador->SimulaCredito(valor.AsCurrency(), altera, this);
     if (altera)
-        valor.SetAsCurrency(simulador.valor);
+        valor.SetAsCurrency(simulado);
 }
 
 }  // namespace zelva

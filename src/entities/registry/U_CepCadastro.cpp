@@ -65,7 +65,7 @@ void texto(TQRDBText& text, TQuery& query, const QString& field, int left, int w
 
 }  // namespace
 
-// --- the list ----------------------------------------------------------------
+// the list
 
 TF_CepCadastro::TF_CepCadastro(QWidget* parent)
     : TF_EntryGrid2(parent), Q_Cep(QStringLiteral("Data_Base")), DS_Cep(&Q_Cep), DBGrid1(new TDBGrid(this))
@@ -137,7 +137,7 @@ void TF_CepCadastro::B_PrintClick()
 
 void TF_CepCadastro::DBGrid1DblClick() { B_Altera->click(); }
 
-// --- the record dialog -----------------------------------------------------
+// the record dialog
 
 TF_CepCadastroDetalhe::TF_CepCadastroDetalhe(TF_CepCadastro& lista, QWidget* parent)
     : TF_DetailGrid2(parent), Lista(lista),
@@ -206,7 +206,7 @@ void TF_CepCadastroDetalhe::b_cepClick()
     DBEdit3Exit(DBEdit3);
 }
 
-// --- the report --------------------------------------------------------------
+// the report
 
 TF_Relatorio_Cep::TF_Relatorio_Cep(TQuery& Q_Cep, QObject* owner)
     : TF_Relatorio_Default(owner), QRBand2(AddBand(rbColumnHeader, 22, QStringLiteral("QRBand2"))),

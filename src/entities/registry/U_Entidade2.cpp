@@ -494,7 +494,7 @@ void TF_Entidade2::entidadeTerceiroPeloCadastroVeiculo(const QString& operacao, 
         table.FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Clear();
 }
 
-// --- the role-filter dialog -------------------------------------------------
+// the role-filter dialog
 
 TF_Pesquisa_Entidade2::TF_Pesquisa_Entidade2(QWidget* parent)
     : TFilter(parent), GroupBox1(new QGroupBox(QStringLiteral("Selecionar Entidades do Tipo:"), this)),

@@ -83,7 +83,7 @@ public:
     explicit TF_Entidade2_Detalhe(QWidget* parent = nullptr);
     ~TF_Entidade2_Detalhe() override;
 
-    // --- what the openers and the role forms read ---------------------------
+    // what the openers and the role forms read
     TQuery qryEntidade;
     TUpdateSQL updEntidade;
     TDataSource dsEntidade;
@@ -130,7 +130,7 @@ public:
     bool FlagAnaliseCreditoDetalhes = false;
     std::set<TPapel> TiposPermitidos;
 
-    // --- controls ------------------------------------------------------------
+    // controls
     QToolButton* B_Historico;
     QToolButton* B_Bloquear;
     // The red banner of an inactive entity.
@@ -233,7 +233,7 @@ public:
     TF_CEP* F_CEP_Detalhe;
     TF_SEFAZ* F_SEFAZ;
 
-    // --- the frame (the form's own file) -------------------------------------
+    // the frame (the form's own file)
     // Loads entity IDEnt, or with Insere starts a new one (IDEnt 0).
     void PreparaDetalhe(int IDEnt, bool Insere);
     // Writes the entity row (CEP check, checks before post, the row, the
@@ -253,7 +253,7 @@ public:
     [[nodiscard]] bool EmpresaNoBrasil();
     [[nodiscard]] int Configuracao(const char* coluna);
 
-    // --- activity, registry look-up, credit (Entidade2DetalheAtividade.cpp) --
+    // activity, registry look-up, credit (Entidade2DetalheAtividade.cpp)
     // The activity state at show: caption, banner and which controls work;
     // the rights and rules the show applied hold again afterwards.
     void ApresentaAtividade();
@@ -272,7 +272,7 @@ public:
     void GravaOcorrenciaConsultaSefaz(double codigoCliente, const QString& CNPJ, const QString& xml);
     void GravaBloqueioInativoSefaz(double codigoCliente);
 
-    // --- roles (Entidade2DetalhePapeis.cpp) ----------------------------------
+    // roles (Entidade2DetalhePapeis.cpp)
     void AtivaQueriesTipos(bool Ativa);
     void CarregaPermissoesTipos();
     void MarcaTiposEntidade();
@@ -300,7 +300,7 @@ public:
     // The entity's link to the role, when it has none yet.
     void GravaRelacionamento(TPapel papel);
 
-    // --- documents and address (Entidade2DetalheValidacao.cpp) --------------
+    // documents and address (Entidade2DetalheValidacao.cpp)
     void ApresentaFormaJuridica();
     void dbrgFormaJuridicaClick();
     void dbrgFormaJuridicaExit(QObject* Sender);
@@ -319,7 +319,7 @@ public:
     void qryEntidadeBeforePost(TQuery& DataSet);
     void qryEntidadeAfterOpen(TQuery& DataSet);
 
-    // --- phones and e-mails (Entidade2DetalheContatos.cpp) ------------------
+    // phones and e-mails (Entidade2DetalheContatos.cpp)
     void ApresentaTelefones();
     void AbreTelefones();
     void AbreEmails();

@@ -106,7 +106,7 @@ QVariant hoje() { return QVariant(double(qint64(PegaDataServidor()))); }
 
 }  // namespace
 
-// --- the common frame ----------------------------------------------------------
+// the common frame
 
 TF_Entidade2_Papel::TF_Entidade2_Papel(TPapel papel, const char* name, const QString& caption, QWidget* parent)
     : TForm(parent), Papel(papel), Detalhe(DetalheAberto())
@@ -156,7 +156,7 @@ void TF_Entidade2_Papel::B_GravaClick()
 
 void TF_Entidade2_Papel::B_SairClick() { SetModalResult(mrCancel); }
 
-// --- the roles ---------------------------------------------------------------
+// the roles
 
 // The agent's row, written as every role's is; its form and lists are
 // U_Entidade2_Representante's.
@@ -324,7 +324,7 @@ std::unique_ptr<TForm> CriaFormularioPapel(TPapel papel)
     throw Exception(QStringLiteral("Tipo de entidade desconhecido."));
 }
 
-// --- an employee's records per company -----------------------------------------
+// an employee's records per company
 
 TF_Entidade2_Detalhe_Funcionario_Empresa::TF_Entidade2_Detalhe_Funcionario_Empresa(QWidget* parent)
     : TForm(parent), MainTable(QStringLiteral("Data_Base")), DS_MainTable(&MainTable), DBGrid1(new TDBGrid(this))

@@ -305,7 +305,7 @@ void TF_Entidade2_Representante::garanteRepresentante()
     AbreListas();
 }
 
-// --- the lists' buttons --------------------------------------------------------
+// the lists' buttons
 
 void TF_Entidade2_Representante::b_add_regiaoClick()
 {
@@ -409,7 +409,7 @@ void TF_Entidade2_Representante::b_adiciona_clienteClick()
     ShowModal(dialogo);
 }
 
-// --- checks before post ---------------------------------------------------------
+// checks before post
 
 void TF_Entidade2_Representante::Q_Regiao_VendaBeforePost(TQuery& q)
 {

@@ -40,7 +40,7 @@ private:
 // Anything else raises EValorFiltro.
 [[nodiscard]] QString LiteralFiltro(const QString& valor, TTipoValorFiltro tipo);
 
-// --- the expression builder -----------------------------------------------
+// the expression builder
 
 // The condition of the memo and the caller's extra condition: "(memo) AND
 // (extra)", either one alone in parentheses, or empty.
@@ -65,7 +65,7 @@ void VerificaCondicaoLivre(const QString& condicao);
 // line "/* Clausula ORDER BY */ order by ..." when there is an order.
 [[nodiscard]] QString SqlFiltro(const QString& base, const QString& condicao, const QString& ordem, bool teste);
 
-// --- the criteria grid ----------------------------------------------------
+// the criteria grid
 
 // One row of the criteria table.
 struct TCriterioFiltro {

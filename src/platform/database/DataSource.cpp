@@ -4,7 +4,7 @@
 
 namespace zelva {
 
-// --- TDataLink -------------------------------------------------------------
+// TDataLink
 
 // Nothing is told here: what derives from the link is already gone.
 TDataLink::~TDataLink()
@@ -36,7 +36,7 @@ bool TDataLink::Active() const
     return m_dataSource && m_dataSource->Enabled() && m_dataSource->DataSet() && m_dataSource->DataSet()->Active();
 }
 
-// --- TDataSource -----------------------------------------------------------
+// TDataSource
 
 TDataSource::TDataSource(TQuery* dataSet) { SetDataSet(dataSet); }
 

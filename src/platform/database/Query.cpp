@@ -28,7 +28,7 @@ std::vector<TQuery*>& liveQueries()
 
 }  // namespace
 
-// --- the cursor and the values statements bind ------------------------------
+// the cursor and the values statements bind
 
 int TQuery::Impl::target(Move move, int to) const
 {
@@ -199,7 +199,7 @@ db::Statement& TQuery::Impl::prepared(db::Connection& session, const TStrings& s
     return *statement;
 }
 
-// --- TQuery ----------------------------------------------------------------
+// TQuery
 
 TQuery::TQuery(TDatabase& database) : d(std::make_unique<Impl>(*this))
 {
@@ -655,7 +655,7 @@ bool TQuery::Locate(const QString& fields, const QVariantList& values, int optio
     return false;
 }
 
-// --- editing ---------------------------------------------------------------
+// editing
 
 TDataSetState TQuery::State() const { return m_active ? d->state : dsInactive; }
 bool TQuery::Modified() const { return m_active && d->modified; }

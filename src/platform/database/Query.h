@@ -271,7 +271,7 @@ public:
 
     [[nodiscard]] TDatabase& Database() const;
 
-    // --- editing -------------------------------------------------------------
+    // editing
     // With CachedUpdates, Post and Delete change only the rows held here;
     // ApplyUpdates writes them through UpdateObject, CommitUpdates forgets
     // them once written, CancelUpdates brings back the rows as fetched.
@@ -335,7 +335,7 @@ public:
     // row, whichever is current; look-up fields are already set.
     std::function<void(TQuery&)> OnCalcFields;
 
-    // --- master and detail ---------------------------------------------------
+    // master and detail
     // A detail query follows the current row of its data source's query (the
     // master). Open gives each parameter the code did not set itself the
     // master's field of the same name (":CODIGO" takes field CODIGO); with
@@ -347,7 +347,7 @@ public:
     void SetDataSource(TDataSource* dataSource);
     [[nodiscard]] TDataSource* DataSource() const;
 
-    // --- observers ----------------------------------------------------------
+    // observers
     // Data sources, models and detail queries follow the query through its
     // events; the single hooks above are the screens' own.
     void AddObserver(TDataSetObserver* observer);

@@ -103,7 +103,7 @@ QString TQuery::Impl::shownText(const Cell& cell, int index, bool grouped, const
     return FormatFloatText(number, grouped && !whole);
 }
 
-// --- TField ----------------------------------------------------------------
+// TField
 
 const QString& TField::FieldName() const { return m_query->d->columnOf(*this).name; }
 TFieldType TField::DataType() const { return m_query->d->columnOf(*this).type; }

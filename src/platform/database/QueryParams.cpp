@@ -16,7 +16,7 @@ QString bareName(const QString& name) { return name.startsWith(QLatin1Char(':'))
 
 }  // namespace
 
-// --- TParam ----------------------------------------------------------------
+// TParam
 
 bool TParam::IsNull() const { return !m_value.value.isValid() || m_value.value.isNull(); }
 
@@ -69,7 +69,7 @@ void TParam::SetValue(const QVariant& value)
     }
 }
 
-// --- a query's parameters -------------------------------------------------
+// a query's parameters
 
 TParam* TQuery::FindParam(const QString& name)
 {

@@ -17,7 +17,7 @@ namespace {
 
 using db::TokenKind;
 
-// --- the constraints a table's DDL declares ----------------------------------
+// the constraints a table's DDL declares
 
 struct Declared {
     enum class Kind { PrimaryKey, Unique, ForeignKey, Check };
@@ -170,7 +170,7 @@ std::vector<Declared> declaredConstraints(const QString& createTable)
     return out;
 }
 
-// --- the database's catalogue ------------------------------------------------
+// the database's catalogue
 
 std::vector<QStringList> rows(sqlite3* db, const char* sql, const QString& bind)
 {
@@ -278,7 +278,7 @@ QString quotedColumn(const OracleTable& table, const QString& column)
            + column.toUpper() + QLatin1Char('"');
 }
 
-// --- each kind of failure ----------------------------------------------------
+// each kind of failure
 
 QString qualified(const OracleTable& table) { return table.owner + QLatin1Char('.') + table.name; }
 

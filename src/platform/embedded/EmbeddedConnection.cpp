@@ -511,7 +511,7 @@ struct Core {
         return changed;
     }
 
-    // --- sequences -------------------------------------------------------
+    // sequences
 
     // An unqualified name is looked for in the session's schema, then in the
     // owner's, where the system's sequences live.
@@ -605,7 +605,7 @@ struct Core {
         sequenceNames.clear();
     }
 
-    // --- users, roles and grants -------------------------------------------
+    // users, roles and grants
 
     [[nodiscard]] RoutineContext engine() { return context(); }
 
@@ -635,7 +635,7 @@ struct Core {
         applyRights(dictionary::rightsWithRole(engine(), state.uid, t.name, t.password));
     }
 
-    // --- transactions ----------------------------------------------------
+    // transactions
 
     void commitOpen()
     {
@@ -817,7 +817,7 @@ struct EmbeddedConnection::Impl {
 
 namespace {
 
-// --- SQL functions of the engine itself (the Oracle ones are registered apart)
+// SQL functions of the engine itself (the Oracle ones are registered apart)
 
 template <typename F>
 void guarded(sqlite3_context* context, F&& body)
@@ -954,7 +954,7 @@ void makePrivateFile(const QString& file)
     ::close(fd);
 }
 
-// --- statements --------------------------------------------------------
+// statements
 
 class EmbeddedStatement final : public db::Statement {
 public:

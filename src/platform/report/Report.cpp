@@ -83,7 +83,7 @@ QStringList WrappedLines(const QFont& font, double width, const QString& text)
     return lines;
 }
 
-// --- texts ---------------------------------------------------------------------
+// texts
 
 int TQRCustomLabel::neededBottom(const TQRPrintContext& context) const
 {
@@ -173,7 +173,7 @@ QString TQRSysData::PrintText(const TQRPrintContext& context) const
     return Text + value;
 }
 
-// --- shapes and images -----------------------------------------------------------
+// shapes and images
 
 void TQRShape::place(const TQRPrintContext&, QPointF origin, std::vector<ReportItem>& items) const
 {
@@ -224,7 +224,7 @@ void TQRImage::place(const TQRPrintContext&, QPointF origin, std::vector<ReportI
     items.push_back(std::move(item));
 }
 
-// --- bands ------------------------------------------------------------------------
+// bands
 
 TQRBand::TQRBand(TQuickRep& report, TQRBandType type, int height, QString name)
     : Name(std::move(name)), BandType(type), Height(height), m_report(report)
@@ -290,7 +290,7 @@ int TQRBand::PrintHeight(const TQRPrintContext& context) const
     return height;
 }
 
-// --- the report -------------------------------------------------------------------
+// the report
 
 namespace {
 

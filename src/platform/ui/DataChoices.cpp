@@ -51,7 +51,7 @@ void SetComboReadOnly(QComboBox& combo, bool readOnly)
 
 bool ComboReadOnly(const QComboBox& combo) { return combo.property("readOnly").toBool(); }
 
-// --- TDBCheckBox -----------------------------------------------------------
+// TDBCheckBox
 
 TDBCheckBox::TDBCheckBox(QWidget* parent) : QCheckBox(parent), TDataControl(this)
 {
@@ -78,7 +78,7 @@ void TDBCheckBox::nextCheckState()
     QCheckBox::nextCheckState();
 }
 
-// --- TDBComboBox -----------------------------------------------------------
+// TDBComboBox
 
 TDBComboBox::TDBComboBox(QWidget* parent) : QComboBox(parent), TDataControl(this)
 {
@@ -145,7 +145,7 @@ void TDBComboBox::focusOutEvent(QFocusEvent* event)
     exited(*event);
 }
 
-// --- TDBLookupComboBox -----------------------------------------------------
+// TDBLookupComboBox
 
 TDBLookupComboBox::TDBLookupComboBox(QWidget* parent) : QComboBox(parent), TDataControl(this)
 {
@@ -245,7 +245,7 @@ void TDBLookupComboBox::focusOutEvent(QFocusEvent* event)
     exited(*event);
 }
 
-// --- TDBRadioGroup ---------------------------------------------------------
+// TDBRadioGroup
 
 TDBRadioGroup::TDBRadioGroup(QWidget* parent) : QGroupBox(parent), TDataControl(this)
 {

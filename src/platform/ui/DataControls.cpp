@@ -7,7 +7,7 @@
 
 namespace zelva {
 
-// --- TDBEdit ---------------------------------------------------------------
+// TDBEdit
 
 namespace {
 
@@ -63,7 +63,7 @@ void TDBEdit::focusOutEvent(QFocusEvent* event)
         showField(Field());
 }
 
-// --- TDBMaskEdit -----------------------------------------------------------
+// TDBMaskEdit
 
 TDBMaskEdit::TDBMaskEdit(QWidget* parent) : TDBEdit(parent) {}
 
@@ -78,7 +78,7 @@ void TDBMaskEdit::SetEditMask(const QString& mask)
 
 void TDBMaskEdit::writeField(TField& field) { field.SetText(text() == m_emptyText ? QString() : text()); }
 
-// --- TDBMemo ---------------------------------------------------------------
+// TDBMemo
 
 TDBMemo::TDBMemo(QWidget* parent) : QPlainTextEdit(parent), TDataControl(this)
 {
@@ -112,7 +112,7 @@ void TDBMemo::focusOutEvent(QFocusEvent* event)
     exited(*event);
 }
 
-// --- TDBText ---------------------------------------------------------------
+// TDBText
 
 TDBText::TDBText(QWidget* parent) : QLabel(parent), TDataControl(this) {}
 

@@ -27,7 +27,7 @@ bool erasesAll(const QKeyEvent& event, const QLineEdit& line)
 
 }  // namespace
 
-// --- TDBDateEdit -----------------------------------------------------------
+// TDBDateEdit
 
 TDBDateEdit::TDBDateEdit(QWidget* parent) : QDateEdit(parent), TDataControl(this)
 {
@@ -72,7 +72,7 @@ void TDBDateEdit::focusOutEvent(QFocusEvent* event)
     exited(*event);
 }
 
-// --- TcxDBSpinEdit ---------------------------------------------------------
+// TcxDBSpinEdit
 
 TcxDBSpinEdit::TcxDBSpinEdit(QWidget* parent) : QSpinBox(parent), TDataControl(this)
 {

@@ -123,7 +123,7 @@ private:
     TGridView& m_grid;
 };
 
-// --- columns -------------------------------------------------------------
+// columns
 
 TAlignment TGridViewColumn::Alignment() const
 {
@@ -157,7 +157,7 @@ const QString& TColumn::HeaderCaption() const { return Title.Caption->isEmpty() 
 
 const QString& TcxGridDBColumn::HeaderCaption() const { return Caption->isEmpty() ? DataBinding.FieldName : Caption; }
 
-// --- the common grid -----------------------------------------------------
+// the common grid
 
 TGridView::TGridView(QWidget* parent) : QTableView(parent), m_model(new GridModel(*this))
 {
@@ -455,7 +455,7 @@ void TGridView::mouseDoubleClickEvent(QMouseEvent* event)
         RunGuarded([&] { OnDblClick(); });
 }
 
-// --- the plain grid ------------------------------------------------------
+// the plain grid
 
 TDBGrid::TDBGrid(QWidget* parent) : TGridView(parent), Columns(*this) {}
 
@@ -539,7 +539,7 @@ void TDBGrid::typedHeaderClick(TGridViewColumn& column)
         OnTitleClick(static_cast<TColumn&>(column));
 }
 
-// --- the table view ------------------------------------------------------
+// the table view
 
 TcxGridDBTableView::TcxGridDBTableView(QWidget* parent) : TGridView(parent) {}
 
@@ -573,7 +573,7 @@ void TcxGridDBTableView::typedHeaderClick(TGridViewColumn& column)
         OnColumnHeaderClick(static_cast<TcxGridDBColumn&>(column));
 }
 
-// --- the banded view -----------------------------------------------------
+// the banded view
 
 TcxGridDBBandedTableView::TcxGridDBBandedTableView(QWidget* parent) : TGridView(parent)
 {

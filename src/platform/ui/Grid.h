@@ -166,7 +166,7 @@ private:
     std::vector<std::unique_ptr<Column>> m_items;
 };
 
-// --- the plain data-aware grid ------------------------------------------------
+// the plain data-aware grid
 
 struct TColumnTitle {
     explicit TColumnTitle(TGridSettingOwner* owner) : Caption(owner), Alignment(owner, taLeftJustify) {}
@@ -184,7 +184,7 @@ public:
     [[nodiscard]] TAlignment HeaderAlignment() const override { return Title.Alignment; }
 };
 
-// --- the component pack's views ----------------------------------------------
+// the component pack's views
 
 struct TcxGridDataBinding {
     explicit TcxGridDataBinding(TGridSettingOwner* owner) : FieldName(owner) {}
@@ -237,7 +237,7 @@ struct TcxGridTableOptionsView {
     TGridSetting<bool> Footer;
 };
 
-// --- the grids -------------------------------------------------------------
+// the grids
 
 // What the three grids share: the data source, the model, the cursor,
 // read-only, and the hooks of clicks and keys. The hooks run as the system's

@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "entities/customer/PortasCredito.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
 #include "frame/search/C_PesquisaGlobal5.h"
@@ -212,6 +213,24 @@ void TF_Simulador_Credito::ConverteQuantidade()
     Q_Calculo_Conversao.Close();
 }
 
+namespace {
+
+// The simulator as the customer's credit request opens it.
+class SimuladorCredito final : public PortaSimuladorCredito {
+public:
+    Currency SimulaCredito(Currency valor, bool confirma, QWidget* dono) const override
+    {
+        TF_Simulador_Credito simulador(dono);
+        simulador.valor = valor;
+        simulador.B_OK->setEnabled(confirma);
+        ShowModal(simulador);
+        return simulador.valor;
+    }
+};
+
+const SimuladorCredito porta;
+
+}  // namespace
 }  // namespace zelva
 
 // The customer's pending request of 80.000,00 simulated in soy (culture 1)

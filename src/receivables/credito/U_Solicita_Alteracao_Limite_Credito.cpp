@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "entities/customer/PortasCredito.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
 #include "frame/forms/FormRules.h"
@@ -327,6 +328,22 @@ void TF_Solicita_Alteracao_Limite_Credito::cxGrid1DBBandedTableView1CellDblClick
         B_AlteraClick();
 }
 
+namespace {
+
+// The customer form's request: the list, unshown, lives for the request's
+// detail alone.
+class SolicitacaoCredito final : public PortaSolicitacaoCredito {
+public:
+    void SolicitaCredito(const QString& origem, double codigoCliente) const override
+    {
+        TF_Solicita_Alteracao_Limite_Credito lista;
+        F_Solicita_Alteracao_Limite_Credito_Detalhe->DadosCliente(origem, codigoCliente);
+    }
+};
+
+const SolicitacaoCredito porta;
+
+}  // namespace
 }  // namespace zelva
 
 // The demo's requests of 2025 and 2026, of every customer.

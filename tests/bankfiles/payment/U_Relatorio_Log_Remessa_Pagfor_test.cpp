@@ -152,7 +152,7 @@ TEST_F(RelatorioLogRemessa, FromTheBatchQuery)
     EXPECT_EQ(seen.pages[0].TextOf(QStringLiteral("QRLabel11")), QStringLiteral("Número Pagamento: 12"));
 }
 
-// --- limits ---------------------------------------------------------------------------
+// limits
 
 TEST_F(RelatorioLogRemessa, ManyRejectionsRunOverPages)
 {
@@ -196,7 +196,7 @@ TEST_F(RelatorioLogRemessa, EmptyLogShowsTheFrame)
     EXPECT_TRUE(linhas(pages).empty());
 }
 
-// --- failures ---------------------------------------------------------------------------
+// failures
 
 TEST_F(RelatorioLogRemessa, AFailingViewerFreesTheReport)
 {

@@ -17,7 +17,7 @@ using namespace zelva::retorno;
 
 std::string texto(const QString& s) { return s.toStdString(); }
 
-// --- lines of the file ------------------------------------------------------------------
+// lines of the file
 
 TEST(ReturnFrame, LinesOfTheFile)
 {
@@ -66,7 +66,7 @@ TEST(ReturnFrame, AnUnreadablePathNamesIt)
     EXPECT_THROW((void)leLinhas(QStringLiteral("/nao/existe/retorno.ret")), EInOutError);
 }
 
-// --- tables, keys and conversions -------------------------------------------------------
+// tables, keys and conversions
 
 // A reader's own table: the fields it reads and, between them, reserves
 // named by their place, so that the table is whole. Banks and mail systems
@@ -170,7 +170,7 @@ TEST(ReturnFrame, Dates)
     EXPECT_EQ(anoJanela(0, 2000), 2000);
 }
 
-// --- look-ups ---------------------------------------------------------------------------
+// look-ups
 
 TEST(ReturnFrame, LookUps)
 {
@@ -220,7 +220,7 @@ TEST(ReturnFrame, ADatabaseErrorEndsTheReading)
     f.database.SetHandle(&f.db.connection());
 }
 
-// --- the reading --------------------------------------------------------------------
+// the reading
 
 TEST(ReturnFrame, TheResultStartsEmptyAndIsEmptiedOnAnyFailure)
 {

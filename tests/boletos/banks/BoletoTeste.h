@@ -7,9 +7,7 @@
 
 #include "boletos/engine/zbBancoRegras.h"
 #include "boletos/engine/zbTitulo.h"
-
-// Failures show texts as texts.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/QtPrinters.h"
 
 // A boleto described by the fields the bank rules read, so that a table row
 // names exactly what it sets (designated initializers, in this order) and a

@@ -23,7 +23,7 @@ QString mensagemDe(const std::function<void()>& operacao)
     return QString();
 }
 
-// --- Each fixed fault -----------------------------------------------------
+// Each fixed fault
 
 // The year in a Safra-collected Bradesco nosso número is the title's own:
 // the document date, or the due date when there is none; never the day of
@@ -116,7 +116,7 @@ TEST(FalhasCorrigidas, ParcelaSicoobAlinhadaADireita)
     }
 }
 
-// --- Blank fields and characters that are not digits ---------------------
+// Blank fields and characters that are not digits
 
 // An empty boleto fills every piece with zeros: each bank still gives 25
 // digits (only the rules that need a date or a digit length refuse).
@@ -140,7 +140,7 @@ TEST(CamposEmBranco, LetraNoNossoNumeroFalhaNaConversao)
     }
 }
 
-// --- Property: every bank, any input --------------------------------------
+// Property: every bank, any input
 
 QString digitos(std::mt19937& gerador, int maximo, int minimo = 0)
 {

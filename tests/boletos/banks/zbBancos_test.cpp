@@ -31,7 +31,7 @@ Entrada tipico(const char* banco)
             .parcela = "001"};
 }
 
-// --- Main path: the registry -------------------------------------------
+// Main path: the registry
 
 TEST(TabelaBancos, CadaCodigoTemSeuNome)
 {
@@ -101,7 +101,7 @@ TEST(TabelaBancos, ArquivosDosBancosSemLayout)
     }
 }
 
-// --- Main path: digit and free field ------------------------------------
+// Main path: digit and free field
 
 struct CasoCampo {
     Entrada entrada;
@@ -265,7 +265,7 @@ TEST(DigitoECampoLivre, NossoNumeroMaiorQueOCampo)
     }
 }
 
-// --- Main path: printed texts -------------------------------------------
+// Main path: printed texts
 
 struct CasoImpresso {
     Entrada entrada;
@@ -403,7 +403,7 @@ TEST(FormatarBoleto, TituloTipicoEmCadaBanco)
         confere(CasoImpresso{tipico(c.banco), c.esperado});
 }
 
-// --- Routines of their own ----------------------------------------------
+// Routines of their own
 
 TEST(RotinasProprias, DigitosAsbace)
 {

@@ -5,9 +5,8 @@
 #include "frame/fiscal/Criptografa.h"
 #include "platform/database/Database.h"
 #include "platform/ui/ScriptedResponder.h"
+#include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 using namespace zelva;
 using namespace zelva::boletos;

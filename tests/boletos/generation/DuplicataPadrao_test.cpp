@@ -10,9 +10,8 @@
 #include "platform/database/Database.h"
 #include "platform/office/PdfMerge.h"
 #include "platform/report/ReportPages.h"
+#include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 using namespace zelva;
 using namespace zelva::boletos;

@@ -5,8 +5,7 @@
 #include <functional>
 
 #include "platform/core/Errors.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/QtPrinters.h"
 
 using namespace zelva;
 using namespace zelva::boletos;

@@ -19,9 +19,8 @@
 #include "platform/shell/FilePrinter.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "support/EnvScope.h"
+#include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 using namespace zelva;
 using namespace zelva::boletos;

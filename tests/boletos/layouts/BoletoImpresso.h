@@ -9,8 +9,7 @@
 #include "boletos/layouts/zbBoleto5.h"
 #include "boletos/layouts/zbBoletoImpressao.h"
 #include "platform/report/ReportPages.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/QtPrinters.h"
 
 // A boleto of the demonstration (the demo company to a demo customer)
 // filled on a layout and laid out, so a test reads what each element

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/QtPrinters.h"
 
 using namespace zelva::boletos;
 using zelva::Currency;

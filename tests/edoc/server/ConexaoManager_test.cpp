@@ -13,10 +13,9 @@
 #include "platform/ui/ScriptedResponder.h"
 #include "support/EnvScope.h"
 #include "support/FakeDocumentServer.h"
+#include "support/QtPrinters.h"
 #include "support/RecordingNetLog.h"
 #include "support/TestDatabase.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace zelva::edoc {
 namespace {

@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Errors.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/QtPrinters.h"
 
 namespace zelva::edoc {
 namespace {

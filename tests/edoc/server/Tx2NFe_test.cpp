@@ -6,9 +6,8 @@
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "support/EnvScope.h"
+#include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace zelva::edoc {
 namespace {

@@ -27,7 +27,7 @@ using ClienteComercial = ClienteTeste;
 // that service; tables 20 (the default) and 10; categories 1 and 2; an
 // account for company 2 and one for its sales.
 
-// --- the order categories -----------------------------------------------------
+// the order categories
 
 // What goes wrong while the categories dialog is open is told, and the
 // list is read again as the database holds it: the change made in the
@@ -63,7 +63,7 @@ TEST_F(ClienteComercial, AFailureOfTheCategoriesDialogIsShownAndTheListIsTheData
     }
 }
 
-// --- the client type, the service type and the sales channel ---------------------
+// the client type, the service type and the sales channel
 
 TEST(CanalDeVendas, TheServiceTypesChannelComesFirst)
 {
@@ -310,7 +310,7 @@ TEST_F(ClienteComercial, F3OpensTheSearchOfEachCode)
     }
 }
 
-// --- price tables --------------------------------------------------------------------
+// price tables
 
 // Only one table is the default: a second one is refused until the first
 // is no longer the default in the database.
@@ -363,7 +363,7 @@ TEST_F(ClienteComercial, TheTypesStandardTableLocksTheList)
               QStringLiteral("1"));
 }
 
-// --- accounts by category ------------------------------------------------------------
+// accounts by category
 
 // The checks of the account of a category, each with its message, the
 // company only where the user may work; a row that passes is written with
@@ -505,7 +505,7 @@ TEST_F(ClienteComercial, TheSearchesOfTheCategoryDialogs)
     EXPECT_EQ(oferecidas, (QStringList{QStringLiteral("3"), QStringLiteral("9061")}));
 }
 
-// --- accounts by company --------------------------------------------------------------
+// accounts by company
 
 // The row of a company: an empty company or account drops it, and the user
 // is told; the company must have a chart and the account must be that
@@ -648,7 +648,7 @@ TEST_F(ClienteComercial, TheAccountSearchOfTheCompanyGrid)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIS.PARAMETRO_CLIENTE WHERE CODIGO_CLIENTE = 1001")), QStringLiteral("1"));
 }
 
-// --- the automatic analytic account --------------------------------------------------------
+// the automatic analytic account
 
 // Only an active synthetic account of the type set for customers is taken.
 TEST_F(ClienteComercial, TheSyntheticAccountIsChecked)
@@ -753,7 +753,7 @@ TEST_F(ClienteComercial, ATiedAccountIsReplacedOnlyWhenConfirmed)
               QStringLiteral("5101"));
 }
 
-// --- price-table types -------------------------------------------------------------------
+// price-table types
 
 // The flags show as "Sim"/"Não", as read and after a change; a new type
 // starts with its defaults.

@@ -35,7 +35,7 @@ protected:
     }
 };
 
-// --- contacts --------------------------------------------------------------------
+// contacts
 
 // Name, birthday and phone are needed; the e-mail is not. A row missing one
 // is refused without a message and stays in edit; a whole one is written
@@ -134,7 +134,7 @@ TEST_F(ContatosCliente, CellsTypedKeepTheRowInEdit)
     EXPECT_EQ(contatos(), QStringLiteral("Ana Souza|Marina Lopes|Paulo Henrique"));
 }
 
-// --- sections -------------------------------------------------------------------
+// sections
 
 // The section list shows each section and table with its description;
 // the descriptions are not typed into.

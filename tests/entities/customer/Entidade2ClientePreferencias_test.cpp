@@ -67,7 +67,7 @@ protected:
     TF_PesquisaGlobal5 pesquisa5;
 };
 
-// --- the final consumer -----------------------------------------------------------------
+// the final consumer
 
 TEST(ConsumidorFinalPelasAtividades, OnlyActivitiesOfOtherKindsMakeAFinalConsumer)
 {
@@ -169,7 +169,7 @@ TEST_F(PreferenciasCliente, ACNAEChangeSavesTheCustomersEditsFirst)
     EXPECT_EQ(c.qryCliente.State(), dsEdit);
 }
 
-// --- label models ---------------------------------------------------------------------------
+// label models
 
 // Only active label layouts the customer has not yet are offered; the
 // chosen one is written at once and shown with its description.
@@ -214,7 +214,7 @@ TEST_F(PreferenciasCliente, ALabelForANewCustomerSavesItFirst)
     EXPECT_EQ(c.qryCliente.State(), dsEdit);
 }
 
-// --- order categories -------------------------------------------------------------------------
+// order categories
 
 TEST_F(PreferenciasCliente, ACategoryRowIsCheckedOnlyWhenItsCategoryChanges)
 {
@@ -269,7 +269,7 @@ TEST_F(PreferenciasCliente, AFailedCategoryDeleteIsShown)
               (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
 }
 
-// --- tax switches -------------------------------------------------------------------------------
+// tax switches
 
 // Calculating the anticipation again drops the reason for skipping it.
 TEST_F(PreferenciasCliente, UncheckingTheIcmsStBoxResetsTheReason)

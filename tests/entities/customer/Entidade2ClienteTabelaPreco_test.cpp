@@ -51,7 +51,7 @@ protected:
     QStringList oferecidas;
 };
 
-// --- price tables --------------------------------------------------------------------
+// price tables
 
 // The first table of an empty list becomes the default, the next ones are
 // not; the search offers neither cancelled tables nor those the customer
@@ -102,7 +102,7 @@ TEST_F(TabelaPrecoCliente, NothingChosenOrNoKeepsTheList)
               QStringLiteral("1"));
 }
 
-// --- fixed due days -----------------------------------------------------------------
+// fixed due days
 
 // The day inputs follow the check box and the kind chosen; the input of
 // the other kind is disabled but keeps what it holds.
@@ -146,7 +146,7 @@ TEST_F(TabelaPrecoCliente, TheDaysEditTakesDigitsAndCommas)
     EXPECT_EQ(c.edtDiasPermitidos->text(), QStringLiteral("5,10,25"));
 }
 
-// --- the default charge species ------------------------------------------------------------
+// the default charge species
 
 // A second default species is refused when it is saved and stays in edit;
 // without the mark it goes through.

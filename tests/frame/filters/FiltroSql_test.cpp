@@ -9,7 +9,7 @@ namespace {
 
 using db::FieldType;
 
-// --- values as literals --------------------------------------------------------------
+// values as literals
 
 TEST(FiltroSql, TypedValuesBecomeLiteralsOfTheirKind)
 {
@@ -68,7 +68,7 @@ TEST(FiltroSql, FieldKindsPickTheLiteral)
     EXPECT_EQ(TipoValorFiltro(FieldType::Float), TTipoValorFiltro::Numero);
 }
 
-// --- the expression builder ------------------------------------------------------------
+// the expression builder
 
 TEST(FiltroSql, ConditionOfMemoAndExtra)
 {
@@ -118,7 +118,7 @@ TEST(FiltroSql, FreeConditionStaysInsideTheWrappingSelect)
         EXPECT_THROW(VerificaCondicaoLivre(QString::fromUtf8(recusa)), EDatabaseError) << recusa;
 }
 
-// --- the criteria grid ----------------------------------------------------------------
+// the criteria grid
 
 TStrings linhas(std::initializer_list<const char*> texto)
 {

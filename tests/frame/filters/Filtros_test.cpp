@@ -17,9 +17,8 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/ScriptedResponder.h"
+#include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace zelva {
 namespace {
@@ -85,7 +84,7 @@ protected:
     DialogResponderScope scope{responder};
 };
 
-// --- the expression builder ------------------------------------------------------------
+// the expression builder
 
 TEST_F(Filtros, OperatorButtonsWriteTheCondition)
 {
@@ -226,7 +225,7 @@ TEST_F(Filtros, HiddenRunBuildsAndTestsAtOnce)
     EXPECT_TRUE(filtro.Filtro(pessoas, true).endsWith(QStringLiteral(") X\r\n where (NOME = 'Ana') AND (ID > 0)")));
 }
 
-// --- the criteria grid ---------------------------------------------------------------------
+// the criteria grid
 
 void criterio(TF_FiltroGlobal2& filtro, const QString& campo, const QString& operador, const QString& valor1,
               const QString& valor2 = QString())

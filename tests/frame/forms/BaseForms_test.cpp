@@ -33,9 +33,8 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScriptedResponder.h"
+#include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace zelva {
 namespace {
@@ -46,7 +45,7 @@ void ativa(QWidget* form)
         QApplication::setActiveWindow(form);
 }
 
-// --- the components the derived forms rely on ---------------------------------------------
+// the components the derived forms rely on
 
 TEST(BaseForms, ComponentsByName)
 {
@@ -105,7 +104,7 @@ TEST(BaseForms, ComponentsByName)
     }
 }
 
-// --- the Enter rule ---------------------------------------------------------------------------
+// the Enter rule
 
 enum class Control { Edit, Memo, DBGrid, DBGridLastColumn, PackGrid };
 enum class Outcome { MovesOn, StaysAsLine, NextColumn, FirstColumn, StaysInGrid };
@@ -256,7 +255,7 @@ TEST(EnterRuleLimits, OtherKeysAndNoActiveControl)
     }
 }
 
-// --- Esc ----------------------------------------------------------------------------------------
+// Esc
 
 class Tela : public TF_Single_Form {
 public:
@@ -337,7 +336,7 @@ TEST(BaseForms, EscOnAnOpenDropDownClosesOnlyTheDropDown)
     }
 }
 
-// --- one key, one thing done -------------------------------------------------------------
+// one key, one thing done
 
 // A key that a button shows, a menu item of the form holds, or a list takes
 // for itself is done by one of them, as the system's forms do: the list's
@@ -400,7 +399,7 @@ TEST(BaseForms, AKeyOfTwoShortCutsRunsTheOneThatComesFirst)
     EXPECT_EQ(feitos.value(QStringLiteral("item Novo")), 1);
 }
 
-// --- the parameter dialogs ------------------------------------------------------------------
+// the parameter dialogs
 
 class Parametros : public TFilter {
 public:
@@ -455,7 +454,7 @@ TEST_F(EnterRule, Filter5PostsTheActiveControl)
     EXPECT_EQ(dialog.result(), mrOk);
 }
 
-// --- the print dialog's guard -------------------------------------------------------------
+// the print dialog's guard
 
 class Impressao : public TF_Print_Form {
 public:

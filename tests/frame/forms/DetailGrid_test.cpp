@@ -16,9 +16,8 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "platform/ui/Translation.h"
+#include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace zelva {
 namespace {
@@ -95,7 +94,7 @@ protected:
     DialogResponderScope scope{responder};
 };
 
-// --- main path: the browse-and-detail pair --------------------------------------------
+// main path: the browse-and-detail pair
 
 TEST_F(DetailForms, CreatesChangesAndDeletesThroughGrava)
 {
@@ -160,7 +159,7 @@ TEST_F(DetailForms, NovoSavesAndStartsTheNextRow)
     EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
 }
 
-// --- the questions -----------------------------------------------------------------
+// the questions
 
 TEST_F(DetailForms, SaveQuestionOnClose)
 {
@@ -328,7 +327,7 @@ TEST_F(DetailForms, QuestionsOfTheFirstGenerationStayInPortuguese)
     dispatcher.SetActiveLanguage(1);
 }
 
-// --- rights and the read-only mode -------------------------------------------------
+// rights and the read-only mode
 
 struct Locked {
     std::string name;
@@ -462,7 +461,7 @@ TEST_F(DetailForms, ConsultaRegistroLocksSaving)
     EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
 }
 
-// --- the save's transaction -----------------------------------------------------------
+// the save's transaction
 
 TEST_F(DetailForms, OnCommitFailingRollsBackTheMainRow)
 {
@@ -532,7 +531,7 @@ TEST_F(DetailForms, CallersTransactionIsLeftToItsOwner)
     }
 }
 
-// --- the exit handler of the active edit ---------------------------------------------------
+// the exit handler of the active edit
 
 TEST_F(DetailForms, ExitHandlerRunsOnceBeforeTheSave)
 {
@@ -612,7 +611,7 @@ TEST_F(DetailForms, RefusedExitKeepsTheFocusAndTheSaveRefusesTheValue)
     EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
 }
 
-// --- title-click ordering of the later editor's grids -------------------------------------
+// title-click ordering of the later editor's grids
 
 TEST_F(DetailForms, CliqueTituloOrdersAscending)
 {

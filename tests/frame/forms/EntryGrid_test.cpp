@@ -19,9 +19,8 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/ScriptedResponder.h"
+#include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace zelva {
 namespace {
@@ -79,7 +78,7 @@ protected:
     DialogResponderScope scope{responder};
 };
 
-// --- rights -----------------------------------------------------------------------
+// rights
 
 TEST_F(BrowseForms, OlderFormHonoursEachMissingRight)
 {
@@ -165,7 +164,7 @@ TEST_F(BrowseForms, CreatingABrowseFormTurnsTheAuditOn)
     ReiniciaAuditoria();
 }
 
-// --- ordering by title click --------------------------------------------------------
+// ordering by title click
 
 TEST_F(BrowseForms, OlderTitleClickTogglesAndTellsTheNextFilter)
 {
@@ -218,7 +217,7 @@ TEST_F(BrowseForms, NewerTitleClickOrdersAscendingAndTheViewToggles)
         << lista.MainTable.SQL.Text().toStdString();
 }
 
-// --- the expression filter of the older form ------------------------------------------------
+// the expression filter of the older form
 
 TEST_F(BrowseForms, ExpressionFilterBuiltWithTheButtons)
 {
@@ -349,7 +348,7 @@ TEST_F(BrowseForms, AplicaFiltroAddsTheExtraConditionWithoutTheDialog)
     EXPECT_EQ(responder.erros.size(), 1);
 }
 
-// --- the criteria filter of the newer form ---------------------------------------------------
+// the criteria filter of the newer form
 
 // Adds a criteria row in the dialog as a user fills it.
 void criterio(TF_FiltroGlobal2& filtro, const QString& campo, const QString& operador, const QString& valor1,
@@ -468,7 +467,7 @@ TEST_F(BrowseForms, NoCriteriaDropTheConditionAndKeepTheOrder)
     EXPECT_EQ(lista.MainTable.FieldByName(QStringLiteral("NOME_BANCO")).AsString(), QStringLiteral("Banco Bradesco S.A."));
 }
 
-// --- the row refresh ---------------------------------------------------------------------
+// the row refresh
 
 TEST_F(BrowseForms, AtualizaValueFieldsShowsTheDatabasesRow)
 {
@@ -487,7 +486,7 @@ TEST_F(BrowseForms, AtualizaValueFieldsShowsTheDatabasesRow)
     EXPECT_EQ(lista.Q_Banco.RecordCount(), 12);
 }
 
-// --- the listing ----------------------------------------------------------------------------
+// the listing
 
 // Whatever the report layer's viewer is called, each print shows it once.
 class Visualizacoes : public DialogResponder {

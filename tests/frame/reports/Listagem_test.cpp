@@ -267,7 +267,7 @@ TEST_F(Listagem, DefaultFooterTexts)
     EXPECT_EQ(pages.pages.at(0).TextOf(QStringLiteral("QRLabel1")), QStringLiteral("Título do Relatório"));
 }
 
-// --- blank and NULL ------------------------------------------------------------------
+// blank and NULL
 
 TEST_F(Listagem, GridWithoutQueryGivesAnEmptyReport)
 {
@@ -295,7 +295,7 @@ TEST_F(Listagem, GridWithoutQueryGivesAnEmptyReport)
     EXPECT_FALSE(pages.pages[0].Texts(QStringLiteral("QRBand4")).isEmpty());
 }
 
-// --- the logo ---------------------------------------------------------------------
+// the logo
 
 QByteArray png(QColor color)
 {

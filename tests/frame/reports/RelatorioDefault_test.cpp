@@ -10,7 +10,7 @@
 namespace zelva {
 namespace {
 
-// --- main path -------------------------------------------------------------------------
+// main path
 
 // Where each element of the two default pages sits: its band, its place in
 // the band's order (the order they print in, so the footer frame lies under

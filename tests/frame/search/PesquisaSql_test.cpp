@@ -23,7 +23,7 @@ TStrings fromLines(const QStringList& list)
 
 }  // namespace
 
-// --- Predicado --------------------------------------------------------------
+// Predicado
 
 TEST(Predicado, EachOperatorBindsItsValue)
 {
@@ -66,7 +66,7 @@ TEST(Predicado, AnOperatorOutsideTheListsIsRefused)
         EXPECT_NE(errorOf([&] { (void)Predicado(QString::fromUtf8(o), QStringLiteral("A")); }), kNoError) << o;
 }
 
-// --- the word search's condition ----------------------------------------------
+// the word search's condition
 
 TEST(CondicaoPesquisa, CaseModeShapesColumnAndWord)
 {
@@ -124,7 +124,7 @@ TEST(ColunaEntreAspas, ANameThatWouldLeaveItsQuotesIsRefused)
     }
 }
 
-// --- the markers ------------------------------------------------------------
+// the markers
 
 TEST(SqlPesquisa, WrapsTheCallersSqlBetweenTheMarkers)
 {
@@ -198,7 +198,7 @@ TEST(OrdenaPorMarcador, EveryClickOrdersAscendingByTheClickedColumn)
     EXPECT_EQ(sql[6], "ORDER BY \"NOME\"") << "a refused name leaves the SQL alone";
 }
 
-// --- OrdenaGrid's text -------------------------------------------------------
+// OrdenaGrid's text
 
 TEST(TextoOrdenaGrid, ClicksOnOneColumnToggleAndAnotherStartsAscending)
 {
@@ -254,7 +254,7 @@ TEST(TextoOrdenaGrid, AnInjectedColumnNameIsRefused)
             << n;
 }
 
-// --- TF_PesquisaGlobal's word -------------------------------------------------
+// TF_PesquisaGlobal's word
 
 TEST(ValorPalavra, ModeSetsThePercentSigns)
 {

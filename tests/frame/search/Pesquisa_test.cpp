@@ -85,7 +85,7 @@ protected:
 
 }  // namespace
 
-// --- TF_PesquisaGlobal5 -------------------------------------------------------
+// TF_PesquisaGlobal5
 
 TEST_F(Pesquisa, Global5SingleMatchReturnsAtOnceEvenWithAnApostrophe)
 {
@@ -272,7 +272,7 @@ TEST_F(Pesquisa, Global5KeysAsTheUserMeetsThem)
     EXPECT_TRUE(dlg.Open(kSql, 1, 2, 3, pgWordSearch).isNull());
 }
 
-// --- TF_PesquisaGlobal2 -------------------------------------------------------
+// TF_PesquisaGlobal2
 
 TEST_F(Pesquisa, Global2CountsOperatorsInItsOwnOrderAndKeepsRowid)
 {
@@ -318,7 +318,7 @@ TEST_F(Pesquisa, Global2ApostropheSearchIsNoSqlError)
     }
 }
 
-// --- TF_PesquisaGlobal --------------------------------------------------------
+// TF_PesquisaGlobal
 
 namespace {
 
@@ -465,7 +465,7 @@ TEST_F(Pesquisa, OrdenaGridWithoutAQueryDoesNothing)
     EXPECT_EQ(errorOf([&] { OrdenaGrid(grid, column); }), kNoError);
 }
 
-// --- lifetime ---------------------------------------------------------------
+// lifetime
 
 TEST(PesquisaBiblioteca, TheDialogsLiveFromLoadToLibExit)
 {

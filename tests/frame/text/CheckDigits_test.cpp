@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Errors.h"
+#include "support/QtPrinters.h"
 
 namespace zelva {
 namespace {
@@ -57,7 +58,7 @@ TEST(CheckDigits, ValidaCodigoBarras)
         {QString(), false, "empty"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ValidaCodigoBarras(c.code), c.expected) << c.what << ": \"" << c.code.toStdString() << "\"";
+        EXPECT_EQ(ValidaCodigoBarras(c.code), c.expected) << c.what << ": " << test::quoted(c.code);
 }
 
 TEST(CheckDigits, ValidaLinhaDigitavel)
@@ -86,7 +87,7 @@ TEST(CheckDigits, ValidaLinhaDigitavel)
         {QString(), false, "empty"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ValidaLinhaDigitavel(c.line), c.expected) << c.what << ": \"" << c.line.toStdString() << "\"";
+        EXPECT_EQ(ValidaLinhaDigitavel(c.line), c.expected) << c.what << ": " << test::quoted(c.line);
 }
 
 TEST(CheckDigits, ValidaCodigoArrecadacao)
@@ -110,7 +111,7 @@ TEST(CheckDigits, ValidaCodigoArrecadacao)
         {QString(), false, "empty"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ValidaCodigoArrecadacao(c.code), c.expected) << c.what << ": \"" << c.code.toStdString() << "\"";
+        EXPECT_EQ(ValidaCodigoArrecadacao(c.code), c.expected) << c.what << ": " << test::quoted(c.code);
 }
 
 TEST(CheckDigits, ValidaLinhaArrecadacao)
@@ -131,7 +132,7 @@ TEST(CheckDigits, ValidaLinhaArrecadacao)
         {QString(), false, "empty"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ValidaLinhaArrecadacao(c.line), c.expected) << c.what << ": \"" << c.line.toStdString() << "\"";
+        EXPECT_EQ(ValidaLinhaArrecadacao(c.line), c.expected) << c.what << ": " << test::quoted(c.line);
 }
 
 TEST(CheckDigits, NonDigitsRaiseAConversionError)
@@ -148,10 +149,10 @@ TEST(CheckDigits, NonDigitsRaiseAConversionError)
     for (const auto& c : cases) {
         try {
             (void)(c.line ? ValidaLinhaDigitavel(c.text) : ValidaCodigoBarras(c.text));
-            ADD_FAILURE() << "no error for \"" << c.text.toStdString() << "\"";
+            ADD_FAILURE() << "no error for " << test::quoted(c.text);
         } catch (const EConvertError& e) {
             EXPECT_TRUE(e.Message().contains(q(c.position)))
-                << e.Message().toStdString() << " for \"" << c.text.toStdString() << "\"";
+                << e.Message().toStdString() << " for " << test::quoted(c.text);
         }
     }
 }
@@ -178,7 +179,7 @@ TEST(CheckDigits, CalculaDigitoCodigoBarras)
         {QString(), 1, "empty"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CalculaDigitoCodigoBarras(c.code), c.expected) << c.what << ": \"" << c.code.toStdString() << "\"";
+        EXPECT_EQ(CalculaDigitoCodigoBarras(c.code), c.expected) << c.what << ": " << test::quoted(c.code);
 }
 
 TEST(CheckDigits, CalculaDigitoModulo11)

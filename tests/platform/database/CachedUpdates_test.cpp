@@ -102,7 +102,7 @@ struct Fixture {
     TQuery Q_Banco{database};
 };
 
-// --- main path: the cache written through the update object ------------------------
+// main path: the cache written through the update object
 
 TEST(CachedUpdates, ApplyWritesEachChangeWithItsBinds)
 {
@@ -211,7 +211,7 @@ TEST(CachedUpdates, ApplyJoinsTheCallersTransaction)
     EXPECT_TRUE(f.Q_Banco.UpdatesPending());
 }
 
-// --- failures -------------------------------------------------------------------------
+// failures
 
 TEST(CachedUpdates, AFailingApplyLeavesEverythingPending)
 {
@@ -288,7 +288,7 @@ TEST(CachedUpdates, ApplyWithoutUpdateObjectIsRefused)
     EXPECT_TRUE(f.Q_Banco.UpdatesPending());
 }
 
-// --- cancelling -----------------------------------------------------------------------
+// cancelling
 
 TEST(CachedUpdates, CancelUpdatesBringsBackTheRowsAsFetched)
 {
@@ -351,7 +351,7 @@ TEST(CachedUpdates, CancelDropsTheEditOnly)
     EXPECT_EQ(rowsOf(f.Q_Banco), QStringLiteral("1|Alice|10.5|10/01/2024; 2|Bia|20|; 3|Caio||05/03/2024"));
 }
 
-// --- in-memory tables: a DUAL query with no rows and an update object of comments ----
+// in-memory tables: a DUAL query with no rows and an update object of comments
 
 struct Criterio {
     explicit Criterio(TDatabase& database) : Q_Criterio(database)
@@ -542,7 +542,7 @@ TEST(InMemoryTable, AnUpdateOfDualReachesNoSession)
     }
 }
 
-// --- editing state --------------------------------------------------------------------
+// editing state
 
 TEST(EditState, SettingOutsideEditOrInsertIsRefused)
 {
@@ -671,7 +671,7 @@ TEST(EditState, DeletingEveryRowEndsTheLoop)
     EXPECT_EQ(f.table(), QString());
 }
 
-// --- without cached updates: each post and delete is written at once ----------------
+// without cached updates: each post and delete is written at once
 
 TEST(ImmediateUpdates, PostAndDeleteWriteAtOnce)
 {

@@ -112,7 +112,7 @@ struct Fixture {
     Recorder recorder;
 };
 
-// --- opening, closing, moving -------------------------------------------------------
+// opening, closing, moving
 
 TEST(DataEvents, OpenCloseAndReopen)
 {
@@ -166,7 +166,7 @@ TEST(DataEvents, EveryMoveToAnotherRow)
     }
 }
 
-// --- editing ----------------------------------------------------------------------------
+// editing
 
 TEST(DataEvents, EditingARow)
 {
@@ -286,7 +286,7 @@ TEST(DataEvents, ACheckBrowseThatRaisesKeepsTheRow)
     }
 }
 
-// --- the screens' own hooks, among the events ---------------------------------------
+// the screens' own hooks, among the events
 
 // Every hook of the query writes its name into the recorder's list.
 void hookAll(TQuery& q, Recorder& r)
@@ -414,7 +414,7 @@ TEST(DataSetHooks, ABeforeHookThatRaisesStopsTheAction)
     EXPECT_FALSE(f.Q_Conta.Active());
 }
 
-// --- observers that come and go -----------------------------------------------------
+// observers that come and go
 
 TEST(DataEvents, AnObserverMayLeaveWhileBeingTold)
 {

@@ -96,7 +96,7 @@ TEST_F(QtSqlSession, ErrorsNameTheStatementButNeverARolePassword)
     EXPECT_FALSE(role.Message().contains(QStringLiteral("SEGREDO1")) || role.Statement().contains(QStringLiteral("SEGREDO1")));
 }
 
-// --- reading in steps -----------------------------------------------------------
+// reading in steps
 
 // Writes down the rows each RowsInserted brings, and each Reset.
 class Arrivals : public TDataSetObserver {

@@ -28,7 +28,7 @@ struct Fixture {
     TDatabase database;
 };
 
-// --- parameters ------------------------------------------------------------------
+// parameters
 
 TEST(TQueryParams, NamesComeFromTheText)
 {
@@ -164,7 +164,7 @@ TEST(TQueryParams, DatesGoAsDayNumbers)
     EXPECT_EQ(q.FieldByName(QStringLiteral("NR")).AsInteger(), 1);
 }
 
-// --- cursor --------------------------------------------------------------------------
+// cursor
 
 TEST(TQueryCursor, WalksTheRows)
 {
@@ -258,7 +258,7 @@ TEST(TQueryCursor, OneStatementRunAgainKeepsEachRowsValues)
     EXPECT_EQ(b.Fields(0).AsString(), QStringLiteral("terceiro nome"));
 }
 
-// --- fields ---------------------------------------------------------------------------
+// fields
 
 TEST(TQueryFields, ByNameAnyCase)
 {
@@ -342,7 +342,7 @@ TEST(TQueryFields, DatesAndTypesOfExpressions)
     EXPECT_EQ(q.FieldByName(QStringLiteral("M")).AsString(), QStringLiteral("bruno Lima"));
 }
 
-// --- Locate -------------------------------------------------------------------------------
+// Locate
 
 TEST(TQueryLocate, FindsTheFirstMatch)
 {
@@ -378,7 +378,7 @@ TEST(TQueryLocate, FindsTheFirstMatch)
     EXPECT_FALSE(errorOf([&] { q.Locate(QStringLiteral("NAO_HA"), {1}); }).isEmpty());
 }
 
-// --- the database object ----------------------------------------------------------------
+// the database object
 
 TEST(TDatabaseAlias, QueriesResolveTheAliasWhenTheyRun)
 {

@@ -80,7 +80,7 @@ QVariant scalar(zelva::db::Connection& connection, const QString& sql, const Bin
 
 QString show(const QVariant& v) { return v.isNull() ? QStringLiteral("NULL") : v.toString(); }
 
-// --- the statements the system runs ------------------------------------------
+// the statements the system runs
 
 TEST(EmbeddedEngine, SystemStatementsGiveOraclesRows)
 {
@@ -236,7 +236,7 @@ TEST(EmbeddedEngine, ViewMadeAnewEachTime)
     }
 }
 
-// --- the role check ------------------------------------------------------------
+// the role check
 
 TEST(EmbeddedEngine, RoleCheckSeesOnlyGrantedRoles)
 {
@@ -262,7 +262,7 @@ TEST(EmbeddedEngine, RoleCheckSeesOnlyGrantedRoles)
     }
 }
 
-// --- sequences -------------------------------------------------------------------
+// sequences
 
 TEST(EmbeddedEngine, Sequences)
 {
@@ -369,7 +369,7 @@ TEST(EmbeddedEngine, TriggersFireForEverySession)
         << "only the owner makes triggers";
 }
 
-// --- anonymous blocks --------------------------------------------------------------
+// anonymous blocks
 
 TEST(EmbeddedEngine, BlocksCallTheStandIns)
 {
@@ -447,7 +447,7 @@ TEST(EmbeddedEngine, RollbackInsideABlock)
     EXPECT_EQ(r.rows[0][0].toInt(), 2);
 }
 
-// --- login and roles -----------------------------------------------------------------
+// login and roles
 
 TEST(EmbeddedEngine, LoginChecksThePassword)
 {
@@ -711,7 +711,7 @@ TEST(EmbeddedEngine, ApplicationRoleOfTheTestDatabase)
     EXPECT_EQ(db.state().enabledRoles, QStringList{QStringLiteral("ZELVA_USER")});
 }
 
-// --- values ------------------------------------------------------------------------
+// values
 
 TEST(EmbeddedEngine, EmptyTextIsNull)
 {
@@ -798,7 +798,7 @@ TEST(EmbeddedEngine, RownumInTheListCountsTheRowsHandedOut)
     EXPECT_EQ(first->value(0).typeId(), QMetaType::LongLong);
 }
 
-// --- transactions -------------------------------------------------------------------
+// transactions
 
 TEST(EmbeddedEngine, Transactions)
 {
@@ -852,7 +852,7 @@ TEST(EmbeddedEngine, ErrorsCarryTheStatement)
     }
 }
 
-// --- creating and opening ---------------------------------------------------------------
+// creating and opening
 
 TEST(EmbeddedEngine, OpeningAMissingFile)
 {

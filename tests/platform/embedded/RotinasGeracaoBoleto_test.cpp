@@ -5,8 +5,7 @@
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
 #include "SessaoRotinas.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/QtPrinters.h"
 
 namespace zelva {
 namespace {

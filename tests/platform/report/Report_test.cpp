@@ -101,7 +101,7 @@ QStringList textos(const ReportPage& page, const QString& element)
     return texts;
 }
 
-// --- main path ------------------------------------------------------------------
+// main path
 
 TEST_F(Relatorio, DetailPrintsOncePerRowWithPageNumbers)
 {
@@ -307,7 +307,7 @@ TEST_F(Relatorio, AutoSizeKeepsTheAlignedEdge)
     }
 }
 
-// --- limits and blanks ---------------------------------------------------------------
+// limits and blanks
 
 TEST_F(Relatorio, EmptyQueryPrintsTheFrame)
 {
@@ -427,7 +427,7 @@ TEST(RelatorioPagina, OrientationTurnsThePage)
     }
 }
 
-// --- output --------------------------------------------------------------------------
+// output
 
 TEST_F(Relatorio, PdfHasOnePagePerPreparedPage)
 {

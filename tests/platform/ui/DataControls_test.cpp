@@ -13,9 +13,8 @@
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataValueEdits.h"
 #include "platform/ui/ScriptedResponder.h"
+#include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace zelva {
 namespace {
@@ -118,7 +117,7 @@ void escolhe(TDBRadioGroup* group, int index)
     group->Button(index)->click();
 }
 
-// --- each kind: code writes, the user types, Cancel -------------------------------
+// each kind: code writes, the user types, Cancel
 
 TEST_F(DataControls, EachKindShowsWhatCodeWritesTakesWhatTheUserTypesAndComesBackOnCancel)
 {
@@ -264,7 +263,7 @@ TEST_F(DataControls, ScrollAndReopenShowTheCurrentRow)
     EXPECT_EQ(texto->text(), QStringLiteral("UN"));
 }
 
-// --- the check box's values -----------------------------------------------------------
+// the check box's values
 
 TEST_F(DataControls, CheckBoxComparesTheFieldsText)
 {
@@ -301,7 +300,7 @@ TEST_F(DataControls, CheckBoxComparesTheFieldsText)
     }
 }
 
-// --- lists that follow their own query -----------------------------------------------------
+// lists that follow their own query
 
 TEST_F(DataControls, LookupListFollowsItsQuery)
 {
@@ -337,7 +336,7 @@ TEST_F(DataControls, RadioGroupValuesFallBackToTheItemText)
     EXPECT_EQ(field("TIPO").AsString(), QStringLiteral("J"));
 }
 
-// --- empty is null ---------------------------------------------------------------
+// empty is null
 
 TEST_F(DataControls, EmptiedEditsWriteNull)
 {
@@ -379,7 +378,7 @@ TEST_F(DataControls, EmptiedEditsWriteNull)
     }
 }
 
-// --- read-only -------------------------------------------------------------------
+// read-only
 
 TEST_F(DataControls, ReadOnlyControlsTakeNoChange)
 {
@@ -430,7 +429,7 @@ TEST_F(DataControls, ReadOnlyControlsTakeNoChange)
     }
 }
 
-// --- exits --------------------------------------------------------------------
+// exits
 
 TEST_F(DataControls, ExitHandlerSeesTheFieldAndARefusalKeepsTheFocus)
 {

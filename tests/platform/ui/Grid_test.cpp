@@ -98,7 +98,7 @@ int textWidth(const QTableView& view, const QString& text)
 
 }  // namespace
 
-// --- main path ------------------------------------------------------------
+// main path
 
 TEST_F(Grid, PlainGridWithoutColumnsShowsEveryField)
 {
@@ -378,7 +378,7 @@ TEST_F(Grid, RowsReadInStepsArriveAsTheViewAsks)
     passo.SetHandle(nullptr);
 }
 
-// --- the component pack's views --------------------------------------------
+// the component pack's views
 
 TEST_F(Grid, TableViewShowsItsColumnsAndClicksTheirHeader)
 {
@@ -424,7 +424,7 @@ TEST_F(Grid, BandedViewOrdersColumnsByBandAndHidesWhatAHiddenBandHolds)
     EXPECT_EQ(view.BandColumns(0).size(), 2u);
 }
 
-// --- footer summaries --------------------------------------------------------
+// footer summaries
 
 TEST_F(Grid, FooterAddsAmountsExactlyAndCountsRows)
 {
@@ -486,7 +486,7 @@ TEST_F(Grid, FooterCountHasDotsBetweenThousands)
     }
 }
 
-// --- limits --------------------------------------------------------------
+// limits
 
 TEST_F(Grid, AColumnTheQueryLacksShowsBlank)
 {
@@ -517,7 +517,7 @@ TEST_F(Grid, DefaultColumnsSurviveWhileTheFieldsStay)
     EXPECT_EQ(headers(grid), (QStringList{"NOME"}));
 }
 
-// --- blank / null --------------------------------------------------------
+// blank / null
 
 TEST_F(Grid, NoQueryOrAClosedOneShowsNothing)
 {

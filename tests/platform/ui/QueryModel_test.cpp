@@ -79,7 +79,7 @@ bool rightAligned(const TQueryModel& model, int row, int column)
     return alignment.testFlag(Qt::AlignRight);
 }
 
-// --- main path -----------------------------------------------------------
+// main path
 
 // Numbers and dates as the users know them, whatever the machine's locale:
 // the field's display text, or the column's own format.
@@ -235,7 +235,7 @@ TEST(QueryModel, EditsThroughCachedUpdates)
     EXPECT_EQ(f.table(QStringLiteral("DT")), QStringLiteral("10/01/2024|31/12/2024||29/02/2024"));
 }
 
-// --- limits --------------------------------------------------------------
+// limits
 
 TEST(QueryModel, WorksUnderTheModelTester)
 {
@@ -300,7 +300,7 @@ TEST(QueryModel, KeepsWidthsAndHiddenColumnsInItsView)
     EXPECT_EQ(view.columnWidth(1), 150);
 }
 
-// --- blank or NULL -------------------------------------------------------
+// blank or NULL
 
 TEST(QueryModel, NullShowsEmpty)
 {
@@ -326,7 +326,7 @@ TEST(QueryModel, ClosedQueryGivesAnEmptyModel)
     EXPECT_FALSE(columns.setData(columns.index(0, 0), 5));
 }
 
-// --- refusals --------------------------------------------------------------
+// refusals
 
 // As a grid column bound to a field that is not there.
 TEST(QueryModel, AColumnTheQueryLacksShowsBlank)

@@ -23,9 +23,8 @@
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/QueryModel.h"
+#include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace zelva {
 namespace {

@@ -8,9 +8,8 @@
 
 #include "platform/database/Database.h"
 #include "platform/ui/ScriptedResponder.h"
+#include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace zelva::test {
 

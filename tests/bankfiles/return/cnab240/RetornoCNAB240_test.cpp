@@ -70,7 +70,7 @@ QStringList umLote(const QStringList& base, const QStringList& detalhes)
 const QString kNaoEncontrados =
     QStringLiteral("Atenção! Registros do retorno sem pagamento a retornar no sistema, que não serão processados: ");
 
-// --- main path: every reader over a return of its bank ---------------------------------
+// main path: every reader over a return of its bank
 
 const QStringList kBradesco{
     "1|OK|FORNECEDOR ALFA LTDA|341|01234|5|123456|7|341/01234-5/123456-7|101|1500.75|1500.75|0|1|10/03/2025|10/03/2025|00|||||5001|D|237|7001|0||",
@@ -189,7 +189,7 @@ TEST(RetornoCNAB240, ASecondReadingReplacesTheRows)
     EXPECT_EQ(f.rows(), kReal);
 }
 
-// --- confirmation kind and button, by reader --------------------------------------------
+// confirmation kind and button, by reader
 
 TEST(RetornoCNAB240, ConfirmationAndButtonRules)
 {
@@ -246,7 +246,7 @@ TEST(RetornoCNAB240, ConfirmationAndButtonRules)
     }
 }
 
-// --- status rules -----------------------------------------------------------------------
+// status rules
 
 TEST(RetornoCNAB240, StatusRules)
 {
@@ -298,7 +298,7 @@ TEST(RetornoCNAB240, StatusRules)
     }
 }
 
-// --- item numbers -----------------------------------------------------------------------
+// item numbers
 
 TEST(RetornoCNAB240, ItemNumbers)
 {
@@ -446,7 +446,7 @@ TEST(RetornoCNAB240, ATransferShowsItsRow)
     EXPECT_FALSE(f.form->Q_Retorno.Locate(QStringLiteral("ID"), {1}));
 }
 
-// --- refusals and bad input -------------------------------------------------------------
+// refusals and bad input
 
 TEST(RetornoCNAB240, ARemittanceIsRefusedByEveryReader)
 {

@@ -8,9 +8,7 @@
 
 #include "boletos/registration/mapping/EscritaJson.h"
 #include "platform/core/Errors.h"
-
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/QtPrinters.h"
 
 using namespace zelva;
 using namespace zelva::boletos;

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Errors.h"
-
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/QtPrinters.h"
 
 using namespace zelva;
 using namespace zelva::boletos;
