@@ -5,6 +5,8 @@
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QFrame>
+#include <QGroupBox>
+#include <QVariant>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -37,19 +39,42 @@ bool growsAcross(Kind kind)
 {
     switch (kind) {
     case Kind::Edit:
+    case Kind::MaskEdit:
     case Kind::Memo:
     case Kind::Text:
     case Kind::ComboBox:
     case Kind::DropDownList:
+    case Kind::LookupComboBox:
     case Kind::Grid:
     case Kind::TableView:
-    case Kind::PageControl: return true;
+    case Kind::PageControl:
+    case Kind::GroupBox: return true;
     default: return false;
     }
 }
 
-// Lists and tabs take the container's height left to them.
-bool fillsDown(Kind kind) { return kind == Kind::Grid || kind == Kind::TableView || kind == Kind::PageControl; }
+// Whether a laid-out container takes the height left to it in its parent.
+const char* const kFillsDown = "zelvaFillsDown";
+
+// Memos, lists and tabs take the container's height left to them, and so
+// does a container holding one.
+bool fillsDown(const LaidControl& c)
+{
+    if (c.spec->height > 0)
+        return false;
+    switch (c.spec->kind) {
+    case Kind::Memo:
+    case Kind::Grid:
+    case Kind::TableView:
+    case Kind::PageControl: return true;
+    default: return c.widget->property(kFillsDown).toBool();
+    }
+}
+
+bool fillsDown(const std::vector<LaidControl>& row)
+{
+    return std::any_of(row.begin(), row.end(), [](const LaidControl& c) { return fillsDown(c); });
+}
 
 QLabel* captionFor(QWidget& container, const LaidControl& control)
 {
@@ -65,11 +90,24 @@ QHBoxLayout* rowOf(QWidget& container, const std::vector<LaidControl>& controls,
     auto* row = new QHBoxLayout;
     bool stretched = false;
     bool pushed = false;
+    QVBoxLayout* stack = nullptr;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const LaidControl& c = controls[i];
         if (c.spec->pushRight) {
             row->addStretch();
             pushed = true;
+        }
+        if (!c.spec->stacked && stack) {
+            stack->addStretch();
+            stack = nullptr;
+        }
+        if (c.spec->stacked) {
+            if (!stack) {
+                stack = new QVBoxLayout;
+                row->addLayout(stack);
+            }
+            stack->addWidget(c.widget);
+            continue;
         }
         if (isField(c.spec->kind) && *c.spec->caption && !(i == 0 && firstCaptioned))
             row->addWidget(captionFor(container, c));
@@ -77,6 +115,8 @@ QHBoxLayout* rowOf(QWidget& container, const std::vector<LaidControl>& controls,
         row->addWidget(c.widget, grows ? 1 : 0);
         stretched = stretched || grows;
     }
+    if (stack)
+        stack->addStretch();
     if (!stretched && !pushed)
         row->addStretch();
     return row;
@@ -89,11 +129,13 @@ const QMetaObject& classOf(Kind kind)
     switch (kind) {
     case Kind::Label: return QLabel::staticMetaObject;
     case Kind::Edit: return TDBEdit::staticMetaObject;
+    case Kind::MaskEdit: return TDBMaskEdit::staticMetaObject;
     case Kind::Memo: return TDBMemo::staticMetaObject;
     case Kind::Text: return TDBText::staticMetaObject;
     case Kind::CheckBox: return TDBCheckBox::staticMetaObject;
     case Kind::ComboBox:
     case Kind::DropDownList: return TDBComboBox::staticMetaObject;
+    case Kind::LookupComboBox: return TDBLookupComboBox::staticMetaObject;
     case Kind::RadioGroup: return TDBRadioGroup::staticMetaObject;
     case Kind::DateEdit: return zelva::DateEdit::staticMetaObject;
     case Kind::AmountEdit: return zelva::AmountEdit::staticMetaObject;
@@ -107,6 +149,7 @@ const QMetaObject& classOf(Kind kind)
     case Kind::Page: return QWidget::staticMetaObject;
     case Kind::Panel:
     case Kind::Line: return QFrame::staticMetaObject;
+    case Kind::GroupBox: return QGroupBox::staticMetaObject;
     }
     return QWidget::staticMetaObject;
 }
@@ -115,10 +158,12 @@ bool isField(Kind kind)
 {
     switch (kind) {
     case Kind::Edit:
+    case Kind::MaskEdit:
     case Kind::Memo:
     case Kind::Text:
     case Kind::ComboBox:
     case Kind::DropDownList:
+    case Kind::LookupComboBox:
     case Kind::DateEdit:
     case Kind::AmountEdit:
     case Kind::SpinEdit: return true;
@@ -135,7 +180,7 @@ bool isButton(Kind kind)
 
 bool isGrid(Kind kind) { return kind == Kind::Grid || kind == Kind::TableView; }
 
-bool isContainer(Kind kind) { return kind == Kind::Page || kind == Kind::Panel; }
+bool isContainer(Kind kind) { return kind == Kind::Page || kind == Kind::Panel || kind == Kind::GroupBox; }
 
 QWidget* makeControl(const ControlSpec& spec, QWidget* parent)
 {
@@ -143,8 +188,9 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent)
     QWidget* widget = nullptr;
     switch (spec.kind) {
     case Kind::Label: widget = new QLabel(caption, parent); break;
-    case Kind::Edit: {
-        auto* edit = new TDBEdit(parent);
+    case Kind::Edit:
+    case Kind::MaskEdit: {
+        auto* edit = spec.kind == Kind::MaskEdit ? new TDBMaskEdit(parent) : new TDBEdit(parent);
         edit->CharCase = spec.charCase;
         if (spec.maxLength > 0)
             edit->setMaxLength(spec.maxLength);
@@ -159,7 +205,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent)
     }
     case Kind::Text: {
         auto* text = new TDBText(parent);
-        text->setFrameShape(QFrame::StyledPanel);
+        text->setFrameShape(spec.flat ? QFrame::NoFrame : QFrame::StyledPanel);
         widget = text;
         break;
     }
@@ -184,6 +230,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent)
         widget = combo;
         break;
     }
+    case Kind::LookupComboBox: widget = new TDBLookupComboBox(parent); break;
     case Kind::RadioGroup: {
         auto* group = new TDBRadioGroup(parent);
         group->setTitle(caption);
@@ -225,6 +272,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent)
         widget = panel;
         break;
     }
+    case Kind::GroupBox: widget = new QGroupBox(caption, parent); break;
     case Kind::Line: {
         auto* line = new QFrame(parent);
         line->setFrameShape(QFrame::HLine);
@@ -234,6 +282,8 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent)
     }
     if (*spec.name)
         widget->setObjectName(QString::fromUtf8(spec.name));
+    if (*spec.hint)
+        widget->setToolTip(QString::fromUtf8(spec.hint));
     if (spec.at.width > 0) {
         widget->setGeometry(spec.at.left, spec.at.top, spec.at.width, spec.at.height);
         return widget;
@@ -257,6 +307,12 @@ void layOut(QWidget& container, const std::vector<LaidControl>& controls, QBoxLa
         return a.spec->row != b.spec->row ? a.spec->row < b.spec->row : a.spec->column < b.spec->column;
     });
     QBoxLayout* column = into ? into : new QVBoxLayout(&container);
+    // A flat panel is a part of its parent's rows: no margins, and no room
+    // of its own below them.
+    const auto* frame = qobject_cast<QFrame*>(&container);
+    const bool flatPanel = !into && frame && frame->frameShape() == QFrame::NoFrame;
+    if (flatPanel)
+        column->setContentsMargins(0, 0, 0, 0);
     QFormLayout* fields = nullptr;
     bool filled = false;
     for (auto from = flowing.begin(); from != flowing.end();) {
@@ -265,12 +321,21 @@ void layOut(QWidget& container, const std::vector<LaidControl>& controls, QBoxLa
         from = to;
         const LaidControl& first = row.front();
         const bool alone = row.size() == 1 && !first.spec->pushRight;
-        if (isField(first.spec->kind)) {
+        const bool namedCaption = first.spec->kind == Kind::Label && row.size() > 1 && isField(row[1].spec->kind);
+        // A field alone and without a caption lies across, as a memo on its page.
+        const bool captioned = *first.spec->caption || !alone;
+        if (namedCaption || (isField(first.spec->kind) && captioned)) {
             if (!fields) {
                 fields = new QFormLayout;
                 if (into)
                     fields->setContentsMargins(8, 8, 8, 0);
                 column->addLayout(fields);
+            }
+            if (namedCaption) {
+                const std::vector<LaidControl> captioned(row.begin() + 1, row.end());
+                static_cast<QLabel*>(first.widget)->setBuddy(captioned.front().widget);
+                fields->addRow(first.widget, rowOf(container, captioned, true));
+                continue;
             }
             QLabel* caption = captionFor(container, first);
             if (alone && first.spec->width == 0)
@@ -280,16 +345,16 @@ void layOut(QWidget& container, const std::vector<LaidControl>& controls, QBoxLa
             continue;
         }
         fields = nullptr;
-        if (alone && (first.spec->width == 0 || fillsDown(first.spec->kind))) {
-            const bool fills = fillsDown(first.spec->kind);
+        const bool fills = fillsDown(row);
+        if (alone && (first.spec->width == 0 || fills))
             column->addWidget(first.widget, fills ? 1 : 0);
-            filled = filled || fills;
-        } else {
-            column->addLayout(rowOf(container, row, false));
-        }
+        else
+            column->addLayout(rowOf(container, row, false), fills ? 1 : 0);
+        filled = filled || fills;
     }
-    if (!filled)
+    if (!filled && !flatPanel)
         column->addStretch();
+    container.setProperty(kFillsDown, filled);
 }
 
 }  // namespace zelva::forms
