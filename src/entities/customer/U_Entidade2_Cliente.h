@@ -25,6 +25,7 @@ class QWidget;
 
 namespace zelva {
 
+class DateEdit;
 class TDBCheckBox;
 class TcxDBCurrencyEdit;
 class TDBCheckGroup;
@@ -206,6 +207,7 @@ public:
     // "Dados pessoais"
     TDBText* dbtCodigoCliente;
     TDBText* dbtRazaoSocial;
+    TDBText* dbtOrigem;
     QLabel* Label5;
     TDBMaskEdit* dbeCGC;
     TDBEdit* dbeInscricaoEstadual;
@@ -248,6 +250,7 @@ public:
     TDBEdit* DBEditFormaAnaliseCredito;
     QToolButton* b_formaAnaliseCredito;
     TDBText* dbtFormaAnaliseCredito;
+    QGroupBox* gbProprietarios;
     TDBGrid* DBGrid10;
     QToolButton* B_ADICIONA2;
     QToolButton* B_MODIFICA2;
@@ -281,6 +284,7 @@ public:
     QToolButton* B_Exclui_Info_Especificas;
 
     // "Endereços"
+    QGroupBox* gbCobranca;
     TDBMaskEdit* dbeCEP;
     QToolButton* btnPesquisaCEPCobranca;
     QToolButton* sbPesquisaCEP;
@@ -292,12 +296,14 @@ public:
     TDBEdit* dbeCnpjCobranca;
     TDBEdit* dbeFoneCobranca;
     TDBEdit* dbeEmailCobranca;
+    QGroupBox* gbPrincipal;
     TDBEdit* dbeLatitude;
     TDBEdit* dbeLongitude;
     QToolButton* btnMapsPrincipal;
     TDBEdit* dbeLatitudeCobranca;
     TDBEdit* dbeLongitudeCobranca;
     QToolButton* btnMapsCobranca;
+    QGroupBox* gbLocalEntrega;
     TDBGrid* view_LocalEntrega;
     QToolButton* SpeedButton2;
     QToolButton* SpeedButton4;
@@ -320,6 +326,9 @@ public:
     QToolButton* b_TipoFaturamento;
     TDBText* dbtTipoFaturamento;
     TDBEdit* dbeNumeroTabela;
+    TDBEdit* dbeTipoTroca;
+    TDBEdit* dbeEspeciePagamento;
+    TDBEdit* dbePercentualMora;
     TDBComboBox* cxDBCB_HorarioRecebimento;
     TDBCheckBox* chkDiasFixos;
     TDBCheckBox* DBCkB_Calcula_Icmsst_Antecipado;
@@ -330,6 +339,7 @@ public:
 
     // The other sheets
     TDBEdit* dbeSuframa;
+    DateEdit* dbeValidadeSuframa;
     TDBCheckBox* DBCheckBox7;
     TDBCheckBox* DBCheckBox8;
     TDBEdit* DBNumEdit1;
