@@ -262,6 +262,7 @@ public:
     QToolButton* b_adiciona_solicitacao;
     QToolButton* b_modifica_solicitacao;
     QToolButton* b_exclui_solicitacao;
+    QGroupBox* gbDocumentacao;
     TDBGrid* dbgDocumentacao;
     QToolButton* b_Adiciona_Documento;
     QToolButton* b_Exclui_Documento;
