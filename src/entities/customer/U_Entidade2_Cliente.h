@@ -278,7 +278,9 @@ public:
     QToolButton* b_adiciona_dependente;
     QToolButton* b_modifica_dependente;
     QToolButton* b_exclui_dependente;
+    QGroupBox* gbFornecedores;
     TDBGrid* DBGrid11;
+    QGroupBox* gbInformacoesEspecificas;
     TDBGrid* DBGrid12;
     QToolButton* B_Adiciona_Info_Especificas;
     QToolButton* B_modifica_Info_Especificas;
