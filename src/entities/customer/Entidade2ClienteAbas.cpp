@@ -1,378 +1,617 @@
 // The customer form's tab sheets: the controls of each, bound to the
 // customer record or to a satellite list, in the order the users find
-// them.
+// them. The sheets built elsewhere (credit, CND, commercial, accounting,
+// owners, contacts, fiscal) come between these, so each run of sheets is
+// its own table.
 #include <QFrame>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QVBoxLayout>
 
-#include "entities/customer/AbasCliente.h"
 #include "entities/customer/U_Entidade2_Cliente.h"
-#include "entities/registry/ControlesEntidade.h"
 #include "entities/registry/EntidadeRegras.h"
 #include "entities/registry/U_CepCadastro.h"
+#include "platform/forms/FormBuilder.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
-#include "platform/ui/DataValueEdits.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/Grid.h"
 
 namespace zelva {
 
-using namespace abas;
+namespace {
+
+using namespace forms;
+
+// The codes and their look-ups, the fields of the customer, its credit
+// panels and the owners' list.
+const FormSpec kDadosPessoais{
+    .controls =
+        {
+            {.name = "tsDadosPessoais", .kind = Kind::Page, .parent = "PageControl1", .caption = "Dados pessoais"},
+            {.name = "dbtCodigoCliente", .kind = Kind::Text, .parent = "tsDadosPessoais", .row = 0, .column = 0,
+             .dataSource = "dsCliente", .field = "CODIGO_CLIENTE", .caption = "Cliente", .width = 80, .flat = true},
+            {.name = "dbtRazaoSocial", .kind = Kind::Text, .parent = "tsDadosPessoais", .row = 0, .column = 1,
+             .dataSource = "dsCliente", .field = "RAZAO_SOCIAL", .width = 360, .flat = true},
+            // The origin tells whether the row is kept here ("C") or by
+            // another system, which leaves it read-only.
+            {.name = "dbtOrigem", .kind = Kind::Text, .parent = "tsDadosPessoais", .row = 0, .column = 2,
+             .dataSource = "dsCliente", .field = "ORIGEM", .caption = "Origem", .width = 30, .flat = true},
+            {.name = "Label5", .kind = Kind::Label, .parent = "tsDadosPessoais", .row = 1, .column = 0, .caption = "CNPJ"},
+            {.name = "dbeCGC", .kind = Kind::MaskEdit, .parent = "tsDadosPessoais", .row = 1, .column = 1,
+             .dataSource = "dsCliente", .field = "CGC", .width = 160},
+            {.name = "dbeInscricaoEstadual", .kind = Kind::Edit, .parent = "tsDadosPessoais", .row = 1, .column = 2,
+             .dataSource = "dsCliente", .field = "INSCRICAO_ESTADUAL", .caption = "Inscrição Estadual", .width = 125},
+            {.name = "Label40", .kind = Kind::Label, .parent = "tsDadosPessoais", .row = 1, .column = 3,
+             .caption = "Inscrição Municipal"},
+            {.name = "DBEdit21", .kind = Kind::Edit, .parent = "tsDadosPessoais", .row = 1, .column = 4,
+             .dataSource = "dsCliente", .field = "INSCRICAO_MUNICIPAL", .width = 125},
+            {.name = "lblRegiao", .kind = Kind::Label, .parent = "tsDadosPessoais", .row = 2, .column = 0,
+             .caption = "Região de Venda"},
+            {.name = "dbeRegiaoVenda", .kind = Kind::Edit, .parent = "tsDadosPessoais", .row = 2, .column = 1,
+             .dataSource = "dsCliente", .field = "SEQUENCIAL_REGIAO_VENDA", .width = 80},
+            {.name = "sbPesquisaRegiao", .kind = Kind::LookupButton, .parent = "tsDadosPessoais", .row = 2, .column = 2},
+            {.name = "sbCadastroRegiao", .kind = Kind::ToolButton, .parent = "tsDadosPessoais", .row = 2, .column = 3,
+             .caption = "+", .hint = "Cadastrar Região Venda"},
+            {.name = "dbtRegiao", .kind = Kind::Text, .parent = "tsDadosPessoais", .row = 2, .column = 4,
+             .dataSource = "dsCliente", .field = "DESCRICAO_REGIAO", .width = 260, .flat = true},
+            {.name = "lblSituacao", .kind = Kind::Label, .parent = "tsDadosPessoais", .row = 3, .column = 0,
+             .caption = "Situação"},
+            {.name = "DBESITUACAO", .kind = Kind::Edit, .parent = "tsDadosPessoais", .row = 3, .column = 1,
+             .dataSource = "dsCliente", .field = "CODIGO_SITUACAO", .width = 80},
+            {.name = "sbPesquisaSituacao", .kind = Kind::LookupButton, .parent = "tsDadosPessoais", .row = 3, .column = 2},
+            {.name = "sbCadastroSituacao", .kind = Kind::ToolButton, .parent = "tsDadosPessoais", .row = 3, .column = 3,
+             .caption = "+", .hint = "Cadastrar Situação"},
+            {.name = "dbtSituacao", .kind = Kind::Text, .parent = "tsDadosPessoais", .row = 3, .column = 4,
+             .dataSource = "dsCliente", .field = "DESCRICAO_SITUACAO", .width = 260, .flat = true},
+            {.name = "DBEdit19", .kind = Kind::Edit, .parent = "tsDadosPessoais", .row = 4, .column = 0,
+             .dataSource = "dsCliente", .field = "CODIGO_SETOR_ENTREGA", .caption = "Setor Entrega", .width = 80},
+            {.name = "b_Setor", .kind = Kind::LookupButton, .parent = "tsDadosPessoais", .row = 4, .column = 1},
+            {.name = "dbtSetor", .kind = Kind::Text, .parent = "tsDadosPessoais", .row = 4, .column = 2,
+             .dataSource = "dsCliente", .field = "DESCRICAO_SETOR_ENTREGA", .width = 260, .flat = true},
+            {.name = "DBEdit20", .kind = Kind::Edit, .parent = "tsDadosPessoais", .row = 5, .column = 0,
+             .dataSource = "dsCliente", .field = "CODIGO_TIPO_CADASTRO", .caption = "Tipo Cadastro", .width = 80},
+            {.name = "b_tipo_cadastro", .kind = Kind::LookupButton, .parent = "tsDadosPessoais", .row = 5, .column = 1},
+            {.name = "dbtTipoCadastro", .kind = Kind::Text, .parent = "tsDadosPessoais", .row = 5, .column = 2,
+             .dataSource = "dsCliente", .field = "DESCRICAO_TIPO_CADASTRO", .width = 260, .flat = true},
+            {.name = "edtRota", .kind = Kind::Edit, .parent = "tsDadosPessoais", .row = 6, .column = 0,
+             .dataSource = "dsCliente", .field = "ID_CIDADE_REGIAO", .caption = "Rota", .width = 80,
+             .charCase = ecUpperCase},
+            {.name = "btnRota", .kind = Kind::LookupButton, .parent = "tsDadosPessoais", .row = 6, .column = 1},
+            {.name = "txtRota", .kind = Kind::Text, .parent = "tsDadosPessoais", .row = 6, .column = 2,
+             .dataSource = "dsCliente", .field = "DESCRICAO_CIDADE_REGIAO", .width = 260, .flat = true},
+            {.name = "dbeJanelaEntrega", .kind = Kind::Edit, .parent = "tsDadosPessoais", .row = 7, .column = 0,
+             .dataSource = "dsCliente", .field = "ID_JANELA_ENTREGA", .caption = "Janela de Entrega", .width = 80},
+            {.name = "b_JanelaEntrega", .kind = Kind::LookupButton, .parent = "tsDadosPessoais", .row = 7, .column = 1},
+            {.name = "dbtJanelaEntrega", .kind = Kind::Text, .parent = "tsDadosPessoais", .row = 7, .column = 2,
+             .dataSource = "dsCliente", .field = "DESCRICAO_JANELA_ENTREGA", .width = 260, .flat = true},
+            {.name = "dbeCNPJMatriz", .kind = Kind::MaskEdit, .parent = "tsDadosPessoais", .row = 8,
+             .dataSource = "dsCliente", .field = "CGC_MATRIZ", .caption = "CNPJ Matriz", .width = 160},
+            {.name = "dbeContato", .kind = Kind::Edit, .parent = "tsDadosPessoais", .row = 9, .column = 0,
+             .dataSource = "dsCliente", .field = "CONTATO", .caption = "Contato", .width = 125},
+            {.name = "dbeCargoContato", .kind = Kind::Edit, .parent = "tsDadosPessoais", .row = 9, .column = 1,
+             .dataSource = "dsCliente", .field = "CARGO_CONTATO", .caption = "Cargo", .width = 125},
+            {.name = "dbePontoReferencia", .kind = Kind::Edit, .parent = "tsDadosPessoais", .row = 10,
+             .dataSource = "dsCliente", .field = "PONTO_REFERENCIA", .caption = "Ponto de Referência", .width = 420},
+            {.name = "DBCheckBox3", .kind = Kind::CheckBox, .parent = "tsDadosPessoais", .row = 11, .column = 0,
+             .dataSource = "dsCliente", .field = "INCLUIR_TELEMARKETING", .caption = "Incluir no Telemarketing",
+             .values = "1;0"},
+            {.name = "DBCheckBox4", .kind = Kind::CheckBox, .parent = "tsDadosPessoais", .row = 11, .column = 1,
+             .dataSource = "dsCliente", .field = "INCLUIR_TAXA_ADICIONAL",
+             .caption = "Incluir Taxa Adicional para Vendas Abaixo do Valor Mínimo", .values = "1;0"},
+            {.name = "DBCheckBox10", .kind = Kind::CheckBox, .parent = "tsDadosPessoais", .row = 11, .column = 2,
+             .dataSource = "dsCliente", .field = "CONSUMIDOR_FINAL", .caption = "Consumidor Final", .values = "1;0"},
+            // Credit: the limit asked for or granted, and how the credit is
+            // assessed.
+            {.name = "panLimiteCredito", .kind = Kind::Panel, .parent = "tsDadosPessoais", .row = 12, .flat = true},
+            {.name = "DBE_LimiteCliente", .kind = Kind::Edit, .parent = "panLimiteCredito", .column = 0,
+             .dataSource = "dsCliente", .field = "LIMITE_CREDITO_AJUSTADO", .caption = "Limite de Crédito", .width = 130},
+            {.name = "dbtInfoSituacao", .kind = Kind::Text, .parent = "panLimiteCredito", .column = 1,
+             .dataSource = "dsCliente", .field = "INFO_SITUACAO", .width = 120, .flat = true},
+            {.name = "B_SolicitarCredito", .kind = Kind::Button, .parent = "panLimiteCredito", .column = 2,
+             .caption = "Solicitar Crédito"},
+            {.name = "PNL_LimiteCredHidden", .kind = Kind::Panel, .parent = "tsDadosPessoais", .row = 13, .flat = true},
+            {.name = "DBEditFormaAnaliseCredito", .kind = Kind::Edit, .parent = "PNL_LimiteCredHidden", .column = 0,
+             .dataSource = "dsCliente", .field = "FORMA_ANALISE_CREDITO", .caption = "Forma de Análise de Crédito",
+             .width = 80},
+            {.name = "b_formaAnaliseCredito", .kind = Kind::LookupButton, .parent = "PNL_LimiteCredHidden", .column = 1},
+            {.name = "dbtFormaAnaliseCredito", .kind = Kind::Text, .parent = "PNL_LimiteCredHidden", .column = 2,
+             .dataSource = "dsCliente", .field = "DESC_FORMA_ANALISE_CREDITO", .width = 260, .flat = true},
+            {.name = "gbProprietarios", .kind = Kind::GroupBox, .parent = "tsDadosPessoais", .row = 14, .column = 0,
+             .caption = "Proprietários", .width = 630},
+            {.name = "DBGrid10", .kind = Kind::Grid, .parent = "gbProprietarios", .column = 0,
+             .dataSource = "DS_Entidade2_Proprietario", .height = 110, .readOnly = ReadOnlyRule::Always},
+            {.name = "B_ADICIONA2", .kind = Kind::ToolButton, .parent = "gbProprietarios", .column = 1, .caption = "Adiciona",
+             .width = 80, .stacked = true},
+            {.name = "B_MODIFICA2", .kind = Kind::ToolButton, .parent = "gbProprietarios", .column = 2, .caption = "Modifica",
+             .width = 80, .stacked = true},
+            {.name = "B_EXCLUI2", .kind = Kind::ToolButton, .parent = "gbProprietarios", .column = 3, .caption = "Exclui",
+             .width = 80, .stacked = true},
+            {.name = "SpeedButton20", .kind = Kind::Button, .parent = "tsDadosPessoais", .row = 14, .column = 1,
+             .caption = "&Anexar Arquivo"},
+        },
+    .columns = {{.grid = "DBGrid10", .field = "NOME", .caption = "Nome", .width = 260},
+                {.grid = "DBGrid10", .field = "CPF_EXIBIDO", .caption = "CPF/CNPJ", .width = 120},
+                {.grid = "DBGrid10", .field = "PERCENTUAL", .caption = "Percentual", .width = 90}},
+};
+
+// The billing and main addresses, and the delivery places.
+const FormSpec kEnderecos{
+    .controls =
+        {
+            {.name = "tsEnderecoCobranca", .kind = Kind::Page, .parent = "PageControl1", .caption = "Endereços"},
+            {.name = "gbCobranca", .kind = Kind::GroupBox, .parent = "tsEnderecoCobranca", .row = 0, .column = 0,
+             .caption = "Cobrança"},
+            {.name = "dbeCEP", .kind = Kind::MaskEdit, .parent = "gbCobranca", .row = 0, .column = 0,
+             .dataSource = "dsCliente", .field = "CEP_COBRANCA", .caption = "CEP", .width = 90},
+            {.name = "btnPesquisaCEPCobranca", .kind = Kind::LookupButton, .parent = "gbCobranca", .row = 0, .column = 1,
+             .readOnly = ReadOnlyRule::Always},
+            {.name = "sbPesquisaCEP", .kind = Kind::LookupButton, .parent = "gbCobranca", .row = 0, .column = 2},
+            {.name = "dbeEndereco", .kind = Kind::Edit, .parent = "gbCobranca", .row = 1, .column = 0,
+             .dataSource = "dsCliente", .field = "ENDERECO_COBRANCA", .caption = "Endereço", .width = 300},
+            {.name = "dbeNumeroCobranca", .kind = Kind::Edit, .parent = "gbCobranca", .row = 1, .column = 1,
+             .dataSource = "dsCliente", .field = "NUMERO_COBRANCA", .caption = "Número", .width = 80},
+            {.name = "dbeBairro", .kind = Kind::Edit, .parent = "gbCobranca", .row = 2, .dataSource = "dsCliente",
+             .field = "BAIRRO_COBRANCA", .caption = "Bairro", .width = 125},
+            {.name = "dbeCidade", .kind = Kind::Edit, .parent = "gbCobranca", .row = 3, .column = 0,
+             .dataSource = "dsCliente", .field = "CIDADE_COBRANCA", .caption = "Cidade", .width = 125},
+            {.name = "dbeUF", .kind = Kind::MaskEdit, .parent = "gbCobranca", .row = 3, .column = 1,
+             .dataSource = "dsCliente", .field = "UF_COBRANCA", .caption = "UF", .width = 40},
+            {.name = "dbeCnpjCobranca", .kind = Kind::Edit, .parent = "gbCobranca", .row = 4, .column = 0,
+             .dataSource = "dsCliente", .field = "CNPJ_COBRANCA", .caption = "CNPJ/CPF", .width = 125},
+            {.name = "dbeFoneCobranca", .kind = Kind::Edit, .parent = "gbCobranca", .row = 4, .column = 1,
+             .dataSource = "dsCliente", .field = "FONE_COBRANCA", .caption = "Telefone", .width = 125},
+            {.name = "dbeEmailCobranca", .kind = Kind::Edit, .parent = "gbCobranca", .row = 5, .dataSource = "dsCliente",
+             .field = "E_MAIL_COBRANCA", .caption = "E-Mail", .width = 300},
+            {.name = "dbeLatitudeCobranca", .kind = Kind::Edit, .parent = "gbCobranca", .row = 6, .column = 0,
+             .dataSource = "dsCliente", .field = "LATITUDE_COBRANCA", .caption = "Latitude", .width = 125},
+            {.name = "dbeLongitudeCobranca", .kind = Kind::Edit, .parent = "gbCobranca", .row = 6, .column = 1,
+             .dataSource = "dsCliente", .field = "LONGITUDE_COBRANCA", .caption = "Longitude", .width = 125},
+            {.name = "btnMapsCobranca", .kind = Kind::ToolButton, .parent = "gbCobranca", .row = 6, .column = 2,
+             .caption = "Mapa", .hint = "Visualizar Localização"},
+            {.name = "gbPrincipal", .kind = Kind::GroupBox, .parent = "tsEnderecoCobranca", .row = 0, .column = 1,
+             .caption = "Principal"},
+            {.name = "dbeLatitude", .kind = Kind::Edit, .parent = "gbPrincipal", .column = 0, .dataSource = "dsCliente",
+             .field = "LATITUDE", .caption = "Latitude", .width = 125},
+            {.name = "dbeLongitude", .kind = Kind::Edit, .parent = "gbPrincipal", .column = 1, .dataSource = "dsCliente",
+             .field = "LONGITUDE", .caption = "Longitude", .width = 125},
+            {.name = "btnMapsPrincipal", .kind = Kind::ToolButton, .parent = "gbPrincipal", .column = 2, .caption = "Mapa",
+             .hint = "Visualizar Localização"},
+            {.name = "gbLocalEntrega", .kind = Kind::GroupBox, .parent = "tsEnderecoCobranca", .row = 1,
+             .caption = "Local de Entrega"},
+            {.name = "view_LocalEntrega", .kind = Kind::Grid, .parent = "gbLocalEntrega", .column = 0,
+             .dataSource = "dsLocalEntrega", .readOnly = ReadOnlyRule::Always},
+            {.name = "SpeedButton2", .kind = Kind::ToolButton, .parent = "gbLocalEntrega", .column = 1, .caption = "&Adiciona",
+             .width = 80, .stacked = true},
+            {.name = "SpeedButton4", .kind = Kind::ToolButton, .parent = "gbLocalEntrega", .column = 2, .caption = "&Modifica",
+             .width = 80, .stacked = true},
+            {.name = "SpeedButton5", .kind = Kind::ToolButton, .parent = "gbLocalEntrega", .column = 3, .caption = "&Exclui",
+             .width = 80, .stacked = true},
+        },
+    .columns = {{.grid = "view_LocalEntrega", .field = "CODIGO_LOCAL", .caption = "Local", .width = 50},
+                {.grid = "view_LocalEntrega", .field = "ENDERECO", .caption = "Endereço", .width = 220},
+                {.grid = "view_LocalEntrega", .field = "NUMERO", .caption = "Número", .width = 60},
+                {.grid = "view_LocalEntrega", .field = "BAIRRO", .caption = "Bairro", .width = 120},
+                {.grid = "view_LocalEntrega", .field = "CIDADE", .caption = "Cidade", .width = 120},
+                {.grid = "view_LocalEntrega", .field = "UF", .caption = "UF", .width = 30},
+                {.grid = "view_LocalEntrega", .field = "CEP", .caption = "CEP", .width = 80},
+                {.grid = "view_LocalEntrega", .field = "LOCALIZACAO", .caption = "Localizacao", .width = 80}},
+};
+
+// The sales preferences, and the first sheets of their tabs: the billing
+// kinds and instructions.
+const FormSpec kPreferencias{
+    .controls =
+        {
+            {.name = "tsPreferencias", .kind = Kind::Page, .parent = "PageControl1", .caption = "Preferências"},
+            {.name = "DBETIPOTAB", .kind = Kind::Edit, .parent = "tsPreferencias", .row = 0, .column = 0,
+             .dataSource = "dsCliente", .field = "ID_TIPO_TABELA", .caption = "Tipo Tabela", .width = 80},
+            {.name = "b_tipo_tabela", .kind = Kind::LookupButton, .parent = "tsPreferencias", .row = 0, .column = 1},
+            {.name = "b_cad_tipo_tabela", .kind = Kind::ToolButton, .parent = "tsPreferencias", .row = 0, .column = 2,
+             .caption = "+", .hint = "Cadastrar Tipo de Tabela"},
+            {.name = "dbtTipoTabela", .kind = Kind::Text, .parent = "tsPreferencias", .row = 0, .column = 3,
+             .dataSource = "dsCliente", .field = "DESCRICAO_TIPO_TABELA", .width = 200, .flat = true},
+            {.name = "dbeTipoFaturamento", .kind = Kind::Edit, .parent = "tsPreferencias", .row = 0, .column = 4,
+             .dataSource = "dsCliente", .field = "ID_TIPO_FATURAMENTO", .caption = "Tipo Faturamento", .width = 80},
+            {.name = "b_TipoFaturamento", .kind = Kind::LookupButton, .parent = "tsPreferencias", .row = 0, .column = 5},
+            {.name = "dbtTipoFaturamento", .kind = Kind::Text, .parent = "tsPreferencias", .row = 0, .column = 6,
+             .dataSource = "dsCliente", .field = "DESCRICAO_TIPO_FATURAMENTO", .width = 200, .flat = true},
+            {.name = "dbeNumeroTabela", .kind = Kind::Edit, .parent = "tsPreferencias", .row = 1, .column = 0,
+             .dataSource = "dsCliente", .field = "NUMERO_TABELA", .caption = "Tabela de Preço", .width = 80},
+            {.name = "dbeTipoTroca", .kind = Kind::Edit, .parent = "tsPreferencias", .row = 1, .column = 1,
+             .dataSource = "dsCliente", .field = "TIPO_TROCA", .caption = "Tipo Troca", .width = 80},
+            {.name = "dbeEspeciePagamento", .kind = Kind::Edit, .parent = "tsPreferencias", .row = 1, .column = 2,
+             .dataSource = "dsCliente", .field = "ESPECIE_PAGAMENTO", .caption = "Espécie Pagamento", .width = 80},
+            {.name = "dbePercentualMora", .kind = Kind::Edit, .parent = "tsPreferencias", .row = 1, .column = 3,
+             .dataSource = "dsCliente", .field = "PERCENTUAL_MORA_DIARIA", .caption = "Mora Diária (%)", .width = 80},
+            {.name = "cxDBCB_HorarioRecebimento", .kind = Kind::ComboBox, .parent = "tsPreferencias", .row = 2,
+             .dataSource = "dsCliente", .field = "HORARIO_RECEBIMENTO", .caption = "Horário Recebimento", .width = 160},
+            {.name = "DBCkB_Calcula_Icmsst_Antecipado", .kind = Kind::CheckBox, .parent = "tsPreferencias", .row = 3,
+             .column = 0, .dataSource = "dsCliente", .field = "CALCULA_ICMSST_ANTECIPADO",
+             .caption = "Não calcula Antecipação do ICMS ST", .values = "1;0"},
+            {.name = "RdG_MotivoAntecipacaoICMSST", .kind = Kind::RadioGroup, .parent = "tsPreferencias", .row = 3,
+             .column = 1, .dataSource = "dsCliente", .field = "MOTIVO_ICMSST_ANTECIPADO", .caption = "Motivo",
+             .items = "Possui Liminar;Envia Guia Paga", .values = "0;1"},
+            {.name = "PgCtrl_Preferencias", .kind = Kind::PageControl, .parent = "tsPreferencias", .row = 4},
+            {.name = "tsEspecieCobranca", .kind = Kind::Page, .parent = "PgCtrl_Preferencias", .caption = "Espécie Cobrança"},
+            {.name = "dbgEspecieCobranca", .kind = Kind::Grid, .parent = "tsEspecieCobranca", .column = 0,
+             .dataSource = "DS_Especie_Cobranca", .readOnly = ReadOnlyRule::Always},
+            {.name = "SpeedButton11", .kind = Kind::ToolButton, .parent = "tsEspecieCobranca", .column = 1,
+             .caption = "Adiciona", .width = 80, .stacked = true},
+            {.name = "SpeedButton12", .kind = Kind::ToolButton, .parent = "tsEspecieCobranca", .column = 2,
+             .caption = "Modifica", .width = 80, .stacked = true},
+            {.name = "SpeedButton13", .kind = Kind::ToolButton, .parent = "tsEspecieCobranca", .column = 3,
+             .caption = "Exclui", .width = 80, .stacked = true},
+            {.name = "tsInstrucaoCobranca", .kind = Kind::Page, .parent = "PgCtrl_Preferencias",
+             .caption = "Instrução Cobrança"},
+            {.name = "dbgInstrucaoCobranca", .kind = Kind::Grid, .parent = "tsInstrucaoCobranca", .column = 0,
+             .dataSource = "DS_Instrucao_Cliente", .readOnly = ReadOnlyRule::Always},
+            {.name = "SpeedButton7", .kind = Kind::ToolButton, .parent = "tsInstrucaoCobranca", .column = 1,
+             .caption = "&Adiciona", .width = 80, .stacked = true},
+            {.name = "SpeedButton9", .kind = Kind::ToolButton, .parent = "tsInstrucaoCobranca", .column = 2,
+             .caption = "&Modifica", .width = 80, .stacked = true},
+            {.name = "SpeedButton10", .kind = Kind::ToolButton, .parent = "tsInstrucaoCobranca", .column = 3,
+             .caption = "&Exclui", .width = 80, .stacked = true},
+        },
+    .columns = {{.grid = "dbgEspecieCobranca", .field = "ID_ESPECIE_COBRANCA", .caption = "Código", .width = 60},
+                {.grid = "dbgEspecieCobranca", .field = "DESCRICAO", .caption = "Espécie de Cobrança", .width = 260},
+                {.grid = "dbgEspecieCobranca", .field = "PADRAO_TEXTO", .caption = "Padrão", .width = 60},
+                {.grid = "dbgInstrucaoCobranca", .field = "CODIGO_INSTRUCAO_COBRANCA", .caption = "Código", .width = 60},
+                {.grid = "dbgInstrucaoCobranca", .field = "DESCRICAO", .caption = "Instrução", .width = 240},
+                {.grid = "dbgInstrucaoCobranca", .field = "COMPLEMENTO", .caption = "Complemento", .width = 200}},
+};
+
+const FormSpec kFrete{
+    .controls =
+        {
+            {.name = "tsFrete", .kind = Kind::Page, .parent = "PgCtrl_Preferencias", .caption = "Frete"},
+            {.name = "chkCobrarFreteVenda", .kind = Kind::CheckBox, .parent = "tsFrete", .row = 0,
+             .dataSource = "dsCliente", .field = "COBRAR_FRETE_VENDA", .caption = "Cobrar Frete Venda", .values = "1;0"},
+            {.name = "cmdCombobox", .kind = Kind::LookupComboBox, .parent = "tsFrete", .row = 1,
+             .dataSource = "dsCliente", .field = "CODIGO_MODALIDADE_FRETE", .caption = "Modalidade Frete", .width = 360},
+        },
+};
+
+const FormSpec kSuframa{
+    .controls =
+        {
+            {.name = "tabSuframa", .kind = Kind::Page, .parent = "PageControl1", .caption = "Suframa"},
+            {.name = "dbeSuframa", .kind = Kind::Edit, .parent = "tabSuframa", .row = 0, .column = 0,
+             .dataSource = "dsCliente", .field = "SUFRAMA", .caption = "Suframa", .width = 125},
+            {.name = "dbeValidadeSuframa", .kind = Kind::DateEdit, .parent = "tabSuframa", .row = 0, .column = 1,
+             .dataSource = "dsCliente", .field = "DATA_VALIDADE_SUFRAMA", .caption = "Validade"},
+            {.name = "DBCheckBox7", .kind = Kind::CheckBox, .parent = "tabSuframa", .row = 1, .column = 0,
+             .dataSource = "dsCliente", .field = "BENEFICIO_PIS_COFINS", .caption = "Benefício PIS / COFINS ",
+             .values = "1;0"},
+            {.name = "DBCheckBox8", .kind = Kind::CheckBox, .parent = "tabSuframa", .row = 1, .column = 1,
+             .dataSource = "dsCliente", .field = "OBS_PIS_COFINS_BENEFICIO", .caption = "Exibir observações corpo nota",
+             .values = "1;0"},
+            {.name = "DBNumEdit1", .kind = Kind::Edit, .parent = "tabSuframa", .row = 2, .column = 0,
+             .dataSource = "dsCliente", .field = "ALIQUOTA_PIS", .caption = "PIS", .width = 80},
+            {.kind = Kind::Label, .parent = "tabSuframa", .row = 2, .column = 1, .caption = "%"},
+            {.name = "DBNumEdit2", .kind = Kind::Edit, .parent = "tabSuframa", .row = 2, .column = 2,
+             .dataSource = "dsCliente", .field = "ALIQUOTA_COFINS", .caption = "COFINS", .width = 80},
+            {.kind = Kind::Label, .parent = "tabSuframa", .row = 2, .column = 3, .caption = "%"},
+        },
+};
+
+// The network, family, agents, blocks and occurrences: lists with their
+// buttons. The family/group list is never shown: it is reached through
+// code alone.
+const FormSpec kListas{
+    .controls =
+        {
+            {.name = "tsRede", .kind = Kind::Page, .parent = "PageControl1", .caption = "Rede"},
+            {.name = "dbtMatriz", .kind = Kind::Text, .parent = "tsRede", .row = 0, .column = 0, .dataSource = "dsMatriz",
+             .field = "NOME", .caption = "Matriz", .width = 320, .flat = true},
+            {.name = "dbtCnpjMatriz", .kind = Kind::Text, .parent = "tsRede", .row = 0, .column = 1,
+             .dataSource = "dsMatriz", .field = "CGC_MATRIZ", .width = 140, .flat = true},
+            {.name = "dbgRede", .kind = Kind::Grid, .parent = "tsRede", .row = 1, .dataSource = "dsFilial",
+             .height = 192, .readOnly = ReadOnlyRule::Always},
+            {.name = "tsFamiliaGrupo", .kind = Kind::Page, .parent = "PageControl1", .caption = "Família/Grupo"},
+            {.name = "dbgFamiliaGrupo", .kind = Kind::Grid, .parent = "tsFamiliaGrupo", .column = 0,
+             .dataSource = "dsGrupoCliente", .readOnly = ReadOnlyRule::Always},
+            {.name = "sbInsFamiliaGrupo", .kind = Kind::ToolButton, .parent = "tsFamiliaGrupo", .column = 1,
+             .caption = "Adiciona", .width = 80, .stacked = true},
+            {.name = "sbEditFamiliaGrupo", .kind = Kind::ToolButton, .parent = "tsFamiliaGrupo", .column = 2,
+             .caption = "Modifica", .width = 80, .stacked = true},
+            {.name = "sbDelFamiliaGrupo", .kind = Kind::ToolButton, .parent = "tsFamiliaGrupo", .column = 3,
+             .caption = "Exclui", .width = 80, .stacked = true},
+            {.name = "TbsCliente_Repres", .kind = Kind::Page, .parent = "PageControl1", .caption = "Agentes de Vendas"},
+            {.name = "dbgClienteRepresentante", .kind = Kind::Grid, .parent = "TbsCliente_Repres", .column = 0,
+             .dataSource = "DS_ClienteRepresentante", .readOnly = ReadOnlyRule::Always},
+            {.name = "SpeedButton1", .kind = Kind::ToolButton, .parent = "TbsCliente_Repres", .column = 1,
+             .caption = "Adiciona", .width = 80, .stacked = true},
+            {.name = "SpeedButton8", .kind = Kind::ToolButton, .parent = "TbsCliente_Repres", .column = 2,
+             .caption = "Modifica", .width = 80, .stacked = true},
+            {.name = "SpeedButton3", .kind = Kind::ToolButton, .parent = "TbsCliente_Repres", .column = 3,
+             .caption = "Exclui", .width = 80, .stacked = true},
+            {.name = "SpeedButton17", .kind = Kind::ToolButton, .parent = "TbsCliente_Repres", .column = 4,
+             .caption = "Detalhes", .width = 80, .stacked = true},
+            {.name = "TsHitorico_Bloqueio", .kind = Kind::Page, .parent = "PageControl1", .caption = "Bloqueios"},
+            {.name = "dbgBloqueio", .kind = Kind::Grid, .parent = "TsHitorico_Bloqueio", .dataSource = "DS_Bloqueio",
+             .readOnly = ReadOnlyRule::Always},
+            {.name = "TabSheet1", .kind = Kind::Page, .parent = "PageControl1", .caption = "Ocorrências"},
+            {.name = "dbgOcorrencia", .kind = Kind::Grid, .parent = "TabSheet1", .column = 0, .dataSource = "DS_Ocorrencia",
+             .readOnly = ReadOnlyRule::Always},
+            {.name = "SpeedButton14", .kind = Kind::ToolButton, .parent = "TabSheet1", .column = 1, .caption = "Adiciona",
+             .width = 80, .stacked = true},
+            {.name = "SpeedButton15", .kind = Kind::ToolButton, .parent = "TabSheet1", .column = 2, .caption = "Modifica",
+             .width = 80, .stacked = true},
+            {.name = "SpeedButton16", .kind = Kind::ToolButton, .parent = "TabSheet1", .column = 3, .caption = "Exclui",
+             .width = 80, .stacked = true},
+            {.name = "btnAbrirAnexo", .kind = Kind::ToolButton, .parent = "TabSheet1", .column = 4, .caption = "&Abrir Anexo",
+             .width = 80, .stacked = true},
+        },
+    .columns = {{.grid = "dbgRede", .field = "CPF_CNPJ", .caption = "CNPJ", .width = 140},
+                {.grid = "dbgRede", .field = "NOME", .caption = "Nome", .width = 300},
+                {.grid = "dbgRede", .field = "FANTASIA", .caption = "Fantasia", .width = 160},
+                {.grid = "dbgFamiliaGrupo", .field = "NOME_FAMILIA", .caption = "Família", .width = 200},
+                {.grid = "dbgFamiliaGrupo", .field = "NOME_GRUPO", .caption = "Grupo", .width = 200},
+                {.grid = "dbgClienteRepresentante", .field = "CODIGO_REPRESENTANTE", .caption = "Código", .width = 60},
+                {.grid = "dbgClienteRepresentante", .field = "FANTASIA", .caption = "Fantasia", .width = 200},
+                {.grid = "dbgClienteRepresentante", .field = "ROTA_VISITA", .caption = "Rota", .width = 70},
+                {.grid = "dbgClienteRepresentante", .field = "SEQUENCIA_VISITA", .caption = "Seq. Visita", .width = 70},
+                {.grid = "dbgClienteRepresentante", .field = "DESCRICAO_PERIODICIDADE", .caption = "Periodicidade",
+                 .width = 90},
+                {.grid = "dbgClienteRepresentante", .field = "DESC_DIA_VISITA", .caption = "Dia Semana", .width = 80},
+                {.grid = "dbgClienteRepresentante", .field = "DESC_DIA_VISITA2", .caption = "Dia Semana 2", .width = 80},
+                {.grid = "dbgClienteRepresentante", .field = "DIA_MES_VISITA", .caption = "Dia do Mês", .width = 70},
+                {.grid = "dbgBloqueio", .field = "DATA", .caption = "Data", .width = 130},
+                {.grid = "dbgBloqueio", .field = "MOTIVO", .caption = "Motivo", .width = 300},
+                {.grid = "dbgBloqueio", .field = "DESCRICAO_TIPO", .caption = "Tipo", .width = 100},
+                {.grid = "dbgBloqueio", .field = "USUARIO", .caption = "Usuário", .width = 100},
+                {.grid = "dbgOcorrencia", .field = "DATA", .caption = "Data", .width = 130},
+                {.grid = "dbgOcorrencia", .field = "DESC_TIPO_CONSULTA", .caption = "Tipo", .width = 110},
+                {.grid = "dbgOcorrencia", .field = "HISTORICO_REDUZIDO", .caption = "Histórico", .width = 380},
+                {.grid = "dbgOcorrencia", .field = "USUARIO", .caption = "Usuário", .width = 90}},
+};
+
+const FormSpec kPropriedades{
+    .controls =
+        {
+            {.name = "TabPropriedade", .kind = Kind::Page, .parent = "PageControl1", .caption = "Propriedades Rurais"},
+            {.name = "DBGrid13", .kind = Kind::Grid, .parent = "TabPropriedade", .column = 0, .dataSource = "DS_Propriedade",
+             .readOnly = ReadOnlyRule::Always},
+            {.name = "b_add_propriedade", .kind = Kind::ToolButton, .parent = "TabPropriedade", .column = 1,
+             .caption = "Adiciona", .width = 80, .stacked = true},
+            {.name = "b_mod_propriedade", .kind = Kind::ToolButton, .parent = "TabPropriedade", .column = 2,
+             .caption = "Modifica", .width = 80, .stacked = true},
+            {.name = "b_exclui_propriedade", .kind = Kind::ToolButton, .parent = "TabPropriedade", .column = 3,
+             .caption = "Exclui", .width = 80, .stacked = true},
+        },
+    .columns = {{.grid = "DBGrid13", .field = "CODIGO_PROPRIEDADE_RURAL", .caption = "Código", .width = 60},
+                {.grid = "DBGrid13", .field = "NOME", .caption = "Nome", .width = 220},
+                {.grid = "DBGrid13", .field = "CIDADE", .caption = "Cidade", .width = 140},
+                {.grid = "DBGrid13", .field = "UF", .caption = "UF", .width = 40},
+                {.grid = "DBGrid13", .field = "ENDERECO", .caption = "Endereço", .width = 220},
+                {.grid = "DBGrid13", .field = "CEP", .caption = "CEP", .width = 90}},
+};
+
+const FormSpec kObservacoes{
+    .controls =
+        {
+            {.name = "tabObservacoes", .kind = Kind::Page, .parent = "PageControl1", .caption = "Observações"},
+            {.name = "dbmObservacao", .kind = Kind::Memo, .parent = "tabObservacoes", .dataSource = "dsCliente",
+             .field = "OBSERVACAO"},
+        },
+};
+
+using F = TF_Entidade2_Cliente;
+
+}  // namespace
 
 void TF_Entidade2_Cliente::montaDadosPessoais()
 {
-    tsDadosPessoais = pagina(PageControl1, "tsDadosPessoais", QStringLiteral("Dados pessoais"));
-    QWidget* p = tsDadosPessoais;
-    TDataSource* c = &dsCliente;
-    Formulario f(p);
-
-    dbtCodigoCliente = texto(p, "dbtCodigoCliente", c, "CODIGO_CLIENTE", 80);
-    dbtRazaoSocial = texto(p, "dbtRazaoSocial", c, "RAZAO_SOCIAL", 360);
-    // The origin tells whether the row is kept here ("C") or by another
-    // system, which leaves it read-only.
-    f.linha(QStringLiteral("Cliente"), {dbtCodigoCliente, dbtRazaoSocial, new QLabel(QStringLiteral("Origem"), p),
-                                        texto(p, "dbtOrigem", c, "ORIGEM", 30)});
-    Label5 = criaRotulo(p, "Label5", QStringLiteral("CNPJ"));
-    dbeCGC = criaCampo<TDBMaskEdit>(p, "dbeCGC", c, "CGC");
-    dbeCGC->setMinimumWidth(160);
-    dbeInscricaoEstadual = criaCampo<TDBEdit>(p, "dbeInscricaoEstadual", c, "INSCRICAO_ESTADUAL");
-    Label40 = criaRotulo(p, "Label40", QStringLiteral("Inscrição Municipal"));
-    DBEdit21 = criaCampo<TDBEdit>(p, "DBEdit21", c, "INSCRICAO_MUNICIPAL");
-    f.linha(Label5, {dbeCGC, new QLabel(QStringLiteral("Inscrição Estadual"), p), dbeInscricaoEstadual, Label40, DBEdit21});
-
-    lblRegiao = criaRotulo(p, "lblRegiao", QStringLiteral("Região de Venda"));
-    dbeRegiaoVenda = codigo(p, "dbeRegiaoVenda", c, "SEQUENCIAL_REGIAO_VENDA");
-    sbPesquisaRegiao = criaBotaoPesquisa(p, "sbPesquisaRegiao", QStringLiteral("Pesquisa Região Venda"));
-    sbCadastroRegiao = criaBotaoPesquisa(p, "sbCadastroRegiao", QStringLiteral("Cadastrar Região Venda"));
-    sbCadastroRegiao->setText(QStringLiteral("+"));
-    dbtRegiao = texto(p, "dbtRegiao", c, "DESCRICAO_REGIAO");
-    f.linha(lblRegiao, {dbeRegiaoVenda, sbPesquisaRegiao, sbCadastroRegiao, dbtRegiao});
-
-    lblSituacao = criaRotulo(p, "lblSituacao", QStringLiteral("Situação"));
-    DBESITUACAO = codigo(p, "DBESITUACAO", c, "CODIGO_SITUACAO");
-    sbPesquisaSituacao = criaBotaoPesquisa(p, "sbPesquisaSituacao", QStringLiteral("Pesquisa Situação"));
-    sbCadastroSituacao = criaBotaoPesquisa(p, "sbCadastroSituacao", QStringLiteral("Cadastrar Situação"));
-    sbCadastroSituacao->setText(QStringLiteral("+"));
-    dbtSituacao = texto(p, "dbtSituacao", c, "DESCRICAO_SITUACAO");
-    f.linha(lblSituacao, {DBESITUACAO, sbPesquisaSituacao, sbCadastroSituacao, dbtSituacao});
-
-    DBEdit19 = codigo(p, "DBEdit19", c, "CODIGO_SETOR_ENTREGA");
-    b_Setor = criaBotaoPesquisa(p, "b_Setor", QStringLiteral("Pesquisa Setor Entrega"));
-    dbtSetor = texto(p, "dbtSetor", c, "DESCRICAO_SETOR_ENTREGA");
-    f.linha(QStringLiteral("Setor Entrega"), {DBEdit19, b_Setor, dbtSetor});
-    DBEdit20 = codigo(p, "DBEdit20", c, "CODIGO_TIPO_CADASTRO");
-    b_tipo_cadastro = criaBotaoPesquisa(p, "b_tipo_cadastro", QStringLiteral("Pesquisa Tipo Cadastro"));
-    dbtTipoCadastro = texto(p, "dbtTipoCadastro", c, "DESCRICAO_TIPO_CADASTRO");
-    f.linha(QStringLiteral("Tipo Cadastro"), {DBEdit20, b_tipo_cadastro, dbtTipoCadastro});
-    edtRota = codigo(p, "edtRota", c, "ID_CIDADE_REGIAO");
-    edtRota->CharCase = ecUpperCase;
-    btnRota = criaBotaoPesquisa(p, "btnRota", QStringLiteral("Pesquisa Rota"));
-    txtRota = texto(p, "txtRota", c, "DESCRICAO_CIDADE_REGIAO");
-    f.linha(QStringLiteral("Rota"), {edtRota, btnRota, txtRota});
-    dbeJanelaEntrega = codigo(p, "dbeJanelaEntrega", c, "ID_JANELA_ENTREGA");
-    b_JanelaEntrega = criaBotaoPesquisa(p, "b_JanelaEntrega", QStringLiteral("Pesquisa Janela de Entrega"));
-    dbtJanelaEntrega = texto(p, "dbtJanelaEntrega", c, "DESCRICAO_JANELA_ENTREGA");
-    f.linha(QStringLiteral("Janela de Entrega"), {dbeJanelaEntrega, b_JanelaEntrega, dbtJanelaEntrega});
-
-    dbeCNPJMatriz = criaCampo<TDBMaskEdit>(p, "dbeCNPJMatriz", c, "CGC_MATRIZ");
-    dbeCNPJMatriz->setMinimumWidth(160);
-    f.linha(QStringLiteral("CNPJ Matriz"), {dbeCNPJMatriz});
-    dbeContato = criaCampo<TDBEdit>(p, "dbeContato", c, "CONTATO");
-    dbeCargoContato = criaCampo<TDBEdit>(p, "dbeCargoContato", c, "CARGO_CONTATO");
-    f.linha(QStringLiteral("Contato"), {dbeContato, new QLabel(QStringLiteral("Cargo"), p), dbeCargoContato});
-    dbePontoReferencia = criaCampo<TDBEdit>(p, "dbePontoReferencia", c, "PONTO_REFERENCIA");
-    dbePontoReferencia->setMinimumWidth(420);
-    f.linha(QStringLiteral("Ponto de Referência"), {dbePontoReferencia});
-    DBCheckBox3 = criaMarca(p, "DBCheckBox3", c, "INCLUIR_TELEMARKETING", QStringLiteral("Incluir no Telemarketing"));
-    DBCheckBox4 = criaMarca(p, "DBCheckBox4", c, "INCLUIR_TAXA_ADICIONAL",
-                            QStringLiteral("Incluir Taxa Adicional para Vendas Abaixo do Valor Mínimo"));
-    DBCheckBox10 = criaMarca(p, "DBCheckBox10", c, "CONSUMIDOR_FINAL", QStringLiteral("Consumidor Final"));
-    f.inteira(criaLinha({DBCheckBox3, DBCheckBox4, DBCheckBox10}));
-
-    // Credit: the limit asked for or granted, and how the credit is assessed.
-    panLimiteCredito = new QFrame(p);
-    panLimiteCredito->setObjectName(QStringLiteral("panLimiteCredito"));
-    DBE_LimiteCliente = criaCampo<TDBEdit>(panLimiteCredito, "DBE_LimiteCliente", c, "LIMITE_CREDITO_AJUSTADO");
+    FormBuilder(kDadosPessoais)
+        .Into("PageControl1", *PageControl1)
+        .Outside("dsCliente", dsCliente)
+        .Outside("DS_Entidade2_Proprietario", DS_Entidade2_Proprietario)
+        .Build(*this, {{"tsDadosPessoais", &F::tsDadosPessoais},
+                       {"dbtCodigoCliente", &F::dbtCodigoCliente},
+                       {"dbtRazaoSocial", &F::dbtRazaoSocial},
+                       {"dbtOrigem", &F::dbtOrigem},
+                       {"Label5", &F::Label5},
+                       {"dbeCGC", &F::dbeCGC},
+                       {"dbeInscricaoEstadual", &F::dbeInscricaoEstadual},
+                       {"Label40", &F::Label40},
+                       {"DBEdit21", &F::DBEdit21},
+                       {"lblRegiao", &F::lblRegiao},
+                       {"dbeRegiaoVenda", &F::dbeRegiaoVenda},
+                       {"sbPesquisaRegiao", &F::sbPesquisaRegiao},
+                       {"sbCadastroRegiao", &F::sbCadastroRegiao},
+                       {"dbtRegiao", &F::dbtRegiao},
+                       {"lblSituacao", &F::lblSituacao},
+                       {"DBESITUACAO", &F::DBESITUACAO},
+                       {"sbPesquisaSituacao", &F::sbPesquisaSituacao},
+                       {"sbCadastroSituacao", &F::sbCadastroSituacao},
+                       {"dbtSituacao", &F::dbtSituacao},
+                       {"DBEdit19", &F::DBEdit19},
+                       {"b_Setor", &F::b_Setor},
+                       {"dbtSetor", &F::dbtSetor},
+                       {"DBEdit20", &F::DBEdit20},
+                       {"b_tipo_cadastro", &F::b_tipo_cadastro},
+                       {"dbtTipoCadastro", &F::dbtTipoCadastro},
+                       {"edtRota", &F::edtRota},
+                       {"btnRota", &F::btnRota},
+                       {"txtRota", &F::txtRota},
+                       {"dbeJanelaEntrega", &F::dbeJanelaEntrega},
+                       {"b_JanelaEntrega", &F::b_JanelaEntrega},
+                       {"dbtJanelaEntrega", &F::dbtJanelaEntrega},
+                       {"dbeCNPJMatriz", &F::dbeCNPJMatriz},
+                       {"dbeContato", &F::dbeContato},
+                       {"dbeCargoContato", &F::dbeCargoContato},
+                       {"dbePontoReferencia", &F::dbePontoReferencia},
+                       {"DBCheckBox3", &F::DBCheckBox3},
+                       {"DBCheckBox4", &F::DBCheckBox4},
+                       {"DBCheckBox10", &F::DBCheckBox10},
+                       {"panLimiteCredito", &F::panLimiteCredito},
+                       {"DBE_LimiteCliente", &F::DBE_LimiteCliente},
+                       {"dbtInfoSituacao", &F::dbtInfoSituacao},
+                       {"B_SolicitarCredito", &F::B_SolicitarCredito},
+                       {"PNL_LimiteCredHidden", &F::PNL_LimiteCredHidden},
+                       {"DBEditFormaAnaliseCredito", &F::DBEditFormaAnaliseCredito},
+                       {"b_formaAnaliseCredito", &F::b_formaAnaliseCredito},
+                       {"dbtFormaAnaliseCredito", &F::dbtFormaAnaliseCredito},
+                       {"gbProprietarios", &F::gbProprietarios},
+                       {"DBGrid10", &F::DBGrid10},
+                       {"B_ADICIONA2", &F::B_ADICIONA2},
+                       {"B_MODIFICA2", &F::B_MODIFICA2},
+                       {"B_EXCLUI2", &F::B_EXCLUI2},
+                       {"SpeedButton20", &F::SpeedButton20}});
     DBE_LimiteCliente->setAlignment(Qt::AlignRight);
-    DBE_LimiteCliente->setMaximumWidth(130);
-    dbtInfoSituacao = texto(panLimiteCredito, "dbtInfoSituacao", c, "INFO_SITUACAO", 120);
-    B_SolicitarCredito = new QPushButton(QStringLiteral("Solicitar Crédito"), panLimiteCredito);
-    B_SolicitarCredito->setObjectName(QStringLiteral("B_SolicitarCredito"));
-    auto* limite = criaLinha({new QLabel(QStringLiteral("Limite de Crédito"), panLimiteCredito), DBE_LimiteCliente,
-                              dbtInfoSituacao, B_SolicitarCredito});
-    limite->setContentsMargins(0, 0, 0, 0);
-    panLimiteCredito->setLayout(limite);
-    f.inteira(panLimiteCredito);
-    PNL_LimiteCredHidden = new QFrame(p);
-    PNL_LimiteCredHidden->setObjectName(QStringLiteral("PNL_LimiteCredHidden"));
-    DBEditFormaAnaliseCredito = codigo(PNL_LimiteCredHidden, "DBEditFormaAnaliseCredito", c, "FORMA_ANALISE_CREDITO");
-    b_formaAnaliseCredito =
-        criaBotaoPesquisa(PNL_LimiteCredHidden, "b_formaAnaliseCredito", QStringLiteral("Pesquisa Forma de Análise de Crédito"));
-    dbtFormaAnaliseCredito = texto(PNL_LimiteCredHidden, "dbtFormaAnaliseCredito", c, "DESC_FORMA_ANALISE_CREDITO");
-    auto* analise = criaLinha({new QLabel(QStringLiteral("Forma de Análise de Crédito"), PNL_LimiteCredHidden),
-                               DBEditFormaAnaliseCredito, b_formaAnaliseCredito, dbtFormaAnaliseCredito});
-    analise->setContentsMargins(0, 0, 0, 0);
-    PNL_LimiteCredHidden->setLayout(analise);
-    f.inteira(PNL_LimiteCredHidden);
-
-    auto* proprietarios = new QGroupBox(QStringLiteral("Proprietários"), p);
-    proprietarios->setObjectName(QStringLiteral("gbProprietarios"));
-    DBGrid10 = grade(proprietarios, "DBGrid10", &DS_Entidade2_Proprietario,
-                     {{"NOME", "Nome", 260}, {"CPF_EXIBIDO", "CPF/CNPJ", 120}, {"PERCENTUAL", "Percentual", 90}});
-    DBGrid10->setMaximumHeight(110);
-    DBGrid10->setMinimumWidth(520);
-    B_ADICIONA2 = botaoLista(proprietarios, "B_ADICIONA2", QStringLiteral("Adiciona"));
-    B_MODIFICA2 = botaoLista(proprietarios, "B_MODIFICA2", QStringLiteral("Modifica"));
-    B_EXCLUI2 = botaoLista(proprietarios, "B_EXCLUI2", QStringLiteral("Exclui"));
-    proprietarios->setLayout(listaComBotoes(DBGrid10, {B_ADICIONA2, B_MODIFICA2, B_EXCLUI2}));
-    SpeedButton20 = new QPushButton(QStringLiteral("&Anexar Arquivo"), p);
-    SpeedButton20->setObjectName(QStringLiteral("SpeedButton20"));
-    f.inteira(criaLinha({proprietarios, SpeedButton20}));
-    p->setLayout(f.fim());
 }
 
 void TF_Entidade2_Cliente::montaEnderecos()
 {
-    tsEnderecoCobranca = pagina(PageControl1, "tsEnderecoCobranca", QStringLiteral("Endereços"));
-    QWidget* p = tsEnderecoCobranca;
-    TDataSource* c = &dsCliente;
-
-    auto* cobranca = new QGroupBox(QStringLiteral("Cobrança"), p);
-    cobranca->setObjectName(QStringLiteral("gbCobranca"));
-    Formulario fc(cobranca);
-    dbeCEP = criaCampo<TDBMaskEdit>(cobranca, "dbeCEP", c, "CEP_COBRANCA");
+    FormBuilder(kEnderecos)
+        .Into("PageControl1", *PageControl1)
+        .Outside("dsCliente", dsCliente)
+        .Outside("dsLocalEntrega", dsLocalEntrega)
+        .Build(*this, {{"tsEnderecoCobranca", &F::tsEnderecoCobranca},
+                       {"gbCobranca", &F::gbCobranca},
+                       {"dbeCEP", &F::dbeCEP},
+                       {"btnPesquisaCEPCobranca", &F::btnPesquisaCEPCobranca},
+                       {"sbPesquisaCEP", &F::sbPesquisaCEP},
+                       {"dbeEndereco", &F::dbeEndereco},
+                       {"dbeNumeroCobranca", &F::dbeNumeroCobranca},
+                       {"dbeBairro", &F::dbeBairro},
+                       {"dbeCidade", &F::dbeCidade},
+                       {"dbeUF", &F::dbeUF},
+                       {"dbeCnpjCobranca", &F::dbeCnpjCobranca},
+                       {"dbeFoneCobranca", &F::dbeFoneCobranca},
+                       {"dbeEmailCobranca", &F::dbeEmailCobranca},
+                       {"dbeLatitudeCobranca", &F::dbeLatitudeCobranca},
+                       {"dbeLongitudeCobranca", &F::dbeLongitudeCobranca},
+                       {"btnMapsCobranca", &F::btnMapsCobranca},
+                       {"gbPrincipal", &F::gbPrincipal},
+                       {"dbeLatitude", &F::dbeLatitude},
+                       {"dbeLongitude", &F::dbeLongitude},
+                       {"btnMapsPrincipal", &F::btnMapsPrincipal},
+                       {"gbLocalEntrega", &F::gbLocalEntrega},
+                       {"view_LocalEntrega", &F::view_LocalEntrega},
+                       {"SpeedButton2", &F::SpeedButton2},
+                       {"SpeedButton4", &F::SpeedButton4},
+                       {"SpeedButton5", &F::SpeedButton5}});
     dbeCEP->SetEditMask(MascaraEdicao(QString::fromLatin1(kMascaraCep)));
-    dbeCEP->setMaximumWidth(90);
-    btnPesquisaCEPCobranca = criaBotaoPesquisa(cobranca, "btnPesquisaCEPCobranca", QStringLiteral("Pesquisa CEP"));
-    btnPesquisaCEPCobranca->setEnabled(false);
-    sbPesquisaCEP = criaBotaoPesquisa(cobranca, "sbPesquisaCEP", QStringLiteral("Pesquisa CEP cadastrado"));
-    fc.linha(QStringLiteral("CEP"), {dbeCEP, btnPesquisaCEPCobranca, sbPesquisaCEP});
-    dbeEndereco = criaCampo<TDBEdit>(cobranca, "dbeEndereco", c, "ENDERECO_COBRANCA");
-    dbeEndereco->setMinimumWidth(300);
-    dbeNumeroCobranca = criaCampo<TDBEdit>(cobranca, "dbeNumeroCobranca", c, "NUMERO_COBRANCA");
-    dbeNumeroCobranca->setMaximumWidth(80);
-    fc.linha(QStringLiteral("Endereço"), {dbeEndereco, new QLabel(QStringLiteral("Número"), cobranca), dbeNumeroCobranca});
-    dbeBairro = criaCampo<TDBEdit>(cobranca, "dbeBairro", c, "BAIRRO_COBRANCA");
-    fc.linha(QStringLiteral("Bairro"), {dbeBairro});
-    dbeCidade = criaCampo<TDBEdit>(cobranca, "dbeCidade", c, "CIDADE_COBRANCA");
-    dbeUF = criaCampo<TDBMaskEdit>(cobranca, "dbeUF", c, "UF_COBRANCA");
     dbeUF->SetEditMask(MascaraEdicao(QStringLiteral(">ll")));
-    dbeUF->setMaximumWidth(40);
-    fc.linha(QStringLiteral("Cidade"), {dbeCidade, new QLabel(QStringLiteral("UF"), cobranca), dbeUF});
-    dbeCnpjCobranca = criaCampo<TDBEdit>(cobranca, "dbeCnpjCobranca", c, "CNPJ_COBRANCA");
-    dbeFoneCobranca = criaCampo<TDBEdit>(cobranca, "dbeFoneCobranca", c, "FONE_COBRANCA");
-    fc.linha(QStringLiteral("CNPJ/CPF"), {dbeCnpjCobranca, new QLabel(QStringLiteral("Telefone"), cobranca), dbeFoneCobranca});
-    dbeEmailCobranca = criaCampo<TDBEdit>(cobranca, "dbeEmailCobranca", c, "E_MAIL_COBRANCA");
-    dbeEmailCobranca->setMinimumWidth(300);
-    fc.linha(QStringLiteral("E-Mail"), {dbeEmailCobranca});
-    dbeLatitudeCobranca = criaCampo<TDBEdit>(cobranca, "dbeLatitudeCobranca", c, "LATITUDE_COBRANCA");
-    dbeLongitudeCobranca = criaCampo<TDBEdit>(cobranca, "dbeLongitudeCobranca", c, "LONGITUDE_COBRANCA");
-    btnMapsCobranca = criaBotaoPesquisa(cobranca, "btnMapsCobranca", QStringLiteral("Visualizar Localização"));
-    btnMapsCobranca->setText(QStringLiteral("Mapa"));
-    fc.linha(QStringLiteral("Latitude"),
-             {dbeLatitudeCobranca, new QLabel(QStringLiteral("Longitude"), cobranca), dbeLongitudeCobranca, btnMapsCobranca});
-    cobranca->setLayout(fc.fim());
-
-    auto* principal = new QGroupBox(QStringLiteral("Principal"), p);
-    principal->setObjectName(QStringLiteral("gbPrincipal"));
-    Formulario fp(principal);
-    dbeLatitude = criaCampo<TDBEdit>(principal, "dbeLatitude", c, "LATITUDE");
-    dbeLongitude = criaCampo<TDBEdit>(principal, "dbeLongitude", c, "LONGITUDE");
-    btnMapsPrincipal = criaBotaoPesquisa(principal, "btnMapsPrincipal", QStringLiteral("Visualizar Localização"));
-    btnMapsPrincipal->setText(QStringLiteral("Mapa"));
-    fp.linha(QStringLiteral("Latitude"),
-             {dbeLatitude, new QLabel(QStringLiteral("Longitude"), principal), dbeLongitude, btnMapsPrincipal});
-    principal->setLayout(fp.fim());
-
-    auto* locais = new QGroupBox(QStringLiteral("Local de Entrega"), p);
-    locais->setObjectName(QStringLiteral("gbLocalEntrega"));
-    view_LocalEntrega = grade(locais, "view_LocalEntrega", &dsLocalEntrega,
-                              {{"CODIGO_LOCAL", "Local", 50}, {"ENDERECO", "Endereço", 220}, {"NUMERO", "Número", 60},
-                               {"BAIRRO", "Bairro", 120}, {"CIDADE", "Cidade", 120}, {"UF", "UF", 30}, {"CEP", "CEP", 80},
-                               {"LOCALIZACAO", "Localizacao", 80}});
-    SpeedButton2 = botaoLista(locais, "SpeedButton2", QStringLiteral("&Adiciona"));
-    SpeedButton4 = botaoLista(locais, "SpeedButton4", QStringLiteral("&Modifica"));
-    SpeedButton5 = botaoLista(locais, "SpeedButton5", QStringLiteral("&Exclui"));
-    locais->setLayout(listaComBotoes(view_LocalEntrega, {SpeedButton2, SpeedButton4, SpeedButton5}));
-
-    auto* v = new QVBoxLayout(p);
-    auto* topo = new QHBoxLayout;
-    topo->addWidget(cobranca, 3);
-    topo->addWidget(principal, 2, Qt::AlignTop);
-    v->addLayout(topo);
-    v->addWidget(locais, 1);
 }
 
 void TF_Entidade2_Cliente::montaPreferencias()
 {
     montaCredito();
-
-    tsPreferencias = pagina(PageControl1, "tsPreferencias", QStringLiteral("Preferências"));
-    QWidget* p = tsPreferencias;
-    TDataSource* c = &dsCliente;
-    Formulario f(p);
-    DBETIPOTAB = codigo(p, "DBETIPOTAB", c, "ID_TIPO_TABELA");
-    b_tipo_tabela = criaBotaoPesquisa(p, "b_tipo_tabela", QStringLiteral("Pesquisa Tipo de Tabela"));
-    b_cad_tipo_tabela = criaBotaoPesquisa(p, "b_cad_tipo_tabela", QStringLiteral("Cadastrar Tipo de Tabela"));
-    b_cad_tipo_tabela->setText(QStringLiteral("+"));
-    dbtTipoTabela = texto(p, "dbtTipoTabela", c, "DESCRICAO_TIPO_TABELA", 200);
-    dbeTipoFaturamento = codigo(p, "dbeTipoFaturamento", c, "ID_TIPO_FATURAMENTO");
-    b_TipoFaturamento = criaBotaoPesquisa(p, "b_TipoFaturamento", QStringLiteral("Pesquisa Tipo Faturamento"));
-    dbtTipoFaturamento = texto(p, "dbtTipoFaturamento", c, "DESCRICAO_TIPO_FATURAMENTO", 200);
-    f.linha(QStringLiteral("Tipo Tabela"), {DBETIPOTAB, b_tipo_tabela, b_cad_tipo_tabela, dbtTipoTabela,
-                                            new QLabel(QStringLiteral("Tipo Faturamento"), p), dbeTipoFaturamento,
-                                            b_TipoFaturamento, dbtTipoFaturamento});
-    dbeNumeroTabela = codigo(p, "dbeNumeroTabela", c, "NUMERO_TABELA");
-    auto* troca = codigo(p, "dbeTipoTroca", c, "TIPO_TROCA");
-    auto* especie = codigo(p, "dbeEspeciePagamento", c, "ESPECIE_PAGAMENTO");
-    auto* mora = codigo(p, "dbePercentualMora", c, "PERCENTUAL_MORA_DIARIA");
-    f.linha(QStringLiteral("Tabela de Preço"), {dbeNumeroTabela, new QLabel(QStringLiteral("Tipo Troca"), p), troca,
-                                                new QLabel(QStringLiteral("Espécie Pagamento"), p), especie,
-                                                new QLabel(QStringLiteral("Mora Diária (%)"), p), mora});
-    cxDBCB_HorarioRecebimento = criaCampo<TDBComboBox>(p, "cxDBCB_HorarioRecebimento", c, "HORARIO_RECEBIMENTO");
-    cxDBCB_HorarioRecebimento->SetStyle(csDropDown);
-    cxDBCB_HorarioRecebimento->setMinimumWidth(160);
-    f.linha(QStringLiteral("Horário Recebimento"), {cxDBCB_HorarioRecebimento});
-    DBCkB_Calcula_Icmsst_Antecipado = criaMarca(p, "DBCkB_Calcula_Icmsst_Antecipado", c, "CALCULA_ICMSST_ANTECIPADO",
-                                                QStringLiteral("Não calcula Antecipação do ICMS ST"));
-    RdG_MotivoAntecipacaoICMSST = criaCampo<TDBRadioGroup>(p, "RdG_MotivoAntecipacaoICMSST", c, "MOTIVO_ICMSST_ANTECIPADO");
-    RdG_MotivoAntecipacaoICMSST->setTitle(QStringLiteral("Motivo"));
-    RdG_MotivoAntecipacaoICMSST->SetItems({QStringLiteral("Possui Liminar"), QStringLiteral("Envia Guia Paga")});
-    RdG_MotivoAntecipacaoICMSST->SetValues({QStringLiteral("0"), QStringLiteral("1")});
-    f.inteira(criaLinha({DBCkB_Calcula_Icmsst_Antecipado, RdG_MotivoAntecipacaoICMSST}));
-
-    PgCtrl_Preferencias = new QTabWidget(p);
-    PgCtrl_Preferencias->setObjectName(QStringLiteral("PgCtrl_Preferencias"));
-    tsEspecieCobranca = pagina(PgCtrl_Preferencias, "tsEspecieCobranca", QStringLiteral("Espécie Cobrança"));
-    dbgEspecieCobranca = grade(tsEspecieCobranca, "dbgEspecieCobranca", &DS_Especie_Cobranca,
-                               {{"ID_ESPECIE_COBRANCA", "Código", 60}, {"DESCRICAO", "Espécie de Cobrança", 260},
-                                {"PADRAO_TEXTO", "Padrão", 60}});
-    SpeedButton11 = botaoLista(tsEspecieCobranca, "SpeedButton11", QStringLiteral("Adiciona"));
-    SpeedButton12 = botaoLista(tsEspecieCobranca, "SpeedButton12", QStringLiteral("Modifica"));
-    SpeedButton13 = botaoLista(tsEspecieCobranca, "SpeedButton13", QStringLiteral("Exclui"));
-    tsEspecieCobranca->setLayout(listaComBotoes(dbgEspecieCobranca, {SpeedButton11, SpeedButton12, SpeedButton13}));
-    tsInstrucaoCobranca = pagina(PgCtrl_Preferencias, "tsInstrucaoCobranca", QStringLiteral("Instrução Cobrança"));
-    dbgInstrucaoCobranca = grade(tsInstrucaoCobranca, "dbgInstrucaoCobranca", &DS_Instrucao_Cliente,
-                                 {{"CODIGO_INSTRUCAO_COBRANCA", "Código", 60}, {"DESCRICAO", "Instrução", 240},
-                                  {"COMPLEMENTO", "Complemento", 200}});
-    SpeedButton7 = botaoLista(tsInstrucaoCobranca, "SpeedButton7", QStringLiteral("&Adiciona"));
-    SpeedButton9 = botaoLista(tsInstrucaoCobranca, "SpeedButton9", QStringLiteral("&Modifica"));
-    SpeedButton10 = botaoLista(tsInstrucaoCobranca, "SpeedButton10", QStringLiteral("&Exclui"));
-    tsInstrucaoCobranca->setLayout(listaComBotoes(dbgInstrucaoCobranca, {SpeedButton7, SpeedButton9, SpeedButton10}));
+    FormBuilder(kPreferencias)
+        .Into("PageControl1", *PageControl1)
+        .Outside("dsCliente", dsCliente)
+        .Outside("DS_Especie_Cobranca", DS_Especie_Cobranca)
+        .Outside("DS_Instrucao_Cliente", DS_Instrucao_Cliente)
+        .Build(*this, {{"tsPreferencias", &F::tsPreferencias},
+                       {"DBETIPOTAB", &F::DBETIPOTAB},
+                       {"b_tipo_tabela", &F::b_tipo_tabela},
+                       {"b_cad_tipo_tabela", &F::b_cad_tipo_tabela},
+                       {"dbtTipoTabela", &F::dbtTipoTabela},
+                       {"dbeTipoFaturamento", &F::dbeTipoFaturamento},
+                       {"b_TipoFaturamento", &F::b_TipoFaturamento},
+                       {"dbtTipoFaturamento", &F::dbtTipoFaturamento},
+                       {"dbeNumeroTabela", &F::dbeNumeroTabela},
+                       {"dbeTipoTroca", &F::dbeTipoTroca},
+                       {"dbeEspeciePagamento", &F::dbeEspeciePagamento},
+                       {"dbePercentualMora", &F::dbePercentualMora},
+                       {"cxDBCB_HorarioRecebimento", &F::cxDBCB_HorarioRecebimento},
+                       {"DBCkB_Calcula_Icmsst_Antecipado", &F::DBCkB_Calcula_Icmsst_Antecipado},
+                       {"RdG_MotivoAntecipacaoICMSST", &F::RdG_MotivoAntecipacaoICMSST},
+                       {"PgCtrl_Preferencias", &F::PgCtrl_Preferencias},
+                       {"tsEspecieCobranca", &F::tsEspecieCobranca},
+                       {"dbgEspecieCobranca", &F::dbgEspecieCobranca},
+                       {"SpeedButton11", &F::SpeedButton11},
+                       {"SpeedButton12", &F::SpeedButton12},
+                       {"SpeedButton13", &F::SpeedButton13},
+                       {"tsInstrucaoCobranca", &F::tsInstrucaoCobranca},
+                       {"dbgInstrucaoCobranca", &F::dbgInstrucaoCobranca},
+                       {"SpeedButton7", &F::SpeedButton7},
+                       {"SpeedButton9", &F::SpeedButton9},
+                       {"SpeedButton10", &F::SpeedButton10}});
     montaLinhaProduto();
     montaDiasFixos();
     montaModeloEtiqueta();
     montaCategoriaPedido();
     montaTabelaPreco();
-    tsFrete = pagina(PgCtrl_Preferencias, "tsFrete", QStringLiteral("Frete"));
-    Formulario ff(tsFrete);
-    chkCobrarFreteVenda = criaMarca(tsFrete, "chkCobrarFreteVenda", c, "COBRAR_FRETE_VENDA", QStringLiteral("Cobrar Frete Venda"));
-    ff.inteira(chkCobrarFreteVenda);
-    cmdCombobox = criaCampo<TDBLookupComboBox>(tsFrete, "cmdCombobox", c, "CODIGO_MODALIDADE_FRETE");
+    FormBuilder(kFrete)
+        .Into("PgCtrl_Preferencias", *PgCtrl_Preferencias)
+        .Outside("dsCliente", dsCliente)
+        .Build(*this, {{"tsFrete", &F::tsFrete},
+                       {"chkCobrarFreteVenda", &F::chkCobrarFreteVenda},
+                       {"cmdCombobox", &F::cmdCombobox}});
     cmdCombobox->SetListSource(&DS_ModalidadeFrete);
     cmdCombobox->SetKeyField(QStringLiteral("CODIGO_MODALIDADE_FRETE"));
     cmdCombobox->SetListField(QStringLiteral("DESCRICAO_MODALIDADE"));
-    cmdCombobox->setMinimumWidth(360);
-    ff.linha(QStringLiteral("Modalidade Frete"), {cmdCombobox});
-    tsFrete->setLayout(ff.fim());
     montaCNAE();
-    auto* v = new QVBoxLayout(p);
-    v->addLayout(f.fim());
-    v->addWidget(PgCtrl_Preferencias, 1);
 }
 
 void TF_Entidade2_Cliente::montaOutrasAbas()
 {
-    TDataSource* c = &dsCliente;
     montaCND();
-
-    tabSuframa = pagina(PageControl1, "tabSuframa", QStringLiteral("Suframa"));
-    Formulario fs(tabSuframa);
-    dbeSuframa = criaCampo<TDBEdit>(tabSuframa, "dbeSuframa", c, "SUFRAMA");
-    fs.linha(QStringLiteral("Suframa"),
-             {dbeSuframa, new QLabel(QStringLiteral("Validade"), tabSuframa),
-              criaCampo<TDBDateEdit>(tabSuframa, "dbeValidadeSuframa", c, "DATA_VALIDADE_SUFRAMA")});
-    DBCheckBox7 = criaMarca(tabSuframa, "DBCheckBox7", c, "BENEFICIO_PIS_COFINS", QStringLiteral("Benefício PIS / COFINS "));
-    DBCheckBox8 = criaMarca(tabSuframa, "DBCheckBox8", c, "OBS_PIS_COFINS_BENEFICIO", QStringLiteral("Exibir observações corpo nota"));
-    fs.inteira(criaLinha({DBCheckBox7, DBCheckBox8}));
-    DBNumEdit1 = codigo(tabSuframa, "DBNumEdit1", c, "ALIQUOTA_PIS");
-    DBNumEdit2 = codigo(tabSuframa, "DBNumEdit2", c, "ALIQUOTA_COFINS");
-    fs.linha(QStringLiteral("PIS"), {DBNumEdit1, new QLabel(QStringLiteral("%"), tabSuframa),
-                                     new QLabel(QStringLiteral("COFINS"), tabSuframa), DBNumEdit2,
-                                     new QLabel(QStringLiteral("%"), tabSuframa)});
-    tabSuframa->setLayout(fs.fim());
-
+    FormBuilder(kSuframa)
+        .Into("PageControl1", *PageControl1)
+        .Outside("dsCliente", dsCliente)
+        .Build(*this, {{"tabSuframa", &F::tabSuframa},
+                       {"dbeSuframa", &F::dbeSuframa},
+                       {"dbeValidadeSuframa", &F::dbeValidadeSuframa},
+                       {"DBCheckBox7", &F::DBCheckBox7},
+                       {"DBCheckBox8", &F::DBCheckBox8},
+                       {"DBNumEdit1", &F::DBNumEdit1},
+                       {"DBNumEdit2", &F::DBNumEdit2}});
     montaInfoComerciais();
     montaContabilidade();
-
-    tsRede = pagina(PageControl1, "tsRede", QStringLiteral("Rede"));
-    Formulario fr(tsRede);
-    dbtMatriz = texto(tsRede, "dbtMatriz", &dsMatriz, "NOME", 320);
-    dbtCnpjMatriz = texto(tsRede, "dbtCnpjMatriz", &dsMatriz, "CGC_MATRIZ", 140);
-    fr.linha(QStringLiteral("Matriz"), {dbtMatriz, dbtCnpjMatriz});
-    dbgRede = grade(tsRede, "dbgRede", &dsFilial, {{"CPF_CNPJ", "CNPJ", 140}, {"NOME", "Nome", 300}, {"FANTASIA", "Fantasia", 160}});
-    fr.inteira(dbgRede);
-    tsRede->setLayout(fr.fim());
-
-    // Never shown: the family/group list is reached through code alone.
-    tsFamiliaGrupo = pagina(PageControl1, "tsFamiliaGrupo", QStringLiteral("Família/Grupo"));
-    dbgFamiliaGrupo = grade(tsFamiliaGrupo, "dbgFamiliaGrupo", &dsGrupoCliente,
-                            {{"NOME_FAMILIA", "Família", 200}, {"NOME_GRUPO", "Grupo", 200}});
-    sbInsFamiliaGrupo = botaoLista(tsFamiliaGrupo, "sbInsFamiliaGrupo", QStringLiteral("Adiciona"));
-    sbEditFamiliaGrupo = botaoLista(tsFamiliaGrupo, "sbEditFamiliaGrupo", QStringLiteral("Modifica"));
-    sbDelFamiliaGrupo = botaoLista(tsFamiliaGrupo, "sbDelFamiliaGrupo", QStringLiteral("Exclui"));
-    tsFamiliaGrupo->setLayout(listaComBotoes(dbgFamiliaGrupo, {sbInsFamiliaGrupo, sbEditFamiliaGrupo, sbDelFamiliaGrupo}));
+    FormBuilder(kListas)
+        .Into("PageControl1", *PageControl1)
+        .Outside("dsMatriz", dsMatriz)
+        .Outside("dsFilial", dsFilial)
+        .Outside("dsGrupoCliente", dsGrupoCliente)
+        .Outside("DS_ClienteRepresentante", DS_ClienteRepresentante)
+        .Outside("DS_Bloqueio", DS_Bloqueio)
+        .Outside("DS_Ocorrencia", DS_Ocorrencia)
+        .Build(*this, {{"tsRede", &F::tsRede},
+                       {"dbtMatriz", &F::dbtMatriz},
+                       {"dbtCnpjMatriz", &F::dbtCnpjMatriz},
+                       {"dbgRede", &F::dbgRede},
+                       {"tsFamiliaGrupo", &F::tsFamiliaGrupo},
+                       {"dbgFamiliaGrupo", &F::dbgFamiliaGrupo},
+                       {"sbInsFamiliaGrupo", &F::sbInsFamiliaGrupo},
+                       {"sbEditFamiliaGrupo", &F::sbEditFamiliaGrupo},
+                       {"sbDelFamiliaGrupo", &F::sbDelFamiliaGrupo},
+                       {"TbsCliente_Repres", &F::TbsCliente_Repres},
+                       {"dbgClienteRepresentante", &F::dbgClienteRepresentante},
+                       {"SpeedButton1", &F::SpeedButton1},
+                       {"SpeedButton8", &F::SpeedButton8},
+                       {"SpeedButton3", &F::SpeedButton3},
+                       {"SpeedButton17", &F::SpeedButton17},
+                       {"TsHitorico_Bloqueio", &F::TsHitorico_Bloqueio},
+                       {"dbgBloqueio", &F::dbgBloqueio},
+                       {"TabSheet1", &F::TabSheet1},
+                       {"dbgOcorrencia", &F::dbgOcorrencia},
+                       {"SpeedButton14", &F::SpeedButton14},
+                       {"SpeedButton15", &F::SpeedButton15},
+                       {"SpeedButton16", &F::SpeedButton16},
+                       {"btnAbrirAnexo", &F::btnAbrirAnexo}});
     PageControl1->setTabVisible(PageControl1->indexOf(tsFamiliaGrupo), false);
-
-    TbsCliente_Repres = pagina(PageControl1, "TbsCliente_Repres", QStringLiteral("Agentes de Vendas"));
-    dbgClienteRepresentante = grade(TbsCliente_Repres, "dbgClienteRepresentante", &DS_ClienteRepresentante,
-                                    {{"CODIGO_REPRESENTANTE", "Código", 60}, {"FANTASIA", "Fantasia", 200},
-                                     {"ROTA_VISITA", "Rota", 70}, {"SEQUENCIA_VISITA", "Seq. Visita", 70},
-                                     {"DESCRICAO_PERIODICIDADE", "Periodicidade", 90}, {"DESC_DIA_VISITA", "Dia Semana", 80},
-                                     {"DESC_DIA_VISITA2", "Dia Semana 2", 80}, {"DIA_MES_VISITA", "Dia do Mês", 70}});
-    SpeedButton1 = botaoLista(TbsCliente_Repres, "SpeedButton1", QStringLiteral("Adiciona"));
-    SpeedButton8 = botaoLista(TbsCliente_Repres, "SpeedButton8", QStringLiteral("Modifica"));
-    SpeedButton3 = botaoLista(TbsCliente_Repres, "SpeedButton3", QStringLiteral("Exclui"));
-    SpeedButton17 = botaoLista(TbsCliente_Repres, "SpeedButton17", QStringLiteral("Detalhes"));
-    TbsCliente_Repres->setLayout(listaComBotoes(dbgClienteRepresentante, {SpeedButton1, SpeedButton8, SpeedButton3, SpeedButton17}));
-
-    TsHitorico_Bloqueio = pagina(PageControl1, "TsHitorico_Bloqueio", QStringLiteral("Bloqueios"));
-    dbgBloqueio = grade(TsHitorico_Bloqueio, "dbgBloqueio", &DS_Bloqueio,
-                        {{"DATA", "Data", 130}, {"MOTIVO", "Motivo", 300}, {"DESCRICAO_TIPO", "Tipo", 100}, {"USUARIO", "Usuário", 100}});
-    (new QVBoxLayout(TsHitorico_Bloqueio))->addWidget(dbgBloqueio);
-
-    TabSheet1 = pagina(PageControl1, "TabSheet1", QStringLiteral("Ocorrências"));
-    dbgOcorrencia = grade(TabSheet1, "dbgOcorrencia", &DS_Ocorrencia,
-                          {{"DATA", "Data", 130}, {"DESC_TIPO_CONSULTA", "Tipo", 110}, {"HISTORICO_REDUZIDO", "Histórico", 380},
-                           {"USUARIO", "Usuário", 90}});
-    SpeedButton14 = botaoLista(TabSheet1, "SpeedButton14", QStringLiteral("Adiciona"));
-    SpeedButton15 = botaoLista(TabSheet1, "SpeedButton15", QStringLiteral("Modifica"));
-    SpeedButton16 = botaoLista(TabSheet1, "SpeedButton16", QStringLiteral("Exclui"));
-    btnAbrirAnexo = botaoLista(TabSheet1, "btnAbrirAnexo", QStringLiteral("&Abrir Anexo"));
-    TabSheet1->setLayout(listaComBotoes(dbgOcorrencia, {SpeedButton14, SpeedButton15, SpeedButton16, btnAbrirAnexo}));
-
     montaProprietarios();
-    TabPropriedade = pagina(PageControl1, "TabPropriedade", QStringLiteral("Propriedades Rurais"));
-    DBGrid13 = grade(TabPropriedade, "DBGrid13", &DS_Propriedade,
-                     {{"CODIGO_PROPRIEDADE_RURAL", "Código", 60}, {"NOME", "Nome", 220}, {"CIDADE", "Cidade", 140},
-                      {"UF", "UF", 40}, {"ENDERECO", "Endereço", 220}, {"CEP", "CEP", 90}});
-    b_add_propriedade = botaoLista(TabPropriedade, "b_add_propriedade", QStringLiteral("Adiciona"));
-    b_mod_propriedade = botaoLista(TabPropriedade, "b_mod_propriedade", QStringLiteral("Modifica"));
-    b_exclui_propriedade = botaoLista(TabPropriedade, "b_exclui_propriedade", QStringLiteral("Exclui"));
-    TabPropriedade->setLayout(listaComBotoes(DBGrid13, {b_add_propriedade, b_mod_propriedade, b_exclui_propriedade}));
+    FormBuilder(kPropriedades)
+        .Into("PageControl1", *PageControl1)
+        .Outside("DS_Propriedade", DS_Propriedade)
+        .Build(*this, {{"TabPropriedade", &F::TabPropriedade},
+                       {"DBGrid13", &F::DBGrid13},
+                       {"b_add_propriedade", &F::b_add_propriedade},
+                       {"b_mod_propriedade", &F::b_mod_propriedade},
+                       {"b_exclui_propriedade", &F::b_exclui_propriedade}});
     montaContatosSecoes();
-
     montaECF();
-
-    tabObservacoes = pagina(PageControl1, "tabObservacoes", QStringLiteral("Observações"));
-    dbmObservacao = criaCampo<TDBMemo>(tabObservacoes, "dbmObservacao", c, "OBSERVACAO");
-    (new QVBoxLayout(tabObservacoes))->addWidget(dbmObservacao);
+    FormBuilder(kObservacoes)
+        .Into("PageControl1", *PageControl1)
+        .Outside("dsCliente", dsCliente)
+        .Build(*this, {{"tabObservacoes", &F::tabObservacoes}, {"dbmObservacao", &F::dbmObservacao}});
 }
 
 }  // namespace zelva

@@ -6,10 +6,8 @@
 #include <cmath>
 
 #include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "entities/customer/AbasCliente.h"
 #include "entities/customer/PortasCredito.h"
@@ -23,6 +21,7 @@
 #include "frame/forms/DetailGridRules.h"
 #include "frame/search/C_PesquisaGlobal5.h"
 #include "platform/core/Errors.h"
+#include "platform/forms/FormBuilder.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataValueEdits.h"
 #include "platform/ui/Dialogs.h"
@@ -111,52 +110,101 @@ void TF_Entidade2_Cliente::defineConsultasCredito()
     qryCND.BeforePost = [this](TQuery& q) { qryCNDBeforePost(q); };
 }
 
+namespace {
+
+using namespace forms;
+
+// The limit in force, the requests and the documents the credit asks for.
+const FormSpec kCredito{
+    .controls = {{.name = "TbSCredito", .kind = Kind::Page, .parent = "PageControl1", .caption = "Crédito"},
+                 {.name = "dbtLimiteVigencia", .kind = Kind::Text, .parent = "TbSCredito", .row = 0, .column = 0,
+                  .dataSource = "dsCliente", .field = "LIMITE_CREDITO", .caption = "Limite Crédito", .width = 120,
+                  .flat = true},
+                 {.kind = Kind::Label, .parent = "TbSCredito", .row = 0, .column = 1, .caption = "(Em vigência)"},
+                 {.name = "dbgLimite", .kind = Kind::Grid, .parent = "TbSCredito", .row = 1, .column = 0,
+                  .dataSource = "DS_Limite", .readOnly = ReadOnlyRule::Always},
+                 {.name = "b_adiciona_solicitacao", .kind = Kind::ToolButton, .parent = "TbSCredito", .row = 1,
+                  .column = 1, .caption = "Adiciona", .width = 80, .stacked = true},
+                 {.name = "b_modifica_solicitacao", .kind = Kind::ToolButton, .parent = "TbSCredito", .row = 1,
+                  .column = 2, .caption = "Modifica", .width = 80, .stacked = true},
+                 {.name = "b_exclui_solicitacao", .kind = Kind::ToolButton, .parent = "TbSCredito", .row = 1,
+                  .column = 3, .caption = "Exclui", .width = 80, .stacked = true},
+                 {.name = "gbDocumentacao", .kind = Kind::GroupBox, .parent = "TbSCredito", .row = 2,
+                  .caption = "Documentação"},
+                 {.name = "dbgDocumentacao", .kind = Kind::Grid, .parent = "gbDocumentacao", .column = 0,
+                  .dataSource = "DS_Documentacao", .readOnly = ReadOnlyRule::Always},
+                 {.name = "b_Adiciona_Documento", .kind = Kind::ToolButton, .parent = "gbDocumentacao", .column = 1,
+                  .caption = "Adiciona", .width = 80, .stacked = true},
+                 {.name = "b_Exclui_Documento", .kind = Kind::ToolButton, .parent = "gbDocumentacao", .column = 2,
+                  .caption = "Exclui", .width = 80, .stacked = true},
+                 {.name = "b_Registrar", .kind = Kind::ToolButton, .parent = "gbDocumentacao", .column = 3,
+                  .caption = "Registrar", .width = 80, .stacked = true}},
+    .columns = {{.grid = "dbgLimite", .field = "DATA", .caption = "Data Solicitação", .width = 140},
+                {.grid = "dbgLimite", .field = "USUARIO", .caption = "Usuário", .width = 80},
+                {.grid = "dbgLimite", .field = "DESCRICAO", .caption = "St Solicitada", .width = 120},
+                {.grid = "dbgLimite", .field = "VALOR_SOLICITADO", .caption = "Vlr Solicitado", .width = 100},
+                {.grid = "dbgLimite", .field = "VALOR_APROVADO", .caption = "Vlr Aprovado", .width = 100},
+                {.grid = "dbgLimite", .field = "DATA_SITUACAO", .caption = "Data Situação", .width = 140},
+                {.grid = "dbgLimite", .field = "DESCRICAO_SITUACAO_LIMITE", .caption = "Situação", .width = 90},
+                {.grid = "dbgLimite", .field = "MOTIVO", .caption = "Motivo", .width = 180},
+                {.grid = "dbgLimite", .field = "OBSERVACAO", .caption = "Observação", .width = 200},
+                {.grid = "dbgDocumentacao", .field = "ID_TIPO_CADASTRO_DOCUMENTO", .caption = "Código", .width = 60},
+                {.grid = "dbgDocumentacao", .field = "DESCRICAO", .caption = "Documento", .width = 260},
+                {.grid = "dbgDocumentacao", .field = "DATA_VENCIMENTO", .caption = "Vencimento", .width = 140},
+                {.grid = "dbgDocumentacao", .field = "DATA_ENTREGA", .caption = "Data Entrega", .width = 140},
+                {.grid = "dbgDocumentacao", .field = "USUARIO", .caption = "Usuário", .width = 90}},
+};
+
+const FormSpec kCND{
+    .controls = {{.name = "tabCND", .kind = Kind::Page, .parent = "PageControl1", .caption = "CND"},
+                 {.name = "dbgCND", .kind = Kind::Grid, .parent = "tabCND", .column = 0, .dataSource = "dsCND",
+                  .readOnly = ReadOnlyRule::Always},
+                 {.name = "btnIncluirCND", .kind = Kind::ToolButton, .parent = "tabCND", .column = 1, .caption = "Inclui",
+                  .width = 80, .stacked = true, .hint = "Inclui CND"},
+                 {.name = "btnAlterarCND", .kind = Kind::ToolButton, .parent = "tabCND", .column = 2, .caption = "Altera",
+                  .width = 80, .stacked = true, .hint = "Altera CND"},
+                 {.name = "btnExcluiCND", .kind = Kind::ToolButton, .parent = "tabCND", .column = 3, .caption = "Exclui",
+                  .width = 80, .stacked = true, .hint = "Exclui CND"}},
+    .columns = {{.grid = "dbgCND", .field = "NUMERO", .caption = "Número", .width = 180},
+                {.grid = "dbgCND", .field = "PROTOCOLO", .caption = "Protocolo", .width = 180},
+                {.grid = "dbgCND", .field = "DATA_VALIDADE", .caption = "Validade", .width = 100}},
+};
+
+using F = TF_Entidade2_Cliente;
+
+}  // namespace
+
 void TF_Entidade2_Cliente::montaCredito()
 {
-    TbSCredito = pagina(PageControl1, "TbSCredito", QStringLiteral("Crédito"));
-    QWidget* p = TbSCredito;
-    dbtLimiteVigencia = texto(p, "dbtLimiteVigencia", &dsCliente, "LIMITE_CREDITO", 120);
+    FormBuilder(kCredito)
+        .Into("PageControl1", *PageControl1)
+        .Outside("dsCliente", dsCliente)
+        .Outside("DS_Limite", DS_Limite)
+        .Outside("DS_Documentacao", DS_Documentacao)
+        .Build(*this, {{"TbSCredito", &F::TbSCredito},
+                       {"dbtLimiteVigencia", &F::dbtLimiteVigencia},
+                       {"dbgLimite", &F::dbgLimite},
+                       {"b_adiciona_solicitacao", &F::b_adiciona_solicitacao},
+                       {"b_modifica_solicitacao", &F::b_modifica_solicitacao},
+                       {"b_exclui_solicitacao", &F::b_exclui_solicitacao},
+                       {"gbDocumentacao", &F::gbDocumentacao},
+                       {"dbgDocumentacao", &F::dbgDocumentacao},
+                       {"b_Adiciona_Documento", &F::b_Adiciona_Documento},
+                       {"b_Exclui_Documento", &F::b_Exclui_Documento},
+                       {"b_Registrar", &F::b_Registrar}});
     dbtLimiteVigencia->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* limite = criaLinha({new QLabel(QStringLiteral("Limite Crédito"), p), dbtLimiteVigencia,
-                              new QLabel(QStringLiteral("(Em vigência)"), p)});
-    dbgLimite = grade(p, "dbgLimite", &DS_Limite,
-                      {{"DATA", "Data Solicitação", 140}, {"USUARIO", "Usuário", 80}, {"DESCRICAO", "St Solicitada", 120},
-                       {"VALOR_SOLICITADO", "Vlr Solicitado", 100}, {"VALOR_APROVADO", "Vlr Aprovado", 100},
-                       {"DATA_SITUACAO", "Data Situação", 140}, {"DESCRICAO_SITUACAO_LIMITE", "Situação", 90},
-                       {"MOTIVO", "Motivo", 180}, {"OBSERVACAO", "Observação", 200}});
-    b_adiciona_solicitacao = botaoLista(p, "b_adiciona_solicitacao", QStringLiteral("Adiciona"));
-    b_modifica_solicitacao = botaoLista(p, "b_modifica_solicitacao", QStringLiteral("Modifica"));
-    b_exclui_solicitacao = botaoLista(p, "b_exclui_solicitacao", QStringLiteral("Exclui"));
-
-    auto* documentacao = new QGroupBox(QStringLiteral("Documentação"), p);
-    documentacao->setObjectName(QStringLiteral("gbDocumentacao"));
-    dbgDocumentacao = grade(documentacao, "dbgDocumentacao", &DS_Documentacao,
-                            {{"ID_TIPO_CADASTRO_DOCUMENTO", "Código", 60}, {"DESCRICAO", "Documento", 260},
-                             {"DATA_VENCIMENTO", "Vencimento", 140}, {"DATA_ENTREGA", "Data Entrega", 140},
-                             {"USUARIO", "Usuário", 90}});
-    b_Adiciona_Documento = botaoLista(documentacao, "b_Adiciona_Documento", QStringLiteral("Adiciona"));
-    b_Exclui_Documento = botaoLista(documentacao, "b_Exclui_Documento", QStringLiteral("Exclui"));
-    b_Registrar = botaoLista(documentacao, "b_Registrar", QStringLiteral("Registrar"));
-    documentacao->setLayout(listaComBotoes(dbgDocumentacao, {b_Adiciona_Documento, b_Exclui_Documento, b_Registrar}));
-
-    auto* v = new QVBoxLayout(p);
-    v->addLayout(limite);
-    v->addLayout(listaComBotoes(dbgLimite, {b_adiciona_solicitacao, b_modifica_solicitacao, b_exclui_solicitacao}), 1);
-    v->addWidget(documentacao, 1);
 }
 
 void TF_Entidade2_Cliente::montaCND()
 {
-    tabCND = pagina(PageControl1, "tabCND", QStringLiteral("CND"));
-    dbgCND = grade(tabCND, "dbgCND", &dsCND,
-                   {{"NUMERO", "Número", 180}, {"PROTOCOLO", "Protocolo", 180}, {"DATA_VALIDADE", "Validade", 100}});
-    btnIncluirCND = botaoLista(tabCND, "btnIncluirCND", QStringLiteral("Inclui"));
-    btnIncluirCND->setToolTip(QStringLiteral("Inclui CND"));
-    btnAlterarCND = botaoLista(tabCND, "btnAlterarCND", QStringLiteral("Altera"));
-    btnAlterarCND->setToolTip(QStringLiteral("Altera CND"));
-    btnExcluiCND = botaoLista(tabCND, "btnExcluiCND", QStringLiteral("Exclui"));
-    btnExcluiCND->setToolTip(QStringLiteral("Exclui CND"));
-    tabCND->setLayout(listaComBotoes(dbgCND, {btnIncluirCND, btnAlterarCND, btnExcluiCND}));
+    FormBuilder(kCND)
+        .Into("PageControl1", *PageControl1)
+        .Outside("dsCND", dsCND)
+        .Build(*this, {{"tabCND", &F::tabCND},
+                       {"dbgCND", &F::dbgCND},
+                       {"btnIncluirCND", &F::btnIncluirCND},
+                       {"btnAlterarCND", &F::btnAlterarCND},
+                       {"btnExcluiCND", &F::btnExcluiCND}});
 }
 
 void TF_Entidade2_Cliente::ligaCredito()

@@ -13,6 +13,7 @@
 #include "frame/DatabaseRoutines.h"
 #include "frame/forms/DetailGridRules.h"
 #include "frame/search/C_PesquisaGlobal.h"
+#include "platform/forms/FormBuilder.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataChoices.h"
@@ -113,40 +114,91 @@ void TF_Entidade2_Cliente::definePreferencias()
     Q_Modelo_Etiqueta.AfterPost = gravaJa;
 }
 
+namespace {
+
+using namespace forms;
+using F = TF_Entidade2_Cliente;
+
+const FormSpec kLinhaProduto{
+    .controls = {{.name = "tsLinhaProduto", .kind = Kind::Page, .parent = "PgCtrl_Preferencias",
+                  .caption = "Preferências por Linha de Produto"},
+                 {.name = "DBGrid_Linha", .kind = Kind::Grid, .parent = "tsLinhaProduto", .column = 0,
+                  .dataSource = "DS_Cliente_Linha", .readOnly = ReadOnlyRule::Always},
+                 {.name = "B_Adiciona_linha", .kind = Kind::ToolButton, .parent = "tsLinhaProduto", .column = 1,
+                  .caption = "Adiciona", .width = 80, .stacked = true},
+                 {.name = "b_modifica_linha", .kind = Kind::ToolButton, .parent = "tsLinhaProduto", .column = 2,
+                  .caption = "Modifica", .width = 80, .stacked = true},
+                 {.name = "B_Exclui_Linha", .kind = Kind::ToolButton, .parent = "tsLinhaProduto", .column = 3,
+                  .caption = "Exclui", .width = 80, .stacked = true}},
+    .columns = {{.grid = "DBGrid_Linha", .field = "CODIGO_LINHA", .caption = "Linha", .width = 60},
+                {.grid = "DBGrid_Linha", .field = "DESCRICAO", .caption = "Descrição", .width = 200},
+                {.grid = "DBGrid_Linha", .field = "LIMITE_DATA_PRODUCAO", .caption = "Dias Máximo Produção Aceito",
+                 .width = 170},
+                {.grid = "DBGrid_Linha", .field = "SIF_BLOQUEADO", .caption = "SIFs não permitidos", .width = 260}},
+};
+
+const FormSpec kModeloEtiqueta{
+    .controls = {{.name = "tsModeloEtiqueta", .kind = Kind::Page, .parent = "PgCtrl_Preferencias",
+                  .caption = "Modelo Etiqueta"},
+                 {.name = "DBGrid14", .kind = Kind::Grid, .parent = "tsModeloEtiqueta", .column = 0,
+                  .dataSource = "DS_Modelo_Etiqueta", .readOnly = ReadOnlyRule::Always},
+                 {.name = "B_AdicionaEtiqueta", .kind = Kind::ToolButton, .parent = "tsModeloEtiqueta", .column = 1,
+                  .caption = "Adiciona", .width = 80, .stacked = true},
+                 {.name = "B_ExcluiEtiqueta", .kind = Kind::ToolButton, .parent = "tsModeloEtiqueta", .column = 2,
+                  .caption = "Exclui", .width = 80, .stacked = true}},
+    .columns = {{.grid = "DBGrid14", .field = "ID_LAYOUT_EXP", .caption = "Modelo", .width = 60},
+                {.grid = "DBGrid14", .field = "DESCRICAO", .caption = "Etiqueta", .width = 320}},
+};
+
+const FormSpec kCNAE{
+    .controls = {{.name = "tsCNAE", .kind = Kind::Page, .parent = "PgCtrl_Preferencias", .caption = "CNAE"},
+                 {.name = "dbgCNAE", .kind = Kind::Grid, .parent = "tsCNAE", .column = 0, .dataSource = "DS_CNAECliente",
+                  .readOnly = ReadOnlyRule::Always},
+                 {.name = "B_AddCNAE", .kind = Kind::ToolButton, .parent = "tsCNAE", .column = 1, .caption = "Adiciona",
+                  .width = 80, .stacked = true},
+                 {.name = "B_ExcluiCNAE", .kind = Kind::ToolButton, .parent = "tsCNAE", .column = 2, .caption = "Exclui",
+                  .width = 80, .stacked = true}},
+    .columns = {{.grid = "dbgCNAE", .field = "CODIGO_CNAE", .caption = "Código", .width = 90},
+                {.grid = "dbgCNAE", .field = "DESCRICAO", .caption = "Descrição", .width = 420},
+                {.grid = "dbgCNAE", .field = "DESCRICAO_REVENDA", .caption = "Revenda", .width = 60}},
+};
+
+}  // namespace
+
 // the pages
 
 void TF_Entidade2_Cliente::montaLinhaProduto()
 {
-    tsLinhaProduto = pagina(PgCtrl_Preferencias, "tsLinhaProduto", QStringLiteral("Preferências por Linha de Produto"));
-    DBGrid_Linha = grade(tsLinhaProduto, "DBGrid_Linha", &DS_Cliente_Linha,
-                         {{"CODIGO_LINHA", "Linha", 60},
-                          {"DESCRICAO", "Descrição", 200},
-                          {"LIMITE_DATA_PRODUCAO", "Dias Máximo Produção Aceito", 170},
-                          {"SIF_BLOQUEADO", "SIFs não permitidos", 260}});
-    B_Adiciona_linha = botaoLista(tsLinhaProduto, "B_Adiciona_linha", QStringLiteral("Adiciona"));
-    b_modifica_linha = botaoLista(tsLinhaProduto, "b_modifica_linha", QStringLiteral("Modifica"));
-    B_Exclui_Linha = botaoLista(tsLinhaProduto, "B_Exclui_Linha", QStringLiteral("Exclui"));
-    tsLinhaProduto->setLayout(listaComBotoes(DBGrid_Linha, {B_Adiciona_linha, b_modifica_linha, B_Exclui_Linha}));
+    FormBuilder(kLinhaProduto)
+        .Into("PgCtrl_Preferencias", *PgCtrl_Preferencias)
+        .Outside("DS_Cliente_Linha", DS_Cliente_Linha)
+        .Build(*this, {{"tsLinhaProduto", &F::tsLinhaProduto},
+                       {"DBGrid_Linha", &F::DBGrid_Linha},
+                       {"B_Adiciona_linha", &F::B_Adiciona_linha},
+                       {"b_modifica_linha", &F::b_modifica_linha},
+                       {"B_Exclui_Linha", &F::B_Exclui_Linha}});
 }
 
 void TF_Entidade2_Cliente::montaModeloEtiqueta()
 {
-    tsModeloEtiqueta = pagina(PgCtrl_Preferencias, "tsModeloEtiqueta", QStringLiteral("Modelo Etiqueta"));
-    DBGrid14 = grade(tsModeloEtiqueta, "DBGrid14", &DS_Modelo_Etiqueta,
-                     {{"ID_LAYOUT_EXP", "Modelo", 60}, {"DESCRICAO", "Etiqueta", 320}});
-    B_AdicionaEtiqueta = botaoLista(tsModeloEtiqueta, "B_AdicionaEtiqueta", QStringLiteral("Adiciona"));
-    B_ExcluiEtiqueta = botaoLista(tsModeloEtiqueta, "B_ExcluiEtiqueta", QStringLiteral("Exclui"));
-    tsModeloEtiqueta->setLayout(listaComBotoes(DBGrid14, {B_AdicionaEtiqueta, B_ExcluiEtiqueta}));
+    FormBuilder(kModeloEtiqueta)
+        .Into("PgCtrl_Preferencias", *PgCtrl_Preferencias)
+        .Outside("DS_Modelo_Etiqueta", DS_Modelo_Etiqueta)
+        .Build(*this, {{"tsModeloEtiqueta", &F::tsModeloEtiqueta},
+                       {"DBGrid14", &F::DBGrid14},
+                       {"B_AdicionaEtiqueta", &F::B_AdicionaEtiqueta},
+                       {"B_ExcluiEtiqueta", &F::B_ExcluiEtiqueta}});
 }
 
 void TF_Entidade2_Cliente::montaCNAE()
 {
-    tsCNAE = pagina(PgCtrl_Preferencias, "tsCNAE", QStringLiteral("CNAE"));
-    dbgCNAE = grade(tsCNAE, "dbgCNAE", &DS_CNAECliente,
-                    {{"CODIGO_CNAE", "Código", 90}, {"DESCRICAO", "Descrição", 420}, {"DESCRICAO_REVENDA", "Revenda", 60}});
-    B_AddCNAE = botaoLista(tsCNAE, "B_AddCNAE", QStringLiteral("Adiciona"));
-    B_ExcluiCNAE = botaoLista(tsCNAE, "B_ExcluiCNAE", QStringLiteral("Exclui"));
-    tsCNAE->setLayout(listaComBotoes(dbgCNAE, {B_AddCNAE, B_ExcluiCNAE}));
+    FormBuilder(kCNAE)
+        .Into("PgCtrl_Preferencias", *PgCtrl_Preferencias)
+        .Outside("DS_CNAECliente", DS_CNAECliente)
+        .Build(*this, {{"tsCNAE", &F::tsCNAE},
+                       {"dbgCNAE", &F::dbgCNAE},
+                       {"B_AddCNAE", &F::B_AddCNAE},
+                       {"B_ExcluiCNAE", &F::B_ExcluiCNAE}});
 }
 
 void TF_Entidade2_Cliente::ligaPreferencias()

@@ -2,9 +2,7 @@
 // its dependents and what its suppliers say of it. Each row is edited in
 // its dialog, which writes it at once.
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "entities/customer/AbasCliente.h"
 #include "entities/customer/ProprietarioRegras.h"
@@ -18,8 +16,10 @@
 #include "frame/text/Documentos.h"
 #include "frame/text/TextRoutines.h"
 #include "platform/core/Errors.h"
+#include "platform/forms/FormBuilder.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/QueryModel.h"
 
 namespace zelva {
@@ -103,36 +103,75 @@ void TF_Entidade2_Cliente::defineConsultasProprietarios()
     Q_Entidade2_Informacao.BeforePost = [this](TQuery& q) { Q_Entidade2_InformacaoBeforePost(q); };
 }
 
+namespace {
+
+using namespace forms;
+
+// The dependants, and the suppliers and specific information beside each
+// other.
+const FormSpec kProprietarios{
+    .controls = {{.name = "TsDependentes", .kind = Kind::Page, .parent = "PageControl1", .caption = "Dependentes"},
+                 {.name = "DBGrid9", .kind = Kind::Grid, .parent = "TsDependentes", .column = 0,
+                  .dataSource = "DS_Dependentes", .readOnly = ReadOnlyRule::Always},
+                 {.name = "b_adiciona_dependente", .kind = Kind::ToolButton, .parent = "TsDependentes", .column = 1,
+                  .caption = "Adiciona", .width = 80, .stacked = true},
+                 {.name = "b_modifica_dependente", .kind = Kind::ToolButton, .parent = "TsDependentes", .column = 2,
+                  .caption = "Modifica", .width = 80, .stacked = true},
+                 {.name = "b_exclui_dependente", .kind = Kind::ToolButton, .parent = "TsDependentes", .column = 3,
+                  .caption = "Exclui", .width = 80, .stacked = true},
+                 {.name = "TsInformacoes", .kind = Kind::Page, .parent = "PageControl1", .caption = "Informações"},
+                 {.name = "gbFornecedores", .kind = Kind::GroupBox, .parent = "TsInformacoes", .column = 0,
+                  .caption = "Fornecedores"},
+                 {.name = "DBGrid11", .kind = Kind::Grid, .parent = "gbFornecedores", .dataSource = "DS_Entidade2_Fornecedor",
+                  .readOnly = ReadOnlyRule::Always},
+                 {.name = "gbInformacoesEspecificas", .kind = Kind::GroupBox, .parent = "TsInformacoes", .column = 1,
+                  .caption = "Informações Específicas"},
+                 {.name = "DBGrid12", .kind = Kind::Grid, .parent = "gbInformacoesEspecificas", .column = 0,
+                  .dataSource = "DS_Entidade2_Informacao", .readOnly = ReadOnlyRule::Always},
+                 {.name = "B_Adiciona_Info_Especificas", .kind = Kind::ToolButton, .parent = "gbInformacoesEspecificas",
+                  .column = 1, .caption = "Adiciona", .width = 80, .stacked = true},
+                 {.name = "B_modifica_Info_Especificas", .kind = Kind::ToolButton, .parent = "gbInformacoesEspecificas",
+                  .column = 2, .caption = "Modifica", .width = 80, .stacked = true},
+                 {.name = "B_Exclui_Info_Especificas", .kind = Kind::ToolButton, .parent = "gbInformacoesEspecificas",
+                  .column = 3, .caption = "Exclui", .width = 80, .stacked = true}},
+    .columns = {{.grid = "DBGrid9", .field = "NOME", .caption = "Nome", .width = 240},
+                {.grid = "DBGrid9", .field = "DATA_NASCIMENTO", .caption = "Data Nascimento", .width = 110},
+                {.grid = "DBGrid9", .field = "DESCRICAO_SEXO", .caption = "Sexo", .width = 80},
+                {.grid = "DBGrid9", .field = "DESCRICAO_GRAU_PARENTESCO", .caption = "Grau Parentesco", .width = 110},
+                {.grid = "DBGrid9", .field = "CPF_EXIBIDO", .caption = "CPF", .width = 110},
+                {.grid = "DBGrid9", .field = "RG", .caption = "RG", .width = 110},
+                {.grid = "DBGrid11", .field = "CODIGO_FORNECEDOR", .caption = "Fornec.", .width = 60},
+                {.grid = "DBGrid11", .field = "RAZAO_SOCIAL", .caption = "Razão Social", .width = 220},
+                {.grid = "DBGrid12", .field = "DESCRICAO", .caption = "Informação", .width = 220},
+                {.grid = "DBGrid12", .field = "VALOR", .caption = "Valor", .width = 100},
+                {.grid = "DBGrid12", .field = "DESCRICAO_VALOR", .caption = "Descrição", .width = 180}},
+};
+
+using F = TF_Entidade2_Cliente;
+
+}  // namespace
+
 void TF_Entidade2_Cliente::montaProprietarios()
 {
-    TsDependentes = pagina(PageControl1, "TsDependentes", QStringLiteral("Dependentes"));
-    DBGrid9 = grade(TsDependentes, "DBGrid9", &DS_Dependentes,
-                    {{"NOME", "Nome", 240}, {"DATA_NASCIMENTO", "Data Nascimento", 110}, {"DESCRICAO_SEXO", "Sexo", 80},
-                     {"DESCRICAO_GRAU_PARENTESCO", "Grau Parentesco", 110}, {"CPF_EXIBIDO", "CPF", 110}, {"RG", "RG", 110}});
+    FormBuilder(kProprietarios)
+        .Into("PageControl1", *PageControl1)
+        .Outside("DS_Dependentes", DS_Dependentes)
+        .Outside("DS_Entidade2_Fornecedor", DS_Entidade2_Fornecedor)
+        .Outside("DS_Entidade2_Informacao", DS_Entidade2_Informacao)
+        .Build(*this, {{"TsDependentes", &F::TsDependentes},
+                       {"DBGrid9", &F::DBGrid9},
+                       {"b_adiciona_dependente", &F::b_adiciona_dependente},
+                       {"b_modifica_dependente", &F::b_modifica_dependente},
+                       {"b_exclui_dependente", &F::b_exclui_dependente},
+                       {"TsInformacoes", &F::TsInformacoes},
+                       {"gbFornecedores", &F::gbFornecedores},
+                       {"DBGrid11", &F::DBGrid11},
+                       {"gbInformacoesEspecificas", &F::gbInformacoesEspecificas},
+                       {"DBGrid12", &F::DBGrid12},
+                       {"B_Adiciona_Info_Especificas", &F::B_Adiciona_Info_Especificas},
+                       {"B_modifica_Info_Especificas", &F::B_modifica_Info_Especificas},
+                       {"B_Exclui_Info_Especificas", &F::B_Exclui_Info_Especificas}});
     DBGrid9->Model()->RowTextColor = [](TQuery& q, int row) { return CorDependente(q, row); };
-    b_adiciona_dependente = botaoLista(TsDependentes, "b_adiciona_dependente", QStringLiteral("Adiciona"));
-    b_modifica_dependente = botaoLista(TsDependentes, "b_modifica_dependente", QStringLiteral("Modifica"));
-    b_exclui_dependente = botaoLista(TsDependentes, "b_exclui_dependente", QStringLiteral("Exclui"));
-    TsDependentes->setLayout(listaComBotoes(DBGrid9, {b_adiciona_dependente, b_modifica_dependente, b_exclui_dependente}));
-
-    TsInformacoes = pagina(PageControl1, "TsInformacoes", QStringLiteral("Informações"));
-    auto* fornecedores = new QGroupBox(QStringLiteral("Fornecedores"), TsInformacoes);
-    fornecedores->setObjectName(QStringLiteral("gbFornecedores"));
-    DBGrid11 = grade(fornecedores, "DBGrid11", &DS_Entidade2_Fornecedor,
-                     {{"CODIGO_FORNECEDOR", "Fornec.", 60}, {"RAZAO_SOCIAL", "Razão Social", 220}});
-    (new QVBoxLayout(fornecedores))->addWidget(DBGrid11);
-    auto* especificas = new QGroupBox(QStringLiteral("Informações Específicas"), TsInformacoes);
-    especificas->setObjectName(QStringLiteral("gbInformacoesEspecificas"));
-    DBGrid12 = grade(especificas, "DBGrid12", &DS_Entidade2_Informacao,
-                     {{"DESCRICAO", "Informação", 220}, {"VALOR", "Valor", 100}, {"DESCRICAO_VALOR", "Descrição", 180}});
-    B_Adiciona_Info_Especificas = botaoLista(especificas, "B_Adiciona_Info_Especificas", QStringLiteral("Adiciona"));
-    B_modifica_Info_Especificas = botaoLista(especificas, "B_modifica_Info_Especificas", QStringLiteral("Modifica"));
-    B_Exclui_Info_Especificas = botaoLista(especificas, "B_Exclui_Info_Especificas", QStringLiteral("Exclui"));
-    especificas->setLayout(
-        listaComBotoes(DBGrid12, {B_Adiciona_Info_Especificas, B_modifica_Info_Especificas, B_Exclui_Info_Especificas}));
-    auto* h = new QHBoxLayout(TsInformacoes);
-    h->addWidget(fornecedores, 2);
-    h->addWidget(especificas, 3);
 }
 
 void TF_Entidade2_Cliente::ligaProprietarios()

@@ -15,6 +15,7 @@
 #include "frame/DatabaseRoutines.h"
 #include "frame/search/C_PesquisaGlobal5.h"
 #include "platform/core/Errors.h"
+#include "platform/forms/FormBuilder.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataCheckGroup.h"
 #include "platform/ui/DataChoices.h"
@@ -28,16 +29,34 @@ namespace {
 
 const int kIniciado = 1;  // the operator of the search dialog
 
+using namespace forms;
+using F = TF_Entidade2_Cliente;
+
+const FormSpec kTabelaPreco{
+    .controls = {{.name = "tsTabelaPreco", .kind = Kind::Page, .parent = "PgCtrl_Preferencias",
+                  .caption = "Tabela Preço"},
+                 {.name = "dbgTabelaPreco", .kind = Kind::Grid, .parent = "tsTabelaPreco", .column = 0,
+                  .dataSource = "DS_TabelaPreco", .readOnly = ReadOnlyRule::Always},
+                 {.name = "btnAdicionaTabelaPreco", .kind = Kind::ToolButton, .parent = "tsTabelaPreco", .column = 1,
+                  .caption = "Adiciona", .width = 80, .stacked = true},
+                 {.name = "btnExcluiTabelaPreco", .kind = Kind::ToolButton, .parent = "tsTabelaPreco", .column = 2,
+                  .caption = "Exclui", .width = 80, .stacked = true}},
+    .columns = {{.grid = "dbgTabelaPreco", .field = "NUMERO_TABELA", .caption = "Número", .width = 60},
+                {.grid = "dbgTabelaPreco", .field = "DESCRICAO", .caption = "Descrição", .width = 260},
+                {.grid = "dbgTabelaPreco", .field = "PADRAO", .caption = "Padrão", .width = 60}},
+};
+
 }  // namespace
 
 void TF_Entidade2_Cliente::montaTabelaPreco()
 {
-    tsTabelaPreco = pagina(PgCtrl_Preferencias, "tsTabelaPreco", QStringLiteral("Tabela Preço"));
-    dbgTabelaPreco = grade(tsTabelaPreco, "dbgTabelaPreco", &DS_TabelaPreco,
-                           {{"NUMERO_TABELA", "Número", 60}, {"DESCRICAO", "Descrição", 260}, {"PADRAO", "Padrão", 60}});
-    btnAdicionaTabelaPreco = botaoLista(tsTabelaPreco, "btnAdicionaTabelaPreco", QStringLiteral("Adiciona"));
-    btnExcluiTabelaPreco = botaoLista(tsTabelaPreco, "btnExcluiTabelaPreco", QStringLiteral("Exclui"));
-    tsTabelaPreco->setLayout(listaComBotoes(dbgTabelaPreco, {btnAdicionaTabelaPreco, btnExcluiTabelaPreco}));
+    FormBuilder(kTabelaPreco)
+        .Into("PgCtrl_Preferencias", *PgCtrl_Preferencias)
+        .Outside("DS_TabelaPreco", DS_TabelaPreco)
+        .Build(*this, {{"tsTabelaPreco", &F::tsTabelaPreco},
+                       {"dbgTabelaPreco", &F::dbgTabelaPreco},
+                       {"btnAdicionaTabelaPreco", &F::btnAdicionaTabelaPreco},
+                       {"btnExcluiTabelaPreco", &F::btnExcluiTabelaPreco}});
 }
 
 void TF_Entidade2_Cliente::montaDiasFixos()

@@ -25,6 +25,7 @@ class QWidget;
 
 namespace zelva {
 
+class DateEdit;
 class TDBCheckBox;
 class TcxDBCurrencyEdit;
 class TDBCheckGroup;
@@ -206,6 +207,7 @@ public:
     // "Dados pessoais"
     TDBText* dbtCodigoCliente;
     TDBText* dbtRazaoSocial;
+    TDBText* dbtOrigem;
     QLabel* Label5;
     TDBMaskEdit* dbeCGC;
     TDBEdit* dbeInscricaoEstadual;
@@ -248,6 +250,7 @@ public:
     TDBEdit* DBEditFormaAnaliseCredito;
     QToolButton* b_formaAnaliseCredito;
     TDBText* dbtFormaAnaliseCredito;
+    QGroupBox* gbProprietarios;
     TDBGrid* DBGrid10;
     QToolButton* B_ADICIONA2;
     QToolButton* B_MODIFICA2;
@@ -259,6 +262,7 @@ public:
     QToolButton* b_adiciona_solicitacao;
     QToolButton* b_modifica_solicitacao;
     QToolButton* b_exclui_solicitacao;
+    QGroupBox* gbDocumentacao;
     TDBGrid* dbgDocumentacao;
     QToolButton* b_Adiciona_Documento;
     QToolButton* b_Exclui_Documento;
@@ -274,13 +278,16 @@ public:
     QToolButton* b_adiciona_dependente;
     QToolButton* b_modifica_dependente;
     QToolButton* b_exclui_dependente;
+    QGroupBox* gbFornecedores;
     TDBGrid* DBGrid11;
+    QGroupBox* gbInformacoesEspecificas;
     TDBGrid* DBGrid12;
     QToolButton* B_Adiciona_Info_Especificas;
     QToolButton* B_modifica_Info_Especificas;
     QToolButton* B_Exclui_Info_Especificas;
 
     // "Endereços"
+    QGroupBox* gbCobranca;
     TDBMaskEdit* dbeCEP;
     QToolButton* btnPesquisaCEPCobranca;
     QToolButton* sbPesquisaCEP;
@@ -292,12 +299,14 @@ public:
     TDBEdit* dbeCnpjCobranca;
     TDBEdit* dbeFoneCobranca;
     TDBEdit* dbeEmailCobranca;
+    QGroupBox* gbPrincipal;
     TDBEdit* dbeLatitude;
     TDBEdit* dbeLongitude;
     QToolButton* btnMapsPrincipal;
     TDBEdit* dbeLatitudeCobranca;
     TDBEdit* dbeLongitudeCobranca;
     QToolButton* btnMapsCobranca;
+    QGroupBox* gbLocalEntrega;
     TDBGrid* view_LocalEntrega;
     QToolButton* SpeedButton2;
     QToolButton* SpeedButton4;
@@ -320,6 +329,9 @@ public:
     QToolButton* b_TipoFaturamento;
     TDBText* dbtTipoFaturamento;
     TDBEdit* dbeNumeroTabela;
+    TDBEdit* dbeTipoTroca;
+    TDBEdit* dbeEspeciePagamento;
+    TDBEdit* dbePercentualMora;
     TDBComboBox* cxDBCB_HorarioRecebimento;
     TDBCheckBox* chkDiasFixos;
     TDBCheckBox* DBCkB_Calcula_Icmsst_Antecipado;
@@ -330,6 +342,7 @@ public:
 
     // The other sheets
     TDBEdit* dbeSuframa;
+    DateEdit* dbeValidadeSuframa;
     TDBCheckBox* DBCheckBox7;
     TDBCheckBox* DBCheckBox8;
     TDBEdit* DBNumEdit1;

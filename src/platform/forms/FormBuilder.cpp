@@ -1,5 +1,6 @@
 #include "platform/forms/FormBuilder.h"
 
+#include <algorithm>
 #include <map>
 
 #include <QAbstractButton>
@@ -105,8 +106,9 @@ private:
 class Check {
 public:
     Check(const FormSpec& spec, const std::vector<BoundMember>& members,
-          const std::vector<std::pair<QString, TDataSource*>>& outside, QString screen)
-        : m_spec(spec), m_members(members), m_outside(outside), m_screen(std::move(screen))
+          const std::vector<std::pair<QString, TDataSource*>>& outside,
+          const std::vector<std::pair<QString, QWidget*>>& into, QString screen)
+        : m_spec(spec), m_members(members), m_outside(outside), m_into(into), m_screen(std::move(screen))
     {
     }
 
@@ -209,6 +211,14 @@ private:
         return false;
     }
 
+    [[nodiscard]] QWidget* into(const char* name) const
+    {
+        for (const auto& [given, container] : m_into)
+            if (given == u8(name))
+                return container;
+        return nullptr;
+    }
+
     void parameters(const DatasetSpec& d, const char* names, const char* what) const
     {
         TQuery probe;
@@ -240,8 +250,9 @@ private:
             const QString name = u8(c.name);
             if (*c.parent) {
                 const ControlSpec* parent = before.contains(u8(c.parent)) ? control(c.parent) : nullptr;
-                const bool fits = parent
-                                  && (c.kind == Kind::Page ? parent->kind == Kind::PageControl : isContainer(parent->kind));
+                QWidget* given = into(c.parent);
+                const bool fits = parent ? (c.kind == Kind::Page ? parent->kind == Kind::PageControl : isContainer(parent->kind))
+                                  : given && (c.kind == Kind::Page) == bool(qobject_cast<QTabWidget*>(given));
                 if (!fits)
                     fail(QStringLiteral("o pai ") + quoted(u8(c.parent)) + QStringLiteral(" de ") + quoted(name)
                          + QStringLiteral(" não é uma página nem um painel declarado antes dele"));
@@ -294,6 +305,7 @@ private:
     const FormSpec& m_spec;
     const std::vector<BoundMember>& m_members;
     const std::vector<std::pair<QString, TDataSource*>>& m_outside;
+    const std::vector<std::pair<QString, QWidget*>>& m_into;
     QString m_screen;
     std::vector<Entry> m_entries;
     std::map<QString, std::size_t> m_entryAt;
@@ -304,7 +316,7 @@ private:
 
 void FormBuilder::build(QWidget& form, const std::vector<BoundMember>& members)
 {
-    Check check(m_spec, members, m_outside, QString::fromLatin1(form.metaObject()->className()));
+    Check check(m_spec, members, m_outside, m_into, QString::fromLatin1(form.metaObject()->className()));
     check.run();
     const auto object = [&](const char* name) { return check.member(name).object; };
 
@@ -333,14 +345,9 @@ void FormBuilder::build(QWidget& form, const std::vector<BoundMember>& members)
         form.setObjectName(u8(m_spec.name));
     if (*m_spec.caption)
         form.setWindowTitle(u8(m_spec.caption));
-    // A container holding a list fills down as the list does; children
-    // come after their parents.
-    std::map<QString, bool> fills;
-    for (auto c = m_spec.controls.rbegin(); c != m_spec.controls.rend(); ++c)
-        if (*c->parent && (fillsDown(c->kind) || fills[u8(c->name)]))
-            fills[u8(c->parent)] = true;
-    std::map<QString, QWidget*> widgets;
+    std::map<QString, QWidget*> widgets(m_into.begin(), m_into.end());
     std::map<QWidget*, std::vector<LaidControl>> children;
+    std::vector<QWidget*> containers;  // in the order declared, parents before their controls
     std::map<QWidget*, bool> grids;
     for (const ControlSpec& c : m_spec.controls) {
         QWidget* parent = *c.parent ? widgets.at(u8(c.parent)) : &form;
@@ -349,7 +356,9 @@ void FormBuilder::build(QWidget& form, const std::vector<BoundMember>& members)
         if (c.kind == Kind::Page)
             static_cast<QTabWidget*>(parent)->addTab(widget, u8(c.caption));
         else
-            children[parent].push_back({&c, widget, fillsDown(c.kind) || (*c.name && fills[u8(c.name)])});
+            children[parent].push_back({&c, widget});
+        if (std::find(containers.begin(), containers.end(), parent) == containers.end())
+            containers.push_back(parent);
         if (*c.name) {
             widgets[u8(c.name)] = widget;
             check.member(c.name).store(widget);
@@ -376,8 +385,11 @@ void FormBuilder::build(QWidget& form, const std::vector<BoundMember>& members)
         }
     }
     auto* formLayout = qobject_cast<QBoxLayout*>(form.layout());
-    for (const auto& [container, laid] : children)
-        layOut(*container, laid, container == &form ? formLayout : nullptr, grids[container]);
+    // The inner containers first: a row holding a panel that fills its
+    // height fills the parent's.
+    for (auto at = containers.rbegin(); at != containers.rend(); ++at)
+        if (const auto laid = children.find(*at); laid != children.end())
+            layOut(**at, laid->second, *at == &form ? formLayout : nullptr, grids[*at]);
 
     for (const ColumnSpec& col : m_spec.columns) {
         QWidget* grid = widgets.at(u8(col.grid));

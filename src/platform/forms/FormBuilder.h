@@ -176,6 +176,14 @@ public:
         return *this;
     }
 
+    // A page control or panel the screen made itself, under the name the
+    // spec gives it: the spec's pages and controls go into it.
+    FormBuilder& Into(const char* name, QWidget& container)
+    {
+        m_into.emplace_back(QString::fromUtf8(name), &container);
+        return *this;
+    }
+
     template <class Form>
     void Build(Form& form, std::initializer_list<Member<Form>> members)
     {
@@ -191,6 +199,7 @@ private:
 
     const FormSpec& m_spec;
     std::vector<std::pair<QString, TDataSource*>> m_outside;
+    std::vector<std::pair<QString, QWidget*>> m_into;
 };
 
 }  // namespace zelva::forms

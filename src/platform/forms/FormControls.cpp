@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QVariant>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -40,16 +41,41 @@ bool growsAcross(Kind kind)
 {
     switch (kind) {
     case Kind::Edit:
+    case Kind::MaskEdit:
     case Kind::Memo:
     case Kind::Text:
     case Kind::ComboBox:
     case Kind::DropDownList:
+    case Kind::LookupComboBox:
     case Kind::Grid:
     case Kind::TableView:
     case Kind::PageControl:
     case Kind::GroupBox: return true;
     default: return false;
     }
+}
+
+// Whether a laid-out container takes the height left to it in its parent.
+const char* const kFillsDown = "zelvaFillsDown";
+
+// Memos, lists and tabs take the container's height left to them, and so
+// does a container holding one.
+bool fillsDown(const LaidControl& c)
+{
+    if (c.spec->height > 0)
+        return false;
+    switch (c.spec->kind) {
+    case Kind::Memo:
+    case Kind::Grid:
+    case Kind::TableView:
+    case Kind::PageControl: return true;
+    default: return c.widget->property(kFillsDown).toBool();
+    }
+}
+
+bool fillsDown(const std::vector<LaidControl>& row)
+{
+    return std::any_of(row.begin(), row.end(), [](const LaidControl& c) { return fillsDown(c); });
 }
 
 QLabel* captionFor(QWidget& container, const LaidControl& control)
@@ -66,11 +92,24 @@ QHBoxLayout* rowOf(QWidget& container, const std::vector<LaidControl>& controls,
     auto* row = new QHBoxLayout;
     bool stretched = false;
     bool pushed = false;
+    QVBoxLayout* stack = nullptr;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const LaidControl& c = controls[i];
         if (c.spec->pushRight) {
             row->addStretch();
             pushed = true;
+        }
+        if (!c.spec->stacked && stack) {
+            stack->addStretch();
+            stack = nullptr;
+        }
+        if (c.spec->stacked) {
+            if (!stack) {
+                stack = new QVBoxLayout;
+                row->addLayout(stack);
+            }
+            stack->addWidget(c.widget);
+            continue;
         }
         if (isField(c.spec->kind) && *c.spec->caption && !(i == 0 && firstCaptioned))
             row->addWidget(captionFor(container, c));
@@ -78,6 +117,8 @@ QHBoxLayout* rowOf(QWidget& container, const std::vector<LaidControl>& controls,
         row->addWidget(c.widget, grows ? 1 : 0);
         stretched = stretched || grows;
     }
+    if (stack)
+        stack->addStretch();
     if (!stretched && !pushed)
         row->addStretch();
     return row;
@@ -106,7 +147,7 @@ void layOutGrid(QWidget& container, const std::vector<LaidControl>& controls)
             grid->addLayout(rowOf(container, cell, true), row, column, first.spec->rowSpan, first.spec->columnSpan);
         if (isField(first.spec->kind))
             grid->setColumnStretch(column, 1);
-        if (std::any_of(cell.begin(), cell.end(), [](const LaidControl& c) { return c.fills; })) {
+        if (fillsDown(cell)) {
             grid->setRowStretch(row, 1);
             filled = true;
         }
@@ -114,22 +155,23 @@ void layOutGrid(QWidget& container, const std::vector<LaidControl>& controls)
     }
     if (!filled)
         grid->setRowStretch(last, 1);
+    container.setProperty(kFillsDown, filled);
 }
 
 }  // namespace
-
-bool fillsDown(Kind kind) { return kind == Kind::Grid || kind == Kind::TableView || kind == Kind::PageControl; }
 
 const QMetaObject& classOf(Kind kind)
 {
     switch (kind) {
     case Kind::Label: return QLabel::staticMetaObject;
     case Kind::Edit: return TDBEdit::staticMetaObject;
+    case Kind::MaskEdit: return TDBMaskEdit::staticMetaObject;
     case Kind::Memo: return TDBMemo::staticMetaObject;
     case Kind::Text: return TDBText::staticMetaObject;
     case Kind::CheckBox: return TDBCheckBox::staticMetaObject;
     case Kind::ComboBox:
     case Kind::DropDownList: return TDBComboBox::staticMetaObject;
+    case Kind::LookupComboBox: return TDBLookupComboBox::staticMetaObject;
     case Kind::RadioGroup: return TDBRadioGroup::staticMetaObject;
     case Kind::DateEdit: return zelva::DateEdit::staticMetaObject;
     case Kind::AmountEdit: return zelva::AmountEdit::staticMetaObject;
@@ -144,7 +186,6 @@ const QMetaObject& classOf(Kind kind)
     case Kind::Panel:
     case Kind::Line: return QFrame::staticMetaObject;
     case Kind::GroupBox: return QGroupBox::staticMetaObject;
-    case Kind::MaskEdit: return TDBMaskEdit::staticMetaObject;
     }
     return QWidget::staticMetaObject;
 }
@@ -158,6 +199,7 @@ bool isField(Kind kind)
     case Kind::Text:
     case Kind::ComboBox:
     case Kind::DropDownList:
+    case Kind::LookupComboBox:
     case Kind::DateEdit:
     case Kind::AmountEdit:
     case Kind::SpinEdit: return true;
@@ -182,15 +224,15 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent)
     QWidget* widget = nullptr;
     switch (spec.kind) {
     case Kind::Label: widget = new QLabel(caption, parent); break;
-    case Kind::Edit: {
-        auto* edit = new TDBEdit(parent);
+    case Kind::Edit:
+    case Kind::MaskEdit: {
+        auto* edit = spec.kind == Kind::MaskEdit ? new TDBMaskEdit(parent) : new TDBEdit(parent);
         edit->CharCase = spec.charCase;
         if (spec.maxLength > 0)
             edit->setMaxLength(spec.maxLength);
         widget = edit;
         break;
     }
-    case Kind::MaskEdit: widget = new TDBMaskEdit(parent); break;
     case Kind::Memo: {
         auto* memo = new TDBMemo(parent);
         memo->MaxLength = spec.maxLength;
@@ -199,7 +241,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent)
     }
     case Kind::Text: {
         auto* text = new TDBText(parent);
-        text->setFrameShape(QFrame::StyledPanel);
+        text->setFrameShape(spec.flat ? QFrame::NoFrame : QFrame::StyledPanel);
         if (spec.alignRight)
             text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         widget = text;
@@ -226,6 +268,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent)
         widget = combo;
         break;
     }
+    case Kind::LookupComboBox: widget = new TDBLookupComboBox(parent); break;
     case Kind::RadioGroup: {
         auto* group = new TDBRadioGroup(parent);
         group->setTitle(caption);
@@ -306,6 +349,12 @@ void layOut(QWidget& container, const std::vector<LaidControl>& controls, QBoxLa
         return a.spec->row != b.spec->row ? a.spec->row < b.spec->row : a.spec->column < b.spec->column;
     });
     QBoxLayout* column = into ? into : new QVBoxLayout(&container);
+    // A flat panel is a part of its parent's rows: no margins, and no room
+    // of its own below them.
+    const auto* frame = qobject_cast<QFrame*>(&container);
+    const bool flatPanel = !into && frame && frame->frameShape() == QFrame::NoFrame;
+    if (flatPanel)
+        column->setContentsMargins(0, 0, 0, 0);
     QFormLayout* fields = nullptr;
     bool filled = false;
     for (auto from = flowing.begin(); from != flowing.end();) {
@@ -314,12 +363,21 @@ void layOut(QWidget& container, const std::vector<LaidControl>& controls, QBoxLa
         from = to;
         const LaidControl& first = row.front();
         const bool alone = row.size() == 1 && !first.spec->pushRight;
-        if (isField(first.spec->kind)) {
+        const bool namedCaption = first.spec->kind == Kind::Label && row.size() > 1 && isField(row[1].spec->kind);
+        // A field alone and without a caption lies across, as a memo on its page.
+        const bool captioned = *first.spec->caption || !alone;
+        if (namedCaption || (isField(first.spec->kind) && captioned)) {
             if (!fields) {
                 fields = new QFormLayout;
                 if (into)
                     fields->setContentsMargins(8, 8, 8, 0);
                 column->addLayout(fields);
+            }
+            if (namedCaption) {
+                const std::vector<LaidControl> captioned(row.begin() + 1, row.end());
+                static_cast<QLabel*>(first.widget)->setBuddy(captioned.front().widget);
+                fields->addRow(first.widget, rowOf(container, captioned, true));
+                continue;
             }
             QLabel* caption = captionFor(container, first);
             if (alone && first.spec->width == 0)
@@ -329,16 +387,16 @@ void layOut(QWidget& container, const std::vector<LaidControl>& controls, QBoxLa
             continue;
         }
         fields = nullptr;
-        if (alone && (first.spec->width == 0 || first.fills)) {
-            const bool fills = first.fills;
+        const bool fills = fillsDown(row);
+        if (alone && (first.spec->width == 0 || fills))
             column->addWidget(first.widget, fills ? 1 : 0);
-            filled = filled || fills;
-        } else {
-            column->addLayout(rowOf(container, row, false));
-        }
+        else
+            column->addLayout(rowOf(container, row, false), fills ? 1 : 0);
+        filled = filled || fills;
     }
-    if (!filled)
+    if (!filled && !flatPanel)
         column->addStretch();
+    container.setProperty(kFillsDown, filled);
 }
 
 }  // namespace zelva::forms

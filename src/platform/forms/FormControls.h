@@ -28,12 +28,8 @@ namespace zelva::forms {
 struct LaidControl {
     const ControlSpec* spec;
     QWidget* widget;
-    // A list, tabs, or a container holding one: it takes the height left.
-    bool fills = false;
 };
 
-// Lists and tabs take the container's height left to them.
-[[nodiscard]] bool fillsDown(Kind kind);
 
 // Lays the container's controls out in their rows, into the layout given
 // (the form's own, which may already hold a tool bar) or a column of the

@@ -85,11 +85,13 @@ struct DataSourceSpec {
 enum class Kind {
     Label,         // QLabel: the caption as its text
     Edit,          // TDBEdit
+    MaskEdit,      // TDBMaskEdit, its mask set by the screen
     Memo,          // TDBMemo
     Text,          // TDBText: a field shown, not typed
     CheckBox,      // TDBCheckBox: the caption as its text, values "checked;unchecked"
     ComboBox,      // TDBComboBox, typed or chosen from the items
     DropDownList,  // TDBComboBox chosen from the items only
+    LookupComboBox,  // TDBLookupComboBox, its list source set by the screen
     RadioGroup,    // TDBRadioGroup: the caption as its title, items and values
     DateEdit,      // the kit's date edit
     AmountEdit,    // the kit's amount edit
@@ -103,7 +105,6 @@ enum class Kind {
     Page,          // a page of a PageControl: the caption as its tab
     Panel,         // QFrame holding controls, framed unless flat
     GroupBox,      // QGroupBox holding controls, the caption as its title
-    MaskEdit,      // TDBMaskEdit: an edit whose mask the screen sets
     Line           // a horizontal line
 };
 
@@ -120,11 +121,14 @@ enum class ReadOnlyRule {
 // field (an edit, a text, a combo, a date or an amount edit) shows its
 // caption before the row, and the rows of fields one after the other align
 // their captions; any other row lies across the parent, one control
-// filling it or the controls side by side. A control given a place (at) is
-// put there by hand instead, as on a drawn cheque. In a container laid as
-// a grid, each control stands in the cell of its row and column, a
-// field's caption in the cell before it, and controls of one cell side by
-// side in it.
+// filling it or the controls side by side. A row that starts with a label
+// and a field takes the label as its caption (a caption the screen names);
+// a field alone and without a caption lies across. A row holding a memo, a
+// list or tabs takes the height left in its parent. A control given a
+// place (at) is put there by hand instead, as on a drawn cheque. In a
+// container laid as a grid, each control stands in the cell of its row and
+// column, a field's caption in the cell before it, and controls of one cell
+// side by side in it.
 struct ControlSpec {
     // The member and objectName; empty for a caption or a line that no code
     // refers to.
@@ -153,7 +157,8 @@ struct ControlSpec {
     // The row's free space goes before this control, so it stands at the
     // row's right end.
     bool pushRight = false;
-    // A button or a panel drawn without its frame.
+    // A button, a panel or a text drawn without its frame; a flat panel
+    // also lies in its parent without margins of its own.
     bool flat = false;
     // A panel, group box or page laying its controls in a grid; the cells
     // a control covers there.
@@ -162,6 +167,9 @@ struct ControlSpec {
     int columnSpan = 1;
     // A value read from the right, as amounts are.
     bool alignRight = false;
+    // The row's controls marked so, one after the other, stand one above
+    // the other in a column at that place: the buttons at a list's right.
+    bool stacked = false;
     // The tooltip.
     const char* hint = "";
     // A button's item in the pop-up menu of a list (the list's name), with

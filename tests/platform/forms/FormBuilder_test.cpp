@@ -9,7 +9,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -405,6 +408,73 @@ TEST_F(FormBuilderTest, AKeyIsTypedOnlyWhileItsRowIsNew)
     EXPECT_FALSE(form.DBEdit1->ReadOnly());
     form.Q_Banco.Cancel();
     EXPECT_TRUE(form.DBEdit1->ReadOnly());
+}
+
+
+// A run of pages built into the tab widget the screen made itself: a
+// caption the screen names stands as its field's caption, and the list's
+// buttons stand in a column at its right; a page given a parent neither
+// declared nor handed in is refused naming it.
+class TF_Abas : public QDialog {
+public:
+    QTabWidget* PageControl1 = new QTabWidget(this);
+    TDataSource DS_Banco;
+    QWidget* tsBanco = nullptr;
+    QLabel* lblNome = nullptr;
+    TDBEdit* DBEdit1 = nullptr;
+    TDBGrid* DBGrid1 = nullptr;
+    QToolButton* B_Adiciona = nullptr;
+    QToolButton* B_Exclui = nullptr;
+};
+
+const FormSpec kAbas{
+    .controls = {{.name = "tsBanco", .kind = Kind::Page, .parent = "PageControl1", .caption = "Banco"},
+                 {.name = "lblNome", .kind = Kind::Label, .parent = "tsBanco", .row = 0, .column = 0, .caption = "Nome"},
+                 {.name = "DBEdit1", .kind = Kind::Edit, .parent = "tsBanco", .row = 0, .column = 1,
+                  .dataSource = "DS_Banco", .field = "NOME"},
+                 {.name = "DBGrid1", .kind = Kind::Grid, .parent = "tsBanco", .row = 1, .column = 0,
+                  .dataSource = "DS_Banco"},
+                 {.name = "B_Adiciona", .kind = Kind::ToolButton, .parent = "tsBanco", .row = 1, .column = 1,
+                  .caption = "Adiciona", .stacked = true},
+                 {.name = "B_Exclui", .kind = Kind::ToolButton, .parent = "tsBanco", .row = 1, .column = 2,
+                  .caption = "Exclui", .stacked = true, .hint = "Exclui o banco"}},
+};
+
+void buildAbas(TF_Abas& f, const FormSpec& spec, bool handsTheTabs)
+{
+    FormBuilder builder(spec);
+    builder.Outside("DS_Banco", f.DS_Banco);
+    if (handsTheTabs)
+        builder.Into("PageControl1", *f.PageControl1);
+    builder.Build(f, {{"tsBanco", &TF_Abas::tsBanco},
+                      {"lblNome", &TF_Abas::lblNome},
+                      {"DBEdit1", &TF_Abas::DBEdit1},
+                      {"DBGrid1", &TF_Abas::DBGrid1},
+                      {"B_Adiciona", &TF_Abas::B_Adiciona},
+                      {"B_Exclui", &TF_Abas::B_Exclui}});
+}
+
+TEST(FormBuilder, PagesGoIntoTheTabsTheScreenMade)
+{
+    TF_Abas f;
+    buildAbas(f, kAbas, true);
+    ASSERT_EQ(f.PageControl1->count(), 1);
+    EXPECT_EQ(f.PageControl1->widget(0), f.tsBanco);
+    EXPECT_EQ(f.PageControl1->tabText(0), QStringLiteral("Banco"));
+    EXPECT_EQ(f.lblNome->buddy(), f.DBEdit1);
+    EXPECT_EQ(f.B_Exclui->toolTip(), QStringLiteral("Exclui o banco"));
+    f.resize(600, 400);
+    f.PageControl1->resize(600, 400);
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.B_Adiciona->x(), f.B_Exclui->x());
+    EXPECT_LT(f.B_Adiciona->y(), f.B_Exclui->y());
+    EXPECT_GT(f.B_Adiciona->x(), f.DBGrid1->geometry().right());
+
+    TF_Abas semAbas;
+    const QString error = test::errorOf([&] { buildAbas(semAbas, kAbas, false); });
+    EXPECT_TRUE(error.contains(QStringLiteral("PageControl1"))) << error.toStdString();
+    EXPECT_EQ(semAbas.tsBanco, nullptr);
 }
 
 }  // namespace
