@@ -30,7 +30,6 @@ struct LaidControl {
     QWidget* widget;
 };
 
-
 // Lays the container's controls out in their rows, into the layout given
 // (the form's own, which may already hold a tool bar) or a column of the
 // container's own, or in the grid of the container's own when it is laid
