@@ -5,6 +5,27 @@
 # its folders alone, so a unit that includes a layer it does not link fails
 # to compile instead of passing review by accident.
 
+# zelva_precompiled_headers(<name> [PRIVATE <options>] LINK <targets> HEADERS <headers>)
+# A target that only precompiles the headers given, for other targets to
+# share with target_precompile_headers(REUSE_FROM): a unit reads the shared
+# header when it is compiled with the same options and defines at least what
+# the owner defined (what it links), which holds for the units of every
+# target that links as much; the compiler says so (-Winvalid-pch) of one
+# that does not, and parses the headers itself.
+file(TOUCH ${CMAKE_BINARY_DIR}/precompiled.cpp)
+function(zelva_precompiled_headers name)
+  cmake_parse_arguments(P "" "" "PRIVATE;LINK;HEADERS" ${ARGN})
+  add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  target_link_libraries(${name} PRIVATE ${P_LINK})
+  target_compile_options(${name} PRIVATE ${P_PRIVATE})
+  target_precompile_headers(${name} PRIVATE ${P_HEADERS})
+endfunction()
+
+# Qt's headers are most of a screen unit's compile time: the targets that
+# reach the widgets share them precompiled.
+zelva_precompiled_headers(zelva_pch_Widgets LINK Qt6::Widgets HEADERS <QtCore> <QtGui> <QtWidgets>)
+
 # zelva_target(<name> FOLDERS <src folders> [EXCLUDE <src folders>]
 #              [PUBLIC <targets>] [PRIVATE <targets>] [EXECUTABLE|STATIC])
 # Folders are relative to src/. The target's sources are every .cpp and .h
@@ -41,6 +62,11 @@ function(zelva_target name)
   endforeach()
   target_include_directories(${name} PUBLIC ${view})
   target_link_libraries(${name} PUBLIC ${Z_PUBLIC} PRIVATE ${Z_PRIVATE})
+  zelva_reaches(${name} Qt6::Widgets usesWidgets)
+  if(usesWidgets)
+    target_precompile_headers(${name} REUSE_FROM zelva_pch_Widgets)
+    target_compile_options(${name} PRIVATE -Winvalid-pch -Wno-error=invalid-pch)
+  endif()
 
   # Which target builds a source folder, for the tests that mirror it.
   foreach(folder ${Z_FOLDERS})

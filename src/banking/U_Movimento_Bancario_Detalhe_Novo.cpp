@@ -85,17 +85,17 @@ TF_Movimento_Bancario_Detalhe_Novo::TF_Movimento_Bancario_Detalhe_Novo(TF_Movime
     auto* grade = new QGridLayout;
     grade->setContentsMargins(8, 8, 8, 8);
     int linha = 0;
-    const auto textos = [&](const QString& rotulo, std::initializer_list<const char*> campos) {
+    // The code under the edits' column, its name from there to the row's end.
+    const auto textos = [&](const QString& rotulo, const char* codigo, const char* nome) {
         grade->addWidget(new QLabel(rotulo, this), linha, 0);
-        int coluna = 1;
-        for (const char* c : campos)
-            grade->addWidget(campoTexto(c, movimento, this), linha, coluna++, 1, coluna == 2 ? 1 : 3);
+        grade->addWidget(campoTexto(codigo, movimento, this), linha, 1);
+        grade->addWidget(campoTexto(nome, movimento, this), linha, 2, 1, 2);
         ++linha;
     };
-    textos(QStringLiteral("Conta"), {"NUMERO_CONTA", "NOME_CONTA"});
-    textos(QStringLiteral("Banco"), {"CODIGO_BANCO", "NOME_BANCO"});
-    textos(QStringLiteral("Agência"), {"CODIGO_AGENCIA", "NOME_AGENCIA"});
-    textos(QStringLiteral("Data"), {"DATA", "TIPO"});
+    textos(QStringLiteral("Conta"), "NUMERO_CONTA", "NOME_CONTA");
+    textos(QStringLiteral("Banco"), "CODIGO_BANCO", "NOME_BANCO");
+    textos(QStringLiteral("Agência"), "CODIGO_AGENCIA", "NOME_AGENCIA");
+    textos(QStringLiteral("Data"), "DATA", "TIPO");
     // A text with nothing beside it takes the row's whole width, so a long
     // complement or payee shows whole.
     const auto campo = [&](QWidget* rotulo, TDBEdit* edit, QToolButton* pesquisa, const char* descricao,

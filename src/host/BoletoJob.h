@@ -17,9 +17,9 @@ struct BoletoArgs {
     QString conta;
     QString carteira;
     QString convenio;
-    QString pdf;     // the PDF to write, empty for none
-    QString layout;  // padrao, 104, 021 or sem-registro; empty, the bank's
-    QString partes;  // "comprovante", "registro", comma-separated
+    QString pdf{};     // the PDF to write, empty for none
+    QString layout{};  // padrao, 104, 021 or sem-registro; empty, the bank's
+    QString partes{};  // "comprovante", "registro", comma-separated
 };
 
 // boleto <banco> <vencimento> <valor> <nosso número> [--agencia A] [--conta C]

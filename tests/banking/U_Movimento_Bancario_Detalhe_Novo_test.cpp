@@ -1,6 +1,10 @@
 #include "banking/U_Movimento_Bancario_Detalhe_Novo.h"
 
+#include <array>
+#include <utility>
+
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QToolButton>
@@ -169,6 +173,35 @@ TEST_F(Editor, ExchangeRateShownOnlyForAForeignAccount)
     lista.Q_Movimento_Bancario.Cancel();
     TF_Movimento_Bancario_Detalhe_Novo& reais = altera(QDate(2026, 12, 16), "DEP");
     EXPECT_TRUE(reais.DBEdit9->isHidden());
+    lista.Q_Movimento_Bancario.Cancel();
+}
+
+TEST_F(Editor, EachCodeSitsUnderTheEditsAndItsNameRunsToTheRowsEnd)
+{
+    TF_Movimento_Bancario_Detalhe_Novo& editor = altera(QDate(2026, 12, 16), "DEP");
+    // Row, column and column span of a text in the editor's grid.
+    const auto lugar = [&editor](const char* field) {
+        QWidget* texto = editor.findChild<QWidget*>(QStringLiteral("DBText_") + QString::fromLatin1(field));
+        for (QGridLayout* grade : editor.findChildren<QGridLayout*>()) {
+            if (const int i = texto ? grade->indexOf(texto) : -1; i >= 0) {
+                int row = 0, column = 0, rows = 0, columns = 0;
+                grade->getItemPosition(i, &row, &column, &rows, &columns);
+                return std::array{row, column, columns};
+            }
+        }
+        ADD_FAILURE() << field << " is not in a grid";
+        return std::array{-1, -1, -1};
+    };
+    const std::pair<const char*, const char*> linhas[] = {{"NUMERO_CONTA", "NOME_CONTA"},
+                                                          {"CODIGO_BANCO", "NOME_BANCO"},
+                                                          {"CODIGO_AGENCIA", "NOME_AGENCIA"},
+                                                          {"DATA", "TIPO"}};
+    for (const auto& [codigo, nome] : linhas) {
+        const auto [linha, coluna, largura] = lugar(codigo);
+        EXPECT_EQ(coluna, 1) << codigo;
+        EXPECT_EQ(largura, 1) << codigo;
+        EXPECT_EQ(lugar(nome), (std::array{linha, 2, 2})) << nome;
+    }
     lista.Q_Movimento_Bancario.Cancel();
 }
 

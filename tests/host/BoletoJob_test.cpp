@@ -122,8 +122,9 @@ TEST(BoletoJob, WritesThePdfOnEachLayout)
         b.pdf = QDir(pasta.path()).filePath(QStringLiteral("boleto.pdf"));
         b.layout = QString::fromLatin1(c.layout);
         const QString texto = demonstracaoBoleto(kLibrary, b);
-        if (QLatin1String(c.layout) != QLatin1String("sem-registro"))
+        if (QLatin1String(c.layout) != QLatin1String("sem-registro")) {
             EXPECT_EQ(texto, semPdf);
+        }
         const QString codigo = texto.section(QStringLiteral("Código de barras: "), 1).section(u'\n', 0, 0);
         EXPECT_EQ(test::readBarCode(b.pdf), codigo);
         ASSERT_TRUE(QFile::remove(b.pdf));

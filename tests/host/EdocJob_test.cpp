@@ -42,7 +42,7 @@ TEST(EdocJob, TheDemoNoteIsWrittenAsTheFixture)
     QTemporaryDir dir;
     const QString banco = dir.filePath(QStringLiteral("zelva.db"));
     // With the application role's password the host keeps beside it.
-    for (const QString sufixo : {QString(), QStringLiteral(".funcao")})
+    for (const QString& sufixo : {QString(), QStringLiteral(".funcao")})
         ASSERT_TRUE(QFile::copy(QStringLiteral(ZELVA_TEST_DATABASES_DIR "/demo.db") + sufixo, banco + sufixo));
     const QString arquivo = dir.filePath(QStringLiteral("n.tx2"));
     int codigo = -1;

@@ -21,7 +21,7 @@ TestDatabase::TestDatabase(const QString& extraScript, bool withDemo)
     if (!m_dir.isValid())
         throw Exception(QStringLiteral("Não foi possível criar a pasta temporária do banco de testes"));
     // With the application role's password the host keeps beside it.
-    for (const QString suffix : {QString(), QStringLiteral(".funcao")})
+    for (const QString& suffix : {QString(), QStringLiteral(".funcao")})
         if (!QFile::copy(templateFile(withDemo) + suffix, file() + suffix))
             throw Exception(QStringLiteral("Não foi possível copiar o banco de testes ") + templateFile(withDemo)
                             + suffix + QStringLiteral(" para ") + file() + suffix);

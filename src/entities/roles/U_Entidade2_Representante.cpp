@@ -50,8 +50,6 @@ bool outraLinhaTem(const char* tabela, const char* chave, const char* coluna, TQ
            > 0;
 }
 
-bool emEdicao(const TQuery& q) { return q.State() == dsEdit || q.State() == dsInsert; }
-
 }  // namespace
 
 TF_Entidade2_Representante::TF_Entidade2_Representante(QWidget* parent)

@@ -31,8 +31,8 @@ struct NewValue {
     db::RawValue::Kind kind = db::RawValue::Kind::Null;
     qint64 integer = 0;
     double real = 0.0;
-    QStringView text;
-    QByteArray bytes;
+    QStringView text{};
+    QByteArray bytes{};
 
     static NewValue null() { return {}; }
     static NewValue ofInteger(qint64 v) { return {db::RawValue::Kind::Integer, v}; }

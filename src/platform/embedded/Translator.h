@@ -69,7 +69,7 @@ struct BlockStep {
 struct ColumnHint {
     db::FieldType type = db::FieldType::Unknown;
     int size = 0;  // 0 when the form gives none
-    QString name;  // the item's name; matched by it when byName
+    QString name{};  // the item's name; matched by it when byName
     bool byName = false;
 };
 

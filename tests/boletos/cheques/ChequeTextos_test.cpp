@@ -76,7 +76,7 @@ TEST(ChequeTextos, TheWordsWalkGivesTheLinesOfTheTableWithoutTheAmount)
 
 TEST(ChequeTextos, TheWordsWalkGivesTheLinesOfTheTableWithTheAmount)
 {
-    for (const QString f : {QStringLiteral("5,00"), QStringLiteral("1.850,00"), QStringLiteral("987.654,32")}) {
+    for (const QString& f : {QStringLiteral("5,00"), QStringLiteral("1.850,00"), QStringLiteral("987.654,32")}) {
         for (int L = 1; L <= 130; ++L) {
             const QString w = palavras(L);
             const ExtensoCheque linhas = LinhasExtensoCheque(w, true, f);

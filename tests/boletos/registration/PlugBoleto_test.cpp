@@ -212,8 +212,9 @@ TEST(ServicosPlugBoleto, TheAddressesOfBothEnvironments)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.producao);
         EXPECT_EQ((producao.*c.metodo)(), QLatin1String(c.producao));
-        if (c.homologacao)
+        if (c.homologacao) {
             EXPECT_EQ((homologacao.*c.metodo)(), QLatin1String(c.homologacao));
+        }
     }
 }
 

@@ -13,8 +13,9 @@ TEST(VisitaCliente, WeekdayNamesAndNumbers)
     } casos[] = {{"Domingo", 1}, {"Terça", 3}, {"Sábado", 7}, {"", std::nullopt}, {"sabado", std::nullopt}, {"Segunda-feira", std::nullopt}};
     for (const auto& c : casos) {
         EXPECT_EQ(NumeroDiaSemana(QString::fromUtf8(c.nome)), c.numero) << c.nome;
-        if (c.numero)
+        if (c.numero) {
             EXPECT_EQ(NomeDiaSemana(*c.numero), QString::fromUtf8(c.nome));
+        }
     }
     EXPECT_TRUE(NomeDiaSemana(0).isEmpty());
     EXPECT_TRUE(NomeDiaSemana(8).isEmpty());

@@ -26,8 +26,9 @@ TEST(Criptografa, CipherTextsOfTheProgram)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CriptografaComInicio(q(c.texto), chave, c.inicio).toStdString(), c.cifrado) << c.texto;
-        if (*c.texto)
+        if (*c.texto) {
             EXPECT_EQ(DescriptografaTexto(q(c.cifrado), chave), q(c.texto)) << c.cifrado;
+        }
     }
 }
 

@@ -131,8 +131,9 @@ TEST_F(ConstraintErrors, EachRefusalInOraclesWords)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(errorOf(QString::fromUtf8(c.sql)), QString::fromUtf8(c.error)) << c.why;
-        if (*c.error)
+        if (*c.error) {
             EXPECT_EQ(lastStatement, QString::fromUtf8(c.sql)) << c.why << ": the statement goes beside the message";
+        }
     }
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZELVA.PAI")), 3) << "only the rows that fit";
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZELVA.FILHO WHERE PAI = 1 AND OBS IS NULL")), 1);

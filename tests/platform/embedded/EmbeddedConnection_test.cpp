@@ -845,8 +845,9 @@ TEST(EmbeddedEngine, ErrorsCarryTheStatement)
     };
     for (const Case& c : cases) {
         const EDatabaseError error = failureOf([&] { (void)run(db.connection(), QString::fromUtf8(c.sql)); });
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(error.Message(), QString::fromUtf8(c.message)) << c.why;
+        }
         EXPECT_FALSE(error.Message().contains(QLatin1Char('\n'))) << c.why << ": " << error.what();
         EXPECT_EQ(error.Statement(), QString::fromUtf8(c.statement)) << c.why;
     }

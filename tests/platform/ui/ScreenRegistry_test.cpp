@@ -95,8 +95,9 @@ TEST(ScreenRegistry, ARecordIsChosenOnlyOfAScreenThatOffersIt)
     EXPECT_EQ(errorOf([&] { (void)telas.build(QStringLiteral("TF_TesteB"), QStringLiteral("1006")); }),
               QStringLiteral("A tela TF_TesteB abre sempre sobre os mesmos dados de demonstração: não se escolhe o registro."));
     for (const RegisteredScreen& tela : telas.screens())
-        if (tela.name == u"TF_TesteA" || tela.name == u"TF_TesteB")
+        if (tela.name == u"TF_TesteA" || tela.name == u"TF_TesteB") {
             EXPECT_EQ(tela.record, tela.name == u"TF_TesteA" ? QStringLiteral("o código") : QString()) << tela.name.toStdString();
+        }
 }
 
 }  // namespace
