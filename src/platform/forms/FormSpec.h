@@ -230,11 +230,11 @@ struct FormSpec {
     // The form's objectName and title; empty keeps the form's own.
     const char* name = "";
     const char* caption = "";
-    std::vector<DatasetSpec> datasets;
-    std::vector<DataSourceSpec> dataSources;
-    std::vector<ControlSpec> controls;
-    std::vector<ColumnSpec> columns;
-    std::vector<HandlerSpec> handlers;
+    std::vector<DatasetSpec> datasets = {};
+    std::vector<DataSourceSpec> dataSources = {};
+    std::vector<ControlSpec> controls = {};
+    std::vector<ColumnSpec> columns = {};
+    std::vector<HandlerSpec> handlers = {};
 };
 
 }  // namespace zelva::forms

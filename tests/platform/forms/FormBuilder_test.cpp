@@ -322,9 +322,14 @@ TEST_F(FormBuilderTest, TheAmountEditHoldsCurrency)
         const char* shown;
     } cases[] = {
         {"1.234,56", 123456, "1.234,56"},
+        {"1234,56", 123456, "1.234,56"},
         {"1234,5", 123450, "1.234,50"},
         {"0,07", 7, "0,07"},
+        {"0,01", 1, "0,01"},
+        {"0,10", 10, "0,10"},
+        {"-0,01", -1, "-0,01"},
         {"-3,5", -350, "-3,50"},
+        {"999.999.999,99", 99999999999, "999.999.999,99"},
         {"99.999.999.999,99", 9999999999999, "99.999.999.999,99"},
     };
     for (const auto& c : cases) {
@@ -338,9 +343,11 @@ TEST_F(FormBuilderTest, TheAmountEditHoldsCurrency)
     EXPECT_EQ(form.edtValor->Value(), std::nullopt);
 
     // A point that groups no thousands is no amount, whatever a double would make of it.
-    responder.expectMessage(QStringLiteral("'1.2' não é um valor válido (campo Valor)"));
-    digita(form.edtValor, QStringLiteral("1.2"));
-    EXPECT_TRUE(titulo("VALOR").IsNull());
+    for (const char* ponto : {"1.5", "1.2"}) {
+        responder.expectMessage(QStringLiteral("'%1' não é um valor válido (campo Valor)").arg(QLatin1String(ponto)));
+        digita(form.edtValor, QString::fromLatin1(ponto));
+        EXPECT_TRUE(titulo("VALOR").IsNull()) << ponto;
+    }
     form.edtValor->setFocus();
     QTest::keyClicks(form.edtValor, QStringLiteral("x1,234"));
     EXPECT_EQ(form.edtValor->text(), QStringLiteral("1.21,23")) << "letters and a third decimal are not taken";
