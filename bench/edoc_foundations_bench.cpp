@@ -55,12 +55,12 @@ const std::vector<QByteArray>& documents()
 void BM_Sign(benchmark::State& state)
 {
     const sign::XmlSigner signer(certificate());
-    const sign::SignatureSpec spec{QStringLiteral("infNFe")};
+    const sign::SignatureOptions options{QStringLiteral("infNFe")};
     for (auto _ : state) {
         qsizetype bytes = 0;
         for (const QByteArray& text : documents()) {
             xml::XmlDocument doc = xml::XmlDocument::parse(text);
-            signer.sign(doc, spec);
+            signer.sign(doc, options);
             bytes += doc.toBytes().size();
         }
         benchmark::DoNotOptimize(bytes);

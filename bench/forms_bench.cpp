@@ -1,4 +1,4 @@
-// The bank editor built from its spec beside the same widgets, queries and
+// The bank editor built from its declaration beside the same widgets, queries and
 // companion forms created directly (the floor), and the editor opened on a
 // demo bank beside the floor of its queries run through the dataset layer
 // alone. Prints the ratios.
@@ -114,7 +114,7 @@ void copia(TQuery& q, TUpdateSQL& u, const TQuery& modelo)
 }
 
 // The floor of the build: the editor's widgets, queries and companion forms
-// written out by hand, as the editor was before its spec, on the same base
+// written out by hand, as the editor was before its declaration, on the same base
 // form and the same list.
 class EditorAMao : public TF_DetailGrid2 {
 public:
@@ -402,7 +402,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int status = bench::RunWithRatios(argc, argv,
-                                            {{"build from spec / by hand", "BM_ConstroiPelaDeclaracao", "BM_ConstroiAMao"},
+                                            {{"build from declaration / by hand", "BM_ConstroiPelaDeclaracao", "BM_ConstroiAMao"},
                                              {"open on a bank / its queries", "BM_AbreNoBanco", "BM_ConsultasDoBanco"}});
     g_bench.reset();
     return status;

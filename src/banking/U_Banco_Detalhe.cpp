@@ -62,7 +62,7 @@ using forms::Event;
 using forms::Kind;
 using forms::ReadOnlyRule;
 
-const forms::FormSpec kBancoDetalhe{
+const forms::FormDeclaration kBancoDetalhe{
     .name = "F_Banco_Detalhe",
     .caption = "Detalhes do Banco",
     .datasets =

@@ -35,7 +35,7 @@ using namespace forms;
 // are the editor's own members, their SQL shared with the history's
 // printout in TituloPagarDetalheSql; the title's fields are the list's
 // (DS_TituloPagar).
-const FormSpec kTituloPagarDetalhe{
+const FormDeclaration kTituloPagarDetalhe{
     .name = "F_Titulo_Pagar_Detalhe",
     .caption = "Título Pagar Detalhe",
     .datasets = {},

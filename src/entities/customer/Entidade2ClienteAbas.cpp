@@ -27,7 +27,7 @@ using namespace forms;
 
 // The codes and their look-ups, the fields of the customer, its credit
 // panels and the owners' list.
-const FormSpec kDadosPessoais{
+const FormDeclaration kDadosPessoais{
     .controls =
         {
             {.name = "tsDadosPessoais", .kind = Kind::Page, .parent = "PageControl1", .caption = "Dados pessoais"},
@@ -138,7 +138,7 @@ const FormSpec kDadosPessoais{
 };
 
 // The billing and main addresses, and the delivery places.
-const FormSpec kEnderecos{
+const FormDeclaration kEnderecos{
     .controls =
         {
             {.name = "tsEnderecoCobranca", .kind = Kind::Page, .parent = "PageControl1", .caption = "Endereços"},
@@ -202,7 +202,7 @@ const FormSpec kEnderecos{
 
 // The sales preferences, and the first sheets of their tabs: the billing
 // kinds and instructions.
-const FormSpec kPreferencias{
+const FormDeclaration kPreferencias{
     .controls =
         {
             {.name = "tsPreferencias", .kind = Kind::Page, .parent = "PageControl1", .caption = "Preferências"},
@@ -263,7 +263,7 @@ const FormSpec kPreferencias{
                 {.grid = "dbgInstrucaoCobranca", .field = "COMPLEMENTO", .caption = "Complemento", .width = 200}},
 };
 
-const FormSpec kFrete{
+const FormDeclaration kFrete{
     .controls =
         {
             {.name = "tsFrete", .kind = Kind::Page, .parent = "PgCtrl_Preferencias", .caption = "Frete"},
@@ -274,7 +274,7 @@ const FormSpec kFrete{
         },
 };
 
-const FormSpec kSuframa{
+const FormDeclaration kSuframa{
     .controls =
         {
             {.name = "tabSuframa", .kind = Kind::Page, .parent = "PageControl1", .caption = "Suframa"},
@@ -300,7 +300,7 @@ const FormSpec kSuframa{
 // The network, family, agents, blocks and occurrences: lists with their
 // buttons. The family/group list is never shown: it is reached through
 // code alone.
-const FormSpec kListas{
+const FormDeclaration kListas{
     .controls =
         {
             {.name = "tsRede", .kind = Kind::Page, .parent = "PageControl1", .caption = "Rede"},
@@ -369,7 +369,7 @@ const FormSpec kListas{
                 {.grid = "dbgOcorrencia", .field = "USUARIO", .caption = "Usuário", .width = 90}},
 };
 
-const FormSpec kPropriedades{
+const FormDeclaration kPropriedades{
     .controls =
         {
             {.name = "TabPropriedade", .kind = Kind::Page, .parent = "PageControl1", .caption = "Propriedades Rurais"},
@@ -390,7 +390,7 @@ const FormSpec kPropriedades{
                 {.grid = "DBGrid13", .field = "CEP", .caption = "CEP", .width = 90}},
 };
 
-const FormSpec kObservacoes{
+const FormDeclaration kObservacoes{
     .controls =
         {
             {.name = "tabObservacoes", .kind = Kind::Page, .parent = "PageControl1", .caption = "Observações"},

@@ -115,7 +115,7 @@ namespace {
 using namespace forms;
 
 // The limit in force, the requests and the documents the credit asks for.
-const FormSpec kCredito{
+const FormDeclaration kCredito{
     .controls = {{.name = "TbSCredito", .kind = Kind::Page, .parent = "PageControl1", .caption = "Crédito"},
                  {.name = "dbtLimiteVigencia", .kind = Kind::Text, .parent = "TbSCredito", .row = 0, .column = 0,
                   .dataSource = "dsCliente", .field = "LIMITE_CREDITO", .caption = "Limite Crédito", .width = 120,
@@ -155,7 +155,7 @@ const FormSpec kCredito{
                 {.grid = "dbgDocumentacao", .field = "USUARIO", .caption = "Usuário", .width = 90}},
 };
 
-const FormSpec kCND{
+const FormDeclaration kCND{
     .controls = {{.name = "tabCND", .kind = Kind::Page, .parent = "PageControl1", .caption = "CND"},
                  {.name = "dbgCND", .kind = Kind::Grid, .parent = "tabCND", .column = 0, .dataSource = "dsCND",
                   .readOnly = ReadOnlyRule::Always},

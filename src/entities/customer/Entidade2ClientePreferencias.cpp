@@ -119,7 +119,7 @@ namespace {
 using namespace forms;
 using F = TF_Entidade2_Cliente;
 
-const FormSpec kLinhaProduto{
+const FormDeclaration kLinhaProduto{
     .controls = {{.name = "tsLinhaProduto", .kind = Kind::Page, .parent = "PgCtrl_Preferencias",
                   .caption = "Preferências por Linha de Produto"},
                  {.name = "DBGrid_Linha", .kind = Kind::Grid, .parent = "tsLinhaProduto", .column = 0,
@@ -137,7 +137,7 @@ const FormSpec kLinhaProduto{
                 {.grid = "DBGrid_Linha", .field = "SIF_BLOQUEADO", .caption = "SIFs não permitidos", .width = 260}},
 };
 
-const FormSpec kModeloEtiqueta{
+const FormDeclaration kModeloEtiqueta{
     .controls = {{.name = "tsModeloEtiqueta", .kind = Kind::Page, .parent = "PgCtrl_Preferencias",
                   .caption = "Modelo Etiqueta"},
                  {.name = "DBGrid14", .kind = Kind::Grid, .parent = "tsModeloEtiqueta", .column = 0,
@@ -150,7 +150,7 @@ const FormSpec kModeloEtiqueta{
                 {.grid = "DBGrid14", .field = "DESCRICAO", .caption = "Etiqueta", .width = 320}},
 };
 
-const FormSpec kCNAE{
+const FormDeclaration kCNAE{
     .controls = {{.name = "tsCNAE", .kind = Kind::Page, .parent = "PgCtrl_Preferencias", .caption = "CNAE"},
                  {.name = "dbgCNAE", .kind = Kind::Grid, .parent = "tsCNAE", .column = 0, .dataSource = "DS_CNAECliente",
                   .readOnly = ReadOnlyRule::Always},

@@ -109,7 +109,7 @@ using namespace forms;
 
 // The dependants, and the suppliers and specific information beside each
 // other.
-const FormSpec kProprietarios{
+const FormDeclaration kProprietarios{
     .controls = {{.name = "TsDependentes", .kind = Kind::Page, .parent = "PageControl1", .caption = "Dependentes"},
                  {.name = "DBGrid9", .kind = Kind::Grid, .parent = "TsDependentes", .column = 0,
                   .dataSource = "DS_Dependentes", .readOnly = ReadOnlyRule::Always},

@@ -32,7 +32,7 @@ const int kIniciado = 1;  // the operator of the search dialog
 using namespace forms;
 using F = TF_Entidade2_Cliente;
 
-const FormSpec kTabelaPreco{
+const FormDeclaration kTabelaPreco{
     .controls = {{.name = "tsTabelaPreco", .kind = Kind::Page, .parent = "PgCtrl_Preferencias",
                   .caption = "Tabela Preço"},
                  {.name = "dbgTabelaPreco", .kind = Kind::Grid, .parent = "tsTabelaPreco", .column = 0,

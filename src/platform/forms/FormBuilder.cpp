@@ -102,17 +102,17 @@ private:
     TDataControl& m_control;
 };
 
-// The spec as checked against the members, before anything is built.
+// The declaration as checked against the members, before anything is built.
 class Check {
 public:
-    Check(const FormSpec& spec, const std::vector<BoundMember>& members,
+    Check(const FormDeclaration& declaration, const std::vector<BoundMember>& members,
           const std::vector<std::pair<QString, TDataSource*>>& outside,
           const std::vector<std::pair<QString, QWidget*>>& into, QString screen)
-        : m_spec(spec), m_members(members), m_outside(outside), m_into(into), m_screen(std::move(screen))
+        : m_declaration(declaration), m_members(members), m_outside(outside), m_into(into), m_screen(std::move(screen))
     {
     }
 
-    [[noreturn]] void fail(const QString& why) const { throw EFormSpec(m_screen + QStringLiteral(": ") + why); }
+    [[noreturn]] void fail(const QString& why) const { throw EFormDeclaration(m_screen + QStringLiteral(": ") + why); }
 
     void run()
     {
@@ -127,10 +127,10 @@ private:
     struct Entry {
         QString name;
         MemberKind kind;
-        const ControlSpec* control;
+        const ControlDeclaration* control;
     };
 
-    void add(const char* name, MemberKind kind, const ControlSpec* control = nullptr)
+    void add(const char* name, MemberKind kind, const ControlDeclaration* control = nullptr)
     {
         const QString n = u8(name);
         if (const auto at = m_entryAt.find(n); at != m_entryAt.end()) {
@@ -144,24 +144,24 @@ private:
 
     void declare()
     {
-        for (const DatasetSpec& d : m_spec.datasets) {
+        for (const DatasetDeclaration& d : m_declaration.datasets) {
             add(d.name, MemberKind::Query);
             if (*d.update)
                 add(d.update, MemberKind::Update);
         }
-        for (const DataSourceSpec& s : m_spec.dataSources)
+        for (const DataSourceDeclaration& s : m_declaration.dataSources)
             add(s.name, MemberKind::DataSource);
-        for (const ControlSpec& c : m_spec.controls)
+        for (const ControlDeclaration& c : m_declaration.controls)
             if (*c.name)
                 add(c.name, MemberKind::Widget, &c);
-        for (const HandlerSpec& h : m_spec.handlers)
+        for (const HandlerDeclaration& h : m_declaration.handlers)
             add(h.handler, MemberKind::Handler);
         for (std::size_t i = 0; i < m_members.size(); ++i)
             if (!m_memberAt.emplace(m_members[i].name, i).second)
                 fail(QStringLiteral("o membro ") + quoted(m_members[i].name) + QStringLiteral(" está ligado duas vezes"));
     }
 
-    // Each name of the spec with its member and each member with its name:
+    // Each name of the declaration with its member and each member with its name:
     // a name written differently in the two shows on both sides.
     void match() const
     {
@@ -191,7 +191,7 @@ private:
         }
     }
 
-    [[nodiscard]] const ControlSpec* control(const char* name) const
+    [[nodiscard]] const ControlDeclaration* control(const char* name) const
     {
         const auto at = m_entryAt.find(u8(name));
         return at == m_entryAt.end() ? nullptr : m_entries[at->second].control;
@@ -219,7 +219,7 @@ private:
         return nullptr;
     }
 
-    void parameters(const DatasetSpec& d, const char* names, const char* what) const
+    void parameters(const DatasetDeclaration& d, const char* names, const char* what) const
     {
         TQuery probe;
         probe.SQL.SetText(u8(d.sql));
@@ -232,7 +232,7 @@ private:
     // Every name the entries refer to stands for what they take it to be.
     void structure() const
     {
-        for (const DatasetSpec& d : m_spec.datasets) {
+        for (const DatasetDeclaration& d : m_declaration.datasets) {
             parameters(d, d.params, "parâmetro");
             parameters(d, d.linkFields, "campo de ligação");
             if (!*d.update && (*d.insertSql || *d.modifySql || *d.deleteSql))
@@ -241,15 +241,15 @@ private:
                 fail(QStringLiteral("o mestre ") + quoted(u8(d.master)) + QStringLiteral(" de ") + quoted(u8(d.name))
                      + QStringLiteral(" não é uma fonte de dados"));
         }
-        for (const DataSourceSpec& s : m_spec.dataSources)
+        for (const DataSourceDeclaration& s : m_declaration.dataSources)
             if (!isKind(s.dataset, MemberKind::Query))
                 fail(QStringLiteral("a consulta ") + quoted(u8(s.dataset)) + QStringLiteral(" de ") + quoted(u8(s.name))
                      + QStringLiteral(" não está declarada"));
         std::map<QString, int> before;  // controls declared so far
-        for (const ControlSpec& c : m_spec.controls) {
+        for (const ControlDeclaration& c : m_declaration.controls) {
             const QString name = u8(c.name);
             if (*c.parent) {
-                const ControlSpec* parent = before.contains(u8(c.parent)) ? control(c.parent) : nullptr;
+                const ControlDeclaration* parent = before.contains(u8(c.parent)) ? control(c.parent) : nullptr;
                 QWidget* given = into(c.parent);
                 const bool fits = parent ? (c.kind == Kind::Page ? parent->kind == Kind::PageControl : isContainer(parent->kind))
                                   : given && (c.kind == Kind::Page) == bool(qobject_cast<QTabWidget*>(given));
@@ -273,20 +273,20 @@ private:
             if (*c.name)
                 before[name] = 0;
         }
-        for (const ColumnSpec& col : m_spec.columns)
+        for (const ColumnDeclaration& col : m_declaration.columns)
             if (!(control(col.grid) && isGrid(control(col.grid)->kind)))
                 fail(QStringLiteral("a grade ") + quoted(u8(col.grid)) + QStringLiteral(" da coluna ") + quoted(u8(col.field))
                      + QStringLiteral(" não está declarada"));
         std::map<std::pair<QString, int>, int> handled;
-        for (const HandlerSpec& h : m_spec.handlers)
+        for (const HandlerDeclaration& h : m_declaration.handlers)
             handler(h, handled);
     }
 
-    void handler(const HandlerSpec& h, std::map<std::pair<QString, int>, int>& handled) const
+    void handler(const HandlerDeclaration& h, std::map<std::pair<QString, int>, int>& handled) const
     {
         const QString target = u8(h.control);
         const QString event = quoted(target) + QLatin1Char('.') + eventName(h.event);
-        const ControlSpec* c = control(h.control);
+        const ControlDeclaration* c = control(h.control);
         const bool fits = isDatasetEvent(h.event) ? isKind(h.control, MemberKind::Query)
                           : h.event == Event::Click ? c && isButton(c->kind)
                           : h.event == Event::Exit  ? c && isDataAware(c->kind)
@@ -302,7 +302,7 @@ private:
                  + QStringLiteral(" não dá"));
     }
 
-    const FormSpec& m_spec;
+    const FormDeclaration& m_declaration;
     const std::vector<BoundMember>& m_members;
     const std::vector<std::pair<QString, TDataSource*>>& m_outside;
     const std::vector<std::pair<QString, QWidget*>>& m_into;
@@ -316,17 +316,17 @@ private:
 
 void FormBuilder::build(QWidget& form, const std::vector<BoundMember>& members)
 {
-    Check check(m_spec, members, m_outside, m_into, QString::fromLatin1(form.metaObject()->className()));
+    Check check(m_declaration, members, m_outside, m_into, QString::fromLatin1(form.metaObject()->className()));
     check.run();
     const auto object = [&](const char* name) { return check.member(name).object; };
 
     std::map<QString, TDataSource*> sources(m_outside.begin(), m_outside.end());
-    for (const DataSourceSpec& s : m_spec.dataSources) {
+    for (const DataSourceDeclaration& s : m_declaration.dataSources) {
         auto* source = static_cast<TDataSource*>(object(s.name));
         source->SetDataSet(static_cast<TQuery*>(object(s.dataset)));
         sources[u8(s.name)] = source;
     }
-    for (const DatasetSpec& d : m_spec.datasets) {
+    for (const DatasetDeclaration& d : m_declaration.datasets) {
         auto& query = *static_cast<TQuery*>(object(d.name));
         query.SQL.SetText(u8(d.sql));
         query.CachedUpdates = d.cachedUpdates;
@@ -341,15 +341,15 @@ void FormBuilder::build(QWidget& form, const std::vector<BoundMember>& members)
             query.SetDataSource(sources.at(u8(d.master)));
     }
 
-    if (*m_spec.name)
-        form.setObjectName(u8(m_spec.name));
-    if (*m_spec.caption)
-        form.setWindowTitle(u8(m_spec.caption));
+    if (*m_declaration.name)
+        form.setObjectName(u8(m_declaration.name));
+    if (*m_declaration.caption)
+        form.setWindowTitle(u8(m_declaration.caption));
     std::map<QString, QWidget*> widgets(m_into.begin(), m_into.end());
     std::map<QWidget*, std::vector<LaidControl>> children;
     std::vector<QWidget*> containers;  // in the order declared, parents before their controls
     std::map<QWidget*, bool> grids;
-    for (const ControlSpec& c : m_spec.controls) {
+    for (const ControlDeclaration& c : m_declaration.controls) {
         QWidget* parent = *c.parent ? widgets.at(u8(c.parent)) : &form;
         QWidget* widget = makeControl(c, parent);
         grids[widget] = c.grid;
@@ -391,7 +391,7 @@ void FormBuilder::build(QWidget& form, const std::vector<BoundMember>& members)
         if (const auto laid = children.find(*at); laid != children.end())
             layOut(**at, laid->second, *at == &form ? formLayout : nullptr, grids[*at]);
 
-    for (const ColumnSpec& col : m_spec.columns) {
+    for (const ColumnDeclaration& col : m_declaration.columns) {
         QWidget* grid = widgets.at(u8(col.grid));
         TGridViewColumn* column = nullptr;
         if (auto* plain = qobject_cast<TDBGrid*>(grid))
@@ -400,7 +400,7 @@ void FormBuilder::build(QWidget& form, const std::vector<BoundMember>& members)
             column = &static_cast<TcxGridDBTableView*>(grid)->AddColumn(u8(col.field), u8(col.caption), col.width);
         column->DisplayFormat = u8(col.format);
     }
-    for (const ControlSpec& c : m_spec.controls) {
+    for (const ControlDeclaration& c : m_declaration.controls) {
         if (*c.lookup)
             static_cast<LookupButton*>(widgets.at(u8(c.lookup)))->OpensFrom(widgets.at(u8(c.name)));
         if (*c.menuOf) {
@@ -426,7 +426,7 @@ void FormBuilder::build(QWidget& form, const std::vector<BoundMember>& members)
         }
     }
 
-    for (const HandlerSpec& h : m_spec.handlers) {
+    for (const HandlerDeclaration& h : m_declaration.handlers) {
         const std::function<void(const EventArgs&)> call = check.member(h.handler).call;
         if (isDatasetEvent(h.event)) {
             hookOf(*static_cast<TQuery*>(object(h.control)), h.event) = [call](TQuery& q) { call({.dataSet = &q}); };

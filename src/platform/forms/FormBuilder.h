@@ -12,7 +12,7 @@
 #include "platform/core/Errors.h"
 #include "platform/database/DataSource.h"
 #include "platform/database/Query.h"
-#include "platform/forms/FormSpec.h"
+#include "platform/forms/FormDeclaration.h"
 
 class QWidget;
 
@@ -47,9 +47,9 @@ struct BoundMember {
     unsigned takes = 0;
 };
 
-// A spec the screen's members do not match, or that does not hold
+// A declaration the screen's members do not match, or that does not hold
 // together; the message names what is missing on either side.
-class EFormSpec : public Exception {
+class EFormDeclaration : public Exception {
 public:
     using Exception::Exception;
 };
@@ -156,20 +156,20 @@ private:
     std::function<void(Form&, const EventArgs&)> m_call;
 };
 
-// Builds a screen from its spec: sets up its queries, update objects and
+// Builds a screen from its declaration: sets up its queries, update objects and
 // data sources, makes its controls on the one kit (each objectName once,
-// from the spec), lays them out, binds them to their fields, wires master
+// from the declaration), lays them out, binds them to their fields, wires master
 // and detail, connects the handlers (a button's click through the
 // application's guard, so the error dialog catches what they raise) and
-// fills the screen's members. Every named entry of the spec must have its
+// fills the screen's members. Every named entry of the declaration must have its
 // member and every member its entry, of a matching kind: otherwise the build
-// raises EFormSpec naming both, before any object is touched.
+// raises EFormDeclaration naming both, before any object is touched.
 class FormBuilder {
 public:
-    explicit FormBuilder(const FormSpec& spec) : m_spec(spec) {}
+    explicit FormBuilder(const FormDeclaration& declaration) : m_declaration(declaration) {}
 
     // A data source the screen shows but does not own (the list's, for the
-    // editor of its current row), under the name the spec gives it.
+    // editor of its current row), under the name the declaration gives it.
     FormBuilder& Outside(const char* name, TDataSource& dataSource)
     {
         m_outside.emplace_back(QString::fromUtf8(name), &dataSource);
@@ -177,7 +177,7 @@ public:
     }
 
     // A page control or panel the screen made itself, under the name the
-    // spec gives it: the spec's pages and controls go into it.
+    // declaration gives it: the declaration's pages and controls go into it.
     FormBuilder& Into(const char* name, QWidget& container)
     {
         m_into.emplace_back(QString::fromUtf8(name), &container);
@@ -197,7 +197,7 @@ public:
 private:
     void build(QWidget& form, const std::vector<BoundMember>& members);
 
-    const FormSpec& m_spec;
+    const FormDeclaration& m_declaration;
     std::vector<std::pair<QString, TDataSource*>> m_outside;
     std::vector<std::pair<QString, QWidget*>> m_into;
 };

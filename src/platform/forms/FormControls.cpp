@@ -62,9 +62,9 @@ const char* const kFillsDown = "zelvaFillsDown";
 // does a container holding one.
 bool fillsDown(const LaidControl& c)
 {
-    if (c.spec->height > 0)
+    if (c.declaration->height > 0)
         return false;
-    switch (c.spec->kind) {
+    switch (c.declaration->kind) {
     case Kind::Memo:
     case Kind::Grid:
     case Kind::TableView:
@@ -80,7 +80,7 @@ bool fillsDown(const std::vector<LaidControl>& row)
 
 QLabel* captionFor(QWidget& container, const LaidControl& control)
 {
-    auto* label = new QLabel(QString::fromUtf8(control.spec->caption), &container);
+    auto* label = new QLabel(QString::fromUtf8(control.declaration->caption), &container);
     label->setBuddy(control.widget);
     return label;
 }
@@ -95,15 +95,15 @@ QHBoxLayout* rowOf(QWidget& container, const std::vector<LaidControl>& controls,
     QVBoxLayout* stack = nullptr;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const LaidControl& c = controls[i];
-        if (c.spec->pushRight) {
+        if (c.declaration->pushRight) {
             row->addStretch();
             pushed = true;
         }
-        if (!c.spec->stacked && stack) {
+        if (!c.declaration->stacked && stack) {
             stack->addStretch();
             stack = nullptr;
         }
-        if (c.spec->stacked) {
+        if (c.declaration->stacked) {
             if (!stack) {
                 stack = new QVBoxLayout;
                 row->addLayout(stack);
@@ -111,9 +111,9 @@ QHBoxLayout* rowOf(QWidget& container, const std::vector<LaidControl>& controls,
             stack->addWidget(c.widget);
             continue;
         }
-        if (isField(c.spec->kind) && *c.spec->caption && !(i == 0 && firstCaptioned))
+        if (isField(c.declaration->kind) && *c.declaration->caption && !(i == 0 && firstCaptioned))
             row->addWidget(captionFor(container, c));
-        const bool grows = c.spec->width == 0 && growsAcross(c.spec->kind);
+        const bool grows = c.declaration->width == 0 && growsAcross(c.declaration->kind);
         row->addWidget(c.widget, grows ? 1 : 0);
         stretched = stretched || grows;
     }
@@ -133,25 +133,25 @@ void layOutGrid(QWidget& container, const std::vector<LaidControl>& controls)
     grid->setVerticalSpacing(3);
     std::map<std::pair<int, int>, std::vector<LaidControl>> cells;
     for (const LaidControl& c : controls)
-        cells[{c.spec->row, c.spec->column}].push_back(c);
+        cells[{c.declaration->row, c.declaration->column}].push_back(c);
     int last = 0;
     bool filled = false;
     for (const auto& [at, cell] : cells) {
         const auto [row, column] = at;
         const LaidControl& first = cell.front();
-        if (isField(first.spec->kind) && *first.spec->caption && column > 0)
+        if (isField(first.declaration->kind) && *first.declaration->caption && column > 0)
             grid->addWidget(captionFor(container, first), row, column - 1);
         if (cell.size() == 1)
-            grid->addWidget(first.widget, row, column, first.spec->rowSpan, first.spec->columnSpan);
+            grid->addWidget(first.widget, row, column, first.declaration->rowSpan, first.declaration->columnSpan);
         else
-            grid->addLayout(rowOf(container, cell, true), row, column, first.spec->rowSpan, first.spec->columnSpan);
-        if (isField(first.spec->kind))
+            grid->addLayout(rowOf(container, cell, true), row, column, first.declaration->rowSpan, first.declaration->columnSpan);
+        if (isField(first.declaration->kind))
             grid->setColumnStretch(column, 1);
         if (fillsDown(cell)) {
             grid->setRowStretch(row, 1);
             filled = true;
         }
-        last = std::max(last, row + first.spec->rowSpan);
+        last = std::max(last, row + first.declaration->rowSpan);
     }
     if (!filled)
         grid->setRowStretch(last, 1);
@@ -218,31 +218,31 @@ bool isGrid(Kind kind) { return kind == Kind::Grid || kind == Kind::TableView; }
 
 bool isContainer(Kind kind) { return kind == Kind::Page || kind == Kind::Panel || kind == Kind::GroupBox; }
 
-QWidget* makeControl(const ControlSpec& spec, QWidget* parent)
+QWidget* makeControl(const ControlDeclaration& declaration, QWidget* parent)
 {
-    const QString caption = QString::fromUtf8(spec.caption);
+    const QString caption = QString::fromUtf8(declaration.caption);
     QWidget* widget = nullptr;
-    switch (spec.kind) {
+    switch (declaration.kind) {
     case Kind::Label: widget = new QLabel(caption, parent); break;
     case Kind::Edit:
     case Kind::MaskEdit: {
-        auto* edit = spec.kind == Kind::MaskEdit ? new TDBMaskEdit(parent) : new TDBEdit(parent);
-        edit->CharCase = spec.charCase;
-        if (spec.maxLength > 0)
-            edit->setMaxLength(spec.maxLength);
+        auto* edit = declaration.kind == Kind::MaskEdit ? new TDBMaskEdit(parent) : new TDBEdit(parent);
+        edit->CharCase = declaration.charCase;
+        if (declaration.maxLength > 0)
+            edit->setMaxLength(declaration.maxLength);
         widget = edit;
         break;
     }
     case Kind::Memo: {
         auto* memo = new TDBMemo(parent);
-        memo->MaxLength = spec.maxLength;
+        memo->MaxLength = declaration.maxLength;
         widget = memo;
         break;
     }
     case Kind::Text: {
         auto* text = new TDBText(parent);
-        text->setFrameShape(spec.flat ? QFrame::NoFrame : QFrame::StyledPanel);
-        if (spec.alignRight)
+        text->setFrameShape(declaration.flat ? QFrame::NoFrame : QFrame::StyledPanel);
+        if (declaration.alignRight)
             text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         widget = text;
         break;
@@ -252,7 +252,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent)
         // shown at once, and compared with these.
         auto* box = new TDBCheckBox(parent);
         box->setText(caption);
-        const QStringList values = listOf(spec.values);
+        const QStringList values = listOf(declaration.values);
         if (!values.isEmpty())
             box->ValueChecked = values.first();
         if (values.size() > 1)
@@ -263,8 +263,8 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent)
     case Kind::ComboBox:
     case Kind::DropDownList: {
         auto* combo = new TDBComboBox(parent);
-        combo->SetItems(listOf(spec.items));
-        combo->SetStyle(spec.kind == Kind::DropDownList ? csDropDownList : csDropDown);
+        combo->SetItems(listOf(declaration.items));
+        combo->SetStyle(declaration.kind == Kind::DropDownList ? csDropDownList : csDropDown);
         widget = combo;
         break;
     }
@@ -272,8 +272,8 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent)
     case Kind::RadioGroup: {
         auto* group = new TDBRadioGroup(parent);
         group->setTitle(caption);
-        group->SetItems(listOf(spec.items));
-        group->SetValues(listOf(spec.values));
+        group->SetItems(listOf(declaration.items));
+        group->SetValues(listOf(declaration.values));
         widget = group;
         break;
     }
@@ -289,7 +289,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent)
     case Kind::LookupButton: widget = new zelva::LookupButton(parent); break;
     case Kind::Button: {
         auto* button = new QPushButton(caption, parent);
-        button->setFlat(spec.flat);
+        button->setFlat(declaration.flat);
         widget = button;
         break;
     }
@@ -306,7 +306,7 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent)
     case Kind::Page: widget = new QWidget(parent); break;
     case Kind::Panel: {
         auto* panel = new QFrame(parent);
-        panel->setFrameShape(spec.flat ? QFrame::NoFrame : QFrame::Box);
+        panel->setFrameShape(declaration.flat ? QFrame::NoFrame : QFrame::Box);
         widget = panel;
         break;
     }
@@ -318,18 +318,18 @@ QWidget* makeControl(const ControlSpec& spec, QWidget* parent)
         break;
     }
     }
-    if (*spec.name)
-        widget->setObjectName(QString::fromUtf8(spec.name));
-    if (*spec.hint)
-        widget->setToolTip(QString::fromUtf8(spec.hint));
-    if (spec.at.width > 0) {
-        widget->setGeometry(spec.at.left, spec.at.top, spec.at.width, spec.at.height);
+    if (*declaration.name)
+        widget->setObjectName(QString::fromUtf8(declaration.name));
+    if (*declaration.hint)
+        widget->setToolTip(QString::fromUtf8(declaration.hint));
+    if (declaration.at.width > 0) {
+        widget->setGeometry(declaration.at.left, declaration.at.top, declaration.at.width, declaration.at.height);
         return widget;
     }
-    if (spec.width > 0)
-        widget->setFixedWidth(spec.width);
-    if (spec.height > 0)
-        widget->setFixedHeight(spec.height);
+    if (declaration.width > 0)
+        widget->setFixedWidth(declaration.width);
+    if (declaration.height > 0)
+        widget->setFixedHeight(declaration.height);
     return widget;
 }
 
@@ -337,7 +337,7 @@ void layOut(QWidget& container, const std::vector<LaidControl>& controls, QBoxLa
 {
     std::vector<LaidControl> flowing;
     for (const LaidControl& c : controls)
-        if (c.spec->at.width == 0)
+        if (c.declaration->at.width == 0)
             flowing.push_back(c);
     if (flowing.empty())
         return;
@@ -346,7 +346,7 @@ void layOut(QWidget& container, const std::vector<LaidControl>& controls, QBoxLa
         return;
     }
     std::stable_sort(flowing.begin(), flowing.end(), [](const LaidControl& a, const LaidControl& b) {
-        return a.spec->row != b.spec->row ? a.spec->row < b.spec->row : a.spec->column < b.spec->column;
+        return a.declaration->row != b.declaration->row ? a.declaration->row < b.declaration->row : a.declaration->column < b.declaration->column;
     });
     QBoxLayout* column = into ? into : new QVBoxLayout(&container);
     // A flat panel is a part of its parent's rows: no margins, and no room
@@ -358,15 +358,15 @@ void layOut(QWidget& container, const std::vector<LaidControl>& controls, QBoxLa
     QFormLayout* fields = nullptr;
     bool filled = false;
     for (auto from = flowing.begin(); from != flowing.end();) {
-        const auto to = std::find_if(from, flowing.end(), [&](const LaidControl& c) { return c.spec->row != from->spec->row; });
+        const auto to = std::find_if(from, flowing.end(), [&](const LaidControl& c) { return c.declaration->row != from->declaration->row; });
         const std::vector<LaidControl> row(from, to);
         from = to;
         const LaidControl& first = row.front();
-        const bool alone = row.size() == 1 && !first.spec->pushRight;
-        const bool namedCaption = first.spec->kind == Kind::Label && row.size() > 1 && isField(row[1].spec->kind);
+        const bool alone = row.size() == 1 && !first.declaration->pushRight;
+        const bool namedCaption = first.declaration->kind == Kind::Label && row.size() > 1 && isField(row[1].declaration->kind);
         // A field alone and without a caption lies across, as a memo on its page.
-        const bool captioned = *first.spec->caption || !alone;
-        if (namedCaption || (isField(first.spec->kind) && captioned)) {
+        const bool captioned = *first.declaration->caption || !alone;
+        if (namedCaption || (isField(first.declaration->kind) && captioned)) {
             if (!fields) {
                 fields = new QFormLayout;
                 if (into)
@@ -380,7 +380,7 @@ void layOut(QWidget& container, const std::vector<LaidControl>& controls, QBoxLa
                 continue;
             }
             QLabel* caption = captionFor(container, first);
-            if (alone && first.spec->width == 0)
+            if (alone && first.declaration->width == 0)
                 fields->addRow(caption, first.widget);
             else
                 fields->addRow(caption, rowOf(container, row, true));
@@ -388,7 +388,7 @@ void layOut(QWidget& container, const std::vector<LaidControl>& controls, QBoxLa
         }
         fields = nullptr;
         const bool fills = fillsDown(row);
-        if (alone && (first.spec->width == 0 || fills))
+        if (alone && (first.declaration->width == 0 || fills))
             column->addWidget(first.widget, fills ? 1 : 0);
         else
             column->addLayout(rowOf(container, row, false), fills ? 1 : 0);

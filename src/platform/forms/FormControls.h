@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/forms/FormSpec.h"
+#include "platform/forms/FormDeclaration.h"
 
 class QBoxLayout;
 class QWidget;
@@ -23,10 +23,10 @@ namespace zelva::forms {
 // The control of the entry's kind under the parent, with its name, texts,
 // items, values and size as the entry gives them; not yet bound to data
 // nor laid out.
-[[nodiscard]] QWidget* makeControl(const ControlSpec& spec, QWidget* parent);
+[[nodiscard]] QWidget* makeControl(const ControlDeclaration& declaration, QWidget* parent);
 
 struct LaidControl {
-    const ControlSpec* spec;
+    const ControlDeclaration* declaration;
     QWidget* widget;
 };
 

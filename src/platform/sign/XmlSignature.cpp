@@ -91,19 +91,19 @@ xmlNode* addDsig(xmlNode* parent, const char* name, const xmlChar* algorithm = n
 
 // The template the fiscal layouts show, without the line breaks a generic
 // template carries between its elements.
-xmlNode* signatureTemplate(xmlDoc* doc, const QByteArray& uri, const SignatureSpec& spec)
+xmlNode* signatureTemplate(xmlDoc* doc, const QByteArray& uri, const SignatureOptions& options)
 {
-    const bool sha256 = spec.algorithm == SignatureAlgorithm::RsaSha256;
+    const bool sha256 = options.algorithm == SignatureAlgorithm::RsaSha256;
     xmlNode* signature = xmlNewDocNode(doc, nullptr, asXmlChar("Signature"), nullptr);
     xmlSetNs(signature, xmlNewNs(signature, kDsigNs, nullptr));
     xmlNode* signedInfo = addDsig(signature, "SignedInfo");
-    addDsig(signedInfo, "CanonicalizationMethod", canonicalTransform(spec.canonicalization)->href);
+    addDsig(signedInfo, "CanonicalizationMethod", canonicalTransform(options.canonicalization)->href);
     addDsig(signedInfo, "SignatureMethod", (sha256 ? xmlSecOpenSSLTransformRsaSha256Id : xmlSecOpenSSLTransformRsaSha1Id)->href);
     xmlNode* reference = addDsig(signedInfo, "Reference");
     xmlNewProp(reference, asXmlChar("URI"), asXmlChar(uri.constData()));
     xmlNode* transforms = addDsig(reference, "Transforms");
     addDsig(transforms, "Transform", xmlSecTransformEnvelopedId->href);
-    addDsig(transforms, "Transform", canonicalTransform(spec.canonicalization)->href);
+    addDsig(transforms, "Transform", canonicalTransform(options.canonicalization)->href);
     addDsig(reference, "DigestMethod", (sha256 ? xmlSecOpenSSLTransformSha256Id : xmlSecOpenSSLTransformSha1Id)->href);
     addDsig(reference, "DigestValue");
     addDsig(signature, "SignatureValue");
@@ -163,22 +163,22 @@ XmlSigner::~XmlSigner() = default;
 // xmlsec's own signing walks a node set for every node it canonicalizes and
 // took twice as long; every signature is still checked by xmlsec, here in
 // verifySignatures and in the tests by the xmlsec1 command.
-void XmlSigner::sign(xml::XmlDocument& document, const SignatureSpec& spec) const
+void XmlSigner::sign(xml::XmlDocument& document, const SignatureOptions& options) const
 {
     xmlDoc* doc = document.raw();
-    const QByteArray name = spec.element.toUtf8();
+    const QByteArray name = options.element.toUtf8();
     const std::vector<xmlNode*> elements = doc ? elementsNamed(doc, asXmlChar(name.constData())) : std::vector<xmlNode*>{};
     if (elements.empty())
-        throw SignatureError(QStringLiteral("O XML não traz o elemento %1 que o leiaute assina.").arg(spec.element));
-    const bool sha256 = spec.algorithm == SignatureAlgorithm::RsaSha256;
+        throw SignatureError(QStringLiteral("O XML não traz o elemento %1 que o leiaute assina.").arg(options.element));
+    const bool sha256 = options.algorithm == SignatureAlgorithm::RsaSha256;
     const EVP_MD* digestAlgorithm = sha256 ? EVP_sha256() : EVP_sha1();
     for (xmlNode* element : elements) {
-        const QByteArray id = xml::XmlNode(element).attribute(spec.idAttribute).toUtf8();
+        const QByteArray id = xml::XmlNode(element).attribute(options.idAttribute).toUtf8();
         if (id.isEmpty())
             throw SignatureError(QStringLiteral("O elemento %1 não tem o atributo %2 que a assinatura referencia.")
-                                     .arg(xml::elementPath(element), spec.idAttribute));
-        registerId(doc, element, spec.idAttribute, id);
-        xmlNode* signature = signatureTemplate(doc, '#' + id, spec);
+                                     .arg(xml::elementPath(element), options.idAttribute));
+        registerId(doc, element, options.idAttribute, id);
+        xmlNode* signature = signatureTemplate(doc, '#' + id, options);
         xmlAddChild(element->parent && element->parent->type == XML_ELEMENT_NODE ? element->parent : element, signature);
         const auto failed = [&](const QString& why) {
             xmlUnlinkNode(signature);
@@ -186,7 +186,7 @@ void XmlSigner::sign(xml::XmlDocument& document, const SignatureSpec& spec) cons
             return SignatureError(QStringLiteral("O elemento %1 não pôde ser assinado: %2").arg(xml::elementPath(element), why));
         };
 
-        const QByteArray content = xml::XmlNode(element).canonicalWithout(xml::XmlNode(signature), spec.canonicalization);
+        const QByteArray content = xml::XmlNode(element).canonicalWithout(xml::XmlNode(signature), options.canonicalization);
         unsigned char digest[EVP_MAX_MD_SIZE];
         unsigned int digestSize = 0;
         if (EVP_Digest(content.constData(), std::size_t(content.size()), digest, &digestSize, digestAlgorithm, nullptr) != 1)
@@ -195,7 +195,7 @@ void XmlSigner::sign(xml::XmlDocument& document, const SignatureSpec& spec) cons
         const QByteArray digestText = QByteArray(reinterpret_cast<const char*>(digest), int(digestSize)).toBase64();
         xmlNodeSetContent(dsigChild(dsigChild(signedInfo, "Reference"), "DigestValue"), asXmlChar(digestText.constData()));
 
-        const QByteArray signedBytes = xml::XmlNode(signedInfo).canonical(spec.canonicalization);
+        const QByteArray signedBytes = xml::XmlNode(signedInfo).canonical(options.canonicalization);
         std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
         std::size_t size = 0;
         if (!context || EVP_DigestSignInit(context.get(), nullptr, digestAlgorithm, nullptr, m_certificate->privateKey()) != 1

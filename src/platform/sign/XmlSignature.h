@@ -18,7 +18,7 @@ enum class SignatureAlgorithm { RsaSha1, RsaSha256 };
 // ("infNFe", "infEvento", "InfRps"), referenced by its id attribute
 // (Reference URI "#NFe3526..."), its subtree put in canonical form before
 // the digest.
-struct SignatureSpec {
+struct SignatureOptions {
     QString element;
     QString idAttribute = QStringLiteral("Id");
     SignatureAlgorithm algorithm = SignatureAlgorithm::RsaSha1;
@@ -50,9 +50,9 @@ public:
     XmlSigner& operator=(const XmlSigner&) = delete;
 
     [[nodiscard]] const Certificate& certificate() const { return *m_certificate; }
-    // Signs every element of the spec's name in the document, in document
+    // Signs every element of the name the options give in the document, in document
     // order (each note of a lot signs alone).
-    void sign(xml::XmlDocument& document, const SignatureSpec& spec) const;
+    void sign(xml::XmlDocument& document, const SignatureOptions& options) const;
 
 private:
     struct Key;

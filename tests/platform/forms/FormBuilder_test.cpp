@@ -70,7 +70,7 @@ public:
     QString colunaClicada;
 };
 
-const FormSpec kTeste{
+const FormDeclaration kTeste{
     .name = "F_Teste",
     .caption = "Teste",
     .datasets = {{.name = "Q_Banco",
@@ -105,9 +105,9 @@ const FormSpec kTeste{
                  {.control = "DBGrid1", .event = Event::TitleClick, .handler = "DBGrid1TitleClick"}},
 };
 
-void build(TF_Teste& f, const FormSpec& spec = kTeste)
+void build(TF_Teste& f, const FormDeclaration& declaration = kTeste)
 {
-    FormBuilder(spec).Build(f, {{"Q_Banco", &TF_Teste::Q_Banco},
+    FormBuilder(declaration).Build(f, {{"Q_Banco", &TF_Teste::Q_Banco},
                                 {"Q_Titulo", &TF_Teste::Q_Titulo},
                                 {"UPD_Banco", &TF_Teste::UPD_Banco},
                                 {"UPD_Titulo", &TF_Teste::UPD_Titulo},
@@ -189,7 +189,7 @@ public:
     QPushButton* B_Modifica = nullptr;
 };
 
-const FormSpec kGrade{
+const FormDeclaration kGrade{
     .datasets = {},
     .dataSources = {},
     .controls = {{.name = "Panel1", .kind = Kind::Panel, .row = 0, .flat = true, .grid = true},
@@ -241,35 +241,35 @@ TEST(FormBuilder, AGridPutsEachCaptionBeforeItsCellAndAListsGroupTakesTheHeight)
               (QList<QKeySequence>{QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}));
 }
 
-// A name written one way in the spec and another in the members, or an
+// A name written one way in the declaration and another in the members, or an
 // entry of the wrong kind, is refused when the form is built, naming both
 // sides.
 TEST(FormBuilder, ASpecTheMembersDoNotMatchIsRefusedNamingBoth)
 {
     struct Case {
         const char* what;
-        std::function<void(FormSpec&)> change;
+        std::function<void(FormDeclaration&)> change;
         std::vector<const char*> named;  // what the message names
     };
     const Case cases[] = {
-        {"a misnamed control", [](FormSpec& s) { s.controls[0].name = "DBEdit01"; }, {"DBEdit01", "DBEdit1"}},
-        {"a misnamed handler", [](FormSpec& s) { s.handlers[1].handler = "B_FalhaClik"; },
+        {"a misnamed control", [](FormDeclaration& s) { s.controls[0].name = "DBEdit01"; }, {"DBEdit01", "DBEdit1"}},
+        {"a misnamed handler", [](FormDeclaration& s) { s.handlers[1].handler = "B_FalhaClik"; },
          {"B_FalhaClik", "B_FalhaClick"}},
-        {"a member with no entry", [](FormSpec& s) { s.dataSources.pop_back(); }, {"DS_Titulo"}},
-        {"an entry with no member", [](FormSpec& s) { s.controls.push_back({.name = "DBEdit9", .row = 5}); },
+        {"a member with no entry", [](FormDeclaration& s) { s.dataSources.pop_back(); }, {"DS_Titulo"}},
+        {"an entry with no member", [](FormDeclaration& s) { s.controls.push_back({.name = "DBEdit9", .row = 5}); },
          {"DBEdit9"}},
-        {"a control of another class", [](FormSpec& s) { s.controls[3].kind = Kind::Edit; },
+        {"a control of another class", [](FormDeclaration& s) { s.controls[3].kind = Kind::Edit; },
          {"DBDateEdit1", "TDBEdit", "DateEdit"}},
-        {"a parameter not in the text", [](FormSpec& s) { s.datasets[1].linkFields = "CODIGO"; },
+        {"a parameter not in the text", [](FormDeclaration& s) { s.datasets[1].linkFields = "CODIGO"; },
          {"CODIGO", "Q_Titulo"}},
         {"a handler asking what its event does not give",
-         [](FormSpec& s) { s.handlers[2].event = Event::DblClick; }, {"DBGrid1TitleClick", "DblClick"}},
+         [](FormDeclaration& s) { s.handlers[2].event = Event::DblClick; }, {"DBGrid1TitleClick", "DblClick"}},
     };
     for (const Case& c : cases) {
-        FormSpec spec = kTeste;
-        c.change(spec);
+        FormDeclaration declaration = kTeste;
+        c.change(declaration);
         TF_Teste f;
-        const QString error = test::errorOf([&] { build(f, spec); });
+        const QString error = test::errorOf([&] { build(f, declaration); });
         for (const char* name : c.named)
             EXPECT_TRUE(error.contains(QString::fromLatin1(name))) << c.what << ": " << error.toStdString();
         EXPECT_EQ(f.DBEdit1, nullptr) << c.what << ": nothing is built";
@@ -434,7 +434,7 @@ public:
     QToolButton* B_Exclui = nullptr;
 };
 
-const FormSpec kAbas{
+const FormDeclaration kAbas{
     .controls = {{.name = "tsBanco", .kind = Kind::Page, .parent = "PageControl1", .caption = "Banco"},
                  {.name = "lblNome", .kind = Kind::Label, .parent = "tsBanco", .row = 0, .column = 0, .caption = "Nome"},
                  {.name = "DBEdit1", .kind = Kind::Edit, .parent = "tsBanco", .row = 0, .column = 1,
@@ -447,9 +447,9 @@ const FormSpec kAbas{
                   .caption = "Exclui", .stacked = true, .hint = "Exclui o banco"}},
 };
 
-void buildAbas(TF_Abas& f, const FormSpec& spec, bool handsTheTabs)
+void buildAbas(TF_Abas& f, const FormDeclaration& declaration, bool handsTheTabs)
 {
-    FormBuilder builder(spec);
+    FormBuilder builder(declaration);
     builder.Outside("DS_Banco", f.DS_Banco);
     if (handsTheTabs)
         builder.Into("PageControl1", *f.PageControl1);

@@ -21,7 +21,7 @@ using test::TestCertificates;
 using xml::XmlDocument;
 
 const QString kDsig = QStringLiteral("http://www.w3.org/2000/09/xmldsig#");
-const SignatureSpec kNfe{QStringLiteral("infNFe")};
+const SignatureOptions kNfe{QStringLiteral("infNFe")};
 
 VerifyOptions trustingTheTestAuthority()
 {
@@ -32,10 +32,10 @@ VerifyOptions trustingTheTestAuthority()
 
 std::shared_ptr<const Certificate> a1() { return Certificate::load(TestCertificates::get().clientPfx, TestCertificates::get().password); }
 
-XmlDocument signedNote(const SignatureSpec& spec = kNfe, int items = 3)
+XmlDocument signedNote(const SignatureOptions& options = kNfe, int items = 3)
 {
     XmlDocument doc = XmlDocument::parse(SampleNfe::build(items));
-    XmlSigner(a1()).sign(doc, spec);
+    XmlSigner(a1()).sign(doc, options);
     return doc;
 }
 

@@ -9,9 +9,9 @@
 //
 // A minimal screen:
 //
-//   class TF_Exemplo : public QDialog {
+//   class TelaExemplo : public QDialog {
 //   public:
-//       explicit TF_Exemplo(QWidget* parent = nullptr);
+//       explicit TelaExemplo(QWidget* parent = nullptr);
 //       TQuery Q_Banco;
 //       TDataSource DS_Banco;
 //       TDBEdit* DBEdit1;
@@ -20,7 +20,7 @@
 //   };
 //
 //   using namespace forms;
-//   const FormSpec kExemplo{
+//   const FormDeclaration kExemplo{
 //       .name = "F_Exemplo",
 //       .caption = "Exemplo",
 //       .datasets = {{.name = "Q_Banco",
@@ -34,13 +34,13 @@
 //       .handlers = {{.control = "B_Grava", .event = Event::Click, .handler = "B_GravaClick"}},
 //   };
 //
-//   TF_Exemplo::TF_Exemplo(QWidget* parent) : QDialog(parent)
+//   TelaExemplo::TelaExemplo(QWidget* parent) : QDialog(parent)
 //   {
-//       FormBuilder(kExemplo).Build(*this, {{"Q_Banco", &TF_Exemplo::Q_Banco},
-//                                           {"DS_Banco", &TF_Exemplo::DS_Banco},
-//                                           {"DBEdit1", &TF_Exemplo::DBEdit1},
-//                                           {"B_Grava", &TF_Exemplo::B_Grava},
-//                                           {"B_GravaClick", &TF_Exemplo::B_GravaClick}});
+//       FormBuilder(kExemplo).Build(*this, {{"Q_Banco", &TelaExemplo::Q_Banco},
+//                                           {"DS_Banco", &TelaExemplo::DS_Banco},
+//                                           {"DBEdit1", &TelaExemplo::DBEdit1},
+//                                           {"B_Grava", &TelaExemplo::B_Grava},
+//                                           {"B_GravaClick", &TelaExemplo::B_GravaClick}});
 //   }
 //
 // A control without a name (a caption, a line) has no member. A data source
@@ -56,7 +56,7 @@ namespace zelva::forms {
 
 // A query of the screen (TQuery member) and its update object (TUpdateSQL
 // member), when it writes.
-struct DatasetSpec {
+struct DatasetDeclaration {
     const char* name = "";
     // The system's Oracle text, lines apart by '\n'.
     const char* sql = "";
@@ -77,7 +77,7 @@ struct DatasetSpec {
 };
 
 // A data source of the screen (TDataSource member) over one of its queries.
-struct DataSourceSpec {
+struct DataSourceDeclaration {
     const char* name = "";
     const char* dataset = "";
 };
@@ -129,7 +129,7 @@ enum class ReadOnlyRule {
 // container laid as a grid, each control stands in the cell of its row and
 // column, a field's caption in the cell before it, and controls of one cell
 // side by side in it.
-struct ControlSpec {
+struct ControlDeclaration {
     // The member and objectName; empty for a caption or a line that no code
     // refers to.
     const char* name = "";
@@ -185,7 +185,7 @@ struct ControlSpec {
 };
 
 // A column of a Grid or TableView, in the order given.
-struct ColumnSpec {
+struct ColumnDeclaration {
     const char* grid = "";
     const char* field = "";
     const char* caption = "";
@@ -220,21 +220,21 @@ enum class Event {
     OnCalcFields
 };
 
-struct HandlerSpec {
+struct HandlerDeclaration {
     const char* control = "";  // a control or a dataset
     Event event = Event::Click;
     const char* handler = "";  // the member function's name
 };
 
-struct FormSpec {
+struct FormDeclaration {
     // The form's objectName and title; empty keeps the form's own.
     const char* name = "";
     const char* caption = "";
-    std::vector<DatasetSpec> datasets = {};
-    std::vector<DataSourceSpec> dataSources = {};
-    std::vector<ControlSpec> controls = {};
-    std::vector<ColumnSpec> columns = {};
-    std::vector<HandlerSpec> handlers = {};
+    std::vector<DatasetDeclaration> datasets = {};
+    std::vector<DataSourceDeclaration> dataSources = {};
+    std::vector<ControlDeclaration> controls = {};
+    std::vector<ColumnDeclaration> columns = {};
+    std::vector<HandlerDeclaration> handlers = {};
 };
 
 }  // namespace zelva::forms
