@@ -401,9 +401,10 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int status = bench::RunWithRatios(argc, argv,
-                                            {{"build from declaration / by hand", "BM_ConstroiPelaDeclaracao", "BM_ConstroiAMao"},
-                                             {"open on a bank / its queries", "BM_AbreNoBanco", "BM_ConsultasDoBanco"}});
+    const int status =
+        bench::RunWithRatios(argc, argv,
+                             {{"build from declaration / by hand", "BM_ConstroiPelaDeclaracao", "BM_ConstroiAMao"},
+                              {"open on a bank / its queries", "BM_AbreNoBanco", "BM_ConsultasDoBanco"}});
     g_bench.reset();
     return status;
 }

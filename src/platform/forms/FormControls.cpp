@@ -36,23 +36,12 @@ QStringList listOf(const char* text)
     return *text ? QString::fromUtf8(text).split(QLatin1Char(';')) : QStringList();
 }
 
-// Fields, lists and tabs take the row's width left to them.
+// Fields, lists, tabs and group boxes take the row's width left to them;
+// the date, amount and number edits keep the kit's width.
 bool growsAcross(Kind kind)
 {
-    switch (kind) {
-    case Kind::Edit:
-    case Kind::MaskEdit:
-    case Kind::Memo:
-    case Kind::Text:
-    case Kind::ComboBox:
-    case Kind::DropDownList:
-    case Kind::LookupComboBox:
-    case Kind::Grid:
-    case Kind::TableView:
-    case Kind::PageControl:
-    case Kind::GroupBox: return true;
-    default: return false;
-    }
+    const bool kitWidth = kind == Kind::DateEdit || kind == Kind::AmountEdit || kind == Kind::SpinEdit;
+    return (isField(kind) && !kitWidth) || isGrid(kind) || kind == Kind::PageControl || kind == Kind::GroupBox;
 }
 
 // Whether a laid-out container takes the height left to it in its parent.
