@@ -1,22 +1,26 @@
 #include "payables/ModalidadeSql.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include <QStringList>
+
+#include "platform/forms/ComposedText.h"
 
 namespace zelva {
 namespace {
 
 // The first active account of each entity, as CCE: the payee's account
 // where neither the modality nor the supplier has one.
-QString ContaAtivaEntidade()
-{
-    return QStringLiteral("(SELECT C.ID_ENTIDADE, C.CODIGO_BANCO, C.AGENCIA, C.DIGITO_AGENCIA, C.CONTA, C.DIGITO_CONTA\n"
-                          "          FROM ZELVA_FIN.CONTA_CORRENTE_ENTIDADE C\n"
-                          "         WHERE C.ATIVA = 1\n"
-                          "           AND C.ID_CONTA_CORRENTE_ENTIDADE = (SELECT MIN(C2.ID_CONTA_CORRENTE_ENTIDADE)\n"
-                          "                                                 FROM ZELVA_FIN.CONTA_CORRENTE_ENTIDADE C2\n"
-                          "                                                WHERE C2.ID_ENTIDADE = C.ID_ENTIDADE\n"
-                          "                                                  AND C2.ATIVA = 1)) CCE");
-}
+constexpr std::string_view kContaAtivaEntidade =
+    "(SELECT C.ID_ENTIDADE, C.CODIGO_BANCO, C.AGENCIA, C.DIGITO_AGENCIA, C.CONTA, C.DIGITO_CONTA\n"
+    "          FROM ZELVA_FIN.CONTA_CORRENTE_ENTIDADE C\n"
+    "         WHERE C.ATIVA = 1\n"
+    "           AND C.ID_CONTA_CORRENTE_ENTIDADE = (SELECT MIN(C2.ID_CONTA_CORRENTE_ENTIDADE)\n"
+    "                                                 FROM ZELVA_FIN.CONTA_CORRENTE_ENTIDADE C2\n"
+    "                                                WHERE C2.ID_ENTIDADE = C.ID_ENTIDADE\n"
+    "                                                  AND C2.ATIVA = 1)) CCE";
 
 // A column the editor saves: the writers' column and the value it takes
 // from the editor's row.
@@ -27,7 +31,7 @@ struct ColunaGravada {
 
 // Every column of the modality as the editor has it, in the record's
 // order, with the purpose also kept as a number for the writers.
-const ColunaGravada kColunas[] = {
+constexpr ColunaGravada kColunas[] = {
     {"ID_TITULO_PAGAR_MODALIDADE", ":ID_TITULO_PAGAR_MODALIDADE"},
     {"SEQUENCIAL_TITULO_PAGAR", ":SEQUENCIAL_TITULO_PAGAR"},
     {"VALOR", ":VALOR"},
@@ -106,176 +110,189 @@ const ColunaGravada kColunas[] = {
     {"FINALIDADE_TED", ":FINALIDADE_TED"},
 };
 
+constexpr std::string junta(const std::vector<std::string>& partes, std::string_view separador)
+{
+    std::string texto;
+    for (const std::string& p : partes) {
+        if (!texto.empty())
+            texto += separador;
+        texto += p;
+    }
+    return texto;
+}
+
 // The payee's bank account: the row's, else the supplier's, else the
 // supplier entity's first active account's.
-QString conta(const char* modalidade, const char* fornecedor, const char* entidade)
+constexpr std::string conta(const char* modalidade, const char* fornecedor, const char* entidade)
 {
-    return QStringLiteral("NVL(M.%1, NVL(F.%2, CCE.%3))")
-        .arg(QString::fromLatin1(modalidade), QString::fromLatin1(fornecedor), QString::fromLatin1(entidade));
+    return std::string("NVL(M.") + modalidade + ", NVL(F." + fornecedor + ", CCE." + entidade + "))";
 }
 
 // The sum of the title's modalities whose electronic-payment item came back
 // with RETORNO (none: all of them).
-QString soma(const char* retorno)
+constexpr std::string soma(const char* retorno)
 {
-    QString sql = QStringLiteral("(SELECT NVL(SUM(M2.VALOR), 0) FROM ZELVA_FIN.TITULO_PAGAR_MODALIDADE M2\n"
-                                 "         WHERE M2.SEQUENCIAL_TITULO_PAGAR = M.SEQUENCIAL_TITULO_PAGAR");
+    std::string sql =
+        "(SELECT NVL(SUM(M2.VALOR), 0) FROM ZELVA_FIN.TITULO_PAGAR_MODALIDADE M2\n"
+        "         WHERE M2.SEQUENCIAL_TITULO_PAGAR = M.SEQUENCIAL_TITULO_PAGAR";
     if (retorno)
-        sql += QStringLiteral("\n           AND EXISTS (SELECT 1 FROM ZELVA_FIN.ITEM_PAGAMENTO_ELETRONICO I\n"
-                              "                        WHERE I.ID_TITULO_PAGAR_MODALIDADE = M2.ID_TITULO_PAGAR_MODALIDADE\n"
-                              "                          AND I.RETORNO = '%1')")
-                   .arg(QString::fromLatin1(retorno));
-    return sql + QStringLiteral(")");
+        sql += std::string(
+                   "\n           AND EXISTS (SELECT 1 FROM ZELVA_FIN.ITEM_PAGAMENTO_ELETRONICO I\n"
+                   "                        WHERE I.ID_TITULO_PAGAR_MODALIDADE = M2.ID_TITULO_PAGAR_MODALIDADE\n"
+                   "                          AND I.RETORNO = '")
+               + retorno + "')";
+    return sql + ")";
 }
+
+constexpr std::string modalidadesTitulo()
+{
+    const std::string bancoFavorecido = conta("CODIGO_BANCO", "CODIGO_BANCO", "CODIGO_BANCO");
+    const std::vector<std::string> colunas = {
+        "M.ID_TITULO_PAGAR_MODALIDADE",
+        "M.SEQUENCIAL_TITULO_PAGAR",
+        "M.VALOR",
+        "M.MODALIDADE_PAGAMENTO",
+        "M.RAZAO_SOCIAL_FAVORECIDO",
+        "NVL(M.TIPO_PESSOA_FAVORECIDO, F.TIPO_PESSOA) TIPO_PESSOA_FAVORECIDO",
+        "M.CNPJ_FAVORECIDO CNPJ_CPF_FAVORECIDO",
+        bancoFavorecido + " CODIGO_BANCO_FORNECEDOR",
+        conta("CODIGO_AGENCIA", "CODIGO_AGENCIA", "AGENCIA") + " CODIGO_AGENCIA_FORNECEDOR",
+        conta("DIGITO_AGENCIA", "DIGITO_AGENCIA", "DIGITO_AGENCIA") + " DIGITO_AGENCIA_FORNECEDOR",
+        conta("CONTA_CORRENTE", "CONTA_CORRENTE_FORNECEDOR", "CONTA") + " CONTA_CORRENTE_FORNECEDOR",
+        conta("DIGITO_CONTA_CORRENTE", "DIGITO_CONTA_CORRENTE", "DIGITO_CONTA") + " DIGITO_CONTA_FORNECEDOR",
+        "M.TIPO_DOCUMENTO",
+        "M.CAMPO_LIVRE",
+        "NVL(M.FINALIDADE_DOC_TEXTO, TO_CHAR(M.FINALIDADE_DOC)) FINALIDADE_DOC",
+        "DECODE(M.TIPO_CONTA, 'CC', '1', 'PP', '2', M.TIPO_CONTA) TIPO_CONTA",
+        "M.INSTRUCAO",
+        "M.CARTEIRA",
+        "M.VALOR_DOCUMENTO",
+        "M.FATOR_VENCIMENTO",
+        "M.CODIGO_BANCO_BOLETO CODIGO_BANCO",
+        "M.CODIGO_EMPRESA_LOCAL",
+        "M.DIGITO_CODIGO_BARRA",
+        "M.NOSSO_NUMERO",
+        "M.MOEDA",
+        "M.HORA_CONSULTA_SALDO",
+        "M.CODIGO_BANCO_MODALIDADE",
+        "M.CODIGO_COMPENSACAO",
+        "M.CODIGO_PARAMETRO_PAG_INSS ID_PARAMETRO_PAGAMENTO_INSS",
+        "M.DESCRICAO_MODALIDADE",
+        "M.TIPO_CONTRIBUINTE",
+        "M.ID_CONTRIBUINTE",
+        "M.NOME_CONTRIBUINTE",
+        "M.CODIGO_RECEITA_TRIBUTO",
+        "M.NUMERO_REFERENCIA_TRIBUTO",
+        "M.CODIGO_DIVIDA_ATIVA",
+        "M.INSCRICAO_ESTADUAL_TRIBUTO INSCRICAO_ESTADUAL",
+        "M.NUMERO_PARCELA_NOTIFICACAO",
+        "M.EXERCICIO",
+        "M.RENAVAM",
+        "M.UNIDADE_FEDERATIVA",
+        "M.CODIGO_MUNICIPIO",
+        "M.PLACA",
+        "M.VALOR_RECEITA_BRUTA_ACUMULADA",
+        "M.PAGAMENTO_FGTS",
+        "M.ID_FGTS",
+        "M.NUMERO_LACRE_CONECT_SOCIAL",
+        "M.DIGITO_LACRE_CONECT_SOCIAL",
+        "M.CODIGO_FILIAL",
+        "M.LINHA_DIGITAVEL LINHA_DIGITAVEL_BOLETO",
+        "M.VALOR_HONORARIO",
+        "M.VALOR_OUTRAS_ENTIDADES",
+        "M.INDICE CODIGO_INDICE",
+        "M.CODIGO_BARRA CODIGO_BARRA_BOLETO",
+        "M.ID_TIPO_CODBAR",
+        "M.NOVO_RENAVAM",
+        "M.CODIGO_RASTREAMENTO",
+        "M.RECONHECIMENTO_DIVIDA",
+        "M.CODIGO_MOTIVO_ALEGACAO",
+        "M.DATA_VENCIMENTO_BOLETO",
+        "M.DATA_PAGAMENTO_BOLETO",
+        "M.RAZAO_SOCIAL_PAGADOR",
+        "M.TIPO_PESSOA_PAGADOR",
+        "M.CNPJ_CPF_PAGADOR",
+        "M.RAZAO_SOCIAL_SACADOR",
+        "M.TIPO_PESSOA_SACADOR",
+        "M.CNPJ_CPF_SACADOR",
+        "NVL(M.TIPO_CHAVE, F.TIPO_CHAVE) TIPO_CHAVE",
+        "NVL(M.CHAVE_PIX, F.CHAVE_PIX) CHAVE_PIX",
+        "M.PIX_QRCODE",
+        "M.INDICATIVO_FORMA_PAGAMENTO",
+        "M.COMP_TIPO_SERVICO",
+        "M.FINALIDADE_TED",
+        "(SELECT B.NOME FROM ZELVA_FIN.BANCO B WHERE B.CODIGO_BANCO = " + bancoFavorecido + ") BANCO_CREDITO",
+        "BM.NOME BANCO_MODALIDADE",
+        "BM.LEIAUTE_PAGFOR",
+        "P.CODIGO CODIGO_PARAMETRO_PAG_INSS",
+        "SUBSTR(P.DESCRICAO, 1, 250) DESCRICAO_PARAMETRO_PAG_INSS",
+        "SUBSTR(M.LINHA_DIGITAVEL, 1, 12) LINHA_DIGITAVEL_BLOCO1",
+        "SUBSTR(M.LINHA_DIGITAVEL, 13, 12) LINHA_DIGITAVEL_BLOCO2",
+        "SUBSTR(M.LINHA_DIGITAVEL, 25, 12) LINHA_DIGITAVEL_BLOCO3",
+        "SUBSTR(M.LINHA_DIGITAVEL, 37, 12) LINHA_DIGITAVEL_BLOCO4",
+        soma(nullptr) + " VALOR_TOTAL_LANCADO",
+        soma("O") + " VALOR_TOTAL_LIQUIDADO",
+        soma("R") + " VALOR_TOTAL_REJEITADO",
+    };
+    return "/*PRG #6018 */\nSELECT " + junta(colunas, ",\n       ")
+           + "\n  FROM ZELVA_FIN.TITULO_PAGAR_MODALIDADE M, ZELVA_FIN.TITULO_PAGAR T, ZELVA_MAT.FORNECEDOR F,\n"
+             "       ZELVA_FIN.BANCO BM, ZELVA_RH.PARAMETRO_PAGAMENTO_INSS P,\n"
+             "       "
+           + std::string(kContaAtivaEntidade)
+           + "\n WHERE M.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
+             "   AND T.SEQUENCIAL_TITULO_PAGAR = M.SEQUENCIAL_TITULO_PAGAR\n"
+             "   AND F.CODIGO_FORNECEDOR(+) = T.CODIGO_FORNECEDOR\n"
+             "   AND CCE.ID_ENTIDADE(+) = F.ID_ENTIDADE\n"
+             "   AND BM.CODIGO_BANCO(+) = M.CODIGO_BANCO_MODALIDADE\n"
+             "   AND P.CODIGO_PARAMETRO_PAG_INSS(+) = M.CODIGO_PARAMETRO_PAG_INSS\n"
+             " ORDER BY M.ID_TITULO_PAGAR_MODALIDADE";
+}
+
+constexpr std::string insereModalidade()
+{
+    std::vector<std::string> colunas, valores;
+    for (const ColunaGravada& c : kColunas) {
+        colunas.emplace_back(c.coluna);
+        valores.emplace_back(c.valor);
+    }
+    return "INSERT INTO ZELVA_FIN.TITULO_PAGAR_MODALIDADE (" + junta(colunas, ",\n  ") + ")\nVALUES ("
+           + junta(valores, ",\n  ") + ")";
+}
+
+constexpr std::string alteraModalidade()
+{
+    std::vector<std::string> atribuicoes;
+    for (const ColunaGravada& c : kColunas)
+        atribuicoes.push_back(std::string(c.coluna) + " = " + c.valor);
+    return "UPDATE ZELVA_FIN.TITULO_PAGAR_MODALIDADE SET\n  " + junta(atribuicoes, ",\n  ")
+           + "\nWHERE ID_TITULO_PAGAR_MODALIDADE = :OLD_ID_TITULO_PAGAR_MODALIDADE";
+}
+
+constexpr auto kTextoModalidadesTitulo = forms::Composed<modalidadesTitulo>();
+constexpr auto kTextoInsereModalidade = forms::Composed<insereModalidade>();
+constexpr auto kTextoAlteraModalidade = forms::Composed<alteraModalidade>();
 
 }  // namespace
 
-QString SqlModalidadesTitulo()
-{
-    const QString bancoFavorecido = conta("CODIGO_BANCO", "CODIGO_BANCO", "CODIGO_BANCO");
-    QStringList colunas = {
-        QStringLiteral("M.ID_TITULO_PAGAR_MODALIDADE"),
-        QStringLiteral("M.SEQUENCIAL_TITULO_PAGAR"),
-        QStringLiteral("M.VALOR"),
-        QStringLiteral("M.MODALIDADE_PAGAMENTO"),
-        QStringLiteral("M.RAZAO_SOCIAL_FAVORECIDO"),
-        QStringLiteral("NVL(M.TIPO_PESSOA_FAVORECIDO, F.TIPO_PESSOA) TIPO_PESSOA_FAVORECIDO"),
-        QStringLiteral("M.CNPJ_FAVORECIDO CNPJ_CPF_FAVORECIDO"),
-        bancoFavorecido + QStringLiteral(" CODIGO_BANCO_FORNECEDOR"),
-        conta("CODIGO_AGENCIA", "CODIGO_AGENCIA", "AGENCIA") + QStringLiteral(" CODIGO_AGENCIA_FORNECEDOR"),
-        conta("DIGITO_AGENCIA", "DIGITO_AGENCIA", "DIGITO_AGENCIA") + QStringLiteral(" DIGITO_AGENCIA_FORNECEDOR"),
-        conta("CONTA_CORRENTE", "CONTA_CORRENTE_FORNECEDOR", "CONTA") + QStringLiteral(" CONTA_CORRENTE_FORNECEDOR"),
-        conta("DIGITO_CONTA_CORRENTE", "DIGITO_CONTA_CORRENTE", "DIGITO_CONTA") + QStringLiteral(" DIGITO_CONTA_FORNECEDOR"),
-        QStringLiteral("M.TIPO_DOCUMENTO"),
-        QStringLiteral("M.CAMPO_LIVRE"),
-        QStringLiteral("NVL(M.FINALIDADE_DOC_TEXTO, TO_CHAR(M.FINALIDADE_DOC)) FINALIDADE_DOC"),
-        QStringLiteral("DECODE(M.TIPO_CONTA, 'CC', '1', 'PP', '2', M.TIPO_CONTA) TIPO_CONTA"),
-        QStringLiteral("M.INSTRUCAO"),
-        QStringLiteral("M.CARTEIRA"),
-        QStringLiteral("M.VALOR_DOCUMENTO"),
-        QStringLiteral("M.FATOR_VENCIMENTO"),
-        QStringLiteral("M.CODIGO_BANCO_BOLETO CODIGO_BANCO"),
-        QStringLiteral("M.CODIGO_EMPRESA_LOCAL"),
-        QStringLiteral("M.DIGITO_CODIGO_BARRA"),
-        QStringLiteral("M.NOSSO_NUMERO"),
-        QStringLiteral("M.MOEDA"),
-        QStringLiteral("M.HORA_CONSULTA_SALDO"),
-        QStringLiteral("M.CODIGO_BANCO_MODALIDADE"),
-        QStringLiteral("M.CODIGO_COMPENSACAO"),
-        QStringLiteral("M.CODIGO_PARAMETRO_PAG_INSS ID_PARAMETRO_PAGAMENTO_INSS"),
-        QStringLiteral("M.DESCRICAO_MODALIDADE"),
-        QStringLiteral("M.TIPO_CONTRIBUINTE"),
-        QStringLiteral("M.ID_CONTRIBUINTE"),
-        QStringLiteral("M.NOME_CONTRIBUINTE"),
-        QStringLiteral("M.CODIGO_RECEITA_TRIBUTO"),
-        QStringLiteral("M.NUMERO_REFERENCIA_TRIBUTO"),
-        QStringLiteral("M.CODIGO_DIVIDA_ATIVA"),
-        QStringLiteral("M.INSCRICAO_ESTADUAL_TRIBUTO INSCRICAO_ESTADUAL"),
-        QStringLiteral("M.NUMERO_PARCELA_NOTIFICACAO"),
-        QStringLiteral("M.EXERCICIO"),
-        QStringLiteral("M.RENAVAM"),
-        QStringLiteral("M.UNIDADE_FEDERATIVA"),
-        QStringLiteral("M.CODIGO_MUNICIPIO"),
-        QStringLiteral("M.PLACA"),
-        QStringLiteral("M.VALOR_RECEITA_BRUTA_ACUMULADA"),
-        QStringLiteral("M.PAGAMENTO_FGTS"),
-        QStringLiteral("M.ID_FGTS"),
-        QStringLiteral("M.NUMERO_LACRE_CONECT_SOCIAL"),
-        QStringLiteral("M.DIGITO_LACRE_CONECT_SOCIAL"),
-        QStringLiteral("M.CODIGO_FILIAL"),
-        QStringLiteral("M.LINHA_DIGITAVEL LINHA_DIGITAVEL_BOLETO"),
-        QStringLiteral("M.VALOR_HONORARIO"),
-        QStringLiteral("M.VALOR_OUTRAS_ENTIDADES"),
-        QStringLiteral("M.INDICE CODIGO_INDICE"),
-        QStringLiteral("M.CODIGO_BARRA CODIGO_BARRA_BOLETO"),
-        QStringLiteral("M.ID_TIPO_CODBAR"),
-        QStringLiteral("M.NOVO_RENAVAM"),
-        QStringLiteral("M.CODIGO_RASTREAMENTO"),
-        QStringLiteral("M.RECONHECIMENTO_DIVIDA"),
-        QStringLiteral("M.CODIGO_MOTIVO_ALEGACAO"),
-        QStringLiteral("M.DATA_VENCIMENTO_BOLETO"),
-        QStringLiteral("M.DATA_PAGAMENTO_BOLETO"),
-        QStringLiteral("M.RAZAO_SOCIAL_PAGADOR"),
-        QStringLiteral("M.TIPO_PESSOA_PAGADOR"),
-        QStringLiteral("M.CNPJ_CPF_PAGADOR"),
-        QStringLiteral("M.RAZAO_SOCIAL_SACADOR"),
-        QStringLiteral("M.TIPO_PESSOA_SACADOR"),
-        QStringLiteral("M.CNPJ_CPF_SACADOR"),
-        QStringLiteral("NVL(M.TIPO_CHAVE, F.TIPO_CHAVE) TIPO_CHAVE"),
-        QStringLiteral("NVL(M.CHAVE_PIX, F.CHAVE_PIX) CHAVE_PIX"),
-        QStringLiteral("M.PIX_QRCODE"),
-        QStringLiteral("M.INDICATIVO_FORMA_PAGAMENTO"),
-        QStringLiteral("M.COMP_TIPO_SERVICO"),
-        QStringLiteral("M.FINALIDADE_TED"),
-        QStringLiteral("(SELECT B.NOME FROM ZELVA_FIN.BANCO B WHERE B.CODIGO_BANCO = ") + bancoFavorecido
-            + QStringLiteral(") BANCO_CREDITO"),
-        QStringLiteral("BM.NOME BANCO_MODALIDADE"),
-        QStringLiteral("BM.LEIAUTE_PAGFOR"),
-        QStringLiteral("P.CODIGO CODIGO_PARAMETRO_PAG_INSS"),
-        QStringLiteral("SUBSTR(P.DESCRICAO, 1, 250) DESCRICAO_PARAMETRO_PAG_INSS"),
-        QStringLiteral("SUBSTR(M.LINHA_DIGITAVEL, 1, 12) LINHA_DIGITAVEL_BLOCO1"),
-        QStringLiteral("SUBSTR(M.LINHA_DIGITAVEL, 13, 12) LINHA_DIGITAVEL_BLOCO2"),
-        QStringLiteral("SUBSTR(M.LINHA_DIGITAVEL, 25, 12) LINHA_DIGITAVEL_BLOCO3"),
-        QStringLiteral("SUBSTR(M.LINHA_DIGITAVEL, 37, 12) LINHA_DIGITAVEL_BLOCO4"),
-        soma(nullptr) + QStringLiteral(" VALOR_TOTAL_LANCADO"),
-        soma("O") + QStringLiteral(" VALOR_TOTAL_LIQUIDADO"),
-        soma("R") + QStringLiteral(" VALOR_TOTAL_REJEITADO"),
-    };
-    return QStringLiteral("/*PRG #6018 */\nSELECT ") + colunas.join(QStringLiteral(",\n       "))
-           + QStringLiteral("\n  FROM ZELVA_FIN.TITULO_PAGAR_MODALIDADE M, ZELVA_FIN.TITULO_PAGAR T, ZELVA_MAT.FORNECEDOR F,\n"
-                            "       ZELVA_FIN.BANCO BM, ZELVA_RH.PARAMETRO_PAGAMENTO_INSS P,\n"
-                            "       ")
-           + ContaAtivaEntidade()
-           + QStringLiteral("\n WHERE M.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
-                            "   AND T.SEQUENCIAL_TITULO_PAGAR = M.SEQUENCIAL_TITULO_PAGAR\n"
-                            "   AND F.CODIGO_FORNECEDOR(+) = T.CODIGO_FORNECEDOR\n"
-                            "   AND CCE.ID_ENTIDADE(+) = F.ID_ENTIDADE\n"
-                            "   AND BM.CODIGO_BANCO(+) = M.CODIGO_BANCO_MODALIDADE\n"
-                            "   AND P.CODIGO_PARAMETRO_PAG_INSS(+) = M.CODIGO_PARAMETRO_PAG_INSS\n"
-                            " ORDER BY M.ID_TITULO_PAGAR_MODALIDADE");
-}
+constinit const char* const kSqlModalidadesTitulo = kTextoModalidadesTitulo;
 
-QString SqlTotalModalidadesTitulo()
-{
-    return QStringLiteral(
-        "/*PRG #6018 */\n"
-        "SELECT NVL(SUM(M.VALOR), 0)\n"
-        "       - NVL(SUM(CASE WHEN EXISTS (SELECT 1 FROM ZELVA_FIN.ITEM_PAGAMENTO_ELETRONICO I\n"
-        "                                    WHERE I.ID_TITULO_PAGAR_MODALIDADE = M.ID_TITULO_PAGAR_MODALIDADE\n"
-        "                                      AND I.RETORNO = 'R') THEN M.VALOR END), 0) VALOR_TOTAL,\n"
-        "       NVL(SUM(CASE WHEN EXISTS (SELECT 1 FROM ZELVA_FIN.PAGAMENTO_TITULO PT\n"
-        "                                  WHERE PT.ID_TITULO_PAGAR_MODALIDADE = M.ID_TITULO_PAGAR_MODALIDADE)\n"
-        "                    THEN M.VALOR END), 0) VALOR_MODALIDADE_BAIXADA,\n"
-        "       NVL(SUM(M.VALOR), 0) VALOR_MODALIDADE, COUNT(*) QUANTIDADE_MODALIDADE\n"
-        "  FROM ZELVA_FIN.TITULO_PAGAR_MODALIDADE M\n"
-        " WHERE M.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR");
-}
+constinit const char* const kSqlTotalModalidadesTitulo =
+    "/*PRG #6018 */\n"
+    "SELECT NVL(SUM(M.VALOR), 0)\n"
+    "       - NVL(SUM(CASE WHEN EXISTS (SELECT 1 FROM ZELVA_FIN.ITEM_PAGAMENTO_ELETRONICO I\n"
+    "                                    WHERE I.ID_TITULO_PAGAR_MODALIDADE = M.ID_TITULO_PAGAR_MODALIDADE\n"
+    "                                      AND I.RETORNO = 'R') THEN M.VALOR END), 0) VALOR_TOTAL,\n"
+    "       NVL(SUM(CASE WHEN EXISTS (SELECT 1 FROM ZELVA_FIN.PAGAMENTO_TITULO PT\n"
+    "                                  WHERE PT.ID_TITULO_PAGAR_MODALIDADE = M.ID_TITULO_PAGAR_MODALIDADE)\n"
+    "                    THEN M.VALOR END), 0) VALOR_MODALIDADE_BAIXADA,\n"
+    "       NVL(SUM(M.VALOR), 0) VALOR_MODALIDADE, COUNT(*) QUANTIDADE_MODALIDADE\n"
+    "  FROM ZELVA_FIN.TITULO_PAGAR_MODALIDADE M\n"
+    " WHERE M.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR";
 
-QString SqlInsereModalidade()
-{
-    QStringList colunas, valores;
-    for (const ColunaGravada& c : kColunas) {
-        colunas.append(QString::fromLatin1(c.coluna));
-        valores.append(QString::fromLatin1(c.valor));
-    }
-    return QStringLiteral("INSERT INTO ZELVA_FIN.TITULO_PAGAR_MODALIDADE (") + colunas.join(QStringLiteral(",\n  "))
-           + QStringLiteral(")\nVALUES (") + valores.join(QStringLiteral(",\n  ")) + QStringLiteral(")");
-}
-
-QString SqlAlteraModalidade()
-{
-    QStringList atribuicoes;
-    for (const ColunaGravada& c : kColunas)
-        atribuicoes.append(QString::fromLatin1(c.coluna) + QStringLiteral(" = ") + QString::fromLatin1(c.valor));
-    return QStringLiteral("UPDATE ZELVA_FIN.TITULO_PAGAR_MODALIDADE SET\n  ") + atribuicoes.join(QStringLiteral(",\n  "))
-           + QStringLiteral("\nWHERE ID_TITULO_PAGAR_MODALIDADE = :OLD_ID_TITULO_PAGAR_MODALIDADE");
-}
-
-QString SqlExcluiModalidade()
-{
-    return QStringLiteral(
-        "DELETE FROM ZELVA_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE = :OLD_ID_TITULO_PAGAR_MODALIDADE");
-}
+constinit const char* const kSqlInsereModalidade = kTextoInsereModalidade;
+constinit const char* const kSqlAlteraModalidade = kTextoAlteraModalidade;
+constinit const char* const kSqlExcluiModalidade =
+    "DELETE FROM ZELVA_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE = :OLD_ID_TITULO_PAGAR_MODALIDADE";
 
 QString SqlEmpresaLocal()
 {
@@ -448,15 +465,16 @@ QString SqlTipoCodBarPadrao()
 QString SqlBancoFavorecidoPadrao()
 {
     return QStringLiteral(
-        "SELECT /*PRG #6018 */ NVL((SELECT M.CODIGO_BANCO FROM ZELVA_FIN.TITULO_PAGAR_MODALIDADE M\n"
-        "                            WHERE M.ID_TITULO_PAGAR_MODALIDADE = :titulo_modalidade),\n"
-        "           NVL(F.CODIGO_BANCO, CCE.CODIGO_BANCO)) CODIGO_BANCO\n"
-        "  FROM ZELVA_FIN.TITULO_PAGAR T, ZELVA_MAT.FORNECEDOR F,\n"
-        "       ")
-           + ContaAtivaEntidade()
-           + QStringLiteral("\n WHERE T.SEQUENCIAL_TITULO_PAGAR = :titulo\n"
-                            "   AND F.CODIGO_FORNECEDOR(+) = T.CODIGO_FORNECEDOR\n"
-                            "   AND CCE.ID_ENTIDADE(+) = F.ID_ENTIDADE");
+               "SELECT /*PRG #6018 */ NVL((SELECT M.CODIGO_BANCO FROM ZELVA_FIN.TITULO_PAGAR_MODALIDADE M\n"
+               "                            WHERE M.ID_TITULO_PAGAR_MODALIDADE = :titulo_modalidade),\n"
+               "           NVL(F.CODIGO_BANCO, CCE.CODIGO_BANCO)) CODIGO_BANCO\n"
+               "  FROM ZELVA_FIN.TITULO_PAGAR T, ZELVA_MAT.FORNECEDOR F,\n"
+               "       ")
+           + QLatin1StringView(kContaAtivaEntidade)
+           + QStringLiteral(
+               "\n WHERE T.SEQUENCIAL_TITULO_PAGAR = :titulo\n"
+               "   AND F.CODIGO_FORNECEDOR(+) = T.CODIGO_FORNECEDOR\n"
+               "   AND CCE.ID_ENTIDADE(+) = F.ID_ENTIDADE");
 }
 
 QString SqlParametroInss()

@@ -12,16 +12,17 @@ namespace zelva {
 // under the editor's name, the payee's account taken from the supplier or
 // its entity's first active account where the row has none, with the names
 // of both banks, the paying bank's layout, the INSS code, the four blocks
-// of the collection line and the title's sums.
-[[nodiscard]] QString SqlModalidadesTitulo();
+// of the collection line and the title's sums. Constants, so that the
+// title editor's declaration names them.
+extern const char* const kSqlModalidadesTitulo;
 // The title's live total (VALOR_TOTAL, rejected items out), the value of
 // modalities already settled (VALOR_MODALIDADE_BAIXADA), the plain sum and
 // the count.
-[[nodiscard]] QString SqlTotalModalidadesTitulo();
+extern const char* const kSqlTotalModalidadesTitulo;
 // The update object's statements: the writers' columns from the editor's.
-[[nodiscard]] QString SqlInsereModalidade();
-[[nodiscard]] QString SqlAlteraModalidade();
-[[nodiscard]] QString SqlExcluiModalidade();
+extern const char* const kSqlInsereModalidade;
+extern const char* const kSqlAlteraModalidade;
+extern const char* const kSqlExcluiModalidade;
 
 // The local company of a title (parameter codigo_empresa).
 [[nodiscard]] QString SqlEmpresaLocal();

@@ -7,7 +7,6 @@
 #include <QToolButton>
 
 #include "frame/DatabaseRoutines.h"
-#include "payables/ModalidadeSql.h"
 #include "payables/RegrasModalidade.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
@@ -37,13 +36,6 @@ Currency soma(TQuery& q, const char* coluna)
 
 void TF_Titulo_Pagar_Detalhe::ligaModalidades()
 {
-    Q_Titulo_Modalidade.UpdateObject = &Upd_Titulo_Modalidade;
-    Upd_Titulo_Modalidade.InsertSQL.SetText(SqlInsereModalidade());
-    Upd_Titulo_Modalidade.ModifySQL.SetText(SqlAlteraModalidade());
-    Upd_Titulo_Modalidade.DeleteSQL.SetText(SqlExcluiModalidade());
-    Q_Titulo_Modalidade.AfterOpen = [this](TQuery& q) { Q_Titulo_ModalidadeAfterOpen(q); };
-    Q_Titulo_Modalidade.AfterInsert = [this](TQuery& q) { Q_Titulo_ModalidadeAfterInsert(q); };
-    Q_Titulo_Modalidade.BeforePost = [this](TQuery& q) { Q_Titulo_ModalidadeBeforePost(q); };
     F_Titulo_Pagar_Detalhe_Modalidade = new TF_Titulo_Pagar_Detalhe_Modalidade(*this, m_lista, this);
 }
 

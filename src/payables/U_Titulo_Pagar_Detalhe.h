@@ -378,10 +378,10 @@ private:
     void editaSeNecessario();
     [[nodiscard]] ValoresTitulo valoresTitulo() const;
 
-    // What the screen's declaration leaves to code: the queries, the
-    // origins by the academic setting, and the events of the tool bar's
-    // and the origin group's buttons.
-    void defineConsultas();
+    // What the screen's declaration leaves to code: the queries' display
+    // formats and hooks, the origins by the academic setting, and the
+    // events of the tool bar's and the origin group's buttons.
+    void formataConsultas();
     void montaOrigens();
     void ligaEventos();
 

@@ -328,6 +328,7 @@ void FormBuilder::build(QWidget& form, const std::vector<BoundMember>& members)
     }
     for (const DatasetDeclaration& d : m_declaration.datasets) {
         auto& query = *static_cast<TQuery*>(object(d.name));
+        query.Owner = &form;
         query.SQL.SetText(u8(d.sql));
         query.CachedUpdates = d.cachedUpdates;
         if (*d.update) {

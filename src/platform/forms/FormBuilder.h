@@ -156,7 +156,7 @@ private:
     std::function<void(Form&, const EventArgs&)> m_call;
 };
 
-// Builds a screen from its declaration: sets up its queries, update objects and
+// Builds a screen from its declaration: sets up its queries (owned by the form), update objects and
 // data sources, makes its controls on the one kit (each objectName once,
 // from the declaration), lays them out, binds them to their fields, wires master
 // and detail, connects the handlers (a button's click through the

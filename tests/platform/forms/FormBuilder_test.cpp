@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 #include <QApplication>
 #include <QAction>
 #include <QDialog>
@@ -18,6 +22,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
+#include "platform/forms/ComposedText.h"
 #include "platform/forms/LookupButton.h"
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/DataControls.h"
@@ -173,6 +178,43 @@ TEST_F(FormBuilderTest, EachDeclaredNameIsItsMembersObjectName)
     EXPECT_EQ(form.B_Falha->text(), QStringLiteral("&Grava"));
     EXPECT_TRUE(form.DBGrid1->ReadOnly());
     EXPECT_EQ(form.Q_Titulo.UpdateObject, &form.UPD_Titulo);
+}
+
+// Closing a form's queries (FechaQueries) finds the declared ones.
+TEST_F(FormBuilderTest, TheDeclaredQueriesBelongToTheForm)
+{
+    const std::vector<TQuery*> owned = TQuery::OwnedBy(&form);
+    EXPECT_NE(std::find(owned.begin(), owned.end(), &form.Q_Banco), owned.end());
+    EXPECT_NE(std::find(owned.begin(), owned.end(), &form.Q_Titulo), owned.end());
+}
+
+// A piece written once and used twice, the text whole to its last
+// character and a declaration taking it as it takes a literal.
+constexpr std::string_view kBancoDoTitulo = "(SELECT B.NOME FROM ZELVA.BANCO_T B WHERE B.COD = T.COD_BANCO)";
+constexpr auto kSqlTitulos = Composed<[] {
+    return "SELECT T.NR, " + std::string(kBancoDoTitulo) + " NOME,\n       UPPER(" + std::string(kBancoDoTitulo)
+           + ") NOME_MAIUSCULO\n  FROM ZELVA.TITULO_T T WHERE T.NR = :NR";
+}>();
+
+TEST(FormBuilder, ADatasetsTextMayBeComposedOfPieces)
+{
+    test::TestDatabase db{QString::fromUtf8(kTabelas)};
+    TDatabase database;
+    database.SetHandle(&db.connection());
+    struct TF_Composta : QDialog {
+        TQuery Q_Titulo;
+    } form;
+    const FormDeclaration declaration{.datasets = {{.name = "Q_Titulo", .sql = kSqlTitulos, .params = "NR"}}};
+    FormBuilder(declaration).Build(form, {{"Q_Titulo", &TF_Composta::Q_Titulo}});
+    TStrings esperado;
+    esperado.SetText(
+        QStringLiteral("SELECT T.NR, (SELECT B.NOME FROM ZELVA.BANCO_T B WHERE B.COD = T.COD_BANCO) NOME,\n"
+                       "       UPPER((SELECT B.NOME FROM ZELVA.BANCO_T B WHERE B.COD = T.COD_BANCO)) NOME_MAIUSCULO\n"
+                       "  FROM ZELVA.TITULO_T T WHERE T.NR = :NR"));
+    EXPECT_EQ(form.Q_Titulo.SQL.Text(), esperado.Text());
+    form.Q_Titulo.ParamByName(QStringLiteral("NR")).SetAsInteger(20);
+    form.Q_Titulo.Open();
+    EXPECT_EQ(form.Q_Titulo.FieldByName(QStringLiteral("NOME_MAIUSCULO")).AsString(), QStringLiteral("BRADESCO"));
 }
 
 // A header laid as a grid, as a drawn form has it: a code with its look-up
