@@ -1,12 +1,16 @@
-// The bank editor built from its declaration beside the same widgets, queries and
-// companion forms created directly (the floor), and the editor opened on a
-// demo bank beside the floor of its queries run through the dataset layer
-// alone. Prints the ratios.
+// The bank and payable title editors built from their declarations beside
+// the same widgets, queries and companion forms created directly (the
+// floor), and each editor opened on a demo record beside the floor of its
+// queries run through the dataset layer alone. Prints the ratios.
 #include <benchmark/benchmark.h>
+
+#include <map>
 
 #include <QAction>
 #include <QApplication>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,11 +25,18 @@
 #include "banking/U_Banco_Detalhe_Extrato_Bancario.h"
 #include "banking/U_TipoCodBar.h"
 #include "frame/forms/C_DetailGrid2.h"
+#include "payables/TituloPagarCompanheiros.h"
+#include "payables/U_Titulo_Pagar.h"
+#include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "platform/database/Database.h"
 #include "platform/embedded/EmbeddedConnection.h"
+#include "platform/forms/LookupButton.h"
+#include "platform/ui/AmountEdit.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/Grid.h"
 
 #include "DemoDatabase.h"
@@ -395,6 +406,317 @@ void BM_ConsultasDoBanco(benchmark::State& state)
 }
 BENCHMARK(BM_ConsultasDoBanco)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+constexpr int kTituloDemo = 2010;
+
+// The demo title list on title 2010 (freight), with the editor it made,
+// shown once: the editor the opening runs on and whose queries its floor
+// copies; and an editor only built, whose widgets and queries the build's
+// floor copies and whose companions it hands over.
+struct BenchTitulo {
+    QTemporaryDir dir;
+    std::unique_ptr<embedded::EmbeddedConnection> connection;
+    TDatabase database{QStringLiteral("Data_Base")};
+    std::unique_ptr<TF_Titulo_Pagar> lista;
+
+    BenchTitulo()
+    {
+        connection = bench::BaseDemo(dir);
+        database.SetHandle(connection.get());
+        lista = std::make_unique<TF_Titulo_Pagar>();
+        TQuery& titulos = lista->Q_TituloPagar;
+        titulos.Close();
+        titulos.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(0);
+        titulos.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(kTituloDemo);
+        for (const char* p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+            titulos.ParamByName(QString::fromLatin1(p)).SetAsString(QStringLiteral("S"));
+        titulos.ParamByName(QStringLiteral("RETORNO_PAGFOR")).SetAsInteger(0);
+        titulos.Open();
+        editor().AtivaOuDesativa = false;
+        editor().FormShow();
+        modelo = std::make_unique<TF_Titulo_Pagar_Detalhe>(*lista);
+    }
+    TF_Titulo_Pagar_Detalhe& editor() { return *lista->F_Titulo_Pagar_Detalhe; }
+    std::unique_ptr<TF_Titulo_Pagar_Detalhe> modelo;
+};
+
+std::unique_ptr<BenchTitulo> g_titulo;
+BenchTitulo& titulos()
+{
+    if (!g_titulo)
+        g_titulo = std::make_unique<BenchTitulo>();
+    return *g_titulo;
+}
+
+// The floor of the title editor's build: the editor's queries, data sources,
+// controls and layouts made directly, class by class, as the editor was
+// written before its declaration, copied from a built editor, with the same
+// companion screens.
+class TituloAMao : public TF_DetailGrid2 {
+public:
+    TituloAMao(TF_Titulo_Pagar& lista, TF_Titulo_Pagar_Detalhe& modelo)
+    {
+        setObjectName(QStringLiteral("F_Titulo_Pagar_Detalhe"));
+        setWindowTitle(QStringLiteral("Título Pagar Detalhe"));
+        for (TQuery* q : TQuery::OwnedBy(&modelo)) {
+            auto& copia = m_consultas.emplace_back(std::make_unique<TQuery>());
+            copia->Owner = this;
+            copia->SQL.SetText(q->SQL.Text());
+            copia->CachedUpdates = q->CachedUpdates;
+            auto& fonte = m_fontes.emplace_back(std::make_unique<TDataSource>(copia.get()));
+            m_fonteDe[q] = fonte.get();
+        }
+        m_fonteDe[lista.DS_TituloPagar.DataSet()] = &lista.DS_TituloPagar;
+        for (QWidget* w : modelo.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->objectName() == QLatin1String("Panel1") || w->objectName() == QLatin1String("PageControl1"))
+                layout()->addWidget(copia(w, this));
+        ligaLayouts();
+        setDesignSize(QSize(1010, 700));
+        TF_DetailGrid2::FormCreate();
+        m_companheiros = std::make_unique<CompanheirosTitulo>(modelo, lista);
+        new TF_Titulo_Pagar_Detalhe_Modalidade(modelo, lista, this);
+    }
+
+private:
+    TDataSource* fonte(TDataSource* doModelo) const
+    {
+        if (!doModelo)
+            return nullptr;
+        const auto at = m_fonteDe.find(doModelo->DataSet());
+        return at == m_fonteDe.end() ? doModelo : at->second;
+    }
+
+    template <class W>
+    W* dado(W* novo, QWidget* modelo)
+    {
+        auto* de = dynamic_cast<TDataControl*>(modelo);
+        novo->SetDataSource(fonte(de->DataSource()));
+        novo->SetDataField(de->DataField());
+        return novo;
+    }
+
+    QWidget* faz(QWidget* m, QWidget* parent)
+    {
+        if (qobject_cast<LookupButton*>(m))
+            return new LookupButton(parent);
+        if (qobject_cast<DateEdit*>(m))
+            return dado(new DateEdit(parent), m);
+        if (qobject_cast<AmountEdit*>(m))
+            return dado(new AmountEdit(parent), m);
+        if (qobject_cast<TDBMaskEdit*>(m))
+            return dado(new TDBMaskEdit(parent), m);
+        if (qobject_cast<TDBEdit*>(m))
+            return dado(new TDBEdit(parent), m);
+        if (qobject_cast<TDBText*>(m))
+            return dado(new TDBText(parent), m);
+        if (qobject_cast<TDBMemo*>(m))
+            return dado(new TDBMemo(parent), m);
+        if (auto* c = qobject_cast<TDBComboBox*>(m)) {
+            auto* n = dado(new TDBComboBox(parent), m);
+            n->SetItems(c->Items());
+            return n;
+        }
+        if (auto* r = qobject_cast<TDBRadioGroup*>(m)) {
+            auto* n = dado(new TDBRadioGroup(parent), m);
+            n->setTitle(r->title());
+            n->SetItems(r->Items());
+            n->SetValues(r->Values());
+            return n;
+        }
+        if (auto* g = qobject_cast<TDBGrid*>(m)) {
+            auto* n = new TDBGrid(parent);
+            n->SetDataSource(fonte(g->DataSource()));
+            n->SetReadOnly(true);
+            for (int i = 0; i < g->ColumnCount(); ++i)
+                n->AddColumn(g->Column(i).BoundFieldName(), g->Column(i).HeaderCaption(), g->Column(i).Width);
+            return n;
+        }
+        if (auto* g = qobject_cast<TcxGridDBTableView*>(m)) {
+            auto* n = new TcxGridDBTableView(parent);
+            n->SetDataSource(fonte(g->DataSource()));
+            n->SetReadOnly(true);
+            for (int i = 0; i < g->ColumnCount(); ++i)
+                n->AddColumn(g->Column(i).BoundFieldName(), g->Column(i).HeaderCaption(), g->Column(i).Width);
+            return n;
+        }
+        if (auto* t = qobject_cast<QTabWidget*>(m)) {
+            auto* n = new QTabWidget(parent);
+            for (int i = 0; i < t->count(); ++i)
+                n->addTab(copia(t->widget(i), n), t->tabText(i));
+            return n;
+        }
+        if (auto* b = qobject_cast<QToolButton*>(m)) {
+            auto* n = new QToolButton(parent);
+            n->setText(b->text());
+            ConnectHandler(n, &QToolButton::clicked, n, nada);
+            return n;
+        }
+        if (auto* b = qobject_cast<QPushButton*>(m)) {
+            auto* n = new QPushButton(b->text(), parent);
+            ConnectHandler(n, &QPushButton::clicked, n, nada);
+            return n;
+        }
+        if (auto* l = qobject_cast<QLabel*>(m))
+            return new QLabel(l->text(), parent);
+        QWidget* n = nullptr;
+        if (auto* g = qobject_cast<QGroupBox*>(m))
+            n = new QGroupBox(g->title(), parent);
+        else if (auto* f = qobject_cast<QFrame*>(m)) {
+            auto* frame = new QFrame(parent);
+            frame->setFrameShape(f->frameShape());
+            n = frame;
+        } else {
+            n = new QWidget(parent);
+        }
+        for (QWidget* filho : m->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            copia(filho, n);
+        return n;
+    }
+
+    QWidget* copia(QWidget* m, QWidget* parent)
+    {
+        QWidget* n = faz(m, parent);
+        n->setObjectName(m->objectName());
+        n->setMinimumSize(m->minimumSize());
+        n->setMaximumSize(m->maximumSize());
+        m_copiaDe[m] = n;
+        return n;
+    }
+
+    // The layouts after the widgets, as a hand-written screen lays out what
+    // it made.
+    void ligaLayouts()
+    {
+        for (auto [m, n] : m_copiaDe)
+            if (m->layout() && !qobject_cast<QTabWidget*>(m) && !n->layout())
+                n->setLayout(layoutDe(m->layout()));
+    }
+
+    QLayoutItem* itemDe(QLayoutItem* item)
+    {
+        if (QWidget* w = item->widget()) {
+            const auto at = m_copiaDe.find(w);
+            return at == m_copiaDe.end() ? nullptr : new QWidgetItem(at->second);
+        }
+        if (QLayout* l = item->layout())
+            return layoutDe(l);
+        if (QSpacerItem* s = item->spacerItem())
+            return new QSpacerItem(s->sizeHint().width(), s->sizeHint().height(), s->sizePolicy().horizontalPolicy(),
+                                   s->sizePolicy().verticalPolicy());
+        return nullptr;
+    }
+
+    QLayout* layoutDe(QLayout* m)
+    {
+        QLayout* n = nullptr;
+        if (auto* g = qobject_cast<QGridLayout*>(m)) {
+            auto* grade = new QGridLayout;
+            for (int i = 0; i < g->count(); ++i) {
+                int r = 0, c = 0, rs = 1, cs = 1;
+                g->getItemPosition(i, &r, &c, &rs, &cs);
+                if (QLayoutItem* item = itemDe(g->itemAt(i)))
+                    grade->addItem(item, r, c, rs, cs, g->itemAt(i)->alignment());
+            }
+            for (int c = 0; c < g->columnCount(); ++c)
+                grade->setColumnStretch(c, g->columnStretch(c));
+            for (int r = 0; r < g->rowCount(); ++r)
+                grade->setRowStretch(r, g->rowStretch(r));
+            n = grade;
+        } else if (auto* f = qobject_cast<QFormLayout*>(m)) {
+            auto* form = new QFormLayout;
+            for (int i = 0; i < f->count(); ++i)
+                if (QLayoutItem* item = itemDe(f->itemAt(i)))
+                    form->addItem(item);
+            n = form;
+        } else if (auto* b = qobject_cast<QBoxLayout*>(m)) {
+            auto* caixa = new QBoxLayout(b->direction());
+            for (int i = 0; i < b->count(); ++i)
+                if (QLayoutItem* item = itemDe(b->itemAt(i))) {
+                    caixa->addItem(item);
+                    caixa->setStretch(caixa->count() - 1, b->stretch(i));
+                }
+            n = caixa;
+        } else {
+            n = new QVBoxLayout;
+        }
+        n->setContentsMargins(m->contentsMargins());
+        n->setSpacing(m->spacing());
+        return n;
+    }
+
+    std::vector<std::unique_ptr<TQuery>> m_consultas;
+    std::vector<std::unique_ptr<TDataSource>> m_fontes;
+    std::map<TQuery*, TDataSource*> m_fonteDe;
+    std::map<QWidget*, QWidget*> m_copiaDe;
+    std::unique_ptr<CompanheirosTitulo> m_companheiros;
+};
+
+void BM_TituloPelaDeclaracao(benchmark::State& state)
+{
+    BenchTitulo& b = titulos();
+    for (auto _ : state) {
+        TF_Titulo_Pagar_Detalhe editor(*b.lista);
+        benchmark::DoNotOptimize(editor.DBGrid1);
+    }
+}
+BENCHMARK(BM_TituloPelaDeclaracao)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BM_TituloAMao(benchmark::State& state)
+{
+    BenchTitulo& b = titulos();
+    for (auto _ : state) {
+        TituloAMao editor(*b.lista, *b.modelo);
+        benchmark::DoNotOptimize(&editor);
+    }
+}
+BENCHMARK(BM_TituloAMao)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// The editor's show on the demo title: its histories, distribution,
+// modalities, notes and approvals read again into their grids, the rules
+// of the show run.
+void BM_AbreNoTitulo(benchmark::State& state)
+{
+    BenchTitulo& b = titulos();
+    for (auto _ : state) {
+        b.editor().FormShow();
+        benchmark::DoNotOptimize(b.editor().Q_Baixa.RecordCount());
+    }
+}
+BENCHMARK(BM_AbreNoTitulo)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// The floor: the queries the show left open, with the parameters it gave
+// them, run through the dataset layer with no control watching, every
+// field of every row read as a grid shows it.
+void BM_ConsultasDoTitulo(benchmark::State& state)
+{
+    BenchTitulo& b = titulos();
+    std::vector<std::unique_ptr<TQuery>> consultas;
+    std::vector<std::vector<std::pair<QString, db::BindValue>>> parametros;
+    for (TQuery* q : TQuery::OwnedBy(&b.editor())) {
+        if (!q->Active())
+            continue;
+        auto& copia = consultas.emplace_back(std::make_unique<TQuery>());
+        copia->SQL.SetText(q->SQL.Text());
+        auto& valores = parametros.emplace_back();
+        for (int i = 0; i < q->ParamCount(); ++i)
+            valores.emplace_back(q->Params(i).Name(), q->Params(i).Bound());
+    }
+    for (auto _ : state) {
+        qsizetype lidos = 0;
+        for (std::size_t i = 0; i < consultas.size(); ++i) {
+            TQuery& q = *consultas[i];
+            q.Close();
+            for (const auto& [nome, valor] : parametros[i])
+                q.ParamByName(nome).SetBound(valor);
+            q.Open();
+            for (q.First(); !q.Eof(); q.Next())
+                for (int c = 0; c < q.FieldCount(); ++c)
+                    lidos += q.Fields(c).DisplayText().size();
+        }
+        benchmark::DoNotOptimize(lidos);
+    }
+}
+BENCHMARK(BM_ConsultasDoTitulo)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -404,7 +726,10 @@ int main(int argc, char** argv)
     const int status =
         bench::RunWithRatios(argc, argv,
                              {{"build from declaration / by hand", "BM_ConstroiPelaDeclaracao", "BM_ConstroiAMao"},
-                              {"open on a bank / its queries", "BM_AbreNoBanco", "BM_ConsultasDoBanco"}});
+                              {"open on a bank / its queries", "BM_AbreNoBanco", "BM_ConsultasDoBanco"},
+                              {"title: declaration / by hand", "BM_TituloPelaDeclaracao", "BM_TituloAMao"},
+                              {"open on a title / its queries", "BM_AbreNoTitulo", "BM_ConsultasDoTitulo"}});
+    g_titulo.reset();
     g_bench.reset();
     return status;
 }
