@@ -41,6 +41,7 @@
 
 #include "DemoDatabase.h"
 #include "RatioReporter.h"
+#include "StatementRecorder.h"
 
 using namespace zelva;
 
@@ -53,13 +54,15 @@ constexpr int kBradesco = 237;
 struct BenchBanco {
     QTemporaryDir dir;
     std::unique_ptr<embedded::EmbeddedConnection> connection;
+    std::unique_ptr<bench::StatementRecorder> recorder;
     TDatabase database{QStringLiteral("Data_Base")};
     std::unique_ptr<TF_Banco> lista;
 
     BenchBanco()
     {
         connection = bench::BaseDemo(dir);
-        database.SetHandle(connection.get());
+        recorder = std::make_unique<bench::StatementRecorder>(*connection);
+        database.SetHandle(recorder.get());
         lista = std::make_unique<TF_Banco>();
         lista->Q_Banco.Open();
         lista->Q_Banco.Locate(QStringLiteral("CODIGO_BANCO"), {kBradesco});
@@ -380,29 +383,30 @@ void BM_AbreNoBanco(benchmark::State& state)
 }
 BENCHMARK(BM_AbreNoBanco)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-// The floor: the same statements run through the dataset layer with no
-// control watching, every field of every row read as a grid shows it.
+// Every statement one show runs, written down as it ran.
+template <typename Editor>
+std::vector<bench::RecordedStatement> statementsOfShow(bench::StatementRecorder& recorder, Editor& editor)
+{
+    recorder.recorded.clear();
+    recorder.recording = true;
+    editor.FormShow();
+    recorder.recording = false;
+    return std::move(recorder.recorded);
+}
+
+// The floor: every statement the show runs, with the values it bound, run
+// through the dataset layer with no control watching, each in a query that
+// keeps its prepared statement, every field of every row read as a grid
+// shows it.
 void BM_ConsultasDoBanco(benchmark::State& state)
 {
     BenchBanco& b = bancos();
-    TF_Banco_Detalhe& modelo = b.editor();
-    TQuery tipos, historicos, produtos;
-    for (auto [q, texto] : {std::pair(&tipos, &modelo.Q_TipoCodBar), std::pair(&historicos, &modelo.Q_HistConcBanco),
-                            std::pair(&produtos, &modelo.Q_ProdutoFinanceiro)})
-        q->SQL.SetText(texto->SQL.Text());
-    for (auto _ : state) {
-        qsizetype lidos = 0;
-        for (TQuery* q : {&tipos, &produtos, &historicos}) {
-            q->Close();
-            q->ParamByName(QStringLiteral("CODIGO_BANCO")).SetAsInteger(kBradesco);
-            q->Open();
-            for (q->First(); !q->Eof(); q->Next())
-                for (int c = 0; c < q->FieldCount(); ++c)
-                    lidos += q->Fields(c).DisplayText().size();
-        }
-        benchmark::DoNotOptimize(lidos);
-        benchmark::DoNotOptimize(modelo.TemBoletoHomologado(kBradesco));
-    }
+    b.editor().MainTable = &b.lista->Q_Banco;
+    const auto statements = statementsOfShow(*b.recorder, b.editor());
+    bench::RecordedReplay replay(statements);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(replay.run());
+    state.counters["statements"] = double(replay.size());
 }
 BENCHMARK(BM_ConsultasDoBanco)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
@@ -415,13 +419,15 @@ constexpr int kTituloDemo = 2010;
 struct BenchTitulo {
     QTemporaryDir dir;
     std::unique_ptr<embedded::EmbeddedConnection> connection;
+    std::unique_ptr<bench::StatementRecorder> recorder;
     TDatabase database{QStringLiteral("Data_Base")};
     std::unique_ptr<TF_Titulo_Pagar> lista;
 
     BenchTitulo()
     {
         connection = bench::BaseDemo(dir);
-        database.SetHandle(connection.get());
+        recorder = std::make_unique<bench::StatementRecorder>(*connection);
+        database.SetHandle(recorder.get());
         lista = std::make_unique<TF_Titulo_Pagar>();
         TQuery& titulos = lista->Q_TituloPagar;
         titulos.Close();
@@ -442,8 +448,11 @@ struct BenchTitulo {
 std::unique_ptr<BenchTitulo> g_titulo;
 BenchTitulo& titulos()
 {
-    if (!g_titulo)
+    // One database of the name at a time: the screens find theirs by it.
+    if (!g_titulo) {
+        g_bench.reset();
         g_titulo = std::make_unique<BenchTitulo>();
+    }
     return *g_titulo;
 }
 
@@ -683,37 +692,15 @@ void BM_AbreNoTitulo(benchmark::State& state)
 }
 BENCHMARK(BM_AbreNoTitulo)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-// The floor: the queries the show left open, with the parameters it gave
-// them, run through the dataset layer with no control watching, every
-// field of every row read as a grid shows it.
+// The floor: every statement the show runs, as the bank editor's.
 void BM_ConsultasDoTitulo(benchmark::State& state)
 {
     BenchTitulo& b = titulos();
-    std::vector<std::unique_ptr<TQuery>> consultas;
-    std::vector<std::vector<std::pair<QString, db::BindValue>>> parametros;
-    for (TQuery* q : TQuery::OwnedBy(&b.editor())) {
-        if (!q->Active())
-            continue;
-        auto& copia = consultas.emplace_back(std::make_unique<TQuery>());
-        copia->SQL.SetText(q->SQL.Text());
-        auto& valores = parametros.emplace_back();
-        for (int i = 0; i < q->ParamCount(); ++i)
-            valores.emplace_back(q->Params(i).Name(), q->Params(i).Bound());
-    }
-    for (auto _ : state) {
-        qsizetype lidos = 0;
-        for (std::size_t i = 0; i < consultas.size(); ++i) {
-            TQuery& q = *consultas[i];
-            q.Close();
-            for (const auto& [nome, valor] : parametros[i])
-                q.ParamByName(nome).SetBound(valor);
-            q.Open();
-            for (q.First(); !q.Eof(); q.Next())
-                for (int c = 0; c < q.FieldCount(); ++c)
-                    lidos += q.Fields(c).DisplayText().size();
-        }
-        benchmark::DoNotOptimize(lidos);
-    }
+    const auto statements = statementsOfShow(*b.recorder, b.editor());
+    bench::RecordedReplay replay(statements);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(replay.run());
+    state.counters["statements"] = double(replay.size());
 }
 BENCHMARK(BM_ConsultasDoTitulo)->Unit(benchmark::kMillisecond)->Repetitions(5);
 

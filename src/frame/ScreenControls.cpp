@@ -42,8 +42,12 @@ QColor menuColour()
 
 QColor btnFaceColour() { return QApplication::palette().color(QPalette::Button); }
 
+// Screens set their controls' colours on every show: a colour the control
+// already has set is left alone, since a new palette repolishes it.
 void setBackground(QWidget* w, const QColor& colour)
 {
+    if (w->testAttribute(Qt::WA_SetPalette) && w->palette().color(QPalette::Base) == colour)
+        return;
     QPalette p = w->palette();
     p.setColor(QPalette::Base, colour);
     w->setPalette(p);

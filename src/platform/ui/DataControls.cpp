@@ -36,12 +36,14 @@ TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), TDataControl(this)
     });
 }
 
+// A screen reopens its queries often and every bound control hears each
+// time: a text already shown is left as it is, since replacing it costs
+// the edit's whole text machinery for nothing.
 void TDBEdit::showField(const TField* field)
 {
-    if (!field)
-        setText(QString());
-    else
-        setText(hasFocus() && !isReadOnly() ? field->Text() : field->DisplayText());
+    const QString shown = !field ? QString() : hasFocus() && !isReadOnly() ? field->Text() : field->DisplayText();
+    if (shown != text())
+        setText(shown);
     setModified(false);
 }
 
@@ -99,8 +101,11 @@ TDBMemo::TDBMemo(QWidget* parent) : QPlainTextEdit(parent), TDataControl(this)
 
 void TDBMemo::showField(const TField* field)
 {
+    const QString shown = field ? field->AsString() : QString();
+    if (shown == toPlainText())
+        return;
     m_showing = true;
-    setPlainText(field ? field->AsString() : QString());
+    setPlainText(shown);
     m_showing = false;
 }
 
