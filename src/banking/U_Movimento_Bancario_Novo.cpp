@@ -23,6 +23,7 @@
 #include "frame/forms/FormRules.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
@@ -77,12 +78,22 @@ void ligaData(TParam& param, const QDate& dia)
 }  // namespace
 
 TF_Movimento_Bancario_Novo::TF_Movimento_Bancario_Novo(QWidget* parent)
-    : TF_EntryGrid2(parent), DS_Movimento_Bancario(&Q_Movimento_Bancario), DS_Saldo(&Q_Saldo),
-      DBLookupComboBox1(new QComboBox(this)), Edit2(new QLineEdit(this)), b_Conta(new QToolButton(this)),
-      Label14(valorConta("Label14", this)), Label3(valorConta("Label3", this)), Label11(valorConta("Label11", this)),
-      Label4(valorConta("Label4", this)), Label12(valorConta("Label12", this)), AdrockDateTimeEdit1(new QDateEdit(this)),
+    : TF_EntryGrid2(parent),
+      DS_Movimento_Bancario(&Q_Movimento_Bancario),
+      DS_Saldo(&Q_Saldo),
+      DBLookupComboBox1(new QComboBox(this)),
+      Edit2(new QLineEdit(this)),
+      b_Conta(new LookupButton(this, "b_Conta")),
+      Label14(valorConta("Label14", this)),
+      Label3(valorConta("Label3", this)),
+      Label11(valorConta("Label11", this)),
+      Label4(valorConta("Label4", this)),
+      Label12(valorConta("Label12", this)),
+      AdrockDateTimeEdit1(new QDateEdit(this)),
       ckbxDemonstrativos(new QCheckBox(QStringLiteral("Lançamentos Demonstrativos"), this)),
-      b_executa(new QToolButton(this)), b_transferencia(nullptr), DBGrid1(new TDBGrid(this)),
+      b_executa(new QToolButton(this)),
+      b_transferencia(nullptr),
+      DBGrid1(new TDBGrid(this)),
       DBTextSaldoAnterior(saldo("DBTextSaldoAnterior", "SALDO_ANTERIOR", DS_Saldo, this)),
       DBTextDebito(saldo("DBTextDebito", "VALOR_DEBITO", DS_Saldo, this)),
       DBTextCredito(saldo("DBTextCredito", "VALOR_CREDITO", DS_Saldo, this)),
@@ -102,9 +113,6 @@ TF_Movimento_Bancario_Novo::TF_Movimento_Bancario_Novo(QWidget* parent)
     b_transferencia->setEnabled(false);
     DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
     Edit2->setObjectName(QStringLiteral("Edit2"));
-    b_Conta->setObjectName(QStringLiteral("b_Conta"));
-    b_Conta->setText(QStringLiteral("..."));
-    b_Conta->setFocusPolicy(Qt::NoFocus);
     AdrockDateTimeEdit1->setObjectName(QStringLiteral("AdrockDateTimeEdit1"));
     AdrockDateTimeEdit1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     AdrockDateTimeEdit1->setCalendarPopup(true);

@@ -12,6 +12,7 @@
 #include "frame/ScreenControls.h"
 #include "frame/search/C_PesquisaGlobal5.h"
 #include "platform/core/Errors.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/Dialogs.h"
@@ -58,7 +59,7 @@ void TF_Entidade2_Cliente::montaInfoComerciais()
                            QToolButton*& botao, const char* nomeBotao, TDBText*& descricao, const char* nomeTexto,
                            const char* campoTexto) {
         edit = codigo(p, nomeEdit, c, campo);
-        botao = criaBotaoPesquisa(p, nomeBotao, QStringLiteral("Pesquisa ") + rotulo);
+        botao = new LookupButton(p, nomeBotao);
         descricao = texto(p, nomeTexto, c, campoTexto);
         f.linha(rotulo, {edit, botao, descricao});
     };

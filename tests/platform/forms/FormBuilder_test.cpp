@@ -407,6 +407,24 @@ TEST_F(FormBuilderTest, F3InTheCodeOpensItsLookUp)
     EXPECT_EQ(form.pesquisas, 2) << "a disabled look-up stays shut";
 }
 
+// A screen laid out by hand gets the same button under its member's name.
+TEST(LookupButton, MadeByHandBehavesAsTheDeclaredOne)
+{
+    QWidget tela;
+    auto* botao = new LookupButton(&tela, "b_agente");
+    int cliques = 0;
+    QObject::connect(botao, &QToolButton::clicked, [&cliques] { ++cliques; });
+    EXPECT_EQ(botao->objectName(), QStringLiteral("b_agente"));
+    EXPECT_EQ(botao->text(), QStringLiteral("..."));
+    EXPECT_EQ(botao->toolTip(), QStringLiteral("Pesquisa (F3)"));
+    EXPECT_NE(botao->focusPolicy() & Qt::TabFocus, 0);
+    tela.show();
+    QApplication::setActiveWindow(&tela);
+    botao->setFocus();
+    QTest::keyClick(botao, Qt::Key_F3);
+    EXPECT_EQ(cliques, 1);
+}
+
 // The key is typed while the bank is new, and only shown after.
 TEST_F(FormBuilderTest, AKeyIsTypedOnlyWhileItsRowIsNew)
 {
