@@ -11,6 +11,7 @@
 #include "frame/ScreenControls.h"
 #include "frame/search/C_PesquisaGlobal.h"
 #include "platform/core/Errors.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -94,21 +95,20 @@ void verificaHistorico(TQuery& historico, TDBEdit* edit, const LadoHistorico& la
     descricao.SetValue(nome);
 }
 
-QToolButton* botaoPesquisa(QWidget* parent, const char* name)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(QStringLiteral("..."));
-    return b;
-}
-
 }  // namespace
 
 TF_Banco_Detalhe_Extrato_Bancario::TF_Banco_Detalhe_Extrato_Bancario(TF_Banco_Detalhe& banco, QWidget* parent)
-    : TF_DetailGrid2(parent), Banco(banco), DBEdit1(new TDBEdit(this)), DBEdit2(new TDBEdit(this)),
-      b_banco(botaoPesquisa(this, "b_banco")), DBText_DescHistCre(new TDBText(this)), DBEdit3(new TDBEdit(this)),
-      b_bancoDeb(botaoPesquisa(this, "b_bancoDeb")), DBText_DescHistDeb(new TDBText(this)),
-      DBCheckBox1(new TDBCheckBox(this)), DBRadioGroup1(new TDBRadioGroup(this))
+    : TF_DetailGrid2(parent),
+      Banco(banco),
+      DBEdit1(new TDBEdit(this)),
+      DBEdit2(new TDBEdit(this)),
+      b_banco(new LookupButton(this, "b_banco")),
+      DBText_DescHistCre(new TDBText(this)),
+      DBEdit3(new TDBEdit(this)),
+      b_bancoDeb(new LookupButton(this, "b_bancoDeb")),
+      DBText_DescHistDeb(new TDBText(this)),
+      DBCheckBox1(new TDBCheckBox(this)),
+      DBRadioGroup1(new TDBRadioGroup(this))
 {
     setObjectName(QStringLiteral("F_Banco_Detalhe_Extrato_Bancario"));
     setWindowTitle(QStringLiteral("Banco Extrato Bancário"));

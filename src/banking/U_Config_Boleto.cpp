@@ -10,6 +10,7 @@
 #include "banking/U_TipoCodBar.h"
 #include "frame/ScreenControls.h"
 #include "frame/search/C_PesquisaGlobal.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -35,8 +36,14 @@ bool EhCampoDaModalidade(const QString& nome)
 }
 
 TF_Config_Boleto::TF_Config_Boleto(TF_TipoCodBar& tipo, QWidget* parent)
-    : TF_DetailGrid2(parent), Tipo(tipo), DBEdit1(new TDBEdit(this)), DBEdit2(new TDBEdit(this)),
-      B_Campo(new QToolButton(this)), DBEdit3(new TDBEdit(this)), DBEdit4(new TDBEdit(this)), DBEdit5(new TDBEdit(this)),
+    : TF_DetailGrid2(parent),
+      Tipo(tipo),
+      DBEdit1(new TDBEdit(this)),
+      DBEdit2(new TDBEdit(this)),
+      B_Campo(new LookupButton(this, "B_Campo")),
+      DBEdit3(new TDBEdit(this)),
+      DBEdit4(new TDBEdit(this)),
+      DBEdit5(new TDBEdit(this)),
       DBRadioGroup1(new TDBRadioGroup(this))
 {
     setObjectName(QStringLiteral("F_Config_Boleto"));
@@ -55,9 +62,6 @@ TF_Config_Boleto::TF_Config_Boleto(TF_TipoCodBar& tipo, QWidget* parent)
     DBRadioGroup1->SetValues({QStringLiteral("0"), QStringLiteral("1")});
     DBRadioGroup1->SetDataSource(&tipo.DS_Config_Boleto);
     DBRadioGroup1->SetDataField(QStringLiteral("TIPO"));
-    B_Campo->setObjectName(QStringLiteral("B_Campo"));
-    B_Campo->setText(QStringLiteral("..."));
-    B_Campo->setToolTip(QStringLiteral("Pesquisa Proprietário"));
     connect(B_Campo, &QToolButton::clicked, this, [this] { B_CampoClick(); });
     DBEdit2->OnExit = [this](QObject* sender) { DBEdit2Exit(sender); };
     AtalhoPesquisa(DBEdit2, B_Campo);

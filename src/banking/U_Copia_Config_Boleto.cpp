@@ -12,6 +12,7 @@
 #include "frame/ScreenControls.h"
 #include "frame/search/C_PesquisaGlobal.h"
 #include "platform/database/Database.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
@@ -29,8 +30,13 @@ std::optional<qint64> codigoDigitado(const QLineEdit& edit)
 }  // namespace
 
 TF_Copia_Config_Boleto::TF_Copia_Config_Boleto(QWidget* parent)
-    : TFilter(parent), L_BancoOrigem(new QLabel(this)), L_TipoCodBarOrigem(new QLabel(this)), edtBanco(new QLineEdit(this)),
-      b_banco(new QToolButton(this)), Label36(new QLabel(this)), Q_ExecCopia(QStringLiteral("Data_Base"))
+    : TFilter(parent),
+      L_BancoOrigem(new QLabel(this)),
+      L_TipoCodBarOrigem(new QLabel(this)),
+      edtBanco(new QLineEdit(this)),
+      b_banco(new LookupButton(this, "b_banco")),
+      Label36(new QLabel(this)),
+      Q_ExecCopia(QStringLiteral("Data_Base"))
 {
     setObjectName(QStringLiteral("F_Copia_Config_Boleto"));
     setWindowTitle(QStringLiteral("Copiar Configuração do Boleto de um Banco para Outro"));
@@ -39,8 +45,6 @@ TF_Copia_Config_Boleto::TF_Copia_Config_Boleto(QWidget* parent)
     edtBanco->setObjectName(QStringLiteral("edtBanco"));
     edtBanco->setValidator(new QIntValidator(0, 9999, edtBanco));
     edtBanco->setMaximumWidth(80);
-    b_banco->setObjectName(QStringLiteral("b_banco"));
-    b_banco->setText(QStringLiteral("..."));
     Label36->setObjectName(QStringLiteral("Label36"));
     connect(b_banco, &QToolButton::clicked, this, [this] { b_bancoClick(); });
     connect(edtBanco, &QLineEdit::editingFinished, this, [this] { edtBancoExit(); });

@@ -15,6 +15,7 @@
 #include "frame/ScreenControls.h"
 #include "frame/search/C_PesquisaGlobal.h"
 #include "platform/core/Errors.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataValueEdits.h"
@@ -41,34 +42,31 @@ TDBText* campoTexto(const char* field, TDataSource& source, QWidget* parent)
     return text;
 }
 
-QToolButton* botao(const char* name, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(QStringLiteral("..."));
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-
 }  // namespace
 
-TF_Movimento_Bancario_Detalhe_Novo::TF_Movimento_Bancario_Detalhe_Novo(TF_Movimento_Bancario_Novo& lista, QWidget* parent)
-    : TF_DetailGrid2(parent), DS_Conta_Contabil(&Q_Conta_Contabil),
-      DBEdit4(campoEdit("DBEdit4", "CODIGO_HISTORICO", lista.DS_Movimento_Bancario, this)), b_Historico(botao("b_Historico", this)),
+TF_Movimento_Bancario_Detalhe_Novo::TF_Movimento_Bancario_Detalhe_Novo(TF_Movimento_Bancario_Novo& lista,
+                                                                       QWidget* parent)
+    : TF_DetailGrid2(parent),
+      DS_Conta_Contabil(&Q_Conta_Contabil),
+      DBEdit4(campoEdit("DBEdit4", "CODIGO_HISTORICO", lista.DS_Movimento_Bancario, this)),
+      b_Historico(new LookupButton(this, "b_Historico")),
       DBEdit1(campoEdit("DBEdit1", "CODIGO_ESPECIE_MOVIMENTO", lista.DS_Movimento_Bancario, this)),
-      b_Especie(botao("b_Especie", this)), DBEdit2(campoEdit("DBEdit2", "DOCUMENTO", lista.DS_Movimento_Bancario, this)),
-      DBEdit3(campoEdit("DBEdit3", "CODIGO_EMPENHO", lista.DS_Movimento_Bancario, this)), b_Empenho(botao("b_Empenho", this)),
+      b_Especie(new LookupButton(this, "b_Especie")),
+      DBEdit2(campoEdit("DBEdit2", "DOCUMENTO", lista.DS_Movimento_Bancario, this)),
+      DBEdit3(campoEdit("DBEdit3", "CODIGO_EMPENHO", lista.DS_Movimento_Bancario, this)),
+      b_Empenho(new LookupButton(this, "b_Empenho")),
       LabelEmpenho(new QLabel(QStringLiteral("Empenho"), this)),
       DBEdit6(campoEdit("DBEdit6", "CODIGO_OBJETO_CUSTO", lista.DS_Movimento_Bancario, this)),
-      b_Objeto_Custo(botao("b_Objeto_Custo", this)),
+      b_Objeto_Custo(new LookupButton(this, "b_Objeto_Custo")),
       DBEdit5(campoEdit("DBEdit5", "COMPLEMENTO", lista.DS_Movimento_Bancario, this)),
       DBEdit7(campoEdit("DBEdit7", "NOMINAL", lista.DS_Movimento_Bancario, this)),
       DBEdit8(campoEdit("DBEdit8", "VALOR", lista.DS_Movimento_Bancario, this)),
       LabelCambio(new QLabel(QStringLiteral("Valor Câmbio"), this)),
       DBEdit9(campoEdit("DBEdit9", "TC_VALOR", lista.DS_Movimento_Bancario, this)),
-      LabelVencimento(new QLabel(QStringLiteral("Data Vencimento"), this)), DBDateEdit1(new TDBDateEdit(this)),
-      Panel3(new QGroupBox(QStringLiteral("Conta Contábil"), this)), m_lista(lista)
+      LabelVencimento(new QLabel(QStringLiteral("Data Vencimento"), this)),
+      DBDateEdit1(new TDBDateEdit(this)),
+      Panel3(new QGroupBox(QStringLiteral("Conta Contábil"), this)),
+      m_lista(lista)
 {
     setObjectName(QStringLiteral("F_Movimento_Bancario_Detalhe_Novo"));
     setWindowTitle(QStringLiteral("Detalhes Movimento de Contas"));

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,6 +22,7 @@
 #include "frame/forms/FormRules.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
@@ -77,12 +77,22 @@ void ligaData(TParam& param, const QDate& dia)
 }  // namespace
 
 TF_Movimento_Bancario_Novo::TF_Movimento_Bancario_Novo(QWidget* parent)
-    : TF_EntryGrid2(parent), DS_Movimento_Bancario(&Q_Movimento_Bancario), DS_Saldo(&Q_Saldo),
-      DBLookupComboBox1(new QComboBox(this)), Edit2(new QLineEdit(this)), b_Conta(new QToolButton(this)),
-      Label14(valorConta("Label14", this)), Label3(valorConta("Label3", this)), Label11(valorConta("Label11", this)),
-      Label4(valorConta("Label4", this)), Label12(valorConta("Label12", this)), AdrockDateTimeEdit1(new QDateEdit(this)),
+    : TF_EntryGrid2(parent),
+      DS_Movimento_Bancario(&Q_Movimento_Bancario),
+      DS_Saldo(&Q_Saldo),
+      DBLookupComboBox1(new QComboBox(this)),
+      Edit2(new QLineEdit(this)),
+      b_Conta(new LookupButton(this, "b_Conta")),
+      Label14(valorConta("Label14", this)),
+      Label3(valorConta("Label3", this)),
+      Label11(valorConta("Label11", this)),
+      Label4(valorConta("Label4", this)),
+      Label12(valorConta("Label12", this)),
+      AdrockDateTimeEdit1(new DateEdit(this)),
       ckbxDemonstrativos(new QCheckBox(QStringLiteral("Lançamentos Demonstrativos"), this)),
-      b_executa(new QToolButton(this)), b_transferencia(nullptr), DBGrid1(new TDBGrid(this)),
+      b_executa(new QToolButton(this)),
+      b_transferencia(nullptr),
+      DBGrid1(new TDBGrid(this)),
       DBTextSaldoAnterior(saldo("DBTextSaldoAnterior", "SALDO_ANTERIOR", DS_Saldo, this)),
       DBTextDebito(saldo("DBTextDebito", "VALOR_DEBITO", DS_Saldo, this)),
       DBTextCredito(saldo("DBTextCredito", "VALOR_CREDITO", DS_Saldo, this)),
@@ -102,15 +112,7 @@ TF_Movimento_Bancario_Novo::TF_Movimento_Bancario_Novo(QWidget* parent)
     b_transferencia->setEnabled(false);
     DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
     Edit2->setObjectName(QStringLiteral("Edit2"));
-    b_Conta->setObjectName(QStringLiteral("b_Conta"));
-    b_Conta->setText(QStringLiteral("..."));
-    b_Conta->setFocusPolicy(Qt::NoFocus);
     AdrockDateTimeEdit1->setObjectName(QStringLiteral("AdrockDateTimeEdit1"));
-    AdrockDateTimeEdit1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    AdrockDateTimeEdit1->setCalendarPopup(true);
-    // The lowest date stands for an empty field.
-    AdrockDateTimeEdit1->setMinimumDate(QDate(1899, 12, 30));
-    AdrockDateTimeEdit1->setSpecialValueText(QStringLiteral(" "));
     ckbxDemonstrativos->setObjectName(QStringLiteral("ckbxDemonstrativos"));
     b_executa->setObjectName(QStringLiteral("b_executa"));
     b_executa->setToolTip(QStringLiteral("Executa a consulta"));
@@ -196,7 +198,9 @@ TF_Movimento_Bancario_Novo::TF_Movimento_Bancario_Novo(QWidget* parent)
     ConnectHandler(b_executa, &QToolButton::clicked, this, &TF_Movimento_Bancario_Novo::b_executaClick);
     ConnectHandler(b_transferencia, &QToolButton::clicked, this, &TF_Movimento_Bancario_Novo::b_transferenciaClick);
     Edit2->installEventFilter(this);
+    // F9 in the date too.
     AdrockDateTimeEdit1->installEventFilter(this);
+    AdrockDateTimeEdit1->OnExit = [this](QObject*) { AdrockDateTimeEdit1Exit(); };
 
     // FormCreate
     Q_Empresa.Open();
@@ -219,13 +223,13 @@ QVariant TF_Movimento_Bancario_Novo::EmpresaEscolhida() const { return DBLookupC
 
 QDate TF_Movimento_Bancario_Novo::DataEscolhida() const
 {
-    const QDate dia = AdrockDateTimeEdit1->date();
-    return dia == AdrockDateTimeEdit1->minimumDate() ? QDate() : dia;
+    const std::optional<TDateTime> dia = AdrockDateTimeEdit1->Value();
+    return dia ? toQDate(*dia) : QDate();
 }
 
 void TF_Movimento_Bancario_Novo::SetDataEscolhida(const QDate& date)
 {
-    AdrockDateTimeEdit1->setDate(date.isValid() ? date : AdrockDateTimeEdit1->minimumDate());
+    AdrockDateTimeEdit1->SetValue(date.isValid() ? std::optional(fromQDate(date)) : std::nullopt);
 }
 
 bool TF_Movimento_Bancario_Novo::eventFilter(QObject* watched, QEvent* event)
@@ -233,8 +237,6 @@ bool TF_Movimento_Bancario_Novo::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusOut) {
         if (watched == Edit2)
             RunGuarded([this] { Edit2Exit(); });
-        else if (watched == AdrockDateTimeEdit1)
-            RunGuarded([this] { AdrockDateTimeEdit1Exit(); });
     } else if (event->type() == QEvent::FocusIn && watched == Edit2) {
         Edit2Enter();
     } else if (event->type() == QEvent::KeyPress) {

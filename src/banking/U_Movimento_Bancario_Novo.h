@@ -6,10 +6,10 @@
 #include "frame/forms/C_EntryGrid2.h"
 #include "platform/database/DataSource.h"
 #include "platform/database/Query.h"
+#include "platform/ui/DateEdit.h"
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 
@@ -48,7 +48,7 @@ public:
     QLabel* Label11;  // bank name
     QLabel* Label4;   // agency code
     QLabel* Label12;  // agency name
-    QDateEdit* AdrockDateTimeEdit1;
+    DateEdit* AdrockDateTimeEdit1;
     QCheckBox* ckbxDemonstrativos;
     QToolButton* b_executa;
     QToolButton* b_transferencia;

@@ -18,6 +18,7 @@
 #include "frame/search/C_PesquisaGlobal.h"
 #include "platform/core/Errors.h"
 #include "platform/database/SqlText.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -36,15 +37,6 @@ QDoubleSpinBox* taxa(const char* name, QWidget* parent)
     edit->setButtonSymbols(QAbstractSpinBox::NoButtons);
     edit->setAlignment(Qt::AlignRight);
     return edit;
-}
-
-QToolButton* pesquisa(const char* name, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(QStringLiteral("..."));
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
 }
 
 QLabel* texto(const char* name, QWidget* parent)
@@ -81,16 +73,29 @@ const char* const kBloco =
 }  // namespace
 
 TF_Transferencia_Manual::TF_Transferencia_Manual(QWidget* parent)
-    : TFilter(parent), RadioEnviarReceber(new QGroupBox(this)),
+    : TFilter(parent),
+      RadioEnviarReceber(new QGroupBox(this)),
       RadioEnviar(new QRadioButton(QStringLiteral("Enviar Transferência"), RadioEnviarReceber)),
       RadioReceber(new QRadioButton(QStringLiteral("Receber Transferência"), RadioEnviarReceber)),
-      edEmpresa(edit("edEmpresa", this)), b_Empresa(pesquisa("b_Empresa", this)), L_Empresa(texto("L_Empresa", this)),
-      edConta(edit("edConta", this)), b_conta(pesquisa("b_conta", this)), L_Conta(texto("L_Conta", this)),
-      L_Banco(texto("L_Banco", this)), L_Agencia(texto("L_Agencia", this)), pnlCambio(new QFrame(this)),
-      lblIndice(texto("lblIndice", this)), lblDataCambio(texto("lblDataCambio", this)),
-      edtCambio(taxa("edtCambio", this)), pnlDadosFinais(new QFrame(this)), edHistorico(edit("edHistorico", this)),
-      b_historico(pesquisa("b_historico", this)), L_Historico(texto("L_Historico", this)),
-      edDocumento(edit("edDocumento", this)), edComplemento(edit("edComplemento", this)), edValor(new TcxDBCurrencyEdit(this))
+      edEmpresa(edit("edEmpresa", this)),
+      b_Empresa(new LookupButton(this, "b_Empresa")),
+      L_Empresa(texto("L_Empresa", this)),
+      edConta(edit("edConta", this)),
+      b_conta(new LookupButton(this, "b_conta")),
+      L_Conta(texto("L_Conta", this)),
+      L_Banco(texto("L_Banco", this)),
+      L_Agencia(texto("L_Agencia", this)),
+      pnlCambio(new QFrame(this)),
+      lblIndice(texto("lblIndice", this)),
+      lblDataCambio(texto("lblDataCambio", this)),
+      edtCambio(taxa("edtCambio", this)),
+      pnlDadosFinais(new QFrame(this)),
+      edHistorico(edit("edHistorico", this)),
+      b_historico(new LookupButton(this, "b_historico")),
+      L_Historico(texto("L_Historico", this)),
+      edDocumento(edit("edDocumento", this)),
+      edComplemento(edit("edComplemento", this)),
+      edValor(new TcxDBCurrencyEdit(this))
 {
     setObjectName(QStringLiteral("F_Transferencia_Manual"));
     setWindowTitle(QStringLiteral("Transferência Bancária"));

@@ -21,6 +21,7 @@
 #include "frame/FileRoutines.h"
 #include "frame/search/C_PesquisaGlobal2.h"
 #include "platform/core/Errors.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
@@ -67,7 +68,7 @@ TF_Notify::TF_Notify(QWidget* parent)
       qryRemetente(QStringLiteral("Data_Base")),
       cmbRemetente(new QComboBox(this)),
       edtAssunto(new QLineEdit(this)),
-      btnLocalizarAssunto(new QToolButton(this)),
+      btnLocalizarAssunto(new LookupButton(this, "btnLocalizarAssunto")),
       meMensagens(new QPlainTextEdit(this)),
       gbDestinatarios(new QGroupBox(QStringLiteral("Destinatários"), this)),
       qryDestinatario(QStringLiteral("Data_Base")),
@@ -88,9 +89,6 @@ TF_Notify::TF_Notify(QWidget* parent)
 
     cmbRemetente->setObjectName(QStringLiteral("cmbRemetente"));
     edtAssunto->setObjectName(QStringLiteral("edtAssunto"));
-    btnLocalizarAssunto->setObjectName(QStringLiteral("btnLocalizarAssunto"));
-    btnLocalizarAssunto->setText(QStringLiteral("..."));
-    btnLocalizarAssunto->setToolTip(QStringLiteral("Selecionar o Assunto"));
     meMensagens->setObjectName(QStringLiteral("meMensagens"));
     gbDestinatarios->setObjectName(QStringLiteral("gbDestinatarios"));
     grdDestinatario->setObjectName(QStringLiteral("grdDestinatario"));

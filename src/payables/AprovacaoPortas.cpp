@@ -10,7 +10,7 @@
 #include "banking/U_Movimento_Bancario_Novo.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/EmpresasPermitidas.h"
-#include "payables/PortasAprovacao.h"
+#include "payables/PortasCompras.h"
 #include "payables/TituloReceberConsulta.h"
 #include "payables/U_AprovacaoTituloPagar.h"
 #include "payables/U_AprovacaoTituloPagarDetalhe.h"

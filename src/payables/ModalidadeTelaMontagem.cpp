@@ -21,6 +21,7 @@
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/serial/ComPort.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
@@ -263,16 +264,16 @@ private:
         c->ValueUnchecked = QStringLiteral("0");
         return poe(c);
     }
-    QToolButton* bt(const char* nome, const char* legenda = "...", const char* dica = nullptr)
+    QToolButton* bt(const char* nome, const char* legenda, const char* dica)
     {
         auto* b = new QToolButton(atual());
         b->setObjectName(l1(nome));
         b->setText(u8(legenda));
-        if (dica)
-            b->setToolTip(u8(dica));
+        b->setToolTip(u8(dica));
         b->setFocusPolicy(Qt::NoFocus);
         return poe(b);
     }
+    QToolButton* pesquisa(const char* nome) { return poe(new LookupButton(atual(), nome)); }
     QToolButton* cadastro(const char* nome) { return bt(nome, "+", "Cadastrar Bancos"); }
     CaixaCodigo* cx(const char* nome)
     {
@@ -473,7 +474,7 @@ void MontadorModalidade::topo()
 {
     linha();
     t.DBEdit2 = ed("DBEdit2", "CODIGO_BANCO_MODALIDADE", "Banco Pagador", 50);
-    t.SpeedButton6 = bt("SpeedButton6");
+    t.SpeedButton6 = pesquisa("SpeedButton6");
     tx("DBText1", "BANCO_MODALIDADE", 260);
     rot(QStringLiteral("Modalidade"));
     tx("DBText2", "MODALIDADE_PAGAMENTO", 40);
@@ -496,7 +497,7 @@ void MontadorModalidade::contaFavorecido(const NomesConta& n)
     const QByteArray s(n.sufixo);
     const QByteArray ag = "lblAgForn" + s, dag = "lblDigAgForn" + s, cc = "lblContaForn" + s, dcc = "lblDigContaForn" + s;
     ed(n.banco, "CODIGO_BANCO_FORNECEDOR", "Banco", 50);
-    bt(n.pesquisa);
+    pesquisa(n.pesquisa);
     if (n.cadastro)
         cadastro(n.cadastro);
     tx(n.nomeBanco, "BANCO_CREDITO", 200);
@@ -532,7 +533,7 @@ void MontadorModalidade::tributo(const NomesTributo& n)
     painel(nome("pnlReceitaTributo").constData(), nullptr, 0);
     if (n.unibanco) {
         ed("dbeCodReceitaUnb", "CODIGO_RECEITA_TRIBUTO", "Código Receita", 60);
-        bt("psqCodPagGPSUnb");
+        pesquisa("psqCodPagGPSUnb");
     } else {
         ed(nome("dbeReceita").constData(), "CODIGO_RECEITA_TRIBUTO", "Código Receita", 60);
     }
@@ -550,7 +551,7 @@ void MontadorModalidade::tributo(const NomesTributo& n)
     if (n.painelCodigoPagamento) {
         painel(n.painelCodigoPagamento, nullptr, 0);
         ed(n.codigoPagamento, "CODIGO_PARAMETRO_PAG_INSS", "Código Pagamento", 60);
-        bt(n.pesquisaCodigoPagamento);
+        pesquisa(n.pesquisaCodigoPagamento);
         tx(nome("DBTextCodigoPagamento").constData(), "DESCRICAO_PARAMETRO_PAG_INSS", 300);
         sai();
     }
@@ -568,7 +569,7 @@ void MontadorModalidade::tributo(const NomesTributo& n)
     if (n.unibanco) {
         painel("pnlTipoDocumentoTribUnb", nullptr, 0);
         ed("dbeTipoDocUnb", "TIPO_DOCUMENTO", "Tipo Documento", 30);
-        bt("psqTipoDocUnb");
+        pesquisa("psqTipoDocUnb");
         sai();
     }
     linha();
@@ -613,11 +614,11 @@ void MontadorModalidade::boleto(const NomesBoleto& n, bool pagamento)
     const CaixasCodigoBanco* c = CaixasCodigoDoBanco(n.banco, n.cnab240 ? QStringLiteral("CNAB 240") : QString());
     linha();
     ed(n.caixaBanco, "CODIGO_BANCO_FORNECEDOR", "Banco", 50);
-    bt(n.pesquisaBanco);
+    pesquisa(n.pesquisaBanco);
     cadastro(n.cadastro);
     rot(QString(), n.rotuloBanco)->setMinimumWidth(200);
     ed(n.caixaTipo, "ID_TIPO_CODBAR", "Tipo CodBar", 50);
-    bt(n.pesquisaTipo);
+    pesquisa(n.pesquisaTipo);
     rot(QString(), n.rotuloTipo)->setMinimumWidth(160);
     linha();
     layout(c->layoutBoleto);
@@ -776,7 +777,7 @@ void MontadorModalidade::banrisul()
     QTabWidget* p = paginas("pgcBanrisulTipoDocumentos");
     folha(p, "tabBanrisulContaCorrente", "Crédito em Conta Corrente");
     ed("edtBanrisulBancoFornecedor", "CODIGO_BANCO_FORNECEDOR", "Banco", 50);
-    bt("btnBanrisulBancoFornecedor");
+    pesquisa("btnBanrisulBancoFornecedor");
     tx("DBTextBancoBanrisul", "BANCO_CREDITO", 200);
     ed("edtBanrisulAgenciaFornecedor", "CODIGO_AGENCIA_FORNECEDOR", "Agência", 60);
     ed("edtBanrisulDigitoAgenciaFornecedor", "DIGITO_AGENCIA_FORNECEDOR", "Dígito", 30);
@@ -818,7 +819,7 @@ void MontadorModalidade::banrisul()
     linha();
     ed("edtBanrisulTributoCodPagamento", "CODIGO_PARAMETRO_PAG_INSS", "Código Pagamento", 60,
        "lblBanrisulTributoCodPagamento");
-    bt("btnBanrisulTributoCodPagamento");
+    pesquisa("btnBanrisulTributoCodPagamento");
     tx("ettBanrisulTributoCodPagamento", "DESCRICAO_PARAMETRO_PAG_INSS", 300);
     linha();
     ed("edtBanrisulIdContribuinte", "ID_CONTRIBUINTE", "CNPJ/CPF Contribuinte", 140);
@@ -840,7 +841,7 @@ void MontadorModalidade::pagfor()
     QTabWidget* p = paginas("PageControl2");
     folha(p, "TabSheet_cc", "Crédito em Conta Corrente");
     ed("DBEdit19", "CODIGO_BANCO_FORNECEDOR", "Banco", 50);
-    bt("SpeedButton2");
+    pesquisa("SpeedButton2");
     cadastro("SpeedButton7");
     tx("DBText5", "BANCO_CREDITO", 200);
     linha();
@@ -857,7 +858,7 @@ void MontadorModalidade::pagfor()
     sai();
     folha(p, "TabSheet_doc", "DOC - Documento de Ordem de Crédito");
     ed("DBEdit26", "CODIGO_BANCO_FORNECEDOR", "Banco", 50);
-    bt("SpeedButton3");
+    pesquisa("SpeedButton3");
     tx("DBText6", "BANCO_CREDITO", 200);
     ed("DBEdit27", "CODIGO_AGENCIA_FORNECEDOR", "Agência", 60);
     ed("DBEdit28", "DIGITO_AGENCIA_FORNECEDOR", "Dígito", 30);
@@ -880,7 +881,7 @@ void MontadorModalidade::pagfor()
     sai();
     folha(p, "TabDDA", "Rastreamento de Títulos (DDA)");
     ed("DBEdit115", "CODIGO_BANCO_FORNECEDOR", "Banco", 50);
-    bt("SpeedButton4");
+    pesquisa("SpeedButton4");
     tx("DBText7", "BANCO_CREDITO", 200);
     ed("DBEdit116", "CODIGO_RASTREAMENTO", "Código Rastreamento", 330);
     linha();
@@ -1031,7 +1032,7 @@ void MontadorModalidade::hsbc()
     ed("DBEdit5", "CNPJ_CPF_FAVORECIDO", "CNPJ/CPF", 140);
     linha();
     ed("DBEdit6", "CODIGO_BANCO_FORNECEDOR", "Banco", 50);
-    bt("SpeedButton8");
+    pesquisa("SpeedButton8");
     tx("DBText8", "BANCO_CREDITO", 200);
     ed("DBEdit7", "CODIGO_AGENCIA_FORNECEDOR", "Agência", 60);
     ed("DBEdit9", "DIGITO_AGENCIA_FORNECEDOR", "Dígito", 30);
@@ -1046,7 +1047,7 @@ void MontadorModalidade::hsbc()
     auto* inss = liga(new TDBEdit(atual()), "DBEdit11", "CODIGO_PARAMETRO_PAG_INSS");
     inss->setFixedWidth(60);
     poe(inss);
-    bt("SpeedButton9");
+    pesquisa("SpeedButton9");
     tx("DBText4", "DESCRICAO_PARAMETRO_PAG_INSS", 300);
     sai();
     folha(p, "TabSheet2", "Liquidação de Títulos em Carteira de Cobrança no HSBC");
@@ -1099,7 +1100,7 @@ void MontadorModalidade::safra()
     QTabWidget* p = paginas("pgcSafraTipoDocumentos");
     folha(p, "tabSafraContaCorrente", "DOC / TED / Crédito em Conta");
     ed("edtSafraBancoFornecedor", "CODIGO_BANCO_FORNECEDOR", "Banco", 50);
-    bt("btnSafraBancoFornecedor");
+    pesquisa("btnSafraBancoFornecedor");
     tx("DBTextBancoSafra", "BANCO_CREDITO", 200);
     ed("edtSafraAgenciaFornecedor", "CODIGO_AGENCIA_FORNECEDOR", "Agência", 60);
     ed("edtSafraDigitoAgenciaFornecedor", "DIGITO_AGENCIA_FORNECEDOR", "Dígito", 30);
@@ -1138,7 +1139,7 @@ void MontadorModalidade::sofisa()
     QTabWidget* p = paginas("pgcSofisaTipoDocumentos");
     folha(p, "tabSofisaContaCorrente", "Crédito em Conta Corrente");
     ed("edtSofisaBancoFornecedor", "CODIGO_BANCO_FORNECEDOR", "Banco", 50);
-    bt("btnSofisaBancoFornecedor");
+    pesquisa("btnSofisaBancoFornecedor");
     tx("DBTextBancoSofisa", "BANCO_CREDITO", 200);
     ed("edtSofisaAgenciaFornecedor", "CODIGO_AGENCIA_FORNECEDOR", "Agência", 60);
     ed("edtSofisaDigitoAgenciaFornecedor", "DIGITO_AGENCIA_FORNECEDOR", "Dígito", 30);
@@ -1172,7 +1173,7 @@ void MontadorModalidade::sofisa()
        "lblSofisaTributoNumeroReferencia");
     linha();
     ed("edtSofisaTributoCodPagamento", "CODIGO_PARAMETRO_PAG_INSS", "Código Pagamento", 60, "lblSofisaTributoCodPagamento");
-    bt("btnSofisaTributoCodPagamento");
+    pesquisa("btnSofisaTributoCodPagamento");
     tx("ettSofisaTributoCodPagamento", "DESCRICAO_PARAMETRO_PAG_INSS", 300);
     linha();
     ed("edtSofisaIdContribuinte", "ID_CONTRIBUINTE", "CNPJ/CPF Contribuinte", 140);
@@ -1201,7 +1202,7 @@ void MontadorModalidade::citibank()
     folha(p, "TabCreditoCCCtb", "Crédito em Conta Corrente");
     painel("pnlFilialCCCtb", nullptr, 0);
     ed("dbeFilialCitiBank", "CODIGO_FILIAL", "Filial", 40);
-    bt("psqFilialCitiBank");
+    pesquisa("psqFilialCitiBank");
     rot(QString(), "lblFilialCitiBank")->setMinimumWidth(160);
     sai();
     sai();
@@ -1229,7 +1230,7 @@ void MontadorModalidade::sicoob()
     QTabWidget* p = paginas("PgCSicoob");
     folha(p, "TbSCreditoCCSicoob", "Crédito em Conta Corrente");
     ed("DBEdit156", "CODIGO_BANCO_FORNECEDOR", "Banco", 50);
-    bt("SpeedButton29");
+    pesquisa("SpeedButton29");
     tx("DBTextBancoSicoob", "BANCO_CREDITO", 200);
     ed("DBEdit157", "CODIGO_AGENCIA_FORNECEDOR", "Agência", 60);
     ed("DBEdit158", "DIGITO_AGENCIA_FORNECEDOR", "Dígito", 30);
@@ -1260,7 +1261,7 @@ void MontadorModalidade::sicoob()
     ed("DBEdit189", "NUMERO_REFERENCIA_TRIBUTO", "Nº Referência", 140, "Label310");
     linha();
     ed("Edt_CodigoPagamentoSicoob", "CODIGO_PARAMETRO_PAG_INSS", "Código Pagamento", 60, "Label320");
-    bt("SpBCodigoPagamentoSicoob");
+    pesquisa("SpBCodigoPagamentoSicoob");
     tx("DBText25", "DESCRICAO_PARAMETRO_PAG_INSS", 300);
     linha();
     ed("DBEditIdContribuinteSicoob", "ID_CONTRIBUINTE", "CNPJ/CPF Contribuinte", 140);

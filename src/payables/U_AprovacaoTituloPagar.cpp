@@ -34,6 +34,7 @@
 #include "platform/core/DisplayFormat.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
@@ -124,25 +125,28 @@ TF_AprovacaoTituloPagar::TF_AprovacaoTituloPagar(QWidget* parent)
       AdrockDateTimeEdit1(new QDateEdit(this)),
       ndtFornecedor(new QLineEdit(QStringLiteral("0"), this)),
       lblFornecedor(new QLabel(QStringLiteral("<Todos>"), this)),
-      B_Fornecedor(new QToolButton(this)),
-      b_vistar(criaBotao(ToolBar1, "b_vistar", QStringLiteral("&Vistar"), QStringLiteral("Vistar os itens marcados"), kBotao, B_Sair)),
-      b_Aprovar(criaBotao(ToolBar1, "b_Aprovar", QStringLiteral("&Aprovar"), QStringLiteral("Aprovar os itens marcados"), kBotao, B_Sair)),
-      SpeedButton3(criaBotao(ToolBar1, "SpeedButton3", QStringLiteral("Não A&provar"), QStringLiteral("Não aprovar os itens marcados"),
-                             kBotao, B_Sair)),
+      B_Fornecedor(new LookupButton(this, "B_Fornecedor")),
+      b_vistar(criaBotao(ToolBar1, "b_vistar", QStringLiteral("&Vistar"), QStringLiteral("Vistar os itens marcados"),
+                         kBotao, B_Sair)),
+      b_Aprovar(criaBotao(ToolBar1, "b_Aprovar", QStringLiteral("&Aprovar"),
+                          QStringLiteral("Aprovar os itens marcados"), kBotao, B_Sair)),
+      SpeedButton3(criaBotao(ToolBar1, "SpeedButton3", QStringLiteral("Não A&provar"),
+                             QStringLiteral("Não aprovar os itens marcados"), kBotao, B_Sair)),
       b_redirecionar(criaBotao(ToolBar1, "b_redirecionar", QStringLiteral("&Redirecionar"),
                                QStringLiteral("Redirecionar os itens marcados"), kBotao, B_Sair)),
-      b_seleciona(criaBotao(ToolBar1, "b_seleciona", QStringLiteral("S&eleciona Todos"), QStringLiteral("Marca todos os itens"),
-                            kBotao, B_Sair)),
+      b_seleciona(criaBotao(ToolBar1, "b_seleciona", QStringLiteral("S&eleciona Todos"),
+                            QStringLiteral("Marca todos os itens"), kBotao, B_Sair)),
       SpeedButton1(criaBotao(ToolBar1, "SpeedButton1", QStringLiteral("Atualiza"), QString(), kBotao, B_Sair)),
-      btnDetalhes(criaBotao(ToolBar1, "btnDetalhes", QStringLiteral("Detalhes &Título Pagar"), QStringLiteral("Detalhes do Título Pagar"),
-                            QSize(140, 26), B_Sair)),
-      SpeedButton2(criaBotao(ToolBar1, "SpeedButton2", QStringLiteral("&Detalhes"), QStringLiteral("Datas de visto e aprovação"), kBotao,
-                             B_Sair)),
+      btnDetalhes(criaBotao(ToolBar1, "btnDetalhes", QStringLiteral("Detalhes &Título Pagar"),
+                            QStringLiteral("Detalhes do Título Pagar"), QSize(140, 26), B_Sair)),
+      SpeedButton2(criaBotao(ToolBar1, "SpeedButton2", QStringLiteral("&Detalhes"),
+                             QStringLiteral("Datas de visto e aprovação"), kBotao, B_Sair)),
       SpeedButton4(criaBotao(ToolBar1, "SpeedButton4", QStringLiteral("&Histórico Cancelamento"),
                              QStringLiteral("Histórico de cancelamento de visto e aprovação"), QSize(150, 26), B_Sair)),
-      b_Nota(criaBotao(ToolBar1, "b_Nota", QStringLiteral("&Nota Fiscal"), QStringLiteral("Nota fiscal de entrada"), kBotao, B_Sair)),
-      b_OrdemCompra(criaBotao(ToolBar1, "b_OrdemCompra", QStringLiteral("&Ordem Compra"), QStringLiteral("Ordem de compra"), kBotao,
-                              B_Sair)),
+      b_Nota(criaBotao(ToolBar1, "b_Nota", QStringLiteral("&Nota Fiscal"), QStringLiteral("Nota fiscal de entrada"),
+                       kBotao, B_Sair)),
+      b_OrdemCompra(criaBotao(ToolBar1, "b_OrdemCompra", QStringLiteral("&Ordem Compra"),
+                              QStringLiteral("Ordem de compra"), kBotao, B_Sair)),
       PopupMenu1(new QMenu(this)),
       cxGridDBTableView1(new TcxGridDBTableView(this)),
       cxGrid2DBTableView1(new TcxGridDBTableView(this)),
@@ -188,8 +192,6 @@ TF_AprovacaoTituloPagar::TF_AprovacaoTituloPagar(QWidget* parent)
     ndtFornecedor->setValidator(new QIntValidator(0, 999999999, ndtFornecedor));
     ndtFornecedor->installEventFilter(this);
     lblFornecedor->setObjectName(QStringLiteral("lblFornecedor"));
-    B_Fornecedor->setObjectName(QStringLiteral("B_Fornecedor"));
-    B_Fornecedor->setText(QStringLiteral("..."));
     AdrockRadioButton1->setChecked(true);
     auto* filtros = new QHBoxLayout;
     filtros->setContentsMargins(8, 4, 8, 4);

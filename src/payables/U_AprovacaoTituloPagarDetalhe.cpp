@@ -13,7 +13,7 @@
 
 #include "frame/DatabaseRoutines.h"
 #include "payables/GradeConsulta.h"
-#include "payables/PortasAprovacao.h"
+#include "payables/PortasCompras.h"
 #include "payables/TituloReceberConsulta.h"
 #include "payables/U_AprovacaoTituloPagar.h"
 #include "platform/ui/Application.h"

@@ -6,7 +6,7 @@
 #include "frame/forms/FormRules.h"
 #include "frame/EmpresasPermitidas.h"
 #include "payables/GradeConsulta.h"
-#include "payables/PortasAprovacao.h"
+#include "payables/PortasCompras.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ScreenRegistry.h"
 

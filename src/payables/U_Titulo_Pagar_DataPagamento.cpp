@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -39,7 +38,7 @@ std::optional<TDateTime> UltimaDataPagamento(double sequencialTituloPagar)
 TF_Titulo_Pagar_DataPagamento::TF_Titulo_Pagar_DataPagamento(QWidget* parent)
     : TFilter(parent),
       Label1(new QLabel(QStringLiteral("Data Pagamento"), this)),
-      data_pagamento(new QDateEdit(this)),
+      data_pagamento(new DateEdit(this)),
       Q_Empresa_Report(QStringLiteral("Data_Base")),
       Q_Firma(QStringLiteral("Data_Base")),
       Q_Recibo(QStringLiteral("Data_Base")),
@@ -58,12 +57,6 @@ TF_Titulo_Pagar_DataPagamento::TF_Titulo_Pagar_DataPagamento(QWidget* parent)
     setWindowTitle(QStringLiteral("Informe a data"));
     Label1->setObjectName(QStringLiteral("Label1"));
     data_pagamento->setObjectName(QStringLiteral("data_pagamento"));
-    data_pagamento->setCalendarPopup(true);
-    data_pagamento->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    // The least date stands for none, shown blank.
-    data_pagamento->setMinimumDate(QDate(100, 1, 1));
-    data_pagamento->setSpecialValueText(QStringLiteral(" "));
-    data_pagamento->setDate(data_pagamento->minimumDate());
     auto* form = new QFormLayout;
     form->setContentsMargins(16, 16, 16, 16);
     form->setHorizontalSpacing(8);
@@ -123,17 +116,9 @@ void TF_Titulo_Pagar_DataPagamento::ligaRelatorio(TReciboPagamento& relatorio,
 
 void TF_Titulo_Pagar_DataPagamento::FormCreate() { v_lista_valor_liquidado = QStringLiteral("N"); }
 
-std::optional<TDateTime> TF_Titulo_Pagar_DataPagamento::DataPagamento() const
-{
-    if (data_pagamento->date() == data_pagamento->minimumDate())
-        return std::nullopt;
-    return fromQDate(data_pagamento->date());
-}
+std::optional<TDateTime> TF_Titulo_Pagar_DataPagamento::DataPagamento() const { return data_pagamento->Value(); }
 
-void TF_Titulo_Pagar_DataPagamento::SetDataPagamento(std::optional<TDateTime> data)
-{
-    data_pagamento->setDate(data ? toQDate(*data) : data_pagamento->minimumDate());
-}
+void TF_Titulo_Pagar_DataPagamento::SetDataPagamento(std::optional<TDateTime> data) { data_pagamento->SetValue(data); }
 
 TQuickRep& TF_Titulo_Pagar_DataPagamento::Relatorio(LeiauteRecibo leiaute)
 {

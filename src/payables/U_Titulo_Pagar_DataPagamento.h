@@ -8,9 +8,9 @@
 #include "payables/ReciboPagamentoRelatorios.h"
 #include "platform/core/Currency.h"
 #include "platform/database/Query.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/validators/Extenso.h"
 
-class QDateEdit;
 class QLabel;
 
 namespace zelva {
@@ -32,7 +32,7 @@ public:
     ~TF_Titulo_Pagar_DataPagamento() override;
 
     QLabel* Label1;
-    QDateEdit* data_pagamento;  // the date only; blank when none
+    DateEdit* data_pagamento;  // the date only; blank when none
     TExtenso Extenso1;
     // Bound as :LISTA_VALOR_LIQUIDADO: "S" keeps the settled titles only.
     QString v_lista_valor_liquidado = QStringLiteral("N");

@@ -28,6 +28,7 @@
 #include "frame/search/C_PesquisaGlobal.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
@@ -48,15 +49,6 @@ TF_Titulo_Receber_Novo_Detalhe* F_Titulo_Receber_Novo_Detalhe = nullptr;
 namespace {
 
 const QString kEnviar = QStringLiteral("Enviar Aprovação");
-
-QToolButton* botao(QWidget* parent, const char* name)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
 
 QToolButton* botaoTexto(QWidget* parent, const char* name, const QString& caption)
 {
@@ -270,35 +262,35 @@ void TF_Titulo_Receber_Novo_Detalhe::montaCabecalho()
 {
     TDataSource* t = &Lista.DS_Titulo_Receber;
     DBEdit11 = ligado<TDBEdit>(this, "DBEdit11", t, "CODIGO_EMPRESA_LOCAL");
-    b_Local = botao(this, "b_Local");
+    b_Local = new LookupButton(this, "b_Local");
     DBEdit30 = ligado<TDBEdit>(this, "DBEdit30", t, "CODIGO_EMPRESA");
-    b_empresa = botao(this, "b_empresa");
+    b_empresa = new LookupButton(this, "b_empresa");
     DBEdit12 = ligado<TDBEdit>(this, "DBEdit12", t, "CODIGO_ESPECIE");
-    B_Especie = botao(this, "B_Especie");
+    B_Especie = new LookupButton(this, "B_Especie");
     DBEdit1 = ligado<TDBEdit>(this, "DBEdit1", t, "NUMERO_TITULO");
     DBEdit2 = ligado<TDBEdit>(this, "DBEdit2", t, "CODIGO_CLIENTE");
-    b_cliente = botao(this, "b_cliente");
+    b_cliente = new LookupButton(this, "b_cliente");
     Label32 = rotulo(this, QString(), "Label32");
     edtCedente = ligado<TDBEdit>(this, "edtCedente", t, "CODIGO_CEDENTE");
-    btnCedente = botao(this, "btnCedente");
+    btnCedente = new LookupButton(this, "btnCedente");
     DBEdit14 = ligado<TDBEdit>(this, "DBEdit14", t, "CODIGO_CLIENTE_EMITENTE");
-    b_emitente = botao(this, "b_emitente");
+    b_emitente = new LookupButton(this, "b_emitente");
     DBEdit16 = ligado<TDBEdit>(this, "DBEdit16", t, "CODIGO_REPRESENTANTE");
-    b_representante = botao(this, "b_representante");
+    b_representante = new LookupButton(this, "b_representante");
     Label4 = rotulo(this, QStringLiteral("Empenho"), "Label4");
     DBEdit3 = ligado<TDBEdit>(this, "DBEdit3", t, "CODIGO_EMPENHO");
-    b_empenho = botao(this, "b_empenho");
+    b_empenho = new LookupButton(this, "b_empenho");
     Label48 = rotulo(this, QStringLiteral("Objeto Custo"), "Label48");
     DBEdit15 = ligado<TDBEdit>(this, "DBEdit15", t, "CODIGO_OBJETO_CUSTO");
-    b_objeto_custo = botao(this, "b_objeto_custo");
+    b_objeto_custo = new LookupButton(this, "b_objeto_custo");
     DBText25 = ligado<TDBText>(this, "DBText25", t, "DESCRICAO_OBJETO_CUSTO");
     DBEdit8 = ligado<TDBEdit>(this, "DBEdit8", t, "ID_ESPECIE_COBRANCA");
-    b_Especie_Cobranca = botao(this, "b_Especie_Cobranca");
+    b_Especie_Cobranca = new LookupButton(this, "b_Especie_Cobranca");
     DBEdit27 = ligado<TDBEdit>(this, "DBEdit27", t, "CODIGO_BANCO");
-    b_banco = botao(this, "b_banco");
+    b_banco = new LookupButton(this, "b_banco");
     lbContaCorrente = rotulo(this, QStringLiteral("Conta Corrente"), "lbContaCorrente");
     DBEdit17 = ligado<TDBEdit>(this, "DBEdit17", t, "NUMERO_CONTA");
-    b_conta_corrente = botao(this, "b_conta_corrente");
+    b_conta_corrente = new LookupButton(this, "b_conta_corrente");
     DBText27 = ligado<TDBText>(this, "DBText27", t, "NOME_CONTA_CORRENTE");
     DBText1 = ligado<TDBText>(this, "DBText1", t, "CHAVE");
     Label40 = rotulo(this, QStringLiteral("Documento Origem"), "Label40");
@@ -419,7 +411,7 @@ QWidget* TF_Titulo_Receber_Novo_Detalhe::montaDocumento()
     DBEdit7 = ligado<TDBEdit>(tab, "DBEdit7", t, "DESCONTO");
     DBDateEdit4 = ligado<TDBDateEdit>(tab, "DBDateEdit4", t, "DATA_DESCONTO");
     DBEdit13 = ligado<TDBEdit>(tab, "DBEdit13", t, "CODIGO_INDICE");
-    b_indice = botao(tab, "b_indice");
+    b_indice = new LookupButton(tab, "b_indice");
     DBTextMoeda1 = ligado<TDBText>(tab, "DBTextMoeda1", t, "CIFRA_MOEDA_NACIONAL");
     DBTextMoeda2 = ligado<TDBText>(tab, "DBTextMoeda2", t, "CIFRA_MOEDA_NACIONAL");
     DBEdit10 = ligado<TDBEdit>(tab, "DBEdit10", t, "NUMERO_TITULO_BANCO");

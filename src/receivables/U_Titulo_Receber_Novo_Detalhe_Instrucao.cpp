@@ -13,6 +13,7 @@
 #include "platform/core/Errors.h"
 #include "platform/database/DataSource.h"
 #include "platform/database/Query.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataValueEdits.h"
@@ -31,7 +32,7 @@ TF_Titulo_Receber_Novo_Detalhe_Instrucao::TF_Titulo_Receber_Novo_Detalhe_Instruc
       Titulo(titulo),
       AdrockDBDateTimeEdit1(new TDBDateEdit(this)),
       DBEdit1(new TDBEdit(this)),
-      b_instrucao(new QToolButton(this)),
+      b_instrucao(new LookupButton(this, "b_instrucao")),
       DBText3(new TDBText(this)),
       DBEdit2(new TDBMaskEdit(this)),
       DBMemo1(new TDBMemo(this))
@@ -49,8 +50,6 @@ TF_Titulo_Receber_Novo_Detalhe_Instrucao::TF_Titulo_Receber_Novo_Detalhe_Instruc
     }
     AdrockDBDateTimeEdit1->setObjectName(QStringLiteral("AdrockDBDateTimeEdit1"));
     DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
-    b_instrucao->setObjectName(QStringLiteral("b_instrucao"));
-    b_instrucao->setText(QStringLiteral("..."));
     DBText3->setObjectName(QStringLiteral("DBText3"));
     DBEdit2->setObjectName(QStringLiteral("DBEdit2"));
     DBMemo1->setObjectName(QStringLiteral("DBMemo1"));

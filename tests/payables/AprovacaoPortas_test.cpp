@@ -6,7 +6,7 @@
 
 #include "banking/U_Movimento_Bancario_Detalhe_Novo.h"
 #include "frame/forms/FormRules.h"
-#include "payables/PortasAprovacao.h"
+#include "payables/PortasCompras.h"
 #include "payables/U_AprovacaoTituloPagar.h"
 #include "payables/U_AprovacaoTituloPagarDetalhe.h"
 #include "payables/U_AprovacaoTituloPagarOcorrencia.h"
@@ -22,7 +22,6 @@
 #include "platform/ui/Grid.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "support/TestDatabase.h"
 
@@ -140,7 +139,7 @@ TEST_F(AprovacaoPortas, DoorsToScreensNotYetBuiltSaySo)
 
 // The purchase-order approval as its door needs it: the order list, the
 // buttons the door turns off and the labels it binds.
-class AprovacaoCompraDeTeste : public QDialog, public PortaAprovarCompra {
+class AprovacaoCompraDeTeste : public QDialog, public AprovacaoCompra {
 public:
     AprovacaoCompraDeTeste()
     {
@@ -153,6 +152,7 @@ public:
             rotulo->SetDataSource(&DS_Ordem_Compra);
         }
     }
+    QDialog& Form() override { return *this; }
     TQuery& OrdensCompra() override { return Q_Ordem_Compra; }
     void SetAprovacaoTitulo(bool aprovacao) override { aprovacao_titulo = aprovacao; }
     QString rotulo(const char* nome) const { return findChild<TDBText*>(QString::fromLatin1(nome))->text(); }
@@ -161,6 +161,11 @@ public:
     TQuery Q_Ordem_Compra;
     TDataSource DS_Ordem_Compra{&Q_Ordem_Compra};
     bool aprovacao_titulo = false;
+};
+
+class PortaAprovacaoCompraDeTeste final : public PortaAprovarCompra {
+public:
+    std::unique_ptr<AprovacaoCompra> Cria() const override { return std::make_unique<AprovacaoCompraDeTeste>(); }
 };
 
 // Note 501's signed order 2026/77 goes to the purchase-order approval, shown
@@ -173,8 +178,7 @@ TEST_F(AprovacaoPortas, OrderDoorShowsTheSignedOrdersOfTheNote)
         " VALOR_TOTAL) VALUES (2026, 78, 1, 3, TO_DATE('25/11/2026', 'DD/MM/YYYY'), 100);\n"
         "INSERT INTO ZELVA_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE, SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA,"
         " NUMERO_ORDEM_COMPRA) VALUES (2, 501, 2026, 78);\nCOMMIT;\n"));
-    const ScreenRegistration registro("TF_Aprovar_Compra_Detalhes_Novo", {},
-                                      [] { return std::make_unique<AprovacaoCompraDeTeste>(); });
+    const PortaAprovacaoCompraDeTeste porta;
     vaiPara(2001);
     responder.expectForm(QStringLiteral("F_Aprovar_Compra_Detalhes_Novo"), [this](QDialog& d) {
         auto& compra = static_cast<AprovacaoCompraDeTeste&>(d);
@@ -208,18 +212,18 @@ TEST_F(AprovacaoPortas, OrderDoorShowsTheSignedOrdersOfTheNote)
 }
 
 // The purchase note and the goods-return order, as their doors hand them on.
-class NotasEntradaDeTeste : public QDialog, public PortaNotasEntrada {
+class NotasEntradaDeTeste final : public PortaNotasEntrada {
 public:
-    void MostraNotaAprovacao(int empresa, TDateTime dataLivro, double sequencial) override
+    void MostraNotaAprovacao(int empresa, TDateTime dataLivro, double sequencial) const override
     {
         notas.append(QStringLiteral("%1|%2|%3").arg(empresa).arg(DateToStr(dataLivro)).arg(sequencial));
     }
     static inline QStringList notas;
 };
 
-class DevolucaoDeTeste : public QDialog, public PortaDevolucaoMercadoria {
+class DevolucaoDeTeste final : public PortaDevolucaoMercadoria {
 public:
-    void MostraPedidoConsulta(double sequencialPedido) override { pedidos.append(sequencialPedido); }
+    void MostraPedidoConsulta(double sequencialPedido) const override { pedidos.append(sequencialPedido); }
     static inline QList<double> pedidos;
 };
 
@@ -227,9 +231,8 @@ public:
 // the converted-titles dialog; the goods-return order from its details.
 TEST_F(AprovacaoPortas, NoteAndGoodsReturnDoorsHandOnTheirRecords)
 {
-    const ScreenRegistration notas("TF_NotasEntrada", {}, [] { return std::make_unique<NotasEntradaDeTeste>(); });
-    const ScreenRegistration devolucao("TF_DevolucaoMercadoriaAssistente", {},
-                                       [] { return std::make_unique<DevolucaoDeTeste>(); });
+    const NotasEntradaDeTeste notas;
+    const DevolucaoDeTeste devolucao;
     NotasEntradaDeTeste::notas.clear();
     DevolucaoDeTeste::pedidos.clear();
     vaiPara(2001);

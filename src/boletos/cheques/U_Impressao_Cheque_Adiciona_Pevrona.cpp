@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -19,20 +18,23 @@
 namespace zelva {
 namespace {
 
-QDateEdit* campoData(const char* nome, QWidget* parent)
+DateEdit* campoData(const char* nome, QWidget* parent)
 {
-    auto* edit = new QDateEdit(parent);
+    auto* edit = new DateEdit(parent);
     edit->setObjectName(QString::fromLatin1(nome));
-    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edit->setCalendarPopup(true);
-    // The lowest date stands for an empty field.
-    edit->setMinimumDate(QDate(1899, 12, 30));
-    edit->setSpecialValueText(QStringLiteral(" "));
-    edit->setDate(edit->minimumDate());
     return edit;
 }
 
-QDate lida(const QDateEdit* edit) { return edit->date() == edit->minimumDate() ? QDate() : edit->date(); }
+QDate lida(const DateEdit* edit)
+{
+    const std::optional<TDateTime> dia = edit->Value();
+    return dia ? toQDate(*dia) : QDate();
+}
+
+void mostra(DateEdit* edit, const QDate& dia)
+{
+    edit->SetValue(dia.isValid() ? std::optional(fromQDate(dia)) : std::nullopt);
+}
 
 }  // namespace
 
@@ -98,8 +100,8 @@ QDate TF_Impressao_Cheque_Adiciona_Pevrona::DataFinal() const { return lida(E_Da
 
 void TF_Impressao_Cheque_Adiciona_Pevrona::SetDatas(const QDate& inicial, const QDate& final)
 {
-    E_DataInicial->setDate(inicial.isValid() ? inicial : E_DataInicial->minimumDate());
-    E_DataFinal->setDate(final.isValid() ? final : E_DataFinal->minimumDate());
+    mostra(E_DataInicial, inicial);
+    mostra(E_DataFinal, final);
 }
 
 void TF_Impressao_Cheque_Adiciona_Pevrona::TipoClick()

@@ -4,8 +4,8 @@
 
 #include "frame/forms/C_Form.h"
 #include "platform/database/Query.h"
+#include "platform/ui/DateEdit.h"
 
-class QDateEdit;
 class QRadioButton;
 
 namespace zelva {
@@ -25,8 +25,8 @@ public:
     TQuery Q_Movimento;
     QRadioButton* rbNaoImpressos;
     QRadioButton* rbImpressos;
-    QDateEdit* E_DataInicial;
-    QDateEdit* E_DataFinal;
+    DateEdit* E_DataInicial;
+    DateEdit* E_DataFinal;
     QToolButton* B_Executa;
     QToolButton* B_Cancela;
     TDBGrid* DBGrid1;

@@ -30,6 +30,7 @@
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/dotmatrix/RawPrintQueue.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
@@ -47,16 +48,6 @@ QLineEdit* edit(const char* nome, QWidget* parent, int largura)
     e->setObjectName(QString::fromLatin1(nome));
     e->setMaximumWidth(largura);
     return e;
-}
-
-QToolButton* pesquisa(const char* nome, QWidget* parent)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(QStringLiteral("..."));
-    b->setToolTip(QStringLiteral("Pesquisa Número das Contas"));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
 }
 
 QLabel* nome(const char* objeto, QWidget* parent)
@@ -137,13 +128,23 @@ QString dataTexto(TDateTime data) { return FormatDateMask(data, QStringLiteral("
 }  // namespace
 
 TF_Impressao_Cheque_Pevrona::TF_Impressao_Cheque_Pevrona(QWidget* parent)
-    : TF_Single_Form(parent), DS_Work(&Q_Work), E_Banco(edit("E_Banco", this, 60)),
-      E_NomeBanco(edit("E_NomeBanco", this, 320)), E_Agencia(edit("E_Agencia", this, 80)),
-      L_NomeAgencia(nome("L_NomeAgencia", this)), E_Conta(edit("E_Conta", this, 120)),
-      L_NomeConta(nome("L_NomeConta", this)), B_PesquisaBanco(pesquisa("B_PesquisaBanco", this)),
-      B_PesquisaAgencia(pesquisa("B_PesquisaAgencia", this)), B_PesquisaConta(pesquisa("B_PesquisaConta", this)),
-      B_Executa(new QToolButton(this)), E_Inicial(edit("E_Inicial", this, 100)), E_Final(edit("E_Final", this, 100)),
-      DBGrid1(new TDBGrid(this)), E_Total(edit("E_Total", this, 140)), F_Modifica(nullptr)
+    : TF_Single_Form(parent),
+      DS_Work(&Q_Work),
+      E_Banco(edit("E_Banco", this, 60)),
+      E_NomeBanco(edit("E_NomeBanco", this, 320)),
+      E_Agencia(edit("E_Agencia", this, 80)),
+      L_NomeAgencia(nome("L_NomeAgencia", this)),
+      E_Conta(edit("E_Conta", this, 120)),
+      L_NomeConta(nome("L_NomeConta", this)),
+      B_PesquisaBanco(new LookupButton(this, "B_PesquisaBanco")),
+      B_PesquisaAgencia(new LookupButton(this, "B_PesquisaAgencia")),
+      B_PesquisaConta(new LookupButton(this, "B_PesquisaConta")),
+      B_Executa(new QToolButton(this)),
+      E_Inicial(edit("E_Inicial", this, 100)),
+      E_Final(edit("E_Final", this, 100)),
+      DBGrid1(new TDBGrid(this)),
+      E_Total(edit("E_Total", this, 140)),
+      F_Modifica(nullptr)
 {
     setObjectName(QStringLiteral("F_Impressao_Cheque_Pevrona"));
     setWindowTitle(QStringLiteral("Impressão dos Cheques"));

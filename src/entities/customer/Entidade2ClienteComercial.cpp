@@ -4,7 +4,6 @@
 // when its edit is left: an unknown one is told and keeps the focus.
 #include <QScopeGuard>
 
-#include "entities/customer/AbasCliente.h"
 #include "entities/customer/ClienteComercialRegras.h"
 #include "entities/customer/U_Entidade2_Cliente.h"
 #include "entities/registry/ListasEntidade.h"
@@ -12,15 +11,210 @@
 #include "frame/ScreenControls.h"
 #include "frame/search/C_PesquisaGlobal5.h"
 #include "platform/core/Errors.h"
+#include "platform/forms/FormBuilder.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/Dialogs.h"
 
 namespace zelva {
 
-using namespace abas;
-
 namespace {
+
+using namespace forms;
+
+// The client type with its detail, the bands, the sales public and the
+// channel worked out from them.
+const FormDeclaration kInfoComerciais{
+    .controls =
+        {
+            {.name = "TabInfoComerciais",
+             .kind = Kind::Page,
+             .parent = "PageControl1",
+             .caption = "Informações Comerciais"},
+            {.name = "edtTipoCliente",
+             .kind = Kind::Edit,
+             .parent = "TabInfoComerciais",
+             .row = 0,
+             .column = 0,
+             .dataSource = "dsCliente",
+             .field = "CODIGO_TIPO_CLIENTE",
+             .caption = "Tipo Cliente",
+             .width = 80},
+            {.name = "btnTipoCliente",
+             .kind = Kind::LookupButton,
+             .parent = "TabInfoComerciais",
+             .row = 0,
+             .column = 1},
+            {.name = "txtTipoCliente",
+             .kind = Kind::Text,
+             .parent = "TabInfoComerciais",
+             .row = 0,
+             .column = 2,
+             .dataSource = "dsCliente",
+             .field = "DESCRICAO_TIPO_CLIENTE",
+             .width = 260,
+             .flat = true},
+            {.name = "txtDetalhe",
+             .kind = Kind::Text,
+             .parent = "TabInfoComerciais",
+             .row = 1,
+             .dataSource = "dsCliente",
+             .field = "DETALHE_TIPO_CLIENTE",
+             .caption = "Detalhe",
+             .width = 420,
+             .flat = true},
+            {.name = "edtTamanho",
+             .kind = Kind::Edit,
+             .parent = "TabInfoComerciais",
+             .row = 2,
+             .column = 0,
+             .dataSource = "dsCliente",
+             .field = "ID_CLIENTE_TAMANHO",
+             .caption = "Tamanho",
+             .width = 80},
+            {.name = "btnTamanho", .kind = Kind::LookupButton, .parent = "TabInfoComerciais", .row = 2, .column = 1},
+            {.name = "txtTamanho",
+             .kind = Kind::Text,
+             .parent = "TabInfoComerciais",
+             .row = 2,
+             .column = 2,
+             .dataSource = "dsCliente",
+             .field = "DESCRICAO_CLIENTE_TAMANHO",
+             .width = 260,
+             .flat = true},
+            {.name = "edtTipoAtendimento",
+             .kind = Kind::Edit,
+             .parent = "TabInfoComerciais",
+             .row = 3,
+             .column = 0,
+             .dataSource = "dsCliente",
+             .field = "ID_TIPO_ATENDIMENTO",
+             .caption = "Tipo de Atendimento",
+             .width = 80},
+            {.name = "btnTipoAtendimento",
+             .kind = Kind::LookupButton,
+             .parent = "TabInfoComerciais",
+             .row = 3,
+             .column = 1},
+            {.name = "txtTipoAtendimento",
+             .kind = Kind::Text,
+             .parent = "TabInfoComerciais",
+             .row = 3,
+             .column = 2,
+             .dataSource = "dsCliente",
+             .field = "DESCRICAO_TIPO_ATENDIMENTO",
+             .width = 260,
+             .flat = true},
+            {.name = "edtMetragem",
+             .kind = Kind::Edit,
+             .parent = "TabInfoComerciais",
+             .row = 4,
+             .column = 0,
+             .dataSource = "dsCliente",
+             .field = "ID_CLIENTE_METRAGEM",
+             .caption = "Metragem",
+             .width = 80},
+            {.name = "btnMetragem", .kind = Kind::LookupButton, .parent = "TabInfoComerciais", .row = 4, .column = 1},
+            {.name = "txtMetragem",
+             .kind = Kind::Text,
+             .parent = "TabInfoComerciais",
+             .row = 4,
+             .column = 2,
+             .dataSource = "dsCliente",
+             .field = "DESCRICAO_CLIENTE_METRAGEM",
+             .width = 260,
+             .flat = true},
+            {.name = "edtFuncionarios",
+             .kind = Kind::Edit,
+             .parent = "TabInfoComerciais",
+             .row = 5,
+             .column = 0,
+             .dataSource = "dsCliente",
+             .field = "ID_CLIENTE_FUNCIONARIOS",
+             .caption = "Funcionários",
+             .width = 80},
+            {.name = "btnFuncionarios",
+             .kind = Kind::LookupButton,
+             .parent = "TabInfoComerciais",
+             .row = 5,
+             .column = 1},
+            {.name = "txtFuncionarios",
+             .kind = Kind::Text,
+             .parent = "TabInfoComerciais",
+             .row = 5,
+             .column = 2,
+             .dataSource = "dsCliente",
+             .field = "DESCRICAO_CLIENTE_FUNCIONARIO",
+             .width = 260,
+             .flat = true},
+            {.name = "edtNivel",
+             .kind = Kind::Edit,
+             .parent = "TabInfoComerciais",
+             .row = 6,
+             .column = 0,
+             .dataSource = "dsCliente",
+             .field = "ID_CLIENTE_NIVEIS",
+             .caption = "Nível",
+             .width = 80},
+            {.name = "btnNivel", .kind = Kind::LookupButton, .parent = "TabInfoComerciais", .row = 6, .column = 1},
+            {.name = "txtNivel",
+             .kind = Kind::Text,
+             .parent = "TabInfoComerciais",
+             .row = 6,
+             .column = 2,
+             .dataSource = "dsCliente",
+             .field = "NIVEL",
+             .width = 260,
+             .flat = true},
+            {.name = "rdgBandejados",
+             .kind = Kind::RadioGroup,
+             .parent = "TabInfoComerciais",
+             .row = 7,
+             .dataSource = "dsCliente",
+             .field = "BANDEJADO",
+             .caption = "Bandejados",
+             .items = "Não;Sim;N/A",
+             .values = "0;1;2"},
+            {.name = "edtPublico",
+             .kind = Kind::Edit,
+             .parent = "TabInfoComerciais",
+             .row = 8,
+             .column = 0,
+             .dataSource = "dsCliente",
+             .field = "ID_PUBLICO_VENDAS",
+             .caption = "Público de Vendas",
+             .width = 80},
+            {.name = "btnPublico", .kind = Kind::LookupButton, .parent = "TabInfoComerciais", .row = 8, .column = 1},
+            {.name = "txtPublico",
+             .kind = Kind::Text,
+             .parent = "TabInfoComerciais",
+             .row = 8,
+             .column = 2,
+             .dataSource = "dsCliente",
+             .field = "DESCRICAO_PUBLICO_VENDAS",
+             .width = 260,
+             .flat = true},
+            {.name = "txtCanalVendas",
+             .kind = Kind::Text,
+             .parent = "TabInfoComerciais",
+             .row = 9,
+             .column = 0,
+             .dataSource = "dsCliente",
+             .field = "ID_CANAL_VENDAS",
+             .caption = "Canal de Vendas",
+             .width = 80,
+             .flat = true},
+            {.name = "txtCanal",
+             .kind = Kind::Text,
+             .parent = "TabInfoComerciais",
+             .row = 9,
+             .column = 1,
+             .dataSource = "dsCliente",
+             .field = "DESCRICAO_CANAL_VENDAS",
+             .width = 260,
+             .flat = true},
+        },
+};
 
 const QString kInformeTipoAtendimento = QStringLiteral("É Necessário Informar o Tipo de Atendimento!");
 const int kContendo = 3;  // the operator of the search dialog
@@ -50,43 +244,36 @@ const TFaixa kNivel{"ID_CLIENTE_NIVEIS", "NIVEL", "ZELVA_FIN.CLIENTE_NIVEIS", fa
 
 void TF_Entidade2_Cliente::montaInfoComerciais()
 {
-    TabInfoComerciais = pagina(PageControl1, "TabInfoComerciais", QStringLiteral("Informações Comerciais"));
-    QWidget* p = TabInfoComerciais;
-    TDataSource* c = &dsCliente;
-    Formulario f(p);
-    const auto linha = [&](const QString& rotulo, TDBEdit*& edit, const char* nomeEdit, const char* campo,
-                           QToolButton*& botao, const char* nomeBotao, TDBText*& descricao, const char* nomeTexto,
-                           const char* campoTexto) {
-        edit = codigo(p, nomeEdit, c, campo);
-        botao = criaBotaoPesquisa(p, nomeBotao, QStringLiteral("Pesquisa ") + rotulo);
-        descricao = texto(p, nomeTexto, c, campoTexto);
-        f.linha(rotulo, {edit, botao, descricao});
-    };
-    linha(QStringLiteral("Tipo Cliente"), edtTipoCliente, "edtTipoCliente", "CODIGO_TIPO_CLIENTE", btnTipoCliente,
-          "btnTipoCliente", txtTipoCliente, "txtTipoCliente", "DESCRICAO_TIPO_CLIENTE");
-    txtDetalhe = texto(p, "txtDetalhe", c, "DETALHE_TIPO_CLIENTE", 420);
-    f.linha(QStringLiteral("Detalhe"), {txtDetalhe});
-    linha(QStringLiteral("Tamanho"), edtTamanho, "edtTamanho", "ID_CLIENTE_TAMANHO", btnTamanho, "btnTamanho", txtTamanho,
-          "txtTamanho", "DESCRICAO_CLIENTE_TAMANHO");
-    linha(QStringLiteral("Tipo de Atendimento"), edtTipoAtendimento, "edtTipoAtendimento", "ID_TIPO_ATENDIMENTO",
-          btnTipoAtendimento, "btnTipoAtendimento", txtTipoAtendimento, "txtTipoAtendimento", "DESCRICAO_TIPO_ATENDIMENTO");
-    linha(QStringLiteral("Metragem"), edtMetragem, "edtMetragem", "ID_CLIENTE_METRAGEM", btnMetragem, "btnMetragem",
-          txtMetragem, "txtMetragem", "DESCRICAO_CLIENTE_METRAGEM");
-    linha(QStringLiteral("Funcionários"), edtFuncionarios, "edtFuncionarios", "ID_CLIENTE_FUNCIONARIOS", btnFuncionarios,
-          "btnFuncionarios", txtFuncionarios, "txtFuncionarios", "DESCRICAO_CLIENTE_FUNCIONARIO");
-    linha(QStringLiteral("Nível"), edtNivel, "edtNivel", "ID_CLIENTE_NIVEIS", btnNivel, "btnNivel", txtNivel, "txtNivel",
-          "NIVEL");
-    rdgBandejados = criaCampo<TDBRadioGroup>(p, "rdgBandejados", c, "BANDEJADO");
-    rdgBandejados->setTitle(QStringLiteral("Bandejados"));
-    rdgBandejados->SetItems({QStringLiteral("Não"), QStringLiteral("Sim"), QStringLiteral("N/A")});
-    rdgBandejados->SetValues({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
-    f.inteira(rdgBandejados);
-    linha(QStringLiteral("Público de Vendas"), edtPublico, "edtPublico", "ID_PUBLICO_VENDAS", btnPublico, "btnPublico",
-          txtPublico, "txtPublico", "DESCRICAO_PUBLICO_VENDAS");
-    txtCanalVendas = texto(p, "txtCanalVendas", c, "ID_CANAL_VENDAS", 80);
-    txtCanal = texto(p, "txtCanal", c, "DESCRICAO_CANAL_VENDAS");
-    f.linha(QStringLiteral("Canal de Vendas"), {txtCanalVendas, txtCanal});
-    p->setLayout(f.fim());
+    using F = TF_Entidade2_Cliente;
+    FormBuilder(kInfoComerciais)
+        .Into("PageControl1", *PageControl1)
+        .Outside("dsCliente", dsCliente)
+        .Build(*this, {{"TabInfoComerciais", &F::TabInfoComerciais},
+                       {"edtTipoCliente", &F::edtTipoCliente},
+                       {"btnTipoCliente", &F::btnTipoCliente},
+                       {"txtTipoCliente", &F::txtTipoCliente},
+                       {"txtDetalhe", &F::txtDetalhe},
+                       {"edtTamanho", &F::edtTamanho},
+                       {"btnTamanho", &F::btnTamanho},
+                       {"txtTamanho", &F::txtTamanho},
+                       {"edtTipoAtendimento", &F::edtTipoAtendimento},
+                       {"btnTipoAtendimento", &F::btnTipoAtendimento},
+                       {"txtTipoAtendimento", &F::txtTipoAtendimento},
+                       {"edtMetragem", &F::edtMetragem},
+                       {"btnMetragem", &F::btnMetragem},
+                       {"txtMetragem", &F::txtMetragem},
+                       {"edtFuncionarios", &F::edtFuncionarios},
+                       {"btnFuncionarios", &F::btnFuncionarios},
+                       {"txtFuncionarios", &F::txtFuncionarios},
+                       {"edtNivel", &F::edtNivel},
+                       {"btnNivel", &F::btnNivel},
+                       {"txtNivel", &F::txtNivel},
+                       {"rdgBandejados", &F::rdgBandejados},
+                       {"edtPublico", &F::edtPublico},
+                       {"btnPublico", &F::btnPublico},
+                       {"txtPublico", &F::txtPublico},
+                       {"txtCanalVendas", &F::txtCanalVendas},
+                       {"txtCanal", &F::txtCanal}});
 }
 
 void TF_Entidade2_Cliente::ligaComercial()

@@ -23,6 +23,7 @@
 #include "frame/search/C_PesquisaGlobal.h"
 #include "frame/search/C_PesquisaGlobal5.h"
 #include "platform/core/Errors.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 
@@ -191,7 +192,7 @@ void TF_Entidade2_Cliente::montaContabilidade()
     Formulario f(p);
     DBEdit2 = criaCampo<TDBEdit>(p, "DBEdit2", &dsCliente, "CONTA");
     DBEdit2->setMaximumWidth(120);
-    b_conta_contabil = criaBotaoPesquisa(p, "b_conta_contabil", QStringLiteral("Pesquisa Conta Contábil"));
+    b_conta_contabil = new LookupButton(p, "b_conta_contabil");
     dbtConta = texto(p, "dbtConta", &dsCliente, "DESCRICAO_CONTA");
     f.linha(QStringLiteral("Conta Contábil"), {DBEdit2, b_conta_contabil, dbtConta});
 
@@ -200,7 +201,7 @@ void TF_Entidade2_Cliente::montaContabilidade()
     Edt_ContaSintetica = new QLineEdit(Pnl_ContaAnaliticaAutomatica);
     Edt_ContaSintetica->setObjectName(QStringLiteral("Edt_ContaSintetica"));
     Edt_ContaSintetica->setMaximumWidth(120);
-    SpB_ContaSintetica = criaBotaoPesquisa(Pnl_ContaAnaliticaAutomatica, "SpB_ContaSintetica", QStringLiteral("Pesquisa Conta Sintética"));
+    SpB_ContaSintetica = new LookupButton(Pnl_ContaAnaliticaAutomatica, "SpB_ContaSintetica");
     Lbl_ContaAnalitica = criaRotulo(Pnl_ContaAnaliticaAutomatica, "Lbl_ContaAnalitica", QString());
     Lbl_ContaAnalitica->setMinimumWidth(260);
     SpB_ConfirmaContaAnalitica = new QPushButton(QStringLiteral("Confirma"), Pnl_ContaAnaliticaAutomatica);

@@ -11,6 +11,7 @@
 #include "frame/ScreenControls.h"
 #include "frame/search/C_PesquisaGlobal5.h"
 #include "platform/core/Errors.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
@@ -56,8 +57,7 @@ void TF_Entidade2_Cliente::montaECF()
     p = tabExportacao;
     Formulario e(p);
     edtArquivoExportarFaturamento = codigo(p, "edtArquivoExportarFaturamento", c, "ID_ARQUIVO_FATURAMENTO");
-    btnArquivoExportarFaturamento =
-        criaBotaoPesquisa(p, "btnArquivoExportarFaturamento", QStringLiteral("Pesquisa Arquivo Exportar Faturamento"));
+    btnArquivoExportarFaturamento = new LookupButton(p, "btnArquivoExportarFaturamento");
     dbtArquivoExportarFaturamento = texto(p, "dbtArquivoExportarFaturamento", c, "DESCRICAO_ARQUIVO_FATURAMENTO");
     e.linha(QStringLiteral("Arquivo Exportar Faturamento"),
             {edtArquivoExportarFaturamento, btnArquivoExportarFaturamento, dbtArquivoExportarFaturamento});
@@ -66,12 +66,12 @@ void TF_Entidade2_Cliente::montaECF()
                                  QStringLiteral("Enviar Arquivo Da Expedição por e-mail no Faturamento"));
     e.inteira(DBCHK_enviaemail);
     DBEdit_LayoutExpedicao = codigo(p, "DBEdit_LayoutExpedicao", c, "ID_LAYOUT_ARQUIVO_EXP_REC");
-    btn_LayoutExpedicao = criaBotaoPesquisa(p, "btn_LayoutExpedicao", QStringLiteral("Pesquisa Layout Arquivo Expedição"));
+    btn_LayoutExpedicao = new LookupButton(p, "btn_LayoutExpedicao");
     dbtLayoutExpedicao = texto(p, "dbtLayoutExpedicao", c, "DESCRICAO_LAYOUT");
     e.linha(QStringLiteral("Layout Arquivo Expedição"), {DBEdit_LayoutExpedicao, btn_LayoutExpedicao, dbtLayoutExpedicao});
 
     DBE_LayoutEtiqueta = codigo(p, "DBE_LayoutEtiqueta", c, "LAYOUT_ETQ_CLIENTE_EXPEDICAO");
-    Btn_LayoutEtiqueta = criaBotaoPesquisa(p, "Btn_LayoutEtiqueta", QStringLiteral("Pesquisa Layout Etiqueta Expedição"));
+    Btn_LayoutEtiqueta = new LookupButton(p, "Btn_LayoutEtiqueta");
     dbtLayoutEtiqueta = texto(p, "dbtLayoutEtiqueta", c, "LAYOUT_ETQ_CLIENTE_DESCRICAO");
     e.linha(QStringLiteral("Layout Etiqueta Expedição"), {DBE_LayoutEtiqueta, Btn_LayoutEtiqueta, dbtLayoutEtiqueta});
     p->setLayout(e.fim());

@@ -5,10 +5,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QScopeGuard>
 
-#include "entities/customer/AbasCliente.h"
 #include "entities/customer/ClienteComercialRegras.h"
 #include "entities/customer/U_Entidade2_Cliente.h"
 #include "entities/registry/ListasEntidade.h"
@@ -22,8 +20,6 @@
 #include "platform/ui/Dialogs.h"
 
 namespace zelva {
-
-using namespace abas;
 
 namespace {
 
@@ -46,6 +42,52 @@ const FormDeclaration kTabelaPreco{
                 {.grid = "dbgTabelaPreco", .field = "PADRAO", .caption = "Padrão", .width = 60}},
 };
 
+// The fixed due days: of the month, typed, or of the week, checked.
+const FormDeclaration kDiasFixos{
+    .controls = {{.name = "tsDiasFixos",
+                  .kind = Kind::Page,
+                  .parent = "PgCtrl_Preferencias",
+                  .caption = "Dias Fixos de Vencimento"},
+                 {.name = "chkDiasFixos",
+                  .kind = Kind::CheckBox,
+                  .parent = "tsDiasFixos",
+                  .row = 0,
+                  .dataSource = "dsCliente",
+                  .field = "UTILIZA_DIAS_FIXOS_VENCIMENTO",
+                  .caption = "Utiliza Dias Fixos de Vencimento",
+                  .values = "1;0"},
+                 {.name = "grpDiasFixos", .kind = Kind::GroupBox, .parent = "tsDiasFixos", .row = 1},
+                 {.name = "rdgTipoMes",
+                  .kind = Kind::RadioGroup,
+                  .parent = "grpDiasFixos",
+                  .row = 0,
+                  .dataSource = "dsCliente",
+                  .field = "TIPO_DIAS_PERMITIDOS",
+                  .items = "Dias do Mês Permitidos;Dias Semana Permitidos",
+                  .values = "M;S"},
+                 {.name = "edtDiasPermitidos",
+                  .kind = Kind::Edit,
+                  .parent = "grpDiasFixos",
+                  .row = 1,
+                  .column = 0,
+                  .dataSource = "dsCliente",
+                  .field = "DIAS_VENCIMENTO_PERMITIDOS",
+                  .caption = "Dias do Mês",
+                  .width = 220},
+                 {.kind = Kind::Label,
+                  .parent = "grpDiasFixos",
+                  .row = 1,
+                  .column = 1,
+                  .caption = "(Informe valores entre 1 e 31, separados por vírgula)"},
+                 {.name = "rdgDiasSemana",
+                  .kind = Kind::CheckGroup,
+                  .parent = "grpDiasFixos",
+                  .row = 2,
+                  .dataSource = "dsCliente",
+                  .field = "DIAS_SEMANA_PERMITIDOS",
+                  .items = "Dom;Seg;Ter;Qua;Qui;Sex;Sab"}},
+};
+
 }  // namespace
 
 void TF_Entidade2_Cliente::montaTabelaPreco()
@@ -61,30 +103,15 @@ void TF_Entidade2_Cliente::montaTabelaPreco()
 
 void TF_Entidade2_Cliente::montaDiasFixos()
 {
-    tsDiasFixos = pagina(PgCtrl_Preferencias, "tsDiasFixos", QStringLiteral("Dias Fixos de Vencimento"));
-    TDataSource* c = &dsCliente;
-    Formulario f(tsDiasFixos);
-    chkDiasFixos = criaMarca(tsDiasFixos, "chkDiasFixos", c, "UTILIZA_DIAS_FIXOS_VENCIMENTO",
-                             QStringLiteral("Utiliza Dias Fixos de Vencimento"));
-    f.inteira(chkDiasFixos);
-    grpDiasFixos = new QGroupBox(tsDiasFixos);
-    grpDiasFixos->setObjectName(QStringLiteral("grpDiasFixos"));
-    Formulario g(grpDiasFixos);
-    rdgTipoMes = criaCampo<TDBRadioGroup>(grpDiasFixos, "rdgTipoMes", c, "TIPO_DIAS_PERMITIDOS");
-    rdgTipoMes->SetItems({QStringLiteral("Dias do Mês Permitidos"), QStringLiteral("Dias Semana Permitidos")});
-    rdgTipoMes->SetValues({QStringLiteral("M"), QStringLiteral("S")});
-    g.inteira(rdgTipoMes);
-    edtDiasPermitidos = criaCampo<TDBEdit>(grpDiasFixos, "edtDiasPermitidos", c, "DIAS_VENCIMENTO_PERMITIDOS");
-    edtDiasPermitidos->setMinimumWidth(220);
-    g.linha(QStringLiteral("Dias do Mês"),
-            {edtDiasPermitidos, new QLabel(QStringLiteral("(Informe valores entre 1 e 31, separados por vírgula)"), grpDiasFixos)});
-    rdgDiasSemana = criaCampo<TDBCheckGroup>(grpDiasFixos, "rdgDiasSemana", c, "DIAS_SEMANA_PERMITIDOS");
-    rdgDiasSemana->SetItems({QStringLiteral("Dom"), QStringLiteral("Seg"), QStringLiteral("Ter"), QStringLiteral("Qua"),
-                             QStringLiteral("Qui"), QStringLiteral("Sex"), QStringLiteral("Sab")});
-    g.inteira(rdgDiasSemana);
-    grpDiasFixos->setLayout(g.fim());
-    f.inteira(grpDiasFixos);
-    tsDiasFixos->setLayout(f.fim());
+    FormBuilder(kDiasFixos)
+        .Into("PgCtrl_Preferencias", *PgCtrl_Preferencias)
+        .Outside("dsCliente", dsCliente)
+        .Build(*this, {{"tsDiasFixos", &F::tsDiasFixos},
+                       {"chkDiasFixos", &F::chkDiasFixos},
+                       {"grpDiasFixos", &F::grpDiasFixos},
+                       {"rdgTipoMes", &F::rdgTipoMes},
+                       {"edtDiasPermitidos", &F::edtDiasPermitidos},
+                       {"rdgDiasSemana", &F::rdgDiasSemana}});
 }
 
 void TF_Entidade2_Cliente::ligaTabelaPreco()

@@ -13,6 +13,7 @@
 #include "frame/ScreenControls.h"
 #include "frame/search/C_PesquisaGlobal5.h"
 #include "platform/core/Errors.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
@@ -64,7 +65,7 @@ TF_Entidade2ClienteContaCategoria::TF_Entidade2ClienteContaCategoria(TF_Entidade
     const auto linha = [&](const TCampoConta& c, TDBEdit*& edit, QToolButton*& botao, TDBText*& texto) {
         edit = criaCampo<TDBEdit>(this, c.edit, fonte, c.campo);
         edit->setMaximumWidth(110);
-        botao = criaBotaoPesquisa(this, c.botao, QStringLiteral("Pesquisa ") + QString::fromUtf8(c.rotulo) + QStringLiteral(" (F3)"));
+        botao = new LookupButton(this, c.botao);
         texto = criaCampo<TDBText>(this, c.texto, fonte, c.campoTexto);
         texto->setMinimumWidth(300);
         auto* h = new QHBoxLayout;

@@ -11,6 +11,7 @@
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
 #include "frame/search/C_PesquisaGlobal5.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
@@ -19,12 +20,14 @@
 namespace zelva {
 
 TF_Entidade2_ClienteCateg::TF_Entidade2_ClienteCateg(TF_Entidade2_Cliente& cliente, QWidget* parent)
-    : TF_DetailGrid5(parent), Cliente(cliente),
+    : TF_DetailGrid5(parent),
+      Cliente(cliente),
       dbSequencialCateg(criaCampo<TDBEdit>(this, "dbSequencialCateg", &cliente.DS_Categoria_Pedido_Cliente,
                                            "SEQUENCIAL_CATEGORIA_PEDIDO")),
-      psqCategoria(criaBotaoPesquisa(this, "psqCategoria", QStringLiteral("Pesquisa Categoria (F3)"))),
+      psqCategoria(new LookupButton(this, "psqCategoria")),
       dbLbDescricao(criaCampo<TDBText>(this, "dbLbDescricao", &cliente.DS_Categoria_Pedido_Cliente, "DESCRICAO")),
-      ckDefault(criaMarca(this, "ckDefault", &cliente.DS_Categoria_Pedido_Cliente, "DEFAULT", QStringLiteral("Categoria Padrão")))
+      ckDefault(criaMarca(this, "ckDefault", &cliente.DS_Categoria_Pedido_Cliente, "DEFAULT",
+                          QStringLiteral("Categoria Padrão")))
 {
     setObjectName(QStringLiteral("F_Entidade2_ClienteCateg"));
     setWindowTitle(QStringLiteral("Categorias do Cliente"));

@@ -14,6 +14,7 @@
 #include "frame/forms/DetailGridRules.h"
 #include "frame/search/C_PesquisaGlobal5.h"
 #include "platform/core/Errors.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -45,9 +46,10 @@ TLinhaProduto linhaDoCodigo(const QVariant& codigo)
 }  // namespace
 
 TF_Entidade2_ClienteLinha::TF_Entidade2_ClienteLinha(TF_Entidade2_Cliente& cliente, QWidget* parent)
-    : TF_DetailGrid5(parent), Cliente(cliente),
+    : TF_DetailGrid5(parent),
+      Cliente(cliente),
       dbCodigoLinha(criaCampo<TDBEdit>(this, "dbCodigoLinha", &cliente.DS_Cliente_Linha, "CODIGO_LINHA")),
-      psqLinha(criaBotaoPesquisa(this, "psqLinha", QStringLiteral("Pesquisa Linha (F3)"))),
+      psqLinha(new LookupButton(this, "psqLinha")),
       dbLbDescricao(criaCampo<TDBText>(this, "dbLbDescricao", &cliente.DS_Cliente_Linha, "DESCRICAO")),
       dbLimiteProducao(criaCampo<TDBEdit>(this, "dbLimiteProducao", &cliente.DS_Cliente_Linha, "LIMITE_DATA_PRODUCAO")),
       grpRestricaoSIF(new QGroupBox(QStringLiteral("Restrição SIF"), this)),

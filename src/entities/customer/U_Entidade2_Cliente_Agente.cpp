@@ -14,6 +14,7 @@
 #include "frame/ScreenControls.h"
 #include "frame/search/C_PesquisaGlobal2.h"
 #include "platform/core/Errors.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
@@ -51,7 +52,7 @@ TF_Entidade2_Cliente_Agente::TF_Entidade2_Cliente_Agente(TF_Entidade2_Cliente& c
     TDataSource* a = &cliente.DS_ClienteRepresentante;
     DBEdit1 = criaCampo<TDBEdit>(this, "DBEdit1", a, "CODIGO_REPRESENTANTE");
     DBEdit1->setMaximumWidth(90);
-    b_agente = criaBotaoPesquisa(this, "b_agente", QStringLiteral("Pesquisa Agente"));
+    b_agente = new LookupButton(this, "b_agente");
     DBText1 = criaCampo<TDBText>(this, "DBText1", a, "FANTASIA");
     DBText1->setMinimumWidth(260);
     rgPeriodicidade = criaCampo<TDBRadioGroup>(this, "rgPeriodicidade", a, "PERIODICIDADE_VISITA");

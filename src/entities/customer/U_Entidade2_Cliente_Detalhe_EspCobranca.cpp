@@ -9,6 +9,7 @@
 #include "entities/registry/ControlesEntidade.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
@@ -26,7 +27,7 @@ TF_Entidade2_Cliente_Detalhe_Especie_Cobranca::TF_Entidade2_Cliente_Detalhe_Espe
     TDataSource* e = &cliente.DS_Especie_Cobranca;
     DBEdit3 = criaCampo<TDBEdit>(this, "DBEdit3", e, "ID_ESPECIE_COBRANCA");
     DBEdit3->setMaximumWidth(80);
-    b_especie = criaBotaoPesquisa(this, "b_especie", QStringLiteral("Pesquisa Espécie Cobrança"));
+    b_especie = new LookupButton(this, "b_especie");
     DBText1 = criaCampo<TDBText>(this, "DBText1", e, "DESCRICAO_ESPECIE_COBRANCA");
     DBText1->setMinimumWidth(240);
     DBText2 = criaCampo<TDBText>(this, "DBText2", e, "TIPO_COBRANCA");

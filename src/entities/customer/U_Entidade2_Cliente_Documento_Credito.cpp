@@ -12,6 +12,7 @@
 #include "frame/ScreenControls.h"
 #include "frame/forms/FormRules.h"
 #include "platform/core/Errors.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
@@ -30,7 +31,7 @@ TF_Entidade2_Cliente_Documento_Credito::TF_Entidade2_Cliente_Documento_Credito(T
     TDataSource* d = &cliente.DS_Documentacao;
     edtDocumento = criaCampo<TDBEdit>(this, "edtDocumento", d, "ID_TIPO_CADASTRO_DOCUMENTO");
     edtDocumento->setMaximumWidth(80);
-    b_documento = criaBotaoPesquisa(this, "b_documento", QStringLiteral("Pesquisa Documento"));
+    b_documento = new LookupButton(this, "b_documento");
     DBText1 = criaCampo<TDBText>(this, "DBText1", d, "DESCRICAO");
     DBText1->setMinimumWidth(260);
     auto* campos = criaCampos();

@@ -11,6 +11,7 @@
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
 #include "platform/core/Errors.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
@@ -47,10 +48,10 @@ TF_Entidade2_Cliente_Grupo::TF_Entidade2_Cliente_Grupo(TF_Entidade2_Cliente& cli
 
     TDataSource* g = &dsGrupoCliente;
     dbeFamilia = criaCampo<TDBEdit>(this, "dbeFamilia", g, "CODIGO_FAMILIA");
-    sbPesquisaFamilia = criaBotaoPesquisa(this, "sbPesquisaFamilia", QStringLiteral("Pesquisa Família"));
+    sbPesquisaFamilia = new LookupButton(this, "sbPesquisaFamilia");
     dbtFamilia = criaCampo<TDBText>(this, "dbtFamilia", g, "DESCRICAO_FAMILIA");
     dbegrupo = criaCampo<TDBEdit>(this, "dbegrupo", g, "CODIGO_GRUPO");
-    sbPesquisaGrupo = criaBotaoPesquisa(this, "sbPesquisaGrupo", QStringLiteral("Pesquisa Grupo"));
+    sbPesquisaGrupo = new LookupButton(this, "sbPesquisaGrupo");
     dbtGrupo = criaCampo<TDBText>(this, "dbtGrupo", g, "DESCRICAO_GRUPO");
     for (TDBEdit* e : {dbeFamilia, dbegrupo})
         e->setMaximumWidth(80);

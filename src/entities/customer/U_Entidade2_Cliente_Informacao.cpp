@@ -11,6 +11,7 @@
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
 #include "platform/core/Errors.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
@@ -52,14 +53,14 @@ TF_Entidade2_Cliente_Informacao::TF_Entidade2_Cliente_Informacao(TF_Entidade2_Cl
         return t;
     };
     DBEdit1 = codigo("DBEdit1", "CODIGO_FORNECEDOR");
-    b_fornecedor = criaBotaoPesquisa(this, "b_fornecedor", QStringLiteral("Pesquisa Fornecedor"));
+    b_fornecedor = new LookupButton(this, "b_fornecedor");
     DBText1 = texto("DBText1", "RAZAO_SOCIAL");
     DBEdit2 = codigo("DBEdit2", "ID_TIPO_INFORMACAO");
-    b_tipo_informacao = criaBotaoPesquisa(this, "b_tipo_informacao", QStringLiteral("Pesquisa Tipo Informação"));
+    b_tipo_informacao = new LookupButton(this, "b_tipo_informacao");
     DBText2 = texto("DBText2", "DESCRICAO");
     DBEdit3 = codigo("DBEdit3", "VALOR");
     DBEdit3->setMaximumWidth(160);
-    b_valor = criaBotaoPesquisa(this, "b_valor", QStringLiteral("Pesquisa Valor"));
+    b_valor = new LookupButton(this, "b_valor");
     DBText3 = texto("DBText3", "DESCRICAO_VALOR");
     auto* campos = criaCampos();
     campos->addRow(QStringLiteral("Código Fornecedor"), criaLinha({DBEdit1, b_fornecedor, DBText1}));

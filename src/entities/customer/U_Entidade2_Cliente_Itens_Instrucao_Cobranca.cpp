@@ -9,6 +9,7 @@
 #include "entities/registry/ControlesEntidade.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataControls.h"
 #include "entities/customer/DemonstracaoCliente.h"
@@ -25,7 +26,7 @@ TF_Entidade2_Cliente_Itens_Instrucao_Cobranca::TF_Entidade2_Cliente_Itens_Instru
     TDataSource* i = &cliente.DS_Instrucao_Cliente;
     DBEdit3 = criaCampo<TDBEdit>(this, "DBEdit3", i, "CODIGO_INSTRUCAO_COBRANCA");
     DBEdit3->setMaximumWidth(80);
-    b_familia = criaBotaoPesquisa(this, "b_familia", QStringLiteral("Pesquisa Instrução"));
+    b_familia = new LookupButton(this, "b_familia");
     DBText1 = criaCampo<TDBText>(this, "DBText1", i, "DESCRICAO");
     DBText1->setMinimumWidth(260);
     DBEdit4 = criaCampo<TDBEdit>(this, "DBEdit4", i, "COMPLEMENTO");

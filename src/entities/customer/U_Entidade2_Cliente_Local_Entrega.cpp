@@ -18,6 +18,7 @@
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
 #include "frame/search/C_PesquisaGlobal2.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -44,7 +45,7 @@ TF_Entidade2_Cliente_Local_Entrega::TF_Entidade2_Cliente_Local_Entrega(TF_Entida
     dbeCEP = criaCampo<TDBMaskEdit>(this, "dbeCEP", l, "CEP");
     dbeCEP->SetEditMask(MascaraEdicao(QString::fromLatin1(kMascaraCep)));
     dbeCEP->setMaximumWidth(100);
-    sbPesquisaCEP = criaBotaoPesquisa(this, "sbPesquisaCEP", QStringLiteral("Pesquisa CEP"));
+    sbPesquisaCEP = new LookupButton(this, "sbPesquisaCEP");
     dbeEndereco = campo(this, "dbeEndereco", l, "ENDERECO");
     dbeEndereco->setMinimumWidth(300);
     DBENUMERO = criaCampo<TDBEdit>(this, "DBENUMERO", l, "NUMERO");

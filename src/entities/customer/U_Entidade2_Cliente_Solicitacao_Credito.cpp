@@ -13,6 +13,7 @@
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
 #include "frame/search/C_PesquisaGlobal2.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -39,7 +40,7 @@ TF_Entidade2_Cliente_Solicitacao_Credito::TF_Entidade2_Cliente_Solicitacao_Credi
     DBMemo1 = criaCampo<TDBMemo>(this, "DBMemo1", l, "OBSERVACAO");
     edtSituacao = criaCampo<TDBEdit>(this, "edtSituacao", l, "CODIGO_SITUACAO");
     edtSituacao->setMaximumWidth(80);
-    b_situacao = criaBotaoPesquisa(this, "b_situacao", QStringLiteral("Pesquisa Situação"));
+    b_situacao = new LookupButton(this, "b_situacao");
     lblSituacao = criaRotulo(this, "lblSituacao", QString());
     lblSituacao->setMinimumWidth(220);
     auto* campos = criaCampos();

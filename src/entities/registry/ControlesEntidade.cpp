@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/Grid.h"
 
@@ -19,13 +20,9 @@ QLabel* criaRotulo(QWidget* parent, const char* name, const QString& text)
     return l;
 }
 
-QToolButton* criaBotaoPesquisa(QWidget* parent, const char* name, const QString& hint)
+QToolButton* criaBotaoPesquisa(QWidget* parent, const char* name, const QString& /*hint*/)
 {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(QStringLiteral("..."));
-    b->setToolTip(hint);
-    return b;
+    return new LookupButton(parent, name);
 }
 
 TDBCheckBox* criaMarca(QWidget* parent, const char* name, TDataSource* source, const char* field, const QString& text)

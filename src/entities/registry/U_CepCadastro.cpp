@@ -13,6 +13,7 @@
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
 #include "frame/search/C_PesquisaGlobal2.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/report/U_Preview.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataControls.h"
@@ -140,10 +141,12 @@ void TF_CepCadastro::DBGrid1DblClick() { B_Altera->click(); }
 // the record dialog
 
 TF_CepCadastroDetalhe::TF_CepCadastroDetalhe(TF_CepCadastro& lista, QWidget* parent)
-    : TF_DetailGrid2(parent), Lista(lista),
+    : TF_DetailGrid2(parent),
+      Lista(lista),
       DBEdit1(criaCampo<TDBMaskEdit>(this, "DBEdit1", &lista.DS_Cep, "CEP")),
       DBEdit2(criaCampo<TDBEdit>(this, "DBEdit2", &lista.DS_Cep, "LOGRADOURO")),
-      DBEdit3(criaCampo<TDBEdit>(this, "DBEdit3", &lista.DS_Cep, "CODIGO_CIDADE")), b_cep(new QToolButton(this)),
+      DBEdit3(criaCampo<TDBEdit>(this, "DBEdit3", &lista.DS_Cep, "CODIGO_CIDADE")),
+      b_cep(new LookupButton(this, "b_cep")),
       DBText1(criaCampo<TDBText>(this, "DBText1", &lista.DS_Cep, "CIDADE"))
 {
     setObjectName(QStringLiteral("F_CepCadastroDetalhe"));
@@ -152,8 +155,6 @@ TF_CepCadastroDetalhe::TF_CepCadastroDetalhe(TF_CepCadastro& lista, QWidget* par
     DBEdit1->setMaximumWidth(100);
     DBEdit3->setMaximumWidth(80);
     DBEdit3->OnExit = [this](QObject* sender) { DBEdit3Exit(sender); };
-    b_cep->setObjectName(QStringLiteral("b_cep"));
-    b_cep->setText(QStringLiteral("..."));
     AtalhoPesquisa(DBEdit3, b_cep);
     ConnectHandler(b_cep, &QToolButton::clicked, this, [this] { b_cepClick(); });
 

@@ -26,6 +26,7 @@
 #include "frame/ScreenControls.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
@@ -209,7 +210,7 @@ void TF_Entidade2_Detalhe::montaDados()
     dbeFantasia = criaCampo<TDBEdit>(tsDados, "dbeFantasia", e, "FANTASIA");
     lblCpfCnpj = criaRotulo(tsDados, "lblCpfCnpj", QStringLiteral("CNPJ"));
     dbeCpfCnpj = criaCampo<TDBMaskEdit>(tsDados, "dbeCpfCnpj", e, "CPF_CNPJ");
-    sbPesquisaCPF_CNPJ = criaBotaoPesquisa(tsDados, "sbPesquisaCPF_CNPJ", QStringLiteral("Pesquisa CPF/CNPJ existente"));
+    sbPesquisaCPF_CNPJ = new LookupButton(tsDados, "sbPesquisaCPF_CNPJ");
     dbcbDocumentoTemporario = criaMarca(tsDados, "dbcbDocumentoTemporario", e, "DOCUMENTO_TEMPORARIO",
                                     QStringLiteral("Doc. Temporário"));
     lblRgInscricao = criaRotulo(tsDados, "lblRgInscricao", QStringLiteral("Inscrição Estadual"));
@@ -219,9 +220,12 @@ void TF_Entidade2_Detalhe::montaDados()
     lblInscricaoMunicipal = criaRotulo(tsDados, "lblInscricaoMunicipal", QStringLiteral("Inscr. Municipal"));
     dbeInscricaoMunicipal = criaCampo<TDBEdit>(tsDados, "dbeInscricaoMunicipal", e, "INSCRICAO_MUNICIPAL");
     dbeCep = criaCampo<TDBMaskEdit>(tsDados, "dbeCep", e, "CEP");
-    sbPesquisaCEP = criaBotaoPesquisa(tsDados, "sbPesquisaCEP", QStringLiteral("Pesquisa CEP"));
-    sbCadastroCep = criaBotaoPesquisa(tsDados, "sbCadastroCep", QStringLiteral("Cadastrar Cep"));
+    sbPesquisaCEP = new LookupButton(tsDados, "sbPesquisaCEP");
+    // Registers a CEP the search does not know: a button of its own, not a look-up.
+    sbCadastroCep = new QToolButton(tsDados);
+    sbCadastroCep->setObjectName(QStringLiteral("sbCadastroCep"));
     sbCadastroCep->setText(QStringLiteral("+"));
+    sbCadastroCep->setToolTip(QStringLiteral("Cadastrar Cep"));
     dbeEndereco = criaCampo<TDBEdit>(tsDados, "dbeEndereco", e, "ENDERECO");
     dbeNumero = criaCampo<TDBEdit>(tsDados, "dbeNumero", e, "NUMERO");
     lblComplemento = criaRotulo(tsDados, "lblComplemento", QStringLiteral("Complemento"));
@@ -230,7 +234,7 @@ void TF_Entidade2_Detalhe::montaDados()
     dbeCidade = criaCampo<TDBEdit>(tsDados, "dbeCidade", e, "CIDADE");
     dbeUf = criaCampo<TDBMaskEdit>(tsDados, "dbeUf", e, "UF");
     dbeCodigoPais = criaCampo<TDBEdit>(tsDados, "dbeCodigoPais", e, "CODIGO_PAIS");
-    b_pais = criaBotaoPesquisa(tsDados, "b_pais", QStringLiteral("Pesquisa País"));
+    b_pais = new LookupButton(tsDados, "b_pais");
     dbtDescricaoPais = criaCampo<TDBText>(tsDados, "dbtDescricaoPais", e, "DESCRICAO_PAIS");
     dbeEmail = criaCampo<TDBEdit>(tsDados, "dbeEmail", e, "E_MAIL");
     dbeCaixaPostal = criaCampo<TDBEdit>(tsDados, "dbeCaixaPostal", e, "CAIXA_POSTAL");
@@ -249,8 +253,10 @@ void TF_Entidade2_Detalhe::montaDados()
     pnlPessoaJuridica->setObjectName(QStringLiteral("pnlPessoaJuridica"));
     dbcbSimplesNacional = criaMarca(pnlPessoaJuridica, "dbcbSimplesNacional", e, "SIMPLES_NACIONAL",
                                 QStringLiteral("Optante Simples Nacional"));
-    SpeedButton1 = criaBotaoPesquisa(pnlPessoaJuridica, "SpeedButton1", QStringLiteral("Obter dados na SEFAZ e atualizar"));
+    SpeedButton1 = new QToolButton(pnlPessoaJuridica);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("SEFAZ"));
+    SpeedButton1->setToolTip(QStringLiteral("Obter dados na SEFAZ e atualizar"));
     auto* juridica = new QHBoxLayout(pnlPessoaJuridica);
     juridica->setContentsMargins(0, 0, 0, 0);
     juridica->addWidget(dbcbSimplesNacional);

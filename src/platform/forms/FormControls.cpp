@@ -16,6 +16,7 @@
 
 #include "platform/forms/LookupButton.h"
 #include "platform/ui/AmountEdit.h"
+#include "platform/ui/DataCheckGroup.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataValueEdits.h"
@@ -162,6 +163,7 @@ const QMetaObject& classOf(Kind kind)
     case Kind::DropDownList: return TDBComboBox::staticMetaObject;
     case Kind::LookupComboBox: return TDBLookupComboBox::staticMetaObject;
     case Kind::RadioGroup: return TDBRadioGroup::staticMetaObject;
+    case Kind::CheckGroup: return TDBCheckGroup::staticMetaObject;
     case Kind::DateEdit: return zelva::DateEdit::staticMetaObject;
     case Kind::AmountEdit: return zelva::AmountEdit::staticMetaObject;
     case Kind::SpinEdit: return TcxDBSpinEdit::staticMetaObject;
@@ -196,7 +198,10 @@ bool isField(Kind kind)
     }
 }
 
-bool isDataAware(Kind kind) { return isField(kind) || kind == Kind::CheckBox || kind == Kind::RadioGroup; }
+bool isDataAware(Kind kind)
+{
+    return isField(kind) || kind == Kind::CheckBox || kind == Kind::RadioGroup || kind == Kind::CheckGroup;
+}
 
 bool isButton(Kind kind)
 {
@@ -263,6 +268,13 @@ QWidget* makeControl(const ControlDeclaration& declaration, QWidget* parent)
         group->setTitle(caption);
         group->SetItems(listOf(declaration.items));
         group->SetValues(listOf(declaration.values));
+        widget = group;
+        break;
+    }
+    case Kind::CheckGroup: {
+        auto* group = new TDBCheckGroup(parent);
+        group->setTitle(caption);
+        group->SetItems(listOf(declaration.items));
         widget = group;
         break;
     }

@@ -83,29 +83,30 @@ struct DataSourceDeclaration {
 };
 
 enum class Kind {
-    Label,         // QLabel: the caption as its text
-    Edit,          // TDBEdit
-    MaskEdit,      // TDBMaskEdit, its mask set by the screen
-    Memo,          // TDBMemo
-    Text,          // TDBText: a field shown, not typed
-    CheckBox,      // TDBCheckBox: the caption as its text, values "checked;unchecked"
-    ComboBox,      // TDBComboBox, typed or chosen from the items
-    DropDownList,  // TDBComboBox chosen from the items only
+    Label,           // QLabel: the caption as its text
+    Edit,            // TDBEdit
+    MaskEdit,        // TDBMaskEdit, its mask set by the screen
+    Memo,            // TDBMemo
+    Text,            // TDBText: a field shown, not typed
+    CheckBox,        // TDBCheckBox: the caption as its text, values "checked;unchecked"
+    ComboBox,        // TDBComboBox, typed or chosen from the items
+    DropDownList,    // TDBComboBox chosen from the items only
     LookupComboBox,  // TDBLookupComboBox, its list source set by the screen
-    RadioGroup,    // TDBRadioGroup: the caption as its title, items and values
-    DateEdit,      // the kit's date edit
-    AmountEdit,    // the kit's amount edit
-    SpinEdit,      // TcxDBSpinEdit
-    LookupButton,  // the kit's look-up button, "..." and F3
-    Button,        // QPushButton: the caption as its text
-    ToolButton,    // QToolButton with its caption as text
-    Grid,          // TDBGrid, its columns from the column table
-    TableView,     // TcxGridDBTableView, its columns from the column table
-    PageControl,   // QTabWidget holding its pages
-    Page,          // a page of a PageControl: the caption as its tab
-    Panel,         // QFrame holding controls, framed unless flat
-    GroupBox,      // QGroupBox holding controls, the caption as its title
-    Line           // a horizontal line
+    RadioGroup,      // TDBRadioGroup: the caption as its title, items and values
+    CheckGroup,      // TDBCheckGroup: the caption as its title, a box per item
+    DateEdit,        // the kit's date edit
+    AmountEdit,      // the kit's amount edit
+    SpinEdit,        // TcxDBSpinEdit
+    LookupButton,    // the kit's look-up button, "..." and F3
+    Button,          // QPushButton: the caption as its text
+    ToolButton,      // QToolButton with its caption as text
+    Grid,            // TDBGrid, its columns from the column table
+    TableView,       // TcxGridDBTableView, its columns from the column table
+    PageControl,     // QTabWidget holding its pages
+    Page,            // a page of a PageControl: the caption as its tab
+    Panel,           // QFrame holding controls, framed unless flat
+    GroupBox,        // QGroupBox holding controls, the caption as its title
+    Line             // a horizontal line
 };
 
 // When a data-aware control takes no change.

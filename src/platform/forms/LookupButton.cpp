@@ -12,6 +12,11 @@ LookupButton::LookupButton(QWidget* parent) : QToolButton(parent)
     OpensFrom(this);
 }
 
+LookupButton::LookupButton(QWidget* parent, const char* name) : LookupButton(parent)
+{
+    setObjectName(QString::fromLatin1(name));
+}
+
 void OpensOnF3(QWidget* control, QAbstractButton* button)
 {
     auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), control);

@@ -18,6 +18,8 @@ class LookupButton : public QToolButton {
     Q_OBJECT
 public:
     explicit LookupButton(QWidget* parent = nullptr);
+    // A screen laid out by hand names its button as its member.
+    LookupButton(QWidget* parent, const char* name);
 
     // F3 in the control (the code it serves) clicks the button.
     void OpensFrom(QWidget* control) { OpensOnF3(control, this); }

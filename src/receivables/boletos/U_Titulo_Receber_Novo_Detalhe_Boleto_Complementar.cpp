@@ -21,6 +21,7 @@
 #include "platform/core/DisplayFormat.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
@@ -50,15 +51,6 @@ QLabel* texto(QWidget* parent, const char* nome)
     return l;
 }
 
-QToolButton* botaoPesquisa(QWidget* parent, const char* nome)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(QStringLiteral("..."));
-    b->setToolTip(QStringLiteral("Pesquisa (F3)"));
-    return b;
-}
-
 QString valorTela(Currency valor) { return FormatNumberMask(valor, QStringLiteral("###,###,##0.00")); }
 
 }  // namespace
@@ -81,10 +73,10 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TF_Titulo_Receber_Novo_Detal
       rbAtualizado(new QRadioButton(QStringLiteral("Atualizado"), this)),
       B_Gravar(criaBotao(ToolBar1, "B_Gravar", kGravar, QStringLiteral("Gravar boleto complementar"), QSize(65, 26),
                          b_detalhe)),
-      btnContaContabil(botaoPesquisa(this, "btnContaContabil")),
-      btnEspecieCobranca(botaoPesquisa(this, "btnEspecieCobranca")),
-      btnBanco(botaoPesquisa(this, "btnBanco")),
-      btnContaCorrente(botaoPesquisa(this, "btnContaCorrente")),
+      btnContaContabil(new LookupButton(this, "btnContaContabil")),
+      btnEspecieCobranca(new LookupButton(this, "btnEspecieCobranca")),
+      btnBanco(new LookupButton(this, "btnBanco")),
+      btnContaCorrente(new LookupButton(this, "btnContaCorrente")),
       DS_TituloReceberGerado(&Q_TituloReceberGerado)
 {
     setObjectName(QStringLiteral("F_Titulo_Receber_Novo_Detalhe_Boleto_Complementar"));

@@ -15,6 +15,7 @@
 #include "frame/search/C_PesquisaGlobal5.h"
 #include "platform/core/DisplayFormat.h"
 #include "platform/core/Errors.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -69,17 +70,21 @@ QHBoxLayout* linha(std::initializer_list<QWidget*> controles)
 }  // namespace
 
 TF_Simulador_Credito::TF_Simulador_Credito(QWidget* parent)
-    : TFilter(parent), edValor(campo(this, "edValor", 140)), edCultura(inteiro(this, "edCultura", 80)),
-      SpeedButton1(new QToolButton(this)), lbCultura(rotulo(this, "lbCultura")), edDataBase(new QDateEdit(this)),
-      edQuantidade(inteiro(this, "edQuantidade", 140)), lbUnidade(rotulo(this, "lbUnidade")),
-      edQuantidadeHA(resultado(this, "edQuantidadeHA")), edQuantidadeKG(resultado(this, "edQuantidadeKG")),
-      Q_Calculo_Quantidade(QStringLiteral("Data_Base")), Q_Calculo_Conversao(QStringLiteral("Data_Base"))
+    : TFilter(parent),
+      edValor(campo(this, "edValor", 140)),
+      edCultura(inteiro(this, "edCultura", 80)),
+      SpeedButton1(new LookupButton(this, "SpeedButton1")),
+      lbCultura(rotulo(this, "lbCultura")),
+      edDataBase(new QDateEdit(this)),
+      edQuantidade(inteiro(this, "edQuantidade", 140)),
+      lbUnidade(rotulo(this, "lbUnidade")),
+      edQuantidadeHA(resultado(this, "edQuantidadeHA")),
+      edQuantidadeKG(resultado(this, "edQuantidadeKG")),
+      Q_Calculo_Quantidade(QStringLiteral("Data_Base")),
+      Q_Calculo_Conversao(QStringLiteral("Data_Base"))
 {
     setObjectName(QStringLiteral("F_Simulador_Credito"));
     setWindowTitle(QStringLiteral("Simulador de Crédito"));
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("..."));
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);
     lbCultura->setMinimumWidth(220);
     edDataBase->setObjectName(QStringLiteral("edDataBase"));
     edDataBase->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

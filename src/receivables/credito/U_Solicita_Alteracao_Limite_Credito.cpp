@@ -17,6 +17,7 @@
 #include "frame/forms/FormRules.h"
 #include "frame/search/C_PesquisaGlobal5.h"
 #include "platform/core/DateTime.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -75,9 +76,14 @@ QVariant PesquisaClienteSolicitacao()
 }
 
 TF_Solicita_Alteracao_Limite_Credito::TF_Solicita_Alteracao_Limite_Credito(QWidget* parent)
-    : TF_EntryGrid5(parent), edtDataInicio(campoData(this, "edtDataInicio")), edtDataFinal(campoData(this, "edtDataFinal")),
-      edtCliente(new QLineEdit(this)), B_ClienteSolicitaLimite(new QToolButton(this)), lblCliente(new QLabel(this)),
-      cxGrid1DBBandedTableView1(new TcxGridDBBandedTableView(this)), Q_ValidaUsuario(QStringLiteral("Data_Base"))
+    : TF_EntryGrid5(parent),
+      edtDataInicio(campoData(this, "edtDataInicio")),
+      edtDataFinal(campoData(this, "edtDataFinal")),
+      edtCliente(new QLineEdit(this)),
+      B_ClienteSolicitaLimite(new LookupButton(this, "B_ClienteSolicitaLimite")),
+      lblCliente(new QLabel(this)),
+      cxGrid1DBBandedTableView1(new TcxGridDBBandedTableView(this)),
+      Q_ValidaUsuario(QStringLiteral("Data_Base"))
 {
     setObjectName(QStringLiteral("F_Solicita_Alteracao_Limite_Credito"));
     setWindowTitle(QStringLiteral("Solicitação de Limite de Crédito"));
@@ -123,9 +129,6 @@ TF_Solicita_Alteracao_Limite_Credito::TF_Solicita_Alteracao_Limite_Credito(QWidg
 
     edtCliente->setObjectName(QStringLiteral("edtCliente"));
     edtCliente->setMaximumWidth(90);
-    B_ClienteSolicitaLimite->setObjectName(QStringLiteral("B_ClienteSolicitaLimite"));
-    B_ClienteSolicitaLimite->setText(QStringLiteral("..."));
-    B_ClienteSolicitaLimite->setFocusPolicy(Qt::NoFocus);
     lblCliente->setObjectName(QStringLiteral("lblCliente"));
     lblCliente->setMinimumWidth(260);
     auto* filtros = new QHBoxLayout;

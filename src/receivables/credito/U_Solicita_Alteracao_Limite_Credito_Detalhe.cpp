@@ -12,6 +12,7 @@
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
 #include "platform/core/Errors.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -72,11 +73,7 @@ TF_Solicita_Alteracao_Limite_Credito_Detalhe::TF_Solicita_Alteracao_Limite_Credi
     grpSolicitacao->setObjectName(QStringLiteral("grpSolicitacao"));
     DBE_Codigo = ligado<TDBEdit>(grpSolicitacao, "DBE_Codigo", s, "CODIGO_CLIENTE");
     DBE_Codigo->setMaximumWidth(90);
-    B_ProcuraCliente = new QToolButton(grpSolicitacao);
-    B_ProcuraCliente->setObjectName(QStringLiteral("B_ProcuraCliente"));
-    B_ProcuraCliente->setText(QStringLiteral("..."));
-    B_ProcuraCliente->setToolTip(QStringLiteral("Pesquisa Cliente"));
-    B_ProcuraCliente->setFocusPolicy(Qt::NoFocus);
+    B_ProcuraCliente = new LookupButton(grpSolicitacao, "B_ProcuraCliente");
     lblDocumento = new QLabel(QStringLiteral("CNPJ "), grpSolicitacao);
     lblDocumento->setObjectName(QStringLiteral("lblDocumento"));
     DBE_CGC = ligado<TDBMaskEdit>(grpSolicitacao, "DBE_CGC", s, "CGC");

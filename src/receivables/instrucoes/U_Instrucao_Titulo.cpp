@@ -22,6 +22,7 @@
 #include "frame/SqlRoutines.h"
 #include "frame/forms/FormRules.h"
 #include "frame/search/C_PesquisaGlobal.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -43,14 +44,6 @@ W* componente(QWidget* parent, const char* nome)
     auto* w = new W(parent);
     w->setObjectName(QString::fromLatin1(nome));
     return w;
-}
-
-QToolButton* botaoPesquisa(QWidget* parent, const char* nome)
-{
-    auto* b = componente<QToolButton>(parent, nome);
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
 }
 
 QToolButton* botao(QWidget* parent, const char* nome, const QString& texto)
@@ -89,42 +82,59 @@ QLabel* rotulo(QWidget* parent, const QString& texto, QWidget* amigo = nullptr)
 }  // namespace
 
 TF_Instrucao_Titulo::TF_Instrucao_Titulo(QWidget* parent)
-    : TF_Single_Form(parent), Q_Titulo(QStringLiteral("Data_Base")), Q_Titulo_Vencimento(QStringLiteral("Data_Base")),
-      Q_Titulo_Emissao(QStringLiteral("Data_Base")), Q_PastasFechadas(QStringLiteral("Data_Base")),
-      Q_Instrucao(QStringLiteral("Data_Base")), Q_Empresa(QStringLiteral("Data_Base")),
-      Q_Parametro(QStringLiteral("Data_Base")), Q_Auxiliar(QStringLiteral("Data_Base")),
-      Edit_Instrucao(codigo(this, "Edit_Instrucao")), b_instrucao(botaoPesquisa(this, "b_instrucao")),
-      Lb_Instrucao(componente<QLabel>(this, "Lb_Instrucao")), Edit_Especie(codigo(this, "Edit_Especie")),
-      b_especie(botaoPesquisa(this, "b_especie")), Lb_Especie(componente<QLabel>(this, "Lb_Especie")),
+    : TF_Single_Form(parent),
+      Q_Titulo(QStringLiteral("Data_Base")),
+      Q_Titulo_Vencimento(QStringLiteral("Data_Base")),
+      Q_Titulo_Emissao(QStringLiteral("Data_Base")),
+      Q_PastasFechadas(QStringLiteral("Data_Base")),
+      Q_Instrucao(QStringLiteral("Data_Base")),
+      Q_Empresa(QStringLiteral("Data_Base")),
+      Q_Parametro(QStringLiteral("Data_Base")),
+      Q_Auxiliar(QStringLiteral("Data_Base")),
+      Edit_Instrucao(codigo(this, "Edit_Instrucao")),
+      b_instrucao(new LookupButton(this, "b_instrucao")),
+      Lb_Instrucao(componente<QLabel>(this, "Lb_Instrucao")),
+      Edit_Especie(codigo(this, "Edit_Especie")),
+      b_especie(new LookupButton(this, "b_especie")),
+      Lb_Especie(componente<QLabel>(this, "Lb_Especie")),
       pnlContaCorrente(componente<QFrame>(this, "pnlContaCorrente")),
       EdtContaCorrente(codigo(pnlContaCorrente, "EdtContaCorrente", 110)),
-      b_pesquisaContaCorrente(botaoPesquisa(pnlContaCorrente, "b_pesquisaContaCorrente")),
+      b_pesquisaContaCorrente(new LookupButton(pnlContaCorrente, "b_pesquisaContaCorrente")),
       lblDescricaoContaCorrente(componente<QLabel>(pnlContaCorrente, "lblDescricaoContaCorrente")),
       lblDescricaoBanco(componente<QLabel>(pnlContaCorrente, "lblDescricaoBanco")),
       lblDescricaoAgencia(componente<QLabel>(pnlContaCorrente, "lblDescricaoAgencia")),
       EdtEmpresaLocal(codigo(pnlContaCorrente, "EdtEmpresaLocal")),
-      b_pesquisaEmpresaLocal(botaoPesquisa(pnlContaCorrente, "b_pesquisaEmpresaLocal")),
+      b_pesquisaEmpresaLocal(new LookupButton(pnlContaCorrente, "b_pesquisaEmpresaLocal")),
       lblDescricaoEmpresaLocal(componente<QLabel>(pnlContaCorrente, "lblDescricaoEmpresaLocal")),
       pnlMoraMulta(componente<QFrame>(this, "pnlMoraMulta")),
       lblMoraDiariaValor(componente<QLabel>(pnlMoraMulta, "lblMoraDiariaValor")),
       lblMultaValor(componente<QLabel>(pnlMoraMulta, "lblMultaValor")),
       DBLookupComboBox1(componente<QComboBox>(this, "DBLookupComboBox1")),
-      ComboBox1(componente<QComboBox>(this, "ComboBox1")), ComboBox2(componente<QComboBox>(this, "ComboBox2")),
+      ComboBox1(componente<QComboBox>(this, "ComboBox1")),
+      ComboBox2(componente<QComboBox>(this, "ComboBox2")),
       Word_Search(componente<QLineEdit>(this, "Word_Search")),
       rbMaiusculas(componente<QRadioButton>(this, "rbMaiusculas")),
       rbMinusculas(componente<QRadioButton>(this, "rbMinusculas")),
-      rbIdentico(componente<QRadioButton>(this, "rbIdentico")), CheckBox1(componente<QCheckBox>(this, "CheckBox1")),
-      DataInicial(componente<QDateEdit>(this, "DataInicial")), DataFinal(componente<QDateEdit>(this, "DataFinal")),
+      rbIdentico(componente<QRadioButton>(this, "rbIdentico")),
+      CheckBox1(componente<QCheckBox>(this, "CheckBox1")),
+      DataInicial(componente<QDateEdit>(this, "DataInicial")),
+      DataFinal(componente<QDateEdit>(this, "DataFinal")),
       rbVencimento(componente<QRadioButton>(this, "rbVencimento")),
-      rbEmissao(componente<QRadioButton>(this, "rbEmissao")), CheckBox2(componente<QCheckBox>(this, "CheckBox2")),
-      cbEspecie(componente<QCheckBox>(this, "cbEspecie")), edEspecie(codigo(this, "edEspecie")),
-      SpeedButton1(botaoPesquisa(this, "SpeedButton1")), lbEspecie(componente<QLabel>(this, "lbEspecie")),
+      rbEmissao(componente<QRadioButton>(this, "rbEmissao")),
+      CheckBox2(componente<QCheckBox>(this, "CheckBox2")),
+      cbEspecie(componente<QCheckBox>(this, "cbEspecie")),
+      edEspecie(codigo(this, "edEspecie")),
+      SpeedButton1(new LookupButton(this, "SpeedButton1")),
+      lbEspecie(componente<QLabel>(this, "lbEspecie")),
       B_Pesquisa(botao(this, "B_Pesquisa", QStringLiteral("&Pesquisar"))),
       SpeedButton2(botao(this, "SpeedButton2", QStringLiteral("Pesquisar e &Incluir"))),
       b_seleciona(botao(this, "b_seleciona", QStringLiteral("Selecionar &Todos"))),
-      DBGrid1(componente<TDBGrid>(this, "DBGrid1")), b_adiciona(botao(this, "b_adiciona", QStringLiteral("&Adiciona"))),
-      b_remove(botao(this, "b_remove", QStringLiteral("&Remove"))), DBGrid2(componente<TDBGrid>(this, "DBGrid2")),
-      Label6(componente<QLabel>(this, "Label6")), b_confirmar(botao(this, "b_confirmar", QStringLiteral("&Confirmar")))
+      DBGrid1(componente<TDBGrid>(this, "DBGrid1")),
+      b_adiciona(botao(this, "b_adiciona", QStringLiteral("&Adiciona"))),
+      b_remove(botao(this, "b_remove", QStringLiteral("&Remove"))),
+      DBGrid2(componente<TDBGrid>(this, "DBGrid2")),
+      Label6(componente<QLabel>(this, "Label6")),
+      b_confirmar(botao(this, "b_confirmar", QStringLiteral("&Confirmar")))
 {
     setObjectName(QStringLiteral("F_Instrucao_Titulo"));
     setWindowTitle(QStringLiteral("Instruções"));

@@ -28,15 +28,6 @@ QDateEdit* DataBaixa(QWidget* parent, const char* nome)
     return d;
 }
 
-QToolButton* BotaoPesquisa(QWidget* parent, const char* nome)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
 QToolButton* BotaoBaixa(QWidget* parent, const char* nome, const char* texto)
 {
     auto* b = new QToolButton(parent);

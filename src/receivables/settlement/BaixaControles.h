@@ -15,7 +15,7 @@ class QToolButton;
 class QWidget;
 
 // The controls the settlement screen and its dialogs share: their edits,
-// date fields and search buttons, the look-up that fills a field, and the
+// date fields and bar buttons, the look-up that fills a field, and the
 // account line of the bank and cheque dialogs.
 namespace zelva {
 
@@ -23,7 +23,6 @@ struct ContaRecebimento;
 
 [[nodiscard]] QLineEdit* CampoBaixa(QWidget* parent, const char* nome, int largura);
 [[nodiscard]] QDateEdit* DataBaixa(QWidget* parent, const char* nome);
-[[nodiscard]] QToolButton* BotaoPesquisa(QWidget* parent, const char* nome);
 // A button of the dialogs' bars, its caption with the accelerator's "&".
 [[nodiscard]] QToolButton* BotaoBaixa(QWidget* parent, const char* nome, const char* texto);
 // A total as the dialogs show it under their lists: "1.234,50".

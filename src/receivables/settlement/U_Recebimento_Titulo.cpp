@@ -24,6 +24,7 @@
 #include "frame/search/PesquisaSql.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
@@ -90,14 +91,14 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent)
       Edit1(CampoBaixa(this, "Edit1", 120)),
       Edit4(CampoBaixa(this, "Edit4", 260)),
       Edit2(CampoBaixa(this, "Edit2", 90)),
-      b_cliente(BotaoPesquisa(this, "b_cliente")),
+      b_cliente(new LookupButton(this, "b_cliente")),
       Label_Cliente(new QLabel(this)),
       Edit_Mes(CampoBaixa(this, "Edit_Mes", 40)),
       DataInicial(DataBaixa(this, "DataInicial")),
       DataFinal(DataBaixa(this, "DataFinal")),
       b_executa(new QToolButton(this)),
       Edit3(CampoBaixa(this, "Edit3", 60)),
-      b_tipobaixa(BotaoPesquisa(this, "b_tipobaixa")),
+      b_tipobaixa(new LookupButton(this, "b_tipobaixa")),
       Label_TipoBaixa(new QLabel(this)),
       b_detalhes(criaBotao(ToolBar1, "b_detalhes", QStringLiteral("&Detalhes"), QStringLiteral("Detalhes do título"),
                            QSize(70, 26), B_Sair)),

@@ -12,6 +12,7 @@
 #include "frame/forms/FormRules.h"
 #include "platform/core/DisplayFormat.h"
 #include "platform/core/Errors.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
@@ -27,17 +28,17 @@ TF_Recebimento_Titulo_Banco::TF_Recebimento_Titulo_Banco(TF_Recebimento_Titulo& 
     : TF_Single_Form(parent),
       Tela(tela),
       Edit3(CampoBaixa(this, "Edit3", 120)),
-      b_conta(BotaoPesquisa(this, "b_conta")),
+      b_conta(new LookupButton(this, "b_conta")),
       Label12(new QLabel(this)),
       Label6(new QLabel(this)),
       Label22(new QLabel(this)),
       Label16(new QLabel(this)),
       Label11(new QLabel(this)),
       Edit5(CampoBaixa(this, "Edit5", 80)),
-      b_historico(BotaoPesquisa(this, "b_historico")),
+      b_historico(new LookupButton(this, "b_historico")),
       Label13(new QLabel(this)),
       Edit6(CampoBaixa(this, "Edit6", 80)),
-      b_especie(BotaoPesquisa(this, "b_especie")),
+      b_especie(new LookupButton(this, "b_especie")),
       Edit7(CampoBaixa(this, "Edit7", 160)),
       DateEdit1(new QDateEdit(this)),
       DBGrid1(new TDBGrid(this)),

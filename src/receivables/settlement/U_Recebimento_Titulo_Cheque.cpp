@@ -13,6 +13,7 @@
 #include "frame/forms/FormRules.h"
 #include "platform/core/DisplayFormat.h"
 #include "platform/core/Errors.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -30,7 +31,7 @@ TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(TF_Recebimento_Titulo
     : TF_Single_Form(parent),
       Tela(tela),
       Edit3(new QLineEdit(this)),
-      b_conta(BotaoPesquisa(this, "b_conta")),
+      b_conta(new LookupButton(this, "b_conta")),
       Label12(new QLabel(this)),
       Label6(new QLabel(this)),
       Label22(new QLabel(this)),

@@ -15,6 +15,7 @@
 #include "platform/core/DisplayFormat.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Query.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/serial/ComPort.h"
 #include "platform/serial/ParametrosLeitor.h"
 #include "platform/ui/Application.h"
@@ -32,7 +33,7 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(TF_Re
     : TF_Single_Form(parent),
       Dialogo(dialogo),
       DBEdit1(CampoBaixa(this, "DBEdit1", 60)),
-      b_banco(BotaoPesquisa(this, "b_banco")),
+      b_banco(new LookupButton(this, "b_banco")),
       DBText1(new QLabel(this)),
       DBEdit7(CampoBaixa(this, "DBEdit7", 80)),
       DBEdit2(CampoBaixa(this, "DBEdit2", 120)),
@@ -41,7 +42,7 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(TF_Re
       Label11(new QLabel(this)),
       DBEdit5(CampoBaixa(this, "DBEdit5", 300)),
       DBEdit12(CampoBaixa(this, "DBEdit12", 60)),
-      B_Especie(BotaoPesquisa(this, "B_Especie")),
+      B_Especie(new LookupButton(this, "B_Especie")),
       DBText15(new QLabel(this)),
       DBEdit4(CampoBaixa(this, "DBEdit4", 300)),
       DBDateEdit1(DataBaixa(this, "DBDateEdit1")),

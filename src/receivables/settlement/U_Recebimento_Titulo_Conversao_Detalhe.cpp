@@ -13,6 +13,7 @@
 #include "platform/core/Errors.h"
 #include "platform/database/DataSource.h"
 #include "platform/database/Query.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataValueEdits.h"
@@ -55,29 +56,29 @@ TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe
       DBEdit_Cliente(nomeado(new TDBEdit(this), "DBEdit_Cliente")),
       Label30(nomeado(new QLabel(this), "Label30")),
       DBEdit_Local(nomeado(new TDBEdit(this), "DBEdit_Local")),
-      b_Local(BotaoPesquisa(this, "b_Local")),
+      b_Local(new LookupButton(this, "b_Local")),
       DBText_Local(nomeado(new TDBText(this), "DBText_Local")),
       DBEdit_Empresa(nomeado(new TDBEdit(this), "DBEdit_Empresa")),
-      b_empresa(BotaoPesquisa(this, "b_empresa")),
+      b_empresa(new LookupButton(this, "b_empresa")),
       Label42(nomeado(new QLabel(this), "Label42")),
       DBEdit_Especie(nomeado(new TDBEdit(this), "DBEdit_Especie")),
-      B_Especie(BotaoPesquisa(this, "B_Especie")),
+      B_Especie(new LookupButton(this, "B_Especie")),
       DBText_Especie(nomeado(new TDBText(this), "DBText_Especie")),
       DBEdit_Representante(nomeado(new TDBEdit(this), "DBEdit_Representante")),
-      b_representante(BotaoPesquisa(this, "b_representante")),
+      b_representante(new LookupButton(this, "b_representante")),
       DBText_Representante(nomeado(new TDBText(this), "DBText_Representante")),
       Label4(nomeado(new QLabel(QStringLiteral("Empenho"), this), "Label4")),
       DBEdit_Empenho(nomeado(new TDBEdit(this), "DBEdit_Empenho")),
-      b_empenho(BotaoPesquisa(this, "b_empenho")),
+      b_empenho(new LookupButton(this, "b_empenho")),
       DBText_Empenho(nomeado(new TDBText(this), "DBText_Empenho")),
       DBEdit_Especie_Cobranca(nomeado(new TDBEdit(this), "DBEdit_Especie_Cobranca")),
-      b_Especie_Cobranca(BotaoPesquisa(this, "b_Especie_Cobranca")),
+      b_Especie_Cobranca(new LookupButton(this, "b_Especie_Cobranca")),
       DBText_Especie_Cobranca(nomeado(new TDBText(this), "DBText_Especie_Cobranca")),
       DBEdit_Banco(nomeado(new TDBEdit(this), "DBEdit_Banco")),
-      b_banco(BotaoPesquisa(this, "b_banco")),
+      b_banco(new LookupButton(this, "b_banco")),
       Label36(nomeado(new QLabel(this), "Label36")),
       DBEdit_Indice(nomeado(new TDBEdit(this), "DBEdit_Indice")),
-      b_indice(BotaoPesquisa(this, "b_indice")),
+      b_indice(new LookupButton(this, "b_indice")),
       DBText_Indice(nomeado(new TDBText(this), "DBText_Indice")),
       DBDateEdit_Emissao(nomeado(new TDBDateEdit(this), "DBDateEdit_Emissao")),
       DBDateEdit_Vencimento_Original(nomeado(new TDBDateEdit(this), "DBDateEdit_Vencimento_Original")),

@@ -25,6 +25,7 @@
 #include "platform/forms/ComposedText.h"
 #include "platform/forms/LookupButton.h"
 #include "platform/ui/AmountEdit.h"
+#include "platform/ui/DataCheckGroup.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/Grid.h"
@@ -449,6 +450,24 @@ TEST_F(FormBuilderTest, F3InTheCodeOpensItsLookUp)
     EXPECT_EQ(form.pesquisas, 2) << "a disabled look-up stays shut";
 }
 
+// A screen laid out by hand gets the same button under its member's name.
+TEST(LookupButton, MadeByHandBehavesAsTheDeclaredOne)
+{
+    QWidget tela;
+    auto* botao = new LookupButton(&tela, "b_agente");
+    int cliques = 0;
+    QObject::connect(botao, &QToolButton::clicked, [&cliques] { ++cliques; });
+    EXPECT_EQ(botao->objectName(), QStringLiteral("b_agente"));
+    EXPECT_EQ(botao->text(), QStringLiteral("..."));
+    EXPECT_EQ(botao->toolTip(), QStringLiteral("Pesquisa (F3)"));
+    EXPECT_NE(botao->focusPolicy() & Qt::TabFocus, 0);
+    tela.show();
+    QApplication::setActiveWindow(&tela);
+    botao->setFocus();
+    QTest::keyClick(botao, Qt::Key_F3);
+    EXPECT_EQ(cliques, 1);
+}
+
 // The key is typed while the bank is new, and only shown after.
 TEST_F(FormBuilderTest, AKeyIsTypedOnlyWhileItsRowIsNew)
 {
@@ -501,6 +520,52 @@ void buildAbas(TF_Abas& f, const FormDeclaration& declaration, bool handsTheTabs
                       {"DBGrid1", &TF_Abas::DBGrid1},
                       {"B_Adiciona", &TF_Abas::B_Adiciona},
                       {"B_Exclui", &TF_Abas::B_Exclui}});
+}
+
+// The days of the week a customer pays on: a box each, and in the field
+// the indexes of the boxes checked.
+class TF_Dias : public QDialog {
+public:
+    TQuery Q_Cliente;
+    TUpdateSQL UPD_Cliente;
+    TDataSource DS_Cliente;
+    TDBCheckGroup* rdgDiasSemana = nullptr;
+};
+
+const FormDeclaration kDias{
+    .datasets = {{.name = "Q_Cliente",
+                  .sql = "SELECT COD, DIAS FROM ZELVA.CLIENTE_T",
+                  .update = "UPD_Cliente",
+                  .modifySql = "/* em memória */",
+                  .cachedUpdates = true}},
+    .dataSources = {{.name = "DS_Cliente", .dataset = "Q_Cliente"}},
+    .controls = {{.name = "rdgDiasSemana",
+                  .kind = Kind::CheckGroup,
+                  .dataSource = "DS_Cliente",
+                  .field = "DIAS",
+                  .caption = "Dias Semana",
+                  .items = "Dom;Seg;Ter;Qua;Qui;Sex;Sab"}},
+};
+
+TEST(FormBuilder, ACheckGroupShowsAndWritesTheIndexesOfItsBoxes)
+{
+    test::TestDatabase db{
+        QStringLiteral("CREATE TABLE ZELVA.CLIENTE_T (COD NUMBER(5) PRIMARY KEY, DIAS VARCHAR2(20));\n"
+                       "INSERT INTO ZELVA.CLIENTE_T VALUES (1, '1;3');\n")};
+    TDatabase database;
+    database.SetHandle(&db.connection());
+    TF_Dias f;
+    FormBuilder(kDias).Build(f, {{"Q_Cliente", &TF_Dias::Q_Cliente},
+                                 {"UPD_Cliente", &TF_Dias::UPD_Cliente},
+                                 {"DS_Cliente", &TF_Dias::DS_Cliente},
+                                 {"rdgDiasSemana", &TF_Dias::rdgDiasSemana}});
+    f.Q_Cliente.Open();
+    EXPECT_EQ(f.rdgDiasSemana->title(), QStringLiteral("Dias Semana"));
+    EXPECT_EQ(f.rdgDiasSemana->Items().size(), 7);
+    EXPECT_EQ(f.rdgDiasSemana->Checked(), QList<int>({1, 3}));
+    f.rdgDiasSemana->Button(0)->click();
+    f.rdgDiasSemana->UpdateRecord();
+    EXPECT_EQ(f.Q_Cliente.FieldByName(QStringLiteral("DIAS")).AsString(), QStringLiteral("0;1;3"));
 }
 
 TEST(FormBuilder, PagesGoIntoTheTabsTheScreenMade)

@@ -1,47 +1,64 @@
 #pragma once
 
+#include <memory>
+
+#include "frame/Door.h"
 #include "platform/core/DateTime.h"
 #include "platform/database/Strings.h"
+
+class QDialog;
 
 namespace zelva {
 
 class TQuery;
 
-// What the approval screen's doors need of screens that purchasing and the
-// goods returns build. Each such screen registers under its class name and
-// derives from its door below as well, so the approval screen and its
-// dialogs open it by name without reaching above their area. Until it is
-// there, its door tells the user the option is not available yet.
+// What the approval screen and its dialogs need of screens that purchasing
+// and the goods returns build, above the payables: doors those areas open
+// (frame/Door.h). Until one is there, the approval tells the user the
+// option is not available yet.
 
 // TF_NotasEntrada.
-class PortaNotasEntrada {
+class PortaNotasEntrada : public Door<PortaNotasEntrada> {
 public:
-    virtual ~PortaNotasEntrada() = default;
     // The note `sequencial` of company `empresa`, listed on its book date,
     // in the header editor with its controls off but the exit.
-    virtual void MostraNotaAprovacao(int empresa, TDateTime dataLivro, double sequencial) = 0;
+    virtual void MostraNotaAprovacao(int empresa, TDateTime dataLivro, double sequencial) const = 0;
+
+protected:
+    ~PortaNotasEntrada() = default;
 };
 
-// TF_Aprovar_Compra_Detalhes_Novo.
-class PortaAprovarCompra {
+// TF_Aprovar_Compra_Detalhes_Novo, made by its door and not shown yet.
+class AprovacaoCompra {
 public:
-    virtual ~PortaAprovarCompra() = default;
+    virtual ~AprovacaoCompra() = default;
+    [[nodiscard]] virtual QDialog& Form() = 0;
     // Its order list, Q_Ordem_Compra.
     [[nodiscard]] virtual TQuery& OrdensCompra() = 0;
     // Its aprovacao_titulo: shown so, it keeps the orders the door gave.
     virtual void SetAprovacaoTitulo(bool aprovacao) = 0;
 };
 
-// TF_DevolucaoMercadoriaAssistente.
-class PortaDevolucaoMercadoria {
+class PortaAprovarCompra : public Door<PortaAprovarCompra> {
 public:
-    virtual ~PortaDevolucaoMercadoria() = default;
-    // The goods-return order in the wizard's order entry, every control off
-    // but the exit.
-    virtual void MostraPedidoConsulta(double sequencialPedido) = 0;
+    [[nodiscard]] virtual std::unique_ptr<AprovacaoCompra> Cria() const = 0;
+
+protected:
+    ~PortaAprovarCompra() = default;
 };
 
-// The doors themselves, shown modally and released.
+// TF_DevolucaoMercadoriaAssistente.
+class PortaDevolucaoMercadoria : public Door<PortaDevolucaoMercadoria> {
+public:
+    // The goods-return order in the wizard's order entry, every control off
+    // but the exit.
+    virtual void MostraPedidoConsulta(double sequencialPedido) const = 0;
+
+protected:
+    ~PortaDevolucaoMercadoria() = default;
+};
+
+// Through the doors, shown modally.
 void MostraNotaEntradaAprovacao(int empresa, TDateTime dataLivro, double sequencial);
 // The orders of `sql` (the approval screen's order statement) for the
 // company and the note, in the purchase-order approval, none of its
