@@ -115,6 +115,7 @@ namespace {
 using namespace forms;
 
 // The limit in force, the requests and the documents the credit asks for.
+// clang-format off
 const FormDeclaration kCredito{
     .controls = {{.name = "TbSCredito", .kind = Kind::Page, .parent = "PageControl1", .caption = "Crédito"},
                  {.name = "dbtLimiteVigencia", .kind = Kind::Text, .parent = "TbSCredito", .row = 0, .column = 0,
@@ -154,21 +155,24 @@ const FormDeclaration kCredito{
                 {.grid = "dbgDocumentacao", .field = "DATA_ENTREGA", .caption = "Data Entrega", .width = 140},
                 {.grid = "dbgDocumentacao", .field = "USUARIO", .caption = "Usuário", .width = 90}},
 };
+// clang-format on
 
+// clang-format off
 const FormDeclaration kCND{
     .controls = {{.name = "tabCND", .kind = Kind::Page, .parent = "PageControl1", .caption = "CND"},
                  {.name = "dbgCND", .kind = Kind::Grid, .parent = "tabCND", .column = 0, .dataSource = "dsCND",
                   .readOnly = ReadOnlyRule::Always},
-                 {.name = "btnIncluirCND", .kind = Kind::ToolButton, .parent = "tabCND", .column = 1, .caption = "Inclui",
-                  .width = 80, .stacked = true, .hint = "Inclui CND"},
-                 {.name = "btnAlterarCND", .kind = Kind::ToolButton, .parent = "tabCND", .column = 2, .caption = "Altera",
-                  .width = 80, .stacked = true, .hint = "Altera CND"},
-                 {.name = "btnExcluiCND", .kind = Kind::ToolButton, .parent = "tabCND", .column = 3, .caption = "Exclui",
-                  .width = 80, .stacked = true, .hint = "Exclui CND"}},
+                 {.name = "btnIncluirCND", .kind = Kind::ToolButton, .parent = "tabCND", .column = 1,
+                  .caption = "Inclui", .width = 80, .stacked = true, .hint = "Inclui CND"},
+                 {.name = "btnAlterarCND", .kind = Kind::ToolButton, .parent = "tabCND", .column = 2,
+                  .caption = "Altera", .width = 80, .stacked = true, .hint = "Altera CND"},
+                 {.name = "btnExcluiCND", .kind = Kind::ToolButton, .parent = "tabCND", .column = 3,
+                  .caption = "Exclui", .width = 80, .stacked = true, .hint = "Exclui CND"}},
     .columns = {{.grid = "dbgCND", .field = "NUMERO", .caption = "Número", .width = 180},
                 {.grid = "dbgCND", .field = "PROTOCOLO", .caption = "Protocolo", .width = 180},
                 {.grid = "dbgCND", .field = "DATA_VALIDADE", .caption = "Validade", .width = 100}},
 };
+// clang-format on
 
 using F = TF_Entidade2_Cliente;
 

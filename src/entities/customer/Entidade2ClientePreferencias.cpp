@@ -119,6 +119,7 @@ namespace {
 using namespace forms;
 using F = TF_Entidade2_Cliente;
 
+// clang-format off
 const FormDeclaration kLinhaProduto{
     .controls = {{.name = "tsLinhaProduto", .kind = Kind::Page, .parent = "PgCtrl_Preferencias",
                   .caption = "Preferências por Linha de Produto"},
@@ -136,7 +137,9 @@ const FormDeclaration kLinhaProduto{
                  .width = 170},
                 {.grid = "DBGrid_Linha", .field = "SIF_BLOQUEADO", .caption = "SIFs não permitidos", .width = 260}},
 };
+// clang-format on
 
+// clang-format off
 const FormDeclaration kModeloEtiqueta{
     .controls = {{.name = "tsModeloEtiqueta", .kind = Kind::Page, .parent = "PgCtrl_Preferencias",
                   .caption = "Modelo Etiqueta"},
@@ -149,19 +152,22 @@ const FormDeclaration kModeloEtiqueta{
     .columns = {{.grid = "DBGrid14", .field = "ID_LAYOUT_EXP", .caption = "Modelo", .width = 60},
                 {.grid = "DBGrid14", .field = "DESCRICAO", .caption = "Etiqueta", .width = 320}},
 };
+// clang-format on
 
+// clang-format off
 const FormDeclaration kCNAE{
     .controls = {{.name = "tsCNAE", .kind = Kind::Page, .parent = "PgCtrl_Preferencias", .caption = "CNAE"},
-                 {.name = "dbgCNAE", .kind = Kind::Grid, .parent = "tsCNAE", .column = 0, .dataSource = "DS_CNAECliente",
-                  .readOnly = ReadOnlyRule::Always},
+                 {.name = "dbgCNAE", .kind = Kind::Grid, .parent = "tsCNAE", .column = 0,
+                  .dataSource = "DS_CNAECliente", .readOnly = ReadOnlyRule::Always},
                  {.name = "B_AddCNAE", .kind = Kind::ToolButton, .parent = "tsCNAE", .column = 1, .caption = "Adiciona",
                   .width = 80, .stacked = true},
-                 {.name = "B_ExcluiCNAE", .kind = Kind::ToolButton, .parent = "tsCNAE", .column = 2, .caption = "Exclui",
-                  .width = 80, .stacked = true}},
+                 {.name = "B_ExcluiCNAE", .kind = Kind::ToolButton, .parent = "tsCNAE", .column = 2,
+                  .caption = "Exclui", .width = 80, .stacked = true}},
     .columns = {{.grid = "dbgCNAE", .field = "CODIGO_CNAE", .caption = "Código", .width = 90},
                 {.grid = "dbgCNAE", .field = "DESCRICAO", .caption = "Descrição", .width = 420},
                 {.grid = "dbgCNAE", .field = "DESCRICAO_REVENDA", .caption = "Revenda", .width = 60}},
 };
+// clang-format on
 
 }  // namespace
 

@@ -109,6 +109,7 @@ using namespace forms;
 
 // The dependants, and the suppliers and specific information beside each
 // other.
+// clang-format off
 const FormDeclaration kProprietarios{
     .controls = {{.name = "TsDependentes", .kind = Kind::Page, .parent = "PageControl1", .caption = "Dependentes"},
                  {.name = "DBGrid9", .kind = Kind::Grid, .parent = "TsDependentes", .column = 0,
@@ -122,8 +123,8 @@ const FormDeclaration kProprietarios{
                  {.name = "TsInformacoes", .kind = Kind::Page, .parent = "PageControl1", .caption = "Informações"},
                  {.name = "gbFornecedores", .kind = Kind::GroupBox, .parent = "TsInformacoes", .column = 0,
                   .caption = "Fornecedores"},
-                 {.name = "DBGrid11", .kind = Kind::Grid, .parent = "gbFornecedores", .dataSource = "DS_Entidade2_Fornecedor",
-                  .readOnly = ReadOnlyRule::Always},
+                 {.name = "DBGrid11", .kind = Kind::Grid, .parent = "gbFornecedores",
+                  .dataSource = "DS_Entidade2_Fornecedor", .readOnly = ReadOnlyRule::Always},
                  {.name = "gbInformacoesEspecificas", .kind = Kind::GroupBox, .parent = "TsInformacoes", .column = 1,
                   .caption = "Informações Específicas"},
                  {.name = "DBGrid12", .kind = Kind::Grid, .parent = "gbInformacoesEspecificas", .column = 0,
@@ -146,6 +147,7 @@ const FormDeclaration kProprietarios{
                 {.grid = "DBGrid12", .field = "VALOR", .caption = "Valor", .width = 100},
                 {.grid = "DBGrid12", .field = "DESCRICAO_VALOR", .caption = "Descrição", .width = 180}},
 };
+// clang-format on
 
 using F = TF_Entidade2_Cliente;
 

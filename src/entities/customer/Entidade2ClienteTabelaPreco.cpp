@@ -28,6 +28,7 @@ const int kIniciado = 1;  // the operator of the search dialog
 using namespace forms;
 using F = TF_Entidade2_Cliente;
 
+// clang-format off
 const FormDeclaration kTabelaPreco{
     .controls = {{.name = "tsTabelaPreco", .kind = Kind::Page, .parent = "PgCtrl_Preferencias",
                   .caption = "Tabela Preço"},
@@ -41,52 +42,31 @@ const FormDeclaration kTabelaPreco{
                 {.grid = "dbgTabelaPreco", .field = "DESCRICAO", .caption = "Descrição", .width = 260},
                 {.grid = "dbgTabelaPreco", .field = "PADRAO", .caption = "Padrão", .width = 60}},
 };
+// clang-format on
 
 // The fixed due days: of the month, typed, or of the week, checked.
+// clang-format off
 const FormDeclaration kDiasFixos{
     .controls = {{.name = "tsDiasFixos",
                   .kind = Kind::Page,
                   .parent = "PgCtrl_Preferencias",
                   .caption = "Dias Fixos de Vencimento"},
-                 {.name = "chkDiasFixos",
-                  .kind = Kind::CheckBox,
-                  .parent = "tsDiasFixos",
-                  .row = 0,
-                  .dataSource = "dsCliente",
-                  .field = "UTILIZA_DIAS_FIXOS_VENCIMENTO",
-                  .caption = "Utiliza Dias Fixos de Vencimento",
-                  .values = "1;0"},
+                 {.name = "chkDiasFixos", .kind = Kind::CheckBox, .parent = "tsDiasFixos", .row = 0,
+                  .dataSource = "dsCliente", .field = "UTILIZA_DIAS_FIXOS_VENCIMENTO",
+                  .caption = "Utiliza Dias Fixos de Vencimento", .values = "1;0"},
                  {.name = "grpDiasFixos", .kind = Kind::GroupBox, .parent = "tsDiasFixos", .row = 1},
-                 {.name = "rdgTipoMes",
-                  .kind = Kind::RadioGroup,
-                  .parent = "grpDiasFixos",
-                  .row = 0,
-                  .dataSource = "dsCliente",
-                  .field = "TIPO_DIAS_PERMITIDOS",
-                  .items = "Dias do Mês Permitidos;Dias Semana Permitidos",
-                  .values = "M;S"},
-                 {.name = "edtDiasPermitidos",
-                  .kind = Kind::Edit,
-                  .parent = "grpDiasFixos",
-                  .row = 1,
-                  .column = 0,
-                  .dataSource = "dsCliente",
-                  .field = "DIAS_VENCIMENTO_PERMITIDOS",
-                  .caption = "Dias do Mês",
+                 {.name = "rdgTipoMes", .kind = Kind::RadioGroup, .parent = "grpDiasFixos", .row = 0,
+                  .dataSource = "dsCliente", .field = "TIPO_DIAS_PERMITIDOS",
+                  .items = "Dias do Mês Permitidos;Dias Semana Permitidos", .values = "M;S"},
+                 {.name = "edtDiasPermitidos", .kind = Kind::Edit, .parent = "grpDiasFixos", .row = 1, .column = 0,
+                  .dataSource = "dsCliente", .field = "DIAS_VENCIMENTO_PERMITIDOS", .caption = "Dias do Mês",
                   .width = 220},
-                 {.kind = Kind::Label,
-                  .parent = "grpDiasFixos",
-                  .row = 1,
-                  .column = 1,
+                 {.kind = Kind::Label, .parent = "grpDiasFixos", .row = 1, .column = 1,
                   .caption = "(Informe valores entre 1 e 31, separados por vírgula)"},
-                 {.name = "rdgDiasSemana",
-                  .kind = Kind::CheckGroup,
-                  .parent = "grpDiasFixos",
-                  .row = 2,
-                  .dataSource = "dsCliente",
-                  .field = "DIAS_SEMANA_PERMITIDOS",
-                  .items = "Dom;Seg;Ter;Qua;Qui;Sex;Sab"}},
+                 {.name = "rdgDiasSemana", .kind = Kind::CheckGroup, .parent = "grpDiasFixos", .row = 2,
+                  .dataSource = "dsCliente", .field = "DIAS_SEMANA_PERMITIDOS", .items = "Dom;Seg;Ter;Qua;Qui;Sex;Sab"}},
 };
+// clang-format on
 
 }  // namespace
 
