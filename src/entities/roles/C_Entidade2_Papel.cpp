@@ -131,10 +131,11 @@ void TF_Entidade2_Papel::B_GravaClick()
 
 void TF_Entidade2_Papel::B_SairClick()
 {
+    m_gravouAoFechar = false;
     TCloseAction acao = caHide;
     FormClose(acao);
     if (acao != caNone)
-        SetModalResult(mrCancel);
+        SetModalResult(m_gravouAoFechar ? mrOk : mrCancel);
 }
 
 void TF_Entidade2_Papel::AbreSomenteConsulta()
@@ -177,7 +178,7 @@ void TF_Entidade2_Papel::FormClose(TCloseAction& Action)
         return;
     switch (MessageBox(QStringLiteral("Deseja gravar os dados?"), QStringLiteral("Mensagem"),
                        MB_YESNOCANCEL | MB_ICONQUESTION)) {
-    case mrYes: GravaDados(); break;
+    case mrYes: m_gravouAoFechar = GravaDados(); break;
     case mrNo:
         m_registro->Cancel();
         m_registro->CancelUpdates();

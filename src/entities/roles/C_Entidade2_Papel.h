@@ -104,6 +104,8 @@ private:
     bool m_somenteConsulta = false;
     // "&Grava" follows the record once the activity rule has run.
     bool m_ativaMostrada = false;
+    // The close question's Yes saved: the form closes with OK.
+    bool m_gravouAoFechar = false;
 };
 
 }  // namespace zelva

@@ -115,6 +115,16 @@ TEST_F(Fornecedor, CloseAsksWhileTheRecordChanges)
     f.B_SairClick();
     EXPECT_EQ(f.result(), mrCancel);
     EXPECT_EQ(doFornecedor(kSerraAzul, "NOME_VENDEDOR"), QStringLiteral("JOSÉ ROBERTO"));
+
+    // Yes saves and closes with OK.
+    TF_Entidade2_Fornecedor& outro = fornecedor(kSerraAzul);
+    outro.FormShow();
+    edita();
+    campo("NOME_VENDEDOR").SetAsString(QStringLiteral("CARLOS"));
+    responder.expectMessage(QStringLiteral("Deseja gravar os dados?"), mrYes, QStringLiteral("Mensagem"));
+    outro.B_SairClick();
+    EXPECT_EQ(outro.result(), mrOk);
+    EXPECT_EQ(doFornecedor(kSerraAzul, "NOME_VENDEDOR"), QStringLiteral("CARLOS"));
 }
 
 // An inactive entity, and a view-only opening of an active one, leave
