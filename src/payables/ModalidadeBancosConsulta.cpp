@@ -1,6 +1,6 @@
 #include "payables/ModalidadeBancosConsulta.h"
 
-#include "payables/ChavePix.h"
+#include "frame/ChavePix.h"
 
 namespace zelva {
 namespace {

@@ -18,7 +18,7 @@
 #include "frame/ScreenControls.h"
 #include "frame/search/C_PesquisaGlobal.h"
 #include "frame/text/CodigoFebraban.h"
-#include "payables/ChavePix.h"
+#include "frame/ChavePix.h"
 #include "payables/CodigoBarrasFebraban.h"
 #include "payables/FormaLancamento.h"
 #include "payables/LeituraCodBar.h"

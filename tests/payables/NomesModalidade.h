@@ -7,7 +7,7 @@
 #include <QStringList>
 
 #include "payables/ArranjoModalidade.h"
-#include "payables/ChavePix.h"
+#include "frame/ChavePix.h"
 #include "payables/CodigoBarrasFebraban.h"
 #include "payables/FormaLancamento.h"
 #include "payables/ModalidadeBancosConsulta.h"

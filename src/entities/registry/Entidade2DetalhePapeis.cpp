@@ -12,6 +12,7 @@
 #include "entities/registry/TiposEntidadeSql.h"
 #include "entities/registry/U_Entidade2_Cliente_EnderecoR.h"
 #include "entities/registry/U_Entidade2_Detalhe.h"
+#include "entities/registry/RelacionamentoEntidade.h"
 #include "entities/roles/U_Entidade2_Papeis.h"
 #include "frame/DatabaseRoutines.h"
 #include "platform/database/Database.h"
@@ -352,23 +353,8 @@ void TF_Entidade2_Detalhe::rbTipoEntidadeClick()
 
 void TF_Entidade2_Detalhe::GravaRelacionamento(TPapel papel)
 {
-    const double tipo = IdTipoPapel(papel);
-    const QVariant id = qryEntidade.FieldByName(QStringLiteral("ID_ENTIDADE")).Value();
-    TQuery existe(QStringLiteral("Data_Base"));
-    existe.SQL.Add(QStringLiteral("SELECT 1 FROM ZELVA_VEN.RELACIONAMENTO_ENTIDADE"));
-    existe.SQL.Add(QStringLiteral(" WHERE ID_ENTIDADE = :ID_ENTIDADE AND ID_TIPO_ENTIDADE = :ID_TIPO_ENTIDADE"));
-    existe.ParamByName(QStringLiteral("ID_ENTIDADE")).SetValue(id);
-    existe.ParamByName(QStringLiteral("ID_TIPO_ENTIDADE")).SetAsFloat(tipo);
-    existe.Open();
-    if (!existe.IsEmpty())
-        return;
-    TQuery insere(QStringLiteral("Data_Base"));
-    insere.SQL.Add(QStringLiteral("INSERT INTO ZELVA_VEN.RELACIONAMENTO_ENTIDADE (ID_RELACIONAMENTO_ENTIDADE, ID_ENTIDADE,"));
-    insere.SQL.Add(QStringLiteral("       ID_TIPO_ENTIDADE) VALUES (:ID, :ID_ENTIDADE, :ID_TIPO_ENTIDADE)"));
-    insere.ParamByName(QStringLiteral("ID")).SetAsFloat(PegaProximoSequencial(QStringLiteral("ZELVA_VEN.SQ_RELACIONAMENTO_ENTIDADE")));
-    insere.ParamByName(QStringLiteral("ID_ENTIDADE")).SetValue(id);
-    insere.ParamByName(QStringLiteral("ID_TIPO_ENTIDADE")).SetAsFloat(tipo);
-    insere.ExecSQL();
+    RelacionamentoEntidade().Registra(qryEntidade.FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat(),
+                                      IdTipoPapel(papel));
 }
 
 void TF_Entidade2_Detalhe::PegaDadosEntidade(TEntidade& Entidade)

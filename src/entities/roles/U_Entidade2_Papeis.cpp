@@ -1,6 +1,5 @@
 #include "entities/roles/U_Entidade2_Papeis.h"
 
-#include <QLabel>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -8,6 +7,7 @@
 #include "entities/customer/U_Entidade2_Cliente.h"
 #include "entities/registry/DemonstracaoEntidade.h"
 #include "entities/registry/U_Entidade2_Detalhe.h"
+#include "entities/roles/U_Entidade2_Fornecedor.h"
 #include "entities/roles/U_Entidade2_Representante.h"
 #include "frame/DatabaseRoutines.h"
 #include "platform/database/Database.h"
@@ -91,70 +91,9 @@ TF_Entidade2_Detalhe::TEntidade dadosEntidade(TF_Entidade2_Detalhe& detalhe)
     return e;
 }
 
-// The columns the registry copies into the customer and supplier rows.
-std::vector<Coluna> enderecoComum(const TF_Entidade2_Detalhe::TEntidade& e)
-{
-    return {{QStringLiteral("TIPO_PESSOA"), texto(e.TipoPessoa)}, {QStringLiteral("INSCRICAO_ESTADUAL"), texto(e.IE)},
-            {QStringLiteral("CEP"), texto(e.CEP)},                {QStringLiteral("ENDERECO"), texto(e.Endereco)},
-            {QStringLiteral("NUMERO"), texto(e.Numero)},          {QStringLiteral("BAIRRO"), texto(e.Bairro)},
-            {QStringLiteral("CIDADE"), texto(e.Cidade)},          {QStringLiteral("UF"), texto(e.UF)},
-            {QStringLiteral("CAIXA_POSTAL"), texto(e.CaixaPostal)}, {QStringLiteral("FONE"), texto(e.Fone)},
-            {QStringLiteral("FAX"), texto(e.FAX)}};
-}
-
 QVariant hoje() { return QVariant(double(qint64(PegaDataServidor()))); }
 
 }  // namespace
-
-// the common frame
-
-TF_Entidade2_Papel::TF_Entidade2_Papel(TPapel papel, const char* name, const QString& caption, QWidget* parent)
-    : TForm(parent), Papel(papel), Detalhe(DetalheAberto())
-{
-    setObjectName(QString::fromLatin1(name));
-    setWindowTitle(caption);
-    const TToolBarFrame frame = criaBarraFerramentas(*this, kBotao);
-    ToolBar1 = frame.ToolBar1;
-    B_Grava = criaBotao(ToolBar1, "B_Grava", QStringLiteral("&Grava"), QStringLiteral("Grava os dados"), kBotao);
-    B_Sair = criaBotao(ToolBar1, "B_Sair", QStringLiteral("&Sair"), QStringLiteral("Fecha o formulário"), kBotao);
-    ConnectHandler(B_Grava, &QToolButton::clicked, this, [this] { B_GravaClick(); });
-    ConnectHandler(B_Sair, &QToolButton::clicked, this, [this] { B_SairClick(); });
-    lblEntidade = new QLabel(Detalhe.qryEntidade.FieldByName(QStringLiteral("DESCRICAO_ENTIDADE")).AsString(), this);
-    lblEntidade->setObjectName(QStringLiteral("lblEntidade"));
-    lblSituacao = new QLabel(this);
-    lblSituacao->setObjectName(QStringLiteral("lblSituacao"));
-    auto* principal = static_cast<QVBoxLayout*>(layout());
-    principal->addWidget(lblEntidade);
-    principal->addWidget(lblSituacao);
-    principal->addStretch(1);
-    principal->setContentsMargins(10, 0, 10, 10);
-    setDesignSize(QSize(460, 160));
-}
-
-double TF_Entidade2_Papel::idEntidade() const
-{
-    return Detalhe.qryEntidade.FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat();
-}
-
-bool TF_Entidade2_Papel::PossuiPapel() { return Detalhe.TemPapel(Papel); }
-
-void TF_Entidade2_Papel::gravaRelacionamento() { Detalhe.GravaRelacionamento(Papel); }
-
-void TF_Entidade2_Papel::gravaPapel()
-{
-    TOwnTransaction transacao(Detalhe.qryEntidade.Database());
-    gravaLinhaPapel();
-    gravaRelacionamento();
-    transacao.Commit();
-}
-
-void TF_Entidade2_Papel::B_GravaClick()
-{
-    gravaPapel();
-    SetModalResult(mrOk);
-}
-
-void TF_Entidade2_Papel::B_SairClick() { SetModalResult(mrCancel); }
 
 // the roles
 
@@ -173,24 +112,6 @@ void TF_Entidade2_Representante::gravaLinhaPapel()
                 {QStringLiteral("E_MAIL"), texto(e.EMail)}, {QStringLiteral("FONE"), texto(e.Fone)},
                 {QStringLiteral("FAX"), texto(e.FAX)}, {QStringLiteral("FONE_CELULAR"), texto(e.Celular)}},
                {{QStringLiteral("CODIGO_REPRESENTANTE"), double(e.CodigoEntidade)},
-                {QStringLiteral("ID_ENTIDADE"), double(e.ID)}});
-}
-
-TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QWidget* parent)
-    : TF_Entidade2_Papel(TPapel::Fornecedor, "F_Entidade2_Fornecedor", QStringLiteral("Fornecedor"), parent)
-{
-}
-
-void TF_Entidade2_Fornecedor::gravaLinhaPapel()
-{
-    const auto e = dadosEntidade(Detalhe);
-    std::vector<Coluna> comuns = enderecoComum(e);
-    comuns.push_back({QStringLiteral("RAZAO_SOCIAL"), e.Nome});
-    comuns.push_back({QStringLiteral("NOME_FANTASIA"), texto(e.Fantasia)});
-    comuns.push_back({QStringLiteral("CNPJ_CPF"), texto(e.CGC)});
-    comuns.push_back({QStringLiteral("EMAIL"), texto(e.EMail)});
-    gravaLinha(QStringLiteral("ZELVA_MAT.FORNECEDOR"), QStringLiteral("ID_ENTIDADE = :ID_ENTIDADE"), e.ID, comuns,
-               {{QStringLiteral("CODIGO_FORNECEDOR"), PegaProximoSequencial(QStringLiteral("ZELVA_MAT.SEQ_FORNECEDOR"))},
                 {QStringLiteral("ID_ENTIDADE"), double(e.ID)}});
 }
 
@@ -353,10 +274,9 @@ TF_Entidade2_Detalhe_Funcionario_Empresa::TF_Entidade2_Detalhe_Funcionario_Empre
 
 }  // namespace zelva
 
-#define ZELVA_PAPEL(Classe, Legenda)                                                                    \
+#define ZELVA_PAPEL(Classe, Legenda)                                                                                \
     ZELVA_SCREEN(Classe, {.caption = Legenda, .openedBy = "o botão \"&Detalhe\" dos tipos do detalhe da entidade"}, \
                  [] { return zelva::NoDetalheDaEntidade<zelva::Classe>(); })
-ZELVA_PAPEL(TF_Entidade2_Fornecedor, "Fornecedor")
 ZELVA_PAPEL(TF_Entidade2_Transportadora, "Transportadora")
 ZELVA_PAPEL(TF_Entidade2_Pecuarista, "Pecuarista")
 ZELVA_PAPEL(TF_Entidade2_AssessorPecuario, "Assessor Pecuário")

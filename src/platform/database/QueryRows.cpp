@@ -1,5 +1,7 @@
 #include "platform/database/QueryRows.h"
 
+#include <algorithm>
+
 namespace zelva::dataset {
 
 using Kind = db::RawValue::Kind;
@@ -36,7 +38,11 @@ void RowBuffer::widen(std::size_t extra)
 
 std::size_t RowBuffer::copyRow(std::size_t source)
 {
-    m_cells.reserve(m_cells.size() + m_width);
+    // Room grows by doubling: a row copied at every edit of a long-lived
+    // query must not move the whole buffer each time. The room is made
+    // before the loop, which reads cells of the same buffer.
+    if (m_cells.capacity() < m_cells.size() + m_width)
+        m_cells.reserve(std::max(m_cells.capacity() * 2, m_cells.size() + m_width));
     const std::size_t from = source * m_width;
     for (std::size_t c = 0; c < m_width; ++c)
         m_cells.push_back(m_cells[from + c]);

@@ -76,15 +76,16 @@ protected:
 TEST_F(Lista, EveryActiveEntityIsListedAtFirst)
 {
     EXPECT_TRUE(lista->ckTodas->isChecked());
-    EXPECT_EQ(ordenados(), QStringList({"1001", "1003", "1004", "1005", "1006", "1007", "101", "102", "103", "104", "105", "106", "107",
-                                        "2001", "2002", "2003", "2005", "2006", "7101", "7102", "7103", "9001"}));
+    EXPECT_EQ(ordenados(),
+              QStringList({"1001", "1003", "1004", "1005", "1006", "1007", "101",  "102",  "103",  "104",  "105", "106",
+                           "107",  "2001", "2002", "2003", "2005", "2006", "7101", "7102", "7103", "7301", "9001"}));
 }
 
 TEST_F(Lista, ARolelessEntityIsListedUnderEveryRole)
 {
     lista->CheckBox3->click();  // Fornecedor: the payables' suppliers and the role-less 1006
     EXPECT_FALSE(lista->ckTodas->isChecked());
-    EXPECT_EQ(ordenados(), QStringList({"1005", "1006", "101", "102", "103", "104", "105", "106", "107"}));
+    EXPECT_EQ(ordenados(), QStringList({"1005", "1006", "101", "102", "103", "104", "105", "106", "107", "7301"}));
 }
 
 TEST_F(Lista, TheAgentBoxAloneListsAgentsAndTheRoleless)
@@ -93,13 +94,13 @@ TEST_F(Lista, TheAgentBoxAloneListsAgentsAndTheRoleless)
     EXPECT_EQ(ordenados(), QStringList({"1003", "1006", "2006", "7101", "7102", "7103"}));
     lista->CheckBox6->click();
     EXPECT_TRUE(lista->ckTodas->isChecked());
-    EXPECT_EQ(codigos().size(), 22);
+    EXPECT_EQ(codigos().size(), 23);
 }
 
 TEST_F(Lista, InactiveListsOnlyTheInactive)
 {
     lista->rbInativas->click();
-    EXPECT_EQ(codigos(), QStringList({"1002", "2004", "2007"}));
+    EXPECT_EQ(codigos(), QStringList({"1002", "2004", "2007", "7302"}));
 }
 
 // The field combo shows the list's captions, and the one chosen searches its field.
@@ -169,7 +170,7 @@ TEST_F(Lista, AReferencedEntityIsNotDeleted)
                                            "relacionada a outras informações no sistema."),
                             mrOk, QStringLiteral("Mensagem"));
     lista->B_ExcluiClick();
-    EXPECT_EQ(codigos().size(), 22);
+    EXPECT_EQ(codigos().size(), 23);
     EXPECT_EQ(value("SELECT COUNT(*) FROM ZELVA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = 1001"), QStringLiteral("1"));
 }
 

@@ -1,4 +1,4 @@
-#include "payables/ChavePix.h"
+#include "frame/ChavePix.h"
 
 namespace zelva {
 namespace {
@@ -68,7 +68,8 @@ ChavePixVerificada VerificaChavePix(TipoChavePix tipo, const QString& chave)
                 soDocumento = false;
         }
         if (!soDocumento || (digitos.size() != 11 && digitos.size() != 14))
-            return {QStringLiteral("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar."), chave};
+            return {QStringLiteral("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar."),
+                    chave};
         return {std::nullopt, digitos};
     }
     case TipoChavePix::Telefone: {
@@ -80,8 +81,7 @@ ChavePixVerificada VerificaChavePix(TipoChavePix tipo, const QString& chave)
     }
     case TipoChavePix::Aleatoria:
     case TipoChavePix::DadosBancarios:
-    case TipoChavePix::Nenhum:
-        break;
+    case TipoChavePix::Nenhum: break;
     }
     return {std::nullopt, chave};
 }

@@ -6,8 +6,9 @@
 #include <QChar>
 #include <QString>
 
-// What the payment-modality editor decides about a PIX key as it is typed
-// and left, and what the save and the supplier update check again: the kinds
+// What the payment-modality editor and the supplier form decide about a PIX
+// key as it is typed and left, and what the save and the supplier update
+// check again: the kinds
 // of key, the box's length by kind, the keys each kind takes, the check and
 // the normalised key. Pure.
 namespace zelva {

@@ -1,4 +1,4 @@
-#include "payables/ChavePix.h"
+#include "frame/ChavePix.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,8 @@ TEST(ChavePix, Kinds)
     EXPECT_EQ(TipoChavePixDoValor(q("3")), TipoChavePix::Nenhum);
     EXPECT_EQ(TipoChavePixDoValor(QString()), TipoChavePix::Nenhum);
 
-    const std::pair<TipoChavePix, int> tamanhos[] = {{TipoChavePix::Telefone, 14}, {TipoChavePix::Email, 77},
-                                                     {TipoChavePix::CpfCnpj, 14},  {TipoChavePix::Aleatoria, 40},
+    const std::pair<TipoChavePix, int> tamanhos[] = {{TipoChavePix::Telefone, 14},       {TipoChavePix::Email, 77},
+                                                     {TipoChavePix::CpfCnpj, 14},        {TipoChavePix::Aleatoria, 40},
                                                      {TipoChavePix::DadosBancarios, 40}, {TipoChavePix::Nenhum, 40}};
     for (const auto& [tipo, tamanho] : tamanhos)
         EXPECT_EQ(TamanhoMaximoChavePix(tipo), tamanho) << int(tipo);
@@ -53,7 +53,12 @@ TEST(ChavePix, TeclaNaChavePix)
 
 TEST(ChavePix, VerificaChavePix)
 {
-    struct Case { TipoChavePix tipo; const char* chave; QString recusa; const char* guardada; } cases[] = {
+    struct Case {
+        TipoChavePix tipo;
+        const char* chave;
+        QString recusa;
+        const char* guardada;
+    } cases[] = {
         // Fixed fault: e-mail and random keys were upper-cased; the payment
         // system keeps them in lower case, so they stay as typed.
         {TipoChavePix::Email, "Financeiro@Fornecedor.com.br", {}, "Financeiro@Fornecedor.com.br"},

@@ -1,0 +1,190 @@
+#include "entities/roles/C_Entidade2_Papel.h"
+
+#include <QLabel>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "frame/ScreenControls.h"
+#include "frame/forms/FormRules.h"
+#include "platform/core/Errors.h"
+#include "platform/database/DataSource.h"
+#include "platform/database/Database.h"
+#include "platform/database/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+
+namespace zelva {
+
+namespace {
+
+const QSize kBotao(67, 26);
+
+}  // namespace
+
+TF_Entidade2_Papel::TF_Entidade2_Papel(TPapel papel, const char* name, const QString& caption, QWidget* parent,
+                                       OpcoesPapel opcoes)
+    : TForm(parent), Papel(papel), Detalhe(DetalheAberto()), m_opcoes(opcoes), m_relacionamento(opcoes.tela)
+{
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(caption);
+    const TToolBarFrame frame = criaBarraFerramentas(*this, kBotao);
+    ToolBar1 = frame.ToolBar1;
+    B_Grava = criaBotao(ToolBar1, "B_Grava", QStringLiteral("&Grava"), QStringLiteral("Grava os dados"), kBotao);
+    B_Sair = criaBotao(ToolBar1, "B_Sair", QStringLiteral("&Sair"), QStringLiteral("Fecha o formulário"), kBotao);
+    ConnectHandler(B_Grava, &QToolButton::clicked, this, [this] { B_GravaClick(); });
+    ConnectHandler(B_Sair, &QToolButton::clicked, this, [this] { B_SairClick(); });
+    lblEntidade = new QLabel(Detalhe.qryEntidade.FieldByName(QStringLiteral("DESCRICAO_ENTIDADE")).AsString(), this);
+    lblEntidade->setObjectName(QStringLiteral("lblEntidade"));
+    lblSituacao = new QLabel(this);
+    lblSituacao->setObjectName(QStringLiteral("lblSituacao"));
+    auto* principal = static_cast<QVBoxLayout*>(layout());
+    principal->addWidget(lblEntidade);
+    principal->addWidget(lblSituacao);
+    principal->addStretch(1);
+    principal->setContentsMargins(10, 0, 10, 10);
+    setDesignSize(QSize(460, 160));
+}
+
+void TF_Entidade2_Papel::defineRegistro(TQuery& registro, TDataSource& fonte)
+{
+    m_registro = &registro;
+    fonte.OnStateChange = [this](TDataSource&) { atualizaGrava(); };
+}
+
+double TF_Entidade2_Papel::idEntidade() const
+{
+    return Detalhe.qryEntidade.FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat();
+}
+
+bool TF_Entidade2_Papel::emEdicao() const
+{
+    return m_registro && (m_registro->State() == dsEdit || m_registro->State() == dsInsert);
+}
+
+bool TF_Entidade2_Papel::PossuiPapel() { return Detalhe.TemPapel(Papel); }
+
+void TF_Entidade2_Papel::gravaRelacionamento() { m_relacionamento.Registra(idEntidade(), Detalhe.IdTipoPapel(Papel)); }
+
+void TF_Entidade2_Papel::gravaPapel()
+{
+    TOwnTransaction transacao(Detalhe.qryEntidade.Database());
+    gravaLinhaPapel();
+    gravaRelacionamento();
+    transacao.Commit();
+}
+
+void TF_Entidade2_Papel::aplicaRegistro()
+{
+    if (!m_opcoes.avisaErroGravacao) {
+        m_registro->ApplyUpdates();
+        return;
+    }
+    try {
+        m_registro->ApplyUpdates();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const EDatabaseError& erro) {
+        MessageDlg(QStringLiteral("Erro durante a gravação dos dados.\n") + erro.Message(), mtError, {mbOK});
+        Abort();
+    }
+}
+
+bool TF_Entidade2_Papel::GravaDados()
+{
+    if (!m_registro) {
+        gravaPapel();
+        return true;
+    }
+    TQuery& registro = *m_registro;
+    TF_Entidade2_Detalhe::TEntidade entidade;
+    Detalhe.PegaDadosEntidade(entidade);
+    // The copies are written at every save, so a renamed entity reaches
+    // the role even when nothing of the role changed; an entity without
+    // the role gets its record here.
+    if (registro.State() == dsBrowse)
+        registro.Edit();
+    copiaDadosEntidade(entidade);
+    // The record and its register row go together or not at all: a role
+    // without its register row is not seen as held by the entity.
+    TOwnTransaction transacao(registro.Database());
+    try {
+        aplicaRegistro();
+        gravaRelacionamento();
+        transacao.Commit();
+    } catch (...) {
+        if (registro.Active() && registro.State() == dsBrowse)
+            registro.Edit();
+        throw;
+    }
+    registro.CommitUpdates();
+    atualizaGrava();
+    return true;
+}
+
+void TF_Entidade2_Papel::B_GravaClick()
+{
+    antesDeGravar();
+    if (GravaDados())
+        SetModalResult(mrOk);
+}
+
+void TF_Entidade2_Papel::B_SairClick()
+{
+    m_gravouAoFechar = false;
+    TCloseAction acao = caHide;
+    FormClose(acao);
+    if (acao != caNone)
+        SetModalResult(m_gravouAoFechar ? mrOk : mrCancel);
+}
+
+void TF_Entidade2_Papel::AbreSomenteConsulta()
+{
+    m_somenteConsulta = true;
+    AplicaRegraAtividade();
+}
+
+bool TF_Entidade2_Papel::Editavel()
+{
+    return Detalhe.qryEntidade.FieldByName(QStringLiteral("ATIVA")).AsInteger() != 0 && !m_somenteConsulta;
+}
+
+void TF_Entidade2_Papel::AplicaRegraAtividade()
+{
+    if (!m_registro && !m_somenteConsulta)
+        return;
+    m_ativaMostrada = true;
+    if (Editavel()) {
+        HabilitaComponentes(this, true);
+        atualizaGrava();
+        return;
+    }
+    HabilitaComponentes(this, false);
+    B_Sair->setEnabled(true);
+}
+
+void TF_Entidade2_Papel::atualizaGrava()
+{
+    if (!m_registro || !m_ativaMostrada)
+        return;
+    B_Grava->setEnabled(emEdicao() && Editavel());
+}
+
+void TF_Entidade2_Papel::FormShow() { AplicaRegraAtividade(); }
+
+void TF_Entidade2_Papel::FormClose(TCloseAction& Action)
+{
+    if (!emEdicao())
+        return;
+    switch (MessageBox(QStringLiteral("Deseja gravar os dados?"), QStringLiteral("Mensagem"),
+                       MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case mrYes: m_gravouAoFechar = GravaDados(); break;
+    case mrNo:
+        m_registro->Cancel();
+        m_registro->CancelUpdates();
+        break;
+    default: Action = caNone; break;
+    }
+}
+
+}  // namespace zelva

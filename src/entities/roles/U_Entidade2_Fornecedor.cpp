@@ -1,0 +1,1575 @@
+#include "entities/roles/U_Entidade2_Fornecedor.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "entities/registry/DemonstracaoEntidade.h"
+#include "entities/roles/FornecedorRegras.h"
+#include "entities/roles/U_Entidade2_Fornecedor_ContasBancarias.h"
+#include "frame/DatabaseRoutines.h"
+#include "frame/ScreenControls.h"
+#include "frame/forms/FormRules.h"
+#include "frame/search/C_PesquisaGlobal.h"
+#include "frame/ChavePix.h"
+#include "platform/core/Errors.h"
+#include "platform/database/Database.h"
+#include "platform/forms/FormBuilder.h"
+#include "platform/forms/LookupButton.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DataChoices.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/InputBox.h"
+#include "platform/ui/ScreenRegistry.h"
+
+namespace zelva {
+
+TF_Entidade2_Fornecedor* F_Entidade2_Fornecedor = nullptr;
+
+namespace {
+
+using forms::Event;
+using forms::Kind;
+using forms::ReadOnlyRule;
+
+const forms::FormDeclaration kFornecedor{
+    .datasets =
+        {{.name = "Q_Fornecedor",
+          .sql =
+              "SELECT /*PRG#4371*/ F.ID_ENTIDADE, F.CODIGO_FORNECEDOR, F.TIPO_PESSOA, F.CGC, F.INSCRICAO_ESTADUAL,\n"
+              "       F.RAZAO_SOCIAL, F.NOME_FANTASIA, F.CEP, F.ENDERECO, F.NUMERO, F.BAIRRO, F.CIDADE, F.UF,\n"
+              "       F.CAIXA_POSTAL, F.E_MAIL, F.FONE, F.FAX, F.CGC_MATRIZ, F.NOME_VENDEDOR, F.FORMA_LANCAMENTO,\n"
+              "       F.TIPO_CHAVE, F.CHAVE_PIX, F.CODIGO_BANCO, F.CODIGO_AGENCIA, F.DIGITO_AGENCIA,\n"
+              "       F.CONTA_CORRENTE_FORNECEDOR, F.DIGITO_CONTA_CORRENTE, F.TIPO_CONTA, F.ID_LAYOUT_ORDEM_COMPRA,\n"
+              "       F.ID_TIPO_FORNECEDOR, F.FORMA_ENVIO_COTACAO, F.TIPO_FORNECEDOR, F.SITUACAO, F.ORGAO_EMISSOR_RG,\n"
+              "       F.NUMERO_INSCRICAO_INSS, F.CBO, F.SUJEITO_PRAZO_FIXO_VECTO, F.SIF,\n"
+              "       NVL(F.ORGAO_SANITARIO, DECODE(F.TIPO_FORNECEDOR, 'P', DECODE(F.SIF, NULL, NULL, 'SIF'))) "
+              "ORGAO_SANITARIO,\n"
+              "       F.FORMA_RECEPCAO_PROD_MAT,\n"
+              "       DECODE(F.FORMA_RECEPCAO_PROD_MAT, '0', 'Recepcionar pela Etiqueta do Fornecedor usando dados do "
+              "arquivo',\n"
+              "              '1', 'Recepcionar pela Etiqueta do Fornecedor usando dados do codbar',\n"
+              "              '2', 'Recepcionar com Etiqueta Própria e completar dados',\n"
+              "              '3', 'Recepcionar com Etiqueta Própria manualmente',\n"
+              "              '4', 'Gerar Etiquetas Automaticamente usando dados do arquivo',\n"
+              "              'Sem Regra Definida') DESC_FORMA_RECEPCAO_PROD_MAT,\n"
+              "       F.ID_LAYOUT_ARQUIVO_EXP_REC, F.ID_LAYOUT_ETIQUETA_TERCEIROS, F.FORMA_CALCULO_DIFAL,\n"
+              "       F.SUJEITO_RETENCAO_IVA, F.LIMINAR_EXCLUIR_ICMS_BASE_PIS, F.PREVIDENCIA_SOBRE_RECEITA_BRU,\n"
+              "       F.NATUREZA_ESTABELECIMENTO, F.PRECO_JUSTO, F.QUALIDADE, F.PONTUALIDADE, F.ATENDIMENTO,\n"
+              "       F.INDICE_DESEMPENHO, F.CHEQUE_DEVOLVIDO, F.CHEQUE_ROUBADO, F.PROTESTO, F.ACAO_JUDICIAL,\n"
+              "       F.PONTUALIDADE_PAGTOS, F.BALANCO_ATUAL, F.BALANCO_ULTIMO, F.BALANCO_PENULTIMO,\n"
+              "       F.CODIGO_CONTA_CONTABIL, F.ID_HISTORICO, CC.CONTA, CC.DESCRICAO DESCRICAO_CONTA,\n"
+              "       H.CODIGO_HISTORICO, H.DESCRICAO DESCRICAO_HISTORICO, LOC.DESCRICAO LAYOUT_ORDEM_COMPRA,\n"
+              "       TF.CODIGO_TIPO_FORNECEDOR, TF.DESCRICAO, B.NOME DESCRICAO_BANCO,\n"
+              "       LA.DESCRICAO DESCRICAO_MODELO_ARQUIVO, LE.DESCRICAO DESCRICAO_MODELO_ETIQUETA\n"
+              "  FROM ZELVA_MAT.FORNECEDOR F, ZELVA_FIS.CONTA_CONTABIL CC, ZELVA_FIS.HISTORICO H,\n"
+              "       ZELVA_MAT.LAYOUT_ORDEM_COMPRA LOC, ZELVA_MAT.TIPO_FORNECEDOR TF, ZELVA_FIN.BANCO B,\n"
+              "       ZELVA_VEN.LAYOUT_ARQUIVO_EXP_REC LA, ZELVA_VEN.LAYOUT_ETIQUETA_TERCEIROS LE\n"
+              " WHERE CC.CODIGO_CONTA_CONTABIL (+) = F.CODIGO_CONTA_CONTABIL\n"
+              "   AND H.ID_HISTORICO (+) = F.ID_HISTORICO\n"
+              "   AND LOC.ID_LAYOUT_ORDEM_COMPRA (+) = F.ID_LAYOUT_ORDEM_COMPRA\n"
+              "   AND TF.ID_TIPO_FORNECEDOR (+) = F.ID_TIPO_FORNECEDOR\n"
+              "   AND B.CODIGO_BANCO (+) = F.CODIGO_BANCO\n"
+              "   AND LA.ID_LAYOUT_ARQUIVO_EXP_REC (+) = F.ID_LAYOUT_ARQUIVO_EXP_REC\n"
+              "   AND LE.ID_LAYOUT_ETIQUETA_TERCEIROS (+) = F.ID_LAYOUT_ETIQUETA_TERCEIROS\n"
+              "   AND F.ID_ENTIDADE = :ID_ENTIDADE",
+          .params = "ID_ENTIDADE",
+          .update = "UPD_Fornecedor",
+          .insertSql =
+              "INSERT /*PRG#4371*/ INTO ZELVA_MAT.FORNECEDOR (ID_ENTIDADE, CODIGO_FORNECEDOR, TIPO_PESSOA, CNPJ_CPF,\n"
+              "       INSCRICAO_ESTADUAL, RAZAO_SOCIAL, NOME_FANTASIA, CEP, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, "
+              "CAIXA_POSTAL,\n"
+              "       EMAIL, FONE, FAX, CGC_MATRIZ, NOME_VENDEDOR, FORMA_LANCAMENTO, TIPO_CHAVE, CHAVE_PIX, "
+              "CODIGO_BANCO,\n"
+              "       CODIGO_AGENCIA, DIGITO_AGENCIA, CONTA_CORRENTE, DIGITO_CONTA_CORRENTE, TIPO_CONTA,\n"
+              "       ID_LAYOUT_ORDEM_COMPRA, ID_TIPO_FORNECEDOR, FORMA_ENVIO_COTACAO, TIPO_FORNECEDOR, ATIVO,\n"
+              "       ORGAO_EMISSOR_RG, NUMERO_INSCRICAO_INSS, CBO, SUJEITO_PRAZO_FIXO_VECTO, SIF, ORGAO_SANITARIO,\n"
+              "       FORMA_RECEPCAO_PROD_MAT, ID_LAYOUT_ARQUIVO_EXP_REC, ID_LAYOUT_ETIQUETA_TERCEIROS, "
+              "FORMA_CALCULO_DIFAL,\n"
+              "       SUJEITO_RETENCAO_IVA, LIMINAR_EXCLUIR_ICMS_BASE_PIS, PREVIDENCIA_SOBRE_RECEITA_BRU,\n"
+              "       NATUREZA_ESTABELECIMENTO, PRECO_JUSTO, QUALIDADE, PONTUALIDADE, ATENDIMENTO, CHEQUE_DEVOLVIDO,\n"
+              "       CHEQUE_ROUBADO, PROTESTO, ACAO_JUDICIAL, PONTUALIDADE_PAGTOS, BALANCO_ATUAL, BALANCO_ULTIMO,\n"
+              "       BALANCO_PENULTIMO, CODIGO_CONTA_CONTABIL, ID_HISTORICO)\n"
+              "VALUES (:ID_ENTIDADE, :CODIGO_FORNECEDOR, :TIPO_PESSOA, :CGC, :INSCRICAO_ESTADUAL, :RAZAO_SOCIAL,\n"
+              "       :NOME_FANTASIA, :CEP, :ENDERECO, :NUMERO, :BAIRRO, :CIDADE, :UF, :CAIXA_POSTAL, :E_MAIL, :FONE, "
+              ":FAX,\n"
+              "       :CGC_MATRIZ, :NOME_VENDEDOR, :FORMA_LANCAMENTO, :TIPO_CHAVE, :CHAVE_PIX, :CODIGO_BANCO,\n"
+              "       :CODIGO_AGENCIA, :DIGITO_AGENCIA, :CONTA_CORRENTE_FORNECEDOR, :DIGITO_CONTA_CORRENTE, "
+              ":TIPO_CONTA,\n"
+              "       :ID_LAYOUT_ORDEM_COMPRA, :ID_TIPO_FORNECEDOR, :FORMA_ENVIO_COTACAO, :TIPO_FORNECEDOR,\n"
+              "       DECODE(:SITUACAO, 'I', 0, 1), :ORGAO_EMISSOR_RG, :NUMERO_INSCRICAO_INSS, :CBO,\n"
+              "       :SUJEITO_PRAZO_FIXO_VECTO, :SIF, :ORGAO_SANITARIO, :FORMA_RECEPCAO_PROD_MAT,\n"
+              "       :ID_LAYOUT_ARQUIVO_EXP_REC, :ID_LAYOUT_ETIQUETA_TERCEIROS, NVL(:FORMA_CALCULO_DIFAL, 'U'),\n"
+              "       :SUJEITO_RETENCAO_IVA, :LIMINAR_EXCLUIR_ICMS_BASE_PIS, :PREVIDENCIA_SOBRE_RECEITA_BRU,\n"
+              "       :NATUREZA_ESTABELECIMENTO, :PRECO_JUSTO, :QUALIDADE, :PONTUALIDADE, :ATENDIMENTO, "
+              ":CHEQUE_DEVOLVIDO,\n"
+              "       :CHEQUE_ROUBADO, :PROTESTO, :ACAO_JUDICIAL, :PONTUALIDADE_PAGTOS, :BALANCO_ATUAL, "
+              ":BALANCO_ULTIMO,\n"
+              "       :BALANCO_PENULTIMO, :CODIGO_CONTA_CONTABIL, :ID_HISTORICO)",
+          .modifySql =
+              "UPDATE /*PRG#4371*/ ZELVA_MAT.FORNECEDOR\n"
+              "   SET TIPO_PESSOA = :TIPO_PESSOA, CNPJ_CPF = :CGC, INSCRICAO_ESTADUAL = :INSCRICAO_ESTADUAL,\n"
+              "       RAZAO_SOCIAL = :RAZAO_SOCIAL, NOME_FANTASIA = :NOME_FANTASIA, CEP = :CEP, ENDERECO = :ENDERECO,\n"
+              "       NUMERO = :NUMERO, BAIRRO = :BAIRRO, CIDADE = :CIDADE, UF = :UF, CAIXA_POSTAL = :CAIXA_POSTAL,\n"
+              "       EMAIL = :E_MAIL, FONE = :FONE, FAX = :FAX, CGC_MATRIZ = :CGC_MATRIZ, NOME_VENDEDOR = "
+              ":NOME_VENDEDOR,\n"
+              "       FORMA_LANCAMENTO = :FORMA_LANCAMENTO, TIPO_CHAVE = :TIPO_CHAVE, CHAVE_PIX = :CHAVE_PIX,\n"
+              "       CODIGO_BANCO = :CODIGO_BANCO, CODIGO_AGENCIA = :CODIGO_AGENCIA, DIGITO_AGENCIA = "
+              ":DIGITO_AGENCIA,\n"
+              "       CONTA_CORRENTE = :CONTA_CORRENTE_FORNECEDOR, DIGITO_CONTA_CORRENTE = :DIGITO_CONTA_CORRENTE,\n"
+              "       TIPO_CONTA = :TIPO_CONTA, ID_LAYOUT_ORDEM_COMPRA = :ID_LAYOUT_ORDEM_COMPRA,\n"
+              "       ID_TIPO_FORNECEDOR = :ID_TIPO_FORNECEDOR, FORMA_ENVIO_COTACAO = :FORMA_ENVIO_COTACAO,\n"
+              "       TIPO_FORNECEDOR = :TIPO_FORNECEDOR, ATIVO = DECODE(:SITUACAO, 'I', 0, 1),\n"
+              "       ORGAO_EMISSOR_RG = :ORGAO_EMISSOR_RG, NUMERO_INSCRICAO_INSS = :NUMERO_INSCRICAO_INSS, CBO = "
+              ":CBO,\n"
+              "       SUJEITO_PRAZO_FIXO_VECTO = :SUJEITO_PRAZO_FIXO_VECTO, SIF = :SIF, ORGAO_SANITARIO = "
+              ":ORGAO_SANITARIO,\n"
+              "       FORMA_RECEPCAO_PROD_MAT = :FORMA_RECEPCAO_PROD_MAT, ID_LAYOUT_ARQUIVO_EXP_REC = "
+              ":ID_LAYOUT_ARQUIVO_EXP_REC,\n"
+              "       ID_LAYOUT_ETIQUETA_TERCEIROS = :ID_LAYOUT_ETIQUETA_TERCEIROS, FORMA_CALCULO_DIFAL = "
+              ":FORMA_CALCULO_DIFAL,\n"
+              "       SUJEITO_RETENCAO_IVA = :SUJEITO_RETENCAO_IVA, LIMINAR_EXCLUIR_ICMS_BASE_PIS = "
+              ":LIMINAR_EXCLUIR_ICMS_BASE_PIS,\n"
+              "       PREVIDENCIA_SOBRE_RECEITA_BRU = :PREVIDENCIA_SOBRE_RECEITA_BRU,\n"
+              "       NATUREZA_ESTABELECIMENTO = :NATUREZA_ESTABELECIMENTO, PRECO_JUSTO = :PRECO_JUSTO,\n"
+              "       QUALIDADE = :QUALIDADE, PONTUALIDADE = :PONTUALIDADE, ATENDIMENTO = :ATENDIMENTO,\n"
+              "       CHEQUE_DEVOLVIDO = :CHEQUE_DEVOLVIDO, CHEQUE_ROUBADO = :CHEQUE_ROUBADO, PROTESTO = :PROTESTO,\n"
+              "       ACAO_JUDICIAL = :ACAO_JUDICIAL, PONTUALIDADE_PAGTOS = :PONTUALIDADE_PAGTOS,\n"
+              "       BALANCO_ATUAL = :BALANCO_ATUAL, BALANCO_ULTIMO = :BALANCO_ULTIMO,\n"
+              "       BALANCO_PENULTIMO = :BALANCO_PENULTIMO, CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL,\n"
+              "       ID_HISTORICO = :ID_HISTORICO\n"
+              " WHERE ID_ENTIDADE = :OLD_ID_ENTIDADE",
+          .deleteSql = "DELETE /*PRG#4371*/ FROM ZELVA_MAT.FORNECEDOR WHERE ID_ENTIDADE = :OLD_ID_ENTIDADE",
+          .master = "dsEntidade",
+          .linkFields = "ID_ENTIDADE",
+          .cachedUpdates = true},
+         {.name = "Q_HistoricoBloqueio",
+          .sql =
+              "SELECT /*PRG#4371*/ H.SEQUENCIAL_HISTORICO_BLOQUEIO, H.DATA, H.MOTIVO, H.TIPO,\n"
+              "       DECODE(H.TIPO, 'B', 'Bloqueado', 'Desbloqueado') DESCRICAO_TIPO, H.USUARIO, H.CODIGO_FORNECEDOR\n"
+              "  FROM ZELVA_MAT.HISTORICO_BLOQUEIO_FORNECEDOR H\n"
+              " WHERE H.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
+              " ORDER BY H.SEQUENCIAL_HISTORICO_BLOQUEIO",
+          .params = "CODIGO_FORNECEDOR"},
+         {.name = "Q_ContaBancaria",
+          .sql = "SELECT /*PRG#4371*/ C.ID_CONTA_CORRENTE_ENTIDADE, C.ID_ENTIDADE, C.TIPO_CONTA, C.CODIGO_BANCO,\n"
+                 "       C.AGENCIA, C.DIGITO_AGENCIA, C.CONTA, C.DIGITO_CONTA, C.TIPO_CHAVE, C.CHAVE_PIX, C.NOME,\n"
+                 "       C.CNPJ_CPF_FAVORECIDO, C.TIPO_PESSOA_FAVORECIDO, C.BENEFICIARIO_TERCEIRO,\n"
+                 "       C.ID_ENTIDADE_FAVORECIDO, C.ATIVA, B.NOME NOME_BANCO,\n"
+                 "       DECODE(C.ATIVA, 1, 'Sim', 'Não') DESCRICAO_ATIVA,\n"
+                 "       DECODE(C.TIPO_CONTA, 1, 'Corrente', 2, 'Poupança', 'PIX') DESCRICAO_TIPO_CONTA,\n"
+                 "       FF.CODIGO_FORNECEDOR, FF.RAZAO_SOCIAL RAZAO_FAVORECIDO\n"
+                 "  FROM ZELVA_FIN.CONTA_CORRENTE_ENTIDADE C, ZELVA_FIN.BANCO B, ZELVA_VEN.ENTIDADE EF,\n"
+                 "       ZELVA_MAT.FORNECEDOR FF\n"
+                 " WHERE B.CODIGO_BANCO (+) = C.CODIGO_BANCO\n"
+                 "   AND EF.ID_ENTIDADE (+) = C.ID_ENTIDADE_FAVORECIDO\n"
+                 "   AND FF.ID_ENTIDADE (+) = EF.ID_ENTIDADE\n"
+                 "   AND C.ID_ENTIDADE = :ID_ENTIDADE\n"
+                 " ORDER BY C.ATIVA DESC, C.ID_CONTA_CORRENTE_ENTIDADE DESC",
+          .params = "ID_ENTIDADE",
+          .update = "UPD_ContaBancaria",
+          .insertSql =
+              "INSERT /*PRG#4371*/ INTO ZELVA_FIN.CONTA_CORRENTE_ENTIDADE (ID_CONTA_CORRENTE_ENTIDADE, ID_ENTIDADE,\n"
+              "       TIPO_CONTA, CODIGO_BANCO, AGENCIA, DIGITO_AGENCIA, CONTA, DIGITO_CONTA, TIPO_CHAVE, CHAVE_PIX, "
+              "NOME,\n"
+              "       CNPJ_CPF_FAVORECIDO, TIPO_PESSOA_FAVORECIDO, BENEFICIARIO_TERCEIRO, ID_ENTIDADE_FAVORECIDO, "
+              "ATIVA)\n"
+              "VALUES (:ID_CONTA_CORRENTE_ENTIDADE, :ID_ENTIDADE, :TIPO_CONTA, :CODIGO_BANCO, :AGENCIA,\n"
+              "       :DIGITO_AGENCIA, :CONTA, :DIGITO_CONTA, :TIPO_CHAVE, :CHAVE_PIX, :NOME, :CNPJ_CPF_FAVORECIDO,\n"
+              "       :TIPO_PESSOA_FAVORECIDO, :BENEFICIARIO_TERCEIRO, :ID_ENTIDADE_FAVORECIDO, :ATIVA)",
+          .modifySql =
+              "UPDATE /*PRG#4371*/ ZELVA_FIN.CONTA_CORRENTE_ENTIDADE\n"
+              "   SET ID_CONTA_CORRENTE_ENTIDADE = :ID_CONTA_CORRENTE_ENTIDADE, ID_ENTIDADE = :ID_ENTIDADE,\n"
+              "       TIPO_CONTA = :TIPO_CONTA, CODIGO_BANCO = :CODIGO_BANCO, AGENCIA = :AGENCIA,\n"
+              "       DIGITO_AGENCIA = :DIGITO_AGENCIA, CONTA = :CONTA, DIGITO_CONTA = :DIGITO_CONTA,\n"
+              "       TIPO_CHAVE = :TIPO_CHAVE, CHAVE_PIX = :CHAVE_PIX, NOME = :NOME,\n"
+              "       CNPJ_CPF_FAVORECIDO = :CNPJ_CPF_FAVORECIDO, TIPO_PESSOA_FAVORECIDO = :TIPO_PESSOA_FAVORECIDO,\n"
+              "       BENEFICIARIO_TERCEIRO = :BENEFICIARIO_TERCEIRO, ID_ENTIDADE_FAVORECIDO = "
+              ":ID_ENTIDADE_FAVORECIDO,\n"
+              "       ATIVA = :ATIVA\n"
+              " WHERE ID_CONTA_CORRENTE_ENTIDADE = :OLD_ID_CONTA_CORRENTE_ENTIDADE",
+          .deleteSql = "DELETE /*PRG#4371*/ FROM ZELVA_FIN.CONTA_CORRENTE_ENTIDADE\n"
+                       " WHERE ID_CONTA_CORRENTE_ENTIDADE = :OLD_ID_CONTA_CORRENTE_ENTIDADE",
+          .cachedUpdates = true},
+         {.name = "Q_Historico",
+          .sql = "SELECT /*PRG#4371*/ ID_HISTORICO FROM ZELVA_FIS.HISTORICO WHERE CODIGO_HISTORICO = :CODIGO_HISTORICO",
+          .params = "CODIGO_HISTORICO"},
+         {.name = "Q_TipoFornecedor",
+          .sql = "SELECT /*PRG#4371*/ ID_TIPO_FORNECEDOR FROM ZELVA_MAT.TIPO_FORNECEDOR\n"
+                 " WHERE CODIGO_TIPO_FORNECEDOR = :CODIGO_TIPO_FORNECEDOR",
+          .params = "CODIGO_TIPO_FORNECEDOR"},
+         {.name = "Q_OrgaoSanitario",
+          .sql = "SELECT /*PRG#4371*/ CODIGO FROM ZELVA_MAT.V_ORGAO_SANITARIO ORDER BY CODIGO"},
+         {.name = "Q_FormaRecepcao",
+          .sql =
+              "SELECT /*PRG#4371*/ CODIGO, DESCRICAO FROM (\n"
+              "SELECT 0 ORDEM, NULL CODIGO, 'Sem Regra Definida' DESCRICAO FROM DUAL UNION ALL\n"
+              "SELECT 1, '0', 'Recepcionar pela Etiqueta do Fornecedor usando dados do arquivo' FROM DUAL UNION ALL\n"
+              "SELECT 2, '1', 'Recepcionar pela Etiqueta do Fornecedor usando dados do codbar' FROM DUAL UNION ALL\n"
+              "SELECT 3, '2', 'Recepcionar com Etiqueta Própria e completar dados' FROM DUAL UNION ALL\n"
+              "SELECT 4, '3', 'Recepcionar com Etiqueta Própria manualmente' FROM DUAL UNION ALL\n"
+              "SELECT 5, '4', 'Gerar Etiquetas Automaticamente usando dados do arquivo' FROM DUAL)\n"
+              " ORDER BY ORDEM"},
+         {.name = "Q_NaturezaEstabelecimento",
+          .sql = "SELECT /*PRG#4371*/ CODIGO, DESCRICAO FROM (\n"
+                 "SELECT 0 CODIGO, ' ' DESCRICAO FROM DUAL UNION ALL\n"
+                 "SELECT 1, 'Distribuidor' FROM DUAL UNION ALL\n"
+                 "SELECT 2, 'Fabricante' FROM DUAL UNION ALL\n"
+                 "SELECT 3, 'Operador Logístico' FROM DUAL UNION ALL\n"
+                 "SELECT 4, 'Importador' FROM DUAL)\n"
+                 " ORDER BY CODIGO"}},
+    .dataSources = {{.name = "DS_Fornecedor", .dataset = "Q_Fornecedor"},
+                    {.name = "DS_HistoricoBloqueio", .dataset = "Q_HistoricoBloqueio"},
+                    {.name = "DS_ContaBancaria", .dataset = "Q_ContaBancaria"},
+                    {.name = "DS_OrgaoSanitario", .dataset = "Q_OrgaoSanitario"},
+                    {.name = "DS_FormaRecepcao", .dataset = "Q_FormaRecepcao"},
+                    {.name = "DS_NaturezaEstabelecimento", .dataset = "Q_NaturezaEstabelecimento"}},
+    .controls =
+        {{.name = "PageControl1", .kind = Kind::PageControl, .row = 0},
+
+         {.name = "tsInformacoes",
+          .kind = Kind::Page,
+          .parent = "PageControl1",
+          .caption = "Informações",
+          .grid = true},
+         {.name = "edtCgcMatriz",
+          .kind = Kind::MaskEdit,
+          .parent = "tsInformacoes",
+          .row = 0,
+          .column = 1,
+          .dataSource = "DS_Fornecedor",
+          .field = "CGC_MATRIZ",
+          .caption = "CNPJ Matriz",
+          .width = 150,
+          .charCase = ecUpperCase},
+         {.name = "edtVendedor",
+          .parent = "tsInformacoes",
+          .row = 0,
+          .column = 3,
+          .dataSource = "DS_Fornecedor",
+          .field = "NOME_VENDEDOR",
+          .caption = "Vendedor",
+          .charCase = ecUpperCase},
+         {.name = "rgFormaLancamento",
+          .kind = Kind::RadioGroup,
+          .parent = "tsInformacoes",
+          .row = 1,
+          .column = 0,
+          .dataSource = "DS_Fornecedor",
+          .field = "FORMA_LANCAMENTO",
+          .caption = "Forma Pagamento",
+          .items = "Depósito;Boleto Bancário;PIX",
+          .values = "D;B;P",
+          .rowSpan = 3,
+          .columnSpan = 2},
+         {.name = "rgTipoChave",
+          .kind = Kind::RadioGroup,
+          .parent = "tsInformacoes",
+          .row = 1,
+          .column = 2,
+          .dataSource = "DS_Fornecedor",
+          .field = "TIPO_CHAVE",
+          .caption = "Tipo Chave Pix",
+          .items = "Telefone;E-mail;CPF/CNPJ;Chave Aleatória;Dados Bancários",
+          .values = "01;02;03;04;05",
+          .rowSpan = 3,
+          .columnSpan = 2},
+         {.name = "edtChavePix",
+          .parent = "tsInformacoes",
+          .row = 4,
+          .column = 1,
+          .dataSource = "DS_Fornecedor",
+          .field = "CHAVE_PIX",
+          .caption = "Chave Pix",
+          .columnSpan = 3},
+         {.name = "edtBanco",
+          .parent = "tsInformacoes",
+          .row = 5,
+          .column = 1,
+          .dataSource = "DS_Fornecedor",
+          .field = "CODIGO_BANCO",
+          .caption = "Banco",
+          .width = 60,
+          .lookup = "b_Banco",
+          .maxLength = 3},
+         {.name = "b_Banco", .kind = Kind::LookupButton, .parent = "tsInformacoes", .row = 5, .column = 1},
+         {.kind = Kind::Text,
+          .parent = "tsInformacoes",
+          .row = 5,
+          .column = 1,
+          .dataSource = "DS_Fornecedor",
+          .field = "DESCRICAO_BANCO"},
+         {.name = "rgTipoConta",
+          .kind = Kind::RadioGroup,
+          .parent = "tsInformacoes",
+          .row = 5,
+          .column = 2,
+          .dataSource = "DS_Fornecedor",
+          .field = "TIPO_CONTA",
+          .caption = "Tipo Conta",
+          .items = "Conta Corrente;Conta Poupança",
+          .values = "1;2",
+          .rowSpan = 2,
+          .columnSpan = 2},
+         {.name = "edtAgencia",
+          .parent = "tsInformacoes",
+          .row = 6,
+          .column = 1,
+          .dataSource = "DS_Fornecedor",
+          .field = "CODIGO_AGENCIA",
+          .caption = "Agência",
+          .width = 90,
+          .charCase = ecUpperCase,
+          .maxLength = 10},
+         {.name = "edtDigitoAgencia",
+          .parent = "tsInformacoes",
+          .row = 6,
+          .column = 1,
+          .dataSource = "DS_Fornecedor",
+          .field = "DIGITO_AGENCIA",
+          .width = 40,
+          .charCase = ecUpperCase,
+          .maxLength = 10},
+         {.name = "edtConta",
+          .parent = "tsInformacoes",
+          .row = 7,
+          .column = 1,
+          .dataSource = "DS_Fornecedor",
+          .field = "CONTA_CORRENTE_FORNECEDOR",
+          .caption = "Conta",
+          .width = 90,
+          .charCase = ecUpperCase,
+          .maxLength = 10},
+         {.name = "edtDigitoConta",
+          .parent = "tsInformacoes",
+          .row = 7,
+          .column = 1,
+          .dataSource = "DS_Fornecedor",
+          .field = "DIGITO_CONTA_CORRENTE",
+          .width = 40,
+          .charCase = ecUpperCase,
+          .maxLength = 10},
+         {.name = "edtLayoutOrdemCompra",
+          .parent = "tsInformacoes",
+          .row = 8,
+          .column = 1,
+          .dataSource = "DS_Fornecedor",
+          .field = "ID_LAYOUT_ORDEM_COMPRA",
+          .caption = "Layout Ordem Compra",
+          .width = 60,
+          .lookup = "b_LayoutOrdemCompra"},
+         {.name = "b_LayoutOrdemCompra", .kind = Kind::LookupButton, .parent = "tsInformacoes", .row = 8, .column = 1},
+         {.kind = Kind::Text,
+          .parent = "tsInformacoes",
+          .row = 8,
+          .column = 1,
+          .dataSource = "DS_Fornecedor",
+          .field = "LAYOUT_ORDEM_COMPRA"},
+         {.name = "edtTipoFornecedor",
+          .parent = "tsInformacoes",
+          .row = 9,
+          .column = 1,
+          .dataSource = "DS_Fornecedor",
+          .field = "CODIGO_TIPO_FORNECEDOR",
+          .caption = "Tipo Fornecedor",
+          .width = 60,
+          .lookup = "b_TipoFornecedor"},
+         {.name = "b_TipoFornecedor", .kind = Kind::LookupButton, .parent = "tsInformacoes", .row = 9, .column = 1},
+         {.kind = Kind::Text,
+          .parent = "tsInformacoes",
+          .row = 9,
+          .column = 1,
+          .dataSource = "DS_Fornecedor",
+          .field = "DESCRICAO"},
+         {.name = "rgFormaEnvioCotacao",
+          .kind = Kind::RadioGroup,
+          .parent = "tsInformacoes",
+          .row = 10,
+          .column = 0,
+          .dataSource = "DS_Fornecedor",
+          .field = "FORMA_ENVIO_COTACAO",
+          .caption = "Envio Cotação",
+          .items = "Impresso;E-mail;Web",
+          .values = "F;M;W",
+          .rowSpan = 3},
+         {.name = "rgTipoFornecedor",
+          .kind = Kind::RadioGroup,
+          .parent = "tsInformacoes",
+          .row = 10,
+          .column = 1,
+          .dataSource = "DS_Fornecedor",
+          .field = "TIPO_FORNECEDOR",
+          .caption = "Tipo",
+          .items = "Material;Matéria-Prima",
+          .values = "M;P",
+          .rowSpan = 3},
+         {.name = "rgSituacao",
+          .kind = Kind::RadioGroup,
+          .parent = "tsInformacoes",
+          .row = 10,
+          .column = 2,
+          .dataSource = "DS_Fornecedor",
+          .field = "SITUACAO",
+          .caption = "Situação",
+          .items = "Ativo;Inativo",
+          .values = "A;I",
+          .rowSpan = 3},
+         {.name = "cbPrazoFixo",
+          .kind = Kind::CheckBox,
+          .parent = "tsInformacoes",
+          .row = 10,
+          .column = 3,
+          .dataSource = "DS_Fornecedor",
+          .field = "SUJEITO_PRAZO_FIXO_VECTO",
+          .caption = "Sujeito Prazo Fixo Vencimento",
+          .values = "1;0",
+          .hint = "Os vencimentos dos títulos gerados através de Nota Entrada serão ajustados conforme prazo fixo "
+                  "estabelecido"},
+         {.name = "pnlPessoaFisica",
+          .kind = Kind::Panel,
+          .parent = "tsInformacoes",
+          .row = 13,
+          .column = 0,
+          .flat = true,
+          .columnSpan = 4},
+         {.name = "edtOrgaoEmissor",
+          .parent = "pnlPessoaFisica",
+          .row = 0,
+          .dataSource = "DS_Fornecedor",
+          .field = "ORGAO_EMISSOR_RG",
+          .caption = "Órgão Emissor RG",
+          .width = 120},
+         {.name = "edtInss",
+          .kind = Kind::MaskEdit,
+          .parent = "pnlPessoaFisica",
+          .row = 1,
+          .dataSource = "DS_Fornecedor",
+          .field = "NUMERO_INSCRICAO_INSS",
+          .caption = "Inscrição INSS",
+          .width = 120},
+         {.name = "gbSefip",
+          .kind = Kind::GroupBox,
+          .parent = "tsInformacoes",
+          .row = 14,
+          .column = 0,
+          .caption = "SEFIP",
+          .columnSpan = 4},
+         {.name = "edtCbo",
+          .kind = Kind::MaskEdit,
+          .parent = "gbSefip",
+          .row = 0,
+          .dataSource = "DS_Fornecedor",
+          .field = "CBO",
+          .caption = "CBO",
+          .width = 80},
+
+         {.name = "tsRecebimento", .kind = Kind::Page, .parent = "PageControl1", .caption = "Recebimento"},
+         {.name = "edtSif",
+          .parent = "tsRecebimento",
+          .row = 0,
+          .dataSource = "DS_Fornecedor",
+          .field = "SIF",
+          .caption = "SIF",
+          .width = 80,
+          .maxLength = 6},
+         {.name = "cbOrgaoSanitario",
+          .kind = Kind::LookupComboBox,
+          .parent = "tsRecebimento",
+          .row = 1,
+          .dataSource = "DS_Fornecedor",
+          .field = "ORGAO_SANITARIO",
+          .caption = "Órgão Sanitário",
+          .width = 120},
+         {.name = "cbFormaRecepcao",
+          .kind = Kind::LookupComboBox,
+          .parent = "tsRecebimento",
+          .row = 2,
+          .dataSource = "DS_Fornecedor",
+          .field = "FORMA_RECEPCAO_PROD_MAT",
+          .caption = "Forma Recepção Produtos/Materiais"},
+         {.name = "edtModeloArquivo",
+          .parent = "tsRecebimento",
+          .row = 3,
+          .dataSource = "DS_Fornecedor",
+          .field = "ID_LAYOUT_ARQUIVO_EXP_REC",
+          .caption = "Modelo Arquivo",
+          .width = 60,
+          .lookup = "b_ModeloArquivo"},
+         {.name = "b_ModeloArquivo", .kind = Kind::LookupButton, .parent = "tsRecebimento", .row = 3, .column = 1},
+         {.kind = Kind::Text,
+          .parent = "tsRecebimento",
+          .row = 3,
+          .column = 2,
+          .dataSource = "DS_Fornecedor",
+          .field = "DESCRICAO_MODELO_ARQUIVO"},
+         {.name = "edtModeloEtiqueta",
+          .parent = "tsRecebimento",
+          .row = 4,
+          .dataSource = "DS_Fornecedor",
+          .field = "ID_LAYOUT_ETIQUETA_TERCEIROS",
+          .caption = "Modelo Etiqueta",
+          .width = 60,
+          .lookup = "b_ModeloEtiqueta"},
+         {.name = "b_ModeloEtiqueta", .kind = Kind::LookupButton, .parent = "tsRecebimento", .row = 4, .column = 1},
+         {.kind = Kind::Text,
+          .parent = "tsRecebimento",
+          .row = 4,
+          .column = 2,
+          .dataSource = "DS_Fornecedor",
+          .field = "DESCRICAO_MODELO_ETIQUETA"},
+
+         {.name = "tsFiscal", .kind = Kind::Page, .parent = "PageControl1", .caption = "Fiscal"},
+         {.name = "rgFormaCalculoDifal",
+          .kind = Kind::RadioGroup,
+          .parent = "tsFiscal",
+          .row = 0,
+          .dataSource = "DS_Fornecedor",
+          .field = "FORMA_CALCULO_DIFAL",
+          .caption = "Forma Cálculo DIFAL",
+          .items = "Base Única (Por Fora);Base Dupla (Por Dentro)",
+          .values = "U;D"},
+         {.name = "cbRetencaoIva",
+          .kind = Kind::CheckBox,
+          .parent = "tsFiscal",
+          .row = 1,
+          .dataSource = "DS_Fornecedor",
+          .field = "SUJEITO_RETENCAO_IVA",
+          .caption = "Sujeito a Retenção IVA",
+          .values = "1;0"},
+         {.name = "cbLiminar",
+          .kind = Kind::CheckBox,
+          .parent = "tsFiscal",
+          .row = 2,
+          .dataSource = "DS_Fornecedor",
+          .field = "LIMINAR_EXCLUIR_ICMS_BASE_PIS",
+          .caption = "Liminar: Exclusão do ICMS e FECP da base de cálculo de PIS/COFINS",
+          .values = "1;0"},
+         {.name = "cbPrevidencia",
+          .kind = Kind::CheckBox,
+          .parent = "tsFiscal",
+          .row = 3,
+          .dataSource = "DS_Fornecedor",
+          .field = "PREVIDENCIA_SOBRE_RECEITA_BRU",
+          .caption = "Contribuição Previdenciária sobre a Receita Bruta",
+          .values = "1;0"},
+         {.name = "cbNatureza",
+          .kind = Kind::LookupComboBox,
+          .parent = "tsFiscal",
+          .row = 4,
+          .dataSource = "DS_Fornecedor",
+          .field = "NATUREZA_ESTABELECIMENTO",
+          .caption = "Natureza Estabelecimento",
+          .width = 200},
+
+         {.name = "tsIndices",
+          .kind = Kind::Page,
+          .parent = "PageControl1",
+          .caption = "Índices de desempenho",
+          .grid = true},
+         {.name = "edtPrecoJusto",
+          .parent = "tsIndices",
+          .row = 0,
+          .column = 1,
+          .dataSource = "DS_Fornecedor",
+          .field = "PRECO_JUSTO",
+          .caption = "Preço Justo",
+          .width = 70,
+          .alignRight = true},
+         {.name = "edtQualidade",
+          .parent = "tsIndices",
+          .row = 1,
+          .column = 1,
+          .dataSource = "DS_Fornecedor",
+          .field = "QUALIDADE",
+          .caption = "Qualidade",
+          .width = 70,
+          .alignRight = true},
+         {.name = "edtPontualidade",
+          .parent = "tsIndices",
+          .row = 2,
+          .column = 1,
+          .dataSource = "DS_Fornecedor",
+          .field = "PONTUALIDADE",
+          .caption = "Pontualidade",
+          .width = 70,
+          .alignRight = true},
+         {.name = "edtAtendimento",
+          .parent = "tsIndices",
+          .row = 3,
+          .column = 1,
+          .dataSource = "DS_Fornecedor",
+          .field = "ATENDIMENTO",
+          .caption = "Atendimento",
+          .width = 70,
+          .alignRight = true},
+         {.kind = Kind::Text,
+          .parent = "tsIndices",
+          .row = 4,
+          .column = 1,
+          .dataSource = "DS_Fornecedor",
+          .field = "INDICE_DESEMPENHO",
+          .caption = "Índice Desempenho",
+          .alignRight = true},
+         {.kind = Kind::CheckBox,
+          .parent = "tsIndices",
+          .row = 0,
+          .column = 2,
+          .dataSource = "DS_Fornecedor",
+          .field = "CHEQUE_DEVOLVIDO",
+          .caption = "Cheque Devolvido",
+          .values = "1;0"},
+         {.kind = Kind::CheckBox,
+          .parent = "tsIndices",
+          .row = 1,
+          .column = 2,
+          .dataSource = "DS_Fornecedor",
+          .field = "CHEQUE_ROUBADO",
+          .caption = "Cheque Roubado",
+          .values = "1;0"},
+         {.kind = Kind::CheckBox,
+          .parent = "tsIndices",
+          .row = 2,
+          .column = 2,
+          .dataSource = "DS_Fornecedor",
+          .field = "PROTESTO",
+          .caption = "Protesto",
+          .values = "1;0"},
+         {.kind = Kind::CheckBox,
+          .parent = "tsIndices",
+          .row = 3,
+          .column = 2,
+          .dataSource = "DS_Fornecedor",
+          .field = "ACAO_JUDICIAL",
+          .caption = "Ação Judicial",
+          .values = "1;0"},
+         {.kind = Kind::CheckBox,
+          .parent = "tsIndices",
+          .row = 4,
+          .column = 2,
+          .dataSource = "DS_Fornecedor",
+          .field = "PONTUALIDADE_PAGTOS",
+          .caption = "Pontualidade Pagamentos",
+          .values = "1;0"},
+         {.kind = Kind::RadioGroup,
+          .parent = "tsIndices",
+          .row = 5,
+          .column = 0,
+          .dataSource = "DS_Fornecedor",
+          .field = "BALANCO_ATUAL",
+          .caption = "Balanço Atual",
+          .items = "Bom;Ruim;Ótimo",
+          .values = "B;R;O"},
+         {.kind = Kind::RadioGroup,
+          .parent = "tsIndices",
+          .row = 5,
+          .column = 1,
+          .dataSource = "DS_Fornecedor",
+          .field = "BALANCO_ULTIMO",
+          .caption = "Último Balanço",
+          .items = "Bom;Ruim;Ótimo",
+          .values = "B;R;O"},
+         {.kind = Kind::RadioGroup,
+          .parent = "tsIndices",
+          .row = 5,
+          .column = 2,
+          .dataSource = "DS_Fornecedor",
+          .field = "BALANCO_PENULTIMO",
+          .caption = "Penúltimo Balanço",
+          .items = "Bom;Ruim;Ótimo",
+          .values = "B;R;O"},
+
+         {.name = "tsHistoricoBloqueio",
+          .kind = Kind::Page,
+          .parent = "PageControl1",
+          .caption = "Histórico de bloqueio"},
+         {.name = "dbgHistoricoBloqueio",
+          .kind = Kind::Grid,
+          .parent = "tsHistoricoBloqueio",
+          .row = 0,
+          .dataSource = "DS_HistoricoBloqueio",
+          .readOnly = ReadOnlyRule::Always},
+
+         {.name = "tsDadosFinanceiros", .kind = Kind::Page, .parent = "PageControl1", .caption = "Dados Financeiros"},
+         {.name = "dbgContasBancarias",
+          .kind = Kind::Grid,
+          .parent = "tsDadosFinanceiros",
+          .row = 0,
+          .dataSource = "DS_ContaBancaria",
+          .readOnly = ReadOnlyRule::Always},
+         {.name = "b_AdicionaConta",
+          .kind = Kind::Button,
+          .parent = "tsDadosFinanceiros",
+          .row = 0,
+          .column = 1,
+          .caption = "&Adiciona",
+          .stacked = true,
+          .menuOf = "dbgContasBancarias",
+          .shortcut = "Ins"},
+         {.name = "b_ModificaConta",
+          .kind = Kind::Button,
+          .parent = "tsDadosFinanceiros",
+          .row = 0,
+          .column = 2,
+          .caption = "&Modifica",
+          .stacked = true,
+          .menuOf = "dbgContasBancarias"},
+         {.name = "b_ExcluiConta",
+          .kind = Kind::Button,
+          .parent = "tsDadosFinanceiros",
+          .row = 0,
+          .column = 3,
+          .caption = "&Exclui",
+          .stacked = true,
+          .menuOf = "dbgContasBancarias",
+          .shortcut = "Del"}},
+    .columns = {{.grid = "dbgHistoricoBloqueio",
+                 .field = "DATA",
+                 .caption = "Data",
+                 .width = 120,
+                 .format = "dd/mm/yyyy hh:nn"},
+                {.grid = "dbgHistoricoBloqueio", .field = "MOTIVO", .caption = "Motivo", .width = 300},
+                {.grid = "dbgHistoricoBloqueio", .field = "DESCRICAO_TIPO", .caption = "Tipo", .width = 100},
+                {.grid = "dbgHistoricoBloqueio", .field = "USUARIO", .caption = "Usuário", .width = 100},
+                {.grid = "dbgContasBancarias", .field = "DESCRICAO_TIPO_CONTA", .caption = "Tipo", .width = 70},
+                {.grid = "dbgContasBancarias", .field = "CODIGO_BANCO", .caption = "Banco", .width = 50},
+                {.grid = "dbgContasBancarias", .field = "NOME_BANCO", .caption = "Nome Banco", .width = 150},
+                {.grid = "dbgContasBancarias", .field = "AGENCIA", .caption = "Agência", .width = 60},
+                {.grid = "dbgContasBancarias", .field = "CONTA", .caption = "Conta", .width = 80},
+                {.grid = "dbgContasBancarias", .field = "DIGITO_CONTA", .caption = "Dígito", .width = 40},
+                {.grid = "dbgContasBancarias", .field = "CHAVE_PIX", .caption = "Chave Pix", .width = 140},
+                {.grid = "dbgContasBancarias", .field = "NOME", .caption = "Titular", .width = 180},
+                {.grid = "dbgContasBancarias", .field = "RAZAO_FAVORECIDO", .caption = "Favorecido", .width = 160},
+                {.grid = "dbgContasBancarias", .field = "DESCRICAO_ATIVA", .caption = "Ativa", .width = 45}},
+    .handlers = {{.control = "Q_Fornecedor", .event = Event::OnNewRecord, .handler = "Q_FornecedorNewRecord"},
+                 {.control = "Q_Fornecedor", .event = Event::AfterOpen, .handler = "Q_FornecedorAfterOpen"},
+                 {.control = "Q_Fornecedor", .event = Event::BeforePost, .handler = "Q_FornecedorBeforePost"},
+                 {.control = "Q_ContaBancaria", .event = Event::AfterInsert, .handler = "Q_ContaBancariaAfterInsert"},
+                 {.control = "Q_ContaBancaria", .event = Event::BeforePost, .handler = "Q_ContaBancariaBeforePost"},
+                 {.control = "edtChavePix", .event = Event::Exit, .handler = "edtChavePixExit"},
+                 {.control = "edtBanco", .event = Event::Exit, .handler = "edtBancoExit"},
+                 {.control = "edtLayoutOrdemCompra", .event = Event::Exit, .handler = "edtLayoutOrdemCompraExit"},
+                 {.control = "edtTipoFornecedor", .event = Event::Exit, .handler = "edtTipoFornecedorExit"},
+                 {.control = "edtModeloArquivo", .event = Event::Exit, .handler = "edtModeloArquivoExit"},
+                 {.control = "edtModeloEtiqueta", .event = Event::Exit, .handler = "edtModeloEtiquetaExit"},
+                 {.control = "cbFormaRecepcao", .event = Event::Exit, .handler = "cbFormaRecepcaoExit"},
+                 {.control = "b_Banco", .event = Event::Click, .handler = "b_BancoClick"},
+                 {.control = "b_LayoutOrdemCompra", .event = Event::Click, .handler = "b_LayoutOrdemCompraClick"},
+                 {.control = "b_TipoFornecedor", .event = Event::Click, .handler = "b_TipoFornecedorClick"},
+                 {.control = "b_ModeloArquivo", .event = Event::Click, .handler = "b_ModeloArquivoClick"},
+                 {.control = "b_ModeloEtiqueta", .event = Event::Click, .handler = "b_ModeloEtiquetaClick"},
+                 {.control = "b_AdicionaConta", .event = Event::Click, .handler = "b_AdicionaContaClick"},
+                 {.control = "b_ModificaConta", .event = Event::Click, .handler = "b_ModificaContaClick"},
+                 {.control = "b_ExcluiConta", .event = Event::Click, .handler = "b_ExcluiContaClick"},
+                 {.control = "dbgContasBancarias", .event = Event::DblClick, .handler = "dbgContasBancariasDblClick"}},
+};
+
+// A refusal of the record's checks: told as an error, the field's tab shown
+// and the field focused where it can be, then the save stops silently.
+[[noreturn]] void recusa(const QString& mensagem, QWidget* campo = nullptr, QTabWidget* abas = nullptr,
+                         QWidget* aba = nullptr)
+{
+    MessageDlg(mensagem, mtError, {mbOK});
+    if (abas && aba)
+        abas->setCurrentWidget(aba);
+    if (campo && campo->isEnabled() && campo->isVisibleTo(campo->window()))
+        campo->setFocus();
+    Abort();
+}
+
+QVariant pesquisaPorPalavra(const QString& sql, int coluna, const QString& legenda = QString())
+{
+    TF_PesquisaGlobal& pesquisa = PesquisaGlobalAberta();
+    pesquisa.Query.Close();
+    pesquisa.Query.SQL.Clear();
+    pesquisa.Query.SQL.Add(sql);
+    pesquisa.ResultField = coluna;
+    pesquisa.WordSearch = true;
+    if (!legenda.isEmpty())
+        pesquisa.setWindowTitle(legenda);
+    return pesquisa.Open();
+}
+
+bool escolhido(const QVariant& v) { return v.isValid() && !v.isNull(); }
+
+}  // namespace
+
+TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QWidget* parent)
+    : TF_Entidade2_Papel(TPapel::Fornecedor, "F_Entidade2_Fornecedor", QStringLiteral("Fornecedor"), parent,
+                         {.tela = 4371, .avisaErroGravacao = true})
+{
+    F_Entidade2_Fornecedor = this;
+    forms::FormBuilder(kFornecedor)
+        .Outside("dsEntidade", Detalhe.dsEntidade)
+        .Build(*this, {{"Q_Fornecedor", &TF_Entidade2_Fornecedor::Q_Fornecedor},
+                       {"UPD_Fornecedor", &TF_Entidade2_Fornecedor::UPD_Fornecedor},
+                       {"DS_Fornecedor", &TF_Entidade2_Fornecedor::DS_Fornecedor},
+                       {"Q_HistoricoBloqueio", &TF_Entidade2_Fornecedor::Q_HistoricoBloqueio},
+                       {"DS_HistoricoBloqueio", &TF_Entidade2_Fornecedor::DS_HistoricoBloqueio},
+                       {"Q_ContaBancaria", &TF_Entidade2_Fornecedor::Q_ContaBancaria},
+                       {"UPD_ContaBancaria", &TF_Entidade2_Fornecedor::UPD_ContaBancaria},
+                       {"DS_ContaBancaria", &TF_Entidade2_Fornecedor::DS_ContaBancaria},
+                       {"Q_Historico", &TF_Entidade2_Fornecedor::Q_Historico},
+                       {"Q_TipoFornecedor", &TF_Entidade2_Fornecedor::Q_TipoFornecedor},
+                       {"Q_OrgaoSanitario", &TF_Entidade2_Fornecedor::Q_OrgaoSanitario},
+                       {"DS_OrgaoSanitario", &TF_Entidade2_Fornecedor::DS_OrgaoSanitario},
+                       {"Q_FormaRecepcao", &TF_Entidade2_Fornecedor::Q_FormaRecepcao},
+                       {"DS_FormaRecepcao", &TF_Entidade2_Fornecedor::DS_FormaRecepcao},
+                       {"Q_NaturezaEstabelecimento", &TF_Entidade2_Fornecedor::Q_NaturezaEstabelecimento},
+                       {"DS_NaturezaEstabelecimento", &TF_Entidade2_Fornecedor::DS_NaturezaEstabelecimento},
+                       {"PageControl1", &TF_Entidade2_Fornecedor::PageControl1},
+                       {"tsInformacoes", &TF_Entidade2_Fornecedor::tsInformacoes},
+                       {"tsRecebimento", &TF_Entidade2_Fornecedor::tsRecebimento},
+                       {"tsFiscal", &TF_Entidade2_Fornecedor::tsFiscal},
+                       {"tsIndices", &TF_Entidade2_Fornecedor::tsIndices},
+                       {"tsHistoricoBloqueio", &TF_Entidade2_Fornecedor::tsHistoricoBloqueio},
+                       {"tsDadosFinanceiros", &TF_Entidade2_Fornecedor::tsDadosFinanceiros},
+                       {"edtCgcMatriz", &TF_Entidade2_Fornecedor::edtCgcMatriz},
+                       {"edtVendedor", &TF_Entidade2_Fornecedor::edtVendedor},
+                       {"rgFormaLancamento", &TF_Entidade2_Fornecedor::rgFormaLancamento},
+                       {"rgTipoChave", &TF_Entidade2_Fornecedor::rgTipoChave},
+                       {"edtChavePix", &TF_Entidade2_Fornecedor::edtChavePix},
+                       {"edtBanco", &TF_Entidade2_Fornecedor::edtBanco},
+                       {"b_Banco", &TF_Entidade2_Fornecedor::b_Banco},
+                       {"edtAgencia", &TF_Entidade2_Fornecedor::edtAgencia},
+                       {"edtDigitoAgencia", &TF_Entidade2_Fornecedor::edtDigitoAgencia},
+                       {"edtConta", &TF_Entidade2_Fornecedor::edtConta},
+                       {"edtDigitoConta", &TF_Entidade2_Fornecedor::edtDigitoConta},
+                       {"rgTipoConta", &TF_Entidade2_Fornecedor::rgTipoConta},
+                       {"edtLayoutOrdemCompra", &TF_Entidade2_Fornecedor::edtLayoutOrdemCompra},
+                       {"b_LayoutOrdemCompra", &TF_Entidade2_Fornecedor::b_LayoutOrdemCompra},
+                       {"edtTipoFornecedor", &TF_Entidade2_Fornecedor::edtTipoFornecedor},
+                       {"b_TipoFornecedor", &TF_Entidade2_Fornecedor::b_TipoFornecedor},
+                       {"rgFormaEnvioCotacao", &TF_Entidade2_Fornecedor::rgFormaEnvioCotacao},
+                       {"rgTipoFornecedor", &TF_Entidade2_Fornecedor::rgTipoFornecedor},
+                       {"rgSituacao", &TF_Entidade2_Fornecedor::rgSituacao},
+                       {"cbPrazoFixo", &TF_Entidade2_Fornecedor::cbPrazoFixo},
+                       {"pnlPessoaFisica", &TF_Entidade2_Fornecedor::pnlPessoaFisica},
+                       {"edtOrgaoEmissor", &TF_Entidade2_Fornecedor::edtOrgaoEmissor},
+                       {"edtInss", &TF_Entidade2_Fornecedor::edtInss},
+                       {"gbSefip", &TF_Entidade2_Fornecedor::gbSefip},
+                       {"edtCbo", &TF_Entidade2_Fornecedor::edtCbo},
+                       {"edtSif", &TF_Entidade2_Fornecedor::edtSif},
+                       {"cbOrgaoSanitario", &TF_Entidade2_Fornecedor::cbOrgaoSanitario},
+                       {"cbFormaRecepcao", &TF_Entidade2_Fornecedor::cbFormaRecepcao},
+                       {"edtModeloArquivo", &TF_Entidade2_Fornecedor::edtModeloArquivo},
+                       {"b_ModeloArquivo", &TF_Entidade2_Fornecedor::b_ModeloArquivo},
+                       {"edtModeloEtiqueta", &TF_Entidade2_Fornecedor::edtModeloEtiqueta},
+                       {"b_ModeloEtiqueta", &TF_Entidade2_Fornecedor::b_ModeloEtiqueta},
+                       {"rgFormaCalculoDifal", &TF_Entidade2_Fornecedor::rgFormaCalculoDifal},
+                       {"cbRetencaoIva", &TF_Entidade2_Fornecedor::cbRetencaoIva},
+                       {"cbLiminar", &TF_Entidade2_Fornecedor::cbLiminar},
+                       {"cbPrevidencia", &TF_Entidade2_Fornecedor::cbPrevidencia},
+                       {"cbNatureza", &TF_Entidade2_Fornecedor::cbNatureza},
+                       {"edtPrecoJusto", &TF_Entidade2_Fornecedor::edtPrecoJusto},
+                       {"edtQualidade", &TF_Entidade2_Fornecedor::edtQualidade},
+                       {"edtPontualidade", &TF_Entidade2_Fornecedor::edtPontualidade},
+                       {"edtAtendimento", &TF_Entidade2_Fornecedor::edtAtendimento},
+                       {"dbgHistoricoBloqueio", &TF_Entidade2_Fornecedor::dbgHistoricoBloqueio},
+                       {"dbgContasBancarias", &TF_Entidade2_Fornecedor::dbgContasBancarias},
+                       {"b_AdicionaConta", &TF_Entidade2_Fornecedor::b_AdicionaConta},
+                       {"b_ModificaConta", &TF_Entidade2_Fornecedor::b_ModificaConta},
+                       {"b_ExcluiConta", &TF_Entidade2_Fornecedor::b_ExcluiConta},
+                       {"Q_FornecedorNewRecord", &TF_Entidade2_Fornecedor::Q_FornecedorNewRecord},
+                       {"Q_FornecedorAfterOpen", &TF_Entidade2_Fornecedor::Q_FornecedorAfterOpen},
+                       {"Q_FornecedorBeforePost", &TF_Entidade2_Fornecedor::Q_FornecedorBeforePost},
+                       {"Q_ContaBancariaAfterInsert", &TF_Entidade2_Fornecedor::Q_ContaBancariaAfterInsert},
+                       {"Q_ContaBancariaBeforePost", &TF_Entidade2_Fornecedor::Q_ContaBancariaBeforePost},
+                       {"edtChavePixExit", &TF_Entidade2_Fornecedor::edtChavePixExit},
+                       {"edtBancoExit", &TF_Entidade2_Fornecedor::edtBancoExit},
+                       {"edtLayoutOrdemCompraExit", &TF_Entidade2_Fornecedor::edtLayoutOrdemCompraExit},
+                       {"edtTipoFornecedorExit", &TF_Entidade2_Fornecedor::edtTipoFornecedorExit},
+                       {"edtModeloArquivoExit", &TF_Entidade2_Fornecedor::edtModeloArquivoExit},
+                       {"edtModeloEtiquetaExit", &TF_Entidade2_Fornecedor::edtModeloEtiquetaExit},
+                       {"cbFormaRecepcaoExit", &TF_Entidade2_Fornecedor::cbFormaRecepcaoExit},
+                       {"b_BancoClick", &TF_Entidade2_Fornecedor::b_BancoClick},
+                       {"b_LayoutOrdemCompraClick", &TF_Entidade2_Fornecedor::b_LayoutOrdemCompraClick},
+                       {"b_TipoFornecedorClick", &TF_Entidade2_Fornecedor::b_TipoFornecedorClick},
+                       {"b_ModeloArquivoClick", &TF_Entidade2_Fornecedor::b_ModeloArquivoClick},
+                       {"b_ModeloEtiquetaClick", &TF_Entidade2_Fornecedor::b_ModeloEtiquetaClick},
+                       {"b_AdicionaContaClick", &TF_Entidade2_Fornecedor::b_AdicionaContaClick},
+                       {"b_ModificaContaClick", &TF_Entidade2_Fornecedor::b_ModificaContaClick},
+                       {"b_ExcluiContaClick", &TF_Entidade2_Fornecedor::b_ExcluiContaClick},
+                       {"dbgContasBancariasDblClick", &TF_Entidade2_Fornecedor::dbgContasBancariasDblClick}});
+    static_cast<QVBoxLayout*>(layout())->setStretchFactor(PageControl1, 100);
+    B_Bloqueio = criaBotao(ToolBar1, "B_Bloqueio", QStringLiteral("&Bloquear Compra"),
+                           QStringLiteral("Bloqueia as compras do fornecedor"), QSize(110, 26), B_Sair);
+    ConnectHandler(B_Bloqueio, &QToolButton::clicked, this, [this] { B_BloqueioClick(); });
+    SetKeyPreview(true);
+    setDesignSize(QSize(820, 560));
+
+    cbOrgaoSanitario->SetListSource(&DS_OrgaoSanitario);
+    cbOrgaoSanitario->SetKeyField(QStringLiteral("CODIGO"));
+    cbOrgaoSanitario->SetListField(QStringLiteral("CODIGO"));
+    cbFormaRecepcao->SetListSource(&DS_FormaRecepcao);
+    cbFormaRecepcao->SetKeyField(QStringLiteral("CODIGO"));
+    cbFormaRecepcao->SetListField(QStringLiteral("DESCRICAO"));
+    cbNatureza->SetListSource(&DS_NaturezaEstabelecimento);
+    cbNatureza->SetKeyField(QStringLiteral("CODIGO"));
+    cbNatureza->SetListField(QStringLiteral("DESCRICAO"));
+    ligaCliques();
+
+    defineRegistro(Q_Fornecedor, DS_Fornecedor);
+    PageControl1->setCurrentWidget(tsInformacoes);
+    MASK_CNPJ = PegaConfiguracao(QStringLiteral("MASCARA_CNPJ")).toString();
+    if (Q_Fornecedor.Active())
+        Q_Fornecedor.Close();
+    Q_Fornecedor.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(idEntidade());
+    Q_Fornecedor.Open();
+    leUltimoBloqueio();
+    ReabreQuery(Q_HistoricoBloqueio, {{QStringLiteral("CODIGO_FORNECEDOR"), CodigoFornecedor()}});
+    AbreContasBancarias();
+    Q_OrgaoSanitario.Open();
+    Q_FormaRecepcao.Open();
+    F_ContasBancarias = std::make_unique<TF_Entidade2_Fornecedor_ContasBancarias>(*this, this);
+}
+
+TF_Entidade2_Fornecedor::~TF_Entidade2_Fornecedor()
+{
+    F_ContasBancarias.reset();
+    if (F_Entidade2_Fornecedor == this)
+        F_Entidade2_Fornecedor = nullptr;
+}
+
+void TF_Entidade2_Fornecedor::ligaCliques()
+{
+    const auto liga = [this](TDBRadioGroup* grupo, void (TF_Entidade2_Fornecedor::*acao)()) {
+        for (int i = 0; i < grupo->Items().size(); ++i)
+            ConnectHandler(grupo->Button(i), &QAbstractButton::clicked, this, [this, acao] { (this->*acao)(); });
+    };
+    liga(rgFormaLancamento, &TF_Entidade2_Fornecedor::rgFormaLancamentoClick);
+    liga(rgTipoChave, &TF_Entidade2_Fornecedor::rgTipoChaveClick);
+    liga(rgTipoFornecedor, &TF_Entidade2_Fornecedor::AplicaRegraSanitaria);
+    ConnectHandler(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+}
+
+QString TF_Entidade2_Fornecedor::texto(const char* campo)
+{
+    return Q_Fornecedor.FieldByName(QString::fromLatin1(campo)).AsString();
+}
+
+double TF_Entidade2_Fornecedor::CodigoFornecedor()
+{
+    return Q_Fornecedor.Active() && !Q_Fornecedor.IsEmpty()
+               ? Q_Fornecedor.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat()
+               : 0;
+}
+
+void TF_Entidade2_Fornecedor::leUltimoBloqueio()
+{
+    const QVariant tipo = PegaValorConsulta(
+        QStringLiteral(
+            "SELECT /*PRG#4371*/ TIPO FROM ZELVA_MAT.HISTORICO_BLOQUEIO_FORNECEDOR\n"
+            " WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
+            "   AND SEQUENCIAL_HISTORICO_BLOQUEIO = (SELECT MAX(SEQUENCIAL_HISTORICO_BLOQUEIO)\n"
+            "         FROM ZELVA_MAT.HISTORICO_BLOQUEIO_FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR)"),
+        {{QStringLiteral("CODIGO_FORNECEDOR"), CodigoFornecedor()}});
+    B_Bloqueio->setText(LegendaBloqueio(tipo.toString()));
+}
+
+// show, close and tabs
+
+void TF_Entidade2_Fornecedor::FormShow()
+{
+    Q_NaturezaEstabelecimento.Close();
+    Q_NaturezaEstabelecimento.Open();
+    const bool pessoaFisica = Detalhe.qryEntidade.FieldByName(QStringLiteral("TIPO_ENTIDADE")).AsString() == u"F";
+    pnlPessoaFisica->setVisible(pessoaFisica);
+    gbSefip->setVisible(PegaConfiguracao(QStringLiteral("UTILIZA_FOLHA_PAGAMENTO")).toInt() == 1
+                        && texto("TIPO_PESSOA") == u"F");
+    AplicaRegraAtividade();
+    // A read-only form stays so: the rules below would free controls of a
+    // record nobody may change.
+    if (!Editavel())
+        return;
+    AplicaRegraSanitaria();
+    AplicaRegraPagamento();
+}
+
+void TF_Entidade2_Fornecedor::FormClose(TCloseAction& Action)
+{
+    TF_Entidade2_Papel::FormClose(Action);
+    if (Action == caNone)
+        return;
+    Q_HistoricoBloqueio.Close();
+    Q_ContaBancaria.Close();
+}
+
+void TF_Entidade2_Fornecedor::PageControl1Change()
+{
+    if (PageControl1->currentWidget() == tsDadosFinanceiros)
+        AbreContasBancarias();
+    AplicaRegraModelos();
+}
+
+void TF_Entidade2_Fornecedor::AbreContasBancarias()
+{
+    ReabreQuery(Q_ContaBancaria, {{QStringLiteral("ID_ENTIDADE"), idEntidade()}});
+}
+
+// the rules of the controls
+
+void TF_Entidade2_Fornecedor::AplicaRegraSanitaria()
+{
+    const bool materiaPrima = texto("TIPO_FORNECEDOR") == u"P";
+    LiberaControle(edtSif, materiaPrima);
+    LiberaControle(cbOrgaoSanitario, materiaPrima);
+}
+
+void TF_Entidade2_Fornecedor::AplicaRegraPagamento()
+{
+    const ControlesPagamento c = RegraPagamento(texto("FORMA_LANCAMENTO") == u"P", texto("TIPO_CHAVE"), true);
+    for (QWidget* w : std::initializer_list<QWidget*>{edtBanco, edtAgencia, edtDigitoAgencia, edtConta, edtDigitoConta})
+        LiberaControle(w, c.banco);
+    b_Banco->setEnabled(c.banco);
+    rgTipoChave->setEnabled(c.tipoChave);
+    LiberaControle(edtChavePix, c.chave);
+    if (c.desmarcaTipoChave && rgTipoChave->ItemIndex() >= 0) {
+        // Only the buttons: the field is cleared by a click of the user.
+        rgTipoChave->Button(rgTipoChave->ItemIndex())->setAutoExclusive(false);
+        rgTipoChave->Button(rgTipoChave->ItemIndex())->setChecked(false);
+        for (int i = 0; i < rgTipoChave->Items().size(); ++i)
+            rgTipoChave->Button(i)->setAutoExclusive(true);
+    }
+}
+
+void TF_Entidade2_Fornecedor::rgFormaLancamentoClick()
+{
+    if (emEdicao() && texto("FORMA_LANCAMENTO") != u"P" && !texto("TIPO_CHAVE").isEmpty())
+        Q_Fornecedor.FieldByName(QStringLiteral("TIPO_CHAVE")).Clear();
+    AplicaRegraPagamento();
+}
+
+void TF_Entidade2_Fornecedor::rgTipoChaveClick()
+{
+    const TipoChavePix tipo = TipoChavePixDoValor(texto("TIPO_CHAVE"));
+    if (tipo != TipoChavePix::DadosBancarios)
+        edtChavePix->setMaxLength(TamanhoMaximoChavePix(tipo));
+    edtChavePix->clear();
+    if (emEdicao())
+        Q_Fornecedor.FieldByName(QStringLiteral("CHAVE_PIX")).Clear();
+    AplicaRegraPagamento();
+}
+
+void TF_Entidade2_Fornecedor::FormKeyPress(QObject* Sender, QChar& Key)
+{
+    if (Sender == edtChavePix) {
+        const TeclaChavePix tecla = TeclaNaChavePix(TipoChavePixDoValor(texto("TIPO_CHAVE")), edtChavePix->text(), Key);
+        if (!tecla.aceita) {
+            Key = QChar();
+            return;
+        }
+        if (tecla.texto) {
+            edtChavePix->setText(*tecla.texto);
+            edtChavePix->setCursorPosition(int(tecla.texto->size()));
+        }
+    }
+    TF_Entidade2_Papel::FormKeyPress(Sender, Key);
+}
+
+void TF_Entidade2_Fornecedor::verificaChavePix()
+{
+    if (const auto recusa = RecusaChavePixNaSaida(texto("TIPO_CHAVE"), texto("CHAVE_PIX"))) {
+        MessageDlg(*recusa, mtError, {mbOK});
+        Abort();
+    }
+}
+
+void TF_Entidade2_Fornecedor::edtChavePixExit(QObject*) { verificaChavePix(); }
+
+void TF_Entidade2_Fornecedor::AplicaRegraModelos()
+{
+    if (!emEdicao())
+        return;
+    const ModelosRecepcao m = ModelosAposForma(texto("FORMA_RECEPCAO_PROD_MAT"));
+    if (m.limpaArquivo && !Q_Fornecedor.FieldByName(QStringLiteral("ID_LAYOUT_ARQUIVO_EXP_REC")).IsNull()) {
+        Q_Fornecedor.FieldByName(QStringLiteral("ID_LAYOUT_ARQUIVO_EXP_REC")).Clear();
+        Q_Fornecedor.FieldByName(QStringLiteral("DESCRICAO_MODELO_ARQUIVO")).Clear();
+    }
+    if (m.limpaEtiqueta && !Q_Fornecedor.FieldByName(QStringLiteral("ID_LAYOUT_ETIQUETA_TERCEIROS")).IsNull()) {
+        Q_Fornecedor.FieldByName(QStringLiteral("ID_LAYOUT_ETIQUETA_TERCEIROS")).Clear();
+        Q_Fornecedor.FieldByName(QStringLiteral("DESCRICAO_MODELO_ETIQUETA")).Clear();
+    }
+}
+
+void TF_Entidade2_Fornecedor::cbFormaRecepcaoExit(QObject*)
+{
+    if (emEdicao())
+        Q_Fornecedor.FieldByName(QStringLiteral("DESC_FORMA_RECEPCAO_PROD_MAT"))
+            .SetAsString(DescricaoFormaRecepcao(texto("FORMA_RECEPCAO_PROD_MAT")));
+    AplicaRegraModelos();
+}
+
+// look-ups
+
+void TF_Entidade2_Fornecedor::edtBancoExit(QObject*)
+{
+    if (!emEdicao())
+        return;
+    TField& descricao = Q_Fornecedor.FieldByName(QStringLiteral("DESCRICAO_BANCO"));
+    if (texto("CODIGO_BANCO").isEmpty()) {
+        descricao.Clear();
+        return;
+    }
+    descricao.SetValue(PegaValorCampo(QStringLiteral("ZELVA_FIN.BANCO"), QStringLiteral("NOME"),
+                                      QStringLiteral("CODIGO_BANCO"), QString(), texto("CODIGO_BANCO")));
+}
+
+void TF_Entidade2_Fornecedor::edtLayoutOrdemCompraExit(QObject*)
+{
+    if (!emEdicao() || texto("ID_LAYOUT_ORDEM_COMPRA").isEmpty())
+        return;
+    Q_Fornecedor.FieldByName(QStringLiteral("LAYOUT_ORDEM_COMPRA"))
+        .SetValue(PegaValorCampo(QStringLiteral("ZELVA_MAT.LAYOUT_ORDEM_COMPRA"), QStringLiteral("DESCRICAO"),
+                                 QStringLiteral("ID_LAYOUT_ORDEM_COMPRA"), QString(), texto("ID_LAYOUT_ORDEM_COMPRA")));
+}
+
+void TF_Entidade2_Fornecedor::edtTipoFornecedorExit(QObject*)
+{
+    if (!emEdicao() || texto("CODIGO_TIPO_FORNECEDOR").isEmpty())
+        return;
+    Q_Fornecedor.FieldByName(QStringLiteral("DESCRICAO"))
+        .SetValue(PegaValorCampo(QStringLiteral("ZELVA_MAT.TIPO_FORNECEDOR"), QStringLiteral("DESCRICAO"),
+                                 QStringLiteral("CODIGO_TIPO_FORNECEDOR"), QString(), texto("CODIGO_TIPO_FORNECEDOR")));
+}
+
+void TF_Entidade2_Fornecedor::verificaModelo(bool arquivo)
+{
+    if (!emEdicao())
+        return;
+    const char* chave = arquivo ? "ID_LAYOUT_ARQUIVO_EXP_REC" : "ID_LAYOUT_ETIQUETA_TERCEIROS";
+    const char* descricao = arquivo ? "DESCRICAO_MODELO_ARQUIVO" : "DESCRICAO_MODELO_ETIQUETA";
+    const QString tabela = arquivo ? QStringLiteral("ZELVA_VEN.LAYOUT_ARQUIVO_EXP_REC")
+                                   : QStringLiteral("ZELVA_VEN.LAYOUT_ETIQUETA_TERCEIROS");
+    TDBEdit* edit = arquivo ? edtModeloArquivo : edtModeloEtiqueta;
+    TField& campoChave = Q_Fornecedor.FieldByName(QString::fromLatin1(chave));
+    TField& campoDescricao = Q_Fornecedor.FieldByName(QString::fromLatin1(descricao));
+    if (campoChave.AsString().isEmpty()) {
+        campoDescricao.Clear();
+        return;
+    }
+    const QString colunas = arquivo ? QStringLiteral("DESCRICAO, ATIVO, RECEPCAO") : QStringLiteral("DESCRICAO, ATIVO");
+    const std::optional<TParamList> modelo =
+        PegaValoresRegistro(tabela, colunas, QString::fromLatin1(chave), QString(), campoChave.AsInteger());
+    const auto limpa = [&] {
+        campoChave.Clear();
+        campoDescricao.Clear();
+    };
+    if (!modelo || modelo->ParamByName(QStringLiteral("DESCRICAO")).AsString.isEmpty()) {
+        edit->setFocus();
+        MessageDlg(arquivo
+                       ? QStringLiteral("O Modelo Arquivo escolhido não existe ou ainda não foi cadastrado!")
+                       : QStringLiteral("Modelo Etiqueta escolhido não existe ou ainda não foi cadastrado no Layout "
+                                        "Etiqueta Terceiros!"),
+                   mtError, {mbOK});
+        limpa();
+        Abort();
+    }
+    if (modelo->ParamByName(QStringLiteral("ATIVO")).AsString == u"0") {
+        MessageDlg(arquivo
+                       ? QStringLiteral("O Modelo Arquivo escolhido não está Ativo! Por favor, verifique o Cadastro de "
+                                        "Layout Arquivo Expedição/Recepção!")
+                       : QStringLiteral("Modelo Etiqueta escolhido não está Ativo!  Por favor, verifique o Cadastro de "
+                                        "Layout Etiqueta Terceiros!"),
+                   mtError, {mbOK});
+        limpa();
+        Abort();
+    }
+    if (arquivo && modelo->ParamByName(QStringLiteral("RECEPCAO")).AsString == u"0") {
+        MessageDlg(
+            QStringLiteral("O Modelo Arquivo escolhido não é do Tipo \"Recepção\"! Por favor, verifique o Cadastro de "
+                           "Layout Arquivo Expedição/Recepção!"),
+            mtError, {mbOK});
+        limpa();
+        Abort();
+    }
+    campoDescricao.SetAsString(modelo->ParamByName(QStringLiteral("DESCRICAO")).AsString);
+}
+
+void TF_Entidade2_Fornecedor::edtModeloArquivoExit(QObject*) { verificaModelo(true); }
+
+void TF_Entidade2_Fornecedor::edtModeloEtiquetaExit(QObject*) { verificaModelo(false); }
+
+namespace {
+
+// A search's code into the record, put into edit first, then the edit's
+// exit step.
+void escolhe(TQuery& registro, const char* campo, const QVariant& codigo, const std::function<void()>& saida)
+{
+    if (!escolhido(codigo))
+        return;
+    if (registro.State() == dsBrowse)
+        registro.Edit();
+    registro.FieldByName(QString::fromLatin1(campo)).SetValue(codigo);
+    saida();
+}
+
+}  // namespace
+
+void TF_Entidade2_Fornecedor::b_BancoClick()
+{
+    escolhe(Q_Fornecedor, "CODIGO_BANCO",
+            pesquisaPorPalavra(
+                QStringLiteral("SELECT /*PRG#4371*/ NOME \"Nome\", CODIGO_BANCO \"Código\" FROM ZELVA_FIN.BANCO\n"
+                               " WHERE UPPER(NOME) LIKE :WordSearch ORDER BY NOME"),
+                2),
+            [this] { edtBancoExit(edtBanco); });
+}
+
+void TF_Entidade2_Fornecedor::b_LayoutOrdemCompraClick()
+{
+    escolhe(Q_Fornecedor, "ID_LAYOUT_ORDEM_COMPRA",
+            pesquisaPorPalavra(
+                QStringLiteral("SELECT /*PRG#4371*/ DESCRICAO \"Descrição\", ID_LAYOUT_ORDEM_COMPRA \"Código\"\n"
+                               "  FROM ZELVA_MAT.LAYOUT_ORDEM_COMPRA WHERE UPPER(DESCRICAO) LIKE :WordSearch\n"
+                               " ORDER BY DESCRICAO"),
+                2),
+            [this] { edtLayoutOrdemCompraExit(edtLayoutOrdemCompra); });
+}
+
+void TF_Entidade2_Fornecedor::b_TipoFornecedorClick()
+{
+    escolhe(Q_Fornecedor, "CODIGO_TIPO_FORNECEDOR",
+            pesquisaPorPalavra(
+                QStringLiteral("SELECT /*PRG#4371*/ DESCRICAO \"Descrição\", CODIGO_TIPO_FORNECEDOR \"Código\"\n"
+                               "  FROM ZELVA_MAT.TIPO_FORNECEDOR WHERE UPPER(DESCRICAO) LIKE :WordSearch\n"
+                               " ORDER BY DESCRICAO"),
+                2),
+            [this] { edtTipoFornecedorExit(edtTipoFornecedor); });
+}
+
+void TF_Entidade2_Fornecedor::b_ModeloArquivoClick()
+{
+    escolhe(Q_Fornecedor, "ID_LAYOUT_ARQUIVO_EXP_REC",
+            pesquisaPorPalavra(
+                QStringLiteral("SELECT /*PRG#4371*/ ID_LAYOUT_ARQUIVO_EXP_REC \"Código\", DESCRICAO \"Descrição\"\n"
+                               "  FROM ZELVA_VEN.LAYOUT_ARQUIVO_EXP_REC\n"
+                               " WHERE RECEPCAO = 1 AND ATIVO = 1 AND UPPER(DESCRICAO) LIKE :WordSearch\n"
+                               " ORDER BY DESCRICAO"),
+                1, QStringLiteral("Pesquisa Modelo Arquivo")),
+            [this] { edtModeloArquivoExit(edtModeloArquivo); });
+}
+
+void TF_Entidade2_Fornecedor::b_ModeloEtiquetaClick()
+{
+    escolhe(Q_Fornecedor, "ID_LAYOUT_ETIQUETA_TERCEIROS",
+            pesquisaPorPalavra(
+                QStringLiteral("SELECT /*PRG#4371*/ ID_LAYOUT_ETIQUETA_TERCEIROS \"Código\", DESCRICAO \"Descrição\",\n"
+                               "       LEITURAS \"Leituras\"\n"
+                               "  FROM ZELVA_VEN.LAYOUT_ETIQUETA_TERCEIROS\n"
+                               " WHERE ATIVO = 1 AND UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO"),
+                1, QStringLiteral("Pesquisa Modelo Etiqueta")),
+            [this] { edtModeloEtiquetaExit(edtModeloEtiqueta); });
+}
+
+// the record
+
+void TF_Entidade2_Fornecedor::Q_FornecedorNewRecord(TQuery& DataSet)
+{
+    for (const auto& [coluna, valor] :
+         ValoresNovoFornecedor(PegaConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt()))
+        DataSet.FieldByName(QString::fromLatin1(coluna)).SetValue(valor);
+    const QString conta = PegaConfiguracao(QStringLiteral("CONTA_CONTABIL_DEFAULT_FORNEC")).toString();
+    if (conta.isEmpty())
+        return;
+    const std::vector<QVariant> linha =
+        PegaLinhaConsulta(QStringLiteral("SELECT /*PRG#4371*/ CONTA, CODIGO_CONTA_CONTABIL, DESCRICAO FROM "
+                                         "ZELVA_FIS.CONTA_CONTABIL WHERE CONTA = :CONTA"),
+                          {{QStringLiteral("CONTA"), conta}});
+    if (linha.empty())
+        return;
+    DataSet.FieldByName(QStringLiteral("CONTA")).SetValue(linha[0]);
+    DataSet.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).SetValue(linha[1]);
+    DataSet.FieldByName(QStringLiteral("DESCRICAO_CONTA")).SetValue(linha[2]);
+}
+
+void TF_Entidade2_Fornecedor::Q_FornecedorAfterOpen(TQuery&)
+{
+    edtCgcMatriz->SetEditMask(MASK_CNPJ);
+    edtInss->SetEditMask(QStringLiteral("999.99999.99-9;0;_"));
+    edtCbo->SetEditMask(QStringLiteral("9999-99;0;_"));
+}
+
+void TF_Entidade2_Fornecedor::copiaDadosEntidade(const TF_Entidade2_Detalhe::TEntidade& e)
+{
+    TQuery& q = Q_Fornecedor;
+    const auto poe = [&q](const char* campo, const QString& valor) {
+        TField& f = q.FieldByName(QString::fromLatin1(campo));
+        if (valor.isEmpty())
+            f.Clear();
+        else
+            f.SetAsString(valor);
+    };
+    if (q.State() == dsInsert)
+        q.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).SetAsInteger(e.CodigoEntidade);
+    q.FieldByName(QStringLiteral("ID_ENTIDADE")).SetAsInteger(e.ID);
+    poe("TIPO_PESSOA", e.TipoPessoa.left(1));
+    poe("CGC", e.CGC);
+    poe("INSCRICAO_ESTADUAL", e.IE);
+    poe("RAZAO_SOCIAL", e.Nome);
+    poe("NOME_FANTASIA", e.Fantasia);
+    poe("CEP", e.CEP);
+    poe("ENDERECO", e.Endereco);
+    poe("NUMERO", e.Numero);
+    poe("BAIRRO", e.Bairro);
+    poe("CIDADE", e.Cidade);
+    poe("UF", e.UF);
+    poe("CAIXA_POSTAL", e.CaixaPostal);
+    poe("E_MAIL", e.EMail);
+    poe("FONE", e.Fone);
+    poe("FAX", e.FAX);
+}
+
+void TF_Entidade2_Fornecedor::antesDeGravar() { verificaChavePix(); }
+
+void TF_Entidade2_Fornecedor::Q_FornecedorBeforePost(TQuery& DataSet)
+{
+    const auto campo = [&DataSet](const char* nome) -> TField& {
+        return DataSet.FieldByName(QString::fromLatin1(nome));
+    };
+    if (const auto r =
+            VerificaRecepcao(campo("FORMA_RECEPCAO_PROD_MAT").AsString(), !campo("ID_LAYOUT_ARQUIVO_EXP_REC").IsNull(),
+                             !campo("ID_LAYOUT_ETIQUETA_TERCEIROS").IsNull()))
+        recusa(r->mensagem, r->campo == CampoRecepcao::ModeloArquivo ? edtModeloArquivo : edtModeloEtiqueta,
+               PageControl1, tsRecebimento);
+
+    if (campo("CONTA").AsString().isEmpty()) {
+        campo("CODIGO_CONTA_CONTABIL").Clear();
+    } else {
+        const std::vector<QVariant> conta = PegaLinhaConsulta(
+            QStringLiteral(
+                "SELECT /*PRG#4371*/ CODIGO_CONTA_CONTABIL, ATIVA FROM ZELVA_FIS.CONTA_CONTABIL\n"
+                " WHERE CONTA = :CONTA AND ZELVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CODIGO_CONTA_CONTABIL) = 0"),
+            {{QStringLiteral("CONTA"), campo("CONTA").AsString()}});
+        if (conta.empty())
+            recusa(QStringLiteral("Conta Contábil não cadastrada!"));
+        if (conta[1].toInt() == 0)
+            recusa(QStringLiteral("Conta Contábil informada está desativada!"));
+        campo("CODIGO_CONTA_CONTABIL").SetValue(conta[0]);
+    }
+
+    // The two look-ups of every save are the form's own queries, prepared
+    // once.
+    const auto chave = [](TQuery& busca, const char* parametro, const QString& valor) {
+        busca.Close();
+        busca.ParamByName(QString::fromLatin1(parametro)).SetAsString(valor);
+        busca.Open();
+        const QVariant achada = busca.IsEmpty() ? QVariant() : busca.Fields(0).Value();
+        busca.Close();
+        return achada;
+    };
+    const QString historico = campo("CODIGO_HISTORICO").AsString();
+    if (historico.isEmpty())
+        campo("ID_HISTORICO").Clear();
+    else
+        campo("ID_HISTORICO").SetValue(chave(Q_Historico, "CODIGO_HISTORICO", historico));
+
+    const QString tipoFornecedor = campo("CODIGO_TIPO_FORNECEDOR").AsString();
+    if (tipoFornecedor.isEmpty()) {
+        campo("ID_TIPO_FORNECEDOR").Clear();
+    } else {
+        const QVariant tipo = chave(Q_TipoFornecedor, "CODIGO_TIPO_FORNECEDOR", tipoFornecedor);
+        if (tipo.isNull())
+            recusa(QStringLiteral("Tipo Fornecedor Inválido !"), edtTipoFornecedor, PageControl1, tsInformacoes);
+        campo("ID_TIPO_FORNECEDOR").SetValue(tipo);
+    }
+
+    if (const auto r = VerificaOrgaoSanitario(campo("TIPO_FORNECEDOR").AsString(), campo("SIF").AsString(),
+                                              campo("ORGAO_SANITARIO").AsString()))
+        recusa(r->mensagem, cbOrgaoSanitario, PageControl1, tsRecebimento);
+    if (LimpaOrgaoSanitario(campo("SIF").AsString(), campo("ORGAO_SANITARIO").AsString()))
+        campo("ORGAO_SANITARIO").Clear();
+
+    const DadosPagamento pagamento{.exigeBanco = campo("FORMA_LANCAMENTO").AsString() == u"D",
+                                   .pix = campo("FORMA_LANCAMENTO").AsString() == u"P",
+                                   .tipoChave = campo("TIPO_CHAVE").AsString(),
+                                   .chave = campo("CHAVE_PIX").AsString(),
+                                   .banco = campo("CODIGO_BANCO").AsString(),
+                                   .agencia = campo("CODIGO_AGENCIA").AsString(),
+                                   .conta = campo("CONTA_CORRENTE_FORNECEDOR").AsString(),
+                                   .digitoConta = campo("DIGITO_CONTA_CORRENTE").AsString()};
+    if (const auto r = VerificaPagamento(pagamento, true)) {
+        QWidget* foco = nullptr;
+        switch (r->campo) {
+        case CampoPagamento::Banco: foco = edtBanco; break;
+        case CampoPagamento::Agencia: foco = edtAgencia; break;
+        case CampoPagamento::Conta: foco = edtConta; break;
+        case CampoPagamento::DigitoConta: foco = edtDigitoConta; break;
+        case CampoPagamento::TipoChave: foco = rgTipoChave; break;
+        case CampoPagamento::Chave: foco = edtChavePix; break;
+        }
+        recusa(r->mensagem, foco, PageControl1, tsInformacoes);
+    }
+}
+
+// the purchase block
+
+void TF_Entidade2_Fornecedor::B_BloqueioClick()
+{
+    QString motivo;
+    if (!InputQuery(QStringLiteral("Motivo"), QStringLiteral("Motivo: "), motivo))
+        return;
+    const QString ultimo =
+        PegaValorConsulta(
+            QStringLiteral("SELECT /*PRG#4371*/ TIPO FROM ZELVA_MAT.HISTORICO_BLOQUEIO_FORNECEDOR\n"
+                           " WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
+                           "   AND SEQUENCIAL_HISTORICO_BLOQUEIO = (SELECT MAX(SEQUENCIAL_HISTORICO_BLOQUEIO)\n"
+                           "         FROM ZELVA_MAT.HISTORICO_BLOQUEIO_FORNECEDOR\n"
+                           "        WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR)"),
+            {{QStringLiteral("CODIGO_FORNECEDOR"), CodigoFornecedor()}})
+            .toString();
+    const QString tipo = ProximoTipoBloqueio(ultimo);
+    TQuery insere(QStringLiteral("Data_Base"));
+    insere.SQL.Add(QStringLiteral("INSERT /*PRG#4371*/ INTO ZELVA_MAT.HISTORICO_BLOQUEIO_FORNECEDOR"));
+    insere.SQL.Add(
+        QStringLiteral("       (SEQUENCIAL_HISTORICO_BLOQUEIO, DATA, USUARIO, MOTIVO, TIPO, CODIGO_FORNECEDOR)"));
+    insere.SQL.Add(
+        QStringLiteral("VALUES (ZELVA_MAT.SQ_HISTORICO_BLOQUEIO_FORNEC.NEXTVAL, SYSDATE, USER, :MOTIVO, :TIPO,"));
+    insere.SQL.Add(QStringLiteral("        :CODIGO_FORNECEDOR)"));
+    insere.ParamByName(QStringLiteral("MOTIVO")).SetAsString(motivo);
+    insere.ParamByName(QStringLiteral("TIPO")).SetAsString(tipo);
+    insere.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).SetAsFloat(CodigoFornecedor());
+    insere.ExecSQL();
+    B_Bloqueio->setText(LegendaBloqueio(tipo));
+    ReabreQuery(Q_HistoricoBloqueio, {{QStringLiteral("CODIGO_FORNECEDOR"), CodigoFornecedor()}});
+}
+
+// satellites
+
+bool TF_Entidade2_Fornecedor::PortaoSatelite(QWidget* botao)
+{
+    if (botao && !botao->isEnabled())
+        return false;
+    if (Q_Fornecedor.IsEmpty())
+        Q_Fornecedor.Insert();
+    if (emEdicao())
+        GravaDados();
+    return true;
+}
+
+// The account dialog commits the open transaction, and a failed save rolls
+// it back: the record the gate wrote is committed first, so that a failed
+// account never takes the supplier with it.
+void TF_Entidade2_Fornecedor::comContaBancaria(QWidget* botao, const std::function<void()>& acao)
+{
+    if (!PortaoSatelite(botao))
+        return;
+    TDatabase& database = Q_Fornecedor.Database();
+    if (database.InTransaction())
+        database.Commit();
+    acao();
+    AbreContasBancarias();
+}
+
+void TF_Entidade2_Fornecedor::b_AdicionaContaClick()
+{
+    comContaBancaria(b_AdicionaConta, [this] { F_ContasBancarias->NovoRegistro(Q_ContaBancaria); });
+}
+
+void TF_Entidade2_Fornecedor::b_ModificaContaClick()
+{
+    if (Q_ContaBancaria.IsEmpty())
+        return;
+    comContaBancaria(b_ModificaConta, [this] { F_ContasBancarias->AlteraRegistro(Q_ContaBancaria); });
+}
+
+void TF_Entidade2_Fornecedor::b_ExcluiContaClick()
+{
+    if (Q_ContaBancaria.IsEmpty())
+        return;
+    comContaBancaria(b_ExcluiConta, [this] { (void)F_ContasBancarias->ExcluiRegistro(Q_ContaBancaria, true, mrNone); });
+}
+
+void TF_Entidade2_Fornecedor::dbgContasBancariasDblClick() { b_ModificaContaClick(); }
+
+void TF_Entidade2_Fornecedor::Q_ContaBancariaAfterInsert(TQuery& DataSet)
+{
+    const auto campo = [&DataSet](const char* nome) -> TField& {
+        return DataSet.FieldByName(QString::fromLatin1(nome));
+    };
+    campo("ID_CONTA_CORRENTE_ENTIDADE")
+        .SetAsFloat(PegaProximoSequencial(QStringLiteral("ZELVA_FIN.SQ_CONTA_CORRENTE_ENTIDADE")));
+    campo("ID_ENTIDADE").SetAsFloat(idEntidade());
+    campo("NOME").SetValue(Q_Fornecedor.FieldByName(QStringLiteral("RAZAO_SOCIAL")).Value());
+    campo("ATIVA").SetAsInteger(1);
+    campo("TIPO_CONTA").SetAsInteger(1);
+    campo("CNPJ_CPF_FAVORECIDO").SetValue(Detalhe.qryEntidade.FieldByName(QStringLiteral("CPF_CNPJ")).Value());
+    campo("TIPO_PESSOA_FAVORECIDO").SetValue(Detalhe.qryEntidade.FieldByName(QStringLiteral("TIPO_ENTIDADE")).Value());
+    campo("BENEFICIARIO_TERCEIRO").SetAsString(QStringLiteral("0"));
+}
+
+void TF_Entidade2_Fornecedor::Q_ContaBancariaBeforePost(TQuery& DataSet)
+{
+    const auto campo = [&DataSet](const char* nome) -> TField& {
+        return DataSet.FieldByName(QString::fromLatin1(nome));
+    };
+    const auto limpa = [&campo](std::initializer_list<const char*> nomes) {
+        for (const char* n : nomes)
+            if (!campo(n).IsNull())
+                campo(n).Clear();
+    };
+    campo("DESCRICAO_ATIVA")
+        .SetAsString(campo("ATIVA").AsInteger() == 1 ? QStringLiteral("Sim") : QStringLiteral("Não"));
+    const int tipoConta = campo("TIPO_CONTA").AsInteger();
+    campo("DESCRICAO_TIPO_CONTA")
+        .SetAsString(tipoConta == 1   ? QStringLiteral("Corrente")
+                     : tipoConta == 2 ? QStringLiteral("Poupança")
+                                      : QStringLiteral("PIX"));
+    const DadosPagamento dados{.exigeBanco = tipoConta != 3,
+                               .pix = tipoConta == 3,
+                               .tipoChave = campo("TIPO_CHAVE").AsString(),
+                               .chave = campo("CHAVE_PIX").AsString(),
+                               .banco = campo("CODIGO_BANCO").AsString(),
+                               .agencia = campo("AGENCIA").AsString(),
+                               .conta = campo("CONTA").AsString(),
+                               .digitoConta = campo("DIGITO_CONTA").AsString()};
+    if (const auto r = VerificaPagamento(dados, false)) {
+        TF_Entidade2_Fornecedor_ContasBancarias& d = *F_ContasBancarias;
+        QWidget* foco = nullptr;
+        switch (r->campo) {
+        case CampoPagamento::Banco: foco = d.edtBanco; break;
+        case CampoPagamento::Agencia: foco = d.edtAgencia; break;
+        case CampoPagamento::Conta: foco = d.edtConta; break;
+        case CampoPagamento::DigitoConta: foco = d.edtDigitoConta; break;
+        case CampoPagamento::TipoChave: foco = d.rgTipoChave; break;
+        case CampoPagamento::Chave: foco = d.edtChavePix; break;
+        }
+        recusa(r->mensagem, foco);
+    }
+    if (tipoConta != 3 || dados.tipoChave == u"05")
+        limpa({"CHAVE_PIX"});
+    else
+        limpa({"CODIGO_BANCO", "NOME_BANCO", "AGENCIA", "DIGITO_AGENCIA", "CONTA", "DIGITO_CONTA"});
+
+    TField& favorecido = campo("ID_ENTIDADE_FAVORECIDO");
+    const bool mudou = DataSet.State() == dsInsert || favorecido.OldValue() != favorecido.Value();
+    if (mudou && !favorecido.IsNull()
+        && !PegaValorConsulta(
+                QStringLiteral("SELECT /*PRG#4371*/ 1 FROM ZELVA_FIN.CONTA_CORRENTE_ENTIDADE\n"
+                               " WHERE ID_ENTIDADE = :ID_ENTIDADE AND ID_ENTIDADE_FAVORECIDO = :FAVORECIDO"),
+                {{QStringLiteral("ID_ENTIDADE"), campo("ID_ENTIDADE").AsFloat()},
+                 {QStringLiteral("FAVORECIDO"), favorecido.AsFloat()}})
+                .isNull()) {
+        MessageDlg(QStringLiteral("Atenção! Favorecido já cadastrado para essa Entidade."), mtWarning, {mbOK});
+        Abort();
+    }
+    if (campo("BENEFICIARIO_TERCEIRO").AsString() == u"1" && campo("CODIGO_FORNECEDOR").AsFloat() == 0) {
+        MessageDlg(QStringLiteral("Atenção! É Necessário informar o Favorecido!"), mtWarning, {mbOK});
+        Abort();
+    }
+}
+
+}  // namespace zelva
+
+ZELVA_SCREEN(TF_Entidade2_Fornecedor,
+             {.caption = "Fornecedor",
+              .openedBy = "o botão \"&Detalhe\" do tipo Fornecedor no detalhe da entidade",
+              .record = "o código da entidade; sem ele, 7301"},
+             [](const QString& registro) {
+                 return zelva::NoDetalheDaEntidade<zelva::TF_Entidade2_Fornecedor>(
+                     registro.isEmpty() ? 7301 : zelva::CodigoEntidadeDemonstracao(registro));
+             })

@@ -1,0 +1,191 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "entities/roles/C_Entidade2_Papel.h"
+#include "platform/database/DataSource.h"
+#include "platform/database/Query.h"
+
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+namespace zelva {
+
+class LookupButton;
+class TDBCheckBox;
+class TDBEdit;
+class TDBGrid;
+class TDBLookupComboBox;
+class TDBMaskEdit;
+class TDBRadioGroup;
+class TF_Entidade2_Fornecedor_ContasBancarias;
+
+// The supplier role of the entity open in the entity detail: its one row
+// of ZELVA_MAT.FORNECEDOR (how the company pays it, how its goods are
+// received, fiscal switches, ratings, credit marks), the purchase block
+// kept as a history, and its bank accounts and PIX keys, edited a row at a
+// time in their own dialog. The record is written by GravaDados; the
+// account dialog commits, so the record is written before it opens.
+// While it exists it is F_Entidade2_Fornecedor.
+class TF_Entidade2_Fornecedor : public TF_Entidade2_Papel {
+    Q_OBJECT
+public:
+    explicit TF_Entidade2_Fornecedor(QWidget* parent = nullptr);
+    ~TF_Entidade2_Fornecedor() override;
+
+    TQuery Q_Fornecedor;
+    TUpdateSQL UPD_Fornecedor;
+    TDataSource DS_Fornecedor;
+    TQuery Q_HistoricoBloqueio;
+    TDataSource DS_HistoricoBloqueio;
+    TQuery Q_ContaBancaria;
+    TUpdateSQL UPD_ContaBancaria;
+    TDataSource DS_ContaBancaria;
+    TQuery Q_Historico;
+    TQuery Q_TipoFornecedor;
+    TQuery Q_OrgaoSanitario;
+    TDataSource DS_OrgaoSanitario;
+    TQuery Q_FormaRecepcao;
+    TDataSource DS_FormaRecepcao;
+    TQuery Q_NaturezaEstabelecimento;
+    TDataSource DS_NaturezaEstabelecimento;
+
+    QTabWidget* PageControl1;
+    QWidget* tsInformacoes;
+    QWidget* tsRecebimento;
+    QWidget* tsFiscal;
+    QWidget* tsIndices;
+    QWidget* tsHistoricoBloqueio;
+    QWidget* tsDadosFinanceiros;
+
+    // "Informações".
+    TDBMaskEdit* edtCgcMatriz;
+    TDBEdit* edtVendedor;
+    TDBRadioGroup* rgFormaLancamento;
+    TDBRadioGroup* rgTipoChave;
+    TDBEdit* edtChavePix;
+    TDBEdit* edtBanco;
+    LookupButton* b_Banco;
+    TDBEdit* edtAgencia;
+    TDBEdit* edtDigitoAgencia;
+    TDBEdit* edtConta;
+    TDBEdit* edtDigitoConta;
+    TDBRadioGroup* rgTipoConta;
+    TDBEdit* edtLayoutOrdemCompra;
+    LookupButton* b_LayoutOrdemCompra;
+    TDBEdit* edtTipoFornecedor;
+    LookupButton* b_TipoFornecedor;
+    TDBRadioGroup* rgFormaEnvioCotacao;
+    TDBRadioGroup* rgTipoFornecedor;
+    TDBRadioGroup* rgSituacao;
+    QWidget* pnlPessoaFisica;
+    TDBEdit* edtOrgaoEmissor;
+    TDBMaskEdit* edtInss;
+    QWidget* gbSefip;
+    TDBMaskEdit* edtCbo;
+    TDBCheckBox* cbPrazoFixo;
+
+    // "Recebimento".
+    TDBEdit* edtSif;
+    TDBLookupComboBox* cbOrgaoSanitario;
+    TDBLookupComboBox* cbFormaRecepcao;
+    TDBEdit* edtModeloArquivo;
+    LookupButton* b_ModeloArquivo;
+    TDBEdit* edtModeloEtiqueta;
+    LookupButton* b_ModeloEtiqueta;
+
+    // "Fiscal".
+    TDBRadioGroup* rgFormaCalculoDifal;
+    TDBCheckBox* cbRetencaoIva;
+    TDBCheckBox* cbLiminar;
+    TDBCheckBox* cbPrevidencia;
+    TDBLookupComboBox* cbNatureza;
+
+    // "Índices de desempenho".
+    TDBEdit* edtPrecoJusto;
+    TDBEdit* edtQualidade;
+    TDBEdit* edtPontualidade;
+    TDBEdit* edtAtendimento;
+
+    // "Histórico de bloqueio" and "Dados Financeiros".
+    TDBGrid* dbgHistoricoBloqueio;
+    TDBGrid* dbgContasBancarias;
+    QPushButton* b_AdicionaConta;
+    QPushButton* b_ModificaConta;
+    QPushButton* b_ExcluiConta;
+
+    QToolButton* B_Bloqueio;
+
+    // The CNPJ edit mask of the configuration, read at creation.
+    QString MASK_CNPJ;
+
+    void FormShow() override;
+    void FormClose(TCloseAction& Action) override;
+    void PageControl1Change();
+    void B_BloqueioClick();
+    void FormKeyPress(QObject* Sender, QChar& Key) override;
+
+    // The payment rule and the sanitary rule, as the controls show them.
+    void AplicaRegraPagamento();
+    void AplicaRegraSanitaria();
+    // The reception mode's models, after a change of mode or tab.
+    void AplicaRegraModelos();
+    void rgFormaLancamentoClick();
+    void rgTipoChaveClick();
+
+    void edtChavePixExit(QObject* Sender);
+    void edtBancoExit(QObject* Sender);
+    void edtLayoutOrdemCompraExit(QObject* Sender);
+    void edtTipoFornecedorExit(QObject* Sender);
+    void edtModeloArquivoExit(QObject* Sender);
+    void edtModeloEtiquetaExit(QObject* Sender);
+    void cbFormaRecepcaoExit(QObject* Sender);
+    void b_BancoClick();
+    void b_LayoutOrdemCompraClick();
+    void b_TipoFornecedorClick();
+    void b_ModeloArquivoClick();
+    void b_ModeloEtiquetaClick();
+
+    void Q_FornecedorNewRecord(TQuery& DataSet);
+    void Q_FornecedorAfterOpen(TQuery& DataSet);
+    void Q_FornecedorBeforePost(TQuery& DataSet);
+
+    // Bank accounts and PIX keys.
+    void b_AdicionaContaClick();
+    void b_ModificaContaClick();
+    void b_ExcluiContaClick();
+    void dbgContasBancariasDblClick();
+    void Q_ContaBancariaAfterInsert(TQuery& DataSet);
+    void Q_ContaBancariaBeforePost(TQuery& DataSet);
+    void AbreContasBancarias();
+
+    // Before a satellite is added or changed: the record made when the
+    // entity has none, written when it is being changed. False when the
+    // button is disabled.
+    bool PortaoSatelite(QWidget* botao);
+
+    // The record's state for the tests and the dialogs.
+    [[nodiscard]] double CodigoFornecedor();
+
+    std::unique_ptr<TF_Entidade2_Fornecedor_ContasBancarias> F_ContasBancarias;
+
+protected:
+    void antesDeGravar() override;
+    void copiaDadosEntidade(const TF_Entidade2_Detalhe::TEntidade& entidade) override;
+
+private:
+    void ligaCliques();
+    void comContaBancaria(QWidget* botao, const std::function<void()>& acao);
+    void leUltimoBloqueio();
+    void verificaChavePix();
+    // The chosen model's description, or its refusal: the model key and
+    // description are cleared and the exit stops silently.
+    void verificaModelo(bool arquivo);
+    [[nodiscard]] QString texto(const char* campo);
+};
+
+extern TF_Entidade2_Fornecedor* F_Entidade2_Fornecedor;
+
+}  // namespace zelva
