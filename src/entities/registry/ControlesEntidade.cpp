@@ -7,7 +7,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "platform/forms/LookupButton.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/Grid.h"
 
@@ -18,11 +17,6 @@ QLabel* criaRotulo(QWidget* parent, const char* name, const QString& text)
     auto* l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
     return l;
-}
-
-QToolButton* criaBotaoPesquisa(QWidget* parent, const char* name, const QString& /*hint*/)
-{
-    return new LookupButton(parent, name);
 }
 
 TDBCheckBox* criaMarca(QWidget* parent, const char* name, TDataSource* source, const char* field, const QString& text)

@@ -36,9 +36,6 @@ QLabel* criaRotulo(QWidget* parent, const char* name, const QString& text);
 // The captions and fields of a dialog, one row each, the captions clear of
 // their fields.
 QFormLayout* criaCampos();
-// The kit's look-up button, for the role forms that still name theirs
-// here; the caller's hint gives way to the kit's one "Pesquisa (F3)".
-QToolButton* criaBotaoPesquisa(QWidget* parent, const char* name, const QString& hint);
 // A check box on a 1/0 column.
 TDBCheckBox* criaMarca(QWidget* parent, const char* name, TDataSource* source, const char* field, const QString& text);
 // The widgets side by side, stretched at the end unless told otherwise.

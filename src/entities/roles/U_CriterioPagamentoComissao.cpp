@@ -6,6 +6,7 @@
 
 #include "entities/registry/ConsultaCodigo.h"
 #include "entities/registry/ControlesEntidade.h"
+#include "platform/forms/LookupButton.h"
 #include "entities/roles/U_Entidade2_Representante.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
@@ -56,7 +57,7 @@ TF_CriterioPagamentoComissao::TF_CriterioPagamentoComissao(TF_Entidade2_Represen
                                   const char* botaoNome, const char* textoNome, const char* descricao) {
         edit = criaCampo<TDBEdit>(this, nome, c, campo);
         edit->setMaximumWidth(80);
-        botao = criaBotaoPesquisa(this, botaoNome, QStringLiteral("Pesquisa"));
+        botao = new LookupButton(this, botaoNome);
         texto = criaCampo<TDBText>(this, textoNome, c, descricao);
         texto->setMinimumWidth(240);
         AtalhoPesquisa(edit, botao);

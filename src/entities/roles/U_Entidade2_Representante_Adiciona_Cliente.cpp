@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "entities/registry/ControlesEntidade.h"
+#include "platform/forms/LookupButton.h"
 #include "frame/ScreenControls.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -36,7 +37,7 @@ TF_Entidade2_Representante_Adiciona_Cliente::TF_Entidade2_Representante_Adiciona
         edit->setObjectName(QString::fromLatin1(nomeEdit));
         edit->setValidator(new QIntValidator(0, 999999999, edit));
         edit->setMaximumWidth(90);
-        botao = criaBotaoPesquisa(this, nomeBotao, QStringLiteral("Pesquisa"));
+        botao = new LookupButton(this, nomeBotao);
         rotulo = criaRotulo(this, nomeRotulo, QStringLiteral("-"));
         AtalhoPesquisa(edit, botao);
         ConnectHandler(botao, &QToolButton::clicked, this,

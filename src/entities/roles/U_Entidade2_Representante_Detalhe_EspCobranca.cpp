@@ -6,6 +6,7 @@
 
 #include "entities/registry/ConsultaCodigo.h"
 #include "entities/registry/ControlesEntidade.h"
+#include "platform/forms/LookupButton.h"
 #include "entities/roles/DemonstracaoRepresentante.h"
 #include "entities/roles/U_Entidade2_Representante.h"
 #include "frame/DatabaseRoutines.h"
@@ -27,7 +28,7 @@ TF_Entidade2_Representante_Detalhe_Especie_Cobranca::TF_Entidade2_Representante_
     TDataSource* e = &representante.DS_Especie_Pagamento;
     dbeCodigo = criaCampo<TDBEdit>(this, "dbeCodigo", e, "ID_ESPECIE_COBRANCA");
     dbeCodigo->setMaximumWidth(80);
-    sbEspecie = criaBotaoPesquisa(this, "sbEspecie", QStringLiteral("Pesquisa Espécie Cobrança"));
+    sbEspecie = new LookupButton(this, "sbEspecie");
     dbtEspecie = criaCampo<TDBText>(this, "dbtEspecie", e, "DESCRICAO");
     dbtEspecie->setMinimumWidth(220);
     dbePedidoMinimo = criaCampo<TDBEdit>(this, "dbePedidoMinimo", e, "PEDIDO_MINIMO");

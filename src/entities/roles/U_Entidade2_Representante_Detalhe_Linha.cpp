@@ -6,6 +6,7 @@
 
 #include "entities/registry/ConsultaCodigo.h"
 #include "entities/registry/ControlesEntidade.h"
+#include "platform/forms/LookupButton.h"
 #include "entities/roles/DemonstracaoRepresentante.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
@@ -27,7 +28,7 @@ TF_Entidade2_Representante_Detalhe_Linha::TF_Entidade2_Representante_Detalhe_Lin
     TDataSource* l = &representante.DS_Linha;
     dbeCodigo = criaCampo<TDBEdit>(this, "dbeCodigo", l, "CODIGO_LINHA");
     dbeCodigo->setMaximumWidth(80);
-    sbLinha = criaBotaoPesquisa(this, "sbLinha", QStringLiteral("Pesquisa Linha"));
+    sbLinha = new LookupButton(this, "sbLinha");
     dbtLinha = criaCampo<TDBText>(this, "dbtLinha", l, "DESCRICAO_LINHA");
     dbtLinha->setMinimumWidth(220);
     dbeDesconto = criaCampo<TDBEdit>(this, "dbeDesconto", l, "DESCONTO");

@@ -6,6 +6,7 @@
 
 #include "entities/registry/ConsultaCodigo.h"
 #include "entities/registry/ControlesEntidade.h"
+#include "platform/forms/LookupButton.h"
 #include "entities/roles/DemonstracaoRepresentante.h"
 #include "entities/roles/U_Entidade2_Representante.h"
 #include "frame/DatabaseRoutines.h"
@@ -33,10 +34,10 @@ TF_Entidade2_Representante_Detalhe_Regiao::TF_Entidade2_Representante_Detalhe_Re
     setWindowTitle(QStringLiteral("Detalhes Entidade Região Venda"));
     TDataSource* r = &representante.DS_Regiao_Venda;
     dbeSetor = criaCampo<TDBEdit>(this, "dbeSetor", r, "SEQUENCIAL_SETOR_VENDA");
-    sbSetor = criaBotaoPesquisa(this, "sbSetor", QStringLiteral("Pesquisa Setor"));
+    sbSetor = new LookupButton(this, "sbSetor");
     dbtSetor = criaCampo<TDBText>(this, "dbtSetor", r, "NOME_SETOR");
     dbeRegiao = criaCampo<TDBEdit>(this, "dbeRegiao", r, "SEQUENCIAL_REGIAO_VENDA");
-    sbRegiao = criaBotaoPesquisa(this, "sbRegiao", QStringLiteral("Pesquisa Região"));
+    sbRegiao = new LookupButton(this, "sbRegiao");
     dbtRegiao = criaCampo<TDBText>(this, "dbtRegiao", r, "NOME_REGIAO");
     for (TDBEdit* e : {dbeSetor, dbeRegiao})
         e->setMaximumWidth(80);

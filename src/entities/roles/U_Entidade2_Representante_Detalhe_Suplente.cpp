@@ -6,6 +6,7 @@
 
 #include "entities/registry/ConsultaCodigo.h"
 #include "entities/registry/ControlesEntidade.h"
+#include "platform/forms/LookupButton.h"
 #include "entities/roles/DemonstracaoRepresentante.h"
 #include "entities/roles/U_Entidade2_Representante.h"
 #include "frame/DatabaseRoutines.h"
@@ -35,7 +36,7 @@ TF_Entidade2_Representante_Detalhe_Suplente::TF_Entidade2_Representante_Detalhe_
     TDataSource* s = &representante.DS_Suplente;
     dbeSuplente = criaCampo<TDBEdit>(this, "dbeSuplente", s, "CODIGO_SUPLENTE");
     dbeSuplente->setMaximumWidth(80);
-    sbSuplente = criaBotaoPesquisa(this, "sbSuplente", QStringLiteral("Pesquisa Suplente"));
+    sbSuplente = new LookupButton(this, "sbSuplente");
     dbtNome = criaCampo<TDBText>(this, "dbtNome", s, "RAZAO_SOCIAL");
     dbtNome->setMinimumWidth(240);
     dbtFone = criaCampo<TDBText>(this, "dbtFone", s, "FONE");

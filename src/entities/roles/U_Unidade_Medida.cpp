@@ -16,6 +16,7 @@ namespace {
 using forms::Event;
 using forms::Kind;
 
+// clang-format off
 const forms::FormDeclaration kUnidadeMedida{
     .name = "F_Unidade_Medida",
     .caption = "Unidade de Medida",
@@ -52,6 +53,7 @@ const forms::FormDeclaration kUnidadeMedida{
                  {.control = "DBGrid1", .event = Event::DblClick, .handler = "DBGrid1DblClick"},
                  {.control = "DBGrid1", .event = Event::TitleClick, .handler = "DBGrid1TitleClick"}},
 };
+// clang-format on
 
 }  // namespace
 

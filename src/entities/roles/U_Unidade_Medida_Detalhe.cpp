@@ -20,6 +20,7 @@ namespace {
 using forms::Event;
 using forms::Kind;
 
+// clang-format off
 const forms::FormDeclaration kUnidadeMedidaDetalhe{
     .name = "F_Unidade_Medida_Detalhe",
     .caption = "Detalhe de Unidade de Medida",
@@ -31,36 +32,19 @@ const forms::FormDeclaration kUnidadeMedidaDetalhe{
                   .width = 80,
                   .charCase = ecUpperCase,
                   .maxLength = 6},
-                 {.name = "edtDescricao",
-                  .row = 1,
-                  .dataSource = "DS_UnidadeMedida",
-                  .field = "DESCRICAO",
-                  .caption = "Descrição",
-                  .maxLength = 60},
-                 {.name = "rgFator",
-                  .kind = Kind::RadioGroup,
-                  .row = 2,
-                  .dataSource = "DS_UnidadeMedida",
-                  .field = "FATOR",
-                  .caption = "Fator",
-                  .items = "Inteiro;Decimal",
-                  .values = "I;D"},
-                 {.name = "edtUnidadeCte",
-                  .row = 3,
-                  .dataSource = "DS_UnidadeMedida",
-                  .field = "UNIDADE_MEDIDA_CTE",
-                  .caption = "Unidade Medida CTe",
-                  .width = 60,
-                  .lookup = "b_UnidadeCte"},
+                 {.name = "edtDescricao", .row = 1, .dataSource = "DS_UnidadeMedida", .field = "DESCRICAO",
+                  .caption = "Descrição", .maxLength = 60},
+                 {.name = "rgFator", .kind = Kind::RadioGroup, .row = 2, .dataSource = "DS_UnidadeMedida",
+                  .field = "FATOR", .caption = "Fator", .items = "Inteiro;Decimal", .values = "I;D"},
+                 {.name = "edtUnidadeCte", .row = 3, .dataSource = "DS_UnidadeMedida", .field = "UNIDADE_MEDIDA_CTE",
+                  .caption = "Unidade Medida CTe", .width = 60, .lookup = "b_UnidadeCte"},
                  {.name = "b_UnidadeCte", .kind = Kind::LookupButton, .row = 3, .column = 1},
-                 {.kind = Kind::Text,
-                  .row = 3,
-                  .column = 2,
-                  .dataSource = "DS_UnidadeMedida",
+                 {.kind = Kind::Text, .row = 3, .column = 2, .dataSource = "DS_UnidadeMedida",
                   .field = "DESCRICAO_UNIDADE_CTE"}},
     .handlers = {{.control = "b_UnidadeCte", .event = Event::Click, .handler = "b_UnidadeCteClick"},
                  {.control = "edtUnidadeCte", .event = Event::Exit, .handler = "edtUnidadeCteExit"}},
 };
+// clang-format on
 
 }  // namespace
 
