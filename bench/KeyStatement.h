@@ -83,4 +83,18 @@ private:
     sqlite3_stmt* m_stmt = nullptr;
 };
 
+// One read transaction over a floor's look-ups, as one statement holds its
+// read lock while it runs: without it every look-up takes and drops the
+// file's lock again.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(sqlite3* db) : m_db(db) { sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr); }
+    ~ReadTransaction() { sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr); }
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+private:
+    sqlite3* m_db;
+};
+
 }  // namespace zelva::bench

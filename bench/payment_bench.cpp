@@ -252,6 +252,7 @@ struct Batch {
     int readRowsByKey() const
     {
         sqlite3* db = connection->handle();
+        const bench::ReadTransaction leitura(db);
         bench::KeyStatement itens(
             db,
             "SELECT SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE"

@@ -119,6 +119,7 @@ BENCHMARK(BM_ListaTitulos)->Unit(benchmark::kMillisecond)->Repetitions(3);
 int leFisico(sqlite3* db, std::int64_t empresa, double hoje)
 {
     using bench::KeyStatement;
+    const bench::ReadTransaction leitura(db);
     // The keys first, by position; the title's own columns after them.
     constexpr int kColunasChave = 18;
     KeyStatement titulos(
