@@ -1,12 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
 
+#include "platform/core/Errors.h"
 #include "platform/embedded/EmbeddedConnection.h"
 #include "support/SourceScripts.h"
 
@@ -44,6 +47,32 @@ inline QString CopiaTituloReceber(int origem, int chave, const QString& numero, 
         .arg(numero)
         .arg(acrescimo)
         .arg(origem);
+}
+
+// Sets a named parameter of a statement where the statement has it.
+using Binder = std::function<void(const char* name, const std::function<void(sqlite3_stmt*, int)>& set)>;
+
+// Runs a script of SQLite statements (the bench's grow-*.sql) on the
+// engine's own handle, whose functions the tables' checks call, each
+// statement's parameters set by `binds`; the first failure raises.
+inline void RunScript(sqlite3* db, const QByteArray& script, const std::function<void(const Binder&)>& binds)
+{
+    const char* next = script.constData();
+    while (*next != '\0') {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, next, -1, &stmt, &next) != SQLITE_OK)
+            throw Exception(QString::fromUtf8(sqlite3_errmsg(db)));
+        if (stmt == nullptr)
+            continue;
+        binds([stmt](const char* name, const std::function<void(sqlite3_stmt*, int)>& set) {
+            if (const int i = sqlite3_bind_parameter_index(stmt, name))
+                set(stmt, i);
+        });
+        const int rc = sqlite3_step(stmt);
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE)
+            throw Exception(QString::fromUtf8(sqlite3_errmsg(db)));
+    }
 }
 
 // A floor's statement, prepared once straight on SQLite.

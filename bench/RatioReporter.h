@@ -32,6 +32,7 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred)
                 continue;
+            m_unit[run.run_name.function_name] = benchmark::GetTimeUnitString(run.time_unit);
             if (run.run_type == Run::RT_Iteration) {
                 const auto [at, added] = m_best.emplace(run.run_name.function_name, run.GetAdjustedRealTime());
                 if (!added)
@@ -51,14 +52,25 @@ public:
         for (const Ratio& r : m_ratios) {
             const auto run = times.find(r.run);
             const auto floor = times.find(r.floor);
-            if (run != times.end() && floor != times.end())
-                std::printf("  %-28s %9.1f ms / %8.1f ms = %6.2f\n", r.label.c_str(), run->second, floor->second,
-                            run->second / floor->second);
+            if (run == times.end() || floor == times.end())
+                continue;
+            // The two may be timed in different units.
+            const double floorTime = floor->second * unitScale(r.floor) / unitScale(r.run);
+            const char* unit = m_unit.at(r.run).c_str();
+            std::printf("  %-28s %9.1f %s / %8.1f %s = %6.2f\n", r.label.c_str(), run->second, unit, floorTime, unit,
+                        run->second / floorTime);
         }
     }
 
 private:
+    [[nodiscard]] double unitScale(const std::string& name) const
+    {
+        const std::string& unit = m_unit.at(name);
+        return unit == "s" ? 1e9 : unit == "ms" ? 1e6 : unit == "us" ? 1e3 : 1.0;
+    }
+
     std::vector<Ratio> m_ratios;
+    std::map<std::string, std::string> m_unit;
     std::map<std::string, double> m_best;
     std::map<std::string, double> m_median;
 };

@@ -1,8 +1,11 @@
 // The whole payment-file run of a 10,000-item batch (claim, items query,
 // validation, writing, post-write check, marking) through each real writer,
-// against its floor: the same items query, translated once, read straight
-// through sqlite3 with every column read, and the same file's bytes written
-// with one buffered write and an fsync. Prints run / floor for each writer.
+// against two floors that write the same file's bytes with one buffered
+// write and an fsync: the physical one reads the rows the items need by their
+// keys through sqlite3 (the batch's items and transfers, each with its
+// modality, title, supplier and bank, only the columns the query takes), the
+// other runs the items query itself, translated once, every column read.
+// Prints run / floor for each writer, against both.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -39,6 +42,8 @@
 #include "platform/ui/Dialogs.h"
 
 #include "DemoDatabase.h"
+#include "KeyStatement.h"
+#include "QueryPlan.h"
 #include "RatioReporter.h"
 
 using namespace zelva;
@@ -97,26 +102,13 @@ QByteArray readFile(const QString& path)
 // tables' checks call.
 void growBatch(sqlite3* db, const Case& c)
 {
-    const QByteArray script = readFile(QStringLiteral(ZELVA_SOURCE_DIR "/bench/grow-batch.sql"));
-    const char* next = script.constData();
-    while (*next != '\0') {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, next, -1, &stmt, &next) != SQLITE_OK)
-            throw Exception(QString::fromUtf8(sqlite3_errmsg(db)));
-        if (stmt == nullptr)
-            continue;
-        const auto bind = [stmt](const char* name, auto&& set) {
-            if (const int i = sqlite3_bind_parameter_index(stmt, name))
-                set(i);
-        };
-        bind("@lote", [&](int i) { sqlite3_bind_int(stmt, i, c.lote); });
-        bind("@itens", [&](int i) { sqlite3_bind_int(stmt, i, kItems); });
-        bind("@modalidades", [&](int i) { sqlite3_bind_text(stmt, i, c.modalidades, -1, SQLITE_STATIC); });
-        const int rc = sqlite3_step(stmt);
-        sqlite3_finalize(stmt);
-        if (rc != SQLITE_DONE)
-            throw Exception(QString::fromUtf8(sqlite3_errmsg(db)));
-    }
+    bench::RunScript(
+        db, readFile(QStringLiteral(ZELVA_SOURCE_DIR "/bench/grow-batch.sql")), [&](const bench::Binder& bind) {
+            bind("@lote", [&](sqlite3_stmt* stmt, int i) { sqlite3_bind_int(stmt, i, c.lote); });
+            bind("@itens", [&](sqlite3_stmt* stmt, int i) { sqlite3_bind_int(stmt, i, kItems); });
+            bind("@modalidades",
+                 [&](sqlite3_stmt* stmt, int i) { sqlite3_bind_text(stmt, i, c.modalidades, -1, SQLITE_STATIC); });
+        });
 }
 
 // The demo database with the case's batch grown, its remittance folder, and
@@ -168,6 +160,7 @@ struct Batch {
             dataPagamento = sqlite3_value_dup(sqlite3_column_value(data, 0));
         sqlite3_finalize(data);
 
+        bench::PrintPlan(connection->handle(), "the items query", itemsSql);
         reset();
         run();
         if (!marked())
@@ -254,6 +247,127 @@ struct Batch {
         return rows;
     }
 
+    // The rows the items need, each read by its key, only the columns the
+    // items query takes from it; the row count.
+    int readRowsByKey() const
+    {
+        sqlite3* db = connection->handle();
+        const bench::ReadTransaction leitura(db);
+        bench::KeyStatement itens(
+            db,
+            "SELECT SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE"
+            "  FROM \"ZELVA_FIN.ITEM_PAGAMENTO_ELETRONICO\" WHERE SEQUENCIAL_PAGAMENTO = ?1");
+        bench::KeyStatement pagamento(db,
+                                      "SELECT CODIGO_EMPRESA, DATA_PAGAMENTO, REMESSA_PIX"
+                                      "  FROM \"ZELVA_FIN.PAGAMENTO_ELETRONICO\" WHERE SEQUENCIAL_PAGAMENTO = ?1");
+        bench::KeyStatement empresa(
+            db,
+            "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL, CNPJ, INSCRICAO_ESTADUAL, TIPO_PESSOA, ENDERECO, NUMERO,"
+            " BAIRRO, CIDADE, CEP, UF, TELEFONE FROM \"ZELVA_FIS.EMPRESA\" WHERE CODIGO_EMPRESA = ?1");
+        bench::KeyStatement titulo(
+            db,
+            "SELECT SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, NUMERO_TITULO, DATA_EMISSAO,"
+            " DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, DATA_DESCONTO, TIPO_DESCONTO, DESCONTO,"
+            " DESCONTO_DIARIO, DESPESAS, ABATIMENTO, MULTA, MORA_DIARIA, TIPO_DOCUMENTO, CODIGO_FILIAL,"
+            " VALOR_HONORARIO, TAXA_BOLETO, VALOR_TITULO, ORIGEM, OBSERVACAO_PAGFOR"
+            "  FROM \"ZELVA_FIN.TITULO_PAGAR\" WHERE SEQUENCIAL_TITULO_PAGAR = ?1");
+        bench::KeyStatement modalidade(
+            db,
+            "SELECT MODALIDADE_PAGAMENTO, CODIGO_BANCO, CODIGO_PARAMETRO_PAG_INSS, CAMPO_LIVRE, CARTEIRA, CHAVE_PIX,"
+            " CNPJ_CPF_PAGADOR, CNPJ_CPF_SACADOR, CNPJ_FAVORECIDO, CODIGO_AGENCIA, CODIGO_BARRA, CODIGO_COMPENSACAO,"
+            " CODIGO_DIVIDA_ATIVA, CODIGO_MOTIVO_ALEGACAO, CODIGO_MUNICIPIO, CODIGO_RASTREAMENTO,"
+            " CODIGO_RECEITA_TRIBUTO, COMP_TIPO_SERVICO, CONTA_CORRENTE, DATA_VENCIMENTO_BOLETO, DIGITO_AGENCIA,"
+            " DIGITO_CODIGO_BARRA, DIGITO_CONTA_CORRENTE, DIGITO_LACRE_CONECT_SOCIAL, EXERCICIO, FATOR_VENCIMENTO,"
+            " FINALIDADE_DOC, HORA_CONSULTA_SALDO, ID_CONTRIBUINTE, ID_FGTS, INDICATIVO_FORMA_PAGAMENTO, INDICE,"
+            " INSCRICAO_ESTADUAL_TRIBUTO, INSTRUCAO, LINHA_DIGITAVEL, MOEDA, NOME_CONTRIBUINTE, NOSSO_NUMERO,"
+            " NOVO_RENAVAM, NUMERO_LACRE_CONECT_SOCIAL, NUMERO_PARCELA_NOTIFICACAO, NUMERO_REFERENCIA_TRIBUTO,"
+            " NUMERO_TITULO_BANCO, PAGAMENTO_FGTS, PIX_QRCODE, PLACA, RAZAO_SOCIAL_FAVORECIDO, RAZAO_SOCIAL_PAGADOR,"
+            " RAZAO_SOCIAL_SACADOR, RECONHECIMENTO_DIVIDA, RENAVAM, TIPO_CHAVE, TIPO_CONTA, TIPO_CONTA_TITULO_PAGAR,"
+            " TIPO_CONTRIBUINTE, TIPO_PESSOA_FAVORECIDO, TIPO_PESSOA_PAGADOR, TIPO_PESSOA_SACADOR,"
+            " UNIDADE_FEDERATIVA, VALOR, VALOR_DOCUMENTO, VALOR_NOMINAL_TITULO, VALOR_OUTRAS_ENTIDADES,"
+            " VALOR_RECEITA_BRUTA_ACUMULADA"
+            "  FROM \"ZELVA_FIN.TITULO_PAGAR_MODALIDADE\" WHERE ID_TITULO_PAGAR_MODALIDADE = ?1");
+        bench::KeyStatement descricao(
+            db, "SELECT DESCRICAO FROM \"ZELVA_FIN.MODALIDADE_PAGAMENTO\" WHERE MODALIDADE_PAGAMENTO = ?1");
+        bench::KeyStatement fornecedor(
+            db,
+            "SELECT TIPO_PESSOA, RAZAO_SOCIAL, ENDERECO, NUMERO, BAIRRO, CIDADE, CEP, CNPJ_CPF, UF,"
+            " EMAIL, FONE FROM \"ZELVA_MAT.FORNECEDOR\" WHERE CODIGO_FORNECEDOR = ?1");
+        bench::KeyStatement banco(db,
+                                  "SELECT NOME_BANCO, CODIGO_ISPB FROM \"ZELVA_FIN.BANCO\" WHERE CODIGO_BANCO = ?1");
+        bench::KeyStatement inss(db,
+                                 "SELECT TIPO_CONTRIBUINTE, ID_CONTRIBUINTE, CODIGO_PAGAMENTO"
+                                 "  FROM \"ZELVA_RH.PARAMETRO_PAGAMENTO_INSS\" WHERE CODIGO_PARAMETRO_PAG_INSS = ?1");
+        bench::KeyStatement transferencias(
+            db,
+            "SELECT ID_ITEM_PAGAMENTO_TRANSF, MODALIDADE_PAGAMENTO, SEQUENCIAL_CONTA_CORRENTE_DESTINO,"
+            " DOCUMENTO, COMPLEMENTO, FINALIDADE_DOC, TIPO_CONTA_TITULO_PAGAR, TIPO_DOC, VALOR,"
+            " VALOR_DOCUMENTO FROM \"ZELVA_FIN.ITEM_PAGAMENTO_TRANSFERENCIA\""
+            " WHERE SEQUENCIAL_PAGAMENTO = ?1");
+        bench::KeyStatement conta(db,
+                                  "SELECT CODIGO_EMPRESA, CODIGO_BANCO, CODIGO_AGENCIA, NUMERO_CONTA, DIGITO_CONTA"
+                                  "  FROM \"ZELVA_FIN.CONTA_CORRENTE\" WHERE SEQUENCIAL_CONTA_CORRENTE = ?1");
+        bench::KeyStatement agencia(
+            db, "SELECT DIGITO_AGENCIA FROM \"ZELVA_FIN.AGENCIA\" WHERE CODIGO_BANCO = ?1 AND CODIGO_AGENCIA = ?2");
+
+        std::int64_t sum = 0;
+        pagamento.bind(1, c.lote);
+        if (pagamento.row()) {
+            sum += pagamento.take();
+            empresa.bind(1, pagamento.integer(0));
+            if (empresa.row())
+                sum += empresa.take();
+        }
+        int rows = 0;
+        for (itens.bind(1, c.lote); itens.next(); ++rows) {
+            sum += itens.take();
+            titulo.bind(1, itens.integer(1));
+            if (titulo.row()) {
+                sum += titulo.take();
+                fornecedor.bind(1, titulo.integer(1));
+                if (fornecedor.row())
+                    sum += fornecedor.take();
+            }
+            modalidade.bind(1, itens.integer(2));
+            if (!modalidade.row())
+                continue;
+            sum += modalidade.take();
+            descricao.bindColumn(1, modalidade, 0);
+            if (descricao.row())
+                sum += descricao.take();
+            banco.bindColumn(1, modalidade, 1);
+            if (banco.row())
+                sum += banco.take();
+            if (modalidade.isNull(2))
+                continue;
+            inss.bindColumn(1, modalidade, 2);
+            if (inss.row())
+                sum += inss.take();
+        }
+        for (transferencias.bind(1, c.lote); transferencias.next(); ++rows) {
+            sum += transferencias.take();
+            descricao.bindColumn(1, transferencias, 1);
+            if (descricao.row())
+                sum += descricao.take();
+            conta.bind(1, transferencias.integer(2));
+            if (!conta.row())
+                continue;
+            sum += conta.take();
+            empresa.bind(1, conta.integer(0));
+            if (empresa.row())
+                sum += empresa.take();
+            banco.bindColumn(1, conta, 1);
+            if (banco.row())
+                sum += banco.take();
+            agencia.bindColumn(1, conta, 1);
+            agencia.bindColumn(2, conta, 2);
+            if (agencia.row())
+                sum += agencia.take();
+        }
+        benchmark::DoNotOptimize(sum);
+        return rows;
+    }
+
     void writeFloorFile() const
     {
         const QByteArray path = (folder() + QStringLiteral("PISO.REM")).toLocal8Bit();
@@ -283,7 +397,20 @@ Batch& batch(const Case& c)
     return *b;
 }
 
-void BM_Floor(benchmark::State& state, const Case& c)
+void BM_PhysicalFloor(benchmark::State& state, const Case& c)
+{
+    Batch& b = batch(c);
+    for (auto _ : state) {
+        if (b.readRowsByKey() != kItems) {
+            state.SkipWithError("the batch's rows by their keys gave another number of items");
+            break;
+        }
+        b.writeFloorFile();
+    }
+    state.SetItemsProcessed(state.iterations() * kItems);
+}
+
+void BM_QueryFloor(benchmark::State& state, const Case& c)
 {
     Batch& b = batch(c);
     for (auto _ : state) {
@@ -323,13 +450,18 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     std::vector<bench::RatioReporter::Ratio> ratios;
     for (const Case& c : kCases) {
-        const std::string floor = std::string("floor/") + c.name;
+        const std::string physical = std::string("floor/") + c.name;
+        const std::string query = std::string("query_floor/") + c.name;
         const std::string run = std::string("run/") + c.name;
         // Three repetitions, so that a moment of the machine's other load
         // does not make the figure.
-        benchmark::RegisterBenchmark(floor.c_str(), BM_Floor, c)->Unit(benchmark::kMillisecond)->Repetitions(3);
+        benchmark::RegisterBenchmark(physical.c_str(), BM_PhysicalFloor, c)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(3);
+        benchmark::RegisterBenchmark(query.c_str(), BM_QueryFloor, c)->Unit(benchmark::kMillisecond)->Repetitions(3);
         benchmark::RegisterBenchmark(run.c_str(), BM_Run, c)->Unit(benchmark::kMillisecond)->Repetitions(3);
-        ratios.push_back({std::string(c.name) + " / floor", run, floor});
+        ratios.push_back({std::string(c.name) + " / floor", run, physical});
+        ratios.push_back({std::string(c.name) + " / query floor", run, query});
     }
     ratios.push_back({"cnab240 8 lotes / 1 lote", "run/cnab240_8_lotes", "run/cnab240_1_lote"});
     const int status = bench::RunWithRatios(argc, argv, ratios);

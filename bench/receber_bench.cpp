@@ -1,12 +1,19 @@
-// The receivable title list's search over 10,000 titles with every status
-// box checked and every column of every row read, against the floor of the
-// same rows read straight through sqlite3: the list's statement as the
-// search leaves it, translated once, with the same values bound. Prints the
-// ratio.
+// The receivable title list's search over 100,000 titles with every status
+// box checked and every column of every row read, against two floors: the
+// physical one reads through sqlite3 the rows the list shows, each by its
+// key (the company's titles, and for each its company, client, species,
+// bank, index, accounts and city, its receipts, notes, containers and
+// boletos), every column made text; the other runs the list's statement as
+// the search leaves it, translated once, with the same values bound. Prints
+// the ratio to each.
 #include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <string>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -21,17 +28,19 @@
 #include "receivables/U_Titulo_Receber_Novo.h"
 
 #include "DemoDatabase.h"
+#include "KeyStatement.h"
+#include "QueryPlan.h"
 #include "RatioReporter.h"
 
 using namespace zelva;
 
 namespace {
 
-constexpr int kTitulos = 10000;
+constexpr int kTitulos = 100000;
 
-// The demo database with the titles its list shows copied into 10,000
-// (each copy keeps its model's state: open, overdue or settled) and the list
-// over it.
+// The demo database with its receivable titles grown to 100,000 by
+// bench/grow-receber.sql (each copy keeps its model's company and state:
+// open, overdue or settled) and the list over it, every company chosen.
 struct BenchReceber {
     QTemporaryDir dir;
     std::unique_ptr<embedded::EmbeddedConnection> connection;
@@ -55,34 +64,15 @@ struct BenchReceber {
         for (QCheckBox* estado : {lista->CheckBox1, lista->CheckBox2, lista->CheckBox3})
             estado->setChecked(true);
         lista->B_PesquisaClick();
-        std::vector<qint64> chaves;
-        TQuery& mostrados = lista->Q_Titulo_Receber;
-        for (mostrados.First(); !mostrados.Eof(); mostrados.Next())
-            chaves.push_back(mostrados.FieldByName(QStringLiteral("CHAVE")).AsLargeInt());
-        {
-            TTransaction tx(database);
-            TQuery copia(database);
-            copia.SQL.SetText(QStringLiteral(
-                "INSERT INTO ZELVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL,\n"
-                "  NUMERO_TITULO, NUMERO_TITULO_BANCO, SEQUENCIAL_ESPECIE_TITULO, CODIGO_CLIENTE, CODIGO_CLIENTE_EMITENTE,\n"
-                "  CODIGO_CEDENTE, CODIGO_REPRESENTANTE, CODIGO_EMPENHO, DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO,\n"
-                "  DATA_BAIXA, VALOR, VALOR_RECEBIDO, MULTA, MORA_DIARIA, ORIGEM, MANUAL, SITUACAO_APROVACAO, CODIGO_INDICE,\n"
-                "  CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE, ID_ESPECIE_COBRANCA, SEQUENCIAL_COBRANCA, SEQUENCIAL_BORDERO,\n"
-                "  USUARIO_CRIACAO, DATA_CRIACAO, OBSERVACAO)\n"
-                "SELECT :NOVO, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, NUMERO_TITULO || '-' || :NOVO, NUMERO_TITULO_BANCO,\n"
-                "  SEQUENCIAL_ESPECIE_TITULO, CODIGO_CLIENTE, CODIGO_CLIENTE_EMITENTE, CODIGO_CEDENTE, CODIGO_REPRESENTANTE,\n"
-                "  CODIGO_EMPENHO, DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, DATA_BAIXA, VALOR + MOD(:NOVO, 97),\n"
-                "  VALOR_RECEBIDO, MULTA, MORA_DIARIA, ORIGEM, MANUAL, SITUACAO_APROVACAO, CODIGO_INDICE, CODIGO_BANCO,\n"
-                "  SEQUENCIAL_CONTA_CORRENTE, ID_ESPECIE_COBRANCA, SEQUENCIAL_COBRANCA, SEQUENCIAL_BORDERO, USUARIO_CRIACAO,\n"
-                "  DATA_CRIACAO, OBSERVACAO\n"
-                "  FROM ZELVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :MODELO"));
-            for (int i = int(chaves.size()); i < kTitulos; ++i) {
-                copia.ParamByName(QStringLiteral("NOVO")).SetAsInteger(200000 + i);
-                copia.ParamByName(QStringLiteral("MODELO")).SetAsInteger(chaves[std::size_t(i) % chaves.size()]);
-                copia.ExecSQL();
-            }
-            tx.Commit();
-        }
+        lista->Q_Titulo_Receber.Close();
+        QFile script(QStringLiteral(ZELVA_SOURCE_DIR "/bench/grow-receber.sql"));
+        if (!script.open(QIODevice::ReadOnly))
+            throw Exception(QStringLiteral("sem bench/grow-receber.sql"));
+        TTransaction tx(database);
+        bench::RunScript(connection->handle(), script.readAll(), [&](const bench::Binder& bind) {
+            bind("@titulos", [&](sqlite3_stmt* stmt, int i) { sqlite3_bind_int(stmt, i, kTitulos); });
+        });
+        tx.Commit();
     }
 };
 
@@ -119,10 +109,146 @@ void BM_ListaTitulos(benchmark::State& state)
         b.titulos = leTudo(b.lista->Q_Titulo_Receber);
     }
     if (b.titulos != kTitulos)
-        state.SkipWithError("the list did not read every title");
+        state.SkipWithError(("the list read " + std::to_string(b.titulos) + " titles").c_str());
     state.SetItemsProcessed(state.iterations() * kTitulos);
 }
 BENCHMARK(BM_ListaTitulos)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+// The rows the list shows, each read by its key; the titles read. Company
+// 0 is every company, as the list's own choice.
+int leFisico(sqlite3* db, std::int64_t empresa, double hoje)
+{
+    using bench::KeyStatement;
+    const bench::ReadTransaction leitura(db);
+    // The keys first, by position; the title's own columns after them.
+    constexpr int kColunasChave = 18;
+    KeyStatement titulos(
+        db,
+        "SELECT CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_EMPENHO, SEQUENCIAL_ESPECIE_TITULO, CODIGO_BANCO,"
+        " BANCO_CORRESPONDENTE, CODIGO_INDICE, ID_ESPECIE_COBRANCA, CODIGO_OBJETO_CUSTO, CODIGO_CLIENTE,"
+        " CODIGO_CLIENTE_EMITENTE, CODIGO_CEDENTE, CODIGO_REPRESENTANTE, SEQUENCIAL_CONTA_CORRENTE,"
+        " SEQ_CONTA_CORRESPONDENTE, SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_COBRANCA, DATA_EMISSAO, *"
+        "  FROM \"ZELVA_FIN.TITULO_RECEBER\" WHERE ?1 IN (0, CODIGO_EMPRESA)");
+    KeyStatement empresas(db,
+                          "SELECT RAZAO_SOCIAL, CNPJ, ENDERECO, CEP, UF, CIDADE FROM \"ZELVA_FIS.EMPRESA\""
+                          " WHERE CODIGO_EMPRESA = ?1");
+    KeyStatement empenho(db, "SELECT DESCRICAO FROM \"ZELVA_GER.EMPENHO\" WHERE CODIGO_EMPENHO = ?1");
+    KeyStatement especie(db,
+                         "SELECT CODIGO_ESPECIE, DESCRICAO FROM \"ZELVA_FIN.ESPECIE_TITULO\""
+                         " WHERE SEQUENCIAL_ESPECIE_TITULO = ?1");
+    KeyStatement banco(db, "SELECT NOME FROM \"ZELVA_FIN.BANCO\" WHERE CODIGO_BANCO = ?1");
+    KeyStatement indice(db, "SELECT DESCRICAO, MASCARA, CIFRA FROM \"ZELVA_FIN.INDICE\" WHERE CODIGO_INDICE = ?1");
+    KeyStatement cotacao(db, "SELECT VALOR FROM \"ZELVA_FIN.MOVIMENTO_INDICE\" WHERE CODIGO_INDICE = ?1 AND DATA = ?2");
+    KeyStatement cobranca(db,
+                          "SELECT TIPO, DESCRICAO FROM \"ZELVA_FIN.ESPECIE_COBRANCA\" WHERE ID_ESPECIE_COBRANCA = ?1");
+    KeyStatement objeto(db, "SELECT DESCRICAO FROM \"ZELVA_GER.OBJETO_CUSTO\" WHERE CODIGO_OBJETO_CUSTO = ?1");
+    KeyStatement cliente(db,
+                         "SELECT CEP, RAZAO_SOCIAL, NOME_FANTAZIA, ID_ENTIDADE, CGC FROM \"ZELVA_FIN.CLIENTE\""
+                         " WHERE CODIGO_CLIENTE = ?1");
+    KeyStatement cep(db, "SELECT CODIGO_CIDADE FROM \"ZELVA_FIN.CEP\" WHERE CEP = ?1");
+    KeyStatement cidade(db, "SELECT DESCRICAO FROM \"ZELVA_FIN.CIDADE\" WHERE ID_CIDADE = ?1");
+    KeyStatement representante(db,
+                               "SELECT RAZAO_SOCIAL FROM \"ZELVA_FIN.REPRESENTANTE\" WHERE CODIGO_REPRESENTANTE = ?1");
+    KeyStatement conta(
+        db, "SELECT NUMERO_CONTA, NOME FROM \"ZELVA_FIN.CONTA_CORRENTE\" WHERE SEQUENCIAL_CONTA_CORRENTE = ?1");
+    // What was settled on the title: its receipts by movement, cheque and
+    // invoice, each with its count.
+    KeyStatement recebido(
+        db,
+        "SELECT COUNT(*), SUM(VALOR_BRUTO) FROM \"ZELVA_FIN.RECEBIMENTO_TITULO\" WHERE SEQUENCIAL_TITULO_RECEBER = ?1"
+        " UNION ALL SELECT COUNT(*), SUM(VALOR_BRUTO) FROM \"ZELVA_FIN.RECEBIMENTO_TITULO_CHEQUE\""
+        " WHERE SEQUENCIAL_TITULO_RECEBER = ?1"
+        " UNION ALL SELECT COUNT(*), SUM(VALOR_BRUTO) FROM \"ZELVA_FIN.RECEBIMENTO_FATURA\""
+        " WHERE SEQUENCIAL_TITULO_RECEBER = ?1");
+    KeyStatement nota(db,
+                      "SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM \"ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER\""
+                      " WHERE SEQUENCIAL_TITULO_RECEBER = ?1");
+    KeyStatement notaSaida(db,
+                           "SELECT NOTA_SAIDA, ESPECIE, SERIE FROM \"ZELVA_MAT.NOTA_SAIDA\""
+                           " WHERE SEQUENCIAL_NOTA_SAIDA = ?1");
+    KeyStatement containers(db, "SELECT ID_INVOICE FROM \"ZELVA_VEN.CONTAINER\" WHERE SEQUENCIAL_COBRANCA = ?1");
+    KeyStatement contagens(db,
+                           "SELECT (SELECT COUNT(*) FROM \"ZELVA_FIN.TITULO_RECEB_INCONSISTENCIA\""
+                           "         WHERE SEQUENCIAL_TITULO_RECEBER = ?1),"
+                           "       (SELECT COUNT(*) FROM \"ZELVA_FIN.TITULO_RECEBER_BOLETO\""
+                           "         WHERE SEQUENCIAL_TITULO_RECEBER = ?1)");
+    qsizetype soma = 0;
+    // A look-up by the title's column `coluna`, when it holds a key.
+    const auto porChave = [&](KeyStatement& busca, int coluna) {
+        if (titulos.isNull(coluna))
+            return false;
+        busca.bindColumn(1, titulos, coluna);
+        if (!busca.row())
+            return false;
+        soma += busca.takeAsText();
+        return true;
+    };
+    int linhas = 0;
+    for (titulos.bind(1, empresa); titulos.next(); ++linhas) {
+        soma += titulos.takeAsText(kColunasChave);
+        porChave(empresas, 0);
+        porChave(empresas, 1);
+        porChave(empenho, 2);
+        porChave(especie, 3);
+        porChave(banco, 4);
+        porChave(banco, 5);
+        if (porChave(indice, 6)) {
+            cotacao.bindColumn(1, titulos, 6);
+            cotacao.bindDate(2, hoje);
+            if (cotacao.row())
+                soma += cotacao.takeAsText();
+            cotacao.bindColumn(1, titulos, 6);
+            cotacao.bindColumn(2, titulos, 17);
+            if (cotacao.row())
+                soma += cotacao.takeAsText();
+        }
+        porChave(cobranca, 7);
+        porChave(objeto, 8);
+        if (porChave(cliente, 9) && !cliente.isNull(0)) {
+            cep.bindColumn(1, cliente, 0);
+            if (cep.row() && !cep.isNull(0)) {
+                cidade.bindColumn(1, cep, 0);
+                if (cidade.row())
+                    soma += cidade.takeAsText();
+            }
+        }
+        porChave(cliente, 10);
+        porChave(cliente, 11);
+        porChave(representante, 12);
+        porChave(conta, 13);
+        porChave(conta, 14);
+        for (recebido.bindColumn(1, titulos, 15); recebido.next();)
+            soma += recebido.takeAsText();
+        if (porChave(nota, 15) && !nota.isNull(0)) {
+            notaSaida.bindColumn(1, nota, 0);
+            if (notaSaida.row())
+                soma += notaSaida.takeAsText();
+        }
+        if (!titulos.isNull(16))
+            for (containers.bindColumn(1, titulos, 16); containers.next();)
+                soma += containers.takeAsText();
+        porChave(contagens, 15);
+    }
+    benchmark::DoNotOptimize(soma);
+    return linhas;
+}
+
+void BM_PhysicalFloor(benchmark::State& state)
+{
+    BenchReceber& b = bench();
+    b.lista->B_PesquisaClick();
+    TQuery& q = b.lista->Q_Titulo_Receber;
+    const std::int64_t empresa = q.ParamByName(QStringLiteral("EMPRESA")).Bound().value.toLongLong();
+    const double hoje = std::floor(q.ParamByName(QStringLiteral("HOJE")).Bound().value.toDouble());
+    q.Close();
+    int linhas = 0;
+    for (auto _ : state)
+        linhas = leFisico(b.connection->handle(), empresa, hoje);
+    if (linhas != kTitulos)
+        state.SkipWithError(("the floor read " + std::to_string(linhas) + " titles").c_str());
+    state.SetItemsProcessed(state.iterations() * kTitulos);
+}
+BENCHMARK(BM_PhysicalFloor)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 void bind(sqlite3_stmt* stmt, const QByteArray& nome, const db::BindValue& valor, std::vector<QByteArray>& textos)
 {
@@ -146,9 +272,10 @@ void bind(sqlite3_stmt* stmt, const QByteArray& nome, const db::BindValue& valor
     }
 }
 
-// The floor: the statement the search ran, translated once, bound with the
-// search's values and stepped through, every column taken as text or number.
-void BM_Floor(benchmark::State& state)
+// The query floor: the statement the search ran, translated once, bound
+// with the search's values and stepped through, every column taken as text
+// or number.
+void BM_QueryFloor(benchmark::State& state)
 {
     BenchReceber& b = bench();
     b.lista->B_PesquisaClick();
@@ -159,6 +286,7 @@ void BM_Floor(benchmark::State& state)
         valores.emplace_back((QLatin1Char(':') + q.Params(i).Name().toUpper()).toUtf8(), q.Params(i).Bound());
     q.Close();
     sqlite3* db = b.connection->handle();
+    bench::PrintPlan(db, "the list's statement", sql);
     int linhas = 0;
     for (auto _ : state) {
         sqlite3_stmt* stmt = nullptr;
@@ -190,10 +318,10 @@ void BM_Floor(benchmark::State& state)
         benchmark::DoNotOptimize(soma);
     }
     if (linhas != kTitulos)
-        state.SkipWithError("the floor did not read every title");
+        state.SkipWithError(("the floor read " + std::to_string(linhas) + " titles").c_str());
     state.SetItemsProcessed(state.iterations() * kTitulos);
 }
-BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_QueryFloor)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 }  // namespace
 
@@ -201,7 +329,9 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int status = bench::RunWithRatios(argc, argv, {{"title list / floor", "BM_ListaTitulos", "BM_Floor"}});
+    const int status = bench::RunWithRatios(argc, argv,
+                                            {{"title list / floor", "BM_ListaTitulos", "BM_PhysicalFloor"},
+                                             {"title list / query floor", "BM_ListaTitulos", "BM_QueryFloor"}});
     g_bench.reset();
     return status;
 }

@@ -19,6 +19,7 @@
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/Translator.h"
 
+#include "QueryPlan.h"
 #include "RatioReporter.h"
 
 using namespace zelva;
@@ -84,8 +85,10 @@ struct BenchReturn {
                             {29, "5"}, {30, n(100000 + i, 12)}, {42, "7"}, {44, "FORNECEDOR " + QString::number(i)},
                             {74, n(i, 20)}, {94, "10032025"}, {120, n(i * 7, 15)}, {155, "10032025"},
                             {163, n(i * 7, 15)}, {231, i % 10 ? "00" : "AG"}}));
-        write(registro({{1, "237"}, {4, "0001"}, {8, "5"}}));
-        write(registro({{1, "237"}, {4, "9999"}, {8, "9"}}));
+        // The trailers count what the reader reads: the lote's header,
+        // details and trailer; the file's lote and every record.
+        write(registro({{1, "237"}, {4, "0001"}, {8, "5"}, {18, n(kRecords + 2, 6)}}));
+        write(registro({{1, "237"}, {4, "9999"}, {8, "9"}, {18, n(1, 6)}, {24, n(kRecords + 4, 6)}}));
     }
 };
 
@@ -125,6 +128,7 @@ void BM_Floor(benchmark::State& state)
                                                none)
                                .sql.toUtf8();
     sqlite3* db = b.connection->handle();
+    bench::PrintPlan(db, "the item's look-up", sql);
     for (auto _ : state) {
         QFile in(b.returnFile);
         in.open(QIODevice::ReadOnly);

@@ -1,7 +1,9 @@
 #include "frame/text/CheckDigits.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
+#include <utility>
 
 #include "frame/text/CodigoFebraban.h"
 #include "frame/text/TextRoutines.h"
@@ -49,6 +51,99 @@ int sumModulo11(QStringView digits, int highest)
 // Not "000" and not a collection code's product digit 8.
 bool isBankCode(QStringView code) { return code[0] != u'8' && code != u"000"; }
 
+// The weights of a bar code's general digit by position: 2 to 9 from the
+// right, the fifth (the digit itself) left out.
+constexpr std::array<int, 44> kPesosCodigoBarras = [] {
+    std::array<int, 44> pesos{};
+    int peso = 2;
+    for (std::size_t p = 44; p-- > 0;) {
+        if (p == 4)
+            continue;
+        pesos[p] = peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    return pesos;
+}();
+
+// The positions of a digitable line that the bar code takes, in the bar
+// code's order (ConverteLinhaDigitavelCodigoBarra): 1-4, the general digit,
+// factor and value, then the free field's three parts.
+constexpr std::array<int, 44> kLinhaNoCodigo = [] {
+    std::array<int, 44> posicoes{};
+    std::size_t k = 0;
+    const auto faixa = [&](int de, int ate) {
+        for (int p = de; p < ate; ++p)
+            posicoes[k++] = p;
+    };
+    faixa(0, 4);
+    faixa(32, 47);
+    faixa(4, 9);
+    faixa(10, 20);
+    faixa(21, 31);
+    return posicoes;
+}();
+
+// The general digit's weights at the line's own positions, so the line is
+// summed where it stands, without building its bar code.
+constexpr std::array<int, 47> kPesosGeralNaLinha = [] {
+    std::array<int, 47> pesos{};
+    for (std::size_t k = 0; k < 44; ++k)
+        pesos[std::size_t(kLinhaNoCodigo[k])] = kPesosCodigoBarras[k];
+    return pesos;
+}();
+
+// The mod-10 weights of a digitable line's three fields (positions 1-9,
+// 11-20 and 22-31): 2, 1, ... from each field's right; 0 elsewhere.
+constexpr std::array<int, 47> kPesosCampos = [] {
+    std::array<int, 47> pesos{};
+    for (const auto& [inicio, fim] : {std::pair{0, 9}, std::pair{10, 20}, std::pair{21, 31}}) {
+        int peso = 2;
+        for (int p = fim - 1; p >= inicio; --p, peso = 3 - peso)
+            pesos[std::size_t(p)] = peso;
+    }
+    return pesos;
+}();
+
+// The sum of a text's characters read as digits with their weights, and
+// whether all of them are digits: one pass, without a branch a character,
+// since a right text is the common case. The size is the weights'.
+template <std::size_t N>
+struct SomaPesada {
+    int soma = 0;
+    bool digitos = true;
+
+    SomaPesada(const QChar* texto, const std::array<int, N>& pesos)
+    {
+        unsigned fora = 0;
+        for (std::size_t p = 0; p < N; ++p) {
+            const unsigned d = texto[p].unicode() - unsigned(u'0');
+            fora |= d > 9 ? 1U : 0U;
+            soma += int(d) * pesos[p];
+        }
+        digitos = fora == 0;
+    }
+};
+
+// The general digit of a weighted sum: 1 for a remainder of 0, 1 or 10.
+int digitoGeral(int soma)
+{
+    const int r = soma % 11;
+    return r == 0 || r == 1 || r == 10 ? 1 : 11 - r;
+}
+
+// Mod 10 of a line's field, its digits already checked, against the digit
+// that follows it.
+bool campoConfere(const QChar* linha, std::size_t inicio, std::size_t tamanho)
+{
+    int sum = 0;
+    for (std::size_t p = inicio; p < inicio + tamanho; ++p) {
+        const int product = (linha[p].unicode() - u'0') * kPesosCampos[p];
+        sum += product > 9 ? product - 9 : product;
+    }
+    const int r = sum % 10;
+    return (r == 0 ? 0 : 10 - r) == linha[inicio + tamanho].unicode() - u'0';
+}
+
 }  // namespace
 
 void ExigeDigitos(QStringView texto, const QString& nome)
@@ -58,23 +153,38 @@ void ExigeDigitos(QStringView texto, const QString& nome)
             throw EConvertError(QStringLiteral("%1: \"%2\" na posição %3 não é um dígito").arg(nome, QString(texto[i])).arg(i + 1));
 }
 
+// The two validators below check the digits in the pass that sums them and
+// name the text only when one is not: a text of their size is not read
+// twice, and nothing is built for a right one.
+
 bool ValidaCodigoBarras(QStringView codigoBarras)
 {
-    ExigeDigitos(codigoBarras, QStringLiteral("Código de barras"));
-    return codigoBarras.size() == 44 && isBankCode(codigoBarras.left(3))
-        && digitAt(codigoBarras, 5) == CalculaDigitoCodigoBarras(codigoBarras);
+    const auto nome = [] { return QStringLiteral("Código de barras"); };
+    if (codigoBarras.size() != 44) {
+        ExigeDigitos(codigoBarras, nome());
+        return false;
+    }
+    const SomaPesada geral(codigoBarras.data(), kPesosCodigoBarras);
+    if (!geral.digitos)
+        ExigeDigitos(codigoBarras, nome());
+    return isBankCode(codigoBarras.left(3)) && digitAt(codigoBarras, 5) == digitoGeral(geral.soma);
 }
 
 bool ValidaLinhaDigitavel(QStringView linhaDigitavel)
 {
-    ExigeDigitos(linhaDigitavel, QStringLiteral("Linha digitável"));
-    if (linhaDigitavel.size() != 47)
+    const auto nome = [] { return QStringLiteral("Linha digitável"); };
+    if (linhaDigitavel.size() != 47) {
+        ExigeDigitos(linhaDigitavel, nome());
         return false;
-    const auto field = [&](qsizetype first, qsizetype length) {
-        return CalculaDigitoModulo(linhaDigitavel.mid(first - 1, length), 10) == digitAt(linhaDigitavel, first + length);
-    };
-    return field(1, 9) && field(11, 10) && field(22, 10)
-        && ValidaCodigoBarras(ConverteLinhaDigitavelCodigoBarra(linhaDigitavel));
+    }
+    // The bar code the line stands for is checked where its digits stand in
+    // the line, as ValidaCodigoBarras would check it.
+    const QChar* linha = linhaDigitavel.data();
+    const SomaPesada geral(linha, kPesosGeralNaLinha);
+    if (!geral.digitos)
+        ExigeDigitos(linhaDigitavel, nome());
+    return campoConfere(linha, 0, 9) && campoConfere(linha, 10, 10) && campoConfere(linha, 21, 10)
+           && isBankCode(linhaDigitavel.left(3)) && digitAt(linhaDigitavel, 33) == digitoGeral(geral.soma);
 }
 
 bool ValidaCodigoArrecadacao(QStringView codigo)
@@ -110,13 +220,12 @@ int CalculaDigitoCodigoBarras(QStringView codigoBarras)
     // Positions 1-4 and 6-44, position 5 (the digit itself) left out; short
     // codes padded with zeros, anything that is not a digit read as 0.
     const QStringView code = trimControls(codigoBarras).left(44);
-    QChar digits[43];
+    QChar digits[44];
     std::fill(std::begin(digits), std::end(digits), QChar(u'0'));
     for (qsizetype i = 0; i < code.size(); ++i)
-        if (i != 4 && isDigit(code[i]))
-            digits[i < 4 ? i : i - 1] = code[i];
-    const int r = sumModulo11(QStringView(digits, 43), 9) % 11;
-    return r == 0 || r == 1 || r == 10 ? 1 : 11 - r;
+        if (isDigit(code[i]))
+            digits[i] = code[i];
+    return digitoGeral(SomaPesada(digits, kPesosCodigoBarras).soma);
 }
 
 QString CalculaDigitoModulo11(const QString& numero)

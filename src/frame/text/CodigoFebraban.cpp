@@ -6,24 +6,24 @@
 namespace zelva {
 namespace {
 
-const char* nomeForma(qsizetype tamanho)
+// Literals, so that naming the form costs no allocation when the text is
+// right.
+QString nomeForma(qsizetype tamanho)
 {
     switch (tamanho) {
-    case 47: return "Linha digitável";
-    case 48: return "Linha de arrecadação";
-    default: return "Código de barras";
+    case 47: return QStringLiteral("Linha digitável");
+    case 48: return QStringLiteral("Linha de arrecadação");
+    default: return QStringLiteral("Código de barras");
     }
 }
 
 // The text of the conversions: exactly that many digits.
 void exigeForma(QStringView texto, qsizetype tamanho)
 {
-    ExigeDigitos(texto, QString::fromUtf8(nomeForma(tamanho)));
+    ExigeDigitos(texto, nomeForma(tamanho));
     if (texto.size() != tamanho)
-        throw Exception(QStringLiteral("%1 com %2 dígitos: são %3")
-                            .arg(QString::fromUtf8(nomeForma(tamanho)))
-                            .arg(texto.size())
-                            .arg(tamanho));
+        throw Exception(
+            QStringLiteral("%1 com %2 dígitos: são %3").arg(nomeForma(tamanho)).arg(texto.size()).arg(tamanho));
 }
 
 QChar digito(int d) { return QChar(u'0' + d); }
