@@ -12,7 +12,9 @@
 # the owner defined (what it links), which holds for the units of every
 # target that links as much; the compiler says so (-Winvalid-pch) of one
 # that does not, and parses the headers itself.
-file(TOUCH ${CMAKE_BINARY_DIR}/precompiled.cpp)
+# Written once: a newer file at each configuration would compile the shared
+# headers' owners again at every scripts/build.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled.cpp CONTENT "")
 function(zelva_precompiled_headers name)
   cmake_parse_arguments(P "" "" "PRIVATE;LINK;HEADERS" ${ARGN})
   add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
@@ -62,6 +64,7 @@ function(zelva_target name)
   endforeach()
   target_include_directories(${name} PUBLIC ${view})
   target_link_libraries(${name} PUBLIC ${Z_PUBLIC} PRIVATE ${Z_PRIVATE})
+  zelva_unity(${name})
   zelva_reaches(${name} Qt6::Widgets usesWidgets)
   if(usesWidgets)
     target_precompile_headers(${name} REUSE_FROM zelva_pch_Widgets)
