@@ -37,9 +37,11 @@ set(ZELVA_UNITY_APART
   src/frame/forms/C_EntryGrid5.cpp
   src/frame/layout/RecordLine.cpp
   src/host/RetornoJob.cpp
+  src/payables/FormaLancamento.cpp
   src/payables/ModalidadeTelaMontagem.cpp
   src/payables/U_AprovacaoTituloPagarDetalhe.cpp
   src/payables/U_Relatorio_Titulo_Pagar.cpp
+  src/payables/U_Titulo_Pagar.cpp
   src/payables/U_Titulo_Pagar_Detalhe_Modalidade.cpp
   src/platform/embedded/EmbeddedConnection.cpp
   src/platform/embedded/OracleFunctions.cpp

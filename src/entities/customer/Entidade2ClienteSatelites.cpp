@@ -498,8 +498,7 @@ void TF_Entidade2_Cliente::SpeedButton17Click()
     Detalhe.PreparaDetalhe(agente.AsInteger(), false);
     try {
         TF_Entidade2_Representante representante;
-        HabilitaComponentes(&representante, false);
-        representante.B_Sair->setEnabled(true);
+        representante.AbreSomenteConsulta();
         ShowModal(representante);
     } catch (...) {
         Detalhe.PreparaDetalhe(cliente, false);

@@ -30,7 +30,7 @@ TF_Entidade2_Representante* F_Entidade2_Representante = nullptr;
 namespace {
 
 // A row the checks before post refuse: told, then the post stops.
-[[noreturn]] void recusa(const QString& mensagem)
+[[noreturn]] void recusaLinha(const QString& mensagem)
 {
     MessageDlg(mensagem, mtInformation, {mbOK});
     Abort();
@@ -412,7 +412,7 @@ void TF_Entidade2_Representante::b_adiciona_clienteClick()
 void TF_Entidade2_Representante::Q_Regiao_VendaBeforePost(TQuery& q)
 {
     if (outraLinhaTem("ZELVA_FIN.REGIAO_REPRESENTANTE", "SEQUENCIAL_REGIAO_REPRESENTANT", "SEQUENCIAL_REGIAO_VENDA", q))
-        recusa(QStringLiteral("Região de venda já cadastrada!"));
+        recusaLinha(QStringLiteral("Região de venda já cadastrada!"));
 }
 
 // The check leaves out the row itself, so a line whose discount alone
@@ -422,13 +422,13 @@ void TF_Entidade2_Representante::Q_LinhaBeforePost(TQuery& q)
     if (q.FieldByName(QStringLiteral("PRINCIPAL")).AsInteger() != 1)
         q.FieldByName(QStringLiteral("PRINCIPAL")).Clear();
     if (outraLinhaTem("ZELVA_VEN.LINHA_REPRESENTANTE", "SEQUENCIAL_LINHA_REPRESENTANTE", "SEQUENCIAL_LINHA", q))
-        recusa(QStringLiteral("Linha já cadastrada!"));
+        recusaLinha(QStringLiteral("Linha já cadastrada!"));
 }
 
 void TF_Entidade2_Representante::Q_Especie_PagamentoBeforePost(TQuery& q)
 {
     if (outraLinhaTem("ZELVA_FIN.ESPECIE_COBRANCA_REPRES", "ID_ESPECIE_COBRANCA_REPRES", "ID_ESPECIE_COBRANCA", q))
-        recusa(QStringLiteral("Espécie pagamento já cadastrada!"));
+        recusaLinha(QStringLiteral("Espécie pagamento já cadastrada!"));
 }
 
 void TF_Entidade2_Representante::Q_PagamentoComissaoBeforePost(TQuery& q)
@@ -436,7 +436,7 @@ void TF_Entidade2_Representante::Q_PagamentoComissaoBeforePost(TQuery& q)
     if (PegaValorConsulta(QStringLiteral("SELECT 1 FROM ZELVA_MAT.FORNECEDOR WHERE ID_ENTIDADE = :ID_ENTIDADE"),
                           {{QStringLiteral("ID_ENTIDADE"), q.FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat()}})
             .isNull())
-        recusa(QStringLiteral("Entidade não cadastrada como Fornecedor!"));
+        recusaLinha(QStringLiteral("Entidade não cadastrada como Fornecedor!"));
 }
 
 }  // namespace zelva
