@@ -19,6 +19,7 @@
 #include "frame/search/C_PesquisaGlobal.h"
 #include "frame/text/CodigoFebraban.h"
 #include "frame/ChavePix.h"
+#include "frame/ChavePixCaixa.h"
 #include "payables/CodigoBarrasFebraban.h"
 #include "payables/FormaLancamento.h"
 #include "payables/LeituraCodBar.h"
@@ -284,14 +285,7 @@ bool TF_Titulo_Pagar_Detalhe_Modalidade::eventFilter(QObject* watched, QEvent* e
             auto* caixa = controle<TDBEdit>(g.caixa);
             const TipoChavePix tipo = TipoChavePixDoItem(controle<TDBRadioGroup>(g.grupo)->ItemIndex());
             const QChar ch = tecla->key() == Qt::Key_Backspace ? QChar(8) : tecla->text().at(0);
-            const TeclaChavePix r = TeclaNaChavePix(tipo, caixa->text(), ch);
-            if (!r.aceita)
-                return true;
-            if (r.texto) {
-                caixa->setText(*r.texto);
-                caixa->setCursorPosition(int(r.texto->size()));
-            }
-            return false;
+            return !DigitaNaChavePix(*caixa, tipo, ch);
         }
     }
     return TF_DetailGrid2::eventFilter(watched, event);

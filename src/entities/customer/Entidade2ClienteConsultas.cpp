@@ -59,19 +59,6 @@ void mostraDescricao(TQuery& cliente, const TConsultaCodigo& c)
         campo.SetValue(descricao);
 }
 
-// The single-choice search by a word over the statement (which binds
-// :WordSearch): the chosen row's column, or null.
-QVariant pesquisaPorPalavra(const QString& sql, int coluna)
-{
-    TF_PesquisaGlobal& pesquisa = PesquisaGlobalAberta();
-    pesquisa.Query.Close();
-    pesquisa.Query.SQL.Clear();
-    pesquisa.Query.SQL.Add(sql);
-    pesquisa.ResultField = coluna;
-    pesquisa.WordSearch = true;
-    return pesquisa.Open();
-}
-
 bool escolhido(const QVariant& v) { return v.isValid() && !v.isNull(); }
 
 }  // namespace
@@ -126,9 +113,10 @@ void TF_Entidade2_Cliente::sbPesquisaRegiaoClick()
     if (!sbPesquisaRegiao->isEnabled())
         return;
     dbeRegiaoVenda->setFocus();
-    const QVariant codigo = pesquisaPorPalavra(
-        QStringLiteral("SELECT /*PRG#4358*/ NOME \"Nome\", SEQUENCIAL_REGIAO_VENDA \"Código\" FROM ZELVA_FIN.REGIAO_VENDA"
-                       " WHERE NOME LIKE :WordSearch ORDER BY NOME"),
+    const QVariant codigo = PesquisaPorPalavra(
+        QStringLiteral(
+            "SELECT /*PRG#4358*/ NOME \"Nome\", SEQUENCIAL_REGIAO_VENDA \"Código\" FROM ZELVA_FIN.REGIAO_VENDA"
+            " WHERE NOME LIKE :WordSearch ORDER BY NOME"),
         2);
     if (!escolhido(codigo))
         return;
@@ -160,9 +148,10 @@ void TF_Entidade2_Cliente::sbPesquisaSituacaoClick()
     if (!sbPesquisaSituacao->isEnabled())
         return;
     DBESITUACAO->setFocus();
-    const QVariant codigo = pesquisaPorPalavra(
-        QStringLiteral("SELECT /*PRG#4358*/ DESCRICAO \"Descrição\", CODIGO_SITUACAO \"Código\" FROM ZELVA_FIN.SITUACAO_CLIENTE"
-                       " WHERE DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO"),
+    const QVariant codigo = PesquisaPorPalavra(
+        QStringLiteral(
+            "SELECT /*PRG#4358*/ DESCRICAO \"Descrição\", CODIGO_SITUACAO \"Código\" FROM ZELVA_FIN.SITUACAO_CLIENTE"
+            " WHERE DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO"),
         2);
     if (escolhido(codigo))
         poeCodigo(kSituacao.codigo, codigo, DBESITUACAO);
@@ -210,9 +199,10 @@ void TF_Entidade2_Cliente::b_tipo_tabelaClick()
     if (!b_tipo_tabela->isEnabled())
         return;
     DBETIPOTAB->setFocus();
-    const QVariant codigo = pesquisaPorPalavra(
-        QStringLiteral("SELECT /*PRG#4358*/ DESCRICAO \"Descrição\", ID_TIPO_TABELA \"Código\" FROM ZELVA_VEN.TIPO_TABELA"
-                       " WHERE DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO"),
+    const QVariant codigo = PesquisaPorPalavra(
+        QStringLiteral(
+            "SELECT /*PRG#4358*/ DESCRICAO \"Descrição\", ID_TIPO_TABELA \"Código\" FROM ZELVA_VEN.TIPO_TABELA"
+            " WHERE DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO"),
         2);
     if (escolhido(codigo))
         poeCodigo(kTipoTabela.codigo, codigo, DBETIPOTAB);
@@ -225,10 +215,11 @@ void TF_Entidade2_Cliente::b_TipoFaturamentoClick()
     if (!b_TipoFaturamento->isEnabled())
         return;
     dbeTipoFaturamento->setFocus();
-    const QVariant codigo = pesquisaPorPalavra(
-        QStringLiteral("SELECT /*PRG#4358*/ DESCRICAO \"Descrição\", ID_TIPO_FATURAMENTO \"Código\" FROM ZELVA_VEN.TIPO_FATURAMENTO"
-                       " WHERE DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO"),
-        2);
+    const QVariant codigo =
+        PesquisaPorPalavra(QStringLiteral("SELECT /*PRG#4358*/ DESCRICAO \"Descrição\", ID_TIPO_FATURAMENTO \"Código\" "
+                                          "FROM ZELVA_VEN.TIPO_FATURAMENTO"
+                                          " WHERE DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO"),
+                           2);
     if (escolhido(codigo))
         poeCodigo(kTipoFaturamento.codigo, codigo, dbeTipoFaturamento);
 }

@@ -15,6 +15,7 @@
 #include "frame/forms/FormRules.h"
 #include "frame/search/C_PesquisaGlobal.h"
 #include "frame/ChavePix.h"
+#include "frame/ChavePixCaixa.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/forms/FormBuilder.h"
@@ -442,19 +443,6 @@ const forms::FormDeclaration kFornecedor{
     Abort();
 }
 
-QVariant pesquisaPorPalavra(const QString& sql, int coluna, const QString& legenda = QString())
-{
-    TF_PesquisaGlobal& pesquisa = PesquisaGlobalAberta();
-    pesquisa.Query.Close();
-    pesquisa.Query.SQL.Clear();
-    pesquisa.Query.SQL.Add(sql);
-    pesquisa.ResultField = coluna;
-    pesquisa.WordSearch = true;
-    if (!legenda.isEmpty())
-        pesquisa.setWindowTitle(legenda);
-    return pesquisa.Open();
-}
-
 bool escolhido(const QVariant& v) { return v.isValid() && !v.isNull(); }
 
 }  // namespace
@@ -718,16 +706,9 @@ void TF_Entidade2_Fornecedor::rgTipoChaveClick()
 
 void TF_Entidade2_Fornecedor::FormKeyPress(QObject* Sender, QChar& Key)
 {
-    if (Sender == edtChavePix) {
-        const TeclaChavePix tecla = TeclaNaChavePix(TipoChavePixDoValor(texto("TIPO_CHAVE")), edtChavePix->text(), Key);
-        if (!tecla.aceita) {
-            Key = QChar();
-            return;
-        }
-        if (tecla.texto) {
-            edtChavePix->setText(*tecla.texto);
-            edtChavePix->setCursorPosition(int(tecla.texto->size()));
-        }
+    if (Sender == edtChavePix && !DigitaNaChavePix(*edtChavePix, TipoChavePixDoValor(texto("TIPO_CHAVE")), Key)) {
+        Key = QChar();
+        return;
     }
     TF_Entidade2_Papel::FormKeyPress(Sender, Key);
 }
@@ -874,7 +855,7 @@ void escolhe(TQuery& registro, const char* campo, const QVariant& codigo, const 
 void TF_Entidade2_Fornecedor::b_BancoClick()
 {
     escolhe(Q_Fornecedor, "CODIGO_BANCO",
-            pesquisaPorPalavra(
+            PesquisaPorPalavra(
                 QStringLiteral("SELECT /*PRG#4371*/ NOME \"Nome\", CODIGO_BANCO \"Código\" FROM ZELVA_FIN.BANCO\n"
                                " WHERE UPPER(NOME) LIKE :WordSearch ORDER BY NOME"),
                 2),
@@ -884,7 +865,7 @@ void TF_Entidade2_Fornecedor::b_BancoClick()
 void TF_Entidade2_Fornecedor::b_LayoutOrdemCompraClick()
 {
     escolhe(Q_Fornecedor, "ID_LAYOUT_ORDEM_COMPRA",
-            pesquisaPorPalavra(
+            PesquisaPorPalavra(
                 QStringLiteral("SELECT /*PRG#4371*/ DESCRICAO \"Descrição\", ID_LAYOUT_ORDEM_COMPRA \"Código\"\n"
                                "  FROM ZELVA_MAT.LAYOUT_ORDEM_COMPRA WHERE UPPER(DESCRICAO) LIKE :WordSearch\n"
                                " ORDER BY DESCRICAO"),
@@ -895,7 +876,7 @@ void TF_Entidade2_Fornecedor::b_LayoutOrdemCompraClick()
 void TF_Entidade2_Fornecedor::b_TipoFornecedorClick()
 {
     escolhe(Q_Fornecedor, "CODIGO_TIPO_FORNECEDOR",
-            pesquisaPorPalavra(
+            PesquisaPorPalavra(
                 QStringLiteral("SELECT /*PRG#4371*/ DESCRICAO \"Descrição\", CODIGO_TIPO_FORNECEDOR \"Código\"\n"
                                "  FROM ZELVA_MAT.TIPO_FORNECEDOR WHERE UPPER(DESCRICAO) LIKE :WordSearch\n"
                                " ORDER BY DESCRICAO"),
@@ -906,7 +887,7 @@ void TF_Entidade2_Fornecedor::b_TipoFornecedorClick()
 void TF_Entidade2_Fornecedor::b_ModeloArquivoClick()
 {
     escolhe(Q_Fornecedor, "ID_LAYOUT_ARQUIVO_EXP_REC",
-            pesquisaPorPalavra(
+            PesquisaPorPalavra(
                 QStringLiteral("SELECT /*PRG#4371*/ ID_LAYOUT_ARQUIVO_EXP_REC \"Código\", DESCRICAO \"Descrição\"\n"
                                "  FROM ZELVA_VEN.LAYOUT_ARQUIVO_EXP_REC\n"
                                " WHERE RECEPCAO = 1 AND ATIVO = 1 AND UPPER(DESCRICAO) LIKE :WordSearch\n"
@@ -918,7 +899,7 @@ void TF_Entidade2_Fornecedor::b_ModeloArquivoClick()
 void TF_Entidade2_Fornecedor::b_ModeloEtiquetaClick()
 {
     escolhe(Q_Fornecedor, "ID_LAYOUT_ETIQUETA_TERCEIROS",
-            pesquisaPorPalavra(
+            PesquisaPorPalavra(
                 QStringLiteral("SELECT /*PRG#4371*/ ID_LAYOUT_ETIQUETA_TERCEIROS \"Código\", DESCRICAO \"Descrição\",\n"
                                "       LEITURAS \"Leituras\"\n"
                                "  FROM ZELVA_VEN.LAYOUT_ETIQUETA_TERCEIROS\n"

@@ -10,6 +10,7 @@
 #include "frame/ScreenControls.h"
 #include "frame/search/C_PesquisaGlobal5.h"
 #include "frame/ChavePix.h"
+#include "frame/ChavePixCaixa.h"
 #include "platform/core/Errors.h"
 #include "platform/forms/FormBuilder.h"
 #include "platform/forms/LookupButton.h"
@@ -277,16 +278,9 @@ void TF_Entidade2_Fornecedor_ContasBancarias::b_BancoClick()
 
 void TF_Entidade2_Fornecedor_ContasBancarias::FormKeyPress(QObject* Sender, QChar& Key)
 {
-    if (Sender == edtChavePix) {
-        const TeclaChavePix tecla = TeclaNaChavePix(TipoChavePixDoValor(texto("TIPO_CHAVE")), edtChavePix->text(), Key);
-        if (!tecla.aceita) {
-            Key = QChar();
-            return;
-        }
-        if (tecla.texto) {
-            edtChavePix->setText(*tecla.texto);
-            edtChavePix->setCursorPosition(int(tecla.texto->size()));
-        }
+    if (Sender == edtChavePix && !DigitaNaChavePix(*edtChavePix, TipoChavePixDoValor(texto("TIPO_CHAVE")), Key)) {
+        Key = QChar();
+        return;
     }
     TF_DetailGrid5::FormKeyPress(Sender, Key);
 }

@@ -189,6 +189,19 @@ void OrdenaGrid(TDBGrid& Grid, TColumn& Column)
     }
 }
 
+QVariant PesquisaPorPalavra(const QString& sql, int resultField, const QString& legenda)
+{
+    TF_PesquisaGlobal& pesquisa = PesquisaGlobalAberta();
+    pesquisa.Query.Close();
+    pesquisa.Query.SQL.Clear();
+    pesquisa.Query.SQL.Add(sql);
+    pesquisa.ResultField = resultField;
+    pesquisa.WordSearch = true;
+    if (!legenda.isEmpty())
+        pesquisa.setWindowTitle(legenda);
+    return pesquisa.Open();
+}
+
 }  // namespace zelva
 
 // The word search by content over the demo banks' names.

@@ -61,6 +61,11 @@ extern TF_PesquisaGlobal* F_PesquisaGlobal;
 // asked for after that, it raises an error that says so.
 [[nodiscard]] TF_PesquisaGlobal& PesquisaGlobalAberta();
 
+// The shared dialog's single-choice search by a word over the statement
+// (which binds :WordSearch), under the caption given if any: the chosen
+// row's column resultField, or null.
+[[nodiscard]] QVariant PesquisaPorPalavra(const QString& sql, int resultField, const QString& legenda = {});
+
 // A search dialog of its own over the statement, its parameters bound by
 // name (word search on :WordSearch when wordSearch): the chosen row's column
 // resultField, or null when nothing was chosen.
