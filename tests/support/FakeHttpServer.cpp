@@ -155,6 +155,12 @@ int FakeHttpServer::failedHandshakes() const
     return m_failedHandshakes;
 }
 
+bool FakeHttpServer::sawFailedHandshake(std::chrono::milliseconds within) const
+{
+    std::unique_lock lock(m_mutex);
+    return m_handshakeFailed.wait_for(lock, within, [this] { return m_failedHandshakes > 0; });
+}
+
 qint64 FakeHttpServer::streamedBytes() const
 {
     std::lock_guard lock(m_mutex);
@@ -231,6 +237,7 @@ void FakeHttpServer::exchange(int socket)
             SSL_free(ssl);
             std::lock_guard lock(m_mutex);
             ++m_failedHandshakes;
+            m_handshakeFailed.notify_all();
             return;
         }
     }

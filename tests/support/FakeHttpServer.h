@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -79,6 +81,9 @@ public:
     // Connections whose TLS handshake failed (a client without the
     // certificate asked for, one that refused the server's).
     [[nodiscard]] int failedHandshakes() const;
+    // Whether a handshake failed by the time given: the client may hear of
+    // the failure before the server's thread has counted it.
+    [[nodiscard]] bool sawFailedHandshake(std::chrono::milliseconds within = std::chrono::seconds(10)) const;
     // The body bytes the last streamed reply got out before it ended.
     [[nodiscard]] qint64 streamedBytes() const;
 
@@ -94,6 +99,7 @@ private:
     int m_stopPipe[2] = {-1, -1};
     int m_port = 0;
     mutable std::mutex m_mutex;
+    mutable std::condition_variable m_handshakeFailed;
     std::deque<Reply> m_script;
     std::function<Reply(const Request&)> m_responder;
     std::vector<Request> m_requests;

@@ -96,7 +96,7 @@ TEST(FiscalAuthority, RefusesACallWithoutTheClientCertificate)
         EXPECT_EQ(e.kind(), NetError::Tls) << e.Message().toStdString();
         EXPECT_TRUE(e.Message().contains(QStringLiteral("certificado digital do cliente"))) << e.Message().toStdString();
     }
-    EXPECT_GE(authority.server().failedHandshakes(), 1);
+    EXPECT_TRUE(authority.server().sawFailedHandshake());
     EXPECT_TRUE(authority.requests().empty());
 }
 
