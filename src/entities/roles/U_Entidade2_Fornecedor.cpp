@@ -1,6 +1,7 @@
 #include "entities/roles/U_Entidade2_Fornecedor.h"
 
 #include <QAbstractButton>
+#include <QColor>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolBar>
@@ -25,6 +26,7 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/QueryModel.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -445,6 +447,16 @@ const forms::FormDeclaration kFornecedor{
 
 bool escolhido(const QVariant& v) { return v.isValid() && !v.isNull(); }
 
+// Whether the accounts' row is of an inactive account (ATIVA other than 1).
+bool ContaInativa(TQuery& contas, int row)
+{
+    const TField* ativa = contas.FindField(QStringLiteral("ATIVA"));
+    for (int i = 0; ativa && i < contas.FieldCount(); ++i)
+        if (&contas.Fields(i) == ativa)
+            return contas.RowValue(row, i).toInt() != 1;
+    return false;
+}
+
 }  // namespace
 
 TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QWidget* parent)
@@ -545,6 +557,12 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QWidget* parent)
                        {"b_ExcluiContaClick", &TF_Entidade2_Fornecedor::b_ExcluiContaClick},
                        {"dbgContasBancariasDblClick", &TF_Entidade2_Fornecedor::dbgContasBancariasDblClick}});
     static_cast<QVBoxLayout*>(layout())->setStretchFactor(PageControl1, 100);
+    // The inactive accounts stand apart from the active ones: in italics,
+    // light text on dark grey.
+    TQueryModel& contas = *dbgContasBancarias->Model();
+    contas.RowItalic = [](TQuery& q, int row) { return ContaInativa(q, row); };
+    contas.RowTextColor = [](TQuery& q, int row) { return ContaInativa(q, row) ? QColor(0xF0, 0xF0, 0xF0) : QColor(); };
+    contas.RowBackColor = [](TQuery& q, int row) { return ContaInativa(q, row) ? QColor(0x80, 0x80, 0x80) : QColor(); };
     B_Bloqueio = criaBotao(ToolBar1, "B_Bloqueio", QStringLiteral("&Bloquear Compra"),
                            QStringLiteral("Bloqueia as compras do fornecedor"), QSize(110, 26), B_Sair);
     ConnectHandler(B_Bloqueio, &QToolButton::clicked, this, [this] { B_BloqueioClick(); });

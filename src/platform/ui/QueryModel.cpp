@@ -282,6 +282,17 @@ QVariant TQueryModel::data(const QModelIndex& index, int role) const
         const QColor colour = RowTextColor ? RowTextColor(*DataSet(), row) : QColor();
         return colour.isValid() ? QVariant(colour) : QVariant();
     }
+    case Qt::BackgroundRole: {
+        const QColor colour = RowBackColor ? RowBackColor(*DataSet(), row) : QColor();
+        return colour.isValid() ? QVariant(colour) : QVariant();
+    }
+    case Qt::FontRole: {
+        if (!RowItalic || !RowItalic(*DataSet(), row))
+            return {};
+        QFont font;
+        font.setItalic(true);
+        return font;
+    }
     default: return {};
     }
 }

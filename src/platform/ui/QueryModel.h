@@ -85,6 +85,10 @@ public:
     // invalid colour keeps the view's own. A selected row keeps the view's
     // highlight colours.
     std::function<QColor(TQuery& query, int row)> RowTextColor;
+    // A row's background and whether its text is in italics, as the text's
+    // colour: a screen that sets rows apart (the inactive ones) answers here.
+    std::function<QColor(TQuery& query, int row)> RowBackColor;
+    std::function<bool(TQuery& query, int row)> RowItalic;
 
     // Shows the model in the view with the columns' widths (at least their
     // captions') and hidden columns, kept across every reset.

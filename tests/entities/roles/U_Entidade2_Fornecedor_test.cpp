@@ -1,5 +1,6 @@
 #include "entities/roles/U_Entidade2_Fornecedor.h"
 
+#include <QFont>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -9,6 +10,8 @@
 #include "platform/core/Errors.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/QueryModel.h"
 #include "platform/ui/InputBox.h"
 
 namespace zelva::test {
@@ -275,6 +278,25 @@ TEST_F(Fornecedor, ReceptionAndSanitaryChecksAtSave)
 }
 
 // Blocking then unblocking writes 'B' then 'D'; the caption follows.
+// An inactive account's row stands apart in the accounts' grid: italics,
+// light text on dark grey; an active one keeps the grid's look.
+TEST_F(Fornecedor, InactiveAccountsAreDrawnApart)
+{
+    run(QStringLiteral(
+        "UPDATE ZELVA_FIN.CONTA_CORRENTE_ENTIDADE SET ATIVA = 0 WHERE ID_CONTA_CORRENTE_ENTIDADE = 502"));
+    TF_Entidade2_Fornecedor& f = fornecedor(kSerraAzul);
+    f.FormShow();
+    const TQueryModel& contas = *f.dbgContasBancarias->Model();
+    ASSERT_EQ(contas.rowCount(), 2);
+    const QModelIndex ativa = contas.index(0, 0);
+    const QModelIndex inativa = contas.index(1, 0);
+    EXPECT_FALSE(contas.data(ativa, Qt::FontRole).isValid());
+    EXPECT_FALSE(contas.data(ativa, Qt::BackgroundRole).isValid());
+    EXPECT_TRUE(contas.data(inativa, Qt::FontRole).value<QFont>().italic());
+    EXPECT_EQ(contas.data(inativa, Qt::BackgroundRole).value<QColor>(), QColor(0x80, 0x80, 0x80));
+    EXPECT_EQ(contas.data(inativa, Qt::ForegroundRole).value<QColor>(), QColor(0xF0, 0xF0, 0xF0));
+}
+
 TEST_F(Fornecedor, BlockThenUnblock)
 {
     TF_Entidade2_Fornecedor& f = fornecedor(kSerraAzul);
