@@ -231,8 +231,10 @@ bool TokenValido(const QString& token, const QString& ponteiro, double agora)
     const QDateTime momento = QDateTime::fromString(ponteiro.trimmed(), QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     if (!momento.isValid())
         return false;
-    const QDateTime validade = momento.addSecs(120 * 60);
-    return toQDateTime(agora) <= validade;
+    // The pointer keeps whole seconds; so is now compared.
+    QDateTime instante = toQDateTime(agora);
+    instante.setTime(QTime(instante.time().hour(), instante.time().minute(), instante.time().second()));
+    return instante <= momento.addSecs(120 * 60);
 }
 
 bool EhAbortSilencioso(const QString& mensagem)
