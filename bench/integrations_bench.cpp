@@ -1,0 +1,235 @@
+// "Envia" of the trip-monitoring screen for a Trafegus loading list of 200
+// orders (each with its note) against the fake Trafegus on 127.0.0.1: the
+// four registry searches, the trip insert and its confirmation, each call
+// logged; against its floor, the same requests posted by a bare client with
+// the same headers and the same call-log rows inserted straight through
+// sqlite3. Prints run / floor.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include "integrations/trip/U_IntegracaoMonitoramentoViagens.h"
+#include "platform/core/Errors.h"
+#include "platform/database/Database.h"
+#include "platform/embedded/EmbeddedConnection.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/NetLog.h"
+#include "support/FakeHttpServer.h"
+
+#include "DemoDatabase.h"
+#include "RatioReporter.h"
+
+using namespace zelva;
+
+namespace {
+
+constexpr int kPedidos = 200;
+constexpr int kPrimeiro = 600001;
+
+using Request = test::FakeHttpServer::Request;
+using Reply = test::FakeHttpServer::Reply;
+
+// Demo list 5001 with its two orders replaced by kPedidos, each for a
+// client of its own (a copy of the demo's first), invoiced by a note of its
+// own that the carrier's CT-e of that client covers.
+QString romaneioGrande()
+{
+    QString script = QStringLiteral(
+        "DELETE FROM ZELVA_FIS.CTE_VIAGEM_PEDIDO WHERE ID_CTE_VIAGEM = 5001;\n"
+        "DELETE FROM ZELVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 5001;\n"
+        "DELETE FROM ZELVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 5001;\n");
+    for (int i = 0; i < kPedidos; ++i) {
+        const int seq = kPrimeiro + i;
+        script +=
+            QStringLiteral(
+                "INSERT INTO ZELVA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, UF, NOME_FANTAZIA, CNPJ_CPF, CEP, ENDERECO,\n"
+                "       NUMERO, BAIRRO, CIDADE, CODIGO_CIDADE, LATITUDE, LONGITUDE)\n"
+                "SELECT %1, NOME || ' %1', UF, NOME_FANTAZIA, CNPJ_CPF, CEP, ENDERECO, NUMERO, BAIRRO, CIDADE,\n"
+                "       CODIGO_CIDADE, LATITUDE, LONGITUDE FROM ZELVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = 6301;\n"
+                "INSERT INTO ZELVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+                "SEQUENCIAL_ROMANEIO,\n"
+                "       TIPO_PEDIDO, VALOR_TOTAL, SITUACAO, ORDEM_CARREGAMENTO) VALUES (%1, 1, %1, 5001, 'V', %2, 'F', "
+                "%3);\n"
+                "INSERT INTO ZELVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, NUMERO_DOCUMENTO, SERIE, SITUACAO, "
+                "CODIGO_EMPRESA,\n"
+                "       VALOR_TOTAL) VALUES (%1, %1, '1', 'A', 1, %2);\n"
+                "INSERT INTO ZELVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, ESPECIE, SERIE,\n"
+                "       CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, VALOR_TOTAL, SITUACAO, ID_NOTA_FISCAL, "
+                "UF,\n"
+                "       UF_DEST) VALUES (%1, 1, %1, 'NFE', '1', %1, 5001, %1, %2, 'A', %1, 'SP', 'SP');\n"
+                "INSERT INTO ZELVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, NUMERO_DOCUMENTO, SITUACAO,\n"
+                "       VALOR_PRESTACAO_SERVICO_TOTAL) VALUES (%1, 1, %1, 'A', 35.5);\n"
+                "INSERT INTO ZELVA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, ID_CTE) VALUES (%1, %1);\n"
+                "INSERT INTO ZELVA_FIS.CTE_VIAGEM_PEDIDO (ID_CTE_VIAGEM, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA)\n"
+                "       VALUES (%1, %1, %1);\n")
+                .arg(seq)
+                .arg(100 + i)
+                .arg(i + 1);
+    }
+    return script + QStringLiteral("COMMIT;\n");
+}
+
+Reply json(int status, const QByteArray& corpo)
+{
+    return {.status = status, .headers = {{"Content-Type", "application/json"}}, .body = corpo};
+}
+
+// Every record known, the trip taken and confirmed.
+Reply trafegus(const Request& r)
+{
+    if (r.method == "PUT")
+        return json(201, R"({"status":"ok"})");
+    if (r.method == "POST")
+        return json(200, R"({"viagem":[{"cod_viagem":"998877"}]})");
+    return json(200, R"({"codigo":"C-1"})");
+}
+
+class NoLog : public net::NetLogSink {
+public:
+    void write(const QString&) override {}
+};
+
+struct Banco {
+    QTemporaryDir dir;
+    std::unique_ptr<embedded::EmbeddedConnection> connection;
+    TDatabase database{QStringLiteral("Data_Base")};
+    NoLog semLog;
+    std::unique_ptr<net::NetLogScope> log;
+    test::FakeHttpServer servidor;
+
+    Banco()
+    {
+        connection = bench::BaseDemo(dir);
+        connection->runScript(romaneioGrande());
+        connection->runScript(
+            QStringLiteral("UPDATE ZELVA_MAT.INTEGRACAO_API SET URL = '%1' WHERE ID_INTEGRACAO_API = 6301;\n"
+                           "COMMIT;\n")
+                .arg(servidor.url(QStringLiteral("/ws/"))));
+        database.SetHandle(connection.get());
+        log = std::make_unique<net::NetLogScope>(semLog);
+        qputenv("ZELVA_TRAFEGUS_APP_CODE", "123");
+        servidor.respondWith(trafegus);
+    }
+
+    void reinicia()
+    {
+        connection->runScript(
+            QStringLiteral("UPDATE ZELVA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = '0', ID_VIAGEM_TRAFEGUS = NULL\n"
+                           " WHERE SEQUENCIAL_ROMANEIO = 5001;\n"
+                           "DELETE FROM ZELVA_MAT.INTEGRACAO_LOG;\n"
+                           "COMMIT;\n"));
+    }
+};
+
+std::unique_ptr<Banco> g_banco;
+
+Banco& banco()
+{
+    if (!g_banco)
+        g_banco = std::make_unique<Banco>();
+    return *g_banco;
+}
+
+void BM_Envia(benchmark::State& state)
+{
+    Banco& b = banco();
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.reinicia();
+        state.ResumeTiming();
+        TF_IntegracaoMonitoramentoViagens tela;
+        tela.vCodigoEmpresa = 1;
+        tela.vSequencialRomaneio = 5001;
+        tela.FormShow();
+        tela.btn_EnviaClick();
+        if (tela.vViagemFaturada != 1) {
+            state.SkipWithError("the trip was not registered");
+            return;
+        }
+    }
+}
+
+// The requests of one "Envia" as the fake read them, sent again by a bare
+// client with their headers; and six call-log rows written directly.
+void BM_Floor(benchmark::State& state)
+{
+    Banco& b = banco();
+    b.reinicia();
+    const auto antes = b.servidor.requests().size();
+    {
+        TF_IntegracaoMonitoramentoViagens tela;
+        tela.vCodigoEmpresa = 1;
+        tela.vSequencialRomaneio = 5001;
+        tela.FormShow();
+        tela.btn_EnviaClick();
+    }
+    const auto todos = b.servidor.requests();
+    const std::vector<Request> pedidos(todos.begin() + qsizetype(antes), todos.end());
+    if (pedidos.size() != 6) {
+        state.SkipWithError("the send did not make six requests");
+        return;
+    }
+    sqlite3* db = b.connection->handle();
+    net::ClientSettings ajustes;
+    ajustes.timeoutMs = 10000;
+    qint64 chave = 9000000;
+    for (auto _ : state) {
+        for (const Request& p : pedidos) {
+            net::HttpClient cliente(ajustes);
+            net::HttpRequest pedido;
+            pedido.method = p.method;
+            pedido.url = b.servidor.url(QString::fromUtf8(p.target));
+            pedido.body = p.body;
+            for (const auto& [nome, valor] : p.headers)
+                if (nome.compare("Host", Qt::CaseInsensitive) != 0
+                    && nome.compare("Content-Length", Qt::CaseInsensitive) != 0)
+                    pedido.headers.append({nome, valor});
+            const net::HttpResponse resposta = cliente.send(pedido);
+            benchmark::DoNotOptimize(resposta.body.size());
+        }
+        // Each row commits by itself, as the screen's do on the host's session.
+        sqlite3_stmt* insere = bench::Prepara(db,
+                                              "INSERT INTO \"ZELVA_MAT.INTEGRACAO_LOG\" (ID_INTEGRACAO_LOG,"
+                                              " ID_INTEGRACAO_RECURSO, TIMESTAMP_LOG, IDENTIFICADOR, CHAVE, SITUACAO,"
+                                              " JSON_ENVIO, JSON_RETORNO, MENSAGEM_RETORNO, RESOLVE_INTEGRACAO)"
+                                              " VALUES (?1, 630102, 46000.5, 'x', '5001', 'Integração Concluida', ?2,"
+                                              " '{}', 'Sucesso', 0)");
+        sqlite3_stmt* ponteiro = bench::Prepara(db,
+                                                "UPDATE \"ZELVA_MAT.INTEGRACAO_RECURSO\" SET PONTEIRO_INTEGRACAO ="
+                                                " '15/12/2026 09:30:00' WHERE ID_INTEGRACAO_RECURSO = 630102");
+        for (int i = 0; i < int(pedidos.size()); ++i) {
+            sqlite3_bind_int64(insere, 1, ++chave);
+            sqlite3_bind_blob(insere, 2, pedidos[std::size_t(i)].body.constData(),
+                              int(pedidos[std::size_t(i)].body.size()), SQLITE_TRANSIENT);
+            sqlite3_step(insere);
+            sqlite3_reset(insere);
+            sqlite3_step(ponteiro);
+            sqlite3_reset(ponteiro);
+        }
+        sqlite3_finalize(insere);
+        sqlite3_finalize(ponteiro);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::RegisterBenchmark("floor/envia", BM_Floor)->Unit(benchmark::kMillisecond)->Repetitions(3);
+    benchmark::RegisterBenchmark("run/envia", BM_Envia)->Unit(benchmark::kMillisecond)->Repetitions(3);
+    benchmark::Initialize(&argc, argv);
+    bench::RatioReporter reporter({{"envia / floor", "run/envia", "floor/envia"}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    benchmark::Shutdown();
+    g_banco.reset();
+    return 0;
+}

@@ -1,0 +1,67 @@
+#include "integrations/settings/IntegracaoLog.h"
+
+#include "frame/DatabaseRoutines.h"
+#include "platform/core/DateTime.h"
+#include "platform/database/Query.h"
+
+namespace zelva::integracao {
+
+double Sequence(const QString& nome) { return PegaProximoSequencial(nome); }
+
+QString TextoPonteiro(double momento) { return toQDateTime(momento).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")); }
+
+void GravaLogIntegracao(const ChamadaLog& chamada, const QString& layout, const QString& vMsgRetorno)
+{
+    TQuery recurso;
+    recurso.SQL.Add(
+        QStringLiteral("SELECT R.ID_INTEGRACAO_RECURSO\n"
+                       "  FROM ZELVA_MAT.INTEGRACAO_RECURSO R\n"
+                       " WHERE R.ID_INTEGRACAO_API = :ID_INTEGRACAO_API\n"
+                       "   AND UPPER(R.NOME_RECURSO) = UPPER(:NOME_RECURSO)"));
+    recurso.ParamByName(QStringLiteral("ID_INTEGRACAO_API")).SetAsFloat(chamada.idApi);
+    recurso.ParamByName(QStringLiteral("NOME_RECURSO")).SetAsString(chamada.recurso);
+    recurso.Open();
+    if (recurso.IsEmpty())
+        return;
+    const double idRecurso = recurso.FieldByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).AsFloat();
+
+    const SituacaoLog situacao = SituacaoIntegracao(chamada.status);
+    const QString retorno = chamada.retorno.left(kTamanhoRetornoLog);
+    const TDateTime agora = Now();
+
+    TQuery insere;
+    insere.SQL.Add(QStringLiteral(
+        "INSERT INTO ZELVA_MAT.INTEGRACAO_LOG (ID_INTEGRACAO_LOG, ID_INTEGRACAO_RECURSO, TIMESTAMP_LOG, "
+        "IDENTIFICADOR,\n"
+        "       CHAVE, SITUACAO, JSON_ENVIO, JSON_RETORNO, MENSAGEM_RETORNO, RESOLVE_INTEGRACAO)\n"
+        "VALUES (:ID_INTEGRACAO_LOG, :ID_INTEGRACAO_RECURSO, :TIMESTAMP_LOG, :IDENTIFICADOR, :CHAVE, :SITUACAO,\n"
+        "        :JSON_ENVIO, :JSON_RETORNO, :MENSAGEM_RETORNO, :RESOLVE_INTEGRACAO)"));
+    insere.ParamByName(QStringLiteral("ID_INTEGRACAO_LOG"))
+        .SetAsFloat(Sequence(QStringLiteral("ZELVA_MAT.SQ_INTEGRACAO_LOG")));
+    insere.ParamByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).SetAsFloat(idRecurso);
+    insere.ParamByName(QStringLiteral("TIMESTAMP_LOG")).SetAsDateTime(agora);
+    insere.ParamByName(QStringLiteral("IDENTIFICADOR"))
+        .SetAsString(IdentificadorLog(chamada.identificador, chamada.operacao));
+    insere.ParamByName(QStringLiteral("CHAVE")).SetAsString(chamada.chave);
+    insere.ParamByName(QStringLiteral("SITUACAO")).SetAsString(situacao.situacao);
+    insere.ParamByName(QStringLiteral("JSON_ENVIO")).SetAsString(chamada.jsonEnvio);
+    insere.ParamByName(QStringLiteral("JSON_RETORNO")).SetAsString(retorno);
+    insere.ParamByName(QStringLiteral("MENSAGEM_RETORNO"))
+        .SetAsString(layout == QLatin1String("T") ? vMsgRetorno : retorno);
+    insere.ParamByName(QStringLiteral("RESOLVE_INTEGRACAO")).SetAsInteger(situacao.resolve);
+    insere.ExecSQL();
+
+    // The route fetch moves its pointer only after a whole import, so a
+    // failed fetch is asked again over the same window.
+    if (chamada.recurso == QLatin1String("obterRotas"))
+        return;
+    TQuery ponteiro;
+    ponteiro.SQL.Add(
+        QStringLiteral("UPDATE ZELVA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = :PONTEIRO\n"
+                       " WHERE ID_INTEGRACAO_RECURSO = :ID_INTEGRACAO_RECURSO"));
+    ponteiro.ParamByName(QStringLiteral("PONTEIRO")).SetAsString(TextoPonteiro(agora));
+    ponteiro.ParamByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).SetAsFloat(idRecurso);
+    ponteiro.ExecSQL();
+}
+
+}  // namespace zelva::integracao

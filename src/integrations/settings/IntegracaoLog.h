@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include "integrations/settings/SituacaoIntegracao.h"
+
+namespace zelva::integracao {
+
+// One call to an outside service as the trip screen logs it.
+struct ChamadaLog {
+    QString recurso{};  // the resource's name, matched without regard to case
+    OperacaoLog operacao = OperacaoLog::Inclusao;
+    QString identificador{};
+    QString retorno{};
+    QString jsonEnvio{};
+    QString chave{};
+    int status = 0;
+    double idApi = 0;
+};
+
+// Writes the call's row in ZELVA_MAT.INTEGRACAO_LOG on the alias
+// "Data_Base", inside whatever transaction the caller holds, and moves the
+// resource's pointer to now (except "obterRotas", whose import moves its
+// own). The reply is cut to 2000 characters; for the Trafegus layout ("T")
+// the row's message is the result word instead. A resource the API lacks
+// writes nothing; database errors reach the caller.
+void GravaLogIntegracao(const ChamadaLog& chamada, const QString& layout, const QString& vMsgRetorno);
+
+// The next value of the named sequence; "Sequence <name> não existe!" when
+// there is none.
+[[nodiscard]] double Sequence(const QString& nome);
+
+// The pointer's text, "dd/mm/yyyy hh:mm:ss", of a workstation moment.
+[[nodiscard]] QString TextoPonteiro(double momento);
+
+}  // namespace zelva::integracao

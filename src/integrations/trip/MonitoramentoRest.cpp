@@ -1,0 +1,227 @@
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include "integrations/settings/IntegracaoLog.h"
+#include "integrations/trip/RestRegras.h"
+#include "integrations/trip/TrafegusRegras.h"
+#include "integrations/trip/U_IntegracaoMonitoramentoViagens.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Settings.h"
+#include "platform/database/Query.h"
+#include "platform/net/NetLog.h"
+
+namespace zelva {
+
+namespace {
+
+QString campo(TQuery& q, const char* nome) { return q.FieldByName(QLatin1String(nome)).AsString(); }
+
+// The installation's Trafegus application code, three digits: [trafegus]
+// app_code. Without it Trafegus refuses every call, so none is made.
+QByteArray codigoAplicacaoTrafegus()
+{
+    const QString codigo = Settings::value(QStringLiteral("trafegus"), QStringLiteral("app_code")).trimmed();
+    static const QRegularExpression tresDigitos(QStringLiteral("^[0-9]{3}$"));
+    if (!tresDigitos.match(codigo).hasMatch())
+        throw Exception(
+            QStringLiteral("Atenção, código de aplicação Trafegus não configurado (três dígitos, "
+                           "[trafegus] app_code)"));
+    return codigo.toLatin1();
+}
+
+}  // namespace
+
+void TF_IntegracaoMonitoramentoViagens::abreParametros(const QString& operacao, const QString& recurso, double idApi,
+                                                       bool recursoComoErro)
+{
+    Q_ParametrosIntegracao.Close();
+    Q_ParametrosIntegracao.ParamByName(QStringLiteral("id_integracao_api")).SetAsFloat(idApi);
+    Q_ParametrosIntegracao.ParamByName(QStringLiteral("nome_recurso")).SetAsString(recurso);
+    Q_ParametrosIntegracao.Open();
+    const auto para = [&](const QString& identificador, const QString& linha, bool comoErro) {
+        vStatusCode = 999;
+        vRecurso = operacao;
+        vJsonEnvio.clear();
+        vIdentificador = identificador;
+        if (comoErro)
+            throw Exception(linha);
+        exibirLog(linha, kVermelho);
+        Abort();
+    };
+    if (campo(Q_ParametrosIntegracao, "USUARIO").isEmpty() || campo(Q_ParametrosIntegracao, "SENHA").isEmpty())
+        para(QStringLiteral("Autenticação Pendente"),
+             QStringLiteral("Atenção, recurso login não parametrizado no Console de Integração"), false);
+    if (campo(Q_ParametrosIntegracao, "NOME_RECURSO") != recurso.toUpper())
+        para(QStringLiteral("Recurso Pendente"),
+             QStringLiteral("Atenção, recurso ") + recurso + QStringLiteral(" não parametrizado na API ")
+                 + QString::number(idApi, 'g', 15) + QStringLiteral(", verifique no console de Integração."),
+             recursoComoErro);
+}
+
+TF_IntegracaoMonitoramentoViagens::Resposta TF_IntegracaoMonitoramentoViagens::envia(const QByteArray& metodo,
+                                                                                     const QString& endereco,
+                                                                                     const QByteArray& corpo,
+                                                                                     const QByteArray& tipoCorpo)
+{
+    net::ClientSettings ajustes = net::ClientSettings::fromSettings(QStringLiteral("monitoramento"));
+    ajustes.timeoutMs = 10000;
+    net::HttpClient cliente(ajustes);
+    net::HttpRequest pedido;
+    pedido.method = metodo;
+    pedido.url = endereco;
+    // A body goes with its own type; a request without one names none.
+    if (!corpo.isEmpty()) {
+        pedido.body = corpo;
+        pedido.headers.append({"Content-Type", tipoCorpo});
+    }
+    if (m_layout == QLatin1String("T")) {
+        pedido.headers.append({"X-App-Trafegus", codigoAplicacaoTrafegus()});
+        pedido.auth = m_basic;
+        if (m_basic)
+            pedido.secrets << m_basic->password;
+    } else if (!accessToken.isEmpty()) {
+        pedido.headers.append({"Authorization", "Bearer " + accessToken.toUtf8()});
+        pedido.secrets << accessToken;
+    }
+    m_ultima = {};
+    const net::HttpResponse resposta = cliente.send(pedido);
+    m_ultima = {resposta.status, QString::fromUtf8(resposta.body)};
+    if (resposta.status >= 500)
+        throw Exception(QStringLiteral("HTTP ") + QString::number(resposta.status) + QStringLiteral(": ")
+                        + m_ultima.texto);
+    return m_ultima;
+}
+
+void TF_IntegracaoMonitoramentoViagens::gravaLog(const QString& recurso, integracao::OperacaoLog operacao,
+                                                 const QString& identificador, const QString& retorno,
+                                                 const QString& jsonEnvio, const QString& chave, int status)
+{
+    integracao::GravaLogIntegracao({.recurso = recurso,
+                                    .operacao = operacao,
+                                    .identificador = identificador,
+                                    .retorno = retorno,
+                                    .jsonEnvio = jsonEnvio,
+                                    .chave = chave,
+                                    .status = status,
+                                    .idApi = double(vIdApi)},
+                                   m_layout, vMsgRetorno);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::Autenticacao(const QString& recurso, double idApi)
+{
+    exibirLog(QStringLiteral("Executando Autenticação"));
+    Q_ParametrosIntegracao.Close();
+    Q_ParametrosIntegracao.ParamByName(QStringLiteral("id_integracao_api")).SetAsFloat(idApi);
+    Q_ParametrosIntegracao.ParamByName(QStringLiteral("nome_recurso")).SetAsString(recurso);
+    Q_ParametrosIntegracao.Open();
+    bool resultado = true;
+    const auto falha = [&](const QString& identificador, const QString& linha) {
+        vStatusCode = 999;
+        vRecurso = QStringLiteral("Authenticate");
+        vJsonEnvio.clear();
+        vIdentificador = identificador;
+        exibirLog(linha, kVermelho);
+        resultado = false;
+        vErro = true;
+    };
+    if (campo(Q_ParametrosIntegracao, "USUARIO").isEmpty() || campo(Q_ParametrosIntegracao, "SENHA").isEmpty())
+        falha(QStringLiteral("Autenticação Pendente"),
+              QStringLiteral("Atenção, recurso login não parametrizado no Console de Integração"));
+    if (campo(Q_ParametrosIntegracao, "NOME_RECURSO") != recurso.toUpper())
+        falha(QStringLiteral("Recurso Pendente"),
+              QStringLiteral("Atenção, recurso ") + recurso + QStringLiteral(" não parametrizado na API ")
+                  + QString::number(idApi, 'g', 15) + QStringLiteral(", verifique no console de Integração."));
+    if (vErro)
+        Abort();
+    if (m_layout == QLatin1String("T")) {
+        m_basic = net::BasicAuth{campo(Q_ParametrosIntegracao, "USUARIO"), campo(Q_ParametrosIntegracao, "SENHA")};
+        return resultado;
+    }
+    if (m_layout != QLatin1String("P") && m_layout != QLatin1String("X"))
+        return resultado;
+
+    Q_ValidaToken.Close();
+    Q_ValidaToken.ParamByName(QStringLiteral("id_integracao_api")).SetAsFloat(idApi);
+    Q_ValidaToken.ParamByName(QStringLiteral("nome_recurso")).SetAsString(recurso);
+    Q_ValidaToken.Open();
+    const QString guardado = Q_ValidaToken.IsEmpty() ? QString() : campo(Q_ValidaToken, "TOKEN");
+    if (integracao::TokenValido(
+            guardado, Q_ValidaToken.IsEmpty() ? QString() : campo(Q_ValidaToken, "PONTEIRO_INTEGRACAO"), Now()))
+        accessToken = guardado;
+    else if (!pedeTokenNovo(recurso))
+        resultado = false;
+    return resultado;
+}
+
+bool TF_IntegracaoMonitoramentoViagens::pedeTokenNovo(const QString& recurso)
+{
+    const QString usuario = campo(Q_ParametrosIntegracao, "USUARIO");
+    const QString senha = campo(Q_ParametrosIntegracao, "SENHA");
+    const QString endereco = campo(Q_ParametrosIntegracao, "RECURSO");
+    const double idApiLinha = Q_ParametrosIntegracao.FieldByName(QStringLiteral("ID_INTEGRACAO_API")).AsFloat();
+    QByteArray corpo;
+    QByteArray tipo;
+    if (m_layout == QLatin1String("X")) {
+        QUrlQuery campos;
+        campos.addQueryItem(QStringLiteral("password"), senha);
+        campos.addQueryItem(QStringLiteral("username"), usuario);
+        campos.addQueryItem(QStringLiteral("grant_type"), QStringLiteral("password"));
+        corpo = campos.toString(QUrl::FullyEncoded).toUtf8();
+        tipo = "application/x-www-form-urlencoded";
+    } else {
+        integracao::EscritorJson json;
+        json.abreObjeto();
+        json.valor(QStringLiteral("operationCode"), campo(Q_ParametrosIntegracao, "OPERADOR"));
+        json.valor(QStringLiteral("userCode"), usuario);
+        json.valor(QStringLiteral("uuid"), senha);
+        json.fechaObjeto();
+        corpo = json.texto().toUtf8();
+        tipo = "application/json";
+    }
+    // The password never leaves in what is kept of the request, nor the
+    // token in what is kept of the reply.
+    net::Masking mascara;
+    mascara.addSecret(senha);
+    mascara.addSecret(QString::fromUtf8(QUrl::toPercentEncoding(senha)));
+    const QString corpoGuardado = mascara.text(QString::fromUtf8(corpo));
+    const QString saved = accessToken;
+    accessToken.clear();
+    try {
+        const Resposta resposta = envia("POST", endereco, corpo, tipo);
+        const QJsonDocument documento = QJsonDocument::fromJson(resposta.texto.toUtf8());
+        const QString nomeToken =
+            m_layout == QLatin1String("X") ? QStringLiteral("access_token") : QStringLiteral("token");
+        const QString novo = documento.isObject() ? documento.object().value(nomeToken).toString() : QString();
+        if (novo.isEmpty())
+            throw Exception(resposta.texto);
+        accessToken = novo;
+        mascara.addSecret(novo);
+        TQuery grava;
+        grava.SQL.Add(
+            QStringLiteral("UPDATE ZELVA_MAT.INTEGRACAO_API SET TOKEN = :TOKEN WHERE ID_INTEGRACAO_API = :ID"));
+        grava.ParamByName(QStringLiteral("TOKEN")).SetAsString(novo);
+        grava.ParamByName(QStringLiteral("ID")).SetAsFloat(idApiLinha);
+        grava.ExecSQL();
+        gravaLog(recurso, integracao::OperacaoLog::Inclusao, QStringLiteral("Atualização Token"),
+                 mascara.text(resposta.texto), corpoGuardado, romaneio(), resposta.status);
+        return true;
+    } catch (const Exception& e) {
+        accessToken = saved;
+        vStatusCode = m_ultima.status;
+        vRecurso = QStringLiteral("Authenticate");
+        vJsonEnvio = corpoGuardado;
+        vIdentificador = QStringLiteral("Validação Token Pendente");
+        const QString resposta = mascara.text(m_ultima.texto.isEmpty() ? e.Message() : m_ultima.texto);
+        exibirLog(QStringLiteral("Erro ao executar ") + resposta, kVermelho);
+        vErro = true;
+        gravaLog(recurso, integracao::OperacaoLog::Inclusao, QStringLiteral("Atualização Token Falha"), resposta,
+                 corpoGuardado, romaneio(), 999);
+        return false;
+    }
+}
+
+}  // namespace zelva

@@ -1,0 +1,716 @@
+#include "integrations/trip/U_IntegracaoMonitoramentoViagens.h"
+
+#include <memory>
+
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QPalette>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTextCharFormat>
+#include <QTextCursor>
+
+#include "integrations/settings/IntegracaoLog.h"
+#include "integrations/trip/LogGerenciador.h"
+#include "integrations/trip/RestRegras.h"
+#include "integrations/trip/ValidacaoRegras.h"
+#include "platform/core/Errors.h"
+#include "platform/forms/FormBuilder.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ScreenRegistry.h"
+
+namespace zelva {
+
+TF_IntegracaoMonitoramentoViagens* F_IntegracaoMonitoramentoViagens = nullptr;
+
+const QColor TF_IntegracaoMonitoramentoViagens::kVermelho = QColor(255, 0, 0);
+const QColor TF_IntegracaoMonitoramentoViagens::kVerde = QColor(0, 128, 0);
+
+namespace {
+
+using forms::Event;
+using forms::Kind;
+
+// The delivery places of a list's orders: the order's shipping client (else
+// its client), at the order's delivery place when it has one, else at the
+// client's address; places abroad ("EX") are left out. The destination is
+// the first of them, so one query serves both.
+constexpr const char* kLocaisTrafegus =
+    "SELECT DISTINCT C.CODIGO_CLIENTE, P.ORDEM_CARREGAMENTO,\n"
+    "       SUBSTR(REPLACE(REPLACE(REPLACE(NVL(C.NOME_FANTAZIA, C.NOME), 'Ç', 'C'), 'Ã', 'A'), 'Õ', 'O'), 1, 30) "
+    "NOME_FANTASIA,\n"
+    "       REPLACE(REPLACE(REPLACE(CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.ENDERECO ELSE L.ENDERECO "
+    "END, 'Ç', 'C'), 'Ã', 'A'), 'Õ', 'O') ENDERECO,\n"
+    "       CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.NUMERO ELSE L.NUMERO END NUMERO,\n"
+    "       SUBSTR(CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.CIDADE ELSE L.CIDADE END, 1, 30) MUNICIPIO,\n"
+    "       SUBSTR(CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.BAIRRO ELSE L.BAIRRO END, 1, 30) BAIRRO,\n"
+    "       CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.UF ELSE L.UF END ESTADO,\n"
+    "       REPLACE(REPLACE(CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.CEP ELSE L.CEP END, '-', ''), '.', "
+    "'') CEP,\n"
+    "       SUBSTR(CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.LATITUDE ELSE L.LATITUDE END, 1, 10) "
+    "LATITUDE,\n"
+    "       SUBSTR(CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.LONGITUDE ELSE L.LONGITUDE END, 1, 10) "
+    "LONGITUDE,\n"
+    "       SUBSTR(REPLACE(REPLACE(REPLACE(C.CGC, '.', ''), '/', ''), '-', ''), 1, 14) CNPJ,\n"
+    "       CI.CODIGO_MUNICIPIO_IBGE\n"
+    "  FROM ZELVA_VEN.PEDIDO P\n"
+    "  JOIN ZELVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NVL(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE)\n"
+    "  LEFT JOIN ZELVA_FIN.LOCAL_ENTREGA L ON L.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA\n"
+    "  LEFT JOIN ZELVA_FIN.CIDADE CI\n"
+    "    ON CI.ID_CIDADE = CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.CODIGO_CIDADE ELSE L.CODIGO_CIDADE "
+    "END\n"
+    " WHERE P.SEQUENCIAL_ROMANEIO = :sequencial_romaneio\n"
+    "   AND (P.CODIGO_EMPRESA = :codigo_empresa OR :codigo_empresa = 0)\n"
+    "   AND NVL(CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.UF ELSE L.UF END, ' ') <> 'EX'\n"
+    " ORDER BY P.ORDEM_CARREGAMENTO, C.CODIGO_CLIENTE";
+
+// clang-format off
+const forms::FormDeclaration kMonitoramentoViagens{
+    .name = "F_IntegracaoMonitoramentoViagens",
+    .caption = "Integração Monioramento de Viagem",
+    .datasets = {
+        {.name = "Q_Parametros",
+         .sql = "SELECT P.LAYOUT_INTEGRACAO, P.ID_API_CARGA_PATHFIND, P.ID_API_CARGA_TRAFEGUS, P.CODIGO_PGR_PADRAO,\n"
+                "       P.ID_API_RAVEX, P.ID_EMPRESA_RAVEX, P.ID_EMBARCADOR_RAVEX, P.ID_API_APISUL,\n"
+                "       P.CNPJ_EMBARCADOR_APISULLOG\n"
+                "  FROM ZELVA_VEN.PARAMETROS P\n"
+                " WHERE P.CODIGO_EMPRESA = :codigo_empresa",
+         .params = "codigo_empresa"},
+        {.name = "Q_Romaneio",
+         .sql = "SELECT NVL(R.ID_VIAGEM_TRAFEGUS, 0) ID_VIAGEM_TRAFEGUS,\n"
+                "       NVL(P.ROTA_MONITORAMENTO_ID, '0') ROTA_MONITORAMENTO_ID,\n"
+                "       LPAD(P.SEQUENCIAL_PEDIDO, 15, '0') SEQUENCIAL_PEDIDO,\n"
+                "       NVL(R.STATUS_MONITORAMENTO, 0) STATUS_MONITORAMENTO,\n"
+                "       R.SEQUENCIAL_ROMANEIO,\n"
+                "       CASE WHEN P.ROTA_MONITORAMENTO_ID IS NULL THEN 1 ELSE 0 END ROTA_MONITORAMENTO_PENDENTE,\n"
+                "       R.CODIGO_VEICULO, R.CODIGO_MOTORISTA,\n"
+                "       REPLACE(NVL(E.NUMERO_PLACA, R.PLACA_VEICULO), ' ', '') PLACA_VEICULO,\n"
+                "       DECODE(E.TIPO_RODADO, '00', '1', '03', '2', '01', '3', '04', '5', '05', '6', '02', '7', NULL) TIPO_RODADO,\n"
+                "       EM.CNPJ_CPF CPF_CNPJ_MOTORISTA, F.NOME, F.ID_ENTIDADE ID_ENTIDADE_MOTORISTA,\n"
+                "       F.ID_MOTORISTA_TRAFEGUS, R.POLYLINE_ROTEIRIZADOR\n"
+                "  FROM ZELVA_VEN.ROMANEIO R\n"
+                "  JOIN ZELVA_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
+                "  LEFT JOIN ZELVA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = R.CODIGO_MOTORISTA\n"
+                "  LEFT JOIN ZELVA_VEN.ENTIDADE EM ON EM.ID_ENTIDADE = F.ID_ENTIDADE\n"
+                "  LEFT JOIN ZELVA_FRO.EQUIPAMENTO E ON E.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO\n"
+                " WHERE R.CODIGO_EMPRESA = :codigo_empresa\n"
+                "   AND R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio\n"
+                " ORDER BY P.ORDEM_CARREGAMENTO, P.SEQUENCIAL_PEDIDO",
+         .params = "codigo_empresa;sequencial_romaneio"},
+        {.name = "Q_ValidaStatusRomaneio",
+         .sql = "SELECT NVL(R.STATUS_MONITORAMENTO, 0) STATUS_MONITORAMENTO,\n"
+                "       SUBSTR(R.ID_INTEGRACAO_APISUL, 1, INSTR(R.ID_INTEGRACAO_APISUL || '/', '/') - 1) NUMERO_SMP,\n"
+                "       SUBSTR(R.ID_INTEGRACAO_APISUL, INSTR(R.ID_INTEGRACAO_APISUL || '/', '/') + 1) ANO_SMP\n"
+                "  FROM ZELVA_VEN.ROMANEIO R\n"
+                " WHERE R.CODIGO_EMPRESA = :codigo_empresa\n"
+                "   AND R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio",
+         .params = "codigo_empresa;sequencial_romaneio"},
+        {.name = "Q_ValidaRotaIdRomaneio",
+         .sql = "SELECT P.SEQUENCIAL_PEDIDO\n"
+                "  FROM ZELVA_VEN.PEDIDO P\n"
+                " WHERE P.SEQUENCIAL_ROMANEIO = :sequencial_romaneio\n"
+                "   AND P.ROTA_MONITORAMENTO_ID IS NULL\n"
+                " ORDER BY P.ORDEM_CARREGAMENTO, P.SEQUENCIAL_PEDIDO",
+         .params = "sequencial_romaneio"},
+        {.name = "Q_ValidaRotaMonitoramentoPOI",
+         .sql = "SELECT DISTINCT P.ROTA_MONITORAMENTO_ID, P.ROTA_MONITORAMENTO_POI\n"
+                "  FROM ZELVA_VEN.PEDIDO P\n"
+                " WHERE P.SEQUENCIAL_ROMANEIO = :sequencial_romaneio\n"
+                "   AND P.ROTA_MONITORAMENTO_POI IS NOT NULL",
+         .params = "sequencial_romaneio"},
+        {.name = "Q_BuscaAjudanteRomaneio",
+         .sql = "SELECT T.RAZAO_SOCIAL TRANSPORTADORA, FM.NOME MOTORISTA_NOME,\n"
+                "       A1.ID_ENTIDADE ID_ENTIDADE_ENTREGADOR, E1.CNPJ_CPF CPF_CNPJ_ENTREGADOR, A1.NOME ENTREGADOR_NOME,\n"
+                "       A2.ID_ENTIDADE ID_ENTIDADE_ENTREGADOR2, E2.CNPJ_CPF CPF_CNPJ_ENTREGADOR2, A2.NOME ENTREGADOR2_NOME,\n"
+                "       EQ.DESCRICAO VEICULO,\n"
+                "       CASE WHEN R.CODIGO_ENTREGADOR IS NULL AND R.CODIGO_ENTREGADOR2 IS NULL THEN 0 ELSE 1 END POSSUI_ENTREGADOR\n"
+                "  FROM ZELVA_VEN.ROMANEIO R\n"
+                "  LEFT JOIN ZELVA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA\n"
+                "  LEFT JOIN ZELVA_RH.FUNCIONARIO FM ON FM.CODIGO_FUNCIONARIO = R.CODIGO_MOTORISTA\n"
+                "  LEFT JOIN ZELVA_RH.FUNCIONARIO A1 ON A1.CODIGO_FUNCIONARIO = R.CODIGO_ENTREGADOR\n"
+                "  LEFT JOIN ZELVA_VEN.ENTIDADE E1 ON E1.ID_ENTIDADE = A1.ID_ENTIDADE\n"
+                "  LEFT JOIN ZELVA_RH.FUNCIONARIO A2 ON A2.CODIGO_FUNCIONARIO = R.CODIGO_ENTREGADOR2\n"
+                "  LEFT JOIN ZELVA_VEN.ENTIDADE E2 ON E2.ID_ENTIDADE = A2.ID_ENTIDADE\n"
+                "  LEFT JOIN ZELVA_FRO.EQUIPAMENTO EQ ON EQ.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO\n"
+                " WHERE R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio\n"
+                "   AND R.CODIGO_EMPRESA = :codigo_empresa",
+         .params = "sequencial_romaneio;codigo_empresa"},
+        {.name = "Q_ParametrosIntegracao",
+         .sql = "SELECT A.ID_INTEGRACAO_API, A.NOME INTEGRACAO, TRIM(A.DOMINIO) OPERADOR, TRIM(A.USUARIO) USUARIO,\n"
+                "       TRIM(A.SENHA) SENHA, TRIM(A.TOKEN) TOKEN, UPPER(R.NOME_RECURSO) NOME_RECURSO,\n"
+                "       A.URL || R.STORED_PROCEDURE RECURSO, R.ID_INTEGRACAO_RECURSO,\n"
+                "       TO_DATE(R.PONTEIRO_INTEGRACAO, 'DD/MM/YYYY HH24:MI:SS') DATAINICIAL, TRUNC(SYSDATE) + 1 DATAFINAL\n"
+                "  FROM ZELVA_MAT.INTEGRACAO_API A, ZELVA_MAT.INTEGRACAO_RECURSO R\n"
+                " WHERE R.ID_INTEGRACAO_API = A.ID_INTEGRACAO_API\n"
+                "   AND A.ID_INTEGRACAO_API = :id_integracao_api\n"
+                "   AND UPPER(R.NOME_RECURSO) = UPPER(:nome_recurso)",
+         .params = "id_integracao_api;nome_recurso"},
+        {.name = "Q_ValidaToken",
+         .sql = "SELECT A.NOME INTEGRACAO, UPPER(R.NOME_RECURSO) NOME_RECURSO, TRIM(A.TOKEN) TOKEN,\n"
+                "       R.PONTEIRO_INTEGRACAO,\n"
+                "       TO_CHAR(TO_DATE(R.PONTEIRO_INTEGRACAO, 'DD/MM/YYYY HH24:MI:SS') + 120 / 1440, 'DD/MM/YYYY HH24:MI:SS') VALIDADE_TOKEN,\n"
+                "       R.FREQUENCIA\n"
+                "  FROM ZELVA_MAT.INTEGRACAO_API A, ZELVA_MAT.INTEGRACAO_RECURSO R\n"
+                " WHERE R.ID_INTEGRACAO_API = A.ID_INTEGRACAO_API\n"
+                "   AND A.ID_INTEGRACAO_API = :id_integracao_api\n"
+                "   AND UPPER(R.NOME_RECURSO) = UPPER(:nome_recurso)",
+         .params = "id_integracao_api;nome_recurso"},
+        {.name = "Q_InserirViagemTrafegus",
+         .sql = "SELECT R.SEQUENCIAL_ROMANEIO VIAG_CODIGO_EXTERNO,\n"
+                "       TO_CHAR(MAX(CASE WHEN N.UF_DEST <> N.UF THEN 2 ELSE 1 END)) VIAG_TTRA_CODIGO,\n"
+                "       PA.CODIGO_PGR_PADRAO VIAG_PGPG_CODIGO, T.CGC DOCUMENTO_TRANSPORTADOR, T.RAZAO_SOCIAL,\n"
+                "       T.ID_ENTIDADE, ROUND(SUM(NVL(N.VALOR_TOTAL, 0)), 2) VIAG_VALOR_CARGA\n"
+                "  FROM ZELVA_VEN.ROMANEIO R\n"
+                "  JOIN ZELVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
+                "  LEFT JOIN ZELVA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA\n"
+                "  LEFT JOIN ZELVA_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = R.CODIGO_EMPRESA\n"
+                " WHERE R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio\n"
+                "   AND (R.CODIGO_EMPRESA = :codigo_empresa OR :codigo_empresa = 0)\n"
+                "   AND NVL(R.SITUACAO, ' ') <> 'C'\n"
+                " GROUP BY R.SEQUENCIAL_ROMANEIO, PA.CODIGO_PGR_PADRAO, T.CGC, T.RAZAO_SOCIAL, T.ID_ENTIDADE",
+         .params = "sequencial_romaneio;codigo_empresa"},
+        {.name = "Q_VeiculoTrafegus",
+         .sql = "SELECT REPLACE(E.NUMERO_PLACA, ' ', '') PLACA, E.UF_PLACA\n"
+                "  FROM ZELVA_VEN.ROMANEIO R\n"
+                "  JOIN ZELVA_FRO.EQUIPAMENTO E ON E.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO\n"
+                " WHERE R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio\n"
+                "   AND (R.CODIGO_EMPRESA = :codigo_empresa OR :codigo_empresa = 0)",
+         .params = "sequencial_romaneio;codigo_empresa"},
+        {.name = "Q_MotoristaTrafegus",
+         .sql = "SELECT F.NOME MOTORISTA_NOME, EN.CNPJ_CPF CPF_MOTO\n"
+                "  FROM ZELVA_VEN.ROMANEIO R\n"
+                "  JOIN ZELVA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = R.CODIGO_MOTORISTA\n"
+                "  LEFT JOIN ZELVA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = F.ID_ENTIDADE\n"
+                " WHERE R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio\n"
+                "   AND (R.CODIGO_EMPRESA = :codigo_empresa OR :codigo_empresa = 0)",
+         .params = "sequencial_romaneio;codigo_empresa"},
+        {.name = "Q_OrigemEmpresaTrafegus",
+         .sql = "SELECT E.NOME_FANTASIA, E.ENDERECO, E.CEP, E.NUMERO, E.BAIRRO, E.CIDADE, E.UF,\n"
+                "       (SELECT MAX(C.LATITUDE) FROM ZELVA_FIN.CLIENTE C WHERE C.CGC = E.CGC) REFE_LATITUDE,\n"
+                "       (SELECT MAX(C.LONGITUDE) FROM ZELVA_FIN.CLIENTE C WHERE C.CGC = E.CGC) REFE_LONGITUDE\n"
+                "  FROM ZELVA_VEN.ROMANEIO R\n"
+                "  JOIN ZELVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = R.CODIGO_EMPRESA\n"
+                " WHERE R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio\n"
+                "   AND (R.CODIGO_EMPRESA = :codigo_empresa OR :codigo_empresa = 0)",
+         .params = "sequencial_romaneio;codigo_empresa"},
+        {.name = "Q_LocalEntregaTrafegus", .sql = kLocaisTrafegus, .params = "sequencial_romaneio;codigo_empresa"},
+        {.name = "Q_ConhecimentosTrafegus",
+         .sql = "SELECT DISTINCT N.CODIGO_CLIENTE, CT.NUMERO_DOCUMENTO, CT.VALOR_PRESTACAO_SERVICO_TOTAL, CT.ID_CTE\n"
+                "  FROM ZELVA_FIS.CTE CT\n"
+                "  JOIN ZELVA_FIS.CTE_VIAGEM V ON V.ID_CTE = CT.ID_CTE\n"
+                "  JOIN ZELVA_FIS.CTE_VIAGEM_PEDIDO VP ON VP.ID_CTE_VIAGEM = V.ID_CTE_VIAGEM\n"
+                "  JOIN ZELVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = VP.SEQUENCIAL_NOTA_SAIDA\n"
+                " WHERE N.SEQUENCIAL_ROMANEIO = :sequencial_romaneio\n"
+                "   AND CT.SITUACAO = 'A'\n"
+                " ORDER BY N.CODIGO_CLIENTE, CT.ID_CTE",
+         .params = "sequencial_romaneio"},
+        {.name = "Q_NFeConhecimentosTrafegus",
+         .sql = "SELECT V.ID_CTE, NF.NUMERO_DOCUMENTO VNFI_NUMERO, N.SEQUENCIAL_PEDIDO VNFI_PEDIDO, NF.VALOR_TOTAL VNFI_VALOR\n"
+                "  FROM ZELVA_FIS.CTE_VIAGEM V\n"
+                "  JOIN ZELVA_FIS.CTE_VIAGEM_PEDIDO VP ON VP.ID_CTE_VIAGEM = V.ID_CTE_VIAGEM\n"
+                "  JOIN ZELVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = VP.SEQUENCIAL_NOTA_SAIDA\n"
+                "  JOIN ZELVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
+                " WHERE N.SEQUENCIAL_ROMANEIO = :sequencial_romaneio\n"
+                " ORDER BY V.ID_CTE, NF.NUMERO_DOCUMENTO",
+         .params = "sequencial_romaneio"},
+        {.name = "Q_ConhecimentoUltimaEntregaTrafegus",
+         .sql = "SELECT CT.NUMERO_DOCUMENTO, CT.VALOR_PRESTACAO_SERVICO_TOTAL, CT.ID_CTE\n"
+                "  FROM ZELVA_FIS.CTE CT\n"
+                "  JOIN ZELVA_FIS.CTE_VIAGEM V ON V.ID_CTE = CT.ID_CTE\n"
+                "  JOIN ZELVA_FIS.CTE_VIAGEM_PEDIDO VP ON VP.ID_CTE_VIAGEM = V.ID_CTE_VIAGEM\n"
+                "  JOIN ZELVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = VP.SEQUENCIAL_NOTA_SAIDA\n"
+                "  JOIN ZELVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+                " WHERE N.SEQUENCIAL_ROMANEIO = :sequencial_romaneio\n"
+                "   AND CT.SITUACAO = 'A'\n"
+                " ORDER BY P.ORDEM_CARREGAMENTO, CT.ID_CTE",
+         .params = "sequencial_romaneio"},
+    },
+    .dataSources = {
+        {.name = "DS_Romaneio", .dataset = "Q_Romaneio"},
+    },
+    .controls = {
+        {.name = "pnlCabecalho", .kind = Kind::Panel, .row = 0, .grid = true},
+        {.kind = Kind::Label, .parent = "pnlCabecalho", .row = 0, .column = 0, .caption = "Romaneio:"},
+        {.name = "txtRomaneio", .kind = Kind::Text, .parent = "pnlCabecalho", .row = 0, .column = 1, .dataSource = "DS_Romaneio", .field = "SEQUENCIAL_ROMANEIO", .width = 120},
+        {.kind = Kind::Label, .parent = "pnlCabecalho", .row = 1, .column = 0, .caption = "Transportador:"},
+        {.name = "txtCodigoMotorista", .kind = Kind::Text, .parent = "pnlCabecalho", .row = 1, .column = 1, .dataSource = "DS_Romaneio", .field = "ID_ENTIDADE_MOTORISTA", .width = 120},
+        {.name = "txtNomeMotorista", .kind = Kind::Text, .parent = "pnlCabecalho", .row = 1, .column = 2, .dataSource = "DS_Romaneio", .field = "NOME", .width = 320},
+        {.kind = Kind::Label, .parent = "pnlCabecalho", .row = 2, .column = 0, .caption = "Placa:"},
+        {.name = "txtPlaca", .kind = Kind::Text, .parent = "pnlCabecalho", .row = 2, .column = 1, .dataSource = "DS_Romaneio", .field = "PLACA_VEICULO", .width = 120},
+        {.name = "gbProgresso", .kind = Kind::GroupBox, .row = 1, .caption = " Progresso "},
+        {.name = "memoRetorno", .kind = Kind::Memo, .parent = "gbProgresso", .row = 0, .width = 640, .height = 300},
+        {.name = "mmRequest", .kind = Kind::Memo, .parent = "gbProgresso", .row = 1},
+        {.name = "pnlOperacoes", .kind = Kind::GroupBox, .row = 2, .caption = "Operações"},
+        {.name = "btn_Envia", .kind = Kind::Button, .parent = "pnlOperacoes", .row = 0, .column = 0, .caption = "Envia"},
+        {.name = "btnCorrige", .kind = Kind::Button, .parent = "pnlOperacoes", .row = 0, .column = 1, .caption = "Resolve"},
+        {.name = "btnCancela", .kind = Kind::Button, .parent = "pnlOperacoes", .row = 0, .column = 2, .caption = "Cancela"},
+        {.name = "btnEnviaCarga", .kind = Kind::Button, .parent = "pnlOperacoes", .row = 0, .column = 3, .caption = "Envia Carga"},
+        {.name = "btnEnviaPedidos", .kind = Kind::Button, .parent = "pnlOperacoes", .row = 0, .column = 4, .caption = "Envia Pedidos"},
+        {.name = "btnProcessaRetorno", .kind = Kind::Button, .parent = "pnlOperacoes", .row = 0, .column = 5, .caption = "Processa Retorno"},
+        {.name = "btnCancelaRota", .kind = Kind::Button, .parent = "pnlOperacoes", .row = 0, .column = 6, .caption = "Cancelar Rotas"},
+        {.name = "btnApisulEnvia", .kind = Kind::Button, .parent = "pnlOperacoes", .row = 0, .column = 7, .caption = "Envia Apisul"},
+        {.name = "btnApisulBusca", .kind = Kind::Button, .parent = "pnlOperacoes", .row = 0, .column = 8, .caption = "Busca Apisul"},
+        {.name = "btnApisulCancela", .kind = Kind::Button, .parent = "pnlOperacoes", .row = 0, .column = 9, .caption = "Cancela Apisul"},
+    },
+    .handlers = {
+        {.control = "btn_Envia", .event = Event::Click, .handler = "btn_EnviaClick"},
+        {.control = "btnCorrige", .event = Event::Click, .handler = "btnCorrigeClick"},
+        {.control = "btnCancela", .event = Event::Click, .handler = "btnCancelaClick"},
+        {.control = "btnEnviaCarga", .event = Event::Click, .handler = "btnEnviaCargaClick"},
+        {.control = "btnEnviaPedidos", .event = Event::Click, .handler = "btnEnviaPedidosClick"},
+        {.control = "btnProcessaRetorno", .event = Event::Click, .handler = "btnProcessaRetornoClick"},
+        {.control = "btnCancelaRota", .event = Event::Click, .handler = "btnCancelaRotaClick"},
+        {.control = "btnApisulEnvia", .event = Event::Click, .handler = "btnApisulEnviaClick"},
+        {.control = "btnApisulBusca", .event = Event::Click, .handler = "btnApisulBuscaClick"},
+        {.control = "btnApisulCancela", .event = Event::Click, .handler = "btnApisulCancelaClick"},
+    },
+};
+// clang-format on
+
+}  // namespace
+
+QColor TF_IntegracaoMonitoramentoViagens::corDestaque() { return QApplication::palette().color(QPalette::Highlight); }
+
+TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(QWidget* parent) : QDialog(parent)
+{
+    using T = TF_IntegracaoMonitoramentoViagens;
+    forms::FormBuilder(kMonitoramentoViagens)
+        .Build(*this, {{"Q_Parametros", &T::Q_Parametros},
+                       {"Q_Romaneio", &T::Q_Romaneio},
+                       {"DS_Romaneio", &T::DS_Romaneio},
+                       {"Q_ValidaStatusRomaneio", &T::Q_ValidaStatusRomaneio},
+                       {"Q_ValidaRotaIdRomaneio", &T::Q_ValidaRotaIdRomaneio},
+                       {"Q_ValidaRotaMonitoramentoPOI", &T::Q_ValidaRotaMonitoramentoPOI},
+                       {"Q_BuscaAjudanteRomaneio", &T::Q_BuscaAjudanteRomaneio},
+                       {"Q_ParametrosIntegracao", &T::Q_ParametrosIntegracao},
+                       {"Q_ValidaToken", &T::Q_ValidaToken},
+                       {"Q_InserirViagemTrafegus", &T::Q_InserirViagemTrafegus},
+                       {"Q_VeiculoTrafegus", &T::Q_VeiculoTrafegus},
+                       {"Q_MotoristaTrafegus", &T::Q_MotoristaTrafegus},
+                       {"Q_OrigemEmpresaTrafegus", &T::Q_OrigemEmpresaTrafegus},
+                       {"Q_LocalEntregaTrafegus", &T::Q_LocalEntregaTrafegus},
+                       {"Q_ConhecimentosTrafegus", &T::Q_ConhecimentosTrafegus},
+                       {"Q_NFeConhecimentosTrafegus", &T::Q_NFeConhecimentosTrafegus},
+                       {"Q_ConhecimentoUltimaEntregaTrafegus", &T::Q_ConhecimentoUltimaEntregaTrafegus},
+                       {"pnlCabecalho", &T::pnlCabecalho},
+                       {"gbProgresso", &T::gbProgresso},
+                       {"pnlOperacoes", &T::pnlOperacoes},
+                       {"txtRomaneio", &T::txtRomaneio},
+                       {"txtCodigoMotorista", &T::txtCodigoMotorista},
+                       {"txtNomeMotorista", &T::txtNomeMotorista},
+                       {"txtPlaca", &T::txtPlaca},
+                       {"memoRetorno", &T::memoRetorno},
+                       {"mmRequest", &T::mmRequest},
+                       {"btn_Envia", &T::btn_Envia},
+                       {"btnCorrige", &T::btnCorrige},
+                       {"btnCancela", &T::btnCancela},
+                       {"btnEnviaCarga", &T::btnEnviaCarga},
+                       {"btnEnviaPedidos", &T::btnEnviaPedidos},
+                       {"btnProcessaRetorno", &T::btnProcessaRetorno},
+                       {"btnCancelaRota", &T::btnCancelaRota},
+                       {"btnApisulEnvia", &T::btnApisulEnvia},
+                       {"btnApisulBusca", &T::btnApisulBusca},
+                       {"btnApisulCancela", &T::btnApisulCancela},
+                       {"btn_EnviaClick", &T::btn_EnviaClick},
+                       {"btnCorrigeClick", &T::btnCorrigeClick},
+                       {"btnCancelaClick", &T::btnCancelaClick},
+                       {"btnEnviaCargaClick", &T::btnEnviaCargaClick},
+                       {"btnEnviaPedidosClick", &T::btnEnviaPedidosClick},
+                       {"btnProcessaRetornoClick", &T::btnProcessaRetornoClick},
+                       {"btnCancelaRotaClick", &T::btnCancelaRotaClick},
+                       {"btnApisulEnviaClick", &T::btnApisulEnviaClick},
+                       {"btnApisulBuscaClick", &T::btnApisulBuscaClick},
+                       {"btnApisulCancelaClick", &T::btnApisulCancelaClick}});
+    memoRetorno->setReadOnly(true);
+    mmRequest->setVisible(false);
+    for (QPushButton* oculto : {btnEnviaCarga, btnEnviaPedidos, btnProcessaRetorno, btnCancelaRota, btnApisulEnvia,
+                                btnApisulBusca, btnApisulCancela})
+        oculto->setVisible(false);
+    registraOperacoes();
+}
+
+TF_IntegracaoMonitoramentoViagens::~TF_IntegracaoMonitoramentoViagens()
+{
+    if (F_IntegracaoMonitoramentoViagens == this)
+        F_IntegracaoMonitoramentoViagens = nullptr;
+}
+
+QString TF_IntegracaoMonitoramentoViagens::romaneio() const { return integracao::NumeroRomaneio(vSequencialRomaneio); }
+
+void TF_IntegracaoMonitoramentoViagens::FormShow()
+{
+    Q_Parametros.Close();
+    Q_Parametros.ParamByName(QStringLiteral("codigo_empresa")).SetAsInteger(vCodigoEmpresa);
+    Q_Parametros.Open();
+    m_layout = Q_Parametros.FieldByName(QStringLiteral("LAYOUT_INTEGRACAO")).AsString().trimmed();
+    const QString base = QStringLiteral("Integração Monioramento de Viagem - ");
+    const struct {
+        const char* layout;
+        const char* campo;
+        const char* servico;
+    } servicos[] = {{"P", "ID_API_CARGA_PATHFIND", "PathFind"},
+                    {"T", "ID_API_CARGA_TRAFEGUS", "Trafegus"},
+                    {"X", "ID_API_RAVEX", "Ravex"},
+                    {"A", "ID_API_APISUL", "ApisulLog"}};
+    for (const auto& s : servicos)
+        if (m_layout == QLatin1String(s.layout)) {
+            vIdApi = Q_Parametros.FieldByName(QLatin1String(s.campo)).AsInteger();
+            setWindowTitle(base + QLatin1String(s.servico));
+        }
+    CarregaDadosRomaneio(vSequencialRomaneio, vCodigoEmpresa);
+}
+
+void TF_IntegracaoMonitoramentoViagens::CarregaDadosRomaneio(double romaneio, int empresa)
+{
+    const auto abre = [&](TQuery& q) {
+        q.Close();
+        if (TParam* p = q.FindParam(QStringLiteral("codigo_empresa")))
+            p->SetAsInteger(empresa);
+        q.ParamByName(QStringLiteral("sequencial_romaneio")).SetAsFloat(romaneio);
+        q.Open();
+    };
+    abre(Q_Romaneio);
+    if (m_layout == QLatin1String("P")) {
+        txtCodigoMotorista->SetDataField(QStringLiteral("CODIGO_MOTORISTA"));
+        txtNomeMotorista->SetDataField(QStringLiteral("NOME"));
+    }
+    if (m_layout == QLatin1String("T")) {
+        abre(Q_BuscaAjudanteRomaneio);
+        abre(Q_InserirViagemTrafegus);
+    }
+}
+
+void TF_IntegracaoMonitoramentoViagens::exibirLog(const QString& texto, const QColor& cor)
+{
+    if (integracao::LogGerenciador* gerenciador = integracao::LogGerenciadorAtual();
+        gerenciador && gerenciador->visivel()) {
+        gerenciador->exibirLog(texto, cor);
+        return;
+    }
+    // The log is no field's: the memo's own change signal would show the
+    // absent field over the line.
+    const QSignalBlocker semCampo(memoRetorno);
+    QTextCursor cursor(memoRetorno->document());
+    cursor.movePosition(QTextCursor::End);
+    QTextCharFormat formato;
+    formato.setForeground(cor);
+    formato.setFontWeight(cor == QColor(Qt::black) ? QFont::Normal : QFont::Bold);
+    cursor.insertText(texto + QLatin1Char('\n'), formato);
+    memoRetorno->repaint();
+    QApplication::processEvents();
+}
+
+void TF_IntegracaoMonitoramentoViagens::registraOperacoes()
+{
+    using T = TF_IntegracaoMonitoramentoViagens;
+    const auto liga = [this](const char* nome, bool (T::*metodo)(const QString&, double)) {
+        m_operacoes[QLatin1String(nome)] = [this, metodo](const QString& r, double api) {
+            return (this->*metodo)(r, api);
+        };
+    };
+    liga("BuscarVeiculoTrafegus", &T::BuscarVeiculoTrafegus);
+    liga("BuscarMotorista", &T::BuscarMotorista);
+    liga("BuscarAjudante", &T::BuscarAjudante);
+    liga("BuscarTransportador", &T::BuscarTransportador);
+    liga("InserirViagem", &T::InserirViagem);
+    liga("AtualizarViagem", &T::AtualizarViagem);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::executa(const QString& nome, const QString& recurso, double idApi)
+{
+    const auto it = m_operacoes.find(nome);
+    if (it == m_operacoes.end()) {
+        // The services of the other layouts arrive operation by operation.
+        vStatusCode = 999;
+        vRecurso = recurso;
+        vJsonEnvio.clear();
+        vIdentificador = QStringLiteral("Operação não disponível");
+        exibirLog(QStringLiteral("Atenção, a operação ") + nome + QStringLiteral(" ainda não está disponível."),
+                  kVermelho);
+        vErro = true;
+        return false;
+    }
+    return it->second(recurso, idApi);
+}
+
+bool TF_IntegracaoMonitoramentoViagens::ValidaParametrizacao(const QString& layout, double)
+{
+    Q_ValidaStatusRomaneio.Close();
+    Q_ValidaStatusRomaneio.ParamByName(QStringLiteral("codigo_empresa")).SetAsInteger(vCodigoEmpresa);
+    Q_ValidaStatusRomaneio.ParamByName(QStringLiteral("sequencial_romaneio")).SetAsFloat(vSequencialRomaneio);
+    Q_ValidaStatusRomaneio.Open();
+    m_status = Q_ValidaStatusRomaneio.FieldByName(QStringLiteral("STATUS_MONITORAMENTO")).AsInteger();
+
+    integracao::EntradaValidacao entrada;
+    entrada.layout = layout;
+    entrada.botao = actionButton;
+    entrada.status = m_status;
+    const auto preenchido = [this](const char* campo) {
+        const TField* f = Q_Parametros.Active() ? Q_Parametros.FindField(QLatin1String(campo)) : nullptr;
+        return f && !f->IsNull() && !f->AsString().trimmed().isEmpty();
+    };
+    entrada.apiPathfind = preenchido("ID_API_CARGA_PATHFIND");
+    entrada.apiRavex = preenchido("ID_API_RAVEX");
+    entrada.apiTrafegus = preenchido("ID_API_CARGA_TRAFEGUS");
+    entrada.codigoPgr = preenchido("CODIGO_PGR_PADRAO");
+    entrada.romaneio = romaneio();
+    if (layout == QLatin1String("P")) {
+        for (TQuery* q : {&Q_ValidaRotaIdRomaneio, &Q_ValidaRotaMonitoramentoPOI}) {
+            q->Close();
+            q->ParamByName(QStringLiteral("sequencial_romaneio")).SetAsFloat(vSequencialRomaneio);
+            q->Open();
+        }
+        if (!Q_ValidaRotaIdRomaneio.IsEmpty())
+            entrada.pedidoSemRota = Q_ValidaRotaIdRomaneio.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsString();
+        entrada.algumPontoRota = !Q_ValidaRotaMonitoramentoPOI.IsEmpty();
+    }
+    const auto falhas = integracao::ValidaParametrizacao(entrada);
+    for (const auto& falha : falhas) {
+        vStatusCode = 999;
+        vRecurso = falha.etapa;
+        vJsonEnvio.clear();
+        vIdentificador = falha.detalhe;
+        exibirLog(falha.linha, kVermelho);
+        vErro = true;
+    }
+    return falhas.empty();
+}
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(const QString& layout, double idApi)
+{
+    vViagemFaturada = 0;
+    vErro = false;
+    if (layout != QLatin1String("A") && !ValidaParametrizacao(layout, idApi))
+        return;
+    if (layout == QLatin1String("A")) {
+        if (Autenticacao(QStringLiteral("SMP"), idApi))
+            btnApisulEnviaClick();
+        return;
+    }
+    if (!Autenticacao(QStringLiteral("Authenticate"), idApi))
+        return;
+    const auto passo = [&](const char* operacao, const char* recurso) {
+        return !vErro && executa(QLatin1String(operacao), QLatin1String(recurso), idApi) && !vErro;
+    };
+    if (layout == QLatin1String("P")) {
+        exibirLog(QStringLiteral("Integração Monitoramento de Viagens.."));
+        if (passo("ConfirmarCarregamento", "confirmarCarregamento"))
+            (void)passo("LiberarViagem", "consultarliberacaoViagem");
+    } else if (layout == QLatin1String("T")) {
+        if (!passo("BuscarVeiculoTrafegus", "BuscarVeiculo") || !passo("BuscarMotorista", "BuscarMotorista"))
+            return;
+        if (Q_BuscaAjudanteRomaneio.FieldByName(QStringLiteral("POSSUI_ENTREGADOR")).AsInteger() == 1
+            && !passo("BuscarAjudante", "BuscarAjudante"))
+            return;
+        if (passo("BuscarTransportador", "BuscarTransportador") && passo("InserirViagem", "InserirViagem"))
+            (void)passo("AtualizarViagem", "AtualizarViagem");
+    } else if (layout == QLatin1String("X")) {
+        (void)passo("localizarViagemFaturadaIdentificador", "localizarViagemFaturadaIdentificador");
+    }
+}
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoResolve(const QString& layout, double idApi)
+{
+    vErro = false;
+    if (layout != QLatin1String("A") && !ValidaParametrizacao(layout, idApi))
+        return;
+    if (!Autenticacao(layout == QLatin1String("A") ? QStringLiteral("SMP") : QStringLiteral("Authenticate"), idApi))
+        return;
+    if (layout == QLatin1String("P")) {
+        if (m_status == 1 && !executa(QStringLiteral("LiberarViagem"), QStringLiteral("liberarViagem"), idApi))
+            return;
+        if (m_status == 2)
+            (void)executa(QStringLiteral("ConsultarLiberacaoViagem"), QStringLiteral("consultaliberacaoViagem"), idApi);
+    } else if (layout == QLatin1String("T")) {
+        if (m_status == 1)
+            (void)AtualizarViagem(QStringLiteral("AtualizarViagem"), idApi);
+    } else if (layout == QLatin1String("A")) {
+        btnApisulBuscaClick();
+    }
+}
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoCancela(const QString& layout, double idApi)
+{
+    vErro = false;
+    if (layout != QLatin1String("A") && !ValidaParametrizacao(layout, idApi))
+        return;
+    if (!Autenticacao(layout == QLatin1String("A") ? QStringLiteral("SMP") : QStringLiteral("Authenticate"), idApi))
+        return;
+    if (layout == QLatin1String("P"))
+        (void)executa(QStringLiteral("ReverterLiberacaoViagem"), QStringLiteral("reverterliberacaoViagem"), idApi);
+    else if (layout == QLatin1String("T")) {
+        if (m_status == 1 || m_status == 2)
+            (void)executa(QStringLiteral("CancelarViagem"), QStringLiteral("cancelarViagem"), idApi);
+    } else if (layout == QLatin1String("X"))
+        (void)executa(QStringLiteral("cancelarViagemFaturada"), QStringLiteral("cancelarViagemFaturada"), idApi);
+    else if (layout == QLatin1String("A"))
+        btnApisulCancelaClick();
+}
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoEnviaCarga(const QString& layout, double idApi)
+{
+    vErro = false;
+    if (!ValidaParametrizacao(layout, idApi) || !Autenticacao(QStringLiteral("Authenticate"), idApi))
+        return;
+    (void)executa(QStringLiteral("enviarTipoVeiculo"), QStringLiteral("enviarTipoVeiculo"), idApi);
+}
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoEnviaPedido(const QString& layout, double idApi)
+{
+    vErro = false;
+    if (!ValidaParametrizacao(layout, idApi) || !Autenticacao(QStringLiteral("Authenticate"), idApi))
+        return;
+    (void)executa(QStringLiteral("enviarGrupoReferencia"), QStringLiteral("enviarGrupoReferencia"), idApi);
+}
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno(const QString& layout, double idApi)
+{
+    vErro = false;
+    if (!ValidaParametrizacao(layout, idApi) || !Autenticacao(QStringLiteral("Authenticate"), idApi))
+        return;
+    (void)executa(QStringLiteral("obterRotas"), QStringLiteral("obterRotas"), idApi);
+}
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaRotas(const QString& layout, double idApi)
+{
+    vErro = false;
+    if (!ValidaParametrizacao(layout, idApi) || !Autenticacao(QStringLiteral("Authenticate"), idApi))
+        return;
+    (void)executa(QStringLiteral("cancelarRota"), QStringLiteral("cancelarRota"), idApi);
+}
+
+void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaPedidos(const QString&, double) {}
+
+void TF_IntegracaoMonitoramentoViagens::iniciaBotao(const QString& botao)
+{
+    actionButton = botao;
+    vRecurso.clear();
+    vJsonEnvio.clear();
+    vJsonRetorno.clear();
+    vIdentificador.clear();
+}
+
+void TF_IntegracaoMonitoramentoViagens::trataFalhaBotao(const std::function<void()>& operacao, bool envia,
+                                                        bool mapeia404)
+{
+    QString mensagem;
+    try {
+        operacao();
+        return;
+    } catch (const Exception& e) {
+        mensagem = e.Message();
+    }
+    QString recurso = vRecurso;
+    if (envia) {
+        const QString porStatus = integracao::MensagemStatusEnvio(m_ultima.status, mapeia404);
+        if (!porStatus.isEmpty())
+            mensagem = porStatus;
+        else if (integracao::EhAbortSilencioso(mensagem))
+            mensagem.clear();
+        if (!mapeia404)
+            recurso = Q_ParametrosIntegracao.Active()
+                          ? Q_ParametrosIntegracao.FieldByName(QStringLiteral("NOME_RECURSO")).AsString()
+                          : QString();
+        vJsonRetorno = mensagem;
+        exibirLog(mensagem, kVermelho);
+    } else {
+        vJsonRetorno = mensagem;
+        exibirLog(mensagem);
+        recurso = Q_ParametrosIntegracao.Active()
+                      ? Q_ParametrosIntegracao.FieldByName(QStringLiteral("NOME_RECURSO")).AsString()
+                      : QString();
+    }
+    integracao::GravaLogIntegracao({.recurso = recurso,
+                                    .operacao = integracao::OperacaoLog::Inclusao,
+                                    .identificador = vIdentificador,
+                                    .retorno = vJsonRetorno,
+                                    .jsonEnvio = vJsonEnvio,
+                                    .chave = romaneio(),
+                                    .status = vStatusCode,
+                                    .idApi = double(vIdApi)},
+                                   m_layout, vMsgRetorno);
+}
+
+void TF_IntegracaoMonitoramentoViagens::btn_EnviaClick()
+{
+    iniciaBotao(QStringLiteral("Envia"));
+    trataFalhaBotao([this] { OperacaoEnvia(m_layout, vIdApi); }, true, true);
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnCorrigeClick()
+{
+    iniciaBotao(QStringLiteral("Resolve"));
+    trataFalhaBotao([this] { OperacaoResolve(m_layout, vIdApi); }, false, true);
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnCancelaClick()
+{
+    iniciaBotao(QStringLiteral("Cancela"));
+    if (MessageDlg(QStringLiteral("Atenção! Confirma o cancelamento?!"), mtConfirmation, {mbYes, mbNo}) != mrYes)
+        return;
+    trataFalhaBotao([this] { OperacaoCancela(m_layout, vIdApi); }, false, true);
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnEnviaCargaClick()
+{
+    iniciaBotao(QStringLiteral("Envia Carga"));
+    trataFalhaBotao([this] { OperacaoEnviaCarga(m_layout, vIdApi); }, true, false);
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnEnviaPedidosClick()
+{
+    iniciaBotao(QStringLiteral("Envia Pedido"));
+    trataFalhaBotao([this] { OperacaoEnviaPedido(m_layout, vIdApi); }, false, true);
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnProcessaRetornoClick()
+{
+    iniciaBotao(QStringLiteral("Processa Retorno"));
+    trataFalhaBotao([this] { OperacaoRoteirizadorRetorno(m_layout, vIdApi); }, false, true);
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnCancelaRotaClick()
+{
+    iniciaBotao(QStringLiteral("Cancela Rota"));
+    trataFalhaBotao([this] { OperacaoRoteirizadorCancelaRotas(m_layout, vIdApi); }, false, true);
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnApisulEnviaClick()
+{
+    (void)executa(QStringLiteral("EnviaApisul"), QStringLiteral("SMP"), vIdApi);
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnApisulBuscaClick()
+{
+    (void)executa(QStringLiteral("BuscaApisul"), QStringLiteral("SMP"), vIdApi);
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnApisulCancelaClick()
+{
+    (void)executa(QStringLiteral("CancelaApisul"), QStringLiteral("SMP"), vIdApi);
+}
+
+}  // namespace zelva
+
+ZELVA_SCREEN(TF_IntegracaoMonitoramentoViagens,
+             {.caption = "Integração Monioramento de Viagem - Trafegus",
+              .openedBy = "os gerenciadores e-Doc, após a emissão, por romaneio de empresa com monitoramento",
+              .record = "o número do romaneio; sem ele, 5001"},
+             [](const QString& registro) {
+                 const double romaneio = registro.isEmpty() ? 5001 : registro.toDouble();
+                 zelva::TQuery empresa;
+                 empresa.SQL.Add(
+                     QStringLiteral("SELECT CODIGO_EMPRESA FROM ZELVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R"));
+                 empresa.ParamByName(QStringLiteral("R")).SetAsFloat(romaneio);
+                 empresa.Open();
+                 if (empresa.IsEmpty())
+                     throw zelva::Exception(QStringLiteral("Romaneio ") + registro
+                                            + QStringLiteral(" não encontrado."));
+                 auto tela = std::make_unique<zelva::TF_IntegracaoMonitoramentoViagens>();
+                 tela->vCodigoEmpresa = empresa.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger();
+                 tela->vSequencialRomaneio = romaneio;
+                 tela->FormShow();
+                 return tela;
+             })

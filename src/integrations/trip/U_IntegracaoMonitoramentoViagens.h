@@ -1,0 +1,239 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include <QByteArray>
+#include <QColor>
+#include <QDialog>
+#include <QString>
+
+#include "integrations/settings/SituacaoIntegracao.h"
+#include "platform/database/DataSource.h"
+#include "platform/database/Query.h"
+#include "platform/net/HttpClient.h"
+
+class QFrame;
+class QGroupBox;
+class QPushButton;
+
+namespace zelva::integracao {
+class EscritorJson;
+}
+
+namespace zelva {
+
+class TDBMemo;
+class TDBText;
+
+// Hands one loading list of a company to the trip-monitoring service the
+// company's sales parameters choose (layout "P" PathFind, "T" Trafegus,
+// "X" Ravex, "A" Apisul) and follows the trip there. The fiscal-document
+// managers drive it unshown: they set the company and list, call FormShow
+// and btn_EnviaClick and read vViagemFaturada and the log.
+class TF_IntegracaoMonitoramentoViagens : public QDialog {
+    Q_OBJECT
+public:
+    explicit TF_IntegracaoMonitoramentoViagens(QWidget* parent = nullptr);
+    ~TF_IntegracaoMonitoramentoViagens() override;
+
+    // Set by the caller before FormShow.
+    int vCodigoEmpresa = 0;
+    double vSequencialRomaneio = 0;
+    QString vForm;
+    // 1 once the Trafegus trip was inserted by the last "Envia".
+    int vViagemFaturada = 0;
+    int vIdApi = 0;
+    int vStatusCode = 0;
+    bool vErro = false;
+    QString actionButton;
+    // What the pressed button's failure handler logs.
+    QString vRecurso;
+    QString vJsonEnvio;
+    QString vJsonRetorno;
+    QString vIdentificador;
+    // The Trafegus result word of the last call: "Sucesso" or "Falha".
+    QString vMsgRetorno;
+    QString accessToken;
+    int token = 0;
+    double vSequencialPedido = 0;
+    double vSequencialItemPedido = 0;
+    double vSequencialProduto = 0;
+    double vCodigoCliente = 0;
+    double vSequencialTipoCliente = 0;
+    double vSequencialNota = 0;
+    double vSequencialItemNota = 0;
+    bool vExisteTransportadora = false;
+    QString vIdRota;
+    double vidRetornoRoteirizador = 0;
+
+    TQuery Q_Parametros;
+    TQuery Q_Romaneio;
+    TDataSource DS_Romaneio;
+    TQuery Q_ValidaStatusRomaneio;
+    TQuery Q_ValidaRotaIdRomaneio;
+    TQuery Q_ValidaRotaMonitoramentoPOI;
+    TQuery Q_BuscaAjudanteRomaneio;
+    TQuery Q_ParametrosIntegracao;
+    TQuery Q_ValidaToken;
+    TQuery Q_InserirViagemTrafegus;
+    TQuery Q_VeiculoTrafegus;
+    TQuery Q_MotoristaTrafegus;
+    TQuery Q_OrigemEmpresaTrafegus;
+    TQuery Q_LocalEntregaTrafegus;
+    TQuery Q_ConhecimentosTrafegus;
+    TQuery Q_NFeConhecimentosTrafegus;
+    TQuery Q_ConhecimentoUltimaEntregaTrafegus;
+
+    QFrame* pnlCabecalho = nullptr;
+    QGroupBox* gbProgresso = nullptr;
+    QGroupBox* pnlOperacoes = nullptr;
+    TDBText* txtRomaneio = nullptr;
+    TDBText* txtCodigoMotorista = nullptr;
+    TDBText* txtNomeMotorista = nullptr;
+    TDBText* txtPlaca = nullptr;
+    TDBMemo* memoRetorno = nullptr;
+    TDBMemo* mmRequest = nullptr;
+    QPushButton* btn_Envia = nullptr;
+    QPushButton* btnCorrige = nullptr;
+    QPushButton* btnCancela = nullptr;
+    QPushButton* btnEnviaCarga = nullptr;
+    QPushButton* btnEnviaPedidos = nullptr;
+    QPushButton* btnProcessaRetorno = nullptr;
+    QPushButton* btnCancelaRota = nullptr;
+    QPushButton* btnApisulEnvia = nullptr;
+    QPushButton* btnApisulBusca = nullptr;
+    QPushButton* btnApisulCancela = nullptr;
+
+    void FormShow();
+    void btn_EnviaClick();
+    void btnCorrigeClick();
+    void btnCancelaClick();
+    void btnEnviaCargaClick();
+    void btnEnviaPedidosClick();
+    void btnProcessaRetornoClick();
+    void btnCancelaRotaClick();
+    void btnApisulEnviaClick();
+    void btnApisulBuscaClick();
+    void btnApisulCancelaClick();
+
+    void OperacaoEnvia(const QString& layout, double idApi);
+    void OperacaoResolve(const QString& layout, double idApi);
+    void OperacaoCancela(const QString& layout, double idApi);
+    void OperacaoEnviaCarga(const QString& layout, double idApi);
+    void OperacaoEnviaPedido(const QString& layout, double idApi);
+    void OperacaoRoteirizadorRetorno(const QString& layout, double idApi);
+    void OperacaoRoteirizadorCancelaRotas(const QString& layout, double idApi);
+    void OperacaoRoteirizadorCancelaPedidos(const QString& layout, double idApi);
+    [[nodiscard]] bool ValidaParametrizacao(const QString& layout, double idApi);
+    void CarregaDadosRomaneio(double romaneio, int empresa);
+
+    // One line of the log: black progress, red stops and failures, green
+    // success, the highlight colour for data already at the service.
+    void exibirLog(const QString& texto, const QColor& cor = Qt::black);
+
+    // The REST frame.
+    [[nodiscard]] bool Autenticacao(const QString& recurso, double idApi);
+
+    // Trafegus: the registry of vehicle, driver, assistant and carrier, then
+    // the trip and its confirmation.
+    [[nodiscard]] bool BuscarVeiculoTrafegus(const QString& recurso, double idApi);
+    [[nodiscard]] bool EnviarVeiculoTrafegus(const QString& recurso, double idApi);
+    [[nodiscard]] bool BuscarMotorista(const QString& recurso, double idApi);
+    [[nodiscard]] bool EnviarMotorista(const QString& recurso, double idApi);
+    [[nodiscard]] bool BuscarAjudante(const QString& recurso, double idApi);
+    [[nodiscard]] bool EnviarAjudante(const QString& recurso, double idApi);
+    [[nodiscard]] bool BuscarTransportador(const QString& recurso, double idApi);
+    [[nodiscard]] bool EnviarTransportador(const QString& recurso, double idApi);
+    [[nodiscard]] bool InserirViagem(const QString& recurso, double idApi);
+    [[nodiscard]] bool AtualizarViagem(const QString& recurso, double idApi);
+
+    // The company's layout as FormShow read it.
+    [[nodiscard]] QString layout() const { return m_layout; }
+
+    static const QColor kVermelho;
+    static const QColor kVerde;
+    [[nodiscard]] static QColor corDestaque();
+
+private:
+    // An operation of the trip services: true to go on.
+    using Operacao = std::function<bool(const QString& recurso, double idApi)>;
+    // The operation by name; one of a service not built here shows that it
+    // is not available yet and stops.
+    bool executa(const QString& nome, const QString& recurso, double idApi);
+    void registraOperacoes();
+    void trataFalhaBotao(const std::function<void()>& operacao, bool envia, bool mapeia404);
+    void iniciaBotao(const QString& botao);
+
+    // The settings stops: an incomplete settings row (or none) and a
+    // resource row of another name end the operation with a silent abort,
+    // or the second raises its line as an error when told.
+    void abreParametros(const QString& operacao, const QString& recurso, double idApi, bool recursoComoErro = false);
+    struct Resposta {
+        int status = 0;
+        QString texto;
+    };
+    // One exchange on a client of its own (nothing of a call carries over to
+    // the next), 10 s at most; a reply of 500 or more is raised as an
+    // error. Trafegus calls carry the basic credentials and the
+    // application header, PathFind and Ravex calls the bearer token.
+    Resposta envia(const QByteArray& metodo, const QString& endereco, const QByteArray& corpo,
+                   const QByteArray& tipoCorpo);
+    void gravaLog(const QString& recurso, integracao::OperacaoLog operacao, const QString& identificador,
+                  const QString& retorno, const QString& jsonEnvio, const QString& chave, int status);
+    // A new PathFind or Ravex token, stored and logged; false when none came.
+    bool pedeTokenNovo(const QString& recurso);
+    [[nodiscard]] QString romaneio() const;
+    // The trip insert's body, indented by two blanks, from the trip's
+    // queries opened for the list.
+    [[nodiscard]] QString textoViagem();
+    void abreViagem();
+    void escreveLocal(integracao::EscritorJson& json, TQuery& local, bool enderecoCompleto);
+    // A CT-e of the list with its notes; the places' by client, and the
+    // destination's (the first of the list).
+    struct Conhecimento {
+        struct Nota {
+            QString numero;
+            QString pedido;
+            QString valor;
+        };
+        QString numero;
+        QString valor;
+        std::vector<Nota> notas;
+    };
+    struct Conhecimentos {
+        std::map<QString, std::vector<Conhecimento>> porCliente;
+        std::vector<Conhecimento> destino;
+    };
+    [[nodiscard]] Conhecimentos leConhecimentos();
+    void escreveConhecimentos(integracao::EscritorJson& json, const std::vector<Conhecimento>& conhecimentos);
+    // The Trafegus registry: a search by document that runs its insert when
+    // Trafegus lacks the record, and the insert; what tells the four apart
+    // is in their descriptions.
+    struct Busca;
+    struct Inclusao;
+    bool buscaCadastro(const Busca& busca, const QString& recurso, double idApi);
+    bool incluiCadastro(const Inclusao& inclusao, const QString& recurso, double idApi);
+    struct Ajudante {
+        QString documento;
+        QString nome;
+        QString entidade;
+    };
+    // The list's first assistant, or its second when it has only that one.
+    [[nodiscard]] Ajudante ajudante();
+    void gravaIdVeiculo(const QString& codigo);
+    void gravaIdFuncionario(const QString& entidade, const QString& codigo);
+
+    QString m_layout;
+    int m_status = 0;  // the list's monitoring status as the checks read it
+    std::optional<net::BasicAuth> m_basic;
+    // The last exchange's reply, for the handlers' failure texts.
+    Resposta m_ultima;
+    std::map<QString, Operacao> m_operacoes;
+};
+
+extern TF_IntegracaoMonitoramentoViagens* F_IntegracaoMonitoramentoViagens;
+
+}  // namespace zelva
