@@ -85,8 +85,8 @@ TEST_F(Lista, ARolelessEntityIsListedUnderEveryRole)
 {
     lista->CheckBox3->click();  // Fornecedor: the payables' suppliers and the role-less 1006
     EXPECT_FALSE(lista->ckTodas->isChecked());
-    EXPECT_EQ(ordenados(), QStringList({"1005", "1006", "101", "102", "103", "104", "105", "106", "107", "6301",
-                                        "6302", "6304", "7301"}));
+    EXPECT_EQ(ordenados(), QStringList({"1005", "1006", "101", "102", "103", "104", "105", "106", "107", "6301", "6302",
+                                        "6304", "7301"}));
 }
 
 TEST_F(Lista, TheAgentBoxAloneListsAgentsAndTheRoleless)
