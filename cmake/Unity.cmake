@@ -37,7 +37,6 @@ set(ZELVA_UNITY_APART
   src/frame/forms/C_EntryGrid5.cpp
   src/frame/layout/RecordLine.cpp
   src/host/RetornoJob.cpp
-  src/integrations/trip/MonitoramentoTrafegus.cpp
   src/payables/FormaLancamento.cpp
   src/payables/ModalidadeTelaMontagem.cpp
   src/payables/U_AprovacaoTituloPagarDetalhe.cpp

@@ -19,7 +19,8 @@ namespace {
 
 using integracao::OperacaoLog;
 
-QString campo(TQuery& q, const char* nome) { return q.FieldByName(QLatin1String(nome)).AsString().trimmed(); }
+// A column's text without the blanks around it, as the service takes it.
+QString campoAparado(TQuery& q, const char* nome) { return q.FieldByName(QLatin1String(nome)).AsString().trimmed(); }
 
 // An amount as the column's text in the regional format ("1500", "1234,5").
 QString valorRegional(TQuery& q, const char* nome)
@@ -103,7 +104,7 @@ bool TF_IntegracaoMonitoramentoViagens::buscaCadastro(const Busca& b, const QStr
 {
     exibirLog(b.progresso);
     abreParametros(QLatin1String(b.operacao), recurso, idApi, b.recursoComoErro);
-    const QString endereco = campo(Q_ParametrosIntegracao, "RECURSO") + b.documento;
+    const QString endereco = campoAparado(Q_ParametrosIntegracao, "RECURSO") + b.documento;
     if (b.limpaAntes)
         vMsgRetorno.clear();
     Resposta busca;
@@ -153,7 +154,7 @@ bool TF_IntegracaoMonitoramentoViagens::incluiCadastro(const Inclusao& inc, cons
 {
     exibirLog(inc.progresso);
     abreParametros(QLatin1String(inc.operacao), recurso, idApi);
-    const QString endereco = campo(Q_ParametrosIntegracao, "RECURSO");
+    const QString endereco = campoAparado(Q_ParametrosIntegracao, "RECURSO");
     const QString corpo = integracao::CorpoCadastro(inc.lista, inc.campos);
     if (inc.limpaAntes)
         vMsgRetorno.clear();
@@ -205,7 +206,7 @@ void TF_IntegracaoMonitoramentoViagens::gravaIdVeiculo(const QString& codigo)
     q.SQL.Add(QStringLiteral(
         "UPDATE ZELVA_FRO.EQUIPAMENTO SET ID_INTEGRACAO_TRAFEGUS = :ID WHERE CODIGO_EQUIPAMENTO = :CODIGO"));
     q.ParamByName(QStringLiteral("ID")).SetAsString(codigo);
-    q.ParamByName(QStringLiteral("CODIGO")).SetAsString(campo(Q_Romaneio, "CODIGO_VEICULO"));
+    q.ParamByName(QStringLiteral("CODIGO")).SetAsString(campoAparado(Q_Romaneio, "CODIGO_VEICULO"));
     q.ExecSQL();
 }
 
@@ -223,14 +224,16 @@ TF_IntegracaoMonitoramentoViagens::Ajudante TF_IntegracaoMonitoramentoViagens::a
 {
     TQuery& q = Q_BuscaAjudanteRomaneio;
     // A list whose only assistant is the second one is searched by that one.
-    if (campo(q, "ID_ENTIDADE_ENTREGADOR").isEmpty() && !campo(q, "ID_ENTIDADE_ENTREGADOR2").isEmpty())
-        return {campo(q, "CPF_CNPJ_ENTREGADOR2"), campo(q, "ENTREGADOR2_NOME"), campo(q, "ID_ENTIDADE_ENTREGADOR2")};
-    return {campo(q, "CPF_CNPJ_ENTREGADOR"), campo(q, "ENTREGADOR_NOME"), campo(q, "ID_ENTIDADE_ENTREGADOR")};
+    if (campoAparado(q, "ID_ENTIDADE_ENTREGADOR").isEmpty() && !campoAparado(q, "ID_ENTIDADE_ENTREGADOR2").isEmpty())
+        return {campoAparado(q, "CPF_CNPJ_ENTREGADOR2"), campoAparado(q, "ENTREGADOR2_NOME"),
+                campoAparado(q, "ID_ENTIDADE_ENTREGADOR2")};
+    return {campoAparado(q, "CPF_CNPJ_ENTREGADOR"), campoAparado(q, "ENTREGADOR_NOME"),
+            campoAparado(q, "ID_ENTIDADE_ENTREGADOR")};
 }
 
 bool TF_IntegracaoMonitoramentoViagens::BuscarVeiculoTrafegus(const QString& recurso, double idApi)
 {
-    const QString placa = campo(Q_Romaneio, "PLACA_VEICULO");
+    const QString placa = campoAparado(Q_Romaneio, "PLACA_VEICULO");
     Busca b;
     b.operacao = "BuscarVeiculo";
     b.progresso = QStringLiteral("Buscando veículo");
@@ -252,12 +255,13 @@ bool TF_IntegracaoMonitoramentoViagens::BuscarVeiculoTrafegus(const QString& rec
 
 bool TF_IntegracaoMonitoramentoViagens::EnviarVeiculoTrafegus(const QString& recurso, double idApi)
 {
-    const QString placa = campo(Q_Romaneio, "PLACA_VEICULO");
+    const QString placa = campoAparado(Q_Romaneio, "PLACA_VEICULO");
     Inclusao inc;
     inc.operacao = "EnviarVeiculo";
     inc.progresso = QStringLiteral("Enviando veículo");
     inc.lista = QStringLiteral("veiculo");
-    inc.campos = {{QStringLiteral("placa"), placa}, {QStringLiteral("tipo_veiculo"), campo(Q_Romaneio, "TIPO_RODADO")}};
+    inc.campos = {{QStringLiteral("placa"), placa},
+                  {QStringLiteral("tipo_veiculo"), campoAparado(Q_Romaneio, "TIPO_RODADO")}};
     inc.limpaDepoisResposta = true;
     inc.campoId = QStringLiteral("codigo_veiculo");
     inc.grava = [this](const QString& id) { gravaIdVeiculo(id); };
@@ -271,11 +275,11 @@ bool TF_IntegracaoMonitoramentoViagens::EnviarVeiculoTrafegus(const QString& rec
 
 bool TF_IntegracaoMonitoramentoViagens::BuscarMotorista(const QString& recurso, double idApi)
 {
-    const QString entidade = campo(Q_Romaneio, "ID_ENTIDADE_MOTORISTA");
+    const QString entidade = campoAparado(Q_Romaneio, "ID_ENTIDADE_MOTORISTA");
     Busca b;
     b.operacao = "BuscarMotorista";
     b.progresso = QStringLiteral("Buscando motorista");
-    b.documento = campo(Q_Romaneio, "CPF_CNPJ_MOTORISTA");
+    b.documento = campoAparado(Q_Romaneio, "CPF_CNPJ_MOTORISTA");
     b.recursoComoErro = true;
     b.limpaAntes = true;
     b.identificador = QStringLiteral("BuscarMotorista Romaneio: ") + romaneio();
@@ -292,13 +296,13 @@ bool TF_IntegracaoMonitoramentoViagens::BuscarMotorista(const QString& recurso, 
 
 bool TF_IntegracaoMonitoramentoViagens::EnviarMotorista(const QString& recurso, double idApi)
 {
-    const QString entidade = campo(Q_Romaneio, "ID_ENTIDADE_MOTORISTA");
+    const QString entidade = campoAparado(Q_Romaneio, "ID_ENTIDADE_MOTORISTA");
     Inclusao inc;
     inc.operacao = "EnviarMotorista";
     inc.progresso = QStringLiteral("Enviando Motorista");
     inc.lista = QStringLiteral("motorista");
-    inc.campos = {{QStringLiteral("cpf_motorista"), campo(Q_Romaneio, "CPF_CNPJ_MOTORISTA")},
-                  {QStringLiteral("nome"), campo(Q_Romaneio, "NOME")}};
+    inc.campos = {{QStringLiteral("cpf_motorista"), campoAparado(Q_Romaneio, "CPF_CNPJ_MOTORISTA")},
+                  {QStringLiteral("nome"), campoAparado(Q_Romaneio, "NOME")}};
     inc.limpaAntes = true;
     inc.campoId = QStringLiteral("codigo_motorista");
     inc.grava = [this, entidade](const QString& id) { gravaIdFuncionario(entidade, id); };
@@ -376,7 +380,7 @@ bool TF_IntegracaoMonitoramentoViagens::BuscarTransportador(const QString& recur
     Q_InserirViagemTrafegus.ParamByName(QStringLiteral("sequencial_romaneio")).SetAsFloat(vSequencialRomaneio);
     Q_InserirViagemTrafegus.ParamByName(QStringLiteral("codigo_empresa")).SetAsInteger(vCodigoEmpresa);
     Q_InserirViagemTrafegus.Open();
-    const QString documento = campo(Q_InserirViagemTrafegus, "DOCUMENTO_TRANSPORTADOR");
+    const QString documento = campoAparado(Q_InserirViagemTrafegus, "DOCUMENTO_TRANSPORTADOR");
     Busca b;
     b.operacao = "BuscarTransportador";
     b.progresso = QStringLiteral("Buscando Transportador");
@@ -395,8 +399,8 @@ bool TF_IntegracaoMonitoramentoViagens::BuscarTransportador(const QString& recur
 
 bool TF_IntegracaoMonitoramentoViagens::EnviarTransportador(const QString& recurso, double idApi)
 {
-    const QString documento = campo(Q_InserirViagemTrafegus, "DOCUMENTO_TRANSPORTADOR");
-    const QString razao = campo(Q_InserirViagemTrafegus, "RAZAO_SOCIAL");
+    const QString documento = campoAparado(Q_InserirViagemTrafegus, "DOCUMENTO_TRANSPORTADOR");
+    const QString razao = campoAparado(Q_InserirViagemTrafegus, "RAZAO_SOCIAL");
     Inclusao inc;
     inc.operacao = "EnviarTransportador";
     inc.progresso = QStringLiteral("Enviando Transportador");
@@ -421,15 +425,17 @@ TF_IntegracaoMonitoramentoViagens::Conhecimentos TF_IntegracaoMonitoramentoViage
     Conhecimentos c;
     std::map<QString, std::vector<Conhecimento::Nota>> notas;
     for (Q_NFeConhecimentosTrafegus.First(); !Q_NFeConhecimentosTrafegus.Eof(); Q_NFeConhecimentosTrafegus.Next())
-        notas[campo(Q_NFeConhecimentosTrafegus, "ID_CTE")].push_back(
-            {campo(Q_NFeConhecimentosTrafegus, "VNFI_NUMERO"), campo(Q_NFeConhecimentosTrafegus, "VNFI_PEDIDO"),
+        notas[campoAparado(Q_NFeConhecimentosTrafegus, "ID_CTE")].push_back(
+            {campoAparado(Q_NFeConhecimentosTrafegus, "VNFI_NUMERO"),
+             campoAparado(Q_NFeConhecimentosTrafegus, "VNFI_PEDIDO"),
              valorRegional(Q_NFeConhecimentosTrafegus, "VNFI_VALOR")});
     const auto le = [&notas](TQuery& q) {
-        const QString id = campo(q, "ID_CTE");
-        return Conhecimento{campo(q, "NUMERO_DOCUMENTO"), valorRegional(q, "VALOR_PRESTACAO_SERVICO_TOTAL"), notas[id]};
+        const QString id = campoAparado(q, "ID_CTE");
+        return Conhecimento{campoAparado(q, "NUMERO_DOCUMENTO"), valorRegional(q, "VALOR_PRESTACAO_SERVICO_TOTAL"),
+                            notas[id]};
     };
     for (Q_ConhecimentosTrafegus.First(); !Q_ConhecimentosTrafegus.Eof(); Q_ConhecimentosTrafegus.Next())
-        c.porCliente[campo(Q_ConhecimentosTrafegus, "CODIGO_CLIENTE")].push_back(le(Q_ConhecimentosTrafegus));
+        c.porCliente[campoAparado(Q_ConhecimentosTrafegus, "CODIGO_CLIENTE")].push_back(le(Q_ConhecimentosTrafegus));
     Q_ConhecimentoUltimaEntregaTrafegus.First();
     if (!Q_ConhecimentoUltimaEntregaTrafegus.Eof())
         c.destino.push_back(le(Q_ConhecimentoUltimaEntregaTrafegus));
@@ -463,19 +469,19 @@ void TF_IntegracaoMonitoramentoViagens::escreveConhecimentos(integracao::Escrito
 void TF_IntegracaoMonitoramentoViagens::escreveLocal(integracao::EscritorJson& json, TQuery& local,
                                                      bool enderecoCompleto)
 {
-    json.valor(QStringLiteral("vloc_descricao"), campo(local, "NOME_FANTASIA"));
-    json.valor(QStringLiteral("logradouro"),
-               enderecoCompleto ? integracao::EnderecoLocal(campo(local, "ENDERECO"), campo(local, "NUMERO"))
-                                : campo(local, "ENDERECO"));
+    json.valor(QStringLiteral("vloc_descricao"), campoAparado(local, "NOME_FANTASIA"));
+    json.valor(QStringLiteral("logradouro"), enderecoCompleto ? integracao::EnderecoLocal(
+                                                 campoAparado(local, "ENDERECO"), campoAparado(local, "NUMERO"))
+                                                              : campoAparado(local, "ENDERECO"));
     json.valor(QStringLiteral("complemento"), QString());
-    json.valor(QStringLiteral("cep"), campo(local, "CEP"));
-    json.valor(QStringLiteral("numero"), campo(local, "NUMERO"));
-    json.valor(QStringLiteral("bairro"), campo(local, "BAIRRO"));
-    json.valor(QStringLiteral("cida_descricao_ibge"), campo(local, "CODIGO_MUNICIPIO_IBGE"));
-    json.valor(QStringLiteral("sigla_estado"), campo(local, "ESTADO"));
+    json.valor(QStringLiteral("cep"), campoAparado(local, "CEP"));
+    json.valor(QStringLiteral("numero"), campoAparado(local, "NUMERO"));
+    json.valor(QStringLiteral("bairro"), campoAparado(local, "BAIRRO"));
+    json.valor(QStringLiteral("cida_descricao_ibge"), campoAparado(local, "CODIGO_MUNICIPIO_IBGE"));
+    json.valor(QStringLiteral("sigla_estado"), campoAparado(local, "ESTADO"));
     json.valor(QStringLiteral("pais"), QString());
-    json.valor(QStringLiteral("refe_latitude"), campo(local, "LATITUDE"));
-    json.valor(QStringLiteral("refe_longitude"), campo(local, "LONGITUDE"));
+    json.valor(QStringLiteral("refe_latitude"), campoAparado(local, "LATITUDE"));
+    json.valor(QStringLiteral("refe_longitude"), campoAparado(local, "LONGITUDE"));
 }
 
 QString TF_IntegracaoMonitoramentoViagens::textoViagem()
@@ -488,10 +494,10 @@ QString TF_IntegracaoMonitoramentoViagens::textoViagem()
     json.abreObjeto();
     TQuery& v = Q_InserirViagemTrafegus;
     for (v.First(); !v.Eof(); v.Next()) {
-        json.valor(QStringLiteral("viag_codigo_externo"), campo(v, "VIAG_CODIGO_EXTERNO"));
-        json.valor(QStringLiteral("viag_ttra_codigo"), campo(v, "VIAG_TTRA_CODIGO"));
-        json.valor(QStringLiteral("viag_pgpg_codigo"), campo(v, "VIAG_PGPG_CODIGO"));
-        json.valor(QStringLiteral("documento_transportador"), campo(v, "DOCUMENTO_TRANSPORTADOR"));
+        json.valor(QStringLiteral("viag_codigo_externo"), campoAparado(v, "VIAG_CODIGO_EXTERNO"));
+        json.valor(QStringLiteral("viag_ttra_codigo"), campoAparado(v, "VIAG_TTRA_CODIGO"));
+        json.valor(QStringLiteral("viag_pgpg_codigo"), campoAparado(v, "VIAG_PGPG_CODIGO"));
+        json.valor(QStringLiteral("documento_transportador"), campoAparado(v, "DOCUMENTO_TRANSPORTADOR"));
         json.valor(
             QStringLiteral("viag_valor_carga"),
             integracao::ValorCarga(
@@ -499,40 +505,41 @@ QString TF_IntegracaoMonitoramentoViagens::textoViagem()
         json.abreLista(QStringLiteral("veiculos"));
         for (Q_VeiculoTrafegus.First(); !Q_VeiculoTrafegus.Eof(); Q_VeiculoTrafegus.Next()) {
             json.abreObjeto();
-            json.valor(QStringLiteral("placa"), campo(Q_VeiculoTrafegus, "PLACA"));
+            json.valor(QStringLiteral("placa"), campoAparado(Q_VeiculoTrafegus, "PLACA"));
             json.fechaObjeto();
         }
         json.fechaLista();
         json.abreLista(QStringLiteral("motoristas"));
         for (Q_MotoristaTrafegus.First(); !Q_MotoristaTrafegus.Eof(); Q_MotoristaTrafegus.Next()) {
             json.abreObjeto();
-            json.valor(QStringLiteral("cpf_moto"), campo(Q_MotoristaTrafegus, "CPF_MOTO"));
+            json.valor(QStringLiteral("cpf_moto"), campoAparado(Q_MotoristaTrafegus, "CPF_MOTO"));
             json.fechaObjeto();
         }
         json.fechaLista();
         const QDateTime agora = toQDateTime(Now());
         json.valor(QStringLiteral("viag_previsao_inicio"), integracao::DataIso8601(agora.addSecs(600)));
         json.valor(QStringLiteral("viag_previsao_fim"), integracao::DataIso8601(agora.addSecs(24 * 3600)));
-        json.valor(QStringLiteral("coordenadas"), campo(Q_Romaneio, "POLYLINE_ROTEIRIZADOR"));
+        json.valor(QStringLiteral("coordenadas"), campoAparado(Q_Romaneio, "POLYLINE_ROTEIRIZADOR"));
         TQuery& o = Q_OrigemEmpresaTrafegus;
         json.abreObjeto(QStringLiteral("origem"));
-        json.valor(QStringLiteral("vloc_descricao"), campo(o, "NOME_FANTASIA"));
-        json.valor(QStringLiteral("logradouro"), campo(o, "ENDERECO"));
+        json.valor(QStringLiteral("vloc_descricao"), campoAparado(o, "NOME_FANTASIA"));
+        json.valor(QStringLiteral("logradouro"), campoAparado(o, "ENDERECO"));
         json.valor(QStringLiteral("complemento"), QString());
-        json.valor(QStringLiteral("cep"), campo(o, "CEP"));
-        json.valor(QStringLiteral("numero"), campo(o, "NUMERO"));
-        json.valor(QStringLiteral("bairro"), campo(o, "BAIRRO"));
-        json.valor(QStringLiteral("cida_descricao_ibge"), campo(o, "CIDADE"));
-        json.valor(QStringLiteral("sigla_estado"), campo(o, "UF"));
+        json.valor(QStringLiteral("cep"), campoAparado(o, "CEP"));
+        json.valor(QStringLiteral("numero"), campoAparado(o, "NUMERO"));
+        json.valor(QStringLiteral("bairro"), campoAparado(o, "BAIRRO"));
+        json.valor(QStringLiteral("cida_descricao_ibge"), campoAparado(o, "CIDADE"));
+        json.valor(QStringLiteral("sigla_estado"), campoAparado(o, "UF"));
         json.valor(QStringLiteral("pais"), QString());
-        json.valor(QStringLiteral("refe_latitude"), campo(o, "REFE_LATITUDE"));
-        json.valor(QStringLiteral("refe_longitude"), campo(o, "REFE_LONGITUDE"));
+        json.valor(QStringLiteral("refe_latitude"), campoAparado(o, "REFE_LATITUDE"));
+        json.valor(QStringLiteral("refe_longitude"), campoAparado(o, "REFE_LONGITUDE"));
         json.fechaObjeto();
         json.abreLista(QStringLiteral("locais"));
         for (Q_LocalEntregaTrafegus.First(); !Q_LocalEntregaTrafegus.Eof(); Q_LocalEntregaTrafegus.Next()) {
             json.abreObjeto();
             escreveLocal(json, Q_LocalEntregaTrafegus, true);
-            escreveConhecimentos(json, conhecimentos.porCliente[campo(Q_LocalEntregaTrafegus, "CODIGO_CLIENTE")]);
+            escreveConhecimentos(json,
+                                 conhecimentos.porCliente[campoAparado(Q_LocalEntregaTrafegus, "CODIGO_CLIENTE")]);
             json.fechaObjeto();
         }
         json.fechaLista();
@@ -554,7 +561,7 @@ bool TF_IntegracaoMonitoramentoViagens::InserirViagem(const QString& recurso, do
 {
     exibirLog(QStringLiteral("Enviando Viagem"));
     abreParametros(QStringLiteral("InserirViagem"), recurso, idApi);
-    const QString endereco = campo(Q_ParametrosIntegracao, "RECURSO");
+    const QString endereco = campoAparado(Q_ParametrosIntegracao, "RECURSO");
     const QString corpo = textoViagem();
     const QString identificador = QStringLiteral("InserirViagem Romaneio: ") + romaneio();
     if (Q_InserirViagemTrafegus.IsEmpty()) {
@@ -616,11 +623,11 @@ bool TF_IntegracaoMonitoramentoViagens::AtualizarViagem(const QString& recurso, 
     Q_Romaneio.ParamByName(QStringLiteral("sequencial_romaneio")).SetAsFloat(vSequencialRomaneio);
     Q_Romaneio.Open();
     abreParametros(QStringLiteral("AtualizarViagem"), recurso, idApi);
-    QString viagem = campo(Q_Romaneio, "ID_VIAGEM_TRAFEGUS");
+    QString viagem = campoAparado(Q_Romaneio, "ID_VIAGEM_TRAFEGUS");
     if (viagem.isEmpty())
         viagem = QStringLiteral("0");
-    const QString endereco =
-        integracao::TrocaMarcadores(campo(Q_ParametrosIntegracao, "RECURSO"), {{QStringLiteral("id_viagem"), viagem}});
+    const QString endereco = integracao::TrocaMarcadores(campoAparado(Q_ParametrosIntegracao, "RECURSO"),
+                                                         {{QStringLiteral("id_viagem"), viagem}});
     const QString enviado = QStringLiteral("{}");
     vMsgRetorno.clear();
     try {
