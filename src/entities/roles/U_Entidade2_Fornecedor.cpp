@@ -11,6 +11,7 @@
 #include "entities/registry/DemonstracaoEntidade.h"
 #include "entities/roles/FornecedorRegras.h"
 #include "entities/roles/U_Entidade2_Fornecedor_ContasBancarias.h"
+#include "entities/roles/U_Entidade2_Fornecedor_Grupo.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
 #include "frame/forms/FormRules.h"
@@ -200,6 +201,24 @@ const forms::FormDeclaration kFornecedor{
           .deleteSql = "DELETE /*PRG#4371*/ FROM ZELVA_FIN.CONTA_CORRENTE_ENTIDADE\n"
                        " WHERE ID_CONTA_CORRENTE_ENTIDADE = :OLD_ID_CONTA_CORRENTE_ENTIDADE",
           .cachedUpdates = true},
+         {.name = "Q_FornecedorGrupo",
+          .sql = "SELECT /*PRG#4371*/ GF.CODIGO_FORNECEDOR, GF.CODIGO_FAMILIA, F.NOME DESCRICAO_FAMILIA,\n"
+                 "       GF.CODIGO_GRUPO, G.NOME DESCRICAO_GRUPO\n"
+                 "  FROM ZELVA_MAT.GRUPO_FORNECEDOR GF, ZELVA_MAT.FAMILIA F, ZELVA_MAT.GRUPO G\n"
+                 " WHERE F.CODIGO_FAMILIA (+) = GF.CODIGO_FAMILIA\n"
+                 "   AND G.CODIGO_GRUPO (+) = GF.CODIGO_GRUPO\n"
+                 "   AND GF.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
+                 " ORDER BY GF.CODIGO_FAMILIA, GF.CODIGO_GRUPO",
+          .params = "CODIGO_FORNECEDOR"},
+         {.name = "Q_FornecedorMaterial",
+          .sql = "SELECT /*PRG#4371*/ MF.SEQUENCIAL_MATERIAL_FORNECEDOR, MF.CODIGO_FORNECEDOR, MF.CODIGO_MATERIAL,\n"
+                 "       MF.NOME_MATERIAL, MF.CODIGO_MATERIAL_FORNECEDOR, MF.DESCRICAO, MF.CODIGO_UNIDADE_MEDIDA\n"
+                 "  FROM ZELVA_MAT.V_MATERIAL_FORNECEDOR MF\n"
+                 " WHERE MF.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
+                 "   AND MF.CODIGO_FAMILIA_MATERIAL = :CODIGO_FAMILIA\n"
+                 "   AND MF.CODIGO_GRUPO_MATERIAL = :CODIGO_GRUPO\n"
+                 " ORDER BY MF.CODIGO_MATERIAL",
+          .params = "CODIGO_FORNECEDOR;CODIGO_FAMILIA;CODIGO_GRUPO"},
          {.name = "Q_Historico",
           .sql = "SELECT /*PRG#4371*/ ID_HISTORICO FROM ZELVA_FIS.HISTORICO WHERE CODIGO_HISTORICO = :CODIGO_HISTORICO",
           .params = "CODIGO_HISTORICO"},
@@ -230,6 +249,8 @@ const forms::FormDeclaration kFornecedor{
     .dataSources = {{.name = "DS_Fornecedor", .dataset = "Q_Fornecedor"},
                     {.name = "DS_HistoricoBloqueio", .dataset = "Q_HistoricoBloqueio"},
                     {.name = "DS_ContaBancaria", .dataset = "Q_ContaBancaria"},
+                    {.name = "DS_FornecedorGrupo", .dataset = "Q_FornecedorGrupo"},
+                    {.name = "DS_FornecedorMaterial", .dataset = "Q_FornecedorMaterial"},
                     {.name = "DS_OrgaoSanitario", .dataset = "Q_OrgaoSanitario"},
                     {.name = "DS_FormaRecepcao", .dataset = "Q_FormaRecepcao"},
                     {.name = "DS_NaturezaEstabelecimento", .dataset = "Q_NaturezaEstabelecimento"}},
@@ -376,6 +397,18 @@ const forms::FormDeclaration kFornecedor{
          {.kind = Kind::RadioGroup, .parent = "tsIndices", .row = 5, .column = 2, .dataSource = "DS_Fornecedor",
           .field = "BALANCO_PENULTIMO", .caption = "Penúltimo Balanço", .items = "Bom;Ruim;Ótimo", .values = "B;R;O"},
 
+         {.name = "tsFornecimento", .kind = Kind::Page, .parent = "PageControl1", .caption = "Fornecimento"},
+         {.name = "dbgFamiliaGrupo", .kind = Kind::Grid, .parent = "tsFornecimento", .row = 0,
+          .dataSource = "DS_FornecedorGrupo", .readOnly = ReadOnlyRule::Always},
+         {.name = "b_AdicionaFamilia", .kind = Kind::Button, .parent = "tsFornecimento", .row = 0, .column = 1,
+          .caption = "&Adiciona", .stacked = true, .menuOf = "dbgFamiliaGrupo", .shortcut = "Ins"},
+         {.name = "b_ModificaFamilia", .kind = Kind::Button, .parent = "tsFornecimento", .row = 0, .column = 2,
+          .caption = "&Modifica", .stacked = true, .menuOf = "dbgFamiliaGrupo"},
+         {.name = "b_ExcluiFamilia", .kind = Kind::Button, .parent = "tsFornecimento", .row = 0, .column = 3,
+          .caption = "&Exclui", .stacked = true, .menuOf = "dbgFamiliaGrupo", .shortcut = "Del"},
+         {.name = "dbgMaterial", .kind = Kind::Grid, .parent = "tsFornecimento", .row = 1,
+          .dataSource = "DS_FornecedorMaterial", .readOnly = ReadOnlyRule::Always},
+
          {.name = "tsHistoricoBloqueio", .kind = Kind::Page, .parent = "PageControl1",
           .caption = "Histórico de bloqueio"},
          {.name = "dbgHistoricoBloqueio", .kind = Kind::Grid, .parent = "tsHistoricoBloqueio", .row = 0,
@@ -398,6 +431,16 @@ const forms::FormDeclaration kFornecedor{
                 {.grid = "dbgHistoricoBloqueio", .field = "MOTIVO", .caption = "Motivo", .width = 300},
                 {.grid = "dbgHistoricoBloqueio", .field = "DESCRICAO_TIPO", .caption = "Tipo", .width = 100},
                 {.grid = "dbgHistoricoBloqueio", .field = "USUARIO", .caption = "Usuário", .width = 100},
+                {.grid = "dbgFamiliaGrupo", .field = "CODIGO_FAMILIA", .caption = "Família", .width = 60},
+                {.grid = "dbgFamiliaGrupo", .field = "DESCRICAO_FAMILIA", .caption = "Nome", .width = 200},
+                {.grid = "dbgFamiliaGrupo", .field = "CODIGO_GRUPO", .caption = "Grupo", .width = 60},
+                {.grid = "dbgFamiliaGrupo", .field = "DESCRICAO_GRUPO", .caption = "Nome", .width = 200},
+                {.grid = "dbgMaterial", .field = "CODIGO_MATERIAL", .caption = "Material", .width = 60},
+                {.grid = "dbgMaterial", .field = "NOME_MATERIAL", .caption = "Descrição Material", .width = 200},
+                {.grid = "dbgMaterial", .field = "CODIGO_MATERIAL_FORNECEDOR", .caption = "Fabricante", .width = 90},
+                {.grid = "dbgMaterial", .field = "DESCRICAO", .caption = "Descrição Material Fornecedor",
+                 .width = 200},
+                {.grid = "dbgMaterial", .field = "CODIGO_UNIDADE_MEDIDA", .caption = "Und.", .width = 40},
                 {.grid = "dbgContasBancarias", .field = "DESCRICAO_TIPO_CONTA", .caption = "Tipo", .width = 70},
                 {.grid = "dbgContasBancarias", .field = "CODIGO_BANCO", .caption = "Banco", .width = 50},
                 {.grid = "dbgContasBancarias", .field = "NOME_BANCO", .caption = "Nome Banco", .width = 150},
@@ -428,7 +471,13 @@ const forms::FormDeclaration kFornecedor{
                  {.control = "b_AdicionaConta", .event = Event::Click, .handler = "b_AdicionaContaClick"},
                  {.control = "b_ModificaConta", .event = Event::Click, .handler = "b_ModificaContaClick"},
                  {.control = "b_ExcluiConta", .event = Event::Click, .handler = "b_ExcluiContaClick"},
-                 {.control = "dbgContasBancarias", .event = Event::DblClick, .handler = "dbgContasBancariasDblClick"}},
+                 {.control = "dbgContasBancarias", .event = Event::DblClick, .handler = "dbgContasBancariasDblClick"},
+                 {.control = "Q_FornecedorGrupo", .event = Event::AfterScroll,
+                  .handler = "Q_FornecedorGrupoAfterScroll"},
+                 {.control = "b_AdicionaFamilia", .event = Event::Click, .handler = "b_AdicionaFamiliaClick"},
+                 {.control = "b_ModificaFamilia", .event = Event::Click, .handler = "b_ModificaFamiliaClick"},
+                 {.control = "b_ExcluiFamilia", .event = Event::Click, .handler = "b_ExcluiFamiliaClick"},
+                 {.control = "dbgFamiliaGrupo", .event = Event::DblClick, .handler = "b_ModificaFamiliaClick"}},
 };
 // clang-format on
 
@@ -474,6 +523,20 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QWidget* parent)
                        {"Q_ContaBancaria", &TF_Entidade2_Fornecedor::Q_ContaBancaria},
                        {"UPD_ContaBancaria", &TF_Entidade2_Fornecedor::UPD_ContaBancaria},
                        {"DS_ContaBancaria", &TF_Entidade2_Fornecedor::DS_ContaBancaria},
+                       {"Q_FornecedorGrupo", &TF_Entidade2_Fornecedor::Q_FornecedorGrupo},
+                       {"DS_FornecedorGrupo", &TF_Entidade2_Fornecedor::DS_FornecedorGrupo},
+                       {"Q_FornecedorMaterial", &TF_Entidade2_Fornecedor::Q_FornecedorMaterial},
+                       {"DS_FornecedorMaterial", &TF_Entidade2_Fornecedor::DS_FornecedorMaterial},
+                       {"tsFornecimento", &TF_Entidade2_Fornecedor::tsFornecimento},
+                       {"dbgFamiliaGrupo", &TF_Entidade2_Fornecedor::dbgFamiliaGrupo},
+                       {"b_AdicionaFamilia", &TF_Entidade2_Fornecedor::b_AdicionaFamilia},
+                       {"b_ModificaFamilia", &TF_Entidade2_Fornecedor::b_ModificaFamilia},
+                       {"b_ExcluiFamilia", &TF_Entidade2_Fornecedor::b_ExcluiFamilia},
+                       {"dbgMaterial", &TF_Entidade2_Fornecedor::dbgMaterial},
+                       {"Q_FornecedorGrupoAfterScroll", &TF_Entidade2_Fornecedor::Q_FornecedorGrupoAfterScroll},
+                       {"b_AdicionaFamiliaClick", &TF_Entidade2_Fornecedor::b_AdicionaFamiliaClick},
+                       {"b_ModificaFamiliaClick", &TF_Entidade2_Fornecedor::b_ModificaFamiliaClick},
+                       {"b_ExcluiFamiliaClick", &TF_Entidade2_Fornecedor::b_ExcluiFamiliaClick},
                        {"Q_Historico", &TF_Entidade2_Fornecedor::Q_Historico},
                        {"Q_TipoFornecedor", &TF_Entidade2_Fornecedor::Q_TipoFornecedor},
                        {"Q_OrgaoSanitario", &TF_Entidade2_Fornecedor::Q_OrgaoSanitario},
@@ -590,6 +653,7 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QWidget* parent)
     leUltimoBloqueio();
     ReabreQuery(Q_HistoricoBloqueio, {{QStringLiteral("CODIGO_FORNECEDOR"), CodigoFornecedor()}});
     AbreContasBancarias();
+    AbreFamiliasGrupos();
     Q_OrgaoSanitario.Open();
     Q_FormaRecepcao.Open();
     F_ContasBancarias = std::make_unique<TF_Entidade2_Fornecedor_ContasBancarias>(*this, this);
@@ -655,6 +719,7 @@ void TF_Entidade2_Fornecedor::FormShow()
         return;
     AplicaRegraSanitaria();
     AplicaRegraPagamento();
+    AplicaEstadoFornecimento();
 }
 
 void TF_Entidade2_Fornecedor::FormClose(TCloseAction& Action)
@@ -664,6 +729,8 @@ void TF_Entidade2_Fornecedor::FormClose(TCloseAction& Action)
         return;
     Q_HistoricoBloqueio.Close();
     Q_ContaBancaria.Close();
+    Q_FornecedorMaterial.Close();
+    Q_FornecedorGrupo.Close();
 }
 
 void TF_Entidade2_Fornecedor::PageControl1Change()
@@ -1145,6 +1212,106 @@ void TF_Entidade2_Fornecedor::b_ExcluiContaClick()
 }
 
 void TF_Entidade2_Fornecedor::dbgContasBancariasDblClick() { b_ModificaContaClick(); }
+
+// supply: families, groups and their materials
+
+void TF_Entidade2_Fornecedor::AbreFamiliasGrupos()
+{
+    ReabreQuery(Q_FornecedorGrupo, {{QStringLiteral("CODIGO_FORNECEDOR"), CodigoFornecedor()}});
+    Q_FornecedorGrupoAfterScroll(Q_FornecedorGrupo);
+}
+
+void TF_Entidade2_Fornecedor::Q_FornecedorGrupoAfterScroll(TQuery& DataSet)
+{
+    const auto valor = [&DataSet](const char* campo) {
+        return DataSet.IsEmpty() ? QVariant() : DataSet.FieldByName(QString::fromLatin1(campo)).Value();
+    };
+    ReabreQuery(Q_FornecedorMaterial, {{QStringLiteral("CODIGO_FORNECEDOR"), valor("CODIGO_FORNECEDOR")},
+                                       {QStringLiteral("CODIGO_FAMILIA"), valor("CODIGO_FAMILIA")},
+                                       {QStringLiteral("CODIGO_GRUPO"), valor("CODIGO_GRUPO")}});
+    AplicaEstadoFornecimento();
+}
+
+void TF_Entidade2_Fornecedor::AplicaEstadoFornecimento()
+{
+    const bool temGrupo = Q_FornecedorGrupo.Active() && !Q_FornecedorGrupo.IsEmpty();
+    b_ModificaFamilia->setEnabled(temGrupo);
+    b_ExcluiFamilia->setEnabled(temGrupo);
+}
+
+void TF_Entidade2_Fornecedor::AtualizaGridFamiliaGrupo(int CFornec, int CFamilia, int CGrupo)
+{
+    AbreFamiliasGrupos();
+    if (!Q_FornecedorGrupo.Locate(QStringLiteral("CODIGO_FORNECEDOR;CODIGO_FAMILIA;CODIGO_GRUPO"),
+                                  {CFornec, CFamilia, CGrupo}))
+        Q_FornecedorGrupo.Last();
+}
+
+void TF_Entidade2_Fornecedor::b_AdicionaFamiliaClick()
+{
+    if (!PortaoSatelite(b_AdicionaFamilia))
+        return;
+    TF_Entidade2_Fornecedor_Grupo dialogo(*this, this);
+    dialogo.PreparaDetalhe(static_cast<int>(CodigoFornecedor()), -1, -1, true);
+    ShowModal(dialogo);
+}
+
+void TF_Entidade2_Fornecedor::b_ModificaFamiliaClick()
+{
+    if (!b_ModificaFamilia->isEnabled())
+        return;
+    const auto campo = [this](const char* nome) {
+        return Q_FornecedorGrupo.FieldByName(QString::fromLatin1(nome)).AsInteger();
+    };
+    const int fornecedor = campo("CODIGO_FORNECEDOR");
+    const int familia = campo("CODIGO_FAMILIA");
+    const int grupo = campo("CODIGO_GRUPO");
+    TF_Entidade2_Fornecedor_Grupo dialogo(*this, this);
+    try {
+        dialogo.PreparaDetalhe(fornecedor, familia, grupo, false);
+        ShowModal(dialogo);
+    } catch (...) {
+        AtualizaGridFamiliaGrupo(fornecedor, familia, grupo);
+        throw;
+    }
+    AtualizaGridFamiliaGrupo(fornecedor, familia, grupo);
+}
+
+void TF_Entidade2_Fornecedor::b_ExcluiFamiliaClick()
+{
+    if (!b_ExcluiFamilia->isEnabled())
+        return;
+    const std::vector<std::pair<QString, QVariant>> chave{
+        {QStringLiteral("FORNECEDOR"), Q_FornecedorGrupo.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value()},
+        {QStringLiteral("FAMILIA"), Q_FornecedorGrupo.FieldByName(QStringLiteral("CODIGO_FAMILIA")).Value()},
+        {QStringLiteral("GRUPO"), Q_FornecedorGrupo.FieldByName(QStringLiteral("CODIGO_GRUPO")).Value()}};
+    if (!PegaValorConsulta(
+             QStringLiteral("SELECT /*PRG#4371*/ 1 FROM ZELVA_MAT.MATERIAL_FORNECEDOR MF, ZELVA_MAT.MATERIAL M\n"
+                            " WHERE M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL\n"
+                            "   AND M.CODIGO_FAMILIA = :FAMILIA AND M.CODIGO_GRUPO = :GRUPO\n"
+                            "   AND MF.CODIGO_FORNECEDOR = :FORNECEDOR"),
+             chave)
+             .isNull()) {
+        MessageDlg(QStringLiteral("É necessario excluir os materiais! "), mtError, {mbOK});
+        Abort();
+    }
+    if (MessageBox(QStringLiteral("Deseja excluir esta linha?"), QStringLiteral("Mensagem"), MB_YESNO | MB_ICONQUESTION)
+        != mrYes)
+        return;
+    TQuery exclui(Q_FornecedorGrupo.Database());
+    exclui.SQL.Add(QStringLiteral("DELETE /*PRG#4371*/ FROM ZELVA_MAT.GRUPO_FORNECEDOR"));
+    exclui.SQL.Add(QStringLiteral(
+        " WHERE CODIGO_FORNECEDOR = :FORNECEDOR AND CODIGO_FAMILIA = :FAMILIA AND CODIGO_GRUPO = :GRUPO"));
+    for (const auto& [nome, valor] : chave)
+        exclui.ParamByName(nome).SetValue(valor);
+    try {
+        exclui.ExecSQL();
+    } catch (...) {
+        AbreFamiliasGrupos();
+        throw;
+    }
+    AbreFamiliasGrupos();
+}
 
 void TF_Entidade2_Fornecedor::Q_ContaBancariaAfterInsert(TQuery& DataSet)
 {

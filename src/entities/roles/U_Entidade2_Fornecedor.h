@@ -43,6 +43,10 @@ public:
     TQuery Q_ContaBancaria;
     TUpdateSQL UPD_ContaBancaria;
     TDataSource DS_ContaBancaria;
+    TQuery Q_FornecedorGrupo;
+    TDataSource DS_FornecedorGrupo;
+    TQuery Q_FornecedorMaterial;
+    TDataSource DS_FornecedorMaterial;
     TQuery Q_Historico;
     TQuery Q_TipoFornecedor;
     TQuery Q_OrgaoSanitario;
@@ -57,6 +61,7 @@ public:
     QWidget* tsRecebimento;
     QWidget* tsFiscal;
     QWidget* tsIndices;
+    QWidget* tsFornecimento;
     QWidget* tsHistoricoBloqueio;
     QWidget* tsDadosFinanceiros;
 
@@ -109,6 +114,13 @@ public:
     TDBEdit* edtPontualidade;
     TDBEdit* edtAtendimento;
 
+    // "Fornecimento".
+    TDBGrid* dbgFamiliaGrupo;
+    QPushButton* b_AdicionaFamilia;
+    QPushButton* b_ModificaFamilia;
+    QPushButton* b_ExcluiFamilia;
+    TDBGrid* dbgMaterial;
+
     // "Histórico de bloqueio" and "Dados Financeiros".
     TDBGrid* dbgHistoricoBloqueio;
     TDBGrid* dbgContasBancarias;
@@ -160,6 +172,17 @@ public:
     void Q_ContaBancariaAfterInsert(TQuery& DataSet);
     void Q_ContaBancariaBeforePost(TQuery& DataSet);
     void AbreContasBancarias();
+
+    // Families and groups the supplier serves and the materials of the
+    // current one; the dialogs put the list back on what they saved, or on
+    // its last row when that is gone.
+    void AbreFamiliasGrupos();
+    void Q_FornecedorGrupoAfterScroll(TQuery& DataSet);
+    void AplicaEstadoFornecimento();
+    void AtualizaGridFamiliaGrupo(int CFornec, int CFamilia, int CGrupo);
+    void b_AdicionaFamiliaClick();
+    void b_ModificaFamiliaClick();
+    void b_ExcluiFamiliaClick();
 
     // Before a satellite is added or changed: the record made when the
     // entity has none, written when it is being changed. False when the

@@ -1,0 +1,174 @@
+#include "entities/roles/U_Entidade2_Fornecedor_Grupo.h"
+
+#include <QPushButton>
+
+#include "entities/registry/DetalheFixture.h"
+#include "entities/roles/U_Entidade2_Fornecedor.h"
+#include "platform/core/Errors.h"
+#include "platform/ui/DataControls.h"
+
+namespace zelva::test {
+namespace {
+
+// The demo supplier serves beef front cuts (91/911) and boxes and tapes
+// (93/931), and sells one box of the latter; the role-less entity serves
+// nothing.
+constexpr int kSerraAzul = 7301;
+constexpr int kSemPapel = 1006;
+
+class FornecedorGrupo : public DetalheTeste {
+protected:
+    TF_Entidade2_Fornecedor& fornecedor(int codigo)
+    {
+        form.reset();
+        abre(codigo);
+        form = std::make_unique<TF_Entidade2_Fornecedor>();
+        form->FormShow();
+        // As the entity detail opens the role form: inside its transaction.
+        if (!form->Q_Fornecedor.Database().InTransaction())
+            form->Q_Fornecedor.Database().StartTransaction();
+        return *form;
+    }
+    TQuery& grupos() { return form->Q_FornecedorGrupo; }
+    QString chave()
+    {
+        return grupos().FieldByName(QStringLiteral("CODIGO_FAMILIA")).AsString() + u'/'
+               + grupos().FieldByName(QStringLiteral("CODIGO_GRUPO")).AsString();
+    }
+    QString servidos(const QString& onde = QStringLiteral("CODIGO_FORNECEDOR = 7301"))
+    {
+        return value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_MAT.GRUPO_FORNECEDOR WHERE ") + onde);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        DetalheTeste::TearDown();
+    }
+    std::unique_ptr<TF_Entidade2_Fornecedor> form;
+};
+
+// The lists follow each other: each family and group shows its own
+// materials, and the buttons that act on a row wait for one.
+TEST_F(FornecedorGrupo, TheMaterialsFollowTheCurrentGroupAndTheButtonsARow)
+{
+    TF_Entidade2_Fornecedor& f = fornecedor(kSerraAzul);
+    ASSERT_EQ(grupos().RecordCount(), 2);
+    EXPECT_EQ(chave(), QStringLiteral("91/911"));
+    EXPECT_EQ(grupos().FieldByName(QStringLiteral("DESCRICAO_GRUPO")).AsString(), QStringLiteral("Cortes Dianteiros"));
+    EXPECT_TRUE(f.Q_FornecedorMaterial.IsEmpty());
+    grupos().Next();
+    ASSERT_EQ(f.Q_FornecedorMaterial.RecordCount(), 1);
+    EXPECT_EQ(f.Q_FornecedorMaterial.FieldByName(QStringLiteral("CODIGO_MATERIAL_FORNECEDOR")).AsString(),
+              QStringLiteral("SA-CX4030"));
+    EXPECT_EQ(f.Q_FornecedorMaterial.FieldByName(QStringLiteral("NOME_MATERIAL")).AsString(),
+              QStringLiteral("Caixa de papelão 40x30"));
+    EXPECT_TRUE(f.b_ModificaFamilia->isEnabled());
+    EXPECT_TRUE(f.b_ExcluiFamilia->isEnabled());
+
+    TF_Entidade2_Fornecedor& vazio = fornecedor(kSemPapel);
+    EXPECT_TRUE(grupos().IsEmpty());
+    EXPECT_FALSE(vazio.b_ModificaFamilia->isEnabled());
+    EXPECT_FALSE(vazio.b_ExcluiFamilia->isEnabled());
+    EXPECT_TRUE(vazio.b_AdicionaFamilia->isEnabled());
+}
+
+// A new family and group is written inside the entity's transaction, not
+// committed, and the list stands on it; the same pair again is told by the
+// constraint's name and the dialog keeps its row.
+TEST_F(FornecedorGrupo, ANewPairIsListedAndTheSamePairTwiceIsTold)
+{
+    TF_Entidade2_Fornecedor& f = fornecedor(kSerraAzul);
+    {
+        TF_Entidade2_Fornecedor_Grupo d(f);
+        d.PreparaDetalhe(kSerraAzul, -1, -1, true);
+        EXPECT_TRUE(d.B_Grava->isEnabled());
+        d.Q_GrupoFornecedor.FieldByName(QStringLiteral("CODIGO_FAMILIA")).SetAsInteger(91);
+        d.Q_GrupoFornecedor.FieldByName(QStringLiteral("CODIGO_GRUPO")).SetAsInteger(912);
+        d.B_GravaClick();
+        EXPECT_EQ(d.result(), mrOk);
+    }
+    EXPECT_EQ(servidos(), QStringLiteral("3"));
+    EXPECT_EQ(
+        committed(QStringLiteral("SELECT COUNT(*) FROM ZELVA_MAT.GRUPO_FORNECEDOR WHERE CODIGO_FORNECEDOR = 7301")),
+        QStringLiteral("2"))
+        << "the entity detail commits, not the dialog";
+    EXPECT_EQ(chave(), QStringLiteral("91/912"));
+
+    TF_Entidade2_Fornecedor_Grupo d(f);
+    d.PreparaDetalhe(kSerraAzul, -1, -1, true);
+    d.Q_GrupoFornecedor.FieldByName(QStringLiteral("CODIGO_FAMILIA")).SetAsInteger(93);
+    d.Q_GrupoFornecedor.FieldByName(QStringLiteral("CODIGO_GRUPO")).SetAsInteger(931);
+    responder.expectMessage(QStringLiteral("Esta família e este grupo de materiais já estão cadastrados."), mrOk,
+                            QStringLiteral("Mensagem"));
+    EXPECT_THROW(d.B_GravaClick(), EAbort);
+    EXPECT_EQ(d.result(), mrNone);
+    EXPECT_EQ(d.Q_GrupoFornecedor.State(), dsEdit);
+    EXPECT_EQ(servidos(), QStringLiteral("3"));
+}
+
+// Other write errors are shown as the database gave them.
+TEST_F(FornecedorGrupo, AnotherWriteErrorShowsTheDatabasesText)
+{
+    TF_Entidade2_Fornecedor& f = fornecedor(kSerraAzul);
+    TF_Entidade2_Fornecedor_Grupo d(f);
+    d.PreparaDetalhe(kSerraAzul, -1, -1, true);
+    d.Q_GrupoFornecedor.FieldByName(QStringLiteral("CODIGO_FAMILIA")).SetAsInteger(91);
+    responder.expectMessage(
+        QStringLiteral("ORA-01400: cannot insert NULL into (\"ZELVA_MAT\".\"GRUPO_FORNECEDOR\".\"CODIGO_GRUPO\")"),
+        mrOk, QStringLiteral("Mensagem"));
+    EXPECT_THROW(d.B_GravaClick(), EAbort);
+    EXPECT_EQ(servidos(), QStringLiteral("2"));
+}
+
+// The names beside the codes are looked up with the codes bound: a typed
+// text that would change a pasted statement finds nothing and breaks
+// nothing.
+TEST_F(FornecedorGrupo, TheNamesAreLookedUpByBoundCodes)
+{
+    TF_Entidade2_Fornecedor& f = fornecedor(kSerraAzul);
+    TF_Entidade2_Fornecedor_Grupo d(f);
+    d.PreparaDetalhe(kSerraAzul, -1, -1, true);
+    d.edtFamilia->setText(QStringLiteral("91"));
+    d.edtFamiliaExit(d.edtFamilia);
+    d.edtGrupo->setText(QStringLiteral("911"));
+    d.edtGrupoExit(d.edtGrupo);
+    EXPECT_EQ(d.Q_GrupoFornecedor.FieldByName(QStringLiteral("DESCRICAO_FAMILIA")).AsString(),
+              QStringLiteral("Carnes Bovinas"));
+    EXPECT_EQ(d.Q_GrupoFornecedor.FieldByName(QStringLiteral("DESCRICAO_GRUPO")).AsString(),
+              QStringLiteral("Cortes Dianteiros"));
+
+    d.edtFamilia->setText(QStringLiteral("92' OR '1' = '1"));
+    d.edtGrupoExit(d.edtGrupo);
+    EXPECT_TRUE(d.Q_GrupoFornecedor.FieldByName(QStringLiteral("DESCRICAO_GRUPO")).IsNull())
+        << "group 911 is not of family 92, whatever follows the quote";
+    d.edtFamiliaExit(d.edtFamilia);
+    EXPECT_TRUE(d.Q_GrupoFornecedor.FieldByName(QStringLiteral("DESCRICAO_FAMILIA")).IsNull());
+
+    d.edtFamilia->clear();
+    responder.expectMessage(QStringLiteral("O código da família não é válido."), mrOk, QStringLiteral("Mensagem"));
+    d.b_GrupoClick();
+}
+
+// A group of which the supplier still sells a material stays; any other
+// goes after the question, inside the transaction.
+TEST_F(FornecedorGrupo, DeletingAGroupWaitsForItsMaterials)
+{
+    TF_Entidade2_Fornecedor& f = fornecedor(kSerraAzul);
+    grupos().Next();
+    responder.expectMessage(QStringLiteral("É necessario excluir os materiais! "));
+    EXPECT_THROW(f.b_ExcluiFamiliaClick(), EAbort);
+    EXPECT_EQ(servidos(), QStringLiteral("2"));
+
+    grupos().First();
+    responder.expectMessage(QStringLiteral("Deseja excluir esta linha?"), mrNo, QStringLiteral("Mensagem"));
+    f.b_ExcluiFamiliaClick();
+    EXPECT_EQ(servidos(), QStringLiteral("2"));
+    responder.expectMessage(QStringLiteral("Deseja excluir esta linha?"), mrYes, QStringLiteral("Mensagem"));
+    f.b_ExcluiFamiliaClick();
+    EXPECT_EQ(servidos(QStringLiteral("CODIGO_FORNECEDOR = 7301 AND CODIGO_GRUPO = 911")), QStringLiteral("0"));
+    ASSERT_EQ(grupos().RecordCount(), 1);
+    EXPECT_EQ(chave(), QStringLiteral("93/931"));
+}
+
+}  // namespace
+}  // namespace zelva::test
