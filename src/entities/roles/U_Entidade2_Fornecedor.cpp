@@ -12,6 +12,7 @@
 #include "entities/roles/FornecedorRegras.h"
 #include "entities/roles/U_Entidade2_Fornecedor_ContasBancarias.h"
 #include "entities/roles/U_Entidade2_Fornecedor_Grupo.h"
+#include "entities/roles/U_Entidade2_Fornecedor_Grupo_Adiciona.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
 #include "frame/forms/FormRules.h"
@@ -406,6 +407,8 @@ const forms::FormDeclaration kFornecedor{
           .caption = "&Modifica", .stacked = true, .menuOf = "dbgFamiliaGrupo"},
          {.name = "b_ExcluiFamilia", .kind = Kind::Button, .parent = "tsFornecimento", .row = 0, .column = 3,
           .caption = "&Exclui", .stacked = true, .menuOf = "dbgFamiliaGrupo", .shortcut = "Del"},
+         {.name = "b_AdicionaTodos", .kind = Kind::Button, .parent = "tsFornecimento", .row = 0, .column = 4,
+          .caption = "Adicionar &Todos", .stacked = true, .menuOf = "dbgFamiliaGrupo"},
          {.name = "dbgMaterial", .kind = Kind::Grid, .parent = "tsFornecimento", .row = 1,
           .dataSource = "DS_FornecedorMaterial", .readOnly = ReadOnlyRule::Always},
 
@@ -477,6 +480,7 @@ const forms::FormDeclaration kFornecedor{
                  {.control = "b_AdicionaFamilia", .event = Event::Click, .handler = "b_AdicionaFamiliaClick"},
                  {.control = "b_ModificaFamilia", .event = Event::Click, .handler = "b_ModificaFamiliaClick"},
                  {.control = "b_ExcluiFamilia", .event = Event::Click, .handler = "b_ExcluiFamiliaClick"},
+                 {.control = "b_AdicionaTodos", .event = Event::Click, .handler = "b_AdicionaTodosClick"},
                  {.control = "dbgFamiliaGrupo", .event = Event::DblClick, .handler = "b_ModificaFamiliaClick"}},
 };
 // clang-format on
@@ -532,11 +536,13 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QWidget* parent)
                        {"b_AdicionaFamilia", &TF_Entidade2_Fornecedor::b_AdicionaFamilia},
                        {"b_ModificaFamilia", &TF_Entidade2_Fornecedor::b_ModificaFamilia},
                        {"b_ExcluiFamilia", &TF_Entidade2_Fornecedor::b_ExcluiFamilia},
+                       {"b_AdicionaTodos", &TF_Entidade2_Fornecedor::b_AdicionaTodos},
                        {"dbgMaterial", &TF_Entidade2_Fornecedor::dbgMaterial},
                        {"Q_FornecedorGrupoAfterScroll", &TF_Entidade2_Fornecedor::Q_FornecedorGrupoAfterScroll},
                        {"b_AdicionaFamiliaClick", &TF_Entidade2_Fornecedor::b_AdicionaFamiliaClick},
                        {"b_ModificaFamiliaClick", &TF_Entidade2_Fornecedor::b_ModificaFamiliaClick},
                        {"b_ExcluiFamiliaClick", &TF_Entidade2_Fornecedor::b_ExcluiFamiliaClick},
+                       {"b_AdicionaTodosClick", &TF_Entidade2_Fornecedor::b_AdicionaTodosClick},
                        {"Q_Historico", &TF_Entidade2_Fornecedor::Q_Historico},
                        {"Q_TipoFornecedor", &TF_Entidade2_Fornecedor::Q_TipoFornecedor},
                        {"Q_OrgaoSanitario", &TF_Entidade2_Fornecedor::Q_OrgaoSanitario},
@@ -1275,6 +1281,14 @@ void TF_Entidade2_Fornecedor::b_ModificaFamiliaClick()
         throw;
     }
     AtualizaGridFamiliaGrupo(fornecedor, familia, grupo);
+}
+
+void TF_Entidade2_Fornecedor::b_AdicionaTodosClick()
+{
+    if (!PortaoSatelite(b_AdicionaTodos))
+        return;
+    TF_Entidade2_Fornecedor_Grupo_Adiciona dialogo(*this, this);
+    ShowModal(dialogo);
 }
 
 void TF_Entidade2_Fornecedor::b_ExcluiFamiliaClick()

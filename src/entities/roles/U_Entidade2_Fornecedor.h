@@ -119,6 +119,7 @@ public:
     QPushButton* b_AdicionaFamilia;
     QPushButton* b_ModificaFamilia;
     QPushButton* b_ExcluiFamilia;
+    QPushButton* b_AdicionaTodos;
     TDBGrid* dbgMaterial;
 
     // "Histórico de bloqueio" and "Dados Financeiros".
@@ -183,6 +184,7 @@ public:
     void b_AdicionaFamiliaClick();
     void b_ModificaFamiliaClick();
     void b_ExcluiFamiliaClick();
+    void b_AdicionaTodosClick();
 
     // Before a satellite is added or changed: the record made when the
     // entity has none, written when it is being changed. False when the

@@ -4,6 +4,7 @@
 
 #include "entities/registry/DetalheFixture.h"
 #include "entities/roles/U_Entidade2_Fornecedor.h"
+#include "entities/roles/U_Entidade2_Fornecedor_Grupo_Adiciona.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/DataControls.h"
 
@@ -168,6 +169,57 @@ TEST_F(FornecedorGrupo, DeletingAGroupWaitsForItsMaterials)
     EXPECT_EQ(servidos(QStringLiteral("CODIGO_FORNECEDOR = 7301 AND CODIGO_GRUPO = 911")), QStringLiteral("0"));
     ASSERT_EQ(grupos().RecordCount(), 1);
     EXPECT_EQ(chave(), QStringLiteral("93/931"));
+}
+
+// OK of the add-every-group dialog asks before adding more than one pair,
+// naming the family; a pair named in full goes at once, and "No" adds
+// nothing.
+TEST_F(FornecedorGrupo, AddingManyAsksForAllOrForTheFamily)
+{
+    struct Caso {
+        const char* familia;
+        const char* grupo;
+        const char* pergunta;
+        TModalResult resposta;
+        const char* acrescidos;  // the supplier's new rows, as a condition
+        int quantos;
+    };
+    const Caso casos[] = {
+        {"91", "912", nullptr, mrNone, "CODIGO_GRUPO = 912", 1},
+        {"92", "0", "Deseja incluir todos os registros da familia \"Carnes Suínas\" ?", mrYes, "CODIGO_FAMILIA = 92",
+         1},
+        {"92", "0", "Deseja incluir todos os registros da familia \"Carnes Suínas\" ?", mrNo, "CODIGO_FAMILIA = 92", 0},
+        {"0", "0", "Deseja incluir todas as familias e grupos ?", mrNo, "CODIGO_GRUPO <> 911 AND CODIGO_GRUPO <> 931",
+         0},
+        {"0", "0", "Deseja incluir todas as familias e grupos ?", mrYes, "CODIGO_GRUPO = 932", 0},
+    };
+    for (const Caso& c : casos) {
+        TF_Entidade2_Fornecedor& f = fornecedor(kSerraAzul);
+        TF_Entidade2_Fornecedor_Grupo_Adiciona d(f);
+        d.FormShow();
+        EXPECT_FALSE(d.edtGrupo->isEnabled());
+        d.edtFamilia->setText(QString::fromLatin1(c.familia));
+        d.edtFamiliaExit(d.edtFamilia);
+        d.edtGrupo->setText(QString::fromLatin1(c.grupo));
+        d.edtGrupoExit(d.edtGrupo);
+        if (c.pergunta)
+            responder.expectMessage(QString::fromUtf8(c.pergunta), c.resposta, QStringLiteral("Mensagem"));
+        d.SpeedButton2Click();
+        EXPECT_EQ(d.result(), mrOk);
+        EXPECT_EQ(servidos(QStringLiteral("CODIGO_FORNECEDOR = 7301 AND ") + QString::fromLatin1(c.acrescidos)),
+                  QString::number(c.quantos))
+            << c.familia << '/' << c.grupo;
+        EXPECT_EQ(grupos().RecordCount(), servidos().toInt()) << "the supplier's list is read again";
+        detalhe->qryEntidade.Database().Rollback();
+    }
+    TF_Entidade2_Fornecedor& f = fornecedor(kSerraAzul);
+    TF_Entidade2_Fornecedor_Grupo_Adiciona d(f);
+    d.edtFamilia->setText(QStringLiteral("0"));
+    responder.expectMessage(QStringLiteral("Deseja incluir todas as familias e grupos ?"), mrYes,
+                            QStringLiteral("Mensagem"));
+    d.SpeedButton2Click();
+    EXPECT_EQ(servidos(), value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_MAT.GRUPO WHERE ATIVO = 1")))
+        << "every active group, the two served already once";
 }
 
 }  // namespace
