@@ -411,6 +411,8 @@ const forms::FormDeclaration kFornecedor{
           .caption = "Adicionar &Todos", .stacked = true, .menuOf = "dbgFamiliaGrupo"},
          {.name = "dbgMaterial", .kind = Kind::Grid, .parent = "tsFornecimento", .row = 1,
           .dataSource = "DS_FornecedorMaterial", .readOnly = ReadOnlyRule::Always},
+         {.name = "b_AdicionaMaterial", .kind = Kind::Button, .parent = "tsFornecimento", .row = 1, .column = 1,
+          .caption = "Adiciona", .stacked = true, .menuOf = "dbgMaterial", .shortcut = "Ins"},
 
          {.name = "tsHistoricoBloqueio", .kind = Kind::Page, .parent = "PageControl1",
           .caption = "Histórico de bloqueio"},
@@ -481,6 +483,7 @@ const forms::FormDeclaration kFornecedor{
                  {.control = "b_ModificaFamilia", .event = Event::Click, .handler = "b_ModificaFamiliaClick"},
                  {.control = "b_ExcluiFamilia", .event = Event::Click, .handler = "b_ExcluiFamiliaClick"},
                  {.control = "b_AdicionaTodos", .event = Event::Click, .handler = "b_AdicionaTodosClick"},
+                 {.control = "b_AdicionaMaterial", .event = Event::Click, .handler = "b_AdicionaMaterialClick"},
                  {.control = "dbgFamiliaGrupo", .event = Event::DblClick, .handler = "b_ModificaFamiliaClick"}},
 };
 // clang-format on
@@ -537,12 +540,14 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QWidget* parent)
                        {"b_ModificaFamilia", &TF_Entidade2_Fornecedor::b_ModificaFamilia},
                        {"b_ExcluiFamilia", &TF_Entidade2_Fornecedor::b_ExcluiFamilia},
                        {"b_AdicionaTodos", &TF_Entidade2_Fornecedor::b_AdicionaTodos},
+                       {"b_AdicionaMaterial", &TF_Entidade2_Fornecedor::b_AdicionaMaterial},
                        {"dbgMaterial", &TF_Entidade2_Fornecedor::dbgMaterial},
                        {"Q_FornecedorGrupoAfterScroll", &TF_Entidade2_Fornecedor::Q_FornecedorGrupoAfterScroll},
                        {"b_AdicionaFamiliaClick", &TF_Entidade2_Fornecedor::b_AdicionaFamiliaClick},
                        {"b_ModificaFamiliaClick", &TF_Entidade2_Fornecedor::b_ModificaFamiliaClick},
                        {"b_ExcluiFamiliaClick", &TF_Entidade2_Fornecedor::b_ExcluiFamiliaClick},
                        {"b_AdicionaTodosClick", &TF_Entidade2_Fornecedor::b_AdicionaTodosClick},
+                       {"b_AdicionaMaterialClick", &TF_Entidade2_Fornecedor::b_AdicionaMaterialClick},
                        {"Q_Historico", &TF_Entidade2_Fornecedor::Q_Historico},
                        {"Q_TipoFornecedor", &TF_Entidade2_Fornecedor::Q_TipoFornecedor},
                        {"Q_OrgaoSanitario", &TF_Entidade2_Fornecedor::Q_OrgaoSanitario},
@@ -1243,6 +1248,82 @@ void TF_Entidade2_Fornecedor::AplicaEstadoFornecimento()
     const bool temGrupo = Q_FornecedorGrupo.Active() && !Q_FornecedorGrupo.IsEmpty();
     b_ModificaFamilia->setEnabled(temGrupo);
     b_ExcluiFamilia->setEnabled(temGrupo);
+    b_AdicionaMaterial->setEnabled(temGrupo);
+}
+
+void TF_Entidade2_Fornecedor::AtualizaGridMaterial(int CFornec, int CMaterial)
+{
+    Q_FornecedorGrupoAfterScroll(Q_FornecedorGrupo);
+    if (!Q_FornecedorMaterial.Locate(QStringLiteral("CODIGO_FORNECEDOR;CODIGO_MATERIAL"), {CFornec, CMaterial}))
+        Q_FornecedorMaterial.Last();
+}
+
+// Every material of the group that the supplier does not sell yet, under
+// the company's code and unit. Written inside the entity's transaction like
+// the other satellites: a commit here would take the supplier record and
+// the entity's pending changes along before their save.
+void TF_Entidade2_Fornecedor::b_AdicionaMaterialClick()
+{
+    if (!b_AdicionaMaterial->isEnabled())
+        return;
+    const auto grupo = [this](const char* nome) -> TField& {
+        return Q_FornecedorGrupo.FieldByName(QString::fromLatin1(nome));
+    };
+    const std::vector<std::pair<QString, QVariant>> chave{{QStringLiteral("FAMILIA"), grupo("CODIGO_FAMILIA").Value()},
+                                                          {QStringLiteral("GRUPO"), grupo("CODIGO_GRUPO").Value()}};
+    const QString familiaGrupo =
+        grupo("DESCRICAO_FAMILIA").AsString() + QStringLiteral(" e grupo ") + grupo("DESCRICAO_GRUPO").AsString();
+    if (PegaValorConsulta(QStringLiteral("SELECT /*PRG#4371*/ 1 FROM ZELVA_MAT.MATERIAL\n"
+                                         " WHERE CODIGO_FAMILIA = :FAMILIA AND CODIGO_GRUPO = :GRUPO"),
+                          chave)
+            .isNull()) {
+        MessageDlg(QStringLiteral("Não existe materiais cadastrados pertencentes a família ") + familiaGrupo, mtError,
+                   {mbOK});
+        Abort();
+    }
+    const QVariant fornecedor = grupo("CODIGO_FORNECEDOR").Value();
+    TQuery faltam(Q_FornecedorGrupo.Database());
+    faltam.SQL.Add(
+        QStringLiteral("SELECT /*PRG#4371*/ M.NOME, M.CODIGO_MATERIAL, M.UNIDADE_MEDIDA CODIGO_UNIDADE_MEDIDA"));
+    faltam.SQL.Add(QStringLiteral("  FROM ZELVA_MAT.MATERIAL M"));
+    faltam.SQL.Add(QStringLiteral(" WHERE M.CODIGO_FAMILIA = :FAMILIA AND M.CODIGO_GRUPO = :GRUPO"));
+    faltam.SQL.Add(QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM ZELVA_MAT.MATERIAL_FORNECEDOR MF"));
+    faltam.SQL.Add(QStringLiteral("                    WHERE MF.CODIGO_MATERIAL = M.CODIGO_MATERIAL"));
+    faltam.SQL.Add(QStringLiteral("                      AND MF.CODIGO_FORNECEDOR = :FORNECEDOR)"));
+    faltam.SQL.Add(QStringLiteral(" ORDER BY M.CODIGO_MATERIAL"));
+    for (const auto& [nome, valor] : chave)
+        faltam.ParamByName(nome).SetValue(valor);
+    faltam.ParamByName(QStringLiteral("FORNECEDOR")).SetValue(fornecedor);
+    faltam.Open();
+    if (faltam.IsEmpty()) {
+        MessageDlg(QStringLiteral("Todos os materiais desta família/grupo já foram adicionados"), mtError, {mbOK});
+        Abort();
+    }
+    if (MessageDlg(QStringLiteral("Deseja incluir todos os materiais pertencentes a família ") + familiaGrupo
+                       + QStringLiteral(" ?"),
+                   mtInformation, {mbYes, mbNo})
+        != mrYes)
+        return;
+    TQuery insere(Q_FornecedorGrupo.Database());
+    insere.SQL.Add(
+        QStringLiteral("INSERT /*PRG#4371*/ INTO ZELVA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR,"));
+    insere.SQL.Add(QStringLiteral(
+        "       CODIGO_FORNECEDOR, CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, CODIGO_MATERIAL_FORNECEDOR)"));
+    insere.SQL.Add(
+        QStringLiteral("VALUES (ZELVA_MAT.SQ_MATERIAL_FORNECEDOR.NEXTVAL, :FORNECEDOR, :MATERIAL, :UNIDADE,"));
+    insere.SQL.Add(QStringLiteral("       :MATERIAL)"));
+    insere.ParamByName(QStringLiteral("FORNECEDOR")).SetValue(fornecedor);
+    for (; !faltam.Eof(); faltam.Next()) {
+        insere.ParamByName(QStringLiteral("MATERIAL"))
+            .SetValue(faltam.FieldByName(QStringLiteral("CODIGO_MATERIAL")).Value());
+        insere.ParamByName(QStringLiteral("UNIDADE"))
+            .SetValue(faltam.FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).Value());
+        insere.ExecSQL();
+    }
+    AtualizaGridMaterial(fornecedor.toInt(),
+                         Q_FornecedorMaterial.IsEmpty()
+                             ? 0
+                             : Q_FornecedorMaterial.FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsInteger());
 }
 
 void TF_Entidade2_Fornecedor::AtualizaGridFamiliaGrupo(int CFornec, int CFamilia, int CGrupo)

@@ -121,6 +121,7 @@ public:
     QPushButton* b_ExcluiFamilia;
     QPushButton* b_AdicionaTodos;
     TDBGrid* dbgMaterial;
+    QPushButton* b_AdicionaMaterial;
 
     // "Histórico de bloqueio" and "Dados Financeiros".
     TDBGrid* dbgHistoricoBloqueio;
@@ -185,6 +186,8 @@ public:
     void b_ModificaFamiliaClick();
     void b_ExcluiFamiliaClick();
     void b_AdicionaTodosClick();
+    void AtualizaGridMaterial(int CFornec, int CMaterial);
+    void b_AdicionaMaterialClick();
 
     // Before a satellite is added or changed: the record made when the
     // entity has none, written when it is being changed. False when the

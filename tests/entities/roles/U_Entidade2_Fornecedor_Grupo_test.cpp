@@ -65,11 +65,13 @@ TEST_F(FornecedorGrupo, TheMaterialsFollowTheCurrentGroupAndTheButtonsARow)
               QStringLiteral("Caixa de papelão 40x30"));
     EXPECT_TRUE(f.b_ModificaFamilia->isEnabled());
     EXPECT_TRUE(f.b_ExcluiFamilia->isEnabled());
+    EXPECT_TRUE(f.b_AdicionaMaterial->isEnabled());
 
     TF_Entidade2_Fornecedor& vazio = fornecedor(kSemPapel);
     EXPECT_TRUE(grupos().IsEmpty());
     EXPECT_FALSE(vazio.b_ModificaFamilia->isEnabled());
     EXPECT_FALSE(vazio.b_ExcluiFamilia->isEnabled());
+    EXPECT_FALSE(vazio.b_AdicionaMaterial->isEnabled());
     EXPECT_TRUE(vazio.b_AdicionaFamilia->isEnabled());
 }
 
@@ -220,6 +222,39 @@ TEST_F(FornecedorGrupo, AddingManyAsksForAllOrForTheFamily)
     d.SpeedButton2Click();
     EXPECT_EQ(servidos(), value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_MAT.GRUPO WHERE ATIVO = 1")))
         << "every active group, the two served already once";
+}
+
+// "Adiciona" of materials offers every material of the group the supplier
+// does not sell yet and writes each under the company's code and unit,
+// inside the entity's transaction; a group with none to offer says why.
+TEST_F(FornecedorGrupo, AddingTheGroupsMaterialsWritesTheMissingOnes)
+{
+    TF_Entidade2_Fornecedor& f = fornecedor(kSerraAzul);
+    responder.expectMessage(QStringLiteral(
+        "Não existe materiais cadastrados pertencentes a família Carnes Bovinas e grupo Cortes Dianteiros"));
+    EXPECT_THROW(f.b_AdicionaMaterialClick(), EAbort);
+
+    grupos().Next();
+    const QString pergunta =
+        QStringLiteral("Deseja incluir todos os materiais pertencentes a família Embalagens e grupo Caixas e Fitas ?");
+    responder.expectMessage(pergunta, mrNo);
+    f.b_AdicionaMaterialClick();
+    EXPECT_EQ(f.Q_FornecedorMaterial.RecordCount(), 1);
+
+    responder.expectMessage(pergunta, mrYes);
+    f.b_AdicionaMaterialClick();
+    EXPECT_EQ(value(QStringLiteral("SELECT LISTAGG(CODIGO_MATERIAL || ':' || CODIGO_MATERIAL_FORNECEDOR || ':' ||"
+                                   " CODIGO_UNIDADE_MEDIDA, ',') WITHIN GROUP (ORDER BY CODIGO_MATERIAL)"
+                                   "  FROM ZELVA_MAT.MATERIAL_FORNECEDOR WHERE CODIGO_FORNECEDOR = 7301")),
+              QStringLiteral("9001:SA-CX4030:UN,9002:9002:RL,9003:9003:RL"));
+    EXPECT_EQ(f.Q_FornecedorMaterial.RecordCount(), 3);
+    EXPECT_EQ(
+        committed(QStringLiteral("SELECT COUNT(*) FROM ZELVA_MAT.MATERIAL_FORNECEDOR WHERE CODIGO_FORNECEDOR = 7301")),
+        QStringLiteral("1"))
+        << "the entity detail commits, not the tab";
+
+    responder.expectMessage(QStringLiteral("Todos os materiais desta família/grupo já foram adicionados"));
+    EXPECT_THROW(f.b_AdicionaMaterialClick(), EAbort);
 }
 
 }  // namespace
