@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolBar>
@@ -399,19 +402,26 @@ const forms::FormDeclaration kFornecedor{
           .field = "BALANCO_PENULTIMO", .caption = "Penúltimo Balanço", .items = "Bom;Ruim;Ótimo", .values = "B;R;O"},
 
          {.name = "tsFornecimento", .kind = Kind::Page, .parent = "PageControl1", .caption = "Fornecimento"},
-         {.name = "dbgFamiliaGrupo", .kind = Kind::Grid, .parent = "tsFornecimento", .row = 0,
+         {.name = "cbCampoFamilia", .kind = Kind::DropDownList, .parent = "tsFornecimento", .row = 0,
+          .caption = "Pesquisar", .width = 160,
+          .items = "Código Família;Descrição Família;Código Grupo;Descrição Grupo"},
+         {.name = "edtPesquisaFamilia", .parent = "tsFornecimento", .row = 0, .column = 1, .width = 240},
+         {.name = "dbgFamiliaGrupo", .kind = Kind::Grid, .parent = "tsFornecimento", .row = 1,
           .dataSource = "DS_FornecedorGrupo", .readOnly = ReadOnlyRule::Always},
-         {.name = "b_AdicionaFamilia", .kind = Kind::Button, .parent = "tsFornecimento", .row = 0, .column = 1,
+         {.name = "b_AdicionaFamilia", .kind = Kind::Button, .parent = "tsFornecimento", .row = 1, .column = 1,
           .caption = "&Adiciona", .stacked = true, .menuOf = "dbgFamiliaGrupo", .shortcut = "Ins"},
-         {.name = "b_ModificaFamilia", .kind = Kind::Button, .parent = "tsFornecimento", .row = 0, .column = 2,
+         {.name = "b_ModificaFamilia", .kind = Kind::Button, .parent = "tsFornecimento", .row = 1, .column = 2,
           .caption = "&Modifica", .stacked = true, .menuOf = "dbgFamiliaGrupo"},
-         {.name = "b_ExcluiFamilia", .kind = Kind::Button, .parent = "tsFornecimento", .row = 0, .column = 3,
+         {.name = "b_ExcluiFamilia", .kind = Kind::Button, .parent = "tsFornecimento", .row = 1, .column = 3,
           .caption = "&Exclui", .stacked = true, .menuOf = "dbgFamiliaGrupo", .shortcut = "Del"},
-         {.name = "b_AdicionaTodos", .kind = Kind::Button, .parent = "tsFornecimento", .row = 0, .column = 4,
+         {.name = "b_AdicionaTodos", .kind = Kind::Button, .parent = "tsFornecimento", .row = 1, .column = 4,
           .caption = "Adicionar &Todos", .stacked = true, .menuOf = "dbgFamiliaGrupo"},
-         {.name = "dbgMaterial", .kind = Kind::Grid, .parent = "tsFornecimento", .row = 1,
+         {.name = "cbCampoMaterial", .kind = Kind::DropDownList, .parent = "tsFornecimento", .row = 2,
+          .caption = "Pesquisar", .width = 160, .items = "Código Material;Descrição Material"},
+         {.name = "edtPesquisaMaterial", .parent = "tsFornecimento", .row = 2, .column = 1, .width = 240},
+         {.name = "dbgMaterial", .kind = Kind::Grid, .parent = "tsFornecimento", .row = 3,
           .dataSource = "DS_FornecedorMaterial", .readOnly = ReadOnlyRule::Always},
-         {.name = "b_AdicionaMaterial", .kind = Kind::Button, .parent = "tsFornecimento", .row = 1, .column = 1,
+         {.name = "b_AdicionaMaterial", .kind = Kind::Button, .parent = "tsFornecimento", .row = 3, .column = 1,
           .caption = "Adiciona", .stacked = true, .menuOf = "dbgMaterial", .shortcut = "Ins"},
 
          {.name = "tsHistoricoBloqueio", .kind = Kind::Page, .parent = "PageControl1",
@@ -542,6 +552,10 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QWidget* parent)
                        {"b_AdicionaTodos", &TF_Entidade2_Fornecedor::b_AdicionaTodos},
                        {"b_AdicionaMaterial", &TF_Entidade2_Fornecedor::b_AdicionaMaterial},
                        {"dbgMaterial", &TF_Entidade2_Fornecedor::dbgMaterial},
+                       {"cbCampoFamilia", &TF_Entidade2_Fornecedor::cbCampoFamilia},
+                       {"edtPesquisaFamilia", &TF_Entidade2_Fornecedor::edtPesquisaFamilia},
+                       {"cbCampoMaterial", &TF_Entidade2_Fornecedor::cbCampoMaterial},
+                       {"edtPesquisaMaterial", &TF_Entidade2_Fornecedor::edtPesquisaMaterial},
                        {"Q_FornecedorGrupoAfterScroll", &TF_Entidade2_Fornecedor::Q_FornecedorGrupoAfterScroll},
                        {"b_AdicionaFamiliaClick", &TF_Entidade2_Fornecedor::b_AdicionaFamiliaClick},
                        {"b_ModificaFamiliaClick", &TF_Entidade2_Fornecedor::b_ModificaFamiliaClick},
@@ -653,6 +667,7 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QWidget* parent)
     cbNatureza->SetKeyField(QStringLiteral("CODIGO"));
     cbNatureza->SetListField(QStringLiteral("DESCRICAO"));
     ligaCliques();
+    ligaPesquisas();
 
     defineRegistro(Q_Fornecedor, DS_Fornecedor);
     PageControl1->setCurrentWidget(tsInformacoes);
@@ -687,6 +702,71 @@ void TF_Entidade2_Fornecedor::ligaCliques()
     liga(rgTipoChave, &TF_Entidade2_Fornecedor::rgTipoChaveClick);
     liga(rgTipoFornecedor, &TF_Entidade2_Fornecedor::AplicaRegraSanitaria);
     ConnectHandler(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+}
+
+namespace {
+
+// The fields the supply tab's search boxes search, in the drop-downs' order;
+// a code is matched whole, a description by its start.
+struct CampoPesquisa {
+    const char* campo;
+    bool codigo;
+};
+constexpr CampoPesquisa kCamposFamilia[] = {
+    {"CODIGO_FAMILIA", true}, {"DESCRICAO_FAMILIA", false}, {"CODIGO_GRUPO", true}, {"DESCRICAO_GRUPO", false}};
+constexpr CampoPesquisa kCamposMaterial[] = {{"CODIGO_MATERIAL", true}, {"NOME_MATERIAL", false}};
+
+template <std::size_t N>
+const CampoPesquisa* campoEscolhido(const QComboBox* escolha, const CampoPesquisa (&campos)[N])
+{
+    const int i = escolha->currentIndex();
+    return i >= 0 && std::size_t(i) < N ? &campos[i] : nullptr;
+}
+
+// The first row whose chosen field matches; where there is none the list
+// stays where it is.
+void pesquisa(TQuery& lista, const CampoPesquisa* campo, const QString& texto)
+{
+    if (!campo || texto.isEmpty() || !lista.Active() || lista.IsEmpty())
+        return;
+    if (campo->codigo)
+        (void)lista.Locate(QString::fromLatin1(campo->campo), {texto.toDouble()});
+    else
+        (void)lista.Locate(QString::fromLatin1(campo->campo), {texto},
+                           int(LocateOption::CaseInsensitive) | int(LocateOption::PartialKey));
+}
+
+// A code box takes digits only.
+void aceitaDigitos(QLineEdit* caixa, bool soDigitos)
+{
+    caixa->setValidator(soDigitos ? new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), caixa)
+                                  : nullptr);
+}
+
+}  // namespace
+
+void TF_Entidade2_Fornecedor::ligaPesquisas()
+{
+    ConnectHandler(edtPesquisaFamilia, &QLineEdit::textChanged, this, [this] { edtPesquisaFamiliaChange(); });
+    ConnectHandler(edtPesquisaMaterial, &QLineEdit::textChanged, this, [this] { edtPesquisaMaterialChange(); });
+    ConnectHandler(cbCampoFamilia, &QComboBox::currentIndexChanged, this, [this] {
+        const CampoPesquisa* c = campoEscolhido(cbCampoFamilia, kCamposFamilia);
+        aceitaDigitos(edtPesquisaFamilia, c && c->codigo);
+    });
+    ConnectHandler(cbCampoMaterial, &QComboBox::currentIndexChanged, this, [this] {
+        const CampoPesquisa* c = campoEscolhido(cbCampoMaterial, kCamposMaterial);
+        aceitaDigitos(edtPesquisaMaterial, c && c->codigo);
+    });
+}
+
+void TF_Entidade2_Fornecedor::edtPesquisaFamiliaChange()
+{
+    pesquisa(Q_FornecedorGrupo, campoEscolhido(cbCampoFamilia, kCamposFamilia), edtPesquisaFamilia->text());
+}
+
+void TF_Entidade2_Fornecedor::edtPesquisaMaterialChange()
+{
+    pesquisa(Q_FornecedorMaterial, campoEscolhido(cbCampoMaterial, kCamposMaterial), edtPesquisaMaterial->text());
 }
 
 QString TF_Entidade2_Fornecedor::texto(const char* campo)
@@ -724,6 +804,8 @@ void TF_Entidade2_Fornecedor::FormShow()
     gbSefip->setVisible(PegaConfiguracao(QStringLiteral("UTILIZA_FOLHA_PAGAMENTO")).toInt() == 1
                         && texto("TIPO_PESSOA") == u"F");
     AplicaRegraAtividade();
+    cbCampoFamilia->setCurrentIndex(0);
+    cbCampoMaterial->setCurrentIndex(0);
     // A read-only form stays so: the rules below would free controls of a
     // record nobody may change.
     if (!Editavel())
@@ -748,6 +830,8 @@ void TF_Entidade2_Fornecedor::PageControl1Change()
 {
     if (PageControl1->currentWidget() == tsDadosFinanceiros)
         AbreContasBancarias();
+    if (PageControl1->currentWidget() == tsFornecimento)
+        edtPesquisaFamilia->setFocus();
     AplicaRegraModelos();
 }
 

@@ -15,6 +15,7 @@ namespace zelva {
 
 class LookupButton;
 class TDBCheckBox;
+class TDBComboBox;
 class TDBEdit;
 class TDBGrid;
 class TDBLookupComboBox;
@@ -122,6 +123,10 @@ public:
     QPushButton* b_AdicionaTodos;
     TDBGrid* dbgMaterial;
     QPushButton* b_AdicionaMaterial;
+    TDBComboBox* cbCampoFamilia;
+    TDBEdit* edtPesquisaFamilia;
+    TDBComboBox* cbCampoMaterial;
+    TDBEdit* edtPesquisaMaterial;
 
     // "Histórico de bloqueio" and "Dados Financeiros".
     TDBGrid* dbgHistoricoBloqueio;
@@ -188,6 +193,9 @@ public:
     void b_AdicionaTodosClick();
     void AtualizaGridMaterial(int CFornec, int CMaterial);
     void b_AdicionaMaterialClick();
+    // The search boxes above the two lists.
+    void edtPesquisaFamiliaChange();
+    void edtPesquisaMaterialChange();
 
     // Before a satellite is added or changed: the record made when the
     // entity has none, written when it is being changed. False when the
@@ -205,6 +213,7 @@ protected:
 
 private:
     void ligaCliques();
+    void ligaPesquisas();
     void comContaBancaria(QWidget* botao, const std::function<void()>& acao);
     void leUltimoBloqueio();
     void verificaChavePix();

@@ -1,11 +1,14 @@
 #include "entities/roles/U_Entidade2_Fornecedor_Grupo.h"
 
+#include <QComboBox>
 #include <QPushButton>
+#include <QValidator>
 
 #include "entities/registry/DetalheFixture.h"
 #include "entities/roles/U_Entidade2_Fornecedor.h"
 #include "entities/roles/U_Entidade2_Fornecedor_Grupo_Adiciona.h"
 #include "platform/core/Errors.h"
+#include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
 
 namespace zelva::test {
@@ -255,6 +258,43 @@ TEST_F(FornecedorGrupo, AddingTheGroupsMaterialsWritesTheMissingOnes)
 
     responder.expectMessage(QStringLiteral("Todos os materiais desta família/grupo já foram adicionados"));
     EXPECT_THROW(f.b_AdicionaMaterialClick(), EAbort);
+}
+
+// The search box moves the list to the first row that matches: a code
+// whole, a description by its start whatever the case; no match leaves
+// the list where it was. A code box takes digits only.
+TEST_F(FornecedorGrupo, TheSearchBoxMovesToTheFirstMatch)
+{
+    TF_Entidade2_Fornecedor& f = fornecedor(kSerraAzul);
+    EXPECT_EQ(f.cbCampoFamilia->currentIndex(), 0);
+    EXPECT_EQ(f.cbCampoMaterial->currentIndex(), 0);
+    struct Caso {
+        int campo;
+        const char* texto;
+        const char* chave;
+    };
+    const Caso casos[] = {
+        {0, "93", "93/931"},  {0, "9", "93/931"},        {1, "carnes", "91/911"}, {1, "EMB", "93/931"},
+        {2, "911", "91/911"}, {3, "caixas e", "93/931"}, {3, "Fitas", "93/931"},  {1, "", "93/931"},
+    };
+    for (const Caso& c : casos) {
+        f.cbCampoFamilia->setCurrentIndex(c.campo);
+        f.edtPesquisaFamilia->setText(QString::fromUtf8(c.texto));
+        EXPECT_EQ(chave(), QString::fromLatin1(c.chave)) << c.campo << ' ' << c.texto;
+    }
+
+    f.cbCampoFamilia->setCurrentIndex(0);
+    ASSERT_NE(f.edtPesquisaFamilia->validator(), nullptr);
+    QString letras = QStringLiteral("9a");
+    int posicao = 0;
+    EXPECT_EQ(f.edtPesquisaFamilia->validator()->validate(letras, posicao), QValidator::Invalid);
+    f.cbCampoFamilia->setCurrentIndex(1);
+    EXPECT_EQ(f.edtPesquisaFamilia->validator(), nullptr);
+
+    grupos().Last();
+    f.cbCampoMaterial->setCurrentIndex(1);
+    f.edtPesquisaMaterial->setText(QStringLiteral("caixa"));
+    EXPECT_EQ(f.Q_FornecedorMaterial.FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsString(), QStringLiteral("9001"));
 }
 
 }  // namespace
