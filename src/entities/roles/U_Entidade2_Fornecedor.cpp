@@ -16,6 +16,7 @@
 #include "entities/roles/U_Entidade2_Fornecedor_ContasBancarias.h"
 #include "entities/roles/U_Entidade2_Fornecedor_Grupo.h"
 #include "entities/roles/U_Entidade2_Fornecedor_Grupo_Adiciona.h"
+#include "entities/roles/U_Entidade2_Fornecedor_Material.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
 #include "frame/forms/FormRules.h"
@@ -423,6 +424,8 @@ const forms::FormDeclaration kFornecedor{
           .dataSource = "DS_FornecedorMaterial", .readOnly = ReadOnlyRule::Always},
          {.name = "b_AdicionaMaterial", .kind = Kind::Button, .parent = "tsFornecimento", .row = 3, .column = 1,
           .caption = "Adiciona", .stacked = true, .menuOf = "dbgMaterial", .shortcut = "Ins"},
+         {.name = "b_ModificaMaterial", .kind = Kind::Button, .parent = "tsFornecimento", .row = 3, .column = 2,
+          .caption = "Modifica", .stacked = true, .menuOf = "dbgMaterial"},
 
          {.name = "tsHistoricoBloqueio", .kind = Kind::Page, .parent = "PageControl1",
           .caption = "Histórico de bloqueio"},
@@ -494,6 +497,8 @@ const forms::FormDeclaration kFornecedor{
                  {.control = "b_ExcluiFamilia", .event = Event::Click, .handler = "b_ExcluiFamiliaClick"},
                  {.control = "b_AdicionaTodos", .event = Event::Click, .handler = "b_AdicionaTodosClick"},
                  {.control = "b_AdicionaMaterial", .event = Event::Click, .handler = "b_AdicionaMaterialClick"},
+                 {.control = "b_ModificaMaterial", .event = Event::Click, .handler = "b_ModificaMaterialClick"},
+                 {.control = "dbgMaterial", .event = Event::DblClick, .handler = "b_ModificaMaterialClick"},
                  {.control = "dbgFamiliaGrupo", .event = Event::DblClick, .handler = "b_ModificaFamiliaClick"}},
 };
 // clang-format on
@@ -551,6 +556,7 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QWidget* parent)
                        {"b_ExcluiFamilia", &TF_Entidade2_Fornecedor::b_ExcluiFamilia},
                        {"b_AdicionaTodos", &TF_Entidade2_Fornecedor::b_AdicionaTodos},
                        {"b_AdicionaMaterial", &TF_Entidade2_Fornecedor::b_AdicionaMaterial},
+                       {"b_ModificaMaterial", &TF_Entidade2_Fornecedor::b_ModificaMaterial},
                        {"dbgMaterial", &TF_Entidade2_Fornecedor::dbgMaterial},
                        {"cbCampoFamilia", &TF_Entidade2_Fornecedor::cbCampoFamilia},
                        {"edtPesquisaFamilia", &TF_Entidade2_Fornecedor::edtPesquisaFamilia},
@@ -562,6 +568,7 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QWidget* parent)
                        {"b_ExcluiFamiliaClick", &TF_Entidade2_Fornecedor::b_ExcluiFamiliaClick},
                        {"b_AdicionaTodosClick", &TF_Entidade2_Fornecedor::b_AdicionaTodosClick},
                        {"b_AdicionaMaterialClick", &TF_Entidade2_Fornecedor::b_AdicionaMaterialClick},
+                       {"b_ModificaMaterialClick", &TF_Entidade2_Fornecedor::b_ModificaMaterialClick},
                        {"Q_Historico", &TF_Entidade2_Fornecedor::Q_Historico},
                        {"Q_TipoFornecedor", &TF_Entidade2_Fornecedor::Q_TipoFornecedor},
                        {"Q_OrgaoSanitario", &TF_Entidade2_Fornecedor::Q_OrgaoSanitario},
@@ -1333,6 +1340,7 @@ void TF_Entidade2_Fornecedor::AplicaEstadoFornecimento()
     b_ModificaFamilia->setEnabled(temGrupo);
     b_ExcluiFamilia->setEnabled(temGrupo);
     b_AdicionaMaterial->setEnabled(temGrupo);
+    b_ModificaMaterial->setEnabled(temGrupo && Q_FornecedorMaterial.Active() && !Q_FornecedorMaterial.IsEmpty());
 }
 
 void TF_Entidade2_Fornecedor::AtualizaGridMaterial(int CFornec, int CMaterial)
@@ -1386,8 +1394,14 @@ void TF_Entidade2_Fornecedor::b_AdicionaMaterialClick()
     if (MessageDlg(QStringLiteral("Deseja incluir todos os materiais pertencentes a família ") + familiaGrupo
                        + QStringLiteral(" ?"),
                    mtInformation, {mbYes, mbNo})
-        != mrYes)
+        != mrYes) {
+        TF_Entidade2_Fornecedor_Material dialogo(*this, this);
+        dialogo.PreparaDetalhe(fornecedor.toInt(), grupo("CODIGO_FAMILIA").AsInteger(),
+                               grupo("CODIGO_GRUPO").AsInteger(), -1, true);
+        modifica = false;
+        ShowModal(dialogo);
         return;
+    }
     TQuery insere(Q_FornecedorGrupo.Database());
     insere.SQL.Add(
         QStringLiteral("INSERT /*PRG#4371*/ INTO ZELVA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR,"));
@@ -1446,6 +1460,26 @@ void TF_Entidade2_Fornecedor::b_ModificaFamiliaClick()
         throw;
     }
     AtualizaGridFamiliaGrupo(fornecedor, familia, grupo);
+}
+
+void TF_Entidade2_Fornecedor::b_ModificaMaterialClick()
+{
+    if (!b_ModificaMaterial->isEnabled())
+        return;
+    const int fornecedor = Q_FornecedorGrupo.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsInteger();
+    const int material = Q_FornecedorMaterial.FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsInteger();
+    TF_Entidade2_Fornecedor_Material dialogo(*this, this);
+    try {
+        dialogo.PreparaDetalhe(fornecedor, Q_FornecedorGrupo.FieldByName(QStringLiteral("CODIGO_FAMILIA")).AsInteger(),
+                               Q_FornecedorGrupo.FieldByName(QStringLiteral("CODIGO_GRUPO")).AsInteger(), material,
+                               false);
+        modifica = true;
+        ShowModal(dialogo);
+    } catch (...) {
+        AtualizaGridMaterial(fornecedor, material);
+        throw;
+    }
+    AtualizaGridMaterial(fornecedor, material);
 }
 
 void TF_Entidade2_Fornecedor::b_AdicionaTodosClick()

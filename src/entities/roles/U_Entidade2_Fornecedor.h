@@ -123,6 +123,7 @@ public:
     QPushButton* b_AdicionaTodos;
     TDBGrid* dbgMaterial;
     QPushButton* b_AdicionaMaterial;
+    QPushButton* b_ModificaMaterial;
     TDBComboBox* cbCampoFamilia;
     TDBEdit* edtPesquisaFamilia;
     TDBComboBox* cbCampoMaterial;
@@ -193,6 +194,9 @@ public:
     void b_AdicionaTodosClick();
     void AtualizaGridMaterial(int CFornec, int CMaterial);
     void b_AdicionaMaterialClick();
+    void b_ModificaMaterialClick();
+    // True while the material dialog changes a row, false while it adds one.
+    bool modifica = false;
     // The search boxes above the two lists.
     void edtPesquisaFamiliaChange();
     void edtPesquisaMaterialChange();

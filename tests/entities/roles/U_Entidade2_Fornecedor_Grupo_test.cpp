@@ -7,7 +7,9 @@
 #include "entities/registry/DetalheFixture.h"
 #include "entities/roles/U_Entidade2_Fornecedor.h"
 #include "entities/roles/U_Entidade2_Fornecedor_Grupo_Adiciona.h"
+#include "entities/roles/U_Entidade2_Fornecedor_Material.h"
 #include "platform/core/Errors.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
 
@@ -241,6 +243,12 @@ TEST_F(FornecedorGrupo, AddingTheGroupsMaterialsWritesTheMissingOnes)
     const QString pergunta =
         QStringLiteral("Deseja incluir todos os materiais pertencentes a família Embalagens e grupo Caixas e Fitas ?");
     responder.expectMessage(pergunta, mrNo);
+    responder.expectForm(QStringLiteral("F_Entidade2_Fornecedor_Material"), [](QDialog& d) {
+        auto& material = static_cast<TF_Entidade2_Fornecedor_Material&>(d);
+        EXPECT_EQ(material.Q_MaterialFornecedor.State(), dsInsert) << "No opens the dialog for one new material";
+        EXPECT_TRUE(material.edtMaterial->isEnabled());
+        return mrCancel;
+    });
     f.b_AdicionaMaterialClick();
     EXPECT_EQ(f.Q_FornecedorMaterial.RecordCount(), 1);
 
@@ -295,6 +303,56 @@ TEST_F(FornecedorGrupo, TheSearchBoxMovesToTheFirstMatch)
     f.cbCampoMaterial->setCurrentIndex(1);
     f.edtPesquisaMaterial->setText(QStringLiteral("caixa"));
     EXPECT_EQ(f.Q_FornecedorMaterial.FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsString(), QStringLiteral("9001"));
+}
+
+// A new material takes the material's code as the supplier's when none
+// was typed, and is listed once saved; the same material twice is told by
+// the constraint's name. A change leaves the material itself alone.
+TEST_F(FornecedorGrupo, TheMaterialDialogAddsOnceAndChangesTheSuppliersData)
+{
+    TF_Entidade2_Fornecedor& f = fornecedor(kSerraAzul);
+    grupos().Last();
+    {
+        TF_Entidade2_Fornecedor_Material d(f);
+        d.PreparaDetalhe(kSerraAzul, 93, 931, -1, true);
+        f.modifica = false;
+        d.FormShow();
+        d.Q_MaterialFornecedor.FieldByName(QStringLiteral("CODIGO_MATERIAL")).SetAsInteger(9002);
+        d.edtMaterialExit(d.edtMaterial);
+        EXPECT_EQ(d.Q_MaterialFornecedor.FieldByName(QStringLiteral("NOME_MATERIAL")).AsString(),
+                  QStringLiteral("Fita adesiva 48mm"));
+        EXPECT_EQ(d.Q_MaterialFornecedor.FieldByName(QStringLiteral("CODIGO_MATERIAL_FORNECEDOR")).AsString(),
+                  QStringLiteral("9002"));
+        d.Q_MaterialFornecedor.FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).SetAsString(QStringLiteral("RL"));
+        d.B_GravaClick();
+        EXPECT_EQ(d.result(), mrOk);
+    }
+    EXPECT_EQ(f.Q_FornecedorMaterial.RecordCount(), 2);
+    EXPECT_EQ(f.Q_FornecedorMaterial.FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsString(), QStringLiteral("9002"));
+
+    {
+        TF_Entidade2_Fornecedor_Material d(f);
+        d.PreparaDetalhe(kSerraAzul, 93, 931, -1, true);
+        d.Q_MaterialFornecedor.FieldByName(QStringLiteral("CODIGO_MATERIAL")).SetAsInteger(9001);
+        responder.expectMessage(QStringLiteral("Este material já está cadastrado."), mrOk, QStringLiteral("Mensagem"));
+        EXPECT_THROW(d.B_GravaClick(), EAbort);
+        EXPECT_EQ(d.Q_MaterialFornecedor.State(), dsEdit);
+    }
+
+    TF_Entidade2_Fornecedor_Material d(f);
+    d.PreparaDetalhe(kSerraAzul, 93, 931, 9001, false);
+    f.modifica = true;
+    d.FormShow();
+    EXPECT_FALSE(d.edtMaterial->isEnabled());
+    EXPECT_FALSE(d.b_Material->isEnabled());
+    d.Q_MaterialFornecedor.Edit();
+    d.Q_MaterialFornecedor.FieldByName(QStringLiteral("DESCRICAO"))
+        .SetAsString(QStringLiteral("Caixa 40x30 reforçada"));
+    d.B_GravaClick();
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT CODIGO_MATERIAL_FORNECEDOR || '|' || DESCRICAO FROM ZELVA_MAT.MATERIAL_FORNECEDOR"
+                             " WHERE CODIGO_FORNECEDOR = 7301 AND CODIGO_MATERIAL = 9001")),
+        QStringLiteral("SA-CX4030|Caixa 40x30 reforçada"));
 }
 
 }  // namespace
