@@ -18,6 +18,7 @@
 #include "entities/roles/U_Entidade2_Fornecedor_Grupo_Adiciona.h"
 #include "entities/roles/U_Entidade2_Fornecedor_Material.h"
 #include "frame/DatabaseRoutines.h"
+#include "frame/SqlRoutines.h"
 #include "frame/ScreenControls.h"
 #include "frame/forms/FormRules.h"
 #include "frame/search/C_PesquisaGlobal.h"
@@ -426,6 +427,8 @@ const forms::FormDeclaration kFornecedor{
           .caption = "Adiciona", .stacked = true, .menuOf = "dbgMaterial", .shortcut = "Ins"},
          {.name = "b_ModificaMaterial", .kind = Kind::Button, .parent = "tsFornecimento", .row = 3, .column = 2,
           .caption = "Modifica", .stacked = true, .menuOf = "dbgMaterial"},
+         {.name = "b_ExcluiMaterial", .kind = Kind::Button, .parent = "tsFornecimento", .row = 3, .column = 3,
+          .caption = "Exclui", .stacked = true, .menuOf = "dbgMaterial", .shortcut = "Del"},
 
          {.name = "tsHistoricoBloqueio", .kind = Kind::Page, .parent = "PageControl1",
           .caption = "Histórico de bloqueio"},
@@ -498,6 +501,7 @@ const forms::FormDeclaration kFornecedor{
                  {.control = "b_AdicionaTodos", .event = Event::Click, .handler = "b_AdicionaTodosClick"},
                  {.control = "b_AdicionaMaterial", .event = Event::Click, .handler = "b_AdicionaMaterialClick"},
                  {.control = "b_ModificaMaterial", .event = Event::Click, .handler = "b_ModificaMaterialClick"},
+                 {.control = "b_ExcluiMaterial", .event = Event::Click, .handler = "b_ExcluiMaterialClick"},
                  {.control = "dbgMaterial", .event = Event::DblClick, .handler = "b_ModificaMaterialClick"},
                  {.control = "dbgFamiliaGrupo", .event = Event::DblClick, .handler = "b_ModificaFamiliaClick"}},
 };
@@ -557,6 +561,7 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QWidget* parent)
                        {"b_AdicionaTodos", &TF_Entidade2_Fornecedor::b_AdicionaTodos},
                        {"b_AdicionaMaterial", &TF_Entidade2_Fornecedor::b_AdicionaMaterial},
                        {"b_ModificaMaterial", &TF_Entidade2_Fornecedor::b_ModificaMaterial},
+                       {"b_ExcluiMaterial", &TF_Entidade2_Fornecedor::b_ExcluiMaterial},
                        {"dbgMaterial", &TF_Entidade2_Fornecedor::dbgMaterial},
                        {"cbCampoFamilia", &TF_Entidade2_Fornecedor::cbCampoFamilia},
                        {"edtPesquisaFamilia", &TF_Entidade2_Fornecedor::edtPesquisaFamilia},
@@ -569,6 +574,7 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QWidget* parent)
                        {"b_AdicionaTodosClick", &TF_Entidade2_Fornecedor::b_AdicionaTodosClick},
                        {"b_AdicionaMaterialClick", &TF_Entidade2_Fornecedor::b_AdicionaMaterialClick},
                        {"b_ModificaMaterialClick", &TF_Entidade2_Fornecedor::b_ModificaMaterialClick},
+                       {"b_ExcluiMaterialClick", &TF_Entidade2_Fornecedor::b_ExcluiMaterialClick},
                        {"Q_Historico", &TF_Entidade2_Fornecedor::Q_Historico},
                        {"Q_TipoFornecedor", &TF_Entidade2_Fornecedor::Q_TipoFornecedor},
                        {"Q_OrgaoSanitario", &TF_Entidade2_Fornecedor::Q_OrgaoSanitario},
@@ -675,6 +681,9 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QWidget* parent)
     cbNatureza->SetListField(QStringLiteral("DESCRICAO"));
     ligaCliques();
     ligaPesquisas();
+    // Several materials go at once.
+    dbgMaterial->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbgMaterial->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
     defineRegistro(Q_Fornecedor, DS_Fornecedor);
     PageControl1->setCurrentWidget(tsInformacoes);
@@ -715,16 +724,16 @@ namespace {
 
 // The fields the supply tab's search boxes search, in the drop-downs' order;
 // a code is matched whole, a description by its start.
-struct CampoPesquisa {
+struct CampoBusca {
     const char* campo;
     bool codigo;
 };
-constexpr CampoPesquisa kCamposFamilia[] = {
+constexpr CampoBusca kCamposFamilia[] = {
     {"CODIGO_FAMILIA", true}, {"DESCRICAO_FAMILIA", false}, {"CODIGO_GRUPO", true}, {"DESCRICAO_GRUPO", false}};
-constexpr CampoPesquisa kCamposMaterial[] = {{"CODIGO_MATERIAL", true}, {"NOME_MATERIAL", false}};
+constexpr CampoBusca kCamposMaterial[] = {{"CODIGO_MATERIAL", true}, {"NOME_MATERIAL", false}};
 
 template <std::size_t N>
-const CampoPesquisa* campoEscolhido(const QComboBox* escolha, const CampoPesquisa (&campos)[N])
+const CampoBusca* campoEscolhido(const QComboBox* escolha, const CampoBusca (&campos)[N])
 {
     const int i = escolha->currentIndex();
     return i >= 0 && std::size_t(i) < N ? &campos[i] : nullptr;
@@ -732,7 +741,7 @@ const CampoPesquisa* campoEscolhido(const QComboBox* escolha, const CampoPesquis
 
 // The first row whose chosen field matches; where there is none the list
 // stays where it is.
-void pesquisa(TQuery& lista, const CampoPesquisa* campo, const QString& texto)
+void pesquisa(TQuery& lista, const CampoBusca* campo, const QString& texto)
 {
     if (!campo || texto.isEmpty() || !lista.Active() || lista.IsEmpty())
         return;
@@ -757,11 +766,11 @@ void TF_Entidade2_Fornecedor::ligaPesquisas()
     ConnectHandler(edtPesquisaFamilia, &QLineEdit::textChanged, this, [this] { edtPesquisaFamiliaChange(); });
     ConnectHandler(edtPesquisaMaterial, &QLineEdit::textChanged, this, [this] { edtPesquisaMaterialChange(); });
     ConnectHandler(cbCampoFamilia, &QComboBox::currentIndexChanged, this, [this] {
-        const CampoPesquisa* c = campoEscolhido(cbCampoFamilia, kCamposFamilia);
+        const CampoBusca* c = campoEscolhido(cbCampoFamilia, kCamposFamilia);
         aceitaDigitos(edtPesquisaFamilia, c && c->codigo);
     });
     ConnectHandler(cbCampoMaterial, &QComboBox::currentIndexChanged, this, [this] {
-        const CampoPesquisa* c = campoEscolhido(cbCampoMaterial, kCamposMaterial);
+        const CampoBusca* c = campoEscolhido(cbCampoMaterial, kCamposMaterial);
         aceitaDigitos(edtPesquisaMaterial, c && c->codigo);
     });
 }
@@ -1341,6 +1350,7 @@ void TF_Entidade2_Fornecedor::AplicaEstadoFornecimento()
     b_ExcluiFamilia->setEnabled(temGrupo);
     b_AdicionaMaterial->setEnabled(temGrupo);
     b_ModificaMaterial->setEnabled(temGrupo && Q_FornecedorMaterial.Active() && !Q_FornecedorMaterial.IsEmpty());
+    b_ExcluiMaterial->setEnabled(b_ModificaMaterial->isEnabled());
 }
 
 void TF_Entidade2_Fornecedor::AtualizaGridMaterial(int CFornec, int CMaterial)
@@ -1480,6 +1490,41 @@ void TF_Entidade2_Fornecedor::b_ModificaMaterialClick()
         throw;
     }
     AtualizaGridMaterial(fornecedor, material);
+}
+
+// The selected materials go in one statement, their codes listed in
+// ZELVA.CLAUSULA_IN, inside the entity's transaction.
+void TF_Entidade2_Fornecedor::b_ExcluiMaterialClick()
+{
+    if (!b_ExcluiMaterial->isEnabled())
+        return;
+    if (MessageDlg(QStringLiteral("Deseja excluir o(s) registro(s)?"), mtConfirmation, {mbYes, mbNo}) != mrYes)
+        return;
+    const QModelIndexList linhas = dbgMaterial->selectionModel()->selectedRows();
+    if (linhas.isEmpty()) {
+        MessageDlg(QStringLiteral("ATENÇÃO: É necessário selecionar o(s) materiais(es) !"), mtInformation, {mbOK});
+        dbgMaterial->setFocus();
+        Abort();
+    }
+    const TField* campo = &Q_FornecedorMaterial.FieldByName(QStringLiteral("CODIGO_MATERIAL"));
+    int coluna = 0;
+    while (&Q_FornecedorMaterial.Fields(coluna) != campo)
+        ++coluna;
+    constexpr int kChaveMateriais = 4371;
+    LimpaClausulaIn(kChaveMateriais);
+    for (const QModelIndex& linha : linhas)
+        InsereClausulaIn(kChaveMateriais, Q_FornecedorMaterial.RowValue(linha.row(), coluna).toDouble());
+    TQuery exclui(Q_FornecedorGrupo.Database());
+    exclui.SQL.Add(QStringLiteral("DELETE /*PRG#4371*/ FROM ZELVA_MAT.MATERIAL_FORNECEDOR"));
+    exclui.SQL.Add(QStringLiteral(" WHERE CODIGO_FORNECEDOR = :FORNECEDOR"));
+    exclui.SQL.Add(
+        QStringLiteral("   AND CODIGO_MATERIAL IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = :CHAVE)"));
+    exclui.ParamByName(QStringLiteral("FORNECEDOR"))
+        .SetValue(Q_FornecedorGrupo.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value());
+    exclui.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(kChaveMateriais);
+    exclui.ExecSQL();
+    LimpaClausulaIn(kChaveMateriais);
+    Q_FornecedorGrupoAfterScroll(Q_FornecedorGrupo);
 }
 
 void TF_Entidade2_Fornecedor::b_AdicionaTodosClick()

@@ -124,6 +124,7 @@ public:
     TDBGrid* dbgMaterial;
     QPushButton* b_AdicionaMaterial;
     QPushButton* b_ModificaMaterial;
+    QPushButton* b_ExcluiMaterial;
     TDBComboBox* cbCampoFamilia;
     TDBEdit* edtPesquisaFamilia;
     TDBComboBox* cbCampoMaterial;
@@ -195,6 +196,7 @@ public:
     void AtualizaGridMaterial(int CFornec, int CMaterial);
     void b_AdicionaMaterialClick();
     void b_ModificaMaterialClick();
+    void b_ExcluiMaterialClick();
     // True while the material dialog changes a row, false while it adds one.
     bool modifica = false;
     // The search boxes above the two lists.

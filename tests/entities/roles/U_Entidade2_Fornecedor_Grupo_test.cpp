@@ -1,6 +1,7 @@
 #include "entities/roles/U_Entidade2_Fornecedor_Grupo.h"
 
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QValidator>
 
@@ -12,6 +13,7 @@
 #include "platform/forms/LookupButton.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/Grid.h"
 
 namespace zelva::test {
 namespace {
@@ -353,6 +355,37 @@ TEST_F(FornecedorGrupo, TheMaterialDialogAddsOnceAndChangesTheSuppliersData)
         value(QStringLiteral("SELECT CODIGO_MATERIAL_FORNECEDOR || '|' || DESCRICAO FROM ZELVA_MAT.MATERIAL_FORNECEDOR"
                              " WHERE CODIGO_FORNECEDOR = 7301 AND CODIGO_MATERIAL = 9001")),
         QStringLiteral("SA-CX4030|Caixa 40x30 reforçada"));
+}
+
+// Deleting materials asks first, then wants a selection; the selected
+// ones go together and the others stay.
+TEST_F(FornecedorGrupo, DeletingMaterialsTakesTheSelectedOnes)
+{
+    TF_Entidade2_Fornecedor& f = fornecedor(kSerraAzul);
+    grupos().Last();
+    responder.expectMessage(
+        QStringLiteral("Deseja incluir todos os materiais pertencentes a família Embalagens e grupo Caixas e Fitas ?"),
+        mrYes);
+    f.b_AdicionaMaterialClick();
+    ASSERT_EQ(f.Q_FornecedorMaterial.RecordCount(), 3);
+    f.dbgMaterial->clearSelection();
+
+    responder.expectMessage(QStringLiteral("Deseja excluir o(s) registro(s)?"), mrYes);
+    responder.expectMessage(QStringLiteral("ATENÇÃO: É necessário selecionar o(s) materiais(es) !"));
+    EXPECT_THROW(f.b_ExcluiMaterialClick(), EAbort);
+
+    QItemSelectionModel& selecao = *f.dbgMaterial->selectionModel();
+    for (int linha : {0, 2})
+        selecao.select(f.dbgMaterial->model()->index(linha, 0),
+                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    responder.expectMessage(QStringLiteral("Deseja excluir o(s) registro(s)?"), mrNo);
+    f.b_ExcluiMaterialClick();
+    EXPECT_EQ(f.Q_FornecedorMaterial.RecordCount(), 3);
+    responder.expectMessage(QStringLiteral("Deseja excluir o(s) registro(s)?"), mrYes);
+    f.b_ExcluiMaterialClick();
+    ASSERT_EQ(f.Q_FornecedorMaterial.RecordCount(), 1);
+    EXPECT_EQ(f.Q_FornecedorMaterial.FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsString(), QStringLiteral("9002"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZELVA.CLAUSULA_IN")), QStringLiteral("0"));
 }
 
 }  // namespace
