@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolBar>
@@ -11,7 +14,11 @@
 #include "entities/registry/DemonstracaoEntidade.h"
 #include "entities/roles/FornecedorRegras.h"
 #include "entities/roles/U_Entidade2_Fornecedor_ContasBancarias.h"
+#include "entities/roles/U_Entidade2_Fornecedor_Grupo.h"
+#include "entities/roles/U_Entidade2_Fornecedor_Grupo_Adiciona.h"
+#include "entities/roles/U_Entidade2_Fornecedor_Material.h"
 #include "frame/DatabaseRoutines.h"
+#include "frame/SqlRoutines.h"
 #include "frame/ScreenControls.h"
 #include "frame/forms/FormRules.h"
 #include "frame/search/C_PesquisaGlobal.h"
@@ -200,6 +207,24 @@ const forms::FormDeclaration kFornecedor{
           .deleteSql = "DELETE /*PRG#4371*/ FROM ZELVA_FIN.CONTA_CORRENTE_ENTIDADE\n"
                        " WHERE ID_CONTA_CORRENTE_ENTIDADE = :OLD_ID_CONTA_CORRENTE_ENTIDADE",
           .cachedUpdates = true},
+         {.name = "Q_FornecedorGrupo",
+          .sql = "SELECT /*PRG#4371*/ GF.CODIGO_FORNECEDOR, GF.CODIGO_FAMILIA, F.NOME DESCRICAO_FAMILIA,\n"
+                 "       GF.CODIGO_GRUPO, G.NOME DESCRICAO_GRUPO\n"
+                 "  FROM ZELVA_MAT.GRUPO_FORNECEDOR GF, ZELVA_MAT.FAMILIA F, ZELVA_MAT.GRUPO G\n"
+                 " WHERE F.CODIGO_FAMILIA (+) = GF.CODIGO_FAMILIA\n"
+                 "   AND G.CODIGO_GRUPO (+) = GF.CODIGO_GRUPO\n"
+                 "   AND GF.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
+                 " ORDER BY GF.CODIGO_FAMILIA, GF.CODIGO_GRUPO",
+          .params = "CODIGO_FORNECEDOR"},
+         {.name = "Q_FornecedorMaterial",
+          .sql = "SELECT /*PRG#4371*/ MF.SEQUENCIAL_MATERIAL_FORNECEDOR, MF.CODIGO_FORNECEDOR, MF.CODIGO_MATERIAL,\n"
+                 "       MF.NOME_MATERIAL, MF.CODIGO_MATERIAL_FORNECEDOR, MF.DESCRICAO, MF.CODIGO_UNIDADE_MEDIDA\n"
+                 "  FROM ZELVA_MAT.V_MATERIAL_FORNECEDOR MF\n"
+                 " WHERE MF.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
+                 "   AND MF.CODIGO_FAMILIA_MATERIAL = :CODIGO_FAMILIA\n"
+                 "   AND MF.CODIGO_GRUPO_MATERIAL = :CODIGO_GRUPO\n"
+                 " ORDER BY MF.CODIGO_MATERIAL",
+          .params = "CODIGO_FORNECEDOR;CODIGO_FAMILIA;CODIGO_GRUPO"},
          {.name = "Q_Historico",
           .sql = "SELECT /*PRG#4371*/ ID_HISTORICO FROM ZELVA_FIS.HISTORICO WHERE CODIGO_HISTORICO = :CODIGO_HISTORICO",
           .params = "CODIGO_HISTORICO"},
@@ -230,6 +255,8 @@ const forms::FormDeclaration kFornecedor{
     .dataSources = {{.name = "DS_Fornecedor", .dataset = "Q_Fornecedor"},
                     {.name = "DS_HistoricoBloqueio", .dataset = "Q_HistoricoBloqueio"},
                     {.name = "DS_ContaBancaria", .dataset = "Q_ContaBancaria"},
+                    {.name = "DS_FornecedorGrupo", .dataset = "Q_FornecedorGrupo"},
+                    {.name = "DS_FornecedorMaterial", .dataset = "Q_FornecedorMaterial"},
                     {.name = "DS_OrgaoSanitario", .dataset = "Q_OrgaoSanitario"},
                     {.name = "DS_FormaRecepcao", .dataset = "Q_FormaRecepcao"},
                     {.name = "DS_NaturezaEstabelecimento", .dataset = "Q_NaturezaEstabelecimento"}},
@@ -376,6 +403,33 @@ const forms::FormDeclaration kFornecedor{
          {.kind = Kind::RadioGroup, .parent = "tsIndices", .row = 5, .column = 2, .dataSource = "DS_Fornecedor",
           .field = "BALANCO_PENULTIMO", .caption = "Penúltimo Balanço", .items = "Bom;Ruim;Ótimo", .values = "B;R;O"},
 
+         {.name = "tsFornecimento", .kind = Kind::Page, .parent = "PageControl1", .caption = "Fornecimento"},
+         {.name = "cbCampoFamilia", .kind = Kind::DropDownList, .parent = "tsFornecimento", .row = 0,
+          .caption = "Pesquisar", .width = 160,
+          .items = "Código Família;Descrição Família;Código Grupo;Descrição Grupo"},
+         {.name = "edtPesquisaFamilia", .parent = "tsFornecimento", .row = 0, .column = 1, .width = 240},
+         {.name = "dbgFamiliaGrupo", .kind = Kind::Grid, .parent = "tsFornecimento", .row = 1,
+          .dataSource = "DS_FornecedorGrupo", .readOnly = ReadOnlyRule::Always},
+         {.name = "b_AdicionaFamilia", .kind = Kind::Button, .parent = "tsFornecimento", .row = 1, .column = 1,
+          .caption = "&Adiciona", .stacked = true, .menuOf = "dbgFamiliaGrupo", .shortcut = "Ins"},
+         {.name = "b_ModificaFamilia", .kind = Kind::Button, .parent = "tsFornecimento", .row = 1, .column = 2,
+          .caption = "&Modifica", .stacked = true, .menuOf = "dbgFamiliaGrupo"},
+         {.name = "b_ExcluiFamilia", .kind = Kind::Button, .parent = "tsFornecimento", .row = 1, .column = 3,
+          .caption = "&Exclui", .stacked = true, .menuOf = "dbgFamiliaGrupo", .shortcut = "Del"},
+         {.name = "b_AdicionaTodos", .kind = Kind::Button, .parent = "tsFornecimento", .row = 1, .column = 4,
+          .caption = "Adicionar &Todos", .stacked = true, .menuOf = "dbgFamiliaGrupo"},
+         {.name = "cbCampoMaterial", .kind = Kind::DropDownList, .parent = "tsFornecimento", .row = 2,
+          .caption = "Pesquisar", .width = 160, .items = "Código Material;Descrição Material"},
+         {.name = "edtPesquisaMaterial", .parent = "tsFornecimento", .row = 2, .column = 1, .width = 240},
+         {.name = "dbgMaterial", .kind = Kind::Grid, .parent = "tsFornecimento", .row = 3,
+          .dataSource = "DS_FornecedorMaterial", .readOnly = ReadOnlyRule::Always},
+         {.name = "b_AdicionaMaterial", .kind = Kind::Button, .parent = "tsFornecimento", .row = 3, .column = 1,
+          .caption = "Adiciona", .stacked = true, .menuOf = "dbgMaterial", .shortcut = "Ins"},
+         {.name = "b_ModificaMaterial", .kind = Kind::Button, .parent = "tsFornecimento", .row = 3, .column = 2,
+          .caption = "Modifica", .stacked = true, .menuOf = "dbgMaterial"},
+         {.name = "b_ExcluiMaterial", .kind = Kind::Button, .parent = "tsFornecimento", .row = 3, .column = 3,
+          .caption = "Exclui", .stacked = true, .menuOf = "dbgMaterial", .shortcut = "Del"},
+
          {.name = "tsHistoricoBloqueio", .kind = Kind::Page, .parent = "PageControl1",
           .caption = "Histórico de bloqueio"},
          {.name = "dbgHistoricoBloqueio", .kind = Kind::Grid, .parent = "tsHistoricoBloqueio", .row = 0,
@@ -398,6 +452,16 @@ const forms::FormDeclaration kFornecedor{
                 {.grid = "dbgHistoricoBloqueio", .field = "MOTIVO", .caption = "Motivo", .width = 300},
                 {.grid = "dbgHistoricoBloqueio", .field = "DESCRICAO_TIPO", .caption = "Tipo", .width = 100},
                 {.grid = "dbgHistoricoBloqueio", .field = "USUARIO", .caption = "Usuário", .width = 100},
+                {.grid = "dbgFamiliaGrupo", .field = "CODIGO_FAMILIA", .caption = "Família", .width = 60},
+                {.grid = "dbgFamiliaGrupo", .field = "DESCRICAO_FAMILIA", .caption = "Nome", .width = 200},
+                {.grid = "dbgFamiliaGrupo", .field = "CODIGO_GRUPO", .caption = "Grupo", .width = 60},
+                {.grid = "dbgFamiliaGrupo", .field = "DESCRICAO_GRUPO", .caption = "Nome", .width = 200},
+                {.grid = "dbgMaterial", .field = "CODIGO_MATERIAL", .caption = "Material", .width = 60},
+                {.grid = "dbgMaterial", .field = "NOME_MATERIAL", .caption = "Descrição Material", .width = 200},
+                {.grid = "dbgMaterial", .field = "CODIGO_MATERIAL_FORNECEDOR", .caption = "Fabricante", .width = 90},
+                {.grid = "dbgMaterial", .field = "DESCRICAO", .caption = "Descrição Material Fornecedor",
+                 .width = 200},
+                {.grid = "dbgMaterial", .field = "CODIGO_UNIDADE_MEDIDA", .caption = "Und.", .width = 40},
                 {.grid = "dbgContasBancarias", .field = "DESCRICAO_TIPO_CONTA", .caption = "Tipo", .width = 70},
                 {.grid = "dbgContasBancarias", .field = "CODIGO_BANCO", .caption = "Banco", .width = 50},
                 {.grid = "dbgContasBancarias", .field = "NOME_BANCO", .caption = "Nome Banco", .width = 150},
@@ -428,7 +492,18 @@ const forms::FormDeclaration kFornecedor{
                  {.control = "b_AdicionaConta", .event = Event::Click, .handler = "b_AdicionaContaClick"},
                  {.control = "b_ModificaConta", .event = Event::Click, .handler = "b_ModificaContaClick"},
                  {.control = "b_ExcluiConta", .event = Event::Click, .handler = "b_ExcluiContaClick"},
-                 {.control = "dbgContasBancarias", .event = Event::DblClick, .handler = "dbgContasBancariasDblClick"}},
+                 {.control = "dbgContasBancarias", .event = Event::DblClick, .handler = "dbgContasBancariasDblClick"},
+                 {.control = "Q_FornecedorGrupo", .event = Event::AfterScroll,
+                  .handler = "Q_FornecedorGrupoAfterScroll"},
+                 {.control = "b_AdicionaFamilia", .event = Event::Click, .handler = "b_AdicionaFamiliaClick"},
+                 {.control = "b_ModificaFamilia", .event = Event::Click, .handler = "b_ModificaFamiliaClick"},
+                 {.control = "b_ExcluiFamilia", .event = Event::Click, .handler = "b_ExcluiFamiliaClick"},
+                 {.control = "b_AdicionaTodos", .event = Event::Click, .handler = "b_AdicionaTodosClick"},
+                 {.control = "b_AdicionaMaterial", .event = Event::Click, .handler = "b_AdicionaMaterialClick"},
+                 {.control = "b_ModificaMaterial", .event = Event::Click, .handler = "b_ModificaMaterialClick"},
+                 {.control = "b_ExcluiMaterial", .event = Event::Click, .handler = "b_ExcluiMaterialClick"},
+                 {.control = "dbgMaterial", .event = Event::DblClick, .handler = "b_ModificaMaterialClick"},
+                 {.control = "dbgFamiliaGrupo", .event = Event::DblClick, .handler = "b_ModificaFamiliaClick"}},
 };
 // clang-format on
 
@@ -474,6 +549,32 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QWidget* parent)
                        {"Q_ContaBancaria", &TF_Entidade2_Fornecedor::Q_ContaBancaria},
                        {"UPD_ContaBancaria", &TF_Entidade2_Fornecedor::UPD_ContaBancaria},
                        {"DS_ContaBancaria", &TF_Entidade2_Fornecedor::DS_ContaBancaria},
+                       {"Q_FornecedorGrupo", &TF_Entidade2_Fornecedor::Q_FornecedorGrupo},
+                       {"DS_FornecedorGrupo", &TF_Entidade2_Fornecedor::DS_FornecedorGrupo},
+                       {"Q_FornecedorMaterial", &TF_Entidade2_Fornecedor::Q_FornecedorMaterial},
+                       {"DS_FornecedorMaterial", &TF_Entidade2_Fornecedor::DS_FornecedorMaterial},
+                       {"tsFornecimento", &TF_Entidade2_Fornecedor::tsFornecimento},
+                       {"dbgFamiliaGrupo", &TF_Entidade2_Fornecedor::dbgFamiliaGrupo},
+                       {"b_AdicionaFamilia", &TF_Entidade2_Fornecedor::b_AdicionaFamilia},
+                       {"b_ModificaFamilia", &TF_Entidade2_Fornecedor::b_ModificaFamilia},
+                       {"b_ExcluiFamilia", &TF_Entidade2_Fornecedor::b_ExcluiFamilia},
+                       {"b_AdicionaTodos", &TF_Entidade2_Fornecedor::b_AdicionaTodos},
+                       {"b_AdicionaMaterial", &TF_Entidade2_Fornecedor::b_AdicionaMaterial},
+                       {"b_ModificaMaterial", &TF_Entidade2_Fornecedor::b_ModificaMaterial},
+                       {"b_ExcluiMaterial", &TF_Entidade2_Fornecedor::b_ExcluiMaterial},
+                       {"dbgMaterial", &TF_Entidade2_Fornecedor::dbgMaterial},
+                       {"cbCampoFamilia", &TF_Entidade2_Fornecedor::cbCampoFamilia},
+                       {"edtPesquisaFamilia", &TF_Entidade2_Fornecedor::edtPesquisaFamilia},
+                       {"cbCampoMaterial", &TF_Entidade2_Fornecedor::cbCampoMaterial},
+                       {"edtPesquisaMaterial", &TF_Entidade2_Fornecedor::edtPesquisaMaterial},
+                       {"Q_FornecedorGrupoAfterScroll", &TF_Entidade2_Fornecedor::Q_FornecedorGrupoAfterScroll},
+                       {"b_AdicionaFamiliaClick", &TF_Entidade2_Fornecedor::b_AdicionaFamiliaClick},
+                       {"b_ModificaFamiliaClick", &TF_Entidade2_Fornecedor::b_ModificaFamiliaClick},
+                       {"b_ExcluiFamiliaClick", &TF_Entidade2_Fornecedor::b_ExcluiFamiliaClick},
+                       {"b_AdicionaTodosClick", &TF_Entidade2_Fornecedor::b_AdicionaTodosClick},
+                       {"b_AdicionaMaterialClick", &TF_Entidade2_Fornecedor::b_AdicionaMaterialClick},
+                       {"b_ModificaMaterialClick", &TF_Entidade2_Fornecedor::b_ModificaMaterialClick},
+                       {"b_ExcluiMaterialClick", &TF_Entidade2_Fornecedor::b_ExcluiMaterialClick},
                        {"Q_Historico", &TF_Entidade2_Fornecedor::Q_Historico},
                        {"Q_TipoFornecedor", &TF_Entidade2_Fornecedor::Q_TipoFornecedor},
                        {"Q_OrgaoSanitario", &TF_Entidade2_Fornecedor::Q_OrgaoSanitario},
@@ -579,6 +680,10 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QWidget* parent)
     cbNatureza->SetKeyField(QStringLiteral("CODIGO"));
     cbNatureza->SetListField(QStringLiteral("DESCRICAO"));
     ligaCliques();
+    ligaPesquisas();
+    // Several materials go at once.
+    dbgMaterial->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbgMaterial->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
     defineRegistro(Q_Fornecedor, DS_Fornecedor);
     PageControl1->setCurrentWidget(tsInformacoes);
@@ -590,6 +695,7 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QWidget* parent)
     leUltimoBloqueio();
     ReabreQuery(Q_HistoricoBloqueio, {{QStringLiteral("CODIGO_FORNECEDOR"), CodigoFornecedor()}});
     AbreContasBancarias();
+    AbreFamiliasGrupos();
     Q_OrgaoSanitario.Open();
     Q_FormaRecepcao.Open();
     F_ContasBancarias = std::make_unique<TF_Entidade2_Fornecedor_ContasBancarias>(*this, this);
@@ -612,6 +718,71 @@ void TF_Entidade2_Fornecedor::ligaCliques()
     liga(rgTipoChave, &TF_Entidade2_Fornecedor::rgTipoChaveClick);
     liga(rgTipoFornecedor, &TF_Entidade2_Fornecedor::AplicaRegraSanitaria);
     ConnectHandler(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+}
+
+namespace {
+
+// The fields the supply tab's search boxes search, in the drop-downs' order;
+// a code is matched whole, a description by its start.
+struct CampoBusca {
+    const char* campo;
+    bool codigo;
+};
+constexpr CampoBusca kCamposFamilia[] = {
+    {"CODIGO_FAMILIA", true}, {"DESCRICAO_FAMILIA", false}, {"CODIGO_GRUPO", true}, {"DESCRICAO_GRUPO", false}};
+constexpr CampoBusca kCamposMaterial[] = {{"CODIGO_MATERIAL", true}, {"NOME_MATERIAL", false}};
+
+template <std::size_t N>
+const CampoBusca* campoEscolhido(const QComboBox* escolha, const CampoBusca (&campos)[N])
+{
+    const int i = escolha->currentIndex();
+    return i >= 0 && std::size_t(i) < N ? &campos[i] : nullptr;
+}
+
+// The first row whose chosen field matches; where there is none the list
+// stays where it is.
+void pesquisa(TQuery& lista, const CampoBusca* campo, const QString& texto)
+{
+    if (!campo || texto.isEmpty() || !lista.Active() || lista.IsEmpty())
+        return;
+    if (campo->codigo)
+        (void)lista.Locate(QString::fromLatin1(campo->campo), {texto.toDouble()});
+    else
+        (void)lista.Locate(QString::fromLatin1(campo->campo), {texto},
+                           int(LocateOption::CaseInsensitive) | int(LocateOption::PartialKey));
+}
+
+// A code box takes digits only.
+void aceitaDigitos(QLineEdit* caixa, bool soDigitos)
+{
+    caixa->setValidator(soDigitos ? new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), caixa)
+                                  : nullptr);
+}
+
+}  // namespace
+
+void TF_Entidade2_Fornecedor::ligaPesquisas()
+{
+    ConnectHandler(edtPesquisaFamilia, &QLineEdit::textChanged, this, [this] { edtPesquisaFamiliaChange(); });
+    ConnectHandler(edtPesquisaMaterial, &QLineEdit::textChanged, this, [this] { edtPesquisaMaterialChange(); });
+    ConnectHandler(cbCampoFamilia, &QComboBox::currentIndexChanged, this, [this] {
+        const CampoBusca* c = campoEscolhido(cbCampoFamilia, kCamposFamilia);
+        aceitaDigitos(edtPesquisaFamilia, c && c->codigo);
+    });
+    ConnectHandler(cbCampoMaterial, &QComboBox::currentIndexChanged, this, [this] {
+        const CampoBusca* c = campoEscolhido(cbCampoMaterial, kCamposMaterial);
+        aceitaDigitos(edtPesquisaMaterial, c && c->codigo);
+    });
+}
+
+void TF_Entidade2_Fornecedor::edtPesquisaFamiliaChange()
+{
+    pesquisa(Q_FornecedorGrupo, campoEscolhido(cbCampoFamilia, kCamposFamilia), edtPesquisaFamilia->text());
+}
+
+void TF_Entidade2_Fornecedor::edtPesquisaMaterialChange()
+{
+    pesquisa(Q_FornecedorMaterial, campoEscolhido(cbCampoMaterial, kCamposMaterial), edtPesquisaMaterial->text());
 }
 
 QString TF_Entidade2_Fornecedor::texto(const char* campo)
@@ -649,12 +820,15 @@ void TF_Entidade2_Fornecedor::FormShow()
     gbSefip->setVisible(PegaConfiguracao(QStringLiteral("UTILIZA_FOLHA_PAGAMENTO")).toInt() == 1
                         && texto("TIPO_PESSOA") == u"F");
     AplicaRegraAtividade();
+    cbCampoFamilia->setCurrentIndex(0);
+    cbCampoMaterial->setCurrentIndex(0);
     // A read-only form stays so: the rules below would free controls of a
     // record nobody may change.
     if (!Editavel())
         return;
     AplicaRegraSanitaria();
     AplicaRegraPagamento();
+    AplicaEstadoFornecimento();
 }
 
 void TF_Entidade2_Fornecedor::FormClose(TCloseAction& Action)
@@ -664,12 +838,16 @@ void TF_Entidade2_Fornecedor::FormClose(TCloseAction& Action)
         return;
     Q_HistoricoBloqueio.Close();
     Q_ContaBancaria.Close();
+    Q_FornecedorMaterial.Close();
+    Q_FornecedorGrupo.Close();
 }
 
 void TF_Entidade2_Fornecedor::PageControl1Change()
 {
     if (PageControl1->currentWidget() == tsDadosFinanceiros)
         AbreContasBancarias();
+    if (PageControl1->currentWidget() == tsFornecimento)
+        edtPesquisaFamilia->setFocus();
     AplicaRegraModelos();
 }
 
@@ -1145,6 +1323,253 @@ void TF_Entidade2_Fornecedor::b_ExcluiContaClick()
 }
 
 void TF_Entidade2_Fornecedor::dbgContasBancariasDblClick() { b_ModificaContaClick(); }
+
+// supply: families, groups and their materials
+
+void TF_Entidade2_Fornecedor::AbreFamiliasGrupos()
+{
+    ReabreQuery(Q_FornecedorGrupo, {{QStringLiteral("CODIGO_FORNECEDOR"), CodigoFornecedor()}});
+    Q_FornecedorGrupoAfterScroll(Q_FornecedorGrupo);
+}
+
+void TF_Entidade2_Fornecedor::Q_FornecedorGrupoAfterScroll(TQuery& DataSet)
+{
+    const auto valor = [&DataSet](const char* campo) {
+        return DataSet.IsEmpty() ? QVariant() : DataSet.FieldByName(QString::fromLatin1(campo)).Value();
+    };
+    ReabreQuery(Q_FornecedorMaterial, {{QStringLiteral("CODIGO_FORNECEDOR"), valor("CODIGO_FORNECEDOR")},
+                                       {QStringLiteral("CODIGO_FAMILIA"), valor("CODIGO_FAMILIA")},
+                                       {QStringLiteral("CODIGO_GRUPO"), valor("CODIGO_GRUPO")}});
+    AplicaEstadoFornecimento();
+}
+
+void TF_Entidade2_Fornecedor::AplicaEstadoFornecimento()
+{
+    const bool temGrupo = Q_FornecedorGrupo.Active() && !Q_FornecedorGrupo.IsEmpty();
+    b_ModificaFamilia->setEnabled(temGrupo);
+    b_ExcluiFamilia->setEnabled(temGrupo);
+    b_AdicionaMaterial->setEnabled(temGrupo);
+    b_ModificaMaterial->setEnabled(temGrupo && Q_FornecedorMaterial.Active() && !Q_FornecedorMaterial.IsEmpty());
+    b_ExcluiMaterial->setEnabled(b_ModificaMaterial->isEnabled());
+}
+
+void TF_Entidade2_Fornecedor::AtualizaGridMaterial(int CFornec, int CMaterial)
+{
+    Q_FornecedorGrupoAfterScroll(Q_FornecedorGrupo);
+    if (!Q_FornecedorMaterial.Locate(QStringLiteral("CODIGO_FORNECEDOR;CODIGO_MATERIAL"), {CFornec, CMaterial}))
+        Q_FornecedorMaterial.Last();
+}
+
+// Every material of the group that the supplier does not sell yet, under
+// the company's code and unit. Written inside the entity's transaction like
+// the other satellites: a commit here would take the supplier record and
+// the entity's pending changes along before their save.
+void TF_Entidade2_Fornecedor::b_AdicionaMaterialClick()
+{
+    if (!b_AdicionaMaterial->isEnabled())
+        return;
+    const auto grupo = [this](const char* nome) -> TField& {
+        return Q_FornecedorGrupo.FieldByName(QString::fromLatin1(nome));
+    };
+    const std::vector<std::pair<QString, QVariant>> chave{{QStringLiteral("FAMILIA"), grupo("CODIGO_FAMILIA").Value()},
+                                                          {QStringLiteral("GRUPO"), grupo("CODIGO_GRUPO").Value()}};
+    const QString familiaGrupo =
+        grupo("DESCRICAO_FAMILIA").AsString() + QStringLiteral(" e grupo ") + grupo("DESCRICAO_GRUPO").AsString();
+    if (PegaValorConsulta(QStringLiteral("SELECT /*PRG#4371*/ 1 FROM ZELVA_MAT.MATERIAL\n"
+                                         " WHERE CODIGO_FAMILIA = :FAMILIA AND CODIGO_GRUPO = :GRUPO"),
+                          chave)
+            .isNull()) {
+        MessageDlg(QStringLiteral("Não existe materiais cadastrados pertencentes a família ") + familiaGrupo, mtError,
+                   {mbOK});
+        Abort();
+    }
+    const QVariant fornecedor = grupo("CODIGO_FORNECEDOR").Value();
+    TQuery faltam(Q_FornecedorGrupo.Database());
+    faltam.SQL.Add(
+        QStringLiteral("SELECT /*PRG#4371*/ M.NOME, M.CODIGO_MATERIAL, M.UNIDADE_MEDIDA CODIGO_UNIDADE_MEDIDA"));
+    faltam.SQL.Add(QStringLiteral("  FROM ZELVA_MAT.MATERIAL M"));
+    faltam.SQL.Add(QStringLiteral(" WHERE M.CODIGO_FAMILIA = :FAMILIA AND M.CODIGO_GRUPO = :GRUPO"));
+    faltam.SQL.Add(QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM ZELVA_MAT.MATERIAL_FORNECEDOR MF"));
+    faltam.SQL.Add(QStringLiteral("                    WHERE MF.CODIGO_MATERIAL = M.CODIGO_MATERIAL"));
+    faltam.SQL.Add(QStringLiteral("                      AND MF.CODIGO_FORNECEDOR = :FORNECEDOR)"));
+    faltam.SQL.Add(QStringLiteral(" ORDER BY M.CODIGO_MATERIAL"));
+    for (const auto& [nome, valor] : chave)
+        faltam.ParamByName(nome).SetValue(valor);
+    faltam.ParamByName(QStringLiteral("FORNECEDOR")).SetValue(fornecedor);
+    faltam.Open();
+    if (faltam.IsEmpty()) {
+        MessageDlg(QStringLiteral("Todos os materiais desta família/grupo já foram adicionados"), mtError, {mbOK});
+        Abort();
+    }
+    if (MessageDlg(QStringLiteral("Deseja incluir todos os materiais pertencentes a família ") + familiaGrupo
+                       + QStringLiteral(" ?"),
+                   mtInformation, {mbYes, mbNo})
+        != mrYes) {
+        TF_Entidade2_Fornecedor_Material dialogo(*this, this);
+        dialogo.PreparaDetalhe(fornecedor.toInt(), grupo("CODIGO_FAMILIA").AsInteger(),
+                               grupo("CODIGO_GRUPO").AsInteger(), -1, true);
+        modifica = false;
+        ShowModal(dialogo);
+        return;
+    }
+    TQuery insere(Q_FornecedorGrupo.Database());
+    insere.SQL.Add(
+        QStringLiteral("INSERT /*PRG#4371*/ INTO ZELVA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR,"));
+    insere.SQL.Add(QStringLiteral(
+        "       CODIGO_FORNECEDOR, CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, CODIGO_MATERIAL_FORNECEDOR)"));
+    insere.SQL.Add(
+        QStringLiteral("VALUES (ZELVA_MAT.SQ_MATERIAL_FORNECEDOR.NEXTVAL, :FORNECEDOR, :MATERIAL, :UNIDADE,"));
+    insere.SQL.Add(QStringLiteral("       :MATERIAL)"));
+    insere.ParamByName(QStringLiteral("FORNECEDOR")).SetValue(fornecedor);
+    for (; !faltam.Eof(); faltam.Next()) {
+        insere.ParamByName(QStringLiteral("MATERIAL"))
+            .SetValue(faltam.FieldByName(QStringLiteral("CODIGO_MATERIAL")).Value());
+        insere.ParamByName(QStringLiteral("UNIDADE"))
+            .SetValue(faltam.FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).Value());
+        insere.ExecSQL();
+    }
+    AtualizaGridMaterial(fornecedor.toInt(),
+                         Q_FornecedorMaterial.IsEmpty()
+                             ? 0
+                             : Q_FornecedorMaterial.FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsInteger());
+}
+
+void TF_Entidade2_Fornecedor::AtualizaGridFamiliaGrupo(int CFornec, int CFamilia, int CGrupo)
+{
+    AbreFamiliasGrupos();
+    if (!Q_FornecedorGrupo.Locate(QStringLiteral("CODIGO_FORNECEDOR;CODIGO_FAMILIA;CODIGO_GRUPO"),
+                                  {CFornec, CFamilia, CGrupo}))
+        Q_FornecedorGrupo.Last();
+}
+
+void TF_Entidade2_Fornecedor::b_AdicionaFamiliaClick()
+{
+    if (!PortaoSatelite(b_AdicionaFamilia))
+        return;
+    TF_Entidade2_Fornecedor_Grupo dialogo(*this, this);
+    dialogo.PreparaDetalhe(static_cast<int>(CodigoFornecedor()), -1, -1, true);
+    ShowModal(dialogo);
+}
+
+void TF_Entidade2_Fornecedor::b_ModificaFamiliaClick()
+{
+    if (!b_ModificaFamilia->isEnabled())
+        return;
+    const auto campo = [this](const char* nome) {
+        return Q_FornecedorGrupo.FieldByName(QString::fromLatin1(nome)).AsInteger();
+    };
+    const int fornecedor = campo("CODIGO_FORNECEDOR");
+    const int familia = campo("CODIGO_FAMILIA");
+    const int grupo = campo("CODIGO_GRUPO");
+    TF_Entidade2_Fornecedor_Grupo dialogo(*this, this);
+    try {
+        dialogo.PreparaDetalhe(fornecedor, familia, grupo, false);
+        ShowModal(dialogo);
+    } catch (...) {
+        AtualizaGridFamiliaGrupo(fornecedor, familia, grupo);
+        throw;
+    }
+    AtualizaGridFamiliaGrupo(fornecedor, familia, grupo);
+}
+
+void TF_Entidade2_Fornecedor::b_ModificaMaterialClick()
+{
+    if (!b_ModificaMaterial->isEnabled())
+        return;
+    const int fornecedor = Q_FornecedorGrupo.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsInteger();
+    const int material = Q_FornecedorMaterial.FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsInteger();
+    TF_Entidade2_Fornecedor_Material dialogo(*this, this);
+    try {
+        dialogo.PreparaDetalhe(fornecedor, Q_FornecedorGrupo.FieldByName(QStringLiteral("CODIGO_FAMILIA")).AsInteger(),
+                               Q_FornecedorGrupo.FieldByName(QStringLiteral("CODIGO_GRUPO")).AsInteger(), material,
+                               false);
+        modifica = true;
+        ShowModal(dialogo);
+    } catch (...) {
+        AtualizaGridMaterial(fornecedor, material);
+        throw;
+    }
+    AtualizaGridMaterial(fornecedor, material);
+}
+
+// The selected materials go in one statement, their codes listed in
+// ZELVA.CLAUSULA_IN, inside the entity's transaction.
+void TF_Entidade2_Fornecedor::b_ExcluiMaterialClick()
+{
+    if (!b_ExcluiMaterial->isEnabled())
+        return;
+    if (MessageDlg(QStringLiteral("Deseja excluir o(s) registro(s)?"), mtConfirmation, {mbYes, mbNo}) != mrYes)
+        return;
+    const QModelIndexList linhas = dbgMaterial->selectionModel()->selectedRows();
+    if (linhas.isEmpty()) {
+        MessageDlg(QStringLiteral("ATENÇÃO: É necessário selecionar o(s) materiais(es) !"), mtInformation, {mbOK});
+        dbgMaterial->setFocus();
+        Abort();
+    }
+    const TField* campo = &Q_FornecedorMaterial.FieldByName(QStringLiteral("CODIGO_MATERIAL"));
+    int coluna = 0;
+    while (&Q_FornecedorMaterial.Fields(coluna) != campo)
+        ++coluna;
+    constexpr int kChaveMateriais = 4371;
+    LimpaClausulaIn(kChaveMateriais);
+    for (const QModelIndex& linha : linhas)
+        InsereClausulaIn(kChaveMateriais, Q_FornecedorMaterial.RowValue(linha.row(), coluna).toDouble());
+    TQuery exclui(Q_FornecedorGrupo.Database());
+    exclui.SQL.Add(QStringLiteral("DELETE /*PRG#4371*/ FROM ZELVA_MAT.MATERIAL_FORNECEDOR"));
+    exclui.SQL.Add(QStringLiteral(" WHERE CODIGO_FORNECEDOR = :FORNECEDOR"));
+    exclui.SQL.Add(
+        QStringLiteral("   AND CODIGO_MATERIAL IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = :CHAVE)"));
+    exclui.ParamByName(QStringLiteral("FORNECEDOR"))
+        .SetValue(Q_FornecedorGrupo.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value());
+    exclui.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(kChaveMateriais);
+    exclui.ExecSQL();
+    LimpaClausulaIn(kChaveMateriais);
+    Q_FornecedorGrupoAfterScroll(Q_FornecedorGrupo);
+}
+
+void TF_Entidade2_Fornecedor::b_AdicionaTodosClick()
+{
+    if (!PortaoSatelite(b_AdicionaTodos))
+        return;
+    TF_Entidade2_Fornecedor_Grupo_Adiciona dialogo(*this, this);
+    ShowModal(dialogo);
+}
+
+void TF_Entidade2_Fornecedor::b_ExcluiFamiliaClick()
+{
+    if (!b_ExcluiFamilia->isEnabled())
+        return;
+    const std::vector<std::pair<QString, QVariant>> chave{
+        {QStringLiteral("FORNECEDOR"), Q_FornecedorGrupo.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value()},
+        {QStringLiteral("FAMILIA"), Q_FornecedorGrupo.FieldByName(QStringLiteral("CODIGO_FAMILIA")).Value()},
+        {QStringLiteral("GRUPO"), Q_FornecedorGrupo.FieldByName(QStringLiteral("CODIGO_GRUPO")).Value()}};
+    if (!PegaValorConsulta(
+             QStringLiteral("SELECT /*PRG#4371*/ 1 FROM ZELVA_MAT.MATERIAL_FORNECEDOR MF, ZELVA_MAT.MATERIAL M\n"
+                            " WHERE M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL\n"
+                            "   AND M.CODIGO_FAMILIA = :FAMILIA AND M.CODIGO_GRUPO = :GRUPO\n"
+                            "   AND MF.CODIGO_FORNECEDOR = :FORNECEDOR"),
+             chave)
+             .isNull()) {
+        MessageDlg(QStringLiteral("É necessario excluir os materiais! "), mtError, {mbOK});
+        Abort();
+    }
+    if (MessageBox(QStringLiteral("Deseja excluir esta linha?"), QStringLiteral("Mensagem"), MB_YESNO | MB_ICONQUESTION)
+        != mrYes)
+        return;
+    TQuery exclui(Q_FornecedorGrupo.Database());
+    exclui.SQL.Add(QStringLiteral("DELETE /*PRG#4371*/ FROM ZELVA_MAT.GRUPO_FORNECEDOR"));
+    exclui.SQL.Add(QStringLiteral(
+        " WHERE CODIGO_FORNECEDOR = :FORNECEDOR AND CODIGO_FAMILIA = :FAMILIA AND CODIGO_GRUPO = :GRUPO"));
+    for (const auto& [nome, valor] : chave)
+        exclui.ParamByName(nome).SetValue(valor);
+    try {
+        exclui.ExecSQL();
+    } catch (...) {
+        AbreFamiliasGrupos();
+        throw;
+    }
+    AbreFamiliasGrupos();
+}
 
 void TF_Entidade2_Fornecedor::Q_ContaBancariaAfterInsert(TQuery& DataSet)
 {

@@ -15,6 +15,7 @@ namespace zelva {
 
 class LookupButton;
 class TDBCheckBox;
+class TDBComboBox;
 class TDBEdit;
 class TDBGrid;
 class TDBLookupComboBox;
@@ -43,6 +44,10 @@ public:
     TQuery Q_ContaBancaria;
     TUpdateSQL UPD_ContaBancaria;
     TDataSource DS_ContaBancaria;
+    TQuery Q_FornecedorGrupo;
+    TDataSource DS_FornecedorGrupo;
+    TQuery Q_FornecedorMaterial;
+    TDataSource DS_FornecedorMaterial;
     TQuery Q_Historico;
     TQuery Q_TipoFornecedor;
     TQuery Q_OrgaoSanitario;
@@ -57,6 +62,7 @@ public:
     QWidget* tsRecebimento;
     QWidget* tsFiscal;
     QWidget* tsIndices;
+    QWidget* tsFornecimento;
     QWidget* tsHistoricoBloqueio;
     QWidget* tsDadosFinanceiros;
 
@@ -108,6 +114,21 @@ public:
     TDBEdit* edtQualidade;
     TDBEdit* edtPontualidade;
     TDBEdit* edtAtendimento;
+
+    // "Fornecimento".
+    TDBGrid* dbgFamiliaGrupo;
+    QPushButton* b_AdicionaFamilia;
+    QPushButton* b_ModificaFamilia;
+    QPushButton* b_ExcluiFamilia;
+    QPushButton* b_AdicionaTodos;
+    TDBGrid* dbgMaterial;
+    QPushButton* b_AdicionaMaterial;
+    QPushButton* b_ModificaMaterial;
+    QPushButton* b_ExcluiMaterial;
+    TDBComboBox* cbCampoFamilia;
+    TDBEdit* edtPesquisaFamilia;
+    TDBComboBox* cbCampoMaterial;
+    TDBEdit* edtPesquisaMaterial;
 
     // "Histórico de bloqueio" and "Dados Financeiros".
     TDBGrid* dbgHistoricoBloqueio;
@@ -161,6 +182,27 @@ public:
     void Q_ContaBancariaBeforePost(TQuery& DataSet);
     void AbreContasBancarias();
 
+    // Families and groups the supplier serves and the materials of the
+    // current one; the dialogs put the list back on what they saved, or on
+    // its last row when that is gone.
+    void AbreFamiliasGrupos();
+    void Q_FornecedorGrupoAfterScroll(TQuery& DataSet);
+    void AplicaEstadoFornecimento();
+    void AtualizaGridFamiliaGrupo(int CFornec, int CFamilia, int CGrupo);
+    void b_AdicionaFamiliaClick();
+    void b_ModificaFamiliaClick();
+    void b_ExcluiFamiliaClick();
+    void b_AdicionaTodosClick();
+    void AtualizaGridMaterial(int CFornec, int CMaterial);
+    void b_AdicionaMaterialClick();
+    void b_ModificaMaterialClick();
+    void b_ExcluiMaterialClick();
+    // True while the material dialog changes a row, false while it adds one.
+    bool modifica = false;
+    // The search boxes above the two lists.
+    void edtPesquisaFamiliaChange();
+    void edtPesquisaMaterialChange();
+
     // Before a satellite is added or changed: the record made when the
     // entity has none, written when it is being changed. False when the
     // button is disabled.
@@ -177,6 +219,7 @@ protected:
 
 private:
     void ligaCliques();
+    void ligaPesquisas();
     void comContaBancaria(QWidget* botao, const std::function<void()>& acao);
     void leUltimoBloqueio();
     void verificaChavePix();
