@@ -71,6 +71,7 @@ set(ZELVA_UNITY_APART
   tests/boletos/generation/DuplicataPadrao_test.cpp
   tests/boletos/generation/U_EdocImpressaoBoleto_test.cpp
   tests/boletos/registration/PlugBoleto_test.cpp
+  tests/entities/roles/U_Entidade2_Fornecedor_test.cpp
   tests/frame/FiscalRoutines_test.cpp
   tests/frame/filters/Filtros_test.cpp
   tests/frame/forms/EntryGrid_test.cpp
