@@ -38,10 +38,7 @@ QByteArray codigoAplicacaoTrafegus()
 void TF_IntegracaoMonitoramentoViagens::abreParametros(const QString& operacao, const QString& recurso, double idApi,
                                                        bool recursoComoErro)
 {
-    Q_ParametrosIntegracao.Close();
-    Q_ParametrosIntegracao.ParamByName(QStringLiteral("id_integracao_api")).SetAsFloat(idApi);
-    Q_ParametrosIntegracao.ParamByName(QStringLiteral("nome_recurso")).SetAsString(recurso);
-    Q_ParametrosIntegracao.Open();
+    abreRecurso(recurso, idApi);
     const auto para = [&](const QString& identificador, const QString& linha, bool comoErro) {
         vStatusCode = 999;
         vRecurso = operacao;
@@ -114,10 +111,7 @@ void TF_IntegracaoMonitoramentoViagens::gravaLog(const QString& recurso, integra
 bool TF_IntegracaoMonitoramentoViagens::Autenticacao(const QString& recurso, double idApi)
 {
     exibirLog(QStringLiteral("Executando Autenticação"));
-    Q_ParametrosIntegracao.Close();
-    Q_ParametrosIntegracao.ParamByName(QStringLiteral("id_integracao_api")).SetAsFloat(idApi);
-    Q_ParametrosIntegracao.ParamByName(QStringLiteral("nome_recurso")).SetAsString(recurso);
-    Q_ParametrosIntegracao.Open();
+    abreRecurso(recurso, idApi);
     bool resultado = true;
     const auto falha = [&](const QString& identificador, const QString& linha) {
         vStatusCode = 999;

@@ -361,25 +361,14 @@ bool TF_IntegracaoMonitoramentoViagens::EnviarAjudante(const QString& recurso, d
 void TF_IntegracaoMonitoramentoViagens::abreViagem()
 {
     // The trip query stands as the carrier's search left it.
-    for (TQuery* q : {&Q_VeiculoTrafegus, &Q_MotoristaTrafegus, &Q_OrigemEmpresaTrafegus, &Q_LocalEntregaTrafegus}) {
-        q->Close();
-        q->ParamByName(QStringLiteral("sequencial_romaneio")).SetAsFloat(vSequencialRomaneio);
-        q->ParamByName(QStringLiteral("codigo_empresa")).SetAsInteger(vCodigoEmpresa);
-        q->Open();
-    }
-    for (TQuery* q : {&Q_ConhecimentoUltimaEntregaTrafegus, &Q_ConhecimentosTrafegus, &Q_NFeConhecimentosTrafegus}) {
-        q->Close();
-        q->ParamByName(QStringLiteral("sequencial_romaneio")).SetAsFloat(vSequencialRomaneio);
-        q->Open();
-    }
+    for (TQuery* q : {&Q_VeiculoTrafegus, &Q_MotoristaTrafegus, &Q_OrigemEmpresaTrafegus, &Q_LocalEntregaTrafegus,
+                      &Q_ConhecimentoUltimaEntregaTrafegus, &Q_ConhecimentosTrafegus, &Q_NFeConhecimentosTrafegus})
+        abreDoRomaneio(*q);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::BuscarTransportador(const QString& recurso, double idApi)
 {
-    Q_InserirViagemTrafegus.Close();
-    Q_InserirViagemTrafegus.ParamByName(QStringLiteral("sequencial_romaneio")).SetAsFloat(vSequencialRomaneio);
-    Q_InserirViagemTrafegus.ParamByName(QStringLiteral("codigo_empresa")).SetAsInteger(vCodigoEmpresa);
-    Q_InserirViagemTrafegus.Open();
+    abreDoRomaneio(Q_InserirViagemTrafegus);
     const QString documento = campoAparado(Q_InserirViagemTrafegus, "DOCUMENTO_TRANSPORTADOR");
     Busca b;
     b.operacao = "BuscarTransportador";
@@ -618,10 +607,7 @@ bool TF_IntegracaoMonitoramentoViagens::InserirViagem(const QString& recurso, do
 bool TF_IntegracaoMonitoramentoViagens::AtualizarViagem(const QString& recurso, double idApi)
 {
     exibirLog(QStringLiteral("Efetivando Viagem"));
-    Q_Romaneio.Close();
-    Q_Romaneio.ParamByName(QStringLiteral("codigo_empresa")).SetAsInteger(vCodigoEmpresa);
-    Q_Romaneio.ParamByName(QStringLiteral("sequencial_romaneio")).SetAsFloat(vSequencialRomaneio);
-    Q_Romaneio.Open();
+    abreDoRomaneio(Q_Romaneio);
     abreParametros(QStringLiteral("AtualizarViagem"), recurso, idApi);
     QString viagem = campoAparado(Q_Romaneio, "ID_VIAGEM_TRAFEGUS");
     if (viagem.isEmpty())

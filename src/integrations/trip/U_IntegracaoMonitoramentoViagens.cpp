@@ -362,15 +362,26 @@ void TF_IntegracaoMonitoramentoViagens::FormShow()
     CarregaDadosRomaneio(vSequencialRomaneio, vCodigoEmpresa);
 }
 
+void TF_IntegracaoMonitoramentoViagens::abreDoRomaneio(TQuery& q, double romaneio, int empresa)
+{
+    q.Close();
+    if (TParam* p = q.FindParam(QStringLiteral("codigo_empresa")))
+        p->SetAsInteger(empresa);
+    q.ParamByName(QStringLiteral("sequencial_romaneio")).SetAsFloat(romaneio);
+    q.Open();
+}
+
+void TF_IntegracaoMonitoramentoViagens::abreRecurso(const QString& recurso, double idApi)
+{
+    Q_ParametrosIntegracao.Close();
+    Q_ParametrosIntegracao.ParamByName(QStringLiteral("id_integracao_api")).SetAsFloat(idApi);
+    Q_ParametrosIntegracao.ParamByName(QStringLiteral("nome_recurso")).SetAsString(recurso);
+    Q_ParametrosIntegracao.Open();
+}
+
 void TF_IntegracaoMonitoramentoViagens::CarregaDadosRomaneio(double romaneio, int empresa)
 {
-    const auto abre = [&](TQuery& q) {
-        q.Close();
-        if (TParam* p = q.FindParam(QStringLiteral("codigo_empresa")))
-            p->SetAsInteger(empresa);
-        q.ParamByName(QStringLiteral("sequencial_romaneio")).SetAsFloat(romaneio);
-        q.Open();
-    };
+    const auto abre = [&](TQuery& q) { abreDoRomaneio(q, romaneio, empresa); };
     abre(Q_Romaneio);
     if (m_layout == QLatin1String("P")) {
         txtCodigoMotorista->SetDataField(QStringLiteral("CODIGO_MOTORISTA"));
@@ -437,10 +448,7 @@ bool TF_IntegracaoMonitoramentoViagens::executa(const QString& nome, const QStri
 
 bool TF_IntegracaoMonitoramentoViagens::ValidaParametrizacao(const QString& layout, double)
 {
-    Q_ValidaStatusRomaneio.Close();
-    Q_ValidaStatusRomaneio.ParamByName(QStringLiteral("codigo_empresa")).SetAsInteger(vCodigoEmpresa);
-    Q_ValidaStatusRomaneio.ParamByName(QStringLiteral("sequencial_romaneio")).SetAsFloat(vSequencialRomaneio);
-    Q_ValidaStatusRomaneio.Open();
+    abreDoRomaneio(Q_ValidaStatusRomaneio);
     m_status = Q_ValidaStatusRomaneio.FieldByName(QStringLiteral("STATUS_MONITORAMENTO")).AsInteger();
 
     integracao::EntradaValidacao entrada;
@@ -457,11 +465,8 @@ bool TF_IntegracaoMonitoramentoViagens::ValidaParametrizacao(const QString& layo
     entrada.codigoPgr = preenchido("CODIGO_PGR_PADRAO");
     entrada.romaneio = romaneio();
     if (layout == QLatin1String("P")) {
-        for (TQuery* q : {&Q_ValidaRotaIdRomaneio, &Q_ValidaRotaMonitoramentoPOI}) {
-            q->Close();
-            q->ParamByName(QStringLiteral("sequencial_romaneio")).SetAsFloat(vSequencialRomaneio);
-            q->Open();
-        }
+        for (TQuery* q : {&Q_ValidaRotaIdRomaneio, &Q_ValidaRotaMonitoramentoPOI})
+            abreDoRomaneio(*q);
         if (!Q_ValidaRotaIdRomaneio.IsEmpty())
             entrada.pedidoSemRota = Q_ValidaRotaIdRomaneio.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsString();
         entrada.algumPontoRota = !Q_ValidaRotaMonitoramentoPOI.IsEmpty();

@@ -190,6 +190,12 @@ private:
     // queries opened for the list.
     [[nodiscard]] QString textoViagem();
     void abreViagem();
+    // A query of the loading list opened again on it: the list's key and,
+    // where the query takes it, the company.
+    void abreDoRomaneio(TQuery& q, double romaneio, int empresa);
+    void abreDoRomaneio(TQuery& q) { abreDoRomaneio(q, vSequencialRomaneio, vCodigoEmpresa); }
+    // The settings of the service's resource.
+    void abreRecurso(const QString& recurso, double idApi);
     void escreveLocal(integracao::EscritorJson& json, TQuery& local, bool enderecoCompleto);
     // A CT-e of the list with its notes; the places' by client, and the
     // destination's (the first of the list).
