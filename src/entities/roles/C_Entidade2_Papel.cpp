@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "entities/registry/DemonstracaoEntidade.h"
 #include "frame/ScreenControls.h"
 #include "frame/forms/FormRules.h"
 #include "platform/core/Errors.h"
@@ -13,6 +14,7 @@
 #include "platform/database/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 
@@ -188,3 +190,17 @@ void TF_Entidade2_Papel::FormClose(TCloseAction& Action)
 }
 
 }  // namespace zelva
+
+namespace {
+
+// The base alone, as every role form starts: its tool bar and the entity's
+// line, on the demo entity.
+class PapelDemonstracao : public zelva::TF_Entidade2_Papel {
+public:
+    PapelDemonstracao() : TF_Entidade2_Papel(zelva::TPapel::Fornecedor, "F_Entidade2_Papel", QStringLiteral("Papel")) {}
+};
+
+}  // namespace
+
+ZELVA_SCREEN(TF_Entidade2_Papel, {.caption = "Papel", .openedBy = "as telas dos tipos da entidade, que partem dela"},
+             [] { return zelva::NoDetalheDaEntidade<PapelDemonstracao>(); })

@@ -370,6 +370,9 @@ void layOut(QWidget& container, const std::vector<LaidControl>& controls, QBoxLa
         if (namedCaption || (isField(first.declaration->kind) && captioned)) {
             if (!fields) {
                 fields = new QFormLayout;
+                // The style leaves no room between a long caption and its
+                // field under some platforms: the room is the kit's.
+                fields->setHorizontalSpacing(6);
                 if (into)
                     fields->setContentsMargins(8, 8, 8, 0);
                 column->addLayout(fields);
