@@ -192,12 +192,28 @@ GRANT INSERT, UPDATE, DELETE ON ZELVA_VEN.TRANSPORTADORA TO ZELVA_USER;
 
 CREATE SEQUENCE ZELVA_VEN.SQ_TRANSPORTADORA START WITH 1 INCREMENT BY 1;
 
--- The cattle rancher's own data; the role itself is its link.
+-- The cattle rancher's own data, what a purchase of cattle from it needs:
+-- its person type ('A' agricultural company, 'C' cooperative, 'F' natural
+-- person, 'J' company), the social-security indicator of the acquisition,
+-- FUNRURAL stated apart ('R' on revenue, 'F' on payroll, with the rate
+-- withheld), its own CNPJ and its two uses, the slaughter lots reserved to
+-- it; ID_INTEGRACAO is its id at the geo-monitoring service.
 CREATE TABLE ZELVA_PEC.PECUARISTA (
-    ID_PECUARISTA  NUMBER(10) NOT NULL PRIMARY KEY,
-    ID_ENTIDADE    NUMBER(10) NOT NULL REFERENCES ZELVA_VEN.ENTIDADE (ID_ENTIDADE),
-    CPF_CNPJ       VARCHAR2(18),
-    OBSERVACAO     VARCHAR2(200)
+    ID_PECUARISTA             NUMBER(10) NOT NULL PRIMARY KEY,
+    ID_ENTIDADE               NUMBER(10) NOT NULL REFERENCES ZELVA_VEN.ENTIDADE (ID_ENTIDADE),
+    CPF_CNPJ                  VARCHAR2(18),
+    TIPO_PESSOA               VARCHAR2(1) DEFAULT 'F',
+    PREVIDENCIA_CONTRIBUICAO  VARCHAR2(1) DEFAULT '1',
+    DESTACA_FUNRURAL          NUMBER(1) DEFAULT 0,
+    INCIDENCIA_FUNRURAL       VARCHAR2(1) DEFAULT 'R',
+    ALIQUOTA_FUNRURAL         NUMBER(5,2) DEFAULT 0,
+    CNPJ                      VARCHAR2(18),
+    UTILIZA_CNPJ_SEFAZ        NUMBER(1) DEFAULT 0,
+    POSSUI_CNPJ               NUMBER(1) DEFAULT 0,
+    NR_LOTE_INICIAL           NUMBER(10) DEFAULT 0,
+    NR_LOTE_FINAL             NUMBER(10) DEFAULT 0,
+    ID_INTEGRACAO             NUMBER(10),
+    OBSERVACAO                VARCHAR2(200)
 );
 GRANT SELECT ON ZELVA_PEC.PECUARISTA TO ZELVA_USER, ZELVA_CONSULTA;
 GRANT INSERT, UPDATE, DELETE ON ZELVA_PEC.PECUARISTA TO ZELVA_USER;

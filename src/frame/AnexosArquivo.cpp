@@ -56,6 +56,20 @@ bool TipoDocumento(const QString& extensao)
     return documentos.contains(e);
 }
 
+bool TipoPdfImagem(const QString& extensao)
+{
+    static const QStringList tipos = {QStringLiteral("pdf"),  QStringLiteral("png"),  QStringLiteral("jpg"),
+                                      QStringLiteral("jpeg"), QStringLiteral("gif"),  QStringLiteral("bmp"),
+                                      QStringLiteral("tif"),  QStringLiteral("tiff"), QStringLiteral("webp")};
+    QString e = extensao.trimmed().toLower();
+    if (e.startsWith(QLatin1Char('.')))
+        e.remove(0, 1);
+    return tipos.contains(e);
+}
+
+const TiposArquivo kDocumentos{TipoDocumento, "PDF, imagens, textos, planilhas e documentos de escritório"};
+const TiposArquivo kPdfImagens{TipoPdfImagem, "PDF e imagens"};
+
 bool ConteudoExecutavel(const QByteArray& bytes)
 {
     static const QByteArray assinaturas[] = {
@@ -76,17 +90,22 @@ QString Pasta()
     return pasta;
 }
 
-QString Grava(const QString& nomeArquivo, const QByteArray& bytes)
+void ExigeTipo(const QString& nomeArquivo, const QByteArray& bytes, const TiposArquivo& tipos)
 {
     const QString nome = NomeLocal(nomeArquivo);
-    const QString extensao = QFileInfo(nome).suffix();
-    if (!TipoDocumento(extensao) || ConteudoExecutavel(bytes)) {
-        MessageDlg(QStringLiteral("OPERAÇÃO NÃO PERMITIDA! O anexo \"") + nome
-                       + QStringLiteral("\" não é um documento que o sistema abra (PDF, imagens, textos, planilhas e "
-                                        "documentos de escritório). Por favor verifique."),
-                   mtWarning, {mbOK});
-        Abort();
-    }
+    if (tipos.aceita(QFileInfo(nome).suffix()) && !ConteudoExecutavel(bytes))
+        return;
+    MessageDlg(QStringLiteral("OPERAÇÃO NÃO PERMITIDA! O anexo \"") + nome
+                   + QStringLiteral("\" não é um documento que o sistema abra (") + QString::fromUtf8(tipos.descricao)
+                   + QStringLiteral("). Por favor verifique."),
+               mtWarning, {mbOK});
+    Abort();
+}
+
+QString Grava(const QString& nomeArquivo, const QByteArray& bytes, const TiposArquivo& tipos)
+{
+    ExigeTipo(nomeArquivo, bytes, tipos);
+    const QString nome = NomeLocal(nomeArquivo);
     const QString caminho = QDir(Pasta()).filePath(nome);
     // Written aside and moved into place: a copy there (or anything planted
     // under the name) is replaced, never written through.
@@ -100,9 +119,9 @@ QString Grava(const QString& nomeArquivo, const QByteArray& bytes)
     return caminho;
 }
 
-void Abre(const QString& nomeArquivo, const QByteArray& bytes)
+void Abre(const QString& nomeArquivo, const QByteArray& bytes, const TiposArquivo& tipos)
 {
-    const QString caminho = Grava(nomeArquivo, bytes);
+    const QString caminho = Grava(nomeArquivo, bytes, tipos);
     if (!OpenWithDesktop(caminho))
         MessageDlg(QStringLiteral("Não foi possível abrir o anexo ") + QFileInfo(caminho).fileName()
                        + QStringLiteral(": nenhum programa do sistema o abriu."),

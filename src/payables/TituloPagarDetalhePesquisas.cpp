@@ -24,17 +24,6 @@ namespace {
 
 using Parametros = std::vector<std::pair<QString, QVariant>>;
 
-// The dialogs keep the values of the parameters their statement names, so
-// the values of the row are bound before the dialog wraps the text.
-QVariant pesquisa5(const QString& sql, const Parametros& parametros, int resultado, int campoPadrao, int operador)
-{
-    TF_PesquisaGlobal5 pesquisa;
-    pesquisa.Query.SQL.SetText(sql);
-    for (const auto& [nome, valor] : parametros)
-        pesquisa.Query.ParamByName(nome).SetValue(valor);
-    return pesquisa.Open(sql, resultado, campoPadrao, operador, pgWordSearch);
-}
-
 QVariant pesquisa(const QString& sql, const Parametros& parametros, int resultado, bool palavra)
 {
     return EscolheNaPesquisa(sql, resultado, palavra, parametros);
@@ -104,12 +93,12 @@ QString TF_Titulo_Pagar_Detalhe::SubstituiCaracteresNomeArquivo(const QString& t
 
 void TF_Titulo_Pagar_Detalhe::b_EmpresaClick()
 {
-    escolhe(pesquisa5(QString::fromUtf8(kSqlEmpresas), {}, 1, 2, 1), "CODIGO_EMPRESA", DBEdit20);
+    escolhe(PesquisaGlobal5ComValores(QString::fromUtf8(kSqlEmpresas), {}, 1, 2, 1), "CODIGO_EMPRESA", DBEdit20);
 }
 
 void TF_Titulo_Pagar_Detalhe::B_LocalClick()
 {
-    escolhe(pesquisa5(QString::fromUtf8(kSqlEmpresas), {}, 1, 2, 1), "CODIGO_EMPRESA_LOCAL", DBEdit13);
+    escolhe(PesquisaGlobal5ComValores(QString::fromUtf8(kSqlEmpresas), {}, 1, 2, 1), "CODIGO_EMPRESA_LOCAL", DBEdit13);
 }
 
 void TF_Titulo_Pagar_Detalhe::B_EspecieClick()
@@ -126,12 +115,13 @@ void TF_Titulo_Pagar_Detalhe::B_EspecieClick()
 
 void TF_Titulo_Pagar_Detalhe::b_FornecedorClick()
 {
-    escolhe(pesquisa5(QStringLiteral("SELECT F.RAZAO_SOCIAL \"Nome\", F.CODIGO_FORNECEDOR \"Código\", F.CGC \"CNPJ\",\n"
-                                     "       NVL(V.NOME_FANTASIA, F.NOME_FANTASIA) \"Nome Fantasia\"\n"
-                                     "  FROM ZELVA_MAT.FORNECEDOR F, ZELVA_VEN.ENTIDADE V\n"
-                                     " WHERE F.SITUACAO = 'A'\n"
-                                     "   AND V.ID_ENTIDADE(+) = F.ID_ENTIDADE"),
-                      {}, 2, 1, 1),
+    escolhe(PesquisaGlobal5ComValores(
+                QStringLiteral("SELECT F.RAZAO_SOCIAL \"Nome\", F.CODIGO_FORNECEDOR \"Código\", F.CGC \"CNPJ\",\n"
+                               "       NVL(V.NOME_FANTASIA, F.NOME_FANTASIA) \"Nome Fantasia\"\n"
+                               "  FROM ZELVA_MAT.FORNECEDOR F, ZELVA_VEN.ENTIDADE V\n"
+                               " WHERE F.SITUACAO = 'A'\n"
+                               "   AND V.ID_ENTIDADE(+) = F.ID_ENTIDADE"),
+                {}, 2, 1, 1),
             "CODIGO_FORNECEDOR", DBEdit2);
 }
 
@@ -152,21 +142,23 @@ void TF_Titulo_Pagar_Detalhe::b_indiceClick()
 
 void TF_Titulo_Pagar_Detalhe::B_ContratoClick()
 {
-    escolhe(pesquisa5(QStringLiteral("SELECT C.CODIGO_EMPRESA \"Empresa\", C.ID_CONTRATO \"Contrato\",\n"
-                                     "       NVL(C.CODIGO_FORNECEDOR, T.CODIGO_FORNECEDOR_TIT) \"Fornecedor\",\n"
-                                     "       C.DATA_EMISSAO \"Emissão\", C.DATA_VENCIMENTO \"Vencimento\", C.VALOR \"Valor\"\n"
-                                     "  FROM ZELVA_FIN.CONTRATO C, ZELVA_FIN.TIPO_CONTRATO T\n"
-                                     " WHERE T.ID_TIPO_CONTRATO = C.ID_TIPO_CONTRATO\n"
-                                     "   AND T.TIPO IN ('FO', 'DP', 'CG')\n"
-                                     "   AND NVL(C.CODIGO_FORNECEDOR, :FORNECEDOR) = :FORNECEDOR\n"
-                                     " ORDER BY C.ID_CONTRATO"),
-                      {{QStringLiteral("FORNECEDOR"), campo("CODIGO_FORNECEDOR").Value()}}, 2, 1, 1),
-            "ID_CONTRATO", nullptr);
+    escolhe(
+        PesquisaGlobal5ComValores(
+            QStringLiteral("SELECT C.CODIGO_EMPRESA \"Empresa\", C.ID_CONTRATO \"Contrato\",\n"
+                           "       NVL(C.CODIGO_FORNECEDOR, T.CODIGO_FORNECEDOR_TIT) \"Fornecedor\",\n"
+                           "       C.DATA_EMISSAO \"Emissão\", C.DATA_VENCIMENTO \"Vencimento\", C.VALOR \"Valor\"\n"
+                           "  FROM ZELVA_FIN.CONTRATO C, ZELVA_FIN.TIPO_CONTRATO T\n"
+                           " WHERE T.ID_TIPO_CONTRATO = C.ID_TIPO_CONTRATO\n"
+                           "   AND T.TIPO IN ('FO', 'DP', 'CG')\n"
+                           "   AND NVL(C.CODIGO_FORNECEDOR, :FORNECEDOR) = :FORNECEDOR\n"
+                           " ORDER BY C.ID_CONTRATO"),
+            {{QStringLiteral("FORNECEDOR"), campo("CODIGO_FORNECEDOR").Value()}}, 2, 1, 1),
+        "ID_CONTRATO", nullptr);
 }
 
 void TF_Titulo_Pagar_Detalhe::b_MatriculaClick()
 {
-    const QVariant matricula = pesquisa5(
+    const QVariant matricula = PesquisaGlobal5ComValores(
         QStringLiteral("SELECT M.ID_MATRICULA \"Matricula\", M.ANO \"Ano\", M.ID_PESSOA_MATRICULADA \"Código\",\n"
                        "       P.NOME \"Aluno\", M.SITUACAO \"Situação\"\n"
                        "  FROM ZELVA_ACAD.MATRICULA M, ZELVA_ACAD.PESSOA P, ZELVA_ACAD.SERIE S, ZELVA_ACAD.CURSO C\n"
@@ -188,23 +180,25 @@ void TF_Titulo_Pagar_Detalhe::btnFavorecidoClick()
         MessageDlg(QStringLiteral("Informe o Fornecedor!"), mtError, {mbOK});
         Abort();
     }
-    escolhe(pesquisa5(QStringLiteral("SELECT F.CODIGO_FORNECEDOR \"Código\", F.RAZAO_SOCIAL \"Razão Social\",\n"
-                                     "       CCE.CONTA || '-' || CCE.DIGITO_CONTA \"Conta\",\n"
-                                     "       CCE.AGENCIA || '-' || CCE.DIGITO_AGENCIA \"Agência\", F.CGC \"CNPJ\"\n"
-                                     "  FROM ZELVA_FIN.CONTA_CORRENTE_ENTIDADE CCE, ZELVA_MAT.FORNECEDOR F,\n"
-                                     "       ZELVA_MAT.FORNECEDOR F2\n"
-                                     " WHERE F2.CODIGO_FORNECEDOR = :FORNECEDOR\n"
-                                     "   AND CCE.ID_ENTIDADE = F2.ID_ENTIDADE\n"
-                                     "   AND F.ID_ENTIDADE = CCE.ID_ENTIDADE_FAVORECIDO"),
-                      {{QStringLiteral("FORNECEDOR"), campo("CODIGO_FORNECEDOR").Value()}}, 1, 2, 3),
+    escolhe(PesquisaGlobal5ComValores(
+                QStringLiteral("SELECT F.CODIGO_FORNECEDOR \"Código\", F.RAZAO_SOCIAL \"Razão Social\",\n"
+                               "       CCE.CONTA || '-' || CCE.DIGITO_CONTA \"Conta\",\n"
+                               "       CCE.AGENCIA || '-' || CCE.DIGITO_AGENCIA \"Agência\", F.CGC \"CNPJ\"\n"
+                               "  FROM ZELVA_FIN.CONTA_CORRENTE_ENTIDADE CCE, ZELVA_MAT.FORNECEDOR F,\n"
+                               "       ZELVA_MAT.FORNECEDOR F2\n"
+                               " WHERE F2.CODIGO_FORNECEDOR = :FORNECEDOR\n"
+                               "   AND CCE.ID_ENTIDADE = F2.ID_ENTIDADE\n"
+                               "   AND F.ID_ENTIDADE = CCE.ID_ENTIDADE_FAVORECIDO"),
+                {{QStringLiteral("FORNECEDOR"), campo("CODIGO_FORNECEDOR").Value()}}, 1, 2, 3),
             "CODIGO_FAVORECIDO", edtFavorecido);
 }
 
 void TF_Titulo_Pagar_Detalhe::btnOrdemVendaClick()
 {
-    const QVariant ordem = pesquisa5(
+    const QVariant ordem = PesquisaGlobal5ComValores(
         QStringLiteral("SELECT /*PRG #7801*/ DESCRICAO \"Descrição\", ID_ORDEM_VENDA \"Nº Orden de Venda\",\n"
-                       "       NUMERO_REFERENCIA_FRIGORIFICO \"N° Ref. Frigorífico\", NUMERO_REFERENCIA_CLIENTE \"N° Ref. Cliente\"\n"
+                       "       NUMERO_REFERENCIA_FRIGORIFICO \"N° Ref. Frigorífico\", NUMERO_REFERENCIA_CLIENTE \"N° "
+                       "Ref. Cliente\"\n"
                        "  FROM ZELVA_VEN.ORDEM_VENDA"),
         {}, 2, 1, 1);
     if (ordem.isNull())

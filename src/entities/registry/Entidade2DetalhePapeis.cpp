@@ -14,6 +14,7 @@
 #include "entities/registry/U_Entidade2_Detalhe.h"
 #include "entities/registry/RelacionamentoEntidade.h"
 #include "entities/roles/U_Entidade2_Papeis.h"
+#include "entities/roles/U_Entidade2_Pecuarista.h"
 #include "frame/DatabaseRoutines.h"
 #include "platform/database/Database.h"
 #include "platform/core/Errors.h"

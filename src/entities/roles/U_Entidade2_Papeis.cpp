@@ -8,6 +8,7 @@
 #include "entities/registry/DemonstracaoEntidade.h"
 #include "entities/registry/U_Entidade2_Detalhe.h"
 #include "entities/roles/U_Entidade2_Fornecedor.h"
+#include "entities/roles/U_Entidade2_Pecuarista.h"
 #include "entities/roles/U_Entidade2_Representante.h"
 #include "frame/DatabaseRoutines.h"
 #include "platform/database/Database.h"
@@ -135,40 +136,6 @@ void TF_Entidade2_Transportadora::gravaLinhaPapel()
                 {QStringLiteral("ID_ENTIDADE"), double(e.ID)}});
 }
 
-TF_Entidade2_Pecuarista::TF_Entidade2_Pecuarista(QWidget* parent)
-    : TF_Entidade2_Papel(TPapel::Pecuarista, "F_Entidade2_Pecuarista", QStringLiteral("Pecuarista"), parent),
-      Q_Pecuarista(QStringLiteral("Data_Base"))
-{
-    Q_Pecuarista.Owner = this;
-    Q_Pecuarista.SQL.Add(QStringLiteral("SELECT ID_PECUARISTA, ID_ENTIDADE, CPF_CNPJ, OBSERVACAO"));
-    Q_Pecuarista.SQL.Add(QStringLiteral("  FROM ZELVA_PEC.PECUARISTA WHERE ID_ENTIDADE = :ID_ENTIDADE"));
-    Upd_Pecuarista.InsertSQL.Add(QStringLiteral("INSERT INTO ZELVA_PEC.PECUARISTA (ID_PECUARISTA, ID_ENTIDADE, CPF_CNPJ, OBSERVACAO)"));
-    Upd_Pecuarista.InsertSQL.Add(QStringLiteral("VALUES (:ID_PECUARISTA, :ID_ENTIDADE, :CPF_CNPJ, :OBSERVACAO)"));
-    Upd_Pecuarista.ModifySQL.Add(QStringLiteral("UPDATE ZELVA_PEC.PECUARISTA SET CPF_CNPJ = :CPF_CNPJ, OBSERVACAO = :OBSERVACAO"));
-    Upd_Pecuarista.ModifySQL.Add(QStringLiteral(" WHERE ID_PECUARISTA = :OLD_ID_PECUARISTA"));
-    Upd_Pecuarista.DeleteSQL.Add(QStringLiteral("DELETE FROM ZELVA_PEC.PECUARISTA WHERE ID_PECUARISTA = :OLD_ID_PECUARISTA"));
-    Q_Pecuarista.CachedUpdates = true;
-    Q_Pecuarista.UpdateObject = &Upd_Pecuarista;
-    Q_Pecuarista.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(idEntidade());
-    Q_Pecuarista.Open();
-    if (Q_Pecuarista.IsEmpty()) {
-        Q_Pecuarista.Insert();
-        Q_Pecuarista.FieldByName(QStringLiteral("ID_PECUARISTA"))
-            .SetAsFloat(PegaProximoSequencial(QStringLiteral("ZELVA_PEC.SQ_PECUARISTA")));
-        Q_Pecuarista.FieldByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(idEntidade());
-        Q_Pecuarista.FieldByName(QStringLiteral("CPF_CNPJ"))
-            .SetAsString(Detalhe.qryEntidade.FieldByName(QStringLiteral("CPF_CNPJ")).AsString());
-    } else {
-        Q_Pecuarista.Edit();
-    }
-}
-
-void TF_Entidade2_Pecuarista::gravaLinhaPapel()
-{
-    Q_Pecuarista.ApplyUpdates();
-    Q_Pecuarista.CommitUpdates();
-}
-
 TF_Entidade2_AssessorPecuario::TF_Entidade2_AssessorPecuario(QWidget* parent)
     : TF_Entidade2_Papel(TPapel::Assessor, "F_Entidade2_AssessorPecuario", QStringLiteral("Assessor Pecuário"), parent)
 {
@@ -278,7 +245,6 @@ TF_Entidade2_Detalhe_Funcionario_Empresa::TF_Entidade2_Detalhe_Funcionario_Empre
     ZELVA_SCREEN(Classe, {.caption = Legenda, .openedBy = "o botão \"&Detalhe\" dos tipos do detalhe da entidade"}, \
                  [] { return zelva::NoDetalheDaEntidade<zelva::Classe>(); })
 ZELVA_PAPEL(TF_Entidade2_Transportadora, "Transportadora")
-ZELVA_PAPEL(TF_Entidade2_Pecuarista, "Pecuarista")
 ZELVA_PAPEL(TF_Entidade2_AssessorPecuario, "Assessor Pecuário")
 ZELVA_PAPEL(TF_Entidade2_Funcionario, "Funcionário")
 ZELVA_PAPEL(TF_Entidade2_Cooperado, "Cooperado")

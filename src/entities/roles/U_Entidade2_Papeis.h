@@ -22,21 +22,6 @@ protected:
     void gravaLinhaPapel() override;
 };
 
-// The cattle rancher: Q_Pecuarista holds the rancher row of the current
-// entity, in edit when there is one and inserted when not, so that a click
-// of B_Grava saves it even on a form that was never shown.
-class TF_Entidade2_Pecuarista : public TF_Entidade2_Papel {
-    Q_OBJECT
-public:
-    explicit TF_Entidade2_Pecuarista(QWidget* parent = nullptr);
-
-    TQuery Q_Pecuarista;
-    TUpdateSQL Upd_Pecuarista;
-
-protected:
-    void gravaLinhaPapel() override;
-};
-
 class TF_Entidade2_AssessorPecuario : public TF_Entidade2_Papel {
     Q_OBJECT
 public:

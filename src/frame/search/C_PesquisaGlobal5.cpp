@@ -94,6 +94,16 @@ void TF_PesquisaGlobal5::FormShow()
     }
 }
 
+QVariant PesquisaGlobal5ComValores(const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores,
+                                   int ResultField, int DefaultField, int DefaultOperator)
+{
+    TF_PesquisaGlobal5 pesquisa;
+    pesquisa.Query.SQL.SetText(sql);
+    for (const auto& [nome, valor] : valores)
+        pesquisa.Query.ParamByName(nome).SetValue(valor);
+    return pesquisa.Open(sql, ResultField, DefaultField, DefaultOperator, pgWordSearch);
+}
+
 }  // namespace zelva
 
 // The word search over the demo banks, as the library's demonstration opens it.

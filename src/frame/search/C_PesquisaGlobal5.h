@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "frame/search/C_PesquisaColunas.h"
 
 namespace zelva {
@@ -39,5 +42,12 @@ extern TF_PesquisaGlobal5* F_PesquisaGlobal5;
 // The shared dialog, which the library creates at load and frees at exit;
 // asked for after that, it raises an error that says so.
 [[nodiscard]] TF_PesquisaGlobal5& PesquisaGlobal5Aberta();
+
+// A word search on a dialog of its own, over a statement whose parameters
+// take the values given: they are bound before the dialog wraps the text,
+// which keeps them. The chosen row's column ResultField, null on Cancel.
+[[nodiscard]] QVariant PesquisaGlobal5ComValores(const QString& sql,
+                                                 const std::vector<std::pair<QString, QVariant>>& valores,
+                                                 int ResultField, int DefaultField, int DefaultOperator);
 
 }  // namespace zelva

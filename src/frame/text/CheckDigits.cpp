@@ -8,6 +8,7 @@
 #include "frame/text/CodigoFebraban.h"
 #include "frame/text/TextRoutines.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Modulo11.h"
 
 namespace zelva {
 namespace {
@@ -16,10 +17,9 @@ bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 int digitAt(QStringView text, qsizetype position) { return text[position - 1].unicode() - u'0'; }
 
-// The sums behind every digit. Both read from the right and skip what is
-// not a digit without advancing the weight.
-
-// Weights 2, 1, 2, ...; a product above 9 adds its two digits.
+// The sum behind the mod-10 digits, read from the right, skipping what is
+// not a digit without advancing the weight (SomaModulo11 sums mod 11 so):
+// weights 2, 1, 2, ...; a product above 9 adds its two digits.
 int sumModulo10(QStringView digits)
 {
     int sum = 0;
@@ -30,20 +30,6 @@ int sumModulo10(QStringView digits)
         const int product = (digits[p].unicode() - u'0') * weight;
         sum += product > 9 ? product - 9 : product;
         weight = 3 - weight;
-    }
-    return sum;
-}
-
-// Weights 2 up to highest, then 2 again.
-int sumModulo11(QStringView digits, int highest)
-{
-    int sum = 0;
-    int weight = 2;
-    for (qsizetype p = digits.size(); p-- > 0;) {
-        if (!isDigit(digits[p]))
-            continue;
-        sum += (digits[p].unicode() - u'0') * weight;
-        weight = weight >= highest ? 2 : weight + 1;
     }
     return sum;
 }
@@ -233,14 +219,14 @@ QString CalculaDigitoModulo11(const QString& numero)
     // Weights 2, 7, 6, 5, 4, 3, 2 from the left are 2 to 7 from the right.
     const QString digits = CompletaZerosEsquerda(numero, 7).left(7);
     ExigeDigitos(digits, QStringLiteral("Dígito módulo 11"));
-    const int r = sumModulo11(digits, 7) % 11;
+    const int r = SomaModulo11(digits, 7) % 11;
     return QString::number(r <= 1 ? 0 : 11 - r);
 }
 
 int CalculaRestoModulo11(QStringView digitos, int pesoMaximo)
 {
     ExigeDigitos(digitos, QStringLiteral("Módulo 11"));
-    return sumModulo11(digitos, pesoMaximo) % 11;
+    return SomaModulo11(digitos, pesoMaximo) % 11;
 }
 
 QString CalculaModulo11(QStringView digitos, int pesoMaximo, bool restoDesejado)
@@ -262,10 +248,8 @@ int CalculaDigitoModulo(QStringView digitos, int modulo)
         const int r = sumModulo10(digitos) % 10;
         return r == 0 ? 0 : 10 - r;
     }
-    if (modulo == 11) {
-        const int r = sumModulo11(digitos, 9) % 11;
-        return r >= 2 ? 11 - r : 0;
-    }
+    if (modulo == 11)
+        return DigitoModulo11(digitos, 9);
     return 0;
 }
 

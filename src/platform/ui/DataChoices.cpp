@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -257,7 +258,27 @@ void TDBRadioGroup::SetItems(const QStringList& items)
 {
     m_items = items;
     makeChoiceButtons<QRadioButton>(m_buttons, *this, items);
+    if (m_columns > 1)
+        layButtons();
     showField(Field());
+}
+
+void TDBRadioGroup::SetColumns(int columns)
+{
+    m_columns = std::max(1, columns);
+    layButtons();
+}
+
+void TDBRadioGroup::layButtons()
+{
+    const QMargins margins = layout()->contentsMargins();
+    delete layout();
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(margins);
+    const int count = int(m_buttons.buttons().size());
+    const int rows = std::max(1, (count + m_columns - 1) / m_columns);
+    for (int i = 0; i < count; ++i)
+        grid->addWidget(m_buttons.button(i), i % rows, i / rows);
 }
 
 void TDBRadioGroup::SetValues(const QStringList& values)

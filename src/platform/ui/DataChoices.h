@@ -137,6 +137,9 @@ public:
     // The chosen item, -1 with none.
     [[nodiscard]] int ItemIndex() const { return m_buttons.checkedId(); }
     [[nodiscard]] QAbstractButton* Button(int index) const { return m_buttons.button(index); }
+    // The items in this many columns, as the component's Columns lays them:
+    // down the first column, then the next; 1 (the start) one under another.
+    void SetColumns(int columns);
 
     [[nodiscard]] bool ReadOnly() const override { return m_readOnly; }
     void SetReadOnly(bool readOnly) override { m_readOnly = readOnly; }
@@ -149,7 +152,9 @@ protected:
 private:
     [[nodiscard]] QString value(int index) const;
     void check(int index);
+    void layButtons();
 
+    int m_columns = 1;
     QStringList m_items;
     QStringList m_values;
     QButtonGroup m_buttons;

@@ -40,4 +40,25 @@ TEST(RegistryRoutines, SoNumeroKeepsTheDigits)
     EXPECT_EQ(value(tdb, QStringLiteral("SELECT ZELVA.SO_NUMERO('sem') FROM DUAL")), QStringLiteral("null"));
 }
 
+// Mod 11 with weights 2 to 11 from the right, as hand-summed: 80000519
+// gives 9*2 + 1*3 + 5*4 + 8*9 = 113, remainder 3, digit 8; thirteen digits
+// wrap the weight back to 2 (346, remainder 5, digit 6); remainders 0 and 1
+// give 0.
+TEST(RegistryRoutines, TheRucDigitIsModulo11UpToWeight11)
+{
+    TestDatabase tdb;
+    const struct {
+        const char* numero;
+        const char* digito;
+    } casos[] = {
+        {"'80000519'", "8"}, {"'80.000.519'", "8"}, {"'1234567890123'", "6"}, {"'5'", "1"},
+        {"'6'", "0"},        {"'0'", "0"},          {"NULL", "null"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(value(tdb, QStringLiteral("SELECT ZELVA_VEN.pkg_entidade.Pa_Calcular_Dv_11_A(%1) FROM DUAL")
+                                 .arg(QLatin1String(c.numero))),
+                  QLatin1String(c.digito))
+            << c.numero;
+}
+
 }  // namespace

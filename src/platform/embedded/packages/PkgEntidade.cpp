@@ -2,6 +2,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/embedded/packages/SoNumero.h"
+#include "platform/core/Modulo11.h"
 
 namespace zelva::embedded {
 namespace {
@@ -63,8 +64,21 @@ void efetivarPreCadastro(RoutineContext& context, const QVariantList& args)
                     {{"ID", id}, {"PRE_CADASTRO", preCadastro}});
 }
 
+// ZELVA_VEN.PKG_ENTIDADE.PA_CALCULAR_DV_11_A(numero): the check digit of a
+// registration number abroad (the RUC), mod 11 with weights 2 to 11 from
+// the right; null for a null number.
+QVariant calcularDv11A(const QVariantList& args)
+{
+    const QVariant numero = args.value(0);
+    if (numero.isNull() || !numero.isValid())
+        return QVariant();
+    return QVariant(DigitoModulo11(numero.toString(), 11));
+}
+
 void addPkgEntidade(PackageRegistry& registry)
 {
+    registry.add(QStringLiteral("ZELVA_VEN.PKG_ENTIDADE.PA_CALCULAR_DV_11_A"), true,
+                 [](RoutineContext&, const QVariantList& args) { return calcularDv11A(args); });
     registry.add(QStringLiteral("ZELVA_VEN.PKG_ENTIDADE.EFETIVAR_PRE_CADASTRO_CLIENTE"), false,
                  [](RoutineContext& context, const QVariantList& args) {
                      efetivarPreCadastro(context, args);
