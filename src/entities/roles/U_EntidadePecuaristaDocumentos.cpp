@@ -34,7 +34,7 @@ const FormDeclaration kDocumentos{
                   .sql = "SELECT /*PRG#7348*/ CODIGO, DESCRICAO FROM ZELVA_PEC.V_RESULT_DOC_PECUARISTA_SMGEO ORDER BY DESCRICAO"}},
     .dataSources = {{.name = "DS_Tipo", .dataset = "Q_Tipo"}, {.name = "DS_Resultado", .dataset = "Q_Resultado"}},
     .controls = {{.name = "lblCodigo", .kind = Kind::Text, .row = 0, .dataSource = "dtsDocumentos",
-                  .field = "ID_PECUARISTA_DOCUMENTOS", .caption = "Código"},
+                  .field = "ID_PECUARISTA_DOCUMENTOS", .caption = "Código", .width = 80},
                  {.name = "edtDescricao", .row = 1, .dataSource = "dtsDocumentos", .field = "DESCRICAO",
                   .caption = "Descrição", .width = 380},
                  {.name = "cbTipo", .kind = Kind::LookupComboBox, .row = 2, .dataSource = "dtsDocumentos", .field = "TIPO",
