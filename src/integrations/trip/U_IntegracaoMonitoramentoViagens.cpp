@@ -101,6 +101,7 @@ const forms::FormDeclaration kMonitoramentoViagens{
          .params = "codigo_empresa;sequencial_romaneio"},
         {.name = "Q_ValidaStatusRomaneio",
          .sql = "SELECT NVL(R.STATUS_MONITORAMENTO, 0) STATUS_MONITORAMENTO,\n"
+                "       NVL(R.ID_VIAGEM_TRAFEGUS, 0) ID_VIAGEM_TRAFEGUS,\n"
                 "       SUBSTR(R.ID_INTEGRACAO_APISUL, 1, INSTR(R.ID_INTEGRACAO_APISUL || '/', '/') - 1) NUMERO_SMP,\n"
                 "       SUBSTR(R.ID_INTEGRACAO_APISUL, INSTR(R.ID_INTEGRACAO_APISUL || '/', '/') + 1) ANO_SMP\n"
                 "  FROM ZELVA_VEN.ROMANEIO R\n"
@@ -591,6 +592,7 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaPedidos(const
 void TF_IntegracaoMonitoramentoViagens::iniciaBotao(const QString& botao)
 {
     actionButton = botao;
+    m_conexao.reset();
     vRecurso.clear();
     vJsonEnvio.clear();
     vJsonRetorno.clear();
@@ -627,15 +629,8 @@ void TF_IntegracaoMonitoramentoViagens::trataFalhaBotao(const std::function<void
                       ? Q_ParametrosIntegracao.FieldByName(QStringLiteral("NOME_RECURSO")).AsString()
                       : QString();
     }
-    integracao::GravaLogIntegracao({.recurso = recurso,
-                                    .operacao = integracao::OperacaoLog::Inclusao,
-                                    .identificador = vIdentificador,
-                                    .retorno = vJsonRetorno,
-                                    .jsonEnvio = vJsonEnvio,
-                                    .chave = romaneio(),
-                                    .status = vStatusCode,
-                                    .idApi = double(vIdApi)},
-                                   m_layout, vMsgRetorno);
+    gravaLog(recurso, integracao::OperacaoLog::Inclusao, vIdentificador, vJsonRetorno, vJsonEnvio, romaneio(),
+             vStatusCode);
 }
 
 void TF_IntegracaoMonitoramentoViagens::btn_EnviaClick()
