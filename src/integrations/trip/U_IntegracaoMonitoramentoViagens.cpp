@@ -388,10 +388,10 @@ void TF_IntegracaoMonitoramentoViagens::CarregaDadosRomaneio(double romaneio, in
         txtCodigoMotorista->SetDataField(QStringLiteral("CODIGO_MOTORISTA"));
         txtNomeMotorista->SetDataField(QStringLiteral("NOME"));
     }
-    if (m_layout == QLatin1String("T")) {
+    // The trip's own query opens when the carrier is searched, on the list
+    // as it stands then.
+    if (m_layout == QLatin1String("T"))
         abre(Q_BuscaAjudanteRomaneio);
-        abre(Q_InserirViagemTrafegus);
-    }
 }
 
 void TF_IntegracaoMonitoramentoViagens::exibirLog(const QString& texto, const QColor& cor)
@@ -410,8 +410,12 @@ void TF_IntegracaoMonitoramentoViagens::exibirLog(const QString& texto, const QC
     formato.setForeground(cor);
     formato.setFontWeight(cor == QColor(Qt::black) ? QFont::Normal : QFont::Bold);
     cursor.insertText(texto + QLatin1Char('\n'), formato);
-    memoRetorno->repaint();
-    QApplication::processEvents();
+    // Shown, the line is painted before the next call blocks; unshown (the
+    // managers' run) there is nothing to paint.
+    if (memoRetorno->isVisible()) {
+        memoRetorno->repaint();
+        QApplication::processEvents();
+    }
 }
 
 void TF_IntegracaoMonitoramentoViagens::registraOperacoes()
