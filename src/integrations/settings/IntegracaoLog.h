@@ -23,9 +23,9 @@ struct ChamadaLog {
 // Writes the call's row in ZELVA_MAT.INTEGRACAO_LOG on the alias
 // "Data_Base" and moves the resource's pointer to now (except "obterRotas",
 // whose import moves its own), as one transaction, or inside the caller's
-// when one is open. The reply is cut to 2000 characters; for the Trafegus layout ("T")
-// the row's message is the result word instead. A resource the API lacks
-// writes nothing; database errors reach the caller.
+// when one is open. The reply is cut to 2000 characters; for the Trafegus
+// layout ("T") the row's message is the result word instead. A resource the
+// API lacks writes nothing; database errors reach the caller.
 void GravaLogIntegracao(const ChamadaLog& chamada, const QString& layout, const QString& vMsgRetorno);
 
 // The next value of the named sequence; "Sequence <name> não existe!" when
