@@ -1,9 +1,11 @@
 // "Envia" of the trip-monitoring screen for a Trafegus loading list of 200
 // orders (each with its note) against the fake Trafegus on 127.0.0.1: the
 // four registry searches, the trip insert and its confirmation, each call
-// logged; against its floor, the same requests posted by a bare client with
-// the same headers and the same call-log rows inserted straight through
-// sqlite3. Prints run / floor.
+// logged; against its floor, the work the send cannot do without done
+// directly: the list's rows read by the screen's statements translated
+// once, the same requests posted by a bare client with the same headers,
+// and the same records and call-log rows written straight through sqlite3.
+// Prints run / floor.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -17,7 +19,10 @@
 #include "integrations/trip/U_IntegracaoMonitoramentoViagens.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
+#include "platform/database/Query.h"
 #include "platform/embedded/EmbeddedConnection.h"
+#include "platform/embedded/PackageRegistry.h"
+#include "platform/embedded/Translator.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/NetLog.h"
 #include "support/FakeHttpServer.h"
@@ -155,20 +160,82 @@ void BM_Envia(benchmark::State& state)
     }
 }
 
-// The requests of one "Envia" as the fake read them, sent again by a bare
-// client with their headers; and six call-log rows written directly.
+// A statement of the screen translated once and prepared straight on the
+// engine's handle, with the functions of the engine its text calls.
+class Leitura {
+public:
+    Leitura(sqlite3* db, const QString& oracleSql)
+    {
+        const QByteArray sql =
+            embedded::translate(oracleSql, embedded::PackageRegistry::instance().catalog()).sql.toUtf8();
+        if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &m_stmt, nullptr) != SQLITE_OK)
+            throw Exception(QString::fromUtf8(sqlite3_errmsg(db)));
+    }
+    ~Leitura() { sqlite3_finalize(m_stmt); }
+    Leitura(const Leitura&) = delete;
+    Leitura& operator=(const Leitura&) = delete;
+
+    // Binds the parameter where the statement has it.
+    void bind(const char* nome, qint64 valor)
+    {
+        if (const int i = sqlite3_bind_parameter_index(m_stmt, nome))
+            sqlite3_bind_int64(m_stmt, i, valor);
+    }
+    void bind(const char* nome, const QByteArray& valor)
+    {
+        if (const int i = sqlite3_bind_parameter_index(m_stmt, nome))
+            sqlite3_bind_text(m_stmt, i, valor.constData(), int(valor.size()), SQLITE_TRANSIENT);
+    }
+    // Every row stepped through and every column taken as the screen takes
+    // it; the sum of their lengths.
+    qsizetype le()
+    {
+        sqlite3_reset(m_stmt);
+        qsizetype soma = 0;
+        int rc;
+        while ((rc = sqlite3_step(m_stmt)) == SQLITE_ROW)
+            for (int i = 0, n = sqlite3_column_count(m_stmt); i < n; ++i)
+                soma += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i)),
+                                          sqlite3_column_bytes(m_stmt, i))
+                            .size();
+        if (rc != SQLITE_DONE)
+            throw Exception(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_stmt))));
+        return soma;
+    }
+
+private:
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+// A write of the floor, prepared once, stepped and reset; one that fails
+// would leave the floor lighter than the work, so it stops the bench.
+void executa(sqlite3_stmt* stmt)
+{
+    const int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW)
+        throw Exception(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt))));
+    sqlite3_reset(stmt);
+}
+
+// The work "Envia" cannot do without, done directly: the company's
+// settings, the list's state and every row the registry searches and the
+// trip's body are made of, each statement translated once and run once;
+// the settings row of each resource called; the requests of one "Envia" as
+// the fake read them, sent again by a bare client with their headers; the
+// ids of vehicle, driver and assistant and the list's two states written,
+// each committing by itself as the screen's do on the host's session; and
+// six call-log rows, each with its key drawn from the sequence and the
+// resource's pointer moved in one transaction.
 void BM_Floor(benchmark::State& state)
 {
     Banco& b = banco();
     b.reinicia();
     const auto antes = b.servidor.requests().size();
-    {
-        TF_IntegracaoMonitoramentoViagens tela;
-        tela.vCodigoEmpresa = 1;
-        tela.vSequencialRomaneio = 5001;
-        tela.FormShow();
-        tela.btn_EnviaClick();
-    }
+    TF_IntegracaoMonitoramentoViagens tela;
+    tela.vCodigoEmpresa = 1;
+    tela.vSequencialRomaneio = 5001;
+    tela.FormShow();
+    tela.btn_EnviaClick();
     const auto todos = b.servidor.requests();
     const std::vector<Request> pedidos(todos.begin() + qsizetype(antes), todos.end());
     if (pedidos.size() != 6) {
@@ -176,10 +243,55 @@ void BM_Floor(benchmark::State& state)
         return;
     }
     sqlite3* db = b.connection->handle();
+    std::vector<std::unique_ptr<Leitura>> leituras;
+    for (TQuery* q : {&tela.Q_Parametros, &tela.Q_Romaneio, &tela.Q_ValidaStatusRomaneio, &tela.Q_BuscaAjudanteRomaneio,
+                      &tela.Q_InserirViagemTrafegus, &tela.Q_VeiculoTrafegus, &tela.Q_MotoristaTrafegus,
+                      &tela.Q_OrigemEmpresaTrafegus, &tela.Q_LocalEntregaTrafegus, &tela.Q_ConhecimentosTrafegus,
+                      &tela.Q_NFeConhecimentosTrafegus, &tela.Q_ConhecimentoUltimaEntregaTrafegus}) {
+        leituras.push_back(std::make_unique<Leitura>(db, q->SQL.Text()));
+        leituras.back()->bind(":CODIGO_EMPRESA", 1);
+        leituras.back()->bind(":SEQUENCIAL_ROMANEIO", 5001);
+    }
+    Leitura parametros(db, tela.Q_ParametrosIntegracao.SQL.Text());
+    parametros.bind(":ID_INTEGRACAO_API", 6301);
+    const QByteArray recursos[] = {"Authenticate",        "BuscarVeiculo", "BuscarMotorista", "BuscarAjudante",
+                                   "BuscarTransportador", "InserirViagem", "AtualizarViagem"};
+    sqlite3_stmt* escritas[] = {
+        bench::Prepara(db,
+                       "UPDATE \"ZELVA_FRO.EQUIPAMENTO\" SET ID_INTEGRACAO_TRAFEGUS = 'C-1'"
+                       " WHERE CODIGO_EQUIPAMENTO = 6301"),
+        bench::Prepara(db, "UPDATE \"ZELVA_RH.FUNCIONARIO\" SET ID_MOTORISTA_TRAFEGUS = 'C-1' WHERE ID_ENTIDADE = 631"),
+        bench::Prepara(db, "UPDATE \"ZELVA_RH.FUNCIONARIO\" SET ID_MOTORISTA_TRAFEGUS = 'C-1' WHERE ID_ENTIDADE = 632"),
+        bench::Prepara(db,
+                       "UPDATE \"ZELVA_VEN.ROMANEIO\" SET STATUS_MONITORAMENTO = 1, ID_VIAGEM_TRAFEGUS = '998877'"
+                       " WHERE SEQUENCIAL_ROMANEIO = 5001"),
+        bench::Prepara(db,
+                       "UPDATE \"ZELVA_VEN.ROMANEIO\" SET STATUS_MONITORAMENTO = 2 WHERE SEQUENCIAL_ROMANEIO = 5001"),
+    };
+    sqlite3_stmt* inicia = bench::Prepara(db, "BEGIN");
+    sqlite3_stmt* chave =
+        bench::Prepara(db,
+                       "UPDATE \"SYS.SEQ$\" SET LAST_NUMBER = COALESCE(LAST_NUMBER + INCREMENT_BY,"
+                       " START_WITH) WHERE NAME = 'ZELVA_MAT.SQ_INTEGRACAO_LOG' RETURNING LAST_NUMBER");
+    sqlite3_stmt* insere = bench::Prepara(db,
+                                          "INSERT INTO \"ZELVA_MAT.INTEGRACAO_LOG\" (ID_INTEGRACAO_LOG,"
+                                          " ID_INTEGRACAO_RECURSO, TIMESTAMP_LOG, IDENTIFICADOR, CHAVE, SITUACAO,"
+                                          " JSON_ENVIO, JSON_RETORNO, MENSAGEM_RETORNO, RESOLVE_INTEGRACAO)"
+                                          " VALUES (?1, 630102, 46000.5, 'x', '5001', 'Integração Concluida', ?2,"
+                                          " '{}', 'Sucesso', 0)");
+    sqlite3_stmt* ponteiro = bench::Prepara(db,
+                                            "UPDATE \"ZELVA_MAT.INTEGRACAO_RECURSO\" SET PONTEIRO_INTEGRACAO ="
+                                            " '15/12/2026 09:30:00' WHERE ID_INTEGRACAO_RECURSO = 630102");
+    sqlite3_stmt* confirma = bench::Prepara(db, "COMMIT");
     net::ClientSettings ajustes;
     ajustes.timeoutMs = 10000;
-    qint64 chave = 9000000;
     for (auto _ : state) {
+        for (const auto& leitura : leituras)
+            benchmark::DoNotOptimize(leitura->le());
+        for (const QByteArray& recurso : recursos) {
+            parametros.bind(":NOME_RECURSO", recurso);
+            benchmark::DoNotOptimize(parametros.le());
+        }
         for (const Request& p : pedidos) {
             net::HttpClient cliente(ajustes);
             net::HttpRequest pedido;
@@ -193,28 +305,24 @@ void BM_Floor(benchmark::State& state)
             const net::HttpResponse resposta = cliente.send(pedido);
             benchmark::DoNotOptimize(resposta.body.size());
         }
-        // Each row commits by itself, as the screen's do on the host's session.
-        sqlite3_stmt* insere = bench::Prepara(db,
-                                              "INSERT INTO \"ZELVA_MAT.INTEGRACAO_LOG\" (ID_INTEGRACAO_LOG,"
-                                              " ID_INTEGRACAO_RECURSO, TIMESTAMP_LOG, IDENTIFICADOR, CHAVE, SITUACAO,"
-                                              " JSON_ENVIO, JSON_RETORNO, MENSAGEM_RETORNO, RESOLVE_INTEGRACAO)"
-                                              " VALUES (?1, 630102, 46000.5, 'x', '5001', 'Integração Concluida', ?2,"
-                                              " '{}', 'Sucesso', 0)");
-        sqlite3_stmt* ponteiro = bench::Prepara(db,
-                                                "UPDATE \"ZELVA_MAT.INTEGRACAO_RECURSO\" SET PONTEIRO_INTEGRACAO ="
-                                                " '15/12/2026 09:30:00' WHERE ID_INTEGRACAO_RECURSO = 630102");
-        for (int i = 0; i < int(pedidos.size()); ++i) {
-            sqlite3_bind_int64(insere, 1, ++chave);
-            sqlite3_bind_blob(insere, 2, pedidos[std::size_t(i)].body.constData(),
-                              int(pedidos[std::size_t(i)].body.size()), SQLITE_TRANSIENT);
-            sqlite3_step(insere);
-            sqlite3_reset(insere);
-            sqlite3_step(ponteiro);
-            sqlite3_reset(ponteiro);
+        for (sqlite3_stmt* escrita : escritas)
+            executa(escrita);
+        for (const Request& p : pedidos) {
+            executa(inicia);
+            if (sqlite3_step(chave) != SQLITE_ROW)
+                throw Exception(QStringLiteral("no key drawn"));
+            sqlite3_bind_int64(insere, 1, sqlite3_column_int64(chave, 0));
+            executa(chave);
+            sqlite3_bind_blob(insere, 2, p.body.constData(), int(p.body.size()), SQLITE_TRANSIENT);
+            executa(insere);
+            executa(ponteiro);
+            executa(confirma);
         }
-        sqlite3_finalize(insere);
-        sqlite3_finalize(ponteiro);
     }
+    for (sqlite3_stmt* stmt : escritas)
+        sqlite3_finalize(stmt);
+    for (sqlite3_stmt* stmt : {inicia, chave, insere, ponteiro, confirma})
+        sqlite3_finalize(stmt);
 }
 
 }  // namespace

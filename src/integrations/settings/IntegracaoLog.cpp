@@ -2,6 +2,7 @@
 
 #include "frame/DatabaseRoutines.h"
 #include "platform/core/DateTime.h"
+#include "platform/database/Database.h"
 #include "platform/database/Query.h"
 
 namespace zelva::integracao {
@@ -12,24 +13,29 @@ QString TextoPonteiro(double momento) { return toQDateTime(momento).toString(QSt
 
 void GravaLogIntegracao(const ChamadaLog& chamada, const QString& layout, const QString& vMsgRetorno)
 {
-    TQuery recurso;
-    recurso.SQL.Add(
-        QStringLiteral("SELECT R.ID_INTEGRACAO_RECURSO\n"
-                       "  FROM ZELVA_MAT.INTEGRACAO_RECURSO R\n"
-                       " WHERE R.ID_INTEGRACAO_API = :ID_INTEGRACAO_API\n"
-                       "   AND UPPER(R.NOME_RECURSO) = UPPER(:NOME_RECURSO)"));
-    recurso.ParamByName(QStringLiteral("ID_INTEGRACAO_API")).SetAsFloat(chamada.idApi);
-    recurso.ParamByName(QStringLiteral("NOME_RECURSO")).SetAsString(chamada.recurso);
-    recurso.Open();
-    if (recurso.IsEmpty())
-        return;
-    const double idRecurso = recurso.FieldByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).AsFloat();
+    double idRecurso = chamada.idRecurso;
+    if (idRecurso == 0) {
+        TQuery recurso;
+        recurso.SQL.Add(
+            QStringLiteral("SELECT R.ID_INTEGRACAO_RECURSO\n"
+                           "  FROM ZELVA_MAT.INTEGRACAO_RECURSO R\n"
+                           " WHERE R.ID_INTEGRACAO_API = :ID_INTEGRACAO_API\n"
+                           "   AND UPPER(R.NOME_RECURSO) = UPPER(:NOME_RECURSO)"));
+        recurso.ParamByName(QStringLiteral("ID_INTEGRACAO_API")).SetAsFloat(chamada.idApi);
+        recurso.ParamByName(QStringLiteral("NOME_RECURSO")).SetAsString(chamada.recurso);
+        recurso.Open();
+        if (recurso.IsEmpty())
+            return;
+        idRecurso = recurso.FieldByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).AsFloat();
+    }
 
     const SituacaoLog situacao = SituacaoIntegracao(chamada.status);
     const QString retorno = chamada.retorno.left(kTamanhoRetornoLog);
     const TDateTime agora = Now();
 
     TQuery insere;
+    // The row, its key and the pointer land together: one commit, not three.
+    TOwnTransaction transacao(insere.Database());
     insere.SQL.Add(QStringLiteral(
         "INSERT INTO ZELVA_MAT.INTEGRACAO_LOG (ID_INTEGRACAO_LOG, ID_INTEGRACAO_RECURSO, TIMESTAMP_LOG, "
         "IDENTIFICADOR,\n"
@@ -53,15 +59,16 @@ void GravaLogIntegracao(const ChamadaLog& chamada, const QString& layout, const 
 
     // The route fetch moves its pointer only after a whole import, so a
     // failed fetch is asked again over the same window.
-    if (chamada.recurso == QLatin1String("obterRotas"))
-        return;
-    TQuery ponteiro;
-    ponteiro.SQL.Add(
-        QStringLiteral("UPDATE ZELVA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = :PONTEIRO\n"
-                       " WHERE ID_INTEGRACAO_RECURSO = :ID_INTEGRACAO_RECURSO"));
-    ponteiro.ParamByName(QStringLiteral("PONTEIRO")).SetAsString(TextoPonteiro(agora));
-    ponteiro.ParamByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).SetAsFloat(idRecurso);
-    ponteiro.ExecSQL();
+    if (chamada.recurso != QLatin1String("obterRotas")) {
+        TQuery ponteiro;
+        ponteiro.SQL.Add(
+            QStringLiteral("UPDATE ZELVA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = :PONTEIRO\n"
+                           " WHERE ID_INTEGRACAO_RECURSO = :ID_INTEGRACAO_RECURSO"));
+        ponteiro.ParamByName(QStringLiteral("PONTEIRO")).SetAsString(TextoPonteiro(agora));
+        ponteiro.ParamByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).SetAsFloat(idRecurso);
+        ponteiro.ExecSQL();
+    }
+    transacao.Commit();
 }
 
 }  // namespace zelva::integracao

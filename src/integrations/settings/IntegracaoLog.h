@@ -16,14 +16,16 @@ struct ChamadaLog {
     QString chave{};
     int status = 0;
     double idApi = 0;
+    // The resource's key when the caller has just read it; 0 looks it up.
+    double idRecurso = 0;
 };
 
 // Writes the call's row in ZELVA_MAT.INTEGRACAO_LOG on the alias
-// "Data_Base", inside whatever transaction the caller holds, and moves the
-// resource's pointer to now (except "obterRotas", whose import moves its
-// own). The reply is cut to 2000 characters; for the Trafegus layout ("T")
-// the row's message is the result word instead. A resource the API lacks
-// writes nothing; database errors reach the caller.
+// "Data_Base" and moves the resource's pointer to now (except "obterRotas",
+// whose import moves its own), as one transaction, or inside the caller's
+// when one is open. The reply is cut to 2000 characters; for the Trafegus
+// layout ("T") the row's message is the result word instead. A resource the
+// API lacks writes nothing; database errors reach the caller.
 void GravaLogIntegracao(const ChamadaLog& chamada, const QString& layout, const QString& vMsgRetorno);
 
 // The next value of the named sequence; "Sequence <name> não existe!" when

@@ -59,14 +59,25 @@ void TF_IntegracaoMonitoramentoViagens::abreParametros(const QString& operacao, 
              recursoComoErro);
 }
 
+const TF_IntegracaoMonitoramentoViagens::Conexao& TF_IntegracaoMonitoramentoViagens::conexao()
+{
+    if (!m_conexao) {
+        Conexao lida{.ajustes = net::ClientSettings::fromSettings(QStringLiteral("monitoramento"))};
+        lida.ajustes.timeoutMs = 10000;
+        if (m_layout == QLatin1String("T"))
+            lida.codigoAplicacao = codigoAplicacaoTrafegus();
+        m_conexao = std::move(lida);
+    }
+    return *m_conexao;
+}
+
 TF_IntegracaoMonitoramentoViagens::Resposta TF_IntegracaoMonitoramentoViagens::envia(const QByteArray& metodo,
                                                                                      const QString& endereco,
                                                                                      const QByteArray& corpo,
                                                                                      const QByteArray& tipoCorpo)
 {
-    net::ClientSettings ajustes = net::ClientSettings::fromSettings(QStringLiteral("monitoramento"));
-    ajustes.timeoutMs = 10000;
-    net::HttpClient cliente(ajustes);
+    const Conexao& conexao = this->conexao();
+    net::HttpClient cliente(conexao.ajustes);
     net::HttpRequest pedido;
     pedido.method = metodo;
     pedido.url = endereco;
@@ -76,7 +87,7 @@ TF_IntegracaoMonitoramentoViagens::Resposta TF_IntegracaoMonitoramentoViagens::e
         pedido.headers.append({"Content-Type", tipoCorpo});
     }
     if (m_layout == QLatin1String("T")) {
-        pedido.headers.append({"X-App-Trafegus", codigoAplicacaoTrafegus()});
+        pedido.headers.append({"X-App-Trafegus", conexao.codigoAplicacao});
         pedido.auth = m_basic;
         if (m_basic)
             pedido.secrets << m_basic->password;
@@ -104,8 +115,18 @@ void TF_IntegracaoMonitoramentoViagens::gravaLog(const QString& recurso, integra
                                     .jsonEnvio = jsonEnvio,
                                     .chave = chave,
                                     .status = status,
-                                    .idApi = double(vIdApi)},
+                                    .idApi = double(vIdApi),
+                                    .idRecurso = idRecursoAberto(recurso)},
                                    m_layout, vMsgRetorno);
+}
+
+double TF_IntegracaoMonitoramentoViagens::idRecursoAberto(const QString& recurso)
+{
+    TQuery& p = Q_ParametrosIntegracao;
+    if (!p.Active() || p.IsEmpty() || campo(p, "NOME_RECURSO") != recurso.toUpper()
+        || p.FieldByName(QStringLiteral("ID_INTEGRACAO_API")).AsFloat() != double(vIdApi))
+        return 0;
+    return p.FieldByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).AsFloat();
 }
 
 bool TF_IntegracaoMonitoramentoViagens::Autenticacao(const QString& recurso, double idApi)

@@ -607,9 +607,11 @@ bool TF_IntegracaoMonitoramentoViagens::InserirViagem(const QString& recurso, do
 bool TF_IntegracaoMonitoramentoViagens::AtualizarViagem(const QString& recurso, double idApi)
 {
     exibirLog(QStringLiteral("Efetivando Viagem"));
-    abreDoRomaneio(Q_Romaneio);
+    // The list's own row tells the trip, as the insert just stored it or as
+    // "Resolve" finds it.
+    abreDoRomaneio(Q_ValidaStatusRomaneio);
     abreParametros(QStringLiteral("AtualizarViagem"), recurso, idApi);
-    QString viagem = campoAparado(Q_Romaneio, "ID_VIAGEM_TRAFEGUS");
+    QString viagem = campoAparado(Q_ValidaStatusRomaneio, "ID_VIAGEM_TRAFEGUS");
     if (viagem.isEmpty())
         viagem = QStringLiteral("0");
     const QString endereco = integracao::TrocaMarcadores(campoAparado(Q_ParametrosIntegracao, "RECURSO"),

@@ -1,5 +1,7 @@
 #include "integrations/trip/TrafegusRegras.h"
 
+#include <algorithm>
+
 #include <QTimeZone>
 
 namespace zelva::integracao {
@@ -11,6 +13,15 @@ namespace {
 void acrescentaTexto(QString& saida, const QString& texto)
 {
     saida += QLatin1Char('"');
+    // Most texts need no escape and go in whole.
+    const bool simples = std::none_of(texto.cbegin(), texto.cend(), [](QChar c) {
+        return c.unicode() < 0x20 || c == QLatin1Char('"') || c == QLatin1Char('\\');
+    });
+    if (simples) {
+        saida += texto;
+        saida += QLatin1Char('"');
+        return;
+    }
     for (const QChar c : texto) {
         switch (c.unicode()) {
         case u'"': saida += QLatin1String("\\\""); break;
@@ -37,7 +48,7 @@ void EscritorJson::quebra()
     if (!m_indentado)
         return;
     m_texto += QLatin1Char('\n');
-    m_texto += QString(int(m_niveis.size()) * 2, QLatin1Char(' '));
+    m_texto.resize(m_texto.size() + qsizetype(m_niveis.size()) * 2, QLatin1Char(' '));
 }
 
 void EscritorJson::membro(const QString& nome)

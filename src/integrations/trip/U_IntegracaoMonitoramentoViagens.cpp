@@ -101,6 +101,7 @@ const forms::FormDeclaration kMonitoramentoViagens{
          .params = "codigo_empresa;sequencial_romaneio"},
         {.name = "Q_ValidaStatusRomaneio",
          .sql = "SELECT NVL(R.STATUS_MONITORAMENTO, 0) STATUS_MONITORAMENTO,\n"
+                "       NVL(R.ID_VIAGEM_TRAFEGUS, 0) ID_VIAGEM_TRAFEGUS,\n"
                 "       SUBSTR(R.ID_INTEGRACAO_APISUL, 1, INSTR(R.ID_INTEGRACAO_APISUL || '/', '/') - 1) NUMERO_SMP,\n"
                 "       SUBSTR(R.ID_INTEGRACAO_APISUL, INSTR(R.ID_INTEGRACAO_APISUL || '/', '/') + 1) ANO_SMP\n"
                 "  FROM ZELVA_VEN.ROMANEIO R\n"
@@ -387,10 +388,10 @@ void TF_IntegracaoMonitoramentoViagens::CarregaDadosRomaneio(double romaneio, in
         txtCodigoMotorista->SetDataField(QStringLiteral("CODIGO_MOTORISTA"));
         txtNomeMotorista->SetDataField(QStringLiteral("NOME"));
     }
-    if (m_layout == QLatin1String("T")) {
+    // The trip's own query opens when the carrier is searched, on the list
+    // as it stands then.
+    if (m_layout == QLatin1String("T"))
         abre(Q_BuscaAjudanteRomaneio);
-        abre(Q_InserirViagemTrafegus);
-    }
 }
 
 void TF_IntegracaoMonitoramentoViagens::exibirLog(const QString& texto, const QColor& cor)
@@ -409,8 +410,12 @@ void TF_IntegracaoMonitoramentoViagens::exibirLog(const QString& texto, const QC
     formato.setForeground(cor);
     formato.setFontWeight(cor == QColor(Qt::black) ? QFont::Normal : QFont::Bold);
     cursor.insertText(texto + QLatin1Char('\n'), formato);
-    memoRetorno->repaint();
-    QApplication::processEvents();
+    // Shown, the line is painted before the next call blocks; unshown (the
+    // managers' run) there is nothing to paint.
+    if (memoRetorno->isVisible()) {
+        memoRetorno->repaint();
+        QApplication::processEvents();
+    }
 }
 
 void TF_IntegracaoMonitoramentoViagens::registraOperacoes()
@@ -591,6 +596,7 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorCancelaPedidos(const
 void TF_IntegracaoMonitoramentoViagens::iniciaBotao(const QString& botao)
 {
     actionButton = botao;
+    m_conexao.reset();
     vRecurso.clear();
     vJsonEnvio.clear();
     vJsonRetorno.clear();
@@ -627,15 +633,8 @@ void TF_IntegracaoMonitoramentoViagens::trataFalhaBotao(const std::function<void
                       ? Q_ParametrosIntegracao.FieldByName(QStringLiteral("NOME_RECURSO")).AsString()
                       : QString();
     }
-    integracao::GravaLogIntegracao({.recurso = recurso,
-                                    .operacao = integracao::OperacaoLog::Inclusao,
-                                    .identificador = vIdentificador,
-                                    .retorno = vJsonRetorno,
-                                    .jsonEnvio = vJsonEnvio,
-                                    .chave = romaneio(),
-                                    .status = vStatusCode,
-                                    .idApi = double(vIdApi)},
-                                   m_layout, vMsgRetorno);
+    gravaLog(recurso, integracao::OperacaoLog::Inclusao, vIdentificador, vJsonRetorno, vJsonEnvio, romaneio(),
+             vStatusCode);
 }
 
 void TF_IntegracaoMonitoramentoViagens::btn_EnviaClick()

@@ -181,8 +181,18 @@ private:
     // application header, PathFind and Ravex calls the bearer token.
     Resposta envia(const QByteArray& metodo, const QString& endereco, const QByteArray& corpo,
                    const QByteArray& tipoCorpo);
+    // The client's settings and the Trafegus application code, read at the
+    // first call of a button's press and kept for its other calls.
+    struct Conexao {
+        net::ClientSettings ajustes{};
+        QByteArray codigoAplicacao{};
+    };
+    const Conexao& conexao();
     void gravaLog(const QString& recurso, integracao::OperacaoLog operacao, const QString& identificador,
                   const QString& retorno, const QString& jsonEnvio, const QString& chave, int status);
+    // The key of the resource's settings row when the row open is that
+    // resource's of this API, so the log need not look it up again; else 0.
+    [[nodiscard]] double idRecursoAberto(const QString& recurso);
     // A new PathFind or Ravex token, stored and logged; false when none came.
     bool pedeTokenNovo(const QString& recurso);
     [[nodiscard]] QString romaneio() const;
@@ -238,6 +248,7 @@ private:
     // The last exchange's reply, for the handlers' failure texts.
     Resposta m_ultima;
     std::map<QString, Operacao> m_operacoes;
+    std::optional<Conexao> m_conexao;
 };
 
 extern TF_IntegracaoMonitoramentoViagens* F_IntegracaoMonitoramentoViagens;

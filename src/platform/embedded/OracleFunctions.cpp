@@ -136,6 +136,9 @@ std::optional<Decimal> numberArg(sqlite3_context* ctx, Value v)
 // An integer argument (positions, lengths, counts): Oracle truncates.
 std::optional<qint64> integerArg(sqlite3_context* ctx, Value v)
 {
+    // The usual argument, a literal position or length, needs no decimal.
+    if (sqlite3_value_type(v) == SQLITE_INTEGER)
+        return sqlite3_value_int64(v);
     const auto d = numberArg(ctx, v);
     if (!d)
         return std::nullopt;
@@ -750,8 +753,23 @@ void padFunc(sqlite3_context* ctx, int argc, Value* argv, bool left)
         return sqlite3_result_null(ctx);
     if (*n > 32767)
         throw EConvertError(QStringLiteral("ORA-01489: o resultado da concatenação de strings é muito longo"));
-    std::u32string c = chars(*s);
     const std::size_t want = std::size_t(*n);
+    // Without surrogate pairs a QChar is a character: no copy into UTF-32.
+    const auto semPares = [](const QString& t) {
+        return std::none_of(t.cbegin(), t.cend(), [](QChar ch) { return ch.isSurrogate(); });
+    };
+    if (semPares(*s) && semPares(*pad)) {
+        const qsizetype falta = qsizetype(want) - s->size();
+        if (falta <= 0)
+            return resultText(ctx, s->left(qsizetype(want)));
+        QString fill;
+        fill.reserve(falta + pad->size());
+        while (fill.size() < falta)
+            fill += *pad;
+        fill.truncate(falta);
+        return resultText(ctx, left ? fill + *s : *s + fill);
+    }
+    std::u32string c = chars(*s);
     if (c.size() >= want)
         return resultText(ctx, fromChars(c.substr(0, want)));
     const std::u32string p = chars(*pad);

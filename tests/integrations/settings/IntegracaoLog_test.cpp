@@ -129,6 +129,25 @@ TEST_F(CallLog, ResourceOfAnotherApiWritesNothing)
               "vazio");
 }
 
+// The row and the pointer commit together on their own, but inside a
+// transaction the caller holds they are the caller's to keep or undo.
+TEST_F(CallLog, RowJoinsTheCallersTransaction)
+{
+    const ChamadaLog chamada{.recurso = QStringLiteral("BuscarVeiculo"), .status = 200, .idApi = 7};
+    database.StartTransaction();
+    GravaLogIntegracao(chamada, QStringLiteral("P"), QString());
+    EXPECT_TRUE(database.InTransaction());
+    database.Rollback();
+    EXPECT_EQ(tdb.value("SELECT COUNT(*) FROM ZELVA_MAT.INTEGRACAO_LOG"), "0");
+    EXPECT_EQ(
+        tdb.value("SELECT PONTEIRO_INTEGRACAO FROM ZELVA_MAT.INTEGRACAO_RECURSO WHERE ID_INTEGRACAO_RECURSO = 71"),
+        "01/01/2020 00:00:00");
+
+    GravaLogIntegracao(chamada, QStringLiteral("P"), QString());
+    EXPECT_FALSE(database.InTransaction());
+    EXPECT_EQ(tdb.value("SELECT COUNT(*) FROM ZELVA_MAT.INTEGRACAO_LOG"), "1");
+}
+
 TEST_F(CallLog, UnknownSequenceIsNamed)
 {
     try {

@@ -115,6 +115,10 @@ TEST(TextFunctions, Pad)
         {"RPAD('ab', 5, '*')", Kind::Text, "ab***"},
         {"RPAD(' ', 2)", Kind::Text, "  "},
         {"RPAD('ação', 6, '.')", Kind::Text, "ação.."},
+        // a character outside the BMP counts once
+        {"LPAD('𝄞', 3, '*')", Kind::Text, "**𝄞"},
+        {"RPAD('a', 3, '𝄞')", Kind::Text, "a𝄞𝄞"},
+        {"LPAD('a𝄞b', 2)", Kind::Text, "a𝄞"},
         {"LPAD('abc', 3.7, '*')", Kind::Text, "abc"},
         // cut to n when longer
         {"LPAD('abcdef', 2)", Kind::Text, "ab"},
