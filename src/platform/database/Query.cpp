@@ -594,6 +594,10 @@ QString TQuery::RowDisplayText(int row, int index, const QString& mask) const
 void TQuery::SetDisplayFormat(const QString& fieldName, const QString& mask)
 {
     const QString key = fieldName.trimmed().toUpper();
+    // A screen sets its formats again at each open: the same mask changes nothing.
+    if (const auto known = d->displayFormats.constFind(key);
+        known == d->displayFormats.cend() ? mask.isEmpty() : *known == mask)
+        return;
     if (mask.isEmpty())
         d->displayFormats.remove(key);
     else
