@@ -400,11 +400,8 @@ void TF_Banco_Detalhe::FormShow()
 {
     TF_DetailGrid2::FormShow();
     const QVariant codigo = codigoBanco();
-    for (TQuery* q : {&Q_TipoCodBar, &Q_ProdutoFinanceiro, &Q_HistConcBanco}) {
-        q->Close();
-        q->ParamByName(QStringLiteral("CODIGO_BANCO")).SetValue(codigo);
-        q->Open();
-    }
+    for (TQuery* q : {&Q_TipoCodBar, &Q_ProdutoFinanceiro, &Q_HistConcBanco})
+        ReabreQuery(*q, {{QStringLiteral("CODIGO_BANCO"), codigo}});
     if (Lista.Q_Banco.State() == dsInsert)
         HabilitaCamposBanco(true);
     else

@@ -263,10 +263,10 @@ void FechaQueries(const QObject* Form)
 
 void ReabreQuery(TQuery& Query, const std::vector<std::pair<QString, QVariant>>& Valores)
 {
-    Query.Close();
-    for (const auto& [nome, valor] : Valores)
-        Query.ParamByName(nome).SetValue(valor);
-    Query.Open();
+    Query.Reopen([&] {
+        for (const auto& [nome, valor] : Valores)
+            Query.ParamByName(nome).SetValue(valor);
+    });
 }
 
 std::vector<QVariant> PegaLinhaConsulta(const QString& Sql, const std::vector<std::pair<QString, QVariant>>& Valores)

@@ -111,7 +111,8 @@ private:
 TQuery& CriaQuery(std::unique_ptr<TQuery>& Query, const QString& Texto);
 // Closes every open query that belongs to the form.
 void FechaQueries(const QObject* Form);
-// Closes the query, binds the named values and opens it again.
+// Closes the query, binds the named values and opens it again; its grids
+// and controls hear it once (TQuery::Reopen).
 void ReabreQuery(TQuery& Query, const std::vector<std::pair<QString, QVariant>>& Valores);
 // The first row of a statement the calling code wrote, its values bound by
 // name: every column in order, or nothing without a row.

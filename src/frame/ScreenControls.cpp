@@ -172,8 +172,9 @@ ControlKind kindOf(const QWidget* widget)
 {
     if (!widget)
         return ControlKind::Other;
+    // By meta-object, not by class name: screens ask it of every control at each show.
     for (const ControlClass& c : kControlClasses)
-        if (widget->inherits(c.widget->className()))
+        if (widget->metaObject()->inherits(c.widget))
             return c.kind;
     if (auto* box = qobject_cast<const QGroupBox*>(widget); box && isRadioGroup(box))
         return ControlKind::RadioGroup;

@@ -33,13 +33,6 @@ namespace {
 
 void mostraAba(QTabWidget* paginas, QWidget* aba, bool visivel) { paginas->setTabVisible(paginas->indexOf(aba), visivel); }
 
-void reabre(TQuery& q, const char* parametro, const QVariant& valor)
-{
-    q.Close();
-    q.ParamByName(QString::fromLatin1(parametro)).SetValue(valor);
-    q.Open();
-}
-
 }  // namespace
 
 void TF_Titulo_Pagar_Detalhe::FormShow()
@@ -47,7 +40,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     MainTable = &titulo();
     const QVariant chave = campo("SEQUENCIAL_TITULO_PAGAR").Value();
     pgcObservacao->setCurrentIndex(0);
-    reabre(Q_Total, "Chave", chave);
+    ReabreQuery(Q_Total, {{QStringLiteral("Chave"), chave}});
     // An advance's purchase-note tab is its compensation: the notes above,
     // what paid other titles with it below, the balance at the foot.
     const bool adiantamento = campo("ORIGEM").AsString() == QLatin1String("A");
@@ -75,18 +68,17 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
 
     reabreHistorico();
     legendasMoedas();
-    Q_Cotacao.Close();
-    Q_Cotacao.Open();
+    Q_Cotacao.Reopen();
     for (TQuery* q : {&Q_Custo_Titulo_Pagar, &Q_Titulo_Modalidade, &Q_Total_Modalidade, &Q_HistoricoOcorrencia,
                       &Q_TituloPagarAnexos, &Q_NotaEntrada})
-        reabre(*q, "SEQUENCIAL_TITULO_PAGAR", chave);
-    reabre(Q_Total_Custo, "SEQUENCIAL_TITULO_PAGAR", chave);
-    reabre(Q_HistoricoCancelamentoPagFor, "sequencial_titulo_pagar", chave);
+        ReabreQuery(*q, {{QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave}});
+    ReabreQuery(Q_Total_Custo, {{QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave}});
+    ReabreQuery(Q_HistoricoCancelamentoPagFor, {{QStringLiteral("sequencial_titulo_pagar"), chave}});
     mostraAba(PageControl1, TabSheet7, !Q_HistoricoCancelamentoPagFor.IsEmpty());
-    reabre(Q_Parametros, "CODIGO_EMPRESA", campo("CODIGO_EMPRESA").Value());
-    reabre(Q_HistoricoAprovacao, "sequencial", chave);
+    ReabreQuery(Q_Parametros, {{QStringLiteral("CODIGO_EMPRESA"), campo("CODIGO_EMPRESA").Value()}});
+    ReabreQuery(Q_HistoricoAprovacao, {{QStringLiteral("sequencial"), chave}});
     mostraAba(PageControl1, tbsHistoricoAprovacao, Q_Parametros.Fields(0).AsInteger() > 1);
-    reabre(Q_TipoBaixa, "CHAVE", chave);
+    ReabreQuery(Q_TipoBaixa, {{QStringLiteral("CHAVE"), chave}});
 
     // What the show decides for a title it may change; the approval
     // screen's view keeps the lock its door put on every control.
@@ -126,7 +118,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     else
         AtualizaFechamentoCambio();
     abreConversao();
-    reabre(Q_TitulosAdiantamento, "sequencial_titulo_pagar", chave);
+    ReabreQuery(Q_TitulosAdiantamento, {{QStringLiteral("sequencial_titulo_pagar"), chave}});
     mostraAba(PageControl1, tabTitulosAdiantamento, !Q_TitulosAdiantamento.IsEmpty());
     // A contract's titles are made by the contract: no new one here.
     const bool contrato = campo("ORIGEM").AsString() == QLatin1String("T");
@@ -142,7 +134,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
         AtualizaDataEmissao();
     }
     RG_OrigemChange();
-    reabre(Q_HistoricoCancelamento, "sequencial_titulo", chave);
+    ReabreQuery(Q_HistoricoCancelamento, {{QStringLiteral("sequencial_titulo"), chave}});
     VerificaTitulosCompensados();
 }
 
@@ -153,8 +145,8 @@ void TF_Titulo_Pagar_Detalhe::abreConversao()
     primeira.ParamByName(QStringLiteral("titulo")).SetValue(campo("SEQUENCIAL_TITULO_PAGAR").Value());
     primeira.Open();
     const QVariant conversao = primeira.Fields(0).Value();
-    reabre(Q_ConversaoOrigem, "SEQUENCIAL_CONVERSAO", conversao);
-    reabre(Q_ConversaoDestino, "SEQUENCIAL_CONVERSAO", conversao);
+    ReabreQuery(Q_ConversaoOrigem, {{QStringLiteral("SEQUENCIAL_CONVERSAO"), conversao}});
+    ReabreQuery(Q_ConversaoDestino, {{QStringLiteral("SEQUENCIAL_CONVERSAO"), conversao}});
     mostraAba(PageControl1, tbs_Conversao, !Q_ConversaoDestino.IsEmpty());
 }
 
@@ -176,7 +168,8 @@ void TF_Titulo_Pagar_Detalhe::Grava()
     const bool desvincula = m_desvincularNotas;
     TF_DetailGrid2::Grava();
     if (desvincula)
-        reabre(Q_NotaEntrada, "SEQUENCIAL_TITULO_PAGAR", campo("SEQUENCIAL_TITULO_PAGAR").Value());
+        ReabreQuery(Q_NotaEntrada,
+                    {{QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), campo("SEQUENCIAL_TITULO_PAGAR").Value()}});
 }
 
 // The purchase notes the user unlinked by moving the title away from a
@@ -295,7 +288,8 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TCloseAction& Action)
                     minimo = empenho.Fields(0).AsInteger();
             }
             if (minimo > 0 && dias < minimo) {
-                reabre(Q_Conversao, "SEQUENCIAL_TITULO_PAGAR", campo("SEQUENCIAL_TITULO_PAGAR").Value());
+                ReabreQuery(Q_Conversao,
+                            {{QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), campo("SEQUENCIAL_TITULO_PAGAR").Value()}});
                 if (Q_Conversao.IsEmpty() && !t.Modified()) {
                     MessageDlg(QStringLiteral("O prazo de vencimento deve ser maior que ") + QString::number(minimo)
                                    + QStringLiteral(" dias!"),
@@ -398,7 +392,7 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton1Click()
     }
     editaSeNecessario();
     for (TQuery* q : {&Q_Titulo_Modalidade, &Q_Total_Modalidade})
-        reabre(*q, "SEQUENCIAL_TITULO_PAGAR", campo("SEQUENCIAL_TITULO_PAGAR").Value());
+        ReabreQuery(*q, {{QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), campo("SEQUENCIAL_TITULO_PAGAR").Value()}});
     AtualizaValorCarteira();
 }
 
@@ -415,7 +409,7 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton2Click()
         F_Titulo_Pagar_Detalhe_Modalidade->AlteraRegistro(Q_Titulo_Modalidade);
     }
     for (TQuery* q : {&Q_Titulo_Modalidade, &Q_Total_Modalidade})
-        reabre(*q, "SEQUENCIAL_TITULO_PAGAR", campo("SEQUENCIAL_TITULO_PAGAR").Value());
+        ReabreQuery(*q, {{QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), campo("SEQUENCIAL_TITULO_PAGAR").Value()}});
     AtualizaValorCarteira();
 }
 
@@ -427,9 +421,11 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton3Click()
         Q_Titulo_Modalidade.Delete();
     } else {
         F_Titulo_Pagar_Detalhe_Modalidade->ExcluiRegistro(Q_Titulo_Modalidade);
-        reabre(Q_Titulo_Modalidade, "SEQUENCIAL_TITULO_PAGAR", campo("SEQUENCIAL_TITULO_PAGAR").Value());
+        ReabreQuery(Q_Titulo_Modalidade,
+                    {{QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), campo("SEQUENCIAL_TITULO_PAGAR").Value()}});
     }
-    reabre(Q_Total_Modalidade, "SEQUENCIAL_TITULO_PAGAR", campo("SEQUENCIAL_TITULO_PAGAR").Value());
+    ReabreQuery(Q_Total_Modalidade,
+                {{QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), campo("SEQUENCIAL_TITULO_PAGAR").Value()}});
     AtualizaValorCarteira();
 }
 
@@ -439,7 +435,8 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change()
         return;
     QWidget* atual = PageControl1->currentWidget();
     if (atual == TabSheet4)
-        reabre(Q_Titulo_Modalidade, "SEQUENCIAL_TITULO_PAGAR", campo("SEQUENCIAL_TITULO_PAGAR").Value());
+        ReabreQuery(Q_Titulo_Modalidade,
+                    {{QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), campo("SEQUENCIAL_TITULO_PAGAR").Value()}});
     if (atual == TabSheet2)
         GeraCustoTituloPagar();
     desabilita_origem_avulso();

@@ -27,21 +27,20 @@ void TF_Titulo_Pagar_Detalhe::reabreHistorico()
 {
     const QVariant chave = campo("SEQUENCIAL_TITULO_PAGAR").Value();
     const double hoje = std::floor(PegaDataServidor());
-    Q_Baixa.Close();
-    Q_Baixa.SQL.SetText(sql_baixa);
-    Q_Baixa.ParamByName(QStringLiteral("sequencial")).SetValue(chave);
-    Q_Baixa.ParamByName(QStringLiteral("HOJE")).SetAsDateTime(hoje);
-    Q_Baixa.Open();
+    Q_Baixa.Reopen([&] {
+        Q_Baixa.SQL.SetText(sql_baixa);
+        Q_Baixa.ParamByName(QStringLiteral("sequencial")).SetValue(chave);
+        Q_Baixa.ParamByName(QStringLiteral("HOJE")).SetAsDateTime(hoje);
+    });
     b_imprimir->setEnabled(!Q_Baixa.IsEmpty());
-    Q_ConfigZelva.Close();
-    Q_ConfigZelva.ParamByName(QStringLiteral("sequencial")).SetValue(chave);
-    Q_ConfigZelva.Open();
-    Q_Resumo.Close();
-    Q_Resumo.ParamByName(QStringLiteral("sequencial")).SetValue(chave);
-    for (const char* moeda : {"moeda_internacional1", "moeda_internacional2"})
-        Q_Resumo.ParamByName(QString::fromLatin1(moeda))
-            .SetValue(Q_ConfigZelva.IsEmpty() ? QVariant() : Q_ConfigZelva.FieldByName(QString::fromLatin1(moeda)).Value());
-    Q_Resumo.Open();
+    ReabreQuery(Q_ConfigZelva, {{QStringLiteral("sequencial"), chave}});
+    Q_Resumo.Reopen([&] {
+        Q_Resumo.ParamByName(QStringLiteral("sequencial")).SetValue(chave);
+        for (const char* moeda : {"moeda_internacional1", "moeda_internacional2"})
+            Q_Resumo.ParamByName(QString::fromLatin1(moeda))
+                .SetValue(Q_ConfigZelva.IsEmpty() ? QVariant()
+                                                  : Q_ConfigZelva.FieldByName(QString::fromLatin1(moeda)).Value());
+    });
 }
 
 void TF_Titulo_Pagar_Detalhe::ExibePainelCotacao(bool exibe)

@@ -19,13 +19,6 @@ namespace zelva {
 
 namespace {
 
-void reabreTitulo(TQuery& q, const QVariant& titulo)
-{
-    q.Close();
-    q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(titulo);
-    q.Open();
-}
-
 Currency soma(TQuery& q, const char* coluna)
 {
     TField* f = q.Active() && !q.IsEmpty() ? q.FindField(QString::fromLatin1(coluna)) : nullptr;
@@ -99,7 +92,8 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert(TQuery& q)
     poe("PAGAMENTO_FGTS", 0);
     poe("VALOR_OUTRAS_ENTIDADES", 0);
     poe("CODIGO_INDICE", 1);
-    reabreTitulo(Q_Total_Modalidade, campo("SEQUENCIAL_TITULO_PAGAR").Value());
+    ReabreQuery(Q_Total_Modalidade,
+                {{QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), campo("SEQUENCIAL_TITULO_PAGAR").Value()}});
     q.FieldByName(QStringLiteral("VALOR"))
         .SetAsCurrency(campo("VALOR_ATUALIZADO").AsCurrency()
                        - (soma(Q_Total_Modalidade, "VALOR_TOTAL") - soma(Q_Total_Modalidade, "VALOR_MODALIDADE_BAIXADA")));
@@ -127,7 +121,8 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(TQuery& q)
     };
     etapa(VerificaFavorecidoModalidade(tela->contexto(), validar));
     tela->SetaValorCampoBoleto(true);
-    reabreTitulo(Q_Total_Modalidade, q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    ReabreQuery(Q_Total_Modalidade, {{QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
+                                      q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()}});
     TotaisModalidade totais;
     totais.valorTotal = soma(Q_Total_Modalidade, "VALOR_TOTAL").toDouble();
     totais.valorBaixado = soma(Q_Total_Modalidade, "VALOR_MODALIDADE_BAIXADA").toDouble();

@@ -42,7 +42,7 @@ void TF_Titulo_Pagar_Detalhe::habilita(QWidget* controle, bool ligado)
 
 void TF_Titulo_Pagar_Detalhe::pinta(QWidget* controle)
 {
-    if (kindOf(controle) != ControlKind::SpeedButton && kindOf(controle) != ControlKind::RadioGroup)
+    if (const ControlKind kind = kindOf(controle); kind != ControlKind::SpeedButton && kind != ControlKind::RadioGroup)
         setBackground(controle, controle->isEnabled() ? QColor(Qt::white) : menuColour());
 }
 

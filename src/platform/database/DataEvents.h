@@ -15,10 +15,12 @@ class TField;
 enum class TDataEvent {
     Opened,        // the query opened: rows and fields are new, row is the
                    // current row (0, or -1 with no rows); no Scrolled follows.
-                   // Also a change of State(): no StateChanged comes with it
+                   // Also a change of State(): no StateChanged comes with it.
+                   // With reopened set, the query closed on its way here
+                   // (TQuery::Reopen) and no Closed was told
     Closed,        // the query closed: no rows, no fields, State() inactive
                    // (no StateChanged comes with it). Reopening tells Closed
-                   // then Opened
+                   // then Opened, or, through Reopen, one Opened
     Reset,         // the rows changed as a whole (CancelUpdates, the last
                    // EnableControls, a change of what look-up fields show):
                    // read every row again; row is the current row
@@ -49,6 +51,9 @@ struct TDataSetEvent {
     // CheckBrowse told because the query closes: whatever is pending is
     // dropped, so only what must see the close (not refuse a move) acts.
     bool closing = false;
+    // Opened told in place of Closed then Opened: whatever Closed drops
+    // (a detail's rows and pending changes) goes here as well.
+    bool reopened = false;
 };
 
 // Anything that follows a query. It is told after the query changed (before,

@@ -245,6 +245,7 @@ void TQuery::RemoveObserver(TDataSetObserver* observer)
 
 void TQuery::DisableControls()
 {
+    tellUntoldClose();
     if (d->controlsDisabled++ == 0) {
         d->disabledActive = m_active;
         d->disabledState = State();
@@ -278,6 +279,16 @@ bool TQuery::ControlsDisabled() const { return d->controlsDisabled > 0; }
 // left.
 void TQuery::notify(const TDataSetEvent& event)
 {
+    if (d->closeUntold) {
+        d->closeUntold = false;
+        if (event.kind == TDataEvent::Opened) {
+            TDataSetEvent reopened = event;
+            reopened.reopened = true;
+            notify(reopened);
+            return;
+        }
+        notify({TDataEvent::Closed});
+    }
     if (d->observers.empty())
         return;
     if (d->controlsDisabled > 0 && event.kind != TDataEvent::UpdateRecord && event.kind != TDataEvent::CheckBrowse)
@@ -446,9 +457,44 @@ void TQuery::Close()
     m_active = false;
     d->clearRows();
     if (wasActive) {
-        notify({TDataEvent::Closed});
+        if (d->reopening)
+            d->closeUntold = true;
+        else
+            notify({TDataEvent::Closed});
         run(AfterClose);
     }
+}
+
+void TQuery::Reopen(const std::function<void()>& between)
+{
+    // Disabled controls already hear a close and an open as one, at the end.
+    if (!m_active || d->controlsDisabled > 0 || d->observers.empty()) {
+        Close();
+        if (between)
+            between();
+        Open();
+        return;
+    }
+    d->reopening = true;
+    try {
+        Close();
+        d->reopening = false;
+        if (between)
+            between();
+        Open();
+    } catch (...) {
+        d->reopening = false;
+        tellUntoldClose();
+        throw;
+    }
+}
+
+void TQuery::tellUntoldClose()
+{
+    if (!d->closeUntold)
+        return;
+    d->closeUntold = false;
+    notify({TDataEvent::Closed});
 }
 
 bool TQuery::editing() const { return m_active && (d->state == dsEdit || d->state == dsInsert); }
@@ -548,6 +594,10 @@ QString TQuery::RowDisplayText(int row, int index, const QString& mask) const
 void TQuery::SetDisplayFormat(const QString& fieldName, const QString& mask)
 {
     const QString key = fieldName.trimmed().toUpper();
+    // A screen sets its formats again at each open: the same mask changes nothing.
+    if (const auto known = d->displayFormats.constFind(key);
+        known == d->displayFormats.cend() ? mask.isEmpty() : *known == mask)
+        return;
     if (mask.isEmpty())
         d->displayFormats.remove(key);
     else

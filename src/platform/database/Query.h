@@ -199,6 +199,14 @@ public:
     void Open();
     void ExecSQL();
     void Close();
+    // Close and Open as one step for those who show the query: the hooks run
+    // as the two run them, and observers are told one Opened (reopened set)
+    // in place of Closed and Opened, so a grid reads the query once and no
+    // control shows it closed in between. `between` runs while the query is
+    // closed (new parameters, a new text). Should it or the open fail,
+    // observers are told Closed before the error travels on, so an error
+    // dialog finds them showing the closed query.
+    void Reopen(const std::function<void()>& between = {});
     [[nodiscard]] bool Active() const { return m_active; }
     [[nodiscard]] int RowsAffected() const { return m_rowsAffected; }
 
@@ -393,6 +401,8 @@ private:
     void notify(const TDataSetEvent& event);
     [[nodiscard]] std::vector<MasterValue> masterValues();
     void followMaster(bool always);
+    void reopenWithMaster();
+    void tellUntoldClose();
     void keepMasterRow();
 
     struct Impl;

@@ -60,6 +60,10 @@ struct TQuery::Impl {
     bool disabledActive = false;
     TDataSetState disabledState = dsInactive;
     bool closedWhileDisabled = false;
+    // Reopen closes without telling, and the next event tells it: Opened as
+    // reopened, any other after Closed.
+    bool reopening = false;
+    bool closeUntold = false;
     // Set while a move leaves its row, so that the edit it ends is not told
     // as a move of its own.
     bool moving = false;

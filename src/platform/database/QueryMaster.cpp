@@ -12,7 +12,12 @@ void TQuery::MasterLink::dataEvent(const TDataSetEvent& event)
     if (relinking)
         return;
     switch (event.kind) {
-    case TDataEvent::Opened: m_detail.followMaster(true); break;
+    case TDataEvent::Opened:
+        if (event.reopened)
+            m_detail.reopenWithMaster();
+        else
+            m_detail.followMaster(true);
+        break;
     case TDataEvent::Closed:
         if (m_detail.m_active) {
             m_detail.Close();
@@ -90,8 +95,15 @@ void TQuery::followMaster(bool always)
             return;
     }
     keepMasterRow();
-    Close();
-    Open();
+    Reopen();
+}
+
+// The master closed and opened again in one step: so does the detail, which
+// drops what it held as closing with the master drops it.
+void TQuery::reopenWithMaster()
+{
+    if (m_active || (d->master && d->master->closedByMaster))
+        Reopen();
 }
 
 // The master is about to leave its row: what was typed here is posted, and

@@ -1,5 +1,6 @@
 #include "platform/database/SqlText.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include "platform/core/Errors.h"
@@ -112,8 +113,13 @@ const QString& CheckedColumnList(const QString& text)
     return text;
 }
 
+// The screens and routines read the parameters of the same few texts over
+// and over, each in a query made for the moment: the names are kept by text.
 QStringList BindNames(const QString& sql)
 {
+    thread_local QHash<QString, QStringList> known;
+    if (const auto at = known.constFind(sql); at != known.cend())
+        return *at;
     QStringList names;
     for (const db::Token& token : db::tokenize(sql)) {
         if (token.kind != db::TokenKind::Bind)
@@ -122,6 +128,10 @@ QStringList BindNames(const QString& sql)
         if (!names.contains(name, Qt::CaseInsensitive))
             names.append(name);
     }
+    constexpr qsizetype kKept = 1024;
+    if (known.size() >= kKept)
+        known.clear();
+    known.insert(sql, names);
     return names;
 }
 

@@ -1,23 +1,39 @@
 #include "platform/database/Strings.h"
 
-#include <QRegularExpression>
-
 namespace zelva {
 
 QString TStrings::Text() const
 {
-    QString text;
+    qsizetype size = 0;
     for (const QString& line : m_lines)
-        text += line + QLatin1String("\r\n");
+        size += line.size() + 2;
+    QString text;
+    text.reserve(size);
+    for (const QString& line : m_lines) {
+        text += line;
+        text += QLatin1String("\r\n");
+    }
     return text;
 }
 
+// Lines end in CR LF, LF or CR. A screen sets long statements over and over:
+// the text is cut by hand, which a regular expression makes many times slower.
 void TStrings::SetText(const QString& text)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
-    m_lines = text.split(lineBreak);
-    if (!m_lines.isEmpty() && m_lines.last().isEmpty())
-        m_lines.removeLast();
+    m_lines.clear();
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\n' && c != u'\r')
+            continue;
+        m_lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < size && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        m_lines.append(text.mid(start));
 }
 
 QString TStrings::CommaText() const

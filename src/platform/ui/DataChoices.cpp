@@ -301,6 +301,8 @@ void TDBRadioGroup::check(int index)
         button->setChecked(true);
         return;
     }
+    if (!m_buttons.checkedButton())
+        return;
     m_buttons.setExclusive(false);
     for (QAbstractButton* button : m_buttons.buttons())
         button->setChecked(false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QTextCursor>
 
@@ -41,7 +42,13 @@ TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), TDataControl(this)
 // the edit's whole text machinery for nothing.
 void TDBEdit::showField(const TField* field)
 {
-    const QString shown = !field ? QString() : hasFocus() && !isReadOnly() ? field->Text() : field->DisplayText();
+    // A screen's open tells every edit it has, and hasFocus() climbs to the
+    // window each time: the focus widget is compared with the edit directly.
+    const QWidget* focused = this;
+    while (focused->focusProxy())
+        focused = focused->focusProxy();
+    const bool typing = QApplication::focusWidget() == focused && !isReadOnly();
+    const QString shown = !field ? QString() : typing ? field->Text() : field->DisplayText();
     if (shown != text())
         setText(shown);
     setModified(false);

@@ -217,11 +217,14 @@ int TQueryModel::captionWidth(const QTableView& view, int column) const
 
 void TQueryModel::applyColumns(QTableView& view) const
 {
+    // Each change of a section lays the header out again: only what differs is set.
     for (std::size_t c = 0; c < m_columns.size(); ++c) {
         const int column = int(c);
-        view.setColumnHidden(column, !m_columns[c].Visible);
+        if (view.isColumnHidden(column) == m_columns[c].Visible)
+            view.setColumnHidden(column, !m_columns[c].Visible);
         const int width = m_columns[c].Width > 0 ? m_columns[c].Width : view.horizontalHeader()->defaultSectionSize();
-        view.setColumnWidth(column, std::max(width, captionWidth(view, column)));
+        if (const int wanted = std::max(width, captionWidth(view, column)); view.columnWidth(column) != wanted)
+            view.setColumnWidth(column, wanted);
     }
 }
 

@@ -24,5 +24,35 @@ TEST(Strings, CommaTextQuotesEntriesWithBlanksAndReadsThemBack)
     EXPECT_EQ(lida.Count(), 0);
 }
 
+// Statements come from sources written on either system, and from the
+// screens' own texts with a break at the end.
+TEST(Strings, TextIsCutAtEveryKindOfLineBreak)
+{
+    const struct {
+        const char* text;
+        QStringList lines;
+    } cases[] = {
+        {"", {}},
+        {"SELECT 1", {"SELECT 1"}},
+        {"SELECT 1\r\nFROM DUAL", {"SELECT 1", "FROM DUAL"}},
+        {"SELECT 1\nFROM DUAL\n", {"SELECT 1", "FROM DUAL"}},
+        {"SELECT 1\rFROM DUAL\r\n", {"SELECT 1", "FROM DUAL"}},
+        {"A\n\nB\n\n", {"A", "", "B", ""}},
+        {"\r\n", {""}},
+        {"A\n\rB", {"A", "", "B"}},
+    };
+    for (const auto& c : cases) {
+        TStrings sql;
+        sql.SetText(QString::fromLatin1(c.text));
+        EXPECT_EQ(sql.Lines(), c.lines) << c.text;
+    }
+    TStrings ida;
+    ida.SetText(QStringLiteral("SELECT 1\nFROM DUAL"));
+    TStrings volta;
+    volta.SetText(ida.Text());
+    EXPECT_EQ(ida.Text(), QStringLiteral("SELECT 1\r\nFROM DUAL\r\n"));
+    EXPECT_EQ(volta.Lines(), ida.Lines());
+}
+
 }  // namespace
 }  // namespace zelva
