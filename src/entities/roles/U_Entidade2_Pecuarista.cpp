@@ -249,7 +249,7 @@ const FormDeclaration kPecuarista{
 // clang-format on
 
 // A check of a row that refuses: told, then the post stops silently.
-[[noreturn]] void recusa(const QString& mensagem)
+[[noreturn]] void recusaInformando(const QString& mensagem)
 {
     MessageDlg(mensagem, mtInformation, {mbOK});
     Abort();
@@ -530,7 +530,7 @@ void TF_Entidade2_Pecuarista::Q_PecuaristaBeforePost(TQuery& q)
                            " digito FROM DUAL"),
             {{QStringLiteral("DOCUMENTO"), documento.left(documento.size() - 1)}});
         if (documento.isEmpty() || digito.toString() != documento.right(1))
-            recusa(QStringLiteral("Dígito Verificador do RUC inválido! "));
+            recusaInformando(QStringLiteral("Dígito Verificador do RUC inválido! "));
     }
     if (brasil && q.FieldByName(QStringLiteral("POSSUI_CNPJ")).AsInteger() == 1
         && PegaConfiguracao(QStringLiteral("VALIDAR_CNPJ_CPF")).toInt() == 1) {
@@ -544,7 +544,7 @@ void TF_Entidade2_Pecuarista::Q_PecuaristaBeforePost(TQuery& q)
     if (const auto recusaLote =
             RecusaLotes(lotesReservados(), numeroLote(q.FieldByName(QStringLiteral("NR_LOTE_INICIAL"))),
                         numeroLote(q.FieldByName(QStringLiteral("NR_LOTE_FINAL")))))
-        recusa(*recusaLote);
+        recusaInformando(*recusaLote);
 }
 
 // The lists hang on a saved rancher: it is written (its register row too)
@@ -671,7 +671,7 @@ void TF_Entidade2_Pecuarista::Q_DocumentosBeforePost(TQuery& q)
                                         !emissao.IsNull(),
                                         !q.FieldByName(QStringLiteral("RESULTADO")).AsString().trimmed().isEmpty()};
     if (const auto motivo = RecusaDocumento(documento))
-        recusa(*motivo);
+        recusaInformando(*motivo);
     if (documento.tipo != 1)
         return;
     const QVariant outros = PegaValorConsulta(
@@ -684,7 +684,7 @@ void TF_Entidade2_Pecuarista::Q_DocumentosBeforePost(TQuery& q)
          {QStringLiteral("TIPO"), documento.tipo},
          {QStringLiteral("EMISSAO"), emissao.Value()}});
     if (outros.toInt() > 0)
-        recusa(
+        recusaInformando(
             QStringLiteral("Não é possível inserir este documento, pois já existe outro documento com a mesma "
                            "data de emissão certidão! "));
 }
@@ -712,7 +712,7 @@ void TF_Entidade2_Pecuarista::b_AlteraDocumentoClick()
     if (!Q_Documentos.Active() || Q_Documentos.IsEmpty())
         return;
     if (Q_Documentos.FieldByName(QStringLiteral("ID_INTEGRACAO")).AsFloat() != 0)
-        recusa(QStringLiteral("Já foi integrado a NicePlanet"));
+        recusaInformando(QStringLiteral("Já foi integrado a NicePlanet"));
     F_Documentos->AlteraRegistro(Q_Documentos);
     ReabreQuery(Q_Documentos, {{QStringLiteral("ID_PECUARISTA"), IdPecuarista()}});
 }

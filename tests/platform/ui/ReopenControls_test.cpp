@@ -21,7 +21,7 @@ using namespace zelva;
 
 namespace {
 
-const char* const kContas =
+const char* const kContasEmGrupos =
     "CREATE TABLE ZELVA.CONTA_T (CD NUMBER(5) PRIMARY KEY, NOME VARCHAR2(10), GRUPO NUMBER(5));\n"
     "INSERT INTO ZELVA.CONTA_T VALUES (1, 'Ana', 1);\n"
     "INSERT INTO ZELVA.CONTA_T VALUES (2, 'Bia', 1);\n"
@@ -48,7 +48,7 @@ public:
 // The accounts of a group in a grid, the current one's name in an edit.
 class ReopenControls : public ::testing::Test {
 protected:
-    ReopenControls() : db(QString::fromUtf8(kContas))
+    ReopenControls() : db(QString::fromUtf8(kContasEmGrupos))
     {
         database.SetHandle(&db.connection());
         Q_Conta.SQL.Add(QStringLiteral("SELECT CD, NOME FROM ZELVA.CONTA_T WHERE GRUPO = :GRUPO ORDER BY CD"));
@@ -74,8 +74,6 @@ protected:
     TDBEdit nome;
     test::ModelWatch watch;
 };
-
-}  // namespace
 
 TEST_F(ReopenControls, GridAndEditReadTheReopenedQueryOnce)
 {
@@ -207,3 +205,5 @@ TEST_F(ReopenControls, ADetailReopensWithItsMasterInOneStep)
     EXPECT_EQ(resets.count(), 1);
     EXPECT_EQ(lancamentos.model()->rowCount(), 0);
 }
+
+}  // namespace
