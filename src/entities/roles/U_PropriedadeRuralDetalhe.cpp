@@ -9,6 +9,7 @@
 #include "entities/registry/U_CepCadastro.h"
 #include "entities/roles/PropriedadeRuralRegras.h"
 #include "entities/roles/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
+#include "entities/roles/U_PropriedadeRuralDetalheDocumentos.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/search/C_PesquisaGlobal5.h"
 #include "integrations/geo/U_NicePlanetAPI.h"
@@ -394,7 +395,9 @@ forms::FormDeclaration declaracao()
 
         {.name = "tsDocumentos", .kind = Kind::Page, .parent = "PageControl1", .caption = "Documentos"},
         {.name = "dbgDocumentos", .kind = Kind::Grid, .parent = "tsDocumentos", .row = 0, .dataSource = "DS_Documentos", .readOnly = ReadOnlyRule::Always},
-        {.name = "b_ExcluiArquivo", .kind = Kind::Button, .parent = "tsDocumentos", .row = 0, .column = 1, .caption = "&Exclui", .stacked = true, .hint = "Excluir Arquivo", .menuOf = "dbgDocumentos", .shortcut = "Del"},
+        {.name = "b_IncluiArquivo", .kind = Kind::Button, .parent = "tsDocumentos", .row = 0, .column = 1, .caption = "&Adiciona", .stacked = true, .hint = "Incluir arquivo", .menuOf = "dbgDocumentos", .shortcut = "Ins"},
+        {.name = "b_AlteraArquivo", .kind = Kind::Button, .parent = "tsDocumentos", .row = 0, .column = 2, .caption = "&Modifica", .stacked = true, .hint = "Altera Item", .menuOf = "dbgDocumentos"},
+        {.name = "b_ExcluiArquivo", .kind = Kind::Button, .parent = "tsDocumentos", .row = 0, .column = 3, .caption = "&Exclui", .stacked = true, .hint = "Excluir Arquivo", .menuOf = "dbgDocumentos", .shortcut = "Del"},
 
         {.name = "tsHistoricoBloqueio", .kind = Kind::Page, .parent = "PageControl1", .caption = "&Histórico Bloqueio"},
         {.name = "dbgHistoricoBloqueio", .kind = Kind::Grid, .parent = "tsHistoricoBloqueio", .row = 0, .dataSource = "DS_HistoricoBloqueio", .readOnly = ReadOnlyRule::Always},
@@ -452,12 +455,16 @@ forms::FormDeclaration declaracao()
         {.control = "b_CadastrarCep", .event = Event::Click, .handler = "b_CadastrarCepClick"},
         {.control = "b_IncluiDistancia", .event = Event::Click, .handler = "b_IncluiDistanciaClick"},
         {.control = "b_ExcluiDistancia", .event = Event::Click, .handler = "b_ExcluiDistanciaClick"},
+        {.control = "b_IncluiArquivo", .event = Event::Click, .handler = "b_IncluiArquivoClick"},
+        {.control = "b_AlteraArquivo", .event = Event::Click, .handler = "b_AlteraArquivoClick"},
+        {.control = "dbgDocumentos", .event = Event::DblClick, .handler = "b_AlteraArquivoClick"},
         {.control = "b_ExcluiArquivo", .event = Event::Click, .handler = "b_ExcluiArquivoClick"},
         {.control = "btnMonitoramento", .event = Event::Click, .handler = "btnMonitoramentoClick"},
         {.control = "Q_Propriedade_Rural_Distancia", .event = Event::OnNewRecord, .handler = "Q_Propriedade_Rural_DistanciaNewRecord"},
         {.control = "Q_Propriedade_Rural_Distancia", .event = Event::BeforePost, .handler = "Q_Propriedade_Rural_DistanciaBeforePost"},
         {.control = "Q_Propriedade_Rural_Distancia", .event = Event::AfterPost, .handler = "Q_Propriedade_Rural_DistanciaAfterPost"},
         {.control = "Q_Documentos", .event = Event::OnNewRecord, .handler = "Q_DocumentosNewRecord"},
+        {.control = "Q_Documentos", .event = Event::AfterPost, .handler = "Q_DocumentosAfterPost"},
         {.control = "Q_Monitoramento", .event = Event::OnNewRecord, .handler = "Q_MonitoramentoNewRecord"}},
     };
 }
@@ -520,6 +527,8 @@ TF_PropriedadeRuralDetalhe::TF_PropriedadeRuralDetalhe(QWidget* parent)
                        {"b_IncluiDistancia", &T::b_IncluiDistancia},
                        {"b_ExcluiDistancia", &T::b_ExcluiDistancia},
                        {"dbgDocumentos", &T::dbgDocumentos},
+                       {"b_IncluiArquivo", &T::b_IncluiArquivo},
+                       {"b_AlteraArquivo", &T::b_AlteraArquivo},
                        {"b_ExcluiArquivo", &T::b_ExcluiArquivo},
                        {"dbgHistoricoBloqueio", &T::dbgHistoricoBloqueio},
                        {"dbgMonitoramento", &T::dbgMonitoramento},
@@ -529,13 +538,17 @@ TF_PropriedadeRuralDetalhe::TF_PropriedadeRuralDetalhe(QWidget* parent)
                        {"b_CadastrarCepClick", &T::b_CadastrarCepClick},
                        {"b_IncluiDistanciaClick", &T::b_IncluiDistanciaClick},
                        {"b_ExcluiDistanciaClick", &T::b_ExcluiDistanciaClick},
+                       {"b_IncluiArquivoClick", &T::b_IncluiArquivoClick},
+                       {"b_AlteraArquivoClick", &T::b_AlteraArquivoClick},
                        {"b_ExcluiArquivoClick", &T::b_ExcluiArquivoClick},
                        {"btnMonitoramentoClick", &T::btnMonitoramentoClick},
                        {"Q_Propriedade_Rural_DistanciaNewRecord", &T::Q_Propriedade_Rural_DistanciaNewRecord},
                        {"Q_Propriedade_Rural_DistanciaBeforePost", &T::Q_Propriedade_Rural_DistanciaBeforePost},
                        {"Q_Propriedade_Rural_DistanciaAfterPost", &T::Q_Propriedade_Rural_DistanciaAfterPost},
                        {"Q_DocumentosNewRecord", &T::Q_DocumentosNewRecord},
+                       {"Q_DocumentosAfterPost", &T::Q_DocumentosAfterPost},
                        {"Q_MonitoramentoNewRecord", &T::Q_MonitoramentoNewRecord}});
+    F_Documentos = std::make_unique<TF_PropriedadeRuralDetalheDocumentos>(*this);
     edtCEP->SetEditMask(QStringLiteral("99999-999"));
     OnCommit = [this](int operacao) { gravaPropriedade(operacao); };
     setDesignSize(QSize(900, 600));
@@ -864,6 +877,26 @@ void TF_PropriedadeRuralDetalhe::Q_DocumentosNewRecord(TQuery& DataSet)
     DataSet.FieldByName(QStringLiteral("EXCLUIDO")).SetAsInteger(0);
     DataSet.FieldByName(QStringLiteral("TIPO")).SetAsInteger(1);
 }
+
+void TF_PropriedadeRuralDetalhe::Q_DocumentosAfterPost(TQuery& DataSet) { aplica(DataSet); }
+
+void TF_PropriedadeRuralDetalhe::abreDocumento(bool novo)
+{
+    if (MainTable && editando(*MainTable) && MainTable != &Q_PropriedadeRural) {
+        MainTable->Post();
+        MainTable->Edit();
+    }
+    if (novo)
+        F_Documentos->NovoRegistro(Q_Documentos);
+    else if (!Q_Documentos.IsEmpty())
+        F_Documentos->AlteraRegistro(Q_Documentos);
+    Q_Documentos.Close();
+    Q_Documentos.Open();
+}
+
+void TF_PropriedadeRuralDetalhe::b_IncluiArquivoClick() { abreDocumento(true); }
+
+void TF_PropriedadeRuralDetalhe::b_AlteraArquivoClick() { abreDocumento(false); }
 
 // A document the service already knows stays, marked deleted, so that the
 // service can be told; one never sent goes.

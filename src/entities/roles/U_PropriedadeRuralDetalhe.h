@@ -19,6 +19,7 @@ class TDBGrid;
 class TDBMaskEdit;
 class TF_CEP;
 class TF_OrdemCompraDetalhePrioridadeMonitoramento;
+class TF_PropriedadeRuralDetalheDocumentos;
 
 // A rural property of a cattle rancher (ZELVA_PEC.PROPRIEDADE_RURAL): its
 // address and registrations, complementary data and land titles, its
@@ -72,15 +73,18 @@ public:
     QPushButton* b_IncluiDistancia;
     QPushButton* b_ExcluiDistancia;
     TDBGrid* dbgDocumentos;
+    QPushButton* b_IncluiArquivo;
+    QPushButton* b_AlteraArquivo;
     QPushButton* b_ExcluiArquivo;
     TDBGrid* dbgHistoricoBloqueio;
     TDBGrid* dbgMonitoramento;
     QPushButton* btnMonitoramento;
 
-    // The postal-code look-up and the priority dialog live as long as the
-    // detail.
+    // The postal-code look-up, the priority dialog and the document dialog
+    // live as long as the detail.
     std::unique_ptr<TF_CEP> F_CEP;
     std::unique_ptr<TF_OrdemCompraDetalhePrioridadeMonitoramento> F_Prioridade;
+    std::unique_ptr<TF_PropriedadeRuralDetalheDocumentos> F_Documentos;
 
     void FormShow() override;
     void FormClose(TCloseAction& Action) override;
@@ -92,6 +96,8 @@ public:
     void b_CadastrarCepClick();
     void b_IncluiDistanciaClick();
     void b_ExcluiDistanciaClick();
+    void b_IncluiArquivoClick();
+    void b_AlteraArquivoClick();
     void b_ExcluiArquivoClick();
     void btnMonitoramentoClick();
     void AtualizaHintMonitoramento();
@@ -100,6 +106,7 @@ public:
     void Q_Propriedade_Rural_DistanciaBeforePost(TQuery& DataSet);
     void Q_Propriedade_Rural_DistanciaAfterPost(TQuery& DataSet);
     void Q_DocumentosNewRecord(TQuery& DataSet);
+    void Q_DocumentosAfterPost(TQuery& DataSet);
     void Q_MonitoramentoNewRecord(TQuery& DataSet);
 
     // The property's key as the opener's list gives it.
@@ -108,6 +115,7 @@ public:
 private:
     void abrePropriedade();
     void reabreListas();
+    void abreDocumento(bool novo);
     void gravaPropriedade(int operacao);
     [[nodiscard]] bool verificaDistancias();
     void aplica(TQuery& q);

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 
 #include "entities/EntidadeFixture.h"
 #include "entities/roles/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
+#include "entities/roles/U_PropriedadeRuralDetalheDocumentos.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
@@ -197,6 +199,38 @@ TEST_F(PropriedadeDetalhe, ClosingWithAnUnknownCepStaysOpen)
     TCloseAction acao = caHide;
     tela->FormClose(acao);
     EXPECT_EQ(acao, caNone);
+}
+
+// The document dialog: read-only once the service has the document; a new
+// type brings the first of its subtypes; the PDF goes by its own statement.
+TEST_F(PropriedadeDetalhe, DocumentDialogFollowsTheServicesCopy)
+{
+    TF_PropriedadeRuralDetalheDocumentos& dialogo = *abre(2).F_Documentos;
+    TQuery& docs = tela->Q_Documentos;
+    ASSERT_TRUE(docs.Locate(QStringLiteral("ID_PROPRIEDADE_RURAL_DOCTOS"), {1}));
+    responder.expectForm(QStringLiteral("F_PropriedadeRuralDetalheDocumentos"), [&](QDialog&) {
+        EXPECT_FALSE(dialogo.lcbTipo->isEnabled());
+        EXPECT_FALSE(dialogo.b_Arquivo->isEnabled());
+        return mrCancel;
+    });
+    tela->b_AlteraArquivoClick();
+
+    ASSERT_TRUE(docs.Locate(QStringLiteral("ID_PROPRIEDADE_RURAL_DOCTOS"), {2}));
+    const QString pdf = QStringLiteral(ZELVA_FIXTURES_DIR "/geo/car.pdf");
+    responder.expectForm(QStringLiteral("F_PropriedadeRuralDetalheDocumentos"), [&](QDialog&) {
+        EXPECT_TRUE(dialogo.lcbTipo->isEnabled());
+        docs.FieldByName(QStringLiteral("TIPO")).SetAsInteger(1);
+        dialogo.lcbTipoExit(dialogo.lcbTipo);
+        EXPECT_EQ(docs.FieldByName(QStringLiteral("SUB_TIPO")).AsInteger(), 11);
+        dialogo.GravaArquivo(pdf);
+        dialogo.B_GravaClick();
+        return mrOk;
+    });
+    tela->b_AlteraArquivoClick();
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT TIPO || '|' || SUB_TIPO || '|' || NOME_ARQUIVO || '|' || LENGTH(ARQUIVO) FROM "
+                             "ZELVA_PEC.PROPRIEDADE_RURAL_DOCUMENTOS WHERE ID_PROPRIEDADE_RURAL_DOCTOS = 2")),
+        "1|11|car.pdf|" + std::to_string(QFile(pdf).size()));
 }
 
 Reply json(const QByteArray& corpo)
