@@ -155,6 +155,9 @@ CREATE TABLE ZELVA_PEC.ORDEM_COMPRA_GADO (
 GRANT SELECT ON ZELVA_PEC.ORDEM_COMPRA_GADO TO ZELVA_USER, ZELVA_CONSULTA;
 GRANT INSERT, UPDATE, DELETE ON ZELVA_PEC.ORDEM_COMPRA_GADO TO ZELVA_USER;
 
+-- The call log of the outside services is written through its package.
+GRANT EXECUTE ON ZELVA_MAT.PKG_INTEGRACAO_LOG TO ZELVA_USER;
+
 -- One geo-monitoring request of a property or of a cattle purchase order
 -- and what the service answered to it.
 CREATE TABLE ZELVA_PEC.ORDEM_COMPRA_MONITORAMENTO (

@@ -350,7 +350,7 @@ forms::FormDeclaration declaracao()
         {.kind = Kind::Text, .row = 0, .dataSource = "DS_PropriedadeRural", .field = "PECUARISTA", .caption = "Pecuarista"},
         {.name = "PageControl1", .kind = Kind::PageControl, .row = 1},
 
-        {.name = "tsGeral", .kind = Kind::Page, .parent = "PageControl1", .caption = "&Geral", .grid = true},
+        {.name = "tsGeral", .kind = Kind::Page, .parent = "PageControl1", .caption = "Geral", .grid = true},
         {.name = "edtDescricao", .parent = "tsGeral", .row = 0, .column = 1, .dataSource = "DS_PropriedadeRural", .field = "DESCRICAO", .caption = "Nome", .maxLength = 100, .columnSpan = 3},
         {.name = "lblInscricaoProdutor", .kind = Kind::Label, .parent = "tsGeral", .row = 1, .column = 0, .caption = "Inscrição Produtor"},
         {.name = "edtInscricaoProdutor", .parent = "tsGeral", .row = 1, .column = 1, .dataSource = "DS_PropriedadeRural", .field = "INSCRICAO_PRODUTOR", .width = 150, .maxLength = 20},
@@ -777,18 +777,18 @@ void TF_PropriedadeRuralDetalhe::gravaPropriedade(int operacao)
     if (MainTable == &Q_PropriedadeRural)
         return;
     if (operacao == 1) {
-        TQuery exclui;
-        exclui.SQL.Add(
-            QStringLiteral("DELETE /*PRG#3398*/ FROM ZELVA_PEC.PROPRIEDADE_RURAL_DISTANCIA\n"
-                           " WHERE ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL"));
-        exclui.ParamByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).SetAsFloat(IdPropriedade());
-        exclui.ExecSQL();
-        exclui.SQL.Clear();
-        exclui.SQL.Add(
-            QStringLiteral("DELETE /*PRG#3397*/ FROM ZELVA_PEC.PROPRIEDADE_RURAL\n"
-                           " WHERE ID_PROPRIEDADE_RURAL = :ID_PROPRIEDADE_RURAL"));
-        exclui.ParamByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).SetAsFloat(IdPropriedade());
-        exclui.ExecSQL();
+        // Its monitoring requests stay: a property the service analysed is
+        // refused by their key rather than lose its history.
+        const char* const exclusoes[] = {
+            "DELETE /*PRG#3398*/ FROM ZELVA_PEC.PROPRIEDADE_RURAL_DISTANCIA WHERE ID_PROPRIEDADE_RURAL = :ID",
+            "DELETE /*PRG#3398*/ FROM ZELVA_PEC.PROPRIEDADE_RURAL_DOCUMENTOS WHERE ID_PROPRIEDADE_RURAL = :ID",
+            "DELETE /*PRG#3397*/ FROM ZELVA_PEC.PROPRIEDADE_RURAL WHERE ID_PROPRIEDADE_RURAL = :ID"};
+        for (const char* sql : exclusoes) {
+            TQuery exclui;
+            exclui.SQL.Add(QString::fromLatin1(sql));
+            exclui.ParamByName(QStringLiteral("ID")).SetAsFloat(IdPropriedade());
+            exclui.ExecSQL();
+        }
         return;
     }
     if (!Q_PropriedadeRural.Active())
@@ -832,8 +832,8 @@ void TF_PropriedadeRuralDetalhe::Q_Propriedade_Rural_DistanciaBeforePost(TQuery&
             .SetValue(PegaValorCampo(QStringLiteral("ZELVA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
                                      QStringLiteral("CODIGO_EMPRESA"), QString(), texto(DataSet, "CODIGO_EMPRESA")));
         DataSet.FieldByName(QStringLiteral("DISTANCIA_TOTAL"))
-            .SetAsFloat(DataSet.FieldByName(QStringLiteral("DISTANCIA_ASFALTO")).AsFloat()
-                        + DataSet.FieldByName(QStringLiteral("DISTANCIA_TERRA")).AsFloat());
+            .SetAsCurrency(DataSet.FieldByName(QStringLiteral("DISTANCIA_ASFALTO")).AsCurrency()
+                           + DataSet.FieldByName(QStringLiteral("DISTANCIA_TERRA")).AsCurrency());
         break;
     case propriedade::DistanciaInformada::Vazia: DataSet.Cancel(); Abort();
     case propriedade::DistanciaInformada::Parcial:

@@ -98,7 +98,7 @@ QString semBarras(QString texto) { return texto.remove(QLatin1Char('\\')); }
 QString textoNumero(TQuery& q, const char* campo)
 {
     const TField& f = q.FieldByName(QLatin1String(campo));
-    return f.IsNull() ? QString() : QString::number(qint64(f.AsFloat()));
+    return f.IsNull() ? QString() : QString::number(f.AsLargeInt());
 }
 
 double numero(const QString& texto) { return texto.trimmed().toDouble(); }
@@ -167,7 +167,7 @@ void tNicePlanetAPI::CarregaDadosApi(double id)
     m_segredos.addSecret(FSenha);
 }
 
-bool tNicePlanetAPI::CarregaRecurso(const QString& nome)
+void tNicePlanetAPI::CarregaRecurso(const QString& nome)
 {
     QBuscaRecurso.Close();
     QBuscaRecurso.ParamByName(QStringLiteral("NOME_RECURSO")).SetAsString(nome);
@@ -180,7 +180,6 @@ bool tNicePlanetAPI::CarregaRecurso(const QString& nome)
     CarregaDadosApi(QBuscaRecurso.FieldByName(QStringLiteral("ID_INTEGRACAO_API")).AsFloat());
     FServicoIdRecurso = QBuscaRecurso.FieldByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).AsFloat();
     FServicoHost = FHost + QBuscaRecurso.FieldByName(QStringLiteral("STORED_PROCEDURE")).AsString();
-    return true;
 }
 
 QString tNicePlanetAPI::troca(const net::HttpRequest& pedido)

@@ -176,7 +176,8 @@ public:
 
 private:
     void CarregaDadosApi(double id);
-    bool CarregaRecurso(const QString& nome);
+    // Raises naming the resource when it is not set up.
+    void CarregaRecurso(const QString& nome);
     QString ExecutaRequisicao(const QString& endereco, const QString& json, tMetodo metodo, const QString& token);
     QString EnviaArquivo(const QString& endereco, const QString& json, tMetodo metodo, const QString& token);
     QString troca(const net::HttpRequest& pedido);
