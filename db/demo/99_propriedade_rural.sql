@@ -90,3 +90,16 @@ VALUES (1, 2, NULL, TO_DATE('02/12/2025 10:12', 'DD/MM/YYYY HH24:MI'), 'MARCIA',
 INSERT INTO ZELVA_PEC.ORDEM_COMPRA_MONITORAMENTO (ID_ORDEM_COMPRA_MONITORAMENTO, ID_PROPRIEDADE_RURAL, ID_SOLICITACAO,
                                                   DATA_SOLICITACAO, USUARIO_SOLICITACAO, SITUACAO_SOLICITACAO)
 VALUES (2, 2, '58213', TO_DATE('15/12/2025 09:30', 'DD/MM/YYYY HH24:MI'), 'MARCIA', 1);
+
+-- Fazenda Boa Vista's production system: a cow-calf and fattening ranch on
+-- pasture with its own scale and pharmacy, no pigs nor poultry.
+UPDATE ZELVA_PEC.PROPRIEDADE_RURAL
+   SET CURRAL_APARTACAO = '1', EMBARCADOURO = '1', CONCHOS = '1', INSUMOS = '1', SILOS = '0',
+       MAQUINAS_EQUIPAMENTO = '1', DEJETOS = '0', SUINOCULTURA = '0', BRETE_CONTENTACAO = '1',
+       INSTALACAO_CONFINAMENTO = '0', BALANCA = '1', FARMACIA_VETERINARIA = '1', FABRICA_RACAO = '0',
+       ESCRITORIO = '1', COLETORES_LIXO = '1', AVICULTURA = '0', CRIACAO_ALIMENTACAO = 'E',
+       PASTAGEM = 'Braquiarão (Brachiaria brizantha) em 2.900 ha, rotacionado em 24 piquetes; Mombaça em 350 ha',
+       TIPOS_AGUADA = 'Bebedouros australianos nos piquetes, açude e igarapé na reserva',
+       TIPOS_ROCADA = 'E', DESTINO_ANIMAL_MORTO = 'O',
+       DESTINO_MORTO_OUTROS = 'Compostagem em vala coberta, a 300 m do igarapé'
+ WHERE ID_PROPRIEDADE_RURAL = 2;

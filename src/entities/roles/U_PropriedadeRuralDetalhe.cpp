@@ -1,5 +1,9 @@
 #include "entities/roles/U_PropriedadeRuralDetalhe.h"
 
+#include <algorithm>
+
+#include <QAbstractButton>
+#include <QBoxLayout>
 #include <QByteArrayList>
 #include <QLabel>
 #include <QPushButton>
@@ -17,6 +21,8 @@
 #include "platform/database/Database.h"
 #include "platform/forms/FormBuilder.h"
 #include "platform/forms/LookupButton.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
@@ -388,6 +394,38 @@ forms::FormDeclaration declaracao()
         {.parent = "tsComplementares", .row = 8, .column = 1, .dataSource = "DS_PropriedadeRural", .field = "CCIR", .caption = "CCIR", .width = 150},
         {.parent = "tsComplementares", .row = 8, .column = 3, .dataSource = "DS_PropriedadeRural", .field = "NUMERO_MATRICULA", .caption = "Número Matrícula", .width = 150},
 
+        {.name = "tsCaracterizacao", .kind = Kind::Page, .parent = "PageControl1", .caption = "C&aracterização do Sistema Produtivo"},
+        {.name = "pgcSistemaProdutivo", .kind = Kind::PageControl, .parent = "tsCaracterizacao", .row = 0},
+        {.name = "tsInfraestrutura", .kind = Kind::Page, .parent = "pgcSistemaProdutivo", .caption = "Inf&ra-estrutura e Logística da Produção", .grid = true},
+        {.name = "rgCurralApartacao", .kind = Kind::RadioGroup, .parent = "tsInfraestrutura", .row = 0, .column = 0, .dataSource = "DS_PropriedadeRural", .field = "CURRAL_APARTACAO", .caption = "Curral de Apartação", .items = "Sim ;Não", .values = "1;0"},
+        {.kind = Kind::RadioGroup, .parent = "tsInfraestrutura", .row = 0, .column = 1, .dataSource = "DS_PropriedadeRural", .field = "EMBARCADOURO", .caption = "Embarcadouro", .items = "Sim ;Não", .values = "1;0"},
+        {.kind = Kind::RadioGroup, .parent = "tsInfraestrutura", .row = 0, .column = 2, .dataSource = "DS_PropriedadeRural", .field = "CONCHOS", .caption = "Conchos para Suplementação", .items = "Sim ;Não", .values = "1;0"},
+        {.kind = Kind::RadioGroup, .parent = "tsInfraestrutura", .row = 0, .column = 3, .dataSource = "DS_PropriedadeRural", .field = "INSUMOS", .caption = "Depósito para Insumos", .items = "Sim ;Não", .values = "1;0"},
+        {.kind = Kind::RadioGroup, .parent = "tsInfraestrutura", .row = 1, .column = 0, .dataSource = "DS_PropriedadeRural", .field = "SILOS", .caption = "Silos", .items = "Sim ;Não", .values = "1;0"},
+        {.kind = Kind::RadioGroup, .parent = "tsInfraestrutura", .row = 1, .column = 1, .dataSource = "DS_PropriedadeRural", .field = "MAQUINAS_EQUIPAMENTO", .caption = "Máquinas e Equipamentos", .items = "Sim ;Não", .values = "1;0"},
+        {.kind = Kind::RadioGroup, .parent = "tsInfraestrutura", .row = 1, .column = 2, .dataSource = "DS_PropriedadeRural", .field = "DEJETOS", .caption = "Depósito de Dejetos", .items = "Sim ;Não", .values = "1;0"},
+        {.kind = Kind::RadioGroup, .parent = "tsInfraestrutura", .row = 1, .column = 3, .dataSource = "DS_PropriedadeRural", .field = "SUINOCULTURA", .caption = "Suinocultura", .items = "Sim ;Não", .values = "1;0"},
+        {.kind = Kind::RadioGroup, .parent = "tsInfraestrutura", .row = 2, .column = 0, .dataSource = "DS_PropriedadeRural", .field = "BRETE_CONTENTACAO", .caption = "Brete de Contentação", .items = "Sim ;Não", .values = "1;0"},
+        {.kind = Kind::RadioGroup, .parent = "tsInfraestrutura", .row = 2, .column = 1, .dataSource = "DS_PropriedadeRural", .field = "INSTALACAO_CONFINAMENTO", .caption = "Instalação para Confinamento", .items = "Sim ;Não", .values = "1;0"},
+        {.kind = Kind::RadioGroup, .parent = "tsInfraestrutura", .row = 2, .column = 2, .dataSource = "DS_PropriedadeRural", .field = "BALANCA", .caption = "Balança", .items = "Sim ;Não", .values = "1;0"},
+        {.kind = Kind::RadioGroup, .parent = "tsInfraestrutura", .row = 2, .column = 3, .dataSource = "DS_PropriedadeRural", .field = "FARMACIA_VETERINARIA", .caption = "Farmácia Veterinária", .items = "Sim ;Não", .values = "1;0"},
+        {.kind = Kind::RadioGroup, .parent = "tsInfraestrutura", .row = 3, .column = 0, .dataSource = "DS_PropriedadeRural", .field = "FABRICA_RACAO", .caption = "Fábrica de Ração", .items = "Sim ;Não", .values = "1;0"},
+        {.kind = Kind::RadioGroup, .parent = "tsInfraestrutura", .row = 3, .column = 1, .dataSource = "DS_PropriedadeRural", .field = "ESCRITORIO", .caption = "Escritório", .items = "Sim ;Não", .values = "1;0"},
+        {.kind = Kind::RadioGroup, .parent = "tsInfraestrutura", .row = 3, .column = 2, .dataSource = "DS_PropriedadeRural", .field = "COLETORES_LIXO", .caption = "Coletores de Lixo", .items = "Sim ;Não", .values = "1;0"},
+        {.kind = Kind::RadioGroup, .parent = "tsInfraestrutura", .row = 3, .column = 3, .dataSource = "DS_PropriedadeRural", .field = "AVICULTURA", .caption = "Avicultura", .items = "Sim ;Não", .values = "1;0"},
+        {.name = "tsManejo", .kind = Kind::Page, .parent = "pgcSistemaProdutivo", .caption = "&Pecuária e Manejo"},
+        {.name = "gbPecuaria", .kind = Kind::GroupBox, .parent = "tsManejo", .row = 0, .caption = "Pecuária", .width = 220},
+        {.kind = Kind::CheckBox, .parent = "gbPecuaria", .row = 0, .dataSource = "DS_PropriedadeRural", .field = "PECUARIA_CRIA", .caption = "Cria", .values = "1;0"},
+        {.kind = Kind::CheckBox, .parent = "gbPecuaria", .row = 1, .dataSource = "DS_PropriedadeRural", .field = "PECUARIA_RECRIA", .caption = "Recria", .values = "1;0"},
+        {.kind = Kind::CheckBox, .parent = "gbPecuaria", .row = 2, .dataSource = "DS_PropriedadeRural", .field = "PECUARIA_ENGORDA", .caption = "Engorda", .values = "1;0"},
+        {.kind = Kind::CheckBox, .parent = "gbPecuaria", .row = 3, .dataSource = "DS_PropriedadeRural", .field = "PECUARIA_LEITE", .caption = "Leite", .values = "1;0"},
+        {.kind = Kind::RadioGroup, .parent = "tsManejo", .row = 0, .column = 1, .dataSource = "DS_PropriedadeRural", .field = "CRIACAO_ALIMENTACAO", .caption = "Criação / Alimentação", .items = "Intensivo;Semi-intensivo;Extensivo", .values = "I;S;E"},
+        {.kind = Kind::RadioGroup, .parent = "tsManejo", .row = 0, .column = 2, .dataSource = "DS_PropriedadeRural", .field = "TIPOS_ROCADA", .caption = "Tipos de Roçada", .items = "Manual;Mecânica;Herbicida;Outros", .values = "M;E;H;O"},
+        {.name = "rgDestinoAnimalMorto", .kind = Kind::RadioGroup, .parent = "tsManejo", .row = 0, .column = 3, .dataSource = "DS_PropriedadeRural", .field = "DESTINO_ANIMAL_MORTO", .caption = "Destino Animal Morto", .items = "Cremação;Enterramento;Outros", .values = "C;E;O"},
+        {.kind = Kind::Memo, .parent = "tsManejo", .row = 1, .dataSource = "DS_PropriedadeRural", .field = "PASTAGEM", .caption = "Pastagem", .maxLength = 1024},
+        {.kind = Kind::Memo, .parent = "tsManejo", .row = 2, .dataSource = "DS_PropriedadeRural", .field = "TIPOS_AGUADA", .caption = "Tipos de Aguada", .maxLength = 1024},
+        {.name = "mmDestinoMortoOutros", .kind = Kind::Memo, .parent = "tsManejo", .row = 3, .dataSource = "DS_PropriedadeRural", .field = "DESTINO_MORTO_OUTROS", .caption = "Outro Destino", .maxLength = 500},
+
         {.name = "tsDistancia", .kind = Kind::Page, .parent = "PageControl1", .caption = "D&istância"},
         {.name = "dbgDistancia", .kind = Kind::Grid, .parent = "tsDistancia", .row = 0, .dataSource = "DS_Propriedade_Rural_Distancia"},
         {.name = "b_IncluiDistancia", .kind = Kind::Button, .parent = "tsDistancia", .row = 0, .column = 1, .caption = "&Adiciona", .stacked = true, .hint = "Inclui a Distancia da Propriedade", .menuOf = "dbgDistancia", .shortcut = "Ins"},
@@ -508,6 +546,14 @@ TF_PropriedadeRuralDetalhe::TF_PropriedadeRuralDetalhe(QWidget* parent)
                        {"PageControl1", &T::PageControl1},
                        {"tsGeral", &T::tsGeral},
                        {"tsComplementares", &T::tsComplementares},
+                       {"tsCaracterizacao", &T::tsCaracterizacao},
+                       {"pgcSistemaProdutivo", &T::pgcSistemaProdutivo},
+                       {"tsInfraestrutura", &T::tsInfraestrutura},
+                       {"tsManejo", &T::tsManejo},
+                       {"gbPecuaria", &T::gbPecuaria},
+                       {"rgCurralApartacao", &T::rgCurralApartacao},
+                       {"rgDestinoAnimalMorto", &T::rgDestinoAnimalMorto},
+                       {"mmDestinoMortoOutros", &T::mmDestinoMortoOutros},
                        {"tsDistancia", &T::tsDistancia},
                        {"tsDocumentos", &T::tsDocumentos},
                        {"tsHistoricoBloqueio", &T::tsHistoricoBloqueio},
@@ -549,9 +595,19 @@ TF_PropriedadeRuralDetalhe::TF_PropriedadeRuralDetalhe(QWidget* parent)
                        {"Q_DocumentosAfterPost", &T::Q_DocumentosAfterPost},
                        {"Q_MonitoramentoNewRecord", &T::Q_MonitoramentoNewRecord}});
     F_Documentos = std::make_unique<TF_PropriedadeRuralDetalheDocumentos>(*this);
+    // A yes/no item reads on one line, its two answers side by side.
+    for (TDBRadioGroup* item : tsInfraestrutura->findChildren<TDBRadioGroup*>())
+        if (auto* linha = qobject_cast<QBoxLayout*>(item->layout()))
+            linha->setDirection(QBoxLayout::LeftToRight);
+    ConnectHandler(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+    for (int i = 0; i < rgDestinoAnimalMorto->Items().size(); ++i)
+        ConnectHandler(rgDestinoAnimalMorto->Button(i), &QAbstractButton::clicked, this,
+                       [this] { rgDestinoAnimalMortoClick(); });
+    dbgDistancia->OnKeyDown = [this](int& key, Qt::KeyboardModifiers) { dbgDistanciaKeyDown(key); };
+    dbgDistancia->OnColExit = [this](TGridViewColumn& coluna) { dbgDistanciaColExit(coluna.BoundFieldName()); };
     edtCEP->SetEditMask(QStringLiteral("99999-999"));
     OnCommit = [this](int operacao) { gravaPropriedade(operacao); };
-    setDesignSize(QSize(900, 600));
+    setDesignSize(QSize(980, 600));
     FirstTabField = edtDescricao;
     FormCreate();
 }
@@ -608,12 +664,39 @@ void TF_PropriedadeRuralDetalhe::FormShow()
         Q_PropriedadeRural.FieldByName(QStringLiteral("POSSUI_CNPJ")).AsInteger()));
     PageControl1->setCurrentWidget(tsGeral);
     edtDescricao->setFocus();
+    rgDestinoAnimalMortoClick();
     reabreListas();
     Q_Parametro_Compra.Close();
     Q_Parametro_Compra.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(PegaEmpresa());
     Q_Parametro_Compra.Open();
     ExibeNumeroAdepara();
     AtualizaHintMonitoramento();
+}
+
+void TF_PropriedadeRuralDetalhe::PageControl1Change()
+{
+    QWidget* aba = PageControl1->currentWidget();
+    if (aba == tsGeral) {
+        edtDescricao->setFocus();
+    } else if (aba == tsComplementares) {
+        edtNIRF->setFocus();
+    } else if (aba == tsHistoricoBloqueio) {
+        dbgHistoricoBloqueio->setFocus();
+    } else if (aba == tsCaracterizacao) {
+        pgcSistemaProdutivo->setCurrentWidget(tsInfraestrutura);
+        rgCurralApartacao->Button(std::max(0, rgCurralApartacao->ItemIndex()))->setFocus();
+    }
+}
+
+// The other destination is told only when "Outros" is chosen.
+void TF_PropriedadeRuralDetalhe::rgDestinoAnimalMortoClick()
+{
+    const int i = rgDestinoAnimalMorto->ItemIndex();
+    const bool outros = i >= 0 && rgDestinoAnimalMorto->Values().value(i) == u"O";
+    mmDestinoMortoOutros->setVisible(outros);
+    for (QLabel* rotulo : tsManejo->findChildren<QLabel*>())
+        if (rotulo->buddy() == mmDestinoMortoOutros)
+            rotulo->setVisible(outros);
 }
 
 void TF_PropriedadeRuralDetalhe::ExibeNumeroAdepara()
@@ -828,18 +911,64 @@ void TF_PropriedadeRuralDetalhe::Q_Propriedade_Rural_DistanciaBeforePost(TQuery&
     switch (propriedade::VerificaDistancia(!DataSet.FieldByName(QStringLiteral("DISTANCIA_ASFALTO")).IsNull(),
                                            !DataSet.FieldByName(QStringLiteral("DISTANCIA_TERRA")).IsNull())) {
     case propriedade::DistanciaInformada::Completa:
-        DataSet.FieldByName(QStringLiteral("RAZAO_SOCIAL"))
-            .SetValue(PegaValorCampo(QStringLiteral("ZELVA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
-                                     QStringLiteral("CODIGO_EMPRESA"), QString(), texto(DataSet, "CODIGO_EMPRESA")));
-        DataSet.FieldByName(QStringLiteral("DISTANCIA_TOTAL"))
-            .SetAsCurrency(DataSet.FieldByName(QStringLiteral("DISTANCIA_ASFALTO")).AsCurrency()
-                           + DataSet.FieldByName(QStringLiteral("DISTANCIA_TERRA")).AsCurrency());
+        defineRazaoSocial();
+        defineDistanciaTotal();
         break;
     case propriedade::DistanciaInformada::Vazia: DataSet.Cancel(); Abort();
     case propriedade::DistanciaInformada::Parcial:
         MessageDlg(QStringLiteral("Informe a distância corretamente! "), mtError, {mbOK});
         Abort();
     }
+}
+
+void TF_PropriedadeRuralDetalhe::defineRazaoSocial()
+{
+    TQuery& q = Q_Propriedade_Rural_Distancia;
+    q.FieldByName(QStringLiteral("RAZAO_SOCIAL"))
+        .SetValue(PegaValorCampo(QStringLiteral("ZELVA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
+                                 QStringLiteral("CODIGO_EMPRESA"), QString(), texto(q, "CODIGO_EMPRESA")));
+}
+
+void TF_PropriedadeRuralDetalhe::defineDistanciaTotal()
+{
+    TQuery& q = Q_Propriedade_Rural_Distancia;
+    q.FieldByName(QStringLiteral("DISTANCIA_TOTAL"))
+        .SetAsCurrency(q.FieldByName(QStringLiteral("DISTANCIA_ASFALTO")).AsCurrency()
+                       + q.FieldByName(QStringLiteral("DISTANCIA_TERRA")).AsCurrency());
+}
+
+void TF_PropriedadeRuralDetalhe::dbgDistanciaKeyDown(int& Key)
+{
+    if (Key != Qt::Key_F3 || dbgDistancia->SelectedField() == nullptr
+        || dbgDistancia->SelectedField()->FieldName() != u"CODIGO_EMPRESA")
+        return;
+    Key = 0;
+    const QVariant empresa = PesquisaGlobal5Aberta().Open(
+        QStringLiteral("SELECT /*PRG#3398*/ CODIGO_EMPRESA \"Código\", RAZAO_SOCIAL \"Razão Social\"\n"
+                       "  FROM ZELVA_FIS.EMPRESA"),
+        1, 2, 1, pgWordSearch);
+    if (!empresa.isValid() || empresa.isNull())
+        return;
+    TQuery& q = Q_Propriedade_Rural_Distancia;
+    if (!editando(q)) {
+        if (q.IsEmpty())
+            q.Append();
+        else
+            q.Edit();
+    }
+    q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(empresa);
+    defineRazaoSocial();
+}
+
+// Leaving a cell being edited shows what follows from it at once.
+void TF_PropriedadeRuralDetalhe::dbgDistanciaColExit(const QString& campo)
+{
+    if (!editando(Q_Propriedade_Rural_Distancia))
+        return;
+    if (campo == u"CODIGO_EMPRESA")
+        defineRazaoSocial();
+    else if (campo == u"DISTANCIA_ASFALTO" || campo == u"DISTANCIA_TERRA")
+        defineDistanciaTotal();
 }
 
 void TF_PropriedadeRuralDetalhe::Q_Propriedade_Rural_DistanciaAfterPost(TQuery& DataSet) { aplica(DataSet); }
@@ -1007,14 +1136,17 @@ void TF_PropriedadeRuralDetalhe::AtualizaHintMonitoramento()
 
 namespace {
 
-// The demo's property of rancher 1003 with its distances, a PDF and two
-// requests, opened as a list of its own would open it.
+// A demo property opened as a list of its own would open it, on its
+// distances or, asked for, on its production system.
 class PropriedadeDemonstracao final : public TF_PropriedadeRuralDetalhe {
 public:
     explicit PropriedadeDemonstracao(const QString& registro)
     {
+        const QStringList partes = registro.split(QLatin1Char(':'));
+        m_producao = partes.value(1) == u"producao";
+        const QString id = partes.value(0);
         Q_PropriedadeRural.ParamByName(QStringLiteral("ID_PROPRIEDADE_RURAL"))
-            .SetAsFloat(registro.isEmpty() ? 1 : registro.toDouble());
+            .SetAsFloat(id.isEmpty() ? 1 : id.toDouble());
         Q_PropriedadeRural.Open();
         if (Q_PropriedadeRural.IsEmpty())
             throw Exception(QStringLiteral("Propriedade rural ") + registro + QStringLiteral(" não encontrada"));
@@ -1022,12 +1154,14 @@ public:
         Q_PropriedadeRural.Edit();
     }
 
-    // The distances, which a property must have, are what the demo shows.
     void FormShow() override
     {
         TF_PropriedadeRuralDetalhe::FormShow();
-        PageControl1->setCurrentWidget(tsDistancia);
+        PageControl1->setCurrentWidget(m_producao ? tsCaracterizacao : tsDistancia);
     }
+
+private:
+    bool m_producao = false;
 };
 
 }  // namespace
@@ -1037,5 +1171,6 @@ public:
 ZELVA_SCREEN(TF_PropriedadeRuralDetalhe,
              {.caption = "Detalhes das Propriedades Rurais",
               .openedBy = "os botões da aba de propriedades rurais do cliente",
-              .record = "o código da propriedade rural; sem ele, 1"},
+              .record = "o código da propriedade rural, seguido de \":producao\" para abrir no sistema produtivo; sem "
+                        "ele, 1"},
              [](const QString& registro) { return std::make_unique<zelva::PropriedadeDemonstracao>(registro); })

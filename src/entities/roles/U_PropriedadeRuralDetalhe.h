@@ -6,6 +6,7 @@
 #include "platform/database/DataSource.h"
 #include "platform/database/Query.h"
 
+class QGroupBox;
 class QLabel;
 class QTabWidget;
 class QPushButton;
@@ -17,14 +18,17 @@ class LookupButton;
 class TDBEdit;
 class TDBGrid;
 class TDBMaskEdit;
+class TDBMemo;
+class TDBRadioGroup;
 class TF_CEP;
 class TF_OrdemCompraDetalhePrioridadeMonitoramento;
 class TF_PropriedadeRuralDetalheDocumentos;
 
 // A rural property of a cattle rancher (ZELVA_PEC.PROPRIEDADE_RURAL): its
-// address and registrations, complementary data and land titles, its
-// distances to the company's plants, its documents, its block history and
-// its geo-monitoring requests. It opens on the opener's property list and
+// address and registrations, complementary data and land titles, the
+// characterisation of its production system, its distances to the
+// company's plants, its documents, its block history and its
+// geo-monitoring requests. It opens on the opener's property list and
 // reads and writes its own row of that key, with the rancher's kind and
 // CNPJ flag, whatever columns the list has; distances and documents are
 // written as each row is posted, the property by "&Grava".
@@ -54,6 +58,11 @@ public:
     QTabWidget* PageControl1;
     QWidget* tsGeral;
     QWidget* tsComplementares;
+    QWidget* tsCaracterizacao;
+    QTabWidget* pgcSistemaProdutivo;
+    QWidget* tsInfraestrutura;
+    QWidget* tsManejo;
+    QGroupBox* gbPecuaria;
     QWidget* tsDistancia;
     QWidget* tsDocumentos;
     QWidget* tsHistoricoBloqueio;
@@ -69,6 +78,9 @@ public:
     QLabel* lblNumeroAdepara;
     TDBEdit* edtNIRF;
     TDBEdit* edtNumeroCar;
+    TDBRadioGroup* rgCurralApartacao;
+    TDBRadioGroup* rgDestinoAnimalMorto;
+    TDBMemo* mmDestinoMortoOutros;
     TDBGrid* dbgDistancia;
     QPushButton* b_IncluiDistancia;
     QPushButton* b_ExcluiDistancia;
@@ -91,6 +103,10 @@ public:
     void B_GravaClick() override;
     void B_NovoClick() override;
     void ExibeNumeroAdepara();
+    void PageControl1Change();
+    void rgDestinoAnimalMortoClick();
+    void dbgDistanciaKeyDown(int& Key);
+    void dbgDistanciaColExit(const QString& campo);
     void edtCEPExit(QObject* Sender);
     void b_CepClick();
     void b_CadastrarCepClick();
@@ -119,6 +135,8 @@ private:
     void gravaPropriedade(int operacao);
     [[nodiscard]] bool verificaDistancias();
     void aplica(TQuery& q);
+    void defineRazaoSocial();
+    void defineDistanciaTotal();
     void preencheEndereco(const QString& endereco, const QString& bairro, const QString& cidade, const QString& uf);
     [[nodiscard]] bool cepValido(const QString& cep);
 };

@@ -3,18 +3,22 @@
 #include <map>
 #include <memory>
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 #include "entities/EntidadeFixture.h"
 #include "entities/roles/U_OrdemCompraDetalhePrioridadeMonitoramento.h"
 #include "entities/roles/U_PropriedadeRuralDetalheDocumentos.h"
+#include "frame/search/C_PesquisaGlobal5.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/Grid.h"
 #include "support/EnvScope.h"
 #include "support/FakeHttpServer.h"
 
@@ -231,6 +235,119 @@ TEST_F(PropriedadeDetalhe, DocumentDialogFollowsTheServicesCopy)
         valor(QStringLiteral("SELECT TIPO || '|' || SUB_TIPO || '|' || NOME_ARQUIVO || '|' || LENGTH(ARQUIVO) FROM "
                              "ZELVA_PEC.PROPRIEDADE_RURAL_DOCUMENTOS WHERE ID_PROPRIEDADE_RURAL_DOCTOS = 2")),
         "1|11|car.pdf|" + std::to_string(QFile(pdf).size()));
+}
+
+// Each tab hands the focus to its first control; the production system
+// always starts again on its first inner tab.
+TEST_F(PropriedadeDetalhe, ChangingTabsFocusesTheirFirstControl)
+{
+    abre(2);
+    const struct {
+        QWidget* aba;
+        QWidget* foco;
+    } cases[] = {{tela->tsComplementares, tela->edtNIRF},
+                 {tela->tsHistoricoBloqueio, tela->dbgHistoricoBloqueio},
+                 {tela->tsCaracterizacao, tela->rgCurralApartacao->Button(0)},
+                 {tela->tsGeral, tela->edtDescricao}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.aba->objectName().toStdString());
+        tela->pgcSistemaProdutivo->setCurrentWidget(tela->tsManejo);
+        tela->PageControl1->setCurrentWidget(c.aba);
+        EXPECT_EQ(tela->focusWidget(), c.foco);
+        if (c.aba == tela->tsCaracterizacao) {
+            EXPECT_EQ(tela->pgcSistemaProdutivo->currentWidget(), tela->tsInfraestrutura);
+        }
+    }
+}
+
+// The yes/no items and the production choices show the stored row and go
+// back to it with the property.
+TEST_F(PropriedadeDetalhe, ProductionSystemShowsAndSavesTheRow)
+{
+    abre(2);
+    EXPECT_EQ(tela->rgCurralApartacao->ItemIndex(), 0) << "Sim";
+    campo("CURRAL_APARTACAO").SetAsString(QStringLiteral("0"));
+    EXPECT_EQ(tela->rgCurralApartacao->ItemIndex(), 1) << "Não";
+    campo("PECUARIA_LEITE").SetAsString(QStringLiteral("1"));
+    campo("TIPOS_ROCADA").SetAsString(QStringLiteral("H"));
+    tela->B_GravaClick();
+    EXPECT_EQ(valor(QStringLiteral("SELECT CURRAL_APARTACAO || PECUARIA_LEITE || TIPOS_ROCADA || BALANCA FROM "
+                                   "ZELVA_PEC.PROPRIEDADE_RURAL WHERE ID_PROPRIEDADE_RURAL = 2")),
+              "01H1");
+}
+
+// The other destination of dead animals is asked for only with "Outros",
+// as stored and as clicked.
+TEST_F(PropriedadeDetalhe, OtherDestinationShowsOnlyForOutros)
+{
+    const auto visivel = [this] { return tela->mmDestinoMortoOutros->isVisibleTo(tela->tsManejo); };
+    EXPECT_TRUE((abre(2), visivel()));
+    EXPECT_FALSE((abre(1), visivel())) << "no destination chosen";
+    const struct {
+        int item;
+        bool outros;
+    } cliques[] = {{2, true}, {0, false}, {1, false}, {2, true}};
+    for (const auto& c : cliques) {
+        SCOPED_TRACE(c.item);
+        tela->rgDestinoAnimalMorto->Button(c.item)->click();
+        EXPECT_EQ(visivel(), c.outros);
+    }
+}
+
+// F3 on the company's code searches the companies and brings the chosen
+// one with its name; on another column it is the grid's.
+TEST_F(PropriedadeDetalhe, CompanySearchFillsTheDistanceRow)
+{
+    TQuery& d = abre(1).Q_Propriedade_Rural_Distancia;
+    TF_PesquisaGlobal5 pesquisa;
+    F_PesquisaGlobal5 = &pesquisa;
+    const auto solta = qScopeGuard([] { F_PesquisaGlobal5 = nullptr; });
+
+    tela->dbgDistancia->SetFocusedColumn(2);
+    int tecla = Qt::Key_F3;
+    tela->dbgDistanciaKeyDown(tecla);
+    EXPECT_EQ(tecla, Qt::Key_F3);
+
+    responder.expectForm(QStringLiteral("F_PesquisaGlobal5"), [&pesquisa](QDialog&) {
+        pesquisa.Query.Locate(QStringLiteral("Código"), {2});
+        pesquisa.DBGrid1->setCurrentIndex(pesquisa.DBGrid1->model()->index(pesquisa.Query.RecNo() - 1, 0));
+        pesquisa.DBGrid1DblClick();
+        return TModalResult(pesquisa.result());
+    });
+    tela->dbgDistancia->SetFocusedColumn(0);
+    tela->dbgDistanciaKeyDown(tecla);
+    EXPECT_EQ(tecla, 0);
+    EXPECT_EQ(d.State(), dsEdit);
+    EXPECT_EQ(d.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger(), 2);
+    EXPECT_EQ(d.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString(),
+              QStringLiteral("Indústria de Alimentos Serra Azul S.A."));
+}
+
+// Leaving a cell of a row being typed shows the company's name and the
+// total at once; a row only looked at is left alone.
+TEST_F(PropriedadeDetalhe, LeavingADistanceCellRecomputesTheRow)
+{
+    TQuery& d = abre(1).Q_Propriedade_Rural_Distancia;
+    TDBGrid& grade = *tela->dbgDistancia;
+    const auto total = [&d] { return d.FieldByName(QStringLiteral("DISTANCIA_TOTAL")).AsFloat(); };
+    grade.SetFocusedColumn(0);
+    grade.SetFocusedColumn(3);
+    grade.SetFocusedColumn(2);
+    EXPECT_EQ(d.State(), dsBrowse);
+
+    tela->b_IncluiDistanciaClick();
+    grade.SetFocusedColumn(0);
+    d.FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(2);
+    grade.SetFocusedColumn(2);
+    EXPECT_EQ(d.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString(),
+              QStringLiteral("Indústria de Alimentos Serra Azul S.A."));
+    d.FieldByName(QStringLiteral("DISTANCIA_ASFALTO")).SetAsFloat(120);
+    grade.SetFocusedColumn(3);
+    EXPECT_DOUBLE_EQ(total(), 120);
+    d.FieldByName(QStringLiteral("DISTANCIA_TERRA")).SetAsFloat(4.5);
+    grade.SetFocusedColumn(4);
+    EXPECT_DOUBLE_EQ(total(), 124.5);
+    EXPECT_EQ(d.State(), dsInsert);
 }
 
 Reply json(const QByteArray& corpo)
