@@ -428,12 +428,12 @@ forms::FormDeclaration declaracao()
 
         {.name = "tsDistancia", .kind = Kind::Page, .parent = "PageControl1", .caption = "D&istância"},
         {.name = "dbgDistancia", .kind = Kind::Grid, .parent = "tsDistancia", .row = 0, .dataSource = "DS_Propriedade_Rural_Distancia"},
-        {.name = "b_IncluiDistancia", .kind = Kind::Button, .parent = "tsDistancia", .row = 0, .column = 1, .caption = "&Adiciona", .stacked = true, .hint = "Inclui a Distancia da Propriedade", .menuOf = "dbgDistancia", .shortcut = "Ins"},
+        {.name = "b_IncluiDistancia", .kind = Kind::Button, .parent = "tsDistancia", .row = 0, .column = 1, .caption = "A&diciona", .stacked = true, .hint = "Inclui a Distancia da Propriedade", .menuOf = "dbgDistancia", .shortcut = "Ins"},
         {.name = "b_ExcluiDistancia", .kind = Kind::Button, .parent = "tsDistancia", .row = 0, .column = 2, .caption = "&Exclui", .stacked = true, .hint = "Exclui a Distancia da Propriedade", .menuOf = "dbgDistancia", .shortcut = "Del"},
 
         {.name = "tsDocumentos", .kind = Kind::Page, .parent = "PageControl1", .caption = "Documentos"},
         {.name = "dbgDocumentos", .kind = Kind::Grid, .parent = "tsDocumentos", .row = 0, .dataSource = "DS_Documentos", .readOnly = ReadOnlyRule::Always},
-        {.name = "b_IncluiArquivo", .kind = Kind::Button, .parent = "tsDocumentos", .row = 0, .column = 1, .caption = "&Adiciona", .stacked = true, .hint = "Incluir arquivo", .menuOf = "dbgDocumentos", .shortcut = "Ins"},
+        {.name = "b_IncluiArquivo", .kind = Kind::Button, .parent = "tsDocumentos", .row = 0, .column = 1, .caption = "A&diciona", .stacked = true, .hint = "Incluir arquivo", .menuOf = "dbgDocumentos", .shortcut = "Ins"},
         {.name = "b_AlteraArquivo", .kind = Kind::Button, .parent = "tsDocumentos", .row = 0, .column = 2, .caption = "&Modifica", .stacked = true, .hint = "Altera Item", .menuOf = "dbgDocumentos"},
         {.name = "b_ExcluiArquivo", .kind = Kind::Button, .parent = "tsDocumentos", .row = 0, .column = 3, .caption = "&Exclui", .stacked = true, .hint = "Excluir Arquivo", .menuOf = "dbgDocumentos", .shortcut = "Del"},
 
@@ -603,6 +603,9 @@ TF_PropriedadeRuralDetalhe::TF_PropriedadeRuralDetalhe(QWidget* parent)
     for (int i = 0; i < rgDestinoAnimalMorto->Items().size(); ++i)
         ConnectHandler(rgDestinoAnimalMorto->Button(i), &QAbstractButton::clicked, this,
                        [this] { rgDestinoAnimalMortoClick(); });
+    // The company's name and the total follow from the row: shown, not typed.
+    for (const char* calculado : {"RAZAO_SOCIAL", "DISTANCIA_TOTAL"})
+        dbgDistancia->Columns.FindByField(QLatin1String(calculado))->ReadOnly = true;
     dbgDistancia->OnKeyDown = [this](int& key, Qt::KeyboardModifiers) { dbgDistanciaKeyDown(key); };
     dbgDistancia->OnColExit = [this](TGridViewColumn& coluna) { dbgDistanciaColExit(coluna.BoundFieldName()); };
     edtCEP->SetEditMask(QStringLiteral("99999-999"));

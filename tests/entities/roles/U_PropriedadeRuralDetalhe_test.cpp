@@ -324,11 +324,16 @@ TEST_F(PropriedadeDetalhe, CompanySearchFillsTheDistanceRow)
 }
 
 // Leaving a cell of a row being typed shows the company's name and the
-// total at once; a row only looked at is left alone.
+// total at once, which are not typed; a row only looked at is left alone.
 TEST_F(PropriedadeDetalhe, LeavingADistanceCellRecomputesTheRow)
 {
     TQuery& d = abre(1).Q_Propriedade_Rural_Distancia;
     TDBGrid& grade = *tela->dbgDistancia;
+    for (int i = 0; i < grade.Columns.Count(); ++i) {
+        const QString campo = grade.Columns[i].BoundFieldName();
+        EXPECT_EQ(static_cast<bool>(grade.Columns[i].ReadOnly), campo == u"RAZAO_SOCIAL" || campo == u"DISTANCIA_TOTAL")
+            << campo.toStdString();
+    }
     const auto total = [&d] { return d.FieldByName(QStringLiteral("DISTANCIA_TOTAL")).AsFloat(); };
     grade.SetFocusedColumn(0);
     grade.SetFocusedColumn(3);
