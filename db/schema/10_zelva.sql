@@ -34,7 +34,9 @@ CREATE TABLE ZELVA.CONFIG_ZELVA (
     MASCARA_CNPJ         VARCHAR2(30),
     MASCARA_CPF          VARCHAR2(30),
     -- 1: slaughter lot numbers are reserved to each cattle rancher by hand.
-    LOTES_ABATE_MANUAL_RESERVADOS NUMBER(1) DEFAULT 0
+    LOTES_ABATE_MANUAL_RESERVADOS NUMBER(1) DEFAULT 0,
+    -- The caption of a rural property's producer registration outside Brazil.
+    NOMENCLATURA_INSC_PRODUTOR VARCHAR2(40)
 );
 GRANT SELECT ON ZELVA.CONFIG_ZELVA TO ZELVA_USER, ZELVA_CONSULTA;
 

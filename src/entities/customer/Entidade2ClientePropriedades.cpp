@@ -95,7 +95,7 @@ void TF_Entidade2_Cliente::b_add_propriedadeClick()
         return;
     if (!gravaAntes())
         return;
-    TF_PropriedadeRuralDetalhe dialogo(DS_Propriedade);
+    TF_PropriedadeRuralDetalhe dialogo;
     dialogo.NovoRegistro(Q_Propriedade);
 }
 
@@ -103,7 +103,7 @@ void TF_Entidade2_Cliente::b_mod_propriedadeClick()
 {
     if (!b_mod_propriedade->isEnabled() || !Q_Propriedade.Active() || Q_Propriedade.IsEmpty())
         return;
-    TF_PropriedadeRuralDetalhe dialogo(DS_Propriedade);
+    TF_PropriedadeRuralDetalhe dialogo;
     dialogo.AlteraRegistro(Q_Propriedade);
 }
 
@@ -111,7 +111,7 @@ void TF_Entidade2_Cliente::b_exclui_propriedadeClick()
 {
     if (!b_exclui_propriedade->isEnabled() || !Q_Propriedade.Active() || Q_Propriedade.IsEmpty())
         return;
-    TF_PropriedadeRuralDetalhe dialogo(DS_Propriedade);
+    TF_PropriedadeRuralDetalhe dialogo;
     (void)dialogo.ExcluiRegistro(Q_Propriedade, true, mrNone);
 }
 

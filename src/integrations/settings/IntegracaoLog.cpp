@@ -1,6 +1,7 @@
 #include "integrations/settings/IntegracaoLog.h"
 
 #include "frame/DatabaseRoutines.h"
+#include "platform/core/CallLogText.h"
 #include "platform/core/DateTime.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
@@ -30,7 +31,7 @@ void GravaLogIntegracao(const ChamadaLog& chamada, const QString& layout, const 
     }
 
     const SituacaoLog situacao = SituacaoIntegracao(chamada.status);
-    const QString retorno = chamada.retorno.left(kTamanhoRetornoLog);
+    const QString retorno = CortaRetornoLog(chamada.retorno);
     const TDateTime agora = Now();
 
     TQuery insere;

@@ -22,7 +22,4 @@ struct SituacaoLog {
 };
 [[nodiscard]] SituacaoLog SituacaoIntegracao(int status);
 
-// The most of a reply the trip screen keeps in a call-log row.
-inline constexpr int kTamanhoRetornoLog = 2000;
-
 }  // namespace zelva::integracao

@@ -45,7 +45,7 @@ TEST_F(PropriedadeCliente, ANewPropertyIsOwnedAndNumberedByItsKey)
     TF_Entidade2_Cliente& c = propriedades();
     responder.expectForm(QStringLiteral("F_PropriedadeRuralDetalhe"), [&](QDialog& d) {
         auto& p = static_cast<TF_PropriedadeRuralDetalhe&>(d);
-        EXPECT_NE(p.Campo(QStringLiteral("NOME")), nullptr);
+        EXPECT_EQ(p.Q_PropriedadeRural.State(), dsInsert);
         EXPECT_EQ(c.Q_Propriedade.State(), dsInsert);
         EXPECT_EQ(campo(c, "CODIGO_PROPRIEDADE_RURAL").AsFloat(), campo(c, "ID_PROPRIEDADE_RURAL").AsFloat());
         EXPECT_EQ(campo(c, "TIPO_POSSE").AsString(), QStringLiteral("P"));
