@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "frame/Recusa.h"
 #include "frame/AuditLog.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
@@ -53,13 +54,6 @@ TF_Titulo_Pagar* F_Titulo_Pagar = nullptr;
 namespace {
 
 const QSize kBotao(67, 26);
-
-// A refusal of the record rules: its message, then the post stops silently.
-[[noreturn]] void recusa(const QString& texto, TMsgDlgType tipo = mtError)
-{
-    MessageDlg(texto, tipo, {mbOK});
-    Abort();
-}
 
 QString dinheiro(const TField& campo) { return FormatNumberMask(campo.AsCurrency(), QStringLiteral("###,###,##0.00")); }
 
@@ -503,7 +497,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TQuery& DataSet)
     if (campo("MODALIDADE_PAGAMENTO").IsNull())
         campo("MODALIDADE_PAGAMENTO").SetAsString(QStringLiteral("00"));
     if (campo("RAZAO_SOCIAL_FORNECEDOR").IsNull())
-        recusa(QStringLiteral("Fornecedor inexistente ou inativo!"));
+        Recusa(QStringLiteral("Fornecedor inexistente ou inativo!"));
     const QVariant especie = PegaValorConsulta(QStringLiteral("SELECT SEQUENCIAL_ESPECIE_TITULO FROM ZELVA_FIN.ESPECIE_TITULO "
                                                      "WHERE CODIGO_ESPECIE = :CODIGO_ESPECIE"),
                                       {{QStringLiteral("CODIGO_ESPECIE"), campo("CODIGO_ESPECIE").AsString()}});
@@ -526,7 +520,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TQuery& DataSet)
                            "   AND C.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
             {{QStringLiteral("MATRICULA"), matricula}, {QStringLiteral("CODIGO_EMPRESA"), campo("CODIGO_EMPRESA").Value()}});
         if (mesma.toInt() == 0)
-            recusa(QStringLiteral("A matrícula informada não pertence a mesma empresa do título!"));
+            Recusa(QStringLiteral("A matrícula informada não pertence a mesma empresa do título!"));
     }
 
     // With a cost distribution, the due date keeps within the days the
@@ -538,7 +532,8 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TQuery& DataSet)
             {{QStringLiteral("CODIGO_EMPRESA"), campo("CODIGO_EMPRESA_LOCAL").Value()}});
         const double prazo = std::floor(campo("DATA_VENCIMENTO").AsDateTime()) - std::floor(campo("DATA_EMISSAO").AsDateTime());
         if (!dias.isNull() && dias.toDouble() > 0 && prazo > dias.toDouble())
-            recusa(QStringLiteral("Data vencimento maior que ") + dias.toString() + QStringLiteral(" dias!"), mtInformation);
+            Recusa(QStringLiteral("Data vencimento maior que ") + dias.toString() + QStringLiteral(" dias!"),
+                   mtInformation);
     }
 
     TQuery fornecedor(QStringLiteral("Data_Base"));
@@ -548,18 +543,19 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TQuery& DataSet)
     fornecedor.Open();
     if (!fornecedor.IsEmpty()) {
         if (fornecedor.Fields(0).AsString() == QLatin1String("I"))
-            recusa(QStringLiteral("ATENÇÃO: Este fornecedor está inativo !"));
+            Recusa(QStringLiteral("ATENÇÃO: Este fornecedor está inativo !"));
         if (!fornecedor.Fields(1).IsNull() && PegaEntidadeAtiva(fornecedor.Fields(1).AsFloat()) == 0)
-            recusa(QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+            Recusa(QStringLiteral(
+                "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
     }
 
     // A contract title names its contract, one of the supplier's.
     if (campo("ORIGEM").AsString() == QLatin1String("T") && campo("CONTRATO_CAMBIO").AsInteger() == 0
         && campo("ID_CONTRATO_CAMBIO").AsInteger() == 0) {
         if (campo("ID_CONTRATO").AsInteger() == 0)
-            recusa(QStringLiteral("É necessário informar o contrato !"), mtWarning);
+            Recusa(QStringLiteral("É necessário informar o contrato !"), mtWarning);
         if (!ContratoDoFornecedor(campo("ID_CONTRATO").Value(), campo("CODIGO_FORNECEDOR").Value()))
-            recusa(QStringLiteral("Este contrato não pertence a este fornecedor !"), mtWarning);
+            Recusa(QStringLiteral("Este contrato não pertence a este fornecedor !"), mtWarning);
     }
     // The abatement follows the title's adjusting occurrences: they are
     // what goes through approval, so a typed abatement never stands alone.
@@ -576,7 +572,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TQuery& DataSet)
         Q_ValidaEmpresa.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(campo(coluna).Value());
         Q_ValidaEmpresa.Open();
         if (Q_ValidaEmpresa.IsEmpty())
-            recusa(QString::fromUtf8(mensagem));
+            Recusa(QString::fromUtf8(mensagem));
     }
     if (campo("DESCONTO").AsCurrency() != Currency() && campo("DATA_DESCONTO").IsNull()) {
         MessageDlg(QStringLiteral("Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. "
@@ -637,8 +633,9 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TQuery& DataSet)
                            "AND E.NECESSITA_APROVACAO = 1 AND T.SEQUENCIAL_TITULO_PAGAR = :CHAVE"),
             {{QStringLiteral("CHAVE"), campo("SEQUENCIAL_TITULO_PAGAR").Value()}});
         if (aprovado.toInt() > 0 && PegaConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO")).toInt() == 1)
-            recusa(QStringLiteral("Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o "
-                                  "processo de aprovação!"));
+            Recusa(QStringLiteral(
+                "Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o "
+                "processo de aprovação!"));
     }
 }
 
@@ -648,8 +645,9 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeDelete(TQuery& DataSet)
     // own titles through this list without showing it.
     const QString origem = DataSet.FieldByName(QStringLiteral("ORIGEM")).AsString();
     if (v_origem != QLatin1String("O") && QStringLiteral("MTAO").contains(origem) && origem.size() == 1)
-        recusa(QStringLiteral("Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, Adiantamentos e "
-                              "Conversão por suas respectivas Telas!"),
+        Recusa(QStringLiteral(
+                   "Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, Adiantamentos e "
+                   "Conversão por suas respectivas Telas!"),
                mtInformation);
     if (PegaConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO")).toInt() != 1)
         return;
@@ -664,7 +662,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeDelete(TQuery& DataSet)
                                     {{QStringLiteral("CHAVE"), DataSet.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()},
                                      {QStringLiteral("TIPO"), QString::fromLatin1(tipo)}});
         if (n.toInt() > 0)
-            recusa(QString::fromUtf8(mensagem), mtInformation);
+            Recusa(QString::fromUtf8(mensagem), mtInformation);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "frame/Recusa.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/text/TextRoutines.h"
 #include "platform/core/DisplayFormat.h"
@@ -11,13 +12,6 @@
 
 namespace zelva {
 namespace {
-
-// A refusal of the save rules: its message, then the post stops silently.
-[[noreturn]] void recusa(const QString& texto, TMsgDlgType tipo = mtError)
-{
-    MessageDlg(texto, tipo, {mbOK});
-    Abort();
-}
 
 QString dinheiro(Currency v) { return FormatNumberMask(v, QStringLiteral("####0.00")); }
 
@@ -97,7 +91,7 @@ void TituloReceberRegras::BeforePost(TQuery& DataSet)
                         {{QStringLiteral("ESPECIE"), campo("CODIGO_ESPECIE").AsString()}}));
     const int obrigatorioObjetoCusto = m_editor ? m_editor->ReabreParametro() : 0;
     if (inserindo && campo("ORIGEM").AsString() == QLatin1String("F"))
-        recusa(QStringLiteral("Não é possível incluir títulos com a Origem Faturamento!"), mtInformation);
+        Recusa(QStringLiteral("Não é possível incluir títulos com a Origem Faturamento!"), mtInformation);
     QVariant descricao;
     if (!CampoVazio(campo("CODIGO_CLIENTE")))
         descricao = PegaValorConsulta(QStringLiteral("SELECT RAZAO_SOCIAL FROM ZELVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :CLIENTE"),
@@ -110,7 +104,7 @@ void TituloReceberRegras::BeforePost(TQuery& DataSet)
     if (m_editor && m_editor->PlanoContasUnificado() == 1) {
         verificaContaContabil(DataSet, inserindo);
     } else if (inserindo && obrigatorioObjetoCusto == 1 && (!m_editor || m_editor->ObjetoCustoVazio())) {
-        recusa(QStringLiteral("Objeto de Custo Obrigatório"), mtWarning);
+        Recusa(QStringLiteral("Objeto de Custo Obrigatório"), mtWarning);
     }
     campo("TIPO_COBRANCA").SetValue(PegaValorConsulta(QStringLiteral("SELECT TIPO FROM ZELVA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :ID"),
                                           {{QStringLiteral("ID"), campo("ID_ESPECIE_COBRANCA").Value()}}));
@@ -138,8 +132,8 @@ void TituloReceberRegras::verificaGrupoEmpenho(TQuery& DataSet)
     if (tipo.toString() == QLatin1String("R") || tipo.toString() == QLatin1String("I"))
         return;
     if (m_editor && m_editor->PlanoContasUnificado() == 1)
-        recusa(QStringLiteral("A Conta Contábil deve pertencer a um grupo do tipo 'Receitas' ou 'Não Operacionais' !"));
-    recusa(QStringLiteral("O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !"));
+        Recusa(QStringLiteral("A Conta Contábil deve pertencer a um grupo do tipo 'Receitas' ou 'Não Operacionais' !"));
+    Recusa(QStringLiteral("O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !"));
 }
 
 void TituloReceberRegras::verificaContaContabil(TQuery& DataSet, bool inserindo)
@@ -149,7 +143,7 @@ void TituloReceberRegras::verificaContaContabil(TQuery& DataSet, bool inserindo)
     m_editor->verifica_conta_contabil(empenho.Value());
     if (m_editor->PossuiObjetoCusto() >= 1) {
         if (inserindo && m_editor->ReabreParametro() == 1 && m_editor->ObjetoCustoVazio())
-            recusa(QStringLiteral("Objeto de Custo Obrigatório"), mtWarning);
+            Recusa(QStringLiteral("Objeto de Custo Obrigatório"), mtWarning);
         const QVariant permitido =
             PegaValorConsulta(QStringLiteral("SELECT O.CODIGO_OBJETO_CUSTO FROM ZELVA_GER.OBJETO_CUSTO O, ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X\n"
                                  " WHERE O.CODIGO_OBJETO_CUSTO = :OBJETO AND O.ATIVO = 1\n"
@@ -157,7 +151,8 @@ void TituloReceberRegras::verificaContaContabil(TQuery& DataSet, bool inserindo)
                   {{QStringLiteral("OBJETO"), objeto.IsNull() ? QVariant(0) : objeto.Value()},
                    {QStringLiteral("CONTA"), m_editor->CodigoContaContabil()}});
         if (permitido.isNull())
-            recusa(QStringLiteral("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "));
+            Recusa(
+                QStringLiteral("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "));
     }
     if (m_editor->PossuiCentroCusto() == 0 && !objeto.IsNull())
         objeto.Clear();
@@ -173,8 +168,9 @@ void TituloReceberRegras::verificaContaContabil(TQuery& DataSet, bool inserindo)
         {{QStringLiteral("EMPENHO"), empenho.AsString()},
          {QStringLiteral("EMPRESA"), DataSet.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()}});
     if (conta.isNull())
-        recusa(QStringLiteral("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário "
-                              "configurá-la no cadastro de Plano de Contas! "));
+        Recusa(QStringLiteral(
+            "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário "
+            "configurá-la no cadastro de Plano de Contas! "));
 }
 
 void TituloReceberRegras::verificaAdiantamento(TQuery& DataSet)
@@ -206,9 +202,9 @@ void TituloReceberRegras::verificaAdiantamento(TQuery& DataSet)
     const Currency valorTotal = valorPago + totalTitulo;
     const Currency valorTitulo = DataSet.FieldByName(QStringLiteral("VALOR")).AsCurrency();
     if (valorTitulo + valorTotal > valorAdiantamento)
-        recusa(QStringLiteral("Este título pertence a um Adiantamento de Fornecedores do dia ") + DateToStr(a[1].toDouble())
-               + QStringLiteral(".A somatória dos ressarcimentos: ") + dinheiro(valorTitulo + totalTitulo)
-               + QStringLiteral(" com valor compensado :") + dinheiro(valorPago)
+        Recusa(QStringLiteral("Este título pertence a um Adiantamento de Fornecedores do dia ")
+               + DateToStr(a[1].toDouble()) + QStringLiteral(".A somatória dos ressarcimentos: ")
+               + dinheiro(valorTitulo + totalTitulo) + QStringLiteral(" com valor compensado :") + dinheiro(valorPago)
                + QStringLiteral(", ultrapassa o valor do adiantamento:") + dinheiro(valorAdiantamento)
                + QStringLiteral(". Por Favor, verifique!"));
 }
@@ -233,7 +229,7 @@ void TituloReceberRegras::verificaEntidades(TQuery& DataSet)
         const QVariant entidade = PegaValorCampo(QString::fromLatin1(r.tabela), QStringLiteral("ID_ENTIDADE"),
                                                  QString::fromLatin1(r.chave), QString(), codigo.Value());
         if (PegaEntidadeAtiva(entidade.toDouble()) == 0)
-            recusa(QStringLiteral("Atenção! Esse ") + QString::fromLatin1(r.papel)
+            Recusa(QStringLiteral("Atenção! Esse ") + QString::fromLatin1(r.papel)
                    + QStringLiteral(" encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
     }
 }

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QToolButton>
 
+#include "frame/Recusa.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/SqlRoutines.h"
 #include "platform/core/Errors.h"
@@ -25,12 +26,6 @@ namespace {
 
 // The instruction types that set the title's due date to their complement.
 constexpr const char* kMudaVencimento = "NVL(IC.ATUALIZA_TITULO, 0) = 1 AND IC.CAMPO_MODIFICACAO = 'D'";
-
-[[noreturn]] void recusa(const QString& texto, TMsgDlgType tipo)
-{
-    MessageDlg(texto, tipo, {mbOK});
-    Abort();
-}
 
 }  // namespace
 
@@ -126,9 +121,9 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoBeforePost(TQuery& q)
     tipo.ParamByName(QStringLiteral("CODIGO")).SetValue(codigo.Value());
     tipo.Open();
     if (tipo.IsEmpty())
-        recusa(QStringLiteral("A instrução de cobrança informada não é válida."), mtError);
+        Recusa(QStringLiteral("A instrução de cobrança informada não é válida."), mtError);
     if (tipo.FieldByName(QStringLiteral("PERMISSAO")).AsInteger() == 0)
-        recusa(TextoSemPermissaoInstrucao(PegaUsuario(), tipo.FieldByName(QStringLiteral("DESCRICAO")).AsString()),
+        Recusa(TextoSemPermissaoInstrucao(PegaUsuario(), tipo.FieldByName(QStringLiteral("DESCRICAO")).AsString()),
                mtInformation);
     if (tipo.FieldByName(QStringLiteral("CAMPO_MODIFICACAO")).AsString() == QLatin1String("I")) {
         MessageBox(QStringLiteral("ATENÇÃO: Instrução que altera a espécie de cobrança do titulo deverá ser cadastrada a "
@@ -138,15 +133,16 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoBeforePost(TQuery& q)
     }
     q.FieldByName(QStringLiteral("OBSERVACAO_MOSTRAR")).SetAsString(q.FieldByName(QStringLiteral("OBSERVACAO")).AsString());
     if (!q.FieldByName(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")).IsNull())
-        recusa(TextoInstrucaoDevolucao(), mtError);
+        Recusa(TextoInstrucaoDevolucao(), mtError);
     const QString complemento = q.FieldByName(QStringLiteral("COMPLEMENTO")).AsString();
     if (podeFocar(dialogo.DBEdit2) && complemento.trimmed().isEmpty())
-        recusa(QStringLiteral("É necessário preencher o complemento para esta instrução! Por Favor verifique! ."), mtError);
+        Recusa(QStringLiteral("É necessário preencher o complemento para esta instrução! Por Favor verifique! ."),
+               mtError);
     // A date complement is read as the title's new due date: half a date
     // would stop the commit with the database's error.
     if (tipo.FieldByName(QStringLiteral("TIPO_COMPLEMENTO")).AsString() == QLatin1String("D")
         && !QDate::fromString(complemento, QStringLiteral("dd/MM/yyyy")).isValid())
-        recusa(QStringLiteral("O complemento desta instrução deve ser uma data válida (dd/mm/aaaa)."), mtError);
+        Recusa(QStringLiteral("O complemento desta instrução deve ser uma data válida (dd/mm/aaaa)."), mtError);
     m_vencimentoMuda = q.State() == dsInsert && tipo.FieldByName(QStringLiteral("MUDA_VENCIMENTO")).AsInteger() == 1;
 }
 
@@ -170,7 +166,7 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoBeforeDelete(TQuery& q)
         ultima = tipo.FieldByName(QStringLiteral("ULTIMA")).AsDateTime();
     if (const auto motivo = RecusaExclusaoInstrucao(atualiza, ultima, q.FieldByName(QStringLiteral("DATA_CRIACAO")).AsDateTime(),
                                                     !q.FieldByName(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")).IsNull()))
-        recusa(*motivo, mtError);
+        Recusa(*motivo, mtError);
     m_vencimentoMuda = !tipo.IsEmpty() && tipo.FieldByName(QStringLiteral("MUDA_VENCIMENTO")).AsInteger() == 1;
 }
 
@@ -235,9 +231,9 @@ void TF_Titulo_Receber_Novo_Detalhe::b_del_instrucaoClick()
         Q_Instrucao.FieldByName(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")).Value());
     permissao.Open();
     if (permissao.FieldByName(QStringLiteral("PERMITE_EXCLUIR")).AsInteger() == 0)
-        recusa(QStringLiteral("Usuário não possui permissão para excluir a Instrução !"), mtInformation);
+        Recusa(QStringLiteral("Usuário não possui permissão para excluir a Instrução !"), mtInformation);
     if (permissao.FieldByName(QStringLiteral("PERMISSAO")).AsInteger() == 0)
-        recusa(QStringLiteral("Operação não permitida! Usuário: \"") + usuario
+        Recusa(QStringLiteral("Operação não permitida! Usuário: \"") + usuario
                    + QStringLiteral("\", não tem permissão na instrução de cobrança.  Por favor, verifique!"),
                mtInformation);
     instrucao().ExcluiRegistro(Q_Instrucao);

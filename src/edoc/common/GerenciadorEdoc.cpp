@@ -4,6 +4,7 @@
 
 #include <QDate>
 
+#include "frame/Recusa.h"
 #include "frame/EdocParametros.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Query.h"
@@ -30,12 +31,6 @@ QDate data(const QString& texto)
     if (!d.isValid())
         throw EConvertError(QStringLiteral("\"%1\" não é uma data válida").arg(texto));
     return d;
-}
-
-[[noreturn]] void recusa(const QString& texto)
-{
-    MessageDlg(texto, mtError, {mbOK});
-    Abort();
 }
 
 }  // namespace
@@ -96,16 +91,17 @@ void validarDataFaturamento(const QString& dataFaturamento, const QString& dataS
     q.Open();
     const QString situacao = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("SITUACAO")).AsString().trimmed();
     if (situacao.isEmpty() || situacao == u"P")
-        recusa(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta! "));
+        Recusa(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta! "));
     if (situacao == u"F")
-        recusa(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada! "));
+        Recusa(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada! "));
     const QDate saida = data(dataSaida);
     if (saida < faturamento)
-        recusa(QStringLiteral("Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida "
-                              "na tela principal! (Data Saída Nota: ")
+        Recusa(QStringLiteral(
+                   "Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida "
+                   "na tela principal! (Data Saída Nota: ")
                + dataSaida + QStringLiteral(" Data de Faturamento: ") + dataFaturamento + u')');
     if (saida > faturamento)
-        recusa(QStringLiteral("A Data Movimento ") + dataSaida + QStringLiteral(" maior que a Data do Faturamento ")
+        Recusa(QStringLiteral("A Data Movimento ") + dataSaida + QStringLiteral(" maior que a Data do Faturamento ")
                + dataFaturamento);
 }
 

@@ -7,6 +7,7 @@
 #include "entities/customer/ClienteComercialRegras.h"
 #include "entities/customer/U_Entidade2_Cliente.h"
 #include "entities/registry/ListasEntidade.h"
+#include "frame/Recusa.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
 #include "frame/search/C_PesquisaGlobal5.h"
@@ -160,15 +161,6 @@ void emEdicao(TQuery& cliente)
         cliente.Edit();
 }
 
-// A warning, the focus back on the edit, and the action stops.
-[[noreturn]] void recusa(const QString& aviso, QWidget* foco)
-{
-    MessageDlg(aviso, mtWarning, {mbOK});
-    if (foco && foco->isEnabled() && foco->isVisible())
-        foco->setFocus();
-    Abort();
-}
-
 bool escolhido(const QVariant& v) { return v.isValid() && !v.isNull(); }
 
 }  // namespace
@@ -192,7 +184,7 @@ void TF_Entidade2_Cliente::edtTipoClienteExit(QObject*)
             // Remembered only once known: leaving an unknown code again
             // warns again.
             if (tipo.empty())
-                recusa(QStringLiteral("Tipo Cliente não Cadastrado!"), edtTipoCliente);
+                Recusa(QStringLiteral("Tipo Cliente não Cadastrado!"), mtWarning, edtTipoCliente);
             vCodigoTipoClienteOld = valor;
             defineCampo(qryCliente, "DESCRICAO_TIPO_CLIENTE", tipo[0]);
             defineCampo(qryCliente, "DETALHE_TIPO_CLIENTE", tipo[1]);
@@ -282,14 +274,14 @@ void TF_Entidade2_Cliente::edtTipoAtendimentoExit(QObject*)
         return;
     }
     if (!TemCodigo(qryCliente.FieldByName(QStringLiteral("CODIGO_TIPO_CLIENTE")).Value()))
-        recusa(QStringLiteral("É Necessário informar o Tipo de Cliente!"), edtTipoCliente);
+        Recusa(QStringLiteral("É Necessário informar o Tipo de Cliente!"), mtWarning, edtTipoCliente);
     const double valor = atendimento.AsFloat();
     if (valor == vIdTipoAtendimentoOld)
         return;
     const QVariant descricao = PegaValorCampo(QStringLiteral("ZELVA_VEN.TIPO_ATENDIMENTO"), QStringLiteral("DESCRICAO"),
                                               QStringLiteral("ID_TIPO_ATENDIMENTO"), QString(), atendimento.Value());
     if (!escolhido(descricao))
-        recusa(QStringLiteral("Tipo de Atendimento não Cadastrado!"), edtTipoAtendimento);
+        Recusa(QStringLiteral("Tipo de Atendimento não Cadastrado!"), mtWarning, edtTipoAtendimento);
     vIdTipoAtendimentoOld = valor;
     defineCampo(qryCliente, "DESCRICAO_TIPO_ATENDIMENTO", descricao);
     const std::vector<QVariant> item = PegaLinhaConsulta(
@@ -297,7 +289,7 @@ void TF_Entidade2_Cliente::edtTipoAtendimentoExit(QObject*)
                        "  FROM ZELVA_VEN.TIPO_ATENDIMENTO_ITEM WHERE ID_TIPO_ATENDIMENTO = :ID_TIPO_ATENDIMENTO"),
         {{QStringLiteral("ID_TIPO_ATENDIMENTO"), atendimento.Value()}});
     if (item.empty())
-        recusa(QStringLiteral("Itens do Tipo de Atendimento não Cadastrado!"), edtTipoAtendimento);
+        Recusa(QStringLiteral("Itens do Tipo de Atendimento não Cadastrado!"), mtWarning, edtTipoAtendimento);
     defineCampo(qryCliente, "ID_CLIENTE_METRAGEM", item[0]);
     defineCampo(qryCliente, "ID_CLIENTE_FUNCIONARIOS", item[1]);
     defineCampo(qryCliente, "ID_CLIENTE_NIVEIS", item[2]);
@@ -350,7 +342,7 @@ void saidaFaixa(TQuery& cliente, const TFaixa& faixa, QWidget* edit)
     }
     const QVariant descricao = PegaValorConsulta(sql, valores);
     if (!escolhido(descricao))
-        recusa(QString::fromUtf8(faixa.naoCadastrado), edit);
+        Recusa(QString::fromUtf8(faixa.naoCadastrado), mtWarning, edit);
     defineCampo(cliente, faixa.descricao, descricao);
 }
 
@@ -445,7 +437,7 @@ void TF_Entidade2_Cliente::edtPublicoExit(QObject*)
     const QVariant descricao = PegaValorCampo(QStringLiteral("ZELVA_VEN.PUBLICO_VENDAS"), QStringLiteral("DESCRICAO"),
                                               QStringLiteral("ID_PUBLICO_VENDAS"), QString(), publico.Value());
     if (!escolhido(descricao))
-        recusa(QStringLiteral("Publico Vendas não Cadastrado!"), edtPublico);
+        Recusa(QStringLiteral("Publico Vendas não Cadastrado!"), mtWarning, edtPublico);
     defineCampo(qryCliente, "DESCRICAO_PUBLICO_VENDAS", descricao);
 }
 

@@ -16,6 +16,7 @@
 #include "entities/customer/U_Entidade2_Cliente_Documento_Credito.h"
 #include "entities/customer/U_Entidade2_Cliente_Solicitacao_Credito.h"
 #include "entities/registry/ListasEntidade.h"
+#include "frame/Recusa.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
 #include "frame/forms/DetailGridRules.h"
@@ -35,16 +36,6 @@ namespace {
 bool temLinhas(const TQuery& q) { return q.Active() && !q.IsEmpty(); }
 
 bool aprovacaoLimiteCredito() { return PegaConfiguracao(QStringLiteral("APROVACAO_LIMITE_CREDITO")).toInt() == 1; }
-
-// A check of the certificate before it is posted: the warning, the focus
-// on the edit that lacks the value, and the post stopped.
-[[noreturn]] void recusaCnd(const QString& mensagem, QWidget* edit)
-{
-    MessageDlg(mensagem, mtWarning, {mbOK});
-    if (edit && !edit->hasFocus() && edit->isEnabled() && edit->isVisible())
-        edit->setFocus();
-    Abort();
-}
 
 }  // namespace
 
@@ -442,14 +433,15 @@ void TF_Entidade2_Cliente::qryCNDBeforePost(TQuery& q)
 {
     TF_Entidade2_Cliente_CND* d = F_Entidade2_Cliente_CND.get();
     if (q.FieldByName(QStringLiteral("NUMERO")).AsString().trimmed().isEmpty())
-        recusaCnd(QStringLiteral("ATENÇÃO! É necessário informar o Número da CND, por favor verifique."), d ? d->edtNome : nullptr);
+        Recusa(QStringLiteral("ATENÇÃO! É necessário informar o Número da CND, por favor verifique."), mtWarning,
+               d ? d->edtNome : nullptr);
     if (q.FieldByName(QStringLiteral("PROTOCOLO")).AsString().trimmed().isEmpty())
-        recusaCnd(QStringLiteral("ATENÇÃO! É necessário informar o Número da Protocolo, por favor verifique."),
-                  d ? d->edtProtocolo : nullptr);
+        Recusa(QStringLiteral("ATENÇÃO! É necessário informar o Número da Protocolo, por favor verifique."), mtWarning,
+               d ? d->edtProtocolo : nullptr);
     const TField& validade = q.FieldByName(QStringLiteral("DATA_VALIDADE"));
     if (validade.IsNull() || validade.AsDateTime() <= 0)
-        recusaCnd(QStringLiteral("ATENÇÃO! É necessário informar a Data de Validade, por favor verifique."),
-                  d ? static_cast<QWidget*>(d->edtDataValidade) : nullptr);
+        Recusa(QStringLiteral("ATENÇÃO! É necessário informar a Data de Validade, por favor verifique."), mtWarning,
+               d ? static_cast<QWidget*>(d->edtDataValidade) : nullptr);
 }
 
 void TF_Entidade2_Cliente::btnIncluirCNDClick()

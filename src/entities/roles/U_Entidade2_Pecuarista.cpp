@@ -13,6 +13,7 @@
 #include "entities/registry/EntidadeRegras.h"
 #include "entities/roles/PecuaristaRegras.h"
 #include "entities/roles/U_EntidadePecuaristaDocumentos.h"
+#include "frame/Recusa.h"
 #include "frame/AnexosArquivo.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
@@ -247,13 +248,6 @@ const FormDeclaration kPecuarista{
                  {.control = "b_ExcluiProcesso", .event = Event::Click, .handler = "b_ExcluiProcessoClick"}},
 };
 // clang-format on
-
-// A check of a row that refuses: told, then the post stops silently.
-[[noreturn]] void recusaInformando(const QString& mensagem)
-{
-    MessageDlg(mensagem, mtInformation, {mbOK});
-    Abort();
-}
 
 [[noreturn]] void recusaAtencao(const QString& mensagem, QWidget* campo = nullptr)
 {
@@ -530,7 +524,7 @@ void TF_Entidade2_Pecuarista::Q_PecuaristaBeforePost(TQuery& q)
                            " digito FROM DUAL"),
             {{QStringLiteral("DOCUMENTO"), documento.left(documento.size() - 1)}});
         if (documento.isEmpty() || digito.toString() != documento.right(1))
-            recusaInformando(QStringLiteral("Dígito Verificador do RUC inválido! "));
+            Recusa(QStringLiteral("Dígito Verificador do RUC inválido! "), mtInformation);
     }
     if (brasil && q.FieldByName(QStringLiteral("POSSUI_CNPJ")).AsInteger() == 1
         && PegaConfiguracao(QStringLiteral("VALIDAR_CNPJ_CPF")).toInt() == 1) {
@@ -544,7 +538,7 @@ void TF_Entidade2_Pecuarista::Q_PecuaristaBeforePost(TQuery& q)
     if (const auto recusaLote =
             RecusaLotes(lotesReservados(), numeroLote(q.FieldByName(QStringLiteral("NR_LOTE_INICIAL"))),
                         numeroLote(q.FieldByName(QStringLiteral("NR_LOTE_FINAL")))))
-        recusaInformando(*recusaLote);
+        Recusa(*recusaLote, mtInformation);
 }
 
 // The lists hang on a saved rancher: it is written (its register row too)
@@ -671,7 +665,7 @@ void TF_Entidade2_Pecuarista::Q_DocumentosBeforePost(TQuery& q)
                                         !emissao.IsNull(),
                                         !q.FieldByName(QStringLiteral("RESULTADO")).AsString().trimmed().isEmpty()};
     if (const auto motivo = RecusaDocumento(documento))
-        recusaInformando(*motivo);
+        Recusa(*motivo, mtInformation);
     if (documento.tipo != 1)
         return;
     const QVariant outros = PegaValorConsulta(
@@ -684,9 +678,9 @@ void TF_Entidade2_Pecuarista::Q_DocumentosBeforePost(TQuery& q)
          {QStringLiteral("TIPO"), documento.tipo},
          {QStringLiteral("EMISSAO"), emissao.Value()}});
     if (outros.toInt() > 0)
-        recusaInformando(
-            QStringLiteral("Não é possível inserir este documento, pois já existe outro documento com a mesma "
-                           "data de emissão certidão! "));
+        Recusa(QStringLiteral("Não é possível inserir este documento, pois já existe outro documento com a mesma "
+                              "data de emissão certidão! "),
+               mtInformation);
 }
 
 // Each document is written as it is posted; the dialog's save is then
@@ -712,7 +706,7 @@ void TF_Entidade2_Pecuarista::b_AlteraDocumentoClick()
     if (!Q_Documentos.Active() || Q_Documentos.IsEmpty())
         return;
     if (Q_Documentos.FieldByName(QStringLiteral("ID_INTEGRACAO")).AsFloat() != 0)
-        recusaInformando(QStringLiteral("Já foi integrado a NicePlanet"));
+        Recusa(QStringLiteral("Já foi integrado a NicePlanet"), mtInformation);
     F_Documentos->AlteraRegistro(Q_Documentos);
     ReabreQuery(Q_Documentos, {{QStringLiteral("ID_PECUARISTA"), IdPecuarista()}});
 }
