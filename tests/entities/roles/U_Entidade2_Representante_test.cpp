@@ -7,6 +7,8 @@
 #include <QToolButton>
 
 #include "entities/registry/DetalheFixture.h"
+#include "entities/roles/ClientesRepresentante.h"
+#include "entities/roles/ListasRepresentante.h"
 #include "entities/roles/U_Entidade2_Representante_Adiciona_Cliente.h"
 #include "entities/roles/U_Entidade2_Representante_Detalhe_EspCobranca.h"
 #include "entities/roles/U_Entidade2_Representante_Detalhe_Linha.h"
@@ -14,19 +16,30 @@
 #include "entities/roles/U_Entidade2_Representante_Detalhe_Regiao.h"
 #include "entities/roles/U_Entidade2_Representante_Detalhe_Suplente.h"
 #include "frame/search/C_PesquisaGlobal.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 
 namespace zelva::test {
 namespace {
 
+const QString kSemPermissao = QStringLiteral(
+    "Usuário sem Permissão para efetuar manutenção dos Agentes de Vendas! Verificar com o Administrador do Sistema as "
+    "permissões no cadastro de Funcionário!");
+
 class Representante : public DetalheTeste {
 protected:
-    TF_Entidade2_Representante& agente()
+    TF_Entidade2_Representante& agente(int entidade = 7101)
     {
         form.reset();
-        abre(7101);
+        abre(entidade);
         form = std::make_unique<TF_Entidade2_Representante>();
         return *form;
+    }
+    QString doAgente(const char* colunas, int codigo = 7101)
+    {
+        return value(QStringLiteral("SELECT %1 FROM ZELVA_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE = %2")
+                         .arg(QString::fromLatin1(colunas))
+                         .arg(codigo));
     }
     void TearDown() override
     {
@@ -199,6 +212,309 @@ TEST_F(Representante, AddingCustomersOpensOnlyTheChosenCode)
     EXPECT_FALSE(d.sbAgente->isEnabled());
     EXPECT_EQ(d.edtAgente->text(), QStringLiteral("0"));
     EXPECT_EQ(d.lblAgente->text(), QStringLiteral("-"));
+}
+
+// The first save of a new agent gives it the entity's code, the defaults
+// of a new agent and its one role register row.
+TEST_F(Representante, ANewAgentIsSavedWithItsDefaults)
+{
+    TF_Entidade2_Representante& r = agente(1003);
+    ASSERT_TRUE(r.qryRepresentante.IsEmpty());
+    r.qryRepresentante.Insert();
+    r.B_GravaClick();
+    EXPECT_EQ(
+        doAgente("TIPO_AGENTE || BLOQUEIO_AUTOMATICO || VERIFICA_LIMITE_CREDITO || '|' || PERCENTUAL_LIMITE_PEDIDO"
+                 " || VENDA_PADRAO || BASE_COMISSAO_SUPERVISOR || '|' || RAZAO_SOCIAL",
+                 1003),
+        QStringLiteral("R11|20BAC|Agropecuária Boa Vista Ltda"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = %1"
+                                   " AND ID_TIPO_ENTIDADE = 12")
+                        .arg(idDe(1003))),
+              QStringLiteral("1"));
+}
+
+// A list changed before the new agent's first save finds the agent saved
+// first, so that its row carries the agent's code.
+TEST_F(Representante, AListOfANewAgentCarriesItsCode)
+{
+    TF_Entidade2_Representante& r = agente(1003);
+    responder.expectForm(QStringLiteral("F_Entidade2_Representante_Detalhe_Suplente"), [&](QDialog&) {
+        EXPECT_EQ(r.Q_Suplente.FieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).AsInteger(), 1003);
+        return mrCancel;
+    });
+    r.b_add_suplenteClick();
+    EXPECT_EQ(doAgente("ID_ENTIDADE", 1003), QString::number(idDe(1003)));
+}
+
+// An agent whose code is not the entity's keeps it, and with it its lists.
+TEST_F(Representante, AnAgentKeepsItsCode)
+{
+    run(QStringLiteral(
+            "INSERT INTO ZELVA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, RAZAO_SOCIAL, ID_ENTIDADE, TIPO_AGENTE)"
+            " VALUES (5555, 'Boa Vista', %1, 'R')")
+            .arg(idDe(1003)));
+    TF_Entidade2_Representante& r = agente(1003);
+    r.qryRepresentante.Edit();
+    r.GravaDados();
+    EXPECT_EQ(value(QStringLiteral("SELECT CODIGO_REPRESENTANTE FROM ZELVA_FIN.REPRESENTANTE WHERE ID_ENTIDADE = %1")
+                        .arg(idDe(1003))),
+              QStringLiteral("5555"));
+}
+
+// The manager must be a supervisor or a manager.
+TEST_F(Representante, TheManagerMustLeadATeam)
+{
+    run(QStringLiteral("UPDATE ZELVA_FIN.REPRESENTANTE SET TIPO_AGENTE = 'V' WHERE CODIGO_REPRESENTANTE = 7103"));
+    TF_Entidade2_Representante& r = agente();
+    r.qryRepresentante.Edit();
+    r.qryRepresentante.FieldByName(QStringLiteral("CODIGO_GERENTE")).SetAsInteger(7103);
+    responder.expectMessage(
+        QStringLiteral("ATENÇÃO: O Gerente deve ser um Agente do Tipo \"Supervisor\" ou \"Gerente\""));
+    EXPECT_THROW(r.GravaDados(), EAbort);
+    EXPECT_EQ(r.qryRepresentante.State(), dsEdit);
+    r.qryRepresentante.FieldByName(QStringLiteral("CODIGO_GERENTE")).SetAsInteger(7102);
+    r.GravaDados();
+    EXPECT_EQ(doAgente("CODIGO_GERENTE"), QStringLiteral("7102"));
+}
+
+// A supervisor paid on its team keeps its type; unticking the team
+// commission first clears the team's commission type, and then the type
+// may change.
+TEST_F(Representante, TheTeamCommissionHoldsTheSupervisorsType)
+{
+    TF_Entidade2_Representante& r = agente(7102);
+    r.FormShow();
+    const auto botao = [&r](const char* tipo) {
+        return r.rgTipoAgente->Button(r.rgTipoAgente->Values().indexOf(QString::fromLatin1(tipo)));
+    };
+    ASSERT_TRUE(botao("S")->isChecked());
+    EXPECT_TRUE(r.gbComissaoEquipe->isVisibleTo(&r));
+    responder.expectMessage(
+        QStringLiteral("Não é Permitido alterar o Tipo do Agente quando o Parâmetro \"Recebe Comissão por "
+                       "Equipe\" estiver marcado. !"));
+    botao("V")->setChecked(true);
+    EXPECT_THROW(r.rgTipoAgenteClick(), EAbort);
+    EXPECT_TRUE(botao("S")->isChecked());
+    EXPECT_EQ(r.qryRepresentante.FieldByName(QStringLiteral("TIPO_AGENTE")).AsString(), QStringLiteral("S"));
+
+    r.qryRepresentante.Edit();
+    r.chkRecebeComissaoEquipe->click();
+    EXPECT_TRUE(r.qryRepresentante.FieldByName(QStringLiteral("ID_TIPO_COMISSAO_EQUIPE")).IsNull());
+    botao("V")->setChecked(true);
+    r.rgTipoAgenteClick();
+    EXPECT_FALSE(r.gbComissaoEquipe->isVisibleTo(&r));
+    r.GravaDados();
+    EXPECT_EQ(doAgente("TIPO_AGENTE || '|' || RECEBE_COMISSAO_EQUIPE || '|' || NVL(ID_TIPO_COMISSAO_EQUIPE, 0)", 7102),
+              QStringLiteral("V|0|0"));
+}
+
+// A change of the commission type is stamped by the save that writes it;
+// later saves of the same showing leave the stamp alone.
+TEST_F(Representante, TheCommissionTypeChangeIsStampedOnce)
+{
+    TF_Entidade2_Representante& r = agente();
+    TQuery& q = r.qryRepresentante;
+    q.Edit();
+    q.FieldByName(QStringLiteral("ID_TIPO_COMISSAO")).SetAsInteger(2);
+    r.GravaDados();
+    EXPECT_NE(doAgente("TO_CHAR(DATA_ALTERACAO_TIPO_COMISSAO, 'YYYY')"), QStringLiteral("2025"));
+    EXPECT_EQ(doAgente("USUARIO_ALTERA_TIPO_COMISSAO"), QStringLiteral("ZELVA"));
+    q.Edit();
+    q.FieldByName(QStringLiteral("DATA_ALTERACAO_TIPO_COMISSAO"))
+        .SetAsDateTime(EncodeDate(2024, 5, 6) + EncodeTime(8, 0, 0));
+    q.FieldByName(QStringLiteral("PERCENTUAL_LIMITE_PEDIDO")).SetAsInteger(12);
+    r.GravaDados();
+    EXPECT_EQ(doAgente("TO_CHAR(DATA_ALTERACAO_TIPO_COMISSAO, 'DD/MM/YYYY') || '|' || PERCENTUAL_LIMITE_PEDIDO"),
+              QStringLiteral("06/05/2024|12"));
+}
+
+// The shares of a company are totalled beside each of its rows; an
+// editable form whose shares pass 100 stays open, a read-only one closes.
+TEST_F(Representante, CriteriaMustMakeAHundredToClose)
+{
+    run(
+        QStringLiteral("UPDATE ZELVA_FIN.CRITERIO_PAGAMENTO_COMISSAO SET PERCENTUAL_PAGAMENTO ="
+                       " DECODE(ID_CRITERIO_PAGAMENTO_COMISSAO, 1, 60, 40)"));
+    TF_Entidade2_Representante& r = agente();
+    TQuery& c = r.Q_PagamentoComissao;
+    for (c.First(); !c.Eof(); c.Next())
+        EXPECT_EQ(c.FieldByName(QStringLiteral("PERCENTUAL_TOTAL")).AsFloat(), 100);
+    TCloseAction fecha = caHide;
+    r.FormClose(fecha);
+    EXPECT_EQ(fecha, caHide);
+
+    c.Insert();
+    c.FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(1);
+    c.FieldByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO"))
+        .SetAsFloat(
+            value(QStringLiteral("SELECT MIN(SEQUENCIAL_ESPECIE_TITULO) FROM ZELVA_FIN.ESPECIE_TITULO")).toDouble());
+    c.FieldByName(QStringLiteral("ID_ENTIDADE")).SetAsInteger(idDe(1003));
+    c.FieldByName(QStringLiteral("PERCENTUAL_PAGAMENTO")).SetAsInteger(10);
+    c.Post();
+    c.ApplyUpdates();
+    c.CommitUpdates();
+    r.AbreListas();
+    ASSERT_EQ(c.RecordCount(), 3);
+    for (c.First(); !c.Eof(); c.Next())
+        EXPECT_EQ(c.FieldByName(QStringLiteral("PERCENTUAL_TOTAL")).AsFloat(), 110);
+    responder.expectMessage(QStringLiteral("O Percentual Pagamento não pode ser maior que 100%"));
+    r.FormClose(fecha);
+    EXPECT_EQ(fecha, caNone);
+
+    r.AbreSomenteConsulta();
+    fecha = caHide;
+    r.FormClose(fecha);
+    EXPECT_EQ(fecha, caHide) << "a read-only form cannot correct its criteria";
+}
+
+// "Todos" links every customer of the agent's regions that is neither
+// blocked nor linked yet; run again it links nothing.
+TEST_F(Representante, AllCustomersOfTheRegionsAreLinkedOnce)
+{
+    const QString antes = values(QStringLiteral("SELECT CODIGO_CLIENTE FROM ZELVA_FIN.CLIENTE_REPRESENTANTE"
+                                                " WHERE CODIGO_REPRESENTANTE = 7101 ORDER BY 1"))
+                              .join(u',');
+    EXPECT_EQ(antes, QStringLiteral("1001"));
+    EXPECT_EQ(AdicionaClientes(7101, {}), 1);
+    EXPECT_EQ(AdicionaClientes(7101, {}), 0);
+    EXPECT_EQ(values(QStringLiteral("SELECT CODIGO_CLIENTE FROM ZELVA_FIN.CLIENTE_REPRESENTANTE"
+                                    " WHERE CODIGO_REPRESENTANTE = 7101 ORDER BY 1"))
+                  .join(u','),
+              QStringLiteral("1001,1002"))
+        << "1007 is blocked";
+    // A later release of 1007 makes it qualify.
+    run(QStringLiteral(
+        "INSERT INTO ZELVA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, DATA, TIPO)"
+        " VALUES (12, 1007, SYSDATE, 'D')"));
+    EXPECT_TRUE(ClienteElegivel(7101, 1007));
+    EscolhaClientes regiao;
+    regiao.regiao = 1;
+    EXPECT_EQ(AdicionaClientes(7101, regiao), 0) << "1007 is not of region 1";
+}
+
+// A customer typed by hand is held to the same rule as the search: one
+// already linked, or blocked, is refused.
+TEST_F(Representante, ACustomerTypedByHandMustQualify)
+{
+    agente();
+    TF_Entidade2_Representante_Adiciona_Cliente d;
+    d.rbCliente->click();
+    for (const char* codigo : {"1001", "1007"}) {
+        d.edtCliente->setText(QString::fromLatin1(codigo));
+        responder.expectMessage(QStringLiteral("Cliente Inválido!"));
+        EXPECT_THROW(d.edtClienteExit(), EAbort) << codigo;
+    }
+    d.edtCliente->setText(QStringLiteral("1002"));
+    d.edtClienteExit();
+    EXPECT_NE(d.lblCliente->text(), QStringLiteral("-"));
+    d.B_OKClick();
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 7101")),
+        QStringLiteral("2"));
+}
+
+// "Exclui" stamps the marked links; "Ativa" in the excluded view clears
+// both stamps.
+TEST_F(Representante, ExcludedCustomersAreBroughtBack)
+{
+    TF_Entidade2_Representante& r = agente();
+    r.MarcaClientes(1);
+    responder.expectMessage(QStringLiteral("Todos os clientes selecionados serão excluídos. Confirma?"), mrYes);
+    r.b_exclui_clienteClick();
+    const QString link = QStringLiteral(
+        "SELECT NVL(TO_CHAR(DATA_EXCLUSAO, 'YYYY'), '-') || '|' || NVL(USUARIO_EXCLUSAO, '-')"
+        " FROM ZELVA_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_CLIENTE = 1001 AND CODIGO_REPRESENTANTE = 7101");
+    EXPECT_EQ(value(link).section(u'|', 1), QStringLiteral("ZELVA"));
+    EXPECT_TRUE(r.Q_Cliente_Representante.IsEmpty());
+
+    r.rbExcluido->setChecked(true);
+    r.rbExcluidoClick();
+    ASSERT_EQ(r.Q_Cliente_Representante.RecordCount(), 1);
+    EXPECT_TRUE(r.b_ativa_cliente->isEnabled());
+    r.MarcaClientes(2);
+    responder.expectMessage(QStringLiteral("Todos os clientes selecionados serão ativados novamente. Confirma?"),
+                            mrYes);
+    r.b_ativa_clienteClick();
+    EXPECT_EQ(value(link), QStringLiteral("-|-"));
+    EXPECT_FALSE(r.b_ativa_cliente->isEnabled());
+}
+
+// Without the agent-maintenance permission the customers are neither
+// added, excluded nor brought back.
+TEST_F(Representante, EachCustomerActionNeedsThePermission)
+{
+    run(QStringLiteral("UPDATE ZELVA_RH.FUNCIONARIO SET PERMITE_INCLUIR_AGENTE = 0 WHERE USERNAME = 'ZELVA'"));
+    TF_Entidade2_Representante& r = agente();
+    r.MarcaClientes(1);
+    r.b_ativa_cliente->setEnabled(true);
+    for (void (TF_Entidade2_Representante::*acao)() :
+         {&TF_Entidade2_Representante::b_adiciona_clienteClick, &TF_Entidade2_Representante::b_exclui_clienteClick,
+          &TF_Entidade2_Representante::b_ativa_clienteClick}) {
+        responder.expectMessage(kSemPermissao);
+        (r.*acao)();
+    }
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 7101"
+                             " AND DATA_EXCLUSAO IS NULL")),
+        QStringLiteral("1"));
+}
+
+// "Adicionar Todas" links what the agent lacks, once; cancelled price
+// tables and inactive categories stay out, as their searches leave them.
+TEST_F(Representante, AddAllLinksWhatIsMissingOnce)
+{
+    run(
+        QStringLiteral("UPDATE ZELVA_VEN.TABELA_PRECO SET CANCELADO = 1 WHERE SEQUENCIAL_TABELA_PRECO = 903;\n"
+                       "UPDATE ZELVA_VEN.CATEGORIA_PEDIDO SET ATIVA = 0 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 3;\n"));
+    const struct {
+        ListaRepresentante lista;
+        const char* ligacoes;
+        const char* coluna;
+        const char* esperado;
+    } casos[] = {
+        {ListaRepresentante::TabelaPreco, "ZELVA_VEN.TABELA_PRECO_REPRESENTANTE", "SEQUENCIAL_TABELA_PRECO",
+         "1,2,4,5,901,902"},
+        {ListaRepresentante::Categoria, "ZELVA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE", "SEQUENCIAL_CATEGORIA_PEDIDO",
+         "1,2,9061"},
+        {ListaRepresentante::CondicaoPagamento, "ZELVA_VEN.CONDICAO_PAGAMENTO_REPRES", "SEQUENCIAL_CONDICAO_PAGAMENTO",
+         "1,2"},
+        {ListaRepresentante::Regiao, "ZELVA_FIN.REGIAO_REPRESENTANTE", "SEQUENCIAL_REGIAO_VENDA", "1,2,3"},
+        {ListaRepresentante::Linha, "ZELVA_VEN.LINHA_REPRESENTANTE", "SEQUENCIAL_LINHA", "1,2,3,4"},
+    };
+    for (const auto& c : casos) {
+        (void)AdicionaTodas(c.lista, 7101);
+        EXPECT_EQ(AdicionaTodas(c.lista, 7101), 0) << c.ligacoes;
+        EXPECT_EQ(values(QStringLiteral("SELECT %1 FROM %2 WHERE CODIGO_REPRESENTANTE = 7101 ORDER BY 1")
+                             .arg(QString::fromLatin1(c.coluna), QString::fromLatin1(c.ligacoes)))
+                      .join(u','),
+                  QString::fromLatin1(c.esperado))
+            << c.ligacoes;
+    }
+}
+
+// The seller search leaves out the agent itself and its sellers.
+TEST_F(Representante, TheSellerSearchOffersOtherAgentsNotYetSellers)
+{
+    TF_Entidade2_Representante& r = agente();
+    const QStringList oferecidos =
+        firstColumn(tdb.connection(), QStringLiteral("SELECT \"Código\" FROM (%1)").arg(r.SqlPesquisaVendedor()));
+    EXPECT_TRUE(oferecidos.contains(QStringLiteral("7102")));
+    EXPECT_FALSE(oferecidos.contains(QStringLiteral("7101"))) << "an agent is not its own seller";
+    EXPECT_FALSE(oferecidos.contains(QStringLiteral("7103"))) << "already its seller";
+}
+
+// A substitution's period may not end before it starts.
+TEST_F(Representante, ASubstitutionEndsAfterItStarts)
+{
+    TF_Entidade2_Representante& r = agente();
+    TQuery& s = r.Q_Suplente;
+    s.First();
+    s.Edit();
+    s.FieldByName(QStringLiteral("DATA_FINAL")).SetAsDateTime(EncodeDate(2026, 11, 30));
+    responder.expectMessage(QStringLiteral("A Data Final deve ser maior ou igual à Data Inicial!"));
+    EXPECT_THROW(s.Post(), EAbort);
+    s.FieldByName(QStringLiteral("DATA_FINAL")).SetAsDateTime(EncodeDate(2026, 12, 1));
+    s.Post();
 }
 
 }  // namespace
