@@ -111,6 +111,7 @@ TF_Entidade2_Representante::TF_Entidade2_Representante(QWidget* parent)
       DS_Linha(&Q_Linha),
       DS_Especie_Pagamento(&Q_Especie_Pagamento),
       DS_AgenteVendedor(&Q_AgenteVendedor),
+      DS_Numeracao_Pedidos(&Q_Numeracao_Pedidos),
       DS_Suplente(&Q_Suplente),
       DS_PagamentoComissao(&Q_PagamentoComissao)
 {
@@ -344,6 +345,24 @@ void TF_Entidade2_Representante::defineListas()
           "INSERT /* PRG #4379 */ INTO ZELVA_FIN.AGENTE_VENDEDOR (ID_AGENTE_VENDEDOR, CODIGO_REPRESENTANTE, CODIGO_VENDEDOR)"
           " VALUES (:ID_AGENTE_VENDEDOR, :CODIGO_REPRESENTANTE, :CODIGO_VENDEDOR)", "",
           "DELETE /* PRG #4379 */ FROM ZELVA_FIN.AGENTE_VENDEDOR WHERE ID_AGENTE_VENDEDOR = :OLD_ID_AGENTE_VENDEDOR");
+    defineLista(Q_Numeracao_Pedidos, this,
+           {"SELECT /* PRG #4379 */ ID_PEDIDO_CONTROLE_NUMERO, CODIGO_REPRESENTANTE, SEQUENCIAL_GRUPO, VALOR_LIMITE, ULTIMO_PEDIDO",
+            "  FROM ZELVA_VEN.PEDIDO_CONTROLE_NUMERO WHERE CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE"});
+    gravaListaPorLinha(Q_Numeracao_Pedidos, UPD_Numeracao_Pedidos,
+          "INSERT /* PRG #4379 */ INTO ZELVA_VEN.PEDIDO_CONTROLE_NUMERO (ID_PEDIDO_CONTROLE_NUMERO, CODIGO_REPRESENTANTE,"
+          " SEQUENCIAL_GRUPO, VALOR_LIMITE, ULTIMO_PEDIDO) VALUES (:ID_PEDIDO_CONTROLE_NUMERO, :CODIGO_REPRESENTANTE,"
+          " :SEQUENCIAL_GRUPO, :VALOR_LIMITE, :ULTIMO_PEDIDO)",
+          "UPDATE /* PRG #4379 */ ZELVA_VEN.PEDIDO_CONTROLE_NUMERO SET SEQUENCIAL_GRUPO = :SEQUENCIAL_GRUPO,"
+          " VALOR_LIMITE = :VALOR_LIMITE, ULTIMO_PEDIDO = :ULTIMO_PEDIDO WHERE ID_PEDIDO_CONTROLE_NUMERO = :OLD_ID_PEDIDO_CONTROLE_NUMERO",
+          "DELETE /* PRG #4379 */ FROM ZELVA_VEN.PEDIDO_CONTROLE_NUMERO WHERE ID_PEDIDO_CONTROLE_NUMERO = :OLD_ID_PEDIDO_CONTROLE_NUMERO");
+    Q_Numeracao_Pedidos.AfterInsert = [this](TQuery& q) {
+        chaveNova(q, "ID_PEDIDO_CONTROLE_NUMERO", "ZELVA_VEN.SQ_PEDIDO_CONTROLE_NUMERO", CodigoRepresentante());
+    };
+    Q_Numeracao_Pedidos.AfterPost = [this](TQuery& q) {
+        gravaJa(q);
+        b_add_numeracao->setEnabled(false);
+    };
+
     Q_AgenteVendedor.AfterInsert = [this](TQuery& q) {
         chaveNova(q, "ID_AGENTE_VENDEDOR", "ZELVA_FIN.SQ_AGENTE_VENDEDOR", CodigoRepresentante());
     };
@@ -590,6 +609,23 @@ void TF_Entidade2_Representante::montaPreferencias()
     (new QVBoxLayout(pocket))
         ->addLayout(criaLinha({new QLabel(QStringLiteral("Senha Pocket"), pocket), edtSenhaPocket}));
 
+    auto* numeracao = criaGrupo(Preferencias, "gbNumeracao", QStringLiteral("Numeração dos Pedidos"));
+    edtLote = criaCampo<TDBEdit>(numeracao, "edtLote", &DS_Numeracao_Pedidos, "SEQUENCIAL_GRUPO");
+    edtLimite = criaCampo<TDBEdit>(numeracao, "edtLimite", &DS_Numeracao_Pedidos, "VALOR_LIMITE");
+    edtUltimoPedido = criaCampo<TDBEdit>(numeracao, "edtUltimoPedido", &DS_Numeracao_Pedidos, "ULTIMO_PEDIDO");
+    for (TDBEdit* e : {edtLote, edtLimite, edtUltimoPedido})
+        e->setMaximumWidth(90);
+    b_add_numeracao = criaBotaoLista(numeracao, "b_add_numeracao", QStringLiteral("Adiciona"));
+    b_del_numeracao = criaBotaoLista(numeracao, "b_del_numeracao", QStringLiteral("Exclui"));
+    (new QVBoxLayout(numeracao))
+        ->addLayout(criaLinha({new QLabel(QStringLiteral("Lote"), numeracao), edtLote,
+                               new QLabel(QStringLiteral("Limite"), numeracao), edtLimite,
+                               new QLabel(QStringLiteral("Último Pedido"), numeracao), edtUltimoPedido, b_add_numeracao,
+                               b_del_numeracao}));
+    Q_Numeracao_Pedidos.SetDisplayFormat(QStringLiteral("VALOR_LIMITE"), QStringLiteral(",0.00;-,0.00"));
+    ConnectHandler(b_add_numeracao, &QToolButton::clicked, this, [this] { b_add_numeracaoClick(); });
+    ConnectHandler(b_del_numeracao, &QToolButton::clicked, this, [this] { b_del_numeracaoClick(); });
+
     pcListas = new QTabWidget(Preferencias);
     pcListas->setObjectName(QStringLiteral("pcListas"));
     const auto todas = [this](QWidget* pagina, const char* nome, ListaRepresentante lista) {
@@ -694,8 +730,9 @@ void TF_Entidade2_Representante::montaPreferencias()
     grade->addWidget(contabilidade, 0, 1);
     grade->addWidget(acrescimo, 0, 2);
     grade->addWidget(pocket, 0, 3);
-    grade->addWidget(pcListas, 1, 0, 1, 4);
-    grade->setRowStretch(1, 1);
+    grade->addWidget(numeracao, 1, 0, 1, 4);
+    grade->addWidget(pcListas, 2, 0, 1, 4);
+    grade->setRowStretch(2, 1);
 }
 
 void TF_Entidade2_Representante::montaEquipe()
@@ -764,6 +801,8 @@ void TF_Entidade2_Representante::AbreListas()
                       &Q_Especie_Pagamento, &Q_AgenteVendedor})
         ReabreQuery(*q, {{QStringLiteral("CODIGO_REPRESENTANTE"), codigo}});
     ReabreQuery(Q_Suplente, {{QStringLiteral("REPRESENTANTE"), codigo}});
+    ReabreQuery(Q_Numeracao_Pedidos, {{QStringLiteral("CODIGO_REPRESENTANTE"), codigo}});
+    b_add_numeracao->setEnabled(Q_Numeracao_Pedidos.IsEmpty());
     abreRegioes();
     abreClientes();
     abreTipoComissao();
@@ -1371,6 +1410,23 @@ void TF_Entidade2_Representante::ExcluiLinhaClick(TQuery& lista)
         return;
     lista.Delete();
     gravaJa(lista);
+}
+
+// order numbering
+
+void TF_Entidade2_Representante::b_add_numeracaoClick()
+{
+    if (!b_add_numeracao->isEnabled())
+        return;
+    SalvaAntes();
+    Q_Numeracao_Pedidos.Insert();
+    edtLote->setFocus();
+}
+
+void TF_Entidade2_Representante::b_del_numeracaoClick()
+{
+    ExcluiLinhaClick(Q_Numeracao_Pedidos);
+    b_add_numeracao->setEnabled(Q_Numeracao_Pedidos.IsEmpty());
 }
 
 // sellers and substitutes

@@ -76,6 +76,9 @@ public:
     TQuery Q_AgenteVendedor;
     TUpdateSQL Upd_AgenteVendedor;
     TDataSource DS_AgenteVendedor;
+    TQuery Q_Numeracao_Pedidos;
+    TUpdateSQL UPD_Numeracao_Pedidos;
+    TDataSource DS_Numeracao_Pedidos;
     TQuery Q_Suplente;
     TUpdateSQL UPD_Suplente;
     TDataSource DS_Suplente;
@@ -138,6 +141,11 @@ public:
     TDBEdit* edtContaContabil;
     TDBText* dbtContaContabil;
     TDBEdit* edtPercentualLimite;
+    TDBEdit* edtLote;
+    TDBEdit* edtLimite;
+    TDBEdit* edtUltimoPedido;
+    QToolButton* b_add_numeracao;
+    QToolButton* b_del_numeracao;
     QTabWidget* pcListas;
     TDBGrid* dbgCategoria;
     QToolButton* b_add_categoria;
@@ -211,6 +219,11 @@ public:
     void AdicionarTodasClick(ListaRepresentante lista);
     // "Exclui" of a list whose rows are only added and removed.
     void ExcluiLinhaClick(TQuery& lista);
+
+    // The agent's one numbering row: added while it has none, written as
+    // soon as it is posted.
+    void b_add_numeracaoClick();
+    void b_del_numeracaoClick();
 
     void b_add_vendedorClick();
     void b_del_vendedorClick();

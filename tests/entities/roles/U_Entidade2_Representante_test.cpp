@@ -492,6 +492,28 @@ TEST_F(Representante, AddAllLinksWhatIsMissingOnce)
     }
 }
 
+// The agent has one numbering row: "Adiciona" is offered while it has none,
+// the row is written as soon as it is posted, and "Exclui" offers it again.
+TEST_F(Representante, OneNumberingRowPerAgent)
+{
+    TF_Entidade2_Representante& r = agente();
+    ASSERT_TRUE(r.b_add_numeracao->isEnabled());
+    r.b_add_numeracaoClick();
+    TQuery& n = r.Q_Numeracao_Pedidos;
+    n.FieldByName(QStringLiteral("SEQUENCIAL_GRUPO")).SetAsInteger(3);
+    n.FieldByName(QStringLiteral("VALOR_LIMITE")).SetAsInteger(5000);
+    n.Post();
+    EXPECT_FALSE(r.b_add_numeracao->isEnabled());
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT SEQUENCIAL_GRUPO || '|' || VALOR_LIMITE FROM ZELVA_VEN.PEDIDO_CONTROLE_NUMERO"
+                             " WHERE CODIGO_REPRESENTANTE = 7101")),
+        QStringLiteral("3|5000"));
+    responder.expectMessage(QStringLiteral("Deseja excluir registro?"), mrYes);
+    r.b_del_numeracaoClick();
+    EXPECT_TRUE(r.b_add_numeracao->isEnabled());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_VEN.PEDIDO_CONTROLE_NUMERO")), QStringLiteral("0"));
+}
+
 // The seller search leaves out the agent itself and its sellers.
 TEST_F(Representante, TheSellerSearchOffersOtherAgentsNotYetSellers)
 {
