@@ -112,6 +112,7 @@ TF_Entidade2_Representante::TF_Entidade2_Representante(QWidget* parent)
       DS_Especie_Pagamento(&Q_Especie_Pagamento),
       DS_AgenteVendedor(&Q_AgenteVendedor),
       DS_Numeracao_Pedidos(&Q_Numeracao_Pedidos),
+      DS_Cota(&Q_Cota),
       DS_Suplente(&Q_Suplente),
       DS_PagamentoComissao(&Q_PagamentoComissao)
 {
@@ -259,7 +260,9 @@ void TF_Entidade2_Representante::defineListas()
             "  FROM ZELVA_VEN.TABELA_PRECO_REPRESENTANTE TR, ZELVA_VEN.TABELA_PRECO T",
             " WHERE T.SEQUENCIAL_TABELA_PRECO = TR.SEQUENCIAL_TABELA_PRECO AND TR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
             " ORDER BY T.NUMERO_TABELA"});
-    gravaListaPorLinha(Q_Tabela_Preco, UPD_Tabela_Preco, "", "",
+    gravaListaPorLinha(Q_Tabela_Preco, UPD_Tabela_Preco,
+          "INSERT /* PRG #4379 */ INTO ZELVA_VEN.TABELA_PRECO_REPRESENTANTE (ID_TABELA_PRECO_REPRESENTANTE, CODIGO_REPRESENTANTE,"
+          " SEQUENCIAL_TABELA_PRECO) VALUES (:ID_TABELA_PRECO_REPRESENTANTE, :CODIGO_REPRESENTANTE, :SEQUENCIAL_TABELA_PRECO)", "",
           "DELETE /* PRG #4379 */ FROM ZELVA_VEN.TABELA_PRECO_REPRESENTANTE WHERE ID_TABELA_PRECO_REPRESENTANTE = :OLD_ID_TABELA_PRECO_REPRESENTANTE");
     defineLista(Q_Condicao_Pagamento, this,
            {"SELECT /* PRG #4379 */ CR.ID_CONDICAO_PAGAMENTO_REPRES, CR.CODIGO_REPRESENTANTE, CR.SEQUENCIAL_CONDICAO_PAGAMENTO,",
@@ -271,8 +274,28 @@ void TF_Entidade2_Representante::defineListas()
             " GROUP BY CR.ID_CONDICAO_PAGAMENTO_REPRES, CR.CODIGO_REPRESENTANTE, CR.SEQUENCIAL_CONDICAO_PAGAMENTO,",
             "          C.CODIGO_CONDICAO_PAGAMENTO, C.DESCRICAO",
             " ORDER BY C.CODIGO_CONDICAO_PAGAMENTO"});
-    gravaListaPorLinha(Q_Condicao_Pagamento, UPD_Condicao_Pagamento, "", "",
+    gravaListaPorLinha(Q_Condicao_Pagamento, UPD_Condicao_Pagamento,
+          "INSERT /* PRG #4379 */ INTO ZELVA_VEN.CONDICAO_PAGAMENTO_REPRES (ID_CONDICAO_PAGAMENTO_REPRES, CODIGO_REPRESENTANTE,"
+          " SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (:ID_CONDICAO_PAGAMENTO_REPRES, :CODIGO_REPRESENTANTE, :SEQUENCIAL_CONDICAO_PAGAMENTO)", "",
           "DELETE /* PRG #4379 */ FROM ZELVA_VEN.CONDICAO_PAGAMENTO_REPRES WHERE ID_CONDICAO_PAGAMENTO_REPRES = :OLD_ID_CONDICAO_PAGAMENTO_REPRES");
+    defineLista(Q_Cota, this,
+           {"SELECT /* PRG #4379 */ CR.ID_COTA_VENDA_REPRESENTANTE, CR.CODIGO_REPRESENTANTE, CR.ID_COTA_VENDA, C.CODIGO_COTA,",
+            "       C.DESCRICAO, DECODE(C.ESPECIE, 'QT', 'Quantidade Vendida', 'Valor Vendido') ESPECIE,",
+            "       DECODE(C.VOLUME_GERAL, 0, 'Não', 'Sim') VOLUME_GERAL",
+            "  FROM ZELVA_VEN.COTA_VENDA_REPRESENTANTE CR, ZELVA_VEN.COTA_VENDA C",
+            " WHERE C.ID_COTA_VENDA = CR.ID_COTA_VENDA AND CR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
+            " ORDER BY C.CODIGO_COTA"});
+    gravaListaPorLinha(Q_Cota, UPD_Cota,
+          "INSERT /* PRG #4379 */ INTO ZELVA_VEN.COTA_VENDA_REPRESENTANTE (ID_COTA_VENDA_REPRESENTANTE, CODIGO_REPRESENTANTE,"
+          " ID_COTA_VENDA) VALUES (:ID_COTA_VENDA_REPRESENTANTE, :CODIGO_REPRESENTANTE, :ID_COTA_VENDA)", "",
+          "DELETE /* PRG #4379 */ FROM ZELVA_VEN.COTA_VENDA_REPRESENTANTE WHERE ID_COTA_VENDA_REPRESENTANTE = :OLD_ID_COTA_VENDA_REPRESENTANTE");
+    for (const auto& [lista, membro] : {std::pair<TQuery*, ListaRepresentante>{&Q_Tabela_Preco, ListaRepresentante::TabelaPreco},
+                                        {&Q_Condicao_Pagamento, ListaRepresentante::CondicaoPagamento},
+                                        {&Q_Cota, ListaRepresentante::Cota}})
+        lista->AfterInsert = [this, membro](TQuery& q) {
+            const MembroListaRepresentante& m = MembroLista(membro);
+            chaveNova(q, m.chave, m.sequencia, CodigoRepresentante());
+        };
 
     defineLista(Q_Setor, this,
            {"SELECT /* PRG #4379 */ DISTINCT SEQUENCIAL_SETOR_VENDA, NOME_SETOR FROM ZELVA_VEN.V_REGIAO_REPRESENTANTE",
@@ -677,18 +700,22 @@ void TF_Entidade2_Representante::montaPreferencias()
     dbgTabelaPreco =
         criaGrade(tabelas, "dbgTabelaPreco", &DS_Tabela_Preco,
                   {{"NUMERO_TABELA", "Número", 70}, {"DESCRICAO", "Descrição", 260}, {"TIPO_PRECO", "Preço", 100}});
+    b_add_tabela = criaBotaoLista(tabelas, "b_add_tabela", QStringLiteral("Adiciona"));
     tabelas->setLayout(
-        criaListaComBotoes(dbgTabelaPreco, {exclui(tabelas, "b_del_tabela", Q_Tabela_Preco),
+        criaListaComBotoes(dbgTabelaPreco, {b_add_tabela, exclui(tabelas, "b_del_tabela", Q_Tabela_Preco),
                                             todas(tabelas, "b_todas_tabela", ListaRepresentante::TabelaPreco)}));
+    ConnectHandler(b_add_tabela, &QToolButton::clicked, this, [this] { b_add_tabelaClick(); });
 
     QWidget* condicoes = criaPagina(pcListas, "tsCondicao", QStringLiteral("Condições de Pagamento"));
     dbgCondicao = criaGrade(condicoes, "dbgCondicao", &DS_Condicao_Pagamento,
                             {{"CODIGO_CONDICAO_PAGAMENTO", "Código", 70},
                              {"DESCRICAO", "Descrição", 240},
                              {"QTDE_PARCELAS", "Qtde. Parcelas", 90}});
+    b_add_condicao = criaBotaoLista(condicoes, "b_add_condicao", QStringLiteral("Adiciona"));
     condicoes->setLayout(
-        criaListaComBotoes(dbgCondicao, {exclui(condicoes, "b_del_condicao", Q_Condicao_Pagamento),
+        criaListaComBotoes(dbgCondicao, {b_add_condicao, exclui(condicoes, "b_del_condicao", Q_Condicao_Pagamento),
                                          todas(condicoes, "b_todas_condicao", ListaRepresentante::CondicaoPagamento)}));
+    ConnectHandler(b_add_condicao, &QToolButton::clicked, this, [this] { b_add_condicaoClick(); });
 
     QWidget* regioes = criaPagina(pcListas, "tsRegiao", QStringLiteral("Regiões de Venda"));
     dbgSetor = criaGrade(regioes, "dbgSetor", &DS_Setor,
@@ -724,6 +751,18 @@ void TF_Entidade2_Representante::montaPreferencias()
     ConnectHandler(b_mod_especie, &QToolButton::clicked, this, [this] { b_mod_especieClick(); });
     dbgEspecie->OnDblClick = [this] { b_mod_especieClick(); };
     Q_Especie_Pagamento.SetDisplayFormat(QStringLiteral("PEDIDO_MINIMO"), QStringLiteral(",0.00;-,0.00"));
+
+    tsCotas = criaPagina(pcListas, "tsCotas", QStringLiteral("Cotas"));
+    dbgCota = criaGrade(tsCotas, "dbgCota", &DS_Cota,
+                        {{"CODIGO_COTA", "Código", 60},
+                         {"DESCRICAO", "Descrição", 240},
+                         {"ESPECIE", "Espécie", 130},
+                         {"VOLUME_GERAL", "Volume Geral de Vendas", 140}});
+    b_add_cota = criaBotaoLista(tsCotas, "b_add_cota", QStringLiteral("Adiciona"));
+    tsCotas->setLayout(criaListaComBotoes(dbgCota, {b_add_cota, exclui(tsCotas, "b_del_cota", Q_Cota),
+                                                    todas(tsCotas, "b_todas_cota", ListaRepresentante::Cota)}));
+    ConnectHandler(b_add_cota, &QToolButton::clicked, this, [this] { b_add_cotaClick(); });
+    pcListas->setTabVisible(pcListas->indexOf(tsCotas), false);
 
     auto* grade = new QGridLayout(Preferencias);
     grade->addWidget(agrupamento, 0, 0);
@@ -804,6 +843,7 @@ void TF_Entidade2_Representante::AbreListas()
     ReabreQuery(Q_Numeracao_Pedidos, {{QStringLiteral("CODIGO_REPRESENTANTE"), codigo}});
     b_add_numeracao->setEnabled(Q_Numeracao_Pedidos.IsEmpty());
     abreRegioes();
+    abreCotas();
     abreClientes();
     abreTipoComissao();
     abreCriterios();
@@ -815,6 +855,14 @@ void TF_Entidade2_Representante::abreRegioes()
                                                                   : QVariant(0);
     ReabreQuery(Q_Regiao_Venda, {{QStringLiteral("CODIGO_REPRESENTANTE"), CodigoRepresentante()},
                                  {QStringLiteral("SEQUENCIAL_SETOR_VENDA"), setor}});
+}
+
+void TF_Entidade2_Representante::abreCotas()
+{
+    if (pcListas->isTabVisible(pcListas->indexOf(tsCotas)))
+        ReabreQuery(Q_Cota, {{QStringLiteral("CODIGO_REPRESENTANTE"), CodigoRepresentante()}});
+    else
+        Q_Cota.Close();
 }
 
 void TF_Entidade2_Representante::abreTipoComissao()
@@ -862,6 +910,8 @@ void TF_Entidade2_Representante::FormShow()
 {
     const QString ramo = PegaRamoAtividadeEmpresa(PegaEmpresa());
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet3), ramo == u"AGRI");
+    pcListas->setTabVisible(pcListas->indexOf(tsCotas), ramo == u"OUTR");
+    abreCotas();
     pcListas->setCurrentIndex(0);
     const QVariant agrupamento =
         PegaValorConsulta(QStringLiteral("SELECT /* PRG #4379 */ TIPO_AGRUPAMENTO FROM ZELVA_VEN.AGRUPAMENTO_AGENTE "
@@ -1412,6 +1462,68 @@ void TF_Entidade2_Representante::ExcluiLinhaClick(TQuery& lista)
     gravaJa(lista);
 }
 
+void TF_Entidade2_Representante::ligaEscolhido(TQuery& lista, const char* campo, const QVariant& escolhido)
+{
+    if (!escolhido.isValid() || escolhido.isNull())
+        return;
+    lista.Insert();
+    lista.FieldByName(QString::fromLatin1(campo)).SetValue(escolhido);
+    lista.Post();
+    gravaJa(lista);
+    ReabreQuery(lista, {{QStringLiteral("CODIGO_REPRESENTANTE"), CodigoRepresentante()}});
+}
+
+void TF_Entidade2_Representante::b_add_tabelaClick()
+{
+    SalvaAntes();
+    dbgTabelaPreco->setFocus();
+    ligaEscolhido(
+        Q_Tabela_Preco, "SEQUENCIAL_TABELA_PRECO",
+        PesquisaCodigo(
+            QStringLiteral(
+                "SELECT /* PRG #4379 */ T.DESCRICAO \"DESCRIÇÃO\", T.NUMERO_TABELA \"NÚMERO TABELA\","
+                " T.SEQUENCIAL_TABELA_PRECO \"SEQUENCIAL\" FROM ZELVA_VEN.TABELA_PRECO T"
+                " WHERE UPPER(T.DESCRICAO) LIKE :WordSearch AND NVL(T.CANCELADO, 0) <> 1 AND NOT EXISTS (SELECT 1 FROM"
+                " ZELVA_VEN.TABELA_PRECO_REPRESENTANTE TR WHERE TR.SEQUENCIAL_TABELA_PRECO ="
+                " T.SEQUENCIAL_TABELA_PRECO AND TR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE)"),
+            3, {{QStringLiteral("CODIGO_REPRESENTANTE"), CodigoRepresentante()}}, true));
+}
+
+void TF_Entidade2_Representante::b_add_condicaoClick()
+{
+    SalvaAntes();
+    const QVariant codigo = PesquisaCodigo(
+        QStringLiteral("SELECT /* PRG #4379 */ C.CODIGO_CONDICAO_PAGAMENTO \"Código\", C.DESCRICAO \"Descrição\""
+                       " FROM ZELVA_VEN.CONDICAO_PAGAMENTO C WHERE UPPER(C.DESCRICAO) LIKE :WordSearch AND NOT EXISTS "
+                       "(SELECT 1 FROM"
+                       " ZELVA_VEN.CONDICAO_PAGAMENTO_REPRES CR WHERE CR.SEQUENCIAL_CONDICAO_PAGAMENTO ="
+                       " C.SEQUENCIAL_CONDICAO_PAGAMENTO AND CR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE)"),
+        1, {{QStringLiteral("CODIGO_REPRESENTANTE"), CodigoRepresentante()}}, true);
+    if (!codigo.isValid() || codigo.isNull())
+        return;
+    // The search gives the condition's code, typed as text; the list links
+    // its sequence.
+    ligaEscolhido(
+        Q_Condicao_Pagamento, "SEQUENCIAL_CONDICAO_PAGAMENTO",
+        PegaValorConsulta(QStringLiteral("SELECT /* PRG #4379 */ SEQUENCIAL_CONDICAO_PAGAMENTO FROM"
+                                         " ZELVA_VEN.CONDICAO_PAGAMENTO WHERE CODIGO_CONDICAO_PAGAMENTO = :CODIGO"),
+                          {{QStringLiteral("CODIGO"), codigo.toString()}}));
+}
+
+void TF_Entidade2_Representante::b_add_cotaClick()
+{
+    SalvaAntes();
+    ligaEscolhido(
+        Q_Cota, "ID_COTA_VENDA",
+        PesquisaCodigo(QStringLiteral("SELECT /* PRG #4379 */ C.CODIGO_COTA \"Código\", C.DESCRICAO"
+                                      " \"Descrição\", C.ID_COTA_VENDA \"Sequencial\" FROM ZELVA_VEN.COTA_VENDA C"
+                                      " WHERE UPPER(C.DESCRICAO) LIKE :WordSearch AND NOT EXISTS (SELECT 1 FROM "
+                                      "ZELVA_VEN.COTA_VENDA_REPRESENTANTE CR"
+                                      " WHERE CR.ID_COTA_VENDA = C.ID_COTA_VENDA"
+                                      " AND CR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE)"),
+                       3, {{QStringLiteral("CODIGO_REPRESENTANTE"), CodigoRepresentante()}}, true));
+}
+
 // order numbering
 
 void TF_Entidade2_Representante::b_add_numeracaoClick()
@@ -1448,14 +1560,7 @@ QString TF_Entidade2_Representante::SqlPesquisaVendedor()
 void TF_Entidade2_Representante::b_add_vendedorClick()
 {
     SalvaAntes();
-    const QVariant vendedor = PesquisaCodigo(SqlPesquisaVendedor(), 2, {}, true);
-    if (!vendedor.isValid() || vendedor.isNull())
-        return;
-    Q_AgenteVendedor.Insert();
-    Q_AgenteVendedor.FieldByName(QStringLiteral("CODIGO_VENDEDOR")).SetAsFloat(vendedor.toDouble());
-    Q_AgenteVendedor.Post();
-    gravaJa(Q_AgenteVendedor);
-    ReabreQuery(Q_AgenteVendedor, {{QStringLiteral("CODIGO_REPRESENTANTE"), CodigoRepresentante()}});
+    ligaEscolhido(Q_AgenteVendedor, "CODIGO_VENDEDOR", PesquisaCodigo(SqlPesquisaVendedor(), 2, {}, true));
 }
 
 void TF_Entidade2_Representante::b_del_vendedorClick()

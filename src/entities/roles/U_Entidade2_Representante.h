@@ -79,6 +79,9 @@ public:
     TQuery Q_Numeracao_Pedidos;
     TUpdateSQL UPD_Numeracao_Pedidos;
     TDataSource DS_Numeracao_Pedidos;
+    TQuery Q_Cota;
+    TUpdateSQL UPD_Cota;
+    TDataSource DS_Cota;
     TQuery Q_Suplente;
     TUpdateSQL UPD_Suplente;
     TDataSource DS_Suplente;
@@ -155,13 +158,20 @@ public:
     QToolButton* b_add_linha;
     QToolButton* b_mod_linha;
     TDBGrid* dbgTabelaPreco;
+    QToolButton* b_add_tabela;
     TDBGrid* dbgCondicao;
+    QToolButton* b_add_condicao;
     TDBGrid* dbgSetor;
     TDBGrid* dbgRegiao;
     QToolButton* b_add_regiao;
     TDBGrid* dbgEspecie;
     QToolButton* b_add_especie;
     QToolButton* b_mod_especie;
+    // "Cotas": shown, and its quotas read, only for a company of another
+    // line of business ("OUTR").
+    QWidget* tsCotas;
+    TDBGrid* dbgCota;
+    QToolButton* b_add_cota;
 
     // "Equipe Vendas".
     TDBEdit* edtGerente;
@@ -219,6 +229,11 @@ public:
     void AdicionarTodasClick(ListaRepresentante lista);
     // "Exclui" of a list whose rows are only added and removed.
     void ExcluiLinhaClick(TQuery& lista);
+    // "Adiciona" of the lists whose rows are picked in the search: the
+    // chosen master row is linked and written at once.
+    void b_add_tabelaClick();
+    void b_add_condicaoClick();
+    void b_add_cotaClick();
 
     // The agent's one numbering row: added while it has none, written as
     // soon as it is posted.
@@ -266,6 +281,10 @@ private:
     void abreClientes();
     void abreTipoComissao();
     void abreCriterios();
+    void abreCotas();
+    // The chosen value goes into a new row of the list, written at once;
+    // nothing when the search was left.
+    void ligaEscolhido(TQuery& lista, const char* campo, const QVariant& escolhido);
     [[nodiscard]] QString texto(const char* campo);
     // The criteria check of the close: an editable form whose criteria
     // miss 100 for a company stays open.

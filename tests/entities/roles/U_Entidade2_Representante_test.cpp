@@ -492,6 +492,83 @@ TEST_F(Representante, AddAllLinksWhatIsMissingOnce)
     }
 }
 
+// The company's line of business picks the pages: the team for "AGRI",
+// the quotas (and their reading) for "OUTR", neither for any other.
+TEST_F(Representante, TheLineOfBusinessPicksTheTeamOrTheQuotas)
+{
+    const struct {
+        const char* ramo;
+        bool equipe;
+        bool cotas;
+    } casos[] = {{"AGRI", true, false}, {"OUTR", false, true}, {"COMERCIO", false, false}};
+    for (const auto& c : casos) {
+        run(QStringLiteral("UPDATE ZELVA_FIS.EMPRESA SET RAMO_ATIVIDADE = '%1';").arg(QString::fromLatin1(c.ramo)));
+        TF_Entidade2_Representante& r = agente();
+        r.FormShow();
+        EXPECT_EQ(r.PageControl1->isTabVisible(r.PageControl1->indexOf(r.TabSheet3)), c.equipe) << c.ramo;
+        EXPECT_EQ(r.pcListas->isTabVisible(r.pcListas->indexOf(r.tsCotas)), c.cotas) << c.ramo;
+        EXPECT_EQ(r.Q_Cota.Active(), c.cotas) << c.ramo;
+        if (c.cotas) {
+            EXPECT_EQ(r.Q_Cota.FieldByName(QStringLiteral("DESCRICAO")).AsString(),
+                      QStringLiteral("Cota mensal de fertilizantes"));
+            EXPECT_EQ(r.Q_Cota.FieldByName(QStringLiteral("ESPECIE")).AsString(), QStringLiteral("Quantidade Vendida"));
+            EXPECT_EQ(r.Q_Cota.FieldByName(QStringLiteral("VOLUME_GERAL")).AsString(), QStringLiteral("Não"));
+        }
+    }
+}
+
+// The searching "Adiciona" offers only what the agent lacks (price tables
+// not cancelled), links the chosen row at once and shows it; leaving the
+// search links nothing.
+TEST_F(Representante, TheSearchingAddLinksTheChosenRowOnly)
+{
+    TF_PesquisaGlobal pesquisa;
+    F_PesquisaGlobal = &pesquisa;
+    const auto solta = qScopeGuard([] { F_PesquisaGlobal = nullptr; });
+    run(QStringLiteral("UPDATE ZELVA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'OUTR';"));
+    const struct {
+        void (TF_Entidade2_Representante::*adiciona)();
+        TQuery TF_Entidade2_Representante::*lista;
+        const char* ligacoes;
+        const char* coluna;
+        const char* busca;
+        const char* oferecidos;
+        const char* escolhido;
+        const char* ligados;
+    } casos[] = {
+        {&TF_Entidade2_Representante::b_add_tabelaClick, &TF_Entidade2_Representante::Q_Tabela_Preco,
+         "ZELVA_VEN.TABELA_PRECO_REPRESENTANTE", "SEQUENCIAL_TABELA_PRECO", "SEQUENCIAL", "1,2,4,5,902,903", "902",
+         "901,902"},
+        {&TF_Entidade2_Representante::b_add_condicaoClick, &TF_Entidade2_Representante::Q_Condicao_Pagamento,
+         "ZELVA_VEN.CONDICAO_PAGAMENTO_REPRES", "SEQUENCIAL_CONDICAO_PAGAMENTO", "Código", "30", "30", "1,2"},
+        {&TF_Entidade2_Representante::b_add_cotaClick, &TF_Entidade2_Representante::Q_Cota,
+         "ZELVA_VEN.COTA_VENDA_REPRESENTANTE", "ID_COTA_VENDA", "Código", "20,30", "20", "1,2"},
+    };
+    for (const auto& c : casos) {
+        TF_Entidade2_Representante& r = agente();
+        r.FormShow();
+        const QString ligados = QStringLiteral("SELECT %1 FROM %2 WHERE CODIGO_REPRESENTANTE = 7101 ORDER BY 1")
+                                    .arg(QString::fromLatin1(c.coluna), QString::fromLatin1(c.ligacoes));
+        const QStringList antes = values(ligados);
+        responder.expectForm(QStringLiteral("F_PesquisaGlobal"), [](QDialog&) { return mrCancel; });
+        (r.*c.adiciona)();
+        EXPECT_EQ(values(ligados), antes) << c.ligacoes;
+
+        QStringList oferecidos;
+        responder.expectForm(QStringLiteral("F_PesquisaGlobal"), [&](QDialog& f) {
+            TQuery& q = static_cast<TF_PesquisaGlobal&>(f).Query;
+            for (q.First(); !q.Eof(); q.Next())
+                oferecidos << q.FieldByName(QString::fromUtf8(c.busca)).AsString();
+            return q.Locate(QString::fromUtf8(c.busca), {QString::fromLatin1(c.escolhido)}) ? mrOk : mrCancel;
+        });
+        (r.*c.adiciona)();
+        oferecidos.sort();
+        EXPECT_EQ(oferecidos.join(u','), QString::fromLatin1(c.oferecidos)) << c.ligacoes;
+        EXPECT_EQ(values(ligados).join(u','), QString::fromLatin1(c.ligados)) << c.ligacoes;
+        EXPECT_EQ((r.*c.lista).RecordCount(), 2) << c.ligacoes;
+    }
+}
+
 // The agent has one numbering row: "Adiciona" is offered while it has none,
 // the row is written as soon as it is posted, and "Exclui" offers it again.
 TEST_F(Representante, OneNumberingRowPerAgent)
