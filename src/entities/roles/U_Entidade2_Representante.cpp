@@ -458,16 +458,15 @@ void TF_Entidade2_Representante::montaComissoes()
     edtTipoFechamento = criaCampo<TDBEdit>(tsComissoes, "edtTipoFechamento", r, "ID_TIPO_FECHAMENTO_COMISSAO");
     edtTipoFechamento->setMaximumWidth(70);
     dbtTipoFechamento = criaTexto(tsComissoes, "dbtTipoFechamento", r, "DESC_TIPO_FECHAMENTO_COMISSAO", 220);
-    AtalhoPesquisa(edtTipoComissao, sbTipoComissao);
-    ConnectHandler(sbTipoComissao, &QToolButton::clicked, this, [this] {
-        PoeCodigoEscolhido(
-            qryRepresentante, QStringLiteral("ID_TIPO_COMISSAO"),
-            PesquisaCodigo(QStringLiteral("SELECT /* PRG #4379 */ ID_TIPO_COMISSAO \"Código\", DESCRICAO \"Descrição\""
-                                          " FROM ZELVA_FIN.TIPO_COMISSAO"),
-                           1, {}, true),
-            [this] { edtTipoComissaoExit(); });
-    });
-    edtTipoComissao->OnExit = [this](QObject*) { edtTipoComissaoExit(); };
+    ligaPesquisa(edtTipoComissao, sbTipoComissao, "ID_TIPO_COMISSAO",
+                 QStringLiteral("SELECT /* PRG #4379 */ ID_TIPO_COMISSAO \"Código\", DESCRICAO \"Descrição\""
+                                " FROM ZELVA_FIN.TIPO_COMISSAO WHERE UPPER(DESCRICAO) LIKE :WordSearch"),
+                 [this] { edtTipoComissaoExit(); });
+    sbTipoFechamento = new LookupButton(tsComissoes, "sbTipoFechamento");
+    ligaPesquisa(edtTipoFechamento, sbTipoFechamento, "ID_TIPO_FECHAMENTO_COMISSAO",
+                 QStringLiteral("SELECT /* PRG #4379 */ ID_TIPO_FECHAMENTO_COMISSAO \"Código\", DESCRICAO \"Descrição\""
+                                " FROM ZELVA_FIN.TIPO_FECHAMENTO_COMISSAO WHERE UPPER(DESCRICAO) LIKE :WordSearch"),
+                 [this] { edtTipoFechamentoExit(); });
 
     auto* composicao = criaGrupo(tsComissoes, "gbComposicao", QStringLiteral("Composição"));
     auto* pagamento = criaGrupo(tsComissoes, "gbFormaPagamento", QStringLiteral("Forma de Pagamento"));
@@ -553,7 +552,8 @@ void TF_Entidade2_Representante::montaComissoes()
     grade->addWidget(rgTipoAgente, 0, 0, 3, 1);
     auto* tipos = criaCampos();
     tipos->addRow(QStringLiteral("Tipo Comissão"), criaLinha({edtTipoComissao, sbTipoComissao, dbtTipoComissao}));
-    tipos->addRow(QStringLiteral("Tipo Fechamento Comissão"), criaLinha({edtTipoFechamento, dbtTipoFechamento}));
+    tipos->addRow(QStringLiteral("Tipo Fechamento Comissão"),
+                  criaLinha({edtTipoFechamento, sbTipoFechamento, dbtTipoFechamento}));
     grade->addLayout(tipos, 0, 1, 1, 2);
     grade->addWidget(composicao, 1, 1);
     grade->addWidget(pagamento, 1, 2);
@@ -619,7 +619,15 @@ void TF_Entidade2_Representante::montaPreferencias()
     edtContaContabil = criaCampo<TDBEdit>(contabilidade, "edtContaContabil", r, "NUMERO_CONTA");
     edtContaContabil->setMaximumWidth(90);
     dbtContaContabil = criaTexto(contabilidade, "dbtContaContabil", r, "DESCRICAO_CONTA", 200);
-    (new QVBoxLayout(contabilidade))->addLayout(criaLinha({edtContaContabil, dbtContaContabil}));
+    sbContaContabil = new LookupButton(contabilidade, "sbContaContabil");
+    ligaPesquisa(edtContaContabil, sbContaContabil, "NUMERO_CONTA",
+                 QStringLiteral("SELECT /* PRG #4379 */ DISTINCT CONTA \"Conta\", CLASSIFICACAO \"Classificação\","
+                                " DESCRICAO \"Descrição\" FROM ZELVA_FIS.CONTA_CONTABIL"
+                                " WHERE UPPER(DESCRICAO) LIKE :WordSearch AND ATIVA = 1"
+                                " AND ZELVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CODIGO_CONTA_CONTABIL) = 0"
+                                " ORDER BY CLASSIFICACAO"),
+                 [this] { edtContaContabilExit(); });
+    (new QVBoxLayout(contabilidade))->addLayout(criaLinha({edtContaContabil, sbContaContabil, dbtContaContabil}));
     auto* acrescimo = criaGrupo(Preferencias, "gbAcrescimoMaximo", QStringLiteral("Acréscimo Máx. Pedido"));
     edtPercentualLimite = criaCampo<TDBEdit>(acrescimo, "edtPercentualLimite", r, "PERCENTUAL_LIMITE_PEDIDO");
     edtPercentualLimite->setMaximumWidth(70);
@@ -855,6 +863,16 @@ void TF_Entidade2_Representante::abreRegioes()
                                                                   : QVariant(0);
     ReabreQuery(Q_Regiao_Venda, {{QStringLiteral("CODIGO_REPRESENTANTE"), CodigoRepresentante()},
                                  {QStringLiteral("SEQUENCIAL_SETOR_VENDA"), setor}});
+}
+
+void TF_Entidade2_Representante::ligaPesquisa(TDBEdit* edit, QToolButton* botao, const char* campo, const QString& sql,
+                                              const std::function<void()>& saida)
+{
+    AtalhoPesquisa(edit, botao);
+    ConnectHandler(botao, &QToolButton::clicked, this, [this, campo, sql, saida] {
+        PoeCodigoEscolhido(qryRepresentante, QString::fromLatin1(campo), PesquisaCodigo(sql, 1, {}, true), saida);
+    });
+    edit->OnExit = [saida](QObject*) { saida(); };
 }
 
 void TF_Entidade2_Representante::abreCotas()
@@ -1163,6 +1181,31 @@ void TF_Entidade2_Representante::edtTipoComissaoExit()
     }
     PoeDescricao(qryRepresentante, QStringLiteral("DESCRICAO_TIPO_COMISSAO"), descricao);
     abreTipoComissao();
+}
+
+void TF_Entidade2_Representante::edtTipoFechamentoExit()
+{
+    TField& tipo = qryRepresentante.FieldByName(QStringLiteral("ID_TIPO_FECHAMENTO_COMISSAO"));
+    if (!emEdicao() || tipo.IsNull())
+        return;
+    PoeDescricao(
+        qryRepresentante, QStringLiteral("DESC_TIPO_FECHAMENTO_COMISSAO"),
+        PegaValorConsulta(QStringLiteral("SELECT /* PRG #4379 */ DESCRICAO FROM ZELVA_FIN.TIPO_FECHAMENTO_COMISSAO"
+                                         " WHERE ID_TIPO_FECHAMENTO_COMISSAO = :ID"),
+                          {{QStringLiteral("ID"), tipo.AsFloat()}}));
+}
+
+void TF_Entidade2_Representante::edtContaContabilExit()
+{
+    if (!emEdicao())
+        return;
+    const QString conta = qryRepresentante.FieldByName(QStringLiteral("NUMERO_CONTA")).AsString().trimmed();
+    PoeDescricao(qryRepresentante, QStringLiteral("DESCRICAO_CONTA"),
+                 conta.isEmpty() ? QVariant()
+                                 : PegaValorConsulta(QStringLiteral("SELECT /* PRG #4379 */ DESCRICAO FROM"
+                                                                    " ZELVA_FIS.CONTA_CONTABIL WHERE CONTA = :CONTA"
+                                                                    " AND ATIVA = 1"),
+                                                     {{QStringLiteral("CONTA"), conta}}));
 }
 
 void TF_Entidade2_Representante::edtTipoComissaoEquipeExit()

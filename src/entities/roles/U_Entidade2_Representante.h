@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QVariant>
@@ -103,6 +104,7 @@ public:
     QToolButton* sbTipoComissao;
     TDBText* dbtTipoComissao;
     TDBEdit* edtTipoFechamento;
+    QToolButton* sbTipoFechamento;
     TDBText* dbtTipoFechamento;
     QWidget* gbComissaoEquipe;
     TDBCheckBox* chkRecebeComissaoEquipe;
@@ -142,6 +144,7 @@ public:
     QRadioButton* rbVarejo;
     TDBEdit* edtSenhaPocket;
     TDBEdit* edtContaContabil;
+    QToolButton* sbContaContabil;
     TDBText* dbtContaContabil;
     TDBEdit* edtPercentualLimite;
     TDBEdit* edtLote;
@@ -203,6 +206,10 @@ public:
     void edtTipoComissaoExit();
     void edtTipoComissaoEquipeExit();
     void edtGerenteExit();
+    // The closing type's and the ledger account's descriptions, while the
+    // record is edited; empty when no such row exists.
+    void edtTipoFechamentoExit();
+    void edtContaContabilExit();
     void rgAgrupamentoClick(int tipo);
 
     void b_add_comissaoClick();
@@ -282,6 +289,11 @@ private:
     void abreTipoComissao();
     void abreCriterios();
     void abreCotas();
+    // An edit of the agent record with its search button (F3 in the edit):
+    // the first column of the chosen row goes into the field, then the
+    // exit step, which also runs when the edit is left.
+    void ligaPesquisa(TDBEdit* edit, QToolButton* botao, const char* campo, const QString& sql,
+                      const std::function<void()>& saida);
     // The chosen value goes into a new row of the list, written at once;
     // nothing when the search was left.
     void ligaEscolhido(TQuery& lista, const char* campo, const QVariant& escolhido);

@@ -569,6 +569,73 @@ TEST_F(Representante, TheSearchingAddLinksTheChosenRowOnly)
     }
 }
 
+// The closing-type and account searches write the chosen code and its
+// description; the account search offers only active accounts of the last
+// level.
+TEST_F(Representante, TheClosingTypeAndAccountLookUps)
+{
+    TF_PesquisaGlobal pesquisa;
+    F_PesquisaGlobal = &pesquisa;
+    const auto solta = qScopeGuard([] { F_PesquisaGlobal = nullptr; });
+    const struct {
+        QToolButton* TF_Entidade2_Representante::*botao;
+        const char* coluna;
+        const char* escolhido;
+        const char* naoOferecido;
+        const char* campo;
+        const char* descricao;
+        const char* esperada;
+    } casos[] = {
+        {&TF_Entidade2_Representante::sbTipoFechamento, "Código", "2", "", "ID_TIPO_FECHAMENTO_COMISSAO",
+         "DESC_TIPO_FECHAMENTO_COMISSAO", "Quinzenal"},
+        {&TF_Entidade2_Representante::sbContaContabil, "Conta", "11202", "112", "NUMERO_CONTA", "DESCRICAO_CONTA",
+         "CLIENTES - ATACADO"},
+    };
+    for (const auto& c : casos) {
+        TF_Entidade2_Representante& r = agente();
+        QStringList oferecidos;
+        responder.expectForm(QStringLiteral("F_PesquisaGlobal"), [&](QDialog& f) {
+            TQuery& q = static_cast<TF_PesquisaGlobal&>(f).Query;
+            for (q.First(); !q.Eof(); q.Next())
+                oferecidos << q.FieldByName(QString::fromUtf8(c.coluna)).AsString();
+            return q.Locate(QString::fromUtf8(c.coluna), {QString::fromLatin1(c.escolhido)}) ? mrOk : mrCancel;
+        });
+        (r.*c.botao)->click();
+        EXPECT_TRUE(oferecidos.contains(QString::fromLatin1(c.escolhido))) << c.campo;
+        EXPECT_FALSE(oferecidos.contains(QString::fromLatin1(c.naoOferecido))) << c.campo;
+        EXPECT_EQ(r.qryRepresentante.FieldByName(QString::fromLatin1(c.campo)).AsString(),
+                  QString::fromLatin1(c.escolhido));
+        EXPECT_EQ(r.qryRepresentante.FieldByName(QString::fromLatin1(c.descricao)).AsString(),
+                  QString::fromUtf8(c.esperada));
+    }
+}
+
+// A closing type or account typed by hand that does not exist, or an
+// inactive account, leaves its description empty.
+TEST_F(Representante, AnUnknownClosingTypeOrAccountHasNoDescription)
+{
+    const struct {
+        const char* campo;
+        const char* valor;
+        const char* descricao;
+        void (TF_Entidade2_Representante::*saida)();
+    } casos[] = {
+        {"ID_TIPO_FECHAMENTO_COMISSAO", "99", "DESC_TIPO_FECHAMENTO_COMISSAO",
+         &TF_Entidade2_Representante::edtTipoFechamentoExit},
+        {"NUMERO_CONTA", "99999", "DESCRICAO_CONTA", &TF_Entidade2_Representante::edtContaContabilExit},
+        {"NUMERO_CONTA", "11201", "DESCRICAO_CONTA", &TF_Entidade2_Representante::edtContaContabilExit},
+    };
+    run(QStringLiteral("UPDATE ZELVA_FIS.CONTA_CONTABIL SET ATIVA = 0 WHERE CONTA = '11201';"));
+    for (const auto& c : casos) {
+        TF_Entidade2_Representante& r = agente();
+        r.qryRepresentante.Edit();
+        r.qryRepresentante.FieldByName(QString::fromLatin1(c.descricao)).SetAsString(QStringLiteral("antiga"));
+        r.qryRepresentante.FieldByName(QString::fromLatin1(c.campo)).SetAsString(QString::fromLatin1(c.valor));
+        (r.*c.saida)();
+        EXPECT_TRUE(r.qryRepresentante.FieldByName(QString::fromLatin1(c.descricao)).IsNull()) << c.campo << c.valor;
+    }
+}
+
 // The agent has one numbering row: "Adiciona" is offered while it has none,
 // the row is written as soon as it is posted, and "Exclui" offers it again.
 TEST_F(Representante, OneNumberingRowPerAgent)
