@@ -72,6 +72,16 @@ void chaveNova(TQuery& q, const char* chave, const char* sequencia, double codig
     q.FieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).SetAsFloat(codigo);
 }
 
+// The legend's "Não Atualizado": a link whose ATUALIZADO is "1".
+bool ClienteNaoAtualizado(TQuery& clientes, int row)
+{
+    const TField* atualizado = clientes.FindField(QStringLiteral("ATUALIZADO"));
+    for (int i = 0; atualizado && i < clientes.FieldCount(); ++i)
+        if (&clientes.Fields(i) == atualizado)
+            return clientes.RowText(row, i) == u"1";
+    return false;
+}
+
 QRadioButton* criaRadio(QWidget* parent, const char* nome, const QString& texto)
 {
     auto* r = new QRadioButton(texto, parent);
@@ -589,6 +599,10 @@ void TF_Entidade2_Representante::montaClientes()
     b_ativa_cliente = criaBotaoLista(TbsCliente, "b_ativa_cliente", QStringLiteral("Ativa"));
     b_ativa_cliente->setEnabled(false);
     Q_Cliente_Representante.SetDisplayFormat(QStringLiteral("SELECAO"), QStringLiteral("0"));
+    dbgCliente->Columns[0].CheckValues = QStringLiteral("1;0");
+    dbgCliente->Model()->RowTextColor = [](TQuery& q, int row) {
+        return ClienteNaoAtualizado(q, row) ? QColor(0xC0, 0x00, 0x00) : QColor();
+    };
     auto* legenda =
         new QLabel(QStringLiteral("<span style=\"color:#c00000\">&#9632;</span> Não Atualizado"), TbsCliente);
     auto* coluna = new QVBoxLayout(TbsCliente);

@@ -18,6 +18,8 @@
 #include "frame/search/C_PesquisaGlobal.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/QueryModel.h"
 
 namespace zelva::test {
 namespace {
@@ -457,6 +459,45 @@ TEST_F(Representante, EachCustomerActionNeedsThePermission)
         value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 7101"
                              " AND DATA_EXCLUSAO IS NULL")),
         QStringLiteral("1"));
+}
+
+// The customer grid's selection is a check box the marking buttons tick,
+// and a link not yet up to date ("Não Atualizado") is drawn in red.
+TEST_F(Representante, TheCustomerGridTicksSelectionsAndReddensStaleLinks)
+{
+    run(QStringLiteral(
+        "INSERT INTO ZELVA_FIN.CLIENTE_REPRESENTANTE (ID_CLIENTE_REPRESENTANTE, CODIGO_CLIENTE, CODIGO_REPRESENTANTE,"
+        " ATUALIZADO) SELECT 99001, MIN(CODIGO_CLIENTE), 7101, '1' FROM ZELVA_FIN.CLIENTE WHERE CODIGO_CLIENTE NOT IN"
+        " (SELECT CODIGO_CLIENTE FROM ZELVA_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 7101);"));
+    TF_Entidade2_Representante& r = agente();
+    TQueryModel& m = *r.dbgCliente->Model();
+    TQuery& q = r.Q_Cliente_Representante;
+    ASSERT_GE(m.rowCount(), 2);
+    const auto marcados = [&] {
+        QString s;
+        for (int i = 0; i < m.rowCount(); ++i)
+            s += m.data(m.index(i, 0), Qt::CheckStateRole) == QVariant(Qt::Checked) ? u'x' : u'-';
+        return s;
+    };
+    const QString nenhum(m.rowCount(), u'-');
+    EXPECT_EQ(marcados(), nenhum);
+    ASSERT_TRUE(m.setData(m.index(0, 0), Qt::Checked, Qt::CheckStateRole));
+    q.First();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("SELECAO")).AsInteger(), 1);
+    r.MarcaClientes(2);
+    EXPECT_EQ(marcados(), QStringLiteral("-") + QString(m.rowCount() - 1, u'x'));
+    r.MarcaClientes(0);
+    EXPECT_EQ(marcados(), nenhum);
+
+    int vermelhas = 0;
+    for (int i = 0; i < m.rowCount(); ++i) {
+        q.SetRecNo(i + 1);
+        const bool velho = q.FieldByName(QStringLiteral("ATUALIZADO")).AsString() == u"1";
+        const QVariant cor = m.data(m.index(i, 1), Qt::ForegroundRole);
+        EXPECT_EQ(cor.isValid() && cor.value<QColor>() == QColor(0xC0, 0x00, 0x00), velho) << i;
+        vermelhas += velho ? 1 : 0;
+    }
+    EXPECT_EQ(vermelhas, 1);
 }
 
 // "Adicionar Todas" links what the agent lacks, once; cancelled price
