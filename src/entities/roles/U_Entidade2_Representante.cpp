@@ -630,6 +630,7 @@ void TF_Entidade2_Representante::montaPreferencias()
     ConnectHandler(rbAtacado, &QRadioButton::clicked, this, [this] { rgAgrupamentoClick(0); });
     ConnectHandler(rbVarejo, &QRadioButton::clicked, this, [this] { rgAgrupamentoClick(1); });
     auto* contabilidade = criaGrupo(Preferencias, "gbContabilidade", QStringLiteral("Contabilidade"));
+    gbContabilidade = contabilidade;
     edtContaContabil = criaCampo<TDBEdit>(contabilidade, "edtContaContabil", r, "NUMERO_CONTA");
     edtContaContabil->setMaximumWidth(90);
     dbtContaContabil = criaTexto(contabilidade, "dbtContaContabil", r, "DESCRICAO_CONTA", 200);
@@ -643,6 +644,7 @@ void TF_Entidade2_Representante::montaPreferencias()
                  [this] { edtContaContabilExit(); });
     (new QVBoxLayout(contabilidade))->addLayout(criaLinha({edtContaContabil, sbContaContabil, dbtContaContabil}));
     auto* acrescimo = criaGrupo(Preferencias, "gbAcrescimoMaximo", QStringLiteral("Acréscimo Máx. Pedido"));
+    gbAcrescimoMaximo = acrescimo;
     edtPercentualLimite = criaCampo<TDBEdit>(acrescimo, "edtPercentualLimite", r, "PERCENTUAL_LIMITE_PEDIDO");
     edtPercentualLimite->setMaximumWidth(70);
     (new QVBoxLayout(acrescimo))
@@ -889,6 +891,20 @@ void TF_Entidade2_Representante::ligaPesquisa(TDBEdit* edit, QToolButton* botao,
     edit->OnExit = [saida](QObject*) { saida(); };
 }
 
+void TF_Entidade2_Representante::mostraLimitePedido()
+{
+    const bool visualiza =
+        PegaValorConsulta(QStringLiteral("SELECT /* PRG #4379 */ VISUALIZA_PERC_LIMITE_PEDIDO FROM ZELVA_RH.FUNCIONARIO"
+                                         " WHERE TRIM(USERNAME) = TRIM(USER)"),
+                          {})
+            .toInt()
+        == 1;
+    auto* grade = static_cast<QGridLayout*>(Preferencias->layout());
+    grade->removeWidget(gbContabilidade);
+    grade->addWidget(gbContabilidade, 0, 1, 1, visualiza ? 1 : 2);
+    gbAcrescimoMaximo->setVisible(visualiza);
+}
+
 void TF_Entidade2_Representante::abreCotas()
 {
     if (pcListas->isTabVisible(pcListas->indexOf(tsCotas)))
@@ -951,6 +967,7 @@ void TF_Entidade2_Representante::FormShow()
                           {{QStringLiteral("CODIGO"), CodigoRepresentante()}});
     (agrupamento.toInt() == 1 ? rbVarejo : rbAtacado)->setChecked(true);
     m_excluiuRegiao = false;
+    mostraLimitePedido();
     edtGerenteExit();
     pcCriterios->setCurrentIndex(0);
     const QString documento = Detalhe.qryEntidade.FieldByName(QStringLiteral("TIPO_PESSOA")).AsString() == u"F"

@@ -107,6 +107,10 @@ public:
     QToolButton* sbTipoFechamento;
     TDBText* dbtTipoFechamento;
     QWidget* gbComissaoEquipe;
+    // "Contabilidade" covers "Acréscimo Máx. Pedido" for a user who may not
+    // see the order limit.
+    QWidget* gbContabilidade;
+    QWidget* gbAcrescimoMaximo;
     TDBCheckBox* chkRecebeComissaoEquipe;
     TDBEdit* edtTipoComissaoEquipe;
     TDBText* dbtTipoComissaoEquipe;
@@ -289,6 +293,8 @@ private:
     void abreTipoComissao();
     void abreCriterios();
     void abreCotas();
+    // The order limit shown only to a user whose employee row lets them see it.
+    void mostraLimitePedido();
     // An edit of the agent record with its search button (F3 in the edit):
     // the first column of the chosen row goes into the field, then the
     // exit step, which also runs when the edit is left.

@@ -1,5 +1,6 @@
 #include "entities/roles/U_Entidade2_Representante.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -555,6 +556,32 @@ TEST_F(Representante, TheLineOfBusinessPicksTheTeamOrTheQuotas)
             EXPECT_EQ(r.Q_Cota.FieldByName(QStringLiteral("ESPECIE")).AsString(), QStringLiteral("Quantidade Vendida"));
             EXPECT_EQ(r.Q_Cota.FieldByName(QStringLiteral("VOLUME_GERAL")).AsString(), QStringLiteral("Não"));
         }
+    }
+}
+
+// The order limit ("Acréscimo Máx. Pedido") shows beside "Contabilidade"
+// only for a user whose employee row lets them see it; for anyone else
+// "Contabilidade" takes its place.
+TEST_F(Representante, TheOrderLimitShowsOnlyToAUserAllowedToSeeIt)
+{
+    const struct {
+        const char* comando;
+        bool mostra;
+    } casos[] = {
+        {"UPDATE ZELVA_RH.FUNCIONARIO SET VISUALIZA_PERC_LIMITE_PEDIDO = 1;", true},
+        {"UPDATE ZELVA_RH.FUNCIONARIO SET VISUALIZA_PERC_LIMITE_PEDIDO = 0;", false},
+        {"UPDATE ZELVA_RH.FUNCIONARIO SET VISUALIZA_PERC_LIMITE_PEDIDO = NULL;", false},
+        {"UPDATE ZELVA_RH.FUNCIONARIO SET VISUALIZA_PERC_LIMITE_PEDIDO = 1, USERNAME = 'OUTRO';", false},
+    };
+    for (const auto& c : casos) {
+        run(QString::fromLatin1(c.comando));
+        TF_Entidade2_Representante& r = agente();
+        r.FormShow();
+        auto* grade = static_cast<QGridLayout*>(r.Preferencias->layout());
+        int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+        grade->getItemPosition(grade->indexOf(r.gbContabilidade), &linha, &coluna, &linhas, &colunas);
+        EXPECT_EQ(r.gbAcrescimoMaximo->isHidden(), !c.mostra) << c.comando;
+        EXPECT_EQ(colunas, c.mostra ? 1 : 2) << c.comando;
     }
 }
 
