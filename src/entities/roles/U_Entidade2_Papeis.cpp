@@ -98,24 +98,6 @@ QVariant hoje() { return QVariant(double(qint64(PegaDataServidor()))); }
 
 // the roles
 
-// The agent's row, written as every role's is; its form and lists are
-// U_Entidade2_Representante's.
-void TF_Entidade2_Representante::gravaLinhaPapel()
-{
-    const auto e = dadosEntidade(Detalhe);
-    gravaLinha(QStringLiteral("ZELVA_FIN.REPRESENTANTE"), QStringLiteral("ID_ENTIDADE = :ID_ENTIDADE"), e.ID,
-               {{QStringLiteral("TIPO_PESSOA"), texto(e.TipoPessoa)}, {QStringLiteral("CGC_CPF"), texto(e.CGC)},
-                {QStringLiteral("INSCRICAO_ESTADUAL_RG"), texto(e.IE)}, {QStringLiteral("RAZAO_SOCIAL"), texto(e.Nome)},
-                {QStringLiteral("NOME_FANTASIA"), texto(e.Fantasia)}, {QStringLiteral("CEP"), texto(e.CEP)},
-                {QStringLiteral("ENDERECO"), texto(e.Endereco)}, {QStringLiteral("NUMERO"), texto(e.Numero)},
-                {QStringLiteral("BAIRRO"), texto(e.Bairro)}, {QStringLiteral("CIDADE"), texto(e.Cidade)},
-                {QStringLiteral("UF"), texto(e.UF)}, {QStringLiteral("CAIXA_POSTAL"), texto(e.CaixaPostal)},
-                {QStringLiteral("E_MAIL"), texto(e.EMail)}, {QStringLiteral("FONE"), texto(e.Fone)},
-                {QStringLiteral("FAX"), texto(e.FAX)}, {QStringLiteral("FONE_CELULAR"), texto(e.Celular)}},
-               {{QStringLiteral("CODIGO_REPRESENTANTE"), double(e.CodigoEntidade)},
-                {QStringLiteral("ID_ENTIDADE"), double(e.ID)}});
-}
-
 TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(QWidget* parent)
     : TF_Entidade2_Papel(TPapel::Transportadora, "F_Entidade2_Transportadora", QStringLiteral("Transportadora"), parent)
 {

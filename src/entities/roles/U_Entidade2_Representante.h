@@ -1,23 +1,40 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
-#include "entities/roles/U_Entidade2_Papeis.h"
+#include <QVariant>
 
+#include "entities/roles/C_Entidade2_Papel.h"
+#include "entities/roles/ListasRepresentante.h"
+#include "platform/database/DataSource.h"
+#include "platform/database/Query.h"
+
+class QLabel;
+class QRadioButton;
 class QTabWidget;
+class QToolButton;
 
 namespace zelva {
 
+class TDBCheckBox;
+class TDBEdit;
+class TDBGrid;
+class TDBRadioGroup;
+class TDBText;
 class TF_Entidade2_Representante_Detalhe_Regiao;
 class TF_Entidade2_Representante_Detalhe_Linha;
 class TF_Entidade2_Representante_Detalhe_Especie_Cobranca;
 class TF_Entidade2_Representante_Detalhe_Suplente;
 
-// The sales agent (representative) of the entity open in the entity
-// detail: its ZELVA_FIN.REPRESENTANTE row (qryRepresentante) and the lists
-// kept per agent, each edited a row at a time in its own dialog: sales
-// regions by sector, product lines, kinds of charge, substitutes and
-// commission criteria. The lists are cached; their dialogs write them.
+// The sales agent of the entity open in the entity detail: its row of
+// ZELVA_FIN.REPRESENTANTE (qryRepresentante, the role's record: type,
+// commission, ways of selling, ledger account, manager) and the lists
+// kept per agent: commission criteria, customers, order categories, lines,
+// price tables, payment conditions, regions by sector, payment species,
+// sellers and substitutes. The record is written by GravaDados; a list is
+// written row by row as it changes, after the agent is saved first, so
+// that every row carries the agent's code.
 // While it exists it is F_Entidade2_Representante.
 class TF_Entidade2_Representante : public TF_Entidade2_Papel {
     Q_OBJECT
@@ -26,7 +43,26 @@ public:
     ~TF_Entidade2_Representante() override;
 
     TQuery qryRepresentante;
+    TUpdateSQL usqlRepresentante;
     TDataSource DS_Representante;
+    TQuery Q_Tipo_Comissao;
+    TDataSource DS_Tipo_Comissao;
+    TQuery Q_Tipo_Comissao_Variavel;
+    TDataSource DS_Tipo_Comissao_Variavel;
+    TQuery Q_Bloqueio;
+    TDataSource DS_Bloqueio;
+    TQuery Q_Cliente_Representante;
+    TUpdateSQL Upd_Cliente_Representante;
+    TDataSource DS_Cliente_Representante;
+    TQuery Q_Categoria_Pedido;
+    TUpdateSQL UPD_Categoria_Pedido;
+    TDataSource DS_Categoria_Pedido;
+    TQuery Q_Tabela_Preco;
+    TUpdateSQL UPD_Tabela_Preco;
+    TDataSource DS_Tabela_Preco;
+    TQuery Q_Condicao_Pagamento;
+    TUpdateSQL UPD_Condicao_Pagamento;
+    TDataSource DS_Condicao_Pagamento;
     TQuery Q_Setor;
     TDataSource DS_Setor;
     TQuery Q_Regiao_Venda;
@@ -38,6 +74,15 @@ public:
     TQuery Q_Especie_Pagamento;
     TUpdateSQL UPD_Especie_Pagamento;
     TDataSource DS_Especie_Pagamento;
+    TQuery Q_AgenteVendedor;
+    TUpdateSQL Upd_AgenteVendedor;
+    TDataSource DS_AgenteVendedor;
+    TQuery Q_Numeracao_Pedidos;
+    TUpdateSQL UPD_Numeracao_Pedidos;
+    TDataSource DS_Numeracao_Pedidos;
+    TQuery Q_Cota;
+    TUpdateSQL UPD_Cota;
+    TDataSource DS_Cota;
     TQuery Q_Suplente;
     TUpdateSQL UPD_Suplente;
     TDataSource DS_Suplente;
@@ -46,48 +91,186 @@ public:
     TDataSource DS_PagamentoComissao;
 
     QTabWidget* PageControl1;
-    TDBGrid* dbgSetor;
-    TDBGrid* dbgRegiao;
-    QToolButton* b_add_regiao;
+    QWidget* tsComissoes;
+    QWidget* TbsCliente;
+    QWidget* TbsHistoricoBloqueio;
+    QWidget* Preferencias;
+    QWidget* TabSheet3;
+    QWidget* TabSheet4;
+
+    // "Comissões".
+    TDBRadioGroup* rgTipoAgente;
+    TDBEdit* edtTipoComissao;
+    QToolButton* sbTipoComissao;
+    TDBText* dbtTipoComissao;
+    TDBEdit* edtTipoFechamento;
+    QToolButton* sbTipoFechamento;
+    TDBText* dbtTipoFechamento;
+    QWidget* gbComissaoEquipe;
+    // "Contabilidade" covers "Acréscimo Máx. Pedido" for a user who may not
+    // see the order limit.
+    QWidget* gbContabilidade;
+    QWidget* gbAcrescimoMaximo;
+    TDBCheckBox* chkRecebeComissaoEquipe;
+    TDBEdit* edtTipoComissaoEquipe;
+    TDBText* dbtTipoComissaoEquipe;
+    TDBRadioGroup* rgBaseComissao;
+    TDBText* dbtComissaoFixa;
+    TDBText* dbtComissaoVariavel;
+    TDBText* dbtFaturamento;
+    TDBText* dbtLiquidacao;
+    TDBText* dbtDataAlteracao;
+    TDBText* dbtUsuarioAlteracao;
+    QTabWidget* pcCriterios;
+    TDBGrid* dbgComissaoVariavel;
+    TDBGrid* dbgComissao;
+    TDBText* dbtPercentualTotal;
+    QToolButton* b_add_comissao;
+    QToolButton* b_mod_comissao;
+    QToolButton* b_del_comissao;
+
+    // "Clientes".
+    TDBGrid* dbgCliente;
+    QRadioButton* rbAtivo;
+    QRadioButton* rbExcluido;
+    QToolButton* b_seleciona_todos;
+    QToolButton* b_desmarca_todos;
+    QToolButton* b_inverte_selecao;
+    QToolButton* b_adiciona_cliente;
+    QToolButton* b_exclui_cliente;
+    QToolButton* b_ativa_cliente;
+
+    // "Histórico Bloqueio".
+    TDBGrid* dbgBloqueio;
+
+    // "Preferências".
+    QRadioButton* rbAtacado;
+    QRadioButton* rbVarejo;
+    TDBEdit* edtSenhaPocket;
+    TDBEdit* edtContaContabil;
+    QToolButton* sbContaContabil;
+    TDBText* dbtContaContabil;
+    TDBEdit* edtPercentualLimite;
+    TDBEdit* edtLote;
+    TDBEdit* edtLimite;
+    TDBEdit* edtUltimoPedido;
+    QToolButton* b_add_numeracao;
+    QToolButton* b_del_numeracao;
+    QTabWidget* pcListas;
+    TDBGrid* dbgCategoria;
+    QToolButton* b_add_categoria;
+    QToolButton* b_mod_categoria;
+    QToolButton* b_del_categoria;
     TDBGrid* dbgLinha;
     QToolButton* b_add_linha;
     QToolButton* b_mod_linha;
+    TDBGrid* dbgTabelaPreco;
+    QToolButton* b_add_tabela;
+    TDBGrid* dbgCondicao;
+    QToolButton* b_add_condicao;
+    TDBGrid* dbgSetor;
+    TDBGrid* dbgRegiao;
+    QToolButton* b_add_regiao;
     TDBGrid* dbgEspecie;
     QToolButton* b_add_especie;
     QToolButton* b_mod_especie;
+    // "Cotas": shown, and its quotas read, only for a company of another
+    // line of business ("OUTR").
+    QWidget* tsCotas;
+    TDBGrid* dbgCota;
+    QToolButton* b_add_cota;
+
+    // "Equipe Vendas".
+    TDBEdit* edtGerente;
+    QToolButton* sbGerente;
+    QLabel* lblGerente;
+    TDBGrid* dbgVendedor;
+    QToolButton* b_add_vendedor;
+    QToolButton* b_del_vendedor;
+
+    // "Suplente".
     TDBGrid* dbgSuplente;
     QToolButton* b_add_suplente;
     QToolButton* b_mod_suplente;
     QToolButton* b_del_suplente;
-    TDBGrid* dbgComissao;
-    QToolButton* b_add_comissao;
-    QToolButton* b_mod_comissao;
-    QToolButton* b_del_comissao;
-    QToolButton* b_adiciona_cliente;
 
     // The agent's code (CODIGO_REPRESENTANTE), 0 before its row exists.
     [[nodiscard]] double CodigoRepresentante();
+    // Before a list changes: the agent saved when it has changes, or when
+    // it is new (so the list's rows carry its code); then in edit.
+    void SalvaAntes();
+    // Reads the lists again for the agent.
+    void AbreListas();
+
+    void FormShow() override;
+    void FormClose(TCloseAction& Action) override;
+
+    void rgTipoAgenteClick();
+    void HabilitaComissaoEquipe(int valor);
+    void edtTipoComissaoExit();
+    void edtTipoComissaoEquipeExit();
+    void edtGerenteExit();
+    // The closing type's and the ledger account's descriptions, while the
+    // record is edited; empty when no such row exists.
+    void edtTipoFechamentoExit();
+    void edtContaContabilExit();
+    void rgAgrupamentoClick(int tipo);
+
+    void b_add_comissaoClick();
+    void b_mod_comissaoClick();
+    void b_del_comissaoClick();
+
+    // Marks the customers: 1 all, 0 none, 2 inverted.
+    void MarcaClientes(int modo);
+    void rbAtivoClick();
+    void rbExcluidoClick();
+    void b_adiciona_clienteClick();
+    void b_exclui_clienteClick();
+    void b_ativa_clienteClick();
+
+    void b_add_categoriaClick();
+    void b_mod_categoriaClick();
+    void b_del_categoriaClick();
     void b_add_regiaoClick();
     void b_add_linhaClick();
     void b_mod_linhaClick();
     void b_add_especieClick();
     void b_mod_especieClick();
+    // "Adicionar Todas" of a list.
+    void AdicionarTodasClick(ListaRepresentante lista);
+    // "Exclui" of a list whose rows are only added and removed.
+    void ExcluiLinhaClick(TQuery& lista);
+    // "Adiciona" of the lists whose rows are picked in the search: the
+    // chosen master row is linked and written at once.
+    void b_add_tabelaClick();
+    void b_add_condicaoClick();
+    void b_add_cotaClick();
+
+    // The agent's one numbering row: added while it has none, written as
+    // soon as it is posted.
+    void b_add_numeracaoClick();
+    void b_del_numeracaoClick();
+
+    void b_add_vendedorClick();
+    void b_del_vendedorClick();
+    // The seller search's statement: every agent but this one that is not
+    // yet its seller.
+    [[nodiscard]] QString SqlPesquisaVendedor();
+
     void b_add_suplenteClick();
     void b_mod_suplenteClick();
     void b_del_suplenteClick();
-    void b_add_comissaoClick();
-    void b_mod_comissaoClick();
-    void b_del_comissaoClick();
-    void b_adiciona_clienteClick();
-    // Reads the lists again for the agent.
-    void AbreListas();
 
     // The checks before a row is posted: a refusal is told and stops the
     // post silently.
+    void qryRepresentanteBeforePost(TQuery& DataSet);
     void Q_Regiao_VendaBeforePost(TQuery& DataSet);
     void Q_LinhaBeforePost(TQuery& DataSet);
     void Q_Especie_PagamentoBeforePost(TQuery& DataSet);
     void Q_PagamentoComissaoBeforePost(TQuery& DataSet);
+    void Q_Categoria_PedidoBeforePost(TQuery& DataSet);
+    // A substitution's period ends on or after its first day.
+    void Q_SuplenteBeforePost(TQuery& DataSet);
 
     // Made with the form and kept: the dialogs of four lists.
     std::unique_ptr<TF_Entidade2_Representante_Detalhe_Regiao> F_Regiao;
@@ -96,15 +279,40 @@ public:
     std::unique_ptr<TF_Entidade2_Representante_Detalhe_Suplente> F_Suplente;
 
 protected:
-    void gravaLinhaPapel() override;
+    void copiaDadosEntidade(const TF_Entidade2_Detalhe::TEntidade& entidade) override;
 
 private:
+    void defineRegistroAgente();
     void defineListas();
-    void montaAbas();
-    // The agent's row written first when the entity has none yet, so that
-    // a list's rows carry its code.
-    void garanteRepresentante();
+    void montaComissoes();
+    void montaClientes();
+    void montaPreferencias();
+    void montaEquipe();
     void abreRegioes();
+    void abreClientes();
+    void abreTipoComissao();
+    void abreCriterios();
+    void abreCotas();
+    // The order limit shown only to a user whose employee row lets them see it.
+    void mostraLimitePedido();
+    // An edit of the agent record with its search button (F3 in the edit):
+    // the first column of the chosen row goes into the field, then the
+    // exit step, which also runs when the edit is left.
+    void ligaPesquisa(TDBEdit* edit, QToolButton* botao, const char* campo, const QString& sql,
+                      const std::function<void()>& saida);
+    // The chosen value goes into a new row of the list, written at once;
+    // nothing when the search was left.
+    void ligaEscolhido(TQuery& lista, const char* campo, const QVariant& escolhido);
+    [[nodiscard]] QString texto(const char* campo);
+    // The criteria check of the close: an editable form whose criteria
+    // miss 100 for a company stays open.
+    [[nodiscard]] bool criteriosFechados();
+    [[nodiscard]] bool listasFechadas();
+
+    // The commission type as last stamped: the opening's, then each
+    // save's that stamped a change.
+    QVariant m_tipoComissaoAnterior;
+    bool m_excluiuRegiao = false;
 };
 
 extern TF_Entidade2_Representante* F_Entidade2_Representante;

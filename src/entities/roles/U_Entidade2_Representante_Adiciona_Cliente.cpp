@@ -8,7 +8,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "entities/registry/ConsultaCodigo.h"
 #include "entities/registry/ControlesEntidade.h"
+#include "entities/roles/ClientesRepresentante.h"
+#include "entities/roles/U_Entidade2_Representante.h"
+#include "frame/DatabaseRoutines.h"
+#include "platform/core/Errors.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/forms/LookupButton.h"
 #include "frame/ScreenControls.h"
 #include "platform/ui/Application.h"
@@ -40,8 +46,6 @@ TF_Entidade2_Representante_Adiciona_Cliente::TF_Entidade2_Representante_Adiciona
         botao = new LookupButton(this, nomeBotao);
         rotulo = criaRotulo(this, nomeRotulo, QStringLiteral("-"));
         AtalhoPesquisa(edit, botao);
-        ConnectHandler(botao, &QToolButton::clicked, this,
-                       [] { AvisaTelaNaoDisponivel(QStringLiteral("A pesquisa de clientes do agente")); });
     };
     codigo(edtRegiao, sbRegiao, lblRegiao, "edtRegiao", "sbRegiao", "lblRegiao");
     codigo(edtSetor, sbSetor, lblSetor, "edtSetor", "sbSetor", "lblSetor");
@@ -67,8 +71,153 @@ TF_Entidade2_Representante_Adiciona_Cliente::TF_Entidade2_Representante_Adiciona
     static_cast<QVBoxLayout*>(layout())->addLayout(grade);
     static_cast<QVBoxLayout*>(layout())->addStretch(1);
     setDesignSize(QSize(460, 230));
-    ConnectHandler(B_OK, &QToolButton::clicked, this,
-                   [] { AvisaTelaNaoDisponivel(QStringLiteral("A inclusão dos clientes escolhidos no agente")); });
+    ConnectHandler(B_OK, &QToolButton::clicked, this, [this] { B_OKClick(); });
+    const std::tuple<QLineEdit*, QToolButton*, void (TF_Entidade2_Representante_Adiciona_Cliente::*)(), const char*,
+                     bool>
+        buscas[] = {
+            {edtRegiao, sbRegiao, &TF_Entidade2_Representante_Adiciona_Cliente::edtRegiaoExit,
+             "SELECT RV.SEQUENCIAL_REGIAO_VENDA \"Código\", RV.NOME \"Descrição\" FROM ZELVA_FIN.REGIAO_REPRESENTANTE "
+             "RR,"
+             " ZELVA_FIN.REGIAO_VENDA RV WHERE RV.SEQUENCIAL_REGIAO_VENDA = RR.SEQUENCIAL_REGIAO_VENDA"
+             " AND RR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
+             false},
+            {edtSetor, sbSetor, &TF_Entidade2_Representante_Adiciona_Cliente::edtSetorExit,
+             "SELECT DISTINCT S.SEQUENCIAL_SETOR_VENDA \"Código\", S.NOME \"Descrição\" FROM "
+             "ZELVA_FIN.REGIAO_REPRESENTANTE RR,"
+             " ZELVA_FIN.REGIAO_VENDA RV, ZELVA_FIN.SETOR_VENDA S WHERE RV.SEQUENCIAL_REGIAO_VENDA = "
+             "RR.SEQUENCIAL_REGIAO_VENDA"
+             " AND S.SEQUENCIAL_SETOR_VENDA = RV.SEQUENCIAL_SETOR_VENDA AND RR.SEQUENCIAL_REGIAO_REPRESENTANT > 0"
+             " AND RR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
+             false},
+            {edtAgente, sbAgente, &TF_Entidade2_Representante_Adiciona_Cliente::edtAgenteExit,
+             "SELECT DISTINCT R.CODIGO_REPRESENTANTE \"Código\", R.RAZAO_SOCIAL \"Razão Social\" FROM "
+             "ZELVA_FIN.REPRESENTANTE R,"
+             " ZELVA_FIN.REGIAO_REPRESENTANTE O, ZELVA_FIN.REGIAO_REPRESENTANTE M WHERE O.CODIGO_REPRESENTANTE = "
+             "R.CODIGO_REPRESENTANTE"
+             " AND M.SEQUENCIAL_REGIAO_VENDA = O.SEQUENCIAL_REGIAO_VENDA AND M.CODIGO_REPRESENTANTE = "
+             ":CODIGO_REPRESENTANTE"
+             " AND R.CODIGO_REPRESENTANTE <> :CODIGO_REPRESENTANTE",
+             true},
+            {edtCliente, sbCliente, &TF_Entidade2_Representante_Adiciona_Cliente::edtClienteExit, nullptr, true}};
+    for (const auto& [edit, botao, saida, sql, palavra] : buscas) {
+        ConnectHandler(edit, &QLineEdit::editingFinished, this, [this, saida] { (this->*saida)(); });
+        ConnectHandler(botao, &QToolButton::clicked, this, [this, edit, saida, sql, palavra] {
+            const QString texto =
+                sql ? QString::fromUtf8(sql)
+                    : QStringLiteral(
+                          "SELECT C.CODIGO_CLIENTE \"Código\", C.RAZAO_SOCIAL \"Razão Social\", C.CGC "
+                          "\"CNPJ/CPF\" FROM ZELVA_FIN.CLIENTE C WHERE ")
+                          + CondicaoClienteElegivel();
+            std::vector<std::pair<QString, QVariant>> valores{{QStringLiteral("CODIGO_REPRESENTANTE"), codigoAgente()}};
+            if (!sql) {
+                for (const char* nenhum : {"REGIAO_VENDA", "SETOR_VENDA", "CODIGO_REPRESENTANTE1", "CODIGO_CLIENTE"})
+                    valores.emplace_back(QString::fromLatin1(nenhum), 0);
+            }
+            const QVariant escolhido = PesquisaCodigo(texto, 1, valores, palavra);
+            if (!escolhido.isValid() || escolhido.isNull())
+                return;
+            edit->setText(escolhido.toString());
+            (this->*saida)();
+        });
+    }
+}
+
+double TF_Entidade2_Representante_Adiciona_Cliente::codigoAgente() const
+{
+    return F_Entidade2_Representante ? F_Entidade2_Representante->CodigoRepresentante() : 0;
+}
+
+void TF_Entidade2_Representante_Adiciona_Cliente::verificaCodigo(QLineEdit* edit, QLabel* rotulo, const QString& sql,
+                                                                 const QString& mensagem)
+{
+    const double codigo = edit->text().toDouble();
+    if (codigo == 0)
+        return;
+    const QVariant nome = PegaValorConsulta(
+        sql, {{QStringLiteral("CODIGO"), codigo}, {QStringLiteral("CODIGO_REPRESENTANTE"), codigoAgente()}});
+    if (nome.isNull()) {
+        rotulo->setText(QStringLiteral("-"));
+        MessageDlg(mensagem, mtInformation, {mbOK});
+        edit->setFocus();
+        Abort();
+    }
+    rotulo->setText(nome.toString());
+}
+
+void TF_Entidade2_Representante_Adiciona_Cliente::edtRegiaoExit()
+{
+    verificaCodigo(
+        edtRegiao, lblRegiao,
+        QStringLiteral("SELECT RV.NOME FROM ZELVA_FIN.REGIAO_REPRESENTANTE RR, ZELVA_FIN.REGIAO_VENDA RV"
+                       " WHERE RV.SEQUENCIAL_REGIAO_VENDA = RR.SEQUENCIAL_REGIAO_VENDA"
+                       " AND RR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE AND RV.SEQUENCIAL_REGIAO_VENDA = :CODIGO"),
+        QStringLiteral("Região de Venda Inválida!"));
+}
+
+void TF_Entidade2_Representante_Adiciona_Cliente::edtSetorExit()
+{
+    verificaCodigo(
+        edtSetor, lblSetor,
+        QStringLiteral(
+            "SELECT MAX(S.NOME) FROM ZELVA_FIN.REGIAO_REPRESENTANTE RR, ZELVA_FIN.REGIAO_VENDA RV,"
+            " ZELVA_FIN.SETOR_VENDA S WHERE RV.SEQUENCIAL_REGIAO_VENDA = RR.SEQUENCIAL_REGIAO_VENDA"
+            " AND S.SEQUENCIAL_SETOR_VENDA = RV.SEQUENCIAL_SETOR_VENDA AND RR.SEQUENCIAL_REGIAO_REPRESENTANT > 0"
+            " AND RR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE AND S.SEQUENCIAL_SETOR_VENDA = :CODIGO"),
+        QStringLiteral("Setor de Entrega Inválido!"));
+}
+
+void TF_Entidade2_Representante_Adiciona_Cliente::edtAgenteExit()
+{
+    verificaCodigo(
+        edtAgente, lblAgente,
+        QStringLiteral(
+            "SELECT MAX(R.RAZAO_SOCIAL) FROM ZELVA_FIN.REPRESENTANTE R, ZELVA_FIN.REGIAO_REPRESENTANTE O,"
+            " ZELVA_FIN.REGIAO_REPRESENTANTE M WHERE O.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE"
+            " AND M.SEQUENCIAL_REGIAO_VENDA = O.SEQUENCIAL_REGIAO_VENDA"
+            " AND M.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE AND R.CODIGO_REPRESENTANTE <> :CODIGO_REPRESENTANTE"
+            " AND R.CODIGO_REPRESENTANTE = :CODIGO"),
+        QStringLiteral("Representante Inválido!"));
+}
+
+// A customer typed by hand is held to what the search offers: one already
+// linked to the agent, or blocked, is refused as one of another region is.
+void TF_Entidade2_Representante_Adiciona_Cliente::edtClienteExit()
+{
+    const double codigo = edtCliente->text().toDouble();
+    if (codigo != 0 && !ClienteElegivel(codigoAgente(), codigo)) {
+        lblCliente->setText(QStringLiteral("-"));
+        MessageDlg(QStringLiteral("Cliente Inválido!"), mtInformation, {mbOK});
+        edtCliente->setFocus();
+        Abort();
+    }
+    if (codigo != 0)
+        lblCliente->setText(
+            PegaValorConsulta(
+                QStringLiteral("SELECT RAZAO_SOCIAL FROM ZELVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :CODIGO"),
+                {{QStringLiteral("CODIGO"), codigo}})
+                .toString());
+}
+
+void TF_Entidade2_Representante_Adiciona_Cliente::B_OKClick()
+{
+    const std::tuple<QRadioButton*, QLineEdit*, const char*> obrigatorios[] = {
+        {rbCliente, edtCliente, "Cliente não Informado!"},
+        {rbRegiao, edtRegiao, "Região de Venda não Informada!"},
+        {rbSetor, edtSetor, "Setor de Entrega não Informado!"},
+        {rbAgente, edtAgente, "Agente não Informado!"}};
+    for (const auto& [radio, edit, mensagem] : obrigatorios) {
+        if (radio->isChecked() && edit->text().toDouble() == 0) {
+            MessageDlg(QString::fromUtf8(mensagem), mtInformation, {mbOK});
+            Abort();
+        }
+    }
+    EscolhaClientes escolha;
+    escolha.regiao = rbRegiao->isChecked() ? edtRegiao->text().toDouble() : 0;
+    escolha.setor = rbSetor->isChecked() ? edtSetor->text().toDouble() : 0;
+    escolha.outroAgente = rbAgente->isChecked() ? edtAgente->text().toDouble() : 0;
+    escolha.cliente = rbCliente->isChecked() ? edtCliente->text().toDouble() : 0;
+    (void)AdicionaClientes(codigoAgente(), escolha);
+    SetModalResult(mrOk);
 }
 
 void TF_Entidade2_Representante_Adiciona_Cliente::FormShow() { AtivaCampos(); }

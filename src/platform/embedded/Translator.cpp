@@ -701,7 +701,8 @@ QString triggerRefusal(Work& w, int a, int& b, int last, const QString& event, c
 // A row trigger of one event whose body is DML, the form the schema's
 // triggers take to keep a table's summary columns in step with the rows
 // that make them up, or a refusal (see triggerRefusal), the form of those
-// that keep a session to its own rows. :NEW and :OLD become SQLite's NEW
+// that keep a session to its own rows, or the writes of a view carried to
+// the table under it (INSTEAD OF). :NEW and :OLD become SQLite's NEW
 // and OLD. The body runs with the rights of the session whose statement
 // fired it: SQLite has no definer's rights, so the schema grants what its
 // triggers write.
@@ -711,9 +712,12 @@ Translation translateCreateTrigger(Work& w, int triggerAt, bool orReplace, const
     const int nameEnd = expectName(w, triggerAt + 1, what);
     const QString name = objectName(w, triggerAt + 1, nameEnd);
     int i = nameEnd + 1;
-    if (!w.is(i, u"BEFORE") && !w.is(i, u"AFTER"))
-        unsupported(QStringLiteral("CREATE TRIGGER sem BEFORE ou AFTER (INSTEAD OF, gatilho de sistema)"));
-    const QString timing = w.up(i++);
+    // INSTEAD OF makes a view written through as the tables under it.
+    const bool instead = w.is(i, u"INSTEAD") && w.is(i + 1, u"OF");
+    if (!instead && !w.is(i, u"BEFORE") && !w.is(i, u"AFTER"))
+        unsupported(QStringLiteral("CREATE TRIGGER sem BEFORE, AFTER ou INSTEAD OF (gatilho de sistema)"));
+    const QString timing = instead ? QStringLiteral("INSTEAD OF") : w.up(i);
+    i += instead ? 2 : 1;
     QString event = w.up(i);
     if (!anyOf(event, {u"INSERT", u"UPDATE", u"DELETE"}))
         throw EDatabaseError(QStringLiteral("INSERT, UPDATE ou DELETE esperado em CREATE TRIGGER"));

@@ -83,6 +83,9 @@ public:
     TGridSetting<QString> DisplayFormat{this};
     // Shown, never typed into, in a grid that is edited.
     TGridSetting<bool> ReadOnly{this, false};
+    // "1;0": a check box, ticked while the field holds the first value; a
+    // click writes the other one, even in a grid that is not typed into.
+    TGridSetting<QString> CheckValues{this};
 
     // The data's alignment: the one set, else the field's own (numbers on
     // the right, the rest on the left).

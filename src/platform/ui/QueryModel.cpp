@@ -272,6 +272,16 @@ QVariant TQueryModel::data(const QModelIndex& index, int role) const
     const int row = queryRow(index.row());
     if (field < 0 || !m_link.Active() || row < 0 || row >= query->FetchedRowCount() || field >= query->FieldCount())
         return {};
+    const QStringList marcas = checkValues(int(c));
+    if (!marcas.isEmpty()) {
+        switch (role) {
+        case Qt::CheckStateRole:
+            return query->RowDisplayText(row, field) == marcas.value(0) ? Qt::Checked : Qt::Unchecked;
+        case Qt::DisplayRole:
+        case Qt::EditRole: return {};
+        default: break;
+        }
+    }
     switch (role) {
     case Qt::DisplayRole: return cellText(row, c);
     // A column's own format may round: the editor starts from the field's
@@ -332,15 +342,29 @@ Qt::ItemFlags TQueryModel::flags(const QModelIndex& index) const
     const TFieldType type = m_types[std::size_t(index.column())];
     if (editable() && field >= 0 && type != TFieldType::Blob && type != TFieldType::Memo
         && !(std::size_t(index.column()) < m_columns.size() && m_columns[std::size_t(index.column())].ReadOnly))
-        result |= Qt::ItemIsEditable;
+        result |= checkValues(index.column()).isEmpty() ? Qt::ItemIsEditable : Qt::ItemIsUserCheckable;
     return result;
 }
 
-bool TQueryModel::setData(const QModelIndex& index, const QVariant& value, int role)
+QStringList TQueryModel::checkValues(int column) const
 {
-    if (role != Qt::EditRole || !index.isValid()
+    if (column < 0 || std::size_t(column) >= m_columns.size() || m_columns[std::size_t(column)].CheckValues.isEmpty())
+        return {};
+    const QStringList marcas = m_columns[std::size_t(column)].CheckValues.split(QLatin1Char(';'));
+    return {marcas.value(0), marcas.value(1)};
+}
+
+bool TQueryModel::setData(const QModelIndex& index, const QVariant& entrada, int role)
+{
+    const QStringList marcas = checkValues(index.column());
+    // A check box writes its value for the state, as a user's typing would.
+    const bool marca = !marcas.isEmpty() && role == Qt::CheckStateRole;
+    const QVariant value =
+        marca ? QVariant(entrada.toInt() == Qt::Checked ? marcas.value(0) : marcas.value(1)) : entrada;
+    if ((role != Qt::EditRole && !marca) || !index.isValid()
         || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)
-        || !(flags(index) & Qt::ItemIsEditable) || index.row() >= DataSet()->FetchedRowCount())
+        || !(flags(index) & (marcas.isEmpty() ? Qt::ItemIsEditable : Qt::ItemIsUserCheckable))
+        || index.row() >= DataSet()->FetchedRowCount())
         return false;
     TQuery& query = *DataSet();
     const int field = m_fields[std::size_t(index.column())];

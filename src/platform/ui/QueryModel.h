@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include "platform/database/DataSource.h"
 #include "platform/ui/Alignment.h"
@@ -46,6 +47,9 @@ struct TGridColumn {
     std::optional<TAlignment> HeaderAlignment;
     // Shown, never typed into (a description beside the code it follows).
     bool ReadOnly = false;
+    // "1;0": the column is a check box, ticked while the field holds the
+    // first value; a click writes the other one.
+    QString CheckValues;
 };
 
 // The one table model the grids show a query through: a row per record, a
@@ -108,6 +112,8 @@ public:
     // (a value refused keeps it so too); a cell of a row other than the
     // one in edit is not taken.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // A check-box column's checked and unchecked values; empty for others.
+    [[nodiscard]] QStringList checkValues(int column) const;
     void SetKeepsRowInEdit(bool keeps) { m_keepsRowInEdit = keeps; }
     // The rows are those the query has read; where its session reads in
     // steps, the view asks for the next as it scrolls down.

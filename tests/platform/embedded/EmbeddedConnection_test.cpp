@@ -369,6 +369,57 @@ TEST(EmbeddedEngine, TriggersFireForEverySession)
         << "only the owner makes triggers";
 }
 
+// A view over a table and its master is written through its INSTEAD OF
+// triggers, by a session other than the owner.
+TEST(EmbeddedEngine, ViewWrittenThroughItsTriggers)
+{
+    TestDatabase db(QStringLiteral(
+        "CREATE USER DEMO IDENTIFIED BY demo;\n"
+        "CREATE SEQUENCE ZELVA.SQ_LIGACAO START WITH 50;\n"
+        "CREATE TABLE ZELVA.MESTRE (ID NUMBER(9) PRIMARY KEY, NOME VARCHAR2(20));\n"
+        "CREATE TABLE ZELVA.LIGACAO (ID NUMBER(9) PRIMARY KEY, DONO NUMBER(9), MESTRE NUMBER(9));\n"
+        "CREATE VIEW ZELVA.V_LIGACAO AS SELECT L.ID, L.DONO, L.MESTRE, M.NOME FROM ZELVA.LIGACAO L, ZELVA.MESTRE M\n"
+        " WHERE M.ID = L.MESTRE;\n"
+        "CREATE TRIGGER ZELVA.TG_V_LIGACAO_INS INSTEAD OF INSERT ON ZELVA.V_LIGACAO FOR EACH ROW\n"
+        "BEGIN\n  INSERT INTO ZELVA.LIGACAO (ID, DONO, MESTRE) VALUES (:NEW.ID, :NEW.DONO, :NEW.MESTRE);\nEND;\n/\n"
+        "CREATE TRIGGER ZELVA.TG_V_LIGACAO_DEL INSTEAD OF DELETE ON ZELVA.V_LIGACAO FOR EACH ROW\n"
+        "BEGIN\n  DELETE FROM ZELVA.LIGACAO WHERE ID = :OLD.ID;\nEND;\n/\n"
+        "INSERT INTO ZELVA.MESTRE (ID, NOME) VALUES (1, 'Norte');\n"
+        "INSERT INTO ZELVA.MESTRE (ID, NOME) VALUES (2, 'Sul');\n"
+        "GRANT SELECT, INSERT, DELETE ON ZELVA.V_LIGACAO TO DEMO;\n"
+        "GRANT SELECT, INSERT, DELETE ON ZELVA.LIGACAO TO DEMO;\n"
+        "GRANT SELECT ON ZELVA.MESTRE TO DEMO;\nGRANT SELECT ON ZELVA.SQ_LIGACAO TO DEMO;\n"));
+    auto demo = db.login(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    for (int mestre : {1, 2})
+        (void)run(
+            *demo,
+            QStringLiteral("INSERT INTO ZELVA.V_LIGACAO (ID, DONO, MESTRE) VALUES (ZELVA.SQ_LIGACAO.NEXTVAL, 7, :M)"),
+            {{"M", mestre}});
+    auto& c = db.connection();
+    EXPECT_EQ(scalar(c, QStringLiteral("SELECT COUNT(*) FROM ZELVA.LIGACAO WHERE DONO = 7")).toInt(), 2);
+    EXPECT_EQ(scalar(c, QStringLiteral("SELECT NOME FROM ZELVA.V_LIGACAO WHERE ID = 51")).toString(),
+              QStringLiteral("Sul"));
+    (void)run(*demo, QStringLiteral("DELETE FROM ZELVA.V_LIGACAO WHERE NOME = 'Norte'"));
+    EXPECT_EQ(scalar(c, QStringLiteral("SELECT MIN(MESTRE) FROM ZELVA.LIGACAO")).toInt(), 2);
+}
+
+// A sum over the rows of one partition stands beside every row of it, the
+// others' untouched.
+TEST(EmbeddedEngine, SumOverAPartition)
+{
+    TestDatabase db(
+        QStringLiteral("CREATE TABLE ZELVA.P (DONO NUMBER(9), EMPRESA NUMBER(4), PERCENTUAL NUMBER(7,4));\n"
+                       "INSERT INTO ZELVA.P VALUES (7, 1, 60);\nINSERT INTO ZELVA.P VALUES (7, 1, 40.25);\n"
+                       "INSERT INTO ZELVA.P VALUES (7, 2, 100);\nINSERT INTO ZELVA.P VALUES (8, 1, 10);\n"));
+    const Result r =
+        run(db.connection(), QStringLiteral("SELECT EMPRESA, SUM(PERCENTUAL) OVER (PARTITION BY DONO, EMPRESA) TOTAL"
+                                            "  FROM ZELVA.P WHERE DONO = 7 ORDER BY EMPRESA, PERCENTUAL"));
+    ASSERT_EQ(r.rows.size(), 3u);
+    EXPECT_EQ(r.rows[0][1].toDouble(), 100.25);
+    EXPECT_EQ(r.rows[1][1].toDouble(), 100.25);
+    EXPECT_EQ(r.rows[2][1].toDouble(), 100.0);
+}
+
 // anonymous blocks
 
 TEST(EmbeddedEngine, BlocksCallTheStandIns)

@@ -469,7 +469,8 @@ TEST(Translator, Triggers)
          "CREATE OR REPLACE TRIGGER zelva.tg_item AFTER INSERT ON zelva.item FOR EACH ROW\n"
          "BEGIN\n  UPDATE zelva.pedido p SET p.total = p.total + :NEW.valor WHERE p.id = :new.pedido;\nEND;",
          "CREATE TRIGGER \"ZELVA.TG_ITEM\" AFTER INSERT ON \"ZELVA.ITEM\" FOR EACH ROW BEGIN "
-         "UPDATE \"ZELVA.PEDIDO\" SET total = ora_add(\"ZELVA.PEDIDO\".total, NEW.valor) WHERE \"ZELVA.PEDIDO\".id = NEW.pedido; END",
+         "UPDATE \"ZELVA.PEDIDO\" SET total = ora_add(\"ZELVA.PEDIDO\".total, NEW.valor) WHERE \"ZELVA.PEDIDO\".id = "
+         "NEW.pedido; END",
          nullptr},
         {"before delete, two statements",
          "create trigger zelva.tg_d before delete on zelva.item for each row begin\n"
@@ -477,34 +478,52 @@ TEST(Translator, Triggers)
          "CREATE TRIGGER \"ZELVA.TG_D\" BEFORE DELETE ON \"ZELVA.ITEM\" FOR EACH ROW BEGIN "
          "delete FROM \"ZELVA.NOTA\" where item = OLD.id; insert into \"ZELVA.LOG\" (id) values (OLD.id); END",
          nullptr},
-        {"update of columns", "create trigger zelva.tg_u after update of valor, data on zelva.item for each row begin "
+        {"update of columns",
+         "create trigger zelva.tg_u after update of valor, data on zelva.item for each row begin "
          "update zelva.pedido set total = 0 where zelva.pedido.id = :NEW.pedido; end;",
          "CREATE TRIGGER \"ZELVA.TG_U\" AFTER UPDATE OF valor, data ON \"ZELVA.ITEM\" FOR EACH ROW BEGIN "
          "update \"ZELVA.PEDIDO\" set total = 0 where \"ZELVA.PEDIDO\".id = NEW.pedido; END",
          nullptr},
-        {"two events", "create trigger zelva.t after insert or delete on zelva.i for each row begin null; end;", nullptr,
-         "mais de um evento"},
+        {"two events", "create trigger zelva.t after insert or delete on zelva.i for each row begin null; end;",
+         nullptr, "mais de um evento"},
         {"statement trigger", "create trigger zelva.t after insert on zelva.i begin delete from zelva.x; end;", nullptr,
          "FOR EACH ROW"},
-        {"instead of", "create trigger zelva.t instead of insert on zelva.v for each row begin null; end;", nullptr,
-         "INSTEAD OF"},
-        {"a refusal", "create trigger zelva.t before update on zelva.i for each row begin\n"
+        {"instead of a view's insert",
+         "create trigger zelva.t instead of insert on zelva.v for each row begin "
+         "insert into zelva.i (id, a) values (:new.id, :new.a); end;",
+         "CREATE TRIGGER \"ZELVA.T\" INSTEAD OF INSERT ON \"ZELVA.V\" FOR EACH ROW BEGIN "
+         "insert into \"ZELVA.I\" (id, a) values (NEW.id, NEW.a); END",
+         nullptr},
+        {"a system trigger", "create trigger zelva.t after logon on database begin null; end;", nullptr,
+         "INSERT, UPDATE ou DELETE esperado"},
+        {"a refusal",
+         "create trigger zelva.t before update on zelva.i for each row begin\n"
          "  if :old.u <> user or (:new.u is null) then\n"
          "    raise_application_error(-20901, 'Só a linha d''ele'); end if;\nend;",
          "CREATE TRIGGER \"ZELVA.T\" BEFORE UPDATE ON \"ZELVA.I\" FOR EACH ROW BEGIN "
          "SELECT RAISE(ABORT, 'ORA-20901: Só a linha d''ele') FROM "
          "(SELECT 1 FROM DUAL WHERE OLD.u <> ora_user() or (NEW.u is null)); END",
          nullptr},
-        {"plsql in the body", "create trigger zelva.t after insert on zelva.i for each row begin "
-         "if :new.a > 0 then null; end if; end;", nullptr, "IF no corpo"},
-        {"an error code outside the application's", "create trigger zelva.t after insert on zelva.i for each row begin "
-         "if :new.a > 0 then raise_application_error(-1, 'x'); end if; end;", nullptr, "IF no corpo"},
-        {"a refusal without END IF", "create trigger zelva.t after insert on zelva.i for each row begin "
-         "if :new.a > 0 then raise_application_error(-20001, 'x'); end;", nullptr, "IF no corpo"},
-        {"old in an insert", "create trigger zelva.t after insert on zelva.i for each row begin "
-         "delete from zelva.x where a = :old.a; end;", nullptr, ":OLD num gatilho de INSERT"},
-        {"a bind in the body", "create trigger zelva.t after insert on zelva.i for each row begin "
-         "delete from zelva.x where a = :a; end;", nullptr, "Parâmetro :A"},
+        {"plsql in the body",
+         "create trigger zelva.t after insert on zelva.i for each row begin "
+         "if :new.a > 0 then null; end if; end;",
+         nullptr, "IF no corpo"},
+        {"an error code outside the application's",
+         "create trigger zelva.t after insert on zelva.i for each row begin "
+         "if :new.a > 0 then raise_application_error(-1, 'x'); end if; end;",
+         nullptr, "IF no corpo"},
+        {"a refusal without END IF",
+         "create trigger zelva.t after insert on zelva.i for each row begin "
+         "if :new.a > 0 then raise_application_error(-20001, 'x'); end;",
+         nullptr, "IF no corpo"},
+        {"old in an insert",
+         "create trigger zelva.t after insert on zelva.i for each row begin "
+         "delete from zelva.x where a = :old.a; end;",
+         nullptr, ":OLD num gatilho de INSERT"},
+        {"a bind in the body",
+         "create trigger zelva.t after insert on zelva.i for each row begin "
+         "delete from zelva.x where a = :a; end;",
+         nullptr, "Parâmetro :A"},
     };
     runCases(cases, std::size(cases));
     const Translation t = translate(QStringLiteral("create or replace trigger zelva.t after insert on zelva.i for each row "

@@ -235,6 +235,32 @@ TEST(QueryModel, EditsThroughCachedUpdates)
     EXPECT_EQ(f.table(QStringLiteral("DT")), QStringLiteral("10/01/2024|31/12/2024||29/02/2024"));
 }
 
+// A check-box column shows its field as ticked or not, with no text, and a
+// click writes the matching value; a query that cannot be edited keeps it.
+TEST(QueryModel, ACheckBoxColumnWritesItsValues)
+{
+    for (const bool editavel : {true, false}) {
+        Fixture f(editavel);
+        TGridColumn marca(QStringLiteral("NOME"));
+        marca.CheckValues = QStringLiteral("Ana;Bia");
+        TQueryModel model(f.Q_Conta, {marca});
+        const QModelIndex bia = model.index(1, 0);
+        EXPECT_EQ(model.data(model.index(0, 0), Qt::CheckStateRole), QVariant(Qt::Checked));
+        EXPECT_EQ(model.data(bia, Qt::CheckStateRole), QVariant(Qt::Unchecked));
+        EXPECT_EQ(shown(model, 0, 0), QString());
+        EXPECT_FALSE(model.flags(bia).testFlag(Qt::ItemIsEditable));
+        EXPECT_EQ(model.flags(bia).testFlag(Qt::ItemIsUserCheckable), editavel);
+        EXPECT_EQ(model.setData(bia, Qt::Checked, Qt::CheckStateRole), editavel);
+        EXPECT_EQ(model.data(bia, Qt::CheckStateRole), QVariant(editavel ? Qt::Checked : Qt::Unchecked));
+        f.Q_Conta.SetRecNo(2);
+        EXPECT_EQ(f.Q_Conta.FieldByName(QStringLiteral("NOME")).AsString(), editavel ? u"Ana" : u"Bia");
+        if (editavel) {
+            EXPECT_TRUE(model.setData(bia, Qt::Unchecked, Qt::CheckStateRole));
+            EXPECT_EQ(f.Q_Conta.FieldByName(QStringLiteral("NOME")).AsString(), u"Bia");
+        }
+    }
+}
+
 // limits
 
 TEST(QueryModel, WorksUnderTheModelTester)
