@@ -193,6 +193,8 @@ struct ColumnDeclaration {
     int width = 64;
     // A number or date mask (",0.00", "dd/mm/yyyy"); empty: the field's text.
     const char* format = "";
+    // A flag of 1 and 0 ticked in a box.
+    bool checkBox = false;
 };
 
 // What a handler answers. Controls: a button's click (void() or

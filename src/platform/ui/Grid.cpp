@@ -245,6 +245,7 @@ std::vector<TGridColumn> TGridView::modelColumns() const
             column.Alignment = c.Alignment();
         column.HeaderAlignment = c.HeaderAlignment();
         column.ReadOnly = c.ReadOnly;
+        column.CheckBox = c.CheckBox;
     }
     return columns;
 }

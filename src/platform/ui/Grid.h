@@ -83,6 +83,8 @@ public:
     TGridSetting<QString> DisplayFormat{this};
     // Shown, never typed into, in a grid that is edited.
     TGridSetting<bool> ReadOnly{this, false};
+    // A flag of 1 and 0 shown and ticked as a box.
+    TGridSetting<bool> CheckBox{this, false};
 
     // The data's alignment: the one set, else the field's own (numbers on
     // the right, the rest on the left).

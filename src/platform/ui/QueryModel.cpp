@@ -269,6 +269,11 @@ QVariant TQueryModel::data(const QModelIndex& index, int role) const
     const int row = queryRow(index.row());
     if (field < 0 || !m_link.Active() || row < 0 || row >= query->FetchedRowCount() || field >= query->FieldCount())
         return {};
+    const bool box = c < m_columns.size() && m_columns[c].CheckBox;
+    if (box && (role == Qt::DisplayRole || role == Qt::EditRole))
+        return {};
+    if (box && role == Qt::CheckStateRole)
+        return query->RowValue(row, field).toInt() == 1 ? Qt::Checked : Qt::Unchecked;
     switch (role) {
     case Qt::DisplayRole: return cellText(row, c);
     // A column's own format may round: the editor starts from the field's
@@ -327,17 +332,26 @@ Qt::ItemFlags TQueryModel::flags(const QModelIndex& index) const
         return result;
     const int field = fieldIndex(index.column());
     const TFieldType type = m_types[std::size_t(index.column())];
+    const bool box = std::size_t(index.column()) < m_columns.size() && m_columns[std::size_t(index.column())].CheckBox;
     if (editable() && field >= 0 && type != TFieldType::Blob && type != TFieldType::Memo
         && !(std::size_t(index.column()) < m_columns.size() && m_columns[std::size_t(index.column())].ReadOnly))
-        result |= Qt::ItemIsEditable;
+        result |= box ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
     return result;
 }
 
-bool TQueryModel::setData(const QModelIndex& index, const QVariant& value, int role)
+bool TQueryModel::setData(const QModelIndex& index, const QVariant& given, int role)
 {
+    // A box ticked is its flag's 1, cleared its 0.
+    const bool box = index.isValid() && (flags(index) & Qt::ItemIsUserCheckable);
+    if (box && role == Qt::CheckStateRole)
+        role = Qt::EditRole;
+    else if (box)
+        return false;
+    const QVariant value = box ? QVariant(given.toInt() == Qt::Checked ? 1 : 0) : given;
     if (role != Qt::EditRole || !index.isValid()
         || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)
-        || !(flags(index) & Qt::ItemIsEditable) || index.row() >= DataSet()->FetchedRowCount())
+        || !(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable))
+        || index.row() >= DataSet()->FetchedRowCount())
         return false;
     TQuery& query = *DataSet();
     const int field = m_fields[std::size_t(index.column())];

@@ -46,6 +46,8 @@ struct TGridColumn {
     std::optional<TAlignment> HeaderAlignment;
     // Shown, never typed into (a description beside the code it follows).
     bool ReadOnly = false;
+    // A flag of 1 and 0 shown and ticked as a box, never typed.
+    bool CheckBox = false;
 };
 
 // The one table model the grids show a query through: a row per record, a
