@@ -1,6 +1,6 @@
 // The supplier's supply tab: "Adiciona" of the materials of a group of 2,000
-// (every one the supplier does not sell yet, inside the entity's
-// transaction, then its commit) and "Adicionar Todos" with family 0 over 500
+// (every one the supplier does not sell yet, each key drawn from the
+// sequence, inside the entity's transaction, then its commit) and "Adicionar Todos" with family 0 over 500
 // active groups (ZELVA_MAT.PKG_GRUPO_FORNECEDOR.INCLUIR), each against its
 // floor: the same reads, inserts and commit run straight through sqlite3,
 // prepared once. Prints the ratios.
@@ -128,7 +128,8 @@ void BM_AdicionaMateriais(benchmark::State& state)
 }
 BENCHMARK(BM_AdicionaMateriais)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
-// The floor: the materials the supplier lacks read, each inserted, one commit.
+// The floor: the materials the supplier lacks read, each inserted under a
+// key drawn from its sequence as the engine draws it, one commit.
 void BM_AdicionaMateriaisFloor(benchmark::State& state)
 {
     BenchGrupo& b = bench();
@@ -144,14 +145,19 @@ void BM_AdicionaMateriaisFloor(benchmark::State& state)
         db,
         "INSERT INTO \"ZELVA_MAT.MATERIAL_FORNECEDOR\" (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR,"
         " CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, CODIGO_MATERIAL_FORNECEDOR) VALUES (?1, 7301, ?2, ?3, ?2)");
-    sqlite3_int64 chave = 9000000;
+    sqlite3_stmt* sequencia =
+        bench::Prepara(db,
+                       "UPDATE \"SYS.SEQ$\" SET LAST_NUMBER = COALESCE(LAST_NUMBER + INCREMENT_BY, START_WITH)"
+                       " WHERE NAME = 'ZELVA_MAT.SQ_MATERIAL_FORNECEDOR' RETURNING LAST_NUMBER");
     for (auto _ : state) {
         state.PauseTiming();
         b.esvazia();
         state.ResumeTiming();
         executa(db, "BEGIN");
         while (sqlite3_step(faltam) == SQLITE_ROW) {
-            sqlite3_bind_int64(insere, 1, ++chave);
+            sqlite3_step(sequencia);
+            sqlite3_bind_int64(insere, 1, sqlite3_column_int64(sequencia, 0));
+            sqlite3_reset(sequencia);
             sqlite3_bind_int64(insere, 2, sqlite3_column_int64(faltam, 1));
             sqlite3_bind_text(insere, 3, reinterpret_cast<const char*>(sqlite3_column_text(faltam, 2)), -1,
                               SQLITE_TRANSIENT);
@@ -163,6 +169,7 @@ void BM_AdicionaMateriaisFloor(benchmark::State& state)
     }
     sqlite3_finalize(faltam);
     sqlite3_finalize(insere);
+    sqlite3_finalize(sequencia);
 }
 BENCHMARK(BM_AdicionaMateriaisFloor)->Unit(benchmark::kMillisecond)->Repetitions(3);
 

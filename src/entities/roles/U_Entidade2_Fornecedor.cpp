@@ -1719,20 +1719,16 @@ void TF_Entidade2_Fornecedor::b_AdicionaMaterialClick()
         Abort();
     }
     const QVariant fornecedor = grupo("CODIGO_FORNECEDOR").Value();
-    TQuery faltam(Q_FornecedorGrupo.Database());
-    faltam.SQL.Add(
-        QStringLiteral("SELECT /*PRG#4371*/ M.NOME, M.CODIGO_MATERIAL, M.UNIDADE_MEDIDA CODIGO_UNIDADE_MEDIDA"));
-    faltam.SQL.Add(QStringLiteral("  FROM ZELVA_MAT.MATERIAL M"));
-    faltam.SQL.Add(QStringLiteral(" WHERE M.CODIGO_FAMILIA = :FAMILIA AND M.CODIGO_GRUPO = :GRUPO"));
-    faltam.SQL.Add(QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM ZELVA_MAT.MATERIAL_FORNECEDOR MF"));
-    faltam.SQL.Add(QStringLiteral("                    WHERE MF.CODIGO_MATERIAL = M.CODIGO_MATERIAL"));
-    faltam.SQL.Add(QStringLiteral("                      AND MF.CODIGO_FORNECEDOR = :FORNECEDOR)"));
-    faltam.SQL.Add(QStringLiteral(" ORDER BY M.CODIGO_MATERIAL"));
-    for (const auto& [nome, valor] : chave)
-        faltam.ParamByName(nome).SetValue(valor);
-    faltam.ParamByName(QStringLiteral("FORNECEDOR")).SetValue(fornecedor);
-    faltam.Open();
-    if (faltam.IsEmpty()) {
+    // The materials of the group the supplier does not sell yet, by code.
+    const QString faltam = QStringLiteral(
+        "  FROM ZELVA_MAT.MATERIAL M\n"
+        " WHERE M.CODIGO_FAMILIA = :FAMILIA AND M.CODIGO_GRUPO = :GRUPO\n"
+        "   AND NOT EXISTS (SELECT 1 FROM ZELVA_MAT.MATERIAL_FORNECEDOR MF\n"
+        "                    WHERE MF.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
+        "                      AND MF.CODIGO_FORNECEDOR = :FORNECEDOR)\n");
+    std::vector<std::pair<QString, QVariant>> valores = chave;
+    valores.emplace_back(QStringLiteral("FORNECEDOR"), fornecedor);
+    if (PegaValorConsulta(QStringLiteral("SELECT /*PRG#4371*/ 1\n") + faltam, valores).isNull()) {
         MessageDlg(QStringLiteral("Todos os materiais desta família/grupo já foram adicionados"), mtError, {mbOK});
         Abort();
     }
@@ -1747,22 +1743,21 @@ void TF_Entidade2_Fornecedor::b_AdicionaMaterialClick()
         ShowModal(dialogo);
         return;
     }
+    // One statement for the whole group: each material under the company's
+    // code and unit, its key the sequence's next, in the order of the codes.
     TQuery insere(Q_FornecedorGrupo.Database());
     insere.SQL.Add(
         QStringLiteral("INSERT /*PRG#4371*/ INTO ZELVA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR,"));
     insere.SQL.Add(QStringLiteral(
         "       CODIGO_FORNECEDOR, CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, CODIGO_MATERIAL_FORNECEDOR)"));
-    insere.SQL.Add(
-        QStringLiteral("VALUES (ZELVA_MAT.SQ_MATERIAL_FORNECEDOR.NEXTVAL, :FORNECEDOR, :MATERIAL, :UNIDADE,"));
-    insere.SQL.Add(QStringLiteral("       :MATERIAL)"));
-    insere.ParamByName(QStringLiteral("FORNECEDOR")).SetValue(fornecedor);
-    for (; !faltam.Eof(); faltam.Next()) {
-        insere.ParamByName(QStringLiteral("MATERIAL"))
-            .SetValue(faltam.FieldByName(QStringLiteral("CODIGO_MATERIAL")).Value());
-        insere.ParamByName(QStringLiteral("UNIDADE"))
-            .SetValue(faltam.FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).Value());
-        insere.ExecSQL();
-    }
+    insere.SQL.Add(QStringLiteral("SELECT ZELVA_MAT.SQ_MATERIAL_FORNECEDOR.NEXTVAL, :FORNECEDOR, CODIGO_MATERIAL,"));
+    insere.SQL.Add(QStringLiteral("       UNIDADE_MEDIDA, CODIGO_MATERIAL"));
+    insere.SQL.Add(QStringLiteral("  FROM (SELECT M.CODIGO_MATERIAL, M.UNIDADE_MEDIDA"));
+    insere.SQL.Add(faltam);
+    insere.SQL.Add(QStringLiteral("        ORDER BY M.CODIGO_MATERIAL)"));
+    for (const auto& [nome, valor] : valores)
+        insere.ParamByName(nome).SetValue(valor);
+    insere.ExecSQL();
     AtualizaGridMaterial(fornecedor.toInt(),
                          Q_FornecedorMaterial.IsEmpty()
                              ? 0

@@ -96,7 +96,7 @@ TF_Entidade2_FornecedorArmazemDetalhe::TF_Entidade2_FornecedorArmazemDetalhe(TF_
     edtFornecedor->setEnabled(false);
     b_Fornecedor->setEnabled(false);
     FirstTabField = edtNome;
-    setDesignSize(QSize(560, 470));
+    setDesignSize(QSize(560, 400));
 }
 
 TQuery& TF_Entidade2_FornecedorArmazemDetalhe::armazem() const { return Fornecedor.Q_Armazem; }
