@@ -50,6 +50,7 @@ void TF_Entidade2_Fornecedor::ligaContabilidade()
     Pnl_ContaAnaliticaAutomatica->setVisible(false);
     dbgContaEmpresa->OnKeyDown = [this](int& key, Qt::KeyboardModifiers) { dbgContaEmpresaKeyDown(key); };
     dbgContaEmpresa->OnColExit = [this](TGridViewColumn& coluna) { dbgContaEmpresaColExit(coluna.Index()); };
+    dbgContaEmpresa->OnExit = [this] { dbgContaEmpresaExit(); };
     Q_ParametroFornecedor.AfterPost = gravaJa;
     DS_ParametroFornecedor.OnDataChange = [this](TDataSource&, TField*) {
         b_ExcluiContaEmpresa->setEnabled(Q_ParametroFornecedor.Active() && !Q_ParametroFornecedor.IsEmpty());
@@ -207,6 +208,14 @@ void TF_Entidade2_Fornecedor::dbgContaEmpresaColExit(int Coluna)
         dbgContaEmpresa->SetFocusedColumn(Coluna);
         throw;
     }
+}
+
+// A row left half-typed is not lost with the grid: its checks before post
+// tell what is missing.
+void TF_Entidade2_Fornecedor::dbgContaEmpresaExit()
+{
+    if (linhaEmEdicao(Q_ParametroFornecedor))
+        Q_ParametroFornecedor.Post();
 }
 
 void TF_Entidade2_Fornecedor::dbgContaEmpresaKeyDown(int& Key)

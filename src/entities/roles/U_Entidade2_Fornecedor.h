@@ -266,6 +266,7 @@ public:
     void b_AdicionaContaEmpresaClick();
     void b_ExcluiContaEmpresaClick();
     void dbgContaEmpresaColExit(int Coluna);
+    void dbgContaEmpresaExit();
     void dbgContaEmpresaKeyDown(int& Key);
     void Q_ParametroFornecedorBeforeInsert(TQuery& DataSet);
     void Q_ParametroFornecedorAfterInsert(TQuery& DataSet);

@@ -147,8 +147,9 @@ TF_Entidade2_Fornecedor_Conta_Categoria::TF_Entidade2_Fornecedor_Conta_Categoria
             && campo->Value() != m_categoria) {
             m_categoria = campo->Value();
             Q_ContaCategoria.FieldByName(QStringLiteral("NUMERO_CONTA")).Clear();
-            Q_ContaCategoria.FieldByName(QStringLiteral("DESCRICAO_CONTA")).Clear();
         }
+        if (!campo || campo->FieldName() == u"SEQUENCIAL_CATEGORIA_ENTRADA" || campo->FieldName() == u"NUMERO_CONTA")
+            mostraDescricoes();
     };
     MainTable = &Q_ContaCategoria;
 }
@@ -237,21 +238,30 @@ void TF_Entidade2_Fornecedor_Conta_Categoria::b_CategoriaClick()
 
 void TF_Entidade2_Fornecedor_Conta_Categoria::edtContaExit(QObject*)
 {
-    if (!emEdicao())
-        return;
-    const QString numero = Q_ContaCategoria.FieldByName(QStringLiteral("NUMERO_CONTA")).AsString().trimmed();
-    if (numero.isEmpty()) {
-        PoeDescricao(Q_ContaCategoria, QStringLiteral("DESCRICAO_CONTA"), QVariant());
-        return;
-    }
-    const QVariant descricao = DescricaoContaNoEscopo(kPapel, numero, empresaDaLinha());
-    PoeDescricao(Q_ContaCategoria, QStringLiteral("DESCRICAO_CONTA"), descricao);
-    if (!escolhido(descricao)) {
+    if (!mostraDescricaoConta()) {
         MessageDlg(QStringLiteral("Não foi localizado conta contábil para empresa, ou não existe no Morvenix!"),
                    mtWarning, {mbOK});
         edtConta->setFocus();
         Abort();
     }
+}
+
+bool TF_Entidade2_Fornecedor_Conta_Categoria::mostraDescricaoConta()
+{
+    if (!emEdicao())
+        return true;
+    const QString numero = Q_ContaCategoria.FieldByName(QStringLiteral("NUMERO_CONTA")).AsString().trimmed();
+    const QVariant descricao = numero.isEmpty() ? QVariant() : DescricaoContaNoEscopo(kPapel, numero, empresaDaLinha());
+    PoeDescricao(Q_ContaCategoria, QStringLiteral("DESCRICAO_CONTA"), descricao);
+    return numero.isEmpty() || escolhido(descricao);
+}
+
+// A row, category or account put in shows their names at once; an account
+// out of the company's reach is told when its edit is left or the row saved.
+void TF_Entidade2_Fornecedor_Conta_Categoria::mostraDescricoes()
+{
+    edtCategoriaExit(edtCategoria);
+    (void)mostraDescricaoConta();
 }
 
 void TF_Entidade2_Fornecedor_Conta_Categoria::b_ContaClick()

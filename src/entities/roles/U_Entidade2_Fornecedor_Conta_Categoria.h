@@ -59,6 +59,10 @@ protected:
 
 private:
     void aplicaEstado();
+    // The account's name for its number in the row's company's reach;
+    // false when a number is there but no such account.
+    [[nodiscard]] bool mostraDescricaoConta();
+    void mostraDescricoes();
     // The row's company, or the current one.
     [[nodiscard]] int empresaDaLinha();
     int m_fornecedor = 0;

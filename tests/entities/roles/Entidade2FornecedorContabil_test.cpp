@@ -8,6 +8,7 @@
 #include "platform/core/Errors.h"
 #include "platform/forms/LookupButton.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/Grid.h"
 
 namespace zelva::test {
 namespace {
@@ -115,6 +116,42 @@ TEST_F(FornecedorContabil, TheCompanyGridChecksEachColumnAsItIsLeft)
     }
 }
 
+// Leaving the grid with a row still being typed posts it: its checks
+// before post tell what is wrong and keep it; an accepted one is written.
+TEST_F(FornecedorContabil, LeavingTheCompanyGridPostsThePendingRow)
+{
+    struct Caso {
+        const char* nome;
+        const char* conta;  // nullptr: no row pending
+        const char* mensagem;
+        const char* gravadas;
+    };
+    const Caso casos[] = {
+        {"nothing pending", nullptr, "", "2:5321"},
+        {"account not released", "41101", "Conta não parametrizada, ou não existe no Morvenix", "2:5321"},
+        {"accepted", "21102", "", "1:5302 2:5321"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TF_Entidade2_Fornecedor& f = fornecedor();
+        if (caso.conta) {
+            f.b_AdicionaContaEmpresaClick();
+            linha("CODIGO_EMPRESA").SetAsInteger(1);
+            linha("CONTA").SetAsString(QString::fromLatin1(caso.conta));
+        }
+        if (*caso.mensagem) {
+            responder.expectMessage(QString::fromUtf8(caso.mensagem));
+            EXPECT_THROW(f.dbgContaEmpresa->Leave(), EAbort);
+            EXPECT_EQ(porEmpresa().State(), dsInsert) << "the row stays to be mended";
+        } else {
+            f.dbgContaEmpresa->Leave();
+            EXPECT_EQ(porEmpresa().State(), dsBrowse);
+        }
+        EXPECT_EQ(contasPorEmpresa(), QString::fromLatin1(caso.gravadas));
+        f.Q_Fornecedor.Database().Rollback();
+    }
+}
+
 // The dialog's checks before its row is written, each with its own text;
 // an account of the company of which the row's company is a branch is
 // the row's too.
@@ -195,6 +232,32 @@ TEST_F(FornecedorContabil, AnotherCategoryAsksForItsAccountAgain)
     d.Q_ContaCategoria.Edit();
     d.Q_ContaCategoria.FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).SetAsInteger(1);
     EXPECT_TRUE(d.Q_ContaCategoria.FieldByName(QStringLiteral("NUMERO_CONTA")).IsNull());
+}
+
+// The row's category and account show their names as soon as they are put
+// in, an account out of the company's reach none, with no message until
+// its edit is left; "&Grava" follows the row's mode.
+TEST_F(FornecedorContabil, TheCategoryDialogNamesWhatTheRowHolds)
+{
+    TF_Entidade2_Fornecedor& f = fornecedor();
+    TF_Entidade2_Fornecedor_Conta_Categoria d(f);
+    d.PreparaDetalhe(kSerraAzul, 1, false);
+    EXPECT_FALSE(d.B_Grava->isEnabled());
+    TQuery& q = d.Q_ContaCategoria;
+    q.Edit();
+    EXPECT_TRUE(d.B_Grava->isEnabled());
+    q.FieldByName(QStringLiteral("NUMERO_CONTA")).SetAsString(QStringLiteral("21102"));
+    const QString nome = q.FieldByName(QStringLiteral("DESCRICAO_CONTA")).AsString();
+    EXPECT_FALSE(nome.isEmpty());
+    EXPECT_EQ(d.txtConta->text(), nome);
+    q.FieldByName(QStringLiteral("NUMERO_CONTA")).SetAsString(QStringLiteral("99999"));
+    EXPECT_TRUE(q.FieldByName(QStringLiteral("DESCRICAO_CONTA")).IsNull());
+    q.FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).SetAsInteger(3);
+    EXPECT_EQ(d.txtCategoria->text(), value(QStringLiteral("SELECT DESCRICAO FROM ZELVA_MAT.CATEGORIA_NOTA_ENTRADA"
+                                                           " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 3")));
+    EXPECT_TRUE(q.FieldByName(QStringLiteral("NUMERO_CONTA")).IsNull());
+    q.Cancel();
+    EXPECT_FALSE(d.B_Grava->isEnabled());
 }
 
 // The panel shows only where the company's group makes analytic accounts
