@@ -169,11 +169,18 @@ CREATE TABLE ZELVA.NOTIFICACAO (
     ENVIADO                  NUMBER(1) DEFAULT 0,
     TABELA                   VARCHAR2(100),
     CHAVE                    VARCHAR2(100),
-    CODIGO_EMPRESA           NUMBER(6)
+    CODIGO_EMPRESA           NUMBER(6),
+    TENTATIVA                NUMBER(3) DEFAULT 0,
+    NOTIFICACAO_EXPIRADA     NUMBER(1) DEFAULT 0,
+    MSG_ERRO                 VARCHAR2(4000),
+    DATA_ENVIO               DATE
 );
--- The application only queues; the sender is the owner's.
+-- The application queues, and puts a failed one back (its attempts and
+-- expiry reset); the sender, the owner's, counts TENTATIVA and writes
+-- MSG_ERRO and DATA_ENVIO.
 GRANT SELECT ON ZELVA.NOTIFICACAO TO ZELVA_USER, ZELVA_CONSULTA;
 GRANT INSERT ON ZELVA.NOTIFICACAO TO ZELVA_USER;
+GRANT UPDATE ON ZELVA.NOTIFICACAO TO ZELVA_USER;
 
 CREATE SEQUENCE ZELVA.SQ_NOTIFICACAO START WITH 1 INCREMENT BY 1;
 

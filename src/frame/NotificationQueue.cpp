@@ -156,4 +156,13 @@ void gravarEmailsEntidade(const std::vector<std::unique_ptr<TNotificacoes>>& lis
     }
 }
 
+void ReincluiNotificacao(const QVariant& idNotificacao)
+{
+    TQuery reinclui(QStringLiteral("Data_Base"));
+    reinclui.SQL.Add(QStringLiteral("UPDATE ZELVA.NOTIFICACAO SET TENTATIVA = 0, NOTIFICACAO_EXPIRADA = 0"));
+    reinclui.SQL.Add(QStringLiteral(" WHERE ID_NOTIFICACAO = :ID_NOTIFICACAO AND DATA_ENVIO IS NULL"));
+    reinclui.ParamByName(QStringLiteral("ID_NOTIFICACAO")).SetValue(idNotificacao);
+    reinclui.ExecSQL();
+}
+
 }  // namespace zelva

@@ -30,4 +30,9 @@ ResultadoNotificacao GravaNotificacoes(const std::vector<std::unique_ptr<TNotifi
 // a missing address in the registry stops no notification.
 void gravarEmailsEntidade(const std::vector<std::unique_ptr<TNotificacoes>>& lista);
 
+// Puts a notification that was not sent back in the queue: its attempts
+// and its expiry reset, for the sender to try it again. Written inside the
+// connection's open transaction, never committed here.
+void ReincluiNotificacao(const QVariant& idNotificacao);
+
 }  // namespace zelva

@@ -81,14 +81,17 @@ protected:
         form->qryDestinatario.Post();
     }
 
-    // The queue as written: one line per notification, then its attachments.
+    // The receivables' queue as written (the demo's other notifications
+    // left aside): one line per notification, then its attachments.
     std::vector<std::string> fila()
     {
         std::vector<std::string> out;
         TQuery n(database);
-        n.SQL.Add(QStringLiteral("SELECT ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, USUARIO_CRIACAO, TIPO, REMETENTE,"
-                                 " DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE, CODIGO_EMPRESA"
-                                 " FROM ZELVA.NOTIFICACAO ORDER BY ID_NOTIFICACAO"));
+        n.SQL.Add(
+            QStringLiteral("SELECT ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, USUARIO_CRIACAO, TIPO, REMETENTE,"
+                           " DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE, CODIGO_EMPRESA"
+                           " FROM ZELVA.NOTIFICACAO WHERE TABELA = 'ZELVA_FIN.TITULO_RECEBER'"
+                           " ORDER BY ID_NOTIFICACAO"));
         n.Open();
         for (; !n.Eof(); n.Next()) {
             QStringList campos;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "entities/registry/ContaContabilRegras.h"
+
 namespace zelva {
 
 // A code of the commercial tab holds a value: neither null nor 0.
@@ -29,17 +31,5 @@ namespace zelva {
 
 // "Sim" for a flag other than 0, "Não" for 0.
 [[nodiscard]] QString SimNao(int flag);
-
-// The names of the account classification types (D, R, C, A, P).
-[[nodiscard]] QString DescricaoTipoClassificacao(const QString& tipo);
-
-// The warning of a synthetic account whose type differs from the one the
-// accounting parameters set for customers' analytic accounts.
-[[nodiscard]] QString MensagemTipoClassificacao(const QString& tipoInformado, const QString& tipoParametrizado);
-
-// A number typed in the Brazilian way ("1.234" is 1234) as the key the
-// account tables compare with their text numbers: a whole number when it is
-// one, 0 when the text is no number.
-[[nodiscard]] QVariant NumeroDaConta(const QString& texto);
 
 }  // namespace zelva

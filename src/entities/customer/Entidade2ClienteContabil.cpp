@@ -16,6 +16,7 @@
 #include "entities/customer/U_Entidade2ClienteContaCategoria.h"
 #include "entities/customer/U_Entidade2_Cliente.h"
 #include "entities/customer/U_Entidade2_ClienteCateg.h"
+#include "entities/registry/ContabilidadePapel.h"
 #include "entities/registry/ListasEntidade.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/FiscalRoutines.h"
@@ -35,19 +36,7 @@ namespace {
 
 const int kIniciado = 1;  // operator of the search dialog
 
-// The companies of a company's group, as the accounting parameters are
-// read for it.
-const QString kGrupoEmpresa = QStringLiteral(
-    "(SELECT F.CODIGO_EMPRESA FROM ZELVA_FIS.FILIAL F"
-    "  WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA OR F.CODIGO_EMPRESA = :EMPRESA)");
-
-// The last-level accounts released for customers; the per-company search
-// offers inactive ones too, which the row's post then refuses by name.
-const QString kContaListadaParaCliente = QStringLiteral(
-    "ZELVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CT.CODIGO_CONTA_CONTABIL) = 0"
-    " AND CT.CODIGO_CONTA_CONTABIL IN (SELECT CODIGO_CONTA_CONTABIL FROM ZELVA_FIS.CONTA_CONTABIL_CLIENTE)");
-// The accounts a customer may be given.
-const QString kContaDeCliente = QStringLiteral("NVL(CT.ATIVA, 1) = 1 AND ") + kContaListadaParaCliente;
+const ContabilidadePapel& kPapel = kContabilidadeCliente;
 
 bool escolhido(const QVariant& v) { return v.isValid() && !v.isNull(); }
 
@@ -289,11 +278,7 @@ void TF_Entidade2_Cliente::ligaContabil()
 
 void TF_Entidade2_Cliente::VerificaContasContabeisCliente(int empresa)
 {
-    const QVariant contas = PegaValorConsulta(QStringLiteral("SELECT /*PRG#4358*/ COUNT(*) FROM ZELVA_FIS.CONTA_CONTABIL CT WHERE ")
-                                                  + kContaDeCliente
-                                                  + QStringLiteral(" AND (:EMPRESA = 0 OR CT.CODIGO_EMPRESA = :EMPRESA)"),
-                                              {{QStringLiteral("EMPRESA"), empresa}});
-    if (contas.toInt() == 0)
+    if (!PossuiContasDoPapel(kPapel, empresa))
         MessageDlg(QStringLiteral("Atenção: Usuário sem permissão, Por Favor verifique nos parâmetros contábeis Aba \"Contas de "
                                   "Entidades\"."),
                    mtInformation, {mbOK});
@@ -306,9 +291,7 @@ void TF_Entidade2_Cliente::b_conta_contabilClick()
     TF_PesquisaGlobal& pesquisa = PesquisaGlobalAberta();
     pesquisa.Query.Close();
     pesquisa.Query.SQL.Clear();
-    pesquisa.Query.SQL.Add(QStringLiteral("SELECT /*PRG#4358*/ DISTINCT CT.DESCRICAO \"Descrição\", CT.CONTA \"Conta\","
-                                          " CT.CLASSIFICACAO \"Classificação\" FROM ZELVA_FIS.CONTA_CONTABIL CT WHERE ")
-                           + kContaDeCliente + QStringLiteral(" AND CT.DESCRICAO LIKE :WordSearch ORDER BY CT.CLASSIFICACAO"));
+    pesquisa.Query.SQL.Add(PesquisaContaDoPapel(kPapel));
     pesquisa.ResultField = 2;
     pesquisa.WordSearch = true;
     const QVariant conta = pesquisa.Open();
@@ -326,9 +309,7 @@ void TF_Entidade2_Cliente::DBEdit2Exit(QObject*)
         defineCampo(qryCliente, "DESCRICAO_CONTA", QVariant());
         return;
     }
-    const QVariant descricao = PegaValorCampo(
-        QStringLiteral("ZELVA_FIS.CONTA_CONTABIL CT"), QStringLiteral("CT.DESCRICAO"), QStringLiteral("CT.CONTA"),
-        kContaDeCliente, conta.AsString().trimmed());
+    const QVariant descricao = DescricaoContaDoPapel(kPapel, conta.AsString().trimmed());
     if (!escolhido(descricao)) {
         MessageDlg(QStringLiteral("Conta não parametrizada, ou não existe no Morvenix"), mtWarning, {mbOK});
         DBEdit2->setFocus();
@@ -341,29 +322,17 @@ void TF_Entidade2_Cliente::DBEdit2Exit(QObject*)
 
 bool TF_Entidade2_Cliente::UtilizaContaAnaliticaAutomatica(int empresa)
 {
-    return PegaValorConsulta(QStringLiteral("SELECT /*PRG#4358*/ COUNT(*) FROM ZELVA_FIS.PARAMETROS P"
-                                            " WHERE P.CRIAR_CONTA_ANALIT_CLIENTE = 1 AND P.UTILIZA_CONTAS_ANALITICAS = 1"
-                                            "   AND P.CODIGO_EMPRESA IN ")
-                                 + kGrupoEmpresa,
-                             {{QStringLiteral("EMPRESA"), empresa}})
-               .toInt()
-           > 0;
+    return zelva::UtilizaContaAnaliticaAutomatica(kPapel, empresa);
 }
 
 QString TF_Entidade2_Cliente::ExisteContaContabilCliente(int empresa, const QVariant& cliente)
 {
-    return PegaValorConsulta(QStringLiteral("SELECT ZELVA_FIS.pkg_parametro_cliente.existe_conta_contabil_cliente("
-                                            ":p_codigo_empresa, :p_codigo_cliente) FROM ZELVA.dual"),
-                             {{QStringLiteral("p_codigo_empresa"), empresa}, {QStringLiteral("p_codigo_cliente"), cliente}})
-        .toString();
+    return ExisteContaContabilPapel(kPapel, empresa, cliente);
 }
 
 QString TF_Entidade2_Cliente::ExisteContaVinculada(int empresa, const QVariant& cliente)
 {
-    return PegaValorConsulta(QStringLiteral("SELECT ZELVA_FIS.pkg_parametro_cliente.Existe_Conta_Vinculada("
-                                            ":p_codigo_empresa, :p_codigo_cliente) FROM ZELVA.dual"),
-                             {{QStringLiteral("p_codigo_empresa"), empresa}, {QStringLiteral("p_codigo_cliente"), cliente}})
-        .toString();
+    return ExisteContaVinculadaPapel(kPapel, empresa, cliente);
 }
 
 // A customer that has its account for the company cannot start another.
@@ -381,17 +350,7 @@ void TF_Entidade2_Cliente::PreparaContaAnaliticaAutomatica()
 
 bool TF_Entidade2_Cliente::VerificaTipoClassificacaoConta(const QString& tipo, int empresa)
 {
-    const QVariant parametrizado = PegaValorConsulta(
-        QStringLiteral("SELECT /*PRG#4358*/ P.TIPO_CLASSIFICACAO_CLIENTE FROM ZELVA_FIS.PARAMETROS P"
-                       " WHERE P.CRIAR_CONTA_ANALIT_CLIENTE = 1 AND P.UTILIZA_CONTAS_ANALITICAS = 1"
-                       "   AND P.CODIGO_EMPRESA IN ")
-            + kGrupoEmpresa + QStringLiteral(" GROUP BY P.TIPO_CLASSIFICACAO_CLIENTE"),
-        {{QStringLiteral("EMPRESA"), empresa}});
-    const bool semParametro = !parametrizado.isValid();
-    if (semParametro || parametrizado.toString() == tipo)
-        return true;
-    MessageDlg(MensagemTipoClassificacao(tipo, parametrizado.toString()), mtWarning, {mbOK});
-    return false;
+    return zelva::VerificaTipoClassificacaoConta(kPapel, tipo, empresa);
 }
 
 void TF_Entidade2_Cliente::SpB_ContaSinteticaClick()
@@ -403,14 +362,7 @@ void TF_Entidade2_Cliente::SpB_ContaSinteticaClick()
     TF_PesquisaGlobal& pesquisa = PesquisaGlobalAberta();
     pesquisa.Query.Close();
     pesquisa.Query.SQL.Clear();
-    pesquisa.Query.SQL.Add(
-        QStringLiteral("SELECT /*PRG#4358*/ DISTINCT CT.DESCRICAO \"Descrição\", CT.CONTA \"Conta\", CT.CLASSIFICACAO \"Classificação\""
-                       "  FROM ZELVA_FIS.CONTA_CONTABIL CT"
-                       " WHERE ZELVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CT.CODIGO_CONTA_CONTABIL) = 1 AND NVL(CT.ATIVA, 1) = 1"
-                       "   AND CT.TIPO_CLASSIFICACAO IN (SELECT P.TIPO_CLASSIFICACAO_CLIENTE FROM ZELVA_FIS.PARAMETROS P"
-                       "        WHERE P.CRIAR_CONTA_ANALIT_CLIENTE = 1 AND P.UTILIZA_CONTAS_ANALITICAS = 1"
-                       "          AND P.CODIGO_EMPRESA IN ")
-        + kGrupoEmpresa + QStringLiteral(") AND CT.DESCRICAO LIKE :WordSearch ORDER BY CT.CLASSIFICACAO"));
+    pesquisa.Query.SQL.Add(PesquisaContaSintetica(kPapel));
     pesquisa.Query.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(empresa);
     pesquisa.ResultField = 2;
     pesquisa.WordSearch = true;
@@ -429,41 +381,15 @@ void TF_Entidade2_Cliente::Edt_ContaSinteticaExit()
         Lbl_ContaAnalitica->clear();
         return;
     }
-    const std::vector<QVariant> conta = PegaLinhaConsulta(
-        QStringLiteral("SELECT /*PRG#4358*/ CT.DESCRICAO, NVL(CT.ATIVA, 1),"
-                       "       ZELVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CT.CODIGO_CONTA_CONTABIL), CT.TIPO_CLASSIFICACAO"
-                       "  FROM ZELVA_FIS.CONTA_CONTABIL CT WHERE CT.CONTA = :CONTA ORDER BY CT.CODIGO_CONTA_CONTABIL"),
-        {{QStringLiteral("CONTA"), NumeroDaConta(texto)}});
-    const auto falha = [this](const QString& aviso) {
-        if (!aviso.isEmpty())
-            MessageDlg(aviso, mtWarning, {mbOK});
+    Lbl_ContaAnalitica->setText(VerificaContaSintetica(kPapel, texto, PegaEmpresa(), [this] {
         Lbl_ContaAnalitica->clear();
         Edt_ContaSintetica->setFocus();
-        Abort();
-    };
-    if (conta.empty())
-        falha(QStringLiteral("Atenção! Conta não cadastrada."));
-    if (conta[1].toInt() == 0)
-        falha(QStringLiteral("Atenção! Conta cadastrada e não ativa."));
-    if (conta[2].toInt() == 0)
-        falha(QStringLiteral("Atenção! A conta não é Sintética."));
-    if (!VerificaTipoClassificacaoConta(conta[3].toString(), PegaEmpresa()))
-        falha(QString());
-    Lbl_ContaAnalitica->setText(conta[0].toString());
+    }));
 }
 
 void TF_Entidade2_Cliente::InsereContaAnaliticaCliente(int empresa, const QVariant& cliente, double contaSintetica)
 {
-    TQuery insere(QStringLiteral("Data_Base"));
-    insere.SQL.Add(QStringLiteral("BEGIN"));
-    insere.SQL.Add(QStringLiteral("  ZELVA_FIS.pkg_parametro_cliente.insere_conta_analitica_cliente(:codigo_empresa, :codigo_cliente,"
-                                  " :codigo_conta_sintetica);"));
-    insere.SQL.Add(QStringLiteral("  commit;"));
-    insere.SQL.Add(QStringLiteral("END;"));
-    insere.ParamByName(QStringLiteral("codigo_empresa")).SetAsInteger(empresa);
-    insere.ParamByName(QStringLiteral("codigo_cliente")).SetValue(cliente);
-    insere.ParamByName(QStringLiteral("codigo_conta_sintetica")).SetValue(NumeroDaConta(QString::number(contaSintetica, 'f', 0)));
-    insere.ExecSQL();
+    InsereContaAnalitica(kPapel, empresa, cliente, NumeroDaConta(QString::number(contaSintetica, 'f', 0)));
 }
 
 // The account the database set for the customer, shown and saved with it.
@@ -505,13 +431,7 @@ void TF_Entidade2_Cliente::SpB_ConfirmaContaAnaliticaClick()
                       mbYesNo)
                != mrYes)
         Abort();
-    try {
-        InsereContaAnaliticaCliente(empresa, cliente, NumeroDaConta(sintetica).toDouble());
-    } catch (const EAbort&) {
-        throw;
-    } catch (const Exception& e) {
-        throw Exception(QStringLiteral("Ocorreu erro ao incluir Conta Contábil Automaticamente ") + u'\r' + e.Message());
-    }
+    InsereContaAnaliticaCliente(empresa, cliente, NumeroDaConta(sintetica).toDouble());
     MessageDlg(QStringLiteral("Processo realizado com sucesso."), mtInformation, {mbOK});
     CarregaContaContabilCliente(cliente);
     abreDoCliente(Q_ParametroConta);
@@ -552,42 +472,11 @@ void TF_Entidade2_Cliente::SpeedButton22Click()
 
 namespace {
 
-// The company of a per-company row: it must exist and have a chart.
-QVariant razaoSocialComPlano(const QVariant& empresa)
-{
-    return PegaValorConsulta(QStringLiteral("SELECT /*PRG#4358*/ E.RAZAO_SOCIAL FROM ZELVA_FIS.EMPRESA E"
-                                            " WHERE E.CODIGO_EMPRESA = :EMPRESA AND EXISTS (SELECT 1 FROM ZELVA_FIS.CONTA_CONTABIL CT"
-                                            "                                               WHERE CT.CODIGO_EMPRESA = E.CODIGO_EMPRESA)"),
-                             {{QStringLiteral("EMPRESA"), empresa}});
-}
+QVariant razaoSocialComPlano(const QVariant& empresa) { return RazaoSocialComPlano(kPapel, empresa); }
 
-// The account of exactly that company with the number, its key, its
-// description, whether active and whether it has children; released for
-// customers when asked.
 std::vector<QVariant> contaDaEmpresa(const QVariant& empresa, const QString& numero, bool deCliente)
 {
-    return PegaLinhaConsulta(
-        QStringLiteral("SELECT /*PRG#4358*/ CT.CODIGO_CONTA_CONTABIL, CT.DESCRICAO, NVL(CT.ATIVA, 1),"
-                       "       ZELVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CT.CODIGO_CONTA_CONTABIL)"
-                       "  FROM ZELVA_FIS.CONTA_CONTABIL CT WHERE CT.CODIGO_EMPRESA = :EMPRESA AND CT.CONTA = :CONTA")
-            + (deCliente ? QStringLiteral(" AND CT.CODIGO_CONTA_CONTABIL IN (SELECT CODIGO_CONTA_CONTABIL"
-                                          " FROM ZELVA_FIS.CONTA_CONTABIL_CLIENTE)")
-                         : QString()),
-        {{QStringLiteral("EMPRESA"), empresa}, {QStringLiteral("CONTA"), numero}});
-}
-
-// The account's checks, the same when a column is left and when the row
-// is posted; its key and description then go into the row.
-void aceitaConta(TQuery& q, const std::vector<QVariant>& conta)
-{
-    if (conta.empty())
-        recusa(QStringLiteral("Conta inexistente ou não cadastrada para esta empresa!"));
-    if (conta[3].toInt() > 0)
-        recusa(QStringLiteral("A conta não é do último nível !"));
-    if (conta[2].toInt() == 0)
-        recusa(QStringLiteral("Conta Contábil informada está desativada!"));
-    defineCampo(q, "CODIGO_CONTA_CONTABIL", conta[0]);
-    defineCampo(q, "DESCRICAO_CONTA", conta[1]);
+    return ContaDaEmpresa(kPapel, empresa, numero, deCliente);
 }
 
 }  // namespace
@@ -604,7 +493,7 @@ void TF_Entidade2_Cliente::Q_ParametroContaBeforePost(TQuery& q)
     const QString numero = q.FieldByName(QStringLiteral("CONTA")).AsString().trimmed();
     if (numero.isEmpty())
         descartaIncompleta(q);
-    aceitaConta(q, contaDaEmpresa(empresa.Value(), numero, false));
+    AceitaContaDaEmpresa(q, contaDaEmpresa(empresa.Value(), numero, false));
 }
 
 void TF_Entidade2_Cliente::DBGrid15ColExit(int coluna)
@@ -625,7 +514,8 @@ void TF_Entidade2_Cliente::DBGrid15ColExit(int coluna)
             const QString numero = q.FieldByName(QStringLiteral("CONTA")).AsString().trimmed();
             if (numero.isEmpty())
                 return;
-            aceitaConta(q, contaDaEmpresa(q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value(), numero, true));
+            AceitaContaDaEmpresa(q,
+                                 contaDaEmpresa(q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value(), numero, true));
             q.Post();
         }
     } catch (...) {
@@ -644,10 +534,8 @@ void TF_Entidade2_Cliente::DBGrid15KeyDown(int& Key)
     if (!coluna)
         return;
     if (coluna->Index() == kColunaEmpresa) {
-        const QVariant empresa = PesquisaGlobal5Aberta().Open(
-            QStringLiteral("SELECT /*PRG#4358*/ E.CODIGO_EMPRESA \"Código\", E.RAZAO_SOCIAL \"Razão Social\" FROM ZELVA_FIS.EMPRESA E"
-                           " WHERE EXISTS (SELECT 1 FROM ZELVA_FIS.CONTA_CONTABIL CT WHERE CT.CODIGO_EMPRESA = E.CODIGO_EMPRESA)"),
-            1, 2, kIniciado, pgWordSearch, QStringLiteral("Razão Social"));
+        const QVariant empresa = PesquisaGlobal5Aberta().Open(PesquisaEmpresaComPlano(kPapel), 1, 2, kIniciado,
+                                                              pgWordSearch, QStringLiteral("Razão Social"));
         if (!escolhido(empresa))
             return;
         defineCampo(q, "CODIGO_EMPRESA", empresa);
@@ -658,11 +546,8 @@ void TF_Entidade2_Cliente::DBGrid15KeyDown(int& Key)
         TF_PesquisaGlobal5& pesquisa = PesquisaGlobal5Aberta();
         pesquisa.Query.BeforeOpen = [empresa](TQuery& c) { c.ParamByName(QStringLiteral("EMPRESA")).SetValue(empresa); };
         const auto solta = qScopeGuard([&pesquisa] { pesquisa.Query.BeforeOpen = nullptr; });
-        const QVariant conta = pesquisa.Open(
-            QStringLiteral("SELECT /*PRG#4358*/ CT.CONTA \"Código\", CT.CLASSIFICACAO \"Classificação\", CT.DESCRICAO \"Descrição\""
-                           "  FROM ZELVA_FIS.CONTA_CONTABIL CT WHERE CT.CODIGO_EMPRESA = :EMPRESA AND ")
-                + kContaListadaParaCliente,
-            1, 2, kIniciado, pgWordSearch, QStringLiteral("Classificação"));
+        const QVariant conta = pesquisa.Open(PesquisaContaDaEmpresa(kPapel), 1, 2, kIniciado, pgWordSearch,
+                                             QStringLiteral("Classificação"));
         if (!escolhido(conta))
             return;
         defineCampo(q, "CONTA", conta);

@@ -8,6 +8,7 @@
 
 #include "entities/customer/DemonstracaoCliente.h"
 #include "entities/registry/ControlesEntidade.h"
+#include "entities/registry/ContabilidadePapel.h"
 #include "entities/registry/ListasEntidade.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
@@ -26,11 +27,7 @@ namespace {
 const int kIniciado = 1;  // operators of the search dialog
 const int kContendo = 3;
 
-// The accounts a row of company :EMPRESA may take: that company's and
-// those of the companies it is the branch of, whose chart it books on.
-const QString kEscopoEmpresa = QStringLiteral(
-    "(CT.CODIGO_EMPRESA = :EMPRESA OR CT.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM ZELVA_FIS.FILIAL F"
-    " WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))");
+const ContabilidadePapel& kPapel = kContabilidadeCliente;
 
 bool escolhido(const QVariant& v) { return v.isValid() && !v.isNull(); }
 
@@ -155,13 +152,7 @@ void TF_Entidade2ClienteContaCategoria::Q_CategoriaSaidaBeforePost(TQuery& q)
     const QString numero = q.FieldByName(QStringLiteral("NUMERO_CONTA")).AsString().trimmed();
     if (numero.isEmpty())
         recusa(QStringLiteral("A conta contábil deve ser informada!"), mtError, DBEdit2);
-    const std::vector<QVariant> conta = PegaLinhaConsulta(
-        QStringLiteral("SELECT /*PRG#8208*/ CT.CODIGO_CONTA_CONTABIL, NVL(CT.ATIVA, 1),"
-                       "       ZELVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CT.CODIGO_CONTA_CONTABIL)"
-                       "  FROM ZELVA_FIS.CONTA_CONTABIL CT, ZELVA_FIS.CONTA_CONTABIL_CLIENTE CC"
-                       " WHERE CC.CODIGO_CONTA_CONTABIL = CT.CODIGO_CONTA_CONTABIL AND CT.CONTA = :CONTA AND ")
-            + kEscopoEmpresa + QStringLiteral(" ORDER BY CT.CODIGO_EMPRESA"),
-        {{QStringLiteral("CONTA"), numero}, {QStringLiteral("EMPRESA"), empresaDaLinha()}});
+    const std::vector<QVariant> conta = ContaDaCategoria(kPapel, numero, empresaDaLinha());
     if (conta.empty())
         recusa(QStringLiteral("Conta Contábil não cadastrada para empresa informada, ou esta incorreta!!"), mtError, DBEdit2);
     if (conta[1].toInt() == 0)
@@ -180,14 +171,7 @@ void TF_Entidade2ClienteContaCategoria::Q_CategoriaSaidaBeforePost(TQuery& q)
         q.FieldByName(QStringLiteral("ID_HISTORICO")).Clear();
     }
     const TField& empresa = q.FieldByName(QStringLiteral("CODIGO_EMPRESA"));
-    if (!empresa.IsNull()
-        && PegaValorConsulta(QStringLiteral("SELECT /*PRG#8208*/ COUNT(*) FROM ZELVA_FIS.EMPRESA E"
-                                            " WHERE E.CODIGO_EMPRESA = :EMPRESA AND ZELVA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1"
-                                            "   AND EXISTS (SELECT 1 FROM ZELVA_FIS.CONTA_CONTABIL CT"
-                                            "                WHERE CT.CODIGO_EMPRESA = E.CODIGO_EMPRESA)"),
-                             {{QStringLiteral("EMPRESA"), empresa.Value()}})
-                   .toInt()
-               == 0)
+    if (!empresa.IsNull() && !EmpresaPermitidaComPlano(kPapel, empresa.Value()))
         recusa(QStringLiteral("A Empresa informada não possui plano de contas cadastrado ou o usuário não tem permissão para "
                               "usá-la!!"),
                mtError, DBEdit4);
@@ -213,11 +197,8 @@ void TF_Entidade2ClienteContaCategoria::b_pesquisaEmpresaClick()
     if (!b_pesquisaEmpresa->isEnabled())
         return;
     DBEdit4->setFocus();
-    const QVariant empresa = PesquisaGlobal5Aberta().Open(
-        QStringLiteral("SELECT /*PRG#8208*/ E.CODIGO_EMPRESA \"Código\", E.RAZAO_SOCIAL \"Razão Social\" FROM ZELVA_FIS.EMPRESA E"
-                       " WHERE ZELVA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1"
-                       "   AND EXISTS (SELECT 1 FROM ZELVA_FIS.CONTA_CONTABIL CT WHERE CT.CODIGO_EMPRESA = E.CODIGO_EMPRESA)"),
-        1, 2, kContendo, pgWordSearch);
+    const QVariant empresa =
+        PesquisaGlobal5Aberta().Open(PesquisaEmpresaPermitida(kPapel), 1, 2, kContendo, pgWordSearch);
     if (!escolhido(empresa))
         return;
     TQuery& q = Cliente.Q_CategoriaSaida;
@@ -270,11 +251,7 @@ void TF_Entidade2ClienteContaCategoria::DBEdit2Exit(QObject*)
         defineCampo(q, "DESC_CONTA_CONTABIL", QVariant());
         return;
     }
-    const QVariant descricao = PegaValorConsulta(
-        QStringLiteral("SELECT /*PRG#8208*/ CT.DESCRICAO FROM ZELVA_FIS.CONTA_CONTABIL CT"
-                       " WHERE CT.CONTA = :CONTA AND NVL(CT.ATIVA, 1) = 1 AND ")
-            + kEscopoEmpresa + QStringLiteral(" ORDER BY CT.CODIGO_EMPRESA"),
-        {{QStringLiteral("CONTA"), numero}, {QStringLiteral("EMPRESA"), empresaDaLinha()}});
+    const QVariant descricao = DescricaoContaNoEscopo(kPapel, numero, empresaDaLinha());
     if (!escolhido(descricao)) {
         MessageDlg(QStringLiteral("Não foi localizado conta contábil para empresa, ou não existe no Morvenix!"), mtWarning, {mbOK});
         defineCampo(q, "DESC_CONTA_CONTABIL", QVariant());
@@ -286,13 +263,7 @@ void TF_Entidade2ClienteContaCategoria::DBEdit2Exit(QObject*)
 
 void TF_Entidade2ClienteContaCategoria::VerificaContasParametrizadas(int empresa)
 {
-    const QVariant contas = PegaValorConsulta(
-        QStringLiteral("SELECT /*PRG#8208*/ COUNT(*) FROM ZELVA_FIS.CONTA_CONTABIL CT, ZELVA_FIS.CONTA_CONTABIL_CLIENTE CC"
-                       " WHERE CC.CODIGO_CONTA_CONTABIL = CT.CODIGO_CONTA_CONTABIL AND NVL(CT.ATIVA, 1) = 1"
-                       "   AND ZELVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CT.CODIGO_CONTA_CONTABIL) = 0"
-                       "   AND (:EMPRESA = 0 OR CT.CODIGO_EMPRESA = :EMPRESA)"),
-        {{QStringLiteral("EMPRESA"), empresa}});
-    if (contas.toInt() == 0)
+    if (!PossuiContasDoPapel(kPapel, empresa))
         MessageDlg(QStringLiteral("Atenção: Por favor, parametrizar as contas na tela de \"Parâmetros Contábeis\""), mtInformation,
                    {mbOK});
 }
@@ -305,14 +276,8 @@ void TF_Entidade2ClienteContaCategoria::SpeedButton2Click()
     TF_PesquisaGlobal5& pesquisa = PesquisaGlobal5Aberta();
     pesquisa.Query.BeforeOpen = [empresa](TQuery& c) { c.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(empresa); };
     const auto solta = qScopeGuard([&pesquisa] { pesquisa.Query.BeforeOpen = nullptr; });
-    const QVariant conta = pesquisa.Open(
-        QStringLiteral("SELECT /*PRG#8208*/ CT.CONTA \"Conta Contábil\", CT.DESCRICAO \"Descrição\","
-                       "       CT.CLASSIFICACAO \"Classificação\""
-                       "  FROM ZELVA_FIS.CONTA_CONTABIL CT, ZELVA_FIS.CONTA_CONTABIL_CLIENTE CC"
-                       " WHERE CC.CODIGO_CONTA_CONTABIL = CT.CODIGO_CONTA_CONTABIL AND NVL(CT.ATIVA, 1) = 1"
-                       "   AND ZELVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CT.CODIGO_CONTA_CONTABIL) = 0 AND ")
-            + kEscopoEmpresa,
-        1, 2, kContendo, pgWordSearch, QStringLiteral("Classificação"));
+    const QVariant conta =
+        pesquisa.Open(PesquisaContaDaCategoria(kPapel), 1, 2, kContendo, pgWordSearch, QStringLiteral("Classificação"));
     if (!escolhido(conta))
         return;
     TQuery& q = Cliente.Q_CategoriaSaida;

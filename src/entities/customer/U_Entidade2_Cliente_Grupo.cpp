@@ -8,13 +8,12 @@
 #include "entities/customer/U_Entidade2_Cliente.h"
 #include "entities/registry/ConsultaCodigo.h"
 #include "entities/registry/ControlesEntidade.h"
+#include "entities/registry/FamiliaGrupoRegras.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
-#include "platform/core/Errors.h"
 #include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataControls.h"
-#include "platform/ui/Dialogs.h"
 #include "entities/customer/DemonstracaoCliente.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -99,8 +98,7 @@ void TF_Entidade2_Cliente_Grupo::dbeFamiliaExit()
     if (!emEdicao() || qryGrupoCliente.FieldByName(QStringLiteral("CODIGO_FAMILIA")).IsNull())
         return;
     PoeDescricao(qryGrupoCliente, QStringLiteral("DESCRICAO_FAMILIA"),
-                 PegaValorCampo(QStringLiteral("ZELVA_MAT.FAMILIA"), QStringLiteral("NOME"), QStringLiteral("CODIGO_FAMILIA"), QString(),
-                                qryGrupoCliente.FieldByName(QStringLiteral("CODIGO_FAMILIA")).Value()));
+                 NomeFamilia(qryGrupoCliente.FieldByName(QStringLiteral("CODIGO_FAMILIA")).Value()));
 }
 
 void TF_Entidade2_Cliente_Grupo::dbegrupoExit()
@@ -108,8 +106,8 @@ void TF_Entidade2_Cliente_Grupo::dbegrupoExit()
     if (!emEdicao() || qryGrupoCliente.FieldByName(QStringLiteral("CODIGO_GRUPO")).IsNull())
         return;
     PoeDescricao(qryGrupoCliente, QStringLiteral("DESCRICAO_GRUPO"),
-                 PegaValorCampo(QStringLiteral("ZELVA_MAT.GRUPO"), QStringLiteral("NOME"), QStringLiteral("CODIGO_GRUPO"), QString(),
-                                qryGrupoCliente.FieldByName(QStringLiteral("CODIGO_GRUPO")).Value()));
+                 NomeGrupo(qryGrupoCliente.FieldByName(QStringLiteral("CODIGO_GRUPO")).Value(),
+                           qryGrupoCliente.FieldByName(QStringLiteral("CODIGO_FAMILIA")).Value()));
 }
 
 // A group belongs to one family: another family leaves no group.
@@ -135,11 +133,8 @@ void TF_Entidade2_Cliente_Grupo::sbPesquisaFamiliaClick()
 
 void TF_Entidade2_Cliente_Grupo::sbPesquisaGrupoClick()
 {
-    if (dbeFamilia->text().trimmed().isEmpty()) {
-        MessageBox(QStringLiteral("O código da família não é válido."), QStringLiteral("Mensagem"), MB_OK | MB_ICONINFORMATION);
-        dbeFamilia->setFocus();
+    if (!FamiliaParaPesquisarGrupo(*dbeFamilia, dbeFamilia->text()))
         return;
-    }
     dbegrupo->setFocus();
     const QVariant grupo = PesquisaCodigo(
         QStringLiteral("SELECT NOME \"Grupo\", CODIGO_GRUPO \"Código\" FROM ZELVA_MAT.GRUPO WHERE CODIGO_FAMILIA = :CODIGO_FAMILIA"
@@ -158,16 +153,9 @@ void TF_Entidade2_Cliente_Grupo::dsGrupoClienteDataChange()
 void TF_Entidade2_Cliente_Grupo::Grava()
 {
     ExecutaOnExit();
-    try {
-        GravaCachePropria(qryGrupoCliente);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const EDatabaseError& e) {
-        MessageBox(e.ServerMessage().contains(u"ZELVA_FIN.FIN0485_0004") ? QStringLiteral("Esta família e este grupo já estão cadastrados.")
-                                                                   : QStringLiteral("Erro durante a gravação dos dados."),
-                   QStringLiteral("Mensagem"), MB_OK | MB_ICONWARNING);
-        Abort();
-    }
+    GravaFamiliaGrupo(qryGrupoCliente, QStringLiteral("ZELVA_FIN.FIN0485_0004"),
+                      QStringLiteral("Esta família e este grupo já estão cadastrados."),
+                      QStringLiteral("Erro durante a gravação dos dados."));
     m_familia = qryGrupoCliente.FieldByName(QStringLiteral("CODIGO_FAMILIA")).AsInteger();
     m_grupo = qryGrupoCliente.FieldByName(QStringLiteral("CODIGO_GRUPO")).AsInteger();
     Cliente.AtualizaGridFamiliaGrupo(m_cliente, m_familia, m_grupo);

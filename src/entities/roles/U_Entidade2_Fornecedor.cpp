@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "entities/registry/ContabilidadePapel.h"
 #include "entities/registry/DemonstracaoEntidade.h"
 #include "entities/roles/FornecedorRegras.h"
 #include "entities/roles/U_Entidade2_Fornecedor_ContasBancarias.h"
@@ -251,7 +252,94 @@ const forms::FormDeclaration kFornecedor{
                  "SELECT 2, 'Fabricante' FROM DUAL UNION ALL\n"
                  "SELECT 3, 'Operador Logístico' FROM DUAL UNION ALL\n"
                  "SELECT 4, 'Importador' FROM DUAL)\n"
-                 " ORDER BY CODIGO"}},
+                 " ORDER BY CODIGO"},
+         {.name = "Q_ParametroFornecedor",
+          .sql = "SELECT /*PRG#4371*/ P.ID_PARAMETRO_FORNECEDOR, P.CODIGO_FORNECEDOR, P.CODIGO_EMPRESA,\n"
+                 "       E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, C.CONTA, C.DESCRICAO DESCRICAO_CONTA,\n"
+                 "       P.CODIGO_CONTA_CONTABIL\n"
+                 "  FROM ZELVA_FIS.PARAMETRO_FORNECEDOR P, ZELVA_FIS.EMPRESA E, ZELVA_FIS.CONTA_CONTABIL C\n"
+                 " WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND C.CODIGO_CONTA_CONTABIL = P.CODIGO_CONTA_CONTABIL\n"
+                 "   AND P.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
+                 " ORDER BY P.CODIGO_EMPRESA",
+          .params = "CODIGO_FORNECEDOR",
+          .update = "UPD_ParametroFornecedor",
+          .insertSql = "INSERT /*PRG#4371*/ INTO ZELVA_FIS.PARAMETRO_FORNECEDOR (ID_PARAMETRO_FORNECEDOR,\n"
+                       "       CODIGO_FORNECEDOR, CODIGO_EMPRESA, CODIGO_CONTA_CONTABIL)\n"
+                       "VALUES (:ID_PARAMETRO_FORNECEDOR, :CODIGO_FORNECEDOR, :CODIGO_EMPRESA, :CODIGO_CONTA_CONTABIL)",
+          .modifySql = "UPDATE /*PRG#4371*/ ZELVA_FIS.PARAMETRO_FORNECEDOR\n"
+                       "   SET CODIGO_EMPRESA = :CODIGO_EMPRESA, CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL\n"
+                       " WHERE ID_PARAMETRO_FORNECEDOR = :OLD_ID_PARAMETRO_FORNECEDOR",
+          .deleteSql = "DELETE /*PRG#4371*/ FROM ZELVA_FIS.PARAMETRO_FORNECEDOR\n"
+                       " WHERE ID_PARAMETRO_FORNECEDOR = :OLD_ID_PARAMETRO_FORNECEDOR",
+          .cachedUpdates = true},
+         {.name = "Q_Ocorrencia",
+          .sql = "SELECT /*PRG#4371*/ O.ID_OCORRENCIA_FORNECEDOR, O.CODIGO_FORNECEDOR, O.USUARIO, O.DATA_CRIACAO,\n"
+                 "       O.HISTORICO, O.USUARIO_LEITURA, O.DATA_LEITURA\n"
+                 "  FROM ZELVA_MAT.OCORRENCIA_FORNECEDOR O\n"
+                 " WHERE O.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
+                 " ORDER BY O.DATA_CRIACAO DESC, O.ID_OCORRENCIA_FORNECEDOR DESC",
+          .params = "CODIGO_FORNECEDOR",
+          .update = "UPD_Ocorrencia",
+          .insertSql = "INSERT /*PRG#4371*/ INTO ZELVA_MAT.OCORRENCIA_FORNECEDOR (ID_OCORRENCIA_FORNECEDOR,\n"
+                       "       CODIGO_FORNECEDOR, USUARIO, DATA_CRIACAO, HISTORICO, USUARIO_LEITURA, DATA_LEITURA)\n"
+                       "VALUES (:ID_OCORRENCIA_FORNECEDOR, :CODIGO_FORNECEDOR, :USUARIO, :DATA_CRIACAO, :HISTORICO,\n"
+                       "       :USUARIO_LEITURA, :DATA_LEITURA)",
+          .modifySql = "UPDATE /*PRG#4371*/ ZELVA_MAT.OCORRENCIA_FORNECEDOR\n"
+                       "   SET ID_OCORRENCIA_FORNECEDOR = :ID_OCORRENCIA_FORNECEDOR,\n"
+                       "       CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR,\n"
+                       "       USUARIO = :USUARIO, DATA_CRIACAO = :DATA_CRIACAO, HISTORICO = :HISTORICO,\n"
+                       "       USUARIO_LEITURA = :USUARIO_LEITURA, DATA_LEITURA = :DATA_LEITURA\n"
+                       " WHERE ID_OCORRENCIA_FORNECEDOR = :OLD_ID_OCORRENCIA_FORNECEDOR",
+          .deleteSql = "DELETE /*PRG#4371*/ FROM ZELVA_MAT.OCORRENCIA_FORNECEDOR\n"
+                       " WHERE ID_OCORRENCIA_FORNECEDOR = :OLD_ID_OCORRENCIA_FORNECEDOR",
+          .cachedUpdates = true},
+         {.name = "Q_Armazem",
+          .sql = "SELECT /*PRG#4371*/ A.ID_ARMAZEM, A.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL, A.NOME, A.ENDERECO,\n"
+                 "       A.BAIRRO, A.CEP, A.CIDADE, A.ESTADO, A.FONE, A.OBSERVACAO, A.CAPACIDADE_ARMAZENAMENTO,\n"
+                 "       A.UNIDADE_MEDIDA\n"
+                 "  FROM ZELVA_MAT.ARMAZEM A, ZELVA_MAT.FORNECEDOR F\n"
+                 " WHERE F.CODIGO_FORNECEDOR (+) = A.CODIGO_FORNECEDOR\n"
+                 "   AND A.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
+                 " ORDER BY A.NOME",
+          .params = "CODIGO_FORNECEDOR",
+          .update = "UPD_Armazem",
+          .insertSql = "INSERT /*PRG#4371*/ INTO ZELVA_MAT.ARMAZEM (ID_ARMAZEM, CODIGO_FORNECEDOR, NOME, ENDERECO,\n"
+                       "       BAIRRO, CEP, CIDADE, ESTADO, FONE, OBSERVACAO, CAPACIDADE_ARMAZENAMENTO,\n"
+                       "       UNIDADE_MEDIDA)\n"
+                       "VALUES (:ID_ARMAZEM, :CODIGO_FORNECEDOR, :NOME, :ENDERECO, :BAIRRO, :CEP, :CIDADE, :ESTADO,\n"
+                       "       :FONE, :OBSERVACAO, :CAPACIDADE_ARMAZENAMENTO, :UNIDADE_MEDIDA)",
+          .modifySql = "UPDATE /*PRG#4371*/ ZELVA_MAT.ARMAZEM\n"
+                       "   SET CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR, NOME = :NOME, ENDERECO = :ENDERECO,\n"
+                       "       BAIRRO = :BAIRRO, CEP = :CEP, CIDADE = :CIDADE, ESTADO = :ESTADO, FONE = :FONE,\n"
+                       "       OBSERVACAO = :OBSERVACAO, CAPACIDADE_ARMAZENAMENTO = :CAPACIDADE_ARMAZENAMENTO,\n"
+                       "       UNIDADE_MEDIDA = :UNIDADE_MEDIDA\n"
+                       " WHERE ID_ARMAZEM = :OLD_ID_ARMAZEM",
+          .deleteSql = "DELETE /*PRG#4371*/ FROM ZELVA_MAT.ARMAZEM WHERE ID_ARMAZEM = :OLD_ID_ARMAZEM",
+          .cachedUpdates = true},
+         {.name = "Q_Notificacao",
+          .sql = "SELECT /*PRG#4371*/ 0 SELECIONADO, N.ID_NOTIFICACAO, N.DATA_CRIACAO, N.REMETENTE, N.DESTINATARIO,\n"
+                 "       N.ASSUNTO, N.TENTATIVA, N.NOTIFICACAO_EXPIRADA, N.MSG_ERRO, N.DATA_ENVIO,\n"
+                 "       CASE WHEN N.DATA_ENVIO IS NOT NULL THEN 'Enviado'\n"
+                 "            WHEN NVL(N.TENTATIVA, 0) >= 2 THEN 'Erro'\n"
+                 "            ELSE 'Aguardando' END SITUACAO\n"
+                 "  FROM ZELVA.NOTIFICACAO N\n"
+                 " WHERE N.TABELA = 'ZELVA_MAT.FORNECEDOR' AND N.CHAVE = :CHAVE\n"
+                 " ORDER BY N.DATA_CRIACAO DESC",
+          .params = "CHAVE",
+          .cachedUpdates = true},
+         {.name = "Q_ContaCategoria",
+          .sql = "SELECT /*PRG#4371*/ CC.SEQUENCIAL_CONTA_CATEGORIA, CC.SEQUENCIAL_CATEGORIA_ENTRADA,\n"
+                 "       CC.CODIGO_FORNECEDOR, CC.CODIGO_EMPRESA, CNE.DESCRICAO DESCRICAO_CATEGORIA,\n"
+                 "       CT.CONTA NUMERO_CONTA, CT.DESCRICAO DESCRICAO_CONTA,\n"
+                 "       SUBSTR(H.DESCRICAO, 1, 40) DESCRICAO_HISTORICO\n"
+                 "  FROM ZELVA_MAT.CONTA_CATEGORIA CC, ZELVA_MAT.CATEGORIA_NOTA_ENTRADA CNE,\n"
+                 "       ZELVA_FIS.CONTA_CONTABIL CT, ZELVA_FIS.HISTORICO H\n"
+                 " WHERE CNE.SEQUENCIAL_CATEGORIA_ENTRADA = CC.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+                 "   AND CT.CODIGO_CONTA_CONTABIL (+) = CC.CODIGO_CONTA_CONTABIL\n"
+                 "   AND H.ID_HISTORICO (+) = CC.ID_HISTORICO\n"
+                 "   AND CC.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
+                 " ORDER BY CC.SEQUENCIAL_CONTA_CATEGORIA",
+          .params = "CODIGO_FORNECEDOR"}},
     .dataSources = {{.name = "DS_Fornecedor", .dataset = "Q_Fornecedor"},
                     {.name = "DS_HistoricoBloqueio", .dataset = "Q_HistoricoBloqueio"},
                     {.name = "DS_ContaBancaria", .dataset = "Q_ContaBancaria"},
@@ -259,7 +347,12 @@ const forms::FormDeclaration kFornecedor{
                     {.name = "DS_FornecedorMaterial", .dataset = "Q_FornecedorMaterial"},
                     {.name = "DS_OrgaoSanitario", .dataset = "Q_OrgaoSanitario"},
                     {.name = "DS_FormaRecepcao", .dataset = "Q_FormaRecepcao"},
-                    {.name = "DS_NaturezaEstabelecimento", .dataset = "Q_NaturezaEstabelecimento"}},
+                    {.name = "DS_NaturezaEstabelecimento", .dataset = "Q_NaturezaEstabelecimento"},
+                    {.name = "DS_ParametroFornecedor", .dataset = "Q_ParametroFornecedor"},
+                    {.name = "DS_ContaCategoria", .dataset = "Q_ContaCategoria"},
+                    {.name = "DS_Ocorrencia", .dataset = "Q_Ocorrencia"},
+                    {.name = "DS_Armazem", .dataset = "Q_Armazem"},
+                    {.name = "DS_Notificacao", .dataset = "Q_Notificacao"}},
     .controls =
         {{.name = "PageControl1", .kind = Kind::PageControl, .row = 0},
 
@@ -430,10 +523,70 @@ const forms::FormDeclaration kFornecedor{
          {.name = "b_ExcluiMaterial", .kind = Kind::Button, .parent = "tsFornecimento", .row = 3, .column = 3,
           .caption = "Exclui", .stacked = true, .menuOf = "dbgMaterial", .shortcut = "Del"},
 
+         {.name = "tsContabilidade", .kind = Kind::Page, .parent = "PageControl1", .caption = "Contabilidade"},
+         {.name = "edtContaContabil", .parent = "tsContabilidade", .row = 0, .dataSource = "DS_Fornecedor",
+          .field = "CONTA", .caption = "Conta Contábil", .width = 120, .lookup = "b_ContaContabil"},
+         {.name = "b_ContaContabil", .kind = Kind::LookupButton, .parent = "tsContabilidade", .row = 0, .column = 1},
+         {.kind = Kind::Text, .parent = "tsContabilidade", .row = 0, .column = 2, .dataSource = "DS_Fornecedor",
+          .field = "DESCRICAO_CONTA", .width = 320},
+         {.name = "edtHistorico", .parent = "tsContabilidade", .row = 1, .dataSource = "DS_Fornecedor",
+          .field = "CODIGO_HISTORICO", .caption = "Histórico", .width = 120, .lookup = "b_Historico"},
+         {.name = "b_Historico", .kind = Kind::LookupButton, .parent = "tsContabilidade", .row = 1, .column = 1},
+         {.kind = Kind::Text, .parent = "tsContabilidade", .row = 1, .column = 2, .dataSource = "DS_Fornecedor",
+          .field = "DESCRICAO_HISTORICO", .width = 320},
+         {.name = "Pnl_ContaAnaliticaAutomatica", .kind = Kind::GroupBox, .parent = "tsContabilidade", .row = 2,
+          .caption = "Criar Conta Analítica Automaticamente"},
+         {.name = "Edt_ContaSintetica", .parent = "Pnl_ContaAnaliticaAutomatica", .row = 0, .caption = "Conta Sintética",
+          .width = 120, .lookup = "SpB_ContaSintetica", .charCase = ecUpperCase},
+         {.name = "SpB_ContaSintetica", .kind = Kind::LookupButton, .parent = "Pnl_ContaAnaliticaAutomatica", .row = 0,
+          .column = 1},
+         {.name = "Lbl_ContaAnalitica", .kind = Kind::Label, .parent = "Pnl_ContaAnaliticaAutomatica", .row = 0,
+          .column = 2, .width = 280},
+         {.name = "SpB_ConfirmaContaAnalitica", .kind = Kind::Button, .parent = "Pnl_ContaAnaliticaAutomatica", .row = 0,
+          .column = 3, .caption = "Confirma"},
+         {.name = "gbPorEmpresa", .kind = Kind::GroupBox, .parent = "tsContabilidade", .row = 3,
+          .caption = "Por Empresa"},
+         {.name = "dbgContaEmpresa", .kind = Kind::Grid, .parent = "gbPorEmpresa", .row = 0,
+          .dataSource = "DS_ParametroFornecedor"},
+         {.name = "b_AdicionaContaEmpresa", .kind = Kind::Button, .parent = "gbPorEmpresa", .row = 0, .column = 1,
+          .caption = "Adiciona", .stacked = true, .menuOf = "dbgContaEmpresa"},
+         {.name = "b_ExcluiContaEmpresa", .kind = Kind::Button, .parent = "gbPorEmpresa", .row = 0, .column = 2,
+          .caption = "Exclui", .stacked = true, .menuOf = "dbgContaEmpresa"},
+         {.name = "gbPorCategoria", .kind = Kind::GroupBox, .parent = "tsContabilidade", .row = 4,
+          .caption = "Por Categoria de Entrada"},
+         {.name = "dbgContaCategoria", .kind = Kind::Grid, .parent = "gbPorCategoria", .row = 0,
+          .dataSource = "DS_ContaCategoria", .readOnly = ReadOnlyRule::Always},
+         {.name = "b_AdicionaContaCategoria", .kind = Kind::Button, .parent = "gbPorCategoria", .row = 0, .column = 1,
+          .caption = "Adiciona", .stacked = true, .menuOf = "dbgContaCategoria"},
+         {.name = "b_ModificaContaCategoria", .kind = Kind::Button, .parent = "gbPorCategoria", .row = 0, .column = 2,
+          .caption = "Modifica", .stacked = true, .menuOf = "dbgContaCategoria"},
+         {.name = "b_ExcluiContaCategoria", .kind = Kind::Button, .parent = "gbPorCategoria", .row = 0, .column = 3,
+          .caption = "Exclui", .stacked = true, .menuOf = "dbgContaCategoria"},
+
          {.name = "tsHistoricoBloqueio", .kind = Kind::Page, .parent = "PageControl1",
           .caption = "Histórico de bloqueio"},
          {.name = "dbgHistoricoBloqueio", .kind = Kind::Grid, .parent = "tsHistoricoBloqueio", .row = 0,
           .dataSource = "DS_HistoricoBloqueio", .readOnly = ReadOnlyRule::Always},
+
+         {.name = "tsOcorrencia", .kind = Kind::Page, .parent = "PageControl1", .caption = "Ocorrência"},
+         {.name = "dbgOcorrencia", .kind = Kind::Grid, .parent = "tsOcorrencia", .row = 0,
+          .dataSource = "DS_Ocorrencia", .readOnly = ReadOnlyRule::Always},
+         {.name = "b_AdicionaOcorrencia", .kind = Kind::Button, .parent = "tsOcorrencia", .row = 0, .column = 1,
+          .caption = "Adiciona", .stacked = true, .menuOf = "dbgOcorrencia", .shortcut = "Ins"},
+         {.name = "b_ModificaOcorrencia", .kind = Kind::Button, .parent = "tsOcorrencia", .row = 0, .column = 2,
+          .caption = "Modifica", .stacked = true, .menuOf = "dbgOcorrencia"},
+         {.name = "b_ExcluiOcorrencia", .kind = Kind::Button, .parent = "tsOcorrencia", .row = 0, .column = 3,
+          .caption = "Exclui", .stacked = true, .menuOf = "dbgOcorrencia", .shortcut = "Del"},
+
+         {.name = "tsArmazem", .kind = Kind::Page, .parent = "PageControl1", .caption = "Armazém"},
+         {.name = "dbgArmazem", .kind = Kind::Grid, .parent = "tsArmazem", .row = 0, .dataSource = "DS_Armazem",
+          .readOnly = ReadOnlyRule::Always},
+         {.name = "b_AdicionaArmazem", .kind = Kind::Button, .parent = "tsArmazem", .row = 0, .column = 1,
+          .caption = "&Adiciona", .stacked = true, .menuOf = "dbgArmazem", .shortcut = "Ins"},
+         {.name = "b_ModificaArmazem", .kind = Kind::Button, .parent = "tsArmazem", .row = 0, .column = 2,
+          .caption = "&Modifica", .stacked = true, .menuOf = "dbgArmazem"},
+         {.name = "b_ExcluiArmazem", .kind = Kind::Button, .parent = "tsArmazem", .row = 0, .column = 3,
+          .caption = "&Exclui", .stacked = true, .menuOf = "dbgArmazem", .shortcut = "Del"},
 
          {.name = "tsDadosFinanceiros", .kind = Kind::Page, .parent = "PageControl1", .caption = "Dados Financeiros"},
          {.name = "dbgContasBancarias", .kind = Kind::Grid, .parent = "tsDadosFinanceiros", .row = 0,
@@ -443,8 +596,53 @@ const forms::FormDeclaration kFornecedor{
          {.name = "b_ModificaConta", .kind = Kind::Button, .parent = "tsDadosFinanceiros", .row = 0, .column = 2,
           .caption = "&Modifica", .stacked = true, .menuOf = "dbgContasBancarias"},
          {.name = "b_ExcluiConta", .kind = Kind::Button, .parent = "tsDadosFinanceiros", .row = 0, .column = 3,
-          .caption = "&Exclui", .stacked = true, .menuOf = "dbgContasBancarias", .shortcut = "Del"}},
-    .columns = {{.grid = "dbgHistoricoBloqueio",
+          .caption = "&Exclui", .stacked = true, .menuOf = "dbgContasBancarias", .shortcut = "Del"},
+
+         {.name = "tsNotificacoes", .kind = Kind::Page, .parent = "PageControl1", .caption = "Notificações"},
+         {.name = "dbgNotificacao", .kind = Kind::Grid, .parent = "tsNotificacoes", .row = 0,
+          .dataSource = "DS_Notificacao"},
+         {.name = "b_ReincluiNotificacao", .kind = Kind::Button, .parent = "tsNotificacoes", .row = 0, .column = 1,
+          .caption = "Reincluir", .stacked = true, .hint = "Reincluir notificação na fila de envio de e-mail."},
+         {.name = "b_MensagemErro", .kind = Kind::Button, .parent = "tsNotificacoes", .row = 0, .column = 2,
+          .caption = "Erro", .stacked = true, .hint = "Exibe mensagem de erro ao enviar e-mail."}},
+    .columns = {{.grid = "dbgOcorrencia", .field = "ID_OCORRENCIA_FORNECEDOR", .caption = "Número", .width = 70},
+                {.grid = "dbgOcorrencia", .field = "USUARIO", .caption = "Criação", .width = 110},
+                {.grid = "dbgOcorrencia", .field = "DATA_CRIACAO", .caption = "Data", .width = 80,
+                 .format = "dd/mm/yyyy"},
+                {.grid = "dbgOcorrencia", .field = "USUARIO_LEITURA", .caption = "Baixado", .width = 110},
+                {.grid = "dbgOcorrencia", .field = "DATA_LEITURA", .caption = "Data", .width = 80,
+                 .format = "dd/mm/yyyy"},
+                {.grid = "dbgArmazem", .field = "NOME", .caption = "Nome", .width = 180},
+                {.grid = "dbgArmazem", .field = "ENDERECO", .caption = "Endereço", .width = 200},
+                {.grid = "dbgArmazem", .field = "BAIRRO", .caption = "Bairro", .width = 100},
+                {.grid = "dbgArmazem", .field = "CIDADE", .caption = "Cidade", .width = 110},
+                {.grid = "dbgArmazem", .field = "ESTADO", .caption = "UF", .width = 30},
+                {.grid = "dbgArmazem", .field = "CEP", .caption = "CEP", .width = 80},
+                {.grid = "dbgArmazem", .field = "UNIDADE_MEDIDA", .caption = "Unidade Medida", .width = 60},
+                {.grid = "dbgArmazem", .field = "CAPACIDADE_ARMAZENAMENTO", .caption = "Capacidade", .width = 100,
+                 .format = ",0.000"},
+                {.grid = "dbgArmazem", .field = "OBSERVACAO", .caption = "Observação", .width = 200},
+                {.grid = "dbgNotificacao", .field = "SELECIONADO", .width = 24, .checkValues = "1;0"},
+                {.grid = "dbgNotificacao", .field = "DATA_CRIACAO", .caption = "Data", .width = 110,
+                 .format = "dd/mm/yyyy hh:nn"},
+                {.grid = "dbgNotificacao", .field = "REMETENTE", .caption = "Remetente", .width = 170},
+                {.grid = "dbgNotificacao", .field = "DESTINATARIO", .caption = "Destinatário", .width = 170},
+                {.grid = "dbgNotificacao", .field = "ASSUNTO", .caption = "Assunto", .width = 220},
+                {.grid = "dbgNotificacao", .field = "SITUACAO", .caption = "Situação", .width = 80},
+                {.grid = "dbgNotificacao", .field = "DATA_ENVIO", .caption = "Envio", .width = 110,
+                 .format = "dd/mm/yyyy hh:nn"},
+                {.grid = "dbgContaEmpresa", .field = "CODIGO_EMPRESA", .caption = "Empresa", .width = 60},
+                {.grid = "dbgContaEmpresa", .field = "RAZAO_SOCIAL_EMPRESA", .caption = "Razão Social", .width = 260},
+                {.grid = "dbgContaEmpresa", .field = "CONTA", .caption = "Conta", .width = 100},
+                {.grid = "dbgContaEmpresa", .field = "DESCRICAO_CONTA", .caption = "Descrição", .width = 260},
+                {.grid = "dbgContaCategoria", .field = "CODIGO_EMPRESA", .caption = "Empresa", .width = 60},
+                {.grid = "dbgContaCategoria", .field = "SEQUENCIAL_CATEGORIA_ENTRADA", .caption = "Categoria Entrada",
+                 .width = 100},
+                {.grid = "dbgContaCategoria", .field = "DESCRICAO_CATEGORIA", .caption = "Descrição", .width = 160},
+                {.grid = "dbgContaCategoria", .field = "NUMERO_CONTA", .caption = "Conta Contábil", .width = 100},
+                {.grid = "dbgContaCategoria", .field = "DESCRICAO_CONTA", .caption = "Descrição", .width = 180},
+                {.grid = "dbgContaCategoria", .field = "DESCRICAO_HISTORICO", .caption = "Histórico", .width = 180},
+                {.grid = "dbgHistoricoBloqueio",
                  .field = "DATA",
                  .caption = "Data",
                  .width = 120,
@@ -503,7 +701,42 @@ const forms::FormDeclaration kFornecedor{
                  {.control = "b_ModificaMaterial", .event = Event::Click, .handler = "b_ModificaMaterialClick"},
                  {.control = "b_ExcluiMaterial", .event = Event::Click, .handler = "b_ExcluiMaterialClick"},
                  {.control = "dbgMaterial", .event = Event::DblClick, .handler = "b_ModificaMaterialClick"},
-                 {.control = "dbgFamiliaGrupo", .event = Event::DblClick, .handler = "b_ModificaFamiliaClick"}},
+                 {.control = "dbgFamiliaGrupo", .event = Event::DblClick, .handler = "b_ModificaFamiliaClick"},
+                 {.control = "edtContaContabil", .event = Event::Exit, .handler = "edtContaContabilExit"},
+                 {.control = "b_ContaContabil", .event = Event::Click, .handler = "b_ContaContabilClick"},
+                 {.control = "edtHistorico", .event = Event::Exit, .handler = "edtHistoricoExit"},
+                 {.control = "b_Historico", .event = Event::Click, .handler = "b_HistoricoClick"},
+                 {.control = "Edt_ContaSintetica", .event = Event::Exit, .handler = "Edt_ContaSinteticaExit"},
+                 {.control = "SpB_ContaSintetica", .event = Event::Click, .handler = "SpB_ContaSinteticaClick"},
+                 {.control = "SpB_ConfirmaContaAnalitica", .event = Event::Click,
+                  .handler = "SpB_ConfirmaContaAnaliticaClick"},
+                 {.control = "b_AdicionaContaEmpresa", .event = Event::Click, .handler = "b_AdicionaContaEmpresaClick"},
+                 {.control = "b_ExcluiContaEmpresa", .event = Event::Click, .handler = "b_ExcluiContaEmpresaClick"},
+                 {.control = "Q_ParametroFornecedor", .event = Event::BeforeInsert,
+                  .handler = "Q_ParametroFornecedorBeforeInsert"},
+                 {.control = "Q_ParametroFornecedor", .event = Event::AfterInsert,
+                  .handler = "Q_ParametroFornecedorAfterInsert"},
+                 {.control = "Q_ParametroFornecedor", .event = Event::BeforePost,
+                  .handler = "Q_ParametroFornecedorBeforePost"},
+                 {.control = "b_AdicionaContaCategoria", .event = Event::Click,
+                  .handler = "b_AdicionaContaCategoriaClick"},
+                 {.control = "b_ModificaContaCategoria", .event = Event::Click,
+                  .handler = "b_ModificaContaCategoriaClick"},
+                 {.control = "b_ExcluiContaCategoria", .event = Event::Click, .handler = "b_ExcluiContaCategoriaClick"},
+                 {.control = "dbgContaCategoria", .event = Event::DblClick, .handler = "b_ModificaContaCategoriaClick"},
+                 {.control = "Q_Ocorrencia", .event = Event::AfterInsert, .handler = "Q_OcorrenciaAfterInsert"},
+                 {.control = "Q_Armazem", .event = Event::AfterInsert, .handler = "Q_ArmazemAfterInsert"},
+                 {.control = "Q_Notificacao", .event = Event::AfterScroll, .handler = "Q_NotificacaoAfterScroll"},
+                 {.control = "b_AdicionaOcorrencia", .event = Event::Click, .handler = "b_AdicionaOcorrenciaClick"},
+                 {.control = "b_ModificaOcorrencia", .event = Event::Click, .handler = "b_ModificaOcorrenciaClick"},
+                 {.control = "b_ExcluiOcorrencia", .event = Event::Click, .handler = "b_ExcluiOcorrenciaClick"},
+                 {.control = "dbgOcorrencia", .event = Event::DblClick, .handler = "b_ModificaOcorrenciaClick"},
+                 {.control = "b_AdicionaArmazem", .event = Event::Click, .handler = "b_AdicionaArmazemClick"},
+                 {.control = "b_ModificaArmazem", .event = Event::Click, .handler = "b_ModificaArmazemClick"},
+                 {.control = "b_ExcluiArmazem", .event = Event::Click, .handler = "b_ExcluiArmazemClick"},
+                 {.control = "dbgArmazem", .event = Event::DblClick, .handler = "b_ModificaArmazemClick"},
+                 {.control = "b_ReincluiNotificacao", .event = Event::Click, .handler = "b_ReincluiNotificacaoClick"},
+                 {.control = "b_MensagemErro", .event = Event::Click, .handler = "b_MensagemErroClick"}},
 };
 // clang-format on
 
@@ -541,122 +774,195 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QWidget* parent)
     F_Entidade2_Fornecedor = this;
     forms::FormBuilder(kFornecedor)
         .Outside("dsEntidade", Detalhe.dsEntidade)
-        .Build(*this, {{"Q_Fornecedor", &TF_Entidade2_Fornecedor::Q_Fornecedor},
-                       {"UPD_Fornecedor", &TF_Entidade2_Fornecedor::UPD_Fornecedor},
-                       {"DS_Fornecedor", &TF_Entidade2_Fornecedor::DS_Fornecedor},
-                       {"Q_HistoricoBloqueio", &TF_Entidade2_Fornecedor::Q_HistoricoBloqueio},
-                       {"DS_HistoricoBloqueio", &TF_Entidade2_Fornecedor::DS_HistoricoBloqueio},
-                       {"Q_ContaBancaria", &TF_Entidade2_Fornecedor::Q_ContaBancaria},
-                       {"UPD_ContaBancaria", &TF_Entidade2_Fornecedor::UPD_ContaBancaria},
-                       {"DS_ContaBancaria", &TF_Entidade2_Fornecedor::DS_ContaBancaria},
-                       {"Q_FornecedorGrupo", &TF_Entidade2_Fornecedor::Q_FornecedorGrupo},
-                       {"DS_FornecedorGrupo", &TF_Entidade2_Fornecedor::DS_FornecedorGrupo},
-                       {"Q_FornecedorMaterial", &TF_Entidade2_Fornecedor::Q_FornecedorMaterial},
-                       {"DS_FornecedorMaterial", &TF_Entidade2_Fornecedor::DS_FornecedorMaterial},
-                       {"tsFornecimento", &TF_Entidade2_Fornecedor::tsFornecimento},
-                       {"dbgFamiliaGrupo", &TF_Entidade2_Fornecedor::dbgFamiliaGrupo},
-                       {"b_AdicionaFamilia", &TF_Entidade2_Fornecedor::b_AdicionaFamilia},
-                       {"b_ModificaFamilia", &TF_Entidade2_Fornecedor::b_ModificaFamilia},
-                       {"b_ExcluiFamilia", &TF_Entidade2_Fornecedor::b_ExcluiFamilia},
-                       {"b_AdicionaTodos", &TF_Entidade2_Fornecedor::b_AdicionaTodos},
-                       {"b_AdicionaMaterial", &TF_Entidade2_Fornecedor::b_AdicionaMaterial},
-                       {"b_ModificaMaterial", &TF_Entidade2_Fornecedor::b_ModificaMaterial},
-                       {"b_ExcluiMaterial", &TF_Entidade2_Fornecedor::b_ExcluiMaterial},
-                       {"dbgMaterial", &TF_Entidade2_Fornecedor::dbgMaterial},
-                       {"cbCampoFamilia", &TF_Entidade2_Fornecedor::cbCampoFamilia},
-                       {"edtPesquisaFamilia", &TF_Entidade2_Fornecedor::edtPesquisaFamilia},
-                       {"cbCampoMaterial", &TF_Entidade2_Fornecedor::cbCampoMaterial},
-                       {"edtPesquisaMaterial", &TF_Entidade2_Fornecedor::edtPesquisaMaterial},
-                       {"Q_FornecedorGrupoAfterScroll", &TF_Entidade2_Fornecedor::Q_FornecedorGrupoAfterScroll},
-                       {"b_AdicionaFamiliaClick", &TF_Entidade2_Fornecedor::b_AdicionaFamiliaClick},
-                       {"b_ModificaFamiliaClick", &TF_Entidade2_Fornecedor::b_ModificaFamiliaClick},
-                       {"b_ExcluiFamiliaClick", &TF_Entidade2_Fornecedor::b_ExcluiFamiliaClick},
-                       {"b_AdicionaTodosClick", &TF_Entidade2_Fornecedor::b_AdicionaTodosClick},
-                       {"b_AdicionaMaterialClick", &TF_Entidade2_Fornecedor::b_AdicionaMaterialClick},
-                       {"b_ModificaMaterialClick", &TF_Entidade2_Fornecedor::b_ModificaMaterialClick},
-                       {"b_ExcluiMaterialClick", &TF_Entidade2_Fornecedor::b_ExcluiMaterialClick},
-                       {"Q_Historico", &TF_Entidade2_Fornecedor::Q_Historico},
-                       {"Q_TipoFornecedor", &TF_Entidade2_Fornecedor::Q_TipoFornecedor},
-                       {"Q_OrgaoSanitario", &TF_Entidade2_Fornecedor::Q_OrgaoSanitario},
-                       {"DS_OrgaoSanitario", &TF_Entidade2_Fornecedor::DS_OrgaoSanitario},
-                       {"Q_FormaRecepcao", &TF_Entidade2_Fornecedor::Q_FormaRecepcao},
-                       {"DS_FormaRecepcao", &TF_Entidade2_Fornecedor::DS_FormaRecepcao},
-                       {"Q_NaturezaEstabelecimento", &TF_Entidade2_Fornecedor::Q_NaturezaEstabelecimento},
-                       {"DS_NaturezaEstabelecimento", &TF_Entidade2_Fornecedor::DS_NaturezaEstabelecimento},
-                       {"PageControl1", &TF_Entidade2_Fornecedor::PageControl1},
-                       {"tsInformacoes", &TF_Entidade2_Fornecedor::tsInformacoes},
-                       {"tsRecebimento", &TF_Entidade2_Fornecedor::tsRecebimento},
-                       {"tsFiscal", &TF_Entidade2_Fornecedor::tsFiscal},
-                       {"tsIndices", &TF_Entidade2_Fornecedor::tsIndices},
-                       {"tsHistoricoBloqueio", &TF_Entidade2_Fornecedor::tsHistoricoBloqueio},
-                       {"tsDadosFinanceiros", &TF_Entidade2_Fornecedor::tsDadosFinanceiros},
-                       {"edtCgcMatriz", &TF_Entidade2_Fornecedor::edtCgcMatriz},
-                       {"edtVendedor", &TF_Entidade2_Fornecedor::edtVendedor},
-                       {"rgFormaLancamento", &TF_Entidade2_Fornecedor::rgFormaLancamento},
-                       {"rgTipoChave", &TF_Entidade2_Fornecedor::rgTipoChave},
-                       {"edtChavePix", &TF_Entidade2_Fornecedor::edtChavePix},
-                       {"edtBanco", &TF_Entidade2_Fornecedor::edtBanco},
-                       {"b_Banco", &TF_Entidade2_Fornecedor::b_Banco},
-                       {"edtAgencia", &TF_Entidade2_Fornecedor::edtAgencia},
-                       {"edtDigitoAgencia", &TF_Entidade2_Fornecedor::edtDigitoAgencia},
-                       {"edtConta", &TF_Entidade2_Fornecedor::edtConta},
-                       {"edtDigitoConta", &TF_Entidade2_Fornecedor::edtDigitoConta},
-                       {"rgTipoConta", &TF_Entidade2_Fornecedor::rgTipoConta},
-                       {"edtLayoutOrdemCompra", &TF_Entidade2_Fornecedor::edtLayoutOrdemCompra},
-                       {"b_LayoutOrdemCompra", &TF_Entidade2_Fornecedor::b_LayoutOrdemCompra},
-                       {"edtTipoFornecedor", &TF_Entidade2_Fornecedor::edtTipoFornecedor},
-                       {"b_TipoFornecedor", &TF_Entidade2_Fornecedor::b_TipoFornecedor},
-                       {"rgFormaEnvioCotacao", &TF_Entidade2_Fornecedor::rgFormaEnvioCotacao},
-                       {"rgTipoFornecedor", &TF_Entidade2_Fornecedor::rgTipoFornecedor},
-                       {"rgSituacao", &TF_Entidade2_Fornecedor::rgSituacao},
-                       {"cbPrazoFixo", &TF_Entidade2_Fornecedor::cbPrazoFixo},
-                       {"pnlPessoaFisica", &TF_Entidade2_Fornecedor::pnlPessoaFisica},
-                       {"edtOrgaoEmissor", &TF_Entidade2_Fornecedor::edtOrgaoEmissor},
-                       {"edtInss", &TF_Entidade2_Fornecedor::edtInss},
-                       {"gbSefip", &TF_Entidade2_Fornecedor::gbSefip},
-                       {"edtCbo", &TF_Entidade2_Fornecedor::edtCbo},
-                       {"edtSif", &TF_Entidade2_Fornecedor::edtSif},
-                       {"cbOrgaoSanitario", &TF_Entidade2_Fornecedor::cbOrgaoSanitario},
-                       {"cbFormaRecepcao", &TF_Entidade2_Fornecedor::cbFormaRecepcao},
-                       {"edtModeloArquivo", &TF_Entidade2_Fornecedor::edtModeloArquivo},
-                       {"b_ModeloArquivo", &TF_Entidade2_Fornecedor::b_ModeloArquivo},
-                       {"edtModeloEtiqueta", &TF_Entidade2_Fornecedor::edtModeloEtiqueta},
-                       {"b_ModeloEtiqueta", &TF_Entidade2_Fornecedor::b_ModeloEtiqueta},
-                       {"rgFormaCalculoDifal", &TF_Entidade2_Fornecedor::rgFormaCalculoDifal},
-                       {"cbRetencaoIva", &TF_Entidade2_Fornecedor::cbRetencaoIva},
-                       {"cbLiminar", &TF_Entidade2_Fornecedor::cbLiminar},
-                       {"cbPrevidencia", &TF_Entidade2_Fornecedor::cbPrevidencia},
-                       {"cbNatureza", &TF_Entidade2_Fornecedor::cbNatureza},
-                       {"edtPrecoJusto", &TF_Entidade2_Fornecedor::edtPrecoJusto},
-                       {"edtQualidade", &TF_Entidade2_Fornecedor::edtQualidade},
-                       {"edtPontualidade", &TF_Entidade2_Fornecedor::edtPontualidade},
-                       {"edtAtendimento", &TF_Entidade2_Fornecedor::edtAtendimento},
-                       {"dbgHistoricoBloqueio", &TF_Entidade2_Fornecedor::dbgHistoricoBloqueio},
-                       {"dbgContasBancarias", &TF_Entidade2_Fornecedor::dbgContasBancarias},
-                       {"b_AdicionaConta", &TF_Entidade2_Fornecedor::b_AdicionaConta},
-                       {"b_ModificaConta", &TF_Entidade2_Fornecedor::b_ModificaConta},
-                       {"b_ExcluiConta", &TF_Entidade2_Fornecedor::b_ExcluiConta},
-                       {"Q_FornecedorNewRecord", &TF_Entidade2_Fornecedor::Q_FornecedorNewRecord},
-                       {"Q_FornecedorAfterOpen", &TF_Entidade2_Fornecedor::Q_FornecedorAfterOpen},
-                       {"Q_FornecedorBeforePost", &TF_Entidade2_Fornecedor::Q_FornecedorBeforePost},
-                       {"Q_ContaBancariaAfterInsert", &TF_Entidade2_Fornecedor::Q_ContaBancariaAfterInsert},
-                       {"Q_ContaBancariaBeforePost", &TF_Entidade2_Fornecedor::Q_ContaBancariaBeforePost},
-                       {"edtChavePixExit", &TF_Entidade2_Fornecedor::edtChavePixExit},
-                       {"edtBancoExit", &TF_Entidade2_Fornecedor::edtBancoExit},
-                       {"edtLayoutOrdemCompraExit", &TF_Entidade2_Fornecedor::edtLayoutOrdemCompraExit},
-                       {"edtTipoFornecedorExit", &TF_Entidade2_Fornecedor::edtTipoFornecedorExit},
-                       {"edtModeloArquivoExit", &TF_Entidade2_Fornecedor::edtModeloArquivoExit},
-                       {"edtModeloEtiquetaExit", &TF_Entidade2_Fornecedor::edtModeloEtiquetaExit},
-                       {"cbFormaRecepcaoExit", &TF_Entidade2_Fornecedor::cbFormaRecepcaoExit},
-                       {"b_BancoClick", &TF_Entidade2_Fornecedor::b_BancoClick},
-                       {"b_LayoutOrdemCompraClick", &TF_Entidade2_Fornecedor::b_LayoutOrdemCompraClick},
-                       {"b_TipoFornecedorClick", &TF_Entidade2_Fornecedor::b_TipoFornecedorClick},
-                       {"b_ModeloArquivoClick", &TF_Entidade2_Fornecedor::b_ModeloArquivoClick},
-                       {"b_ModeloEtiquetaClick", &TF_Entidade2_Fornecedor::b_ModeloEtiquetaClick},
-                       {"b_AdicionaContaClick", &TF_Entidade2_Fornecedor::b_AdicionaContaClick},
-                       {"b_ModificaContaClick", &TF_Entidade2_Fornecedor::b_ModificaContaClick},
-                       {"b_ExcluiContaClick", &TF_Entidade2_Fornecedor::b_ExcluiContaClick},
-                       {"dbgContasBancariasDblClick", &TF_Entidade2_Fornecedor::dbgContasBancariasDblClick}});
+        .Build(*this,
+               {{"Q_Fornecedor", &TF_Entidade2_Fornecedor::Q_Fornecedor},
+                {"UPD_Fornecedor", &TF_Entidade2_Fornecedor::UPD_Fornecedor},
+                {"DS_Fornecedor", &TF_Entidade2_Fornecedor::DS_Fornecedor},
+                {"Q_HistoricoBloqueio", &TF_Entidade2_Fornecedor::Q_HistoricoBloqueio},
+                {"DS_HistoricoBloqueio", &TF_Entidade2_Fornecedor::DS_HistoricoBloqueio},
+                {"Q_ContaBancaria", &TF_Entidade2_Fornecedor::Q_ContaBancaria},
+                {"UPD_ContaBancaria", &TF_Entidade2_Fornecedor::UPD_ContaBancaria},
+                {"DS_ContaBancaria", &TF_Entidade2_Fornecedor::DS_ContaBancaria},
+                {"Q_FornecedorGrupo", &TF_Entidade2_Fornecedor::Q_FornecedorGrupo},
+                {"DS_FornecedorGrupo", &TF_Entidade2_Fornecedor::DS_FornecedorGrupo},
+                {"Q_FornecedorMaterial", &TF_Entidade2_Fornecedor::Q_FornecedorMaterial},
+                {"DS_FornecedorMaterial", &TF_Entidade2_Fornecedor::DS_FornecedorMaterial},
+                {"tsFornecimento", &TF_Entidade2_Fornecedor::tsFornecimento},
+                {"dbgFamiliaGrupo", &TF_Entidade2_Fornecedor::dbgFamiliaGrupo},
+                {"b_AdicionaFamilia", &TF_Entidade2_Fornecedor::b_AdicionaFamilia},
+                {"b_ModificaFamilia", &TF_Entidade2_Fornecedor::b_ModificaFamilia},
+                {"b_ExcluiFamilia", &TF_Entidade2_Fornecedor::b_ExcluiFamilia},
+                {"b_AdicionaTodos", &TF_Entidade2_Fornecedor::b_AdicionaTodos},
+                {"b_AdicionaMaterial", &TF_Entidade2_Fornecedor::b_AdicionaMaterial},
+                {"b_ModificaMaterial", &TF_Entidade2_Fornecedor::b_ModificaMaterial},
+                {"b_ExcluiMaterial", &TF_Entidade2_Fornecedor::b_ExcluiMaterial},
+                {"dbgMaterial", &TF_Entidade2_Fornecedor::dbgMaterial},
+                {"cbCampoFamilia", &TF_Entidade2_Fornecedor::cbCampoFamilia},
+                {"edtPesquisaFamilia", &TF_Entidade2_Fornecedor::edtPesquisaFamilia},
+                {"cbCampoMaterial", &TF_Entidade2_Fornecedor::cbCampoMaterial},
+                {"edtPesquisaMaterial", &TF_Entidade2_Fornecedor::edtPesquisaMaterial},
+                {"Q_FornecedorGrupoAfterScroll", &TF_Entidade2_Fornecedor::Q_FornecedorGrupoAfterScroll},
+                {"b_AdicionaFamiliaClick", &TF_Entidade2_Fornecedor::b_AdicionaFamiliaClick},
+                {"b_ModificaFamiliaClick", &TF_Entidade2_Fornecedor::b_ModificaFamiliaClick},
+                {"b_ExcluiFamiliaClick", &TF_Entidade2_Fornecedor::b_ExcluiFamiliaClick},
+                {"b_AdicionaTodosClick", &TF_Entidade2_Fornecedor::b_AdicionaTodosClick},
+                {"b_AdicionaMaterialClick", &TF_Entidade2_Fornecedor::b_AdicionaMaterialClick},
+                {"b_ModificaMaterialClick", &TF_Entidade2_Fornecedor::b_ModificaMaterialClick},
+                {"b_ExcluiMaterialClick", &TF_Entidade2_Fornecedor::b_ExcluiMaterialClick},
+                {"Q_Historico", &TF_Entidade2_Fornecedor::Q_Historico},
+                {"Q_TipoFornecedor", &TF_Entidade2_Fornecedor::Q_TipoFornecedor},
+                {"Q_OrgaoSanitario", &TF_Entidade2_Fornecedor::Q_OrgaoSanitario},
+                {"DS_OrgaoSanitario", &TF_Entidade2_Fornecedor::DS_OrgaoSanitario},
+                {"Q_FormaRecepcao", &TF_Entidade2_Fornecedor::Q_FormaRecepcao},
+                {"DS_FormaRecepcao", &TF_Entidade2_Fornecedor::DS_FormaRecepcao},
+                {"Q_NaturezaEstabelecimento", &TF_Entidade2_Fornecedor::Q_NaturezaEstabelecimento},
+                {"DS_NaturezaEstabelecimento", &TF_Entidade2_Fornecedor::DS_NaturezaEstabelecimento},
+                {"PageControl1", &TF_Entidade2_Fornecedor::PageControl1},
+                {"tsInformacoes", &TF_Entidade2_Fornecedor::tsInformacoes},
+                {"tsRecebimento", &TF_Entidade2_Fornecedor::tsRecebimento},
+                {"tsFiscal", &TF_Entidade2_Fornecedor::tsFiscal},
+                {"tsIndices", &TF_Entidade2_Fornecedor::tsIndices},
+                {"tsHistoricoBloqueio", &TF_Entidade2_Fornecedor::tsHistoricoBloqueio},
+                {"tsDadosFinanceiros", &TF_Entidade2_Fornecedor::tsDadosFinanceiros},
+                {"edtCgcMatriz", &TF_Entidade2_Fornecedor::edtCgcMatriz},
+                {"edtVendedor", &TF_Entidade2_Fornecedor::edtVendedor},
+                {"rgFormaLancamento", &TF_Entidade2_Fornecedor::rgFormaLancamento},
+                {"rgTipoChave", &TF_Entidade2_Fornecedor::rgTipoChave},
+                {"edtChavePix", &TF_Entidade2_Fornecedor::edtChavePix},
+                {"edtBanco", &TF_Entidade2_Fornecedor::edtBanco},
+                {"b_Banco", &TF_Entidade2_Fornecedor::b_Banco},
+                {"edtAgencia", &TF_Entidade2_Fornecedor::edtAgencia},
+                {"edtDigitoAgencia", &TF_Entidade2_Fornecedor::edtDigitoAgencia},
+                {"edtConta", &TF_Entidade2_Fornecedor::edtConta},
+                {"edtDigitoConta", &TF_Entidade2_Fornecedor::edtDigitoConta},
+                {"rgTipoConta", &TF_Entidade2_Fornecedor::rgTipoConta},
+                {"edtLayoutOrdemCompra", &TF_Entidade2_Fornecedor::edtLayoutOrdemCompra},
+                {"b_LayoutOrdemCompra", &TF_Entidade2_Fornecedor::b_LayoutOrdemCompra},
+                {"edtTipoFornecedor", &TF_Entidade2_Fornecedor::edtTipoFornecedor},
+                {"b_TipoFornecedor", &TF_Entidade2_Fornecedor::b_TipoFornecedor},
+                {"rgFormaEnvioCotacao", &TF_Entidade2_Fornecedor::rgFormaEnvioCotacao},
+                {"rgTipoFornecedor", &TF_Entidade2_Fornecedor::rgTipoFornecedor},
+                {"rgSituacao", &TF_Entidade2_Fornecedor::rgSituacao},
+                {"cbPrazoFixo", &TF_Entidade2_Fornecedor::cbPrazoFixo},
+                {"pnlPessoaFisica", &TF_Entidade2_Fornecedor::pnlPessoaFisica},
+                {"edtOrgaoEmissor", &TF_Entidade2_Fornecedor::edtOrgaoEmissor},
+                {"edtInss", &TF_Entidade2_Fornecedor::edtInss},
+                {"gbSefip", &TF_Entidade2_Fornecedor::gbSefip},
+                {"edtCbo", &TF_Entidade2_Fornecedor::edtCbo},
+                {"edtSif", &TF_Entidade2_Fornecedor::edtSif},
+                {"cbOrgaoSanitario", &TF_Entidade2_Fornecedor::cbOrgaoSanitario},
+                {"cbFormaRecepcao", &TF_Entidade2_Fornecedor::cbFormaRecepcao},
+                {"edtModeloArquivo", &TF_Entidade2_Fornecedor::edtModeloArquivo},
+                {"b_ModeloArquivo", &TF_Entidade2_Fornecedor::b_ModeloArquivo},
+                {"edtModeloEtiqueta", &TF_Entidade2_Fornecedor::edtModeloEtiqueta},
+                {"b_ModeloEtiqueta", &TF_Entidade2_Fornecedor::b_ModeloEtiqueta},
+                {"rgFormaCalculoDifal", &TF_Entidade2_Fornecedor::rgFormaCalculoDifal},
+                {"cbRetencaoIva", &TF_Entidade2_Fornecedor::cbRetencaoIva},
+                {"cbLiminar", &TF_Entidade2_Fornecedor::cbLiminar},
+                {"cbPrevidencia", &TF_Entidade2_Fornecedor::cbPrevidencia},
+                {"cbNatureza", &TF_Entidade2_Fornecedor::cbNatureza},
+                {"edtPrecoJusto", &TF_Entidade2_Fornecedor::edtPrecoJusto},
+                {"edtQualidade", &TF_Entidade2_Fornecedor::edtQualidade},
+                {"edtPontualidade", &TF_Entidade2_Fornecedor::edtPontualidade},
+                {"edtAtendimento", &TF_Entidade2_Fornecedor::edtAtendimento},
+                {"dbgHistoricoBloqueio", &TF_Entidade2_Fornecedor::dbgHistoricoBloqueio},
+                {"dbgContasBancarias", &TF_Entidade2_Fornecedor::dbgContasBancarias},
+                {"b_AdicionaConta", &TF_Entidade2_Fornecedor::b_AdicionaConta},
+                {"b_ModificaConta", &TF_Entidade2_Fornecedor::b_ModificaConta},
+                {"b_ExcluiConta", &TF_Entidade2_Fornecedor::b_ExcluiConta},
+                {"Q_FornecedorNewRecord", &TF_Entidade2_Fornecedor::Q_FornecedorNewRecord},
+                {"Q_FornecedorAfterOpen", &TF_Entidade2_Fornecedor::Q_FornecedorAfterOpen},
+                {"Q_FornecedorBeforePost", &TF_Entidade2_Fornecedor::Q_FornecedorBeforePost},
+                {"Q_ContaBancariaAfterInsert", &TF_Entidade2_Fornecedor::Q_ContaBancariaAfterInsert},
+                {"Q_ContaBancariaBeforePost", &TF_Entidade2_Fornecedor::Q_ContaBancariaBeforePost},
+                {"edtChavePixExit", &TF_Entidade2_Fornecedor::edtChavePixExit},
+                {"edtBancoExit", &TF_Entidade2_Fornecedor::edtBancoExit},
+                {"edtLayoutOrdemCompraExit", &TF_Entidade2_Fornecedor::edtLayoutOrdemCompraExit},
+                {"edtTipoFornecedorExit", &TF_Entidade2_Fornecedor::edtTipoFornecedorExit},
+                {"edtModeloArquivoExit", &TF_Entidade2_Fornecedor::edtModeloArquivoExit},
+                {"edtModeloEtiquetaExit", &TF_Entidade2_Fornecedor::edtModeloEtiquetaExit},
+                {"cbFormaRecepcaoExit", &TF_Entidade2_Fornecedor::cbFormaRecepcaoExit},
+                {"b_BancoClick", &TF_Entidade2_Fornecedor::b_BancoClick},
+                {"b_LayoutOrdemCompraClick", &TF_Entidade2_Fornecedor::b_LayoutOrdemCompraClick},
+                {"b_TipoFornecedorClick", &TF_Entidade2_Fornecedor::b_TipoFornecedorClick},
+                {"b_ModeloArquivoClick", &TF_Entidade2_Fornecedor::b_ModeloArquivoClick},
+                {"b_ModeloEtiquetaClick", &TF_Entidade2_Fornecedor::b_ModeloEtiquetaClick},
+                {"b_AdicionaContaClick", &TF_Entidade2_Fornecedor::b_AdicionaContaClick},
+                {"b_ModificaContaClick", &TF_Entidade2_Fornecedor::b_ModificaContaClick},
+                {"b_ExcluiContaClick", &TF_Entidade2_Fornecedor::b_ExcluiContaClick},
+                {"dbgContasBancariasDblClick", &TF_Entidade2_Fornecedor::dbgContasBancariasDblClick},
+                {"Q_ParametroFornecedor", &TF_Entidade2_Fornecedor::Q_ParametroFornecedor},
+                {"UPD_ParametroFornecedor", &TF_Entidade2_Fornecedor::UPD_ParametroFornecedor},
+                {"DS_ParametroFornecedor", &TF_Entidade2_Fornecedor::DS_ParametroFornecedor},
+                {"Q_ContaCategoria", &TF_Entidade2_Fornecedor::Q_ContaCategoria},
+                {"DS_ContaCategoria", &TF_Entidade2_Fornecedor::DS_ContaCategoria},
+                {"tsContabilidade", &TF_Entidade2_Fornecedor::tsContabilidade},
+                {"edtContaContabil", &TF_Entidade2_Fornecedor::edtContaContabil},
+                {"b_ContaContabil", &TF_Entidade2_Fornecedor::b_ContaContabil},
+                {"edtHistorico", &TF_Entidade2_Fornecedor::edtHistorico},
+                {"b_Historico", &TF_Entidade2_Fornecedor::b_Historico},
+                {"Pnl_ContaAnaliticaAutomatica", &TF_Entidade2_Fornecedor::Pnl_ContaAnaliticaAutomatica},
+                {"Edt_ContaSintetica", &TF_Entidade2_Fornecedor::Edt_ContaSintetica},
+                {"SpB_ContaSintetica", &TF_Entidade2_Fornecedor::SpB_ContaSintetica},
+                {"Lbl_ContaAnalitica", &TF_Entidade2_Fornecedor::Lbl_ContaAnalitica},
+                {"SpB_ConfirmaContaAnalitica", &TF_Entidade2_Fornecedor::SpB_ConfirmaContaAnalitica},
+                {"gbPorEmpresa", &TF_Entidade2_Fornecedor::gbPorEmpresa},
+                {"dbgContaEmpresa", &TF_Entidade2_Fornecedor::dbgContaEmpresa},
+                {"b_AdicionaContaEmpresa", &TF_Entidade2_Fornecedor::b_AdicionaContaEmpresa},
+                {"b_ExcluiContaEmpresa", &TF_Entidade2_Fornecedor::b_ExcluiContaEmpresa},
+                {"gbPorCategoria", &TF_Entidade2_Fornecedor::gbPorCategoria},
+                {"dbgContaCategoria", &TF_Entidade2_Fornecedor::dbgContaCategoria},
+                {"b_AdicionaContaCategoria", &TF_Entidade2_Fornecedor::b_AdicionaContaCategoria},
+                {"b_ModificaContaCategoria", &TF_Entidade2_Fornecedor::b_ModificaContaCategoria},
+                {"b_ExcluiContaCategoria", &TF_Entidade2_Fornecedor::b_ExcluiContaCategoria},
+                {"edtContaContabilExit", &TF_Entidade2_Fornecedor::edtContaContabilExit},
+                {"b_ContaContabilClick", &TF_Entidade2_Fornecedor::b_ContaContabilClick},
+                {"edtHistoricoExit", &TF_Entidade2_Fornecedor::edtHistoricoExit},
+                {"b_HistoricoClick", &TF_Entidade2_Fornecedor::b_HistoricoClick},
+                {"Edt_ContaSinteticaExit", &TF_Entidade2_Fornecedor::Edt_ContaSinteticaExit},
+                {"SpB_ContaSinteticaClick", &TF_Entidade2_Fornecedor::SpB_ContaSinteticaClick},
+                {"SpB_ConfirmaContaAnaliticaClick", &TF_Entidade2_Fornecedor::SpB_ConfirmaContaAnaliticaClick},
+                {"b_AdicionaContaEmpresaClick", &TF_Entidade2_Fornecedor::b_AdicionaContaEmpresaClick},
+                {"b_ExcluiContaEmpresaClick", &TF_Entidade2_Fornecedor::b_ExcluiContaEmpresaClick},
+                {"Q_ParametroFornecedorBeforeInsert", &TF_Entidade2_Fornecedor::Q_ParametroFornecedorBeforeInsert},
+                {"Q_ParametroFornecedorAfterInsert", &TF_Entidade2_Fornecedor::Q_ParametroFornecedorAfterInsert},
+                {"Q_ParametroFornecedorBeforePost", &TF_Entidade2_Fornecedor::Q_ParametroFornecedorBeforePost},
+                {"b_AdicionaContaCategoriaClick", &TF_Entidade2_Fornecedor::b_AdicionaContaCategoriaClick},
+                {"b_ModificaContaCategoriaClick", &TF_Entidade2_Fornecedor::b_ModificaContaCategoriaClick},
+                {"b_ExcluiContaCategoriaClick", &TF_Entidade2_Fornecedor::b_ExcluiContaCategoriaClick},
+                {"Q_Ocorrencia", &TF_Entidade2_Fornecedor::Q_Ocorrencia},
+                {"UPD_Ocorrencia", &TF_Entidade2_Fornecedor::UPD_Ocorrencia},
+                {"DS_Ocorrencia", &TF_Entidade2_Fornecedor::DS_Ocorrencia},
+                {"Q_Armazem", &TF_Entidade2_Fornecedor::Q_Armazem},
+                {"UPD_Armazem", &TF_Entidade2_Fornecedor::UPD_Armazem},
+                {"DS_Armazem", &TF_Entidade2_Fornecedor::DS_Armazem},
+                {"Q_Notificacao", &TF_Entidade2_Fornecedor::Q_Notificacao},
+                {"DS_Notificacao", &TF_Entidade2_Fornecedor::DS_Notificacao},
+                {"tsOcorrencia", &TF_Entidade2_Fornecedor::tsOcorrencia},
+                {"dbgOcorrencia", &TF_Entidade2_Fornecedor::dbgOcorrencia},
+                {"b_AdicionaOcorrencia", &TF_Entidade2_Fornecedor::b_AdicionaOcorrencia},
+                {"b_ModificaOcorrencia", &TF_Entidade2_Fornecedor::b_ModificaOcorrencia},
+                {"b_ExcluiOcorrencia", &TF_Entidade2_Fornecedor::b_ExcluiOcorrencia},
+                {"tsArmazem", &TF_Entidade2_Fornecedor::tsArmazem},
+                {"dbgArmazem", &TF_Entidade2_Fornecedor::dbgArmazem},
+                {"b_AdicionaArmazem", &TF_Entidade2_Fornecedor::b_AdicionaArmazem},
+                {"b_ModificaArmazem", &TF_Entidade2_Fornecedor::b_ModificaArmazem},
+                {"b_ExcluiArmazem", &TF_Entidade2_Fornecedor::b_ExcluiArmazem},
+                {"tsNotificacoes", &TF_Entidade2_Fornecedor::tsNotificacoes},
+                {"dbgNotificacao", &TF_Entidade2_Fornecedor::dbgNotificacao},
+                {"b_ReincluiNotificacao", &TF_Entidade2_Fornecedor::b_ReincluiNotificacao},
+                {"b_MensagemErro", &TF_Entidade2_Fornecedor::b_MensagemErro},
+                {"Q_OcorrenciaAfterInsert", &TF_Entidade2_Fornecedor::Q_OcorrenciaAfterInsert},
+                {"Q_ArmazemAfterInsert", &TF_Entidade2_Fornecedor::Q_ArmazemAfterInsert},
+                {"Q_NotificacaoAfterScroll", &TF_Entidade2_Fornecedor::Q_NotificacaoAfterScroll},
+                {"b_AdicionaOcorrenciaClick", &TF_Entidade2_Fornecedor::b_AdicionaOcorrenciaClick},
+                {"b_ModificaOcorrenciaClick", &TF_Entidade2_Fornecedor::b_ModificaOcorrenciaClick},
+                {"b_ExcluiOcorrenciaClick", &TF_Entidade2_Fornecedor::b_ExcluiOcorrenciaClick},
+                {"b_AdicionaArmazemClick", &TF_Entidade2_Fornecedor::b_AdicionaArmazemClick},
+                {"b_ModificaArmazemClick", &TF_Entidade2_Fornecedor::b_ModificaArmazemClick},
+                {"b_ExcluiArmazemClick", &TF_Entidade2_Fornecedor::b_ExcluiArmazemClick},
+                {"b_ReincluiNotificacaoClick", &TF_Entidade2_Fornecedor::b_ReincluiNotificacaoClick},
+                {"b_MensagemErroClick", &TF_Entidade2_Fornecedor::b_MensagemErroClick}});
     static_cast<QVBoxLayout*>(layout())->setStretchFactor(PageControl1, 100);
     // The inactive accounts stand apart from the active ones: in italics,
     // light text on dark grey.
@@ -696,6 +1002,13 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QWidget* parent)
     ReabreQuery(Q_HistoricoBloqueio, {{QStringLiteral("CODIGO_FORNECEDOR"), CodigoFornecedor()}});
     AbreContasBancarias();
     AbreFamiliasGrupos();
+    ligaContabilidade();
+    AbreContabilidade();
+    AbreOcorrenciasArmazens();
+    AbreNotificacoes();
+    // Only the selection box is ticked.
+    for (int i = 1; i < dbgNotificacao->ColumnCount(); ++i)
+        dbgNotificacao->Column(i).ReadOnly = true;
     Q_OrgaoSanitario.Open();
     Q_FormaRecepcao.Open();
     F_ContasBancarias = std::make_unique<TF_Entidade2_Fornecedor_ContasBancarias>(*this, this);
@@ -820,6 +1133,9 @@ void TF_Entidade2_Fornecedor::FormShow()
     gbSefip->setVisible(PegaConfiguracao(QStringLiteral("UTILIZA_FOLHA_PAGAMENTO")).toInt() == 1
                         && texto("TIPO_PESSOA") == u"F");
     AplicaRegraAtividade();
+    PageControl1->setTabVisible(PageControl1->indexOf(tsArmazem),
+                                PegaRamoAtividadeEmpresa(PegaEmpresa()).toUpper() == u"AGRI");
+    PageControl1->setTabVisible(PageControl1->indexOf(tsNotificacoes), !Q_Notificacao.IsEmpty());
     cbCampoFamilia->setCurrentIndex(0);
     cbCampoMaterial->setCurrentIndex(0);
     // A read-only form stays so: the rules below would free controls of a
@@ -840,6 +1156,11 @@ void TF_Entidade2_Fornecedor::FormClose(TCloseAction& Action)
     Q_ContaBancaria.Close();
     Q_FornecedorMaterial.Close();
     Q_FornecedorGrupo.Close();
+    Q_ParametroFornecedor.Close();
+    Q_ContaCategoria.Close();
+    Q_Ocorrencia.Close();
+    Q_Armazem.Close();
+    Q_Notificacao.Close();
 }
 
 void TF_Entidade2_Fornecedor::PageControl1Change()
@@ -848,6 +1169,14 @@ void TF_Entidade2_Fornecedor::PageControl1Change()
         AbreContasBancarias();
     if (PageControl1->currentWidget() == tsFornecimento)
         edtPesquisaFamilia->setFocus();
+    if (PageControl1->currentWidget() == tsNotificacoes)
+        AbreNotificacoes();
+    if (PageControl1->currentWidget() == tsContabilidade) {
+        const bool analitica = UtilizaContaAnaliticaAutomatica(kContabilidadeFornecedor, PegaEmpresa());
+        Pnl_ContaAnaliticaAutomatica->setVisible(analitica);
+        if (analitica)
+            PreparaContaAnaliticaAutomatica();
+    }
     AplicaRegraModelos();
 }
 
@@ -1289,10 +1618,11 @@ bool TF_Entidade2_Fornecedor::PortaoSatelite(QWidget* botao)
     return true;
 }
 
-// The account dialog commits the open transaction, and a failed save rolls
-// it back: the record the gate wrote is committed first, so that a failed
-// account never takes the supplier with it.
-void TF_Entidade2_Fornecedor::comContaBancaria(QWidget* botao, const std::function<void()>& acao)
+// The record dialogs of the base protocol (accounts, remarks, storage
+// sites) commit the open transaction, and a failed save rolls it back: the
+// record the gate wrote is committed first, so that a failed row never
+// takes the supplier with it.
+void TF_Entidade2_Fornecedor::comSatelite(QWidget* botao, const std::function<void()>& acao)
 {
     if (!PortaoSatelite(botao))
         return;
@@ -1300,6 +1630,11 @@ void TF_Entidade2_Fornecedor::comContaBancaria(QWidget* botao, const std::functi
     if (database.InTransaction())
         database.Commit();
     acao();
+}
+
+void TF_Entidade2_Fornecedor::comContaBancaria(QWidget* botao, const std::function<void()>& acao)
+{
+    comSatelite(botao, acao);
     AbreContasBancarias();
 }
 
@@ -1384,20 +1719,16 @@ void TF_Entidade2_Fornecedor::b_AdicionaMaterialClick()
         Abort();
     }
     const QVariant fornecedor = grupo("CODIGO_FORNECEDOR").Value();
-    TQuery faltam(Q_FornecedorGrupo.Database());
-    faltam.SQL.Add(
-        QStringLiteral("SELECT /*PRG#4371*/ M.NOME, M.CODIGO_MATERIAL, M.UNIDADE_MEDIDA CODIGO_UNIDADE_MEDIDA"));
-    faltam.SQL.Add(QStringLiteral("  FROM ZELVA_MAT.MATERIAL M"));
-    faltam.SQL.Add(QStringLiteral(" WHERE M.CODIGO_FAMILIA = :FAMILIA AND M.CODIGO_GRUPO = :GRUPO"));
-    faltam.SQL.Add(QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM ZELVA_MAT.MATERIAL_FORNECEDOR MF"));
-    faltam.SQL.Add(QStringLiteral("                    WHERE MF.CODIGO_MATERIAL = M.CODIGO_MATERIAL"));
-    faltam.SQL.Add(QStringLiteral("                      AND MF.CODIGO_FORNECEDOR = :FORNECEDOR)"));
-    faltam.SQL.Add(QStringLiteral(" ORDER BY M.CODIGO_MATERIAL"));
-    for (const auto& [nome, valor] : chave)
-        faltam.ParamByName(nome).SetValue(valor);
-    faltam.ParamByName(QStringLiteral("FORNECEDOR")).SetValue(fornecedor);
-    faltam.Open();
-    if (faltam.IsEmpty()) {
+    // The materials of the group the supplier does not sell yet, by code.
+    const QString faltam = QStringLiteral(
+        "  FROM ZELVA_MAT.MATERIAL M\n"
+        " WHERE M.CODIGO_FAMILIA = :FAMILIA AND M.CODIGO_GRUPO = :GRUPO\n"
+        "   AND NOT EXISTS (SELECT 1 FROM ZELVA_MAT.MATERIAL_FORNECEDOR MF\n"
+        "                    WHERE MF.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
+        "                      AND MF.CODIGO_FORNECEDOR = :FORNECEDOR)\n");
+    std::vector<std::pair<QString, QVariant>> valores = chave;
+    valores.emplace_back(QStringLiteral("FORNECEDOR"), fornecedor);
+    if (PegaValorConsulta(QStringLiteral("SELECT /*PRG#4371*/ 1\n") + faltam, valores).isNull()) {
         MessageDlg(QStringLiteral("Todos os materiais desta família/grupo já foram adicionados"), mtError, {mbOK});
         Abort();
     }
@@ -1412,22 +1743,21 @@ void TF_Entidade2_Fornecedor::b_AdicionaMaterialClick()
         ShowModal(dialogo);
         return;
     }
+    // One statement for the whole group: each material under the company's
+    // code and unit, its key the sequence's next, in the order of the codes.
     TQuery insere(Q_FornecedorGrupo.Database());
     insere.SQL.Add(
         QStringLiteral("INSERT /*PRG#4371*/ INTO ZELVA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR,"));
     insere.SQL.Add(QStringLiteral(
         "       CODIGO_FORNECEDOR, CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, CODIGO_MATERIAL_FORNECEDOR)"));
-    insere.SQL.Add(
-        QStringLiteral("VALUES (ZELVA_MAT.SQ_MATERIAL_FORNECEDOR.NEXTVAL, :FORNECEDOR, :MATERIAL, :UNIDADE,"));
-    insere.SQL.Add(QStringLiteral("       :MATERIAL)"));
-    insere.ParamByName(QStringLiteral("FORNECEDOR")).SetValue(fornecedor);
-    for (; !faltam.Eof(); faltam.Next()) {
-        insere.ParamByName(QStringLiteral("MATERIAL"))
-            .SetValue(faltam.FieldByName(QStringLiteral("CODIGO_MATERIAL")).Value());
-        insere.ParamByName(QStringLiteral("UNIDADE"))
-            .SetValue(faltam.FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).Value());
-        insere.ExecSQL();
-    }
+    insere.SQL.Add(QStringLiteral("SELECT ZELVA_MAT.SQ_MATERIAL_FORNECEDOR.NEXTVAL, :FORNECEDOR, CODIGO_MATERIAL,"));
+    insere.SQL.Add(QStringLiteral("       UNIDADE_MEDIDA, CODIGO_MATERIAL"));
+    insere.SQL.Add(QStringLiteral("  FROM (SELECT M.CODIGO_MATERIAL, M.UNIDADE_MEDIDA"));
+    insere.SQL.Add(faltam);
+    insere.SQL.Add(QStringLiteral("        ORDER BY M.CODIGO_MATERIAL)"));
+    for (const auto& [nome, valor] : valores)
+        insere.ParamByName(nome).SetValue(valor);
+    insere.ExecSQL();
     AtualizaGridMaterial(fornecedor.toInt(),
                          Q_FornecedorMaterial.IsEmpty()
                              ? 0

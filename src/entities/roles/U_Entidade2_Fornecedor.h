@@ -7,6 +7,7 @@
 #include "platform/database/DataSource.h"
 #include "platform/database/Query.h"
 
+class QLabel;
 class QPushButton;
 class QTabWidget;
 class QWidget;
@@ -56,6 +57,19 @@ public:
     TDataSource DS_FormaRecepcao;
     TQuery Q_NaturezaEstabelecimento;
     TDataSource DS_NaturezaEstabelecimento;
+    TQuery Q_ParametroFornecedor;
+    TUpdateSQL UPD_ParametroFornecedor;
+    TDataSource DS_ParametroFornecedor;
+    TQuery Q_ContaCategoria;
+    TDataSource DS_ContaCategoria;
+    TQuery Q_Ocorrencia;
+    TUpdateSQL UPD_Ocorrencia;
+    TDataSource DS_Ocorrencia;
+    TQuery Q_Armazem;
+    TUpdateSQL UPD_Armazem;
+    TDataSource DS_Armazem;
+    TQuery Q_Notificacao;
+    TDataSource DS_Notificacao;
 
     QTabWidget* PageControl1;
     QWidget* tsInformacoes;
@@ -65,6 +79,10 @@ public:
     QWidget* tsFornecimento;
     QWidget* tsHistoricoBloqueio;
     QWidget* tsDadosFinanceiros;
+    QWidget* tsContabilidade;
+    QWidget* tsOcorrencia;
+    QWidget* tsArmazem;
+    QWidget* tsNotificacoes;
 
     // "Informações".
     TDBMaskEdit* edtCgcMatriz;
@@ -137,6 +155,39 @@ public:
     QPushButton* b_ModificaConta;
     QPushButton* b_ExcluiConta;
 
+    // "Contabilidade".
+    TDBEdit* edtContaContabil;
+    LookupButton* b_ContaContabil;
+    TDBEdit* edtHistorico;
+    LookupButton* b_Historico;
+    QWidget* Pnl_ContaAnaliticaAutomatica;
+    QWidget* gbPorEmpresa;
+    QWidget* gbPorCategoria;
+    TDBEdit* Edt_ContaSintetica;
+    LookupButton* SpB_ContaSintetica;
+    QLabel* Lbl_ContaAnalitica;
+    QPushButton* SpB_ConfirmaContaAnalitica;
+    TDBGrid* dbgContaEmpresa;
+    QPushButton* b_AdicionaContaEmpresa;
+    QPushButton* b_ExcluiContaEmpresa;
+    TDBGrid* dbgContaCategoria;
+    QPushButton* b_AdicionaContaCategoria;
+    QPushButton* b_ModificaContaCategoria;
+    QPushButton* b_ExcluiContaCategoria;
+
+    // "Ocorrência", "Armazém" and "Notificações".
+    TDBGrid* dbgOcorrencia;
+    QPushButton* b_AdicionaOcorrencia;
+    QPushButton* b_ModificaOcorrencia;
+    QPushButton* b_ExcluiOcorrencia;
+    TDBGrid* dbgArmazem;
+    QPushButton* b_AdicionaArmazem;
+    QPushButton* b_ModificaArmazem;
+    QPushButton* b_ExcluiArmazem;
+    TDBGrid* dbgNotificacao;
+    QPushButton* b_ReincluiNotificacao;
+    QPushButton* b_MensagemErro;
+
     QToolButton* B_Bloqueio;
 
     // The CNPJ edit mask of the configuration, read at creation.
@@ -203,6 +254,49 @@ public:
     void edtPesquisaFamiliaChange();
     void edtPesquisaMaterialChange();
 
+    // The supplier's ledger account and history, its accounts per company
+    // (edited in their grid) and per entry-note category (in their dialog),
+    // and the analytic account the database makes under a synthetic one.
+    void edtContaContabilExit(QObject* Sender);
+    void b_ContaContabilClick();
+    void edtHistoricoExit(QObject* Sender);
+    void b_HistoricoClick();
+    void AbreContabilidade();
+    void AtualizaGridContabilidade(int CFornec);
+    void b_AdicionaContaEmpresaClick();
+    void b_ExcluiContaEmpresaClick();
+    void dbgContaEmpresaColExit(int Coluna);
+    void dbgContaEmpresaExit();
+    void dbgContaEmpresaKeyDown(int& Key);
+    void Q_ParametroFornecedorBeforeInsert(TQuery& DataSet);
+    void Q_ParametroFornecedorAfterInsert(TQuery& DataSet);
+    void Q_ParametroFornecedorBeforePost(TQuery& DataSet);
+    void b_AdicionaContaCategoriaClick();
+    void b_ModificaContaCategoriaClick();
+    void b_ExcluiContaCategoriaClick();
+    void PreparaContaAnaliticaAutomatica();
+    void SpB_ContaSinteticaClick();
+    void Edt_ContaSinteticaExit(QObject* Sender);
+    void SpB_ConfirmaContaAnaliticaClick();
+
+    // Dated remarks and storage sites, a row at a time in their dialogs,
+    // which save through the base protocol (and so commit); the e-mails
+    // queued about the supplier, those ticked and not sent put back in the
+    // queue.
+    void AbreOcorrenciasArmazens();
+    void Q_OcorrenciaAfterInsert(TQuery& DataSet);
+    void Q_ArmazemAfterInsert(TQuery& DataSet);
+    void b_AdicionaOcorrenciaClick();
+    void b_ModificaOcorrenciaClick();
+    void b_ExcluiOcorrenciaClick();
+    void b_AdicionaArmazemClick();
+    void b_ModificaArmazemClick();
+    void b_ExcluiArmazemClick();
+    void AbreNotificacoes();
+    void Q_NotificacaoAfterScroll(TQuery& DataSet);
+    void b_ReincluiNotificacaoClick();
+    void b_MensagemErroClick();
+
     // Before a satellite is added or changed: the record made when the
     // entity has none, written when it is being changed. False when the
     // button is disabled.
@@ -219,7 +313,10 @@ protected:
 
 private:
     void ligaCliques();
+    void ligaContabilidade();
+    bool m_adicionandoContaEmpresa = false;
     void ligaPesquisas();
+    void comSatelite(QWidget* botao, const std::function<void()>& acao);
     void comContaBancaria(QWidget* botao, const std::function<void()>& acao);
     void leUltimoBloqueio();
     void verificaChavePix();

@@ -5,13 +5,12 @@
 
 #include "entities/registry/ConsultaCodigo.h"
 #include "entities/registry/DemonstracaoEntidade.h"
+#include "entities/registry/FamiliaGrupoRegras.h"
 #include "entities/roles/U_Entidade2_Fornecedor.h"
 #include "frame/DatabaseRoutines.h"
-#include "platform/core/Errors.h"
 #include "platform/forms/FormBuilder.h"
 #include "platform/forms/LookupButton.h"
 #include "platform/ui/DataControls.h"
-#include "platform/ui/Dialogs.h"
 #include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
@@ -121,30 +120,20 @@ void TF_Entidade2_Fornecedor_Grupo::aplicaEstado()
     Grava1->setEnabled(B_Grava->isEnabled());
 }
 
-// The names are looked up by the codes bound, whatever the edits hold.
+// The names are looked up by the codes in the edits.
 void TF_Entidade2_Fornecedor_Grupo::edtFamiliaExit(QObject*)
 {
     if (!emEdicao())
         return;
-    const QString familia = edtFamilia->text().trimmed();
-    PoeDescricao(Q_GrupoFornecedor, QStringLiteral("DESCRICAO_FAMILIA"),
-                 familia.isEmpty() ? QVariant()
-                                   : PegaValorCampo(QStringLiteral("ZELVA_MAT.FAMILIA"), QStringLiteral("Nome"),
-                                                    QStringLiteral("Codigo_Familia"), QString(), familia));
+    PoeDescricao(Q_GrupoFornecedor, QStringLiteral("DESCRICAO_FAMILIA"), NomeFamilia(edtFamilia->text().trimmed()));
 }
 
 void TF_Entidade2_Fornecedor_Grupo::edtGrupoExit(QObject*)
 {
     if (!emEdicao())
         return;
-    const QString grupo = edtGrupo->text().trimmed();
     PoeDescricao(Q_GrupoFornecedor, QStringLiteral("DESCRICAO_GRUPO"),
-                 grupo.isEmpty()
-                     ? QVariant()
-                     : PegaValorConsulta(QStringLiteral("SELECT /*PRG # 4373*/ Nome FROM ZELVA_MAT.Grupo\n"
-                                                        " WHERE Codigo_Grupo = :GRUPO AND codigo_familia = :FAMILIA"),
-                                         {{QStringLiteral("GRUPO"), grupo},
-                                          {QStringLiteral("FAMILIA"), edtFamilia->text().trimmed()}}));
+                 NomeGrupo(edtGrupo->text().trimmed(), edtFamilia->text().trimmed()));
 }
 
 void TF_Entidade2_Fornecedor_Grupo::b_FamiliaClick()
@@ -157,12 +146,8 @@ void TF_Entidade2_Fornecedor_Grupo::b_FamiliaClick()
 
 void TF_Entidade2_Fornecedor_Grupo::b_GrupoClick()
 {
-    if (edtFamilia->text().trimmed().isEmpty()) {
-        MessageBox(QStringLiteral("O código da família não é válido."), QStringLiteral("Mensagem"),
-                   MB_OK | MB_ICONINFORMATION);
-        edtFamilia->setFocus();
+    if (!FamiliaParaPesquisarGrupo(*edtFamilia, edtFamilia->text()))
         return;
-    }
     const QVariant grupo = PesquisaCodigo(
         QStringLiteral("SELECT /*PRG # 4373*/ Nome \"Grupo\", Codigo_Grupo \"Código\" FROM ZELVA_MAT.Grupo\n"
                        " WHERE (Grupo.Codigo_Familia = :CODIGO_FAMILIA)"),
@@ -175,17 +160,8 @@ void TF_Entidade2_Fornecedor_Grupo::b_GrupoClick()
 void TF_Entidade2_Fornecedor_Grupo::Grava()
 {
     ExecutaOnExit();
-    try {
-        GravaCachePropria(Q_GrupoFornecedor);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const EDatabaseError& e) {
-        MessageBox(e.ServerMessage().contains(u"ZELVA_MAT.MAT0148_0005")
-                       ? QStringLiteral("Esta família e este grupo de materiais já estão cadastrados.")
-                       : e.ServerMessage(),
-                   QStringLiteral("Mensagem"), MB_OK | MB_ICONWARNING);
-        Abort();
-    }
+    GravaFamiliaGrupo(Q_GrupoFornecedor, QStringLiteral("ZELVA_MAT.MAT0148_0005"),
+                      QStringLiteral("Esta família e este grupo de materiais já estão cadastrados."));
     Fornecedor.AtualizaGridFamiliaGrupo(m_fornecedor,
                                         Q_GrupoFornecedor.FieldByName(QStringLiteral("CODIGO_FAMILIA")).AsInteger(),
                                         Q_GrupoFornecedor.FieldByName(QStringLiteral("CODIGO_GRUPO")).AsInteger());

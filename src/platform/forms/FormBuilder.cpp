@@ -400,6 +400,8 @@ void FormBuilder::build(QWidget& form, const std::vector<BoundMember>& members)
         else
             column = &static_cast<TcxGridDBTableView*>(grid)->AddColumn(u8(col.field), u8(col.caption), col.width);
         column->DisplayFormat = u8(col.format);
+        if (*col.checkValues)
+            column->CheckValues = u8(col.checkValues);
     }
     for (const ControlDeclaration& c : m_declaration.controls) {
         if (*c.lookup)

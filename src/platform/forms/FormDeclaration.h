@@ -193,6 +193,8 @@ struct ColumnDeclaration {
     int width = 64;
     // A number or date mask (",0.00", "dd/mm/yyyy"); empty: the field's text.
     const char* format = "";
+    // "1;0": a check box, ticked while the field holds the first value.
+    const char* checkValues = "";
 };
 
 // What a handler answers. Controls: a button's click (void() or

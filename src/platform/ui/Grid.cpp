@@ -172,6 +172,22 @@ TGridView::TGridView(QWidget* parent) : QTableView(parent), m_model(new GridMode
             [this](const QModelIndex&) { selectionMoved(currentIndex()); });
     connect(m_model, &TQueryModel::currentRowChanged, this, [this](int row) { followRow(row); });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { readAllForFooter(); });
+    connect(qApp, &QApplication::focusChanged, this, &TGridView::focusMoved);
+}
+
+// A window losing the focus leaves none of its controls.
+void TGridView::focusMoved(QWidget* from, QWidget* to)
+{
+    const auto inside = [this](const QWidget* w) { return w == this || isAncestorOf(w); };
+    if (OnExit && from && to && inside(from) && !inside(to))
+        RunGuarded([this] { Leave(); });
+}
+
+void TGridView::Leave()
+{
+    commitOpenEditor();
+    if (OnExit)
+        OnExit();
 }
 
 // A footer sums every row, so a grid that shows one reads them all.

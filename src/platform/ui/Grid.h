@@ -287,6 +287,11 @@ public:
     // a click or SetFocusedColumn): the column left, its typed value already
     // in the field. Moves the hook itself makes do not call it again.
     std::function<void(TGridViewColumn& column)> OnColExit;
+    // The focus went from the grid (or the cell open in it) to another
+    // control of the window; Leave runs it directly, so a test or a
+    // handler sees its exceptions.
+    std::function<void()> OnExit;
+    void Leave();
 
     // Off (the default): each cell typed into puts its row in edit and posts
     // it. On: the row stays in edit from cell to cell, for the screen to
@@ -337,6 +342,7 @@ private:
     void sectionClicked(int section);
     void selectionMoved(const QModelIndex& current);
     void followRow(int row);
+    void focusMoved(QWidget* from, QWidget* to);
     // The text of a cell being typed into goes to its field.
     void commitOpenEditor();
 

@@ -350,12 +350,15 @@ TEST_F(GeracaoBoletoLinhaCurta, TheRecordAndTheLineGoTogether)
 TEST_F(GeracaoBoleto, TheNotice)
 {
     TF_eDocImpressaoBoleto form;
-    const auto notificacoes = [this] { return valor("SELECT COUNT(*) FROM ZELVA.NOTIFICACAO"); };
+    const auto notificacoes = [this] {
+        return valor("SELECT COUNT(*) FROM ZELVA.NOTIFICACAO WHERE TABELA = 'ZELVA_FIN.TITULO_RECEBER'");
+    };
     EXPECT_TRUE(form.GerarNotificacaoEnvioBoleto(9001, false));
     EXPECT_EQ(notificacoes(), QStringLiteral("0"));
 
     EXPECT_TRUE(form.GerarNotificacaoEnvioBoleto(9001, true));
-    EXPECT_EQ(valor("SELECT DESTINATARIO || '|' || NVL(MENSAGEM, '') FROM ZELVA.NOTIFICACAO"),
+    EXPECT_EQ(valor("SELECT DESTINATARIO || '|' || NVL(MENSAGEM, '') FROM ZELVA.NOTIFICACAO"
+                    " WHERE TABELA = 'ZELVA_FIN.TITULO_RECEBER'"),
               QStringLiteral("financeiro@boacarne.com.br;contas.pagar@boacarne.com.br|Prezado cliente Frigorífico Boa "
                              "Carne S.A., segue o boleto com vencimento em 15/01/2027: <LISTA_ANEXO>."));
     EXPECT_EQ(valor("SELECT COUNT(*) FROM ZELVA.NOTIFICACAO_ANEXO"), QStringLiteral("0"));

@@ -7,8 +7,10 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
@@ -574,6 +576,39 @@ TEST_F(Grid, ColumnExitTellsTheColumnLeft)
     EXPECT_EQ(saidas, (QStringList{"CD", "NOME", "Arroz T1", "PRECO", "CD"}));
     EXPECT_EQ(grid.SelectedIndex(), 2);
     EXPECT_EQ(Q_Item.State(), dsEdit) << "the row stays in edit across its cells";
+}
+
+// Leaving the grid, from itself or from the cell open in it, for another
+// control calls its exit hook once; moves inside the grid and a window that
+// loses the focus do not.
+TEST_F(Grid, ExitTellsTheFocusLeftTheGrid)
+{
+    QWidget form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* grid = new TDBGrid;
+    auto* outro = new QLineEdit;
+    layout->addWidget(grid);
+    layout->addWidget(outro);
+    grid->SetDataSet(&Q_Item);
+    grid->AddColumn(QStringLiteral("CD"));
+    grid->AddColumn(QStringLiteral("NOME"));
+    int saidas = 0;
+    grid->OnExit = [&] { ++saidas; };
+    form.show();
+    QApplication::setActiveWindow(&form);
+
+    grid->setFocus(Qt::TabFocusReason);
+    grid->SetFocusedColumn(1);
+    grid->edit(grid->currentIndex());
+    ASSERT_TRUE(grid->isAncestorOf(QApplication::focusWidget())) << "a cell is open for typing";
+    EXPECT_EQ(saidas, 0) << "the cell's editor is inside the grid";
+    outro->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(saidas, 1);
+    outro->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(saidas, 1);
+    grid->setFocus(Qt::TabFocusReason);
+    outro->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(saidas, 2);
 }
 
 // Editing by row: the row stays in edit from cell to cell, a value the field
