@@ -1278,17 +1278,6 @@ void TF_Entidade2_Fornecedor::B_BloqueioClick()
 
 // satellites
 
-bool TF_Entidade2_Fornecedor::PortaoSatelite(QWidget* botao)
-{
-    if (botao && !botao->isEnabled())
-        return false;
-    if (Q_Fornecedor.IsEmpty())
-        Q_Fornecedor.Insert();
-    if (emEdicao())
-        GravaDados();
-    return true;
-}
-
 // The account dialog commits the open transaction, and a failed save rolls
 // it back: the record the gate wrote is committed first, so that a failed
 // account never takes the supplier with it.

@@ -13,15 +13,6 @@ namespace zelva {
 
 class TDBGrid;
 
-class TF_Entidade2_Transportadora : public TF_Entidade2_Papel {
-    Q_OBJECT
-public:
-    explicit TF_Entidade2_Transportadora(QWidget* parent = nullptr);
-
-protected:
-    void gravaLinhaPapel() override;
-};
-
 // The cattle rancher: Q_Pecuarista holds the rancher row of the current
 // entity, in edit when there is one and inserted when not, so that a click
 // of B_Grava saves it even on a form that was never shown.
