@@ -977,11 +977,18 @@ void TF_Entidade2_Transportadora::FormClose(TCloseAction& Action)
     TF_Entidade2_Papel::FormClose(Action);
 }
 
+// The MDF-e series typed in the grid are written first, so the checks find
+// them; a new carrier's, which point at its row, right after it.
 void TF_Entidade2_Transportadora::B_GravaClick()
 {
-    if (Q_SerieEmpresa.Active())
+    const bool novo = QryTransportadora.State() == dsInsert;
+    if (!novo && Q_SerieEmpresa.Active())
         gravaJa(Q_SerieEmpresa);
-    TF_Entidade2_Papel::B_GravaClick();
+    if (!GravaDados())
+        return;
+    if (novo && Q_SerieEmpresa.Active())
+        gravaJa(Q_SerieEmpresa);
+    SetModalResult(mrOk);
 }
 
 // Looking at a page changes nothing: the pages only show the record's
@@ -1209,7 +1216,12 @@ void TF_Entidade2_Transportadora::QryTransportadoraBeforePost(TQuery&)
                            "   AND C.SERIE_MDFE IS NOT NULL\n"
                            "   AND C.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL"),
             {{QStringLiteral("SEQUENCIAL"), campo("SEQUENCIAL_TRANSPORTADORA").AsFloat()}});
-        if (series.toDouble() == 0)
+        // A new carrier's grid rows are written right after it.
+        double pendentes = 0;
+        if (QryTransportadora.State() == dsInsert && Q_SerieEmpresa.Active())
+            for (Q_SerieEmpresa.First(); !Q_SerieEmpresa.Eof(); Q_SerieEmpresa.Next())
+                pendentes += Q_SerieEmpresa.FieldByName(QStringLiteral("SERIE_MDFE")).IsNull() ? 0 : 1;
+        if (series.toDouble() + pendentes == 0)
             recusa(QStringLiteral("ATENÇÃO! É necessário informar o Número de Série na aba Manifesto de Documentos "
                                   "Fiscais!"),
                    mtWarning, dbgSerieEmpresa);
@@ -1788,31 +1800,41 @@ void TF_Entidade2_Transportadora::qryTransportadora_SerieBeforePost(TQuery& q)
                F_Entidade2_Transportadora_Serie->edtSerieForaEstado);
 }
 
+// The first company without a row for the carrier, in the database or in
+// the grid's rows not yet written, gets one; its series is typed in the
+// grid and written by "&Grava".
 void TF_Entidade2_Transportadora::b_IncluiEmpresaClick()
 {
     if (!b_IncluiEmpresa->isEnabled())
         return;
-    comLista(b_IncluiEmpresa, [this] {
-        const QVariant empresa =
-            PegaValorConsulta(QStringLiteral("SELECT MIN(E.CODIGO_EMPRESA) FROM ZELVA_FIS.EMPRESA E\n"
-                                             " WHERE NOT EXISTS (SELECT 1 FROM ZELVA_VEN.TRANSPORTADORA_CTE C\n"
-                                             "                    WHERE C.CODIGO_EMPRESA = E.CODIGO_EMPRESA\n"
-                                             "                      AND C.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL)"),
-                              {{QStringLiteral("SEQUENCIAL"), SequencialTransportadora()}});
-        if (empresa.isNull())
-            return;
-        Q_SerieEmpresa.Append();
-        Q_SerieEmpresa.FieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA_CTE"))
-            .SetAsFloat(PegaProximoSequencial(QStringLiteral("ZELVA_VEN.SQ_TRANSPORTADORA_CTE")));
-        Q_SerieEmpresa.FieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).SetAsFloat(SequencialTransportadora());
-        Q_SerieEmpresa.FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(empresa);
-        Q_SerieEmpresa.FieldByName(QStringLiteral("RAZAO_SOCIAL"))
-            .SetValue(PegaValorConsulta(
-                QStringLiteral("SELECT RAZAO_SOCIAL FROM ZELVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :C"),
-                {{QStringLiteral("C"), empresa}}));
-        Q_SerieEmpresa.Post();
-        b_ExcluiEmpresa->setEnabled(true);
-    });
+    if (QryTransportadora.IsEmpty() && QryTransportadora.State() == dsBrowse)
+        QryTransportadora.Insert();
+    QList<double> naGrade;
+    for (Q_SerieEmpresa.First(); !Q_SerieEmpresa.Eof(); Q_SerieEmpresa.Next())
+        naGrade << Q_SerieEmpresa.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
+    TQuery livres;
+    livres.SQL.Add(
+        QStringLiteral("SELECT /*PRG # 6003*/ E.CODIGO_EMPRESA, E.RAZAO_SOCIAL FROM ZELVA_FIS.EMPRESA E\n"
+                       " WHERE NOT EXISTS (SELECT 1 FROM ZELVA_VEN.TRANSPORTADORA_CTE C\n"
+                       "                    WHERE C.CODIGO_EMPRESA = E.CODIGO_EMPRESA\n"
+                       "                      AND C.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL)\n"
+                       " ORDER BY E.CODIGO_EMPRESA"));
+    livres.ParamByName(QStringLiteral("SEQUENCIAL")).SetAsFloat(SequencialTransportadora());
+    livres.Open();
+    while (!livres.Eof() && naGrade.contains(livres.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat()))
+        livres.Next();
+    if (livres.Eof())
+        return;
+    Q_SerieEmpresa.Append();
+    Q_SerieEmpresa.FieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA_CTE"))
+        .SetAsFloat(PegaProximoSequencial(QStringLiteral("ZELVA_VEN.SQ_TRANSPORTADORA_CTE")));
+    Q_SerieEmpresa.FieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).SetAsFloat(SequencialTransportadora());
+    Q_SerieEmpresa.FieldByName(QStringLiteral("CODIGO_EMPRESA"))
+        .SetValue(livres.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+    Q_SerieEmpresa.FieldByName(QStringLiteral("RAZAO_SOCIAL"))
+        .SetValue(livres.FieldByName(QStringLiteral("RAZAO_SOCIAL")).Value());
+    Q_SerieEmpresa.Post();
+    b_ExcluiEmpresa->setEnabled(true);
 }
 
 void TF_Entidade2_Transportadora::b_ExcluiEmpresaClick()

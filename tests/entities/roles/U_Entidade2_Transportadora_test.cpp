@@ -7,6 +7,7 @@
 
 #include "entities/registry/DetalheFixture.h"
 #include "entities/roles/TransportadoraRegras.h"
+#include "entities/roles/U_Entidade2_Transportadora_Seguro.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Query.h"
@@ -312,6 +313,50 @@ TEST_F(Transportadora, PurchaseSplitAtMostAHundred)
     EXPECT_EQ(value(QStringLiteral("SELECT PERCENTUAL1 || '/' || PERCENTUAL2 || '/' || ESPECIE1"
                                    " FROM ZELVA_VEN.RATEIO_VALOR_FRETE_COMPRA WHERE CODIGO_EMPRESA = 2")),
               QStringLiteral("100/0/3"));
+}
+
+// The MDF-e series typed in the grid wait for "&Grava", which writes them
+// before its checks look for them.
+TEST_F(Transportadora, MdfeSeriesOfTheGridAreWrittenByGrava)
+{
+    TF_Entidade2_Transportadora& t = transportadora(kValeDoSol);
+    edita();
+    campo("MDFE_GERAR").SetAsInteger(1);
+    t.cbxManifestoClick();
+    t.b_IncluiEmpresaClick();
+    t.b_IncluiEmpresaClick();
+    TQuery& series = t.Q_SerieEmpresa;
+    ASSERT_EQ(series.RecordCount(), 2);
+    series.First();
+    series.Edit();
+    series.FieldByName(QStringLiteral("SERIE_MDFE")).SetAsInteger(5);
+    series.Post();
+    campo("TIPO_EMITENTE").SetAsInteger(1);
+    campo("SEQUENCIAL_CATEGORIA_PEDIDO").SetAsInteger(1);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_VEN.TRANSPORTADORA_CTE")), QStringLiteral("2"));
+    t.B_GravaClick();
+    EXPECT_EQ(t.result(), mrOk);
+    EXPECT_EQ(value(QStringLiteral(
+                        "SELECT LISTAGG(C.CODIGO_EMPRESA || ':' || NVL(C.SERIE_MDFE, 0), ',')"
+                        " WITHIN GROUP (ORDER BY C.CODIGO_EMPRESA) FROM ZELVA_VEN.TRANSPORTADORA_CTE C,"
+                        " ZELVA_VEN.TRANSPORTADORA T WHERE T.SEQUENCIAL_TRANSPORTADORA = C.SEQUENCIAL_TRANSPORTADORA"
+                        " AND T.ID_ENTIDADE = %1")
+                        .arg(idDe(kValeDoSol))),
+              QStringLiteral("1:5,2:0"));
+}
+
+TEST_F(Transportadora, UnknownInsurerIsClearedOnLeaving)
+{
+    TF_Entidade2_Transportadora& t = transportadora(kRotaCerta);
+    t.qryTransportadora_Seguro.Insert();
+    t.qryTransportadora_Seguro.FieldByName(QStringLiteral("ID_SEGURADORA")).SetAsInteger(77);
+    responder.expectMessage(QStringLiteral("Seguradora não Cadastrada no Sistema!"));
+    EXPECT_THROW(t.F_Entidade2_Transportadora_Seguro->edtSeguradoraExit(nullptr), EAbort);
+    EXPECT_TRUE(t.qryTransportadora_Seguro.FieldByName(QStringLiteral("ID_SEGURADORA")).IsNull());
+    t.qryTransportadora_Seguro.FieldByName(QStringLiteral("ID_SEGURADORA")).SetAsInteger(2);
+    t.F_Entidade2_Transportadora_Seguro->edtSeguradoraExit(nullptr);
+    EXPECT_EQ(t.qryTransportadora_Seguro.FieldByName(QStringLiteral("NOME_SEGURADORA")).AsString(),
+              QStringLiteral("Cia. Nacional de Seguros de Carga"));
 }
 
 class Seguro : public Transportadora {
