@@ -21,6 +21,7 @@
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/forms/FormBuilder.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataChoices.h"
@@ -338,16 +339,18 @@ const forms::FormDeclaration kTransportadora{
          {.name = "edtCapacidadeM3", .parent = "pnlCabecalho", .row = 1, .column = 6,
           .dataSource = "DsQryTransportadora", .field = "CAPACIDADE_M3", .width = 70, .alignRight = true},
          {.name = "edtGerente", .parent = "pnlCabecalho", .row = 2, .dataSource = "DsQryTransportadora",
-          .field = "CODIGO_GERENTE", .caption = "Gerente", .width = 90},
-         {.kind = Kind::Text, .parent = "pnlCabecalho", .row = 2, .column = 1, .dataSource = "DsQryTransportadora",
+          .field = "CODIGO_GERENTE", .caption = "Gerente", .width = 90, .lookup = "sbGerente"},
+         {.name = "sbGerente", .kind = Kind::LookupButton, .parent = "pnlCabecalho", .row = 2, .column = 1},
+         {.kind = Kind::Text, .parent = "pnlCabecalho", .row = 2, .column = 2, .dataSource = "DsQryTransportadora",
           .field = "NOME_GERENTE"},
 
          {.name = "PageControl1", .kind = Kind::PageControl, .row = 1},
 
          {.name = "tsFreteCompra", .kind = Kind::Page, .parent = "PageControl1", .caption = "Frete Compra"},
          {.name = "edtCalculoFreteCompra", .parent = "tsFreteCompra", .row = 0, .dataSource = "DsQryTransportadora",
-          .field = "ID_CALCULO_FRETE_COMPRA", .caption = "Método Cálculo", .width = 70},
-         {.kind = Kind::Text, .parent = "tsFreteCompra", .row = 0, .column = 1, .dataSource = "DsQryTransportadora",
+          .field = "ID_CALCULO_FRETE_COMPRA", .caption = "Método Cálculo", .width = 70, .lookup = "sbCalculoFreteCompra"},
+         {.name = "sbCalculoFreteCompra", .kind = Kind::LookupButton, .parent = "tsFreteCompra", .row = 0, .column = 1},
+         {.kind = Kind::Text, .parent = "tsFreteCompra", .row = 0, .column = 2, .dataSource = "DsQryTransportadora",
           .field = "DESCRICAO_CALCULO_FRETE_COMPRA"},
          {.name = "cbGeraCtrc", .kind = Kind::CheckBox, .parent = "tsFreteCompra", .row = 1,
           .dataSource = "DsQryTransportadora", .field = "GERA_CTRC", .caption = "Gerar CTRC no Fechamento do Frete",
@@ -357,16 +360,19 @@ const forms::FormDeclaration kTransportadora{
          {.name = "edtSerie", .parent = "tsFreteCompra", .row = 3, .dataSource = "DsQryTransportadora",
           .field = "SERIE", .caption = "Série", .width = 50, .charCase = ecUpperCase, .maxLength = 3},
          {.name = "edtCategoriaEntrada", .parent = "tsFreteCompra", .row = 4, .dataSource = "DsQryTransportadora",
-          .field = "SEQUENCIAL_CATEGORIA_ENTRADA", .caption = "Categoria Entrada", .width = 70},
-         {.kind = Kind::Text, .parent = "tsFreteCompra", .row = 4, .column = 1, .dataSource = "DsQryTransportadora",
+          .field = "SEQUENCIAL_CATEGORIA_ENTRADA", .caption = "Categoria Entrada", .width = 70, .lookup = "sbCategoriaEntrada"},
+         {.name = "sbCategoriaEntrada", .kind = Kind::LookupButton, .parent = "tsFreteCompra", .row = 4, .column = 1},
+         {.kind = Kind::Text, .parent = "tsFreteCompra", .row = 4, .column = 2, .dataSource = "DsQryTransportadora",
           .field = "DESCRICAO_CATEGORIA"},
          {.name = "edtNaturezaDe", .parent = "tsFreteCompra", .row = 5, .dataSource = "DsQryTransportadora",
-          .field = "NATUREZA_OPERACAO_DE", .caption = "Natureza Dentro Estado", .width = 70},
-         {.kind = Kind::Text, .parent = "tsFreteCompra", .row = 5, .column = 1, .dataSource = "DsQryTransportadora",
+          .field = "NATUREZA_OPERACAO_DE", .caption = "Natureza Dentro Estado", .width = 70, .lookup = "sbNaturezaDe"},
+         {.name = "sbNaturezaDe", .kind = Kind::LookupButton, .parent = "tsFreteCompra", .row = 5, .column = 1},
+         {.kind = Kind::Text, .parent = "tsFreteCompra", .row = 5, .column = 2, .dataSource = "DsQryTransportadora",
           .field = "NOME_NATUREZA_DE"},
          {.name = "edtNaturezaFe", .parent = "tsFreteCompra", .row = 6, .dataSource = "DsQryTransportadora",
-          .field = "NATUREZA_OPERACAO_FE", .caption = "Natureza Fora Estado", .width = 70},
-         {.kind = Kind::Text, .parent = "tsFreteCompra", .row = 6, .column = 1, .dataSource = "DsQryTransportadora",
+          .field = "NATUREZA_OPERACAO_FE", .caption = "Natureza Fora Estado", .width = 70, .lookup = "sbNaturezaFe"},
+         {.name = "sbNaturezaFe", .kind = Kind::LookupButton, .parent = "tsFreteCompra", .row = 6, .column = 1},
+         {.kind = Kind::Text, .parent = "tsFreteCompra", .row = 6, .column = 2, .dataSource = "DsQryTransportadora",
           .field = "NOME_NATUREZA_FE"},
          {.kind = Kind::Label, .parent = "tsFreteCompra", .row = 7, .caption = "Rateio do frete por empresa"},
          {.name = "dbgRateio", .kind = Kind::Grid, .parent = "tsFreteCompra", .row = 8,
@@ -405,8 +411,9 @@ const forms::FormDeclaration kTransportadora{
           .dataSource = "DsQryTransportadora", .field = "ENVIAR_EMAIL_TRANSPORTADORA",
           .caption = "Enviar email para Transportadora", .values = "1;0"},
          {.name = "edtAutoTexto", .parent = "tsFrete", .row = 7, .dataSource = "DsQryTransportadora",
-          .field = "ID_AUTO_TEXTO", .caption = "Auto Texto", .width = 70},
-         {.kind = Kind::Text, .parent = "tsFrete", .row = 7, .column = 1, .dataSource = "DsQryTransportadora",
+          .field = "ID_AUTO_TEXTO", .caption = "Auto Texto", .width = 70, .lookup = "sbAutoTexto"},
+         {.name = "sbAutoTexto", .kind = Kind::LookupButton, .parent = "tsFrete", .row = 7, .column = 1},
+         {.kind = Kind::Text, .parent = "tsFrete", .row = 7, .column = 2, .dataSource = "DsQryTransportadora",
           .field = "DESCRICAO_AUTO_TEXTO"},
 
          {.name = "tsSubcontratacao", .kind = Kind::Page, .parent = "pcFreteVenda", .caption = "Subcontratação"},
@@ -416,23 +423,27 @@ const forms::FormDeclaration kTransportadora{
           .dataSource = "DsQryTransportadora", .field = "TIPO_SUBCONTRATACAO", .caption = "Tipo Subcontratação",
           .items = "Conta Corrente;Carta Frete;CIOT Manual;CIOT Automático", .values = "CC;CF;CI;CA"},
          {.name = "edtEmpresaLocal", .parent = "tsSubcontratacao", .row = 2, .dataSource = "DsQryTransportadora",
-          .field = "EMPRESA_LOCAL_PAGAR", .caption = "Empresa Local", .width = 70},
-         {.kind = Kind::Text, .parent = "tsSubcontratacao", .row = 2, .column = 1, .dataSource = "DsQryTransportadora",
+          .field = "EMPRESA_LOCAL_PAGAR", .caption = "Empresa Local", .width = 70, .lookup = "sbEmpresaLocal"},
+         {.name = "sbEmpresaLocal", .kind = Kind::LookupButton, .parent = "tsSubcontratacao", .row = 2, .column = 1},
+         {.kind = Kind::Text, .parent = "tsSubcontratacao", .row = 2, .column = 2, .dataSource = "DsQryTransportadora",
           .field = "DESCRICAO_LOCAL_PAGAR"},
          {.name = "edtEspecieTitulo", .parent = "tsSubcontratacao", .row = 3, .dataSource = "DsQryTransportadora",
-          .field = "CODIGO_ESPECIE", .caption = "Espécie Título", .width = 70, .charCase = ecUpperCase},
-         {.kind = Kind::Text, .parent = "tsSubcontratacao", .row = 3, .column = 1, .dataSource = "DsQryTransportadora",
+          .field = "CODIGO_ESPECIE", .caption = "Espécie Título", .width = 70, .lookup = "sbEspecieTitulo", .charCase = ecUpperCase},
+         {.name = "sbEspecieTitulo", .kind = Kind::LookupButton, .parent = "tsSubcontratacao", .row = 3, .column = 1},
+         {.kind = Kind::Text, .parent = "tsSubcontratacao", .row = 3, .column = 2, .dataSource = "DsQryTransportadora",
           .field = "DESCRICAO_ESPECIE_TITULO"},
          {.name = "edtContaContabil", .parent = "tsSubcontratacao", .row = 4, .dataSource = "DsQryTransportadora",
-          .field = "CODIGO_EMPENHO_PAGAR", .caption = "Conta Contábil", .width = 110},
-         {.kind = Kind::Text, .parent = "tsSubcontratacao", .row = 4, .column = 1, .dataSource = "DsQryTransportadora",
+          .field = "CODIGO_EMPENHO_PAGAR", .caption = "Conta Contábil", .width = 110, .lookup = "sbContaContabil"},
+         {.name = "sbContaContabil", .kind = Kind::LookupButton, .parent = "tsSubcontratacao", .row = 4, .column = 1},
+         {.kind = Kind::Text, .parent = "tsSubcontratacao", .row = 4, .column = 2, .dataSource = "DsQryTransportadora",
           .field = "DESCRICAO_EMPENHO"},
          {.name = "gbCartao", .kind = Kind::GroupBox, .parent = "tsSubcontratacao", .row = 5, .caption = "Cartão"},
          {.name = "pcCartao", .kind = Kind::PageControl, .parent = "gbCartao", .row = 0},
          {.name = "tsDadosCartao", .kind = Kind::Page, .parent = "pcCartao", .caption = "Dados do Cartão"},
          {.name = "edtBancoCartao", .parent = "tsDadosCartao", .row = 0, .dataSource = "DsQryTransportadora",
-          .field = "CODIGO_BANCO", .caption = "Banco", .width = 60},
-         {.kind = Kind::Text, .parent = "tsDadosCartao", .row = 0, .column = 1, .dataSource = "DsQryTransportadora",
+          .field = "CODIGO_BANCO", .caption = "Banco", .width = 60, .lookup = "sbBancoCartao"},
+         {.name = "sbBancoCartao", .kind = Kind::LookupButton, .parent = "tsDadosCartao", .row = 0, .column = 1},
+         {.kind = Kind::Text, .parent = "tsDadosCartao", .row = 0, .column = 2, .dataSource = "DsQryTransportadora",
           .field = "DESCRICAO_BANCO"},
          {.name = "edtNumeroCartao", .parent = "tsDadosCartao", .row = 1, .dataSource = "DsQryTransportadora",
           .field = "NUMERO_CARTAO", .caption = "Número Cartão", .width = 180, .charCase = ecUpperCase},
@@ -478,8 +489,9 @@ const forms::FormDeclaration kTransportadora{
          {.name = "edtSerieForaEstado", .parent = "tsGeral", .row = 3, .dataSource = "DsQryTransportadora",
           .field = "SERIE_TRANSPORTE_FORA_ESTADO", .caption = "Série Fora do Estado", .width = 50, .maxLength = 3},
          {.name = "edtSituacaoPisCofins", .parent = "tsGeral", .row = 4, .dataSource = "DsQryTransportadora",
-          .field = "SITUACAO_TRIBUTARIA_PIS_COFINS", .caption = "Situação Tributária", .width = 50, .maxLength = 2},
-         {.kind = Kind::Text, .parent = "tsGeral", .row = 4, .column = 1, .dataSource = "DsQryTransportadora",
+          .field = "SITUACAO_TRIBUTARIA_PIS_COFINS", .caption = "Situação Tributária", .width = 50, .lookup = "sbSituacaoPisCofins", .maxLength = 2},
+         {.name = "sbSituacaoPisCofins", .kind = Kind::LookupButton, .parent = "tsGeral", .row = 4, .column = 1},
+         {.kind = Kind::Text, .parent = "tsGeral", .row = 4, .column = 2, .dataSource = "DsQryTransportadora",
           .field = "DESC_SITUACAO_PIS_COFIS"},
          {.name = "edtAliquotaPis", .parent = "tsGeral", .row = 5, .dataSource = "DsQryTransportadora",
           .field = "ALIQUOTA_PIS", .caption = "Alíquota PIS", .width = 80, .alignRight = true},
@@ -530,8 +542,9 @@ const forms::FormDeclaration kTransportadora{
           .dataSource = "DsQryTransportadora", .field = "TIPO_TRANSPORTADOR", .caption = "Tipo Transportador",
           .width = 160},
          {.name = "edtCategoriaPedido", .parent = "tsManifesto", .row = 4, .dataSource = "DsQryTransportadora",
-          .field = "SEQUENCIAL_CATEGORIA_PEDIDO", .caption = "Categoria", .width = 70},
-         {.kind = Kind::Text, .parent = "tsManifesto", .row = 4, .column = 1, .dataSource = "DsQryTransportadora",
+          .field = "SEQUENCIAL_CATEGORIA_PEDIDO", .caption = "Categoria", .width = 70, .lookup = "sbCategoriaPedido"},
+         {.name = "sbCategoriaPedido", .kind = Kind::LookupButton, .parent = "tsManifesto", .row = 4, .column = 1},
+         {.kind = Kind::Text, .parent = "tsManifesto", .row = 4, .column = 2, .dataSource = "DsQryTransportadora",
           .field = "DESCRICAO_CATEGORIA_PEDIDO"},
          {.name = "cbGeraMdfeAutomatico", .kind = Kind::CheckBox, .parent = "tsManifesto", .row = 5,
           .dataSource = "DsQryTransportadora", .field = "GERA_MDFE_AUTOMATICO",
@@ -601,7 +614,6 @@ const forms::FormDeclaration kTransportadora{
                   .handler = "qryTransportadora_SerieBeforePost"},
                  {.control = "qryCND", .event = Event::OnNewRecord, .handler = "qryCNDNewRecord"},
                  {.control = "qryCND", .event = Event::BeforePost, .handler = "qryCNDBeforePost"},
-                 {.control = "edtGerente", .event = Event::Exit, .handler = "edtGerenteExit"},
                  {.control = "chkGerarConhecimento", .event = Event::Click, .handler = "chkGerarConhecimentoClick"},
                  {.control = "chkSerieForaEstado", .event = Event::Click, .handler = "chkSerieForaEstadoClick"},
                  {.control = "cbxManifesto", .event = Event::Click, .handler = "cbxManifestoClick"},
@@ -689,15 +701,20 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(QWidget* parent)
                        {"edtCapacidadeCarga", &T::edtCapacidadeCarga},
                        {"edtCapacidadeM3", &T::edtCapacidadeM3},
                        {"edtGerente", &T::edtGerente},
+                       {"sbGerente", &T::sbGerente},
                        {"PageControl1", &T::PageControl1},
                        {"tsFreteCompra", &T::tsFreteCompra},
                        {"edtCalculoFreteCompra", &T::edtCalculoFreteCompra},
+                       {"sbCalculoFreteCompra", &T::sbCalculoFreteCompra},
                        {"cbGeraCtrc", &T::cbGeraCtrc},
                        {"edtEspecie", &T::edtEspecie},
                        {"edtSerie", &T::edtSerie},
                        {"edtCategoriaEntrada", &T::edtCategoriaEntrada},
+                       {"sbCategoriaEntrada", &T::sbCategoriaEntrada},
                        {"edtNaturezaDe", &T::edtNaturezaDe},
+                       {"sbNaturezaDe", &T::sbNaturezaDe},
                        {"edtNaturezaFe", &T::edtNaturezaFe},
+                       {"sbNaturezaFe", &T::sbNaturezaFe},
                        {"dbgRateio", &T::dbgRateio},
                        {"b_AdicionaRateio", &T::b_AdicionaRateio},
                        {"b_ExcluiRateio", &T::b_ExcluiRateio},
@@ -714,16 +731,21 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(QWidget* parent)
                        {"cbNaoComestivel", &T::cbNaoComestivel},
                        {"cbEnviarEmail", &T::cbEnviarEmail},
                        {"edtAutoTexto", &T::edtAutoTexto},
+                       {"sbAutoTexto", &T::sbAutoTexto},
                        {"tsSubcontratacao", &T::tsSubcontratacao},
                        {"cbSubcontratado", &T::cbSubcontratado},
                        {"rgTipoSubcontratacao", &T::rgTipoSubcontratacao},
                        {"edtEmpresaLocal", &T::edtEmpresaLocal},
+                       {"sbEmpresaLocal", &T::sbEmpresaLocal},
                        {"edtEspecieTitulo", &T::edtEspecieTitulo},
+                       {"sbEspecieTitulo", &T::sbEspecieTitulo},
                        {"edtContaContabil", &T::edtContaContabil},
+                       {"sbContaContabil", &T::sbContaContabil},
                        {"gbCartao", &T::gbCartao},
                        {"pcCartao", &T::pcCartao},
                        {"tsDadosCartao", &T::tsDadosCartao},
                        {"edtBancoCartao", &T::edtBancoCartao},
+                       {"sbBancoCartao", &T::sbBancoCartao},
                        {"edtNumeroCartao", &T::edtNumeroCartao},
                        {"cbTipoCartao", &T::cbTipoCartao},
                        {"edtNumeroControle", &T::edtNumeroControle},
@@ -743,6 +765,7 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(QWidget* parent)
                        {"chkSerieForaEstado", &T::chkSerieForaEstado},
                        {"edtSerieForaEstado", &T::edtSerieForaEstado},
                        {"edtSituacaoPisCofins", &T::edtSituacaoPisCofins},
+                       {"sbSituacaoPisCofins", &T::sbSituacaoPisCofins},
                        {"edtAliquotaPis", &T::edtAliquotaPis},
                        {"edtAliquotaCofins", &T::edtAliquotaCofins},
                        {"edtRntrc", &T::edtRntrc},
@@ -766,6 +789,7 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(QWidget* parent)
                        {"cbTipoEmitente", &T::cbTipoEmitente},
                        {"cbTipoTransportador", &T::cbTipoTransportador},
                        {"edtCategoriaPedido", &T::edtCategoriaPedido},
+                       {"sbCategoriaPedido", &T::sbCategoriaPedido},
                        {"cbGeraMdfeAutomatico", &T::cbGeraMdfeAutomatico},
                        {"dbgSerieEmpresa", &T::dbgSerieEmpresa},
                        {"b_IncluiEmpresa", &T::b_IncluiEmpresa},
@@ -787,7 +811,6 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(QWidget* parent)
                        {"qryTransportadora_SerieBeforePost", &T::qryTransportadora_SerieBeforePost},
                        {"qryCNDNewRecord", &T::qryCNDNewRecord},
                        {"qryCNDBeforePost", &T::qryCNDBeforePost},
-                       {"edtGerenteExit", &T::edtGerenteExit},
                        {"chkGerarConhecimentoClick", &T::chkGerarConhecimentoClick},
                        {"chkSerieForaEstadoClick", &T::chkSerieForaEstadoClick},
                        {"cbxManifestoClick", &T::cbxManifestoClick},
@@ -828,6 +851,7 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(QWidget* parent)
     for (int i = 0; i < rgTipoSubcontratacao->Items().size(); ++i)
         ConnectHandler(rgTipoSubcontratacao->Button(i), &QAbstractButton::clicked, this,
                        [this] { rgTipoSubcontratacaoClick(); });
+    ligaPesquisas();
     ConnectHandler(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     ConnectHandler(pcFreteVenda, &QTabWidget::currentChanged, this, [this] { rgTipoSubcontratacaoClick(); });
     for (TQuery* q :
@@ -1245,25 +1269,6 @@ void TF_Entidade2_Transportadora::QryTransportadoraBeforePost(TQuery&)
         pcFreteVenda->setCurrentWidget(tsSubcontratacao);
         Abort();
     }
-}
-
-void TF_Entidade2_Transportadora::edtGerenteExit(QObject*)
-{
-    editaRegistro();
-    const QString gerente = texto("CODIGO_GERENTE").trimmed();
-    if (gerente.isEmpty()) {
-        campo("NOME_GERENTE").Clear();
-        return;
-    }
-    const QVariant nome = PegaValorConsulta(
-        QStringLiteral(
-            "SELECT E.NOME FROM ZELVA_VEN.ENTIDADE E WHERE E.CODIGO_ENTIDADE = :CODIGO AND TIPO_ENTIDADE = 'F'"),
-        {{QStringLiteral("CODIGO"), gerente.toDouble()}});
-    if (nome.isNull()) {
-        campo("NOME_GERENTE").Clear();
-        recusa(QStringLiteral("ATENÇÃO! Gerente não localizado, por favor verifique!"), mtWarning, edtGerente);
-    }
-    campo("NOME_GERENTE").SetValue(nome);
 }
 
 void TF_Entidade2_Transportadora::cbGeraCtrcClick()

@@ -17,6 +17,7 @@ class QWidget;
 namespace zelva {
 
 class AmountEdit;
+class LookupButton;
 class TDBCheckBox;
 class TDBEdit;
 class TDBGrid;
@@ -82,6 +83,7 @@ public:
     TDBEdit* edtCapacidadeCarga;
     TDBEdit* edtCapacidadeM3;
     TDBEdit* edtGerente;
+    LookupButton* sbGerente;
     QTabWidget* PageControl1;
     QWidget* tsFreteCompra;
     QWidget* tsFreteVenda;
@@ -91,12 +93,16 @@ public:
 
     // "Frete Compra".
     TDBEdit* edtCalculoFreteCompra;
+    LookupButton* sbCalculoFreteCompra;
     TDBCheckBox* cbGeraCtrc;
     TDBEdit* edtEspecie;
     TDBEdit* edtSerie;
     TDBEdit* edtCategoriaEntrada;
+    LookupButton* sbCategoriaEntrada;
     TDBEdit* edtNaturezaDe;
+    LookupButton* sbNaturezaDe;
     TDBEdit* edtNaturezaFe;
+    LookupButton* sbNaturezaFe;
     TDBGrid* dbgRateio;
     QPushButton* b_AdicionaRateio;
     QPushButton* b_ExcluiRateio;
@@ -115,11 +121,15 @@ public:
     TDBCheckBox* cbNaoComestivel;
     TDBCheckBox* cbEnviarEmail;
     TDBEdit* edtAutoTexto;
+    LookupButton* sbAutoTexto;
     TDBCheckBox* cbSubcontratado;
     TDBRadioGroup* rgTipoSubcontratacao;
     TDBEdit* edtEmpresaLocal;
+    LookupButton* sbEmpresaLocal;
     TDBEdit* edtEspecieTitulo;
+    LookupButton* sbEspecieTitulo;
     TDBEdit* edtContaContabil;
+    LookupButton* sbContaContabil;
     QGroupBox* gbCartao;
     QTabWidget* pcCartao;
     QWidget* tsDadosCartao;
@@ -128,6 +138,7 @@ public:
     TDBLookupComboBox* cbTipoCartao;
     TDBEdit* edtNumeroControle;
     TDBEdit* edtBancoCartao;
+    LookupButton* sbBancoCartao;
     TDBEdit* edtPortadorNome;
     TDBMaskEdit* edtPortadorCpf;
     TDBEdit* edtPortadorRg;
@@ -146,6 +157,7 @@ public:
     TDBCheckBox* chkSerieForaEstado;
     TDBEdit* edtSerieForaEstado;
     TDBEdit* edtSituacaoPisCofins;
+    LookupButton* sbSituacaoPisCofins;
     TDBEdit* edtAliquotaPis;
     TDBEdit* edtAliquotaCofins;
     TDBEdit* edtRntrc;
@@ -168,6 +180,7 @@ public:
     TDBLookupComboBox* cbTipoEmitente;
     TDBLookupComboBox* cbTipoTransportador;
     TDBEdit* edtCategoriaPedido;
+    LookupButton* sbCategoriaPedido;
     TDBCheckBox* cbGeraMdfeAutomatico;
     TDBGrid* dbgSerieEmpresa;
     QPushButton* b_IncluiEmpresa;
@@ -202,7 +215,11 @@ public:
     void AplicaRegraConhecimento();
     void AplicaRegraManifesto();
 
-    void edtGerenteExit(QObject* Sender);
+    // Every code with its search: the button (F3 in the code) fills the
+    // code and runs its exit, which shows the description the code names.
+    void ligaPesquisas();
+    void PesquisaClick(const QWidget* codigo);
+    void CodigoExit(const QWidget* codigo);
 
     // The freight card.
     void b_ConsultarClick();

@@ -1,6 +1,7 @@
 #include "entities/roles/U_Entidade2_Transportadora.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QXmlStreamReader>
@@ -8,6 +9,7 @@
 #include "entities/registry/DetalheFixture.h"
 #include "entities/roles/TransportadoraRegras.h"
 #include "entities/roles/U_Entidade2_Transportadora_Seguro.h"
+#include "frame/search/C_PesquisaGlobal5.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Query.h"
@@ -259,6 +261,150 @@ TEST_F(Transportadora, ManagerIsANaturalPersonAndCanBeRemoved)
     campo("CODIGO_GERENTE").Clear();
     form->B_GravaClick();
     EXPECT_EQ(daTransportadora(kRotaCerta, "NVL(ID_ENTIDADE_GERENTE, 0)"), QStringLiteral("0"));
+}
+
+// Leaving a code shows the description it names; a code that names
+// nothing clears it and, where the code has a message, says so (only the
+// MDF-e category and the auto text stop there).
+TEST_F(Transportadora, LeavingACodeShowsWhatItNames)
+{
+    struct Caso {
+        TDBEdit* TF_Entidade2_Transportadora::*edicao;
+        const char* codigo;
+        const char* valido;
+        const char* descricao;
+        const char* esperada;
+        const char* invalido;
+        const char* mensagem;  // nullptr: cleared without a word
+        const char* semNome;   // what the description shows then
+        bool aborta;
+    };
+    const Caso casos[] = {
+        {&TF_Entidade2_Transportadora::edtGerente, "CODIGO_GERENTE", "7403", "NOME_GERENTE", "Antônio Carlos Ferreira",
+         "7402", "ATENÇÃO! Gerente não localizado, por favor verifique!", "", false},
+        {&TF_Entidade2_Transportadora::edtCategoriaPedido, "SEQUENCIAL_CATEGORIA_PEDIDO", "1",
+         "DESCRICAO_CATEGORIA_PEDIDO", "Venda", "2", "Categoria inválida ou não cadastrada.", "<Nenhuma>", true},
+        {&TF_Entidade2_Transportadora::edtCalculoFreteCompra, "ID_CALCULO_FRETE_COMPRA", "2",
+         "DESCRICAO_CALCULO_FRETE_COMPRA", "Por valor da mercadoria", "99", nullptr, "", false},
+        {&TF_Entidade2_Transportadora::edtNaturezaFe, "NATUREZA_OPERACAO_FE", "2353", "NOME_NATUREZA_FE",
+         "Frete fora do estado", "1", nullptr, "", false},
+        {&TF_Entidade2_Transportadora::edtBancoCartao, "CODIGO_BANCO", "1", "DESCRICAO_BANCO", "Banco do Brasil S.A.",
+         "9999", nullptr, "", false},
+        {&TF_Entidade2_Transportadora::edtEmpresaLocal, "EMPRESA_LOCAL_PAGAR", "1", "DESCRICAO_LOCAL_PAGAR", nullptr,
+         "99", "ATENÇÃO! Empresa Local não localizada, por favor verifique!", "", false},
+        {&TF_Entidade2_Transportadora::edtContaContabil, "CODIGO_EMPENHO_PAGAR", "4.1.20", "DESCRICAO_EMPENHO",
+         "FRETES SUBCONTRATADOS", "4.1", "ATENÇÃO! Conta Contábil não localizada, por favor verifique!", "", false},
+        {&TF_Entidade2_Transportadora::edtAutoTexto, "ID_AUTO_TEXTO", nullptr, "DESCRICAO_AUTO_TEXTO", nullptr, "99999",
+         "ATENÇÃO! Auto Texto não localizado. Por favor verifique.", "", true},
+    };
+    TF_Entidade2_Transportadora& t = transportadora(kRotaCerta);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        TDBEdit* edicao = t.*c.edicao;
+        edita();
+        if (c.valido) {
+            campo(c.codigo).SetAsString(QString::fromUtf8(c.valido));
+            t.CodigoExit(edicao);
+            const QString esperada =
+                c.esperada
+                    ? QString::fromUtf8(c.esperada)
+                    : value(QStringLiteral("SELECT RAZAO_SOCIAL FROM ZELVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"));
+            EXPECT_EQ(campo(c.descricao).AsString(), esperada);
+        }
+        campo(c.codigo).SetAsString(QString::fromUtf8(c.invalido));
+        if (c.mensagem)
+            responder.expectMessage(QString::fromUtf8(c.mensagem));
+        if (c.aborta)
+            EXPECT_THROW(t.CodigoExit(edicao), EAbort);
+        else
+            t.CodigoExit(edicao);
+        EXPECT_EQ(campo(c.descricao).AsString(), QString::fromUtf8(c.semNome));
+        campo(c.codigo).Clear();
+        t.CodigoExit(edicao);
+        EXPECT_EQ(campo(c.descricao).AsString(), QString::fromUtf8(c.semNome));
+        EXPECT_TRUE(campo(c.codigo).IsNull());
+    }
+}
+
+// A browsed record is left alone by the codes that only describe what is
+// being edited; the manager's code puts it into edit mode.
+TEST_F(Transportadora, OnlySomeCodesEditABrowsedRecord)
+{
+    TF_Entidade2_Transportadora& t = transportadora(kRotaCerta);
+    t.CodigoExit(t.edtCalculoFreteCompra);
+    EXPECT_EQ(t.QryTransportadora.State(), dsBrowse);
+    t.CodigoExit(t.edtGerente);
+    EXPECT_EQ(t.QryTransportadora.State(), dsEdit);
+}
+
+// The tax situation must be one of exit: an entry one is refused and both
+// the code and its description are emptied.
+TEST_F(Transportadora, EntryTaxSituationIsEmptiedOnLeaving)
+{
+    TF_Entidade2_Transportadora& t = transportadora(kRotaCerta);
+    edita();
+    campo("SITUACAO_TRIBUTARIA_PIS_COFINS").SetAsString(QStringLiteral("01"));
+    t.CodigoExit(t.edtSituacaoPisCofins);
+    EXPECT_EQ(campo("DESC_SITUACAO_PIS_COFIS").AsString(), QStringLiteral("Operação Tributável com Alíquota Básica"));
+    campo("SITUACAO_TRIBUTARIA_PIS_COFINS").SetAsString(QStringLiteral("50"));
+    responder.expectMessage(
+        QStringLiteral("ATENÇÃO: Situação Tributária inválida! Selecione uma Situação Tributária de Saída!"));
+    t.CodigoExit(t.edtSituacaoPisCofins);
+    EXPECT_TRUE(campo("SITUACAO_TRIBUTARIA_PIS_COFINS").IsNull());
+    EXPECT_TRUE(campo("DESC_SITUACAO_PIS_COFIS").IsNull());
+}
+
+// A search's choice goes into the code, which then shows its name; the
+// manager search offers natural persons only.
+TEST_F(Transportadora, ManagerSearchFillsTheCodeAndItsName)
+{
+    TF_PesquisaGlobal5 pesquisa;
+    F_PesquisaGlobal5 = &pesquisa;
+    const auto solta = qScopeGuard([] { F_PesquisaGlobal5 = nullptr; });
+    TF_Entidade2_Transportadora& t = transportadora(kRotaCerta);
+    auto* botao = t.findChild<QToolButton*>(QStringLiteral("sbGerente"));
+    ASSERT_NE(botao, nullptr);
+    responder.expectForm(QStringLiteral("F_PesquisaGlobal5"), [&](QDialog&) {
+        pesquisa.Word_Search->setText(QStringLiteral("Carlos Ferreira"));
+        pesquisa.B_LocalizaClick();
+        EXPECT_EQ(pesquisa.Query.RecordCount(), 1);
+        return pesquisa.result();
+    });
+    botao->click();
+    EXPECT_EQ(campo("CODIGO_GERENTE").AsInteger(), kAntonio);
+    EXPECT_EQ(campo("NOME_GERENTE").AsString(), QStringLiteral("Antônio Carlos Ferreira"));
+    EXPECT_EQ(t.QryTransportadora.State(), dsEdit);
+
+    responder.expectForm(QStringLiteral("F_PesquisaGlobal5"), [&](QDialog&) {
+        pesquisa.Word_Search->setText(QStringLiteral("Rota Certa"));
+        pesquisa.B_LocalizaClick();
+        EXPECT_EQ(pesquisa.Query.RecordCount(), 0);
+        return mrCancel;
+    });
+    botao->click();
+    EXPECT_EQ(campo("CODIGO_GERENTE").AsInteger(), kAntonio);
+}
+
+// A search button works only while its code can be typed in: the switches
+// that close a code close its search too.
+TEST_F(Transportadora, SearchButtonsFollowTheirCodes)
+{
+    TF_Entidade2_Transportadora& t = transportadora(kRotaCerta);
+    const auto botao = [&](const char* nome) {
+        return t.findChild<QToolButton*>(QString::fromLatin1(nome))->isEnabled();
+    };
+    EXPECT_TRUE(botao("sbCategoriaPedido"));
+    edita();
+    campo("ENVIAR_EMAIL_TRANSPORTADORA").SetAsInteger(0);
+    t.cbEnviarEmailClick();
+    EXPECT_FALSE(botao("sbAutoTexto"));
+    campo("ENVIAR_EMAIL_TRANSPORTADORA").SetAsInteger(1);
+    t.cbEnviarEmailClick();
+    EXPECT_TRUE(botao("sbAutoTexto"));
+    campo("MDFE_GERAR").SetAsInteger(0);
+    t.cbxManifesto->setChecked(false);
+    t.cbxManifestoClick();
+    EXPECT_FALSE(botao("sbCategoriaPedido"));
 }
 
 // With the configuration asking the type to suit the person, a company
