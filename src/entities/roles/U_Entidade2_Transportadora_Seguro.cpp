@@ -1,9 +1,12 @@
 #include "entities/roles/U_Entidade2_Transportadora_Seguro.h"
 
+#include "entities/registry/ConsultaCodigo.h"
 #include "entities/roles/U_Entidade2_Transportadora.h"
 #include "frame/DatabaseRoutines.h"
+#include "frame/search/C_PesquisaGlobal5.h"
 #include "platform/core/Errors.h"
 #include "platform/forms/FormBuilder.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DateEdit.h"
@@ -23,8 +26,9 @@ const forms::FormDeclaration kSeguro{
     .caption = "Detalhes Transportadora Seguro",
     .controls =
         {{.name = "edtSeguradora", .row = 0, .dataSource = "DsQryTransportadora_Seguro", .field = "ID_SEGURADORA",
-          .caption = "Seguradora", .width = 60},
-         {.kind = Kind::Text, .row = 0, .column = 1, .dataSource = "DsQryTransportadora_Seguro",
+          .caption = "Seguradora", .width = 60, .lookup = "b_Seguradora"},
+         {.name = "b_Seguradora", .kind = Kind::LookupButton, .row = 0, .column = 1},
+         {.kind = Kind::Text, .row = 0, .column = 2, .dataSource = "DsQryTransportadora_Seguro",
           .field = "NOME_SEGURADORA"},
          {.name = "edtApolice", .row = 1, .dataSource = "DsQryTransportadora_Seguro", .field = "NUMERO_APOLICE",
           .caption = "Nº Apólice", .width = 160, .charCase = ecUpperCase, .maxLength = 30},
@@ -40,7 +44,8 @@ const forms::FormDeclaration kSeguro{
           .caption = "Usuário"},
          {.kind = Kind::Text, .row = 7, .dataSource = "DsQryTransportadora_Seguro", .field = "DATA_CRIACAO",
           .caption = "Data"}},
-    .handlers = {{.control = "edtSeguradora", .event = Event::Exit, .handler = "edtSeguradoraExit"}},
+    .handlers = {{.control = "edtSeguradora", .event = Event::Exit, .handler = "edtSeguradoraExit"},
+                 {.control = "b_Seguradora", .event = Event::Click, .handler = "b_SeguradoraClick"}},
 };
 // clang-format on
 
@@ -59,7 +64,9 @@ TF_Entidade2_Transportadora_Seguro::TF_Entidade2_Transportadora_Seguro(TF_Entida
                        {"edtDataValidade", &T::edtDataValidade},
                        {"edtValorApolice", &T::edtValorApolice},
                        {"edtValorFracionado", &T::edtValorFracionado},
-                       {"edtSeguradoraExit", &T::edtSeguradoraExit}});
+                       {"b_Seguradora", &T::b_Seguradora},
+                       {"edtSeguradoraExit", &T::edtSeguradoraExit},
+                       {"b_SeguradoraClick", &T::b_SeguradoraClick}});
     setDesignSize(QSize(520, 300));
 }
 
@@ -87,6 +94,16 @@ void TF_Entidade2_Transportadora_Seguro::edtSeguradoraExit(QObject*)
         Abort();
     }
     seguro.FieldByName(QStringLiteral("NOME_SEGURADORA")).SetValue(nome);
+}
+
+void TF_Entidade2_Transportadora_Seguro::b_SeguradoraClick()
+{
+    edtSeguradora->setFocus();
+    PoeCodigoEscolhido(Transportadora.qryTransportadora_Seguro, QStringLiteral("ID_SEGURADORA"),
+                       PesquisaGlobal5Aberta().Open(QStringLiteral("SELECT /*PRG # 6003*/ ID_SEGURADORA \"Código\", "
+                                                                   "NOME \"Nome\" FROM ZELVA_FIS.SEGURADORA"),
+                                                    1, 2, 3, pgWordSearch),
+                       [this] { edtSeguradoraExit(edtSeguradora); });
 }
 
 namespace {

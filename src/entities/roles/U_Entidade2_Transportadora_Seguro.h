@@ -6,6 +6,7 @@ namespace zelva {
 
 class AmountEdit;
 class DateEdit;
+class LookupButton;
 class TDBEdit;
 class TF_Entidade2_Transportadora;
 
@@ -19,6 +20,7 @@ public:
     TF_Entidade2_Transportadora& Transportadora;
 
     TDBEdit* edtSeguradora;
+    LookupButton* b_Seguradora;
     TDBEdit* edtApolice;
     DateEdit* edtDataContrato;
     DateEdit* edtDataValidade;
@@ -27,6 +29,7 @@ public:
 
     void FormShow() override;
     void edtSeguradoraExit(QObject* Sender);
+    void b_SeguradoraClick();
 };
 
 }  // namespace zelva

@@ -1,8 +1,11 @@
 #include "entities/roles/U_Entidade2_Transportadora_Serie.h"
 
+#include "entities/registry/ConsultaCodigo.h"
 #include "entities/roles/U_Entidade2_Transportadora.h"
 #include "frame/DatabaseRoutines.h"
+#include "frame/search/C_PesquisaGlobal5.h"
 #include "platform/forms/FormBuilder.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -19,8 +22,9 @@ const forms::FormDeclaration kSerie{
     .caption = "Detalhes Configuração por Empresa",
     .controls =
         {{.name = "edtEmpresa", .row = 0, .dataSource = "dsQryTransportadora_Serie", .field = "CODIGO_EMPRESA",
-          .caption = "Empresa", .width = 60},
-         {.kind = Kind::Text, .row = 0, .column = 1, .dataSource = "dsQryTransportadora_Serie",
+          .caption = "Empresa", .width = 60, .lookup = "b_Empresa"},
+         {.name = "b_Empresa", .kind = Kind::LookupButton, .row = 0, .column = 1},
+         {.kind = Kind::Text, .row = 0, .column = 2, .dataSource = "dsQryTransportadora_Serie",
           .field = "RAZAO_SOCIAL"},
          {.name = "edtSerieTransporte", .row = 1, .dataSource = "dsQryTransportadora_Serie",
           .field = "SERIE_TRANSPORTE", .caption = "Série", .width = 50, .maxLength = 3},
@@ -28,7 +32,8 @@ const forms::FormDeclaration kSerie{
           .field = "SERIE_TRANSPORTE_FORA_ESTADO", .caption = "Série Fora Estado", .width = 50, .maxLength = 3},
          {.kind = Kind::Text, .row = 3, .dataSource = "dsQryTransportadora_Serie", .field = "SERIE_MDFE",
           .caption = "Série MDF-e", .width = 50, .alignRight = true}},
-    .handlers = {{.control = "edtEmpresa", .event = Event::Exit, .handler = "edtEmpresaExit"}},
+    .handlers = {{.control = "edtEmpresa", .event = Event::Exit, .handler = "edtEmpresaExit"},
+                 {.control = "b_Empresa", .event = Event::Click, .handler = "b_EmpresaClick"}},
 };
 // clang-format on
 
@@ -44,7 +49,9 @@ TF_Entidade2_Transportadora_Serie::TF_Entidade2_Transportadora_Serie(TF_Entidade
         .Build(*this, {{"edtEmpresa", &T::edtEmpresa},
                        {"edtSerieTransporte", &T::edtSerieTransporte},
                        {"edtSerieForaEstado", &T::edtSerieForaEstado},
-                       {"edtEmpresaExit", &T::edtEmpresaExit}});
+                       {"b_Empresa", &T::b_Empresa},
+                       {"edtEmpresaExit", &T::edtEmpresaExit},
+                       {"b_EmpresaClick", &T::b_EmpresaClick}});
     setDesignSize(QSize(460, 200));
 }
 
@@ -67,6 +74,17 @@ void TF_Entidade2_Transportadora_Serie::edtEmpresaExit(QObject*)
         .SetValue(
             PegaValorConsulta(QStringLiteral("SELECT RAZAO_SOCIAL FROM ZELVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :C"),
                               {{QStringLiteral("C"), serie.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat()}}));
+}
+
+void TF_Entidade2_Transportadora_Serie::b_EmpresaClick()
+{
+    edtEmpresa->setFocus();
+    PoeCodigoEscolhido(
+        Transportadora.qryTransportadora_Serie, QStringLiteral("CODIGO_EMPRESA"),
+        PesquisaGlobal5Aberta().Open(QStringLiteral("SELECT /*PRG # 6003*/ CODIGO_EMPRESA \"Código Empresa\", "
+                                                    "RAZAO_SOCIAL \"Razão Social\" FROM ZELVA_FIS.EMPRESA"),
+                                     1, 2, 1, pgWordSearch),
+        [this] { edtEmpresaExit(edtEmpresa); });
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 namespace zelva {
 
+class LookupButton;
 class TDBEdit;
 class TF_Entidade2_Transportadora;
 
@@ -17,12 +18,14 @@ public:
     TF_Entidade2_Transportadora& Transportadora;
 
     TDBEdit* edtEmpresa;
+    LookupButton* b_Empresa;
     TDBEdit* edtSerieTransporte;
     TDBEdit* edtSerieForaEstado;
 
     // Without a separate out-of-state series the row keeps none.
     void FormShow() override;
     void edtEmpresaExit(QObject* Sender);
+    void b_EmpresaClick();
 };
 
 }  // namespace zelva

@@ -9,10 +9,12 @@
 #include "entities/registry/DetalheFixture.h"
 #include "entities/roles/TransportadoraRegras.h"
 #include "entities/roles/U_Entidade2_Transportadora_Seguro.h"
+#include "entities/roles/U_Entidade2_Transportadora_Serie.h"
 #include "frame/search/C_PesquisaGlobal5.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Query.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
 #include "support/EnvScope.h"
@@ -503,6 +505,39 @@ TEST_F(Transportadora, UnknownInsurerIsClearedOnLeaving)
     t.F_Entidade2_Transportadora_Seguro->edtSeguradoraExit(nullptr);
     EXPECT_EQ(t.qryTransportadora_Seguro.FieldByName(QStringLiteral("NOME_SEGURADORA")).AsString(),
               QStringLiteral("Cia. Nacional de Seguros de Carga"));
+}
+
+// The dialogs' searches fill their code and show its name, as leaving the
+// code would.
+TEST_F(Transportadora, DialogSearchesFillTheCodeAndItsName)
+{
+    TF_PesquisaGlobal5 pesquisa;
+    F_PesquisaGlobal5 = &pesquisa;
+    const auto solta = qScopeGuard([] { F_PesquisaGlobal5 = nullptr; });
+    TF_Entidade2_Transportadora& t = transportadora(kRotaCerta);
+    const auto escolhe = [&](const char* palavra) {
+        responder.expectForm(QStringLiteral("F_PesquisaGlobal5"), [&, palavra](QDialog&) {
+            pesquisa.Word_Search->setText(QString::fromUtf8(palavra));
+            pesquisa.B_LocalizaClick();
+            return pesquisa.result();
+        });
+    };
+    t.qryTransportadora_Seguro.Insert();
+    escolhe("Nacional");
+    t.F_Entidade2_Transportadora_Seguro->b_Seguradora->click();
+    EXPECT_EQ(t.qryTransportadora_Seguro.FieldByName(QStringLiteral("ID_SEGURADORA")).AsInteger(), 2);
+    EXPECT_EQ(t.qryTransportadora_Seguro.FieldByName(QStringLiteral("NOME_SEGURADORA")).AsString(),
+              QStringLiteral("Cia. Nacional de Seguros de Carga"));
+    t.qryTransportadora_Seguro.Cancel();
+
+    t.qryTransportadora_Serie.Insert();
+    // The company search starts at the beginning of the name.
+    escolhe("Ind");
+    t.F_Entidade2_Transportadora_Serie->b_Empresa->click();
+    EXPECT_EQ(t.qryTransportadora_Serie.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger(), 2);
+    EXPECT_EQ(t.qryTransportadora_Serie.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString(),
+              QStringLiteral("Indústria de Alimentos Serra Azul S.A."));
+    t.qryTransportadora_Serie.Cancel();
 }
 
 class Seguro : public Transportadora {
