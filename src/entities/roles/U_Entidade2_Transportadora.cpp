@@ -11,6 +11,7 @@
 #include "entities/registry/DemonstracaoEntidade.h"
 #include "entities/registry/EntidadeRegras.h"
 #include "entities/registry/ListasEntidade.h"
+#include "entities/registry/ConsultaCodigo.h"
 #include "entities/roles/TransportadoraRegras.h"
 #include "entities/roles/U_Entidade2_Transportadora_CND.h"
 #include "entities/roles/U_Entidade2_Transportadora_Seguro.h"
@@ -852,6 +853,8 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(QWidget* parent)
         ConnectHandler(rgTipoSubcontratacao->Button(i), &QAbstractButton::clicked, this,
                        [this] { rgTipoSubcontratacaoClick(); });
     ligaPesquisas();
+    dbgRateio->OnKeyDown = [this](int& key, Qt::KeyboardModifiers shift) { dbgRateioKeyDown(key, shift); };
+    dbgRateio->OnColExit = [this](TGridViewColumn& coluna) { dbgRateioColExit(coluna); };
     ConnectHandler(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     ConnectHandler(pcFreteVenda, &QTabWidget::currentChanged, this, [this] { rgTipoSubcontratacaoClick(); });
     for (TQuery* q :
@@ -1580,6 +1583,62 @@ void TF_Entidade2_Transportadora::b_ExcluiRateioClick()
     if (!b_ExcluiRateio->isEnabled() || Q_Rateio_Frete_Compra.IsEmpty())
         return;
     Q_Rateio_Frete_Compra.Delete();
+}
+
+void TF_Entidade2_Transportadora::dbgRateioKeyDown(int& Key, Qt::KeyboardModifiers)
+{
+    TQuery& rateio = Q_Rateio_Frete_Compra;
+    if (rateio.State() == dsBrowse) {
+        if (rateio.IsEmpty())
+            rateio.Append();
+        else
+            rateio.Edit();
+    }
+    if (Key != Qt::Key_F3)
+        return;
+    const QString coluna = dbgRateio->SelectedField() ? dbgRateio->SelectedField()->FieldName() : QString();
+    if (coluna != u"CODIGO_ESPECIE1" && coluna != u"CODIGO_ESPECIE2")
+        return;
+    Key = 0;
+    const QVariant especie =
+        PesquisaCodigo(QStringLiteral("SELECT /*PRG # 6003*/ SEQUENCIAL_ESPECIE_TITULO \"Código\", CODIGO_ESPECIE "
+                                      "\"Sigla\", DESCRICAO \"Descrição\" FROM ZELVA_FIN.ESPECIE_TITULO"),
+                       1);
+    if (!especie.isValid() || especie.isNull())
+        return;
+    rateio.FieldByName(coluna == u"CODIGO_ESPECIE1" ? QStringLiteral("ESPECIE1") : QStringLiteral("ESPECIE2"))
+        .SetValue(especie);
+    rateio.FieldByName(coluna).Clear();
+    dbgRateioColExit(*dbgRateio->FocusedColumn());
+}
+
+void TF_Entidade2_Transportadora::dbgRateioColExit(TGridViewColumn& Column)
+{
+    TQuery& rateio = Q_Rateio_Frete_Compra;
+    if ((rateio.State() != dsEdit && rateio.State() != dsInsert) || !Column.Field())
+        return;
+    const QString coluna = Column.Field()->FieldName();
+    const bool primeira = coluna == u"CODIGO_ESPECIE1";
+    if (!primeira && coluna != u"CODIGO_ESPECIE2")
+        return;
+    TField& codigo = *Column.Field();
+    TField& especie = rateio.FieldByName(primeira ? QStringLiteral("ESPECIE1") : QStringLiteral("ESPECIE2"));
+    const QVariant sigla = especie.IsNull()
+                               ? QVariant()
+                               : PegaValorConsulta(QStringLiteral("SELECT CODIGO_ESPECIE FROM ZELVA_FIN.ESPECIE_TITULO"
+                                                                  " WHERE SEQUENCIAL_ESPECIE_TITULO = :ID"),
+                                                   {{QStringLiteral("ID"), especie.Value()}});
+    // A code typed over the chosen species wins: the check before post
+    // finds the species it names.
+    const QString digitada = codigo.AsString().trimmed();
+    if (!digitada.isEmpty() && digitada != sigla.toString())
+        especie.Clear();
+    else if (!sigla.isNull())
+        codigo.SetValue(sigla);
+    if (primeira)
+        dbgRateio->SetSelectedIndex(3);
+    else
+        rateio.Post();
 }
 
 void TF_Entidade2_Transportadora::Q_Rateio_Frete_CompraBeforePost(TQuery& q)

@@ -21,6 +21,7 @@ class LookupButton;
 class TDBCheckBox;
 class TDBEdit;
 class TDBGrid;
+class TGridViewColumn;
 class TDBLookupComboBox;
 class TDBMaskEdit;
 class TDBRadioGroup;
@@ -229,6 +230,10 @@ public:
     void b_AdicionaRateioClick();
     void b_ExcluiRateioClick();
     void Q_Rateio_Frete_CompraBeforePost(TQuery& DataSet);
+    // F3 on a species column searches the species; leaving that column
+    // shows the chosen species' code, the second one posts the row.
+    void dbgRateioKeyDown(int& Key, Qt::KeyboardModifiers Shift);
+    void dbgRateioColExit(TGridViewColumn& Column);
     void b_AdicionaFreteVendaClick();
     void b_ExcluiFreteVendaClick();
     void Q_Transportadora_Frete_VendaBeforePost(TQuery& DataSet);

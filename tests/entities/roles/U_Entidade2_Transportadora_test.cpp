@@ -10,6 +10,7 @@
 #include "entities/roles/TransportadoraRegras.h"
 #include "entities/roles/U_Entidade2_Transportadora_Seguro.h"
 #include "entities/roles/U_Entidade2_Transportadora_Serie.h"
+#include "frame/search/C_PesquisaGlobal.h"
 #include "frame/search/C_PesquisaGlobal5.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
@@ -461,6 +462,56 @@ TEST_F(Transportadora, PurchaseSplitAtMostAHundred)
     EXPECT_EQ(value(QStringLiteral("SELECT PERCENTUAL1 || '/' || PERCENTUAL2 || '/' || ESPECIE1"
                                    " FROM ZELVA_VEN.RATEIO_VALOR_FRETE_COMPRA WHERE CODIGO_EMPRESA = 2")),
               QStringLiteral("100/0/3"));
+}
+
+// F3 on a species column of the split searches the species and shows its
+// code; leaving the first species moves to the second share, leaving the
+// second posts the row, where a code typed over a chosen species wins.
+TEST_F(Transportadora, SplitGridSearchesSpeciesAndPostsFromTheLastColumn)
+{
+    TF_PesquisaGlobal pesquisa;
+    F_PesquisaGlobal = &pesquisa;
+    const auto solta = qScopeGuard([] { F_PesquisaGlobal = nullptr; });
+    TF_Entidade2_Transportadora& t = transportadora(kRotaCerta);
+    TQuery& rateio = t.Q_Rateio_Frete_Compra;
+    t.b_AdicionaRateioClick();
+    rateio.FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(2);
+    rateio.FieldByName(QStringLiteral("PERCENTUAL1")).SetAsFloat(60);
+    rateio.FieldByName(QStringLiteral("PERCENTUAL2")).SetAsFloat(40);
+
+    int tecla = Qt::Key_F3;
+    t.dbgRateio->SetSelectedIndex(1);
+    t.dbgRateioKeyDown(tecla, Qt::NoModifier);
+    EXPECT_EQ(tecla, Qt::Key_F3) << "no search on a share";
+
+    t.dbgRateio->SetSelectedIndex(2);
+    responder.expectForm(QStringLiteral("F_PesquisaGlobal"), [&](QDialog&) {
+        pesquisa.Query.Locate(QStringLiteral("Sigla"), {QStringLiteral("DUP")});
+        return mrOk;
+    });
+    t.dbgRateioKeyDown(tecla, Qt::NoModifier);
+    EXPECT_EQ(tecla, 0);
+    EXPECT_EQ(rateio.FieldByName(QStringLiteral("ESPECIE1")).AsInteger(), 1);
+    EXPECT_EQ(rateio.FieldByName(QStringLiteral("CODIGO_ESPECIE1")).AsString(), QStringLiteral("DUP"));
+    EXPECT_EQ(t.dbgRateio->SelectedIndex(), 3);
+
+    rateio.FieldByName(QStringLiteral("ESPECIE2")).SetAsInteger(1);
+    rateio.FieldByName(QStringLiteral("CODIGO_ESPECIE2")).SetAsString(QStringLiteral("NF"));
+    t.dbgRateioColExit(t.dbgRateio->Columns[4]);
+    EXPECT_EQ(rateio.State(), dsBrowse);
+    EXPECT_EQ(value(QStringLiteral("SELECT ESPECIE1 || '/' || ESPECIE2 FROM ZELVA_VEN.RATEIO_VALOR_FRETE_COMPRA"
+                                   " WHERE CODIGO_EMPRESA = 2")),
+              QStringLiteral("1/2"));
+}
+
+// A key in an empty split starts its first row.
+TEST_F(Transportadora, AKeyInAnEmptySplitStartsARow)
+{
+    TF_Entidade2_Transportadora& t = transportadora(kValeDoSol);
+    ASSERT_TRUE(t.Q_Rateio_Frete_Compra.IsEmpty());
+    int tecla = Qt::Key_A;
+    t.dbgRateioKeyDown(tecla, Qt::NoModifier);
+    EXPECT_EQ(t.Q_Rateio_Frete_Compra.State(), dsInsert);
 }
 
 // The MDF-e series typed in the grid wait for "&Grava", which writes them
