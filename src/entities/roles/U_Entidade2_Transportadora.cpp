@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 #include <QGroupBox>
+#include <QItemSelectionModel>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -17,6 +19,7 @@
 #include "entities/roles/U_Entidade2_Transportadora_Seguro.h"
 #include "entities/roles/U_Entidade2_Transportadora_Serie.h"
 #include "frame/DatabaseRoutines.h"
+#include "frame/search/C_PesquisaGlobal5.h"
 #include "frame/ScreenControls.h"
 #include "integrations/settings/IntegracaoLog.h"
 #include "platform/core/Errors.h"
@@ -392,29 +395,30 @@ const forms::FormDeclaration kTransportadora{
           .caption = "A&diciona", .stacked = true, .menuOf = "dbgFreteVenda", .shortcut = "Ins"},
          {.name = "b_ExcluiFreteVenda", .kind = Kind::Button, .parent = "tsFrete", .row = 0, .column = 2,
           .caption = "E&xclui", .stacked = true, .menuOf = "dbgFreteVenda", .shortcut = "Ctrl+Del"},
-         {.kind = Kind::CheckBox, .parent = "tsFrete", .row = 1, .dataSource = "DsQryTransportadora",
+         {.name = "lblStatusFreteVenda", .kind = Kind::Label, .parent = "tsFrete", .row = 1, .caption = " "},
+         {.kind = Kind::CheckBox, .parent = "tsFrete", .row = 2, .dataSource = "DsQryTransportadora",
           .field = "ACEITA_OBS_SUBCONTRATO", .caption = "Aceita Observação de Subcontrato", .values = "1;0"},
-         {.name = "cbDescontarTaxa", .kind = Kind::CheckBox, .parent = "tsFrete", .row = 2,
+         {.name = "cbDescontarTaxa", .kind = Kind::CheckBox, .parent = "tsFrete", .row = 3,
           .dataSource = "DsQryTransportadora", .field = "DESCONTAR_TAXA_MONITORAMENTO",
           .caption = "Descontar Taxa de Monitoramento", .values = "1;0"},
-         {.name = "edtTaxaMonitoramento", .kind = Kind::AmountEdit, .parent = "tsFrete", .row = 3,
+         {.name = "edtTaxaMonitoramento", .kind = Kind::AmountEdit, .parent = "tsFrete", .row = 4,
           .dataSource = "DsQryTransportadora", .field = "TAXA_MONITORAMENTO",
           .caption = "Taxa de Monitoramento a Descontar", .width = 110},
-         {.name = "rgFormaDesconto", .kind = Kind::RadioGroup, .parent = "tsFrete", .row = 4,
+         {.name = "rgFormaDesconto", .kind = Kind::RadioGroup, .parent = "tsFrete", .row = 5,
           .dataSource = "DsQryTransportadora", .field = "FORMA_DESCONTO", .caption = "Forma de Desconto",
           .items = "Romaneio;Pedido", .values = "R;P"},
-         {.name = "cbComestivel", .kind = Kind::CheckBox, .parent = "tsFrete", .row = 5,
+         {.name = "cbComestivel", .kind = Kind::CheckBox, .parent = "tsFrete", .row = 6,
           .dataSource = "DsQryTransportadora", .field = "TIPO_COMESTIVEL", .caption = "Comestíveis", .values = "1;0"},
-         {.name = "cbNaoComestivel", .kind = Kind::CheckBox, .parent = "tsFrete", .row = 5, .column = 1,
+         {.name = "cbNaoComestivel", .kind = Kind::CheckBox, .parent = "tsFrete", .row = 6, .column = 1,
           .dataSource = "DsQryTransportadora", .field = "TIPO_NAO_COMESTIVEL", .caption = "Não Comestíveis",
           .values = "1;0"},
-         {.name = "cbEnviarEmail", .kind = Kind::CheckBox, .parent = "tsFrete", .row = 6,
+         {.name = "cbEnviarEmail", .kind = Kind::CheckBox, .parent = "tsFrete", .row = 7,
           .dataSource = "DsQryTransportadora", .field = "ENVIAR_EMAIL_TRANSPORTADORA",
           .caption = "Enviar email para Transportadora", .values = "1;0"},
-         {.name = "edtAutoTexto", .parent = "tsFrete", .row = 7, .dataSource = "DsQryTransportadora",
+         {.name = "edtAutoTexto", .parent = "tsFrete", .row = 8, .dataSource = "DsQryTransportadora",
           .field = "ID_AUTO_TEXTO", .caption = "Auto Texto", .width = 70, .lookup = "sbAutoTexto"},
-         {.name = "sbAutoTexto", .kind = Kind::LookupButton, .parent = "tsFrete", .row = 7, .column = 1},
-         {.kind = Kind::Text, .parent = "tsFrete", .row = 7, .column = 2, .dataSource = "DsQryTransportadora",
+         {.name = "sbAutoTexto", .kind = Kind::LookupButton, .parent = "tsFrete", .row = 8, .column = 1},
+         {.kind = Kind::Text, .parent = "tsFrete", .row = 8, .column = 2, .dataSource = "DsQryTransportadora",
           .field = "DESCRICAO_AUTO_TEXTO"},
 
          {.name = "tsSubcontratacao", .kind = Kind::Page, .parent = "pcFreteVenda", .caption = "Subcontratação"},
@@ -725,6 +729,7 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(QWidget* parent)
                        {"dbgFreteVenda", &T::dbgFreteVenda},
                        {"b_AdicionaFreteVenda", &T::b_AdicionaFreteVenda},
                        {"b_ExcluiFreteVenda", &T::b_ExcluiFreteVenda},
+                       {"lblStatusFreteVenda", &T::lblStatusFreteVenda},
                        {"cbDescontarTaxa", &T::cbDescontarTaxa},
                        {"edtTaxaMonitoramento", &T::edtTaxaMonitoramento},
                        {"rgFormaDesconto", &T::rgFormaDesconto},
@@ -855,6 +860,14 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(QWidget* parent)
     ligaPesquisas();
     dbgRateio->OnKeyDown = [this](int& key, Qt::KeyboardModifiers shift) { dbgRateioKeyDown(key, shift); };
     dbgRateio->OnColExit = [this](TGridViewColumn& coluna) { dbgRateioColExit(coluna); };
+    dbgFreteVenda->OnKeyDown = [this](int& key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_F3) {
+            key = 0;
+            dbgFreteVendaPesquisa();
+        }
+    };
+    ConnectHandler(dbgFreteVenda->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                   [this] { dbgFreteVendaColEnter(); });
     ConnectHandler(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     ConnectHandler(pcFreteVenda, &QTabWidget::currentChanged, this, [this] { rgTipoSubcontratacaoClick(); });
     for (TQuery* q :
@@ -929,6 +942,7 @@ void TF_Entidade2_Transportadora::AbreListas()
                       &qryTransportadora_Serie, &qryCND})
         ReabreQuery(*q, {{QStringLiteral("SEQUENCIAL_TRANSPORTADORA"), sequencial}});
     abreSerieEmpresa();
+    lblStatusFreteVenda->setText(QStringLiteral(" "));
 }
 
 void TF_Entidade2_Transportadora::abreSerieEmpresa()
@@ -1687,6 +1701,72 @@ void TF_Entidade2_Transportadora::b_ExcluiFreteVendaClick()
         != mrYes)
         return;
     Q_Transportadora_Frete_Venda.Delete();
+}
+
+namespace {
+
+// The sales-freight grid's searchable columns: the code it searches and the
+// description filled beside it.
+struct ColunaFreteVenda {
+    const char* codigo;
+    const char* descricao;
+    const char* status;
+};
+
+const ColunaFreteVenda kColunasFreteVenda[] = {
+    {"CODIGO_EMPRESA", "NOME_EMPRESA", "F3 - Pesquisa Empresa "},
+    {"ID_CALCULO_FRETE", "DESCRICAO_CALCULO_FRETE", "F3 - Pesquisa Método Cálculo "},
+    {"ID_CALCULO_TRANSBORDO", "DESCRICAO_CALCULO_TRANSBORDO", "F3 - Pesquisa Método Cálculo "},
+};
+
+const ColunaFreteVenda* colunaFreteVenda(const TDBGrid& grade)
+{
+    const TField* campo = grade.SelectedField();
+    if (!campo)
+        return nullptr;
+    for (const ColunaFreteVenda& c : kColunasFreteVenda)
+        if (campo->FieldName() == QLatin1String(c.codigo))
+            return &c;
+    return nullptr;
+}
+
+}  // namespace
+
+void TF_Entidade2_Transportadora::dbgFreteVendaColEnter()
+{
+    const ColunaFreteVenda* coluna = colunaFreteVenda(*dbgFreteVenda);
+    lblStatusFreteVenda->setText(coluna ? QString::fromUtf8(coluna->status) : QStringLiteral(" "));
+}
+
+void TF_Entidade2_Transportadora::dbgFreteVendaPesquisa()
+{
+    const ColunaFreteVenda* coluna = colunaFreteVenda(*dbgFreteVenda);
+    if (!coluna)
+        return;
+    TQuery& frete = Q_Transportadora_Frete_Venda;
+    if (frete.State() == dsBrowse) {
+        if (frete.IsEmpty())
+            frete.Append();
+        else
+            frete.Edit();
+    }
+    const bool empresa = coluna == &kColunasFreteVenda[0];
+    TF_PesquisaGlobal5& pesquisa = PesquisaGlobal5Aberta();
+    const QVariant codigo = pesquisa.Open(
+        empresa ? QStringLiteral("SELECT /*PRG # 6003*/ CODIGO_EMPRESA \"Código\", RAZAO_SOCIAL \"Nome\""
+                                 " FROM ZELVA_FIS.EMPRESA ORDER BY CODIGO_EMPRESA")
+                : QStringLiteral("SELECT /*PRG # 6003*/ ID_CALCULO_FRETE \"Código\", DESCRICAO \"Descrição\""
+                                 " FROM ZELVA_VEN.CALCULO_FRETE ORDER BY ID_CALCULO_FRETE"),
+        1, 1, 1, pgWordSearch);
+    if (!codigo.isValid() || codigo.isNull())
+        return;
+    frete.FieldByName(QString::fromLatin1(coluna->codigo)).SetValue(codigo);
+    frete.FieldByName(QString::fromLatin1(coluna->descricao))
+        .SetValue(PegaValorConsulta(empresa ? QStringLiteral("SELECT RAZAO_SOCIAL FROM ZELVA_FIS.EMPRESA"
+                                                             " WHERE CODIGO_EMPRESA = :CODIGO")
+                                            : QStringLiteral("SELECT DESCRICAO FROM ZELVA_VEN.CALCULO_FRETE"
+                                                             " WHERE ID_CALCULO_FRETE = :CODIGO"),
+                                    {{QStringLiteral("CODIGO"), codigo}}));
 }
 
 void TF_Entidade2_Transportadora::Q_Transportadora_Frete_VendaBeforePost(TQuery& q)

@@ -115,6 +115,7 @@ public:
     TDBGrid* dbgFreteVenda;
     QPushButton* b_AdicionaFreteVenda;
     QPushButton* b_ExcluiFreteVenda;
+    QLabel* lblStatusFreteVenda;
     TDBCheckBox* cbDescontarTaxa;
     AmountEdit* edtTaxaMonitoramento;
     TDBRadioGroup* rgFormaDesconto;
@@ -237,6 +238,10 @@ public:
     void b_AdicionaFreteVendaClick();
     void b_ExcluiFreteVendaClick();
     void Q_Transportadora_Frete_VendaBeforePost(TQuery& DataSet);
+    // F3 on the company or a method column of the sales-freight grid
+    // searches it; the line under the grid says which search F3 opens.
+    void dbgFreteVendaPesquisa();
+    void dbgFreteVendaColEnter();
     void b_AdicionaSeguroClick();
     void b_ModificaSeguroClick();
     void b_ExcluiSeguroClick();

@@ -514,6 +514,41 @@ TEST_F(Transportadora, AKeyInAnEmptySplitStartsARow)
     EXPECT_EQ(t.Q_Rateio_Frete_Compra.State(), dsInsert);
 }
 
+// The line under the sales-freight grid names the search F3 opens in the
+// current column; F3 there fills the code and its description.
+TEST_F(Transportadora, SalesFreightGridTellsAndRunsItsSearches)
+{
+    TF_PesquisaGlobal5 pesquisa;
+    F_PesquisaGlobal5 = &pesquisa;
+    const auto solta = qScopeGuard([] { F_PesquisaGlobal5 = nullptr; });
+    TF_Entidade2_Transportadora& t = transportadora(kRotaCerta);
+    EXPECT_EQ(t.lblStatusFreteVenda->text(), QStringLiteral(" "));
+    const std::pair<int, const char*> colunas[] = {{1, " "},
+                                                   {0, "F3 - Pesquisa Empresa "},
+                                                   {2, "F3 - Pesquisa Método Cálculo "},
+                                                   {4, "F3 - Pesquisa Método Cálculo "}};
+    for (const auto& [coluna, status] : colunas) {
+        t.dbgFreteVenda->SetSelectedIndex(coluna);
+        EXPECT_EQ(t.lblStatusFreteVenda->text(), QString::fromUtf8(status)) << coluna;
+    }
+
+    TQuery& frete = t.Q_Transportadora_Frete_Venda;
+    frete.Append();
+    t.dbgFreteVenda->SetSelectedIndex(4);
+    responder.expectForm(QStringLiteral("F_PesquisaGlobal5"), [&](QDialog&) {
+        pesquisa.Word_Search->setText(QStringLiteral("2"));
+        pesquisa.B_LocalizaClick();
+        return pesquisa.result();
+    });
+    int tecla = Qt::Key_F3;
+    t.dbgFreteVenda->OnKeyDown(tecla, Qt::NoModifier);
+    EXPECT_EQ(tecla, 0);
+    EXPECT_EQ(frete.FieldByName(QStringLiteral("ID_CALCULO_TRANSBORDO")).AsInteger(), 2);
+    EXPECT_EQ(frete.FieldByName(QStringLiteral("DESCRICAO_CALCULO_TRANSBORDO")).AsString(),
+              QStringLiteral("Por valor da mercadoria"));
+    frete.Cancel();
+}
+
 // The MDF-e series typed in the grid wait for "&Grava", which writes them
 // before its checks look for them.
 TEST_F(Transportadora, MdfeSeriesOfTheGridAreWrittenByGrava)
