@@ -1,6 +1,7 @@
 #include "entities/roles/U_Entidade2_Transportadora.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <cmath>
 #include <string_view>
 #include <QGroupBox>
@@ -866,6 +867,13 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(QWidget* parent)
             dbgFreteVendaPesquisa();
         }
     };
+    QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
+        const auto dentro = [](QWidget* w, QWidget* grade) { return w && (w == grade || grade->isAncestorOf(w)); };
+        if (dentro(antes, dbgSerie) && !dentro(agora, dbgSerie))
+            RunGuarded([this] { dbgSerieExit(); });
+        else if (dentro(antes, dbgSerieEmpresa) && !dentro(agora, dbgSerieEmpresa))
+            RunGuarded([this] { dbgSerieEmpresaExit(); });
+    });
     ConnectHandler(dbgFreteVenda->selectionModel(), &QItemSelectionModel::currentChanged, this,
                    [this] { dbgFreteVendaColEnter(); });
     ConnectHandler(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
@@ -943,6 +951,23 @@ void TF_Entidade2_Transportadora::AbreListas()
         ReabreQuery(*q, {{QStringLiteral("SEQUENCIAL_TRANSPORTADORA"), sequencial}});
     abreSerieEmpresa();
     lblStatusFreteVenda->setText(QStringLiteral(" "));
+}
+
+void TF_Entidade2_Transportadora::dbgSerieExit()
+{
+    if (linhaEmEdicao(qryTransportadora_Serie))
+        qryTransportadora_Serie.Post();
+    abreSerieEmpresa();
+}
+
+void TF_Entidade2_Transportadora::dbgSerieEmpresaExit()
+{
+    if (!Q_SerieEmpresa.Active())
+        return;
+    if (linhaEmEdicao(Q_SerieEmpresa))
+        Q_SerieEmpresa.Post();
+    gravaJa(Q_SerieEmpresa);
+    ReabreQuery(qryTransportadora_Serie, {{QStringLiteral("SEQUENCIAL_TRANSPORTADORA"), SequencialTransportadora()}});
 }
 
 void TF_Entidade2_Transportadora::abreSerieEmpresa()

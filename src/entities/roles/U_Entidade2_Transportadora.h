@@ -251,6 +251,10 @@ public:
     void b_ModificaSerieClick();
     void b_ExcluiSerieClick();
     void qryTransportadora_SerieBeforePost(TQuery& DataSet);
+    // Both series lists hold the same rows: leaving one grid writes what it
+    // holds and re-opens the other.
+    void dbgSerieExit();
+    void dbgSerieEmpresaExit();
     void b_IncluiEmpresaClick();
     void b_ExcluiEmpresaClick();
     void b_AdicionaCndClick();

@@ -12,7 +12,9 @@
 #include "entities/roles/U_Entidade2_Transportadora_Serie.h"
 #include "frame/search/C_PesquisaGlobal.h"
 #include "frame/search/C_PesquisaGlobal5.h"
+#include "platform/core/Currency.h"
 #include "platform/core/DateTime.h"
+#include "platform/ui/AmountEdit.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Query.h"
 #include "platform/forms/LookupButton.h"
@@ -547,6 +549,76 @@ TEST_F(Transportadora, SalesFreightGridTellsAndRunsItsSearches)
     EXPECT_EQ(frete.FieldByName(QStringLiteral("DESCRICAO_CALCULO_TRANSBORDO")).AsString(),
               QStringLiteral("Por valor da mercadoria"));
     frete.Cancel();
+}
+
+// The monitoring fee and the e-mail auto text are open only while their
+// box is ticked; clearing the box empties what they held.
+TEST_F(Transportadora, FeeAndEmailBoxesOpenAndEmptyTheirEdits)
+{
+    TF_Entidade2_Transportadora& t = transportadora(kRotaCerta);
+    edita();
+    campo("DESCONTAR_TAXA_MONITORAMENTO").SetAsInteger(1);
+    t.cbDescontarTaxaClick();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{t.edtTaxaMonitoramento, t.rgFormaDesconto, t.cbComestivel, t.cbNaoComestivel})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    campo("TAXA_MONITORAMENTO").SetAsCurrency(Currency::fromCents(2401895));
+    EXPECT_EQ(t.edtTaxaMonitoramento->text(), QStringLiteral("24.018,95"));
+    campo("TIPO_COMESTIVEL").SetAsInteger(1);
+    campo("DESCONTAR_TAXA_MONITORAMENTO").SetAsInteger(0);
+    t.cbDescontarTaxaClick();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{t.edtTaxaMonitoramento, t.rgFormaDesconto, t.cbComestivel, t.cbNaoComestivel})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(campo("TAXA_MONITORAMENTO").IsNull());
+    EXPECT_EQ(campo("TIPO_COMESTIVEL").AsInteger(), 0);
+
+    campo("ENVIAR_EMAIL_TRANSPORTADORA").SetAsInteger(1);
+    t.cbEnviarEmailClick();
+    EXPECT_FALSE(t.edtAutoTexto->isReadOnly());
+    EXPECT_EQ(t.edtAutoTexto->focusPolicy(), Qt::StrongFocus);
+    campo("ID_AUTO_TEXTO").SetAsInteger(5);
+    campo("DESCRICAO_AUTO_TEXTO").SetAsString(QStringLiteral("Aviso de carga"));
+    campo("ENVIAR_EMAIL_TRANSPORTADORA").SetAsInteger(0);
+    t.cbEnviarEmailClick();
+    EXPECT_TRUE(t.edtAutoTexto->isReadOnly());
+    EXPECT_EQ(t.edtAutoTexto->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(campo("ID_AUTO_TEXTO").IsNull());
+    EXPECT_TRUE(campo("DESCRICAO_AUTO_TEXTO").IsNull());
+}
+
+// The CT-e and MDF-e series lists hold the same rows: leaving either grid
+// writes what it holds, and the other list shows it.
+TEST_F(Transportadora, LeavingOneSeriesGridReopensTheOther)
+{
+    TF_Entidade2_Transportadora& t = transportadora(kRotaCerta);
+    TQuery& mdfe = t.Q_SerieEmpresa;
+    TQuery& cte = t.qryTransportadora_Serie;
+    const auto chave = [](TQuery& q) {
+        return q.FieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA_CTE")).AsFloat();
+    };
+    const auto naTabela = [&](double linha, const char* coluna) {
+        return value(
+            QStringLiteral("SELECT %1 FROM ZELVA_VEN.TRANSPORTADORA_CTE WHERE SEQUENCIAL_TRANSPORTADORA_CTE = %2")
+                .arg(QString::fromLatin1(coluna))
+                .arg(linha));
+    };
+    mdfe.First();
+    const double linha = chave(mdfe);
+    mdfe.Edit();
+    mdfe.FieldByName(QStringLiteral("SERIE_MDFE")).SetAsInteger(7);
+    t.dbgSerieEmpresaExit();
+    EXPECT_EQ(naTabela(linha, "SERIE_MDFE"), QStringLiteral("7"));
+    ASSERT_TRUE(cte.Locate(QStringLiteral("SEQUENCIAL_TRANSPORTADORA_CTE"), {linha}));
+    EXPECT_EQ(cte.FieldByName(QStringLiteral("SERIE_MDFE")).AsInteger(), 7);
+
+    cte.Edit();
+    cte.FieldByName(QStringLiteral("SERIE_TRANSPORTE")).SetAsInteger(8);
+    t.dbgSerieExit();
+    EXPECT_EQ(cte.State(), dsBrowse);
+    EXPECT_EQ(naTabela(linha, "SERIE_TRANSPORTE"), QStringLiteral("8"));
+    EXPECT_TRUE(mdfe.Active());
+    EXPECT_TRUE(mdfe.Locate(QStringLiteral("SEQUENCIAL_TRANSPORTADORA_CTE"), {linha}));
 }
 
 // The MDF-e series typed in the grid wait for "&Grava", which writes them
