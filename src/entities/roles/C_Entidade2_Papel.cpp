@@ -124,6 +124,17 @@ bool TF_Entidade2_Papel::GravaDados()
     return true;
 }
 
+bool TF_Entidade2_Papel::PortaoSatelite(QWidget* botao)
+{
+    if (botao && !botao->isEnabled())
+        return false;
+    if (m_registro && m_registro->IsEmpty() && m_registro->State() == dsBrowse)
+        m_registro->Insert();
+    if (emEdicao())
+        GravaDados();
+    return true;
+}
+
 void TF_Entidade2_Papel::B_GravaClick()
 {
     antesDeGravar();

@@ -69,6 +69,12 @@ public:
     // Whether the record may be changed: an active entity, not view-only.
     [[nodiscard]] bool Editavel();
 
+    // Before a row of a list that points at the role's record is added,
+    // changed or deleted: the record made when the entity has none, and
+    // written (with its checks) when it is being changed. False when the
+    // button is disabled.
+    bool PortaoSatelite(QWidget* botao);
+
     void FormShow() override;
     void FormClose(TCloseAction& Action) override;
     // The activity rule: an active entity's form editable with "&Grava"

@@ -1607,17 +1607,6 @@ void TF_Entidade2_Fornecedor::B_BloqueioClick()
 
 // satellites
 
-bool TF_Entidade2_Fornecedor::PortaoSatelite(QWidget* botao)
-{
-    if (botao && !botao->isEnabled())
-        return false;
-    if (Q_Fornecedor.IsEmpty())
-        Q_Fornecedor.Insert();
-    if (emEdicao())
-        GravaDados();
-    return true;
-}
-
 // The record dialogs of the base protocol (accounts, remarks, storage
 // sites) commit the open transaction, and a failed save rolls it back: the
 // record the gate wrote is committed first, so that a failed row never

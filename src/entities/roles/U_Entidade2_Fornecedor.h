@@ -297,11 +297,6 @@ public:
     void b_ReincluiNotificacaoClick();
     void b_MensagemErroClick();
 
-    // Before a satellite is added or changed: the record made when the
-    // entity has none, written when it is being changed. False when the
-    // button is disabled.
-    bool PortaoSatelite(QWidget* botao);
-
     // The record's state for the tests and the dialogs.
     [[nodiscard]] double CodigoFornecedor();
 

@@ -10,6 +10,7 @@
 #include "entities/roles/U_Entidade2_Fornecedor.h"
 #include "entities/roles/U_Entidade2_Pecuarista.h"
 #include "entities/roles/U_Entidade2_Representante.h"
+#include "entities/roles/U_Entidade2_Transportadora.h"
 #include "frame/DatabaseRoutines.h"
 #include "platform/database/Database.h"
 #include "platform/core/Errors.h"
@@ -97,26 +98,6 @@ QVariant hoje() { return QVariant(double(qint64(PegaDataServidor()))); }
 }  // namespace
 
 // the roles
-
-TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(QWidget* parent)
-    : TF_Entidade2_Papel(TPapel::Transportadora, "F_Entidade2_Transportadora", QStringLiteral("Transportadora"), parent)
-{
-}
-
-void TF_Entidade2_Transportadora::gravaLinhaPapel()
-{
-    const auto e = dadosEntidade(Detalhe);
-    gravaLinha(QStringLiteral("ZELVA_VEN.TRANSPORTADORA"), QStringLiteral("ID_ENTIDADE = :ID_ENTIDADE"), e.ID,
-               {{QStringLiteral("RAZAO_SOCIAL"), texto(e.Nome)}, {QStringLiteral("ENDERECO"), texto(e.Endereco)},
-                {QStringLiteral("NUMERO"), texto(e.Numero)}, {QStringLiteral("BAIRRO"), texto(e.Bairro)},
-                {QStringLiteral("CIDADE"), texto(e.Cidade)}, {QStringLiteral("CEP"), texto(e.CEP)},
-                {QStringLiteral("UF"), texto(e.UF)}, {QStringLiteral("CGC"), texto(e.CGC)},
-                {QStringLiteral("INSCRICAO_ESTADUAL"), texto(e.IE)}, {QStringLiteral("TELEFONE"), texto(e.Fone)},
-                {QStringLiteral("FAX"), texto(e.FAX)}},
-               {{QStringLiteral("SEQUENCIAL_TRANSPORTADORA"),
-                 PegaProximoSequencial(QStringLiteral("ZELVA_VEN.SQ_TRANSPORTADORA"))},
-                {QStringLiteral("ID_ENTIDADE"), double(e.ID)}});
-}
 
 TF_Entidade2_AssessorPecuario::TF_Entidade2_AssessorPecuario(QWidget* parent)
     : TF_Entidade2_Papel(TPapel::Assessor, "F_Entidade2_AssessorPecuario", QStringLiteral("Assessor Pecuário"), parent)
@@ -226,7 +207,6 @@ TF_Entidade2_Detalhe_Funcionario_Empresa::TF_Entidade2_Detalhe_Funcionario_Empre
 #define ZELVA_PAPEL(Classe, Legenda)                                                                                \
     ZELVA_SCREEN(Classe, {.caption = Legenda, .openedBy = "o botão \"&Detalhe\" dos tipos do detalhe da entidade"}, \
                  [] { return zelva::NoDetalheDaEntidade<zelva::Classe>(); })
-ZELVA_PAPEL(TF_Entidade2_Transportadora, "Transportadora")
 ZELVA_PAPEL(TF_Entidade2_AssessorPecuario, "Assessor Pecuário")
 ZELVA_PAPEL(TF_Entidade2_Funcionario, "Funcionário")
 ZELVA_PAPEL(TF_Entidade2_Cooperado, "Cooperado")

@@ -13,15 +13,6 @@ namespace zelva {
 
 class TDBGrid;
 
-class TF_Entidade2_Transportadora : public TF_Entidade2_Papel {
-    Q_OBJECT
-public:
-    explicit TF_Entidade2_Transportadora(QWidget* parent = nullptr);
-
-protected:
-    void gravaLinhaPapel() override;
-};
-
 class TF_Entidade2_AssessorPecuario : public TF_Entidade2_Papel {
     Q_OBJECT
 public:

@@ -30,7 +30,7 @@ void GravaLogIntegracao(const ChamadaLog& chamada, const QString& layout, const 
         idRecurso = recurso.FieldByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).AsFloat();
     }
 
-    const SituacaoLog situacao = SituacaoIntegracao(chamada.status);
+    const SituacaoLog situacao = chamada.situacao ? *chamada.situacao : SituacaoIntegracao(chamada.status);
     const QString retorno = CortaRetornoLog(chamada.retorno);
     const TDateTime agora = Now();
 
@@ -46,15 +46,18 @@ void GravaLogIntegracao(const ChamadaLog& chamada, const QString& layout, const 
     insere.ParamByName(QStringLiteral("ID_INTEGRACAO_LOG"))
         .SetAsFloat(Sequence(QStringLiteral("ZELVA_MAT.SQ_INTEGRACAO_LOG")));
     insere.ParamByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).SetAsFloat(idRecurso);
-    insere.ParamByName(QStringLiteral("TIMESTAMP_LOG")).SetAsDateTime(agora);
+    insere.ParamByName(QStringLiteral("TIMESTAMP_LOG")).SetAsDateTime(chamada.momento.value_or(agora));
     insere.ParamByName(QStringLiteral("IDENTIFICADOR"))
-        .SetAsString(IdentificadorLog(chamada.identificador, chamada.operacao));
+        .SetAsString(chamada.comOperacao ? IdentificadorLog(chamada.identificador, chamada.operacao)
+                                         : chamada.identificador);
     insere.ParamByName(QStringLiteral("CHAVE")).SetAsString(chamada.chave);
     insere.ParamByName(QStringLiteral("SITUACAO")).SetAsString(situacao.situacao);
     insere.ParamByName(QStringLiteral("JSON_ENVIO")).SetAsString(chamada.jsonEnvio);
     insere.ParamByName(QStringLiteral("JSON_RETORNO")).SetAsString(retorno);
     insere.ParamByName(QStringLiteral("MENSAGEM_RETORNO"))
-        .SetAsString(layout == QLatin1String("T") ? vMsgRetorno : retorno);
+        .SetAsString(chamada.mensagem               ? *chamada.mensagem
+                     : layout == QLatin1String("T") ? vMsgRetorno
+                                                    : retorno);
     insere.ParamByName(QStringLiteral("RESOLVE_INTEGRACAO")).SetAsInteger(situacao.resolve);
     insere.ExecSQL();
 

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
 #include "integrations/settings/SituacaoIntegracao.h"
+#include "platform/core/DateTime.h"
 
 namespace zelva::integracao {
 
-// One call to an outside service as the trip screen logs it.
+// One call to an outside service as the trip screen logs it. A service
+// that answers in its own terms rather than by HTTP status (the freight
+// card) gives the row's situation and message itself, its identifier as it
+// stands, and the moment it records.
 struct ChamadaLog {
     QString recurso{};  // the resource's name, matched without regard to case
     OperacaoLog operacao = OperacaoLog::Inclusao;
@@ -18,6 +24,10 @@ struct ChamadaLog {
     double idApi = 0;
     // The resource's key when the caller has just read it; 0 looks it up.
     double idRecurso = 0;
+    std::optional<SituacaoLog> situacao{};
+    std::optional<QString> mensagem{};
+    std::optional<TDateTime> momento{};
+    bool comOperacao = true;
 };
 
 // Writes the call's row in ZELVA_MAT.INTEGRACAO_LOG on the alias
