@@ -30,8 +30,6 @@ struct Coluna {
     QVariant valor;
 };
 
-QVariant texto(const QString& valor) { return valor.isEmpty() ? QVariant() : QVariant(valor); }
-
 QVariant dataOuNula(TDateTime valor) { return valor == 0 ? QVariant() : QVariant(valor); }
 
 void liga(TQuery& q, const std::vector<Coluna>& colunas)
