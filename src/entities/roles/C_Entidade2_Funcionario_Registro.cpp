@@ -60,7 +60,7 @@ void TF_Entidade2_Funcionario_Registro::aplica(const char* constraint, const QSt
     } catch (const EDatabaseError& erro) {
         if (m_registro->State() == dsBrowse && !m_registro->IsEmpty())
             m_registro->Edit();
-        const bool conhecido = *constraint && erro.Message().contains(QString::fromLatin1(constraint));
+        const bool conhecido = *constraint && erro.ServerMessage().contains(QString::fromLatin1(constraint));
         MessageBox(conhecido ? mensagem : erro.Message(), QStringLiteral("Mensagem"), MB_OK | MB_ICONWARNING);
         Abort();
     }

@@ -561,10 +561,7 @@ void TF_Entidade2_Funcionario::btnCopiarClick()
         return;
     TQuery copia(QStringLiteral("Data_Base"));
     copia.SQL.Add(QStringLiteral("BEGIN /*PRG #4375*/"));
-    copia.SQL.Add(
-        QStringLiteral("  ZELVA_RH.PKG_FUNCIONARIO.COPIAR_DADOS_FUNCIONARIO(p_funcionario_origem => :ORIGEM,"));
-    copia.SQL.Add(
-        QStringLiteral("                                                   p_funcionario_destino => :DESTINO);"));
+    copia.SQL.Add(QStringLiteral("  ZELVA_RH.PKG_FUNCIONARIO.COPIAR_DADOS_FUNCIONARIO(:ORIGEM, :DESTINO);"));
     copia.SQL.Add(QStringLiteral("  COMMIT;"));
     copia.SQL.Add(QStringLiteral("END;"));
     copia.ParamByName(QStringLiteral("ORIGEM")).SetAsFloat(origem.toDouble());
