@@ -39,6 +39,19 @@ namespace pf = pesquisa_funcionario;
     Abort();
 }
 
+// The controls hear of the record once, when a rule has set its fields,
+// rather than once for every field.
+class SemControles {
+public:
+    explicit SemControles(TQuery& q) : m_q(q) { m_q.DisableControls(); }
+    ~SemControles() { m_q.EnableControls(); }
+    SemControles(const SemControles&) = delete;
+    SemControles& operator=(const SemControles&) = delete;
+
+private:
+    TQuery& m_q;
+};
+
 QVariant nuloSeVazio(const QVariant& v)
 {
     return v.isValid() && !v.isNull() && !v.toString().isEmpty() ? v : QVariant();
@@ -131,6 +144,7 @@ QVariant TF_Entidade2_Funcionario::proximoCodigoRe(bool daEmpresa)
 
 void TF_Entidade2_Funcionario::qryFuncionarioNewRecord(TQuery&)
 {
+    const SemControles semControles(qryFuncionario);
     TQuery& e = Detalhe.qryEntidade;
     auto entidade = [&e](const char* nome) { return e.FieldByName(QString::fromLatin1(nome)).Value(); };
     setWindowTitle(QStringLiteral("Funcionário: ") + e.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).AsString()
@@ -163,21 +177,32 @@ void TF_Entidade2_Funcionario::qryFuncionarioNewRecord(TQuery&)
     for (const char* c : {"CEP", "ENDERECO", "NUMERO", "BAIRRO", "CIDADE", "UF", "E_MAIL", "FONE", "RG_INSCRICAO"})
         poeValor(campo(c), entidade(c));
     poeValor(campo("NASCIMENTO_ENTIDADE"), entidade("DATA_NASCIMENTO"));
-    // The person's first record takes the entity's own number; a second
-    // (another company, a readmission) draws one.
+    // The person's first record takes the entity's own number; a further
+    // one (another company, a readmission) draws one when it is written, so
+    // a new record left unsaved wastes no number.
     const bool temRegistro = PegaValorConsulta(QStringLiteral("SELECT /*PRG #4375*/ COUNT(*) FROM ZELVA_RH.FUNCIONARIO"
                                                               " WHERE ID_ENTIDADE = :ID"),
                                                {{QStringLiteral("ID"), id}})
                                  .toInt()
                              > 0;
-    campo("CODIGO_FUNCIONARIO").SetAsFloat(temRegistro ? proximoCodigoFuncionario() : id);
-    poeValor(campo("CODIGO_RE"), proximoCodigoRe(false));
+    if (!temRegistro) {
+        campo("CODIGO_FUNCIONARIO").SetAsFloat(id);
+        poeValor(campo("CODIGO_RE"), proximoCodigoRe(false));
+    } else if (m_regraCodigoRe != u"E") {
+        poeValor(campo("CODIGO_RE"), proximoCodigoRe(false));
+    }
 }
 
 void TF_Entidade2_Funcionario::qryFuncionarioBeforePost(TQuery& q)
 {
+    const SemControles semControles(qryFuncionario);
     const bool novo = q.State() == dsInsert;
     const QVariant empresa = campo("CODIGO_EMPRESA").Value();
+    if (novo && campo("CODIGO_FUNCIONARIO").IsNull()) {
+        campo("CODIGO_FUNCIONARIO").SetAsFloat(proximoCodigoFuncionario());
+        if (campo("CODIGO_RE").IsNull())
+            poeValor(campo("CODIGO_RE"), proximoCodigoRe(false));
+    }
     if (novo) {
         const auto existente =
             PegaLinhaConsulta(QStringLiteral("SELECT /*PRG #4375*/ CODIGO_FUNCIONARIO, NOME FROM ZELVA_RH.FUNCIONARIO"
@@ -203,8 +228,7 @@ void TF_Entidade2_Funcionario::qryFuncionarioBeforePost(TQuery& q)
                        + QStringLiteral(" - ") + outro[1].toString() + u'!',
                    mtInformation, dbeEmpresa);
     }
-    const QString motorista = PegaConfiguracao(QStringLiteral("CODIGO_FUNCAO_MOTORISTA")).toString();
-    if (m_usaFolha && !motorista.isEmpty() && campo("CODIGO_FUNCAO").AsString() == motorista
+    if (m_usaFolha && !m_funcaoMotorista.isEmpty() && campo("CODIGO_FUNCAO").AsString() == m_funcaoMotorista
         && PegaValorConsulta(QStringLiteral("SELECT /*PRG #4375*/ OBRIGATORIO_MOTORISTA_CTE FROM ZELVA_VEN.PARAMETROS"
                                             " WHERE CODIGO_EMPRESA = :EMPRESA"),
                              {{QStringLiteral("EMPRESA"), PegaEmpresa()}})

@@ -195,8 +195,7 @@ void TF_Entidade2_Funcionario::gravaAntesDeSatelite()
 
 void TF_Entidade2_Funcionario::AtualizaGridEmpresa(int chave)
 {
-    qryFuncEmpresa.Close();
-    qryFuncEmpresa.Open();
+    ReabreQuery(qryFuncEmpresa, {{QStringLiteral("CODIGO_FUNCIONARIO"), CodigoFuncionario()}});
     posiciona(qryFuncEmpresa, "SEQUENCIAL_FUNCIONARIO_EMPRESA", chave);
 }
 
@@ -208,8 +207,7 @@ void TF_Entidade2_Funcionario::AtualizaGridSubordinados(int chave)
 
 void TF_Entidade2_Funcionario::AtualizaGridDependente(int chave)
 {
-    qryFuncDependente.Close();
-    qryFuncDependente.Open();
+    ReabreQuery(qryFuncDependente, {{QStringLiteral("CODIGO_FUNCIONARIO"), CodigoFuncionario()}});
     posiciona(qryFuncDependente, "ID_DEPENDENTE", chave);
 }
 

@@ -50,7 +50,7 @@ const forms::FormDeclaration& declaracao()
                  "  FROM ZELVA_RH.FUNCIONARIO_EMPRESA FE, ZELVA_FIS.EMPRESA E\n"
                  " WHERE E.CODIGO_EMPRESA = FE.CODIGO_EMPRESA AND FE.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO\n"
                  " ORDER BY FE.CODIGO_EMPRESA",
-          .params = "CODIGO_FUNCIONARIO", .master = "dsFuncionario", .linkFields = "CODIGO_FUNCIONARIO"},
+          .params = "CODIGO_FUNCIONARIO"},
          {.name = "qryFuncSubordinado",
           .sql = "SELECT /*PRG #4375*/ FS.SEQUENCIAL_SUBORDINADO, FS.CODIGO_FUNCIONARIO, FS.CODIGO_SUBORDINADO,\n"
                  "       S.NOME, S.USERNAME\n"
@@ -81,7 +81,7 @@ const forms::FormDeclaration& declaracao()
                  "   AND EC.ID_ESTADO_CIVIL (+) = D.ID_ESTADO_CIVIL\n"
                  "   AND D.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO\n"
                  " ORDER BY D.ID_DEPENDENTE",
-          .params = "CODIGO_FUNCIONARIO", .master = "dsFuncionario", .linkFields = "CODIGO_FUNCIONARIO"},
+          .params = "CODIGO_FUNCIONARIO"},
          {.name = "Q_RegistroDemissoes",
           .sql = "SELECT /*PRG #4375*/ CODIGO_RE, ID_ENTIDADE, DATA_ADMISSAO, DATA_DEMISSAO, CODIGO_EMPRESA\n"
                  "  FROM ZELVA_RH.FUNCIONARIO\n"
@@ -506,6 +506,7 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(QWidget* parent)
 
     m_usaFolha = PegaConfiguracao(QStringLiteral("UTILIZA_FOLHA_PAGAMENTO")).toInt() == 1;
     m_regraCodigoRe = PegaConfiguracao(QStringLiteral("CODIGO_RE_FUNCIONARIO")).toString();
+    m_funcaoMotorista = PegaConfiguracao(QStringLiteral("CODIGO_FUNCAO_MOTORISTA")).toString();
     m_administraPermissoes = VerificaRoleUsuario(QStringLiteral("ZELVA_ADMIN")) || PegaUsuario().toUpper() == u"ZELVA";
     ligaPesquisas();
     ligaPermissoes();
@@ -566,7 +567,10 @@ void TF_Entidade2_Funcionario::AbreQuery(double codigoEmpresa, double codigoRe, 
     qryFuncionario.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(codigoEmpresa);
     qryFuncionario.Open();
     m_empresaLida = qryFuncionario.IsEmpty() ? QVariant() : campo("CODIGO_EMPRESA").Value();
-    ReabreQuery(qryFuncSubordinado, {{QStringLiteral("CODIGO_FUNCIONARIO"), CodigoFuncionario()}});
+    // The lists of the record it stands on; a new record has none yet, so
+    // they are not read again at each change of the record.
+    for (TQuery* lista : {&qryFuncEmpresa, &qryFuncSubordinado, &qryFuncDependente})
+        ReabreQuery(*lista, {{QStringLiteral("CODIGO_FUNCIONARIO"), CodigoFuncionario()}});
     reabreObjetosCusto();
     const QVariant demissao = qryFuncionario.IsEmpty() || campo("DATA_DEMISSAO").IsNull()
                                   ? QVariant(0.0)

@@ -225,6 +225,7 @@ private:
     bool m_administraPermissoes = false;
     bool m_usaFolha = false;
     QString m_regraCodigoRe;
+    QString m_funcaoMotorista;
     // The company the record was read with: a change renumbers the
     // registration number.
     QVariant m_empresaLida;

@@ -139,8 +139,8 @@ TEST_F(Funcionario, FirstRecordIsCodedAsTheEntityTheNextFromTheSequence)
         auto& novo = static_cast<TF_Entidade2_Funcionario&>(d);
         EXPECT_EQ(novo.qryFuncionario.State(), dsInsert) << "an empty form, though the entity has a record";
         novo.qryFuncionario.FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(2);
-        EXPECT_GE(novo.qryFuncionario.FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).AsInteger(), 10000);
         novo.B_GravaClick();
+        EXPECT_GE(novo.qryFuncionario.FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).AsInteger(), 10000);
         return mrOk;
     });
     porEmpresa.B_NovoClick();
