@@ -30,7 +30,7 @@ TF_Entidade2_Detalhe_Funcionario_Empresa::TF_Entidade2_Detalhe_Funcionario_Empre
 {
     F_Entidade2_Detalhe_Funcionario_Empresa = this;
     setObjectName(QStringLiteral("F_Entidade2_Detalhe_Funcionario_Empresa"));
-    setWindowTitle(QStringLiteral("Funcionário"));
+    setWindowTitle(QStringLiteral("Funcionário por Empresa"));
     setDesignSize(QSize(620, 340));
     MainTable.SQL.Add(QStringLiteral("SELECT * FROM ("));
     MainTable.SQL.Add(

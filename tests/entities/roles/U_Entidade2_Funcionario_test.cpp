@@ -194,6 +194,7 @@ TEST_F(Funcionario, TheChecksBeforeSavingRefuseWithTheirMessages)
         {kDemo, "NUMERO_PIS", "120.54310.44-4", "Número do PIS/PASEP Inválido!"},
         {kDemo, "ID_SEGURADORA", "99", "ATENÇÃO! Seguradora não localizada. Por favor verifique."},
         {kDemo, "DEFICIENTE_FISICO", "1", "Informar o Tipo da Deficiência !"},
+        {kDemo, "USERNAME", "CONSULTA", "O usuário CONSULTA já pertence ao funcionário: 2 - Usuário de Consulta!"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.coluna);
