@@ -109,6 +109,11 @@ void TF_Entidade2_Funcionario::ligaPesquisas()
     LigaCampoPesquisa(r, pf::kUfRg, dbeUfRg, btnUfRg);
     LigaCampoPesquisa(r, pf::kSeguradora, dbeSeguradora, btnSeguradora);
     LigaCampoPesquisa(r, pf::kFpas, dbeFpas, btnFpas);
+    LigaCampoPesquisa(r, pf::kFuncao, dbeFuncaoFolha, btnFuncaoFolha);
+    LigaCampoPesquisa(r, pf::kCargo, dbeCargo, btnCargo, [this] { leNumeroCbo(); });
+    for (const pf::PesquisaFolha& p : pf::pesquisasFolha())
+        LigaCampoPesquisa(r, p.campo, findChild<TDBEdit*>(QString::fromLatin1(p.edit)),
+                          findChild<LookupButton*>(QString::fromLatin1(p.botao)));
     btnFuncionarioCopia->OpensFrom(edtFuncionario);
     ConnectHandler(btnFuncionarioCopia, &QToolButton::clicked, this, [this] {
         edtFuncionario->setFocus();
@@ -118,6 +123,19 @@ void TF_Entidade2_Funcionario::ligaPesquisas()
     });
     dbeDataAdmissao->OnExit = [this](QObject*) { CalculaExperiencia(); };
     cbPrimeiroPeriodo->OnExit = [this](QObject*) { CalculaExperiencia(); };
+}
+
+void TF_Entidade2_Funcionario::leNumeroCbo()
+{
+    const QString cargo = campo("ID_CARGO").AsString().trimmed();
+    if ((qryFuncionario.State() != dsEdit && qryFuncionario.State() != dsInsert) || cargo.isEmpty())
+        return;
+    const QVariant cbo = PegaValorCampo(QStringLiteral("ZELVA_RH.CARGO"), QStringLiteral("NUMERO_CBO"),
+                                        QStringLiteral("ID_CARGO"), QString(), cargo);
+    if (cbo.isNull())
+        campo("NUMERO_CBO").Clear();
+    else
+        campo("NUMERO_CBO").SetAsString(cbo.toString());
 }
 
 void TF_Entidade2_Funcionario::copiaDadosEntidade(const TF_Entidade2_Detalhe::TEntidade& entidade)

@@ -75,6 +75,72 @@ const CampoPesquisa kFuncionario{
     .coluna = "CODIGO_FUNCIONARIO",
     .pesquisa = "SELECT /*PRG #4375*/ NOME \"Nome\", CODIGO_FUNCIONARIO \"Código\" FROM ZELVA_RH.FUNCIONARIO\n"
                 " WHERE NOME LIKE :WordSearch ORDER BY NOME"};
+const CampoPesquisa kCargo{
+    .coluna = "ID_CARGO",
+    .pesquisa = "SELECT /*PRG #4375*/ DESCRICAO \"Descrição\", ID_CARGO \"Código\" FROM ZELVA_RH.CARGO"
+                " WHERE DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO",
+    .tabela = "ZELVA_RH.CARGO", .descricao = "DESCRICAO", .chave = "ID_CARGO", .destino = "DESCRICAO_CARGO"};
 // clang-format on
+
+std::span<const PesquisaFolha> pesquisasFolha()
+{
+    // clang-format off
+    static const PesquisaFolha campos[] = {
+    {"dbeTipoFolha", "btnTipoFolha", {.coluna = "ID_TIPO_FOLHA",
+        .pesquisa = "SELECT /*PRG #4375*/ T.DESCRICAO \"Descrição\", T.ID_TIPO_FOLHA \"Código\" FROM ZELVA_RH.TIPO_FOLHA T"
+                    " WHERE T.DESCRICAO LIKE :WordSearch ORDER BY T.DESCRICAO",
+        .tabela = "ZELVA_RH.TIPO_FOLHA", .descricao = "DESCRICAO", .chave = "ID_TIPO_FOLHA", .destino = "DESCRICAO_TIPO_FOLHA"}},
+    {"dbeSindicato", "btnSindicato", {.coluna = "ID_SINDICATO",
+        .pesquisa = "SELECT /*PRG #4375*/ T.NOME \"Nome\", T.ID_SINDICATO \"Código\" FROM ZELVA_RH.SINDICATO T"
+                    " WHERE T.NOME LIKE :WordSearch ORDER BY T.NOME",
+        .tabela = "ZELVA_RH.SINDICATO", .descricao = "NOME", .chave = "ID_SINDICATO", .destino = "NOME_SINDICATO"}},
+    {"dbeTipoFuncionario", "btnTipoFuncionario", {.coluna = "ID_TIPO_FUNCIONARIO",
+        .pesquisa = "SELECT /*PRG #4375*/ DESCRICAO \"Descrição\", ID_TIPO_FUNCIONARIO \"Código\" FROM ZELVA_RH.TIPO_FUNCIONARIO"
+                    " WHERE DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO",
+        .tabela = "ZELVA_RH.TIPO_FUNCIONARIO", .descricao = "DESCRICAO", .chave = "ID_TIPO_FUNCIONARIO", .destino = "DESCRICAO_TIPO_FUNCIONARIO"}},
+    {"dbeHorario", "btnHorario", {.coluna = "ID_HORARIO_TRABALHO",
+        .pesquisa = "SELECT /*PRG #4375*/ DESCRICAO \"Descrição\", ID_HORARIO_TRABALHO \"Código\" FROM ZELVA_RH.HORARIO_TRABALHO"
+                    " WHERE DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO",
+        .tabela = "ZELVA_RH.HORARIO_TRABALHO", .descricao = "DESCRICAO", .chave = "ID_HORARIO_TRABALHO", .destino = "DESCRICAO_HORARIO_TRABALHO"}},
+    {"dbeGrauInstrucao", "btnGrauInstrucao", {.coluna = "CODIGO_GRAU_INSTRUCAO",
+        .pesquisa = "SELECT /*PRG #4375*/ DESCRICAO \"Descrição\", CODIGO_GRAU_INSTRUCAO \"Código\" FROM ZELVA_RH.GRAU_INSTRUCAO"
+                    " WHERE DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO",
+        .tabela = "ZELVA_RH.GRAU_INSTRUCAO", .descricao = "DESCRICAO", .chave = "CODIGO_GRAU_INSTRUCAO", .destino = "DESCRICAO_GRAU_INSTRUCAO"}},
+    {"dbeTipoPagamento", "btnTipoPagamento", {.coluna = "ID_TIPO_PAGAMENTO",
+        .pesquisa = "SELECT /*PRG #4375*/ DESCRICAO \"Descrição\", ID_TIPO_PAGAMENTO \"Código\" FROM ZELVA_RH.TIPO_PAGAMENTO"
+                    " WHERE DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO",
+        .tabela = "ZELVA_RH.TIPO_PAGAMENTO", .descricao = "DESCRICAO", .chave = "ID_TIPO_PAGAMENTO", .destino = "DESCRICAO_TIPO_PAGAMENTO"}},
+    {"dbeBanco", "btnBanco", {.coluna = "CODIGO_BANCO",
+        .pesquisa = "SELECT /*PRG #4375*/ NOME \"Nome\", CODIGO_BANCO \"Código\" FROM ZELVA_FIN.BANCO"
+                    " WHERE NOME LIKE :WordSearch ORDER BY NOME",
+        .tabela = "ZELVA_FIN.BANCO", .descricao = "NOME", .chave = "CODIGO_BANCO", .destino = "NOME_BANCO"}},
+    {"dbeVinculo", "btnVinculo", {.coluna = "CODIGO_VINCULO_EMPREGATICIO",
+        .pesquisa = "SELECT /*PRG #4375*/ DESCRICAO \"Nome\", CODIGO_VINCULO_EMPREGATICIO \"Código\" FROM ZELVA_RH.VINCULO_EMPREGATICIO"
+                    " WHERE DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO",
+        .tabela = "ZELVA_RH.VINCULO_EMPREGATICIO", .descricao = "DESCRICAO", .chave = "CODIGO_VINCULO_EMPREGATICIO", .destino = "DESCRICAO_VINCULO_EMPREGATICIO"}},
+    {"dbeJornada", "btnJornada", {.coluna = "ID_JORNADA_TRABALHO",
+        .pesquisa = "SELECT /*PRG #4375*/ DESCRICAO \"Descrição\", ID_JORNADA_TRABALHO \"Código\" FROM ZELVA_RH.JORNADA_TRABALHO"
+                    " WHERE DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO",
+        .tabela = "ZELVA_RH.JORNADA_TRABALHO", .descricao = "DESCRICAO", .chave = "ID_JORNADA_TRABALHO", .destino = "DESCRICAO_JORNADA_TRABALHO"}},
+    {"dbePlanoSaude", "btnPlanoSaude", {.coluna = "ID_PLANO_SAUDE",
+        .pesquisa = "SELECT /*PRG #4375*/ DESCRICAO \"Descrição\", ID_PLANO_SAUDE \"Código\" FROM ZELVA_RH.PLANO_SAUDE"
+                    " WHERE DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO",
+        .tabela = "ZELVA_RH.PLANO_SAUDE", .descricao = "DESCRICAO", .chave = "ID_PLANO_SAUDE", .destino = "DESCRICAO_PLANO_SAUDE"}},
+    {"dbeOcorrenciaSefip", "btnOcorrenciaSefip", {.coluna = "CODIGO_OCORRENCIA_SEFIP",
+        .pesquisa = "SELECT /*PRG #4375*/ CODIGO_OCORRENCIA_SEFIP \"Código\", DESCRICAO \"Descrição\" FROM ZELVA_RH.OCORRENCIA_SEFIP"
+                    " WHERE DESCRICAO LIKE :WordSearch ORDER BY CODIGO_OCORRENCIA_SEFIP", .resultado = 1,
+        .tabela = "ZELVA_RH.OCORRENCIA_SEFIP", .descricao = "DESCRICAO", .chave = "CODIGO_OCORRENCIA_SEFIP", .destino = "DESCRICAO_OCORRENCIA_SEFIP"}},
+    {"dbeCategoria", "btnCategoria", {.coluna = "ID_CATEGORIA_TRABALHADOR",
+        .pesquisa = "SELECT /*PRG #4375*/ DESCRICAO \"Descrição\", CODIGO_CATEGORIA_TRABALHADOR \"Código\", ID_CATEGORIA_TRABALHADOR \"Chave\""
+                    " FROM ZELVA_RH.CATEGORIA_TRABALHADOR WHERE DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO", .resultado = 3,
+        .tabela = "ZELVA_RH.CATEGORIA_TRABALHADOR", .descricao = "DESCRICAO", .chave = "ID_CATEGORIA_TRABALHADOR", .destino = "DESCRICAO_CATEGORIA"}},
+    {"dbeBancoFgts", "btnBancoFgts", {.coluna = "CODIGO_BANCO_FGTS",
+        .pesquisa = "SELECT /*PRG #4375*/ T.NOME \"Nome\", T.CODIGO_BANCO \"Código\" FROM ZELVA_FIN.BANCO T"
+                    " WHERE T.NOME LIKE :WordSearch ORDER BY T.NOME",
+        .tabela = "ZELVA_FIN.BANCO", .descricao = "NOME", .chave = "CODIGO_BANCO", .destino = "NOME_BANCO_FGTS", .saidaSempre = true}},
+    };
+    // clang-format on
+    return campos;
+}
 
 }  // namespace zelva::pesquisa_funcionario

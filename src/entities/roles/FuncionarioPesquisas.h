@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "entities/roles/CampoPesquisa.h"
 
 namespace zelva {
@@ -17,6 +19,19 @@ extern const CampoPesquisa kUfRg;
 extern const CampoPesquisa kSeguradora;
 extern const CampoPesquisa kFpas;
 extern const CampoPesquisa kFuncionario;
+// Its exit reads the CBO number beside the description.
+extern const CampoPesquisa kCargo;
+
+// A payroll code edit by the names of its edit and button on the form.
+struct PesquisaFolha {
+    const char* edit;
+    const char* botao;
+    CampoPesquisa campo;
+};
+
+// The payroll look-ups that need no rule of their own beside the
+// description: the "Identificação" page and the FGTS bank.
+std::span<const PesquisaFolha> pesquisasFolha();
 
 }  // namespace pesquisa_funcionario
 

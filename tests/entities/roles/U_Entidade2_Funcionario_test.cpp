@@ -388,6 +388,40 @@ TEST_F(Funcionario, LeavingACodeRefusesWhatIsNotThere)
     }
 }
 
+// Each payroll code edit reads its description on leaving; the FGTS bank
+// clears its name once the code is emptied.
+TEST_F(Funcionario, LeavingAPayrollCodeReadsItsDescription)
+{
+    TF_Entidade2_Funcionario& f = funcionario(kDemo);
+    edita();
+    const struct {
+        const char* edit;
+        const char* coluna;
+        const char* valor;
+        const char* destino;
+        const char* esperado;
+    } casos[] = {
+        {"dbeTipoFolha", "ID_TIPO_FOLHA", "1", "DESCRICAO_TIPO_FOLHA", "MENSALISTA"},
+        {"dbeSindicato", "ID_SINDICATO", "1", "NOME_SINDICATO", "SINDICATO DOS COMERCIÁRIOS DE SÃO PAULO"},
+        {"dbeCargo", "ID_CARGO", "1", "NUMERO_CBO", "2522-10"},
+        {"dbeGrauInstrucao", "CODIGO_GRAU_INSTRUCAO", "07", "DESCRICAO_GRAU_INSTRUCAO", "ENSINO MÉDIO COMPLETO"},
+        {"dbeBanco", "CODIGO_BANCO", "33", "NOME_BANCO", "Banco Santander (Brasil) S.A."},
+        {"dbeOcorrenciaSefip", "CODIGO_OCORRENCIA_SEFIP", "00", "DESCRICAO_OCORRENCIA_SEFIP",
+         "SEM EXPOSIÇÃO A AGENTE NOCIVO"},
+        {"dbeCategoria", "ID_CATEGORIA_TRABALHADOR", "1", "DESCRICAO_CATEGORIA", "EMPREGADO - GERAL"},
+        {"dbeFuncaoFolha", "CODIGO_FUNCAO", "MOT", "DESCRICAO_FUNCAO", "MOTORISTA"},
+        {"dbeBancoFgts", "CODIGO_BANCO_FGTS", "1", "NOME_BANCO_FGTS", "Banco do Brasil S.A."},
+        {"dbeBancoFgts", "CODIGO_BANCO_FGTS", "", "NOME_BANCO_FGTS", ""},
+    };
+    for (const auto& c : casos) {
+        auto* edit = f.findChild<TDBEdit*>(QString::fromLatin1(c.edit));
+        ASSERT_NE(edit, nullptr) << c.edit;
+        campo(c.coluna).SetAsString(QString::fromUtf8(c.valor));
+        edit->OnExit(edit);
+        EXPECT_EQ(campo(c.destino).AsString(), QString::fromUtf8(c.esperado)) << c.edit << " " << c.valor;
+    }
+}
+
 // With numbers by company, a change of company renumbers; the company's
 // FPAS is copied even where it may not be changed by hand.
 TEST_F(Funcionario, ChangingTheCompanyRenumbersAndTakesItsFpas)
