@@ -406,16 +406,28 @@ void TF_Entidade2_Funcionario::qryFuncionarioBeforePost(TQuery& q)
     }
 }
 
+std::vector<QVariant> TF_Entidade2_Funcionario::fpasDaEmpresa()
+{
+    return PegaLinhaConsulta(
+        QStringLiteral(
+            "SELECT /*PRG #4375*/ F.CODIGO_FPAS, F.DESCRICAO FROM ZELVA_RH.FPAS F, ZELVA_RH.PARAMETRO_FOLHA P"
+            " WHERE F.ID_FPAS = P.ID_FPAS AND P.CODIGO_EMPRESA = :EMPRESA"),
+        {{QStringLiteral("EMPRESA"), campo("CODIGO_EMPRESA").AsFloat()}});
+}
+
+void TF_Entidade2_Funcionario::editaSeAtivo()
+{
+    if (qryFuncionario.State() == dsBrowse && !qryFuncionario.IsEmpty() && campo("DATA_DEMISSAO").IsNull()
+        && Editavel())
+        qryFuncionario.Edit();
+}
+
 void TF_Entidade2_Funcionario::dbeEmpresaExit()
 {
     if (!emEdicao())
         return;
     if (m_usaFolha) {
-        const auto fpas = PegaLinhaConsulta(
-            QStringLiteral(
-                "SELECT /*PRG #4375*/ F.CODIGO_FPAS, F.DESCRICAO FROM ZELVA_RH.FPAS F, ZELVA_RH.PARAMETRO_FOLHA P"
-                " WHERE F.ID_FPAS = P.ID_FPAS AND P.CODIGO_EMPRESA = :EMPRESA"),
-            {{QStringLiteral("EMPRESA"), campo("CODIGO_EMPRESA").AsFloat()}});
+        const auto fpas = fpasDaEmpresa();
         poeValor(campo("CODIGO_FPAS"), fpas.empty() ? QVariant() : fpas[0]);
         poeValor(campo("DESCRICAO_FPAS"), fpas.empty() ? QVariant() : fpas[1]);
     }
@@ -541,8 +553,7 @@ void TF_Entidade2_Funcionario::B_RetornarClick()
         AbreQuery(0, 0, idEntidade());
     mostraRetorno(false);
     AtualizaParametros();
-    if (!qryFuncionario.IsEmpty() && campo("DATA_DEMISSAO").IsNull() && Editavel())
-        qryFuncionario.Edit();
+    editaSeAtivo();
 }
 
 void TF_Entidade2_Funcionario::btnReadmitirClick()
@@ -588,8 +599,7 @@ void TF_Entidade2_Funcionario::btnReadmitirClick()
     AtualizaComponente(true);
     btnReadmitir->setEnabled(false);
     B_Grava->setEnabled(false);
-    if (!qryFuncionario.IsEmpty() && campo("DATA_DEMISSAO").IsNull() && Editavel())
-        qryFuncionario.Edit();
+    editaSeAtivo();
 }
 
 void TF_Entidade2_Funcionario::btnCopiarClick()
@@ -612,8 +622,7 @@ void TF_Entidade2_Funcionario::btnCopiarClick()
     qryFuncionario.Close();
     qryFuncionario.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(idEntidade());
     qryFuncionario.Open();
-    if (!qryFuncionario.IsEmpty() && campo("DATA_DEMISSAO").IsNull() && Editavel())
-        qryFuncionario.Edit();
+    editaSeAtivo();
 }
 
 }  // namespace zelva

@@ -179,10 +179,41 @@ void TF_Entidade2_Funcionario::atualizaFolhaPagamento()
             && qryParametroFolha.FieldByName(QStringLiteral("PERMITE_PERSONALIZAR_FPAS")).AsInteger() != 0;
         HabilitaEdicaoControle(dbeFpas, personaliza ? 1 : 0);
         btnFpas->setEnabled(personaliza);
+    } else if (pagina == tsAdmissao) {
+        if (!campo("DATA_ADMISSAO").IsNull()) {
+            editaSeAtivo();
+            CalculaExperiencia();
+        }
+        // A contract salary once given stays as it was agreed.
+        HabilitaEdicaoControle(dbeSalarioContratual, campo("SALARIO_CONTRATUAL").AsFloat() == 0 ? 1 : 0);
+    } else if (pagina == tsCalculo) {
+        editaSeAtivo();
+        mostraInsalubridade();
     } else if (pagina == tsArquivos) {
         ReabreQuery(Q_Arquivo, {{QStringLiteral("ID_FUNCIONARIO"),
                                  Detalhe.qryEntidade.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).AsFloat()}});
     }
+}
+
+void TF_Entidade2_Funcionario::mostraInsalubridade()
+{
+    const bool possui = cbInsalubridade->isChecked();
+    dbePercentualInsalubridade->setVisible(possui);
+    lblPercentualInsalubridade->setVisible(possui);
+}
+
+void TF_Entidade2_Funcionario::propoeFpas()
+{
+    if (!campo("CODIGO_FPAS").AsString().trimmed().isEmpty())
+        return;
+    const auto fpas = fpasDaEmpresa();
+    if (fpas.empty())
+        return;
+    editaSeAtivo();
+    if (!emEdicao())
+        return;
+    campo("CODIGO_FPAS").SetValue(fpas[0]);
+    campo("DESCRICAO_FPAS").SetValue(fpas[1]);
 }
 
 void TF_Entidade2_Funcionario::gravaAntesDeSatelite()

@@ -250,7 +250,7 @@ const forms::FormDeclaration& declaracao()
          {.name = "dbeProrrogacao", .parent = "tsAdmissao", .row = 2, .column = 1, .dataSource = "dsFuncionario", .field = "DIAS_PRORROGACAO", .caption = "Prorrogação", .width = 70},
          {.kind = Kind::Text, .parent = "tsAdmissao", .row = 2, .column = 2, .dataSource = "dsFuncionario", .field = "DATA_INICIO_PRORROGACAO", .caption = "Início"},
          {.kind = Kind::Text, .parent = "tsAdmissao", .row = 2, .column = 3, .dataSource = "dsFuncionario", .field = "DATA_FINAL_PRORROGACAO", .caption = "Final"},
-         {.kind = Kind::AmountEdit, .parent = "tsAdmissao", .row = 3, .column = 1, .dataSource = "dsFuncionario", .field = "SALARIO_CONTRATUAL", .caption = "Salário Contratual", .width = 110},
+         {.name = "dbeSalarioContratual", .kind = Kind::AmountEdit, .parent = "tsAdmissao", .row = 3, .column = 1, .dataSource = "dsFuncionario", .field = "SALARIO_CONTRATUAL", .caption = "Salário Contratual", .width = 110},
          {.kind = Kind::CheckBox, .parent = "tsAdmissao", .row = 4, .column = 1, .dataSource = "dsFuncionario", .field = "APRENDIZ", .caption = "Aprendiz", .values = "1;0"},
          {.kind = Kind::CheckBox, .parent = "tsAdmissao", .row = 5, .column = 1, .dataSource = "dsFuncionario", .field = "CONTRIBUICAO_SINDICAL_ADMISSAO", .caption = "Contribuiu Sindical Ano Admissão", .values = "1;0", .columnSpan = 3},
          {.kind = Kind::RadioGroup, .parent = "tsAdmissao", .row = 6, .column = 0, .dataSource = "dsFuncionario", .field = "PERIODICIDADE_EXAME", .caption = "Periodicidade", .items = "6 meses;12 meses", .values = "6;12", .columnSpan = 2},
@@ -264,7 +264,9 @@ const forms::FormDeclaration& declaracao()
 
          {.name = "tsCalculo", .kind = Kind::Page, .parent = "pcFolha", .caption = "Cálculo", .grid = true},
          {.kind = Kind::CheckBox, .parent = "tsCalculo", .row = 0, .column = 0, .dataSource = "dsFuncionario", .field = "POSSUI_ADICIONAL_PERICULOSIDAD", .caption = "Possui Adicional Periculosidade", .values = "1;0"},
-         {.kind = Kind::CheckBox, .parent = "tsCalculo", .row = 1, .column = 0, .dataSource = "dsFuncionario", .field = "POSSUI_ADICIONAL_INSALUBRIDADE", .caption = "Possui Adicional Insalubridade", .values = "1;0"},
+         {.name = "cbInsalubridade", .kind = Kind::CheckBox, .parent = "tsCalculo", .row = 1, .column = 0, .dataSource = "dsFuncionario", .field = "POSSUI_ADICIONAL_INSALUBRIDADE", .caption = "Possui Adicional Insalubridade", .values = "1;0"},
+         {.name = "dbePercentualInsalubridade", .parent = "tsCalculo", .row = 1, .column = 0, .dataSource = "dsFuncionario", .field = "PERCENTUAL_INSALUBRIDADE", .width = 60},
+         {.name = "lblPercentualInsalubridade", .kind = Kind::Label, .parent = "tsCalculo", .row = 1, .column = 0, .caption = "%"},
          {.kind = Kind::CheckBox, .parent = "tsCalculo", .row = 2, .column = 0, .dataSource = "dsFuncionario", .field = "CONTRIBUI_PREVIDENCIA", .caption = "Contribui Previdência", .values = "1;0"},
          {.kind = Kind::CheckBox, .parent = "tsCalculo", .row = 3, .column = 0, .dataSource = "dsFuncionario", .field = "CONTRIBUI_MENSALIDADE", .caption = "Contribui Mensalidade Social", .values = "1;0"},
          {.kind = Kind::CheckBox, .parent = "tsCalculo", .row = 4, .column = 0, .dataSource = "dsFuncionario", .field = "UTILIZA_VALE_TRANSPORTE", .caption = "Utiliza Vale Transporte", .values = "1;0"},
@@ -485,6 +487,10 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(QWidget* parent)
                        {"dbeCodigoRe", &F::dbeCodigoRe},
                        {"dbeFpas", &F::dbeFpas},
                        {"btnFpas", &F::btnFpas},
+                       {"dbeSalarioContratual", &F::dbeSalarioContratual},
+                       {"cbInsalubridade", &F::cbInsalubridade},
+                       {"dbePercentualInsalubridade", &F::dbePercentualInsalubridade},
+                       {"lblPercentualInsalubridade", &F::lblPercentualInsalubridade},
                        {"dbeBancoFgts", &F::dbeBancoFgts},
                        {"btnBancoFgts", &F::btnBancoFgts},
                        {"dbeTipoFolha", &F::dbeTipoFolha},
@@ -599,6 +605,7 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(QWidget* parent)
     PageControl1->setCurrentWidget(tsGeral);
     ConnectHandler(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     ConnectHandler(pcFolha, &QTabWidget::currentChanged, this, [this] { atualizaFolhaPagamento(); });
+    ConnectHandler(cbInsalubridade, &QCheckBox::clicked, this, [this] { mostraInsalubridade(); });
     AbreQuery(0, 0, idEntidade());
     // A click of "&Grava" on an entity without the role writes its first
     // record, as the other roles' forms do.
@@ -764,6 +771,7 @@ void TF_Entidade2_Funcionario::PageControl1Change()
         aplicaRegrasPermissao();
     } else if (aba == tsFolhaPagamento) {
         pcFolha->setCurrentWidget(tsIdentificacao);
+        propoeFpas();
         atualizaFolhaPagamento();
     } else if (aba == tsDocumentos) {
         CarregaFoto();

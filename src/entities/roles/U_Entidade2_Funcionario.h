@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QDate>
 
 #include "entities/roles/C_Entidade2_Papel.h"
@@ -7,6 +9,7 @@
 #include "platform/database/Query.h"
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QWidget;
@@ -123,6 +126,10 @@ public:
     TDBEdit* dbeCodigoRe;
     TDBEdit* dbeFpas;
     LookupButton* btnFpas;
+    QLineEdit* dbeSalarioContratual;
+    TDBCheckBox* cbInsalubridade;
+    TDBEdit* dbePercentualInsalubridade;
+    QLabel* lblPercentualInsalubridade;
     TDBEdit* dbeBancoFgts;
     LookupButton* btnBancoFgts;
     TDBEdit* dbeTipoFolha;
@@ -195,6 +202,15 @@ public:
     void dbeObjetoCustoExit();
     void dbeUsernameExit();
     void leNumeroCbo();
+    // The FPAS of the company's payroll parameters: code and description,
+    // none when it has no parameters.
+    std::vector<QVariant> fpasDaEmpresa();
+    // An active record opens for editing when the user may edit it.
+    void editaSeAtivo();
+    // The insalubrity rate shows only while the extra is ticked.
+    void mostraInsalubridade();
+    // An employee without FPAS takes the company's on entering payroll.
+    void propoeFpas();
     void dbePisExit(QObject* Sender);
     void btnReferenciaClick();
     void CalculaExperiencia();

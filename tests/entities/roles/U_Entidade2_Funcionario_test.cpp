@@ -1,8 +1,10 @@
 #include "entities/roles/U_Entidade2_Funcionario.h"
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -420,6 +422,48 @@ TEST_F(Funcionario, LeavingAPayrollCodeReadsItsDescription)
         edit->OnExit(edit);
         EXPECT_EQ(campo(c.destino).AsString(), QString::fromUtf8(c.esperado)) << c.edit << " " << c.valor;
     }
+}
+
+// Entering payroll proposes the company's FPAS only to an employee without
+// one; the pages lock a given contract salary and show the insalubrity
+// rate only with the extra ticked.
+TEST_F(Funcionario, ThePayrollPagesFollowTheRecord)
+{
+    TF_Entidade2_Funcionario& f = funcionario(kDemo);
+    auto entraNaFolha = [&f] {
+        f.PageControl1->setCurrentWidget(f.tsGeral);
+        f.PageControl1->setCurrentWidget(f.tsFolhaPagamento);
+    };
+    edita();
+    campo("CODIGO_FPAS").SetAsString(QStringLiteral("507"));
+    entraNaFolha();
+    EXPECT_EQ(campo("CODIGO_FPAS").AsString(), QStringLiteral("507")) << "a given FPAS stays";
+    campo("CODIGO_FPAS").Clear();
+    campo("DESCRICAO_FPAS").Clear();
+    entraNaFolha();
+    EXPECT_EQ(campo("CODIGO_FPAS").AsString(), QStringLiteral("515"));
+    EXPECT_EQ(campo("DESCRICAO_FPAS").AsString(), QStringLiteral("COMÉRCIO"));
+
+    auto* salario = f.findChild<QLineEdit*>(QStringLiteral("dbeSalarioContratual"));
+    ASSERT_NE(salario, nullptr);
+    f.pcFolha->setCurrentWidget(f.tsAdmissao);
+    EXPECT_TRUE(salario->isReadOnly()) << "the demo's contract salary is given";
+    f.pcFolha->setCurrentWidget(f.tsIdentificacao);
+    campo("SALARIO_CONTRATUAL").SetAsFloat(0);
+    f.pcFolha->setCurrentWidget(f.tsAdmissao);
+    EXPECT_FALSE(salario->isReadOnly());
+
+    auto* insalubridade = f.findChild<QCheckBox*>(QStringLiteral("cbInsalubridade"));
+    auto* percentual = f.findChild<QWidget*>(QStringLiteral("dbePercentualInsalubridade"));
+    ASSERT_NE(insalubridade, nullptr);
+    ASSERT_NE(percentual, nullptr);
+    campo("POSSUI_ADICIONAL_INSALUBRIDADE").SetAsInteger(0);
+    f.pcFolha->setCurrentWidget(f.tsCalculo);
+    EXPECT_TRUE(percentual->isHidden());
+    insalubridade->click();
+    EXPECT_FALSE(percentual->isHidden());
+    insalubridade->click();
+    EXPECT_TRUE(percentual->isHidden());
 }
 
 // With numbers by company, a change of company renumbers; the company's
