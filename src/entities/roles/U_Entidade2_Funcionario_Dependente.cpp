@@ -91,7 +91,7 @@ const forms::FormDeclaration kDependente{
          {.name = "btnEstadoCivil", .kind = Kind::LookupButton, .parent = "pnlDados", .row = 2, .column = 3},
          {.kind = Kind::Text, .parent = "pnlDados", .row = 2, .column = 3, .dataSource = "dsDependente", .field = "DESCRICAO_ESTADO_CIVIL", .width = 130},
          {.kind = Kind::DateEdit, .parent = "pnlDados", .row = 3, .column = 1, .dataSource = "dsDependente", .field = "DATA_NASCIMENTO", .caption = "Nascimento", .width = 100},
-         {.kind = Kind::MaskEdit, .parent = "pnlDados", .row = 3, .column = 3, .dataSource = "dsDependente", .field = "CPF", .caption = "CPF", .width = 130, .charCase = ecUpperCase},
+         {.name = "dbeCpf", .kind = Kind::MaskEdit, .parent = "pnlDados", .row = 3, .column = 3, .dataSource = "dsDependente", .field = "CPF", .caption = "CPF", .width = 130, .charCase = ecUpperCase},
          {.parent = "pnlDados", .row = 4, .column = 1, .dataSource = "dsDependente", .field = "LOCAL_NASCIMENTO", .caption = "Local Nascimento", .width = 220, .charCase = ecUpperCase},
          {.name = "dbeUf", .parent = "pnlDados", .row = 4, .column = 3, .dataSource = "dsDependente", .field = "UF", .caption = "UF", .width = 40, .lookup = "btnUf", .charCase = ecUpperCase, .maxLength = 2},
          {.name = "btnUf", .kind = Kind::LookupButton, .parent = "pnlDados", .row = 4, .column = 3},
@@ -132,6 +132,7 @@ TF_Entidade2_Funcionario_Dependente::TF_Entidade2_Funcionario_Dependente(QWidget
                        {"btnEstadoCivil", &F::btnEstadoCivil},
                        {"dbeUf", &F::dbeUf},
                        {"btnUf", &F::btnUf},
+                       {"dbeCpf", &F::dbeCpf},
                        {"rgGrauParentesco", &F::rgGrauParentesco},
                        {"dbeFrequenciaEscolar", &F::dbeFrequenciaEscolar},
                        {"dbeUltimaVacinacao", &F::dbeUltimaVacinacao},
@@ -146,6 +147,7 @@ TF_Entidade2_Funcionario_Dependente::TF_Entidade2_Funcionario_Dependente(QWidget
     LigaCampoPesquisa(qryFuncDependente, kNacionalidade, dbeNacionalidade, btnNacionalidade);
     LigaCampoPesquisa(qryFuncDependente, kEstadoCivil, dbeEstadoCivil, btnEstadoCivil);
     LigaCampoPesquisa(qryFuncDependente, kUf, dbeUf, btnUf);
+    dbeCpf->SetEditMask(PegaConfiguracao(QStringLiteral("MASCARA_CPF")).toString());
     defineRegistro(qryFuncDependente, dsDependente);
     setDesignSize(QSize(760, 470));
 }

@@ -13,6 +13,7 @@ namespace zelva {
 class DateEdit;
 class LookupButton;
 class TDBEdit;
+class TDBMaskEdit;
 class TDBRadioGroup;
 
 // One dependant of an employee or an outsourced worker (ZELVA_RH.DEPENDENTE),
@@ -32,6 +33,7 @@ public:
     LookupButton* btnEstadoCivil;
     TDBEdit* dbeUf;
     LookupButton* btnUf;
+    TDBMaskEdit* dbeCpf;
     TDBRadioGroup* rgGrauParentesco;
     DateEdit* dbeFrequenciaEscolar;
     DateEdit* dbeUltimaVacinacao;

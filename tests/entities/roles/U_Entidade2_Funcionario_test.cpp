@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include "entities/registry/DetalheFixture.h"
@@ -604,6 +605,19 @@ class Dependente : public Funcionario {};
 
 // A new dependant is a daughter with no dependency; only children keep
 // the school and vaccination dates, cleared at once and not restored.
+// The dependant's CPF is typed as digits and shown the way the
+// configuration writes CPFs.
+TEST_F(Dependente, TheCpfTakesTheConfiguredMask)
+{
+    funcionario(kDemo);
+    TF_Entidade2_Funcionario_Dependente d;
+    d.PreparaDetalhe(1, -1, true);
+    d.dbeCpf->setFocus();
+    d.dbeCpf->home(false);
+    QTest::keyClicks(d.dbeCpf, QStringLiteral("12345678901"));
+    EXPECT_EQ(d.dbeCpf->displayText(), QStringLiteral("123.456.789-01"));
+}
+
 TEST_F(Dependente, DefaultsAndTheRelationshipRule)
 {
     funcionario(kDemo);
