@@ -216,6 +216,19 @@ void TF_Entidade2_Funcionario::propoeFpas()
     campo("DESCRICAO_FPAS").SetValue(fpas[1]);
 }
 
+void TF_Entidade2_Funcionario::habilitaExclusoes()
+{
+    if (!qryFuncionario.Active() || !campo("DATA_DEMISSAO").IsNull())
+        return;
+    auto temLinha = [](const TQuery& q) { return q.Active() && !q.IsEmpty(); };
+    btnExcluiEmpresa->setEnabled(temLinha(qryFuncEmpresa));
+    btnExcluiSubordinado->setEnabled(temLinha(qryFuncSubordinado)
+                                     && Detalhe.qryEntidade.FieldByName(QStringLiteral("ATIVA")).AsInteger() == 1);
+    btnModificaDependente->setEnabled(temLinha(qryFuncDependente));
+    btnExcluiDependente->setEnabled(temLinha(qryFuncDependente));
+    btnExcluiArquivo->setEnabled(temLinha(Q_Arquivo));
+}
+
 void TF_Entidade2_Funcionario::gravaAntesDeSatelite()
 {
     if (qryFuncionario.IsEmpty())

@@ -601,6 +601,8 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(QWidget* parent)
     m_administraPermissoes = VerificaRoleUsuario(QStringLiteral("ZELVA_ADMIN")) || PegaUsuario().toUpper() == u"ZELVA";
     ligaPesquisas();
     ligaPermissoes();
+    for (TDataSource* lista : {&dsFuncEmpresa, &dsFuncSubordinado, &dsFuncDependente, &dsArquivo})
+        lista->OnDataChange = [this](TDataSource&, TField*) { habilitaExclusoes(); };
     defineRegistro(qryFuncionario, dsFuncionario);
     PageControl1->setCurrentWidget(tsGeral);
     ConnectHandler(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
@@ -759,6 +761,7 @@ void TF_Entidade2_Funcionario::FormShow()
         if (!layout.isNull())
             romaneio->setText(LegendaRomaneioIntegrado(layout.toInt()));
     }
+    habilitaExclusoes();
     if (novo && dbeEmpresa->isVisibleTo(this))
         dbeEmpresa->setFocus();
 }

@@ -211,6 +211,10 @@ public:
     void mostraInsalubridade();
     // An employee without FPAS takes the company's on entering payroll.
     void propoeFpas();
+    // While the record is active, a list's delete (and the dependants'
+    // change) button works only on a row; a subordinate only for an active
+    // entity.
+    void habilitaExclusoes();
     void dbePisExit(QObject* Sender);
     void btnReferenciaClick();
     void CalculaExperiencia();

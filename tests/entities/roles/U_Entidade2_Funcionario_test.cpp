@@ -467,6 +467,32 @@ TEST_F(Funcionario, ThePayrollPagesFollowTheRecord)
     EXPECT_TRUE(percentual->isHidden());
 }
 
+// A list's delete works only on a row, and a subordinate is removed only
+// from an active entity.
+TEST_F(Funcionario, TheDeleteButtonsFollowTheirLists)
+{
+    TF_Entidade2_Funcionario& f = funcionario(kDemo);
+    const QString codigo = campo("CODIGO_FUNCIONARIO").AsString();
+    const QString entidade = campo("ID_ENTIDADE").AsString();
+    QPushButton* const botoes[] = {f.btnExcluiEmpresa, f.btnExcluiSubordinado, f.btnModificaDependente,
+                                   f.btnExcluiDependente};
+    for (QPushButton* b : botoes)
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+
+    run(QStringLiteral("DELETE FROM ZELVA_RH.FUNCIONARIO_EMPRESA WHERE CODIGO_FUNCIONARIO = %1;"
+                       "DELETE FROM ZELVA_RH.DEPENDENTE WHERE CODIGO_FUNCIONARIO = %1;")
+            .arg(codigo));
+    f.AtualizaGridEmpresa(0);
+    f.AtualizaGridDependente(0);
+    EXPECT_FALSE(f.btnExcluiEmpresa->isEnabled());
+    EXPECT_FALSE(f.btnModificaDependente->isEnabled());
+    EXPECT_FALSE(f.btnExcluiDependente->isEnabled());
+
+    run(QStringLiteral("UPDATE ZELVA_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = %1;").arg(entidade));
+    TF_Entidade2_Funcionario& inativo = funcionario(kDemo);
+    EXPECT_FALSE(inativo.btnExcluiSubordinado->isEnabled()) << "an inactive entity keeps its subordinates";
+}
+
 // With numbers by company, a change of company renumbers; the company's
 // FPAS is copied even where it may not be changed by hand.
 TEST_F(Funcionario, ChangingTheCompanyRenumbersAndTakesItsFpas)
