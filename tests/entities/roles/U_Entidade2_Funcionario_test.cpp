@@ -221,6 +221,56 @@ TEST_F(Funcionario, TheChecksBeforeSavingRefuseWithTheirMessages)
 }
 
 // The same reference on another record of the same person is no clash.
+// The ledger account must be an active last-level account of the company;
+// a driver, where the sales parameters ask for it, needs address, licence
+// and PIS.
+TEST_F(Funcionario, TheAccountAndDriverChecksRefuseWithTheirMessages)
+{
+    run(QStringLiteral(
+        "INSERT INTO ZELVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO, ATIVA)"
+        " VALUES (9901, 1, '9.9', 'GRUPO', 1);"
+        "INSERT INTO ZELVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO, ATIVA)"
+        " VALUES (9902, 1, '9.9.1', 'ANALÍTICA', 1);"
+        "INSERT INTO ZELVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO, ATIVA)"
+        " VALUES (9903, 1, '9.8', 'INATIVA', 0);"
+        "UPDATE ZELVA_VEN.PARAMETROS SET OBRIGATORIO_MOTORISTA_CTE = 1 WHERE CODIGO_EMPRESA = 1;"));
+    const struct {
+        const char* coluna;
+        const char* valor;
+        const char* mensagem;
+    } casos[] = {
+        {"NUMERO_CONTA", "9.8", "A conta contábil não está ativa !"},
+        {"NUMERO_CONTA", "9.9", "A conta contábil não é do último nível !"},
+        {"CNH", "", "É obrigatório informar CNH quando parâmetro Comercial obriga validar os dados do motorista!"},
+        {"NUMERO_PIS", "",
+         "É obrigatório informar O número do PIS quando parâmetro Comercial obriga validar os dados do motorista!"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valor);
+        TF_Entidade2_Funcionario& f = funcionario(kDemo);
+        edita();
+        const bool motorista = std::string_view(c.coluna) != "NUMERO_CONTA";
+        if (motorista)
+            campo("CODIGO_FUNCAO").SetAsString(QStringLiteral("MOT"));
+        campo(c.coluna).SetAsString(QString::fromUtf8(c.valor));
+        responder.expectMessage(QString::fromUtf8(c.mensagem));
+        EXPECT_THROW(f.B_GravaClick(), EAbort);
+    }
+    TF_Entidade2_Funcionario& f = funcionario(kDemo);
+    edita();
+    campo("NUMERO_CONTA").SetAsString(QStringLiteral("9.9.1"));
+    f.B_GravaClick();
+    EXPECT_EQ(doFuncionario(1, "CONTA_CONTABIL"), QStringLiteral("9902"));
+}
+
+// Without payroll the payroll tab is not offered.
+TEST_F(Funcionario, ThePayrollTabShowsOnlyWherePayrollRuns)
+{
+    run(QStringLiteral("UPDATE ZELVA.CONFIG_ZELVA SET UTILIZA_FOLHA_PAGAMENTO = 0;"));
+    TF_Entidade2_Funcionario& f = funcionario(kDemo);
+    EXPECT_FALSE(f.PageControl1->isTabVisible(f.PageControl1->indexOf(f.tsFolhaPagamento)));
+}
+
 TEST_F(Funcionario, TheSameReferenceOnTheSamePersonIsAccepted)
 {
     run(QStringLiteral("UPDATE ZELVA_RH.FUNCIONARIO SET REFERENCIA_NUMERICA = 55 WHERE CODIGO_FUNCIONARIO = 4100;"));
