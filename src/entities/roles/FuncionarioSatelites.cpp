@@ -185,7 +185,7 @@ void TF_Entidade2_Funcionario::atualizaFolhaPagamento()
             CalculaExperiencia();
         }
         // A contract salary once given stays as it was agreed.
-        HabilitaEdicaoControle(dbeSalarioContratual, campo("SALARIO_CONTRATUAL").AsFloat() == 0 ? 1 : 0);
+        HabilitaEdicaoControle(dbeSalarioContratual, campo("SALARIO_CONTRATUAL").AsCurrency() == Currency() ? 1 : 0);
     } else if (pagina == tsCalculo) {
         editaSeAtivo();
         mostraInsalubridade();
