@@ -13,6 +13,7 @@
 #include "entities/registry/U_Entidade2_Cliente_EnderecoR.h"
 #include "entities/registry/U_Entidade2_Detalhe.h"
 #include "entities/registry/RelacionamentoEntidade.h"
+#include "entities/roles/U_Entidade2_Detalhe_Funcionario_Empresa.h"
 #include "entities/roles/U_Entidade2_Papeis.h"
 #include "entities/roles/U_Entidade2_Pecuarista.h"
 #include "frame/DatabaseRoutines.h"

@@ -1,28 +1,22 @@
 #include "entities/roles/U_Entidade2_Papeis.h"
 
-#include <QToolBar>
-#include <QToolButton>
-#include <QVBoxLayout>
-
 #include "entities/customer/U_Entidade2_Cliente.h"
 #include "entities/registry/DemonstracaoEntidade.h"
 #include "entities/registry/U_Entidade2_Detalhe.h"
 #include "entities/roles/U_Entidade2_Fornecedor.h"
 #include "entities/roles/U_Entidade2_Pecuarista.h"
+#include "entities/roles/U_Entidade2_Funcionario.h"
 #include "entities/roles/U_Entidade2_Representante.h"
 #include "entities/roles/U_Entidade2_Transportadora.h"
 #include "frame/DatabaseRoutines.h"
 #include "platform/database/Database.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Grid.h"
 #include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 
 namespace {
-
-const QSize kBotao(67, 26);
 
 // A column of a role row and the value it takes.
 struct Coluna {
@@ -110,36 +104,20 @@ void TF_Entidade2_AssessorPecuario::gravaLinhaPapel()
                 {QStringLiteral("ID_ENTIDADE"), id}});
 }
 
-TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(QWidget* parent)
-    : TF_Entidade2_Funcionario(TPapel::Funcionario, "F_Entidade2_Funcionario", QStringLiteral("Funcionário"), parent)
-{
-}
+TF_Entidade2_Terceiro::TF_Entidade2_Terceiro(QWidget* parent)
+    : TF_Entidade2_Papel(TPapel::Terceiro, "F_Entidade2_Terceiro", QStringLiteral("Terceiro"), parent)
+{}
 
-TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(TPapel papel, const char* name, const QString& caption, QWidget* parent)
-    : TF_Entidade2_Papel(papel, name, caption, parent)
-{
-}
-
-QString TF_Entidade2_Funcionario::tipo() const
-{
-    return Papel == TPapel::Terceiro ? QStringLiteral("TR") : QStringLiteral("PR");
-}
-
-void TF_Entidade2_Funcionario::gravaLinhaPapel()
+void TF_Entidade2_Terceiro::gravaLinhaPapel()
 {
     const auto e = dadosEntidade(Detalhe);
-    gravaLinha(QStringLiteral("ZELVA_RH.FUNCIONARIO"),
-               QStringLiteral("ID_ENTIDADE = :ID_ENTIDADE AND TIPO = '") + tipo() + QStringLiteral("'"), e.ID,
-               {{QStringLiteral("NOME"), e.Nome}, {QStringLiteral("DATA_NASCIMENTO"), dataOuNula(e.DataNascimento)}},
-               {{QStringLiteral("CODIGO_FUNCIONARIO"), PegaProximoSequencial(QStringLiteral("ZELVA_RH.SQ_FUNCIONARIO"))},
-                {QStringLiteral("ID_ENTIDADE"), double(e.ID)},
-                {QStringLiteral("TIPO"), tipo()},
-                {QStringLiteral("SITUACAO"), QStringLiteral("A")}});
-}
-
-TF_Entidade2_Terceiro::TF_Entidade2_Terceiro(QWidget* parent)
-    : TF_Entidade2_Funcionario(TPapel::Terceiro, "F_Entidade2_Terceiro", QStringLiteral("Terceiro"), parent)
-{
+    gravaLinha(
+        QStringLiteral("ZELVA_RH.FUNCIONARIO"), QStringLiteral("ID_ENTIDADE = :ID_ENTIDADE AND TIPO = 'TR'"), e.ID,
+        {{QStringLiteral("NOME"), e.Nome}, {QStringLiteral("DATA_NASCIMENTO"), dataOuNula(e.DataNascimento)}},
+        {{QStringLiteral("CODIGO_FUNCIONARIO"), PegaProximoSequencial(QStringLiteral("ZELVA_RH.SQ_FUNCIONARIO"))},
+         {QStringLiteral("ID_ENTIDADE"), double(e.ID)},
+         {QStringLiteral("TIPO"), QStringLiteral("TR")},
+         {QStringLiteral("SITUACAO"), QStringLiteral("A")}});
 }
 
 TF_Entidade2_Cooperado::TF_Entidade2_Cooperado(QWidget* parent)
@@ -173,47 +151,11 @@ std::unique_ptr<TForm> CriaFormularioPapel(TPapel papel)
     throw Exception(QStringLiteral("Tipo de entidade desconhecido."));
 }
 
-// an employee's records per company
-
-TF_Entidade2_Detalhe_Funcionario_Empresa::TF_Entidade2_Detalhe_Funcionario_Empresa(QWidget* parent)
-    : TForm(parent), MainTable(QStringLiteral("Data_Base")), DS_MainTable(&MainTable), DBGrid1(new TDBGrid(this))
-{
-    setObjectName(QStringLiteral("F_Entidade2_Detalhe_Funcionario_Empresa"));
-    setWindowTitle(QStringLiteral("Funcionário por Empresa"));
-    const TToolBarFrame frame = criaBarraFerramentas(*this, kBotao);
-    ToolBar1 = frame.ToolBar1;
-    B_Sair = criaBotao(ToolBar1, "B_Sair", QStringLiteral("&Sair"), QStringLiteral("Fecha o formulário"), kBotao);
-    ConnectHandler(B_Sair, &QToolButton::clicked, this, [this] { SetModalResult(mrCancel); });
-    MainTable.Owner = this;
-    MainTable.SQL.Add(QStringLiteral("SELECT CODIGO_FUNCIONARIO, NOME, SITUACAO, DATA_DEMISSAO"));
-    MainTable.SQL.Add(QStringLiteral("  FROM ZELVA_RH.FUNCIONARIO"));
-    MainTable.SQL.Add(QStringLiteral(" WHERE ID_ENTIDADE = :id_entidade AND TIPO = 'PR'"));
-    MainTable.SQL.Add(QStringLiteral(" ORDER BY CODIGO_FUNCIONARIO"));
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->SetDataSource(&DS_MainTable);
-    DBGrid1->SetReadOnly(true);
-    DBGrid1->AddColumn(QStringLiteral("CODIGO_FUNCIONARIO"), QStringLiteral("Código"), 70);
-    DBGrid1->AddColumn(QStringLiteral("NOME"), QStringLiteral("Nome"), 260);
-    DBGrid1->AddColumn(QStringLiteral("SITUACAO"), QStringLiteral("Situação"), 60);
-    DBGrid1->AddColumn(QStringLiteral("DATA_DEMISSAO"), QStringLiteral("Demissão"), 90);
-    layout()->addWidget(DBGrid1);
-    setDesignSize(QSize(560, 300));
-}
-
 }  // namespace zelva
 
 #define ZELVA_PAPEL(Classe, Legenda)                                                                                \
     ZELVA_SCREEN(Classe, {.caption = Legenda, .openedBy = "o botão \"&Detalhe\" dos tipos do detalhe da entidade"}, \
                  [] { return zelva::NoDetalheDaEntidade<zelva::Classe>(); })
 ZELVA_PAPEL(TF_Entidade2_AssessorPecuario, "Assessor Pecuário")
-ZELVA_PAPEL(TF_Entidade2_Funcionario, "Funcionário")
 ZELVA_PAPEL(TF_Entidade2_Cooperado, "Cooperado")
 ZELVA_PAPEL(TF_Entidade2_Terceiro, "Terceiro")
-ZELVA_SCREEN(TF_Entidade2_Detalhe_Funcionario_Empresa,
-             {.caption = "Funcionário por Empresa", .openedBy = "o tipo Funcionário do detalhe da entidade, com folha de pagamento"},
-             [] {
-                 auto lista = std::make_unique<zelva::TF_Entidade2_Detalhe_Funcionario_Empresa>();
-                 lista->MainTable.ParamByName(QStringLiteral("id_entidade")).SetAsInteger(3);
-                 lista->MainTable.Open();
-                 return lista;
-             })

@@ -11,8 +11,6 @@ class QToolButton;
 
 namespace zelva {
 
-class TDBGrid;
-
 class TF_Entidade2_AssessorPecuario : public TF_Entidade2_Papel {
     Q_OBJECT
 public:
@@ -22,22 +20,14 @@ protected:
     void gravaLinhaPapel() override;
 };
 
-// Employees ("PR") and outsourced workers ("TR") share the employee table.
-class TF_Entidade2_Funcionario : public TF_Entidade2_Papel {
-    Q_OBJECT
-public:
-    explicit TF_Entidade2_Funcionario(QWidget* parent = nullptr);
-
-protected:
-    TF_Entidade2_Funcionario(TPapel papel, const char* name, const QString& caption, QWidget* parent);
-    void gravaLinhaPapel() override;
-    [[nodiscard]] QString tipo() const;
-};
-
-class TF_Entidade2_Terceiro : public TF_Entidade2_Funcionario {
+// The outsourced worker ("TR"), a row of the employee table.
+class TF_Entidade2_Terceiro : public TF_Entidade2_Papel {
     Q_OBJECT
 public:
     explicit TF_Entidade2_Terceiro(QWidget* parent = nullptr);
+
+protected:
+    void gravaLinhaPapel() override;
 };
 
 class TF_Entidade2_Cooperado : public TF_Entidade2_Papel {
@@ -47,19 +37,6 @@ public:
 
 protected:
     void gravaLinhaPapel() override;
-};
-
-// An employee's records per company, by the entity (parameter id_entidade).
-class TF_Entidade2_Detalhe_Funcionario_Empresa : public TForm {
-    Q_OBJECT
-public:
-    explicit TF_Entidade2_Detalhe_Funcionario_Empresa(QWidget* parent = nullptr);
-
-    TQuery MainTable;
-    TDataSource DS_MainTable;
-    TDBGrid* DBGrid1;
-    QToolBar* ToolBar1;
-    QToolButton* B_Sair;
 };
 
 // The form of a role (the customer's own, TF_Entidade2_Cliente, or one of

@@ -63,4 +63,13 @@ bool TCheckCPF::Valid() const
     return mod11Digit(*s, weights + 1, 9) == (*s)[9] - '0' && mod11Digit(*s, weights, 10) == (*s)[10] - '0';
 }
 
+bool PisPasepValido(const QString& numero)
+{
+    static constexpr int kPesos[] = {3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+    const std::optional<std::string> pis = withoutPunctuation(numero, false);
+    if (!pis || pis->size() != 11 || pis->find_first_not_of('0') == std::string::npos)
+        return false;
+    return mod11Digit(*pis, kPesos, 10) == (*pis)[10] - '0';
+}
+
 }  // namespace zelva

@@ -24,4 +24,9 @@ public:
     [[nodiscard]] bool Valid() const;
 };
 
+// A PIS/PASEP number: punctuation ignored, 11 digits whose last is the
+// mod-11 check digit of the first ten (weights 3 2 9 8 7 6 5 4 3 2; a
+// remainder of 0 or 1 gives 0). Eleven zeros are no number.
+[[nodiscard]] bool PisPasepValido(const QString& numero);
+
 }  // namespace zelva

@@ -77,5 +77,24 @@ TEST(TCheckCGC, ChecksBothDigits)
     }
 }
 
+// The remainder 8 gives 3; 1 (below 2) gives 0; 6 gives 5.
+TEST(PisPasepValido, ChecksTheModElevenDigit)
+{
+    const Case cases[] = {
+        {"120.54310.44-3", true},
+        {"12054310443", true},
+        {"123.45678.90-0", true},
+        {"170.00000.00-5", true},
+        {"120.54310.44-4", false},
+        {"1205431044", false},    // 10 digits
+        {"120543104430", false},  // 12
+        {"000.00000.00-0", false},
+        {"120.5431O.44-3", false},  // a letter O
+        {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PisPasepValido(QString::fromUtf8(c.documento)), c.valido) << '"' << c.documento << '"';
+}
+
 }  // namespace
 }  // namespace zelva

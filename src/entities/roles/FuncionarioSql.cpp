@@ -1,0 +1,175 @@
+#include "entities/roles/FuncionarioSql.h"
+
+#include <QStringList>
+
+#include "entities/roles/FuncionarioPermissoes.h"
+
+namespace zelva {
+
+namespace {
+
+// clang-format off
+// The record's columns the form writes, as the query names them.
+const char* const kColunas[] = {
+    "ID_ENTIDADE", "CODIGO_FUNCIONARIO", "CODIGO_EMPRESA", "TIPO", "CODIGO_RE", "NOME", "SITUACAO", "USERNAME",
+    "CODIGO_OBJETO_CUSTO", "CONTA_CONTABIL", "REFERENCIA_NUMERICA", "CODIGO_FUNCAO", "SEXO", "LOCAL_NASCIMENTO",
+    "UF_NASCIMENTO", "NOME_PAI", "NOME_MAE", "NOME_CONJUGE", "CASADO_BRASILEIRO", "NATURALIZADO", "DATA_CHEGADA",
+    "ID_NACIONALIDADE", "ID_NACIONALIDADE_PAI", "ID_NACIONALIDADE_MAE", "ID_COR_RACA", "ID_ESTADO_CIVIL",
+    "GRUPO_SANGUINEO", "DEFICIENTE_FISICO", "TIPO_DEFICIENCIA", "NUMERO_CARTEIRA_TRABALHO", "SERIE_CARTEIRA_TRABALHO",
+    "DATA_EMISSAO_CARTEIRA", "UF_EMISSAO_CARTEIRA", "ORGAO_EMISSOR_RG", "DATA_EMISSAO_RG", "UF_EMISSAO_RG",
+    "TITULO_ELEITOR", "ZONA_TITULO_ELEITOR", "SECAO_TITULO_ELEITOR", "NUMERO_CARTEIRA_RESERVISTA",
+    "CATEGORIA_RESERVISTA", "NUMERO_PIS", "CNH", "DATA_VALIDADE_CNH", "ID_SEGURADORA", "CODIGO_SEGURO",
+    "DATA_VIGENCIA_SEGURO", "ID_TIPO_FOLHA", "ID_SINDICATO", "ID_TIPO_FUNCIONARIO", "ID_CARGO", "ID_HORARIO_TRABALHO",
+    "ID_GRAU_INSTRUCAO", "ID_TIPO_PAGAMENTO", "CODIGO_BANCO", "CODIGO_AGENCIA", "DIGITO_AGENCIA", "CONTA_BANCARIA",
+    "DIGITO_CONTA_BANCARIA", "TIPO_CONTA", "ID_VINCULO_EMPREGATICIO", "ID_JORNADA_TRABALHO", "ID_FPAS",
+    "ID_OCORRENCIA_SEFIP", "ID_CATEGORIA_TRABALHADOR", "ID_PLANO_SAUDE", "CODIGO_BANCO_FGTS", "CODIGO_AGENCIA_FGTS",
+    "DIGITO_AGENCIA_FGTS", "CONTA_FGTS", "DIGITO_CONTA_FGTS", "ID_CAGED_ADMISSAO", "ID_CAGED_DEMISSAO",
+    "ID_CAUSA_DEMISSAO", "ID_TIPO_AVISO", "DATA_ADMISSAO", "DATA_DEMISSAO", "DATA_AVISO_PREVIO",
+    "DATA_INICIO_EXPERIENCIA", "DATA_FINAL_EXPERIENCIA", "DIAS_PRIMEIRO_PERIODO", "DIAS_PRORROGACAO",
+    "DATA_INICIO_PRORROGACAO", "DATA_FINAL_PRORROGACAO", "SALARIO_CONTRATUAL", "ESTAGIARIO", "APRENDIZ",
+    "CONTRIBUICAO_SINDICAL_ADMISSAO", "DATA_ULTIMO_EXAME", "PERIODICIDADE_EXAME", "NUMERO_REGISTRO",
+    "NUMERO_CHAPEIRA", "NUMERO_CARTAO", "NUMERO_FOLHA", "POSSUI_ADICIONAL_PERICULOSIDAD",
+    "POSSUI_ADICIONAL_INSALUBRIDADE", "PERCENTUAL_INSALUBRIDADE", "CONTRIBUI_PREVIDENCIA", "CONTRIBUI_MENSALIDADE",
+    "CONTRIBUI_CONFEDERATIVA", "CONTRIBUI_SINDICAL", "UTILIZA_VALE_TRANSPORTE", "UTILIZA_VALE_REFEICAO",
+    "RECEBE_CESTA_BASICA", "RECEBE_ADIANTAMENTO_SALARIAL", "RECEBE_HORA_EXTRA", "RECEBE_GRATIFICACAO_FUNCAO",
+    "CARTAO_PONTO_AUTOMATICO", "CUSTO_HORA_NORMAL", "CUSTO_HORA_EXTRA", "CUSTO_HORA_TERCEIRO"};
+// Written by the insert alone, as they stand in the record.
+const char* const kSoNaInclusao[] = {"TIPO_FUNCIONARIO", "CODIGO_ESTABELECIMENTO", "CODIGO_SECAO", "GERENTE_VENDAS",
+                                     "APONTAMENTO_BIS", "MOTIVO_DEMISSAO", "SALARIO"};
+// clang-format on
+
+// What a column is written from: the birth date is the entity's, and a
+// mode of releasing blocks no one chose is 'N', not granted.
+QString valor(const QString& coluna)
+{
+    if (coluna == u"DATA_NASCIMENTO")
+        return QStringLiteral(":NASCIMENTO_ENTIDADE");
+    if (coluna == u"LIBERACAO_MODO")
+        return QStringLiteral("NVL(:LIBERACAO_MODO, 'N')");
+    return u':' + coluna;
+}
+
+QStringList colunasGravadas()
+{
+    QStringList colunas;
+    for (const char* c : kColunas)
+        colunas << QString::fromLatin1(c);
+    colunas << QStringLiteral("DATA_NASCIMENTO");
+    for (const PadraoPermissao& p : PadroesPermissao())
+        colunas << p.coluna;
+    return colunas;
+}
+
+QByteArray insere()
+{
+    QStringList colunas = colunasGravadas();
+    QStringList valores;
+    for (const QString& c : colunas)
+        valores << valor(c);
+    for (const char* c : kSoNaInclusao) {
+        colunas << QString::fromLatin1(c);
+        valores << u':' + QString::fromLatin1(c);
+    }
+    colunas << QStringLiteral("ALTERAR_FINANCEIRO_MATRICULA");
+    valores << QStringLiteral("0");
+    return (QStringLiteral("INSERT /*PRG #4375*/ INTO ZELVA_RH.FUNCIONARIO (") + colunas.join(QStringLiteral(", "))
+            + QStringLiteral(")\nVALUES (") + valores.join(QStringLiteral(", ")) + u')')
+        .toUtf8();
+}
+
+QByteArray altera()
+{
+    QStringList atribuicoes;
+    for (const QString& c : colunasGravadas())
+        atribuicoes << c + QStringLiteral(" = ") + valor(c);
+    return (QStringLiteral("UPDATE /*PRG #4375*/ ZELVA_RH.FUNCIONARIO\n   SET ")
+            + atribuicoes.join(QStringLiteral(", "))
+            + QStringLiteral("\n WHERE CODIGO_FUNCIONARIO = :OLD_CODIGO_FUNCIONARIO"))
+        .toUtf8();
+}
+
+}  // namespace
+
+const char* SqlFuncionario()
+{
+    return "SELECT /*PRG #4375*/ F.*, CC.CONTA NUMERO_CONTA, CC.DESCRICAO DESCRICAO_CONTA,\n"
+           "       EM.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, FU.DESCRICAO DESCRICAO_FUNCAO,\n"
+           "       OC.DESCRICAO DESCRICAO_OBJETO_CUSTO, NA.CODIGO_NACIONALIDADE,\n"
+           "       NA.DESCRICAO DESCRICAO_NACIONALIDADE, NP.CODIGO_NACIONALIDADE CODIGO_NACIONALIDADE_PAI,\n"
+           "       NP.DESCRICAO DESCRICAO_NACIONALIDADE_PAI, NM.CODIGO_NACIONALIDADE CODIGO_NACIONALIDADE_MAE,\n"
+           "       NM.DESCRICAO DESCRICAO_NACIONALIDADE_MAE, CR.CODIGO_COR_RACA, CR.DESCRICAO DESCRICAO_COR_RACA,\n"
+           "       EC.CODIGO_ESTADO_CIVIL, EC.DESCRICAO DESCRICAO_ESTADO_CIVIL, TF.DESCRICAO DESCRICAO_TIPO_FOLHA,\n"
+           "       SI.NOME NOME_SINDICATO, TFU.DESCRICAO DESCRICAO_TIPO_FUNCIONARIO, CA.DESCRICAO DESCRICAO_CARGO,\n"
+           "       CA.NUMERO_CBO, HT.DESCRICAO DESCRICAO_HORARIO_TRABALHO, GI.CODIGO_GRAU_INSTRUCAO,\n"
+           "       GI.DESCRICAO DESCRICAO_GRAU_INSTRUCAO, TP.DESCRICAO DESCRICAO_TIPO_PAGAMENTO, B.NOME NOME_BANCO,\n"
+           "       VE.CODIGO_VINCULO_EMPREGATICIO, VE.DESCRICAO DESCRICAO_VINCULO_EMPREGATICIO,\n"
+           "       JT.DESCRICAO DESCRICAO_JORNADA_TRABALHO, FP.CODIGO_FPAS, FP.DESCRICAO DESCRICAO_FPAS,\n"
+           "       FP.PERCENTUAL PERCENTUAL_FPAS, OS.CODIGO_OCORRENCIA_SEFIP,\n"
+           "       OS.DESCRICAO DESCRICAO_OCORRENCIA_SEFIP, CT.DESCRICAO DESCRICAO_CATEGORIA,\n"
+           "       PS.DESCRICAO DESCRICAO_PLANO_SAUDE, CGA.DESCRICAO DESCRICAO_CAGEDA,\n"
+           "       CGD.CODIGO_CAGED || ' - ' || CGD.DESCRICAO DESCRICAO_CAGEDD,\n"
+           "       CD.CODIGO || ' - ' || CD.DESCRICAO CAUSA_DEMISSAO,\n"
+           "       F.ID_TIPO_AVISO || ' - ' || TA.DESCRICAO DESCRICAO_TIPO_AVISO, BF.NOME NOME_BANCO_FGTS,\n"
+           "       NVL(F.CANCELAR_ORDEM_COMPRA_GADO, 0) CANCELAR_OC_GADO, SE.NOME NOME_SEGURADORA,\n"
+           "       E.CEP, E.ENDERECO, E.NUMERO, E.BAIRRO, E.CIDADE, E.E_MAIL, E.FONE, E.UF, E.RG_INSCRICAO,\n"
+           "       E.CPF_CNPJ, E.DATA_NASCIMENTO NASCIMENTO_ENTIDADE\n"
+           "  FROM ZELVA_RH.FUNCIONARIO F, ZELVA_FIS.CONTA_CONTABIL CC, ZELVA_FIS.EMPRESA EM, ZELVA_RH.FUNCAO FU,\n"
+           "       ZELVA_GER.OBJETO_CUSTO OC, ZELVA_RH.NACIONALIDADE NA, ZELVA_RH.NACIONALIDADE NP,\n"
+           "       ZELVA_RH.NACIONALIDADE NM, ZELVA_RH.COR_RACA CR, ZELVA_RH.ESTADO_CIVIL EC, ZELVA_RH.TIPO_FOLHA TF,\n"
+           "       ZELVA_RH.SINDICATO SI, ZELVA_RH.TIPO_FUNCIONARIO TFU, ZELVA_RH.CARGO CA,\n"
+           "       ZELVA_RH.HORARIO_TRABALHO HT, ZELVA_RH.GRAU_INSTRUCAO GI, ZELVA_RH.TIPO_PAGAMENTO TP,\n"
+           "       ZELVA_FIN.BANCO B, ZELVA_RH.VINCULO_EMPREGATICIO VE, ZELVA_RH.JORNADA_TRABALHO JT, ZELVA_RH.FPAS "
+           "FP,\n"
+           "       ZELVA_RH.OCORRENCIA_SEFIP OS, ZELVA_RH.CATEGORIA_TRABALHADOR CT, ZELVA_RH.PLANO_SAUDE PS,\n"
+           "       ZELVA_RH.CAGED CGA, ZELVA_RH.CAGED CGD, ZELVA_RH.CAUSA_DEMISSAO CD, ZELVA_RH.TIPO_AVISO TA,\n"
+           "       ZELVA_FIN.BANCO BF, ZELVA_FIS.SEGURADORA SE, ZELVA_VEN.ENTIDADE E\n"
+           " WHERE CC.CODIGO_CONTA_CONTABIL (+) = F.CONTA_CONTABIL\n"
+           "   AND EM.CODIGO_EMPRESA = F.CODIGO_EMPRESA\n"
+           "   AND FU.CODIGO_FUNCAO (+) = F.CODIGO_FUNCAO\n"
+           "   AND OC.CODIGO_OBJETO_CUSTO (+) = F.CODIGO_OBJETO_CUSTO\n"
+           "   AND NA.ID_NACIONALIDADE (+) = F.ID_NACIONALIDADE\n"
+           "   AND NP.ID_NACIONALIDADE (+) = F.ID_NACIONALIDADE_PAI\n"
+           "   AND NM.ID_NACIONALIDADE (+) = F.ID_NACIONALIDADE_MAE\n"
+           "   AND CR.ID_COR_RACA (+) = F.ID_COR_RACA\n"
+           "   AND EC.ID_ESTADO_CIVIL (+) = F.ID_ESTADO_CIVIL\n"
+           "   AND TF.ID_TIPO_FOLHA (+) = F.ID_TIPO_FOLHA\n"
+           "   AND SI.ID_SINDICATO (+) = F.ID_SINDICATO\n"
+           "   AND TFU.ID_TIPO_FUNCIONARIO (+) = F.ID_TIPO_FUNCIONARIO\n"
+           "   AND CA.ID_CARGO (+) = F.ID_CARGO\n"
+           "   AND HT.ID_HORARIO_TRABALHO (+) = F.ID_HORARIO_TRABALHO\n"
+           "   AND GI.ID_GRAU_INSTRUCAO (+) = F.ID_GRAU_INSTRUCAO\n"
+           "   AND TP.ID_TIPO_PAGAMENTO (+) = F.ID_TIPO_PAGAMENTO\n"
+           "   AND B.CODIGO_BANCO (+) = F.CODIGO_BANCO\n"
+           "   AND VE.ID_VINCULO_EMPREGATICIO (+) = F.ID_VINCULO_EMPREGATICIO\n"
+           "   AND JT.ID_JORNADA_TRABALHO (+) = F.ID_JORNADA_TRABALHO\n"
+           "   AND FP.ID_FPAS (+) = F.ID_FPAS\n"
+           "   AND OS.ID_OCORRENCIA_SEFIP (+) = F.ID_OCORRENCIA_SEFIP\n"
+           "   AND CT.ID_CATEGORIA_TRABALHADOR (+) = F.ID_CATEGORIA_TRABALHADOR\n"
+           "   AND PS.ID_PLANO_SAUDE (+) = F.ID_PLANO_SAUDE\n"
+           "   AND CGA.ID_CAGED (+) = F.ID_CAGED_ADMISSAO\n"
+           "   AND CGD.ID_CAGED (+) = F.ID_CAGED_DEMISSAO\n"
+           "   AND CD.ID_CAUSA_DEMISSAO (+) = F.ID_CAUSA_DEMISSAO\n"
+           "   AND TA.ID_TIPO_AVISO (+) = F.ID_TIPO_AVISO\n"
+           "   AND BF.CODIGO_BANCO (+) = F.CODIGO_BANCO_FGTS\n"
+           "   AND SE.ID_SEGURADORA (+) = F.ID_SEGURADORA\n"
+           "   AND E.ID_ENTIDADE (+) = F.ID_ENTIDADE\n"
+           "   AND F.ID_ENTIDADE = :ID_ENTIDADE\n"
+           "   AND (F.CODIGO_RE = :CODIGO_RE OR :CODIGO_RE = 0)\n"
+           "   AND (F.CODIGO_EMPRESA = :CODIGO_EMPRESA OR :CODIGO_EMPRESA = 0)\n"
+           "   AND F.TIPO = 'PR'\n"
+           " ORDER BY F.DATA_DEMISSAO DESC NULLS FIRST, F.CODIGO_FUNCIONARIO";
+}
+
+const char* SqlInsereFuncionario()
+{
+    static const QByteArray sql = insere();
+    return sql.constData();
+}
+
+const char* SqlAlteraFuncionario()
+{
+    static const QByteArray sql = altera();
+    return sql.constData();
+}
+
+}  // namespace zelva
