@@ -62,9 +62,6 @@ const forms::FormDeclaration& declaracao()
           .sql = "SELECT /*PRG #4375*/ DECODE((SELECT COUNT(*) FROM ZELVA_GER.OBJETO_CUSTO_FUNCIONARIO OCF\n"
                  "                   WHERE OCF.CODIGO_OBJETO_CUSTO = OC.CODIGO_OBJETO_CUSTO\n"
                  "                     AND OCF.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO), 0, 0, 1) PERMITIDO,\n"
-                 "       DECODE((SELECT COUNT(*) FROM ZELVA_GER.OBJETO_CUSTO_FUNCIONARIO OCF\n"
-                 "                WHERE OCF.CODIGO_OBJETO_CUSTO = OC.CODIGO_OBJETO_CUSTO\n"
-                 "                  AND OCF.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO), 0, 'Não', 'Sim') DESCRICAO_PERMITIDO,\n"
                  "       OC.CODIGO_OBJETO_CUSTO, OC.CLASSIFICACAO,\n"
                  "       SUBSTR(LPAD(OC.DESCRICAO, LENGTH(OC.DESCRICAO)\n"
                  "              + 4 * ZELVA_GER.PKG_OBJETO_CUSTO_FUNCIONARIO.NIVEL(OC.CLASSIFICACAO)), 1, 120) DESCRICAO\n"
@@ -308,7 +305,7 @@ const forms::FormDeclaration& declaracao()
                 {.grid = "dbgSubordinados", .field = "CODIGO_SUBORDINADO", .caption = "Código", .width = 70},
                 {.grid = "dbgSubordinados", .field = "NOME", .caption = "Nome", .width = 300},
                 {.grid = "dbgSubordinados", .field = "USERNAME", .caption = "\"User name\"", .width = 120},
-                {.grid = "dbgObjCusto", .field = "DESCRICAO_PERMITIDO", .caption = "Permitido", .width = 70},
+                {.grid = "dbgObjCusto", .field = "PERMITIDO", .caption = "Permitido", .width = 70, .checkValues = "1;0"},
                 {.grid = "dbgObjCusto", .field = "CODIGO_OBJETO_CUSTO", .caption = "Código", .width = 70},
                 {.grid = "dbgObjCusto", .field = "CLASSIFICACAO", .caption = "Classificação", .width = 110},
                 {.grid = "dbgObjCusto", .field = "DESCRICAO", .caption = "Descrição", .width = 360},

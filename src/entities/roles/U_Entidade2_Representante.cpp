@@ -813,7 +813,8 @@ void TF_Entidade2_Representante::montaEquipe()
             PesquisaCodigo(
                 QStringLiteral("SELECT /* PRG #4379 */ CODIGO_REPRESENTANTE \"Código\", RAZAO_SOCIAL \"Razão Social\","
                                " NOME_FANTASIA \"Nome Fantasia\" FROM ZELVA_FIN.REPRESENTANTE"
-                               " WHERE TIPO_AGENTE IN ('S', 'G') ORDER BY RAZAO_SOCIAL"),
+                               " WHERE TIPO_AGENTE IN ('S', 'G') AND UPPER(RAZAO_SOCIAL) LIKE :WordSearch"
+                               " ORDER BY RAZAO_SOCIAL"),
                 1, {}, true),
             [this] { edtGerenteExit(); });
     });
@@ -1621,20 +1622,22 @@ QString TF_Entidade2_Representante::SqlPesquisaVendedor()
 {
     // An agent does not lead itself.
     return QStringLiteral(
-               "SELECT /* PRG #4379 */ R.NOME_FANTASIA \"Fantasia\", R.CODIGO_REPRESENTANTE \"Código\", R.CGC_CPF "
-               "\"CPF/CNPJ\""
-               "  FROM ZELVA_FIN.REPRESENTANTE R"
-               " WHERE R.CODIGO_REPRESENTANTE <> %1"
-               "   AND NOT EXISTS (SELECT 1 FROM ZELVA_FIN.AGENTE_VENDEDOR AV"
-               "                    WHERE AV.CODIGO_REPRESENTANTE = %1 AND AV.CODIGO_VENDEDOR = "
-               "R.CODIGO_REPRESENTANTE)")
-        .arg(QString::number(static_cast<qlonglong>(CodigoRepresentante())));
+        "SELECT /* PRG #4379 */ R.NOME_FANTASIA \"Fantasia\", R.CODIGO_REPRESENTANTE \"Código\", R.CGC_CPF "
+        "\"CPF/CNPJ\""
+        "  FROM ZELVA_FIN.REPRESENTANTE R"
+        " WHERE R.CODIGO_REPRESENTANTE <> :CODIGO_REPRESENTANTE"
+        "   AND UPPER(R.NOME_FANTASIA) LIKE :WordSearch"
+        "   AND NOT EXISTS (SELECT 1 FROM ZELVA_FIN.AGENTE_VENDEDOR AV"
+        "                    WHERE AV.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE AND AV.CODIGO_VENDEDOR = "
+        "R.CODIGO_REPRESENTANTE)");
 }
 
 void TF_Entidade2_Representante::b_add_vendedorClick()
 {
     SalvaAntes();
-    ligaEscolhido(Q_AgenteVendedor, "CODIGO_VENDEDOR", PesquisaCodigo(SqlPesquisaVendedor(), 2, {}, true));
+    ligaEscolhido(Q_AgenteVendedor, "CODIGO_VENDEDOR",
+                  PesquisaCodigo(SqlPesquisaVendedor(), 2,
+                                 {{QStringLiteral("CODIGO_REPRESENTANTE"), CodigoRepresentante()}}, true));
 }
 
 void TF_Entidade2_Representante::b_del_vendedorClick()

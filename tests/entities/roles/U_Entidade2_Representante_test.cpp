@@ -730,8 +730,14 @@ TEST_F(Representante, OneNumberingRowPerAgent)
 TEST_F(Representante, TheSellerSearchOffersOtherAgentsNotYetSellers)
 {
     TF_Entidade2_Representante& r = agente();
-    const QStringList oferecidos =
-        firstColumn(tdb.connection(), QStringLiteral("SELECT \"Código\" FROM (%1)").arg(r.SqlPesquisaVendedor()));
+    TQuery busca;
+    busca.SQL.Add(r.SqlPesquisaVendedor());
+    busca.ParamByName(QStringLiteral("CODIGO_REPRESENTANTE")).SetAsFloat(r.CodigoRepresentante());
+    busca.ParamByName(QStringLiteral("WordSearch")).SetAsString(QStringLiteral("%"));
+    busca.Open();
+    QStringList oferecidos;
+    for (; !busca.Eof(); busca.Next())
+        oferecidos << busca.FieldByName(QStringLiteral("Código")).AsString();
     EXPECT_TRUE(oferecidos.contains(QStringLiteral("7102")));
     EXPECT_FALSE(oferecidos.contains(QStringLiteral("7101"))) << "an agent is not its own seller";
     EXPECT_FALSE(oferecidos.contains(QStringLiteral("7103"))) << "already its seller";
