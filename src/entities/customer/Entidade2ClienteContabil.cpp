@@ -18,6 +18,7 @@
 #include "entities/customer/U_Entidade2_ClienteCateg.h"
 #include "entities/registry/ContabilidadePapel.h"
 #include "entities/registry/ListasEntidade.h"
+#include "frame/Recusa.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/FiscalRoutines.h"
 #include "frame/ScreenControls.h"
@@ -39,13 +40,6 @@ const int kIniciado = 1;  // operator of the search dialog
 const ContabilidadePapel& kPapel = kContabilidadeCliente;
 
 bool escolhido(const QVariant& v) { return v.isValid() && !v.isNull(); }
-
-// A refusal in an error box, then the silent stop.
-[[noreturn]] void recusa(const QString& texto)
-{
-    MessageDlg(texto, mtError, {mbOK});
-    Abort();
-}
 
 // Columns of the per-company grid.
 constexpr int kColunaEmpresa = 0;
@@ -421,7 +415,7 @@ void TF_Entidade2_Cliente::SpB_ConfirmaContaAnaliticaClick()
     qryCliente.Edit();
     const QString sintetica = Edt_ContaSintetica->text().trimmed();
     if (sintetica.isEmpty())
-        recusa(QStringLiteral("Conta Sintética não foi informada. Por Favor Verifique."));
+        Recusa(QStringLiteral("Conta Sintética não foi informada. Por Favor Verifique."));
     if (MessageDlg(QStringLiteral("Deseja incluir Conta Contábil Automaticamente?"), mtConfirmation, mbYesNo) != mrYes)
         return;
     const int empresa = PegaEmpresa();
@@ -488,7 +482,7 @@ void TF_Entidade2_Cliente::Q_ParametroContaBeforePost(TQuery& q)
         descartaIncompleta(q);
     const QVariant razao = razaoSocialComPlano(empresa.Value());
     if (!escolhido(razao))
-        recusa(QStringLiteral("Empresa inexistente ou não possui Plano de Contas cadastrado!"));
+        Recusa(QStringLiteral("Empresa inexistente ou não possui Plano de Contas cadastrado!"));
     defineCampo(q, "RAZAO_SOCIAL_EMPRESA", razao);
     const QString numero = q.FieldByName(QStringLiteral("CONTA")).AsString().trimmed();
     if (numero.isEmpty())
@@ -508,7 +502,7 @@ void TF_Entidade2_Cliente::DBGrid15ColExit(int coluna)
                 descartaIncompleta(q);
             const QVariant razao = razaoSocialComPlano(empresa.Value());
             if (!escolhido(razao))
-                recusa(QStringLiteral("Empresa inexistente ou não possui Plano de Contas cadastrado!"));
+                Recusa(QStringLiteral("Empresa inexistente ou não possui Plano de Contas cadastrado!"));
             defineCampo(q, "RAZAO_SOCIAL_EMPRESA", razao);
         } else if (coluna == kColunaConta) {
             const QString numero = q.FieldByName(QStringLiteral("CONTA")).AsString().trimmed();

@@ -10,6 +10,7 @@
 #include "entities/registry/ControlesEntidade.h"
 #include "entities/registry/ContabilidadePapel.h"
 #include "entities/registry/ListasEntidade.h"
+#include "frame/Recusa.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
 #include "frame/search/C_PesquisaGlobal5.h"
@@ -30,15 +31,6 @@ const int kContendo = 3;
 const ContabilidadePapel& kPapel = kContabilidadeCliente;
 
 bool escolhido(const QVariant& v) { return v.isValid() && !v.isNull(); }
-
-// A refusal of the row: its box, the focus on the edit named, and the save stops.
-[[noreturn]] void recusa(const QString& texto, TMsgDlgType tipo, QWidget* foco)
-{
-    MessageDlg(texto, tipo, {mbOK});
-    if (foco && foco->isEnabled() && foco->isVisible())
-        foco->setFocus();
-    Abort();
-}
 
 struct TCampoConta {
     const char* edit;
@@ -144,36 +136,38 @@ void TF_Entidade2ClienteContaCategoria::Q_CategoriaSaidaBeforePost(TQuery& q)
 {
     const TField& categoria = q.FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"));
     if (categoria.IsNull())
-        recusa(QStringLiteral("É necessário informar a categoria do pedido!"), mtError, DBEdit1);
+        Recusa(QStringLiteral("É necessário informar a categoria do pedido!"), mtError, DBEdit1);
     if (PegaValorCampo(QStringLiteral("ZELVA_VEN.CATEGORIA_PEDIDO"), QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"),
                        QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"), QString(), categoria.Value())
             .isNull())
-        recusa(QStringLiteral("Categoria do pedido não cadastrada!"), mtError, DBEdit1);
+        Recusa(QStringLiteral("Categoria do pedido não cadastrada!"), mtError, DBEdit1);
     const QString numero = q.FieldByName(QStringLiteral("NUMERO_CONTA")).AsString().trimmed();
     if (numero.isEmpty())
-        recusa(QStringLiteral("A conta contábil deve ser informada!"), mtError, DBEdit2);
+        Recusa(QStringLiteral("A conta contábil deve ser informada!"), mtError, DBEdit2);
     const std::vector<QVariant> conta = ContaDaCategoria(kPapel, numero, empresaDaLinha());
     if (conta.empty())
-        recusa(QStringLiteral("Conta Contábil não cadastrada para empresa informada, ou esta incorreta!!"), mtError, DBEdit2);
+        Recusa(QStringLiteral("Conta Contábil não cadastrada para empresa informada, ou esta incorreta!!"), mtError,
+               DBEdit2);
     if (conta[1].toInt() == 0)
-        recusa(QStringLiteral("Conta Contábil informada está desativada!!"), mtError, DBEdit2);
+        Recusa(QStringLiteral("Conta Contábil informada está desativada!!"), mtError, DBEdit2);
     if (conta[2].toInt() == 1)
-        recusa(QStringLiteral("Conta Contábil informada não é de último nível!!"), mtError, DBEdit2);
+        Recusa(QStringLiteral("Conta Contábil informada não é de último nível!!"), mtError, DBEdit2);
     q.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).SetValue(conta[0]);
     const TField& historico = q.FieldByName(QStringLiteral("CODIGO_HISTORICO"));
     if (!historico.IsNull()) {
         const QVariant id = PegaValorCampo(QStringLiteral("ZELVA_FIS.HISTORICO"), QStringLiteral("ID_HISTORICO"),
                                            QStringLiteral("CODIGO_HISTORICO"), QString(), historico.Value());
         if (id.isNull())
-            recusa(QStringLiteral("Histórico não cadastrado!!"), mtError, DBEdit3);
+            Recusa(QStringLiteral("Histórico não cadastrado!!"), mtError, DBEdit3);
         q.FieldByName(QStringLiteral("ID_HISTORICO")).SetValue(id);
     } else {
         q.FieldByName(QStringLiteral("ID_HISTORICO")).Clear();
     }
     const TField& empresa = q.FieldByName(QStringLiteral("CODIGO_EMPRESA"));
     if (!empresa.IsNull() && !EmpresaPermitidaComPlano(kPapel, empresa.Value()))
-        recusa(QStringLiteral("A Empresa informada não possui plano de contas cadastrado ou o usuário não tem permissão para "
-                              "usá-la!!"),
+        Recusa(QStringLiteral(
+                   "A Empresa informada não possui plano de contas cadastrado ou o usuário não tem permissão para "
+                   "usá-la!!"),
                mtError, DBEdit4);
 }
 

@@ -13,6 +13,7 @@
 #include "entities/registry/ListasEntidade.h"
 #include "entities/roles/U_Entidade2_Fornecedor.h"
 #include "entities/roles/U_Entidade2_Fornecedor_Conta_Categoria.h"
+#include "frame/Recusa.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
 #include "frame/search/C_PesquisaGlobal5.h"
@@ -36,12 +37,6 @@ constexpr int kColunaConta = 2;
 constexpr int kColunaDescricao = 3;
 
 bool escolhido(const QVariant& v) { return v.isValid() && !v.isNull(); }
-
-[[noreturn]] void recusa(const QString& texto, TMsgDlgType tipo = mtError)
-{
-    MessageDlg(texto, tipo, {mbOK});
-    Abort();
-}
 
 }  // namespace
 
@@ -133,7 +128,7 @@ void TF_Entidade2_Fornecedor::edtHistoricoExit(QObject*)
 void TF_Entidade2_Fornecedor::b_AdicionaContaEmpresaClick()
 {
     if (!texto("CONTA").trimmed().isEmpty())
-        recusa(QStringLiteral("Para adicionar as contas por Empresa o campo \"Conta Contábil\" não pode conter "
+        Recusa(QStringLiteral("Para adicionar as contas por Empresa o campo \"Conta Contábil\" não pode conter "
                               "informação."),
                mtWarning);
     if (!PortaoSatelite(b_AdicionaContaEmpresa))
@@ -191,7 +186,7 @@ void TF_Entidade2_Fornecedor::dbgContaEmpresaColExit(int Coluna)
             }
             const QVariant razao = RazaoSocialComPlano(kPapel, empresa.Value());
             if (!escolhido(razao))
-                recusa(QStringLiteral("Empresa inexistente ou não possui Plano de Contas cadastrado!"));
+                Recusa(QStringLiteral("Empresa inexistente ou não possui Plano de Contas cadastrado!"));
             defineCampo(q, "RAZAO_SOCIAL_EMPRESA", razao);
         } else if (Coluna == kColunaConta || Coluna == kColunaDescricao) {
             const QString numero = q.FieldByName(QStringLiteral("CONTA")).AsString().trimmed();
@@ -390,7 +385,7 @@ void TF_Entidade2_Fornecedor::SpB_ConfirmaContaAnaliticaClick()
         return;
     const QString sintetica = Edt_ContaSintetica->text().trimmed();
     if (sintetica.isEmpty())
-        recusa(QStringLiteral("Conta Sintética não foi informada. Por Favor Verifique."));
+        Recusa(QStringLiteral("Conta Sintética não foi informada. Por Favor Verifique."));
     if (MessageDlg(QStringLiteral("Deseja incluir Conta Contábil Automaticamente?"), mtConfirmation, mbYesNo) != mrYes)
         return;
     const int empresa = PegaEmpresa();

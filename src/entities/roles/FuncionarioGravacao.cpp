@@ -31,7 +31,7 @@ namespace pf = pesquisa_funcionario;
 
 // A refusal before the record is written: the message, the field's tab
 // shown and the field focused where it can be, then the save stops.
-[[noreturn]] void recusa(const QString& mensagem, TMsgDlgType tipo, QWidget* campo = nullptr)
+[[noreturn]] void recusaFocando(const QString& mensagem, TMsgDlgType tipo, QWidget* campo = nullptr)
 {
     MessageDlg(mensagem, tipo, {mbOK});
     if (campo && campo->window()->isVisible())
@@ -229,10 +229,11 @@ void TF_Entidade2_Funcionario::qryFuncionarioBeforePost(TQuery& q)
                                {QStringLiteral("EMPRESA"), empresa},
                                {QStringLiteral("TIPO"), campo("TIPO").AsString()}});
         if (!existente.empty())
-            recusa(QStringLiteral("O Funcionário: ") + existente[0].toString() + QStringLiteral(" - ")
-                       + existente[1].toString() + QStringLiteral(" já cadastrado para empresa ") + empresa.toString()
-                       + QStringLiteral(" - ") + campo("RAZAO_SOCIAL_EMPRESA").AsString() + u'!',
-                   mtInformation, dbeEmpresa);
+            recusaFocando(QStringLiteral("O Funcionário: ") + existente[0].toString() + QStringLiteral(" - ")
+                              + existente[1].toString() + QStringLiteral(" já cadastrado para empresa ")
+                              + empresa.toString() + QStringLiteral(" - ") + campo("RAZAO_SOCIAL_EMPRESA").AsString()
+                              + u'!',
+                          mtInformation, dbeEmpresa);
     }
     if (!campo("REFERENCIA_NUMERICA").IsNull()) {
         const auto outro =
@@ -241,10 +242,10 @@ void TF_Entidade2_Funcionario::qryFuncionarioBeforePost(TQuery& q)
                               {{QStringLiteral("REFERENCIA"), campo("REFERENCIA_NUMERICA").AsFloat()},
                                {QStringLiteral("ID"), campo("ID_ENTIDADE").AsFloat()}});
         if (!outro.empty())
-            recusa(QStringLiteral("A Referência Numérica ") + campo("REFERENCIA_NUMERICA").AsString()
-                       + QStringLiteral(" ,  já está cadastrada para o funcionário: ") + outro[0].toString()
-                       + QStringLiteral(" - ") + outro[1].toString() + u'!',
-                   mtInformation, dbeEmpresa);
+            recusaFocando(QStringLiteral("A Referência Numérica ") + campo("REFERENCIA_NUMERICA").AsString()
+                              + QStringLiteral(" ,  já está cadastrada para o funcionário: ") + outro[0].toString()
+                              + QStringLiteral(" - ") + outro[1].toString() + u'!',
+                          mtInformation, dbeEmpresa);
     }
     if (m_usaFolha && !m_funcaoMotorista.isEmpty() && campo("CODIGO_FUNCAO").AsString() == m_funcaoMotorista
         && PegaValorConsulta(QStringLiteral("SELECT /*PRG #4375*/ OBRIGATORIO_MOTORISTA_CTE FROM ZELVA_VEN.PARAMETROS"
@@ -264,7 +265,7 @@ void TF_Entidade2_Funcionario::qryFuncionarioBeforePost(TQuery& q)
              "motorista!"}};
         for (const auto& e : exigidos)
             if (CampoVazio(campo(e.coluna)))
-                recusa(QString::fromUtf8(e.mensagem), mtInformation);
+                recusaFocando(QString::fromUtf8(e.mensagem), mtInformation);
     }
     if (m_regraCodigoRe == u"R" && !campo("CODIGO_RE").IsNull()) {
         const auto outro = PegaLinhaConsulta(
@@ -345,9 +346,9 @@ void TF_Entidade2_Funcionario::qryFuncionarioBeforePost(TQuery& q)
             campo("CONTA_CONTABIL").Clear();
         } else {
             if (conta[1].toInt() == 0)
-                recusa(QStringLiteral("A conta contábil não está ativa !"), mtError, dbeConta);
+                recusaFocando(QStringLiteral("A conta contábil não está ativa !"), mtError, dbeConta);
             if (conta[2].toInt() > 0)
-                recusa(QStringLiteral("A conta contábil não é do último nível !"), mtError, dbeConta);
+                recusaFocando(QStringLiteral("A conta contábil não é do último nível !"), mtError, dbeConta);
             campo("CONTA_CONTABIL").SetValue(conta[0]);
         }
     }
@@ -357,7 +358,7 @@ void TF_Entidade2_Funcionario::qryFuncionarioBeforePost(TQuery& q)
     if (campo("DEFICIENTE_FISICO").AsInteger() == 0)
         campo("TIPO_DEFICIENCIA").Clear();
     else if (campo("TIPO_DEFICIENCIA").IsNull())
-        recusa(QStringLiteral("Informar o Tipo da Deficiência !"), mtInformation);
+        recusaFocando(QStringLiteral("Informar o Tipo da Deficiência !"), mtInformation);
     if (campo("CANCELAR_ORDEM_COMPRA_GADO").IsNull())
         campo("CANCELAR_ORDEM_COMPRA_GADO").SetValue(campo("CANCELAR_OC_GADO").Value());
     campo("USERNAME").SetAsString(campo("USERNAME").AsString().trimmed());
@@ -365,7 +366,8 @@ void TF_Entidade2_Funcionario::qryFuncionarioBeforePost(TQuery& q)
         && PegaValorCampo(QStringLiteral("ZELVA_FIS.SEGURADORA"), QStringLiteral("ID_SEGURADORA"),
                           QStringLiteral("ID_SEGURADORA"), QString(), campo("ID_SEGURADORA").AsString())
                .isNull())
-        recusa(QStringLiteral("ATENÇÃO! Seguradora não localizada. Por favor verifique."), mtError, dbeSeguradora);
+        recusaFocando(QStringLiteral("ATENÇÃO! Seguradora não localizada. Por favor verifique."), mtError,
+                      dbeSeguradora);
     if (campo("SITUACAO").AsString() == u"D")
         campo("USERNAME").Clear();
     // An invalid PIS would reach the payroll's files: it is refused here as
@@ -376,7 +378,7 @@ void TF_Entidade2_Funcionario::qryFuncionarioBeforePost(TQuery& q)
                              {{QStringLiteral("PIS"), pis}})
                    .toInt()
                == 0)
-        recusa(QStringLiteral("Número do PIS/PASEP Inválido!"), mtError, dbePis);
+        recusaFocando(QStringLiteral("Número do PIS/PASEP Inválido!"), mtError, dbePis);
     // The rights and the login they belong to are changed only by who may
     // grant them, whatever the form showed; a login has one rights row.
     if (!m_administraPermissoes) {
@@ -386,11 +388,11 @@ void TF_Entidade2_Funcionario::qryFuncionarioBeforePost(TQuery& q)
         }
         if (!novo && campo("USERNAME").Value() != nuloSeVazio(campo("USERNAME").OldValue())
             && !(campo("USERNAME").IsNull() && campo("SITUACAO").AsString() == u"D"))
-            recusa(QStringLiteral("Somente o administrador pode alterar o usuário do funcionário."), mtError,
-                   dbeUsername);
+            recusaFocando(QStringLiteral("Somente o administrador pode alterar o usuário do funcionário."), mtError,
+                          dbeUsername);
         if (novo && !campo("USERNAME").IsNull())
-            recusa(QStringLiteral("Somente o administrador pode alterar o usuário do funcionário."), mtError,
-                   dbeUsername);
+            recusaFocando(QStringLiteral("Somente o administrador pode alterar o usuário do funcionário."), mtError,
+                          dbeUsername);
     }
     if (!campo("USERNAME").IsNull()) {
         const auto outro =
@@ -399,10 +401,10 @@ void TF_Entidade2_Funcionario::qryFuncionarioBeforePost(TQuery& q)
                               {{QStringLiteral("USERNAME"), campo("USERNAME").AsString()},
                                {QStringLiteral("CODIGO"), campo("CODIGO_FUNCIONARIO").AsFloat()}});
         if (!outro.empty())
-            recusa(QStringLiteral("O usuário ") + campo("USERNAME").AsString()
-                       + QStringLiteral(" já pertence ao funcionário: ") + outro[0].toString() + QStringLiteral(" - ")
-                       + outro[1].toString() + u'!',
-                   mtError, dbeUsername);
+            recusaFocando(QStringLiteral("O usuário ") + campo("USERNAME").AsString()
+                              + QStringLiteral(" já pertence ao funcionário: ") + outro[0].toString()
+                              + QStringLiteral(" - ") + outro[1].toString() + u'!',
+                          mtError, dbeUsername);
     }
 }
 
@@ -607,7 +609,7 @@ void TF_Entidade2_Funcionario::btnCopiarClick()
     // The copy writes the payroll data and commits at once: it asks the
     // same right as the rights themselves.
     if (!m_administraPermissoes)
-        recusa(QStringLiteral("Somente o administrador pode copiar os dados de outro funcionário."), mtError);
+        recusaFocando(QStringLiteral("Somente o administrador pode copiar os dados de outro funcionário."), mtError);
     const QString origem = edtFuncionario->text().trimmed();
     if (origem.isEmpty())
         return;

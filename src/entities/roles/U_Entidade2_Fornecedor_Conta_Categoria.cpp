@@ -6,6 +6,7 @@
 #include "entities/registry/ContabilidadePapel.h"
 #include "entities/registry/DemonstracaoEntidade.h"
 #include "entities/roles/U_Entidade2_Fornecedor.h"
+#include "frame/Recusa.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/search/C_PesquisaGlobal5.h"
 #include "platform/core/Errors.h"
@@ -93,17 +94,7 @@ const forms::FormDeclaration kContaCategoria{
 };
 // clang-format on
 
-bool escolhido(const QVariant& v) { return v.isValid() && !v.isNull(); }
-
-// A refusal of the row: an error, the focus on the edit named, and the save
-// stops.
-[[noreturn]] void recusa(const QString& texto, QWidget* foco)
-{
-    MessageDlg(texto, mtError, {mbOK});
-    if (foco->isEnabled() && foco->isVisible())
-        foco->setFocus();
-    Abort();
-}
+bool temEscolha(const QVariant& v) { return v.isValid() && !v.isNull(); }
 
 }  // namespace
 
@@ -253,7 +244,7 @@ bool TF_Entidade2_Fornecedor_Conta_Categoria::mostraDescricaoConta()
     const QString numero = Q_ContaCategoria.FieldByName(QStringLiteral("NUMERO_CONTA")).AsString().trimmed();
     const QVariant descricao = numero.isEmpty() ? QVariant() : DescricaoContaNoEscopo(kPapel, numero, empresaDaLinha());
     PoeDescricao(Q_ContaCategoria, QStringLiteral("DESCRICAO_CONTA"), descricao);
-    return numero.isEmpty() || escolhido(descricao);
+    return numero.isEmpty() || temEscolha(descricao);
 }
 
 // A row, category or account put in shows their names at once; an account
@@ -319,27 +310,28 @@ void TF_Entidade2_Fornecedor_Conta_Categoria::Q_ContaCategoriaBeforePost(TQuery&
     PoeDescricao(q, QStringLiteral("ID_HISTORICO"), idHistorico);
     const QString numero = campo("NUMERO_CONTA").AsString().trimmed();
     if (numero.isEmpty())
-        recusa(QStringLiteral("A conta contábil deve ser informada!"), edtConta);
+        Recusa(QStringLiteral("A conta contábil deve ser informada!"), mtError, edtConta);
     const std::vector<QVariant> conta = ContaDaCategoria(kPapel, numero, empresaDaLinha());
     if (conta.empty())
-        recusa(QStringLiteral("Conta Contábil não cadastrada para empresa informada, ou esta incorreta!!"), edtConta);
+        Recusa(QStringLiteral("Conta Contábil não cadastrada para empresa informada, ou esta incorreta!!"), mtError,
+               edtConta);
     if (conta[1].toInt() == 0)
-        recusa(QStringLiteral("Conta Contábil informada está desativada!!"), edtConta);
+        Recusa(QStringLiteral("Conta Contábil informada está desativada!!"), mtError, edtConta);
     if (conta[2].toInt() == 1)
-        recusa(QStringLiteral("Conta Contábil informada não é de último nível!!"), edtConta);
+        Recusa(QStringLiteral("Conta Contábil informada não é de último nível!!"), mtError, edtConta);
     campo("CODIGO_CONTA_CONTABIL").SetValue(conta[0]);
     const TField& empresa = campo("CODIGO_EMPRESA");
     if (!empresa.IsNull() && !EmpresaPermitidaComPlano(kPapel, empresa.Value()))
-        recusa(QStringLiteral("A Empresa informada não possui plano de contas cadastrado ou o usuário não tem "
+        Recusa(QStringLiteral("A Empresa informada não possui plano de contas cadastrado ou o usuário não tem "
                               "permissão para usá-la!!"),
-               edtEmpresa);
+               mtError, edtEmpresa);
     // A category that does not exist counts as inactive.
     const QVariant ativa =
         PegaValorConsulta(QStringLiteral("SELECT /*PRG # 4372*/ NVL(ATIVA, 1) FROM ZELVA_MAT.CATEGORIA_NOTA_ENTRADA\n"
                                          " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA"),
                           {{QStringLiteral("CATEGORIA"), campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value()}});
-    if (!escolhido(ativa) || ativa.toInt() == 0)
-        recusa(QStringLiteral("A categoria informada não está ativa!"), edtCategoria);
+    if (!temEscolha(ativa) || ativa.toInt() == 0)
+        Recusa(QStringLiteral("A categoria informada não está ativa!"), mtError, edtCategoria);
 }
 
 // A category and account the supplier has already is told by the
@@ -387,7 +379,7 @@ int fornecedorDaConta(int conta)
         PegaValorConsulta(QStringLiteral("SELECT /*PRG # 4372*/ CODIGO_FORNECEDOR FROM ZELVA_MAT.CONTA_CATEGORIA\n"
                                          " WHERE SEQUENCIAL_CONTA_CATEGORIA = :SEQUENCIAL_CONTA_CATEGORIA"),
                           {{QStringLiteral("SEQUENCIAL_CONTA_CATEGORIA"), conta}});
-    if (!escolhido(fornecedor))
+    if (!temEscolha(fornecedor))
         throw Exception(QStringLiteral("Conta por categoria ") + QString::number(conta)
                         + QStringLiteral(" não cadastrada."));
     return fornecedor.toInt();

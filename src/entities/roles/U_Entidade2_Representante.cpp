@@ -24,6 +24,7 @@
 #include "entities/roles/U_Entidade2_Representante_Detalhe_Linha.h"
 #include "entities/roles/U_Entidade2_Representante_Detalhe_Regiao.h"
 #include "entities/roles/U_Entidade2_Representante_Detalhe_Suplente.h"
+#include "frame/Recusa.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/FiscalRoutines.h"
 #include "frame/ScreenControls.h"
@@ -42,13 +43,6 @@ namespace zelva {
 TF_Entidade2_Representante* F_Entidade2_Representante = nullptr;
 
 namespace {
-
-// A row the checks before post refuse: told, then the post stops.
-[[noreturn]] void recusaLinha(const QString& mensagem, TMsgDlgType tipo = mtInformation)
-{
-    MessageDlg(mensagem, tipo, {mbOK});
-    Abort();
-}
 
 // Whether another row of the agent (by the key column) already holds the
 // value.
@@ -1089,23 +1083,23 @@ void TF_Entidade2_Representante::qryRepresentanteBeforePost(TQuery& q)
     const bool semTipoEquipe = campo("ID_TIPO_COMISSAO_EQUIPE").AsString().trimmed().isEmpty();
     if (LideraEquipe(campo("TIPO_AGENTE").AsString())) {
         if (recebe && semTipoEquipe)
-            recusaLinha(QStringLiteral("É necessário informar o Tipo de Comissão referente a Comissão por Equipe!"),
-                        mtWarning);
+            Recusa(QStringLiteral("É necessário informar o Tipo de Comissão referente a Comissão por Equipe!"),
+                   mtWarning);
         if (recebe && campo("COMPOSICAO").AsString() != u"S")
-            recusaLinha(QStringLiteral(
-                            "O Tipo Comissão por Equipe informado não é do Tipo Método Apuração Padrão! Informe outro "
-                            "Tipo Comissão que seja do Tipo Método Apuração Padrão."),
-                        mtWarning);
+            Recusa(QStringLiteral(
+                       "O Tipo Comissão por Equipe informado não é do Tipo Método Apuração Padrão! Informe outro "
+                       "Tipo Comissão que seja do Tipo Método Apuração Padrão."),
+                   mtWarning);
     } else {
         campo("RECEBE_COMISSAO_EQUIPE").SetAsInteger(0);
         campo("ID_TIPO_COMISSAO_EQUIPE").Clear();
     }
     if (!campo("ID_TIPO_COMISSAO_EQUIPE").AsString().trimmed().isEmpty()
         && campo("RECEBE_COMISSAO_EQUIPE").AsInteger() != 1)
-        recusaLinha(QStringLiteral(
-                        "É necessário marcar o parâmetro \"Recebe Comissão por Equipe\" quando o \"Tipo Comissão\" for "
-                        "informado!"),
-                    mtWarning);
+        Recusa(QStringLiteral(
+                   "É necessário marcar o parâmetro \"Recebe Comissão por Equipe\" quando o \"Tipo Comissão\" for "
+                   "informado!"),
+               mtWarning);
     if (!campo("CODIGO_GERENTE").IsNull()
         && PegaValorConsulta(
                QStringLiteral(
@@ -1113,8 +1107,8 @@ void TF_Entidade2_Representante::qryRepresentanteBeforePost(TQuery& q)
                    " AND TIPO_AGENTE IN ('S', 'G')"),
                {{QStringLiteral("CODIGO"), campo("CODIGO_GERENTE").AsFloat()}})
                .isNull())
-        recusaLinha(QStringLiteral("ATENÇÃO: O Gerente deve ser um Agente do Tipo \"Supervisor\" ou \"Gerente\""),
-                    mtWarning);
+        Recusa(QStringLiteral("ATENÇÃO: O Gerente deve ser um Agente do Tipo \"Supervisor\" ou \"Gerente\""),
+               mtWarning);
     if (campo("NUMERO_CONTA").AsString().trimmed().isEmpty()) {
         campo("CODIGO_CONTA_CONTABIL").Clear();
     } else {
@@ -1124,11 +1118,11 @@ void TF_Entidade2_Representante::qryRepresentanteBeforePost(TQuery& q)
                                              " FROM ZELVA_FIS.CONTA_CONTABIL WHERE CONTA = :CONTA"),
                               {{QStringLiteral("CONTA"), campo("NUMERO_CONTA").AsFloat()}});
         if (conta.empty())
-            recusaLinha(QStringLiteral("Conta Contábil não cadastrada!"), mtError);
+            Recusa(QStringLiteral("Conta Contábil não cadastrada!"), mtError);
         if (conta[1].toInt() == 0)
-            recusaLinha(QStringLiteral("Conta Contábil informada está desativada!"), mtError);
+            Recusa(QStringLiteral("Conta Contábil informada está desativada!"), mtError);
         if (conta[2].toInt() > 0)
-            recusaLinha(QStringLiteral("A conta contábil não é do último nível !"), mtError);
+            Recusa(QStringLiteral("A conta contábil não é do último nível !"), mtError);
         campo("CODIGO_CONTA_CONTABIL").SetValue(conta[0]);
     }
     // The change is stamped once: the type stamped becomes the one later
@@ -1674,7 +1668,7 @@ void TF_Entidade2_Representante::b_del_suplenteClick()
 void TF_Entidade2_Representante::Q_Regiao_VendaBeforePost(TQuery& q)
 {
     if (outraLinhaTem("ZELVA_FIN.REGIAO_REPRESENTANTE", "SEQUENCIAL_REGIAO_REPRESENTANT", "SEQUENCIAL_REGIAO_VENDA", q))
-        recusaLinha(QStringLiteral("Região de venda já cadastrada!"));
+        Recusa(QStringLiteral("Região de venda já cadastrada!"), mtInformation);
 }
 
 // The check leaves out the row itself, so a line whose discount alone
@@ -1684,13 +1678,13 @@ void TF_Entidade2_Representante::Q_LinhaBeforePost(TQuery& q)
     if (q.FieldByName(QStringLiteral("PRINCIPAL")).AsInteger() != 1)
         q.FieldByName(QStringLiteral("PRINCIPAL")).Clear();
     if (outraLinhaTem("ZELVA_VEN.LINHA_REPRESENTANTE", "SEQUENCIAL_LINHA_REPRESENTANTE", "SEQUENCIAL_LINHA", q))
-        recusaLinha(QStringLiteral("Linha já cadastrada!"));
+        Recusa(QStringLiteral("Linha já cadastrada!"), mtInformation);
 }
 
 void TF_Entidade2_Representante::Q_Especie_PagamentoBeforePost(TQuery& q)
 {
     if (outraLinhaTem("ZELVA_FIN.ESPECIE_COBRANCA_REPRES", "ID_ESPECIE_COBRANCA_REPRES", "ID_ESPECIE_COBRANCA", q))
-        recusaLinha(QStringLiteral("Espécie pagamento já cadastrada!"));
+        Recusa(QStringLiteral("Espécie pagamento já cadastrada!"), mtInformation);
 }
 
 void TF_Entidade2_Representante::Q_PagamentoComissaoBeforePost(TQuery& q)
@@ -1699,7 +1693,7 @@ void TF_Entidade2_Representante::Q_PagamentoComissaoBeforePost(TQuery& q)
             QStringLiteral("SELECT /* PRG #4379 */ 1 FROM ZELVA_MAT.FORNECEDOR WHERE ID_ENTIDADE = :ID_ENTIDADE"),
             {{QStringLiteral("ID_ENTIDADE"), q.FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat()}})
             .isNull())
-        recusaLinha(QStringLiteral("Entidade não cadastrada como Fornecedor!"));
+        Recusa(QStringLiteral("Entidade não cadastrada como Fornecedor!"), mtInformation);
 }
 
 void TF_Entidade2_Representante::Q_Categoria_PedidoBeforePost(TQuery& q)
@@ -1718,7 +1712,7 @@ void TF_Entidade2_Representante::Q_SuplenteBeforePost(TQuery& q)
     const TField& inicial = q.FieldByName(QStringLiteral("DATA_INICIAL"));
     const TField& final = q.FieldByName(QStringLiteral("DATA_FINAL"));
     if (!inicial.IsNull() && !final.IsNull() && final.AsDateTime() < inicial.AsDateTime())
-        recusaLinha(QStringLiteral("A Data Final deve ser maior ou igual à Data Inicial!"));
+        Recusa(QStringLiteral("A Data Final deve ser maior ou igual à Data Inicial!"), mtInformation);
 }
 
 }  // namespace zelva

@@ -19,6 +19,7 @@
 #include "entities/roles/U_Entidade2_Transportadora_CND.h"
 #include "entities/roles/U_Entidade2_Transportadora_Seguro.h"
 #include "entities/roles/U_Entidade2_Transportadora_Serie.h"
+#include "frame/Recusa.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/search/C_PesquisaGlobal5.h"
 #include "frame/ScreenControls.h"
@@ -657,16 +658,6 @@ std::optional<double> numero(const TField& f)
     return f.Value().toDouble();
 }
 
-// A refusal of a check: told, the control that holds the value takes the
-// focus, and the post stops silently.
-[[noreturn]] void recusa(const QString& mensagem, TMsgDlgType tipo, QWidget* foco = nullptr)
-{
-    MessageDlg(mensagem, tipo, {mbOK});
-    if (foco && !foco->hasFocus() && foco->isEnabled() && foco->isVisible())
-        foco->setFocus();
-    Abort();
-}
-
 }  // namespace
 
 TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(QWidget* parent)
@@ -1179,7 +1170,7 @@ void TF_Entidade2_Transportadora::QryTransportadoraBeforePost(TQuery&)
                                "  FROM ZELVA_FIS.CONTA_CONTABIL WHERE CONTA = :CONTA"),
                 {{QStringLiteral("CONTA"), numeroConta}});
     if (!conta.empty() && conta[1].toDouble() > 0)
-        recusa(QStringLiteral("A conta contábil não é do último nível !"), mtError);
+        Recusa(QStringLiteral("A conta contábil não é do último nível !"), mtError);
     if (conta.empty())
         campo("CODIGO_CONTA_CONTABIL").Clear();
     else
@@ -1187,16 +1178,16 @@ void TF_Entidade2_Transportadora::QryTransportadoraBeforePost(TQuery&)
 
     if (texto("GERAR_CONHECIMENTO_TRANSPORTE") == u"1") {
         if (!Informado(numero(campo("SERIE_TRANSPORTE"))))
-            recusa(
+            Recusa(
                 QStringLiteral("ATENÇÃO: É necessário informar o campo \"Série\" na aba Conhecimento de Transporte!"),
                 mtInformation, edtSerieTransporte);
         if (texto("UTILIZA_SERIE_TRAN_FORA_ESTADO") == u"1"
             && !Informado(numero(campo("SERIE_TRANSPORTE_FORA_ESTADO"))))
-            recusa(QStringLiteral("ATENÇÃO: É necessário informar o campo \"Série Fora do Estado\" na aba Conhecimento "
+            Recusa(QStringLiteral("ATENÇÃO: É necessário informar o campo \"Série Fora do Estado\" na aba Conhecimento "
                                   "de Transporte!"),
                    mtInformation, edtSerieForaEstado);
         if (texto("SITUACAO_TRIBUTARIA_PIS_COFINS").trimmed().isEmpty())
-            recusa(QStringLiteral("ATENÇÃO: É necessário informar o campo \"Situação Tributária\" na aba Conhecimento "
+            Recusa(QStringLiteral("ATENÇÃO: É necessário informar o campo \"Situação Tributária\" na aba Conhecimento "
                                   "de Transporte!"),
                    mtInformation, edtSituacaoPisCofins);
         if (!ValidaSituacaoTributariaPisCofins())
@@ -1206,7 +1197,7 @@ void TF_Entidade2_Transportadora::QryTransportadoraBeforePost(TQuery&)
     const QString tipo = texto("TIPO_SUBCONTRATACAO");
     if (tipo == u"CF" || tipo == u"CI" || tipo == u"CA") {
         if (campo("EMPRESA_LOCAL_PAGAR").IsNull())
-            recusa(QStringLiteral("ATENÇÃO! É necessário informar a \"Empresa Local\" na aba Frete Venda, por favor "
+            Recusa(QStringLiteral("ATENÇÃO! É necessário informar a \"Empresa Local\" na aba Frete Venda, por favor "
                                   "verifique."),
                    mtWarning, edtEmpresaLocal);
         const QVariant empresa = PegaValorConsulta(
@@ -1214,12 +1205,12 @@ void TF_Entidade2_Transportadora::QryTransportadoraBeforePost(TQuery&)
             {{QStringLiteral("CODIGO"), campo("EMPRESA_LOCAL_PAGAR").AsFloat()}});
         if (empresa.isNull()) {
             campo("DESCRICAO_LOCAL_PAGAR").Clear();
-            recusa(QStringLiteral("ATENÇÃO! Empresa Local não localizado, por favor verifique!"), mtWarning,
+            Recusa(QStringLiteral("ATENÇÃO! Empresa Local não localizado, por favor verifique!"), mtWarning,
                    edtEmpresaLocal);
         }
         campo("DESCRICAO_LOCAL_PAGAR").SetValue(empresa);
         if (texto("CODIGO_ESPECIE").trimmed().isEmpty())
-            recusa(QStringLiteral("ATENÇÃO! É necessário informar a \"Espécie Título\" na aba Frete Venda, por favor "
+            Recusa(QStringLiteral("ATENÇÃO! É necessário informar a \"Espécie Título\" na aba Frete Venda, por favor "
                                   "verifique."),
                    mtWarning, edtEspecieTitulo);
         const std::vector<QVariant> especie = PegaLinhaConsulta(
@@ -1228,12 +1219,12 @@ void TF_Entidade2_Transportadora::QryTransportadoraBeforePost(TQuery&)
             {{QStringLiteral("CODIGO"), texto("CODIGO_ESPECIE").trimmed()}});
         if (especie.empty()) {
             campo("DESCRICAO_ESPECIE_TITULO").Clear();
-            recusa(QStringLiteral("ATENÇÃO! Espécie do Título não localizada, por favor verifique!"), mtWarning,
+            Recusa(QStringLiteral("ATENÇÃO! Espécie do Título não localizada, por favor verifique!"), mtWarning,
                    edtEspecieTitulo);
         }
         campo("DESCRICAO_ESPECIE_TITULO").SetValue(especie[1]);
         if (texto("CODIGO_EMPENHO_PAGAR").trimmed().isEmpty())
-            recusa(QStringLiteral("ATENÇÃO! É necessário informar a \"Conta Contábil\" na aba Frete Venda, por favor "
+            Recusa(QStringLiteral("ATENÇÃO! É necessário informar a \"Conta Contábil\" na aba Frete Venda, por favor "
                                   "verifique."),
                    mtWarning, edtContaContabil);
         const QVariant empenho = PegaValorConsulta(
@@ -1247,7 +1238,7 @@ void TF_Entidade2_Transportadora::QryTransportadoraBeforePost(TQuery&)
             {{QStringLiteral("CODIGO"), texto("CODIGO_EMPENHO_PAGAR").trimmed()}});
         if (empenho.isNull()) {
             campo("DESCRICAO_EMPENHO").Clear();
-            recusa(QStringLiteral("ATENÇÃO! Conta Contábil não localizada, por favor verifique!"), mtWarning,
+            Recusa(QStringLiteral("ATENÇÃO! Conta Contábil não localizada, por favor verifique!"), mtWarning,
                    edtContaContabil);
         }
         campo("DESCRICAO_EMPENHO").SetValue(empenho);
@@ -1268,7 +1259,7 @@ void TF_Entidade2_Transportadora::QryTransportadoraBeforePost(TQuery&)
         if (id.isNull()) {
             if (edtGerente->hasFocus())
                 Abort();
-            recusa(QStringLiteral("ATENÇÃO! Gerente não localizado, por favor verifique!"), mtWarning, edtGerente);
+            Recusa(QStringLiteral("ATENÇÃO! Gerente não localizado, por favor verifique!"), mtWarning, edtGerente);
         }
         campo("ID_ENTIDADE_GERENTE").SetValue(id);
     }
@@ -1288,19 +1279,19 @@ void TF_Entidade2_Transportadora::QryTransportadoraBeforePost(TQuery&)
             for (Q_SerieEmpresa.First(); !Q_SerieEmpresa.Eof(); Q_SerieEmpresa.Next())
                 pendentes += Q_SerieEmpresa.FieldByName(QStringLiteral("SERIE_MDFE")).IsNull() ? 0 : 1;
         if (series.toDouble() + pendentes == 0)
-            recusa(QStringLiteral("ATENÇÃO! É necessário informar o Número de Série na aba Manifesto de Documentos "
+            Recusa(QStringLiteral("ATENÇÃO! É necessário informar o Número de Série na aba Manifesto de Documentos "
                                   "Fiscais!"),
                    mtWarning, dbgSerieEmpresa);
         const int emitente = campo("TIPO_EMITENTE").AsInteger();
         if (emitente == 1 && !Informado(numero(campo("RNTRC"))))
-            recusa(QStringLiteral("ATENÇÃO! É necessário informar o \"RNTRC\" na aba Manifesto de Documentos Fiscais!"),
+            Recusa(QStringLiteral("ATENÇÃO! É necessário informar o \"RNTRC\" na aba Manifesto de Documentos Fiscais!"),
                    mtWarning, edtRntrcMdfe);
         if (emitente == 0)
-            recusa(QStringLiteral("ATENÇÃO: É necessário informar o campo \"Tipo Emitente\" na aba Manifesto de "
+            Recusa(QStringLiteral("ATENÇÃO: É necessário informar o campo \"Tipo Emitente\" na aba Manifesto de "
                                   "Documentos Fiscais!"),
                    mtInformation, cbTipoEmitente);
         if (!Informado(numero(campo("SEQUENCIAL_CATEGORIA_PEDIDO"))))
-            recusa(QStringLiteral("ATENÇÃO: É necessário informar o campo \"Categoria\" na aba Manifesto de "
+            Recusa(QStringLiteral("ATENÇÃO: É necessário informar o campo \"Categoria\" na aba Manifesto de "
                                   "Documentos Fiscais!"),
                    mtInformation, edtCategoriaPedido);
     }
@@ -1319,7 +1310,7 @@ void TF_Entidade2_Transportadora::cbGeraCtrcClick()
     if (gera && emEdicao()) {
         if (campo("ID_CALCULO_FRETE_COMPRA").IsNull()) {
             campo("GERA_CTRC").SetAsInteger(0);
-            recusa(QStringLiteral("Defina um método de cálculo!"), mtWarning, edtCalculoFreteCompra);
+            Recusa(QStringLiteral("Defina um método de cálculo!"), mtWarning, edtCalculoFreteCompra);
         }
         const QVariant especie = PegaValorConsulta(
             QStringLiteral("SELECT COUNT(*) FROM ZELVA_VEN.CALCULO_FRETE C, ZELVA_FIN.ESPECIE_COMISSAO E\n"
@@ -1331,7 +1322,7 @@ void TF_Entidade2_Transportadora::cbGeraCtrcClick()
             for (QWidget* w : std::initializer_list<QWidget*>{edtEspecie, edtSerie, edtCategoriaEntrada, edtNaturezaDe,
                                                               edtNaturezaFe})
                 w->setEnabled(false);
-            recusa(QStringLiteral("O método de cálculo tem que estar configurado para espécie de comissão de operação "
+            Recusa(QStringLiteral("O método de cálculo tem que estar configurado para espécie de comissão de operação "
                                   "\"Débito\" e \"Gerar Título\"!"),
                    mtWarning, edtCalculoFreteCompra);
         }
@@ -1512,7 +1503,7 @@ void TF_Entidade2_Transportadora::b_ConsultarClick()
 {
     const QString cartao = texto("NUMERO_CARTAO").trimmed();
     if (cartao.isEmpty())
-        recusa(QStringLiteral("Não existe cartão cadastrado. Verifique."), mtWarning, edtNumeroCartao);
+        Recusa(QStringLiteral("Não existe cartão cadastrado. Verifique."), mtWarning, edtNumeroCartao);
     verificaIntegracao();
     const ARFields pares = {{fContratanteDocNum, CNPJ_Empresa}, {fCartaoNum, cartao}};
     const TReturnPamCard resposta = TTComunicacaoPamCard().getPamCard(TContext::cFinCard, pares);
@@ -1520,7 +1511,7 @@ void TF_Entidade2_Transportadora::b_ConsultarClick()
     gravaLogCartao(TTComunicacaoPamCard::contextTitle(TContext::cFinCard), pares, resposta.toString(), leitura.mensagem,
                    leitura.situacao, leitura.resolve, Date());
     if (!leitura.completa)
-        recusa(leitura.mensagem, mtError);
+        Recusa(leitura.mensagem, mtError);
     ShowMessage(leitura.mensagem);
     editaRegistro();
     campo("STATUS").SetAsString(leitura.situacao + QStringLiteral(" - ") + DateTimeToStr(Now()));
@@ -1547,7 +1538,7 @@ void TF_Entidade2_Transportadora::b_IncluirCartaoClick()
     QueryIncluirCartao.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(idEntidade());
     QueryIncluirCartao.Open();
     if (QueryIncluirCartao.IsEmpty())
-        recusa(QStringLiteral("Verifique o RNTRC está preenchido na aba Conhecimento de Transporte."), mtWarning);
+        Recusa(QStringLiteral("Verifique o RNTRC está preenchido na aba Conhecimento de Transporte."), mtWarning);
     verificaIntegracao();
     const auto col = [&QueryIncluirCartao](const char* nome) {
         return QueryIncluirCartao.FieldByName(QString::fromLatin1(nome)).AsString();
@@ -1587,7 +1578,7 @@ void TF_Entidade2_Transportadora::b_IncluirCartaoClick()
     gravaLogCartao(TTComunicacaoPamCard::contextTitle(TContext::cInsertCardFreight), pares, resposta.toString(),
                    leitura.mensagem, leitura.situacao, leitura.resolve, Now());
     if (!leitura.completa)
-        recusa(leitura.mensagem, mtError);
+        Recusa(leitura.mensagem, mtError);
     ShowMessage(resposta.toString());
 }
 
@@ -1692,9 +1683,9 @@ void TF_Entidade2_Transportadora::Q_Rateio_Frete_CompraBeforePost(TQuery& q)
             q.FieldByName(QString::fromLatin1(p)).SetAsFloat(std::string_view(p) == "PERCENTUAL1" ? 100 : 0);
     if (!RateioAceito(q.FieldByName(QStringLiteral("PERCENTUAL1")).AsFloat(),
                       q.FieldByName(QStringLiteral("PERCENTUAL2")).AsFloat()))
-        recusa(QStringLiteral("Atenção! O percentual não pode ultrapassar 100%"), mtInformation);
+        Recusa(QStringLiteral("Atenção! O percentual não pode ultrapassar 100%"), mtInformation);
     if (q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).IsNull())
-        recusa(QStringLiteral("É necessário informar a empresa !"), mtWarning, dbgRateio);
+        Recusa(QStringLiteral("É necessário informar a empresa !"), mtWarning, dbgRateio);
     for (const auto& [codigo, especie] :
          {std::pair{"CODIGO_ESPECIE1", "ESPECIE1"}, std::pair{"CODIGO_ESPECIE2", "ESPECIE2"}}) {
         const QString sigla = q.FieldByName(QString::fromLatin1(codigo)).AsString().trimmed();
@@ -1705,7 +1696,7 @@ void TF_Entidade2_Transportadora::Q_Rateio_Frete_CompraBeforePost(TQuery& q)
                 "SELECT SEQUENCIAL_ESPECIE_TITULO FROM ZELVA_FIN.ESPECIE_TITULO WHERE CODIGO_ESPECIE = :CODIGO"),
             {{QStringLiteral("CODIGO"), sigla}});
         if (id.isNull())
-            recusa(QStringLiteral("Espécie não encontrada !"), mtWarning, dbgRateio);
+            Recusa(QStringLiteral("Espécie não encontrada !"), mtWarning, dbgRateio);
         q.FieldByName(QString::fromLatin1(especie)).SetValue(id);
     }
 }
@@ -1828,7 +1819,7 @@ void TF_Entidade2_Transportadora::Q_Transportadora_Frete_VendaBeforePost(TQuery&
 void TF_Entidade2_Transportadora::b_AdicionaSeguroClick()
 {
     if (!PermiteAlterarSeguro())
-        recusa(QStringLiteral("Atenção! Usuário sem permissão para editar dados do seguro!"), mtWarning);
+        Recusa(QStringLiteral("Atenção! Usuário sem permissão para editar dados do seguro!"), mtWarning);
     comLista(b_AdicionaSeguro, [this] { F_Entidade2_Transportadora_Seguro->NovoRegistro(qryTransportadora_Seguro); });
 }
 
@@ -1837,7 +1828,7 @@ void TF_Entidade2_Transportadora::b_ModificaSeguroClick()
     if (!b_ModificaSeguro->isEnabled() || qryTransportadora_Seguro.IsEmpty())
         return;
     if (!PermiteAlterarSeguro())
-        recusa(QStringLiteral("Atenção! Usuário sem permissão para editar dados do seguro!"), mtWarning);
+        Recusa(QStringLiteral("Atenção! Usuário sem permissão para editar dados do seguro!"), mtWarning);
     comLista(b_ModificaSeguro, [this] { F_Entidade2_Transportadora_Seguro->AlteraRegistro(qryTransportadora_Seguro); });
 }
 
@@ -1846,7 +1837,7 @@ void TF_Entidade2_Transportadora::b_ExcluiSeguroClick()
     if (!b_ExcluiSeguro->isEnabled() || qryTransportadora_Seguro.IsEmpty())
         return;
     if (!PermiteAlterarSeguro())
-        recusa(QStringLiteral("Atenção! Usuário sem permissão para editar dados do seguro!"), mtWarning);
+        Recusa(QStringLiteral("Atenção! Usuário sem permissão para editar dados do seguro!"), mtWarning);
     comLista(b_ExcluiSeguro, [this] {
         if (MessageBox(QStringLiteral("Deseja excluir o Seguro?"), QStringLiteral("Mensagem"),
                        MB_YESNO | MB_ICONQUESTION)
@@ -1871,21 +1862,21 @@ void TF_Entidade2_Transportadora::qryTransportadora_SeguroBeforePost(TQuery& q)
     TF_Entidade2_Transportadora_Seguro& d = *F_Entidade2_Transportadora_Seguro;
     const auto valor = [&q](const char* nome) -> TField& { return q.FieldByName(QString::fromLatin1(nome)); };
     if (!PermiteAlterarSeguro())
-        recusa(QStringLiteral("Atenção! Usuário sem permissão para editar dados do seguro!"), mtWarning);
+        Recusa(QStringLiteral("Atenção! Usuário sem permissão para editar dados do seguro!"), mtWarning);
     if (!Informado(numero(valor("ID_SEGURADORA"))))
-        recusa(QStringLiteral("ATENÇÃO! É necessário informar a Seguradora, por favor verifique."), mtWarning,
+        Recusa(QStringLiteral("ATENÇÃO! É necessário informar a Seguradora, por favor verifique."), mtWarning,
                d.edtSeguradora);
     if (valor("NUMERO_APOLICE").AsString().trimmed().isEmpty())
-        recusa(QStringLiteral("ATENÇÃO! É necessário informar o Número da Apólice, por favor verifique."), mtWarning,
+        Recusa(QStringLiteral("ATENÇÃO! É necessário informar o Número da Apólice, por favor verifique."), mtWarning,
                d.edtApolice);
     if (valor("DATA_CONTRATO").IsNull())
-        recusa(QStringLiteral("ATENÇÃO! É necessário informar a Data do Contrato, por favor verifique."), mtWarning,
+        Recusa(QStringLiteral("ATENÇÃO! É necessário informar a Data do Contrato, por favor verifique."), mtWarning,
                d.edtDataContrato);
     if (valor("DATA_VALIDADE").IsNull())
-        recusa(QStringLiteral("ATENÇÃO! É necessário informar a Data de Validade, por favor verifique."), mtWarning,
+        Recusa(QStringLiteral("ATENÇÃO! É necessário informar a Data de Validade, por favor verifique."), mtWarning,
                d.edtDataValidade);
     if (valor("DATA_VALIDADE").AsDateTime() < valor("DATA_CONTRATO").AsDateTime())
-        recusa(QStringLiteral("ATENÇÃO! A Data do Contrato não pode ser maior que a Data de Validade, por favor "
+        Recusa(QStringLiteral("ATENÇÃO! A Data do Contrato não pode ser maior que a Data de Validade, por favor "
                               "verifique."),
                mtWarning, d.edtDataContrato);
     valor("DATA_CRIACAO").SetAsDateTime(PegaDataServidor());
@@ -1906,7 +1897,7 @@ void TF_Entidade2_Transportadora::qryTransportadora_SeguroBeforePost(TQuery& q)
          {QStringLiteral("VALIDADE"), QVariant::fromValue(toQDateTime(valor("DATA_VALIDADE").AsDateTime()))},
          {QStringLiteral("PROPRIO"), valor("ID_TRANSPORTADORA_SEGURO").AsFloat()}});
     if (posterior.toDouble() > 0)
-        recusa(QStringLiteral("Atenção! Já possui um seguro cadastrado com a data de validade posterior a esta! "),
+        Recusa(QStringLiteral("Atenção! Já possui um seguro cadastrado com a data de validade posterior a esta! "),
                mtWarning);
 }
 
@@ -1965,7 +1956,7 @@ void TF_Entidade2_Transportadora::qryTransportadora_SerieBeforePost(TQuery& q)
     }
     if (texto("UTILIZA_SERIE_TRAN_FORA_ESTADO") == u"1"
         && !Informado(numero(q.FieldByName(QStringLiteral("SERIE_TRANSPORTE_FORA_ESTADO")))))
-        recusa(QStringLiteral("ATENÇÃO: É necessário informar o campo \"Série Fora do Estado\"!"), mtInformation,
+        Recusa(QStringLiteral("ATENÇÃO: É necessário informar o campo \"Série Fora do Estado\"!"), mtInformation,
                F_Entidade2_Transportadora_Serie->edtSerieForaEstado);
 }
 
@@ -2069,13 +2060,13 @@ void TF_Entidade2_Transportadora::qryCNDBeforePost(TQuery& q)
 {
     TF_Entidade2_Transportadora_CND& d = *F_Entidade2_Transportadora_CND;
     if (q.FieldByName(QStringLiteral("NUMERO")).AsString().trimmed().isEmpty())
-        recusa(QStringLiteral("ATENÇÃO! É necessário informar o Número da CND, por favor verifique."), mtWarning,
+        Recusa(QStringLiteral("ATENÇÃO! É necessário informar o Número da CND, por favor verifique."), mtWarning,
                d.edtNumero);
     if (q.FieldByName(QStringLiteral("PROTOCOLO")).AsString().trimmed().isEmpty())
-        recusa(QStringLiteral("ATENÇÃO! É necessário informar o Número da Protocolo, por favor verifique."), mtWarning,
+        Recusa(QStringLiteral("ATENÇÃO! É necessário informar o Número da Protocolo, por favor verifique."), mtWarning,
                d.edtProtocolo);
     if (q.FieldByName(QStringLiteral("DATA_VALIDADE")).IsNull())
-        recusa(QStringLiteral("ATENÇÃO! É necessário informar a Data de Validade, por favor verifique."), mtWarning,
+        Recusa(QStringLiteral("ATENÇÃO! É necessário informar a Data de Validade, por favor verifique."), mtWarning,
                d.edtValidade);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/forms/LookupButton.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
+#include "support/DemoEntities.h"
 
 namespace zelva::test {
 namespace {
@@ -17,7 +18,6 @@ namespace {
 // accounts by category; company 1 (a branch: company 2) makes analytic
 // accounts for suppliers under a liability (211 and its 21101, 21102, the
 // inactive 21103); 411 is an expense, 41101 is not released for suppliers.
-constexpr int kSerraAzul = 7301;
 
 class FornecedorContabil : public DetalheTeste {
 protected:

@@ -8,13 +8,13 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/QueryModel.h"
+#include "support/DemoEntities.h"
 
 namespace zelva::test {
 namespace {
 
 // The demo supplier has a remark dealt with (1) and one open (2), two
 // storage sites, and three e-mails queued: sent, failed twice, waiting.
-constexpr int kSerraAzul = 7301;
 
 class FornecedorOcorrencias : public DetalheTeste {
 protected:

@@ -14,6 +14,7 @@
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
+#include "support/DemoEntities.h"
 
 namespace zelva::test {
 namespace {
@@ -21,8 +22,6 @@ namespace {
 // The demo supplier serves beef front cuts (91/911) and boxes and tapes
 // (93/931), and sells one box of the latter; the role-less entity serves
 // nothing.
-constexpr int kSerraAzul = 7301;
-constexpr int kSemPapel = 1006;
 
 class FornecedorGrupo : public DetalheTeste {
 protected:

@@ -13,14 +13,12 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/QueryModel.h"
 #include "platform/ui/InputBox.h"
+#include "support/DemoEntities.h"
 
 namespace zelva::test {
 namespace {
 
-// The role-less entity, the demo supplier paid by a PIX phone key, the
-// inactive entity with the role, the exporter.
-constexpr int kSemPapel = 1006;
-constexpr int kSerraAzul = 7301;
+// The inactive entity with the role, the exporter.
 constexpr int kInativa = 7302;
 constexpr int kExportadora = 1005;
 

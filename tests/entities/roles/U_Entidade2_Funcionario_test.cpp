@@ -22,6 +22,7 @@
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DateEdit.h"
+#include "support/DemoEntities.h"
 
 namespace zelva::test {
 namespace {
@@ -30,7 +31,6 @@ namespace {
 // 2 (4100) active, two records in company 1 dismissed (4101 in 2017, 4102
 // in 2025). 1006 has no role; 1004 left in 2025 (code 10000).
 constexpr int kDemo = 9001;
-constexpr int kSemPapel = 1006;
 constexpr int kCarlos = 1004;
 
 class Funcionario : public DetalheTeste {

@@ -20,6 +20,7 @@
 #include "platform/forms/LookupButton.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
+#include "support/DemoEntities.h"
 #include "support/EnvScope.h"
 #include "support/FakeHttpServer.h"
 
@@ -31,7 +32,6 @@ namespace {
 constexpr int kRotaCerta = 7401;
 constexpr int kValeDoSol = 7402;
 constexpr int kAntonio = 7403;
-constexpr int kSemPapel = 1006;
 
 // The tests' user may change insurers; Antônio and Vale do Sol have the
 // employee data and card the registration sends.
