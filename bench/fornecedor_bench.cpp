@@ -16,7 +16,7 @@
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/ui/Dialogs.h"
 
-#include "DemoDatabase.h"
+#include "DemoSession.h"
 #include "RatioReporter.h"
 
 using namespace zelva;
@@ -26,24 +26,12 @@ namespace {
 constexpr int kGravacoes = 1000;
 constexpr int kSerraAzul = 7301;
 
-class Silencioso : public DialogResponder {
-public:
-    TModalResult answer(const DialogRequest&) override { return mrOk; }
-};
-
-struct BenchFornecedor {
-    QTemporaryDir dir;
-    std::unique_ptr<embedded::EmbeddedConnection> connection;
-    TDatabase database{QStringLiteral("Data_Base")};
-    Silencioso silencioso;
-    DialogResponderScope scope{silencioso};
+struct BenchFornecedor : bench::DemoSession {
     std::unique_ptr<TF_Entidade2_Detalhe> detalhe;
     std::unique_ptr<TF_Entidade2_Fornecedor> fornecedor;
 
     BenchFornecedor()
     {
-        connection = bench::BaseDemo(dir);
-        database.SetHandle(connection.get());
         detalhe = DetalheDemonstracao(kSerraAzul);
         fornecedor = std::make_unique<TF_Entidade2_Fornecedor>();
     }

@@ -19,7 +19,7 @@
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/ui/Dialogs.h"
 
-#include "DemoDatabase.h"
+#include "DemoSession.h"
 #include "RatioReporter.h"
 
 using namespace zelva;
@@ -29,17 +29,7 @@ namespace {
 constexpr int kGravacoes = 1000;
 constexpr int kSemPapel = 1006;
 
-class Silencioso : public DialogResponder {
-public:
-    TModalResult answer(const DialogRequest&) override { return mrOk; }
-};
-
-struct BenchFuncionario {
-    QTemporaryDir dir;
-    std::unique_ptr<embedded::EmbeddedConnection> connection;
-    TDatabase database{QStringLiteral("Data_Base")};
-    Silencioso silencioso;
-    DialogResponderScope scope{silencioso};
+struct BenchFuncionario : bench::DemoSession {
     std::unique_ptr<TF_Entidade2_Detalhe> detalhe;
     std::unique_ptr<TF_Entidade2_Funcionario> funcionario;
     // A record per company, as the person may have one in each: the form's
@@ -49,8 +39,6 @@ struct BenchFuncionario {
 
     BenchFuncionario()
     {
-        connection = bench::BaseDemo(dir);
-        database.SetHandle(connection.get());
         detalhe = DetalheDemonstracao(kSemPapel);
         funcionario = std::make_unique<TF_Entidade2_Funcionario>();
         funcionario->qryFuncionario.Cancel();

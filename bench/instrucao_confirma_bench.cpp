@@ -17,7 +17,7 @@
 #include "platform/ui/Dialogs.h"
 #include "receivables/instrucoes/ConfirmacaoInstrucao.h"
 
-#include "DemoDatabase.h"
+#include "DemoSession.h"
 #include "RatioReporter.h"
 
 using namespace zelva;
@@ -29,22 +29,9 @@ constexpr int kPrimeiro = 400000;
 constexpr int kEspecie = 9901;
 
 // Answers "Operação confirmada !" without a window.
-class Silencioso : public DialogResponder {
-public:
-    TModalResult answer(const DialogRequest&) override { return mrOk; }
-};
-
-struct BenchConfirma {
-    QTemporaryDir dir;
-    std::unique_ptr<embedded::EmbeddedConnection> connection;
-    TDatabase database{QStringLiteral("Data_Base")};
-    Silencioso silencioso;
-    DialogResponderScope scope{silencioso};
-
+struct BenchConfirma : bench::DemoSession {
     BenchConfirma()
     {
-        connection = bench::BaseDemo(dir);
-        database.SetHandle(connection.get());
         connection->runScript(QStringLiteral(
             "INSERT INTO ZELVA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, CODIGO_BANCO,\n"
             "  PERCENTUAL_MORA_DIARIA, MULTA) VALUES (9901, 'Cobrança 237', 'CO', 237, 0.033, 2.00);\n"));

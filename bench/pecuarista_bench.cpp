@@ -23,7 +23,7 @@
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/ui/Dialogs.h"
 
-#include "DemoDatabase.h"
+#include "DemoSession.h"
 #include "KeyStatement.h"
 #include "RatioReporter.h"
 
@@ -34,25 +34,13 @@ namespace {
 constexpr int kGravacoes = 1000;
 constexpr int kBoaVista = 1003;
 
-class Silencioso : public DialogResponder {
-public:
-    TModalResult answer(const DialogRequest&) override { return mrOk; }
-};
-
-struct BenchPecuarista {
-    QTemporaryDir dir;
-    std::unique_ptr<embedded::EmbeddedConnection> connection;
-    TDatabase database{QStringLiteral("Data_Base")};
-    Silencioso silencioso;
-    DialogResponderScope scope{silencioso};
+struct BenchPecuarista : bench::DemoSession {
     std::unique_ptr<TF_Entidade2_Detalhe> detalhe;
     std::unique_ptr<TF_Entidade2_Pecuarista> pecuarista;
     QString cartoes[2];
 
     BenchPecuarista()
     {
-        connection = bench::BaseDemo(dir);
-        database.SetHandle(connection.get());
         detalhe = DetalheDemonstracao(kBoaVista);
         pecuarista = std::make_unique<TF_Entidade2_Pecuarista>();
         const char* nomes[2] = {"cartao_socio_1.pdf", "cartao_socio_2.png"};
