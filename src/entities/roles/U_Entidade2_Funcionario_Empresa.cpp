@@ -3,12 +3,14 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "entities/registry/DemonstracaoEntidade.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/search/C_PesquisaGlobal.h"
 #include "platform/forms/FormBuilder.h"
 #include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 
@@ -114,3 +116,17 @@ bool TF_Entidade2_Funcionario_Empresa::GravaDados()
 }
 
 }  // namespace zelva
+
+ZELVA_SCREEN(TF_Entidade2_Funcionario_Empresa,
+             {.caption = "Detalhes Empresa", .openedBy = "a página \"Empresas Permitidas\" do funcionário"}, [] {
+                 auto dialogo =
+                     std::make_unique<zelva::NoDetalheDemonstracao<zelva::TF_Entidade2_Funcionario_Empresa>>(9001);
+                 const QVariant empresa = zelva::PegaValorConsulta(
+                     QStringLiteral("SELECT MIN(SEQUENCIAL_FUNCIONARIO_EMPRESA) FROM ZELVA_RH.FUNCIONARIO_EMPRESA"));
+                 const QVariant funcionario = zelva::PegaValorConsulta(
+                     QStringLiteral("SELECT CODIGO_FUNCIONARIO FROM ZELVA_RH.FUNCIONARIO_EMPRESA"
+                                    " WHERE SEQUENCIAL_FUNCIONARIO_EMPRESA = :S"),
+                     {{QStringLiteral("S"), empresa}});
+                 dialogo->PreparaDetalhe(funcionario.toInt(), empresa.toInt(), false);
+                 return dialogo;
+             })

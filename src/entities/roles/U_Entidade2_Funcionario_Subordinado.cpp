@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "entities/registry/DemonstracaoEntidade.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/search/C_PesquisaGlobal.h"
 #include "platform/core/Errors.h"
@@ -10,6 +11,7 @@
 #include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/Dialogs.h"
 
 namespace zelva {
@@ -160,3 +162,13 @@ bool TF_Entidade2_Funcionario_Subordinado::GravaDados()
 }
 
 }  // namespace zelva
+
+ZELVA_SCREEN(TF_Entidade2_Funcionario_Subordinado,
+             {.caption = "Subordinado", .openedBy = "a página \"Subordinados\" do funcionário"}, [] {
+                 auto dialogo =
+                     std::make_unique<zelva::NoDetalheDemonstracao<zelva::TF_Entidade2_Funcionario_Subordinado>>(9001);
+                 const QVariant funcionario = zelva::PegaValorConsulta(QStringLiteral(
+                     "SELECT MIN(CODIGO_FUNCIONARIO) FROM ZELVA_RH.FUNCIONARIO WHERE ID_ENTIDADE = 9001"));
+                 dialogo->PreparaDetalhe(funcionario.toInt(), true);
+                 return dialogo;
+             })
