@@ -1591,6 +1591,12 @@ bool TF_Entidade2_Transportadora::PermiteAlterarSeguro()
            == 1;
 }
 
+void TF_Entidade2_Transportadora::ExigePermissaoSeguro()
+{
+    if (!PermiteAlterarSeguro())
+        Recusa(QStringLiteral("Atenção! Usuário sem permissão para editar dados do seguro!"), mtWarning);
+}
+
 // The carrier row is written before a list's row, which points at it.
 void TF_Entidade2_Transportadora::comLista(QWidget* botao, const std::function<void()>& acao)
 {
@@ -1818,8 +1824,7 @@ void TF_Entidade2_Transportadora::Q_Transportadora_Frete_VendaBeforePost(TQuery&
 
 void TF_Entidade2_Transportadora::b_AdicionaSeguroClick()
 {
-    if (!PermiteAlterarSeguro())
-        Recusa(QStringLiteral("Atenção! Usuário sem permissão para editar dados do seguro!"), mtWarning);
+    ExigePermissaoSeguro();
     comLista(b_AdicionaSeguro, [this] { F_Entidade2_Transportadora_Seguro->NovoRegistro(qryTransportadora_Seguro); });
 }
 
@@ -1827,8 +1832,7 @@ void TF_Entidade2_Transportadora::b_ModificaSeguroClick()
 {
     if (!b_ModificaSeguro->isEnabled() || qryTransportadora_Seguro.IsEmpty())
         return;
-    if (!PermiteAlterarSeguro())
-        Recusa(QStringLiteral("Atenção! Usuário sem permissão para editar dados do seguro!"), mtWarning);
+    ExigePermissaoSeguro();
     comLista(b_ModificaSeguro, [this] { F_Entidade2_Transportadora_Seguro->AlteraRegistro(qryTransportadora_Seguro); });
 }
 
@@ -1836,8 +1840,7 @@ void TF_Entidade2_Transportadora::b_ExcluiSeguroClick()
 {
     if (!b_ExcluiSeguro->isEnabled() || qryTransportadora_Seguro.IsEmpty())
         return;
-    if (!PermiteAlterarSeguro())
-        Recusa(QStringLiteral("Atenção! Usuário sem permissão para editar dados do seguro!"), mtWarning);
+    ExigePermissaoSeguro();
     comLista(b_ExcluiSeguro, [this] {
         if (MessageBox(QStringLiteral("Deseja excluir o Seguro?"), QStringLiteral("Mensagem"),
                        MB_YESNO | MB_ICONQUESTION)
@@ -1861,8 +1864,7 @@ void TF_Entidade2_Transportadora::qryTransportadora_SeguroBeforePost(TQuery& q)
 {
     TF_Entidade2_Transportadora_Seguro& d = *F_Entidade2_Transportadora_Seguro;
     const auto valor = [&q](const char* nome) -> TField& { return q.FieldByName(QString::fromLatin1(nome)); };
-    if (!PermiteAlterarSeguro())
-        Recusa(QStringLiteral("Atenção! Usuário sem permissão para editar dados do seguro!"), mtWarning);
+    ExigePermissaoSeguro();
     if (!Informado(numero(valor("ID_SEGURADORA"))))
         Recusa(QStringLiteral("ATENÇÃO! É necessário informar a Seguradora, por favor verifique."), mtWarning,
                d.edtSeguradora);

@@ -266,6 +266,8 @@ public:
 
     // The current user may change the insurers.
     [[nodiscard]] bool PermiteAlterarSeguro();
+    // Refuses, with its message, a user the insurer's data is closed to.
+    void ExigePermissaoSeguro();
     [[nodiscard]] double SequencialTransportadora();
 
     std::unique_ptr<TF_Entidade2_Transportadora_Seguro> F_Entidade2_Transportadora_Seguro;
