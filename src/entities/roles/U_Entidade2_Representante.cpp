@@ -1,9 +1,9 @@
 #include "entities/roles/U_Entidade2_Representante.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QTabWidget>
@@ -11,11 +11,10 @@
 #include <QVBoxLayout>
 
 #include "entities/registry/ConsultaCodigo.h"
-#include "entities/registry/ControlesEntidade.h"
+#include "entities/registry/DemonstracaoEntidade.h"
 #include "entities/registry/ListasEntidade.h"
 #include "entities/registry/U_Entidade2_Detalhe.h"
 #include "entities/roles/ClientesRepresentante.h"
-#include "entities/registry/DemonstracaoEntidade.h"
 #include "entities/roles/RepresentanteRegras.h"
 #include "entities/roles/U_CriterioPagamentoComissao.h"
 #include "entities/roles/U_Entidade2_RepresentanteCateg.h"
@@ -24,12 +23,13 @@
 #include "entities/roles/U_Entidade2_Representante_Detalhe_Linha.h"
 #include "entities/roles/U_Entidade2_Representante_Detalhe_Regiao.h"
 #include "entities/roles/U_Entidade2_Representante_Detalhe_Suplente.h"
-#include "frame/Recusa.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/FiscalRoutines.h"
+#include "frame/Recusa.h"
 #include "frame/ScreenControls.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
+#include "platform/forms/FormBuilder.h"
 #include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataChoices.h"
@@ -43,6 +43,10 @@ namespace zelva {
 TF_Entidade2_Representante* F_Entidade2_Representante = nullptr;
 
 namespace {
+
+using forms::Event;
+using forms::Kind;
+using forms::ReadOnlyRule;
 
 // Whether another row of the agent (by the key column) already holds the
 // value.
@@ -59,13 +63,6 @@ bool outraLinhaTem(const char* tabela, const char* chave, const char* coluna, TQ
            > 0;
 }
 
-// A list row inserted gets its key from the sequence and the agent's code.
-void chaveNova(TQuery& q, const char* chave, const char* sequencia, double codigo)
-{
-    q.FieldByName(QString::fromLatin1(chave)).SetAsFloat(PegaProximoSequencial(QString::fromLatin1(sequencia)));
-    q.FieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).SetAsFloat(codigo);
-}
-
 // The legend's "Não Atualizado": a link whose ATUALIZADO is "1".
 bool ClienteNaoAtualizado(TQuery& clientes, int row)
 {
@@ -76,67 +73,803 @@ bool ClienteNaoAtualizado(TQuery& clientes, int row)
     return false;
 }
 
-QRadioButton* criaRadio(QWidget* parent, const char* nome, const QString& texto)
+// clang-format off
+const forms::FormDeclaration& declaracao()
 {
-    auto* r = new QRadioButton(texto, parent);
-    r->setObjectName(QString::fromLatin1(nome));
-    return r;
-}
+    static const forms::FormDeclaration d{
+    .datasets =
+        {{.name = "qryRepresentante",
+          .sql = "SELECT /* PRG #4379 */ R.ID_ENTIDADE, R.CODIGO_REPRESENTANTE, R.RAZAO_SOCIAL, R.NOME_FANTASIA, R.ENDERECO, R.NUMERO,\n"
+                 "       R.BAIRRO, R.CIDADE, R.CEP, R.UF, R.E_MAIL, R.FONE, R.FAX, R.CAIXA_POSTAL, R.FONE_CELULAR, R.CGC_CPF,\n"
+                 "       R.INSCRICAO_ESTADUAL_RG, R.TIPO_PESSOA, R.TIPO_AGENTE, R.COMISSAO, R.COMISSAO_AVISTA, R.COMISSAO_OUTROS,\n"
+                 "       R.PERCENTUAL_FATURAMENTO, R.PERCENTUAL_RECEBIMENTO, R.CODIGO_FUNCIONARIO, R.ID_TIPO_COMISSAO,\n"
+                 "       R.ID_TIPO_FECHAMENTO_COMISSAO, R.BLOQUEIO_AUTOMATICO, R.VERIFICA_LIMITE_CREDITO, R.RECEBE_COMISSAO_EQUIPE,\n"
+                 "       R.ID_TIPO_COMISSAO_EQUIPE, NVL(R.BASE_COMISSAO_SUPERVISOR, 'C') BASE_COMISSAO_SUPERVISOR,\n"
+                 "       R.DATA_ALTERACAO_TIPO_COMISSAO, R.USUARIO_ALTERA_TIPO_COMISSAO, R.VENDA_PADRAO, R.VENDA_BALCAO,\n"
+                 "       R.VENDA_TELEFONE, R.VENDA_VISITA, R.DESCONTO_PROMOCIONAL, R.DESCONTO_CONCEDIDO, R.DESCONTO_ESPECIAL,\n"
+                 "       R.PERCENTUAL_LIMITE_PEDIDO, R.CODIGO_CONTA_CONTABIL, R.CODIGO_OBJETO_CUSTO, R.SENHA_POCKET,\n"
+                 "       R.ABATIMENTO_AUTOMATICO_TIT, R.ACESSAR_COBRANCA, R.PARTICIPA_CAMPANHA_VENDA, R.CODIGO_GERENTE,\n"
+                 "       TC.DESCRICAO DESCRICAO_TIPO_COMISSAO, TE.DESCRICAO DESCRICAO_TIPO_COMISSAO_EQUIPE, TE.COMPOSICAO,\n"
+                 "       TF.DESCRICAO DESC_TIPO_FECHAMENTO_COMISSAO, CC.CONTA NUMERO_CONTA, CC.DESCRICAO DESCRICAO_CONTA,\n"
+                 "       OC.DESCRICAO DESCRICAO_OBJ_CUSTO\n"
+                 "  FROM ZELVA_FIN.REPRESENTANTE R, ZELVA_FIN.TIPO_COMISSAO TC, ZELVA_FIN.TIPO_COMISSAO TE,\n"
+                 "       ZELVA_FIN.TIPO_FECHAMENTO_COMISSAO TF, ZELVA_FIS.CONTA_CONTABIL CC, ZELVA_GER.OBJETO_CUSTO OC\n"
+                 " WHERE TC.ID_TIPO_COMISSAO (+) = R.ID_TIPO_COMISSAO\n"
+                 "   AND TE.ID_TIPO_COMISSAO (+) = R.ID_TIPO_COMISSAO_EQUIPE\n"
+                 "   AND TF.ID_TIPO_FECHAMENTO_COMISSAO (+) = R.ID_TIPO_FECHAMENTO_COMISSAO\n"
+                 "   AND CC.CODIGO_CONTA_CONTABIL (+) = R.CODIGO_CONTA_CONTABIL\n"
+                 "   AND OC.CODIGO_OBJETO_CUSTO (+) = R.CODIGO_OBJETO_CUSTO\n"
+                 "   AND R.ID_ENTIDADE = :ID_ENTIDADE",
+          .params = "ID_ENTIDADE", .update = "usqlRepresentante",
+          .insertSql = "INSERT /* PRG #4379 */ INTO ZELVA_FIN.REPRESENTANTE (ID_ENTIDADE, CODIGO_REPRESENTANTE, RAZAO_SOCIAL,\n"
+                       "       NOME_FANTASIA, ENDERECO, NUMERO, BAIRRO, CIDADE, CEP, UF, E_MAIL, FONE, FAX, CAIXA_POSTAL, FONE_CELULAR,\n"
+                       "       CGC_CPF, INSCRICAO_ESTADUAL_RG, TIPO_PESSOA, TIPO_AGENTE, COMISSAO, COMISSAO_AVISTA, COMISSAO_OUTROS,\n"
+                       "       PERCENTUAL_FATURAMENTO, PERCENTUAL_RECEBIMENTO, CODIGO_FUNCIONARIO, ID_TIPO_COMISSAO,\n"
+                       "       ID_TIPO_FECHAMENTO_COMISSAO, BLOQUEIO_AUTOMATICO, VERIFICA_LIMITE_CREDITO, RECEBE_COMISSAO_EQUIPE,\n"
+                       "       ID_TIPO_COMISSAO_EQUIPE, BASE_COMISSAO_SUPERVISOR, DATA_ALTERACAO_TIPO_COMISSAO,\n"
+                       "       USUARIO_ALTERA_TIPO_COMISSAO, VENDA_PADRAO, VENDA_BALCAO, VENDA_TELEFONE, VENDA_VISITA,\n"
+                       "       DESCONTO_PROMOCIONAL, DESCONTO_CONCEDIDO, DESCONTO_ESPECIAL, PERCENTUAL_LIMITE_PEDIDO,\n"
+                       "       CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO, SENHA_POCKET, ABATIMENTO_AUTOMATICO_TIT, ACESSAR_COBRANCA,\n"
+                       "       PARTICIPA_CAMPANHA_VENDA, CODIGO_GERENTE)\n"
+                       "VALUES (:ID_ENTIDADE, :CODIGO_REPRESENTANTE, :RAZAO_SOCIAL,\n"
+                       "       :NOME_FANTASIA, :ENDERECO, :NUMERO, :BAIRRO, :CIDADE, :CEP, :UF, :E_MAIL, :FONE, :FAX, :CAIXA_POSTAL, :FONE_CELULAR,\n"
+                       "       :CGC_CPF, :INSCRICAO_ESTADUAL_RG, :TIPO_PESSOA, :TIPO_AGENTE, :COMISSAO, :COMISSAO_AVISTA, :COMISSAO_OUTROS,\n"
+                       "       :PERCENTUAL_FATURAMENTO, :PERCENTUAL_RECEBIMENTO, :CODIGO_FUNCIONARIO, :ID_TIPO_COMISSAO,\n"
+                       "       :ID_TIPO_FECHAMENTO_COMISSAO, :BLOQUEIO_AUTOMATICO, :VERIFICA_LIMITE_CREDITO, :RECEBE_COMISSAO_EQUIPE,\n"
+                       "       :ID_TIPO_COMISSAO_EQUIPE, :BASE_COMISSAO_SUPERVISOR, :DATA_ALTERACAO_TIPO_COMISSAO,\n"
+                       "       :USUARIO_ALTERA_TIPO_COMISSAO, :VENDA_PADRAO, :VENDA_BALCAO, :VENDA_TELEFONE, :VENDA_VISITA,\n"
+                       "       :DESCONTO_PROMOCIONAL, :DESCONTO_CONCEDIDO, :DESCONTO_ESPECIAL, :PERCENTUAL_LIMITE_PEDIDO,\n"
+                       "       :CODIGO_CONTA_CONTABIL, :CODIGO_OBJETO_CUSTO, :SENHA_POCKET, :ABATIMENTO_AUTOMATICO_TIT, :ACESSAR_COBRANCA,\n"
+                       "       :PARTICIPA_CAMPANHA_VENDA, :CODIGO_GERENTE)",
+          .modifySql = "UPDATE /* PRG #4379 */ ZELVA_FIN.REPRESENTANTE\n"
+                       "   SET ID_ENTIDADE = :ID_ENTIDADE, CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE, RAZAO_SOCIAL = :RAZAO_SOCIAL,\n"
+                       "       NOME_FANTASIA = :NOME_FANTASIA, ENDERECO = :ENDERECO, NUMERO = :NUMERO, BAIRRO = :BAIRRO, CIDADE = :CIDADE,\n"
+                       "       CEP = :CEP, UF = :UF, E_MAIL = :E_MAIL, FONE = :FONE, FAX = :FAX, CAIXA_POSTAL = :CAIXA_POSTAL,\n"
+                       "       FONE_CELULAR = :FONE_CELULAR, CGC_CPF = :CGC_CPF, INSCRICAO_ESTADUAL_RG = :INSCRICAO_ESTADUAL_RG,\n"
+                       "       TIPO_PESSOA = :TIPO_PESSOA, TIPO_AGENTE = :TIPO_AGENTE, COMISSAO = :COMISSAO, COMISSAO_AVISTA = :COMISSAO_AVISTA,\n"
+                       "       COMISSAO_OUTROS = :COMISSAO_OUTROS, PERCENTUAL_FATURAMENTO = :PERCENTUAL_FATURAMENTO,\n"
+                       "       PERCENTUAL_RECEBIMENTO = :PERCENTUAL_RECEBIMENTO, CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO,\n"
+                       "       ID_TIPO_COMISSAO = :ID_TIPO_COMISSAO, ID_TIPO_FECHAMENTO_COMISSAO = :ID_TIPO_FECHAMENTO_COMISSAO,\n"
+                       "       BLOQUEIO_AUTOMATICO = :BLOQUEIO_AUTOMATICO, VERIFICA_LIMITE_CREDITO = :VERIFICA_LIMITE_CREDITO,\n"
+                       "       RECEBE_COMISSAO_EQUIPE = :RECEBE_COMISSAO_EQUIPE, ID_TIPO_COMISSAO_EQUIPE = :ID_TIPO_COMISSAO_EQUIPE,\n"
+                       "       BASE_COMISSAO_SUPERVISOR = :BASE_COMISSAO_SUPERVISOR, DATA_ALTERACAO_TIPO_COMISSAO = :DATA_ALTERACAO_TIPO_COMISSAO,\n"
+                       "       USUARIO_ALTERA_TIPO_COMISSAO = :USUARIO_ALTERA_TIPO_COMISSAO, VENDA_PADRAO = :VENDA_PADRAO,\n"
+                       "       VENDA_BALCAO = :VENDA_BALCAO, VENDA_TELEFONE = :VENDA_TELEFONE, VENDA_VISITA = :VENDA_VISITA,\n"
+                       "       DESCONTO_PROMOCIONAL = :DESCONTO_PROMOCIONAL, DESCONTO_CONCEDIDO = :DESCONTO_CONCEDIDO,\n"
+                       "       DESCONTO_ESPECIAL = :DESCONTO_ESPECIAL, PERCENTUAL_LIMITE_PEDIDO = :PERCENTUAL_LIMITE_PEDIDO,\n"
+                       "       CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO,\n"
+                       "       SENHA_POCKET = :SENHA_POCKET, ABATIMENTO_AUTOMATICO_TIT = :ABATIMENTO_AUTOMATICO_TIT,\n"
+                       "       ACESSAR_COBRANCA = :ACESSAR_COBRANCA, PARTICIPA_CAMPANHA_VENDA = :PARTICIPA_CAMPANHA_VENDA,\n"
+                       "       CODIGO_GERENTE = :CODIGO_GERENTE\n"
+                       " WHERE ID_ENTIDADE = :OLD_ID_ENTIDADE",
+          .deleteSql = "DELETE /* PRG #4379 */ FROM ZELVA_FIN.REPRESENTANTE WHERE ID_ENTIDADE = :OLD_ID_ENTIDADE",
+          .cachedUpdates = true},
+         {.name = "Q_Tipo_Comissao",
+          .sql = "SELECT /* PRG #4379 */ * FROM ZELVA_FIN.TIPO_COMISSAO WHERE ID_TIPO_COMISSAO = :ID_TIPO_COMISSAO",
+          .params = "ID_TIPO_COMISSAO"},
+         {.name = "Q_Tipo_Comissao_Variavel",
+          .sql = "SELECT /* PRG #4379 */ * FROM ZELVA_FIN.TIPO_COMISSAO_VARIAVEL WHERE ID_TIPO_COMISSAO = :ID_TIPO_COMISSAO\n"
+                 " ORDER BY FAIXA_INICIAL",
+          .params = "ID_TIPO_COMISSAO"},
+         {.name = "Q_Bloqueio",
+          .sql = "SELECT /* PRG #4379 */ ID_HISTORICO_BLOQUEIO, DATA, MOTIVO, DECODE(TIPO, 'B', 'Bloqueado', 'Desbloqueado') TIPO, USUARIO\n"
+                 "  FROM ZELVA_FIN.HIST_BLOQUEIO_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE ORDER BY DATA",
+          .params = "CODIGO_REPRESENTANTE"},
+         // The active and the excluded links differ in their filter alone.
+         {.name = "Q_Cliente_Representante",
+          .sql = "SELECT /* PRG #4379 */ 0 SELECAO, CR.ID_CLIENTE_REPRESENTANTE, CR.CODIGO_CLIENTE, CR.CODIGO_REPRESENTANTE,\n"
+                 "       CI.DESCRICAO DESCRICAO_CIDADE, C.CGC, C.RAZAO_SOCIAL, C.NOME_FANTAZIA, C.FONE, C.E_MAIL, C.ENDERECO,\n"
+                 "       C.BAIRRO, C.CEP, C.NUMERO, CR.DATA_EXCLUSAO, CR.USUARIO_EXCLUSAO, CR.ATUALIZADO\n"
+                 "  FROM ZELVA_FIN.CLIENTE_REPRESENTANTE CR, ZELVA_FIN.CLIENTE C, ZELVA_FIN.CIDADE CI\n"
+                 " WHERE C.CODIGO_CLIENTE = CR.CODIGO_CLIENTE AND CI.ID_CIDADE (+) = C.CODIGO_CIDADE\n"
+                 "   AND NVL(CR.CODIGO_REPRESENTANTE, 0) = :CODIGO_REPRESENTANTE\n"
+                 "   AND ((:EXCLUIDOS = 0 AND CR.DATA_EXCLUSAO IS NULL) OR (:EXCLUIDOS = 1 AND CR.DATA_EXCLUSAO IS NOT NULL))\n"
+                 " ORDER BY CI.DESCRICAO, C.RAZAO_SOCIAL",
+          .params = "CODIGO_REPRESENTANTE;EXCLUIDOS", .update = "Upd_Cliente_Representante",
+          .insertSql = "INSERT /* PRG #4379 */ INTO ZELVA_FIN.CLIENTE_REPRESENTANTE (ID_CLIENTE_REPRESENTANTE, CODIGO_CLIENTE, CODIGO_REPRESENTANTE)\n"
+                       "VALUES (:ID_CLIENTE_REPRESENTANTE, :CODIGO_CLIENTE, :CODIGO_REPRESENTANTE)",
+          .modifySql = "UPDATE /* PRG #4379 */ ZELVA_FIN.CLIENTE_REPRESENTANTE SET DATA_EXCLUSAO = :DATA_EXCLUSAO, USUARIO_EXCLUSAO = :USUARIO_EXCLUSAO\n"
+                       " WHERE ID_CLIENTE_REPRESENTANTE = :OLD_ID_CLIENTE_REPRESENTANTE",
+          .deleteSql = "UPDATE /* PRG #4379 */ ZELVA_FIN.CLIENTE_REPRESENTANTE SET DATA_EXCLUSAO = DECODE(DATA_EXCLUSAO, NULL, SYSDATE, NULL),\n"
+                       "       USUARIO_EXCLUSAO = DECODE(DATA_EXCLUSAO, NULL, USER, NULL)\n"
+                       " WHERE ID_CLIENTE_REPRESENTANTE = :OLD_ID_CLIENTE_REPRESENTANTE",
+          .cachedUpdates = true},
+         {.name = "Q_Categoria_Pedido",
+          .sql = "SELECT /* PRG #4379 */ CR.ID_CATEGORIA_PEDIDO_REPRESENT, CR.CODIGO_REPRESENTANTE, CR.SEQUENCIAL_CATEGORIA_PEDIDO,\n"
+                 "       CR.\"DEFAULT\", DECODE(CR.\"DEFAULT\", 1, 'Sim', NULL) DESCRICAO_DEFAULT, C.DESCRICAO\n"
+                 "  FROM ZELVA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE CR, ZELVA_VEN.CATEGORIA_PEDIDO C\n"
+                 " WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = CR.SEQUENCIAL_CATEGORIA_PEDIDO AND CR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE\n"
+                 " ORDER BY CR.SEQUENCIAL_CATEGORIA_PEDIDO",
+          .params = "CODIGO_REPRESENTANTE", .update = "UPD_Categoria_Pedido",
+          .insertSql = "INSERT /* PRG #4379 */ INTO ZELVA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (ID_CATEGORIA_PEDIDO_REPRESENT, CODIGO_REPRESENTANTE,\n"
+                       "       SEQUENCIAL_CATEGORIA_PEDIDO, \"DEFAULT\")\n"
+                       "VALUES (:ID_CATEGORIA_PEDIDO_REPRESENT, :CODIGO_REPRESENTANTE, :SEQUENCIAL_CATEGORIA_PEDIDO, :DEFAULT)",
+          .modifySql = "UPDATE /* PRG #4379 */ ZELVA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE SET SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO,\n"
+                       "       \"DEFAULT\" = :DEFAULT WHERE ID_CATEGORIA_PEDIDO_REPRESENT = :OLD_ID_CATEGORIA_PEDIDO_REPRESENT",
+          .deleteSql = "DELETE /* PRG #4379 */ FROM ZELVA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE WHERE ID_CATEGORIA_PEDIDO_REPRESENT = :OLD_ID_CATEGORIA_PEDIDO_REPRESENT",
+          .cachedUpdates = true},
+         {.name = "Q_Tabela_Preco",
+          .sql = "SELECT /* PRG #4379 */ TR.ID_TABELA_PRECO_REPRESENTANTE, TR.CODIGO_REPRESENTANTE, TR.SEQUENCIAL_TABELA_PRECO,\n"
+                 "       T.NUMERO_TABELA, T.DESCRICAO, T.TIPO_PRECO\n"
+                 "  FROM ZELVA_VEN.TABELA_PRECO_REPRESENTANTE TR, ZELVA_VEN.TABELA_PRECO T\n"
+                 " WHERE T.SEQUENCIAL_TABELA_PRECO = TR.SEQUENCIAL_TABELA_PRECO AND TR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE\n"
+                 " ORDER BY T.NUMERO_TABELA",
+          .params = "CODIGO_REPRESENTANTE", .update = "UPD_Tabela_Preco",
+          .insertSql = "INSERT /* PRG #4379 */ INTO ZELVA_VEN.TABELA_PRECO_REPRESENTANTE (ID_TABELA_PRECO_REPRESENTANTE, CODIGO_REPRESENTANTE,\n"
+                       "       SEQUENCIAL_TABELA_PRECO) VALUES (:ID_TABELA_PRECO_REPRESENTANTE, :CODIGO_REPRESENTANTE, :SEQUENCIAL_TABELA_PRECO)",
+          .deleteSql = "DELETE /* PRG #4379 */ FROM ZELVA_VEN.TABELA_PRECO_REPRESENTANTE WHERE ID_TABELA_PRECO_REPRESENTANTE = :OLD_ID_TABELA_PRECO_REPRESENTANTE",
+          .cachedUpdates = true},
+         {.name = "Q_Condicao_Pagamento",
+          .sql = "SELECT /* PRG #4379 */ CR.ID_CONDICAO_PAGAMENTO_REPRES, CR.CODIGO_REPRESENTANTE, CR.SEQUENCIAL_CONDICAO_PAGAMENTO,\n"
+                 "       C.CODIGO_CONDICAO_PAGAMENTO, C.DESCRICAO, COUNT(*) QTDE_PARCELAS\n"
+                 "  FROM ZELVA_VEN.CONDICAO_PAGAMENTO_REPRES CR, ZELVA_VEN.CONDICAO_PAGAMENTO C, ZELVA_VEN.PARCELA_CONDICAO P\n"
+                 " WHERE C.SEQUENCIAL_CONDICAO_PAGAMENTO = CR.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+                 "   AND P.SEQUENCIAL_CONDICAO_PAGAMENTO (+) = C.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+                 "   AND CR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE\n"
+                 " GROUP BY CR.ID_CONDICAO_PAGAMENTO_REPRES, CR.CODIGO_REPRESENTANTE, CR.SEQUENCIAL_CONDICAO_PAGAMENTO,\n"
+                 "          C.CODIGO_CONDICAO_PAGAMENTO, C.DESCRICAO\n"
+                 " ORDER BY C.CODIGO_CONDICAO_PAGAMENTO",
+          .params = "CODIGO_REPRESENTANTE", .update = "UPD_Condicao_Pagamento",
+          .insertSql = "INSERT /* PRG #4379 */ INTO ZELVA_VEN.CONDICAO_PAGAMENTO_REPRES (ID_CONDICAO_PAGAMENTO_REPRES, CODIGO_REPRESENTANTE,\n"
+                       "       SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (:ID_CONDICAO_PAGAMENTO_REPRES, :CODIGO_REPRESENTANTE, :SEQUENCIAL_CONDICAO_PAGAMENTO)",
+          .deleteSql = "DELETE /* PRG #4379 */ FROM ZELVA_VEN.CONDICAO_PAGAMENTO_REPRES WHERE ID_CONDICAO_PAGAMENTO_REPRES = :OLD_ID_CONDICAO_PAGAMENTO_REPRES",
+          .cachedUpdates = true},
+         {.name = "Q_Cota",
+          .sql = "SELECT /* PRG #4379 */ CR.ID_COTA_VENDA_REPRESENTANTE, CR.CODIGO_REPRESENTANTE, CR.ID_COTA_VENDA, C.CODIGO_COTA,\n"
+                 "       C.DESCRICAO, DECODE(C.ESPECIE, 'QT', 'Quantidade Vendida', 'Valor Vendido') ESPECIE,\n"
+                 "       DECODE(C.VOLUME_GERAL, 0, 'Não', 'Sim') VOLUME_GERAL\n"
+                 "  FROM ZELVA_VEN.COTA_VENDA_REPRESENTANTE CR, ZELVA_VEN.COTA_VENDA C\n"
+                 " WHERE C.ID_COTA_VENDA = CR.ID_COTA_VENDA AND CR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE\n"
+                 " ORDER BY C.CODIGO_COTA",
+          .params = "CODIGO_REPRESENTANTE", .update = "UPD_Cota",
+          .insertSql = "INSERT /* PRG #4379 */ INTO ZELVA_VEN.COTA_VENDA_REPRESENTANTE (ID_COTA_VENDA_REPRESENTANTE, CODIGO_REPRESENTANTE,\n"
+                       "       ID_COTA_VENDA) VALUES (:ID_COTA_VENDA_REPRESENTANTE, :CODIGO_REPRESENTANTE, :ID_COTA_VENDA)",
+          .deleteSql = "DELETE /* PRG #4379 */ FROM ZELVA_VEN.COTA_VENDA_REPRESENTANTE WHERE ID_COTA_VENDA_REPRESENTANTE = :OLD_ID_COTA_VENDA_REPRESENTANTE",
+          .cachedUpdates = true},
+         {.name = "Q_Setor",
+          .sql = "SELECT /* PRG #4379 */ DISTINCT SEQUENCIAL_SETOR_VENDA, NOME_SETOR FROM ZELVA_VEN.V_REGIAO_REPRESENTANTE\n"
+                 " WHERE CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE AND SEQUENCIAL_REGIAO_REPRESENTANT > 0 ORDER BY NOME_SETOR",
+          .params = "CODIGO_REPRESENTANTE"},
+         {.name = "Q_Regiao_Venda",
+          .sql = "SELECT /* PRG #4379 */ SEQUENCIAL_REGIAO_REPRESENTANT, CODIGO_REPRESENTANTE, SEQUENCIAL_REGIAO_VENDA, NOME_REGIAO,\n"
+                 "       SEQUENCIAL_SETOR_VENDA, NOME_SETOR\n"
+                 "  FROM ZELVA_VEN.V_REGIAO_REPRESENTANTE\n"
+                 " WHERE CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE AND SEQUENCIAL_SETOR_VENDA = :SEQUENCIAL_SETOR_VENDA\n"
+                 " ORDER BY NOME_REGIAO",
+          .params = "CODIGO_REPRESENTANTE;SEQUENCIAL_SETOR_VENDA", .update = "UPD_Regiao_Venda",
+          .insertSql = "INSERT /* PRG #4379 */ INTO ZELVA_VEN.V_REGIAO_REPRESENTANTE (SEQUENCIAL_REGIAO_REPRESENTANT, CODIGO_REPRESENTANTE,\n"
+                       "       SEQUENCIAL_REGIAO_VENDA) VALUES (:SEQUENCIAL_REGIAO_REPRESENTANT, :CODIGO_REPRESENTANTE, :SEQUENCIAL_REGIAO_VENDA)",
+          .modifySql = "UPDATE /* PRG #4379 */ ZELVA_VEN.V_REGIAO_REPRESENTANTE SET SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA,\n"
+                       "       CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE WHERE SEQUENCIAL_REGIAO_REPRESENTANT = :OLD_SEQUENCIAL_REGIAO_REPRESENTANT",
+          .deleteSql = "DELETE /* PRG #4379 */ FROM ZELVA_VEN.V_REGIAO_REPRESENTANTE WHERE SEQUENCIAL_REGIAO_REPRESENTANT = :OLD_SEQUENCIAL_REGIAO_REPRESENTANT",
+          .cachedUpdates = true},
+         {.name = "Q_Linha",
+          .sql = "SELECT /* PRG #4379 */ LR.SEQUENCIAL_LINHA_REPRESENTANTE, LR.CODIGO_REPRESENTANTE, LR.SEQUENCIAL_LINHA,\n"
+                 "       NVL(LR.PRINCIPAL, 0) PRINCIPAL, DECODE(LR.PRINCIPAL, 1, 'Sim', 'Não') AGENTE_PRINCIPAL,\n"
+                 "       LR.DESCONTO, LR.ACRESCIMO, L.CODIGO_LINHA, L.SIGLA, L.DESCRICAO DESCRICAO_LINHA,\n"
+                 "       (SELECT NVL(MAX(V.VALOR), 0) FROM ZELVA_VEN.VERBA_LINHA V\n"
+                 "         WHERE V.CODIGO_REPRESENTANTE = LR.CODIGO_REPRESENTANTE AND V.SEQUENCIAL_LINHA = LR.SEQUENCIAL_LINHA) VALOR\n"
+                 "  FROM ZELVA_VEN.LINHA_REPRESENTANTE LR, ZELVA_VEN.LINHA L\n"
+                 " WHERE L.SEQUENCIAL_LINHA (+) = LR.SEQUENCIAL_LINHA AND LR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE\n"
+                 " ORDER BY L.DESCRICAO",
+          .params = "CODIGO_REPRESENTANTE", .update = "UPD_Linha",
+          .insertSql = "INSERT /* PRG #4379 */ INTO ZELVA_VEN.LINHA_REPRESENTANTE (SEQUENCIAL_LINHA_REPRESENTANTE, CODIGO_REPRESENTANTE, SEQUENCIAL_LINHA,\n"
+                       "       PRINCIPAL, DESCONTO, ACRESCIMO) VALUES (:SEQUENCIAL_LINHA_REPRESENTANTE, :CODIGO_REPRESENTANTE, :SEQUENCIAL_LINHA,\n"
+                       "       :PRINCIPAL, :DESCONTO, :ACRESCIMO)",
+          .modifySql = "UPDATE /* PRG #4379 */ ZELVA_VEN.LINHA_REPRESENTANTE SET SEQUENCIAL_LINHA = :SEQUENCIAL_LINHA, PRINCIPAL = :PRINCIPAL,\n"
+                       "       DESCONTO = :DESCONTO, ACRESCIMO = :ACRESCIMO WHERE SEQUENCIAL_LINHA_REPRESENTANTE = :OLD_SEQUENCIAL_LINHA_REPRESENTANTE",
+          .deleteSql = "DELETE /* PRG #4379 */ FROM ZELVA_VEN.LINHA_REPRESENTANTE WHERE SEQUENCIAL_LINHA_REPRESENTANTE = :OLD_SEQUENCIAL_LINHA_REPRESENTANTE",
+          .cachedUpdates = true},
+         {.name = "Q_Especie_Pagamento",
+          .sql = "SELECT /* PRG #4379 */ E.ID_ESPECIE_COBRANCA_REPRES, E.CODIGO_REPRESENTANTE, E.ID_ESPECIE_COBRANCA, E.PEDIDO_MINIMO,\n"
+                 "       EC.DESCRICAO, DECODE(EC.TIPO, 'CO', 'COBRANÇA', 'CA', 'CARTEIRA', 'CH', 'CHEQUE PRÉ', 'A VISTA') TIPO\n"
+                 "  FROM ZELVA_FIN.ESPECIE_COBRANCA_REPRES E, ZELVA_FIN.ESPECIE_COBRANCA EC\n"
+                 " WHERE EC.ID_ESPECIE_COBRANCA (+) = E.ID_ESPECIE_COBRANCA AND E.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE\n"
+                 " ORDER BY EC.DESCRICAO",
+          .params = "CODIGO_REPRESENTANTE", .update = "UPD_Especie_Pagamento",
+          .insertSql = "INSERT /* PRG #4379 */ INTO ZELVA_FIN.ESPECIE_COBRANCA_REPRES (ID_ESPECIE_COBRANCA_REPRES, CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA,\n"
+                       "       PEDIDO_MINIMO) VALUES (:ID_ESPECIE_COBRANCA_REPRES, :CODIGO_REPRESENTANTE, :ID_ESPECIE_COBRANCA, :PEDIDO_MINIMO)",
+          .modifySql = "UPDATE /* PRG #4379 */ ZELVA_FIN.ESPECIE_COBRANCA_REPRES SET ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA, PEDIDO_MINIMO = :PEDIDO_MINIMO\n"
+                       " WHERE ID_ESPECIE_COBRANCA_REPRES = :OLD_ID_ESPECIE_COBRANCA_REPRES",
+          .deleteSql = "DELETE /* PRG #4379 */ FROM ZELVA_FIN.ESPECIE_COBRANCA_REPRES WHERE ID_ESPECIE_COBRANCA_REPRES = :OLD_ID_ESPECIE_COBRANCA_REPRES",
+          .cachedUpdates = true},
+         {.name = "Q_AgenteVendedor",
+          .sql = "SELECT /* PRG #4379 */ AV.ID_AGENTE_VENDEDOR, AV.CODIGO_REPRESENTANTE, AV.CODIGO_VENDEDOR, R.NOME_FANTASIA \"NOME VENDEDOR\",\n"
+                 "       R.CODIGO_GERENTE\n"
+                 "  FROM ZELVA_FIN.AGENTE_VENDEDOR AV, ZELVA_FIN.REPRESENTANTE R\n"
+                 " WHERE R.CODIGO_REPRESENTANTE = AV.CODIGO_VENDEDOR AND AV.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE\n"
+                 " ORDER BY AV.CODIGO_VENDEDOR",
+          .params = "CODIGO_REPRESENTANTE", .update = "Upd_AgenteVendedor",
+          .insertSql = "INSERT /* PRG #4379 */ INTO ZELVA_FIN.AGENTE_VENDEDOR (ID_AGENTE_VENDEDOR, CODIGO_REPRESENTANTE, CODIGO_VENDEDOR)\n"
+                       "VALUES (:ID_AGENTE_VENDEDOR, :CODIGO_REPRESENTANTE, :CODIGO_VENDEDOR)",
+          .deleteSql = "DELETE /* PRG #4379 */ FROM ZELVA_FIN.AGENTE_VENDEDOR WHERE ID_AGENTE_VENDEDOR = :OLD_ID_AGENTE_VENDEDOR",
+          .cachedUpdates = true},
+         {.name = "Q_Numeracao_Pedidos",
+          .sql = "SELECT /* PRG #4379 */ ID_PEDIDO_CONTROLE_NUMERO, CODIGO_REPRESENTANTE, SEQUENCIAL_GRUPO, VALOR_LIMITE, ULTIMO_PEDIDO\n"
+                 "  FROM ZELVA_VEN.PEDIDO_CONTROLE_NUMERO WHERE CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
+          .params = "CODIGO_REPRESENTANTE", .update = "UPD_Numeracao_Pedidos",
+          .insertSql = "INSERT /* PRG #4379 */ INTO ZELVA_VEN.PEDIDO_CONTROLE_NUMERO (ID_PEDIDO_CONTROLE_NUMERO, CODIGO_REPRESENTANTE,\n"
+                       "       SEQUENCIAL_GRUPO, VALOR_LIMITE, ULTIMO_PEDIDO) VALUES (:ID_PEDIDO_CONTROLE_NUMERO, :CODIGO_REPRESENTANTE,\n"
+                       "       :SEQUENCIAL_GRUPO, :VALOR_LIMITE, :ULTIMO_PEDIDO)",
+          .modifySql = "UPDATE /* PRG #4379 */ ZELVA_VEN.PEDIDO_CONTROLE_NUMERO SET SEQUENCIAL_GRUPO = :SEQUENCIAL_GRUPO,\n"
+                       "       VALOR_LIMITE = :VALOR_LIMITE, ULTIMO_PEDIDO = :ULTIMO_PEDIDO WHERE ID_PEDIDO_CONTROLE_NUMERO = :OLD_ID_PEDIDO_CONTROLE_NUMERO",
+          .deleteSql = "DELETE /* PRG #4379 */ FROM ZELVA_VEN.PEDIDO_CONTROLE_NUMERO WHERE ID_PEDIDO_CONTROLE_NUMERO = :OLD_ID_PEDIDO_CONTROLE_NUMERO",
+          .cachedUpdates = true},
+         {.name = "Q_Suplente",
+          .sql = "SELECT /* PRG #4379 */ S.ID_SUPLENTE, S.CODIGO_REPRESENTANTE, S.CODIGO_SUPLENTE, TRUNC(S.DATA_INICIAL) DATA_INICIAL,\n"
+                 "       TRUNC(S.DATA_FINAL) DATA_FINAL, R.RAZAO_SOCIAL, R.FONE, R.FONE_CELULAR, R.E_MAIL\n"
+                 "  FROM ZELVA_FIN.SUPLENTE S, ZELVA_FIN.REPRESENTANTE R\n"
+                 " WHERE R.CODIGO_REPRESENTANTE (+) = S.CODIGO_SUPLENTE AND S.CODIGO_REPRESENTANTE = :REPRESENTANTE\n"
+                 " ORDER BY S.DATA_INICIAL",
+          .params = "REPRESENTANTE", .update = "UPD_Suplente",
+          .insertSql = "INSERT /* PRG #4379 */ INTO ZELVA_FIN.SUPLENTE (ID_SUPLENTE, CODIGO_REPRESENTANTE, CODIGO_SUPLENTE, DATA_INICIAL, DATA_FINAL)\n"
+                       "VALUES (:ID_SUPLENTE, :CODIGO_REPRESENTANTE, :CODIGO_SUPLENTE, :DATA_INICIAL, :DATA_FINAL)",
+          .modifySql = "UPDATE /* PRG #4379 */ ZELVA_FIN.SUPLENTE SET CODIGO_SUPLENTE = :CODIGO_SUPLENTE, DATA_INICIAL = :DATA_INICIAL,\n"
+                       "       DATA_FINAL = :DATA_FINAL WHERE ID_SUPLENTE = :OLD_ID_SUPLENTE",
+          .deleteSql = "DELETE /* PRG #4379 */ FROM ZELVA_FIN.SUPLENTE WHERE ID_SUPLENTE = :OLD_ID_SUPLENTE",
+          .cachedUpdates = true},
+         {.name = "Q_PagamentoComissao",
+          .sql = "SELECT /* PRG #4379 */ C.ID_CRITERIO_PAGAMENTO_COMISSAO, C.CODIGO_REPRESENTANTE, C.CODIGO_EMPRESA,\n"
+                 "       C.SEQUENCIAL_ESPECIE_TITULO, C.PERCENTUAL_PAGAMENTO, C.ID_ENTIDADE, ET.CODIGO_ESPECIE, ET.DESCRICAO,\n"
+                 "       E.CODIGO_ENTIDADE, E.NOME, EM.RAZAO_SOCIAL EMPRESA,\n"
+                 "       SUM(C.PERCENTUAL_PAGAMENTO) OVER (PARTITION BY C.CODIGO_REPRESENTANTE, C.CODIGO_EMPRESA) PERCENTUAL_TOTAL\n"
+                 "  FROM ZELVA_FIN.CRITERIO_PAGAMENTO_COMISSAO C, ZELVA_FIN.ESPECIE_TITULO ET, ZELVA_FIN.REPRESENTANTE R,\n"
+                 "       ZELVA_VEN.ENTIDADE E, ZELVA_FIS.EMPRESA EM\n"
+                 " WHERE ET.SEQUENCIAL_ESPECIE_TITULO = C.SEQUENCIAL_ESPECIE_TITULO\n"
+                 "   AND R.CODIGO_REPRESENTANTE = C.CODIGO_REPRESENTANTE\n"
+                 "   AND E.ID_ENTIDADE = C.ID_ENTIDADE\n"
+                 "   AND EM.CODIGO_EMPRESA = C.CODIGO_EMPRESA\n"
+                 "   AND C.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE\n"
+                 " ORDER BY C.CODIGO_EMPRESA, E.NOME",
+          .params = "CODIGO_REPRESENTANTE", .update = "UPD_PagamentoComissao",
+          .insertSql = "INSERT /* PRG #4379 */ INTO ZELVA_FIN.CRITERIO_PAGAMENTO_COMISSAO (ID_CRITERIO_PAGAMENTO_COMISSAO, CODIGO_REPRESENTANTE,\n"
+                       "       CODIGO_EMPRESA, SEQUENCIAL_ESPECIE_TITULO, PERCENTUAL_PAGAMENTO, ID_ENTIDADE)\n"
+                       "VALUES (:ID_CRITERIO_PAGAMENTO_COMISSAO, :CODIGO_REPRESENTANTE, :CODIGO_EMPRESA, :SEQUENCIAL_ESPECIE_TITULO,\n"
+                       "       :PERCENTUAL_PAGAMENTO, :ID_ENTIDADE)",
+          .modifySql = "UPDATE /* PRG #4379 */ ZELVA_FIN.CRITERIO_PAGAMENTO_COMISSAO SET CODIGO_EMPRESA = :CODIGO_EMPRESA,\n"
+                       "       SEQUENCIAL_ESPECIE_TITULO = :SEQUENCIAL_ESPECIE_TITULO, PERCENTUAL_PAGAMENTO = :PERCENTUAL_PAGAMENTO,\n"
+                       "       ID_ENTIDADE = :ID_ENTIDADE WHERE ID_CRITERIO_PAGAMENTO_COMISSAO = :OLD_ID_CRITERIO_PAGAMENTO_COMISSAO",
+          .deleteSql = "DELETE /* PRG #4379 */ FROM ZELVA_FIN.CRITERIO_PAGAMENTO_COMISSAO\n"
+                       " WHERE ID_CRITERIO_PAGAMENTO_COMISSAO = :OLD_ID_CRITERIO_PAGAMENTO_COMISSAO",
+          .cachedUpdates = true}},
+    .dataSources = {{.name = "DS_Representante", .dataset = "qryRepresentante"},
+                    {.name = "DS_Tipo_Comissao", .dataset = "Q_Tipo_Comissao"},
+                    {.name = "DS_Tipo_Comissao_Variavel", .dataset = "Q_Tipo_Comissao_Variavel"},
+                    {.name = "DS_Bloqueio", .dataset = "Q_Bloqueio"},
+                    {.name = "DS_Cliente_Representante", .dataset = "Q_Cliente_Representante"},
+                    {.name = "DS_Categoria_Pedido", .dataset = "Q_Categoria_Pedido"},
+                    {.name = "DS_Tabela_Preco", .dataset = "Q_Tabela_Preco"},
+                    {.name = "DS_Condicao_Pagamento", .dataset = "Q_Condicao_Pagamento"},
+                    {.name = "DS_Setor", .dataset = "Q_Setor"},
+                    {.name = "DS_Regiao_Venda", .dataset = "Q_Regiao_Venda"},
+                    {.name = "DS_Linha", .dataset = "Q_Linha"},
+                    {.name = "DS_Especie_Pagamento", .dataset = "Q_Especie_Pagamento"},
+                    {.name = "DS_AgenteVendedor", .dataset = "Q_AgenteVendedor"},
+                    {.name = "DS_Numeracao_Pedidos", .dataset = "Q_Numeracao_Pedidos"},
+                    {.name = "DS_Cota", .dataset = "Q_Cota"},
+                    {.name = "DS_Suplente", .dataset = "Q_Suplente"},
+                    {.name = "DS_PagamentoComissao", .dataset = "Q_PagamentoComissao"}},
+    .controls =
+        {{.name = "PageControl1", .kind = Kind::PageControl, .row = 0},
 
-TDBText* criaTexto(QWidget* parent, const char* nome, TDataSource* fonte, const char* campo, int largura = 0)
-{
-    auto* t = criaCampo<TDBText>(parent, nome, fonte, campo);
-    if (largura > 0)
-        t->setMinimumWidth(largura);
-    return t;
-}
+         {.name = "tsComissoes", .kind = Kind::Page, .parent = "PageControl1", .caption = "Comissões", .grid = true},
+         {.name = "rgTipoAgente", .kind = Kind::RadioGroup, .parent = "tsComissoes", .row = 0, .column = 0, .dataSource = "DS_Representante", .field = "TIPO_AGENTE", .caption = "Tipo do Agente", .items = "Gerente;Supervisor;Vendedor;Representante;Filial;Suplente;Promotor;Demonstrador;Operador de Telemarketing;Atendente", .values = "G;S;V;R;D;P;T;M;O;A", .rowSpan = 3},
+         {.name = "pnlTipos", .kind = Kind::Panel, .parent = "tsComissoes", .row = 0, .column = 1, .flat = true, .columnSpan = 2},
+         {.name = "edtTipoComissao", .parent = "pnlTipos", .row = 0, .dataSource = "DS_Representante", .field = "ID_TIPO_COMISSAO", .caption = "Tipo Comissão", .width = 70, .lookup = "sbTipoComissao"},
+         {.name = "sbTipoComissao", .kind = Kind::LookupButton, .parent = "pnlTipos", .row = 0, .column = 1},
+         {.name = "dbtTipoComissao", .kind = Kind::Text, .parent = "pnlTipos", .row = 0, .column = 2, .dataSource = "DS_Representante", .field = "DESCRICAO_TIPO_COMISSAO", .width = 260},
+         {.name = "edtTipoFechamento", .parent = "pnlTipos", .row = 1, .dataSource = "DS_Representante", .field = "ID_TIPO_FECHAMENTO_COMISSAO", .caption = "Tipo Fechamento Comissão", .width = 70, .lookup = "sbTipoFechamento"},
+         {.name = "sbTipoFechamento", .kind = Kind::LookupButton, .parent = "pnlTipos", .row = 1, .column = 1},
+         {.name = "dbtTipoFechamento", .kind = Kind::Text, .parent = "pnlTipos", .row = 1, .column = 2, .dataSource = "DS_Representante", .field = "DESC_TIPO_FECHAMENTO_COMISSAO", .width = 260},
+         {.name = "gbComposicao", .kind = Kind::GroupBox, .parent = "tsComissoes", .row = 1, .column = 1, .caption = "Composição"},
+         {.name = "dbtComissaoFixa", .kind = Kind::Text, .parent = "gbComposicao", .row = 0, .dataSource = "DS_Tipo_Comissao", .field = "COMISSAO_FIXA", .caption = "Fixa", .width = 60, .alignRight = true},
+         {.kind = Kind::Label, .parent = "gbComposicao", .row = 0, .column = 1, .caption = "%"},
+         {.name = "dbtComissaoVariavel", .kind = Kind::Text, .parent = "gbComposicao", .row = 1, .dataSource = "DS_Tipo_Comissao", .field = "COMISSAO_VARIAVEL", .caption = "Variável", .width = 60, .alignRight = true},
+         {.kind = Kind::Label, .parent = "gbComposicao", .row = 1, .column = 1, .caption = "%"},
+         {.name = "gbFormaPagamento", .kind = Kind::GroupBox, .parent = "tsComissoes", .row = 1, .column = 2, .caption = "Forma de Pagamento"},
+         {.name = "dbtFaturamento", .kind = Kind::Text, .parent = "gbFormaPagamento", .row = 0, .dataSource = "DS_Tipo_Comissao", .field = "FATURAMENTO", .caption = "Faturamento", .width = 60, .alignRight = true},
+         {.kind = Kind::Label, .parent = "gbFormaPagamento", .row = 0, .column = 1, .caption = "%"},
+         {.name = "dbtLiquidacao", .kind = Kind::Text, .parent = "gbFormaPagamento", .row = 1, .dataSource = "DS_Tipo_Comissao", .field = "LIQUIDACAO", .caption = "Liquidação", .width = 60, .alignRight = true},
+         {.kind = Kind::Label, .parent = "gbFormaPagamento", .row = 1, .column = 1, .caption = "%"},
+         {.name = "gbLogTipoComissao", .kind = Kind::GroupBox, .parent = "tsComissoes", .row = 2, .column = 1, .caption = "Log Tipo Comissão"},
+         {.name = "dbtDataAlteracao", .kind = Kind::Text, .parent = "gbLogTipoComissao", .row = 0, .dataSource = "DS_Representante", .field = "DATA_ALTERACAO_TIPO_COMISSAO", .caption = "Data Alteração", .width = 150},
+         {.name = "dbtUsuarioAlteracao", .kind = Kind::Text, .parent = "gbLogTipoComissao", .row = 1, .dataSource = "DS_Representante", .field = "USUARIO_ALTERA_TIPO_COMISSAO", .caption = "Usuário Alteração", .width = 150},
+         {.name = "gbComissaoEquipe", .kind = Kind::GroupBox, .parent = "tsComissoes", .row = 2, .column = 2, .caption = "Recebe Comissão por Equipe"},
+         {.name = "chkRecebeComissaoEquipe", .kind = Kind::CheckBox, .parent = "gbComissaoEquipe", .row = 0, .dataSource = "DS_Representante", .field = "RECEBE_COMISSAO_EQUIPE", .caption = "Recebe Comissão por Equipe", .values = "1;0"},
+         {.name = "edtTipoComissaoEquipe", .parent = "gbComissaoEquipe", .row = 1, .dataSource = "DS_Representante", .field = "ID_TIPO_COMISSAO_EQUIPE", .caption = "Tipo Comissão", .width = 70},
+         {.name = "dbtTipoComissaoEquipe", .kind = Kind::Text, .parent = "gbComissaoEquipe", .row = 1, .column = 1, .dataSource = "DS_Representante", .field = "DESCRICAO_TIPO_COMISSAO_EQUIPE"},
+         {.name = "rgBaseComissao", .kind = Kind::RadioGroup, .parent = "gbComissaoEquipe", .row = 2, .dataSource = "DS_Representante", .field = "BASE_COMISSAO_SUPERVISOR", .caption = "Base para o Cálculo", .items = "Valor Comissão Equipe;Valor Liquidação Equipe", .values = "C;L"},
+         {.name = "pcCriterios", .kind = Kind::PageControl, .parent = "tsComissoes", .row = 3, .column = 0, .columnSpan = 3},
+         {.name = "tsComissaoVariavel", .kind = Kind::Page, .parent = "pcCriterios", .caption = "Critério para Comissão Variável"},
+         {.name = "dbgComissaoVariavel", .kind = Kind::Grid, .parent = "tsComissaoVariavel", .row = 0, .dataSource = "DS_Tipo_Comissao_Variavel", .readOnly = ReadOnlyRule::Always},
+         {.name = "tsPagamentoComissao", .kind = Kind::Page, .parent = "pcCriterios", .caption = "Critério para Pagamento Comissão"},
+         {.name = "dbgComissao", .kind = Kind::Grid, .parent = "tsPagamentoComissao", .row = 0, .dataSource = "DS_PagamentoComissao", .readOnly = ReadOnlyRule::Always},
+         {.name = "b_add_comissao", .kind = Kind::Button, .parent = "tsPagamentoComissao", .row = 0, .column = 1, .caption = "Adiciona", .stacked = true},
+         {.name = "b_mod_comissao", .kind = Kind::Button, .parent = "tsPagamentoComissao", .row = 0, .column = 2, .caption = "Modifica", .stacked = true},
+         {.name = "b_del_comissao", .kind = Kind::Button, .parent = "tsPagamentoComissao", .row = 0, .column = 3, .caption = "Exclui", .stacked = true},
+         {.name = "dbtPercentualTotal", .kind = Kind::Text, .parent = "tsPagamentoComissao", .row = 1, .dataSource = "DS_PagamentoComissao", .field = "PERCENTUAL_TOTAL", .caption = "Percentual Total", .width = 70, .alignRight = true},
 
-QGroupBox* criaGrupo(QWidget* parent, const char* nome, const QString& titulo)
-{
-    auto* g = new QGroupBox(titulo, parent);
-    g->setObjectName(QString::fromLatin1(nome));
-    return g;
+         {.name = "TbsCliente", .kind = Kind::Page, .parent = "PageControl1", .caption = "Clientes"},
+         {.name = "b_seleciona_todos", .kind = Kind::Button, .parent = "TbsCliente", .row = 0, .column = 0, .caption = "Selecionar Todos"},
+         {.name = "b_desmarca_todos", .kind = Kind::Button, .parent = "TbsCliente", .row = 0, .column = 1, .caption = "Desmarcar Todos"},
+         {.name = "b_inverte_selecao", .kind = Kind::Button, .parent = "TbsCliente", .row = 0, .column = 2, .caption = "Inverter Seleção"},
+         {.name = "rbAtivo", .kind = Kind::RadioButton, .parent = "TbsCliente", .row = 0, .column = 3, .caption = "Ativo", .pushRight = true},
+         {.name = "rbExcluido", .kind = Kind::RadioButton, .parent = "TbsCliente", .row = 0, .column = 4, .caption = "Excluído"},
+         {.name = "dbgCliente", .kind = Kind::Grid, .parent = "TbsCliente", .row = 1, .dataSource = "DS_Cliente_Representante", .readOnly = ReadOnlyRule::Always},
+         {.name = "b_adiciona_cliente", .kind = Kind::Button, .parent = "TbsCliente", .row = 1, .column = 1, .caption = "Adiciona", .stacked = true},
+         {.name = "b_exclui_cliente", .kind = Kind::Button, .parent = "TbsCliente", .row = 1, .column = 2, .caption = "Exclui", .stacked = true},
+         {.name = "b_ativa_cliente", .kind = Kind::Button, .parent = "TbsCliente", .row = 1, .column = 3, .caption = "Ativa", .stacked = true},
+         {.kind = Kind::Label, .parent = "TbsCliente", .row = 2, .caption = "<span style=\"color:#c00000\">&#9632;</span> Não Atualizado"},
+
+         {.name = "TbsHistoricoBloqueio", .kind = Kind::Page, .parent = "PageControl1", .caption = "Histórico Bloqueio"},
+         {.name = "dbgBloqueio", .kind = Kind::Grid, .parent = "TbsHistoricoBloqueio", .row = 0, .dataSource = "DS_Bloqueio", .readOnly = ReadOnlyRule::Always},
+
+         {.name = "Preferencias", .kind = Kind::Page, .parent = "PageControl1", .caption = "Preferências", .grid = true},
+         {.name = "rgAgrupamento", .kind = Kind::GroupBox, .parent = "Preferencias", .row = 0, .column = 0, .caption = "Tipo de Agente"},
+         {.name = "rbAtacado", .kind = Kind::RadioButton, .parent = "rgAgrupamento", .row = 0, .column = 0, .caption = "Atacado"},
+         {.name = "rbVarejo", .kind = Kind::RadioButton, .parent = "rgAgrupamento", .row = 0, .column = 1, .caption = "Varejo"},
+         {.name = "gbContabilidade", .kind = Kind::GroupBox, .parent = "Preferencias", .row = 0, .column = 1, .caption = "Contabilidade"},
+         {.name = "edtContaContabil", .parent = "gbContabilidade", .row = 0, .dataSource = "DS_Representante", .field = "NUMERO_CONTA", .caption = "Conta", .width = 90, .lookup = "sbContaContabil"},
+         {.name = "sbContaContabil", .kind = Kind::LookupButton, .parent = "gbContabilidade", .row = 0, .column = 1},
+         {.name = "dbtContaContabil", .kind = Kind::Text, .parent = "gbContabilidade", .row = 0, .column = 2, .dataSource = "DS_Representante", .field = "DESCRICAO_CONTA", .width = 180},
+         {.name = "gbAcrescimoMaximo", .kind = Kind::GroupBox, .parent = "Preferencias", .row = 0, .column = 2, .caption = "Acréscimo Máx. Pedido"},
+         {.name = "edtPercentualLimite", .parent = "gbAcrescimoMaximo", .row = 0, .dataSource = "DS_Representante", .field = "PERCENTUAL_LIMITE_PEDIDO", .caption = "% Máx. Item", .width = 70},
+         {.name = "gbPocket", .kind = Kind::GroupBox, .parent = "Preferencias", .row = 0, .column = 3, .caption = "Pocket"},
+         {.name = "edtSenhaPocket", .parent = "gbPocket", .row = 0, .dataSource = "DS_Representante", .field = "SENHA_POCKET", .caption = "Senha Pocket", .width = 120},
+         {.name = "gbNumeracao", .kind = Kind::GroupBox, .parent = "Preferencias", .row = 1, .column = 0, .caption = "Numeração dos Pedidos", .columnSpan = 4},
+         {.name = "edtLote", .parent = "gbNumeracao", .row = 0, .column = 0, .dataSource = "DS_Numeracao_Pedidos", .field = "SEQUENCIAL_GRUPO", .caption = "Lote", .width = 90},
+         {.name = "edtLimite", .parent = "gbNumeracao", .row = 0, .column = 1, .dataSource = "DS_Numeracao_Pedidos", .field = "VALOR_LIMITE", .caption = "Limite", .width = 90},
+         {.name = "edtUltimoPedido", .parent = "gbNumeracao", .row = 0, .column = 2, .dataSource = "DS_Numeracao_Pedidos", .field = "ULTIMO_PEDIDO", .caption = "Último Pedido", .width = 90},
+         {.name = "b_add_numeracao", .kind = Kind::Button, .parent = "gbNumeracao", .row = 0, .column = 3, .caption = "Adiciona"},
+         {.name = "b_del_numeracao", .kind = Kind::Button, .parent = "gbNumeracao", .row = 0, .column = 4, .caption = "Exclui"},
+         {.name = "pcListas", .kind = Kind::PageControl, .parent = "Preferencias", .row = 2, .column = 0, .columnSpan = 4},
+         {.name = "tsCategoria", .kind = Kind::Page, .parent = "pcListas", .caption = "Categoria Pedido"},
+         {.name = "dbgCategoria", .kind = Kind::Grid, .parent = "tsCategoria", .row = 0, .dataSource = "DS_Categoria_Pedido", .readOnly = ReadOnlyRule::Always},
+         {.name = "b_add_categoria", .kind = Kind::Button, .parent = "tsCategoria", .row = 0, .column = 1, .caption = "Adiciona", .stacked = true},
+         {.name = "b_mod_categoria", .kind = Kind::Button, .parent = "tsCategoria", .row = 0, .column = 2, .caption = "Modifica", .stacked = true},
+         {.name = "b_del_categoria", .kind = Kind::Button, .parent = "tsCategoria", .row = 0, .column = 3, .caption = "Exclui", .stacked = true},
+         {.name = "b_todas_categoria", .kind = Kind::Button, .parent = "tsCategoria", .row = 0, .column = 4, .caption = "Adicionar Todas", .stacked = true},
+         {.name = "tsLinha", .kind = Kind::Page, .parent = "pcListas", .caption = "Linhas"},
+         {.name = "dbgLinha", .kind = Kind::Grid, .parent = "tsLinha", .row = 0, .dataSource = "DS_Linha", .readOnly = ReadOnlyRule::Always},
+         {.name = "b_add_linha", .kind = Kind::Button, .parent = "tsLinha", .row = 0, .column = 1, .caption = "Adiciona", .stacked = true},
+         {.name = "b_mod_linha", .kind = Kind::Button, .parent = "tsLinha", .row = 0, .column = 2, .caption = "&Modifica", .stacked = true},
+         {.name = "b_del_linha", .kind = Kind::Button, .parent = "tsLinha", .row = 0, .column = 3, .caption = "Exclui", .stacked = true},
+         {.name = "b_todas_linha", .kind = Kind::Button, .parent = "tsLinha", .row = 0, .column = 4, .caption = "Adicionar Todas", .stacked = true},
+         {.name = "tsTabelaPreco", .kind = Kind::Page, .parent = "pcListas", .caption = "Tabelas de Preço"},
+         {.name = "dbgTabelaPreco", .kind = Kind::Grid, .parent = "tsTabelaPreco", .row = 0, .dataSource = "DS_Tabela_Preco", .readOnly = ReadOnlyRule::Always},
+         {.name = "b_add_tabela", .kind = Kind::Button, .parent = "tsTabelaPreco", .row = 0, .column = 1, .caption = "Adiciona", .stacked = true},
+         {.name = "b_del_tabela", .kind = Kind::Button, .parent = "tsTabelaPreco", .row = 0, .column = 2, .caption = "Exclui", .stacked = true},
+         {.name = "b_todas_tabela", .kind = Kind::Button, .parent = "tsTabelaPreco", .row = 0, .column = 3, .caption = "Adicionar Todas", .stacked = true},
+         {.name = "tsCondicao", .kind = Kind::Page, .parent = "pcListas", .caption = "Condições de Pagamento"},
+         {.name = "dbgCondicao", .kind = Kind::Grid, .parent = "tsCondicao", .row = 0, .dataSource = "DS_Condicao_Pagamento", .readOnly = ReadOnlyRule::Always},
+         {.name = "b_add_condicao", .kind = Kind::Button, .parent = "tsCondicao", .row = 0, .column = 1, .caption = "Adiciona", .stacked = true},
+         {.name = "b_del_condicao", .kind = Kind::Button, .parent = "tsCondicao", .row = 0, .column = 2, .caption = "Exclui", .stacked = true},
+         {.name = "b_todas_condicao", .kind = Kind::Button, .parent = "tsCondicao", .row = 0, .column = 3, .caption = "Adicionar Todas", .stacked = true},
+         {.name = "tsRegiao", .kind = Kind::Page, .parent = "pcListas", .caption = "Regiões de Venda"},
+         {.name = "dbgSetor", .kind = Kind::Grid, .parent = "tsRegiao", .row = 0, .column = 0, .dataSource = "DS_Setor", .readOnly = ReadOnlyRule::Always},
+         {.name = "dbgRegiao", .kind = Kind::Grid, .parent = "tsRegiao", .row = 0, .column = 1, .dataSource = "DS_Regiao_Venda", .readOnly = ReadOnlyRule::Always},
+         {.name = "b_add_regiao", .kind = Kind::Button, .parent = "tsRegiao", .row = 0, .column = 2, .caption = "Adiciona", .stacked = true},
+         {.name = "b_del_regiao", .kind = Kind::Button, .parent = "tsRegiao", .row = 0, .column = 3, .caption = "Exclui", .stacked = true},
+         {.name = "b_todas_regiao", .kind = Kind::Button, .parent = "tsRegiao", .row = 0, .column = 4, .caption = "Adicionar Todas", .stacked = true},
+         {.name = "tsEspecie", .kind = Kind::Page, .parent = "pcListas", .caption = "Espécie Pagamento"},
+         {.name = "dbgEspecie", .kind = Kind::Grid, .parent = "tsEspecie", .row = 0, .dataSource = "DS_Especie_Pagamento", .readOnly = ReadOnlyRule::Always},
+         {.name = "b_add_especie", .kind = Kind::Button, .parent = "tsEspecie", .row = 0, .column = 1, .caption = "Adiciona", .stacked = true},
+         {.name = "b_mod_especie", .kind = Kind::Button, .parent = "tsEspecie", .row = 0, .column = 2, .caption = "Modifica", .stacked = true},
+         {.name = "b_del_especie", .kind = Kind::Button, .parent = "tsEspecie", .row = 0, .column = 3, .caption = "Exclui", .stacked = true},
+         {.name = "b_todas_especie", .kind = Kind::Button, .parent = "tsEspecie", .row = 0, .column = 4, .caption = "Adicionar Todas", .stacked = true},
+         {.name = "tsCotas", .kind = Kind::Page, .parent = "pcListas", .caption = "Cotas"},
+         {.name = "dbgCota", .kind = Kind::Grid, .parent = "tsCotas", .row = 0, .dataSource = "DS_Cota", .readOnly = ReadOnlyRule::Always},
+         {.name = "b_add_cota", .kind = Kind::Button, .parent = "tsCotas", .row = 0, .column = 1, .caption = "Adiciona", .stacked = true},
+         {.name = "b_del_cota", .kind = Kind::Button, .parent = "tsCotas", .row = 0, .column = 2, .caption = "Exclui", .stacked = true},
+         {.name = "b_todas_cota", .kind = Kind::Button, .parent = "tsCotas", .row = 0, .column = 3, .caption = "Adicionar Todas", .stacked = true},
+
+         {.name = "TabSheet3", .kind = Kind::Page, .parent = "PageControl1", .caption = "Equipe Vendas"},
+         {.name = "edtGerente", .parent = "TabSheet3", .row = 0, .dataSource = "DS_Representante", .field = "CODIGO_GERENTE", .caption = "Gerente", .width = 80, .lookup = "sbGerente"},
+         {.name = "sbGerente", .kind = Kind::LookupButton, .parent = "TabSheet3", .row = 0, .column = 1},
+         {.name = "lblGerente", .kind = Kind::Label, .parent = "TabSheet3", .row = 0, .column = 2},
+         {.name = "dbgVendedor", .kind = Kind::Grid, .parent = "TabSheet3", .row = 1, .dataSource = "DS_AgenteVendedor", .readOnly = ReadOnlyRule::Always},
+         {.name = "b_add_vendedor", .kind = Kind::Button, .parent = "TabSheet3", .row = 1, .column = 1, .caption = "Adiciona", .stacked = true},
+         {.name = "b_del_vendedor", .kind = Kind::Button, .parent = "TabSheet3", .row = 1, .column = 2, .caption = "Exclui", .stacked = true},
+
+         {.name = "TabSheet4", .kind = Kind::Page, .parent = "PageControl1", .caption = "Suplente"},
+         {.name = "dbgSuplente", .kind = Kind::Grid, .parent = "TabSheet4", .row = 0, .dataSource = "DS_Suplente", .readOnly = ReadOnlyRule::Always},
+         {.name = "b_add_suplente", .kind = Kind::Button, .parent = "TabSheet4", .row = 0, .column = 1, .caption = "Adiciona", .stacked = true},
+         {.name = "b_mod_suplente", .kind = Kind::Button, .parent = "TabSheet4", .row = 0, .column = 2, .caption = "Modifica", .stacked = true},
+         {.name = "b_del_suplente", .kind = Kind::Button, .parent = "TabSheet4", .row = 0, .column = 3, .caption = "Exclui", .stacked = true}},
+    .columns = {{.grid = "dbgComissaoVariavel", .field = "TIPO", .caption = "Tipo", .width = 90},
+                {.grid = "dbgComissaoVariavel", .field = "DESCRICAO", .caption = "Descrição", .width = 240},
+                {.grid = "dbgComissaoVariavel", .field = "FAIXA_INICIAL", .caption = "De %", .width = 70},
+                {.grid = "dbgComissaoVariavel", .field = "FAIXA_FINAL", .caption = "Até %", .width = 70},
+                {.grid = "dbgComissaoVariavel", .field = "PREMIO", .caption = "Prêmio %", .width = 70},
+                {.grid = "dbgComissao", .field = "CODIGO_EMPRESA", .caption = "Empresa", .width = 60},
+                {.grid = "dbgComissao", .field = "CODIGO_ESPECIE", .caption = "Código Espécie", .width = 100},
+                {.grid = "dbgComissao", .field = "PERCENTUAL_PAGAMENTO", .caption = "% Pagamento", .width = 90},
+                {.grid = "dbgComissao", .field = "CODIGO_ENTIDADE", .caption = "Código Entidade", .width = 100},
+                {.grid = "dbgComissao", .field = "NOME", .caption = "Razão Social", .width = 260},
+                {.grid = "dbgCliente", .field = "SELECAO", .caption = "Sel.", .width = 34, .checkValues = "1;0"},
+                {.grid = "dbgCliente", .field = "CODIGO_CLIENTE", .caption = "Código", .width = 60},
+                {.grid = "dbgCliente", .field = "CGC", .caption = "CNPJ", .width = 130},
+                {.grid = "dbgCliente", .field = "RAZAO_SOCIAL", .caption = "Razão Social", .width = 220},
+                {.grid = "dbgCliente", .field = "DESCRICAO_CIDADE", .caption = "Cidade", .width = 120},
+                {.grid = "dbgCliente", .field = "NOME_FANTAZIA", .caption = "Fantasia", .width = 140},
+                {.grid = "dbgCliente", .field = "FONE", .caption = "Telefone", .width = 100},
+                {.grid = "dbgCliente", .field = "E_MAIL", .caption = "E-Mail", .width = 160},
+                {.grid = "dbgCliente", .field = "ENDERECO", .caption = "Endereço", .width = 180},
+                {.grid = "dbgCliente", .field = "BAIRRO", .caption = "Bairro", .width = 100},
+                {.grid = "dbgCliente", .field = "CEP", .caption = "CEP", .width = 80},
+                {.grid = "dbgBloqueio", .field = "DATA", .caption = "Data", .width = 90, .format = "dd/mm/yyyy"},
+                {.grid = "dbgBloqueio", .field = "MOTIVO", .caption = "Motivo", .width = 320},
+                {.grid = "dbgBloqueio", .field = "TIPO", .caption = "Tipo", .width = 100},
+                {.grid = "dbgBloqueio", .field = "USUARIO", .caption = "Usuário", .width = 100},
+                {.grid = "dbgCategoria", .field = "SEQUENCIAL_CATEGORIA_PEDIDO", .caption = "Código", .width = 60},
+                {.grid = "dbgCategoria", .field = "DESCRICAO", .caption = "Nome", .width = 260},
+                {.grid = "dbgCategoria", .field = "DESCRICAO_DEFAULT", .caption = "Padrão", .width = 60},
+                {.grid = "dbgLinha", .field = "AGENTE_PRINCIPAL", .caption = "Principal", .width = 60},
+                {.grid = "dbgLinha", .field = "CODIGO_LINHA", .caption = "Código", .width = 60},
+                {.grid = "dbgLinha", .field = "DESCRICAO_LINHA", .caption = "Descrição", .width = 200},
+                {.grid = "dbgLinha", .field = "ACRESCIMO", .caption = "Acréscimo", .width = 80},
+                {.grid = "dbgLinha", .field = "DESCONTO", .caption = "Desconto", .width = 80},
+                {.grid = "dbgLinha", .field = "VALOR", .caption = "Verba Atual", .width = 90},
+                {.grid = "dbgTabelaPreco", .field = "NUMERO_TABELA", .caption = "Número", .width = 70},
+                {.grid = "dbgTabelaPreco", .field = "DESCRICAO", .caption = "Descrição", .width = 260},
+                {.grid = "dbgTabelaPreco", .field = "TIPO_PRECO", .caption = "Preço", .width = 100},
+                {.grid = "dbgCondicao", .field = "CODIGO_CONDICAO_PAGAMENTO", .caption = "Código", .width = 70},
+                {.grid = "dbgCondicao", .field = "DESCRICAO", .caption = "Descrição", .width = 240},
+                {.grid = "dbgCondicao", .field = "QTDE_PARCELAS", .caption = "Qtde. Parcelas", .width = 90},
+                {.grid = "dbgSetor", .field = "SEQUENCIAL_SETOR_VENDA", .caption = "Setor", .width = 60},
+                {.grid = "dbgSetor", .field = "NOME_SETOR", .caption = "Descrição", .width = 200},
+                {.grid = "dbgRegiao", .field = "SEQUENCIAL_REGIAO_VENDA", .caption = "Região", .width = 60},
+                {.grid = "dbgRegiao", .field = "NOME_REGIAO", .caption = "Descrição", .width = 220},
+                {.grid = "dbgEspecie", .field = "ID_ESPECIE_COBRANCA", .caption = "Código", .width = 60},
+                {.grid = "dbgEspecie", .field = "DESCRICAO", .caption = "Descrição", .width = 220},
+                {.grid = "dbgEspecie", .field = "TIPO", .caption = "Tipo", .width = 100},
+                {.grid = "dbgEspecie", .field = "PEDIDO_MINIMO", .caption = "Pedido Mínimo", .width = 100},
+                {.grid = "dbgCota", .field = "CODIGO_COTA", .caption = "Código", .width = 60},
+                {.grid = "dbgCota", .field = "DESCRICAO", .caption = "Descrição", .width = 240},
+                {.grid = "dbgCota", .field = "ESPECIE", .caption = "Espécie", .width = 130},
+                {.grid = "dbgCota", .field = "VOLUME_GERAL", .caption = "Volume Geral de Vendas", .width = 140},
+                {.grid = "dbgVendedor", .field = "CODIGO_VENDEDOR", .caption = "Código", .width = 70},
+                {.grid = "dbgVendedor", .field = "NOME VENDEDOR", .caption = "Vendedor", .width = 280},
+                {.grid = "dbgSuplente", .field = "CODIGO_SUPLENTE", .caption = "Código", .width = 60},
+                {.grid = "dbgSuplente", .field = "RAZAO_SOCIAL", .caption = "Suplente", .width = 220},
+                {.grid = "dbgSuplente", .field = "DATA_INICIAL", .caption = "Data Inicial", .width = 90},
+                {.grid = "dbgSuplente", .field = "DATA_FINAL", .caption = "Data Final", .width = 90},
+                {.grid = "dbgSuplente", .field = "FONE", .caption = "Telefone", .width = 120},
+                {.grid = "dbgSuplente", .field = "FONE_CELULAR", .caption = "Celular", .width = 110},
+                {.grid = "dbgSuplente", .field = "E_MAIL", .caption = "E-Mail", .width = 180}},
+    .handlers = {{.control = "qryRepresentante", .event = Event::AfterInsert, .handler = "qryRepresentanteAfterInsert"},
+                 {.control = "qryRepresentante", .event = Event::BeforePost, .handler = "qryRepresentanteBeforePost"},
+                 {.control = "Q_Tipo_Comissao", .event = Event::AfterScroll, .handler = "Q_Tipo_ComissaoAfterScroll"},
+                 {.control = "Q_Categoria_Pedido", .event = Event::AfterInsert, .handler = "Q_Categoria_PedidoAfterInsert"},
+                 {.control = "Q_Categoria_Pedido", .event = Event::BeforePost, .handler = "Q_Categoria_PedidoBeforePost"},
+                 {.control = "Q_Tabela_Preco", .event = Event::AfterInsert, .handler = "ListaAfterInsert"},
+                 {.control = "Q_Condicao_Pagamento", .event = Event::AfterInsert, .handler = "ListaAfterInsert"},
+                 {.control = "Q_Cota", .event = Event::AfterInsert, .handler = "ListaAfterInsert"},
+                 {.control = "Q_Setor", .event = Event::AfterScroll, .handler = "Q_SetorAfterScroll"},
+                 {.control = "Q_Regiao_Venda", .event = Event::AfterInsert, .handler = "ListaAfterInsert"},
+                 {.control = "Q_Regiao_Venda", .event = Event::BeforePost, .handler = "Q_Regiao_VendaBeforePost"},
+                 {.control = "Q_Linha", .event = Event::AfterInsert, .handler = "Q_LinhaAfterInsert"},
+                 {.control = "Q_Linha", .event = Event::BeforePost, .handler = "Q_LinhaBeforePost"},
+                 {.control = "Q_Especie_Pagamento", .event = Event::AfterInsert, .handler = "ListaAfterInsert"},
+                 {.control = "Q_Especie_Pagamento", .event = Event::BeforePost, .handler = "Q_Especie_PagamentoBeforePost"},
+                 {.control = "Q_AgenteVendedor", .event = Event::AfterInsert, .handler = "ListaAfterInsert"},
+                 {.control = "Q_Numeracao_Pedidos", .event = Event::AfterInsert, .handler = "ListaAfterInsert"},
+                 {.control = "Q_Numeracao_Pedidos", .event = Event::AfterPost, .handler = "Q_Numeracao_PedidosAfterPost"},
+                 {.control = "Q_Suplente", .event = Event::AfterInsert, .handler = "ListaAfterInsert"},
+                 {.control = "Q_Suplente", .event = Event::BeforePost, .handler = "Q_SuplenteBeforePost"},
+                 {.control = "Q_PagamentoComissao", .event = Event::AfterInsert, .handler = "ListaAfterInsert"},
+                 {.control = "Q_PagamentoComissao", .event = Event::BeforePost, .handler = "Q_PagamentoComissaoBeforePost"},
+                 {.control = "sbTipoComissao", .event = Event::Click, .handler = "sbTipoComissaoClick"},
+                 {.control = "edtTipoComissao", .event = Event::Exit, .handler = "edtTipoComissaoExit"},
+                 {.control = "sbTipoFechamento", .event = Event::Click, .handler = "sbTipoFechamentoClick"},
+                 {.control = "edtTipoFechamento", .event = Event::Exit, .handler = "edtTipoFechamentoExit"},
+                 {.control = "chkRecebeComissaoEquipe", .event = Event::Click, .handler = "chkRecebeComissaoEquipeClick"},
+                 {.control = "edtTipoComissaoEquipe", .event = Event::Exit, .handler = "edtTipoComissaoEquipeExit"},
+                 {.control = "b_add_comissao", .event = Event::Click, .handler = "b_add_comissaoClick"},
+                 {.control = "b_mod_comissao", .event = Event::Click, .handler = "b_mod_comissaoClick"},
+                 {.control = "dbgComissao", .event = Event::DblClick, .handler = "b_mod_comissaoClick"},
+                 {.control = "b_del_comissao", .event = Event::Click, .handler = "b_del_comissaoClick"},
+                 {.control = "b_seleciona_todos", .event = Event::Click, .handler = "b_seleciona_todosClick"},
+                 {.control = "b_desmarca_todos", .event = Event::Click, .handler = "b_desmarca_todosClick"},
+                 {.control = "b_inverte_selecao", .event = Event::Click, .handler = "b_inverte_selecaoClick"},
+                 {.control = "rbAtivo", .event = Event::Click, .handler = "rbAtivoClick"},
+                 {.control = "rbExcluido", .event = Event::Click, .handler = "rbExcluidoClick"},
+                 {.control = "b_adiciona_cliente", .event = Event::Click, .handler = "b_adiciona_clienteClick"},
+                 {.control = "b_exclui_cliente", .event = Event::Click, .handler = "b_exclui_clienteClick"},
+                 {.control = "b_ativa_cliente", .event = Event::Click, .handler = "b_ativa_clienteClick"},
+                 {.control = "rbAtacado", .event = Event::Click, .handler = "rbAtacadoClick"},
+                 {.control = "rbVarejo", .event = Event::Click, .handler = "rbVarejoClick"},
+                 {.control = "sbContaContabil", .event = Event::Click, .handler = "sbContaContabilClick"},
+                 {.control = "edtContaContabil", .event = Event::Exit, .handler = "edtContaContabilExit"},
+                 {.control = "b_add_numeracao", .event = Event::Click, .handler = "b_add_numeracaoClick"},
+                 {.control = "b_del_numeracao", .event = Event::Click, .handler = "b_del_numeracaoClick"},
+                 {.control = "b_add_categoria", .event = Event::Click, .handler = "b_add_categoriaClick"},
+                 {.control = "b_mod_categoria", .event = Event::Click, .handler = "b_mod_categoriaClick"},
+                 {.control = "dbgCategoria", .event = Event::DblClick, .handler = "b_mod_categoriaClick"},
+                 {.control = "b_del_categoria", .event = Event::Click, .handler = "b_del_categoriaClick"},
+                 {.control = "b_add_linha", .event = Event::Click, .handler = "b_add_linhaClick"},
+                 {.control = "b_mod_linha", .event = Event::Click, .handler = "b_mod_linhaClick"},
+                 {.control = "dbgLinha", .event = Event::DblClick, .handler = "b_mod_linhaClick"},
+                 {.control = "b_add_tabela", .event = Event::Click, .handler = "b_add_tabelaClick"},
+                 {.control = "b_add_condicao", .event = Event::Click, .handler = "b_add_condicaoClick"},
+                 {.control = "b_add_regiao", .event = Event::Click, .handler = "b_add_regiaoClick"},
+                 {.control = "b_add_especie", .event = Event::Click, .handler = "b_add_especieClick"},
+                 {.control = "b_mod_especie", .event = Event::Click, .handler = "b_mod_especieClick"},
+                 {.control = "dbgEspecie", .event = Event::DblClick, .handler = "b_mod_especieClick"},
+                 {.control = "b_add_cota", .event = Event::Click, .handler = "b_add_cotaClick"},
+                 {.control = "b_del_linha", .event = Event::Click, .handler = "b_del_listaClick"},
+                 {.control = "b_del_tabela", .event = Event::Click, .handler = "b_del_listaClick"},
+                 {.control = "b_del_condicao", .event = Event::Click, .handler = "b_del_listaClick"},
+                 {.control = "b_del_regiao", .event = Event::Click, .handler = "b_del_listaClick"},
+                 {.control = "b_del_especie", .event = Event::Click, .handler = "b_del_listaClick"},
+                 {.control = "b_del_cota", .event = Event::Click, .handler = "b_del_listaClick"},
+                 {.control = "b_todas_categoria", .event = Event::Click, .handler = "b_todasClick"},
+                 {.control = "b_todas_linha", .event = Event::Click, .handler = "b_todasClick"},
+                 {.control = "b_todas_tabela", .event = Event::Click, .handler = "b_todasClick"},
+                 {.control = "b_todas_condicao", .event = Event::Click, .handler = "b_todasClick"},
+                 {.control = "b_todas_regiao", .event = Event::Click, .handler = "b_todasClick"},
+                 {.control = "b_todas_especie", .event = Event::Click, .handler = "b_todasClick"},
+                 {.control = "b_todas_cota", .event = Event::Click, .handler = "b_todasClick"},
+                 {.control = "sbGerente", .event = Event::Click, .handler = "sbGerenteClick"},
+                 {.control = "edtGerente", .event = Event::Exit, .handler = "edtGerenteExit"},
+                 {.control = "b_add_vendedor", .event = Event::Click, .handler = "b_add_vendedorClick"},
+                 {.control = "b_del_vendedor", .event = Event::Click, .handler = "b_del_vendedorClick"},
+                 {.control = "b_add_suplente", .event = Event::Click, .handler = "b_add_suplenteClick"},
+                 {.control = "b_mod_suplente", .event = Event::Click, .handler = "b_mod_suplenteClick"},
+                 {.control = "b_del_suplente", .event = Event::Click, .handler = "b_del_suplenteClick"}},
+    };
+    return d;
 }
+// clang-format on
 
 }  // namespace
 
 TF_Entidade2_Representante::TF_Entidade2_Representante(QWidget* parent)
-    : TF_Entidade2_Papel(TPapel::Representante, "F_Entidade2_Representante", QStringLiteral("Agente"), parent),
-      DS_Representante(&qryRepresentante),
-      DS_Tipo_Comissao(&Q_Tipo_Comissao),
-      DS_Tipo_Comissao_Variavel(&Q_Tipo_Comissao_Variavel),
-      DS_Bloqueio(&Q_Bloqueio),
-      DS_Cliente_Representante(&Q_Cliente_Representante),
-      DS_Categoria_Pedido(&Q_Categoria_Pedido),
-      DS_Tabela_Preco(&Q_Tabela_Preco),
-      DS_Condicao_Pagamento(&Q_Condicao_Pagamento),
-      DS_Setor(&Q_Setor),
-      DS_Regiao_Venda(&Q_Regiao_Venda),
-      DS_Linha(&Q_Linha),
-      DS_Especie_Pagamento(&Q_Especie_Pagamento),
-      DS_AgenteVendedor(&Q_AgenteVendedor),
-      DS_Numeracao_Pedidos(&Q_Numeracao_Pedidos),
-      DS_Cota(&Q_Cota),
-      DS_Suplente(&Q_Suplente),
-      DS_PagamentoComissao(&Q_PagamentoComissao)
+    : TF_Entidade2_Papel(TPapel::Representante, "F_Entidade2_Representante", QStringLiteral("Agente"), parent)
 {
     F_Entidade2_Representante = this;
-    defineRegistroAgente();
-    defineListas();
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    montaComissoes();
-    montaClientes();
-    TbsHistoricoBloqueio = criaPagina(PageControl1, "TbsHistoricoBloqueio", QStringLiteral("Histórico Bloqueio"));
-    dbgBloqueio = criaGrade(
-        TbsHistoricoBloqueio, "dbgBloqueio", &DS_Bloqueio,
-        {{"DATA", "Data", 90}, {"MOTIVO", "Motivo", 320}, {"TIPO", "Tipo", 100}, {"USUARIO", "Usuário", 100}});
-    (new QVBoxLayout(TbsHistoricoBloqueio))->addWidget(dbgBloqueio);
-    montaPreferencias();
-    montaEquipe();
-    auto* principal = static_cast<QVBoxLayout*>(layout());
-    principal->insertWidget(principal->count() - 1, PageControl1, 1);
+    using F = TF_Entidade2_Representante;
+    forms::FormBuilder(declaracao())
+        .Build(*this, {{"qryRepresentante", &F::qryRepresentante},
+                       {"usqlRepresentante", &F::usqlRepresentante},
+                       {"DS_Representante", &F::DS_Representante},
+                       {"Q_Tipo_Comissao", &F::Q_Tipo_Comissao},
+                       {"DS_Tipo_Comissao", &F::DS_Tipo_Comissao},
+                       {"Q_Tipo_Comissao_Variavel", &F::Q_Tipo_Comissao_Variavel},
+                       {"DS_Tipo_Comissao_Variavel", &F::DS_Tipo_Comissao_Variavel},
+                       {"Q_Bloqueio", &F::Q_Bloqueio},
+                       {"DS_Bloqueio", &F::DS_Bloqueio},
+                       {"Q_Cliente_Representante", &F::Q_Cliente_Representante},
+                       {"Upd_Cliente_Representante", &F::Upd_Cliente_Representante},
+                       {"DS_Cliente_Representante", &F::DS_Cliente_Representante},
+                       {"Q_Categoria_Pedido", &F::Q_Categoria_Pedido},
+                       {"UPD_Categoria_Pedido", &F::UPD_Categoria_Pedido},
+                       {"DS_Categoria_Pedido", &F::DS_Categoria_Pedido},
+                       {"Q_Tabela_Preco", &F::Q_Tabela_Preco},
+                       {"UPD_Tabela_Preco", &F::UPD_Tabela_Preco},
+                       {"DS_Tabela_Preco", &F::DS_Tabela_Preco},
+                       {"Q_Condicao_Pagamento", &F::Q_Condicao_Pagamento},
+                       {"UPD_Condicao_Pagamento", &F::UPD_Condicao_Pagamento},
+                       {"DS_Condicao_Pagamento", &F::DS_Condicao_Pagamento},
+                       {"Q_Cota", &F::Q_Cota},
+                       {"UPD_Cota", &F::UPD_Cota},
+                       {"DS_Cota", &F::DS_Cota},
+                       {"Q_Setor", &F::Q_Setor},
+                       {"DS_Setor", &F::DS_Setor},
+                       {"Q_Regiao_Venda", &F::Q_Regiao_Venda},
+                       {"UPD_Regiao_Venda", &F::UPD_Regiao_Venda},
+                       {"DS_Regiao_Venda", &F::DS_Regiao_Venda},
+                       {"Q_Linha", &F::Q_Linha},
+                       {"UPD_Linha", &F::UPD_Linha},
+                       {"DS_Linha", &F::DS_Linha},
+                       {"Q_Especie_Pagamento", &F::Q_Especie_Pagamento},
+                       {"UPD_Especie_Pagamento", &F::UPD_Especie_Pagamento},
+                       {"DS_Especie_Pagamento", &F::DS_Especie_Pagamento},
+                       {"Q_AgenteVendedor", &F::Q_AgenteVendedor},
+                       {"Upd_AgenteVendedor", &F::Upd_AgenteVendedor},
+                       {"DS_AgenteVendedor", &F::DS_AgenteVendedor},
+                       {"Q_Numeracao_Pedidos", &F::Q_Numeracao_Pedidos},
+                       {"UPD_Numeracao_Pedidos", &F::UPD_Numeracao_Pedidos},
+                       {"DS_Numeracao_Pedidos", &F::DS_Numeracao_Pedidos},
+                       {"Q_Suplente", &F::Q_Suplente},
+                       {"UPD_Suplente", &F::UPD_Suplente},
+                       {"DS_Suplente", &F::DS_Suplente},
+                       {"Q_PagamentoComissao", &F::Q_PagamentoComissao},
+                       {"UPD_PagamentoComissao", &F::UPD_PagamentoComissao},
+                       {"DS_PagamentoComissao", &F::DS_PagamentoComissao},
+                       {"PageControl1", &F::PageControl1},
+                       {"tsComissoes", &F::tsComissoes},
+                       {"rgTipoAgente", &F::rgTipoAgente},
+                       {"pnlTipos", &F::pnlTipos},
+                       {"edtTipoComissao", &F::edtTipoComissao},
+                       {"sbTipoComissao", &F::sbTipoComissao},
+                       {"dbtTipoComissao", &F::dbtTipoComissao},
+                       {"edtTipoFechamento", &F::edtTipoFechamento},
+                       {"sbTipoFechamento", &F::sbTipoFechamento},
+                       {"dbtTipoFechamento", &F::dbtTipoFechamento},
+                       {"gbComposicao", &F::gbComposicao},
+                       {"dbtComissaoFixa", &F::dbtComissaoFixa},
+                       {"dbtComissaoVariavel", &F::dbtComissaoVariavel},
+                       {"gbFormaPagamento", &F::gbFormaPagamento},
+                       {"dbtFaturamento", &F::dbtFaturamento},
+                       {"dbtLiquidacao", &F::dbtLiquidacao},
+                       {"gbLogTipoComissao", &F::gbLogTipoComissao},
+                       {"dbtDataAlteracao", &F::dbtDataAlteracao},
+                       {"dbtUsuarioAlteracao", &F::dbtUsuarioAlteracao},
+                       {"gbComissaoEquipe", &F::gbComissaoEquipe},
+                       {"chkRecebeComissaoEquipe", &F::chkRecebeComissaoEquipe},
+                       {"edtTipoComissaoEquipe", &F::edtTipoComissaoEquipe},
+                       {"dbtTipoComissaoEquipe", &F::dbtTipoComissaoEquipe},
+                       {"rgBaseComissao", &F::rgBaseComissao},
+                       {"pcCriterios", &F::pcCriterios},
+                       {"tsComissaoVariavel", &F::tsComissaoVariavel},
+                       {"dbgComissaoVariavel", &F::dbgComissaoVariavel},
+                       {"tsPagamentoComissao", &F::tsPagamentoComissao},
+                       {"dbgComissao", &F::dbgComissao},
+                       {"b_add_comissao", &F::b_add_comissao},
+                       {"b_mod_comissao", &F::b_mod_comissao},
+                       {"b_del_comissao", &F::b_del_comissao},
+                       {"dbtPercentualTotal", &F::dbtPercentualTotal},
+                       {"TbsCliente", &F::TbsCliente},
+                       {"b_seleciona_todos", &F::b_seleciona_todos},
+                       {"b_desmarca_todos", &F::b_desmarca_todos},
+                       {"b_inverte_selecao", &F::b_inverte_selecao},
+                       {"rbAtivo", &F::rbAtivo},
+                       {"rbExcluido", &F::rbExcluido},
+                       {"dbgCliente", &F::dbgCliente},
+                       {"b_adiciona_cliente", &F::b_adiciona_cliente},
+                       {"b_exclui_cliente", &F::b_exclui_cliente},
+                       {"b_ativa_cliente", &F::b_ativa_cliente},
+                       {"TbsHistoricoBloqueio", &F::TbsHistoricoBloqueio},
+                       {"dbgBloqueio", &F::dbgBloqueio},
+                       {"Preferencias", &F::Preferencias},
+                       {"rgAgrupamento", &F::rgAgrupamento},
+                       {"rbAtacado", &F::rbAtacado},
+                       {"rbVarejo", &F::rbVarejo},
+                       {"gbContabilidade", &F::gbContabilidade},
+                       {"edtContaContabil", &F::edtContaContabil},
+                       {"sbContaContabil", &F::sbContaContabil},
+                       {"dbtContaContabil", &F::dbtContaContabil},
+                       {"gbAcrescimoMaximo", &F::gbAcrescimoMaximo},
+                       {"edtPercentualLimite", &F::edtPercentualLimite},
+                       {"gbPocket", &F::gbPocket},
+                       {"edtSenhaPocket", &F::edtSenhaPocket},
+                       {"gbNumeracao", &F::gbNumeracao},
+                       {"edtLote", &F::edtLote},
+                       {"edtLimite", &F::edtLimite},
+                       {"edtUltimoPedido", &F::edtUltimoPedido},
+                       {"b_add_numeracao", &F::b_add_numeracao},
+                       {"b_del_numeracao", &F::b_del_numeracao},
+                       {"pcListas", &F::pcListas},
+                       {"tsCategoria", &F::tsCategoria},
+                       {"dbgCategoria", &F::dbgCategoria},
+                       {"b_add_categoria", &F::b_add_categoria},
+                       {"b_mod_categoria", &F::b_mod_categoria},
+                       {"b_del_categoria", &F::b_del_categoria},
+                       {"b_todas_categoria", &F::b_todas_categoria},
+                       {"tsLinha", &F::tsLinha},
+                       {"dbgLinha", &F::dbgLinha},
+                       {"b_add_linha", &F::b_add_linha},
+                       {"b_mod_linha", &F::b_mod_linha},
+                       {"b_del_linha", &F::b_del_linha},
+                       {"b_todas_linha", &F::b_todas_linha},
+                       {"tsTabelaPreco", &F::tsTabelaPreco},
+                       {"dbgTabelaPreco", &F::dbgTabelaPreco},
+                       {"b_add_tabela", &F::b_add_tabela},
+                       {"b_del_tabela", &F::b_del_tabela},
+                       {"b_todas_tabela", &F::b_todas_tabela},
+                       {"tsCondicao", &F::tsCondicao},
+                       {"dbgCondicao", &F::dbgCondicao},
+                       {"b_add_condicao", &F::b_add_condicao},
+                       {"b_del_condicao", &F::b_del_condicao},
+                       {"b_todas_condicao", &F::b_todas_condicao},
+                       {"tsRegiao", &F::tsRegiao},
+                       {"dbgSetor", &F::dbgSetor},
+                       {"dbgRegiao", &F::dbgRegiao},
+                       {"b_add_regiao", &F::b_add_regiao},
+                       {"b_del_regiao", &F::b_del_regiao},
+                       {"b_todas_regiao", &F::b_todas_regiao},
+                       {"tsEspecie", &F::tsEspecie},
+                       {"dbgEspecie", &F::dbgEspecie},
+                       {"b_add_especie", &F::b_add_especie},
+                       {"b_mod_especie", &F::b_mod_especie},
+                       {"b_del_especie", &F::b_del_especie},
+                       {"b_todas_especie", &F::b_todas_especie},
+                       {"tsCotas", &F::tsCotas},
+                       {"dbgCota", &F::dbgCota},
+                       {"b_add_cota", &F::b_add_cota},
+                       {"b_del_cota", &F::b_del_cota},
+                       {"b_todas_cota", &F::b_todas_cota},
+                       {"TabSheet3", &F::TabSheet3},
+                       {"edtGerente", &F::edtGerente},
+                       {"sbGerente", &F::sbGerente},
+                       {"lblGerente", &F::lblGerente},
+                       {"dbgVendedor", &F::dbgVendedor},
+                       {"b_add_vendedor", &F::b_add_vendedor},
+                       {"b_del_vendedor", &F::b_del_vendedor},
+                       {"TabSheet4", &F::TabSheet4},
+                       {"dbgSuplente", &F::dbgSuplente},
+                       {"b_add_suplente", &F::b_add_suplente},
+                       {"b_mod_suplente", &F::b_mod_suplente},
+                       {"b_del_suplente", &F::b_del_suplente},
+                       {"qryRepresentanteAfterInsert", &F::qryRepresentanteAfterInsert},
+                       {"qryRepresentanteBeforePost", &F::qryRepresentanteBeforePost},
+                       {"Q_Tipo_ComissaoAfterScroll", &F::Q_Tipo_ComissaoAfterScroll},
+                       {"Q_Categoria_PedidoAfterInsert", &F::Q_Categoria_PedidoAfterInsert},
+                       {"Q_Categoria_PedidoBeforePost", &F::Q_Categoria_PedidoBeforePost},
+                       {"ListaAfterInsert", &F::ListaAfterInsert},
+                       {"Q_SetorAfterScroll", &F::Q_SetorAfterScroll},
+                       {"Q_Regiao_VendaBeforePost", &F::Q_Regiao_VendaBeforePost},
+                       {"Q_LinhaAfterInsert", &F::Q_LinhaAfterInsert},
+                       {"Q_LinhaBeforePost", &F::Q_LinhaBeforePost},
+                       {"Q_Especie_PagamentoBeforePost", &F::Q_Especie_PagamentoBeforePost},
+                       {"Q_Numeracao_PedidosAfterPost", &F::Q_Numeracao_PedidosAfterPost},
+                       {"Q_SuplenteBeforePost", &F::Q_SuplenteBeforePost},
+                       {"Q_PagamentoComissaoBeforePost", &F::Q_PagamentoComissaoBeforePost},
+                       {"sbTipoComissaoClick", &F::sbTipoComissaoClick},
+                       {"edtTipoComissaoExit", &F::edtTipoComissaoExit},
+                       {"sbTipoFechamentoClick", &F::sbTipoFechamentoClick},
+                       {"edtTipoFechamentoExit", &F::edtTipoFechamentoExit},
+                       {"chkRecebeComissaoEquipeClick", &F::chkRecebeComissaoEquipeClick},
+                       {"edtTipoComissaoEquipeExit", &F::edtTipoComissaoEquipeExit},
+                       {"b_add_comissaoClick", &F::b_add_comissaoClick},
+                       {"b_mod_comissaoClick", &F::b_mod_comissaoClick},
+                       {"b_del_comissaoClick", &F::b_del_comissaoClick},
+                       {"b_seleciona_todosClick", &F::b_seleciona_todosClick},
+                       {"b_desmarca_todosClick", &F::b_desmarca_todosClick},
+                       {"b_inverte_selecaoClick", &F::b_inverte_selecaoClick},
+                       {"rbAtivoClick", &F::rbAtivoClick},
+                       {"rbExcluidoClick", &F::rbExcluidoClick},
+                       {"b_adiciona_clienteClick", &F::b_adiciona_clienteClick},
+                       {"b_exclui_clienteClick", &F::b_exclui_clienteClick},
+                       {"b_ativa_clienteClick", &F::b_ativa_clienteClick},
+                       {"rbAtacadoClick", &F::rbAtacadoClick},
+                       {"rbVarejoClick", &F::rbVarejoClick},
+                       {"sbContaContabilClick", &F::sbContaContabilClick},
+                       {"edtContaContabilExit", &F::edtContaContabilExit},
+                       {"b_add_numeracaoClick", &F::b_add_numeracaoClick},
+                       {"b_del_numeracaoClick", &F::b_del_numeracaoClick},
+                       {"b_add_categoriaClick", &F::b_add_categoriaClick},
+                       {"b_mod_categoriaClick", &F::b_mod_categoriaClick},
+                       {"b_del_categoriaClick", &F::b_del_categoriaClick},
+                       {"b_add_linhaClick", &F::b_add_linhaClick},
+                       {"b_mod_linhaClick", &F::b_mod_linhaClick},
+                       {"b_add_tabelaClick", &F::b_add_tabelaClick},
+                       {"b_add_condicaoClick", &F::b_add_condicaoClick},
+                       {"b_add_regiaoClick", &F::b_add_regiaoClick},
+                       {"b_add_especieClick", &F::b_add_especieClick},
+                       {"b_mod_especieClick", &F::b_mod_especieClick},
+                       {"b_add_cotaClick", &F::b_add_cotaClick},
+                       {"b_del_listaClick", &F::b_del_listaClick},
+                       {"b_todasClick", &F::b_todasClick},
+                       {"sbGerenteClick", &F::sbGerenteClick},
+                       {"edtGerenteExit", &F::edtGerenteExit},
+                       {"b_add_vendedorClick", &F::b_add_vendedorClick},
+                       {"b_del_vendedorClick", &F::b_del_vendedorClick},
+                       {"b_add_suplenteClick", &F::b_add_suplenteClick},
+                       {"b_mod_suplenteClick", &F::b_mod_suplenteClick},
+                       {"b_del_suplenteClick", &F::b_del_suplenteClick}});
+    static_cast<QVBoxLayout*>(layout())->setStretchFactor(PageControl1, 100);
     setDesignSize(QSize(820, 560));
+
+    for (int i = 0; i < rgTipoAgente->Items().size(); ++i)
+        ConnectHandler(rgTipoAgente->Button(i), &QAbstractButton::clicked, this, [this] { rgTipoAgenteClick(); });
+    edtSenhaPocket->setEchoMode(QLineEdit::Password);
+    rbAtivo->setChecked(true);
+    b_ativa_cliente->setEnabled(false);
+    Q_Cliente_Representante.SetDisplayFormat(QStringLiteral("SELECAO"), QStringLiteral("0"));
+    dbgCliente->Model()->RowTextColor = [](TQuery& q, int row) {
+        return ClienteNaoAtualizado(q, row) ? QColor(0xC0, 0x00, 0x00) : QColor();
+    };
+    for (const char* campo : {"PERCENTUAL_PAGAMENTO", "PERCENTUAL_TOTAL"})
+        Q_PagamentoComissao.SetDisplayFormat(QString::fromLatin1(campo), QStringLiteral(",#,##,0.00"));
+    for (const char* campo : {"COMISSAO_FIXA", "COMISSAO_VARIAVEL", "FATURAMENTO", "LIQUIDACAO"})
+        Q_Tipo_Comissao.SetDisplayFormat(QString::fromLatin1(campo), QStringLiteral("##0.00"));
+    for (const char* campo : {"VALOR", "DESCONTO", "ACRESCIMO"})
+        Q_Linha.SetDisplayFormat(QString::fromLatin1(campo), QStringLiteral(",0.00;-,0.00"));
+    Q_Especie_Pagamento.SetDisplayFormat(QStringLiteral("PEDIDO_MINIMO"), QStringLiteral(",0.00;-,0.00"));
+    Q_Numeracao_Pedidos.SetDisplayFormat(QStringLiteral("VALOR_LIMITE"), QStringLiteral(",0.00;-,0.00"));
+    pcListas->setTabVisible(pcListas->indexOf(tsCotas), false);
 
     F_Regiao = std::make_unique<TF_Entidade2_Representante_Detalhe_Regiao>(*this, this);
     F_Linha = std::make_unique<TF_Entidade2_Representante_Detalhe_Linha>(*this, this);
@@ -162,682 +895,67 @@ TF_Entidade2_Representante::~TF_Entidade2_Representante()
         F_Entidade2_Representante = nullptr;
 }
 
-// clang-format off
-void TF_Entidade2_Representante::defineRegistroAgente()
+// the lists' rows
+
+void TF_Entidade2_Representante::qryRepresentanteAfterInsert(TQuery& DataSet)
 {
-    defineLista(qryRepresentante, this,
-           {"SELECT /* PRG #4379 */ R.ID_ENTIDADE, R.CODIGO_REPRESENTANTE, R.RAZAO_SOCIAL, R.NOME_FANTASIA, R.ENDERECO, R.NUMERO,",
-            "       R.BAIRRO, R.CIDADE, R.CEP, R.UF, R.E_MAIL, R.FONE, R.FAX, R.CAIXA_POSTAL, R.FONE_CELULAR, R.CGC_CPF,",
-            "       R.INSCRICAO_ESTADUAL_RG, R.TIPO_PESSOA, R.TIPO_AGENTE, R.COMISSAO, R.COMISSAO_AVISTA, R.COMISSAO_OUTROS,",
-            "       R.PERCENTUAL_FATURAMENTO, R.PERCENTUAL_RECEBIMENTO, R.CODIGO_FUNCIONARIO, R.ID_TIPO_COMISSAO,",
-            "       R.ID_TIPO_FECHAMENTO_COMISSAO, R.BLOQUEIO_AUTOMATICO, R.VERIFICA_LIMITE_CREDITO, R.RECEBE_COMISSAO_EQUIPE,",
-            "       R.ID_TIPO_COMISSAO_EQUIPE, NVL(R.BASE_COMISSAO_SUPERVISOR, 'C') BASE_COMISSAO_SUPERVISOR,",
-            "       R.DATA_ALTERACAO_TIPO_COMISSAO, R.USUARIO_ALTERA_TIPO_COMISSAO, R.VENDA_PADRAO, R.VENDA_BALCAO,",
-            "       R.VENDA_TELEFONE, R.VENDA_VISITA, R.DESCONTO_PROMOCIONAL, R.DESCONTO_CONCEDIDO, R.DESCONTO_ESPECIAL,",
-            "       R.PERCENTUAL_LIMITE_PEDIDO, R.CODIGO_CONTA_CONTABIL, R.CODIGO_OBJETO_CUSTO, R.SENHA_POCKET,",
-            "       R.ABATIMENTO_AUTOMATICO_TIT, R.ACESSAR_COBRANCA, R.PARTICIPA_CAMPANHA_VENDA, R.CODIGO_GERENTE,",
-            "       TC.DESCRICAO DESCRICAO_TIPO_COMISSAO, TE.DESCRICAO DESCRICAO_TIPO_COMISSAO_EQUIPE, TE.COMPOSICAO,",
-            "       TF.DESCRICAO DESC_TIPO_FECHAMENTO_COMISSAO, CC.CONTA NUMERO_CONTA, CC.DESCRICAO DESCRICAO_CONTA,",
-            "       OC.DESCRICAO DESCRICAO_OBJ_CUSTO",
-            "  FROM ZELVA_FIN.REPRESENTANTE R, ZELVA_FIN.TIPO_COMISSAO TC, ZELVA_FIN.TIPO_COMISSAO TE,",
-            "       ZELVA_FIN.TIPO_FECHAMENTO_COMISSAO TF, ZELVA_FIS.CONTA_CONTABIL CC, ZELVA_GER.OBJETO_CUSTO OC",
-            " WHERE TC.ID_TIPO_COMISSAO (+) = R.ID_TIPO_COMISSAO",
-            "   AND TE.ID_TIPO_COMISSAO (+) = R.ID_TIPO_COMISSAO_EQUIPE",
-            "   AND TF.ID_TIPO_FECHAMENTO_COMISSAO (+) = R.ID_TIPO_FECHAMENTO_COMISSAO",
-            "   AND CC.CODIGO_CONTA_CONTABIL (+) = R.CODIGO_CONTA_CONTABIL",
-            "   AND OC.CODIGO_OBJETO_CUSTO (+) = R.CODIGO_OBJETO_CUSTO",
-            "   AND R.ID_ENTIDADE = :ID_ENTIDADE"});
-    static const char* const kColunas =
-        "ID_ENTIDADE, CODIGO_REPRESENTANTE, RAZAO_SOCIAL, NOME_FANTASIA, ENDERECO, NUMERO, BAIRRO, CIDADE, CEP, UF, E_MAIL,"
-        " FONE, FAX, CAIXA_POSTAL, FONE_CELULAR, CGC_CPF, INSCRICAO_ESTADUAL_RG, TIPO_PESSOA, TIPO_AGENTE, COMISSAO,"
-        " COMISSAO_AVISTA, COMISSAO_OUTROS, PERCENTUAL_FATURAMENTO, PERCENTUAL_RECEBIMENTO, CODIGO_FUNCIONARIO,"
-        " ID_TIPO_COMISSAO, ID_TIPO_FECHAMENTO_COMISSAO, BLOQUEIO_AUTOMATICO, VERIFICA_LIMITE_CREDITO,"
-        " RECEBE_COMISSAO_EQUIPE, ID_TIPO_COMISSAO_EQUIPE, BASE_COMISSAO_SUPERVISOR, DATA_ALTERACAO_TIPO_COMISSAO,"
-        " USUARIO_ALTERA_TIPO_COMISSAO, VENDA_PADRAO, VENDA_BALCAO, VENDA_TELEFONE, VENDA_VISITA, DESCONTO_PROMOCIONAL,"
-        " DESCONTO_CONCEDIDO, DESCONTO_ESPECIAL, PERCENTUAL_LIMITE_PEDIDO, CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO,"
-        " SENHA_POCKET, ABATIMENTO_AUTOMATICO_TIT, ACESSAR_COBRANCA, PARTICIPA_CAMPANHA_VENDA, CODIGO_GERENTE";
-    const QStringList colunas = QString::fromLatin1(kColunas).split(QStringLiteral(", "));
-    QStringList valores;
-    QStringList atribuicoes;
-    for (const QString& c : colunas) {
-        valores << u':' + c;
-        atribuicoes << c + QStringLiteral(" = :") + c;
-    }
-    usqlRepresentante.InsertSQL.Add(QStringLiteral("INSERT /* PRG #4379 */ INTO ZELVA_FIN.REPRESENTANTE (%1) VALUES (%2)")
-                                        .arg(colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", "))));
-    usqlRepresentante.ModifySQL.Add(QStringLiteral("UPDATE /* PRG #4379 */ ZELVA_FIN.REPRESENTANTE SET %1 WHERE ID_ENTIDADE = :OLD_ID_ENTIDADE")
-                                        .arg(atribuicoes.join(QStringLiteral(", "))));
-    usqlRepresentante.DeleteSQL.Add(QStringLiteral("DELETE /* PRG #4379 */ FROM ZELVA_FIN.REPRESENTANTE WHERE ID_ENTIDADE = :OLD_ID_ENTIDADE"));
-    qryRepresentante.CachedUpdates = true;
-    qryRepresentante.UpdateObject = &usqlRepresentante;
-    qryRepresentante.AfterInsert = [](TQuery& q) {
-        for (const auto& [campo, valor] : ValoresNovoRepresentante())
-            q.FieldByName(QString::fromLatin1(campo)).SetValue(valor);
-    };
-    qryRepresentante.BeforePost = [this](TQuery& q) { qryRepresentanteBeforePost(q); };
+    for (const auto& [campo, valor] : ValoresNovoRepresentante())
+        DataSet.FieldByName(QString::fromLatin1(campo)).SetValue(valor);
 }
 
-void TF_Entidade2_Representante::defineListas()
+void TF_Entidade2_Representante::ListaAfterInsert(TQuery& DataSet)
 {
-    defineLista(Q_Tipo_Comissao, this, {"SELECT /* PRG #4379 */ * FROM ZELVA_FIN.TIPO_COMISSAO WHERE ID_TIPO_COMISSAO = :ID_TIPO_COMISSAO"});
-    defineLista(Q_Tipo_Comissao_Variavel, this,
-           {"SELECT /* PRG #4379 */ * FROM ZELVA_FIN.TIPO_COMISSAO_VARIAVEL WHERE ID_TIPO_COMISSAO = :ID_TIPO_COMISSAO",
-            " ORDER BY FAIXA_INICIAL"});
-    Q_Tipo_Comissao.AfterScroll = [this](TQuery& q) {
-        ReabreQuery(Q_Tipo_Comissao_Variavel, {{QStringLiteral("ID_TIPO_COMISSAO"), q.IsEmpty() ? QVariant(0) : q.FieldByName(QStringLiteral("ID_TIPO_COMISSAO")).Value()}});
+    const struct {
+        TQuery* lista;
+        const char* chave;
+        const char* sequencia;
+    } chaves[] = {
+        {&Q_Categoria_Pedido, "ID_CATEGORIA_PEDIDO_REPRESENT", "ZELVA_VEN.SQ_CATEGORIA_PEDIDO_REPRESENT"},
+        {&Q_Linha, "SEQUENCIAL_LINHA_REPRESENTANTE", "ZELVA_VEN.SQ_LINHA_REPRESENTANTE"},
+        {&Q_Tabela_Preco, "ID_TABELA_PRECO_REPRESENTANTE", "ZELVA_VEN.SQ_TABELA_PRECO_REPRESENTANTE"},
+        {&Q_Condicao_Pagamento, "ID_CONDICAO_PAGAMENTO_REPRES", "ZELVA_VEN.SQ_CONDICAO_PAGAMENTO_REPRES"},
+        {&Q_Regiao_Venda, "SEQUENCIAL_REGIAO_REPRESENTANT", "ZELVA_FIN.SQ_REGIAO_REPRESENTANTE"},
+        {&Q_Especie_Pagamento, "ID_ESPECIE_COBRANCA_REPRES", "ZELVA_FIN.SQ_ESPECIE_COBRANCA_REPRES"},
+        {&Q_Cota, "ID_COTA_VENDA_REPRESENTANTE", "ZELVA_VEN.SQ_COTA_VENDA_REPRESENTANTE"},
+        {&Q_AgenteVendedor, "ID_AGENTE_VENDEDOR", "ZELVA_FIN.SQ_AGENTE_VENDEDOR"},
+        {&Q_Numeracao_Pedidos, "ID_PEDIDO_CONTROLE_NUMERO", "ZELVA_VEN.SQ_PEDIDO_CONTROLE_NUMERO"},
+        {&Q_Suplente, "ID_SUPLENTE", "ZELVA_FIN.SQ_SUPLENTE"},
+        {&Q_PagamentoComissao, "ID_CRITERIO_PAGAMENTO_COMISSAO", "ZELVA_FIN.SQ_CRITERIO_PAGAMENTO_COMISSAO"},
     };
-    defineLista(Q_Bloqueio, this,
-           {"SELECT /* PRG #4379 */ ID_HISTORICO_BLOQUEIO, DATA, MOTIVO, DECODE(TIPO, 'B', 'Bloqueado', 'Desbloqueado') TIPO, USUARIO",
-            "  FROM ZELVA_FIN.HIST_BLOQUEIO_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE ORDER BY DATA"});
-
-    defineLista(Q_Cliente_Representante, this, {});
-    gravaListaPorLinha(Q_Cliente_Representante, Upd_Cliente_Representante,
-          "INSERT /* PRG #4379 */ INTO ZELVA_FIN.CLIENTE_REPRESENTANTE (ID_CLIENTE_REPRESENTANTE, CODIGO_CLIENTE, CODIGO_REPRESENTANTE)"
-          " VALUES (:ID_CLIENTE_REPRESENTANTE, :CODIGO_CLIENTE, :CODIGO_REPRESENTANTE)",
-          "UPDATE /* PRG #4379 */ ZELVA_FIN.CLIENTE_REPRESENTANTE SET DATA_EXCLUSAO = :DATA_EXCLUSAO, USUARIO_EXCLUSAO = :USUARIO_EXCLUSAO"
-          " WHERE ID_CLIENTE_REPRESENTANTE = :OLD_ID_CLIENTE_REPRESENTANTE",
-          "UPDATE /* PRG #4379 */ ZELVA_FIN.CLIENTE_REPRESENTANTE SET DATA_EXCLUSAO = DECODE(DATA_EXCLUSAO, NULL, SYSDATE, NULL),"
-          " USUARIO_EXCLUSAO = DECODE(DATA_EXCLUSAO, NULL, USER, NULL) WHERE ID_CLIENTE_REPRESENTANTE = :OLD_ID_CLIENTE_REPRESENTANTE");
-
-    defineLista(Q_Categoria_Pedido, this,
-           {"SELECT /* PRG #4379 */ CR.ID_CATEGORIA_PEDIDO_REPRESENT, CR.CODIGO_REPRESENTANTE, CR.SEQUENCIAL_CATEGORIA_PEDIDO,",
-            "       CR.\"DEFAULT\", DECODE(CR.\"DEFAULT\", 1, 'Sim', NULL) DESCRICAO_DEFAULT, C.DESCRICAO",
-            "  FROM ZELVA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE CR, ZELVA_VEN.CATEGORIA_PEDIDO C",
-            " WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = CR.SEQUENCIAL_CATEGORIA_PEDIDO AND CR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
-            " ORDER BY CR.SEQUENCIAL_CATEGORIA_PEDIDO"});
-    gravaListaPorLinha(Q_Categoria_Pedido, UPD_Categoria_Pedido,
-          "INSERT /* PRG #4379 */ INTO ZELVA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (ID_CATEGORIA_PEDIDO_REPRESENT, CODIGO_REPRESENTANTE,"
-          " SEQUENCIAL_CATEGORIA_PEDIDO, \"DEFAULT\") VALUES (:ID_CATEGORIA_PEDIDO_REPRESENT, :CODIGO_REPRESENTANTE,"
-          " :SEQUENCIAL_CATEGORIA_PEDIDO, :DEFAULT)",
-          "UPDATE /* PRG #4379 */ ZELVA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE SET SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO,"
-          " \"DEFAULT\" = :DEFAULT WHERE ID_CATEGORIA_PEDIDO_REPRESENT = :OLD_ID_CATEGORIA_PEDIDO_REPRESENT",
-          "DELETE /* PRG #4379 */ FROM ZELVA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE WHERE ID_CATEGORIA_PEDIDO_REPRESENT = :OLD_ID_CATEGORIA_PEDIDO_REPRESENT");
-    Q_Categoria_Pedido.AfterInsert = [this](TQuery& q) {
-        chaveNova(q, "ID_CATEGORIA_PEDIDO_REPRESENT", "ZELVA_VEN.SQ_CATEGORIA_PEDIDO_REPRESENT", CodigoRepresentante());
-        q.FieldByName(QStringLiteral("DEFAULT")).SetAsInteger(0);
-    };
-    Q_Categoria_Pedido.BeforePost = [this](TQuery& q) { Q_Categoria_PedidoBeforePost(q); };
-
-    defineLista(Q_Tabela_Preco, this,
-           {"SELECT /* PRG #4379 */ TR.ID_TABELA_PRECO_REPRESENTANTE, TR.CODIGO_REPRESENTANTE, TR.SEQUENCIAL_TABELA_PRECO,",
-            "       T.NUMERO_TABELA, T.DESCRICAO, T.TIPO_PRECO",
-            "  FROM ZELVA_VEN.TABELA_PRECO_REPRESENTANTE TR, ZELVA_VEN.TABELA_PRECO T",
-            " WHERE T.SEQUENCIAL_TABELA_PRECO = TR.SEQUENCIAL_TABELA_PRECO AND TR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
-            " ORDER BY T.NUMERO_TABELA"});
-    gravaListaPorLinha(Q_Tabela_Preco, UPD_Tabela_Preco,
-          "INSERT /* PRG #4379 */ INTO ZELVA_VEN.TABELA_PRECO_REPRESENTANTE (ID_TABELA_PRECO_REPRESENTANTE, CODIGO_REPRESENTANTE,"
-          " SEQUENCIAL_TABELA_PRECO) VALUES (:ID_TABELA_PRECO_REPRESENTANTE, :CODIGO_REPRESENTANTE, :SEQUENCIAL_TABELA_PRECO)", "",
-          "DELETE /* PRG #4379 */ FROM ZELVA_VEN.TABELA_PRECO_REPRESENTANTE WHERE ID_TABELA_PRECO_REPRESENTANTE = :OLD_ID_TABELA_PRECO_REPRESENTANTE");
-    defineLista(Q_Condicao_Pagamento, this,
-           {"SELECT /* PRG #4379 */ CR.ID_CONDICAO_PAGAMENTO_REPRES, CR.CODIGO_REPRESENTANTE, CR.SEQUENCIAL_CONDICAO_PAGAMENTO,",
-            "       C.CODIGO_CONDICAO_PAGAMENTO, C.DESCRICAO, COUNT(*) QTDE_PARCELAS",
-            "  FROM ZELVA_VEN.CONDICAO_PAGAMENTO_REPRES CR, ZELVA_VEN.CONDICAO_PAGAMENTO C, ZELVA_VEN.PARCELA_CONDICAO P",
-            " WHERE C.SEQUENCIAL_CONDICAO_PAGAMENTO = CR.SEQUENCIAL_CONDICAO_PAGAMENTO",
-            "   AND P.SEQUENCIAL_CONDICAO_PAGAMENTO (+) = C.SEQUENCIAL_CONDICAO_PAGAMENTO",
-            "   AND CR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
-            " GROUP BY CR.ID_CONDICAO_PAGAMENTO_REPRES, CR.CODIGO_REPRESENTANTE, CR.SEQUENCIAL_CONDICAO_PAGAMENTO,",
-            "          C.CODIGO_CONDICAO_PAGAMENTO, C.DESCRICAO",
-            " ORDER BY C.CODIGO_CONDICAO_PAGAMENTO"});
-    gravaListaPorLinha(Q_Condicao_Pagamento, UPD_Condicao_Pagamento,
-          "INSERT /* PRG #4379 */ INTO ZELVA_VEN.CONDICAO_PAGAMENTO_REPRES (ID_CONDICAO_PAGAMENTO_REPRES, CODIGO_REPRESENTANTE,"
-          " SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (:ID_CONDICAO_PAGAMENTO_REPRES, :CODIGO_REPRESENTANTE, :SEQUENCIAL_CONDICAO_PAGAMENTO)", "",
-          "DELETE /* PRG #4379 */ FROM ZELVA_VEN.CONDICAO_PAGAMENTO_REPRES WHERE ID_CONDICAO_PAGAMENTO_REPRES = :OLD_ID_CONDICAO_PAGAMENTO_REPRES");
-    defineLista(Q_Cota, this,
-           {"SELECT /* PRG #4379 */ CR.ID_COTA_VENDA_REPRESENTANTE, CR.CODIGO_REPRESENTANTE, CR.ID_COTA_VENDA, C.CODIGO_COTA,",
-            "       C.DESCRICAO, DECODE(C.ESPECIE, 'QT', 'Quantidade Vendida', 'Valor Vendido') ESPECIE,",
-            "       DECODE(C.VOLUME_GERAL, 0, 'Não', 'Sim') VOLUME_GERAL",
-            "  FROM ZELVA_VEN.COTA_VENDA_REPRESENTANTE CR, ZELVA_VEN.COTA_VENDA C",
-            " WHERE C.ID_COTA_VENDA = CR.ID_COTA_VENDA AND CR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
-            " ORDER BY C.CODIGO_COTA"});
-    gravaListaPorLinha(Q_Cota, UPD_Cota,
-          "INSERT /* PRG #4379 */ INTO ZELVA_VEN.COTA_VENDA_REPRESENTANTE (ID_COTA_VENDA_REPRESENTANTE, CODIGO_REPRESENTANTE,"
-          " ID_COTA_VENDA) VALUES (:ID_COTA_VENDA_REPRESENTANTE, :CODIGO_REPRESENTANTE, :ID_COTA_VENDA)", "",
-          "DELETE /* PRG #4379 */ FROM ZELVA_VEN.COTA_VENDA_REPRESENTANTE WHERE ID_COTA_VENDA_REPRESENTANTE = :OLD_ID_COTA_VENDA_REPRESENTANTE");
-    for (const auto& [lista, membro] : {std::pair<TQuery*, ListaRepresentante>{&Q_Tabela_Preco, ListaRepresentante::TabelaPreco},
-                                        {&Q_Condicao_Pagamento, ListaRepresentante::CondicaoPagamento},
-                                        {&Q_Cota, ListaRepresentante::Cota}})
-        lista->AfterInsert = [this, membro](TQuery& q) {
-            const MembroListaRepresentante& m = MembroLista(membro);
-            chaveNova(q, m.chave, m.sequencia, CodigoRepresentante());
-        };
-
-    defineLista(Q_Setor, this,
-           {"SELECT /* PRG #4379 */ DISTINCT SEQUENCIAL_SETOR_VENDA, NOME_SETOR FROM ZELVA_VEN.V_REGIAO_REPRESENTANTE",
-            " WHERE CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE AND SEQUENCIAL_REGIAO_REPRESENTANT > 0 ORDER BY NOME_SETOR"});
-    Q_Setor.AfterScroll = [this](TQuery&) { abreRegioes(); };
-    defineLista(Q_Regiao_Venda, this,
-           {"SELECT /* PRG #4379 */ SEQUENCIAL_REGIAO_REPRESENTANT, CODIGO_REPRESENTANTE, SEQUENCIAL_REGIAO_VENDA, NOME_REGIAO,",
-            "       SEQUENCIAL_SETOR_VENDA, NOME_SETOR",
-            "  FROM ZELVA_VEN.V_REGIAO_REPRESENTANTE",
-            " WHERE CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE AND SEQUENCIAL_SETOR_VENDA = :SEQUENCIAL_SETOR_VENDA",
-            " ORDER BY NOME_REGIAO"});
-    gravaListaPorLinha(Q_Regiao_Venda, UPD_Regiao_Venda,
-          "INSERT /* PRG #4379 */ INTO ZELVA_VEN.V_REGIAO_REPRESENTANTE (SEQUENCIAL_REGIAO_REPRESENTANT, CODIGO_REPRESENTANTE,"
-          " SEQUENCIAL_REGIAO_VENDA) VALUES (:SEQUENCIAL_REGIAO_REPRESENTANT, :CODIGO_REPRESENTANTE, :SEQUENCIAL_REGIAO_VENDA)",
-          "UPDATE /* PRG #4379 */ ZELVA_VEN.V_REGIAO_REPRESENTANTE SET SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA,"
-          " CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE WHERE SEQUENCIAL_REGIAO_REPRESENTANT = :OLD_SEQUENCIAL_REGIAO_REPRESENTANT",
-          "DELETE /* PRG #4379 */ FROM ZELVA_VEN.V_REGIAO_REPRESENTANTE WHERE SEQUENCIAL_REGIAO_REPRESENTANT = :OLD_SEQUENCIAL_REGIAO_REPRESENTANT");
-    Q_Regiao_Venda.AfterInsert = [this](TQuery& q) {
-        chaveNova(q, "SEQUENCIAL_REGIAO_REPRESENTANT", "ZELVA_FIN.SQ_REGIAO_REPRESENTANTE", CodigoRepresentante());
-    };
-    Q_Regiao_Venda.BeforePost = [this](TQuery& q) { Q_Regiao_VendaBeforePost(q); };
-
-    defineLista(Q_Linha, this,
-           {"SELECT /* PRG #4379 */ LR.SEQUENCIAL_LINHA_REPRESENTANTE, LR.CODIGO_REPRESENTANTE, LR.SEQUENCIAL_LINHA,",
-            "       NVL(LR.PRINCIPAL, 0) PRINCIPAL, DECODE(LR.PRINCIPAL, 1, 'Sim', 'Não') AGENTE_PRINCIPAL,",
-            "       LR.DESCONTO, LR.ACRESCIMO, L.CODIGO_LINHA, L.SIGLA, L.DESCRICAO DESCRICAO_LINHA,",
-            "       (SELECT NVL(MAX(V.VALOR), 0) FROM ZELVA_VEN.VERBA_LINHA V",
-            "         WHERE V.CODIGO_REPRESENTANTE = LR.CODIGO_REPRESENTANTE AND V.SEQUENCIAL_LINHA = LR.SEQUENCIAL_LINHA) VALOR",
-            "  FROM ZELVA_VEN.LINHA_REPRESENTANTE LR, ZELVA_VEN.LINHA L",
-            " WHERE L.SEQUENCIAL_LINHA (+) = LR.SEQUENCIAL_LINHA AND LR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
-            " ORDER BY L.DESCRICAO"});
-    gravaListaPorLinha(Q_Linha, UPD_Linha,
-          "INSERT /* PRG #4379 */ INTO ZELVA_VEN.LINHA_REPRESENTANTE (SEQUENCIAL_LINHA_REPRESENTANTE, CODIGO_REPRESENTANTE, SEQUENCIAL_LINHA,"
-          " PRINCIPAL, DESCONTO, ACRESCIMO) VALUES (:SEQUENCIAL_LINHA_REPRESENTANTE, :CODIGO_REPRESENTANTE, :SEQUENCIAL_LINHA,"
-          " :PRINCIPAL, :DESCONTO, :ACRESCIMO)",
-          "UPDATE /* PRG #4379 */ ZELVA_VEN.LINHA_REPRESENTANTE SET SEQUENCIAL_LINHA = :SEQUENCIAL_LINHA, PRINCIPAL = :PRINCIPAL,"
-          " DESCONTO = :DESCONTO, ACRESCIMO = :ACRESCIMO WHERE SEQUENCIAL_LINHA_REPRESENTANTE = :OLD_SEQUENCIAL_LINHA_REPRESENTANTE",
-          "DELETE /* PRG #4379 */ FROM ZELVA_VEN.LINHA_REPRESENTANTE WHERE SEQUENCIAL_LINHA_REPRESENTANTE = :OLD_SEQUENCIAL_LINHA_REPRESENTANTE");
-    Q_Linha.AfterInsert = [this](TQuery& q) {
-        chaveNova(q, "SEQUENCIAL_LINHA_REPRESENTANTE", "ZELVA_VEN.SQ_LINHA_REPRESENTANTE", CodigoRepresentante());
-        for (const char* zero : {"PRINCIPAL", "DESCONTO", "ACRESCIMO"})
-            q.FieldByName(QString::fromLatin1(zero)).SetAsInteger(0);
-    };
-    Q_Linha.BeforePost = [this](TQuery& q) { Q_LinhaBeforePost(q); };
-
-    defineLista(Q_Especie_Pagamento, this,
-           {"SELECT /* PRG #4379 */ E.ID_ESPECIE_COBRANCA_REPRES, E.CODIGO_REPRESENTANTE, E.ID_ESPECIE_COBRANCA, E.PEDIDO_MINIMO,",
-            "       EC.DESCRICAO, DECODE(EC.TIPO, 'CO', 'COBRANÇA', 'CA', 'CARTEIRA', 'CH', 'CHEQUE PRÉ', 'A VISTA') TIPO",
-            "  FROM ZELVA_FIN.ESPECIE_COBRANCA_REPRES E, ZELVA_FIN.ESPECIE_COBRANCA EC",
-            " WHERE EC.ID_ESPECIE_COBRANCA (+) = E.ID_ESPECIE_COBRANCA AND E.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
-            " ORDER BY EC.DESCRICAO"});
-    gravaListaPorLinha(Q_Especie_Pagamento, UPD_Especie_Pagamento,
-          "INSERT /* PRG #4379 */ INTO ZELVA_FIN.ESPECIE_COBRANCA_REPRES (ID_ESPECIE_COBRANCA_REPRES, CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA,"
-          " PEDIDO_MINIMO) VALUES (:ID_ESPECIE_COBRANCA_REPRES, :CODIGO_REPRESENTANTE, :ID_ESPECIE_COBRANCA, :PEDIDO_MINIMO)",
-          "UPDATE /* PRG #4379 */ ZELVA_FIN.ESPECIE_COBRANCA_REPRES SET ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA, PEDIDO_MINIMO = :PEDIDO_MINIMO"
-          " WHERE ID_ESPECIE_COBRANCA_REPRES = :OLD_ID_ESPECIE_COBRANCA_REPRES",
-          "DELETE /* PRG #4379 */ FROM ZELVA_FIN.ESPECIE_COBRANCA_REPRES WHERE ID_ESPECIE_COBRANCA_REPRES = :OLD_ID_ESPECIE_COBRANCA_REPRES");
-    Q_Especie_Pagamento.AfterInsert = [this](TQuery& q) {
-        chaveNova(q, "ID_ESPECIE_COBRANCA_REPRES", "ZELVA_FIN.SQ_ESPECIE_COBRANCA_REPRES", CodigoRepresentante());
-    };
-    Q_Especie_Pagamento.BeforePost = [this](TQuery& q) { Q_Especie_PagamentoBeforePost(q); };
-
-    defineLista(Q_AgenteVendedor, this,
-           {"SELECT /* PRG #4379 */ AV.ID_AGENTE_VENDEDOR, AV.CODIGO_REPRESENTANTE, AV.CODIGO_VENDEDOR, R.NOME_FANTASIA \"NOME VENDEDOR\",",
-            "       R.CODIGO_GERENTE",
-            "  FROM ZELVA_FIN.AGENTE_VENDEDOR AV, ZELVA_FIN.REPRESENTANTE R",
-            " WHERE R.CODIGO_REPRESENTANTE = AV.CODIGO_VENDEDOR AND AV.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
-            " ORDER BY AV.CODIGO_VENDEDOR"});
-    gravaListaPorLinha(Q_AgenteVendedor, Upd_AgenteVendedor,
-          "INSERT /* PRG #4379 */ INTO ZELVA_FIN.AGENTE_VENDEDOR (ID_AGENTE_VENDEDOR, CODIGO_REPRESENTANTE, CODIGO_VENDEDOR)"
-          " VALUES (:ID_AGENTE_VENDEDOR, :CODIGO_REPRESENTANTE, :CODIGO_VENDEDOR)", "",
-          "DELETE /* PRG #4379 */ FROM ZELVA_FIN.AGENTE_VENDEDOR WHERE ID_AGENTE_VENDEDOR = :OLD_ID_AGENTE_VENDEDOR");
-    defineLista(Q_Numeracao_Pedidos, this,
-           {"SELECT /* PRG #4379 */ ID_PEDIDO_CONTROLE_NUMERO, CODIGO_REPRESENTANTE, SEQUENCIAL_GRUPO, VALOR_LIMITE, ULTIMO_PEDIDO",
-            "  FROM ZELVA_VEN.PEDIDO_CONTROLE_NUMERO WHERE CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE"});
-    gravaListaPorLinha(Q_Numeracao_Pedidos, UPD_Numeracao_Pedidos,
-          "INSERT /* PRG #4379 */ INTO ZELVA_VEN.PEDIDO_CONTROLE_NUMERO (ID_PEDIDO_CONTROLE_NUMERO, CODIGO_REPRESENTANTE,"
-          " SEQUENCIAL_GRUPO, VALOR_LIMITE, ULTIMO_PEDIDO) VALUES (:ID_PEDIDO_CONTROLE_NUMERO, :CODIGO_REPRESENTANTE,"
-          " :SEQUENCIAL_GRUPO, :VALOR_LIMITE, :ULTIMO_PEDIDO)",
-          "UPDATE /* PRG #4379 */ ZELVA_VEN.PEDIDO_CONTROLE_NUMERO SET SEQUENCIAL_GRUPO = :SEQUENCIAL_GRUPO,"
-          " VALOR_LIMITE = :VALOR_LIMITE, ULTIMO_PEDIDO = :ULTIMO_PEDIDO WHERE ID_PEDIDO_CONTROLE_NUMERO = :OLD_ID_PEDIDO_CONTROLE_NUMERO",
-          "DELETE /* PRG #4379 */ FROM ZELVA_VEN.PEDIDO_CONTROLE_NUMERO WHERE ID_PEDIDO_CONTROLE_NUMERO = :OLD_ID_PEDIDO_CONTROLE_NUMERO");
-    Q_Numeracao_Pedidos.AfterInsert = [this](TQuery& q) {
-        chaveNova(q, "ID_PEDIDO_CONTROLE_NUMERO", "ZELVA_VEN.SQ_PEDIDO_CONTROLE_NUMERO", CodigoRepresentante());
-    };
-    Q_Numeracao_Pedidos.AfterPost = [this](TQuery& q) {
-        gravaJa(q);
-        b_add_numeracao->setEnabled(false);
-    };
-
-    Q_AgenteVendedor.AfterInsert = [this](TQuery& q) {
-        chaveNova(q, "ID_AGENTE_VENDEDOR", "ZELVA_FIN.SQ_AGENTE_VENDEDOR", CodigoRepresentante());
-    };
-
-    defineLista(Q_Suplente, this,
-           {"SELECT /* PRG #4379 */ S.ID_SUPLENTE, S.CODIGO_REPRESENTANTE, S.CODIGO_SUPLENTE, TRUNC(S.DATA_INICIAL) DATA_INICIAL,",
-            "       TRUNC(S.DATA_FINAL) DATA_FINAL, R.RAZAO_SOCIAL, R.FONE, R.FONE_CELULAR, R.E_MAIL",
-            "  FROM ZELVA_FIN.SUPLENTE S, ZELVA_FIN.REPRESENTANTE R",
-            " WHERE R.CODIGO_REPRESENTANTE (+) = S.CODIGO_SUPLENTE AND S.CODIGO_REPRESENTANTE = :REPRESENTANTE",
-            " ORDER BY S.DATA_INICIAL"});
-    gravaListaPorLinha(Q_Suplente, UPD_Suplente,
-          "INSERT /* PRG #4379 */ INTO ZELVA_FIN.SUPLENTE (ID_SUPLENTE, CODIGO_REPRESENTANTE, CODIGO_SUPLENTE, DATA_INICIAL, DATA_FINAL)"
-          " VALUES (:ID_SUPLENTE, :CODIGO_REPRESENTANTE, :CODIGO_SUPLENTE, :DATA_INICIAL, :DATA_FINAL)",
-          "UPDATE /* PRG #4379 */ ZELVA_FIN.SUPLENTE SET CODIGO_SUPLENTE = :CODIGO_SUPLENTE, DATA_INICIAL = :DATA_INICIAL,"
-          " DATA_FINAL = :DATA_FINAL WHERE ID_SUPLENTE = :OLD_ID_SUPLENTE",
-          "DELETE /* PRG #4379 */ FROM ZELVA_FIN.SUPLENTE WHERE ID_SUPLENTE = :OLD_ID_SUPLENTE");
-    Q_Suplente.AfterInsert = [this](TQuery& q) { chaveNova(q, "ID_SUPLENTE", "ZELVA_FIN.SQ_SUPLENTE", CodigoRepresentante()); };
-    Q_Suplente.BeforePost = [this](TQuery& q) { Q_SuplenteBeforePost(q); };
-
-    defineLista(Q_PagamentoComissao, this,
-           {"SELECT /* PRG #4379 */ C.ID_CRITERIO_PAGAMENTO_COMISSAO, C.CODIGO_REPRESENTANTE, C.CODIGO_EMPRESA,",
-            "       C.SEQUENCIAL_ESPECIE_TITULO, C.PERCENTUAL_PAGAMENTO, C.ID_ENTIDADE, ET.CODIGO_ESPECIE, ET.DESCRICAO,",
-            "       E.CODIGO_ENTIDADE, E.NOME, EM.RAZAO_SOCIAL EMPRESA,",
-            "       SUM(C.PERCENTUAL_PAGAMENTO) OVER (PARTITION BY C.CODIGO_REPRESENTANTE, C.CODIGO_EMPRESA) PERCENTUAL_TOTAL",
-            "  FROM ZELVA_FIN.CRITERIO_PAGAMENTO_COMISSAO C, ZELVA_FIN.ESPECIE_TITULO ET, ZELVA_FIN.REPRESENTANTE R,",
-            "       ZELVA_VEN.ENTIDADE E, ZELVA_FIS.EMPRESA EM",
-            " WHERE ET.SEQUENCIAL_ESPECIE_TITULO = C.SEQUENCIAL_ESPECIE_TITULO",
-            "   AND R.CODIGO_REPRESENTANTE = C.CODIGO_REPRESENTANTE",
-            "   AND E.ID_ENTIDADE = C.ID_ENTIDADE",
-            "   AND EM.CODIGO_EMPRESA = C.CODIGO_EMPRESA",
-            "   AND C.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE",
-            " ORDER BY C.CODIGO_EMPRESA, E.NOME"});
-    gravaListaPorLinha(Q_PagamentoComissao, UPD_PagamentoComissao,
-          "INSERT /* PRG #4379 */ INTO ZELVA_FIN.CRITERIO_PAGAMENTO_COMISSAO (ID_CRITERIO_PAGAMENTO_COMISSAO, CODIGO_REPRESENTANTE,"
-          " CODIGO_EMPRESA, SEQUENCIAL_ESPECIE_TITULO, PERCENTUAL_PAGAMENTO, ID_ENTIDADE)"
-          " VALUES (:ID_CRITERIO_PAGAMENTO_COMISSAO, :CODIGO_REPRESENTANTE, :CODIGO_EMPRESA, :SEQUENCIAL_ESPECIE_TITULO,"
-          " :PERCENTUAL_PAGAMENTO, :ID_ENTIDADE)",
-          "UPDATE /* PRG #4379 */ ZELVA_FIN.CRITERIO_PAGAMENTO_COMISSAO SET CODIGO_EMPRESA = :CODIGO_EMPRESA,"
-          " SEQUENCIAL_ESPECIE_TITULO = :SEQUENCIAL_ESPECIE_TITULO, PERCENTUAL_PAGAMENTO = :PERCENTUAL_PAGAMENTO,"
-          " ID_ENTIDADE = :ID_ENTIDADE WHERE ID_CRITERIO_PAGAMENTO_COMISSAO = :OLD_ID_CRITERIO_PAGAMENTO_COMISSAO",
-          "DELETE /* PRG #4379 */ FROM ZELVA_FIN.CRITERIO_PAGAMENTO_COMISSAO"
-          " WHERE ID_CRITERIO_PAGAMENTO_COMISSAO = :OLD_ID_CRITERIO_PAGAMENTO_COMISSAO");
-    Q_PagamentoComissao.AfterInsert = [this](TQuery& q) {
-        chaveNova(q, "ID_CRITERIO_PAGAMENTO_COMISSAO", "ZELVA_FIN.SQ_CRITERIO_PAGAMENTO_COMISSAO", CodigoRepresentante());
-    };
-    Q_PagamentoComissao.BeforePost = [this](TQuery& q) { Q_PagamentoComissaoBeforePost(q); };
-}
-// clang-format on
-
-void TF_Entidade2_Representante::montaComissoes()
-{
-    TDataSource* r = &DS_Representante;
-    tsComissoes = criaPagina(PageControl1, "tsComissoes", QStringLiteral("Comissões"));
-    rgTipoAgente = criaCampo<TDBRadioGroup>(tsComissoes, "rgTipoAgente", r, "TIPO_AGENTE");
-    rgTipoAgente->setTitle(QStringLiteral("Tipo do Agente"));
-    rgTipoAgente->SetItems({QStringLiteral("Gerente"), QStringLiteral("Supervisor"), QStringLiteral("Vendedor"),
-                            QStringLiteral("Representante"), QStringLiteral("Filial"), QStringLiteral("Suplente"),
-                            QStringLiteral("Promotor"), QStringLiteral("Demonstrador"),
-                            QStringLiteral("Operador de Telemarketing"), QStringLiteral("Atendente")});
-    rgTipoAgente->SetValues({QStringLiteral("G"), QStringLiteral("S"), QStringLiteral("V"), QStringLiteral("R"),
-                             QStringLiteral("D"), QStringLiteral("P"), QStringLiteral("T"), QStringLiteral("M"),
-                             QStringLiteral("O"), QStringLiteral("A")});
-    for (int i = 0; i < rgTipoAgente->Items().size(); ++i)
-        ConnectHandler(rgTipoAgente->Button(i), &QAbstractButton::clicked, this, [this] { rgTipoAgenteClick(); });
-
-    edtTipoComissao = criaCampo<TDBEdit>(tsComissoes, "edtTipoComissao", r, "ID_TIPO_COMISSAO");
-    edtTipoComissao->setMaximumWidth(70);
-    sbTipoComissao = new LookupButton(tsComissoes, "sbTipoComissao");
-    dbtTipoComissao = criaTexto(tsComissoes, "dbtTipoComissao", r, "DESCRICAO_TIPO_COMISSAO", 220);
-    edtTipoFechamento = criaCampo<TDBEdit>(tsComissoes, "edtTipoFechamento", r, "ID_TIPO_FECHAMENTO_COMISSAO");
-    edtTipoFechamento->setMaximumWidth(70);
-    dbtTipoFechamento = criaTexto(tsComissoes, "dbtTipoFechamento", r, "DESC_TIPO_FECHAMENTO_COMISSAO", 220);
-    ligaPesquisa(edtTipoComissao, sbTipoComissao, "ID_TIPO_COMISSAO",
-                 QStringLiteral("SELECT /* PRG #4379 */ ID_TIPO_COMISSAO \"Código\", DESCRICAO \"Descrição\""
-                                " FROM ZELVA_FIN.TIPO_COMISSAO WHERE UPPER(DESCRICAO) LIKE :WordSearch"),
-                 [this] { edtTipoComissaoExit(); });
-    sbTipoFechamento = new LookupButton(tsComissoes, "sbTipoFechamento");
-    ligaPesquisa(edtTipoFechamento, sbTipoFechamento, "ID_TIPO_FECHAMENTO_COMISSAO",
-                 QStringLiteral("SELECT /* PRG #4379 */ ID_TIPO_FECHAMENTO_COMISSAO \"Código\", DESCRICAO \"Descrição\""
-                                " FROM ZELVA_FIN.TIPO_FECHAMENTO_COMISSAO WHERE UPPER(DESCRICAO) LIKE :WordSearch"),
-                 [this] { edtTipoFechamentoExit(); });
-
-    auto* composicao = criaGrupo(tsComissoes, "gbComposicao", QStringLiteral("Composição"));
-    auto* pagamento = criaGrupo(tsComissoes, "gbFormaPagamento", QStringLiteral("Forma de Pagamento"));
-    TDataSource* t = &DS_Tipo_Comissao;
-    dbtComissaoFixa = criaTexto(composicao, "dbtComissaoFixa", t, "COMISSAO_FIXA", 60);
-    dbtComissaoVariavel = criaTexto(composicao, "dbtComissaoVariavel", t, "COMISSAO_VARIAVEL", 60);
-    dbtFaturamento = criaTexto(pagamento, "dbtFaturamento", t, "FATURAMENTO", 60);
-    dbtLiquidacao = criaTexto(pagamento, "dbtLiquidacao", t, "LIQUIDACAO", 60);
-    const auto percentuais = [](QGroupBox* g, std::initializer_list<std::pair<const char*, TDBText*>> itens) {
-        auto* f = criaCampos();
-        for (const auto& [rotulo, texto] : itens)
-            f->addRow(QString::fromUtf8(rotulo), criaLinha({texto, new QLabel(QStringLiteral("%"), g)}));
-        g->setLayout(f);
-    };
-    percentuais(composicao, {{"Fixa", dbtComissaoFixa}, {"Variável", dbtComissaoVariavel}});
-    percentuais(pagamento, {{"Faturamento", dbtFaturamento}, {"Liquidação", dbtLiquidacao}});
-
-    auto* log = criaGrupo(tsComissoes, "gbLogTipoComissao", QStringLiteral("Log Tipo Comissão"));
-    dbtDataAlteracao = criaTexto(log, "dbtDataAlteracao", r, "DATA_ALTERACAO_TIPO_COMISSAO", 120);
-    dbtUsuarioAlteracao = criaTexto(log, "dbtUsuarioAlteracao", r, "USUARIO_ALTERA_TIPO_COMISSAO", 120);
-    auto* logCampos = criaCampos();
-    logCampos->addRow(QStringLiteral("Data Alteração"), dbtDataAlteracao);
-    logCampos->addRow(QStringLiteral("Usuário Alteração"), dbtUsuarioAlteracao);
-    log->setLayout(logCampos);
-
-    auto* equipe = criaGrupo(tsComissoes, "gbComissaoEquipe", QStringLiteral("Recebe Comissão por Equipe"));
-    gbComissaoEquipe = equipe;
-    chkRecebeComissaoEquipe = criaMarca(equipe, "chkRecebeComissaoEquipe", r, "RECEBE_COMISSAO_EQUIPE",
-                                        QStringLiteral("Recebe Comissão por Equipe"));
-    ConnectHandler(chkRecebeComissaoEquipe, &QAbstractButton::clicked, this,
-                   [this] { HabilitaComissaoEquipe(chkRecebeComissaoEquipe->isChecked() ? 1 : 0); });
-    edtTipoComissaoEquipe = criaCampo<TDBEdit>(equipe, "edtTipoComissaoEquipe", r, "ID_TIPO_COMISSAO_EQUIPE");
-    edtTipoComissaoEquipe->setMaximumWidth(70);
-    edtTipoComissaoEquipe->OnExit = [this](QObject*) { edtTipoComissaoEquipeExit(); };
-    dbtTipoComissaoEquipe = criaTexto(equipe, "dbtTipoComissaoEquipe", r, "DESCRICAO_TIPO_COMISSAO_EQUIPE", 200);
-    rgBaseComissao = criaCampo<TDBRadioGroup>(equipe, "rgBaseComissao", r, "BASE_COMISSAO_SUPERVISOR");
-    rgBaseComissao->setTitle(QStringLiteral("Base para o Cálculo"));
-    rgBaseComissao->SetItems({QStringLiteral("Valor Comissão Equipe"), QStringLiteral("Valor Liquidação Equipe")});
-    rgBaseComissao->SetValues({QStringLiteral("C"), QStringLiteral("L")});
-    auto* equipeCampos = criaCampos();
-    equipeCampos->addRow(chkRecebeComissaoEquipe);
-    equipeCampos->addRow(QStringLiteral("Tipo Comissão"), criaLinha({edtTipoComissaoEquipe, dbtTipoComissaoEquipe}));
-    equipeCampos->addRow(rgBaseComissao);
-    equipe->setLayout(equipeCampos);
-
-    pcCriterios = new QTabWidget(tsComissoes);
-    pcCriterios->setObjectName(QStringLiteral("pcCriterios"));
-    QWidget* variavel =
-        criaPagina(pcCriterios, "tsComissaoVariavel", QStringLiteral("Critério para Comissão Variável"));
-    dbgComissaoVariavel = criaGrade(variavel, "dbgComissaoVariavel", &DS_Tipo_Comissao_Variavel,
-                                    {{"TIPO", "Tipo", 90},
-                                     {"DESCRICAO", "Descrição", 240},
-                                     {"FAIXA_INICIAL", "De %", 70},
-                                     {"FAIXA_FINAL", "Até %", 70},
-                                     {"PREMIO", "Prêmio %", 70}});
-    (new QVBoxLayout(variavel))->addWidget(dbgComissaoVariavel);
-    QWidget* criterios =
-        criaPagina(pcCriterios, "tsPagamentoComissao", QStringLiteral("Critério para Pagamento Comissão"));
-    dbgComissao = criaGrade(criterios, "dbgComissao", &DS_PagamentoComissao,
-                            {{"CODIGO_EMPRESA", "Empresa", 60},
-                             {"CODIGO_ESPECIE", "Código Espécie", 100},
-                             {"PERCENTUAL_PAGAMENTO", "% Pagamento", 90},
-                             {"CODIGO_ENTIDADE", "Código Entidade", 100},
-                             {"NOME", "Razão Social", 260}});
-    b_add_comissao = criaBotaoLista(criterios, "b_add_comissao", QStringLiteral("Adiciona"));
-    b_mod_comissao = criaBotaoLista(criterios, "b_mod_comissao", QStringLiteral("Modifica"));
-    b_del_comissao = criaBotaoLista(criterios, "b_del_comissao", QStringLiteral("Exclui"));
-    dbtPercentualTotal = criaTexto(criterios, "dbtPercentualTotal", &DS_PagamentoComissao, "PERCENTUAL_TOTAL", 60);
-    auto* listaCriterios = new QVBoxLayout(criterios);
-    listaCriterios->addLayout(criaListaComBotoes(dbgComissao, {b_add_comissao, b_mod_comissao, b_del_comissao}), 1);
-    listaCriterios->addLayout(
-        criaLinha({new QLabel(QStringLiteral("Percentual Total"), criterios), dbtPercentualTotal}));
-    for (const char* campo : {"PERCENTUAL_PAGAMENTO", "PERCENTUAL_TOTAL"})
-        Q_PagamentoComissao.SetDisplayFormat(QString::fromLatin1(campo), QStringLiteral(",#,##,0.00"));
-    for (const char* campo : {"COMISSAO_FIXA", "COMISSAO_VARIAVEL", "FATURAMENTO", "LIQUIDACAO"})
-        Q_Tipo_Comissao.SetDisplayFormat(QString::fromLatin1(campo), QStringLiteral("##0.00"));
-    ConnectHandler(b_add_comissao, &QToolButton::clicked, this, [this] { b_add_comissaoClick(); });
-    ConnectHandler(b_mod_comissao, &QToolButton::clicked, this, [this] { b_mod_comissaoClick(); });
-    ConnectHandler(b_del_comissao, &QToolButton::clicked, this, [this] { b_del_comissaoClick(); });
-    dbgComissao->OnDblClick = [this] { b_mod_comissaoClick(); };
-
-    auto* grade = new QGridLayout(tsComissoes);
-    grade->addWidget(rgTipoAgente, 0, 0, 3, 1);
-    auto* tipos = criaCampos();
-    tipos->addRow(QStringLiteral("Tipo Comissão"), criaLinha({edtTipoComissao, sbTipoComissao, dbtTipoComissao}));
-    tipos->addRow(QStringLiteral("Tipo Fechamento Comissão"),
-                  criaLinha({edtTipoFechamento, sbTipoFechamento, dbtTipoFechamento}));
-    grade->addLayout(tipos, 0, 1, 1, 2);
-    grade->addWidget(composicao, 1, 1);
-    grade->addWidget(pagamento, 1, 2);
-    grade->addWidget(log, 2, 1);
-    grade->addWidget(equipe, 2, 2);
-    grade->addWidget(pcCriterios, 3, 0, 1, 3);
-    grade->setRowStretch(3, 1);
+    for (const auto& c : chaves)
+        if (c.lista == &DataSet) {
+            DataSet.FieldByName(QString::fromLatin1(c.chave))
+                .SetAsFloat(PegaProximoSequencial(QString::fromLatin1(c.sequencia)));
+            DataSet.FieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).SetAsFloat(CodigoRepresentante());
+        }
 }
 
-void TF_Entidade2_Representante::montaClientes()
+void TF_Entidade2_Representante::Q_Categoria_PedidoAfterInsert(TQuery& DataSet)
 {
-    TbsCliente = criaPagina(PageControl1, "TbsCliente", QStringLiteral("Clientes"));
-    dbgCliente = criaGrade(TbsCliente, "dbgCliente", &DS_Cliente_Representante,
-                           {{"SELECAO", "Sel.", 34},
-                            {"CODIGO_CLIENTE", "Código", 60},
-                            {"CGC", "CNPJ", 130},
-                            {"RAZAO_SOCIAL", "Razão Social", 220},
-                            {"DESCRICAO_CIDADE", "Cidade", 120},
-                            {"NOME_FANTAZIA", "Fantasia", 140},
-                            {"FONE", "Telefone", 100},
-                            {"E_MAIL", "E-Mail", 160},
-                            {"ENDERECO", "Endereço", 180},
-                            {"BAIRRO", "Bairro", 100},
-                            {"CEP", "CEP", 80}});
-    rbAtivo = criaRadio(TbsCliente, "rbAtivo", QStringLiteral("Ativo"));
-    rbExcluido = criaRadio(TbsCliente, "rbExcluido", QStringLiteral("Excluído"));
-    rbAtivo->setChecked(true);
-    b_seleciona_todos = criaBotaoLista(TbsCliente, "b_seleciona_todos", QStringLiteral("Selecionar Todos"));
-    b_desmarca_todos = criaBotaoLista(TbsCliente, "b_desmarca_todos", QStringLiteral("Desmarcar Todos"));
-    b_inverte_selecao = criaBotaoLista(TbsCliente, "b_inverte_selecao", QStringLiteral("Inverter Seleção"));
-    b_adiciona_cliente = criaBotaoLista(TbsCliente, "b_adiciona_cliente", QStringLiteral("Adiciona"));
-    b_exclui_cliente = criaBotaoLista(TbsCliente, "b_exclui_cliente", QStringLiteral("Exclui"));
-    b_ativa_cliente = criaBotaoLista(TbsCliente, "b_ativa_cliente", QStringLiteral("Ativa"));
-    b_ativa_cliente->setEnabled(false);
-    Q_Cliente_Representante.SetDisplayFormat(QStringLiteral("SELECAO"), QStringLiteral("0"));
-    dbgCliente->Columns[0].CheckValues = QStringLiteral("1;0");
-    dbgCliente->Model()->RowTextColor = [](TQuery& q, int row) {
-        return ClienteNaoAtualizado(q, row) ? QColor(0xC0, 0x00, 0x00) : QColor();
-    };
-    auto* legenda =
-        new QLabel(QStringLiteral("<span style=\"color:#c00000\">&#9632;</span> Não Atualizado"), TbsCliente);
-    auto* coluna = new QVBoxLayout(TbsCliente);
-    coluna->addLayout(criaLinha({b_seleciona_todos, b_desmarca_todos, b_inverte_selecao, rbAtivo, rbExcluido}));
-    coluna->addLayout(criaListaComBotoes(dbgCliente, {b_adiciona_cliente, b_exclui_cliente, b_ativa_cliente}), 1);
-    coluna->addWidget(legenda);
-    ConnectHandler(b_seleciona_todos, &QToolButton::clicked, this, [this] { MarcaClientes(1); });
-    ConnectHandler(b_desmarca_todos, &QToolButton::clicked, this, [this] { MarcaClientes(0); });
-    ConnectHandler(b_inverte_selecao, &QToolButton::clicked, this, [this] { MarcaClientes(2); });
-    ConnectHandler(rbAtivo, &QRadioButton::clicked, this, [this] { rbAtivoClick(); });
-    ConnectHandler(rbExcluido, &QRadioButton::clicked, this, [this] { rbExcluidoClick(); });
-    ConnectHandler(b_adiciona_cliente, &QToolButton::clicked, this, [this] { b_adiciona_clienteClick(); });
-    ConnectHandler(b_exclui_cliente, &QToolButton::clicked, this, [this] { b_exclui_clienteClick(); });
-    ConnectHandler(b_ativa_cliente, &QToolButton::clicked, this, [this] { b_ativa_clienteClick(); });
+    ListaAfterInsert(DataSet);
+    DataSet.FieldByName(QStringLiteral("DEFAULT")).SetAsInteger(0);
 }
 
-void TF_Entidade2_Representante::montaPreferencias()
+void TF_Entidade2_Representante::Q_LinhaAfterInsert(TQuery& DataSet)
 {
-    TDataSource* r = &DS_Representante;
-    Preferencias = criaPagina(PageControl1, "Preferencias", QStringLiteral("Preferências"));
-    auto* agrupamento = criaGrupo(Preferencias, "rgAgrupamento", QStringLiteral("Tipo de Agente"));
-    rbAtacado = criaRadio(agrupamento, "rbAtacado", QStringLiteral("Atacado"));
-    rbVarejo = criaRadio(agrupamento, "rbVarejo", QStringLiteral("Varejo"));
-    (new QVBoxLayout(agrupamento))->addLayout(criaLinha({rbAtacado, rbVarejo}));
-    ConnectHandler(rbAtacado, &QRadioButton::clicked, this, [this] { rgAgrupamentoClick(0); });
-    ConnectHandler(rbVarejo, &QRadioButton::clicked, this, [this] { rgAgrupamentoClick(1); });
-    auto* contabilidade = criaGrupo(Preferencias, "gbContabilidade", QStringLiteral("Contabilidade"));
-    gbContabilidade = contabilidade;
-    edtContaContabil = criaCampo<TDBEdit>(contabilidade, "edtContaContabil", r, "NUMERO_CONTA");
-    edtContaContabil->setMaximumWidth(90);
-    dbtContaContabil = criaTexto(contabilidade, "dbtContaContabil", r, "DESCRICAO_CONTA", 200);
-    sbContaContabil = new LookupButton(contabilidade, "sbContaContabil");
-    ligaPesquisa(edtContaContabil, sbContaContabil, "NUMERO_CONTA",
-                 QStringLiteral("SELECT /* PRG #4379 */ DISTINCT CONTA \"Conta\", CLASSIFICACAO \"Classificação\","
-                                " DESCRICAO \"Descrição\" FROM ZELVA_FIS.CONTA_CONTABIL"
-                                " WHERE UPPER(DESCRICAO) LIKE :WordSearch AND ATIVA = 1"
-                                " AND ZELVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CODIGO_CONTA_CONTABIL) = 0"
-                                " ORDER BY CLASSIFICACAO"),
-                 [this] { edtContaContabilExit(); });
-    (new QVBoxLayout(contabilidade))->addLayout(criaLinha({edtContaContabil, sbContaContabil, dbtContaContabil}));
-    auto* acrescimo = criaGrupo(Preferencias, "gbAcrescimoMaximo", QStringLiteral("Acréscimo Máx. Pedido"));
-    gbAcrescimoMaximo = acrescimo;
-    edtPercentualLimite = criaCampo<TDBEdit>(acrescimo, "edtPercentualLimite", r, "PERCENTUAL_LIMITE_PEDIDO");
-    edtPercentualLimite->setMaximumWidth(70);
-    (new QVBoxLayout(acrescimo))
-        ->addLayout(criaLinha({new QLabel(QStringLiteral("% Máx. Item"), acrescimo), edtPercentualLimite}));
-    auto* pocket = criaGrupo(Preferencias, "gbPocket", QStringLiteral("Pocket"));
-    edtSenhaPocket = criaCampo<TDBEdit>(pocket, "edtSenhaPocket", r, "SENHA_POCKET");
-    edtSenhaPocket->setEchoMode(QLineEdit::Password);
-    edtSenhaPocket->setMaximumWidth(120);
-    (new QVBoxLayout(pocket))
-        ->addLayout(criaLinha({new QLabel(QStringLiteral("Senha Pocket"), pocket), edtSenhaPocket}));
-
-    auto* numeracao = criaGrupo(Preferencias, "gbNumeracao", QStringLiteral("Numeração dos Pedidos"));
-    edtLote = criaCampo<TDBEdit>(numeracao, "edtLote", &DS_Numeracao_Pedidos, "SEQUENCIAL_GRUPO");
-    edtLimite = criaCampo<TDBEdit>(numeracao, "edtLimite", &DS_Numeracao_Pedidos, "VALOR_LIMITE");
-    edtUltimoPedido = criaCampo<TDBEdit>(numeracao, "edtUltimoPedido", &DS_Numeracao_Pedidos, "ULTIMO_PEDIDO");
-    for (TDBEdit* e : {edtLote, edtLimite, edtUltimoPedido})
-        e->setMaximumWidth(90);
-    b_add_numeracao = criaBotaoLista(numeracao, "b_add_numeracao", QStringLiteral("Adiciona"));
-    b_del_numeracao = criaBotaoLista(numeracao, "b_del_numeracao", QStringLiteral("Exclui"));
-    (new QVBoxLayout(numeracao))
-        ->addLayout(criaLinha({new QLabel(QStringLiteral("Lote"), numeracao), edtLote,
-                               new QLabel(QStringLiteral("Limite"), numeracao), edtLimite,
-                               new QLabel(QStringLiteral("Último Pedido"), numeracao), edtUltimoPedido, b_add_numeracao,
-                               b_del_numeracao}));
-    Q_Numeracao_Pedidos.SetDisplayFormat(QStringLiteral("VALOR_LIMITE"), QStringLiteral(",0.00;-,0.00"));
-    ConnectHandler(b_add_numeracao, &QToolButton::clicked, this, [this] { b_add_numeracaoClick(); });
-    ConnectHandler(b_del_numeracao, &QToolButton::clicked, this, [this] { b_del_numeracaoClick(); });
-
-    pcListas = new QTabWidget(Preferencias);
-    pcListas->setObjectName(QStringLiteral("pcListas"));
-    const auto todas = [this](QWidget* pagina, const char* nome, ListaRepresentante lista) {
-        QToolButton* b = criaBotaoLista(pagina, nome, QStringLiteral("Adicionar Todas"));
-        ConnectHandler(b, &QToolButton::clicked, this, [this, lista] { AdicionarTodasClick(lista); });
-        return b;
-    };
-    const auto exclui = [this](QWidget* pagina, const char* nome, TQuery& lista) {
-        QToolButton* b = criaBotaoLista(pagina, nome, QStringLiteral("Exclui"));
-        ConnectHandler(b, &QToolButton::clicked, this, [this, &lista] { ExcluiLinhaClick(lista); });
-        return b;
-    };
-
-    QWidget* categorias = criaPagina(pcListas, "tsCategoria", QStringLiteral("Categoria Pedido"));
-    dbgCategoria = criaGrade(categorias, "dbgCategoria", &DS_Categoria_Pedido,
-                             {{"SEQUENCIAL_CATEGORIA_PEDIDO", "Código", 60},
-                              {"DESCRICAO", "Nome", 260},
-                              {"DESCRICAO_DEFAULT", "Padrão", 60}});
-    b_add_categoria = criaBotaoLista(categorias, "b_add_categoria", QStringLiteral("Adiciona"));
-    b_mod_categoria = criaBotaoLista(categorias, "b_mod_categoria", QStringLiteral("Modifica"));
-    b_del_categoria = criaBotaoLista(categorias, "b_del_categoria", QStringLiteral("Exclui"));
-    categorias->setLayout(
-        criaListaComBotoes(dbgCategoria, {b_add_categoria, b_mod_categoria, b_del_categoria,
-                                          todas(categorias, "b_todas_categoria", ListaRepresentante::Categoria)}));
-    ConnectHandler(b_add_categoria, &QToolButton::clicked, this, [this] { b_add_categoriaClick(); });
-    ConnectHandler(b_mod_categoria, &QToolButton::clicked, this, [this] { b_mod_categoriaClick(); });
-    ConnectHandler(b_del_categoria, &QToolButton::clicked, this, [this] { b_del_categoriaClick(); });
-    dbgCategoria->OnDblClick = [this] { b_mod_categoriaClick(); };
-
-    QWidget* linhas = criaPagina(pcListas, "tsLinha", QStringLiteral("Linhas"));
-    dbgLinha = criaGrade(linhas, "dbgLinha", &DS_Linha,
-                         {{"AGENTE_PRINCIPAL", "Principal", 60},
-                          {"CODIGO_LINHA", "Código", 60},
-                          {"DESCRICAO_LINHA", "Descrição", 200},
-                          {"ACRESCIMO", "Acréscimo", 80},
-                          {"DESCONTO", "Desconto", 80},
-                          {"VALOR", "Verba Atual", 90}});
-    b_add_linha = criaBotaoLista(linhas, "b_add_linha", QStringLiteral("Adiciona"));
-    b_mod_linha = criaBotaoLista(linhas, "b_mod_linha", QStringLiteral("&Modifica"));
-    linhas->setLayout(criaListaComBotoes(dbgLinha, {b_add_linha, b_mod_linha, exclui(linhas, "b_del_linha", Q_Linha),
-                                                    todas(linhas, "b_todas_linha", ListaRepresentante::Linha)}));
-    ConnectHandler(b_add_linha, &QToolButton::clicked, this, [this] { b_add_linhaClick(); });
-    ConnectHandler(b_mod_linha, &QToolButton::clicked, this, [this] { b_mod_linhaClick(); });
-    dbgLinha->OnDblClick = [this] { b_mod_linhaClick(); };
-    for (const char* campo : {"VALOR", "DESCONTO", "ACRESCIMO"})
-        Q_Linha.SetDisplayFormat(QString::fromLatin1(campo), QStringLiteral(",0.00;-,0.00"));
-
-    QWidget* tabelas = criaPagina(pcListas, "tsTabelaPreco", QStringLiteral("Tabelas de Preço"));
-    dbgTabelaPreco =
-        criaGrade(tabelas, "dbgTabelaPreco", &DS_Tabela_Preco,
-                  {{"NUMERO_TABELA", "Número", 70}, {"DESCRICAO", "Descrição", 260}, {"TIPO_PRECO", "Preço", 100}});
-    b_add_tabela = criaBotaoLista(tabelas, "b_add_tabela", QStringLiteral("Adiciona"));
-    tabelas->setLayout(
-        criaListaComBotoes(dbgTabelaPreco, {b_add_tabela, exclui(tabelas, "b_del_tabela", Q_Tabela_Preco),
-                                            todas(tabelas, "b_todas_tabela", ListaRepresentante::TabelaPreco)}));
-    ConnectHandler(b_add_tabela, &QToolButton::clicked, this, [this] { b_add_tabelaClick(); });
-
-    QWidget* condicoes = criaPagina(pcListas, "tsCondicao", QStringLiteral("Condições de Pagamento"));
-    dbgCondicao = criaGrade(condicoes, "dbgCondicao", &DS_Condicao_Pagamento,
-                            {{"CODIGO_CONDICAO_PAGAMENTO", "Código", 70},
-                             {"DESCRICAO", "Descrição", 240},
-                             {"QTDE_PARCELAS", "Qtde. Parcelas", 90}});
-    b_add_condicao = criaBotaoLista(condicoes, "b_add_condicao", QStringLiteral("Adiciona"));
-    condicoes->setLayout(
-        criaListaComBotoes(dbgCondicao, {b_add_condicao, exclui(condicoes, "b_del_condicao", Q_Condicao_Pagamento),
-                                         todas(condicoes, "b_todas_condicao", ListaRepresentante::CondicaoPagamento)}));
-    ConnectHandler(b_add_condicao, &QToolButton::clicked, this, [this] { b_add_condicaoClick(); });
-
-    QWidget* regioes = criaPagina(pcListas, "tsRegiao", QStringLiteral("Regiões de Venda"));
-    dbgSetor = criaGrade(regioes, "dbgSetor", &DS_Setor,
-                         {{"SEQUENCIAL_SETOR_VENDA", "Setor", 60}, {"NOME_SETOR", "Descrição", 200}});
-    dbgRegiao = criaGrade(regioes, "dbgRegiao", &DS_Regiao_Venda,
-                          {{"SEQUENCIAL_REGIAO_VENDA", "Região", 60}, {"NOME_REGIAO", "Descrição", 220}});
-    b_add_regiao = criaBotaoLista(regioes, "b_add_regiao", QStringLiteral("Adiciona"));
-    QToolButton* delRegiao = criaBotaoLista(regioes, "b_del_regiao", QStringLiteral("Exclui"));
-    ConnectHandler(delRegiao, &QToolButton::clicked, this, [this] {
-        ExcluiLinhaClick(Q_Regiao_Venda);
-        m_excluiuRegiao = true;
-    });
-    auto* linhaRegioes = new QHBoxLayout(regioes);
-    linhaRegioes->addWidget(dbgSetor, 1);
-    linhaRegioes->addLayout(
-        criaListaComBotoes(dbgRegiao,
-                           {b_add_regiao, delRegiao, todas(regioes, "b_todas_regiao", ListaRepresentante::Regiao)}),
-        2);
-    ConnectHandler(b_add_regiao, &QToolButton::clicked, this, [this] { b_add_regiaoClick(); });
-
-    QWidget* especies = criaPagina(pcListas, "tsEspecie", QStringLiteral("Espécie Pagamento"));
-    dbgEspecie = criaGrade(especies, "dbgEspecie", &DS_Especie_Pagamento,
-                           {{"ID_ESPECIE_COBRANCA", "Código", 60},
-                            {"DESCRICAO", "Descrição", 220},
-                            {"TIPO", "Tipo", 100},
-                            {"PEDIDO_MINIMO", "Pedido Mínimo", 100}});
-    b_add_especie = criaBotaoLista(especies, "b_add_especie", QStringLiteral("Adiciona"));
-    b_mod_especie = criaBotaoLista(especies, "b_mod_especie", QStringLiteral("Modifica"));
-    especies->setLayout(criaListaComBotoes(
-        dbgEspecie, {b_add_especie, b_mod_especie, exclui(especies, "b_del_especie", Q_Especie_Pagamento),
-                     todas(especies, "b_todas_especie", ListaRepresentante::EspeciePagamento)}));
-    ConnectHandler(b_add_especie, &QToolButton::clicked, this, [this] { b_add_especieClick(); });
-    ConnectHandler(b_mod_especie, &QToolButton::clicked, this, [this] { b_mod_especieClick(); });
-    dbgEspecie->OnDblClick = [this] { b_mod_especieClick(); };
-    Q_Especie_Pagamento.SetDisplayFormat(QStringLiteral("PEDIDO_MINIMO"), QStringLiteral(",0.00;-,0.00"));
-
-    tsCotas = criaPagina(pcListas, "tsCotas", QStringLiteral("Cotas"));
-    dbgCota = criaGrade(tsCotas, "dbgCota", &DS_Cota,
-                        {{"CODIGO_COTA", "Código", 60},
-                         {"DESCRICAO", "Descrição", 240},
-                         {"ESPECIE", "Espécie", 130},
-                         {"VOLUME_GERAL", "Volume Geral de Vendas", 140}});
-    b_add_cota = criaBotaoLista(tsCotas, "b_add_cota", QStringLiteral("Adiciona"));
-    tsCotas->setLayout(criaListaComBotoes(dbgCota, {b_add_cota, exclui(tsCotas, "b_del_cota", Q_Cota),
-                                                    todas(tsCotas, "b_todas_cota", ListaRepresentante::Cota)}));
-    ConnectHandler(b_add_cota, &QToolButton::clicked, this, [this] { b_add_cotaClick(); });
-    pcListas->setTabVisible(pcListas->indexOf(tsCotas), false);
-
-    auto* grade = new QGridLayout(Preferencias);
-    grade->addWidget(agrupamento, 0, 0);
-    grade->addWidget(contabilidade, 0, 1);
-    grade->addWidget(acrescimo, 0, 2);
-    grade->addWidget(pocket, 0, 3);
-    grade->addWidget(numeracao, 1, 0, 1, 4);
-    grade->addWidget(pcListas, 2, 0, 1, 4);
-    grade->setRowStretch(2, 1);
+    ListaAfterInsert(DataSet);
+    for (const char* zero : {"PRINCIPAL", "DESCONTO", "ACRESCIMO"})
+        DataSet.FieldByName(QString::fromLatin1(zero)).SetAsInteger(0);
 }
 
-void TF_Entidade2_Representante::montaEquipe()
+void TF_Entidade2_Representante::Q_Tipo_ComissaoAfterScroll(TQuery& DataSet)
 {
-    TabSheet3 = criaPagina(PageControl1, "TabSheet3", QStringLiteral("Equipe Vendas"));
-    edtGerente = criaCampo<TDBEdit>(TabSheet3, "edtGerente", &DS_Representante, "CODIGO_GERENTE");
-    edtGerente->setMaximumWidth(80);
-    sbGerente = new LookupButton(TabSheet3, "sbGerente");
-    lblGerente = criaRotulo(TabSheet3, "lblGerente", QString());
-    AtalhoPesquisa(edtGerente, sbGerente);
-    edtGerente->OnExit = [this](QObject*) { edtGerenteExit(); };
-    ConnectHandler(sbGerente, &QToolButton::clicked, this, [this] {
-        PoeCodigoEscolhido(
-            qryRepresentante, QStringLiteral("CODIGO_GERENTE"),
-            PesquisaCodigo(
-                QStringLiteral("SELECT /* PRG #4379 */ CODIGO_REPRESENTANTE \"Código\", RAZAO_SOCIAL \"Razão Social\","
-                               " NOME_FANTASIA \"Nome Fantasia\" FROM ZELVA_FIN.REPRESENTANTE"
-                               " WHERE TIPO_AGENTE IN ('S', 'G') AND UPPER(RAZAO_SOCIAL) LIKE :WordSearch"
-                               " ORDER BY RAZAO_SOCIAL"),
-                1, {}, true),
-            [this] { edtGerenteExit(); });
-    });
-    dbgVendedor = criaGrade(TabSheet3, "dbgVendedor", &DS_AgenteVendedor,
-                            {{"CODIGO_VENDEDOR", "Código", 70}, {"NOME VENDEDOR", "Vendedor", 280}});
-    b_add_vendedor = criaBotaoLista(TabSheet3, "b_add_vendedor", QStringLiteral("Adiciona"));
-    b_del_vendedor = criaBotaoLista(TabSheet3, "b_del_vendedor", QStringLiteral("Exclui"));
-    ConnectHandler(b_add_vendedor, &QToolButton::clicked, this, [this] { b_add_vendedorClick(); });
-    ConnectHandler(b_del_vendedor, &QToolButton::clicked, this, [this] { b_del_vendedorClick(); });
-    auto* equipe = new QVBoxLayout(TabSheet3);
-    equipe->addLayout(criaLinha({new QLabel(QStringLiteral("Gerente"), TabSheet3), edtGerente, sbGerente, lblGerente}));
-    equipe->addLayout(criaListaComBotoes(dbgVendedor, {b_add_vendedor, b_del_vendedor}), 1);
+    ReabreQuery(Q_Tipo_Comissao_Variavel,
+                {{QStringLiteral("ID_TIPO_COMISSAO"),
+                  DataSet.IsEmpty() ? QVariant(0) : DataSet.FieldByName(QStringLiteral("ID_TIPO_COMISSAO")).Value()}});
+}
 
-    TabSheet4 = criaPagina(PageControl1, "TabSheet4", QStringLiteral("Suplente"));
-    dbgSuplente = criaGrade(TabSheet4, "dbgSuplente", &DS_Suplente,
-                            {{"CODIGO_SUPLENTE", "Código", 60},
-                             {"RAZAO_SOCIAL", "Suplente", 220},
-                             {"DATA_INICIAL", "Data Inicial", 90},
-                             {"DATA_FINAL", "Data Final", 90},
-                             {"FONE", "Telefone", 100},
-                             {"FONE_CELULAR", "Celular", 110},
-                             {"E_MAIL", "E-Mail", 180}});
-    b_add_suplente = criaBotaoLista(TabSheet4, "b_add_suplente", QStringLiteral("Adiciona"));
-    b_mod_suplente = criaBotaoLista(TabSheet4, "b_mod_suplente", QStringLiteral("Modifica"));
-    b_del_suplente = criaBotaoLista(TabSheet4, "b_del_suplente", QStringLiteral("Exclui"));
-    TabSheet4->setLayout(criaListaComBotoes(dbgSuplente, {b_add_suplente, b_mod_suplente, b_del_suplente}));
-    ConnectHandler(b_add_suplente, &QToolButton::clicked, this, [this] { b_add_suplenteClick(); });
-    ConnectHandler(b_mod_suplente, &QToolButton::clicked, this, [this] { b_mod_suplenteClick(); });
-    ConnectHandler(b_del_suplente, &QToolButton::clicked, this, [this] { b_del_suplenteClick(); });
+void TF_Entidade2_Representante::Q_SetorAfterScroll(TQuery&) { abreRegioes(); }
+
+void TF_Entidade2_Representante::Q_Numeracao_PedidosAfterPost(TQuery& DataSet)
+{
+    gravaJa(DataSet);
+    b_add_numeracao->setEnabled(false);
 }
 
 QString TF_Entidade2_Representante::texto(const char* campo)
@@ -876,14 +994,49 @@ void TF_Entidade2_Representante::abreRegioes()
                                  {QStringLiteral("SEQUENCIAL_SETOR_VENDA"), setor}});
 }
 
-void TF_Entidade2_Representante::ligaPesquisa(TDBEdit* edit, QToolButton* botao, const char* campo, const QString& sql,
-                                              const std::function<void()>& saida)
+void TF_Entidade2_Representante::pesquisaRegistro(const char* campo, const QString& sql,
+                                                  const std::function<void()>& saida)
 {
-    AtalhoPesquisa(edit, botao);
-    ConnectHandler(botao, &QToolButton::clicked, this, [this, campo, sql, saida] {
-        PoeCodigoEscolhido(qryRepresentante, QString::fromLatin1(campo), PesquisaCodigo(sql, 1, {}, true), saida);
-    });
-    edit->OnExit = [saida](QObject*) { saida(); };
+    PoeCodigoEscolhido(qryRepresentante, QString::fromLatin1(campo), PesquisaCodigo(sql, 1, {}, true), saida);
+}
+
+void TF_Entidade2_Representante::sbTipoComissaoClick()
+{
+    pesquisaRegistro("ID_TIPO_COMISSAO",
+                     QStringLiteral("SELECT /* PRG #4379 */ ID_TIPO_COMISSAO \"Código\", DESCRICAO \"Descrição\""
+                                    " FROM ZELVA_FIN.TIPO_COMISSAO WHERE UPPER(DESCRICAO) LIKE :WordSearch"),
+                     [this] { edtTipoComissaoExit(); });
+}
+
+void TF_Entidade2_Representante::sbTipoFechamentoClick()
+{
+    pesquisaRegistro(
+        "ID_TIPO_FECHAMENTO_COMISSAO",
+        QStringLiteral("SELECT /* PRG #4379 */ ID_TIPO_FECHAMENTO_COMISSAO \"Código\", DESCRICAO \"Descrição\""
+                       " FROM ZELVA_FIN.TIPO_FECHAMENTO_COMISSAO WHERE UPPER(DESCRICAO) LIKE :WordSearch"),
+        [this] { edtTipoFechamentoExit(); });
+}
+
+void TF_Entidade2_Representante::sbContaContabilClick()
+{
+    pesquisaRegistro("NUMERO_CONTA",
+                     QStringLiteral("SELECT /* PRG #4379 */ DISTINCT CONTA \"Conta\", CLASSIFICACAO \"Classificação\","
+                                    " DESCRICAO \"Descrição\" FROM ZELVA_FIS.CONTA_CONTABIL"
+                                    " WHERE UPPER(DESCRICAO) LIKE :WordSearch AND ATIVA = 1"
+                                    " AND ZELVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CODIGO_CONTA_CONTABIL) = 0"
+                                    " ORDER BY CLASSIFICACAO"),
+                     [this] { edtContaContabilExit(); });
+}
+
+void TF_Entidade2_Representante::sbGerenteClick()
+{
+    pesquisaRegistro(
+        "CODIGO_GERENTE",
+        QStringLiteral("SELECT /* PRG #4379 */ CODIGO_REPRESENTANTE \"Código\", RAZAO_SOCIAL \"Razão Social\","
+                       " NOME_FANTASIA \"Nome Fantasia\" FROM ZELVA_FIN.REPRESENTANTE"
+                       " WHERE TIPO_AGENTE IN ('S', 'G') AND UPPER(RAZAO_SOCIAL) LIKE :WordSearch"
+                       " ORDER BY RAZAO_SOCIAL"),
+        [this] { edtGerenteExit(); });
 }
 
 void TF_Entidade2_Representante::mostraLimitePedido()
@@ -924,27 +1077,8 @@ void TF_Entidade2_Representante::abreCriterios()
 
 void TF_Entidade2_Representante::abreClientes()
 {
-    // The two views differ in their filter; the excluded one shows the
-    // number of the address too.
-    const bool excluidos = rbExcluido && rbExcluido->isChecked();
-    Q_Cliente_Representante.Close();
-    Q_Cliente_Representante.SQL.Clear();
-    Q_Cliente_Representante.SQL.Add(QStringLiteral(
-        "SELECT /* PRG #4379 */ 0 SELECAO, CR.ID_CLIENTE_REPRESENTANTE, CR.CODIGO_CLIENTE, CR.CODIGO_REPRESENTANTE,"));
-    Q_Cliente_Representante.SQL.Add(QStringLiteral(
-        "       CI.DESCRICAO DESCRICAO_CIDADE, C.CGC, C.RAZAO_SOCIAL, C.NOME_FANTAZIA, C.FONE, C.E_MAIL, C.ENDERECO,"));
-    Q_Cliente_Representante.SQL.Add(excluidos ? QStringLiteral("       C.BAIRRO, C.CEP, C.NUMERO,")
-                                              : QStringLiteral("       C.BAIRRO, C.CEP,"));
-    Q_Cliente_Representante.SQL.Add(QStringLiteral("       CR.DATA_EXCLUSAO, CR.USUARIO_EXCLUSAO, CR.ATUALIZADO"));
-    Q_Cliente_Representante.SQL.Add(
-        QStringLiteral("  FROM ZELVA_FIN.CLIENTE_REPRESENTANTE CR, ZELVA_FIN.CLIENTE C, ZELVA_FIN.CIDADE CI"));
-    Q_Cliente_Representante.SQL.Add(
-        QStringLiteral(" WHERE C.CODIGO_CLIENTE = CR.CODIGO_CLIENTE AND CI.ID_CIDADE (+) = C.CODIGO_CIDADE"));
-    Q_Cliente_Representante.SQL.Add(QStringLiteral("   AND NVL(CR.CODIGO_REPRESENTANTE, 0) = :CODIGO_REPRESENTANTE"));
-    Q_Cliente_Representante.SQL.Add(excluidos ? QStringLiteral("   AND CR.DATA_EXCLUSAO IS NOT NULL")
-                                              : QStringLiteral("   AND CR.DATA_EXCLUSAO IS NULL"));
-    Q_Cliente_Representante.SQL.Add(QStringLiteral(" ORDER BY CI.DESCRICAO, C.RAZAO_SOCIAL"));
-    ReabreQuery(Q_Cliente_Representante, {{QStringLiteral("CODIGO_REPRESENTANTE"), CodigoRepresentante()}});
+    ReabreQuery(Q_Cliente_Representante, {{QStringLiteral("CODIGO_REPRESENTANTE"), CodigoRepresentante()},
+                                          {QStringLiteral("EXCLUIDOS"), rbExcluido->isChecked() ? 1 : 0}});
 }
 
 // show and close
@@ -1182,6 +1316,11 @@ void TF_Entidade2_Representante::rgTipoAgenteClick()
     gbComissaoEquipe->setVisible(LideraEquipe(novo));
 }
 
+void TF_Entidade2_Representante::chkRecebeComissaoEquipeClick()
+{
+    HabilitaComissaoEquipe(chkRecebeComissaoEquipe->isChecked() ? 1 : 0);
+}
+
 void TF_Entidade2_Representante::HabilitaComissaoEquipe(int valor)
 {
     const bool livre = valor == 1 && Editavel();
@@ -1270,6 +1409,10 @@ void TF_Entidade2_Representante::edtGerenteExit()
                                        QStringLiteral("tipo_agente IN ('S','G')"), gerente)
                             .toString());
 }
+
+void TF_Entidade2_Representante::rbAtacadoClick() { rgAgrupamentoClick(0); }
+
+void TF_Entidade2_Representante::rbVarejoClick() { rgAgrupamentoClick(1); }
 
 void TF_Entidade2_Representante::rgAgrupamentoClick(int tipo)
 {
@@ -1363,6 +1506,12 @@ void TF_Entidade2_Representante::MarcaClientes(int modo)
     }
     q.EnableControls();
 }
+
+void TF_Entidade2_Representante::b_seleciona_todosClick() { MarcaClientes(1); }
+
+void TF_Entidade2_Representante::b_desmarca_todosClick() { MarcaClientes(0); }
+
+void TF_Entidade2_Representante::b_inverte_selecaoClick() { MarcaClientes(2); }
 
 void TF_Entidade2_Representante::rbAtivoClick()
 {
@@ -1519,6 +1668,32 @@ void TF_Entidade2_Representante::AdicionarTodasClick(ListaRepresentante lista)
         return;
     (void)AdicionaTodas(lista, CodigoRepresentante());
     AbreListas();
+}
+
+void TF_Entidade2_Representante::b_todasClick(QObject* Sender)
+{
+    const std::pair<QObject*, ListaRepresentante> botoes[] = {
+        {b_todas_categoria, ListaRepresentante::Categoria}, {b_todas_linha, ListaRepresentante::Linha},
+        {b_todas_tabela, ListaRepresentante::TabelaPreco},  {b_todas_condicao, ListaRepresentante::CondicaoPagamento},
+        {b_todas_regiao, ListaRepresentante::Regiao},       {b_todas_especie, ListaRepresentante::EspeciePagamento},
+        {b_todas_cota, ListaRepresentante::Cota},
+    };
+    for (const auto& [botao, lista] : botoes)
+        if (botao == Sender)
+            AdicionarTodasClick(lista);
+}
+
+void TF_Entidade2_Representante::b_del_listaClick(QObject* Sender)
+{
+    const std::pair<QObject*, TQuery*> botoes[] = {
+        {b_del_linha, &Q_Linha},         {b_del_tabela, &Q_Tabela_Preco},       {b_del_condicao, &Q_Condicao_Pagamento},
+        {b_del_regiao, &Q_Regiao_Venda}, {b_del_especie, &Q_Especie_Pagamento}, {b_del_cota, &Q_Cota},
+    };
+    for (const auto& [botao, lista] : botoes)
+        if (botao == Sender)
+            ExcluiLinhaClick(*lista);
+    if (Sender == b_del_regiao)
+        m_excluiuRegiao = true;
 }
 
 void TF_Entidade2_Representante::ExcluiLinhaClick(TQuery& lista)

@@ -11,6 +11,7 @@
 #include "platform/database/Query.h"
 
 class QLabel;
+class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QToolButton;
@@ -100,6 +101,7 @@ public:
 
     // "Comissões".
     TDBRadioGroup* rgTipoAgente;
+    QWidget* pnlTipos;
     TDBEdit* edtTipoComissao;
     QToolButton* sbTipoComissao;
     TDBText* dbtTipoComissao;
@@ -115,84 +117,111 @@ public:
     TDBEdit* edtTipoComissaoEquipe;
     TDBText* dbtTipoComissaoEquipe;
     TDBRadioGroup* rgBaseComissao;
+    QWidget* gbComposicao;
     TDBText* dbtComissaoFixa;
     TDBText* dbtComissaoVariavel;
+    QWidget* gbFormaPagamento;
     TDBText* dbtFaturamento;
     TDBText* dbtLiquidacao;
+    QWidget* gbLogTipoComissao;
     TDBText* dbtDataAlteracao;
     TDBText* dbtUsuarioAlteracao;
     QTabWidget* pcCriterios;
+    QWidget* tsComissaoVariavel;
     TDBGrid* dbgComissaoVariavel;
+    QWidget* tsPagamentoComissao;
     TDBGrid* dbgComissao;
     TDBText* dbtPercentualTotal;
-    QToolButton* b_add_comissao;
-    QToolButton* b_mod_comissao;
-    QToolButton* b_del_comissao;
+    QPushButton* b_add_comissao;
+    QPushButton* b_mod_comissao;
+    QPushButton* b_del_comissao;
 
     // "Clientes".
     TDBGrid* dbgCliente;
     QRadioButton* rbAtivo;
     QRadioButton* rbExcluido;
-    QToolButton* b_seleciona_todos;
-    QToolButton* b_desmarca_todos;
-    QToolButton* b_inverte_selecao;
-    QToolButton* b_adiciona_cliente;
-    QToolButton* b_exclui_cliente;
-    QToolButton* b_ativa_cliente;
+    QPushButton* b_seleciona_todos;
+    QPushButton* b_desmarca_todos;
+    QPushButton* b_inverte_selecao;
+    QPushButton* b_adiciona_cliente;
+    QPushButton* b_exclui_cliente;
+    QPushButton* b_ativa_cliente;
 
     // "Histórico Bloqueio".
     TDBGrid* dbgBloqueio;
 
     // "Preferências".
+    QWidget* rgAgrupamento;
     QRadioButton* rbAtacado;
     QRadioButton* rbVarejo;
+    QWidget* gbPocket;
     TDBEdit* edtSenhaPocket;
     TDBEdit* edtContaContabil;
     QToolButton* sbContaContabil;
     TDBText* dbtContaContabil;
     TDBEdit* edtPercentualLimite;
+    QWidget* gbNumeracao;
     TDBEdit* edtLote;
     TDBEdit* edtLimite;
     TDBEdit* edtUltimoPedido;
-    QToolButton* b_add_numeracao;
-    QToolButton* b_del_numeracao;
+    QPushButton* b_add_numeracao;
+    QPushButton* b_del_numeracao;
     QTabWidget* pcListas;
+    QWidget* tsCategoria;
     TDBGrid* dbgCategoria;
-    QToolButton* b_add_categoria;
-    QToolButton* b_mod_categoria;
-    QToolButton* b_del_categoria;
+    QPushButton* b_add_categoria;
+    QPushButton* b_mod_categoria;
+    QPushButton* b_del_categoria;
+    QPushButton* b_todas_categoria;
+    QWidget* tsLinha;
     TDBGrid* dbgLinha;
-    QToolButton* b_add_linha;
-    QToolButton* b_mod_linha;
+    QPushButton* b_add_linha;
+    QPushButton* b_mod_linha;
+    QPushButton* b_del_linha;
+    QPushButton* b_todas_linha;
+    QWidget* tsTabelaPreco;
     TDBGrid* dbgTabelaPreco;
-    QToolButton* b_add_tabela;
+    QPushButton* b_add_tabela;
+    QPushButton* b_del_tabela;
+    QPushButton* b_todas_tabela;
+    QWidget* tsCondicao;
     TDBGrid* dbgCondicao;
-    QToolButton* b_add_condicao;
+    QPushButton* b_add_condicao;
+    QPushButton* b_del_condicao;
+    QPushButton* b_todas_condicao;
+    QWidget* tsRegiao;
     TDBGrid* dbgSetor;
     TDBGrid* dbgRegiao;
-    QToolButton* b_add_regiao;
+    QPushButton* b_add_regiao;
+    QPushButton* b_del_regiao;
+    QPushButton* b_todas_regiao;
+    QWidget* tsEspecie;
     TDBGrid* dbgEspecie;
-    QToolButton* b_add_especie;
-    QToolButton* b_mod_especie;
+    QPushButton* b_add_especie;
+    QPushButton* b_mod_especie;
+    QPushButton* b_del_especie;
+    QPushButton* b_todas_especie;
     // "Cotas": shown, and its quotas read, only for a company of another
     // line of business ("OUTR").
     QWidget* tsCotas;
     TDBGrid* dbgCota;
-    QToolButton* b_add_cota;
+    QPushButton* b_add_cota;
+    QPushButton* b_del_cota;
+    QPushButton* b_todas_cota;
 
     // "Equipe Vendas".
     TDBEdit* edtGerente;
     QToolButton* sbGerente;
     QLabel* lblGerente;
     TDBGrid* dbgVendedor;
-    QToolButton* b_add_vendedor;
-    QToolButton* b_del_vendedor;
+    QPushButton* b_add_vendedor;
+    QPushButton* b_del_vendedor;
 
     // "Suplente".
     TDBGrid* dbgSuplente;
-    QToolButton* b_add_suplente;
-    QToolButton* b_mod_suplente;
-    QToolButton* b_del_suplente;
+    QPushButton* b_add_suplente;
+    QPushButton* b_mod_suplente;
+    QPushButton* b_del_suplente;
 
     // The agent's code (CODIGO_REPRESENTANTE), 0 before its row exists.
     [[nodiscard]] double CodigoRepresentante();
@@ -207,6 +236,13 @@ public:
 
     void rgTipoAgenteClick();
     void HabilitaComissaoEquipe(int valor);
+    void chkRecebeComissaoEquipeClick();
+    // The searches of the record's codes: the chosen row's first column
+    // goes into the field, then the edit's exit step.
+    void sbTipoComissaoClick();
+    void sbTipoFechamentoClick();
+    void sbContaContabilClick();
+    void sbGerenteClick();
     void edtTipoComissaoExit();
     void edtTipoComissaoEquipeExit();
     void edtGerenteExit();
@@ -215,6 +251,8 @@ public:
     void edtTipoFechamentoExit();
     void edtContaContabilExit();
     void rgAgrupamentoClick(int tipo);
+    void rbAtacadoClick();
+    void rbVarejoClick();
 
     void b_add_comissaoClick();
     void b_mod_comissaoClick();
@@ -222,6 +260,9 @@ public:
 
     // Marks the customers: 1 all, 0 none, 2 inverted.
     void MarcaClientes(int modo);
+    void b_seleciona_todosClick();
+    void b_desmarca_todosClick();
+    void b_inverte_selecaoClick();
     void rbAtivoClick();
     void rbExcluidoClick();
     void b_adiciona_clienteClick();
@@ -238,8 +279,13 @@ public:
     void b_mod_especieClick();
     // "Adicionar Todas" of a list.
     void AdicionarTodasClick(ListaRepresentante lista);
+    // "Adicionar Todas" of the list whose button was pressed.
+    void b_todasClick(QObject* Sender);
     // "Exclui" of a list whose rows are only added and removed.
     void ExcluiLinhaClick(TQuery& lista);
+    // "Exclui" of the list whose button was pressed; a region removed
+    // eases the close's region check.
+    void b_del_listaClick(QObject* Sender);
     // "Adiciona" of the lists whose rows are picked in the search: the
     // chosen master row is linked and written at once.
     void b_add_tabelaClick();
@@ -250,6 +296,8 @@ public:
     // soon as it is posted.
     void b_add_numeracaoClick();
     void b_del_numeracaoClick();
+    // The numbering row is written as soon as it is posted.
+    void Q_Numeracao_PedidosAfterPost(TQuery& DataSet);
 
     void b_add_vendedorClick();
     void b_del_vendedorClick();
@@ -260,6 +308,18 @@ public:
     void b_add_suplenteClick();
     void b_mod_suplenteClick();
     void b_del_suplenteClick();
+
+    // A new agent's defaults.
+    void qryRepresentanteAfterInsert(TQuery& DataSet);
+    // A row inserted into a list gets its key from the list's sequence and
+    // the agent's code; categories and lines their defaults too.
+    void ListaAfterInsert(TQuery& DataSet);
+    void Q_Categoria_PedidoAfterInsert(TQuery& DataSet);
+    void Q_LinhaAfterInsert(TQuery& DataSet);
+    // The variable bands follow the commission type, the regions their
+    // sector.
+    void Q_Tipo_ComissaoAfterScroll(TQuery& DataSet);
+    void Q_SetorAfterScroll(TQuery& DataSet);
 
     // The checks before a row is posted: a refusal is told and stops the
     // post silently.
@@ -282,12 +342,6 @@ protected:
     void copiaDadosEntidade(const TF_Entidade2_Detalhe::TEntidade& entidade) override;
 
 private:
-    void defineRegistroAgente();
-    void defineListas();
-    void montaComissoes();
-    void montaClientes();
-    void montaPreferencias();
-    void montaEquipe();
     void abreRegioes();
     void abreClientes();
     void abreTipoComissao();
@@ -295,11 +349,9 @@ private:
     void abreCotas();
     // The order limit shown only to a user whose employee row lets them see it.
     void mostraLimitePedido();
-    // An edit of the agent record with its search button (F3 in the edit):
-    // the first column of the chosen row goes into the field, then the
-    // exit step, which also runs when the edit is left.
-    void ligaPesquisa(TDBEdit* edit, QToolButton* botao, const char* campo, const QString& sql,
-                      const std::function<void()>& saida);
+    // The search's chosen first column into the record's field, then the
+    // edit's exit step.
+    void pesquisaRegistro(const char* campo, const QString& sql, const std::function<void()>& saida);
     // The chosen value goes into a new row of the list, written at once;
     // nothing when the search was left.
     void ligaEscolhido(TQuery& lista, const char* campo, const QVariant& escolhido);

@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -159,6 +160,7 @@ const QMetaObject& classOf(Kind kind)
     case Kind::Memo: return TDBMemo::staticMetaObject;
     case Kind::Text: return TDBText::staticMetaObject;
     case Kind::CheckBox: return TDBCheckBox::staticMetaObject;
+    case Kind::RadioButton: return QRadioButton::staticMetaObject;
     case Kind::ComboBox:
     case Kind::DropDownList: return TDBComboBox::staticMetaObject;
     case Kind::LookupComboBox: return TDBLookupComboBox::staticMetaObject;
@@ -205,7 +207,8 @@ bool isDataAware(Kind kind)
 
 bool isButton(Kind kind)
 {
-    return kind == Kind::Button || kind == Kind::ToolButton || kind == Kind::LookupButton || kind == Kind::CheckBox;
+    return kind == Kind::Button || kind == Kind::ToolButton || kind == Kind::LookupButton || kind == Kind::CheckBox
+           || kind == Kind::RadioButton;
 }
 
 bool isGrid(Kind kind) { return kind == Kind::Grid || kind == Kind::TableView; }
@@ -254,6 +257,7 @@ QWidget* makeControl(const ControlDeclaration& declaration, QWidget* parent)
         widget = box;
         break;
     }
+    case Kind::RadioButton: widget = new QRadioButton(caption, parent); break;
     case Kind::ComboBox:
     case Kind::DropDownList: {
         auto* combo = new TDBComboBox(parent);

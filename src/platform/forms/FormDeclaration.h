@@ -89,6 +89,7 @@ enum class Kind {
     Memo,            // TDBMemo
     Text,            // TDBText: a field shown, not typed
     CheckBox,        // TDBCheckBox: the caption as its text, values "checked;unchecked"
+    RadioButton,     // QRadioButton on no field, the caption as its text; one parent's radios exclude each other
     ComboBox,        // TDBComboBox, typed or chosen from the items
     DropDownList,    // TDBComboBox chosen from the items only
     LookupComboBox,  // TDBLookupComboBox, its list source set by the screen

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTest>
@@ -589,6 +590,41 @@ TEST(FormBuilder, PagesGoIntoTheTabsTheScreenMade)
     const QString error = test::errorOf([&] { buildAbas(semAbas, kAbas, false); });
     EXPECT_TRUE(error.contains(QStringLiteral("PageControl1"))) << error.toStdString();
     EXPECT_EQ(semAbas.tsBanco, nullptr);
+}
+
+// Two views of one list chosen by radios: the radios of one parent exclude
+// each other, and a click reaches its handler.
+class TF_Vistas : public QDialog {
+public:
+    QRadioButton* rbAtivo = nullptr;
+    QRadioButton* rbExcluido = nullptr;
+    QString vista;
+    void rbAtivoClick() { vista = QStringLiteral("ativo"); }
+    void rbExcluidoClick() { vista = QStringLiteral("excluido"); }
+};
+
+// clang-format off
+const FormDeclaration kVistas{
+    .controls = {{.name = "rbAtivo", .kind = Kind::RadioButton, .row = 0, .column = 0, .caption = "Ativo"},
+                 {.name = "rbExcluido", .kind = Kind::RadioButton, .row = 0, .column = 1, .caption = "Excluído"}},
+    .handlers = {{.control = "rbAtivo", .event = Event::Click, .handler = "rbAtivoClick"},
+                 {.control = "rbExcluido", .event = Event::Click, .handler = "rbExcluidoClick"}},
+};
+// clang-format on
+
+TEST(FormBuilder, TheRadiosOfOneParentExcludeEachOtherAndReachTheirHandlers)
+{
+    TF_Vistas f;
+    FormBuilder(kVistas).Build(f, {{"rbAtivo", &TF_Vistas::rbAtivo},
+                                   {"rbExcluido", &TF_Vistas::rbExcluido},
+                                   {"rbAtivoClick", &TF_Vistas::rbAtivoClick},
+                                   {"rbExcluidoClick", &TF_Vistas::rbExcluidoClick}});
+    EXPECT_EQ(f.rbExcluido->text(), QStringLiteral("Excluído"));
+    f.rbAtivo->click();
+    EXPECT_EQ(f.vista, QStringLiteral("ativo"));
+    f.rbExcluido->click();
+    EXPECT_EQ(f.vista, QStringLiteral("excluido"));
+    EXPECT_FALSE(f.rbAtivo->isChecked());
 }
 
 }  // namespace
