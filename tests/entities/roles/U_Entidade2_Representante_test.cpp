@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QTest>
 #include <QToolButton>
 
 #include "entities/registry/DetalheFixture.h"
@@ -19,6 +20,7 @@
 #include "frame/search/C_PesquisaGlobal.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/QueryModel.h"
 
@@ -701,6 +703,34 @@ TEST_F(Representante, AnUnknownClosingTypeOrAccountHasNoDescription)
         r.qryRepresentante.FieldByName(QString::fromLatin1(c.campo)).SetAsString(QString::fromLatin1(c.valor));
         (r.*c.saida)();
         EXPECT_TRUE(r.qryRepresentante.FieldByName(QString::fromLatin1(c.descricao)).IsNull()) << c.campo << c.valor;
+    }
+}
+
+// F3 in the order limit and in the handheld's password opens the account
+// search, as F3 in the account does.
+TEST_F(Representante, F3InTheLimitAndThePasswordOpensTheAccountSearch)
+{
+    TF_PesquisaGlobal pesquisa;
+    F_PesquisaGlobal = &pesquisa;
+    const auto solta = qScopeGuard([] { F_PesquisaGlobal = nullptr; });
+    run(QStringLiteral("UPDATE ZELVA_RH.FUNCIONARIO SET VISUALIZA_PERC_LIMITE_PEDIDO = 1;"));
+    for (TDBEdit* TF_Entidade2_Representante::*edit :
+         {&TF_Entidade2_Representante::edtPercentualLimite, &TF_Entidade2_Representante::edtSenhaPocket,
+          &TF_Entidade2_Representante::edtContaContabil}) {
+        TF_Entidade2_Representante& r = agente();
+        r.FormShow();
+        r.show();
+        r.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&r));
+        r.PageControl1->setCurrentWidget(r.Preferencias);
+        (r.*edit)->setFocus();
+        bool aberta = false;
+        responder.expectForm(QStringLiteral("F_PesquisaGlobal"), [&](QDialog& f) {
+            aberta = static_cast<TF_PesquisaGlobal&>(f).Query.FindField(QStringLiteral("Classificação")) != nullptr;
+            return mrCancel;
+        });
+        QTest::keyClick(r.*edit, Qt::Key_F3);
+        EXPECT_TRUE(aberta) << (r.*edit)->objectName().toStdString();
     }
 }
 
