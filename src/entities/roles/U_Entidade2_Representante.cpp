@@ -14,6 +14,7 @@
 #include "entities/registry/DemonstracaoEntidade.h"
 #include "entities/registry/ListasEntidade.h"
 #include "entities/registry/U_Entidade2_Detalhe.h"
+#include "entities/roles/CampoPesquisa.h"
 #include "entities/roles/ClientesRepresentante.h"
 #include "entities/roles/RepresentanteRegras.h"
 #include "entities/roles/U_CriterioPagamentoComissao.h"
@@ -74,6 +75,14 @@ bool ClienteNaoAtualizado(TQuery& clientes, int row)
 }
 
 // clang-format off
+const CampoPesquisa kObjetoCusto{
+    .coluna = "CODIGO_OBJETO_CUSTO",
+    .pesquisa = "SELECT /* PRG #4379 */ CODIGO_OBJETO_CUSTO \"Código\", DESCRICAO \"Descrição\" FROM ZELVA_GER.OBJETO_CUSTO\n"
+                " WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY CODIGO_OBJETO_CUSTO",
+    .resultado = 1,
+    .tabela = "ZELVA_GER.OBJETO_CUSTO", .descricao = "DESCRICAO", .chave = "CODIGO_OBJETO_CUSTO",
+    .destino = "DESCRICAO_OBJ_CUSTO", .saidaSempre = true};
+
 const forms::FormDeclaration& declaracao()
 {
     static const forms::FormDeclaration d{
@@ -405,23 +414,27 @@ const forms::FormDeclaration& declaracao()
          {.name = "dbgBloqueio", .kind = Kind::Grid, .parent = "TbsHistoricoBloqueio", .row = 0, .dataSource = "DS_Bloqueio", .readOnly = ReadOnlyRule::Always},
 
          {.name = "Preferencias", .kind = Kind::Page, .parent = "PageControl1", .caption = "Preferências", .grid = true},
-         {.name = "rgAgrupamento", .kind = Kind::GroupBox, .parent = "Preferencias", .row = 0, .column = 0, .caption = "Tipo de Agente"},
+         {.name = "rgAgrupamento", .kind = Kind::GroupBox, .parent = "Preferencias", .row = 0, .column = 0, .caption = "Tipo de Agente", .width = 170},
          {.name = "rbAtacado", .kind = Kind::RadioButton, .parent = "rgAgrupamento", .row = 0, .column = 0, .caption = "Atacado"},
          {.name = "rbVarejo", .kind = Kind::RadioButton, .parent = "rgAgrupamento", .row = 0, .column = 1, .caption = "Varejo"},
          {.name = "gbContabilidade", .kind = Kind::GroupBox, .parent = "Preferencias", .row = 0, .column = 1, .caption = "Contabilidade"},
          {.name = "edtContaContabil", .parent = "gbContabilidade", .row = 0, .dataSource = "DS_Representante", .field = "NUMERO_CONTA", .caption = "Conta", .width = 90, .lookup = "sbContaContabil"},
          {.name = "sbContaContabil", .kind = Kind::LookupButton, .parent = "gbContabilidade", .row = 0, .column = 1},
-         {.name = "dbtContaContabil", .kind = Kind::Text, .parent = "gbContabilidade", .row = 0, .column = 2, .dataSource = "DS_Representante", .field = "DESCRICAO_CONTA", .width = 180},
+         {.name = "dbtContaContabil", .kind = Kind::Text, .parent = "gbContabilidade", .row = 0, .column = 2, .dataSource = "DS_Representante", .field = "DESCRICAO_CONTA"},
          {.name = "gbAcrescimoMaximo", .kind = Kind::GroupBox, .parent = "Preferencias", .row = 0, .column = 2, .caption = "Acréscimo Máx. Pedido"},
          {.name = "edtPercentualLimite", .parent = "gbAcrescimoMaximo", .row = 0, .dataSource = "DS_Representante", .field = "PERCENTUAL_LIMITE_PEDIDO", .caption = "% Máx. Item", .width = 70, .lookup = "sbContaContabil"},
          {.name = "gbPocket", .kind = Kind::GroupBox, .parent = "Preferencias", .row = 0, .column = 3, .caption = "Pocket"},
          {.name = "edtSenhaPocket", .parent = "gbPocket", .row = 0, .dataSource = "DS_Representante", .field = "SENHA_POCKET", .caption = "Senha Pocket", .width = 120, .lookup = "sbContaContabil"},
-         {.name = "gbNumeracao", .kind = Kind::GroupBox, .parent = "Preferencias", .row = 1, .column = 0, .caption = "Numeração dos Pedidos", .columnSpan = 4},
+         {.name = "gbNumeracao", .kind = Kind::GroupBox, .parent = "Preferencias", .row = 1, .column = 0, .caption = "Numeração dos Pedidos", .columnSpan = 3},
          {.name = "edtLote", .parent = "gbNumeracao", .row = 0, .column = 0, .dataSource = "DS_Numeracao_Pedidos", .field = "SEQUENCIAL_GRUPO", .caption = "Lote", .width = 90},
          {.name = "edtLimite", .parent = "gbNumeracao", .row = 0, .column = 1, .dataSource = "DS_Numeracao_Pedidos", .field = "VALOR_LIMITE", .caption = "Limite", .width = 90},
          {.name = "edtUltimoPedido", .parent = "gbNumeracao", .row = 0, .column = 2, .dataSource = "DS_Numeracao_Pedidos", .field = "ULTIMO_PEDIDO", .caption = "Último Pedido", .width = 90},
          {.name = "b_add_numeracao", .kind = Kind::Button, .parent = "gbNumeracao", .row = 0, .column = 3, .caption = "Adiciona"},
          {.name = "b_del_numeracao", .kind = Kind::Button, .parent = "gbNumeracao", .row = 0, .column = 4, .caption = "Exclui"},
+         {.name = "gbObjetoCusto", .kind = Kind::GroupBox, .parent = "Preferencias", .row = 1, .column = 3, .caption = "Objeto de Custo"},
+         {.name = "edtObjetoCusto", .parent = "gbObjetoCusto", .row = 0, .dataSource = "DS_Representante", .field = "CODIGO_OBJETO_CUSTO", .caption = "Obj.", .width = 50, .lookup = "sbObjetoCusto"},
+         {.name = "sbObjetoCusto", .kind = Kind::LookupButton, .parent = "gbObjetoCusto", .row = 0, .column = 1},
+         {.name = "dbtObjetoCusto", .kind = Kind::Text, .parent = "gbObjetoCusto", .row = 0, .column = 2, .dataSource = "DS_Representante", .field = "DESCRICAO_OBJ_CUSTO"},
          {.name = "pcListas", .kind = Kind::PageControl, .parent = "Preferencias", .row = 2, .column = 0, .columnSpan = 4},
          {.name = "tsCategoria", .kind = Kind::Page, .parent = "pcListas", .caption = "Categoria Pedido"},
          {.name = "dbgCategoria", .kind = Kind::Grid, .parent = "tsCategoria", .row = 0, .dataSource = "DS_Categoria_Pedido", .readOnly = ReadOnlyRule::Always},
@@ -581,6 +594,8 @@ const forms::FormDeclaration& declaracao()
                  {.control = "rbVarejo", .event = Event::Click, .handler = "rbVarejoClick"},
                  {.control = "sbContaContabil", .event = Event::Click, .handler = "sbContaContabilClick"},
                  {.control = "edtContaContabil", .event = Event::Exit, .handler = "edtContaContabilExit"},
+                 {.control = "sbObjetoCusto", .event = Event::Click, .handler = "sbObjetoCustoClick"},
+                 {.control = "edtObjetoCusto", .event = Event::Exit, .handler = "edtObjetoCustoExit"},
                  {.control = "b_add_numeracao", .event = Event::Click, .handler = "b_add_numeracaoClick"},
                  {.control = "b_del_numeracao", .event = Event::Click, .handler = "b_del_numeracaoClick"},
                  {.control = "b_add_categoria", .event = Event::Click, .handler = "b_add_categoriaClick"},
@@ -734,6 +749,10 @@ TF_Entidade2_Representante::TF_Entidade2_Representante(QWidget* parent)
                        {"edtPercentualLimite", &F::edtPercentualLimite},
                        {"gbPocket", &F::gbPocket},
                        {"edtSenhaPocket", &F::edtSenhaPocket},
+                       {"gbObjetoCusto", &F::gbObjetoCusto},
+                       {"edtObjetoCusto", &F::edtObjetoCusto},
+                       {"sbObjetoCusto", &F::sbObjetoCusto},
+                       {"dbtObjetoCusto", &F::dbtObjetoCusto},
                        {"gbNumeracao", &F::gbNumeracao},
                        {"edtLote", &F::edtLote},
                        {"edtLimite", &F::edtLimite},
@@ -827,6 +846,8 @@ TF_Entidade2_Representante::TF_Entidade2_Representante(QWidget* parent)
                        {"rbVarejoClick", &F::rbVarejoClick},
                        {"sbContaContabilClick", &F::sbContaContabilClick},
                        {"edtContaContabilExit", &F::edtContaContabilExit},
+                       {"sbObjetoCustoClick", &F::sbObjetoCustoClick},
+                       {"edtObjetoCustoExit", &F::edtObjetoCustoExit},
                        {"b_add_numeracaoClick", &F::b_add_numeracaoClick},
                        {"b_del_numeracaoClick", &F::b_del_numeracaoClick},
                        {"b_add_categoriaClick", &F::b_add_categoriaClick},
@@ -1038,6 +1059,13 @@ void TF_Entidade2_Representante::sbGerenteClick()
                        " ORDER BY RAZAO_SOCIAL"),
         [this] { edtGerenteExit(); });
 }
+
+void TF_Entidade2_Representante::sbObjetoCustoClick()
+{
+    PesquisaCampo(qryRepresentante, kObjetoCusto, edtObjetoCusto, {}, [this] { edtObjetoCustoExit(); });
+}
+
+void TF_Entidade2_Representante::edtObjetoCustoExit() { DescricaoCampo(qryRepresentante, kObjetoCusto); }
 
 void TF_Entidade2_Representante::mostraLimitePedido()
 {

@@ -160,6 +160,10 @@ public:
     QToolButton* sbContaContabil;
     TDBText* dbtContaContabil;
     TDBEdit* edtPercentualLimite;
+    QWidget* gbObjetoCusto;
+    TDBEdit* edtObjetoCusto;
+    QToolButton* sbObjetoCusto;
+    TDBText* dbtObjetoCusto;
     QWidget* gbNumeracao;
     TDBEdit* edtLote;
     TDBEdit* edtLimite;
@@ -250,6 +254,10 @@ public:
     // record is edited; empty when no such row exists.
     void edtTipoFechamentoExit();
     void edtContaContabilExit();
+    // The cost object: its search, and its description while the record
+    // is edited (none for a code that is no cost object).
+    void sbObjetoCustoClick();
+    void edtObjetoCustoExit();
     void rgAgrupamentoClick(int tipo);
     void rbAtacadoClick();
     void rbVarejoClick();

@@ -660,6 +660,8 @@ TEST_F(Representante, TheClosingTypeAndAccountLookUps)
          "DESC_TIPO_FECHAMENTO_COMISSAO", "Quinzenal"},
         {&TF_Entidade2_Representante::sbContaContabil, "Conta", "11202", "112", "NUMERO_CONTA", "DESCRICAO_CONTA",
          "CLIENTES - ATACADO"},
+        {&TF_Entidade2_Representante::sbObjetoCusto, "Código", "10", "", "CODIGO_OBJETO_CUSTO", "DESCRICAO_OBJ_CUSTO",
+         "ADMINISTRAÇÃO"},
     };
     for (const auto& c : casos) {
         TF_Entidade2_Representante& r = agente();
@@ -694,6 +696,8 @@ TEST_F(Representante, AnUnknownClosingTypeOrAccountHasNoDescription)
          &TF_Entidade2_Representante::edtTipoFechamentoExit},
         {"NUMERO_CONTA", "99999", "DESCRICAO_CONTA", &TF_Entidade2_Representante::edtContaContabilExit},
         {"NUMERO_CONTA", "11201", "DESCRICAO_CONTA", &TF_Entidade2_Representante::edtContaContabilExit},
+        {"CODIGO_OBJETO_CUSTO", "99", "DESCRICAO_OBJ_CUSTO", &TF_Entidade2_Representante::edtObjetoCustoExit},
+        {"CODIGO_OBJETO_CUSTO", "", "DESCRICAO_OBJ_CUSTO", &TF_Entidade2_Representante::edtObjetoCustoExit},
     };
     run(QStringLiteral("UPDATE ZELVA_FIS.CONTA_CONTABIL SET ATIVA = 0 WHERE CONTA = '11201';"));
     for (const auto& c : casos) {
