@@ -472,8 +472,8 @@ const forms::FormDeclaration& declaracao()
          {.name = "b_todas_especie", .kind = Kind::Button, .parent = "tsEspecie", .row = 0, .column = 4, .caption = "Adicionar Todas", .stacked = true},
          {.name = "tsCotas", .kind = Kind::Page, .parent = "pcListas", .caption = "Cotas"},
          {.name = "dbgCota", .kind = Kind::Grid, .parent = "tsCotas", .row = 0, .dataSource = "DS_Cota", .readOnly = ReadOnlyRule::Always},
-         {.name = "b_add_cota", .kind = Kind::Button, .parent = "tsCotas", .row = 0, .column = 1, .caption = "Adiciona", .stacked = true},
-         {.name = "b_del_cota", .kind = Kind::Button, .parent = "tsCotas", .row = 0, .column = 2, .caption = "Exclui", .stacked = true},
+         {.name = "b_add_cota", .kind = Kind::Button, .parent = "tsCotas", .row = 0, .column = 1, .caption = "Adiciona", .stacked = true, .menuOf = "dbgCota", .shortcut = "Ins"},
+         {.name = "b_del_cota", .kind = Kind::Button, .parent = "tsCotas", .row = 0, .column = 2, .caption = "Exclui", .stacked = true, .menuOf = "dbgCota", .shortcut = "Ctrl+Del"},
          {.name = "b_todas_cota", .kind = Kind::Button, .parent = "tsCotas", .row = 0, .column = 3, .caption = "Adicionar Todas", .stacked = true},
 
          {.name = "TabSheet3", .kind = Kind::Page, .parent = "PageControl1", .caption = "Equipe Vendas"},

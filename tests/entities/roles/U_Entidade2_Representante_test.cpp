@@ -1,5 +1,6 @@
 #include "entities/roles/U_Entidade2_Representante.h"
 
+#include <QAction>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -735,6 +736,38 @@ TEST_F(Representante, F3InTheLimitAndThePasswordOpensTheAccountSearch)
         });
         QTest::keyClick(r.*edit, Qt::Key_F3);
         EXPECT_TRUE(aberta) << (r.*edit)->objectName().toStdString();
+    }
+}
+
+// The quota list's pop-up menu adds (Insert) and removes (Ctrl+Del) as its
+// buttons do.
+TEST_F(Representante, TheQuotaMenuAddsAndRemovesAsItsButtons)
+{
+    TF_PesquisaGlobal pesquisa;
+    F_PesquisaGlobal = &pesquisa;
+    const auto solta = qScopeGuard([] { F_PesquisaGlobal = nullptr; });
+    run(QStringLiteral("UPDATE ZELVA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'OUTR';"));
+    const struct {
+        const char* item;
+        const char* atalho;
+        bool pesquisa;
+        const char* pergunta;
+    } casos[] = {{"Adiciona", "Ins", true, ""}, {"Exclui", "Ctrl+Del", false, "Deseja excluir registro?"}};
+    for (const auto& c : casos) {
+        TF_Entidade2_Representante& r = agente();
+        r.FormShow();
+        QAction* item = nullptr;
+        for (QAction* a : r.dbgCota->actions())
+            if (a->text() == QString::fromUtf8(c.item))
+                item = a;
+        ASSERT_NE(item, nullptr) << c.item;
+        EXPECT_EQ(item->shortcut(), QKeySequence(QString::fromLatin1(c.atalho))) << c.item;
+        if (c.pesquisa)
+            responder.expectForm(QStringLiteral("F_PesquisaGlobal"), [](QDialog&) { return mrCancel; });
+        else
+            responder.expectMessage(QString::fromUtf8(c.pergunta), mrNo);
+        item->trigger();
+        EXPECT_EQ(r.Q_Cota.RecordCount(), 1) << c.item;
     }
 }
 
