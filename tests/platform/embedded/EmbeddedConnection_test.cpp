@@ -312,6 +312,30 @@ TEST(EmbeddedEngine, SequenceInInsert)
     EXPECT_EQ(r.rows[2][1].toString(), QStringLiteral("c"));
 }
 
+// An INSERT ... SELECT draws each of its sequences once a row, the numbers
+// following on one another and on from there for the next session.
+TEST(EmbeddedEngine, SequencesDrawnForEveryRowOfAnInsertSelect)
+{
+    TestDatabase db(
+        QStringLiteral("CREATE SEQUENCE ZELVA.SEQ_A;\nCREATE SEQUENCE ZELVA.SEQ_B START WITH 100 INCREMENT BY 10;\n"
+                       "CREATE TABLE ZELVA.ORIGEM (NOME VARCHAR2(20));\n"
+                       "INSERT INTO ZELVA.ORIGEM VALUES ('a');\nINSERT INTO ZELVA.ORIGEM VALUES ('b');\n"
+                       "INSERT INTO ZELVA.ORIGEM VALUES ('c');\n"
+                       "CREATE TABLE ZELVA.T (A NUMBER(9), B NUMBER(9), NOME VARCHAR2(20));\n"));
+    auto& c = db.connection();
+    (void)run(c, QStringLiteral("INSERT INTO ZELVA.T (A, B, NOME) SELECT ZELVA.SEQ_A.NEXTVAL, ZELVA.SEQ_B.NEXTVAL, NOME"
+                                " FROM ZELVA.ORIGEM"));
+    const Result r = run(c, QStringLiteral("SELECT A || '/' || B FROM ZELVA.T ORDER BY A"));
+    QStringList chaves;
+    for (const auto& row : r.rows)
+        chaves << row[0].toString();
+    EXPECT_EQ(chaves.join(u' '), QStringLiteral("1/100 2/110 3/120"));
+    EXPECT_EQ(scalar(c, QStringLiteral("SELECT ZELVA.SEQ_B.CURRVAL FROM DUAL")).toLongLong(), 120);
+    auto other = db.login(QStringLiteral("ZELVA"), QString::fromLatin1(TestDatabase::kOwnerPassword));
+    EXPECT_EQ(scalar(*other, QStringLiteral("SELECT ZELVA.SEQ_A.NEXTVAL FROM DUAL")).toLongLong(), 4);
+    EXPECT_EQ(scalar(c, QStringLiteral("SELECT ZELVA.SEQ_A.NEXTVAL FROM DUAL")).toLongLong(), 5);
+}
+
 // A column whose default is a sequence's next value takes it when an insert
 // leaves it out, as Oracle's identity-like defaults do.
 TEST(EmbeddedEngine, SequenceAsDefault)
