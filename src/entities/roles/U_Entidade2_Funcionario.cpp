@@ -12,6 +12,7 @@
 #include "entities/roles/FuncionarioRegras.h"
 #include "entities/roles/FuncionarioSql.h"
 #include "entities/roles/U_Entidade2_Detalhe_Funcionario_Empresa.h"
+#include "entities/roles/U_Entidade2_Funcionario_Dependente.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
 #include "frame/forms/FormRules.h"
@@ -596,6 +597,8 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(QWidget* parent)
     m_regraCodigoRe = PegaConfiguracao(QStringLiteral("CODIGO_RE_FUNCIONARIO")).toString();
     m_funcaoMotorista = PegaConfiguracao(QStringLiteral("CODIGO_FUNCAO_MOTORISTA")).toString();
     m_administraPermissoes = VerificaRoleUsuario(QStringLiteral("ZELVA_ADMIN")) || PegaUsuario().toUpper() == u"ZELVA";
+    dbgDependentes->Columns.FindByField(QStringLiteral("CPF"))->EditMask =
+        TF_Entidade2_Funcionario_Dependente::MascaraCpf();
     ligaPesquisas();
     ligaPermissoes();
     for (TDataSource* lista : {&dsFuncEmpresa, &dsFuncSubordinado, &dsFuncDependente, &dsArquivo})
