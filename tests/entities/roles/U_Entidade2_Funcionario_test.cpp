@@ -17,8 +17,10 @@
 #include "entities/roles/U_Entidade2_Funcionario_Dependente.h"
 #include "entities/roles/U_Entidade2_Funcionario_Empresa.h"
 #include "entities/roles/U_Entidade2_Funcionario_Subordinado.h"
+#include "frame/search/C_PesquisaGlobal.h"
 #include "platform/core/Errors.h"
 #include "platform/embedded/EmbeddedConnection.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DateEdit.h"
@@ -676,6 +678,38 @@ TEST_F(Funcionario, ASubordinateMustWorkInTheSupervisorsCompany)
         }
     }
     EXPECT_EQ(lista(f.qryFuncSubordinado, "CODIGO_SUBORDINADO"), QStringList({"3", "2"}));
+}
+
+// The admission's CAGED is searched by its code; the record keeps the
+// row's key, whose description shows beside it. A search given up keeps
+// what was there.
+TEST_F(Funcionario, TheAdmissionCagedIsSearchedByCodeAndKeptByKey)
+{
+    TF_Entidade2_Funcionario& f = funcionario(kDemo);
+    ASSERT_EQ(campo("ID_CAGED_ADMISSAO").AsString(), QStringLiteral("1"));
+    struct Caso {
+        const char* escolhido;  // empty: the search is given up
+        const char* chave;
+        const char* descricao;
+    } const casos[] = {
+        {"31", "2", "DISPENSA SEM JUSTA CAUSA"},
+        {"10", "1", "PRIMEIRO EMPREGO"},
+        {"", "1", "PRIMEIRO EMPREGO"},
+    };
+    for (const Caso& c : casos) {
+        QStringList oferecidos;
+        responder.expectForm(QStringLiteral("F_PesquisaGlobal"), [&](QDialog& d) {
+            TQuery& q = static_cast<TF_PesquisaGlobal&>(d).Query;
+            oferecidos = lista(q, "Código");
+            return *c.escolhido && q.Locate(QStringLiteral("Código"), {QString::fromLatin1(c.escolhido)}) ? mrOk
+                                                                                                          : mrCancel;
+        });
+        f.btnCaged->click();
+        EXPECT_EQ(oferecidos, (QStringList{"10", "31"})) << c.escolhido;
+        EXPECT_EQ(campo("ID_CAGED_ADMISSAO").AsString(), QString::fromLatin1(c.chave)) << c.escolhido;
+        EXPECT_EQ(campo("DESCRICAO_CAGEDA").AsString(), QString::fromLatin1(c.descricao)) << c.escolhido;
+        EXPECT_EQ(f.dbeCaged->text(), QString::fromLatin1(c.chave)) << c.escolhido;
+    }
 }
 
 // The dependants' list shows each CPF in the configuration's mask, as the
