@@ -38,10 +38,13 @@ void PesquisaCampo(TQuery& registro, const CampoPesquisa& campo, QWidget* edit, 
 {
     if (edit && edit->isEnabled() && edit->isVisibleTo(edit->window()))
         edit->setFocus();
-    const QVariant escolhido =
+    QVariant escolhido =
         EscolheNaPesquisa(QString::fromUtf8(campo.pesquisa), campo.resultado, campo.palavra, parametros);
     if (escolhido.isNull() || !escolhido.isValid())
         return;
+    if (*campo.colunaEscolhida)
+        escolhido = PegaValorCampo(QString::fromLatin1(campo.tabela), QString::fromLatin1(campo.chave),
+                                   QString::fromLatin1(campo.colunaEscolhida), QString(), escolhido);
     if (!emEdicao(registro))
         registro.Edit();
     registro.FieldByName(QString::fromLatin1(campo.coluna)).SetAsString(escolhido.toString());

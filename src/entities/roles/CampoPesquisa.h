@@ -37,6 +37,10 @@ struct CampoPesquisa {
     // The search writes the code and stops: the edit's own check waits for
     // the user to leave it.
     bool pesquisaSemSaida = false;
+    // The column of tabela the search's result is, when the field keeps the
+    // row's key (chave) instead: the search writes the key of the row
+    // holding the chosen value.
+    const char* colunaEscolhida = "";
 };
 
 using ParametrosPesquisa = std::vector<std::pair<QString, QVariant>>;

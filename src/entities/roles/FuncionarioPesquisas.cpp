@@ -134,6 +134,11 @@ std::span<const PesquisaFolha> pesquisasFolha()
         .pesquisa = "SELECT /*PRG #4375*/ DESCRICAO \"Descrição\", CODIGO_CATEGORIA_TRABALHADOR \"Código\", ID_CATEGORIA_TRABALHADOR \"Chave\""
                     " FROM ZELVA_RH.CATEGORIA_TRABALHADOR WHERE DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO", .resultado = 3,
         .tabela = "ZELVA_RH.CATEGORIA_TRABALHADOR", .descricao = "DESCRICAO", .chave = "ID_CATEGORIA_TRABALHADOR", .destino = "DESCRICAO_CATEGORIA"}},
+    {"dbeCaged", "btnCaged", {.coluna = "ID_CAGED_ADMISSAO",
+        .pesquisa = "SELECT /*PRG #4375*/ CODIGO_CAGED \"Código\", DESCRICAO \"Descrição\" FROM ZELVA_RH.CAGED"
+                    " WHERE DESCRICAO LIKE :WordSearch ORDER BY CODIGO_CAGED", .resultado = 1,
+        .tabela = "ZELVA_RH.CAGED", .descricao = "DESCRICAO", .chave = "ID_CAGED", .destino = "DESCRICAO_CAGEDA",
+        .colunaEscolhida = "CODIGO_CAGED"}},
     {"dbeBancoFgts", "btnBancoFgts", {.coluna = "CODIGO_BANCO_FGTS",
         .pesquisa = "SELECT /*PRG #4375*/ T.NOME \"Nome\", T.CODIGO_BANCO \"Código\" FROM ZELVA_FIN.BANCO T"
                     " WHERE T.NOME LIKE :WordSearch ORDER BY T.NOME",

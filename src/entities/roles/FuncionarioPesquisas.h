@@ -30,7 +30,8 @@ struct PesquisaFolha {
 };
 
 // The payroll look-ups that need no rule of their own beside the
-// description: the "Identificação" page and the FGTS bank.
+// description: the "Identificação" page, the admission's CAGED and the
+// FGTS bank.
 std::span<const PesquisaFolha> pesquisasFolha();
 
 }  // namespace pesquisa_funcionario

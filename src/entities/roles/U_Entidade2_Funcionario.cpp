@@ -12,6 +12,7 @@
 #include "entities/roles/FuncionarioRegras.h"
 #include "entities/roles/FuncionarioSql.h"
 #include "entities/roles/U_Entidade2_Detalhe_Funcionario_Empresa.h"
+#include "entities/roles/U_Entidade2_Funcionario_Dependente.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
 #include "frame/forms/FormRules.h"
@@ -239,19 +240,24 @@ const forms::FormDeclaration& declaracao()
          {.kind = Kind::Text, .parent = "tsIdentificacao", .row = 8, .column = 3, .dataSource = "dsFuncionario", .field = "DESCRICAO_FUNCAO", .width = 240},
          {.kind = Kind::CheckBox, .parent = "tsIdentificacao", .row = 9, .column = 3, .dataSource = "dsFuncionario", .field = "ESTAGIARIO", .caption = "Estagiário", .values = "1;0"},
 
-         {.name = "tsAdmissao", .kind = Kind::Page, .parent = "pcFolha", .caption = "Admissão", .grid = true},
-         {.name = "dbeDataAdmissao", .kind = Kind::DateEdit, .parent = "tsAdmissao", .row = 0, .column = 1, .dataSource = "dsFuncionario", .field = "DATA_ADMISSAO", .caption = "Data Admissão", .width = 100},
-         {.name = "cbPrimeiroPeriodo", .kind = Kind::DropDownList, .parent = "tsAdmissao", .row = 1, .column = 1, .dataSource = "dsFuncionario", .field = "DIAS_PRIMEIRO_PERIODO", .caption = "Primeiro Período", .width = 70, .items = "30;45;60;90"},
-         {.kind = Kind::Text, .parent = "tsAdmissao", .row = 1, .column = 2, .dataSource = "dsFuncionario", .field = "DATA_INICIO_EXPERIENCIA", .caption = "Início"},
-         {.kind = Kind::Text, .parent = "tsAdmissao", .row = 1, .column = 3, .dataSource = "dsFuncionario", .field = "DATA_FINAL_EXPERIENCIA", .caption = "Final"},
-         {.name = "dbeProrrogacao", .parent = "tsAdmissao", .row = 2, .column = 1, .dataSource = "dsFuncionario", .field = "DIAS_PRORROGACAO", .caption = "Prorrogação", .width = 70},
-         {.kind = Kind::Text, .parent = "tsAdmissao", .row = 2, .column = 2, .dataSource = "dsFuncionario", .field = "DATA_INICIO_PRORROGACAO", .caption = "Início"},
-         {.kind = Kind::Text, .parent = "tsAdmissao", .row = 2, .column = 3, .dataSource = "dsFuncionario", .field = "DATA_FINAL_PRORROGACAO", .caption = "Final"},
-         {.name = "dbeSalarioContratual", .kind = Kind::AmountEdit, .parent = "tsAdmissao", .row = 3, .column = 1, .dataSource = "dsFuncionario", .field = "SALARIO_CONTRATUAL", .caption = "Salário Contratual", .width = 110},
-         {.kind = Kind::CheckBox, .parent = "tsAdmissao", .row = 4, .column = 1, .dataSource = "dsFuncionario", .field = "APRENDIZ", .caption = "Aprendiz", .values = "1;0"},
-         {.kind = Kind::CheckBox, .parent = "tsAdmissao", .row = 5, .column = 1, .dataSource = "dsFuncionario", .field = "CONTRIBUICAO_SINDICAL_ADMISSAO", .caption = "Contribuiu Sindical Ano Admissão", .values = "1;0", .columnSpan = 3},
-         {.kind = Kind::RadioGroup, .parent = "tsAdmissao", .row = 6, .column = 0, .dataSource = "dsFuncionario", .field = "PERIODICIDADE_EXAME", .caption = "Periodicidade", .items = "6 meses;12 meses", .values = "6;12", .columnSpan = 2},
-         {.kind = Kind::DateEdit, .parent = "tsAdmissao", .row = 6, .column = 3, .dataSource = "dsFuncionario", .field = "DATA_ULTIMO_EXAME", .caption = "Realizado em", .width = 100},
+         {.name = "tsAdmissao", .kind = Kind::Page, .parent = "pcFolha", .caption = "Admissão"},
+         {.name = "dbeCaged", .parent = "tsAdmissao", .row = 0, .dataSource = "dsFuncionario", .field = "ID_CAGED_ADMISSAO", .caption = "Caged", .width = 60, .lookup = "btnCaged"},
+         {.name = "btnCaged", .kind = Kind::LookupButton, .parent = "tsAdmissao", .row = 0, .column = 1},
+         {.kind = Kind::Text, .parent = "tsAdmissao", .row = 0, .column = 2, .dataSource = "dsFuncionario", .field = "DESCRICAO_CAGEDA", .width = 300},
+         {.name = "dbeDataAdmissao", .kind = Kind::DateEdit, .parent = "tsAdmissao", .row = 1, .dataSource = "dsFuncionario", .field = "DATA_ADMISSAO", .caption = "Data Admissão", .width = 100},
+         {.name = "gbContratoExperiencia", .kind = Kind::GroupBox, .parent = "tsAdmissao", .row = 2, .caption = "Contrato Experiência"},
+         {.name = "cbPrimeiroPeriodo", .kind = Kind::DropDownList, .parent = "gbContratoExperiencia", .row = 0, .column = 0, .dataSource = "dsFuncionario", .field = "DIAS_PRIMEIRO_PERIODO", .caption = "Primeiro Período", .width = 70, .items = "30;45;60;90"},
+         {.kind = Kind::Text, .parent = "gbContratoExperiencia", .row = 0, .column = 1, .dataSource = "dsFuncionario", .field = "DATA_INICIO_EXPERIENCIA", .caption = "Início", .width = 90},
+         {.kind = Kind::Text, .parent = "gbContratoExperiencia", .row = 0, .column = 2, .dataSource = "dsFuncionario", .field = "DATA_FINAL_EXPERIENCIA", .caption = "Final", .width = 90},
+         {.name = "dbeProrrogacao", .parent = "gbContratoExperiencia", .row = 1, .column = 0, .dataSource = "dsFuncionario", .field = "DIAS_PRORROGACAO", .caption = "Prorrogação", .width = 70},
+         {.kind = Kind::Text, .parent = "gbContratoExperiencia", .row = 1, .column = 1, .dataSource = "dsFuncionario", .field = "DATA_INICIO_PRORROGACAO", .caption = "Início", .width = 90},
+         {.kind = Kind::Text, .parent = "gbContratoExperiencia", .row = 1, .column = 2, .dataSource = "dsFuncionario", .field = "DATA_FINAL_PRORROGACAO", .caption = "Final", .width = 90},
+         {.name = "dbeSalarioContratual", .kind = Kind::AmountEdit, .parent = "tsAdmissao", .row = 3, .dataSource = "dsFuncionario", .field = "SALARIO_CONTRATUAL", .caption = "Salário Contratual", .width = 110},
+         {.kind = Kind::CheckBox, .parent = "tsAdmissao", .row = 4, .dataSource = "dsFuncionario", .field = "APRENDIZ", .caption = "Aprendiz", .values = "1;0"},
+         {.kind = Kind::CheckBox, .parent = "tsAdmissao", .row = 5, .dataSource = "dsFuncionario", .field = "CONTRIBUICAO_SINDICAL_ADMISSAO", .caption = "Contribuiu Sindical Ano Admissão", .values = "1;0"},
+         {.name = "gbExameMedico", .kind = Kind::GroupBox, .parent = "tsAdmissao", .row = 6, .caption = "Exame Médico"},
+         {.kind = Kind::RadioGroup, .parent = "gbExameMedico", .row = 0, .dataSource = "dsFuncionario", .field = "PERIODICIDADE_EXAME", .caption = "Periodicidade", .items = "6 meses;12 meses", .values = "6;12"},
+         {.kind = Kind::DateEdit, .parent = "gbExameMedico", .row = 0, .column = 1, .dataSource = "dsFuncionario", .field = "DATA_ULTIMO_EXAME", .caption = "Realizado em", .width = 100},
 
          {.name = "tsDependentes", .kind = Kind::Page, .parent = "pcFolha", .caption = "Dependentes"},
          {.name = "dbgDependentes", .kind = Kind::Grid, .parent = "tsDependentes", .row = 0, .dataSource = "dsFuncDependente", .readOnly = ReadOnlyRule::Always},
@@ -518,7 +524,11 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(QWidget* parent)
                        {"btnCategoria", &F::btnCategoria},
                        {"dbeFuncaoFolha", &F::dbeFuncaoFolha},
                        {"btnFuncaoFolha", &F::btnFuncaoFolha},
+                       {"dbeCaged", &F::dbeCaged},
+                       {"btnCaged", &F::btnCaged},
                        {"dbeDataAdmissao", &F::dbeDataAdmissao},
+                       {"gbContratoExperiencia", &F::gbContratoExperiencia},
+                       {"gbExameMedico", &F::gbExameMedico},
                        {"cbPrimeiroPeriodo", &F::cbPrimeiroPeriodo},
                        {"dbeProrrogacao", &F::dbeProrrogacao},
                        {"dbgDependentes", &F::dbgDependentes},
@@ -596,6 +606,8 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(QWidget* parent)
     m_regraCodigoRe = PegaConfiguracao(QStringLiteral("CODIGO_RE_FUNCIONARIO")).toString();
     m_funcaoMotorista = PegaConfiguracao(QStringLiteral("CODIGO_FUNCAO_MOTORISTA")).toString();
     m_administraPermissoes = VerificaRoleUsuario(QStringLiteral("ZELVA_ADMIN")) || PegaUsuario().toUpper() == u"ZELVA";
+    dbgDependentes->Columns.FindByField(QStringLiteral("CPF"))->EditMask =
+        TF_Entidade2_Funcionario_Dependente::MascaraCpf();
     ligaPesquisas();
     ligaPermissoes();
     for (TDataSource* lista : {&dsFuncEmpresa, &dsFuncSubordinado, &dsFuncDependente, &dsArquivo})

@@ -8,6 +8,7 @@
 #include "platform/database/DataSource.h"
 #include "platform/database/Query.h"
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -160,7 +161,11 @@ public:
     LookupButton* btnCategoria;
     TDBEdit* dbeFuncaoFolha;
     LookupButton* btnFuncaoFolha;
+    TDBEdit* dbeCaged;
+    LookupButton* btnCaged;
     DateEdit* dbeDataAdmissao;
+    QGroupBox* gbContratoExperiencia;
+    QGroupBox* gbExameMedico;
     TDBComboBox* cbPrimeiroPeriodo;
     TDBEdit* dbeProrrogacao;
     TDBGrid* dbgDependentes;

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "entities/registry/DemonstracaoEntidade.h"
+#include "entities/registry/EntidadeRegras.h"
 #include "entities/roles/CampoPesquisa.h"
 #include "entities/roles/FuncionarioRegras.h"
 #include "frame/DatabaseRoutines.h"
@@ -147,9 +148,14 @@ TF_Entidade2_Funcionario_Dependente::TF_Entidade2_Funcionario_Dependente(QWidget
     LigaCampoPesquisa(qryFuncDependente, kNacionalidade, dbeNacionalidade, btnNacionalidade);
     LigaCampoPesquisa(qryFuncDependente, kEstadoCivil, dbeEstadoCivil, btnEstadoCivil);
     LigaCampoPesquisa(qryFuncDependente, kUf, dbeUf, btnUf);
-    dbeCpf->SetEditMask(PegaConfiguracao(QStringLiteral("MASCARA_CPF")).toString());
+    dbeCpf->SetEditMask(MascaraCpf());
     defineRegistro(qryFuncDependente, dsDependente);
     setDesignSize(QSize(760, 470));
+}
+
+QString TF_Entidade2_Funcionario_Dependente::MascaraCpf()
+{
+    return MascaraEdicao(PegaConfiguracao(QStringLiteral("MASCARA_CPF")).toString());
 }
 
 void TF_Entidade2_Funcionario_Dependente::PreparaDetalhe(int CFunc, int, bool Insere)

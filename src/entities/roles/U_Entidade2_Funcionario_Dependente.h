@@ -38,6 +38,10 @@ public:
     DateEdit* dbeFrequenciaEscolar;
     DateEdit* dbeUltimaVacinacao;
 
+    // The edit mask of a dependant's CPF, the configuration's: the dialog's
+    // edit and the lists of dependants show it.
+    [[nodiscard]] static QString MascaraCpf();
+
     // The opener's list, brought to the saved dependant.
     std::function<void(int idDependente)> AtualizaLista;
 

@@ -573,12 +573,14 @@ const forms::FormDeclaration kTransportadora{
                 {.grid = "dbgRateio", .field = "CODIGO_ESPECIE1", .caption = "Espécie", .width = 70},
                 {.grid = "dbgRateio", .field = "PERCENTUAL2", .caption = "%", .width = 60, .format = "0.###"},
                 {.grid = "dbgRateio", .field = "CODIGO_ESPECIE2", .caption = "Espécie", .width = 70},
-                {.grid = "dbgFreteVenda", .field = "CODIGO_EMPRESA", .caption = "Empresa", .width = 60},
+                {.grid = "dbgFreteVenda", .field = "CODIGO_EMPRESA", .caption = "Empresa", .width = 70,
+                 .ellipsis = true},
                 {.grid = "dbgFreteVenda", .field = "NOME_EMPRESA", .caption = "Nome", .width = 200},
-                {.grid = "dbgFreteVenda", .field = "ID_CALCULO_FRETE", .caption = "Método Cálculo", .width = 90},
+                {.grid = "dbgFreteVenda", .field = "ID_CALCULO_FRETE", .caption = "Método Cálculo", .width = 100,
+                 .ellipsis = true},
                 {.grid = "dbgFreteVenda", .field = "DESCRICAO_CALCULO_FRETE", .caption = "Descrição", .width = 160},
                 {.grid = "dbgFreteVenda", .field = "ID_CALCULO_TRANSBORDO", .caption = "Método Transbordo",
-                 .width = 100},
+                 .width = 110, .ellipsis = true},
                 {.grid = "dbgFreteVenda", .field = "DESCRICAO_CALCULO_TRANSBORDO",
                  .caption = "Descrição Cálculo Transbordo", .width = 160},
                 {.grid = "dbgSerie", .field = "CODIGO_EMPRESA", .caption = "Empresa", .width = 60},
@@ -634,6 +636,8 @@ const forms::FormDeclaration kTransportadora{
                  {.control = "b_ExcluiRateio", .event = Event::Click, .handler = "b_ExcluiRateioClick"},
                  {.control = "b_AdicionaFreteVenda", .event = Event::Click, .handler = "b_AdicionaFreteVendaClick"},
                  {.control = "b_ExcluiFreteVenda", .event = Event::Click, .handler = "b_ExcluiFreteVendaClick"},
+                 {.control = "dbgFreteVenda", .event = Event::EditButtonClick,
+                  .handler = "dbgFreteVendaEditButtonClick"},
                  {.control = "b_AdicionaSeguro", .event = Event::Click, .handler = "b_AdicionaSeguroClick"},
                  {.control = "b_ModificaSeguro", .event = Event::Click, .handler = "b_ModificaSeguroClick"},
                  {.control = "b_ExcluiSeguro", .event = Event::Click, .handler = "b_ExcluiSeguroClick"},
@@ -822,6 +826,7 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(QWidget* parent)
                        {"b_ExcluiRateioClick", &T::b_ExcluiRateioClick},
                        {"b_AdicionaFreteVendaClick", &T::b_AdicionaFreteVendaClick},
                        {"b_ExcluiFreteVendaClick", &T::b_ExcluiFreteVendaClick},
+                       {"dbgFreteVendaEditButtonClick", &T::dbgFreteVendaEditButtonClick},
                        {"b_AdicionaSeguroClick", &T::b_AdicionaSeguroClick},
                        {"b_ModificaSeguroClick", &T::b_ModificaSeguroClick},
                        {"b_ExcluiSeguroClick", &T::b_ExcluiSeguroClick},
@@ -853,9 +858,9 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(QWidget* parent)
     dbgRateio->OnKeyDown = [this](int& key, Qt::KeyboardModifiers shift) { dbgRateioKeyDown(key, shift); };
     dbgRateio->OnColExit = [this](TGridViewColumn& coluna) { dbgRateioColExit(coluna); };
     dbgFreteVenda->OnKeyDown = [this](int& key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_F3) {
+        if (key == Qt::Key_F3 && dbgFreteVenda->FocusedColumn()) {
             key = 0;
-            dbgFreteVendaPesquisa();
+            dbgFreteVendaEditButtonClick(*dbgFreteVenda->FocusedColumn());
         }
     };
     QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
@@ -1741,13 +1746,10 @@ const ColunaFreteVenda kColunasFreteVenda[] = {
     {"ID_CALCULO_TRANSBORDO", "DESCRICAO_CALCULO_TRANSBORDO", "F3 - Pesquisa Método Cálculo "},
 };
 
-const ColunaFreteVenda* colunaFreteVenda(const TDBGrid& grade)
+const ColunaFreteVenda* colunaFreteVenda(const QString& campo)
 {
-    const TField* campo = grade.SelectedField();
-    if (!campo)
-        return nullptr;
     for (const ColunaFreteVenda& c : kColunasFreteVenda)
-        if (campo->FieldName() == QLatin1String(c.codigo))
+        if (campo.compare(QLatin1String(c.codigo), Qt::CaseInsensitive) == 0)
             return &c;
     return nullptr;
 }
@@ -1756,13 +1758,15 @@ const ColunaFreteVenda* colunaFreteVenda(const TDBGrid& grade)
 
 void TF_Entidade2_Transportadora::dbgFreteVendaColEnter()
 {
-    const ColunaFreteVenda* coluna = colunaFreteVenda(*dbgFreteVenda);
+    const TField* campo = dbgFreteVenda->SelectedField();
+    const ColunaFreteVenda* coluna = campo ? colunaFreteVenda(campo->FieldName()) : nullptr;
     lblStatusFreteVenda->setText(coluna ? QString::fromUtf8(coluna->status) : QStringLiteral(" "));
 }
 
-void TF_Entidade2_Transportadora::dbgFreteVendaPesquisa()
+// F3 in the grid comes here too, with the current column.
+void TF_Entidade2_Transportadora::dbgFreteVendaEditButtonClick(TGridViewColumn& Column)
 {
-    const ColunaFreteVenda* coluna = colunaFreteVenda(*dbgFreteVenda);
+    const ColunaFreteVenda* coluna = colunaFreteVenda(Column.BoundFieldName());
     if (!coluna)
         return;
     TQuery& frete = Q_Transportadora_Frete_Venda;

@@ -240,7 +240,9 @@ public:
     void Q_Transportadora_Frete_VendaBeforePost(TQuery& DataSet);
     // F3 on the company or a method column of the sales-freight grid
     // searches it; the line under the grid says which search F3 opens.
-    void dbgFreteVendaPesquisa();
+    // The search of the code column's "..." or of F3 in it: the company, or
+    // one of the two freight methods, with its description.
+    void dbgFreteVendaEditButtonClick(TGridViewColumn& Column);
     void dbgFreteVendaColEnter();
     void b_AdicionaSeguroClick();
     void b_ModificaSeguroClick();

@@ -46,10 +46,10 @@ QString kindName(MemberKind kind)
 
 QString eventName(Event event)
 {
-    static const char* const names[] = {"Click",       "Exit",        "DblClick",    "TitleClick",   "BeforeOpen",
-                                        "AfterOpen",   "AfterScroll", "BeforeInsert", "OnNewRecord", "AfterInsert",
-                                        "BeforeEdit",  "BeforePost",  "AfterPost",   "BeforeCancel", "AfterCancel",
-                                        "BeforeDelete", "AfterDelete", "OnCalcFields"};
+    static const char* const names[] = {"Click",       "Exit",         "DblClick",    "TitleClick",   "EditButtonClick",
+                                        "BeforeOpen",  "AfterOpen",    "AfterScroll", "BeforeInsert", "OnNewRecord",
+                                        "AfterInsert", "BeforeEdit",   "BeforePost",  "AfterPost",    "BeforeCancel",
+                                        "AfterCancel", "BeforeDelete", "AfterDelete", "OnCalcFields"};
     return QString::fromLatin1(names[int(event)]);
 }
 
@@ -62,7 +62,8 @@ unsigned supplied(Event event)
     case Event::Click:
     case Event::Exit:
     case Event::DblClick: return kTakesSender;
-    case Event::TitleClick: return kTakesSender | kTakesColumn;
+    case Event::TitleClick:
+    case Event::EditButtonClick: return kTakesSender | kTakesColumn;
     default: return kTakesDataSet;
     }
 }
@@ -402,6 +403,8 @@ void FormBuilder::build(QWidget& form, const std::vector<BoundMember>& members)
         column->DisplayFormat = u8(col.format);
         if (*col.checkValues)
             column->CheckValues = u8(col.checkValues);
+        if (col.ellipsis)
+            column->ButtonStyle = cbsEllipsis;
     }
     for (const ControlDeclaration& c : m_declaration.controls) {
         if (*c.lookup)
@@ -446,6 +449,11 @@ void FormBuilder::build(QWidget& form, const std::vector<BoundMember>& members)
             break;
         case Event::DblClick:
             static_cast<TGridView*>(widget)->OnDblClick = [call, widget] { call({.sender = widget}); };
+            break;
+        case Event::EditButtonClick:
+            static_cast<TGridView*>(widget)->OnEditButtonClick = [call, widget](TGridViewColumn& column) {
+                call({.sender = widget, .column = &column});
+            };
             break;
         default:
             static_cast<TGridView*>(widget)->OnHeaderClick = [call, widget](TGridViewColumn& column) {

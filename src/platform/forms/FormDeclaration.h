@@ -196,6 +196,9 @@ struct ColumnDeclaration {
     const char* format = "";
     // "1;0": a check box, ticked while the field holds the first value.
     const char* checkValues = "";
+    // The "..." in the column's current cell, which clicks the grid's
+    // EditButtonClick with the column.
+    bool ellipsis = false;
 };
 
 // What a handler answers. Controls: a button's click (void() or
@@ -208,6 +211,7 @@ enum class Event {
     Exit,
     DblClick,
     TitleClick,
+    EditButtonClick,
     BeforeOpen,
     AfterOpen,
     AfterScroll,

@@ -79,13 +79,11 @@ TDBMaskEdit::TDBMaskEdit(QWidget* parent) : TDBEdit(parent) {}
 void TDBMaskEdit::SetEditMask(const QString& mask)
 {
     setInputMask(mask);
-    QLineEdit probe;
-    probe.setInputMask(mask);
-    m_emptyText = probe.text();
+    m_editMask = TEditMask(mask);
     showField(Field());
 }
 
-void TDBMaskEdit::writeField(TField& field) { field.SetText(text() == m_emptyText ? QString() : text()); }
+void TDBMaskEdit::writeField(TField& field) { field.SetText(m_editMask.Typed(text())); }
 
 // TDBMemo
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "platform/ui/DataControl.h"
+#include "platform/ui/EditMask.h"
 
 class QFocusEvent;
 
@@ -50,7 +51,7 @@ protected:
     void writeField(TField& field) override;
 
 private:
-    QString m_emptyText;  // the text of the mask with nothing typed
+    TEditMask m_editMask;
 };
 
 // The data-aware memo: lines of a text or memo column.

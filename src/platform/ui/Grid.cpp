@@ -13,6 +13,7 @@
 #include <QStyleOptionHeader>
 
 #include "platform/ui/Application.h"
+#include "platform/ui/GridCells.h"
 #include "platform/ui/GridSummary.h"
 
 namespace zelva {
@@ -165,6 +166,7 @@ TGridView::TGridView(QWidget* parent) : QTableView(parent), m_model(new GridMode
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::SingleSelection);
     hookHeader(horizontalHeader());
+    setItemDelegate(new CellDelegate(*this));
     m_model->showIn(*this);
     // The live current cell, not the signal's: a column-exit hook that ran
     // first may have moved it.
@@ -262,6 +264,7 @@ std::vector<TGridColumn> TGridView::modelColumns() const
         column.HeaderAlignment = c.HeaderAlignment();
         column.ReadOnly = c.ReadOnly;
         column.CheckValues = c.CheckValues;
+        column.EditMask = c.EditMask;
     }
     return columns;
 }
@@ -463,6 +466,39 @@ void TGridView::keyPressEvent(QKeyEvent* event)
         }
     }
     QTableView::keyPressEvent(event);
+}
+
+TGridViewColumn* TGridView::sectionColumn(int section) const
+{
+    return section >= 0 && std::size_t(section) < m_sections.size() ? m_sections[std::size_t(section)].column : nullptr;
+}
+
+bool TGridView::showsEditButton(const QModelIndex& index) const
+{
+    const TGridViewColumn* column = sectionColumn(index.column());
+    return column && column->ButtonStyle == cbsEllipsis && index == currentIndex() && !m_readOnly
+           && (m_model->flags(index) & Qt::ItemIsEditable);
+}
+
+void TGridView::editButtonClicked(TGridViewColumn& column)
+{
+    commitOpenEditor();
+    if (OnEditButtonClick)
+        OnEditButtonClick(column);
+}
+
+// A press on the "..." of the current cell clicks it, and opens no editor.
+void TGridView::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    const QModelIndex index = indexAt(at);
+    if (event->button() == Qt::LeftButton && showsEditButton(index) && editButtonRect(visualRect(index)).contains(at)) {
+        event->accept();
+        if (TGridViewColumn* column = sectionColumn(index.column()))
+            RunGuarded([&] { editButtonClicked(*column); });
+        return;
+    }
+    QTableView::mousePressEvent(event);
 }
 
 void TGridView::mouseDoubleClickEvent(QMouseEvent* event)

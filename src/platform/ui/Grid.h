@@ -30,6 +30,11 @@ namespace zelva {
 // The sort mark of a view's column; the rows' order itself is the query's.
 enum TcxDataSortOrder { soNone, soAscending, soDescending };
 
+// The button of a column's cells: none, or "..." at the right of the
+// current cell and of the cell being typed into, which clicks the grid's
+// OnEditButtonClick with the column.
+enum TColumnButtonStyle { cbsNone, cbsEllipsis };
+
 class TGridView;
 
 // What a column or band tells its grid when one of its settings changes.
@@ -86,6 +91,11 @@ public:
     // "1;0": a check box, ticked while the field holds the first value; a
     // click writes the other one, even in a grid that is not typed into.
     TGridSetting<QString> CheckValues{this};
+    // "999.999.999-99;_": the masked edit's mask (Qt's notation), over what
+    // the cells show and what is typed into them; a value typed with
+    // nothing in the mask leaves the field empty.
+    TGridSetting<QString> EditMask{this};
+    TGridSetting<TColumnButtonStyle> ButtonStyle{this, cbsNone};
 
     // The data's alignment: the one set, else the field's own (numbers on
     // the right, the rest on the left).
@@ -279,6 +289,11 @@ public:
     void ClickHeader(int index);
 
     std::function<void()> OnDblClick;
+    // The "..." of an ellipsis column was clicked, in the current cell or in
+    // the one being typed into: what was typed there is in its field before
+    // the hook runs, as for OnKeyDown, so a search started by the button or
+    // by a key sees the same row.
+    std::function<void(TGridViewColumn& column)> OnEditButtonClick;
     // Key pressed in the grid; a hook that sets key to 0 keeps it from the
     // grid. What was typed into the cell open for editing is in its field
     // before the hook runs.
@@ -324,6 +339,7 @@ protected:
     void columnsChanged();
 
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void updateGeometries() override;
@@ -331,8 +347,10 @@ protected:
 private:
     class GridModel;
     class Footer;
+    class CellDelegate;
     friend class GridModel;
     friend class Footer;
+    friend class CellDelegate;
     void fieldsChanging();
     void layoutColumns();
     // The model's columns from the grid's, in display order.
@@ -345,6 +363,12 @@ private:
     void focusMoved(QWidget* from, QWidget* to);
     // The text of a cell being typed into goes to its field.
     void commitOpenEditor();
+    // The column a section of the view shows; null past the last.
+    [[nodiscard]] TGridViewColumn* sectionColumn(int section) const;
+    // Whether the cell shows its column's "...": the current one of an
+    // ellipsis column, while the grid takes typing.
+    [[nodiscard]] bool showsEditButton(const QModelIndex& index) const;
+    void editButtonClicked(TGridViewColumn& column);
 
     TDataSource m_ownSource;
     TQueryModel* m_model;  // a GridModel

@@ -157,10 +157,12 @@ void TQueryModel::resolve(bool active)
     }
     m_fields.clear();
     m_types.clear();
+    m_masks.clear();
     for (const TGridColumn& column : m_columns) {
         const int field = active ? fieldIndexOf(*query, column.FieldName) : -1;
         m_fields.push_back(field);
         m_types.push_back(field >= 0 ? query->Fields(field).DataType() : TFieldType::Unknown);
+        m_masks.emplace_back(column.EditMask);
     }
 }
 
@@ -170,7 +172,7 @@ void TQueryModel::SetColumns(std::vector<TGridColumn> columns)
                             && std::equal(columns.begin(), columns.end(), m_columns.begin(),
                                           [](const TGridColumn& a, const TGridColumn& b) {
                                               return a.FieldName.compare(b.FieldName, Qt::CaseInsensitive) == 0
-                                                     && a.DisplayFormat == b.DisplayFormat;
+                                                     && a.DisplayFormat == b.DisplayFormat && a.EditMask == b.EditMask;
                                           });
     m_allFields = false;
     m_columns = std::move(columns);
@@ -257,7 +259,7 @@ int TQueryModel::queryRow(int row) const
 QString TQueryModel::cellText(int row, std::size_t column) const
 {
     const TQuery& query = *DataSet();
-    return query.RowDisplayText(row, m_fields[column], m_columns[column].DisplayFormat);
+    return m_masks[column].Shown(query.RowDisplayText(row, m_fields[column], m_columns[column].DisplayFormat));
 }
 
 QVariant TQueryModel::data(const QModelIndex& index, int role) const
@@ -346,6 +348,12 @@ Qt::ItemFlags TQueryModel::flags(const QModelIndex& index) const
     return result;
 }
 
+const TEditMask& TQueryModel::editMask(int column) const
+{
+    static const TEditMask none;
+    return column >= 0 && std::size_t(column) < m_masks.size() ? m_masks[std::size_t(column)] : none;
+}
+
 QStringList TQueryModel::checkValues(int column) const
 {
     if (column < 0 || std::size_t(column) >= m_columns.size() || m_columns[std::size_t(column)].CheckValues.isEmpty())
@@ -359,8 +367,10 @@ bool TQueryModel::setData(const QModelIndex& index, const QVariant& entrada, int
     const QStringList marcas = checkValues(index.column());
     // A check box writes its value for the state, as a user's typing would.
     const bool marca = !marcas.isEmpty() && role == Qt::CheckStateRole;
-    const QVariant value =
-        marca ? QVariant(entrada.toInt() == Qt::Checked ? marcas.value(0) : marcas.value(1)) : entrada;
+    const QVariant value = marca ? QVariant(entrada.toInt() == Qt::Checked ? marcas.value(0) : marcas.value(1))
+                           : entrada.typeId() == QMetaType::QString
+                               ? QVariant(editMask(index.column()).Typed(entrada.toString()))
+                               : entrada;
     if ((role != Qt::EditRole && !marca) || !index.isValid()
         || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)
         || !(flags(index) & (marcas.isEmpty() ? Qt::ItemIsEditable : Qt::ItemIsUserCheckable))

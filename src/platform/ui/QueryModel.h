@@ -13,6 +13,7 @@
 
 #include "platform/database/DataSource.h"
 #include "platform/ui/Alignment.h"
+#include "platform/ui/EditMask.h"
 
 class QStyle;
 class QTableView;
@@ -50,6 +51,9 @@ struct TGridColumn {
     // "1;0": the column is a check box, ticked while the field holds the
     // first value; a click writes the other one.
     QString CheckValues;
+    // "999.999.999-99;_": the masked edit's mask (Qt's notation), over what
+    // the cell shows and what its editor takes.
+    QString EditMask;
 };
 
 // The one table model the grids show a query through: a row per record, a
@@ -112,6 +116,8 @@ public:
     // (a value refused keeps it so too); a cell of a row other than the
     // one in edit is not taken.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // A masked column's mask; empty for others.
+    [[nodiscard]] const TEditMask& editMask(int column) const;
     // A check-box column's checked and unchecked values; empty for others.
     [[nodiscard]] QStringList checkValues(int column) const;
     void SetKeepsRowInEdit(bool keeps) { m_keepsRowInEdit = keeps; }
@@ -164,6 +170,7 @@ private:
     bool m_keepsRowInEdit = false;
     std::vector<int> m_fields;        // the query's field of each column
     std::vector<TFieldType> m_types;  // their kinds
+    std::vector<TEditMask> m_masks;   // the columns' masks
     int m_rows = 0;
     bool m_resetting = false;
     bool m_changing = false;

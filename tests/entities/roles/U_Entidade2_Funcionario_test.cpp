@@ -17,11 +17,14 @@
 #include "entities/roles/U_Entidade2_Funcionario_Dependente.h"
 #include "entities/roles/U_Entidade2_Funcionario_Empresa.h"
 #include "entities/roles/U_Entidade2_Funcionario_Subordinado.h"
+#include "frame/search/C_PesquisaGlobal.h"
 #include "platform/core/Errors.h"
 #include "platform/embedded/EmbeddedConnection.h"
+#include "platform/forms/LookupButton.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DateEdit.h"
+#include "platform/ui/Grid.h"
 #include "support/DemoEntities.h"
 
 namespace zelva::test {
@@ -677,7 +680,81 @@ TEST_F(Funcionario, ASubordinateMustWorkInTheSupervisorsCompany)
     EXPECT_EQ(lista(f.qryFuncSubordinado, "CODIGO_SUBORDINADO"), QStringList({"3", "2"}));
 }
 
+// The admission's CAGED is searched by its code; the record keeps the
+// row's key, whose description shows beside it. A search given up keeps
+// what was there.
+TEST_F(Funcionario, TheAdmissionCagedIsSearchedByCodeAndKeptByKey)
+{
+    TF_Entidade2_Funcionario& f = funcionario(kDemo);
+    ASSERT_EQ(campo("ID_CAGED_ADMISSAO").AsString(), QStringLiteral("1"));
+    struct Caso {
+        const char* escolhido;  // empty: the search is given up
+        const char* chave;
+        const char* descricao;
+    } const casos[] = {
+        {"31", "2", "DISPENSA SEM JUSTA CAUSA"},
+        {"10", "1", "PRIMEIRO EMPREGO"},
+        {"", "1", "PRIMEIRO EMPREGO"},
+    };
+    for (const Caso& c : casos) {
+        QStringList oferecidos;
+        responder.expectForm(QStringLiteral("F_PesquisaGlobal"), [&](QDialog& d) {
+            TQuery& q = static_cast<TF_PesquisaGlobal&>(d).Query;
+            oferecidos = lista(q, "Código");
+            return *c.escolhido && q.Locate(QStringLiteral("Código"), {QString::fromLatin1(c.escolhido)}) ? mrOk
+                                                                                                          : mrCancel;
+        });
+        f.btnCaged->click();
+        EXPECT_EQ(oferecidos, (QStringList{"10", "31"})) << c.escolhido;
+        EXPECT_EQ(campo("ID_CAGED_ADMISSAO").AsString(), QString::fromLatin1(c.chave)) << c.escolhido;
+        EXPECT_EQ(campo("DESCRICAO_CAGEDA").AsString(), QString::fromLatin1(c.descricao)) << c.escolhido;
+        EXPECT_EQ(f.dbeCaged->text(), QString::fromLatin1(c.chave)) << c.escolhido;
+    }
+}
+
+// The dependants' list shows each CPF in the configuration's mask, as the
+// dependant's own dialog does, however it was stored.
+TEST_F(Funcionario, TheDependantsListShowsCpfsInTheConfiguredMask)
+{
+    run(QStringLiteral("UPDATE ZELVA_RH.DEPENDENTE SET CPF = '52998224725' WHERE NOME = 'BEATRIZ SOUZA DA SILVA'"));
+    TF_Entidade2_Funcionario& f = funcionario(kDemo);
+    f.AtualizaGridDependente(-1);
+    const TColumn* cpf = f.dbgDependentes->Columns.FindByField(QStringLiteral("CPF"));
+    ASSERT_NE(cpf, nullptr);
+    QAbstractItemModel* m = f.dbgDependentes->model();
+    QStringList mostrados;
+    for (int r = 0; r < m->rowCount(); ++r)
+        mostrados << m->index(r, cpf->Index()).data().toString();
+    EXPECT_EQ(mostrados, (QStringList{"529.982.247-25", "111.444.777-35"}));
+    TF_Entidade2_Funcionario_Dependente d;
+    EXPECT_EQ(cpf->EditMask.Value(), d.dbeCpf->EditMask());
+}
+
 class Dependente : public Funcionario {};
+
+// What is typed into the CPF is kept as the mask shows it, a CPF full of
+// ones too; emptied, the CPF is blank.
+TEST_F(Dependente, TheCpfIsKeptAsTheMaskShowsIt)
+{
+    funcionario(kDemo);
+    struct Caso {
+        const char* digitado;
+        const char* guardado;
+    } const casos[] = {{"11144477735", "111.444.777-35"}, {"", ""}};
+    for (const Caso& c : casos) {
+        TF_Entidade2_Funcionario_Dependente d;
+        d.PreparaDetalheAltera(1, value(QStringLiteral("SELECT MIN(ID_DEPENDENTE) FROM ZELVA_RH.DEPENDENTE")).toInt(),
+                               true, -1);
+        d.dbeCpf->setFocus();
+        d.dbeCpf->selectAll();
+        QTest::keyClick(d.dbeCpf, Qt::Key_Delete);
+        d.dbeCpf->home(false);
+        QTest::keyClicks(d.dbeCpf, QString::fromLatin1(c.digitado));
+        d.qryFuncDependente.Post();
+        EXPECT_EQ(d.qryFuncDependente.FieldByName(QStringLiteral("CPF")).AsString(), QString::fromLatin1(c.guardado))
+            << c.digitado;
+    }
+}
 
 // A new dependant is a daughter with no dependency; only children keep
 // the school and vaccination dates, cleared at once and not restored.

@@ -20,6 +20,7 @@
 #include "platform/forms/LookupButton.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/Grid.h"
 #include "support/DemoEntities.h"
 #include "support/EnvScope.h"
 #include "support/FakeHttpServer.h"
@@ -549,6 +550,55 @@ TEST_F(Transportadora, SalesFreightGridTellsAndRunsItsSearches)
     EXPECT_EQ(frete.FieldByName(QStringLiteral("DESCRICAO_CALCULO_TRANSBORDO")).AsString(),
               QStringLiteral("Por valor da mercadoria"));
     frete.Cancel();
+}
+
+// The three code columns of the sales-freight grid carry the "..."; it
+// runs the search F3 runs, on the column it stands in.
+TEST_F(Transportadora, SalesFreightButtonsSearchAsF3Does)
+{
+    TF_PesquisaGlobal5 pesquisa;
+    F_PesquisaGlobal5 = &pesquisa;
+    const auto solta = qScopeGuard([] { F_PesquisaGlobal5 = nullptr; });
+    TF_Entidade2_Transportadora& t = transportadora(kRotaCerta);
+    TDBGrid& grade = *t.dbgFreteVenda;
+    QStringList comBotao;
+    for (int c = 0; c < grade.Columns.Count(); ++c)
+        if (grade.Columns[c].ButtonStyle == cbsEllipsis)
+            comBotao << grade.Columns[c].FieldName;
+    EXPECT_EQ(comBotao, (QStringList{"CODIGO_EMPRESA", "ID_CALCULO_FRETE", "ID_CALCULO_TRANSBORDO"}));
+
+    struct Caso {
+        const char* como;
+        int coluna;
+        const char* codigo;
+        const char* descricao;
+        const char* mostrada;
+    } const casos[] = {
+        {"...", 0, "CODIGO_EMPRESA", "NOME_EMPRESA", "Indústria de Alimentos Serra Azul S.A."},
+        {"F3", 0, "CODIGO_EMPRESA", "NOME_EMPRESA", "Indústria de Alimentos Serra Azul S.A."},
+        {"...", 2, "ID_CALCULO_FRETE", "DESCRICAO_CALCULO_FRETE", "Por valor da mercadoria"},
+        {"...", 4, "ID_CALCULO_TRANSBORDO", "DESCRICAO_CALCULO_TRANSBORDO", "Por valor da mercadoria"},
+    };
+    TQuery& frete = t.Q_Transportadora_Frete_Venda;
+    for (const Caso& c : casos) {
+        frete.Append();
+        grade.SetSelectedIndex(c.coluna);
+        responder.expectForm(QStringLiteral("F_PesquisaGlobal5"), [&](QDialog&) {
+            pesquisa.Word_Search->setText(QStringLiteral("2"));
+            pesquisa.B_LocalizaClick();
+            return pesquisa.result();
+        });
+        if (std::string_view(c.como) == "F3") {
+            int tecla = Qt::Key_F3;
+            grade.OnKeyDown(tecla, Qt::NoModifier);
+        } else {
+            grade.OnEditButtonClick(grade.Columns[c.coluna]);
+        }
+        EXPECT_EQ(frete.FieldByName(QString::fromLatin1(c.codigo)).AsInteger(), 2) << c.como << c.coluna;
+        EXPECT_EQ(frete.FieldByName(QString::fromLatin1(c.descricao)).AsString(), QString::fromUtf8(c.mostrada))
+            << c.como << c.coluna;
+        frete.Cancel();
+    }
 }
 
 // The monitoring fee and the e-mail auto text are open only while their

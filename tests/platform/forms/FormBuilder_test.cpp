@@ -569,6 +569,61 @@ TEST(FormBuilder, ACheckGroupShowsAndWritesTheIndexesOfItsBoxes)
     EXPECT_EQ(f.Q_Cliente.FieldByName(QStringLiteral("DIAS")).AsString(), QStringLiteral("0;1;3"));
 }
 
+// A list whose code column carries the "..." and answers it.
+class TF_Botao : public QDialog {
+public:
+    TQuery Q_Titulo;
+    TDataSource DS_Titulo;
+    TDBGrid* DBGrid1 = nullptr;
+    QPushButton* B_Grava = nullptr;
+    void DBGrid1EditButtonClick(TGridViewColumn& Column) { clicada = Column.BoundFieldName(); }
+    QString clicada;
+};
+
+// clang-format off
+const FormDeclaration kBotao{
+    .datasets = {{.name = "Q_Titulo", .sql = "SELECT NR, COD_BANCO FROM ZELVA.TITULO_T ORDER BY NR"}},
+    .dataSources = {{.name = "DS_Titulo", .dataset = "Q_Titulo"}},
+    .controls = {{.name = "DBGrid1", .kind = Kind::Grid, .row = 0, .dataSource = "DS_Titulo"},
+                 {.name = "B_Grava", .kind = Kind::Button, .row = 1, .caption = "&Grava"}},
+    .columns = {{.grid = "DBGrid1", .field = "NR", .caption = "Título"},
+                {.grid = "DBGrid1", .field = "COD_BANCO", .caption = "Banco", .ellipsis = true}},
+    .handlers = {{.control = "DBGrid1", .event = Event::EditButtonClick, .handler = "DBGrid1EditButtonClick"}},
+};
+// clang-format on
+
+void buildBotao(TF_Botao& f, const FormDeclaration& declaration)
+{
+    FormBuilder(declaration)
+        .Build(f, {{"Q_Titulo", &TF_Botao::Q_Titulo},
+                   {"DS_Titulo", &TF_Botao::DS_Titulo},
+                   {"DBGrid1", &TF_Botao::DBGrid1},
+                   {"B_Grava", &TF_Botao::B_Grava},
+                   {"DBGrid1EditButtonClick", &TF_Botao::DBGrid1EditButtonClick}});
+}
+
+// The column declared with the ellipsis carries it and its "..." reaches
+// the grid's handler with the column; the event on what is not a list is
+// refused, naming both.
+TEST(FormBuilder, AnEllipsisColumnsButtonReachesTheListsHandler)
+{
+    TF_Botao f;
+    buildBotao(f, kBotao);
+    EXPECT_EQ(f.DBGrid1->Columns[0].ButtonStyle.Value(), cbsNone);
+    ASSERT_EQ(f.DBGrid1->Columns[1].ButtonStyle.Value(), cbsEllipsis);
+    ASSERT_TRUE(f.DBGrid1->OnEditButtonClick);
+    f.DBGrid1->OnEditButtonClick(f.DBGrid1->Columns[1]);
+    EXPECT_EQ(f.clicada, QStringLiteral("COD_BANCO"));
+
+    FormDeclaration noBotao = kBotao;
+    noBotao.handlers[0].control = "B_Grava";
+    TF_Botao g;
+    const QString error = test::errorOf([&] { buildBotao(g, noBotao); });
+    EXPECT_TRUE(error.contains(QStringLiteral("B_Grava")) && error.contains(QStringLiteral("EditButtonClick")))
+        << error.toStdString();
+    EXPECT_EQ(g.DBGrid1, nullptr);
+}
+
 TEST(FormBuilder, PagesGoIntoTheTabsTheScreenMade)
 {
     TF_Abas f;

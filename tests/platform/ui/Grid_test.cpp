@@ -1,5 +1,6 @@
 #include "platform/ui/Grid.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -10,12 +11,14 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
 #include "platform/database/QtSqlConnection.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "support/ErrorText.h"
 #include "support/ModelWatch.h"
@@ -642,4 +645,162 @@ TEST_F(Grid, EditingByRowKeepsTheRowInEdit)
     Q_Item.Post();
     EXPECT_EQ(Q_Item.FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("Feijão P"));
     EXPECT_EQ(cell(grid, 0, 1), QStringLiteral("Arroz"));
+}
+
+// cell buttons and masks
+
+namespace {
+
+// A grid shown on a window of its own, active, so that presses, focus and
+// the cell editors behave as they do for a user.
+struct ShownGrid {
+    explicit ShownGrid(TQuery& query)
+    {
+        auto* layout = new QVBoxLayout(&form);
+        layout->addWidget(grid);
+        grid->SetDataSet(&query);
+        form.resize(500, 200);
+        form.show();
+        QApplication::setActiveWindow(&form);
+    }
+    // A press where a cell's "..." stands: its right end, half its height.
+    void pressButtonOf(int row, int column) const
+    {
+        const QRect cell = grid->visualRect(grid->model()->index(row, column));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 3, cell.center().y()));
+    }
+    QWidget form;
+    TDBGrid* grid = new TDBGrid;
+};
+
+// Whether a cell of the grid is open for typing.
+bool cellOpen(const TDBGrid& grid)
+{
+    const QList<QLineEdit*> editors = grid.viewport()->findChildren<QLineEdit*>();
+    return std::any_of(editors.begin(), editors.end(), [](const QLineEdit* e) { return e->isVisible(); });
+}
+
+}  // namespace
+
+// The "..." of an ellipsis column answers in the current cell only, and
+// only while the grid takes typing; it opens no editor.
+TEST_F(Grid, EllipsisOfTheCurrentCellClicksTheGridWithItsColumn)
+{
+    struct Case {
+        const char* what;
+        int currentRow, currentColumn;
+        int pressRow, pressColumn;
+        bool readOnly;
+        const char* clicked;  // the column the hook was given; empty: no call
+    } const cases[] = {
+        {"current cell of the ellipsis column", 1, 1, 1, 1, false, "NOME"},
+        {"another row of the ellipsis column", 0, 1, 2, 1, false, ""},
+        {"current cell of a column without it", 1, 2, 1, 2, false, ""},
+        {"grid that takes no typing", 1, 1, 1, 1, true, ""},
+    };
+    for (const Case& c : cases) {
+        ShownGrid shown(Q_Item);
+        TDBGrid& grid = *shown.grid;
+        grid.AddColumn(QStringLiteral("CD"));
+        grid.AddColumn(QStringLiteral("NOME")).ButtonStyle = cbsEllipsis;
+        grid.AddColumn(QStringLiteral("PRECO"));
+        grid.SetReadOnly(c.readOnly);
+        QStringList clicked;
+        grid.OnEditButtonClick = [&](TGridViewColumn& column) { clicked << column.BoundFieldName(); };
+        grid.setCurrentIndex(grid.model()->index(c.currentRow, c.currentColumn));
+
+        shown.pressButtonOf(c.pressRow, c.pressColumn);
+        EXPECT_EQ(clicked.join(u','), QString::fromLatin1(c.clicked)) << c.what;
+        EXPECT_FALSE(cellOpen(grid)) << c.what;
+    }
+}
+
+// The cell open for typing shows the "..." at its right; a click on it
+// puts what was typed into the field and closes the cell before the hook
+// runs, as a key hook finds it.
+TEST_F(Grid, EllipsisOfTheCellBeingTypedIntoTakesTheTypingFirst)
+{
+    ShownGrid shown(Q_Item);
+    TDBGrid& grid = *shown.grid;
+    grid.AddColumn(QStringLiteral("CD"));
+    grid.AddColumn(QStringLiteral("NOME")).ButtonStyle = cbsEllipsis;
+    grid.SetEditsByRow(true);
+    QString seen;
+    grid.OnEditButtonClick = [&](TGridViewColumn& column) {
+        seen = column.BoundFieldName() + QLatin1Char('=') + column.Field()->AsString();
+    };
+    grid.setFocus(Qt::TabFocusReason);
+    grid.setCurrentIndex(grid.model()->index(2, 1));
+    grid.edit(grid.currentIndex());
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr) << "the cell is open for typing";
+    auto* button = editor->findChild<QToolButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("..."));
+    EXPECT_EQ(button->geometry().right(), editor->rect().right()) << "at the cell's right end";
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Milho"));
+
+    button->click();
+    EXPECT_EQ(seen, QStringLiteral("NOME=Milho"));
+    EXPECT_FALSE(cellOpen(grid));
+    EXPECT_EQ(Q_Item.RecNo(), 3);
+    Q_Item.Cancel();
+}
+
+// A masked column shows each value as the masked edit shows it, its editor
+// takes the mask, and a mask left with nothing typed is an empty field.
+TEST_F(Grid, AMaskedColumnShowsAndTakesValuesAsTheMaskedEdit)
+{
+    db.connection().runScript(
+        QStringLiteral("CREATE TABLE ZELVA.PESSOA_T (CD NUMBER(5), CPF VARCHAR2(20));\n"
+                       "INSERT INTO ZELVA.PESSOA_T VALUES (1, '12345678901');\n"
+                       "INSERT INTO ZELVA.PESSOA_T VALUES (2, '529.982.247-25');\n"
+                       "INSERT INTO ZELVA.PESSOA_T VALUES (3, '123');\n"
+                       "INSERT INTO ZELVA.PESSOA_T VALUES (4, NULL);\n"));
+    TQuery Q_Pessoa(database);
+    Q_Pessoa.CachedUpdates = true;
+    Q_Pessoa.UpdateObject = &UPD_Item;
+    Q_Pessoa.SQL.Add(QStringLiteral("SELECT CD, CPF FROM ZELVA.PESSOA_T ORDER BY CD"));
+    Q_Pessoa.Open();
+    const QString mask = QStringLiteral("999.999.999-99;_");
+    ShownGrid shown(Q_Pessoa);
+    TDBGrid& grid = *shown.grid;
+    watched(grid);
+    grid.AddColumn(QStringLiteral("CD"));
+    TColumn& cpf = grid.AddColumn(QStringLiteral("CPF"));
+    EXPECT_EQ(column(grid, 1), QStringLiteral("12345678901|529.982.247-25|123|")) << "no mask yet";
+    cpf.EditMask = mask;
+
+    struct Case {
+        int row;
+        const char* shown;
+    } const cases[] = {{0, "123.456.789-01"}, {1, "529.982.247-25"}, {2, "123.___.___-__"}, {3, ""}};
+    TDBMaskEdit edit;
+    edit.SetEditMask(mask);
+    for (const Case& c : cases) {
+        EXPECT_EQ(cell(grid, c.row, 1), QString::fromUtf8(c.shown)) << c.row;
+        if (*c.shown) {
+            edit.setText(Q_Pessoa.RowDisplayText(c.row, 1));
+            EXPECT_EQ(edit.displayText(), QString::fromUtf8(c.shown)) << "as the masked edit shows row " << c.row;
+        }
+    }
+
+    grid.setFocus(Qt::TabFocusReason);
+    grid.setCurrentIndex(grid.model()->index(3, 1));
+    grid.edit(grid.currentIndex());
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->inputMask(), mask);
+    EXPECT_EQ(editor->findChild<QToolButton*>(), nullptr) << "no button in a column without one";
+    editor->home(false);
+    QTest::keyClicks(editor, QStringLiteral("98765432100"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();  // the view commits a cell left by Enter once the key is done
+    EXPECT_EQ(Q_Pessoa.FieldByName(QStringLiteral("CPF")).AsString(), QStringLiteral("987.654.321-00"));
+    EXPECT_EQ(cell(grid, 3, 1), QStringLiteral("987.654.321-00"));
+
+    ASSERT_TRUE(grid.model()->setData(grid.model()->index(0, 1), QStringLiteral("..-")));
+    Q_Pessoa.First();
+    EXPECT_TRUE(Q_Pessoa.FieldByName(QStringLiteral("CPF")).IsNull()) << "nothing typed in the mask";
 }

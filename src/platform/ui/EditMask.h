@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include <QString>
+
+class QLineEdit;
+
+namespace zelva {
+
+// An edit mask in Qt's notation ("999.999.999-99;_"), applied the way the
+// masked edit applies it: the masked edit and the grid's masked columns
+// take it from here, so a value shows alike in both.
+class TEditMask {
+public:
+    explicit TEditMask(const QString& mask = QString());
+
+    [[nodiscard]] const QString& Mask() const { return m_mask; }
+    [[nodiscard]] bool IsEmpty() const { return m_mask.isEmpty(); }
+    // The value as the masked edit shows it ("12345678901" as
+    // "123.456.789-01"); an empty value shows empty, and with no mask a
+    // value shows as it is.
+    [[nodiscard]] QString Shown(const QString& value) const;
+    // What the field takes of an edit's text: a mask with nothing typed in
+    // it is an empty field, not its separators.
+    [[nodiscard]] QString Typed(const QString& text) const;
+
+private:
+    QString m_mask;
+    QString m_emptyText;
+    // The edit that does the masking, shared by the copies of one mask.
+    std::shared_ptr<QLineEdit> m_probe;
+};
+
+}  // namespace zelva

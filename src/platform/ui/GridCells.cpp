@@ -1,0 +1,107 @@
+#include "platform/ui/GridCells.h"
+
+#include <algorithm>
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QStyleOptionButton>
+#include <QToolButton>
+
+#include "platform/ui/Application.h"
+
+namespace zelva {
+
+namespace {
+
+const QString kEllipsis = QStringLiteral("...");
+
+// The editor of a masked or ellipsis cell: a line edit with the column's
+// mask and, for an ellipsis column, the "..." inside it at its right. The
+// button takes no focus, so the typing stays in the cell.
+class CellEdit : public QLineEdit {
+public:
+    CellEdit(QWidget* parent, const QString& mask, bool ellipsis) : QLineEdit(parent)
+    {
+        setFrame(style()->styleHint(QStyle::SH_ItemView_DrawDelegateFrame, nullptr, this));
+        if (!mask.isEmpty())
+            setInputMask(mask);
+        if (ellipsis) {
+            m_button = new QToolButton(this);
+            m_button->setText(kEllipsis);
+            m_button->setFocusPolicy(Qt::NoFocus);
+            m_button->setCursor(Qt::ArrowCursor);
+        }
+    }
+
+    [[nodiscard]] QToolButton* button() const { return m_button; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLineEdit::resizeEvent(event);
+        if (!m_button)
+            return;
+        const QRect place = editButtonRect(rect());
+        m_button->setGeometry(place);
+        setTextMargins(0, 0, place.width(), 0);
+    }
+
+private:
+    QToolButton* m_button = nullptr;
+};
+
+}  // namespace
+
+TGridView::CellDelegate::CellDelegate(TGridView& grid) : QStyledItemDelegate(&grid), m_grid(grid) {}
+
+QRect editButtonRect(const QRect& cell)
+{
+    const int width = std::min(cell.height(), cell.width() / 2);
+    return {cell.right() - width + 1, cell.top(), width, cell.height()};
+}
+
+void TGridView::CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const
+{
+    if (!m_grid.showsEditButton(index)) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    // The value keeps clear of the button, a number at its right too.
+    QStyleOptionButton button;
+    button.initFrom(&m_grid);
+    button.rect = editButtonRect(option.rect);
+    QStyleOptionViewItem value(option);
+    value.rect.setRight(button.rect.left() - 1);
+    QStyledItemDelegate::paint(painter, value, index);
+    button.text = kEllipsis;
+    button.state = QStyle::State_Enabled | QStyle::State_Raised;
+    m_grid.style()->drawControl(QStyle::CE_PushButton, &button, painter, &m_grid);
+}
+
+QWidget* TGridView::CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                               const QModelIndex& index) const
+{
+    TGridViewColumn* column = m_grid.sectionColumn(index.column());
+    if (!column || (column->EditMask->isEmpty() && column->ButtonStyle != cbsEllipsis))
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    auto* edit = new CellEdit(parent, column->EditMask, column->ButtonStyle == cbsEllipsis);
+    if (QToolButton* button = edit->button()) {
+        TGridView& grid = m_grid;
+        const int section = index.column();
+        connect(button, &QToolButton::clicked, edit, [&grid, edit, section] {
+            TGridViewColumn* clicked = grid.sectionColumn(section);
+            if (!clicked)
+                return;
+            // The editor goes with its text into the field: the hook may
+            // reopen the list under it.
+            grid.commitData(edit);
+            grid.closeEditor(edit, QAbstractItemDelegate::NoHint);
+            RunGuarded([&] { grid.editButtonClicked(*clicked); });
+        });
+    }
+    return edit;
+}
+
+}  // namespace zelva
