@@ -42,6 +42,11 @@ const TPapelInfo& InfoPapel(TPapel papel)
     return Papeis().front();
 }
 
+QString TipoPessoaDoPapel(const QString& tipoEntidade)
+{
+    return tipoEntidade == u"J" ? QStringLiteral("J") : QStringLiteral("F");
+}
+
 QStringList DescricoesTipoTelefone()
 {
     QStringList d;

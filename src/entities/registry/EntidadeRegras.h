@@ -32,6 +32,10 @@ struct TPapelInfo {
 // Cooperado 9, Terceiro 10.
 [[nodiscard]] const std::vector<TPapelInfo>& Papeis();
 [[nodiscard]] const TPapelInfo& InfoPapel(TPapel papel);
+// The person type a role record takes from its entity's legal form
+// (TIPO_ENTIDADE): 'J' for a company, 'F' for a natural person and for a
+// foreigner alike.
+[[nodiscard]] QString TipoPessoaDoPapel(const QString& tipoEntidade);
 
 // The phone kinds of the list: "PR" Principal, "CO" Comercial, "RS"
 // Residencial, "CE" Celular, "OU" Outros, "RC" Recado, "FX" Fax.

@@ -3,6 +3,8 @@
 #include "entities/customer/U_Entidade2_Cliente.h"
 #include "entities/registry/DemonstracaoEntidade.h"
 #include "entities/registry/U_Entidade2_Detalhe.h"
+#include "entities/roles/U_Entidade2_AssessorPecuario.h"
+#include "entities/roles/U_Entidade2_Cooperado.h"
 #include "entities/roles/U_Entidade2_Fornecedor.h"
 #include "entities/roles/U_Entidade2_Pecuarista.h"
 #include "entities/roles/U_Entidade2_Funcionario.h"
@@ -85,24 +87,9 @@ TF_Entidade2_Detalhe::TEntidade dadosEntidade(TF_Entidade2_Detalhe& detalhe)
     return e;
 }
 
-QVariant hoje() { return QVariant(double(qint64(PegaDataServidor()))); }
-
 }  // namespace
 
 // the roles
-
-TF_Entidade2_AssessorPecuario::TF_Entidade2_AssessorPecuario(QWidget* parent)
-    : TF_Entidade2_Papel(TPapel::Assessor, "F_Entidade2_AssessorPecuario", QStringLiteral("Assessor Pecuário"), parent)
-{
-}
-
-void TF_Entidade2_AssessorPecuario::gravaLinhaPapel()
-{
-    const double id = idEntidade();
-    gravaLinha(QStringLiteral("ZELVA_PEC.ASSESSOR_PECUARIO"), QStringLiteral("ID_ENTIDADE = :ID_ENTIDADE"), id, {},
-               {{QStringLiteral("ID_ASSESSOR_PECUARIO"), PegaProximoSequencial(QStringLiteral("ZELVA_PEC.SQ_ASSESSOR_PECUARIO"))},
-                {QStringLiteral("ID_ENTIDADE"), id}});
-}
 
 TF_Entidade2_Terceiro::TF_Entidade2_Terceiro(QWidget* parent)
     : TF_Entidade2_Papel(TPapel::Terceiro, "F_Entidade2_Terceiro", QStringLiteral("Terceiro"), parent)
@@ -118,21 +105,6 @@ void TF_Entidade2_Terceiro::gravaLinhaPapel()
          {QStringLiteral("ID_ENTIDADE"), double(e.ID)},
          {QStringLiteral("TIPO"), QStringLiteral("TR")},
          {QStringLiteral("SITUACAO"), QStringLiteral("A")}});
-}
-
-TF_Entidade2_Cooperado::TF_Entidade2_Cooperado(QWidget* parent)
-    : TF_Entidade2_Papel(TPapel::Cooperado, "F_Entidade2_Cooperado", QStringLiteral("Cooperado"), parent)
-{
-}
-
-void TF_Entidade2_Cooperado::gravaLinhaPapel()
-{
-    const auto e = dadosEntidade(Detalhe);
-    gravaLinha(QStringLiteral("ZELVA_COOP.COOPERADO"), QStringLiteral("ID_ENTIDADE = :ID_ENTIDADE"), e.ID, {},
-               {{QStringLiteral("ID_COOPERADO"), PegaProximoSequencial(QStringLiteral("ZELVA_COOP.SQ_COOPERADO"))},
-                {QStringLiteral("ID_ENTIDADE"), double(e.ID)},
-                {QStringLiteral("MATRICULA"), QString::number(e.CodigoEntidade)},
-                {QStringLiteral("DATA_ADMISSAO"), hoje()}});
 }
 
 std::unique_ptr<TForm> CriaFormularioPapel(TPapel papel)
@@ -156,6 +128,4 @@ std::unique_ptr<TForm> CriaFormularioPapel(TPapel papel)
 #define ZELVA_PAPEL(Classe, Legenda)                                                                                \
     ZELVA_SCREEN(Classe, {.caption = Legenda, .openedBy = "o botão \"&Detalhe\" dos tipos do detalhe da entidade"}, \
                  [] { return zelva::NoDetalheDaEntidade<zelva::Classe>(); })
-ZELVA_PAPEL(TF_Entidade2_AssessorPecuario, "Assessor Pecuário")
-ZELVA_PAPEL(TF_Entidade2_Cooperado, "Cooperado")
 ZELVA_PAPEL(TF_Entidade2_Terceiro, "Terceiro")

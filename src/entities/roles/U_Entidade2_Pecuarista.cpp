@@ -419,11 +419,11 @@ bool TF_Entidade2_Pecuarista::lotesReservados()
 void TF_Entidade2_Pecuarista::Q_PecuaristaNewRecord(TQuery& q)
 {
     const auto campo = [&q](const char* nome) -> TField& { return q.FieldByName(QString::fromLatin1(nome)); };
-    const QString tipoEntidade = Detalhe.qryEntidade.FieldByName(QStringLiteral("TIPO_ENTIDADE")).AsString();
     campo("ID_PECUARISTA").SetAsFloat(PegaProximoSequencial(QStringLiteral("ZELVA_PEC.SQ_PECUARISTA")));
     campo("ID_ENTIDADE").SetAsFloat(idEntidade());
     campo("CPF_CNPJ").SetAsString(Detalhe.qryEntidade.FieldByName(QStringLiteral("CPF_CNPJ")).AsString());
-    campo("TIPO_PESSOA").SetAsString(tipoEntidade == u"J" ? tipoEntidade : QStringLiteral("F"));
+    campo("TIPO_PESSOA")
+        .SetAsString(TipoPessoaDoPapel(Detalhe.qryEntidade.FieldByName(QStringLiteral("TIPO_ENTIDADE")).AsString()));
     campo("PREVIDENCIA_CONTRIBUICAO").SetAsString(QStringLiteral("1"));
     campo("INCIDENCIA_FUNRURAL").SetAsString(QStringLiteral("R"));
     for (const char* zero : {"DESTACA_FUNRURAL", "ALIQUOTA_FUNRURAL", "UTILIZA_CNPJ_SEFAZ", "POSSUI_CNPJ",

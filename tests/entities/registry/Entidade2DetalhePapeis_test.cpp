@@ -23,8 +23,8 @@ INSERT INTO ZELVA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, TIPO_PESSOA, CNPJ_CPF, CEP,
                                DATA_CADASTRO)
     VALUES (2001, 'João Batista Santos', 'F', '111.444.777-35', '13015-904', 'Rua Barão de Jaguara', '940', 'Centro',
             'Campinas', 'SP', 'C', TO_DATE('01/02/2025', 'DD/MM/YYYY'));
-INSERT INTO ZELVA_COOP.COOPERADO (ID_COOPERADO, ID_ENTIDADE, MATRICULA)
-    SELECT 1, ID_ENTIDADE, 'M-77' FROM ZELVA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = 1001;
+INSERT INTO ZELVA_COOP.COOPERADO (ID_COOPERADO, ID_ENTIDADE, NUMERO_MATRICULA)
+    SELECT ZELVA_COOP.SQ_COOPERADO.NEXTVAL, ID_ENTIDADE, 'M-77' FROM ZELVA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = 1001;
 )";
 
 class PapeisEntidade : public DetalheTeste {
@@ -191,7 +191,7 @@ TEST_F(PapeisEntidade, ASaveCopiesTheCommonDataIntoTheRoleRows)
     EXPECT_EQ(value(QStringLiteral("SELECT RAZAO_SOCIAL || '|' || CEP || '|' || TELEFONE FROM ZELVA_VEN.TRANSPORTADORA"
                                    " WHERE ID_ENTIDADE = %1").arg(id)),
               QStringLiteral("Distribuidora Vale Verde S.A.|13015-904|(19) 3232-4600"));
-    EXPECT_EQ(value(QStringLiteral("SELECT MATRICULA FROM ZELVA_COOP.COOPERADO WHERE ID_ENTIDADE = %1").arg(id)),
+    EXPECT_EQ(value(QStringLiteral("SELECT NUMERO_MATRICULA FROM ZELVA_COOP.COOPERADO WHERE ID_ENTIDADE = %1").arg(id)),
               QStringLiteral("M-77"));
 }
 

@@ -1,0 +1,8 @@
+-- The commission types of the livestock advisors, by which their
+-- commission on the cattle they broker is worked out.
+CREATE TABLE ZELVA_PEC.TIPO_COMISSAO (
+    ID_TIPO_COMISSAO  NUMBER(10) NOT NULL PRIMARY KEY,
+    DESCRICAO         VARCHAR2(60) NOT NULL
+);
+GRANT SELECT ON ZELVA_PEC.TIPO_COMISSAO TO ZELVA_USER, ZELVA_CONSULTA;
+GRANT INSERT, UPDATE, DELETE ON ZELVA_PEC.TIPO_COMISSAO TO ZELVA_USER;
