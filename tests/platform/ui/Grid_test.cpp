@@ -98,8 +98,6 @@ int textWidth(const QTableView& view, const QString& text)
     return view.horizontalHeader()->fontMetrics().horizontalAdvance(text);
 }
 
-}  // namespace
-
 // main path
 
 TEST_F(Grid, PlainGridWithoutColumnsShowsEveryField)
@@ -643,3 +641,5 @@ TEST_F(Grid, EditingByRowKeepsTheRowInEdit)
     EXPECT_EQ(Q_Item.FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("Feijão P"));
     EXPECT_EQ(cell(grid, 0, 1), QStringLiteral("Arroz"));
 }
+
+}  // namespace
