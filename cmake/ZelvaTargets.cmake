@@ -77,18 +77,13 @@ function(zelva_target name)
   endforeach()
 endfunction()
 
-# Whether a target reaches another through its links (its own, then the
-# public ones of what it links).
-function(zelva_reaches name wanted out)
+# zelva_linked(<name> <out>): the targets a target reaches through its links
+# (its own, then the public ones of what it links), Qt's own left unopened.
+function(zelva_linked name out)
   get_target_property(targets ${name} LINK_LIBRARIES)
-  set(found OFF)
   set(seen "")
   while(targets)
     list(POP_FRONT targets t)
-    if(t STREQUAL wanted)
-      set(found ON)
-      break()
-    endif()
     if(t IN_LIST seen)
       continue()
     endif()
@@ -100,7 +95,17 @@ function(zelva_reaches name wanted out)
       endif()
     endif()
   endwhile()
-  set(${out} ${found} PARENT_SCOPE)
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# Whether a target reaches another through its links.
+function(zelva_reaches name wanted out)
+  zelva_linked(${name} reached)
+  if(wanted IN_LIST reached)
+    set(${out} ON PARENT_SCOPE)
+  else()
+    set(${out} OFF PARENT_SCOPE)
+  endif()
 endfunction()
 
 # Fails the configuration when a target of an area links a target of an
