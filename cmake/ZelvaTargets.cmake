@@ -25,8 +25,9 @@ function(zelva_precompiled_headers name)
 endfunction()
 
 # Qt's headers are most of a screen unit's compile time: the targets that
-# reach the widgets share them precompiled.
+# reach the widgets share them precompiled, and the others Qt Core's.
 zelva_precompiled_headers(zelva_pch_Widgets LINK Qt6::Widgets HEADERS <QtCore> <QtGui> <QtWidgets>)
+zelva_precompiled_headers(zelva_pch_Core LINK Qt6::Core HEADERS <QtCore>)
 
 # zelva_target(<name> FOLDERS <src folders> [EXCLUDE <src folders>]
 #              [PUBLIC <targets>] [PRIVATE <targets>] [EXECUTABLE|STATIC])
@@ -65,11 +66,13 @@ function(zelva_target name)
   target_include_directories(${name} PUBLIC ${view})
   target_link_libraries(${name} PUBLIC ${Z_PUBLIC} PRIVATE ${Z_PRIVATE})
   zelva_unity(${name})
-  zelva_reaches(${name} Qt6::Widgets usesWidgets)
-  if(usesWidgets)
+  zelva_linked(${name} reached)
+  if(Qt6::Widgets IN_LIST reached)
     target_precompile_headers(${name} REUSE_FROM zelva_pch_Widgets)
-    target_compile_options(${name} PRIVATE -Winvalid-pch -Wno-error=invalid-pch)
+  elseif(Qt6::Core IN_LIST reached)
+    target_precompile_headers(${name} REUSE_FROM zelva_pch_Core)
   endif()
+  target_compile_options(${name} PRIVATE -Winvalid-pch -Wno-error=invalid-pch)
 
   # Which target builds a source folder, for the tests that mirror it.
   foreach(folder ${Z_FOLDERS})
