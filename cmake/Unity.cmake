@@ -1,11 +1,12 @@
 # zelva_unity(<target>): with ZELVA_UNITY_BUILD the target compiles its units
 # in batches of ZELVA_UNITY_BATCH, less the units listed below (a name ending
-# in / lists a folder). Each of them defines a helper, a type or a constant
-# that another unit of its target defines too, each in an anonymous
-# namespace of its own, which a batch would share. Such a unit is compiled
-# apart rather than renamed: the batches are CI's choice, not the code's. A
-# unit that comes to clash fails CI's build with the compiler's redefinition
-# error, which names the unit to add here.
+# in / lists a folder). A batch is one unit to the compiler, so two of its
+# units that each define a helper, a type or a constant of the same name in
+# an anonymous namespace clash. The tests take their shared helpers from
+# tests/support; each unit below defines one that another unit of its target
+# defines too, and is compiled apart rather than renamed. A batch that comes
+# to clash is built unit by unit for its own target (scripts/build), and the
+# compiler's redefinition error names the unit to rename or to add here.
 set(ZELVA_UNITY_APART
   # Every package registers itself with a registrar of the same name.
   src/platform/embedded/packages/
@@ -49,60 +50,14 @@ set(ZELVA_UNITY_APART
   src/platform/ui/QueryModel.cpp
   src/receivables/settlement/BaixaTitulos.cpp
   src/receivables/settlement/U_Recebimento_Titulo.cpp
-  tests/bankfiles/payment/EveryWriter_test.cpp
-  tests/bankfiles/payment/PaymentRun_test.cpp
-  tests/bankfiles/payment/citibank/CitibankArquivo_test.cpp
-  tests/bankfiles/payment/cnab240/BradescoCnab240Arquivo_test.cpp
-  tests/bankfiles/payment/cnab240/BrasilArquivo_test.cpp
-  tests/bankfiles/payment/cnab240/Cnab240Arquivo_test.cpp
-  tests/bankfiles/payment/cnab240/HSBCArquivo_test.cpp
-  tests/bankfiles/payment/cnab240/ItauArquivo_test.cpp
-  tests/bankfiles/payment/cnab240/RealArquivo_test.cpp
-  tests/bankfiles/payment/cnab240/SantanderArquivo_test.cpp
-  tests/bankfiles/payment/pagfor/PagforArquivo_test.cpp
-  tests/bankfiles/payment/safra/SafraArquivo_test.cpp
-  tests/bankfiles/payment/unibanco/UnibancoArquivo_test.cpp
-  tests/bankfiles/return/Readers_test.cpp
-  tests/banking/U_TipoCodBar_test.cpp
-  tests/banking/U_Transferencia_Manual_test.cpp
-  tests/boletos/checks/HomologacaoBoleto_test.cpp
-  tests/boletos/engine/zbTitulo_test.cpp
-  tests/boletos/generation/CobreBemX_test.cpp
-  tests/boletos/generation/DuplicataPadrao_test.cpp
-  tests/boletos/generation/U_EdocImpressaoBoleto_test.cpp
-  tests/boletos/registration/PlugBoleto_test.cpp
-  tests/entities/roles/U_Entidade2_Fornecedor_test.cpp
-  tests/frame/FiscalRoutines_test.cpp
-  tests/frame/filters/Filtros_test.cpp
-  tests/frame/forms/EntryGrid_test.cpp
-  tests/frame/search/Pesquisa_test.cpp
-  tests/frame/text/CodigoFebraban_test.cpp
-  tests/frame/text/SqlBlocks_test.cpp
-  tests/frame/text/TextRoutines_test.cpp
-  tests/host/LibraryLoader_test.cpp
-  tests/host/RemessaJob_test.cpp
-  tests/payables/ChavePix_test.cpp
-  tests/payables/CodigoBarrasFebraban_test.cpp
-  tests/payables/FormaLancamento_test.cpp
-  tests/payables/LeituraCodBar_test.cpp
-  tests/payables/ModalidadeBancosConsulta_test.cpp
-  tests/payables/RegrasModalidade_test.cpp
-  tests/platform/database/DataEvents_test.cpp
-  tests/platform/database/FieldCurrency_test.cpp
-  tests/platform/database/FieldText_test.cpp
-  tests/platform/database/MasterDetail_test.cpp
-  tests/platform/database/OwnFields_test.cpp
-  tests/platform/database/Query_test.cpp
-  tests/platform/embedded/SchemaFingerprint_test.cpp
-  tests/platform/report/U_Preview_test.cpp
-  tests/platform/ui/Grid_test.cpp
-  tests/platform/validators/Extenso_test.cpp
-  tests/receivables/settlement/U_Recebimento_Titulo_Conversao_test.cpp
-  tests/receivables/settlement/U_Recebimento_Titulo_test.cpp
 )
 
+# The targets whose batches failed in this build folder, which scripts/build
+# then builds unit by unit, the other targets keeping their batches.
+set(ZELVA_UNITY_SKIP "" CACHE STRING "Targets compiled unit by unit in a unity build")
+
 function(zelva_unity target)
-  if(NOT ZELVA_UNITY_BUILD)
+  if(NOT ZELVA_UNITY_BUILD OR target IN_LIST ZELVA_UNITY_SKIP)
     return()
   endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZELVA_UNITY_BATCH})

@@ -25,8 +25,9 @@ function(zelva_precompiled_headers name)
 endfunction()
 
 # Qt's headers are most of a screen unit's compile time: the targets that
-# reach the widgets share them precompiled.
+# reach the widgets share them precompiled, and the others Qt Core's.
 zelva_precompiled_headers(zelva_pch_Widgets LINK Qt6::Widgets HEADERS <QtCore> <QtGui> <QtWidgets>)
+zelva_precompiled_headers(zelva_pch_Core LINK Qt6::Core HEADERS <QtCore>)
 
 # zelva_target(<name> FOLDERS <src folders> [EXCLUDE <src folders>]
 #              [PUBLIC <targets>] [PRIVATE <targets>] [EXECUTABLE|STATIC])
@@ -65,11 +66,13 @@ function(zelva_target name)
   target_include_directories(${name} PUBLIC ${view})
   target_link_libraries(${name} PUBLIC ${Z_PUBLIC} PRIVATE ${Z_PRIVATE})
   zelva_unity(${name})
-  zelva_reaches(${name} Qt6::Widgets usesWidgets)
-  if(usesWidgets)
+  zelva_linked(${name} reached)
+  if(Qt6::Widgets IN_LIST reached)
     target_precompile_headers(${name} REUSE_FROM zelva_pch_Widgets)
-    target_compile_options(${name} PRIVATE -Winvalid-pch -Wno-error=invalid-pch)
+  elseif(Qt6::Core IN_LIST reached)
+    target_precompile_headers(${name} REUSE_FROM zelva_pch_Core)
   endif()
+  target_compile_options(${name} PRIVATE -Winvalid-pch -Wno-error=invalid-pch)
 
   # Which target builds a source folder, for the tests that mirror it.
   foreach(folder ${Z_FOLDERS})
@@ -77,18 +80,13 @@ function(zelva_target name)
   endforeach()
 endfunction()
 
-# Whether a target reaches another through its links (its own, then the
-# public ones of what it links).
-function(zelva_reaches name wanted out)
+# zelva_linked(<name> <out>): the targets a target reaches through its links
+# (its own, then the public ones of what it links), Qt's own left unopened.
+function(zelva_linked name out)
   get_target_property(targets ${name} LINK_LIBRARIES)
-  set(found OFF)
   set(seen "")
   while(targets)
     list(POP_FRONT targets t)
-    if(t STREQUAL wanted)
-      set(found ON)
-      break()
-    endif()
     if(t IN_LIST seen)
       continue()
     endif()
@@ -100,7 +98,17 @@ function(zelva_reaches name wanted out)
       endif()
     endif()
   endwhile()
-  set(${out} ${found} PARENT_SCOPE)
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# Whether a target reaches another through its links.
+function(zelva_reaches name wanted out)
+  zelva_linked(${name} reached)
+  if(wanted IN_LIST reached)
+    set(${out} ON PARENT_SCOPE)
+  else()
+    set(${out} OFF PARENT_SCOPE)
+  endif()
 endfunction()
 
 # Fails the configuration when a target of an area links a target of an

@@ -18,11 +18,12 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "support/LoteRemessa.h"
+#include "support/Utf8.h"
 
 namespace zelva::test {
 namespace {
 
-std::string s(const QString& t) { return t.toStdString(); }
+using zelva::test::s;
 
 // The rows behind the CNAB 240 fixture batch as the sending form built it:
 // title item 1xx of title 50x and modality 71xx, and the transfer 202.
@@ -109,8 +110,8 @@ QStringList linhasRetorno(TF_Processar_Retorno& form)
     return out;
 }
 
-using Escritor = void (*)(TF_Enviar_Pagamento_Banco*&, TF_Enviar_Pagamento_Banco_Senha*);
-using Leitor = void (*)(TF_Processar_Retorno*&);
+using EscritorTela = void (*)(TF_Enviar_Pagamento_Banco*&, TF_Enviar_Pagamento_Banco_Senha*);
+using LeitorTela = void (*)(TF_Processar_Retorno*&);
 
 // The transfer T202 comes back through the transfer look-up, of kind "T"
 // and without a modality. Amounts are each item's VALOR_BRUTO; segment A takes the
@@ -150,8 +151,8 @@ TEST(RemessaRetorno, EveryItemOfTheBatchComesBackFromTheBank)
         const char* lote;
         double sequencial;
         const char* itens;
-        Escritor escritor;
-        Leitor leitor;
+        EscritorTela escritor;
+        LeitorTela leitor;
         Leiaute leiaute;
         const char* recusado;     // the item key the bank refuses
         const char* dataEfetiva;  // empty: paid on the day asked for

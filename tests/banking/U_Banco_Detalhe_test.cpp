@@ -15,7 +15,7 @@
 namespace zelva {
 namespace {
 
-const QString kAbortado = QStringLiteral("Operation aborted");
+using zelva::test::kAbortado;
 
 class BancoDetalhe : public test::BancoFixture {
 protected:

@@ -16,7 +16,7 @@
 namespace zelva {
 namespace {
 
-const QString kAbortado = QStringLiteral("Operation aborted");
+using zelva::test::kAbortado;
 const QString kCampoInvalido = QStringLiteral("Nome de Campo Inválido!");
 
 // Bradesco's demo types: 1 the default boleto with 14 field rows, 2 the

@@ -12,7 +12,7 @@
 namespace zelva::test {
 namespace {
 
-const QDate kDia(2026, 12, 16);
+const QDate kDiaTransferencia(2026, 12, 16);
 
 class Transferencia : public BankingScreens {
 protected:
@@ -20,7 +20,7 @@ protected:
     // account typed in company 1.
     void prepara(TF_Transferencia_Manual& t, const QString& conta, const QString& historico = QStringLiteral("5"))
     {
-        t.SetDados(QStringLiteral("0054321"), 2, kDia, 1);
+        t.SetDados(QStringLiteral("0054321"), 2, kDiaTransferencia, 1);
         t.FormShow();
         t.edEmpresa->setText(QStringLiteral("1"));
         t.edEmpresaChange();
@@ -130,7 +130,7 @@ TEST_F(Transferencia, ValueAndAnswerNoWriteNothing)
 TEST_F(Transferencia, AccountAndCompanyLookUps)
 {
     TF_Transferencia_Manual t;
-    t.SetDados(QStringLiteral("0054321"), 2, kDia, 1);
+    t.SetDados(QStringLiteral("0054321"), 2, kDiaTransferencia, 1);
     t.edEmpresa->setText(QStringLiteral("9"));
     responder.expectMessage(QStringLiteral("Código Empresa Inexistente! "));
     EXPECT_THROW(t.edEmpresaExit(), EAbort);

@@ -1,11 +1,12 @@
 #include "frame/ChavePix.h"
 
 #include <gtest/gtest.h>
+#include "support/Utf8.h"
 
 namespace zelva {
 namespace {
 
-QString q(const char* text) { return QString::fromUtf8(text); }
+using zelva::test::q;
 
 const QString kEmailIncorreto = q("O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar.");
 const QString kCpfCnpjIncorreto = q("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.");

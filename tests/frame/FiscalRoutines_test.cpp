@@ -16,7 +16,7 @@
 namespace zelva {
 namespace {
 
-constexpr const char* kRows = R"(
+constexpr const char* kRowsFiscal = R"(
 INSERT INTO ZELVA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DIFERIMENTO, TRIBUTACAO_MONOFASICA) VALUES ('051', 1, 0);
 INSERT INTO ZELVA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DIFERIMENTO, TRIBUTACAO_MONOFASICA) VALUES ('002', 0, 1);
 INSERT INTO ZELVA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DIFERIMENTO, TRIBUTACAO_MONOFASICA) VALUES ('015', 0, 1);
@@ -59,7 +59,7 @@ protected:
     }
     void TearDown() override { database.SetHandle(nullptr); }
 
-    test::TestDatabase tdb{QString::fromUtf8(kRows)};
+    test::TestDatabase tdb{QString::fromUtf8(kRowsFiscal)};
     TDatabase database{QStringLiteral("Data_Base")};
     ScriptedResponder responder;
     DialogResponderScope scope{responder};

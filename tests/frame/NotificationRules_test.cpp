@@ -1,11 +1,12 @@
 #include "frame/NotificationRules.h"
 
 #include <gtest/gtest.h>
+#include "support/Utf8.h"
 
 namespace zelva {
 namespace {
 
-QString q(const char* utf8) { return QString::fromUtf8(utf8); }
+using zelva::test::q;
 
 TEST(NotificationRules, FileSizes)
 {

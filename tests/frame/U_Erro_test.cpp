@@ -27,7 +27,7 @@
 namespace zelva {
 namespace {
 
-constexpr const char* kRows = R"(
+constexpr const char* kRowsErro = R"(
 INSERT INTO ZELVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Frigorífico Modelo');
 INSERT INTO ZELVA.MENSAGEM_ERRO (CODIGO, MENSAGEM) VALUES ('ORA-00001', 'Registro já cadastrado.');
 INSERT INTO ZELVA.MENSAGEM_ERRO (CODIGO, MENSAGEM) VALUES ('ORA-02292', 'Registro possui dependentes.');
@@ -71,7 +71,7 @@ public:
                      + QString::fromUtf8(usuario) + QStringLiteral("'"));
     }
 
-    test::TestDatabase tdb{QString::fromUtf8(kRows)};
+    test::TestDatabase tdb{QString::fromUtf8(kRowsErro)};
     TDatabase database{QStringLiteral("Data_Base")};
     TApplication application;
     ScriptedResponder responder;

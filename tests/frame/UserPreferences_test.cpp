@@ -16,8 +16,8 @@ namespace zelva {
 namespace {
 
 // A group box with check boxes, one of them on an inner panel.
-struct Filtros {
-    Filtros()
+struct FiltrosTitulos {
+    FiltrosTitulos()
     {
         for (QCheckBox* b : {abertos, liquidados, vencidos})
             b->setObjectName(b == abertos ? "CB_Abertos" : b == liquidados ? "CB_Liquidados" : "CB_Vencidos");
@@ -79,7 +79,7 @@ const char* const kIniTrueFalseTrue =
 
 TEST_F(Preferences, FirstSaveInsertsTheSecondUpdates)
 {
-    Filtros f;
+    FiltrosTitulos f;
     f.set(true, false, true);
     GravaPreferenciaUsuario(QStringLiteral("TF_TituloPagar"), &f.box);
     EXPECT_EQ(rows(), QStringList{QStringLiteral("1 ZELVA TF_TituloPagar ") + QString::fromLatin1(kIniTrueFalseTrue)});
@@ -97,12 +97,12 @@ TEST_F(Preferences, FirstSaveInsertsTheSecondUpdates)
 
 TEST_F(Preferences, EachUserHasHisOwn)
 {
-    Filtros f;
+    FiltrosTitulos f;
     f.set(true, true, true);
     GravaPreferenciaUsuario(QStringLiteral("TF_Tela"), &f.box);
     auto demo = tdb.login(QStringLiteral("DEMO"), QStringLiteral("demo"));
     database.SetHandle(demo.get());
-    Filtros g;
+    FiltrosTitulos g;
     CarregaPreferenciaUsuario(QStringLiteral("TF_Tela"), &g.box);
     EXPECT_EQ(g.states(), "000") << "nothing saved for DEMO yet";
     g.set(false, true, false);
@@ -115,10 +115,10 @@ TEST_F(Preferences, EachUserHasHisOwn)
 
 TEST_F(Preferences, LoadRestoresTheBoxesAndLeavesTheFile)
 {
-    Filtros f;
+    FiltrosTitulos f;
     f.set(true, false, true);
     GravaPreferenciaUsuario(QStringLiteral("TF_TituloPagar"), &f.box);
-    Filtros g;
+    FiltrosTitulos g;
     g.set(false, true, false);
     CarregaPreferenciaUsuario(QStringLiteral("TF_TituloPagar"), &g.box);
     EXPECT_EQ(g.states(), "101");
@@ -129,7 +129,7 @@ TEST_F(Preferences, LoadRestoresTheBoxesAndLeavesTheFile)
 
 TEST_F(Preferences, NoRowLeavesTheBoxesAndAnEmptyFile)
 {
-    Filtros f;
+    FiltrosTitulos f;
     f.set(true, false, true);
     CarregaPreferenciaUsuario(QStringLiteral("TF_Nunca"), &f.box);
     EXPECT_EQ(f.states(), "101");
@@ -158,7 +158,7 @@ TEST(PreferenceText, ReadingBack)
         {"key outside a section", "Checked=True\n", false, false, false, "000"},
     };
     for (const Case& c : cases) {
-        Filtros f;
+        FiltrosTitulos f;
         f.set(c.a, c.l, c.v);
         LeEstadoCheckBoxes(QByteArray(c.ini), &f.box);
         EXPECT_EQ(f.states(), c.expected) << c.name;
@@ -167,7 +167,7 @@ TEST(PreferenceText, ReadingBack)
 
 TEST(PreferenceText, Writing)
 {
-    Filtros f;
+    FiltrosTitulos f;
     f.set(true, false, true);
     EXPECT_EQ(GravaEstadoCheckBoxes(&f.box), QByteArray(kIniTrueFalseTrue));
     QGroupBox empty;

@@ -12,11 +12,12 @@
 #include "platform/core/Errors.h"
 #include "support/BarCodeReader.h"
 #include "support/EnvScope.h"
+#include "support/LibraryPath.h"
 
 namespace zelva::host {
 namespace {
 
-const QString kLibrary = QStringLiteral(ZELVA_BIN_DIR "/libzelvaext.so");
+using zelva::test::kLibrary;
 
 BoletoArgs boleto(const char* banco, const char* vencimento, const char* valor, const char* nossoNumero,
                   const char* agencia = "", const char* conta = "", const char* carteira = "")

@@ -16,11 +16,12 @@
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "support/LibraryPath.h"
 
 namespace zelva::host {
 namespace {
 
-const QString kLibrary = QStringLiteral(ZELVA_BIN_DIR "/libzelvaext.so");
+using zelva::test::kLibrary;
 
 // The jobs as zelva-host runs them, in this process, on a database of their
 // own and the library as built.

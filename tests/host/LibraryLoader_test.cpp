@@ -6,13 +6,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include "support/ErrorText.h"
+#include "support/LibraryPath.h"
 
 namespace zelva::host {
 using zelva::test::errorOf;
 
 namespace {
 
-const QString kLibrary = QStringLiteral(ZELVA_BIN_DIR "/libzelvaext.so");
+using zelva::test::kLibrary;
 
 TEST(LibraryLoader, LoadsTheBuiltLibraryAndFindsItsExports)
 {

@@ -20,13 +20,14 @@
 #include "platform/ui/ScriptedResponder.h"
 #include "support/ErrorText.h"
 #include "support/TestDatabase.h"
+#include "support/LibraryPath.h"
 
 namespace zelva::host {
 namespace {
 
 using test::errorOf;
 
-const QString kLibrary = QStringLiteral(ZELVA_BIN_DIR "/libzelvaext.so");
+using zelva::test::kLibrary;
 
 TF_Enviar_Pagamento_Banco& formOf(std::intptr_t form)
 {

@@ -19,11 +19,12 @@
 #include "platform/database/Query.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "support/TestDatabase.h"
+#include "support/Utf8.h"
 
 namespace zelva::host {
 namespace {
 
-std::string s(const QString& t) { return t.toStdString(); }
+using zelva::test::s;
 
 // Every item of batch 1 (Pagfor), the title paid by its tracking code
 // "DDA010000000005" among them, comes back with its own key; the texts of

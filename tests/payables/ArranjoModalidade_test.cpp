@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "payables/TelaModalidade.h"
+#include "support/Utf8.h"
 
 namespace zelva {
 namespace {
 
 using teste::TelaModalidade;
 
-QString q(const char* text) { return QString::fromUtf8(text); }
+using zelva::test::q;
 
 TelaModalidade tela(const QVariant& banco, const char* codigo)
 {

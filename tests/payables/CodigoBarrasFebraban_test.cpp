@@ -6,11 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Errors.h"
+#include "support/Utf8.h"
 
 namespace zelva {
 namespace {
 
-QString q(const char* text) { return QString::fromUtf8(text); }
+using zelva::test::q;
 
 // Bank 237, factor 9999, R$ 1.234,56, free field 1234567890123456789012345.
 const char* const kCodigo237 = "23795999900001234561234567890123456789012345";

@@ -4,13 +4,14 @@
 
 #include "payables/ArranjoModalidade.h"
 #include "payables/TelaModalidade.h"
+#include "support/Utf8.h"
 
 namespace zelva {
 namespace {
 
 using teste::TelaModalidade;
 
-QString q(const char* text) { return QString::fromUtf8(text); }
+using zelva::test::q;
 
 TelaModalidade tela(int banco, bool insercao = false)
 {

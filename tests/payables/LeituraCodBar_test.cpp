@@ -14,11 +14,12 @@
 #include "platform/ui/ScriptedResponder.h"
 #include "support/PseudoTerminal.h"
 #include "support/TestDatabase.h"
+#include "support/Utf8.h"
 
 namespace zelva {
 namespace {
 
-QString q(const char* text) { return QString::fromUtf8(text); }
+using zelva::test::q;
 
 const QString kSemBanco = q("Atenção!\rInforme o Banco da Modalidade para Ler o Codbar!");
 const QString kCaixaEscondida =

@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "payables/TelaModalidade.h"
+#include "support/Utf8.h"
 
 namespace zelva {
 namespace {
 
 using teste::TelaModalidade;
 
-QString q(const char* texto) { return QString::fromUtf8(texto); }
+using zelva::test::q;
 
 TelaModalidade registro(int banco, const char* modalidade, std::initializer_list<std::pair<const char*, QVariant>> colunas)
 {

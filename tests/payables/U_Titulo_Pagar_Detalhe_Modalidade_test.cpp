@@ -29,11 +29,12 @@
 #include "platform/ui/Dialogs.h"
 #include "support/PseudoTerminal.h"
 #include "support/SqlValues.h"
+#include "support/Utf8.h"
 
 namespace zelva {
 namespace {
 
-QString q(const char* texto) { return QString::fromUtf8(texto); }
+using zelva::test::q;
 
 const QString kDadosAlterados = q("Dados alterados. Deseja gravar o registro?");
 

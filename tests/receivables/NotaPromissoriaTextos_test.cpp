@@ -6,11 +6,12 @@
 
 #include "platform/report/Report.h"
 #include "platform/validators/Extenso.h"
+#include "support/Utf8.h"
 
 namespace zelva {
 namespace {
 
-QString q(const char* s) { return QString::fromUtf8(s); }
+using zelva::test::q;
 
 TEST(NotaPromissoriaTextos, TheDueDateInWords)
 {

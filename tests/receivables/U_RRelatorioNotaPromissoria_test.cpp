@@ -5,11 +5,12 @@
 #include "platform/database/Database.h"
 #include "platform/report/ReportPages.h"
 #include "support/TestDatabase.h"
+#include "support/Utf8.h"
 
 namespace zelva {
 namespace {
 
-QString q(const char* s) { return QString::fromUtf8(s); }
+using zelva::test::q;
 
 // The notes of the demo's conversion (9911 and 9912, both over the
 // receipts of 10301-1 and 10301-2), on the demo database.

@@ -10,13 +10,14 @@
 #include "bankfiles/records/pagfor/PagforRegistros.h"
 #include "frame/layout/Record.h"
 #include "platform/core/DateTime.h"
+#include "support/Utf8.h"
 
 namespace zelva {
 namespace {
 
 using remessa::CamposMapa;
 
-std::string s(const QString& t) { return t.toStdString(); }
+using zelva::test::s;
 
 const TDateTime kPagamento = EncodeDate(2026, 12, 15);
 const char* const kCampoLivre = "1091234567890123456789012";

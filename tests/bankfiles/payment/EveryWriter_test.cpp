@@ -15,13 +15,14 @@
 #include "bankfiles/payment/safra/U_GeraPagamentoEletronicoSafra.h"
 #include "bankfiles/payment/unibanco/U_GeraPagamentoEletronicoUnibanco.h"
 #include "support/LoteRemessa.h"
+#include "support/Utf8.h"
 
 // What every writer refuses before any file exists, whatever its layout:
 // the same checks run for all twelve, each on the batch of its own tests.
 namespace zelva {
 namespace {
 
-std::string s(const QString& t) { return t.toStdString(); }
+using zelva::test::s;
 
 struct Escritor {
     const char* nome;

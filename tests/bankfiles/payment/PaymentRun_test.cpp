@@ -6,6 +6,7 @@
 
 #include "PaymentRunFixture.h"
 #include "platform/report/U_Preview.h"
+#include "support/Utf8.h"
 
 namespace zelva {
 namespace {
@@ -21,7 +22,7 @@ QString existe(const QString& path)
     return QStringLiteral("O arquivo ") + path + QStringLiteral(" já existe no diretório! Por favor, digite outro nome!");
 }
 
-std::string s(const QString& t) { return t.toStdString(); }
+using zelva::test::s;
 std::string s(const QStringList& l) { return l.join(QStringLiteral(" / ")).toStdString(); }
 
 // What the rejection report printed: its header labels and, per detail

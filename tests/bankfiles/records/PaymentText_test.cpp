@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "frame/text/TextRoutines.h"
+#include "support/Utf8.h"
 
 namespace zelva {
 namespace {
 
-std::string s(const QString& text) { return text.toStdString(); }
-QString q(const char* utf8) { return QString::fromUtf8(utf8); }
+using zelva::test::s;
+using zelva::test::q;
 
 TEST(PaymentText, Filling)
 {

@@ -51,8 +51,6 @@ protected:
     DialogResponderScope escopoDialogos{dialogos};
 };
 
-}  // namespace
-
 // An account with no homologation row passes without a word or a row.
 TEST_F(Homologacao, AnAccountWithoutARowPasses)
 {
@@ -125,3 +123,5 @@ TEST_F(Homologacao, AnotherVersionKeepsItsKey)
     EXPECT_EQ(valor("SELECT NVL(CHAVE_BOLETO, '-') FROM ZELVA_FIN.HOMOLOGACAO_BOLETO WHERE SEQUENCIAL_CONTA_CORRENTE = 7804"),
               QStringLiteral("-"));
 }
+
+}  // namespace

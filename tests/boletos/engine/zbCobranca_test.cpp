@@ -12,6 +12,7 @@
 
 #include "platform/core/Ansi.h"
 #include "platform/core/Errors.h"
+#include "support/ErrorText.h"
 
 namespace zelva::boletos {
 namespace {
@@ -48,15 +49,7 @@ void compararComGolden(const QString& gerado, const char* golden)
     }
 }
 
-QString mensagem(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("<nada>");
-}
+using zelva::test::errorOf;
 
 void cedentePadrao(TzbTitulo& t, const char* banco)
 {
@@ -305,7 +298,7 @@ TEST_F(Arquivos, RemittanceRefusals)
         TzbCobranca cobranca;
         c.preparar(cobranca);
         cobranca.NomeArquivo = caminho("recusada.txt");
-        EXPECT_EQ(mensagem([&] { (void)cobranca.GerarRemessa(); }), QString::fromUtf8(c.mensagem)) << c.nome;
+        EXPECT_EQ(errorOf([&] { (void)cobranca.GerarRemessa(); }), QString::fromUtf8(c.mensagem)) << c.nome;
         EXPECT_FALSE(QFile::exists(cobranca.NomeArquivo)) << c.nome;
     }
 }
@@ -631,12 +624,12 @@ TEST_F(Arquivos, ReturnRefusals)
     for (const Case& c : cases) {
         TzbCobranca cobranca;
         cobranca.NomeArquivo = nome;
-        EXPECT_EQ(mensagem([&] { (void)cobranca.LerRetorno(c.linhas); }), QString::fromUtf8(c.mensagem)) << c.nome;
+        EXPECT_EQ(errorOf([&] { (void)cobranca.LerRetorno(c.linhas); }), QString::fromUtf8(c.mensagem)) << c.nome;
     }
 
     TzbCobranca cobranca;
     cobranca.NomeArquivo = caminho("nao_existe.txt");
-    EXPECT_EQ(mensagem([&] { (void)cobranca.LerRetorno(); }),
+    EXPECT_EQ(errorOf([&] { (void)cobranca.LerRetorno(); }),
               QStringLiteral("O arquivo %1 não foi localizado").arg(cobranca.NomeArquivo));
     // fewer than three lines: nothing to read
     EXPECT_FALSE(cobranca.LerRetorno(QStringList{comBanco("341"), QStringLiteral("9")}));
@@ -655,7 +648,7 @@ TEST(Retorno104, DirectReaderRefusals)
     };
     for (const Case& c : cases) {
         TzbCobranca cobranca;
-        EXPECT_EQ(mensagem([&] { (void)LerRetorno104(cobranca, c.linhas); }), QString::fromUtf8(c.mensagem)) << c.nome;
+        EXPECT_EQ(errorOf([&] { (void)LerRetorno104(cobranca, c.linhas); }), QString::fromUtf8(c.mensagem)) << c.nome;
     }
 }
 
@@ -668,12 +661,16 @@ TEST(Retorno341, BadFieldsNameTheirPlace)
     d[0] = u'1';
     d.replace(152, 13, QStringLiteral("00000012A4000"));
     TzbCobranca cobranca;
-    EXPECT_EQ(mensagem([&] { (void)cobranca.LerRetorno({header.leftJustified(400, u' '), d, QStringLiteral("9")}); }),
+    EXPECT_EQ(errorOf([&] {
+                  (void)cobranca.LerRetorno({header.leftJustified(400, u' '), d, QStringLiteral("9")});
+              }),
               QStringLiteral("Linha 2, Valor do título (posições 153-165): \"00000012A4000\" não é numérico"));
     d = QString(400, u'0');
     d[0] = u'1';
     d.replace(295, 6, QStringLiteral("310225"));
-    EXPECT_EQ(mensagem([&] { (void)cobranca.LerRetorno({header.leftJustified(400, u' '), d, QStringLiteral("9")}); }),
+    EXPECT_EQ(errorOf([&] {
+                  (void)cobranca.LerRetorno({header.leftJustified(400, u' '), d, QStringLiteral("9")});
+              }),
               QStringLiteral("Linha 2, Data do crédito (posições 296-301): \"310225\" não é uma data válida"));
 }
 

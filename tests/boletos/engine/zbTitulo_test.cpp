@@ -5,19 +5,12 @@
 #include "boletos/engine/DemonstracaoBoleto.h"
 #include "boletos/engine/zbBancoRegras.h"
 #include "platform/core/Errors.h"
+#include "support/ErrorText.h"
 
 namespace zelva::boletos {
 namespace {
 
-QString mensagem(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("<nada>");
-}
+using zelva::test::errorOf;
 
 TEST(TzbBanco, CodigoIsNormalised)
 {
@@ -57,7 +50,7 @@ TEST(TzbBanco, NomeLookUp)
     for (const Case& c : cases) {
         TzbBanco b;
         b.SetCodigo(QString::fromLatin1(c.codigo));
-        EXPECT_EQ(mensagem([&] { (void)b.Nome(); }), QString::fromUtf8(c.mensagem)) << c.codigo;
+        EXPECT_EQ(errorOf([&] { (void)b.Nome(); }), QString::fromUtf8(c.mensagem)) << c.codigo;
     }
     TzbBanco itau;
     itau.SetCodigo(QStringLiteral("341"));
@@ -161,8 +154,8 @@ TEST(TzbTituloList, OwnershipAndIndexes)
     EXPECT_EQ(lista.Remove(p), 0);
     EXPECT_EQ(lista.Remove(p), -1);
     EXPECT_EQ(lista.Count(), 1);
-    EXPECT_EQ(mensagem([&] { (void)lista.GetItem(1); }), QStringLiteral("Índice da lista fora dos limites (1)"));
-    EXPECT_EQ(mensagem([&] { (void)lista.GetItem(-1); }), QStringLiteral("Índice da lista fora dos limites (-1)"));
+    EXPECT_EQ(errorOf([&] { (void)lista.GetItem(1); }), QStringLiteral("Índice da lista fora dos limites (1)"));
+    EXPECT_EQ(errorOf([&] { (void)lista.GetItem(-1); }), QStringLiteral("Índice da lista fora dos limites (-1)"));
     lista.SetItem(0, std::make_unique<TituloDerivado>());
     EXPECT_EQ(lista.FindInstanceOf<TituloDerivado>(true), 0);
 }
@@ -182,7 +175,7 @@ TEST(BancoRegras, LookUpMessages)
          "Processamento de arquivos remessa / retorno para o banco ABC não está disponível"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(mensagem([&] { (void)RegrasParaOperacao(QString::fromLatin1(c.codigo), c.operacao); }),
+        EXPECT_EQ(errorOf([&] { (void)RegrasParaOperacao(QString::fromLatin1(c.codigo), c.operacao); }),
                   QString::fromUtf8(c.mensagem))
             << c.codigo << " " << int(c.operacao);
 
@@ -198,7 +191,7 @@ TEST(BancoRegras, LookUpMessages)
         {"123", OperacaoBanco::LerRetorno, "O processamento de arquivo retorno do banco 123 não está disponível"},
     };
     for (const Case& c : semOperacao)
-        EXPECT_EQ(mensagem([&] { (void)ExigirOperacao(&vazio, QString::fromLatin1(c.codigo), c.operacao); }),
+        EXPECT_EQ(errorOf([&] { (void)ExigirOperacao(&vazio, QString::fromLatin1(c.codigo), c.operacao); }),
                   QString::fromUtf8(c.mensagem))
             << int(c.operacao);
 }
@@ -263,10 +256,12 @@ TEST(TzbTitulo, CodigoBarraRefusals)
 {
     TzbTitulo t;
     t.DataVencimento = EncodeDate(2025, 3, 1);
-    EXPECT_EQ(mensagem([&] { (void)t.CodigoBarra(); }), QStringLiteral("Os boletos para o banco 000 não estão disponíveis"));
+    EXPECT_EQ(errorOf([&] { (void)t.CodigoBarra(); }),
+              QStringLiteral("Os boletos para o banco 000 não estão disponíveis"));
     t.Cedente.ContaBancaria.Banco.SetCodigo(QStringLiteral("998"));
-    EXPECT_EQ(mensagem([&] { (void)t.CodigoBarra(); }), QStringLiteral("Os boletos para o banco 998 não estão disponíveis"));
-    EXPECT_EQ(mensagem([&] { (void)t.CalcularDigitoNossoNumero(); }),
+    EXPECT_EQ(errorOf([&] { (void)t.CodigoBarra(); }),
+              QStringLiteral("Os boletos para o banco 998 não estão disponíveis"));
+    EXPECT_EQ(errorOf([&] { (void)t.CalcularDigitoNossoNumero(); }),
               QStringLiteral("Os boletos para o banco 998 não estão disponíveis"));
     // fixed fault: a boleto with no due date gets no bar code
     t.Cedente.ContaBancaria.Banco.SetCodigo(QStringLiteral("001"));

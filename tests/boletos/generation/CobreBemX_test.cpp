@@ -88,8 +88,6 @@ protected:
     TBoletoCobreBemX boleto{linha, parametrosFinanceiro, parametros, agencia, observacao};
 };
 
-}  // namespace
-
 // The demo's title 7703: the component is created, its account, e-mail and
 // printing defaults set up, one charge document filled and printed without
 // preview, in this order.
@@ -298,3 +296,5 @@ TEST(CobreBemXComponente, IsNotAvailableOnThisPlatform)
                                               "os componentes COM do Windows não rodam aqui."));
     }
 }
+
+}  // namespace

@@ -39,8 +39,6 @@ protected:
     TDatabase database;
 };
 
-}  // namespace
-
 // The demo's notes: 7001 with its own titles at their value, 7002 whose
 // titles hang on its order, each at the note's total. A page per title,
 // by payer, note and due date, the bill twice.
@@ -141,3 +139,5 @@ TEST_F(DuplicataPadrao, ThePdfIsWrittenOnlyWithTitles)
     resto.Open();
     EXPECT_EQ(resto.Fields(0).AsInteger(), 0) << "the list is emptied afterwards";
 }
+
+}  // namespace

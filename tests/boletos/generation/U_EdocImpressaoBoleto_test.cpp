@@ -90,8 +90,6 @@ protected:
     QString juntado;
 };
 
-}  // namespace
-
 // Two titles: each numbered, recorded with its PDF and lines, its line on
 // the title, its notice queued to both financial addresses; one merged
 // file with a page each, opened. Run again, nothing is numbered or
@@ -321,8 +319,6 @@ TEST_F(GeracaoBoleto, ADriftedHomologatedAccountGetsNoBoleto)
               QStringLiteral("Dias Protesto: 5 > 10"));
 }
 
-namespace {
-
 // The boleto row and the title's line are written together: a title whose
 // line does not fit keeps no boleto row either.
 class GeracaoBoletoLinhaCurta : public GeracaoBoleto {
@@ -333,8 +329,6 @@ protected:
     {
     }
 };
-
-}  // namespace
 
 TEST_F(GeracaoBoletoLinhaCurta, TheRecordAndTheLineGoTogether)
 {
@@ -383,3 +377,5 @@ TEST_F(GeracaoBoleto, TheNotice)
     EXPECT_TRUE(form.GerarNotificacaoEnvioBoleto(9002, true));
     EXPECT_EQ(notificacoes(), QStringLiteral("1"));
 }
+
+}  // namespace

@@ -170,8 +170,6 @@ protected:
     QTextEdit mensagens;
 };
 
-}  // namespace
-
 TEST(ServicosPlugBoleto, TheAddressesOfBothEnvironments)
 {
     const EnvScope a("ZELVA_PLUGBOLETO_API_PRODUCAO", "https://api.plugboleto.example/");
@@ -840,3 +838,5 @@ TEST_F(PlugBoleto, TheJsonOfTheTitles)
     EXPECT_EQ(montarJsonImpressaoPlugBoleto(titulos, ListaImpressaoPlugBoleto(), {"pb1", "22"}),
               QStringLiteral(R"({"TipoImpressao":0,"Boletos":["pb1",22]})"));
 }
+
+}  // namespace

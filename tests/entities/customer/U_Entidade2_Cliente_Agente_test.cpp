@@ -9,13 +9,10 @@
 #include "platform/core/Errors.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
+#include "support/RefusalTexts.h"
 
 namespace zelva::test {
 namespace {
-
-const QString kSemPermissao = QStringLiteral(
-    "Usuário sem Permissão para efetuar manutenção dos Agentes de Vendas! Verificar com o Administrador do Sistema as "
-    "permissões no cadastro de Funcionário!");
 
 class AgenteCliente : public ClienteTeste {
 protected:
@@ -186,7 +183,7 @@ TEST_F(AgenteCliente, EachAgentActionNeedsThePermission)
     TF_Entidade2_Cliente& c = agentes();
     for (void (TF_Entidade2_Cliente::*acao)() :
          {&TF_Entidade2_Cliente::SpeedButton1Click, &TF_Entidade2_Cliente::SpeedButton8Click, &TF_Entidade2_Cliente::SpeedButton3Click}) {
-        responder.expectMessage(kSemPermissao);
+        responder.expectMessage(kSemPermissaoAgentes);
         EXPECT_THROW((c.*acao)(), EAbort);
     }
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_CLIENTE = 1001"

@@ -15,7 +15,7 @@
 namespace zelva::test {
 namespace {
 
-const QString kSemPapel = QStringLiteral("É necessario relacionar o novo registro a um Tipo de Entidade!");
+const QString kPedeTipoEntidade = QStringLiteral("É necessario relacionar o novo registro a um Tipo de Entidade!");
 
 using Detalhe = DetalheTeste;
 
@@ -25,7 +25,7 @@ TEST_F(Detalhe, ANewEntityIsWrittenWithTheSequenceAsKeyAndCode)
     TF_Entidade2_Detalhe& d = novo();
     preencheEmpresa();
     // The close that follows the save refuses while the entity has no role.
-    responder.expectMessage(kSemPapel);
+    responder.expectMessage(kPedeTipoEntidade);
     d.B_Grava->click();
     EXPECT_TRUE(d.isVisible());
     const QString id = QString::number(proximo.toLongLong() + 1);
@@ -36,7 +36,7 @@ TEST_F(Detalhe, ANewEntityIsWrittenWithTheSequenceAsKeyAndCode)
               QStringLiteral("00:00:00"));
     EXPECT_EQ(value("SELECT ID_PAIS FROM ZELVA_VEN.ENTIDADE WHERE ID_ENTIDADE = " + id), QStringLiteral("1"));
 
-    responder.expectMessage(kSemPapel);
+    responder.expectMessage(kPedeTipoEntidade);
     EXPECT_FALSE(d.PodeFechar());
 }
 
@@ -142,7 +142,7 @@ TEST_F(Detalhe, ARefusedWriteIsShownAndTheRowStaysInEditing)
 TEST_F(Detalhe, NewWithoutARoleOnlyTellsSo)
 {
     TF_Entidade2_Detalhe& d = abre(1006);
-    responder.expectMessage(kSemPapel);
+    responder.expectMessage(kPedeTipoEntidade);
     d.B_Novo->click();
     EXPECT_EQ(d.situacao, QStringLiteral("A"));
     EXPECT_EQ(campo("CODIGO_ENTIDADE").AsInteger(), 1006);

@@ -1,11 +1,12 @@
 #include "entities/roles/FornecedorRegras.h"
 
 #include <gtest/gtest.h>
+#include "support/Utf8.h"
 
 namespace zelva {
 namespace {
 
-QString q(const char* text) { return QString::fromUtf8(text); }
+using zelva::test::q;
 
 // The payment a save checks, on the supplier record ("!!" texts) and on an
 // account row ("!" texts).

@@ -24,13 +24,10 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/QueryModel.h"
+#include "support/RefusalTexts.h"
 
 namespace zelva::test {
 namespace {
-
-const QString kSemPermissao = QStringLiteral(
-    "Usuário sem Permissão para efetuar manutenção dos Agentes de Vendas! Verificar com o Administrador do Sistema as "
-    "permissões no cadastro de Funcionário!");
 
 class Representante : public DetalheTeste {
 protected:
@@ -456,7 +453,7 @@ TEST_F(Representante, EachCustomerActionNeedsThePermission)
     for (void (TF_Entidade2_Representante::*acao)() :
          {&TF_Entidade2_Representante::b_adiciona_clienteClick, &TF_Entidade2_Representante::b_exclui_clienteClick,
           &TF_Entidade2_Representante::b_ativa_clienteClick}) {
-        responder.expectMessage(kSemPermissao);
+        responder.expectMessage(kSemPermissaoAgentes);
         (r.*acao)();
     }
     EXPECT_EQ(

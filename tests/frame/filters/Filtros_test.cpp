@@ -19,6 +19,7 @@
 #include "platform/ui/ScriptedResponder.h"
 #include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
+#include "support/FiltroCriterio.h"
 
 namespace zelva {
 namespace {
@@ -227,17 +228,7 @@ TEST_F(Filtros, HiddenRunBuildsAndTestsAtOnce)
 
 // the criteria grid
 
-void criterio(TF_FiltroGlobal2& filtro, const QString& campo, const QString& operador, const QString& valor1,
-              const QString& valor2 = QString())
-{
-    filtro.NavInsert->click();
-    TQuery& q = filtro.Q_Criterio;
-    q.FieldByName(QStringLiteral("CAMPO")).SetAsString(campo);
-    q.FieldByName(QStringLiteral("OPERADOR")).SetAsString(operador);
-    q.FieldByName(QStringLiteral("VALOR1")).SetAsString(valor1);
-    q.FieldByName(QStringLiteral("VALOR2")).SetAsString(valor2);
-    q.Post();
-}
+using zelva::test::criterio;
 
 TEST_F(Filtros, CriteriaOnDatesAndTheQuerysParameters)
 {

@@ -4,11 +4,12 @@
 
 #include "platform/core/Errors.h"
 #include "support/EnvScope.h"
+#include "support/Utf8.h"
 
 namespace zelva {
 namespace {
 
-QString q(const char* utf8) { return QString::fromUtf8(utf8); }
+using zelva::test::q;
 
 // The installation's part of the key as the program always carried it:
 // cipher texts written by it must keep decrypting.

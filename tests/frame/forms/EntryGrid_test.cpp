@@ -21,6 +21,7 @@
 #include "platform/ui/ScriptedResponder.h"
 #include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
+#include "support/FiltroCriterio.h"
 
 namespace zelva {
 namespace {
@@ -351,17 +352,7 @@ TEST_F(BrowseForms, AplicaFiltroAddsTheExtraConditionWithoutTheDialog)
 // the criteria filter of the newer form
 
 // Adds a criteria row in the dialog as a user fills it.
-void criterio(TF_FiltroGlobal2& filtro, const QString& campo, const QString& operador, const QString& valor1,
-              const QString& valor2 = QString())
-{
-    filtro.NavInsert->click();
-    TQuery& q = filtro.Q_Criterio;
-    q.FieldByName(QStringLiteral("CAMPO")).SetAsString(campo);
-    q.FieldByName(QStringLiteral("OPERADOR")).SetAsString(operador);
-    q.FieldByName(QStringLiteral("VALOR1")).SetAsString(valor1);
-    q.FieldByName(QStringLiteral("VALOR2")).SetAsString(valor2);
-    q.Post();
-}
+using zelva::test::criterio;
 
 TEST_F(BrowseForms, CriteriaFilterAndItsRememberedRows)
 {

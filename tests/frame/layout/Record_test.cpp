@@ -6,11 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "frame/layout/RecordLine.h"
+#include "support/Utf8.h"
 
 namespace zelva::layout {
 namespace {
 
-std::string s(const QString& t) { return t.toStdString(); }
+using zelva::test::s;
 
 const RecordKind& exemplo()
 {

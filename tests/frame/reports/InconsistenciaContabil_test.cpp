@@ -10,19 +10,16 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "support/TestDatabase.h"
+#include "support/CapturaImpressora.h"
 
 namespace zelva {
 namespace {
 
-constexpr const char* kRows = R"(
+constexpr const char* kRowsInconsistencia = R"(
 INSERT INTO ZELVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Frigorífico Modelo');
 )";
 
-class CapturaImpressora : public ReportPrinter {
-public:
-    void print(const PreparedReport& report) override { printed.push_back(report); }
-    std::vector<PreparedReport> printed;
-};
+using zelva::test::CapturaImpressora;
 
 class InconsistenciaImpressa : public ::testing::Test {
 public:
@@ -64,7 +61,7 @@ public:
         return printer.printed.empty() ? PreparedReport() : printer.printed.back();
     }
 
-    test::TestDatabase tdb{QString::fromUtf8(kRows)};
+    test::TestDatabase tdb{QString::fromUtf8(kRowsInconsistencia)};
     TDatabase database{QStringLiteral("Data_Base")};
     TApplication application;
     ScriptedResponder responder;

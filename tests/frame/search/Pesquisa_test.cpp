@@ -30,7 +30,7 @@ using zelva::test::TestDatabase;
 
 namespace {
 
-const char* const kPessoas =
+const char* const kPessoasPesquisa =
     "CREATE TABLE ZELVA.PESSOA_T (CD NUMBER(5) PRIMARY KEY, NOME VARCHAR2(40));\n"
     "INSERT INTO ZELVA.PESSOA_T VALUES (1, 'Ana Souza');\n"
     "INSERT INTO ZELVA.PESSOA_T VALUES (2, 'O''Brien');\n"
@@ -74,7 +74,7 @@ int conditionLines(const TQuery& q)
 
 class Pesquisa : public ::testing::Test {
 protected:
-    Pesquisa() : tdb(QString::fromUtf8(kPessoas)) { database.SetHandle(&tdb.connection()); }
+    Pesquisa() : tdb(QString::fromUtf8(kPessoasPesquisa)) { database.SetHandle(&tdb.connection()); }
     void TearDown() override { EXPECT_TRUE(responder.verify()) << responder.problems().toStdString(); }
 
     TestDatabase tdb;
@@ -82,8 +82,6 @@ protected:
     ScriptedResponder responder;
     DialogResponderScope scope{responder};
 };
-
-}  // namespace
 
 // TF_PesquisaGlobal5
 
@@ -320,8 +318,6 @@ TEST_F(Pesquisa, Global2ApostropheSearchIsNoSqlError)
 
 // TF_PesquisaGlobal
 
-namespace {
-
 void prepara(TF_PesquisaGlobal& dlg, bool wordSearch)
 {
     dlg.Query.SQL.Clear();
@@ -332,8 +328,6 @@ void prepara(TF_PesquisaGlobal& dlg, bool wordSearch)
     dlg.ResultField = 1;
     dlg.WordSearch = wordSearch;
 }
-
-}  // namespace
 
 TEST_F(Pesquisa, GlobalReturnsTheChosenRowWithEveryColumn)
 {
@@ -489,3 +483,5 @@ TEST(PesquisaBiblioteca, TheDialogsLiveFromLoadToLibExit)
     EXPECT_TRUE(cinco.isNull());
     DescarregaBiblioteca();
 }
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/core/Errors.h"
 #include "support/QtPrinters.h"
+#include "support/Utf8.h"
 
 namespace zelva {
 namespace {
@@ -16,7 +17,7 @@ const char* const kLinhaBB = "00190000090000000000000000000000310000000000100";
 const char* const kCodigo237 = "23795999900001234561234567890123456789012345";
 const char* const kLinha237 = "23791234546789012345767890123457599990000123456";
 
-QString q(const char* text) { return QString::fromUtf8(text); }
+using zelva::test::q;
 
 QString withDigit(const char* text, int position, char digit)
 {

@@ -7,11 +7,12 @@
 
 #include "frame/text/CheckDigits.h"
 #include "platform/core/Errors.h"
+#include "support/Utf8.h"
 
 namespace zelva {
 namespace {
 
-QString q(const char* text) { return QString::fromUtf8(text); }
+using zelva::test::q;
 
 TEST(CodigoFebraban, FormaCodigo)
 {

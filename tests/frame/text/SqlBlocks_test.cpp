@@ -1,12 +1,13 @@
 #include "frame/text/SqlBlocks.h"
 
 #include <gtest/gtest.h>
+#include "support/Utf8.h"
 
 namespace zelva {
 namespace {
 
-std::string s(const QString& text) { return text.toStdString(); }
-QString q(const char* utf8) { return QString::fromUtf8(utf8); }
+using zelva::test::s;
+using zelva::test::q;
 
 TEST(SqlBlocks, SubstituiTextoNeverRescansWhatItInserted)
 {

@@ -6,12 +6,13 @@
 #include <QFileInfo>
 
 #include "platform/core/Errors.h"
+#include "support/Utf8.h"
 
 namespace zelva {
 namespace {
 
-std::string s(const QString& text) { return text.toStdString(); }
-QString q(const char* utf8) { return QString::fromUtf8(utf8); }
+using zelva::test::s;
+using zelva::test::q;
 
 using TextFunction = QString (*)(const QString&);
 

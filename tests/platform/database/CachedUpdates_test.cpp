@@ -38,8 +38,8 @@ QString rowsOf(TQuery& q)
 }
 
 // The screen's query over BANCO_T with its update object, as a detail form has it.
-struct Fixture {
-    Fixture() : db(QString::fromUtf8(kBancos))
+struct CachedUpdatesFixture {
+    CachedUpdatesFixture() : db(QString::fromUtf8(kBancos))
     {
         database.SetHandle(&db.connection());
         UPD_Banco.InsertSQL.Add(QStringLiteral("INSERT INTO ZELVA.BANCO_T (CD, NOME, SALDO, DT)"));
@@ -108,46 +108,48 @@ TEST(CachedUpdates, ApplyWritesEachChangeWithItsBinds)
 {
     struct Case {
         const char* name;
-        std::function<void(Fixture&)> edits;
+        std::function<void(CachedUpdatesFixture&)> edits;
         const char* written;  // the table after apply, and the query opened again
     } cases[] = {
-        {"change a name", [](Fixture& f) { f.rename(2, "Beatriz"); }, "1|Ana|10.5|10/01/2024; 2|Beatriz|20|; 3|Caio||05/03/2024"},
-        {"change the key: WHERE binds the old key", [](Fixture& f) { f.rekey(2, 20); },
+        {"change a name", [](CachedUpdatesFixture& f) { f.rename(2, "Beatriz"); },
+         "1|Ana|10.5|10/01/2024; 2|Beatriz|20|; 3|Caio||05/03/2024"},
+        {"change the key: WHERE binds the old key", [](CachedUpdatesFixture& f) { f.rekey(2, 20); },
          "1|Ana|10.5|10/01/2024; 3|Caio||05/03/2024; 20|Bia|20|"},
-        {"append", [](Fixture& f) { f.append(4, "Davi"); }, "1|Ana|10.5|10/01/2024; 2|Bia|20|; 3|Caio||05/03/2024; 4|Davi||"},
-        {"delete", [](Fixture& f) { f.remove(1); }, "2|Bia|20|; 3|Caio||05/03/2024"},
+        {"append", [](CachedUpdatesFixture& f) { f.append(4, "Davi"); },
+         "1|Ana|10.5|10/01/2024; 2|Bia|20|; 3|Caio||05/03/2024; 4|Davi||"},
+        {"delete", [](CachedUpdatesFixture& f) { f.remove(1); }, "2|Bia|20|; 3|Caio||05/03/2024"},
         {"delete then insert the same key: applied in that order",
-         [](Fixture& f) {
+         [](CachedUpdatesFixture& f) {
              f.remove(1);
              f.append(1, "Alice");
          },
          "1|Alice||; 2|Bia|20|; 3|Caio||05/03/2024"},
         {"insert then delete: nothing reaches the table",
-         [](Fixture& f) {
+         [](CachedUpdatesFixture& f) {
              f.append(4, "Davi");
              f.remove(4);
          },
          kAsFetched},
         {"change the key, then delete: deletes the row as fetched",
-         [](Fixture& f) {
+         [](CachedUpdatesFixture& f) {
              f.rekey(3, 30);
              f.remove(30);
          },
          "1|Ana|10.5|10/01/2024; 2|Bia|20|"},
         {"insert then change: one insert with the last values",
-         [](Fixture& f) {
+         [](CachedUpdatesFixture& f) {
              f.append(4, "Davi");
              f.rename(4, "Dora");
          },
          "1|Ana|10.5|10/01/2024; 2|Bia|20|; 3|Caio||05/03/2024; 4|Dora||"},
         {"change twice: the WHERE still has the key as fetched",
-         [](Fixture& f) {
+         [](CachedUpdatesFixture& f) {
              f.rekey(1, 10);
              f.rekey(10, 11);
          },
          "2|Bia|20|; 3|Caio||05/03/2024; 11|Ana|10.5|10/01/2024"},
         {"dates and nulls",
-         [](Fixture& f) {
+         [](CachedUpdatesFixture& f) {
              f.go(2);
              f.Q_Banco.Edit();
              f.Q_Banco.FieldByName(QStringLiteral("DT")).SetAsDateTime(EncodeDate(2024, 12, 31));
@@ -157,7 +159,7 @@ TEST(CachedUpdates, ApplyWritesEachChangeWithItsBinds)
          "1|Ana|10.5|10/01/2024; 2|Bia||31/12/2024; 3|Caio||05/03/2024"},
     };
     for (const Case& c : cases) {
-        Fixture f;
+        CachedUpdatesFixture f;
         c.edits(f);
         // A row inserted and deleted again leaves nothing to write.
         EXPECT_EQ(f.Q_Banco.UpdatesPending(), QString::fromUtf8(c.written) != QString::fromUtf8(kAsFetched)) << c.name;
@@ -175,7 +177,7 @@ TEST(CachedUpdates, ApplyWritesEachChangeWithItsBinds)
 
 TEST(CachedUpdates, RowsKeepTheirPlacesInTheCache)
 {
-    Fixture f;
+    CachedUpdatesFixture f;
     f.go(2);
     f.Q_Banco.Insert();  // before the current row
     f.Q_Banco.FieldByName(QStringLiteral("CD")).SetAsInteger(9);
@@ -188,7 +190,7 @@ TEST(CachedUpdates, RowsKeepTheirPlacesInTheCache)
 
 TEST(CachedUpdates, CommitUpdatesMakesTheWrittenValuesTheOldOnes)
 {
-    Fixture f;
+    CachedUpdatesFixture f;
     f.rekey(1, 10);
     f.Q_Banco.ApplyUpdates();
     f.Q_Banco.CommitUpdates();
@@ -201,7 +203,7 @@ TEST(CachedUpdates, CommitUpdatesMakesTheWrittenValuesTheOldOnes)
 // The record-detail save: post, apply and commit inside a transaction the form opens.
 TEST(CachedUpdates, ApplyJoinsTheCallersTransaction)
 {
-    Fixture f;
+    CachedUpdatesFixture f;
     f.rename(1, "Alice");
     f.database.StartTransaction();
     f.Q_Banco.ApplyUpdates();
@@ -217,17 +219,17 @@ TEST(CachedUpdates, AFailingApplyLeavesEverythingPending)
 {
     struct Case {
         const char* name;
-        std::function<void(Fixture&)> edits;
+        std::function<void(CachedUpdatesFixture&)> edits;
         const char* error;  // part of the message
     } cases[] = {
         {"a duplicate key after a good change",
-         [](Fixture& f) {
+         [](CachedUpdatesFixture& f) {
              f.rename(1, "Alice");
              f.append(2, "Outra");
          },
          "Já existe um registro com Cd 2."},
         {"a row deleted meanwhile",
-         [](Fixture& f) {
+         [](CachedUpdatesFixture& f) {
              f.rename(1, "Alice");
              f.rename(3, "Cora");
              TQuery del(f.database);
@@ -237,7 +239,7 @@ TEST(CachedUpdates, AFailingApplyLeavesEverythingPending)
          "Falha na atualização: o comando de alteração alterou 0 registro(s) em vez de 1"},
     };
     for (const Case& c : cases) {
-        Fixture f;
+        CachedUpdatesFixture f;
         c.edits(f);
         const QString before = f.table();
         const QString cached = rowsOf(f.Q_Banco);
@@ -252,7 +254,7 @@ TEST(CachedUpdates, AFailingApplyLeavesEverythingPending)
 
 TEST(CachedUpdates, AfterAFailureTheFixedRowApplies)
 {
-    Fixture f;
+    CachedUpdatesFixture f;
     f.append(2, "Outra");
     EXPECT_THROW(f.Q_Banco.ApplyUpdates(), EDatabaseError);
     f.rekey(2, 7);  // the appended row sorts last in the cache: Locate finds the fetched 2 first
@@ -268,7 +270,7 @@ TEST(CachedUpdates, AfterAFailureTheFixedRowApplies)
 
 TEST(CachedUpdates, AParameterThatNamesNoFieldIsRefused)
 {
-    Fixture f;
+    CachedUpdatesFixture f;
     f.UPD_Banco.ModifySQL.Clear();
     f.UPD_Banco.ModifySQL.Add(QStringLiteral("UPDATE ZELVA.BANCO_T SET NOME = :NOME_NOVO WHERE CD = :OLD_CD"));
     f.rename(1, "Alice");
@@ -280,7 +282,7 @@ TEST(CachedUpdates, AParameterThatNamesNoFieldIsRefused)
 
 TEST(CachedUpdates, ApplyWithoutUpdateObjectIsRefused)
 {
-    Fixture f;
+    CachedUpdatesFixture f;
     f.rename(1, "Alice");
     f.Q_Banco.UpdateObject = nullptr;
     const QString message = errorOf([&] { f.Q_Banco.ApplyUpdates(); });
@@ -294,24 +296,24 @@ TEST(CachedUpdates, CancelUpdatesBringsBackTheRowsAsFetched)
 {
     struct Case {
         const char* name;
-        std::function<void(Fixture&)> edits;
+        std::function<void(CachedUpdatesFixture&)> edits;
     } cases[] = {
-        {"a change", [](Fixture& f) { f.rename(2, "Beatriz"); }},
+        {"a change", [](CachedUpdatesFixture& f) { f.rename(2, "Beatriz"); }},
         {"an insert in the middle",
-         [](Fixture& f) {
+         [](CachedUpdatesFixture& f) {
              f.go(2);
              f.Q_Banco.Insert();
              f.Q_Banco.FieldByName(QStringLiteral("CD")).SetAsInteger(9);
              f.Q_Banco.Post();
          }},
         {"deletes of neighbours",
-         [](Fixture& f) {
+         [](CachedUpdatesFixture& f) {
              f.remove(2);
              f.remove(1);
              f.remove(3);
          }},
         {"everything mixed",
-         [](Fixture& f) {
+         [](CachedUpdatesFixture& f) {
              f.append(4, "Davi");
              f.rekey(1, 10);
              f.remove(2);
@@ -319,7 +321,8 @@ TEST(CachedUpdates, CancelUpdatesBringsBackTheRowsAsFetched)
              f.append(5, "Eva");
              f.remove(10);
          }},
-        {"a row in edit", [](Fixture& f) {
+        {"a row in edit",
+         [](CachedUpdatesFixture& f) {
              f.rename(1, "Alice");
              f.go(3);
              f.Q_Banco.Edit();
@@ -327,7 +330,7 @@ TEST(CachedUpdates, CancelUpdatesBringsBackTheRowsAsFetched)
          }},
     };
     for (const Case& c : cases) {
-        Fixture f;
+        CachedUpdatesFixture f;
         c.edits(f);
         f.Q_Banco.CancelUpdates();
         EXPECT_EQ(f.Q_Banco.State(), dsBrowse) << c.name;
@@ -339,7 +342,7 @@ TEST(CachedUpdates, CancelUpdatesBringsBackTheRowsAsFetched)
 
 TEST(CachedUpdates, CancelDropsTheEditOnly)
 {
-    Fixture f;
+    CachedUpdatesFixture f;
     f.rename(1, "Alice");
     f.go(2);
     f.Q_Banco.Edit();
@@ -372,7 +375,7 @@ struct Criterio {
 
 TEST(InMemoryTable, FieldsAreTypedAndSizedFromTheSelectList)
 {
-    Fixture f;
+    CachedUpdatesFixture f;
     Criterio c(f.database);
     c.Q_Criterio.Open();
     EXPECT_TRUE(c.Q_Criterio.IsEmpty());
@@ -389,7 +392,7 @@ TEST(InMemoryTable, FieldsAreTypedAndSizedFromTheSelectList)
 
 TEST(InMemoryTable, RowsLiveInTheCacheAlone)
 {
-    Fixture f;
+    CachedUpdatesFixture f;
     Criterio c(f.database);
     TQuery& q = c.Q_Criterio;
     q.AfterInsert = [](TQuery& t) {
@@ -421,7 +424,7 @@ TEST(InMemoryTable, RowsLiveInTheCacheAlone)
 
 TEST(InMemoryTable, TextIsCutToTheDeclaredWidth)
 {
-    Fixture f;
+    CachedUpdatesFixture f;
     Criterio c(f.database);
     c.Q_Criterio.Open();
     c.Q_Criterio.Append();
@@ -446,7 +449,7 @@ TEST(InMemoryTable, TextIsCutToTheDeclaredWidth)
 
 TEST(InMemoryTable, TheCutAlsoHoldsForTableColumns)
 {
-    Fixture f;
+    CachedUpdatesFixture f;
     EXPECT_EQ(f.Q_Banco.FieldByName(QStringLiteral("NOME")).Size(), 10);
     EXPECT_EQ(f.Q_Banco.FieldByName(QStringLiteral("SALDO")).Size(), 0);
     f.rename(1, "Ana Carolina Souza");
@@ -459,7 +462,7 @@ TEST(InMemoryTable, TheCutAlsoHoldsForTableColumns)
 // inserted with the file's text.
 TEST(InMemoryTable, ResultRowsSetFromText)
 {
-    Fixture f;
+    CachedUpdatesFixture f;
     TQuery Q_Retorno(f.database);
     Q_Retorno.SQL.Add(QStringLiteral("SELECT 0 ID, RPAD(' ',26) FORNECEDOR, 0 VALOR_PAGAMENTO, SYSDATE DATA_PAGAMENTO,"));
     Q_Retorno.SQL.Add(QStringLiteral("       'X' TIPO FROM DUAL"));
@@ -503,7 +506,7 @@ TEST(InMemoryTable, ResultRowsSetFromText)
 // The browse form's row refresh: values copied in and "applied" through DUAL.
 TEST(InMemoryTable, ApplyThroughDualThenCommitRebasesTheRow)
 {
-    Fixture f;
+    CachedUpdatesFixture f;
     f.UPD_Banco.ModifySQL.Clear();
     f.UPD_Banco.ModifySQL.Add(QStringLiteral("UPDATE DUAL SET DUMMY = DUMMY"));
     f.go(2);
@@ -523,7 +526,7 @@ TEST(InMemoryTable, AnUpdateOfDualReachesNoSession)
 {
     for (const char* modify : {"UPDATE DUAL SET DUMMY = DUMMY", "update sys . dual set dummy = dummy",
                                "/* refresh */ UPDATE Dual SET DUMMY = DUMMY"}) {
-        Fixture f;
+        CachedUpdatesFixture f;
         test::RecordingConnection recording(f.db.connection());
         f.database.SetHandle(nullptr);
         f.database.SetHandle(&recording);
@@ -559,7 +562,7 @@ TEST(EditState, SettingOutsideEditOrInsertIsRefused)
         {"SetValue", [](TField& t) { t.SetValue(QVariant(3)); }},
     };
     for (const Case& c : cases) {
-        Fixture f;
+        CachedUpdatesFixture f;
         TField& nome = f.Q_Banco.FieldByName(QStringLiteral("NOME"));
         const QString message = errorOf([&] { c.set(nome); });
         EXPECT_TRUE(message.startsWith(QStringLiteral("O conjunto de dados não está em modo de edição ou inserção"))) << c.name << ": "
@@ -573,7 +576,7 @@ TEST(EditState, SettingOutsideEditOrInsertIsRefused)
 
 TEST(EditState, StatesAndRefusals)
 {
-    Fixture f;
+    CachedUpdatesFixture f;
     EXPECT_EQ(f.Q_Banco.State(), dsBrowse);
     f.Q_Banco.Edit();
     EXPECT_EQ(f.Q_Banco.State(), dsEdit);
@@ -602,7 +605,7 @@ TEST(EditState, StatesAndRefusals)
 
 TEST(EditState, ModifiedOldAndNewValues)
 {
-    Fixture f;
+    CachedUpdatesFixture f;
     f.go(1);
     f.Q_Banco.Edit();
     TField& nome = f.Q_Banco.FieldByName(QStringLiteral("NOME"));
@@ -625,7 +628,7 @@ TEST(EditState, ModifiedOldAndNewValues)
 
 TEST(EditState, EventsAndTheirOrder)
 {
-    Fixture f;
+    CachedUpdatesFixture f;
     QStringList calls;
     f.Q_Banco.OnNewRecord = [&](TQuery& q) {
         calls << QStringLiteral("OnNewRecord");
@@ -662,7 +665,7 @@ TEST(EditState, EventsAndTheirOrder)
 
 TEST(EditState, DeletingEveryRowEndsTheLoop)
 {
-    Fixture f;
+    CachedUpdatesFixture f;
     f.Q_Banco.First();
     while (!f.Q_Banco.Eof())
         f.Q_Banco.Delete();
@@ -675,7 +678,7 @@ TEST(EditState, DeletingEveryRowEndsTheLoop)
 
 TEST(ImmediateUpdates, PostAndDeleteWriteAtOnce)
 {
-    Fixture f;
+    CachedUpdatesFixture f;
     f.Q_Banco.CachedUpdates = false;
     f.rename(1, "Alice");
     EXPECT_EQ(f.table(), QStringLiteral("1|Alice|10.5|10/01/2024; 2|Bia|20|; 3|Caio||05/03/2024"));

@@ -94,8 +94,8 @@ protected:
 };
 
 // An open query over three rows, with cached updates, watched from the start.
-struct Fixture {
-    Fixture() : db(QString::fromUtf8(kContas))
+struct DataEventsFixture {
+    DataEventsFixture() : db(QString::fromUtf8(kContas))
     {
         database.SetHandle(&db.connection());
         Q_Conta.SQL.Add(QStringLiteral("SELECT CD, NOME FROM ZELVA.CONTA_T ORDER BY CD"));
@@ -104,7 +104,7 @@ struct Fixture {
         Q_Conta.Open();
         recorder.seen.clear();
     }
-    ~Fixture() { Q_Conta.RemoveObserver(&recorder); }
+    ~DataEventsFixture() { Q_Conta.RemoveObserver(&recorder); }
 
     TestDatabase db;
     TDatabase database;
@@ -116,7 +116,7 @@ struct Fixture {
 
 TEST(DataEvents, OpenCloseAndReopen)
 {
-    Fixture f;
+    DataEventsFixture f;
     f.Q_Conta.Close();
     EXPECT_EQ(f.recorder.take(), QStringLiteral("CheckBrowse 0 closing, Closed"));
     f.Q_Conta.Close();
@@ -157,7 +157,7 @@ TEST(DataEvents, EveryMoveToAnotherRow)
         {"Locate nothing", 2, [](TQuery& q) { q.Locate(QStringLiteral("NOME"), {QStringLiteral("Zeca")}); }, "", 2},
     };
     for (const Case& c : cases) {
-        Fixture f;
+        DataEventsFixture f;
         f.Q_Conta.SetRecNo(c.from);
         f.recorder.seen.clear();
         c.move(f.Q_Conta);
@@ -237,7 +237,7 @@ TEST(DataEvents, EditingARow)
         {"CancelUpdates with nothing pending", [](TQuery& q) { q.CancelUpdates(); }, ""},
     };
     for (const Case& c : cases) {
-        Fixture f;
+        DataEventsFixture f;
         c.action(f.Q_Conta);
         EXPECT_EQ(f.recorder.take(), QString::fromLatin1(c.events)) << c.name;
     }
@@ -245,7 +245,7 @@ TEST(DataEvents, EditingARow)
 
 TEST(DataEvents, UpdateRecordLetsAControlHandOverWhatWasTyped)
 {
-    Fixture f;
+    DataEventsFixture f;
     f.recorder.onEvent = [](TQuery& q, const TDataSetEvent& e) {
         if (e.kind == TDataEvent::UpdateRecord)
             q.FieldByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("Digitado"));
@@ -260,7 +260,7 @@ TEST(DataEvents, UpdateRecordLetsAControlHandOverWhatWasTyped)
 
 TEST(DataEvents, ACheckBrowseThatRaisesKeepsTheRow)
 {
-    Fixture f;
+    DataEventsFixture f;
     f.recorder.onEvent = [](TQuery&, const TDataSetEvent& e) {
         if (e.kind == TDataEvent::CheckBrowse)
             throw EDatabaseError(QStringLiteral("Fique"));
@@ -351,13 +351,13 @@ TEST(DataSetHooks, RunInTheOriginalsOrder)
          "BeforeDelete, BeforeScroll, CheckBrowse 0, RowsRemoved 0, AfterDelete, AfterScroll"},
     };
     for (const Case& c : cases) {
-        Fixture f;
+        DataEventsFixture f;
         hookAll(f.Q_Conta, f.recorder);
         c.action(f.Q_Conta);
         EXPECT_EQ(f.recorder.take(), QString::fromLatin1(c.calls)) << c.name;
     }
 
-    Fixture f;
+    DataEventsFixture f;
     hookAll(f.Q_Conta, f.recorder);
     f.Q_Conta.Append();
     f.recorder.seen.clear();
@@ -397,7 +397,7 @@ TEST(DataSetHooks, ABeforeHookThatRaisesStopsTheAction)
          [](TQuery& q) { q.Cancel(); }, dsEdit, 1, 3},
     };
     for (const Case& c : cases) {
-        Fixture f;
+        DataEventsFixture f;
         c.arm(f.Q_Conta);
         f.recorder.seen.clear();
         EXPECT_THROW(c.action(f.Q_Conta), EAbort) << c.name;
@@ -407,7 +407,7 @@ TEST(DataSetHooks, ABeforeHookThatRaisesStopsTheAction)
         EXPECT_EQ(f.recorder.take(), QString()) << c.name << ": observers heard of nothing";
     }
 
-    Fixture f;
+    DataEventsFixture f;
     f.Q_Conta.Close();
     f.Q_Conta.BeforeOpen = refuse;
     EXPECT_THROW(f.Q_Conta.Open(), EAbort);
@@ -418,7 +418,7 @@ TEST(DataSetHooks, ABeforeHookThatRaisesStopsTheAction)
 
 TEST(DataEvents, AnObserverMayLeaveWhileBeingTold)
 {
-    Fixture f;
+    DataEventsFixture f;
     Recorder other;
     Recorder late;
     f.Q_Conta.AddObserver(&other);
@@ -439,7 +439,7 @@ TEST(DataEvents, AnObserverMayLeaveWhileBeingTold)
 
 TEST(DataEvents, DisabledControlsHearOneResetAtTheEnd)
 {
-    Fixture f;
+    DataEventsFixture f;
     f.Q_Conta.DisableControls();
     f.Q_Conta.DisableControls();
     f.Q_Conta.Next();
@@ -475,7 +475,7 @@ TEST(DataEvents, DisabledControlsHearOneResetAtTheEnd)
 
 TEST(DataEvents, ADisabledDataSourceTellsNothing)
 {
-    Fixture f;
+    DataEventsFixture f;
     TDataSource DS_Conta(&f.Q_Conta);
     RecordingLink control;
     control.SetDataSource(&DS_Conta);
@@ -528,7 +528,7 @@ TEST(DataEvents, TheQueryGoesBeforeItsDataSource)
 
 TEST(DataEvents, TheDataSourceGoesBeforeItsQuery)
 {
-    Fixture f;
+    DataEventsFixture f;
     auto control = std::make_unique<RecordingLink>();
     {
         TDataSource DS_Conta(&f.Q_Conta);

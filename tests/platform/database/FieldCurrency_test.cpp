@@ -19,8 +19,8 @@ const char* const kValores =
     "INSERT INTO ZELVA.MOEDA_T VALUES (2, NULL, 0.2, NULL, '-0.0001');\n"
     "INSERT INTO ZELVA.MOEDA_T VALUES (3, 0, NULL, 0, '12A4');\n";
 
-struct Fixture {
-    Fixture() : db(QString::fromUtf8(kValores))
+struct FieldCurrencyFixture {
+    FieldCurrencyFixture() : db(QString::fromUtf8(kValores))
     {
         database.SetHandle(&db.connection());
         Q_Moeda.SQL.Add(QStringLiteral("SELECT NR, QTDE, TAXA, VALOR, TEXTO FROM ZELVA.MOEDA_T ORDER BY NR"));
@@ -34,7 +34,7 @@ struct Fixture {
 
 TEST(FieldCurrency, BinaryFractionsSumExactly)
 {
-    Fixture f;
+    FieldCurrencyFixture f;
     TField& taxa = f.Q_Moeda.FieldByName(QStringLiteral("TAXA"));
     Currency sum;
     double sumAsFloat = 0;
@@ -48,7 +48,7 @@ TEST(FieldCurrency, BinaryFractionsSumExactly)
 
 TEST(FieldCurrency, Reads)
 {
-    Fixture f;
+    FieldCurrencyFixture f;
     struct Case {
         int recNo;
         const char* field;
@@ -112,7 +112,7 @@ TEST(FieldCurrency, AnAmountBeyondTheTypeIsRefused)
 
 TEST(FieldCurrency, SetIntoEachKindOfColumn)
 {
-    Fixture f;
+    FieldCurrencyFixture f;
     struct Case {
         const char* field;
         std::int64_t raw;

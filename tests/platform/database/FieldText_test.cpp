@@ -16,16 +16,18 @@ using zelva::test::TestDatabase;
 
 namespace {
 
-const char* const kValores =
-    "CREATE TABLE ZELVA.VALOR_T (ORDEM NUMBER(1), CODIGO NUMBER(9), VALOR NUMBER(15,2), TAXA NUMBER, PRECO NUMBER(12,4),"
+const char* const kValoresTexto =
+    "CREATE TABLE ZELVA.VALOR_T (ORDEM NUMBER(1), CODIGO NUMBER(9), VALOR NUMBER(15,2), TAXA NUMBER, PRECO "
+    "NUMBER(12,4),"
     " DT DATE, NOME VARCHAR2(20));\n"
     "INSERT INTO ZELVA.VALOR_T VALUES (1, 341, 24018.95, 0.125, 1234.5, TO_DATE('10/01/2024','DD/MM/YYYY'), 'Ação');\n"
-    "INSERT INTO ZELVA.VALOR_T VALUES (2, 2024, -0.5, 24018.95, 20, TO_DATE('15/02/2024 13:45:10','DD/MM/YYYY HH24:MI:SS'), "
+    "INSERT INTO ZELVA.VALOR_T VALUES (2, 2024, -0.5, 24018.95, 20, TO_DATE('15/02/2024 13:45:10','DD/MM/YYYY "
+    "HH24:MI:SS'), "
     "NULL);\n"
     "INSERT INTO ZELVA.VALOR_T VALUES (3, NULL, NULL, NULL, NULL, NULL, NULL);\n";
 
-struct Fixture {
-    Fixture() : db(QString::fromUtf8(kValores))
+struct FieldTextFixture {
+    FieldTextFixture() : db(QString::fromUtf8(kValoresTexto))
     {
         database.SetHandle(&db.connection());
         Q_Valor.SQL.Add(QStringLiteral("SELECT CODIGO, VALOR, TAXA, PRECO, DT, NOME FROM ZELVA.VALOR_T ORDER BY ORDEM"));
@@ -38,7 +40,7 @@ struct Fixture {
 
 TEST(FieldText, WhatGridsAndEditsShow)
 {
-    Fixture f;
+    FieldTextFixture f;
     f.Q_Valor.Open();
     struct Case {
         int recNo;
@@ -77,7 +79,7 @@ TEST(FieldText, WhatGridsAndEditsShow)
 
 TEST(FieldText, DeclaredDecimals)
 {
-    Fixture f;
+    FieldTextFixture f;
     f.Q_Valor.Open();
     const int scales[] = {0, 2, -1, 4, -1, -1};
     for (int i = 0; i < f.Q_Valor.FieldCount(); ++i)
@@ -92,7 +94,7 @@ TEST(FieldText, DeclaredDecimals)
 
 TEST(FieldText, DisplayFormatsAreKeptByName)
 {
-    Fixture f;
+    FieldTextFixture f;
     f.Q_Valor.SetDisplayFormat(QStringLiteral("valor"), QStringLiteral("#,##0.0"));
     f.Q_Valor.SetDisplayFormat(QStringLiteral("DT"), QStringLiteral("mm/yyyy"));
     f.Q_Valor.SetDisplayFormat(QStringLiteral("CODIGO"), QStringLiteral("00000"));
@@ -140,7 +142,7 @@ TEST(FieldText, WhatUsersType)
         {"NOME", "Ação", "Ação"},
         {"NOME", "", ""},
     };
-    Fixture f;
+    FieldTextFixture f;
     f.Q_Valor.Open();
     for (const Case& c : cases) {
         f.Q_Valor.Edit();
@@ -194,7 +196,7 @@ TEST(FieldText, NumbersCodeSetsAsText)
         {"12a", std::nan(""), false},
         {"\u0661", std::nan(""), false},
     };
-    Fixture f;
+    FieldTextFixture f;
     f.Q_Valor.Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -28,8 +28,8 @@ public:
 // 13 of company 2 (the boleto runs' own accounts, from 7800, are left
 // out). The master names a company too, which the detail's own
 // parameter outranks.
-struct Fixture {
-    Fixture() : db(QString(), true)
+struct MasterDetailFixture {
+    MasterDetailFixture() : db(QString(), true)
     {
         database.SetHandle(&db.connection());
         Q_Banco.SQL.Add(QStringLiteral("SELECT CODIGO_BANCO, NOME_BANCO, 2 CODIGO_EMPRESA FROM ZELVA_FIN.BANCO"));
@@ -68,7 +68,7 @@ struct Fixture {
 
 TEST(MasterDetail, TheDetailFollowsTheMastersRow)
 {
-    Fixture f;
+    MasterDetailFixture f;
     EXPECT_EQ(f.Q_Conta.DataSource(), &f.DS_Banco);
     f.openBoth();
     EXPECT_EQ(f.contas(), QStringLiteral("4"));
@@ -94,7 +94,7 @@ TEST(MasterDetail, TheDetailFollowsTheMastersRow)
 
 TEST(MasterDetail, AClosedDetailStaysClosedAndOpensOnTheMastersRow)
 {
-    Fixture f;
+    MasterDetailFixture f;
     f.Q_Banco.Open();
     f.Q_Banco.Next();
     EXPECT_EQ(f.contas(), QStringLiteral("-"));
@@ -104,7 +104,7 @@ TEST(MasterDetail, AClosedDetailStaysClosedAndOpensOnTheMastersRow)
 
 TEST(MasterDetail, TheDetailClosesAndReopensWithTheMaster)
 {
-    Fixture f;
+    MasterDetailFixture f;
     f.openBoth();
     f.Q_Banco.Next();
     f.Q_Banco.Close();
@@ -120,7 +120,7 @@ TEST(MasterDetail, TheDetailClosesAndReopensWithTheMaster)
 
 TEST(MasterDetail, AMasterOnNoRowGivesNulls)
 {
-    Fixture f;
+    MasterDetailFixture f;
     f.Q_Conta.Open();  // the master closed
     EXPECT_EQ(f.contas(), QString());
     EXPECT_TRUE(f.Q_Conta.ParamByName(QStringLiteral("CODIGO_BANCO")).IsNull());
@@ -135,7 +135,7 @@ TEST(MasterDetail, AMasterOnNoRowGivesNulls)
 
 TEST(MasterDetail, DisabledControlsSuspendTheFollowingUntilTheyComeBack)
 {
-    Fixture f;
+    MasterDetailFixture f;
     f.openBoth();
     OpenCounter counter;
     f.Q_Conta.AddObserver(&counter);
@@ -152,7 +152,7 @@ TEST(MasterDetail, DisabledControlsSuspendTheFollowingUntilTheyComeBack)
 
 TEST(MasterDetail, PendingDetailChangesKeepTheMasterWhereItIs)
 {
-    Fixture f;
+    MasterDetailFixture f;
     f.Q_Conta.CachedUpdates = true;
     f.openBoth();
     f.Q_Conta.Edit();
@@ -180,7 +180,7 @@ TEST(MasterDetail, PendingDetailChangesKeepTheMasterWhereItIs)
 
 TEST(MasterDetail, WhatWasTypedInTheDetailIsPostedBeforeItFollows)
 {
-    Fixture f;
+    MasterDetailFixture f;
     TUpdateSQL UPD_Conta;
     UPD_Conta.ModifySQL.Add(QStringLiteral("UPDATE ZELVA_FIN.CONTA_CORRENTE SET NOME_CONTA = :NOME_CONTA"));
     UPD_Conta.ModifySQL.Add(QStringLiteral(" WHERE SEQUENCIAL_CONTA_CORRENTE = :OLD_SEQUENCIAL_CONTA_CORRENTE"));
@@ -196,7 +196,7 @@ TEST(MasterDetail, WhatWasTypedInTheDetailIsPostedBeforeItFollows)
 
 TEST(MasterDetail, TheDetailFollowsAPostedOrResetMasterRow)
 {
-    Fixture f;
+    MasterDetailFixture f;
     f.Q_Banco.CachedUpdates = true;
     f.openBoth();
     OpenCounter counter;

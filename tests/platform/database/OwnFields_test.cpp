@@ -14,12 +14,13 @@ using zelva::test::TestDatabase;
 
 namespace {
 
-const char* const kTitulos =
+const char* const kTitulosCampos =
     "CREATE TABLE ZELVA.BANCO_T (CD NUMBER(4), AG VARCHAR2(4), NOME VARCHAR2(30));\n"
     "INSERT INTO ZELVA.BANCO_T VALUES (1, '0001', 'Brasil');\n"
     "INSERT INTO ZELVA.BANCO_T VALUES (237, '0001', 'Bradesco');\n"
     "INSERT INTO ZELVA.BANCO_T VALUES (237, '0002', 'Bradesco Centro');\n"
-    "CREATE TABLE ZELVA.TITULO_T (NR NUMBER(9), CD_BANCO NUMBER(4), AG VARCHAR2(4), VALOR NUMBER(15,2), JUROS NUMBER(15,2));\n"
+    "CREATE TABLE ZELVA.TITULO_T (NR NUMBER(9), CD_BANCO NUMBER(4), AG VARCHAR2(4), VALOR NUMBER(15,2), JUROS "
+    "NUMBER(15,2));\n"
     "INSERT INTO ZELVA.TITULO_T VALUES (1, 237, '0002', 100, 1.5);\n"
     "INSERT INTO ZELVA.TITULO_T VALUES (2, 1, '0001', 20.25, 0);\n"
     "INSERT INTO ZELVA.TITULO_T VALUES (3, 999, '0001', 7, NULL);\n"
@@ -34,8 +35,8 @@ public:
     QList<int> seen;
 };
 
-struct Fixture {
-    Fixture() : db(QString::fromUtf8(kTitulos))
+struct OwnFieldsFixture {
+    OwnFieldsFixture() : db(QString::fromUtf8(kTitulosCampos))
     {
         database.SetHandle(&db.connection());
         Q_Titulo.SQL.Add(QStringLiteral("SELECT NR, CD_BANCO, AG, VALOR, JUROS FROM ZELVA.TITULO_T ORDER BY NR"));
@@ -79,7 +80,7 @@ struct Fixture {
 
 TEST(CalculatedFields, OnCalcFieldsSetsEachRowOnce)
 {
-    Fixture f;
+    OwnFieldsFixture f;
     f.calculateTotal();
     f.Q_Titulo.SetDisplayFormat(QStringLiteral("TOTAL"), QStringLiteral("#,##0.00"));
     f.Q_Titulo.Open();
@@ -116,7 +117,7 @@ TEST(CalculatedFields, OnCalcFieldsSetsEachRowOnce)
 
 TEST(CalculatedFields, AFieldAddedToAnOpenQueryIsALayoutChange)
 {
-    Fixture f;
+    OwnFieldsFixture f;
     f.Q_Titulo.Open();
     Counter counter;
     f.Q_Titulo.AddObserver(&counter);
@@ -132,7 +133,7 @@ TEST(CalculatedFields, AFieldAddedToAnOpenQueryIsALayoutChange)
 
 TEST(LookupFields, ShowTheRowOfTheLookupDataset)
 {
-    Fixture f;
+    OwnFieldsFixture f;
     TField& banco = f.Q_Titulo.AddLookupField(QStringLiteral("NOME_BANCO"), QStringLiteral("CD_BANCO;AG"), f.Q_Banco,
                                               QStringLiteral("CD; AG"), QStringLiteral("NOME"));
     f.Q_Titulo.Open();
@@ -168,7 +169,7 @@ TEST(LookupFields, ShowTheRowOfTheLookupDataset)
 
 TEST(LookupFields, OnCalcFieldsReadsThemAndTheLookupDatasetMayGoFirst)
 {
-    Fixture f;
+    OwnFieldsFixture f;
     auto Q_Nomes = std::make_unique<TQuery>(f.database);
     Q_Nomes->SQL.Add(QStringLiteral("SELECT CD, MIN(NOME) NOME FROM ZELVA.BANCO_T GROUP BY CD"));
     Q_Nomes->Open();
@@ -189,7 +190,7 @@ TEST(LookupFields, OnCalcFieldsReadsThemAndTheLookupDatasetMayGoFirst)
 
 TEST(LookupFields, AKeyTheQueryLacksIsRefusedAtOpen)
 {
-    Fixture f;
+    OwnFieldsFixture f;
     f.Q_Titulo.AddLookupField(QStringLiteral("BANCO"), QStringLiteral("CODIGO"), f.Q_Banco, QStringLiteral("CD"),
                               QStringLiteral("NOME"));
     EXPECT_TRUE(errorOf([&] { f.Q_Titulo.Open(); }).startsWith(QStringLiteral("Campo 'CODIGO' não encontrado na consulta")));

@@ -22,8 +22,11 @@ const char* const kTitulos =
     "INSERT INTO ZELVA.TITULO VALUES (3, 'Bruna Reis', 0.125, NULL, '77');\n";
 
 // A database object on a test database, as DBSync leaves it: the host's session adopted.
-struct Fixture {
-    explicit Fixture(const char* script = kTitulos) : db(QString::fromUtf8(script)) { database.SetHandle(&db.connection()); }
+struct QueryFixture {
+    explicit QueryFixture(const char* script = kTitulos) : db(QString::fromUtf8(script))
+    {
+        database.SetHandle(&db.connection());
+    }
     TestDatabase db;
     TDatabase database;
 };
@@ -108,7 +111,7 @@ TEST(TQueryParams, SetValueTakesTheVariantsType)
 
 TEST(TQueryParams, ValuesAreBoundNeverPasted)
 {
-    Fixture f;
+    QueryFixture f;
     TQuery q(f.database);
     q.SQL.Add(QStringLiteral("SELECT NR FROM ZELVA.TITULO WHERE NOME = :NOME"));
     q.ParamByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("x' OR '1'='1"));
@@ -122,7 +125,8 @@ TEST(TQueryParams, ValuesAreBoundNeverPasted)
 
 TEST(TQueryParams, NumberedParameter)
 {
-    Fixture f("INSERT INTO ZELVA.MENSAGEM_ERRO (CODIGO, MENSAGEM) VALUES ('ORA-00001', 'Registro já cadastrado.');\n");
+    QueryFixture f(
+        "INSERT INTO ZELVA.MENSAGEM_ERRO (CODIGO, MENSAGEM) VALUES ('ORA-00001', 'Registro já cadastrado.');\n");
     TQuery q(f.database);
     q.SQL.Add(QStringLiteral("select ZELVA.pkg_erro.mensagem_erro(:1) mensagem from dual"));
     struct Case {
@@ -143,7 +147,7 @@ TEST(TQueryParams, NumberedParameter)
 
 TEST(TQueryParams, AParameterWithoutValueIsRefused)
 {
-    Fixture f;
+    QueryFixture f;
     TQuery q(f.database);
     q.SQL.Add(QStringLiteral("SELECT NR FROM ZELVA.TITULO WHERE NR = :NR"));
     const QString message = errorOf([&] { q.Open(); });
@@ -155,7 +159,7 @@ TEST(TQueryParams, AParameterWithoutValueIsRefused)
 
 TEST(TQueryParams, DatesGoAsDayNumbers)
 {
-    Fixture f;
+    QueryFixture f;
     TQuery q(f.database);
     q.SQL.Add(QStringLiteral("SELECT NR FROM ZELVA.TITULO WHERE VENC = :VENC"));
     q.ParamByName(QStringLiteral("VENC")).SetValue(QDate(2024, 1, 10));
@@ -168,7 +172,7 @@ TEST(TQueryParams, DatesGoAsDayNumbers)
 
 TEST(TQueryCursor, WalksTheRows)
 {
-    Fixture f;
+    QueryFixture f;
     TQuery q(f.database);
     q.SQL.Add(QStringLiteral("SELECT NR FROM ZELVA.TITULO ORDER BY NR"));
     q.Open();
@@ -201,7 +205,7 @@ TEST(TQueryCursor, WalksTheRows)
 
 TEST(TQueryCursor, NoRows)
 {
-    Fixture f;
+    QueryFixture f;
     TQuery q(f.database);
     q.SQL.Add(QStringLiteral("SELECT NR, VALOR FROM ZELVA.TITULO WHERE NR < 0"));
     q.Open();
@@ -216,7 +220,7 @@ TEST(TQueryCursor, NoRows)
 
 TEST(TQueryCursor, OpenNeedsRowsExecSQLCountsThem)
 {
-    Fixture f;
+    QueryFixture f;
     TQuery q(f.database);
     q.SQL.Add(QStringLiteral("UPDATE ZELVA.TITULO SET OBS = :OBS WHERE NR >= :NR"));
     q.ParamByName(QStringLiteral("OBS")).SetAsString(QStringLiteral("pago"));
@@ -231,7 +235,7 @@ TEST(TQueryCursor, OpenNeedsRowsExecSQLCountsThem)
 
 TEST(TQueryCursor, OneStatementRunAgainKeepsEachRowsValues)
 {
-    Fixture f("CREATE TABLE ZELVA.T (ID NUMBER(9), NOME VARCHAR2(20));\n");
+    QueryFixture f("CREATE TABLE ZELVA.T (ID NUMBER(9), NOME VARCHAR2(20));\n");
     TQuery ins(f.database);
     ins.SQL.Add(QStringLiteral("INSERT INTO ZELVA.T (ID, NOME) VALUES (:ID, :NOME)"));
     const char* names[] = {"primeiro", "b", "terceiro nome"};
@@ -262,7 +266,7 @@ TEST(TQueryCursor, OneStatementRunAgainKeepsEachRowsValues)
 
 TEST(TQueryFields, ByNameAnyCase)
 {
-    Fixture f;
+    QueryFixture f;
     TQuery q(f.database);
     q.SQL.Add(QStringLiteral("SELECT NR, NOME AS Nome_Cliente FROM ZELVA.TITULO WHERE NR = 1"));
     q.Open();
@@ -278,7 +282,7 @@ TEST(TQueryFields, ByNameAnyCase)
 
 TEST(TQueryFields, Getters)
 {
-    Fixture f;
+    QueryFixture f;
     TQuery q(f.database);
     q.SQL.Add(QStringLiteral("SELECT NR, NOME, VALOR, VENC, OBS FROM ZELVA.TITULO ORDER BY NR"));
     q.Open();
@@ -317,7 +321,7 @@ TEST(TQueryFields, Getters)
 
 TEST(TQueryFields, TextThatIsNotANumber)
 {
-    Fixture f;
+    QueryFixture f;
     TQuery q(f.database);
     q.SQL.Add(QStringLiteral("SELECT OBS FROM ZELVA.TITULO WHERE NR = 2"));
     q.Open();
@@ -333,7 +337,7 @@ TEST(TQueryFields, TextThatIsNotANumber)
 
 TEST(TQueryFields, DatesAndTypesOfExpressions)
 {
-    Fixture f;
+    QueryFixture f;
     f.db.state().clock = [] { return EncodeDate(2024, 5, 1) + EncodeTime(8, 30, 0); };
     TQuery q(f.database);
     q.SQL.Add(QStringLiteral("SELECT COUNT(*) N, MAX(NOME) M FROM ZELVA.TITULO"));
@@ -346,7 +350,7 @@ TEST(TQueryFields, DatesAndTypesOfExpressions)
 
 TEST(TQueryLocate, FindsTheFirstMatch)
 {
-    Fixture f;
+    QueryFixture f;
     TQuery q(f.database);
     q.SQL.Add(QStringLiteral("SELECT NR, NOME, VALOR, VENC FROM ZELVA.TITULO ORDER BY NR"));
     q.Open();
@@ -437,7 +441,7 @@ TEST(TDatabaseConnect, AdoptingRunsNoAfterConnectOpenDoes)
 
 TEST(TDatabaseTransactions, ScopesCommitOrRollBack)
 {
-    Fixture f;
+    QueryFixture f;
     TQuery del(f.database);
     del.SQL.Add(QStringLiteral("DELETE FROM ZELVA.TITULO WHERE NR = :NR"));
     TQuery count(f.database);

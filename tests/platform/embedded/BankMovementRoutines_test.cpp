@@ -14,7 +14,7 @@ namespace {
 // Two accounts of company 1 (10 in reais, 20 in dollars) and one of company
 // 2; on account 10 an opening deposit, a cheque still to clear, a cheque
 // cleared on 16/12 and a fee.
-const char* const kRows = R"(
+const char* const kRowsBankMovement = R"(
 INSERT INTO ZELVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (1, 'Real');
 INSERT INTO ZELVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (2, 'Dólar');
 INSERT INTO ZELVA_FIN.MOVIMENTO_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES (2, TO_DATE('16/12/2026', 'DD/MM/YYYY'), 5.25);
@@ -70,7 +70,7 @@ protected:
         return out.join(QStringLiteral(" | "));
     }
 
-    TestDatabase tdb{QString::fromUtf8(kRows)};
+    TestDatabase tdb{QString::fromUtf8(kRowsBankMovement)};
 };
 
 TEST_F(BankMovementRoutines, BalancesOfADay)

@@ -14,7 +14,7 @@ const char* const kPedidoOutraEmpresa =
     "INSERT INTO ZELVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, TIPO_PEDIDO, VALOR_TOTAL, SITUACAO)"
     " VALUES (8309, 2, 802, 'V', 1000, 'P');";
 
-QString value(TestDatabase& tdb, const QString& sql)
+QString dualValue(TestDatabase& tdb, const QString& sql)
 {
     auto s = tdb.connection().prepare(QStringLiteral("SELECT ") + sql + QStringLiteral(" FROM DUAL"));
     s->execute();
@@ -39,7 +39,7 @@ TEST(CreditRoutines, TheCustomersLimitDebitAndPendingOrders)
         {"ZELVA_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES(999, 0, 0)", "0"},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(value(tdb, QString::fromLatin1(c.chamada)), QLatin1String(c.esperado)) << c.chamada;
+        EXPECT_EQ(dualValue(tdb, QString::fromLatin1(c.chamada)), QLatin1String(c.esperado)) << c.chamada;
 }
 
 TEST(CreditRoutines, AValueBuysTheCropAtThePriceInForce)
@@ -56,7 +56,7 @@ TEST(CreditRoutines, AValueBuysTheCropAtThePriceInForce)
         {"ZELVA_AGR.PKG_CPR.CONVERTE_VALOR_UNIDADE(11, NULL, SYSDATE)", "null"},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(value(tdb, QString::fromLatin1(c.chamada)), QLatin1String(c.esperado)) << c.chamada;
+        EXPECT_EQ(dualValue(tdb, QString::fromLatin1(c.chamada)), QLatin1String(c.esperado)) << c.chamada;
 }
 
 }  // namespace

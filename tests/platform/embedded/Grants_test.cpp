@@ -38,17 +38,17 @@ std::string verdictOf(const std::string& got) { return got.rfind(kRefused, 0) ==
 
 std::string verdict(zelva::db::Connection& session, const QString& sql) { return verdictOf(outcome(session, sql)); }
 
-struct Case {
+struct GrantCase {
     const char* user;
     const char* sql;
     bool allowed;
 };
 
 template <std::size_t N>
-void expectOutcomes(const TestDatabase& db, const Case (&cases)[N], const char* password = "senha")
+void expectOutcomes(const TestDatabase& db, const GrantCase (&cases)[N], const char* password = "senha")
 {
     std::map<std::string, std::unique_ptr<EmbeddedConnection>> sessions;
-    for (const Case& c : cases) {
+    for (const GrantCase& c : cases) {
         auto& session = sessions[c.user];
         if (!session)
             session = db.login(QString::fromLatin1(c.user), QString::fromLatin1(password));
@@ -85,7 +85,7 @@ constexpr const char* kChamada = "BEGIN ZELVA_FIN.PKG_TIPO_CLIENTE.ATUALIZAR_TAB
 TEST(Grants, EachPrivilegeOpensOneKindOfStatement)
 {
     TestDatabase db(QString::fromLatin1(kNotas));
-    const Case cases[] = {
+    const GrantCase cases[] = {
         // main path: reading through roles, writing by a grant of one's own
         {"LEITOR", "SELECT TEXTO FROM ZELVA.NOTA", true},
         {"LEITOR", "SELECT COUNT(*) FROM ZELVA.NOTA", true},
@@ -122,7 +122,7 @@ TEST(Grants, EachPrivilegeOpensOneKindOfStatement)
 TEST(Grants, OnlyTheOwnerGrantsAndRevokes)
 {
     TestDatabase db(QString::fromLatin1(kNotas) + QStringLiteral("GRANT ZELVA_USER TO ESCRITOR;\n"));
-    const Case cases[] = {
+    const GrantCase cases[] = {
         {"ESCRITOR", "GRANT DELETE ON ZELVA.NOTA TO ESCRITOR", false},
         {"ESCRITOR", "REVOKE SELECT ON ZELVA.NOTA FROM LEITURA", false},
         {"ESCRITOR", "GRANT LEITURA TO ESCRITOR", false},
@@ -145,7 +145,7 @@ TEST(Grants, RevokesAndDropsTakeTheRightsAway)
     ASSERT_EQ(outcome(owner, "REVOKE ALL ON ZELVA.V_NOTA FROM ESCRITOR"), kNoError.toStdString());
     ASSERT_EQ(outcome(owner, "REVOKE EXECUTE ON ZELVA_FIN.PKG_TIPO_CLIENTE FROM ESCRITOR"), kNoError.toStdString());
     ASSERT_EQ(outcome(owner, "GRANT SELECT ON ZELVA.SQ_NOTA TO ESCRITOR"), kNoError.toStdString());
-    const Case revoked[] = {
+    const GrantCase revoked[] = {
         {"ESCRITOR", kChamada, false},
         {"ESCRITOR", "UPDATE ZELVA.NOTA SET TEXTO = 'x'", false},
         {"ESCRITOR", "INSERT INTO ZELVA.NOTA (ID) VALUES (3)", true},
@@ -159,7 +159,7 @@ TEST(Grants, RevokesAndDropsTakeTheRightsAway)
     ASSERT_EQ(outcome(owner, "CREATE TABLE ZELVA.NOTA (ID NUMBER(9))"), kNoError.toStdString());
     ASSERT_EQ(outcome(owner, "DROP SEQUENCE ZELVA.SQ_NOTA"), kNoError.toStdString());
     ASSERT_EQ(outcome(owner, "CREATE SEQUENCE ZELVA.SQ_NOTA"), kNoError.toStdString());
-    const Case dropped[] = {
+    const GrantCase dropped[] = {
         {"ESCRITOR", "INSERT INTO ZELVA.NOTA (ID) VALUES (4)", false},
         {"ESCRITOR", "SELECT ZELVA.SQ_NOTA.NEXTVAL FROM DUAL", false},
     };

@@ -10,7 +10,7 @@ namespace {
 // Title 1: 1000.00 due 10/12/2026 with a fine of 20.00 and 1.50 a day, 300
 // received by the bank and 200 by cheque; title 2: 500 settled on the title
 // alone; title 3: 400 whose settlement cancelled it; title 4 received whole.
-const char* const kRows = R"(
+const char* const kRowsReceivable = R"(
 INSERT INTO ZELVA_FIN.PARAMETROS (CODIGO_EMPRESA, SEPARADOR_SUFIXO_PARCELA, FORMATO_SUFIXO_PARCELA) VALUES (1, '-', NULL);
 INSERT INTO ZELVA_FIN.PARAMETROS (CODIGO_EMPRESA, SEPARADOR_SUFIXO_PARCELA, FORMATO_SUFIXO_PARCELA) VALUES (2, '/', '00');
 INSERT INTO ZELVA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO) VALUES (1, 'Dinheiro', 'D');
@@ -42,7 +42,7 @@ protected:
         return tdb.value(QStringLiteral("SELECT ") + QString::fromLatin1(expression) + QStringLiteral(" FROM DUAL"));
     }
 
-    TestDatabase tdb{QString::fromUtf8(kRows)};
+    TestDatabase tdb{QString::fromUtf8(kRowsReceivable)};
 };
 
 TEST_F(ReceivableRoutines, AmountsOfATitleOnADay)

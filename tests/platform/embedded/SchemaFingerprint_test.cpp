@@ -16,10 +16,10 @@
 namespace zelva::embedded {
 namespace {
 
-using test::errorOf;
-using test::rawSqlite;
-using test::sourceScripts;
-using test::TestDatabase;
+using zelva::test::errorOf;
+using zelva::test::rawSqlite;
+using zelva::test::sourceScripts;
+using zelva::test::TestDatabase;
 
 void writeFile(const QString& path, const QByteArray& text)
 {

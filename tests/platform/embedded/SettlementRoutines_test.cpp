@@ -9,7 +9,7 @@ namespace {
 
 // Kind 1 limited to user ANA and to account 20; kind 2 free to all. Title
 // 1 of 1000.00 and title 2 of 300.00, both open.
-const char* const kRows = R"(
+const char* const kRowsSettlement = R"(
 INSERT INTO ZELVA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (1, 'Banco', 'B', 1);
 INSERT INTO ZELVA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (2, 'Dinheiro', 'D', 1);
 INSERT INTO ZELVA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (3, 'Cancelamento', 'N', 1);
@@ -33,7 +33,7 @@ protected:
                          .arg(chave));
     }
 
-    TestDatabase tdb{QString::fromUtf8(kRows)};
+    TestDatabase tdb{QString::fromUtf8(kRowsSettlement)};
 };
 
 TEST_F(SettlementRoutines, AKindIsOpenToWhatItsRowsListOrToAllWithoutRows)

@@ -10,6 +10,7 @@
 #include "platform/database/Query.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "support/TestDatabase.h"
+#include "support/CapturaImpressora.h"
 
 namespace zelva {
 namespace {
@@ -482,11 +483,7 @@ TEST_F(Relatorio, PageImageAtTheAskedResolution)
     EXPECT_EQ(landscape.size(), QSize(1123, 794));
 }
 
-class CapturaImpressora : public ReportPrinter {
-public:
-    void print(const PreparedReport& report) override { printed.push_back(report); }
-    std::vector<PreparedReport> printed;
-};
+using zelva::test::CapturaImpressora;
 
 TEST_F(Relatorio, PrintGoesToThePrinterInCharge)
 {

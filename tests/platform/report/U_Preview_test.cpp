@@ -13,6 +13,7 @@
 
 #include "platform/report/Report.h"
 #include "platform/ui/ScriptedResponder.h"
+#include "support/CapturaImpressora.h"
 
 namespace zelva {
 namespace {
@@ -36,11 +37,7 @@ PreparedReport tresPaginas()
     return pages;
 }
 
-class CapturaImpressora : public ReportPrinter {
-public:
-    void print(const PreparedReport& report) override { printed.push_back(report); }
-    std::vector<PreparedReport> printed;
-};
+using zelva::test::CapturaImpressora;
 
 class Visualizacao : public ::testing::Test {
 protected:

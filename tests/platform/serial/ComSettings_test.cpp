@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/serial/PacketFraming.h"
+#include "support/Utf8.h"
 
 namespace zelva {
 namespace {
 
-QString q(const char* text) { return QString::fromUtf8(text); }
+using zelva::test::q;
 
 // A row with every reader column, the others as given.
 ParametrosLeitor linha(QVariant velocidade, QVariant dados, QVariant parada, QVariant paridade, QVariant fluxo)

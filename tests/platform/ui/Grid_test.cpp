@@ -101,8 +101,6 @@ int textWidth(const QTableView& view, const QString& text)
     return view.horizontalHeader()->fontMetrics().horizontalAdvance(text);
 }
 
-}  // namespace
-
 // main path
 
 TEST_F(Grid, PlainGridWithoutColumnsShowsEveryField)
@@ -649,8 +647,6 @@ TEST_F(Grid, EditingByRowKeepsTheRowInEdit)
 
 // cell buttons and masks
 
-namespace {
-
 // A grid shown on a window of its own, active, so that presses, focus and
 // the cell editors behave as they do for a user.
 struct ShownGrid {
@@ -679,8 +675,6 @@ bool cellOpen(const TDBGrid& grid)
     const QList<QLineEdit*> editors = grid.viewport()->findChildren<QLineEdit*>();
     return std::any_of(editors.begin(), editors.end(), [](const QLineEdit* e) { return e->isVisible(); });
 }
-
-}  // namespace
 
 // The "..." of an ellipsis column answers in the current cell only, and
 // only while the grid takes typing; it opens no editor.
@@ -804,3 +798,5 @@ TEST_F(Grid, AMaskedColumnShowsAndTakesValuesAsTheMaskedEdit)
     Q_Pessoa.First();
     EXPECT_TRUE(Q_Pessoa.FieldByName(QStringLiteral("CPF")).IsNull()) << "nothing typed in the mask";
 }
+
+}  // namespace

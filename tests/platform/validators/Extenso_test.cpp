@@ -7,14 +7,14 @@
 namespace zelva {
 namespace {
 
-struct Case {
+struct ExtensoCase {
     const char* valor;
     const char* texto;
 };
 
 TEST(TExtenso, SpellsAmountsInReaisAndCentavos)
 {
-    const Case cases[] = {
+    const ExtensoCase cases[] = {
         // main path
         {"1234.78", "mil duzentos e trinta e quatro reais e setenta e oito centavos"},
         {"1250.50", "mil duzentos e cinquenta reais e cinquenta centavos"},
@@ -53,7 +53,7 @@ TEST(TExtenso, SpellsAmountsInReaisAndCentavos)
         {"10.0049", "dez reais"},
     };
     const TExtenso extenso;
-    for (const Case& c : cases)
+    for (const ExtensoCase& c : cases)
         EXPECT_EQ(extenso.Texto(Currency::fromString(QString::fromUtf8(c.valor))), QString::fromUtf8(c.texto))
             << c.valor;
 }

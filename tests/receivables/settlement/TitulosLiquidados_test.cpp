@@ -22,11 +22,12 @@
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "support/TestDatabase.h"
 #include "support/VisualizacaoRelatorio.h"
+#include "support/Utf8.h"
 
 namespace zelva {
 namespace {
 
-QString q(const char* s) { return QString::fromUtf8(s); }
+using zelva::test::q;
 
 // "Títulos Liquidados" of the settlement screen on the demo database, as
 // DEMO (who may undo settlements) in the application's role, over December

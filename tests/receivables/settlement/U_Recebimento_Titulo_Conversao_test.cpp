@@ -17,11 +17,12 @@
 #include "support/PseudoTerminal.h"
 #include "support/TestDatabase.h"
 #include "support/VisualizacaoRelatorio.h"
+#include "support/Utf8.h"
 
 namespace zelva {
 namespace {
 
-QString q(const char* s) { return QString::fromUtf8(s); }
+using zelva::test::q;
 
 using Conversao = TF_Recebimento_Titulo_Conversao;
 using Detalhe = TF_Recebimento_Titulo_Conversao_Detalhe;

@@ -25,11 +25,12 @@
 #include "receivables/settlement/U_Recebimento_Titulo_Cheque_Detalhe.h"
 #include "support/PseudoTerminal.h"
 #include "support/TestDatabase.h"
+#include "support/Utf8.h"
 
 namespace zelva {
 namespace {
 
-QString q(const char* s) { return QString::fromUtf8(s); }
+using zelva::test::q;
 
 // The settlement screen on the demo database, as DEMO in the application's
 // role, shown as the menu shows it.

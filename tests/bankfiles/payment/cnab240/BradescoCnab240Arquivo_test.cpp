@@ -10,23 +10,24 @@
 #include "bankfiles/records/cnab240/Cnab240Leiaute.h"
 #include "bankfiles/records/cnab240/Cnab240Registros.h"
 #include "support/LoteRemessa.h"
+#include "support/Utf8.h"
 #include "platform/database/Query.h"
 
 namespace zelva {
 namespace {
 
-const QString kGolden = QStringLiteral("cnab240_bradesco.REM");
-const QString kLote = QStringLiteral("lote_bradesco240.sql");
+const QString kGoldenBradesco = QStringLiteral("cnab240_bradesco.REM");
+const QString kLoteBradesco = QStringLiteral("lote_bradesco240.sql");
 
-std::string s(const QString& t) { return t.toStdString(); }
+using zelva::test::s;
 
 // The fixture batch: DOC, TED, PIX by key and by QR code, a rebuilt
 // Bradesco boleto, an FGTS bill, a GARE and a DARJ.
 TEST(BradescoCnab240Arquivo, TheBatchOfEveryModalityGivesTheExpectedFile)
 {
-    test::LoteRemessa lote(kLote, 8);
+    test::LoteRemessa lote(kLoteBradesco, 8);
     const QByteArray obtido = lote.gravaRegistros(cnab240::EscritorBradescoCNAB240());
-    EXPECT_EQ(s(test::primeiraDiferenca(test::bytesFixture(kGolden), obtido)), "igual");
+    EXPECT_EQ(s(test::primeiraDiferenca(test::bytesFixture(kGoldenBradesco), obtido)), "igual");
 
     // 8 lotes: R = 1 + 16 + 22 details + 1, so that R - C = D.
     EXPECT_EQ(lote.S.QuantidadeRegistros, 40);
@@ -82,16 +83,16 @@ TEST(BradescoCnab240Arquivo, TheExpectedFileHoldsTheTablesFields)
         {38, 217, 230, "15122026112026", "due date, period"},
         {40, 1, 35, "23799999         000008000040000000", "file trailer: 8 lotes, 40 records"},
     };
-    test::confereCampos240(test::bytesFixture(kGolden), 40, campos);
+    test::confereCampos240(test::bytesFixture(kGoldenBradesco), 40, campos);
 }
 
 TEST(BradescoCnab240Arquivo, TheRunWritesChecksAndMarksTheBatch)
 {
-    test::LoteRemessa lote(kLote, 8);
+    test::LoteRemessa lote(kLoteBradesco, 8);
     EXPECT_EQ(s(lote.rodaEntrada(GeraPagamentoEletronicoBradescoCNAB240)), "");
     QFile arquivo(lote.caminhoDeHoje());
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-    EXPECT_EQ(s(test::primeiraDiferenca(test::bytesFixture(kGolden), arquivo.readAll())), "igual");
+    EXPECT_EQ(s(test::primeiraDiferenca(test::bytesFixture(kGoldenBradesco), arquivo.readAll())), "igual");
     EXPECT_EQ(s(lote.valor(QStringLiteral("SELECT SITUACAO, NOME_ARQUIVO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO"))),
               s(QStringLiteral("E|") + test::LoteRemessa::nomeDeHoje()));
 }
@@ -124,7 +125,7 @@ TEST(BradescoCnab240Arquivo, ItemsTheFileCannotCarryRefuseTheBatch)
          "704|9104|Código banco fornecedor incorreto!"},
     };
     for (const Case& c : cases) {
-        test::LoteRemessa lote(kLote, 8);
+        test::LoteRemessa lote(kLoteBradesco, 8);
         lote.tdb.connection().runScript(QString::fromUtf8(c.setup) + u';');
         const QString log = lote.rodaRecusadaPorItem(GeraPagamentoEletronicoBradescoCNAB240);
         if (c.log)

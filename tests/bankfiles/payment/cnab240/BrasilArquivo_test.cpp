@@ -10,21 +10,22 @@
 #include "bankfiles/records/cnab240/Cnab240RegistrosBrasil.h"
 #include "platform/core/Errors.h"
 #include "support/LoteRemessa.h"
+#include "support/Utf8.h"
 
 namespace zelva {
 namespace {
 
-const QString kGolden = QStringLiteral("brasil.REM");
-const QString kLote = QStringLiteral("lote_brasil.sql");
+const QString kGoldenBrasil = QStringLiteral("brasil.REM");
+const QString kLoteBrasil = QStringLiteral("lote_brasil.sql");
 
-std::string s(const QString& t) { return t.toStdString(); }
+using zelva::test::s;
 
 // The fixture batch: one lote per record kind, 12 lotes.
 TEST(BrasilArquivo, TheBatchOfEveryRecordKindGivesTheExpectedFile)
 {
-    test::LoteRemessa lote(kLote, 6);
+    test::LoteRemessa lote(kLoteBrasil, 6);
     const QByteArray obtido = lote.gravaRegistros(cnab240::EscritorBrasil());
-    EXPECT_EQ(s(test::primeiraDiferenca(test::bytesFixture(kGolden), obtido)), "igual");
+    EXPECT_EQ(s(test::primeiraDiferenca(test::bytesFixture(kGoldenBrasil), obtido)), "igual");
 
     // R = file header + 12 lote headers + 25 details + 12 lote trailers +
     // file trailer, so that R - C = D.
@@ -81,16 +82,16 @@ TEST(BrasilArquivo, TheExpectedFileHoldsTheTablesFields)
         {49, 187, 230, "0000000000980000000000000049000000000001960 ", "GARE amounts in 15, 14 and 14 digits"},
         {51, 1, 35, "00199999         000012000051000000", "file trailer: 12 lotes, 51 records"},
     };
-    test::confereCampos240(test::bytesFixture(kGolden), 51, campos);
+    test::confereCampos240(test::bytesFixture(kGoldenBrasil), 51, campos);
 }
 
 TEST(BrasilArquivo, TheRunWritesChecksAndMarksTheBatch)
 {
-    test::LoteRemessa lote(kLote, 6);
+    test::LoteRemessa lote(kLoteBrasil, 6);
     EXPECT_EQ(s(lote.rodaEntrada(GeraPagamentoEletronicoBrasil)), "");
     QFile arquivo(lote.caminhoDeHoje());
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-    EXPECT_EQ(s(test::primeiraDiferenca(test::bytesFixture(kGolden), arquivo.readAll())), "igual");
+    EXPECT_EQ(s(test::primeiraDiferenca(test::bytesFixture(kGoldenBrasil), arquivo.readAll())), "igual");
     EXPECT_EQ(s(lote.valor(QStringLiteral("SELECT SITUACAO, NOME_ARQUIVO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO"))),
               s(QStringLiteral("E|") + test::LoteRemessa::nomeDeHoje()));
 }
@@ -140,7 +141,7 @@ TEST(BrasilArquivo, ItemsTheFileCannotCarryRefuseTheBatch)
          "Finalidade do pagamento (FINALIDADE_DOC) não preenchida: o item ficaria fora do arquivo!"},
     };
     for (const Case& c : cases) {
-        test::LoteRemessa lote(kLote, 6);
+        test::LoteRemessa lote(kLoteBrasil, 6);
         lote.tdb.connection().runScript(c.setup + u';');
         if (c.log.isEmpty()) {
             EXPECT_EQ(s(lote.rodaEntrada(GeraPagamentoEletronicoBrasil)), "") << s(c.name);
@@ -158,7 +159,7 @@ TEST(BrasilArquivo, ItemsTheFileCannotCarryRefuseTheBatch)
 // written as a longer bar code.
 TEST(BrasilArquivo, ARebuiltBarCodeWhoseDueDateNoFactorNamesIsRefused)
 {
-    test::LoteRemessa lote(kLote, 6);
+    test::LoteRemessa lote(kLoteBrasil, 6);
     lote.tdb.connection().runScript(QStringLiteral(
         "UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET DATA_VENCIMENTO_SEM_FORMATO = TO_DATE('01/01/1997','DD/MM/YYYY') "
         "WHERE SEQUENCIAL_ITEM_PAGAMENTO = 4719;"));

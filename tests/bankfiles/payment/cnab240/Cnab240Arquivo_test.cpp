@@ -7,6 +7,7 @@
 
 #include "bankfiles/records/RemittanceFile.h"
 #include "support/LoteRemessa.h"
+#include "support/Utf8.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Query.h"
 #include "platform/ui/Dialogs.h"
@@ -15,16 +16,16 @@
 namespace zelva {
 namespace {
 
-const QString kGolden = QStringLiteral("cnab240_generico.REM");
+const QString kGoldenCnab240 = QStringLiteral("cnab240_generico.REM");
 
-std::string s(const QString& t) { return t.toStdString(); }
+using zelva::test::s;
 
 // The fixture batch of bank 756, every modality the layout writes.
 TEST(Cnab240Arquivo, TheBatchOfEveryModalityGivesTheExpectedFile)
 {
     test::LoteRemessa lote(QStringLiteral("lote_cnab240.sql"), 7);
     const QByteArray obtido = lote.gravaRegistros(cnab240::EscritorCNAB240());
-    EXPECT_EQ(s(test::primeiraDiferenca(test::bytesFixture(kGolden), obtido)), "igual");
+    EXPECT_EQ(s(test::primeiraDiferenca(test::bytesFixture(kGoldenCnab240), obtido)), "igual");
 
     // R counts every record, C the headers and trailers, D the details: the
     // post-write check wants R - C = D.
@@ -76,7 +77,7 @@ TEST(Cnab240Arquivo, TheExpectedFileHoldsTheTablesFields)
         {17, 18, 41, "000006000000000000132446", "lote trailer: 6 records, 1234.56 + 89.90 in 18 digits"},
         {35, 1, 35, "75699999         000008000035000000", "file trailer: 8 lotes, 35 records"},
     };
-    test::confereCampos240(test::bytesFixture(kGolden), 35, campos);
+    test::confereCampos240(test::bytesFixture(kGoldenCnab240), 35, campos);
 }
 
 // The whole run: validation passes, the file is named, written, checked and
@@ -89,7 +90,7 @@ TEST(Cnab240Arquivo, TheRunWritesChecksAndMarksTheBatch)
     const QString caminho = lote.caminhoDeHoje();
     QFile arquivo(caminho);
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << s(caminho);
-    EXPECT_EQ(s(test::primeiraDiferenca(test::bytesFixture(kGolden), arquivo.readAll())), "igual");
+    EXPECT_EQ(s(test::primeiraDiferenca(test::bytesFixture(kGoldenCnab240), arquivo.readAll())), "igual");
     EXPECT_EQ(s(lote.valor(QStringLiteral("SELECT SITUACAO, NOME_ARQUIVO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO"))),
               s(QStringLiteral("E|") + test::LoteRemessa::nomeDeHoje()));
     // This writer advances the counter of every account.

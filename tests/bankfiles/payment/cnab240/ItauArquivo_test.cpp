@@ -9,22 +9,23 @@
 #include "bankfiles/records/RemittanceFile.h"
 #include "bankfiles/records/cnab240/Cnab240TituloItem.h"
 #include "support/LoteRemessa.h"
+#include "support/Utf8.h"
 #include "platform/core/DateTime.h"
 #include "platform/database/Query.h"
 
 namespace zelva {
 namespace {
 
-const QString kLote = QStringLiteral("lote_itau.sql");
+const QString kLoteItau = QStringLiteral("lote_itau.sql");
 
-std::string s(const QString& t) { return t.toStdString(); }
+using zelva::test::s;
 
 // Two TEDs and a tracked bill of one service type: lote 1 is A, B, A, B
 // (6 records with its header and trailer), lote 2 J, J-52, B (5), 13 records
 // in the file.
 TEST(ItauArquivo, TwoTedsAndABillGiveTwoLotesOfSixAndFiveRecords)
 {
-    test::LoteRemessa lote(kLote, 9);
+    test::LoteRemessa lote(kLoteItau, 9);
     const QByteArray obtido = lote.gravaRegistros(cnab240::EscritorItau());
     EXPECT_EQ(s(test::primeiraDiferenca(test::bytesFixture(QStringLiteral("cnab240_itau_exemplo.REM")), obtido)),
               "igual");
@@ -59,7 +60,7 @@ TEST(ItauArquivo, TwoTedsAndABillGiveTwoLotesOfSixAndFiveRecords)
 
 TEST(ItauArquivo, EveryOtherFormGivesTheExpectedFile)
 {
-    test::LoteRemessa lote(kLote, 10);
+    test::LoteRemessa lote(kLoteItau, 10);
     const QByteArray obtido = lote.gravaRegistros(cnab240::EscritorItau());
     EXPECT_EQ(s(test::primeiraDiferenca(test::bytesFixture(QStringLiteral("cnab240_itau.REM")), obtido)), "igual");
     EXPECT_EQ(lote.S.QuantidadeRegistros - lote.S.QuantidadeRegistrosControle,
@@ -105,7 +106,7 @@ TEST(ItauArquivo, EveryOtherFormGivesTheExpectedFile)
 
 TEST(ItauArquivo, TheRunWritesChecksAndMarksTheBatch)
 {
-    test::LoteRemessa lote(kLote, 10);
+    test::LoteRemessa lote(kLoteItau, 10);
     EXPECT_EQ(s(lote.rodaEntrada(GeraPagamentoEletronicoItau)), "");
     QFile arquivo(lote.caminhoDeHoje());
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
@@ -144,7 +145,7 @@ TEST(ItauArquivo, ItemsTheFileCannotCarryRefuseTheBatch)
          "908|9308|Para a modalidade de pagamento 18, a receita bruta acumulada não pode ser zero!"},
     };
     for (const Case& c : cases) {
-        test::LoteRemessa lote(kLote, 10);
+        test::LoteRemessa lote(kLoteItau, 10);
         lote.tdb.connection().runScript(QString::fromUtf8(c.setup) + u';');
         EXPECT_EQ(s(lote.rodaRecusadaPorItem(GeraPagamentoEletronicoItau)), c.log) << c.name;
         EXPECT_TRUE(QDir(lote.pasta.path()).entryList(QDir::Files).isEmpty()) << c.name;

@@ -9,23 +9,24 @@
 #include "bankfiles/records/FonteCampos.h"
 #include "bankfiles/records/RemittanceFile.h"
 #include "support/LoteRemessa.h"
+#include "support/Utf8.h"
 #include "platform/core/DateTime.h"
 
 namespace zelva {
 namespace {
 
-const QString kLote = QStringLiteral("lote_real.sql");
-const QString kGolden = QStringLiteral("real.REM");
+const QString kLoteReal = QStringLiteral("lote_real.sql");
+const QString kGoldenReal = QStringLiteral("real.REM");
 constexpr double kBatch = 20;
 
-std::string s(const QString& t) { return t.toStdString(); }
+using zelva::test::s;
 
 // The fixture batch: one lote of each record kind the layout writes.
 TEST(RealArquivo, TheBatchOfEveryRecordKindGivesTheExpectedFile)
 {
-    test::LoteRemessa lote(kLote, kBatch);
+    test::LoteRemessa lote(kLoteReal, kBatch);
     const QByteArray obtido = lote.gravaRegistros(cnab240::EscritorReal());
-    EXPECT_EQ(s(test::primeiraDiferenca(test::bytesFixture(kGolden), obtido)), "igual");
+    EXPECT_EQ(s(test::primeiraDiferenca(test::bytesFixture(kGoldenReal), obtido)), "igual");
 
     // R counts every record, C the headers and trailers, D the details: the
     // post-write check wants R - C = D. The total is the amounts paid.
@@ -40,11 +41,11 @@ TEST(RealArquivo, TheBatchOfEveryRecordKindGivesTheExpectedFile)
 // original one the file is the same.
 TEST(RealArquivo, TheBoletoNeedsNoOriginalDueDate)
 {
-    test::LoteRemessa lote(kLote, kBatch);
+    test::LoteRemessa lote(kLoteReal, kBatch);
     lote.tdb.connection().runScript(
         QStringLiteral("UPDATE ZELVA_FIN.TESTE_ITEM_REMESSA SET DATA_VENCIMENTO_ORIGINAL = NULL WHERE ORDEM = 5;\n"));
     const QByteArray obtido = lote.gravaRegistros(cnab240::EscritorReal());
-    EXPECT_EQ(s(test::primeiraDiferenca(test::bytesFixture(kGolden), obtido)), "igual");
+    EXPECT_EQ(s(test::primeiraDiferenca(test::bytesFixture(kGoldenReal), obtido)), "igual");
 }
 
 // Fields of the expected file read against the bank's tables, so that the
@@ -113,21 +114,21 @@ TEST(RealArquivo, TheExpectedFileHoldsTheTablesFields)
         {38, 1, 41, "35600105         000003000000000000004500", "the last lote"},
         {39, 1, 35, "35699999         000010000039000000", "file trailer: 10 lotes, 39 records"},
     };
-    test::confereCampos240(test::bytesFixture(kGolden), 39, campos);
+    test::confereCampos240(test::bytesFixture(kGoldenReal), 39, campos);
 }
 
 // The run empties the log of an earlier run first, writes, passes its
 // check and marks the batch.
 TEST(RealArquivo, TheRunEmptiesTheLogWritesChecksAndMarksTheBatch)
 {
-    test::LoteRemessa lote(kLote, kBatch);
+    test::LoteRemessa lote(kLoteReal, kBatch);
     lote.tdb.connection().runScript(QStringLiteral(
         "INSERT INTO ZELVA_FIN.LOG_REMESSA_PAGFOR (SEQUENCIAL_TITULO_PAGAR, CODIGO_FORNECEDOR, OBSERVACAO)"
         " VALUES (999, 555, 'De outro lote');\n"));
     EXPECT_EQ(s(lote.rodaEntrada(GeraPagamentoEletronicoReal)), "");
     QFile arquivo(lote.caminhoDeHoje());
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-    EXPECT_EQ(s(test::primeiraDiferenca(test::bytesFixture(kGolden), arquivo.readAll())), "igual");
+    EXPECT_EQ(s(test::primeiraDiferenca(test::bytesFixture(kGoldenReal), arquivo.readAll())), "igual");
     EXPECT_EQ(s(lote.valor(QStringLiteral("SELECT SITUACAO, NOME_ARQUIVO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO"))),
               s(QStringLiteral("E|") + test::LoteRemessa::nomeDeHoje()));
     EXPECT_EQ(s(lote.valor(QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIN.LOG_REMESSA_PAGFOR"))), "0");
@@ -165,7 +166,7 @@ TEST(RealArquivo, ItemsTheFileCannotCarryRefuseTheBatch)
          "Para a modalidade de pagamento 18, a receita bruta acumulada não pode ser zero!"},
     };
     for (const Caso& c : casos) {
-        test::LoteRemessa lote(kLote, kBatch);
+        test::LoteRemessa lote(kLoteReal, kBatch);
         lote.tdb.connection().runScript(QString::fromUtf8(c.ajuste) + QStringLiteral(";\n"));
         EXPECT_EQ(s(lote.rodaRecusada(GeraPagamentoEletronicoReal)), c.log) << c.nome;
         EXPECT_TRUE(QDir(lote.pasta.path()).entryList(QDir::Files).isEmpty()) << c.nome;

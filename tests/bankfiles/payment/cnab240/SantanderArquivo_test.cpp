@@ -11,19 +11,20 @@
 #include "bankfiles/records/cnab240/Cnab240TituloItem.h"
 #include "platform/core/DateTime.h"
 #include "support/LoteRemessa.h"
+#include "support/Utf8.h"
 
 namespace zelva {
 namespace {
 
-const QString kLote = QStringLiteral("lote_santander.sql");
-const QString kGolden = QStringLiteral("santander.TXT");
+const QString kLoteSantander = QStringLiteral("lote_santander.sql");
+const QString kGoldenSantander = QStringLiteral("santander.TXT");
 
-std::string s(const QString& t) { return t.toStdString(); }
+using zelva::test::s;
 
 // One DOC: the lote's header, A, B and trailer (4 records), 6 in the file.
 TEST(SantanderArquivo, OneDocIsALoteOfFourRecords)
 {
-    test::LoteRemessa lote(kLote, 12);
+    test::LoteRemessa lote(kLoteSantander, 12);
     const QByteArray obtido = lote.gravaRegistros(cnab240::EscritorSantander());
     EXPECT_EQ(lote.S.QuantidadeRegistros, 6);
     EXPECT_EQ(lote.S.QuantidadeRegistrosControle, 4);
@@ -42,9 +43,9 @@ TEST(SantanderArquivo, OneDocIsALoteOfFourRecords)
 
 TEST(SantanderArquivo, EveryRecordKindGivesTheExpectedFile)
 {
-    test::LoteRemessa lote(kLote, 13);
+    test::LoteRemessa lote(kLoteSantander, 13);
     const QByteArray obtido = lote.gravaRegistros(cnab240::EscritorSantander());
-    EXPECT_EQ(s(test::primeiraDiferenca(test::bytesFixture(kGolden), obtido)), "igual");
+    EXPECT_EQ(s(test::primeiraDiferenca(test::bytesFixture(kGoldenSantander), obtido)), "igual");
     EXPECT_EQ(lote.S.QuantidadeRegistros, 46);
     EXPECT_EQ(lote.S.QuantidadeRegistrosControle, 24);
     EXPECT_EQ(EstadoRemessa().QuantidadeRegistrosDetalhe, 22);
@@ -101,12 +102,12 @@ TEST(SantanderArquivo, EveryRecordKindGivesTheExpectedFile)
 
 TEST(SantanderArquivo, TheRunWritesChecksAndMarksTheBatch)
 {
-    test::LoteRemessa lote(kLote, 13);
+    test::LoteRemessa lote(kLoteSantander, 13);
     EXPECT_EQ(s(lote.rodaEntrada(GeraPagamentoEletronicoSantander, QStringLiteral(".TXT"), QStringLiteral(" gerado!"))),
               "");
     QFile arquivo(lote.caminhoDeHoje(QStringLiteral(".TXT")));
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-    EXPECT_EQ(s(test::primeiraDiferenca(test::bytesFixture(kGolden), arquivo.readAll())), "igual");
+    EXPECT_EQ(s(test::primeiraDiferenca(test::bytesFixture(kGoldenSantander), arquivo.readAll())), "igual");
     EXPECT_EQ(s(lote.valor(QStringLiteral("SELECT SITUACAO, NOME_ARQUIVO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO"))),
               "E|PG141203");
 }
@@ -116,14 +117,14 @@ TEST(SantanderArquivo, TheRunWritesChecksAndMarksTheBatch)
 // a lote now writes nothing, and the lotes written keep their numbers 1 to n.
 TEST(SantanderArquivo, ALoteWithoutItemsWritesNothing)
 {
-    test::LoteRemessa lote(kLote, 13);
+    test::LoteRemessa lote(kLoteSantander, 13);
     lote.tdb.connection().runScript(QStringLiteral(
         "UPDATE ZELVA_FIN.TESTE_LOTE_REMESSA SET NUMERO_LOTE = NUMERO_LOTE + 1, QTDE_LOTES = 12 "
         "WHERE SEQUENCIAL_PAGAMENTO = 13;\n"
         "INSERT INTO ZELVA_FIN.TESTE_LOTE_REMESSA VALUES (13, 1, '20', '05', 12);\n"
         "INSERT INTO ZELVA_FIN.TESTE_LOTE_REMESSA VALUES (13, 13, '', '01', 12);\n"));
     const QByteArray obtido = lote.gravaRegistros(cnab240::EscritorSantander());
-    EXPECT_EQ(s(test::primeiraDiferenca(test::bytesFixture(kGolden), obtido)), "igual");
+    EXPECT_EQ(s(test::primeiraDiferenca(test::bytesFixture(kGoldenSantander), obtido)), "igual");
     EXPECT_EQ(lote.S.QuantidadeRegistros, 46);
 }
 
@@ -166,7 +167,7 @@ TEST(SantanderArquivo, ItemsTheFileCannotCarryRefuseTheBatch)
          "1609|9607|Para a modalidade de pagamento 18, a receita bruta acumulada não pode ser zero!"},
     };
     for (const Case& c : cases) {
-        test::LoteRemessa lote(kLote, 13);
+        test::LoteRemessa lote(kLoteSantander, 13);
         lote.tdb.connection().runScript(QString::fromUtf8(c.setup) + u';');
         // The account's row as the host reads it when the user sends.
         lote.F.Q_Parametro.Close();

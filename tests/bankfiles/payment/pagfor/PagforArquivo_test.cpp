@@ -9,6 +9,7 @@
 #include "bankfiles/payment/pagfor/U_GeraPagamentoEletronicoBradesco.h"
 #include "bankfiles/payment/pagfor/U_GeraPagamentoEletronicoBradescoV2.h"
 #include "support/LoteRemessa.h"
+#include "support/Utf8.h"
 #include "platform/database/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScriptedResponder.h"
@@ -18,21 +19,21 @@ namespace {
 
 using pagfor::PessoaPaga;
 
-std::string s(const QString& t) { return t.toStdString(); }
+using zelva::test::s;
 
-struct Escritor {
+struct EscritorPagfor {
     const char* nome;
     PessoaPaga pessoa;
     const char* golden;
 };
-const Escritor kEscritores[] = {
+const EscritorPagfor kEscritoresPagfor[] = {
     {"payee when there is one", PessoaPaga::FavorecidoOuFornecedor, "pagfor_bradesco.REM"},
     {"always the supplier", PessoaPaga::Fornecedor, "pagfor_bradesco_v2.REM"},
 };
 
 TEST(PagforArquivo, TheBatchGivesTheExpectedFile)
 {
-    for (const Escritor& e : kEscritores) {
+    for (const EscritorPagfor& e : kEscritoresPagfor) {
         test::LoteRemessa lote(QStringLiteral("lote_pagfor.sql"), 8);
         const QByteArray obtido = lote.gravaRegistros(pagfor::EscritorPagfor(e.pessoa));
         EXPECT_EQ(s(test::primeiraDiferenca(test::bytesFixture(QString::fromLatin1(e.golden)), obtido)), "igual")
@@ -48,7 +49,7 @@ TEST(PagforArquivo, TheBatchGivesTheExpectedFile)
 TEST(PagforArquivo, TheExpectedFilesHoldTheTablesFields)
 {
     struct Campo {
-        int escritor;  // -1 both, else the index in kEscritores
+        int escritor;  // -1 both, else the index in kEscritoresPagfor
         int linha, de, ate;
         const char* esperado;
         const char* porque;
@@ -90,15 +91,17 @@ TEST(PagforArquivo, TheExpectedFilesHoldTheTablesFields)
         {-1, 12, 495, 500, "000012", "trailer sequence"},
     };
     for (int e = 0; e < 2; ++e) {
-        const QList<QByteArray> linhas = test::bytesFixture(QString::fromLatin1(kEscritores[e].golden)).split('\n');
-        ASSERT_EQ(linhas.size(), 13) << kEscritores[e].nome;
+        const QList<QByteArray> linhas =
+            test::bytesFixture(QString::fromLatin1(kEscritoresPagfor[e].golden)).split('\n');
+        ASSERT_EQ(linhas.size(), 13) << kEscritoresPagfor[e].nome;
         for (const QByteArray& linha : linhas.mid(0, 12))
-            ASSERT_EQ(linha.size(), 501) << kEscritores[e].nome;  // 500 and the CR
+            ASSERT_EQ(linha.size(), 501) << kEscritoresPagfor[e].nome;  // 500 and the CR
         for (const Campo& c : campos) {
             if (c.escritor >= 0 && c.escritor != e)
                 continue;
             EXPECT_EQ(linhas[c.linha - 1].mid(c.de - 1, c.ate - c.de + 1).toStdString(), c.esperado)
-                << kEscritores[e].nome << ", line " << c.linha << ", " << c.de << "-" << c.ate << ": " << c.porque;
+                << kEscritoresPagfor[e].nome << ", line " << c.linha << ", " << c.de << "-" << c.ate << ": "
+                << c.porque;
         }
     }
 }
@@ -108,14 +111,14 @@ TEST(PagforArquivo, TheRunWritesChecksAndMarksTheBatch)
     const test::EntradaRemessa entradas[] = {GeraPagamentoEletronicoBradesco, GeraPagamentoEletronicoBradescoV2};
     for (int e = 0; e < 2; ++e) {
         test::LoteRemessa lote(QStringLiteral("lote_pagfor.sql"), 8);
-        EXPECT_EQ(s(lote.rodaEntrada(entradas[e])), "") << kEscritores[e].nome;
+        EXPECT_EQ(s(lote.rodaEntrada(entradas[e])), "") << kEscritoresPagfor[e].nome;
         const QString caminho = lote.caminhoDeHoje();
         QFile arquivo(caminho);
         ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << s(caminho);
-        EXPECT_EQ(s(test::primeiraDiferenca(test::bytesFixture(QString::fromLatin1(kEscritores[e].golden)),
+        EXPECT_EQ(s(test::primeiraDiferenca(test::bytesFixture(QString::fromLatin1(kEscritoresPagfor[e].golden)),
                                             arquivo.readAll())),
                   "igual")
-            << kEscritores[e].nome;
+            << kEscritoresPagfor[e].nome;
         EXPECT_EQ(s(lote.valor(QStringLiteral("SELECT SITUACAO, NOME_ARQUIVO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO"))),
                   s(QStringLiteral("E|") + test::LoteRemessa::nomeDeHoje()));
         // Only the batch's account advances.

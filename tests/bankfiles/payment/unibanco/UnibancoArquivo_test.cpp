@@ -6,11 +6,12 @@
 
 #include "bankfiles/records/RemittanceFile.h"
 #include "support/LoteRemessa.h"
+#include "support/Utf8.h"
 
 namespace zelva {
 namespace {
 
-std::string s(const QString& t) { return t.toStdString(); }
+using zelva::test::s;
 
 TEST(UnibancoArquivo, TheBatchGivesTheExpectedFile)
 {
