@@ -385,8 +385,9 @@ const forms::FormDeclaration& declaracao()
          {.name = "dbtUsuarioAlteracao", .kind = Kind::Text, .parent = "gbLogTipoComissao", .row = 1, .dataSource = "DS_Representante", .field = "USUARIO_ALTERA_TIPO_COMISSAO", .caption = "Usuário Alteração", .width = 150},
          {.name = "gbComissaoEquipe", .kind = Kind::GroupBox, .parent = "tsComissoes", .row = 2, .column = 2, .caption = "Recebe Comissão por Equipe"},
          {.name = "chkRecebeComissaoEquipe", .kind = Kind::CheckBox, .parent = "gbComissaoEquipe", .row = 0, .dataSource = "DS_Representante", .field = "RECEBE_COMISSAO_EQUIPE", .caption = "Recebe Comissão por Equipe", .values = "1;0"},
-         {.name = "edtTipoComissaoEquipe", .parent = "gbComissaoEquipe", .row = 1, .dataSource = "DS_Representante", .field = "ID_TIPO_COMISSAO_EQUIPE", .caption = "Tipo Comissão", .width = 70},
-         {.name = "dbtTipoComissaoEquipe", .kind = Kind::Text, .parent = "gbComissaoEquipe", .row = 1, .column = 1, .dataSource = "DS_Representante", .field = "DESCRICAO_TIPO_COMISSAO_EQUIPE"},
+         {.name = "edtTipoComissaoEquipe", .parent = "gbComissaoEquipe", .row = 1, .dataSource = "DS_Representante", .field = "ID_TIPO_COMISSAO_EQUIPE", .caption = "Tipo Comissão", .width = 70, .lookup = "sbTipoComissaoEquipe"},
+         {.name = "sbTipoComissaoEquipe", .kind = Kind::LookupButton, .parent = "gbComissaoEquipe", .row = 1, .column = 1},
+         {.name = "dbtTipoComissaoEquipe", .kind = Kind::Text, .parent = "gbComissaoEquipe", .row = 1, .column = 2, .dataSource = "DS_Representante", .field = "DESCRICAO_TIPO_COMISSAO_EQUIPE"},
          {.name = "rgBaseComissao", .kind = Kind::RadioGroup, .parent = "gbComissaoEquipe", .row = 2, .dataSource = "DS_Representante", .field = "BASE_COMISSAO_SUPERVISOR", .caption = "Base para o Cálculo", .items = "Valor Comissão Equipe;Valor Liquidação Equipe", .values = "C;L"},
          {.name = "pcCriterios", .kind = Kind::PageControl, .parent = "tsComissoes", .row = 3, .column = 0, .columnSpan = 3},
          {.name = "tsComissaoVariavel", .kind = Kind::Page, .parent = "pcCriterios", .caption = "Critério para Comissão Variável"},
@@ -577,6 +578,7 @@ const forms::FormDeclaration& declaracao()
                  {.control = "sbTipoFechamento", .event = Event::Click, .handler = "sbTipoFechamentoClick"},
                  {.control = "edtTipoFechamento", .event = Event::Exit, .handler = "edtTipoFechamentoExit"},
                  {.control = "chkRecebeComissaoEquipe", .event = Event::Click, .handler = "chkRecebeComissaoEquipeClick"},
+                 {.control = "sbTipoComissaoEquipe", .event = Event::Click, .handler = "sbTipoComissaoEquipeClick"},
                  {.control = "edtTipoComissaoEquipe", .event = Event::Exit, .handler = "edtTipoComissaoEquipeExit"},
                  {.control = "b_add_comissao", .event = Event::Click, .handler = "b_add_comissaoClick"},
                  {.control = "b_mod_comissao", .event = Event::Click, .handler = "b_mod_comissaoClick"},
@@ -714,6 +716,7 @@ TF_Entidade2_Representante::TF_Entidade2_Representante(QWidget* parent)
                        {"gbComissaoEquipe", &F::gbComissaoEquipe},
                        {"chkRecebeComissaoEquipe", &F::chkRecebeComissaoEquipe},
                        {"edtTipoComissaoEquipe", &F::edtTipoComissaoEquipe},
+                       {"sbTipoComissaoEquipe", &F::sbTipoComissaoEquipe},
                        {"dbtTipoComissaoEquipe", &F::dbtTipoComissaoEquipe},
                        {"rgBaseComissao", &F::rgBaseComissao},
                        {"pcCriterios", &F::pcCriterios},
@@ -830,6 +833,7 @@ TF_Entidade2_Representante::TF_Entidade2_Representante(QWidget* parent)
                        {"sbTipoFechamentoClick", &F::sbTipoFechamentoClick},
                        {"edtTipoFechamentoExit", &F::edtTipoFechamentoExit},
                        {"chkRecebeComissaoEquipeClick", &F::chkRecebeComissaoEquipeClick},
+                       {"sbTipoComissaoEquipeClick", &F::sbTipoComissaoEquipeClick},
                        {"edtTipoComissaoEquipeExit", &F::edtTipoComissaoEquipeExit},
                        {"b_add_comissaoClick", &F::b_add_comissaoClick},
                        {"b_mod_comissaoClick", &F::b_mod_comissaoClick},
@@ -1036,6 +1040,16 @@ void TF_Entidade2_Representante::sbTipoFechamentoClick()
         QStringLiteral("SELECT /* PRG #4379 */ ID_TIPO_FECHAMENTO_COMISSAO \"Código\", DESCRICAO \"Descrição\""
                        " FROM ZELVA_FIN.TIPO_FECHAMENTO_COMISSAO WHERE UPPER(DESCRICAO) LIKE :WordSearch"),
         [this] { edtTipoFechamentoExit(); });
+}
+
+void TF_Entidade2_Representante::sbTipoComissaoEquipeClick()
+{
+    pesquisaRegistro("ID_TIPO_COMISSAO_EQUIPE",
+                     QStringLiteral("SELECT /* PRG #4379 */ ID_TIPO_COMISSAO \"Código\", DESCRICAO \"Descrição\","
+                                    " DECODE(COMPOSICAO, 'S', 'Padrão', 'O', 'Sobre Preço', 'R', 'Repasse', 'Margem')"
+                                    " \"Método Apuração\" FROM ZELVA_FIN.TIPO_COMISSAO"
+                                    " WHERE UPPER(DESCRICAO) LIKE :WordSearch"),
+                     [this] { edtTipoComissaoEquipeExit(); });
 }
 
 void TF_Entidade2_Representante::sbContaContabilClick()
@@ -1353,6 +1367,7 @@ void TF_Entidade2_Representante::HabilitaComissaoEquipe(int valor)
 {
     const bool livre = valor == 1 && Editavel();
     LiberaControle(edtTipoComissaoEquipe, livre);
+    sbTipoComissaoEquipe->setEnabled(livre);
     rgBaseComissao->setEnabled(livre);
     if (valor == 0 && emEdicao() && !qryRepresentante.FieldByName(QStringLiteral("ID_TIPO_COMISSAO_EQUIPE")).IsNull()) {
         qryRepresentante.FieldByName(QStringLiteral("ID_TIPO_COMISSAO_EQUIPE")).Clear();

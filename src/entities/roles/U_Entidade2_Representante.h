@@ -115,6 +115,7 @@ public:
     QWidget* gbAcrescimoMaximo;
     TDBCheckBox* chkRecebeComissaoEquipe;
     TDBEdit* edtTipoComissaoEquipe;
+    QToolButton* sbTipoComissaoEquipe;
     TDBText* dbtTipoComissaoEquipe;
     TDBRadioGroup* rgBaseComissao;
     QWidget* gbComposicao;
@@ -245,6 +246,7 @@ public:
     // goes into the field, then the edit's exit step.
     void sbTipoComissaoClick();
     void sbTipoFechamentoClick();
+    void sbTipoComissaoEquipeClick();
     void sbContaContabilClick();
     void sbGerenteClick();
     void edtTipoComissaoExit();

@@ -311,6 +311,42 @@ TEST_F(Representante, TheTeamCommissionHoldsTheSupervisorsType)
               QStringLiteral("V|0|0"));
 }
 
+// The team's commission type is searched while the team is paid: the search
+// tells each type's method, the chosen one brings its method along, so a
+// type not of the standard method is refused at the save; unticking the
+// team commission shuts the search.
+TEST_F(Representante, TheTeamCommissionTypeIsSearchedWhileTheTeamIsPaid)
+{
+    TF_PesquisaGlobal pesquisa;
+    F_PesquisaGlobal = &pesquisa;
+    const auto solta = qScopeGuard([] { F_PesquisaGlobal = nullptr; });
+    TF_Entidade2_Representante& r = agente(7102);
+    r.FormShow();
+    ASSERT_TRUE(r.sbTipoComissaoEquipe->isEnabled());
+    QStringList metodos;
+    responder.expectForm(QStringLiteral("F_PesquisaGlobal"), [&](QDialog& f) {
+        TQuery& q = static_cast<TF_PesquisaGlobal&>(f).Query;
+        for (q.First(); !q.Eof(); q.Next())
+            metodos << q.FieldByName(QStringLiteral("Código")).AsString() + u':'
+                           + q.FieldByName(QStringLiteral("Método Apuração")).AsString();
+        return q.Locate(QStringLiteral("Código"), {2}) ? mrOk : mrCancel;
+    });
+    r.sbTipoComissaoEquipe->click();
+    metodos.sort();
+    EXPECT_EQ(metodos.join(u','), QStringLiteral("1:Padrão,2:Sobre Preço,3:Padrão"));
+    TQuery& q = r.qryRepresentante;
+    EXPECT_EQ(q.FieldByName(QStringLiteral("DESCRICAO_TIPO_COMISSAO_EQUIPE")).AsString(),
+              QStringLiteral("Sobre Preço de Tabela"));
+    responder.expectMessage(QStringLiteral(
+        "O Tipo Comissão por Equipe informado não é do Tipo Método Apuração Padrão! Informe outro Tipo Comissão que "
+        "seja do Tipo Método Apuração Padrão."));
+    EXPECT_THROW(r.GravaDados(), EAbort);
+
+    r.chkRecebeComissaoEquipe->click();
+    EXPECT_FALSE(r.sbTipoComissaoEquipe->isEnabled());
+    EXPECT_TRUE(q.FieldByName(QStringLiteral("ID_TIPO_COMISSAO_EQUIPE")).IsNull());
+}
+
 // A change of the commission type is stamped by the save that writes it;
 // later saves of the same showing leave the stamp alone.
 TEST_F(Representante, TheCommissionTypeChangeIsStampedOnce)
