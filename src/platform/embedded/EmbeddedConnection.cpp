@@ -436,6 +436,18 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
 
     std::vector<QVariantList> runRoutineStatement(const QString& oracleSql, Binds binds, int& changed) override;
 
+    sqlite3_stmt* takeEngineStatement(const QString& sqliteSql) override
+    {
+        sqlite3_stmt* stmt = acquire(sqliteSql, QString(), access.definerRightsInForce());
+        if (!stmt)
+            fail(QStringLiteral("Comando vazio"));
+        return stmt;
+    }
+    void giveBackEngineStatement(const QString& sqliteSql, sqlite3_stmt* stmt) override
+    {
+        release(sqliteSql, stmt, access.definerRightsInForce());
+    }
+
     // A routine's failure that SQLite carries out of the statement calling
     // it as its text alone: the statement that failed inside the routine,
     // kept for the error of the statement that called it.
