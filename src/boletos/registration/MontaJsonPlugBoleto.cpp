@@ -68,9 +68,11 @@ QStringList objetosBoletoPlugBoleto(TQuery& titulos, const TListaDeDadosParaJSON
     QStringList objetos;
     titulos.First();
     const TLeituraLinha leitura(titulos, lista);
+    // Read once: its account is the same for every title, or, where it
+    // follows the titles, it reads again as they move to another account.
+    observacao.Close();
+    observacao.Open();
     for (; !titulos.Eof(); titulos.Next()) {
-        observacao.Close();
-        observacao.Open();
         QString texto;
         if (!observacao.IsEmpty())
             texto = observacao.FieldByName(QStringLiteral("OBSERVACAO_BOLETO")).AsString();

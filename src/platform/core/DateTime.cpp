@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include <QFileInfo>
+
 namespace zelva {
 namespace {
 const QDate kEpoch(1899, 12, 30);
@@ -11,6 +13,15 @@ constexpr double kMsecPerDay = 86400000.0;
 // Milliseconds the workstation's clock runs ahead of the machine's (0 but in
 // a WorkstationClockScope).
 std::atomic<qint64> workstationOffset{0};
+
+// Without TZ the C library looks at the zone file again at every local time
+// it works out (each date a list shows, each SYSDATE of each row); named,
+// the machine's zone is read once.
+const bool zoneNamed = [] {
+    if (!qEnvironmentVariableIsSet("TZ") && QFileInfo::exists(QStringLiteral("/etc/localtime")))
+        qputenv("TZ", ":/etc/localtime");
+    return true;
+}();
 }
 
 TDateTime fromQDate(const QDate& value) { return double(kEpoch.daysTo(value)); }

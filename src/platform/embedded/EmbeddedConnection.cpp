@@ -49,6 +49,8 @@ const QString kOwner = QStringLiteral("ZELVA");
 // More distinct statement texts than the system holds; past it the caches
 // start anew rather than grow without end.
 constexpr int kCacheLimit = 4000;
+// The reads of routines kept for one row of a query (Core::rowReads).
+constexpr std::size_t kRowReadsLimit = 64;
 
 [[noreturn]] void fail(const QString& message) { throw EDatabaseError(message); }
 
@@ -359,6 +361,20 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
     // long INSERT ... SELECT would otherwise prepare it again for every row.
     sqlite3_stmt* sequenceMove = nullptr;
     std::chrono::steady_clock::time_point waitingSince;  // for the lock another session holds
+    // What routines read while one row of the session's outermost query is
+    // made. The query reads one state of the tables, so a routine asking
+    // the same again for that row (a list calls one package for several of
+    // its columns) is answered from here; a routine's statement that may
+    // write forgets it, and so does the row's end.
+    struct RoutineRead {
+        QString sql;
+        bool definer = false;
+        std::vector<std::pair<const char*, QVariant>> binds;
+        std::vector<QVariantList> rows;
+    };
+    std::vector<RoutineRead> rowReads;
+    int stepping = 0;            // statements being stepped, each inside the one before
+    bool keepsRowReads = false;  // the outermost of them is a query
 
     ~Core()
     {
@@ -423,6 +439,18 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
     }
 
     std::vector<QVariantList> runRoutineStatement(const QString& oracleSql, Binds binds, int& changed) override;
+
+    sqlite3_stmt* takeEngineStatement(const QString& sqliteSql) override
+    {
+        sqlite3_stmt* stmt = acquire(sqliteSql, QString(), access.definerRightsInForce());
+        if (!stmt)
+            fail(QStringLiteral("Comando vazio"));
+        return stmt;
+    }
+    void giveBackEngineStatement(const QString& sqliteSql, sqlite3_stmt* stmt) override
+    {
+        release(sqliteSql, stmt, access.definerRightsInForce());
+    }
 
     // A routine's failure that SQLite carries out of the statement calling
     // it as its text alone: the statement that failed inside the routine,
@@ -906,12 +934,17 @@ void oraCall(sqlite3_context* context, int argc, sqlite3_value** argv)
     guarded(context, [&] {
         if (argc < 1)
             fail(QStringLiteral("ora_call sem rotina"));
-        const QString routine = sqliteValue(argv[0]).toString().toUpper();
-        const RoutineDef* def = PackageRegistry::instance().find(routine);
-        if (!def)
-            fail(QStringLiteral("ORA-00904: ") + routine + QStringLiteral(": identificador inválido"));
-        if (!def->isFunction)
-            fail(QStringLiteral("ORA-06553: PLS-221: '") + routine + QStringLiteral("' não é uma função"));
+        // The name is the call's constant: looked up once per statement.
+        const auto* def = static_cast<const RoutineDef*>(sqlite3_get_auxdata(context, 0));
+        if (!def) {
+            const QString routine = sqliteValue(argv[0]).toString().toUpper();
+            def = PackageRegistry::instance().find(routine);
+            if (!def)
+                fail(QStringLiteral("ORA-00904: ") + routine + QStringLiteral(": identificador inválido"));
+            if (!def->isFunction)
+                fail(QStringLiteral("ORA-06553: PLS-221: '") + routine + QStringLiteral("' não é uma função"));
+            sqlite3_set_auxdata(context, 0, const_cast<RoutineDef*>(def), nullptr);
+        }
         QVariantList args;
         for (int i = 1; i < argc; ++i)
             args.append(sqliteValue(argv[i]));
@@ -1020,6 +1053,37 @@ void makePrivateFile(const QString& file)
 }
 
 // statements
+
+// One step of a statement: the outermost, when it is a query, keeps what
+// routines read for the row it makes (Core::rowReads) until it ends.
+class Stepping {
+public:
+    Stepping(Core& core, sqlite3_stmt* stmt) : m_core(core), m_outermost(core.stepping++ == 0)
+    {
+        if (m_outermost)
+            m_core.keepsRowReads = sqlite3_stmt_readonly(stmt) != 0;
+    }
+    ~Stepping()
+    {
+        --m_core.stepping;
+        if (m_outermost) {
+            m_core.keepsRowReads = false;
+            m_core.rowReads.clear();
+        }
+    }
+    Stepping(const Stepping&) = delete;
+    Stepping& operator=(const Stepping&) = delete;
+
+    static int step(Core& core, sqlite3_stmt* stmt)
+    {
+        const Stepping row(core, stmt);
+        return sqlite3_step(stmt);
+    }
+
+private:
+    Core& m_core;
+    bool m_outermost;
+};
 
 class EmbeddedStatement final : public db::Statement {
 public:
@@ -1152,7 +1216,7 @@ public:
             return false;
         }
         const StatementLimits::Step step(m_core->limits);
-        const int rc = sqlite3_step(m_stmt);
+        const int rc = Stepping::step(*m_core, m_stmt);
         if (rc == SQLITE_ROW) {
             refuseDatesOutOfRange();
             m_onRow = true;
@@ -1309,7 +1373,7 @@ private:
             if (m_columns[std::size_t(c)].type == FieldType::DateTime)
                 m_dateColumns.push_back(c);
         const int before = sqlite3_total_changes(db);
-        const int rc = sqlite3_step(m_stmt);
+        const int rc = Stepping::step(*m_core, m_stmt);
         if (rc == SQLITE_ROW) {
             m_pendingRow = true;
             m_done = false;
@@ -1366,6 +1430,27 @@ std::vector<QVariantList> Core::runRoutineStatement(const QString& oracleSql, Bi
     auto translation = this->translation(oracleSql);
     if (translation->ownerOnly)
         requireOwner();
+    const bool remembered = keepsRowReads && translation->kind == Translation::Kind::Sql && translation->readsOnly;
+    const bool definer = access.definerRightsInForce();
+    if (!translation->readsOnly)
+        rowReads.clear();
+    const auto sameBinds = [&](const RoutineRead& read) {
+        if (read.binds.size() != binds.size())
+            return false;
+        auto given = binds.begin();
+        for (const auto& [name, value] : read.binds) {
+            if (qstrcmp(name, given->name) != 0 || value.typeId() != given->value.typeId() || value != given->value)
+                return false;
+            ++given;
+        }
+        return true;
+    };
+    if (remembered)
+        for (const RoutineRead& read : rowReads)
+            if (read.definer == definer && read.sql == oracleSql && sameBinds(read)) {
+                changed = 0;
+                return read.rows;
+            }
     EmbeddedStatement statement(shared_from_this(), std::move(translation), oracleSql);
     const std::vector<QString>& names = statement.parameterNames();
     for (const Bind& bind : binds) {
@@ -1390,6 +1475,14 @@ std::vector<QVariantList> Core::runRoutineStatement(const QString& oracleSql, Bi
         rows.push_back(std::move(row));
     }
     changed = statement.rowsAffected();
+    if (remembered) {
+        if (rowReads.size() >= kRowReadsLimit)
+            rowReads.clear();
+        RoutineRead read{oracleSql, definer, {}, rows};
+        for (const Bind& bind : binds)
+            read.binds.emplace_back(bind.name, bind.value);
+        rowReads.push_back(std::move(read));
+    }
     return rows;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include <QScopeGuard>
 #include <QSet>
 
 #include <sqlite3.h>
@@ -123,10 +124,9 @@ std::vector<QVariantList> RoutineContext::run(const char* sqliteSql, const QVari
     if (!m_callerRights)
         definer.emplace(m_access);
     const auto failure = [this] { return EDatabaseError(sessionError(m_db, m_access, m_limits)); };
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(m_db, sqliteSql, -1, &stmt, nullptr) != SQLITE_OK)
-        throw failure();
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(stmt, sqlite3_finalize);
+    const QString text = QString::fromUtf8(sqliteSql);
+    sqlite3_stmt* stmt = m_statements.takeEngineStatement(text);
+    const auto giveBack = qScopeGuard([&] { m_statements.giveBackEngineStatement(text, stmt); });
     for (int i = 0; i < binds.size(); ++i) {
         const QVariant& v = binds[i];
         int rc = SQLITE_OK;

@@ -16,6 +16,7 @@
 #include "platform/embedded/Translator.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace zelva::embedded {
 
@@ -35,6 +36,11 @@ public:
     // Runs one statement to its end: every row, and in changed the rows an
     // INSERT, UPDATE or DELETE changed.
     virtual std::vector<QVariantList> runRoutineStatement(const QString& oracleSql, Binds binds, int& changed) = 0;
+    // The engine's own SQLite statements (RoutineContext::run), prepared
+    // once per connection and the rights in force: taken while one runs
+    // and given back reset.
+    virtual sqlite3_stmt* takeEngineStatement(const QString& sqliteSql) = 0;
+    virtual void giveBackEngineStatement(const QString& sqliteSql, sqlite3_stmt* stmt) = 0;
 
 protected:
     ~RoutineStatements() = default;

@@ -340,6 +340,7 @@ Translation translateDml(QStringView text, const Catalog& catalog, bool oracleNa
     t.columnHints = detail::describeColumns(w);
     const bool query = w.is(0, u"SELECT") || w.is(0, u"WITH") || w.isPunct(0, u'(');
     t.writesAsItReads = query && (t.sql.contains(QLatin1String("ora_nextval(")) || t.sql.contains(QLatin1String("ora_call(")));
+    t.readsOnly = query && !t.writesAsItReads;
     return t;
 }
 

@@ -107,6 +107,9 @@ struct Translation {
     bool changesColumns = false;
     // Sql: a query whose functions write as it reads (NEXTVAL, a package's).
     bool writesAsItReads = false;
+    // Sql: a query that calls no function that may write, so that what it
+    // reads depends on its binds and the tables alone.
+    bool readsOnly = false;
     std::vector<BlockStep> steps;
     QString name;
     QString password;

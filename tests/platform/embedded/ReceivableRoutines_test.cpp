@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include "platform/embedded/EmbeddedConnection.h"
 #include "support/TestDatabase.h"
 
@@ -76,6 +78,36 @@ TEST_F(ReceivableRoutines, AmountsOfATitleOnADay)
     };
     for (const Case& c : cases)
         EXPECT_EQ(value(c.call.toLatin1().constData()), QString::fromLatin1(c.expected)) << c.call.toStdString();
+}
+
+// A list reads several amounts of every title in one row, some twice: each
+// row holds its own title's amounts, as each call alone gives them.
+TEST_F(ReceivableRoutines, AListReadsEveryTitlesOwnAmounts)
+{
+    const QString dia = QStringLiteral("TO_DATE('17/12/2026', 'DD/MM/YYYY')");
+    const QStringList funcoes{QStringLiteral("VALOR_LIQUIDADO"), QStringLiteral("VALOR_ATUALIZADO"),
+                              QStringLiteral("VALOR_ABERTO"), QStringLiteral("VALOR_CANCELADO")};
+    const auto chamada = [&](const QString& funcao, const QString& titulo) {
+        return QStringLiteral("ZELVA_FIN.PKG_TITULO_RECEBER.%1(%2, %3)").arg(funcao, titulo, dia);
+    };
+    QStringList colunas;
+    for (const QString& funcao : funcoes)
+        colunas.append(chamada(funcao, QStringLiteral("T.SEQUENCIAL_TITULO_RECEBER")));
+    for (auto f = funcoes.crbegin(); f != funcoes.crend(); ++f)
+        colunas.append(chamada(*f, QStringLiteral("T.SEQUENCIAL_TITULO_RECEBER")));
+    auto lista = tdb.connection().prepare(QStringLiteral("SELECT T.SEQUENCIAL_TITULO_RECEBER, ") + colunas.join(u',')
+                                          + QStringLiteral(" FROM ZELVA_FIN.TITULO_RECEBER T ORDER BY 1"));
+    lista->execute();
+    int linhas = 0;
+    for (; lista->next(); ++linhas) {
+        const QString titulo = lista->value(0).toString();
+        for (int c = 0; c < colunas.size(); ++c) {
+            const QString& funcao = funcoes[c < funcoes.size() ? c : int(colunas.size()) - 1 - c];
+            EXPECT_EQ(lista->value(c + 1).toString(), value(chamada(funcao, titulo).toLatin1().constData()))
+                << funcao.toStdString() << " of title " << titulo.toStdString();
+        }
+    }
+    EXPECT_EQ(linhas, 4);
 }
 
 TEST_F(ReceivableRoutines, InstallmentNumbersAndDueDates)
