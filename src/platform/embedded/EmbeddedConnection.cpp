@@ -357,9 +357,6 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
     QHash<QString, std::vector<sqlite3_stmt*>> idleForDefiner;
     QHash<QString, qint64> currentValues;             // CURRVAL per sequence, this session only
     QHash<QString, QString> sequenceNames;            // the sequence a written name resolved to
-    // The move of a sequence, prepared once: a key drawn for each row of a
-    // long INSERT ... SELECT would otherwise prepare it again for every row.
-    sqlite3_stmt* sequenceMove = nullptr;
     std::chrono::steady_clock::time_point waitingSince;  // for the lock another session holds
     // What routines read while one row of the session's outermost query is
     // made. The query reads one state of the tables, so a routine asking
@@ -382,7 +379,6 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
             for (const auto& list : *pool)
                 for (sqlite3_stmt* stmt : list)
                     sqlite3_finalize(stmt);
-        sqlite3_finalize(sequenceMove);
         if (db)
             sqlite3_close_v2(db);
     }
@@ -594,54 +590,30 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
     // another session dropped meanwhile moves no row and is resolved anew.
     qint64 nextValue(const QString& written)
     {
+        const auto move = [this](const QString& name) {
+            RoutineContext context = this->context();
+            return context.run("UPDATE \"SYS.SEQ$\" SET LAST_NUMBER = COALESCE(LAST_NUMBER + INCREMENT_BY, START_WITH)"
+                               " WHERE NAME = ?1 RETURNING LAST_NUMBER",
+                               {name});
+        };
         const QString key = written.toUpper();
         QString name = sequenceNames.value(key);
-        std::optional<qint64> value;
+        std::vector<QVariantList> rows;
         if (!name.isEmpty()) {
             requireSelect(name);
-            value = moveSequence(name);
+            rows = move(name);
         }
-        if (!value) {
+        if (rows.empty()) {
             sequenceNames.remove(key);
             name = resolveSequence(written);
             requireSelect(name);
-            value = moveSequence(name);
-            if (!value)
+            rows = move(name);
+            if (rows.empty())
                 fail(QStringLiteral("ORA-02289: a sequência não existe: ") + key);
             sequenceNames.insert(key, name);
         }
-        currentValues.insert(name, *value);
-        return *value;
-    }
-
-    // The sequence's next number, none when no sequence has the name. Run
-    // with the owner's rights, as SQLite may prepare it again at the step.
-    std::optional<qint64> moveSequence(const QString& name)
-    {
-        SessionAccess::DefinerRights engine(access);
-        if (!sequenceMove
-            && sqlite3_prepare_v2(
-                   db,
-                   "UPDATE \"SYS.SEQ$\" SET LAST_NUMBER = COALESCE(LAST_NUMBER + INCREMENT_BY, START_WITH)"
-                   " WHERE NAME = ?1 RETURNING LAST_NUMBER",
-                   -1, &sequenceMove, nullptr)
-                   != SQLITE_OK)
-            fail(failure());
-        const QByteArray utf8 = name.toUtf8();
-        sqlite3_bind_text(sequenceMove, 1, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
-        std::optional<qint64> value;
-        int rc = sqlite3_step(sequenceMove);
-        if (rc == SQLITE_ROW) {
-            value = sqlite3_column_int64(sequenceMove, 0);
-            rc = sqlite3_step(sequenceMove);
-        }
-        if (rc != SQLITE_DONE) {
-            const StepFailure failed = failure(sequenceMove);
-            sqlite3_reset(sequenceMove);
-            fail(failed);
-        }
-        sqlite3_reset(sequenceMove);
-        sqlite3_clear_bindings(sequenceMove);
+        const qint64 value = rows.front().front().toLongLong();
+        currentValues.insert(name, value);
         return value;
     }
 
