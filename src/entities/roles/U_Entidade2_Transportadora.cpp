@@ -858,7 +858,7 @@ TF_Entidade2_Transportadora::TF_Entidade2_Transportadora(QWidget* parent)
     dbgRateio->OnKeyDown = [this](int& key, Qt::KeyboardModifiers shift) { dbgRateioKeyDown(key, shift); };
     dbgRateio->OnColExit = [this](TGridViewColumn& coluna) { dbgRateioColExit(coluna); };
     dbgFreteVenda->OnKeyDown = [this](int& key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_F3 && dbgFreteVenda->FocusedColumn()) {
+        if (key == Qt::Key_F3 && dbgFreteVenda->SelectedField()) {
             key = 0;
             dbgFreteVendaEditButtonClick(*dbgFreteVenda->FocusedColumn());
         }

@@ -4,8 +4,6 @@
 
 #include <QString>
 
-class QLineEdit;
-
 namespace zelva {
 
 // An edit mask in Qt's notation ("999.999.999-99;_"), applied the way the
@@ -26,10 +24,12 @@ public:
     [[nodiscard]] QString Typed(const QString& text) const;
 
 private:
+    struct Probe;
     QString m_mask;
     QString m_emptyText;
-    // The edit that does the masking, shared by the copies of one mask.
-    std::shared_ptr<QLineEdit> m_probe;
+    // The edit that does the masking and what it showed, shared by the
+    // copies of one mask.
+    std::shared_ptr<Probe> m_probe;
 };
 
 }  // namespace zelva
