@@ -1,5 +1,6 @@
 #include "entities/registry/ConsultaCodigo.h"
 
+#include "frame/DatabaseRoutines.h"
 #include "frame/search/C_PesquisaGlobal.h"
 #include "platform/database/Query.h"
 
@@ -34,6 +35,16 @@ void PoeDescricao(TQuery& linha, const QString& campo, const QVariant& valor)
         linha.FieldByName(campo).Clear();
     else
         linha.FieldByName(campo).SetValue(valor);
+}
+
+void PoeDescricaoDoCodigo(TQuery& linha, const QString& campo, const QString& destino, const QString& tabela,
+                          const QString& descricao, const QString& chave)
+{
+    if (linha.State() != dsEdit && linha.State() != dsInsert)
+        return;
+    const QString codigo = linha.FieldByName(campo).AsString().trimmed();
+    PoeDescricao(linha, destino,
+                 codigo.isEmpty() ? QVariant() : PegaValorCampo(tabela, descricao, chave, QString(), codigo));
 }
 
 }  // namespace zelva

@@ -25,5 +25,10 @@ class TQuery;
 void PoeCodigoEscolhido(TQuery& linha, const QString& campo, const QVariant& escolhido, const std::function<void()>& saida);
 // A description looked up: cleared when the look-up found none.
 void PoeDescricao(TQuery& linha, const QString& campo, const QVariant& valor);
+// What leaving a code does while the row is being changed: the column
+// descricao of the table's row whose chave is the code goes into destino,
+// which is cleared for an empty code or a code of no row.
+void PoeDescricaoDoCodigo(TQuery& linha, const QString& campo, const QString& destino, const QString& tabela,
+                          const QString& descricao, const QString& chave);
 
 }  // namespace zelva

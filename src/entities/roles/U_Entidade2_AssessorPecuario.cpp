@@ -118,16 +118,6 @@ void TF_Entidade2_AssessorPecuario::pesquisa(const QString& sql, const QString& 
     PoeCodigoEscolhido(Q_AssessorPecuario, campo, Result, [this, saida, edit] { (this->*saida)(edit); });
 }
 
-void TF_Entidade2_AssessorPecuario::descricao(const QString& campo, const QString& destino, const QString& tabela)
-{
-    if (!emEdicao())
-        return;
-    const QString codigo = Q_AssessorPecuario.FieldByName(campo).AsString().trimmed();
-    PoeDescricao(
-        Q_AssessorPecuario, destino,
-        codigo.isEmpty() ? QVariant() : PegaValorCampo(tabela, QStringLiteral("DESCRICAO"), campo, QString(), codigo));
-}
-
 void TF_Entidade2_AssessorPecuario::sbTipoComissaoClick()
 {
     pesquisa(QStringLiteral("SELECT ID_TIPO_COMISSAO \"Código\", DESCRICAO \"Descrição\" FROM ZELVA_PEC.TIPO_COMISSAO"),
@@ -136,8 +126,9 @@ void TF_Entidade2_AssessorPecuario::sbTipoComissaoClick()
 
 void TF_Entidade2_AssessorPecuario::edtTipoComissaoExit(QObject*)
 {
-    descricao(QStringLiteral("ID_TIPO_COMISSAO"), QStringLiteral("DESCRICAO_TIPO_COMISSAO"),
-              QStringLiteral("ZELVA_PEC.TIPO_COMISSAO"));
+    PoeDescricaoDoCodigo(Q_AssessorPecuario, QStringLiteral("ID_TIPO_COMISSAO"),
+                         QStringLiteral("DESCRICAO_TIPO_COMISSAO"), QStringLiteral("ZELVA_PEC.TIPO_COMISSAO"),
+                         QStringLiteral("DESCRICAO"), QStringLiteral("ID_TIPO_COMISSAO"));
 }
 
 void TF_Entidade2_AssessorPecuario::sbTipoFechamentoClick()
@@ -150,8 +141,10 @@ void TF_Entidade2_AssessorPecuario::sbTipoFechamentoClick()
 
 void TF_Entidade2_AssessorPecuario::edtTipoFechamentoExit(QObject*)
 {
-    descricao(QStringLiteral("ID_TIPO_FECHAMENTO_COMISSAO"), QStringLiteral("DESCRICAO_TIPO_FECHAMENTO"),
-              QStringLiteral("ZELVA_FIN.TIPO_FECHAMENTO_COMISSAO"));
+    PoeDescricaoDoCodigo(Q_AssessorPecuario, QStringLiteral("ID_TIPO_FECHAMENTO_COMISSAO"),
+                         QStringLiteral("DESCRICAO_TIPO_FECHAMENTO"),
+                         QStringLiteral("ZELVA_FIN.TIPO_FECHAMENTO_COMISSAO"), QStringLiteral("DESCRICAO"),
+                         QStringLiteral("ID_TIPO_FECHAMENTO_COMISSAO"));
 }
 
 void TF_Entidade2_AssessorPecuario::Q_AssessorPecuarioNewRecord(TQuery& q)

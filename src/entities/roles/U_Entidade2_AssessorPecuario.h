@@ -57,7 +57,6 @@ private:
     // field's exit.
     void pesquisa(const QString& sql, const QString& campo, TDBEdit* edit,
                   void (TF_Entidade2_AssessorPecuario::*saida)(QObject*));
-    void descricao(const QString& campo, const QString& destino, const QString& tabela);
 };
 
 extern TF_Entidade2_AssessorPecuario* F_Entidade2_AssessorPecuario;

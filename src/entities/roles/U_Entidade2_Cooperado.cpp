@@ -230,13 +230,8 @@ void TF_Entidade2_Cooperado::sbBancoClick()
 
 void TF_Entidade2_Cooperado::edtBancoExit(QObject*)
 {
-    if (!emEdicao())
-        return;
-    const QString banco = QryCooperado.FieldByName(QStringLiteral("CODIGO_BANCO")).AsString().trimmed();
-    PoeDescricao(QryCooperado, QStringLiteral("NOME_BANCO"),
-                 banco.isEmpty() ? QVariant()
-                                 : PegaValorCampo(QStringLiteral("ZELVA_FIN.BANCO"), QStringLiteral("NOME"),
-                                                  QStringLiteral("CODIGO_BANCO"), QString(), banco));
+    PoeDescricaoDoCodigo(QryCooperado, QStringLiteral("CODIGO_BANCO"), QStringLiteral("NOME_BANCO"),
+                         QStringLiteral("ZELVA_FIN.BANCO"), QStringLiteral("NOME"), QStringLiteral("CODIGO_BANCO"));
 }
 
 void TF_Entidade2_Cooperado::sbContaContabilClick()
@@ -256,14 +251,9 @@ void TF_Entidade2_Cooperado::sbContaContabilClick()
 
 void TF_Entidade2_Cooperado::edtContaContabilExit(QObject*)
 {
-    if (!emEdicao())
-        return;
-    const QString conta = QryCooperado.FieldByName(QStringLiteral("NUMERO_CONTA")).AsString().trimmed();
-    PoeDescricao(QryCooperado, QStringLiteral("DESCRICAO_CONTA_CONTABIL"),
-                 conta.isEmpty()
-                     ? QVariant()
-                     : PegaValorCampo(QStringLiteral("ZELVA_FIS.CONTA_CONTABIL"), QStringLiteral("DESCRICAO"),
-                                      QStringLiteral("CONTA"), QString(), conta));
+    PoeDescricaoDoCodigo(QryCooperado, QStringLiteral("NUMERO_CONTA"), QStringLiteral("DESCRICAO_CONTA_CONTABIL"),
+                         QStringLiteral("ZELVA_FIS.CONTA_CONTABIL"), QStringLiteral("DESCRICAO"),
+                         QStringLiteral("CONTA"));
 }
 
 void TF_Entidade2_Cooperado::QryCooperadoNewRecord(TQuery& q)
