@@ -7,6 +7,7 @@
 #include "entities/roles/U_Entidade2_Pecuarista.h"
 #include "entities/roles/U_Entidade2_Funcionario.h"
 #include "entities/roles/U_Entidade2_Representante.h"
+#include "entities/roles/U_Entidade2_Terceiro.h"
 #include "entities/roles/U_Entidade2_Transportadora.h"
 #include "frame/DatabaseRoutines.h"
 #include "platform/database/Database.h"
@@ -23,8 +24,6 @@ struct Coluna {
     QString nome;
     QVariant valor;
 };
-
-QVariant dataOuNula(TDateTime valor) { return valor == 0 ? QVariant() : QVariant(valor); }
 
 void liga(TQuery& q, const std::vector<Coluna>& colunas)
 {
@@ -104,22 +103,6 @@ void TF_Entidade2_AssessorPecuario::gravaLinhaPapel()
                 {QStringLiteral("ID_ENTIDADE"), id}});
 }
 
-TF_Entidade2_Terceiro::TF_Entidade2_Terceiro(QWidget* parent)
-    : TF_Entidade2_Papel(TPapel::Terceiro, "F_Entidade2_Terceiro", QStringLiteral("Terceiro"), parent)
-{}
-
-void TF_Entidade2_Terceiro::gravaLinhaPapel()
-{
-    const auto e = dadosEntidade(Detalhe);
-    gravaLinha(
-        QStringLiteral("ZELVA_RH.FUNCIONARIO"), QStringLiteral("ID_ENTIDADE = :ID_ENTIDADE AND TIPO = 'TR'"), e.ID,
-        {{QStringLiteral("NOME"), e.Nome}, {QStringLiteral("DATA_NASCIMENTO"), dataOuNula(e.DataNascimento)}},
-        {{QStringLiteral("CODIGO_FUNCIONARIO"), PegaProximoSequencial(QStringLiteral("ZELVA_RH.SQ_FUNCIONARIO"))},
-         {QStringLiteral("ID_ENTIDADE"), double(e.ID)},
-         {QStringLiteral("TIPO"), QStringLiteral("TR")},
-         {QStringLiteral("SITUACAO"), QStringLiteral("A")}});
-}
-
 TF_Entidade2_Cooperado::TF_Entidade2_Cooperado(QWidget* parent)
     : TF_Entidade2_Papel(TPapel::Cooperado, "F_Entidade2_Cooperado", QStringLiteral("Cooperado"), parent)
 {
@@ -158,4 +141,3 @@ std::unique_ptr<TForm> CriaFormularioPapel(TPapel papel)
                  [] { return zelva::NoDetalheDaEntidade<zelva::Classe>(); })
 ZELVA_PAPEL(TF_Entidade2_AssessorPecuario, "Assessor Pecuário")
 ZELVA_PAPEL(TF_Entidade2_Cooperado, "Cooperado")
-ZELVA_PAPEL(TF_Entidade2_Terceiro, "Terceiro")

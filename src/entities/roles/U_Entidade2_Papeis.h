@@ -20,16 +20,6 @@ protected:
     void gravaLinhaPapel() override;
 };
 
-// The outsourced worker ("TR"), a row of the employee table.
-class TF_Entidade2_Terceiro : public TF_Entidade2_Papel {
-    Q_OBJECT
-public:
-    explicit TF_Entidade2_Terceiro(QWidget* parent = nullptr);
-
-protected:
-    void gravaLinhaPapel() override;
-};
-
 class TF_Entidade2_Cooperado : public TF_Entidade2_Papel {
     Q_OBJECT
 public:
