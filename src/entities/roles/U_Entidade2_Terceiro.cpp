@@ -431,6 +431,8 @@ TF_Entidade2_Terceiro::TF_Entidade2_Terceiro(QWidget* parent)
     lstFotos->setResizeMode(QListView::Adjust);
     lstFotos->setMovement(QListView::Static);
     lstFotos->setToolTip(QStringLiteral("Duplo click para abrir a foto"));
+    lstFotos->setMinimumSize(530, 500);
+    pnlFotos->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto* fotos = pnlFotos->layout() ? static_cast<QBoxLayout*>(pnlFotos->layout()) : new QVBoxLayout(pnlFotos);
     fotos->setContentsMargins(0, 0, 0, 0);
     fotos->addWidget(lstFotos);
@@ -693,6 +695,8 @@ void TF_Entidade2_Terceiro::VerificaReferencias()
         return;
     bool pessoal = false;
     bool comercial = false;
+    // The walk moves no control: the list and its buttons hear of it once.
+    const SemControles semControles(qryReferencias);
     for (qryReferencias.First(); !qryReferencias.Eof() && !(pessoal && comercial); qryReferencias.Next()) {
         const QString tipo = qryReferencias.FieldByName(QStringLiteral("REFERENCIA")).AsString();
         pessoal = pessoal || tipo == u"P";

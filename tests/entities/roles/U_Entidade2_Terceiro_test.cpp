@@ -335,5 +335,45 @@ TEST_F(Terceiro, ABitmapIsStoredAsJpegUnderItsName)
               QStringLiteral("FFD8FF"));
 }
 
+// A worker without FPAS takes its company's when shown, so closing asks;
+// one with it opens unchanged and closes without a question.
+TEST_F(Terceiro, TheCompanysFpasIsProposedAndClosingThenAsks)
+{
+    run(QStringLiteral("UPDATE ZELVA_RH.FUNCIONARIO SET ID_FPAS = NULL WHERE TIPO = 'TR';"));
+    TF_Entidade2_Terceiro& t = terceiro(kJorge);
+    EXPECT_EQ(t.qryFuncionario.State(), dsEdit);
+    EXPECT_EQ(campo("CODIGO_FPAS").AsString(), QStringLiteral("515"));
+    EXPECT_TRUE(t.B_Grava->isEnabled());
+    responder.expectMessage(QStringLiteral("Deseja gravar os dados?"), mrNo, QStringLiteral("Mensagem"));
+    EXPECT_TRUE(fecha());
+}
+
+// The deficiency's kind shows while the box is ticked and is dropped when
+// the box is saved unticked.
+TEST_F(Terceiro, TheDeficiencyKindFollowsItsBox)
+{
+    run(QStringLiteral(
+        "UPDATE ZELVA_RH.FUNCIONARIO SET DEFICIENTE_FISICO = 1, TIPO_DEFICIENCIA = 2 WHERE TIPO = 'TR';"));
+    TF_Entidade2_Terceiro& t = terceiro(kJorge);
+    EXPECT_FALSE(t.cbTipoDeficiencia->isHidden());
+    edita();
+    campo("DEFICIENTE_FISICO").SetAsInteger(0);
+    t.cbDeficienteClick();
+    EXPECT_TRUE(t.cbTipoDeficiencia->isHidden());
+    t.B_GravaClick();
+    EXPECT_EQ(doJorge("DEFICIENTE_FISICO || '|' || NVL(TIPO_DEFICIENCIA, 0)"), QStringLiteral("0|0"));
+}
+
+// The worker's dependants are the shared list's: deleting one asks with
+// its name.
+TEST_F(Terceiro, ADependantGoesAfterTheQuestion)
+{
+    TF_Entidade2_Terceiro& t = terceiro(kJorge);
+    ASSERT_EQ(lista(t.qryFuncDependente, "NOME"), QStringList({"LUCAS HENRIQUE PEREIRA", "JÚLIA PEREIRA"}));
+    responder.expectMessage(QStringLiteral("Deseja excluir esta linha (JÚLIA PEREIRA)?"), mrYes);
+    t.btnExcluiDependenteClick();
+    EXPECT_EQ(lista(t.qryFuncDependente, "NOME"), QStringList({"LUCAS HENRIQUE PEREIRA"}));
+}
+
 }  // namespace
 }  // namespace zelva::test
