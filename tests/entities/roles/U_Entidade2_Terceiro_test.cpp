@@ -375,5 +375,20 @@ TEST_F(Terceiro, ADependantGoesAfterTheQuestion)
     EXPECT_EQ(lista(t.qryFuncDependente, "NOME"), QStringList({"LUCAS HENRIQUE PEREIRA"}));
 }
 
+// The form shows no right, so saving a worker changes none: a right given
+// meanwhile by the rights screen stays.
+TEST_F(Terceiro, SavingTheWorkerLeavesItsRightsAsTheyAre)
+{
+    TF_Entidade2_Terceiro& t = terceiro(kJorge);
+    run(
+        QStringLiteral("UPDATE ZELVA_RH.FUNCIONARIO SET PERMITE_REABRIR_PEDIDO = 1, VISUALIZA_PEDIDOS_USUARIO = 1"
+                       " WHERE TIPO = 'TR';"));
+    edita();
+    campo("NOME_CONJUGE").SetAsString(QStringLiteral("CLÁUDIA R. PEREIRA"));
+    t.B_GravaClick();
+    EXPECT_EQ(doJorge("NOME_CONJUGE || '|' || PERMITE_REABRIR_PEDIDO || VISUALIZA_PEDIDOS_USUARIO"),
+              QStringLiteral("CLÁUDIA R. PEREIRA|11"));
+}
+
 }  // namespace
 }  // namespace zelva::test
