@@ -70,6 +70,9 @@ CREATE TABLE ZELVA_RH.FUNCIONARIO (
     FOTO                          BLOB,
     NOME_ARQUIVO_FOTO             VARCHAR2(30),
     ASSINATURA                    BLOB,
+    -- The transport blocking state of an outsourced worker: 'D' unblocked,
+    -- anything else (empty included) blocked.
+    SITUACAO_BLOQUEIO             VARCHAR2(1),
     ID_TIPO_FOLHA                 NUMBER(10),
     ID_SINDICATO                  NUMBER(10),
     ID_TIPO_FUNCIONARIO           NUMBER(10),

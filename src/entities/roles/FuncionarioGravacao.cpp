@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "entities/roles/FuncionarioChecagens.h"
 #include "entities/roles/FuncionarioPermissoes.h"
 #include "entities/roles/FuncionarioPesquisas.h"
 #include "entities/roles/FuncionarioRegras.h"
@@ -28,16 +29,7 @@ namespace zelva {
 namespace {
 
 namespace pf = pesquisa_funcionario;
-
-// A refusal before the record is written: the message, the field's tab
-// shown and the field focused where it can be, then the save stops.
-[[noreturn]] void recusaFocando(const QString& mensagem, TMsgDlgType tipo, QWidget* campo = nullptr)
-{
-    MessageDlg(mensagem, tipo, {mbOK});
-    if (campo && campo->window()->isVisible())
-        FocaControle(campo);
-    Abort();
-}
+namespace cf = checagem_funcionario;
 
 // The controls hear of the record once, when a rule has set its fields,
 // rather than once for every field.
@@ -73,21 +65,6 @@ void poeData(TField& campo, QDate d)
         campo.SetAsDateTime(fromQDate(d));
     else
         campo.Clear();
-}
-
-// A further record of a person: the entities' sequence, which hands out
-// entity keys too, so a number an employee row already holds is passed over.
-double proximoCodigoFuncionario()
-{
-    double codigo = 0;
-    do
-        codigo = PegaProximoSequencial(QStringLiteral("ZELVA_VEN.SQ_ENTIDADE"));
-    while (PegaValorConsulta(QStringLiteral("SELECT /*PRG #4375*/ COUNT(*) FROM ZELVA_RH.FUNCIONARIO"
-                                            " WHERE CODIGO_FUNCIONARIO = :CODIGO"),
-                             {{QStringLiteral("CODIGO"), codigo}})
-               .toInt()
-           > 0);
-    return codigo;
 }
 
 }  // namespace
@@ -146,64 +123,22 @@ void TF_Entidade2_Funcionario::copiaDadosEntidade(const TF_Entidade2_Detalhe::TE
 
 QVariant TF_Entidade2_Funcionario::proximoCodigoRe(bool daEmpresa)
 {
-    if (m_regraCodigoRe == u"E")
-        return campo("CODIGO_FUNCIONARIO").Value();
-    if (m_regraCodigoRe == u"R") {
-        if (!daEmpresa)
-            return PegaValorConsulta(
-                QStringLiteral("SELECT /*PRG #4375*/ NVL(MAX(CODIGO_RE) + 1, 1) FROM ZELVA_RH.FUNCIONARIO"));
-        return PegaValorConsulta(
-            QStringLiteral("SELECT /*PRG #4375*/ NVL(MAX(CODIGO_RE) + 1, 1) FROM ZELVA_RH.FUNCIONARIO"
-                           " WHERE CODIGO_EMPRESA = :EMPRESA"),
-            {{QStringLiteral("EMPRESA"), campo("CODIGO_EMPRESA").AsFloat()}});
-    }
-    return PegaProximoSequencial(QStringLiteral("ZELVA_RH.SQ_CODIGO_RE"));
+    return cf::ProximoCodigoRe(m_regraCodigoRe, campo("CODIGO_FUNCIONARIO").Value(),
+                               daEmpresa ? std::optional<double>(campo("CODIGO_EMPRESA").AsFloat()) : std::nullopt);
 }
 
 void TF_Entidade2_Funcionario::qryFuncionarioNewRecord(TQuery&)
 {
     const SemControles semControles(qryFuncionario);
     TQuery& e = Detalhe.qryEntidade;
-    auto entidade = [&e](const char* nome) { return e.FieldByName(QString::fromLatin1(nome)).Value(); };
     setWindowTitle(QStringLiteral("Funcionário: ") + e.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).AsString()
                    + QStringLiteral(" - ") + e.FieldByName(QStringLiteral("NOME")).AsString());
     const double id = idEntidade();
-    campo("ID_ENTIDADE").SetAsFloat(id);
-    campo("NOME").SetAsString(e.FieldByName(QStringLiteral("NOME")).AsString());
-    campo("SITUACAO").SetAsString(QStringLiteral("A"));
-    campo("TIPO").SetAsString(QStringLiteral("PR"));
-    campo("SEXO").SetAsString(QStringLiteral("F"));
-    for (const char* c :
-         {"CASADO_BRASILEIRO", "DEFICIENTE_FISICO", "APRENDIZ", "CONTRIBUICAO_SINDICAL_ADMISSAO",
-          "POSSUI_ADICIONAL_PERICULOSIDAD", "POSSUI_ADICIONAL_INSALUBRIDADE", "CONTRIBUI_PREVIDENCIA",
-          "CONTRIBUI_MENSALIDADE", "UTILIZA_VALE_TRANSPORTE", "UTILIZA_VALE_REFEICAO", "RECEBE_CESTA_BASICA",
-          "RECEBE_GRATIFICACAO_FUNCAO", "CARTAO_PONTO_AUTOMATICO", "ESTAGIARIO", "PERCENTUAL_INSALUBRIDADE"})
-        campo(c).SetAsInteger(0);
-    for (const char* c :
-         {"CONTRIBUI_CONFEDERATIVA", "CONTRIBUI_SINDICAL", "RECEBE_ADIANTAMENTO_SALARIAL", "RECEBE_HORA_EXTRA"})
-        campo(c).SetAsInteger(1);
-    campo("DIAS_PRIMEIRO_PERIODO").SetAsInteger(30);
-    campo("PERIODICIDADE_EXAME").SetAsInteger(6);
-    campo("TIPO_CONTA").SetAsString(QStringLiteral("S"));
-    for (const PadraoPermissao& p : PadroesPermissao())
-        qryFuncionario.FieldByName(p.coluna).SetAsString(p.valor);
-    campo("TIPO_DEFICIENCIA").Clear();
-    // The company the user works in, which the user may change while the
-    // record is new: a record without one would never be listed again.
-    campo("CODIGO_EMPRESA").SetAsInteger(PegaEmpresa());
-    DescricaoCampo(qryFuncionario, pf::kEmpresa);
-    for (const char* c : {"CEP", "ENDERECO", "NUMERO", "BAIRRO", "CIDADE", "UF", "E_MAIL", "FONE", "RG_INSCRICAO"})
-        poeValor(campo(c), entidade(c));
-    poeValor(campo("NASCIMENTO_ENTIDADE"), entidade("DATA_NASCIMENTO"));
+    cf::PadroesNovoRegistro(qryFuncionario, e, QStringLiteral("PR"), true);
     // The person's first record takes the entity's own number; a further
     // one (another company, a readmission) draws one when it is written, so
     // a new record left unsaved wastes no number.
-    const bool temRegistro = PegaValorConsulta(QStringLiteral("SELECT /*PRG #4375*/ COUNT(*) FROM ZELVA_RH.FUNCIONARIO"
-                                                              " WHERE ID_ENTIDADE = :ID"),
-                                               {{QStringLiteral("ID"), id}})
-                                 .toInt()
-                             > 0;
-    if (!temRegistro) {
+    if (!cf::TemRegistro(id)) {
         campo("CODIGO_FUNCIONARIO").SetAsFloat(id);
         poeValor(campo("CODIGO_RE"), proximoCodigoRe(false));
     } else if (m_regraCodigoRe != u"E") {
@@ -217,56 +152,15 @@ void TF_Entidade2_Funcionario::qryFuncionarioBeforePost(TQuery& q)
     const bool novo = q.State() == dsInsert;
     const QVariant empresa = campo("CODIGO_EMPRESA").Value();
     if (novo && campo("CODIGO_FUNCIONARIO").IsNull()) {
-        campo("CODIGO_FUNCIONARIO").SetAsFloat(proximoCodigoFuncionario());
+        campo("CODIGO_FUNCIONARIO").SetAsFloat(cf::ProximoCodigoFuncionario());
         if (campo("CODIGO_RE").IsNull())
             poeValor(campo("CODIGO_RE"), proximoCodigoRe(false));
     }
-    if (novo) {
-        const auto existente =
-            PegaLinhaConsulta(QStringLiteral("SELECT /*PRG #4375*/ CODIGO_FUNCIONARIO, NOME FROM ZELVA_RH.FUNCIONARIO"
-                                             " WHERE ID_ENTIDADE = :ID AND CODIGO_EMPRESA = :EMPRESA AND TIPO = :TIPO"),
-                              {{QStringLiteral("ID"), campo("ID_ENTIDADE").AsFloat()},
-                               {QStringLiteral("EMPRESA"), empresa},
-                               {QStringLiteral("TIPO"), campo("TIPO").AsString()}});
-        if (!existente.empty())
-            recusaFocando(QStringLiteral("O Funcionário: ") + existente[0].toString() + QStringLiteral(" - ")
-                              + existente[1].toString() + QStringLiteral(" já cadastrado para empresa ")
-                              + empresa.toString() + QStringLiteral(" - ") + campo("RAZAO_SOCIAL_EMPRESA").AsString()
-                              + u'!',
-                          mtInformation, dbeEmpresa);
-    }
-    if (!campo("REFERENCIA_NUMERICA").IsNull()) {
-        const auto outro =
-            PegaLinhaConsulta(QStringLiteral("SELECT /*PRG #4375*/ CODIGO_FUNCIONARIO, NOME FROM ZELVA_RH.FUNCIONARIO"
-                                             " WHERE REFERENCIA_NUMERICA = :REFERENCIA AND ID_ENTIDADE <> :ID"),
-                              {{QStringLiteral("REFERENCIA"), campo("REFERENCIA_NUMERICA").AsFloat()},
-                               {QStringLiteral("ID"), campo("ID_ENTIDADE").AsFloat()}});
-        if (!outro.empty())
-            recusaFocando(QStringLiteral("A Referência Numérica ") + campo("REFERENCIA_NUMERICA").AsString()
-                              + QStringLiteral(" ,  já está cadastrada para o funcionário: ") + outro[0].toString()
-                              + QStringLiteral(" - ") + outro[1].toString() + u'!',
-                          mtInformation, dbeEmpresa);
-    }
-    if (m_usaFolha && !m_funcaoMotorista.isEmpty() && campo("CODIGO_FUNCAO").AsString() == m_funcaoMotorista
-        && PegaValorConsulta(QStringLiteral("SELECT /*PRG #4375*/ OBRIGATORIO_MOTORISTA_CTE FROM ZELVA_VEN.PARAMETROS"
-                                            " WHERE CODIGO_EMPRESA = :EMPRESA"),
-                             {{QStringLiteral("EMPRESA"), PegaEmpresa()}})
-                   .toInt()
-               == 1) {
-        const struct {
-            const char* coluna;
-            const char* mensagem;
-        } exigidos[] = {
-            {"ENDERECO",
-             "É obrigatório informar Endereço quando parâmetro Comercial obriga validar os dados do motorista!"},
-            {"CNH", "É obrigatório informar CNH quando parâmetro Comercial obriga validar os dados do motorista!"},
-            {"NUMERO_PIS",
-             "É obrigatório informar O número do PIS quando parâmetro Comercial obriga validar os dados do "
-             "motorista!"}};
-        for (const auto& e : exigidos)
-            if (CampoVazio(campo(e.coluna)))
-                recusaFocando(QString::fromUtf8(e.mensagem), mtInformation);
-    }
+    if (novo)
+        cf::MesmaEmpresa(q, false, dbeEmpresa);
+    cf::ReferenciaNumerica(q, dbeEmpresa);
+    if (m_usaFolha)
+        cf::DadosMotorista(q, m_funcaoMotorista, true);
     if (m_regraCodigoRe == u"R" && !campo("CODIGO_RE").IsNull()) {
         const auto outro = PegaLinhaConsulta(
             QStringLiteral(
@@ -293,44 +187,13 @@ void TF_Entidade2_Funcionario::qryFuncionarioBeforePost(TQuery& q)
             campo("CODIGO_RE").SetValue(novoNumero);
         }
     }
-    poeValor(campo("ID_OCORRENCIA_SEFIP"),
-             CampoVazio(campo("CODIGO_OCORRENCIA_SEFIP"))
-                 ? QVariant()
-                 : PegaValorCampo(QStringLiteral("ZELVA_RH.OCORRENCIA_SEFIP"), QStringLiteral("ID_OCORRENCIA_SEFIP"),
-                                  QStringLiteral("CODIGO_OCORRENCIA_SEFIP"), QString(),
-                                  campo("CODIGO_OCORRENCIA_SEFIP").AsString()));
-    for (const PermissaoDependente& d : PermissoesDependentes())
-        if (campo(d.coluna).AsInteger() == 0)
-            for (const QString& dependente : QString::fromLatin1(d.dependentes).split(u';'))
-                qryFuncionario.FieldByName(dependente).SetAsInteger(0);
+    cf::LimpaDependentes(q);
     if (campo("APROVACAO_PAGAMENTO").AsInteger() == 0)
         campo("APROVACAO_MODO").SetAsString(QStringLiteral("N"));
     if (QCheckBox* orcamento = findChild<QCheckBox*>(QStringLiteral("cbPagamentoOrcamento"));
         orcamento && !orcamento->isChecked())
         campo("APROVACAO_ORCAMENTO").SetAsString(QStringLiteral("N"));
-    const struct {
-        const char* chave;
-        const char* codigo;
-        const char* tabela;
-        const char* colunaCodigo;
-    } chaves[] = {
-        {"ID_FPAS", "CODIGO_FPAS", "ZELVA_RH.FPAS", "CODIGO_FPAS"},
-        {"ID_ESTADO_CIVIL", "CODIGO_ESTADO_CIVIL", "ZELVA_RH.ESTADO_CIVIL", "CODIGO_ESTADO_CIVIL"},
-        {"ID_NACIONALIDADE", "CODIGO_NACIONALIDADE", "ZELVA_RH.NACIONALIDADE", "CODIGO_NACIONALIDADE"},
-        {"ID_NACIONALIDADE_PAI", "CODIGO_NACIONALIDADE_PAI", "ZELVA_RH.NACIONALIDADE", "CODIGO_NACIONALIDADE"},
-        {"ID_NACIONALIDADE_MAE", "CODIGO_NACIONALIDADE_MAE", "ZELVA_RH.NACIONALIDADE", "CODIGO_NACIONALIDADE"},
-        {"ID_COR_RACA", "CODIGO_COR_RACA", "ZELVA_RH.COR_RACA", "CODIGO_COR_RACA"},
-        {"ID_VINCULO_EMPREGATICIO", "CODIGO_VINCULO_EMPREGATICIO", "ZELVA_RH.VINCULO_EMPREGATICIO",
-         "CODIGO_VINCULO_EMPREGATICIO"},
-        {"ID_GRAU_INSTRUCAO", "CODIGO_GRAU_INSTRUCAO", "ZELVA_RH.GRAU_INSTRUCAO", "CODIGO_GRAU_INSTRUCAO"},
-    };
-    for (const auto& c : chaves) {
-        const QString codigo = campo(c.codigo).AsString();
-        poeValor(campo(c.chave), codigo.isEmpty()
-                                     ? QVariant()
-                                     : PegaValorCampo(QString::fromLatin1(c.tabela), QString::fromLatin1(c.chave),
-                                                      QString::fromLatin1(c.colunaCodigo), QString(), codigo));
-    }
+    cf::ResolveChaves(q);
     if (CampoVazio(campo("NUMERO_CONTA"))) {
         campo("CONTA_CONTABIL").Clear();
     } else {
@@ -346,39 +209,22 @@ void TF_Entidade2_Funcionario::qryFuncionarioBeforePost(TQuery& q)
             campo("CONTA_CONTABIL").Clear();
         } else {
             if (conta[1].toInt() == 0)
-                recusaFocando(QStringLiteral("A conta contábil não está ativa !"), mtError, dbeConta);
+                cf::Recusa(QStringLiteral("A conta contábil não está ativa !"), mtError, dbeConta);
             if (conta[2].toInt() > 0)
-                recusaFocando(QStringLiteral("A conta contábil não é do último nível !"), mtError, dbeConta);
+                cf::Recusa(QStringLiteral("A conta contábil não é do último nível !"), mtError, dbeConta);
             campo("CONTA_CONTABIL").SetValue(conta[0]);
         }
     }
     if (!campo("DATA_ADMISSAO").IsNull() && campo("DATA_ULTIMO_EXAME").IsNull()
         && campo("DATA_ADMISSAO").Value() != campo("DATA_ADMISSAO").OldValue())
         campo("DATA_ULTIMO_EXAME").SetValue(campo("DATA_ADMISSAO").Value());
-    if (campo("DEFICIENTE_FISICO").AsInteger() == 0)
-        campo("TIPO_DEFICIENCIA").Clear();
-    else if (campo("TIPO_DEFICIENCIA").IsNull())
-        recusaFocando(QStringLiteral("Informar o Tipo da Deficiência !"), mtInformation);
-    if (campo("CANCELAR_ORDEM_COMPRA_GADO").IsNull())
-        campo("CANCELAR_ORDEM_COMPRA_GADO").SetValue(campo("CANCELAR_OC_GADO").Value());
+    cf::Deficiencia(q, nullptr);
+    cf::CancelarOrdemCompraGado(q);
     campo("USERNAME").SetAsString(campo("USERNAME").AsString().trimmed());
-    if (!campo("ID_SEGURADORA").IsNull()
-        && PegaValorCampo(QStringLiteral("ZELVA_FIS.SEGURADORA"), QStringLiteral("ID_SEGURADORA"),
-                          QStringLiteral("ID_SEGURADORA"), QString(), campo("ID_SEGURADORA").AsString())
-               .isNull())
-        recusaFocando(QStringLiteral("ATENÇÃO! Seguradora não localizada. Por favor verifique."), mtError,
-                      dbeSeguradora);
+    cf::Seguradora(q, dbeSeguradora);
     if (campo("SITUACAO").AsString() == u"D")
         campo("USERNAME").Clear();
-    // An invalid PIS would reach the payroll's files: it is refused here as
-    // well as when the edit is left.
-    const QString pis = campo("NUMERO_PIS").AsString().trimmed();
-    if (!pis.isEmpty()
-        && PegaValorConsulta(QStringLiteral("SELECT /*PRG #4375*/ ZELVA.VALIDA_PIS(:PIS) FROM DUAL"),
-                             {{QStringLiteral("PIS"), pis}})
-                   .toInt()
-               == 0)
-        recusaFocando(QStringLiteral("Número do PIS/PASEP Inválido!"), mtError, dbePis);
+    cf::Pis(q, dbePis);
     // The rights and the login they belong to are changed only by who may
     // grant them, whatever the form showed; a login has one rights row.
     if (!m_administraPermissoes) {
@@ -388,11 +234,11 @@ void TF_Entidade2_Funcionario::qryFuncionarioBeforePost(TQuery& q)
         }
         if (!novo && campo("USERNAME").Value() != nuloSeVazio(campo("USERNAME").OldValue())
             && !(campo("USERNAME").IsNull() && campo("SITUACAO").AsString() == u"D"))
-            recusaFocando(QStringLiteral("Somente o administrador pode alterar o usuário do funcionário."), mtError,
-                          dbeUsername);
+            cf::Recusa(QStringLiteral("Somente o administrador pode alterar o usuário do funcionário."), mtError,
+                       dbeUsername);
         if (novo && !campo("USERNAME").IsNull())
-            recusaFocando(QStringLiteral("Somente o administrador pode alterar o usuário do funcionário."), mtError,
-                          dbeUsername);
+            cf::Recusa(QStringLiteral("Somente o administrador pode alterar o usuário do funcionário."), mtError,
+                       dbeUsername);
     }
     if (!campo("USERNAME").IsNull()) {
         const auto outro =
@@ -401,20 +247,16 @@ void TF_Entidade2_Funcionario::qryFuncionarioBeforePost(TQuery& q)
                               {{QStringLiteral("USERNAME"), campo("USERNAME").AsString()},
                                {QStringLiteral("CODIGO"), campo("CODIGO_FUNCIONARIO").AsFloat()}});
         if (!outro.empty())
-            recusaFocando(QStringLiteral("O usuário ") + campo("USERNAME").AsString()
-                              + QStringLiteral(" já pertence ao funcionário: ") + outro[0].toString()
-                              + QStringLiteral(" - ") + outro[1].toString() + u'!',
-                          mtError, dbeUsername);
+            cf::Recusa(QStringLiteral("O usuário ") + campo("USERNAME").AsString()
+                           + QStringLiteral(" já pertence ao funcionário: ") + outro[0].toString()
+                           + QStringLiteral(" - ") + outro[1].toString() + u'!',
+                       mtError, dbeUsername);
     }
 }
 
 std::vector<QVariant> TF_Entidade2_Funcionario::fpasDaEmpresa()
 {
-    return PegaLinhaConsulta(
-        QStringLiteral(
-            "SELECT /*PRG #4375*/ F.CODIGO_FPAS, F.DESCRICAO FROM ZELVA_RH.FPAS F, ZELVA_RH.PARAMETRO_FOLHA P"
-            " WHERE F.ID_FPAS = P.ID_FPAS AND P.CODIGO_EMPRESA = :EMPRESA"),
-        {{QStringLiteral("EMPRESA"), campo("CODIGO_EMPRESA").AsFloat()}});
+    return cf::FpasDaEmpresa(campo("CODIGO_EMPRESA").AsFloat());
 }
 
 void TF_Entidade2_Funcionario::editaSeAtivo()
@@ -471,20 +313,7 @@ void TF_Entidade2_Funcionario::dbeUsernameExit()
     }
 }
 
-void TF_Entidade2_Funcionario::dbePisExit(QObject*)
-{
-    const QString pis = dbePis->text().trimmed();
-    if (pis.isEmpty())
-        return;
-    if (PegaValorConsulta(QStringLiteral("SELECT /*PRG #4375*/ ZELVA.VALIDA_PIS(:PIS) FROM DUAL"),
-                          {{QStringLiteral("PIS"), pis}})
-            .toInt()
-        == 0) {
-        MessageDlg(QStringLiteral("Número do PIS/PASEP Inválido!"), mtError, {mbOK});
-        if (dbePis->window()->isVisible())
-            dbePis->setFocus();
-    }
-}
+void TF_Entidade2_Funcionario::dbePisExit(QObject*) { cf::AvisaPis(dbePis); }
 
 void TF_Entidade2_Funcionario::btnReferenciaClick()
 {
@@ -563,7 +392,7 @@ void TF_Entidade2_Funcionario::btnReadmitirClick()
     const double empresa = campo("CODIGO_EMPRESA").AsFloat();
     const double id = campo("ID_ENTIDADE").AsFloat();
     try {
-        const double codigo = proximoCodigoFuncionario();
+        const double codigo = cf::ProximoCodigoFuncionario();
         QVariant re;
         if (m_regraCodigoRe == u"E")
             re = codigo;
@@ -609,7 +438,7 @@ void TF_Entidade2_Funcionario::btnCopiarClick()
     // The copy writes the payroll data and commits at once: it asks the
     // same right as the rights themselves.
     if (!m_administraPermissoes)
-        recusaFocando(QStringLiteral("Somente o administrador pode copiar os dados de outro funcionário."), mtError);
+        cf::Recusa(QStringLiteral("Somente o administrador pode copiar os dados de outro funcionário."), mtError);
     const QString origem = edtFuncionario->text().trimmed();
     if (origem.isEmpty())
         return;

@@ -80,6 +80,43 @@ const CampoPesquisa kCargo{
     .pesquisa = "SELECT /*PRG #4375*/ DESCRICAO \"Descrição\", ID_CARGO \"Código\" FROM ZELVA_RH.CARGO"
                 " WHERE DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO",
     .tabela = "ZELVA_RH.CARGO", .descricao = "DESCRICAO", .chave = "ID_CARGO", .destino = "DESCRICAO_CARGO"};
+// The outsourced worker's personal data.
+const CampoPesquisa kUfNascimento{
+    .coluna = "UF_NASCIMENTO",
+    .pesquisa = "SELECT /*PRG #4375*/ NOME \"Nome\", UF \"U.F.\" FROM ZELVA_MAT.ESTADO WHERE NOME LIKE :WordSearch"
+                " ORDER BY NOME",
+    .pesquisaSemSaida = true};
+const CampoPesquisa kUfCarteira{
+    .coluna = "UF_EMISSAO_CARTEIRA",
+    .pesquisa = "SELECT /*PRG #4375*/ NOME \"Nome\", UF \"U.F.\" FROM ZELVA_MAT.ESTADO WHERE NOME LIKE :WordSearch"
+                " ORDER BY NOME",
+    .pesquisaSemSaida = true};
+const CampoPesquisa kNacionalidade{
+    .coluna = "CODIGO_NACIONALIDADE",
+    .pesquisa = "SELECT /*PRG #4375*/ DESCRICAO \"Descrição\", CODIGO_NACIONALIDADE \"Código\" FROM ZELVA_RH.NACIONALIDADE"
+                " WHERE DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO",
+    .tabela = "ZELVA_RH.NACIONALIDADE", .descricao = "DESCRICAO", .chave = "CODIGO_NACIONALIDADE",
+    .destino = "DESCRICAO_NACIONALIDADE"};
+const CampoPesquisa kNacionalidadeMae{
+    .coluna = "CODIGO_NACIONALIDADE_MAE", .pesquisa = kNacionalidade.pesquisa,
+    .tabela = "ZELVA_RH.NACIONALIDADE", .descricao = "DESCRICAO", .chave = "CODIGO_NACIONALIDADE",
+    .destino = "DESCRICAO_NACIONALIDADE_MAE"};
+const CampoPesquisa kNacionalidadePai{
+    .coluna = "CODIGO_NACIONALIDADE_PAI", .pesquisa = kNacionalidade.pesquisa,
+    .tabela = "ZELVA_RH.NACIONALIDADE", .descricao = "DESCRICAO", .chave = "CODIGO_NACIONALIDADE",
+    .destino = "DESCRICAO_NACIONALIDADE_PAI"};
+const CampoPesquisa kEstadoCivil{
+    .coluna = "CODIGO_ESTADO_CIVIL",
+    .pesquisa = "SELECT /*PRG #4375*/ DESCRICAO \"Descrição\", CODIGO_ESTADO_CIVIL \"Código\" FROM ZELVA_RH.ESTADO_CIVIL"
+                " WHERE DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO",
+    .tabela = "ZELVA_RH.ESTADO_CIVIL", .descricao = "DESCRICAO", .chave = "CODIGO_ESTADO_CIVIL",
+    .destino = "DESCRICAO_ESTADO_CIVIL", .saidaSempre = true};
+const CampoPesquisa kCorRaca{
+    .coluna = "CODIGO_COR_RACA",
+    .pesquisa = "SELECT /*PRG #4375*/ DESCRICAO \"Descrição\", CODIGO_COR_RACA \"Código\" FROM ZELVA_RH.COR_RACA"
+                " WHERE DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO",
+    .tabela = "ZELVA_RH.COR_RACA", .descricao = "DESCRICAO", .chave = "CODIGO_COR_RACA",
+    .destino = "DESCRICAO_COR_RACA"};
 // clang-format on
 
 std::span<const PesquisaFolha> pesquisasFolha()

@@ -21,6 +21,13 @@ extern const CampoPesquisa kFpas;
 extern const CampoPesquisa kFuncionario;
 // Its exit reads the CBO number beside the description.
 extern const CampoPesquisa kCargo;
+extern const CampoPesquisa kUfNascimento;
+extern const CampoPesquisa kUfCarteira;
+extern const CampoPesquisa kNacionalidade;
+extern const CampoPesquisa kNacionalidadeMae;
+extern const CampoPesquisa kNacionalidadePai;
+extern const CampoPesquisa kEstadoCivil;
+extern const CampoPesquisa kCorRaca;
 
 // A payroll code edit by the names of its edit and button on the form.
 struct PesquisaFolha {

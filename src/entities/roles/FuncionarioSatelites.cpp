@@ -13,9 +13,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "entities/roles/FuncionarioFoto.h"
+#include "entities/roles/FuncionarioListas.h"
 #include "entities/roles/FuncionarioRegras.h"
-#include "entities/roles/U_Entidade2_Funcionario_Dependente.h"
-#include "entities/roles/U_Entidade2_Funcionario_Empresa.h"
 #include "entities/roles/U_Entidade2_Funcionario_Subordinado.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/FileRoutines.h"
@@ -43,27 +43,9 @@ void executa(const QString& sql, const std::vector<std::pair<QString, QVariant>>
     q.ExecSQL();
 }
 
-// Moves the list to the row of the key, or to its last row.
-void posiciona(TQuery& lista, const char* chave, int valor)
-{
-    if (!lista.Locate(QString::fromLatin1(chave), {valor}))
-        lista.Last();
-}
-
 bool pergunta(const QString& texto)
 {
     return MessageBox(texto, QStringLiteral("Mensagem"), MB_YESNO | MB_ICONQUESTION) == mrYes;
-}
-
-QPixmap imagem(const QByteArray& bytes)
-{
-    QImage img;
-    switch (FormatoPeloConteudo(bytes)) {
-    case FormatoImagem::Bitmap: img.loadFromData(bytes, "BMP"); break;
-    case FormatoImagem::Jpeg: img.loadFromData(bytes, "JPEG"); break;
-    case FormatoImagem::Desconhecido: break;
-    }
-    return QPixmap::fromImage(img);
 }
 
 }  // namespace
@@ -239,20 +221,17 @@ void TF_Entidade2_Funcionario::gravaAntesDeSatelite()
 
 void TF_Entidade2_Funcionario::AtualizaGridEmpresa(int chave)
 {
-    ReabreQuery(qryFuncEmpresa, {{QStringLiteral("CODIGO_FUNCIONARIO"), CodigoFuncionario()}});
-    posiciona(qryFuncEmpresa, "SEQUENCIAL_FUNCIONARIO_EMPRESA", chave);
+    ReabreLista(qryFuncEmpresa, CodigoFuncionario(), "SEQUENCIAL_FUNCIONARIO_EMPRESA", chave);
 }
 
 void TF_Entidade2_Funcionario::AtualizaGridSubordinados(int chave)
 {
-    ReabreQuery(qryFuncSubordinado, {{QStringLiteral("CODIGO_FUNCIONARIO"), CodigoFuncionario()}});
-    posiciona(qryFuncSubordinado, "SEQUENCIAL_SUBORDINADO", chave);
+    ReabreLista(qryFuncSubordinado, CodigoFuncionario(), "SEQUENCIAL_SUBORDINADO", chave);
 }
 
 void TF_Entidade2_Funcionario::AtualizaGridDependente(int chave)
 {
-    ReabreQuery(qryFuncDependente, {{QStringLiteral("CODIGO_FUNCIONARIO"), CodigoFuncionario()}});
-    posiciona(qryFuncDependente, "ID_DEPENDENTE", chave);
+    ReabreLista(qryFuncDependente, CodigoFuncionario(), "ID_DEPENDENTE", chave);
 }
 
 void TF_Entidade2_Funcionario::btnAdicionaEmpresaClick()
@@ -271,30 +250,13 @@ void TF_Entidade2_Funcionario::btnAdicionaEmpresaClick()
     }
     if (emEdicao())
         GravaDados();
-    TF_Entidade2_Funcionario_Empresa dialogo(this);
-    dialogo.AtualizaLista = [this](int chave) { AtualizaGridEmpresa(chave); };
-    dialogo.PreparaDetalhe(int(CodigoFuncionario()), -1, true);
-    ShowModal(dialogo);
+    AdicionaEmpresaPermitida(this, int(CodigoFuncionario()), [this](int chave) { AtualizaGridEmpresa(chave); });
 }
 
 void TF_Entidade2_Funcionario::btnExcluiEmpresaClick()
 {
-    if (!btnExcluiEmpresa->isEnabled() || qryFuncEmpresa.IsEmpty())
-        return;
-    if (pergunta(QStringLiteral("Deseja excluir esta linha (%1)?")
-                     .arg(qryFuncEmpresa.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString().trimmed()))) {
-        const QVariant funcionario = qryFuncEmpresa.FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Value();
-        const QVariant empresa = qryFuncEmpresa.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
-        try {
-            executa(QStringLiteral("DELETE /*PRG #4375*/ FROM ZELVA_RH.FUNCIONARIO_EMPRESA"
-                                   " WHERE CODIGO_FUNCIONARIO = :FUNCIONARIO AND CODIGO_EMPRESA = :EMPRESA"),
-                    {{QStringLiteral("FUNCIONARIO"), funcionario}, {QStringLiteral("EMPRESA"), empresa}});
-        } catch (...) {
-            AtualizaGridEmpresa(-1);
-            throw;
-        }
-    }
-    AtualizaGridEmpresa(-1);
+    if (btnExcluiEmpresa->isEnabled())
+        ExcluiEmpresaPermitida(qryFuncEmpresa, [this](int chave) { AtualizaGridEmpresa(chave); });
 }
 
 void TF_Entidade2_Funcionario::btnAdicionaSubordinadoClick()
@@ -438,10 +400,7 @@ void TF_Entidade2_Funcionario::btnAdicionaDependenteClick()
     if (!btnAdicionaDependente->isEnabled())
         return;
     gravaAntesDeSatelite();
-    TF_Entidade2_Funcionario_Dependente dialogo(this);
-    dialogo.AtualizaLista = [this](int chave) { AtualizaGridDependente(chave); };
-    dialogo.PreparaDetalhe(int(CodigoFuncionario()), -1, true);
-    ShowModal(dialogo);
+    AdicionaDependente(this, int(CodigoFuncionario()), [this](int chave) { AtualizaGridDependente(chave); });
 }
 
 void TF_Entidade2_Funcionario::btnModificaDependenteClick()
@@ -449,32 +408,14 @@ void TF_Entidade2_Funcionario::btnModificaDependenteClick()
     if (!btnModificaDependente->isEnabled() || qryFuncDependente.IsEmpty())
         return;
     gravaAntesDeSatelite();
-    TF_Entidade2_Funcionario_Dependente dialogo(this);
-    dialogo.AtualizaLista = [this](int chave) { AtualizaGridDependente(chave); };
-    dialogo.PreparaDetalheAltera(int(CodigoFuncionario()),
-                                 qryFuncDependente.FieldByName(QStringLiteral("ID_DEPENDENTE")).AsInteger(), true, -1);
-    ShowModal(dialogo);
+    ModificaDependente(this, int(CodigoFuncionario()), qryFuncDependente,
+                       [this](int chave) { AtualizaGridDependente(chave); });
 }
 
 void TF_Entidade2_Funcionario::btnExcluiDependenteClick()
 {
-    if (!btnExcluiDependente->isEnabled() || qryFuncDependente.IsEmpty())
-        return;
-    if (pergunta(QStringLiteral("Deseja excluir esta linha (%1)?")
-                     .arg(qryFuncDependente.FieldByName(QStringLiteral("NOME")).AsString().trimmed()))) {
-        try {
-            executa(QStringLiteral("DELETE /*PRG #4375*/ FROM ZELVA_RH.DEPENDENTE"
-                                   " WHERE CODIGO_FUNCIONARIO = :FUNCIONARIO AND ID_DEPENDENTE = :DEPENDENTE"),
-                    {{QStringLiteral("FUNCIONARIO"),
-                      qryFuncDependente.FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Value()},
-                     {QStringLiteral("DEPENDENTE"),
-                      qryFuncDependente.FieldByName(QStringLiteral("ID_DEPENDENTE")).Value()}});
-        } catch (...) {
-            AtualizaGridDependente(-1);
-            throw;
-        }
-    }
-    AtualizaGridDependente(-1);
+    if (btnExcluiDependente->isEnabled())
+        ExcluiDependente(qryFuncDependente, [this](int chave) { AtualizaGridDependente(chave); });
 }
 
 bool TF_Entidade2_Funcionario::eventFilter(QObject* watched, QEvent* event)
@@ -496,69 +437,22 @@ void TF_Entidade2_Funcionario::CarregaFoto()
 {
     if (qryFuncionario.IsEmpty() || qryFuncionario.State() == dsInsert)
         return;
-    const auto foto = PegaLinhaConsulta(QStringLiteral("SELECT /*PRG #4375*/ FOTO, NOME_ARQUIVO_FOTO, ASSINATURA"
-                                                       " FROM ZELVA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = :CODIGO"),
-                                        {{QStringLiteral("CODIGO"), CodigoFuncionario()}});
-    if (foto.empty())
-        return;
-    // The bytes say what the picture is; its name may say anything.
-    if (!foto[0].isNull())
-        imgFoto->setPixmap(
-            imagem(foto[0].toByteArray()).scaled(imgFoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    if (!foto[2].isNull())
-        imgAssinatura->setPixmap(
-            imagem(foto[2].toByteArray()).scaled(imgAssinatura->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    MostraFotoFuncionario(CodigoFuncionario(), imgFoto, imgAssinatura);
 }
 
 void TF_Entidade2_Funcionario::imgFotoDblClick()
 {
     if (emEdicao())
         GravaDados();
-    TOpenDialog dialogo;
-    dialogo.Filter = QStringLiteral("Bitmaps (*.bmp)|*.bmp|Jpg (*.jpg)|*.jpg|(*.*)|*.*");
-    if (!dialogo.Execute())
-        return;
-    const QString nome = QFileInfo(dialogo.FileName).fileName();
-    if (!NomeFotoCabe(nome)) {
-        MessageDlg(QStringLiteral("O nome do arquivo não pode ter mais que trinta caracteres!"), mtInformation, {mbOK});
-        Abort();
-    }
-    QFile arquivo(dialogo.FileName);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        throw Exception(QStringLiteral("Não foi possível ler o arquivo ") + dialogo.FileName);
-    TQuery grava(QStringLiteral("Data_Base"));
-    grava.SQL.Add(
-        QStringLiteral("UPDATE /*PRG #4375*/ ZELVA_RH.FUNCIONARIO SET FOTO = :FOTO,"
-                       " NOME_ARQUIVO_FOTO = :NOME_ARQUIVO_FOTO WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO"));
-    grava.ParamByName(QStringLiteral("FOTO")).SetValue(arquivo.readAll());
-    grava.ParamByName(QStringLiteral("NOME_ARQUIVO_FOTO")).SetAsString(nome);
-    grava.ParamByName(QStringLiteral("CODIGO_FUNCIONARIO")).SetAsFloat(CodigoFuncionario());
-    grava.ExecSQL();
-    CarregaFoto();
+    if (EscolheFotoFuncionario(CodigoFuncionario()))
+        CarregaFoto();
 }
 
 void TF_Entidade2_Funcionario::imgAssinaturaDblClick()
 {
     gravaAntesDeSatelite();
-    TOpenDialog dialogo;
-    dialogo.Filter = QStringLiteral("Bitmaps (*.bmp)|*.bmp");
-    if (!dialogo.Execute())
-        return;
-    if (QFileInfo(dialogo.FileName).suffix().compare(QStringLiteral("bmp"), Qt::CaseInsensitive) != 0) {
-        MessageDlg(QStringLiteral(" Arquivo Bitmap(bmp) inválido! "), mtError, {mbOK});
-        return;
-    }
-    QFile arquivo(dialogo.FileName);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        throw Exception(QStringLiteral("Não foi possível ler o arquivo ") + dialogo.FileName);
-    TQuery grava(QStringLiteral("Data_Base"));
-    grava.SQL.Add(
-        QStringLiteral("UPDATE /*PRG #4375*/ ZELVA_RH.FUNCIONARIO SET ASSINATURA = :ASSINATURA"
-                       " WHERE CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO"));
-    grava.ParamByName(QStringLiteral("ASSINATURA")).SetValue(arquivo.readAll());
-    grava.ParamByName(QStringLiteral("CODIGO_FUNCIONARIO")).SetAsFloat(CodigoFuncionario());
-    grava.ExecSQL();
-    CarregaFoto();
+    if (EscolheAssinaturaFuncionario(CodigoFuncionario()))
+        CarregaFoto();
 }
 
 void TF_Entidade2_Funcionario::btnAdicionaArquivoClick()
@@ -608,22 +502,11 @@ void TF_Entidade2_Funcionario::dbgArquivosCellClick()
 {
     if (Q_Arquivo.IsEmpty())
         return;
-    // A folder of this user alone and a name without folders: a stored name
-    // never points the write elsewhere, nor does another user's planted file.
-    const QString pasta = PegaDiretorioTemporario() + QStringLiteral("zelva-funcionario-arquivos");
-    preparePrivateFolder(pasta, QStringLiteral("Pasta dos arquivos do funcionário"));
-    const QString caminho =
-        pasta + u'/' + NomeArquivoSeguro(Q_Arquivo.FieldByName(QStringLiteral("DESCRICAO")).AsString());
     const QVariant bytes = PegaValorConsulta(
         QStringLiteral(
             "SELECT /*PRG #4375*/ ARQUIVO FROM ZELVA_RH.FUNCIONARIO_ARQUIVO WHERE ID_FUNCIONARIO_ARQUIVO = :ID"),
         {{QStringLiteral("ID"), Q_Arquivo.FieldByName(QStringLiteral("ID_FUNCIONARIO_ARQUIVO")).Value()}});
-    QFile::remove(caminho);
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes.toByteArray()) < 0)
-        throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + caminho);
-    arquivo.close();
-    AbreArquivo(caminho);
+    AbreArquivoGuardado(Q_Arquivo.FieldByName(QStringLiteral("DESCRICAO")).AsString(), bytes.toByteArray());
 }
 
 }  // namespace zelva

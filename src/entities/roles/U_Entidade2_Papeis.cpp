@@ -1,111 +1,17 @@
 #include "entities/roles/U_Entidade2_Papeis.h"
 
 #include "entities/customer/U_Entidade2_Cliente.h"
-#include "entities/registry/DemonstracaoEntidade.h"
-#include "entities/registry/U_Entidade2_Detalhe.h"
 #include "entities/roles/U_Entidade2_AssessorPecuario.h"
 #include "entities/roles/U_Entidade2_Cooperado.h"
 #include "entities/roles/U_Entidade2_Fornecedor.h"
 #include "entities/roles/U_Entidade2_Pecuarista.h"
 #include "entities/roles/U_Entidade2_Funcionario.h"
 #include "entities/roles/U_Entidade2_Representante.h"
+#include "entities/roles/U_Entidade2_Terceiro.h"
 #include "entities/roles/U_Entidade2_Transportadora.h"
-#include "frame/DatabaseRoutines.h"
-#include "platform/database/Database.h"
 #include "platform/core/Errors.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
-
-namespace {
-
-// A column of a role row and the value it takes.
-struct Coluna {
-    QString nome;
-    QVariant valor;
-};
-
-QVariant dataOuNula(TDateTime valor) { return valor == 0 ? QVariant() : QVariant(valor); }
-
-void liga(TQuery& q, const std::vector<Coluna>& colunas)
-{
-    for (const Coluna& c : colunas) {
-        TParam& p = q.ParamByName(c.nome);
-        if (c.valor.isNull() || !c.valor.isValid())
-            p.SetNull();
-        else if (c.valor.typeId() == QMetaType::Double)
-            p.SetAsFloat(c.valor.toDouble());
-        else
-            p.SetValue(c.valor);
-    }
-}
-
-// Brings the role row of the entity (the rows the condition picks) up to
-// the given columns, or inserts it with them and the insert-only ones when
-// the entity has none.
-void gravaLinha(const QString& tabela, const QString& condicao, double idEntidade, const std::vector<Coluna>& comuns,
-                const std::vector<Coluna>& soNaInclusao)
-{
-    TQuery existe(QStringLiteral("Data_Base"));
-    existe.SQL.Add(QStringLiteral("SELECT COUNT(*) QTDE FROM ") + tabela + QStringLiteral(" WHERE ") + condicao);
-    existe.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(idEntidade);
-    existe.Open();
-    TQuery grava(QStringLiteral("Data_Base"));
-    if (existe.FieldByName(QStringLiteral("QTDE")).AsInteger() > 0) {
-        // A role that keeps none of the entity's data has nothing to bring
-        // up to date.
-        if (comuns.empty())
-            return;
-        QStringList atribuicoes;
-        for (const Coluna& c : comuns)
-            atribuicoes << c.nome + QStringLiteral(" = :") + c.nome;
-        grava.SQL.Add(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") + atribuicoes.join(QStringLiteral(", ")));
-        grava.SQL.Add(QStringLiteral(" WHERE ") + condicao);
-        liga(grava, comuns);
-    } else {
-        std::vector<Coluna> todas = comuns;
-        todas.insert(todas.end(), soNaInclusao.begin(), soNaInclusao.end());
-        QStringList nomes;
-        QStringList valores;
-        for (const Coluna& c : todas) {
-            nomes << c.nome;
-            valores << u':' + c.nome;
-        }
-        grava.SQL.Add(QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") + nomes.join(QStringLiteral(", ")) + u')');
-        grava.SQL.Add(QStringLiteral("VALUES (") + valores.join(QStringLiteral(", ")) + u')');
-        liga(grava, todas);
-    }
-    grava.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(idEntidade);
-    grava.ExecSQL();
-}
-
-TF_Entidade2_Detalhe::TEntidade dadosEntidade(TF_Entidade2_Detalhe& detalhe)
-{
-    TF_Entidade2_Detalhe::TEntidade e;
-    detalhe.PegaDadosEntidade(e);
-    return e;
-}
-
-}  // namespace
-
-// the roles
-
-TF_Entidade2_Terceiro::TF_Entidade2_Terceiro(QWidget* parent)
-    : TF_Entidade2_Papel(TPapel::Terceiro, "F_Entidade2_Terceiro", QStringLiteral("Terceiro"), parent)
-{}
-
-void TF_Entidade2_Terceiro::gravaLinhaPapel()
-{
-    const auto e = dadosEntidade(Detalhe);
-    gravaLinha(
-        QStringLiteral("ZELVA_RH.FUNCIONARIO"), QStringLiteral("ID_ENTIDADE = :ID_ENTIDADE AND TIPO = 'TR'"), e.ID,
-        {{QStringLiteral("NOME"), e.Nome}, {QStringLiteral("DATA_NASCIMENTO"), dataOuNula(e.DataNascimento)}},
-        {{QStringLiteral("CODIGO_FUNCIONARIO"), PegaProximoSequencial(QStringLiteral("ZELVA_RH.SQ_FUNCIONARIO"))},
-         {QStringLiteral("ID_ENTIDADE"), double(e.ID)},
-         {QStringLiteral("TIPO"), QStringLiteral("TR")},
-         {QStringLiteral("SITUACAO"), QStringLiteral("A")}});
-}
 
 std::unique_ptr<TForm> CriaFormularioPapel(TPapel papel)
 {
@@ -124,8 +30,3 @@ std::unique_ptr<TForm> CriaFormularioPapel(TPapel papel)
 }
 
 }  // namespace zelva
-
-#define ZELVA_PAPEL(Classe, Legenda)                                                                                \
-    ZELVA_SCREEN(Classe, {.caption = Legenda, .openedBy = "o botão \"&Detalhe\" dos tipos do detalhe da entidade"}, \
-                 [] { return zelva::NoDetalheDaEntidade<zelva::Classe>(); })
-ZELVA_PAPEL(TF_Entidade2_Terceiro, "Terceiro")

@@ -1,6 +1,7 @@
 #include "platform/embedded/OracleFunctions.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -806,6 +807,25 @@ void trimFunc(sqlite3_context* ctx, int argc, Value* argv) { trimSet(ctx, argc, 
 void ltrimFunc(sqlite3_context* ctx, int argc, Value* argv) { trimSet(ctx, argc, argv, true, false); }
 void rtrimFunc(sqlite3_context* ctx, int argc, Value* argv) { trimSet(ctx, argc, argv, false, true); }
 
+// HEXTORAW(text): the bytes the hexadecimal digits spell, two to a byte;
+// an odd count takes a leading zero, as Oracle reads it.
+void hextorawFunc(sqlite3_context* ctx, int, Value* argv)
+{
+    const auto s = textArg(ctx, argv[0]);
+    if (!s || s->isEmpty()) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    QByteArray digitos = s->toLatin1();
+    for (const char c : digitos)
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            throw EConvertError(QStringLiteral("ORA-01465: número hexadecimal inválido"));
+    if (digitos.size() % 2 != 0)
+        digitos.prepend('0');
+    const QByteArray bytes = QByteArray::fromHex(digitos);
+    sqlite3_result_blob(ctx, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+}
+
 void upperFunc(sqlite3_context* ctx, int, Value* argv)
 {
     if (const auto s = textArg(ctx, argv[0]))
@@ -958,6 +978,7 @@ constexpr bool kPure = true;
 constexpr FunctionDef kFunctions[] = {
     {"NVL", 2, kPure, guarded<nvlFunc>},
     {"NVL2", 3, kPure, guarded<nvl2Func>},
+    {"HEXTORAW", 1, kPure, guarded<hextorawFunc>},
     {"DECODE", -1, kPure, guarded<decodeFunc>},
     {"NULLIF", 2, kPure, guarded<nullifFunc>},
     {"ora_sysdate", 0, kSession, guarded<sysdateFunc>},

@@ -79,7 +79,7 @@ TEST_F(Lista, EveryActiveEntityIsListedAtFirst)
     EXPECT_EQ(ordenados(),
               QStringList({"1001", "1003", "1004", "1005", "1006", "1007", "101",  "102",  "103",  "104",  "105",
                            "106",  "107",  "2001", "2002", "2003", "2005", "2006", "6301", "6302", "6304", "7101",
-                           "7102", "7103", "7301", "7401", "7402", "7403", "7801", "7802", "7803", "9001"}));
+                           "7102", "7103", "7301", "7401", "7402", "7403", "7801", "7802", "7803", "9001", "9301"}));
 }
 
 TEST_F(Lista, ARolelessEntityIsListedUnderEveryRole)
@@ -96,7 +96,7 @@ TEST_F(Lista, TheAgentBoxAloneListsAgentsAndTheRoleless)
     EXPECT_EQ(ordenados(), QStringList({"1003", "1006", "2006", "6301", "6302", "6304", "7101", "7102", "7103"}));
     lista->CheckBox6->click();
     EXPECT_TRUE(lista->ckTodas->isChecked());
-    EXPECT_EQ(codigos().size(), 32);
+    EXPECT_EQ(codigos().size(), 33);
 }
 
 TEST_F(Lista, InactiveListsOnlyTheInactive)
@@ -172,7 +172,7 @@ TEST_F(Lista, AReferencedEntityIsNotDeleted)
                                            "relacionada a outras informações no sistema."),
                             mrOk, QStringLiteral("Mensagem"));
     lista->B_ExcluiClick();
-    EXPECT_EQ(codigos().size(), 32);
+    EXPECT_EQ(codigos().size(), 33);
     EXPECT_EQ(value("SELECT COUNT(*) FROM ZELVA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = 1001"), QStringLiteral("1"));
 }
 

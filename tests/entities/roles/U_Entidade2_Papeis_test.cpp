@@ -26,9 +26,11 @@ TEST_F(FormulariosPapel, EachRoleFormWritesItsRowAndLink)
         {TPapel::Transportadora, "ZELVA_VEN.TRANSPORTADORA", 14},
         {TPapel::Pecuarista, "ZELVA_PEC.PECUARISTA", 15},
         {TPapel::Assessor, "ZELVA_PEC.ASSESSOR_PECUARIO", 16},
+        // The outsourced worker before the employee: a worker row is refused
+        // where the entity is an active employee of the company.
+        {TPapel::Terceiro, "ZELVA_RH.FUNCIONARIO", 20},
         {TPapel::Funcionario, "ZELVA_RH.FUNCIONARIO", 17},
         {TPapel::Cooperado, "ZELVA_COOP.COOPERADO", 19},
-        {TPapel::Terceiro, "ZELVA_RH.FUNCIONARIO", 20},
     };
     const int id = idDe(1006);
     for (const auto& c : casos) {

@@ -90,6 +90,21 @@ TEST(TextFunctions, Instr)
     runCases(cases);
 }
 
+// The bytes a blob is written with in the system's scripts.
+TEST(TextFunctions, HexToRaw)
+{
+    const SqlCase cases[] = {
+        {"HEX(HEXTORAW('FFD8FF'))", Kind::Text, "FFD8FF"},
+        {"HEX(HEXTORAW('ffd8'))", Kind::Text, "FFD8"},
+        {"HEX(HEXTORAW('ABC'))", Kind::Text, "0ABC"},
+        {"LENGTH(HEX(HEXTORAW('00FF00')))", Kind::Integer, "6"},
+        {"HEXTORAW('')", Kind::Null, ""},
+        {"HEXTORAW(NULL)", Kind::Null, ""},
+        {"HEXTORAW('FG')", Kind::Error, "ORA-01465"},
+    };
+    runCases(cases);
+}
+
 TEST(TextFunctions, Length)
 {
     const SqlCase cases[] = {

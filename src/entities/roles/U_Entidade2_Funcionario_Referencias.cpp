@@ -1,0 +1,55 @@
+#include "entities/roles/U_Entidade2_Funcionario_Referencias.h"
+
+#include "platform/forms/FormBuilder.h"
+#include "platform/ui/DataChoices.h"
+#include "platform/ui/DataControls.h"
+
+namespace zelva {
+
+TF_Entidade2_Funcionario_Referencias* F_Entidade2_Funcionario_Referencias = nullptr;
+
+namespace {
+
+using forms::Kind;
+using forms::ReadOnlyRule;
+
+// clang-format off
+const forms::FormDeclaration kReferencias{
+    .name = "F_Entidade2_Funcionario_Referencias",
+    .caption = "Detalhes da Referência",
+    .controls =
+        {{.name = "dbtCodigo", .kind = Kind::Text, .row = 0, .dataSource = "dsReferencias", .field = "ID_FUNCIONARIO_REFERENCIA", .caption = "Código", .width = 80},
+         {.name = "dbeNome", .row = 1, .dataSource = "dsReferencias", .field = "NOME", .caption = "Nome", .width = 360, .charCase = ecUpperCase, .maxLength = 100},
+         {.name = "rgReferencia", .kind = Kind::RadioGroup, .row = 2, .dataSource = "dsReferencias", .field = "REFERENCIA", .caption = "Tipo de Referência", .items = "Pessoal;Comercial", .values = "P;C"},
+         {.name = "dbeFone1", .row = 3, .column = 0, .dataSource = "dsReferencias", .field = "FONE1", .caption = "Telefones", .width = 140, .charCase = ecUpperCase, .maxLength = 20},
+         {.name = "dbeFone2", .row = 3, .column = 1, .dataSource = "dsReferencias", .field = "FONE2", .width = 140, .charCase = ecUpperCase, .maxLength = 20},
+         {.name = "dbmObservacao", .kind = Kind::Memo, .row = 4, .dataSource = "dsReferencias", .field = "OBSERVACAO", .caption = "Observação", .height = 110}},
+};
+// clang-format on
+
+}  // namespace
+
+TF_Entidade2_Funcionario_Referencias::TF_Entidade2_Funcionario_Referencias(TDataSource& referencias, QWidget* parent)
+    : TF_DetailGrid5(parent)
+{
+    using F = TF_Entidade2_Funcionario_Referencias;
+    forms::FormBuilder(kReferencias)
+        .Outside("dsReferencias", referencias)
+        .Build(*this, {{"dbtCodigo", &F::dbtCodigo},
+                       {"dbeNome", &F::dbeNome},
+                       {"rgReferencia", &F::rgReferencia},
+                       {"dbeFone1", &F::dbeFone1},
+                       {"dbeFone2", &F::dbeFone2},
+                       {"dbmObservacao", &F::dbmObservacao}});
+    FirstTabField = dbeNome;
+    setDesignSize(QSize(470, 330));
+    F_Entidade2_Funcionario_Referencias = this;
+}
+
+TF_Entidade2_Funcionario_Referencias::~TF_Entidade2_Funcionario_Referencias()
+{
+    if (F_Entidade2_Funcionario_Referencias == this)
+        F_Entidade2_Funcionario_Referencias = nullptr;
+}
+
+}  // namespace zelva
