@@ -18,6 +18,7 @@
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/EditMask.h"
 
 namespace zelva {
 namespace {
@@ -322,7 +323,7 @@ void TF_Titulo_Pagar_Detalhe::mostraLegendaDocumento()
     Q_Aux.Close();
     Q_Aux.ParamByName(QStringLiteral("TIPO")).SetAsString(tipo == QLatin1String("J") ? tipo : QStringLiteral("F"));
     Q_Aux.Open();
-    edtCgcFavorecido->SetEditMask(Q_Aux.IsEmpty() ? QString() : Q_Aux.Fields(0).AsString());
+    edtCgcFavorecido->SetEditMask(Q_Aux.IsEmpty() ? QString() : MascaraEdicao(Q_Aux.Fields(0).AsString()));
 }
 
 void TF_Titulo_Pagar_Detalhe::edtFavorecidoExit()

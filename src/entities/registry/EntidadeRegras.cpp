@@ -128,45 +128,6 @@ QString CepComHifen(const QString& oitoDigitos)
     return oitoDigitos.size() == 8 ? oitoDigitos.left(5) + u'-' + oitoDigitos.mid(5) : oitoDigitos;
 }
 
-QString MascaraEdicao(const QString& mascara)
-{
-    if (mascara.trimmed().isEmpty())
-        return {};
-    const QStringList partes = mascara.split(u';');
-    const QString desenho = partes.value(0);
-    const QString branco = partes.size() > 2 && !partes[2].isEmpty() ? partes[2].left(1) : QStringLiteral("_");
-    // Characters that are not mask characters in the original but are in
-    // the edit's notation must be escaped there.
-    static const QString especiaisQt = QStringLiteral("AaNnXx9DdHhBb#!");
-    QString saida;
-    for (qsizetype i = 0; i < desenho.size(); ++i) {
-        const QChar c = desenho[i];
-        if (c == u'\\' && i + 1 < desenho.size()) {
-            const QChar literal = desenho[++i];
-            saida += u'\\';
-            saida += literal;
-            continue;
-        }
-        switch (c.unicode()) {
-        case u'0': saida += u'9'; break;  // digit
-        case u'9': saida += u'0'; break;  // optional digit
-        case u'L': saida += u'A'; break;  // letter
-        case u'l': saida += u'a'; break;  // optional letter
-        case u'A': saida += u'N'; break;  // letter or digit
-        case u'a': saida += u'n'; break;
-        case u'C': saida += u'X'; break;  // any character
-        case u'c': saida += u'x'; break;
-        case u'>':
-        case u'<': saida += c; break;
-        default:
-            if (especiaisQt.contains(c))
-                saida += u'\\';
-            saida += c;
-        }
-    }
-    return saida + u';' + branco;
-}
-
 namespace {
 
 // The searchable fields of the entity list, each with the caption its combo shows.

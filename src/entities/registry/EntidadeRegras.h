@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "frame/search/PesquisaSql.h"
+#include "platform/ui/EditMask.h"
 
 // The registry's rules that need neither widgets nor the database: the
 // roles and their codes, the phone kinds and number rules, the document,
@@ -73,14 +74,6 @@ enum class TTipoNumero { Telefone, Fax, Celular };
 [[nodiscard]] bool CepBemFormado(const QString& cep);
 // "01310100" as "01310-100"; a text of another length as it is.
 [[nodiscard]] QString CepComHifen(const QString& oitoDigitos);
-
-// A mask of the configuration (the original's notation: "00.000.000/0000-00;1;_",
-// 0 a digit, 9 an optional digit, L a letter, l an optional one, > upper
-// case, \ a literal) as an edit takes it ("99.999.999/9999-99;_"). The
-// field keeps the text as the mask shows it, literals included; a mask
-// that asks to keep only what was typed (";0") is read the same, as the
-// registry's documents are stored formatted. Empty stays empty.
-[[nodiscard]] QString MascaraEdicao(const QString& mascara);
 
 // The entity list's search: the fields and operators it offers, and the
 // condition line for the field and operator at those indices with the value

@@ -37,6 +37,7 @@
 #include "platform/ui/QueryModel.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/EditMask.h"
 
 namespace zelva {
 
@@ -1456,9 +1457,9 @@ void TF_Entidade2_Fornecedor::Q_FornecedorNewRecord(TQuery& DataSet)
 
 void TF_Entidade2_Fornecedor::Q_FornecedorAfterOpen(TQuery&)
 {
-    edtCgcMatriz->SetEditMask(MASK_CNPJ);
-    edtInss->SetEditMask(QStringLiteral("999.99999.99-9;0;_"));
-    edtCbo->SetEditMask(QStringLiteral("9999-99;0;_"));
+    edtCgcMatriz->SetEditMask(MascaraEdicao(MASK_CNPJ));
+    edtInss->SetEditMask(MascaraEdicao(QStringLiteral("999.99999.99-9;0;_")));
+    edtCbo->SetEditMask(MascaraEdicao(QStringLiteral("9999-99;0;_")));
 }
 
 void TF_Entidade2_Fornecedor::copiaDadosEntidade(const TF_Entidade2_Detalhe::TEntidade& e)

@@ -19,6 +19,7 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/EditMask.h"
 
 namespace zelva {
 
@@ -163,8 +164,8 @@ void TF_Entidade2_Fornecedor_ContasBancarias::AplicaRegraMascara()
 {
     const bool juridica = texto("TIPO_PESSOA_FAVORECIDO") == u"J";
     lblDocumento->setText(juridica ? QStringLiteral("CNPJ") : QStringLiteral("CPF"));
-    edtDocumento->SetEditMask(
-        PegaConfiguracao(juridica ? QStringLiteral("MASCARA_CNPJ") : QStringLiteral("MASCARA_CPF")).toString());
+    edtDocumento->SetEditMask(MascaraEdicao(
+        PegaConfiguracao(juridica ? QStringLiteral("MASCARA_CNPJ") : QStringLiteral("MASCARA_CPF")).toString()));
 }
 
 void TF_Entidade2_Fornecedor_ContasBancarias::AplicaRegraTipoConta()

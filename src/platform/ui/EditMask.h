@@ -32,4 +32,12 @@ private:
     std::shared_ptr<Probe> m_probe;
 };
 
+// A mask of the configuration (the system's notation: "00.000.000/0000-00;1;_",
+// 0 a digit, 9 an optional digit, L a letter, l an optional one, > upper
+// case, \ a literal) as an edit takes it ("99.999.999/9999-99;_"). The
+// field keeps the text as the mask shows it, literals included; a mask
+// that asks to keep only what was typed (";0") is read the same, as the
+// registry's documents are stored formatted. Empty stays empty.
+[[nodiscard]] QString MascaraEdicao(const QString& mascara);
+
 }  // namespace zelva

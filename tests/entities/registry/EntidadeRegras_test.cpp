@@ -73,15 +73,6 @@ TEST(EntidadeRegras, DocumentsAddressesAndPostalCodes)
     EXPECT_EQ(CepComHifen(QStringLiteral("1310100")), QStringLiteral("1310100"));
 }
 
-TEST(EntidadeRegras, ConfiguredMasksBecomeEditMasks)
-{
-    EXPECT_EQ(MascaraEdicao(QStringLiteral("00.000.000/0000-00;1;_")), QStringLiteral("99.999.999/9999-99;_"));
-    EXPECT_EQ(MascaraEdicao(QStringLiteral("000.000.000-00;0;*")), QStringLiteral("999.999.999-99;*"));
-    EXPECT_EQ(MascaraEdicao(QStringLiteral(">LL-9999")), QStringLiteral(">AA-0000;_"));
-    EXPECT_EQ(MascaraEdicao(QStringLiteral("00000\\-000;1;_")), QStringLiteral("99999\\-999;_"));
-    EXPECT_EQ(MascaraEdicao(QStringLiteral("  ")), QString());
-}
-
 // The field and the operator come from the screen's fixed lists; the typed
 // value never enters the text, it is bound.
 TEST(EntidadeRegras, TheSearchConditionBindsTheValue)

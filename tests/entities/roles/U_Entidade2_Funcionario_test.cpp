@@ -30,11 +30,9 @@
 namespace zelva::test {
 namespace {
 
-// The demo user's person: its rights row (code 1) and a record in company
-// 2 (4100) active, two records in company 1 dismissed (4101 in 2017, 4102
-// in 2025). 1006 has no role; 1004 left in 2025 (code 10000).
-constexpr int kDemo = 9001;
-constexpr int kCarlos = 1004;
+// The demo user's person (kDemo) has its rights row (code 1) and a record
+// in company 2 (4100) active, two records in company 1 dismissed (4101 in
+// 2017, 4102 in 2025). 1006 has no role; kCarlos left in 2025 (code 10000).
 
 class Funcionario : public DetalheTeste {
 protected:

@@ -20,12 +20,8 @@ namespace {
 
 // The demo driver (9301): an owner of the fleet, with a personal and a
 // commercial reference, two allowed companies (1 and 2), two pictures and
-// a text file, and a block history ending blocked. The demo user's person
-// (9001) is an active employee in companies 1 and 2; Carlos (1004) a
-// dismissed one.
+// a text file, and a block history ending blocked.
 constexpr int kJorge = 9301;
-constexpr int kDemo = 9001;
-constexpr int kCarlos = 1004;
 
 const QString kPessoal = QStringLiteral("É Necessário Informar uma Referência do Tipo Pessoal na Aba Referências!");
 const QString kComercial = QStringLiteral("É Necessário Informar uma Referência do Tipo Comercial na Aba Referências!");

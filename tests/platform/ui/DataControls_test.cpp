@@ -12,6 +12,7 @@
 #include "platform/database/Database.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataValueEdits.h"
+#include "platform/ui/EditMask.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
@@ -375,6 +376,39 @@ TEST_F(DataControls, EmptiedEditsWriteNull)
         EXPECT_EQ(shown(w), QString::fromLatin1(c.blank)) << c.kind << ": second row";
         Q_Cadastro.First();
         delete w;
+    }
+}
+
+TEST(EditMasks, ConfiguredMasksBecomeEditMasks)
+{
+    EXPECT_EQ(MascaraEdicao(QStringLiteral("00.000.000/0000-00;1;_")), QStringLiteral("99.999.999/9999-99;_"));
+    EXPECT_EQ(MascaraEdicao(QStringLiteral("000.000.000-00;0;*")), QStringLiteral("999.999.999-99;*"));
+    EXPECT_EQ(MascaraEdicao(QStringLiteral(">LL-9999")), QStringLiteral(">AA-0000;_"));
+    EXPECT_EQ(MascaraEdicao(QStringLiteral("00000\\-000;1;_")), QStringLiteral("99999\\-999;_"));
+    EXPECT_EQ(MascaraEdicao(QStringLiteral("  ")), QString());
+}
+
+// A configured mask given to the edit as it stands reads its keep-literals
+// flag as the blank character: every 1 (or 0) typed was lost on saving.
+TEST_F(DataControls, AConfiguredMaskKeepsEveryDigitTyped)
+{
+    struct Case {
+        const char* configured;
+        const char* typed;
+        const char* stored;
+    } const cases[] = {
+        {"000.000.000-00;1;_", "11144477735", "111.444.777-35"},
+        {"999.99999.99-9;0;_", "10000000401", "100.00000.40-1"},
+        {"9999-99;0;_", "100010", "1000-10"},
+    };
+    for (const Case& c : cases) {
+        Q_Cadastro.CancelUpdates();
+        auto* edit = place(new TDBMaskEdit, QStringLiteral("OBS"));
+        edit->SetEditMask(MascaraEdicao(QString::fromLatin1(c.configured)));
+        digita(edit, QString::fromLatin1(c.typed));
+        sai();
+        EXPECT_EQ(field("OBS").AsString(), QString::fromLatin1(c.stored)) << c.configured;
+        delete edit;
     }
 }
 
