@@ -147,12 +147,14 @@ int scaleFromDeclaration(const char* declared)
 }
 
 // NUMBER(p,s), NUMBER(p) and the integer types (Oracle's NUMBER(38)) bound
-// what a column keeps; NUMBER alone and the other types do not.
+// what a column keeps; NUMBER alone and the other types do not. A date
+// column is told, for what the select list makes of it (TRUNC(T.D)).
 TableColumn tableColumn(const QString& name, const QString& declared)
 {
     TableColumn c;
     c.name = name;
     const QString decl = declared.trimmed().toUpper();
+    c.date = typeFromDeclaration(decl.toUtf8().constData()) == FieldType::DateTime;
     if (decl == u"INTEGER" || decl == u"INT" || decl == u"SMALLINT") {
         c.bounded = true;
         c.precision = 38;

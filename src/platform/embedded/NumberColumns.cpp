@@ -14,48 +14,14 @@
 namespace zelva::embedded::detail {
 namespace {
 
-// The table written, as SQLite names it, and as Oracle does: owner (empty
-// when the statement names none) and name.
-struct Target {
-    QString sqliteName, owner, table;
-    int end = -1;  // its last token
-};
-
-Target targetAt(const Work& w, int i)
-{
-    Target t;
-    t.end = w.chainEnd(i);
-    if (t.end == i + 2) {
-        t.owner = w.nameOf(i);
-        t.table = w.nameOf(t.end);
-        t.sqliteName = tableNameFor(t.owner, t.table);
-    } else if (t.end == i) {
-        // A quoted "ZELVA.T", as a trigger's body names its target, is the
-        // table itself; a bare name is one without schema.
-        t.sqliteName = w.nameOf(i);
-        const qsizetype dot = t.sqliteName.indexOf(u'.');
-        t.owner = dot < 0 ? QString() : t.sqliteName.left(dot);
-        t.table = dot < 0 ? t.sqliteName : t.sqliteName.mid(dot + 1);
-    }
-    return t;
-}
-
 // What follows a value of the column to make its ora_number call.
-QString callEnd(const Target& t, const TableColumn& c)
+QString callEnd(const TableRef& t, const TableColumn& c)
 {
     return QStringLiteral(", ") + QString::number(c.precision) + QStringLiteral(", ") + QString::number(c.scale)
            + columnNaming(t.owner, t.table, c.name) + u')';
 }
 
-const TableColumn* columnNamed(const std::vector<TableColumn>& columns, const QString& name)
-{
-    for (const TableColumn& c : columns)
-        if (c.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &c;
-    return nullptr;
-}
-
-void wrap(Work& w, int first, int last, const Target& t, const TableColumn& c)
+void wrap(Work& w, int first, int last, const TableRef& t, const TableColumn& c)
 {
     w.prepend(first, QStringLiteral("ora_number("));
     w.append(last, callEnd(t, c));
@@ -64,7 +30,7 @@ void wrap(Work& w, int first, int last, const Target& t, const TableColumn& c)
 // INSERT INTO t [alias] [(columns)] VALUES (...) | SELECT ... | WITH ...
 void boundInsert(Work& w, const Catalog& catalog)
 {
-    const Target t = targetAt(w, 2);
+    const TableRef t = tableAt(w, 2);
     if (t.sqliteName.isEmpty())
         return;
     const std::vector<TableColumn> columns = catalog.columns(t.sqliteName);
@@ -132,7 +98,7 @@ int withoutAlias(const Work& w, int first, int last)
 
 // SET (a, b) = (SELECT x, y FROM ...): x is written to a, y to b, each
 // through its column's call; the subquery keeps its correlation.
-void boundTuple(Work& w, int open, int stop, const std::vector<TableColumn>& columns, const Target& t)
+void boundTuple(Work& w, int open, int stop, const std::vector<TableColumn>& columns, const TableRef& t)
 {
     std::vector<const TableColumn*> written;
     bool any = false;
@@ -173,7 +139,7 @@ void boundTuple(Work& w, int open, int stop, const std::vector<TableColumn>& col
 // UPDATE t [alias] SET column = value, ... [WHERE ...]
 void boundUpdate(Work& w, const Catalog& catalog)
 {
-    const Target t = targetAt(w, 1);
+    const TableRef t = tableAt(w, 1);
     if (t.sqliteName.isEmpty())
         return;
     int set = t.end + 1;

@@ -666,9 +666,72 @@ void rewriteLevel(Work& w, const Level& l, std::vector<int>* handedOut)
 
 enum class Type { Date, Other };
 
+// The tables of one SELECT's FROM, each by what qualifies its columns, so
+// that a column of a date table keeps its type through TRUNC(T.D), T.D + 1
+// and the like. Their columns are read from the catalog the first time an
+// item asks.
+class Scope {
+public:
+    Scope(const Work& w, const Level& l) : m_w(w)
+    {
+        for (const FromItem& item : fromItems(w, l)) {
+            add(item.r.first);
+            if (item.join)
+                for (int i = item.r.first; i < item.r.last; ++i) {
+                    if (w.isPunct(i, u'('))
+                        i = w.match(i);
+                    else if (w.is(i, u"JOIN"))
+                        add(i + 1);
+                }
+        }
+    }
+
+    // The name chain a..b ("D", "T.D", "ZELVA.T.D") names a column declared a date.
+    [[nodiscard]] bool isDateColumn(int a, int b) const
+    {
+        const QString column = m_w.nameOf(b);
+        const QString qualifier = b > a ? m_w.nameOf(b - 2) : QString();
+        for (const Table& t : m_tables) {
+            if (b > a && t.key != qualifier)
+                continue;
+            if (!t.columns)
+                t.columns = m_w.catalog.columns ? m_w.catalog.columns(t.sqliteName) : std::vector<TableColumn>{};
+            if (const TableColumn* c = columnNamed(*t.columns, column))
+                return c->date;
+        }
+        return false;
+    }
+
+private:
+    struct Table {
+        QString key, sqliteName;
+        mutable std::optional<std::vector<TableColumn>> columns;
+    };
+
+    // The table named at i, and its alias ("T A", "T AS A") if it has one.
+    void add(int i)
+    {
+        if (!m_w.isName(i))
+            return;
+        const TableRef ref = tableAt(m_w, i);
+        if (ref.sqliteName.isEmpty())
+            return;
+        int alias = ref.end + 1;
+        if (m_w.is(alias, u"AS"))
+            ++alias;
+        const bool aliased = m_w.kind(alias) == TokenKind::QuotedName
+                             || (m_w.kind(alias) == TokenKind::Identifier && !isBoundaryWord(m_w.up(alias)));
+        m_tables.push_back({aliased ? m_w.nameOf(alias) : m_w.nameOf(ref.end), ref.sqliteName, std::nullopt});
+    }
+
+    const Work& m_w;
+    std::vector<Table> m_tables;
+};
+
 // Strict: "date - x" is a date only when x is plainly a number; else x
-// may be a date column and the difference a number of days.
-Type exprType(const Work& w, int a, int b, bool strict = false);
+// may be a date column and the difference a number of days. Without a
+// scope no column is known to be a date.
+Type exprType(const Work& w, int a, int b, bool strict = false, const Scope* scope = nullptr);
 
 std::vector<Range> splitArgs(const Work& w, int a, int b)
 {
@@ -689,16 +752,21 @@ std::vector<Range> splitArgs(const Work& w, int a, int b)
     return out;
 }
 
-Type termType(const Work& w, int a, int b, bool strict)
+Type termType(const Work& w, int a, int b, bool strict, const Scope* scope)
 {
     if (a > b)
         return Type::Other;
     while (isSign(w, a) && a < b)
         ++a;
+    if (w.isName(a) && w.chainEnd(a) == b) {
+        const bool date =
+            (a == b && (w.is(a, u"SYSDATE") || w.is(a, u"CURRENT_DATE"))) || (scope && scope->isDateColumn(a, b));
+        return date ? Type::Date : Type::Other;
+    }
     if (a == b)
-        return w.is(a, u"SYSDATE") || w.is(a, u"CURRENT_DATE") ? Type::Date : Type::Other;
+        return Type::Other;
     if (w.isPunct(a, u'(') && w.match(a) == b)
-        return exprType(w, a + 1, b - 1, strict);
+        return exprType(w, a + 1, b - 1, strict, scope);
     if (w.is(a, u"DATE") && b == a + 1 && w.kind(b) == TokenKind::String)
         return Type::Date;
     // Oracle gives every result of a CASE one type: one date result tells.
@@ -715,7 +783,7 @@ Type termType(const Work& w, int a, int b, bool strict)
                         e = w.match(e);
                     ++e;
                 }
-                if (exprType(w, i + 1, e - 1, strict) == Type::Date)
+                if (exprType(w, i + 1, e - 1, strict, scope) == Type::Date)
                     return Type::Date;
                 i = e - 1;
             }
@@ -728,7 +796,7 @@ Type termType(const Work& w, int a, int b, bool strict)
         if (anyOf(f, {u"TO_DATE", u"ADD_MONTHS", u"LAST_DAY", u"NEXT_DAY"}))
             return Type::Date;
         const auto argType = [&](std::size_t k) {
-            return k < args.size() ? exprType(w, args[k].first, args[k].last, strict) : Type::Other;
+            return k < args.size() ? exprType(w, args[k].first, args[k].last, strict, scope) : Type::Other;
         };
         if (f == u"TRUNC" || f == u"ROUND")
             return argType(0);
@@ -757,7 +825,7 @@ bool isNumberTerm(const Work& w, int a, int b)
 }
 
 // date + number and date - number are dates; date - date is a number.
-Type exprType(const Work& w, int a, int b, bool strict)
+Type exprType(const Work& w, int a, int b, bool strict, const Scope* scope)
 {
     Type acc = Type::Other;
     bool first = true;
@@ -771,7 +839,7 @@ Type exprType(const Work& w, int a, int b, bool strict)
         }
         if (!atEnd && !(isSign(w, i) && i > s && endsOperand(w, i - 1)))
             continue;
-        const Type t = termType(w, s, i - 1, strict);
+        const Type t = termType(w, s, i - 1, strict, scope);
         if (first)
             acc = t;
         else if (minus)
@@ -916,10 +984,12 @@ int widthAt(const Work& w, int i)
 }
 
 // The expression a..b of one item, its alias left out.
-ColumnHint hintOf(const Work& w, int a, int b)
+ColumnHint hintOf(const Work& w, int a, int b, const Scope& scope)
 {
     using db::FieldType;
-    if (exprType(w, a, b) == Type::Date)
+    // A plain column's declared type reaches the dataset as it stands.
+    const bool plainColumn = w.isName(a) && w.chainEnd(a) == b;
+    if (exprType(w, a, b, false, plainColumn ? nullptr : &scope) == Type::Date)
         return {FieldType::DateTime, 0};
     if (a == b && w.kind(a) == TokenKind::String) {
         QString text = w.text(a).mid(1, w.text(a).size() - 2).toString();
@@ -1029,6 +1099,7 @@ std::vector<ColumnHint> describeLevel(const Work& w, int s)
             hint.byName = true;
         return inner;
     }
+    const Scope scope(w, level);
     std::vector<ColumnHint> out;
     bool afterStar = false;
     for (const Range& item : items) {
@@ -1040,7 +1111,7 @@ std::vector<ColumnHint> describeLevel(const Work& w, int s)
         const int alias = itemAlias(w, item);
         if (alias >= 0)
             last = w.is(alias - 1, u"AS") ? alias - 2 : alias - 1;
-        ColumnHint hint = hintOf(w, item.first, last);
+        ColumnHint hint = hintOf(w, item.first, last, scope);
         hint.name = alias >= 0 ? w.nameOf(alias) : oracleItemName(w, item);
         hint.byName = afterStar;
         out.push_back(hint);

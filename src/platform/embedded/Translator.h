@@ -18,6 +18,7 @@ struct TableColumn {
     bool bounded = false;  // NUMBER(p[,s]): precision and scale hold
     int precision = 0;
     int scale = 0;
+    bool date = false;  // DATE or TIMESTAMP
 };
 
 // What the translator must know of the database to read a dotted name:
@@ -59,8 +60,9 @@ struct BlockStep {
 
 // What a select-list item's form tells of its value, where SQLite keeps no
 // type or width for an expression: a date (SYSDATE, TO_DATE(..), date +/-
-// number), text of a width (rpad(' ',30), 'X', CAST(x AS VARCHAR2(n))), a
-// number (a literal, CAST(x AS NUMBER)). An in-memory table selects
+// number, TRUNC(T.D) of a column its table declares DATE), text of a width
+// (rpad(' ',30), 'X', CAST(x AS VARCHAR2(n))), a number (a literal,
+// CAST(x AS NUMBER)). An in-memory table selects
 // "rpad(' ',30) campo" from DUAL and no rows, so neither a declaration nor a
 // value tells the dataset it is text of 30. Plain columns have no hint: their
 // declared type tells. Items after a star ("SELECT T.*, CASE ... END D") and
@@ -102,7 +104,7 @@ struct Translation {
     bool ownerOnly = false;
     // Sql: the table or view a DROP removes ("ZELVA.T"), whose grants go with it.
     QString drops;
-    // Sql: CREATE TABLE, ALTER TABLE or DROP, after which the writes
+    // Sql: CREATE TABLE, ALTER TABLE or DROP, after which the statements
     // translated before may know the columns of a table otherwise.
     bool changesColumns = false;
     // Sql: a query whose functions write as it reads (NEXTVAL, a package's).

@@ -85,6 +85,33 @@ QString columnNaming(const QString& owner, const QString& table, const QString& 
            + literal(table) + QStringLiteral(", ") + literal(column);
 }
 
+TableRef tableAt(const Work& w, int i)
+{
+    TableRef t;
+    t.end = w.chainEnd(i);
+    if (t.end == i + 2) {
+        t.owner = w.nameOf(i);
+        t.table = w.nameOf(t.end);
+        t.sqliteName = tableNameFor(t.owner, t.table);
+    } else if (t.end == i) {
+        // A quoted "ZELVA.T", as a trigger's body names its target, is the
+        // table itself; a bare name is one without schema.
+        t.sqliteName = w.nameOf(i);
+        const qsizetype dot = t.sqliteName.indexOf(u'.');
+        t.owner = dot < 0 ? QString() : t.sqliteName.left(dot);
+        t.table = dot < 0 ? t.sqliteName : t.sqliteName.mid(dot + 1);
+    }
+    return t;
+}
+
+const TableColumn* columnNamed(const std::vector<TableColumn>& columns, const QString& name)
+{
+    for (const TableColumn& c : columns)
+        if (c.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
 void unsupported(const QString& construct)
 {
     throw EDatabaseError(QStringLiteral("Construção Oracle não suportada pelo banco embarcado: ") + construct);

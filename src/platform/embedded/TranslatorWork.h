@@ -54,6 +54,17 @@ class Work;
 // the error they raise.
 [[nodiscard]] QString columnNaming(const QString& owner, const QString& table, const QString& column);
 
+// A table named in a statement, as SQLite names it, and as Oracle does:
+// owner (empty when the statement names none) and name.
+struct TableRef {
+    QString sqliteName, owner, table;
+    int end = -1;  // its last token
+};
+// The table whose name starts at token i.
+[[nodiscard]] TableRef tableAt(const Work& w, int i);
+// The column of the name, whatever its case; nullptr when none.
+[[nodiscard]] const TableColumn* columnNamed(const std::vector<TableColumn>& columns, const QString& name);
+
 // Tokens are addressed by their index among the significant ones (no space,
 // no comment); edits are kept per token so that a rewrite never disturbs the
 // text around it, and the output is the tokens' texts with the edits applied.

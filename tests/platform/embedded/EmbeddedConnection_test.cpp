@@ -204,6 +204,59 @@ TEST(EmbeddedEngine, SelectListFormsTypeAndSizeTheColumns)
     }
 }
 
+// A date column stays a date through what keeps it one (TRUNC, ROUND, NVL,
+// date + number, ...), named alone, by its table's alias or in full, with
+// rows or none; N is a number in one table and a date in the other, so the
+// qualifier decides.
+TEST(EmbeddedEngine, DateColumnsKeepTheirTypeThroughDateFunctions)
+{
+    TestDatabase db(QStringLiteral(
+        "CREATE TABLE ZELVA.DATAS (ID NUMBER(9), D DATE, N NUMBER(9));\n"
+        "CREATE TABLE ZELVA.OUTRA (ID NUMBER(9), N DATE, T TIMESTAMP);\n"
+        "INSERT INTO ZELVA.DATAS (ID, D, N) VALUES (1, TO_DATE('17/08/2026 15:45', 'DD/MM/YYYY HH24:MI'), 46357);\n"
+        "INSERT INTO ZELVA.OUTRA (ID, N, T) VALUES (1, TO_DATE('01/08/2026', 'DD/MM/YYYY'), SYSDATE);\n"));
+    const char* const commaJoin = " FROM ZELVA.DATAS S, ZELVA.OUTRA O WHERE O.ID (+) = S.ID";
+    const struct {
+        const char* item;
+        const char* from;
+        bool date;
+    } cases[] = {
+        {"TRUNC(S.D)", commaJoin, true},
+        {"TRUNC(D)", commaJoin, true},
+        {"TRUNC(ZELVA.DATAS.D)", " FROM ZELVA.DATAS", true},
+        {"TRUNC(DATAS.D)", " FROM ZELVA.DATAS", true},
+        {"TRUNC(S.D, 'MM')", commaJoin, true},
+        {"ROUND(S.D)", commaJoin, true},
+        {"TRUNC(O.N)", commaJoin, true},
+        {"TRUNC(S.N)", commaJoin, false},
+        {"TRUNC(O.T)", commaJoin, true},
+        {"S.D + 1", commaJoin, true},
+        {"S.D - 1", commaJoin, true},
+        {"S.D - O.N", commaJoin, false},
+        {"SYSDATE - S.D", commaJoin, false},
+        {"NVL(S.D, SYSDATE)", commaJoin, true},
+        {"NVL(O.N, S.D)", commaJoin, true},
+        {"GREATEST(S.D, O.N)", commaJoin, true},
+        {"DECODE(S.ID, 1, S.D)", commaJoin, true},
+        {"CASE WHEN S.ID = 1 THEN TRUNC(S.D) END", commaJoin, true},
+        {"TRUNC(O.N)", " FROM ZELVA.DATAS S JOIN ZELVA.OUTRA O ON O.ID = S.ID", true},
+        {"TRUNC(S.N)", " FROM ZELVA.DATAS S LEFT JOIN ZELVA.OUTRA O ON O.ID = S.ID", false},
+        {"TRUNC(X.D)", " FROM (SELECT 1 D FROM DUAL) X, ZELVA.DATAS S", false},
+    };
+    for (const auto& c : cases)
+        for (const bool rows : {true, false}) {
+            QString sql =
+                QStringLiteral("SELECT ") + QLatin1String(c.item) + QStringLiteral(" X") + QLatin1String(c.from);
+            if (!rows)
+                sql += QLatin1String(sql.contains(QLatin1String(" WHERE ")) ? " AND 1 = 0" : " WHERE 1 = 0");
+            const Result r = run(db.connection(), sql);
+            ASSERT_EQ(r.columns.size(), 1u) << sql.toStdString();
+            EXPECT_EQ(r.columns[0].type == FieldType::DateTime, c.date) << sql.toStdString();
+        }
+    const Result trunc = run(db.connection(), QStringLiteral("SELECT TRUNC(S.D) X FROM ZELVA.DATAS S"));
+    EXPECT_DOUBLE_EQ(trunc.rows[0][0].toDouble(), zelva::EncodeDate(2026, 8, 17));
+}
+
 // SQLite adds a day number to 1e300 as to any number; a column known to
 // hold a date (declared DATE, or a date by its form) gives Oracle's error
 // instead of a value no calendar has.
