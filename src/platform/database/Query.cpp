@@ -1,6 +1,7 @@
 #include "platform/database/Query.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include <QVarLengthArray>
@@ -623,9 +624,20 @@ TField& TQuery::Fields(int index)
     return d->fieldAt(std::size_t(index));
 }
 
+quint64 TQuery::Impl::nextFieldsVersion()
+{
+    static std::atomic<quint64> last{0};
+    return ++last;
+}
+
+quint64 TQuery::FieldsVersion() const { return d->fieldsVersion; }
+
 TField* TQuery::FindField(const QString& name)
 {
-    const int index = d->columnIndex(name.trimmed());
+    // Grids and controls ask for their fields at every reopening: a name
+    // without blanks around it is looked up as it stands.
+    const bool padded = !name.isEmpty() && (name.front().isSpace() || name.back().isSpace());
+    const int index = d->columnIndex(padded ? name.trimmed() : name);
     return index < 0 ? nullptr : &d->fieldAt(std::size_t(index));
 }
 

@@ -42,6 +42,8 @@ using TProviderFlags = unsigned;
 class TField {
 public:
     [[nodiscard]] const QString& FieldName() const;
+    // Its place in the query's Fields.
+    [[nodiscard]] int Index() const { return m_index; }
     [[nodiscard]] TFieldType DataType() const;
     [[nodiscard]] TFieldKind FieldKind() const;
     // Declared width of a text column; 0 when it has none (numbers, dates,
@@ -258,6 +260,10 @@ public:
     [[nodiscard]] TField& Fields(int index);
     [[nodiscard]] TField& FieldByName(const QString& name);
     [[nodiscard]] TField* FindField(const QString& name);
+    // Another number whenever the fields change (an open, a close, a field
+    // of the query's own added), never the same in two queries: one who
+    // keeps a field found by name finds it again only then.
+    [[nodiscard]] quint64 FieldsVersion() const;
 
     // Fields of the query's own, declared before Open (or while open, when
     // observers are told LayoutChanged) and kept across reopening. They come

@@ -72,8 +72,16 @@ void TQuery::Impl::applyDisplayFormats()
     formats.assign(columns.size(), QString());
     if (displayFormats.isEmpty())
         return;
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        formats[i] = displayFormats.value(columns[i].name.toUpper());
+    // A query opened again has the same columns: their upper-case names stay.
+    upperNames.resize(columns.size());
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        auto& [name, upper] = upperNames[i];
+        if (name != columns[i].name) {
+            name = columns[i].name;
+            upper = name.toUpper();
+        }
+        formats[i] = displayFormats.value(upper);
+    }
 }
 
 QString TQuery::Impl::shownText(const Cell& cell, int index, bool grouped, const QString* ownMask) const

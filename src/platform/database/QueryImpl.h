@@ -100,10 +100,18 @@ struct TQuery::Impl {
     mutable QHash<QString, int> columnsByFoldedName;
     mutable std::vector<QString> indexedNames;
     mutable bool columnsIndexed = false;
-    void columnsChanged() { columnsIndexed = false; }
+    // Told whenever the columns change, which is when the fields do.
+    quint64 fieldsVersion = nextFieldsVersion();
+    void columnsChanged()
+    {
+        columnsIndexed = false;
+        fieldsVersion = nextFieldsVersion();
+    }
+    [[nodiscard]] static quint64 nextFieldsVersion();
     // Display formats by upper-case field name, and as they apply to the
     // open query's columns.
     QHash<QString, QString> displayFormats;
+    std::vector<std::pair<QString, QString>> upperNames;  // each column's name and its upper case
     QHash<QString, QString> displayLabels;  // by upper-case field name
     // Provider flags and required marks set by name (upper case); a field
     // not here has the defaults.

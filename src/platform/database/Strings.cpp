@@ -17,23 +17,27 @@ QString TStrings::Text() const
 }
 
 // Lines end in CR LF, LF or CR. A screen sets long statements over and over:
-// the text is cut by hand, which a regular expression makes many times slower.
+// the text is cut by hand, which a regular expression makes many times slower,
+// and the same lines set again keep the list they had, so a query comparing
+// them with the ones it ran finds the same list at once.
 void TStrings::SetText(const QString& text)
 {
-    m_lines.clear();
+    QStringList lines;
     qsizetype start = 0;
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
         const QChar c = text.at(i);
         if (c != u'\n' && c != u'\r')
             continue;
-        m_lines.append(text.mid(start, i - start));
+        lines.append(text.mid(start, i - start));
         if (c == u'\r' && i + 1 < size && text.at(i + 1) == u'\n')
             ++i;
         start = i + 1;
     }
     if (start < size)
-        m_lines.append(text.mid(start));
+        lines.append(text.mid(start));
+    if (lines != m_lines)
+        m_lines = std::move(lines);
 }
 
 QString TStrings::CommaText() const

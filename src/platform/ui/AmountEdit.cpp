@@ -90,9 +90,11 @@ std::optional<Currency> AmountEdit::Value() const
 
 void AmountEdit::SetValue(std::optional<Currency> value) { setText(value ? value->formatado() : QString()); }
 
+// A text already shown is left alone, as the plain edit leaves it.
 void AmountEdit::showField(const TField* field)
 {
-    setText(field && !field->IsNull() ? field->AsCurrency().formatado() : QString());
+    if (const QString shown = field && !field->IsNull() ? field->AsCurrency().formatado() : QString(); shown != text())
+        setText(shown);
 }
 
 void AmountEdit::writeField(TField& field)

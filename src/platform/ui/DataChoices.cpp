@@ -121,10 +121,16 @@ void TDBComboBox::SetStyle(TComboBoxStyle style)
     showField(Field());
 }
 
+// The first item of the field's text, compared directly: finding it through
+// the model's match costs more than the few items a list holds.
 void TDBComboBox::showField(const TField* field)
 {
     const QString text = field ? field->Text() : QString();
-    setCurrentIndex(findText(text));
+    int found = -1;
+    for (int i = 0; i < count() && found < 0; ++i)
+        if (itemText(i) == text)
+            found = i;
+    setCurrentIndex(found);
     if (isEditable())
         setEditText(text);
 }
@@ -294,9 +300,13 @@ QString TDBRadioGroup::value(int index) const
     return m_items.value(index);
 }
 
-// None checked needs the group's exclusiveness off for a moment.
+// None checked needs the group's exclusiveness off for a moment. The
+// button already checked is left alone: finding a button by its number
+// walks the whole group, and every reopening of the query shows the field.
 void TDBRadioGroup::check(int index)
 {
+    if (index == m_buttons.checkedId())
+        return;
     if (QAbstractButton* button = m_buttons.button(index)) {
         button->setChecked(true);
         return;

@@ -21,14 +21,20 @@ void TDataControl::SetDataSource(TDataSource* dataSource)
 void TDataControl::SetDataField(const QString& dataField)
 {
     m_dataField = dataField;
+    m_found = {};
     recordChanged();
 }
 
+// Each event of the query asks for the field: the one found by name stays
+// while the query's fields do.
 TField* TDataControl::Field() const
 {
     if (!m_link.Active() || m_dataField.isEmpty())
         return nullptr;
-    return m_link.DataSet()->FindField(m_dataField);
+    TQuery* query = m_link.DataSet();
+    if (query != m_found.query || query->FieldsVersion() != m_found.version)
+        m_found = {query, query->FieldsVersion(), query->FindField(m_dataField)};
+    return m_found.field;
 }
 
 void TDataControl::recordChanged(bool closed)

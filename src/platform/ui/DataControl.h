@@ -103,6 +103,13 @@ private:
     Link m_link{*this};
     QWidget* m_widget;
     QString m_dataField;
+    // The field last found, in the query and fields it was found in.
+    struct Found {
+        const TQuery* query = nullptr;
+        quint64 version = 0;
+        TField* field = nullptr;
+    };
+    mutable Found m_found;
     bool m_modified = false;
     bool m_exitRejected = false;
     bool m_editing = false;  // while this control puts the query in edit

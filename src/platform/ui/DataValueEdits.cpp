@@ -41,11 +41,18 @@ TDBDateEdit::TDBDateEdit(QWidget* parent) : QDateEdit(parent), TDataControl(this
     });
 }
 
+// A date already shown, with the text it was shown in, is left as it is:
+// every reopening of the query tells the edit, and setting a date lays the
+// whole text out again.
 void TDBDateEdit::showField(const TField* field)
 {
+    const QDate shown = field && !field->IsNull() ? toQDate(field->AsDateTime()) : kNullDate;
+    if (shown == date() && lineEdit()->text() == m_shownText)
+        return;
     m_showing = true;
-    setDate(field && !field->IsNull() ? toQDate(field->AsDateTime()) : kNullDate);
+    setDate(shown);
     m_showing = false;
+    m_shownText = lineEdit()->text();
 }
 
 void TDBDateEdit::writeField(TField& field)

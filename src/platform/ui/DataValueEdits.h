@@ -33,6 +33,7 @@ protected:
 
 private:
     bool m_showing = false;
+    QString m_shownText;  // the text of the date last shown
 };
 
 // The component pack's date edit behaves as the plain one.

@@ -39,9 +39,11 @@ std::optional<TDateTime> DateEdit::Value() const
 
 void DateEdit::SetValue(std::optional<TDateTime> value) { setText(value ? DateToStr(*value) : QString()); }
 
+// A text already shown is left alone, as the plain edit leaves it.
 void DateEdit::showField(const TField* field)
 {
-    setText(field && !field->IsNull() ? DateToStr(field->AsDateTime()) : QString());
+    if (const QString shown = field && !field->IsNull() ? DateToStr(field->AsDateTime()) : QString(); shown != text())
+        setText(shown);
 }
 
 void DateEdit::writeField(TField& field)

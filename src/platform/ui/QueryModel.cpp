@@ -18,12 +18,12 @@ bool isNumeric(TFieldType type) { return type == TFieldType::Integer || type == 
 
 }  // namespace
 
+// Through the query's index of its names: a grid looks up each of its
+// columns at every reopening.
 int fieldIndexOf(TQuery& query, const QString& name)
 {
-    for (int i = 0; i < query.FieldCount(); ++i)
-        if (query.Fields(i).FieldName().compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    const TField* field = query.FindField(name);
+    return field && field->FieldName().compare(name, Qt::CaseInsensitive) == 0 ? field->Index() : -1;
 }
 
 TQueryModel::TQueryModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -197,11 +197,10 @@ int TQueryModel::fieldIndex(int column) const
 
 // Caption, padding and the room of the sort mark, as the header's style
 // measures a section.
-int TQueryModel::captionWidth(const QTableView& view, int column) const
+int TQueryModel::captionWidth(const QTableView& view, int column, std::size_t font) const
 {
     const QHeaderView* header = view.horizontalHeader();
     const QString text = headerData(column, Qt::Horizontal).toString();
-    const std::size_t font = qHash(header->font());
     const QStyle* style = header->style();
     if (const auto known = m_captionWidths.constFind(text);
         known != m_captionWidths.cend() && known->font == font && known->style == style)
@@ -219,13 +218,15 @@ int TQueryModel::captionWidth(const QTableView& view, int column) const
 
 void TQueryModel::applyColumns(QTableView& view) const
 {
-    // Each change of a section lays the header out again: only what differs is set.
+    // Each change of a section lays the header out again: only what differs
+    // is set. The header's font is hashed once for all its captions.
+    const std::size_t font = qHash(view.horizontalHeader()->font());
     for (std::size_t c = 0; c < m_columns.size(); ++c) {
         const int column = int(c);
         if (view.isColumnHidden(column) == m_columns[c].Visible)
             view.setColumnHidden(column, !m_columns[c].Visible);
         const int width = m_columns[c].Width > 0 ? m_columns[c].Width : view.horizontalHeader()->defaultSectionSize();
-        if (const int wanted = std::max(width, captionWidth(view, column)); view.columnWidth(column) != wanted)
+        if (const int wanted = std::max(width, captionWidth(view, column, font)); view.columnWidth(column) != wanted)
             view.setColumnWidth(column, wanted);
     }
 }

@@ -155,7 +155,8 @@ private:
     void resolve(bool active);
     void tellCurrentRow();
     void applyColumns(QTableView& view) const;
-    [[nodiscard]] int captionWidth(const QTableView& view, int column) const;
+    // `font`: the hash of the header's font.
+    [[nodiscard]] int captionWidth(const QTableView& view, int column, std::size_t font) const;
     // The query's row a row of the model shows, -1 for one the query no
     // longer has: between the query's change and the end of the model's
     // insertion or removal, the model's rows are those from before.

@@ -280,6 +280,20 @@ TEST(TQueryFields, ByNameAnyCase)
     EXPECT_TRUE(message.contains(QStringLiteral("SELECT NR, NOME"))) << "names the query";
 }
 
+// Blanks around a name are not part of it.
+TEST(TQueryFields, ByNameWithBlanksAround)
+{
+    Fixture f;
+    TQuery q(f.database);
+    q.SQL.Add(QStringLiteral("SELECT NR, NOME FROM ZELVA.TITULO WHERE NR = 1"));
+    q.Open();
+    for (const char* name : {" nr ", "NR\t", "nr"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(q.FindField(QString::fromLatin1(name)), &q.Fields(0));
+    }
+    EXPECT_EQ(q.FindField(QStringLiteral(" ")), nullptr);
+}
+
 TEST(TQueryFields, Getters)
 {
     QueryFixture f;

@@ -12,6 +12,7 @@
 #include "platform/database/Database.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataValueEdits.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/EditMask.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "support/QtPrinters.h"
@@ -262,6 +263,96 @@ TEST_F(DataControls, ScrollAndReopenShowTheCurrentRow)
     EXPECT_EQ(sigla->text(), QString());
     DS_Cadastro.SetEnabled(true);
     EXPECT_EQ(texto->text(), QStringLiteral("UN"));
+}
+
+// A control the user typed into shows its field again when the query opens
+// again on the same value: what it held is not what it showed.
+TEST_F(DataControls, ReopeningOnTheSameValueShowsItOverWhatWasTyped)
+{
+    const struct {
+        const char* kind;
+        std::function<QWidget*(DataControls&)> make;
+        std::function<void(QWidget*)> user;
+        const char* shown;
+    } cases[] = {
+        {"TDBDateEdit, its day erased", [](DataControls& t) { return t.place(new TDBDateEdit, QStringLiteral("DT")); },
+         [](QWidget* w) {
+             w->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(w, Qt::Key_Backspace);
+         },
+         "10/01/2024"},
+        {"TDBDateEdit, another date", [](DataControls& t) { return t.place(new TDBDateEdit, QStringLiteral("DT")); },
+         [](QWidget* w) { digita(w, QStringLiteral("05032025")); }, "10/01/2024"},
+        {"DateEdit", [](DataControls& t) { return t.place(new DateEdit, QStringLiteral("DT")); },
+         [](QWidget* w) { digita(w, QStringLiteral("31/0")); }, "10/01/2024"},
+        {"AmountEdit", [](DataControls& t) { return t.place(new AmountEdit, QStringLiteral("VALOR")); },
+         [](QWidget* w) { digita(w, QStringLiteral("7,5")); }, "24.018,95"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        QWidget* w = c.make(*this);
+        ASSERT_EQ(shown(w), QString::fromLatin1(c.shown));
+        c.user(w);
+        ASSERT_NE(shown(w), QString::fromLatin1(c.shown));
+        Q_Cadastro.Reopen();
+        EXPECT_EQ(shown(w), QString::fromLatin1(c.shown));
+        sai();
+        delete w;
+        Q_Cadastro.CancelUpdates();
+    }
+}
+
+// A control holds its field by name: whatever changes the fields, it shows
+// and gives the field of its name in the query as it now stands.
+TEST_F(DataControls, AControlFollowsItsFieldWhereverTheFieldsChange)
+{
+    auto* edit = place(new TDBEdit, QStringLiteral("SIGLA"));
+    const auto reopen = [](const char* sql) {
+        return [sql](DataControls& f, TDBEdit&) {
+            f.Q_Cadastro.Reopen([&] { f.Q_Cadastro.SQL.SetText(QString::fromLatin1(sql)); });
+        };
+    };
+    const struct {
+        const char* change;
+        std::function<void(DataControls&, TDBEdit&)> apply;
+        const char* name;  // the field the control must give; empty: none
+        const char* shown;
+    } steps[] = {
+        {"the columns in another order", reopen("SELECT UF, OBS, SIGLA, CD FROM ZELVA.CADASTRO_T ORDER BY CD"), "SIGLA",
+         "UN"},
+        {"a statement without the field", reopen("SELECT CD, UF FROM ZELVA.CADASTRO_T ORDER BY CD"), "", ""},
+        {"a field of the query's own of its name",
+         [](DataControls& f, TDBEdit&) {
+             f.Q_Cadastro.OnCalcFields = [](TQuery& q) {
+                 q.FieldByName(QStringLiteral("SIGLA")).SetAsString(QStringLiteral("calc"));
+             };
+             (void)f.Q_Cadastro.AddCalculatedField(QStringLiteral("SIGLA"), TFieldType::String, 6);
+         },
+         "SIGLA", "calc"},
+        {"closed", [](DataControls& f, TDBEdit&) { f.Q_Cadastro.Close(); }, "", ""},
+        {"another field",
+         [](DataControls& f, TDBEdit& e) {
+             f.Q_Cadastro.Open();
+             e.SetDataField(QStringLiteral("UF"));
+         },
+         "UF", "SP"},
+        {"another query",
+         [](DataControls& f, TDBEdit& e) {
+             f.DS_Cadastro.SetDataSet(&f.Q_Banco);
+             e.SetDataField(QStringLiteral("NOME"));
+         },
+         "NOME", "Banco do Brasil"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.change);
+        s.apply(*this, *edit);
+        TField* wanted = *s.name ? DS_Cadastro.DataSet()->FindField(QString::fromLatin1(s.name)) : nullptr;
+        if (*s.name) {
+            ASSERT_NE(wanted, nullptr);
+        }
+        EXPECT_EQ(edit->Field(), wanted);
+        EXPECT_EQ(edit->text(), QString::fromUtf8(s.shown));
+    }
 }
 
 // the check box's values

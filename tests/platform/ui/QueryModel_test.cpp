@@ -352,6 +352,32 @@ TEST(QueryModel, ClosedQueryGivesAnEmptyModel)
     EXPECT_FALSE(columns.setData(columns.index(0, 0), 5));
 }
 
+// A grid finds each column's field by its name, as the query names it: in
+// any case, the first of two of one name, a field of the query's own after
+// the statement's; a name the query lacks, blanks around it included, is none.
+TEST(QueryModel, AColumnFindsTheFieldOfItsName)
+{
+    Fixture f;
+    f.Q_Conta.Close();
+    f.Q_Conta.SQL.SetText(
+        QStringLiteral("SELECT CD, NOME, SALDO, NOME AS NOME2, CD AS CD FROM ZELVA.CONTA_T WHERE CD >= :CD"));
+    (void)f.Q_Conta.AddCalculatedField(QStringLiteral("Dobro"), TFieldType::Float);
+    f.Q_Conta.Open();
+    const struct {
+        const char* name;
+        int index;
+    } cases[] = {{"NOME", 1},  {"nome", 1},  {"Saldo", 2},  {"NOME2", 3},  {"CD", 0},
+                 {"DOBRO", 5}, {"dobro", 5}, {"VALOR", -1}, {" NOME", -1}, {"", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(fieldIndexOf(f.Q_Conta, QString::fromLatin1(c.name)), c.index);
+        TQueryModel model(f.Q_Conta, {{QString::fromLatin1(c.name)}});
+        EXPECT_EQ(model.fieldIndex(0), c.index);
+    }
+    f.Q_Conta.Close();
+    EXPECT_EQ(fieldIndexOf(f.Q_Conta, QStringLiteral("NOME")), -1);
+}
+
 // refusals
 
 // As a grid column bound to a field that is not there.
