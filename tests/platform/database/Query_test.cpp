@@ -283,7 +283,7 @@ TEST(TQueryFields, ByNameAnyCase)
 // Blanks around a name are not part of it.
 TEST(TQueryFields, ByNameWithBlanksAround)
 {
-    Fixture f;
+    QueryFixture f;
     TQuery q(f.database);
     q.SQL.Add(QStringLiteral("SELECT NR, NOME FROM ZELVA.TITULO WHERE NR = 1"));
     q.Open();
