@@ -13,6 +13,7 @@
 #include "platform/embedded/EmbeddedConnection.h"
 #include "support/SourceScripts.h"
 #include "support/TestDatabase.h"
+#include "support/TestPasswords.h"
 
 namespace zelva::test {
 namespace {
@@ -49,7 +50,9 @@ void build(const QString& file, bool withDemo)
 
 int main(int argc, char** argv)
 {
-    // Settings read zelva.conf beside the programs, as the tests' do.
+    // Settings read zelva.conf beside the programs, as the tests' do; the
+    // tests log in to a copy with the iterations they hash with themselves.
+    zelva::test::lowerPasswordIterations();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 3 || (args[1] != QLatin1String("schema") && args[1] != QLatin1String("demo"))) {
