@@ -299,6 +299,7 @@ TEST(GerarBoletos, CountsWhatTheRunWroteAndWarnsAsTheUser)
 {
     const test::EnvScope senha("ZELVA_PASSWORD", "demo");
     QTemporaryDir dir;
+    test::copyHostDemoDatabase(dir.filePath("zelva.db"));
     const auto gera = [&](const QStringList& mais) {
         QString saida;
         QString erros;

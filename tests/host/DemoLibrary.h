@@ -11,6 +11,7 @@
 #include "host/HostSession.h"
 #include "host/LibraryLoader.h"
 #include "platform/ui/Dialogs.h"
+#include "support/TestDatabase.h"
 
 namespace zelva::host {
 
@@ -33,10 +34,9 @@ public:
     }
 };
 
-
-// A demo database of the test's own, with the library as built loaded and
-// synchronised on its session, as the host leaves it before its window or
-// a job runs.
+// A demo database of the test's own (a copy of the one the host builds),
+// with the library as built loaded and synchronised on its session, as the
+// host leaves it before its window or a job runs.
 class DemoLibrary : public ::testing::Test {
 protected:
     explicit DemoLibrary(int empresa = 2) : m_empresa(empresa) {}
@@ -46,6 +46,7 @@ protected:
         m_previous = QDir::currentPath();
         // The writers put their files under the current folder.
         QDir::setCurrent(m_dir.path());
+        test::copyHostDemoDatabase(m_dir.filePath("zelva.db"));
         m_session = std::make_unique<HostSession>(
             SessionSettings{m_dir.filePath("zelva.db"), QStringLiteral(ZELVA_SOURCE_DIR "/db"), "DEMO", m_empresa}, "demo");
         m_library = std::make_unique<ExtensionLibrary>(checkedLibraryPath(QStringLiteral(ZELVA_BIN_DIR "/libzelvaext.so")));

@@ -7,6 +7,7 @@
 
 #include "host/CommandLine.h"
 #include "host/Jobs.h"
+#include "support/TestDatabase.h"
 
 namespace zelva::host {
 namespace {
@@ -21,6 +22,7 @@ TEST(DemonstracaoPesquisa, ScreenshotOfTheSearchOverTheDemoBanks)
     const bool hadPassword = qEnvironmentVariableIsSet("ZELVA_PASSWORD");
     qputenv("ZELVA_PASSWORD", "demo");
 
+    test::copyHostDemoDatabase(dir.filePath(QStringLiteral("zelva.db")));
     const QString png = dir.filePath(QStringLiteral("tela.png"));
     const ParsedCommandLine line
         = parseCommandLine({QStringLiteral("--db"), dir.filePath(QStringLiteral("zelva.db")), QStringLiteral("--lib"),

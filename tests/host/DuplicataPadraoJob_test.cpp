@@ -8,14 +8,16 @@
 #include "host/Jobs.h"
 #include "platform/office/PdfMerge.h"
 #include "support/QtPrinters.h"
+#include "support/TestDatabase.h"
 
 namespace zelva::host {
 namespace {
 
-// zelva-host duplicata-padrao on a database of the test's own, with the
-// library as built.
+// zelva-host duplicata-padrao on a demo database of the test's own, with
+// the library as built.
 class DuplicataPadraoJob : public ::testing::Test {
 protected:
+    DuplicataPadraoJob() { test::copyHostDemoDatabase(dir.filePath("zelva.db")); }
     ~DuplicataPadraoJob() override
     {
         if (m_tinhaSenha)

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSet>
@@ -17,6 +18,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "support/LibraryPath.h"
+#include "support/TestDatabase.h"
 
 namespace zelva::host {
 namespace {
@@ -24,13 +26,18 @@ namespace {
 using zelva::test::kLibrary;
 
 // The jobs as zelva-host runs them, in this process, on a database of their
-// own and the library as built.
+// own and the library as built: a copy of the demo database as the host
+// builds it, unless the test watches the host build one.
 struct HostJobs : ::testing::Test {
     QTemporaryDir dir;
     QByteArray savedPassword = qgetenv("ZELVA_PASSWORD");
     bool hadPassword = qEnvironmentVariableIsSet("ZELVA_PASSWORD");
 
-    HostJobs() { qputenv("ZELVA_PASSWORD", "demo"); }
+    HostJobs()
+    {
+        qputenv("ZELVA_PASSWORD", "demo");
+        test::copyHostDemoDatabase(file());
+    }
     ~HostJobs() override
     {
         if (hadPassword)
@@ -40,6 +47,12 @@ struct HostJobs : ::testing::Test {
     }
 
     [[nodiscard]] QString file() const { return dir.filePath("zelva.db"); }
+    // As on a user's first run: no database yet, so the host builds it.
+    void withoutDatabase() const
+    {
+        for (const char* suffix : {"", ".funcao"})
+            QFile::remove(file() + QLatin1String(suffix));
+    }
 
     struct Result {
         int code;
@@ -60,6 +73,7 @@ struct HostJobs : ::testing::Test {
 
 TEST_F(HostJobs, MainJobShowsWhatTheLibraryAdopted)
 {
+    withoutDatabase();
     const Result r = run({"--language", "3", "--empresa", "2"});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(r.err.toStdString(), "");
@@ -86,6 +100,7 @@ TEST_F(HostJobs, MainJobShowsWhatTheLibraryAdopted)
 
 TEST_F(HostJobs, SecondRunOpensTheDatabaseItMade)
 {
+    withoutDatabase();
     ASSERT_EQ(run({}).code, 0);
     const Result r = run({});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
@@ -96,6 +111,7 @@ TEST_F(HostJobs, SecondRunOpensTheDatabaseItMade)
 
 TEST_F(HostJobs, SqlJobPrintsATable)
 {
+    withoutDatabase();
     const Result r = run({"sql", "select CODIGO_EMPRESA, CNPJ, NOME_FANTASIA from ZELVA_FIS.EMPRESA order by 1"});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(r.out.toStdString(), "Banco de dados criado: " + file().toStdString() + "\n"

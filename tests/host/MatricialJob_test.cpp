@@ -8,6 +8,7 @@
 #include "host/HostSession.h"
 #include "host/Jobs.h"
 #include "platform/embedded/EmbeddedConnection.h"
+#include "support/TestDatabase.h"
 
 namespace zelva::host {
 namespace {
@@ -24,10 +25,14 @@ QByteArray golden(const char* nome)
     return conteudo(QStringLiteral(ZELVA_FIXTURES_DIR "/boletos/matricial/") + QString::fromLatin1(nome));
 }
 
-// zelva-host matricial on a database of the test's own, with the library as built.
+// zelva-host matricial on a demo database of the test's own, with the library as built.
 class MatricialJob : public ::testing::Test {
 protected:
-    MatricialJob() { qputenv("ZELVA_PASSWORD", "demo"); }
+    MatricialJob()
+    {
+        qputenv("ZELVA_PASSWORD", "demo");
+        test::copyHostDemoDatabase(dir.filePath("zelva.db"));
+    }
     ~MatricialJob() override
     {
         if (m_tinhaSenha)

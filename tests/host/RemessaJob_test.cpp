@@ -456,6 +456,7 @@ TEST(RemessaConcorrente, TwoRunsOfOneBatchWriteOneFileAndMarkItOnce)
     ASSERT_TRUE(dir.isValid());
     QObject dono;
     const QString banco = dir.filePath(QStringLiteral("zelva.db"));
+    test::copyHostDemoDatabase(banco);
     const QString pastaA = dir.filePath(QStringLiteral("a"));
     const QString pastaB = dir.filePath(QStringLiteral("b"));
     const QString contador = QStringLiteral("select SUM(SEQUENCIAL_PAGA_ELETRONICO) from ZELVA_FIN.PARAMETRO_PAGAMENTO_ELETRONICO");
@@ -505,6 +506,7 @@ TEST(RemessaLinhaDeComando, NothingSentExitsNonZero)
     ASSERT_TRUE(dir.isValid());
     QObject dono;
     const QString banco = dir.filePath(QStringLiteral("zelva.db"));
+    test::copyHostDemoDatabase(banco);
     const QString situacao = QStringLiteral("select SITUACAO from ZELVA_FIN.PAGAMENTO_ELETRONICO where SEQUENCIAL_PAGAMENTO = 5");
     const QString ocupada = dir.filePath(QStringLiteral("ocupada"));
     ASSERT_TRUE(QDir().mkpath(ocupada));

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "host/DemoLibrary.h"
 #include "host/HandOver.h"
 #include "host/HostSession.h"
 #include "host/LibraryLoader.h"
@@ -106,27 +107,9 @@ int run(db::Connection& session, const QString& sql)
     return rows;
 }
 
-class SecondSession : public ::testing::Test {
+class SecondSession : public DemoLibrary {
 protected:
-    void SetUp() override
-    {
-        m_previous = QDir::currentPath();
-        QDir::setCurrent(m_dir.path());
-        m_file = m_dir.filePath(QStringLiteral("zelva.db"));
-        m_session = std::make_unique<HostSession>(
-            SessionSettings{m_file, QStringLiteral(ZELVA_SOURCE_DIR "/db"), QStringLiteral("DEMO"), 1}, QStringLiteral("demo"));
-        m_library = std::make_unique<ExtensionLibrary>(checkedLibraryPath(QStringLiteral(ZELVA_BIN_DIR "/libzelvaext.so")));
-        HandOver handOver(m_session->database(), {QStringLiteral("DEMO"), m_file, QStringLiteral("demo"), 1, 1});
-        m_library->DBSync(m_session->connection());
-        handOver.Commit();
-    }
-    void TearDown() override
-    {
-        m_library->LibExit();
-        m_library.reset();
-        m_session.reset();
-        QDir::setCurrent(m_previous);
-    }
+    SecondSession() : DemoLibrary(1) {}
 
     // A colleague's session meanwhile: its start, a read and a write of the
     // table, each at once or failing (it does not wait for the lock).
@@ -150,11 +133,7 @@ protected:
         }
     }
 
-    QTemporaryDir m_dir;
-    QString m_previous;
-    QString m_file;
-    std::unique_ptr<HostSession> m_session;
-    std::unique_ptr<ExtensionLibrary> m_library;
+    const QString m_file = m_dir.filePath(QStringLiteral("zelva.db"));
 };
 
 TEST_F(SecondSession, ReadsAndWritesWhileEachEditorSitsInEdit)

@@ -35,4 +35,10 @@ private:
     std::unique_ptr<embedded::EmbeddedConnection> m_connection;
 };
 
+// A copy at the file (its folder made) of the database the host builds on a
+// first run from db/schema and db/demo, as it leaves it: the build made it
+// once, so a test that needs only the demo database does not wait for the
+// scripts. Its owner's password is the host's (host::ownerPassword).
+void copyHostDemoDatabase(const QString& file);
+
 }  // namespace zelva::test

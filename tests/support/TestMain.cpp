@@ -10,11 +10,18 @@ using TestApplication = QApplication;
 using TestApplication = QCoreApplication;
 #endif
 
+#ifdef ZELVA_TEST_DATABASE
+#include "support/TestPasswords.h"
+#endif
+
 // Every test program runs with an application object, as the library runs
 // inside the host's; a headless one where the code under test has widgets.
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+#ifdef ZELVA_TEST_DATABASE
+    zelva::test::lowerPasswordIterations();
+#endif
     TestApplication app(argc, argv);
 #ifdef ZELVA_TEST_WIDGETS
     // Qt's own texts as the host shows them.

@@ -1,10 +1,13 @@
 #include "platform/embedded/PasswordHash.h"
 
+#include <algorithm>
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
 #include "platform/core/Errors.h"
+#include "platform/core/Settings.h"
 
 namespace zelva::embedded {
 namespace {
@@ -32,6 +35,20 @@ bool isUsable(const PasswordHash& stored)
 
 }  // namespace
 
+int passwordIterationsOf(const QString& setting)
+{
+    bool ok = false;
+    const int named = setting.trimmed().toInt(&ok);
+    return ok ? std::max(named, kLeastPasswordIterations) : kPasswordIterations;
+}
+
+int passwordIterations()
+{
+    static const int iterations =
+        passwordIterationsOf(Settings::value(QStringLiteral("database"), QStringLiteral("password_iterations")));
+    return iterations;
+}
+
 PasswordHash hashPassword(const QString& password, int iterations)
 {
     QByteArray salt(kSaltBytes, '\0');
@@ -52,10 +69,11 @@ bool verifyPassword(const QString& password, const PasswordHash& stored)
 const PasswordHash& absentPassword()
 {
     // No password derives to all zeros: the stand-in matches nothing.
-    static const PasswordHash absent{QByteArray(2 * kHashBytes, '0'), QByteArray(2 * kSaltBytes, '0'), kPasswordIterations};
+    static const PasswordHash absent{QByteArray(2 * kHashBytes, '0'), QByteArray(2 * kSaltBytes, '0'),
+                                     passwordIterations()};
     return absent;
 }
 
-bool needsRehash(const PasswordHash& stored) { return stored.iterations < kPasswordIterations; }
+bool needsRehash(const PasswordHash& stored) { return stored.iterations < passwordIterations(); }
 
 }  // namespace zelva::embedded

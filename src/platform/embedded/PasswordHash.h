@@ -5,10 +5,21 @@
 
 namespace zelva::embedded {
 
-// PBKDF2-HMAC-SHA256 iterations of a hash made now: the current advice.
-// Each hash keeps its own count beside it, so one made with fewer still
-// verifies, and is made anew at its next good login (needsRehash).
+// PBKDF2-HMAC-SHA256 iterations of a hash made now: the current advice,
+// unless the installation's [database] password_iterations names another
+// count (the test programs lower it for themselves, as they log in thousands
+// of times). No setting goes below the floor, so none makes a hash cheap to
+// guess. Each hash keeps its own count beside it, so one made with fewer
+// still verifies, and is made anew at its next good login (needsRehash).
 inline constexpr int kPasswordIterations = 600000;
+inline constexpr int kLeastPasswordIterations = 1000;
+
+// The count a setting's text names: the default when it names none, or not
+// a whole number; never below the floor.
+[[nodiscard]] int passwordIterationsOf(const QString& setting);
+// The installation's count, read once: every hash of the process is made,
+// and judged for a rehash, by the same one.
+[[nodiscard]] int passwordIterations();
 
 // A password as the embedded dictionary keeps it: never the text itself,
 // only PBKDF2-HMAC-SHA256 of it under a random salt of its own.
@@ -18,7 +29,7 @@ struct PasswordHash {
     int iterations = 0;
 };
 
-[[nodiscard]] PasswordHash hashPassword(const QString& password, int iterations = kPasswordIterations);
+[[nodiscard]] PasswordHash hashPassword(const QString& password, int iterations = passwordIterations());
 // Compares in constant time, so the answer does not leak how much matched;
 // a stored hash that is missing or malformed is worked out against a
 // stand-in all the same, and never matches.

@@ -645,8 +645,9 @@ TEST(EmbeddedEngine, NoErrorRepeatsAPassword)
         }
 }
 
-// Hashes made today take 600,000 iterations of PBKDF2-HMAC-SHA256, kept
-// beside each hash; one made with fewer still logs in, and is made anew then.
+// Hashes made today take the installation's iterations of
+// PBKDF2-HMAC-SHA256, kept beside each hash; one made with fewer still logs
+// in, and is made anew then.
 TEST(EmbeddedEngine, OlderHashesVerifyAndAreMadeAnew)
 {
     TestDatabase db(QStringLiteral("CREATE USER DEMO IDENTIFIED BY demo;\n"));
@@ -654,14 +655,17 @@ TEST(EmbeddedEngine, OlderHashesVerifyAndAreMadeAnew)
     const auto stored = [&] {
         return run(owner, QStringLiteral("SELECT PASSWORD, ITERATIONS FROM SYS.USER$ WHERE NAME = 'DEMO'")).rows.front();
     };
-    EXPECT_EQ(stored()[1].toInt(), 600000);
-    const zelva::embedded::PasswordHash old = zelva::embedded::hashPassword(QStringLiteral("demo"), 100000);
-    (void)run(owner, QStringLiteral("UPDATE SYS.USER$ SET PASSWORD = :P, SALT = :S, ITERATIONS = 100000 WHERE NAME = 'DEMO'"),
-              {{"P", QString::fromLatin1(old.hash)}, {"S", QString::fromLatin1(old.salt)}});
+    const int now = zelva::embedded::passwordIterations();
+    EXPECT_EQ(stored()[1].toInt(), now);
+    const int fewer = now / 2;
+    const zelva::embedded::PasswordHash old = zelva::embedded::hashPassword(QStringLiteral("demo"), fewer);
+    (void)run(owner,
+              QStringLiteral("UPDATE SYS.USER$ SET PASSWORD = :P, SALT = :S, ITERATIONS = :I WHERE NAME = 'DEMO'"),
+              {{"P", QString::fromLatin1(old.hash)}, {"S", QString::fromLatin1(old.salt)}, {"I", fewer}});
     EXPECT_EQ(errorOf([&] { (void)db.login(QStringLiteral("DEMO"), QStringLiteral("errada")); }).left(9), QStringLiteral("ORA-01017"));
-    EXPECT_EQ(stored()[1].toInt(), 100000) << "a failed login changes nothing";
+    EXPECT_EQ(stored()[1].toInt(), fewer) << "a failed login changes nothing";
     EXPECT_EQ(errorOf([&] { (void)db.login(QStringLiteral("DEMO"), QStringLiteral("demo")); }), kNoError);
-    EXPECT_EQ(stored()[1].toInt(), 600000);
+    EXPECT_EQ(stored()[1].toInt(), now);
     EXPECT_NE(stored()[0].toString(), QString::fromLatin1(old.hash));
     EXPECT_EQ(errorOf([&] { (void)db.login(QStringLiteral("DEMO"), QStringLiteral("demo")); }), kNoError);
 }

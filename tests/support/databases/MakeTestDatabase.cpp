@@ -1,5 +1,6 @@
 // Builds one template test database at build time: "schema" runs
-// db/schema's scripts, "demo" db/demo's after them. The tests copy the file,
+// db/schema's scripts, "demo" db/demo's after them, and "host" builds the
+// demo database as the host does on a first run. The tests copy the file,
 // so none of them waits for the scripts.
 
 #include <cstdio>
@@ -8,11 +9,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "host/HostSession.h"
 #include "platform/core/Errors.h"
 #include "platform/database/SessionRights.h"
 #include "platform/embedded/EmbeddedConnection.h"
 #include "support/SourceScripts.h"
 #include "support/TestDatabase.h"
+#include "support/TestPasswords.h"
 
 namespace zelva::test {
 namespace {
@@ -44,20 +47,35 @@ void build(const QString& file, bool withDemo)
         throw Exception(QStringLiteral("Não foi possível gravar o banco de testes ") + file);
 }
 
+// The host's own building, with the host's owner password and nothing
+// added: it refuses to overwrite, so an older file goes first.
+void buildAsTheHost(const QString& file)
+{
+    QFile::remove(file);
+    host::createDatabase(file, QStringLiteral(ZELVA_SOURCE_DIR "/db"), host::ownerPassword());
+}
+
 }  // namespace
 }  // namespace zelva::test
 
 int main(int argc, char** argv)
 {
-    // Settings read zelva.conf beside the programs, as the tests' do.
+    // Settings read zelva.conf beside the programs, as the tests' do; the
+    // tests log in to a copy with the iterations they hash with themselves.
+    zelva::test::lowerPasswordIterations();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3 || (args[1] != QLatin1String("schema") && args[1] != QLatin1String("demo"))) {
-        std::fputs("uso: zelva_make_test_database schema|demo ARQUIVO\n", stderr);
+    const QStringList kinds{QStringLiteral("schema"), QStringLiteral("demo"), QStringLiteral("host")};
+    if (args.size() != 3 || !kinds.contains(args[1])) {
+        std::fputs("uso: zelva_make_test_database schema|demo|host ARQUIVO\n", stderr);
         return 2;
     }
     try {
-        zelva::test::build(QFileInfo(args[2]).absoluteFilePath(), args[1] == QLatin1String("demo"));
+        const QString file = QFileInfo(args[2]).absoluteFilePath();
+        if (args[1] == QLatin1String("host"))
+            zelva::test::buildAsTheHost(file);
+        else
+            zelva::test::build(file, args[1] == QLatin1String("demo"));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
