@@ -176,7 +176,7 @@ QString SelecionaImpressoraPDF(TBoleto& layout)
     return anterior;
 }
 
-void ExportaBoletoPDF(TBoleto& layout, const QString& arquivo, const QString& OrigemGeracao)
+void ExportaBoletoPDF(TBoleto& layout, const QString& arquivo, const QString& OrigemGeracao, ReportPdfFile* juntado)
 {
     // The pages are drawn the same on any printer; the PDF printer is the
     // export's alone and must not stay as the layout's printer.
@@ -187,11 +187,14 @@ void ExportaBoletoPDF(TBoleto& layout, const QString& arquivo, const QString& Or
     } devolve{layout, layout.QuickRep.PrinterName};
     if (OrigemGeracao != QLatin1String("A"))
         SelecionaImpressoraPDF(layout);
-    layout.QuickRep.ExportToPdf(arquivo);
+    const PreparedReport paginas = layout.QuickRep.Prepare();
+    WriteReportPdf(paginas, arquivo);
+    if (juntado)
+        juntado->append(paginas);
 }
 
 QString GerarPDF(TzbTitulo& titulo, const QString& Operacao, const QString& OrigemGeracao,
-                 QStringList& MensagemInstrucao, std::optional<LeiauteBoleto> leiaute)
+                 QStringList& MensagemInstrucao, std::optional<LeiauteBoleto> leiaute, ReportPdfFile* juntado)
 {
     const QString nome = GeraNomeArquivoPDF(titulo, Now());
     const std::unique_ptr<TBoleto> boleto = PreparaLeiaute(titulo, leiaute.value_or(EscolheLeiaute(titulo)));
@@ -199,7 +202,7 @@ QString GerarPDF(TzbTitulo& titulo, const QString& Operacao, const QString& Orig
     const QString arquivo = reservaArquivo(PastaBoletosPDF(), nome);
     arquivosDoProcesso().guarda(arquivo);
     try {
-        ExportaBoletoPDF(*boleto, arquivo, OrigemGeracao);
+        ExportaBoletoPDF(*boleto, arquivo, OrigemGeracao, juntado);
     } catch (...) {
         DescartaBoletoPDF(arquivo);
         throw;
