@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
 #include <QSaveFile>
 #include <QPainter>
@@ -99,6 +100,21 @@ void preenche(TzbTitulo& titulo, TBoleto& boleto, LeiauteBoleto leiaute)
     }
 }
 
+// Whether the folder's old PDFs are to be looked for now: at most once an
+// hour for a folder, so a run of a thousand boletos does not list the
+// folder, with its thousand new files, once per boleto.
+bool varreduraDevida(const QString& pasta, const QDateTime& agora)
+{
+    static QMutex guarda;
+    static QHash<QString, QDateTime> ultimas;
+    const QMutexLocker trava(&guarda);
+    QDateTime& ultima = ultimas[pasta];
+    if (ultima.isValid() && ultima.secsTo(agora) < 3600)
+        return false;
+    ultima = agora;
+    return true;
+}
+
 std::unique_ptr<TBoleto> cria(LeiauteBoleto leiaute)
 {
     switch (leiaute) {
@@ -149,7 +165,10 @@ QString PastaBoletosPDF()
     const QString pasta = Settings::value(QStringLiteral("boletos"), QStringLiteral("pasta_pdf"),
                                           QDir(QDir::tempPath()).filePath(QStringLiteral("zelva-boletos-%1").arg(::getuid())));
     preparePrivateFolder(pasta, QStringLiteral("Pasta dos boletos em PDF"));
-    const QDateTime limite = QDateTime::currentDateTime().addDays(-1);
+    const QDateTime agora = QDateTime::currentDateTime();
+    if (!varreduraDevida(pasta, agora))
+        return pasta;
+    const QDateTime limite = agora.addDays(-1);
     QDirIterator antigos(pasta, {QStringLiteral("*.pdf")}, QDir::Files);
     while (antigos.hasNext()) {
         const QFileInfo arquivo(antigos.next());

@@ -44,7 +44,8 @@ void Imprimir(TzbTitulo& titulo);
 // (ZELVA_BOLETOS_PASTA_PDF), else zelva-boletos-<user id> in the system's
 // temporary folder; made or taken only as a folder of this user alone
 // (0700). PDFs there that are more than a day old (left by a run that
-// ended before removing them) are removed as it is prepared.
+// ended before removing them) are removed as it is prepared, at most once
+// an hour for a folder.
 [[nodiscard]] QString PastaBoletosPDF();
 
 // "Tit" + nosso número + document number + the digits of the date and time
