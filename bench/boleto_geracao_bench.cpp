@@ -1,7 +1,8 @@
 // The boleto run over 1,000 titles of the demo's Itaú account (nosso
 // número, slip, PDF, record, merge), against rendering the same slips with
-// GerarPDF and merging the PDFs directly; and the merge of 1,000 one-page
-// PDFs alone (the goal is under 2 s). Prints run / floor.
+// GerarPDF and merging the PDFs directly, and against its physical floor:
+// the same slips drawn with QPainter straight into one PDF. Also the merge
+// of 1,000 one-page PDFs alone (the goal is under 2 s). Prints run / floor.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -98,17 +99,30 @@ void BM_Geracao(benchmark::State& state)
         state.SkipWithError("not every title was recorded");
 }
 
+// The slip of the run, from a run made here when none was timed.
+void modeloDaCorrida(Banco& b)
+{
+    if (!b.modelo.NossoNumero.isEmpty())
+        return;
+    TF_eDocImpressaoBoleto form;
+    (void)form.GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, Date(), QString(), true, false, false);
+    b.modelo = form.zbBoleto;
+}
+
 // The same slips rendered by GerarPDF and merged, nothing read or written
 // in the database.
 void BM_RenderizacaoFloor(benchmark::State& state)
 {
     Banco& b = banco();
-    if (b.modelo.NossoNumero.isEmpty()) {
-        TF_eDocImpressaoBoleto form;
-        (void)form.GerarBoleto(QStringLiteral("M"), QStringLiteral("I"), 0, Date(), QString(), true, false, false);
-        b.modelo = form.zbBoleto;
-    }
+    modeloDaCorrida(b);
     RenderizaEJuntaBoletos(state, b.modelo, kTitulos, b.pdfs);
+}
+
+void BM_DesenhoFloor(benchmark::State& state)
+{
+    Banco& b = banco();
+    modeloDaCorrida(b);
+    DesenhaBoletosNumPdf(state, b.modelo, kTitulos, b.pdfs);
 }
 
 // 1,000 one-page PDFs merged, nothing else.
@@ -143,8 +157,14 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1)
         ->Repetitions(2);
+    benchmark::RegisterBenchmark("floor/desenho", BM_DesenhoFloor)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(2);
     benchmark::RegisterBenchmark("juncao/1000", BM_Juncao)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2);
-    const int codigo = bench::RunWithRatios(argc, argv, {{"geração / renderização", "run/geracao", "floor/renderizacao"}});
+    const int codigo = bench::RunWithRatios(argc, argv,
+                                            {{"geração / renderização", "run/geracao", "floor/renderizacao"},
+                                             {"geração / desenho", "run/geracao", "floor/desenho"}});
     g_banco.reset();
     return codigo;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,7 @@
 #include "platform/core/DisplayFormat.h"
 #include "platform/database/Database.h"
 #include "platform/office/PdfMerge.h"
+#include "platform/report/ReportPages.h"
 #include "platform/ui/Dialogs.h"
 
 namespace zelva::boletos {
@@ -58,6 +60,10 @@ void reabre(TQuery& q, const std::vector<std::pair<QString, QVariant>>& parametr
         q.ParamByName(nome).SetValue(v);
     q.Open();
 }
+
+// Merged in the user's own boleto folder: the boletos carry the customers'
+// data.
+QString caminhoJuntado() { return QDir(PastaBoletosPDF()).filePath(QStringLiteral("Merge.pdf")); }
 
 }  // namespace
 
@@ -313,6 +319,11 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
         for (const QString& copia : std::as_const(copias))
             DescartaBoletoPDF(copia);
     });
+    // The slips drawn for the merged file go onto it as they are drawn, so
+    // a large run never holds them all; once a recorded slip (a file alone)
+    // is to be printed, the files are merged at the end instead.
+    std::optional<ReportPdfFile> juntado;
+    bool juntaAoDesenhar = Faturamento == 0;
 
     TQuery& q = Q_Impressao_Boleto_Laser;
     q.Close();
@@ -388,7 +399,15 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
                 }
             }
             if (!VDivergenciaHomologacao) {
-                arquivo = GerarPDF(zbBoleto, QStringLiteral("X"), Origem, instrucoes);
+                if (entraNaImpressao && juntaAoDesenhar && !juntado) {
+                    try {
+                        juntado.emplace(caminhoJuntado());
+                    } catch (const Exception&) {
+                        juntaAoDesenhar = false;
+                    }
+                }
+                arquivo = GerarPDF(zbBoleto, QStringLiteral("X"), Origem, instrucoes, std::nullopt,
+                                   entraNaImpressao && juntado ? &*juntado : nullptr);
                 GravaBoletoGerado(arquivo, Origem, titulo, q.FieldByName(QStringLiteral("VALOR")).AsCurrency(),
                                   Justificativa, linhaDigitavel, linhas, localPagamento, instrucoes);
                 resultado = true;
@@ -404,11 +423,16 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
                 arquivo.clear();
             }
         }
-        if (entraNaImpressao && !arquivo.isEmpty())
+        if (entraNaImpressao && !arquivo.isEmpty()) {
             impressao << arquivo;
+            if (!gerar) {
+                juntaAoDesenhar = false;
+                juntado.reset();
+            }
+        }
     }
     if (imprimeNoFim && Faturamento == 0)
-        resultado = ImprimeBoletosGerados(impressao);
+        resultado = ImprimeBoletosGerados(impressao, juntado ? &*juntado : nullptr);
     return resultado;
 }
 
@@ -538,7 +562,7 @@ bool TF_eDocImpressaoBoleto::ImprimeBoletoGerado(double SequencialTitulo, bool V
     }
 }
 
-bool TF_eDocImpressaoBoleto::ImprimeBoletosGerados(const QStringList& Boletos)
+bool TF_eDocImpressaoBoleto::ImprimeBoletosGerados(const QStringList& Boletos, ReportPdfFile* desenhados)
 {
     try {
         const bool mostra =
@@ -552,10 +576,11 @@ bool TF_eDocImpressaoBoleto::ImprimeBoletosGerados(const QStringList& Boletos)
             MessageDlg(QStringLiteral("Nenhum Boleto a Ser Impresso!"), mtInformation, {mbOK});
             return true;
         }
-        // Merged in the user's own boleto folder: the boletos carry the
-        // customers' data.
-        ArquivoJuntado = QDir(PastaBoletosPDF()).filePath(QStringLiteral("Merge.pdf"));
-        MergePdfFiles(Boletos, ArquivoJuntado);
+        ArquivoJuntado = caminhoJuntado();
+        if (desenhados)
+            desenhados->commit();
+        else
+            MergePdfFiles(Boletos, ArquivoJuntado);
         QFile::setPermissions(ArquivoJuntado, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         return mostra || Imprimir == 0 ? AbreArquivo(ArquivoJuntado) : ImprimeArquivo(ArquivoJuntado);
     } catch (const std::exception&) {

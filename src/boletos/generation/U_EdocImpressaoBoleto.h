@@ -16,6 +16,10 @@
 #include "platform/core/Errors.h"
 #include "platform/database/Query.h"
 
+namespace zelva {
+class ReportPdfFile;
+}
+
 class QToolButton;
 
 namespace zelva::boletos {
@@ -88,8 +92,10 @@ public:
     // false when it has none or the desktop did not take it.
     bool ImprimeBoletoGerado(double SequencialTitulo, bool Visualizar);
     // Merges the PDFs into Merge.pdf and prints or opens it: false when
-    // anything fails, the desktop's refusal included.
-    bool ImprimeBoletosGerados(const QStringList& Boletos);
+    // anything fails, the desktop's refusal included. `desenhados`, when
+    // given, is Merge.pdf with the same slips drawn on it already: it is
+    // committed in place of merging the files.
+    bool ImprimeBoletosGerados(const QStringList& Boletos, ReportPdfFile* desenhados = nullptr);
 
     // The title's e-mail notice with the PDF (the newest recorded boleto
     // when Caminho is empty), queued for sending. False only when it was

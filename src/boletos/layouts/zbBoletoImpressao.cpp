@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
 #include <QSaveFile>
 #include <QPainter>
@@ -99,6 +100,21 @@ void preenche(TzbTitulo& titulo, TBoleto& boleto, LeiauteBoleto leiaute)
     }
 }
 
+// Whether the folder's old PDFs are to be looked for now: at most once an
+// hour for a folder, so a run of a thousand boletos does not list the
+// folder, with its thousand new files, once per boleto.
+bool varreduraDevida(const QString& pasta, const QDateTime& agora)
+{
+    static QMutex guarda;
+    static QHash<QString, QDateTime> ultimas;
+    const QMutexLocker trava(&guarda);
+    QDateTime& ultima = ultimas[pasta];
+    if (ultima.isValid() && ultima.secsTo(agora) < 3600)
+        return false;
+    ultima = agora;
+    return true;
+}
+
 std::unique_ptr<TBoleto> cria(LeiauteBoleto leiaute)
 {
     switch (leiaute) {
@@ -149,7 +165,10 @@ QString PastaBoletosPDF()
     const QString pasta = Settings::value(QStringLiteral("boletos"), QStringLiteral("pasta_pdf"),
                                           QDir(QDir::tempPath()).filePath(QStringLiteral("zelva-boletos-%1").arg(::getuid())));
     preparePrivateFolder(pasta, QStringLiteral("Pasta dos boletos em PDF"));
-    const QDateTime limite = QDateTime::currentDateTime().addDays(-1);
+    const QDateTime agora = QDateTime::currentDateTime();
+    if (!varreduraDevida(pasta, agora))
+        return pasta;
+    const QDateTime limite = agora.addDays(-1);
     QDirIterator antigos(pasta, {QStringLiteral("*.pdf")}, QDir::Files);
     while (antigos.hasNext()) {
         const QFileInfo arquivo(antigos.next());
@@ -176,7 +195,7 @@ QString SelecionaImpressoraPDF(TBoleto& layout)
     return anterior;
 }
 
-void ExportaBoletoPDF(TBoleto& layout, const QString& arquivo, const QString& OrigemGeracao)
+void ExportaBoletoPDF(TBoleto& layout, const QString& arquivo, const QString& OrigemGeracao, ReportPdfFile* juntado)
 {
     // The pages are drawn the same on any printer; the PDF printer is the
     // export's alone and must not stay as the layout's printer.
@@ -187,11 +206,14 @@ void ExportaBoletoPDF(TBoleto& layout, const QString& arquivo, const QString& Or
     } devolve{layout, layout.QuickRep.PrinterName};
     if (OrigemGeracao != QLatin1String("A"))
         SelecionaImpressoraPDF(layout);
-    layout.QuickRep.ExportToPdf(arquivo);
+    const PreparedReport paginas = layout.QuickRep.Prepare();
+    WriteReportPdf(paginas, arquivo);
+    if (juntado)
+        juntado->append(paginas);
 }
 
 QString GerarPDF(TzbTitulo& titulo, const QString& Operacao, const QString& OrigemGeracao,
-                 QStringList& MensagemInstrucao, std::optional<LeiauteBoleto> leiaute)
+                 QStringList& MensagemInstrucao, std::optional<LeiauteBoleto> leiaute, ReportPdfFile* juntado)
 {
     const QString nome = GeraNomeArquivoPDF(titulo, Now());
     const std::unique_ptr<TBoleto> boleto = PreparaLeiaute(titulo, leiaute.value_or(EscolheLeiaute(titulo)));
@@ -199,7 +221,7 @@ QString GerarPDF(TzbTitulo& titulo, const QString& Operacao, const QString& Orig
     const QString arquivo = reservaArquivo(PastaBoletosPDF(), nome);
     arquivosDoProcesso().guarda(arquivo);
     try {
-        ExportaBoletoPDF(*boleto, arquivo, OrigemGeracao);
+        ExportaBoletoPDF(*boleto, arquivo, OrigemGeracao, juntado);
     } catch (...) {
         DescartaBoletoPDF(arquivo);
         throw;

@@ -10,6 +10,10 @@
 #include "boletos/engine/zbTitulo.h"
 #include "platform/core/DateTime.h"
 
+namespace zelva {
+class ReportPdfFile;
+}
+
 // A filled boleto turned into what a person or a file holds: the preview,
 // the print, the PDF and the two pictures. Each call creates its layout,
 // fills it and frees it, also when the fill fails.
@@ -40,7 +44,8 @@ void Imprimir(TzbTitulo& titulo);
 // (ZELVA_BOLETOS_PASTA_PDF), else zelva-boletos-<user id> in the system's
 // temporary folder; made or taken only as a folder of this user alone
 // (0700). PDFs there that are more than a day old (left by a run that
-// ended before removing them) are removed as it is prepared.
+// ended before removing them) are removed as it is prepared, at most once
+// an hour for a folder.
 [[nodiscard]] QString PastaBoletosPDF();
 
 // "Tit" + nosso número + document number + the digits of the date and time
@@ -55,17 +60,21 @@ QString SelecionaImpressoraPDF(TBoleto& layout);
 // The layout's pages as a PDF at `arquivo`, written whole or not at all.
 // Unless the origin is "A" the PDF printer is chosen for the export, and
 // the layout's own printer is back in place afterwards, so a print that
-// follows goes to the printer chosen for printing.
-void ExportaBoletoPDF(TBoleto& layout, const QString& arquivo, const QString& OrigemGeracao);
+// follows goes to the printer chosen for printing. The same pages go on
+// `juntado` too when one is given.
+void ExportaBoletoPDF(TBoleto& layout, const QString& arquivo, const QString& OrigemGeracao,
+                      ReportPdfFile* juntado = nullptr);
 
 // Fills the layout, gives MensagemInstrucao the payer's receipt's
 // instruction lines, writes the PDF under a name no other PDF of the
 // folder has, and then prints it ("I..."), previews it ("V...") or neither;
 // the full path of the PDF. The file is this process's: it is removed when
 // DescartaBoletoPDF is called or the program ends. `leiaute` forces a
-// layout in place of the bank's.
+// layout in place of the bank's; the slip's pages also go on `juntado`
+// when one is given.
 QString GerarPDF(TzbTitulo& titulo, const QString& Operacao, const QString& OrigemGeracao,
-                 QStringList& MensagemInstrucao, std::optional<LeiauteBoleto> leiaute = std::nullopt);
+                 QStringList& MensagemInstrucao, std::optional<LeiauteBoleto> leiaute = std::nullopt,
+                 ReportPdfFile* juntado = nullptr);
 
 // Writes a recorded boleto's PDF whole into the boleto folder as `nome`,
 // readable by its owner only, and makes it this process's file as GerarPDF

@@ -208,31 +208,75 @@ QImage RenderReportPage(const PreparedReport& report, int pageIndex, double dpi)
     return image;
 }
 
+struct ReportPdfFile::Writer {
+    QString path;
+    QSaveFile file;
+    QPdfWriter pdf;
+    QPainter painter;
+    bool paged = false;  // a page was drawn: the next one starts a new page
+
+    Writer(const QString& p, const QString& title) : path(p), file(p), pdf(&file)
+    {
+        pdf.setTitle(title);
+        pdf.setCreator(QStringLiteral("ZELVA - Sistemas Corporativos"));
+        pdf.setResolution(300);
+    }
+    // The painter begins on the first report's page size.
+    void begin(const QPageLayout& layout)
+    {
+        pdf.setPageLayout(layout);
+        if (!painter.begin(&pdf))
+            throw Exception(QStringLiteral("Não foi possível escrever o PDF ") + path);
+    }
+};
+
+ReportPdfFile::ReportPdfFile(const QString& path, const QString& title)
+{
+    auto writer = std::make_unique<Writer>(path, title);
+    if (!writer->file.open(QIODevice::WriteOnly))
+        throw Exception(QStringLiteral("Não foi possível criar o arquivo ") + path + QStringLiteral(": ")
+                        + writer->file.errorString());
+    m_writer = std::move(writer);
+}
+
+ReportPdfFile::~ReportPdfFile()
+{
+    if (m_writer && m_writer->painter.isActive())
+        m_writer->painter.end();
+}
+
+void ReportPdfFile::append(const PreparedReport& report)
+{
+    Writer& w = *m_writer;
+    const QPageLayout layout = layoutOf(report);
+    if (!w.painter.isActive())
+        w.begin(layout);
+    else if (!(w.pdf.pageLayout() == layout))
+        w.pdf.setPageLayout(layout);
+    for (const ReportPage& page : report.pages) {
+        if (w.paged)
+            w.pdf.newPage();
+        PaintReportPage(w.painter, page, w.pdf.resolution());
+        w.paged = true;
+    }
+}
+
+void ReportPdfFile::commit()
+{
+    Writer& w = *m_writer;
+    if (!w.painter.isActive())
+        w.begin(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    w.painter.end();
+    if (!w.file.commit())
+        throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + w.path + QStringLiteral(": ")
+                        + w.file.errorString());
+}
+
 void WriteReportPdf(const PreparedReport& report, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Exception(QStringLiteral("Não foi possível criar o arquivo ") + path + QStringLiteral(": ")
-                        + file.errorString());
-    {
-        QPdfWriter writer(&file);
-        writer.setTitle(report.title);
-        writer.setCreator(QStringLiteral("ZELVA - Sistemas Corporativos"));
-        writer.setResolution(300);
-        writer.setPageLayout(layoutOf(report));
-        QPainter painter;
-        if (!painter.begin(&writer))
-            throw Exception(QStringLiteral("Não foi possível escrever o PDF ") + path);
-        for (int i = 0; i < report.PageCount(); ++i) {
-            if (i > 0)
-                writer.newPage();
-            PaintReportPage(painter, report.pages[std::size_t(i)], writer.resolution());
-        }
-        painter.end();
-    }
-    if (!file.commit())
-        throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + path + QStringLiteral(": ")
-                        + file.errorString());
+    ReportPdfFile file(path, report.title);
+    file.append(report);
+    file.commit();
 }
 
 void PrintReportPages(const PreparedReport& report, QPrinter& printer)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <QColor>
@@ -65,6 +66,25 @@ void PaintReportPage(QPainter& painter, const ReportPage& page, double dpi);
 [[nodiscard]] QImage RenderReportPage(const PreparedReport& report, int pageIndex, double dpi = 96);
 // All pages as a PDF; the file appears only when whole.
 void WriteReportPdf(const PreparedReport& report, const QString& path);
+
+// One PDF of many reports, each report's pages written as it is added (each
+// page in its report's size), so no report needs to be held until the end.
+// The file appears only when committed; dropped before, nothing is left.
+class ReportPdfFile {
+public:
+    explicit ReportPdfFile(const QString& path, const QString& title = QString());
+    ~ReportPdfFile();
+    ReportPdfFile(const ReportPdfFile&) = delete;
+    ReportPdfFile& operator=(const ReportPdfFile&) = delete;
+
+    void append(const PreparedReport& report);
+    // Raises Exception when the file cannot be written whole.
+    void commit();
+
+private:
+    struct Writer;
+    std::unique_ptr<Writer> m_writer;
+};
 // All pages on a printer that is set up and ready.
 void PrintReportPages(const PreparedReport& report, QPrinter& printer);
 

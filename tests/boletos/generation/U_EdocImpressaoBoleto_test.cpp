@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "boletos/checks/HomologacaoBoleto.h"
@@ -123,6 +125,57 @@ TEST_F(GeracaoBoleto, NumbersRecordsNotifiesAndMerges)
     EXPECT_EQ(abertos.opened.size(), 2);
     EXPECT_EQ(PdfPageCount(juntado), 2);
     EXPECT_TRUE(impressos.printed.isEmpty());
+}
+
+namespace {
+
+// The text of each page of a PDF as pdftotext reads it.
+QStringList textoDasPaginas(const QString& pdftotext, const QString& pdf)
+{
+    QProcess leitor;
+    leitor.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!leitor.waitForFinished() || leitor.exitCode() != 0)
+        return {QStringLiteral("pdftotext failed on ") + pdf};
+    QStringList paginas = QString::fromUtf8(leitor.readAllStandardOutput()).split(u'\f');
+    if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty())
+        paginas.removeLast();
+    return paginas;
+}
+
+}  // namespace
+
+// The merged file, drawn slip by slip as the run draws them, reads page for
+// page as the recorded slips merged file by file; and so does the merged
+// file of a run that mixes a slip drawn anew with a recorded one, which
+// merges the files.
+TEST_F(GeracaoBoleto, TheMergedFileReadsAsTheSlipsMerged)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    ASSERT_TRUE(gera({9001, 9002}));
+    const QStringList desenhado = textoDasPaginas(pdftotext, juntado);
+
+    TF_eDocImpressaoBoleto form;
+    const QStringList gravados{form.carregarBoleto(9001), form.carregarBoleto(9002)};
+    const QString referencia = QDir(pasta.path()).filePath(QStringLiteral("referencia.pdf"));
+    MergePdfFiles(gravados, referencia);
+    for (const QString& gravado : gravados)
+        DescartaBoletoPDF(gravado);
+    ASSERT_EQ(desenhado.size(), 2);
+    EXPECT_EQ(desenhado, textoDasPaginas(pdftotext, referencia));
+    for (const int titulo : {9001, 9002}) {
+        const QString linha = valor(QStringLiteral("SELECT LINHA_DIGITAVEL_BOLETO FROM ZELVA_FIN.TITULO_RECEBER"
+                                                   " WHERE SEQUENCIAL_TITULO_RECEBER = %1")
+                                        .arg(titulo));
+        EXPECT_TRUE(desenhado[titulo - 9001].contains(linha)) << titulo;
+    }
+
+    TQuery apaga;
+    apaga.SQL.Add(QStringLiteral("DELETE FROM ZELVA_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = 9001"));
+    apaga.ExecSQL();
+    ASSERT_TRUE(gera({9001, 9002}));
+    EXPECT_EQ(textoDasPaginas(pdftotext, juntado), desenhado);
 }
 
 // Made again on request, a boleto takes a new row, under the number the
