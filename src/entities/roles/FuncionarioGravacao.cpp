@@ -15,6 +15,7 @@
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
 #include "platform/core/Errors.h"
+#include "platform/database/SemControles.h"
 #include "platform/forms/LookupButton.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DateEdit.h"
@@ -30,19 +31,6 @@ namespace {
 
 namespace pf = pesquisa_funcionario;
 namespace cf = checagem_funcionario;
-
-// The controls hear of the record once, when a rule has set its fields,
-// rather than once for every field.
-class SemControles {
-public:
-    explicit SemControles(TQuery& q) : m_q(q) { m_q.DisableControls(); }
-    ~SemControles() { m_q.EnableControls(); }
-    SemControles(const SemControles&) = delete;
-    SemControles& operator=(const SemControles&) = delete;
-
-private:
-    TQuery& m_q;
-};
 
 QVariant nuloSeVazio(const QVariant& v)
 {
