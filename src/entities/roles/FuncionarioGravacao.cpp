@@ -37,14 +37,6 @@ QVariant nuloSeVazio(const QVariant& v)
     return v.isValid() && !v.isNull() && !v.toString().isEmpty() ? v : QVariant();
 }
 
-void poeValor(TField& campo, const QVariant& valor)
-{
-    if (!valor.isValid() || valor.isNull())
-        campo.Clear();
-    else
-        campo.SetValue(valor);
-}
-
 QDate dataDe(const TField& campo) { return campo.IsNull() ? QDate() : toQDate(campo.AsDateTime()); }
 
 void poeData(TField& campo, QDate d)
@@ -128,9 +120,9 @@ void TF_Entidade2_Funcionario::qryFuncionarioNewRecord(TQuery&)
     // a new record left unsaved wastes no number.
     if (!cf::TemRegistro(id)) {
         campo("CODIGO_FUNCIONARIO").SetAsFloat(id);
-        poeValor(campo("CODIGO_RE"), proximoCodigoRe(false));
+        cf::PoeValor(campo("CODIGO_RE"), proximoCodigoRe(false));
     } else if (m_regraCodigoRe != u"E") {
-        poeValor(campo("CODIGO_RE"), proximoCodigoRe(false));
+        cf::PoeValor(campo("CODIGO_RE"), proximoCodigoRe(false));
     }
 }
 
@@ -142,7 +134,7 @@ void TF_Entidade2_Funcionario::qryFuncionarioBeforePost(TQuery& q)
     if (novo && campo("CODIGO_FUNCIONARIO").IsNull()) {
         campo("CODIGO_FUNCIONARIO").SetAsFloat(cf::ProximoCodigoFuncionario());
         if (campo("CODIGO_RE").IsNull())
-            poeValor(campo("CODIGO_RE"), proximoCodigoRe(false));
+            cf::PoeValor(campo("CODIGO_RE"), proximoCodigoRe(false));
     }
     if (novo)
         cf::MesmaEmpresa(q, false, dbeEmpresa);
@@ -218,7 +210,7 @@ void TF_Entidade2_Funcionario::qryFuncionarioBeforePost(TQuery& q)
     if (!m_administraPermissoes) {
         for (const PadraoPermissao& p : PadroesPermissao()) {
             TField& f = qryFuncionario.FieldByName(p.coluna);
-            poeValor(f, novo ? QVariant(p.valor) : f.OldValue());
+            cf::PoeValor(f, novo ? QVariant(p.valor) : f.OldValue());
         }
         if (!novo && campo("USERNAME").Value() != nuloSeVazio(campo("USERNAME").OldValue())
             && !(campo("USERNAME").IsNull() && campo("SITUACAO").AsString() == u"D"))
@@ -260,12 +252,12 @@ void TF_Entidade2_Funcionario::dbeEmpresaExit()
         return;
     if (m_usaFolha) {
         const auto fpas = fpasDaEmpresa();
-        poeValor(campo("CODIGO_FPAS"), fpas.empty() ? QVariant() : fpas[0]);
-        poeValor(campo("DESCRICAO_FPAS"), fpas.empty() ? QVariant() : fpas[1]);
+        cf::PoeValor(campo("CODIGO_FPAS"), fpas.empty() ? QVariant() : fpas[0]);
+        cf::PoeValor(campo("DESCRICAO_FPAS"), fpas.empty() ? QVariant() : fpas[1]);
     }
     const bool outraEmpresa = qryFuncionario.State() == dsInsert || campo("CODIGO_EMPRESA").Value() != m_empresaLida;
     if (outraEmpresa && m_regraCodigoRe == u"R")
-        poeValor(campo("CODIGO_RE"), proximoCodigoRe(true));
+        cf::PoeValor(campo("CODIGO_RE"), proximoCodigoRe(true));
 }
 
 void TF_Entidade2_Funcionario::dbeObjetoCustoExit()

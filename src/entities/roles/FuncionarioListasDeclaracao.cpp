@@ -7,6 +7,14 @@ using forms::Kind;
 using forms::ReadOnlyRule;
 
 // clang-format off
+forms::DatasetDeclaration DatasetFuncionario(const char* sql, const char* insertSql, const char* modifySql)
+{
+    return {.name = "qryFuncionario", .sql = sql, .params = "ID_ENTIDADE;CODIGO_RE;CODIGO_EMPRESA",
+            .update = "usqlFuncionario", .insertSql = insertSql, .modifySql = modifySql,
+            .deleteSql = "DELETE /*PRG #4375*/ FROM ZELVA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = :OLD_CODIGO_FUNCIONARIO",
+            .cachedUpdates = true};
+}
+
 forms::DatasetDeclaration DatasetEmpresasPermitidas()
 {
     return {.name = "qryFuncEmpresa",

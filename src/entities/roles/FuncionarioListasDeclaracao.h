@@ -6,12 +6,17 @@
 
 namespace zelva {
 
-// The declaration of the lists the employee and the outsourced-worker
-// forms both hold on their row of ZELVA_RH.FUNCIONARIO: the allowed
-// companies (qryFuncEmpresa on dsFuncEmpresa) and the dependants (the
-// form's own qryFuncDependente on dsFuncDependente). Each form places them
-// on a page of its own layout and binds the names to its members.
+// What the employee and the outsourced-worker forms both declare on their
+// row of ZELVA_RH.FUNCIONARIO: the row's dataset, and the lists hanging on
+// it, the allowed companies (qryFuncEmpresa on dsFuncEmpresa) and the
+// dependants (the form's own qryFuncDependente on dsFuncDependente). Each
+// form places the lists on a page of its own layout and binds the names to
+// its members.
 
+// qryFuncionario, written through usqlFuncionario by the statements given
+// (the form's kind of row has its own columns); a row goes by its code.
+[[nodiscard]] forms::DatasetDeclaration DatasetFuncionario(const char* sql, const char* insertSql,
+                                                           const char* modifySql);
 [[nodiscard]] forms::DatasetDeclaration DatasetEmpresasPermitidas();
 // The companies' grid with its buttons on the page given, at its row.
 [[nodiscard]] std::vector<forms::ControlDeclaration> GradeEmpresasPermitidas(const char* pagina, int linha,

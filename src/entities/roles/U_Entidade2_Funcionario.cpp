@@ -43,10 +43,7 @@ const forms::FormDeclaration& declaracao()
 {
     static const forms::FormDeclaration d{
     .datasets =
-        {{.name = "qryFuncionario", .sql = SqlFuncionario(), .params = "ID_ENTIDADE;CODIGO_RE;CODIGO_EMPRESA",
-          .update = "usqlFuncionario", .insertSql = SqlInsereFuncionario(), .modifySql = SqlAlteraFuncionario(),
-          .deleteSql = "DELETE /*PRG #4375*/ FROM ZELVA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = :OLD_CODIGO_FUNCIONARIO",
-          .cachedUpdates = true},
+        {DatasetFuncionario(SqlFuncionario(), SqlInsereFuncionario(), SqlAlteraFuncionario()),
          DatasetEmpresasPermitidas(),
          {.name = "qryFuncSubordinado",
           .sql = "SELECT /*PRG #4375*/ FS.SEQUENCIAL_SUBORDINADO, FS.CODIGO_FUNCIONARIO, FS.CODIGO_SUBORDINADO,\n"

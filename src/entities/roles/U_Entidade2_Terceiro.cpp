@@ -46,10 +46,7 @@ const forms::FormDeclaration& declaracao()
 {
     static const forms::FormDeclaration d{
     .datasets =
-        {{.name = "qryFuncionario", .sql = SqlTerceiro(), .params = "ID_ENTIDADE;CODIGO_RE;CODIGO_EMPRESA",
-          .update = "usqlFuncionario", .insertSql = SqlInsereTerceiro(), .modifySql = SqlAlteraTerceiro(),
-          .deleteSql = "DELETE /*PRG #4375*/ FROM ZELVA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = :OLD_CODIGO_FUNCIONARIO",
-          .cachedUpdates = true},
+        {DatasetFuncionario(SqlTerceiro(), SqlInsereTerceiro(), SqlAlteraTerceiro()),
          DatasetEmpresasPermitidas(),
          {.name = "qryFuncDependente",
           .sql = "SELECT /*PRG #4375*/ D.ID_DEPENDENTE, D.CODIGO_FUNCIONARIO, D.NOME, D.CPF, D.DATA_NASCIMENTO\n"
@@ -273,14 +270,6 @@ const forms::FormDeclaration& declaracao()
 namespace pf = pesquisa_funcionario;
 namespace cf = checagem_funcionario;
 
-void poeValor(TField& campo, const QVariant& valor)
-{
-    if (!valor.isValid() || valor.isNull())
-        campo.Clear();
-    else
-        campo.SetValue(valor);
-}
-
 }  // namespace
 
 TF_Entidade2_Terceiro::TF_Entidade2_Terceiro(QWidget* parent)
@@ -463,8 +452,8 @@ void TF_Entidade2_Terceiro::ligaPesquisas()
     LigaCampoPesquisa(r, pf::kEmpresa, dbeEmpresa, btnEmpresa, [this] {
         if (m_usaFolha && emEdicao()) {
             const auto fpas = cf::FpasDaEmpresa(campo("CODIGO_EMPRESA").AsFloat());
-            poeValor(campo("CODIGO_FPAS"), fpas.empty() ? QVariant() : fpas[0]);
-            poeValor(campo("DESCRICAO_FPAS"), fpas.empty() ? QVariant() : fpas[1]);
+            cf::PoeValor(campo("CODIGO_FPAS"), fpas.empty() ? QVariant() : fpas[0]);
+            cf::PoeValor(campo("DESCRICAO_FPAS"), fpas.empty() ? QVariant() : fpas[1]);
         }
     });
     LigaCampoPesquisa(r, pf::kFuncao, dbeFuncao, btnFuncao);
@@ -600,7 +589,7 @@ void TF_Entidade2_Terceiro::qryFuncionarioBeforePost(TQuery& q)
     // Written at insert by the employee's rule, so the row is read back by
     // its number like any other.
     if (novo && campo("CODIGO_RE").IsNull())
-        poeValor(campo("CODIGO_RE"), cf::ProximoCodigoRe(m_regraCodigoRe, campo("CODIGO_FUNCIONARIO").Value(), {}));
+        cf::PoeValor(campo("CODIGO_RE"), cf::ProximoCodigoRe(m_regraCodigoRe, campo("CODIGO_FUNCIONARIO").Value(), {}));
     auto naPrimeiraAba = [this] { PageControl3->setCurrentWidget(tsDadosPessoais); };
     if (novo) {
         naPrimeiraAba();
