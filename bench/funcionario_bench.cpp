@@ -11,7 +11,6 @@
 
 #include <sqlite3.h>
 
-#include "entities/registry/DemonstracaoEntidade.h"
 #include "entities/roles/FuncionarioPermissoes.h"
 #include "entities/roles/FuncionarioSql.h"
 #include "entities/roles/U_Entidade2_Funcionario.h"
@@ -19,7 +18,7 @@
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/ui/Dialogs.h"
 
-#include "DemoSession.h"
+#include "PapelDemo.h"
 #include "RatioReporter.h"
 
 using namespace zelva;
@@ -29,34 +28,22 @@ namespace {
 constexpr int kGravacoes = 1000;
 constexpr int kSemPapel = 1006;
 
-struct BenchFuncionario : bench::DemoSession {
-    std::unique_ptr<TF_Entidade2_Detalhe> detalhe;
-    std::unique_ptr<TF_Entidade2_Funcionario> funcionario;
+struct BenchFuncionario : bench::PapelDemo<TF_Entidade2_Funcionario> {
     // A record per company, as the person may have one in each: the form's
     // from 100, the floor's from 5000 (the column holds four digits).
     int empresa = 100;
     int empresaPiso = 5000;
 
-    BenchFuncionario()
-    {
-        detalhe = DetalheDemonstracao(kSemPapel);
-        funcionario = std::make_unique<TF_Entidade2_Funcionario>();
-        funcionario->qryFuncionario.Cancel();
-    }
+    BenchFuncionario() : PapelDemo(kSemPapel) { criaForm().qryFuncionario.Cancel(); }
 };
 
 std::unique_ptr<BenchFuncionario> g_bench;
-BenchFuncionario& bench()
-{
-    if (!g_bench)
-        g_bench = std::make_unique<BenchFuncionario>();
-    return *g_bench;
-}
+BenchFuncionario& bench() { return bench::Unico(g_bench); }
 
 void BM_GravaDados(benchmark::State& state)
 {
     BenchFuncionario& b = bench();
-    TF_Entidade2_Funcionario& f = *b.funcionario;
+    TF_Entidade2_Funcionario& f = *b.form;
     for (auto _ : state) {
         for (int i = 0; i < kGravacoes; ++i) {
             f.qryFuncionario.Insert();
@@ -84,7 +71,7 @@ void BM_Floor(benchmark::State& state)
 {
     BenchFuncionario& b = bench();
     sqlite3* db = b.connection->handle();
-    const double entidade = b.detalhe->qryEntidade.FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat();
+    const double entidade = b.doDetalhe("ID_ENTIDADE");
     sqlite3_stmt* registros =
         bench::Prepara(db, "SELECT COUNT(*) FROM \"ZELVA_RH.FUNCIONARIO\" WHERE ID_ENTIDADE = ?1");
     sqlite3_stmt* codigoLivre =

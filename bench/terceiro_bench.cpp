@@ -9,11 +9,10 @@
 
 #include <sqlite3.h>
 
-#include "entities/registry/DemonstracaoEntidade.h"
 #include "entities/roles/TerceiroRegras.h"
 #include "entities/roles/U_Entidade2_Terceiro.h"
 
-#include "DemoSession.h"
+#include "PapelDemo.h"
 #include "RatioReporter.h"
 
 using namespace zelva;
@@ -23,17 +22,14 @@ namespace {
 constexpr int kLinhas = 5000;
 constexpr int kTerceiro = 9301;
 
-struct BenchTerceiro : bench::DemoSession {
-    std::unique_ptr<TF_Entidade2_Detalhe> detalhe;
-    std::unique_ptr<TF_Entidade2_Terceiro> terceiro;
+struct BenchTerceiro : bench::PapelDemo<TF_Entidade2_Terceiro> {
     double codigoFuncionario = 0;
     double idEntidade = 0;
     QByteArray cpf;
 
-    BenchTerceiro()
+    BenchTerceiro() : PapelDemo(kTerceiro)
     {
-        detalhe = DetalheDemonstracao(kTerceiro);
-        idEntidade = detalhe->qryEntidade.FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat();
+        idEntidade = doDetalhe("ID_ENTIDADE");
         cpf = detalhe->qryEntidade.FieldByName(QStringLiteral("CPF_CNPJ")).AsString().toUtf8();
         // 5,000 reference numbers 1 to 5,000 on rows of other people, and
         // 5,000 references of the worker, the commercial one last, so the
@@ -54,8 +50,7 @@ struct BenchTerceiro : bench::DemoSession {
             sqlite3_reset(pessoa);
         }
         sqlite3_finalize(pessoa);
-        terceiro = std::make_unique<TF_Entidade2_Terceiro>();
-        codigoFuncionario = terceiro->CodigoFuncionario();
+        codigoFuncionario = criaForm().CodigoFuncionario();
         sqlite3_stmt* referencia = bench::Prepara(
             db,
             "INSERT INTO \"ZELVA_RH.FUNCIONARIO_REFERENCIA\" (ID_FUNCIONARIO_REFERENCIA, CODIGO_FUNCIONARIO, "
@@ -70,21 +65,16 @@ struct BenchTerceiro : bench::DemoSession {
         }
         sqlite3_finalize(referencia);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        terceiro->FormShow();
+        form->FormShow();
     }
 };
 
 std::unique_ptr<BenchTerceiro> g_bench;
-BenchTerceiro& bench()
-{
-    if (!g_bench)
-        g_bench = std::make_unique<BenchTerceiro>();
-    return *g_bench;
-}
+BenchTerceiro& bench() { return bench::Unico(g_bench); }
 
 void BM_Terceiro(benchmark::State& state)
 {
-    TF_Entidade2_Terceiro& t = *bench().terceiro;
+    TF_Entidade2_Terceiro& t = *bench().form;
     for (auto _ : state) {
         t.btnReferenciaClick();
         t.AtualizaReferencias();

@@ -15,15 +15,15 @@ namespace {
 
 TField& campo(TQuery& r, const char* nome) { return r.FieldByName(QString::fromLatin1(nome)); }
 
-void poeValor(TField& campo, const QVariant& valor)
+}  // namespace
+
+void PoeValor(TField& campo, const QVariant& valor)
 {
     if (!valor.isValid() || valor.isNull())
         campo.Clear();
     else
         campo.SetValue(valor);
 }
-
-}  // namespace
 
 void Recusa(const QString& mensagem, TMsgDlgType tipo, QWidget* foco)
 {
@@ -123,7 +123,7 @@ void ResolveChaves(TQuery& r)
     };
     for (const auto& c : chaves) {
         const QString codigo = campo(r, c.codigo).AsString();
-        poeValor(campo(r, c.chave),
+        PoeValor(campo(r, c.chave),
                  codigo.isEmpty() ? QVariant()
                                   : PegaValorCampo(QString::fromLatin1(c.tabela), QString::fromLatin1(c.chaveTabela),
                                                    QString::fromLatin1(c.colunaCodigo), QString(), codigo));
@@ -243,10 +243,10 @@ void PadroesNovoRegistro(TQuery& r, TQuery& entidade, const QString& tipo, bool 
     campo(r, "CODIGO_EMPRESA").SetAsInteger(PegaEmpresa());
     DescricaoCampo(r, pesquisa_funcionario::kEmpresa);
     for (const char* c : {"CEP", "ENDERECO", "NUMERO", "BAIRRO", "CIDADE", "UF", "E_MAIL", "FONE"})
-        poeValor(campo(r, c), daEntidade(c));
+        PoeValor(campo(r, c), daEntidade(c));
     if (copiaRg)
-        poeValor(campo(r, "RG_INSCRICAO"), daEntidade("RG_INSCRICAO"));
-    poeValor(campo(r, "NASCIMENTO_ENTIDADE"), daEntidade("DATA_NASCIMENTO"));
+        PoeValor(campo(r, "RG_INSCRICAO"), daEntidade("RG_INSCRICAO"));
+    PoeValor(campo(r, "NASCIMENTO_ENTIDADE"), daEntidade("DATA_NASCIMENTO"));
 }
 
 std::vector<QVariant> FpasDaEmpresa(double empresa)

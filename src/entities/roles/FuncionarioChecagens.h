@@ -13,6 +13,7 @@ class QWidget;
 
 namespace zelva {
 
+class TField;
 class TQuery;
 
 // The checks and steps before a row of ZELVA_RH.FUNCIONARIO is written,
@@ -20,6 +21,10 @@ class TQuery;
 // (a query on that row, in edit or insert). Each refusal shows its
 // message, focuses the field where it can and stops the save silently.
 namespace checagem_funcionario {
+
+// A value read from a table or a rule into the record's field; a null
+// or missing one clears it.
+void PoeValor(TField& campo, const QVariant& valor);
 
 [[noreturn]] void Recusa(const QString& mensagem, TMsgDlgType tipo, QWidget* campo = nullptr);
 

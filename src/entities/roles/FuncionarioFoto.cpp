@@ -1,5 +1,6 @@
 #include "entities/roles/FuncionarioFoto.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -11,6 +12,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/PrivateFolder.h"
 #include "platform/database/Query.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/OpenDialog.h"
 
@@ -69,6 +71,29 @@ void MostraFotoFuncionario(double codigoFuncionario, QLabel* foto, QLabel* assin
         return;
     mostra(foto, linha[0]);
     mostra(assinatura, linha[1]);
+}
+
+void MostraFotoDoRegistro(TQuery& registro, QLabel* foto, QLabel* assinatura)
+{
+    if (registro.IsEmpty() || registro.State() == dsInsert)
+        return;
+    MostraFotoFuncionario(registro.FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).AsFloat(), foto, assinatura);
+}
+
+bool CliqueDuploNaFoto(QObject* alvo, QEvent* evento, QLabel* foto, QLabel* assinatura,
+                       const std::function<void()>& naFoto, const std::function<void()>& naAssinatura)
+{
+    if (evento->type() != QEvent::MouseButtonDblClick)
+        return false;
+    if (alvo == foto) {
+        RunGuarded(naFoto);
+        return true;
+    }
+    if (alvo == assinatura) {
+        RunGuarded(naAssinatura);
+        return true;
+    }
+    return false;
 }
 
 bool EscolheFotoFuncionario(double codigoFuncionario)

@@ -15,6 +15,7 @@
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
 #include "platform/core/Errors.h"
+#include "platform/database/SemControles.h"
 #include "platform/forms/LookupButton.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DateEdit.h"
@@ -31,30 +32,9 @@ namespace {
 namespace pf = pesquisa_funcionario;
 namespace cf = checagem_funcionario;
 
-// The controls hear of the record once, when a rule has set its fields,
-// rather than once for every field.
-class SemControles {
-public:
-    explicit SemControles(TQuery& q) : m_q(q) { m_q.DisableControls(); }
-    ~SemControles() { m_q.EnableControls(); }
-    SemControles(const SemControles&) = delete;
-    SemControles& operator=(const SemControles&) = delete;
-
-private:
-    TQuery& m_q;
-};
-
 QVariant nuloSeVazio(const QVariant& v)
 {
     return v.isValid() && !v.isNull() && !v.toString().isEmpty() ? v : QVariant();
-}
-
-void poeValor(TField& campo, const QVariant& valor)
-{
-    if (!valor.isValid() || valor.isNull())
-        campo.Clear();
-    else
-        campo.SetValue(valor);
 }
 
 QDate dataDe(const TField& campo) { return campo.IsNull() ? QDate() : toQDate(campo.AsDateTime()); }
@@ -140,9 +120,9 @@ void TF_Entidade2_Funcionario::qryFuncionarioNewRecord(TQuery&)
     // a new record left unsaved wastes no number.
     if (!cf::TemRegistro(id)) {
         campo("CODIGO_FUNCIONARIO").SetAsFloat(id);
-        poeValor(campo("CODIGO_RE"), proximoCodigoRe(false));
+        cf::PoeValor(campo("CODIGO_RE"), proximoCodigoRe(false));
     } else if (m_regraCodigoRe != u"E") {
-        poeValor(campo("CODIGO_RE"), proximoCodigoRe(false));
+        cf::PoeValor(campo("CODIGO_RE"), proximoCodigoRe(false));
     }
 }
 
@@ -154,7 +134,7 @@ void TF_Entidade2_Funcionario::qryFuncionarioBeforePost(TQuery& q)
     if (novo && campo("CODIGO_FUNCIONARIO").IsNull()) {
         campo("CODIGO_FUNCIONARIO").SetAsFloat(cf::ProximoCodigoFuncionario());
         if (campo("CODIGO_RE").IsNull())
-            poeValor(campo("CODIGO_RE"), proximoCodigoRe(false));
+            cf::PoeValor(campo("CODIGO_RE"), proximoCodigoRe(false));
     }
     if (novo)
         cf::MesmaEmpresa(q, false, dbeEmpresa);
@@ -230,7 +210,7 @@ void TF_Entidade2_Funcionario::qryFuncionarioBeforePost(TQuery& q)
     if (!m_administraPermissoes) {
         for (const PadraoPermissao& p : PadroesPermissao()) {
             TField& f = qryFuncionario.FieldByName(p.coluna);
-            poeValor(f, novo ? QVariant(p.valor) : f.OldValue());
+            cf::PoeValor(f, novo ? QVariant(p.valor) : f.OldValue());
         }
         if (!novo && campo("USERNAME").Value() != nuloSeVazio(campo("USERNAME").OldValue())
             && !(campo("USERNAME").IsNull() && campo("SITUACAO").AsString() == u"D"))
@@ -272,12 +252,12 @@ void TF_Entidade2_Funcionario::dbeEmpresaExit()
         return;
     if (m_usaFolha) {
         const auto fpas = fpasDaEmpresa();
-        poeValor(campo("CODIGO_FPAS"), fpas.empty() ? QVariant() : fpas[0]);
-        poeValor(campo("DESCRICAO_FPAS"), fpas.empty() ? QVariant() : fpas[1]);
+        cf::PoeValor(campo("CODIGO_FPAS"), fpas.empty() ? QVariant() : fpas[0]);
+        cf::PoeValor(campo("DESCRICAO_FPAS"), fpas.empty() ? QVariant() : fpas[1]);
     }
     const bool outraEmpresa = qryFuncionario.State() == dsInsert || campo("CODIGO_EMPRESA").Value() != m_empresaLida;
     if (outraEmpresa && m_regraCodigoRe == u"R")
-        poeValor(campo("CODIGO_RE"), proximoCodigoRe(true));
+        cf::PoeValor(campo("CODIGO_RE"), proximoCodigoRe(true));
 }
 
 void TF_Entidade2_Funcionario::dbeObjetoCustoExit()

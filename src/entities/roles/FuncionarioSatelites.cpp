@@ -4,7 +4,6 @@
 #include "entities/roles/U_Entidade2_Funcionario.h"
 
 #include <QDir>
-#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -420,25 +419,13 @@ void TF_Entidade2_Funcionario::btnExcluiDependenteClick()
 
 bool TF_Entidade2_Funcionario::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        if (watched == imgFoto) {
-            RunGuarded([this] { imgFotoDblClick(); });
-            return true;
-        }
-        if (watched == imgAssinatura) {
-            RunGuarded([this] { imgAssinaturaDblClick(); });
-            return true;
-        }
-    }
-    return TF_Entidade2_Papel::eventFilter(watched, event);
+    return CliqueDuploNaFoto(
+               watched, event, imgFoto, imgAssinatura, [this] { imgFotoDblClick(); },
+               [this] { imgAssinaturaDblClick(); })
+           || TF_Entidade2_Papel::eventFilter(watched, event);
 }
 
-void TF_Entidade2_Funcionario::CarregaFoto()
-{
-    if (qryFuncionario.IsEmpty() || qryFuncionario.State() == dsInsert)
-        return;
-    MostraFotoFuncionario(CodigoFuncionario(), imgFoto, imgAssinatura);
-}
+void TF_Entidade2_Funcionario::CarregaFoto() { MostraFotoDoRegistro(qryFuncionario, imgFoto, imgAssinatura); }
 
 void TF_Entidade2_Funcionario::imgFotoDblClick()
 {

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "entities/registry/DemonstracaoEntidade.h"
+#include "entities/roles/FuncionarioListasDeclaracao.h"
 #include "entities/roles/FuncionarioPermissoes.h"
 #include "entities/roles/FuncionarioRegras.h"
 #include "entities/roles/FuncionarioSql.h"
@@ -17,6 +18,7 @@
 #include "frame/ScreenControls.h"
 #include "frame/forms/FormRules.h"
 #include "platform/core/Errors.h"
+#include "platform/forms/DeclarationParts.h"
 #include "platform/forms/FormBuilder.h"
 #include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
@@ -41,17 +43,8 @@ const forms::FormDeclaration& declaracao()
 {
     static const forms::FormDeclaration d{
     .datasets =
-        {{.name = "qryFuncionario", .sql = SqlFuncionario(), .params = "ID_ENTIDADE;CODIGO_RE;CODIGO_EMPRESA",
-          .update = "usqlFuncionario", .insertSql = SqlInsereFuncionario(), .modifySql = SqlAlteraFuncionario(),
-          .deleteSql = "DELETE /*PRG #4375*/ FROM ZELVA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = :OLD_CODIGO_FUNCIONARIO",
-          .cachedUpdates = true},
-         {.name = "qryFuncEmpresa",
-          .sql = "SELECT /*PRG #4375*/ FE.SEQUENCIAL_FUNCIONARIO_EMPRESA, FE.CODIGO_EMPRESA, FE.CODIGO_FUNCIONARIO,\n"
-                 "       E.RAZAO_SOCIAL, E.CNPJ CGC\n"
-                 "  FROM ZELVA_RH.FUNCIONARIO_EMPRESA FE, ZELVA_FIS.EMPRESA E\n"
-                 " WHERE E.CODIGO_EMPRESA = FE.CODIGO_EMPRESA AND FE.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO\n"
-                 " ORDER BY FE.CODIGO_EMPRESA",
-          .params = "CODIGO_FUNCIONARIO"},
+        {DatasetFuncionario(SqlFuncionario(), SqlInsereFuncionario(), SqlAlteraFuncionario()),
+         DatasetEmpresasPermitidas(),
          {.name = "qryFuncSubordinado",
           .sql = "SELECT /*PRG #4375*/ FS.SEQUENCIAL_SUBORDINADO, FS.CODIGO_FUNCIONARIO, FS.CODIGO_SUBORDINADO,\n"
                  "       S.NOME, S.USERNAME\n"
@@ -105,7 +98,7 @@ const forms::FormDeclaration& declaracao()
                     {.name = "dsFuncDependente", .dataset = "qryFuncDependente"},
                     {.name = "dsRegistroDemissoes", .dataset = "Q_RegistroDemissoes"},
                     {.name = "dsArquivo", .dataset = "Q_Arquivo"}},
-    .controls =
+    .controls = forms::Parts<forms::ControlDeclaration>({
         {{.name = "PageControl1", .kind = Kind::PageControl, .row = 0},
 
          {.name = "tsGeral", .kind = Kind::Page, .parent = "PageControl1", .caption = "Geral", .grid = true},
@@ -153,12 +146,9 @@ const forms::FormDeclaration& declaracao()
          {.parent = "tsDocumentos", .row = 13, .column = 1, .dataSource = "dsFuncionario", .field = "DIGITO_CONTA_FGTS", .caption = "Dígito", .width = 30},
          {.name = "imgFoto", .kind = Kind::Label, .parent = "tsDocumentos", .row = 0, .column = 2, .width = 150, .height = 180, .rowSpan = 8, .hint = "Duplo click para selecionar a foto"},
 
-         {.name = "tsEmpresas", .kind = Kind::Page, .parent = "PageControl1", .caption = "Empresas Permitidas"},
-         {.name = "dbgEmpresas", .kind = Kind::Grid, .parent = "tsEmpresas", .row = 0, .dataSource = "dsFuncEmpresa", .readOnly = ReadOnlyRule::Always},
-         {.name = "btnAdicionaEmpresa", .kind = Kind::Button, .parent = "tsEmpresas", .row = 0, .column = 1, .caption = "&Adiciona", .stacked = true, .menuOf = "dbgEmpresas", .shortcut = "Ins"},
-         {.name = "btnExcluiEmpresa", .kind = Kind::Button, .parent = "tsEmpresas", .row = 0, .column = 2, .caption = "&Exclui", .stacked = true, .menuOf = "dbgEmpresas", .shortcut = "Del"},
-
-         {.name = "tsSubordinados", .kind = Kind::Page, .parent = "PageControl1", .caption = "Subordinados"},
+         {.name = "tsEmpresas", .kind = Kind::Page, .parent = "PageControl1", .caption = "Empresas Permitidas"}},
+        GradeEmpresasPermitidas("tsEmpresas", 0),
+        {{.name = "tsSubordinados", .kind = Kind::Page, .parent = "PageControl1", .caption = "Subordinados"},
          {.name = "dbgSubordinados", .kind = Kind::Grid, .parent = "tsSubordinados", .row = 0, .dataSource = "dsFuncSubordinado", .readOnly = ReadOnlyRule::Always},
          {.name = "btnAdicionaSubordinado", .kind = Kind::Button, .parent = "tsSubordinados", .row = 0, .column = 1, .caption = "&Adiciona", .stacked = true, .menuOf = "dbgSubordinados", .shortcut = "Ins"},
          {.name = "btnExcluiSubordinado", .kind = Kind::Button, .parent = "tsSubordinados", .row = 0, .column = 2, .caption = "&Exclui", .stacked = true, .menuOf = "dbgSubordinados", .shortcut = "Del"},
@@ -257,15 +247,9 @@ const forms::FormDeclaration& declaracao()
          {.kind = Kind::CheckBox, .parent = "tsAdmissao", .row = 5, .dataSource = "dsFuncionario", .field = "CONTRIBUICAO_SINDICAL_ADMISSAO", .caption = "Contribuiu Sindical Ano Admissão", .values = "1;0"},
          {.name = "gbExameMedico", .kind = Kind::GroupBox, .parent = "tsAdmissao", .row = 6, .caption = "Exame Médico"},
          {.kind = Kind::RadioGroup, .parent = "gbExameMedico", .row = 0, .dataSource = "dsFuncionario", .field = "PERIODICIDADE_EXAME", .caption = "Periodicidade", .items = "6 meses;12 meses", .values = "6;12"},
-         {.kind = Kind::DateEdit, .parent = "gbExameMedico", .row = 0, .column = 1, .dataSource = "dsFuncionario", .field = "DATA_ULTIMO_EXAME", .caption = "Realizado em", .width = 100},
-
-         {.name = "tsDependentes", .kind = Kind::Page, .parent = "pcFolha", .caption = "Dependentes"},
-         {.name = "dbgDependentes", .kind = Kind::Grid, .parent = "tsDependentes", .row = 0, .dataSource = "dsFuncDependente", .readOnly = ReadOnlyRule::Always},
-         {.name = "btnAdicionaDependente", .kind = Kind::Button, .parent = "tsDependentes", .row = 0, .column = 1, .caption = "&Adiciona", .stacked = true, .menuOf = "dbgDependentes", .shortcut = "Ins"},
-         {.name = "btnModificaDependente", .kind = Kind::Button, .parent = "tsDependentes", .row = 0, .column = 2, .caption = "&Modifica", .stacked = true, .menuOf = "dbgDependentes"},
-         {.name = "btnExcluiDependente", .kind = Kind::Button, .parent = "tsDependentes", .row = 0, .column = 3, .caption = "&Exclui", .stacked = true, .menuOf = "dbgDependentes", .shortcut = "Del"},
-
-         {.name = "tsCalculo", .kind = Kind::Page, .parent = "pcFolha", .caption = "Cálculo", .grid = true},
+         {.kind = Kind::DateEdit, .parent = "gbExameMedico", .row = 0, .column = 1, .dataSource = "dsFuncionario", .field = "DATA_ULTIMO_EXAME", .caption = "Realizado em", .width = 100}},
+        PaginaDependentes("pcFolha"),
+        {{.name = "tsCalculo", .kind = Kind::Page, .parent = "pcFolha", .caption = "Cálculo", .grid = true},
          {.kind = Kind::CheckBox, .parent = "tsCalculo", .row = 0, .column = 0, .dataSource = "dsFuncionario", .field = "POSSUI_ADICIONAL_PERICULOSIDAD", .caption = "Possui Adicional Periculosidade", .values = "1;0"},
          {.name = "cbInsalubridade", .kind = Kind::CheckBox, .parent = "tsCalculo", .row = 1, .column = 0, .dataSource = "dsFuncionario", .field = "POSSUI_ADICIONAL_INSALUBRIDADE", .caption = "Possui Adicional Insalubridade", .values = "1;0"},
          {.name = "dbePercentualInsalubridade", .parent = "tsCalculo", .row = 1, .column = 0, .dataSource = "dsFuncionario", .field = "PERCENTUAL_INSALUBRIDADE", .width = 60},
@@ -304,48 +288,42 @@ const forms::FormDeclaration& declaracao()
          {.name = "tsManutencao", .kind = Kind::Page, .parent = "PageControl1", .caption = "Manutenção Industrial"},
          {.kind = Kind::AmountEdit, .parent = "tsManutencao", .row = 0, .dataSource = "dsFuncionario", .field = "CUSTO_HORA_NORMAL", .caption = "Custo da Hora Normal", .width = 110},
          {.kind = Kind::AmountEdit, .parent = "tsManutencao", .row = 1, .dataSource = "dsFuncionario", .field = "CUSTO_HORA_EXTRA", .caption = "Custo da Hora Extra", .width = 110},
-         {.kind = Kind::AmountEdit, .parent = "tsManutencao", .row = 2, .dataSource = "dsFuncionario", .field = "CUSTO_HORA_TERCEIRO", .caption = "Custo da Hora Terceiro", .width = 110}},
-    .columns = {{.grid = "dbgEmpresas", .field = "CODIGO_EMPRESA", .caption = "Empresa", .width = 70},
-                {.grid = "dbgEmpresas", .field = "RAZAO_SOCIAL", .caption = "Razão Social", .width = 320},
-                {.grid = "dbgEmpresas", .field = "CGC", .caption = "CNPJ", .width = 140},
-                {.grid = "dbgSubordinados", .field = "CODIGO_SUBORDINADO", .caption = "Código", .width = 70},
-                {.grid = "dbgSubordinados", .field = "NOME", .caption = "Nome", .width = 300},
-                {.grid = "dbgSubordinados", .field = "USERNAME", .caption = "\"User name\"", .width = 120},
-                {.grid = "dbgObjCusto", .field = "PERMITIDO", .caption = "Permitido", .width = 70, .checkValues = "1;0"},
-                {.grid = "dbgObjCusto", .field = "CODIGO_OBJETO_CUSTO", .caption = "Código", .width = 70},
-                {.grid = "dbgObjCusto", .field = "CLASSIFICACAO", .caption = "Classificação", .width = 110},
-                {.grid = "dbgObjCusto", .field = "DESCRICAO", .caption = "Descrição", .width = 360},
-                {.grid = "dbgDependentes", .field = "ID_DEPENDENTE", .caption = "Código", .width = 70},
-                {.grid = "dbgDependentes", .field = "NOME", .caption = "Nome", .width = 300},
-                {.grid = "dbgDependentes", .field = "CPF", .caption = "CPF", .width = 120},
-                {.grid = "dbgRegistroDemissoes", .field = "CODIGO_RE", .caption = "Número Registro", .width = 110},
-                {.grid = "dbgRegistroDemissoes", .field = "DATA_ADMISSAO", .caption = "Data Admissão", .width = 100, .format = "dd/mm/yyyy"},
-                {.grid = "dbgRegistroDemissoes", .field = "DATA_DEMISSAO", .caption = "Data Demissão", .width = 100, .format = "dd/mm/yyyy"},
-                {.grid = "dbgArquivos", .field = "DESCRICAO", .caption = "Descrição", .width = 300},
-                {.grid = "dbgArquivos", .field = "TAMANHO", .caption = "Tamanho", .width = 110}},
-    .handlers = {{.control = "qryFuncionario", .event = Event::OnNewRecord, .handler = "qryFuncionarioNewRecord"},
-                 {.control = "qryFuncionario", .event = Event::BeforePost, .handler = "qryFuncionarioBeforePost"},
-                 {.control = "dbePis", .event = Event::Exit, .handler = "dbePisExit"},
-                 {.control = "dbeProrrogacao", .event = Event::Exit, .handler = "dbeProrrogacaoExit"},
-                 {.control = "btnReferencia", .event = Event::Click, .handler = "btnReferenciaClick"},
-                 {.control = "btnAdicionaEmpresa", .event = Event::Click, .handler = "btnAdicionaEmpresaClick"},
-                 {.control = "btnExcluiEmpresa", .event = Event::Click, .handler = "btnExcluiEmpresaClick"},
-                 {.control = "btnAdicionaSubordinado", .event = Event::Click, .handler = "btnAdicionaSubordinadoClick"},
-                 {.control = "btnExcluiSubordinado", .event = Event::Click, .handler = "btnExcluiSubordinadoClick"},
-                 {.control = "dbgObjCusto", .event = Event::DblClick, .handler = "dbgObjCustoDblClick"},
-                 {.control = "btnSelecionarTodos", .event = Event::Click, .handler = "btnSelecionarTodosClick"},
-                 {.control = "btnDesmarcarTodos", .event = Event::Click, .handler = "btnDesmarcarTodosClick"},
-                 {.control = "btnInverterSelecao", .event = Event::Click, .handler = "btnInverterSelecaoClick"},
-                 {.control = "btnAdicionaDependente", .event = Event::Click, .handler = "btnAdicionaDependenteClick"},
-                 {.control = "btnModificaDependente", .event = Event::Click, .handler = "btnModificaDependenteClick"},
-                 {.control = "dbgDependentes", .event = Event::DblClick, .handler = "btnModificaDependenteClick"},
-                 {.control = "btnExcluiDependente", .event = Event::Click, .handler = "btnExcluiDependenteClick"},
-                 {.control = "btnExibirDetalhes", .event = Event::Click, .handler = "btnExibirDetalhesClick"},
-                 {.control = "btnReadmitir", .event = Event::Click, .handler = "btnReadmitirClick"},
-                 {.control = "btnCopiar", .event = Event::Click, .handler = "btnCopiarClick"},
-                 {.control = "btnAdicionaArquivo", .event = Event::Click, .handler = "btnAdicionaArquivoClick"},
-                 {.control = "btnExcluiArquivo", .event = Event::Click, .handler = "btnExcluiArquivoClick"},
-                 {.control = "dbgArquivos", .event = Event::DblClick, .handler = "dbgArquivosCellClick"}},
+         {.kind = Kind::AmountEdit, .parent = "tsManutencao", .row = 2, .dataSource = "dsFuncionario", .field = "CUSTO_HORA_TERCEIRO", .caption = "Custo da Hora Terceiro", .width = 110}}}),
+    .columns = forms::Parts<forms::ColumnDeclaration>({
+        ColunasEmpresasPermitidas(),
+        {{.grid = "dbgSubordinados", .field = "CODIGO_SUBORDINADO", .caption = "Código", .width = 70},
+         {.grid = "dbgSubordinados", .field = "NOME", .caption = "Nome", .width = 300},
+         {.grid = "dbgSubordinados", .field = "USERNAME", .caption = "\"User name\"", .width = 120},
+         {.grid = "dbgObjCusto", .field = "PERMITIDO", .caption = "Permitido", .width = 70, .checkValues = "1;0"},
+         {.grid = "dbgObjCusto", .field = "CODIGO_OBJETO_CUSTO", .caption = "Código", .width = 70},
+         {.grid = "dbgObjCusto", .field = "CLASSIFICACAO", .caption = "Classificação", .width = 110},
+         {.grid = "dbgObjCusto", .field = "DESCRICAO", .caption = "Descrição", .width = 360}},
+        ColunasDependentes(300),
+        {{.grid = "dbgRegistroDemissoes", .field = "CODIGO_RE", .caption = "Número Registro", .width = 110},
+         {.grid = "dbgRegistroDemissoes", .field = "DATA_ADMISSAO", .caption = "Data Admissão", .width = 100, .format = "dd/mm/yyyy"},
+         {.grid = "dbgRegistroDemissoes", .field = "DATA_DEMISSAO", .caption = "Data Demissão", .width = 100, .format = "dd/mm/yyyy"},
+         {.grid = "dbgArquivos", .field = "DESCRICAO", .caption = "Descrição", .width = 300},
+         {.grid = "dbgArquivos", .field = "TAMANHO", .caption = "Tamanho", .width = 110}}}),
+    .handlers = forms::Parts<forms::HandlerDeclaration>({
+        {{.control = "qryFuncionario", .event = Event::OnNewRecord, .handler = "qryFuncionarioNewRecord"},
+         {.control = "qryFuncionario", .event = Event::BeforePost, .handler = "qryFuncionarioBeforePost"},
+         {.control = "dbePis", .event = Event::Exit, .handler = "dbePisExit"},
+         {.control = "dbeProrrogacao", .event = Event::Exit, .handler = "dbeProrrogacaoExit"},
+         {.control = "btnReferencia", .event = Event::Click, .handler = "btnReferenciaClick"}},
+        EventosEmpresasPermitidas(),
+        {{.control = "btnAdicionaSubordinado", .event = Event::Click, .handler = "btnAdicionaSubordinadoClick"},
+         {.control = "btnExcluiSubordinado", .event = Event::Click, .handler = "btnExcluiSubordinadoClick"},
+         {.control = "dbgObjCusto", .event = Event::DblClick, .handler = "dbgObjCustoDblClick"},
+         {.control = "btnSelecionarTodos", .event = Event::Click, .handler = "btnSelecionarTodosClick"},
+         {.control = "btnDesmarcarTodos", .event = Event::Click, .handler = "btnDesmarcarTodosClick"},
+         {.control = "btnInverterSelecao", .event = Event::Click, .handler = "btnInverterSelecaoClick"}},
+        EventosDependentes(),
+        {{.control = "btnExibirDetalhes", .event = Event::Click, .handler = "btnExibirDetalhesClick"},
+         {.control = "btnReadmitir", .event = Event::Click, .handler = "btnReadmitirClick"},
+         {.control = "btnCopiar", .event = Event::Click, .handler = "btnCopiarClick"},
+         {.control = "btnAdicionaArquivo", .event = Event::Click, .handler = "btnAdicionaArquivoClick"},
+         {.control = "btnExcluiArquivo", .event = Event::Click, .handler = "btnExcluiArquivoClick"},
+         {.control = "dbgArquivos", .event = Event::DblClick, .handler = "dbgArquivosCellClick"}}}),
     };
     return d;
 }

@@ -5,6 +5,7 @@
 #include <QDate>
 
 #include "entities/roles/C_Entidade2_Papel.h"
+#include "entities/roles/ComponentesFuncionario.h"
 #include "platform/database/DataSource.h"
 #include "platform/database/Query.h"
 
@@ -33,23 +34,16 @@ class DateEdit;
 // short transaction; the lists hanging on it (companies, subordinates,
 // cost objects, dependants, photo) write at once, so the record is saved
 // before they change. While it exists it is F_Entidade2_Funcionario.
-class TF_Entidade2_Funcionario : public TF_Entidade2_Papel {
+class TF_Entidade2_Funcionario : public TF_Entidade2_Papel, public ComponentesFuncionario {
     Q_OBJECT
 public:
     explicit TF_Entidade2_Funcionario(QWidget* parent = nullptr);
     ~TF_Entidade2_Funcionario() override;
 
-    TQuery qryFuncionario;
-    TUpdateSQL usqlFuncionario;
-    TDataSource dsFuncionario;
-    TQuery qryFuncEmpresa;
-    TDataSource dsFuncEmpresa;
     TQuery qryFuncSubordinado;
     TDataSource dsFuncSubordinado;
     TQuery qryFuncObjCusto;
     TDataSource dsFuncObjCusto;
-    TQuery qryFuncDependente;
-    TDataSource dsFuncDependente;
     TQuery Q_RegistroDemissoes;
     TDataSource dsRegistroDemissoes;
     TQuery Q_Arquivo;
@@ -80,7 +74,6 @@ public:
     TDBEdit* dbeFuncao;
     LookupButton* btnFuncao;
     TDBRadioGroup* rgSituacao;
-    QLabel* imgAssinatura;
 
     // "Documentos".
     TDBEdit* dbeUfRg;
@@ -88,12 +81,8 @@ public:
     TDBEdit* dbeSeguradora;
     LookupButton* btnSeguradora;
     TDBEdit* dbePis;
-    QLabel* imgFoto;
 
     // "Empresas Permitidas", "Subordinados", "Objetos de Custo".
-    TDBGrid* dbgEmpresas;
-    QPushButton* btnAdicionaEmpresa;
-    QPushButton* btnExcluiEmpresa;
     TDBGrid* dbgSubordinados;
     QPushButton* btnAdicionaSubordinado;
     QPushButton* btnExcluiSubordinado;
@@ -120,7 +109,6 @@ public:
     QTabWidget* pcFolha;
     QWidget* tsIdentificacao;
     QWidget* tsAdmissao;
-    QWidget* tsDependentes;
     QWidget* tsCalculo;
     QWidget* tsDemissao;
     QWidget* tsArquivos;
@@ -168,10 +156,6 @@ public:
     QGroupBox* gbExameMedico;
     TDBComboBox* cbPrimeiroPeriodo;
     TDBEdit* dbeProrrogacao;
-    TDBGrid* dbgDependentes;
-    QPushButton* btnAdicionaDependente;
-    QPushButton* btnModificaDependente;
-    QPushButton* btnExcluiDependente;
     TDBGrid* dbgRegistroDemissoes;
     QPushButton* btnExibirDetalhes;
     QPushButton* btnReadmitir;

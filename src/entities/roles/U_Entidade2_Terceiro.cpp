@@ -1,6 +1,5 @@
 #include "entities/roles/U_Entidade2_Terceiro.h"
 
-#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -12,6 +11,7 @@
 #include "entities/roles/FuncionarioChecagens.h"
 #include "entities/roles/FuncionarioFoto.h"
 #include "entities/roles/FuncionarioListas.h"
+#include "entities/roles/FuncionarioListasDeclaracao.h"
 #include "entities/roles/FuncionarioPesquisas.h"
 #include "entities/roles/FuncionarioSql.h"
 #include "entities/roles/TerceiroRegras.h"
@@ -20,6 +20,8 @@
 #include "frame/FileRoutines.h"
 #include "frame/ScreenControls.h"
 #include "platform/core/Errors.h"
+#include "platform/database/SemControles.h"
+#include "platform/forms/DeclarationParts.h"
 #include "platform/forms/FormBuilder.h"
 #include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
@@ -44,17 +46,8 @@ const forms::FormDeclaration& declaracao()
 {
     static const forms::FormDeclaration d{
     .datasets =
-        {{.name = "qryFuncionario", .sql = SqlTerceiro(), .params = "ID_ENTIDADE;CODIGO_RE;CODIGO_EMPRESA",
-          .update = "usqlFuncionario", .insertSql = SqlInsereTerceiro(), .modifySql = SqlAlteraTerceiro(),
-          .deleteSql = "DELETE /*PRG #4375*/ FROM ZELVA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = :OLD_CODIGO_FUNCIONARIO",
-          .cachedUpdates = true},
-         {.name = "qryFuncEmpresa",
-          .sql = "SELECT /*PRG #4375*/ FE.SEQUENCIAL_FUNCIONARIO_EMPRESA, FE.CODIGO_EMPRESA, FE.CODIGO_FUNCIONARIO,\n"
-                 "       E.RAZAO_SOCIAL, E.CNPJ CGC\n"
-                 "  FROM ZELVA_RH.FUNCIONARIO_EMPRESA FE, ZELVA_FIS.EMPRESA E\n"
-                 " WHERE E.CODIGO_EMPRESA = FE.CODIGO_EMPRESA AND FE.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO\n"
-                 " ORDER BY FE.CODIGO_EMPRESA",
-          .params = "CODIGO_FUNCIONARIO"},
+        {DatasetFuncionario(SqlTerceiro(), SqlInsereTerceiro(), SqlAlteraTerceiro()),
+         DatasetEmpresasPermitidas(),
          {.name = "qryFuncDependente",
           .sql = "SELECT /*PRG #4375*/ D.ID_DEPENDENTE, D.CODIGO_FUNCIONARIO, D.NOME, D.CPF, D.DATA_NASCIMENTO\n"
                  "  FROM ZELVA_RH.DEPENDENTE D\n"
@@ -116,7 +109,7 @@ const forms::FormDeclaration& declaracao()
                     {.name = "dsReferencias", .dataset = "qryReferencias"},
                     {.name = "dsArquivo", .dataset = "Q_Arquivo"},
                     {.name = "dsHistorico", .dataset = "Q_Historico"}},
-    .controls =
+    .controls = forms::Parts<forms::ControlDeclaration>({
         {{.name = "PageControl3", .kind = Kind::PageControl, .row = 0},
 
          {.name = "tsDadosPessoais", .kind = Kind::Page, .parent = "PageControl3", .caption = "Dados Pessoais", .grid = true},
@@ -221,15 +214,9 @@ const forms::FormDeclaration& declaracao()
          {.kind = Kind::Text, .parent = "tsIdentificacao", .row = 6, .column = 1, .dataSource = "dsFuncionario", .field = "DESCRICAO_VINCULO_EMPREGATICIO", .width = 300},
          {.name = "dbeCategoria", .parent = "tsIdentificacao", .row = 7, .column = 1, .dataSource = "dsFuncionario", .field = "ID_CATEGORIA_TRABALHADOR", .caption = "Categoria Trabalhador", .width = 60, .lookup = "btnCategoria"},
          {.name = "btnCategoria", .kind = Kind::LookupButton, .parent = "tsIdentificacao", .row = 7, .column = 1},
-         {.kind = Kind::Text, .parent = "tsIdentificacao", .row = 7, .column = 1, .dataSource = "dsFuncionario", .field = "DESCRICAO_CATEGORIA", .width = 300},
-
-         {.name = "tsDependentes", .kind = Kind::Page, .parent = "PageControl3", .caption = "Dependentes"},
-         {.name = "dbgDependentes", .kind = Kind::Grid, .parent = "tsDependentes", .row = 0, .dataSource = "dsFuncDependente", .readOnly = ReadOnlyRule::Always},
-         {.name = "btnAdicionaDependente", .kind = Kind::Button, .parent = "tsDependentes", .row = 0, .column = 1, .caption = "&Adiciona", .stacked = true, .menuOf = "dbgDependentes", .shortcut = "Ins"},
-         {.name = "btnModificaDependente", .kind = Kind::Button, .parent = "tsDependentes", .row = 0, .column = 2, .caption = "&Modifica", .stacked = true, .menuOf = "dbgDependentes"},
-         {.name = "btnExcluiDependente", .kind = Kind::Button, .parent = "tsDependentes", .row = 0, .column = 3, .caption = "&Exclui", .stacked = true, .menuOf = "dbgDependentes", .shortcut = "Del"},
-
-         {.name = "tsFotos", .kind = Kind::Page, .parent = "PageControl3", .caption = "Fotos"},
+         {.kind = Kind::Text, .parent = "tsIdentificacao", .row = 7, .column = 1, .dataSource = "dsFuncionario", .field = "DESCRICAO_CATEGORIA", .width = 300}},
+        PaginaDependentes("PageControl3"),
+        {{.name = "tsFotos", .kind = Kind::Page, .parent = "PageControl3", .caption = "Fotos"},
          {.name = "pnlFotos", .kind = Kind::Panel, .parent = "tsFotos", .row = 0, .column = 0, .flat = true},
          {.name = "btnAdicionaFoto", .kind = Kind::Button, .parent = "tsFotos", .row = 0, .column = 1, .caption = "&Adiciona", .stacked = true, .hint = "Adiciona Arquivo"},
          {.name = "btnExcluiFoto", .kind = Kind::Button, .parent = "tsFotos", .row = 0, .column = 2, .caption = "&Exclui", .stacked = true, .hint = "Exclui Arquivo"},
@@ -243,46 +230,38 @@ const forms::FormDeclaration& declaracao()
          {.name = "tsHistorico", .kind = Kind::Page, .parent = "PageControl3", .caption = "Histórico Bloqueio"},
          {.name = "lblSituacaoAtual", .kind = Kind::Text, .parent = "tsHistorico", .row = 0, .dataSource = "dsFuncionario", .field = "DESCRICAO_BLOQUEIO", .caption = "Situação Atual", .width = 160, .flat = true},
          {.name = "dbgHistorico", .kind = Kind::Grid, .parent = "tsHistorico", .row = 1, .dataSource = "dsHistorico", .readOnly = ReadOnlyRule::Always},
-         {.kind = Kind::Label, .parent = "tsHistorico", .row = 2, .caption = "Empresas Permitidas"},
-         {.name = "dbgEmpresas", .kind = Kind::Grid, .parent = "tsHistorico", .row = 3, .dataSource = "dsFuncEmpresa", .height = 110, .readOnly = ReadOnlyRule::Always},
-         {.name = "btnAdicionaEmpresa", .kind = Kind::Button, .parent = "tsHistorico", .row = 3, .column = 1, .caption = "&Adiciona", .stacked = true, .menuOf = "dbgEmpresas", .shortcut = "Ins"},
-         {.name = "btnExcluiEmpresa", .kind = Kind::Button, .parent = "tsHistorico", .row = 3, .column = 2, .caption = "&Exclui", .stacked = true, .menuOf = "dbgEmpresas", .shortcut = "Del"}},
-    .columns = {{.grid = "dbgDependentes", .field = "ID_DEPENDENTE", .caption = "Código", .width = 70},
-                {.grid = "dbgDependentes", .field = "NOME", .caption = "Nome", .width = 320},
-                {.grid = "dbgDependentes", .field = "CPF", .caption = "CPF", .width = 120},
-                {.grid = "dbgReferencias", .field = "NOME", .caption = "Nome", .width = 220},
-                {.grid = "dbgReferencias", .field = "DESCRICAO_REFERENCIA", .caption = "Referência", .width = 90},
-                {.grid = "dbgReferencias", .field = "FONE1", .caption = "Telefone 1", .width = 110},
-                {.grid = "dbgReferencias", .field = "FONE2", .caption = "Telefone 2", .width = 110},
-                {.grid = "dbgReferencias", .field = "OBSERVACAO", .caption = "Observação", .width = 260},
-                {.grid = "dbgHistorico", .field = "ID_HISTORICO_BLOQUEIO_TRANSP", .caption = "Chave Histórico", .width = 100},
-                {.grid = "dbgHistorico", .field = "DATA_HISTORICO_BLOQUEIO", .caption = "Data Histórico", .width = 100, .format = "dd/mm/yyyy"},
-                {.grid = "dbgHistorico", .field = "DATA_CRIACAO", .caption = "Data Criação", .width = 100, .format = "dd/mm/yyyy"},
-                {.grid = "dbgHistorico", .field = "USUARIO_CRIACAO", .caption = "Usuário Criação", .width = 110},
-                {.grid = "dbgHistorico", .field = "DESCRICAO_SITUACAO", .caption = "Situação", .width = 100},
-                {.grid = "dbgHistorico", .field = "MOTIVO", .caption = "Motivo", .width = 300},
-                {.grid = "dbgEmpresas", .field = "CODIGO_EMPRESA", .caption = "Empresa", .width = 70},
-                {.grid = "dbgEmpresas", .field = "RAZAO_SOCIAL", .caption = "Razão Social", .width = 320},
-                {.grid = "dbgEmpresas", .field = "CGC", .caption = "CNPJ", .width = 140}},
-    .handlers = {{.control = "qryFuncionario", .event = Event::OnNewRecord, .handler = "qryFuncionarioNewRecord"},
-                 {.control = "qryFuncionario", .event = Event::BeforePost, .handler = "qryFuncionarioBeforePost"},
-                 {.control = "qryReferencias", .event = Event::OnNewRecord, .handler = "qryReferenciasNewRecord"},
-                 {.control = "qryReferencias", .event = Event::BeforePost, .handler = "qryReferenciasBeforePost"},
-                 {.control = "dbePis", .event = Event::Exit, .handler = "dbePisExit"},
-                 {.control = "btnReferencia", .event = Event::Click, .handler = "btnReferenciaClick"},
-                 {.control = "cbDeficiente", .event = Event::Click, .handler = "cbDeficienteClick"},
-                 {.control = "btnAdicionaDependente", .event = Event::Click, .handler = "btnAdicionaDependenteClick"},
-                 {.control = "btnModificaDependente", .event = Event::Click, .handler = "btnModificaDependenteClick"},
-                 {.control = "btnExcluiDependente", .event = Event::Click, .handler = "btnExcluiDependenteClick"},
-                 {.control = "dbgDependentes", .event = Event::DblClick, .handler = "btnModificaDependenteClick"},
-                 {.control = "btnAdicionaEmpresa", .event = Event::Click, .handler = "btnAdicionaEmpresaClick"},
-                 {.control = "btnExcluiEmpresa", .event = Event::Click, .handler = "btnExcluiEmpresaClick"},
-                 {.control = "btnAdicionaReferencia", .event = Event::Click, .handler = "btnAdicionaReferenciaClick"},
-                 {.control = "btnAlteraReferencia", .event = Event::Click, .handler = "btnAlteraReferenciaClick"},
-                 {.control = "dbgReferencias", .event = Event::DblClick, .handler = "btnAlteraReferenciaClick"},
-                 {.control = "btnExcluiReferencia", .event = Event::Click, .handler = "btnExcluiReferenciaClick"},
-                 {.control = "btnAdicionaFoto", .event = Event::Click, .handler = "btnAdicionaFotoClick"},
-                 {.control = "btnExcluiFoto", .event = Event::Click, .handler = "btnExcluiFotoClick"}},
+         {.kind = Kind::Label, .parent = "tsHistorico", .row = 2, .caption = "Empresas Permitidas"}},
+        GradeEmpresasPermitidas("tsHistorico", 3, 110)}),
+    .columns = forms::Parts<forms::ColumnDeclaration>({
+        ColunasDependentes(320),
+        {{.grid = "dbgReferencias", .field = "NOME", .caption = "Nome", .width = 220},
+         {.grid = "dbgReferencias", .field = "DESCRICAO_REFERENCIA", .caption = "Referência", .width = 90},
+         {.grid = "dbgReferencias", .field = "FONE1", .caption = "Telefone 1", .width = 110},
+         {.grid = "dbgReferencias", .field = "FONE2", .caption = "Telefone 2", .width = 110},
+         {.grid = "dbgReferencias", .field = "OBSERVACAO", .caption = "Observação", .width = 260},
+         {.grid = "dbgHistorico", .field = "ID_HISTORICO_BLOQUEIO_TRANSP", .caption = "Chave Histórico", .width = 100},
+         {.grid = "dbgHistorico", .field = "DATA_HISTORICO_BLOQUEIO", .caption = "Data Histórico", .width = 100, .format = "dd/mm/yyyy"},
+         {.grid = "dbgHistorico", .field = "DATA_CRIACAO", .caption = "Data Criação", .width = 100, .format = "dd/mm/yyyy"},
+         {.grid = "dbgHistorico", .field = "USUARIO_CRIACAO", .caption = "Usuário Criação", .width = 110},
+         {.grid = "dbgHistorico", .field = "DESCRICAO_SITUACAO", .caption = "Situação", .width = 100},
+         {.grid = "dbgHistorico", .field = "MOTIVO", .caption = "Motivo", .width = 300}},
+        ColunasEmpresasPermitidas()}),
+    .handlers = forms::Parts<forms::HandlerDeclaration>({
+        {{.control = "qryFuncionario", .event = Event::OnNewRecord, .handler = "qryFuncionarioNewRecord"},
+         {.control = "qryFuncionario", .event = Event::BeforePost, .handler = "qryFuncionarioBeforePost"},
+         {.control = "qryReferencias", .event = Event::OnNewRecord, .handler = "qryReferenciasNewRecord"},
+         {.control = "qryReferencias", .event = Event::BeforePost, .handler = "qryReferenciasBeforePost"},
+         {.control = "dbePis", .event = Event::Exit, .handler = "dbePisExit"},
+         {.control = "btnReferencia", .event = Event::Click, .handler = "btnReferenciaClick"},
+         {.control = "cbDeficiente", .event = Event::Click, .handler = "cbDeficienteClick"}},
+        EventosDependentes(),
+        EventosEmpresasPermitidas(),
+        {{.control = "btnAdicionaReferencia", .event = Event::Click, .handler = "btnAdicionaReferenciaClick"},
+         {.control = "btnAlteraReferencia", .event = Event::Click, .handler = "btnAlteraReferenciaClick"},
+         {.control = "dbgReferencias", .event = Event::DblClick, .handler = "btnAlteraReferenciaClick"},
+         {.control = "btnExcluiReferencia", .event = Event::Click, .handler = "btnExcluiReferenciaClick"},
+         {.control = "btnAdicionaFoto", .event = Event::Click, .handler = "btnAdicionaFotoClick"},
+         {.control = "btnExcluiFoto", .event = Event::Click, .handler = "btnExcluiFotoClick"}}}),
     };
     return d;
 }
@@ -290,26 +269,6 @@ const forms::FormDeclaration& declaracao()
 
 namespace pf = pesquisa_funcionario;
 namespace cf = checagem_funcionario;
-
-void poeValor(TField& campo, const QVariant& valor)
-{
-    if (!valor.isValid() || valor.isNull())
-        campo.Clear();
-    else
-        campo.SetValue(valor);
-}
-
-// The controls hear of the record once, when a rule has set its fields.
-class SemControles {
-public:
-    explicit SemControles(TQuery& q) : m_q(q) { m_q.DisableControls(); }
-    ~SemControles() { m_q.EnableControls(); }
-    SemControles(const SemControles&) = delete;
-    SemControles& operator=(const SemControles&) = delete;
-
-private:
-    TQuery& m_q;
-};
 
 }  // namespace
 
@@ -493,8 +452,8 @@ void TF_Entidade2_Terceiro::ligaPesquisas()
     LigaCampoPesquisa(r, pf::kEmpresa, dbeEmpresa, btnEmpresa, [this] {
         if (m_usaFolha && emEdicao()) {
             const auto fpas = cf::FpasDaEmpresa(campo("CODIGO_EMPRESA").AsFloat());
-            poeValor(campo("CODIGO_FPAS"), fpas.empty() ? QVariant() : fpas[0]);
-            poeValor(campo("DESCRICAO_FPAS"), fpas.empty() ? QVariant() : fpas[1]);
+            cf::PoeValor(campo("CODIGO_FPAS"), fpas.empty() ? QVariant() : fpas[0]);
+            cf::PoeValor(campo("DESCRICAO_FPAS"), fpas.empty() ? QVariant() : fpas[1]);
         }
     });
     LigaCampoPesquisa(r, pf::kFuncao, dbeFuncao, btnFuncao);
@@ -630,7 +589,7 @@ void TF_Entidade2_Terceiro::qryFuncionarioBeforePost(TQuery& q)
     // Written at insert by the employee's rule, so the row is read back by
     // its number like any other.
     if (novo && campo("CODIGO_RE").IsNull())
-        poeValor(campo("CODIGO_RE"), cf::ProximoCodigoRe(m_regraCodigoRe, campo("CODIGO_FUNCIONARIO").Value(), {}));
+        cf::PoeValor(campo("CODIGO_RE"), cf::ProximoCodigoRe(m_regraCodigoRe, campo("CODIGO_FUNCIONARIO").Value(), {}));
     auto naPrimeiraAba = [this] { PageControl3->setCurrentWidget(tsDadosPessoais); };
     if (novo) {
         naPrimeiraAba();
@@ -732,25 +691,13 @@ void TF_Entidade2_Terceiro::btnReferenciaClick()
 
 bool TF_Entidade2_Terceiro::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        if (watched == imgFoto) {
-            RunGuarded([this] { imgFotoDblClick(); });
-            return true;
-        }
-        if (watched == imgAssinatura) {
-            RunGuarded([this] { imgAssinaturaDblClick(); });
-            return true;
-        }
-    }
-    return TF_Entidade2_Papel::eventFilter(watched, event);
+    return CliqueDuploNaFoto(
+               watched, event, imgFoto, imgAssinatura, [this] { imgFotoDblClick(); },
+               [this] { imgAssinaturaDblClick(); })
+           || TF_Entidade2_Papel::eventFilter(watched, event);
 }
 
-void TF_Entidade2_Terceiro::CarregaFoto()
-{
-    if (qryFuncionario.IsEmpty() || qryFuncionario.State() == dsInsert)
-        return;
-    MostraFotoFuncionario(CodigoFuncionario(), imgFoto, imgAssinatura);
-}
+void TF_Entidade2_Terceiro::CarregaFoto() { MostraFotoDoRegistro(qryFuncionario, imgFoto, imgAssinatura); }
 
 void TF_Entidade2_Terceiro::imgFotoDblClick()
 {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "entities/roles/C_Entidade2_Papel.h"
+#include "entities/roles/ComponentesFuncionario.h"
 #include "platform/database/DataSource.h"
 #include "platform/database/Query.h"
 
@@ -30,19 +31,12 @@ class TF_Entidade2_Funcionario_Referencias;
 // history. The record is saved by GravaDados in one short transaction; the
 // lists hanging on it write at once, so the record is saved (and the role
 // registered) before they change. While it exists it is F_Entidade2_Terceiro.
-class TF_Entidade2_Terceiro : public TF_Entidade2_Papel {
+class TF_Entidade2_Terceiro : public TF_Entidade2_Papel, public ComponentesFuncionario {
     Q_OBJECT
 public:
     explicit TF_Entidade2_Terceiro(QWidget* parent = nullptr);
     ~TF_Entidade2_Terceiro() override;
 
-    TQuery qryFuncionario;
-    TUpdateSQL usqlFuncionario;
-    TDataSource dsFuncionario;
-    TQuery qryFuncEmpresa;
-    TDataSource dsFuncEmpresa;
-    TQuery qryFuncDependente;
-    TDataSource dsFuncDependente;
     TQuery qryTipoDeficiencia;
     TDataSource dsTipoDeficiencia;
     TQuery qryReferencias;
@@ -58,7 +52,6 @@ public:
     QWidget* tsDadosPessoais;
     QWidget* tsDocumentos;
     QWidget* tsIdentificacao;
-    QWidget* tsDependentes;
     QWidget* tsFotos;
     QWidget* tsReferencias;
     QWidget* tsHistorico;
@@ -85,8 +78,6 @@ public:
     TDBEdit* dbeNomeMae;
     TDBCheckBox* cbDeficiente;
     TDBLookupComboBox* cbTipoDeficiencia;
-    QLabel* imgFoto;
-    QLabel* imgAssinatura;
 
     // "Documentos".
     TDBEdit* dbeUfRg;
@@ -112,10 +103,6 @@ public:
     LookupButton* btnCategoria;
 
     // "Dependentes", "Fotos", "Referências", "Histórico Bloqueio".
-    TDBGrid* dbgDependentes;
-    QPushButton* btnAdicionaDependente;
-    QPushButton* btnModificaDependente;
-    QPushButton* btnExcluiDependente;
     QWidget* pnlFotos;
     QListWidget* lstFotos;
     QPushButton* btnAdicionaFoto;
@@ -126,9 +113,6 @@ public:
     QPushButton* btnExcluiReferencia;
     TDBText* lblSituacaoAtual;
     TDBGrid* dbgHistorico;
-    TDBGrid* dbgEmpresas;
-    QPushButton* btnAdicionaEmpresa;
-    QPushButton* btnExcluiEmpresa;
 
     // The references dialog, made with the form (owned by the application).
     std::unique_ptr<TF_Entidade2_Funcionario_Referencias> F_Referencias;

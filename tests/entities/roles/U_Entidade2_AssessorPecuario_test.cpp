@@ -4,8 +4,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "entities/registry/DetalheFixture.h"
-#include "frame/search/C_PesquisaGlobal2.h"
+#include "entities/roles/PapelFixture.h"
 #include "platform/forms/LookupButton.h"
 #include "platform/ui/DataControls.h"
 #include "support/DemoEntities.h"
@@ -16,35 +15,14 @@ namespace {
 // The demo advisor: commission per head, closed monthly.
 constexpr int kPauloHenrique = 7803;
 
-class AssessorPecuario : public DetalheTeste {
+class AssessorPecuario : public PapelComPesquisaTeste<TF_Entidade2_AssessorPecuario> {
 protected:
-    void SetUp() override { F_PesquisaGlobal2 = &pesquisa; }
-    void TearDown() override
-    {
-        form.reset();
-        F_PesquisaGlobal2 = nullptr;
-        DetalheTeste::TearDown();
-    }
-
-    TF_Entidade2_AssessorPecuario& assessor(int codigo)
-    {
-        form.reset();
-        abre(codigo);
-        form = std::make_unique<TF_Entidade2_AssessorPecuario>();
-        form->show();
-        QApplication::processEvents();
-        return *form;
-    }
+    TF_Entidade2_AssessorPecuario& assessor(int codigo) { return mostraPapel(codigo); }
     TField& campo(const char* nome) { return form->Q_AssessorPecuario.FieldByName(QString::fromLatin1(nome)); }
     QString gravado(int codigo, const char* colunas)
     {
-        return value(QStringLiteral("SELECT %1 FROM ZELVA_PEC.ASSESSOR_PECUARIO WHERE ID_ENTIDADE = %2")
-                         .arg(QString::fromLatin1(colunas))
-                         .arg(idDe(codigo)));
+        return PapelTeste::gravado("ZELVA_PEC.ASSESSOR_PECUARIO", codigo, colunas);
     }
-
-    TF_PesquisaGlobal2 pesquisa;
-    std::unique_ptr<TF_Entidade2_AssessorPecuario> form;
 };
 
 // An entity new to the role opens on an inserted record; a commission type

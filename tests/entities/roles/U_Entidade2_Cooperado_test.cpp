@@ -7,9 +7,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "entities/registry/DetalheFixture.h"
+#include "entities/roles/PapelFixture.h"
 #include "entities/registry/U_Entidade2.h"
-#include "frame/search/C_PesquisaGlobal2.h"
 #include "platform/core/Errors.h"
 #include "platform/forms/LookupButton.h"
 #include "platform/ui/DataChoices.h"
@@ -25,31 +24,13 @@ constexpr int kGranja = 7801;
 constexpr int kJoseRibamar = 7802;
 
 // The member form on an entity of the demo, shown as the detail opens it.
-class Cooperado : public DetalheTeste {
+class Cooperado : public PapelComPesquisaTeste<TF_Entidade2_Cooperado> {
 protected:
-    void SetUp() override { F_PesquisaGlobal2 = &pesquisa; }
-    void TearDown() override
-    {
-        form.reset();
-        F_PesquisaGlobal2 = nullptr;
-        DetalheTeste::TearDown();
-    }
-
-    TF_Entidade2_Cooperado& cooperado(int codigo)
-    {
-        form.reset();
-        abre(codigo);
-        form = std::make_unique<TF_Entidade2_Cooperado>();
-        form->show();
-        QApplication::processEvents();
-        return *form;
-    }
+    TF_Entidade2_Cooperado& cooperado(int codigo) { return mostraPapel(codigo); }
     TField& coop(const char* nome) { return form->QryCooperado.FieldByName(QString::fromLatin1(nome)); }
     QString gravado(int codigo, const char* colunas)
     {
-        return value(QStringLiteral("SELECT %1 FROM ZELVA_COOP.COOPERADO WHERE ID_ENTIDADE = %2")
-                         .arg(QString::fromLatin1(colunas))
-                         .arg(idDe(codigo)));
+        return PapelTeste::gravado("ZELVA_COOP.COOPERADO", codigo, colunas);
     }
     // The bank's edits, names, button and labels shown as they are now.
     bool bancoVisivel(bool esperado)
@@ -65,9 +46,6 @@ protected:
         return todos;
     }
     void escolheForma(int item) { form->rgFormaPagamento->Button(item)->click(); }
-
-    TF_PesquisaGlobal2 pesquisa;
-    std::unique_ptr<TF_Entidade2_Cooperado> form;
 };
 
 // A new member takes the entity's code and person type ('J' for a company

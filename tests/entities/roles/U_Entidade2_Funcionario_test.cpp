@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "entities/registry/DetalheFixture.h"
+#include "entities/roles/PapelFixture.h"
 #include "entities/roles/FuncionarioPesquisas.h"
 #include "entities/roles/U_Entidade2_Detalhe_Funcionario_Empresa.h"
 #include "entities/roles/U_Entidade2_Funcionario_Dependente.h"
@@ -34,35 +34,14 @@ namespace {
 // in company 2 (4100) active, two records in company 1 dismissed (4101 in
 // 2017, 4102 in 2025). 1006 has no role; kCarlos left in 2025 (code 10000).
 
-class Funcionario : public DetalheTeste {
+class Funcionario : public FormFuncionarioTeste<TF_Entidade2_Funcionario> {
 protected:
-    TF_Entidade2_Funcionario& funcionario(int codigo, bool mostra = true)
-    {
-        form.reset();
-        abre(codigo);
-        form = std::make_unique<TF_Entidade2_Funcionario>();
-        if (mostra)
-            form->FormShow();
-        return *form;
-    }
-    TField& campo(const char* nome) { return form->qryFuncionario.FieldByName(QString::fromLatin1(nome)); }
-    void edita()
-    {
-        if (form->qryFuncionario.State() == dsBrowse)
-            form->qryFuncionario.Edit();
-    }
+    TF_Entidade2_Funcionario& funcionario(int codigo, bool mostra = true) { return funcionarioDe(codigo, mostra); }
     QString doFuncionario(int codigoFuncionario, const char* colunas)
     {
         return value(QStringLiteral("SELECT %1 FROM ZELVA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = %2")
                          .arg(QString::fromLatin1(colunas))
                          .arg(codigoFuncionario));
-    }
-    QStringList lista(TQuery& q, const char* campo)
-    {
-        QStringList valores;
-        for (q.First(); !q.Eof(); q.Next())
-            valores << q.FieldByName(QString::fromUtf8(campo)).AsString();
-        return valores;
     }
     void TearDown() override
     {
@@ -70,10 +49,9 @@ protected:
         detalhe.reset();
         database.SetHandle(&tdb.connection());
         sessao.reset();
-        DetalheTeste::TearDown();
+        FormFuncionarioTeste::TearDown();
     }
     std::unique_ptr<embedded::EmbeddedConnection> sessao;
-    std::unique_ptr<TF_Entidade2_Funcionario> form;
 };
 
 // The active record comes first; the history lists the dismissed ones,

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "entities/registry/DetalheFixture.h"
+#include "entities/roles/PapelFixture.h"
 #include "entities/roles/U_Entidade2_Funcionario_Referencias.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/DataChoices.h"
@@ -26,30 +26,9 @@ constexpr int kJorge = 9301;
 const QString kPessoal = QStringLiteral("É Necessário Informar uma Referência do Tipo Pessoal na Aba Referências!");
 const QString kComercial = QStringLiteral("É Necessário Informar uma Referência do Tipo Comercial na Aba Referências!");
 
-class Terceiro : public DetalheTeste {
+class Terceiro : public FormFuncionarioTeste<TF_Entidade2_Terceiro> {
 protected:
-    TF_Entidade2_Terceiro& terceiro(int codigo, bool mostra = true)
-    {
-        form.reset();
-        abre(codigo);
-        form = std::make_unique<TF_Entidade2_Terceiro>();
-        if (mostra)
-            form->FormShow();
-        return *form;
-    }
-    TField& campo(const char* nome) { return form->qryFuncionario.FieldByName(QString::fromLatin1(nome)); }
-    void edita()
-    {
-        if (form->qryFuncionario.State() == dsBrowse)
-            form->qryFuncionario.Edit();
-    }
-    QStringList lista(TQuery& q, const char* nome)
-    {
-        QStringList valores;
-        for (q.First(); !q.Eof(); q.Next())
-            valores << q.FieldByName(QString::fromUtf8(nome)).AsString();
-        return valores;
-    }
+    TF_Entidade2_Terceiro& terceiro(int codigo, bool mostra = true) { return funcionarioDe(codigo, mostra); }
     QString doJorge(const char* colunas)
     {
         return value(QStringLiteral("SELECT %1 FROM ZELVA_RH.FUNCIONARIO WHERE ID_ENTIDADE = %2 AND TIPO = 'TR'")
@@ -63,12 +42,6 @@ protected:
         form->FormClose(acao);
         return acao != caNone;
     }
-    void TearDown() override
-    {
-        form.reset();
-        DetalheTeste::TearDown();
-    }
-    std::unique_ptr<TF_Entidade2_Terceiro> form;
 };
 
 TEST_F(Terceiro, OpensOnTheWorkerWithItsReferencesAndNewestBlockFirst)
