@@ -257,8 +257,6 @@ const FormDeclaration kPecuarista{
     Abort();
 }
 
-bool editando(const TQuery& q) { return q.State() == dsEdit || q.State() == dsInsert; }
-
 // A lot number: a whole number, or none.
 std::optional<double> numeroLote(const TField& lote)
 {
@@ -278,7 +276,7 @@ QByteArray leArquivo(const QString& caminho)
 // transaction of its own (or the caller's, when one is open).
 void gravaLista(TQuery& lista)
 {
-    if (editando(lista))
+    if (lista.Editing())
         lista.Post();
     TOwnTransaction transacao(lista.Database());
     lista.ApplyUpdates();
@@ -402,7 +400,7 @@ void TF_Entidade2_Pecuarista::ligaCliques()
     });
 }
 
-bool TF_Entidade2_Pecuarista::emEdicaoPecuarista() const { return editando(Q_Pecuarista); }
+bool TF_Entidade2_Pecuarista::emEdicaoPecuarista() const { return Q_Pecuarista.Editing(); }
 
 double TF_Entidade2_Pecuarista::IdPecuarista()
 {
@@ -814,7 +812,7 @@ void TF_Entidade2_Pecuarista::b_IncluiProcessoClick()
         {{QStringLiteral("ID_PECUARISTA"), IdPecuarista()}}, 1, 2, 3);
     if (!escolhido.isValid() || escolhido.isNull())
         return;
-    if (editando(Q_Processos))
+    if (Q_Processos.Editing())
         gravaLista(Q_Processos);
     Q_Processos.Append();
     Q_Processos.FieldByName(QStringLiteral("ID_REINF_PROCESSO")).SetValue(escolhido);
@@ -822,7 +820,7 @@ void TF_Entidade2_Pecuarista::b_IncluiProcessoClick()
         gravaLista(Q_Processos);
     } catch (...) {
         // A link its checks refused has nothing left to mend: it goes.
-        if (editando(Q_Processos))
+        if (Q_Processos.Editing())
             Q_Processos.Cancel();
         throw;
     }

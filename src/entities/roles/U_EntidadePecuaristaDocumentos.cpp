@@ -24,7 +24,7 @@ namespace {
 using namespace forms;
 
 // clang-format off
-const FormDeclaration kDocumentos{
+const FormDeclaration kDocumentosPecuarista{
     .name = "F_EntidadePecuaristaDocumentos",
     .caption = "Documentos Pecuarista",
     .datasets = {{.name = "Q_Tipo",
@@ -53,14 +53,12 @@ const FormDeclaration kDocumentos{
 };
 // clang-format on
 
-bool editando(const TQuery& q) { return q.State() == dsEdit || q.State() == dsInsert; }
-
 }  // namespace
 
 TF_EntidadePecuaristaDocumentos::TF_EntidadePecuaristaDocumentos(TF_Entidade2_Pecuarista& pecuarista, QWidget* parent)
     : TF_DetailGrid5(parent), Pecuarista(pecuarista)
 {
-    FormBuilder(kDocumentos)
+    FormBuilder(kDocumentosPecuarista)
         .Outside("dtsDocumentos", pecuarista.dtsDocumentos)
         .Build(*this, {{"Q_Tipo", &TF_EntidadePecuaristaDocumentos::Q_Tipo},
                        {"DS_Tipo", &TF_EntidadePecuaristaDocumentos::DS_Tipo},
@@ -112,7 +110,7 @@ void TF_EntidadePecuaristaDocumentos::b_ArquivoClick()
     const QString nome = QFileInfo(dialogo.FileName).fileName();
     anexos::ExigeTipo(nome, bytes, anexos::kPdfImagens);
     TQuery& documentos = Pecuarista.Q_Documentos;
-    if (editando(documentos))
+    if (documentos.Editing())
         documentos.Post();
     documentos.Edit();
     TQuery grava(QStringLiteral("Data_Base"));

@@ -514,8 +514,6 @@ const forms::FormDeclaration& kPropriedadeRuralDetalhe()
     return d;
 }
 
-bool editando(const TQuery& q) { return q.State() == dsEdit || q.State() == dsInsert; }
-
 QString texto(TQuery& q, const char* campo) { return q.FieldByName(QLatin1String(campo)).AsString(); }
 
 }  // namespace
@@ -712,7 +710,7 @@ void TF_PropriedadeRuralDetalhe::ExibeNumeroAdepara()
 void TF_PropriedadeRuralDetalhe::preencheEndereco(const QString& endereco, const QString& bairro, const QString& cidade,
                                                   const QString& uf)
 {
-    if (!editando(Q_PropriedadeRural))
+    if (!Q_PropriedadeRural.Editing())
         Q_PropriedadeRural.Edit();
     Q_PropriedadeRural.FieldByName(QStringLiteral("ENDERECO")).SetAsString(endereco);
     if (!bairro.isNull())
@@ -784,7 +782,7 @@ void TF_PropriedadeRuralDetalhe::b_CepClick()
             1, 2, 3, pgWordSearch);
         if (!cep.isValid() || cep.isNull())
             return;
-        if (!editando(Q_PropriedadeRural))
+        if (!Q_PropriedadeRural.Editing())
             Q_PropriedadeRural.Edit();
         Q_PropriedadeRural.FieldByName(QStringLiteral("CEP")).SetValue(cep);
         edtCEPExit(edtCEP);
@@ -799,7 +797,7 @@ void TF_PropriedadeRuralDetalhe::b_CepClick()
         edtCEP->setFocus();
         return;
     }
-    if (!editando(Q_PropriedadeRural))
+    if (!Q_PropriedadeRural.Editing())
         Q_PropriedadeRural.Edit();
     Q_PropriedadeRural.FieldByName(QStringLiteral("CEP")).SetAsString(F_CEP->Dados.CEP);
     preencheEndereco(F_CEP->Dados.Endereco, F_CEP->Dados.Bairro, F_CEP->Dados.Municipio, F_CEP->Dados.UF);
@@ -814,7 +812,7 @@ void TF_PropriedadeRuralDetalhe::b_CadastrarCepClick()
 
 void TF_PropriedadeRuralDetalhe::FormClose(TCloseAction& Action)
 {
-    if (editando(Q_Propriedade_Rural_Distancia))
+    if (Q_Propriedade_Rural_Distancia.Editing())
         Q_Propriedade_Rural_Distancia.Post();
     const QString cep = texto(Q_PropriedadeRural, "CEP").trimmed();
     if (!cep.isEmpty() && cep != u"-" && !cepValido(cep)) {
@@ -827,7 +825,7 @@ void TF_PropriedadeRuralDetalhe::FormClose(TCloseAction& Action)
 
 bool TF_PropriedadeRuralDetalhe::verificaDistancias()
 {
-    if (editando(Q_Propriedade_Rural_Distancia))
+    if (Q_Propriedade_Rural_Distancia.Editing())
         Q_Propriedade_Rural_Distancia.Post();
     Q_Propriedade_Rural_Distancia.Close();
     Q_Propriedade_Rural_Distancia.Open();
@@ -842,7 +840,7 @@ void TF_PropriedadeRuralDetalhe::B_GravaClick()
 {
     if (!verificaDistancias())
         return;
-    if (MainTable && !editando(*MainTable))
+    if (MainTable && !MainTable->Editing())
         MainTable->Edit();
     TF_DetailGrid5::B_GravaClick();
 }
@@ -851,7 +849,7 @@ void TF_PropriedadeRuralDetalhe::B_NovoClick()
 {
     if (!verificaDistancias())
         return;
-    if (MainTable && !editando(*MainTable))
+    if (MainTable && !MainTable->Editing())
         MainTable->Edit();
     TF_DetailGrid5::B_NovoClick();
     PageControl1->setCurrentWidget(tsGeral);
@@ -879,7 +877,7 @@ void TF_PropriedadeRuralDetalhe::gravaPropriedade(int operacao)
     }
     if (!Q_PropriedadeRural.Active())
         return;
-    if (editando(Q_PropriedadeRural))
+    if (Q_PropriedadeRural.Editing())
         Q_PropriedadeRural.Post();
     Q_PropriedadeRural.ApplyUpdates();
     Q_PropriedadeRural.CommitUpdates();
@@ -894,7 +892,7 @@ void TF_PropriedadeRuralDetalhe::aplica(TQuery& q)
 
 void TF_PropriedadeRuralDetalhe::b_IncluiDistanciaClick()
 {
-    if (!editando(Q_Propriedade_Rural_Distancia))
+    if (!Q_Propriedade_Rural_Distancia.Editing())
         Q_Propriedade_Rural_Distancia.Append();
     PageControl1->setCurrentWidget(tsDistancia);
     dbgDistancia->setFocus();
@@ -909,7 +907,7 @@ void TF_PropriedadeRuralDetalhe::Q_Propriedade_Rural_DistanciaNewRecord(TQuery& 
 
 void TF_PropriedadeRuralDetalhe::Q_Propriedade_Rural_DistanciaBeforePost(TQuery& DataSet)
 {
-    if (Q_PropriedadeRural.Active() && editando(Q_PropriedadeRural) && MainTable && MainTable != &Q_PropriedadeRural)
+    if (Q_PropriedadeRural.Active() && Q_PropriedadeRural.Editing() && MainTable && MainTable != &Q_PropriedadeRural)
         Grava();
     switch (propriedade::VerificaDistancia(!DataSet.FieldByName(QStringLiteral("DISTANCIA_ASFALTO")).IsNull(),
                                            !DataSet.FieldByName(QStringLiteral("DISTANCIA_TERRA")).IsNull())) {
@@ -953,7 +951,7 @@ void TF_PropriedadeRuralDetalhe::dbgDistanciaKeyDown(int& Key)
     if (!empresa.isValid() || empresa.isNull())
         return;
     TQuery& q = Q_Propriedade_Rural_Distancia;
-    if (!editando(q)) {
+    if (!q.Editing()) {
         if (q.IsEmpty())
             q.Append();
         else
@@ -966,7 +964,7 @@ void TF_PropriedadeRuralDetalhe::dbgDistanciaKeyDown(int& Key)
 // Leaving a cell being edited shows what follows from it at once.
 void TF_PropriedadeRuralDetalhe::dbgDistanciaColExit(const QString& campo)
 {
-    if (!editando(Q_Propriedade_Rural_Distancia))
+    if (!Q_Propriedade_Rural_Distancia.Editing())
         return;
     if (campo == u"CODIGO_EMPRESA")
         defineRazaoSocial();
@@ -1014,7 +1012,7 @@ void TF_PropriedadeRuralDetalhe::Q_DocumentosAfterPost(TQuery& DataSet) { aplica
 
 void TF_PropriedadeRuralDetalhe::abreDocumento(bool novo)
 {
-    if (MainTable && editando(*MainTable) && MainTable != &Q_PropriedadeRural) {
+    if (MainTable && MainTable->Editing() && MainTable != &Q_PropriedadeRural) {
         MainTable->Post();
         MainTable->Edit();
     }

@@ -295,6 +295,12 @@ public:
     TUpdateSQL* UpdateObject = nullptr;
 
     [[nodiscard]] TDataSetState State() const;
+    // A row being edited or inserted, not yet posted.
+    [[nodiscard]] bool Editing() const
+    {
+        const TDataSetState s = State();
+        return s == dsEdit || s == dsInsert;
+    }
     // A new row before the current one (Insert) or after the last (Append).
     void Insert();
     void Append();
