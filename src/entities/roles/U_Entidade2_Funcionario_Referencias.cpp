@@ -1,8 +1,12 @@
 #include "entities/roles/U_Entidade2_Funcionario_Referencias.h"
 
+#include "entities/registry/DemonstracaoEntidade.h"
+#include "entities/roles/U_Entidade2_Terceiro.h"
+#include "platform/core/Errors.h"
 #include "platform/forms/FormBuilder.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 
@@ -52,4 +56,38 @@ TF_Entidade2_Funcionario_Referencias::~TF_Entidade2_Funcionario_Referencias()
         F_Entidade2_Funcionario_Referencias = nullptr;
 }
 
+namespace {
+
+// The demo worker 9301 shown, its references listed: the dialog edits the
+// one asked for, or the first.
+class ReferenciaDemonstracao {
+protected:
+    explicit ReferenciaDemonstracao(const QString& registro)
+        : m_entidade(std::make_unique<EntidadeDemonstracao>(9301)), m_terceiro(std::make_unique<TF_Entidade2_Terceiro>())
+    {
+        m_terceiro->FormShow();
+        if (!registro.isEmpty()
+            && !m_terceiro->qryReferencias.Locate(QStringLiteral("ID_FUNCIONARIO_REFERENCIA"), {registro.toDouble()}))
+            throw Exception(QStringLiteral("O terceiro de demonstração não tem a referência ") + registro + u'.');
+    }
+    // The entity outlives the form that reads it.
+    std::unique_ptr<EntidadeDemonstracao> m_entidade;
+    std::unique_ptr<TF_Entidade2_Terceiro> m_terceiro;
+};
+
+class ReferenciasDemonstracao final : private ReferenciaDemonstracao, public TF_Entidade2_Funcionario_Referencias {
+public:
+    explicit ReferenciasDemonstracao(const QString& registro)
+        : ReferenciaDemonstracao(registro), TF_Entidade2_Funcionario_Referencias(m_terceiro->dsReferencias)
+    {}
+};
+
+}  // namespace
+
 }  // namespace zelva
+
+ZELVA_SCREEN(TF_Entidade2_Funcionario_Referencias,
+             {.caption = "Detalhes da Referência",
+              .openedBy = "\"&Adiciona\" e \"&Modifica\" da aba Referências do terceiro",
+              .record = "a referência (ID_FUNCIONARIO_REFERENCIA) do terceiro 9301; sem ela, a primeira"},
+             [](const QString& registro) { return std::make_unique<zelva::ReferenciasDemonstracao>(registro); })
