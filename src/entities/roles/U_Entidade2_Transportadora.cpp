@@ -1611,12 +1611,17 @@ void TF_Entidade2_Transportadora::comLista(QWidget* botao, const std::function<v
     editaRegistro();
 }
 
+void TF_Entidade2_Transportadora::adicionaNaGrade(QWidget* botao, TQuery& lista, TDBGrid* grade)
+{
+    comLista(botao, [&lista, grade] {
+        lista.Append();
+        grade->setFocus();
+    });
+}
+
 void TF_Entidade2_Transportadora::b_AdicionaRateioClick()
 {
-    comLista(b_AdicionaRateio, [this] {
-        Q_Rateio_Frete_Compra.Append();
-        dbgRateio->setFocus();
-    });
+    adicionaNaGrade(b_AdicionaRateio, Q_Rateio_Frete_Compra, dbgRateio);
 }
 
 void TF_Entidade2_Transportadora::b_ExcluiRateioClick()
@@ -1714,10 +1719,7 @@ void TF_Entidade2_Transportadora::Q_Rateio_Frete_CompraBeforePost(TQuery& q)
 
 void TF_Entidade2_Transportadora::b_AdicionaFreteVendaClick()
 {
-    comLista(b_AdicionaFreteVenda, [this] {
-        Q_Transportadora_Frete_Venda.Append();
-        dbgFreteVenda->setFocus();
-    });
+    adicionaNaGrade(b_AdicionaFreteVenda, Q_Transportadora_Frete_Venda, dbgFreteVenda);
 }
 
 void TF_Entidade2_Transportadora::b_ExcluiFreteVendaClick()

@@ -286,6 +286,8 @@ private:
     void abreSerieEmpresa();
     // A list's action once the carrier row it points at is written.
     void comLista(QWidget* botao, const std::function<void()>& acao);
+    // A new row typed straight into the list's grid.
+    void adicionaNaGrade(QWidget* botao, TQuery& lista, TDBGrid* grade);
     void gravaLogCartao(const QString& identificador, const cartaofrete::ARFields& pares, const QString& retorno,
                         const QString& mensagem, const QString& situacao, int resolve, TDateTime momento);
     void verificaIntegracao();
