@@ -1619,6 +1619,11 @@ void TF_Entidade2_Transportadora::adicionaNaGrade(QWidget* botao, TQuery& lista,
     });
 }
 
+bool TF_Entidade2_Transportadora::botaoTemLinha(const QWidget* botao, const TQuery& lista)
+{
+    return botao->isEnabled() && !lista.IsEmpty();
+}
+
 void TF_Entidade2_Transportadora::b_AdicionaRateioClick()
 {
     adicionaNaGrade(b_AdicionaRateio, Q_Rateio_Frete_Compra, dbgRateio);
@@ -1626,7 +1631,7 @@ void TF_Entidade2_Transportadora::b_AdicionaRateioClick()
 
 void TF_Entidade2_Transportadora::b_ExcluiRateioClick()
 {
-    if (!b_ExcluiRateio->isEnabled() || Q_Rateio_Frete_Compra.IsEmpty())
+    if (!botaoTemLinha(b_ExcluiRateio, Q_Rateio_Frete_Compra))
         return;
     Q_Rateio_Frete_Compra.Delete();
 }
@@ -1724,7 +1729,7 @@ void TF_Entidade2_Transportadora::b_AdicionaFreteVendaClick()
 
 void TF_Entidade2_Transportadora::b_ExcluiFreteVendaClick()
 {
-    if (!b_ExcluiFreteVenda->isEnabled() || Q_Transportadora_Frete_Venda.IsEmpty())
+    if (!botaoTemLinha(b_ExcluiFreteVenda, Q_Transportadora_Frete_Venda))
         return;
     if (MessageBox(QStringLiteral("Deseja excluir o registro?"), QStringLiteral("Atenção"), MB_YESNO | MB_ICONWARNING)
         != mrYes)
@@ -1836,7 +1841,7 @@ void TF_Entidade2_Transportadora::b_AdicionaSeguroClick()
 
 void TF_Entidade2_Transportadora::b_ModificaSeguroClick()
 {
-    if (!b_ModificaSeguro->isEnabled() || qryTransportadora_Seguro.IsEmpty())
+    if (!botaoTemLinha(b_ModificaSeguro, qryTransportadora_Seguro))
         return;
     ExigePermissaoSeguro();
     comLista(b_ModificaSeguro, [this] { F_Entidade2_Transportadora_Seguro->AlteraRegistro(qryTransportadora_Seguro); });
@@ -1844,7 +1849,7 @@ void TF_Entidade2_Transportadora::b_ModificaSeguroClick()
 
 void TF_Entidade2_Transportadora::b_ExcluiSeguroClick()
 {
-    if (!b_ExcluiSeguro->isEnabled() || qryTransportadora_Seguro.IsEmpty())
+    if (!botaoTemLinha(b_ExcluiSeguro, qryTransportadora_Seguro))
         return;
     ExigePermissaoSeguro();
     comLista(b_ExcluiSeguro, [this] {
@@ -1919,7 +1924,7 @@ void TF_Entidade2_Transportadora::b_AdicionaSerieClick()
 
 void TF_Entidade2_Transportadora::b_ModificaSerieClick()
 {
-    if (!b_ModificaSerie->isEnabled() || qryTransportadora_Serie.IsEmpty())
+    if (!botaoTemLinha(b_ModificaSerie, qryTransportadora_Serie))
         return;
     comLista(b_ModificaSerie, [this] {
         F_Entidade2_Transportadora_Serie->AlteraRegistro(qryTransportadora_Serie);
@@ -1929,7 +1934,7 @@ void TF_Entidade2_Transportadora::b_ModificaSerieClick()
 
 void TF_Entidade2_Transportadora::b_ExcluiSerieClick()
 {
-    if (!b_ExcluiSerie->isEnabled() || qryTransportadora_Serie.IsEmpty())
+    if (!botaoTemLinha(b_ExcluiSerie, qryTransportadora_Serie))
         return;
     comLista(b_ExcluiSerie, [this] {
         if (MessageBox(QStringLiteral("Deseja excluir a Série?"), QStringLiteral("Mensagem"),
@@ -2007,7 +2012,7 @@ void TF_Entidade2_Transportadora::b_IncluiEmpresaClick()
 
 void TF_Entidade2_Transportadora::b_ExcluiEmpresaClick()
 {
-    if (!b_ExcluiEmpresa->isEnabled() || Q_SerieEmpresa.IsEmpty())
+    if (!botaoTemLinha(b_ExcluiEmpresa, Q_SerieEmpresa))
         return;
     if (MessageDlg(QStringLiteral("Excluir o Registro?"), mtConfirmation, {mbYes, mbNo}) != mrYes)
         return;
@@ -2039,14 +2044,14 @@ void TF_Entidade2_Transportadora::b_AdicionaCndClick()
 
 void TF_Entidade2_Transportadora::b_ModificaCndClick()
 {
-    if (!b_ModificaCnd->isEnabled() || qryCND.IsEmpty())
+    if (!botaoTemLinha(b_ModificaCnd, qryCND))
         return;
     comLista(b_ModificaCnd, [this] { F_Entidade2_Transportadora_CND->AlteraRegistro(qryCND); });
 }
 
 void TF_Entidade2_Transportadora::b_ExcluiCndClick()
 {
-    if (!b_ExcluiCnd->isEnabled() || qryCND.IsEmpty())
+    if (!botaoTemLinha(b_ExcluiCnd, qryCND))
         return;
     comLista(b_ExcluiCnd, [this] {
         if (MessageBox(QStringLiteral("Deseja excluir o CND?"), QStringLiteral("Mensagem"), MB_YESNO | MB_ICONQUESTION)

@@ -288,6 +288,8 @@ private:
     void comLista(QWidget* botao, const std::function<void()>& acao);
     // A new row typed straight into the list's grid.
     void adicionaNaGrade(QWidget* botao, TQuery& lista, TDBGrid* grade);
+    // A row's button acts only while it is enabled and its list has a row.
+    [[nodiscard]] static bool botaoTemLinha(const QWidget* botao, const TQuery& lista);
     void gravaLogCartao(const QString& identificador, const cartaofrete::ARFields& pares, const QString& retorno,
                         const QString& mensagem, const QString& situacao, int resolve, TDateTime momento);
     void verificaIntegracao();
