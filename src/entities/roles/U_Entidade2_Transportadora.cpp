@@ -1624,6 +1624,11 @@ bool TF_Entidade2_Transportadora::botaoTemLinha(const QWidget* botao, const TQue
     return botao->isEnabled() && !lista.IsEmpty();
 }
 
+bool TF_Entidade2_Transportadora::confirmaExclusao(const QString& pergunta)
+{
+    return MessageBox(pergunta, QStringLiteral("Mensagem"), MB_YESNO | MB_ICONQUESTION) == mrYes;
+}
+
 void TF_Entidade2_Transportadora::b_AdicionaRateioClick()
 {
     adicionaNaGrade(b_AdicionaRateio, Q_Rateio_Frete_Compra, dbgRateio);
@@ -1853,9 +1858,7 @@ void TF_Entidade2_Transportadora::b_ExcluiSeguroClick()
         return;
     ExigePermissaoSeguro();
     comLista(b_ExcluiSeguro, [this] {
-        if (MessageBox(QStringLiteral("Deseja excluir o Seguro?"), QStringLiteral("Mensagem"),
-                       MB_YESNO | MB_ICONQUESTION)
-            != mrYes)
+        if (!confirmaExclusao(QStringLiteral("Deseja excluir o Seguro?")))
             return;
         qryTransportadora_Seguro.Delete();
     });
@@ -1937,9 +1940,7 @@ void TF_Entidade2_Transportadora::b_ExcluiSerieClick()
     if (!botaoTemLinha(b_ExcluiSerie, qryTransportadora_Serie))
         return;
     comLista(b_ExcluiSerie, [this] {
-        if (MessageBox(QStringLiteral("Deseja excluir a Série?"), QStringLiteral("Mensagem"),
-                       MB_YESNO | MB_ICONQUESTION)
-            != mrYes)
+        if (!confirmaExclusao(QStringLiteral("Deseja excluir a Série?")))
             return;
         TQuery& s = qryTransportadora_Serie;
         if (s.FieldByName(QStringLiteral("SERIE_MDFE")).IsNull()) {
@@ -2054,8 +2055,7 @@ void TF_Entidade2_Transportadora::b_ExcluiCndClick()
     if (!botaoTemLinha(b_ExcluiCnd, qryCND))
         return;
     comLista(b_ExcluiCnd, [this] {
-        if (MessageBox(QStringLiteral("Deseja excluir o CND?"), QStringLiteral("Mensagem"), MB_YESNO | MB_ICONQUESTION)
-            != mrYes)
+        if (!confirmaExclusao(QStringLiteral("Deseja excluir o CND?")))
             return;
         qryCND.Delete();
     });

@@ -290,6 +290,7 @@ private:
     void adicionaNaGrade(QWidget* botao, TQuery& lista, TDBGrid* grade);
     // A row's button acts only while it is enabled and its list has a row.
     [[nodiscard]] static bool botaoTemLinha(const QWidget* botao, const TQuery& lista);
+    [[nodiscard]] bool confirmaExclusao(const QString& pergunta);
     void gravaLogCartao(const QString& identificador, const cartaofrete::ARFields& pares, const QString& retorno,
                         const QString& mensagem, const QString& situacao, int resolve, TDateTime momento);
     void verificaIntegracao();
