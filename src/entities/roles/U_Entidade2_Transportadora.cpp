@@ -1624,6 +1624,12 @@ bool TF_Entidade2_Transportadora::botaoTemLinha(const QWidget* botao, const TQue
     return botao->isEnabled() && !lista.IsEmpty();
 }
 
+void TF_Entidade2_Transportadora::comLinha(QWidget* botao, const TQuery& lista, const std::function<void()>& acao)
+{
+    if (botaoTemLinha(botao, lista))
+        comLista(botao, acao);
+}
+
 bool TF_Entidade2_Transportadora::confirmaExclusao(const QString& pergunta)
 {
     return MessageBox(pergunta, QStringLiteral("Mensagem"), MB_YESNO | MB_ICONQUESTION) == mrYes;
@@ -1927,9 +1933,7 @@ void TF_Entidade2_Transportadora::b_AdicionaSerieClick()
 
 void TF_Entidade2_Transportadora::b_ModificaSerieClick()
 {
-    if (!botaoTemLinha(b_ModificaSerie, qryTransportadora_Serie))
-        return;
-    comLista(b_ModificaSerie, [this] {
+    comLinha(b_ModificaSerie, qryTransportadora_Serie, [this] {
         F_Entidade2_Transportadora_Serie->AlteraRegistro(qryTransportadora_Serie);
         abreSerieEmpresa();
     });
@@ -1937,9 +1941,7 @@ void TF_Entidade2_Transportadora::b_ModificaSerieClick()
 
 void TF_Entidade2_Transportadora::b_ExcluiSerieClick()
 {
-    if (!botaoTemLinha(b_ExcluiSerie, qryTransportadora_Serie))
-        return;
-    comLista(b_ExcluiSerie, [this] {
+    comLinha(b_ExcluiSerie, qryTransportadora_Serie, [this] {
         if (!confirmaExclusao(QStringLiteral("Deseja excluir a Série?")))
             return;
         TQuery& s = qryTransportadora_Serie;
@@ -2045,16 +2047,12 @@ void TF_Entidade2_Transportadora::b_AdicionaCndClick()
 
 void TF_Entidade2_Transportadora::b_ModificaCndClick()
 {
-    if (!botaoTemLinha(b_ModificaCnd, qryCND))
-        return;
-    comLista(b_ModificaCnd, [this] { F_Entidade2_Transportadora_CND->AlteraRegistro(qryCND); });
+    comLinha(b_ModificaCnd, qryCND, [this] { F_Entidade2_Transportadora_CND->AlteraRegistro(qryCND); });
 }
 
 void TF_Entidade2_Transportadora::b_ExcluiCndClick()
 {
-    if (!botaoTemLinha(b_ExcluiCnd, qryCND))
-        return;
-    comLista(b_ExcluiCnd, [this] {
+    comLinha(b_ExcluiCnd, qryCND, [this] {
         if (!confirmaExclusao(QStringLiteral("Deseja excluir o CND?")))
             return;
         qryCND.Delete();
