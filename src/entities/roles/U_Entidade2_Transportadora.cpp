@@ -1611,17 +1611,38 @@ void TF_Entidade2_Transportadora::comLista(QWidget* botao, const std::function<v
     editaRegistro();
 }
 
+void TF_Entidade2_Transportadora::adicionaNaGrade(QWidget* botao, TQuery& lista, TDBGrid* grade)
+{
+    comLista(botao, [&lista, grade] {
+        lista.Append();
+        grade->setFocus();
+    });
+}
+
+bool TF_Entidade2_Transportadora::botaoTemLinha(const QWidget* botao, const TQuery& lista)
+{
+    return botao->isEnabled() && !lista.IsEmpty();
+}
+
+void TF_Entidade2_Transportadora::comLinha(QWidget* botao, const TQuery& lista, const std::function<void()>& acao)
+{
+    if (botaoTemLinha(botao, lista))
+        comLista(botao, acao);
+}
+
+bool TF_Entidade2_Transportadora::confirmaExclusao(const QString& pergunta)
+{
+    return MessageBox(pergunta, QStringLiteral("Mensagem"), MB_YESNO | MB_ICONQUESTION) == mrYes;
+}
+
 void TF_Entidade2_Transportadora::b_AdicionaRateioClick()
 {
-    comLista(b_AdicionaRateio, [this] {
-        Q_Rateio_Frete_Compra.Append();
-        dbgRateio->setFocus();
-    });
+    adicionaNaGrade(b_AdicionaRateio, Q_Rateio_Frete_Compra, dbgRateio);
 }
 
 void TF_Entidade2_Transportadora::b_ExcluiRateioClick()
 {
-    if (!b_ExcluiRateio->isEnabled() || Q_Rateio_Frete_Compra.IsEmpty())
+    if (!botaoTemLinha(b_ExcluiRateio, Q_Rateio_Frete_Compra))
         return;
     Q_Rateio_Frete_Compra.Delete();
 }
@@ -1714,15 +1735,12 @@ void TF_Entidade2_Transportadora::Q_Rateio_Frete_CompraBeforePost(TQuery& q)
 
 void TF_Entidade2_Transportadora::b_AdicionaFreteVendaClick()
 {
-    comLista(b_AdicionaFreteVenda, [this] {
-        Q_Transportadora_Frete_Venda.Append();
-        dbgFreteVenda->setFocus();
-    });
+    adicionaNaGrade(b_AdicionaFreteVenda, Q_Transportadora_Frete_Venda, dbgFreteVenda);
 }
 
 void TF_Entidade2_Transportadora::b_ExcluiFreteVendaClick()
 {
-    if (!b_ExcluiFreteVenda->isEnabled() || Q_Transportadora_Frete_Venda.IsEmpty())
+    if (!botaoTemLinha(b_ExcluiFreteVenda, Q_Transportadora_Frete_Venda))
         return;
     if (MessageBox(QStringLiteral("Deseja excluir o registro?"), QStringLiteral("Atenção"), MB_YESNO | MB_ICONWARNING)
         != mrYes)
@@ -1834,7 +1852,7 @@ void TF_Entidade2_Transportadora::b_AdicionaSeguroClick()
 
 void TF_Entidade2_Transportadora::b_ModificaSeguroClick()
 {
-    if (!b_ModificaSeguro->isEnabled() || qryTransportadora_Seguro.IsEmpty())
+    if (!botaoTemLinha(b_ModificaSeguro, qryTransportadora_Seguro))
         return;
     ExigePermissaoSeguro();
     comLista(b_ModificaSeguro, [this] { F_Entidade2_Transportadora_Seguro->AlteraRegistro(qryTransportadora_Seguro); });
@@ -1842,13 +1860,11 @@ void TF_Entidade2_Transportadora::b_ModificaSeguroClick()
 
 void TF_Entidade2_Transportadora::b_ExcluiSeguroClick()
 {
-    if (!b_ExcluiSeguro->isEnabled() || qryTransportadora_Seguro.IsEmpty())
+    if (!botaoTemLinha(b_ExcluiSeguro, qryTransportadora_Seguro))
         return;
     ExigePermissaoSeguro();
     comLista(b_ExcluiSeguro, [this] {
-        if (MessageBox(QStringLiteral("Deseja excluir o Seguro?"), QStringLiteral("Mensagem"),
-                       MB_YESNO | MB_ICONQUESTION)
-            != mrYes)
+        if (!confirmaExclusao(QStringLiteral("Deseja excluir o Seguro?")))
             return;
         qryTransportadora_Seguro.Delete();
     });
@@ -1917,9 +1933,7 @@ void TF_Entidade2_Transportadora::b_AdicionaSerieClick()
 
 void TF_Entidade2_Transportadora::b_ModificaSerieClick()
 {
-    if (!b_ModificaSerie->isEnabled() || qryTransportadora_Serie.IsEmpty())
-        return;
-    comLista(b_ModificaSerie, [this] {
+    comLinha(b_ModificaSerie, qryTransportadora_Serie, [this] {
         F_Entidade2_Transportadora_Serie->AlteraRegistro(qryTransportadora_Serie);
         abreSerieEmpresa();
     });
@@ -1927,12 +1941,8 @@ void TF_Entidade2_Transportadora::b_ModificaSerieClick()
 
 void TF_Entidade2_Transportadora::b_ExcluiSerieClick()
 {
-    if (!b_ExcluiSerie->isEnabled() || qryTransportadora_Serie.IsEmpty())
-        return;
-    comLista(b_ExcluiSerie, [this] {
-        if (MessageBox(QStringLiteral("Deseja excluir a Série?"), QStringLiteral("Mensagem"),
-                       MB_YESNO | MB_ICONQUESTION)
-            != mrYes)
+    comLinha(b_ExcluiSerie, qryTransportadora_Serie, [this] {
+        if (!confirmaExclusao(QStringLiteral("Deseja excluir a Série?")))
             return;
         TQuery& s = qryTransportadora_Serie;
         if (s.FieldByName(QStringLiteral("SERIE_MDFE")).IsNull()) {
@@ -2005,7 +2015,7 @@ void TF_Entidade2_Transportadora::b_IncluiEmpresaClick()
 
 void TF_Entidade2_Transportadora::b_ExcluiEmpresaClick()
 {
-    if (!b_ExcluiEmpresa->isEnabled() || Q_SerieEmpresa.IsEmpty())
+    if (!botaoTemLinha(b_ExcluiEmpresa, Q_SerieEmpresa))
         return;
     if (MessageDlg(QStringLiteral("Excluir o Registro?"), mtConfirmation, {mbYes, mbNo}) != mrYes)
         return;
@@ -2037,18 +2047,13 @@ void TF_Entidade2_Transportadora::b_AdicionaCndClick()
 
 void TF_Entidade2_Transportadora::b_ModificaCndClick()
 {
-    if (!b_ModificaCnd->isEnabled() || qryCND.IsEmpty())
-        return;
-    comLista(b_ModificaCnd, [this] { F_Entidade2_Transportadora_CND->AlteraRegistro(qryCND); });
+    comLinha(b_ModificaCnd, qryCND, [this] { F_Entidade2_Transportadora_CND->AlteraRegistro(qryCND); });
 }
 
 void TF_Entidade2_Transportadora::b_ExcluiCndClick()
 {
-    if (!b_ExcluiCnd->isEnabled() || qryCND.IsEmpty())
-        return;
-    comLista(b_ExcluiCnd, [this] {
-        if (MessageBox(QStringLiteral("Deseja excluir o CND?"), QStringLiteral("Mensagem"), MB_YESNO | MB_ICONQUESTION)
-            != mrYes)
+    comLinha(b_ExcluiCnd, qryCND, [this] {
+        if (!confirmaExclusao(QStringLiteral("Deseja excluir o CND?")))
             return;
         qryCND.Delete();
     });

@@ -286,6 +286,13 @@ private:
     void abreSerieEmpresa();
     // A list's action once the carrier row it points at is written.
     void comLista(QWidget* botao, const std::function<void()>& acao);
+    // A new row typed straight into the list's grid.
+    void adicionaNaGrade(QWidget* botao, TQuery& lista, TDBGrid* grade);
+    // A row's button acts only while it is enabled and its list has a row.
+    [[nodiscard]] static bool botaoTemLinha(const QWidget* botao, const TQuery& lista);
+    // The list's action on its current row, when the button may act.
+    void comLinha(QWidget* botao, const TQuery& lista, const std::function<void()>& acao);
+    [[nodiscard]] bool confirmaExclusao(const QString& pergunta);
     void gravaLogCartao(const QString& identificador, const cartaofrete::ARFields& pares, const QString& retorno,
                         const QString& mensagem, const QString& situacao, int resolve, TDateTime momento);
     void verificaIntegracao();
