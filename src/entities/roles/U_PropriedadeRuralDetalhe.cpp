@@ -823,7 +823,9 @@ void TF_PropriedadeRuralDetalhe::FormClose(TCloseAction& Action)
     TF_DetailGrid5::FormClose(Action);
 }
 
-bool TF_PropriedadeRuralDetalhe::verificaDistancias()
+// Saving, or starting the next property, needs the distances filled in and
+// the list's row in edit.
+bool TF_PropriedadeRuralDetalhe::preparaGravacao()
 {
     if (Q_Propriedade_Rural_Distancia.Editing())
         Q_Propriedade_Rural_Distancia.Post();
@@ -833,24 +835,21 @@ bool TF_PropriedadeRuralDetalhe::verificaDistancias()
         MessageDlg(QStringLiteral("É necessário informar a distância da propriedade rural"), mtWarning, {mbOK});
         return false;
     }
+    if (MainTable && !MainTable->Editing())
+        MainTable->Edit();
     return true;
 }
 
 void TF_PropriedadeRuralDetalhe::B_GravaClick()
 {
-    if (!verificaDistancias())
-        return;
-    if (MainTable && !MainTable->Editing())
-        MainTable->Edit();
-    TF_DetailGrid5::B_GravaClick();
+    if (preparaGravacao())
+        TF_DetailGrid5::B_GravaClick();
 }
 
 void TF_PropriedadeRuralDetalhe::B_NovoClick()
 {
-    if (!verificaDistancias())
+    if (!preparaGravacao())
         return;
-    if (MainTable && !MainTable->Editing())
-        MainTable->Edit();
     TF_DetailGrid5::B_NovoClick();
     PageControl1->setCurrentWidget(tsGeral);
 }

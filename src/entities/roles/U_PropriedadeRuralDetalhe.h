@@ -133,7 +133,7 @@ private:
     void reabreListas();
     void abreDocumento(bool novo);
     void gravaPropriedade(int operacao);
-    [[nodiscard]] bool verificaDistancias();
+    [[nodiscard]] bool preparaGravacao();
     void aplica(TQuery& q);
     void defineRazaoSocial();
     void defineDistanciaTotal();

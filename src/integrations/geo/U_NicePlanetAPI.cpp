@@ -717,6 +717,14 @@ namespace {
 using L = LeituraCadastro;
 using Op = tNicePlanetAPI::OperacaoCadastro;
 
+TPropriedade propriedadeCadastrada(const tNicePlanetAPI::TCadastro& c)
+{
+    TPropriedade p;
+    p.idPropriedade = c.id;
+    p.status = c.status;
+    return p;
+}
+
 }  // namespace
 
 TPecuarista tNicePlanetAPI::inserirPecuarista(const QString& idPecuarista, const QString& jsonEnvio,
@@ -755,22 +763,14 @@ TPropriedade tNicePlanetAPI::inserirPropriedade(const QString& idPropriedade, co
                                                 QString& jsonRetorno)
 {
     static const Op op{"PRO", "propriedade_nova", tMetodo::POST, false, "Propriedade", L::Dados};
-    const TCadastro c = cadastro(op, idPropriedade, jsonEnvio, jsonRetorno);
-    TPropriedade p;
-    p.idPropriedade = c.id;
-    p.status = c.status;
-    return p;
+    return propriedadeCadastrada(cadastro(op, idPropriedade, jsonEnvio, jsonRetorno));
 }
 
 TPropriedade tNicePlanetAPI::alterarPropriedade(const QString& idPropriedade, const QString& jsonEnvio,
                                                 QString& jsonRetorno)
 {
     static const Op op{"PRO", "propriedade_editar", tMetodo::PUT, false, "Propriedade", L::Alteracao};
-    const TCadastro c = cadastro(op, idPropriedade, jsonEnvio, jsonRetorno);
-    TPropriedade p;
-    p.idPropriedade = c.id;
-    p.status = c.status;
-    return p;
+    return propriedadeCadastrada(cadastro(op, idPropriedade, jsonEnvio, jsonRetorno));
 }
 
 TArquivo tNicePlanetAPI::inserirArquivoPropriedade(const QString& idArquivo, const QString& jsonEnvio,
