@@ -249,14 +249,8 @@ BENCHMARK(BM_Sum_SqliteCents)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    bench::RatioReporter reporter({{"select / sqlite3", "BM_Select_TQuery", "BM_Select_Sqlite"},
-                                   {"insert / sqlite3", "BM_Insert_TQuery", "BM_Insert_Sqlite"},
-                                   {"sum and compare / cents", "BM_Sum_TQuery", "BM_Sum_SqliteCents"}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithRatios(argc, argv,
+                                {{"select / sqlite3", "BM_Select_TQuery", "BM_Select_Sqlite"},
+                                 {"insert / sqlite3", "BM_Insert_TQuery", "BM_Insert_Sqlite"},
+                                 {"sum and compare / cents", "BM_Sum_TQuery", "BM_Sum_SqliteCents"}});
 }

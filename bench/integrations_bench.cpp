@@ -333,11 +333,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     benchmark::RegisterBenchmark("floor/envia", BM_Floor)->Unit(benchmark::kMillisecond)->Repetitions(3);
     benchmark::RegisterBenchmark("run/envia", BM_Envia)->Unit(benchmark::kMillisecond)->Repetitions(3);
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter({{"envia / floor", "run/envia", "floor/envia"}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
+    const int status = bench::RunWithRatios(argc, argv, {{"envia / floor", "run/envia", "floor/envia"}});
     g_banco.reset();
-    return 0;
+    return status;
 }

@@ -177,11 +177,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     benchmark::RegisterBenchmark("floor/monitoramento", BM_Floor)->Unit(benchmark::kMillisecond)->Repetitions(3);
     benchmark::RegisterBenchmark("run/monitoramento", BM_Monitoramento)->Unit(benchmark::kMillisecond)->Repetitions(3);
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter({{"monitoramento / floor", "run/monitoramento", "floor/monitoramento"}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
+    const int status =
+        bench::RunWithRatios(argc, argv, {{"monitoramento / floor", "run/monitoramento", "floor/monitoramento"}});
     g_banco.reset();
-    return 0;
+    return status;
 }

@@ -221,12 +221,9 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("run/monta_json", BM_MontaJson)->Unit(benchmark::kMillisecond)->Repetitions(3);
     benchmark::RegisterBenchmark("floor/fake", BM_FakeFloor)->Unit(benchmark::kMillisecond)->Repetitions(3);
     benchmark::RegisterBenchmark("run/inclui", BM_IncluiTitulos)->Unit(benchmark::kMillisecond)->Repetitions(3);
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter({{"monta json / leitura", "run/monta_json", "floor/leitura"},
-                                   {"inclui / fake", "run/inclui", "floor/fake"}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
+    const int status = bench::RunWithRatios(
+        argc, argv,
+        {{"monta json / leitura", "run/monta_json", "floor/leitura"}, {"inclui / fake", "run/inclui", "floor/fake"}});
     g_banco.reset();
-    return 0;
+    return status;
 }

@@ -66,6 +66,36 @@ bool TF_Entidade2_Papel::emEdicao() const
 
 bool TF_Entidade2_Papel::PossuiPapel() { return Detalhe.TemPapel(Papel); }
 
+void TF_Entidade2_Papel::poeTextoEntidade(TQuery& registro, const char* campo, const QString& valor)
+{
+    TField& f = registro.FieldByName(QString::fromLatin1(campo));
+    if (valor.isEmpty())
+        f.Clear();
+    else
+        f.SetAsString(valor);
+}
+
+void TF_Entidade2_Papel::copiaCadastroEntidade(TQuery& registro, const TF_Entidade2_Detalhe::TEntidade& e,
+                                               const char* campoCgc, const char* campoIe)
+{
+    const auto poe = [&registro](const char* campo, const QString& valor) { poeTextoEntidade(registro, campo, valor); };
+    poe("TIPO_PESSOA", e.TipoPessoa.left(1));
+    poe(campoCgc, e.CGC);
+    poe(campoIe, e.IE);
+    poe("RAZAO_SOCIAL", e.Nome);
+    poe("NOME_FANTASIA", e.Fantasia);
+    poe("CEP", e.CEP);
+    poe("ENDERECO", e.Endereco);
+    poe("NUMERO", e.Numero);
+    poe("BAIRRO", e.Bairro);
+    poe("CIDADE", e.Cidade);
+    poe("UF", e.UF);
+    poe("CAIXA_POSTAL", e.CaixaPostal);
+    poe("E_MAIL", e.EMail);
+    poe("FONE", e.Fone);
+    poe("FAX", e.FAX);
+}
+
 void TF_Entidade2_Papel::gravaRelacionamento() { m_relacionamento.Registra(idEntidade(), Detalhe.IdTipoPapel(Papel)); }
 
 void TF_Entidade2_Papel::gravaPapel()

@@ -99,6 +99,12 @@ protected:
     void gravaPapel();
     [[nodiscard]] double idEntidade() const;
     [[nodiscard]] bool emEdicao() const;
+    // A text the entity gave, or null where it gave none.
+    static void poeTextoEntidade(TQuery& registro, const char* campo, const QString& valor);
+    // The entity's person type, names, address and phones, the document
+    // columns named by the role's table.
+    static void copiaCadastroEntidade(TQuery& registro, const TF_Entidade2_Detalhe::TEntidade& entidade,
+                                      const char* campoCgc, const char* campoIe);
 
 private:
     void aplicaRegistro();

@@ -1465,31 +1465,10 @@ void TF_Entidade2_Fornecedor::Q_FornecedorAfterOpen(TQuery&)
 void TF_Entidade2_Fornecedor::copiaDadosEntidade(const TF_Entidade2_Detalhe::TEntidade& e)
 {
     TQuery& q = Q_Fornecedor;
-    const auto poe = [&q](const char* campo, const QString& valor) {
-        TField& f = q.FieldByName(QString::fromLatin1(campo));
-        if (valor.isEmpty())
-            f.Clear();
-        else
-            f.SetAsString(valor);
-    };
     if (q.State() == dsInsert)
         q.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).SetAsInteger(e.CodigoEntidade);
     q.FieldByName(QStringLiteral("ID_ENTIDADE")).SetAsInteger(e.ID);
-    poe("TIPO_PESSOA", e.TipoPessoa.left(1));
-    poe("CGC", e.CGC);
-    poe("INSCRICAO_ESTADUAL", e.IE);
-    poe("RAZAO_SOCIAL", e.Nome);
-    poe("NOME_FANTASIA", e.Fantasia);
-    poe("CEP", e.CEP);
-    poe("ENDERECO", e.Endereco);
-    poe("NUMERO", e.Numero);
-    poe("BAIRRO", e.Bairro);
-    poe("CIDADE", e.Cidade);
-    poe("UF", e.UF);
-    poe("CAIXA_POSTAL", e.CaixaPostal);
-    poe("E_MAIL", e.EMail);
-    poe("FONE", e.Fone);
-    poe("FAX", e.FAX);
+    copiaCadastroEntidade(q, e, "CGC", "INSCRICAO_ESTADUAL");
 }
 
 void TF_Entidade2_Fornecedor::antesDeGravar() { verificaChavePix(); }

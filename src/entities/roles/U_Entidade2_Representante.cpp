@@ -1214,13 +1214,6 @@ void TF_Entidade2_Representante::FormClose(TCloseAction& Action)
 void TF_Entidade2_Representante::copiaDadosEntidade(const TF_Entidade2_Detalhe::TEntidade& e)
 {
     TQuery& q = qryRepresentante;
-    const auto poe = [&q](const char* campo, const QString& valor) {
-        TField& f = q.FieldByName(QString::fromLatin1(campo));
-        if (valor.isEmpty())
-            f.Clear();
-        else
-            f.SetAsString(valor);
-    };
     // A new agent takes the entity's code when no agent holds it; one that
     // has its code keeps it, as its lists are kept under it.
     if (q.FieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).IsNull()) {
@@ -1234,22 +1227,8 @@ void TF_Entidade2_Representante::copiaDadosEntidade(const TF_Entidade2_Detalhe::
             q.FieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).SetAsInteger(e.CodigoEntidade);
     }
     q.FieldByName(QStringLiteral("ID_ENTIDADE")).SetAsInteger(e.ID);
-    poe("TIPO_PESSOA", e.TipoPessoa.left(1));
-    poe("CGC_CPF", e.CGC);
-    poe("INSCRICAO_ESTADUAL_RG", e.IE);
-    poe("RAZAO_SOCIAL", e.Nome);
-    poe("NOME_FANTASIA", e.Fantasia);
-    poe("CEP", e.CEP);
-    poe("ENDERECO", e.Endereco);
-    poe("NUMERO", e.Numero);
-    poe("BAIRRO", e.Bairro);
-    poe("CIDADE", e.Cidade);
-    poe("UF", e.UF);
-    poe("CAIXA_POSTAL", e.CaixaPostal);
-    poe("E_MAIL", e.EMail);
-    poe("FONE", e.Fone);
-    poe("FAX", e.FAX);
-    poe("FONE_CELULAR", e.Celular);
+    copiaCadastroEntidade(q, e, "CGC_CPF", "INSCRICAO_ESTADUAL_RG");
+    poeTextoEntidade(q, "FONE_CELULAR", e.Celular);
 }
 
 void TF_Entidade2_Representante::qryRepresentanteBeforePost(TQuery& q)
