@@ -63,7 +63,8 @@ namespace {
 class ReferenciaDemonstracao {
 protected:
     explicit ReferenciaDemonstracao(const QString& registro)
-        : m_entidade(std::make_unique<EntidadeDemonstracao>(9301)), m_terceiro(std::make_unique<TF_Entidade2_Terceiro>())
+        : m_entidade(std::make_unique<EntidadeDemonstracao>(9301)),
+          m_terceiro(std::make_unique<TF_Entidade2_Terceiro>())
     {
         m_terceiro->FormShow();
         if (!registro.isEmpty()
