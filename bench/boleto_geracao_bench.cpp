@@ -1,8 +1,10 @@
 // The boleto run over 1,000 titles of the demo's Itaú account (nosso
 // número, slip, PDF, record, merge), against rendering the same slips with
 // GerarPDF and merging the PDFs directly, and against its physical floor:
-// the same slips drawn with QPainter straight into one PDF. Also the merge
-// of 1,000 one-page PDFs alone (the goal is under 2 s). Prints run / floor.
+// the same slips drawn with QPainter straight into one PDF, and against the
+// floor of the run's whole result: each slip drawn into its own PDF besides
+// the one of them all. Also the merge of 1,000 one-page PDFs alone (the goal
+// is under 2 s). Prints run / floor.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -125,6 +127,13 @@ void BM_DesenhoFloor(benchmark::State& state)
     DesenhaBoletosNumPdf(state, b.modelo, kTitulos, b.pdfs);
 }
 
+void BM_DesenhoPorArquivoFloor(benchmark::State& state)
+{
+    Banco& b = banco();
+    modeloDaCorrida(b);
+    DesenhaBoletosPorArquivo(state, b.modelo, kTitulos, b.pdfs);
+}
+
 // 1,000 one-page PDFs merged, nothing else.
 void BM_Juncao(benchmark::State& state)
 {
@@ -161,10 +170,15 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1)
         ->Repetitions(2);
+    benchmark::RegisterBenchmark("floor/desenho-por-arquivo", BM_DesenhoPorArquivoFloor)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(2);
     benchmark::RegisterBenchmark("juncao/1000", BM_Juncao)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2);
     const int codigo = bench::RunWithRatios(argc, argv,
                                             {{"geração / renderização", "run/geracao", "floor/renderizacao"},
-                                             {"geração / desenho", "run/geracao", "floor/desenho"}});
+                                             {"geração / desenho", "run/geracao", "floor/desenho"},
+                                             {"geração / arquivos", "run/geracao", "floor/desenho-por-arquivo"}});
     g_banco.reset();
     return codigo;
 }
