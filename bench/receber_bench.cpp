@@ -5,11 +5,15 @@
 // bank, index, accounts and city, its receipts, notes, containers and
 // boletos), every column made text; the other runs the list's statement as
 // the search leaves it, translated once, with the same values bound. Prints
-// the ratio to each.
+// the ratio to each. The first rows on screen are timed too: from the
+// search to the grid holding the text of the rows a maximized list shows,
+// beside the physical floor reading those rows alone.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +29,8 @@
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/PackageRegistry.h"
 #include "platform/embedded/Translator.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/QueryModel.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 
 #include "DemoDatabase.h"
@@ -37,6 +43,8 @@ using namespace zelva;
 namespace {
 
 constexpr int kTitulos = 100000;
+// The rows a maximized list shows at once.
+constexpr int kPrimeiras = 40;
 
 // The demo database with its receivable titles grown to 100,000 by
 // bench/grow-receber.sql (each copy keeps its model's company and state:
@@ -114,9 +122,10 @@ void BM_ListaTitulos(benchmark::State& state)
 }
 BENCHMARK(BM_ListaTitulos)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
-// The rows the list shows, each read by its key; the titles read. Company
-// 0 is every company, as the list's own choice.
-int leFisico(sqlite3* db, std::int64_t empresa, double hoje)
+// The rows the list shows, each read by its key, up to `limite` of them
+// (every one when negative); the titles read. Company 0 is every company,
+// as the list's own choice.
+int leFisico(sqlite3* db, std::int64_t empresa, double hoje, int limite = -1)
 {
     using bench::KeyStatement;
     const bench::ReadTransaction leitura(db);
@@ -184,7 +193,7 @@ int leFisico(sqlite3* db, std::int64_t empresa, double hoje)
         return true;
     };
     int linhas = 0;
-    for (titulos.bind(1, empresa); titulos.next(); ++linhas) {
+    for (titulos.bind(1, empresa); linhas != limite && titulos.next(); ++linhas) {
         soma += titulos.takeAsText(kColunasChave);
         porChave(empresas, 0);
         porChave(empresas, 1);
@@ -233,14 +242,21 @@ int leFisico(sqlite3* db, std::int64_t empresa, double hoje)
     return linhas;
 }
 
-void BM_PhysicalFloor(benchmark::State& state)
+// The search's company and day, as the list binds them.
+std::pair<std::int64_t, double> empresaEDia(BenchReceber& b)
 {
-    BenchReceber& b = bench();
     b.lista->B_PesquisaClick();
     TQuery& q = b.lista->Q_Titulo_Receber;
     const std::int64_t empresa = q.ParamByName(QStringLiteral("EMPRESA")).Bound().value.toLongLong();
     const double hoje = std::floor(q.ParamByName(QStringLiteral("HOJE")).Bound().value.toDouble());
     q.Close();
+    return {empresa, hoje};
+}
+
+void BM_PhysicalFloor(benchmark::State& state)
+{
+    BenchReceber& b = bench();
+    const auto [empresa, hoje] = empresaEDia(b);
     int linhas = 0;
     for (auto _ : state)
         linhas = leFisico(b.connection->handle(), empresa, hoje);
@@ -249,6 +265,41 @@ void BM_PhysicalFloor(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kTitulos);
 }
 BENCHMARK(BM_PhysicalFloor)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+// From the search to the grid's text of the first rows, every column of
+// the grid's model, as painting them reads it.
+void BM_PrimeirasLinhas(benchmark::State& state)
+{
+    BenchReceber& b = bench();
+    TQueryModel& modelo = *b.lista->view_TituloReceber->Model();
+    int linhas = 0;
+    for (auto _ : state) {
+        b.lista->B_PesquisaClick();
+        linhas = std::min(modelo.rowCount(), kPrimeiras);
+        qsizetype soma = 0;
+        for (int r = 0; r < linhas; ++r)
+            for (int c = 0; c < modelo.columnCount(); ++c)
+                soma += modelo.data(modelo.index(r, c)).toString().size();
+        benchmark::DoNotOptimize(soma);
+    }
+    b.lista->Q_Titulo_Receber.Close();
+    if (linhas != kPrimeiras)
+        state.SkipWithError(("the grid showed " + std::to_string(linhas) + " titles").c_str());
+}
+BENCHMARK(BM_PrimeirasLinhas)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+// The first rows' floor: those rows alone, each by its key.
+void BM_PhysicalFirstRows(benchmark::State& state)
+{
+    BenchReceber& b = bench();
+    const auto [empresa, hoje] = empresaEDia(b);
+    int linhas = 0;
+    for (auto _ : state)
+        linhas = leFisico(b.connection->handle(), empresa, hoje, kPrimeiras);
+    if (linhas != kPrimeiras)
+        state.SkipWithError(("the floor read " + std::to_string(linhas) + " titles").c_str());
+}
+BENCHMARK(BM_PhysicalFirstRows)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
 void bind(sqlite3_stmt* stmt, const QByteArray& nome, const db::BindValue& valor, std::vector<QByteArray>& textos)
 {
@@ -331,7 +382,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int status = bench::RunWithRatios(argc, argv,
                                             {{"title list / floor", "BM_ListaTitulos", "BM_PhysicalFloor"},
-                                             {"title list / query floor", "BM_ListaTitulos", "BM_QueryFloor"}});
+                                             {"title list / query floor", "BM_ListaTitulos", "BM_QueryFloor"},
+                                             {"first rows / floor", "BM_PrimeirasLinhas", "BM_PhysicalFirstRows"}});
     g_bench.reset();
     return status;
 }

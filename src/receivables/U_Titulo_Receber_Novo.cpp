@@ -250,6 +250,7 @@ void TF_Titulo_Receber_Novo::defineConsultas()
 
     Q_Titulo_Receber.BeforeOpen = [this](TQuery& q) { Q_Titulo_ReceberBeforeOpen(q); };
     Q_Titulo_Receber.AfterOpen = [this](TQuery& q) { Q_Titulo_ReceberAfterOpen(q); };
+    Q_Titulo_Receber.BeforeScroll = [this](TQuery&) { F_Titulo_Receber_Novo_Detalhe->ListaDeixaLinha(); };
     Q_Titulo_Receber.AfterInsert = [this](TQuery& q) { Regras.AfterInsert(q); };
     Q_Titulo_Receber.AfterEdit = [this](TQuery& q) { Regras.AfterEdit(q); };
     Q_Titulo_Receber.BeforePost = [this](TQuery& q) { Regras.BeforePost(q); };

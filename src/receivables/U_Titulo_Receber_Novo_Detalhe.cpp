@@ -117,8 +117,10 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
       DS_Origem(&Q_Origem),
       DS_Destino(&Q_Destino),
       DS_Comissao(&Q_Comissao),
-      DS_HistCancelamentoBaixa(&Q_HistCancelamentoBaixa)
+      DS_HistCancelamentoBaixa(&Q_HistCancelamentoBaixa),
+      m_tituloMostrado(&lista.Q_Titulo_Receber)
 {
+    m_tituloMostrado.SetEnabled(false);
     setObjectName(QStringLiteral("F_Titulo_Receber_Novo_Detalhe"));
     setWindowTitle(QStringLiteral("Detalhes do Título a Receber"));
     setDesignSize(QSize(1040, 700));
@@ -260,7 +262,7 @@ void TF_Titulo_Receber_Novo_Detalhe::defineConsultas()
 
 void TF_Titulo_Receber_Novo_Detalhe::montaCabecalho()
 {
-    TDataSource* t = &Lista.DS_Titulo_Receber;
+    TDataSource* t = &m_tituloMostrado;
     DBEdit11 = ligado<TDBEdit>(this, "DBEdit11", t, "CODIGO_EMPRESA_LOCAL");
     b_Local = new LookupButton(this, "b_Local");
     DBEdit30 = ligado<TDBEdit>(this, "DBEdit30", t, "CODIGO_EMPRESA");
@@ -400,7 +402,7 @@ QWidget* TF_Titulo_Receber_Novo_Detalhe::montaDocumento()
 {
     auto* tab = new QWidget(PageControl1);
     tab->setObjectName(QStringLiteral("TabSheet1"));
-    TDataSource* t = &Lista.DS_Titulo_Receber;
+    TDataSource* t = &m_tituloMostrado;
     Label5 = rotulo(tab, QStringLiteral("Emissão"), "Label5");
     AdrockDBDateTimeEdit1 = ligado<TDBDateEdit>(tab, "AdrockDBDateTimeEdit1", t, "DATA_EMISSAO");
     AdrockDBDateTimeEdit2 = ligado<TDBDateEdit>(tab, "AdrockDBDateTimeEdit2", t, "DATA_VENCIMENTO_ORIGINAL");
@@ -700,7 +702,7 @@ QWidget* TF_Titulo_Receber_Novo_Detalhe::montaHistorico()
     valores->addWidget(lbMoedaNacional, 0, 1);
     valores->addWidget(rotulo(Panel4, QStringLiteral("Cotação"), "pCotacao"), 0, 2);
     valores->addWidget(lbMoedaEstrangeira, 0, 3);
-    TDataSource* t = &Lista.DS_Titulo_Receber;
+    TDataSource* t = &m_tituloMostrado;
     LbNacional = rotulo(Panel4, QStringLiteral("Liquidado"), "LbNacional");
     LbEstrangeira1 = rotulo(Panel4, QStringLiteral("Liquidado"), "LbEstrangeira1");
     LbEstrangeira2 = rotulo(Panel4, QStringLiteral("Liquidado"), "LbEstrangeira2");
@@ -743,7 +745,7 @@ QWidget* TF_Titulo_Receber_Novo_Detalhe::montaLucrosPerdas()
 {
     auto* tab = new QWidget(PageControl1);
     tab->setObjectName(QStringLiteral("TabSheet7"));
-    TDataSource* t = &Lista.DS_Titulo_Receber;
+    TDataSource* t = &m_tituloMostrado;
     // The gain-or-loss index is chosen among every index of the registry.
     DBLookupComboBox3 = ligado<TDBLookupComboBox>(tab, "DBLookupComboBox3", t, "CODIGO_INDICE_LUCRO_PERDA");
     DBLookupComboBox3->SetListSource(&DS_Indices);

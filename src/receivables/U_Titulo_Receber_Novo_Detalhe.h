@@ -283,8 +283,12 @@ public:
     TQuery Q_HistCancelamentoBaixa;
     TDataSource DS_HistCancelamentoBaixa;
     TDBGrid* Grd_HistCancelamentoBaixa = nullptr;
-    // The list opens the two with its titles; they follow its current row.
+    // The list opens the two with its titles; they follow its current row
+    // while the editor is shown. Behind a hidden editor they close as the
+    // list leaves the row, and open again on the current row when it shows.
     void AbreDetalhesLista();
+    // The list is about to leave its row.
+    void ListaDeixaLinha();
 
     // "Negociação": how the bordereau negotiated the title.
     QRadioButton* cxRB_Factoring = nullptr;
@@ -424,6 +428,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void montaCabecalho();
@@ -497,6 +503,10 @@ private:
     bool m_paineisMoeda = false;
     bool m_linhaEstrangeira1 = true;
     bool m_linhaEstrangeira2 = true;
+    // What the fields show of the list's current title: enabled while the
+    // editor is shown, so a list walked behind a hidden editor redraws none
+    // of them row by row.
+    TDataSource m_tituloMostrado;
 };
 
 extern TF_Titulo_Receber_Novo_Detalhe* F_Titulo_Receber_Novo_Detalhe;

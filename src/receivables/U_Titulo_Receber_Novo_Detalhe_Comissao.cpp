@@ -2,7 +2,9 @@
 // agents' commission entries of the list's current title with the titles a
 // conversion moved its commission to, and the settlements that were undone.
 #include <QFrame>
+#include <QHideEvent>
 #include <QLabel>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "frame/DatabaseRoutines.h"
@@ -83,6 +85,34 @@ void TF_Titulo_Receber_Novo_Detalhe::AbreDetalhesLista()
         q->Close();
         q->Open();
     }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::ListaDeixaLinha()
+{
+    if (isVisible())
+        return;
+    for (TQuery* q : {&Q_Comissao, &Q_HistCancelamentoBaixa})
+        q->Close();
+}
+
+// A window minimized and brought back keeps its fields as they were: what
+// the user typed and has not left yet stays.
+void TF_Titulo_Receber_Novo_Detalhe::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        m_tituloMostrado.SetEnabled(true);
+    if (Lista.Q_Titulo_Receber.Active())
+        for (TQuery* q : {&Q_Comissao, &Q_HistCancelamentoBaixa})
+            if (!q->Active())
+                q->Open();
+    TF_DetailGrid2::showEvent(event);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::hideEvent(QHideEvent* event)
+{
+    TF_DetailGrid2::hideEvent(event);
+    if (!event->spontaneous())
+        m_tituloMostrado.SetEnabled(false);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::ReabreComissaoTransferida(const QVariant& chave)

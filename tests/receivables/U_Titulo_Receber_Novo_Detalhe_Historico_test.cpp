@@ -4,6 +4,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
 #include "receivables/ReceberFixture.h"
 
@@ -265,6 +266,36 @@ TEST_F(HistoricoTitulo, CommissionsAndUndoneSettlementsFollowTheList)
     naAba(7006, &TF_Titulo_Receber_Novo_Detalhe::TabSheet8);
     EXPECT_EQ(e.Pnl_ComissaoConversao->maximumHeight(), 0);
     EXPECT_TRUE(e.Grd_Comissao->isVisible());
+}
+
+// Behind a hidden editor the list moves without reading the commissions
+// and undone settlements or showing the title in the fields; shown, the
+// editor has them all on the list's current title.
+TEST_F(HistoricoTitulo, AHiddenEditorCatchesUpWithTheListWhenShown)
+{
+    abreTitulo(7001);
+    titulos().Close();
+    titulos().ParamByName(QStringLiteral("CHAVE")).SetAsInteger(0);
+    titulos().Open();
+    ASSERT_GT(titulos().RecordCount(), 1);
+    TF_Titulo_Receber_Novo_Detalhe& e = editor();
+    titulos().First();
+    titulos().Next();
+    ASSERT_TRUE(titulos().Locate(QStringLiteral("CHAVE"), {7001}));
+    EXPECT_FALSE(e.Q_Comissao.Active());
+    EXPECT_FALSE(e.Q_HistCancelamentoBaixa.Active());
+    EXPECT_TRUE(e.DBEdit1->text().isEmpty());
+
+    e.MainTable = &titulos();
+    titulos().Edit();
+    e.show();
+    EXPECT_EQ(linhas(e.Q_Comissao, {"CODIGO_REPRESENTANTE", "VALOR_COMISSAO"}), "51|145,50");
+    EXPECT_EQ(linhas(e.Q_HistCancelamentoBaixa, {"VALOR"}), "1.000,00");
+    EXPECT_EQ(e.DBEdit1->text(), campo("NUMERO_TITULO").AsString());
+    EXPECT_FALSE(e.DBEdit1->text().isEmpty());
+    e.hide();
+    titulos().Cancel();
+    EXPECT_TRUE(e.DBEdit1->text().isEmpty());
 }
 
 // Entering "Boleto" enables the boleto buttons of an invoiced title and

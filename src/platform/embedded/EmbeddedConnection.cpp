@@ -372,6 +372,19 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
         std::vector<QVariantList> rows;
     };
     std::vector<RoutineRead> rowReads;
+    // What functions answered for that row: the same routine called again
+    // with the same arguments (a list shows one amount in several columns)
+    // is answered from here, when all it did was read through rowReads.
+    struct RoutineAnswer {
+        const RoutineDef* routine;
+        bool definer;
+        QVariantList args;
+        QVariant value;
+    };
+    std::vector<RoutineAnswer> rowAnswers;
+    // The statements routines ran, those rowReads keeps and the others.
+    quint64 keptReads = 0;
+    quint64 otherRuns = 0;
     int stepping = 0;            // statements being stepped, each inside the one before
     bool keepsRowReads = false;  // the outermost of them is a query
 
@@ -438,8 +451,45 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
 
     std::vector<QVariantList> runRoutineStatement(const QString& oracleSql, Binds binds, int& changed) override;
 
+    void forgetRowReads()
+    {
+        rowReads.clear();
+        rowAnswers.clear();
+    }
+
+    [[nodiscard]] const QVariant* rowAnswer(const RoutineDef& routine, const QVariantList& args) const
+    {
+        if (!keepsRowReads)
+            return nullptr;
+        const bool definer = access.definerRightsInForce();
+        for (const RoutineAnswer& answer : rowAnswers)
+            if (answer.routine == &routine && answer.definer == definer && sameValues(answer.args, args))
+                return &answer.value;
+        return nullptr;
+    }
+
+    void rememberAnswer(const RoutineDef& routine, const QVariantList& args, const QVariant& value)
+    {
+        if (!keepsRowReads)
+            return;
+        if (rowAnswers.size() >= kRowReadsLimit)
+            rowAnswers.clear();
+        rowAnswers.push_back({&routine, access.definerRightsInForce(), args, value});
+    }
+
+    static bool sameValues(const QVariantList& a, const QVariantList& b)
+    {
+        if (a.size() != b.size())
+            return false;
+        for (qsizetype i = 0; i < a.size(); ++i)
+            if (a[i].typeId() != b[i].typeId() || a[i] != b[i])
+                return false;
+        return true;
+    }
+
     sqlite3_stmt* takeEngineStatement(const QString& sqliteSql) override
     {
+        ++otherRuns;
         sqlite3_stmt* stmt = acquire(sqliteSql, QString(), access.definerRightsInForce());
         if (!stmt)
             fail(QStringLiteral("Comando vazio"));
@@ -923,8 +973,19 @@ void oraCall(sqlite3_context* context, int argc, sqlite3_value** argv)
         for (int i = 1; i < argc; ++i)
             args.append(sqliteValue(argv[i]));
         RoutineContext routineContext = core->contextToCall(*def);
+        if (const QVariant* known = core->rowAnswer(*def, args)) {
+            resultValue(context, *known);
+            return;
+        }
+        // A routine that ran no statement may answer from the session's
+        // state, which another call may change: only reads are kept.
+        const quint64 kept = core->keptReads;
+        const quint64 others = core->otherRuns;
         try {
-            resultValue(context, def->run(routineContext, args));
+            const QVariant value = def->run(routineContext, args);
+            if (core->keptReads != kept && core->otherRuns == others)
+                core->rememberAnswer(*def, args, value);
+            resultValue(context, value);
         } catch (const EDatabaseError& e) {
             // SQLite takes the message alone out of the statement that called it.
             core->routineFailure = {e.Message(), e.Statement()};
@@ -1042,7 +1103,7 @@ public:
         --m_core.stepping;
         if (m_outermost) {
             m_core.keepsRowReads = false;
-            m_core.rowReads.clear();
+            m_core.forgetRowReads();
         }
     }
     Stepping(const Stepping&) = delete;
@@ -1407,7 +1468,8 @@ std::vector<QVariantList> Core::runRoutineStatement(const QString& oracleSql, Bi
     const bool remembered = keepsRowReads && translation->kind == Translation::Kind::Sql && translation->readsOnly;
     const bool definer = access.definerRightsInForce();
     if (!translation->readsOnly)
-        rowReads.clear();
+        forgetRowReads();
+    ++(remembered ? keptReads : otherRuns);
     const auto sameBinds = [&](const RoutineRead& read) {
         if (read.binds.size() != binds.size())
             return false;
@@ -1451,7 +1513,7 @@ std::vector<QVariantList> Core::runRoutineStatement(const QString& oracleSql, Bi
     changed = statement.rowsAffected();
     if (remembered) {
         if (rowReads.size() >= kRowReadsLimit)
-            rowReads.clear();
+            forgetRowReads();
         RoutineRead read{oracleSql, definer, {}, rows};
         for (const Bind& bind : binds)
             read.binds.emplace_back(bind.name, bind.value);

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "platform/core/DateTime.h"
 #include "platform/embedded/EmbeddedConnection.h"
 #include "support/TestDatabase.h"
 
@@ -108,6 +109,29 @@ TEST_F(ReceivableRoutines, AListReadsEveryTitlesOwnAmounts)
         }
     }
     EXPECT_EQ(linhas, 4);
+}
+
+// An amount a row asks twice with the same arguments is worked out once
+// for that row (the second call reads no day from the clock) and again
+// for the next row.
+TEST_F(ReceivableRoutines, ARowWorksOutARepeatedCallOnce)
+{
+    int leituras = 0;
+    tdb.state().clock = [&leituras] {
+        ++leituras;
+        return zelva::EncodeDate(2026, 12, 17) + 0.4;
+    };
+    auto lista = tdb.connection().prepare(QStringLiteral(
+        "SELECT T.SEQUENCIAL_TITULO_RECEBER, ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER),"
+        "       ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER)"
+        "  FROM ZELVA_FIN.TITULO_RECEBER T ORDER BY 1"));
+    lista->execute();
+    QStringList linhas;
+    while (lista->next())
+        linhas.append(lista->value(0).toString() + u'|' + lista->value(1).toString() + u'|'
+                      + lista->value(2).toString());
+    EXPECT_EQ(leituras, 4) << "one day a row";
+    EXPECT_EQ(linhas.join(u' ').toStdString(), "1|500|500 2|0|0 3|0|0 4|0|0");
 }
 
 TEST_F(ReceivableRoutines, InstallmentNumbersAndDueDates)
