@@ -1,8 +1,15 @@
-// Reading a CNAB 240 return of 100,000 payment records into the host's
-// result dataset, against the floor of the same work every reader must do:
-// the file's lines read and each detail's item looked up, straight through
-// sqlite3 with the look-up translated once. Prints the ratio.
+// Reading a CNAB 240 return of 100,000 payment records (or the number given
+// by --records=N) into the host's result dataset, against the floor of the
+// same work every reader must do: the file's lines read and each detail's
+// item looked up, straight through sqlite3 with the look-up translated once.
+// Prints the ratio.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
 
 #include <QApplication>
 #include <QFile>
@@ -26,7 +33,10 @@ using namespace zelva;
 
 namespace {
 
-constexpr int kRecords = 100000;
+// The file's details. A CNAB 240 trailer counts at most 999,999 records,
+// the headers and trailers among them: 999,995 details is the largest file.
+constexpr int kMostRecords = 999995;
+int recordCount = 100000;
 
 QString registro(std::initializer_list<std::pair<int, QString>> campos)
 {
@@ -66,7 +76,7 @@ struct BenchReturn {
             q.SQL.Add(QStringLiteral("INSERT INTO ZELVA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO,"
                                      " SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE)"
                                      " VALUES (:ITEM, 1, :TITULO, :MODALIDADE)"));
-            for (int i = 1; i <= kRecords; ++i) {
+            for (int i = 1; i <= recordCount; ++i) {
                 q.ParamByName(QStringLiteral("ITEM")).SetAsInteger(i);
                 q.ParamByName(QStringLiteral("TITULO")).SetAsInteger(500000 + i);
                 q.ParamByName(QStringLiteral("MODALIDADE")).SetAsInteger(700000 + i);
@@ -80,15 +90,15 @@ struct BenchReturn {
         const auto write = [&ret](const QString& l) { ret.write(l.toLatin1() + "\r\n"); };
         write(registro({{1, "237"}, {4, "0000"}, {8, "0"}, {143, "2"}}));
         write(registro({{1, "237"}, {4, "0001"}, {8, "1"}, {12, "01"}}));
-        for (int i = 1; i <= kRecords; ++i)
+        for (int i = 1; i <= recordCount; ++i)
             write(registro({{1, "237"}, {4, "0001"}, {8, "3"}, {9, n(i, 5)}, {14, "A"}, {21, "341"}, {24, "01234"},
                             {29, "5"}, {30, n(100000 + i, 12)}, {42, "7"}, {44, "FORNECEDOR " + QString::number(i)},
                             {74, n(i, 20)}, {94, "10032025"}, {120, n(i * 7, 15)}, {155, "10032025"},
                             {163, n(i * 7, 15)}, {231, i % 10 ? "00" : "AG"}}));
         // The trailers count what the reader reads: the lote's header,
         // details and trailer; the file's lote and every record.
-        write(registro({{1, "237"}, {4, "0001"}, {8, "5"}, {18, n(kRecords + 2, 6)}}));
-        write(registro({{1, "237"}, {4, "9999"}, {8, "9"}, {18, n(1, 6)}, {24, n(kRecords + 4, 6)}}));
+        write(registro({{1, "237"}, {4, "0001"}, {8, "5"}, {18, n(recordCount + 2, 6)}}));
+        write(registro({{1, "237"}, {4, "9999"}, {8, "9"}, {18, n(1, 6)}, {24, n(recordCount + 4, 6)}}));
     }
 };
 
@@ -106,16 +116,19 @@ void BM_ReadReturn(benchmark::State& state)
     for (auto _ : state) {
         TF_Processar_Retorno* variable = &form;
         retorno::ProcessarRetornoCNAB240(variable);
-        if (form.Q_Retorno.RecordCount() != kRecords)
+        if (form.Q_Retorno.RecordCount() != recordCount)
             state.SkipWithError("not every record was matched");
     }
-    state.SetItemsProcessed(state.iterations() * kRecords);
+    state.SetItemsProcessed(state.iterations() * recordCount);
 }
 BENCHMARK(BM_ReadReturn)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 // The floor: the file read and split in lines, and every detail's item
 // looked up through sqlite3 by the statement the readers run, nothing kept.
-void BM_Floor(benchmark::State& state)
+// Each look-up takes the file's read lock and leaves it, as a statement
+// outside a transaction does; within one read transaction (oneRead), the
+// lock is taken once, as the readers take it.
+void runFloor(benchmark::State& state, bool oneRead)
 {
     BenchReturn& b = bench();
     embedded::Catalog none;
@@ -135,6 +148,8 @@ void BM_Floor(benchmark::State& state)
         const QByteArray bytes = in.readAll();
         sqlite3_stmt* stmt = nullptr;
         sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr);
+        if (oneRead)
+            sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         int found = 0;
         std::int64_t sum = 0;
         for (qsizetype start = 0; start < bytes.size();) {
@@ -153,20 +168,42 @@ void BM_Floor(benchmark::State& state)
             }
             sqlite3_reset(stmt);
         }
+        if (oneRead)
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_finalize(stmt);
         benchmark::DoNotOptimize(sum);
-        if (found != kRecords)
+        if (found != recordCount)
             state.SkipWithError("not every record was found");
     }
-    state.SetItemsProcessed(state.iterations() * kRecords);
+    state.SetItemsProcessed(state.iterations() * recordCount);
 }
+
+void BM_Floor(benchmark::State& state) { runFloor(state, false); }
 BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+void BM_FloorOneRead(benchmark::State& state) { runFloor(state, true); }
+BENCHMARK(BM_FloorOneRead)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Ours, taken out before Google Benchmark reads the rest.
+    constexpr std::string_view kRecordsArgument = "--records=";
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], kRecordsArgument.data(), kRecordsArgument.size()) == 0) {
+            recordCount = std::atoi(argv[i] + kRecordsArgument.size());
+            std::copy(argv + i + 1, argv + argc + 1, argv + i);
+            --argc;
+            break;
+        }
+    if (recordCount < 1 || recordCount > kMostRecords) {
+        std::fprintf(stderr, "--records: from 1 to %d\n", kMostRecords);
+        return 1;
+    }
     QApplication app(argc, argv);
-    return bench::RunWithRatios(argc, argv, {{"return reading / floor", "BM_ReadReturn", "BM_Floor"}});
+    return bench::RunWithRatios(argc, argv,
+                                {{"return reading / floor", "BM_ReadReturn", "BM_Floor"},
+                                 {"return reading / one read", "BM_ReadReturn", "BM_FloorOneRead"}});
 }

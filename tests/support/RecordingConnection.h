@@ -16,6 +16,7 @@ public:
     explicit ForwardingConnection(db::Connection& inner) : m_inner(inner) {}
     std::unique_ptr<db::Statement> prepare(const QString& sql) override { return m_inner.prepare(sql); }
     void startTransaction() override { m_inner.startTransaction(); }
+    void startReadTransaction() override { m_inner.startReadTransaction(); }
     void commit() override { m_inner.commit(); }
     void rollback() override { m_inner.rollback(); }
     bool inTransaction() const override { return m_inner.inTransaction(); }

@@ -15,6 +15,7 @@
 #include "host/interface/U_Processar_Retorno.h"
 #include "platform/core/Ansi.h"
 #include "platform/core/LargeBlocks.h"
+#include "platform/database/Database.h"
 #include "platform/database/Query.h"
 #include "platform/ui/Dialogs.h"
 
@@ -175,16 +176,23 @@ struct Localizador::Impl {
     TQuery titulo;
     TQuery transferencia;
     TQuery rastreamento;
+    // Begun by the first look-up, so that a file that looks nothing up
+    // touches no database.
+    std::optional<TReadTransaction> leituras;
 };
 
 namespace {
 
 // Runs a look-up; a failure of the database names the record and the key,
-// since the reading cannot tell the record apart from a missing one.
-template <typename Bind>
-bool localiza(TQuery& q, const Linha& l, const QString& oque, const QString& chaveTexto, Bind bind)
+// since the reading cannot tell the record apart from a missing one. The
+// key's text is made only for that message.
+template <typename Chave, typename Bind>
+bool localiza(std::optional<TReadTransaction>& leituras, TQuery& q, const Linha& l, const char* oque, Chave chaveTexto,
+              Bind bind)
 {
     try {
+        if (!leituras)
+            leituras.emplace(q.Database());
         q.Close();
         bind(q);
         q.Open();
@@ -192,7 +200,7 @@ bool localiza(TQuery& q, const Linha& l, const QString& oque, const QString& cha
     } catch (const EDatabaseError& e) {
         throw EDatabaseError(QStringLiteral("Linha %1: a consulta %2 %3 falhou: %4")
                                  .arg(l.numero())
-                                 .arg(oque, chaveTexto, e.Message()));
+                                 .arg(QString::fromUtf8(oque), chaveTexto(), e.Message()));
     }
 }
 
@@ -223,8 +231,9 @@ Localizador::~Localizador() = default;
 std::optional<ItemTitulo> Localizador::itemTitulo(const Linha& l, std::int64_t sequencial)
 {
     TQuery& q = d->titulo;
-    if (!localiza(q, l, QStringLiteral("do item"), QString::number(sequencial),
-                  [&](TQuery& x) { x.ParamByName(QStringLiteral("sequencial")).SetAsInteger(sequencial); }))
+    if (!localiza(
+            d->leituras, q, l, "do item", [sequencial] { return QString::number(sequencial); },
+            [&](TQuery& x) { x.ParamByName(QStringLiteral("sequencial")).SetAsInteger(sequencial); }))
         return std::nullopt;
     return ItemTitulo{q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsLargeInt(),
                       q.FieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).AsLargeInt()};
@@ -233,8 +242,9 @@ std::optional<ItemTitulo> Localizador::itemTitulo(const Linha& l, std::int64_t s
 std::optional<std::int64_t> Localizador::itemTransferencia(const Linha& l, std::int64_t sequencial)
 {
     TQuery& q = d->transferencia;
-    if (!localiza(q, l, QStringLiteral("da transferência"), QString::number(sequencial),
-                  [&](TQuery& x) { x.ParamByName(QStringLiteral("sequencial")).SetAsInteger(sequencial); }))
+    if (!localiza(
+            d->leituras, q, l, "da transferência", [sequencial] { return QString::number(sequencial); },
+            [&](TQuery& x) { x.ParamByName(QStringLiteral("sequencial")).SetAsInteger(sequencial); }))
         return std::nullopt;
     return sequencial;
 }
@@ -242,8 +252,10 @@ std::optional<std::int64_t> Localizador::itemTransferencia(const Linha& l, std::
 std::optional<std::int64_t> Localizador::rastreamento(const Linha& l, const QString& codigo)
 {
     TQuery& q = d->rastreamento;
-    if (!localiza(q, l, QStringLiteral("do código de rastreamento"), QLatin1Char('"') + codigo + QLatin1Char('"'),
-                  [&](TQuery& x) { x.ParamByName(QStringLiteral("codigo_rastreamento")).SetAsString(codigo); }))
+    if (!localiza(
+            d->leituras, q, l, "do código de rastreamento",
+            [&codigo] { return QLatin1Char('"') + codigo + QLatin1Char('"'); },
+            [&](TQuery& x) { x.ParamByName(QStringLiteral("codigo_rastreamento")).SetAsString(codigo); }))
         return std::nullopt;
     return q.FieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).AsLargeInt();
 }
@@ -353,8 +365,10 @@ Leitura::Leitura(TF_Processar_Retorno& form, std::vector<Linha> linhas, int anoR
 
 void Leitura::confereTamanho(const RecordKind& registro) const
 {
+    // A line of the record's length or less is not made text to be measured.
     for (const Linha& l : m_linhas)
-        l.registro(registro).requireNotLonger();
+        if (l.tamanho() > registro.length())
+            l.registro(registro).requireNotLonger();
 }
 
 void Leitura::confirmacao(int tipo, const char* texto)

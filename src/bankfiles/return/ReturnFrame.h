@@ -142,7 +142,9 @@ struct ItemTitulo {
 // Items whose RETORNO is 'O' are never found again. A key that matches no
 // row is "not found"; a database failure raises EDatabaseError naming the
 // line and the key, and ends the reading: a silent "not found" would drop
-// the record while processing stays enabled.
+// the record while processing stays enabled. From the first look-up to the
+// locator's end they run in one read transaction (TReadTransaction), so a
+// locator lives only while the file is read, never while the user is asked.
 class Localizador {
 public:
     explicit Localizador(QString tag);

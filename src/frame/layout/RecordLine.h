@@ -34,6 +34,9 @@ public:
     [[nodiscard]] const RecordKind& kind() const { return m_kind; }
     [[nodiscard]] const QString& text() const { return m_text; }
     [[nodiscard]] int number() const { return m_number; }
+    // The same line read by another table (a detail by its segment's, after
+    // the fields every record shares), sharing its text.
+    [[nodiscard]] RecordLine as(const RecordKind& kind) const { return RecordLine(kind, m_text, m_number); }
 
     // A line longer than its record is not one of its layout (an accented
     // name in UTF-8 shifts every field after it): "Linha N: ...".

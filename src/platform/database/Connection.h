@@ -67,6 +67,10 @@ public:
     virtual ~Connection() = default;
     [[nodiscard]] virtual std::unique_ptr<Statement> prepare(const QString& sql) = 0;
     virtual void startTransaction() = 0;
+    // A transaction for reading: its queries see the database as their first
+    // one found it, and other sessions go on writing meanwhile. A server's
+    // transaction locks nothing to read, so it is the plain one there.
+    virtual void startReadTransaction() { startTransaction(); }
     virtual void commit() = 0;
     virtual void rollback() = 0;
     [[nodiscard]] virtual bool inTransaction() const = 0;

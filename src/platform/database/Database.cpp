@@ -81,18 +81,25 @@ void TDatabase::CloseDataSets()
         query->Close();
 }
 
-void TDatabase::StartTransaction()
+namespace {
+
+void start(db::Connection& session, const QString& databaseName, void (db::Connection::*begin)())
 {
-    db::Connection& session = Session();
     if (session.inTransaction())
-        throw EDatabaseError(QStringLiteral("Já existe uma transação ativa no banco de dados '") + m_databaseName
+        throw EDatabaseError(QStringLiteral("Já existe uma transação ativa no banco de dados '") + databaseName
                              + QLatin1Char('\''));
     try {
-        session.startTransaction();
+        (session.*begin)();
     } catch (const EDatabaseError& e) {
         raiseInUserWords(e, nullptr, {});
     }
 }
+
+}  // namespace
+
+void TDatabase::StartTransaction() { start(Session(), m_databaseName, &db::Connection::startTransaction); }
+
+void TDatabase::StartReadTransaction() { start(Session(), m_databaseName, &db::Connection::startReadTransaction); }
 
 void TDatabase::Commit()
 {
@@ -137,6 +144,24 @@ void TTransaction::Commit()
 {
     m_db.Commit();
     m_open = false;
+}
+
+TReadTransaction::TReadTransaction(TDatabase& db) : m_db(db), m_own(!db.InTransaction())
+{
+    if (m_own)
+        m_db.StartReadTransaction();
+}
+
+// Nothing was written to keep.
+TReadTransaction::~TReadTransaction()
+{
+    if (!m_own)
+        return;
+    try {
+        m_db.Rollback();
+    } catch (...) {
+        // Already unwinding or closing: the session ends the transaction anyway.
+    }
 }
 
 TOwnTransaction::TOwnTransaction(TDatabase& db) : m_db(db), m_own(!db.InTransaction())

@@ -48,6 +48,8 @@ public:
     void CloseDataSets();
 
     void StartTransaction();
+    // See db::Connection::startReadTransaction.
+    void StartReadTransaction();
     void Commit();
     void Rollback();
     [[nodiscard]] bool InTransaction() const;
@@ -79,6 +81,23 @@ public:
 private:
     TDatabase& m_db;
     bool m_open = true;
+};
+
+// The queries of a job that only reads (a return file's look-ups, one per
+// record) in one read transaction: they see one state of the database and
+// take one read lock, not one each, and no other session waits for them.
+// Inside the caller's transaction they are part of it, which stays open.
+// Leaving the scope ends a transaction of its own.
+class TReadTransaction {
+public:
+    explicit TReadTransaction(TDatabase& db);
+    ~TReadTransaction();
+    TReadTransaction(const TReadTransaction&) = delete;
+    TReadTransaction& operator=(const TReadTransaction&) = delete;
+
+private:
+    TDatabase& m_db;
+    bool m_own;
 };
 
 // A transaction of its own unless the caller's is already open: then the

@@ -1687,6 +1687,17 @@ void EmbeddedConnection::startTransaction()
     d->core->explicitTransaction = true;
 }
 
+// Deferred: the first query takes the file's read lock and keeps it, and
+// its snapshot, to the end, instead of each query taking and leaving its
+// own; no writer's lock is taken unless something in it writes.
+void EmbeddedConnection::startReadTransaction()
+{
+    if (d->core->explicitTransaction)
+        fail(QStringLiteral("Já existe uma transação em andamento nesta sessão"));
+    d->core->exec("BEGIN");
+    d->core->explicitTransaction = true;
+}
+
 void EmbeddedConnection::commit() { d->core->commitOpen(); }
 void EmbeddedConnection::rollback() { d->core->rollbackOpen(); }
 bool EmbeddedConnection::inTransaction() const { return d->core->explicitTransaction; }

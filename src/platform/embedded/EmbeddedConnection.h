@@ -36,6 +36,7 @@ public:
 
     [[nodiscard]] std::unique_ptr<db::Statement> prepare(const QString& sql) override;
     void startTransaction() override;
+    void startReadTransaction() override;
     void commit() override;
     void rollback() override;
     [[nodiscard]] bool inTransaction() const override;

@@ -193,6 +193,32 @@ TEST(ReturnFrame, LookUps)
     EXPECT_FALSE(loc.rastreamento(l, QStringLiteral("X' OR '1'='1"))) << "the key is bound";
 }
 
+// A file's look-ups, one per record, share one read transaction: one state
+// of the items, one lock, and none held once the reading is over.
+TEST(ReturnFrame, TheLookUpsOfAFileShareOneReadTransaction)
+{
+    ReturnFixture f;
+    auto other = f.db.login(QStringLiteral("ZELVA"), QString::fromLatin1(TestDatabase::kOwnerPassword));
+    const Linha l(QStringLiteral("x"), 1);
+    {
+        Localizador loc(QString{});
+        EXPECT_FALSE(f.database.InTransaction()) << "nothing looked up yet";
+        EXPECT_TRUE(loc.itemTitulo(l, 101));
+        EXPECT_TRUE(f.database.InTransaction());
+        auto marca = other->prepare(QStringLiteral(
+            "UPDATE ZELVA_FIN.ITEM_PAGAMENTO_ELETRONICO SET RETORNO = 'O' WHERE SEQUENCIAL_ITEM_PAGAMENTO = 103"));
+        EXPECT_EQ(errorOf([&] { marca->execute(); }), kNoError) << "another session writes meanwhile";
+        EXPECT_TRUE(loc.itemTitulo(l, 103)) << "the items as the reading found them";
+    }
+    EXPECT_FALSE(f.database.InTransaction());
+
+    f.fixture(QStringLiteral("cnab240/brasil.ret"));
+    TF_Processar_Retorno* form = f.form.get();
+    ProcessarRetornoBrasil(form);
+    EXPECT_FALSE(f.rows().isEmpty());
+    EXPECT_FALSE(f.database.InTransaction()) << "the reading ends its transaction";
+}
+
 // The session of the look-ups failing: the database's own error, not "not found".
 class FailingConnection : public ForwardingConnection {
 public:

@@ -483,6 +483,38 @@ TEST(TDatabaseTransactions, ScopesCommitOrRollBack)
     EXPECT_EQ(rows(), 2);
 }
 
+// A read transaction seeing one state while another session deletes a
+// row, and joining the caller's transaction instead of ending it.
+TEST(TDatabaseTransactions, ReadScopeSeesOneStateOrJoinsTheCallers)
+{
+    QueryFixture f;
+    auto other = f.db.login(QStringLiteral("ZELVA"), QString::fromLatin1(TestDatabase::kOwnerPassword));
+    TQuery count(f.database);
+    count.SQL.Add(QStringLiteral("SELECT COUNT(*) N FROM ZELVA.TITULO"));
+    auto rows = [&count] {
+        count.Close();
+        count.Open();
+        return count.FieldByName(QStringLiteral("N")).AsInteger();
+    };
+    {
+        TReadTransaction reads(f.database);
+        EXPECT_TRUE(f.database.InTransaction());
+        EXPECT_EQ(rows(), 3);
+        auto del = other->prepare(QStringLiteral("DELETE FROM ZELVA.TITULO WHERE NR = 1"));
+        EXPECT_EQ(errorOf([&] { del->execute(); }), test::kNoError) << "the other session waits for no lock";
+        EXPECT_EQ(rows(), 3) << "the reads see the state they began with";
+    }
+    EXPECT_FALSE(f.database.InTransaction());
+    EXPECT_EQ(rows(), 2);
+
+    TTransaction tx(f.database);
+    {
+        TReadTransaction reads(f.database);
+        EXPECT_EQ(rows(), 2);
+    }
+    EXPECT_TRUE(f.database.InTransaction()) << "the caller's transaction stays open";
+}
+
 TEST(TQueryOwner, QueriesOfAForm)
 {
     QObject form;

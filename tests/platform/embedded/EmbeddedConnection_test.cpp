@@ -956,6 +956,25 @@ TEST(EmbeddedEngine, Transactions)
     EXPECT_EQ(scalar(*other, QStringLiteral("SELECT COUNT(*) FROM ZELVA.T")).toInt(), 2);
 }
 
+// A session reading many rows by their keys reads them in one transaction:
+// one state of the file, and no lock that makes a writer wait.
+TEST(EmbeddedEngine, ReadTransaction)
+{
+    TestDatabase db(QStringLiteral("CREATE TABLE ZELVA.T (ID NUMBER(9));\n"));
+    auto& c = db.connection();
+    auto other = db.login(QStringLiteral("ZELVA"), QString::fromLatin1(TestDatabase::kOwnerPassword));
+    const auto rows = [&c] { return scalar(c, QStringLiteral("SELECT COUNT(*) FROM ZELVA.T")).toInt(); };
+    c.startReadTransaction();
+    EXPECT_TRUE(c.inTransaction());
+    EXPECT_FALSE(errorOf([&] { c.startReadTransaction(); }).isEmpty());
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(errorOf([&] { (void)run(*other, QStringLiteral("INSERT INTO ZELVA.T (ID) VALUES (1)")); }), kNoError);
+    EXPECT_EQ(rows(), 0);
+    c.commit();
+    EXPECT_FALSE(c.inTransaction());
+    EXPECT_EQ(rows(), 1);
+}
+
 // The statement travels beside the message, never in it: the message is
 // what the user reads.
 TEST(EmbeddedEngine, ErrorsCarryTheStatement)

@@ -282,8 +282,7 @@ std::optional<std::int64_t> parteNumerica(const RecordLine& seg, std::string_vie
     return n;
 }
 
-void leCampos(const RecordLine& reg, const RecordLine& seg, const Linha& l, const Segmento& s, const Perfil& p,
-              Registro& r)
+void leCampos(const RecordLine& reg, const RecordLine& seg, const Segmento& s, const Perfil& p, Registro& r)
 {
     r.fornecedor = seg.text(s.fornecedor);
     switch (s.banco) {
@@ -308,7 +307,7 @@ void leCampos(const RecordLine& reg, const RecordLine& seg, const Linha& l, cons
     r.valorDocumento = seg.amount(s.valorDocumento);
     r.valorPagamento = seg.amount(s.valorPagamento);
 
-    const RecordLine datas = s.tabelaDatas ? l.registro(s.tabelaDatas()) : seg;
+    const RecordLine datas = s.tabelaDatas ? seg.as(s.tabelaDatas()) : seg;
     r.vencimento = dataVencimento(datas, s.vencimento, FormatoData::DDMMAAAA);
     r.pagamento = s.pagamento;
     if (!s.pagamentoSeZerado.empty() && dataZerada(datas, s.pagamento))
@@ -321,12 +320,12 @@ void leCampos(const RecordLine& reg, const RecordLine& seg, const Linha& l, cons
 
 // A J-52 that a reader takes for a J: the names of its complement stand
 // where a payment's number would.
-bool eJ52(const Linha& l)
+bool eJ52(const RecordLine& reg)
 {
-    return l.registro(leiaute::segmentoJ52()).text("Identificação do registro opcional") == QLatin1String("52");
+    return reg.as(leiaute::segmentoJ52()).text("Identificação do registro opcional") == QLatin1String("52");
 }
 
-const Segmento* segmentoAceito(const Linha& l, const RecordLine& reg, const Perfil& p)
+const Segmento* segmentoAceito(const RecordLine& reg, const Perfil& p)
 {
     const QString letra = reg.text("Segmento");
     if (letra.size() != 1)
@@ -335,7 +334,7 @@ const Segmento* segmentoAceito(const Linha& l, const RecordLine& reg, const Perf
         if (letra.front() != QLatin1Char(s.letra))
             continue;
         if (s.letra == 'J' && p.j52 != J52::Nunca) {
-            const RecordLine j52 = l.registro(leiaute::segmentoJ52());
+            const RecordLine j52 = reg.as(leiaute::segmentoJ52());
             if (j52.text("Identificação do registro opcional") == QLatin1String("52")
                 && (p.j52 == J52::Segmento || j52.text("Tipo de movimento").isEmpty()))
                 return nullptr;
@@ -498,10 +497,10 @@ void confereTrailers(Leitura& leitura)
     std::int64_t lotes = 0;
     std::int64_t registros = 0;
     for (const Linha& l : leitura.linhas()) {
-        if (l.texto().trimmed().isEmpty())
+        const RecordLine reg = l.registro(registro());
+        if (QStringView(reg.text()).trimmed().isEmpty())
             continue;
         ++registros;
-        const RecordLine reg = l.registro(registro());
         const QString tipo = reg.text("Tipo de registro");
         if (aberto)
             ++registrosLote;
@@ -516,7 +515,7 @@ void confereTrailers(Leitura& leitura)
             registrosLote = 1;
             ++lotes;
         } else if (tipo == QLatin1String("5")) {
-            const RecordLine t = l.registro(leiaute::trailerLote());
+            const RecordLine t = reg.as(leiaute::trailerLote());
             const auto quantidade = contagem(t, "Quantidade de registros do lote");
             if (!aberto || quantidade != registrosLote)
                 leitura.recusaIncompleto(
@@ -533,7 +532,7 @@ void confereTrailers(Leitura& leitura)
                 leitura.recusaIncompleto(QStringLiteral("falta o trailer do lote %1 (aberto na linha %2)")
                                              .arg(numero(lote))
                                              .arg(linhaLote));
-            const RecordLine t = l.registro(leiaute::trailerArquivo());
+            const RecordLine t = reg.as(leiaute::trailerArquivo());
             const auto quantidadeLotes = contagem(t, "Quantidade de lotes");
             const auto quantidadeRegistros = contagem(t, "Quantidade de registros");
             if (quantidadeLotes != lotes || quantidadeRegistros != registros)
@@ -579,17 +578,17 @@ void leRetorno(Leitura& leitura, const Perfil& p)
             if (tipo == QLatin1String("9"))
                 break;
             if (tipo == QLatin1String("1")) {
-                const RecordLine lote = l.registro(leiaute::headerLote());
+                const RecordLine lote = reg.as(leiaute::headerLote());
                 formaPagamento = lote.text("Forma de lançamento");
                 (void)lote.numberIfAny("Forma de lançamento");
                 continue;
             }
             if (tipo != QLatin1String("3"))
                 continue;
-            const Segmento* s = segmentoAceito(l, reg, p);
+            const Segmento* s = segmentoAceito(reg, p);
             if (!s)
                 continue;
-            const RecordLine seg = l.registro(s->tabela());
+            const RecordLine seg = reg.as(s->tabela());
             Registro r = leChave(reg, seg, *s, p);
             const bool pago = algumCodigo(r.ir, "00");
             algumPago = algumPago || pago;
@@ -612,12 +611,12 @@ void leRetorno(Leitura& leitura, const Perfil& p)
             if (!achado) {
                 // A J-52 read as a J is the complement of a bill, no payment
                 // of its own.
-                if (!(s->letra == 'J' && eJ52(l)))
+                if (!(s->letra == 'J' && eJ52(reg)))
                     leitura.naoEncontrado(l, seg.text(s->item));
                 continue;
             }
-            leCampos(reg, seg, l, *s, p, r);
-            const RecordLine datas = s->tabelaDatas ? l.registro(s->tabelaDatas()) : seg;
+            leCampos(reg, seg, *s, p, r);
+            const RecordLine datas = s->tabelaDatas ? seg.as(s->tabelaDatas()) : seg;
             gravaLinha(leitura, l, datas, p, *s, r, *achado, consultados, formaPagamento, rejeitou);
         }
     }
