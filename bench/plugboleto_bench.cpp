@@ -30,11 +30,13 @@
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
 #include "platform/embedded/EmbeddedConnection.h"
+#include "platform/embedded/Translator.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/NetLog.h"
 
 #include "DemoDatabase.h"
 #include "KeyStatement.h"
+#include "QueryPlan.h"
 #include "RatioReporter.h"
 
 using namespace zelva;
@@ -256,10 +258,28 @@ QString jsonDireto(TQuery& titulos, sqlite3* db)
     return json;
 }
 
+// The plans of the note's look-up, of one title and of many at once.
+void imprimePlanos(sqlite3* db)
+{
+    embedded::Catalog nenhum;
+    nenhum.isPackage = [](const QString&) { return false; };
+    nenhum.isProcedure = [](const QString&) { return false; };
+    const QString nota = QStringLiteral(
+        "SELECT R.SEQUENCIAL_TITULO_RECEBER, N.NOTA_SAIDA\n"
+        "  FROM ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER R, ZELVA_MAT.NOTA_SAIDA N\n"
+        " WHERE N.SEQUENCIAL_NOTA_SAIDA = R.SEQUENCIAL_NOTA_SAIDA\n   AND R.SEQUENCIAL_TITULO_RECEBER ");
+    bench::PrintPlan(db, "the note of a title",
+                     embedded::translate(nota + QStringLiteral("= :t1"), nenhum).sql.toUtf8());
+    bench::PrintPlan(db, "the notes of the titles",
+                     embedded::translate(nota + QStringLiteral("IN (:t1, :t2, :t3)"), nenhum).sql.toUtf8());
+}
+
 void BM_JsonFloor(benchmark::State& state)
 {
     Banco& b = banco();
     sqlite3* db = b.connection->handle();
+    static const bool planos = (imprimePlanos(db), true);
+    (void)planos;
     if (jsonDireto(b.titulos, db) != montarJsonBoletoPlugBoleto(b.titulos, ListaTituloPlugBoleto(), b.observacao)) {
         state.SkipWithError("the floor's JSON is not the run's");
         return;
