@@ -1,7 +1,6 @@
 #include "boletos/generation/ObservacaoTitulo.h"
 
-#include <algorithm>
-
+#include "frame/SqlRoutines.h"
 #include "platform/core/Errors.h"
 
 namespace zelva::boletos {
@@ -56,18 +55,13 @@ QString sqlDeUm(const Consulta& c)
            + QLatin1String(c.chave) + QStringLiteral(" = :sequencial_titulo_receber");
 }
 
-// As many keys as Oracle takes in one IN list.
-constexpr int kChavesPorConsulta = 1000;
-
-// The statement of many titles: the key first, then the look-up's columns.
-QString sqlDeMuitos(const Consulta& c, int chaves)
+// The statement of many titles, up to its IN list: the key first, then
+// the look-up's columns.
+QString sqlDeMuitos(const Consulta& c)
 {
-    QString sql = QStringLiteral("SELECT /*PRG# 9070*/ ") + QLatin1String(c.chave) + QStringLiteral(", ")
-                  + QLatin1String(c.colunas) + u'\n' + QLatin1String(c.deOnde) + QLatin1String(c.chave)
-                  + QStringLiteral(" IN (");
-    for (int i = 0; i < chaves; ++i)
-        sql += (i ? QStringLiteral(", :t") : QStringLiteral(":t")) + QString::number(i + 1);
-    return sql + u')';
+    return QStringLiteral("SELECT /*PRG# 9070*/ ") + QLatin1String(c.chave) + QStringLiteral(", ")
+           + QLatin1String(c.colunas) + u'\n' + QLatin1String(c.deOnde) + QLatin1String(c.chave)
+           + QStringLiteral(" IN (");
 }
 
 // The first row's columns as text (empty when there is no row); nothing
@@ -171,9 +165,7 @@ TConsultaObservacaoTitulos::TConsultaObservacaoTitulos(TQuery& titulos)
 
 TConsultaObservacaoTitulos::~TConsultaObservacaoTitulos() = default;
 
-// Every title's key bound, a statement for up to kChavesPorConsulta of
-// them; the last one takes its last key again where it has fewer, so that
-// one text serves the whole run. A title without key, or without a row,
+// Every title's key read at once; a title without key, or without a row,
 // reads empty, as its own statement would.
 const TConsultaObservacaoTitulos::Lidas& TConsultaObservacaoTitulos::lidas(int consulta)
 {
@@ -188,29 +180,17 @@ const TConsultaObservacaoTitulos::Lidas& TConsultaObservacaoTitulos::lidas(int c
         if (const QVariant chave = m_titulos.RowValue(i, m_campos->chave->Index()); chave.isValid() && !chave.isNull())
             chaves.push_back(chave);
     QHash<double, QStringList> lidos;
-    if (chaves.empty()) {
-        lidas = Lidas(std::move(lidos));
-        return *lidas;
-    }
     try {
-        const int porConsulta = int(std::min<std::size_t>(chaves.size(), kChavesPorConsulta));
         TQuery q;
-        q.SQL.SetText(sqlDeMuitos(c, porConsulta));
-        for (std::size_t inicio = 0; inicio < chaves.size(); inicio += std::size_t(porConsulta)) {
-            q.Close();
-            for (int i = 0; i < porConsulta; ++i)
-                q.Params(i).SetValue(chaves[std::min(inicio + std::size_t(i), chaves.size() - 1)]);
-            q.Open();
-            for (; !q.Eof(); q.Next()) {
-                const double chave = q.Fields(0).Value().toDouble();
-                if (lidos.contains(chave))
-                    continue;
-                QStringList valores;
-                for (int i = 1; i <= c.quantas; ++i)
-                    valores << q.Fields(i).AsString();
-                lidos.insert(chave, valores);
-            }
-        }
+        LeComChaves(q, sqlDeMuitos(c), chaves, [&](TQuery& linha) {
+            const double chave = linha.Fields(0).Value().toDouble();
+            if (lidos.contains(chave))
+                return;
+            QStringList valores;
+            for (int i = 1; i <= c.quantas; ++i)
+                valores << linha.Fields(i).AsString();
+            lidos.insert(chave, valores);
+        });
         lidas = Lidas(std::move(lidos));
     } catch (const Exception&) {
         lidas = Lidas();
