@@ -93,12 +93,9 @@ ConfirmacaoInstrucao::ConfirmacaoInstrucao()
         "  :USUARIO, :COMPLEMENTO, :OBSERVACAO, :SEQ_CONTA_CORRENTE, :DATA_CRIACAO, :USUARIO_CRIACAO)"));
     Q_Relaciona_Instrucao.SQL.SetText(QStringLiteral(
         "BEGIN ZELVA_VEN.PKG_DEVOLUCAO_PEDIDO.RELACIONA_INSTRUCAO(:ID_DEVOLUCAO_PEDIDO, :SEQUENCIAL_INSTRUCAO); END;"));
-    Q_Especie_Cobranca.SQL.SetText(QStringLiteral(
-        "SELECT TIPO, CODIGO_BANCO, PERCENTUAL_MORA_DIARIA, MULTA FROM ZELVA_FIN.ESPECIE_COBRANCA\n"
-        " WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA"));
-    Q_Titulo_Altera.SQL.SetText(QStringLiteral(
-        "SELECT ORIGEM, CODIGO_BANCO, VALOR FROM ZELVA_FIN.V_TITULO_RECEBER\n"
-        " WHERE SEQUENCIAL_TITULO_RECEBER = :Sequencial_Titulo_Receber AND DATA_BAIXA IS NULL"));
+    Q_Especie_Cobranca.SQL.SetText(
+        QStringLiteral("SELECT TIPO, CODIGO_BANCO, PERCENTUAL_MORA_DIARIA, MULTA FROM ZELVA_FIN.ESPECIE_COBRANCA\n"
+                       " WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA"));
     Q_Atualiza_Titulo.SQL.SetText(QStringLiteral(
         "UPDATE ZELVA_FIN.TITULO_RECEBER SET MULTA = :multa, MORA_DIARIA = :mora_diaria\n"
         " WHERE SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber"));
@@ -176,25 +173,45 @@ std::optional<ConfirmacaoInstrucao::EspecieCobranca> ConfirmacaoInstrucao::espec
     return e;
 }
 
+const QHash<double, ConfirmacaoInstrucao::TituloAberto>& ConfirmacaoInstrucao::titulosAbertos(
+    const QList<LinhaListaInstrucao>& linhas)
+{
+    if (m_titulos)
+        return *m_titulos;
+    std::vector<QVariant> chaves;
+    for (const LinhaListaInstrucao& linha : linhas)
+        if (!vazio(linha.ID_ESPECIE_COBRANCA))
+            chaves.emplace_back(linha.SEQUENCIAL_TITULO_RECEBER.toDouble());
+    QHash<double, TituloAberto> titulos;
+    LeComChaves(
+        Q_Titulo_Altera,
+        QStringLiteral("SELECT SEQUENCIAL_TITULO_RECEBER, ORIGEM, CODIGO_BANCO, VALOR FROM ZELVA_FIN.V_TITULO_RECEBER\n"
+                       " WHERE DATA_BAIXA IS NULL AND SEQUENCIAL_TITULO_RECEBER IN ("),
+        chaves, [&](TQuery& q) {
+            titulos.insert(q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value().toDouble(),
+                           {q.FieldByName(QStringLiteral("ORIGEM")).AsString(),
+                            q.FieldByName(QStringLiteral("CODIGO_BANCO")).Value(),
+                            q.FieldByName(QStringLiteral("VALOR")).AsCurrency()});
+        });
+    m_titulos = std::move(titulos);
+    return *m_titulos;
+}
+
 void ConfirmacaoInstrucao::atualizaMoraMulta(const LinhaListaInstrucao& linha, const QString& calculoMora,
-                                             const QString& calculoMulta)
+                                             const QString& calculoMulta, const QList<LinhaListaInstrucao>& linhas)
 {
     const std::optional<EspecieCobranca> e = especie(linha.ID_ESPECIE_COBRANCA);
     if (!e)
         return;
-    Q_Titulo_Altera.Close();
-    Q_Titulo_Altera.ParamByName(QStringLiteral("Sequencial_Titulo_Receber"))
-        .SetAsFloat(linha.SEQUENCIAL_TITULO_RECEBER.toDouble());
-    Q_Titulo_Altera.Open();
-    if (Q_Titulo_Altera.IsEmpty())
+    const QHash<double, TituloAberto>& titulos = titulosAbertos(linhas);
+    const auto titulo = titulos.constFind(linha.SEQUENCIAL_TITULO_RECEBER.toDouble());
+    if (titulo == titulos.cend())
         return;
-    const QVariant bancoTitulo = Q_Titulo_Altera.FieldByName(QStringLiteral("CODIGO_BANCO")).Value();
+    const QVariant& bancoTitulo = titulo->banco;
     const bool mesmoBanco = vazio(bancoTitulo) == vazio(e->banco) && bancoTitulo.toDouble() == e->banco.toDouble();
-    if (Q_Titulo_Altera.FieldByName(QStringLiteral("ORIGEM")).AsString() != QLatin1String("D")
-        || e->tipo != QLatin1String("CO") || mesmoBanco)
+    if (titulo->origem != QLatin1String("D") || e->tipo != QLatin1String("CO") || mesmoBanco)
         return;
-    const MoraMulta valores = CalculaMoraMulta(Q_Titulo_Altera.FieldByName(QStringLiteral("VALOR")).AsCurrency(), e->mora,
-                                               e->multa, calculoMora, calculoMulta);
+    const MoraMulta valores = CalculaMoraMulta(titulo->valor, e->mora, e->multa, calculoMora, calculoMulta);
     Q_Atualiza_Titulo.ParamByName(QStringLiteral("mora_diaria")).SetAsCurrency(valores.moraDiaria.value_or(Currency()));
     Q_Atualiza_Titulo.ParamByName(QStringLiteral("multa")).SetAsCurrency(valores.multa.value_or(Currency()));
     Q_Atualiza_Titulo.ParamByName(QStringLiteral("sequencial_titulo_receber"))
@@ -213,8 +230,9 @@ ResultadoConfirmacao ConfirmacaoInstrucao::b_confirmarClick(const QList<LinhaLis
     const TDateTime agora = PegaDataServidor();
     const QString calculoMora = devolucao ? QString() : configuracao(QStringLiteral("CALCULO_MORA"));
     const QString calculoMulta = devolucao ? QString() : configuracao(QStringLiteral("CALCULO_MULTA"));
-    // A species reads the same for the whole list.
+    // A species, and an open title, reads the same for the whole list.
     m_especies.clear();
+    m_titulos.reset();
     QList<qint64> gravadas;
     for (const LinhaListaInstrucao& linha : linhas) {
         insere(linha, usuario, agora, username);
@@ -228,7 +246,7 @@ ResultadoConfirmacao ConfirmacaoInstrucao::b_confirmarClick(const QList<LinhaLis
             InsereClausulaIn(kInstruidos, linha.SEQUENCIAL_TITULO_RECEBER.toDouble());
             gravadas.append(chave);
         } else if (!vazio(linha.ID_ESPECIE_COBRANCA)) {
-            atualizaMoraMulta(linha, calculoMora, calculoMulta);
+            atualizaMoraMulta(linha, calculoMora, calculoMulta, linhas);
         }
     }
     if (transacao)
