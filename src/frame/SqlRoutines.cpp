@@ -79,10 +79,13 @@ void LeComChaves(TQuery& Query, const QString& antes, const std::vector<QVariant
         sql += (i ? QStringLiteral(", :CHAVE") : QStringLiteral(":CHAVE")) + QString::number(i + 1);
     Query.Close();
     Query.SQL.SetText(sql + u')');
+    std::vector<TParam*> params;
+    for (std::size_t i = 0; i < porLista; ++i)
+        params.push_back(&Query.Params(int(i)));
     for (std::size_t inicio = 0; inicio < chaves.size(); inicio += porLista) {
         Query.Close();
         for (std::size_t i = 0; i < porLista; ++i)
-            Query.Params(int(i)).SetValue(chaves[std::min(inicio + i, chaves.size() - 1)]);
+            params[i]->SetValue(chaves[std::min(inicio + i, chaves.size() - 1)]);
         Query.Open();
         for (; !Query.Eof(); Query.Next())
             linha(Query);

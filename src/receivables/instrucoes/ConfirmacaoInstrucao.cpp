@@ -139,19 +139,48 @@ void ConfirmacaoInstrucao::FormShow()
                     campo("DEVOLUCAO_OUTRA_VENDA_C_ENVIO"), campo("DEVOLUCAO_OUTRA_VENDA_S_ENVIO")};
 }
 
-void ConfirmacaoInstrucao::insere(const LinhaListaInstrucao& linha, int usuario, TDateTime agora, const QString& username)
+struct ConfirmacaoInstrucao::Parametros {
+    explicit Parametros(ConfirmacaoInstrucao& c)
+        : codigo(c.Q_Insere_Instrucao.ParamByName(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA"))),
+          titulo(c.Q_Insere_Instrucao.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))),
+          data(c.Q_Insere_Instrucao.ParamByName(QStringLiteral("DATA"))),
+          usuario(c.Q_Insere_Instrucao.ParamByName(QStringLiteral("USUARIO"))),
+          complemento(c.Q_Insere_Instrucao.ParamByName(QStringLiteral("COMPLEMENTO"))),
+          observacao(c.Q_Insere_Instrucao.ParamByName(QStringLiteral("OBSERVACAO"))),
+          conta(c.Q_Insere_Instrucao.ParamByName(QStringLiteral("SEQ_CONTA_CORRENTE"))),
+          dataCriacao(c.Q_Insere_Instrucao.ParamByName(QStringLiteral("DATA_CRIACAO"))),
+          usuarioCriacao(c.Q_Insere_Instrucao.ParamByName(QStringLiteral("USUARIO_CRIACAO"))),
+          mora(c.Q_Atualiza_Titulo.ParamByName(QStringLiteral("mora_diaria"))),
+          multa(c.Q_Atualiza_Titulo.ParamByName(QStringLiteral("multa"))),
+          tituloAtualizado(c.Q_Atualiza_Titulo.ParamByName(QStringLiteral("sequencial_titulo_receber")))
+    {}
+    TParam& codigo;
+    TParam& titulo;
+    TParam& data;
+    TParam& usuario;
+    TParam& complemento;
+    TParam& observacao;
+    TParam& conta;
+    TParam& dataCriacao;
+    TParam& usuarioCriacao;
+    TParam& mora;
+    TParam& multa;
+    TParam& tituloAtualizado;
+};
+
+void ConfirmacaoInstrucao::insere(const Parametros& p, const LinhaListaInstrucao& linha, int usuario, TDateTime agora,
+                                  const QString& username)
 {
-    auto param = [this](const char* nome) -> TParam& { return Q_Insere_Instrucao.ParamByName(QString::fromLatin1(nome)); };
-    vinculaNumero(param("CODIGO_INSTRUCAO_COBRANCA"), linha.CODIGO_INSTRUCAO_COBRANCA);
-    vinculaNumero(param("SEQUENCIAL_TITULO_RECEBER"), linha.SEQUENCIAL_TITULO_RECEBER);
-    param("DATA").SetAsDateTime(std::floor(linha.DATA));
-    param("USUARIO").SetAsInteger(usuario);
-    param("COMPLEMENTO").SetAsString(linha.COMPLEMENTO);
-    param("OBSERVACAO").SetAsString(linha.OBSERVACAO);
+    vinculaNumero(p.codigo, linha.CODIGO_INSTRUCAO_COBRANCA);
+    vinculaNumero(p.titulo, linha.SEQUENCIAL_TITULO_RECEBER);
+    p.data.SetAsDateTime(std::floor(linha.DATA));
+    p.usuario.SetAsInteger(usuario);
+    p.complemento.SetAsString(linha.COMPLEMENTO);
+    p.observacao.SetAsString(linha.OBSERVACAO);
     const QVariant& conta = linha.SEQUENCIAL_CONTA_CORRENTE;
-    vinculaNumero(param("SEQ_CONTA_CORRENTE"), conta.toDouble() == 0 ? QVariant() : conta);
-    param("DATA_CRIACAO").SetAsDateTime(agora);
-    param("USUARIO_CRIACAO").SetAsString(username);
+    vinculaNumero(p.conta, conta.toDouble() == 0 ? QVariant() : conta);
+    p.dataCriacao.SetAsDateTime(agora);
+    p.usuarioCriacao.SetAsString(username);
     Q_Insere_Instrucao.ExecSQL();
 }
 
@@ -197,8 +226,9 @@ const QHash<double, ConfirmacaoInstrucao::TituloAberto>& ConfirmacaoInstrucao::t
     return *m_titulos;
 }
 
-void ConfirmacaoInstrucao::atualizaMoraMulta(const LinhaListaInstrucao& linha, const QString& calculoMora,
-                                             const QString& calculoMulta, const QList<LinhaListaInstrucao>& linhas)
+void ConfirmacaoInstrucao::atualizaMoraMulta(const Parametros& p, const LinhaListaInstrucao& linha,
+                                             const QString& calculoMora, const QString& calculoMulta,
+                                             const QList<LinhaListaInstrucao>& linhas)
 {
     const std::optional<EspecieCobranca> e = especie(linha.ID_ESPECIE_COBRANCA);
     if (!e)
@@ -212,10 +242,9 @@ void ConfirmacaoInstrucao::atualizaMoraMulta(const LinhaListaInstrucao& linha, c
     if (titulo->origem != QLatin1String("D") || e->tipo != QLatin1String("CO") || mesmoBanco)
         return;
     const MoraMulta valores = CalculaMoraMulta(titulo->valor, e->mora, e->multa, calculoMora, calculoMulta);
-    Q_Atualiza_Titulo.ParamByName(QStringLiteral("mora_diaria")).SetAsCurrency(valores.moraDiaria.value_or(Currency()));
-    Q_Atualiza_Titulo.ParamByName(QStringLiteral("multa")).SetAsCurrency(valores.multa.value_or(Currency()));
-    Q_Atualiza_Titulo.ParamByName(QStringLiteral("sequencial_titulo_receber"))
-        .SetAsFloat(linha.SEQUENCIAL_TITULO_RECEBER.toDouble());
+    p.mora.SetAsCurrency(valores.moraDiaria.value_or(Currency()));
+    p.multa.SetAsCurrency(valores.multa.value_or(Currency()));
+    p.tituloAtualizado.SetAsFloat(linha.SEQUENCIAL_TITULO_RECEBER.toDouble());
     Q_Atualiza_Titulo.ExecSQL();
 }
 
@@ -234,8 +263,9 @@ ResultadoConfirmacao ConfirmacaoInstrucao::b_confirmarClick(const QList<LinhaLis
     m_especies.clear();
     m_titulos.reset();
     QList<qint64> gravadas;
+    const Parametros parametros(*this);
     for (const LinhaListaInstrucao& linha : linhas) {
-        insere(linha, usuario, agora, username);
+        insere(parametros, linha, usuario, agora, username);
         if (devolucao) {
             Q_Sequencia.Close();
             Q_Sequencia.Open();
@@ -246,7 +276,7 @@ ResultadoConfirmacao ConfirmacaoInstrucao::b_confirmarClick(const QList<LinhaLis
             InsereClausulaIn(kInstruidos, linha.SEQUENCIAL_TITULO_RECEBER.toDouble());
             gravadas.append(chave);
         } else if (!vazio(linha.ID_ESPECIE_COBRANCA)) {
-            atualizaMoraMulta(linha, calculoMora, calculoMulta, linhas);
+            atualizaMoraMulta(parametros, linha, calculoMora, calculoMulta, linhas);
         }
     }
     if (transacao)

@@ -136,7 +136,10 @@ public:
     [[nodiscard]] const ParametrosDevolucao& parametros() const { return m_parametros; }
 
 private:
-    void insere(const LinhaListaInstrucao& linha, int usuario, TDateTime agora, const QString& username);
+    // The parameters of the insert and of the refresh, found once a list.
+    struct Parametros;
+    void insere(const Parametros& p, const LinhaListaInstrucao& linha, int usuario, TDateTime agora,
+                const QString& username);
     struct EspecieCobranca {
         QString tipo;
         QVariant banco;
@@ -151,8 +154,8 @@ private:
     };
     // The list's open titles, read together when the first of them is asked for.
     const QHash<double, TituloAberto>& titulosAbertos(const QList<LinhaListaInstrucao>& linhas);
-    void atualizaMoraMulta(const LinhaListaInstrucao& linha, const QString& calculoMora, const QString& calculoMulta,
-                           const QList<LinhaListaInstrucao>& linhas);
+    void atualizaMoraMulta(const Parametros& p, const LinhaListaInstrucao& linha, const QString& calculoMora,
+                           const QString& calculoMulta, const QList<LinhaListaInstrucao>& linhas);
 
     TQuery Q_Sequencia;  // the key of the instruction just stored
     TQuery Q_Insere_Instrucao;
