@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <sqlite3.h>
@@ -45,6 +46,12 @@ public:
     [[nodiscard]] bool row() { return next(); }
     [[nodiscard]] std::int64_t integer(int column) const { return sqlite3_column_int64(m_stmt, column); }
     [[nodiscard]] bool isNull(int column) const { return sqlite3_column_type(m_stmt, column) == SQLITE_NULL; }
+    // A column of the row as its text, empty when null.
+    [[nodiscard]] QByteArrayView text(int column) const
+    {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+        return {text, sqlite3_column_bytes(m_stmt, column)};
+    }
     // Every column of the row taken as what it holds, summed so that none
     // is left unread.
     [[nodiscard]] std::int64_t take() const

@@ -15,9 +15,11 @@
 #include "platform/database/Query.h"
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/embedded/Translator.h"
 #include "receivables/instrucoes/ConfirmacaoInstrucao.h"
 
 #include "DemoSession.h"
+#include "QueryPlan.h"
 #include "RatioReporter.h"
 
 using namespace zelva;
@@ -84,9 +86,33 @@ BenchConfirma& bench()
     return *g_bench;
 }
 
+// The plans of the open titles' read, of one title and of many at once,
+// and of the refresh of a title's fine and interest.
+void imprimePlanos(sqlite3* db)
+{
+    embedded::Catalog nenhum;
+    nenhum.isPackage = [](const QString&) { return false; };
+    nenhum.isProcedure = [](const QString&) { return false; };
+    const QString titulo = QStringLiteral(
+        "SELECT SEQUENCIAL_TITULO_RECEBER, ORIGEM, CODIGO_BANCO, VALOR FROM ZELVA_FIN.V_TITULO_RECEBER\n"
+        " WHERE DATA_BAIXA IS NULL AND SEQUENCIAL_TITULO_RECEBER ");
+    bench::PrintPlan(db, "the open title", embedded::translate(titulo + QStringLiteral("= :t1"), nenhum).sql.toUtf8());
+    bench::PrintPlan(db, "the open titles",
+                     embedded::translate(titulo + QStringLiteral("IN (:t1, :t2, :t3)"), nenhum).sql.toUtf8());
+    bench::PrintPlan(
+        db, "the fine and interest's refresh",
+        embedded::translate(QStringLiteral("UPDATE ZELVA_FIN.TITULO_RECEBER SET MULTA = :multa,"
+                                           " MORA_DIARIA = :mora_diaria"
+                                           " WHERE SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber"),
+                            nenhum)
+            .sql.toUtf8());
+}
+
 void BM_Confirma(benchmark::State& state)
 {
     BenchConfirma& b = bench();
+    static const bool planos = (imprimePlanos(b.connection->handle()), true);
+    (void)planos;
     const QList<LinhaListaInstrucao> linhas = b.lista();
     for (auto _ : state) {
         ConfirmacaoInstrucao confirmacao;
@@ -99,9 +125,10 @@ void BM_Confirma(benchmark::State& state)
 }
 BENCHMARK(BM_Confirma)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
-// The floor: per title the instruction row, the species and the open title
-// read, and the title's fine and interest written, each statement prepared
-// once, in one transaction.
+// The floor: the sequence moved once for the whole list and the species
+// read once (the run reads each species once per list), then per title the
+// instruction row written under its key, the open title read and its fine
+// and interest written, each statement prepared once, in one transaction.
 void BM_Floor(benchmark::State& state)
 {
     BenchConfirma& b = bench();
@@ -109,14 +136,32 @@ void BM_Floor(benchmark::State& state)
     const double dia = EncodeDate(2026, 12, 17);
     for (auto _ : state) {
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* insere = bench::Prepara(db,
-                                       "INSERT INTO \"ZELVA_FIN.INSTRUCAO_TITULO\" (SEQUENCIAL_INSTRUCAO_RECEBER,"
-                                       " CODIGO_INSTRUCAO, SEQUENCIAL_TITULO_RECEBER, DATA_INSTRUCAO, USUARIO, COMPLEMENTO,"
-                                       " OBSERVACAO, SEQ_CONTA_CORRENTE, DATA_CRIACAO, USUARIO_CRIACAO)"
-                                       " VALUES (?1, 6, ?2, ?3, 1, '.', NULL, NULL, ?3, 'ZELVA')");
+        sqlite3_stmt* sequencia =
+            bench::Prepara(db,
+                           "UPDATE \"SYS.SEQ$\" SET LAST_NUMBER = COALESCE(LAST_NUMBER, START_WITH - 1) + ?1"
+                           " WHERE NAME = 'ZELVA_FIN.SQ_INSTRUCAO_TITULO' RETURNING LAST_NUMBER");
+        sqlite3_bind_int64(sequencia, 1, kTitulos);
+        if (sqlite3_step(sequencia) != SQLITE_ROW) {
+            state.SkipWithError("the sequence did not move");
+            return;
+        }
+        const sqlite3_int64 primeira = sqlite3_column_int64(sequencia, 0) - kTitulos + 1;
+        sqlite3_finalize(sequencia);
         sqlite3_stmt* especie = bench::Prepara(db,
-                                        "SELECT TIPO, CODIGO_BANCO, PERCENTUAL_MORA_DIARIA, MULTA"
-                                        " FROM \"ZELVA_FIN.ESPECIE_COBRANCA\" WHERE ID_ESPECIE_COBRANCA = ?1");
+                                               "SELECT TIPO, CODIGO_BANCO, PERCENTUAL_MORA_DIARIA, MULTA"
+                                               " FROM \"ZELVA_FIN.ESPECIE_COBRANCA\" WHERE ID_ESPECIE_COBRANCA = ?1");
+        sqlite3_bind_int64(especie, 1, kEspecie);
+        sqlite3_step(especie);
+        const double bancoEspecie = sqlite3_column_double(especie, 1);
+        const double mora = sqlite3_column_double(especie, 2);
+        const double multa = sqlite3_column_double(especie, 3);
+        sqlite3_finalize(especie);
+        sqlite3_stmt* insere =
+            bench::Prepara(db,
+                           "INSERT INTO \"ZELVA_FIN.INSTRUCAO_TITULO\" (SEQUENCIAL_INSTRUCAO_RECEBER,"
+                           " CODIGO_INSTRUCAO, SEQUENCIAL_TITULO_RECEBER, DATA_INSTRUCAO, USUARIO, COMPLEMENTO,"
+                           " OBSERVACAO, SEQ_CONTA_CORRENTE, DATA_CRIACAO, USUARIO_CRIACAO)"
+                           " VALUES (?1, 6, ?2, ?3, 1, '.', NULL, NULL, ?3, 'ZELVA')");
         sqlite3_stmt* titulo = bench::Prepara(db,
                                        "SELECT ORIGEM, CODIGO_BANCO, VALOR FROM \"ZELVA_FIN.TITULO_RECEBER\""
                                        " WHERE SEQUENCIAL_TITULO_RECEBER = ?1 AND DATA_BAIXA IS NULL");
@@ -125,17 +170,11 @@ void BM_Floor(benchmark::State& state)
                                          " WHERE SEQUENCIAL_TITULO_RECEBER = ?3");
         for (int i = 0; i < kTitulos; ++i) {
             const int chave = kPrimeiro + i;
-            sqlite3_bind_int64(insere, 1, 900000 + i);
+            sqlite3_bind_int64(insere, 1, primeira + i);
             sqlite3_bind_int64(insere, 2, chave);
             sqlite3_bind_double(insere, 3, dia);
             sqlite3_step(insere);
             sqlite3_reset(insere);
-            sqlite3_bind_int64(especie, 1, kEspecie);
-            sqlite3_step(especie);
-            const double bancoEspecie = sqlite3_column_double(especie, 1);
-            const double mora = sqlite3_column_double(especie, 2);
-            const double multa = sqlite3_column_double(especie, 3);
-            sqlite3_reset(especie);
             sqlite3_bind_int64(titulo, 1, chave);
             if (sqlite3_step(titulo) == SQLITE_ROW && sqlite3_column_double(titulo, 1) != bancoEspecie) {
                 const double valor = sqlite3_column_double(titulo, 2);
@@ -148,7 +187,6 @@ void BM_Floor(benchmark::State& state)
             sqlite3_reset(titulo);
         }
         sqlite3_finalize(insere);
-        sqlite3_finalize(especie);
         sqlite3_finalize(titulo);
         sqlite3_finalize(atualiza);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);

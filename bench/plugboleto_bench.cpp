@@ -1,7 +1,9 @@
 // The boleto-registration client over 1,000 unlinked titles of the demo's
 // covenant, each on a note whose number its observation names: the JSON of
 // their boletos alone, against a walk reading every column of the same
-// rows; and the whole include run (JSON, one POST per title to the
+// rows, and against its physical floor (the columns it uses read from the
+// same rows, each title's note read by its key through sqlite3, the same
+// JSON text written once); and the whole include run (JSON, one POST per title to the
 // recording fake on 127.0.0.1, the title linked to the service's id, the
 // history row) against the fake's own time, the same bodies posted by a
 // bare client with the same headers. Prints run / floor.
@@ -14,20 +16,27 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
+#include <sqlite3.h>
+
 #include "boletos/registration/MontaJsonPlugBoleto.h"
 #include "boletos/registration/PlugBoleto.h"
 #include "boletos/registration/PlugBoletoFalso.h"
 #include "boletos/registration/mapping/DeDadosParaJSON.h"
 #include "boletos/registration/mapping/EscritaJson.h"
+#include "boletos/registration/mapping/FMXUtils.h"
+#include "platform/core/DisplayFormat.h"
 #include "platform/core/Errors.h"
 #include "platform/database/DataSource.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
 #include "platform/embedded/EmbeddedConnection.h"
+#include "platform/embedded/Translator.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/NetLog.h"
 
 #include "DemoDatabase.h"
+#include "KeyStatement.h"
+#include "QueryPlan.h"
 #include "RatioReporter.h"
 
 using namespace zelva;
@@ -168,6 +177,119 @@ void BM_LeituraFloor(benchmark::State& state)
     }
 }
 
+// A JSON string of the text as it stands: only the quote, the backslash
+// and the control characters escaped.
+void textoJson(QString& json, QStringView texto)
+{
+    json += u'"';
+    qsizetype inicio = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const char16_t c = texto[i].unicode();
+        if (c >= 0x20 && c != u'"' && c != u'\\')
+            continue;
+        json += texto.sliced(inicio, i - inicio);
+        if (c < 0x20)
+            json += QStringLiteral("\\u%1").arg(unsigned(c), 4, 16, QLatin1Char('0'));
+        else
+            (json += u'\\') += QChar(c);
+        inicio = i + 1;
+    }
+    json += texto.sliced(inicio);
+    json += u'"';
+}
+
+// The boletos' JSON written straight: per row the layout's members from the
+// columns it names (a float with its decimal comma, the amount as
+// "1.234,50", the boolean false), then the observation with the title's
+// note, read by its key, as its messages.
+QString jsonDireto(TQuery& titulos, sqlite3* db)
+{
+    const TListaDeDadosParaJSON& lista = ListaTituloPlugBoleto();
+    bench::ReadTransaction leitura(db);
+    bench::KeyStatement conta(db,
+                              "SELECT OBSERVACAO_BOLETO FROM \"ZELVA_FIN.CONTA_CORRENTE\""
+                              " WHERE SEQUENCIAL_CONTA_CORRENTE = 7701");
+    (void)conta.row();
+    const QString observacao = QString::fromUtf8(conta.text(0));
+    bench::KeyStatement nota(db,
+                             "SELECT N.NOTA_SAIDA FROM \"ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER\" R,"
+                             " \"ZELVA_MAT.NOTA_SAIDA\" N WHERE N.SEQUENCIAL_NOTA_SAIDA = R.SEQUENCIAL_NOTA_SAIDA"
+                             " AND R.SEQUENCIAL_TITULO_RECEBER = ?1");
+    std::vector<TField*> campos;
+    for (const TDeDadosParaJSON& e : lista)
+        campos.push_back(e.NomeColunaDataSet.isEmpty() ? nullptr : titulos.FindField(e.NomeColunaDataSet));
+    TField* chave = titulos.FindField(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"));
+    QString json;
+    json.reserve(2048 * titulos.RecordCount());
+    json += u'[';
+    for (titulos.First(); !titulos.Eof(); titulos.Next()) {
+        if (json.size() > 1)
+            json += u',';
+        json += u'{';
+        for (int i = 0; i < lista.Count(); ++i) {
+            if (i > 0)
+                json += u',';
+            textoJson(json, lista[i].NomeColunaAPI);
+            json += u':';
+            TField* campo = campos[std::size_t(i)];
+            if (lista[i].TipoDoCampoJSON == tpBoolean)
+                json += QStringLiteral("false");
+            else if (!campo || campo->IsNull())
+                json += QStringLiteral("\"\"");
+            else if (lista[i].TipoDoCampoJSON == tpMoney)
+                textoJson(json, FormatNumberMask(campo->AsCurrency(), QStringLiteral("#,##0.00")));
+            else if (campo->DataType() == TFieldType::Float)
+                textoJson(json, campo->AsString().replace(u'.', u','));
+            else
+                textoJson(json, campo->AsString().replace(u'\u00C1', u'A'));
+        }
+        nota.bind(1, chave->AsLargeInt());
+        const QString numero = nota.row() ? QString::fromUtf8(nota.text(0)) : QString();
+        const QStringList mensagens =
+            MensagensBoletoPlugBoleto(QString(observacao).replace(QStringLiteral("<numero nota>"), numero));
+        for (int i = 0; i < mensagens.size(); ++i)
+            if (!mensagens[i].isEmpty()) {
+                ((json += QStringLiteral(",\"TituloMensagem0")) += QChar(u'1' + i)) += QStringLiteral("\":");
+                textoJson(json, mensagens[i]);
+            }
+        json += u'}';
+    }
+    json += u']';
+    return json;
+}
+
+// The plans of the note's look-up, of one title and of many at once.
+void imprimePlanos(sqlite3* db)
+{
+    embedded::Catalog nenhum;
+    nenhum.isPackage = [](const QString&) { return false; };
+    nenhum.isProcedure = [](const QString&) { return false; };
+    const QString nota = QStringLiteral(
+        "SELECT R.SEQUENCIAL_TITULO_RECEBER, N.NOTA_SAIDA\n"
+        "  FROM ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER R, ZELVA_MAT.NOTA_SAIDA N\n"
+        " WHERE N.SEQUENCIAL_NOTA_SAIDA = R.SEQUENCIAL_NOTA_SAIDA\n   AND R.SEQUENCIAL_TITULO_RECEBER ");
+    bench::PrintPlan(db, "the note of a title",
+                     embedded::translate(nota + QStringLiteral("= :t1"), nenhum).sql.toUtf8());
+    bench::PrintPlan(db, "the notes of the titles",
+                     embedded::translate(nota + QStringLiteral("IN (:t1, :t2, :t3)"), nenhum).sql.toUtf8());
+}
+
+void BM_JsonFloor(benchmark::State& state)
+{
+    Banco& b = banco();
+    sqlite3* db = b.connection->handle();
+    static const bool planos = (imprimePlanos(db), true);
+    (void)planos;
+    if (jsonDireto(b.titulos, db) != montarJsonBoletoPlugBoleto(b.titulos, ListaTituloPlugBoleto(), b.observacao)) {
+        state.SkipWithError("the floor's JSON is not the run's");
+        return;
+    }
+    for (auto _ : state) {
+        const QString json = jsonDireto(b.titulos, db);
+        benchmark::DoNotOptimize(json.size());
+    }
+}
+
 void BM_IncluiTitulos(benchmark::State& state)
 {
     Banco& b = banco();
@@ -218,12 +340,14 @@ int main(int argc, char** argv)
     // Three repetitions, so that a moment of the machine's other load does
     // not make the figure.
     benchmark::RegisterBenchmark("floor/leitura", BM_LeituraFloor)->Unit(benchmark::kMillisecond)->Repetitions(3);
+    benchmark::RegisterBenchmark("floor/json", BM_JsonFloor)->Unit(benchmark::kMillisecond)->Repetitions(3);
     benchmark::RegisterBenchmark("run/monta_json", BM_MontaJson)->Unit(benchmark::kMillisecond)->Repetitions(3);
     benchmark::RegisterBenchmark("floor/fake", BM_FakeFloor)->Unit(benchmark::kMillisecond)->Repetitions(3);
     benchmark::RegisterBenchmark("run/inclui", BM_IncluiTitulos)->Unit(benchmark::kMillisecond)->Repetitions(3);
-    const int status = bench::RunWithRatios(
-        argc, argv,
-        {{"monta json / leitura", "run/monta_json", "floor/leitura"}, {"inclui / fake", "run/inclui", "floor/fake"}});
+    const int status = bench::RunWithRatios(argc, argv,
+                                            {{"monta json / leitura", "run/monta_json", "floor/leitura"},
+                                             {"monta json / json", "run/monta_json", "floor/json"},
+                                             {"inclui / fake", "run/inclui", "floor/fake"}});
     g_banco.reset();
     return status;
 }

@@ -1,5 +1,6 @@
 #include "frame/SqlRoutines.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <QDate>
@@ -64,6 +65,32 @@ void InsereClausulaIn(int Chave, const QVariant& Valor)
     q.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(Chave);
     bind(q.ParamByName(QStringLiteral("DADOS")));
     q.ExecSQL();
+}
+
+void LeComChaves(TQuery& Query, const QString& antes, const std::vector<QVariant>& chaves,
+                 const std::function<void(TQuery&)>& linha)
+{
+    constexpr std::size_t kPorLista = 1000;
+    if (chaves.empty())
+        return;
+    const std::size_t porLista = std::min(chaves.size(), kPorLista);
+    QString sql = antes;
+    for (std::size_t i = 0; i < porLista; ++i)
+        sql += (i ? QStringLiteral(", :CHAVE") : QStringLiteral(":CHAVE")) + QString::number(i + 1);
+    Query.Close();
+    Query.SQL.SetText(sql + u')');
+    std::vector<TParam*> params;
+    for (std::size_t i = 0; i < porLista; ++i)
+        params.push_back(&Query.Params(int(i)));
+    for (std::size_t inicio = 0; inicio < chaves.size(); inicio += porLista) {
+        Query.Close();
+        for (std::size_t i = 0; i < porLista; ++i)
+            params[i]->SetValue(chaves[std::min(inicio + i, chaves.size() - 1)]);
+        Query.Open();
+        for (; !Query.Eof(); Query.Next())
+            linha(Query);
+    }
+    Query.Close();
 }
 
 void AtivaBlocoSQL(TQuery& Query, const QStringList& Blocos, bool Ativar)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -20,6 +23,16 @@ void LimpaClausulaIn(int Chave);
 // Any other value (Boolean, 64-bit integer, empty, Null) raises "Tipo de
 // dado inválido!" before anything is sent.
 void InsereClausulaIn(int Chave, const QVariant& Valor);
+
+// The rows of a statement for many keys at once, where the list lives in
+// memory alone: `antes` is the statement up to its "IN (", the keys go in
+// as binds, up to the thousand Oracle takes in one list, one statement per
+// thousand (the last takes its last key again where it has fewer, so one
+// text serves them all), and `linha` is called on each row the query
+// stands on. A key given in two statements may come twice. Nothing runs
+// without keys.
+void LeComChaves(TQuery& Query, const QString& antes, const std::vector<QVariant>& chaves,
+                 const std::function<void(TQuery&)>& linha);
 
 // Switches the named optional blocks of the query's statement
 // (AtivaBlocoSQLTexto) and writes the whole text back.

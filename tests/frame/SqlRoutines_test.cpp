@@ -106,5 +106,33 @@ TEST_F(KeyList, TransactionHelpers)
     EXPECT_EQ(rows(), (std::vector<std::string>{"1|2||"}));
 }
 
+// Keys past one IN list's thousand: every key's row comes, each once, the
+// last statement taking fewer keys than the others.
+TEST(KeysInMemory, EveryKeyIsReadWhateverTheirNumber)
+{
+    QString script = QStringLiteral("CREATE TABLE ZELVA.K (ID NUMBER(9), NOME VARCHAR2(10));\n");
+    for (const int id : {1, 1000, 1001, 2500})
+        script += QStringLiteral("INSERT INTO ZELVA.K VALUES (%1, 'k%1');\n").arg(id);
+    test::TestDatabase tdb(script);
+    TDatabase database;
+    database.SetHandle(&tdb.connection());
+    const struct {
+        int chaves;
+        const char* lidas;
+    } casos[] = {{1, "k1"}, {1000, "k1 k1000"}, {2500, "k1 k1000 k1001 k2500"}, {0, ""}};
+    for (const auto& c : casos) {
+        std::vector<QVariant> chaves;
+        for (int i = 1; i <= c.chaves; ++i)
+            chaves.emplace_back(i);
+        TQuery q(database);
+        QStringList lidas;
+        LeComChaves(q, QStringLiteral("SELECT NOME FROM ZELVA.K WHERE ID IN ("), chaves,
+                    [&](TQuery& linha) { lidas << linha.Fields(0).AsString(); });
+        EXPECT_EQ(lidas.join(u' '), QLatin1String(c.lidas)) << c.chaves << " keys";
+        EXPECT_FALSE(q.Active());
+    }
+    database.SetHandle(nullptr);
+}
+
 }  // namespace
 }  // namespace zelva

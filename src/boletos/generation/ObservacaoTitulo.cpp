@@ -1,31 +1,67 @@
 #include "boletos/generation/ObservacaoTitulo.h"
 
-#include <optional>
-
+#include "frame/SqlRoutines.h"
 #include "platform/core/Errors.h"
 
 namespace zelva::boletos {
 namespace {
 
-std::optional<double> numero(TQuery& titulo, const char* coluna)
+std::optional<double> numero(TField* f)
 {
-    if (TField* f = titulo.FindField(QLatin1String(coluna)))
+    if (f)
         return f->AsFloat();
     return std::nullopt;
 }
 
-std::optional<Currency> quantia(TQuery& titulo, const char* coluna)
+std::optional<Currency> quantia(TField* f)
 {
-    if (TField* f = titulo.FindField(QLatin1String(coluna)))
+    if (f)
         return f->AsCurrency();
     return std::nullopt;
 }
 
-std::optional<QString> texto(TQuery& titulo, const char* coluna)
+std::optional<QString> texto(TField* f)
 {
-    if (TField* f = titulo.FindField(QLatin1String(coluna)))
+    if (f)
         return f->AsString();
     return std::nullopt;
+}
+
+// The look-ups of the note, the order and the title's codes: the columns
+// they give and what follows them up to the title's key.
+struct Consulta {
+    const char* colunas;
+    int quantas;
+    const char* deOnde;
+    const char* chave;
+};
+constexpr Consulta kConsultas[] = {
+    {"N.NOTA_SAIDA", 1,
+     "  FROM ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER R, ZELVA_MAT.NOTA_SAIDA N\n"
+     " WHERE N.SEQUENCIAL_NOTA_SAIDA = R.SEQUENCIAL_NOTA_SAIDA\n   AND ",
+     "R.SEQUENCIAL_TITULO_RECEBER"},
+    {"P.NUMERO_PEDIDO", 1,
+     "  FROM ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER R, ZELVA_VEN.PEDIDO P\n"
+     " WHERE P.SEQUENCIAL_PEDIDO = R.SEQUENCIAL_PEDIDO\n   AND ",
+     "R.SEQUENCIAL_TITULO_RECEBER"},
+    {"CODIGO_CLIENTE, CODIGO_REPRESENTANTE", 2, "  FROM ZELVA_FIN.TITULO_RECEBER\n WHERE ",
+     "SEQUENCIAL_TITULO_RECEBER"},
+};
+enum { kNota, kPedido, kCodigos };
+
+QString sqlDeUm(const Consulta& c)
+{
+    return QStringLiteral("SELECT /*PRG# 9070*/ ") + QLatin1String(c.colunas) + u'\n' + QLatin1String(c.deOnde)
+           + QLatin1String(c.chave) + QStringLiteral(" = :sequencial_titulo_receber");
+}
+
+// The statement of many titles, up to its IN list: the key first, then
+// the look-up's columns.
+QString sqlDeMuitos(const Consulta& c)
+{
+    return QStringLiteral("SELECT /*PRG# 9070*/ ") + QLatin1String(c.chave) + QStringLiteral(", ")
+           + QLatin1String(c.colunas) + u'\n' + QLatin1String(c.deOnde) + QLatin1String(c.chave)
+           + QStringLiteral(" IN (");
 }
 
 // The first row's columns as text (empty when there is no row); nothing
@@ -48,41 +84,67 @@ std::optional<QStringList> primeiraLinha(TQuery& q, const QVariant& titulo, int 
 
 }  // namespace
 
+// The title's columns the values take, found once.
+struct CamposObservacao {
+    explicit CamposObservacao(TQuery& titulo)
+        : descontoAbatimento(titulo.FindField(QStringLiteral("DESCONTO_ABATIMENTO"))),
+          valorMulta(titulo.FindField(QStringLiteral("VALOR_MULTA"))),
+          diasProtesto(titulo.FindField(QStringLiteral("DIAS_PROTESTO"))),
+          multa(titulo.FindField(QStringLiteral("MULTA"))),
+          moraDiaria(titulo.FindField(QStringLiteral("MORA_DIARIA"))),
+          percentualMoraDiaria(titulo.FindField(QStringLiteral("PERCENTUAL_MORA_DIARIA"))),
+          valorDesconto(titulo.FindField(QStringLiteral("VALOR_DESCONTO"))),
+          desconto(titulo.FindField(QStringLiteral("DESCONTO"))),
+          dataDesconto(titulo.FindField(QStringLiteral("DATA_DESCONTO"))),
+          dataProtesto(titulo.FindField(QStringLiteral("DATA_PROTESTO"))),
+          chave(titulo.FindField(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")))
+    {}
+
+    [[nodiscard]] ValoresObservacao Valores() const
+    {
+        ValoresObservacao v;
+        v.descontoAbatimento = quantia(descontoAbatimento);
+        v.valorMulta = quantia(valorMulta);
+        v.diasProtesto = numero(diasProtesto);
+        v.multa = numero(multa);
+        v.moraDiaria = quantia(moraDiaria);
+        v.percentualMoraDiaria = numero(percentualMoraDiaria);
+        v.valorDesconto = quantia(valorDesconto);
+        v.desconto = numero(desconto);
+        v.dataDesconto = texto(dataDesconto);
+        v.dataProtesto = texto(dataProtesto);
+        return v;
+    }
+
+    TField* descontoAbatimento;
+    TField* valorMulta;
+    TField* diasProtesto;
+    TField* multa;
+    TField* moraDiaria;
+    TField* percentualMoraDiaria;
+    TField* valorDesconto;
+    TField* desconto;
+    TField* dataDesconto;
+    TField* dataProtesto;
+    TField* chave;
+};
+
 TConsultaObservacaoTitulo::TConsultaObservacaoTitulo()
 {
-    m_nota.SQL.Add(QStringLiteral("SELECT /*PRG# 9070*/ N.NOTA_SAIDA"));
-    m_nota.SQL.Add(QStringLiteral("  FROM ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER R, ZELVA_MAT.NOTA_SAIDA N"));
-    m_nota.SQL.Add(QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_SAIDA = R.SEQUENCIAL_NOTA_SAIDA"));
-    m_nota.SQL.Add(QStringLiteral("   AND R.SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber"));
-    m_pedido.SQL.Add(QStringLiteral("SELECT /*PRG# 9070*/ P.NUMERO_PEDIDO"));
-    m_pedido.SQL.Add(QStringLiteral("  FROM ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER R, ZELVA_VEN.PEDIDO P"));
-    m_pedido.SQL.Add(QStringLiteral(" WHERE P.SEQUENCIAL_PEDIDO = R.SEQUENCIAL_PEDIDO"));
-    m_pedido.SQL.Add(QStringLiteral("   AND R.SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber"));
-    m_codigos.SQL.Add(QStringLiteral("SELECT /*PRG# 9070*/ CODIGO_CLIENTE, CODIGO_REPRESENTANTE"));
-    m_codigos.SQL.Add(QStringLiteral("  FROM ZELVA_FIN.TITULO_RECEBER"));
-    m_codigos.SQL.Add(QStringLiteral(" WHERE SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber"));
+    m_nota.SQL.SetText(sqlDeUm(kConsultas[kNota]));
+    m_pedido.SQL.SetText(sqlDeUm(kConsultas[kPedido]));
+    m_codigos.SQL.SetText(sqlDeUm(kConsultas[kCodigos]));
 }
 
 ValoresObservacao TConsultaObservacaoTitulo::Valores(TQuery& titulo, const QString& observacao)
 {
-    ValoresObservacao v;
-    v.descontoAbatimento = quantia(titulo, "DESCONTO_ABATIMENTO");
-    v.valorMulta = quantia(titulo, "VALOR_MULTA");
-    v.diasProtesto = numero(titulo, "DIAS_PROTESTO");
-    v.multa = numero(titulo, "MULTA");
-    v.moraDiaria = quantia(titulo, "MORA_DIARIA");
-    v.percentualMoraDiaria = numero(titulo, "PERCENTUAL_MORA_DIARIA");
-    v.valorDesconto = quantia(titulo, "VALOR_DESCONTO");
-    v.desconto = numero(titulo, "DESCONTO");
-    v.dataDesconto = texto(titulo, "DATA_DESCONTO");
-    v.dataProtesto = texto(titulo, "DATA_PROTESTO");
-
+    const CamposObservacao campos(titulo);
+    ValoresObservacao v = campos.Valores();
     const bool nota = PedeNotaSaida(observacao), pedido = PedeNumeroPedido(observacao),
                codigos = PedeCodigosTitulo(observacao);
-    TField* chave = titulo.FindField(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"));
-    if (!chave || !(nota || pedido || codigos))
+    if (!campos.chave || !(nota || pedido || codigos))
         return v;
-    const QVariant seq = chave->Value();
+    const QVariant seq = campos.chave->Value();
     if (nota)
         if (const auto linha = primeiraLinha(m_nota, seq, 1))
             v.notaSaida = linha->at(0);
@@ -93,6 +155,76 @@ ValoresObservacao TConsultaObservacaoTitulo::Valores(TQuery& titulo, const QStri
         if (const auto linha = primeiraLinha(m_codigos, seq, 2)) {
             v.codigoCliente = linha->at(0);
             v.codigoAgente = linha->at(1);
+        }
+    return v;
+}
+
+TConsultaObservacaoTitulos::TConsultaObservacaoTitulos(TQuery& titulos)
+    : m_titulos(titulos), m_campos(std::make_unique<CamposObservacao>(titulos))
+{}
+
+TConsultaObservacaoTitulos::~TConsultaObservacaoTitulos() = default;
+
+// Every title's key read at once; a title without key, or without a row,
+// reads empty, as its own statement would.
+const TConsultaObservacaoTitulos::Lidas& TConsultaObservacaoTitulos::lidas(int consulta)
+{
+    std::optional<Lidas>& lidas = m_lidas[consulta];
+    if (lidas)
+        return *lidas;
+    const Consulta& c = kConsultas[consulta];
+    std::vector<QVariant> chaves;
+    const int linhas = m_titulos.RecordCount();
+    chaves.reserve(std::size_t(linhas));
+    for (int i = 0; i < linhas; ++i)
+        if (const QVariant chave = m_titulos.RowValue(i, m_campos->chave->Index()); chave.isValid() && !chave.isNull())
+            chaves.push_back(chave);
+    QHash<double, QStringList> lidos;
+    try {
+        TQuery q;
+        LeComChaves(q, sqlDeMuitos(c), chaves, [&](TQuery& linha) {
+            const double chave = linha.Fields(0).Value().toDouble();
+            if (lidos.contains(chave))
+                return;
+            QStringList valores;
+            for (int i = 1; i <= c.quantas; ++i)
+                valores << linha.Fields(i).AsString();
+            lidos.insert(chave, valores);
+        });
+        lidas = Lidas(std::move(lidos));
+    } catch (const Exception&) {
+        lidas = Lidas();
+    }
+    return *lidas;
+}
+
+ValoresObservacao TConsultaObservacaoTitulos::Valores(const QString& observacao)
+{
+    ValoresObservacao v = m_campos->Valores();
+    const bool nota = PedeNotaSaida(observacao), pedido = PedeNumeroPedido(observacao),
+               codigos = PedeCodigosTitulo(observacao);
+    if (!m_campos->chave || !(nota || pedido || codigos))
+        return v;
+    const QVariant seq = m_campos->chave->Value();
+    const auto linha = [&](int consulta) -> std::optional<QStringList> {
+        const Lidas& lidos = lidas(consulta);
+        if (!lidos)
+            return std::nullopt;
+        const auto achada = seq.isNull() ? lidos->cend() : lidos->constFind(seq.toDouble());
+        if (achada != lidos->cend())
+            return *achada;
+        return QStringList(qsizetype(kConsultas[consulta].quantas), QString());
+    };
+    if (nota)
+        if (const auto l = linha(kNota))
+            v.notaSaida = l->at(0);
+    if (pedido)
+        if (const auto l = linha(kPedido))
+            v.numeroPedido = l->at(0);
+    if (codigos)
+        if (const auto l = linha(kCodigos)) {
+            v.codigoCliente = l->at(0);
+            v.codigoAgente = l->at(1);
         }
     return v;
 }

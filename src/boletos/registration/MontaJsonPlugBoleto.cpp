@@ -62,12 +62,16 @@ ValoresLinha TLeituraLinha::Valores() const
     return valores;
 }
 
-QStringList objetosBoletoPlugBoleto(TQuery& titulos, const TListaDeDadosParaJSON& lista, TQuery& observacao)
+namespace {
+
+// Each title row's boleto, from the first row to the last, handed to
+// `escreve` as the row's values and its observation's messages.
+template <typename Escreve>
+void paraCadaBoleto(TQuery& titulos, const TListaDeDadosParaJSON& lista, TQuery& observacao, Escreve&& escreve)
 {
-    TConsultaObservacaoTitulo consulta;
-    QStringList objetos;
     titulos.First();
     const TLeituraLinha leitura(titulos, lista);
+    TConsultaObservacaoTitulos consulta(titulos);
     // Read once: its account is the same for every title, or, where it
     // follows the titles, it reads again as they move to another account.
     observacao.Close();
@@ -77,15 +81,32 @@ QStringList objetosBoletoPlugBoleto(TQuery& titulos, const TListaDeDadosParaJSON
         if (!observacao.IsEmpty())
             texto = observacao.FieldByName(QStringLiteral("OBSERVACAO_BOLETO")).AsString();
         if (!texto.isEmpty())
-            texto = SubstituiMarcadoresObservacao(texto, consulta.Valores(titulos, texto), 1, 0, 6).texto;
-        objetos << ObjetoBoletoPlugBoleto(lista, leitura.Valores(), MensagensBoletoPlugBoleto(texto));
+            texto = SubstituiMarcadoresObservacao(texto, consulta.Valores(texto), 1, 0, 6).texto;
+        escreve(leitura.Valores(), MensagensBoletoPlugBoleto(texto));
     }
+}
+
+}  // namespace
+
+QStringList objetosBoletoPlugBoleto(TQuery& titulos, const TListaDeDadosParaJSON& lista, TQuery& observacao)
+{
+    QStringList objetos;
+    paraCadaBoleto(titulos, lista, observacao, [&](const ValoresLinha& valores, const QStringList& mensagens) {
+        objetos << ObjetoBoletoPlugBoleto(lista, valores, mensagens);
+    });
     return objetos;
 }
 
+// Every boleto written straight into the one array.
 QString montarJsonBoletoPlugBoleto(TQuery& titulos, const TListaDeDadosParaJSON& lista, TQuery& observacao)
 {
-    return u'[' + objetosBoletoPlugBoleto(titulos, lista, observacao).join(u',') + u']';
+    TEscritaJson json;
+    json.InicioLista();
+    paraCadaBoleto(titulos, lista, observacao, [&](const ValoresLinha& valores, const QStringList& mensagens) {
+        EscreveBoletoPlugBoleto(json, lista, valores, mensagens);
+    });
+    json.FimLista();
+    return json.Resultado();
 }
 
 QString montarJsonImpressaoPlugBoleto(TQuery& titulos, const TListaDeDadosParaJSON& lista, const QStringList& ids)

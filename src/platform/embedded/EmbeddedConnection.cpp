@@ -636,17 +636,22 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
         fail(QStringLiteral("ORA-02289: a sequência não existe: ") + name);
     }
 
-    // One statement reads and moves the sequence, so two sessions never get
-    // the same number. The name it resolved to is kept, as a key drawn per
-    // row of a long list would resolve it again each time; a sequence
-    // another session dropped meanwhile moves no row and is resolved anew.
+    // The move takes the file's write lock, which the statement drawing the
+    // number holds until it ends, so the read after it sees this session's
+    // number alone: two sessions never get the same one. A RETURNING clause
+    // would build a temporary table for every number drawn. The name it
+    // resolved to is kept, as a key drawn per row of a long list would
+    // resolve it again each time; a sequence another session dropped
+    // meanwhile reads no row and is resolved anew.
     qint64 nextValue(const QString& written)
     {
         const auto move = [this](const QString& name) {
             RoutineContext context = this->context();
-            return context.run("UPDATE \"SYS.SEQ$\" SET LAST_NUMBER = COALESCE(LAST_NUMBER + INCREMENT_BY, START_WITH)"
-                               " WHERE NAME = ?1 RETURNING LAST_NUMBER",
-                               {name});
+            (void)context.run(
+                "UPDATE \"SYS.SEQ$\" SET LAST_NUMBER = COALESCE(LAST_NUMBER + INCREMENT_BY, START_WITH)"
+                " WHERE NAME = ?1",
+                {name});
+            return context.run("SELECT LAST_NUMBER FROM \"SYS.SEQ$\" WHERE NAME = ?1", {name});
         };
         const QString key = written.toUpper();
         QString name = sequenceNames.value(key);

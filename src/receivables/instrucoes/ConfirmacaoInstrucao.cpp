@@ -93,12 +93,9 @@ ConfirmacaoInstrucao::ConfirmacaoInstrucao()
         "  :USUARIO, :COMPLEMENTO, :OBSERVACAO, :SEQ_CONTA_CORRENTE, :DATA_CRIACAO, :USUARIO_CRIACAO)"));
     Q_Relaciona_Instrucao.SQL.SetText(QStringLiteral(
         "BEGIN ZELVA_VEN.PKG_DEVOLUCAO_PEDIDO.RELACIONA_INSTRUCAO(:ID_DEVOLUCAO_PEDIDO, :SEQUENCIAL_INSTRUCAO); END;"));
-    Q_Especie_Cobranca.SQL.SetText(QStringLiteral(
-        "SELECT TIPO, CODIGO_BANCO, PERCENTUAL_MORA_DIARIA, MULTA FROM ZELVA_FIN.ESPECIE_COBRANCA\n"
-        " WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA"));
-    Q_Titulo_Altera.SQL.SetText(QStringLiteral(
-        "SELECT ORIGEM, CODIGO_BANCO, VALOR FROM ZELVA_FIN.V_TITULO_RECEBER\n"
-        " WHERE SEQUENCIAL_TITULO_RECEBER = :Sequencial_Titulo_Receber AND DATA_BAIXA IS NULL"));
+    Q_Especie_Cobranca.SQL.SetText(
+        QStringLiteral("SELECT TIPO, CODIGO_BANCO, PERCENTUAL_MORA_DIARIA, MULTA FROM ZELVA_FIN.ESPECIE_COBRANCA\n"
+                       " WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA"));
     Q_Atualiza_Titulo.SQL.SetText(QStringLiteral(
         "UPDATE ZELVA_FIN.TITULO_RECEBER SET MULTA = :multa, MORA_DIARIA = :mora_diaria\n"
         " WHERE SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber"));
@@ -142,19 +139,48 @@ void ConfirmacaoInstrucao::FormShow()
                     campo("DEVOLUCAO_OUTRA_VENDA_C_ENVIO"), campo("DEVOLUCAO_OUTRA_VENDA_S_ENVIO")};
 }
 
-void ConfirmacaoInstrucao::insere(const LinhaListaInstrucao& linha, int usuario, TDateTime agora, const QString& username)
+struct ConfirmacaoInstrucao::Parametros {
+    explicit Parametros(ConfirmacaoInstrucao& c)
+        : codigo(c.Q_Insere_Instrucao.ParamByName(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA"))),
+          titulo(c.Q_Insere_Instrucao.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))),
+          data(c.Q_Insere_Instrucao.ParamByName(QStringLiteral("DATA"))),
+          usuario(c.Q_Insere_Instrucao.ParamByName(QStringLiteral("USUARIO"))),
+          complemento(c.Q_Insere_Instrucao.ParamByName(QStringLiteral("COMPLEMENTO"))),
+          observacao(c.Q_Insere_Instrucao.ParamByName(QStringLiteral("OBSERVACAO"))),
+          conta(c.Q_Insere_Instrucao.ParamByName(QStringLiteral("SEQ_CONTA_CORRENTE"))),
+          dataCriacao(c.Q_Insere_Instrucao.ParamByName(QStringLiteral("DATA_CRIACAO"))),
+          usuarioCriacao(c.Q_Insere_Instrucao.ParamByName(QStringLiteral("USUARIO_CRIACAO"))),
+          mora(c.Q_Atualiza_Titulo.ParamByName(QStringLiteral("mora_diaria"))),
+          multa(c.Q_Atualiza_Titulo.ParamByName(QStringLiteral("multa"))),
+          tituloAtualizado(c.Q_Atualiza_Titulo.ParamByName(QStringLiteral("sequencial_titulo_receber")))
+    {}
+    TParam& codigo;
+    TParam& titulo;
+    TParam& data;
+    TParam& usuario;
+    TParam& complemento;
+    TParam& observacao;
+    TParam& conta;
+    TParam& dataCriacao;
+    TParam& usuarioCriacao;
+    TParam& mora;
+    TParam& multa;
+    TParam& tituloAtualizado;
+};
+
+void ConfirmacaoInstrucao::insere(const Parametros& p, const LinhaListaInstrucao& linha, int usuario, TDateTime agora,
+                                  const QString& username)
 {
-    auto param = [this](const char* nome) -> TParam& { return Q_Insere_Instrucao.ParamByName(QString::fromLatin1(nome)); };
-    vinculaNumero(param("CODIGO_INSTRUCAO_COBRANCA"), linha.CODIGO_INSTRUCAO_COBRANCA);
-    vinculaNumero(param("SEQUENCIAL_TITULO_RECEBER"), linha.SEQUENCIAL_TITULO_RECEBER);
-    param("DATA").SetAsDateTime(std::floor(linha.DATA));
-    param("USUARIO").SetAsInteger(usuario);
-    param("COMPLEMENTO").SetAsString(linha.COMPLEMENTO);
-    param("OBSERVACAO").SetAsString(linha.OBSERVACAO);
+    vinculaNumero(p.codigo, linha.CODIGO_INSTRUCAO_COBRANCA);
+    vinculaNumero(p.titulo, linha.SEQUENCIAL_TITULO_RECEBER);
+    p.data.SetAsDateTime(std::floor(linha.DATA));
+    p.usuario.SetAsInteger(usuario);
+    p.complemento.SetAsString(linha.COMPLEMENTO);
+    p.observacao.SetAsString(linha.OBSERVACAO);
     const QVariant& conta = linha.SEQUENCIAL_CONTA_CORRENTE;
-    vinculaNumero(param("SEQ_CONTA_CORRENTE"), conta.toDouble() == 0 ? QVariant() : conta);
-    param("DATA_CRIACAO").SetAsDateTime(agora);
-    param("USUARIO_CRIACAO").SetAsString(username);
+    vinculaNumero(p.conta, conta.toDouble() == 0 ? QVariant() : conta);
+    p.dataCriacao.SetAsDateTime(agora);
+    p.usuarioCriacao.SetAsString(username);
     Q_Insere_Instrucao.ExecSQL();
 }
 
@@ -176,29 +202,49 @@ std::optional<ConfirmacaoInstrucao::EspecieCobranca> ConfirmacaoInstrucao::espec
     return e;
 }
 
-void ConfirmacaoInstrucao::atualizaMoraMulta(const LinhaListaInstrucao& linha, const QString& calculoMora,
-                                             const QString& calculoMulta)
+const QHash<double, ConfirmacaoInstrucao::TituloAberto>& ConfirmacaoInstrucao::titulosAbertos(
+    const QList<LinhaListaInstrucao>& linhas)
+{
+    if (m_titulos)
+        return *m_titulos;
+    std::vector<QVariant> chaves;
+    for (const LinhaListaInstrucao& linha : linhas)
+        if (!vazio(linha.ID_ESPECIE_COBRANCA))
+            chaves.emplace_back(linha.SEQUENCIAL_TITULO_RECEBER.toDouble());
+    QHash<double, TituloAberto> titulos;
+    LeComChaves(
+        Q_Titulo_Altera,
+        QStringLiteral("SELECT SEQUENCIAL_TITULO_RECEBER, ORIGEM, CODIGO_BANCO, VALOR FROM ZELVA_FIN.V_TITULO_RECEBER\n"
+                       " WHERE DATA_BAIXA IS NULL AND SEQUENCIAL_TITULO_RECEBER IN ("),
+        chaves, [&](TQuery& q) {
+            titulos.insert(q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value().toDouble(),
+                           {q.FieldByName(QStringLiteral("ORIGEM")).AsString(),
+                            q.FieldByName(QStringLiteral("CODIGO_BANCO")).Value(),
+                            q.FieldByName(QStringLiteral("VALOR")).AsCurrency()});
+        });
+    m_titulos = std::move(titulos);
+    return *m_titulos;
+}
+
+void ConfirmacaoInstrucao::atualizaMoraMulta(const Parametros& p, const LinhaListaInstrucao& linha,
+                                             const QString& calculoMora, const QString& calculoMulta,
+                                             const QList<LinhaListaInstrucao>& linhas)
 {
     const std::optional<EspecieCobranca> e = especie(linha.ID_ESPECIE_COBRANCA);
     if (!e)
         return;
-    Q_Titulo_Altera.Close();
-    Q_Titulo_Altera.ParamByName(QStringLiteral("Sequencial_Titulo_Receber"))
-        .SetAsFloat(linha.SEQUENCIAL_TITULO_RECEBER.toDouble());
-    Q_Titulo_Altera.Open();
-    if (Q_Titulo_Altera.IsEmpty())
+    const QHash<double, TituloAberto>& titulos = titulosAbertos(linhas);
+    const auto titulo = titulos.constFind(linha.SEQUENCIAL_TITULO_RECEBER.toDouble());
+    if (titulo == titulos.cend())
         return;
-    const QVariant bancoTitulo = Q_Titulo_Altera.FieldByName(QStringLiteral("CODIGO_BANCO")).Value();
+    const QVariant& bancoTitulo = titulo->banco;
     const bool mesmoBanco = vazio(bancoTitulo) == vazio(e->banco) && bancoTitulo.toDouble() == e->banco.toDouble();
-    if (Q_Titulo_Altera.FieldByName(QStringLiteral("ORIGEM")).AsString() != QLatin1String("D")
-        || e->tipo != QLatin1String("CO") || mesmoBanco)
+    if (titulo->origem != QLatin1String("D") || e->tipo != QLatin1String("CO") || mesmoBanco)
         return;
-    const MoraMulta valores = CalculaMoraMulta(Q_Titulo_Altera.FieldByName(QStringLiteral("VALOR")).AsCurrency(), e->mora,
-                                               e->multa, calculoMora, calculoMulta);
-    Q_Atualiza_Titulo.ParamByName(QStringLiteral("mora_diaria")).SetAsCurrency(valores.moraDiaria.value_or(Currency()));
-    Q_Atualiza_Titulo.ParamByName(QStringLiteral("multa")).SetAsCurrency(valores.multa.value_or(Currency()));
-    Q_Atualiza_Titulo.ParamByName(QStringLiteral("sequencial_titulo_receber"))
-        .SetAsFloat(linha.SEQUENCIAL_TITULO_RECEBER.toDouble());
+    const MoraMulta valores = CalculaMoraMulta(titulo->valor, e->mora, e->multa, calculoMora, calculoMulta);
+    p.mora.SetAsCurrency(valores.moraDiaria.value_or(Currency()));
+    p.multa.SetAsCurrency(valores.multa.value_or(Currency()));
+    p.tituloAtualizado.SetAsFloat(linha.SEQUENCIAL_TITULO_RECEBER.toDouble());
     Q_Atualiza_Titulo.ExecSQL();
 }
 
@@ -213,11 +259,13 @@ ResultadoConfirmacao ConfirmacaoInstrucao::b_confirmarClick(const QList<LinhaLis
     const TDateTime agora = PegaDataServidor();
     const QString calculoMora = devolucao ? QString() : configuracao(QStringLiteral("CALCULO_MORA"));
     const QString calculoMulta = devolucao ? QString() : configuracao(QStringLiteral("CALCULO_MULTA"));
-    // A species reads the same for the whole list.
+    // A species, and an open title, reads the same for the whole list.
     m_especies.clear();
+    m_titulos.reset();
     QList<qint64> gravadas;
+    const Parametros parametros(*this);
     for (const LinhaListaInstrucao& linha : linhas) {
-        insere(linha, usuario, agora, username);
+        insere(parametros, linha, usuario, agora, username);
         if (devolucao) {
             Q_Sequencia.Close();
             Q_Sequencia.Open();
@@ -228,7 +276,7 @@ ResultadoConfirmacao ConfirmacaoInstrucao::b_confirmarClick(const QList<LinhaLis
             InsereClausulaIn(kInstruidos, linha.SEQUENCIAL_TITULO_RECEBER.toDouble());
             gravadas.append(chave);
         } else if (!vazio(linha.ID_ESPECIE_COBRANCA)) {
-            atualizaMoraMulta(linha, calculoMora, calculoMulta);
+            atualizaMoraMulta(parametros, linha, calculoMora, calculoMulta, linhas);
         }
     }
     if (transacao)

@@ -136,7 +136,10 @@ public:
     [[nodiscard]] const ParametrosDevolucao& parametros() const { return m_parametros; }
 
 private:
-    void insere(const LinhaListaInstrucao& linha, int usuario, TDateTime agora, const QString& username);
+    // The parameters of the insert and of the refresh, found once a list.
+    struct Parametros;
+    void insere(const Parametros& p, const LinhaListaInstrucao& linha, int usuario, TDateTime agora,
+                const QString& username);
     struct EspecieCobranca {
         QString tipo;
         QVariant banco;
@@ -144,7 +147,15 @@ private:
         double multa = 0;
     };
     [[nodiscard]] std::optional<EspecieCobranca> especie(const QVariant& id);
-    void atualizaMoraMulta(const LinhaListaInstrucao& linha, const QString& calculoMora, const QString& calculoMulta);
+    struct TituloAberto {
+        QString origem;
+        QVariant banco;
+        Currency valor;
+    };
+    // The list's open titles, read together when the first of them is asked for.
+    const QHash<double, TituloAberto>& titulosAbertos(const QList<LinhaListaInstrucao>& linhas);
+    void atualizaMoraMulta(const Parametros& p, const LinhaListaInstrucao& linha, const QString& calculoMora,
+                           const QString& calculoMulta, const QList<LinhaListaInstrucao>& linhas);
 
     TQuery Q_Sequencia;  // the key of the instruction just stored
     TQuery Q_Insere_Instrucao;
@@ -159,6 +170,7 @@ private:
     TQuery Q_Exclui_Instrucao;
     ParametrosDevolucao m_parametros;
     QHash<double, std::optional<EspecieCobranca>> m_especies;
+    std::optional<QHash<double, TituloAberto>> m_titulos;
     // The instructions stored since the screen showed, the only ones the
     // closing check may take back.
     QList<qint64> m_gravadas;

@@ -365,6 +365,42 @@ TEST(EmbeddedEngine, SequenceInInsert)
     EXPECT_EQ(r.rows[2][1].toString(), QStringLiteral("c"));
 }
 
+// A key drawn per row of a long list moves and reads the sequence without
+// a temporary table per number: none of the statements a draw runs opens one.
+TEST(EmbeddedEngine, ANumberDrawnOpensNoTemporaryTable)
+{
+    TestDatabase db(QStringLiteral("CREATE SEQUENCE ZELVA.SEQ_T;\nCREATE TABLE ZELVA.T (ID NUMBER(9));\n"));
+    auto& c = db.connection();
+    QStringList statements;
+    sqlite3_trace_v2(
+        c.handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* list, void* stmt, void*) {
+            static_cast<QStringList*>(list)->append(QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt))));
+            return 0;
+        },
+        &statements);
+    for (int i = 0; i < 2; ++i)
+        (void)run(c, QStringLiteral("INSERT INTO ZELVA.T (ID) VALUES (ZELVA.SEQ_T.NEXTVAL)"));
+    sqlite3_trace_v2(c.handle(), 0, nullptr, nullptr);
+    EXPECT_EQ(scalar(c, QStringLiteral("SELECT MAX(ID) FROM ZELVA.T")).toLongLong(), 2);
+    statements.removeDuplicates();
+    QStringList ephemeral;
+    for (const QString& sql : std::as_const(statements)) {
+        if (!sql.contains(QLatin1String("SEQ$")))
+            continue;
+        sqlite3_stmt* plan = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(c.handle(), ("EXPLAIN " + sql).toUtf8().constData(), -1, &plan, nullptr),
+                  SQLITE_OK)
+            << sql.toStdString();
+        while (sqlite3_step(plan) == SQLITE_ROW)
+            if (qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(plan, 1)), "OpenEphemeral") == 0)
+                ephemeral << sql;
+        sqlite3_finalize(plan);
+    }
+    EXPECT_FALSE(statements.filter(QStringLiteral("SEQ$")).isEmpty()) << "the draws were seen";
+    EXPECT_TRUE(ephemeral.isEmpty()) << ephemeral.join(u'\n').toStdString();
+}
+
 // An INSERT ... SELECT draws each of its sequences once a row, the numbers
 // following on one another and on from there for the next session.
 TEST(EmbeddedEngine, SequencesDrawnForEveryRowOfAnInsertSelect)

@@ -270,17 +270,29 @@ QStringList MensagensBoletoPlugBoleto(const QString& observacao)
     return mensagens;
 }
 
-QString ObjetoBoletoPlugBoleto(const TListaDeDadosParaJSON& lista, const ValoresLinha& valores, const QStringList& mensagens)
+void EscreveBoletoPlugBoleto(TEscritaJson& json, const TListaDeDadosParaJSON& lista, const ValoresLinha& valores,
+                             const QStringList& mensagens)
 {
-    TEscritaJson json;
+    static const QString nomes[] = {
+        QStringLiteral("TituloMensagem01"), QStringLiteral("TituloMensagem02"), QStringLiteral("TituloMensagem03"),
+        QStringLiteral("TituloMensagem04"), QStringLiteral("TituloMensagem05"), QStringLiteral("TituloMensagem06"),
+        QStringLiteral("TituloMensagem07"), QStringLiteral("TituloMensagem08"),
+    };
     json.InicioObjeto();
     EscreveMembros(json, lista, valores);
     for (int i = 0; i < mensagens.size() && i < 8; ++i)
         if (!mensagens[i].isEmpty()) {
-            json.Nome(QStringLiteral("TituloMensagem%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+            json.Nome(nomes[i]);
             json.Texto(mensagens[i]);
         }
     json.FimObjeto();
+}
+
+QString ObjetoBoletoPlugBoleto(const TListaDeDadosParaJSON& lista, const ValoresLinha& valores,
+                               const QStringList& mensagens)
+{
+    TEscritaJson json;
+    EscreveBoletoPlugBoleto(json, lista, valores, mensagens);
     return json.Resultado();
 }
 

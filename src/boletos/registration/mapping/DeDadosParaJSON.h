@@ -102,6 +102,9 @@ void EscreveMembros(TEscritaJson& json, const TListaDeDadosParaJSON& lista, cons
 // message as TituloMensagem01 ... TituloMensagem08.
 [[nodiscard]] QString ObjetoBoletoPlugBoleto(const TListaDeDadosParaJSON& lista, const ValoresLinha& valores,
                                              const QStringList& mensagens);
+// The same object written as the next value of a writer's.
+void EscreveBoletoPlugBoleto(TEscritaJson& json, const TListaDeDadosParaJSON& lista, const ValoresLinha& valores,
+                             const QStringList& mensagens);
 
 // A print request: the print list's members, then Boletos, the service's
 // ids as an array (an id of digits alone as a number, any other as a string).
