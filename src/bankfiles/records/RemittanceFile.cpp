@@ -96,7 +96,7 @@ void RemittanceFile::WriteLn(const QString& line)
 {
     if (!d->aberto)
         throw EInOutError(QStringLiteral("O arquivo ") + m_path + QStringLiteral(" não está aberto para gravação."));
-    d->registros.append(toWindows1252(line));
+    appendWindows1252(d->registros, line);
     d->registros.append("\r\n", 2);
 }
 

@@ -1,6 +1,7 @@
 #include "frame/layout/Record.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <unordered_map>
 
@@ -32,7 +33,23 @@ bool isAscii(std::string_view text)
 
 QString quoted(const QString& t) { return QLatin1Char('"') + t + QLatin1Char('"'); }
 
-QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+// n in `width` digits, zeros on the left, as QString::arg(n, width, 10, '0')
+// writes it; a record writes thousands of them.
+QString digits(int n, int width)
+{
+    int limit = 1;
+    for (int k = 0; k < width; ++k)
+        limit *= 10;
+    if (n < 0 || n >= limit)
+        return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0'));
+    QString out(width, Qt::Uninitialized);
+    QChar* d = out.data();
+    for (int k = width - 1; k >= 0; --k, n /= 10)
+        d[k] = QChar(char16_t(u'0' + n % 10));
+    return out;
+}
+
+QString twoDigits(int n) { return digits(n, 2); }
 
 // The payment files' filling: zeros on the left or blanks on the right up to
 // the width, never cut.
@@ -56,17 +73,24 @@ QString toBankAlphabet(const QString& text)
         {u'Þ', "TH"}, {u'þ', "TH"}, {u'Ł', "L"},  {u'ł', "L"},  {u'Ħ', "H"},  {u'ħ', "H"},
         {u'ı', "I"},  {u'ĸ', "K"},  {u'Ŋ', "N"},  {u'ŋ', "N"},  {u'ſ', "S"},
     };
-    const auto permitido = [](char16_t c) {
-        return (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u' '
-               || QStringView(u".,-/()&@:;_+*%$#!?=<>").contains(QChar(c));
-    };
+    // Each ASCII character as the alphabet writes it: upper-cased, or a
+    // blank where the alphabet has no such sign.
+    static const std::array<char16_t, 0x80> kAscii = [] {
+        std::array<char16_t, 0x80> ascii{};
+        for (char16_t u = 0; u < 0x80; ++u) {
+            const char16_t c = u >= u'a' && u <= u'z' ? char16_t(u - u'a' + u'A') : u;
+            const bool permitido = (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u' '
+                                   || QStringView(u".,-/()&@:;_+*%$#!?=<>").contains(QChar(c));
+            ascii[u] = permitido ? c : u' ';
+        }
+        return ascii;
+    }();
     QString r;
     r.reserve(text.size());
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        const char16_t maiuscula = u >= u'a' && u <= u'z' ? char16_t(u - u'a' + u'A') : u;
         if (u < 0x80) {
-            r += permitido(maiuscula) ? QChar(maiuscula) : QChar(u' ');
+            r += QChar(kAscii[u]);
             continue;
         }
         if (const auto propria = kProprias.find(u); propria != kProprias.end()) {
@@ -98,7 +122,7 @@ QString dateText(Kind kind, TDateTime value)
     if (value == 0)
         return QString(shortYear ? 6 : 8, u'0');
     const QDate d = toQDate(value);
-    const QString year = shortYear ? twoDigits(d.year() % 100) : QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'));
+    const QString year = shortYear ? twoDigits(d.year() % 100) : digits(d.year(), 4);
     switch (kind) {
     case Kind::DataDDMMAAAA:
     case Kind::DataDDMMAA: return twoDigits(d.day()) + twoDigits(d.month()) + year;
@@ -116,7 +140,17 @@ Record::Record(const RecordKind& kind, QString item)
         m_item = QString::fromUtf8(kind.name().data(), qsizetype(kind.name().size()));
 }
 
-void Record::fail(std::string_view field, const QString& why) const { failField(m_item, m_kind.field(field), why); }
+Record::Record(const RecordKind& kind, std::function<QString()> item)
+    : m_kind(kind), m_itemName(std::move(item)), m_values(kind.fields().size())
+{}
+
+void Record::fail(std::string_view field, const QString& why) const
+{
+    QString item = m_itemName ? m_itemName() : m_item;
+    if (item.isEmpty())
+        item = QString::fromUtf8(m_kind.name().data(), qsizetype(m_kind.name().size()));
+    failField(item, m_kind.field(field), why);
+}
 
 // A number longer than its field would push every field after it out of
 // place, or, cut, reach the bank as another number.

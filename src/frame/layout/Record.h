@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,11 @@ public:
     // `item` names what the record is written for ("Item D4711") in the
     // messages; empty, the record kind's name stands for it.
     explicit Record(const RecordKind& kind, QString item = {});
+    // The same name, made only when a message needs it: an item's name
+    // reads several of its fields, and nearly every record is written
+    // without one. It is made while the record is being filled, so it reads
+    // the item the record is for.
+    Record(const RecordKind& kind, std::function<QString()> item);
 
     // Num, Alfa, AlfaMaiusculas, Livre. A Num takes digits only, blanks
     // around them aside; empty is all zeros.
@@ -56,6 +62,7 @@ private:
 
     const RecordKind& m_kind;
     QString m_item;
+    std::function<QString()> m_itemName;
     // The shaped text of each field, by the table's order; nothing is the
     // field's constant or filling; omitted fields hold an empty text.
     std::vector<std::optional<QString>> m_values;

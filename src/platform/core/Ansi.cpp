@@ -1,5 +1,6 @@
 #include "platform/core/Ansi.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -26,17 +27,34 @@ char encode(char16_t c)
 
 }  // namespace
 
+void appendWindows1252(QByteArray& out, QStringView text)
+{
+    // One byte per character at most: written in place, then cut to size.
+    const qsizetype start = out.size();
+    if (out.capacity() < start + text.size())
+        out.reserve(std::max(start + text.size(), 2 * out.capacity()));
+    out.resize(start + text.size());
+    char* d = out.data() + start;
+    const QChar* c = text.data();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = c[i].unicode();
+        if (u < 0x80) {
+            *d++ = char(u);
+            continue;
+        }
+        // A pair of surrogates is one character outside the code page.
+        if (c[i].isHighSurrogate() && i + 1 < n && c[i + 1].isLowSurrogate())
+            ++i;
+        *d++ = c[i].isSurrogate() ? '?' : encode(u);
+    }
+    out.resize(d - out.constData());
+}
+
 QByteArray toWindows1252(const QString& text)
 {
     QByteArray out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        // A pair of surrogates is one character outside the code page.
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-        out.append(c.isSurrogate() ? '?' : encode(c.unicode()));
-    }
+    appendWindows1252(out, text);
     return out;
 }
 

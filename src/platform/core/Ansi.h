@@ -13,6 +13,9 @@ namespace zelva {
 // A character outside the code page becomes "?", one byte, so the positions
 // of a fixed-layout line never move.
 [[nodiscard]] QByteArray toWindows1252(const QString& text);
+// The same appended to bytes already there: a file of many lines is made in
+// one buffer, without a buffer of its own per line.
+void appendWindows1252(QByteArray& out, QStringView text);
 // Every byte maps to one character; the five bytes the code page leaves
 // undefined (81, 8D, 8F, 90, 9D) map to the control character of their value.
 [[nodiscard]] QString fromWindows1252(const QByteArray& bytes);

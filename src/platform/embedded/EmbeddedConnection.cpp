@@ -1054,6 +1054,11 @@ void configure(Core& core)
                                    nullptr, nullptr);
     // Oracle's LIKE tells 'a' from 'A'.
     core.exec("PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON");
+    // The rows an analytic function or a sort gathers (every item of a
+    // payment batch for its count and total) stay in memory: past SQLite's
+    // few megabytes of cache a temporary file takes each of them through
+    // the system once more.
+    core.exec("PRAGMA temp_store = MEMORY");
     registerOracleFunctions(core.db, &core.state);
     const int flags = SQLITE_UTF8;
     sqlite3_create_function_v2(core.db, "ora_nextval", 1, flags, &core, oraNextval, nullptr, nullptr, nullptr);

@@ -1,8 +1,11 @@
 #include "platform/embedded/OracleDateFormat.h"
 
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QDate>
@@ -140,12 +143,34 @@ std::vector<Token> tokenize(const QString& model)
     return tokens;
 }
 
+std::atomic<std::uint64_t> modelsRead{0};
+
+// A statement formats the date of every row with one model or a few: each
+// is read from its text once while it is among the last ones this thread
+// used. A model that fails to read is read again, and fails again, each time.
+std::shared_ptr<const std::vector<Token>> tokensOf(const QString& model)
+{
+    constexpr std::size_t kRecent = 8;
+    thread_local std::vector<std::pair<QString, std::shared_ptr<const std::vector<Token>>>> recent;
+    for (const auto& [text, tokens] : recent)
+        if (text == model)
+            return tokens;
+    auto tokens = std::make_shared<const std::vector<Token>>(tokenize(model));
+    modelsRead.fetch_add(1, std::memory_order_relaxed);
+    if (recent.size() == kRecent)
+        recent.pop_back();
+    recent.insert(recent.begin(), {model, tokens});
+    return tokens;
+}
+
 QString padded(qint64 n, int width, bool fm)
 {
     return fm ? QString::number(n) : QString::number(n).rightJustified(width, '0');
 }
 
 }  // namespace
+
+std::uint64_t dateModelsRead() { return modelsRead.load(std::memory_order_relaxed); }
 
 void refuseDateOutOfRange()
 {
@@ -176,7 +201,8 @@ QString formatDate(TDateTime value, const QString& model, DateLanguage language)
     const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
     bool fm = false;
     QString out;
-    for (const Token& t : tokenize(model)) {
+    const auto tokens = tokensOf(model);
+    for (const Token& t : *tokens) {
         switch (t.kind) {
         case El::Literal: out += t.text; break;
         case El::FM: fm = !fm; break;
@@ -288,7 +314,8 @@ TDateTime parseDate(const QString& text, const QString& model, TDateTime now)
         return std::nullopt;
     };
 
-    const std::vector<Token> tokens = tokenize(model);
+    const auto tokensRead = tokensOf(model);
+    const std::vector<Token>& tokens = *tokensRead;
     for (const Token& t : tokens)
         if (t.kind == El::CC || t.kind == El::Q || t.kind == El::WW || t.kind == El::W || t.kind == El::IW)
             fail("ORA-01820", "código de formato não pode aparecer no formato de entrada de data", model);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <QString>
 
 #include "platform/core/DateTime.h"
@@ -24,6 +26,10 @@ namespace zelva::embedded {
 // Portuguese MONTH pads to "FEVEREIRO", its longest name, as Oracle pads
 // to the longest of the language.
 enum class DateLanguage { English, Portuguese };
+
+// How many times a model was read from its text: the models a thread used
+// last are kept read.
+[[nodiscard]] std::uint64_t dateModelsRead();
 
 // TO_CHAR(date, model).
 [[nodiscard]] QString formatDate(TDateTime value, const QString& model,

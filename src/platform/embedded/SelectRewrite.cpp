@@ -1058,6 +1058,48 @@ void rewriteConcat(Work& w)
     }
 }
 
+// An analytic function in the list of the SELECT at s (not in a subquery).
+bool hasAnalyticCall(const Work& w, int s)
+{
+    const Level l = scanLevel(w, s);
+    const int end = l.from >= 0 ? l.from : l.end;
+    for (int i = s + 1; i < end; ++i)
+        if (w.depth(i) == l.depth && w.is(i, u"OVER") && w.isPunct(i + 1, u'('))
+            return true;
+    return false;
+}
+
+// "SELECT V.* FROM (inner) V" and nothing more is inner itself. SQLite
+// merges such a wrapper into most inner queries, but not into one with
+// analytic functions: it runs it as a subquery of its own, which copies
+// every column of every row once more.
+void unwrapPlainSelect(Work& w)
+{
+    if (!w.is(0, u"SELECT"))
+        return;
+    const Level l = scanLevel(w, 0);
+    if (l.from < 0 || l.where >= 0 || l.group >= 0 || l.having >= 0 || l.order >= 0 || l.compoundAfter
+        || l.end != w.size())
+        return;
+    const std::vector<Range> items = selectItems(w, l);
+    if (items.size() != 1 || !isStar(w, items.front()) || items.front().first != l.select + 1
+        || (items.front().last != items.front().first && items.front().last != items.front().first + 2))
+        return;
+    const std::vector<FromItem> from = fromItems(w, l);
+    const int open = l.from + 1;
+    if (from.size() != 1 || from.front().join || !w.is(open + 1, u"SELECT") || !hasAnalyticCall(w, open + 1))
+        return;
+    const int close = w.match(open);
+    const bool aliased = close + 1 < l.end;
+    if (close + (aliased ? 1 : 0) != l.end - 1)
+        return;
+    // "V.*" must name the subquery, as Oracle requires.
+    if (items.front().last != items.front().first && (!aliased || w.nameOf(items.front().first) != from.front().key))
+        return;
+    w.blank(l.select, open, true);
+    w.blank(close, l.end - 1);
+}
+
 void rewriteSelects(Work& w, std::vector<int>* handedOut)
 {
     // The ORDER BY of an analytic function sorts NULLs as the SELECT's does.
@@ -1081,6 +1123,7 @@ void rewriteSelects(Work& w, std::vector<int>* handedOut)
     for (int s = w.size() - 1; s >= 0; --s)
         if (w.is(s, u"SELECT"))
             rewriteLevel(w, scanLevel(w, s), handedOut);
+    unwrapPlainSelect(w);
 }
 
 namespace {

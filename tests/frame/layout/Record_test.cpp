@@ -163,6 +163,48 @@ TEST(RecordTest, NumericFieldsTakeDigitsOnlyAndTheMessageNamesItemAndField)
     EXPECT_EQ(Record(exemplo()).set("Código", QStringLiteral(" 12 ")).text().mid(1, 4), QStringLiteral("0012"));
 }
 
+// The item's name is made for a message only: a record whose fields all
+// fit never makes it, and a refused field names the item as an eager name
+// would, the kind's name standing in for an empty one.
+TEST(RecordTest, TheItemsNameIsMadeOnlyForAMessage)
+{
+    int made = 0;
+    const auto nome = [&made](QString texto) {
+        return [&made, texto] {
+            ++made;
+            return texto;
+        };
+    };
+    Record escrito(exemplo(), nome(QStringLiteral("Item D4711")));
+    escrito.set("Código", QStringLiteral("12")).set("Nome", QStringLiteral("Ana")).set("Valor", std::int64_t(150));
+    EXPECT_EQ(escrito.text(), Record(exemplo())
+                                  .set("Código", QStringLiteral("12"))
+                                  .set("Nome", QStringLiteral("Ana"))
+                                  .set("Valor", std::int64_t(150))
+                                  .text());
+    EXPECT_EQ(made, 0);
+
+    struct Case {
+        QString nome;
+        const char* message;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Item D4711"), "Item D4711, Código (posições 2-5): \"12A4\" não é numérico"},
+        {QString(), "Exemplo, Código (posições 2-5): \"12A4\" não é numérico"},
+    };
+    for (const Case& c : cases) {
+        made = 0;
+        Record r(exemplo(), nome(c.nome));
+        try {
+            r.set("Código", QStringLiteral("12A4"));
+            ADD_FAILURE() << "accepted 12A4";
+        } catch (const ELayoutError& e) {
+            EXPECT_EQ(s(e.Message()), c.message);
+        }
+        EXPECT_EQ(made, 1);
+    }
+}
+
 TEST(RecordTest, AFieldOfAnotherKindIsOurMistake)
 {
     Record r(exemplo());

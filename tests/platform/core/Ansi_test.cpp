@@ -16,11 +16,16 @@ TEST(Windows1252, Vectors)
         // outside the code page: one "?" per character, positions kept
         {u"a\u4E2Db", "a?b"},
         {u"\U0001F600z", "?z"},
+        {u"x\xD800", "x?"},
         {u"", ""},
     };
     for (const Case& c : cases) {
         const QString texto = QString::fromUtf16(c.texto);
         EXPECT_EQ(toWindows1252(texto), QByteArray(c.bytes)) << texto.toStdString();
+        // A file's next line goes after the bytes already there.
+        QByteArray arquivo("HEADER\r\n");
+        appendWindows1252(arquivo, texto);
+        EXPECT_EQ(arquivo, QByteArray("HEADER\r\n") + c.bytes) << texto.toStdString();
         if (!QByteArray(c.bytes).contains('?')) {
             EXPECT_EQ(fromWindows1252(QByteArray(c.bytes)), texto) << c.bytes;
         }

@@ -1,5 +1,7 @@
 #include "SqlCase.h"
 
+#include "platform/embedded/OracleDateFormat.h"
+
 namespace zelva::embedded::test {
 namespace {
 
@@ -58,6 +60,36 @@ TEST(DateFunctions, ToCharOfDate)
         {"TO_CHAR(" THU_0305 ", 'FMdy', 'NLS_DATE_LANGUAGE=PORTUGUESE')", Kind::Text, "qui"},
     };
     runCases(cases);
+}
+
+// A query formats every row's date with the same model or two: each model
+// is read from its text once, whatever the number of rows, and a row gets
+// its own model's text even when the models alternate or outnumber those
+// kept read.
+TEST(DateFunctions, ModelReadOncePerStatement)
+{
+    const FunctionDb db;
+    const std::string rows = "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 999) ";
+    const std::string day = DATE_OF("05/03/2026");
+    const std::uint64_t before = dateModelsRead();
+    const std::string alternating = "SELECT group_concat(TO_CHAR(" + day
+                                    + " + i, CASE i % 2 WHEN 0 THEN 'YYYYMMDD' ELSE 'DDMMYYYY' END), ',') FROM n";
+    EXPECT_EQ(db.eval("(" + rows + alternating + ")").substr(0, 31), "text:20260305,06032026,20260307");
+    // The date's own model and the two it is written in.
+    EXPECT_LE(dateModelsRead() - before, 3U);
+
+    // Twelve models, more than are kept read, each on 1,000 rows.
+    const std::string twelve =
+        ", m(k, model) AS (SELECT row_number() OVER (), column1 FROM (VALUES ('DD'), ('MM'), ('YYYY'), ('DD/MM'),"
+        " ('MM/YYYY'), ('DDMMYY'), ('YYMMDD'), ('HH24'), ('MI'), ('D'), ('Q'), ('J')))"
+        " SELECT count(*) FROM n, m WHERE TO_CHAR(" THU_0305
+        ", model) <> CASE k WHEN 1 THEN '05' WHEN 2 THEN '03'"
+        " WHEN 3 THEN '2026' WHEN 4 THEN '05/03' WHEN 5 THEN '03/2026' WHEN 6 THEN '050326' WHEN 7 THEN '260305'"
+        " WHEN 8 THEN '14' WHEN 9 THEN '07' WHEN 10 THEN '5' WHEN 11 THEN '1' ELSE '2461105' END";
+    EXPECT_EQ(db.eval("(" + rows + twelve + ")"), "integer:0");
+
+    for (int run = 0; run < 2; ++run)
+        EXPECT_EQ(db.eval("TO_CHAR(" THU_0305 ", 'DD/MM/YYYY XX')").substr(0, 15), "error:ORA-01821");
 }
 
 TEST(DateFunctions, ToDate)

@@ -872,6 +872,24 @@ TEST(EmbeddedEngine, Fts3TokenizerIsOff)
         }
 }
 
+// The rows an analytic function or a sort gathers stay in memory, in every
+// session: past a few megabytes a temporary file would take each of them
+// through the system once more.
+TEST(EmbeddedEngine, TemporaryRowsStayInMemory)
+{
+    TestDatabase db(QStringLiteral("CREATE USER DEMO IDENTIFIED BY demo;\n"));
+    auto demo = db.login(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    for (auto* session : {&db.connection(), demo.get()}) {
+        // A session refuses every PRAGMA; the test asks SQLite past its guard.
+        sqlite3_set_authorizer(session->handle(), nullptr, nullptr);
+        sqlite3_stmt* stmt = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(session->handle(), "PRAGMA temp_store", -1, &stmt, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(stmt, 0), 2);  // MEMORY
+        sqlite3_finalize(stmt);
+    }
+}
+
 TEST(EmbeddedEngine, ApplicationRoleOfTheTestDatabase)
 {
     TestDatabase db;

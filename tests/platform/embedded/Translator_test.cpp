@@ -574,6 +574,33 @@ TEST(Translator, ColumnNames)
     runCases(cases, std::size(cases));
 }
 
+// A wrapper that only names every column of a query with analytic
+// functions is the query itself; one that filters, sorts or joins stays.
+TEST(Translator, WrapperOfAnalyticQuery)
+{
+    static const SqlCase cases[] = {
+        {"alias star", "select /*PRG# 1*/ v.* from (select a, count(*) over () n from t) v",
+         "/*PRG# 1*/select a AS \"A\", count(*) over () AS \"N\" from t", nullptr},
+        {"star", "select * from (select a, sum(b) over () s from t)",
+         "select a AS \"A\", sum(b) over () AS \"S\" from t", nullptr},
+        {"compound inside",
+         "select v.* from (select u.*, count(*) over () n from (select a from t union all select b from w) u) v",
+         "select u.*, count(*) over () AS \"N\" from (select a AS \"A\" from t union all select b AS \"B\" from w) u",
+         nullptr},
+        {"filtered", "select v.* from (select a, count(*) over () n from t) v where v.a = 1",
+         "select v.* from (select a AS \"A\", count(*) over () AS \"N\" from t) v where v.a = 1", nullptr},
+        {"sorted", "select * from (select a, count(*) over () n from t) order by a",
+         "select * from (select a AS \"A\", count(*) over () AS \"N\" from t) order by a NULLS LAST", nullptr},
+        {"another table's star", "select x.* from (select a, count(*) over () n from t) v, u x",
+         "select x.* from (select a AS \"A\", count(*) over () AS \"N\" from t) v, u x", nullptr},
+        {"a column beside", "select v.*, 1 from (select a, count(*) over () n from t) v",
+         "select v.*, 1 AS \"1\" from (select a AS \"A\", count(*) over () AS \"N\" from t) v", nullptr},
+        {"analytic function deeper only", "select * from (select a from (select a, count(*) over () n from t))",
+         "select * from (select a AS \"A\" from (select a AS \"A\", count(*) over () AS \"N\" from t))", nullptr},
+    };
+    runCases(cases, std::size(cases));
+}
+
 TEST(Translator, Division)
 {
     static const SqlCase cases[] = {

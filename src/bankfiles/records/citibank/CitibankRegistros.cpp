@@ -34,7 +34,7 @@ std::int64_t ValorPagamentoCitibank(const FonteCampos& item, TDateTime dataPagam
 QString RegistroPagamentoCitibank(const FonteCampos& item, const FonteCampos& p, TDateTime dataPagamento,
                                   std::int64_t valorCentavos, int sequencia)
 {
-    Record r(leiaute::pagamento(), remessa::NomeItem(item));
+    Record r(leiaute::pagamento(), [&item] { return remessa::NomeItem(item); });
     r.set("Conta da empresa", Primeiros(texto(p, "NUMERO_CONTA"), 10));
     r.setDate("Data do pagamento", dataPagamento);
     r.set("Código de compensação", Primeiros(texto(item, "CODIGO_COMPENSACAO"), 3));

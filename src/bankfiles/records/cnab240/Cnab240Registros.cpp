@@ -45,8 +45,10 @@ void contaEmpresa(Record& r, const FonteCampos& p)
 
 Record RegistroInicioDetalhe(const layout::RecordKind& kind, const Detalhe& d, const FonteCampos& item)
 {
-    Record r(kind, remessa::NomeItem(item) + QStringLiteral(" (")
-                       + QString::fromUtf8(kind.name().data(), qsizetype(kind.name().size())) + u')');
+    Record r(kind, [&item, &kind] {
+        return remessa::NomeItem(item) + QStringLiteral(" (")
+               + QString::fromUtf8(kind.name().data(), qsizetype(kind.name().size())) + u')';
+    });
     r.set("Banco", d.codigoBanco).set("Lote", d.lote).set("Número do registro", d.sequencia);
     return r;
 }

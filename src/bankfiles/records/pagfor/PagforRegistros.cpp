@@ -155,7 +155,7 @@ QString RegistroTransacaoPagfor(const FonteCampos& item, const FonteCampos& para
     const QString tipoDocumento = texto(item, "TIPO_DOCUMENTO");
     const Pessoa pessoa = pessoaPaga(item, quem);
 
-    Record r(registroDaModalidade(modalidade, b237), remessa::NomeItem(item));
+    Record r(registroDaModalidade(modalidade, b237), [&item] { return remessa::NomeItem(item); });
     r.set("Tipo de inscrição do favorecido", remessa::TipoPessoa(pessoa.tipo));
     // The query gives the CPF already laid out in 15 positions.
     if (pessoa.tipo == QStringLiteral("F"))

@@ -68,7 +68,7 @@ QString RegistroDetalheSafra(const FonteCampos& item, const FonteCampos& p, cons
                                      : grupo == Grupo::Cheque      ? leiaute::detalheCheque()
                                                                    : leiaute::detalheCobranca();
     const bool favorecido = temFavorecido(item);
-    Record r(kind, remessa::NomeItem(item));
+    Record r(kind, [&item] { return remessa::NomeItem(item); });
     r.set("Tipo de inscrição da empresa", texto(p, "TIPO_INSCRICAO_EMPRESA"));
     // The company's CNPJ as the bank reads it, in digits: the register keeps
     // it with its dots, slash and dash.

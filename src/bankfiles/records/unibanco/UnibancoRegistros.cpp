@@ -258,7 +258,7 @@ QString RegistroDetalheUnibanco(const FonteCampos& item, const FonteCampos& p, c
                                 const Gravacao& datas, int sequencia)
 {
     const QString m = modalidadeDe(item);
-    Record r(registroDaModalidade(m), remessa::NomeItem(item));
+    Record r(registroDaModalidade(m), [&item] { return remessa::NomeItem(item); });
     const QString agencia = Primeiros(texto(p, "CODIGO_AGENCIA"), 4);
     const QString conta = Primeiros(texto(p, "NUMERO_CONTA"), 6);
     const QString digito = Primeiros(texto(p, "DIGITO_CONTA"), 1);
