@@ -10,7 +10,19 @@
 
 #include <sqlite3.h>
 
+#include "platform/embedded/Translator.h"
+
 namespace zelva::bench {
+
+// A statement in the system's dialect as the engine runs it, where no
+// name is a package's: what a floor steps and a plan is asked of.
+inline QByteArray Translated(const QString& oracleSql)
+{
+    embedded::Catalog none;
+    none.isPackage = [](const QString&) { return false; };
+    none.isProcedure = [](const QString&) { return false; };
+    return embedded::translate(oracleSql, none).sql.toUtf8();
+}
 
 // With ZELVA_BENCH_PLAN set, prints to stderr the plan SQLite chose for a
 // translated statement (EXPLAIN QUERY PLAN), one step a line, indented by

@@ -15,7 +15,6 @@
 #include "platform/database/Query.h"
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/embedded/Translator.h"
 #include "receivables/instrucoes/ConfirmacaoInstrucao.h"
 
 #include "DemoSession.h"
@@ -90,22 +89,16 @@ BenchConfirma& bench()
 // and of the refresh of a title's fine and interest.
 void imprimePlanos(sqlite3* db)
 {
-    embedded::Catalog nenhum;
-    nenhum.isPackage = [](const QString&) { return false; };
-    nenhum.isProcedure = [](const QString&) { return false; };
     const QString titulo = QStringLiteral(
         "SELECT SEQUENCIAL_TITULO_RECEBER, ORIGEM, CODIGO_BANCO, VALOR FROM ZELVA_FIN.V_TITULO_RECEBER\n"
         " WHERE DATA_BAIXA IS NULL AND SEQUENCIAL_TITULO_RECEBER ");
-    bench::PrintPlan(db, "the open title", embedded::translate(titulo + QStringLiteral("= :t1"), nenhum).sql.toUtf8());
-    bench::PrintPlan(db, "the open titles",
-                     embedded::translate(titulo + QStringLiteral("IN (:t1, :t2, :t3)"), nenhum).sql.toUtf8());
+    bench::PrintPlan(db, "the open title", bench::Translated(titulo + QStringLiteral("= :t1")));
+    bench::PrintPlan(db, "the open titles", bench::Translated(titulo + QStringLiteral("IN (:t1, :t2, :t3)")));
     bench::PrintPlan(
         db, "the fine and interest's refresh",
-        embedded::translate(QStringLiteral("UPDATE ZELVA_FIN.TITULO_RECEBER SET MULTA = :multa,"
-                                           " MORA_DIARIA = :mora_diaria"
-                                           " WHERE SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber"),
-                            nenhum)
-            .sql.toUtf8());
+        bench::Translated(QStringLiteral("UPDATE ZELVA_FIN.TITULO_RECEBER SET MULTA = :multa,"
+                                         " MORA_DIARIA = :mora_diaria"
+                                         " WHERE SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber")));
 }
 
 void BM_Confirma(benchmark::State& state)

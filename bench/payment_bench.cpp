@@ -38,7 +38,6 @@
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
 #include "platform/embedded/EmbeddedConnection.h"
-#include "platform/embedded/Translator.h"
 #include "platform/ui/Dialogs.h"
 
 #include "DemoDatabase.h"
@@ -147,10 +146,7 @@ struct Batch {
         S = std::make_unique<TF_Enviar_Pagamento_Banco_Senha>();
         scope = std::make_unique<DialogResponderScope>(responder);
 
-        embedded::Catalog none;
-        none.isPackage = [](const QString&) { return false; };
-        none.isProcedure = [](const QString&) { return false; };
-        itemsSql = embedded::translate(F->SQLArquivo, none).sql.toUtf8();
+        itemsSql = bench::Translated(F->SQLArquivo);
         sqlite3_stmt* data = nullptr;
         sqlite3_prepare_v2(connection->handle(),
                            "SELECT DATA_PAGAMENTO FROM \"ZELVA_FIN.PAGAMENTO_ELETRONICO\" WHERE SEQUENCIAL_PAGAMENTO = ?1",

@@ -30,7 +30,6 @@
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
 #include "platform/embedded/EmbeddedConnection.h"
-#include "platform/embedded/Translator.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/NetLog.h"
 
@@ -261,17 +260,12 @@ QString jsonDireto(TQuery& titulos, sqlite3* db)
 // The plans of the note's look-up, of one title and of many at once.
 void imprimePlanos(sqlite3* db)
 {
-    embedded::Catalog nenhum;
-    nenhum.isPackage = [](const QString&) { return false; };
-    nenhum.isProcedure = [](const QString&) { return false; };
     const QString nota = QStringLiteral(
         "SELECT R.SEQUENCIAL_TITULO_RECEBER, N.NOTA_SAIDA\n"
         "  FROM ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER R, ZELVA_MAT.NOTA_SAIDA N\n"
         " WHERE N.SEQUENCIAL_NOTA_SAIDA = R.SEQUENCIAL_NOTA_SAIDA\n   AND R.SEQUENCIAL_TITULO_RECEBER ");
-    bench::PrintPlan(db, "the note of a title",
-                     embedded::translate(nota + QStringLiteral("= :t1"), nenhum).sql.toUtf8());
-    bench::PrintPlan(db, "the notes of the titles",
-                     embedded::translate(nota + QStringLiteral("IN (:t1, :t2, :t3)"), nenhum).sql.toUtf8());
+    bench::PrintPlan(db, "the note of a title", bench::Translated(nota + QStringLiteral("= :t1")));
+    bench::PrintPlan(db, "the notes of the titles", bench::Translated(nota + QStringLiteral("IN (:t1, :t2, :t3)")));
 }
 
 void BM_JsonFloor(benchmark::State& state)

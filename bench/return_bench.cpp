@@ -24,7 +24,6 @@
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
 #include "platform/embedded/EmbeddedConnection.h"
-#include "platform/embedded/Translator.h"
 
 #include "QueryPlan.h"
 #include "RatioReporter.h"
@@ -131,15 +130,11 @@ BENCHMARK(BM_ReadReturn)->Unit(benchmark::kMillisecond)->Repetitions(3);
 void runFloor(benchmark::State& state, bool oneRead)
 {
     BenchReturn& b = bench();
-    embedded::Catalog none;
-    none.isPackage = [](const QString&) { return false; };
-    none.isProcedure = [](const QString&) { return false; };
-    const QByteArray sql = embedded::translate(QStringLiteral("select sequencial_titulo_pagar, id_titulo_pagar_modalidade"
-                                                              "  from ZELVA_FIN.ITEM_PAGAMENTO_ELETRONICO"
-                                                              " where SEQUENCIAL_ITEM_PAGAMENTO = :sequencial"
-                                                              "   and (retorno <> 'O' or retorno is null)"),
-                                               none)
-                               .sql.toUtf8();
+    const QByteArray sql =
+        bench::Translated(QStringLiteral("select sequencial_titulo_pagar, id_titulo_pagar_modalidade"
+                                         "  from ZELVA_FIN.ITEM_PAGAMENTO_ELETRONICO"
+                                         " where SEQUENCIAL_ITEM_PAGAMENTO = :sequencial"
+                                         "   and (retorno <> 'O' or retorno is null)"));
     sqlite3* db = b.connection->handle();
     bench::PrintPlan(db, "the item's look-up", sql);
     for (auto _ : state) {

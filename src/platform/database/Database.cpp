@@ -95,6 +95,15 @@ void start(db::Connection& session, const QString& databaseName, void (db::Conne
     }
 }
 
+// Already unwinding or closing: the session ends the transaction anyway.
+void rollBackQuietly(TDatabase& db)
+{
+    try {
+        db.Rollback();
+    } catch (...) {
+    }
+}
+
 }  // namespace
 
 void TDatabase::StartTransaction() { start(Session(), m_databaseName, &db::Connection::startTransaction); }
@@ -133,11 +142,7 @@ TTransaction::~TTransaction()
 {
     if (!m_open)
         return;
-    try {
-        m_db.Rollback();
-    } catch (...) {
-        // Already unwinding or closing: the session ends the transaction anyway.
-    }
+    rollBackQuietly(m_db);
 }
 
 void TTransaction::Commit()
@@ -157,11 +162,7 @@ TReadTransaction::~TReadTransaction()
 {
     if (!m_own)
         return;
-    try {
-        m_db.Rollback();
-    } catch (...) {
-        // Already unwinding or closing: the session ends the transaction anyway.
-    }
+    rollBackQuietly(m_db);
 }
 
 TOwnTransaction::TOwnTransaction(TDatabase& db) : m_db(db), m_own(!db.InTransaction())
@@ -174,11 +175,7 @@ TOwnTransaction::~TOwnTransaction()
 {
     if (!m_own)
         return;
-    try {
-        m_db.Rollback();
-    } catch (...) {
-        // Already unwinding or closing: the session ends the transaction anyway.
-    }
+    rollBackQuietly(m_db);
 }
 
 void TOwnTransaction::Commit()

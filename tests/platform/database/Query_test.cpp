@@ -31,6 +31,14 @@ struct QueryFixture {
     TDatabase database;
 };
 
+// Reopens a COUNT(*) N query and reads it.
+int rowsCounted(TQuery& count)
+{
+    count.Close();
+    count.Open();
+    return count.FieldByName(QStringLiteral("N")).AsInteger();
+}
+
 // parameters
 
 TEST(TQueryParams, NamesComeFromTheText)
@@ -460,11 +468,7 @@ TEST(TDatabaseTransactions, ScopesCommitOrRollBack)
     del.SQL.Add(QStringLiteral("DELETE FROM ZELVA.TITULO WHERE NR = :NR"));
     TQuery count(f.database);
     count.SQL.Add(QStringLiteral("SELECT COUNT(*) N FROM ZELVA.TITULO"));
-    auto rows = [&count] {
-        count.Close();
-        count.Open();
-        return count.FieldByName(QStringLiteral("N")).AsInteger();
-    };
+    auto rows = [&count] { return rowsCounted(count); };
     {
         TTransaction tx(f.database);
         EXPECT_TRUE(f.database.InTransaction());
@@ -491,11 +495,7 @@ TEST(TDatabaseTransactions, ReadScopeSeesOneStateOrJoinsTheCallers)
     auto other = f.db.login(QStringLiteral("ZELVA"), QString::fromLatin1(TestDatabase::kOwnerPassword));
     TQuery count(f.database);
     count.SQL.Add(QStringLiteral("SELECT COUNT(*) N FROM ZELVA.TITULO"));
-    auto rows = [&count] {
-        count.Close();
-        count.Open();
-        return count.FieldByName(QStringLiteral("N")).AsInteger();
-    };
+    auto rows = [&count] { return rowsCounted(count); };
     {
         TReadTransaction reads(f.database);
         EXPECT_TRUE(f.database.InTransaction());
