@@ -53,6 +53,22 @@ void setBackground(QWidget* w, const QColor& colour)
     w->setPalette(p);
 }
 
+// Screens that switch controls several times in one show, by rules that
+// contradict each other, repolish them only the first time.
+void setStateBackgrounds(QWidget* w, const QColor& enabled, const QColor& disabled)
+{
+    const QPalette& current = w->palette();
+    if (w->testAttribute(Qt::WA_SetPalette) && current.color(QPalette::Active, QPalette::Base) == enabled
+        && current.color(QPalette::Inactive, QPalette::Base) == enabled
+        && current.color(QPalette::Disabled, QPalette::Base) == disabled)
+        return;
+    QPalette p = current;
+    p.setColor(QPalette::Active, QPalette::Base, enabled);
+    p.setColor(QPalette::Inactive, QPalette::Base, enabled);
+    p.setColor(QPalette::Disabled, QPalette::Base, disabled);
+    w->setPalette(p);
+}
+
 void LiberaControle(QWidget* w, bool livre)
 {
     w->setEnabled(livre);

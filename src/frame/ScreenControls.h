@@ -39,6 +39,9 @@ enum class ControlKind {
 [[nodiscard]] QColor btnFaceColour();
 // The control's background (where its text is typed).
 void setBackground(QWidget* w, const QColor& colour);
+// The control's background in each state, `enabled` while it is and
+// `disabled` while not: enabling or disabling it then needs no new palette.
+void setStateBackgrounds(QWidget* w, const QColor& enabled, const QColor& disabled);
 // A control the screen's rules free (enabled, white) or lock (disabled, on
 // the button face).
 void LiberaControle(QWidget* w, bool livre);

@@ -10,7 +10,6 @@
 #include <QToolButton>
 
 #include "frame/DatabaseRoutines.h"
-#include "frame/SqlRoutines.h"
 #include "frame/EmpresasPermitidas.h"
 #include "payables/TituloPagarDetalheSql.h"
 #include "payables/U_Relatorio_Historico_Pagamento.h"
@@ -103,17 +102,17 @@ Currency TF_Titulo_Pagar_Detalhe::SomaBaixasSemModalidade()
 {
     // The same history on a query of its own, so the one on the screen
     // stays whole.
-    TQuery baixas(QStringLiteral("Data_Base"));
-    baixas.SQL.SetText(sql_baixa);
-    SubstituiTextoSQL(baixas, QString::fromLatin1(kMarcadorFiltroBaixa), QString::fromLatin1(kFiltroBaixaSemModalidade));
+    TQuery& baixas = m_baixasSemModalidade;
+    baixas.Close();
     baixas.ParamByName(QStringLiteral("sequencial")).SetValue(campo("SEQUENCIAL_TITULO_PAGAR").Value());
     baixas.ParamByName(QStringLiteral("HOJE")).SetAsDateTime(std::floor(PegaDataServidor()));
     baixas.Open();
     Currency soma;
-    for (baixas.First(); !baixas.Eof(); baixas.Next()) {
-        const Currency bruto = baixas.FieldByName(QStringLiteral("VALOR_BRUTO")).AsCurrency();
-        soma += baixas.FieldByName(QStringLiteral("ESTORNO")).AsInteger() == 0 ? bruto : Currency() - bruto;
-    }
+    TField& bruto = baixas.FieldByName(QStringLiteral("VALOR_BRUTO"));
+    TField& estorno = baixas.FieldByName(QStringLiteral("ESTORNO"));
+    for (baixas.First(); !baixas.Eof(); baixas.Next())
+        soma += estorno.AsInteger() == 0 ? bruto.AsCurrency() : Currency() - bruto.AsCurrency();
+    baixas.Close();
     return soma;
 }
 

@@ -43,7 +43,7 @@ void TF_Titulo_Pagar_Detalhe::habilita(QWidget* controle, bool ligado)
 void TF_Titulo_Pagar_Detalhe::pinta(QWidget* controle)
 {
     if (const ControlKind kind = kindOf(controle); kind != ControlKind::SpeedButton && kind != ControlKind::RadioGroup)
-        setBackground(controle, controle->isEnabled() ? QColor(Qt::white) : menuColour());
+        setStateBackgrounds(controle, QColor(Qt::white), menuColour());
 }
 
 void TF_Titulo_Pagar_Detalhe::habilitaOrigem(int item, bool ligado)

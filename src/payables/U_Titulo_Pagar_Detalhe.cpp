@@ -11,6 +11,7 @@
 
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
+#include "frame/SqlRoutines.h"
 #include "frame/forms/FormRules.h"
 #include "frame/EmpresasPermitidas.h"
 #include "payables/TituloPagarCompanheiros.h"
@@ -1229,6 +1230,9 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& lista, QWidget
     FirstTabField = RG_Origem;
     MainTable = &m_lista.Q_TituloPagar;
     sql_baixa = Q_Baixa.SQL.Text();
+    m_baixasSemModalidade.SQL.SetText(sql_baixa);
+    SubstituiTextoSQL(m_baixasSemModalidade, QString::fromLatin1(kMarcadorFiltroBaixa),
+                      QString::fromLatin1(kFiltroBaixaSemModalidade));
     m_companheiros = std::make_unique<CompanheirosTitulo>(*this, m_lista);
 }
 

@@ -426,6 +426,9 @@ private:
     TF_Titulo_Pagar& m_lista;
     int oldOrigem = -1;
     QString sql_baixa;
+    // The history without the settlements a modality holds, kept prepared:
+    // the modality rules sum it on every load of the modalities.
+    TQuery m_baixasSemModalidade;
     bool m_desvincularNotas = false;
     QHash<QToolButton*, std::function<void()>> m_acoes;
     QHash<QToolButton*, QString> m_telas;

@@ -10,6 +10,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -157,6 +158,34 @@ TEST(ScreenControls, HabilitaComponentes)
         // A spin box's own line edit is part of the spin box, not a control.
         EXPECT_FALSE(p.spin->findChild<QLineEdit*>()->isReadOnly()) << when;
     }
+}
+
+// A control switched on and off again and again shows white while enabled
+// and the menu's colour while not, from one palette set once.
+TEST(ScreenControls, StateBackgroundsSetOnceFollowTheState)
+{
+    struct PaletteChanges : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::PaletteChange;
+            return false;
+        }
+    };
+    QWidget form;
+    QLineEdit* edit = new QLineEdit(&form);
+    setBackground(edit, menuColour());
+    PaletteChanges changes;
+    edit->installEventFilter(&changes);
+    setStateBackgrounds(edit, QColor(Qt::white), menuColour());
+    EXPECT_EQ(changes.count, 1) << "a control of another colour takes the new palette";
+    changes.count = 0;
+    for (const bool enabled : {false, true, false, true}) {
+        edit->setEnabled(enabled);
+        setStateBackgrounds(edit, QColor(Qt::white), menuColour());
+        EXPECT_EQ(edit->palette().color(QPalette::Base), enabled ? QColor(Qt::white) : menuColour()) << enabled;
+    }
+    EXPECT_EQ(changes.count, 0);
 }
 
 // The data-aware classes each take the rules of their own kind in both walks.
