@@ -68,7 +68,8 @@ TEST(RawPrintQueue, ARefusalGivesTheQueuesAnswer)
     const QueueOutcome envio = SendTextToRawQueue(QByteArray("x"), QStringLiteral("Cheque.txt"));
     EXPECT_FALSE(envio.accepted);
     EXPECT_EQ(envio.message, QStringLiteral("lp: Error - The printer or class does not exist."));
-    EXPECT_FALSE(lp.read("args").contains("-d")) << "sem a configuração vale a fila padrão";
+    // A line of its own: the private folder's random name may hold "-d".
+    EXPECT_FALSE(lp.read("args").split('\n').contains("-d")) << "sem a configuração vale a fila padrão";
 }
 
 TEST(RawPrintQueue, OnlyAnExistingFileIsHandedOver)
