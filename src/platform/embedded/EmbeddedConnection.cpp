@@ -267,6 +267,28 @@ void resultValue(sqlite3_context* context, const QVariant& value)
     }
 }
 
+// The statement's position of each name, 0 for a name it does not use.
+// SQLite numbers parameters in the order they first appear, which is the
+// order the translation lists them in, so each name is first looked for
+// just after the one before it: a statement of a thousand keys finds them
+// in one pass instead of searching all its parameters for each.
+template <typename Names>
+std::vector<int> bindPositions(sqlite3_stmt* stmt, const Names& names)
+{
+    std::vector<int> positions;
+    positions.reserve(std::size_t(names.size()));
+    int next = 1;
+    for (const QString& name : names) {
+        const QByteArray key = (QLatin1Char(':') + name).toUtf8();
+        const char* there = sqlite3_bind_parameter_name(stmt, next);
+        const int position = there && key == there ? next : sqlite3_bind_parameter_index(stmt, key.constData());
+        if (position > 0)
+            next = position + 1;
+        positions.push_back(position);
+    }
+    return positions;
+}
+
 // With keep, text and bytes are held there and bound without a copy; the
 // caller keeps it untouched until the value is bound anew.
 int bindOne(sqlite3_stmt* stmt, int index, const BindValue& bound, QByteArray* keep = nullptr)
@@ -593,11 +615,10 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
             if (!stmt)
                 return 0;
             std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(stmt, sqlite3_finalize);
-            for (int i = 0; i < names.size(); ++i) {
-                const int index = sqlite3_bind_parameter_index(stmt, (QLatin1Char(':') + names[i]).toUtf8().constData());
-                if (index > 0 && std::size_t(i) < values.size() && bindOne(stmt, index, values[std::size_t(i)]) != SQLITE_OK)
+            const std::vector<int> positions = bindPositions(stmt, names);
+            for (std::size_t i = 0; i < positions.size(); ++i)
+                if (positions[i] > 0 && i < values.size() && bindOne(stmt, positions[i], values[i]) != SQLITE_OK)
                     fail(failure(), oracleSql);
-            }
             const int before = sqlite3_total_changes(db);
             int rc;
             while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
@@ -1147,10 +1168,7 @@ public:
             if (!m_stmt) {
                 m_deferred = true;
             } else {
-                m_indexes.reserve(m_names.size());
-                for (const QString& name : m_names)
-                    m_indexes.push_back(
-                        sqlite3_bind_parameter_index(m_stmt, (QLatin1Char(':') + name).toUtf8().constData()));
+                m_indexes = bindPositions(m_stmt, m_names);
             }
         }
     }

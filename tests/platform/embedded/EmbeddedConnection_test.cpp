@@ -910,6 +910,31 @@ TEST(EmbeddedEngine, EmptyTextIsNull)
     EXPECT_EQ(scalar(c, QStringLiteral("SELECT COUNT(*) FROM ZELVA.T WHERE S IS NULL")).toInt(), 3);
 }
 
+// Each name reaches every place it stands in, whatever the order the text
+// names them in and the order they are bound in.
+TEST(EmbeddedEngine, BindsByNameReachTheirPlaces)
+{
+    TestDatabase db;
+    auto& c = db.connection();
+    const struct Case {
+        const char* sql;
+        QStringList shown;
+    } cases[] = {
+        {"SELECT :A || :B || :C FROM DUAL", {"abc"}},
+        {"SELECT :C || :A || :B FROM DUAL", {"cab"}},
+        {"SELECT :B || :A || :B || :C || :A FROM DUAL", {"babca"}},
+        {"SELECT :B FROM DUAL WHERE :C = 'c'", {"b"}},
+    };
+    for (const Case& k : cases) {
+        const Result r = run(c, QString::fromLatin1(k.sql),
+                             {{"C", QStringLiteral("c")}, {"A", QStringLiteral("a")}, {"B", QStringLiteral("b")}});
+        QStringList shown;
+        for (const QVariantList& row : r.rows)
+            shown << row[0].toString();
+        EXPECT_EQ(shown, k.shown) << k.sql;
+    }
+}
+
 TEST(EmbeddedEngine, ValuesComeBackWithTheirTypes)
 {
     TestDatabase db(QStringLiteral("CREATE TABLE ZELVA.T (I NUMBER(9), F NUMBER(15,2), S VARCHAR2(20), B BLOB);\n"));
