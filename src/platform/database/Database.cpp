@@ -151,31 +151,16 @@ void TTransaction::Commit()
     m_open = false;
 }
 
-TReadTransaction::TReadTransaction(TDatabase& db) : m_db(db), m_own(!db.InTransaction())
+TJoinedTransaction::TJoinedTransaction(TDatabase& db, void (TDatabase::*start)()) : m_db(db), m_own(!db.InTransaction())
 {
     if (m_own)
-        m_db.StartReadTransaction();
+        (m_db.*start)();
 }
 
-// Nothing was written to keep.
-TReadTransaction::~TReadTransaction()
-{
-    if (!m_own)
-        return;
-    rollBackQuietly(m_db);
-}
-
-TOwnTransaction::TOwnTransaction(TDatabase& db) : m_db(db), m_own(!db.InTransaction())
+TJoinedTransaction::~TJoinedTransaction()
 {
     if (m_own)
-        m_db.StartTransaction();
-}
-
-TOwnTransaction::~TOwnTransaction()
-{
-    if (!m_own)
-        return;
-    rollBackQuietly(m_db);
+        rollBackQuietly(m_db);
 }
 
 void TOwnTransaction::Commit()

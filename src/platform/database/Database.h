@@ -83,37 +83,37 @@ private:
     bool m_open = true;
 };
 
-// The queries of a job that only reads (a return file's look-ups, one per
-// record) in one read transaction: they see one state of the database and
-// take one read lock, not one each, and no other session waits for them.
-// Inside the caller's transaction they are part of it, which stays open.
-// Leaving the scope ends a transaction of its own.
-class TReadTransaction {
+// A transaction of the scope's own unless the caller's is already open:
+// then the work joins the caller's, whose owner ends it, and leaving the
+// scope leaves it open. One of its own that was not committed is rolled
+// back when the scope ends.
+class TJoinedTransaction {
 public:
-    explicit TReadTransaction(TDatabase& db);
-    ~TReadTransaction();
-    TReadTransaction(const TReadTransaction&) = delete;
-    TReadTransaction& operator=(const TReadTransaction&) = delete;
+    TJoinedTransaction(const TJoinedTransaction&) = delete;
+    TJoinedTransaction& operator=(const TJoinedTransaction&) = delete;
 
-private:
+protected:
+    TJoinedTransaction(TDatabase& db, void (TDatabase::*start)());
+    ~TJoinedTransaction();
+
     TDatabase& m_db;
     bool m_own;
 };
 
-// A transaction of its own unless the caller's is already open: then the
-// work joins the caller's, whose owner commits or rolls it back, and
-// neither Commit() nor leaving the scope ends it.
-class TOwnTransaction {
+// The queries of a job that only reads (a return file's look-ups, one per
+// record) in one read transaction: they see one state of the database and
+// take one read lock, not one each, and no other session waits for them.
+class TReadTransaction : private TJoinedTransaction {
 public:
-    explicit TOwnTransaction(TDatabase& db);
-    ~TOwnTransaction();
-    TOwnTransaction(const TOwnTransaction&) = delete;
-    TOwnTransaction& operator=(const TOwnTransaction&) = delete;
-    void Commit();
+    explicit TReadTransaction(TDatabase& db) : TJoinedTransaction(db, &TDatabase::StartReadTransaction) {}
+};
 
-private:
-    TDatabase& m_db;
-    bool m_own;
+// Work written in a transaction of its own, or in the caller's: neither
+// Commit() nor leaving the scope ends the caller's.
+class TOwnTransaction : private TJoinedTransaction {
+public:
+    explicit TOwnTransaction(TDatabase& db) : TJoinedTransaction(db, &TDatabase::StartTransaction) {}
+    void Commit();
 };
 
 }  // namespace zelva
