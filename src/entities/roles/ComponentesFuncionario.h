@@ -16,6 +16,14 @@ class TDBGrid;
 // dependants with the page, grids and buttons their shared declaration
 // makes (FuncionarioListasDeclaracao.h), and the photo and signature.
 struct ComponentesFuncionario {
+    // The row's column by its name.
+    [[nodiscard]] TField& campo(const char* nome);
+    // The row's code; 0 with no row.
+    [[nodiscard]] double CodigoFuncionario();
+    // The row of the entity in the company and registry, and its allowed
+    // companies and dependants.
+    void abreFuncionario(double codigoEmpresa, double codigoRe, double idEntidade);
+
     TQuery qryFuncionario;
     TUpdateSQL usqlFuncionario;
     TDataSource dsFuncionario;

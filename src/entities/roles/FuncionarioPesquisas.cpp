@@ -81,16 +81,8 @@ const CampoPesquisa kCargo{
                 " WHERE DESCRICAO LIKE :WordSearch ORDER BY DESCRICAO",
     .tabela = "ZELVA_RH.CARGO", .descricao = "DESCRICAO", .chave = "ID_CARGO", .destino = "DESCRICAO_CARGO"};
 // The outsourced worker's personal data.
-const CampoPesquisa kUfNascimento{
-    .coluna = "UF_NASCIMENTO",
-    .pesquisa = "SELECT /*PRG #4375*/ NOME \"Nome\", UF \"U.F.\" FROM ZELVA_MAT.ESTADO WHERE NOME LIKE :WordSearch"
-                " ORDER BY NOME",
-    .pesquisaSemSaida = true};
-const CampoPesquisa kUfCarteira{
-    .coluna = "UF_EMISSAO_CARTEIRA",
-    .pesquisa = "SELECT /*PRG #4375*/ NOME \"Nome\", UF \"U.F.\" FROM ZELVA_MAT.ESTADO WHERE NOME LIKE :WordSearch"
-                " ORDER BY NOME",
-    .pesquisaSemSaida = true};
+const CampoPesquisa kUfNascimento{.coluna = "UF_NASCIMENTO", .pesquisa = kUfRg.pesquisa, .pesquisaSemSaida = true};
+const CampoPesquisa kUfCarteira{.coluna = "UF_EMISSAO_CARTEIRA", .pesquisa = kUfRg.pesquisa, .pesquisaSemSaida = true};
 const CampoPesquisa kNacionalidade{
     .coluna = "CODIGO_NACIONALIDADE",
     .pesquisa = "SELECT /*PRG #4375*/ DESCRICAO \"Descrição\", CODIGO_NACIONALIDADE \"Código\" FROM ZELVA_RH.NACIONALIDADE"

@@ -608,16 +608,6 @@ TF_Entidade2_Funcionario::~TF_Entidade2_Funcionario()
         F_Entidade2_Funcionario = nullptr;
 }
 
-TField& TF_Entidade2_Funcionario::campo(const char* nome)
-{
-    return qryFuncionario.FieldByName(QString::fromLatin1(nome));
-}
-
-double TF_Entidade2_Funcionario::CodigoFuncionario()
-{
-    return qryFuncionario.Active() && !qryFuncionario.IsEmpty() ? campo("CODIGO_FUNCIONARIO").AsFloat() : 0;
-}
-
 TDBCheckBox* TF_Entidade2_Funcionario::caixa(const char* coluna) const
 {
     for (TDBCheckBox* c : findChildren<TDBCheckBox*>())
@@ -642,16 +632,9 @@ void TF_Entidade2_Funcionario::mostraRetorno(bool anterior)
 
 void TF_Entidade2_Funcionario::AbreQuery(double codigoEmpresa, double codigoRe, double id)
 {
-    qryFuncionario.Close();
-    qryFuncionario.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(id);
-    qryFuncionario.ParamByName(QStringLiteral("CODIGO_RE")).SetAsFloat(codigoRe);
-    qryFuncionario.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(codigoEmpresa);
-    qryFuncionario.Open();
+    abreFuncionario(codigoEmpresa, codigoRe, id);
     m_empresaLida = qryFuncionario.IsEmpty() ? QVariant() : campo("CODIGO_EMPRESA").Value();
-    // The lists of the record it stands on; a new record has none yet, so
-    // they are not read again at each change of the record.
-    for (TQuery* lista : {&qryFuncEmpresa, &qryFuncSubordinado, &qryFuncDependente})
-        ReabreQuery(*lista, {{QStringLiteral("CODIGO_FUNCIONARIO"), CodigoFuncionario()}});
+    ReabreQuery(qryFuncSubordinado, {{QStringLiteral("CODIGO_FUNCIONARIO"), CodigoFuncionario()}});
     reabreObjetosCusto();
     const QVariant demissao = qryFuncionario.IsEmpty() || campo("DATA_DEMISSAO").IsNull()
                                   ? QVariant(0.0)

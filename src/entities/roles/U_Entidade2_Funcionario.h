@@ -235,7 +235,6 @@ public:
 
     // Whether the user may grant rights: holds ZELVA_ADMIN or is ZELVA.
     [[nodiscard]] bool AdministraPermissoes() const { return m_administraPermissoes; }
-    [[nodiscard]] double CodigoFuncionario();
 
 protected:
     // A double click on the photo or the signature chooses its file.
@@ -254,7 +253,6 @@ private:
     void excluiObjetoCusto(double funcionario, double objeto);
     void reabreObjetosCusto();
     [[nodiscard]] QVariant proximoCodigoRe(bool daEmpresa);
-    [[nodiscard]] TField& campo(const char* nome);
     [[nodiscard]] TDBCheckBox* caixa(const char* coluna) const;
     [[nodiscard]] TDBRadioGroup* modo(const char* coluna) const;
 

@@ -434,13 +434,6 @@ TF_Entidade2_Terceiro::~TF_Entidade2_Terceiro()
         F_Entidade2_Terceiro = nullptr;
 }
 
-TField& TF_Entidade2_Terceiro::campo(const char* nome) { return qryFuncionario.FieldByName(QString::fromLatin1(nome)); }
-
-double TF_Entidade2_Terceiro::CodigoFuncionario()
-{
-    return qryFuncionario.Active() && !qryFuncionario.IsEmpty() ? campo("CODIGO_FUNCIONARIO").AsFloat() : 0;
-}
-
 double TF_Entidade2_Terceiro::codigoEntidade() const
 {
     return Detalhe.qryEntidade.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).AsFloat();
@@ -474,13 +467,7 @@ void TF_Entidade2_Terceiro::ligaPesquisas()
 
 void TF_Entidade2_Terceiro::AbreQuery(double codigoEmpresa, double codigoRe, double id)
 {
-    qryFuncionario.Close();
-    qryFuncionario.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(id);
-    qryFuncionario.ParamByName(QStringLiteral("CODIGO_RE")).SetAsFloat(codigoRe);
-    qryFuncionario.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(codigoEmpresa);
-    qryFuncionario.Open();
-    for (TQuery* lista : {&qryFuncEmpresa, &qryFuncDependente})
-        ReabreQuery(*lista, {{QStringLiteral("CODIGO_FUNCIONARIO"), CodigoFuncionario()}});
+    abreFuncionario(codigoEmpresa, codigoRe, id);
 }
 
 void TF_Entidade2_Terceiro::AtualizaReferencias()

@@ -128,7 +128,6 @@ public:
     // again.
     void AtualizaReferencias();
     void CarregaFoto();
-    [[nodiscard]] double CodigoFuncionario();
 
     void B_GravaClick() override;
     void FormShow() override;
@@ -166,7 +165,6 @@ protected:
 
 private:
     void ligaPesquisas();
-    [[nodiscard]] TField& campo(const char* nome);
     // Before a list hanging on the record changes: a record for an entity
     // without one, the record saved (and the role registered) when it is
     // being changed, and the references then read for it; false when the
