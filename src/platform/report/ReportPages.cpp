@@ -10,8 +10,12 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
+#include <QTemporaryDir>
 
 #include "platform/core/Errors.h"
+#include "platform/office/PdfMerge.h"
+#include "platform/report/SharpRuns.h"
+#include "platform/report/StandardFontPdf.h"
 
 namespace zelva {
 
@@ -35,7 +39,9 @@ std::vector<const ReportItem*> textsInOrder(const ReportPage& page, const QStrin
     return texts;
 }
 
-QPageLayout layoutOf(const PreparedReport& report)
+}  // namespace
+
+QPageLayout ReportPageLayout(const PreparedReport& report)
 {
     const double mmPerUnit = 25.4 / kUnitsPerInch;
     const double shortSide = std::min(report.width, report.height) * mmPerUnit;
@@ -43,6 +49,8 @@ QPageLayout layoutOf(const PreparedReport& report)
     return QPageLayout(QPageSize(QSizeF(shortSide, longSide), QPageSize::Millimeter),
                        report.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
+
+namespace {
 
 ReportPrinter*& installedPrinter()
 {
@@ -71,37 +79,21 @@ public:
     }
 };
 
-// A picture drawn pixel for pixel: each run of equal rows, and in it each
-// run of dark pixels, one filled rectangle, so that the device places every
-// edge where the scale puts it and no reader sees grey between bars.
+// A picture drawn pixel for pixel, on white, one filled rectangle a run.
 void paintSharp(QPainter& painter, const QImage& source, const QRectF& target)
 {
     const QImage image = source.convertToFormat(QImage::Format_RGB32);
     const double sx = target.width() / image.width();
     const double sy = target.height() / image.height();
-    const auto row = [&image](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); };
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
     painter.fillRect(target, Qt::white);
-    for (int y = 0; y < image.height();) {
-        int until = y + 1;
-        while (until < image.height()
-               && std::equal(row(y), row(y) + image.width(), row(until)))
-            ++until;
-        const QRgb* pixels = row(y);
-        for (int x = 0; x < image.width();) {
-            const QRgb colour = pixels[x];
-            int end = x + 1;
-            while (end < image.width() && pixels[end] == colour)
-                ++end;
-            if (colour != qRgb(255, 255, 255))
-                painter.fillRect(QRectF(target.left() + x * sx, target.top() + y * sy, (end - x) * sx, (until - y) * sy),
-                                 QColor::fromRgb(colour));
-            x = end;
-        }
-        y = until;
-    }
+    ForEachSharpRun(image, [&](const QRect& run, QRgb colour) {
+        painter.fillRect(
+            QRectF(target.left() + run.x() * sx, target.top() + run.y() * sy, run.width() * sx, run.height() * sy),
+            QColor::fromRgb(colour));
+    });
     painter.restore();
 }
 
@@ -208,81 +200,192 @@ QImage RenderReportPage(const PreparedReport& report, int pageIndex, double dpi)
     return image;
 }
 
-struct ReportPdfFile::Writer {
-    QString path;
-    QSaveFile file;
+namespace {
+
+const QString& creator()
+{
+    static const QString name = QStringLiteral("ZELVA - Sistemas Corporativos");
+    return name;
+}
+
+// A PDF drawn by the painter, for the reports the standard fonts cannot
+// draw exactly.
+struct PainterPdf {
     QPdfWriter pdf;
     QPainter painter;
     bool paged = false;  // a page was drawn: the next one starts a new page
 
-    Writer(const QString& p, const QString& title) : path(p), file(p), pdf(&file)
+    PainterPdf(QIODevice& device, const QString& title) : pdf(&device)
     {
         pdf.setTitle(title);
-        pdf.setCreator(QStringLiteral("ZELVA - Sistemas Corporativos"));
+        pdf.setCreator(creator());
         pdf.setResolution(300);
     }
+    ~PainterPdf()
+    {
+        if (painter.isActive())
+            painter.end();
+    }
     // The painter begins on the first report's page size.
-    void begin(const QPageLayout& layout)
+    void begin(const QPageLayout& layout, const QString& path)
     {
         pdf.setPageLayout(layout);
         if (!painter.begin(&pdf))
             throw Exception(QStringLiteral("Não foi possível escrever o PDF ") + path);
+    }
+    void append(const PreparedReport& report, const QString& path)
+    {
+        const QPageLayout layout = ReportPageLayout(report);
+        if (!painter.isActive())
+            begin(layout, path);
+        else if (!(pdf.pageLayout() == layout))
+            pdf.setPageLayout(layout);
+        for (const ReportPage& page : report.pages) {
+            if (paged)
+                pdf.newPage();
+            PaintReportPage(painter, page, pdf.resolution());
+            paged = true;
+        }
+    }
+    void finish(const QString& path)
+    {
+        if (!painter.isActive())
+            begin(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)), path);
+        painter.end();
+    }
+};
+
+// A run of reports in one PDF, by the one writer or the other.
+class PdfPart {
+public:
+    PdfPart(QIODevice& device, const QString& title, bool standard)
+    {
+        if (standard)
+            m_standard = std::make_unique<StandardFontPdf>(device, title);
+        else
+            m_painter = std::make_unique<PainterPdf>(device, title);
+    }
+    [[nodiscard]] bool standard() const { return m_standard != nullptr; }
+    void append(const PreparedReport& report, const QString& path)
+    {
+        if (m_standard)
+            m_standard->append(report);
+        else
+            m_painter->append(report, path);
+    }
+    // A write refused shows when the file is committed.
+    void finish(const QString& path)
+    {
+        if (m_standard)
+            (void)m_standard->finish();
+        else
+            m_painter->finish(path);
+    }
+
+private:
+    std::unique_ptr<StandardFontPdf> m_standard;
+    std::unique_ptr<PainterPdf> m_painter;
+};
+
+void openForWriting(QFileDevice& file, const QString& path, QIODevice::OpenMode mode)
+{
+    if (!file.open(mode))
+        throw Exception(QStringLiteral("Não foi possível criar o arquivo ") + path + QStringLiteral(": ")
+                        + file.errorString());
+}
+
+void commitFile(QSaveFile& file, const QString& path)
+{
+    if (!file.commit())
+        throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + path + QStringLiteral(": ")
+                        + file.errorString());
+}
+
+}  // namespace
+
+// The reports go into parts, each of one writer: a part ends where a
+// report needs the other one, and the parts are merged at the end.
+struct ReportPdfFile::Writer {
+    QString path;
+    QString title;
+    QSaveFile file;
+    QTemporaryDir partsFolder;
+    QStringList parts;
+    std::unique_ptr<QFile> partFile;
+    std::unique_ptr<PdfPart> part;
+
+    Writer(const QString& p, const QString& t) : path(p), title(t), file(p) {}
+
+    void startPart(bool standard)
+    {
+        endPart();
+        parts << partsFolder.filePath(QString::number(parts.size()) + QStringLiteral(".pdf"));
+        partFile = std::make_unique<QFile>(parts.back());
+        openForWriting(*partFile, parts.back(), QIODevice::ReadWrite);
+        part = std::make_unique<PdfPart>(*partFile, title, standard);
+    }
+    void endPart()
+    {
+        if (!part)
+            return;
+        part->finish(path);
+        part.reset();
+        if (!partFile->flush())
+            throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + path + QStringLiteral(": ")
+                            + partFile->errorString());
     }
 };
 
 ReportPdfFile::ReportPdfFile(const QString& path, const QString& title)
 {
     auto writer = std::make_unique<Writer>(path, title);
-    if (!writer->file.open(QIODevice::WriteOnly))
-        throw Exception(QStringLiteral("Não foi possível criar o arquivo ") + path + QStringLiteral(": ")
-                        + writer->file.errorString());
+    openForWriting(writer->file, path, QIODevice::WriteOnly);
     m_writer = std::move(writer);
 }
 
-ReportPdfFile::~ReportPdfFile()
-{
-    if (m_writer && m_writer->painter.isActive())
-        m_writer->painter.end();
-}
+ReportPdfFile::~ReportPdfFile() = default;
 
 void ReportPdfFile::append(const PreparedReport& report)
 {
     Writer& w = *m_writer;
-    const QPageLayout layout = layoutOf(report);
-    if (!w.painter.isActive())
-        w.begin(layout);
-    else if (!(w.pdf.pageLayout() == layout))
-        w.pdf.setPageLayout(layout);
-    for (const ReportPage& page : report.pages) {
-        if (w.paged)
-            w.pdf.newPage();
-        PaintReportPage(w.painter, page, w.pdf.resolution());
-        w.paged = true;
-    }
+    const bool standard = DrawsWithStandardFonts(report);
+    if (!w.part || w.part->standard() != standard)
+        w.startPart(standard);
+    w.part->append(report, w.path);
 }
 
 void ReportPdfFile::commit()
 {
     Writer& w = *m_writer;
-    if (!w.painter.isActive())
-        w.begin(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    w.painter.end();
-    if (!w.file.commit())
-        throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + w.path + QStringLiteral(": ")
-                        + w.file.errorString());
+    if (!w.part)
+        w.startPart(true);
+    w.endPart();
+    if (w.parts.size() > 1) {
+        w.file.cancelWriting();
+        MergePdfFiles(w.parts, w.path);
+        return;
+    }
+    w.partFile->seek(0);
+    QByteArray chunk;
+    while (!(chunk = w.partFile->read(1 << 20)).isEmpty())
+        w.file.write(chunk);
+    commitFile(w.file, w.path);
 }
 
 void WriteReportPdf(const PreparedReport& report, const QString& path)
 {
-    ReportPdfFile file(path, report.title);
-    file.append(report);
-    file.commit();
+    QSaveFile file(path);
+    openForWriting(file, path, QIODevice::WriteOnly);
+    PdfPart pdf(file, report.title, DrawsWithStandardFonts(report));
+    pdf.append(report, path);
+    pdf.finish(path);
+    commitFile(file, path);
 }
 
 void PrintReportPages(const PreparedReport& report, QPrinter& printer)
 {
     printer.setFullPage(true);
-    printer.setPageLayout(layoutOf(report));
+    printer.setPageLayout(ReportPageLayout(report));
     QPainter painter;
     if (!painter.begin(&printer))
         throw Exception(QStringLiteral("Não foi possível imprimir em ") + printer.printerName());

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPageLayout>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -60,6 +61,8 @@ struct PreparedReport {
     [[nodiscard]] int PageCount() const { return int(pages.size()); }
 };
 
+// The paper of the report's pages, without margins.
+[[nodiscard]] QPageLayout ReportPageLayout(const PreparedReport& report);
 // Draws one page on a device whose resolution is dpi (dots per inch).
 void PaintReportPage(QPainter& painter, const ReportPage& page, double dpi);
 // One page as an image on white.
