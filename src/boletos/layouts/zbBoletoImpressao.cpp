@@ -207,9 +207,10 @@ void ExportaBoletoPDF(TBoleto& layout, const QString& arquivo, const QString& Or
     if (OrigemGeracao != QLatin1String("A"))
         SelecionaImpressoraPDF(layout);
     const PreparedReport paginas = layout.QuickRep.Prepare();
-    WriteReportPdf(paginas, arquivo);
     if (juntado)
-        juntado->append(paginas);
+        WriteReportPdf(paginas, arquivo, *juntado);
+    else
+        WriteReportPdf(paginas, arquivo);
 }
 
 QString GerarPDF(TzbTitulo& titulo, const QString& Operacao, const QString& OrigemGeracao,

@@ -273,6 +273,7 @@ public:
         else
             m_painter->append(report, path);
     }
+    void append(const StandardFontPages& pages) { m_standard->append(pages); }
     // A write refused shows when the file is committed.
     void finish(const QString& path)
     {
@@ -354,6 +355,14 @@ void ReportPdfFile::append(const PreparedReport& report)
     w.part->append(report, w.path);
 }
 
+void ReportPdfFile::append(const StandardFontPages& pages)
+{
+    Writer& w = *m_writer;
+    if (!w.part || !w.part->standard())
+        w.startPart(true);
+    w.part->append(pages);
+}
+
 void ReportPdfFile::commit()
 {
     Writer& w = *m_writer;
@@ -370,6 +379,23 @@ void ReportPdfFile::commit()
     while (!(chunk = w.partFile->read(1 << 20)).isEmpty())
         w.file.write(chunk);
     commitFile(w.file, w.path);
+}
+
+void WriteReportPdf(const PreparedReport& report, const QString& path, ReportPdfFile& alsoOn)
+{
+    if (!DrawsWithStandardFonts(report)) {
+        WriteReportPdf(report, path);
+        alsoOn.append(report);
+        return;
+    }
+    const StandardFontPages pages(report);
+    QSaveFile file(path);
+    openForWriting(file, path, QIODevice::WriteOnly);
+    StandardFontPdf pdf(file, report.title);
+    pdf.append(pages);
+    (void)pdf.finish();
+    commitFile(file, path);
+    alsoOn.append(pages);
 }
 
 void WriteReportPdf(const PreparedReport& report, const QString& path)

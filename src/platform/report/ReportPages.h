@@ -70,6 +70,12 @@ void PaintReportPage(QPainter& painter, const ReportPage& page, double dpi);
 // All pages as a PDF; the file appears only when whole.
 void WriteReportPdf(const PreparedReport& report, const QString& path);
 
+class ReportPdfFile;
+class StandardFontPages;
+// All pages as a PDF, and after the pages already on alsoOn; each page is
+// drawn once for both.
+void WriteReportPdf(const PreparedReport& report, const QString& path, ReportPdfFile& alsoOn);
+
 // One PDF of many reports, each report's pages written as it is added (each
 // page in its report's size), so no report needs to be held until the end.
 // The file appears only when committed; dropped before, nothing is left.
@@ -85,6 +91,9 @@ public:
     void commit();
 
 private:
+    friend void WriteReportPdf(const PreparedReport& report, const QString& path, ReportPdfFile& alsoOn);
+    void append(const StandardFontPages& pages);
+
     struct Writer;
     std::unique_ptr<Writer> m_writer;
 };

@@ -80,6 +80,50 @@ const QPaintDevice& measuringDevice()
     return device;
 }
 
+// Windows-1252 for the characters 128 to 159.
+constexpr std::array<char16_t, 32> kHighWindows1252 = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+// The character's code in WinAnsiEncoding; 0 when it has none, or when the
+// painter would not draw it as a glyph (controls, the soft hyphen).
+unsigned char winAnsi(char16_t c)
+{
+    if ((c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0xFF && c != 0xAD))
+        return static_cast<unsigned char>(c);
+    if (c < 0x100)
+        return 0;
+    for (std::size_t i = 0; i < kHighWindows1252.size(); ++i)
+        if (kHighWindows1252[i] == c)
+            return static_cast<unsigned char>(0x80 + i);
+    return 0;
+}
+
+// Numbers as PDF writes them: fixed point, by default to a
+// hundred-thousandth, fine enough that an edge falls on the same dot of a
+// printer as the painter's.
+void number(QByteArray& out, double value, long long scale = 100000)
+{
+    long long scaled = std::llround(value * scale);
+    if (scaled < 0) {
+        out += '-';
+        scaled = -scaled;
+    }
+    char digits[32];
+    char* end = std::to_chars(digits, digits + sizeof digits, scaled / scale).ptr;
+    if (long long fraction = scaled % scale; fraction != 0) {
+        *end++ = '.';
+        for (long long unit = scale / 10; fraction != 0; unit /= 10) {
+            *end++ = char('0' + fraction / unit);
+            fraction %= unit;
+        }
+    }
+    out.append(digits, end - digits);
+    out += ' ';
+}
+
 struct Face {
     QFont font;
     int standard = -1;  // index in kStandardFaces; -1, none has its metrics
@@ -91,6 +135,26 @@ struct Face {
     {
         return "/F" + QByteArray::number(standard) + '-' + QByteArray::number(dots);
     }
+    // The widths the painter gives its glyphs at its size, in thousandths
+    // of it, so a reader places each glyph where the painter would whatever
+    // face it substitutes. Reading them loads every glyph: once a face.
+    [[nodiscard]] const QByteArray& widths() const
+    {
+        if (m_widths.isEmpty()) {
+            QRawFont raw = QRawFont::fromFont(font);
+            raw.setPixelSize(dots);
+            QString codes;
+            for (int code = 32; code <= 255; ++code)
+                codes += code >= 0x80 && code < 0xA0 ? QChar(kHighWindows1252[std::size_t(code - 0x80)]) : QChar(code);
+            const QList<QPointF> advances =
+                raw.advancesForGlyphIndexes(raw.glyphIndexesForString(codes), QRawFont::UseDesignMetrics);
+            for (const QPointF& advance : advances)
+                number(m_widths, advance.x() * 1000 / dots, 100);
+        }
+        return m_widths;
+    }
+
+    mutable QByteArray m_widths;  // read once
 };
 
 // The faces met so far; a report uses a handful.
@@ -111,29 +175,8 @@ const Face& faceOf(const QFont& font)
     else
         standard = -1;
     faces.push_back(std::make_unique<Face>(Face{font, standard, QFontMetricsF(font, &measuringDevice()),
-                                                info.pixelSize(), info.pixelSize() * kPointsPerDot}));
+                                                info.pixelSize(), info.pixelSize() * kPointsPerDot, QByteArray()}));
     return *faces.back();
-}
-
-// Windows-1252 for the characters 128 to 159.
-constexpr std::array<char16_t, 32> kHighWindows1252 = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-};
-
-// The character's code in WinAnsiEncoding; 0 when it has none, or when the
-// painter would not draw it as a glyph (controls, the soft hyphen).
-unsigned char winAnsi(char16_t c)
-{
-    if ((c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0xFF && c != 0xAD))
-        return static_cast<unsigned char>(c);
-    if (c < 0x100)
-        return 0;
-    for (std::size_t i = 0; i < kHighWindows1252.size(); ++i)
-        if (kHighWindows1252[i] == c)
-            return static_cast<unsigned char>(0x80 + i);
-    return 0;
 }
 
 constexpr int kDrawnFlags = Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify | Qt::AlignTop
@@ -166,29 +209,6 @@ bool drawsItem(const ReportItem& item)
     return false;
 }
 
-// Numbers as PDF writes them: fixed point, by default to a
-// hundred-thousandth, fine enough that an edge falls on the same dot of a
-// printer as the painter's.
-void number(QByteArray& out, double value, long long scale = 100000)
-{
-    long long scaled = std::llround(value * scale);
-    if (scaled < 0) {
-        out += '-';
-        scaled = -scaled;
-    }
-    char digits[32];
-    char* end = std::to_chars(digits, digits + sizeof digits, scaled / scale).ptr;
-    if (long long fraction = scaled % scale; fraction != 0) {
-        *end++ = '.';
-        for (long long unit = scale / 10; fraction != 0; unit /= 10) {
-            *end++ = char('0' + fraction / unit);
-            fraction %= unit;
-        }
-    }
-    out.append(digits, end - digits);
-    out += ' ';
-}
-
 void colour(QByteArray& out, const QColor& c, const char* op)
 {
     number(out, c.redF());
@@ -197,6 +217,15 @@ void colour(QByteArray& out, const QColor& c, const char* op)
     out += op;
     out += '\n';
 }
+
+QByteArray compressed(const QByteArray& data)
+{
+    // qCompress puts the length before zlib's own stream.
+    return qCompress(data).mid(4);
+}
+
+// The name of an image in a page's resources, the same in every file.
+QByteArray imageResource(const QImage& image) { return "/I" + QByteArray::number(image.cacheKey()); }
 
 // A PDF text string, in UTF-16 for any reader.
 QByteArray textString(const QString& text)
@@ -369,7 +398,6 @@ struct StandardFontPdf::State {
     QHash<QByteArray, int> fonts;  // by resource name
     QHash<qint64, int> images;     // by the image's cache key
     QString title;
-    QByteArray content;
 
     State(QIODevice& device, const QString& t) : out(device), title(t) {}
 
@@ -401,33 +429,16 @@ struct StandardFontPdf::State {
         write(data);
         write("\nendstream\nendobj\n");
     }
-    static QByteArray compressed(const QByteArray& data)
-    {
-        // qCompress puts the length before zlib's own stream.
-        return qCompress(data).mid(4);
-    }
-    // The font of a face at one size, with the widths the painter gives its
-    // glyphs there, so a reader places each glyph where the painter would,
-    // whatever face it substitutes.
+    // The font of a face at one size.
     int font(const Face& face)
     {
         int& object = fonts[face.resource()];
         if (object == 0) {
-            QRawFont raw = QRawFont::fromFont(face.font);
-            raw.setPixelSize(face.dots);
-            QString codes;
-            for (int code = 32; code <= 255; ++code)
-                codes += code >= 0x80 && code < 0xA0 ? QChar(kHighWindows1252[std::size_t(code - 0x80)]) : QChar(code);
-            const QList<QPointF> advances =
-                raw.advancesForGlyphIndexes(raw.glyphIndexesForString(codes), QRawFont::UseDesignMetrics);
-            QByteArray widths;
-            for (const QPointF& advance : advances)
-                number(widths, advance.x() * 1000 / face.dots, 100);
             object = reserve();
             this->object(object, QByteArray("<< /Type /Font /Subtype /Type1 /BaseFont /")
                                      + kStandardFaces[std::size_t(face.standard)]
-                                     + " /Encoding /WinAnsiEncoding /FirstChar 32 /LastChar 255 /Widths [" + widths
-                                     + "] >>");
+                                     + " /Encoding /WinAnsiEncoding /FirstChar 32 /LastChar 255 /Widths ["
+                                     + face.widths() + "] >>");
         }
         return object;
     }
@@ -543,15 +554,22 @@ void writeText(PageContent& page, QByteArray& out, const ReportItem& item, const
 
 }  // namespace
 
-void StandardFontPdf::append(const PreparedReport& report)
+struct StandardFontPages::Page {
+    QByteArray content;  // compressed
+    QSizeF media;        // points
+    std::vector<const Face*> fonts;
+    std::vector<QImage> images;
+};
+
+StandardFontPages::StandardFontPages(const PreparedReport& report)
 {
-    State& s = *d;
-    const QRectF media = ReportPageLayout(report).fullRectPoints();
+    const QSizeF media = ReportPageLayout(report).fullRectPoints().size();
+    QByteArray buffer;
     for (const ReportPage& page : report.pages) {
-        PageContent content(s.content, media.height());
+        Page drawn;
+        drawn.media = media;
+        PageContent content(buffer, media.height());
         QByteArray& out = content.out();
-        std::vector<const Face*> usedFonts;
-        std::vector<int> usedImages;
         for (const ReportItem& item : page.items) {
             const QRectF r(item.rect.left() * kDotsPerUnit, item.rect.top() * kDotsPerUnit,
                            item.rect.width() * kDotsPerUnit, item.rect.height() * kDotsPerUnit);
@@ -561,8 +579,8 @@ void StandardFontPdf::append(const PreparedReport& report)
                     content.fill(r, item.fill);
                 if (!item.text.isEmpty()) {
                     const Face& face = faceOf(item.font);
-                    if (std::find(usedFonts.begin(), usedFonts.end(), &face) == usedFonts.end())
-                        usedFonts.push_back(&face);
+                    if (std::find(drawn.fonts.begin(), drawn.fonts.end(), &face) == drawn.fonts.end())
+                        drawn.fonts.push_back(&face);
                     writeText(content, out, item, r);
                 }
                 break;
@@ -608,36 +626,52 @@ void StandardFontPdf::append(const PreparedReport& report)
                         out += "f\n";
                     });
                 } else {
-                    const int object = s.image(item.image);
-                    usedImages.push_back(object);
+                    const bool known = std::any_of(drawn.images.begin(), drawn.images.end(), [&](const QImage& i) {
+                        return i.cacheKey() == item.image.cacheKey();
+                    });
+                    if (!known)
+                        drawn.images.push_back(item.image);
                     out += "q ";
                     number(out, r.width() * kPointsPerDot);
                     out += "0 0 ";
                     number(out, r.height() * kPointsPerDot);
-                    content.point(r.bottomLeft(), "cm /I" + QByteArray::number(object) + " Do Q\n");
+                    content.point(r.bottomLeft(), "cm " + imageResource(item.image) + " Do Q\n");
                 }
                 break;
             }
         }
+        drawn.content = compressed(out);
+        m_pages.push_back(std::move(drawn));
+    }
+}
+
+StandardFontPages::~StandardFontPages() = default;
+
+void StandardFontPdf::append(const PreparedReport& report) { append(StandardFontPages(report)); }
+
+void StandardFontPdf::append(const StandardFontPages& pages)
+{
+    State& s = *d;
+    for (const StandardFontPages::Page& page : pages.m_pages) {
         QByteArray resources = "/Resources << /ProcSet [/PDF /Text /ImageB /ImageC]";
         QByteArray fonts;
-        for (const Face* face : usedFonts)
+        for (const Face* face : page.fonts)
             fonts += ' ' + face->resource() + ' ' + QByteArray::number(s.font(*face)) + " 0 R";
         if (!fonts.isEmpty())
             resources += " /Font <<" + fonts + " >>";
-        if (!usedImages.empty()) {
+        if (!page.images.empty()) {
             resources += " /XObject <<";
-            for (const int object : usedImages)
-                resources += " /I" + QByteArray::number(object) + ' ' + QByteArray::number(object) + " 0 R";
+            for (const QImage& image : page.images)
+                resources += ' ' + imageResource(image) + ' ' + QByteArray::number(s.image(image)) + " 0 R";
             resources += " >>";
         }
         resources += " >>";
         const int contents = s.reserve();
-        s.stream(contents, " /Filter /FlateDecode", State::compressed(out));
+        s.stream(contents, " /Filter /FlateDecode", page.content);
         const int pageObject = s.reserve();
         QByteArray box;
-        number(box, media.width());
-        number(box, media.height());
+        number(box, page.media.width());
+        number(box, page.media.height());
         s.object(pageObject, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + box + "] " + resources + " /Contents "
                                  + QByteArray::number(contents) + " 0 R >>");
         s.pages.push_back(pageObject);

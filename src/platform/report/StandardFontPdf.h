@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <QString>
 
@@ -15,6 +16,21 @@ struct PreparedReport;
 // PDF font, with the flags and colours it draws.
 [[nodiscard]] bool DrawsWithStandardFonts(const PreparedReport& report);
 
+// A report's pages drawn once, for as many files as take them.
+class StandardFontPages {
+public:
+    // Only a report DrawsWithStandardFonts accepts.
+    explicit StandardFontPages(const PreparedReport& report);
+    ~StandardFontPages();
+    StandardFontPages(const StandardFontPages&) = delete;
+    StandardFontPages& operator=(const StandardFontPages&) = delete;
+
+private:
+    friend class StandardFontPdf;
+    struct Page;
+    std::vector<Page> m_pages;
+};
+
 // A PDF of prepared reports in the standard fonts every reader has, so no
 // font goes into the file. Texts are laid out with the metrics of the face
 // the painter would use. Each page is written as it is appended; the page
@@ -28,6 +44,7 @@ public:
 
     // Only a report DrawsWithStandardFonts accepts.
     void append(const PreparedReport& report);
+    void append(const StandardFontPages& pages);
     // Ends the file; false when the device refused a write.
     [[nodiscard]] bool finish();
 

@@ -323,6 +323,25 @@ TEST_F(ReportPdf, MergedFileHasEveryPageInOrder)
     }
 }
 
+// Each slip of a run as a file of its own and on the file of them all,
+// in the standard fonts or not.
+TEST_F(ReportPdf, ReportsWrittenAloneAndOnTheMergedFile)
+{
+    const QStringList slips = {QStringLiteral("Boleto 1"), QStringLiteral("Boleto Łódź"), QStringLiteral("Boleto 3")};
+    const auto alone = [this](int i) { return dir.filePath(QStringLiteral("boleto%1.pdf").arg(i)); };
+    const QString merged = path("juntado.pdf");
+    ReportPdfFile file(merged);
+    for (int i = 0; i < slips.size(); ++i)
+        WriteReportPdf(report({{text(slips[i], QRectF(20, 20, 300, 20))}}), alone(i), file);
+    file.commit();
+    for (int i = 0; i < slips.size(); ++i) {
+        POPPLER(texto, "pdftotext", {alone(i), QStringLiteral("-")});
+        EXPECT_EQ(pageTexts(*texto), QStringList{slips[i]});
+    }
+    POPPLER(texto, "pdftotext", {merged, QStringLiteral("-")});
+    EXPECT_EQ(pageTexts(*texto), slips);
+}
+
 TEST_F(ReportPdf, MergedFileDroppedBeforeCommitLeavesNothing)
 {
     for (const QString& page : {QStringLiteral("Boleto"), QStringLiteral("Boleto Łódź")}) {
