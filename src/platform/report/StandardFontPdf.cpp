@@ -220,8 +220,9 @@ void colour(QByteArray& out, const QColor& c, const char* op)
 
 QByteArray compressed(const QByteArray& data)
 {
-    // qCompress puts the length before zlib's own stream.
-    return qCompress(data).mid(4);
+    // The fastest level: a page's drawing shrinks almost as much as at the
+    // default one. qCompress puts the length before zlib's own stream.
+    return qCompress(data, 1).mid(4);
 }
 
 // The name of an image in a page's resources, the same in every file.
