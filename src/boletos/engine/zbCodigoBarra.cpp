@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <vector>
@@ -347,10 +348,12 @@ QImage TzbCobCodBar::Imagem() const
         const int largo = elementos[i] == u'1' ? 3 : 1;
         if (i % 2 == 0)  // elements 1, 3, 5, ... are bars
             for (int x = coluna; x < coluna + largo; ++x)
-                for (int y = 0; y < kAltura; ++y)
-                    imagem.setPixel(x, y, 1);
+                imagem.setPixel(x, 0, 1);
         coluna += largo;
     }
+    // The bars run the whole height: every row is the first.
+    for (int y = 1; y < kAltura; ++y)
+        std::memcpy(imagem.scanLine(y), imagem.constScanLine(0), std::size_t(imagem.bytesPerLine()));
     return imagem;
 }
 
