@@ -312,6 +312,9 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
     bool imprimeNoFim = false;
     VDivergenciaHomologacao = false;
     ArquivoJuntado.clear();
+    // Each slip's PDF looks for the PDF printer; the system is asked once.
+    ReportPrintersOnce impressoras;
+    const ReportPrinterScope escopoImpressoras(impressoras);
     // The recorded boletos written out again serve this run alone: gone
     // once it has merged them, whichever way it ends.
     QStringList copias;

@@ -101,6 +101,13 @@ void paintSharp(QPainter& painter, const QImage& source, const QRectF& target)
 
 QStringList ReportPrinter::printers() const { return QPrinterInfo::availablePrinterNames(); }
 
+QStringList ReportPrintersOnce::printers() const
+{
+    if (!m_printers)
+        m_printers = m_printer.printers();
+    return *m_printers;
+}
+
 QStringList ReportPage::Texts(const QString& band) const
 {
     QStringList texts;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QColor>
@@ -123,5 +124,19 @@ private:
 };
 
 [[nodiscard]] ReportPrinter& CurrentReportPrinter();
+
+// The current printer, its list of printers asked once: for a job that
+// looks for a printer on every page of a long run, where the system takes
+// long to answer and no printer comes or goes that the job would use.
+class ReportPrintersOnce final : public ReportPrinter {
+public:
+    ReportPrintersOnce() : m_printer(CurrentReportPrinter()) {}
+    void print(const PreparedReport& report) override { m_printer.print(report); }
+    [[nodiscard]] QStringList printers() const override;
+
+private:
+    ReportPrinter& m_printer;
+    mutable std::optional<QStringList> m_printers;
+};
 
 }  // namespace zelva

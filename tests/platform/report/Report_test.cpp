@@ -517,6 +517,35 @@ TEST_F(Relatorio, PrintNamesItsPrinter)
     EXPECT_EQ(printer.printed[0].printer, QStringLiteral("Laser do Financeiro"));
 }
 
+// A long job asks the printer in charge for its printers once, and still
+// prints there.
+TEST(ImpressorasUmaVez, AsksForThePrintersOnceAndPrintsOnThePrinterInCharge)
+{
+    struct Contadora : CapturaImpressora {
+        [[nodiscard]] QStringList printers() const override
+        {
+            ++asked;
+            return {QStringLiteral("Laser do Financeiro"), QStringLiteral("PDF24")};
+        }
+        mutable int asked = 0;
+    } printer;
+    const ReportPrinterScope inCharge(printer);
+    {
+        ReportPrintersOnce once;
+        const ReportPrinterScope job(once);
+        for (int page = 0; page < 3; ++page)
+            EXPECT_EQ(CurrentReportPrinter().printers(),
+                      (QStringList{QStringLiteral("Laser do Financeiro"), QStringLiteral("PDF24")}));
+        PreparedReport slip;
+        slip.title = QStringLiteral("Boleto");
+        CurrentReportPrinter().print(slip);
+    }
+    EXPECT_EQ(printer.asked, 1);
+    ASSERT_EQ(printer.printed.size(), 1u);
+    EXPECT_EQ(printer.printed[0].title, QStringLiteral("Boleto"));
+    EXPECT_EQ(&CurrentReportPrinter(), &printer) << "the job's scope ends with it";
+}
+
 // A memo's lines, justified when asked; a picture stretched whatever its
 // proportions and drawn pixel for pixel; elements brought to front or sent
 // to back print last or first.
