@@ -78,7 +78,6 @@ void TQuery::Impl::clearRows()
     columns.clear();
     columnsChanged();
     formats.clear();
-    fields.clear();
     stored = 0;
     calculated.clear();
     rows = 0;
@@ -403,10 +402,13 @@ void TQuery::Open()
     (void)d->fetch(d->step > 0 ? d->step : -1);
     d->columns.clear();
     d->columnsChanged();
-    d->fields.clear();
-    for (int c = 0; c < columns; ++c) {
+    for (int c = 0; c < columns; ++c)
         d->columns.push_back(statement.column(c));
-        d->fields.push_back(TField(this, c));
+    // The fields are the columns' places: the same count keeps them.
+    if (d->fields.size() != std::size_t(columns)) {
+        d->fields.clear();
+        for (int c = 0; c < columns; ++c)
+            d->fields.push_back(TField(this, c));
     }
     d->calculated.clear();
     try {
@@ -630,7 +632,25 @@ quint64 TQuery::Impl::nextFieldsVersion()
     return ++last;
 }
 
-quint64 TQuery::FieldsVersion() const { return d->fieldsVersion; }
+quint64 TQuery::Impl::currentFieldsVersion()
+{
+    if (!versionChecked) {
+        const bool same = versionedFields == fields.data() && versionedNames.size() == columns.size()
+                          && std::equal(columns.begin(), columns.end(), versionedNames.begin(),
+                                        [](const db::ColumnInfo& c, const QString& n) { return c.name == n; });
+        if (!same) {
+            versionedNames.clear();
+            for (const db::ColumnInfo& c : columns)
+                versionedNames.push_back(c.name);
+            versionedFields = fields.data();
+            fieldsVersion = nextFieldsVersion();
+        }
+        versionChecked = true;
+    }
+    return fieldsVersion;
+}
+
+quint64 TQuery::FieldsVersion() const { return d->currentFieldsVersion(); }
 
 TField* TQuery::FindField(const QString& name)
 {

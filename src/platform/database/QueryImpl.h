@@ -100,13 +100,20 @@ struct TQuery::Impl {
     mutable QHash<QString, int> columnsByFoldedName;
     mutable std::vector<QString> indexedNames;
     mutable bool columnsIndexed = false;
-    // Told whenever the columns change, which is when the fields do.
+    // Told when the fields change: other column names, or other field
+    // objects. A query reopened with the columns it had keeps its fields, so
+    // the controls on it keep the ones they found; checked when first asked
+    // after the columns changed (columnsChanged).
     quint64 fieldsVersion = nextFieldsVersion();
+    std::vector<QString> versionedNames;
+    const TField* versionedFields = nullptr;
+    bool versionChecked = false;
     void columnsChanged()
     {
         columnsIndexed = false;
-        fieldsVersion = nextFieldsVersion();
+        versionChecked = false;
     }
+    [[nodiscard]] quint64 currentFieldsVersion();
     [[nodiscard]] static quint64 nextFieldsVersion();
     // Display formats by upper-case field name, and as they apply to the
     // open query's columns.

@@ -19,25 +19,41 @@ QString TStrings::Text() const
 // Lines end in CR LF, LF or CR. A screen sets long statements over and over:
 // the text is cut by hand, which a regular expression makes many times slower,
 // and the same lines set again keep the list they had, so a query comparing
-// them with the ones it ran finds the same list at once.
+// them with the ones it ran finds the same list at once. Each line is
+// compared where it stands in the text, so the same text again copies none.
 void TStrings::SetText(const QString& text)
 {
     QStringList lines;
+    qsizetype same = 0;  // the lines so far equal to those held
+    bool differs = false;
+    const auto line = [&](qsizetype from, qsizetype length) {
+        const QStringView piece = QStringView(text).mid(from, length);
+        if (!differs) {
+            if (same < m_lines.size() && m_lines.at(same) == piece) {
+                ++same;
+                return;
+            }
+            differs = true;
+            lines = m_lines.mid(0, same);
+        }
+        lines.append(piece.toString());
+    };
     qsizetype start = 0;
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
         const QChar c = text.at(i);
         if (c != u'\n' && c != u'\r')
             continue;
-        lines.append(text.mid(start, i - start));
+        line(start, i - start);
         if (c == u'\r' && i + 1 < size && text.at(i + 1) == u'\n')
             ++i;
         start = i + 1;
     }
     if (start < size)
-        lines.append(text.mid(start));
-    if (lines != m_lines)
-        m_lines = std::move(lines);
+        line(start, size - start);
+    if (!differs && same == m_lines.size())
+        return;
+    m_lines = differs ? std::move(lines) : m_lines.mid(0, same);
 }
 
 QString TStrings::CommaText() const

@@ -219,16 +219,45 @@ int TQueryModel::captionWidth(const QTableView& view, int column, std::size_t fo
 void TQueryModel::applyColumns(QTableView& view) const
 {
     // Each change of a section lays the header out again: only what differs
-    // is set. The header's font is hashed once for all its captions.
-    const std::size_t font = qHash(view.horizontalHeader()->font());
+    // is set, and nothing when the header holds what was set last. The
+    // header's font is hashed once for all its captions.
+    const QHeaderView* header = view.horizontalHeader();
+    const std::size_t font = qHash(header->font());
+    std::vector<Section> wanted;
+    wanted.reserve(m_columns.size());
     for (std::size_t c = 0; c < m_columns.size(); ++c) {
-        const int column = int(c);
-        if (view.isColumnHidden(column) == m_columns[c].Visible)
-            view.setColumnHidden(column, !m_columns[c].Visible);
-        const int width = m_columns[c].Width > 0 ? m_columns[c].Width : view.horizontalHeader()->defaultSectionSize();
-        if (const int wanted = std::max(width, captionWidth(view, column, font)); view.columnWidth(column) != wanted)
-            view.setColumnWidth(column, wanted);
+        const int width = m_columns[c].Width > 0 ? m_columns[c].Width : header->defaultSectionSize();
+        wanted.push_back({!m_columns[c].Visible, std::max(width, captionWidth(view, int(c), font))});
     }
+    const auto known = m_applied.find(header);
+    if (known == m_applied.end())
+        watch(*header);
+    Applied& applied = known == m_applied.end() ? m_applied[header] : *known;
+    if (applied.held && applied.sections == wanted)
+        return;
+    m_applying = true;
+    for (std::size_t c = 0; c < wanted.size(); ++c) {
+        const int column = int(c);
+        if (view.isColumnHidden(column) != wanted[c].hidden)
+            view.setColumnHidden(column, wanted[c].hidden);
+        if (view.columnWidth(column) != wanted[c].width)
+            view.setColumnWidth(column, wanted[c].width);
+    }
+    m_applying = false;
+    applied = {std::move(wanted), true};
+}
+
+// A section the user resized gets its width back at the next reset.
+void TQueryModel::watch(const QHeaderView& header) const
+{
+    const QHeaderView* watched = &header;
+    const auto changed = [this, watched] {
+        if (!m_applying)
+            m_applied[watched].held = false;
+    };
+    connect(watched, &QHeaderView::sectionResized, this, changed);
+    connect(watched, &QHeaderView::sectionCountChanged, this, changed);
+    connect(watched, &QObject::destroyed, this, [this, watched] { m_applied.remove(watched); });
 }
 
 void TQueryModel::showIn(QTableView& view)

@@ -15,6 +15,7 @@
 #include "platform/ui/Alignment.h"
 #include "platform/ui/EditMask.h"
 
+class QHeaderView;
 class QStyle;
 class QTableView;
 
@@ -187,6 +188,24 @@ private:
         int width;
     };
     mutable QHash<QString, CaptionWidth> m_captionWidths;
+    // What applyColumns last set in each view's header, each column's
+    // hidden mark and width, while the header keeps it: a reset that keeps
+    // the columns leaves the header as it is, and a header out of sight is
+    // laid out when shown, not at every reopening. Anything that resizes or
+    // recounts the sections lets it go.
+    struct Section {
+        bool hidden;
+        int width;
+        bool operator==(const Section&) const = default;
+    };
+    struct Applied {
+        std::vector<Section> sections;
+        bool held = false;
+    };
+    mutable QHash<const QHeaderView*, Applied> m_applied;
+    mutable bool m_applying = false;
+    // Whatever else changes the header's sections lets what it held go.
+    void watch(const QHeaderView& header) const;
 };
 
 }  // namespace zelva

@@ -302,6 +302,45 @@ TEST(TQueryFields, ByNameWithBlanksAround)
     EXPECT_EQ(q.FindField(QStringLiteral(" ")), nullptr);
 }
 
+// Controls keep the field they found while the version stays: a reopen on
+// the same columns keeps the fields, one on other columns makes new ones.
+TEST(TQueryFields, AReopenKeepsTheFieldsOnlyWhenTheColumnsStay)
+{
+    const struct {
+        const char* name;
+        const char* sql;
+        bool kept;
+    } cases[] = {
+        {"same statement", "SELECT NR, NOME FROM ZELVA.TITULO WHERE NR = :NR", true},
+        {"other text, same columns", "SELECT NR, NOME FROM ZELVA.TITULO WHERE NR = :NR ORDER BY NOME", true},
+        {"a column renamed", "SELECT NR, OBS NOME2 FROM ZELVA.TITULO WHERE NR = :NR", false},
+        {"a column more", "SELECT NR, NOME, OBS FROM ZELVA.TITULO WHERE NR = :NR", false},
+        {"a column less", "SELECT NR FROM ZELVA.TITULO WHERE NR = :NR", false},
+    };
+    QueryFixture f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TQuery q(f.database);
+        q.SQL.SetText(QStringLiteral("SELECT NR, NOME FROM ZELVA.TITULO WHERE NR = :NR"));
+        q.ParamByName(QStringLiteral("NR")).SetAsInteger(1);
+        q.Open();
+        const quint64 before = q.FieldsVersion();
+        TField* nr = q.FindField(QStringLiteral("NR"));
+        q.Reopen([&] {
+            q.SQL.SetText(QString::fromLatin1(c.sql));
+            q.ParamByName(QStringLiteral("NR")).SetAsInteger(2);
+        });
+        EXPECT_EQ(q.FieldsVersion() == before, c.kept);
+        if (c.kept) {
+            EXPECT_EQ(q.FindField(QStringLiteral("NR")), nr);
+            EXPECT_EQ(nr->AsInteger(), 2);
+        }
+        q.Close();
+        q.Open();
+        EXPECT_EQ(q.FieldsVersion() == before, c.kept) << "closed and opened apart";
+    }
+}
+
 TEST(TQueryFields, Getters)
 {
     QueryFixture f;

@@ -54,5 +54,37 @@ TEST(Strings, TextIsCutAtEveryKindOfLineBreak)
     EXPECT_EQ(volta.Lines(), ida.Lines());
 }
 
+// A text set over lines already held gives its own lines, whichever of the
+// held ones it shares; the same text again keeps the list it had.
+TEST(TStrings, SetTextOverHeldLines)
+{
+    const struct {
+        const char* held;
+        const char* text;
+        QStringList lines;
+    } cases[] = {
+        {"A\nB", "A\r\nB", {"A", "B"}},
+        {"A\nB", "A\nB\nC", {"A", "B", "C"}},
+        {"A\nB\nC", "A\nB", {"A", "B"}},
+        {"A\nB\nC", "A\nX\nC", {"A", "X", "C"}},
+        {"A\nB", "X", {"X"}},
+        {"A\nB", "", {}},
+        {"", "A", {"A"}},
+        {"A\n\nB", "A\nB", {"A", "B"}},
+        {"AB", "A", {"A"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.held) + " / " + c.text);
+        TStrings sql;
+        sql.SetText(QString::fromLatin1(c.held));
+        const QStringList before = sql.Lines();
+        sql.SetText(QString::fromLatin1(c.text));
+        EXPECT_EQ(sql.Lines(), c.lines);
+        if (before == c.lines) {
+            EXPECT_TRUE(sql.Lines().isSharedWith(before));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zelva

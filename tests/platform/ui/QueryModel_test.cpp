@@ -1,8 +1,10 @@
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QHeaderView>
 #include <QTableView>
 
 #include "platform/core/Errors.h"
@@ -324,6 +326,65 @@ TEST(QueryModel, KeepsWidthsAndHiddenColumnsInItsView)
     EXPECT_TRUE(view.isColumnHidden(0));
     EXPECT_FALSE(view.isColumnHidden(1));
     EXPECT_EQ(view.columnWidth(1), 150);
+}
+
+// A header that counts the times it is laid out.
+class CountedHeader : public QHeaderView {
+public:
+    CountedHeader() : QHeaderView(Qt::Horizontal) {}
+    void doItemsLayout() override
+    {
+        ++layouts;
+        QHeaderView::doItemsLayout();
+    }
+    int layouts = 0;
+};
+
+// A reopening keeps the columns: a header out of sight is laid out when it
+// is shown, not at every reset.
+TEST(QueryModel, AResetKeepingTheColumnsLeavesTheHeaderAlone)
+{
+    Fixture f;
+    TQueryModel model(f.Q_Conta,
+                      {{QStringLiteral("CD"), QString(), 0, false}, {QStringLiteral("NOME"), QString(), 150}});
+    QTableView view;
+    auto* header = new CountedHeader;
+    view.setHorizontalHeader(header);
+    model.showIn(view);
+    header->layouts = 0;
+    f.open(2);
+    f.open(1);
+    EXPECT_EQ(header->layouts, 0);
+    EXPECT_TRUE(view.isColumnHidden(0));
+    EXPECT_FALSE(view.isColumnHidden(1));
+    EXPECT_EQ(view.columnWidth(1), 150);
+}
+
+// Whatever else changed the header's sections, the next reset gives the
+// columns back their own.
+TEST(QueryModel, AResetGivesTheColumnsBackWhatTheHeaderLost)
+{
+    const struct {
+        const char* name;
+        std::function<void(QHeaderView&)> change;
+    } cases[] = {
+        {"a width dragged", [](QHeaderView& h) { h.resizeSection(1, 321); }},
+        {"a hidden column shown", [](QHeaderView& h) { h.setSectionHidden(0, false); }},
+        {"a shown column hidden", [](QHeaderView& h) { h.setSectionHidden(1, true); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        TQueryModel model(f.Q_Conta,
+                          {{QStringLiteral("CD"), QString(), 0, false}, {QStringLiteral("NOME"), QString(), 150}});
+        QTableView view;
+        model.showIn(view);
+        c.change(*view.horizontalHeader());
+        f.open(2);
+        EXPECT_TRUE(view.isColumnHidden(0));
+        EXPECT_FALSE(view.isColumnHidden(1));
+        EXPECT_EQ(view.columnWidth(1), 150);
+    }
 }
 
 // blank or NULL
