@@ -28,21 +28,22 @@ struct Titulo {
 // and a title marked settled without any receipt row was settled whole.
 std::optional<Titulo> titulo(RoutineContext& context, qint64 key, double ate)
 {
+    // A literal, so that no call converts the text again.
     const auto rows = context.select(
-        "SELECT T.VALOR, T.MULTA, T.MORA_DIARIA, T.DATA_VENCIMENTO, T.DATA_BAIXA,"
-        "       (SELECT SUM(CASE WHEN DATA < :ATE THEN NVL(VALOR_BRUTO, 0) ELSE 0 END)"
-        "          FROM (SELECT DATA, VALOR_BRUTO FROM ZELVA_FIN.RECEBIMENTO_TITULO"
-        "                 WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO"
-        "                UNION ALL"
-        "                SELECT DATA, VALOR_BRUTO FROM ZELVA_FIN.RECEBIMENTO_TITULO_CHEQUE"
-        "                 WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO"
-        "                UNION ALL"
-        "                SELECT DATA, VALOR_BRUTO FROM ZELVA_FIN.RECEBIMENTO_FATURA"
-        "                 WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO)),"
-        "       (SELECT NVL(SUM(F.VALOR_BRUTO), 0) FROM ZELVA_FIN.RECEBIMENTO_FATURA F"
-        "          JOIN ZELVA_FIN.TIPO_BAIXA B ON B.CODIGO_TIPO_BAIXA = F.CODIGO_TIPO_BAIXA"
-        "         WHERE F.SEQUENCIAL_TITULO_RECEBER = :TITULO AND B.TIPO = 'N' AND F.DATA < :ATE)"
-        "  FROM ZELVA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO",
+        QStringLiteral("SELECT T.VALOR, T.MULTA, T.MORA_DIARIA, T.DATA_VENCIMENTO, T.DATA_BAIXA,"
+                       "       (SELECT SUM(CASE WHEN DATA < :ATE THEN NVL(VALOR_BRUTO, 0) ELSE 0 END)"
+                       "          FROM (SELECT DATA, VALOR_BRUTO FROM ZELVA_FIN.RECEBIMENTO_TITULO"
+                       "                 WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO"
+                       "                UNION ALL"
+                       "                SELECT DATA, VALOR_BRUTO FROM ZELVA_FIN.RECEBIMENTO_TITULO_CHEQUE"
+                       "                 WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO"
+                       "                UNION ALL"
+                       "                SELECT DATA, VALOR_BRUTO FROM ZELVA_FIN.RECEBIMENTO_FATURA"
+                       "                 WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO)),"
+                       "       (SELECT NVL(SUM(F.VALOR_BRUTO), 0) FROM ZELVA_FIN.RECEBIMENTO_FATURA F"
+                       "          JOIN ZELVA_FIN.TIPO_BAIXA B ON B.CODIGO_TIPO_BAIXA = F.CODIGO_TIPO_BAIXA"
+                       "         WHERE F.SEQUENCIAL_TITULO_RECEBER = :TITULO AND B.TIPO = 'N' AND F.DATA < :ATE)"
+                       "  FROM ZELVA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO"),
         {{"TITULO", key}, {"ATE", ate + 1.0}});
     if (rows.empty())
         return std::nullopt;
