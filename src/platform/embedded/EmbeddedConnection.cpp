@@ -404,6 +404,17 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
         QVariant value;
     };
     std::vector<RoutineAnswer> rowAnswers;
+    // What a translation's statement declares of its columns (hints
+    // applied, before any row tells the rest) and where its binds go, found
+    // at its first run: a routine's statement, made anew at every call of a
+    // list's row, reads them from here. Each names the translation it
+    // describes, which a later one at the same address is not.
+    struct Described {
+        std::weak_ptr<const Translation> of;
+        std::vector<int> positions;
+        std::vector<ColumnInfo> columns;
+    };
+    QHash<const Translation*, Described> described;
     // The statements routines ran, those rowReads keeps and the others.
     quint64 keptReads = 0;
     quint64 otherRuns = 0;
@@ -443,9 +454,29 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
             fail(e.Message(), oracleSql);
         }
         if (translations.size() >= kCacheLimit)
-            translations.clear();
+            forgetTranslations();
         translations.insert(oracleSql, made);
         return made;
+    }
+
+    void forgetTranslations()
+    {
+        translations.clear();
+        described.clear();
+    }
+
+    [[nodiscard]] const Described* describedAs(const std::shared_ptr<const Translation>& translation) const
+    {
+        const auto it = described.constFind(translation.get());
+        return it != described.cend() && it->of.lock() == translation ? &*it : nullptr;
+    }
+
+    void describe(const std::shared_ptr<const Translation>& translation, const std::vector<int>& positions,
+                  const std::vector<ColumnInfo>& columns)
+    {
+        if (described.size() >= kCacheLimit)
+            described.clear();
+        described.insert(translation.get(), Described{translation, positions, columns});
     }
 
     [[nodiscard]] bool isOwner() const { return access.isOwner(); }
@@ -996,6 +1027,7 @@ void oraCall(sqlite3_context* context, int argc, sqlite3_value** argv)
             sqlite3_set_auxdata(context, 0, const_cast<RoutineDef*>(def), nullptr);
         }
         QVariantList args;
+        args.reserve(argc - 1);
         for (int i = 1; i < argc; ++i)
             args.append(sqliteValue(argv[i]));
         RoutineContext routineContext = core->contextToCall(*def);
@@ -1167,6 +1199,9 @@ public:
                 m_stmt = m_core->acquire(m_translation->sql, m_oracleSql, m_definer);
             if (!m_stmt) {
                 m_deferred = true;
+            } else if (const Core::Described* known = m_core->describedAs(m_translation)) {
+                m_indexes = known->positions;
+                m_columns = known->columns;
             } else {
                 m_indexes = bindPositions(m_stmt, m_names);
             }
@@ -1226,7 +1261,7 @@ public:
             if (!m_translation->drops.isEmpty())
                 dictionary::forgetPrivileges(core.engine(), core.objectNamed(m_translation->drops));
             if (m_translation->changesColumns)
-                core.translations.clear();
+                core.forgetTranslations();
             return;
         case Translation::Kind::Block: core.runBlock(*m_translation, m_oracleSql, m_values); return;
         case Translation::Kind::SetRole: core.setRole(*m_translation); return;
@@ -1430,6 +1465,7 @@ private:
                                                scaleFromDeclaration(sqlite3_column_decltype(m_stmt, c))});
             applyHints(*m_translation, m_columns);
             m_typesSettled = false;
+            m_core->describe(m_translation, m_indexes, m_columns);
         }
         m_dateColumns.clear();
         for (int c = 0; c < columns; ++c)

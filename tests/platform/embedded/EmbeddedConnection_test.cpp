@@ -1009,6 +1009,32 @@ TEST(EmbeddedEngine, RownumInTheListCountsTheRowsHandedOut)
     EXPECT_EQ(first->value(0).typeId(), QMetaType::LongLong);
 }
 
+// A statement made anew on a text run before describes its columns as the
+// first did, from the declarations and the text's form; what only a row
+// tells (the type of an expression) comes from its own first row.
+TEST(EmbeddedEngine, StatementsOfOneTextDescribeTheirOwnColumns)
+{
+    TestDatabase db(
+        QStringLiteral("CREATE TABLE ZELVA.T (NOME VARCHAR2(10));\nINSERT INTO ZELVA.T (NOME) VALUES ('a');\n"));
+    auto& c = db.connection();
+    const QString sql = QStringLiteral("SELECT NOME, RPAD(' ', 30) BRANCO, NVL(:X, NOME) LIVRE FROM ZELVA.T");
+    struct Case {
+        QVariant x;
+        FieldType livre;
+    } cases[] = {
+        {qint64(7), FieldType::Integer}, {QStringLiteral("b"), FieldType::String}, {qint64(8), FieldType::Integer}};
+    for (const Case& k : cases) {
+        const Result r = run(c, sql, {{QStringLiteral("X"), k.x}});
+        ASSERT_EQ(r.columns.size(), 3u);
+        EXPECT_EQ(r.columns[0].type, FieldType::String);
+        EXPECT_EQ(r.columns[0].size, 10);
+        EXPECT_EQ(r.columns[1].size, 30);
+        EXPECT_EQ(r.columns[2].type, k.livre) << k.x.toString().toStdString();
+        ASSERT_EQ(r.rows.size(), 1u);
+        EXPECT_EQ(r.rows[0][2], k.x);
+    }
+}
+
 // transactions
 
 TEST(EmbeddedEngine, Transactions)

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QStringList>
+
+#include <sqlite3.h>
 
 #include "platform/core/DateTime.h"
 #include "platform/embedded/EmbeddedConnection.h"
@@ -132,6 +136,88 @@ TEST_F(ReceivableRoutines, ARowWorksOutARepeatedCallOnce)
                       + lista->value(2).toString());
     EXPECT_EQ(leituras, 4) << "one day a row";
     EXPECT_EQ(linhas.join(u' ').toStdString(), "1|500|500 2|0|0 3|0|0 4|0|0");
+}
+
+// A row that shows a title's settled, open and cancelled amounts reads the
+// title and its receipts in one statement, not one for each kind of amount.
+TEST_F(ReceivableRoutines, ARowReadsItsTitlesAmountsInOneStatement)
+{
+    QStringList lidas;
+    sqlite3_trace_v2(
+        tdb.connection().handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* lista, void* stmt, void*) {
+            static_cast<QStringList*>(lista)->append(QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt))));
+            return 0;
+        },
+        &lidas);
+    auto lista = tdb.connection().prepare(
+        QStringLiteral("SELECT ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO(T.SEQUENCIAL_TITULO_RECEBER),"
+                       "       ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER),"
+                       "       ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO(T.SEQUENCIAL_TITULO_RECEBER)"
+                       "  FROM ZELVA_FIN.TITULO_RECEBER T ORDER BY T.SEQUENCIAL_TITULO_RECEBER"));
+    lista->execute();
+    QStringList linhas;
+    while (lista->next())
+        linhas.append(lista->value(0).toString() + u'|' + lista->value(1).toString() + u'|'
+                      + lista->value(2).toString());
+    sqlite3_trace_v2(tdb.connection().handle(), 0, nullptr, nullptr);
+    EXPECT_EQ(linhas.join(u' ').toStdString(), "500|500|0 500|0|0 400|0|400 100|0|0");
+    const qsizetype leiturasDeTitulo = std::count_if(lidas.cbegin(), lidas.cend(), [](const QString& sql) {
+        return sql.contains(QLatin1String("RECEBIMENTO_FATURA"));
+    });
+    EXPECT_EQ(leiturasDeTitulo, 4) << lidas.join(u'\n').toStdString();
+}
+
+// Receipts that add nothing still tell that the title was not settled on
+// the title alone: one without an amount, one without a day, one after the
+// day asked. A settlement without a type settles but cancels nothing, and
+// one of a cancelling type counts only up to the day asked.
+TEST(ReceivableRoutineEdges, SettledAndCancelledAmountsOfReceiptsThatAddNothing)
+{
+    TestDatabase tdb{QString::fromUtf8(kRowsReceivable) + QStringLiteral(R"(
+INSERT INTO ZELVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, VALOR, DATA_VENCIMENTO, DATA_BAIXA)
+    VALUES (5, 1, 300, TO_DATE('01/12/2026', 'DD/MM/YYYY'), TO_DATE('05/12/2026', 'DD/MM/YYYY'));
+INSERT INTO ZELVA_FIN.RECEBIMENTO_TITULO (ID_RECEBIMENTO_TITULO, SEQUENCIAL_TITULO_RECEBER, DATA, VALOR_BRUTO)
+    VALUES (5, 5, TO_DATE('04/12/2026', 'DD/MM/YYYY'), NULL);
+INSERT INTO ZELVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, VALOR, DATA_VENCIMENTO, DATA_BAIXA)
+    VALUES (6, 1, 200, TO_DATE('01/12/2026', 'DD/MM/YYYY'), TO_DATE('05/12/2026', 'DD/MM/YYYY'));
+INSERT INTO ZELVA_FIN.RECEBIMENTO_FATURA (ID_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, DATA, VALOR_BRUTO)
+    VALUES (6, 6, 2, TO_DATE('20/12/2026', 'DD/MM/YYYY'), 200);
+INSERT INTO ZELVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, VALOR, DATA_VENCIMENTO, DATA_BAIXA)
+    VALUES (7, 1, 50, TO_DATE('01/12/2026', 'DD/MM/YYYY'), TO_DATE('05/12/2026', 'DD/MM/YYYY'));
+INSERT INTO ZELVA_FIN.RECEBIMENTO_TITULO_CHEQUE (ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_TITULO_RECEBER, DATA, VALOR_BRUTO)
+    VALUES (7, 7, NULL, 50);
+INSERT INTO ZELVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, VALOR, DATA_VENCIMENTO)
+    VALUES (8, 1, 80, TO_DATE('01/12/2026', 'DD/MM/YYYY'));
+INSERT INTO ZELVA_FIN.RECEBIMENTO_FATURA (ID_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, DATA, VALOR_BRUTO)
+    VALUES (8, 8, NULL, TO_DATE('02/12/2026', 'DD/MM/YYYY'), 30);
+INSERT INTO ZELVA_FIN.RECEBIMENTO_FATURA (ID_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, DATA, VALOR_BRUTO)
+    VALUES (9, 8, 2, TO_DATE('03/12/2026', 'DD/MM/YYYY'), 20);
+INSERT INTO ZELVA_FIN.RECEBIMENTO_FATURA (ID_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, DATA, VALOR_BRUTO)
+    VALUES (10, 8, 2, TO_DATE('19/12/2026', 'DD/MM/YYYY'), 10);
+)")};
+    struct Case {
+        const char* funcao;
+        int titulo;
+        const char* dia;
+        const char* expected;
+    } cases[] = {
+        {"VALOR_LIQUIDADO", 5, "17/12/2026", "0"},  {"VALOR_ABERTO", 5, "17/12/2026", "300"},
+        {"VALOR_LIQUIDADO", 6, "17/12/2026", "0"},  {"VALOR_LIQUIDADO", 6, "20/12/2026", "200"},
+        {"VALOR_CANCELADO", 6, "17/12/2026", "0"},  {"VALOR_CANCELADO", 6, "20/12/2026", "200"},
+        {"VALOR_LIQUIDADO", 7, "17/12/2026", "0"},  {"VALOR_LIQUIDADO", 8, "17/12/2026", "50"},
+        {"VALOR_LIQUIDADO", 8, "19/12/2026", "60"}, {"VALOR_CANCELADO", 8, "17/12/2026", "20"},
+        {"VALOR_CANCELADO", 8, "19/12/2026", "30"}, {"VALOR_CANCELADO", 99, "17/12/2026", "null"},
+    };
+    for (const Case& c : cases) {
+        const QString call = QStringLiteral("ZELVA_FIN.PKG_TITULO_RECEBER.%1(%2, TO_DATE('%3', 'DD/MM/YYYY'))")
+                                 .arg(QLatin1String(c.funcao))
+                                 .arg(c.titulo)
+                                 .arg(QLatin1String(c.dia));
+        EXPECT_EQ(tdb.value(QStringLiteral("SELECT ") + call + QStringLiteral(" FROM DUAL")),
+                  QString::fromLatin1(c.expected))
+            << call.toStdString();
+    }
 }
 
 TEST_F(ReceivableRoutines, InstallmentNumbersAndDueDates)

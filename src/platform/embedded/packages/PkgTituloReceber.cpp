@@ -17,33 +17,41 @@ struct Titulo {
     QVariant baixa;
     // The gross amount settled up to the end of the day asked.
     qint64 liquidado = 0;
+    // What settlements of a cancelling type took off up to then.
+    qint64 cancelado = 0;
 };
 
-// The title and what was settled on it, in one statement, as a list reads
-// these amounts for every row. The settled amount is that of its receipts by
-// bank movement, by cheque and by invoice settlement; a title marked settled
-// without any receipt row was settled whole.
+// The title and what was settled and cancelled on it, in one statement, as
+// a list reads these amounts for every row. The settled amount is that of
+// its receipts by bank movement, by cheque and by invoice settlement, read
+// in one pass: its sum is null only when the title has no receipt at all,
+// and a title marked settled without any receipt row was settled whole.
 std::optional<Titulo> titulo(RoutineContext& context, qint64 key, double ate)
 {
+    // A literal, so that no call converts the text again.
     const auto rows = context.select(
-        "SELECT T.VALOR, T.MULTA, T.MORA_DIARIA, T.DATA_VENCIMENTO, T.DATA_BAIXA,"
-        "       (SELECT COUNT(*) FROM ZELVA_FIN.RECEBIMENTO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO)"
-        "     + (SELECT COUNT(*) FROM ZELVA_FIN.RECEBIMENTO_TITULO_CHEQUE WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO)"
-        "     + (SELECT COUNT(*) FROM ZELVA_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO),"
-        "       (SELECT NVL(SUM(VALOR_BRUTO), 0) FROM ZELVA_FIN.RECEBIMENTO_TITULO"
-        "         WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO AND DATA < :ATE)"
-        "     + (SELECT NVL(SUM(VALOR_BRUTO), 0) FROM ZELVA_FIN.RECEBIMENTO_TITULO_CHEQUE"
-        "         WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO AND DATA < :ATE)"
-        "     + (SELECT NVL(SUM(VALOR_BRUTO), 0) FROM ZELVA_FIN.RECEBIMENTO_FATURA"
-        "         WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO AND DATA < :ATE)"
-        "  FROM ZELVA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO",
+        QStringLiteral("SELECT T.VALOR, T.MULTA, T.MORA_DIARIA, T.DATA_VENCIMENTO, T.DATA_BAIXA,"
+                       "       (SELECT SUM(CASE WHEN DATA < :ATE THEN NVL(VALOR_BRUTO, 0) ELSE 0 END)"
+                       "          FROM (SELECT DATA, VALOR_BRUTO FROM ZELVA_FIN.RECEBIMENTO_TITULO"
+                       "                 WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO"
+                       "                UNION ALL"
+                       "                SELECT DATA, VALOR_BRUTO FROM ZELVA_FIN.RECEBIMENTO_TITULO_CHEQUE"
+                       "                 WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO"
+                       "                UNION ALL"
+                       "                SELECT DATA, VALOR_BRUTO FROM ZELVA_FIN.RECEBIMENTO_FATURA"
+                       "                 WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO)),"
+                       "       (SELECT NVL(SUM(F.VALOR_BRUTO), 0) FROM ZELVA_FIN.RECEBIMENTO_FATURA F"
+                       "          JOIN ZELVA_FIN.TIPO_BAIXA B ON B.CODIGO_TIPO_BAIXA = F.CODIGO_TIPO_BAIXA"
+                       "         WHERE F.SEQUENCIAL_TITULO_RECEBER = :TITULO AND B.TIPO = 'N' AND F.DATA < :ATE)"
+                       "  FROM ZELVA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO"),
         {{"TITULO", key}, {"ATE", ate + 1.0}});
     if (rows.empty())
         return std::nullopt;
     const QVariantList& r = rows.front();
     Titulo t{centavos(r[0]), centavos(r[1]), r[2].toDouble(), r[3], r[4]};
     const bool baixadoAte = !r[4].isNull() && r[4].toDouble() < ate + 1.0;
-    t.liquidado = r[5].toLongLong() == 0 ? (baixadoAte ? t.valor : 0) : centavos(r[6]);
+    t.liquidado = r[5].isNull() ? (baixadoAte ? t.valor : 0) : centavos(r[5]);
+    t.cancelado = centavos(r[6]);
     return t;
 }
 
@@ -291,16 +299,7 @@ void addPkgTituloReceber(PackageRegistry& registry)
     });
     addValor(registry, "VALOR_MULTA", [](const Titulo& t, double hoje) { return aberto(t) == 0 ? 0 : multa(t, hoje); });
     addValor(registry, "VALOR_MORA", [](const Titulo& t, double hoje) { return aberto(t) == 0 ? 0 : mora(t, hoje); });
-    const QString cancelado = QString::fromLatin1(kPackage) + QStringLiteral(".VALOR_CANCELADO");
-    registry.add(cancelado, true, [cancelado](RoutineContext& context, const QVariantList& args) {
-        const auto rows = context.select("SELECT (SELECT NVL(SUM(F.VALOR_BRUTO), 0) FROM ZELVA_FIN.RECEBIMENTO_FATURA F"
-                                         "          JOIN ZELVA_FIN.TIPO_BAIXA B ON B.CODIGO_TIPO_BAIXA = F.CODIGO_TIPO_BAIXA"
-                                         "         WHERE F.SEQUENCIAL_TITULO_RECEBER = :TITULO AND B.TIPO = 'N'"
-                                         "           AND F.DATA < :ATE)"
-                                         "  FROM ZELVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO",
-                                         {{"TITULO", argInteger(args, 0, cancelado)}, {"ATE", dia(context, args, 1) + 1.0}});
-        return rows.empty() ? QVariant() : QVariant(reais(centavos(rows.front().front())));
-    });
+    addValor(registry, "VALOR_CANCELADO", [](const Titulo& t, double) { return t.cancelado; });
 
     const QString formata = QString::fromLatin1(kPackage) + QStringLiteral(".FORMATANUMEROTITULORECEBER");
     registry.add(formata, true, [formata](RoutineContext& context, const QVariantList& args) {

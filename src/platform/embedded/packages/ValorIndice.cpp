@@ -13,8 +13,11 @@ void addValorIndice(PackageRegistry& registry)
     registry.add(QStringLiteral("ZELVA_FIN.VALOR_INDICE"), true, [](RoutineContext& context, const QVariantList& args) {
         if (args.value(0).isNull() || args.value(1).isNull())
             return QVariant();
-        return context.value("SELECT VALOR FROM ZELVA_FIN.MOVIMENTO_INDICE WHERE CODIGO_INDICE = :INDICE AND DATA = :DIA",
-                             {{"INDICE", args.value(0)}, {"DIA", std::floor(args.value(1).toDouble())}});
+        // A literal, so that no call of a list's row converts the text again.
+        return context.value(
+            QStringLiteral(
+                "SELECT VALOR FROM ZELVA_FIN.MOVIMENTO_INDICE WHERE CODIGO_INDICE = :INDICE AND DATA = :DIA"),
+            {{"INDICE", args.value(0)}, {"DIA", std::floor(args.value(1).toDouble())}});
     });
 }
 
