@@ -46,7 +46,9 @@ set(ZELVA_UNITY_APART
   src/payables/U_Titulo_Pagar_Detalhe_Modalidade.cpp
   src/platform/embedded/EmbeddedConnection.cpp
   src/platform/embedded/OracleFunctions.cpp
+  src/platform/report/ReportPages.cpp
   src/platform/report/ReportViewer.cpp
+  src/platform/report/StandardFontPdf.cpp
   src/platform/ui/QueryModel.cpp
   src/receivables/settlement/BaixaTitulos.cpp
   src/receivables/settlement/U_Recebimento_Titulo.cpp
