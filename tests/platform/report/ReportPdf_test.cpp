@@ -51,13 +51,18 @@ PreparedReport report(std::vector<std::vector<ReportItem>> pages)
 }
 
 // Black bars of one, two and three pixels with white between.
-QImage bars()
+// A bar code's picture, drawn pixel for pixel.
+ReportItem bars(const QRectF& rect)
 {
-    QImage image(12, 1, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    ReportItem item;
+    item.kind = ReportItem::Image;
+    item.rect = rect;
+    item.image = QImage(12, 1, QImage::Format_RGB32);
+    item.image.fill(Qt::white);
     for (const int x : {1, 3, 4, 7, 8, 9})
-        image.setPixel(x, 0, qRgb(0, 0, 0));
-    return image;
+        item.image.setPixel(x, 0, qRgb(0, 0, 0));
+    item.sharp = true;
+    return item;
 }
 
 // The output of a poppler tool, nullopt when it is not installed.
@@ -126,11 +131,7 @@ TEST_F(ReportPdf, EveryKindOfItemReadsBackInTheStandardFonts)
     box.kind = ReportItem::Rectangle;
     box.rect = QRectF(20, 320, 300, 60);
     box.fill = QColor(230, 230, 230);
-    ReportItem code;
-    code.kind = ReportItem::Image;
-    code.rect = QRectF(20, 400, 240, 50);
-    code.image = bars();
-    code.sharp = true;
+    const ReportItem code = bars(QRectF(20, 400, 240, 50));
     ReportItem logo;
     logo.kind = ReportItem::Image;
     logo.rect = QRectF(400, 400, 40, 40);
@@ -234,11 +235,7 @@ TEST_F(ReportPdf, ItemsLandWhereThePainterDrawsThem)
 {
     const QString justified = QStringLiteral(
         "Após o vencimento cobrar multa de 2% e juros de 0,33% ao dia. Não receber após 30 dias do vencimento.");
-    ReportItem code;
-    code.kind = ReportItem::Image;
-    code.rect = QRectF(40, 400, 240, 50);
-    code.image = bars();
-    code.sharp = true;
+    const ReportItem code = bars(QRectF(40, 400, 240, 50));
     ReportItem frame;
     frame.kind = ReportItem::Rectangle;
     frame.rect = QRectF(30, 500, 400, 100);
