@@ -867,8 +867,9 @@ std::string_view utf8Of(Value v)
 
 // REPLACE of text (or NULL) arguments, on their UTF-8 bytes: there a match
 // of bytes is a match of characters, and the call copies nothing into
-// UTF-16 and back. False when an argument is a number, which converts with
-// the session's decimal character.
+// UTF-16 and back. The result is built once, in the buffer SQLite keeps;
+// a text without a match is handed back as it is. False when an argument is
+// a number, which converts with the session's decimal character.
 bool replaceUtf8(sqlite3_context* ctx, int argc, Value* argv)
 {
     for (int i = 0; i < argc; ++i)
@@ -880,24 +881,41 @@ bool replaceUtf8(sqlite3_context* ctx, int argc, Value* argv)
     }
     const std::string_view s = utf8Of(argv[0]);
     if (isNull(argv[1])) {
-        sqlite3_result_text(ctx, s.data(), int(s.size()), SQLITE_TRANSIENT);
+        sqlite3_result_text64(ctx, s.data(), s.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
         return true;
     }
     const std::string_view from = utf8Of(argv[1]);
-    const std::string_view to = argc > 2 && !isNull(argv[2]) ? utf8Of(argv[2]) : std::string_view();
-    std::string out;
-    out.reserve(s.size());
-    std::size_t at = 0;
-    for (std::size_t hit = s.find(from); hit != std::string_view::npos; hit = s.find(from, at)) {
-        out.append(s.substr(at, hit - at));
-        out.append(to);
-        at = hit + from.size();
+    const std::size_t first = from.empty() ? std::string_view::npos : s.find(from);
+    if (first == std::string_view::npos) {
+        if (s.empty())
+            sqlite3_result_null(ctx);
+        else
+            sqlite3_result_text64(ctx, s.data(), s.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        return true;
     }
-    out.append(s.substr(at));
-    if (out.empty())
+    const std::string_view to = argc > 2 && !isNull(argv[2]) ? utf8Of(argv[2]) : std::string_view();
+    std::size_t hits = 0;
+    for (std::size_t hit = first; hit != std::string_view::npos; hit = s.find(from, hit + from.size()))
+        ++hits;
+    const std::size_t size = s.size() - hits * from.size() + hits * to.size();
+    if (size == 0) {
         sqlite3_result_null(ctx);
-    else
-        sqlite3_result_text(ctx, out.data(), int(out.size()), SQLITE_TRANSIENT);
+        return true;
+    }
+    char* const out = static_cast<char*>(sqlite3_malloc64(size));
+    if (!out) {
+        sqlite3_result_error_nomem(ctx);
+        return true;
+    }
+    char* at = out;
+    std::size_t done = 0;
+    for (std::size_t hit = first; hit != std::string_view::npos; hit = s.find(from, done)) {
+        at = std::copy(s.data() + done, s.data() + hit, at);
+        at = std::copy(to.begin(), to.end(), at);
+        done = hit + from.size();
+    }
+    std::copy(s.data() + done, s.data() + s.size(), at);
+    sqlite3_result_text64(ctx, out, size, sqlite3_free, SQLITE_UTF8);
     return true;
 }
 
