@@ -143,7 +143,7 @@ private:
 
 PaymentRunContext::PaymentRunContext(const PaymentWriter& writer_, TF_Enviar_Pagamento_Banco& F_,
                                      TF_Enviar_Pagamento_Banco_Senha& S_)
-    : writer(writer_), F(F_), S(S_), estado(EstadoRemessa())
+    : writer(writer_), F(F_), S(S_), estado(EstadoRemessa()), item(F_.Q_Arquivo), parametro(F_.Q_Parametro)
 {
 }
 
@@ -363,7 +363,7 @@ bool ValidaLote(PaymentRunContext& ctx)
             && itens.FieldByName(QStringLiteral("FINALIDADE_DOC")).AsString().trimmed().isEmpty())
             ctx.Rejeita(QStringLiteral("Finalidade do pagamento (FINALIDADE_DOC) não preenchida: "
                                        "o item ficaria fora do arquivo!"));
-        for (const QString& rejeicao : remessa::RejeicoesDigitosFebraban(remessa::CamposQuery(itens)))
+        for (const QString& rejeicao : remessa::RejeicoesDigitosFebraban(ctx.item))
             ctx.Rejeita(rejeicao);
         if (writer.checkEveryItem)
             writer.checkEveryItem(ctx);
@@ -447,7 +447,7 @@ bool GravaArquivo(PaymentRunContext& ctx)
     } catch (const EConvertError& e) {
         // The field names itself; the item is the one being written.
         estado.ArquivoRemessa.Discard();
-        ctx.Rejeita(remessa::NomeItem(remessa::CamposQuery(ctx.F.Q_Arquivo)) + QStringLiteral(": ") + e.Message());
+        ctx.Rejeita(remessa::NomeItem(ctx.item) + QStringLiteral(": ") + e.Message());
         cancelaEnvio(ctx);
     } catch (...) {
         estado.ArquivoRemessa.Discard();
@@ -519,7 +519,7 @@ void ExecutaPagamentoEletronico(const char* rotina, const PaymentWriter& writer,
 std::function<void(PaymentRunContext&)> RejeitaCada(VerificacaoItem verifica)
 {
     return [verifica](PaymentRunContext& ctx) {
-        for (const QString& rejeicao : verifica(remessa::CamposQuery(ctx.F.Q_Arquivo)))
+        for (const QString& rejeicao : verifica(ctx.item))
             ctx.Rejeita(rejeicao);
     };
 }
@@ -529,11 +529,10 @@ std::function<void(PaymentRunContext&)> RejeitaCada(VerificacaoItemConta verific
     return [verifica](PaymentRunContext& ctx) {
         TQuery& Q_Parametro = ctx.F.Q_Parametro;
         const bool temParametro = Q_Parametro.Active() && !Q_Parametro.IsEmpty();
-        const remessa::CamposQuery parametro(Q_Parametro);
         const remessa::CamposMapa semParametro;
         const remessa::FonteCampos& conta =
-            temParametro ? static_cast<const remessa::FonteCampos&>(parametro) : semParametro;
-        for (const QString& rejeicao : verifica(remessa::CamposQuery(ctx.F.Q_Arquivo), conta))
+            temParametro ? static_cast<const remessa::FonteCampos&>(ctx.parametro) : semParametro;
+        for (const QString& rejeicao : verifica(ctx.item, conta))
             ctx.Rejeita(rejeicao);
     };
 }
