@@ -10,4 +10,22 @@ double CamposQuery::Numero(const QString& campo) const { return m_query.FieldByN
 TDateTime CamposQuery::Data(const QString& campo) const { return m_query.FieldByName(campo).AsDateTime(); }
 bool CamposQuery::Nulo(const QString& campo) const { return m_query.FieldByName(campo).IsNull(); }
 
+TField& CamposQuery::campoDe(const char* campo) const
+{
+    if (m_versao != m_query.FieldsVersion()) {
+        m_campos.clear();
+        m_versao = m_query.FieldsVersion();
+    }
+    TField*& conhecido = m_campos[campo];
+    if (!conhecido)
+        conhecido = &m_query.FieldByName(QString(campo));
+    return *conhecido;
+}
+
+QString CamposQuery::Texto(const char* campo) const { return campoDe(campo).AsString(); }
+Currency CamposQuery::Valor(const char* campo) const { return campoDe(campo).AsCurrency(); }
+double CamposQuery::Numero(const char* campo) const { return campoDe(campo).AsFloat(); }
+TDateTime CamposQuery::Data(const char* campo) const { return campoDe(campo).AsDateTime(); }
+bool CamposQuery::Nulo(const char* campo) const { return campoDe(campo).IsNull(); }
+
 }  // namespace zelva::remessa

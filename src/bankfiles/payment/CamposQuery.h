@@ -1,15 +1,19 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "bankfiles/records/FonteCampos.h"
 
 namespace zelva {
+class TField;
 class TQuery;
-}
+}  // namespace zelva
 
 namespace zelva::remessa {
 
 // The current row of a query, read when asked: the builders see the row the
-// query stands on at that moment.
+// query stands on at that moment. A column named in the code is found once
+// while the query keeps its fields, however many rows are read.
 class CamposQuery : public FonteCampos {
 public:
     explicit CamposQuery(TQuery& query) : m_query(query) {}
@@ -18,9 +22,19 @@ public:
     [[nodiscard]] double Numero(const QString& campo) const override;
     [[nodiscard]] TDateTime Data(const QString& campo) const override;
     [[nodiscard]] bool Nulo(const QString& campo) const override;
+    [[nodiscard]] QString Texto(const char* campo) const override;
+    [[nodiscard]] Currency Valor(const char* campo) const override;
+    [[nodiscard]] double Numero(const char* campo) const override;
+    [[nodiscard]] TDateTime Data(const char* campo) const override;
+    [[nodiscard]] bool Nulo(const char* campo) const override;
 
 private:
+    [[nodiscard]] TField& campoDe(const char* campo) const;
+
     TQuery& m_query;
+    // By the name's address, for the fields of m_versao.
+    mutable std::unordered_map<const char*, TField*> m_campos;
+    mutable quint64 m_versao = 0;
 };
 
 }  // namespace zelva::remessa

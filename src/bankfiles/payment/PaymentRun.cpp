@@ -2,6 +2,8 @@
 
 #include <map>
 #include <optional>
+#include <set>
+#include <vector>
 
 #include <QDate>
 #include <QFileInfo>
@@ -14,6 +16,7 @@
 #include "bankfiles/payment/U_Relatorio_Log_Remessa_Pagfor.h"
 #include "bankfiles/payment/ValidaArquivoRemessa.h"
 #include "frame/DatabaseRoutines.h"
+#include "frame/SqlRoutines.h"
 #include "frame/text/TextRoutines.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
@@ -140,7 +143,7 @@ private:
 
 PaymentRunContext::PaymentRunContext(const PaymentWriter& writer_, TF_Enviar_Pagamento_Banco& F_,
                                      TF_Enviar_Pagamento_Banco_Senha& S_)
-    : writer(writer_), F(F_), S(S_), estado(EstadoRemessa())
+    : writer(writer_), F(F_), S(S_), estado(EstadoRemessa()), item(F_.Q_Arquivo), parametro(F_.Q_Parametro)
 {
 }
 
@@ -223,19 +226,40 @@ void verificaValor(PaymentRunContext& ctx)
         ctx.Rejeita(QStringLiteral("O valor do pagamento deve ser maior que zero!"));
 }
 
+// The settled titles among those the batch's title items (TIPO 'D') pay, read
+// before the pass a thousand keys to a statement: a statement and a read lock
+// for each item would cost the pass more than all its checks.
+std::set<double> titulosLiquidados(const PaymentRunContext& ctx, TQuery& itens)
+{
+    TField& tipo = itens.FieldByName(QStringLiteral("TIPO"));
+    std::set<double> pagos;
+    std::vector<QVariant> chaves;
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        const double titulo = itens.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat();
+        if (tipo.AsString() == QStringLiteral("D") && pagos.insert(titulo).second)
+            chaves.emplace_back(titulo);
+    }
+    std::set<double> liquidados;
+    TQuery liquidado(QStringLiteral("Data_Base"));
+    LeComChaves(liquidado,
+                ctx.ComMarca(QStringLiteral("select sequencial_titulo_pagar, codigo_fornecedor\n"
+                                            "  from zelva_fin.titulo_pagar\n"
+                                            "  where data_baixa is not null\n"
+                                            "    and sequencial_titulo_pagar in (")),
+                chaves, [&liquidados](TQuery& q) {
+                    liquidados.insert(q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat());
+                });
+    return liquidados;
+}
+
 // The checks of a title item (TIPO 'D') every writer makes: not settled, and
 // the supplier's document when the installation validates documents.
-void verificaTitulo(PaymentRunContext& ctx, TQuery& liquidado, TQuery& fornecedor,
+void verificaTitulo(PaymentRunContext& ctx, const std::set<double>& liquidados, TQuery& fornecedor,
                     std::map<double, QString>& tiposPessoa, bool checaDocumento)
 {
     TQuery& itens = ctx.F.Q_Arquivo;
-    liquidado.Close();
-    liquidado.ParamByName(QStringLiteral("sequencial"))
-        .SetAsFloat(itens.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat());
-    liquidado.Open();
-    if (!liquidado.IsEmpty())
+    if (liquidados.count(itens.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat()) != 0)
         ctx.Rejeita(QStringLiteral("Título já está liquidado!"));
-    liquidado.Close();
     if (!checaDocumento)
         return;
     const double codigo = itens.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat();
@@ -318,11 +342,7 @@ bool ValidaLote(PaymentRunContext& ctx)
         return false;
 
     const bool checaDocumento = validaDocumento();
-    TQuery liquidado(QStringLiteral("Data_Base"));
-    liquidado.SQL.Add(ctx.ComMarca(QStringLiteral("select sequencial_titulo_pagar, codigo_fornecedor")));
-    liquidado.SQL.Add(QStringLiteral("  from zelva_fin.titulo_pagar"));
-    liquidado.SQL.Add(QStringLiteral("  where sequencial_titulo_pagar = :sequencial"));
-    liquidado.SQL.Add(QStringLiteral("    and data_baixa is not null"));
+    const std::set<double> liquidados = titulosLiquidados(ctx, itens);
     TQuery fornecedor(QStringLiteral("Data_Base"));
     fornecedor.SQL.Add(ctx.ComMarca(QStringLiteral("select tipo_pessoa from zelva_mat.fornecedor")));
     fornecedor.SQL.Add(QStringLiteral(" where codigo_fornecedor = :codigo"));
@@ -332,7 +352,7 @@ bool ValidaLote(PaymentRunContext& ctx)
 
     for (itens.First(); !itens.Eof(); itens.Next()) {
         if (itens.FieldByName(QStringLiteral("TIPO")).AsString() == QStringLiteral("D")) {
-            verificaTitulo(ctx, liquidado, fornecedor, tiposPessoa, checaDocumento);
+            verificaTitulo(ctx, liquidados, fornecedor, tiposPessoa, checaDocumento);
             if (writer.checkTitleItem)
                 writer.checkTitleItem(ctx);
         }
@@ -343,7 +363,7 @@ bool ValidaLote(PaymentRunContext& ctx)
             && itens.FieldByName(QStringLiteral("FINALIDADE_DOC")).AsString().trimmed().isEmpty())
             ctx.Rejeita(QStringLiteral("Finalidade do pagamento (FINALIDADE_DOC) não preenchida: "
                                        "o item ficaria fora do arquivo!"));
-        for (const QString& rejeicao : remessa::RejeicoesDigitosFebraban(remessa::CamposQuery(itens)))
+        for (const QString& rejeicao : remessa::RejeicoesDigitosFebraban(ctx.item))
             ctx.Rejeita(rejeicao);
         if (writer.checkEveryItem)
             writer.checkEveryItem(ctx);
@@ -427,7 +447,7 @@ bool GravaArquivo(PaymentRunContext& ctx)
     } catch (const EConvertError& e) {
         // The field names itself; the item is the one being written.
         estado.ArquivoRemessa.Discard();
-        ctx.Rejeita(remessa::NomeItem(remessa::CamposQuery(ctx.F.Q_Arquivo)) + QStringLiteral(": ") + e.Message());
+        ctx.Rejeita(remessa::NomeItem(ctx.item) + QStringLiteral(": ") + e.Message());
         cancelaEnvio(ctx);
     } catch (...) {
         estado.ArquivoRemessa.Discard();
@@ -499,7 +519,7 @@ void ExecutaPagamentoEletronico(const char* rotina, const PaymentWriter& writer,
 std::function<void(PaymentRunContext&)> RejeitaCada(VerificacaoItem verifica)
 {
     return [verifica](PaymentRunContext& ctx) {
-        for (const QString& rejeicao : verifica(remessa::CamposQuery(ctx.F.Q_Arquivo)))
+        for (const QString& rejeicao : verifica(ctx.item))
             ctx.Rejeita(rejeicao);
     };
 }
@@ -509,11 +529,10 @@ std::function<void(PaymentRunContext&)> RejeitaCada(VerificacaoItemConta verific
     return [verifica](PaymentRunContext& ctx) {
         TQuery& Q_Parametro = ctx.F.Q_Parametro;
         const bool temParametro = Q_Parametro.Active() && !Q_Parametro.IsEmpty();
-        const remessa::CamposQuery parametro(Q_Parametro);
         const remessa::CamposMapa semParametro;
         const remessa::FonteCampos& conta =
-            temParametro ? static_cast<const remessa::FonteCampos&>(parametro) : semParametro;
-        for (const QString& rejeicao : verifica(remessa::CamposQuery(ctx.F.Q_Arquivo), conta))
+            temParametro ? static_cast<const remessa::FonteCampos&>(ctx.parametro) : semParametro;
+        for (const QString& rejeicao : verifica(ctx.item, conta))
             ctx.Rejeita(rejeicao);
     };
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "bankfiles/payment/CamposQuery.h"
 #include "bankfiles/records/FonteCampos.h"
 #include "bankfiles/records/RemittanceFile.h"
 #include "platform/core/DateTime.h"
@@ -71,6 +72,10 @@ public:
     TF_Enviar_Pagamento_Banco_Senha& S;
     // ArquivoRemessa, ErroRemessa, QuantidadeRegistrosDetalhe.
     RemittanceState& estado;
+    // The current rows of F.Q_Arquivo and F.Q_Parametro, for the checks of
+    // every item: their columns are found once for the run.
+    const remessa::CamposQuery item;
+    const remessa::CamposQuery parametro;
 
     // Logs one rejection of the current Q_Arquivo row with its
     // SEQUENCIAL_TITULO_PAGAR and CODIGO_FORNECEDOR; committed at once.

@@ -11,7 +11,7 @@ AcrescimosDescontos CalculaAcrescimosDescontos(const FonteCampos& item, TDateTim
     AcrescimosDescontos v;
     if (item.Texto(QStringLiteral("TIPO")) != QStringLiteral("D"))
         return v;
-    const auto valor = [&](const char* campo) { return item.Valor(QLatin1String(campo)).cents(); };
+    const auto valor = [&](const char* campo) { return item.Valor(campo).cents(); };
     std::int64_t e = 0, m = 0, a = 0, d = 0;
     const std::int64_t despesas = valor("DESPESAS");
     const std::int64_t multa = valor("MULTA");

@@ -24,6 +24,15 @@ public:
     [[nodiscard]] virtual double Numero(const QString& campo) const = 0;
     [[nodiscard]] virtual TDateTime Data(const QString& campo) const = 0;
     [[nodiscard]] virtual bool Nulo(const QString& campo) const = 0;
+
+    // The same by a name written in the code ("VALOR_BRUTO"): a source read
+    // for many rows may find the column once and know it by the name's
+    // address from then on.
+    [[nodiscard]] virtual QString Texto(const char* campo) const { return Texto(QString(campo)); }
+    [[nodiscard]] virtual Currency Valor(const char* campo) const { return Valor(QString(campo)); }
+    [[nodiscard]] virtual double Numero(const char* campo) const { return Numero(QString(campo)); }
+    [[nodiscard]] virtual TDateTime Data(const char* campo) const { return Data(QString(campo)); }
+    [[nodiscard]] virtual bool Nulo(const char* campo) const { return Nulo(QString(campo)); }
 };
 
 // Plain values by column name; a missing name is null. Dates are a QDate,
@@ -34,6 +43,11 @@ public:
     CamposMapa() = default;
     explicit CamposMapa(QVariantMap valores);
     CamposMapa& Define(const QString& campo, const QVariant& valor);
+    using FonteCampos::Data;
+    using FonteCampos::Nulo;
+    using FonteCampos::Numero;
+    using FonteCampos::Texto;
+    using FonteCampos::Valor;
     [[nodiscard]] QString Texto(const QString& campo) const override;
     [[nodiscard]] Currency Valor(const QString& campo) const override;
     [[nodiscard]] double Numero(const QString& campo) const override;

@@ -24,7 +24,7 @@ bool UmaDe(const QString& modalidade, std::initializer_list<const char16_t*> lis
     return false;
 }
 
-bool Vazio(const FonteCampos& f, const char* campo) { return f.Texto(QLatin1String(campo)).trimmed().isEmpty(); }
+bool Vazio(const FonteCampos& f, const char* campo) { return f.Texto(campo).trimmed().isEmpty(); }
 
 std::optional<QString> RejeicaoNumeroTitulo(const FonteCampos& item)
 {

@@ -168,6 +168,27 @@ QString padded(qint64 n, int width, bool fm)
     return fm ? QString::number(n) : QString::number(n).rightJustified(width, '0');
 }
 
+// out += padded(n, width, fm), the digits written in place: a query formats
+// a date on every row.
+void appendPadded(QString& out, qint64 n, int width, bool fm)
+{
+    if (n < 0) {
+        out += padded(n, width, fm);
+        return;
+    }
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = char('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    if (!fm)
+        for (int k = count; k < width; ++k)
+            out += QLatin1Char('0');
+    while (count > 0)
+        out += QLatin1Char(digits[--count]);
+}
+
 }  // namespace
 
 std::uint64_t dateModelsRead() { return modelsRead.load(std::memory_order_relaxed); }
@@ -201,6 +222,7 @@ QString formatDate(TDateTime value, const QString& model, DateLanguage language)
     const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
     bool fm = false;
     QString out;
+    out.reserve(model.size() + 16);
     const auto tokens = tokensOf(model);
     for (const Token& t : *tokens) {
         switch (t.kind) {
@@ -209,13 +231,13 @@ QString formatDate(TDateTime value, const QString& model, DateLanguage language)
         case El::FX: break;
         case El::SYYYY:
         case El::YYYY:
-        case El::RRRR: out += padded(d.year(), 4, fm); break;
-        case El::YYY: out += padded(d.year() % 1000, 3, fm); break;
+        case El::RRRR: appendPadded(out, d.year(), 4, fm); break;
+        case El::YYY: appendPadded(out, d.year() % 1000, 3, fm); break;
         case El::YY:
-        case El::RR: out += padded(d.year() % 100, 2, fm); break;
+        case El::RR: appendPadded(out, d.year() % 100, 2, fm); break;
         case El::Y: out += QString::number(d.year() % 10); break;
-        case El::CC: out += padded((d.year() + 99) / 100, 2, fm); break;
-        case El::MM: out += padded(d.month(), 2, fm); break;
+        case El::CC: appendPadded(out, (d.year() + 99) / 100, 2, fm); break;
+        case El::MM: appendPadded(out, d.month(), 2, fm); break;
         case El::MONTH: {
             const QString name = inCaseOf(t.text, mes(d.month()));
             out += fm ? name : name.leftJustified(mesLargura);
@@ -227,8 +249,8 @@ QString formatDate(TDateTime value, const QString& model, DateLanguage language)
             out += fm ? name : name.leftJustified(4);
             break;
         }
-        case El::DDD: out += padded(d.dayOfYear(), 3, fm); break;
-        case El::DD: out += padded(d.day(), 2, fm); break;
+        case El::DDD: appendPadded(out, d.dayOfYear(), 3, fm); break;
+        case El::DD: appendPadded(out, d.day(), 2, fm); break;
         case El::D: out += QString::number(dayOfWeek(d)); break;
         case El::DAY: {
             const QString name = inCaseOf(t.text, dia(dayOfWeek(d)));
@@ -236,19 +258,19 @@ QString formatDate(TDateTime value, const QString& model, DateLanguage language)
             break;
         }
         case El::DY: out += inCaseOf(t.text, dia(dayOfWeek(d)).left(3)); break;
-        case El::HH24: out += padded(hour, 2, fm); break;
+        case El::HH24: appendPadded(out, hour, 2, fm); break;
         case El::HH12:
-        case El::HH: out += padded(hour12, 2, fm); break;
-        case El::MI: out += padded(minute, 2, fm); break;
-        case El::SS: out += padded(second, 2, fm); break;
-        case El::SSSSS: out += padded(m.seconds, 5, fm); break;
+        case El::HH: appendPadded(out, hour12, 2, fm); break;
+        case El::MI: appendPadded(out, minute, 2, fm); break;
+        case El::SS: appendPadded(out, second, 2, fm); break;
+        case El::SSSSS: appendPadded(out, m.seconds, 5, fm); break;
         case El::AM: out += inCaseOf(t.text, hour < 12 ? QStringLiteral("AM") : QStringLiteral("PM")); break;
         case El::AMDots: out += inCaseOf(t.text, hour < 12 ? QStringLiteral("A.M.") : QStringLiteral("P.M.")); break;
         case El::Q: out += QString::number((d.month() - 1) / 3 + 1); break;
-        case El::WW: out += padded((d.dayOfYear() - 1) / 7 + 1, 2, fm); break;
+        case El::WW: appendPadded(out, (d.dayOfYear() - 1) / 7 + 1, 2, fm); break;
         case El::W: out += QString::number((d.day() - 1) / 7 + 1); break;
-        case El::IW: out += padded(d.weekNumber(), 2, fm); break;
-        case El::J: out += padded(d.toJulianDay(), 7, fm); break;
+        case El::IW: appendPadded(out, d.weekNumber(), 2, fm); break;
+        case El::J: appendPadded(out, d.toJulianDay(), 7, fm); break;
         }
     }
     return out;

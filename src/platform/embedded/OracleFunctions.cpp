@@ -180,6 +180,20 @@ void resultText(sqlite3_context* ctx, const QString& text)
         sqlite3_result_null(ctx);
         return;
     }
+    // ASCII, as nearly every result is, goes straight into the buffer SQLite
+    // keeps; anything else through UTF-8 made apart and copied.
+    const qsizetype size = text.size();
+    const QChar* in = text.constData();
+    if (std::all_of(in, in + size, [](QChar c) { return c.unicode() < 0x80; })) {
+        char* const out = static_cast<char*>(sqlite3_malloc64(sqlite3_uint64(size)));
+        if (!out) {
+            sqlite3_result_error_nomem(ctx);
+            return;
+        }
+        std::transform(in, in + size, out, [](QChar c) { return char(c.unicode()); });
+        sqlite3_result_text64(ctx, out, sqlite3_uint64(size), sqlite3_free, SQLITE_UTF8);
+        return;
+    }
     const QByteArray utf8 = text.toUtf8();
     sqlite3_result_text(ctx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
@@ -219,10 +233,28 @@ void resultDouble(sqlite3_context* ctx, double value)
 // of the call.
 int compareAs(sqlite3_context* ctx, bool asNumbers, Value a, Value b)
 {
-    if (asNumbers)
+    if (asNumbers) {
+        if (sqlite3_value_type(a) == SQLITE_INTEGER && sqlite3_value_type(b) == SQLITE_INTEGER) {
+            const sqlite3_int64 x = sqlite3_value_int64(a), y = sqlite3_value_int64(b);
+            return x < y ? -1 : (x > y ? 1 : 0);
+        }
         return numberArg(ctx, a)->compare(*numberArg(ctx, b));
+    }
     const QString x = textOf(ctx, a), y = textOf(ctx, b);
     return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+// Whether two values not NULL are equal compared as compareAs compares them:
+// two texts are equal when their bytes are, with no text made of them.
+bool sameAs(sqlite3_context* ctx, bool asNumbers, Value a, Value b)
+{
+    if (!asNumbers && sqlite3_value_type(a) == SQLITE_TEXT && sqlite3_value_type(b) == SQLITE_TEXT) {
+        const auto* x = sqlite3_value_text(a);
+        const auto* y = sqlite3_value_text(b);
+        const int size = sqlite3_value_bytes(a);
+        return size == sqlite3_value_bytes(b) && std::memcmp(x, y, std::size_t(size)) == 0;
+    }
+    return compareAs(ctx, asNumbers, a, b) == 0;
 }
 
 // The NLS parameters argument of TO_CHAR / TO_NUMBER / TO_DATE:
@@ -288,7 +320,7 @@ void decodeFunc(sqlite3_context* ctx, int argc, Value* argv)
     int i = 1;
     for (; i + 1 < argc; i += 2) {
         const bool searchNull = isNull(argv[i]);
-        if (exprNull ? searchNull : (!searchNull && compareAs(ctx, asNumbers, argv[0], argv[i]) == 0)) {
+        if (exprNull ? searchNull : (!searchNull && sameAs(ctx, asNumbers, argv[0], argv[i]))) {
             resultValue(ctx, argv[i + 1]);
             return;
         }
@@ -301,7 +333,7 @@ void decodeFunc(sqlite3_context* ctx, int argc, Value* argv)
 
 void nullifFunc(sqlite3_context* ctx, int, Value* argv)
 {
-    if (!isNull(argv[0]) && !isNull(argv[1]) && compareAs(ctx, isNumeric(argv[0]), argv[0], argv[1]) == 0)
+    if (!isNull(argv[0]) && !isNull(argv[1]) && sameAs(ctx, isNumeric(argv[0]), argv[0], argv[1]))
         sqlite3_result_null(ctx);
     else
         resultValue(ctx, argv[0]);
@@ -867,8 +899,9 @@ std::string_view utf8Of(Value v)
 
 // REPLACE of text (or NULL) arguments, on their UTF-8 bytes: there a match
 // of bytes is a match of characters, and the call copies nothing into
-// UTF-16 and back. False when an argument is a number, which converts with
-// the session's decimal character.
+// UTF-16 and back. The result is built once, in the buffer SQLite keeps;
+// a text without a match is handed back as it is. False when an argument is
+// a number, which converts with the session's decimal character.
 bool replaceUtf8(sqlite3_context* ctx, int argc, Value* argv)
 {
     for (int i = 0; i < argc; ++i)
@@ -880,24 +913,41 @@ bool replaceUtf8(sqlite3_context* ctx, int argc, Value* argv)
     }
     const std::string_view s = utf8Of(argv[0]);
     if (isNull(argv[1])) {
-        sqlite3_result_text(ctx, s.data(), int(s.size()), SQLITE_TRANSIENT);
+        sqlite3_result_text64(ctx, s.data(), s.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
         return true;
     }
     const std::string_view from = utf8Of(argv[1]);
-    const std::string_view to = argc > 2 && !isNull(argv[2]) ? utf8Of(argv[2]) : std::string_view();
-    std::string out;
-    out.reserve(s.size());
-    std::size_t at = 0;
-    for (std::size_t hit = s.find(from); hit != std::string_view::npos; hit = s.find(from, at)) {
-        out.append(s.substr(at, hit - at));
-        out.append(to);
-        at = hit + from.size();
+    const std::size_t first = from.empty() ? std::string_view::npos : s.find(from);
+    if (first == std::string_view::npos) {
+        if (s.empty())
+            sqlite3_result_null(ctx);
+        else
+            sqlite3_result_text64(ctx, s.data(), s.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        return true;
     }
-    out.append(s.substr(at));
-    if (out.empty())
+    const std::string_view to = argc > 2 && !isNull(argv[2]) ? utf8Of(argv[2]) : std::string_view();
+    std::size_t hits = 0;
+    for (std::size_t hit = first; hit != std::string_view::npos; hit = s.find(from, hit + from.size()))
+        ++hits;
+    const std::size_t size = s.size() - hits * from.size() + hits * to.size();
+    if (size == 0) {
         sqlite3_result_null(ctx);
-    else
-        sqlite3_result_text(ctx, out.data(), int(out.size()), SQLITE_TRANSIENT);
+        return true;
+    }
+    char* const out = static_cast<char*>(sqlite3_malloc64(size));
+    if (!out) {
+        sqlite3_result_error_nomem(ctx);
+        return true;
+    }
+    char* at = out;
+    std::size_t done = 0;
+    for (std::size_t hit = first; hit != std::string_view::npos; hit = s.find(from, done)) {
+        at = std::copy(s.data() + done, s.data() + hit, at);
+        at = std::copy(to.begin(), to.end(), at);
+        done = hit + from.size();
+    }
+    std::copy(s.data() + done, s.data() + s.size(), at);
+    sqlite3_result_text64(ctx, out, size, sqlite3_free, SQLITE_UTF8);
     return true;
 }
 

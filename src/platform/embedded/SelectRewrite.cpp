@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <initializer_list>
@@ -1100,6 +1101,140 @@ void unwrapPlainSelect(Work& w)
     w.blank(close, l.end - 1);
 }
 
+namespace {
+
+// COUNT(*) OVER () or SUM(column) OVER () as an item of the list: the row
+// count or the column's total over every row of the query in FROM. The
+// call's range runs from the function's name to the OVER's ')'; column is
+// the token of the column SUM adds, -1 for COUNT(*).
+struct WholeTotal {
+    Range call;
+    int column = -1;
+};
+
+std::optional<WholeTotal> wholeTotal(const Work& w, const Range& item, const FromItem& from)
+{
+    int last = item.last;
+    if (const int alias = itemAlias(w, item); alias >= 0)
+        last = w.is(alias - 1, u"AS") ? alias - 2 : alias - 1;
+    const int a = item.first;
+    if (!(w.is(a, u"COUNT") || w.is(a, u"SUM")) || !w.isPunct(a + 1, u'('))
+        return std::nullopt;
+    const int close = w.match(a + 1);
+    if (!w.is(close + 1, u"OVER") || !w.isPunct(close + 2, u'(') || w.match(close + 2) != close + 3
+        || close + 3 != last)
+        return std::nullopt;
+    if (w.is(a, u"COUNT"))
+        return close == a + 3 && w.isPunct(a + 2, u'*') ? std::optional(WholeTotal{{a, last}, -1}) : std::nullopt;
+    const int column = close - 1;
+    if (!w.isName(a + 2) || w.chainEnd(a + 2) != column)
+        return std::nullopt;
+    if (column != a + 2 && (column != a + 4 || w.nameOf(a + 2) != from.key))
+        return std::nullopt;
+    return WholeTotal{{a, last}, column};
+}
+
+bool hasOver(const Work& w, const Range& r)
+{
+    for (int i = r.first; i <= r.last; ++i)
+        if (w.is(i, u"OVER"))
+            return true;
+    return false;
+}
+
+// "SELECT u.*, COUNT(*) OVER () n, SUM(u.v) OVER () t FROM (a UNION ALL b) u":
+// SQLite gathers every row of u, each of its columns, before it hands out the
+// first, and copies each once more on the way out. Where the rows are wide,
+// a pass of its own over the same tables, taking only what is counted and
+// added, costs less: each total becomes a subquery over u's arms reduced to
+// that column, which runs once for the statement, with the same rows.
+void totalsInTheirOwnPass(Work& w)
+{
+    int s = 0;
+    while (w.has(s) && w.isBlanked(s))
+        ++s;
+    if (!w.is(s, u"SELECT"))
+        return;
+    const Level l = scanLevel(w, s);
+    if (l.from < 0 || l.where >= 0 || l.group >= 0 || l.having >= 0 || l.compoundAfter || l.compoundBefore
+        || w.is(s + 1, u"DISTINCT") || w.is(s + 1, u"UNIQUE"))
+        return;
+    const std::vector<FromItem> from = fromItems(w, l);
+    const int open = l.from + 1;
+    if (from.size() != 1 || from.front().join || !w.isPunct(open, u'(') || !w.is(open + 1, u"SELECT"))
+        return;
+    const int close = w.match(open);
+    for (int i = open; i < close; ++i)
+        if (w.is(i, u"ROWNUM") || w.is(i, u"LIMIT"))
+            return;
+    // Arms of UNION ALL alone, each giving one row per row of its tables.
+    std::vector<Level> arms;
+    std::size_t tables = 0;
+    for (int a = open + 1;;) {
+        const Level arm = scanLevel(w, a);
+        if (arm.from < 0 || arm.order >= 0 || hasAggregate(w, arm) || hasAnalyticCall(w, a))
+            return;
+        arms.push_back(arm);
+        tables = std::max(tables, fromItems(w, arm).size());
+        if (arm.end == close)
+            break;
+        if (!w.is(arm.end, u"UNION") || !w.is(arm.end + 1, u"ALL") || !w.is(arm.end + 2, u"SELECT"))
+            return;
+        a = arm.end + 2;
+    }
+    std::vector<std::vector<Range>> armItems;
+    for (const Level& arm : arms) {
+        armItems.push_back(selectItems(w, arm));
+        if (armItems.back().size() != armItems.front().size())
+            return;
+        for (const Range& item : armItems.back())
+            if (isStar(w, item))
+                return;
+    }
+    // A few columns are cheaper gathered than read from their tables again.
+    if (armItems.front().size() <= 4 * tables)
+        return;
+
+    std::vector<WholeTotal> totals;
+    for (const Range& item : selectItems(w, l)) {
+        if (const auto total = wholeTotal(w, item, from.front()))
+            totals.push_back(*total);
+        else if (hasOver(w, item))
+            return;  // another analytic function gathers the rows anyway
+    }
+    const QString alias = from.front().aliasOut.isEmpty() ? QString() : u' ' + from.front().aliasOut;
+    for (const WholeTotal& total : totals) {
+        // The column's place in the compound: the first arm names it.
+        std::size_t place = 0;
+        if (total.column >= 0) {
+            const QString name = w.nameOf(total.column);
+            const std::vector<Range>& first = armItems.front();
+            while (place < first.size()) {
+                const int a = itemAlias(w, first[place]);
+                if ((a >= 0 ? w.nameOf(a) : oracleItemName(w, first[place])) == name)
+                    break;
+                ++place;
+            }
+            if (place == first.size())
+                return;
+        }
+        QString reduced;
+        for (std::size_t k = 0; k < arms.size(); ++k) {
+            const Range& item = armItems[k][place];
+            reduced += (k ? QStringLiteral("UNION ALL SELECT ") : QStringLiteral("SELECT "))
+                       + (total.column >= 0 ? w.textOf(item.first, item.last) : QStringLiteral("0")) + u' '
+                       + w.textOf(arms[k].from, arms[k].end - 1) + u'\n';
+        }
+        const QString call =
+            total.column >= 0 ? w.textOf(total.call.first, w.match(total.call.first + 1)) : QStringLiteral("COUNT(*)");
+        w.replace(total.call.first,
+                  QStringLiteral("(SELECT ") + call + QStringLiteral(" FROM (") + reduced + u')' + alias + u')');
+        w.blank(total.call.first + 1, total.call.last);
+    }
+}
+
+}  // namespace
+
 void rewriteSelects(Work& w, std::vector<int>* handedOut)
 {
     // The ORDER BY of an analytic function sorts NULLs as the SELECT's does.
@@ -1124,6 +1259,7 @@ void rewriteSelects(Work& w, std::vector<int>* handedOut)
         if (w.is(s, u"SELECT"))
             rewriteLevel(w, scanLevel(w, s), handedOut);
     unwrapPlainSelect(w);
+    totalsInTheirOwnPass(w);
 }
 
 namespace {

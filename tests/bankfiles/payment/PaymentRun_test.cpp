@@ -281,6 +281,28 @@ TEST(PaymentRun, RejectionsAreLoggedReportedAndStopTheRun)
     }
 }
 
+// The settled titles are looked up once for the whole batch: a title that
+// several items pay is refused for each of them, its unsettled neighbours
+// for none.
+TEST(PaymentRun, SettledTitleIsRefusedForEveryItemPayingIt)
+{
+    PaymentRunFixture t;
+    t.exec(QStringLiteral(
+        "INSERT INTO ZELVA_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO,"
+        " SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE) VALUES (7003, 1, 1000, 5000)"));
+    t.exec(
+        QStringLiteral("UPDATE ZELVA_FIN.TITULO_PAGAR SET DATA_BAIXA = SYSDATE WHERE SEQUENCIAL_TITULO_PAGAR = 1000"));
+    t.exec(QStringLiteral("UPDATE ZELVA.CONFIG_ZELVA SET VALIDAR_CNPJ_CPF = 0"));
+    t.abreLote();
+    t.responder.expectForm(QStringLiteral("F_Preview"), [](QDialog&) { return mrOk; });
+    t.responder.expectMessage(kCancelado, mrOk, MessageDlgCaption(mtInformation));
+    EXPECT_EQ(t.roda(testWriter()).fim, PaymentRunFixture::Abortou);
+    EXPECT_TRUE(t.responder.verify()) << s(t.responder.problems());
+    EXPECT_EQ(t.log(), (QStringList{QStringLiteral("1000|100|Título já está liquidado!"),
+                                    QStringLiteral("1000|100|Título já está liquidado!")}))
+        << s(t.log());
+}
+
 TEST(PaymentRun, ReportThatFailsStillCancels)
 {
     PaymentRunFixture t;

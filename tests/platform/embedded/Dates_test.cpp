@@ -62,6 +62,20 @@ TEST(DateFunctions, ToCharOfDate)
     runCases(cases);
 }
 
+// Each number of a date model is written to its width with zeros in front,
+// or as it is after FM, the digits in place as a date of every row needs.
+TEST(DateFunctions, NumbersToTheirWidths)
+{
+    const SqlCase cases[] = {
+        {"TO_CHAR(TO_DATE('05/01/0007 00:00:07', 'DD/MM/YYYY HH24:MI:SS'), 'YYYYMMDD DDD SSSSS HH24MISS')", Kind::Text,
+         "00070105 005 00007 000007"},
+        {"TO_CHAR(TO_DATE('05/01/0007', 'DD/MM/YYYY'), 'FMYYYY-MM-DD DDD')", Kind::Text, "7-1-5 5"},
+        {"TO_CHAR(TO_DATE('31/12/2026 23:59:58', 'DD/MM/YYYY HH24:MI:SS'), 'YYYYMMDDHH24MISS J')", Kind::Text,
+         "20261231235958 2461406"},
+    };
+    runCases(cases);
+}
+
 // A query formats every row's date with the same model or two: each model
 // is read from its text once, whatever the number of rows, and a row gets
 // its own model's text even when the models alternate or outnumber those

@@ -63,6 +63,26 @@ TEST(NullFunctions, Decode)
     runCases(cases);
 }
 
+// DECODE and NULLIF find two texts equal by their bytes and two integers
+// by their values, every digit of them; a result of text comes back as
+// written, accents and all.
+TEST(NullFunctions, EqualTextsAndIntegers)
+{
+    const SqlCase cases[] = {
+        {"DECODE('ação', 'ação', 1, 0)", Kind::Integer, "1"},
+        {"DECODE('ação', 'acao', 1, 0)", Kind::Integer, "0"},
+        {"DECODE('ab', 'ab ', 1, 0)", Kind::Integer, "0"},
+        {"DECODE(9007199254740993, 9007199254740992, 1, 0)", Kind::Integer, "0"},
+        {"DECODE(9007199254740993, 9007199254740993, 1, 0)", Kind::Integer, "1"},
+        {"NULLIF('são', 'são')", Kind::Null, ""},
+        {"NULLIF('são', 'sao')", Kind::Text, "são"},
+        {"GREATEST(9007199254740993, 9007199254740992)", Kind::Integer, "9007199254740993"},
+        {"LPAD('é', 3, 'ã')", Kind::Text, "ããé"},
+        {"LPAD('7', 3, '0')", Kind::Text, "007"},
+    };
+    runCases(cases);
+}
+
 TEST(NullFunctions, Nullif)
 {
     const SqlCase cases[] = {

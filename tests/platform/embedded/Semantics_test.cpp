@@ -183,6 +183,40 @@ TEST(TranslatorSemantics, Rows)
     }
 }
 
+// COUNT(*) OVER () and SUM(c) OVER () over a compound of wide rows count
+// and add every row of it, as the analytic functions do.
+TEST(TranslatorSemantics, TotalsOverEveryRowOfAWideCompound)
+{
+    // Ten columns an arm: wide enough for the totals to be read apart.
+    const auto wide = [](const std::string& phones) {
+        return "select u.*, count(*) over () n, sum(u.v) over () t from ("
+               "select c.id, c.nome, f.tipo, f.numero, 'F' o, f.cliente v, 1 a, 2 b, 3 x, 4 y"
+               " from zelva.cliente c, zelva.fone f where f.cliente = c.id and "
+               + phones
+               + " union all select d.cliente, d.nome, null, null, 'D', null, 1, 2, 3, 4 from zelva.cidade d) u";
+    };
+    const struct {
+        const char* what;
+        std::string oracle;
+        const char* rows;
+    } cases[] = {
+        {"every row carries the count and the total", wide("1 = 1") + " order by u.o, u.id, u.numero",
+         "1,Recife,-,-,D,-,1,2,3,4,6,7;3,Natal,-,-,D,-,1,2,3,4,6,7;1,Ana,C,111,F,1,1,2,3,4,6,7;"
+         "1,Ana,R,112,F,1,1,2,3,4,6,7;2,Bia,R,222,F,2,1,2,3,4,6,7;3,Caio,C,333,F,3,1,2,3,4,6,7"},
+        {"under a wrapper that only names its columns", "select v.* from (" + wide("f.tipo = 'R'") + ") v",
+         "1,Ana,R,112,F,1,1,2,3,4,4,3;2,Bia,R,222,F,2,1,2,3,4,4,3;1,Recife,-,-,D,-,1,2,3,4,4,3;"
+         "3,Natal,-,-,D,-,1,2,3,4,4,3"},
+        {"a total of NULLs alone is NULL", wide("c.id > 9"),
+         "1,Recife,-,-,D,-,1,2,3,4,2,-;3,Natal,-,-,D,-,1,2,3,4,2,-"},
+    };
+    Db db;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ": " + c.oracle);
+        const std::string sql = sqliteText(c.oracle.c_str());
+        EXPECT_EQ(db.rows(sql), c.rows) << sql;
+    }
+}
+
 // Oracle's bare alias of a target, and DELETE without FROM, run as written.
 TEST(TranslatorSemantics, Targets)
 {

@@ -183,6 +183,23 @@ TEST(TextFunctions, Case)
     runCases(cases);
 }
 
+// REPLACE writes its result at its final size in one go: a replacement
+// longer or shorter than the match, at either end, and a text without a
+// match, which comes back as it is.
+TEST(TextFunctions, ReplaceBuildsItsResultAtItsSize)
+{
+    const SqlCase cases[] = {
+        {"REPLACE('abc', 'x')", Kind::Text, "abc"},
+        {"REPLACE('abc', 'x', 'yyy')", Kind::Text, "abc"},
+        {"REPLACE('a-b-c', '-', '--')", Kind::Text, "a--b--c"},
+        {"REPLACE('-a-', '-', 'xyz')", Kind::Text, "xyzaxyz"},
+        {"REPLACE('xyzaxyz', 'xyz', '-')", Kind::Text, "-a-"},
+        {"REPLACE('são', 'ã', 'ãã')", Kind::Text, "sãão"},
+        {"REPLACE(REPLACE(REPLACE('11.222.333/0001-81', '-'), '.'), '/')", Kind::Text, "11222333000181"},
+    };
+    runCases(cases);
+}
+
 TEST(TextFunctions, ReplaceTranslate)
 {
     const SqlCase cases[] = {

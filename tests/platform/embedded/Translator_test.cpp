@@ -601,6 +601,51 @@ TEST(Translator, WrapperOfAnalyticQuery)
     runCases(cases, std::size(cases));
 }
 
+// COUNT(*) OVER () and SUM(c) OVER () over a query of wide rows read their
+// totals in a pass of their own over its tables, the rows reduced to what
+// they count and add, so that no row is gathered whole before the first is
+// handed out. Anything that would change which rows that pass reads keeps
+// the analytic functions.
+TEST(Translator, TotalsOfWideRowsInTheirOwnPass)
+{
+    static const SqlCase cases[] = {
+        {"count and total over a compound",
+         "select u.*, count(*) over () n, sum(u.v) over () t from (select a, b, c, d, v from t union all select a, b, "
+         "c, d, w from x) u",
+         "select u.*, (SELECT COUNT(*) FROM (SELECT 0 from t\nUNION ALL SELECT 0 from x\n) u) AS \"N\", (SELECT "
+         "sum(u.v) "
+         "FROM (SELECT v AS \"V\" from t\nUNION ALL SELECT w AS \"W\" from x\n) u) AS \"T\" from (select a AS \"A\", b "
+         "AS "
+         "\"B\", c AS \"C\", d AS \"D\", v AS \"V\" from t union all select a AS \"A\", b AS \"B\", c AS \"C\", d AS "
+         "\"D\", "
+         "w AS \"W\" from x) u",
+         nullptr},
+        {"another analytic function gathers the rows anyway",
+         "select u.*, count(*) over () n, row_number() over (order by a) r from (select a, b, c, d, v from t) u",
+         "select u.*, count(*) over () AS \"N\", row_number() over (order by a NULLS LAST) AS \"R\" from (select a AS "
+         "\"A\", b AS \"B\", c AS \"C\", d AS \"D\", v AS \"V\" from t) u",
+         nullptr},
+        {"UNION merges rows by every column",
+         "select u.*, count(*) over () n from (select a, b, c, d, v from t union select a, b, c, d, w from x) u",
+         "select u.*, count(*) over () AS \"N\" from (select a AS \"A\", b AS \"B\", c AS \"C\", d AS \"D\", v AS "
+         "\"V\" "
+         "from t union select a AS \"A\", b AS \"B\", c AS \"C\", d AS \"D\", w AS \"W\" from x) u",
+         nullptr},
+        {"ROWNUM picks rows by the plan's order",
+         "select u.*, sum(v) over () t from (select a, b, c, d, v from t where rownum < 3) u",
+         "select u.*, sum(v) over () AS \"T\" from (select a AS \"A\", b AS \"B\", c AS \"C\", d AS \"D\", v AS \"V\" "
+         "from "
+         "t LIMIT 2) u",
+         nullptr},
+        {"grouped rows", "select u.*, sum(v) over () t from (select a, b, c, d, sum(v) v from t group by a, b, c, d) u",
+         "select u.*, sum(v) over () AS \"T\" from (select a AS \"A\", b AS \"B\", c AS \"C\", d AS \"D\", sum(v) AS "
+         "\"V\" "
+         "from t group by a, b, c, d) u",
+         nullptr},
+    };
+    runCases(cases, std::size(cases));
+}
+
 TEST(Translator, Division)
 {
     static const SqlCase cases[] = {

@@ -52,7 +52,7 @@ PaymentWriter EscritorCitibank()
     w.tag = QStringLiteral("/*PRG #7977*/");
     w.emptyBatch = PaymentWriter::NamesOnly;
     w.checkTitleItem = [](PaymentRunContext& ctx) {
-        if (const auto rejeicao = VerificaTituloCitibank(remessa::CamposQuery(ctx.F.Q_Arquivo)))
+        if (const auto rejeicao = VerificaTituloCitibank(ctx.item))
             ctx.Rejeita(*rejeicao);
     };
     w.writeRecords = GravaArquivoCitibank;

@@ -27,7 +27,7 @@ bool temRegistro(const QString& m)
     return grupoA(m) || LotePix(m) || grupoJ(m) || m == QStringLiteral("11") || grupoN(m);
 }
 
-QString texto(const FonteCampos& f, const char* campo) { return f.Texto(QLatin1String(campo)); }
+QString texto(const FonteCampos& f, const char* campo) { return f.Texto(campo); }
 
 QString SegmentoABradesco(const Detalhe& d, const FonteCampos& item, const ValoresItem& v)
 {

@@ -18,7 +18,7 @@ using remessa::FonteCampos;
 
 const QString kBanco = QStringLiteral("001");
 
-QString texto(const FonteCampos& f, const char* campo) { return f.Texto(QLatin1String(campo)); }
+QString texto(const FonteCampos& f, const char* campo) { return f.Texto(campo); }
 
 void RegistrosItem(const QString& bancoPagador, const FonteCampos& item, Detalhe& d, const ValoresItem& v,
                    const std::function<void(const QString&)>& detalhe)

@@ -34,8 +34,8 @@ const QString kBanco = QStringLiteral("399");
 bool grupoJ(const QString& m) { return UmaDe(m, {u"30", u"31"}); }
 bool grupoA(const QString& m) { return UmaDe(m, {u"01", u"02", u"03", u"05", u"07", u"34"}); }
 
-QString texto(const FonteCampos& f, const char* campo) { return f.Texto(QLatin1String(campo)); }
-std::int64_t centavos(const FonteCampos& f, const char* campo) { return f.Valor(QLatin1String(campo)).cents(); }
+QString texto(const FonteCampos& f, const char* campo) { return f.Texto(campo); }
+std::int64_t centavos(const FonteCampos& f, const char* campo) { return f.Valor(campo).cents(); }
 // No characters at all; blanks are something, as the bank's checks tell.
 bool semTexto(const FonteCampos& f, const char* campo) { return texto(f, campo).isEmpty(); }
 bool bancoHSBC(const FonteCampos& item) { return texto(item, "CODIGO_BANCO_FORNECEDOR").trimmed().toInt() == 399; }

@@ -43,8 +43,8 @@ bool temRegistro(const QString& m)
     return grupoA(m) || LotePix(m) || grupoJ(m) || grupoO(m) || grupoN(m);
 }
 
-QString texto(const FonteCampos& f, const char* campo) { return f.Texto(QLatin1String(campo)); }
-std::int64_t centavos(const FonteCampos& f, const char* campo) { return f.Valor(QLatin1String(campo)).cents(); }
+QString texto(const FonteCampos& f, const char* campo) { return f.Texto(campo); }
+std::int64_t centavos(const FonteCampos& f, const char* campo) { return f.Valor(campo).cents(); }
 // "02" is written as 2.
 QString comoNumero(const QString& t) { return QString::number(t.trimmed().toLongLong()); }
 // The company's reference: the item's own number, which the return carries back.

@@ -39,8 +39,8 @@ bool grupoN(const QString& m)
 }
 bool temRegistro(const QString& m) { return grupoA(m) || grupoJ(m) || m == QStringLiteral("11") || grupoN(m); }
 
-QString texto(const FonteCampos& f, const char* campo) { return f.Texto(QLatin1String(campo)); }
-std::int64_t centavos(const FonteCampos& f, const char* campo) { return f.Valor(QLatin1String(campo)).cents(); }
+QString texto(const FonteCampos& f, const char* campo) { return f.Texto(campo); }
+std::int64_t centavos(const FonteCampos& f, const char* campo) { return f.Valor(campo).cents(); }
 TDateTime vencimento(const FonteCampos& item) { return item.Data(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")); }
 // The company's document number: the item's own number, which the bank's
 // return carries back and the return reader reads as a number.

@@ -25,7 +25,7 @@ using santander::Forma;
 
 const QString kBanco = QStringLiteral("033");
 
-QString texto(const FonteCampos& f, const char* campo) { return f.Texto(QLatin1String(campo)); }
+QString texto(const FonteCampos& f, const char* campo) { return f.Texto(campo); }
 
 void GravaArquivoSantander(PaymentRunContext& ctx)
 {

@@ -14,7 +14,7 @@ using remessa::Primeiros;
 
 namespace {
 
-QString texto(const FonteCampos& f, const char* campo) { return f.Texto(QLatin1String(campo)); }
+QString texto(const FonteCampos& f, const char* campo) { return f.Texto(campo); }
 
 }  // namespace
 

@@ -24,9 +24,9 @@ namespace {
 // "02" is written as 2: the text read as a number.
 QString comoNumero(const QString& texto) { return QString::number(texto.trimmed().toLongLong()); }
 
-std::int64_t valor(const FonteCampos& f, const char* campo) { return f.Valor(QLatin1String(campo)).cents(); }
+std::int64_t valor(const FonteCampos& f, const char* campo) { return f.Valor(campo).cents(); }
 
-QString texto(const FonteCampos& f, const char* campo) { return f.Texto(QLatin1String(campo)); }
+QString texto(const FonteCampos& f, const char* campo) { return f.Texto(campo); }
 
 // Positions 53-102 of the file and lote headers: the paying account and
 // the company's name.

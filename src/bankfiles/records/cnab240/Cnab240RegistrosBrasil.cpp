@@ -15,7 +15,7 @@ using remessa::UmaDe;
 
 namespace {
 
-QString texto(const FonteCampos& f, const char* campo) { return f.Texto(QLatin1String(campo)); }
+QString texto(const FonteCampos& f, const char* campo) { return f.Texto(campo); }
 
 // A DOC of this value or more goes by TED.
 constexpr std::int64_t kLimiteDocCentavos = 500000;

@@ -18,9 +18,9 @@ namespace {
 
 const QString kBanco = QStringLiteral("033");
 
-QString texto(const FonteCampos& f, const char* campo) { return f.Texto(QLatin1String(campo)); }
-std::int64_t centavos(const FonteCampos& f, const char* campo) { return f.Valor(QLatin1String(campo)).cents(); }
-TDateTime data(const FonteCampos& f, const char* campo) { return f.Data(QLatin1String(campo)); }
+QString texto(const FonteCampos& f, const char* campo) { return f.Texto(campo); }
+std::int64_t centavos(const FonteCampos& f, const char* campo) { return f.Valor(campo).cents(); }
+TDateTime data(const FonteCampos& f, const char* campo) { return f.Data(campo); }
 // "02" is written as 2.
 QString comoNumero(const QString& t) { return QString::number(t.trimmed().toLongLong()); }
 // An agency or account digit of the company: its first character, upper,

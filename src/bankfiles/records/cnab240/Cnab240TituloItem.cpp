@@ -12,8 +12,8 @@ using remessa::Vazio;
 
 namespace {
 
-QString texto(const FonteCampos& f, const char* campo) { return f.Texto(QLatin1String(campo)); }
-std::int64_t centavos(const FonteCampos& f, const char* campo) { return f.Valor(QLatin1String(campo)).cents(); }
+QString texto(const FonteCampos& f, const char* campo) { return f.Texto(campo); }
+std::int64_t centavos(const FonteCampos& f, const char* campo) { return f.Valor(campo).cents(); }
 
 }  // namespace
 

@@ -17,13 +17,13 @@ using remessa::Vazio;
 
 namespace {
 
-QString texto(const FonteCampos& f, const char* campo) { return f.Texto(QLatin1String(campo)); }
-std::int64_t valor(const FonteCampos& f, const char* campo) { return f.Valor(QLatin1String(campo)).cents(); }
+QString texto(const FonteCampos& f, const char* campo) { return f.Texto(campo); }
+std::int64_t valor(const FonteCampos& f, const char* campo) { return f.Valor(campo).cents(); }
 
 bool banco237(const FonteCampos& item) { return texto(item, "CODIGO_BANCO_FORNECEDOR").trimmed().toInt() == 237; }
 
 // Oracle keeps an empty text as null.
-bool nulo(const FonteCampos& f, const char* campo) { return f.Nulo(QLatin1String(campo)) || texto(f, campo).isEmpty(); }
+bool nulo(const FonteCampos& f, const char* campo) { return f.Nulo(campo) || texto(f, campo).isEmpty(); }
 
 struct Pessoa {
     QString tipo, cpf, cnpj, nome;

@@ -15,10 +15,10 @@ using remessa::UmaDe;
 
 namespace {
 
-QString texto(const FonteCampos& f, const char* campo) { return f.Texto(QLatin1String(campo)); }
+QString texto(const FonteCampos& f, const char* campo) { return f.Texto(campo); }
 
 // Oracle keeps an empty text as null.
-bool nulo(const FonteCampos& f, const char* campo) { return f.Nulo(QLatin1String(campo)) || texto(f, campo).isEmpty(); }
+bool nulo(const FonteCampos& f, const char* campo) { return f.Nulo(campo) || texto(f, campo).isEmpty(); }
 
 // The modality's payee when it has one, else the supplier.
 bool temFavorecido(const FonteCampos& item) { return !nulo(item, "RAZAO_SOCIAL_FAVORECIDO"); }

@@ -19,8 +19,8 @@ using remessa::Vazio;
 
 namespace {
 
-QString texto(const FonteCampos& f, const char* campo) { return f.Texto(QLatin1String(campo)); }
-std::int64_t valor(const FonteCampos& f, const char* campo) { return f.Valor(QLatin1String(campo)).cents(); }
+QString texto(const FonteCampos& f, const char* campo) { return f.Texto(campo); }
+std::int64_t valor(const FonteCampos& f, const char* campo) { return f.Valor(campo).cents(); }
 QString modalidadeDe(const FonteCampos& item) { return texto(item, "MODALIDADE_PAGAMENTO").trimmed(); }
 bool banco409(const FonteCampos& item) { return texto(item, "CODIGO_BANCO_FORNECEDOR").trimmed().toInt() == 409; }
 // A reference the user leaves as "." counts as none.
