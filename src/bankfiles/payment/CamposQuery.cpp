@@ -16,10 +16,14 @@ TField& CamposQuery::campoDe(const char* campo) const
         m_campos.clear();
         m_versao = m_query.FieldsVersion();
     }
-    TField*& conhecido = m_campos[campo];
-    if (!conhecido)
-        conhecido = &m_query.FieldByName(QString(campo));
-    return *conhecido;
+    // The name is compared too: a name made at run time may leave its
+    // address to another.
+    Conhecido& conhecido = m_campos[campo];
+    if (!conhecido.campo || conhecido.nome != campo) {
+        conhecido.campo = &m_query.FieldByName(QString(campo));
+        conhecido.nome = campo;
+    }
+    return *conhecido.campo;
 }
 
 QString CamposQuery::Texto(const char* campo) const { return campoDe(campo).AsString(); }

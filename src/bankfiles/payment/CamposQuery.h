@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <unordered_map>
 
 #include "bankfiles/records/FonteCampos.h"
@@ -32,8 +33,12 @@ private:
     [[nodiscard]] TField& campoDe(const char* campo) const;
 
     TQuery& m_query;
+    struct Conhecido {
+        std::string nome;
+        TField* campo = nullptr;
+    };
     // By the name's address, for the fields of m_versao.
-    mutable std::unordered_map<const char*, TField*> m_campos;
+    mutable std::unordered_map<const char*, Conhecido> m_campos;
     mutable quint64 m_versao = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "bankfiles/payment/CamposQuery.h"
 
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 #include "PaymentRunFixture.h"
@@ -38,6 +40,21 @@ TEST(CamposQuery, NamesFoundOnceFollowTheRowAndTheColumns)
     EXPECT_TRUE(campos.Nulo("NUMERO"));
     for (int vez = 0; vez < 2; ++vez)
         EXPECT_THROW((void)campos.Texto("OUTRO"), EDatabaseError) << vez;
+}
+
+// A name made at run time in one buffer, then another name in the same
+// buffer: the second reads its own column, not the first's.
+TEST(CamposQuery, ANameMadeAtRunTimeInTheSameBufferReadsItsOwnColumn)
+{
+    PaymentRunFixture t;
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SELECT 'a' PRIMEIRO, 'b' SEGUNDO FROM DUAL"));
+    q.Open();
+    const remessa::CamposQuery campos(q);
+    char nome[16] = "PRIMEIRO";
+    EXPECT_EQ(s(campos.Texto(nome)), "a");
+    std::snprintf(nome, sizeof nome, "SEGUNDO");
+    EXPECT_EQ(s(campos.Texto(nome)), "b");
 }
 
 }  // namespace
