@@ -136,9 +136,13 @@ TConsultaObservacaoTitulo::TConsultaObservacaoTitulo()
     m_codigos.SQL.SetText(sqlDeUm(kConsultas[kCodigos]));
 }
 
-ValoresObservacao TConsultaObservacaoTitulo::Valores(TQuery& titulo, const QString& observacao)
+namespace {
+
+// The row's values, with the look-ups the text asks for: `linha` gives a
+// look-up's first row for the title's key, nothing where it failed.
+template <typename Linha>
+ValoresObservacao valoresCom(const CamposObservacao& campos, const QString& observacao, Linha linha)
 {
-    const CamposObservacao campos(titulo);
     ValoresObservacao v = campos.Valores();
     const bool nota = PedeNotaSaida(observacao), pedido = PedeNumeroPedido(observacao),
                codigos = PedeCodigosTitulo(observacao);
@@ -146,17 +150,27 @@ ValoresObservacao TConsultaObservacaoTitulo::Valores(TQuery& titulo, const QStri
         return v;
     const QVariant seq = campos.chave->Value();
     if (nota)
-        if (const auto linha = primeiraLinha(m_nota, seq, 1))
-            v.notaSaida = linha->at(0);
+        if (const auto l = linha(kNota, seq))
+            v.notaSaida = l->at(0);
     if (pedido)
-        if (const auto linha = primeiraLinha(m_pedido, seq, 1))
-            v.numeroPedido = linha->at(0);
+        if (const auto l = linha(kPedido, seq))
+            v.numeroPedido = l->at(0);
     if (codigos)
-        if (const auto linha = primeiraLinha(m_codigos, seq, 2)) {
-            v.codigoCliente = linha->at(0);
-            v.codigoAgente = linha->at(1);
+        if (const auto l = linha(kCodigos, seq)) {
+            v.codigoCliente = l->at(0);
+            v.codigoAgente = l->at(1);
         }
     return v;
+}
+
+}  // namespace
+
+ValoresObservacao TConsultaObservacaoTitulo::Valores(TQuery& titulo, const QString& observacao)
+{
+    TQuery* const consultas[] = {&m_nota, &m_pedido, &m_codigos};
+    return valoresCom(CamposObservacao(titulo), observacao, [&](int consulta, const QVariant& seq) {
+        return primeiraLinha(*consultas[consulta], seq, kConsultas[consulta].quantas);
+    });
 }
 
 TConsultaObservacaoTitulos::TConsultaObservacaoTitulos(TQuery& titulos)
@@ -200,13 +214,7 @@ const TConsultaObservacaoTitulos::Lidas& TConsultaObservacaoTitulos::lidas(int c
 
 ValoresObservacao TConsultaObservacaoTitulos::Valores(const QString& observacao)
 {
-    ValoresObservacao v = m_campos->Valores();
-    const bool nota = PedeNotaSaida(observacao), pedido = PedeNumeroPedido(observacao),
-               codigos = PedeCodigosTitulo(observacao);
-    if (!m_campos->chave || !(nota || pedido || codigos))
-        return v;
-    const QVariant seq = m_campos->chave->Value();
-    const auto linha = [&](int consulta) -> std::optional<QStringList> {
+    return valoresCom(*m_campos, observacao, [&](int consulta, const QVariant& seq) -> std::optional<QStringList> {
         const Lidas& lidos = lidas(consulta);
         if (!lidos)
             return std::nullopt;
@@ -214,19 +222,7 @@ ValoresObservacao TConsultaObservacaoTitulos::Valores(const QString& observacao)
         if (achada != lidos->cend())
             return *achada;
         return QStringList(qsizetype(kConsultas[consulta].quantas), QString());
-    };
-    if (nota)
-        if (const auto l = linha(kNota))
-            v.notaSaida = l->at(0);
-    if (pedido)
-        if (const auto l = linha(kPedido))
-            v.numeroPedido = l->at(0);
-    if (codigos)
-        if (const auto l = linha(kCodigos)) {
-            v.codigoCliente = l->at(0);
-            v.codigoAgente = l->at(1);
-        }
-    return v;
+    });
 }
 
 }  // namespace zelva::boletos

@@ -13,19 +13,27 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-char encode(char16_t c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return char(c);
-    if (c >= 0x80 && c <= 0x9F && kHigh[c - 0x80] == 0)
-        return char(c);  // the undefined bytes round-trip
-    for (std::size_t i = 0; i < kHigh.size(); ++i)
-        if (kHigh[i] == c && c != 0)
-            return char(0x80 + i);
-    return '?';
-}
+char encode(char16_t c) { return char(windows1252Byte(c).value_or('?')); }
 
 }  // namespace
+
+std::optional<unsigned char> windows1252Byte(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<unsigned char>(c);
+    if (c >= 0x80 && c <= 0x9F && kHigh[c - 0x80] == 0)
+        return static_cast<unsigned char>(c);  // the undefined bytes round-trip
+    for (std::size_t i = 0; i < kHigh.size(); ++i)
+        if (kHigh[i] == c && c != 0)
+            return static_cast<unsigned char>(0x80 + i);
+    return std::nullopt;
+}
+
+char16_t windows1252Char(unsigned char b)
+{
+    const char16_t hi = b >= 0x80 && b <= 0x9F ? kHigh[b - 0x80] : 0;
+    return hi != 0 ? hi : char16_t(b);
+}
 
 void appendWindows1252(QByteArray& out, QStringView text)
 {
@@ -62,11 +70,8 @@ QString fromWindows1252(const QByteArray& bytes)
 {
     QString out(bytes.size(), Qt::Uninitialized);
     QChar* d = out.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        const char16_t hi = b >= 0x80 && b <= 0x9F ? kHigh[b - 0x80] : 0;
-        d[i] = QChar(hi != 0 ? hi : char16_t(b));
-    }
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        d[i] = QChar(windows1252Char(static_cast<unsigned char>(bytes[i])));
     return out;
 }
 

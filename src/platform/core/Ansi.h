@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <QByteArray>
@@ -19,6 +20,11 @@ void appendWindows1252(QByteArray& out, QStringView text);
 // Every byte maps to one character; the five bytes the code page leaves
 // undefined (81, 8D, 8F, 90, 9D) map to the control character of their value.
 [[nodiscard]] QString fromWindows1252(const QByteArray& bytes);
+// One character's byte, nothing for a character outside the code page; the
+// control characters of the five undefined bytes are those bytes.
+[[nodiscard]] std::optional<unsigned char> windows1252Byte(char16_t c);
+// One byte's character, as fromWindows1252 reads it.
+[[nodiscard]] char16_t windows1252Char(unsigned char b);
 
 // The lines of a text file as the banks' files and the system's line lists
 // split them: at CR LF, LF or a lone CR, each without its line end. A last

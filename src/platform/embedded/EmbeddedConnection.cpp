@@ -530,14 +530,12 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
         rowAnswers.push_back({&routine, access.definerRightsInForce(), args, value});
     }
 
+    // Equal and of one type: 1 and 1.0, or 1 and '1', may answer apart.
+    static bool sameValue(const QVariant& a, const QVariant& b) { return a.typeId() == b.typeId() && a == b; }
+
     static bool sameValues(const QVariantList& a, const QVariantList& b)
     {
-        if (a.size() != b.size())
-            return false;
-        for (qsizetype i = 0; i < a.size(); ++i)
-            if (a[i].typeId() != b[i].typeId() || a[i] != b[i])
-                return false;
-        return true;
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), sameValue);
     }
 
     sqlite3_stmt* takeEngineStatement(const QString& sqliteSql) override
@@ -1539,7 +1537,7 @@ std::vector<QVariantList> Core::runRoutineStatement(const QString& oracleSql, Bi
             return false;
         auto given = binds.begin();
         for (const auto& [name, value] : read.binds) {
-            if (qstrcmp(name, given->name) != 0 || value.typeId() != given->value.typeId() || value != given->value)
+            if (qstrcmp(name, given->name) != 0 || !sameValue(value, given->value))
                 return false;
             ++given;
         }

@@ -163,17 +163,13 @@ std::shared_ptr<const std::vector<Token>> tokensOf(const QString& model)
     return tokens;
 }
 
-QString padded(qint64 n, int width, bool fm)
-{
-    return fm ? QString::number(n) : QString::number(n).rightJustified(width, '0');
-}
-
-// out += padded(n, width, fm), the digits written in place: a query formats
-// a date on every row.
+// n in `width` digits, zeros on the left, or as few as it takes in fill
+// mode (fm); the digits written in place, as a query formats a date on
+// every row.
 void appendPadded(QString& out, qint64 n, int width, bool fm)
 {
     if (n < 0) {
-        out += padded(n, width, fm);
+        out += fm ? QString::number(n) : QString::number(n).rightJustified(width, u'0');
         return;
     }
     char digits[24];

@@ -174,6 +174,20 @@ std::optional<TDateTime> dateArg(sqlite3_context* ctx, Value v)
 
 void resultDate(sqlite3_context* ctx, TDateTime value) { sqlite3_result_double(ctx, checkedDate(value)); }
 
+// A text result of `size` UTF-8 bytes, which `write` puts straight into the
+// buffer SQLite keeps, so the result is never copied once more.
+template <typename Write>
+void resultWritten(sqlite3_context* ctx, sqlite3_uint64 size, Write write)
+{
+    char* const out = static_cast<char*>(sqlite3_malloc64(size));
+    if (!out) {
+        sqlite3_result_error_nomem(ctx);
+        return;
+    }
+    write(out);
+    sqlite3_result_text64(ctx, out, size, sqlite3_free, SQLITE_UTF8);
+}
+
 void resultText(sqlite3_context* ctx, const QString& text)
 {
     if (text.isEmpty()) {
@@ -185,13 +199,9 @@ void resultText(sqlite3_context* ctx, const QString& text)
     const qsizetype size = text.size();
     const QChar* in = text.constData();
     if (std::all_of(in, in + size, [](QChar c) { return c.unicode() < 0x80; })) {
-        char* const out = static_cast<char*>(sqlite3_malloc64(sqlite3_uint64(size)));
-        if (!out) {
-            sqlite3_result_error_nomem(ctx);
-            return;
-        }
-        std::transform(in, in + size, out, [](QChar c) { return char(c.unicode()); });
-        sqlite3_result_text64(ctx, out, sqlite3_uint64(size), sqlite3_free, SQLITE_UTF8);
+        resultWritten(ctx, sqlite3_uint64(size), [&](char* out) {
+            std::transform(in, in + size, out, [](QChar c) { return char(c.unicode()); });
+        });
         return;
     }
     const QByteArray utf8 = text.toUtf8();
@@ -365,22 +375,18 @@ void concatFunc(sqlite3_context* ctx, int argc, Value* argv)
         sqlite3_result_null(ctx);
         return;
     }
-    char* out = static_cast<char*>(sqlite3_malloc64(total));
-    if (!out) {
-        sqlite3_result_error_nomem(ctx);
-        return;
-    }
-    char* at = out;
-    for (int i = 0; i < argc; ++i) {
-        const bool text = sqlite3_value_type(argv[i]) == SQLITE_TEXT;
-        const char* bytes = text ? reinterpret_cast<const char*>(sqlite3_value_text(argv[i]))
-                                 : written[std::size_t(i)].constData();
-        const std::size_t size = text ? std::size_t(sqlite3_value_bytes(argv[i])) : std::size_t(written[std::size_t(i)].size());
-        if (size > 0)
-            std::memcpy(at, bytes, size);
-        at += size;
-    }
-    sqlite3_result_text64(ctx, out, total, sqlite3_free, SQLITE_UTF8);
+    resultWritten(ctx, total, [&](char* at) {
+        for (int i = 0; i < argc; ++i) {
+            const bool text = sqlite3_value_type(argv[i]) == SQLITE_TEXT;
+            const char* bytes =
+                text ? reinterpret_cast<const char*>(sqlite3_value_text(argv[i])) : written[std::size_t(i)].constData();
+            const std::size_t size =
+                text ? std::size_t(sqlite3_value_bytes(argv[i])) : std::size_t(written[std::size_t(i)].size());
+            if (size > 0)
+                std::memcpy(at, bytes, size);
+            at += size;
+        }
+    });
 }
 
 // Numbers, and TRUNC/ROUND of numbers and dates
@@ -934,20 +940,15 @@ bool replaceUtf8(sqlite3_context* ctx, int argc, Value* argv)
         sqlite3_result_null(ctx);
         return true;
     }
-    char* const out = static_cast<char*>(sqlite3_malloc64(size));
-    if (!out) {
-        sqlite3_result_error_nomem(ctx);
-        return true;
-    }
-    char* at = out;
-    std::size_t done = 0;
-    for (std::size_t hit = first; hit != std::string_view::npos; hit = s.find(from, done)) {
-        at = std::copy(s.data() + done, s.data() + hit, at);
-        at = std::copy(to.begin(), to.end(), at);
-        done = hit + from.size();
-    }
-    std::copy(s.data() + done, s.data() + s.size(), at);
-    sqlite3_result_text64(ctx, out, size, sqlite3_free, SQLITE_UTF8);
+    resultWritten(ctx, size, [&](char* at) {
+        std::size_t done = 0;
+        for (std::size_t hit = first; hit != std::string_view::npos; hit = s.find(from, done)) {
+            at = std::copy(s.data() + done, s.data() + hit, at);
+            at = std::copy(to.begin(), to.end(), at);
+            done = hit + from.size();
+        }
+        std::copy(s.data() + done, s.data() + s.size(), at);
+    });
     return true;
 }
 

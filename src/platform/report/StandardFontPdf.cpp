@@ -18,6 +18,7 @@
 #include <QPdfWriter>
 #include <QTextLayout>
 
+#include "platform/core/Ansi.h"
 #include "platform/report/ReportPages.h"
 #include "platform/report/SharpRuns.h"
 
@@ -80,25 +81,14 @@ const QPaintDevice& measuringDevice()
     return device;
 }
 
-// Windows-1252 for the characters 128 to 159.
-constexpr std::array<char16_t, 32> kHighWindows1252 = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-};
-
-// The character's code in WinAnsiEncoding; 0 when it has none, or when the
-// painter would not draw it as a glyph (controls, the soft hyphen).
+// The character's code in WinAnsiEncoding, Windows-1252; 0 when it has none,
+// or when the painter would not draw it as a glyph (controls, the soft
+// hyphen).
 unsigned char winAnsi(char16_t c)
 {
-    if ((c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0xFF && c != 0xAD))
-        return static_cast<unsigned char>(c);
-    if (c < 0x100)
+    if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0xAD)
         return 0;
-    for (std::size_t i = 0; i < kHighWindows1252.size(); ++i)
-        if (kHighWindows1252[i] == c)
-            return static_cast<unsigned char>(0x80 + i);
-    return 0;
+    return windows1252Byte(c).value_or(0);
 }
 
 // Numbers as PDF writes them: fixed point, by default to a
@@ -145,7 +135,7 @@ struct Face {
             raw.setPixelSize(dots);
             QString codes;
             for (int code = 32; code <= 255; ++code)
-                codes += code >= 0x80 && code < 0xA0 ? QChar(kHighWindows1252[std::size_t(code - 0x80)]) : QChar(code);
+                codes += QChar(windows1252Char(static_cast<unsigned char>(code)));
             const QList<QPointF> advances =
                 raw.advancesForGlyphIndexes(raw.glyphIndexesForString(codes), QRawFont::UseDesignMetrics);
             for (const QPointF& advance : advances)
@@ -443,37 +433,34 @@ struct StandardFontPdf::State {
         }
         return object;
     }
+    // An image's samples, row after row, in an image object of its own.
+    int imageObject(const QImage& pixels, int samplesPerPixel, const char* colourSpace, const QByteArray& more = {})
+    {
+        const qsizetype rowBytes = qsizetype(pixels.width()) * samplesPerPixel;
+        QByteArray samples;
+        samples.reserve(rowBytes * pixels.height());
+        for (int y = 0; y < pixels.height(); ++y)
+            samples.append(reinterpret_cast<const char*>(pixels.constScanLine(y)), rowBytes);
+        const int object = reserve();
+        stream(object,
+               " /Type /XObject /Subtype /Image /Width " + QByteArray::number(pixels.width()) + " /Height "
+                   + QByteArray::number(pixels.height()) + " /ColorSpace " + colourSpace
+                   + " /BitsPerComponent 8 /Interpolate true /Filter /FlateDecode" + more,
+               compressed(samples));
+        return object;
+    }
     int image(const QImage& source)
     {
         if (const auto found = images.constFind(source.cacheKey()); found != images.cend())
             return *found;
         const bool grey = !source.hasAlphaChannel() && source.isGrayscale();
-        const QImage pixels = source.convertToFormat(grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
-        QByteArray samples;
-        const qsizetype rowBytes = qsizetype(pixels.width()) * (grey ? 1 : 3);
-        samples.reserve(rowBytes * pixels.height());
-        for (int y = 0; y < pixels.height(); ++y)
-            samples.append(reinterpret_cast<const char*>(pixels.constScanLine(y)), rowBytes);
-        QByteArray dictionary = " /Type /XObject /Subtype /Image /Width " + QByteArray::number(pixels.width())
-                                + " /Height " + QByteArray::number(pixels.height()) + " /ColorSpace "
-                                + (grey ? "/DeviceGray" : "/DeviceRGB")
-                                + " /BitsPerComponent 8 /Interpolate true /Filter /FlateDecode";
-        if (source.hasAlphaChannel()) {
-            const QImage alpha = source.convertToFormat(QImage::Format_Alpha8);
-            QByteArray opacity;
-            opacity.reserve(qsizetype(alpha.width()) * alpha.height());
-            for (int y = 0; y < alpha.height(); ++y)
-                opacity.append(reinterpret_cast<const char*>(alpha.constScanLine(y)), alpha.width());
-            const int mask = reserve();
-            stream(mask,
-                   " /Type /XObject /Subtype /Image /Width " + QByteArray::number(alpha.width()) + " /Height "
-                       + QByteArray::number(alpha.height())
-                       + " /ColorSpace /DeviceGray /BitsPerComponent 8 /Interpolate true /Filter /FlateDecode",
-                   compressed(opacity));
-            dictionary += " /SMask " + QByteArray::number(mask) + " 0 R";
-        }
-        const int object = reserve();
-        stream(object, dictionary, compressed(samples));
+        QByteArray mask;
+        if (source.hasAlphaChannel())
+            mask = " /SMask "
+                   + QByteArray::number(imageObject(source.convertToFormat(QImage::Format_Alpha8), 1, "/DeviceGray"))
+                   + " 0 R";
+        const int object = grey ? imageObject(source.convertToFormat(QImage::Format_Grayscale8), 1, "/DeviceGray", mask)
+                                : imageObject(source.convertToFormat(QImage::Format_RGB888), 3, "/DeviceRGB", mask);
         images.insert(source.cacheKey(), object);
         return object;
     }
