@@ -6,7 +6,7 @@
 #include <set>
 
 #include "platform/core/Errors.h"
-#include "platform/embedded/TranslatorWork.h"
+#include "platform/embedded/SelectLevel.h"
 
 namespace zelva::embedded::detail {
 namespace {
@@ -115,19 +115,12 @@ int concatRightEnd(const Work& w, int k)
     return end;
 }
 
-// One SELECT of the statement: its clauses at its own paren depth.
-struct Level {
-    int select = -1;
-    int end = 0;  // one past its last token
-    int from = -1, where = -1, group = -1, having = -1, order = -1;
-    bool compoundBefore = false, compoundAfter = false;
-    int depth = 0;
-};
-
 bool isSetOperator(const Work& w, int i)
 {
     return w.is(i, u"UNION") || w.is(i, u"INTERSECT") || w.is(i, u"MINUS") || w.is(i, u"EXCEPT");
 }
+
+}  // namespace
 
 Level scanLevel(const Work& w, int s)
 {
@@ -167,7 +160,6 @@ Level scanLevel(const Work& w, int s)
     return l;
 }
 
-// Where the clause starting at 'at' ends: the next clause of the level.
 int clauseEnd(const Level& l, int at)
 {
     int end = l.end;
@@ -177,9 +169,7 @@ int clauseEnd(const Level& l, int at)
     return end;
 }
 
-struct Range {
-    int first, last;
-};
+namespace {
 
 struct FromItem {
     Range r;
@@ -230,8 +220,8 @@ std::vector<FromItem> fromItems(const Work& w, const Level& l)
     return items;
 }
 
-// The WHERE's top-level conjuncts. With an OR at the top the WHERE is one
-// whole: AND binds tighter, so no part of it stands alone.
+}  // namespace
+
 std::vector<Range> conjuncts(const Work& w, const Level& l)
 {
     std::vector<Range> out;
@@ -269,6 +259,8 @@ std::vector<Range> conjuncts(const Work& w, const Level& l)
     out.push_back({a, end - 1});
     return out;
 }
+
+namespace {
 
 QString qualifierAt(const Work& w, int i)
 {
@@ -437,11 +429,15 @@ bool hasAggregateCall(const Work& w, const Level& l)
     return false;
 }
 
+}  // namespace
+
 bool hasAggregate(const Work& w, const Level& l)
 {
     return l.group >= 0 || l.having >= 0 || w.is(l.select + 1, u"DISTINCT") || w.is(l.select + 1, u"UNIQUE")
            || hasAggregateCall(w, l);
 }
+
+namespace {
 
 // The LIMIT that a "ROWNUM <op> n" conjunct means, or nothing.
 std::optional<QString> rownumLimit(const Work& w, const Range& c)
@@ -508,10 +504,6 @@ bool hasGrouping(const Work& w, const Level& l)
 {
     return l.group >= 0 || l.having >= 0 || hasAggregateCall(w, l);
 }
-
-std::vector<Range> selectItems(const Work& w, const Level& l);
-int itemAlias(const Work& w, const Range& item);
-bool isStar(const Work& w, const Range& item);
 
 // A ROWNUM item alone, perhaps with an alias.
 bool isBareRownum(const Work& w, const Range& item)
@@ -855,7 +847,8 @@ Type exprType(const Work& w, int a, int b, bool strict, const Scope* scope)
     return acc;
 }
 
-// The alias of a select-list item ("expr alias", "expr AS alias"), or -1.
+}  // namespace
+
 int itemAlias(const Work& w, const Range& item)
 {
     const int first = item.first, last = item.last;
@@ -868,7 +861,6 @@ int itemAlias(const Work& w, const Range& item)
     return -1;
 }
 
-// The items of a SELECT's list, with DISTINCT and INTO left out.
 std::vector<Range> selectItems(const Work& w, const Level& l)
 {
     int a = l.select + 1;
@@ -885,6 +877,8 @@ std::vector<Range> selectItems(const Work& w, const Level& l)
     }
     return splitArgs(w, a, end - 1);
 }
+
+namespace {
 
 bool isCallChain(const Work& w, const QStringList& parts)
 {
@@ -914,11 +908,14 @@ QString oracleItemName(const Work& w, const Range& item)
     return name.toUpper();
 }
 
-// "*" and "t.*": the columns behind them are the table's.
+}  // namespace
+
 bool isStar(const Work& w, const Range& item)
 {
     return w.isPunct(item.last, u'*') && (item.first == item.last || w.isPunct(item.last - 1, u'.'));
 }
+
+namespace {
 
 void nameItems(Work& w, const Level& l)
 {

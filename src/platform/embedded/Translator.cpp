@@ -332,13 +332,16 @@ Translation translateDml(QStringView text, const Catalog& catalog, bool oracleNa
     if (oracleNames)
         detail::nameColumns(w);
     detail::rewriteSelects(w, stepped ? &t.rowNumbers : nullptr);
+    const bool query = w.is(0, u"SELECT") || w.is(0, u"WITH") || w.isPunct(0, u'(');
+    // After the rewrites above: a fold moves each key's text as it stands.
+    if (query)
+        detail::foldKeyLookups(w);
     // Last: its call holds each value as the rewrites above left it.
     detail::boundNumberColumns(w);
     rejectLeftovers(w);
     t.kind = Translation::Kind::Sql;
     t.sql = w.output();
     t.columnHints = detail::describeColumns(w);
-    const bool query = w.is(0, u"SELECT") || w.is(0, u"WITH") || w.isPunct(0, u'(');
     t.writesAsItReads = query && (t.sql.contains(QLatin1String("ora_nextval(")) || t.sql.contains(QLatin1String("ora_call(")));
     t.readsOnly = query && !t.writesAsItReads;
     return t;
@@ -893,7 +896,9 @@ Translation translateDrop(Work& w)
     // CASCADE CONSTRAINTS and PURGE: SQLite keeps no recycle bin, and a
     // constraint pointing here is checked when a row is written.
     t.sql = QStringLiteral("DROP ") + what + u' ' + objectName(w, 2, nameEnd);
-    t.changesColumns = what == u"TABLE";
+    // A query translated before may have joined a table by the unique
+    // index dropped.
+    t.changesColumns = what == u"TABLE" || what == u"INDEX";
     if (what != u"INDEX")
         t.drops = nameEnd == 4 ? tableNameFor(w.nameOf(2), w.nameOf(4)) : w.nameOf(2);
     return t;

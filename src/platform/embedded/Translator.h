@@ -30,6 +30,10 @@ struct Catalog {
     // The columns of a table, in order, by its SQLite name ("ZELVA_FIN.BANCO");
     // none when there is no such table (or no database to ask).
     std::function<std::vector<TableColumn>(const QString& sqliteTable)> columns = {};
+    // The unique keys of a table by its SQLite name: its primary key and
+    // each unique index over plain columns (no partial one), each key its
+    // columns in upper case; none when there is no database to ask.
+    std::function<std::vector<QStringList>(const QString& sqliteTable)> uniqueKeys = {};
 };
 
 // The fourteen schemas of the system, and SYS for the dictionary.
@@ -105,7 +109,8 @@ struct Translation {
     // Sql: the table or view a DROP removes ("ZELVA.T"), whose grants go with it.
     QString drops;
     // Sql: CREATE TABLE, ALTER TABLE or DROP, after which the statements
-    // translated before may know the columns of a table otherwise.
+    // translated before may know the columns or the unique keys of a table
+    // otherwise.
     bool changesColumns = false;
     // Sql: a query whose functions write as it reads (NEXTVAL, a package's).
     bool writesAsItReads = false;

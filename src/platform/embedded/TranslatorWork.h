@@ -184,6 +184,14 @@ void rewriteConcat(Work& w);
 // row, and the positions of the list's ROWNUM items the engine numbers as it
 // hands the rows out go there (see Translation::rowNumbers).
 void rewriteSelects(Work& w, std::vector<int>* handedOut);
+// Scalar subqueries of one select list that read one column of the same
+// row of a table, found by equality on each column of a unique key with the
+// same values, become one LEFT JOIN of the table that each item reads its
+// column from: one look-up a row where there were several. The key holds
+// one row or none, so the join neither adds a row nor takes one away, and
+// gives NULL where the subquery found no row; the column keeps its table's
+// declaration. Needs the catalog's unique keys.
+void foldKeyLookups(Work& w);
 // Functions whose Oracle form SQLite has not: TO_CHAR of a date, TRIM(... FROM s).
 void rewriteDateToChar(Work& w);
 void rewriteTrim(Work& w);
