@@ -491,6 +491,34 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
         return columns;
     }
 
+    // The translator's look at a table's unique keys (Catalog::uniqueKeys).
+    std::vector<QStringList> tableUniqueKeys(const QString& table)
+    {
+        RoutineContext routine = context();
+        std::vector<QStringList> keys;
+        QStringList primary;
+        for (const QVariantList& row :
+             routine.run("SELECT name FROM pragma_table_info(?1) WHERE pk > 0 ORDER BY pk", {table}))
+            primary << row.value(0).toString().toUpper();
+        if (!primary.isEmpty())
+            keys.push_back(primary);
+        // An index of expressions, of another collation than the columns
+        // compare by, or of some rows only, proves nothing of the rest.
+        for (const QVariantList& index :
+             routine.run("SELECT name FROM pragma_index_list(?1) WHERE \"unique\" = 1 AND partial = 0", {table})) {
+            QStringList columns;
+            bool plain = true;
+            for (const QVariantList& column :
+                 routine.run("SELECT name, coll FROM pragma_index_xinfo(?1) WHERE key = 1", {index.value(0)})) {
+                plain = plain && !column.value(0).isNull() && column.value(1).toString() == QLatin1String("BINARY");
+                columns << column.value(0).toString().toUpper();
+            }
+            if (plain && !columns.isEmpty() && std::find(keys.begin(), keys.end(), columns) == keys.end())
+                keys.push_back(columns);
+        }
+        return keys;
+    }
+
     // The failure of the last failed call, or of the failed step of stmt.
     [[nodiscard]] StepFailure failure(sqlite3_stmt* stmt = nullptr) const
     {
@@ -1131,6 +1159,7 @@ std::shared_ptr<Core> openCore(const QString& file, int flags)
     core->limits.install(core->db);
     configure(*core);
     core->catalog.columns = [c = core.get()](const QString& table) { return c->tableColumns(table); };
+    core->catalog.uniqueKeys = [c = core.get()](const QString& table) { return c->tableUniqueKeys(table); };
     return core;
 }
 
@@ -1791,5 +1820,6 @@ void EmbeddedConnection::runScript(const QString& script)
 SessionState& EmbeddedConnection::state() { return d->core->state; }
 const QString& EmbeddedConnection::file() const { return d->core->file; }
 sqlite3* EmbeddedConnection::handle() const { return d->core->db; }
+const Catalog& EmbeddedConnection::catalog() const { return d->core->catalog; }
 
 }  // namespace zelva::embedded

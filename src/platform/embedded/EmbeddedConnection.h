@@ -12,6 +12,8 @@ struct sqlite3;
 
 namespace zelva::embedded {
 
+struct Catalog;
+
 // A session on the embedded database: one SQLite file standing in for the
 // Oracle instance, with its users, schemas, sequences and the stand-ins of
 // the stored packages. Statements are the system's Oracle text.
@@ -49,6 +51,10 @@ public:
     [[nodiscard]] SessionState& state();
     [[nodiscard]] const QString& file() const;
     [[nodiscard]] sqlite3* handle() const;
+    // What the session's translations know of its database (tables' columns
+    // and unique keys): a statement translated with it is the one the
+    // session runs.
+    [[nodiscard]] const Catalog& catalog() const;
 
     struct Impl;
 
