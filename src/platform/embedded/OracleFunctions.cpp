@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -275,12 +276,15 @@ struct NlsArgument {
     DateLanguage language = DateLanguage::English;
 };
 
-NlsArgument nlsArgument(sqlite3_context* ctx, int argc, Value* argv, int index)
+// What an NLS argument's text sets; the session gives the rest.
+struct NlsSettings {
+    std::optional<QString> numericCharacters;
+    DateLanguage language = DateLanguage::English;
+};
+
+NlsSettings readNlsArgument(const QString& text)
 {
-    NlsArgument nls{stateOf(ctx).nlsNumericCharacters};
-    if (argc <= index || isNull(argv[index]))
-        return nls;
-    const QString text = textOf(ctx, argv[index]);
+    NlsSettings nls;
     static const QRegularExpression item(
         QStringLiteral(R"(^\s*(NLS_[A-Z_]+)\s*=\s*(?:'((?:[^']|'')*)'|([A-Za-z_]+))\s*)"),
         QRegularExpression::CaseInsensitiveOption);
@@ -304,6 +308,28 @@ NlsArgument nlsArgument(sqlite3_context* ctx, int argc, Value* argv, int index)
         if (rest.trimmed().startsWith(','))
             rest = rest.trimmed().mid(1);
     }
+    return nls;
+}
+
+NlsArgument nlsArgument(sqlite3_context* ctx, int argc, Value* argv, int index)
+{
+    NlsArgument nls{stateOf(ctx).nlsNumericCharacters};
+    if (argc <= index || isNull(argv[index]))
+        return nls;
+    // The argument is a constant text in the statements that pass one, on
+    // each of their rows: SQLite keeps what is read of a constant argument
+    // until the statement ends, so its text is read once, not once a row.
+    const auto* known = static_cast<const NlsSettings*>(sqlite3_get_auxdata(ctx, index));
+    NlsSettings read;
+    if (known == nullptr) {
+        read = readNlsArgument(textOf(ctx, argv[index]));
+        known = &read;
+        sqlite3_set_auxdata(ctx, index, std::make_unique<NlsSettings>(read).release(),
+                            [](void* p) { std::unique_ptr<NlsSettings>(static_cast<NlsSettings*>(p)); });
+    }
+    if (known->numericCharacters)
+        nls.numericCharacters = *known->numericCharacters;
+    nls.language = known->language;
     return nls;
 }
 

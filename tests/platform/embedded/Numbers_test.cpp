@@ -194,6 +194,28 @@ TEST(NumberFunctions, ToCharWithoutModel)
     runCases(cases);
 }
 
+// An NLS argument read once for a statement's rows where it is constant,
+// and row by row where each row gives its own; the session gives what the
+// argument does not set.
+TEST(NumberFunctions, ToCharNlsArgumentOverManyRows)
+{
+    const SqlCase cases[] = {
+        {"(SELECT group_concat(TO_CHAR(column1, 'FM990D00', 'NLS_NUMERIC_CHARACTERS = '',.'''), ';')"
+         " FROM (VALUES (1.5), (22.25), (3)))",
+         Kind::Text, "1,50;22,25;3,00"},
+        {"(SELECT group_concat(TO_CHAR(column1, 'FM990D00', column2), ';') FROM (VALUES"
+         " (1.5, 'NLS_NUMERIC_CHARACTERS = '',.'''), (2.5, 'NLS_NUMERIC_CHARACTERS = ''.,'''), (3.5, NULL),"
+         " (4.5, 'NLS_DATE_LANGUAGE = AMERICAN'), (5.5, 'NLS_NUMERIC_CHARACTERS = '',.''')))",
+         Kind::Text, "1,50;2.50;3.50;4.50;5,50"},
+        {"(SELECT group_concat(TO_CHAR(column1, 'FM990D00', 'NLS_DATE_LANGUAGE = AMERICAN'), ';')"
+         " FROM (VALUES (1.5), (2)))",
+         Kind::Text, "1.50;2.00"},
+        {"(SELECT group_concat(TO_CHAR(column1, 'FM990D00', 'NLS_ALGO = X'), ';') FROM (VALUES (1.5), (2)))",
+         Kind::Error, "ORA-12702"},
+    };
+    runCases(cases);
+}
+
 TEST(NumberFunctions, ToCharWithModel)
 {
     const SqlCase cases[] = {
