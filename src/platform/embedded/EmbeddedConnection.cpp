@@ -1579,18 +1579,25 @@ std::vector<QVariantList> Core::runRoutineStatement(const QString& oracleSql, Bi
                 return read.rows;
             }
     EmbeddedStatement statement(shared_from_this(), std::move(translation), oracleSql);
+    // Each bind is matched to the text's names as it is written, so a call
+    // of a list's row makes no upper-case copy of the names it binds.
     const std::vector<QString>& names = statement.parameterNames();
+    std::vector<bool> bound(names.size(), false);
     for (const Bind& bind : binds) {
         const QLatin1StringView name(bind.name);
-        if (std::none_of(names.cbegin(), names.cend(),
-                         [&](const QString& n) { return n.compare(name, Qt::CaseInsensitive) == 0; }))
+        std::size_t first = names.size();
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (names[i].compare(name, Qt::CaseInsensitive) == 0) {
+                first = std::min(first, i);
+                bound[i] = true;
+            }
+        if (first == names.size())
             fail(QStringLiteral("ORA-01036: nome/número de variável ilegal: :") + QString(name).toUpper(), oracleSql);
-        statement.bind(QString(name).toUpper(), BindValue{FieldType::Unknown, bind.value});
+        statement.bind(names[first], BindValue{FieldType::Unknown, bind.value});
     }
-    for (const QString& name : names)
-        if (std::none_of(binds.begin(), binds.end(),
-                         [&](const Bind& b) { return name.compare(QLatin1StringView(b.name), Qt::CaseInsensitive) == 0; }))
-            fail(QStringLiteral("ORA-01008: nem todas as variáveis são limitadas: :") + name, oracleSql);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (!bound[i])
+            fail(QStringLiteral("ORA-01008: nem todas as variáveis são limitadas: :") + names[i], oracleSql);
     statement.execute();
     std::vector<QVariantList> rows;
     const int columns = statement.columnCount();

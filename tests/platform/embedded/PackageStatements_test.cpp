@@ -4,6 +4,7 @@
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
+#include "platform/embedded/PackageRegistry.h"
 #include "SessaoRotinas.h"
 #include "support/ErrorText.h"
 #include "support/TestDatabase.h"
@@ -151,6 +152,68 @@ TEST(PackageStatementRights, ThePackageMayWhatItsCallerMayNot)
         EXPECT_TRUE(test::errorOf([&] { (void)primeiroValor(*caixa, QString::fromLatin1(proprio.sql)); })
                         .contains(QString::fromLatin1(proprio.refusal)))
             << proprio.sql;
+}
+
+// Test routines that bind their statement's names as the package stand-ins
+// write them: in any case, a name the text uses twice bound once, a name the
+// text does not use, and a name left unbound. They live in a package the
+// schema grants, so that every package the registry holds stays granted.
+void addPkgTesteBinds(embedded::PackageRegistry& registry)
+{
+    const auto add = [&](const char* nome, const char* sql, std::initializer_list<const char*> binds) {
+        const std::vector<const char*> nomes(binds);
+        registry.add(
+            QStringLiteral("ZELVA_FIN.PKG_TITULO_RECEBER.TESTE_BINDS_") + QLatin1StringView(nome), true,
+            [sql, nomes](embedded::RoutineContext& context, const QVariantList& args) {
+                if (nomes.size() == 1)
+                    return context.value(QString::fromLatin1(sql), {{nomes[0], args.value(0)}});
+                return context.value(QString::fromLatin1(sql), {{nomes[0], args.value(0)}, {nomes[1], args.value(0)}});
+            });
+    };
+    add("DOBRO", "SELECT :Valor * 2 FROM DUAL WHERE :VALOR IS NOT NULL", {"valor"});
+    add("SOBRA", "SELECT :VALOR FROM DUAL", {"VALOR", "EXTRA"});
+    add("FALTA", "SELECT :VALOR + :OUTRO FROM DUAL", {"Valor"});
+}
+const embedded::PackageRegistrar registrar(addPkgTesteBinds);
+
+const QString kLeitor = QStringLiteral(R"(
+CREATE USER LEITOR IDENTIFIED BY senha;
+GRANT EXECUTE ON ZELVA_FIN.PKG_TITULO_RECEBER TO LEITOR;
+)");
+
+// Every row of a query calls the stand-in with its own value: each call
+// answers for the value it was given, and a bind the text does not take or
+// a name of the text left unbound is refused on every call, the package
+// named.
+TEST(PackageStatementBinds, EachCallBindsItsOwnValuesByTheTextsNames)
+{
+    test::TestDatabase db(kLeitor, true);
+    auto leitor = db.login(QStringLiteral("LEITOR"), QStringLiteral("senha"));
+    auto linhas = leitor->prepare(
+        QStringLiteral("SELECT ZELVA_FIN.PKG_TITULO_RECEBER.TESTE_BINDS_DOBRO(X) FROM (SELECT 1 X FROM DUAL"
+                       " UNION ALL SELECT 2 FROM DUAL UNION ALL SELECT NULL FROM DUAL)"));
+    linhas->execute();
+    QStringList dobros;
+    while (linhas->next())
+        dobros << (linhas->value(0).isNull() ? QStringLiteral("<null>") : linhas->value(0).toString());
+    EXPECT_EQ(dobros.join(u' ').toStdString(), "2 4 <null>");
+    const struct {
+        const char* chamada;
+        const char* erro;
+    } recusas[] = {
+        {"SELECT ZELVA_FIN.PKG_TITULO_RECEBER.TESTE_BINDS_SOBRA(1) FROM DUAL",
+         "ORA-01036: nome/número de variável ilegal: :EXTRA\nORA-06512: em "
+         "\"ZELVA_FIN.PKG_TITULO_RECEBER.TESTE_BINDS_SOBRA\""},
+        {"SELECT ZELVA_FIN.PKG_TITULO_RECEBER.TESTE_BINDS_FALTA(1) FROM DUAL",
+         "ORA-01008: nem todas as variáveis são limitadas: :OUTRO\nORA-06512: em "
+         "\"ZELVA_FIN.PKG_TITULO_RECEBER.TESTE_BINDS_FALTA\""},
+    };
+    for (const auto& recusa : recusas)
+        for (int vez = 0; vez < 2; ++vez) {
+            const QString erro =
+                test::errorOf([&] { (void)primeiroValor(*leitor, QString::fromLatin1(recusa.chamada)); });
+            EXPECT_TRUE(erro.contains(QString::fromUtf8(recusa.erro))) << recusa.chamada << ": " << erro.toStdString();
+        }
 }
 
 // A package of its caller's rights reads only what its caller may: the
