@@ -1807,5 +1807,9 @@ void EmbeddedConnection::runScript(const QString& script)
 SessionState& EmbeddedConnection::state() { return d->core->state; }
 const QString& EmbeddedConnection::file() const { return d->core->file; }
 sqlite3* EmbeddedConnection::handle() const { return d->core->db; }
+QString EmbeddedConnection::translated(const QString& oracleSql) const
+{
+    return translate(oracleSql, d->core->catalog).sql;
+}
 
 }  // namespace zelva::embedded

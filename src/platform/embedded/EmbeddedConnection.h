@@ -49,6 +49,9 @@ public:
     [[nodiscard]] SessionState& state();
     [[nodiscard]] const QString& file() const;
     [[nodiscard]] sqlite3* handle() const;
+    // A statement's SQLite text as this session runs it, translated with
+    // what it knows of the tables' columns.
+    [[nodiscard]] QString translated(const QString& oracleSql) const;
 
     struct Impl;
 
