@@ -4,7 +4,8 @@
 // write and an fsync: the physical one reads the rows the items need by their
 // keys through sqlite3 (the batch's items and transfers, each with its
 // modality, title, supplier and bank, only the columns the query takes), the
-// other runs the items query itself, translated once, every column read.
+// other runs the items query itself, translated once as the session
+// translates it, every column read.
 // Prints run / floor for each writer, against both.
 #include <benchmark/benchmark.h>
 
@@ -146,7 +147,7 @@ struct Batch {
         S = std::make_unique<TF_Enviar_Pagamento_Banco_Senha>();
         scope = std::make_unique<DialogResponderScope>(responder);
 
-        itemsSql = bench::Translated(F->SQLArquivo);
+        itemsSql = connection->translated(F->SQLArquivo).toUtf8();
         sqlite3_stmt* data = nullptr;
         sqlite3_prepare_v2(connection->handle(),
                            "SELECT DATA_PAGAMENTO FROM \"ZELVA_FIN.PAGAMENTO_ELETRONICO\" WHERE SEQUENCIAL_PAGAMENTO = ?1",

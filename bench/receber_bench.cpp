@@ -330,7 +330,7 @@ void BM_QueryFloor(benchmark::State& state)
     BenchReceber& b = bench();
     b.lista->B_PesquisaClick();
     TQuery& q = b.lista->Q_Titulo_Receber;
-    const QByteArray sql = embedded::translate(q.SQL.Text(), b.connection->catalog()).sql.toUtf8();
+    const QByteArray sql = b.connection->translated(q.SQL.Text()).toUtf8();
     std::vector<std::pair<QByteArray, db::BindValue>> valores;
     for (int i = 0; i < q.ParamCount(); ++i)
         valores.emplace_back((QLatin1Char(':') + q.Params(i).Name().toUpper()).toUtf8(), q.Params(i).Bound());

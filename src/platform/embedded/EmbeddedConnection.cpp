@@ -149,12 +149,28 @@ int scaleFromDeclaration(const char* declared)
 // NUMBER(p,s), NUMBER(p) and the integer types (Oracle's NUMBER(38)) bound
 // what a column keeps; NUMBER alone and the other types do not. A date
 // column is told, for what the select list makes of it (TRUNC(T.D)).
+// SQLite's rules, in their order: the first part of the type found decides.
+TableColumn::Affinity affinityOf(const QString& upperDeclaration)
+{
+    const auto has = [&](const char* part) { return upperDeclaration.contains(QLatin1String(part)); };
+    if (has("INT"))
+        return TableColumn::Affinity::Integer;
+    if (has("CHAR") || has("CLOB") || has("TEXT"))
+        return TableColumn::Affinity::Text;
+    if (has("BLOB") || upperDeclaration.isEmpty())
+        return TableColumn::Affinity::Blob;
+    if (has("REAL") || has("FLOA") || has("DOUB"))
+        return TableColumn::Affinity::Real;
+    return TableColumn::Affinity::Numeric;
+}
+
 TableColumn tableColumn(const QString& name, const QString& declared)
 {
     TableColumn c;
     c.name = name;
     const QString decl = declared.trimmed().toUpper();
     c.date = typeFromDeclaration(decl.toUtf8().constData()) == FieldType::DateTime;
+    c.affinity = affinityOf(decl);
     if (decl == u"INTEGER" || decl == u"INT" || decl == u"SMALLINT") {
         c.bounded = true;
         c.precision = 38;
@@ -1827,6 +1843,9 @@ void EmbeddedConnection::runScript(const QString& script)
 SessionState& EmbeddedConnection::state() { return d->core->state; }
 const QString& EmbeddedConnection::file() const { return d->core->file; }
 sqlite3* EmbeddedConnection::handle() const { return d->core->db; }
-const Catalog& EmbeddedConnection::catalog() const { return d->core->catalog; }
+QString EmbeddedConnection::translated(const QString& oracleSql) const
+{
+    return translate(oracleSql, d->core->catalog).sql;
+}
 
 }  // namespace zelva::embedded

@@ -51,10 +51,9 @@ public:
     [[nodiscard]] SessionState& state();
     [[nodiscard]] const QString& file() const;
     [[nodiscard]] sqlite3* handle() const;
-    // What the session's translations know of its database (tables' columns
-    // and unique keys): a statement translated with it is the one the
-    // session runs.
-    [[nodiscard]] const Catalog& catalog() const;
+    // A statement's SQLite text as this session runs it, translated with
+    // what it knows of the tables' columns.
+    [[nodiscard]] QString translated(const QString& oracleSql) const;
 
     struct Impl;
 

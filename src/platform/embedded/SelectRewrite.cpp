@@ -682,6 +682,14 @@ public:
     // The name chain a..b ("D", "T.D", "ZELVA.T.D") names a column declared a date.
     [[nodiscard]] bool isDateColumn(int a, int b) const
     {
+        const TableColumn* c = columnAt(a, b);
+        return c && c->date;
+    }
+
+    // The column the name chain a..b names, the first table's that has it;
+    // nullptr when none does.
+    [[nodiscard]] const TableColumn* columnAt(int a, int b) const
+    {
         const QString column = m_w.nameOf(b);
         const QString qualifier = b > a ? m_w.nameOf(b - 2) : QString();
         for (const Table& t : m_tables) {
@@ -690,9 +698,9 @@ public:
             if (!t.columns)
                 t.columns = m_w.catalog.columns ? m_w.catalog.columns(t.sqliteName) : std::vector<TableColumn>{};
             if (const TableColumn* c = columnNamed(*t.columns, column))
-                return c->date;
+                return c;
         }
-        return false;
+        return nullptr;
     }
 
 private:
@@ -1145,7 +1153,8 @@ bool hasOver(const Work& w, const Range& r)
 // a pass of its own over the same tables, taking only what is counted and
 // added, costs less: each total becomes a subquery over u's arms reduced to
 // that column, which runs once for the statement, with the same rows.
-void totalsInTheirOwnPass(Work& w)
+// Each call rewritten goes into calls.
+void totalsInTheirOwnPass(Work& w, std::vector<Range>& calls)
 {
     int s = 0;
     while (w.has(s) && w.isBlanked(s))
@@ -1227,7 +1236,245 @@ void totalsInTheirOwnPass(Work& w)
         w.replace(total.call.first,
                   QStringLiteral("(SELECT ") + call + QStringLiteral(" FROM (") + reduced + u')' + alias + u')');
         w.blank(total.call.first + 1, total.call.last);
+        calls.push_back(total.call);
     }
+}
+
+using Affinity = TableColumn::Affinity;
+
+// The expression of a select-list item, without its alias.
+Range itemExpression(const Work& w, const Range& item)
+{
+    int last = item.last;
+    if (const int alias = itemAlias(w, item); alias >= 0)
+        last = w.is(alias - 1, u"AS") ? alias - 2 : alias - 1;
+    return {item.first, last};
+}
+
+// The column a..b names in the scope, when it is one the statement left as
+// written; nullptr otherwise.
+const TableColumn* plainColumn(const Work& w, Range r, const Scope& scope)
+{
+    while (w.isPunct(r.first, u'(') && w.match(r.first) == r.last) {
+        ++r.first;
+        --r.last;
+    }
+    if (!w.isName(r.first) || w.chainEnd(r.first) != r.last)
+        return nullptr;
+    for (int i = r.first; i <= r.last; ++i)
+        if (w.isReplaced(i))
+            return nullptr;
+    return scope.columnAt(r.first, r.last);
+}
+
+// Every value a..b gives is NULL or of the kind CAST(.. AS affinity) leaves
+// as it is: text for Text, a number for Numeric. A Text or Numeric column
+// holds such values, as the engine writes text to a VARCHAR2 and numbers
+// to a NUMBER (an Integer one may hold 1.5, which the cast would cut); NVL,
+// DECODE and CASE hand one of their operands out unchanged; SUBSTR and ||
+// always give text.
+bool keepsUnderCast(const Work& w, Range r, Affinity affinity, const Scope& scope, int nesting = 0)
+{
+    if (nesting > kMaxNesting)
+        return false;
+    while (w.isPunct(r.first, u'(') && w.match(r.first) == r.last) {
+        ++r.first;
+        --r.last;
+    }
+    if (r.first > r.last)
+        return false;
+    const auto inner = [&](Range part) { return keepsUnderCast(w, part, affinity, scope, nesting + 1); };
+    if (r.first == r.last) {
+        if (w.is(r.first, u"NULL"))
+            return true;
+        if (w.kind(r.first) == TokenKind::String)
+            return affinity == Affinity::Text;
+        if (w.kind(r.first) == TokenKind::Number) {
+            const QStringView n = w.text(r.first);
+            const bool integral = !n.contains(u'.') && !n.contains(u'e', Qt::CaseInsensitive);
+            return affinity == Affinity::Numeric || affinity == (integral ? Affinity::Integer : Affinity::Real);
+        }
+    }
+    if (const TableColumn* c = plainColumn(w, r, scope))
+        return c->affinity == affinity && (affinity == Affinity::Text || affinity == Affinity::Numeric);
+    // Operands joined by || alone.
+    bool joined = false;
+    for (int i = r.first; i <= r.last; ++i) {
+        if (w.isPunct(i, u'(') || (w.is(i, u"CASE") && w.match(i) > i)) {
+            i = w.match(i);
+            continue;
+        }
+        if (w.isOp(i, u"||"))
+            joined = true;
+        else if (w.kind(i) == TokenKind::Operator || (w.kind(i) == TokenKind::Punct && !w.isPunct(i, u'.')))
+            return false;
+    }
+    if (joined)
+        return affinity == Affinity::Text;
+    if (w.is(r.first, u"CASE") && w.match(r.first) == r.last) {
+        // Each THEN and the ELSE give the value.
+        int start = -1;
+        for (int i = r.first + 1; i < r.last; ++i) {
+            const bool ends = w.is(i, u"WHEN") || w.is(i, u"ELSE");
+            if (start >= 0 && ends) {
+                if (!inner({start, i - 1}))
+                    return false;
+                start = -1;
+            }
+            if (w.is(i, u"THEN") || w.is(i, u"ELSE"))
+                start = i + 1;
+            if (w.isPunct(i, u'(') || (w.is(i, u"CASE") && w.match(i) > i))
+                i = w.match(i);
+        }
+        return start < 0 || inner({start, r.last - 1});
+    }
+    if (!w.isName(r.first) || !w.isPunct(r.first + 1, u'(') || w.match(r.first + 1) != r.last)
+        return false;
+    const QString& f = w.up(r.first);
+    const auto args = splitArgs(w, r.first + 2, r.last - 1);
+    if (f == u"SUBSTR")
+        return affinity == Affinity::Text;
+    if (f == u"NVL" || f == u"COALESCE")
+        return std::all_of(args.begin(), args.end(), inner);
+    if (f == u"NVL2" && args.size() == 3)
+        return inner(args[1]) && inner(args[2]);
+    if (f == u"DECODE" && args.size() >= 3) {
+        for (std::size_t k = 2; k < args.size(); k += 2)
+            if (!inner(args[k]))
+                return false;
+        return args.size() % 2 == 1 || inner(args.back());
+    }
+    return false;
+}
+
+QString affinityName(Affinity affinity)
+{
+    switch (affinity) {
+    case Affinity::Text: return QStringLiteral("TEXT");
+    case Affinity::Numeric: return QStringLiteral("NUMERIC");
+    case Affinity::Integer: return QStringLiteral("INTEGER");
+    case Affinity::Real: return QStringLiteral("REAL");
+    default: return QStringLiteral("BLOB");
+    }
+}
+
+// "SELECT u.*, ... FROM (a UNION ALL b) u": SQLite merges the compound into
+// the SELECT around it, and so hands each value out once instead of copying
+// it out of a subquery first, only where each column has one affinity in
+// every arm. A table's column in one arm beside a NULL, a literal or an
+// expression in another ("M.PLACA" beside "NULL") keeps it apart. Such an
+// item becomes a CAST to the column's affinity, where that leaves each value
+// as it is, and only for columns the SELECT around hands out through its
+// star and names nowhere else, so that no comparison meets another
+// affinity. The declared types stay: SQLite declares none for an
+// expression, cast or not, and no column is cast. Merged, every arm would
+// compute the totals of totalsInTheirOwnPass again: they go once into a
+// table of one row that each arm reads.
+void armsOfOneAffinity(Work& w, const std::vector<Range>& totals)
+{
+    int s = 0;
+    while (w.has(s) && w.isBlanked(s))
+        ++s;
+    if (!w.is(s, u"SELECT"))
+        return;
+    const Level l = scanLevel(w, s);
+    // The statement itself, perhaps once wrapped: nothing around it sees
+    // the compound's columns.
+    for (int i = l.end; i < w.size(); ++i)
+        if (!w.isBlanked(i))
+            return;
+    if (l.from < 0 || l.group >= 0 || l.having >= 0 || l.order >= 0 || l.compoundAfter || l.compoundBefore
+        || w.is(s + 1, u"DISTINCT") || w.is(s + 1, u"UNIQUE"))
+        return;
+    const std::vector<FromItem> from = fromItems(w, l);
+    const int open = l.from + 1;
+    if (from.size() != 1 || from.front().join || !w.isPunct(open, u'(') || !w.is(open + 1, u"SELECT"))
+        return;
+    const int close = w.match(open);
+    const std::vector<Range> outer = selectItems(w, l);
+    if (std::none_of(outer.begin(), outer.end(), [&](const Range& item) { return isStar(w, item); }))
+        return;
+    std::set<QString> named;
+    for (int i = s; i < l.end; ++i) {
+        if (i == open)
+            i = close;
+        else if (w.isName(i) && !w.isBlanked(i))
+            named.insert(w.nameOf(i));
+    }
+
+    std::vector<Level> arms;
+    for (int a = open + 1;;) {
+        const Level arm = scanLevel(w, a);
+        if (arm.from < 0 || arm.order >= 0)
+            return;
+        arms.push_back(arm);
+        if (arm.end == close)
+            break;
+        if (!w.is(arm.end, u"UNION") || !w.is(arm.end + 1, u"ALL") || !w.is(arm.end + 2, u"SELECT"))
+            return;
+        a = arm.end + 2;
+    }
+    if (arms.size() < 2)
+        return;
+    std::vector<Scope> scopes;
+    std::vector<std::vector<Range>> items;
+    for (const Level& arm : arms) {
+        scopes.emplace_back(w, arm);
+        items.push_back(selectItems(w, arm));
+        if (items.back().size() != items.front().size())
+            return;
+        for (const Range& item : items.back())
+            if (isStar(w, item))
+                return;
+    }
+
+    std::vector<std::pair<Range, Affinity>> casts;
+    for (std::size_t place = 0; place < items.front().size(); ++place) {
+        // The affinity of the arms' columns here, which must be one.
+        std::optional<Affinity> column;
+        bool allColumns = true;
+        for (std::size_t k = 0; k < arms.size(); ++k) {
+            const TableColumn* c = plainColumn(w, itemExpression(w, items[k][place]), scopes[k]);
+            if (!c) {
+                allColumns = false;
+                continue;
+            }
+            if (c->affinity == Affinity::Unknown || (column && *column != c->affinity))
+                return;
+            column = c->affinity;
+        }
+        if (!column || allColumns)
+            continue;
+        const int alias = itemAlias(w, items.front()[place]);
+        if (alias < 0 || named.count(w.nameOf(alias)))
+            return;
+        for (std::size_t k = 0; k < arms.size(); ++k) {
+            const Range e = itemExpression(w, items[k][place]);
+            if (plainColumn(w, e, scopes[k]))
+                continue;
+            // The name the translator gives an item without alias follows
+            // its last token, where the cast would close.
+            if (itemAlias(w, items[k][place]) < 0 || !keepsUnderCast(w, e, *column, scopes[k]))
+                return;
+            casts.emplace_back(e, *column);
+        }
+    }
+    if (casts.empty())
+        return;
+    for (const auto& [e, affinity] : casts) {
+        w.prepend(e.first, QStringLiteral("CAST("));
+        w.append(e.last, QStringLiteral(" AS ") + affinityName(affinity) + u')');
+    }
+    if (totals.empty())
+        return;
+    QString once;
+    for (std::size_t k = 0; k < totals.size(); ++k) {
+        const QString column = QStringLiteral("T") + QString::number(k);
+        once += (k ? QStringLiteral(", ") : QString()) + w.textOf(totals[k].first, totals[k].last)
+                + QStringLiteral(" AS ") + column;
+        w.replace(totals[k].first, QStringLiteral("(SELECT ") + column + QStringLiteral(" FROM ora_totais)"));
+    }
+    w.prepend(s, QStringLiteral("WITH ora_totais AS MATERIALIZED (SELECT ") + once + QStringLiteral(") "));
 }
 
 }  // namespace
@@ -1256,7 +1503,9 @@ void rewriteSelects(Work& w, std::vector<int>* handedOut)
         if (w.is(s, u"SELECT"))
             rewriteLevel(w, scanLevel(w, s), handedOut);
     unwrapPlainSelect(w);
-    totalsInTheirOwnPass(w);
+    std::vector<Range> totals;
+    totalsInTheirOwnPass(w, totals);
+    armsOfOneAffinity(w, totals);
 }
 
 namespace {

@@ -19,6 +19,11 @@ struct TableColumn {
     int precision = 0;
     int scale = 0;
     bool date = false;  // DATE or TIMESTAMP
+    // SQLite's affinity of the declared type, by its rules: VARCHAR2 is
+    // Text, NUMBER and DATE Numeric. Unknown when not told: then nothing is
+    // taken from it.
+    enum class Affinity { Unknown, Text, Numeric, Integer, Real, Blob };
+    Affinity affinity = Affinity::Unknown;
 };
 
 // What the translator must know of the database to read a dotted name:

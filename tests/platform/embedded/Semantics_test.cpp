@@ -76,6 +76,24 @@ public:
         return out;
     }
 
+    // Each value's column declaration and storage class, "TEXT:3", in the
+    // order rows() gives the values.
+    std::string types(const std::string& sql)
+    {
+        return walk(sql, [](sqlite3_stmt* st, int c) {
+            return std::string(sqlite3_column_decltype(st, c) ? sqlite3_column_decltype(st, c) : "") + ":"
+                   + std::to_string(sqlite3_column_type(st, c));
+        });
+    }
+
+    // The steps of the plan SQLite chose, "SCAN t;SEARCH u ...".
+    std::string plan(const std::string& sql)
+    {
+        return walk("EXPLAIN QUERY PLAN " + sql, [](sqlite3_stmt* st, int c) {
+            return c == 3 ? std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 3))) : std::string();
+        });
+    }
+
     // The result columns' names, "A,B".
     std::string names(const std::string& sql)
     {
@@ -92,6 +110,28 @@ public:
     }
 
 private:
+    template <class Cell>
+    std::string walk(const std::string& sql, Cell cell)
+    {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << sql << ": " << sqlite3_errmsg(m_db);
+            return {};
+        }
+        std::string out;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            if (!out.empty())
+                out += ';';
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                const std::string text = cell(st, c);
+                if (!text.empty())
+                    out += (out.empty() || out.back() == ';' ? "" : ",") + text;
+            }
+        }
+        sqlite3_finalize(st);
+        return out;
+    }
+
     SessionState m_state;
     sqlite3* m_db = nullptr;
 };
@@ -215,6 +255,63 @@ TEST(TranslatorSemantics, TotalsOverEveryRowOfAWideCompound)
         const std::string sql = sqliteText(c.oracle.c_str());
         EXPECT_EQ(db.rows(sql), c.rows) << sql;
     }
+}
+
+// A compound whose arms the translator casts to one affinity is merged into
+// the SELECT around it (no subquery of its own in the plan) and gives the
+// rows it gave unmerged, each value of the same type and declaration; the
+// totals over it are worked out once, not once an arm.
+TEST(TranslatorSemantics, CompoundOfOneAffinityMerged)
+{
+    Catalog known;
+    known.columns = [](const QString& table) {
+        const auto column = [](const char* name, TableColumn::Affinity affinity) {
+            TableColumn c;
+            c.name = QString::fromLatin1(name);
+            c.affinity = affinity;
+            return c;
+        };
+        using A = TableColumn::Affinity;
+        if (table == u"ZELVA.CLIENTE" || table == u"ZELVA.CIDADE")
+            return std::vector<TableColumn>{column(table == u"ZELVA.CLIENTE" ? "ID" : "CLIENTE", A::Integer),
+                                            column("NOME", A::Text)};
+        return std::vector<TableColumn>{};
+    };
+    const char* oracle =
+        "select u.*, u.nome || '!' n from (select c.id id, c.nome nome, c.nome apelido, c.id codigo"
+        " from zelva.cliente c union all select d.cliente id, d.nome nome, 'X' apelido, 0 codigo"
+        " from zelva.cidade d) u";
+    const std::string merged = translate(QString::fromUtf8(oracle), known).sql.toStdString();
+    const std::string apart = sqliteText(oracle);
+    Db db;
+    EXPECT_EQ(db.plan(merged).find("CO-ROUTINE"), std::string::npos) << db.plan(merged);
+    EXPECT_NE(db.plan(apart).find("CO-ROUTINE"), std::string::npos) << db.plan(apart);
+    EXPECT_EQ(db.rows(merged),
+              "1,Ana,Ana,1,Ana!;2,Bia,Bia,2,Bia!;3,Caio,Caio,3,Caio!;4,-,-,4,!;"
+              "1,Recife,X,0,Recife!;3,Natal,X,0,Natal!");
+    EXPECT_EQ(db.rows(merged), db.rows(apart));
+    EXPECT_EQ(db.types(merged), db.types(apart));
+
+    const char* totals =
+        "select u.*, count(*) over () n, sum(u.codigo) over () t from (select c.id id, c.nome nome,"
+        " c.nome apelido, c.id codigo, 1 a, 2 b, 3 x, 4 y, 5 z from zelva.cliente c union all"
+        " select d.cliente id, d.nome nome, 'X' apelido, 0 codigo, 1 a, 2 b, 3 x, 4 y, 5 z"
+        " from zelva.cidade d) u";
+    const std::string once = translate(QString::fromUtf8(totals), known).sql.toStdString();
+    const std::string each = sqliteText(totals);
+    // Merged, each arm reads the totals, worked out once, one pass each.
+    const std::string plan = db.plan(once);
+    const auto steps = [&](const std::string& step) {
+        std::size_t n = 0;
+        for (std::size_t at = plan.find(step); at != std::string::npos; at = plan.find(step, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(plan.rfind("COMPOUND QUERY;", 0), 0u) << plan;
+    EXPECT_EQ(steps("MATERIALIZE"), 1u) << plan;
+    EXPECT_EQ(steps("CO-ROUTINE"), 2u) << plan;
+    EXPECT_EQ(db.rows(once), db.rows(each));
+    EXPECT_EQ(db.types(once), db.types(each));
 }
 
 // Oracle's bare alias of a target, and DELETE without FROM, run as written.

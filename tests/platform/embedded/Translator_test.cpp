@@ -25,9 +25,8 @@ struct SqlCase {
     const char* error;   // part of the error text
 };
 
-void runCases(const SqlCase* cases, std::size_t count)
+void runCases(const SqlCase* cases, std::size_t count, const Catalog& cat = testCatalog())
 {
-    const Catalog cat = testCatalog();
     for (std::size_t i = 0; i < count; ++i) {
         const SqlCase& c = cases[i];
         SCOPED_TRACE(std::string(c.name) + ": " + c.oracle);
@@ -644,6 +643,71 @@ TEST(Translator, TotalsOfWideRowsInTheirOwnPass)
          nullptr},
     };
     runCases(cases, std::size(cases));
+}
+
+// SQLite merges a UNION ALL subquery into the SELECT around it only where
+// each column has one affinity in every arm: a NULL, a literal or text
+// beside a table's column becomes a CAST to the column's affinity, where
+// the cast keeps every value and no comparison around sees the column.
+TEST(Translator, CompoundArmsOfOneAffinity)
+{
+    Catalog cat = testCatalog();
+    cat.columns = [](const QString& table) {
+        using A = TableColumn::Affinity;
+        const auto column = [](const char* name, A affinity) {
+            TableColumn c;
+            c.name = QString::fromLatin1(name);
+            c.affinity = affinity;
+            return c;
+        };
+        if (table == u"ZELVA.T")
+            return std::vector<TableColumn>{column("A", A::Text), column("N", A::Numeric), column("B", A::Text),
+                                            column("M", A::Text), column("J", A::Integer)};
+        if (table == u"ZELVA.X")
+            return std::vector<TableColumn>{column("S", A::Text), column("K", A::Numeric), column("I", A::Integer)};
+        return std::vector<TableColumn>{};
+    };
+    static const SqlCase cases[] = {
+        {"NULL, literals and text take the column's affinity",
+         "select u.*, u.b || '!' p from (select t.a a, t.n n, t.b b, t.m m, t.a c, t.b d from zelva.t t union all "
+         "select null a, 0 n, x.s b, 'x' m, substr(x.s, 1, 2) c, x.s || '/' d from zelva.x x) u",
+         "select u.*, ora_concat(u.b, '!') AS \"P\" from (select t.a AS \"A\", t.n AS \"N\", t.b AS "
+         "\"B\", t.m AS \"M\", t.a AS \"C\", t.b AS \"D\" from \"ZELVA.T\" t union all select CAST(null "
+         "AS TEXT) AS \"A\", CAST(0 AS NUMERIC) AS \"N\", x.s AS \"B\", CAST('x' AS TEXT) AS \"M\", "
+         "CAST(substr(x.s, 1, 2) AS TEXT) AS \"C\", CAST(ora_concat(x.s, '/') AS TEXT) AS \"D\" from "
+         "\"ZELVA.X\" x) u",
+         nullptr},
+        {"a column the SELECT around compares keeps its arms",
+         "select u.*, case when u.a = 'x' then 1 end f from (select t.a a, t.n n from zelva.t t union all "
+         "select 'x' a, null n from zelva.x x) u",
+         "select u.*, case when u.a = 'x' then 1 end AS \"F\" from (select t.a AS \"A\", t.n AS \"N\" "
+         "from \"ZELVA.T\" t union all select 'x' AS \"A\", null AS \"N\" from \"ZELVA.X\" x) u",
+         nullptr},
+        {"a value the cast would change",
+         "select u.* from (select t.n n, t.a a from zelva.t t union all "
+         "select '1' n, null a from zelva.x x) u",
+         "select u.* from (select t.n AS \"N\", t.a AS \"A\" from \"ZELVA.T\" t union all select '1' AS "
+         "\"N\", null AS \"A\" from \"ZELVA.X\" x) u",
+         nullptr},
+        {"an Integer column may hold 1.5, which the cast would cut",
+         "select u.* from (select t.j j from zelva.t t union all select nvl(x.i, 0) j from zelva.x x) u",
+         "select u.* from (select t.j AS \"J\" from \"ZELVA.T\" t union all select nvl(x.i, 0) AS \"J\" "
+         "from \"ZELVA.X\" x) u",
+         nullptr},
+        {"columns of two affinities",
+         "select u.* from (select t.a a, t.n n from zelva.t t union all "
+         "select x.k a, null n from zelva.x x) u",
+         "select u.* from (select t.a AS \"A\", t.n AS \"N\" from \"ZELVA.T\" t union all select x.k AS "
+         "\"A\", null AS \"N\" from \"ZELVA.X\" x) u",
+         nullptr},
+        {"a subquery of another query",
+         "select z.a from (select u.* from (select t.a a from zelva.t t union all "
+         "select null a from zelva.x x) u) z",
+         "select z.a AS \"A\" from (select u.* from (select t.a AS \"A\" from \"ZELVA.T\" t union all "
+         "select null AS \"A\" from \"ZELVA.X\" x) u) z",
+         nullptr},
+    };
+    runCases(cases, std::size(cases), cat);
 }
 
 TEST(Translator, Division)
