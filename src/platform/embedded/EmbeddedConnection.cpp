@@ -1843,9 +1843,7 @@ void EmbeddedConnection::runScript(const QString& script)
 SessionState& EmbeddedConnection::state() { return d->core->state; }
 const QString& EmbeddedConnection::file() const { return d->core->file; }
 sqlite3* EmbeddedConnection::handle() const { return d->core->db; }
-QString EmbeddedConnection::translated(const QString& oracleSql) const
-{
-    return translate(oracleSql, d->core->catalog).sql;
-}
+const Catalog& EmbeddedConnection::catalog() const { return d->core->catalog; }
+QString EmbeddedConnection::translated(const QString& oracleSql) const { return translate(oracleSql, catalog()).sql; }
 
 }  // namespace zelva::embedded

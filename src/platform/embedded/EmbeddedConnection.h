@@ -51,8 +51,11 @@ public:
     [[nodiscard]] SessionState& state();
     [[nodiscard]] const QString& file() const;
     [[nodiscard]] sqlite3* handle() const;
-    // A statement's SQLite text as this session runs it, translated with
-    // what it knows of the tables' columns.
+    // What the session's translations know of its database (tables' columns
+    // and unique keys).
+    [[nodiscard]] const Catalog& catalog() const;
+    // A statement's SQLite text as this session runs it, translated with its
+    // catalog.
     [[nodiscard]] QString translated(const QString& oracleSql) const;
 
     struct Impl;
