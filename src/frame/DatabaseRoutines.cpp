@@ -77,6 +77,12 @@ QVariant PegaValorConsulta(const QString& Sql, const std::vector<std::pair<QStri
     return linha.empty() ? QVariant() : linha.front();
 }
 
+QVariant PegaValorConsulta(TQuery& Consulta, const std::vector<std::pair<QString, QVariant>>& Parametros)
+{
+    ReabreQuery(Consulta, Parametros);
+    return Consulta.IsEmpty() ? QVariant() : Consulta.Fields(0).Value();
+}
+
 std::optional<TParamList> PegaValoresRegistro(const QString& Tabela, const QString& Campo, const QString& CampoChave,
                                               const QString& Condicao, const QVariant& ValorChave)
 {

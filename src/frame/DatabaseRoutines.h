@@ -71,6 +71,10 @@ private:
 // type of its value.
 [[nodiscard]] QVariant PegaValorConsulta(const QString& Sql,
                                          const std::vector<std::pair<QString, QVariant>>& Parametros = {});
+// The same on a query the caller keeps with its statement: a look-up run
+// on every show is prepared once.
+[[nodiscard]] QVariant PegaValorConsulta(TQuery& Consulta,
+                                         const std::vector<std::pair<QString, QVariant>>& Parametros = {});
 
 // Configuration and company.
 // A column (a checked name) of the one configuration row; Null without a row.

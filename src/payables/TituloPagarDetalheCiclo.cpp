@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -38,6 +39,7 @@ void mostraAba(QTabWidget* paginas, QWidget* aba, bool visivel) { paginas->setTa
 void TF_Titulo_Pagar_Detalhe::FormShow()
 {
     MainTable = &titulo();
+    const auto fimDaAbertura = qScopeGuard([this] { m_hojeDaAbertura.reset(); });
     const QVariant chave = campo("SEQUENCIAL_TITULO_PAGAR").Value();
     pgcObservacao->setCurrentIndex(0);
     ReabreQuery(Q_Total, {{QStringLiteral("Chave"), chave}});
@@ -49,9 +51,9 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     gbNotaEntrada->setMaximumHeight(adiantamento ? 132 : QWIDGETSIZE_MAX);
     p_Total->setVisible(adiantamento);
     gbTipoBaixa->setVisible(adiantamento);
-    lblEmissao->setText(PegaConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QLatin1String("METODO_C")
-                            ? QStringLiteral("Movimento")
-                            : QStringLiteral("Emissão"));
+    const bool metodoC =
+        PegaConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QLatin1String("METODO_C");
+    lblEmissao->setText(metodoC ? QStringLiteral("Movimento") : QStringLiteral("Emissão"));
     FirstTabField = RG_Origem->isEnabled()   ? static_cast<QWidget*>(RG_Origem)
                     : DBEdit13->isEnabled() ? static_cast<QWidget*>(DBEdit13)
                     : DBEdit20->isEnabled() ? static_cast<QWidget*>(DBEdit20)
@@ -89,12 +91,13 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
             .toInt()
         == 1)
         MessageDlg(QStringLiteral("ATENÇÃO: Já foi efetuado um pedido de cheque para este título !"), mtInformation, {mbOK});
+    const bool replicacao = !aprovacao && replicacaoDados();
     if (!aprovacao)
-        regrasInclusaoAprovacao();
+        regrasInclusaoAprovacao(replicacao);
     gerou_parcela = 0;
     if (!aprovacao) {
-        AtivaDesativaControle();
-        regrasMetodoC();
+        AtivaDesativaControle(replicacao);
+        regrasMetodoC(metodoC);
     }
     if (!aprovacao && devolucao() && titulo().State() == dsInsert) {
         campo("CODIGO_EMPRESA").SetValue(m_lista.v_EmpresaDevolucao);
@@ -140,11 +143,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
 
 void TF_Titulo_Pagar_Detalhe::abreConversao()
 {
-    TQuery primeira(QStringLiteral("Data_Base"));
-    primeira.SQL.SetText(SqlPrimeiraConversao());
-    primeira.ParamByName(QStringLiteral("titulo")).SetValue(campo("SEQUENCIAL_TITULO_PAGAR").Value());
-    primeira.Open();
-    const QVariant conversao = primeira.Fields(0).Value();
+    const QVariant conversao =
+        PegaValorConsulta(m_primeiraConversao, {{QStringLiteral("titulo"), campo("SEQUENCIAL_TITULO_PAGAR").Value()}});
     ReabreQuery(Q_ConversaoOrigem, {{QStringLiteral("SEQUENCIAL_CONVERSAO"), conversao}});
     ReabreQuery(Q_ConversaoDestino, {{QStringLiteral("SEQUENCIAL_CONVERSAO"), conversao}});
     mostraAba(PageControl1, tbs_Conversao, !Q_ConversaoDestino.IsEmpty());

@@ -70,15 +70,21 @@ void TF_Titulo_Pagar_Detalhe::visibilidadeNotaEntrada(const QString& origem)
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet6), origemComNota(origem));
 }
 
-void TF_Titulo_Pagar_Detalhe::regraEmpresa()
+bool TF_Titulo_Pagar_Detalhe::replicacaoDados()
 {
-    const bool replicacao = PegaConfiguracao(QStringLiteral("utiliza_replicacao_dados")).toInt() == 1;
+    return PegaConfiguracao(QStringLiteral("utiliza_replicacao_dados")).toInt() == 1;
+}
+
+void TF_Titulo_Pagar_Detalhe::regraEmpresa() { regraEmpresa(replicacaoDados()); }
+
+void TF_Titulo_Pagar_Detalhe::regraEmpresa(bool replicacao)
+{
     DBEdit20->SetReadOnly(replicacao);
     habilita(DBEdit20, !replicacao);
     b_Empresa->setEnabled(!replicacao);
 }
 
-void TF_Titulo_Pagar_Detalhe::regrasInclusaoAprovacao()
+void TF_Titulo_Pagar_Detalhe::regrasInclusaoAprovacao(bool replicacao)
 {
     const QString origem = campo("ORIGEM").AsString();
     const auto cabecalho = [this](bool ligado) {
@@ -125,7 +131,7 @@ void TF_Titulo_Pagar_Detalhe::regrasInclusaoAprovacao()
             b_Fornecedor->setEnabled(false);
             PageControl1->setTabVisible(PageControl1->indexOf(TabSheet6), false);
         }
-        regraEmpresa();
+        regraEmpresa(replicacao);
         if (aprovado) {
             // Who may still redistribute an endorsed or approved title.
             const QVariant altera = PegaValorConsulta(
@@ -142,14 +148,14 @@ void TF_Titulo_Pagar_Detalhe::regrasInclusaoAprovacao()
         RG_Origem->setEnabled(true);
 }
 
-void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle()
+void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle(bool replicacao)
 {
     if (aprovacao)
         return;
     QWidget* const moedaEncargos[] = {DBEdit4, b_indice, DBEdit8, dbMultaPerc, DBEdit9, dbMoraPerc, DBEdit12, DBEdit14,
                                       DBEdit16, DBEdit10, b_Banco, DBEdit11, dbEdtTaxaBoleto};
     if (AtivaOuDesativa) {
-        regraEmpresa();
+        regraEmpresa(replicacao);
         habilita(DBEdit13, true);
         B_Local->setEnabled(true);
         RG_Origem->SetReadOnly(false);
@@ -183,7 +189,7 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle()
     // An approved title still changes where the company allows it.
     TQuery& bloqueio = m_lista.Q_BloqueiaAlteracaoTitulo;
     const bool altera = bloqueio.Active() && !bloqueio.IsEmpty() && bloqueio.Fields(0).AsInteger() != 0;
-    regraEmpresa();
+    regraEmpresa(replicacao);
     for (QWidget* c : {static_cast<QWidget*>(DBEdit15), static_cast<QWidget*>(B_Especie), static_cast<QWidget*>(DBEdit2),
                        static_cast<QWidget*>(b_Fornecedor), static_cast<QWidget*>(DBDateEdit2),
                        static_cast<QWidget*>(DBDateEdit3), static_cast<QWidget*>(DBEdit7),
@@ -197,9 +203,9 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle()
     edmObservacaoPagEletronico->SetReadOnly(true);
 }
 
-void TF_Titulo_Pagar_Detalhe::regrasMetodoC()
+void TF_Titulo_Pagar_Detalhe::regrasMetodoC(bool metodoC)
 {
-    if (PegaConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() != QLatin1String("METODO_C"))
+    if (!metodoC)
         return;
     const QVariant chave = campo("SEQUENCIAL_TITULO_PAGAR").Value();
     // A title brought from another system keeps its local and supplier open.

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QHash>
 #include <QString>
@@ -283,7 +284,8 @@ public:
     void B_NovoClick() override;
 
     // Editing rules.
-    void AtivaDesativaControle();
+    // With the data-replication setting the show read.
+    void AtivaDesativaControle(bool replicacao);
     void desabilita_origem_avulso();
     void habilita_origem_previsao();
     void RG_OrigemEnter();
@@ -386,8 +388,9 @@ private:
     void ligaEventos();
 
     // The show's parts.
-    void regrasInclusaoAprovacao();
-    void regrasMetodoC();
+    void regrasInclusaoAprovacao(bool replicacao);
+    // Only under the "METODO_C" billing calculation.
+    void regrasMetodoC(bool metodoC);
     void regrasMoedaEmpresaLocal();
     void regrasOrigens();
     void regrasFinais();
@@ -403,6 +406,8 @@ private:
 
     // The rules' small pieces.
     void regraEmpresa();
+    void regraEmpresa(bool replicacao);
+    [[nodiscard]] static bool replicacaoDados();
     void habilita(QWidget* controle, bool ligado);
     void pinta(QWidget* controle);
     void habilitaOrigem(int item, bool ligado);
@@ -425,10 +430,18 @@ private:
 
     TF_Titulo_Pagar& m_lista;
     int oldOrigem = -1;
-    QString sql_baixa;
     // The history without the settlements a modality holds, kept prepared:
     // the modality rules sum it on every load of the modalities.
     TQuery m_baixasSemModalidade;
+    // The show's look-ups, kept prepared as the show runs them on every
+    // title.
+    TQuery m_configMoedas;
+    TQuery m_cifraIndice;
+    TQuery m_primeiraConversao;
+    TQuery m_titulosCompensados;
+    // The server's day the show's history was read for, while the show
+    // runs: the modalities it loads sum the same history on the same day.
+    std::optional<double> m_hojeDaAbertura;
     bool m_desvincularNotas = false;
     QHash<QToolButton*, std::function<void()>> m_acoes;
     QHash<QToolButton*, QString> m_telas;
