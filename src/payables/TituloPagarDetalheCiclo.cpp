@@ -93,6 +93,13 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
         MessageDlg(QStringLiteral("ATENÇÃO: Já foi efetuado um pedido de cheque para este título !"), mtInformation, {mbOK});
     const bool replicacao = !aprovacao && replicacaoDados();
     if (!aprovacao)
+        m_estados.emplace();
+    const auto estadosFinais = [this] {
+        aplicaEstados();
+        m_estados.reset();
+    };
+    auto seFalhar = qScopeGuard(estadosFinais);
+    if (!aprovacao)
         regrasInclusaoAprovacao(replicacao);
     gerou_parcela = 0;
     if (!aprovacao) {
@@ -107,8 +114,9 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
                                      QStringLiteral("CODIGO_FORNECEDOR"), QString(), m_lista.v_ClienteDevolucao));
         campo("VALOR").SetValue(m_lista.v_ValorDevolucao);
         campo("DATA_EMISSAO").SetAsDateTime(PegaDataServidor());
-        B_Novo->setEnabled(false);
+        liga(B_Novo, false);
         Novo1->setEnabled(false);
+        aplicaEstados();
         DBEdit1->setFocus();
     }
     if (!aprovacao)
@@ -126,7 +134,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     // A contract's titles are made by the contract: no new one here.
     const bool contrato = campo("ORIGEM").AsString() == QLatin1String("T");
     mostraBotao(B_Novo, !contrato);
-    B_Novo->setEnabled(B_Novo->isEnabled() && !contrato);
+    liga(B_Novo, ligado(B_Novo) && !contrato);
     Novo1->setEnabled(Novo1->isEnabled() && !contrato);
     if (contrato)
         Novo1->setShortcut(QKeySequence());
@@ -136,6 +144,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
         regrasFinais();
         AtualizaDataEmissao();
     }
+    seFalhar.dismiss();
+    estadosFinais();
     RG_OrigemChange();
     ReabreQuery(Q_HistoricoCancelamento, {{QStringLiteral("sequencial_titulo"), chave}});
     VerificaTitulosCompensados();

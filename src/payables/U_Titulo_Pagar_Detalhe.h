@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include <QHash>
 #include <QString>
@@ -409,6 +411,12 @@ private:
     void regraEmpresa(bool replicacao);
     [[nodiscard]] static bool replicacaoDados();
     void habilita(QWidget* controle, bool ligado);
+    // While the show's rules run (m_estados), a control's enabled state is
+    // only noted, the rules reading back what they noted, and each is set
+    // once at their end: a rule undoing an earlier one costs nothing.
+    void liga(QWidget* controle, bool ligado);
+    [[nodiscard]] bool ligado(QWidget* controle) const;
+    void aplicaEstados();
     void pinta(QWidget* controle);
     void habilitaOrigem(int item, bool ligado);
     void somenteOutrasDespesas();
@@ -442,6 +450,7 @@ private:
     // The server's day the show's history was read for, while the show
     // runs: the modalities it loads sum the same history on the same day.
     std::optional<double> m_hojeDaAbertura;
+    std::optional<std::vector<std::pair<QWidget*, bool>>> m_estados;
     bool m_desvincularNotas = false;
     QHash<QToolButton*, std::function<void()>> m_acoes;
     QHash<QToolButton*, QString> m_telas;
