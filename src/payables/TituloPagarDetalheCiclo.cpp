@@ -86,10 +86,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     // screen's view keeps the lock its door put on every control.
     if (!aprovacao && editando() && campo("ORIGEM").AsString().isEmpty())
         campo("ORIGEM").SetAsString(QStringLiteral("M"));
-    if (PegaValorCampo(QStringLiteral("ZELVA_FIN.TITULO_PAGAR"), QStringLiteral("PEDIDO_CHEQUE"),
-                       QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), QString(), chave)
-            .toInt()
-        == 1)
+    // Bound as text, as PegaValorCampo binds its key.
+    if (PegaValorConsulta(m_pedidoCheque, {{QStringLiteral("1"), chave.toString()}}).toInt() == 1)
         MessageDlg(QStringLiteral("ATENÇÃO: Já foi efetuado um pedido de cheque para este título !"), mtInformation, {mbOK});
     const bool replicacao = !aprovacao && replicacaoDados();
     if (!aprovacao)

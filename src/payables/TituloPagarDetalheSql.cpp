@@ -52,6 +52,11 @@ QString SqlCifraIndice()
     return QStringLiteral("SELECT CIFRA FROM ZELVA_FIN.INDICE WHERE CODIGO_INDICE = :CODIGO_MOEDA");
 }
 
+QString SqlPedidoCheque()
+{
+    return QStringLiteral("SELECT PEDIDO_CHEQUE FROM ZELVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :1");
+}
+
 QString SqlTitulosCompensados()
 {
     return QStringLiteral("/*PRG #4044*/\n"

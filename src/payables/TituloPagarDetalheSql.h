@@ -30,6 +30,9 @@ extern const char* const kSqlConfigZelva;
 // A currency's symbol (:CODIGO_MOEDA).
 [[nodiscard]] QString SqlCifraIndice();
 
+// Whether a cheque was asked for the title (:1, the key as text).
+[[nodiscard]] QString SqlPedidoCheque();
+
 // How many compensations against receivable settlements the title has
 // (:sequencial_titulo_pagar).
 [[nodiscard]] QString SqlTitulosCompensados();

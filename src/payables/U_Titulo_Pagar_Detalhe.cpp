@@ -1236,6 +1236,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& lista, QWidget
     m_cifraIndice.SQL.SetText(SqlCifraIndice());
     m_primeiraConversao.SQL.SetText(SqlPrimeiraConversao());
     m_titulosCompensados.SQL.SetText(SqlTitulosCompensados());
+    m_pedidoCheque.SQL.SetText(SqlPedidoCheque());
     m_companheiros = std::make_unique<CompanheirosTitulo>(*this, m_lista);
 }
 

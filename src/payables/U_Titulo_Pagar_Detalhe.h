@@ -447,6 +447,7 @@ private:
     TQuery m_cifraIndice;
     TQuery m_primeiraConversao;
     TQuery m_titulosCompensados;
+    TQuery m_pedidoCheque;
     // The server's day the show's history was read for, while the show
     // runs: the modalities it loads sum the same history on the same day.
     std::optional<double> m_hojeDaAbertura;
