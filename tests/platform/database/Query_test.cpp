@@ -497,6 +497,24 @@ TEST(TDatabaseAlias, QueriesResolveTheAliasWhenTheyRun)
     EXPECT_EQ(errorOf([&] { q.Open(); }), QStringLiteral("Banco de dados 'Data_Base' não encontrado"));
 }
 
+TEST(TDatabaseKeptQuery, OnePreparedQueryPerTextReadAnewOnEachOpen)
+{
+    QueryFixture t;
+    const QString nome = QStringLiteral("SELECT NOME FROM ZELVA.TITULO WHERE NR = 1");
+    TQuery& kept = t.database.KeptQuery(nome);
+    EXPECT_EQ(&t.database.KeptQuery(nome), &kept);
+    EXPECT_NE(&t.database.KeptQuery(QStringLiteral("SELECT VALOR FROM ZELVA.TITULO WHERE NR = 1")), &kept);
+    EXPECT_EQ(&kept.Database(), &t.database);
+    EXPECT_EQ(kept.SQL.Text(), nome + QStringLiteral("\r\n"));
+
+    kept.Open();
+    EXPECT_EQ(kept.Fields(0).AsString(), QStringLiteral("Ana Souza"));
+    kept.Close();
+    t.db.connection().runScript(QStringLiteral("UPDATE ZELVA.TITULO SET NOME = 'Ana Reis' WHERE NR = 1;"));
+    kept.Open();
+    EXPECT_EQ(kept.Fields(0).AsString(), QStringLiteral("Ana Reis"));
+}
+
 TEST(TDatabaseConnect, AdoptingRunsNoAfterConnectOpenDoes)
 {
     TestDatabase db;
