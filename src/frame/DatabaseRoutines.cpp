@@ -35,13 +35,20 @@ void montaConsulta(TQuery& q, const QString& tabela, const QString& campo, const
         q.SQL.Add(QStringLiteral("AND (") + condicao + QLatin1Char(')'));
 }
 
-// The one value of a one-column statement, or Null without a row.
-QVariant primeiroValor(const QString& sql)
+// A look-up the screens repeat, on a query the database keeps prepared: every
+// call runs the statement again and reads its row anew, and leaves the query
+// closed.
+template <typename Read>
+auto leConsultaMantida(const QString& sql, Read read)
 {
-    TQuery q(kAlias());
-    q.SQL.Add(sql);
+    TQuery& q = BaseDeDados().KeptQuery(sql);
+    q.Close();
     q.Open();
-    return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
+    struct Fecha {
+        TQuery& q;
+        ~Fecha() { q.Close(); }
+    } fecha{q};
+    return read(q);
 }
 
 }  // namespace
@@ -77,6 +84,12 @@ QVariant PegaValorConsulta(const QString& Sql, const std::vector<std::pair<QStri
     return linha.empty() ? QVariant() : linha.front();
 }
 
+QVariant PegaValorConsulta(TQuery& Consulta, const std::vector<std::pair<QString, QVariant>>& Parametros)
+{
+    ReabreQuery(Consulta, Parametros);
+    return Consulta.IsEmpty() ? QVariant() : Consulta.Fields(0).Value();
+}
+
 std::optional<TParamList> PegaValoresRegistro(const QString& Tabela, const QString& Campo, const QString& CampoChave,
                                               const QString& Condicao, const QVariant& ValorChave)
 {
@@ -96,7 +109,9 @@ std::optional<TParamList> PegaValoresRegistro(const QString& Tabela, const QStri
 
 QVariant PegaConfiguracao(const QString& Campo)
 {
-    return primeiroValor(QStringLiteral("SELECT ") + CheckedColumnList(Campo) + QStringLiteral(" FROM ZELVA.CONFIG_ZELVA"));
+    return leConsultaMantida(
+        QStringLiteral("SELECT ") + CheckedColumnList(Campo) + QStringLiteral(" FROM ZELVA.CONFIG_ZELVA"),
+        [](TQuery& q) { return q.IsEmpty() ? QVariant() : q.Fields(0).Value(); });
 }
 
 int PegaEmpresa()
@@ -190,10 +205,9 @@ int PegaCodigoUsuario()
 
 TDateTime PegaDataServidor()
 {
-    TQuery q(kAlias());
-    q.SQL.Add(QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL"));
-    q.Open();
-    return q.IsEmpty() ? 0.0 : q.FieldByName(QStringLiteral("Data")).AsDateTime();
+    return leConsultaMantida(QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL"), [](TQuery& q) {
+        return q.IsEmpty() ? TDateTime(0.0) : q.FieldByName(QStringLiteral("Data")).AsDateTime();
+    });
 }
 
 bool VerificaRoleUsuario(const QString& Role)

@@ -16,7 +16,8 @@
 namespace zelva {
 
 // The common look-ups of the screens. Each runs one statement on a query of
-// its own on the alias "Data_Base" and frees it before returning; database
+// its own on the alias "Data_Base" and frees it before returning (the
+// settings and the server's day on one the database keeps); database
 // errors reach the caller unchanged unless told otherwise. Null is an
 // invalid QVariant.
 
@@ -71,9 +72,15 @@ private:
 // type of its value.
 [[nodiscard]] QVariant PegaValorConsulta(const QString& Sql,
                                          const std::vector<std::pair<QString, QVariant>>& Parametros = {});
+// The same on a query the caller keeps with its statement: a look-up run
+// on every show is prepared once.
+[[nodiscard]] QVariant PegaValorConsulta(TQuery& Consulta,
+                                         const std::vector<std::pair<QString, QVariant>>& Parametros = {});
 
 // Configuration and company.
 // A column (a checked name) of the one configuration row; Null without a row.
+// Read anew on every call (a user may change a setting at any moment) on a
+// query the database keeps prepared, as PegaDataServidor's.
 [[nodiscard]] QVariant PegaConfiguracao(const QString& Campo);
 [[nodiscard]] int PegaEmpresa();
 // "<Todas>" for a code of 0 or less, without asking the database.

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -38,6 +39,7 @@ void mostraAba(QTabWidget* paginas, QWidget* aba, bool visivel) { paginas->setTa
 void TF_Titulo_Pagar_Detalhe::FormShow()
 {
     MainTable = &titulo();
+    const auto fimDaAbertura = qScopeGuard([this] { m_hojeDaAbertura.reset(); });
     const QVariant chave = campo("SEQUENCIAL_TITULO_PAGAR").Value();
     pgcObservacao->setCurrentIndex(0);
     ReabreQuery(Q_Total, {{QStringLiteral("Chave"), chave}});
@@ -49,9 +51,9 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     gbNotaEntrada->setMaximumHeight(adiantamento ? 132 : QWIDGETSIZE_MAX);
     p_Total->setVisible(adiantamento);
     gbTipoBaixa->setVisible(adiantamento);
-    lblEmissao->setText(PegaConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QLatin1String("METODO_C")
-                            ? QStringLiteral("Movimento")
-                            : QStringLiteral("Emissão"));
+    const bool metodoC =
+        PegaConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QLatin1String("METODO_C");
+    lblEmissao->setText(metodoC ? QStringLiteral("Movimento") : QStringLiteral("Emissão"));
     FirstTabField = RG_Origem->isEnabled()   ? static_cast<QWidget*>(RG_Origem)
                     : DBEdit13->isEnabled() ? static_cast<QWidget*>(DBEdit13)
                     : DBEdit20->isEnabled() ? static_cast<QWidget*>(DBEdit20)
@@ -84,17 +86,23 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     // screen's view keeps the lock its door put on every control.
     if (!aprovacao && editando() && campo("ORIGEM").AsString().isEmpty())
         campo("ORIGEM").SetAsString(QStringLiteral("M"));
-    if (PegaValorCampo(QStringLiteral("ZELVA_FIN.TITULO_PAGAR"), QStringLiteral("PEDIDO_CHEQUE"),
-                       QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), QString(), chave)
-            .toInt()
-        == 1)
+    // Bound as text, as PegaValorCampo binds its key.
+    if (PegaValorConsulta(m_pedidoCheque, {{QStringLiteral("1"), chave.toString()}}).toInt() == 1)
         MessageDlg(QStringLiteral("ATENÇÃO: Já foi efetuado um pedido de cheque para este título !"), mtInformation, {mbOK});
+    const bool replicacao = !aprovacao && replicacaoDados();
     if (!aprovacao)
-        regrasInclusaoAprovacao();
+        m_estados.emplace();
+    const auto estadosFinais = [this] {
+        aplicaEstados();
+        m_estados.reset();
+    };
+    auto seFalhar = qScopeGuard(estadosFinais);
+    if (!aprovacao)
+        regrasInclusaoAprovacao(replicacao);
     gerou_parcela = 0;
     if (!aprovacao) {
-        AtivaDesativaControle();
-        regrasMetodoC();
+        AtivaDesativaControle(replicacao);
+        regrasMetodoC(metodoC);
     }
     if (!aprovacao && devolucao() && titulo().State() == dsInsert) {
         campo("CODIGO_EMPRESA").SetValue(m_lista.v_EmpresaDevolucao);
@@ -104,8 +112,9 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
                                      QStringLiteral("CODIGO_FORNECEDOR"), QString(), m_lista.v_ClienteDevolucao));
         campo("VALOR").SetValue(m_lista.v_ValorDevolucao);
         campo("DATA_EMISSAO").SetAsDateTime(PegaDataServidor());
-        B_Novo->setEnabled(false);
+        liga(B_Novo, false);
         Novo1->setEnabled(false);
+        aplicaEstados();
         DBEdit1->setFocus();
     }
     if (!aprovacao)
@@ -123,7 +132,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     // A contract's titles are made by the contract: no new one here.
     const bool contrato = campo("ORIGEM").AsString() == QLatin1String("T");
     mostraBotao(B_Novo, !contrato);
-    B_Novo->setEnabled(B_Novo->isEnabled() && !contrato);
+    liga(B_Novo, ligado(B_Novo) && !contrato);
     Novo1->setEnabled(Novo1->isEnabled() && !contrato);
     if (contrato)
         Novo1->setShortcut(QKeySequence());
@@ -133,6 +142,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
         regrasFinais();
         AtualizaDataEmissao();
     }
+    seFalhar.dismiss();
+    estadosFinais();
     RG_OrigemChange();
     ReabreQuery(Q_HistoricoCancelamento, {{QStringLiteral("sequencial_titulo"), chave}});
     VerificaTitulosCompensados();
@@ -140,11 +151,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
 
 void TF_Titulo_Pagar_Detalhe::abreConversao()
 {
-    TQuery primeira(QStringLiteral("Data_Base"));
-    primeira.SQL.SetText(SqlPrimeiraConversao());
-    primeira.ParamByName(QStringLiteral("titulo")).SetValue(campo("SEQUENCIAL_TITULO_PAGAR").Value());
-    primeira.Open();
-    const QVariant conversao = primeira.Fields(0).Value();
+    const QVariant conversao =
+        PegaValorConsulta(m_primeiraConversao, {{QStringLiteral("titulo"), campo("SEQUENCIAL_TITULO_PAGAR").Value()}});
     ReabreQuery(Q_ConversaoOrigem, {{QStringLiteral("SEQUENCIAL_CONVERSAO"), conversao}});
     ReabreQuery(Q_ConversaoDestino, {{QStringLiteral("SEQUENCIAL_CONVERSAO"), conversao}});
     mostraAba(PageControl1, tbs_Conversao, !Q_ConversaoDestino.IsEmpty());

@@ -26,8 +26,8 @@ void TF_Titulo_Pagar_Detalhe::reabreHistorico()
 {
     const QVariant chave = campo("SEQUENCIAL_TITULO_PAGAR").Value();
     const double hoje = std::floor(PegaDataServidor());
+    m_hojeDaAbertura = hoje;
     Q_Baixa.Reopen([&] {
-        Q_Baixa.SQL.SetText(sql_baixa);
         Q_Baixa.ParamByName(QStringLiteral("sequencial")).SetValue(chave);
         Q_Baixa.ParamByName(QStringLiteral("HOJE")).SetAsDateTime(hoje);
     });
@@ -53,12 +53,8 @@ void TF_Titulo_Pagar_Detalhe::ExibePainelCotacao(bool exibe)
 void TF_Titulo_Pagar_Detalhe::legendasMoedas()
 {
     mostraCotacaoDia();
-    TQuery config(QStringLiteral("Data_Base"));
-    config.SQL.SetText(QStringLiteral(
-        "SELECT (SELECT I.CIFRA FROM ZELVA_FIN.INDICE I WHERE I.CODIGO_INDICE = Z.MOEDA_NACIONAL) NACIONAL,\n"
-        "       (SELECT I.CIFRA FROM ZELVA_FIN.INDICE I WHERE I.CODIGO_INDICE = Z.MOEDA_ESTRANGEIRA1) ESTRANGEIRA1,\n"
-        "       Z.MOEDA_NACIONAL, Z.MOEDA_ESTRANGEIRA1, NVL(Z.CONTA_MOEDA_INTERNACIONAL, 0) CONTA_MOEDA_INTERNACIONAL\n"
-        "  FROM ZELVA.CONFIG_ZELVA Z"));
+    TQuery& config = m_configMoedas;
+    config.Close();
     config.Open();
     const auto mostraEstrangeira = [this](QLabel* rotulo, TDBText* valor, bool visivel, const QString& cifra) {
         rotulo->setVisible(visivel);
@@ -105,7 +101,8 @@ Currency TF_Titulo_Pagar_Detalhe::SomaBaixasSemModalidade()
     TQuery& baixas = m_baixasSemModalidade;
     baixas.Close();
     baixas.ParamByName(QStringLiteral("sequencial")).SetValue(campo("SEQUENCIAL_TITULO_PAGAR").Value());
-    baixas.ParamByName(QStringLiteral("HOJE")).SetAsDateTime(std::floor(PegaDataServidor()));
+    baixas.ParamByName(QStringLiteral("HOJE"))
+        .SetAsDateTime(m_hojeDaAbertura ? *m_hojeDaAbertura : std::floor(PegaDataServidor()));
     baixas.Open();
     Currency soma;
     TField& bruto = baixas.FieldByName(QStringLiteral("VALOR_BRUTO"));
@@ -119,7 +116,7 @@ Currency TF_Titulo_Pagar_Detalhe::SomaBaixasSemModalidade()
 void TF_Titulo_Pagar_Detalhe::VerificaTitulosCompensados()
 {
     const QVariant quantidade = PegaValorConsulta(
-        SqlTitulosCompensados(), {{QStringLiteral("sequencial_titulo_pagar"), campo("SEQUENCIAL_TITULO_PAGAR").Value()}});
+        m_titulosCompensados, {{QStringLiteral("sequencial_titulo_pagar"), campo("SEQUENCIAL_TITULO_PAGAR").Value()}});
     pnlOrdemVenda->setVisible(quantidade.toInt() > 0);
 }
 

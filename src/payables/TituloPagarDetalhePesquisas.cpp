@@ -75,7 +75,7 @@ void TF_Titulo_Pagar_Detalhe::DefineLocalCobranca()
     q.Open();
     if (q.IsEmpty()) {
         habilita(DBEdit13, true);
-        B_Local->setEnabled(true);
+        liga(B_Local, true);
         return;
     }
     if (titulo().State() == dsInsert
@@ -84,7 +84,7 @@ void TF_Titulo_Pagar_Detalhe::DefineLocalCobranca()
         campo("RAZAO_SOCIAL_LOCAL").SetValue(q.Fields(1).Value());
     }
     habilita(DBEdit13, false);
-    B_Local->setEnabled(false);
+    liga(B_Local, false);
 }
 
 QString TF_Titulo_Pagar_Detalhe::SubstituiCaracteresNomeArquivo(const QString& texto)

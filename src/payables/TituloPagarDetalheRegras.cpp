@@ -2,6 +2,8 @@
 // opened, the title's approval state, its origin, its links and a few
 // settings. The rules run in the show's order, a later one over an earlier.
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QTabWidget>
@@ -36,8 +38,40 @@ bool origemComNota(const QString& origem)
 
 void TF_Titulo_Pagar_Detalhe::habilita(QWidget* controle, bool ligado)
 {
-    controle->setEnabled(ligado);
+    liga(controle, ligado);
     pinta(controle);
+}
+
+void TF_Titulo_Pagar_Detalhe::liga(QWidget* controle, bool ligado)
+{
+    if (!m_estados) {
+        controle->setEnabled(ligado);
+        return;
+    }
+    const auto anotado = std::find_if(m_estados->begin(), m_estados->end(),
+                                      [controle](const auto& estado) { return estado.first == controle; });
+    if (anotado == m_estados->end())
+        m_estados->emplace_back(controle, ligado);
+    else
+        anotado->second = ligado;
+}
+
+bool TF_Titulo_Pagar_Detalhe::ligado(QWidget* controle) const
+{
+    if (m_estados)
+        for (const auto& [anotado, estado] : *m_estados)
+            if (anotado == controle)
+                return estado && (!controle->parentWidget() || controle->parentWidget()->isEnabled());
+    return controle->isEnabled();
+}
+
+void TF_Titulo_Pagar_Detalhe::aplicaEstados()
+{
+    if (!m_estados)
+        return;
+    for (const auto& [controle, ligado] : *m_estados)
+        controle->setEnabled(ligado);
+    m_estados->clear();
 }
 
 void TF_Titulo_Pagar_Detalhe::pinta(QWidget* controle)
@@ -49,7 +83,7 @@ void TF_Titulo_Pagar_Detalhe::pinta(QWidget* controle)
 void TF_Titulo_Pagar_Detalhe::habilitaOrigem(int item, bool ligado)
 {
     if (QAbstractButton* b = RG_Origem->Button(item))
-        b->setEnabled(ligado);
+        liga(b, ligado);
 }
 
 // Only "Outras Despesas" may be chosen; "Acadêmico" and "Folha Pagamento"
@@ -70,15 +104,21 @@ void TF_Titulo_Pagar_Detalhe::visibilidadeNotaEntrada(const QString& origem)
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet6), origemComNota(origem));
 }
 
-void TF_Titulo_Pagar_Detalhe::regraEmpresa()
+bool TF_Titulo_Pagar_Detalhe::replicacaoDados()
 {
-    const bool replicacao = PegaConfiguracao(QStringLiteral("utiliza_replicacao_dados")).toInt() == 1;
-    DBEdit20->SetReadOnly(replicacao);
-    habilita(DBEdit20, !replicacao);
-    b_Empresa->setEnabled(!replicacao);
+    return PegaConfiguracao(QStringLiteral("utiliza_replicacao_dados")).toInt() == 1;
 }
 
-void TF_Titulo_Pagar_Detalhe::regrasInclusaoAprovacao()
+void TF_Titulo_Pagar_Detalhe::regraEmpresa() { regraEmpresa(replicacaoDados()); }
+
+void TF_Titulo_Pagar_Detalhe::regraEmpresa(bool replicacao)
+{
+    DBEdit20->SetReadOnly(replicacao);
+    habilita(DBEdit20, !replicacao);
+    liga(b_Empresa, !replicacao);
+}
+
+void TF_Titulo_Pagar_Detalhe::regrasInclusaoAprovacao(bool replicacao)
 {
     const QString origem = campo("ORIGEM").AsString();
     const auto cabecalho = [this](bool ligado) {
@@ -94,23 +134,23 @@ void TF_Titulo_Pagar_Detalhe::regrasInclusaoAprovacao()
             habilita(c, ligado);
     };
     if (titulo().State() == dsInsert) {
-        RG_Origem->setEnabled(true);
+        liga(RG_Origem, true);
         habilita(DBEdit20, true);
-        b_Empresa->setEnabled(true);
+        liga(b_Empresa, true);
         cabecalho(true);
         visibilidadeNotaEntrada(origem);
     } else if (PegaConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO")).toInt() == 1) {
         const QString situacao = campo("SITUACAO_APROVACAO").AsString();
         const bool aprovado = situacao == QLatin1String("A") || situacao == QLatin1String("V");
         if (!aprovado) {
-            RG_Origem->setEnabled(true);
+            liga(RG_Origem, true);
             cabecalho(true);
             descontos(true);
             visibilidadeNotaEntrada(origem);
         } else if (origem != QLatin1String("P")) {
             habilita(DBEdit13, false);
-            B_Local->setEnabled(false);
-            RG_Origem->setEnabled(false);
+            liga(B_Local, false);
+            liga(RG_Origem, false);
             cabecalho(false);
             habilita(DBEdit1, true);
             habilita(DBDateEdit1, false);
@@ -119,13 +159,13 @@ void TF_Titulo_Pagar_Detalhe::regrasInclusaoAprovacao()
             edmObservacaoPagEletronico->SetReadOnly(false);
             descontos(false);
         } else {
-            RG_Origem->setEnabled(true);
+            liga(RG_Origem, true);
             cabecalho(true);
             habilita(DBEdit2, false);
-            b_Fornecedor->setEnabled(false);
+            liga(b_Fornecedor, false);
             PageControl1->setTabVisible(PageControl1->indexOf(TabSheet6), false);
         }
-        regraEmpresa();
+        regraEmpresa(replicacao);
         if (aprovado) {
             // Who may still redistribute an endorsed or approved title.
             const QVariant altera = PegaValorConsulta(
@@ -133,34 +173,34 @@ void TF_Titulo_Pagar_Detalhe::regrasInclusaoAprovacao()
             if (!altera.isNull()) {
                 altera_distribuicao = altera.toInt() != 0;
                 for (QToolButton* b : {b_adiciona, b_modifica, b_exclui})
-                    b->setEnabled(altera_distribuicao);
+                    liga(b, altera_distribuicao);
             }
         }
     }
     // A title brought from another system may have its origin corrected.
     if (!campo("DATA_INTEGRACAO").IsNull() && campo("NUMERO_RECNO_LEGADO").AsInteger() != 0)
-        RG_Origem->setEnabled(true);
+        liga(RG_Origem, true);
 }
 
-void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle()
+void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle(bool replicacao)
 {
     if (aprovacao)
         return;
     QWidget* const moedaEncargos[] = {DBEdit4, b_indice, DBEdit8, dbMultaPerc, DBEdit9, dbMoraPerc, DBEdit12, DBEdit14,
                                       DBEdit16, DBEdit10, b_Banco, DBEdit11, dbEdtTaxaBoleto};
     if (AtivaOuDesativa) {
-        regraEmpresa();
+        regraEmpresa(replicacao);
         habilita(DBEdit13, true);
-        B_Local->setEnabled(true);
+        liga(B_Local, true);
         RG_Origem->SetReadOnly(false);
         mostraBotao(B_Novo, true);
-        B_Novo->setEnabled(true);
+        liga(B_Novo, true);
         Novo1->setEnabled(true);
         for (QWidget* c : {static_cast<QWidget*>(b_parcela), static_cast<QWidget*>(b_adiciona),
                            static_cast<QWidget*>(b_modifica), static_cast<QWidget*>(b_exclui),
                            static_cast<QWidget*>(b_add_ocorrencia), static_cast<QWidget*>(b_del_ocorrencia),
                            static_cast<QWidget*>(b_Matricula), static_cast<QWidget*>(cxGridAnexos)})
-            c->setEnabled(true);
+            liga(c, true);
         for (QWidget* c : moedaEncargos)
             habilita(c, true);
         edmObservacao->SetReadOnly(false);
@@ -169,13 +209,13 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle()
         return;
     }
     habilita(DBEdit13, false);
-    B_Local->setEnabled(false);
+    liga(B_Local, false);
     RG_Origem->SetReadOnly(true);
-    b_parcela->setEnabled(true);
+    liga(b_parcela, true);
     for (QToolButton* b : {b_adiciona, b_modifica, b_exclui})
-        b->setEnabled(altera_distribuicao);
+        liga(b, altera_distribuicao);
     Novo1->setEnabled(false);
-    B_Novo->setEnabled(false);
+    liga(B_Novo, false);
     for (QAction* item : {Adiciona1, Modifica1, Exclui1})
         item->setEnabled(false);
     for (QWidget* c : moedaEncargos)
@@ -183,7 +223,7 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle()
     // An approved title still changes where the company allows it.
     TQuery& bloqueio = m_lista.Q_BloqueiaAlteracaoTitulo;
     const bool altera = bloqueio.Active() && !bloqueio.IsEmpty() && bloqueio.Fields(0).AsInteger() != 0;
-    regraEmpresa();
+    regraEmpresa(replicacao);
     for (QWidget* c : {static_cast<QWidget*>(DBEdit15), static_cast<QWidget*>(B_Especie), static_cast<QWidget*>(DBEdit2),
                        static_cast<QWidget*>(b_Fornecedor), static_cast<QWidget*>(DBDateEdit2),
                        static_cast<QWidget*>(DBDateEdit3), static_cast<QWidget*>(DBEdit7),
@@ -197,9 +237,9 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle()
     edmObservacaoPagEletronico->SetReadOnly(true);
 }
 
-void TF_Titulo_Pagar_Detalhe::regrasMetodoC()
+void TF_Titulo_Pagar_Detalhe::regrasMetodoC(bool metodoC)
 {
-    if (PegaConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() != QLatin1String("METODO_C"))
+    if (!metodoC)
         return;
     const QVariant chave = campo("SEQUENCIAL_TITULO_PAGAR").Value();
     // A title brought from another system keeps its local and supplier open.
@@ -208,9 +248,9 @@ void TF_Titulo_Pagar_Detalhe::regrasMetodoC()
                                               {{QStringLiteral("chave"), chave}});
     if (!legado.isNull() && !legado.toString().isEmpty()) {
         habilita(DBEdit13, true);
-        B_Local->setEnabled(true);
+        liga(B_Local, true);
         habilita(DBEdit2, true);
-        b_Fornecedor->setEnabled(true);
+        liga(b_Fornecedor, true);
     }
     if (!editando())
         return;
@@ -221,7 +261,7 @@ void TF_Titulo_Pagar_Detalhe::regrasMetodoC()
     q.ParamByName(QStringLiteral("chave")).SetValue(chave);
     q.Open();
     const bool emEdicao = titulo().State() == dsEdit;
-    bool local = DBEdit13->isEnabled();
+    bool local = ligado(DBEdit13);
     if (!q.IsEmpty() && !q.Fields(1).IsNull()) {
         local = true;
     } else if (emEdicao) {
@@ -230,7 +270,7 @@ void TF_Titulo_Pagar_Detalhe::regrasMetodoC()
             local = true;
     }
     habilita(DBEdit13, local);
-    B_Local->setEnabled(local);
+    liga(B_Local, local);
 }
 
 bool TF_Titulo_Pagar_Detalhe::possuiHistorico() { return Q_Baixa.Active() && !Q_Baixa.IsEmpty(); }
@@ -238,14 +278,14 @@ bool TF_Titulo_Pagar_Detalhe::possuiHistorico() { return Q_Baixa.Active() && !Q_
 void TF_Titulo_Pagar_Detalhe::regrasMoedaEmpresaLocal()
 {
     // The currency of a title with payments is what they were paid in.
-    if (DBEdit4->isEnabled()) {
+    if (ligado(DBEdit4)) {
         habilita(DBEdit4, !possuiHistorico());
-        b_indice->setEnabled(!possuiHistorico());
+        liga(b_indice, !possuiHistorico());
     }
     if (titulo().State() == dsInsert) {
         DBEdit20->SetReadOnly(false);
         habilita(DBEdit20, true);
-        b_Empresa->setEnabled(true);
+        liga(b_Empresa, true);
     }
     DefineLocalCobranca();
 }
@@ -256,7 +296,7 @@ void TF_Titulo_Pagar_Detalhe::regrasOrigens()
     const int conversao = RG_Origem->Values().indexOf(QStringLiteral("O"));
     const int folha = RG_Origem->Values().indexOf(QStringLiteral("L"));
     if (origem == QLatin1String("O")) {
-        RG_Origem->setEnabled(false);
+        liga(RG_Origem, false);
     } else {
         habilitaOrigem(conversao, false);
     }
@@ -279,16 +319,16 @@ void TF_Titulo_Pagar_Detalhe::regrasOrigens()
                            static_cast<QWidget*>(b_Banco), static_cast<QWidget*>(DBEdit11),
                            static_cast<QWidget*>(dbEdtTaxaBoleto), static_cast<QWidget*>(edmObservacao)})
             habilita(c, false);
-        edmObservacaoPagEletronico->setEnabled(true);
+        liga(edmObservacaoPagEletronico, true);
         edmObservacaoPagEletronico->SetReadOnly(false);
     }
     AtualizaFechamentoCambio();
     habilitaOrigem(kItemAdiantamento, false);
     if (origem == QLatin1String("A")) {
-        RG_Origem->setEnabled(false);
+        liga(RG_Origem, false);
         habilita(DBEdit2, false);
-        b_Fornecedor->setEnabled(false);
-        b_parcela->setEnabled(false);
+        liga(b_Fornecedor, false);
+        liga(b_parcela, false);
     }
     desabilita_origem_avulso();
     // A change from the list keeps the title's identity and amounts.
@@ -304,19 +344,20 @@ void TF_Titulo_Pagar_Detalhe::regrasOrigens()
     }
     // A title of a purchase note's entry taxes: the note decides it.
     if (!campo("SEQUENCIAL_TRIBUTACAO_ENTRADA").IsNull()) {
+        aplicaEstados();
         HabilitaComponentes(Panel1, false);
         HabilitaComponentes(PageControl1, false);
-        b_modifica->setEnabled(true);
-        SpeedButton2->setEnabled(true);
+        liga(b_modifica, true);
+        liga(SpeedButton2, true);
         for (QToolButton* b : {b_adiciona, b_exclui, b_parcela})
-            b->setEnabled(false);
+            liga(b, false);
         for (TDBMemo* memo : {edmObservacao, edmObservacaoPagEletronico}) {
-            memo->setEnabled(true);
+            liga(memo, true);
             memo->SetReadOnly(false);
         }
         for (QWidget* c : {static_cast<QWidget*>(SpeedButton3), static_cast<QWidget*>(DBGrid4),
                            static_cast<QWidget*>(b_add_ocorrencia), static_cast<QWidget*>(b_del_ocorrencia)})
-            c->setEnabled(true);
+            liga(c, true);
         PageControl1->setTabEnabled(PageControl1->indexOf(TabSheet5), true);
     }
     habilita_origem_previsao();
@@ -361,7 +402,7 @@ void TF_Titulo_Pagar_Detalhe::habilita_origem_previsao()
         habilita(c, true);
     for (QWidget* c : {static_cast<QWidget*>(B_Especie), static_cast<QWidget*>(b_adiciona),
                        static_cast<QWidget*>(b_modifica), static_cast<QWidget*>(b_exclui), static_cast<QWidget*>(RG_Origem)})
-        c->setEnabled(true);
+        liga(c, true);
     edmObservacao->SetReadOnly(false);
     edmObservacaoPagEletronico->SetReadOnly(false);
     somenteOutrasDespesas();

@@ -38,6 +38,25 @@ QString SqlPrimeiraConversao()
                           " WHERE SEQUENCIAL_TITULO_ORIGEM = :titulo OR SEQUENCIAL_TITULO_DESTINO = :titulo");
 }
 
+QString SqlMoedasConfig()
+{
+    return QStringLiteral(
+        "SELECT (SELECT I.CIFRA FROM ZELVA_FIN.INDICE I WHERE I.CODIGO_INDICE = Z.MOEDA_NACIONAL) NACIONAL,\n"
+        "       (SELECT I.CIFRA FROM ZELVA_FIN.INDICE I WHERE I.CODIGO_INDICE = Z.MOEDA_ESTRANGEIRA1) ESTRANGEIRA1,\n"
+        "       Z.MOEDA_NACIONAL, Z.MOEDA_ESTRANGEIRA1, NVL(Z.CONTA_MOEDA_INTERNACIONAL, 0) CONTA_MOEDA_INTERNACIONAL\n"
+        "  FROM ZELVA.CONFIG_ZELVA Z");
+}
+
+QString SqlCifraIndice()
+{
+    return QStringLiteral("SELECT CIFRA FROM ZELVA_FIN.INDICE WHERE CODIGO_INDICE = :CODIGO_MOEDA");
+}
+
+QString SqlPedidoCheque()
+{
+    return QStringLiteral("SELECT PEDIDO_CHEQUE FROM ZELVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :1");
+}
+
 QString SqlTitulosCompensados()
 {
     return QStringLiteral("/*PRG #4044*/\n"

@@ -23,6 +23,16 @@ extern const char* const kSqlConfigZelva;
 // The conversion the title belongs to (:titulo).
 [[nodiscard]] QString SqlPrimeiraConversao();
 
+// The symbols of the national and the first foreign currency with their
+// codes, and CONTA_MOEDA_INTERNACIONAL, for the history's captions.
+[[nodiscard]] QString SqlMoedasConfig();
+
+// A currency's symbol (:CODIGO_MOEDA).
+[[nodiscard]] QString SqlCifraIndice();
+
+// Whether a cheque was asked for the title (:1, the key as text).
+[[nodiscard]] QString SqlPedidoCheque();
+
 // How many compensations against receivable settlements the title has
 // (:sequencial_titulo_pagar).
 [[nodiscard]] QString SqlTitulosCompensados();

@@ -86,9 +86,7 @@ double TF_Titulo_Pagar_Detalhe::PegaValorIndice(const QVariant& indice)
 
 QString TF_Titulo_Pagar_Detalhe::PegaCifraIndice(const QVariant& indice)
 {
-    return PegaValorConsulta(QStringLiteral("SELECT CIFRA FROM ZELVA_FIN.INDICE WHERE CODIGO_INDICE = :CODIGO_MOEDA"),
-                             {{QStringLiteral("CODIGO_MOEDA"), indice}})
-        .toString();
+    return PegaValorConsulta(m_cifraIndice, {{QStringLiteral("CODIGO_MOEDA"), indice}}).toString();
 }
 
 void TF_Titulo_Pagar_Detalhe::AtualizaFechamentoCambio()

@@ -1229,10 +1229,14 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& lista, QWidget
     ligaModalidades();
     FirstTabField = RG_Origem;
     MainTable = &m_lista.Q_TituloPagar;
-    sql_baixa = Q_Baixa.SQL.Text();
-    m_baixasSemModalidade.SQL.SetText(sql_baixa);
+    m_baixasSemModalidade.SQL.SetText(Q_Baixa.SQL.Text());
     SubstituiTextoSQL(m_baixasSemModalidade, QString::fromLatin1(kMarcadorFiltroBaixa),
                       QString::fromLatin1(kFiltroBaixaSemModalidade));
+    m_configMoedas.SQL.SetText(SqlMoedasConfig());
+    m_cifraIndice.SQL.SetText(SqlCifraIndice());
+    m_primeiraConversao.SQL.SetText(SqlPrimeiraConversao());
+    m_titulosCompensados.SQL.SetText(SqlTitulosCompensados());
+    m_pedidoCheque.SQL.SetText(SqlPedidoCheque());
     m_companheiros = std::make_unique<CompanheirosTitulo>(*this, m_lista);
 }
 

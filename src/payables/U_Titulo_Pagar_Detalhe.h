@@ -2,6 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include <QHash>
 #include <QString>
@@ -283,7 +286,8 @@ public:
     void B_NovoClick() override;
 
     // Editing rules.
-    void AtivaDesativaControle();
+    // With the data-replication setting the show read.
+    void AtivaDesativaControle(bool replicacao);
     void desabilita_origem_avulso();
     void habilita_origem_previsao();
     void RG_OrigemEnter();
@@ -386,8 +390,9 @@ private:
     void ligaEventos();
 
     // The show's parts.
-    void regrasInclusaoAprovacao();
-    void regrasMetodoC();
+    void regrasInclusaoAprovacao(bool replicacao);
+    // Only under the "METODO_C" billing calculation.
+    void regrasMetodoC(bool metodoC);
     void regrasMoedaEmpresaLocal();
     void regrasOrigens();
     void regrasFinais();
@@ -403,7 +408,15 @@ private:
 
     // The rules' small pieces.
     void regraEmpresa();
+    void regraEmpresa(bool replicacao);
+    [[nodiscard]] static bool replicacaoDados();
     void habilita(QWidget* controle, bool ligado);
+    // While the show's rules run (m_estados), a control's enabled state is
+    // only noted, the rules reading back what they noted, and each is set
+    // once at their end: a rule undoing an earlier one costs nothing.
+    void liga(QWidget* controle, bool ligado);
+    [[nodiscard]] bool ligado(QWidget* controle) const;
+    void aplicaEstados();
     void pinta(QWidget* controle);
     void habilitaOrigem(int item, bool ligado);
     void somenteOutrasDespesas();
@@ -425,10 +438,20 @@ private:
 
     TF_Titulo_Pagar& m_lista;
     int oldOrigem = -1;
-    QString sql_baixa;
     // The history without the settlements a modality holds, kept prepared:
     // the modality rules sum it on every load of the modalities.
     TQuery m_baixasSemModalidade;
+    // The show's look-ups, kept prepared as the show runs them on every
+    // title.
+    TQuery m_configMoedas;
+    TQuery m_cifraIndice;
+    TQuery m_primeiraConversao;
+    TQuery m_titulosCompensados;
+    TQuery m_pedidoCheque;
+    // The server's day the show's history was read for, while the show
+    // runs: the modalities it loads sum the same history on the same day.
+    std::optional<double> m_hojeDaAbertura;
+    std::optional<std::vector<std::pair<QWidget*, bool>>> m_estados;
     bool m_desvincularNotas = false;
     QHash<QToolButton*, std::function<void()>> m_acoes;
     QHash<QToolButton*, QString> m_telas;

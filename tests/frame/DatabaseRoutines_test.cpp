@@ -181,6 +181,31 @@ TEST_F(Routines, PegaConfiguracaoWithoutTheRowIsNull)
     EXPECT_FALSE(PegaConfiguracao(QStringLiteral("DESCRICAO")).isValid());
 }
 
+TEST_F(Routines, SettingsAndServerDayArePreparedOnceAndReadAnewOnEachCall)
+{
+    const QString configuracao = QStringLiteral("SELECT DESCRICAO FROM ZELVA.CONFIG_ZELVA\r\n");
+    const QString dia = QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL\r\n");
+    session.sent.clear();
+    EXPECT_EQ(PegaConfiguracao(QStringLiteral("DESCRICAO")).toString(), QStringLiteral("Instalação"));
+    tdb.connection().runScript(QStringLiteral("UPDATE ZELVA.CONFIG_ZELVA SET DESCRICAO = 'Filial';"));
+    EXPECT_EQ(PegaConfiguracao(QStringLiteral("DESCRICAO")).toString(), QStringLiteral("Filial"));
+    tdb.state().clock = [] { return EncodeDate(2026, 3, 4); };
+    EXPECT_EQ(PegaDataServidor(), EncodeDate(2026, 3, 4));
+    tdb.state().clock = [] { return EncodeDate(2026, 3, 5); };
+    EXPECT_EQ(PegaDataServidor(), EncodeDate(2026, 3, 5));
+    EXPECT_EQ(session.sent, QStringList({configuracao, dia}));
+
+    // Another session gets the statements prepared on it; without one the look-ups fail.
+    RecordingConnection outra{tdb.connection()};
+    database.SetHandle(&outra);
+    EXPECT_EQ(PegaConfiguracao(QStringLiteral("DESCRICAO")).toString(), QStringLiteral("Filial"));
+    EXPECT_EQ(PegaDataServidor(), EncodeDate(2026, 3, 5));
+    EXPECT_EQ(outra.sent, QStringList({configuracao, dia}));
+    database.SetHandle(nullptr);
+    EXPECT_THROW((void)PegaConfiguracao(QStringLiteral("DESCRICAO")), EDatabaseError);
+    EXPECT_THROW((void)PegaDataServidor(), EDatabaseError);
+}
+
 TEST_F(Routines, PegaProximoSequencial)
 {
     EXPECT_EQ(PegaProximoSequencial(QStringLiteral(" ZELVA.SEQ_TESTE ")), 41.0);

@@ -23,6 +23,7 @@ TDatabase::TDatabase(const QString& databaseName) : m_databaseName(databaseName)
 
 TDatabase::~TDatabase()
 {
+    m_keptQueries.clear();
     try {
         Close();
     } catch (...) {
@@ -126,6 +127,16 @@ db::Connection& TDatabase::Session() const
     if (!m_session)
         throw EDatabaseError(QStringLiteral("Banco de dados '") + m_databaseName + QStringLiteral("' não está conectado"));
     return *m_session;
+}
+
+TQuery& TDatabase::KeptQuery(const QString& sql)
+{
+    std::unique_ptr<TQuery>& kept = m_keptQueries[sql];
+    if (!kept) {
+        kept = std::make_unique<TQuery>(*this);
+        kept->SQL.Add(sql);
+    }
+    return *kept;
 }
 
 void TDatabase::attach(TQuery* query)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 
 #include <QString>
@@ -57,6 +58,11 @@ public:
     // The session to run statements on; raises when there is none.
     [[nodiscard]] db::Connection& Session() const;
 
+    // A query of this object's own on the statement, made on the first call
+    // and kept prepared for a look-up that runs again and again; each Open
+    // reads the rows anew. It goes with this object.
+    [[nodiscard]] TQuery& KeptQuery(const QString& sql);
+
 private:
     friend class TQuery;
     void attach(TQuery* query);
@@ -66,6 +72,7 @@ private:
     db::Connection* m_session = nullptr;
     std::unique_ptr<db::Connection> m_ownSession;
     std::vector<TQuery*> m_datasets;
+    std::map<QString, std::unique_ptr<TQuery>> m_keptQueries;
 };
 
 // A transaction as a scope: Commit() at the end; leaving the scope without it

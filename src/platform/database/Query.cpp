@@ -77,7 +77,6 @@ void TQuery::Impl::clearRows()
     cells.reset(0);
     columns.clear();
     columnsChanged();
-    formats.clear();
     stored = 0;
     calculated.clear();
     rows = 0;
@@ -163,6 +162,15 @@ int TQuery::Impl::columnIndex(QStringView name) const { return columnIndex(name.
 
 int TQuery::Impl::columnIndex(const QString& name) const
 {
+    // A look-up's few columns are found faster by reading them than by
+    // hashing them first.
+    constexpr std::size_t kFewColumns = 8;
+    if (columns.size() <= kFewColumns) {
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            if (columns[i].name.compare(name, Qt::CaseInsensitive) == 0)
+                return int(i);
+        return -1;
+    }
     if (!columnsIndexed) {
         const bool same = indexedNames.size() == columns.size()
                           && std::equal(columns.begin(), columns.end(), indexedNames.begin(),
@@ -596,8 +604,13 @@ QString TQuery::RowDisplayText(int row, int index, const QString& mask) const
 
 void TQuery::SetDisplayFormat(const QString& fieldName, const QString& mask)
 {
-    const QString key = fieldName.trimmed().toUpper();
-    // A screen sets its formats again at each open: the same mask changes nothing.
+    // A screen sets its formats again at each open, by names written as
+    // the keys are: those are looked up as they stand, and the same mask
+    // changes nothing.
+    const bool asKey = std::none_of(fieldName.cbegin(), fieldName.cend(), [](QChar c) {
+        return c.unicode() >= 0x80 || c.isSpace() || (c >= u'a' && c <= u'z');
+    });
+    const QString key = asKey ? fieldName : fieldName.trimmed().toUpper();
     if (const auto known = d->displayFormats.constFind(key);
         known == d->displayFormats.cend() ? mask.isEmpty() : *known == mask)
         return;
@@ -605,6 +618,7 @@ void TQuery::SetDisplayFormat(const QString& fieldName, const QString& mask)
         d->displayFormats.remove(key);
     else
         d->displayFormats.insert(key, mask);
+    d->formatsApplied = false;
     if (m_active)
         d->applyDisplayFormats();
 }

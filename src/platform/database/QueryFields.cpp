@@ -1,5 +1,6 @@
 #include "platform/database/Query.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -69,10 +70,18 @@ QString TQuery::Impl::cellText(const Cell& cell, int index) const
 
 void TQuery::Impl::applyDisplayFormats()
 {
-    formats.assign(columns.size(), QString());
-    if (displayFormats.isEmpty())
+    if (displayFormats.isEmpty()) {
+        formats.assign(columns.size(), QString());
         return;
-    // A query opened again has the same columns: their upper-case names stay.
+    }
+    // A query opened again has the same columns and, unless a mask was set
+    // meanwhile, the formats it had: their upper-case names and masks stay.
+    const bool sameColumns = upperNames.size() == columns.size()
+                             && std::equal(columns.begin(), columns.end(), upperNames.begin(),
+                                           [](const db::ColumnInfo& c, const auto& n) { return c.name == n.first; });
+    if (sameColumns && formatsApplied && formats.size() == columns.size())
+        return;
+    formats.assign(columns.size(), QString());
     upperNames.resize(columns.size());
     for (std::size_t i = 0; i < columns.size(); ++i) {
         auto& [name, upper] = upperNames[i];
@@ -82,6 +91,7 @@ void TQuery::Impl::applyDisplayFormats()
         }
         formats[i] = displayFormats.value(upper);
     }
+    formatsApplied = true;
 }
 
 QString TQuery::Impl::shownText(const Cell& cell, int index, bool grouped, const QString* ownMask) const

@@ -119,6 +119,7 @@ struct TQuery::Impl {
     // open query's columns.
     QHash<QString, QString> displayFormats;
     std::vector<std::pair<QString, QString>> upperNames;  // each column's name and its upper case
+    bool formatsApplied = false;                          // formats hold the masks for upperNames' columns
     QHash<QString, QString> displayLabels;  // by upper-case field name
     // Provider flags and required marks set by name (upper case); a field
     // not here has the defaults.

@@ -114,6 +114,35 @@ TEST(FieldText, DisplayFormatsAreKeptByName)
     EXPECT_EQ(f.Q_Valor.FieldByName(QStringLiteral("VALOR")).DisplayText(), QStringLiteral("24.018,95"));
 }
 
+// Masks go with their columns' names: one set while the query is closed
+// shows at the next open, and a statement that moves the columns moves
+// their masks with them.
+TEST(FieldText, DisplayFormatsFollowTheColumnsAcrossReopens)
+{
+    FieldTextFixture f;
+    TQuery& q = f.Q_Valor;
+    const auto shown = [&q](const char* field) { return q.FieldByName(QString::fromLatin1(field)).DisplayText(); };
+    q.SetDisplayFormat(QStringLiteral("VALOR"), QStringLiteral("#,##0.0"));
+    q.Open();
+    EXPECT_EQ(shown("VALOR"), QStringLiteral("24.019,0"));
+    q.Close();
+    q.SetDisplayFormat(QStringLiteral("VALOR"), QStringLiteral("#,##0.000"));
+    q.Open();
+    EXPECT_EQ(shown("VALOR"), QStringLiteral("24.018,950")) << "set while closed";
+    q.Close();
+    q.SQL.SetText(QStringLiteral("SELECT VALOR, CODIGO FROM ZELVA.VALOR_T ORDER BY ORDEM"));
+    q.Open();
+    EXPECT_EQ(shown("VALOR"), QStringLiteral("24.018,950")) << "the mask moved with its column";
+    EXPECT_EQ(shown("CODIGO"), QStringLiteral("341"));
+    q.SetDisplayFormat(QStringLiteral(" codigo "), QStringLiteral("00000"));
+    EXPECT_EQ(shown("CODIGO"), QStringLiteral("00341")) << "set while open, by a name in another case";
+    q.Close();
+    q.Open();
+    EXPECT_EQ(shown("CODIGO"), QStringLiteral("00341")) << "reopened";
+    q.SetDisplayFormat(QStringLiteral("CODIGO"), QString());
+    EXPECT_EQ(shown("CODIGO"), QStringLiteral("341")) << "taken away";
+}
+
 TEST(FieldText, WhatUsersType)
 {
     struct Case {

@@ -288,6 +288,37 @@ TEST(TQueryFields, ByNameAnyCase)
     EXPECT_TRUE(message.contains(QStringLiteral("SELECT NR, NOME"))) << "names the query";
 }
 
+// A name finds the first column of that name, in any case, on a look-up's
+// few columns as on a list's many, and the columns' new places once the
+// statement changes.
+TEST(TQueryFields, ANameFindsTheFirstColumnOfIt)
+{
+    const struct {
+        const char* name;
+        const char* columns;
+    } cases[] = {
+        {"few columns", "NR"},
+        {"many columns", "NR, NR N1, NR N2, NR N3, NR N4, NR N5, NR N6, NR N7, NR N8"},
+    };
+    QueryFixture f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TQuery q(f.database);
+        q.SQL.SetText(
+            QStringLiteral("SELECT %1, NOME, OBS NOME FROM ZELVA.TITULO WHERE NR = 2").arg(QLatin1String(c.columns)));
+        q.Open();
+        for (const char* asked : {"NOME", "nome", "Nome"})
+            EXPECT_EQ(q.FieldByName(QString::fromLatin1(asked)).AsString(), QStringLiteral("bruno Lima")) << asked;
+        EXPECT_EQ(q.FindField(QStringLiteral("OBS")), nullptr);
+        q.Reopen([&] {
+            q.SQL.SetText(QStringLiteral("SELECT OBS NOME, %1, NOME FROM ZELVA.TITULO WHERE NR = 2")
+                              .arg(QLatin1String(c.columns)));
+        });
+        EXPECT_EQ(q.FieldByName(QStringLiteral("nome")).AsString(), QStringLiteral("12A4"));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("NR")).AsInteger(), 2);
+    }
+}
+
 // Blanks around a name are not part of it.
 TEST(TQueryFields, ByNameWithBlanksAround)
 {
@@ -464,6 +495,24 @@ TEST(TDatabaseAlias, QueriesResolveTheAliasWhenTheyRun)
     }
     EXPECT_EQ(TDatabase::FindDatabase(QStringLiteral("Data_Base")), nullptr);
     EXPECT_EQ(errorOf([&] { q.Open(); }), QStringLiteral("Banco de dados 'Data_Base' não encontrado"));
+}
+
+TEST(TDatabaseKeptQuery, OnePreparedQueryPerTextReadAnewOnEachOpen)
+{
+    QueryFixture t;
+    const QString nome = QStringLiteral("SELECT NOME FROM ZELVA.TITULO WHERE NR = 1");
+    TQuery& kept = t.database.KeptQuery(nome);
+    EXPECT_EQ(&t.database.KeptQuery(nome), &kept);
+    EXPECT_NE(&t.database.KeptQuery(QStringLiteral("SELECT VALOR FROM ZELVA.TITULO WHERE NR = 1")), &kept);
+    EXPECT_EQ(&kept.Database(), &t.database);
+    EXPECT_EQ(kept.SQL.Text(), nome + QStringLiteral("\r\n"));
+
+    kept.Open();
+    EXPECT_EQ(kept.Fields(0).AsString(), QStringLiteral("Ana Souza"));
+    kept.Close();
+    t.db.connection().runScript(QStringLiteral("UPDATE ZELVA.TITULO SET NOME = 'Ana Reis' WHERE NR = 1;"));
+    kept.Open();
+    EXPECT_EQ(kept.Fields(0).AsString(), QStringLiteral("Ana Reis"));
 }
 
 TEST(TDatabaseConnect, AdoptingRunsNoAfterConnectOpenDoes)
