@@ -39,19 +39,33 @@ TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), TDataControl(this)
 
 // A screen reopens its queries often and every bound control hears each
 // time: a text already shown is left as it is, since replacing it costs
-// the edit's whole text machinery for nothing.
+// the edit's whole text machinery for nothing. Whether the user may type
+// into the edit, slow to ask of every edit, is asked only where the edit
+// text is not the display text.
 void TDBEdit::showField(const TField* field)
 {
-    // A screen's open tells every edit it has, and hasFocus() climbs to the
-    // window each time: the focus widget is compared with the edit directly.
-    const QWidget* focused = this;
-    while (focused->focusProxy())
-        focused = focused->focusProxy();
-    const bool typing = QApplication::focusWidget() == focused && !isReadOnly();
-    const QString shown = !field ? QString() : typing ? field->Text() : field->DisplayText();
+    QString shown;
+    if (field) {
+        shown = field->DisplayText();
+        if (QString typed = field->Text(); typed != shown && !isReadOnly() && typedInto())
+            shown = std::move(typed);
+    }
     if (shown != text())
         setText(shown);
     setModified(false);
+}
+
+// hasFocus() climbs to the window: the focus widget is compared with the
+// edit (or the end of its focus proxies) directly.
+bool TDBEdit::typedInto() const
+{
+    const QWidget* focused = QApplication::focusWidget();
+    if (!focused)
+        return false;
+    const QWidget* edit = this;
+    while (edit->focusProxy())
+        edit = edit->focusProxy();
+    return focused == edit;
 }
 
 void TDBEdit::writeField(TField& field) { field.SetText(inCase(text(), CharCase)); }

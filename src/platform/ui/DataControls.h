@@ -34,6 +34,10 @@ protected:
     void writeField(TField& field) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // Whether the focus is in the edit.
+    [[nodiscard]] bool typedInto() const;
 };
 
 // The edit with an input mask (EditMask, in Qt's mask notation: "99999-999"

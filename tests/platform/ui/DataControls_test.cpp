@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QStringListModel>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -426,6 +427,92 @@ TEST_F(DataControls, RadioGroupValuesFallBackToTheItemText)
     escolhe(tipo, 1);
     sai();
     EXPECT_EQ(field("TIPO").AsString(), QStringLiteral("J"));
+}
+
+// Every show reopens its queries: each control shows the field again over
+// whatever changed its items or its state since the last show.
+TEST_F(DataControls, ComboShowsTheFirstItemOfTheFieldsTextWhateverChangedItsItems)
+{
+    const struct {
+        const char* change;
+        std::function<void(QComboBox&)> changes;
+        int item;
+    } cases[] = {
+        {"nothing", [](QComboBox&) {}, 0},
+        {"an item put before", [](QComboBox& c) { c.insertItem(0, QStringLiteral("BA")); }, 1},
+        {"its text changed", [](QComboBox& c) { c.setItemText(0, QStringLiteral("BA")); }, -1},
+        {"another item given its text", [](QComboBox& c) { c.setItemText(2, QStringLiteral("SP")); }, 0},
+        {"the first of two removed",
+         [](QComboBox& c) {
+             c.setItemText(2, QStringLiteral("SP"));
+             c.removeItem(0);
+         },
+         1},
+        {"another model",
+         [](QComboBox& c) {
+             c.setModel(new QStringListModel({QStringLiteral("RJ"), QStringLiteral("SP")}, &c));
+         },
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        auto* uf = place(new TDBComboBox, QStringLiteral("UF"));
+        uf->SetStyle(csDropDownList);
+        uf->SetItems({QStringLiteral("SP"), QStringLiteral("RJ"), QStringLiteral("MG")});
+        c.changes(*uf);
+        Q_Cadastro.Reopen();
+        EXPECT_EQ(uf->currentIndex(), c.item);
+        delete uf;
+    }
+}
+
+TEST_F(DataControls, RadioGroupShowsTheFieldOverButtonsChangedSinceItsLastShow)
+{
+    const struct {
+        const char* change;
+        std::function<void(TDBRadioGroup&)> changes;
+    } cases[] = {
+        {"nothing", [](TDBRadioGroup&) {}},
+        {"the buttons made again", [](TDBRadioGroup& g) { g.SetItems(g.Items()); }},
+        {"another checked by code", [](TDBRadioGroup& g) { g.Button(1)->setChecked(true); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        auto* tipo = new TDBRadioGroup;
+        tipo->SetItems({QStringLiteral("Física"), QStringLiteral("Jurídica")});
+        tipo->SetValues({QStringLiteral("F"), QStringLiteral("J")});
+        place(tipo, QStringLiteral("TIPO"));
+        c.changes(*tipo);
+        Q_Cadastro.Reopen();
+        EXPECT_EQ(tipo->ItemIndex(), 0);
+        delete tipo;
+    }
+}
+
+// The edit text only in the edit the user may type into; the display text
+// everywhere else.
+TEST_F(DataControls, AReopenShowsTheEditTextOnlyInTheEditWithTheFocus)
+{
+    const struct {
+        const char* field;
+        bool focused;
+        bool readOnly;
+        const char* text;
+    } cases[] = {
+        {"VALOR", false, false, "24.018,95"}, {"VALOR", true, false, "24018,95"}, {"VALOR", true, true, "24.018,95"},
+        {"SIGLA", true, false, "UN"},         {"SIGLA", false, false, "UN"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + (c.focused ? " focused" : "") + (c.readOnly ? " read-only" : ""));
+        auto* edit = place(new TDBEdit, QString::fromLatin1(c.field));
+        edit->SetReadOnly(c.readOnly);
+        if (c.focused)
+            edit->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(edit->hasFocus(), c.focused);
+        Q_Cadastro.Reopen();
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.text));
+        delete edit;
+    }
 }
 
 // empty is null
