@@ -26,7 +26,9 @@ QString inCase(const QString& text, TEditCharCase charCase)
 
 TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), TDataControl(this)
 {
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { m_text = text; });
     connect(this, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        m_typed = true;
         const QString cased = inCase(typed, CharCase);
         if (cased != typed) {
             const int cursor = cursorPosition();
@@ -39,9 +41,10 @@ TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), TDataControl(this)
 
 // A screen reopens its queries often and every bound control hears each
 // time: a text already shown is left as it is, since replacing it costs
-// the edit's whole text machinery for nothing. Whether the user may type
-// into the edit, slow to ask of every edit, is asked only where the edit
-// text is not the display text.
+// the edit's whole text machinery for nothing. What the edit holds is
+// known from its own signals, and whether the user may type into it is
+// asked only where the edit text is not the display text: reaching into
+// every edit's widget costs more than the rest of its show.
 void TDBEdit::showField(const TField* field)
 {
     QString shown;
@@ -50,9 +53,12 @@ void TDBEdit::showField(const TField* field)
         if (QString typed = field->Text(); typed != shown && !isReadOnly() && typedInto())
             shown = std::move(typed);
     }
-    if (shown != text())
+    if (shown != m_text)
         setText(shown);
-    setModified(false);
+    if (m_typed) {
+        setModified(false);
+        m_typed = false;
+    }
 }
 
 // hasFocus() climbs to the window: the focus widget is compared with the

@@ -38,6 +38,9 @@ protected:
 private:
     // Whether the focus is in the edit.
     [[nodiscard]] bool typedInto() const;
+
+    QString m_text;        // the edit's text, as its changes tell it
+    bool m_typed = false;  // typed into since it was last shown
 };
 
 // The edit with an input mask (EditMask, in Qt's mask notation: "99999-999"

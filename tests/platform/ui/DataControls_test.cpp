@@ -489,6 +489,36 @@ TEST_F(DataControls, RadioGroupShowsTheFieldOverButtonsChangedSinceItsLastShow)
     }
 }
 
+// Whatever code did to an edit's text, a reopening shows its field again.
+TEST_F(DataControls, AReopenShowsTheFieldOverWhatCodeDidToAnEdit)
+{
+    const struct {
+        const char* change;
+        std::function<void(TDBEdit&)> changes;
+    } cases[] = {
+        {"setText", [](TDBEdit& e) { e.setText(QStringLiteral("XX")); }},
+        {"clear", [](TDBEdit& e) { e.clear(); }},
+        {"insert", [](TDBEdit& e) { e.insert(QStringLiteral("X")); }},
+        {"undo",
+         [](TDBEdit& e) {
+             e.insert(QStringLiteral("X"));
+             e.undo();
+             e.undo();
+         }},
+        {"an input mask", [](TDBEdit& e) { e.setInputMask(QStringLiteral("9999")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        auto* sigla = place(new TDBEdit, QStringLiteral("SIGLA"));
+        c.changes(*sigla);
+        sigla->setInputMask(QString());
+        Q_Cadastro.Reopen();
+        EXPECT_EQ(sigla->text(), QStringLiteral("UN"));
+        EXPECT_FALSE(sigla->isModified());
+        delete sigla;
+    }
+}
+
 // The edit text only in the edit the user may type into; the display text
 // everywhere else.
 TEST_F(DataControls, AReopenShowsTheEditTextOnlyInTheEditWithTheFocus)
