@@ -109,7 +109,12 @@ protected:
 private:
     class ListLink : public TDataLink {
     public:
-        explicit ListLink(TDBLookupComboBox& combo) : m_combo(combo) {}
+        // The list's rows, not its cursor, state or edits.
+        explicit ListLink(TDBLookupComboBox& combo)
+            : TDataLink(dataEvents({TDataEvent::Opened, TDataEvent::Closed, TDataEvent::Reset, TDataEvent::RowsInserted,
+                                    TDataEvent::RowsRemoved, TDataEvent::RowChanged, TDataEvent::LayoutChanged})),
+              m_combo(combo)
+        {}
 
     protected:
         void dataEvent(const TDataSetEvent& event) override;

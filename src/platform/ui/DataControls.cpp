@@ -146,6 +146,37 @@ void TDBMemo::focusOutEvent(QFocusEvent* event)
 
 TDBText::TDBText(QWidget* parent) : QLabel(parent), TDataControl(this) {}
 
-void TDBText::showField(const TField* field) { setText(field ? field->DisplayText() : QString()); }
+// Every reopening shows the label again, and a number's or a date's text
+// is made through its mask: the same value of the same kind under the same
+// format is the text already shown, unless something else set the label.
+void TDBText::showField(const TField* field)
+{
+    Shown shown;
+    if (field) {
+        shown.type = field->DataType();
+        const bool text =
+            shown.type == TFieldType::String || shown.type == TFieldType::Memo || shown.type == TFieldType::Blob;
+        if (!text)
+            shown.value = field->Value();
+        if (text || (shown.value.typeId() != QMetaType::LongLong && shown.value.typeId() != QMetaType::Double)) {
+            m_shown = {};
+            setText(field->DisplayText());
+            return;
+        }
+        shown.scale = field->Scale();
+        shown.format = field->DisplayFormat();
+    }
+    if (m_shown && m_shown->same(shown) && text() == m_shown->text)
+        return;
+    shown.text = field ? field->DisplayText() : QString();
+    setText(shown.text);
+    m_shown = std::move(shown);
+}
+
+bool TDBText::Shown::same(const Shown& other) const
+{
+    return value.typeId() == other.value.typeId() && value == other.value && type == other.type && scale == other.scale
+           && format == other.format;
+}
 
 }  // namespace zelva

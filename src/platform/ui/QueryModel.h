@@ -141,7 +141,12 @@ protected:
 private:
     class Link : public TDataLink {
     public:
-        explicit Link(TQueryModel& model) : m_model(model) {}
+        // Rows and values only: states, posts and moves are not the model's.
+        explicit Link(TQueryModel& model)
+            : TDataLink(kEveryDataEvent
+                        & ~dataEvents({TDataEvent::StateChanged, TDataEvent::UpdateRecord, TDataEvent::CheckBrowse})),
+              m_model(model)
+        {}
 
     protected:
         void dataEvent(const TDataSetEvent& event) override;

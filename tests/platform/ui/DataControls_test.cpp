@@ -303,6 +303,90 @@ TEST_F(DataControls, ReopeningOnTheSameValueShowsItOverWhatWasTyped)
     }
 }
 
+// A date edit knows its text changed from the edit's own signal: whatever
+// changed it, the date is shown again at the next reopening.
+TEST_F(DataControls, ADateEditShowsItsDateOverAnyChangeOfItsText)
+{
+    const struct {
+        const char* change;
+        std::function<void(TDBDateEdit&)> apply;
+    } changes[] = {
+        {"the line's text set by code",
+         [](TDBDateEdit& e) { e.findChild<QLineEdit*>()->setText(QStringLiteral("01/01/2001")); }},
+        {"the line cleared", [](TDBDateEdit& e) { e.findChild<QLineEdit*>()->clear(); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        auto* data = place(new TDBDateEdit, QStringLiteral("DT"));
+        Q_Cadastro.Reopen();
+        ASSERT_EQ(data->findChild<QLineEdit*>()->text(), QStringLiteral("10/01/2024"));
+        c.apply(*data);
+        ASSERT_NE(data->findChild<QLineEdit*>()->text(), QStringLiteral("10/01/2024"));
+        Q_Cadastro.Reopen();
+        EXPECT_EQ(data->findChild<QLineEdit*>()->text(), QStringLiteral("10/01/2024"));
+        EXPECT_EQ(data->date(), QDate(2024, 1, 10));
+        sai();
+        delete data;
+        Q_Cadastro.CancelUpdates();
+    }
+}
+
+// A label keeps a number's or date's text while what it is made from stays:
+// each step changes one thing the text comes from, or the label itself.
+TEST_F(DataControls, ALabelShowsAgainWhatItsTextIsMadeFrom)
+{
+    auto* valor = place(new TDBText, QStringLiteral("VALOR"));
+    auto* data = place(new TDBText, QStringLiteral("DT"));
+    const struct {
+        const char* step;
+        std::function<void(DataControls&)> apply;
+        const char* valor;
+        const char* data;
+    } steps[] = {
+        {"opened", [](DataControls&) {}, "24.018,95", "10/01/2024"},
+        {"reopened on the same row", [](DataControls& t) { t.Q_Cadastro.Reopen(); }, "24.018,95", "10/01/2024"},
+        {"another format",
+         [](DataControls& t) {
+             t.Q_Cadastro.Reopen([&] {
+                 t.Q_Cadastro.SetDisplayFormat(QStringLiteral("VALOR"), QStringLiteral("#,##0.000"));
+                 t.Q_Cadastro.SetDisplayFormat(QStringLiteral("DT"), QStringLiteral("mm/yyyy"));
+             });
+         },
+         "24.018,950", "01/2024"},
+        {"the format taken away",
+         [](DataControls& t) {
+             t.Q_Cadastro.Reopen([&] {
+                 t.Q_Cadastro.SetDisplayFormat(QStringLiteral("VALOR"), QString());
+                 t.Q_Cadastro.SetDisplayFormat(QStringLiteral("DT"), QString());
+             });
+         },
+         "24.018,95", "10/01/2024"},
+        {"a row of nulls", [](DataControls& t) { t.Q_Cadastro.Next(); }, "", ""},
+        {"back", [](DataControls& t) { t.Q_Cadastro.Prior(); }, "24.018,95", "10/01/2024"},
+        {"the value set",
+         [](DataControls& t) {
+             t.Q_Cadastro.Edit();
+             t.field("VALOR").SetAsCurrency(Currency::fromCents(100));
+         },
+         "1,00", "10/01/2024"},
+        {"the label set by code, then reopened",
+         [valor, data](DataControls& t) {
+             t.Q_Cadastro.Cancel();
+             valor->setText(QStringLiteral("x"));
+             data->setText(QStringLiteral("y"));
+             t.Q_Cadastro.Reopen();
+         },
+         "24.018,95", "10/01/2024"},
+        {"closed", [](DataControls& t) { t.Q_Cadastro.Close(); }, "", ""},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.apply(*this);
+        EXPECT_EQ(valor->text(), QString::fromLatin1(s.valor));
+        EXPECT_EQ(data->text(), QString::fromLatin1(s.data));
+    }
+}
+
 // A control holds its field by name: whatever changes the fields, it shows
 // and gives the field of its name in the query as it now stands.
 TEST_F(DataControls, AControlFollowsItsFieldWhereverTheFieldsChange)
