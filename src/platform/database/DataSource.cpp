@@ -24,9 +24,9 @@ void TDataLink::SetDataSource(TDataSource* dataSource)
     if (m_dataSource)
         m_dataSource->attach(this);
     if (wasActive)
-        dataEvent({TDataEvent::Closed});
+        tell({TDataEvent::Closed});
     if (Active())
-        dataEvent({TDataEvent::Opened, DataSet()->RecNo() - 1});
+        tell({TDataEvent::Opened, DataSet()->RecNo() - 1});
 }
 
 TQuery* TDataLink::DataSet() const { return m_dataSource ? m_dataSource->DataSet() : nullptr; }
@@ -47,6 +47,15 @@ TDataSource::~TDataSource()
         if (link)
             link->m_dataSource = nullptr;
 }
+
+namespace {
+
+void dropHoles(std::vector<TDataLink*>& links)
+{
+    links.erase(std::remove(links.begin(), links.end(), nullptr), links.end());
+}
+
+}  // namespace
 
 void TDataSource::SetDataSet(TQuery* dataSet)
 {
@@ -102,18 +111,23 @@ void TDataSource::dataSetDestroyed(TQuery& /*dataSet*/)
 // showing the new row.
 void TDataSource::tell(const TDataSetEvent& event)
 {
+    const std::vector<TDataLink*>& told = m_told[std::size_t(event.kind)];
     ++m_telling;
     try {
-        for (std::size_t i = 0; i < m_links.size(); ++i)
-            if (TDataLink* link = m_links[i])
+        for (std::size_t i = 0; i < told.size(); ++i)
+            if (TDataLink* link = told[i])
                 link->dataEvent(event);
     } catch (...) {
         --m_telling;
         throw;
     }
     --m_telling;
-    if (m_telling == 0)
-        m_links.erase(std::remove(m_links.begin(), m_links.end(), nullptr), m_links.end());
+    if (m_telling == 0 && m_holes) {
+        dropHoles(m_links);
+        for (std::vector<TDataLink*>& links : m_told)
+            dropHoles(links);
+        m_holes = false;
+    }
 
     switch (event.kind) {
     case TDataEvent::StateChanged:
@@ -147,17 +161,29 @@ void TDataSource::tell(const TDataSetEvent& event)
     }
 }
 
-void TDataSource::attach(TDataLink* link) { m_links.push_back(link); }
+void TDataSource::attach(TDataLink* link)
+{
+    m_links.push_back(link);
+    for (std::size_t kind = 0; kind < kDataEventKinds; ++kind)
+        if (link->told(TDataEvent(kind)))
+            m_told[kind].push_back(link);
+}
 
 void TDataSource::detach(TDataLink* link)
 {
-    const auto it = std::find(m_links.begin(), m_links.end(), link);
-    if (it == m_links.end())
-        return;
-    if (m_telling > 0)
-        *it = nullptr;
-    else
-        m_links.erase(it);
+    const auto leave = [&](std::vector<TDataLink*>& links) {
+        const auto it = std::find(links.begin(), links.end(), link);
+        if (it == links.end())
+            return;
+        if (m_telling > 0)
+            *it = nullptr;
+        else
+            links.erase(it);
+    };
+    leave(m_links);
+    for (std::vector<TDataLink*>& links : m_told)
+        leave(links);
+    m_holes = m_holes || m_telling > 0;
 }
 
 QString TDataSource::fieldCaption(const QString& fieldName) const

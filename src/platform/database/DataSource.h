@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/database/DataEvents.h"
@@ -10,12 +12,27 @@ namespace zelva {
 
 class TDataSource;
 
+// A set of the query's events, by kind.
+using TDataEvents = unsigned;
+[[nodiscard]] constexpr TDataEvents dataEvents(std::initializer_list<TDataEvent> kinds)
+{
+    TDataEvents events = 0;
+    for (const TDataEvent kind : kinds)
+        events |= 1u << unsigned(kind);
+    return events;
+}
+inline constexpr std::size_t kDataEventKinds = std::size_t(TDataEvent::LayoutChanged) + 1;
+inline constexpr TDataEvents kEveryDataEvent = (1u << kDataEventKinds) - 1;
+
 // What a control (or a detail query) is to the data source it shows: it is
 // told the query's events while the data source is enabled. Leaving the data
 // source, or being destroyed, ends the link.
 class TDataLink {
 public:
     TDataLink() = default;
+    // A link told only the events it acts on: the data source passes it over
+    // for the others, as a screen's reopening tells every link of it.
+    explicit TDataLink(TDataEvents told) : m_told(told & kEveryDataEvent) {}
     virtual ~TDataLink();
     TDataLink(const TDataLink&) = delete;
     TDataLink& operator=(const TDataLink&) = delete;
@@ -38,7 +55,15 @@ protected:
     [[nodiscard]] virtual QString fieldCaption(const QString& fieldName) const { return {}; }
 
 private:
+    [[nodiscard]] bool told(TDataEvent kind) const { return (m_told >> unsigned(kind)) & 1u; }
+    void tell(const TDataSetEvent& event)
+    {
+        if (told(event.kind))
+            dataEvent(event);
+    }
+
     TDataSource* m_dataSource = nullptr;
+    TDataEvents m_told = kEveryDataEvent;
 };
 
 // The original's data source: the one point through which controls and
@@ -80,7 +105,10 @@ private:
     TQuery* m_dataSet = nullptr;
     bool m_enabled = true;
     std::vector<TDataLink*> m_links;
+    // The links told each kind of event, in the order they came.
+    std::array<std::vector<TDataLink*>, kDataEventKinds> m_told;
     int m_telling = 0;  // >0 while links are being told, so removals leave holes
+    bool m_holes = false;
 };
 
 }  // namespace zelva

@@ -121,18 +121,41 @@ void TDBComboBox::SetStyle(TComboBoxStyle style)
     showField(Field());
 }
 
-// The first item of the field's text, compared directly: finding it through
-// the model's match costs more than the few items a list holds.
 void TDBComboBox::showField(const TField* field)
 {
     const QString text = field ? field->Text() : QString();
-    int found = -1;
-    for (int i = 0; i < count() && found < 0; ++i)
-        if (itemText(i) == text)
-            found = i;
-    setCurrentIndex(found);
+    setCurrentIndex(itemIndexOf(text));
     if (isEditable())
         setEditText(text);
+}
+
+// Every reopening shows the field: the items are indexed by their text once,
+// and again when they (or the model, or the role read) change.
+int TDBComboBox::itemIndexOf(const QString& text)
+{
+    const QAbstractItemModel* items = model();
+    if (items != m_indexedModel) {
+        if (m_indexedModel)
+            disconnect(m_indexedModel, nullptr, this, nullptr);
+        m_indexedModel = items;
+        m_indexed = false;
+        const auto changed = [this] { m_indexed = false; };
+        connect(items, &QAbstractItemModel::rowsInserted, this, changed);
+        connect(items, &QAbstractItemModel::rowsRemoved, this, changed);
+        connect(items, &QAbstractItemModel::rowsMoved, this, changed);
+        connect(items, &QAbstractItemModel::dataChanged, this, changed);
+        connect(items, &QAbstractItemModel::modelReset, this, changed);
+        connect(items, &QAbstractItemModel::layoutChanged, this, changed);
+        connect(items, &QObject::destroyed, this, [this] { m_indexedModel = nullptr; });
+    }
+    if (!m_indexed || m_indexedEditable != isEditable()) {
+        m_itemIndex.clear();
+        for (int i = count() - 1; i >= 0; --i)
+            m_itemIndex.insert(itemText(i), i);
+        m_indexed = true;
+        m_indexedEditable = isEditable();
+    }
+    return m_itemIndex.value(text, -1);
 }
 
 void TDBComboBox::writeField(TField& field) { field.SetText(currentText()); }
@@ -258,12 +281,19 @@ TDBRadioGroup::TDBRadioGroup(QWidget* parent) : QGroupBox(parent), TDataControl(
 {
     new QVBoxLayout(this);
     connect(&m_buttons, &QButtonGroup::idClicked, this, [this] { userChanged(); });
+    connect(&m_buttons, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            m_checked = id;
+        else if (id == m_checked)
+            m_checked = -1;
+    });
 }
 
 void TDBRadioGroup::SetItems(const QStringList& items)
 {
     m_items = items;
     makeChoiceButtons<QRadioButton>(m_buttons, *this, items);
+    m_checked = m_buttons.checkedId();
     if (m_columns > 1)
         layButtons();
     showField(Field());
@@ -301,11 +331,11 @@ QString TDBRadioGroup::value(int index) const
 }
 
 // None checked needs the group's exclusiveness off for a moment. The
-// button already checked is left alone: finding a button by its number
-// walks the whole group, and every reopening of the query shows the field.
+// button already checked is left alone: asking the group which one is
+// walks its buttons, and every reopening of the query shows the field.
 void TDBRadioGroup::check(int index)
 {
-    if (index == m_buttons.checkedId())
+    if (index == m_checked)
         return;
     if (QAbstractButton* button = m_buttons.button(index)) {
         button->setChecked(true);

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QStringList>
 
 #include "platform/ui/DataControl.h"
@@ -72,6 +73,13 @@ protected:
 
 private:
     void hookLineEdit();
+    // The first item of the text, -1 with none.
+    [[nodiscard]] int itemIndexOf(const QString& text);
+
+    QHash<QString, int> m_itemIndex;
+    const QAbstractItemModel* m_indexedModel = nullptr;
+    bool m_indexed = false;
+    bool m_indexedEditable = false;
 };
 
 // The look-up combo box: its list is the rows of ListSource, each shown by
@@ -101,7 +109,12 @@ protected:
 private:
     class ListLink : public TDataLink {
     public:
-        explicit ListLink(TDBLookupComboBox& combo) : m_combo(combo) {}
+        // The list's rows, not its cursor, state or edits.
+        explicit ListLink(TDBLookupComboBox& combo)
+            : TDataLink(dataEvents({TDataEvent::Opened, TDataEvent::Closed, TDataEvent::Reset, TDataEvent::RowsInserted,
+                                    TDataEvent::RowsRemoved, TDataEvent::RowChanged, TDataEvent::LayoutChanged})),
+              m_combo(combo)
+        {}
 
     protected:
         void dataEvent(const TDataSetEvent& event) override;
@@ -158,6 +171,7 @@ private:
     QStringList m_items;
     QStringList m_values;
     QButtonGroup m_buttons;
+    int m_checked = -1;  // the checked button's number, as the group tells it
     bool m_readOnly = false;
 };
 

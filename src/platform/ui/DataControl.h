@@ -90,7 +90,11 @@ protected:
 private:
     class Link : public TDataLink {
     public:
-        explicit Link(TDataControl& control) : m_control(control) {}
+        // A control has nothing to do at a change of state or before a move.
+        explicit Link(TDataControl& control)
+            : TDataLink(kEveryDataEvent & ~dataEvents({TDataEvent::StateChanged, TDataEvent::CheckBrowse})),
+              m_control(control)
+        {}
 
     protected:
         void dataEvent(const TDataSetEvent& event) override;

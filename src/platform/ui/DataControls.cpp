@@ -26,7 +26,9 @@ QString inCase(const QString& text, TEditCharCase charCase)
 
 TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), TDataControl(this)
 {
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { m_text = text; });
     connect(this, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        m_typed = true;
         const QString cased = inCase(typed, CharCase);
         if (cased != typed) {
             const int cursor = cursorPosition();
@@ -39,19 +41,37 @@ TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), TDataControl(this)
 
 // A screen reopens its queries often and every bound control hears each
 // time: a text already shown is left as it is, since replacing it costs
-// the edit's whole text machinery for nothing.
+// the edit's whole text machinery for nothing. What the edit holds is
+// known from its own signals, and whether the user may type into it is
+// asked only where the edit text is not the display text: reaching into
+// every edit's widget costs more than the rest of its show.
 void TDBEdit::showField(const TField* field)
 {
-    // A screen's open tells every edit it has, and hasFocus() climbs to the
-    // window each time: the focus widget is compared with the edit directly.
-    const QWidget* focused = this;
-    while (focused->focusProxy())
-        focused = focused->focusProxy();
-    const bool typing = QApplication::focusWidget() == focused && !isReadOnly();
-    const QString shown = !field ? QString() : typing ? field->Text() : field->DisplayText();
-    if (shown != text())
+    QString shown;
+    if (field) {
+        shown = field->DisplayText();
+        if (QString typed = field->Text(); typed != shown && !isReadOnly() && typedInto())
+            shown = std::move(typed);
+    }
+    if (shown != m_text)
         setText(shown);
-    setModified(false);
+    if (m_typed) {
+        setModified(false);
+        m_typed = false;
+    }
+}
+
+// hasFocus() climbs to the window: the focus widget is compared with the
+// edit (or the end of its focus proxies) directly.
+bool TDBEdit::typedInto() const
+{
+    const QWidget* focused = QApplication::focusWidget();
+    if (!focused)
+        return false;
+    const QWidget* edit = this;
+    while (edit->focusProxy())
+        edit = edit->focusProxy();
+    return focused == edit;
 }
 
 void TDBEdit::writeField(TField& field) { field.SetText(inCase(text(), CharCase)); }
@@ -126,6 +146,37 @@ void TDBMemo::focusOutEvent(QFocusEvent* event)
 
 TDBText::TDBText(QWidget* parent) : QLabel(parent), TDataControl(this) {}
 
-void TDBText::showField(const TField* field) { setText(field ? field->DisplayText() : QString()); }
+// Every reopening shows the label again, and a number's or a date's text
+// is made through its mask: the same value of the same kind under the same
+// format is the text already shown, unless something else set the label.
+void TDBText::showField(const TField* field)
+{
+    Shown shown;
+    if (field) {
+        shown.type = field->DataType();
+        const bool text =
+            shown.type == TFieldType::String || shown.type == TFieldType::Memo || shown.type == TFieldType::Blob;
+        if (!text)
+            shown.value = field->Value();
+        if (text || (shown.value.typeId() != QMetaType::LongLong && shown.value.typeId() != QMetaType::Double)) {
+            m_shown = {};
+            setText(field->DisplayText());
+            return;
+        }
+        shown.scale = field->Scale();
+        shown.format = field->DisplayFormat();
+    }
+    if (m_shown && m_shown->same(shown) && text() == m_shown->text)
+        return;
+    shown.text = field ? field->DisplayText() : QString();
+    setText(shown.text);
+    m_shown = std::move(shown);
+}
+
+bool TDBText::Shown::same(const Shown& other) const
+{
+    return value.typeId() == other.value.typeId() && value == other.value && type == other.type && scale == other.scale
+           && format == other.format;
+}
 
 }  // namespace zelva

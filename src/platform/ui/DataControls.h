@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QString>
+#include <QVariant>
 
 #include "platform/ui/DataControl.h"
 #include "platform/ui/EditMask.h"
@@ -34,6 +37,13 @@ protected:
     void writeField(TField& field) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // Whether the focus is in the edit.
+    [[nodiscard]] bool typedInto() const;
+
+    QString m_text;        // the edit's text, as its changes tell it
+    bool m_typed = false;  // typed into since it was last shown
 };
 
 // The edit with an input mask (EditMask, in Qt's mask notation: "99999-999"
@@ -88,6 +98,18 @@ public:
 protected:
     void showField(const TField* field) override;
     void writeField(TField&) override {}
+
+private:
+    // A number's or date's text as last shown, with what it was made from.
+    struct Shown {
+        QVariant value;
+        TFieldType type = TFieldType::Unknown;
+        int scale = -1;
+        QString format;
+        QString text;
+        [[nodiscard]] bool same(const Shown& other) const;
+    };
+    std::optional<Shown> m_shown;
 };
 
 }  // namespace zelva

@@ -39,20 +39,27 @@ TDBDateEdit::TDBDateEdit(QWidget* parent) : QDateEdit(parent), TDataControl(this
         if (!m_showing)
             userChanged();
     });
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        if (!m_showing)
+            m_drifted = true;
+    });
 }
 
 // A date already shown, with the text it was shown in, is left as it is:
 // every reopening of the query tells the edit, and setting a date lays the
-// whole text out again.
+// whole text out again. Whatever changes the text (the user, code, another
+// format) is heard from the edit's own signal, so asking the edit for its
+// date and text is left to when it did change.
 void TDBDateEdit::showField(const TField* field)
 {
     const QDate shown = field && !field->IsNull() ? toQDate(field->AsDateTime()) : kNullDate;
-    if (shown == date() && lineEdit()->text() == m_shownText)
+    if (!m_drifted && shown == m_shownDate)
         return;
     m_showing = true;
     setDate(shown);
     m_showing = false;
-    m_shownText = lineEdit()->text();
+    m_shownDate = shown;
+    m_drifted = false;
 }
 
 void TDBDateEdit::writeField(TField& field)

@@ -33,7 +33,8 @@ protected:
 
 private:
     bool m_showing = false;
-    QString m_shownText;  // the text of the date last shown
+    QDate m_shownDate;      // the date last shown
+    bool m_drifted = true;  // the text changed since, or nothing was shown yet
 };
 
 // The component pack's date edit behaves as the plain one.

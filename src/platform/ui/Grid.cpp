@@ -220,6 +220,10 @@ void TGridView::hookHeader(QHeaderView* header)
     connect(header, &QHeaderView::sectionClicked, this, [this](int section) {
         RunGuarded([&] { sectionClicked(section); });
     });
+    connect(header, &QHeaderView::sortIndicatorChanged, this, [this] {
+        if (!m_showingHeader)
+            m_headerShown = false;
+    });
 }
 
 void TGridView::SetDataSource(TDataSource* dataSource) { m_model->SetDataSource(dataSource); }
@@ -232,7 +236,9 @@ void TGridView::SetDataSet(TQuery* query)
 
 void TGridView::settingChanged()
 {
-    if (!m_building)
+    if (m_building)
+        m_builtOther = true;
+    else
         layoutColumns();
 }
 
@@ -270,13 +276,22 @@ std::vector<TGridColumn> TGridView::modelColumns() const
 }
 
 // The query's fields are new: the plain grid makes its default columns for
-// them before the model reads the rows.
+// them before the model reads the rows. Columns that stay as they were shown
+// stay in the model and the header as they are: every show of a screen
+// reopens its queries.
 void TGridView::fieldsChanging()
 {
     m_building = true;
+    m_builtOther = false;
     makeDefaultColumns();
     m_building = false;
-    m_sections = shownColumns();
+    std::vector<Shown> sections = shownColumns();
+    if (!m_builtOther && sections == m_sections) {
+        if (!m_headerShown)
+            showHeader();
+        return;
+    }
+    m_sections = std::move(sections);
     m_model->SetColumns(modelColumns());
     showHeader();
 }
@@ -293,6 +308,7 @@ void TGridView::layoutColumns()
 // The bands over the columns, and the mark of the first sorted column.
 void TGridView::showHeader()
 {
+    m_showingHeader = true;
     if (auto* banded = dynamic_cast<BandedHeader*>(horizontalHeader())) {
         banded->bandCaptions = bandCaptions();
         banded->sectionBands.clear();
@@ -311,6 +327,8 @@ void TGridView::showHeader()
     horizontalHeader()->setSortIndicatorShown(sorted >= 0);
     if (sorted >= 0)
         horizontalHeader()->setSortIndicator(sorted, order);
+    m_showingHeader = false;
+    m_headerShown = true;
     if (m_footer)
         m_footer->update();
 }

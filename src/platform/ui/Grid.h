@@ -323,6 +323,7 @@ protected:
         TGridViewColumn* column;
         bool visible;
         int band;  // -1 outside the banded view
+        bool operator==(const Shown&) const = default;
     };
     [[nodiscard]] virtual std::vector<Shown> shownColumns() const;
     // When the query's fields are new: the plain grid's default columns, one
@@ -377,6 +378,11 @@ private:
     bool m_readOnly = false;
     bool m_syncing = false;    // the grid follows the query: no move back
     bool m_building = false;   // default columns being made: no layout yet
+    bool m_builtOther = false;  // and they changed the columns
+    // The header shows the sort mark showHeader set: a click on a section
+    // moves the mark of the header's own.
+    bool m_headerShown = false;
+    bool m_showingHeader = false;
     bool m_placing = false;    // the footer being placed
     bool m_leavingColumn = false;  // OnColExit running
 };

@@ -145,25 +145,39 @@ void TQueryModel::reset(bool newFields, bool closed)
 }
 
 // A column whose field the query lacks shows blank, as a grid column bound
-// to a field that is not there does.
+// to a field that is not there does. Fields found for the same columns in
+// the same fields of the same query stand; their kinds are read again, as a
+// look-up field's becomes known with its name unchanged.
 void TQueryModel::resolve(bool active)
 {
     TQuery* query = DataSet();
+    const quint64 fields = active ? query->FieldsVersion() : 0;
+    if (active && m_resolved.query == query && m_resolved.fields == fields && m_resolved.columns == m_columnsVersion) {
+        for (std::size_t c = 0; c < m_fields.size(); ++c)
+            m_types[c] = m_fields[c] >= 0 ? query->Fields(m_fields[c]).DataType() : TFieldType::Unknown;
+        return;
+    }
     if (m_allFields) {
         m_columns.clear();
         if (active)
             for (int i = 0; i < query->FieldCount(); ++i)
                 m_columns.emplace_back(query->Fields(i).FieldName());
+        ++m_columnsVersion;
     }
     m_fields.clear();
     m_types.clear();
-    m_masks.clear();
     for (const TGridColumn& column : m_columns) {
         const int field = active ? fieldIndexOf(*query, column.FieldName) : -1;
         m_fields.push_back(field);
         m_types.push_back(field >= 0 ? query->Fields(field).DataType() : TFieldType::Unknown);
-        m_masks.emplace_back(column.EditMask);
     }
+    if (m_maskedColumns != m_columnsVersion) {
+        m_masks.clear();
+        for (const TGridColumn& column : m_columns)
+            m_masks.emplace_back(column.EditMask);
+        m_maskedColumns = m_columnsVersion;
+    }
+    m_resolved = active ? Resolved{query, fields, m_columnsVersion} : Resolved{};
 }
 
 void TQueryModel::SetColumns(std::vector<TGridColumn> columns)
@@ -176,6 +190,7 @@ void TQueryModel::SetColumns(std::vector<TGridColumn> columns)
                                           });
     m_allFields = false;
     m_columns = std::move(columns);
+    ++m_columnsVersion;
     if (m_resetting)
         return;
     if (!sameFields) {
@@ -219,9 +234,17 @@ int TQueryModel::captionWidth(const QTableView& view, int column, std::size_t fo
 void TQueryModel::applyColumns(QTableView& view) const
 {
     // Each change of a section lays the header out again: only what differs
-    // is set, and nothing when the header holds what was set last. The
-    // header's font is hashed once for all its captions.
+    // is set, and nothing when the header holds what was set last for the
+    // same columns under the same font and style. The header's font is
+    // hashed once for all its captions.
     const QHeaderView* header = view.horizontalHeader();
+    const auto known = m_applied.find(header);
+    if (known == m_applied.end())
+        watch(*header);
+    Applied& applied = known == m_applied.end() ? m_applied[header] : *known;
+    if (applied.held && applied.columns == m_columnsVersion && applied.style == header->style()
+        && applied.defaultSize == header->defaultSectionSize() && applied.font == header->font())
+        return;
     const std::size_t font = qHash(header->font());
     std::vector<Section> wanted;
     wanted.reserve(m_columns.size());
@@ -229,12 +252,11 @@ void TQueryModel::applyColumns(QTableView& view) const
         const int width = m_columns[c].Width > 0 ? m_columns[c].Width : header->defaultSectionSize();
         wanted.push_back({!m_columns[c].Visible, std::max(width, captionWidth(view, int(c), font))});
     }
-    const auto known = m_applied.find(header);
-    if (known == m_applied.end())
-        watch(*header);
-    Applied& applied = known == m_applied.end() ? m_applied[header] : *known;
-    if (applied.held && applied.sections == wanted)
+    const Applied given{wanted, true, m_columnsVersion, header->font(), header->style(), header->defaultSectionSize()};
+    if (applied.held && applied.sections == wanted) {
+        applied = given;
         return;
+    }
     m_applying = true;
     for (std::size_t c = 0; c < wanted.size(); ++c) {
         const int column = int(c);
@@ -244,7 +266,7 @@ void TQueryModel::applyColumns(QTableView& view) const
             view.setColumnWidth(column, wanted[c].width);
     }
     m_applying = false;
-    applied = {std::move(wanted), true};
+    applied = given;
 }
 
 // A section the user resized gets its width back at the next reset.

@@ -7,6 +7,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QFont>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -140,7 +141,12 @@ protected:
 private:
     class Link : public TDataLink {
     public:
-        explicit Link(TQueryModel& model) : m_model(model) {}
+        // Rows and values only: states, posts and moves are not the model's.
+        explicit Link(TQueryModel& model)
+            : TDataLink(kEveryDataEvent
+                        & ~dataEvents({TDataEvent::StateChanged, TDataEvent::UpdateRecord, TDataEvent::CheckBrowse})),
+              m_model(model)
+        {}
 
     protected:
         void dataEvent(const TDataSetEvent& event) override;
@@ -173,6 +179,19 @@ private:
     std::vector<int> m_fields;        // the query's field of each column
     std::vector<TFieldType> m_types;  // their kinds
     std::vector<TEditMask> m_masks;   // the columns' masks
+    // Another number whenever the columns change: what was resolved, and
+    // what a header was given, for other columns is done again.
+    quint64 m_columnsVersion = 1;
+    // The query, its fields and the columns the fields were found for: a
+    // reopening that keeps the query's fields keeps where each column's is,
+    // as every show reopens every query.
+    struct Resolved {
+        const TQuery* query = nullptr;
+        quint64 fields = 0;
+        quint64 columns = 0;
+    };
+    Resolved m_resolved;
+    quint64 m_maskedColumns = 0;  // the columns m_masks were made for
     int m_rows = 0;
     bool m_resetting = false;
     bool m_changing = false;
@@ -198,9 +217,15 @@ private:
         int width;
         bool operator==(const Section&) const = default;
     };
+    // What the sections were worked out from: the same columns under the
+    // same font, style and default size give the same sections.
     struct Applied {
         std::vector<Section> sections;
         bool held = false;
+        quint64 columns = 0;
+        QFont font;
+        const QStyle* style = nullptr;
+        int defaultSize = 0;
     };
     mutable QHash<const QHeaderView*, Applied> m_applied;
     mutable bool m_applying = false;

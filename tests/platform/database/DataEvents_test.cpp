@@ -81,8 +81,11 @@ public:
 // A control on a data source, writing down what the link is told.
 class RecordingLink : public TDataLink {
 public:
+    RecordingLink() = default;
+    explicit RecordingLink(TDataEvents told) : TDataLink(told) {}
     QStringList seen;
     bool activeWhenClosed = false;  // a link told Closed must find itself inactive
+    std::function<void(const TDataSetEvent&)> onEvent;
 
 protected:
     void dataEvent(const TDataSetEvent& e) override
@@ -90,6 +93,8 @@ protected:
         seen << eventName(e.kind) + (e.kind == TDataEvent::Closed ? QString() : QLatin1Char(' ') + QString::number(e.row));
         if (e.kind == TDataEvent::Closed && Active())
             activeWhenClosed = true;
+        if (onEvent)
+            onEvent(e);
     }
 };
 
@@ -504,6 +509,46 @@ TEST(DataEvents, ADisabledDataSourceTellsNothing)
     other.Open();
     DS_Conta.SetDataSet(&other);  // Closed for the old query, Opened for the new
     EXPECT_FALSE(control.activeWhenClosed);
+}
+
+// A link that asks for some kinds hears those as a link told everything
+// does, in the same order, joining and leaving included; one that leaves
+// while another is told hears nothing more of any kind.
+TEST(DataEvents, ALinkIsToldOnlyTheKindsItAsksFor)
+{
+    DataEventsFixture f;
+    TDataSource DS_Conta(&f.Q_Conta);
+    const TDataEvents rowKinds = dataEvents({TDataEvent::Opened, TDataEvent::Closed, TDataEvent::RowChanged});
+    RecordingLink everything;
+    RecordingLink rows(rowKinds);
+    RecordingLink none(0);
+    RecordingLink states(dataEvents({TDataEvent::StateChanged}));
+    for (RecordingLink* link : {&everything, &rows, &none, &states})
+        link->SetDataSource(&DS_Conta);
+    everything.onEvent = [&](const TDataSetEvent& e) {
+        if (e.kind == TDataEvent::FieldChanged)
+            states.SetDataSource(nullptr);
+    };
+
+    f.Q_Conta.Next();
+    f.Q_Conta.Edit();
+    f.Q_Conta.FieldByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("Bea"));
+    f.Q_Conta.Post();
+    f.Q_Conta.Close();
+    f.Q_Conta.Open();
+    rows.SetDataSource(nullptr);
+
+    QStringList expected;
+    for (const QString& seen : everything.seen)
+        for (const TDataEvent kind : {TDataEvent::Opened, TDataEvent::Closed, TDataEvent::RowChanged})
+            if (seen.section(QLatin1Char(' '), 0, 0) == eventName(kind))
+                expected << seen;
+    expected << QStringLiteral("Closed");
+    EXPECT_EQ(rows.seen.join(QStringLiteral(", ")), expected.join(QStringLiteral(", ")));
+    EXPECT_EQ(rows.seen.join(QStringLiteral(", ")), QStringLiteral("Opened 0, RowChanged 1, Closed, Opened 0, Closed"));
+    EXPECT_EQ(none.seen, QStringList());
+    EXPECT_EQ(states.seen.join(QStringLiteral(", ")), QStringLiteral("StateChanged 1"))
+        << "gone at the field's change, it hears no StateChanged of the post";
 }
 
 TEST(DataEvents, TheQueryGoesBeforeItsDataSource)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QStringListModel>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -302,6 +303,90 @@ TEST_F(DataControls, ReopeningOnTheSameValueShowsItOverWhatWasTyped)
     }
 }
 
+// A date edit knows its text changed from the edit's own signal: whatever
+// changed it, the date is shown again at the next reopening.
+TEST_F(DataControls, ADateEditShowsItsDateOverAnyChangeOfItsText)
+{
+    const struct {
+        const char* change;
+        std::function<void(TDBDateEdit&)> apply;
+    } changes[] = {
+        {"the line's text set by code",
+         [](TDBDateEdit& e) { e.findChild<QLineEdit*>()->setText(QStringLiteral("01/01/2001")); }},
+        {"the line cleared", [](TDBDateEdit& e) { e.findChild<QLineEdit*>()->clear(); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        auto* data = place(new TDBDateEdit, QStringLiteral("DT"));
+        Q_Cadastro.Reopen();
+        ASSERT_EQ(data->findChild<QLineEdit*>()->text(), QStringLiteral("10/01/2024"));
+        c.apply(*data);
+        ASSERT_NE(data->findChild<QLineEdit*>()->text(), QStringLiteral("10/01/2024"));
+        Q_Cadastro.Reopen();
+        EXPECT_EQ(data->findChild<QLineEdit*>()->text(), QStringLiteral("10/01/2024"));
+        EXPECT_EQ(data->date(), QDate(2024, 1, 10));
+        sai();
+        delete data;
+        Q_Cadastro.CancelUpdates();
+    }
+}
+
+// A label keeps a number's or date's text while what it is made from stays:
+// each step changes one thing the text comes from, or the label itself.
+TEST_F(DataControls, ALabelShowsAgainWhatItsTextIsMadeFrom)
+{
+    auto* valor = place(new TDBText, QStringLiteral("VALOR"));
+    auto* data = place(new TDBText, QStringLiteral("DT"));
+    const struct {
+        const char* step;
+        std::function<void(DataControls&)> apply;
+        const char* valor;
+        const char* data;
+    } steps[] = {
+        {"opened", [](DataControls&) {}, "24.018,95", "10/01/2024"},
+        {"reopened on the same row", [](DataControls& t) { t.Q_Cadastro.Reopen(); }, "24.018,95", "10/01/2024"},
+        {"another format",
+         [](DataControls& t) {
+             t.Q_Cadastro.Reopen([&] {
+                 t.Q_Cadastro.SetDisplayFormat(QStringLiteral("VALOR"), QStringLiteral("#,##0.000"));
+                 t.Q_Cadastro.SetDisplayFormat(QStringLiteral("DT"), QStringLiteral("mm/yyyy"));
+             });
+         },
+         "24.018,950", "01/2024"},
+        {"the format taken away",
+         [](DataControls& t) {
+             t.Q_Cadastro.Reopen([&] {
+                 t.Q_Cadastro.SetDisplayFormat(QStringLiteral("VALOR"), QString());
+                 t.Q_Cadastro.SetDisplayFormat(QStringLiteral("DT"), QString());
+             });
+         },
+         "24.018,95", "10/01/2024"},
+        {"a row of nulls", [](DataControls& t) { t.Q_Cadastro.Next(); }, "", ""},
+        {"back", [](DataControls& t) { t.Q_Cadastro.Prior(); }, "24.018,95", "10/01/2024"},
+        {"the value set",
+         [](DataControls& t) {
+             t.Q_Cadastro.Edit();
+             t.field("VALOR").SetAsCurrency(Currency::fromCents(100));
+         },
+         "1,00", "10/01/2024"},
+        {"the label set by code, then reopened",
+         [valor, data](DataControls& t) {
+             t.Q_Cadastro.Cancel();
+             valor->setText(QStringLiteral("x"));
+             data->setText(QStringLiteral("y"));
+             t.Q_Cadastro.Reopen();
+         },
+         "24.018,95", "10/01/2024"},
+        {"closed", [](DataControls& t) { t.Q_Cadastro.Close(); }, "", ""},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.apply(*this);
+        EXPECT_EQ(valor->text(), QString::fromLatin1(s.valor));
+        EXPECT_EQ(data->text(), QString::fromLatin1(s.data));
+    }
+}
+
 // A control holds its field by name: whatever changes the fields, it shows
 // and gives the field of its name in the query as it now stands.
 TEST_F(DataControls, AControlFollowsItsFieldWhereverTheFieldsChange)
@@ -426,6 +511,122 @@ TEST_F(DataControls, RadioGroupValuesFallBackToTheItemText)
     escolhe(tipo, 1);
     sai();
     EXPECT_EQ(field("TIPO").AsString(), QStringLiteral("J"));
+}
+
+// Every show reopens its queries: each control shows the field again over
+// whatever changed its items or its state since the last show.
+TEST_F(DataControls, ComboShowsTheFirstItemOfTheFieldsTextWhateverChangedItsItems)
+{
+    const struct {
+        const char* change;
+        std::function<void(QComboBox&)> changes;
+        int item;
+    } cases[] = {
+        {"nothing", [](QComboBox&) {}, 0},
+        {"an item put before", [](QComboBox& c) { c.insertItem(0, QStringLiteral("BA")); }, 1},
+        {"its text changed", [](QComboBox& c) { c.setItemText(0, QStringLiteral("BA")); }, -1},
+        {"another item given its text", [](QComboBox& c) { c.setItemText(2, QStringLiteral("SP")); }, 0},
+        {"the first of two removed",
+         [](QComboBox& c) {
+             c.setItemText(2, QStringLiteral("SP"));
+             c.removeItem(0);
+         },
+         1},
+        {"another model",
+         [](QComboBox& c) {
+             c.setModel(new QStringListModel({QStringLiteral("RJ"), QStringLiteral("SP")}, &c));
+         },
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        auto* uf = place(new TDBComboBox, QStringLiteral("UF"));
+        uf->SetStyle(csDropDownList);
+        uf->SetItems({QStringLiteral("SP"), QStringLiteral("RJ"), QStringLiteral("MG")});
+        c.changes(*uf);
+        Q_Cadastro.Reopen();
+        EXPECT_EQ(uf->currentIndex(), c.item);
+        delete uf;
+    }
+}
+
+TEST_F(DataControls, RadioGroupShowsTheFieldOverButtonsChangedSinceItsLastShow)
+{
+    const struct {
+        const char* change;
+        std::function<void(TDBRadioGroup&)> changes;
+    } cases[] = {
+        {"nothing", [](TDBRadioGroup&) {}},
+        {"the buttons made again", [](TDBRadioGroup& g) { g.SetItems(g.Items()); }},
+        {"another checked by code", [](TDBRadioGroup& g) { g.Button(1)->setChecked(true); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        auto* tipo = new TDBRadioGroup;
+        tipo->SetItems({QStringLiteral("Física"), QStringLiteral("Jurídica")});
+        tipo->SetValues({QStringLiteral("F"), QStringLiteral("J")});
+        place(tipo, QStringLiteral("TIPO"));
+        c.changes(*tipo);
+        Q_Cadastro.Reopen();
+        EXPECT_EQ(tipo->ItemIndex(), 0);
+        delete tipo;
+    }
+}
+
+// Whatever code did to an edit's text, a reopening shows its field again.
+TEST_F(DataControls, AReopenShowsTheFieldOverWhatCodeDidToAnEdit)
+{
+    const struct {
+        const char* change;
+        std::function<void(TDBEdit&)> changes;
+    } cases[] = {
+        {"setText", [](TDBEdit& e) { e.setText(QStringLiteral("XX")); }},
+        {"clear", [](TDBEdit& e) { e.clear(); }},
+        {"insert", [](TDBEdit& e) { e.insert(QStringLiteral("X")); }},
+        {"undo",
+         [](TDBEdit& e) {
+             e.insert(QStringLiteral("X"));
+             e.undo();
+             e.undo();
+         }},
+        {"an input mask", [](TDBEdit& e) { e.setInputMask(QStringLiteral("9999")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        auto* sigla = place(new TDBEdit, QStringLiteral("SIGLA"));
+        c.changes(*sigla);
+        sigla->setInputMask(QString());
+        Q_Cadastro.Reopen();
+        EXPECT_EQ(sigla->text(), QStringLiteral("UN"));
+        EXPECT_FALSE(sigla->isModified());
+        delete sigla;
+    }
+}
+
+// The edit text only in the edit the user may type into; the display text
+// everywhere else.
+TEST_F(DataControls, AReopenShowsTheEditTextOnlyInTheEditWithTheFocus)
+{
+    const struct {
+        const char* field;
+        bool focused;
+        bool readOnly;
+        const char* text;
+    } cases[] = {
+        {"VALOR", false, false, "24.018,95"}, {"VALOR", true, false, "24018,95"}, {"VALOR", true, true, "24.018,95"},
+        {"SIGLA", true, false, "UN"},         {"SIGLA", false, false, "UN"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + (c.focused ? " focused" : "") + (c.readOnly ? " read-only" : ""));
+        auto* edit = place(new TDBEdit, QString::fromLatin1(c.field));
+        edit->SetReadOnly(c.readOnly);
+        if (c.focused)
+            edit->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(edit->hasFocus(), c.focused);
+        Q_Cadastro.Reopen();
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.text));
+        delete edit;
+    }
 }
 
 // empty is null

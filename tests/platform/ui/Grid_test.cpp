@@ -520,6 +520,68 @@ TEST_F(Grid, DefaultColumnsSurviveWhileTheFieldsStay)
     EXPECT_EQ(headers(grid), (QStringList{"NOME"}));
 }
 
+// Every show reopens its queries: a grid keeps each column on its field by
+// name, whatever the new statement reads and in whatever order.
+TEST_F(Grid, AReopenedQueryShowsEachColumnsFieldByName)
+{
+    const struct {
+        const char* statement;
+        const char* names;
+        const char* prices;
+    } cases[] = {
+        {"SELECT CD, NOME, PRECO FROM ZELVA.ITEM_T ORDER BY CD", "Arroz|Feijão|Sal", "10,50|7,25|2,00"},
+        {"SELECT PRECO, CD, NOME FROM ZELVA.ITEM_T ORDER BY CD", "Arroz|Feijão|Sal", "10,50|7,25|2,00"},
+        {"SELECT CD, PRECO FROM ZELVA.ITEM_T ORDER BY CD", "||", "10,50|7,25|2,00"},
+        {"SELECT CD, NOME, CD AS PRECO FROM ZELVA.ITEM_T ORDER BY CD", "Arroz|Feijão|Sal", "1|2|3"},
+    };
+    TcxGridDBTableView view;
+    view.SetDataSet(&Q_Item);
+    watched(view);
+    view.AddColumn("NOME");
+    view.AddColumn("PRECO");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        // Twice: once with other fields, once with the same.
+        for (int time = 0; time < 2; ++time) {
+            Q_Item.Reopen([&] { Q_Item.SQL.SetText(QString::fromUtf8(c.statement)); });
+            EXPECT_EQ(column(view, 0), QString::fromUtf8(c.names));
+            EXPECT_EQ(column(view, 1), QString::fromUtf8(c.prices));
+            EXPECT_EQ(alignmentOf(view.model()->index(0, 1).data(Qt::TextAlignmentRole)), Qt::AlignRight);
+        }
+    }
+}
+
+// A click on a section moves the header's sort mark; the query reopened
+// (as a screen does with the new order) shows the columns' own again.
+TEST_F(Grid, AReopenShowsTheColumnsSortMarkOverTheHeadersOwn)
+{
+    TcxGridDBTableView view;
+    view.SetDataSet(&Q_Item);
+    watched(view);
+    view.AddColumn("NOME");
+    view.AddColumn("PRECO").SortOrder = soDescending;
+    view.horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
+    Q_Item.Reopen();
+    EXPECT_EQ(view.horizontalHeader()->sortIndicatorSection(), 1);
+    EXPECT_EQ(view.horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+}
+
+// Captions are measured again for a header given another font.
+TEST_F(Grid, AReopenWidensAColumnToItsCaptionInTheHeadersNewFont)
+{
+    TDBGrid grid;
+    grid.SetDataSet(&Q_Item);
+    watched(grid);
+    grid.AddColumn("CD", "CODIGO_BANCO", 10);
+    Q_Item.Reopen();
+    QFont larger = grid.horizontalHeader()->font();
+    larger.setPixelSize(grid.horizontalHeader()->fontInfo().pixelSize() * 3);
+    grid.horizontalHeader()->setFont(larger);
+    ASSERT_LT(grid.columnWidth(0), textWidth(grid, QStringLiteral("CODIGO_BANCO")));
+    Q_Item.Reopen();
+    EXPECT_GT(grid.columnWidth(0), textWidth(grid, QStringLiteral("CODIGO_BANCO")));
+}
+
 // blank / null
 
 TEST_F(Grid, NoQueryOrAClosedOneShowsNothing)
