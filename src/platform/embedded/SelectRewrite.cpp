@@ -1147,6 +1147,33 @@ bool hasOver(const Work& w, const Range& r)
     return false;
 }
 
+// The statement's top SELECT where it reads one subquery alone and neither
+// groups nor folds its rows: "SELECT ... FROM (SELECT ...) u".
+struct SelectOverSubquery {
+    int select;
+    Level level;
+    std::vector<FromItem> from;
+    int open, close;  // the subquery's parens
+};
+
+std::optional<SelectOverSubquery> topSelectOverSubquery(const Work& w)
+{
+    int s = 0;
+    while (w.has(s) && w.isBlanked(s))
+        ++s;
+    if (!w.is(s, u"SELECT"))
+        return std::nullopt;
+    const Level l = scanLevel(w, s);
+    if (l.from < 0 || l.group >= 0 || l.having >= 0 || l.compoundAfter || l.compoundBefore || w.is(s + 1, u"DISTINCT")
+        || w.is(s + 1, u"UNIQUE"))
+        return std::nullopt;
+    std::vector<FromItem> from = fromItems(w, l);
+    const int open = l.from + 1;
+    if (from.size() != 1 || from.front().join || !w.isPunct(open, u'(') || !w.is(open + 1, u"SELECT"))
+        return std::nullopt;
+    return SelectOverSubquery{s, l, std::move(from), open, w.match(open)};
+}
+
 // "SELECT u.*, COUNT(*) OVER () n, SUM(u.v) OVER () t FROM (a UNION ALL b) u":
 // SQLite gathers every row of u, each of its columns, before it hands out the
 // first, and copies each once more on the way out. Where the rows are wide,
@@ -1156,20 +1183,10 @@ bool hasOver(const Work& w, const Range& r)
 // Each call rewritten goes into calls.
 void totalsInTheirOwnPass(Work& w, std::vector<Range>& calls)
 {
-    int s = 0;
-    while (w.has(s) && w.isBlanked(s))
-        ++s;
-    if (!w.is(s, u"SELECT"))
+    const auto top = topSelectOverSubquery(w);
+    if (!top || top->level.where >= 0)
         return;
-    const Level l = scanLevel(w, s);
-    if (l.from < 0 || l.where >= 0 || l.group >= 0 || l.having >= 0 || l.compoundAfter || l.compoundBefore
-        || w.is(s + 1, u"DISTINCT") || w.is(s + 1, u"UNIQUE"))
-        return;
-    const std::vector<FromItem> from = fromItems(w, l);
-    const int open = l.from + 1;
-    if (from.size() != 1 || from.front().join || !w.isPunct(open, u'(') || !w.is(open + 1, u"SELECT"))
-        return;
-    const int close = w.match(open);
+    const auto& [s, l, from, open, close] = *top;
     for (int i = open; i < close; ++i)
         if (w.is(i, u"ROWNUM") || w.is(i, u"LIMIT"))
             return;
@@ -1372,25 +1389,15 @@ QString affinityName(Affinity affinity)
 // table of one row that each arm reads.
 void armsOfOneAffinity(Work& w, const std::vector<Range>& totals)
 {
-    int s = 0;
-    while (w.has(s) && w.isBlanked(s))
-        ++s;
-    if (!w.is(s, u"SELECT"))
+    const auto top = topSelectOverSubquery(w);
+    if (!top || top->level.order >= 0)
         return;
-    const Level l = scanLevel(w, s);
+    const auto& [s, l, from, open, close] = *top;
     // The statement itself, perhaps once wrapped: nothing around it sees
     // the compound's columns.
     for (int i = l.end; i < w.size(); ++i)
         if (!w.isBlanked(i))
             return;
-    if (l.from < 0 || l.group >= 0 || l.having >= 0 || l.order >= 0 || l.compoundAfter || l.compoundBefore
-        || w.is(s + 1, u"DISTINCT") || w.is(s + 1, u"UNIQUE"))
-        return;
-    const std::vector<FromItem> from = fromItems(w, l);
-    const int open = l.from + 1;
-    if (from.size() != 1 || from.front().join || !w.isPunct(open, u'(') || !w.is(open + 1, u"SELECT"))
-        return;
-    const int close = w.match(open);
     const std::vector<Range> outer = selectItems(w, l);
     if (std::none_of(outer.begin(), outer.end(), [&](const Range& item) { return isStar(w, item); }))
         return;
