@@ -1,5 +1,6 @@
 #include "frame/DatabaseRoutines.h"
 
+#include <QScopeGuard>
 #include <QSysInfo>
 
 #include "frame/text/TextRoutines.h"
@@ -44,10 +45,7 @@ auto leConsultaMantida(const QString& sql, Read read)
     TQuery& q = BaseDeDados().KeptQuery(sql);
     q.Close();
     q.Open();
-    struct Fecha {
-        TQuery& q;
-        ~Fecha() { q.Close(); }
-    } fecha{q};
+    const auto fecha = qScopeGuard([&q] { q.Close(); });
     return read(q);
 }
 

@@ -171,22 +171,15 @@ int TQuery::Impl::columnIndex(const QString& name) const
                 return int(i);
         return -1;
     }
-    if (!columnsIndexed) {
-        const bool same = indexedNames.size() == columns.size()
-                          && std::equal(columns.begin(), columns.end(), indexedNames.begin(),
-                                        [](const db::ColumnInfo& c, const QString& n) { return c.name == n; });
-        if (!same) {
-            columnsByName.clear();
-            columnsByFoldedName.clear();
-            indexedNames.clear();
-            for (std::size_t i = 0; i < columns.size(); ++i) {
-                indexedNames.push_back(columns[i].name);
-                const QString folded = columns[i].name.toCaseFolded();
-                if (!columnsByFoldedName.contains(folded))
-                    columnsByFoldedName.insert(folded, int(i));
-            }
+    if (const quint64 names = columnNamesGeneration(); indexedGeneration != names) {
+        columnsByName.clear();
+        columnsByFoldedName.clear();
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const QString folded = columns[i].name.toCaseFolded();
+            if (!columnsByFoldedName.contains(folded))
+                columnsByFoldedName.insert(folded, int(i));
         }
-        columnsIndexed = true;
+        indexedGeneration = names;
     }
     if (const auto known = columnsByName.constFind(name); known != columnsByName.cend())
         return *known;
@@ -618,7 +611,7 @@ void TQuery::SetDisplayFormat(const QString& fieldName, const QString& mask)
         d->displayFormats.remove(key);
     else
         d->displayFormats.insert(key, mask);
-    d->formatsApplied = false;
+    d->formatsGeneration = ~quint64(0);
     if (m_active)
         d->applyDisplayFormats();
 }
@@ -646,20 +639,30 @@ quint64 TQuery::Impl::nextFieldsVersion()
     return ++last;
 }
 
-quint64 TQuery::Impl::currentFieldsVersion()
+quint64 TQuery::Impl::columnNamesGeneration() const
 {
-    if (!versionChecked) {
-        const bool same = versionedFields == fields.data() && versionedNames.size() == columns.size()
-                          && std::equal(columns.begin(), columns.end(), versionedNames.begin(),
+    if (!namesChecked) {
+        const bool same = knownNames.size() == columns.size()
+                          && std::equal(columns.begin(), columns.end(), knownNames.begin(),
                                         [](const db::ColumnInfo& c, const QString& n) { return c.name == n; });
         if (!same) {
-            versionedNames.clear();
+            knownNames.clear();
             for (const db::ColumnInfo& c : columns)
-                versionedNames.push_back(c.name);
-            versionedFields = fields.data();
-            fieldsVersion = nextFieldsVersion();
+                knownNames.push_back(c.name);
+            ++namesGeneration;
         }
-        versionChecked = true;
+        namesChecked = true;
+    }
+    return namesGeneration;
+}
+
+quint64 TQuery::Impl::currentFieldsVersion()
+{
+    const quint64 names = columnNamesGeneration();
+    if (versionedGeneration != names || versionedFields != fields.data()) {
+        versionedGeneration = names;
+        versionedFields = fields.data();
+        fieldsVersion = nextFieldsVersion();
     }
     return fieldsVersion;
 }

@@ -76,22 +76,19 @@ void TQuery::Impl::applyDisplayFormats()
     }
     // A query opened again has the same columns and, unless a mask was set
     // meanwhile, the formats it had: their upper-case names and masks stay.
-    const bool sameColumns = upperNames.size() == columns.size()
-                             && std::equal(columns.begin(), columns.end(), upperNames.begin(),
-                                           [](const db::ColumnInfo& c, const auto& n) { return c.name == n.first; });
-    if (sameColumns && formatsApplied && formats.size() == columns.size())
+    const quint64 names = columnNamesGeneration();
+    if (formatsGeneration == names && formats.size() == columns.size())
         return;
-    formats.assign(columns.size(), QString());
-    upperNames.resize(columns.size());
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        auto& [name, upper] = upperNames[i];
-        if (name != columns[i].name) {
-            name = columns[i].name;
-            upper = name.toUpper();
-        }
-        formats[i] = displayFormats.value(upper);
+    if (upperNamesGeneration != names) {
+        upperNames.clear();
+        for (const db::ColumnInfo& c : columns)
+            upperNames.push_back(c.name.toUpper());
+        upperNamesGeneration = names;
     }
-    formatsApplied = true;
+    formats.assign(columns.size(), QString());
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        formats[i] = displayFormats.value(upperNames[i]);
+    formatsGeneration = names;
 }
 
 QString TQuery::Impl::shownText(const Cell& cell, int index, bool grouped, const QString* ownMask) const

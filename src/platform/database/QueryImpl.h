@@ -92,34 +92,35 @@ struct TQuery::Impl {
     QStringList statementLines;
 
     std::vector<db::ColumnInfo> columns;
-    // Column look-up by name, built from columns when first asked after they
-    // changed (columnsChanged) to other names than the ones indexed, as a
-    // query reopened over and over has the same ones: the first column of a
-    // name by its case-folded form, and by each spelling asked for.
+    // The columns' names as they were when last looked at, and a count that
+    // moves whenever they turn out otherwise: a query reopened over and over
+    // has the same ones, and what is made of the names is made again only
+    // when they change. Looked at when first asked after the columns changed
+    // (columnsChanged).
+    mutable std::vector<QString> knownNames;
+    mutable quint64 namesGeneration = 0;
+    mutable bool namesChecked = false;
+    [[nodiscard]] quint64 columnNamesGeneration() const;
+    void columnsChanged() { namesChecked = false; }
+    // Column look-up by name, for the names of indexedGeneration: the first
+    // column of a name by its case-folded form, and by each spelling asked for.
     mutable QHash<QString, int> columnsByName;
     mutable QHash<QString, int> columnsByFoldedName;
-    mutable std::vector<QString> indexedNames;
-    mutable bool columnsIndexed = false;
+    mutable quint64 indexedGeneration = ~quint64(0);
     // Told when the fields change: other column names, or other field
     // objects. A query reopened with the columns it had keeps its fields, so
-    // the controls on it keep the ones they found; checked when first asked
-    // after the columns changed (columnsChanged).
+    // the controls on it keep the ones they found.
     quint64 fieldsVersion = nextFieldsVersion();
-    std::vector<QString> versionedNames;
+    quint64 versionedGeneration = ~quint64(0);
     const TField* versionedFields = nullptr;
-    bool versionChecked = false;
-    void columnsChanged()
-    {
-        columnsIndexed = false;
-        versionChecked = false;
-    }
     [[nodiscard]] quint64 currentFieldsVersion();
     [[nodiscard]] static quint64 nextFieldsVersion();
     // Display formats by upper-case field name, and as they apply to the
     // open query's columns.
     QHash<QString, QString> displayFormats;
-    std::vector<std::pair<QString, QString>> upperNames;  // each column's name and its upper case
-    bool formatsApplied = false;                          // formats hold the masks for upperNames' columns
+    std::vector<QString> upperNames;             // each column's name in upper case
+    quint64 upperNamesGeneration = ~quint64(0);  // the names upperNames holds
+    quint64 formatsGeneration = ~quint64(0);     // the names formats hold the masks for; none after a mask is set
     QHash<QString, QString> displayLabels;  // by upper-case field name
     // Provider flags and required marks set by name (upper case); a field
     // not here has the defaults.

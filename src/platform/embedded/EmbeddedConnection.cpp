@@ -146,9 +146,6 @@ int scaleFromDeclaration(const char* declared)
     return std::max(0, decl.mid(comma + 1, decl.indexOf(')', comma) - comma - 1).trimmed().toInt());
 }
 
-// NUMBER(p,s), NUMBER(p) and the integer types (Oracle's NUMBER(38)) bound
-// what a column keeps; NUMBER alone and the other types do not. A date
-// column is told, for what the select list makes of it (TRUNC(T.D)).
 // SQLite's rules, in their order: the first part of the type found decides.
 TableColumn::Affinity affinityOf(const QString& upperDeclaration)
 {
@@ -164,6 +161,9 @@ TableColumn::Affinity affinityOf(const QString& upperDeclaration)
     return TableColumn::Affinity::Numeric;
 }
 
+// NUMBER(p,s), NUMBER(p) and the integer types (Oracle's NUMBER(38)) bound
+// what a column keeps; NUMBER alone and the other types do not. A date
+// column is told, for what the select list makes of it (TRUNC(T.D)).
 TableColumn tableColumn(const QString& name, const QString& declared)
 {
     TableColumn c;

@@ -214,9 +214,7 @@ void foldLevel(Work& w, const Level& l, int& folds)
         return;
     std::map<QString, std::vector<KeyLookup>> bySignature;
     for (const Range& item : items) {
-        const int alias = itemAlias(w, item);
-        const int last = alias < 0 ? item.last : (w.is(alias - 1, u"AS") ? alias - 2 : alias - 1);
-        if (w.match(item.first) != last)
+        if (w.match(item.first) != itemExpression(w, item).last)
             continue;
         if (auto k = keyLookupAt(w, item.first))
             bySignature[k->signature].push_back(*k);

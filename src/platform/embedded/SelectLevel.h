@@ -34,6 +34,10 @@ struct Range {
 [[nodiscard]] std::vector<Range> selectItems(const Work& w, const Level& l);
 // The alias of a select-list item ("expr alias", "expr AS alias"), or -1.
 [[nodiscard]] int itemAlias(const Work& w, const Range& item);
+// The expression of a select-list item, without its alias.
+[[nodiscard]] Range itemExpression(const Work& w, const Range& item);
+// r without the parens that enclose all of it: "((a + b))" is "a + b".
+[[nodiscard]] Range withoutOuterParens(const Work& w, Range r);
 // "*" and "t.*": the columns behind them are the table's.
 [[nodiscard]] bool isStar(const Work& w, const Range& item);
 

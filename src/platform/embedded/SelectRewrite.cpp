@@ -869,6 +869,23 @@ int itemAlias(const Work& w, const Range& item)
     return -1;
 }
 
+Range itemExpression(const Work& w, const Range& item)
+{
+    int last = item.last;
+    if (const int alias = itemAlias(w, item); alias >= 0)
+        last = w.is(alias - 1, u"AS") ? alias - 2 : alias - 1;
+    return {item.first, last};
+}
+
+Range withoutOuterParens(const Work& w, Range r)
+{
+    while (w.isPunct(r.first, u'(') && w.match(r.first) == r.last) {
+        ++r.first;
+        --r.last;
+    }
+    return r;
+}
+
 std::vector<Range> selectItems(const Work& w, const Level& l)
 {
     int a = l.select + 1;
@@ -1119,9 +1136,7 @@ struct WholeTotal {
 
 std::optional<WholeTotal> wholeTotal(const Work& w, const Range& item, const FromItem& from)
 {
-    int last = item.last;
-    if (const int alias = itemAlias(w, item); alias >= 0)
-        last = w.is(alias - 1, u"AS") ? alias - 2 : alias - 1;
+    const int last = itemExpression(w, item).last;
     const int a = item.first;
     if (!(w.is(a, u"COUNT") || w.is(a, u"SUM")) || !w.isPunct(a + 1, u'('))
         return std::nullopt;
@@ -1155,6 +1170,36 @@ struct SelectOverSubquery {
     std::vector<FromItem> from;
     int open, close;  // the subquery's parens
 };
+
+// The arms of the compound between open and close, each with its select
+// list: SELECTs of a FROM each, joined by UNION ALL alone, with no ORDER BY,
+// of one number of items and no star among them.
+struct UnionAllArms {
+    std::vector<Level> levels;
+    std::vector<std::vector<Range>> items;
+};
+
+std::optional<UnionAllArms> unionAllArms(const Work& w, int open, int close)
+{
+    UnionAllArms arms;
+    for (int a = open + 1;;) {
+        const Level arm = scanLevel(w, a);
+        if (arm.from < 0 || arm.order >= 0)
+            return std::nullopt;
+        arms.levels.push_back(arm);
+        arms.items.push_back(selectItems(w, arm));
+        if (arms.items.back().size() != arms.items.front().size())
+            return std::nullopt;
+        for (const Range& item : arms.items.back())
+            if (isStar(w, item))
+                return std::nullopt;
+        if (arm.end == close)
+            return arms;
+        if (!w.is(arm.end, u"UNION") || !w.is(arm.end + 1, u"ALL") || !w.is(arm.end + 2, u"SELECT"))
+            return std::nullopt;
+        a = arm.end + 2;
+    }
+}
 
 std::optional<SelectOverSubquery> topSelectOverSubquery(const Work& w)
 {
@@ -1191,28 +1236,16 @@ void totalsInTheirOwnPass(Work& w, std::vector<Range>& calls)
         if (w.is(i, u"ROWNUM") || w.is(i, u"LIMIT"))
             return;
     // Arms of UNION ALL alone, each giving one row per row of its tables.
-    std::vector<Level> arms;
+    const auto compound = unionAllArms(w, open, close);
+    if (!compound)
+        return;
+    const std::vector<Level>& arms = compound->levels;
+    const std::vector<std::vector<Range>>& armItems = compound->items;
     std::size_t tables = 0;
-    for (int a = open + 1;;) {
-        const Level arm = scanLevel(w, a);
-        if (arm.from < 0 || arm.order >= 0 || hasAggregate(w, arm) || hasAnalyticCall(w, a))
-            return;
-        arms.push_back(arm);
-        tables = std::max(tables, fromItems(w, arm).size());
-        if (arm.end == close)
-            break;
-        if (!w.is(arm.end, u"UNION") || !w.is(arm.end + 1, u"ALL") || !w.is(arm.end + 2, u"SELECT"))
-            return;
-        a = arm.end + 2;
-    }
-    std::vector<std::vector<Range>> armItems;
     for (const Level& arm : arms) {
-        armItems.push_back(selectItems(w, arm));
-        if (armItems.back().size() != armItems.front().size())
+        if (hasAggregate(w, arm) || hasAnalyticCall(w, arm.select))
             return;
-        for (const Range& item : armItems.back())
-            if (isStar(w, item))
-                return;
+        tables = std::max(tables, fromItems(w, arm).size());
     }
     // A few columns are cheaper gathered than read from their tables again.
     if (armItems.front().size() <= 4 * tables)
@@ -1259,23 +1292,11 @@ void totalsInTheirOwnPass(Work& w, std::vector<Range>& calls)
 
 using Affinity = TableColumn::Affinity;
 
-// The expression of a select-list item, without its alias.
-Range itemExpression(const Work& w, const Range& item)
-{
-    int last = item.last;
-    if (const int alias = itemAlias(w, item); alias >= 0)
-        last = w.is(alias - 1, u"AS") ? alias - 2 : alias - 1;
-    return {item.first, last};
-}
-
 // The column a..b names in the scope, when it is one the statement left as
 // written; nullptr otherwise.
 const TableColumn* plainColumn(const Work& w, Range r, const Scope& scope)
 {
-    while (w.isPunct(r.first, u'(') && w.match(r.first) == r.last) {
-        ++r.first;
-        --r.last;
-    }
+    r = withoutOuterParens(w, r);
     if (!w.isName(r.first) || w.chainEnd(r.first) != r.last)
         return nullptr;
     for (int i = r.first; i <= r.last; ++i)
@@ -1294,10 +1315,7 @@ bool keepsUnderCast(const Work& w, Range r, Affinity affinity, const Scope& scop
 {
     if (nesting > kMaxNesting)
         return false;
-    while (w.isPunct(r.first, u'(') && w.match(r.first) == r.last) {
-        ++r.first;
-        --r.last;
-    }
+    r = withoutOuterParens(w, r);
     if (r.first > r.last)
         return false;
     const auto inner = [&](Range part) { return keepsUnderCast(w, part, affinity, scope, nesting + 1); };
@@ -1409,31 +1427,14 @@ void armsOfOneAffinity(Work& w, const std::vector<Range>& totals)
             named.insert(w.nameOf(i));
     }
 
-    std::vector<Level> arms;
-    for (int a = open + 1;;) {
-        const Level arm = scanLevel(w, a);
-        if (arm.from < 0 || arm.order >= 0)
-            return;
-        arms.push_back(arm);
-        if (arm.end == close)
-            break;
-        if (!w.is(arm.end, u"UNION") || !w.is(arm.end + 1, u"ALL") || !w.is(arm.end + 2, u"SELECT"))
-            return;
-        a = arm.end + 2;
-    }
-    if (arms.size() < 2)
+    const auto compound = unionAllArms(w, open, close);
+    if (!compound || compound->levels.size() < 2)
         return;
+    const std::vector<Level>& arms = compound->levels;
+    const std::vector<std::vector<Range>>& items = compound->items;
     std::vector<Scope> scopes;
-    std::vector<std::vector<Range>> items;
-    for (const Level& arm : arms) {
+    for (const Level& arm : arms)
         scopes.emplace_back(w, arm);
-        items.push_back(selectItems(w, arm));
-        if (items.back().size() != items.front().size())
-            return;
-        for (const Range& item : items.back())
-            if (isStar(w, item))
-                return;
-    }
 
     std::vector<std::pair<Range, Affinity>> casts;
     for (std::size_t place = 0; place < items.front().size(); ++place) {
@@ -1539,11 +1540,8 @@ std::vector<ColumnHint> describeLevel(const Work& w, int s)
             afterStar = true;
             continue;
         }
-        int last = item.last;
         const int alias = itemAlias(w, item);
-        if (alias >= 0)
-            last = w.is(alias - 1, u"AS") ? alias - 2 : alias - 1;
-        ColumnHint hint = hintOf(w, item.first, last, scope);
+        ColumnHint hint = hintOf(w, item.first, itemExpression(w, item).last, scope);
         hint.name = alias >= 0 ? w.nameOf(alias) : oracleItemName(w, item);
         hint.byName = afterStar;
         out.push_back(hint);
