@@ -5,6 +5,7 @@
 #include "platform/embedded/Arithmetic.h"
 #include "platform/embedded/SessionState.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,31 +57,17 @@ public:
     // Rows as "a,b;c,d" with NULL as "-".
     std::string rows(const std::string& sql)
     {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-            ADD_FAILURE() << sql << ": " << sqlite3_errmsg(m_db);
-            return {};
-        }
-        std::string out;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            if (!out.empty())
-                out += ';';
-            for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                if (c)
-                    out += ',';
-                const auto* text = sqlite3_column_text(st, c);
-                out += text ? reinterpret_cast<const char*>(text) : "-";
-            }
-        }
-        sqlite3_finalize(st);
-        return out;
+        return walk(sql, [](sqlite3_stmt* st, int c) -> std::optional<std::string> {
+            const auto* text = sqlite3_column_text(st, c);
+            return text ? reinterpret_cast<const char*>(text) : "-";
+        });
     }
 
     // Each value's column declaration and storage class, "TEXT:3", in the
     // order rows() gives the values.
     std::string types(const std::string& sql)
     {
-        return walk(sql, [](sqlite3_stmt* st, int c) {
+        return walk(sql, [](sqlite3_stmt* st, int c) -> std::optional<std::string> {
             return std::string(sqlite3_column_decltype(st, c) ? sqlite3_column_decltype(st, c) : "") + ":"
                    + std::to_string(sqlite3_column_type(st, c));
         });
@@ -89,43 +76,48 @@ public:
     // The steps of the plan SQLite chose, "SCAN t;SEARCH u ...".
     std::string plan(const std::string& sql)
     {
-        return walk("EXPLAIN QUERY PLAN " + sql, [](sqlite3_stmt* st, int c) {
-            return c == 3 ? std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 3))) : std::string();
+        return walk("EXPLAIN QUERY PLAN " + sql, [](sqlite3_stmt* st, int c) -> std::optional<std::string> {
+            if (c != 3)
+                return std::nullopt;
+            return std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
         });
     }
 
     // The result columns' names, "A,B".
     std::string names(const std::string& sql)
     {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-            ADD_FAILURE() << sql << ": " << sqlite3_errmsg(m_db);
-            return {};
-        }
+        sqlite3_stmt* st = prepared(sql);
         std::string out;
-        for (int c = 0; c < sqlite3_column_count(st); ++c)
+        for (int c = 0; st && c < sqlite3_column_count(st); ++c)
             out += (c ? "," : "") + std::string(sqlite3_column_name(st, c));
         sqlite3_finalize(st);
         return out;
     }
 
 private:
+    sqlite3_stmt* prepared(const std::string& sql)
+    {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
+            ADD_FAILURE() << sql << ": " << sqlite3_errmsg(m_db);
+        return st;
+    }
+
+    // Each row's cells as cell gives them, "a,b;c,d"; a cell of none is left out.
     template <class Cell>
     std::string walk(const std::string& sql, Cell cell)
     {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-            ADD_FAILURE() << sql << ": " << sqlite3_errmsg(m_db);
-            return {};
-        }
+        sqlite3_stmt* st = prepared(sql);
         std::string out;
-        while (sqlite3_step(st) == SQLITE_ROW) {
+        while (st && sqlite3_step(st) == SQLITE_ROW) {
             if (!out.empty())
                 out += ';';
+            bool first = true;
             for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                const std::string text = cell(st, c);
-                if (!text.empty())
-                    out += (out.empty() || out.back() == ';' ? "" : ",") + text;
+                if (const std::optional<std::string> text = cell(st, c)) {
+                    out += (first ? "" : ",") + *text;
+                    first = false;
+                }
             }
         }
         sqlite3_finalize(st);
