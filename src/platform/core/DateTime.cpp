@@ -93,14 +93,37 @@ TDateTime EncodeTime(int hour, int minute, int second, int msec)
     return ((hour * 60 + minute) * 60 + second) / 86400.0 + msec / kMsecPerDay;
 }
 
-QString DateToStr(TDateTime value) { return toQDate(value).toString(QStringLiteral("dd/MM/yyyy")); }
+// A list shows a date in every row: the digits of a four-digit year are
+// written as they are, without reading the format again.
+QString DateToStr(TDateTime value)
+{
+    const QDate date = toQDate(value);
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    if (year < 1000)
+        return date.toString(QStringLiteral("dd/MM/yyyy"));
+    QString text(10, u'/');
+    QChar* out = text.data();
+    // Each part in its digits, the '/' after it kept.
+    const auto put = [&out](int part, int digits) {
+        for (int i = digits - 1; i >= 0; --i, part /= 10)
+            out[i] = QChar(u'0' + part % 10);
+        out += digits + 1;
+    };
+    put(day, 2);
+    put(month, 2);
+    put(year, 4);
+    return text;
+}
 
+// A day alone, as most dates are, needs no local time worked out.
 QString DateTimeToStr(TDateTime value)
 {
-    const QDateTime dt = toQDateTime(value);
-    if (dt.time() == QTime(0, 0))
+    if (isInDateRange(value) && dayAndMsec(value).second == 0)
         return DateToStr(value);
-    return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    return toQDateTime(value).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
 }
 
 }  // namespace zelva

@@ -36,6 +36,34 @@ TEST(DateTime, DayOfAValueIsTheDayOfItsDateAndTime)
     EXPECT_EQ(toQDate(-1.25), QDate(1899, 12, 29));
 }
 
+// A value shows its day alone when it has no time of day, with its time
+// otherwise; days of years below 1000 keep four digits, and a fraction that
+// rounds to a whole day shows the next day alone.
+TEST(DateTime, TextOfADayAndOfADayWithItsTime)
+{
+    const TDateTime day = EncodeDate(2025, 2, 22);
+    struct Case {
+        TDateTime value;
+        const char* date;
+        const char* dateTime;
+    } cases[] = {
+        {day, "22/02/2025", "22/02/2025"},
+        {day + EncodeTime(23, 59, 59), "22/02/2025", "22/02/2025 23:59:59"},
+        {day + 0.9999999999, "23/02/2025", "23/02/2025"},
+        {EncodeDate(1000, 1, 1), "01/01/1000", "01/01/1000"},
+        {EncodeDate(999, 12, 31), "31/12/0999", "31/12/0999"},
+        {EncodeDate(9999, 12, 31), "31/12/9999", "31/12/9999"},
+        {0.0, "30/12/1899", "30/12/1899"},
+        {-1.25, "29/12/1899", "29/12/1899 06:00:00"},
+        {-1.0, "29/12/1899", "29/12/1899"},
+        {1e300, "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DateToStr(c.value), QString::fromLatin1(c.date)) << c.value;
+        EXPECT_EQ(DateTimeToStr(c.value), QString::fromLatin1(c.dateTime)) << c.value;
+    }
+}
+
 // The workstation's clock moved to a moment runs on from it, nested moves
 // come back in turn, and the machine's clock is back when the scope ends.
 TEST(DateTime, TheWorkstationClockMovesForAScope)
