@@ -406,6 +406,7 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
     struct RoutineRead {
         QString sql;
         bool definer = false;
+        bool ownerOnly = false;
         std::vector<std::pair<const char*, QVariant>> binds;
         std::vector<QVariantList> rows;
     };
@@ -1569,14 +1570,7 @@ private:
 // parameter left unbound, is the stand-in's mistake and is refused.
 std::vector<QVariantList> Core::runRoutineStatement(const QString& oracleSql, Binds binds, int& changed)
 {
-    auto translation = this->translation(oracleSql);
-    if (translation->ownerOnly)
-        requireOwner();
-    const bool remembered = keepsRowReads && translation->kind == Translation::Kind::Sql && translation->readsOnly;
     const bool definer = access.definerRightsInForce();
-    if (!translation->readsOnly)
-        forgetRowReads();
-    ++(remembered ? keptReads : otherRuns);
     const auto sameBinds = [&](const RoutineRead& read) {
         if (read.binds.size() != binds.size())
             return false;
@@ -1588,12 +1582,25 @@ std::vector<QVariantList> Core::runRoutineStatement(const QString& oracleSql, Bi
         }
         return true;
     };
-    if (remembered)
+    // A text kept for the row was a read: asked again, it is answered
+    // without looking its translation up.
+    if (keepsRowReads)
         for (const RoutineRead& read : rowReads)
             if (read.definer == definer && read.sql == oracleSql && sameBinds(read)) {
+                if (read.ownerOnly)
+                    requireOwner();
+                ++keptReads;
                 changed = 0;
                 return read.rows;
             }
+    auto translation = this->translation(oracleSql);
+    const bool ownerOnly = translation->ownerOnly;
+    if (ownerOnly)
+        requireOwner();
+    const bool remembered = keepsRowReads && translation->kind == Translation::Kind::Sql && translation->readsOnly;
+    if (!translation->readsOnly)
+        forgetRowReads();
+    ++(remembered ? keptReads : otherRuns);
     EmbeddedStatement statement(shared_from_this(), std::move(translation), oracleSql);
     // Each bind is matched to the text's names as it is written, so a call
     // of a list's row makes no upper-case copy of the names it binds.
@@ -1628,7 +1635,7 @@ std::vector<QVariantList> Core::runRoutineStatement(const QString& oracleSql, Bi
     if (remembered) {
         if (rowReads.size() >= kRowReadsLimit)
             forgetRowReads();
-        RoutineRead read{oracleSql, definer, {}, rows};
+        RoutineRead read{oracleSql, definer, ownerOnly, {}, rows};
         for (const Bind& bind : binds)
             read.binds.emplace_back(bind.name, bind.value);
         rowReads.push_back(std::move(read));

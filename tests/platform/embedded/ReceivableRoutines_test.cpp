@@ -115,6 +115,29 @@ TEST_F(ReceivableRoutines, AListReadsEveryTitlesOwnAmounts)
     EXPECT_EQ(linhas, 4);
 }
 
+// One row asking a title's settled amount on two days, and the first again,
+// has each day's own amount: what the row keeps of one day answers only
+// that day.
+TEST_F(ReceivableRoutines, ARowKeepsEachDaysAmountApart)
+{
+    const auto chamada = [](const char* funcao, const char* dia) {
+        return QStringLiteral(
+                   "ZELVA_FIN.PKG_TITULO_RECEBER.%1(T.SEQUENCIAL_TITULO_RECEBER, TO_DATE('%2', 'DD/MM/YYYY'))")
+            .arg(QLatin1String(funcao), QLatin1String(dia));
+    };
+    auto lista = tdb.connection().prepare(
+        QStringLiteral("SELECT T.SEQUENCIAL_TITULO_RECEBER, %1, %2, %3 FROM ZELVA_FIN.TITULO_RECEBER T"
+                       " WHERE T.SEQUENCIAL_TITULO_RECEBER IN (1, 2) ORDER BY 1")
+            .arg(chamada("VALOR_LIQUIDADO", "13/12/2026"), chamada("VALOR_ABERTO", "17/12/2026"),
+                 chamada("VALOR_ABERTO", "13/12/2026")));
+    lista->execute();
+    QStringList linhas;
+    while (lista->next())
+        linhas.append(lista->value(0).toString() + u'|' + lista->value(1).toString() + u'|' + lista->value(2).toString()
+                      + u'|' + lista->value(3).toString());
+    EXPECT_EQ(linhas.join(u' ').toStdString(), "1|300|500|700 2|500|0|0");
+}
+
 // An amount a row asks twice with the same arguments is worked out once
 // for that row (the second call reads no day from the clock) and again
 // for the next row.
