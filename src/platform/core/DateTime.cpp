@@ -74,7 +74,12 @@ QDateTime toQDateTime(TDateTime value)
 QDate toQDate(TDateTime value) { return isInDateRange(value) ? dayAndMsec(value).first : QDate(); }
 
 namespace {
-QDateTime workstationNow() { return QDateTime::currentDateTime().addMSecs(workstationOffset.load()); }
+// The moment worked out into local time once: adding the offset to a local
+// time would work it out back and forth again, at every SYSDATE of a row.
+QDateTime workstationNow()
+{
+    return QDateTime::fromMSecsSinceEpoch(QDateTime::currentMSecsSinceEpoch() + workstationOffset.load());
+}
 }
 
 TDateTime Now() { return fromQDateTime(workstationNow()); }
