@@ -8,6 +8,7 @@
 
 #include "platform/core/DateTime.h"
 #include "platform/embedded/EmbeddedConnection.h"
+#include "platform/embedded/packages/Centavos.h"
 #include "support/TestDatabase.h"
 
 using zelva::test::TestDatabase;
@@ -263,6 +264,27 @@ TEST_F(ReceivableRoutines, InstallmentNumbersAndDueDates)
     };
     for (const Case& c : cases)
         EXPECT_EQ(value(c.call), QString::fromLatin1(c.expected)) << c.call;
+}
+
+// An amount is counted in cents alike whether the column kept it as a whole
+// number, a fraction or a text; a null is none.
+TEST(ReceivableRoutineEdges, AmountsInCentsWhateverTheirStorage)
+{
+    struct Case {
+        QVariant amount;
+        qint64 cents;
+    } cases[] = {
+        {QVariant(qint64(1000)), 100000},
+        {QVariant(qint64(-7)), -700},
+        {QVariant(qint64(90071992547409)), 9007199254740900},
+        {QVariant(1.5), 150},
+        {QVariant(2.675), 268},
+        {QVariant(-0.005), -1},
+        {QVariant(QStringLiteral("12.5")), 1250},
+        {QVariant(), 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(zelva::embedded::centavos(c.amount), c.cents) << c.amount.toString().toStdString();
 }
 
 }  // namespace
