@@ -92,7 +92,7 @@ QString TF_Titulo_Pagar_Detalhe::PegaCifraIndice(const QVariant& indice)
 void TF_Titulo_Pagar_Detalhe::AtualizaFechamentoCambio()
 {
     try {
-        const QVariant nacional = PegaValorConsulta(QStringLiteral("SELECT moeda_nacional FROM ZELVA.CONFIG_ZELVA"));
+        const QVariant nacional = PegaConfiguracao(QStringLiteral("moeda_nacional"));
         if (nacional.isValid())
             pnlFechamentoCambio->setVisible(campo("CODIGO_INDICE").AsString() != nacional.toString());
     } catch (const EAbort&) {

@@ -112,11 +112,18 @@ void TDataSource::dataSetDestroyed(TQuery& /*dataSet*/)
 void TDataSource::tell(const TDataSetEvent& event)
 {
     const std::vector<TDataLink*>& told = m_told[std::size_t(event.kind)];
+    // Each link lives in its control, anywhere in memory, and a reopening
+    // tells every control of a screen and of its hidden editors: a link is
+    // fetched a few links ahead of its turn instead of waited for.
+    constexpr std::size_t kAhead = 4;
     ++m_telling;
     try {
-        for (std::size_t i = 0; i < told.size(); ++i)
+        for (std::size_t i = 0; i < told.size(); ++i) {
+            if (i + kAhead < told.size())
+                __builtin_prefetch(told[i + kAhead]);
             if (TDataLink* link = told[i])
                 link->dataEvent(event);
+        }
     } catch (...) {
         --m_telling;
         throw;

@@ -110,6 +110,7 @@ void TDBMaskEdit::writeField(TField& field) { field.SetText(m_editMask.Typed(tex
 TDBMemo::TDBMemo(QWidget* parent) : QPlainTextEdit(parent), TDataControl(this)
 {
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        m_textOf = nullptr;
         if (m_showing)
             return;
         if (MaxLength > 0 && toPlainText().size() > MaxLength) {
@@ -127,7 +128,11 @@ TDBMemo::TDBMemo(QWidget* parent) : QPlainTextEdit(parent), TDataControl(this)
 void TDBMemo::showField(const TField* field)
 {
     const QString shown = field ? field->AsString() : QString();
-    if (shown == toPlainText())
+    if (m_textOf != document()) {
+        m_text = toPlainText();
+        m_textOf = document();
+    }
+    if (shown == m_text)
         return;
     m_showing = true;
     setPlainText(shown);

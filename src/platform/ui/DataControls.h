@@ -75,7 +75,13 @@ public:
     int MaxLength = 0;
 
     [[nodiscard]] bool ReadOnly() const override { return isReadOnly(); }
-    void SetReadOnly(bool readOnly) override { setReadOnly(readOnly); }
+    // Qt's switch restyles the memo even to the state it has: a screen
+    // sets every control's state at each show.
+    void SetReadOnly(bool readOnly) override
+    {
+        if (readOnly != isReadOnly())
+            setReadOnly(readOnly);
+    }
 
 protected:
     void showField(const TField* field) override;
@@ -84,6 +90,10 @@ protected:
 
 private:
     bool m_showing = false;  // the text changes because the field is shown
+    // The memo's text, read from its document once after each change of
+    // it: every reopening shows the field again.
+    QString m_text;
+    const QTextDocument* m_textOf = nullptr;  // the document m_text was read from; null: read it again
 };
 
 // A label showing the field's display text; it takes no input.

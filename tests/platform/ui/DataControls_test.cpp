@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPlainTextDocumentLayout>
+#include <QTextDocument>
 #include <QStringListModel>
 #include <QTest>
 #include <QVBoxLayout>
@@ -601,6 +603,70 @@ TEST_F(DataControls, AReopenShowsTheFieldOverWhatCodeDidToAnEdit)
         EXPECT_FALSE(sigla->isModified());
         delete sigla;
     }
+}
+
+// The memo knows its text between its changes: any of them, by code or
+// through its document, is seen at the next reopening.
+TEST_F(DataControls, AReopenShowsTheFieldOverWhatCodeDidToAMemo)
+{
+    const struct {
+        const char* change;
+        std::function<void(TDBMemo&)> changes;
+    } cases[] = {
+        {"nothing", [](TDBMemo&) {}},
+        {"setPlainText", [](TDBMemo& m) { m.setPlainText(QStringLiteral("outra")); }},
+        {"clear", [](TDBMemo& m) { m.clear(); }},
+        {"appendPlainText", [](TDBMemo& m) { m.appendPlainText(QStringLiteral("linha")); }},
+        {"the document itself", [](TDBMemo& m) { m.document()->setPlainText(QStringLiteral("outra")); }},
+        {"another document",
+         [](TDBMemo& m) {
+             auto* outro = new QTextDocument(&m);
+             outro->setPlainText(QStringLiteral("outra"));
+             outro->setDocumentLayout(new QPlainTextDocumentLayout(outro));
+             m.setDocument(outro);
+         }},
+        {"undo",
+         [](TDBMemo& m) {
+             m.insertPlainText(QStringLiteral("X"));
+             m.undo();
+             m.undo();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        auto* obs = place(new TDBMemo, QStringLiteral("OBS"));
+        Q_Cadastro.Reopen();
+        c.changes(*obs);
+        Q_Cadastro.Reopen();
+        EXPECT_EQ(obs->toPlainText(), QStringLiteral("primeira"));
+        EXPECT_EQ(Q_Cadastro.State(), dsBrowse);
+        delete obs;
+    }
+}
+
+// Setting a memo's state is told to its widget only when the state changes.
+TEST_F(DataControls, AMemoIsToldOfItsReadOnlyStateOnlyWhenItChanges)
+{
+    struct Counter : QObject {
+        int told = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            told += event->type() == QEvent::ReadOnlyChange;
+            return false;
+        }
+    } counter;
+    const struct {
+        bool readOnly;
+        int told;
+    } steps[] = {{false, 0}, {true, 1}, {true, 1}, {false, 2}, {false, 2}};
+    auto* obs = place(new TDBMemo, QStringLiteral("OBS"));
+    obs->installEventFilter(&counter);
+    for (const auto& s : steps) {
+        obs->SetReadOnly(s.readOnly);
+        EXPECT_EQ(obs->ReadOnly(), s.readOnly);
+        EXPECT_EQ(counter.told, s.told);
+    }
+    delete obs;
 }
 
 // The edit text only in the edit the user may type into; the display text
