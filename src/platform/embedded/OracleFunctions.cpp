@@ -994,6 +994,50 @@ void replaceFunc(sqlite3_context* ctx, int argc, Value* argv)
     resultText(ctx, QString(*s).replace(*from, to.value_or(QString())));
 }
 
+// ora_remove(s, from1, from2, ...): REPLACE(REPLACE(s, from1), from2)...,
+// the matches of each text taken out in turn, on the UTF-8 bytes, into one
+// buffer: the translator's form of a chain of removals. A NULL from takes
+// nothing out; a number converts as REPLACE converts it.
+void removeFunc(sqlite3_context* ctx, int argc, Value* argv)
+{
+    QByteArray heldText, heldFrom;
+    const auto s = utf8Arg(ctx, argv[0], heldText);
+    if (!s)
+        return sqlite3_result_null(ctx);
+    char* const out = static_cast<char*>(sqlite3_malloc64(s->size()));
+    if (!out)
+        return sqlite3_result_error_nomem(ctx);
+    std::copy(s->begin(), s->end(), out);
+    std::size_t size = s->size();
+    for (int k = 1; k < argc; ++k) {
+        const auto from = utf8Arg(ctx, argv[k], heldFrom);
+        if (!from)
+            continue;
+        const std::string_view text(out, size);
+        std::size_t hit = text.find(*from);
+        if (hit == std::string_view::npos)
+            continue;
+        // What is kept moves left over what goes; what is still to be read
+        // lies past what has been written.
+        std::size_t kept = hit;
+        for (;;) {
+            const std::size_t after = hit + from->size();
+            hit = text.find(*from, after);
+            const std::size_t end = hit == std::string_view::npos ? size : hit;
+            std::memmove(out + kept, out + after, end - after);
+            kept += end - after;
+            if (hit == std::string_view::npos)
+                break;
+        }
+        size = kept;
+    }
+    if (size == 0) {
+        sqlite3_free(out);
+        return sqlite3_result_null(ctx);
+    }
+    sqlite3_result_text64(ctx, out, size, sqlite3_free, SQLITE_UTF8);
+}
+
 // TRANSLATE(s, from, to): each character of from becomes the one at its
 // place in to, or goes away when to is shorter.
 void translateFunc(sqlite3_context* ctx, int, Value* argv)
@@ -1118,6 +1162,7 @@ constexpr FunctionDef kFunctions[] = {
     {"INITCAP", 1, kPure, guarded<initcapFunc>},
     {"REPLACE", 2, kPure, guarded<replaceFunc>},
     {"REPLACE", 3, kPure, guarded<replaceFunc>},
+    {"ora_remove", -1, kPure, guarded<removeFunc>},
     {"TRANSLATE", 3, kPure, guarded<translateFunc>},
     {"CHR", 1, kPure, guarded<chrFunc>},
     {"ASCII", 1, kPure, guarded<asciiFunc>},

@@ -25,7 +25,8 @@ struct SessionState;
 // - Month and day names are English, as under NLS_DATE_LANGUAGE AMERICAN.
 // Session functions for the translator: ora_sysdate() (SYSDATE, in whole
 // seconds), ora_user() (USER), ora_uid() (UID), ora_concat(a, b, ...) (||,
-// NULL parts as ''), ora_date_to_char(d) (TO_CHAR of a known date).
+// NULL parts as ''), ora_date_to_char(d) (TO_CHAR of a known date),
+// ora_remove(s, a, b, ...) (REPLACE(REPLACE(s, a), b)...).
 // A value or model a function cannot take fails the statement with
 // Oracle's error text naming it ("ORA-01843: não é um mês válido: ...").
 // The state must outlive the connection; functions read it at each call.
