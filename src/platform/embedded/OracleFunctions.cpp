@@ -1,8 +1,10 @@
 #include "platform/embedded/OracleFunctions.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -629,17 +631,41 @@ void leastFunc(sqlite3_context* ctx, int argc, Value* argv) { extremeFunc(ctx, a
 
 // Conversions
 
+// A TO_CHAR's model as each row uses it: its text, and whether it writes a
+// number or a date.
+struct ToCharModel {
+    QString text;
+    bool number = false;
+};
+
+std::atomic<std::uint64_t> toCharModelsReadCount{0};
+
+// The model is a constant text in nearly every statement: SQLite keeps what
+// is read of a constant argument until the statement ends, so it is read
+// once, not once a row. A model that changes from row to row is read anew.
+const ToCharModel& toCharModel(sqlite3_context* ctx, Value v, ToCharModel& read)
+{
+    if (const auto* known = static_cast<const ToCharModel*>(sqlite3_get_auxdata(ctx, 1)))
+        return *known;
+    read.text = textOf(ctx, v);
+    read.number = isNumberModel(read.text);
+    toCharModelsReadCount.fetch_add(1, std::memory_order_relaxed);
+    sqlite3_set_auxdata(ctx, 1, new ToCharModel(read), [](void* p) { delete static_cast<ToCharModel*>(p); });
+    return read;
+}
+
 void toCharFunc(sqlite3_context* ctx, int argc, Value* argv)
 {
     if (isNull(argv[0]) || (argc > 1 && isNull(argv[1])))
         return sqlite3_result_null(ctx);
     if (argc == 1)
         return resultText(ctx, textOf(ctx, argv[0]));
-    const QString model = textOf(ctx, argv[1]);
+    ToCharModel read;
+    const ToCharModel& model = toCharModel(ctx, argv[1], read);
     const NlsArgument nls = nlsArgument(ctx, argc, argv, 2);
-    if (isNumberModel(model))
-        return resultText(ctx, formatNumber(*numberArg(ctx, argv[0]), model, nls.numericCharacters));
-    resultText(ctx, formatDate(*dateArg(ctx, argv[0]), model, nls.language));
+    if (model.number)
+        return resultText(ctx, formatNumber(*numberArg(ctx, argv[0]), model.text, nls.numericCharacters));
+    resultText(ctx, formatDate(*dateArg(ctx, argv[0]), model.text, nls.language));
 }
 
 // TO_CHAR(date) with the session's format, for the translator to call
@@ -1169,6 +1195,8 @@ constexpr FunctionDef kFunctions[] = {
 };
 
 }  // namespace
+
+std::uint64_t toCharModelsRead() { return toCharModelsReadCount.load(std::memory_order_relaxed); }
 
 void registerOracleFunctions(sqlite3* db, SessionState* state)
 {

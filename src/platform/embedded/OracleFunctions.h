@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 struct sqlite3;
 
 namespace zelva::embedded {
@@ -31,5 +33,9 @@ struct SessionState;
 // Oracle's error text naming it ("ORA-01843: não é um mês válido: ...").
 // The state must outlive the connection; functions read it at each call.
 void registerOracleFunctions(sqlite3* db, SessionState* state);
+
+// How many times a TO_CHAR read its model from the model's text: once a
+// statement for a model written in it, whatever the number of rows.
+[[nodiscard]] std::uint64_t toCharModelsRead();
 
 }  // namespace zelva::embedded
