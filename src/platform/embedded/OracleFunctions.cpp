@@ -1,8 +1,10 @@
 #include "platform/embedded/OracleFunctions.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -629,17 +631,41 @@ void leastFunc(sqlite3_context* ctx, int argc, Value* argv) { extremeFunc(ctx, a
 
 // Conversions
 
+// A TO_CHAR's model as each row uses it: its text, and whether it writes a
+// number or a date.
+struct ToCharModel {
+    QString text;
+    bool number = false;
+};
+
+std::atomic<std::uint64_t> toCharModelsReadCount{0};
+
+// The model is a constant text in nearly every statement: SQLite keeps what
+// is read of a constant argument until the statement ends, so it is read
+// once, not once a row. A model that changes from row to row is read anew.
+const ToCharModel& toCharModel(sqlite3_context* ctx, Value v, ToCharModel& read)
+{
+    if (const auto* known = static_cast<const ToCharModel*>(sqlite3_get_auxdata(ctx, 1)))
+        return *known;
+    read.text = textOf(ctx, v);
+    read.number = isNumberModel(read.text);
+    toCharModelsReadCount.fetch_add(1, std::memory_order_relaxed);
+    sqlite3_set_auxdata(ctx, 1, new ToCharModel(read), [](void* p) { delete static_cast<ToCharModel*>(p); });
+    return read;
+}
+
 void toCharFunc(sqlite3_context* ctx, int argc, Value* argv)
 {
     if (isNull(argv[0]) || (argc > 1 && isNull(argv[1])))
         return sqlite3_result_null(ctx);
     if (argc == 1)
         return resultText(ctx, textOf(ctx, argv[0]));
-    const QString model = textOf(ctx, argv[1]);
+    ToCharModel read;
+    const ToCharModel& model = toCharModel(ctx, argv[1], read);
     const NlsArgument nls = nlsArgument(ctx, argc, argv, 2);
-    if (isNumberModel(model))
-        return resultText(ctx, formatNumber(*numberArg(ctx, argv[0]), model, nls.numericCharacters));
-    resultText(ctx, formatDate(*dateArg(ctx, argv[0]), model, nls.language));
+    if (model.number)
+        return resultText(ctx, formatNumber(*numberArg(ctx, argv[0]), model.text, nls.numericCharacters));
+    resultText(ctx, formatDate(*dateArg(ctx, argv[0]), model.text, nls.language));
 }
 
 // TO_CHAR(date) with the session's format, for the translator to call
@@ -994,6 +1020,50 @@ void replaceFunc(sqlite3_context* ctx, int argc, Value* argv)
     resultText(ctx, QString(*s).replace(*from, to.value_or(QString())));
 }
 
+// ora_remove(s, from1, from2, ...): REPLACE(REPLACE(s, from1), from2)...,
+// the matches of each text taken out in turn, on the UTF-8 bytes, into one
+// buffer: the translator's form of a chain of removals. A NULL from takes
+// nothing out; a number converts as REPLACE converts it.
+void removeFunc(sqlite3_context* ctx, int argc, Value* argv)
+{
+    QByteArray heldText, heldFrom;
+    const auto s = utf8Arg(ctx, argv[0], heldText);
+    if (!s)
+        return sqlite3_result_null(ctx);
+    char* const out = static_cast<char*>(sqlite3_malloc64(s->size()));
+    if (!out)
+        return sqlite3_result_error_nomem(ctx);
+    std::copy(s->begin(), s->end(), out);
+    std::size_t size = s->size();
+    for (int k = 1; k < argc; ++k) {
+        const auto from = utf8Arg(ctx, argv[k], heldFrom);
+        if (!from)
+            continue;
+        const std::string_view text(out, size);
+        std::size_t hit = text.find(*from);
+        if (hit == std::string_view::npos)
+            continue;
+        // What is kept moves left over what goes; what is still to be read
+        // lies past what has been written.
+        std::size_t kept = hit;
+        for (;;) {
+            const std::size_t after = hit + from->size();
+            hit = text.find(*from, after);
+            const std::size_t end = hit == std::string_view::npos ? size : hit;
+            std::memmove(out + kept, out + after, end - after);
+            kept += end - after;
+            if (hit == std::string_view::npos)
+                break;
+        }
+        size = kept;
+    }
+    if (size == 0) {
+        sqlite3_free(out);
+        return sqlite3_result_null(ctx);
+    }
+    sqlite3_result_text64(ctx, out, size, sqlite3_free, SQLITE_UTF8);
+}
+
 // TRANSLATE(s, from, to): each character of from becomes the one at its
 // place in to, or goes away when to is shorter.
 void translateFunc(sqlite3_context* ctx, int, Value* argv)
@@ -1118,12 +1188,15 @@ constexpr FunctionDef kFunctions[] = {
     {"INITCAP", 1, kPure, guarded<initcapFunc>},
     {"REPLACE", 2, kPure, guarded<replaceFunc>},
     {"REPLACE", 3, kPure, guarded<replaceFunc>},
+    {"ora_remove", -1, kPure, guarded<removeFunc>},
     {"TRANSLATE", 3, kPure, guarded<translateFunc>},
     {"CHR", 1, kPure, guarded<chrFunc>},
     {"ASCII", 1, kPure, guarded<asciiFunc>},
 };
 
 }  // namespace
+
+std::uint64_t toCharModelsRead() { return toCharModelsReadCount.load(std::memory_order_relaxed); }
 
 void registerOracleFunctions(sqlite3* db, SessionState* state)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 struct sqlite3;
 
 namespace zelva::embedded {
@@ -25,10 +27,15 @@ struct SessionState;
 // - Month and day names are English, as under NLS_DATE_LANGUAGE AMERICAN.
 // Session functions for the translator: ora_sysdate() (SYSDATE, in whole
 // seconds), ora_user() (USER), ora_uid() (UID), ora_concat(a, b, ...) (||,
-// NULL parts as ''), ora_date_to_char(d) (TO_CHAR of a known date).
+// NULL parts as ''), ora_date_to_char(d) (TO_CHAR of a known date),
+// ora_remove(s, a, b, ...) (REPLACE(REPLACE(s, a), b)...).
 // A value or model a function cannot take fails the statement with
 // Oracle's error text naming it ("ORA-01843: não é um mês válido: ...").
 // The state must outlive the connection; functions read it at each call.
 void registerOracleFunctions(sqlite3* db, SessionState* state);
+
+// How many times a TO_CHAR read its model from the model's text: once a
+// statement for a model written in it, whatever the number of rows.
+[[nodiscard]] std::uint64_t toCharModelsRead();
 
 }  // namespace zelva::embedded

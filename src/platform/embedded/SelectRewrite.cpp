@@ -1582,6 +1582,42 @@ void nameColumns(Work& w)
     }
 }
 
+void rewriteRemovals(Work& w)
+{
+    // REPLACE(s, 'x') as a whole: the s it removes from and the literal.
+    const auto removal = [&w](int i, Range& from, int& literal) {
+        if (!w.is(i, u"REPLACE") || !w.isPunct(i + 1, u'(') || w.isPunct(i - 1, u'.'))
+            return false;
+        const auto args = splitArgs(w, i + 2, w.match(i + 1) - 1);
+        if (args.size() != 2 || args[1].first != args[1].last || w.kind(args[1].first) != TokenKind::String)
+            return false;
+        from = args[0];
+        literal = args[1].first;
+        return true;
+    };
+    for (int i = 0; i + 1 < w.size(); ++i) {
+        Range s{};
+        int outer = -1;
+        if (!removal(i, s, outer))
+            continue;
+        QString inner;
+        Range next{};
+        int literal = -1;
+        while (w.match(s.first + 1) == s.last && removal(s.first, next, literal)) {
+            // Each removal runs before the one around it.
+            inner.prepend(w.text(literal).toString() + QStringLiteral(", "));
+            w.blank(s.first, s.first + 1);
+            w.blank(next.last + 1, s.last);
+            s = next;
+        }
+        if (inner.isEmpty())
+            continue;
+        w.replace(i, QStringLiteral("ora_remove"));
+        w.prepend(outer, inner);
+        i = s.first - 1;
+    }
+}
+
 void rewriteDateToChar(Work& w)
 {
     for (int i = 0; i + 1 < w.size(); ++i) {

@@ -322,6 +322,7 @@ Translation translateDml(QStringView text, const Catalog& catalog, bool oracleNa
     aliasTargets(w);
     translateNames(w, Mode::Dml, t.parameterNames);
     bareSetColumns(w);
+    detail::rewriteRemovals(w);
     // Before ||: a concatenation of sums calls ora_concat on the sums' calls.
     detail::rewriteArithmetic(w);
     detail::rewriteConcat(w);

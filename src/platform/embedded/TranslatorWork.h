@@ -192,6 +192,11 @@ void rewriteSelects(Work& w, std::vector<int>* handedOut);
 // gives NULL where the subquery found no row; the column keeps its table's
 // declaration. Needs the catalog's unique keys.
 void foldKeyLookups(Work& w);
+// REPLACE(REPLACE(s, 'a'), 'b'), each a removal of a literal, as one call
+// ora_remove(s, 'a', 'b'): the text a document's punctuation leaves is made
+// once, not once a step. Before the rewrites that wrap operands: the calls
+// it takes apart hold none of their edits yet.
+void rewriteRemovals(Work& w);
 // Functions whose Oracle form SQLite has not: TO_CHAR of a date, TRIM(... FROM s).
 void rewriteDateToChar(Work& w);
 void rewriteTrim(Work& w);

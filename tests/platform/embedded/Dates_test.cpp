@@ -1,6 +1,7 @@
 #include "SqlCase.h"
 
 #include "platform/embedded/OracleDateFormat.h"
+#include "platform/embedded/OracleFunctions.h"
 
 namespace zelva::embedded::test {
 namespace {
@@ -74,6 +75,30 @@ TEST(DateFunctions, NumbersToTheirWidths)
          "20261231235958 2461406"},
     };
     runCases(cases);
+}
+
+// TO_CHAR reads a model written in the statement from its text once, for a
+// date and a number alike; a model that changes from row to row is read on
+// each row, and each row gets its own.
+TEST(DateFunctions, ToCharReadsAWrittenModelOnce)
+{
+    const FunctionDb db;
+    const std::string rows = "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 999) ";
+    const std::string day = DATE_OF("05/03/2026");
+    std::uint64_t before = toCharModelsRead();
+    EXPECT_EQ(db.eval("(" + rows + "SELECT group_concat(TO_CHAR(" + day
+                      + " + i, 'YYYYMMDD') || TO_CHAR(i, 'FM000'), ',')"
+                        " FROM n)")
+                  .substr(0, 28),
+              "text:20260305000,20260306001");
+    EXPECT_EQ(toCharModelsRead() - before, 2U);
+
+    before = toCharModelsRead();
+    EXPECT_EQ(db.eval("(" + rows + "SELECT group_concat(TO_CHAR(" + day
+                      + " + i, CASE i % 2 WHEN 0 THEN 'YYYYMMDD' ELSE 'DD' END), ',') FROM n)")
+                  .substr(0, 21),
+              "text:20260305,06,2026");
+    EXPECT_EQ(toCharModelsRead() - before, 1000U);
 }
 
 // A query formats every row's date with the same model or two: each model

@@ -910,6 +910,33 @@ TEST(EmbeddedEngine, EmptyTextIsNull)
     EXPECT_EQ(scalar(c, QStringLiteral("SELECT COUNT(*) FROM ZELVA.T WHERE S IS NULL")).toInt(), 3);
 }
 
+// A chain of REPLACEs that only remove runs as one call (ora_remove); the
+// removals still go in the chain's order, innermost first, and give what
+// each REPLACE would: '' is NULL, a number is its text.
+TEST(EmbeddedEngine, ChainsOfRemovalsGiveWhatEachReplaceWould)
+{
+    TestDatabase db;
+    const struct {
+        const char* expr;
+        QVariant expected;
+    } cases[] = {
+        {"replace(replace(replace('11.222.333/0001-81', '-'), '.'), '/')", QStringLiteral("11222333000181")},
+        {"replace(replace('aab', 'ab'), 'a')", QVariant()},
+        {"replace(replace('aab', 'a'), 'ab')", QStringLiteral("b")},
+        {"replace(replace('-.-', '-'), '.')", QVariant()},
+        {"replace(replace(NULL, '-'), '.')", QVariant()},
+        {"replace(replace('1-2', ''), '-')", QStringLiteral("12")},
+        {"replace(replace(-1.5, '-'), '.')", QStringLiteral("15")},
+        {"replace(replace('são-josé', '-'), 'ã')", QStringLiteral("sojosé")},
+        {"lpad(replace(replace('1.2-3', '-'), '.'), 5, '0')", QStringLiteral("00123")},
+    };
+    for (const auto& c : cases) {
+        const QString sql = QStringLiteral("SELECT %1 V FROM DUAL").arg(QString::fromUtf8(c.expr));
+        EXPECT_NE(db.connection().translated(sql).indexOf(QStringLiteral("ora_remove(")), -1) << c.expr;
+        EXPECT_EQ(show(scalar(db.connection(), sql)), show(c.expected)) << c.expr;
+    }
+}
+
 // Each name reaches every place it stands in, whatever the order the text
 // names them in and the order they are bound in.
 TEST(EmbeddedEngine, BindsByNameReachTheirPlaces)

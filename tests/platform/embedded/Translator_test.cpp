@@ -749,6 +749,31 @@ TEST(Translator, DateToChar)
     runCases(cases, std::size(cases));
 }
 
+TEST(Translator, ChainsOfRemovals)
+{
+    static const SqlCase cases[] = {
+        {"three removals, innermost first", "select replace(replace(replace(a, '-'), '.'), '/') d from t",
+         "select ora_remove(a, '-', '.', '/') AS \"D\" from t", nullptr},
+        {"named by its text", "select replace(replace(a, '-'), '.') from t",
+         "select ora_remove(a, '-', '.') AS \"REPLACE(REPLACE(A,'-'),'.')\" from t", nullptr},
+        {"one removal stays", "select replace(a, '-') d from t", "select replace(a, '-') AS \"D\" from t", nullptr},
+        {"a replacement ends the chain", "select replace(replace(replace(a, '-', '+'), '.'), '/') d from t",
+         "select ora_remove(replace(a, '-', '+'), '.', '/') AS \"D\" from t", nullptr},
+        {"a bind is no literal", "select replace(replace(a, :x), '.') d from t",
+         "select replace(replace(a, :X), '.') AS \"D\" from t", nullptr},
+        {"more than the call is no link", "select replace(replace(a, '-') || b, '.') d from t",
+         "select replace(ora_concat(replace(a, '-'), b), '.') AS \"D\" from t", nullptr},
+        {"inside a call, around a concatenation", "select lpad(replace(replace(b || c, '-'), '.'), 14, '0') d from t",
+         "select lpad(ora_remove(ora_concat(b, c), '-', '.'), 14, '0') AS \"D\" from t", nullptr},
+        {"a chain inside a chain's text",
+         "select replace(replace(substr(replace(replace(a, '-'), '.'), 2), '/'), ',') d from t",
+         "select ora_remove(substr(ora_remove(a, '-', '.'), 2), '/', ',') AS \"D\" from t", nullptr},
+        {"in WHERE", "select 1 x from t where replace(replace(doc, '.'), '-') = :d",
+         "select 1 AS \"X\" from t where ora_remove(doc, '.', '-') = :D", nullptr},
+    };
+    runCases(cases, std::size(cases));
+}
+
 TEST(Translator, Trim)
 {
     static const SqlCase cases[] = {
