@@ -16,9 +16,6 @@ constexpr int kFirstRows = 64;
 // is up, so the screen stays live.
 constexpr int kBatchRows = 128;
 constexpr int kChunkMilliseconds = 20;
-// Where the session would read every row at once, a move past the rows
-// read reads this many more.
-constexpr int kStepRows = 4096;
 
 }  // namespace
 
@@ -44,8 +41,10 @@ void TQuery::fetchOpening(db::Statement& statement, const db::Connection& sessio
 {
     d->step = session.fetchStep();
     const bool background = ReadsInBackground && Impl::eventLoopAtHand();
+    // Where the session would read every row at once, whoever needs rows
+    // past those read gets the rest in one go, told once.
     if (background && d->step <= 0)
-        d->step = kStepRows;
+        d->step = -1;
     d->more = statement.next();
     (void)d->fetch(background ? kFirstRows : d->step > 0 ? d->step : -1);
     if (!background || !d->more)

@@ -136,7 +136,8 @@ struct TQuery::Impl {
     std::vector<TField> fields;
     int rows = 0;  // visible rows
     // The statement stands on a row not read yet; the session reads `step`
-    // rows at a time (0: all).
+    // rows at a time (0: all at Open; -1: a query that reads in the
+    // background, the rest at once when asked).
     bool more = false;
     int step = 0;
     // A query that reads in the background: the timer that brings its next
