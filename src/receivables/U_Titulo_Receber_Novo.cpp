@@ -248,6 +248,9 @@ void TF_Titulo_Receber_Novo::defineConsultas()
     Upd_Titulo_Receber.DeleteSQL.SetText(
         QStringLiteral("/*PRG #4049*/ DELETE FROM ZELVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :OLD_CHAVE"));
 
+    // A company's titles run to hundreds of thousands: the grid shows the
+    // first at once and the rest follow.
+    Q_Titulo_Receber.ReadsInBackground = true;
     Q_Titulo_Receber.BeforeOpen = [this](TQuery& q) { Q_Titulo_ReceberBeforeOpen(q); };
     Q_Titulo_Receber.AfterOpen = [this](TQuery& q) { Q_Titulo_ReceberAfterOpen(q); };
     Q_Titulo_Receber.BeforeScroll = [this](TQuery&) { F_Titulo_Receber_Novo_Detalhe->ListaDeixaLinha(); };
@@ -510,6 +513,9 @@ void TF_Titulo_Receber_Novo::B_PesquisaClick()
 void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforeOpen(TQuery& DataSet)
 {
     const auto param = [&](const QString& nome) -> TParam& { return DataSet.ParamByName(nome); };
+    // Behind a hidden editor the details do not come back with the list by
+    // themselves: once it is open, it opens them (AbreDetalhesLista).
+    F_Titulo_Receber_Novo_Detalhe->ListaDeixaLinha();
     // Every search starts from the bare join: the statement as designed,
     // whose blocks are all off.
     DataSet.SQL.SetText(sql_anterior);

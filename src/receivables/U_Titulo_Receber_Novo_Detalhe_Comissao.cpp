@@ -79,11 +79,16 @@ QWidget* TF_Titulo_Receber_Novo_Detalhe::montaCancelamentos()
     return tab;
 }
 
+// Behind a hidden editor, a list still reading its rows leaves them
+// closed, as its moves do: opening them would make the list read every
+// row first, and the editor opens them when it is shown.
 void TF_Titulo_Receber_Novo_Detalhe::AbreDetalhesLista()
 {
+    const bool aguardam = !isVisible() && Lista.Q_Titulo_Receber.CanFetchMore();
     for (TQuery* q : {&Q_Comissao, &Q_HistCancelamentoBaixa}) {
         q->Close();
-        q->Open();
+        if (!aguardam)
+            q->Open();
     }
 }
 

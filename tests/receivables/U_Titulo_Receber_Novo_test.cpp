@@ -1,10 +1,12 @@
 #include "receivables/U_Titulo_Receber_Novo.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLineEdit>
 
 #include "platform/ui/Grid.h"
+#include "platform/ui/QueryModel.h"
 #include "receivables/ReceberFixture.h"
 
 namespace zelva::test {
@@ -127,6 +129,61 @@ TEST_F(ListaTitulos, AMarkIsPostedWithoutTheChecks)
     lista->B_PesquisaClick();
     ASSERT_TRUE(titulos().Locate(QStringLiteral("CHAVE"), {7001}));
     EXPECT_EQ(campo("CHECK").AsInteger(), 0) << "a search starts without marks";
+}
+
+// Every cell of the grid as it shows it: the text and the colour of each
+// row, once the list has read all it reads.
+QStringList grade(TQueryModel& modelo)
+{
+    QStringList linhas;
+    for (int r = 0; r < modelo.rowCount(); ++r) {
+        QString linha = modelo.data(modelo.index(r, 0), Qt::ForegroundRole).toString();
+        for (int c = 0; c < modelo.columnCount(); ++c)
+            linha += u'|' + modelo.data(modelo.index(r, c)).toString();
+        linhas.append(linha);
+    }
+    return linhas;
+}
+
+// A list of more titles than a screen shows: the search shows the first at
+// once, the rest come from the event loop, and the grid then shows what
+// reading them all at once showed. The editor's details wait meanwhile,
+// since opening them would read every title first.
+TEST_F(ListaTitulos, AListOfManyTitlesShowsTheFirstAtOnceAndThenAll)
+{
+    todos();
+    EXPECT_TRUE(editor().Q_Comissao.Active()) << "with every title read";
+    // Each copy of the demo's titles under new keys doubles them.
+    for (int copia : {100000, 200000})
+        run(QStringLiteral(
+                "INSERT INTO ZELVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
+                " CODIGO_EMPRESA_LOCAL, NUMERO_TITULO, SEQUENCIAL_ESPECIE_TITULO, CODIGO_CLIENTE,"
+                " CODIGO_REPRESENTANTE, CODIGO_EMPENHO, DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL,"
+                " DATA_VENCIMENTO, DATA_BAIXA, VALOR, VALOR_RECEBIDO, ORIGEM, MANUAL, CODIGO_INDICE,"
+                " CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE, ID_ESPECIE_COBRANCA, USUARIO_CRIACAO, DATA_CRIACAO)"
+                " SELECT SEQUENCIAL_TITULO_RECEBER + %1, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL,"
+                " NUMERO_TITULO || '-%1', SEQUENCIAL_ESPECIE_TITULO, CODIGO_CLIENTE, CODIGO_REPRESENTANTE,"
+                " CODIGO_EMPENHO, DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, DATA_BAIXA, VALOR,"
+                " VALOR_RECEBIDO, ORIGEM, MANUAL, CODIGO_INDICE, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE,"
+                " ID_ESPECIE_COBRANCA, USUARIO_CRIACAO, DATA_CRIACAO FROM ZELVA_FIN.TITULO_RECEBER;")
+                .arg(copia));
+    TQueryModel& modelo = *lista->view_TituloReceber->Model();
+    todos();
+    const int primeiros = titulos().FetchedRowCount();
+    ASSERT_TRUE(titulos().CanFetchMore());
+    EXPECT_EQ(modelo.rowCount(), primeiros);
+    EXPECT_FALSE(editor().Q_Comissao.Active());
+    for (int turno = 0; turno < 100000 && titulos().CanFetchMore(); ++turno)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(titulos().CanFetchMore());
+    const QStringList aosPoucos = grade(modelo);
+    EXPECT_GT(aosPoucos.size(), primeiros);
+
+    titulos().ReadsInBackground = false;
+    lista->B_PesquisaClick();
+    EXPECT_EQ(titulos().FetchedRowCount(), aosPoucos.size());
+    EXPECT_EQ(grade(modelo), aosPoucos);
+    EXPECT_TRUE(editor().Q_Comissao.Active());
 }
 
 TEST_F(ListaTitulos, AStatusBoxCannotBeLeftAlone)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -57,6 +58,22 @@ public:
     // the engine cannot give it so (then value() does).
     [[nodiscard]] virtual bool rawValue(int index, RawValue& raw) const { return false; }
     [[nodiscard]] virtual int rowsAffected() const = 0;
+    // A query that leaves the statement on a row with more to come, to read
+    // them later, says so here with what reads the rest. A session that runs
+    // nothing beside a half-read statement calls `readRest` before it
+    // prepares or runs another statement or begins or ends a transaction;
+    // it forgets it once the statement gives its last row, runs again or
+    // goes. False: the statement may not wait (it holds a writer's lock),
+    // and the query reads the rest at once; a query asks again after each
+    // later read, since reading may take the lock.
+    [[nodiscard]] virtual bool leaveHalfRead(std::function<void()> readRest)
+    {
+        (void)readRest;
+        return true;
+    }
+    // Said before execute by a query that may leave the statement half
+    // read: the session then takes for it no lock it would hold meanwhile.
+    virtual void mayLeaveHalfRead() {}
 };
 
 // A database session: what the host holds open and hands to the library.

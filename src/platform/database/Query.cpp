@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <utility>
 
+#include <QScopeGuard>
 #include <QVarLengthArray>
 
 #include "platform/core/Errors.h"
@@ -89,18 +91,25 @@ int TQuery::Impl::fetch(int limit)
 {
     const int firstRow = int(cells.rows());
     int count = 0;
+    // The rows read before a step that fails are rows of the query all the same.
+    const auto counted = qScopeGuard([&] {
+        journal.appendRows(firstRow, count);
+        rows += count;
+    });
     while (more && (limit < 0 || count < limit)) {
         cells.append(*statement);
         ++count;
         more = statement->next();
     }
-    journal.appendRows(firstRow, count);
-    rows += count;
     return count;
 }
 
 void TQuery::fetchRows(int limit)
 {
+    if (d->readFailure) {
+        d->more = false;
+        std::rethrow_exception(std::exchange(d->readFailure, nullptr));
+    }
     const int from = d->rows;
     if (const int count = d->fetch(limit))
         notify({TDataEvent::RowsInserted, from, count});
@@ -219,6 +228,7 @@ TQuery::TQuery(const QString& databaseName) : d(std::make_unique<Impl>(*this))
 
 TQuery::~TQuery()
 {
+    d->dropBackgroundRead();
     if (d->attached)
         d->attached->detach(this);
     auto& all = liveQueries();
@@ -386,6 +396,8 @@ void TQuery::Open()
     try {
         prepared = &d->prepared(session, SQL);
         d->bindAll(*prepared, SQL);
+        if (ReadsInBackground && Impl::eventLoopAtHand())
+            prepared->mayLeaveHalfRead();
         prepared->execute();
     } catch (const EDatabaseError& e) {
         raiseInUserWords(e, this, {});
@@ -398,9 +410,7 @@ void TQuery::Open()
     d->cells.reset(d->stored + d->added.size(), d->stored);
     d->rows = 0;
     d->journal.reset();
-    d->step = session.fetchStep();
-    d->more = statement.next();
-    (void)d->fetch(d->step > 0 ? d->step : -1);
+    fetchOpening(statement, session);
     d->columns.clear();
     d->columnsChanged();
     for (int c = 0; c < columns; ++c)
@@ -415,6 +425,7 @@ void TQuery::Open()
     try {
         d->resolveAddedFields();
     } catch (...) {
+        d->dropBackgroundRead();
         d->clearRows();
         throw;
     }
@@ -459,6 +470,7 @@ void TQuery::Close()
             d->closedWhileDisabled = true;
     }
     m_active = false;
+    d->dropBackgroundRead();
     d->clearRows();
     if (wasActive) {
         if (d->reopening)

@@ -232,6 +232,15 @@ public:
     [[nodiscard]] bool CanFetchMore() const;
     void FetchMore();
     [[nodiscard]] int FetchedRowCount() const;
+    // A list of many rows shows its first ones at once: set before Open, it
+    // makes Open read the first rows alone, a screenful, and the rest come
+    // from the event loop a chunk at a time, told as RowsInserted, with no
+    // one asking. Meanwhile the session finishes that read before it runs
+    // anything else (see db::Statement::leaveHalfRead) and Close drops it;
+    // what needs more rows reads them first, as above. A chunk that fails
+    // is raised by the next call that reads rows. With no application
+    // object, and so no event loop, Open reads as it would without it.
+    bool ReadsInBackground = false;
     // 1-based number of the current row; 0 when there is none.
     [[nodiscard]] int RecNo() const;
     void SetRecNo(int recNo);
@@ -407,6 +416,13 @@ private:
     TField& addField(TFieldKind kind, const QString& name, TFieldType type, int size);
     // Reads up to `limit` more rows (every one when negative), telling RowsInserted.
     void fetchRows(int limit);
+    // The first rows at Open; for a query that reads in the background, the
+    // statement is then left half read and the event loop reads the rest.
+    void fetchOpening(db::Statement& statement, const db::Connection& session);
+    // Leaves the query's statement half read, the session to finish it
+    // through this query; false when the session will not let it wait.
+    [[nodiscard]] bool leaveHalfRead();
+    void readChunk();
     class LookupWatch;
     void newRecord(bool append);
     void requireWritable() const;

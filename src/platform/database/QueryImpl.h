@@ -6,12 +6,14 @@
 // units of their own.
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include <QHash>
 #include <QStringList>
+#include <QTimer>
 
 #include "platform/database/DataSource.h"
 #include "platform/database/Query.h"
@@ -134,9 +136,20 @@ struct TQuery::Impl {
     std::vector<TField> fields;
     int rows = 0;  // visible rows
     // The statement stands on a row not read yet; the session reads `step`
-    // rows at a time (0: all).
+    // rows at a time (0: all at Open; -1: a query that reads in the
+    // background, the rest at once when asked).
     bool more = false;
     int step = 0;
+    // A query that reads in the background: the timer that brings its next
+    // chunk, whether the rest is left to it, and the failure of a chunk,
+    // kept for the next call that reads rows.
+    std::unique_ptr<QTimer> reader;
+    bool readingInBackground = false;
+    std::exception_ptr readFailure;
+    // Lets go of a read left to the event loop, rows unread: the statement
+    // goes with it, and with it what the engine held for it.
+    void dropBackgroundRead();
+    [[nodiscard]] static bool eventLoopAtHand();
     int current = -1;
     bool eof = true;
     bool bof = true;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <random>
 #include <thread>
@@ -437,6 +438,29 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
     quint64 otherRuns = 0;
     int stepping = 0;            // statements being stepped, each inside the one before
     bool keepsRowReads = false;  // the outermost of them is a query
+    // The statement a query left half read, and what reads the rest of it
+    // (db::Statement::leaveHalfRead): its read snapshot would be stale for
+    // a write and would outlive the reading, so it is finished before
+    // anything else runs. A routine's statement, run while a row is made,
+    // is part of that reading.
+    const void* halfRead = nullptr;
+    std::function<void()> readRest;
+
+    void finishHalfRead()
+    {
+        if (!halfRead || stepping > 0)
+            return;
+        halfRead = nullptr;
+        std::exchange(readRest, {})();
+    }
+
+    void forgetHalfRead(const void* statement)
+    {
+        if (halfRead != statement)
+            return;
+        halfRead = nullptr;
+        readRest = {};
+    }
 
     ~Core()
     {
@@ -1254,6 +1278,7 @@ public:
 
     ~EmbeddedStatement() override
     {
+        m_core->forgetHalfRead(this);
         endOwnTransaction(true);
         if (m_stmt)
             m_core->release(m_translation->sql, m_stmt, m_definer);
@@ -1286,6 +1311,10 @@ public:
 
     void execute() override
     {
+        if (m_core->halfRead == this)
+            m_core->forgetHalfRead(this);
+        else
+            m_core->finishHalfRead();
         m_nextBind = 0;
         m_rowNumber = 0;
         m_pendingRow = m_onRow = false;
@@ -1367,6 +1396,7 @@ public:
         }
         m_onRow = false;
         m_done = true;
+        m_core->forgetHalfRead(this);
         if (rc != SQLITE_DONE) {
             const StepFailure failure = m_core->failure();
             sqlite3_reset(m_stmt);
@@ -1430,6 +1460,21 @@ public:
 
     int rowsAffected() const override { return m_rowsAffected; }
 
+    bool leaveHalfRead(std::function<void()> readRest) override
+    {
+        if (m_done)
+            return true;
+        if (m_core->stepping > 0 || (m_ownTransaction && sqlite3_txn_state(m_core->db, nullptr) == SQLITE_TXN_WRITE))
+            return false;
+        if (m_core->halfRead != this)
+            m_core->finishHalfRead();
+        m_core->halfRead = this;
+        m_core->readRest = std::move(readRest);
+        return true;
+    }
+
+    void mayLeaveHalfRead() override { m_mayWait = true; }
+
 private:
     // ROWNUM that the statement numbers as it hands the rows out.
     [[nodiscard]] bool isRowNumber(int index) const
@@ -1455,13 +1500,18 @@ private:
 
     // Outside the session's transaction, a query whose functions write runs
     // in one of its own, begun as a writer (see beginWriting) and ended with
-    // its last row or with the statement.
+    // its last row or with the statement. One that may be left half read
+    // begins it as a reader, which becomes a writer only if a function
+    // writes: until then, waiting holds no writer's lock.
     void beginOwnTransaction()
     {
         endOwnTransaction(true);
         if (!m_translation->writesAsItReads || m_core->explicitTransaction || !sqlite3_get_autocommit(m_core->db))
             return;
-        m_core->beginWriting();
+        if (m_mayWait)
+            m_core->exec("BEGIN");
+        else
+            m_core->beginWriting();
         m_ownTransaction = true;
     }
 
@@ -1484,6 +1534,7 @@ private:
                 sqlite3_reset(m_stmt);
                 endOwnTransaction(false);
                 m_done = true;
+                m_core->forgetHalfRead(this);
                 m_pendingRow = m_onRow = false;
                 try {
                     refuseDateOutOfRange();
@@ -1556,6 +1607,7 @@ private:
     bool m_deferred = false;  // prepared as it runs
     std::vector<int> m_dateColumns;
     bool m_ownTransaction = false;
+    bool m_mayWait = false;  // the query may leave it half read
     std::vector<ColumnInfo> m_columns;
     bool m_typesSettled = false;
     bool m_pendingRow = false;
@@ -1794,6 +1846,7 @@ bool EmbeddedConnection::hasCurrentSchema(const QString& file)
 
 std::unique_ptr<db::Statement> EmbeddedConnection::prepare(const QString& sql)
 {
+    d->core->finishHalfRead();
     auto translation = d->core->translation(sql);
     if (translation->ownerOnly)
         d->core->requireOwner();
@@ -1802,6 +1855,7 @@ std::unique_ptr<db::Statement> EmbeddedConnection::prepare(const QString& sql)
 
 void EmbeddedConnection::startTransaction()
 {
+    d->core->finishHalfRead();
     if (d->core->explicitTransaction)
         fail(QStringLiteral("Já existe uma transação em andamento nesta sessão"));
     d->core->beginWriting();
@@ -1813,14 +1867,24 @@ void EmbeddedConnection::startTransaction()
 // own; no writer's lock is taken unless something in it writes.
 void EmbeddedConnection::startReadTransaction()
 {
+    d->core->finishHalfRead();
     if (d->core->explicitTransaction)
         fail(QStringLiteral("Já existe uma transação em andamento nesta sessão"));
     d->core->exec("BEGIN");
     d->core->explicitTransaction = true;
 }
 
-void EmbeddedConnection::commit() { d->core->commitOpen(); }
-void EmbeddedConnection::rollback() { d->core->rollbackOpen(); }
+void EmbeddedConnection::commit()
+{
+    d->core->finishHalfRead();
+    d->core->commitOpen();
+}
+
+void EmbeddedConnection::rollback()
+{
+    d->core->finishHalfRead();
+    d->core->rollbackOpen();
+}
 bool EmbeddedConnection::inTransaction() const { return d->core->explicitTransaction; }
 QString EmbeddedConnection::userName() const { return d->core->state.user; }
 
