@@ -464,6 +464,12 @@ void TF_Titulo_Receber_Novo::montaGrade()
 
 void TF_Titulo_Receber_Novo::FormShow()
 {
+    // This show searches anew: the rows an earlier show left to read in
+    // the background are let go, not read to the end by the statements
+    // below. Those statements come before the search, which they would
+    // otherwise make read every title first.
+    Q_Titulo_Receber.Close();
+    const TDireitosUsuario direitos = LeDireitosUsuario();
     Regras.vSelecao = false;
     OrdenacaoCxGrid.clear();
     m_colunasOrdenadas.clear();
@@ -475,7 +481,7 @@ void TF_Titulo_Receber_Novo::FormShow()
     edtDataFinal->setDate(hoje);
     ToggleSwitchFiltros->setChecked(false);
     B_PesquisaClick();
-    TF_EntryGrid2::FormShow();
+    TF_EntryGrid2::FormShow(direitos);
     ComboBox2->setCurrentIndex(std::max(0, ComboBox2->findText(QStringLiteral("Contendo"))));
     if (TcxGridDBBandedColumn* empenho = view_TituloReceber->GetColumnByFieldName(QStringLiteral("CODIGO_EMPENHO")))
         empenho->Caption = QStringLiteral("Empenho");
@@ -789,9 +795,11 @@ void TF_Titulo_Receber_Novo::b_BoletoClick()
     }
 }
 
+// Asked as each row is painted: a row on screen is one already read, and
+// asking for the count would read every title of a list still reading.
 bool TF_Titulo_Receber_Novo::TemInconsistencias(int row)
 {
-    if (!Q_Titulo_Receber.Active() || row < 0 || row >= Q_Titulo_Receber.RecordCount())
+    if (!Q_Titulo_Receber.Active() || row < 0 || row >= Q_Titulo_Receber.FetchedRowCount())
         return false;
     const int gerado = indiceCampo(Q_Titulo_Receber, "GERADO");
     const int qtde = indiceCampo(Q_Titulo_Receber, "QTDE_INCONSISTENCIAS");

@@ -172,6 +172,10 @@ TEST_F(ListaTitulos, AListOfManyTitlesShowsTheFirstAtOnceAndThenAll)
     const int primeiros = titulos().FetchedRowCount();
     ASSERT_TRUE(titulos().CanFetchMore());
     EXPECT_EQ(modelo.rowCount(), primeiros);
+    // Painting the first rows, their boleto column too, reads no more.
+    lista->view_TituloReceber->resize(3000, 600);
+    (void)lista->view_TituloReceber->grab();
+    EXPECT_EQ(titulos().FetchedRowCount(), primeiros) << "painting the rows read every title";
     EXPECT_FALSE(editor().Q_Comissao.Active());
     for (int turno = 0; turno < 100000 && titulos().CanFetchMore(); ++turno)
         QCoreApplication::processEvents();

@@ -96,14 +96,15 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : TForm(parent)
 
 void TF_EntryGrid2::FormCreate() { LigaAuditoria(); }
 
-void TF_EntryGrid2::FormShow()
+void TF_EntryGrid2::FormShow() { FormShow(LeDireitosUsuario()); }
+
+void TF_EntryGrid2::FormShow(const TDireitosUsuario& direitos)
 {
     if (!MainTableFiltro)
         MainTableFiltro = MainTable;
     if (MainTableFiltro)
         SQL_INICIAL_Filtro = MainTableFiltro->SQL.Text();
     QApplication::processEvents();
-    const TDireitosUsuario direitos = LeDireitosUsuario();
     NO_Insert = direitos.NO_Insert;
     NO_Update = direitos.NO_Update;
     NO_Delete = direitos.NO_Delete;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "frame/forms/DetailGridRules.h"
 #include "frame/forms/FormBase.h"
 
 class QAction;
@@ -102,6 +103,10 @@ public:
     void FormCreate();
     // Rights on the buttons, then MainTable opens.
     void FormShow() override;
+    // The same with the rights read beforehand: a list that reads its rows
+    // in the background reads them before its search, since any statement
+    // run after it would make it read every row first.
+    void FormShow(const TDireitosUsuario& direitos);
     // Closes MainTable. The query is the derived screen's, gone before this
     // form's own destructor runs: the derived destructor calls it.
     void FormDestroy();
