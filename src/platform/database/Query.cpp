@@ -396,7 +396,7 @@ void TQuery::Open()
     try {
         prepared = &d->prepared(session, SQL);
         d->bindAll(*prepared, SQL);
-        if (ReadsInBackground && Impl::eventLoopAtHand())
+        if (readsInBackgroundHere())
             prepared->mayLeaveHalfRead();
         prepared->execute();
     } catch (const EDatabaseError& e) {

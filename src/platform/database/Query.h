@@ -419,6 +419,7 @@ private:
     // The first rows at Open; for a query that reads in the background, the
     // statement is then left half read and the event loop reads the rest.
     void fetchOpening(db::Statement& statement, const db::Connection& session);
+    [[nodiscard]] bool readsInBackgroundHere() const;
     // Leaves the query's statement half read, the session to finish it
     // through this query; false when the session will not let it wait.
     [[nodiscard]] bool leaveHalfRead();

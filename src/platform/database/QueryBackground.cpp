@@ -19,11 +19,12 @@ constexpr int kChunkMilliseconds = 20;
 
 }  // namespace
 
-// The timer fires in the thread of the application's event loop alone.
-bool TQuery::Impl::eventLoopAtHand()
+// The timer fires in the thread of the application's event loop alone:
+// elsewhere the query reads as it would without being asked to.
+bool TQuery::readsInBackgroundHere() const
 {
     const QCoreApplication* app = QCoreApplication::instance();
-    return app && app->thread() == QThread::currentThread();
+    return ReadsInBackground && app && app->thread() == QThread::currentThread();
 }
 
 bool TQuery::leaveHalfRead()
@@ -40,7 +41,7 @@ bool TQuery::leaveHalfRead()
 void TQuery::fetchOpening(db::Statement& statement, const db::Connection& session)
 {
     d->step = session.fetchStep();
-    const bool background = ReadsInBackground && Impl::eventLoopAtHand();
+    const bool background = readsInBackgroundHere();
     // Where the session would read every row at once, whoever needs rows
     // past those read gets the rest in one go, told once.
     if (background && d->step <= 0)

@@ -149,7 +149,6 @@ struct TQuery::Impl {
     // Lets go of a read left to the event loop, rows unread: the statement
     // goes with it, and with it what the engine held for it.
     void dropBackgroundRead();
-    [[nodiscard]] static bool eventLoopAtHand();
     int current = -1;
     bool eof = true;
     bool bof = true;

@@ -1311,10 +1311,9 @@ public:
 
     void execute() override
     {
-        if (m_core->halfRead == this)
-            m_core->forgetHalfRead(this);
-        else
-            m_core->finishHalfRead();
+        // Run again, it reads anew; another's half read is finished first.
+        m_core->forgetHalfRead(this);
+        m_core->finishHalfRead();
         m_nextBind = 0;
         m_rowNumber = 0;
         m_pendingRow = m_onRow = false;

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -313,25 +312,30 @@ NlsSettings readNlsArgument(const QString& text)
     return nls;
 }
 
+// What `read` makes of argument `index`. A constant argument, as a model
+// or an NLS text written in the statement, is the same on every row:
+// SQLite keeps what is read of it until the statement ends, so it is read
+// once, not once a row. An argument that changes by row is read anew.
+template <class T, class Read>
+T readOncePerStatement(sqlite3_context* ctx, int index, Read read)
+{
+    if (const auto* known = static_cast<const T*>(sqlite3_get_auxdata(ctx, index)))
+        return *known;
+    T value = read();
+    sqlite3_set_auxdata(ctx, index, new T(value), [](void* p) { delete static_cast<T*>(p); });
+    return value;
+}
+
 NlsArgument nlsArgument(sqlite3_context* ctx, int argc, Value* argv, int index)
 {
     NlsArgument nls{stateOf(ctx).nlsNumericCharacters};
     if (argc <= index || isNull(argv[index]))
         return nls;
-    // The argument is a constant text in the statements that pass one, on
-    // each of their rows: SQLite keeps what is read of a constant argument
-    // until the statement ends, so its text is read once, not once a row.
-    const auto* known = static_cast<const NlsSettings*>(sqlite3_get_auxdata(ctx, index));
-    NlsSettings read;
-    if (known == nullptr) {
-        read = readNlsArgument(textOf(ctx, argv[index]));
-        known = &read;
-        sqlite3_set_auxdata(ctx, index, std::make_unique<NlsSettings>(read).release(),
-                            [](void* p) { std::unique_ptr<NlsSettings>(static_cast<NlsSettings*>(p)); });
-    }
-    if (known->numericCharacters)
-        nls.numericCharacters = *known->numericCharacters;
-    nls.language = known->language;
+    const NlsSettings known =
+        readOncePerStatement<NlsSettings>(ctx, index, [&] { return readNlsArgument(textOf(ctx, argv[index])); });
+    if (known.numericCharacters)
+        nls.numericCharacters = *known.numericCharacters;
+    nls.language = known.language;
     return nls;
 }
 
@@ -640,28 +644,17 @@ struct ToCharModel {
 
 std::atomic<std::uint64_t> toCharModelsReadCount{0};
 
-// The model is a constant text in nearly every statement: SQLite keeps what
-// is read of a constant argument until the statement ends, so it is read
-// once, not once a row. A model that changes from row to row is read anew.
-const ToCharModel& toCharModel(sqlite3_context* ctx, Value v, ToCharModel& read)
-{
-    if (const auto* known = static_cast<const ToCharModel*>(sqlite3_get_auxdata(ctx, 1)))
-        return *known;
-    read.text = textOf(ctx, v);
-    read.number = isNumberModel(read.text);
-    toCharModelsReadCount.fetch_add(1, std::memory_order_relaxed);
-    sqlite3_set_auxdata(ctx, 1, new ToCharModel(read), [](void* p) { delete static_cast<ToCharModel*>(p); });
-    return read;
-}
-
 void toCharFunc(sqlite3_context* ctx, int argc, Value* argv)
 {
     if (isNull(argv[0]) || (argc > 1 && isNull(argv[1])))
         return sqlite3_result_null(ctx);
     if (argc == 1)
         return resultText(ctx, textOf(ctx, argv[0]));
-    ToCharModel read;
-    const ToCharModel& model = toCharModel(ctx, argv[1], read);
+    const auto model = readOncePerStatement<ToCharModel>(ctx, 1, [&] {
+        toCharModelsReadCount.fetch_add(1, std::memory_order_relaxed);
+        const QString text = textOf(ctx, argv[1]);
+        return ToCharModel{text, isNumberModel(text)};
+    });
     const NlsArgument nls = nlsArgument(ctx, argc, argv, 2);
     if (model.number)
         return resultText(ctx, formatNumber(*numberArg(ctx, argv[0]), model.text, nls.numericCharacters));
