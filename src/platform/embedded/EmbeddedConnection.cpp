@@ -33,6 +33,7 @@
 #include "platform/embedded/OracleFunctions.h"
 #include "platform/embedded/PackageRegistry.h"
 #include "platform/embedded/PasswordHash.h"
+#include "platform/embedded/RoutineAnswers.h"
 #include "platform/embedded/SchemaFingerprint.h"
 #include "platform/embedded/SessionAccess.h"
 #include "platform/embedded/StatementLimits.h"
@@ -412,16 +413,13 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
         std::vector<QVariantList> rows;
     };
     std::vector<RoutineRead> rowReads;
-    // What functions answered for that row: the same routine called again
-    // with the same arguments (a list shows one amount in several columns)
-    // is answered from here, when all it did was read through rowReads.
-    struct RoutineAnswer {
-        const RoutineDef* routine;
-        bool definer;
-        QVariantList args;
-        QVariant value;
-    };
-    std::vector<RoutineAnswer> rowAnswers;
+    // What functions answered for that row, and result-cache functions for
+    // the query's read: the same routine called again with the same
+    // arguments is answered from here, when all it did was read through
+    // rowReads.
+    RoutineAnswers answers;
+    // The outermost statement the answers of the read belong to.
+    const sqlite3_stmt* answersOf = nullptr;
     // What a translation's statement declares of its columns (hints
     // applied, before any row tells the rest) and where its binds go, found
     // at its first run: a routine's statement, made anew at every call of a
@@ -475,6 +473,7 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
     // The engine's own statements (transactions, savepoints, settings).
     void exec(const char* sql)
     {
+        forgetReadAnswers();
         SessionAccess::DefinerRights engine(access);
         char* message = nullptr;
         if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
@@ -576,36 +575,19 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
     void forgetRowReads()
     {
         rowReads.clear();
-        rowAnswers.clear();
+        answers.endRow();
     }
 
-    [[nodiscard]] const QVariant* rowAnswer(const RoutineDef& routine, const QVariantList& args) const
+    // A statement of the session's own run anew, or an engine's: what the
+    // read kept may be stale after it.
+    void forgetReadAnswers()
     {
-        if (!keepsRowReads)
-            return nullptr;
-        const bool definer = access.definerRightsInForce();
-        for (const RoutineAnswer& answer : rowAnswers)
-            if (answer.routine == &routine && answer.definer == definer && sameValues(answer.args, args))
-                return &answer.value;
-        return nullptr;
-    }
-
-    void rememberAnswer(const RoutineDef& routine, const QVariantList& args, const QVariant& value)
-    {
-        if (!keepsRowReads)
-            return;
-        if (rowAnswers.size() >= kRowReadsLimit)
-            rowAnswers.clear();
-        rowAnswers.push_back({&routine, access.definerRightsInForce(), args, value});
+        answers.forget();
+        answersOf = nullptr;
     }
 
     // Equal and of one type: 1 and 1.0, or 1 and '1', may answer apart.
     static bool sameValue(const QVariant& a, const QVariant& b) { return a.typeId() == b.typeId() && a == b; }
-
-    static bool sameValues(const QVariantList& a, const QVariantList& b)
-    {
-        return std::equal(a.begin(), a.end(), b.begin(), b.end(), sameValue);
-    }
 
     sqlite3_stmt* takeEngineStatement(const QString& sqliteSql) override
     {
@@ -1093,23 +1075,30 @@ void oraCall(sqlite3_context* context, int argc, sqlite3_value** argv)
                 fail(QStringLiteral("ORA-06553: PLS-221: '") + routine + QStringLiteral("' não é uma função"));
             sqlite3_set_auxdata(context, 0, const_cast<RoutineDef*>(def), nullptr);
         }
+        RoutineContext routineContext = core->contextToCall(*def);
+        const bool keeps = core->keepsRowReads;
+        std::string key;
+        if (keeps) {
+            const std::string_view call =
+                core->answers.key(*def, core->access.definerRightsInForce(), argc - 1, argv + 1);
+            if (const QVariant* known = core->answers.find(call, *def, core->db)) {
+                resultValue(context, *known);
+                return;
+            }
+            key = call;
+        }
         QVariantList args;
         args.reserve(argc - 1);
         for (int i = 1; i < argc; ++i)
             args.append(sqliteValue(argv[i]));
-        RoutineContext routineContext = core->contextToCall(*def);
-        if (const QVariant* known = core->rowAnswer(*def, args)) {
-            resultValue(context, *known);
-            return;
-        }
         // A routine that ran no statement may answer from the session's
         // state, which another call may change: only reads are kept.
         const quint64 kept = core->keptReads;
         const quint64 others = core->otherRuns;
         try {
             const QVariant value = def->run(routineContext, args);
-            if (core->keptReads != kept && core->otherRuns == others)
-                core->rememberAnswer(*def, args, value);
+            if (keeps && core->keepsRowReads && core->keptReads != kept && core->otherRuns == others)
+                core->answers.keep(std::move(key), *def, value, core->db);
             resultValue(context, value);
         } catch (const EDatabaseError& e) {
             // SQLite takes the message alone out of the statement that called it.
@@ -1226,8 +1215,13 @@ class Stepping {
 public:
     Stepping(Core& core, sqlite3_stmt* stmt) : m_core(core), m_outermost(core.stepping++ == 0)
     {
-        if (m_outermost)
+        if (m_outermost) {
             m_core.keepsRowReads = sqlite3_stmt_readonly(stmt) != 0;
+            if (m_core.answersOf != stmt) {
+                m_core.forgetReadAnswers();
+                m_core.answersOf = stmt;
+            }
+        }
     }
     ~Stepping()
     {
@@ -1312,6 +1306,9 @@ public:
     void execute() override
     {
         // Run again, it reads anew; another's half read is finished first.
+        // Whatever it does, a read under way keeps no answer past it.
+        if (m_core->stepping == 0)
+            m_core->forgetReadAnswers();
         m_core->forgetHalfRead(this);
         m_core->finishHalfRead();
         m_nextBind = 0;
@@ -1649,8 +1646,10 @@ std::vector<QVariantList> Core::runRoutineStatement(const QString& oracleSql, Bi
     if (ownerOnly)
         requireOwner();
     const bool remembered = keepsRowReads && translation->kind == Translation::Kind::Sql && translation->readsOnly;
-    if (!translation->readsOnly)
+    if (!translation->readsOnly) {
         forgetRowReads();
+        forgetReadAnswers();
+    }
     ++(remembered ? keptReads : otherRuns);
     EmbeddedStatement statement(shared_from_this(), std::move(translation), oracleSql);
     // Each bind is matched to the text's names as it is written, so a call

@@ -1,5 +1,6 @@
 #include "platform/embedded/PackageRegistry.h"
 
+#include <cassert>
 #include <cmath>
 #include <optional>
 
@@ -43,6 +44,13 @@ void PackageRegistry::runsWithCallerRights(const QString& package)
     for (RoutineDef& routine : m_routines)
         if (routine.grantedAs == granted)
             routine.callerRights = true;
+}
+
+void PackageRegistry::cachesResults(const QString& function)
+{
+    const auto it = m_routines.find(function.toUpper());
+    assert(it != m_routines.end());
+    it->resultCache = true;
 }
 
 const RoutineDef* PackageRegistry::find(const QString& qualifiedName) const

@@ -107,6 +107,10 @@ struct RoutineDef {
     // routine itself when it stands outside any package.
     QString grantedAs;
     bool callerRights = false;  // AUTHID CURRENT_USER
+    // Oracle's RESULT_CACHE: the answer follows from the arguments and the
+    // tables the routine reads alone (no clock, no session state), so one
+    // query's read may reuse it for every row until something is written.
+    bool resultCache = false;
 };
 
 // The stand-ins of the stored packages and procedures, by qualified upper-case
@@ -123,6 +127,9 @@ public:
     // calls and whose procedures write, so that EXECUTE on it lets a reader
     // write nothing. Given after its routines are added.
     void runsWithCallerRights(const QString& package);
+    // The function's answers are a result cache's (RoutineDef::resultCache).
+    // Given after it is added.
+    void cachesResults(const QString& function);
     [[nodiscard]] const RoutineDef* find(const QString& qualifiedName) const;
     // "ZELVA.PKG_ZELVA": some routine lives in it.
     [[nodiscard]] bool isPackage(const QString& qualifiedName) const;
