@@ -98,37 +98,61 @@ TDateTime EncodeTime(int hour, int minute, int second, int msec)
     return ((hour * 60 + minute) * 60 + second) / 86400.0 + msec / kMsecPerDay;
 }
 
+namespace {
+
+// A part of a date or time in its digits, from `at` on.
+void putDigits(QString& text, qsizetype at, int part, int digits)
+{
+    for (int i = digits - 1; i >= 0; --i, part /= 10)
+        text[at + i] = QChar(u'0' + part % 10);
+}
+
+// "dd/mm/yyyy" of a day of a four-digit year, with `extra` more characters
+// for the caller to write.
+QString dayText(const QDate& date, qsizetype extra)
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    QString text(10 + extra, u'/');
+    putDigits(text, 0, day, 2);
+    putDigits(text, 3, month, 2);
+    putDigits(text, 6, year, 4);
+    return text;
+}
+
+}  // namespace
+
 // A list shows a date in every row: the digits of a four-digit year are
 // written as they are, without reading the format again.
 QString DateToStr(TDateTime value)
 {
     const QDate date = toQDate(value);
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    date.getDate(&year, &month, &day);
-    if (year < 1000)
+    if (date.year() < 1000)
         return date.toString(QStringLiteral("dd/MM/yyyy"));
-    QString text(10, u'/');
-    QChar* out = text.data();
-    // Each part in its digits, the '/' after it kept.
-    const auto put = [&out](int part, int digits) {
-        for (int i = digits - 1; i >= 0; --i, part /= 10)
-            out[i] = QChar(u'0' + part % 10);
-        out += digits + 1;
-    };
-    put(day, 2);
-    put(month, 2);
-    put(year, 4);
-    return text;
+    return dayText(date, 0);
 }
 
-// A day alone, as most dates are, needs no local time worked out.
+// And the time of day digit by digit too: a QDateTime would look the local
+// zone up for each value shown.
 QString DateTimeToStr(TDateTime value)
 {
-    if (isInDateRange(value) && dayAndMsec(value).second == 0)
+    if (!isInDateRange(value))
+        return {};
+    const auto [date, msec] = dayAndMsec(value);
+    if (msec == 0)
         return DateToStr(value);
-    return toQDateTime(value).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    if (date.year() < 1000)
+        return toQDateTime(value).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    QString text = dayText(date, 9);
+    const auto seconds = int(msec / 1000);
+    text[10] = u' ';
+    text[13] = text[16] = u':';
+    putDigits(text, 11, seconds / 3600, 2);
+    putDigits(text, 14, seconds / 60 % 60, 2);
+    putDigits(text, 17, seconds % 60, 2);
+    return text;
 }
 
 }  // namespace zelva

@@ -1,6 +1,7 @@
 #include "platform/core/LargeBlocks.h"
 
 #include <cstdint>
+#include <cstring>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -45,11 +46,41 @@ void freeLargeBlock(void* block, std::size_t bytes) noexcept
         munmap(block, mappedSize(bytes));
 }
 
+void* growLargeBlock(void* block, std::size_t oldBytes, std::size_t bytes)
+{
+    const std::size_t oldSize = mappedSize(oldBytes);
+    const std::size_t size = mappedSize(bytes);
+    if (size <= oldSize)
+        return block;
+    // In place when the addresses after it are free, else the pages move
+    // to a new aligned block; copied only where the system refuses both.
+    void* grown = mremap(block, oldSize, size, 0);
+    if (grown == MAP_FAILED) {
+        void* target = allocateLargeBlock(bytes);
+        grown = mremap(block, oldSize, size, MREMAP_MAYMOVE | MREMAP_FIXED, target);
+        if (grown == MAP_FAILED) {
+            std::memcpy(target, block, oldSize);
+            munmap(block, oldSize);
+            return target;
+        }
+    }
+    (void)madvise(grown, size, MADV_HUGEPAGE);
+    return grown;
+}
+
 #else
 
 void* allocateLargeBlock(std::size_t bytes) { return ::operator new(bytes); }
 
 void freeLargeBlock(void* block, std::size_t) noexcept { ::operator delete(block); }
+
+void* growLargeBlock(void* block, std::size_t oldBytes, std::size_t bytes)
+{
+    void* grown = ::operator new(bytes);
+    std::memcpy(grown, block, oldBytes);
+    ::operator delete(block);
+    return grown;
+}
 
 #endif
 

@@ -10,7 +10,7 @@ std::size_t RowBuffer::appendNulls()
 {
     Cell none;
     none.integer = 0;
-    m_cells.insert(m_cells.end(), m_width, none);
+    m_cells.append(m_width, none);
     return rows() - 1;
 }
 
@@ -18,7 +18,7 @@ void RowBuffer::padRow()
 {
     Cell none;
     none.integer = 0;
-    m_cells.insert(m_cells.end(), m_width - m_fetched, none);
+    m_cells.append(m_width - m_fetched, none);
 }
 
 void RowBuffer::widen(std::size_t extra)
@@ -26,11 +26,11 @@ void RowBuffer::widen(std::size_t extra)
     Cell none;
     none.integer = 0;
     const std::size_t count = rows();
-    std::vector<Cell, LargeBlockAllocator<Cell>> wider;
+    LargeArray<Cell> wider;
     wider.reserve(count * (m_width + extra));
     for (std::size_t r = 0; r < count; ++r) {
-        wider.insert(wider.end(), m_cells.begin() + std::ptrdiff_t(r * m_width), m_cells.begin() + std::ptrdiff_t((r + 1) * m_width));
-        wider.insert(wider.end(), extra, none);
+        wider.append(m_cells.data() + r * m_width, m_width);
+        wider.append(extra, none);
     }
     m_cells.swap(wider);
     m_width += extra;
@@ -79,7 +79,7 @@ void RowBuffer::setBytes(std::size_t row, std::size_t column, Kind kind, const Q
     cell.kind = kind;
     cell.offset = m_bytes.size();
     cell.size = quint32(bytes.size());
-    m_bytes.insert(m_bytes.end(), bytes.constData(), bytes.constData() + bytes.size());
+    m_bytes.append(bytes.constData(), std::size_t(bytes.size()));
 }
 
 void RowBuffer::setText(std::size_t row, std::size_t column, QStringView text)
@@ -96,7 +96,7 @@ void RowBuffer::setText(std::size_t row, std::size_t column, QStringView text)
     if (i < size) {
         m_bytes.resize(at);
         const QByteArray utf8 = text.toUtf8();
-        m_bytes.insert(m_bytes.end(), utf8.cbegin(), utf8.cend());
+        m_bytes.append(utf8.constData(), std::size_t(utf8.size()));
     }
     Cell& cell = m_cells[row * m_width + column];
     cell.kind = Kind::Text;

@@ -75,7 +75,7 @@ public:
             case Kind::Bytes:
                 cell.offset = m_bytes.size();
                 cell.size = quint32(raw.size);
-                m_bytes.insert(m_bytes.end(), raw.data, raw.data + raw.size);
+                m_bytes.append(raw.data, std::size_t(raw.size));
                 break;
             case Kind::Null: break;
             }
@@ -137,9 +137,10 @@ private:
     db::RawValue fromVariant(const QVariant& v);
     void padRow();
 
-    // A result of many rows fills tens of megabytes once: large blocks.
-    std::vector<Cell, LargeBlockAllocator<Cell>> m_cells;
-    std::vector<char, LargeBlockAllocator<char>> m_bytes;
+    // A result of many rows fills hundreds of megabytes once: large blocks,
+    // which grow without copying the rows already read.
+    LargeArray<Cell> m_cells;
+    LargeArray<char> m_bytes;
     std::size_t m_width = 0;
     std::size_t m_fetched = 0;
     QByteArray m_scratch;

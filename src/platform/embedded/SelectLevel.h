@@ -22,9 +22,19 @@ struct Range {
     int first, last;
 };
 
+// One table or subquery of a FROM, as its columns are qualified.
+struct FromItem {
+    Range r;
+    QString key;       // what qualifies its columns: the alias, else the table
+    QString aliasOut;  // what the SQLite text calls it
+    bool join = false;
+};
+
 [[nodiscard]] Level scanLevel(const Work& w, int s);
 // Where the clause starting at 'at' ends: the next clause of the level.
 [[nodiscard]] int clauseEnd(const Level& l, int at);
+// The items of the level's FROM, in their order.
+[[nodiscard]] std::vector<FromItem> fromItems(const Work& w, const Level& l);
 // The WHERE's top-level conjuncts. With an OR at the top the WHERE is one
 // whole: AND binds tighter, so no part of it stands alone.
 [[nodiscard]] std::vector<Range> conjuncts(const Work& w, const Level& l);

@@ -169,15 +169,6 @@ int clauseEnd(const Level& l, int at)
     return end;
 }
 
-namespace {
-
-struct FromItem {
-    Range r;
-    QString key;       // what qualifies its columns: the alias, else the table
-    QString aliasOut;  // what the SQLite text calls it
-    bool join = false;
-};
-
 std::vector<FromItem> fromItems(const Work& w, const Level& l)
 {
     std::vector<FromItem> items;
@@ -219,8 +210,6 @@ std::vector<FromItem> fromItems(const Work& w, const Level& l)
     }
     return items;
 }
-
-}  // namespace
 
 std::vector<Range> conjuncts(const Work& w, const Level& l)
 {

@@ -335,8 +335,10 @@ Translation translateDml(QStringView text, const Catalog& catalog, bool oracleNa
     detail::rewriteSelects(w, stepped ? &t.rowNumbers : nullptr);
     const bool query = w.is(0, u"SELECT") || w.is(0, u"WITH") || w.isPunct(0, u'(');
     // After the rewrites above: a fold moves each key's text as it stands.
-    if (query)
+    if (query) {
+        detail::skipNullKeyLookups(w);
         detail::foldKeyLookups(w);
+    }
     // Last: its call holds each value as the rewrites above left it.
     detail::boundNumberColumns(w);
     rejectLeftovers(w);

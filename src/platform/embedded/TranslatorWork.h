@@ -192,6 +192,12 @@ void rewriteSelects(Work& w, std::vector<int>* handedOut);
 // gives NULL where the subquery found no row; the column keeps its table's
 // declaration. Needs the catalog's unique keys.
 void foldKeyLookups(Work& w);
+// A subquery that finds its rows by equality with a column of the outer
+// row ("WHERE CT.K = T.K") finds none when that column is NULL: the
+// condition "T.K IS NOT NULL" it implies goes before it, which SQLite
+// checks before opening the subquery's tables, so a row without the key
+// reads nothing. Each row's result stays the same.
+void skipNullKeyLookups(Work& w);
 // REPLACE(REPLACE(s, 'a'), 'b'), each a removal of a literal, as one call
 // ora_remove(s, 'a', 'b'): the text a document's punctuation leaves is made
 // once, not once a step. Before the rewrites that wrap operands: the calls

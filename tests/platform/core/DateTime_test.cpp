@@ -64,6 +64,29 @@ TEST(DateTime, TextOfADayAndOfADayWithItsTime)
     }
 }
 
+// The time of day shows its hours, minutes and seconds, the milliseconds
+// left out, whatever the day's sign or year (a negative day number counts
+// its fraction forwards from the day).
+TEST(DateTime, TextOfATimeOfDay)
+{
+    const TDateTime day = EncodeDate(2026, 3, 4);
+    struct Case {
+        TDateTime value;
+        const char* text;
+    } cases[] = {
+        {day + EncodeTime(0, 0, 1), "04/03/2026 00:00:01"},
+        {day + EncodeTime(10, 5, 7), "04/03/2026 10:05:07"},
+        {day + EncodeTime(12, 34, 56, 789), "04/03/2026 12:34:56"},
+        {day + EncodeTime(23, 59, 59, 999), "04/03/2026 23:59:59"},
+        {day + EncodeTime(0, 0, 0, 400), "04/03/2026 00:00:00"},
+        {EncodeDate(999, 12, 31) - EncodeTime(8, 9, 10), "31/12/0999 08:09:10"},
+        {EncodeDate(1000, 1, 1) - EncodeTime(19, 0, 0), "01/01/1000 19:00:00"},
+        {-2.75, "28/12/1899 18:00:00"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DateTimeToStr(c.value), QString::fromLatin1(c.text)) << c.value;
+}
+
 // The workstation's clock moved to a moment runs on from it, nested moves
 // come back in turn, and the machine's clock is back when the scope ends.
 TEST(DateTime, TheWorkstationClockMovesForAScope)
