@@ -601,7 +601,7 @@ TEST(Translator, WrapperOfAnalyticQuery)
 }
 
 // COUNT(*) OVER () and SUM(c) OVER () over a query of wide rows read their
-// totals in a pass of their own over its tables, the rows reduced to what
+// totals in one pass of their own over its tables, the rows reduced to what
 // they count and add, so that no row is gathered whole before the first is
 // handed out. Anything that would change which rows that pass reads keeps
 // the analytic functions.
@@ -611,9 +611,9 @@ TEST(Translator, TotalsOfWideRowsInTheirOwnPass)
         {"count and total over a compound",
          "select u.*, count(*) over () n, sum(u.v) over () t from (select a, b, c, d, v from t union all select a, b, "
          "c, d, w from x) u",
-         "select u.*, (SELECT COUNT(*) FROM (SELECT 0 from t\nUNION ALL SELECT 0 from x\n) u) AS \"N\", (SELECT "
-         "sum(u.v) "
-         "FROM (SELECT v AS \"V\" from t\nUNION ALL SELECT w AS \"W\" from x\n) u) AS \"T\" from (select a AS \"A\", b "
+         "WITH ora_totais AS MATERIALIZED (SELECT COUNT(*) AS T0, sum(u.v) AS T1 FROM (SELECT v AS \"V\" from t\n"
+         "UNION ALL SELECT w AS \"W\" from x\n) u) select u.*, (SELECT T0 FROM ora_totais) AS \"N\", (SELECT T1 FROM "
+         "ora_totais) AS \"T\" from (select a AS \"A\", b "
          "AS "
          "\"B\", c AS \"C\", d AS \"D\", v AS \"V\" from t union all select a AS \"A\", b AS \"B\", c AS \"C\", d AS "
          "\"D\", "
