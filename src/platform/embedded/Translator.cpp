@@ -337,6 +337,9 @@ Translation translateDml(QStringView text, const Catalog& catalog, bool oracleNa
     // After the rewrites above: a fold moves each key's text as it stands.
     if (query)
         detail::foldKeyLookups(w);
+    // After the rewrites that move text: each search goes into its call as
+    // they left it.
+    detail::rewriteDecode(w);
     // Last: its call holds each value as the rewrites above left it.
     detail::boundNumberColumns(w);
     rejectLeftovers(w);
