@@ -683,7 +683,13 @@ void toCharFunc(sqlite3_context* ctx, int argc, Value* argv)
     const NlsArgument nls = nlsArgument(ctx, argc, argv, 2);
     if (model.number)
         return resultText(ctx, formatNumber(*numberArg(ctx, argv[0]), model.text, nls.numericCharacters));
-    resultText(ctx, formatDate(*dateArg(ctx, argv[0]), model.text, nls.language));
+    const TDateTime date = *dateArg(ctx, argv[0]);
+    // The digits of YYYYMMDD and its like go straight into SQLite's buffer.
+    thread_local std::string digits;
+    if (formatDateDigits(date, model.text, digits))
+        return digits.empty() ? sqlite3_result_null(ctx)
+                              : sqlite3_result_text(ctx, digits.data(), int(digits.size()), SQLITE_TRANSIENT);
+    resultText(ctx, formatDate(date, model.text, nls.language));
 }
 
 // TO_CHAR(date) with the session's format, for the translator to call
