@@ -58,7 +58,10 @@ QString fill(const QString& text, int width, bool leftAligned, QChar filler)
     const qsizetype missing = width - text.size();
     if (missing <= 0)
         return text;
-    return leftAligned ? text + QString(missing, filler) : QString(missing, filler) + text;
+    // Made at its width at once: a record fills dozens of fields.
+    QString out(width, filler);
+    std::copy(text.cbegin(), text.cend(), out.begin() + (leftAligned ? 0 : missing));
+    return out;
 }
 
 }  // namespace
@@ -85,30 +88,46 @@ QString toBankAlphabet(const QString& text)
         }
         return ascii;
     }();
-    QString r;
-    r.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x80) {
-            r += QChar(kAscii[u]);
-            continue;
-        }
-        if (const auto propria = kProprias.find(u); propria != kProprias.end()) {
-            r += QLatin1StringView(propria->second);
-            continue;
-        }
-        // "é" is "e" and a combining accent, "ª" a small "a", "²" a "2":
-        // what of the decomposition is in the alphabet, upper-cased.
+    // "é" is "e" and a combining accent, "ª" a small "a", "²" a "2": what
+    // of the decomposition is in the alphabet, upper-cased. Names repeat
+    // their few accented letters on every record: each is decomposed once.
+    thread_local std::unordered_map<char16_t, QString> decompostas;
+    const auto decomposta = [](QChar c) -> const QString& {
+        auto known = decompostas.find(c.unicode());
+        if (known != decompostas.end())
+            return known->second;
         QString base;
-        if (c.isLetterOrNumber())
+        if (const auto propria = kProprias.find(c.unicode()); propria != kProprias.end())
+            base = QLatin1StringView(propria->second);
+        else if (c.isLetterOrNumber())
             for (const QChar d : QString(c).normalized(QString::NormalizationForm_KD)) {
                 const char16_t b = d.unicode();
                 const char16_t bm = b >= u'a' && b <= u'z' ? char16_t(b - u'a' + u'A') : b;
                 if ((bm >= u'A' && bm <= u'Z') || (bm >= u'0' && bm <= u'9'))
                     base += QChar(bm);
             }
-        r += base.isEmpty() ? QStringLiteral(" ") : base;
+        return decompostas.emplace(c.unicode(), base.isEmpty() ? QStringLiteral(" ") : base).first->second;
+    };
+    QString r(text.size(), Qt::Uninitialized);
+    char16_t* at = reinterpret_cast<char16_t*>(r.data());
+    qsizetype written = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            at[written++] = kAscii[u];
+            continue;
+        }
+        const QString& base = decomposta(c);
+        // A letter that becomes two leaves room for the rest.
+        if (const qsizetype needed = written + base.size() + (text.size() - i - 1); needed > r.size()) {
+            r.resize(needed);
+            at = reinterpret_cast<char16_t*>(r.data());
+        }
+        for (const QChar b : base)
+            at[written++] = b.unicode();
     }
+    r.truncate(written);
     return r;
 }
 
@@ -258,7 +277,7 @@ QString Record::text() const
             const QString constant = QString::fromUtf8(f.constant.data(), qsizetype(f.constant.size()));
             line += fill(constant, f.width(), !isNumeric(f.kind), isNumeric(f.kind) ? u'0' : u' ');
         } else {
-            line += QString(f.width(), isNumeric(f.kind) ? u'0' : u' ');
+            line.resize(line.size() + f.width(), isNumeric(f.kind) ? u'0' : u' ');
         }
     }
     return line;

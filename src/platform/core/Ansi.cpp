@@ -68,10 +68,13 @@ QByteArray toWindows1252(const QString& text)
 
 QString fromWindows1252(const QByteArray& bytes)
 {
-    QString out(bytes.size(), Qt::Uninitialized);
+    // The code page is Latin-1 but for 0x80-0x9F: the bytes widen as
+    // Latin-1 a block at a time, and those few take their letters after.
+    QString out = QString::fromLatin1(bytes);
     QChar* d = out.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        d[i] = QChar(windows1252Char(static_cast<unsigned char>(bytes[i])));
+    for (qsizetype i = 0; i < out.size(); ++i)
+        if (const char16_t u = d[i].unicode(); u >= 0x80 && u <= 0x9F)
+            d[i] = QChar(windows1252Char(static_cast<unsigned char>(u)));
     return out;
 }
 

@@ -1,10 +1,12 @@
 #include "platform/embedded/OracleDateFormat.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -270,6 +272,48 @@ QString formatDate(TDateTime value, const QString& model, DateLanguage language)
         }
     }
     return out;
+}
+
+bool formatDateDigits(TDateTime value, const QString& model, std::string& out)
+{
+    const auto tokens = tokensOf(model);
+    for (const Token& t : *tokens) {
+        const bool digits = t.kind == El::YYYY || t.kind == El::RRRR || t.kind == El::MM || t.kind == El::DD
+                            || t.kind == El::D || t.kind == El::HH24 || t.kind == El::MI || t.kind == El::SS;
+        const bool ascii = t.kind == El::Literal
+                           && std::all_of(t.text.cbegin(), t.text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+        if (!digits && !ascii)
+            return false;
+    }
+    const Moment m = split(value);
+    int year = 0, month = 0, day = 0;
+    m.date.getDate(&year, &month, &day);
+    if (year < 1 || year > 9999)
+        return false;
+    const auto put = [&out](int n, int width) {
+        char text[4];
+        for (int k = width - 1; k >= 0; --k, n /= 10)
+            text[k] = char('0' + n % 10);
+        out.append(text, std::size_t(width));
+    };
+    out.clear();
+    for (const Token& t : *tokens) {
+        switch (t.kind) {
+        case El::YYYY:
+        case El::RRRR: put(year, 4); break;
+        case El::MM: put(month, 2); break;
+        case El::DD: put(day, 2); break;
+        case El::D: put(dayOfWeek(m.date), 1); break;
+        case El::HH24: put(m.seconds / 3600, 2); break;
+        case El::MI: put(m.seconds / 60 % 60, 2); break;
+        case El::SS: put(m.seconds % 60, 2); break;
+        default:
+            for (const QChar c : t.text)
+                out += char(c.unicode());
+            break;
+        }
+    }
+    return true;
 }
 
 TDateTime parseDate(const QString& text, const QString& model, TDateTime now)

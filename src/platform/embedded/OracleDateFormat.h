@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include <QString>
 
@@ -34,6 +35,12 @@ enum class DateLanguage { English, Portuguese };
 // TO_CHAR(date, model).
 [[nodiscard]] QString formatDate(TDateTime value, const QString& model,
                                  DateLanguage language = DateLanguage::English);
+
+// TO_CHAR(date, model) as formatDate writes it, as bytes into out, where
+// the model holds only YYYY, RRRR, MM, DD, D, HH24, MI and SS between ASCII
+// text, and the year is 1 to 9999: the models a query formats a date with
+// on every row. False, out left as it was, for any other model or date.
+[[nodiscard]] bool formatDateDigits(TDateTime value, const QString& model, std::string& out);
 
 // TO_DATE(text, model). Parts the text leaves out take Oracle's defaults
 // from now: the current year and month, day 1, midnight. RR and a two-digit

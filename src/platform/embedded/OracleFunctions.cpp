@@ -350,27 +350,52 @@ void nvlFunc(sqlite3_context* ctx, int, Value* argv) { resultValue(ctx, isNull(a
 
 void nvl2Func(sqlite3_context* ctx, int, Value* argv) { resultValue(ctx, isNull(argv[0]) ? argv[2] : argv[1]); }
 
-// DECODE(expr, search1, result1, ..., [default]): unlike "=", a NULL search
-// matches a NULL expression. Values compare as the first search's kind:
-// DECODE('01', 1, ...) matches, DECODE(1, '1.0', ...) does not.
+// DECODE's match: the place (1 on) of the first of n searches that matches
+// expr, 0 for none. Unlike "=", a NULL search matches a NULL expression.
+// Values compare as the first search's kind: DECODE('01', 1, ...) matches,
+// DECODE(1, '1.0', ...) does not.
+template <class Search>
+int decodeMatch(sqlite3_context* ctx, Value expr, int n, Search search)
+{
+    const bool exprNull = isNull(expr);
+    const bool asNumbers = isNull(search(0)) ? isNumeric(expr) : isNumeric(search(0));
+    for (int k = 0; k < n; ++k) {
+        const bool searchNull = isNull(search(k));
+        if (exprNull ? searchNull : (!searchNull && sameAs(ctx, asNumbers, expr, search(k))))
+            return k + 1;
+    }
+    return 0;
+}
+
+[[noreturn]] void decodeTooFewArguments()
+{
+    throw EDatabaseError(QStringLiteral("ORA-00938: argumentos insuficientes para a função DECODE"));
+}
+
+// DECODE(expr, search1, result1, ..., [default]): the result of the first
+// search that matches, else the default, else NULL.
 void decodeFunc(sqlite3_context* ctx, int argc, Value* argv)
 {
     if (argc < 3)
-        throw EDatabaseError(QStringLiteral("ORA-00938: argumentos insuficientes para a função DECODE"));
-    const bool exprNull = isNull(argv[0]);
-    const bool asNumbers = isNull(argv[1]) ? isNumeric(argv[0]) : isNumeric(argv[1]);
-    int i = 1;
-    for (; i + 1 < argc; i += 2) {
-        const bool searchNull = isNull(argv[i]);
-        if (exprNull ? searchNull : (!searchNull && sameAs(ctx, asNumbers, argv[0], argv[i]))) {
-            resultValue(ctx, argv[i + 1]);
-            return;
-        }
-    }
-    if (i < argc)
-        resultValue(ctx, argv[i]);
+        decodeTooFewArguments();
+    const int searches = (argc - 1) / 2;
+    const int k = decodeMatch(ctx, argv[0], searches, [argv](int i) { return argv[1 + 2 * i]; });
+    if (k > 0)
+        resultValue(ctx, argv[2 * k]);
+    else if (argc % 2 == 0)
+        resultValue(ctx, argv[argc - 1]);
     else
         sqlite3_result_null(ctx);
+}
+
+// ora_decode(expr, search1, search2, ...): which search of a DECODE matches,
+// as decodeMatch gives it, for the translator's CASE that works out only
+// the result chosen.
+void decodeIndexFunc(sqlite3_context* ctx, int argc, Value* argv)
+{
+    if (argc < 2)
+        decodeTooFewArguments();
+    sqlite3_result_int(ctx, decodeMatch(ctx, argv[0], argc - 1, [argv](int i) { return argv[1 + i]; }));
 }
 
 void nullifFunc(sqlite3_context* ctx, int, Value* argv)
@@ -658,7 +683,13 @@ void toCharFunc(sqlite3_context* ctx, int argc, Value* argv)
     const NlsArgument nls = nlsArgument(ctx, argc, argv, 2);
     if (model.number)
         return resultText(ctx, formatNumber(*numberArg(ctx, argv[0]), model.text, nls.numericCharacters));
-    resultText(ctx, formatDate(*dateArg(ctx, argv[0]), model.text, nls.language));
+    const TDateTime date = *dateArg(ctx, argv[0]);
+    // The digits of YYYYMMDD and its like go straight into SQLite's buffer.
+    thread_local std::string digits;
+    if (formatDateDigits(date, model.text, digits))
+        return digits.empty() ? sqlite3_result_null(ctx)
+                              : sqlite3_result_text(ctx, digits.data(), int(digits.size()), SQLITE_TRANSIENT);
+    resultText(ctx, formatDate(date, model.text, nls.language));
 }
 
 // TO_CHAR(date) with the session's format, for the translator to call
@@ -1120,6 +1151,7 @@ constexpr FunctionDef kFunctions[] = {
     {"NVL2", 3, kPure, guarded<nvl2Func>},
     {"HEXTORAW", 1, kPure, guarded<hextorawFunc>},
     {"DECODE", -1, kPure, guarded<decodeFunc>},
+    {"ora_decode", -1, kPure, guarded<decodeIndexFunc>},
     {"NULLIF", 2, kPure, guarded<nullifFunc>},
     {"ora_sysdate", 0, kSession, guarded<sysdateFunc>},
     {"ora_user", 0, kSession, guarded<userFunc>},

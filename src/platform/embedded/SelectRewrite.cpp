@@ -1212,10 +1212,10 @@ std::optional<SelectOverSubquery> topSelectOverSubquery(const Work& w)
 // SQLite gathers every row of u, each of its columns, before it hands out the
 // first, and copies each once more on the way out. Where the rows are wide,
 // a pass of its own over the same tables, taking only what is counted and
-// added, costs less: each total becomes a subquery over u's arms reduced to
-// that column, which runs once for the statement, with the same rows.
-// Each call rewritten goes into calls.
-void totalsInTheirOwnPass(Work& w, std::vector<Range>& calls)
+// added, costs less: the totals go into a table of one row, worked out in
+// one pass over u's arms reduced to the columns added, which runs once for
+// the statement, with the same rows; each call reads its total there.
+void totalsInTheirOwnPass(Work& w)
 {
     const auto top = topSelectOverSubquery(w);
     if (!top || top->level.where >= 0)
@@ -1247,36 +1247,57 @@ void totalsInTheirOwnPass(Work& w, std::vector<Range>& calls)
         else if (hasOver(w, item))
             return;  // another analytic function gathers the rows anyway
     }
-    const QString alias = from.front().aliasOut.isEmpty() ? QString() : u' ' + from.front().aliasOut;
+    if (totals.empty())
+        return;
+    // Each total's column by its place in the compound, the first arm
+    // naming it; a count needs none.
+    std::vector<std::optional<std::size_t>> places;
+    std::vector<std::size_t> read;
     for (const WholeTotal& total : totals) {
-        // The column's place in the compound: the first arm names it.
+        if (total.column < 0) {
+            places.emplace_back();
+            continue;
+        }
+        const QString name = w.nameOf(total.column);
+        const std::vector<Range>& first = armItems.front();
         std::size_t place = 0;
-        if (total.column >= 0) {
-            const QString name = w.nameOf(total.column);
-            const std::vector<Range>& first = armItems.front();
-            while (place < first.size()) {
-                const int a = itemAlias(w, first[place]);
-                if ((a >= 0 ? w.nameOf(a) : oracleItemName(w, first[place])) == name)
-                    break;
-                ++place;
-            }
-            if (place == first.size())
-                return;
+        while (place < first.size()) {
+            const int a = itemAlias(w, first[place]);
+            if ((a >= 0 ? w.nameOf(a) : oracleItemName(w, first[place])) == name)
+                break;
+            ++place;
         }
-        QString reduced;
-        for (std::size_t k = 0; k < arms.size(); ++k) {
-            const Range& item = armItems[k][place];
-            reduced += (k ? QStringLiteral("UNION ALL SELECT ") : QStringLiteral("SELECT "))
-                       + (total.column >= 0 ? w.textOf(item.first, item.last) : QStringLiteral("0")) + u' '
-                       + w.textOf(arms[k].from, arms[k].end - 1) + u'\n';
-        }
-        const QString call =
-            total.column >= 0 ? w.textOf(total.call.first, w.match(total.call.first + 1)) : QStringLiteral("COUNT(*)");
-        w.replace(total.call.first,
-                  QStringLiteral("(SELECT ") + call + QStringLiteral(" FROM (") + reduced + u')' + alias + u')');
-        w.blank(total.call.first + 1, total.call.last);
-        calls.push_back(total.call);
+        if (place == first.size())
+            return;
+        places.emplace_back(place);
+        if (std::find(read.begin(), read.end(), place) == read.end())
+            read.push_back(place);
     }
+    // One pass gives every total: the arms reduced to the columns added.
+    QString reduced;
+    for (std::size_t k = 0; k < arms.size(); ++k) {
+        QString columns;
+        for (const std::size_t place : read) {
+            const Range& item = armItems[k][place];
+            columns += (columns.isEmpty() ? QString() : QStringLiteral(", ")) + w.textOf(item.first, item.last);
+        }
+        reduced += (k ? QStringLiteral("UNION ALL SELECT ") : QStringLiteral("SELECT "))
+                   + (columns.isEmpty() ? QStringLiteral("0") : columns) + u' '
+                   + w.textOf(arms[k].from, arms[k].end - 1) + u'\n';
+    }
+    const QString alias = from.front().aliasOut.isEmpty() ? QString() : u' ' + from.front().aliasOut;
+    QString once;
+    for (std::size_t t = 0; t < totals.size(); ++t) {
+        const WholeTotal& total = totals[t];
+        const QString column = QStringLiteral("T") + QString::number(t);
+        const QString call =
+            places[t] ? w.textOf(total.call.first, w.match(total.call.first + 1)) : QStringLiteral("COUNT(*)");
+        once += (t ? QStringLiteral(", ") : QString()) + call + QStringLiteral(" AS ") + column;
+        w.replace(total.call.first, QStringLiteral("(SELECT ") + column + QStringLiteral(" FROM ora_totais)"));
+        w.blank(total.call.first + 1, total.call.last);
+    }
+    w.prepend(s, QStringLiteral("WITH ora_totais AS MATERIALIZED (SELECT ") + once + QStringLiteral(" FROM (") + reduced
+                     + u')' + alias + QStringLiteral(") "));
 }
 
 using Affinity = TableColumn::Affinity;
@@ -1391,10 +1412,9 @@ QString affinityName(Affinity affinity)
 // as it is, and only for columns the SELECT around hands out through its
 // star and names nowhere else, so that no comparison meets another
 // affinity. The declared types stay: SQLite declares none for an
-// expression, cast or not, and no column is cast. Merged, every arm would
-// compute the totals of totalsInTheirOwnPass again: they go once into a
-// table of one row that each arm reads.
-void armsOfOneAffinity(Work& w, const std::vector<Range>& totals)
+// expression, cast or not, and no column is cast. Merged, every arm reads
+// the totals of totalsInTheirOwnPass from their table of one row.
+void armsOfOneAffinity(Work& w)
 {
     const auto top = topSelectOverSubquery(w);
     if (!top || top->level.order >= 0)
@@ -1462,16 +1482,6 @@ void armsOfOneAffinity(Work& w, const std::vector<Range>& totals)
         w.prepend(e.first, QStringLiteral("CAST("));
         w.append(e.last, QStringLiteral(" AS ") + affinityName(affinity) + u')');
     }
-    if (totals.empty())
-        return;
-    QString once;
-    for (std::size_t k = 0; k < totals.size(); ++k) {
-        const QString column = QStringLiteral("T") + QString::number(k);
-        once += (k ? QStringLiteral(", ") : QString()) + w.textOf(totals[k].first, totals[k].last)
-                + QStringLiteral(" AS ") + column;
-        w.replace(totals[k].first, QStringLiteral("(SELECT ") + column + QStringLiteral(" FROM ora_totais)"));
-    }
-    w.prepend(s, QStringLiteral("WITH ora_totais AS MATERIALIZED (SELECT ") + once + QStringLiteral(") "));
 }
 
 }  // namespace
@@ -1500,9 +1510,8 @@ void rewriteSelects(Work& w, std::vector<int>* handedOut)
         if (w.is(s, u"SELECT"))
             rewriteLevel(w, scanLevel(w, s), handedOut);
     unwrapPlainSelect(w);
-    std::vector<Range> totals;
-    totalsInTheirOwnPass(w, totals);
-    armsOfOneAffinity(w, totals);
+    totalsInTheirOwnPass(w);
+    armsOfOneAffinity(w);
 }
 
 namespace {

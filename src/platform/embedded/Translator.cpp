@@ -339,6 +339,9 @@ Translation translateDml(QStringView text, const Catalog& catalog, bool oracleNa
         detail::skipNullKeyLookups(w);
         detail::foldKeyLookups(w);
     }
+    // After the rewrites that move text: each search goes into its call as
+    // they left it.
+    detail::rewriteDecode(w);
     // Last: its call holds each value as the rewrites above left it.
     detail::boundNumberColumns(w);
     rejectLeftovers(w);

@@ -203,6 +203,11 @@ void skipNullKeyLookups(Work& w);
 // once, not once a step. Before the rewrites that wrap operands: the calls
 // it takes apart hold none of their edits yet.
 void rewriteRemovals(Work& w);
+// DECODE(e, s1, r1, ..., d) -> CASE ora_decode(e, s1, ...) WHEN 1 THEN r1
+// ... ELSE d END: ora_decode finds the search that matches by DECODE's
+// rules, and only the result chosen is worked out, where the function
+// works out every one. The value handed out is the same.
+void rewriteDecode(Work& w);
 // Functions whose Oracle form SQLite has not: TO_CHAR of a date, TRIM(... FROM s).
 void rewriteDateToChar(Work& w);
 void rewriteTrim(Work& w);

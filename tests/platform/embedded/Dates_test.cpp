@@ -77,6 +77,38 @@ TEST(DateFunctions, NumbersToTheirWidths)
     runCases(cases);
 }
 
+// The models of digits alone that a query formats on every row are written
+// as bytes, each as formatDate writes it: at the ends of the years, before
+// the day count's start (whose fraction counts forwards) and on a time that
+// rounds to the next day. Any other model, or a year before 1, is left to
+// formatDate.
+TEST(DateFunctions, DigitModelsWrittenAsTheFormatWritesThem)
+{
+    const TDateTime dates[] = {
+        EncodeDate(2026, 3, 5) + EncodeTime(14, 7, 9),
+        EncodeDate(2026, 8, 17),
+        EncodeDate(1, 1, 1),
+        EncodeDate(9999, 12, 31) + EncodeTime(23, 59, 59),
+        EncodeDate(1850, 6, 30) - EncodeTime(6, 30, 0),
+        EncodeDate(2024, 2, 29) + EncodeTime(23, 59, 59, 700),
+    };
+    const char* digitModels[] = {"YYYYMMDD",  "DDMMYYYY", "D", "HH24MI", "yyyy-mm-dd", "RRRR", "DD/MM/YYYY HH24:MI:SS",
+                                 "\"Dia \"DD"};
+    for (const TDateTime date : dates)
+        for (const char* model : digitModels) {
+            std::string digits = "antes";
+            ASSERT_TRUE(formatDateDigits(date, QString::fromLatin1(model), digits)) << model;
+            EXPECT_EQ(digits, formatDate(date, QString::fromLatin1(model)).toStdString()) << model << " " << date;
+        }
+    for (const char* model : {"FMDD/MM/YYYY", "DD MON YYYY", "YY", "DDD", "HH:MI AM", "Month"}) {
+        std::string untouched = "antes";
+        EXPECT_FALSE(formatDateDigits(dates[0], QString::fromLatin1(model), untouched)) << model;
+        EXPECT_EQ(untouched, "antes") << model;
+    }
+    std::string bc = "antes";
+    EXPECT_FALSE(formatDateDigits(EncodeDate(1, 1, 1) - 400, QStringLiteral("YYYYMMDD"), bc));
+}
+
 // TO_CHAR reads a model written in the statement from its text once, for a
 // date and a number alike; a model that changes from row to row is read on
 // each row, and each row gets its own.

@@ -1,5 +1,7 @@
 #include "SqlCase.h"
 
+#include "platform/embedded/Translator.h"
+
 namespace zelva::embedded::test {
 namespace {
 
@@ -31,36 +33,61 @@ TEST(NullFunctions, Nvl2)
     runCases(cases);
 }
 
-TEST(NullFunctions, Decode)
+const SqlCase kDecodeCases[] = {
+    {"DECODE(1, 1, 'um', 2, 'dois')", Kind::Text, "um"},
+    {"DECODE(2, 1, 'um', 2, 'dois')", Kind::Text, "dois"},
+    {"DECODE(3, 1, 'um', 2, 'dois')", Kind::Null, ""},
+    {"DECODE(3, 1, 'um', 2, 'dois', 'outro')", Kind::Text, "outro"},
+    {"DECODE(0, 0, 7, 8)", Kind::Integer, "7"},
+    {"DECODE('A', 'A', 1, 0)", Kind::Integer, "1"},
+    {"DECODE('a', 'A', 1, 0)", Kind::Integer, "0"},
+    // the first match wins
+    {"DECODE(1, 1, 'primeiro', 1, 'segundo')", Kind::Text, "primeiro"},
+    // compared as the first search's kind
+    {"DECODE(1, 1.0, 'igual', 'diferente')", Kind::Text, "igual"},
+    {"DECODE(1, '1', 'igual', 'diferente')", Kind::Text, "igual"},
+    {"DECODE('1', 1, 'igual', 'diferente')", Kind::Text, "igual"},
+    {"DECODE('01', 1, 'igual', 'diferente')", Kind::Text, "igual"},
+    {"DECODE(1, '1.0', 'igual', 'diferente')", Kind::Text, "diferente"},
+    {"DECODE(1, 'x', 'igual', 'diferente')", Kind::Text, "diferente"},
+    {"DECODE('x', 1, 'igual', 'diferente')", Kind::Error, "ORA-01722"},
+    {"DECODE(2, 1, 'um', '2', 'dois')", Kind::Text, "dois"},
+    // NULL matches NULL, unlike "="
+    {"DECODE(NULL, NULL, 'nulo', 'valor')", Kind::Text, "nulo"},
+    {"DECODE('', NULL, 'nulo', 'valor')", Kind::Text, "nulo"},
+    {"DECODE(NULL, 1, 'um', 'outro')", Kind::Text, "outro"},
+    {"DECODE(1, NULL, 'nulo', 'valor')", Kind::Text, "valor"},
+    {"DECODE(1, 1, '')", Kind::Null, ""},
+    {"DECODE(1, 2)", Kind::Error, "ORA-00938"},
+};
+
+TEST(NullFunctions, Decode) { runCases(kDecodeCases); }
+
+// DECODE as the translator writes it, a CASE over the search that matches,
+// gives the function's answers; a result not chosen is not worked out, as
+// in Oracle, so its error never shows.
+TEST(NullFunctions, DecodeTranslated)
 {
-    const SqlCase cases[] = {
-        {"DECODE(1, 1, 'um', 2, 'dois')", Kind::Text, "um"},
-        {"DECODE(2, 1, 'um', 2, 'dois')", Kind::Text, "dois"},
-        {"DECODE(3, 1, 'um', 2, 'dois')", Kind::Null, ""},
-        {"DECODE(3, 1, 'um', 2, 'dois', 'outro')", Kind::Text, "outro"},
-        {"DECODE(0, 0, 7, 8)", Kind::Integer, "7"},
-        {"DECODE('A', 'A', 1, 0)", Kind::Integer, "1"},
-        {"DECODE('a', 'A', 1, 0)", Kind::Integer, "0"},
-        // the first match wins
-        {"DECODE(1, 1, 'primeiro', 1, 'segundo')", Kind::Text, "primeiro"},
-        // compared as the first search's kind
-        {"DECODE(1, 1.0, 'igual', 'diferente')", Kind::Text, "igual"},
-        {"DECODE(1, '1', 'igual', 'diferente')", Kind::Text, "igual"},
-        {"DECODE('1', 1, 'igual', 'diferente')", Kind::Text, "igual"},
-        {"DECODE('01', 1, 'igual', 'diferente')", Kind::Text, "igual"},
-        {"DECODE(1, '1.0', 'igual', 'diferente')", Kind::Text, "diferente"},
-        {"DECODE(1, 'x', 'igual', 'diferente')", Kind::Text, "diferente"},
-        {"DECODE('x', 1, 'igual', 'diferente')", Kind::Error, "ORA-01722"},
-        {"DECODE(2, 1, 'um', '2', 'dois')", Kind::Text, "dois"},
-        // NULL matches NULL, unlike "="
-        {"DECODE(NULL, NULL, 'nulo', 'valor')", Kind::Text, "nulo"},
-        {"DECODE('', NULL, 'nulo', 'valor')", Kind::Text, "nulo"},
-        {"DECODE(NULL, 1, 'um', 'outro')", Kind::Text, "outro"},
-        {"DECODE(1, NULL, 'nulo', 'valor')", Kind::Text, "valor"},
-        {"DECODE(1, 1, '')", Kind::Null, ""},
-        {"DECODE(1, 2)", Kind::Error, "ORA-00938"},
+    Catalog none;
+    none.isPackage = [](const QString&) { return false; };
+    none.isProcedure = [](const QString&) { return false; };
+    FunctionDb db;
+    const auto translated = [&](const char* expr) {
+        const QString sql =
+            translate(QStringLiteral("SELECT ") + QString::fromUtf8(expr) + QStringLiteral(" X"), none).sql;
+        return db.evalQuery(sql.toStdString());
     };
-    runCases(cases);
+    for (const SqlCase& c : kDecodeCases)
+        EXPECT_EQ(translated(c.expr), db.eval(c.expr)) << c.expr;
+    const SqlCase lazy[] = {
+        {"DECODE(1, 1, 'um', TO_NUMBER('x'))", Kind::Text, "um"},
+        {"DECODE(2, 1, TO_NUMBER('x'), 2, DECODE(NULL, NULL, 'nulo', TO_NUMBER('y')), 'outro')", Kind::Text, "nulo"},
+        {"DECODE(3, 1, TO_NUMBER('x'), 2, TO_NUMBER('y'), 'outro')", Kind::Text, "outro"},
+    };
+    for (const SqlCase& c : lazy) {
+        EXPECT_EQ(translated(c.expr), expectedOf(c)) << c.expr;
+        EXPECT_EQ(db.eval(c.expr).rfind("error:", 0), 0u) << c.expr;
+    }
 }
 
 // DECODE and NULLIF find two texts equal by their bytes and two integers

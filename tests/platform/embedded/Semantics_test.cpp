@@ -220,12 +220,16 @@ TEST(TranslatorSemantics, Rows)
 TEST(TranslatorSemantics, TotalsOverEveryRowOfAWideCompound)
 {
     // Ten columns an arm: wide enough for the totals to be read apart.
-    const auto wide = [](const std::string& phones) {
-        return "select u.*, count(*) over () n, sum(u.v) over () t from ("
-               "select c.id, c.nome, f.tipo, f.numero, 'F' o, f.cliente v, 1 a, 2 b, 3 x, 4 y"
-               " from zelva.cliente c, zelva.fone f where f.cliente = c.id and "
+    const auto wideWith = [](const std::string& totals, const std::string& phones) {
+        return "select u.*, " + totals
+               + " from ("
+                 "select c.id, c.nome, f.tipo, f.numero, 'F' o, f.cliente v, 1 a, 2 b, 3 x, 4 y"
+                 " from zelva.cliente c, zelva.fone f where f.cliente = c.id and "
                + phones
                + " union all select d.cliente, d.nome, null, null, 'D', null, 1, 2, 3, 4 from zelva.cidade d) u";
+    };
+    const auto wide = [&](const std::string& phones) {
+        return wideWith("count(*) over () n, sum(u.v) over () t", phones);
     };
     const struct {
         const char* what;
@@ -240,6 +244,10 @@ TEST(TranslatorSemantics, TotalsOverEveryRowOfAWideCompound)
          "3,Natal,-,-,D,-,1,2,3,4,4,3"},
         {"a total of NULLs alone is NULL", wide("c.id > 9"),
          "1,Recife,-,-,D,-,1,2,3,4,2,-;3,Natal,-,-,D,-,1,2,3,4,2,-"},
+        {"totals of two columns, one of them twice, beside the count",
+         wideWith("sum(u.b) over () s, count(*) over () n, sum(u.v) over () t, sum(u.b) over () w", "f.tipo = 'R'"),
+         "1,Ana,R,112,F,1,1,2,3,4,8,4,3,8;2,Bia,R,222,F,2,1,2,3,4,8,4,3,8;1,Recife,-,-,D,-,1,2,3,4,8,4,3,8;"
+         "3,Natal,-,-,D,-,1,2,3,4,8,4,3,8"},
     };
     Db db;
     for (const auto& c : cases) {
@@ -291,7 +299,7 @@ TEST(TranslatorSemantics, CompoundOfOneAffinityMerged)
         " from zelva.cidade d) u";
     const std::string once = translate(QString::fromUtf8(totals), known).sql.toStdString();
     const std::string each = sqliteText(totals);
-    // Merged, each arm reads the totals, worked out once, one pass each.
+    // Merged, each arm reads the totals, worked out once, in one pass.
     const std::string plan = db.plan(once);
     const auto steps = [&](const std::string& step) {
         std::size_t n = 0;
@@ -301,7 +309,7 @@ TEST(TranslatorSemantics, CompoundOfOneAffinityMerged)
     };
     EXPECT_EQ(plan.rfind("COMPOUND QUERY;", 0), 0u) << plan;
     EXPECT_EQ(steps("MATERIALIZE"), 1u) << plan;
-    EXPECT_EQ(steps("CO-ROUTINE"), 2u) << plan;
+    EXPECT_EQ(steps("CO-ROUTINE"), 1u) << plan;
     EXPECT_EQ(db.rows(once), db.rows(each));
     EXPECT_EQ(db.types(once), db.types(each));
 }

@@ -42,10 +42,13 @@ public:
     FunctionDb& operator=(const FunctionDb&) = delete;
 
     // The result of the one-row query, written as "<kind>:<value>".
-    std::string eval(const std::string& expr) const
+    std::string eval(const std::string& expr) const { return evalQuery("SELECT " + expr); }
+
+    // The same for a query of one row and one column.
+    std::string evalQuery(const std::string& sql) const
     {
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(m_db, ("SELECT " + expr).c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
             return "prepare:" + std::string(sqlite3_errmsg(m_db));
         std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(stmt, sqlite3_finalize);
         if (sqlite3_step(stmt) != SQLITE_ROW)

@@ -55,12 +55,18 @@ TEST(Translator, SystemStatements)
 {
     static const SqlCase cases[] = {
         {"session", "select * from zelva.zelva_session where name like '*BDE*%' order by n_value",
-         "select * from \"ZELVA.ZELVA_SESSION\" ZELVA_SESSION where name like '*BDE*%' order by n_value NULLS LAST", nullptr},
+         "select * from \"ZELVA.ZELVA_SESSION\" ZELVA_SESSION where name like '*BDE*%' order by n_value NULLS LAST",
+         nullptr},
         {"delete", "delete zelva.zelva_session where name like '*BDE*%'",
          "delete FROM \"ZELVA.ZELVA_SESSION\" AS ZELVA_SESSION where name like '*BDE*%'", nullptr},
         {"sysdate", "SELECT SYSDATE \"Data\" FROM DUAL", "SELECT ora_sysdate() AS \"Data\" FROM DUAL", nullptr},
-        {"pkg no args", "SELECT NVL(zelva.pkg_zelva.get_NO_INSERT,0) NO_INSERT, NVL(zelva.pkg_zelva.get_NO_UPDATE,0) NO_UPDATE, NVL(zelva.pkg_zelva.get_NO_DELETE,0) NO_DELETE from DUAL",
-         "SELECT NVL(ora_call('ZELVA.PKG_ZELVA.GET_NO_INSERT'),0) AS \"NO_INSERT\", NVL(ora_call('ZELVA.PKG_ZELVA.GET_NO_UPDATE'),0) AS \"NO_UPDATE\", NVL(ora_call('ZELVA.PKG_ZELVA.GET_NO_DELETE'),0) AS \"NO_DELETE\" from DUAL", nullptr},
+        {"pkg no args",
+         "SELECT NVL(zelva.pkg_zelva.get_NO_INSERT,0) NO_INSERT, NVL(zelva.pkg_zelva.get_NO_UPDATE,0) NO_UPDATE, "
+         "NVL(zelva.pkg_zelva.get_NO_DELETE,0) NO_DELETE from DUAL",
+         "SELECT NVL(ora_call('ZELVA.PKG_ZELVA.GET_NO_INSERT'),0) AS \"NO_INSERT\", "
+         "NVL(ora_call('ZELVA.PKG_ZELVA.GET_NO_UPDATE'),0) AS \"NO_UPDATE\", "
+         "NVL(ora_call('ZELVA.PKG_ZELVA.GET_NO_DELETE'),0) AS \"NO_DELETE\" from DUAL",
+         nullptr},
         {"pkg mixed case", "select ZELVA.PKG_ZELVA.Get_Empresa EMPRESA from dual",
          "select ora_call('ZELVA.PKG_ZELVA.GET_EMPRESA') AS \"EMPRESA\" from dual", nullptr},
         {"pkg args", "select ZELVA.pkg_erro.MENSAGEM_PKG(:mensagem) mensagem from dual",
@@ -69,12 +75,24 @@ TEST(Translator, SystemStatements)
         {"uid", "select uid \"CODIGO_USER\" from dual", "select ora_uid() AS \"CODIGO_USER\" from dual", nullptr},
         {"min", "select UPPER(min(name)) NAME from ZELVA.parameters",
          "select UPPER(min(name)) AS \"NAME\" from \"ZELVA.PARAMETERS\" PARAMETERS", nullptr},
-        {"nextval", "SELECT SEQ_X.NEXTVAL SEQUENCIAL FROM DUAL", "SELECT ora_nextval('SEQ_X') AS \"SEQUENCIAL\" FROM DUAL", nullptr},
-        {"mixed", "SELECT sysdate - 0.125 d, nvl(null,'x') v, decode(2,1,'um',2,'dois','outro') w, zelva.pkg_zelva.get_empresa e from dual",
-         "SELECT ora_sub(ora_sysdate(), (125 / 1000.0)) AS \"D\", nvl(null,'x') AS \"V\", decode(2,1,'um',2,'dois','outro') AS \"W\", ora_call('ZELVA.PKG_ZELVA.GET_EMPRESA') AS \"E\" from dual", nullptr},
+        {"nextval", "SELECT SEQ_X.NEXTVAL SEQUENCIAL FROM DUAL",
+         "SELECT ora_nextval('SEQ_X') AS \"SEQUENCIAL\" FROM DUAL", nullptr},
+        {"mixed",
+         "SELECT sysdate - 0.125 d, nvl(null,'x') v, decode(2,1,'um',2,'dois','outro') w, zelva.pkg_zelva.get_empresa "
+         "e from dual",
+         "SELECT ora_sub(ora_sysdate(), (125 / 1000.0)) AS \"D\", nvl(null,'x') AS \"V\", CASE ora_decode(2, 1, 2) "
+         "WHEN 1 THEN 'um' WHEN 2 THEN 'dois' ELSE 'outro' END AS \"W\", ora_call('ZELVA.PKG_ZELVA.GET_EMPRESA') AS "
+         "\"E\" from dual",
+         nullptr},
         {"role check",
-         "SELECT name USERNAME, user# USER_ID\n    FROM sys.user$\n    WHERE exists (select * from sys.sysauth$ privs, sys.user$ role\n                          where privs.grantee# = user$.user#\n                            and privs.privilege# = role.user#\n                            and role.name = :ROLE)\n      AND name = USER",
-         "SELECT name AS \"USERNAME\", \"USER#\" AS \"USER_ID\"\n    FROM \"SYS.USER$\" \"USER$\"\n    WHERE exists (select * from \"SYS.SYSAUTH$\" privs, \"SYS.USER$\" role\n                          where privs.\"GRANTEE#\" = \"USER$\".\"USER#\"\n                            and privs.\"PRIVILEGE#\" = role.\"USER#\"\n                            and role.name = :ROLE)\n      AND name = ora_user()", nullptr},
+         "SELECT name USERNAME, user# USER_ID\n    FROM sys.user$\n    WHERE exists (select * from sys.sysauth$ privs, "
+         "sys.user$ role\n                          where privs.grantee# = user$.user#\n                            "
+         "and privs.privilege# = role.user#\n                            and role.name = :ROLE)\n      AND name = USER",
+         "SELECT name AS \"USERNAME\", \"USER#\" AS \"USER_ID\"\n    FROM \"SYS.USER$\" \"USER$\"\n    WHERE exists "
+         "(select * from \"SYS.SYSAUTH$\" privs, \"SYS.USER$\" role\n                          where "
+         "privs.\"GRANTEE#\" = \"USER$\".\"USER#\"\n                            and privs.\"PRIVILEGE#\" = "
+         "role.\"USER#\"\n                            and role.name = :ROLE)\n      AND name = ora_user()",
+         nullptr},
     };
     runCases(cases, std::size(cases));
 }
@@ -601,7 +619,7 @@ TEST(Translator, WrapperOfAnalyticQuery)
 }
 
 // COUNT(*) OVER () and SUM(c) OVER () over a query of wide rows read their
-// totals in a pass of their own over its tables, the rows reduced to what
+// totals in one pass of their own over its tables, the rows reduced to what
 // they count and add, so that no row is gathered whole before the first is
 // handed out. Anything that would change which rows that pass reads keeps
 // the analytic functions.
@@ -611,9 +629,9 @@ TEST(Translator, TotalsOfWideRowsInTheirOwnPass)
         {"count and total over a compound",
          "select u.*, count(*) over () n, sum(u.v) over () t from (select a, b, c, d, v from t union all select a, b, "
          "c, d, w from x) u",
-         "select u.*, (SELECT COUNT(*) FROM (SELECT 0 from t\nUNION ALL SELECT 0 from x\n) u) AS \"N\", (SELECT "
-         "sum(u.v) "
-         "FROM (SELECT v AS \"V\" from t\nUNION ALL SELECT w AS \"W\" from x\n) u) AS \"T\" from (select a AS \"A\", b "
+         "WITH ora_totais AS MATERIALIZED (SELECT COUNT(*) AS T0, sum(u.v) AS T1 FROM (SELECT v AS \"V\" from t\n"
+         "UNION ALL SELECT w AS \"W\" from x\n) u) select u.*, (SELECT T0 FROM ora_totais) AS \"N\", (SELECT T1 FROM "
+         "ora_totais) AS \"T\" from (select a AS \"A\", b "
          "AS "
          "\"B\", c AS \"C\", d AS \"D\", v AS \"V\" from t union all select a AS \"A\", b AS \"B\", c AS \"C\", d AS "
          "\"D\", "
