@@ -661,7 +661,9 @@ void TQuery::Impl::keepClosedRow()
         return;
     ClosedRow& kept = closedRow;
     kept.fieldsVersion = currentFieldsVersion();
-    kept.columns = columns;
+    kept.shapes.clear();
+    for (const db::ColumnInfo& c : columns)
+        kept.shapes.push_back({c.type, c.size, c.scale});
     kept.formats = formats;
     kept.cells.clear();
     kept.bytes.clear();
@@ -683,9 +685,9 @@ bool TQuery::Impl::sameAsClosedRow()
     const ClosedRow& kept = closedRow;
     if (!kept.kept || !added.empty() || kept.fieldsVersion != currentFieldsVersion() || kept.formats != formats)
         return false;
-    const bool sameColumns = std::equal(columns.begin(), columns.end(), kept.columns.begin(), kept.columns.end(),
-                                        [](const db::ColumnInfo& a, const db::ColumnInfo& b) {
-                                            return a.type == b.type && a.size == b.size && a.scale == b.scale;
+    const bool sameColumns = std::equal(columns.begin(), columns.end(), kept.shapes.begin(), kept.shapes.end(),
+                                        [](const db::ColumnInfo& c, const ClosedRow::Shape& shape) {
+                                            return ClosedRow::Shape{c.type, c.size, c.scale} == shape;
                                         });
     if (!sameColumns)
         return false;

@@ -75,7 +75,15 @@ struct TQuery::Impl {
     struct ClosedRow {
         bool kept = false;
         quint64 fieldsVersion = 0;
-        std::vector<db::ColumnInfo> columns;
+        // Each column's kind, width and decimals: its name is in the
+        // fields' version.
+        struct Shape {
+            db::FieldType type;
+            int size;
+            int scale;
+            bool operator==(const Shape&) const = default;
+        };
+        std::vector<Shape> shapes;
         std::vector<QString> formats;
         std::vector<Cell> cells;  // none: no current row
         std::string bytes;        // the texts of the cells
