@@ -54,6 +54,10 @@ struct TDataSetEvent {
     // Opened told in place of Closed then Opened: whatever Closed drops
     // (a detail's rows and pending changes) goes here as well.
     bool reopened = false;
+    // Opened as reopened on a current row with the fields, formats and
+    // values of the one it closed on (or again on none): what showed that
+    // row and was not changed since shows this one.
+    bool unchanged = false;
 };
 
 // Anything that follows a query. It is told after the query changed (before,

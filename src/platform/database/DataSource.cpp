@@ -29,6 +29,13 @@ void TDataLink::SetDataSource(TDataSource* dataSource)
         tell({TDataEvent::Opened, DataSet()->RecNo() - 1});
 }
 
+void TDataLink::SetSteady(bool steady)
+{
+    m_steady = steady;
+    if (!steady && m_dataSource && !m_listed)
+        m_dataSource->listUnsteady(this);
+}
+
 TQuery* TDataLink::DataSet() const { return m_dataSource ? m_dataSource->DataSet() : nullptr; }
 
 bool TDataLink::Active() const
@@ -111,31 +118,17 @@ void TDataSource::dataSetDestroyed(TQuery& /*dataSet*/)
 // showing the new row.
 void TDataSource::tell(const TDataSetEvent& event)
 {
-    const std::vector<TDataLink*>& told = m_told[std::size_t(event.kind)];
-    // Each link lives in its control, anywhere in memory, and a reopening
-    // tells every control of a screen and of its hidden editors: a link is
-    // fetched a few links ahead of its turn instead of waited for.
-    constexpr std::size_t kAhead = 4;
-    ++m_telling;
-    try {
-        for (std::size_t i = 0; i < told.size(); ++i) {
-            if (i + kAhead < told.size())
-                __builtin_prefetch(told[i + kAhead]);
-            if (TDataLink* link = told[i])
-                link->dataEvent(event);
-        }
-    } catch (...) {
-        --m_telling;
-        throw;
-    }
-    --m_telling;
+    if (event.kind == TDataEvent::Opened && event.unchanged && m_telling == 0)
+        tellUnsteady(event);
+    else
+        tellLinks(m_told[std::size_t(event.kind)], event);
     if (m_telling == 0 && m_holes) {
         dropHoles(m_links);
         for (std::vector<TDataLink*>& links : m_told)
             dropHoles(links);
+        dropHoles(m_unsteady);
         m_holes = false;
     }
-
     switch (event.kind) {
     case TDataEvent::StateChanged:
         if (OnStateChange)
@@ -168,12 +161,93 @@ void TDataSource::tell(const TDataSetEvent& event)
     }
 }
 
+void TDataSource::tellLinks(const std::vector<TDataLink*>& told, const TDataSetEvent& event)
+{
+    // Each link lives in its control, anywhere in memory, and a reopening
+    // tells every control of a screen and of its hidden editors: a link is
+    // fetched a few links ahead of its turn instead of waited for.
+    constexpr std::size_t kAhead = 4;
+    ++m_telling;
+    try {
+        for (std::size_t i = 0; i < told.size(); ++i) {
+            if (i + kAhead < told.size())
+                __builtin_prefetch(told[i + kAhead]);
+            if (TDataLink* link = told[i]; link && !(event.unchanged && link->m_steady))
+                link->dataEvent(event);
+        }
+    } catch (...) {
+        --m_telling;
+        throw;
+    }
+    --m_telling;
+}
+
+// What telling every link would do, told to the links not steady at their
+// turn, in the order they came: one that a show before it unsettles is
+// told in its turn, one after it at the next row. A row told while links
+// are being told goes to every link instead, so as not to reorder them.
+void TDataSource::tellUnsteady(const TDataSetEvent& event)
+{
+    unlistSteady();
+    std::sort(m_unsteady.begin(), m_unsteady.end(),
+              [](const TDataLink* a, const TDataLink* b) { return a->m_order < b->m_order; });
+    const std::size_t sorted = m_unsteady.size();
+    std::size_t next = 0;
+    quint64 last = 0;
+    ++m_telling;
+    try {
+        for (;;) {
+            while (next < sorted && (!m_unsteady[next] || m_unsteady[next]->m_steady))
+                ++next;
+            TDataLink* turn = next < sorted ? m_unsteady[next] : nullptr;
+            for (std::size_t i = sorted; i < m_unsteady.size(); ++i)
+                if (TDataLink* late = m_unsteady[i];
+                    late && !late->m_steady && late->m_order > last && (!turn || late->m_order < turn->m_order))
+                    turn = late;
+            if (!turn)
+                break;
+            if (next < sorted && turn == m_unsteady[next])
+                ++next;
+            last = turn->m_order;
+            turn->dataEvent(event);
+        }
+    } catch (...) {
+        --m_telling;
+        throw;
+    }
+    --m_telling;
+    if (m_telling == 0)
+        unlistSteady();
+}
+
+void TDataSource::unlistSteady()
+{
+    std::erase_if(m_unsteady, [](TDataLink* link) {
+        if (link && !link->m_steady)
+            return false;
+        if (link)
+            link->m_listed = false;
+        return true;
+    });
+}
+
 void TDataSource::attach(TDataLink* link)
 {
     m_links.push_back(link);
     for (std::size_t kind = 0; kind < kDataEventKinds; ++kind)
         if (link->told(TDataEvent(kind)))
             m_told[kind].push_back(link);
+    link->m_order = ++m_attached;
+    link->m_steady = false;
+    listUnsteady(link);
+}
+
+void TDataSource::listUnsteady(TDataLink* link)
+{
+    if (!link->told(TDataEvent::Opened))
+        return;
+    m_unsteady.push_back(link);
+    link->m_listed = true;
 }
 
 void TDataSource::detach(TDataLink* link)
@@ -190,6 +264,10 @@ void TDataSource::detach(TDataLink* link)
     leave(m_links);
     for (std::vector<TDataLink*>& links : m_told)
         leave(links);
+    if (link->m_listed)
+        leave(m_unsteady);
+    link->m_listed = false;
+    link->m_steady = false;
     m_holes = m_holes || m_telling > 0;
 }
 

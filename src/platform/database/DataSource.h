@@ -53,6 +53,11 @@ protected:
     // The caption the link shows the field under (a control's label);
     // empty when it does not show it.
     [[nodiscard]] virtual QString fieldCaption(const QString& fieldName) const { return {}; }
+    // A link whose show of the current row stands until it says otherwise
+    // (a control whose widget was not changed since it showed its field) is
+    // told no Opened of an unchanged row (TDataSetEvent::unchanged); it
+    // starts unsteady, and again on another data source.
+    void SetSteady(bool steady);
 
 private:
     [[nodiscard]] bool told(TDataEvent kind) const { return (m_told >> unsigned(kind)) & 1u; }
@@ -64,6 +69,9 @@ private:
 
     TDataSource* m_dataSource = nullptr;
     TDataEvents m_told = kEveryDataEvent;
+    bool m_steady = false;
+    bool m_listed = false;  // in its data source's unsteady links
+    quint64 m_order = 0;    // when it came to its data source
 };
 
 // The original's data source: the one point through which controls and
@@ -99,14 +107,23 @@ private:
     void dataSetDestroyed(TQuery& dataSet) override;
     [[nodiscard]] QString fieldCaption(const QString& fieldName) const override;
     void tell(const TDataSetEvent& event);
+    void tellLinks(const std::vector<TDataLink*>& links, const TDataSetEvent& event);
+    void tellUnsteady(const TDataSetEvent& event);
+    void unlistSteady();
     void attach(TDataLink* link);
     void detach(TDataLink* link);
+    void listUnsteady(TDataLink* link);
 
     TQuery* m_dataSet = nullptr;
     bool m_enabled = true;
     std::vector<TDataLink*> m_links;
     // The links told each kind of event, in the order they came.
     std::array<std::vector<TDataLink*>, kDataEventKinds> m_told;
+    // The links told Opened that may not be steady, told an unchanged row
+    // in the order they came; one steady again leaves at the next such row.
+    // A screen's reopenings then reach the few controls changed since.
+    std::vector<TDataLink*> m_unsteady;
+    quint64 m_attached = 0;
     int m_telling = 0;  // >0 while links are being told, so removals leave holes
     bool m_holes = false;
 };

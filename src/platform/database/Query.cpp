@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -451,7 +452,11 @@ void TQuery::Open()
     if (d->master)
         d->master->closedByMaster = false;
     d->place(Move::First, -1);
-    notify({TDataEvent::Opened, d->current});
+    TDataSetEvent opened{TDataEvent::Opened, d->current};
+    opened.unchanged = d->closeUntold && d->sameAsClosedRow();
+    d->closedRow.kept = false;
+    d->formatsUntold = false;
+    notify(opened);
     run(AfterOpen);
     if (d->rows > 0)
         run(AfterScroll);
@@ -469,6 +474,9 @@ void TQuery::Close()
         if (d->controlsDisabled > 0)
             d->closedWhileDisabled = true;
     }
+    d->closedRow.kept = false;
+    if (wasActive && d->reopening)
+        d->keepClosedRow();
     m_active = false;
     d->dropBackgroundRead();
     d->clearRows();
@@ -624,8 +632,10 @@ void TQuery::SetDisplayFormat(const QString& fieldName, const QString& mask)
     else
         d->displayFormats.insert(key, mask);
     d->formatsGeneration = ~quint64(0);
-    if (m_active)
+    if (m_active) {
         d->applyDisplayFormats();
+        d->formatsUntold = true;
+    }
 }
 
 void TQuery::SetDisplayLabel(const QString& fieldName, const QString& label)
@@ -643,6 +653,70 @@ TField& TQuery::Fields(int index)
     if (index < 0 || std::size_t(index) >= d->columns.size())
         throw EDatabaseError(QStringLiteral("Índice de campo fora dos limites: ") + QString::number(index));
     return d->fieldAt(std::size_t(index));
+}
+
+void TQuery::Impl::keepClosedRow()
+{
+    if (!added.empty() || formatsUntold)
+        return;
+    ClosedRow& kept = closedRow;
+    kept.fieldsVersion = currentFieldsVersion();
+    kept.shapes.clear();
+    for (const db::ColumnInfo& c : columns)
+        kept.shapes.push_back({c.type, c.size, c.scale});
+    kept.formats = formats;
+    kept.cells.clear();
+    kept.bytes.clear();
+    if (current >= 0 && current < rows)
+        for (std::size_t c = 0; c < stored; ++c) {
+            Cell cell = cellAt(true, int(c));
+            if (cell.kind == db::RawValue::Kind::Text || cell.kind == db::RawValue::Kind::Bytes) {
+                const std::string_view text = cells.stored(cell);
+                cell.offset = kept.bytes.size();
+                kept.bytes.append(text);
+            }
+            kept.cells.push_back(cell);
+        }
+    kept.kept = true;
+}
+
+bool TQuery::Impl::sameAsClosedRow()
+{
+    const ClosedRow& kept = closedRow;
+    if (!kept.kept || !added.empty() || kept.fieldsVersion != currentFieldsVersion() || kept.formats != formats)
+        return false;
+    const bool sameColumns = std::equal(columns.begin(), columns.end(), kept.shapes.begin(), kept.shapes.end(),
+                                        [](const db::ColumnInfo& c, const ClosedRow::Shape& shape) {
+                                            return ClosedRow::Shape{c.type, c.size, c.scale} == shape;
+                                        });
+    if (!sameColumns)
+        return false;
+    const bool hasRow = current >= 0 && current < rows;
+    if (!hasRow || kept.cells.empty())
+        return !hasRow && kept.cells.empty();
+    for (std::size_t c = 0; c < stored; ++c) {
+        const Cell& now = cellAt(true, int(c));
+        const Cell& was = kept.cells[c];
+        if (now.kind != was.kind)
+            return false;
+        switch (now.kind) {
+        case db::RawValue::Kind::Null: break;
+        case db::RawValue::Kind::Integer:
+            if (now.integer != was.integer)
+                return false;
+            break;
+        case db::RawValue::Kind::Float:
+            if (std::bit_cast<quint64>(now.real) != std::bit_cast<quint64>(was.real))
+                return false;
+            break;
+        case db::RawValue::Kind::Text:
+        case db::RawValue::Kind::Bytes:
+            if (cells.stored(now) != std::string_view(kept.bytes).substr(std::size_t(was.offset), was.size))
+                return false;
+            break;
+        }
+    }
+    return true;
 }
 
 quint64 TQuery::Impl::nextFieldsVersion()

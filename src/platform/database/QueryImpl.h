@@ -9,6 +9,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <QHash>
@@ -66,6 +67,31 @@ struct TQuery::Impl {
     // reopened, any other after Closed.
     bool reopening = false;
     bool closeUntold = false;
+    // The current row a reopening closed on, as its observers last saw it:
+    // opened again on the same fields, formats and values, they are told
+    // the row is unchanged. Kept for a query of no fields of its own, whose
+    // values are all the statement's; a mask set on the open query is seen
+    // by no one until its next open, which then tells of no unchanged row.
+    struct ClosedRow {
+        bool kept = false;
+        quint64 fieldsVersion = 0;
+        // Each column's kind, width and decimals: its name is in the
+        // fields' version.
+        struct Shape {
+            db::FieldType type;
+            int size;
+            int scale;
+            bool operator==(const Shape&) const = default;
+        };
+        std::vector<Shape> shapes;
+        std::vector<QString> formats;
+        std::vector<Cell> cells;  // none: no current row
+        std::string bytes;        // the texts of the cells
+    };
+    ClosedRow closedRow;
+    bool formatsUntold = false;
+    void keepClosedRow();
+    [[nodiscard]] bool sameAsClosedRow();
     // Set while a move leaves its row, so that the edit it ends is not told
     // as a move of its own.
     bool moving = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include <QByteArray>
@@ -119,6 +120,8 @@ public:
     {
         return QByteArray(m_bytes.data() + cell.offset, qsizetype(cell.size));
     }
+    // A text's or bytes' value as stored, to compare without copying.
+    [[nodiscard]] std::string_view stored(const Cell& cell) const { return {m_bytes.data() + cell.offset, cell.size}; }
     [[nodiscard]] QVariant value(const Cell& cell) const
     {
         using Kind = db::RawValue::Kind;

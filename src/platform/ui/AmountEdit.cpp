@@ -64,6 +64,7 @@ AmountEdit::AmountEdit(QWidget* parent)
         if (DataSource())
             userChanged();
     });
+    connect(this, &QLineEdit::textChanged, this, [this] { widgetChanged(); });
 }
 
 void AmountEdit::SetRange(Currency low, Currency high)

@@ -42,6 +42,7 @@ public:
 
 protected:
     void showField(const TField* field) override;
+    [[nodiscard]] bool showStands() const override { return true; }
     void writeField(TField& field) override;
     void checkValue() override;
     void keyPressEvent(QKeyEvent* event) override;

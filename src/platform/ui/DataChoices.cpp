@@ -183,6 +183,7 @@ TDBLookupComboBox::TDBLookupComboBox(QWidget* parent) : QComboBox(parent), TData
         if (!m_showing)
             userChanged();
     });
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { widgetChanged(); });
 }
 
 void TDBLookupComboBox::SetListSource(TDataSource* listSource)
@@ -227,6 +228,7 @@ void TDBLookupComboBox::fillList()
     if (m_filling)
         return;
     m_filling = m_showing = true;
+    widgetChanged();
     clear();
     m_keys.clear();
     m_keyIndex = -1;
@@ -282,6 +284,7 @@ TDBRadioGroup::TDBRadioGroup(QWidget* parent) : QGroupBox(parent), TDataControl(
     new QVBoxLayout(this);
     connect(&m_buttons, &QButtonGroup::idClicked, this, [this] { userChanged(); });
     connect(&m_buttons, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        widgetChanged();
         if (checked)
             m_checked = id;
         else if (id == m_checked)
@@ -292,6 +295,7 @@ TDBRadioGroup::TDBRadioGroup(QWidget* parent) : QGroupBox(parent), TDataControl(
 void TDBRadioGroup::SetItems(const QStringList& items)
 {
     m_items = items;
+    widgetChanged();
     makeChoiceButtons<QRadioButton>(m_buttons, *this, items);
     m_checked = m_buttons.checkedId();
     if (m_columns > 1)
@@ -320,6 +324,7 @@ void TDBRadioGroup::layButtons()
 void TDBRadioGroup::SetValues(const QStringList& values)
 {
     m_values = values;
+    widgetChanged();
     showField(Field());
 }
 

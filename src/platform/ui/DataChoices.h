@@ -102,6 +102,9 @@ public:
 
 protected:
     void showField(const TField* field) override;
+    // The list is what the field's row is found in: each change of it is
+    // a show of its own. Text typed into an editable one is not its choice.
+    [[nodiscard]] bool showStands() const override { return !isEditable(); }
     void writeField(TField& field) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -159,6 +162,7 @@ public:
 
 protected:
     void showField(const TField* field) override;
+    [[nodiscard]] bool showStands() const override { return true; }
     void writeField(TField& field) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

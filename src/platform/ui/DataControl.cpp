@@ -43,7 +43,9 @@ void TDataControl::recordChanged(bool closed)
         return;
     m_modified = false;
     m_exitRejected = false;
-    showField(closed ? nullptr : Field());
+    const TField* field = closed ? nullptr : Field();
+    showField(field);
+    m_link.SetSteady(field && showStands());
 }
 
 // The field's messages name it as the screen shows it.
@@ -87,6 +89,7 @@ void TDataControl::Link::dataEvent(const TDataSetEvent& event)
 
 void TDataControl::userChanged()
 {
+    widgetChanged();
     bool accepted = false;
     RunGuarded([&] {
         TField* field = Field();

@@ -78,6 +78,15 @@ protected:
     // setting it. What the user changed is forgotten. Closed: the query
     // is leaving, so the control shows empty.
     void recordChanged(bool closed = false);
+    // Whether the field as last shown stands while its row does: only for
+    // a control that calls widgetChanged from every signal of its widget
+    // that tells of a change of what it shows, and then only while the
+    // show depends on nothing else. Such a control is passed over for a
+    // row that comes again unchanged.
+    [[nodiscard]] virtual bool showStands() const { return false; }
+    // The widget changed what it shows (the user, code, a show of its
+    // own): the next row is shown whatever it is.
+    void widgetChanged() { m_link.SetSteady(false); }
 
     // The user changed the value: the first change puts the query in edit;
     // one the query refuses (or with no field to take it) goes back to the
@@ -95,6 +104,8 @@ private:
             : TDataLink(kEveryDataEvent & ~dataEvents({TDataEvent::StateChanged, TDataEvent::CheckBrowse})),
               m_control(control)
         {}
+
+        using TDataLink::SetSteady;
 
     protected:
         void dataEvent(const TDataSetEvent& event) override;

@@ -26,7 +26,10 @@ QString inCase(const QString& text, TEditCharCase charCase)
 
 TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), TDataControl(this)
 {
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { m_text = text; });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_text = text;
+        widgetChanged();
+    });
     connect(this, &QLineEdit::textEdited, this, [this](const QString& typed) {
         m_typed = true;
         const QString cased = inCase(typed, CharCase);
@@ -79,6 +82,7 @@ void TDBEdit::writeField(TField& field) { field.SetText(inCase(text(), CharCase)
 // The edit text while the user may change it.
 void TDBEdit::focusInEvent(QFocusEvent* event)
 {
+    widgetChanged();
     if (!Modified())
         showField(Field());
     QLineEdit::focusInEvent(event);

@@ -35,6 +35,8 @@ public:
 protected:
     void showField(const TField* field) override;
     void writeField(TField& field) override;
+    // With the focus, what it shows depends on whether it may be typed into.
+    [[nodiscard]] bool showStands() const override { return !typedInto(); }
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 

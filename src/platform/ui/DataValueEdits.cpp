@@ -35,11 +35,15 @@ TDBDateEdit::TDBDateEdit(QWidget* parent) : QDateEdit(parent), TDataControl(this
     setMinimumDate(kNullDate);
     setSpecialValueText(kBlank);
     setDate(kNullDate);
+    // A date set by code changes the line's text with its signals blocked.
     connect(this, &QDateEdit::dateChanged, this, [this] {
-        if (!m_showing)
-            userChanged();
+        if (m_showing)
+            return;
+        m_drifted = true;
+        userChanged();
     });
     connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        widgetChanged();
         if (!m_showing)
             m_drifted = true;
     });

@@ -27,6 +27,7 @@ public:
 
 protected:
     void showField(const TField* field) override;
+    [[nodiscard]] bool showStands() const override { return true; }
     void writeField(TField& field) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

@@ -16,6 +16,7 @@ DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent), TDataControl(this)
         if (DataSource())
             userChanged();
     });
+    connect(this, &QLineEdit::textChanged, this, [this] { widgetChanged(); });
 }
 
 // The mask's text with nothing typed is its separators alone.

@@ -83,6 +83,7 @@ class RecordingLink : public TDataLink {
 public:
     RecordingLink() = default;
     explicit RecordingLink(TDataEvents told) : TDataLink(told) {}
+    using TDataLink::SetSteady;
     QStringList seen;
     bool activeWhenClosed = false;  // a link told Closed must find itself inactive
     std::function<void(const TDataSetEvent&)> onEvent;
@@ -586,6 +587,212 @@ TEST(DataEvents, TheDataSourceGoesBeforeItsQuery)
     f.Q_Conta.Close();
     control.reset();
     EXPECT_EQ(f.recorder.take(), QStringLiteral("CheckBrowse 0, Scrolled 1, CheckBrowse 1 closing, Closed"));
+}
+
+// A reopening tells its observers whether the current row came again as
+// it was: the same fields, formats and values as the row it closed on.
+TEST(DataEvents, AReopeningTellsWhetherTheRowCameAgainUnchanged)
+{
+    const auto run = [](DataEventsFixture& f, const char* sql) {
+        f.db.connection().runScript(QString::fromLatin1(sql) + QStringLiteral(";\n"));
+    };
+    const auto reopen = [](DataEventsFixture& f, std::function<void()> between = {}) {
+        f.Q_Conta.Reopen(std::move(between));
+    };
+    const auto sql = [](const char* text) {
+        return [text](DataEventsFixture& f) {
+            f.Q_Conta.Reopen([&] { f.Q_Conta.SQL.SetText(QString::fromLatin1(text)); });
+        };
+    };
+    const struct {
+        const char* change;
+        std::function<void(DataEventsFixture&)> reopens;
+        bool unchanged;
+    } cases[] = {
+        {"nothing", [&](DataEventsFixture& f) { reopen(f); }, true},
+        {"another row first", sql("SELECT CD, NOME FROM ZELVA.CONTA_T ORDER BY CD DESC"), false},
+        {"the row changed in the table",
+         [&](DataEventsFixture& f) {
+             run(f, "UPDATE ZELVA.CONTA_T SET NOME = 'Aninha' WHERE CD = 1");
+             reopen(f);
+         },
+         false},
+        {"a value made null",
+         [&](DataEventsFixture& f) {
+             run(f, "UPDATE ZELVA.CONTA_T SET NOME = NULL WHERE CD = 1");
+             reopen(f);
+         },
+         false},
+        {"a text of the same length",
+         [&](DataEventsFixture& f) {
+             run(f, "UPDATE ZELVA.CONTA_T SET NOME = 'Ena' WHERE CD = 1");
+             reopen(f);
+         },
+         false},
+        {"the same values under other names", sql("SELECT CD, NOME AS APELIDO FROM ZELVA.CONTA_T ORDER BY CD"), false},
+        {"the same values in a number of another kind", sql("SELECT CD + 0.0 CD, NOME FROM ZELVA.CONTA_T ORDER BY CD"),
+         false},
+        {"a mask set while open",
+         [&](DataEventsFixture& f) {
+             f.Q_Conta.SetDisplayFormat(QStringLiteral("CD"), QStringLiteral("000"));
+             reopen(f);
+         },
+         false},
+        {"a mask set in between",
+         [&](DataEventsFixture& f) {
+             reopen(f, [&] { f.Q_Conta.SetDisplayFormat(QStringLiteral("CD"), QStringLiteral("000")); });
+         },
+         false},
+        {"the same mask again",
+         [&](DataEventsFixture& f) {
+             f.Q_Conta.SetDisplayFormat(QStringLiteral("CD"), QString());
+             reopen(f);
+         },
+         true},
+        {"a value typed and not posted",
+         [&](DataEventsFixture& f) {
+             f.Q_Conta.Edit();
+             f.Q_Conta.FieldByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("Alice"));
+             reopen(f);
+         },
+         false},
+        {"a field of its own",
+         [&](DataEventsFixture& f) {
+             f.Q_Conta.OnCalcFields = [](TQuery& q) {
+                 q.FieldByName(QStringLiteral("DOBRO"))
+                     .SetAsInteger(2 * q.FieldByName(QStringLiteral("CD")).AsInteger());
+             };
+             (void)f.Q_Conta.AddCalculatedField(QStringLiteral("DOBRO"), TFieldType::Integer, 0);
+             reopen(f);
+         },
+         false},
+        {"no row, then none again",
+         [&](DataEventsFixture& f) {
+             sql("SELECT CD, NOME FROM ZELVA.CONTA_T WHERE CD < 0")(f);
+             f.recorder.seen.clear();
+             reopen(f);
+         },
+         true},
+        {"a row, then none", sql("SELECT CD, NOME FROM ZELVA.CONTA_T WHERE CD < 0"), false},
+        {"closed and opened apart",
+         [](DataEventsFixture& f) {
+             f.Q_Conta.Close();
+             f.Q_Conta.Open();
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        DataEventsFixture f;
+        bool told = false;
+        bool unchanged = false;
+        f.recorder.onEvent = [&](TQuery&, const TDataSetEvent& e) {
+            if (e.kind == TDataEvent::Opened) {
+                told = true;
+                unchanged = e.unchanged;
+            }
+        };
+        c.reopens(f);
+        EXPECT_TRUE(told);
+        EXPECT_EQ(unchanged, c.unchanged);
+    }
+}
+
+// An unchanged row reaches only the links not steady, in the order they
+// came, and the data source's own handlers as any open does; a link that
+// an earlier link's show unsettles is told in its turn, one that a later
+// link's show unsettles at the next row.
+TEST(DataEvents, AnUnchangedRowReachesTheLinksNotSteadyInTheirOrder)
+{
+    DataEventsFixture f;
+    TDataSource DS_Conta(&f.Q_Conta);
+    RecordingLink first, second, third, fourth;
+    std::vector<RecordingLink*> links{&first, &second, &third, &fourth};
+    for (RecordingLink* link : links)
+        link->SetDataSource(&DS_Conta);
+    int changes = 0;
+    DS_Conta.OnDataChange = [&changes](TDataSource&, TField*) { ++changes; };
+    // The links told the open; each is told the reopening's close.
+    const auto told = [&] {
+        QStringList names;
+        for (std::size_t i = 0; i < links.size(); ++i) {
+            if (links[i]->seen.contains(QStringLiteral("Opened 0")))
+                names << QString::number(i + 1);
+            links[i]->seen.clear();
+        }
+        changes = 0;
+        return names.join(QLatin1Char(' '));
+    };
+    (void)told();
+    f.Q_Conta.Reopen();
+    EXPECT_EQ(told(), QStringLiteral("1 2 3 4")) << "each starts unsteady";
+
+    for (RecordingLink* link : links)
+        link->SetSteady(true);
+    f.Q_Conta.Reopen();
+    EXPECT_EQ(told(), QString());
+    second.SetSteady(false);
+    f.Q_Conta.Reopen();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(told(), QStringLiteral("2"));
+    f.Q_Conta.Reopen();
+    EXPECT_EQ(told(), QStringLiteral("2")) << "unsteady until it says otherwise";
+
+    second.onEvent = [&](const TDataSetEvent& e) {
+        if (e.kind != TDataEvent::Opened)
+            return;
+        first.SetSteady(false);
+        fourth.SetSteady(false);
+        second.SetSteady(true);
+    };
+    third.SetSteady(false);
+    f.Q_Conta.Reopen();
+    EXPECT_EQ(told(), QStringLiteral("2 3 4"));
+    second.onEvent = nullptr;
+    for (RecordingLink* link : {&third, &fourth})
+        link->SetSteady(true);
+    f.Q_Conta.Reopen();
+    EXPECT_EQ(told(), QStringLiteral("1"));
+
+    first.SetSteady(true);
+    f.Q_Conta.Reopen();
+    EXPECT_EQ(told(), QString());
+    f.Q_Conta.Reopen(
+        [&] { f.Q_Conta.SQL.SetText(QStringLiteral("SELECT CD, NOME FROM ZELVA.CONTA_T ORDER BY CD DESC")); });
+    EXPECT_EQ(told(), QStringLiteral("1 2 3 4")) << "a changed row reaches every link";
+}
+
+// A link that leaves, or another data source, starts unsteady again; one
+// that leaves while an unchanged row is being told hears nothing more.
+TEST(DataEvents, ALinkThatLeavesIsUnsteadyWhereverItGoes)
+{
+    DataEventsFixture f;
+    TDataSource DS_Conta(&f.Q_Conta);
+    TDataSource DS_Outra(&f.Q_Conta);
+    RecordingLink moving, leaving, staying;
+    for (RecordingLink* link : {&moving, &leaving, &staying}) {
+        link->SetDataSource(&DS_Conta);
+        link->SetSteady(true);
+    }
+    moving.SetSteady(false);
+    moving.onEvent = [&](const TDataSetEvent& e) {
+        if (e.kind != TDataEvent::Opened)
+            return;
+        leaving.SetDataSource(nullptr);
+        moving.SetDataSource(&DS_Outra);
+    };
+    leaving.SetSteady(false);
+    for (RecordingLink* link : {&moving, &leaving, &staying})
+        link->seen.clear();
+    f.Q_Conta.Reopen();
+    EXPECT_EQ(leaving.seen.join(QStringLiteral(", ")), QStringLiteral("CheckBrowse 0, Closed"))
+        << "gone before its turn";
+    EXPECT_EQ(moving.DataSource(), &DS_Outra);
+    EXPECT_EQ(staying.seen.join(QStringLiteral(", ")), QStringLiteral("CheckBrowse 0"));
+    moving.onEvent = nullptr;
+    moving.seen.clear();
+    f.Q_Conta.Reopen();
+    EXPECT_EQ(moving.seen.join(QStringLiteral(", ")), QStringLiteral("CheckBrowse 0, Opened 0"));
 }
 
 }  // namespace

@@ -605,6 +605,160 @@ TEST_F(DataControls, AReopenShowsTheFieldOverWhatCodeDidToAnEdit)
     }
 }
 
+// A control counting the times it shows its field.
+struct ShowCount {
+    int shows = 0;
+};
+template <class Control>
+class Counted : public Control, public ShowCount {
+protected:
+    void showField(const TField* field) override
+    {
+        ++shows;
+        Control::showField(field);
+    }
+};
+
+// A reopening on a row that came again as it was shows again only the
+// controls changed since they showed it: whatever changed the control, the
+// row or its fields, each shows what a control bound afresh shows, and a
+// handler reads the same of it.
+TEST_F(DataControls, AnUnchangedRowIsShownAgainOnlyWhereTheControlChanged)
+{
+    const struct {
+        const char* kind;
+        std::function<QWidget*(DataControls&)> make;
+        std::function<void(QWidget*)> code;
+        std::function<void(QWidget*)> user;
+        const char* update;  // the field set anew in the table
+        const char* null;
+        const char* original;
+    } kinds[] = {
+        {"TDBEdit", [](DataControls& t) { return t.place(new Counted<TDBEdit>, QStringLiteral("SIGLA")); },
+         [](QWidget* w) { static_cast<QLineEdit*>(w)->setText(QStringLiteral("XX")); },
+         [](QWidget* w) { digita(w, QStringLiteral("pc")); }, "SIGLA = 'MT'", "SIGLA = NULL", "SIGLA = 'UN'"},
+        {"TDBMaskEdit",
+         [](DataControls& t) {
+             auto* edit = new Counted<TDBMaskEdit>;
+             edit->SetEditMask(QStringLiteral("99999-999"));
+             return t.place(edit, QStringLiteral("CEP"));
+         },
+         [](QWidget* w) { static_cast<QLineEdit*>(w)->clear(); },
+         [](QWidget* w) { digita(w, QStringLiteral("70040900")); }, "CEP = '20040-002'", "CEP = NULL",
+         "CEP = '01310-100'"},
+        {"AmountEdit", [](DataControls& t) { return t.place(new Counted<AmountEdit>, QStringLiteral("VALOR")); },
+         [](QWidget* w) { static_cast<AmountEdit*>(w)->SetValue(Currency::fromCents(100)); },
+         [](QWidget* w) { digita(w, QStringLiteral("7,5")); }, "VALOR = 10", "VALOR = NULL", "VALOR = 24018.95"},
+        {"DateEdit", [](DataControls& t) { return t.place(new Counted<DateEdit>, QStringLiteral("DT")); },
+         [](QWidget* w) { static_cast<QLineEdit*>(w)->setText(QStringLiteral("01/01/2001")); },
+         [](QWidget* w) { digita(w, QStringLiteral("31/0")); }, "DT = TO_DATE('05/03/2025','DD/MM/YYYY')", "DT = NULL",
+         "DT = TO_DATE('10/01/2024','DD/MM/YYYY')"},
+        {"TDBDateEdit", [](DataControls& t) { return t.place(new Counted<TDBDateEdit>, QStringLiteral("DT")); },
+         [](QWidget* w) { static_cast<QDateEdit*>(w)->setDate(QDate(2001, 1, 1)); },
+         [](QWidget* w) { digita(w, QStringLiteral("05032025")); }, "DT = TO_DATE('24/12/2026','DD/MM/YYYY')",
+         "DT = NULL", "DT = TO_DATE('10/01/2024','DD/MM/YYYY')"},
+        {"TDBRadioGroup",
+         [](DataControls& t) {
+             auto* group = new Counted<TDBRadioGroup>;
+             group->SetItems({QStringLiteral("Física"), QStringLiteral("Jurídica")});
+             group->SetValues({QStringLiteral("F"), QStringLiteral("J")});
+             return t.place(group, QStringLiteral("TIPO"));
+         },
+         [](QWidget* w) { static_cast<TDBRadioGroup*>(w)->Button(1)->setChecked(true); },
+         [](QWidget* w) { escolhe(static_cast<TDBRadioGroup*>(w), 1); }, "TIPO = 'J'", "TIPO = NULL", "TIPO = 'F'"},
+        {"TDBLookupComboBox",
+         [](DataControls& t) {
+             auto* combo = new Counted<TDBLookupComboBox>;
+             combo->SetListSource(&t.DS_Banco);
+             combo->SetKeyField(QStringLiteral("COD"));
+             combo->SetListField(QStringLiteral("NOME"));
+             return t.place(combo, QStringLiteral("BANCO"));
+         },
+         [](QWidget* w) { static_cast<QComboBox*>(w)->setCurrentIndex(2); },
+         [](QWidget* w) {
+             w->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(w, Qt::Key_Up);
+         },
+         "BANCO = 341", "BANCO = NULL", "BANCO = 237"},
+    };
+    const auto table = [](DataControls& t, const char* set) {
+        t.db.connection().runScript(QStringLiteral("UPDATE ZELVA.CADASTRO_T SET ") + QString::fromLatin1(set)
+                                    + QStringLiteral(" WHERE CD = 1;\n"));
+    };
+    const char* const kSelect = "SELECT * FROM ZELVA.CADASTRO_T ORDER BY CD";
+    const char* const kReordered =
+        "SELECT CEP, QTD, VALOR, DT, TIPO, BANCO, UF, FLAG, ATIVO, OBS, SIGLA, CD "
+        "FROM ZELVA.CADASTRO_T ORDER BY CD";
+    for (const auto& k : kinds) {
+        const struct {
+            const char* change;
+            std::function<void(DataControls&, QWidget*)> apply;
+            bool shownAgain;
+        } steps[] = {
+            {"nothing", [](DataControls&, QWidget*) {}, false},
+            {"code changed it", [&](DataControls&, QWidget* w) { k.code(w); }, true},
+            {"a handler changed it after the last reopening",
+             [&](DataControls& t, QWidget* w) {
+                 t.DS_Cadastro.OnDataChange = [&](TDataSource&, TField*) { k.code(w); };
+                 t.Q_Cadastro.Reopen();
+                 t.DS_Cadastro.OnDataChange = nullptr;
+             },
+             true},
+            {"the user changed it", [&](DataControls&, QWidget* w) { k.user(w); }, true},
+            {"nothing since it showed the row without the focus",
+             [](DataControls& t, QWidget*) { t.Q_Cadastro.Reopen(); }, false},
+            {"the row changed", [&](DataControls& t, QWidget*) { table(t, k.update); }, true},
+            {"the field made null", [&](DataControls& t, QWidget*) { table(t, k.null); }, true},
+            {"other fields",
+             [&](DataControls& t, QWidget*) { t.Q_Cadastro.SQL.SetText(QString::fromLatin1(kReordered)); }, true},
+            {"nothing at last", [](DataControls&, QWidget*) {}, false},
+        };
+        table(*this, k.original);
+        Q_Cadastro.Reopen([&] { Q_Cadastro.SQL.SetText(QString::fromLatin1(kSelect)); });
+        QWidget* w = k.make(*this);
+        auto* count = dynamic_cast<ShowCount*>(w);
+        ASSERT_NE(count, nullptr);
+        for (const auto& s : steps) {
+            SCOPED_TRACE(std::string(k.kind) + ": " + s.change);
+            s.apply(*this, w);
+            const int before = count->shows;
+            Q_Cadastro.Reopen();
+            sai();
+            QWidget* fresh = k.make(*this);
+            EXPECT_EQ(shown(w), shown(fresh));
+            if (auto* group = dynamic_cast<TDBRadioGroup*>(w)) {
+                EXPECT_EQ(group->ItemIndex(), static_cast<TDBRadioGroup*>(fresh)->ItemIndex());
+            }
+            delete fresh;
+            EXPECT_EQ(count->shows > before, s.shownAgain);
+            EXPECT_EQ(Q_Cadastro.State(), dsBrowse);
+        }
+        delete w;
+        EXPECT_TRUE(responder.verify()) << k.kind << ": " << responder.problems().toStdString();
+    }
+}
+
+// An edit with the focus shows the edit text: a reopening shows it again
+// whatever came, as its show depends on more than its row.
+TEST_F(DataControls, AnEditWithTheFocusIsShownEveryRow)
+{
+    auto* edit = place(new Counted<TDBEdit>, QStringLiteral("VALOR"));
+    Q_Cadastro.Reopen();
+    edit->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(edit->text(), QStringLiteral("24018,95"));
+    const int before = edit->shows;
+    Q_Cadastro.Reopen();
+    EXPECT_GT(edit->shows, before);
+    edit->SetReadOnly(true);
+    Q_Cadastro.Reopen();
+    EXPECT_EQ(edit->text(), QStringLiteral("24.018,95")) << "read-only, it shows the display text";
+    sai();
+    edit->SetReadOnly(false);
+    Q_Cadastro.Reopen();
+    EXPECT_EQ(edit->text(), QStringLiteral("24.018,95"));
+    delete edit;
+}
+
 // The memo knows its text between its changes: any of them, by code or
 // through its document, is seen at the next reopening.
 TEST_F(DataControls, AReopenShowsTheFieldOverWhatCodeDidToAMemo)
