@@ -211,11 +211,11 @@ namespace {
 // The amount the file carries of the current item, in the cents it is
 // written in: 0,001 is written 0,00, and an amount the type cannot hold
 // would reach the file as another.
-void verificaValor(PaymentRunContext& ctx)
+void verificaValor(PaymentRunContext& ctx, const TField& valorBruto)
 {
     Currency valor;
     try {
-        valor = ctx.F.Q_Arquivo.FieldByName(QStringLiteral("VALOR_BRUTO")).AsCurrency();
+        valor = valorBruto.AsCurrency();
     } catch (const EConvertError& e) {
         ctx.Rejeita(QStringLiteral("O valor do pagamento não é um valor válido: ") + e.Message());
         return;
@@ -350,17 +350,22 @@ bool ValidaLote(PaymentRunContext& ctx)
     // during the pass.
     std::map<double, QString> tiposPessoa;
 
+    // Found once for the pass: the items keep their columns while it reads them.
+    const TField& tipo = itens.FieldByName(QStringLiteral("TIPO"));
+    const TField& modalidade = itens.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"));
+    const TField& valorBruto = itens.FieldByName(QStringLiteral("VALOR_BRUTO"));
+    const TField* finalidadeDoc =
+        writer.refusesEmptyFinalidadeDoc ? &itens.FieldByName(QStringLiteral("FINALIDADE_DOC")) : nullptr;
     for (itens.First(); !itens.Eof(); itens.Next()) {
-        if (itens.FieldByName(QStringLiteral("TIPO")).AsString() == QStringLiteral("D")) {
+        if (tipo.AsString() == QStringLiteral("D")) {
             verificaTitulo(ctx, liquidados, fornecedor, tiposPessoa, checaDocumento);
             if (writer.checkTitleItem)
                 writer.checkTitleItem(ctx);
         }
-        if (itens.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).AsString().trimmed().isEmpty())
+        if (modalidade.AsString().trimmed().isEmpty())
             ctx.Rejeita(writer.missingModalityText);
-        verificaValor(ctx);
-        if (writer.refusesEmptyFinalidadeDoc
-            && itens.FieldByName(QStringLiteral("FINALIDADE_DOC")).AsString().trimmed().isEmpty())
+        verificaValor(ctx, valorBruto);
+        if (finalidadeDoc && finalidadeDoc->AsString().trimmed().isEmpty())
             ctx.Rejeita(QStringLiteral("Finalidade do pagamento (FINALIDADE_DOC) não preenchida: "
                                        "o item ficaria fora do arquivo!"));
         for (const QString& rejeicao : remessa::RejeicoesDigitosFebraban(ctx.item))

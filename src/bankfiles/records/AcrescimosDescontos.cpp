@@ -9,7 +9,7 @@ namespace zelva::remessa {
 AcrescimosDescontos CalculaAcrescimosDescontos(const FonteCampos& item, TDateTime dataPagamento)
 {
     AcrescimosDescontos v;
-    if (item.Texto(QStringLiteral("TIPO")) != QStringLiteral("D"))
+    if (item.Texto("TIPO") != QStringLiteral("D"))
         return v;
     const auto valor = [&](const char* campo) { return item.Valor(campo).cents(); };
     std::int64_t e = 0, m = 0, a = 0, d = 0;
@@ -17,13 +17,13 @@ AcrescimosDescontos CalculaAcrescimosDescontos(const FonteCampos& item, TDateTim
     const std::int64_t multa = valor("MULTA");
     if (despesas != 0)
         e = despesas;
-    if (item.Numero(QStringLiteral("DIAS_ATRASO")) > 0) {
+    if (item.Numero("DIAS_ATRASO") > 0) {
         if (e == 0) {
             e = multa;
             m = valor("VALOR_MORA");
         } else if (multa > 0) {
             m = multa;
-        } else if (item.Valor(QStringLiteral("MORA_DIARIA")) > Currency()) {
+        } else if (item.Valor("MORA_DIARIA") > Currency()) {
             m = valor("VALOR_MORA");
         }
     }
@@ -33,15 +33,15 @@ AcrescimosDescontos CalculaAcrescimosDescontos(const FonteCampos& item, TDateTim
 
     const double pagamento = std::trunc(dataPagamento);
     // An amount, or a percentage of the gross amount when TIPO_DESCONTO is "P".
-    const Currency percentual = item.Valor(QStringLiteral("DESCONTO"));
-    const std::int64_t desconto = item.Texto(QStringLiteral("TIPO_DESCONTO")) == QStringLiteral("P")
+    const Currency percentual = item.Valor("DESCONTO");
+    const std::int64_t desconto = item.Texto("TIPO_DESCONTO") == QStringLiteral("P")
                                       ? PercentualCentavos(valor("VALOR_BRUTO"), percentual)
                                       : percentual.cents();
-    const double vencimento = std::trunc(item.Data(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")));
-    const Currency diario = item.Valor(QStringLiteral("DESCONTO_DIARIO"));
+    const double vencimento = std::trunc(item.Data("DATA_VENCIMENTO_ORIGINAL"));
+    const Currency diario = item.Valor("DESCONTO_DIARIO");
     const bool aplicaDiario = vencimento >= pagamento && diario > Currency();
     const std::int64_t descontoDiario = aplicaDiario ? (diario * std::int64_t(vencimento - pagamento)).cents() : 0;
-    const bool noPrazo = std::trunc(item.Data(QStringLiteral("DATA_DESCONTO1"))) >= pagamento;
+    const bool noPrazo = std::trunc(item.Data("DATA_DESCONTO1")) >= pagamento;
     if (a == 0) {
         if (noPrazo)
             a = desconto;

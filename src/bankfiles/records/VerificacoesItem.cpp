@@ -8,7 +8,7 @@ namespace zelva::remessa {
 
 QString ChaveItem(const FonteCampos& item)
 {
-    return (item.Texto(QStringLiteral("TIPO")) + item.Texto(QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO"))).trimmed();
+    return (item.Texto("TIPO") + item.Texto("SEQUENCIAL_ITEM_PAGAMENTO")).trimmed();
 }
 
 QString TipoPessoa(const QString& tipo)
@@ -28,11 +28,11 @@ bool Vazio(const FonteCampos& f, const char* campo) { return f.Texto(campo).trim
 
 std::optional<QString> RejeicaoNumeroTitulo(const FonteCampos& item)
 {
-    const QString tipoDocumento = item.Texto(QStringLiteral("TIPO_DOCUMENTO"));
-    if (item.Texto(QStringLiteral("TIPO")) == QStringLiteral("D")
-        && item.Texto(QStringLiteral("MODALIDADE_PAGAMENTO")).trimmed() == QStringLiteral("01")
+    const QString tipoDocumento = item.Texto("TIPO_DOCUMENTO");
+    if (item.Texto("TIPO") == QStringLiteral("D")
+        && item.Texto("MODALIDADE_PAGAMENTO").trimmed() == QStringLiteral("01")
         && (tipoDocumento == QStringLiteral("01") || tipoDocumento == QStringLiteral("03"))
-        && !NumeroTituloValido(item.Texto(QStringLiteral("NUMERO_TITULO"))))
+        && !NumeroTituloValido(item.Texto("NUMERO_TITULO")))
         return QStringLiteral(
             "Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é válido!");
     return std::nullopt;
@@ -41,11 +41,10 @@ std::optional<QString> RejeicaoNumeroTitulo(const FonteCampos& item)
 QStringList RejeicoesCodigoBarras(const FonteCampos& item)
 {
     QStringList rejeicoes;
-    if (item.Texto(QStringLiteral("MODALIDADE_PAGAMENTO")).trimmed() != QStringLiteral("31"))
+    if (item.Texto("MODALIDADE_PAGAMENTO").trimmed() != QStringLiteral("31"))
         return rejeicoes;
-    const bool bradesco = item.Texto(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).trimmed() == QStringLiteral("237");
-    const QString referencia =
-        item.Texto(bradesco ? QStringLiteral("NOSSO_NUMERO") : QStringLiteral("CAMPO_LIVRE")).trimmed();
+    const bool bradesco = item.Texto("CODIGO_BANCO_FORNECEDOR").trimmed() == QStringLiteral("237");
+    const QString referencia = item.Texto(bradesco ? "NOSSO_NUMERO" : "CAMPO_LIVRE").trimmed();
     if (referencia.size() < 5 || Vazio(item, "DIGITO_CODIGO_BARRA") || Vazio(item, "CODIGO_INDICE"))
         rejeicoes << QStringLiteral(
             "A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!");
@@ -76,12 +75,12 @@ bool confere(const QString& codigo)
 // while a part is missing.
 QString codigoDasPartes(const FonteCampos& item)
 {
-    const QString banco = item.Texto(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).trimmed();
-    const QString moeda = item.Texto(QStringLiteral("CODIGO_INDICE")).trimmed();
-    const QString digito = item.Texto(QStringLiteral("DIGITO_CODIGO_BARRA")).trimmed();
-    const QString fator = item.Texto(QStringLiteral("FATOR_VENCIMENTO")).trimmed();
-    const QString campoLivre = item.Texto(QStringLiteral("CAMPO_LIVRE")).trimmed();
-    const std::int64_t valor = item.Valor(QStringLiteral("VALOR_DOCUMENTO")).cents();
+    const QString banco = item.Texto("CODIGO_BANCO_FORNECEDOR").trimmed();
+    const QString moeda = item.Texto("CODIGO_INDICE").trimmed();
+    const QString digito = item.Texto("DIGITO_CODIGO_BARRA").trimmed();
+    const QString fator = item.Texto("FATOR_VENCIMENTO").trimmed();
+    const QString campoLivre = item.Texto("CAMPO_LIVRE").trimmed();
+    const std::int64_t valor = item.Valor("VALOR_DOCUMENTO").cents();
     if (banco.isEmpty() || banco.size() > 3 || digito.size() != 1 || fator.isEmpty() || fator.size() > 4
         || campoLivre.size() != 25 || valor <= 0 || moeda.size() > 1)
         return {};
@@ -98,14 +97,14 @@ QStringList RejeicoesDigitosFebraban(const FonteCampos& item)
 {
     QStringList rejeicoes;
     const auto verifica = [&](const char* coluna, const char* oQue) {
-        const QString codigo = item.Texto(QLatin1String(coluna)).trimmed();
+        const QString codigo = item.Texto(coluna).trimmed();
         if (!codigo.isEmpty() && !confere(codigo))
             rejeicoes << QString::fromUtf8(oQue) + codigo
                              + QStringLiteral(" não confere com os seus dígitos verificadores (FEBRABAN)!");
     };
     verifica("CODIGO_BARRA_BOLETO", "O código de barras ");
     verifica("LINHA_DIGITAVEL_BOLETO", "A linha digitável ");
-    if (UmaDe(item.Texto(QStringLiteral("MODALIDADE_PAGAMENTO")).trimmed(), {u"30", u"31"})) {
+    if (UmaDe(item.Texto("MODALIDADE_PAGAMENTO").trimmed(), {u"30", u"31"})) {
         const QString partes = codigoDasPartes(item);
         if (!partes.isEmpty() && !confere(partes))
             rejeicoes << QStringLiteral("O código de barras ") + partes
@@ -117,15 +116,14 @@ QStringList RejeicoesDigitosFebraban(const FonteCampos& item)
 
 QString DocumentoItem(const FonteCampos& item)
 {
-    const QString documento = item.Texto(QStringLiteral("NUMERO_TITULO")).trimmed();
-    return (item.Texto(QStringLiteral("TIPO")) == QStringLiteral("T") ? QStringLiteral("transferência ")
-                                                                       : QStringLiteral("título "))
+    const QString documento = item.Texto("NUMERO_TITULO").trimmed();
+    return (item.Texto("TIPO") == QStringLiteral("T") ? QStringLiteral("transferência ") : QStringLiteral("título "))
            + documento;
 }
 
 QString NomeItem(const FonteCampos& item)
 {
-    const bool transferencia = item.Texto(QStringLiteral("TIPO")) == QStringLiteral("T");
+    const bool transferencia = item.Texto("TIPO") == QStringLiteral("T");
     return QStringLiteral("Item ") + ChaveItem(item) + (transferencia ? QStringLiteral(" da ") : QStringLiteral(" do "))
            + DocumentoItem(item);
 }

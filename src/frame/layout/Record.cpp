@@ -66,7 +66,11 @@ QString fill(const QString& text, int width, bool leftAligned, QChar filler)
 
 }  // namespace
 
-QString toBankAlphabet(const QString& text)
+namespace {
+
+// The transliteration of `text` into `r` from its start, leaving r at least
+// `room` long; the number of characters written.
+qsizetype writeBankAlphabet(QStringView text, QString& r, qsizetype room)
 {
     // The letters the accents' decomposition does not reach, and those a
     // base letter alone would misspell.
@@ -108,7 +112,7 @@ QString toBankAlphabet(const QString& text)
             }
         return decompostas.emplace(c.unicode(), base.isEmpty() ? QStringLiteral(" ") : base).first->second;
     };
-    QString r(text.size(), Qt::Uninitialized);
+    r.resize(std::max(room, text.size()));
     char16_t* at = reinterpret_cast<char16_t*>(r.data());
     qsizetype written = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -127,7 +131,15 @@ QString toBankAlphabet(const QString& text)
         for (const QChar b : base)
             at[written++] = b.unicode();
     }
-    r.truncate(written);
+    return written;
+}
+
+}  // namespace
+
+QString toBankAlphabet(const QString& text)
+{
+    QString r;
+    r.truncate(writeBankAlphabet(text, r, 0));
     return r;
 }
 
@@ -195,15 +207,23 @@ Record& Record::set(std::string_view name, const QString& value)
         break;
     }
     case Kind::Alfa:
+        m_values[i] = shaper ? shaper(value, f.width(), true, u' ') : fill(value, f.width(), true, u' ');
+        break;
     case Kind::AlfaMaiusculas: {
-        QString text = value;
-        if (f.kind == Kind::AlfaMaiusculas) {
-            text = toBankAlphabet(value);
-            // "Straße" that fitted its field still fits as "STRASSE".
-            if (value.size() <= f.width() && text.size() > f.width())
-                text.truncate(f.width());
+        // Transliterated and filled in the one text the record keeps.
+        QString text;
+        qsizetype written = writeBankAlphabet(value, text, shaper ? 0 : f.width());
+        // "Straße" that fitted its field still fits as "STRASSE".
+        if (value.size() <= f.width() && written > f.width())
+            written = f.width();
+        if (shaper) {
+            text.truncate(written);
+            m_values[i] = shaper(text, f.width(), true, u' ');
+        } else {
+            std::fill(text.begin() + written, text.begin() + std::max<qsizetype>(written, f.width()), u' ');
+            text.truncate(std::max<qsizetype>(written, f.width()));
+            m_values[i] = std::move(text);
         }
-        m_values[i] = shaper ? shaper(text, f.width(), true, u' ') : fill(text, f.width(), true, u' ');
         break;
     }
     case Kind::Livre: m_values[i] = value; break;

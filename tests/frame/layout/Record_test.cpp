@@ -87,6 +87,29 @@ TEST(RecordTest, UpperCaseFieldsCarryTheBanksAlphabetOnly)
     EXPECT_EQ(s(Record(exemplo()).set("Nome", QStringLiteral("Großfußweg")).text().mid(5, 10)), "GROSSFUSSW");
 }
 
+// The upper-case field of ten positions as the line carries it: filled with
+// blanks to its width, and a text longer than the field kept whole.
+TEST(RecordTest, UpperCaseFieldsAreFilledToTheirWidth)
+{
+    struct Case {
+        const char16_t* in;
+        const char16_t* field;
+    };
+    const Case cases[] = {
+        {u"", u"          "},
+        {u"Sé", u"SE        "},
+        {u"Maß", u"MASS      "},
+        {u"Ação ÉÉÉÉÉ", u"ACAO EEEEE"},
+        {u"Straßenbahnhof", u"STRASSENBAHNHOF"},
+    };
+    for (const Case& c : cases) {
+        const QString line = Record(exemplo()).set("Nome", QString::fromUtf16(c.in)).text();
+        const QString field = QString::fromUtf16(c.field);
+        EXPECT_EQ(s(line.mid(5, field.size())), s(field)) << s(QString::fromUtf16(c.in));
+        EXPECT_EQ(line.size(), 50 + field.size() - 10) << s(QString::fromUtf16(c.in));
+    }
+}
+
 TEST(RecordTest, ALongerTextIsWrittenWholeAndLengthensTheLine)
 {
     Record r(exemplo());
@@ -232,6 +255,10 @@ TEST(RecordTest, AShaperFitsTextButNeverCutsAnAmount)
     r.set("Número", QStringLiteral("12345")).set("Nome", QStringLiteral("ABCDEF"));
     EXPECT_EQ(r.text(), QStringLiteral("345ABC000"));
     EXPECT_THROW(r.set("Valor", std::int64_t(1000)), ELayoutError);
+    // The shaper receives the text already in the banks' alphabet.
+    static const RecordKind maiusculas("Cortado", {{"Nome", 1, 3, Kind::AlfaMaiusculas}}, cuts);
+    EXPECT_EQ(Record(maiusculas).set("Nome", QStringLiteral("Þé")).text(), QStringLiteral("THE"));
+    EXPECT_EQ(Record(maiusculas).set("Nome", QStringLiteral("é")).text(), QStringLiteral("E  "));
 }
 
 TEST(RecordLineTest, WrittenRecordsReadBackFieldByField)

@@ -26,16 +26,16 @@ void GravaArquivoCitibank(PaymentRunContext& ctx)
     ctx.estado.QuantidadeRegistrosDetalhe = 0;
     S.QuantidadeRegistros = 0;
     S.QuantidadeRegistrosControle = 0;
-    S.ValorTotalPagamento = item.Valor(QStringLiteral("VALOR_TOTAL"));
-    const QString quantidadePagamentos = item.Texto(QStringLiteral("QTD_PAGAMENTOS"));
+    S.ValorTotalPagamento = item.Valor("VALOR_TOTAL");
+    const QString quantidadePagamentos = item.Texto("QTD_PAGAMENTOS");
     int sequencia = 1;
     std::int64_t total = 0;
     for (; !Q_Arquivo.Eof(); Q_Arquivo.Next()) {
         ++sequencia;
         S.QuantidadeRegistros += 1;
         const std::int64_t valor = ValorPagamentoCitibank(item, dataPagamento);
-        S.ValorTotalArquivo += item.Valor(QStringLiteral("VALOR_BRUTO"));
-        total += item.Valor(QStringLiteral("VALOR_BRUTO")).cents();
+        S.ValorTotalArquivo += item.Valor("VALOR_BRUTO");
+        total += item.Valor("VALOR_BRUTO").cents();
         ctx.GravaLinha(RegistroPagamentoCitibank(item, parametro, dataPagamento, valor, sequencia));
         ctx.estado.QuantidadeRegistrosDetalhe += 1;
     }

@@ -81,7 +81,7 @@ void RegistrosItem(const FonteCampos& item, Detalhe& d, const ValoresItem& v,
         detalhe(SegmentoJ52(d, item));
     } else if (m == QStringLiteral("11")) {
         detalhe(SegmentoO(d, item));
-        if (item.Numero(QStringLiteral("PAGAMENTO_FGTS")) == 1) {
+        if (item.Numero("PAGAMENTO_FGTS") == 1) {
             ++d.sequencia;
             detalhe(SegmentoWBradesco(d, item));
         }
@@ -161,7 +161,7 @@ QStringList VerificaItemBradescoCNAB240(const FonteCampos& item)
     rejeicoes << remessa::RejeicoesCodigoBarras(item);
     // A boleto without its document value gets its bar code rebuilt, whose
     // due-date factor needs a due date the factor can name.
-    if (grupoJ(m) && item.Valor(QStringLiteral("VALOR_DOCUMENTO")) == Currency()) {
+    if (grupoJ(m) && item.Valor("VALOR_DOCUMENTO") == Currency()) {
         try {
             (void)CodigoBarrasSegmentoJ(item);
         } catch (const Exception& e) {

@@ -35,7 +35,7 @@ void RegistrosItem(const QString& bancoPagador, const FonteCampos& item, Detalhe
         detalhe(brasil::SegmentoJ52(d, item, bancoPagador));
     } else if (m == QStringLiteral("11")) {
         detalhe(brasil::SegmentoO(d, item));
-        if (item.Numero(QStringLiteral("PAGAMENTO_FGTS")) == 1) {
+        if (item.Numero("PAGAMENTO_FGTS") == 1) {
             ++d.sequencia;
             detalhe(brasil::SegmentoW(d, item));
         }
@@ -103,9 +103,9 @@ QStringList VerificaItemBrasil(const FonteCampos& item)
         rejeicoes << *receita;
     // A boleto without its document value gets its bar code rebuilt, whose
     // due-date factor needs a due date the factor can name.
-    if (brasil::GrupoJ(m) && item.Valor(QStringLiteral("VALOR_DOCUMENTO")) == Currency()) {
+    if (brasil::GrupoJ(m) && item.Valor("VALOR_DOCUMENTO") == Currency()) {
         try {
-            (void)CodigoBarrasSegmentoJ(item, item.Data(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")));
+            (void)CodigoBarrasSegmentoJ(item, item.Data("DATA_VENCIMENTO_SEM_FORMATO"));
         } catch (const Exception& e) {
             rejeicoes << e.Message();
         }

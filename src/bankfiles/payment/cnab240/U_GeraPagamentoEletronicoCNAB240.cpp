@@ -52,8 +52,8 @@ QString VersaoLoteCNAB240(const QString& modalidade, const QString& codigoBanco,
 QStringList VerificaItemCNAB240(const FonteCampos& item, const FonteCampos& parametro)
 {
     QStringList rejeicoes;
-    const QString modalidade = item.Texto(QStringLiteral("MODALIDADE_PAGAMENTO")).trimmed();
-    const QString bancoFornecedor = item.Texto(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).trimmed();
+    const QString modalidade = item.Texto("MODALIDADE_PAGAMENTO").trimmed();
+    const QString bancoFornecedor = item.Texto("CODIGO_BANCO_FORNECEDOR").trimmed();
 
     if (UmaDe(modalidade, {u"01", u"03", u"05", u"41", u"43", u"30", u"31"}) && bancoFornecedor.isEmpty())
         rejeicoes << QStringLiteral("Código banco fornecedor incorreto!");
@@ -72,9 +72,10 @@ QStringList VerificaItemCNAB240(const FonteCampos& item, const FonteCampos& para
     if (const auto numeroTitulo = remessa::RejeicaoNumeroTitulo(item))
         rejeicoes << *numeroTitulo;
     if (Vazio(parametro, "VERSAO_LEIAUTE_ARQUIVO_PAGFOR") || Vazio(parametro, "DENSIDADE_GRAVACAO_PAGFOR"))
-        rejeicoes << QStringLiteral("Os campos \"Versão Layout Arquivo\" e \"Densidade Gravação Remessa\" não estão "
-                                    "preenchidos corretamente no Cadastro do Banco ")
-                         + parametro.Texto(QStringLiteral("CODIGO_BANCO"));
+        rejeicoes << QStringLiteral(
+                         "Os campos \"Versão Layout Arquivo\" e \"Densidade Gravação Remessa\" não estão "
+                         "preenchidos corretamente no Cadastro do Banco ")
+                         + parametro.Texto("CODIGO_BANCO");
 
     // What the segments write must be whole, or the bank reads another
     // bill: a due date, a free field of 25 characters, a bar code of 44
@@ -82,9 +83,9 @@ QStringList VerificaItemCNAB240(const FonteCampos& item, const FonteCampos& para
     const QString semVencimento = QStringLiteral("A data de vencimento não está preenchida: o arquivo a exige!");
     const QString barrasErrado = QStringLiteral("O código de barras deve ter 44 dígitos!");
     if (grupoJ(modalidade)) {
-        if (item.Data(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")) == 0)
+        if (item.Data("DATA_VENCIMENTO_ORIGINAL") == 0)
             rejeicoes << semVencimento;
-        if (item.Texto(QStringLiteral("CAMPO_LIVRE")).trimmed().size() != 25) {
+        if (item.Texto("CAMPO_LIVRE").trimmed().size() != 25) {
             rejeicoes << QStringLiteral("O campo livre do código de barras deve ter 25 caracteres!");
         } else {
             try {
@@ -92,18 +93,18 @@ QStringList VerificaItemCNAB240(const FonteCampos& item, const FonteCampos& para
                     rejeicoes << barrasErrado;
             } catch (const Exception& e) {
                 // The due date outside the factor's period, in its own words.
-                if (item.Data(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")) != 0)
+                if (item.Data("DATA_VENCIMENTO_ORIGINAL") != 0)
                     rejeicoes << e.Message();
             }
         }
     }
     if (modalidade == QStringLiteral("11")) {
-        if (!CodigoDeBarras44(item.Texto(QStringLiteral("CODIGO_BARRA_BOLETO")).trimmed()))
+        if (!CodigoDeBarras44(item.Texto("CODIGO_BARRA_BOLETO").trimmed()))
             rejeicoes << barrasErrado;
-        if (item.Data(QStringLiteral("DATA_VENCIMENTO_BOLETO")) == 0)
+        if (item.Data("DATA_VENCIMENTO_BOLETO") == 0)
             rejeicoes << semVencimento;
     }
-    if (modalidade == QStringLiteral("16") && item.Data(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")) == 0)
+    if (modalidade == QStringLiteral("16") && item.Data("DATA_VENCIMENTO_SEM_FORMATO") == 0)
         rejeicoes << semVencimento;
 
     // An item of a modality this layout has no record for would be counted
@@ -124,8 +125,8 @@ QString RejeicaoSemRegistro(const QString& modalidade)
 std::optional<QString> RejeicaoReceitaBruta(const FonteCampos& item)
 {
     // The DARF Simples carries the payment's share of the gross revenue.
-    if (item.Texto(QStringLiteral("MODALIDADE_PAGAMENTO")).trimmed() == QStringLiteral("18")
-        && item.Valor(QStringLiteral("VALOR_RECEITA_BRUTA_ACUMULADA")).cents() == 0)
+    if (item.Texto("MODALIDADE_PAGAMENTO").trimmed() == QStringLiteral("18")
+        && item.Valor("VALOR_RECEITA_BRUTA_ACUMULADA").cents() == 0)
         return QStringLiteral("Para a modalidade de pagamento 18, a receita bruta acumulada não pode ser zero!");
     return std::nullopt;
 }
@@ -164,7 +165,7 @@ void GravaLotesCNAB240(PaymentRunContext& ctx, HeaderArquivo header, const Escri
     if (escrita.confereTotal) {
         // Q_Arquivo still holds the validation pass's items: the batch total.
         F.Q_Arquivo.First();
-        S.ValorTotalPagamento = F.Q_Arquivo.IsEmpty() ? Currency() : item.Valor(QStringLiteral("VALOR_TOTAL"));
+        S.ValorTotalPagamento = F.Q_Arquivo.IsEmpty() ? Currency() : item.Valor("VALOR_TOTAL");
     }
 
     const auto grava = [&ctx](const QString& registro) {
@@ -226,15 +227,15 @@ void GravaArquivoCNAB240(PaymentRunContext& ctx)
 {
     TF_Enviar_Pagamento_Banco& F = ctx.F;
     const CamposQuery parametro(F.Q_Parametro);
-    const QString codigoBanco = parametro.Texto(QStringLiteral("CODIGO_BANCO"));
-    const QString versaoArquivo = parametro.Texto(QStringLiteral("VERSAO_LEIAUTE_ARQUIVO_PAGFOR"));
+    const QString codigoBanco = parametro.Texto("CODIGO_BANCO");
+    const QString versaoArquivo = parametro.Texto("VERSAO_LEIAUTE_ARQUIVO_PAGFOR");
 
     HeaderArquivo header;
     header.codigoBanco = codigoBanco;
-    header.nomeBanco = parametro.Texto(QStringLiteral("BANCO"));
+    header.nomeBanco = parametro.Texto("BANCO");
     header.numeroPagamento = F.Q_Pagamento.FieldByName(QStringLiteral("NUMERO_PAGAMENTO")).AsString();
     header.versaoLeiaute = versaoArquivo;
-    header.densidade = parametro.Texto(QStringLiteral("DENSIDADE_GRAVACAO_PAGFOR"));
+    header.densidade = parametro.Texto("DENSIDADE_GRAVACAO_PAGFOR");
     header.pix = F.Q_Pagamento.FieldByName(QStringLiteral("REMESSA_PIX")).AsFloat() == 1;
 
     EscritaCNAB240 escrita;
@@ -255,7 +256,7 @@ void GravaArquivoCNAB240(PaymentRunContext& ctx)
             detalhe(SegmentoJ52(d, item));
         } else if (d.modalidade == QStringLiteral("11")) {
             detalhe(SegmentoO(d, item));
-            if (item.Numero(QStringLiteral("PAGAMENTO_FGTS")) == 1) {
+            if (item.Numero("PAGAMENTO_FGTS") == 1) {
                 ++d.sequencia;
                 Detalhe w = d;
                 w.codigoBanco = F.Q_Pagamento.FieldByName(QStringLiteral("CODIGO_BANCO")).AsString();

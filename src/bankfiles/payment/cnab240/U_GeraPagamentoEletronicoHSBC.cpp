@@ -129,7 +129,7 @@ QString segmentoA(int lote, int sequencia, const FonteCampos& item, const Valore
     }
     r.set("Nome do favorecido", Primeiros(texto(item, "RAZAO_SOCIAL_FAVORECIDO"), 30));
     r.set("Seu número", texto(item, "SEQUENCIAL_ITEM_PAGAMENTO").trimmed());
-    r.setDate("Data do pagamento", item.Data(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")));
+    r.setDate("Data do pagamento", item.Data("DATA_VENCIMENTO_SEM_FORMATO"));
     r.set("Valor do pagamento", v.credito());
     return r.text();
 }
@@ -158,9 +158,8 @@ QString segmentoD(int lote, int sequencia, const FonteCampos& item, const Valore
     // The competence is the due date's month, MMYYYY, taken from the date
     // itself: the query lays DATA_VENCIMENTO out day first only for
     // modalities registered at this bank.
-    r.set("Competência", layout::dateText(layout::Kind::DataDDMMAAAA,
-                                          item.Data(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")))
-                             .mid(2, 6));
+    r.set("Competência",
+          layout::dateText(layout::Kind::DataDDMMAAAA, item.Data("DATA_VENCIMENTO_SEM_FORMATO")).mid(2, 6));
     r.set("Valor do tributo", v.credito());
     r.set("Acréscimos", v.acrescimos);
     return r.text();
@@ -178,7 +177,7 @@ QString segmentoJ(int lote, int sequencia, const FonteCampos& item, const Valore
     // Day first, from the date itself: the query's DATA_VENCIMENTO text is
     // day first only for bills of this bank, and a bill of another (31) is
     // due on a day all the same.
-    r.setDate("Data de vencimento", item.Data(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")));
+    r.setDate("Data de vencimento", item.Data("DATA_VENCIMENTO_SEM_FORMATO"));
     r.set("Valor do título", v.titulo());
     // A discount leaves the addition out.
     if (v.descontos > 0)
@@ -210,7 +209,7 @@ void GravaArquivoHSBC(PaymentRunContext& ctx)
 
     // Q_Arquivo still holds the validation pass's items: the batch total.
     F.Q_Arquivo.First();
-    S.ValorTotalPagamento = F.Q_Arquivo.IsEmpty() ? Currency() : item.Valor(QStringLiteral("VALOR_TOTAL"));
+    S.ValorTotalPagamento = F.Q_Arquivo.IsEmpty() ? Currency() : item.Valor("VALOR_TOTAL");
     S.QuantidadeRegistros = 0;
     S.QuantidadeRegistrosControle = 0;
     S.ValorTotalArquivo = {};

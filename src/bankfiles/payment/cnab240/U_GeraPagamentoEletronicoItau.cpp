@@ -85,7 +85,7 @@ QString segmentoA(const Detalhe& d, const FonteCampos& item, const ValoresTitulo
     r.set("Câmara e conta do favorecido", ContaFavorecidoItau(d.modalidade, item));
     r.set("Nome do favorecido", Primeiros(texto(item, "RAZAO_SOCIAL_FAVORECIDO"), 30));
     r.set("Seu número", seuNumero(item));
-    r.setDate("Data do pagamento", item.Data(QStringLiteral("DATA_PAGAMENTO_SEM_FORMATO")));
+    r.setDate("Data do pagamento", item.Data("DATA_PAGAMENTO_SEM_FORMATO"));
     if (LotePix(d.modalidade))
         r.set("Informação PIX", texto(item, "CODIGO_ISPB") + QStringLiteral("0400000"));
     r.set("Valor do pagamento", v.bruto);
@@ -131,7 +131,7 @@ QString segmentoJ(const Detalhe& d, const FonteCampos& item, const ValoresTitulo
     Record r = RegistroInicioDetalhe(itau::segmentoJ(), d, item);
     r.set("Código de barras", pix ? QString(44, u'0') : codigoBarras(item));
     r.set("Nome do favorecido", Primeiros(texto(item, "RAZAO_SOCIAL_FAVORECIDO"), 30));
-    r.setDate("Data de vencimento", item.Data(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")));
+    r.setDate("Data de vencimento", item.Data("DATA_VENCIMENTO_SEM_FORMATO"));
     // The title's face value beside what is paid: the bank pays the amount
     // due, the sum that the batch and the lote trailer add.
     r.set("Valor do título", pix ? v.bruto : v.titulo());
@@ -168,7 +168,7 @@ QString segmentoO(const Detalhe& d, const FonteCampos& item, const ValoresTitulo
     Record r = RegistroInicioDetalhe(itau::segmentoO(), d, item);
     r.set("Linha digitável", Primeiros(texto(item, "LINHA_DIGITAVEL_BOLETO"), 48));
     r.set("Nome do contribuinte", Primeiros(texto(item, "NOME_CONTRIBUINTE"), 30));
-    r.setDate("Data de vencimento", item.Data(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")));
+    r.setDate("Data de vencimento", item.Data("DATA_VENCIMENTO_SEM_FORMATO"));
     r.set("Quantidade da moeda", v.bruto).set("Valor a pagar", v.bruto);
     r.setDate("Data do pagamento", d.dataPagamento);
     r.set("Seu número", seuNumero(item));
@@ -208,12 +208,12 @@ QString segmentoN(const Detalhe& d, const FonteCampos& item, const ValoresTitulo
         r.set("Opção de pagamento", Primeiros(texto(item, "NUMERO_PARCELA_NOTIFICACAO"), 1));
         r.set("Valor do tributo", v.titulo()).set("Valor do desconto", v.deducoes());
         r.set("Valor do pagamento", v.bruto);
-        r.setDate("Data de vencimento", item.Data(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")));
+        r.setDate("Data de vencimento", item.Data("DATA_VENCIMENTO_SEM_FORMATO"));
         return r.text();
     }
     r.set("Código da receita", Primeiros(texto(item, "CODIGO_RECEITA_TRIBUTO"), 4));
     r.set("Tipo de contribuinte", Primeiros(texto(item, "TIPO_CONTRIBUINTE"), 1));
-    r.setDate("Data de vencimento", item.Data(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")));
+    r.setDate("Data de vencimento", item.Data("DATA_VENCIMENTO_SEM_FORMATO"));
     if (m == QStringLiteral("22")) {
         r.set("Inscrição estadual", Primeiros(ApenasNumeros(texto(item, "INSCRICAO_ESTADUAL_TRIBUTO")), 12));
         r.set("Dívida ativa", Primeiros(ApenasNumeros(texto(item, "CODIGO_DIVIDA_ATIVA")), 13));
@@ -306,7 +306,7 @@ void GravaArquivoItau(PaymentRunContext& ctx)
 
     // Q_Arquivo still holds the validation pass's items: the batch total.
     F.Q_Arquivo.First();
-    S.ValorTotalPagamento = F.Q_Arquivo.IsEmpty() ? Currency() : item.Valor(QStringLiteral("VALOR_TOTAL"));
+    S.ValorTotalPagamento = F.Q_Arquivo.IsEmpty() ? Currency() : item.Valor("VALOR_TOTAL");
     S.QuantidadeRegistros = 0;
     S.ValorTotalArquivo = {};
     ctx.estado.QuantidadeRegistrosDetalhe = 0;

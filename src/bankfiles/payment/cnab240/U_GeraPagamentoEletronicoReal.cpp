@@ -41,7 +41,7 @@ bool temRegistro(const QString& m) { return grupoA(m) || grupoJ(m) || m == QStri
 
 QString texto(const FonteCampos& f, const char* campo) { return f.Texto(campo); }
 std::int64_t centavos(const FonteCampos& f, const char* campo) { return f.Valor(campo).cents(); }
-TDateTime vencimento(const FonteCampos& item) { return item.Data(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")); }
+TDateTime vencimento(const FonteCampos& item) { return item.Data("DATA_VENCIMENTO_SEM_FORMATO"); }
 // The company's document number: the item's own number, which the bank's
 // return carries back and the return reader reads as a number.
 QString seuNumero(const FonteCampos& item) { return Primeiros(texto(item, "SEQUENCIAL_ITEM_PAGAMENTO").trimmed(), 20); }
@@ -163,7 +163,7 @@ void RegistrosItem(const FonteCampos& item, Detalhe& d, const ValoresItem& v,
         detalhe(segmentoJ(d, item, v));
     } else if (m == QStringLiteral("11")) {
         detalhe(segmentoO(d, item));
-        if (item.Numero(QStringLiteral("PAGAMENTO_FGTS")) == 1) {
+        if (item.Numero("PAGAMENTO_FGTS") == 1) {
             ++d.sequencia;
             detalhe(SegmentoWBradesco(d, item));
         }

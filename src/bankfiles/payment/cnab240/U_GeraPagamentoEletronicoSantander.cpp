@@ -39,7 +39,7 @@ void GravaArquivoSantander(PaymentRunContext& ctx)
 
     // Q_Arquivo still holds the validation pass's items: the batch total.
     F.Q_Arquivo.First();
-    S.ValorTotalPagamento = F.Q_Arquivo.IsEmpty() ? Currency() : item.Valor(QStringLiteral("VALOR_TOTAL"));
+    S.ValorTotalPagamento = F.Q_Arquivo.IsEmpty() ? Currency() : item.Valor("VALOR_TOTAL");
     S.QuantidadeRegistros = 0;
     S.ValorTotalArquivo = {};
     ctx.estado.QuantidadeRegistrosDetalhe = 0;

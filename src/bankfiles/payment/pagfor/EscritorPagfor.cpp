@@ -20,7 +20,7 @@ void GravaArquivoPagfor(PaymentRunContext& ctx, PessoaPaga pessoa)
 
     TQuery& Q_Arquivo = F.Q_Arquivo;
     Q_Arquivo.First();
-    S.ValorTotalPagamento = Q_Arquivo.IsEmpty() ? Currency() : item.Valor(QStringLiteral("VALOR_TOTAL"));
+    S.ValorTotalPagamento = Q_Arquivo.IsEmpty() ? Currency() : item.Valor("VALOR_TOTAL");
     S.ValorTotalArquivo = {};
     ctx.estado.QuantidadeRegistrosDetalhe = 0;
     std::int64_t totalCentavos = 0;
@@ -28,7 +28,7 @@ void GravaArquivoPagfor(PaymentRunContext& ctx, PessoaPaga pessoa)
         const ValoresPagfor v = ValoresItemPagfor(item, dataPagamento);
         ++contador;
         ctx.GravaLinha(RegistroTransacaoPagfor(item, parametro, dataPagamentoArquivo, v, contador, pessoa));
-        S.ValorTotalArquivo += item.Valor(QStringLiteral("VALOR_BRUTO"));
+        S.ValorTotalArquivo += item.Valor("VALOR_BRUTO");
         totalCentavos += v.bruto;
         ctx.estado.QuantidadeRegistrosDetalhe += 1;
     }

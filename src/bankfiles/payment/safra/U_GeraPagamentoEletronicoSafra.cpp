@@ -25,16 +25,16 @@ void GravaArquivoSafra(PaymentRunContext& ctx)
     ctx.estado.QuantidadeRegistrosDetalhe = 0;
     TQuery& Q_Arquivo = F.Q_Arquivo;
     Q_Arquivo.First();
-    S.ValorTotalPagamento = Q_Arquivo.IsEmpty() ? Currency() : item.Valor(QStringLiteral("VALOR_TOTAL"));
+    S.ValorTotalPagamento = Q_Arquivo.IsEmpty() ? Currency() : item.Valor("VALOR_TOTAL");
     std::int64_t total = 0, acrescimos = 0, descontos = 0;
     for (; !Q_Arquivo.Eof(); Q_Arquivo.Next()) {
         ++sequencia;
         const ValoresSafra v = ValoresItemSafra(item, dataPagamento);
-        if (GrupoDaModalidade(item.Texto(QStringLiteral("MODALIDADE_PAGAMENTO"))) == Grupo::Cobranca) {
+        if (GrupoDaModalidade(item.Texto("MODALIDADE_PAGAMENTO")) == Grupo::Cobranca) {
             acrescimos += v.acrescimos;
             descontos += v.descontos;
         }
-        S.ValorTotalArquivo += item.Valor(QStringLiteral("VALOR_BRUTO"));
+        S.ValorTotalArquivo += item.Valor("VALOR_BRUTO");
         total += v.bruto;
         ctx.GravaLinha(RegistroDetalheSafra(item, parametro, v, sequencia));
         ctx.estado.QuantidadeRegistrosDetalhe += 1;

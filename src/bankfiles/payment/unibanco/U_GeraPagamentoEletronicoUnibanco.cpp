@@ -39,7 +39,7 @@ void GravaArquivoUnibanco(PaymentRunContext& ctx)
         ctx.GravaLinha(RegistroDetalheUnibanco(item, parametro, v, datas, sequencia));
         S.ValorTotalArquivo += Currency::fromCents(v.titulo());
         total += v.titulo();
-        quantidadePagamentos = item.Texto(QStringLiteral("QTD_PAGAMENTOS"));
+        quantidadePagamentos = item.Texto("QTD_PAGAMENTOS");
         ctx.estado.QuantidadeRegistrosDetalhe += 1;
     }
     ++sequencia;

@@ -28,7 +28,7 @@ std::optional<QString> VerificaTituloCitibank(const FonteCampos& item)
 std::int64_t ValorPagamentoCitibank(const FonteCampos& item, TDateTime dataPagamento)
 {
     const remessa::AcrescimosDescontos ad = remessa::CalculaAcrescimosDescontos(item, dataPagamento);
-    return item.Valor(QStringLiteral("VALOR_BRUTO")).cents() - ad.acrescimos + ad.descontos;
+    return item.Valor("VALOR_BRUTO").cents() - ad.acrescimos + ad.descontos;
 }
 
 QString RegistroPagamentoCitibank(const FonteCampos& item, const FonteCampos& p, TDateTime dataPagamento,

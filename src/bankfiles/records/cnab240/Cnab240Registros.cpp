@@ -63,24 +63,24 @@ ValoresItem ValoresItemCNAB240(const FonteCampos& item, TDateTime dataPagamento)
     v.acrescimos = valor(item, "DESPESAS") + valor(item, "TAXA_BOLETO") + valor(item, "VALOR_MORA")
                    + valor(item, "MULTA");
     v.deducoes = valor(item, "ABATIMENTO");
-    const Currency desconto = item.Valor(QStringLiteral("DESCONTO"));
-    if (std::trunc(item.Data(QStringLiteral("DATA_DESCONTO1"))) >= pagamento) {
+    const Currency desconto = item.Valor("DESCONTO");
+    if (std::trunc(item.Data("DATA_DESCONTO1")) >= pagamento) {
         if (texto(item, "TIPO_DESCONTO") != QStringLiteral("P"))
             v.deducoes += desconto.cents();
         else
             v.deducoes += PercentualCentavos(v.bruto, desconto);
     }
-    const double vencimento = std::trunc(item.Data(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")));
+    const double vencimento = std::trunc(item.Data("DATA_VENCIMENTO_ORIGINAL"));
     if (vencimento > pagamento) {
         const auto dias = std::int64_t(vencimento - pagamento);
-        v.deducoes += (item.Valor(QStringLiteral("DESCONTO_DIARIO")) * dias).cents();
+        v.deducoes += (item.Valor("DESCONTO_DIARIO") * dias).cents();
     }
     return v;
 }
 
 QString CodigoBarrasSegmentoJ(const FonteCampos& item)
 {
-    return CodigoBarrasSegmentoJ(item, item.Data(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")));
+    return CodigoBarrasSegmentoJ(item, item.Data("DATA_VENCIMENTO_ORIGINAL"));
 }
 
 QString CodigoBarrasSegmentoJ(const FonteCampos& item, TDateTime vencimento)
@@ -89,7 +89,7 @@ QString CodigoBarrasSegmentoJ(const FonteCampos& item, TDateTime vencimento)
     using remessa::CompletaZerosEsquerdaSemAparar;
     const QString banco = CompletaZerosEsquerdaSemAparar(texto(item, "CODIGO_BANCO_FORNECEDOR"), 3);
     const QString campoLivre = CompletaEspacosDireita(layout::toBankAlphabet(texto(item, "CAMPO_LIVRE")), 25);
-    if (item.Valor(QStringLiteral("VALOR_DOCUMENTO")) != Currency()) {
+    if (item.Valor("VALOR_DOCUMENTO") != Currency()) {
         return banco + QStringLiteral("9") + CompletaZerosEsquerdaSemAparar(Caractere(texto(item, "DIGITO_CODIGO_BARRA"), 1), 1)
                + CompletaZerosEsquerdaSemAparar(texto(item, "FATOR_VENCIMENTO"), 4)
                + CompletaZerosEsquerdaSemAparar(QString::number(valor(item, "VALOR_DOCUMENTO")), 10) + campoLivre;
@@ -217,7 +217,7 @@ Record RegistroSegmentoB(const layout::RecordKind& kind, const Detalhe& d, const
     r.set("Cidade", Primeiros(texto(item, "CIDADE_FORNECEDOR"), 20));
     r.set("CEP", cep.mid(0, 5)).set("Complemento do CEP", cep.mid(5, 3));
     r.set("UF", texto(item, "UF_FORNECEDOR"));
-    r.setDate("Data de vencimento", item.Data(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")));
+    r.setDate("Data de vencimento", item.Data("DATA_VENCIMENTO_SEM_FORMATO"));
     r.set("Valor do documento", v.bruto);
     r.set("Valor do abatimento", valor(item, "ABATIMENTO"));
     r.set("Valor do desconto", v.deducoes);
@@ -253,7 +253,7 @@ Record RegistroSegmentoJ(const layout::RecordKind& kind, const Detalhe& d, const
     Record r = RegistroInicioDetalhe(kind, d, item);
     r.set("Código de barras", codigoBarras);
     r.set("Nome do favorecido", Primeiros(texto(item, "RAZAO_SOCIAL_FAVORECIDO"), 30));
-    r.setDate("Data de vencimento", item.Data(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")));
+    r.setDate("Data de vencimento", item.Data("DATA_VENCIMENTO_ORIGINAL"));
     r.set("Valor do documento", v.nominal());
     r.set("Valor do desconto", v.deducoes);
     r.set("Valor da mora", v.acrescimos);
@@ -298,8 +298,8 @@ Record RegistroSegmentoO(const layout::RecordKind& kind, const Detalhe& d, const
     Record r = RegistroInicioDetalhe(kind, d, item);
     r.set("Código de barras", Primeiros(texto(item, "CODIGO_BARRA_BOLETO"), 44));
     r.set("Nome do favorecido", Primeiros(texto(item, "RAZAO_SOCIAL_FAVORECIDO"), 30));
-    r.setDate("Data de vencimento", item.Data(QStringLiteral("DATA_VENCIMENTO_BOLETO")));
-    r.setDate("Data do pagamento", item.Data(QStringLiteral("DATA_PAGAMENTO_BOLETO")));
+    r.setDate("Data de vencimento", item.Data("DATA_VENCIMENTO_BOLETO"));
+    r.setDate("Data do pagamento", item.Data("DATA_PAGAMENTO_BOLETO"));
     r.set("Valor do pagamento", valor(item, "VALOR_BRUTO"));
     r.set("Seu número", ChaveItem(item));
     r.set("Nosso número", Primeiros(texto(item, "NOSSO_NUMERO"), 20));
@@ -351,7 +351,7 @@ Record RegistroSegmentoN(const layout::RecordKind& kind, const Detalhe& d, const
         r.set("Valor principal", bruto);
         r.set("Valor da multa", valor(item, "MULTA"));
         r.set("Valor dos juros e encargos", juros);
-        r.setDate("Data de vencimento", item.Data(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")));
+        r.setDate("Data de vencimento", item.Data("DATA_VENCIMENTO_SEM_FORMATO"));
     } else if (d.modalidade == QStringLiteral("17")) {
         r.set("Competência", Primeiros(texto(item, "EXERCICIO"), 6));
         r.set("Valor do tributo", bruto);
@@ -362,10 +362,10 @@ Record RegistroSegmentoN(const layout::RecordKind& kind, const Detalhe& d, const
         r.set("Valor principal", bruto);
         r.set("Valor da mora", valor(item, "VALOR_MORA"));
         r.set("Valor da multa", valor(item, "MULTA"));
-        r.setDate("Data de vencimento", item.Data(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")));
+        r.setDate("Data de vencimento", item.Data("DATA_VENCIMENTO_SEM_FORMATO"));
         r.set("Período ou parcela", Primeiros(texto(item, "EXERCICIO"), 6));
     } else if (gare) {
-        r.setDate("Data de vencimento", item.Data(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")));
+        r.setDate("Data de vencimento", item.Data("DATA_VENCIMENTO_SEM_FORMATO"));
         r.set("Inscrição estadual", Primeiros(ApenasNumeros(texto(item, "INSCRICAO_ESTADUAL_TRIBUTO")), 12));
         r.set("Dívida ativa", Primeiros(ApenasNumeros(texto(item, "CODIGO_DIVIDA_ATIVA")), 13));
         r.set("Período de referência", Primeiros(texto(item, "EXERCICIO"), 6));

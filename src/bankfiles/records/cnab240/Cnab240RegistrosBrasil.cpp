@@ -35,8 +35,8 @@ QString CamaraCompensacao(const QString& modalidade, const FonteCampos& item)
         return QStringLiteral("000");
     const QString compensacao = texto(item, "CODIGO_COMPENSACAO");
     if (compensacao.trimmed() == QStringLiteral("018")) {
-        const bool abaixo = item.Valor(QStringLiteral("VALOR_DOCUMENTO")).cents() < kLimiteDocCentavos
-                            && item.Valor(QStringLiteral("VALOR_BRUTO")).cents() < kLimiteDocCentavos;
+        const bool abaixo = item.Valor("VALOR_DOCUMENTO").cents() < kLimiteDocCentavos
+                            && item.Valor("VALOR_BRUTO").cents() < kLimiteDocCentavos;
         return abaixo ? QStringLiteral("700") : QStringLiteral("018");
     }
     return CompletaZerosEsquerdaSemAparar(Primeiros(layout::toBankAlphabet(compensacao), 3), 3);
@@ -85,7 +85,7 @@ QString SegmentoB(const Detalhe& d, const FonteCampos& item, const ValoresItem& 
 
 QString SegmentoJ(const Detalhe& d, const FonteCampos& item, const ValoresItem& v)
 {
-    const TDateTime vencimento = item.Data(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO"));
+    const TDateTime vencimento = item.Data("DATA_VENCIMENTO_SEM_FORMATO");
     Record r = RegistroSegmentoJ(leiaute::segmentoJ(), d, item, v, CodigoBarrasSegmentoJ(item, vencimento));
     r.setDate("Data de vencimento", vencimento);
     r.set("Seu número", Primeiros(NumeroItem(item), 20));
@@ -103,7 +103,7 @@ QString SegmentoJ52(const Detalhe& d, const FonteCampos& item, const QString& ba
 QString SegmentoO(const Detalhe& d, const FonteCampos& item)
 {
     Record r = RegistroSegmentoO(leiaute::segmentoO(), d, item);
-    r.setDate("Data de vencimento", item.Data(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")));
+    r.setDate("Data de vencimento", item.Data("DATA_VENCIMENTO_SEM_FORMATO"));
     r.setDate("Data do pagamento", d.dataPagamento);
     r.set("Seu número", Primeiros(NumeroItem(item), 20));
     return r.text();

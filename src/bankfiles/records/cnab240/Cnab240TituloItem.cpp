@@ -42,14 +42,14 @@ ValoresTitulo ValoresTituloItem(const FonteCampos& item, TDateTime dataPagamento
     if (texto(item, "TIPO") == QStringLiteral("T"))
         return v;
     const double pagamento = std::trunc(dataPagamento);
-    const double vencimento = std::trunc(item.Data(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")));
-    const bool descontoNoPrazo = std::trunc(item.Data(QStringLiteral("DATA_DESCONTO1"))) >= pagamento;
+    const double vencimento = std::trunc(item.Data("DATA_VENCIMENTO_ORIGINAL"));
+    const bool descontoNoPrazo = std::trunc(item.Data("DATA_DESCONTO1")) >= pagamento;
     const bool vencimentoNoPrazo = vencimento >= pagamento;
     const std::int64_t multa = centavos(item, "MULTA");
     const std::int64_t mora = centavos(item, "VALOR_MORA");
 
     v.acrescimo1 = centavos(item, "DESPESAS");
-    if (item.Numero(QStringLiteral("DIAS_ATRASO")) > 0) {
+    if (item.Numero("DIAS_ATRASO") > 0) {
         if (v.acrescimo1 == 0) {
             v.acrescimo1 = multa;
             v.acrescimo2 = mora;
@@ -62,11 +62,11 @@ ValoresTitulo ValoresTituloItem(const FonteCampos& item, TDateTime dataPagamento
     if (centavos(item, "ABATIMENTO") > 0)
         v.abatimento = centavos(item, "ABATIMENTO");
 
-    const Currency desconto = item.Valor(QStringLiteral("DESCONTO"));
+    const Currency desconto = item.Valor("DESCONTO");
     const std::int64_t descontoDatado = texto(item, "TIPO_DESCONTO") != QStringLiteral("P")
                                             ? desconto.cents()
                                             : remessa::PercentualCentavos(v.bruto, desconto);
-    const Currency diario = item.Valor(QStringLiteral("DESCONTO_DIARIO"));
+    const Currency diario = item.Valor("DESCONTO_DIARIO");
     const std::int64_t descontoDiario = (diario * std::int64_t(vencimento - std::trunc(hoje))).cents();
     if (v.abatimento != 0) {
         if (descontoNoPrazo && desconto > Currency())

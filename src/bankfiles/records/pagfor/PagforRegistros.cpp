@@ -63,7 +63,7 @@ ValoresPagfor ValoresItemPagfor(const FonteCampos& item, TDateTime dataPagamento
         const remessa::AcrescimosDescontos ad = remessa::CalculaAcrescimosDescontos(item, dataPagamento);
         v.acrescimos = ad.acrescimos;
         v.descontos = ad.descontos;
-        if (modalidade == QStringLiteral("31") && item.Valor(QStringLiteral("VALOR_DOCUMENTO")) == Currency())
+        if (modalidade == QStringLiteral("31") && item.Valor("VALOR_DOCUMENTO") == Currency())
             v.acrescimos = v.descontos = 0;
     }
     if (!titulo)

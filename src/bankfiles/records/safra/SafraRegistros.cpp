@@ -38,12 +38,11 @@ Grupo GrupoDaModalidade(const QString& modalidade)
 ValoresSafra ValoresItemSafra(const FonteCampos& item, TDateTime dataPagamento)
 {
     ValoresSafra v;
-    v.bruto = item.Valor(QStringLiteral("VALOR_BRUTO")).cents();
+    v.bruto = item.Valor("VALOR_BRUTO").cents();
     const remessa::AcrescimosDescontos ad = remessa::CalculaAcrescimosDescontos(item, dataPagamento);
     v.acrescimos = ad.acrescimos;
     v.descontos = ad.descontos;
-    if (UmaDe(texto(item, "MODALIDADE_PAGAMENTO"), {u"COB", u"CAB"})
-        && item.Valor(QStringLiteral("VALOR_DOCUMENTO")) == Currency())
+    if (UmaDe(texto(item, "MODALIDADE_PAGAMENTO"), {u"COB", u"CAB"}) && item.Valor("VALOR_DOCUMENTO") == Currency())
         v.acrescimos = v.descontos = 0;
     return v;
 }
@@ -86,13 +85,13 @@ QString RegistroDetalheSafra(const FonteCampos& item, const FonteCampos& p, cons
               remessa::TipoPessoa(texto(item, favorecido ? "TIPO_PESSOA_FAVORECIDO" : "TIPO_PESSOA")));
     r.set("Forma de pagamento", texto(item, "INDICATIVO_FORMA_PAGAMENTO"));
     r.set("Título a pagar", texto(item, "SEQUENCIAL_TITULO_PAGAR"));
-    r.setDate("Data de vencimento", item.Data(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")));
+    r.setDate("Data de vencimento", item.Data("DATA_VENCIMENTO_SEM_FORMATO"));
     r.set("Valor", grupo == Grupo::Cobranca ? v.titulo() : v.bruto);
     r.set("Modalidade", Primeiros(texto(item, "MODALIDADE_PAGAMENTO"), 3));
 
     const QString nome = texto(item, favorecido ? "RAZAO_SOCIAL_FAVORECIDO" : "RAZAO_SOCIAL_FORNECEDOR");
     r.set("Nome do favorecido", Primeiros(nome, 30));
-    r.setDate("Data do pagamento", item.Data(QStringLiteral("DATA_PAGAMENTO_SEM_FORMATO")));
+    r.setDate("Data do pagamento", item.Data("DATA_PAGAMENTO_SEM_FORMATO"));
     r.set("Valor do pagamento", v.bruto);
     const QString agenciaPagadora = Primeiros(texto(p, "CODIGO_AGENCIA"), 7);
     switch (grupo) {

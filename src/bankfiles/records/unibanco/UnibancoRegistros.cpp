@@ -303,7 +303,7 @@ QString RegistroDetalheUnibanco(const FonteCampos& item, const FonteCampos& p, c
         r.set("Campo livre", texto(item, "CAMPO_LIVRE"));
         r.set("Nosso número", Primeiros(texto(item, "NOSSO_NUMERO"), 20));
         r.set("Número do título", numeroTitulo);
-        r.setDate("Data de vencimento", item.Data(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")));
+        r.setDate("Data de vencimento", item.Data("DATA_VENCIMENTO_SEM_FORMATO"));
         r.set("Agência do favorecido", Primeiros(texto(item, "CODIGO_AGENCIA_FORNECEDOR"), 5));
         r.set("Conta do favorecido", Primeiros(texto(item, "CONTA_CORRENTE"), 15));
         dados = CompletaZerosEsquerdaSemAparar(texto(item, "CODIGO_BANCO_FORNECEDOR"), 4) + QString(14, u'0');
@@ -325,7 +325,7 @@ QString RegistroDetalheUnibanco(const FonteCampos& item, const FonteCampos& p, c
             r.set("Tipo de contribuinte", tipo == QStringLiteral("1")   ? QStringLiteral("2")
                                           : tipo == QStringLiteral("2") ? QStringLiteral("1")
                                                                         : QStringLiteral("0"));
-            r.setDate("Data de vencimento", item.Data(QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO")));
+            r.setDate("Data de vencimento", item.Data("DATA_VENCIMENTO_SEM_FORMATO"));
             dados = primeirosZeros(item, "NUMERO_REFERENCIA_TRIBUTO", 17) + u'0';
         } else {
             const std::int64_t receita = valor(item, "VALOR_RECEITA_BRUTA_ACUMULADA");
@@ -356,7 +356,7 @@ QString RegistroDetalheUnibanco(const FonteCampos& item, const FonteCampos& p, c
         if (m == QStringLiteral("03")) {
             r.set("Número da OC", Primeiros(ApenasNumeros(RemoveAcentos(texto(item, "NUMERO_TITULO_BANCO"))), 15));
             r.set("Câmara", banco409(item) ? QStringLiteral("77445") : QStringLiteral("77500"));
-            r.setDate("Data de vencimento", item.Data(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")));
+            r.setDate("Data de vencimento", item.Data("DATA_VENCIMENTO_ORIGINAL"));
             r.set("Número do item 2", Primeiros(texto(item, "SEQUENCIAL_ITEM_PAGAMENTO"), 20));
         } else {
             r.set("Número do título", numeroTitulo);
