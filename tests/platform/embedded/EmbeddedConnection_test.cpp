@@ -17,6 +17,7 @@
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/PasswordHash.h"
 #include "support/ErrorText.h"
+#include "support/StatementTrace.h"
 #include "support/TestDatabase.h"
 
 using zelva::EDatabaseError;
@@ -24,6 +25,7 @@ using zelva::db::BindValue;
 using zelva::db::ColumnInfo;
 using zelva::db::FieldType;
 using zelva::embedded::EmbeddedConnection;
+using zelva::test::StatementTrace;
 using zelva::test::TestDatabase;
 
 using zelva::test::errorOf;
@@ -382,17 +384,11 @@ TEST(EmbeddedEngine, ANumberDrawnOpensNoTemporaryTable)
 {
     TestDatabase db(QStringLiteral("CREATE SEQUENCE ZELVA.SEQ_T;\nCREATE TABLE ZELVA.T (ID NUMBER(9));\n"));
     auto& c = db.connection();
-    QStringList statements;
-    sqlite3_trace_v2(
-        c.handle(), SQLITE_TRACE_STMT,
-        [](unsigned, void* list, void* stmt, void*) {
-            static_cast<QStringList*>(list)->append(QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt))));
-            return 0;
-        },
-        &statements);
+    StatementTrace trace(c.handle());
     for (int i = 0; i < 2; ++i)
         (void)run(c, QStringLiteral("INSERT INTO ZELVA.T (ID) VALUES (ZELVA.SEQ_T.NEXTVAL)"));
-    sqlite3_trace_v2(c.handle(), 0, nullptr, nullptr);
+    trace.stop();
+    QStringList statements = trace.statements();
     EXPECT_EQ(scalar(c, QStringLiteral("SELECT MAX(ID) FROM ZELVA.T")).toLongLong(), 2);
     statements.removeDuplicates();
     QStringList ephemeral;

@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <QStringList>
-
-#include <sqlite3.h>
 
 #include "platform/core/DateTime.h"
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/packages/Centavos.h"
+#include "support/StatementTrace.h"
 #include "support/TestDatabase.h"
 
+using zelva::test::StatementTrace;
 using zelva::test::TestDatabase;
 
 namespace {
@@ -166,14 +164,7 @@ TEST_F(ReceivableRoutines, ARowWorksOutARepeatedCallOnce)
 // title and its receipts in one statement, not one for each kind of amount.
 TEST_F(ReceivableRoutines, ARowReadsItsTitlesAmountsInOneStatement)
 {
-    QStringList lidas;
-    sqlite3_trace_v2(
-        tdb.connection().handle(), SQLITE_TRACE_STMT,
-        [](unsigned, void* lista, void* stmt, void*) {
-            static_cast<QStringList*>(lista)->append(QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt))));
-            return 0;
-        },
-        &lidas);
+    StatementTrace lidas(tdb.connection().handle());
     auto lista = tdb.connection().prepare(
         QStringLiteral("SELECT ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO(T.SEQUENCIAL_TITULO_RECEBER),"
                        "       ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER),"
@@ -184,12 +175,10 @@ TEST_F(ReceivableRoutines, ARowReadsItsTitlesAmountsInOneStatement)
     while (lista->next())
         linhas.append(lista->value(0).toString() + u'|' + lista->value(1).toString() + u'|'
                       + lista->value(2).toString());
-    sqlite3_trace_v2(tdb.connection().handle(), 0, nullptr, nullptr);
+    lidas.stop();
     EXPECT_EQ(linhas.join(u' ').toStdString(), "500|500|0 500|0|0 400|0|400 100|0|0");
-    const qsizetype leiturasDeTitulo = std::count_if(lidas.cbegin(), lidas.cend(), [](const QString& sql) {
-        return sql.contains(QLatin1String("RECEBIMENTO_FATURA"));
-    });
-    EXPECT_EQ(leiturasDeTitulo, 4) << lidas.join(u'\n').toStdString();
+    EXPECT_EQ(lidas.countContaining(QLatin1StringView("RECEBIMENTO_FATURA")), 4)
+        << lidas.statements().join(u'\n').toStdString();
 }
 
 // Receipts that add nothing still tell that the title was not settled on

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,8 +10,10 @@
 
 #include "platform/core/DateTime.h"
 #include "platform/embedded/EmbeddedConnection.h"
+#include "support/StatementTrace.h"
 #include "support/TestDatabase.h"
 
+using zelva::test::StatementTrace;
 using zelva::test::TestDatabase;
 
 namespace {
@@ -77,24 +78,15 @@ void execute(TestDatabase& tdb, const char* sql) { tdb.connection().prepare(QStr
 TEST(RoutineAnswers, AListReadsEachIndexOnADayOnce)
 {
     TestDatabase tdb{QString::fromUtf8(kRowsIndex)};
-    QStringList lidas;
-    sqlite3_trace_v2(
-        tdb.connection().handle(), SQLITE_TRACE_STMT,
-        [](unsigned, void* lista, void* stmt, void*) {
-            static_cast<QStringList*>(lista)->append(QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(stmt))));
-            return 0;
-        },
-        &lidas);
+    StatementTrace lidas(tdb.connection().handle());
     auto q = lista(tdb);
     const std::string linhas = resto(*q);
-    sqlite3_trace_v2(tdb.connection().handle(), 0, nullptr, nullptr);
+    lidas.stop();
     EXPECT_EQ(linhas, "1|5.5|5.5||5.1| 2|5.5|5.5||5.2| 3|5.5|5.5||5.1| 4|||||");
-    const qsizetype leituras = std::count_if(lidas.cbegin(), lidas.cend(), [](const QString& sql) {
-        return sql.contains(QLatin1String("MOVIMENTO_INDICE"));
-    });
     // the 17th (its hour read from what the row kept), the 16th, the 10th
     // and the 11th
-    EXPECT_EQ(leituras, 4) << lidas.join(u'\n').toStdString();
+    EXPECT_EQ(lidas.countContaining(QLatin1StringView("MOVIMENTO_INDICE")), 4)
+        << lidas.statements().join(u'\n').toStdString();
 }
 
 // A write between two rows of the list, by the session or on the
