@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -316,14 +318,25 @@ NlsSettings readNlsArgument(const QString& text)
 // or an NLS text written in the statement, is the same on every row:
 // SQLite keeps what is read of it until the statement ends, so it is read
 // once, not once a row. An argument that changes by row is read anew.
+// keptForStatement gives the kept object itself, for a reader that adds to
+// it as rows come.
+template <class T, class Read>
+T& keptForStatement(sqlite3_context* ctx, int index, Read read)
+{
+    if (auto* known = static_cast<T*>(sqlite3_get_auxdata(ctx, index)))
+        return *known;
+    sqlite3_set_auxdata(ctx, index, new T(read()), [](void* p) { delete static_cast<T*>(p); });
+    // SQLite deletes what it could not keep at once, out of memory.
+    auto* kept = static_cast<T*>(sqlite3_get_auxdata(ctx, index));
+    if (!kept)
+        throw std::bad_alloc();
+    return *kept;
+}
+
 template <class T, class Read>
 T readOncePerStatement(sqlite3_context* ctx, int index, Read read)
 {
-    if (const auto* known = static_cast<const T*>(sqlite3_get_auxdata(ctx, index)))
-        return *known;
-    T value = read();
-    sqlite3_set_auxdata(ctx, index, new T(value), [](void* p) { delete static_cast<T*>(p); });
-    return value;
+    return keptForStatement<T>(ctx, index, read);
 }
 
 NlsArgument nlsArgument(sqlite3_context* ctx, int argc, Value* argv, int index)
@@ -660,14 +673,53 @@ void leastFunc(sqlite3_context* ctx, int argc, Value* argv) { extremeFunc(ctx, a
 
 // Conversions
 
-// A TO_CHAR's model as each row uses it: its text, and whether it writes a
-// number or a date.
+// A TO_CHAR's model as each row uses it: its text, whether it writes a
+// number or a date, a number model read into its parts with the NLS it was
+// read for, and whether an answer was kept on the value (see ToCharAnswer).
 struct ToCharModel {
     QString text;
     bool number = false;
+    std::shared_ptr<const NumberModel> numberModel;
+    QString numberModelNls;
+    bool answerKept = false;
+};
+
+// What a TO_CHAR wrote for a value (UTF-8, empty for NULL) with the model
+// and NLS it was written with. A value the same on every row, as a bind
+// (TO_CHAR(:HOJE, 'DD/MM/YYYY')), keeps it until the statement ends, so the
+// answer is written once, not once a row.
+struct ToCharAnswer {
+    QString model;
+    QString numericCharacters;
+    DateLanguage language = DateLanguage::English;
+    std::string text;
+
+    [[nodiscard]] bool answers(const QString& m, const NlsArgument& nls) const
+    {
+        return model == m && numericCharacters == nls.numericCharacters && language == nls.language;
+    }
 };
 
 std::atomic<std::uint64_t> toCharModelsReadCount{0};
+std::atomic<std::uint64_t> toCharAnswersWrittenCount{0};
+
+std::string toCharText(sqlite3_context* ctx, Value value, ToCharModel& model, const NlsArgument& nls)
+{
+    toCharAnswersWrittenCount.fetch_add(1, std::memory_order_relaxed);
+    if (model.number) {
+        const Decimal number = *numberArg(ctx, value);
+        if (!model.numberModel || model.numberModelNls != nls.numericCharacters) {
+            model.numberModel = readNumberModel(model.text, nls.numericCharacters);
+            model.numberModelNls = nls.numericCharacters;
+        }
+        return formatNumber(number, *model.numberModel, nls.numericCharacters).toStdString();
+    }
+    const TDateTime date = *dateArg(ctx, value);
+    std::string digits;
+    if (formatDateDigits(date, model.text, digits))
+        return digits;
+    return formatDate(date, model.text, nls.language).toStdString();
+}
 
 void toCharFunc(sqlite3_context* ctx, int argc, Value* argv)
 {
@@ -675,21 +727,32 @@ void toCharFunc(sqlite3_context* ctx, int argc, Value* argv)
         return sqlite3_result_null(ctx);
     if (argc == 1)
         return resultText(ctx, textOf(ctx, argv[0]));
-    const auto model = readOncePerStatement<ToCharModel>(ctx, 1, [&] {
+    ToCharModel& model = keptForStatement<ToCharModel>(ctx, 1, [&] {
         toCharModelsReadCount.fetch_add(1, std::memory_order_relaxed);
         const QString text = textOf(ctx, argv[1]);
-        return ToCharModel{text, isNumberModel(text)};
+        return ToCharModel{text, isNumberModel(text), nullptr, QString(), false};
     });
     const NlsArgument nls = nlsArgument(ctx, argc, argv, 2);
-    if (model.number)
-        return resultText(ctx, formatNumber(*numberArg(ctx, argv[0]), model.text, nls.numericCharacters));
-    const TDateTime date = *dateArg(ctx, argv[0]);
-    // The digits of YYYYMMDD and its like go straight into SQLite's buffer.
-    thread_local std::string digits;
-    if (formatDateDigits(date, model.text, digits))
-        return digits.empty() ? sqlite3_result_null(ctx)
-                              : sqlite3_result_text(ctx, digits.data(), int(digits.size()), SQLITE_TRANSIENT);
-    resultText(ctx, formatDate(date, model.text, nls.language));
+    const auto result = [ctx](const std::string& text) {
+        if (text.empty())
+            return sqlite3_result_null(ctx);
+        sqlite3_result_text(ctx, text.data(), int(text.size()), SQLITE_TRANSIENT);
+    };
+    if (const auto* known = static_cast<const ToCharAnswer*>(sqlite3_get_auxdata(ctx, 0));
+        known && known->answers(model.text, nls))
+        return result(known->text);
+    // An answer kept before and gone now was on a value that changes by
+    // row: the rows' own answers are not kept.
+    if (model.answerKept) {
+        thread_local std::string text;
+        text = toCharText(ctx, argv[0], model, nls);
+        return result(text);
+    }
+    auto* answer =
+        new ToCharAnswer{model.text, nls.numericCharacters, nls.language, toCharText(ctx, argv[0], model, nls)};
+    result(answer->text);
+    model.answerKept = true;
+    sqlite3_set_auxdata(ctx, 0, answer, [](void* p) { delete static_cast<ToCharAnswer*>(p); });
 }
 
 // TO_CHAR(date) with the session's format, for the translator to call
@@ -1222,6 +1285,7 @@ constexpr FunctionDef kFunctions[] = {
 }  // namespace
 
 std::uint64_t toCharModelsRead() { return toCharModelsReadCount.load(std::memory_order_relaxed); }
+std::uint64_t toCharAnswersWritten() { return toCharAnswersWrittenCount.load(std::memory_order_relaxed); }
 
 void registerOracleFunctions(sqlite3* db, SessionState* state)
 {

@@ -37,5 +37,8 @@ void registerOracleFunctions(sqlite3* db, SessionState* state);
 // How many times a TO_CHAR read its model from the model's text: once a
 // statement for a model written in it, whatever the number of rows.
 [[nodiscard]] std::uint64_t toCharModelsRead();
+// How many times a TO_CHAR wrote its answer: once a statement for a value,
+// model and NLS all the same on every row, as TO_CHAR(:HOJE, 'DD/MM/YYYY').
+[[nodiscard]] std::uint64_t toCharAnswersWritten();
 
 }  // namespace zelva::embedded

@@ -1,6 +1,7 @@
 #include "platform/embedded/OracleNumber.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -12,6 +13,25 @@
 #include "platform/core/Errors.h"
 
 namespace zelva::embedded {
+
+// A number model read into its parts.
+struct NumberModel {
+    bool fm = false;
+    bool blankWhenZero = false;  // B
+    enum class Sign { Default, LeadingS, TrailingS, Minus, Brackets } sign = Sign::Default;
+    QString currency;            // $ or L, shown before the digits
+    std::vector<QChar> integer;  // '9', '0', ',' (comma), 'G' (group of the session)
+    bool hasPoint = false;
+    QChar point;                  // '.' or 'D'
+    std::vector<QChar> fraction;  // '9', '0'
+    int width = 0;                // characters the unpadded model takes
+
+    [[nodiscard]] int integerDigits() const
+    {
+        return int(std::count_if(integer.begin(), integer.end(), [](QChar c) { return c == '9' || c == '0'; }));
+    }
+};
+
 namespace {
 
 void normalize(Decimal& d)
@@ -63,24 +83,6 @@ int compareMagnitude(const Decimal& a, const Decimal& b)
 {
     throw EConvertError(QStringLiteral("ORA-01481: modelo de formato de número inválido: \"%1\"").arg(model));
 }
-
-// A number model read into its parts.
-struct NumberModel {
-    bool fm = false;
-    bool blankWhenZero = false;  // B
-    enum class Sign { Default, LeadingS, TrailingS, Minus, Brackets } sign = Sign::Default;
-    QString currency;            // $ or L, shown before the digits
-    std::vector<QChar> integer;  // '9', '0', ',' (comma), 'G' (group of the session)
-    bool hasPoint = false;
-    QChar point;                 // '.' or 'D'
-    std::vector<QChar> fraction; // '9', '0'
-    int width = 0;               // characters the unpadded model takes
-
-    [[nodiscard]] int integerDigits() const
-    {
-        return int(std::count_if(integer.begin(), integer.end(), [](QChar c) { return c == '9' || c == '0'; }));
-    }
-};
 
 QString currencyFor(const QString& nls)
 {
@@ -162,10 +164,13 @@ NumberModel parseModel(const QString& model, const QString& nls)
     return m;
 }
 
+std::atomic<std::uint64_t> numberModelsLookedUpCount{0};
+
 // A statement formats row after row with the same few models: each is read
 // once per thread and kept (a bounded number of them).
 const NumberModel& readModel(const QString& model, const QString& nls)
 {
+    numberModelsLookedUpCount.fetch_add(1, std::memory_order_relaxed);
     thread_local QHash<std::pair<QString, QString>, NumberModel> models;
     const std::pair<QString, QString> key{model, nls};
     const auto it = models.constFind(key);
@@ -378,9 +383,20 @@ QString numberText(const Decimal& value)
     return QString::fromStdString(out);
 }
 
+std::shared_ptr<const NumberModel> readNumberModel(const QString& model, const QString& nlsNumericCharacters)
+{
+    return std::make_shared<const NumberModel>(parseModel(model, nlsNumericCharacters));
+}
+
+std::uint64_t numberModelsLookedUp() { return numberModelsLookedUpCount.load(std::memory_order_relaxed); }
+
 QString formatNumber(const Decimal& value, const QString& modelText, const QString& nls)
 {
-    const NumberModel& m = readModel(modelText, nls);
+    return formatNumber(value, readModel(modelText, nls), nls);
+}
+
+QString formatNumber(const Decimal& value, const NumberModel& m, const QString& nls)
+{
     const Decimal v = value.rounded(int(m.fraction.size()));
     const std::string intDigits = v.integerDigits();
     std::string fracDigits = v.fractionDigits();
@@ -406,7 +422,7 @@ QString formatNumber(const Decimal& value, const QString& modelText, const QStri
     }
     const bool lonelyZero = intDigits.empty() && firstZero == digitSlots && m.fraction.empty() && digitSlots > 0;
     QVarLengthArray<bool, 64> shown(digitSlots, false);
-    QString intText(int(m.integer.size()), ' ');
+    QVarLengthArray<QChar, 64> intText(qsizetype(m.integer.size()), QChar(' '));
     for (int k = int(m.integer.size()) - 1, p = digitSlots - 1; k >= 0; --k) {
         const QChar t = m.integer[std::size_t(k)];
         if (t != '9' && t != '0')
@@ -455,7 +471,7 @@ QString formatNumber(const Decimal& value, const QString& modelText, const QStri
     if (!m.fm || before != QLatin1StringView(" "))
         out.append(before);
     out.append(m.currency);
-    out.append(QStringView(intText).mid(blanks));
+    out.append(QStringView(intText.data(), intText.size()).mid(blanks));
     if (m.hasPoint) {
         std::size_t keep = fracDigits.size();
         if (m.fm)
@@ -466,7 +482,7 @@ QString formatNumber(const Decimal& value, const QString& modelText, const QStri
     }
     if (!m.fm || after != QLatin1StringView(" "))
         out.append(after);
-    return m.fm ? out.trimmed() : out;
+    return m.fm ? std::move(out).trimmed() : out;
 }
 
 Decimal parseNumber(const QString& text, const QString& nls)

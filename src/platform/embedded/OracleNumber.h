@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,16 @@ struct Decimal {
 // nlsNumericCharacters is the decimal, then the group character. Throws
 // EConvertError naming an element it does not know.
 [[nodiscard]] QString formatNumber(const Decimal& value, const QString& model, const QString& nlsNumericCharacters);
+
+// A number model read into its parts, for a statement that writes row
+// after row with it: formatNumber with it does not look the model up by
+// its text again. Throws as formatNumber does.
+struct NumberModel;
+[[nodiscard]] std::shared_ptr<const NumberModel> readNumberModel(const QString& model,
+                                                                 const QString& nlsNumericCharacters);
+[[nodiscard]] QString formatNumber(const Decimal& value, const NumberModel& model, const QString& nlsNumericCharacters);
+// How many times formatNumber looked a model up by its text.
+[[nodiscard]] std::uint64_t numberModelsLookedUp();
 
 // TO_NUMBER(text[, model]); throws EConvertError "ORA-01722: número inválido"
 // naming the text.

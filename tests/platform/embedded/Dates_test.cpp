@@ -1,5 +1,7 @@
 #include "SqlCase.h"
 
+#include <optional>
+
 #include "platform/embedded/OracleDateFormat.h"
 #include "platform/embedded/OracleFunctions.h"
 
@@ -131,6 +133,56 @@ TEST(DateFunctions, ToCharReadsAWrittenModelOnce)
                   .substr(0, 21),
               "text:20260305,06,2026");
     EXPECT_EQ(toCharModelsRead() - before, 1000U);
+}
+
+// A TO_CHAR whose value, model and NLS are binds is the same on every row:
+// it is written once a run, and a run with new binds of the same prepared
+// statement gets the new day's text.
+TEST(DateFunctions, ToCharOfBindsWrittenOnceARun)
+{
+    const FunctionDb db;
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db.handle(),
+                                 "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 999) "
+                                 "SELECT count(*) FROM n WHERE TO_CHAR(?1, ?2, ?3) IS ?4",
+                                 -1, &stmt, nullptr),
+              SQLITE_OK);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(stmt, sqlite3_finalize);
+    struct Run {
+        std::optional<double> day;
+        const char* model;
+        const char* nls;
+        const char* text;  // nullptr: NULL on every row
+    };
+    const Run runs[] = {
+        {EncodeDate(2026, 3, 5), "DD/MM/YYYY", nullptr, "05/03/2026"},
+        {EncodeDate(2026, 12, 31), "DD/MM/YYYY", nullptr, "31/12/2026"},
+        {EncodeDate(2026, 12, 31), "DD/MM/YYYY", nullptr, "31/12/2026"},
+        {std::nullopt, "DD/MM/YYYY", nullptr, nullptr},
+        {EncodeDate(2026, 3, 5), "FMDD \"de\" Month", "NLS_DATE_LANGUAGE = PORTUGUESE", "5 de Março"},
+        {EncodeDate(2026, 3, 5), "FMDD \"de\" Month", nullptr, "5 de March"},
+        {EncodeDate(2026, 3, 5), "YYYYMMDD", nullptr, "20260305"},
+    };
+    for (const Run& run : runs) {
+        if (run.day)
+            sqlite3_bind_double(stmt, 1, *run.day);
+        else
+            sqlite3_bind_null(stmt, 1);
+        sqlite3_bind_text(stmt, 2, run.model, -1, SQLITE_STATIC);
+        if (run.nls)
+            sqlite3_bind_text(stmt, 3, run.nls, -1, SQLITE_STATIC);
+        else
+            sqlite3_bind_null(stmt, 3);
+        if (run.text)
+            sqlite3_bind_text(stmt, 4, run.text, -1, SQLITE_STATIC);
+        else
+            sqlite3_bind_null(stmt, 4);
+        const std::uint64_t before = toCharAnswersWritten();
+        ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW) << sqlite3_errmsg(db.handle());
+        EXPECT_EQ(sqlite3_column_int(stmt, 0), 1000) << (run.text ? run.text : "NULL");
+        EXPECT_EQ(toCharAnswersWritten() - before, run.text ? 1U : 0U) << (run.text ? run.text : "NULL");
+        sqlite3_reset(stmt);
+    }
 }
 
 // A query formats every row's date with the same model or two: each model

@@ -1,5 +1,7 @@
 #include "SqlCase.h"
 
+#include "platform/embedded/OracleNumber.h"
+
 namespace zelva::embedded::test {
 namespace {
 
@@ -207,6 +209,9 @@ TEST(NumberFunctions, ToCharNlsArgumentOverManyRows)
          " (1.5, 'NLS_NUMERIC_CHARACTERS = '',.'''), (2.5, 'NLS_NUMERIC_CHARACTERS = ''.,'''), (3.5, NULL),"
          " (4.5, 'NLS_DATE_LANGUAGE = AMERICAN'), (5.5, 'NLS_NUMERIC_CHARACTERS = '',.''')))",
          Kind::Text, "1,50;2.50;3.50;4.50;5,50"},
+        {"(SELECT group_concat(TO_CHAR(1.5, 'FM990D00', column1), ';') FROM (VALUES"
+         " ('NLS_NUMERIC_CHARACTERS = '',.'''), ('NLS_NUMERIC_CHARACTERS = ''.,'''), (NULL)))",
+         Kind::Text, "1,50;1.50;1.50"},
         {"(SELECT group_concat(TO_CHAR(column1, 'FM990D00', 'NLS_DATE_LANGUAGE = AMERICAN'), ';')"
          " FROM (VALUES (1.5), (2)))",
          Kind::Text, "1.50;2.00"},
@@ -214,6 +219,27 @@ TEST(NumberFunctions, ToCharNlsArgumentOverManyRows)
          Kind::Error, "ORA-12702"},
     };
     runCases(cases);
+}
+
+// A list writes a number a row with one model: each row gets its own
+// digits, rounded at the model's last place or '#' where they do not fit,
+// and the model is read into its parts for the statement, not looked up
+// by its text on every row.
+TEST(NumberFunctions, ToCharModelOverManyRows)
+{
+    const FunctionDb db;
+    const std::uint64_t before = numberModelsLookedUp();
+    EXPECT_EQ(db.eval("(SELECT group_concat(IFNULL(TO_CHAR(column1, 'FM9990D00000', "
+                      "'NLS_NUMERIC_CHARACTERS = '',.'''), 'null'), ';') FROM (VALUES (5.123456), (5.123454), (-1.5),"
+                      " (0), (-0.000004), (-1234.5), (9999.999994), (9999.999995), (12345), (NULL), (0.1), (7)))"),
+              "text:5,12346;5,12345;-1,50000;0,00000;0,00000;-1234,50000;9999,99999;###########;###########;null;"
+              "0,10000;7,00000");
+    EXPECT_EQ(numberModelsLookedUp() - before, 0U);
+
+    // The same value on every row, written with each row's own model.
+    EXPECT_EQ(db.eval("(SELECT group_concat(TO_CHAR(2.5, column1), ';') FROM (VALUES ('FM990D00'), ('FM0000'),"
+                      " ('FM990D00')))"),
+              "text:2.50;0003;2.50");
 }
 
 TEST(NumberFunctions, ToCharWithModel)

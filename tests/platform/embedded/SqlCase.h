@@ -76,6 +76,9 @@ public:
         return text;
     }
 
+    // For a statement run more than once with new binds.
+    [[nodiscard]] sqlite3* handle() const { return m_db; }
+
     SessionState state;
 
 private:
