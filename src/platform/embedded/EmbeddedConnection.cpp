@@ -33,7 +33,6 @@
 #include "platform/embedded/OracleFunctions.h"
 #include "platform/embedded/PackageRegistry.h"
 #include "platform/embedded/PasswordHash.h"
-#include "platform/embedded/TextKeyed.h"
 #include "platform/embedded/RoutineAnswers.h"
 #include "platform/embedded/SchemaFingerprint.h"
 #include "platform/embedded/SessionAccess.h"
@@ -393,11 +392,11 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
     StatementLimits limits;
     bool explicitTransaction = false;
     Catalog catalog = PackageRegistry::instance().catalog();
-    TextKeyed<std::shared_ptr<const Translation>> translations;
-    TextKeyed<std::vector<sqlite3_stmt*>> idle;  // prepared, reset, not in use
+    QHash<QString, std::shared_ptr<const Translation>> translations;
+    QHash<QString, std::vector<sqlite3_stmt*>> idle;  // prepared, reset, not in use
     // The same for what was prepared with the owner's rights (a routine's
     // statements), which no statement of the session's may be handed.
-    TextKeyed<std::vector<sqlite3_stmt*>> idleForDefiner;
+    QHash<QString, std::vector<sqlite3_stmt*>> idleForDefiner;
     QHash<QString, qint64> currentValues;             // CURRVAL per sequence, this session only
     QHash<QString, QString> sequenceNames;            // the sequence a written name resolved to
     std::chrono::steady_clock::time_point waitingSince;  // for the lock another session holds
@@ -464,7 +463,7 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
     ~Core()
     {
         for (const auto* pool : {&idle, &idleForDefiner})
-            for (const auto& [text, list] : *pool)
+            for (const auto& list : *pool)
                 for (sqlite3_stmt* stmt : list)
                     sqlite3_finalize(stmt);
         if (db)
@@ -483,11 +482,11 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
         }
     }
 
-    // A routine's literal text (literal) is known by its address too.
-    std::shared_ptr<const Translation> translation(const QString& oracleSql, bool literal = false)
+    std::shared_ptr<const Translation> translation(const QString& oracleSql)
     {
-        if (const auto* known = translations.find(oracleSql, literal))
-            return *known;
+        const auto it = translations.constFind(oracleSql);
+        if (it != translations.cend())
+            return it.value();
         std::shared_ptr<const Translation> made;
         try {
             made = std::make_shared<const Translation>(translate(oracleSql, catalog));
@@ -496,7 +495,7 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
         }
         if (translations.size() >= kCacheLimit)
             forgetTranslations();
-        translations.insert(oracleSql, made, literal);
+        translations.insert(oracleSql, made);
         return made;
     }
 
@@ -587,12 +586,6 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
         answersOf = nullptr;
     }
 
-    // Two texts at one address are one: a routine asks its own literal again.
-    static bool sameText(const QString& a, const QString& b)
-    {
-        return a.size() == b.size() && (a.constData() == b.constData() || a == b);
-    }
-
     // Equal and of one type: 1 and 1.0, or 1 and '1', may answer apart.
     static bool sameValue(const QVariant& a, const QVariant& b) { return a.typeId() == b.typeId() && a == b; }
 
@@ -657,9 +650,10 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
     sqlite3_stmt* acquire(const QString& sqliteSql, const QString& oracleSql, bool definer)
     {
         auto& pool = definer ? idleForDefiner : idle;
-        if (auto* list = pool.find(sqliteSql); list && !list->empty()) {
-            sqlite3_stmt* stmt = list->back();
-            list->pop_back();
+        auto it = pool.find(sqliteSql);
+        if (it != pool.end() && !it->empty()) {
+            sqlite3_stmt* stmt = it->back();
+            it->pop_back();
             return stmt;
         }
         const QByteArray utf8 = sqliteSql.toUtf8();
@@ -682,10 +676,7 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
             sqlite3_finalize(stmt);
             return;
         }
-        if (auto* list = pool.find(sqliteSql))
-            list->push_back(stmt);
-        else
-            pool.insert(sqliteSql, {stmt});
+        pool[sqliteSql].push_back(stmt);
     }
 
     // Runs one SQLite statement to its end with the named binds; returns the
@@ -1643,16 +1634,14 @@ std::vector<QVariantList> Core::runRoutineStatement(const QString& oracleSql, Bi
     // without looking its translation up.
     if (keepsRowReads)
         for (const RoutineRead& read : rowReads)
-            if (read.definer == definer && sameText(read.sql, oracleSql) && sameBinds(read)) {
+            if (read.definer == definer && read.sql == oracleSql && sameBinds(read)) {
                 if (read.ownerOnly)
                     requireOwner();
                 ++keptReads;
                 changed = 0;
                 return read.rows;
             }
-    // A text without a buffer of its own is a routine's literal, which
-    // lives as long as the engine's code.
-    auto translation = this->translation(oracleSql, !oracleSql.data_ptr().isMutable());
+    auto translation = this->translation(oracleSql);
     const bool ownerOnly = translation->ownerOnly;
     if (ownerOnly)
         requireOwner();

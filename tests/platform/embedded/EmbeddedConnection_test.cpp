@@ -138,17 +138,6 @@ TEST(EmbeddedEngine, UidIsTheUsersNumber)
     EXPECT_EQ(uid.toLongLong(), db.state().uid);
 }
 
-// Texts of one length, each made anew and let go, may each take the
-// address the one before left: every one is run as it reads.
-TEST(EmbeddedEngine, TextsMadeAnewAnswerEachItsOwn)
-{
-    TestDatabase db;
-    for (int round = 0; round < 20; ++round)
-        for (const char* text : {"SELECT 'A' FROM DUAL", "SELECT 'B' FROM DUAL", "SELECT 'C' FROM DUAL"})
-            EXPECT_EQ(scalar(db.connection(), QString::fromLatin1(text)).toString(), QString::fromLatin1(text + 8, 1))
-                << text << " in round " << round;
-}
-
 TEST(EmbeddedEngine, SysdateIsNowAndADate)
 {
     TestDatabase db;
