@@ -192,6 +192,14 @@ void resultWritten(sqlite3_context* ctx, sqlite3_uint64 size, Write write)
     sqlite3_result_text64(ctx, out, size, sqlite3_free, SQLITE_UTF8);
 }
 
+// Text already in UTF-8; empty is NULL, as Oracle has it.
+void resultUtf8(sqlite3_context* ctx, std::string_view utf8)
+{
+    if (utf8.empty())
+        return sqlite3_result_null(ctx);
+    sqlite3_result_text(ctx, utf8.data(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
 void resultText(sqlite3_context* ctx, const QString& text)
 {
     if (text.isEmpty()) {
@@ -209,7 +217,7 @@ void resultText(sqlite3_context* ctx, const QString& text)
         return;
     }
     const QByteArray utf8 = text.toUtf8();
-    sqlite3_result_text(ctx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    resultUtf8(ctx, std::string_view(utf8.constData(), std::size_t(utf8.size())));
 }
 
 void resultValue(sqlite3_context* ctx, Value v)
@@ -733,24 +741,19 @@ void toCharFunc(sqlite3_context* ctx, int argc, Value* argv)
         return ToCharModel{text, isNumberModel(text), nullptr, QString(), false};
     });
     const NlsArgument nls = nlsArgument(ctx, argc, argv, 2);
-    const auto result = [ctx](const std::string& text) {
-        if (text.empty())
-            return sqlite3_result_null(ctx);
-        sqlite3_result_text(ctx, text.data(), int(text.size()), SQLITE_TRANSIENT);
-    };
     if (const auto* known = static_cast<const ToCharAnswer*>(sqlite3_get_auxdata(ctx, 0));
         known && known->answers(model.text, nls))
-        return result(known->text);
+        return resultUtf8(ctx, known->text);
     // An answer kept before and gone now was on a value that changes by
     // row: the rows' own answers are not kept.
     if (model.answerKept) {
         thread_local std::string text;
         text = toCharText(ctx, argv[0], model, nls);
-        return result(text);
+        return resultUtf8(ctx, text);
     }
     auto* answer =
         new ToCharAnswer{model.text, nls.numericCharacters, nls.language, toCharText(ctx, argv[0], model, nls)};
-    result(answer->text);
+    resultUtf8(ctx, answer->text);
     model.answerKept = true;
     sqlite3_set_auxdata(ctx, 0, answer, [](void* p) { delete static_cast<ToCharAnswer*>(p); });
 }
