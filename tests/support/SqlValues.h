@@ -19,6 +19,29 @@ inline QStringList firstColumn(db::Connection& connection, const QString& sql)
     return r;
 }
 
+// The rest of a run statement's rows, each "a|b|c" (a null as "-").
+inline QStringList remainingRows(db::Statement& statement)
+{
+    QStringList rows;
+    while (statement.next()) {
+        QStringList row;
+        for (int c = 0; c < statement.columnCount(); ++c) {
+            const QVariant v = statement.value(c);
+            row << (v.isNull() ? QStringLiteral("-") : v.toString());
+        }
+        rows << row.join(u'|');
+    }
+    return rows;
+}
+
+// Every row of a select, each "a|b|c" (a null as "-").
+inline QStringList rowsOf(db::Connection& connection, const QString& sql)
+{
+    auto statement = connection.prepare(sql);
+    statement->execute();
+    return remainingRows(*statement);
+}
+
 // The first column of the first row, or "<nenhuma linha>".
 inline QString firstValue(db::Connection& connection, const QString& sql)
 {

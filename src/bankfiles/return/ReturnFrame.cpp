@@ -71,7 +71,7 @@ std::vector<Field> comReservas(std::deque<std::string>& reservas, int tamanho, c
 // A file's text: its bytes, one character each, when they are plain ASCII
 // (the usual return); else the text they decode to.
 struct Linha::Arquivo {
-    std::vector<char, LargeBlockAllocator<char>> bytes;
+    LargeArray<char> bytes;
     QString texto;
     bool ascii = false;
 };
@@ -442,16 +442,15 @@ std::vector<Linha> leLinhas(const QString& caminho)
     // Read at once into a block of its own; whatever the file grew by
     // meanwhile (or all of it, where the size is not known) comes after.
     bytes.resize(std::size_t(std::max<qint64>(file.size(), 0)));
-    const qint64 lidos = bytes.empty() ? 0 : file.read(bytes.data(), qint64(bytes.size()));
+    const qint64 lidos = bytes.size() == 0 ? 0 : file.read(bytes.data(), qint64(bytes.size()));
     if (lidos < 0)
         falhaLeitura();
     bytes.resize(std::size_t(lidos));
     const QByteArray resto = file.readAll();
     if (file.error() != QFileDevice::NoError)
         falhaLeitura();
-    bytes.insert(bytes.end(), resto.cbegin(), resto.cend());
-    if (const auto eof = std::find(bytes.begin(), bytes.end(), '\x1A'); eof != bytes.end())
-        bytes.erase(eof, bytes.end());
+    bytes.append(resto.constData(), std::size_t(resto.size()));
+    bytes.resize(std::size_t(std::find(bytes.data(), bytes.data() + bytes.size(), '\x1A') - bytes.data()));
 
     const auto tamanho = qsizetype(bytes.size());
     std::vector<TextSpan> trechos;
@@ -460,7 +459,7 @@ std::vector<Linha> leLinhas(const QString& caminho)
         trechos = lineSpans(QLatin1StringView(bytes.data(), tamanho));
     } else {
         arquivo->texto = decodifica(QByteArray::fromRawData(bytes.data(), tamanho));
-        decltype(arquivo->bytes)().swap(bytes);
+        LargeArray<char>().swap(bytes);
         trechos = lineSpans(QStringView(arquivo->texto));
     }
     const std::shared_ptr<const Linha::Arquivo> texto = std::move(arquivo);

@@ -29,44 +29,6 @@ void freeLargeBlock(void* block, std::size_t bytes) noexcept;
 // as they are, neither copied nor touched again. The old block is gone.
 [[nodiscard]] void* growLargeBlock(void* block, std::size_t oldBytes, std::size_t bytes);
 
-// For std::vector: a vector that grows past kLargeBlock moves to blocks of
-// its own, one that stays small lives on the heap as with std::allocator.
-template <typename T>
-struct LargeBlockAllocator {
-    using value_type = T;
-
-    LargeBlockAllocator() = default;
-    template <typename U>
-    LargeBlockAllocator(const LargeBlockAllocator<U>&) noexcept
-    {
-    }
-
-    [[nodiscard]] T* allocate(std::size_t n)
-    {
-        if (n > std::size_t(-1) / sizeof(T))
-            throw std::bad_array_new_length();
-        const std::size_t bytes = n * sizeof(T);
-        if (bytes >= kLargeBlock)
-            return static_cast<T*>(allocateLargeBlock(bytes));
-        return static_cast<T*>(::operator new(bytes));
-    }
-
-    void deallocate(T* p, std::size_t n) noexcept
-    {
-        const std::size_t bytes = n * sizeof(T);
-        if (bytes >= kLargeBlock)
-            freeLargeBlock(p, bytes);
-        else
-            ::operator delete(p);
-    }
-
-    template <typename U>
-    bool operator==(const LargeBlockAllocator<U>&) const noexcept
-    {
-        return true;
-    }
-};
-
 // An array of plain values that fills once and is then read, as a query's
 // rows: past kLargeBlock it grows by moving its pages to a larger block, so
 // that the doubling a vector does copies nothing already written.

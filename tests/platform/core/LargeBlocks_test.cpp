@@ -33,22 +33,6 @@ TEST(LargeBlocks, EverySizeIsWholeAndAligned)
     }
 }
 
-// A vector that grows from the heap into large blocks and shrinks back keeps
-// its values at every move.
-TEST(LargeBlocks, AVectorKeepsItsValuesAcrossTheSizes)
-{
-    std::vector<std::int64_t, LargeBlockAllocator<std::int64_t>> values;
-    const std::size_t count = (kLargeBlock + kLargeBlock / 2) / sizeof(std::int64_t);
-    for (std::size_t i = 0; i < count; ++i)
-        values.push_back(std::int64_t(i) * 7);
-    for (std::size_t i = 0; i < count; i += 4099)
-        ASSERT_EQ(values[i], std::int64_t(i) * 7) << i;
-    values.resize(100);
-    values.shrink_to_fit();
-    ASSERT_EQ(values.size(), 100u);
-    EXPECT_EQ(values[99], 99 * 7);
-}
-
 // A block grown again and again, in place or moved, keeps every byte it
 // held and can be written to its new last byte.
 TEST(LargeBlocks, AGrownBlockKeepsItsBytes)

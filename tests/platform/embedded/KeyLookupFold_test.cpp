@@ -7,6 +7,7 @@
 
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/Translator.h"
+#include "support/SqlValues.h"
 #include "support/TestDatabase.h"
 
 using zelva::db::ColumnInfo;
@@ -179,14 +180,7 @@ Result run(zelva::db::Connection& connection, const QString& sql)
     auto statement = connection.prepare(sql);
     statement->execute();
     Result result;
-    while (statement->next()) {
-        QStringList row;
-        for (int c = 0; c < statement->columnCount(); ++c) {
-            const QVariant v = statement->value(c);
-            row << (v.isNull() ? QStringLiteral("-") : v.toString());
-        }
-        result.rows << row.join(u'|');
-    }
+    result.rows = zelva::test::remainingRows(*statement);
     for (int c = 0; c < statement->columnCount(); ++c)
         result.columns.push_back(statement->column(c));
     return result;

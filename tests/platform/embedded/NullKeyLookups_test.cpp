@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/embedded/EmbeddedConnection.h"
+#include "support/SqlValues.h"
 #include "support/TestDatabase.h"
 
+using zelva::test::rowsOf;
 using zelva::test::TestDatabase;
 
 namespace {
@@ -29,22 +31,6 @@ const char* const kCobrancas =
     "INSERT INTO ZELVA.CONTAINER_NK VALUES (14, 0, 101);\n"
     "INSERT INTO ZELVA.INVOICE_NK VALUES (101, '900');\n"
     "INSERT INTO ZELVA.INVOICE_NK VALUES (102, '700');\n";
-
-QStringList rowsOf(zelva::db::Connection& connection, const QString& sql)
-{
-    auto statement = connection.prepare(sql);
-    statement->execute();
-    QStringList rows;
-    while (statement->next()) {
-        QStringList row;
-        for (int c = 0; c < statement->columnCount(); ++c) {
-            const QVariant v = statement->value(c);
-            row << (v.isNull() ? QStringLiteral("-") : v.toString());
-        }
-        rows << row.join(u'|');
-    }
-    return rows;
-}
 
 QString porTitulo(const QString& itens)
 {
