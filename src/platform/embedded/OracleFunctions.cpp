@@ -90,7 +90,8 @@ QString fromChars(const std::u32string& s) { return QString::fromStdU32String(s)
 // The same count on the UTF-8 text SQLite holds, read in place, so that a
 // value of a hundred megabytes is counted without a copy: as SQLite counts,
 // every byte that does not continue a character begins one. A number is
-// written as TO_CHAR writes it, into held.
+// written as TO_CHAR writes it, into held. Either way a NUL follows the
+// text's bytes.
 std::optional<std::string_view> utf8Arg(sqlite3_context* ctx, Value v, QByteArray& held)
 {
     if (isNull(v))
@@ -178,26 +179,55 @@ std::optional<TDateTime> dateArg(sqlite3_context* ctx, Value v)
 
 void resultDate(sqlite3_context* ctx, TDateTime value) { sqlite3_result_double(ctx, checkedDate(value)); }
 
-// A text result of `size` UTF-8 bytes, which `write` puts straight into the
-// buffer SQLite keeps, so the result is never copied once more.
-template <typename Write>
-void resultWritten(sqlite3_context* ctx, sqlite3_uint64 size, Write write)
+// Text results go to SQLite as NUL-terminated text for it to copy: it
+// copies them into the result's own buffer, which it keeps from row to row,
+// and knows them terminated. A text handed with its length alone is kept
+// without the NUL, so the next reader of it as text (the function it is an
+// argument of, the row's reader) has SQLite allocate again to add one; one
+// handed over with a destructor is freed and allocated anew on every row.
+// text[size] must be NUL, as it is after the bytes of a std::string, a
+// QByteArray or sqlite3_value_text. Empty is NULL, as Oracle has it.
+void resultTerminated(sqlite3_context* ctx, const char* text, std::size_t size)
 {
-    char* const out = static_cast<char*>(sqlite3_malloc64(size));
-    if (!out) {
-        sqlite3_result_error_nomem(ctx);
-        return;
-    }
-    write(out);
-    sqlite3_result_text64(ctx, out, size, sqlite3_free, SQLITE_UTF8);
+    if (size == 0)
+        return sqlite3_result_null(ctx);
+    // SQLite measures the text itself, and would stop at a NUL inside it.
+    if (std::memchr(text, 0, size))
+        return sqlite3_result_text64(ctx, text, size, SQLITE_TRANSIENT, SQLITE_UTF8);
+    sqlite3_result_text(ctx, text, -1, SQLITE_TRANSIENT);
 }
 
-// Text already in UTF-8; empty is NULL, as Oracle has it.
+// The thread's buffer for the text results written here, reused from call
+// to call, so no result allocates once the buffer has grown to the longest.
+std::string& resultBuffer()
+{
+    thread_local std::string buffer;
+    return buffer;
+}
+
+// The text in the buffer as the result. A buffer grown past a megabyte
+// for a long value is let go, not kept for the thread's life.
+void resultBuffered(sqlite3_context* ctx, std::string& buffer)
+{
+    resultTerminated(ctx, buffer.data(), buffer.size());
+    if (buffer.capacity() > (std::size_t(1) << 20))
+        std::string().swap(buffer);
+}
+
+// A text result of `size` UTF-8 bytes, which `write` puts into the buffer.
+template <typename Write>
+void resultWritten(sqlite3_context* ctx, std::size_t size, Write write)
+{
+    std::string& buffer = resultBuffer();
+    buffer.resize(size);
+    write(buffer.data());
+    resultBuffered(ctx, buffer);
+}
+
+// Bytes of UTF-8 that need not end the text they lie in.
 void resultUtf8(sqlite3_context* ctx, std::string_view utf8)
 {
-    if (utf8.empty())
-        return sqlite3_result_null(ctx);
-    sqlite3_result_text(ctx, utf8.data(), int(utf8.size()), SQLITE_TRANSIENT);
+    resultWritten(ctx, utf8.size(), [&](char* out) { std::copy(utf8.begin(), utf8.end(), out); });
 }
 
 void resultText(sqlite3_context* ctx, const QString& text)
@@ -206,24 +236,28 @@ void resultText(sqlite3_context* ctx, const QString& text)
         sqlite3_result_null(ctx);
         return;
     }
-    // ASCII, as nearly every result is, goes straight into the buffer SQLite
-    // keeps; anything else through UTF-8 made apart and copied.
+    // ASCII, as nearly every result is, narrows straight into the buffer;
+    // anything else goes through UTF-8 made apart.
     const qsizetype size = text.size();
     const QChar* in = text.constData();
     if (std::all_of(in, in + size, [](QChar c) { return c.unicode() < 0x80; })) {
-        resultWritten(ctx, sqlite3_uint64(size), [&](char* out) {
+        resultWritten(ctx, std::size_t(size), [&](char* out) {
             std::transform(in, in + size, out, [](QChar c) { return char(c.unicode()); });
         });
         return;
     }
     const QByteArray utf8 = text.toUtf8();
-    resultUtf8(ctx, std::string_view(utf8.constData(), std::size_t(utf8.size())));
+    resultTerminated(ctx, utf8.constData(), std::size_t(utf8.size()));
 }
 
+// An argument as the result: a text is copied as any text result is.
 void resultValue(sqlite3_context* ctx, Value v)
 {
     if (isNull(v))
         sqlite3_result_null(ctx);
+    else if (sqlite3_value_type(v) == SQLITE_TEXT)
+        resultTerminated(ctx, reinterpret_cast<const char*>(sqlite3_value_text(v)),
+                         std::size_t(sqlite3_value_bytes(v)));
     else
         sqlite3_result_value(ctx, v);
 }
@@ -743,17 +777,17 @@ void toCharFunc(sqlite3_context* ctx, int argc, Value* argv)
     const NlsArgument nls = nlsArgument(ctx, argc, argv, 2);
     if (const auto* known = static_cast<const ToCharAnswer*>(sqlite3_get_auxdata(ctx, 0));
         known && known->answers(model.text, nls))
-        return resultUtf8(ctx, known->text);
+        return resultTerminated(ctx, known->text.c_str(), known->text.size());
     // An answer kept before and gone now was on a value that changes by
     // row: the rows' own answers are not kept.
     if (model.answerKept) {
         thread_local std::string text;
         text = toCharText(ctx, argv[0], model, nls);
-        return resultUtf8(ctx, text);
+        return resultTerminated(ctx, text.c_str(), text.size());
     }
     auto* answer =
         new ToCharAnswer{model.text, nls.numericCharacters, nls.language, toCharText(ctx, argv[0], model, nls)};
-    resultUtf8(ctx, answer->text);
+    resultTerminated(ctx, answer->text.c_str(), answer->text.size());
     model.answerKept = true;
     sqlite3_set_auxdata(ctx, 0, answer, [](void* p) { delete static_cast<ToCharAnswer*>(p); });
 }
@@ -852,7 +886,10 @@ void substrFunc(sqlite3_context* ctx, int argc, Value* argv)
     if (from >= s->size())
         return sqlite3_result_null(ctx);
     const std::size_t to = characterAt(*s, *len, from);
-    sqlite3_result_text(ctx, s->data() + from, int(to - from), SQLITE_TRANSIENT);
+    // A tail ends where the argument does, at its NUL.
+    if (to == s->size())
+        return resultTerminated(ctx, s->data() + from, to - from);
+    resultUtf8(ctx, s->substr(from, to - from));
 }
 
 // INSTR(s, sub[, pos[, occurrence]]): 1-based, 0 when not found; a negative
@@ -1061,16 +1098,13 @@ bool replaceUtf8(sqlite3_context* ctx, int argc, Value* argv)
     }
     const std::string_view s = utf8Of(argv[0]);
     if (isNull(argv[1])) {
-        sqlite3_result_text64(ctx, s.data(), s.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        resultTerminated(ctx, s.data(), s.size());
         return true;
     }
     const std::string_view from = utf8Of(argv[1]);
     const std::size_t first = from.empty() ? std::string_view::npos : s.find(from);
     if (first == std::string_view::npos) {
-        if (s.empty())
-            sqlite3_result_null(ctx);
-        else
-            sqlite3_result_text64(ctx, s.data(), s.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        resultTerminated(ctx, s.data(), s.size());
         return true;
     }
     const std::string_view to = argc > 2 && !isNull(argv[2]) ? utf8Of(argv[2]) : std::string_view();
@@ -1120,16 +1154,14 @@ void removeFunc(sqlite3_context* ctx, int argc, Value* argv)
     const auto s = utf8Arg(ctx, argv[0], heldText);
     if (!s)
         return sqlite3_result_null(ctx);
-    char* const out = static_cast<char*>(sqlite3_malloc64(s->size()));
-    if (!out)
-        return sqlite3_result_error_nomem(ctx);
-    std::copy(s->begin(), s->end(), out);
+    std::string& out = resultBuffer();
+    out.assign(*s);
     std::size_t size = s->size();
     for (int k = 1; k < argc; ++k) {
         const auto from = utf8Arg(ctx, argv[k], heldFrom);
         if (!from)
             continue;
-        const std::string_view text(out, size);
+        const std::string_view text(out.data(), size);
         std::size_t hit = text.find(*from);
         if (hit == std::string_view::npos)
             continue;
@@ -1140,18 +1172,15 @@ void removeFunc(sqlite3_context* ctx, int argc, Value* argv)
             const std::size_t after = hit + from->size();
             hit = text.find(*from, after);
             const std::size_t end = hit == std::string_view::npos ? size : hit;
-            std::memmove(out + kept, out + after, end - after);
+            std::memmove(out.data() + kept, out.data() + after, end - after);
             kept += end - after;
             if (hit == std::string_view::npos)
                 break;
         }
         size = kept;
     }
-    if (size == 0) {
-        sqlite3_free(out);
-        return sqlite3_result_null(ctx);
-    }
-    sqlite3_result_text64(ctx, out, size, sqlite3_free, SQLITE_UTF8);
+    out.resize(size);
+    resultBuffered(ctx, out);
 }
 
 // TRANSLATE(s, from, to): each character of from becomes the one at its
