@@ -961,41 +961,42 @@ void widthFunc(sqlite3_context* ctx, int, Value* argv)
                                   QString::number(maximum)));
 }
 
-// LPAD/RPAD(s, n[, pad]): exactly n characters, cutting s when longer.
+// LPAD/RPAD(s, n[, pad]): exactly n characters, cutting s when longer,
+// on the UTF-8 bytes as SUBSTR counts them; a pad with no character in it
+// fills nothing, as an empty one. An s already n characters long is the
+// answer as it is.
 void padFunc(sqlite3_context* ctx, int argc, Value* argv, bool left)
 {
-    const auto s = textArg(ctx, argv[0]);
+    QByteArray heldText, heldPad;
+    const auto s = utf8Arg(ctx, argv[0], heldText);
     const auto n = integerArg(ctx, argv[1]);
-    const auto pad = argc > 2 ? textArg(ctx, argv[2]) : std::optional<QString>(QStringLiteral(" "));
+    const auto pad = argc > 2 ? utf8Arg(ctx, argv[2], heldPad) : std::optional<std::string_view>(" ");
     if (!s || !n || !pad || *n < 1)
         return sqlite3_result_null(ctx);
     if (*n > 32767)
         throw EConvertError(QStringLiteral("ORA-01489: o resultado da concatenação de strings é muito longo"));
-    const std::size_t want = std::size_t(*n);
-    // Without surrogate pairs a QChar is a character: no copy into UTF-32.
-    const auto semPares = [](const QString& t) {
-        return std::none_of(t.cbegin(), t.cend(), [](QChar ch) { return ch.isSurrogate(); });
-    };
-    if (semPares(*s) && semPares(*pad)) {
-        const qsizetype falta = qsizetype(want) - s->size();
-        if (falta <= 0)
-            return resultText(ctx, s->left(qsizetype(want)));
-        QString fill;
-        fill.reserve(falta + pad->size());
-        while (fill.size() < falta)
-            fill += *pad;
-        fill.truncate(falta);
-        return resultText(ctx, left ? fill + *s : *s + fill);
+    const qint64 have = characterCount(*s);
+    if (have >= *n) {
+        const std::size_t cut = characterAt(*s, *n);
+        if (cut == s->size())
+            return resultTerminated(ctx, s->data(), s->size());
+        return resultUtf8(ctx, s->substr(0, cut));
     }
-    std::u32string c = chars(*s);
-    if (c.size() >= want)
-        return resultText(ctx, fromChars(c.substr(0, want)));
-    const std::u32string p = chars(*pad);
-    std::u32string fill;
-    while (fill.size() < want - c.size())
-        fill += p;
-    fill.resize(want - c.size());
-    resultText(ctx, fromChars(left ? fill + c : c + fill));
+    const qint64 padCharacters = characterCount(*pad);
+    if (padCharacters == 0)
+        return sqlite3_result_null(ctx);
+    const qint64 missing = *n - have;
+    const std::size_t wholePads = std::size_t(missing / padCharacters);
+    const std::string_view lastPad = pad->substr(0, characterAt(*pad, missing % padCharacters));
+    resultWritten(ctx, s->size() + wholePads * pad->size() + lastPad.size(), [&](char* out) {
+        if (!left)
+            out = std::copy(s->begin(), s->end(), out);
+        for (std::size_t k = 0; k < wholePads; ++k)
+            out = std::copy(pad->begin(), pad->end(), out);
+        out = std::copy(lastPad.begin(), lastPad.end(), out);
+        if (left)
+            std::copy(s->begin(), s->end(), out);
+    });
 }
 
 void lpadFunc(sqlite3_context* ctx, int argc, Value* argv) { padFunc(ctx, argc, argv, true); }

@@ -135,6 +135,13 @@ TEST(TextFunctions, Pad)
         {"RPAD('a', 3, '𝄞')", Kind::Text, "a𝄞𝄞"},
         {"LPAD('a𝄞b', 2)", Kind::Text, "a𝄞"},
         {"LPAD('abc', 3.7, '*')", Kind::Text, "abc"},
+        // already n long, cut within a character of two bytes, a pad of two
+        // bytes cut after its first character, a number with its point
+        {"LPAD('abc', 3)", Kind::Text, "abc"},
+        {"RPAD('ação', 3)", Kind::Text, "açã"},
+        {"RPAD('ab', 5, 'çé')", Kind::Text, "abçéç"},
+        {"LPAD('ab', 5, 'çé')", Kind::Text, "çéçab"},
+        {"LPAD(1.5, 5, 0)", Kind::Text, "001.5"},
         // cut to n when longer
         {"LPAD('abcdef', 2)", Kind::Text, "ab"},
         {"RPAD('abcdef', 2)", Kind::Text, "ab"},
