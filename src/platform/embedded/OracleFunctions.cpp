@@ -94,13 +94,20 @@ QString fromChars(const std::u32string& s) { return QString::fromStdU32String(s)
 // text's bytes.
 std::optional<std::string_view> utf8Arg(sqlite3_context* ctx, Value v, QByteArray& held)
 {
-    if (isNull(v))
-        return std::nullopt;
-    if (isNumeric(v)) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL: return std::nullopt;
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
         held = textOf(ctx, v).toUtf8();
         return std::string_view(held.constData(), std::size_t(held.size()));
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        const int size = sqlite3_value_bytes(v);
+        if (size == 0)
+            return std::nullopt;
+        return std::string_view(text, std::size_t(size));
     }
-    return std::string_view(reinterpret_cast<const char*>(sqlite3_value_text(v)), std::size_t(sqlite3_value_bytes(v)));
+    }
 }
 
 bool beginsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
@@ -197,31 +204,39 @@ void resultTerminated(sqlite3_context* ctx, const char* text, std::size_t size)
     sqlite3_result_text(ctx, text, -1, SQLITE_TRANSIENT);
 }
 
-// The thread's buffer for the text results written here, reused from call
-// to call, so no result allocates once the buffer has grown to the longest.
-std::string& resultBuffer()
-{
-    thread_local std::string buffer;
-    return buffer;
-}
+// A text result being made: on the stack while it is short, as nearly
+// every one is, so that making it allocates nothing; on the heap when longer.
+class ResultText {
+public:
+    explicit ResultText(std::size_t size) : m_size(size)
+    {
+        if (size >= sizeof m_short)
+            m_long.resize(size);
+    }
+    ResultText(const ResultText&) = delete;
+    ResultText& operator=(const ResultText&) = delete;
 
-// The text in the buffer as the result. A buffer grown past a megabyte
-// for a long value is let go, not kept for the thread's life.
-void resultBuffered(sqlite3_context* ctx, std::string& buffer)
-{
-    resultTerminated(ctx, buffer.data(), buffer.size());
-    if (buffer.capacity() > (std::size_t(1) << 20))
-        std::string().swap(buffer);
-}
+    [[nodiscard]] char* data() { return m_long.empty() ? m_short : m_long.data(); }
+    void shrink(std::size_t size) { m_size = size; }
+    void hand(sqlite3_context* ctx)
+    {
+        data()[m_size] = 0;
+        resultTerminated(ctx, data(), m_size);
+    }
 
-// A text result of `size` UTF-8 bytes, which `write` puts into the buffer.
+private:
+    char m_short[256];
+    std::string m_long;
+    std::size_t m_size;
+};
+
+// A text result of `size` UTF-8 bytes, which `write` puts in place.
 template <typename Write>
 void resultWritten(sqlite3_context* ctx, std::size_t size, Write write)
 {
-    std::string& buffer = resultBuffer();
-    buffer.resize(size);
-    write(buffer.data());
-    resultBuffered(ctx, buffer);
+    ResultText result(size);
+    write(result.data());
+    result.hand(ctx);
 }
 
 // Bytes of UTF-8 that need not end the text they lie in.
@@ -475,13 +490,21 @@ void uidFunc(sqlite3_context* ctx, int, Value*) { sqlite3_result_int64(ctx, stat
 // into the one buffer SQLite keeps, so a long value is never copied twice.
 void concatFunc(sqlite3_context* ctx, int argc, Value* argv)
 {
-    std::vector<QByteArray> written(std::size_t(std::max(argc, 0)));
+    // The text of each number or blob part, made only when there is one:
+    // the usual parts are texts and NULLs.
+    std::vector<QByteArray> written;
     sqlite3_uint64 total = 0;
     for (int i = 0; i < argc; ++i) {
-        if (sqlite3_value_type(argv[i]) == SQLITE_TEXT)
+        const int type = sqlite3_value_type(argv[i]);
+        if (type == SQLITE_NULL)
+            continue;
+        if (type == SQLITE_TEXT) {
             total += sqlite3_value_text(argv[i]) ? sqlite3_uint64(sqlite3_value_bytes(argv[i])) : 0;
-        else
-            total += sqlite3_uint64((written[std::size_t(i)] = textOf(ctx, argv[i]).toUtf8()).size());
+            continue;
+        }
+        if (written.empty())
+            written.resize(std::size_t(argc));
+        total += sqlite3_uint64((written[std::size_t(i)] = textOf(ctx, argv[i]).toUtf8()).size());
     }
     if (total == 0) {
         sqlite3_result_null(ctx);
@@ -489,7 +512,10 @@ void concatFunc(sqlite3_context* ctx, int argc, Value* argv)
     }
     resultWritten(ctx, total, [&](char* at) {
         for (int i = 0; i < argc; ++i) {
-            const bool text = sqlite3_value_type(argv[i]) == SQLITE_TEXT;
+            const int type = sqlite3_value_type(argv[i]);
+            if (type == SQLITE_NULL)
+                continue;
+            const bool text = type == SQLITE_TEXT;
             const char* bytes =
                 text ? reinterpret_cast<const char*>(sqlite3_value_text(argv[i])) : written[std::size_t(i)].constData();
             const std::size_t size =
@@ -717,13 +743,15 @@ void leastFunc(sqlite3_context* ctx, int argc, Value* argv) { extremeFunc(ctx, a
 
 // A TO_CHAR's model as each row uses it: its text, whether it writes a
 // number or a date, a number model read into its parts with the NLS it was
-// read for, and whether an answer was kept on the value (see ToCharAnswer).
+// read for, whether an answer was kept on the value (see ToCharAnswer) and
+// whether it went since, as one on a value that changes by row goes.
 struct ToCharModel {
     QString text;
     bool number = false;
     std::shared_ptr<const NumberModel> numberModel;
     QString numberModelNls;
     bool answerKept = false;
+    bool valueVaries = false;
 };
 
 // What a TO_CHAR wrote for a value (UTF-8, empty for NULL) with the model
@@ -772,15 +800,18 @@ void toCharFunc(sqlite3_context* ctx, int argc, Value* argv)
     ToCharModel& model = keptForStatement<ToCharModel>(ctx, 1, [&] {
         toCharModelsReadCount.fetch_add(1, std::memory_order_relaxed);
         const QString text = textOf(ctx, argv[1]);
-        return ToCharModel{text, isNumberModel(text), nullptr, QString(), false};
+        return ToCharModel{text, isNumberModel(text), nullptr, QString(), false, false};
     });
     const NlsArgument nls = nlsArgument(ctx, argc, argv, 2);
-    if (const auto* known = static_cast<const ToCharAnswer*>(sqlite3_get_auxdata(ctx, 0));
-        known && known->answers(model.text, nls))
-        return resultTerminated(ctx, known->text.c_str(), known->text.size());
-    // An answer kept before and gone now was on a value that changes by
-    // row: the rows' own answers are not kept.
-    if (model.answerKept) {
+    if (!model.valueVaries) {
+        if (const auto* known = static_cast<const ToCharAnswer*>(sqlite3_get_auxdata(ctx, 0));
+            known && known->answers(model.text, nls))
+            return resultTerminated(ctx, known->text.c_str(), known->text.size());
+        // An answer kept before and gone now was on a value that changes by
+        // row: the rows' own answers are not kept, nor looked for again.
+        model.valueVaries = model.answerKept;
+    }
+    if (model.valueVaries) {
         thread_local std::string text;
         text = toCharText(ctx, argv[0], model, nls);
         return resultTerminated(ctx, text.c_str(), text.size());
@@ -1155,15 +1186,20 @@ void removeFunc(sqlite3_context* ctx, int argc, Value* argv)
     const auto s = utf8Arg(ctx, argv[0], heldText);
     if (!s)
         return sqlite3_result_null(ctx);
-    std::string& out = resultBuffer();
-    out.assign(*s);
+    ResultText out(s->size());
+    char* const at = out.data();
+    std::copy(s->begin(), s->end(), at);
     std::size_t size = s->size();
     for (int k = 1; k < argc; ++k) {
         const auto from = utf8Arg(ctx, argv[k], heldFrom);
         if (!from)
             continue;
-        const std::string_view text(out.data(), size);
-        std::size_t hit = text.find(*from);
+        const std::string_view text(at, size);
+        // The usual removal, of one character, is a search for one byte.
+        const auto next = [&](std::size_t after) {
+            return from->size() == 1 ? text.find(from->front(), after) : text.find(*from, after);
+        };
+        std::size_t hit = next(0);
         if (hit == std::string_view::npos)
             continue;
         // What is kept moves left over what goes; what is still to be read
@@ -1171,17 +1207,17 @@ void removeFunc(sqlite3_context* ctx, int argc, Value* argv)
         std::size_t kept = hit;
         for (;;) {
             const std::size_t after = hit + from->size();
-            hit = text.find(*from, after);
+            hit = next(after);
             const std::size_t end = hit == std::string_view::npos ? size : hit;
-            std::memmove(out.data() + kept, out.data() + after, end - after);
+            std::memmove(at + kept, at + after, end - after);
             kept += end - after;
             if (hit == std::string_view::npos)
                 break;
         }
         size = kept;
     }
-    out.resize(size);
-    resultBuffered(ctx, out);
+    out.shrink(size);
+    out.hand(ctx);
 }
 
 // TRANSLATE(s, from, to): each character of from becomes the one at its
