@@ -744,7 +744,8 @@ void leastFunc(sqlite3_context* ctx, int argc, Value* argv) { extremeFunc(ctx, a
 // A TO_CHAR's model as each row uses it: its text, whether it writes a
 // number or a date, a number model read into its parts with the NLS it was
 // read for, whether an answer was kept on the value (see ToCharAnswer) and
-// whether it went since, as one on a value that changes by row goes.
+// whether it went since, as one on a value that changes by row goes, and,
+// once a date was written with it, the model of digits it is, if it is one.
 struct ToCharModel {
     QString text;
     bool number = false;
@@ -752,6 +753,8 @@ struct ToCharModel {
     QString numberModelNls;
     bool answerKept = false;
     bool valueVaries = false;
+    bool dateDigitsRead = false;
+    std::optional<DateDigitsModel> dateDigits;
 };
 
 // What a TO_CHAR wrote for a value (UTF-8, empty for NULL) with the model
@@ -785,8 +788,12 @@ std::string toCharText(sqlite3_context* ctx, Value value, ToCharModel& model, co
         return formatNumber(number, *model.numberModel, nls.numericCharacters).toStdString();
     }
     const TDateTime date = *dateArg(ctx, value);
+    if (!model.dateDigitsRead) {
+        model.dateDigits = DateDigitsModel::read(model.text);
+        model.dateDigitsRead = true;
+    }
     std::string digits;
-    if (formatDateDigits(date, model.text, digits))
+    if (model.dateDigits && model.dateDigits->write(date, digits))
         return digits;
     return formatDate(date, model.text, nls.language).toStdString();
 }
@@ -800,7 +807,7 @@ void toCharFunc(sqlite3_context* ctx, int argc, Value* argv)
     ToCharModel& model = keptForStatement<ToCharModel>(ctx, 1, [&] {
         toCharModelsReadCount.fetch_add(1, std::memory_order_relaxed);
         const QString text = textOf(ctx, argv[1]);
-        return ToCharModel{text, isNumberModel(text), nullptr, QString(), false, false};
+        return ToCharModel{text, isNumberModel(text), nullptr, QString(), false, false, false, std::nullopt};
     });
     const NlsArgument nls = nlsArgument(ctx, argc, argv, 2);
     if (!model.valueVaries) {
