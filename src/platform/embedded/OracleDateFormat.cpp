@@ -276,15 +276,38 @@ QString formatDate(TDateTime value, const QString& model, DateLanguage language)
 
 bool formatDateDigits(TDateTime value, const QString& model, std::string& out)
 {
-    const auto tokens = tokensOf(model);
-    for (const Token& t : *tokens) {
-        const bool digits = t.kind == El::YYYY || t.kind == El::RRRR || t.kind == El::MM || t.kind == El::DD
-                            || t.kind == El::D || t.kind == El::HH24 || t.kind == El::MI || t.kind == El::SS;
-        const bool ascii = t.kind == El::Literal
-                           && std::all_of(t.text.cbegin(), t.text.cend(), [](QChar c) { return c.unicode() < 0x80; });
-        if (!digits && !ascii)
-            return false;
+    const auto read = DateDigitsModel::read(model);
+    return read && read->write(value, out);
+}
+
+std::optional<DateDigitsModel> DateDigitsModel::read(const QString& model)
+{
+    DateDigitsModel read;
+    for (const Token& t : *tokensOf(model)) {
+        Part part{Digits::Literal, {}};
+        switch (t.kind) {
+        case El::YYYY:
+        case El::RRRR: part.digits = Digits::Year; break;
+        case El::MM: part.digits = Digits::Month; break;
+        case El::DD: part.digits = Digits::Day; break;
+        case El::D: part.digits = Digits::WeekDay; break;
+        case El::HH24: part.digits = Digits::Hour; break;
+        case El::MI: part.digits = Digits::Minute; break;
+        case El::SS: part.digits = Digits::Second; break;
+        case El::Literal:
+            if (!std::all_of(t.text.cbegin(), t.text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+                return std::nullopt;
+            part.literal = t.text.toStdString();
+            break;
+        default: return std::nullopt;
+        }
+        read.m_parts.push_back(std::move(part));
     }
+    return read;
+}
+
+bool DateDigitsModel::write(TDateTime value, std::string& out) const
+{
     const Moment m = split(value);
     int year = 0, month = 0, day = 0;
     m.date.getDate(&year, &month, &day);
@@ -297,20 +320,16 @@ bool formatDateDigits(TDateTime value, const QString& model, std::string& out)
         out.append(text, std::size_t(width));
     };
     out.clear();
-    for (const Token& t : *tokens) {
-        switch (t.kind) {
-        case El::YYYY:
-        case El::RRRR: put(year, 4); break;
-        case El::MM: put(month, 2); break;
-        case El::DD: put(day, 2); break;
-        case El::D: put(dayOfWeek(m.date), 1); break;
-        case El::HH24: put(m.seconds / 3600, 2); break;
-        case El::MI: put(m.seconds / 60 % 60, 2); break;
-        case El::SS: put(m.seconds % 60, 2); break;
-        default:
-            for (const QChar c : t.text)
-                out += char(c.unicode());
-            break;
+    for (const Part& part : m_parts) {
+        switch (part.digits) {
+        case Digits::Year: put(year, 4); break;
+        case Digits::Month: put(month, 2); break;
+        case Digits::Day: put(day, 2); break;
+        case Digits::WeekDay: put(dayOfWeek(m.date), 1); break;
+        case Digits::Hour: put(m.seconds / 3600, 2); break;
+        case Digits::Minute: put(m.seconds / 60 % 60, 2); break;
+        case Digits::Second: put(m.seconds % 60, 2); break;
+        case Digits::Literal: out += part.literal; break;
         }
     }
     return true;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <QString>
 
@@ -41,6 +43,24 @@ enum class DateLanguage { English, Portuguese };
 // text, and the year is 1 to 9999: the models a query formats a date with
 // on every row. False, out left as it was, for any other model or date.
 [[nodiscard]] bool formatDateDigits(TDateTime value, const QString& model, std::string& out);
+
+// A model formatDateDigits writes, read into its parts once, for a TO_CHAR
+// that writes the date of every row with it.
+class DateDigitsModel {
+public:
+    // Nothing for a model formatDateDigits does not write.
+    [[nodiscard]] static std::optional<DateDigitsModel> read(const QString& model);
+    // As formatDateDigits writes the date.
+    [[nodiscard]] bool write(TDateTime value, std::string& out) const;
+
+private:
+    enum class Digits : char { Year, Month, Day, WeekDay, Hour, Minute, Second, Literal };
+    struct Part {
+        Digits digits;
+        std::string literal;
+    };
+    std::vector<Part> m_parts;
+};
 
 // TO_DATE(text, model). Parts the text leaves out take Oracle's defaults
 // from now: the current year and month, day 1, midnight. RR and a two-digit

@@ -90,16 +90,24 @@ QString fromChars(const std::u32string& s) { return QString::fromStdU32String(s)
 // The same count on the UTF-8 text SQLite holds, read in place, so that a
 // value of a hundred megabytes is counted without a copy: as SQLite counts,
 // every byte that does not continue a character begins one. A number is
-// written as TO_CHAR writes it, into held.
+// written as TO_CHAR writes it, into held. Either way a NUL follows the
+// text's bytes.
 std::optional<std::string_view> utf8Arg(sqlite3_context* ctx, Value v, QByteArray& held)
 {
-    if (isNull(v))
-        return std::nullopt;
-    if (isNumeric(v)) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL: return std::nullopt;
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
         held = textOf(ctx, v).toUtf8();
         return std::string_view(held.constData(), std::size_t(held.size()));
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        const int size = sqlite3_value_bytes(v);
+        if (size == 0)
+            return std::nullopt;
+        return std::string_view(text, std::size_t(size));
     }
-    return std::string_view(reinterpret_cast<const char*>(sqlite3_value_text(v)), std::size_t(sqlite3_value_bytes(v)));
+    }
 }
 
 bool beginsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
@@ -178,26 +186,63 @@ std::optional<TDateTime> dateArg(sqlite3_context* ctx, Value v)
 
 void resultDate(sqlite3_context* ctx, TDateTime value) { sqlite3_result_double(ctx, checkedDate(value)); }
 
-// A text result of `size` UTF-8 bytes, which `write` puts straight into the
-// buffer SQLite keeps, so the result is never copied once more.
-template <typename Write>
-void resultWritten(sqlite3_context* ctx, sqlite3_uint64 size, Write write)
+// Text results go to SQLite as NUL-terminated text for it to copy: it
+// copies them into the result's own buffer, which it keeps from row to row,
+// and knows them terminated. A text handed with its length alone is kept
+// without the NUL, so the next reader of it as text (the function it is an
+// argument of, the row's reader) has SQLite allocate again to add one; one
+// handed over with a destructor is freed and allocated anew on every row.
+// text[size] must be NUL, as it is after the bytes of a std::string, a
+// QByteArray or sqlite3_value_text. Empty is NULL, as Oracle has it.
+void resultTerminated(sqlite3_context* ctx, const char* text, std::size_t size)
 {
-    char* const out = static_cast<char*>(sqlite3_malloc64(size));
-    if (!out) {
-        sqlite3_result_error_nomem(ctx);
-        return;
-    }
-    write(out);
-    sqlite3_result_text64(ctx, out, size, sqlite3_free, SQLITE_UTF8);
+    if (size == 0)
+        return sqlite3_result_null(ctx);
+    // SQLite measures the text itself, and would stop at a NUL inside it.
+    if (std::memchr(text, 0, size))
+        return sqlite3_result_text64(ctx, text, size, SQLITE_TRANSIENT, SQLITE_UTF8);
+    sqlite3_result_text(ctx, text, -1, SQLITE_TRANSIENT);
 }
 
-// Text already in UTF-8; empty is NULL, as Oracle has it.
+// A text result being made: on the stack while it is short, as nearly
+// every one is, so that making it allocates nothing; on the heap when longer.
+class ResultText {
+public:
+    explicit ResultText(std::size_t size) : m_size(size)
+    {
+        if (size >= sizeof m_short)
+            m_long.resize(size);
+    }
+    ResultText(const ResultText&) = delete;
+    ResultText& operator=(const ResultText&) = delete;
+
+    [[nodiscard]] char* data() { return m_long.empty() ? m_short : m_long.data(); }
+    void shrink(std::size_t size) { m_size = size; }
+    void hand(sqlite3_context* ctx)
+    {
+        data()[m_size] = 0;
+        resultTerminated(ctx, data(), m_size);
+    }
+
+private:
+    char m_short[256];
+    std::string m_long;
+    std::size_t m_size;
+};
+
+// A text result of `size` UTF-8 bytes, which `write` puts in place.
+template <typename Write>
+void resultWritten(sqlite3_context* ctx, std::size_t size, Write write)
+{
+    ResultText result(size);
+    write(result.data());
+    result.hand(ctx);
+}
+
+// Bytes of UTF-8 that need not end the text they lie in.
 void resultUtf8(sqlite3_context* ctx, std::string_view utf8)
 {
-    if (utf8.empty())
-        return sqlite3_result_null(ctx);
-    sqlite3_result_text(ctx, utf8.data(), int(utf8.size()), SQLITE_TRANSIENT);
+    resultWritten(ctx, utf8.size(), [&](char* out) { std::copy(utf8.begin(), utf8.end(), out); });
 }
 
 void resultText(sqlite3_context* ctx, const QString& text)
@@ -206,24 +251,28 @@ void resultText(sqlite3_context* ctx, const QString& text)
         sqlite3_result_null(ctx);
         return;
     }
-    // ASCII, as nearly every result is, goes straight into the buffer SQLite
-    // keeps; anything else through UTF-8 made apart and copied.
+    // ASCII, as nearly every result is, narrows straight into the buffer;
+    // anything else goes through UTF-8 made apart.
     const qsizetype size = text.size();
     const QChar* in = text.constData();
     if (std::all_of(in, in + size, [](QChar c) { return c.unicode() < 0x80; })) {
-        resultWritten(ctx, sqlite3_uint64(size), [&](char* out) {
+        resultWritten(ctx, std::size_t(size), [&](char* out) {
             std::transform(in, in + size, out, [](QChar c) { return char(c.unicode()); });
         });
         return;
     }
     const QByteArray utf8 = text.toUtf8();
-    resultUtf8(ctx, std::string_view(utf8.constData(), std::size_t(utf8.size())));
+    resultTerminated(ctx, utf8.constData(), std::size_t(utf8.size()));
 }
 
+// An argument as the result: a text is copied as any text result is.
 void resultValue(sqlite3_context* ctx, Value v)
 {
     if (isNull(v))
         sqlite3_result_null(ctx);
+    else if (sqlite3_value_type(v) == SQLITE_TEXT)
+        resultTerminated(ctx, reinterpret_cast<const char*>(sqlite3_value_text(v)),
+                         std::size_t(sqlite3_value_bytes(v)));
     else
         sqlite3_result_value(ctx, v);
 }
@@ -441,13 +490,21 @@ void uidFunc(sqlite3_context* ctx, int, Value*) { sqlite3_result_int64(ctx, stat
 // into the one buffer SQLite keeps, so a long value is never copied twice.
 void concatFunc(sqlite3_context* ctx, int argc, Value* argv)
 {
-    std::vector<QByteArray> written(std::size_t(std::max(argc, 0)));
+    // The text of each number or blob part, made only when there is one:
+    // the usual parts are texts and NULLs.
+    std::vector<QByteArray> written;
     sqlite3_uint64 total = 0;
     for (int i = 0; i < argc; ++i) {
-        if (sqlite3_value_type(argv[i]) == SQLITE_TEXT)
+        const int type = sqlite3_value_type(argv[i]);
+        if (type == SQLITE_NULL)
+            continue;
+        if (type == SQLITE_TEXT) {
             total += sqlite3_value_text(argv[i]) ? sqlite3_uint64(sqlite3_value_bytes(argv[i])) : 0;
-        else
-            total += sqlite3_uint64((written[std::size_t(i)] = textOf(ctx, argv[i]).toUtf8()).size());
+            continue;
+        }
+        if (written.empty())
+            written.resize(std::size_t(argc));
+        total += sqlite3_uint64((written[std::size_t(i)] = textOf(ctx, argv[i]).toUtf8()).size());
     }
     if (total == 0) {
         sqlite3_result_null(ctx);
@@ -455,7 +512,10 @@ void concatFunc(sqlite3_context* ctx, int argc, Value* argv)
     }
     resultWritten(ctx, total, [&](char* at) {
         for (int i = 0; i < argc; ++i) {
-            const bool text = sqlite3_value_type(argv[i]) == SQLITE_TEXT;
+            const int type = sqlite3_value_type(argv[i]);
+            if (type == SQLITE_NULL)
+                continue;
+            const bool text = type == SQLITE_TEXT;
             const char* bytes =
                 text ? reinterpret_cast<const char*>(sqlite3_value_text(argv[i])) : written[std::size_t(i)].constData();
             const std::size_t size =
@@ -683,13 +743,18 @@ void leastFunc(sqlite3_context* ctx, int argc, Value* argv) { extremeFunc(ctx, a
 
 // A TO_CHAR's model as each row uses it: its text, whether it writes a
 // number or a date, a number model read into its parts with the NLS it was
-// read for, and whether an answer was kept on the value (see ToCharAnswer).
+// read for, whether an answer was kept on the value (see ToCharAnswer) and
+// whether it went since, as one on a value that changes by row goes, and,
+// once a date was written with it, the model of digits it is, if it is one.
 struct ToCharModel {
     QString text;
     bool number = false;
     std::shared_ptr<const NumberModel> numberModel;
     QString numberModelNls;
     bool answerKept = false;
+    bool valueVaries = false;
+    bool dateDigitsRead = false;
+    std::optional<DateDigitsModel> dateDigits;
 };
 
 // What a TO_CHAR wrote for a value (UTF-8, empty for NULL) with the model
@@ -723,8 +788,12 @@ std::string toCharText(sqlite3_context* ctx, Value value, ToCharModel& model, co
         return formatNumber(number, *model.numberModel, nls.numericCharacters).toStdString();
     }
     const TDateTime date = *dateArg(ctx, value);
+    if (!model.dateDigitsRead) {
+        model.dateDigits = DateDigitsModel::read(model.text);
+        model.dateDigitsRead = true;
+    }
     std::string digits;
-    if (formatDateDigits(date, model.text, digits))
+    if (model.dateDigits && model.dateDigits->write(date, digits))
         return digits;
     return formatDate(date, model.text, nls.language).toStdString();
 }
@@ -738,22 +807,25 @@ void toCharFunc(sqlite3_context* ctx, int argc, Value* argv)
     ToCharModel& model = keptForStatement<ToCharModel>(ctx, 1, [&] {
         toCharModelsReadCount.fetch_add(1, std::memory_order_relaxed);
         const QString text = textOf(ctx, argv[1]);
-        return ToCharModel{text, isNumberModel(text), nullptr, QString(), false};
+        return ToCharModel{text, isNumberModel(text), nullptr, QString(), false, false, false, std::nullopt};
     });
     const NlsArgument nls = nlsArgument(ctx, argc, argv, 2);
-    if (const auto* known = static_cast<const ToCharAnswer*>(sqlite3_get_auxdata(ctx, 0));
-        known && known->answers(model.text, nls))
-        return resultUtf8(ctx, known->text);
-    // An answer kept before and gone now was on a value that changes by
-    // row: the rows' own answers are not kept.
-    if (model.answerKept) {
+    if (!model.valueVaries) {
+        if (const auto* known = static_cast<const ToCharAnswer*>(sqlite3_get_auxdata(ctx, 0));
+            known && known->answers(model.text, nls))
+            return resultTerminated(ctx, known->text.c_str(), known->text.size());
+        // An answer kept before and gone now was on a value that changes by
+        // row: the rows' own answers are not kept, nor looked for again.
+        model.valueVaries = model.answerKept;
+    }
+    if (model.valueVaries) {
         thread_local std::string text;
         text = toCharText(ctx, argv[0], model, nls);
-        return resultUtf8(ctx, text);
+        return resultTerminated(ctx, text.c_str(), text.size());
     }
     auto* answer =
         new ToCharAnswer{model.text, nls.numericCharacters, nls.language, toCharText(ctx, argv[0], model, nls)};
-    resultUtf8(ctx, answer->text);
+    resultTerminated(ctx, answer->text.c_str(), answer->text.size());
     model.answerKept = true;
     sqlite3_set_auxdata(ctx, 0, answer, [](void* p) { delete static_cast<ToCharAnswer*>(p); });
 }
@@ -852,7 +924,10 @@ void substrFunc(sqlite3_context* ctx, int argc, Value* argv)
     if (from >= s->size())
         return sqlite3_result_null(ctx);
     const std::size_t to = characterAt(*s, *len, from);
-    sqlite3_result_text(ctx, s->data() + from, int(to - from), SQLITE_TRANSIENT);
+    // A tail ends where the argument does, at its NUL.
+    if (to == s->size())
+        return resultTerminated(ctx, s->data() + from, to - from);
+    resultUtf8(ctx, s->substr(from, to - from));
 }
 
 // INSTR(s, sub[, pos[, occurrence]]): 1-based, 0 when not found; a negative
@@ -924,41 +999,42 @@ void widthFunc(sqlite3_context* ctx, int, Value* argv)
                                   QString::number(maximum)));
 }
 
-// LPAD/RPAD(s, n[, pad]): exactly n characters, cutting s when longer.
+// LPAD/RPAD(s, n[, pad]): exactly n characters, cutting s when longer,
+// on the UTF-8 bytes as SUBSTR counts them; a pad with no character in it
+// fills nothing, as an empty one. An s already n characters long is the
+// answer as it is.
 void padFunc(sqlite3_context* ctx, int argc, Value* argv, bool left)
 {
-    const auto s = textArg(ctx, argv[0]);
+    QByteArray heldText, heldPad;
+    const auto s = utf8Arg(ctx, argv[0], heldText);
     const auto n = integerArg(ctx, argv[1]);
-    const auto pad = argc > 2 ? textArg(ctx, argv[2]) : std::optional<QString>(QStringLiteral(" "));
+    const auto pad = argc > 2 ? utf8Arg(ctx, argv[2], heldPad) : std::optional<std::string_view>(" ");
     if (!s || !n || !pad || *n < 1)
         return sqlite3_result_null(ctx);
     if (*n > 32767)
         throw EConvertError(QStringLiteral("ORA-01489: o resultado da concatenação de strings é muito longo"));
-    const std::size_t want = std::size_t(*n);
-    // Without surrogate pairs a QChar is a character: no copy into UTF-32.
-    const auto semPares = [](const QString& t) {
-        return std::none_of(t.cbegin(), t.cend(), [](QChar ch) { return ch.isSurrogate(); });
-    };
-    if (semPares(*s) && semPares(*pad)) {
-        const qsizetype falta = qsizetype(want) - s->size();
-        if (falta <= 0)
-            return resultText(ctx, s->left(qsizetype(want)));
-        QString fill;
-        fill.reserve(falta + pad->size());
-        while (fill.size() < falta)
-            fill += *pad;
-        fill.truncate(falta);
-        return resultText(ctx, left ? fill + *s : *s + fill);
+    const qint64 have = characterCount(*s);
+    if (have >= *n) {
+        const std::size_t cut = characterAt(*s, *n);
+        if (cut == s->size())
+            return resultTerminated(ctx, s->data(), s->size());
+        return resultUtf8(ctx, s->substr(0, cut));
     }
-    std::u32string c = chars(*s);
-    if (c.size() >= want)
-        return resultText(ctx, fromChars(c.substr(0, want)));
-    const std::u32string p = chars(*pad);
-    std::u32string fill;
-    while (fill.size() < want - c.size())
-        fill += p;
-    fill.resize(want - c.size());
-    resultText(ctx, fromChars(left ? fill + c : c + fill));
+    const qint64 padCharacters = characterCount(*pad);
+    if (padCharacters == 0)
+        return sqlite3_result_null(ctx);
+    const qint64 missing = *n - have;
+    const std::size_t wholePads = std::size_t(missing / padCharacters);
+    const std::string_view lastPad = pad->substr(0, characterAt(*pad, missing % padCharacters));
+    resultWritten(ctx, s->size() + wholePads * pad->size() + lastPad.size(), [&](char* out) {
+        if (!left)
+            out = std::copy(s->begin(), s->end(), out);
+        for (std::size_t k = 0; k < wholePads; ++k)
+            out = std::copy(pad->begin(), pad->end(), out);
+        out = std::copy(lastPad.begin(), lastPad.end(), out);
+        if (left)
+            std::copy(s->begin(), s->end(), out);
+    });
 }
 
 void lpadFunc(sqlite3_context* ctx, int argc, Value* argv) { padFunc(ctx, argc, argv, true); }
@@ -1061,16 +1137,13 @@ bool replaceUtf8(sqlite3_context* ctx, int argc, Value* argv)
     }
     const std::string_view s = utf8Of(argv[0]);
     if (isNull(argv[1])) {
-        sqlite3_result_text64(ctx, s.data(), s.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        resultTerminated(ctx, s.data(), s.size());
         return true;
     }
     const std::string_view from = utf8Of(argv[1]);
     const std::size_t first = from.empty() ? std::string_view::npos : s.find(from);
     if (first == std::string_view::npos) {
-        if (s.empty())
-            sqlite3_result_null(ctx);
-        else
-            sqlite3_result_text64(ctx, s.data(), s.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        resultTerminated(ctx, s.data(), s.size());
         return true;
     }
     const std::string_view to = argc > 2 && !isNull(argv[2]) ? utf8Of(argv[2]) : std::string_view();
@@ -1120,17 +1193,20 @@ void removeFunc(sqlite3_context* ctx, int argc, Value* argv)
     const auto s = utf8Arg(ctx, argv[0], heldText);
     if (!s)
         return sqlite3_result_null(ctx);
-    char* const out = static_cast<char*>(sqlite3_malloc64(s->size()));
-    if (!out)
-        return sqlite3_result_error_nomem(ctx);
-    std::copy(s->begin(), s->end(), out);
+    ResultText out(s->size());
+    char* const at = out.data();
+    std::copy(s->begin(), s->end(), at);
     std::size_t size = s->size();
     for (int k = 1; k < argc; ++k) {
         const auto from = utf8Arg(ctx, argv[k], heldFrom);
         if (!from)
             continue;
-        const std::string_view text(out, size);
-        std::size_t hit = text.find(*from);
+        const std::string_view text(at, size);
+        // The usual removal, of one character, is a search for one byte.
+        const auto next = [&](std::size_t after) {
+            return from->size() == 1 ? text.find(from->front(), after) : text.find(*from, after);
+        };
+        std::size_t hit = next(0);
         if (hit == std::string_view::npos)
             continue;
         // What is kept moves left over what goes; what is still to be read
@@ -1138,20 +1214,17 @@ void removeFunc(sqlite3_context* ctx, int argc, Value* argv)
         std::size_t kept = hit;
         for (;;) {
             const std::size_t after = hit + from->size();
-            hit = text.find(*from, after);
+            hit = next(after);
             const std::size_t end = hit == std::string_view::npos ? size : hit;
-            std::memmove(out + kept, out + after, end - after);
+            std::memmove(at + kept, at + after, end - after);
             kept += end - after;
             if (hit == std::string_view::npos)
                 break;
         }
         size = kept;
     }
-    if (size == 0) {
-        sqlite3_free(out);
-        return sqlite3_result_null(ctx);
-    }
-    sqlite3_result_text64(ctx, out, size, sqlite3_free, SQLITE_UTF8);
+    out.shrink(size);
+    out.hand(ctx);
 }
 
 // TRANSLATE(s, from, to): each character of from becomes the one at its

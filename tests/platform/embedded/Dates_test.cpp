@@ -111,6 +111,27 @@ TEST(DateFunctions, DigitModelsWrittenAsTheFormatWritesThem)
     EXPECT_FALSE(formatDateDigits(EncodeDate(1, 1, 1) - 400, QStringLiteral("YYYYMMDD"), bc));
 }
 
+// A model of digits read once for the statement writes each row's date as
+// that date alone writes it, a date it cannot write (before the year 1)
+// among them.
+TEST(DateFunctions, DigitsModelOverRows)
+{
+    const FunctionDb db;
+    const std::string days[] = {THU_0305, "-693993", DATE_OF("31/12/9999"), DATE_OF("29/02/2024")};
+    for (const char* model : {"YYYYMMDD", "DD/MM/YYYY HH24:MI", "D"}) {
+        std::string rows, alone;
+        for (const std::string& day : days) {
+            rows += (rows.empty() ? "SELECT " : " UNION ALL SELECT ") + day + " AS D";
+            const std::string text = db.eval("TO_CHAR(" + day + ", '" + model + "')");
+            ASSERT_EQ(text.rfind("text:", 0), 0U) << model << " " << day << ": " << text;
+            alone += (alone.empty() ? "" : "|") + text.substr(5);
+        }
+        EXPECT_EQ(db.eval("(SELECT group_concat(TO_CHAR(D, '" + std::string(model) + "'), '|') FROM (" + rows + "))"),
+                  "text:" + alone)
+            << model;
+    }
+}
+
 // TO_CHAR reads a model written in the statement from its text once, for a
 // date and a number alike; a model that changes from row to row is read on
 // each row, and each row gets its own.

@@ -155,6 +155,9 @@ TEST(SessionFunctions, Concat)
         {"ora_concat('n=', 0.5)", Kind::Text, "n=.5"},
         {"ora_concat('n=', 2.0)", Kind::Text, "n=2"},
         {"ora_concat('n=', -1.25)", Kind::Text, "n=-1.25"},
+        // numbers among NULLs and texts, each part in its place
+        {"ora_concat(NULL, 1, NULL, 'x', 2.5, '')", Kind::Text, "1x2.5"},
+        {"ora_concat('a', NULL, x'42', 3)", Kind::Text, "aB3"},
         {"ora_concat(NULL, NULL)", Kind::Null, ""},
         {"ora_concat('', '')", Kind::Null, ""},
         {"CONCAT('a', 'b')", Kind::Text, "ab"},

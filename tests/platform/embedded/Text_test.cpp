@@ -135,6 +135,13 @@ TEST(TextFunctions, Pad)
         {"RPAD('a', 3, '𝄞')", Kind::Text, "a𝄞𝄞"},
         {"LPAD('a𝄞b', 2)", Kind::Text, "a𝄞"},
         {"LPAD('abc', 3.7, '*')", Kind::Text, "abc"},
+        // already n long, cut within a character of two bytes, a pad of two
+        // bytes cut after its first character, a number with its point
+        {"LPAD('abc', 3)", Kind::Text, "abc"},
+        {"RPAD('ação', 3)", Kind::Text, "açã"},
+        {"RPAD('ab', 5, 'çé')", Kind::Text, "abçéç"},
+        {"LPAD('ab', 5, 'çé')", Kind::Text, "çéçab"},
+        {"LPAD(1.5, 5, 0)", Kind::Text, "001.5"},
         // cut to n when longer
         {"LPAD('abcdef', 2)", Kind::Text, "ab"},
         {"RPAD('abcdef', 2)", Kind::Text, "ab"},
@@ -144,6 +151,42 @@ TEST(TextFunctions, Pad)
         {"LPAD('', 3, 'x')", Kind::Null, ""},
         {"LPAD('a', 3, NULL)", Kind::Null, ""},
         {"RPAD('a', NULL)", Kind::Null, ""},
+    };
+    runCases(cases);
+}
+
+// Each row's text takes the place of the row before's: a shorter one after
+// a longer one, and one read again as text by the function around it, keep
+// only their own bytes.
+TEST(TextFunctions, ResultsOfOneRowAfterAnother)
+{
+    FunctionDb db;
+    ASSERT_EQ(db.exec("CREATE TABLE T (K INTEGER, V);"
+                      "INSERT INTO T VALUES (1, 'abcdefgh'), (2, 'x'), (3, 'ação'), (4, 12), (5, NULL), (6, '');"),
+              "");
+    const SqlCase cases[] = {
+        {"group_concat(RPAD(SUBSTR(V, 1, 4), 5, '*'), '|') FROM (SELECT V FROM T ORDER BY K)", Kind::Text,
+         "abcd*|x****|ação*|12***"},
+        {"group_concat(ora_concat(NVL(V, '-'), ':', ora_remove(V, 'a', 'h')), '|') FROM (SELECT V FROM T ORDER BY K)",
+         Kind::Text, "abcdefgh:bcdefg|x:x|ação:ção|12:12|-:|-:"},
+        {"group_concat(LPAD(REPLACE(V, 'a', 'aa'), 3, '.'), '|') FROM (SELECT V FROM T ORDER BY K)", Kind::Text,
+         "aab|..x|aaç|.12"},
+        {"group_concat(SUBSTR(NVL(V, 'zz'), -2), '|') FROM (SELECT V FROM T ORDER BY K)", Kind::Text, "gh|ão|12|zz|zz"},
+    };
+    runCases(db, cases);
+}
+
+// A NUL inside a text is a character of it: the text handed on keeps the
+// bytes after it.
+TEST(TextFunctions, NulInsideText)
+{
+    const SqlCase cases[] = {
+        {"LENGTH(NVL(CAST(x'610062' AS TEXT), 'z'))", Kind::Integer, "3"},
+        {"LENGTH(SUBSTR(CAST(x'6100626364' AS TEXT), 1, 4))", Kind::Integer, "4"},
+        {"LENGTH(ora_concat(CAST(x'6100' AS TEXT), 'b'))", Kind::Integer, "3"},
+        {"LENGTH(RPAD(CAST(x'6100' AS TEXT), 4, '*'))", Kind::Integer, "4"},
+        {"LENGTH(ora_remove(CAST(x'61002d62' AS TEXT), '-'))", Kind::Integer, "3"},
+        {"hex(RPAD(CAST(x'6100' AS TEXT), 3, '*'))", Kind::Text, "61002A"},
     };
     runCases(cases);
 }
