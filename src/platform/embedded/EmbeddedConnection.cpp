@@ -1430,7 +1430,8 @@ public:
         }
         // One call for the column, then the value's own cheap accessors.
         sqlite3_value* value = sqlite3_column_value(m_stmt, index);
-        switch (sqlite3_value_type(value)) {
+        const int type = sqlite3_value_type(value);
+        switch (type) {
         case SQLITE_INTEGER:
             raw.kind = Kind::Integer;
             raw.integer = sqlite3_value_int64(value);
@@ -1439,13 +1440,12 @@ public:
             raw.kind = Kind::Float;
             raw.real = sqlite3_value_double(value);
             break;
+        // Text is taken as its bytes, which the database keeps in UTF-8: as
+        // text, a routine's answer (held without a terminating NUL) would be
+        // copied to gain one, and the size says where it ends anyway.
         case SQLITE_TEXT:
-            raw.kind = Kind::Text;
-            raw.data = reinterpret_cast<const char*>(sqlite3_value_text(value));
-            raw.size = sqlite3_value_bytes(value);
-            break;
         case SQLITE_BLOB:
-            raw.kind = Kind::Bytes;
+            raw.kind = type == SQLITE_TEXT ? Kind::Text : Kind::Bytes;
             raw.data = static_cast<const char*>(sqlite3_value_blob(value));
             raw.size = sqlite3_value_bytes(value);
             break;
