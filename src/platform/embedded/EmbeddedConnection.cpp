@@ -1428,7 +1428,43 @@ public:
             raw.integer = m_rowNumber;
             return true;
         }
-        // One call for the column, then the value's own cheap accessors.
+        columnRaw(index, raw);
+        return true;
+    }
+
+    // A row of a statement with no ROWNUM to number is read column after
+    // column with nothing asked in between.
+    bool rawValues(db::RawValue* values, int count) const override
+    {
+        if (!m_onRow || !m_stmt || !m_translation->rowNumbers.empty())
+            return db::Statement::rawValues(values, count);
+        for (int c = 0; c < count; ++c)
+            columnRaw(c, values[c]);
+        return true;
+    }
+
+    int rowsAffected() const override { return m_rowsAffected; }
+
+    bool leaveHalfRead(std::function<void()> readRest) override
+    {
+        if (m_done)
+            return true;
+        if (m_core->stepping > 0 || (m_ownTransaction && sqlite3_txn_state(m_core->db, nullptr) == SQLITE_TXN_WRITE))
+            return false;
+        if (m_core->halfRead != this)
+            m_core->finishHalfRead();
+        m_core->halfRead = this;
+        m_core->readRest = std::move(readRest);
+        return true;
+    }
+
+    void mayLeaveHalfRead() override { m_mayWait = true; }
+
+private:
+    // One call for the column, then the value's own cheap accessors.
+    void columnRaw(int index, db::RawValue& raw) const
+    {
+        using Kind = db::RawValue::Kind;
         sqlite3_value* value = sqlite3_column_value(m_stmt, index);
         const int type = sqlite3_value_type(value);
         switch (type) {
@@ -1451,27 +1487,8 @@ public:
             break;
         default: raw.kind = Kind::Null; break;
         }
-        return true;
     }
 
-    int rowsAffected() const override { return m_rowsAffected; }
-
-    bool leaveHalfRead(std::function<void()> readRest) override
-    {
-        if (m_done)
-            return true;
-        if (m_core->stepping > 0 || (m_ownTransaction && sqlite3_txn_state(m_core->db, nullptr) == SQLITE_TXN_WRITE))
-            return false;
-        if (m_core->halfRead != this)
-            m_core->finishHalfRead();
-        m_core->halfRead = this;
-        m_core->readRest = std::move(readRest);
-        return true;
-    }
-
-    void mayLeaveHalfRead() override { m_mayWait = true; }
-
-private:
     // ROWNUM that the statement numbers as it hands the rows out.
     [[nodiscard]] bool isRowNumber(int index) const
     {
