@@ -1,8 +1,13 @@
 // The dataset layer against the same work written straight on sqlite3: a
-// 10,000-row select, a 10,000-row insert in one transaction, and 100,000
-// amounts summed and compared in Oracle's decimal arithmetic beside the
-// same on integer cents. Prints the ratios.
+// 10,000-row select, the same rows of a wide query (120 columns, a third of
+// them read from each row, as a bank file's writer reads its items), a
+// 10,000-row insert in one transaction, and 100,000 amounts summed and
+// compared in Oracle's decimal arithmetic beside the same on integer cents.
+// Prints the ratios.
 #include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,6 +26,59 @@ namespace {
 
 constexpr int kRows = 10000;
 constexpr int kAmounts = 100000;
+constexpr int kWideColumns = 120;
+constexpr int kWideReadEvery = 3;
+
+// The wide table's columns come in fours: a name, an amount, a date and a
+// short code that is null on odd rows.
+enum class WideKind { Name, Amount, Date, Code };
+WideKind wideKind(int column) { return WideKind(column % 4); }
+
+std::string wideTable()
+{
+    std::string sql = "CREATE TABLE ZELVA_FIN.LARGA_BENCH (ID NUMBER(9) PRIMARY KEY";
+    for (int c = 0; c < kWideColumns; ++c) {
+        static const char* const types[] = {"VARCHAR2(40)", "NUMBER(15,2)", "DATE", "VARCHAR2(10)"};
+        sql += ", C" + std::to_string(c) + " " + types[int(wideKind(c))];
+    }
+    return sql + ");\n";
+}
+
+void fillWideTable(sqlite3* raw)
+{
+    std::string sql = "INSERT INTO \"ZELVA_FIN.LARGA_BENCH\" VALUES (?";
+    for (int c = 0; c < kWideColumns; ++c)
+        sql += ", ?";
+    sql += ")";
+    sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(raw, sql.c_str(), -1, &stmt, nullptr);
+    for (int i = 1; i <= kRows; ++i) {
+        sqlite3_bind_int64(stmt, 1, i);
+        for (int c = 0; c < kWideColumns; ++c) {
+            const int at = c + 2;
+            switch (wideKind(c)) {
+            case WideKind::Name: {
+                const std::string name = "Fornecedor " + std::to_string(i) + " coluna " + std::to_string(c);
+                sqlite3_bind_text(stmt, at, name.c_str(), int(name.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            case WideKind::Amount: sqlite3_bind_double(stmt, at, i * 1.25 + c); break;
+            case WideKind::Date: sqlite3_bind_double(stmt, at, 45000 + (i + c) % 365); break;
+            case WideKind::Code:
+                if (i % 2 == 0)
+                    sqlite3_bind_text(stmt, at, std::to_string(100000 + i).c_str() + 1, 5, SQLITE_TRANSIENT);
+                else
+                    sqlite3_bind_null(stmt, at);
+                break;
+            }
+        }
+        sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+}
 
 struct Row {
     qint64 id;
@@ -51,6 +109,7 @@ struct BenchDatabase {
                   " VENC DATE, OBS VARCHAR2(100));\n"
                   "CREATE TABLE ZELVA_FIN.SOMA_BENCH (ID NUMBER(9) PRIMARY KEY, VALOR NUMBER(15,2), VALOR_PAGO NUMBER(15,2),"
                   " VALOR_CENTAVOS NUMBER(17), PAGO_CENTAVOS NUMBER(17));\n");
+        out.write(wideTable().c_str());
         out.close();
         embedded::EmbeddedConnection::create(file, {script}, QStringLiteral("bench"));
         connection = embedded::EmbeddedConnection::open(file, QStringLiteral("ZELVA"), QStringLiteral("bench"));
@@ -86,6 +145,7 @@ struct BenchDatabase {
         }
         tx.Commit();
         raw = connection->handle();
+        fillWideTable(raw);
     }
 
     // What the sums must give, from the cents themselves.
@@ -147,6 +207,60 @@ void BM_Select_Sqlite(benchmark::State& state)
         sqlite3_finalize(stmt);
         benchmark::DoNotOptimize(rows.data());
         if (rows.size() != std::size_t(kRows))
+            state.SkipWithError("wrong row count");
+    }
+}
+
+// Per row, each field read adds its text's length, or its value's units.
+void BM_Wide_TQuery(benchmark::State& state)
+{
+    BenchDatabase& db = bench();
+    TQuery q(*db.database);
+    q.SQL.Add(QStringLiteral("SELECT * FROM ZELVA_FIN.LARGA_BENCH ORDER BY ID"));
+    for (auto _ : state) {
+        q.Close();
+        q.Open();
+        std::vector<TField*> fields;
+        for (int c = 0; c < kWideColumns; c += kWideReadEvery)
+            fields.push_back(&q.FieldByName(QStringLiteral("C") + QString::number(c)));
+        qint64 sum = 0;
+        int rows = 0;
+        for (q.First(); !q.Eof(); q.Next(), ++rows)
+            for (std::size_t f = 0; f < fields.size(); ++f) {
+                switch (wideKind(int(f) * kWideReadEvery)) {
+                case WideKind::Name:
+                case WideKind::Code: sum += fields[f]->AsString().size(); break;
+                case WideKind::Amount: sum += fields[f]->AsCurrency().raw(); break;
+                case WideKind::Date: sum += qint64(fields[f]->AsDateTime()); break;
+                }
+            }
+        benchmark::DoNotOptimize(sum);
+        if (rows != kRows)
+            state.SkipWithError("wrong row count");
+    }
+}
+
+void BM_Wide_Sqlite(benchmark::State& state)
+{
+    BenchDatabase& db = bench();
+    const char* sql = "SELECT * FROM \"ZELVA_FIN.LARGA_BENCH\" ORDER BY ID";
+    for (auto _ : state) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db.raw, sql, -1, &stmt, nullptr);
+        qint64 sum = 0;
+        int rows = 0;
+        for (; sqlite3_step(stmt) == SQLITE_ROW; ++rows)
+            for (int c = 0; c < kWideColumns; c += kWideReadEvery) {
+                switch (wideKind(c)) {
+                case WideKind::Name:
+                case WideKind::Code: sum += text(stmt, c + 1).size(); break;
+                case WideKind::Amount: sum += Currency::fromDouble(sqlite3_column_double(stmt, c + 1)).raw(); break;
+                case WideKind::Date: sum += sqlite3_column_int64(stmt, c + 1); break;
+                }
+            }
+        sqlite3_finalize(stmt);
+        benchmark::DoNotOptimize(sum);
+        if (rows != kRows)
             state.SkipWithError("wrong row count");
     }
 }
@@ -242,6 +356,8 @@ void BM_Sum_SqliteCents(benchmark::State& state)
 
 BENCHMARK(BM_Select_TQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Select_Sqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Wide_TQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Wide_Sqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Insert_TQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Insert_Sqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sum_TQuery)->Unit(benchmark::kMillisecond);
@@ -251,6 +367,7 @@ int main(int argc, char** argv)
 {
     return bench::RunWithRatios(argc, argv,
                                 {{"select / sqlite3", "BM_Select_TQuery", "BM_Select_Sqlite"},
+                                 {"wide select / sqlite3", "BM_Wide_TQuery", "BM_Wide_Sqlite"},
                                  {"insert / sqlite3", "BM_Insert_TQuery", "BM_Insert_Sqlite"},
                                  {"sum and compare / cents", "BM_Sum_TQuery", "BM_Sum_SqliteCents"}});
 }

@@ -57,6 +57,15 @@ public:
     // The same value unconverted, for readers that keep many rows; false when
     // the engine cannot give it so (then value() does).
     [[nodiscard]] virtual bool rawValue(int index, RawValue& raw) const { return false; }
+    // The current row's first `count` values so, in one call for a reader
+    // that takes whole rows; false when the engine cannot give them so.
+    [[nodiscard]] virtual bool rawValues(RawValue* values, int count) const
+    {
+        for (int c = 0; c < count; ++c)
+            if (!rawValue(c, values[c]))
+                return false;
+        return true;
+    }
     [[nodiscard]] virtual int rowsAffected() const = 0;
     // A query that leaves the statement on a row with more to come, to read
     // them later, says so here with what reads the rest. A session that runs

@@ -61,26 +61,13 @@ public:
     // The statement's current row, as the next row of the buffer.
     void append(const db::Statement& statement)
     {
-        using Kind = db::RawValue::Kind;
-        db::RawValue raw;
-        for (std::size_t c = 0; c < m_fetched; ++c) {
-            Cell cell;
-            cell.integer = 0;
-            if (!statement.rawValue(int(c), raw))
-                raw = fromVariant(statement.value(int(c)));
-            cell.kind = raw.kind;
-            switch (raw.kind) {
-            case Kind::Integer: cell.integer = raw.integer; break;
-            case Kind::Float: cell.real = raw.real; break;
-            case Kind::Text:
-            case Kind::Bytes:
-                cell.offset = m_bytes.size();
-                cell.size = quint32(raw.size);
-                m_bytes.append(raw.data, std::size_t(raw.size));
-                break;
-            case Kind::Null: break;
-            }
-            m_cells.push_back(cell);
+        m_row.resize(m_fetched);
+        if (statement.rawValues(m_row.data(), int(m_fetched))) {
+            for (const db::RawValue& raw : m_row)
+                appendCell(raw);
+        } else {
+            for (std::size_t c = 0; c < m_fetched; ++c)
+                appendCell(fromVariant(statement.value(int(c))));
         }
         if (m_width > m_fetched)
             padRow();
@@ -136,6 +123,25 @@ public:
     }
 
 private:
+    void appendCell(const db::RawValue& raw)
+    {
+        using Kind = db::RawValue::Kind;
+        Cell cell;
+        cell.integer = 0;
+        cell.kind = raw.kind;
+        switch (raw.kind) {
+        case Kind::Integer: cell.integer = raw.integer; break;
+        case Kind::Float: cell.real = raw.real; break;
+        case Kind::Text:
+        case Kind::Bytes:
+            cell.offset = m_bytes.size();
+            cell.size = quint32(raw.size);
+            m_bytes.append(raw.data, std::size_t(raw.size));
+            break;
+        case Kind::Null: break;
+        }
+        m_cells.push_back(cell);
+    }
     // For engines that hand over values only as variants.
     db::RawValue fromVariant(const QVariant& v);
     void padRow();
@@ -147,6 +153,7 @@ private:
     std::size_t m_width = 0;
     std::size_t m_fetched = 0;
     QByteArray m_scratch;
+    std::vector<db::RawValue> m_row;  // the row being appended, as the statement gives it
 };
 
 }  // namespace zelva::dataset

@@ -1428,29 +1428,18 @@ public:
             raw.integer = m_rowNumber;
             return true;
         }
-        // One call for the column, then the value's own cheap accessors.
-        sqlite3_value* value = sqlite3_column_value(m_stmt, index);
-        switch (sqlite3_value_type(value)) {
-        case SQLITE_INTEGER:
-            raw.kind = Kind::Integer;
-            raw.integer = sqlite3_value_int64(value);
-            break;
-        case SQLITE_FLOAT:
-            raw.kind = Kind::Float;
-            raw.real = sqlite3_value_double(value);
-            break;
-        case SQLITE_TEXT:
-            raw.kind = Kind::Text;
-            raw.data = reinterpret_cast<const char*>(sqlite3_value_text(value));
-            raw.size = sqlite3_value_bytes(value);
-            break;
-        case SQLITE_BLOB:
-            raw.kind = Kind::Bytes;
-            raw.data = static_cast<const char*>(sqlite3_value_blob(value));
-            raw.size = sqlite3_value_bytes(value);
-            break;
-        default: raw.kind = Kind::Null; break;
-        }
+        columnRaw(index, raw);
+        return true;
+    }
+
+    // A row of a statement with no ROWNUM to number is read column after
+    // column with nothing asked in between.
+    bool rawValues(db::RawValue* values, int count) const override
+    {
+        if (!m_onRow || !m_stmt || !m_translation->rowNumbers.empty())
+            return db::Statement::rawValues(values, count);
+        for (int c = 0; c < count; ++c)
+            columnRaw(c, values[c]);
         return true;
     }
 
@@ -1472,6 +1461,34 @@ public:
     void mayLeaveHalfRead() override { m_mayWait = true; }
 
 private:
+    // One call for the column, then the value's own cheap accessors.
+    void columnRaw(int index, db::RawValue& raw) const
+    {
+        using Kind = db::RawValue::Kind;
+        sqlite3_value* value = sqlite3_column_value(m_stmt, index);
+        const int type = sqlite3_value_type(value);
+        switch (type) {
+        case SQLITE_INTEGER:
+            raw.kind = Kind::Integer;
+            raw.integer = sqlite3_value_int64(value);
+            break;
+        case SQLITE_FLOAT:
+            raw.kind = Kind::Float;
+            raw.real = sqlite3_value_double(value);
+            break;
+        // Text is taken as its bytes, which the database keeps in UTF-8: as
+        // text, a routine's answer (held without a terminating NUL) would be
+        // copied to gain one, and the size says where it ends anyway.
+        case SQLITE_TEXT:
+        case SQLITE_BLOB:
+            raw.kind = type == SQLITE_TEXT ? Kind::Text : Kind::Bytes;
+            raw.data = static_cast<const char*>(sqlite3_value_blob(value));
+            raw.size = sqlite3_value_bytes(value);
+            break;
+        default: raw.kind = Kind::Null; break;
+        }
+    }
+
     // ROWNUM that the statement numbers as it hands the rows out.
     [[nodiscard]] bool isRowNumber(int index) const
     {

@@ -972,6 +972,53 @@ TEST(EmbeddedEngine, ValuesComeBackWithTheirTypes)
     EXPECT_EQ(r.rows[0][3].toByteArray(), QByteArray("\x00\x01", 2));
 }
 
+// A row read whole gives each value as it is stored or a routine answers
+// it: text as its UTF-8 bytes (a routine's answer too, which SQLite holds
+// without a terminating NUL), bytes as they are, numbers in place, and
+// ROWNUM numbered as the row is handed out.
+TEST(EmbeddedEngine, AWholeRowGivesEachValueAsItIs)
+{
+    TestDatabase db(QStringLiteral("CREATE TABLE ZELVA.T (I NUMBER(9), F NUMBER(15,2), S VARCHAR2(20), B BLOB);\n"));
+    auto& c = db.connection();
+    (void)run(c, QStringLiteral("INSERT INTO ZELVA.T VALUES (:I, :F, :S, :B)"),
+              {{"I", qint64(42)}, {"F", 12.5}, {"S", QStringLiteral("ação")}, {"B", QByteArray("\x00\x01", 2)}});
+    (void)run(c, QStringLiteral("INSERT INTO ZELVA.T VALUES (NULL, NULL, NULL, NULL)"));
+    using Kind = zelva::db::RawValue::Kind;
+    const auto shown = [](const zelva::db::RawValue& raw) -> std::string {
+        switch (raw.kind) {
+        case Kind::Null: return "-";
+        case Kind::Integer: return std::to_string(raw.integer);
+        case Kind::Float: return QString::number(raw.real).toStdString();
+        case Kind::Text: return "'" + std::string(raw.data, std::size_t(raw.size)) + "'";
+        case Kind::Bytes: return "x" + QByteArray(raw.data, raw.size).toHex().toStdString();
+        }
+        return "?";
+    };
+    static const struct {
+        const char* sql;
+        const char* rows;
+    } cases[] = {
+        {"SELECT I, F, S, B FROM ZELVA.T ORDER BY I", "42,12.5,'ação',x0001;-,-,-,-"},
+        {"SELECT UPPER(S), SUBSTR(S, 2, 2), LPAD(S, 6, '*'), S || '!' FROM ZELVA.T WHERE I = 42",
+         "'AÇÃO','çã','**ação','ação!'"},
+        {"SELECT TO_CHAR(F), TO_CHAR(I, 'FM0000'), HEXTORAW('00FF'), NVL(S, 'x') FROM ZELVA.T WHERE I = 42",
+         "'12.5','0042',x00ff,'ação'"},
+        {"SELECT ROWNUM, S, ROWNUM FROM ZELVA.T ORDER BY I", "1,'ação',1;2,-,2"},
+    };
+    for (const auto& k : cases) {
+        auto statement = c.prepare(QString::fromUtf8(k.sql));
+        statement->execute();
+        std::vector<zelva::db::RawValue> values(std::size_t(statement->columnCount()));
+        std::string rows;
+        while (statement->next()) {
+            ASSERT_TRUE(statement->rawValues(values.data(), int(values.size()))) << k.sql;
+            for (std::size_t v = 0; v < values.size(); ++v)
+                rows += (v > 0 ? "," : rows.empty() ? "" : ";") + shown(values[v]);
+        }
+        EXPECT_EQ(rows, k.rows) << k.sql;
+    }
+}
+
 // ROWNUM as an item of a query of its own is the ordinal of the row as the
 // statement hands it out, where the rows come out in ROWNUM's order; the
 // rest are numbered by SQLite's window, as before.
