@@ -63,6 +63,7 @@ private:
         const db::ColumnInfo& column(int index) const override { return m_real->column(index); }
         QVariant value(int index) const override { return m_real->value(index); }
         bool rawValue(int index, db::RawValue& raw) const override { return m_real->rawValue(index, raw); }
+        bool rawValues(db::RawValue* values, int count) const override { return m_real->rawValues(values, count); }
         int rowsAffected() const override { return m_real->rowsAffected(); }
 
     private:

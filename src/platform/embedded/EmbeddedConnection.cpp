@@ -275,13 +275,7 @@ void resultValue(sqlite3_context* context, const QVariant& value)
         sqlite3_result_blob(context, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
         return;
     }
-    default: {
-        const QByteArray text = value.toString().toUtf8();
-        if (text.isEmpty())
-            sqlite3_result_null(context);  // Oracle's '' is NULL
-        else
-            sqlite3_result_text(context, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-    }
+    default: resultText(context, value.toString());
     }
 }
 
@@ -1476,9 +1470,9 @@ private:
             raw.kind = Kind::Float;
             raw.real = sqlite3_value_double(value);
             break;
-        // Text is taken as its bytes, which the database keeps in UTF-8: as
-        // text, a routine's answer (held without a terminating NUL) would be
-        // copied to gain one, and the size says where it ends anyway.
+        // Text is taken as its bytes, which the database keeps in UTF-8:
+        // the size says where it ends, so nothing asks SQLite to make sure
+        // of a terminating NUL.
         case SQLITE_TEXT:
         case SQLITE_BLOB:
             raw.kind = type == SQLITE_TEXT ? Kind::Text : Kind::Bytes;

@@ -274,12 +274,6 @@ QString formatDate(TDateTime value, const QString& model, DateLanguage language)
     return out;
 }
 
-bool formatDateDigits(TDateTime value, const QString& model, std::string& out)
-{
-    const auto read = DateDigitsModel::read(model);
-    return read && read->write(value, out);
-}
-
 std::optional<DateDigitsModel> DateDigitsModel::read(const QString& model)
 {
     DateDigitsModel read;

@@ -38,19 +38,15 @@ enum class DateLanguage { English, Portuguese };
 [[nodiscard]] QString formatDate(TDateTime value, const QString& model,
                                  DateLanguage language = DateLanguage::English);
 
-// TO_CHAR(date, model) as formatDate writes it, as bytes into out, where
-// the model holds only YYYY, RRRR, MM, DD, D, HH24, MI and SS between ASCII
-// text, and the year is 1 to 9999: the models a query formats a date with
-// on every row. False, out left as it was, for any other model or date.
-[[nodiscard]] bool formatDateDigits(TDateTime value, const QString& model, std::string& out);
-
-// A model formatDateDigits writes, read into its parts once, for a TO_CHAR
-// that writes the date of every row with it.
+// A model that holds only YYYY, RRRR, MM, DD, D, HH24, MI and SS between
+// ASCII text, the models a query formats a date with on every row, read
+// into its parts once for a TO_CHAR that writes each row's date with it.
 class DateDigitsModel {
 public:
-    // Nothing for a model formatDateDigits does not write.
+    // Nothing for any other model.
     [[nodiscard]] static std::optional<DateDigitsModel> read(const QString& model);
-    // As formatDateDigits writes the date.
+    // TO_CHAR(date, model) as formatDate writes it, as bytes into out, for
+    // a year of 1 to 9999; false, out left as it was, for any other date.
     [[nodiscard]] bool write(TDateTime value, std::string& out) const;
 
 private:

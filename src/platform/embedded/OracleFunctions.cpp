@@ -245,6 +245,8 @@ void resultUtf8(sqlite3_context* ctx, std::string_view utf8)
     resultWritten(ctx, utf8.size(), [&](char* out) { std::copy(utf8.begin(), utf8.end(), out); });
 }
 
+}  // namespace
+
 void resultText(sqlite3_context* ctx, const QString& text)
 {
     if (text.isEmpty()) {
@@ -264,6 +266,8 @@ void resultText(sqlite3_context* ctx, const QString& text)
     const QByteArray utf8 = text.toUtf8();
     resultTerminated(ctx, utf8.constData(), std::size_t(utf8.size()));
 }
+
+namespace {
 
 // An argument as the result: a text is copied as any text result is.
 void resultValue(sqlite3_context* ctx, Value v)
@@ -374,9 +378,8 @@ NlsSettings readNlsArgument(const QString& text)
 // What `read` makes of argument `index`. A constant argument, as a model
 // or an NLS text written in the statement, is the same on every row:
 // SQLite keeps what is read of it until the statement ends, so it is read
-// once, not once a row. An argument that changes by row is read anew.
-// keptForStatement gives the kept object itself, for a reader that adds to
-// it as rows come.
+// once, not once a row. An argument that changes by row is read anew. The
+// kept object itself is given, for a reader that adds to it as rows come.
 template <class T, class Read>
 T& keptForStatement(sqlite3_context* ctx, int index, Read read)
 {
@@ -390,19 +393,13 @@ T& keptForStatement(sqlite3_context* ctx, int index, Read read)
     return *kept;
 }
 
-template <class T, class Read>
-T readOncePerStatement(sqlite3_context* ctx, int index, Read read)
-{
-    return keptForStatement<T>(ctx, index, read);
-}
-
 NlsArgument nlsArgument(sqlite3_context* ctx, int argc, Value* argv, int index)
 {
     NlsArgument nls{stateOf(ctx).nlsNumericCharacters};
     if (argc <= index || isNull(argv[index]))
         return nls;
-    const NlsSettings known =
-        readOncePerStatement<NlsSettings>(ctx, index, [&] { return readNlsArgument(textOf(ctx, argv[index])); });
+    const NlsSettings& known =
+        keptForStatement<NlsSettings>(ctx, index, [&] { return readNlsArgument(textOf(ctx, argv[index])); });
     if (known.numericCharacters)
         nls.numericCharacters = *known.numericCharacters;
     nls.language = known.language;
@@ -819,8 +816,7 @@ void toCharFunc(sqlite3_context* ctx, int argc, Value* argv)
         model.valueVaries = model.answerKept;
     }
     if (model.valueVaries) {
-        thread_local std::string text;
-        text = toCharText(ctx, argv[0], model, nls);
+        const std::string text = toCharText(ctx, argv[0], model, nls);
         return resultTerminated(ctx, text.c_str(), text.size());
     }
     auto* answer =
@@ -1258,7 +1254,7 @@ void chrFunc(sqlite3_context* ctx, int, Value* argv)
         outOfRange(QString::number(*n));
     const char32_t c = char32_t(*n);
     const QByteArray utf8 = QString::fromUcs4(&c, 1).toUtf8();
-    sqlite3_result_text(ctx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    resultTerminated(ctx, utf8.constData(), std::size_t(utf8.size()));
 }
 
 void asciiFunc(sqlite3_context* ctx, int, Value* argv)

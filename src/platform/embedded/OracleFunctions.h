@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
+class QString;
 struct sqlite3;
+struct sqlite3_context;
 
 namespace zelva::embedded {
 
@@ -33,6 +35,11 @@ struct SessionState;
 // Oracle's error text naming it ("ORA-01843: não é um mês válido: ...").
 // The state must outlive the connection; functions read it at each call.
 void registerOracleFunctions(sqlite3* db, SessionState* state);
+
+// A text answer of a function, as every function hands one to SQLite:
+// empty is NULL, as Oracle has it, and the rest goes ending in its NUL,
+// which spares SQLite a copy of it for the next reader of it as text.
+void resultText(sqlite3_context* ctx, const QString& text);
 
 // How many times a TO_CHAR read its model from the model's text: once a
 // statement for a model written in it, whatever the number of rows.

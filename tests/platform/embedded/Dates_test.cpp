@@ -14,6 +14,14 @@ namespace {
 #define AS_TEXT(expr) "TO_CHAR(" expr ", 'DD/MM/YYYY HH24:MI:SS')"
 #define DATE_OF(text) "TO_DATE('" text "', 'DD/MM/YYYY')"
 
+// The date in a model of digits, read for it alone; false where the model
+// or the date is not one it writes.
+bool formatDateDigits(TDateTime value, const QString& model, std::string& out)
+{
+    const auto read = DateDigitsModel::read(model);
+    return read && read->write(value, out);
+}
+
 TEST(DateFunctions, ToCharOfDate)
 {
     const SqlCase cases[] = {
