@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -74,6 +75,24 @@ private:
     std::map<std::string, double> m_best;
     std::map<std::string, double> m_median;
 };
+
+// A benchmark to be timed in turns with others (RegisterInTurns).
+struct Turn {
+    std::string name;
+    std::function<void(benchmark::State&)> body;
+};
+
+// Registers each benchmark once a round, the rounds one after another, so a
+// run and its floor take turns: a change in the machine's speed during the
+// sitting falls on both alike, where repetitions of one and then of the
+// other would set a slow moment of one against a quick one of the other.
+// The ratios take the fastest round of each.
+inline void RegisterInTurns(const std::vector<Turn>& turns, int rounds = 3)
+{
+    for (int round = 0; round < rounds; ++round)
+        for (const Turn& turn : turns)
+            benchmark::RegisterBenchmark(turn.name.c_str(), turn.body)->Unit(benchmark::kMillisecond);
+}
 
 // Runs the registered benchmarks with Google Benchmark's arguments and
 // prints the ratios after them; 1 on an argument it does not know.

@@ -116,7 +116,6 @@ void BM_Confirma(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kTitulos);
 }
-BENCHMARK(BM_Confirma)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 // The floor: the sequence moved once for the whole list and the species
 // read once (the run reads each species once per list), then per title the
@@ -189,7 +188,6 @@ void BM_Floor(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kTitulos);
 }
-BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 }  // namespace
 
@@ -197,6 +195,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    bench::RegisterInTurns({{"BM_Confirma", BM_Confirma}, {"BM_Floor", BM_Floor}});
     const int status = bench::RunWithRatios(argc, argv, {{"instruction confirmation / floor", "BM_Confirma", "BM_Floor"}});
     g_bench.reset();
     return status;

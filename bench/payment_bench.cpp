@@ -450,13 +450,9 @@ int main(int argc, char** argv)
         const std::string physical = std::string("floor/") + c.name;
         const std::string query = std::string("query_floor/") + c.name;
         const std::string run = std::string("run/") + c.name;
-        // Three repetitions, so that a moment of the machine's other load
-        // does not make the figure.
-        benchmark::RegisterBenchmark(physical.c_str(), BM_PhysicalFloor, c)
-            ->Unit(benchmark::kMillisecond)
-            ->Repetitions(3);
-        benchmark::RegisterBenchmark(query.c_str(), BM_QueryFloor, c)->Unit(benchmark::kMillisecond)->Repetitions(3);
-        benchmark::RegisterBenchmark(run.c_str(), BM_Run, c)->Unit(benchmark::kMillisecond)->Repetitions(3);
+        bench::RegisterInTurns({{physical, [&c](benchmark::State& s) { BM_PhysicalFloor(s, c); }},
+                                {query, [&c](benchmark::State& s) { BM_QueryFloor(s, c); }},
+                                {run, [&c](benchmark::State& s) { BM_Run(s, c); }}});
         ratios.push_back({std::string(c.name) + " / floor", run, physical});
         ratios.push_back({std::string(c.name) + " / query floor", run, query});
     }

@@ -393,6 +393,11 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
     QHash<QString, std::vector<sqlite3_stmt*>> idleForDefiner;
     QHash<QString, qint64> currentValues;             // CURRVAL per sequence, this session only
     QHash<QString, QString> sequenceNames;            // the sequence a written name resolved to
+    struct LastDrawn {
+        qint64 number;
+        qint64 increment;
+    };
+    QHash<QString, LastDrawn> lastDrawn;                 // where this session left each sequence it drew from
     std::chrono::steady_clock::time_point waitingSince;  // for the lock another session holds
     // What routines read while one row of the session's outermost query is
     // made. The query reads one state of the tables, so a routine asking
@@ -740,32 +745,63 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
     // meanwhile reads no row and is resolved anew.
     qint64 nextValue(const QString& written)
     {
-        const auto move = [this](const QString& name) {
-            RoutineContext context = this->context();
-            (void)context.run(
-                "UPDATE \"SYS.SEQ$\" SET LAST_NUMBER = COALESCE(LAST_NUMBER + INCREMENT_BY, START_WITH)"
-                " WHERE NAME = ?1",
-                {name});
-            return context.run("SELECT LAST_NUMBER FROM \"SYS.SEQ$\" WHERE NAME = ?1", {name});
-        };
         const QString key = written.toUpper();
         QString name = sequenceNames.value(key);
-        std::vector<QVariantList> rows;
+        std::optional<qint64> value;
         if (!name.isEmpty()) {
             requireSelect(name);
-            rows = move(name);
+            value = moveOnFromLastDrawn(name);
+            if (!value)
+                value = move(name);
         }
-        if (rows.empty()) {
+        if (!value) {
             sequenceNames.remove(key);
             name = resolveSequence(written);
             requireSelect(name);
-            rows = move(name);
-            if (rows.empty())
+            value = move(name);
+            if (!value)
                 fail(QStringLiteral("ORA-02289: a sequência não existe: ") + key);
             sequenceNames.insert(key, name);
         }
-        const qint64 value = rows.front().front().toLongLong();
-        currentValues.insert(name, value);
+        currentValues.insert(name, *value);
+        return *value;
+    }
+
+    std::optional<qint64> move(const QString& name)
+    {
+        RoutineContext context = this->context();
+        (void)context.run(
+            "UPDATE \"SYS.SEQ$\" SET LAST_NUMBER = COALESCE(LAST_NUMBER + INCREMENT_BY, START_WITH) WHERE NAME = ?1",
+            {name});
+        const std::vector<QVariantList> rows =
+            context.run("SELECT LAST_NUMBER, INCREMENT_BY FROM \"SYS.SEQ$\" WHERE NAME = ?1", {name});
+        if (rows.empty())
+            return std::nullopt;
+        const qint64 value = rows.front().at(0).toLongLong();
+        lastDrawn.insert(name, {value, rows.front().at(1).toLongLong()});
+        return value;
+    }
+
+    // A list drawing one key per row would read the sequence back after
+    // every move. Where the sequence still stands where this session left it,
+    // the move alone tells the number: it is made only on that condition, so
+    // it gives what the move and the read would. A rollback, another
+    // session's draw or a sequence made anew leaves it elsewhere, and the
+    // number is drawn the whole way.
+    std::optional<qint64> moveOnFromLastDrawn(const QString& name)
+    {
+        const auto seen = lastDrawn.constFind(name);
+        if (seen == lastDrawn.cend())
+            return std::nullopt;
+        const LastDrawn last = *seen;
+        (void)context().run(
+            "UPDATE \"SYS.SEQ$\" SET LAST_NUMBER = LAST_NUMBER + INCREMENT_BY"
+            " WHERE NAME = ?1 AND LAST_NUMBER = ?2 AND INCREMENT_BY = ?3",
+            {name, last.number, last.increment});
+        if (sqlite3_changes(db) != 1)
+            return std::nullopt;
+        const qint64 value = last.number + last.increment;
+        lastDrawn.insert(name, {value, last.increment});
         return value;
     }
 
@@ -809,6 +845,7 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
         context.run("DELETE FROM \"SYS.SEQ$\" WHERE NAME = ?1", {name});
         dictionary::forgetPrivileges(context, name);
         currentValues.remove(name);
+        lastDrawn.remove(name);
         sequenceNames.clear();
     }
 

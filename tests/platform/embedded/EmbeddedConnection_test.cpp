@@ -354,6 +354,30 @@ TEST(EmbeddedEngine, Sequences)
     EXPECT_EQ(scalar(c, QStringLiteral("SELECT SEQ_X.NEXTVAL FROM DUAL")).toLongLong(), 100);
 }
 
+// A session that drew numbers and then rolled them back, or saw another
+// session draw meanwhile, does not count on from where it left off: every
+// number drawn stays drawn once.
+TEST(EmbeddedEngine, SequenceAfterARollbackAndAnotherSessionsDraws)
+{
+    TestDatabase db(QStringLiteral("CREATE SEQUENCE ZELVA.SEQ_T START WITH 10 INCREMENT BY 5;\n"));
+    auto& c = db.connection();
+    auto other = db.login(QStringLiteral("ZELVA"), QString::fromLatin1(TestDatabase::kOwnerPassword));
+    const auto draw = [](auto& session) {
+        return scalar(session, QStringLiteral("SELECT ZELVA.SEQ_T.NEXTVAL FROM DUAL")).toLongLong();
+    };
+    QList<qint64> drawn;
+    c.startTransaction();
+    drawn << draw(c) << draw(c);
+    c.rollback();
+    drawn << draw(*other) << draw(c) << draw(c) << draw(*other) << draw(c);
+    c.startTransaction();
+    drawn << draw(c);
+    c.commit();
+    drawn << draw(*other) << draw(c);
+    EXPECT_EQ(drawn, (QList<qint64>{10, 15, 10, 15, 20, 25, 30, 35, 40, 45}));
+    EXPECT_EQ(scalar(c, QStringLiteral("SELECT ZELVA.SEQ_T.CURRVAL FROM DUAL")).toLongLong(), 45);
+}
+
 TEST(EmbeddedEngine, SequenceInInsert)
 {
     TestDatabase db(QStringLiteral("CREATE SEQUENCE ZELVA.SEQ_T;\nCREATE TABLE ZELVA.T (ID NUMBER(9), NOME VARCHAR2(20));\n"));
