@@ -398,6 +398,12 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
         qint64 increment;
     };
     QHash<QString, LastDrawn> lastDrawn;                 // where this session left each sequence it drew from
+    struct Held {
+        qint64 number;
+        qint64 increment;
+        bool unwritten;
+    };
+    QHash<QString, Held> held;                           // drawn in the session's open transaction (drawHeld)
     std::chrono::steady_clock::time_point waitingSince;  // for the lock another session holds
     // What routines read while one row of the session's outermost query is
     // made. The query reads one state of the tables, so a routine asking
@@ -750,7 +756,9 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
         std::optional<qint64> value;
         if (!name.isEmpty()) {
             requireSelect(name);
-            value = moveOnFromLastDrawn(name);
+            value = drawHeld(name);
+            if (!value)
+                value = moveOnFromLastDrawn(name);
             if (!value)
                 value = move(name);
         }
@@ -763,8 +771,41 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
                 fail(QStringLiteral("ORA-02289: a sequência não existe: ") + key);
             sequenceNames.insert(key, name);
         }
+        if (explicitTransaction && !held.contains(name))
+            held.insert(name, {*value, lastDrawn.value(name).increment, false});
         currentValues.insert(name, *value);
         return *value;
+    }
+
+    // A transaction of the session's own that has moved a sequence holds the
+    // file's write lock to its end, so no other session moves it meanwhile:
+    // the next numbers follow from the last, and the sequence is written
+    // once, as the transaction commits (writeHeldSequences). A rollback
+    // throws them away with the rest of the transaction.
+    std::optional<qint64> drawHeld(const QString& name)
+    {
+        const auto at = held.find(name);
+        if (at == held.end() || !explicitTransaction)
+            return std::nullopt;
+        at->number += at->increment;
+        at->unwritten = true;
+        lastDrawn.insert(name, {at->number, at->increment});
+        return at->number;
+    }
+
+    void writeHeldSequences()
+    {
+        for (auto at = held.cbegin(); at != held.cend(); ++at)
+            if (at->unwritten)
+                (void)context().run("UPDATE \"SYS.SEQ$\" SET LAST_NUMBER = ?2 WHERE NAME = ?1", {at.key(), at->number});
+        held.clear();
+    }
+
+    // A commit that would leave a held number unwritten is refused: the
+    // sequence would then give that number again.
+    [[nodiscard]] bool holdsUnwrittenNumbers() const
+    {
+        return std::any_of(held.cbegin(), held.cend(), [](const Held& h) { return h.unwritten; });
     }
 
     std::optional<qint64> move(const QString& name)
@@ -846,6 +887,7 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
         dictionary::forgetPrivileges(context, name);
         currentValues.remove(name);
         lastDrawn.remove(name);
+        held.remove(name);
         sequenceNames.clear();
     }
 
@@ -884,6 +926,7 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
     void commitOpen()
     {
         if (explicitTransaction) {
+            writeHeldSequences();
             exec("COMMIT");
             explicitTransaction = false;
         }
@@ -1172,6 +1215,10 @@ void refuseUnknownFunction(sqlite3_context* context, int, sqlite3_value**)
 void configure(Core& core)
 {
     sqlite3_busy_handler(core.db, waitForTheLock, &core);
+    sqlite3_commit_hook(
+        core.db, [](void* c) { return int(static_cast<Core*>(c)->holdsUnwrittenNumbers()); }, &core);
+    sqlite3_rollback_hook(
+        core.db, [](void* c) { static_cast<Core*>(c)->held.clear(); }, &core);
     sqlite3_extended_result_codes(core.db, 1);
     // A double-quoted name is a name, as in Oracle: an unknown one is an
     // error, never a string constant that quietly orders or filters nothing.

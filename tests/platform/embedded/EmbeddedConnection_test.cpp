@@ -371,11 +371,45 @@ TEST(EmbeddedEngine, SequenceAfterARollbackAndAnotherSessionsDraws)
     c.rollback();
     drawn << draw(*other) << draw(c) << draw(c) << draw(*other) << draw(c);
     c.startTransaction();
-    drawn << draw(c);
+    drawn << draw(c) << draw(c) << draw(c);
     c.commit();
     drawn << draw(*other) << draw(c);
-    EXPECT_EQ(drawn, (QList<qint64>{10, 15, 10, 15, 20, 25, 30, 35, 40, 45}));
-    EXPECT_EQ(scalar(c, QStringLiteral("SELECT ZELVA.SEQ_T.CURRVAL FROM DUAL")).toLongLong(), 45);
+    EXPECT_EQ(drawn, (QList<qint64>{10, 15, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55}));
+    EXPECT_EQ(scalar(c, QStringLiteral("SELECT ZELVA.SEQ_T.CURRVAL FROM DUAL")).toLongLong(), 55);
+}
+
+// Numbers drawn in a transaction reach the sequence however it commits: by
+// the session, or by a block's COMMIT, and past a statement that failed
+// after drawing. No number kept in a row is given again.
+TEST(EmbeddedEngine, SequenceNumbersDrawnInATransactionStayDrawnAfterItCommits)
+{
+    TestDatabase db(
+        QStringLiteral("CREATE SEQUENCE ZELVA.SEQ_T;\n"
+                       "CREATE TABLE ZELVA.T (ID NUMBER(9) PRIMARY KEY, NOME VARCHAR2(20) NOT NULL);\n"));
+    auto& c = db.connection();
+    auto other = db.login(QStringLiteral("ZELVA"), QString::fromLatin1(TestDatabase::kOwnerPassword));
+    const QString insere = QStringLiteral("INSERT INTO ZELVA.T (ID, NOME) VALUES (ZELVA.SEQ_T.NEXTVAL, :NOME)");
+    c.startTransaction();
+    (void)run(c, insere, {{"NOME", QStringLiteral("a")}});
+    (void)run(c, insere, {{"NOME", QStringLiteral("b")}});
+    EXPECT_FALSE(errorOf([&] { (void)run(c, insere, {{"NOME", QVariant()}}); }).isEmpty());
+    (void)run(c, insere, {{"NOME", QStringLiteral("c")}});
+    c.commit();
+    (void)run(*other, insere, {{"NOME", QStringLiteral("d")}});
+
+    c.startTransaction();
+    (void)run(c, insere, {{"NOME", QStringLiteral("e")}});
+    (void)run(c,
+              QStringLiteral("BEGIN INSERT INTO ZELVA.T (ID, NOME) VALUES (ZELVA.SEQ_T.NEXTVAL, 'f'); COMMIT; END;"));
+    EXPECT_FALSE(c.inTransaction());
+    (void)run(*other, insere, {{"NOME", QStringLiteral("g")}});
+
+    const Result r = run(c, QStringLiteral("SELECT NOME FROM ZELVA.T ORDER BY ID"));
+    QStringList nomes;
+    for (const auto& row : r.rows)
+        nomes << row[0].toString();
+    EXPECT_EQ(nomes.join(u' '), QStringLiteral("a b c d e f g"));
+    EXPECT_EQ(scalar(c, QStringLiteral("SELECT COUNT(DISTINCT ID) FROM ZELVA.T")).toLongLong(), 7);
 }
 
 TEST(EmbeddedEngine, SequenceInInsert)
