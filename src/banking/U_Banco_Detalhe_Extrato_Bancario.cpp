@@ -10,6 +10,7 @@
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
 #include "frame/search/C_PesquisaGlobal.h"
+#include "platform/core/Blank.h"
 #include "platform/core/Errors.h"
 #include "platform/forms/LookupButton.h"
 #include "platform/ui/DataChoices.h"
@@ -67,7 +68,7 @@ void verificaHistorico(TQuery& historico, TDBEdit* edit, const LadoHistorico& la
         return;
     TField& descricao = historico.FieldByName(QString::fromLatin1(lado.descricao));
     const QVariant codigo = historico.FieldByName(QString::fromLatin1(lado.campo)).Value();
-    if (!codigo.isValid() || codigo.isNull() || codigo.toString().trimmed().isEmpty()) {
+    if (EmBranco(codigo)) {
         descricao.Clear();
         return;
     }

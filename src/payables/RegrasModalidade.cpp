@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/text/CheckDigits.h"
+#include "platform/core/Blank.h"
 #include "platform/core/Currency.h"
 #include "platform/validators/DocumentValidators.h"
 
@@ -79,7 +80,7 @@ std::optional<RecusaModalidade> favorecido(const Passos& p, bool validar)
 bool semData(const Passos& p, const char* coluna)
 {
     const QVariant v = p.valor(QString::fromLatin1(coluna));
-    if (v.isNull() || !v.isValid() || v.toString().trimmed().isEmpty())
+    if (EmBranco(v))
         return true;
     bool ok = false;
     const double numero = v.toDouble(&ok);

@@ -1,11 +1,7 @@
+#include "platform/core/Blank.h"
 #include "receivables/AbasTituloRegras.h"
 
 namespace zelva {
-namespace {
-
-bool vazio(const QVariant& v) { return v.isNull() || v.toString().trimmed().isEmpty(); }
-
-}  // namespace
 
 bool BotoesBoletoHabilitados(const TituloBoleto& titulo)
 {
@@ -25,15 +21,15 @@ bool PodeExcluirComentario(const ExclusaoComentario& exclusao)
     return (exclusao.permiteUsuario && exclusao.doProprioUsuario) || (exclusao.permiteOutros && exclusao.usuarioCobranca);
 }
 
-bool ObservacaoIncompleta(const QVariant& dia, const QVariant& valor) { return vazio(dia) || vazio(valor); }
+bool ObservacaoIncompleta(const QVariant& dia, const QVariant& valor) { return EmBranco(dia) || EmBranco(valor); }
 
 NegociacaoBordero NegociacaoDoBordero(const QVariant& empresaColigada, const QVariant& banco, const QVariant& factoring)
 {
-    if (!vazio(empresaColigada))
+    if (!EmBranco(empresaColigada))
         return NegociacaoBordero::Nenhuma;
-    if (!vazio(banco))
+    if (!EmBranco(banco))
         return NegociacaoBordero::Banco;
-    if (!vazio(factoring))
+    if (!EmBranco(factoring))
         return NegociacaoBordero::Factoring;
     return NegociacaoBordero::Nenhuma;
 }

@@ -4,6 +4,7 @@
 #include "entities/customer/ClienteRegras.h"
 #include "entities/registry/EnderecoCep.h"
 #include "frame/DatabaseRoutines.h"
+#include "platform/core/Blank.h"
 #include "platform/database/Query.h"
 
 namespace zelva {
@@ -27,11 +28,7 @@ namespace {
 
 QString texto(const TRegistro& r, const char* coluna) { return r.Valor(QString::fromLatin1(coluna)).toString(); }
 
-bool nulo(const TRegistro& r, const char* coluna)
-{
-    const QVariant v = r.Valor(QString::fromLatin1(coluna));
-    return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty();
-}
+bool nulo(const TRegistro& r, const char* coluna) { return EmBranco(r.Valor(QString::fromLatin1(coluna))); }
 
 double numero(const TRegistro& r, const char* coluna) { return r.Valor(QString::fromLatin1(coluna)).toString().trimmed().toDouble(); }
 

@@ -4,21 +4,16 @@
 
 #include "frame/DatabaseRoutines.h"
 #include "frame/forms/GravacaoPropria.h"
+#include "platform/core/Blank.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Query.h"
 #include "platform/ui/Dialogs.h"
 
 namespace zelva {
 
-namespace {
-
-[[nodiscard]] bool vazio(const QVariant& codigo) { return codigo.isNull() || codigo.toString().trimmed().isEmpty(); }
-
-}  // namespace
-
 QVariant NomeFamilia(const QVariant& familia)
 {
-    if (vazio(familia))
+    if (EmBranco(familia))
         return {};
     return PegaValorCampo(QStringLiteral("ZELVA_MAT.FAMILIA"), QStringLiteral("NOME"), QStringLiteral("CODIGO_FAMILIA"),
                           QString(), familia);
@@ -26,7 +21,7 @@ QVariant NomeFamilia(const QVariant& familia)
 
 QVariant NomeGrupo(const QVariant& grupo, const QVariant& familia)
 {
-    if (vazio(grupo))
+    if (EmBranco(grupo))
         return {};
     return PegaValorConsulta(QStringLiteral("SELECT Nome FROM ZELVA_MAT.Grupo"
                                             " WHERE Codigo_Grupo = :GRUPO AND codigo_familia = :FAMILIA"),

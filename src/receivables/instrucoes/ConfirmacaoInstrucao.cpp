@@ -5,6 +5,7 @@
 
 #include "frame/DatabaseRoutines.h"
 #include "frame/SqlRoutines.h"
+#include "platform/core/Blank.h"
 #include "platform/core/DisplayFormat.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
@@ -26,8 +27,6 @@ bool doTipo(const DevolucaoEmCurso& d, std::initializer_list<TipoDevolucao> tipo
 QString TextoGeral(double valor) { return QString::number(valor, 'g', 15).replace(u'.', u','); }
 QString TextoGeral(Currency valor) { return valor.exactText().replace(u'.', u','); }
 
-bool vazio(const QVariant& v) { return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty(); }
-
 // A configuration that cannot be read counts as empty text.
 QString configuracao(const QString& campo)
 {
@@ -42,7 +41,7 @@ QString configuracao(const QString& campo)
 void vinculaNumero(TParam& param, const QVariant& valor)
 {
     param.SetAsFloat(valor.toDouble());
-    if (vazio(valor))
+    if (EmBranco(valor))
         param.SetNull();
 }
 
@@ -209,7 +208,7 @@ const QHash<double, ConfirmacaoInstrucao::TituloAberto>& ConfirmacaoInstrucao::t
         return *m_titulos;
     std::vector<QVariant> chaves;
     for (const LinhaListaInstrucao& linha : linhas)
-        if (!vazio(linha.ID_ESPECIE_COBRANCA))
+        if (!EmBranco(linha.ID_ESPECIE_COBRANCA))
             chaves.emplace_back(linha.SEQUENCIAL_TITULO_RECEBER.toDouble());
     QHash<double, TituloAberto> titulos;
     LeComChaves(
@@ -238,7 +237,8 @@ void ConfirmacaoInstrucao::atualizaMoraMulta(const Parametros& p, const LinhaLis
     if (titulo == titulos.cend())
         return;
     const QVariant& bancoTitulo = titulo->banco;
-    const bool mesmoBanco = vazio(bancoTitulo) == vazio(e->banco) && bancoTitulo.toDouble() == e->banco.toDouble();
+    const bool mesmoBanco =
+        EmBranco(bancoTitulo) == EmBranco(e->banco) && bancoTitulo.toDouble() == e->banco.toDouble();
     if (titulo->origem != QLatin1String("D") || e->tipo != QLatin1String("CO") || mesmoBanco)
         return;
     const MoraMulta valores = CalculaMoraMulta(titulo->valor, e->mora, e->multa, calculoMora, calculoMulta);
@@ -275,7 +275,7 @@ ResultadoConfirmacao ConfirmacaoInstrucao::b_confirmarClick(const QList<LinhaLis
             Q_Relaciona_Instrucao.ExecSQL();
             InsereClausulaIn(kInstruidos, linha.SEQUENCIAL_TITULO_RECEBER.toDouble());
             gravadas.append(chave);
-        } else if (!vazio(linha.ID_ESPECIE_COBRANCA)) {
+        } else if (!EmBranco(linha.ID_ESPECIE_COBRANCA)) {
             atualizaMoraMulta(parametros, linha, calculoMora, calculoMulta, linhas);
         }
     }
@@ -306,7 +306,7 @@ std::optional<InstrucaoEscolhida> ConfirmacaoInstrucao::InstrucaoDaEspecie(const
     if (!codigo)
         return std::nullopt;
     InstrucaoEscolhida escolhida{*codigo, QString()};
-    if (!vazio(*codigo)) {
+    if (!EmBranco(*codigo)) {
         Q_Descricao_Instrucao.Close();
         Q_Descricao_Instrucao.ParamByName(QStringLiteral("CODIGO")).SetAsFloat(codigo->toDouble());
         Q_Descricao_Instrucao.Open();

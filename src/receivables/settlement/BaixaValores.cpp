@@ -1,3 +1,4 @@
+#include "platform/core/Blank.h"
 #include "receivables/settlement/BaixaValores.h"
 
 #include <cmath>
@@ -51,7 +52,6 @@ void AtualizaValor(ValoresRecebimento& l, OpcaoValor opcao)
 
 QString FaltaConta(const ValoresRecebimento& l)
 {
-    const auto vazia = [](const QVariant& conta) { return conta.isNull() || conta.toString().trimmed().isEmpty(); };
     const struct {
         Currency valor;
         const QVariant& conta;
@@ -61,7 +61,7 @@ QString FaltaConta(const ValoresRecebimento& l)
                  {l.desconto1, l.contaCD1, "Desconto 1"},
                  {l.desconto2, l.contaCD2, "Desconto 2"}};
     for (const auto& s : faixas)
-        if (s.valor > Currency() && vazia(s.conta))
+        if (s.valor > Currency() && EmBranco(s.conta))
             return QStringLiteral("Falta Conta ") + QString::fromUtf8(s.nome) + QStringLiteral(" !");
     return {};
 }
