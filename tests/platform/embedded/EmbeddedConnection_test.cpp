@@ -17,6 +17,7 @@
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/PasswordHash.h"
 #include "support/ErrorText.h"
+#include "support/SqlValues.h"
 #include "support/StatementTrace.h"
 #include "support/TestDatabase.h"
 
@@ -29,6 +30,7 @@ using zelva::test::StatementTrace;
 using zelva::test::TestDatabase;
 
 using zelva::test::errorOf;
+using zelva::test::firstColumn;
 using zelva::test::kNoError;
 
 namespace {
@@ -404,11 +406,8 @@ TEST(EmbeddedEngine, SequenceNumbersDrawnInATransactionStayDrawnAfterItCommits)
     EXPECT_FALSE(c.inTransaction());
     (void)run(*other, insere, {{"NOME", QStringLiteral("g")}});
 
-    const Result r = run(c, QStringLiteral("SELECT NOME FROM ZELVA.T ORDER BY ID"));
-    QStringList nomes;
-    for (const auto& row : r.rows)
-        nomes << row[0].toString();
-    EXPECT_EQ(nomes.join(u' '), QStringLiteral("a b c d e f g"));
+    EXPECT_EQ(firstColumn(c, QStringLiteral("SELECT NOME FROM ZELVA.T ORDER BY ID")).join(u' '),
+              QStringLiteral("a b c d e f g"));
     EXPECT_EQ(scalar(c, QStringLiteral("SELECT COUNT(DISTINCT ID) FROM ZELVA.T")).toLongLong(), 7);
 }
 
@@ -468,11 +467,8 @@ TEST(EmbeddedEngine, SequencesDrawnForEveryRowOfAnInsertSelect)
     auto& c = db.connection();
     (void)run(c, QStringLiteral("INSERT INTO ZELVA.T (A, B, NOME) SELECT ZELVA.SEQ_A.NEXTVAL, ZELVA.SEQ_B.NEXTVAL, NOME"
                                 " FROM ZELVA.ORIGEM"));
-    const Result r = run(c, QStringLiteral("SELECT A || '/' || B FROM ZELVA.T ORDER BY A"));
-    QStringList chaves;
-    for (const auto& row : r.rows)
-        chaves << row[0].toString();
-    EXPECT_EQ(chaves.join(u' '), QStringLiteral("1/100 2/110 3/120"));
+    EXPECT_EQ(firstColumn(c, QStringLiteral("SELECT A || '/' || B FROM ZELVA.T ORDER BY A")).join(u' '),
+              QStringLiteral("1/100 2/110 3/120"));
     EXPECT_EQ(scalar(c, QStringLiteral("SELECT ZELVA.SEQ_B.CURRVAL FROM DUAL")).toLongLong(), 120);
     auto other = db.login(QStringLiteral("ZELVA"), QString::fromLatin1(TestDatabase::kOwnerPassword));
     EXPECT_EQ(scalar(*other, QStringLiteral("SELECT ZELVA.SEQ_A.NEXTVAL FROM DUAL")).toLongLong(), 4);
