@@ -76,7 +76,8 @@ void TParam::SetValue(const QVariant& value)
 TParam* TQuery::FindParam(const QString& name)
 {
     if (!d->parsed || d->parsedLines != SQL.Lines()) {
-        // The old names are distinct in any case, as the new ones are.
+        // The old names, as the new ones, differ without regard to case
+        // (BindNames): one look-up finds the parameter a name keeps.
         QHash<QString, std::size_t> oldByName;
         for (std::size_t i = 0; i < d->params.size(); ++i)
             oldByName.insert(d->params[i]->Name().toCaseFolded(), i);
