@@ -6,6 +6,7 @@
 #include "platform/database/ConnectionFactory.h"
 #include "platform/database/ConstraintWording.h"
 #include "platform/database/Query.h"
+#include "platform/database/SqlText.h"
 
 namespace zelva {
 namespace {
@@ -40,7 +41,7 @@ void TDatabase::SetDatabaseName(const QString& name) { m_databaseName = name; }
 TDatabase* TDatabase::FindDatabase(const QString& databaseName)
 {
     for (TDatabase* db : registry())
-        if (db->m_databaseName.compare(databaseName, Qt::CaseInsensitive) == 0)
+        if (SameName(db->m_databaseName, databaseName))
             return db;
     return nullptr;
 }

@@ -14,6 +14,7 @@
 #include "platform/database/Database.h"
 #include "platform/database/QueryImpl.h"
 #include "platform/database/QueryValues.h"
+#include "platform/database/SqlText.h"
 
 namespace zelva {
 
@@ -177,7 +178,7 @@ int TQuery::Impl::columnIndex(const QString& name) const
     constexpr std::size_t kFewColumns = 8;
     if (columns.size() <= kFewColumns) {
         for (std::size_t i = 0; i < columns.size(); ++i)
-            if (columns[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            if (SameName(columns[i].name, name))
                 return int(i);
         return -1;
     }

@@ -1,5 +1,7 @@
 #include "platform/database/Query.h"
 
+#include <QHash>
+
 #include "platform/core/Errors.h"
 #include "platform/database/QueryImpl.h"
 #include "platform/database/QueryValues.h"
@@ -74,13 +76,15 @@ void TParam::SetValue(const QVariant& value)
 TParam* TQuery::FindParam(const QString& name)
 {
     if (!d->parsed || d->parsedLines != SQL.Lines()) {
+        // The old names, as the new ones, differ without regard to case
+        // (BindNames): one look-up finds the parameter a name keeps.
+        QHash<QString, std::size_t> oldByName;
+        for (std::size_t i = 0; i < d->params.size(); ++i)
+            oldByName.insert(d->params[i]->Name().toCaseFolded(), i);
         std::vector<std::unique_ptr<TParam>> params;
         for (const QString& bind : BindNames(SQL.Text())) {
-            auto old = std::find_if(d->params.begin(), d->params.end(), [&bind](const auto& p) {
-                return p && p->Name().compare(bind, Qt::CaseInsensitive) == 0;
-            });
-            if (old != d->params.end())
-                params.push_back(std::move(*old));
+            if (const auto old = oldByName.constFind(bind.toCaseFolded()); old != oldByName.cend())
+                params.push_back(std::move(d->params[*old]));
             else
                 params.push_back(std::unique_ptr<TParam>(new TParam(bind)));
         }
@@ -95,10 +99,7 @@ TParam* TQuery::FindParam(const QString& name)
         return nullptr;  // only brought the list up to date
     const QStringView wanted = name.startsWith(QLatin1Char(':')) ? QStringView(name).mid(1) : QStringView(name);
     for (const auto& p : d->params)
-        if (p->Name() == wanted)
-            return p.get();
-    for (const auto& p : d->params)
-        if (p->Name().compare(wanted, Qt::CaseInsensitive) == 0)
+        if (SameName(p->Name(), wanted))
             return p.get();
     return nullptr;
 }

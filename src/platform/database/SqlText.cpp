@@ -1,6 +1,7 @@
 #include "platform/database/SqlText.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include "platform/core/Errors.h"
@@ -121,12 +122,16 @@ QStringList BindNames(const QString& sql)
     if (const auto at = known.constFind(sql); at != known.cend())
         return *at;
     QStringList names;
+    // A list of a thousand keys would compare each name with all before it.
+    QSet<QString> seen;
     for (const db::Token& token : db::tokenize(sql)) {
         if (token.kind != db::TokenKind::Bind)
             continue;
         const QString name = sql.mid(token.begin + 1, token.length - 1);
-        if (!names.contains(name, Qt::CaseInsensitive))
+        if (const QString folded = name.toCaseFolded(); !seen.contains(folded)) {
+            seen.insert(folded);
             names.append(name);
+        }
     }
     constexpr qsizetype kKept = 1024;
     if (known.size() >= kKept)

@@ -29,4 +29,13 @@ namespace zelva {
 // quoted names and comments are skipped; ":=" and "::" are no binds.
 [[nodiscard]] QStringList BindNames(const QString& sql);
 
+// Whether two names of columns, parameters or databases are one, without
+// regard to case (as QString::compare tells). No character's folded case is
+// of another length in UTF-16, so names of other lengths differ at once, and
+// a name written as it was found is not folded to be compared.
+[[nodiscard]] inline bool SameName(QStringView a, QStringView b)
+{
+    return a.size() == b.size() && (a == b || a.compare(b, Qt::CaseInsensitive) == 0);
+}
+
 }  // namespace zelva

@@ -301,6 +301,17 @@ std::vector<int> bindPositions(sqlite3_stmt* stmt, const Names& names)
     return positions;
 }
 
+// A name in capitals. The sequence of a key drawn per row comes as the
+// system wrote it, in ASCII capitals already, and is taken as it is
+// instead of going through the case tables character by character.
+QString upperCased(const QString& name)
+{
+    const bool capitals = std::all_of(name.cbegin(), name.cend(), [](QChar c) {
+        return c.unicode() < 0x80 && (c.unicode() < u'a' || c.unicode() > u'z');
+    });
+    return capitals ? name : name.toUpper();
+}
+
 // With keep, text and bytes are held there and bound without a copy; the
 // caller keeps it untouched until the value is bound anew.
 int bindOne(sqlite3_stmt* stmt, int index, const BindValue& bound, QByteArray* keep = nullptr)
@@ -391,6 +402,10 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
     // The same for what was prepared with the owner's rights (a routine's
     // statements), which no statement of the session's may be handed.
     QHash<QString, std::vector<sqlite3_stmt*>> idleForDefiner;
+    // The engine's own statements (RoutineContext::run), by their text as
+    // the program holds it, which is neither converted nor copied to find one.
+    QHash<QByteArray, std::vector<sqlite3_stmt*>> engineIdle;
+    QHash<QByteArray, std::vector<sqlite3_stmt*>> engineIdleForDefiner;
     QHash<QString, qint64> currentValues;             // CURRVAL per sequence, this session only
     QHash<QString, QString> sequenceNames;            // the sequence a written name resolved to
     struct LastDrawn {
@@ -468,6 +483,10 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
     ~Core()
     {
         for (const auto* pool : {&idle, &idleForDefiner})
+            for (const auto& list : *pool)
+                for (sqlite3_stmt* stmt : list)
+                    sqlite3_finalize(stmt);
+        for (const auto* pool : {&engineIdle, &engineIdleForDefiner})
             for (const auto& list : *pool)
                 for (sqlite3_stmt* stmt : list)
                     sqlite3_finalize(stmt);
@@ -594,17 +613,21 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
     // Equal and of one type: 1 and 1.0, or 1 and '1', may answer apart.
     static bool sameValue(const QVariant& a, const QVariant& b) { return a.typeId() == b.typeId() && a == b; }
 
-    sqlite3_stmt* takeEngineStatement(const QString& sqliteSql) override
+    sqlite3_stmt* takeEngineStatement(const char* sqliteSql) override
     {
         ++otherRuns;
-        sqlite3_stmt* stmt = acquire(sqliteSql, QString(), access.definerRightsInForce());
+        auto& pool = access.definerRightsInForce() ? engineIdleForDefiner : engineIdle;
+        sqlite3_stmt* stmt = takeIdle(pool, QByteArray::fromRawData(sqliteSql, qstrlen(sqliteSql)));
+        if (!stmt)
+            stmt = prepareOne(sqliteSql, -1, QString());
         if (!stmt)
             fail(QStringLiteral("Comando vazio"));
         return stmt;
     }
-    void giveBackEngineStatement(const QString& sqliteSql, sqlite3_stmt* stmt) override
+    void giveBackEngineStatement(const char* sqliteSql, sqlite3_stmt* stmt) override
     {
-        release(sqliteSql, stmt, access.definerRightsInForce());
+        keepIdle(access.definerRightsInForce() ? engineIdleForDefiner : engineIdle,
+                 QByteArray::fromRawData(sqliteSql, qstrlen(sqliteSql)), stmt);
     }
 
     // A routine's failure that SQLite carries out of the statement calling
@@ -654,17 +677,28 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
     // text of comments alone.
     sqlite3_stmt* acquire(const QString& sqliteSql, const QString& oracleSql, bool definer)
     {
-        auto& pool = definer ? idleForDefiner : idle;
-        auto it = pool.find(sqliteSql);
-        if (it != pool.end() && !it->empty()) {
-            sqlite3_stmt* stmt = it->back();
-            it->pop_back();
+        if (sqlite3_stmt* stmt = takeIdle(definer ? idleForDefiner : idle, sqliteSql))
             return stmt;
-        }
         const QByteArray utf8 = sqliteSql.toUtf8();
+        return prepareOne(utf8.constData(), int(utf8.size()), oracleSql);
+    }
+
+    template <typename Text>
+    static sqlite3_stmt* takeIdle(QHash<Text, std::vector<sqlite3_stmt*>>& pool, const Text& text)
+    {
+        auto it = pool.find(text);
+        if (it == pool.end() || it->empty())
+            return nullptr;
+        sqlite3_stmt* stmt = it->back();
+        it->pop_back();
+        return stmt;
+    }
+
+    sqlite3_stmt* prepareOne(const char* sql, int size, const QString& oracleSql) const
+    {
         sqlite3_stmt* stmt = nullptr;
         const char* rest = nullptr;
-        if (prepareForSession(utf8.constData(), int(utf8.size()), &stmt, &rest) != SQLITE_OK)
+        if (prepareForSession(sql, size, &stmt, &rest) != SQLITE_OK)
             fail(failure(), oracleSql);
         refuseRest(stmt, rest, oracleSql);
         return stmt;
@@ -672,16 +706,25 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
 
     void release(const QString& sqliteSql, sqlite3_stmt* stmt, bool definer)
     {
-        if (!stmt)
-            return;
+        if (stmt)
+            keepIdle(definer ? idleForDefiner : idle, sqliteSql, stmt);
+    }
+
+    // Reset for the next run of its text, or finalized when the pool is full.
+    // A text new to the pool is copied: the one given may not outlive the call.
+    template <typename Text>
+    static void keepIdle(QHash<Text, std::vector<sqlite3_stmt*>>& pool, const Text& text, sqlite3_stmt* stmt)
+    {
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
-        auto& pool = definer ? idleForDefiner : idle;
         if (pool.size() >= kCacheLimit) {
             sqlite3_finalize(stmt);
             return;
         }
-        pool[sqliteSql].push_back(stmt);
+        auto it = pool.find(text);
+        if (it == pool.end())
+            it = pool.insert(Text(text.constData(), text.size()), {});
+        it->push_back(stmt);
     }
 
     // Runs one SQLite statement to its end with the named binds; returns the
@@ -751,7 +794,7 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
     // meanwhile reads no row and is resolved anew.
     qint64 nextValue(const QString& written)
     {
-        const QString key = written.toUpper();
+        const QString key = upperCased(written);
         QString name = sequenceNames.value(key);
         std::optional<qint64> value;
         if (!name.isEmpty()) {

@@ -132,9 +132,8 @@ std::vector<QVariantList> RoutineContext::run(const char* sqliteSql, const QVari
     if (!m_callerRights)
         definer.emplace(m_access);
     const auto failure = [this] { return EDatabaseError(sessionError(m_db, m_access, m_limits)); };
-    const QString text = QString::fromUtf8(sqliteSql);
-    sqlite3_stmt* stmt = m_statements.takeEngineStatement(text);
-    const auto giveBack = qScopeGuard([&] { m_statements.giveBackEngineStatement(text, stmt); });
+    sqlite3_stmt* stmt = m_statements.takeEngineStatement(sqliteSql);
+    const auto giveBack = qScopeGuard([&] { m_statements.giveBackEngineStatement(sqliteSql, stmt); });
     for (int i = 0; i < binds.size(); ++i) {
         const QVariant& v = binds[i];
         int rc = SQLITE_OK;

@@ -39,8 +39,8 @@ public:
     // The engine's own SQLite statements (RoutineContext::run), prepared
     // once per connection and the rights in force: taken while one runs
     // and given back reset.
-    virtual sqlite3_stmt* takeEngineStatement(const QString& sqliteSql) = 0;
-    virtual void giveBackEngineStatement(const QString& sqliteSql, sqlite3_stmt* stmt) = 0;
+    virtual sqlite3_stmt* takeEngineStatement(const char* sqliteSql) = 0;
+    virtual void giveBackEngineStatement(const char* sqliteSql, sqlite3_stmt* stmt) = 0;
 
 protected:
     ~RoutineStatements() = default;

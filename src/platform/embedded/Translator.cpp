@@ -1,6 +1,7 @@
 #include "platform/embedded/Translator.h"
 
 #include <QScopeGuard>
+#include <QSet>
 
 #include <initializer_list>
 #include <utility>
@@ -153,13 +154,18 @@ void translateNames(Work& w, Mode mode, QStringList& binds)
     const auto& cat = w.catalog;
     const auto isPackage = [&](const QString& q) { return cat.isPackage && cat.isPackage(q); };
     const auto isProcedure = [&](const QString& q) { return cat.isProcedure && cat.isProcedure(q); };
+    // A list of a thousand keys would look for each name among all before it.
+    QSet<QString> named(binds.cbegin(), binds.cend());
     for (int i = 0; i < w.size(); ++i) {
         const TokenKind k = w.kind(i);
         if (k == TokenKind::Bind) {
             // SQLite's named parameters are case-sensitive, Oracle's are not.
             const QString name = w.text(i).mid(1).toString().toUpper();
             w.replace(i, u':' + name);
-            addBind(binds, name);
+            if (!named.contains(name)) {
+                named.insert(name);
+                binds.push_back(name);
+            }
             continue;
         }
         if (k == TokenKind::String) {

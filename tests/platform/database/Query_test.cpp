@@ -49,6 +49,7 @@ TEST(TQueryParams, NamesComeFromTheText)
     } cases[] = {
         {"SELECT * FROM T WHERE A = :A AND B = :b", {"A", "b"}},
         {"SELECT * FROM T WHERE A = :A OR A = :a", {"A"}},
+        {"SELECT * FROM T WHERE A = :Ação OR A = :AÇÃO OR B = :b OR B = :B", {"Ação", "b"}},
         {"SELECT ':X' FROM T WHERE B = :B", {"B"}},
         {"SELECT \":X\" FROM T -- :Y\n WHERE B = :B /* :Z */", {"B"}},
         {"BEGIN ZELVA.PKG_ZELVA.SET_EMPRESA(:empresa); END;", {"empresa"}},

@@ -93,5 +93,50 @@ TEST(SqlText, Checks)
     }
 }
 
+TEST(SqlText, SameName)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const Case cases[] = {
+        // main path
+        {"VALOR", "VALOR", true},
+        {"valor", "VALOR", true},
+        {"Sequencial_Titulo", "SEQUENCIAL_TITULO", true},
+        {"VALOR", "VALORES", false},
+        {"VALOR", "CALOR", false},
+        // letters beyond ASCII fold as the engine's compare folds them
+        {"descrição", "DESCRIÇÃO", true},
+        {"\u212A", "k", true},               // KELVIN SIGN
+        {"\U00010400", "\U00010428", true},  // DESERET LONG I, upper and lower
+        {"ß", "SS", false},
+        {"ß", "ẞ", true},
+        // blank
+        {"", "", true},
+        {"", "A", false},
+    };
+    for (const Case& c : cases) {
+        const QString a = QString::fromUtf8(c.a);
+        const QString b = QString::fromUtf8(c.b);
+        EXPECT_EQ(SameName(a, b), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(SameName(b, a), c.same) << c.b << " / " << c.a;
+        EXPECT_EQ(SameName(a, b), a.compare(b, Qt::CaseInsensitive) == 0) << c.a << " / " << c.b;
+    }
+}
+
+// SameName tells names of other lengths apart without comparing them: it
+// holds only while no character folds to one of another length.
+TEST(SqlText, NoCharacterFoldsToAnotherLength)
+{
+    for (char32_t u = 0; u <= 0x10FFFF; ++u) {
+        if (u >= 0xD800 && u <= 0xDFFF)
+            continue;
+        const QString one = QString::fromUcs4(&u, 1);
+        ASSERT_EQ(one.toCaseFolded().size(), one.size()) << "U+" << std::hex << unsigned(u);
+    }
+}
+
 }  // namespace
 }  // namespace zelva

@@ -165,6 +165,26 @@ TEST(Translator, PseudoColumnsAndBinds)
     runCases(cases, std::size(cases));
 }
 
+// Each bind once, upper-cased, in the order the text first names it.
+TEST(Translator, BindNames)
+{
+    struct Case {
+        const char* oracle;
+        const char* names;
+    };
+    const Case cases[] = {
+        {"select :nome, :Nome, :1 from dual", "NOME,1"},
+        {"update t set a = :b, c = :a where d = :B or e = :A", "B,A"},
+        {"select 1 from t where a = :ação or b = :AÇÃO", "AÇÃO"},
+        {"select ':x' from t where a = :x", "X"},
+        {"select 1 from dual", ""},
+    };
+    for (const Case& c : cases) {
+        const Translation t = translate(QString::fromUtf8(c.oracle), testCatalog());
+        EXPECT_EQ(t.parameterNames.join(u',').toStdString(), c.names) << c.oracle;
+    }
+}
+
 TEST(Translator, Statements)
 {
     static const SqlCase cases[] = {
