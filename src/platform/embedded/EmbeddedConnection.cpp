@@ -482,14 +482,15 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
 
     ~Core()
     {
-        for (const auto* pool : {&idle, &idleForDefiner})
-            for (const auto& list : *pool)
+        const auto finalizeAll = [](const auto& pool) {
+            for (const auto& list : pool)
                 for (sqlite3_stmt* stmt : list)
                     sqlite3_finalize(stmt);
-        for (const auto* pool : {&engineIdle, &engineIdleForDefiner})
-            for (const auto& list : *pool)
-                for (sqlite3_stmt* stmt : list)
-                    sqlite3_finalize(stmt);
+        };
+        finalizeAll(idle);
+        finalizeAll(idleForDefiner);
+        finalizeAll(engineIdle);
+        finalizeAll(engineIdleForDefiner);
         if (db)
             sqlite3_close_v2(db);
     }
