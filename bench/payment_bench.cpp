@@ -216,8 +216,10 @@ struct Batch {
     }
 
     // The items query straight through sqlite3, every column of every row
-    // read as what it holds; the row count.
-    int readItems() const
+    // read as what it holds; the row count. Out of line, as the other
+    // floor's reader, so that a profiler can collect it alone: the batch
+    // is built inside the first timed call.
+    [[gnu::noinline]] int readItems() const
     {
         sqlite3* db = connection->handle();
         sqlite3_stmt* stmt = nullptr;
@@ -246,7 +248,7 @@ struct Batch {
 
     // The rows the items need, each read by its key, only the columns the
     // items query takes from it; the row count.
-    int readRowsByKey() const
+    [[gnu::noinline]] int readRowsByKey() const
     {
         sqlite3* db = connection->handle();
         const bench::ReadTransaction leitura(db);
