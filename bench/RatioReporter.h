@@ -35,6 +35,8 @@ public:
                 continue;
             m_unit[run.run_name.function_name] = benchmark::GetTimeUnitString(run.time_unit);
             if (run.run_type == Run::RT_Iteration) {
+                if (run.repetitions == 1)
+                    m_rounds[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
                 const auto [at, added] = m_best.emplace(run.run_name.function_name, run.GetAdjustedRealTime());
                 if (!added)
                     at->second = std::min(at->second, run.GetAdjustedRealTime());
@@ -61,6 +63,35 @@ public:
             std::printf("  %-28s %9.1f %s / %8.1f %s = %6.2f\n", r.label.c_str(), run->second, unit, floorTime, unit,
                         run->second / floorTime);
         }
+        printRoundRatios();
+    }
+
+    // Benchmarks timed in turns (RegisterInTurns): each round's run against
+    // the floor timed beside it, and the median of those, which a slow or
+    // quick moment of the machine between the two bears on least.
+    void printRoundRatios() const
+    {
+        bool header = false;
+        for (const Ratio& r : m_ratios) {
+            const auto run = m_rounds.find(r.run);
+            const auto floor = m_rounds.find(r.floor);
+            if (run == m_rounds.end() || floor == m_rounds.end() || run->second.size() < 2
+                || run->second.size() != floor->second.size())
+                continue;
+            if (!header)
+                std::printf("\nin turns, each round's run / the floor beside it, and their median:\n");
+            header = true;
+            const double scale = unitScale(r.floor) / unitScale(r.run);
+            std::vector<double> ratios;
+            std::printf("  %-28s", r.label.c_str());
+            for (std::size_t i = 0; i < run->second.size(); ++i) {
+                ratios.push_back(run->second[i] / (floor->second[i] * scale));
+                std::printf(" %6.2f", ratios.back());
+            }
+            std::sort(ratios.begin(), ratios.end());
+            const std::size_t n = ratios.size();
+            std::printf("   median %6.2f\n", n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2);
+        }
     }
 
 private:
@@ -73,6 +104,7 @@ private:
     std::vector<Ratio> m_ratios;
     std::map<std::string, std::string> m_unit;
     std::map<std::string, double> m_best;
+    std::map<std::string, std::vector<double>> m_rounds;  // in the order timed
     std::map<std::string, double> m_median;
 };
 
