@@ -1,5 +1,6 @@
 #include "frame/layout/RecordKind.h"
 
+#include <algorithm>
 #include <string>
 
 namespace zelva::layout {
@@ -8,6 +9,14 @@ QString Field::positions() const
 {
     return from == to ? QStringLiteral("posição %1").arg(from) : QStringLiteral("posições %1-%2").arg(from).arg(to);
 }
+
+bool isDate(Kind k)
+{
+    return k == Kind::DataDDMMAAAA || k == Kind::DataAAAAMMDD || k == Kind::DataDDMMAA || k == Kind::DataAAMMDD
+           || k == Kind::HoraHHMMSS;
+}
+
+bool isNumeric(Kind k) { return k == Kind::Num || k == Kind::Valor || isDate(k); }
 
 bool onlyDigits(QStringView text)
 {
@@ -61,7 +70,12 @@ RecordKind::RecordKind(std::string_view name, std::vector<Field> fields, Shaper 
                 throw std::logic_error(std::string(m_name) + ": campo " + std::string(f.name) + " repetido");
         m_slots[s] = std::uint32_t(i + 1);
         next = f.to + 1;
+        m_blankAt.push_back(m_blank.size());
+        const QString constant = QString::fromUtf8(f.constant.data(), qsizetype(f.constant.size()));
+        const qsizetype missing = std::max<qsizetype>(f.width() - constant.size(), 0);
+        m_blank += isNumeric(f.kind) ? QString(missing, u'0') + constant : constant + QString(missing, u' ');
     }
+    m_blankAt.push_back(m_blank.size());
 }
 
 std::size_t RecordKind::indexOf(std::string_view name) const

@@ -32,6 +32,10 @@ enum class Kind {
     HoraHHMMSS,
 };
 
+// The kinds written in digits, and filled with zeros.
+[[nodiscard]] bool isDate(Kind kind);
+[[nodiscard]] bool isNumeric(Kind kind);
+
 // Positions are 1-based and inclusive, the way banks number them, so a
 // table reads field for field like the bank's own. The name is UTF-8 and
 // appears in every message about the field. A constant is what the field
@@ -85,6 +89,12 @@ public:
     // The position of the last field: the length of a whole record.
     [[nodiscard]] int length() const { return m_fields.empty() ? 0 : m_fields.back().to; }
     [[nodiscard]] Shaper shaper() const { return m_shaper; }
+    // The record with no field set: each field's constant or its filling,
+    // made once for the table, every record's line is copied from it where
+    // its fields are not set. Field i is its characters blankAt(i) to
+    // blankAt(i + 1), a constant longer than its field being written whole.
+    [[nodiscard]] const QString& blank() const { return m_blank; }
+    [[nodiscard]] qsizetype blankAt(std::size_t i) const { return m_blankAt[i]; }
 
     // The field by its name; an unknown name is our mistake (std::logic_error).
     [[nodiscard]] const Field& field(std::string_view name) const;
@@ -99,6 +109,8 @@ private:
     [[nodiscard]] static std::size_t hashOf(std::string_view name);
     std::vector<std::uint32_t> m_slots;
     Shaper m_shaper;
+    QString m_blank;
+    std::vector<qsizetype> m_blankAt;
 };
 
 }  // namespace zelva::layout
