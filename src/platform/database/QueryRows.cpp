@@ -6,6 +6,19 @@ namespace zelva::dataset {
 
 using Kind = db::RawValue::Kind;
 
+// Nearly every stored text is ASCII, whose decoding is a widening: done
+// here, a row's short values skip the general decoder's setting up.
+QString utf8Text(std::string_view utf8)
+{
+    const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<signed char>(c) >= 0; });
+    // The empty text stays fromUtf8's: empty, not null.
+    if (!ascii || utf8.empty())
+        return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    QString text(qsizetype(utf8.size()), Qt::Uninitialized);
+    std::transform(utf8.begin(), utf8.end(), text.data(), [](char c) { return QChar(char16_t(c)); });
+    return text;
+}
+
 std::size_t RowBuffer::appendNulls()
 {
     Cell none;
