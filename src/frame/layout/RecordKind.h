@@ -105,8 +105,18 @@ private:
     std::vector<Field> m_fields;
     // Every read and write names its field: found by a hash of the name in
     // an open table (a slot holds a field's index + 1, 0 when free), not by
-    // a walk along the table comparing names.
-    [[nodiscard]] static std::size_t hashOf(std::string_view name);
+    // a walk along the table comparing names. The names of one table differ
+    // in their length or in a letter at either end or in the middle
+    // ("Ocorrência 1" to "5"): those are the hash, cheap next to the whole
+    // name's, and the few that share one are told apart by the comparison
+    // that follows.
+    [[nodiscard]] static std::size_t hashOf(std::string_view name)
+    {
+        if (name.empty())
+            return 0;
+        const auto letter = [&](std::size_t i) { return std::size_t(static_cast<unsigned char>(name[i])); };
+        return name.size() * 31 + letter(0) * 7 + letter(name.size() / 2) * 131 + letter(name.size() - 1);
+    }
     std::vector<std::uint32_t> m_slots;
     Shaper m_shaper;
     QString m_blank;
