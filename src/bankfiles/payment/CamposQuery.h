@@ -1,7 +1,7 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "bankfiles/records/FonteCampos.h"
 
@@ -34,11 +34,15 @@ private:
 
     TQuery& m_query;
     struct Conhecido {
+        const char* endereco = nullptr;  // none: a free slot
         std::string nome;
         TField* campo = nullptr;
     };
-    // By the name's address, for the fields of m_versao.
-    mutable std::unordered_map<const char*, Conhecido> m_campos;
+    // By the name's address, for the fields of m_versao: an open table (a
+    // power of two of slots, never more than half used), a writer reading
+    // dozens of columns on each of thousands of rows.
+    mutable std::vector<Conhecido> m_campos = std::vector<Conhecido>(64);
+    mutable std::size_t m_usados = 0;
     mutable quint64 m_versao = 0;
 };
 

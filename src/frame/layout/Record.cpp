@@ -13,22 +13,9 @@
 namespace zelva::layout {
 namespace {
 
-bool isDate(Kind k)
-{
-    return k == Kind::DataDDMMAAAA || k == Kind::DataAAAAMMDD || k == Kind::DataDDMMAA || k == Kind::DataAAMMDD
-           || k == Kind::HoraHHMMSS;
-}
-
-bool isNumeric(Kind k) { return k == Kind::Num || k == Kind::Valor || isDate(k); }
-
 [[noreturn]] void wrongKind(const RecordKind& kind, const Field& f, const char* what)
 {
     throw std::logic_error(std::string(kind.name()) + ": o campo " + std::string(f.name) + " não recebe " + what);
-}
-
-bool isAscii(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 QString quoted(const QString& t) { return QLatin1Char('"') + t + QLatin1Char('"'); }
@@ -51,26 +38,24 @@ QString digits(int n, int width)
 
 QString twoDigits(int n) { return digits(n, 2); }
 
-// The payment files' filling: zeros on the left or blanks on the right up to
-// the width, never cut.
-QString fill(const QString& text, int width, bool leftAligned, QChar filler)
+// The payment files' filling, written at `out`: zeros on the left or blanks
+// on the right up to the width, never cut; past the end of what it wrote.
+QChar* writeFilled(QChar* out, QStringView text, qsizetype width, bool leftAligned, char16_t filler)
 {
-    const qsizetype missing = width - text.size();
-    if (missing <= 0)
-        return text;
-    // Made at its width at once: a record fills dozens of fields.
-    QString out(width, filler);
-    std::copy(text.cbegin(), text.cend(), out.begin() + (leftAligned ? 0 : missing));
-    return out;
+    const qsizetype missing = std::max<qsizetype>(width - text.size(), 0);
+    if (!leftAligned)
+        out = std::fill_n(out, missing, QChar(filler));
+    out = std::copy(text.begin(), text.end(), out);
+    return leftAligned ? std::fill_n(out, missing, QChar(filler)) : out;
 }
 
 }  // namespace
 
 namespace {
 
-// The transliteration of `text` into `r` from its start, leaving r at least
-// `room` long; the number of characters written.
-qsizetype writeBankAlphabet(QStringView text, QString& r, qsizetype room)
+// The transliteration of `text` into `r` from position `from`, leaving r at
+// least `from + room` long; the number of characters written.
+qsizetype writeBankAlphabet(QStringView text, QString& r, qsizetype from, qsizetype room)
 {
     // The letters the accents' decomposition does not reach, and those a
     // base letter alone would misspell.
@@ -112,8 +97,8 @@ qsizetype writeBankAlphabet(QStringView text, QString& r, qsizetype room)
             }
         return decompostas.emplace(c.unicode(), base.isEmpty() ? QStringLiteral(" ") : base).first->second;
     };
-    r.resize(std::max(room, text.size()));
-    char16_t* at = reinterpret_cast<char16_t*>(r.data());
+    r.resize(from + std::max(room, text.size()));
+    char16_t* at = reinterpret_cast<char16_t*>(r.data()) + from;
     qsizetype written = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
@@ -124,9 +109,9 @@ qsizetype writeBankAlphabet(QStringView text, QString& r, qsizetype room)
         }
         const QString& base = decomposta(c);
         // A letter that becomes two leaves room for the rest.
-        if (const qsizetype needed = written + base.size() + (text.size() - i - 1); needed > r.size()) {
+        if (const qsizetype needed = from + written + base.size() + (text.size() - i - 1); needed > r.size()) {
             r.resize(needed);
-            at = reinterpret_cast<char16_t*>(r.data());
+            at = reinterpret_cast<char16_t*>(r.data()) + from;
         }
         for (const QChar b : base)
             at[written++] = b.unicode();
@@ -139,7 +124,7 @@ qsizetype writeBankAlphabet(QStringView text, QString& r, qsizetype room)
 QString toBankAlphabet(const QString& text)
 {
     QString r;
-    r.truncate(writeBankAlphabet(text, r, 0));
+    r.truncate(writeBankAlphabet(text, r, 0, 0));
     return r;
 }
 
@@ -165,15 +150,18 @@ QString dateText(Kind kind, TDateTime value)
 }
 
 Record::Record(const RecordKind& kind, QString item)
-    : m_kind(kind), m_item(std::move(item)), m_values(kind.fields().size())
+    : m_kind(kind), m_item(std::move(item)), m_spans(kind.fields().size())
 {
+    m_texts.reserve(kind.length());
     if (m_item.isEmpty())
         m_item = QString::fromUtf8(kind.name().data(), qsizetype(kind.name().size()));
 }
 
 Record::Record(const RecordKind& kind, std::function<QString()> item)
-    : m_kind(kind), m_itemName(std::move(item)), m_values(kind.fields().size())
-{}
+    : m_kind(kind), m_itemName(std::move(item)), m_spans(kind.fields().size())
+{
+    m_texts.reserve(kind.length());
+}
 
 void Record::fail(std::string_view field, const QString& why) const
 {
@@ -185,10 +173,25 @@ void Record::fail(std::string_view field, const QString& why) const
 
 // A number longer than its field would push every field after it out of
 // place, or, cut, reach the bank as another number.
-void Record::refuseLonger(std::string_view name, const Field& f, const QString& digits) const
+void Record::refuseLonger(std::string_view name, const Field& f, QStringView digits) const
 {
     if (digits.size() > f.width())
-        fail(name, quoted(digits) + QStringLiteral(" não cabe em %1 posições").arg(f.width()));
+        fail(name, quoted(digits.toString()) + QStringLiteral(" não cabe em %1 posições").arg(f.width()));
+}
+
+QChar* Record::place(std::size_t i, qsizetype size)
+{
+    const qsizetype at = m_texts.size();
+    m_texts.resize(at + size);
+    m_spans[i] = {at, size};
+    return m_texts.data() + at;
+}
+
+void Record::keep(std::size_t i, QStringView text) { std::copy(text.begin(), text.end(), place(i, text.size())); }
+
+void Record::keepFilled(std::size_t i, QStringView text, int width, bool leftAligned, char16_t filler)
+{
+    writeFilled(place(i, std::max<qsizetype>(text.size(), width)), text, width, leftAligned, filler);
 }
 
 Record& Record::set(std::string_view name, const QString& value)
@@ -198,35 +201,43 @@ Record& Record::set(std::string_view name, const QString& value)
     const Shaper shaper = m_kind.shaper();
     switch (f.kind) {
     case Kind::Num: {
-        const QString digits = value.trimmed();
+        const QStringView digits = QStringView(value).trimmed();
         if (!onlyDigits(digits))
             fail(name, quoted(value) + QStringLiteral(" não é numérico"));
-        if (!shaper)
+        if (shaper) {
+            keep(i, shaper(digits.toString(), f.width(), false, u'0'));
+        } else {
             refuseLonger(name, f, digits);
-        m_values[i] = shaper ? shaper(digits, f.width(), false, u'0') : fill(digits, f.width(), false, u'0');
+            keepFilled(i, digits, f.width(), false, u'0');
+        }
         break;
     }
     case Kind::Alfa:
-        m_values[i] = shaper ? shaper(value, f.width(), true, u' ') : fill(value, f.width(), true, u' ');
+        if (shaper)
+            keep(i, shaper(value, f.width(), true, u' '));
+        else
+            keepFilled(i, value, f.width(), true, u' ');
         break;
     case Kind::AlfaMaiusculas: {
-        // Transliterated and filled in the one text the record keeps.
-        QString text;
-        qsizetype written = writeBankAlphabet(value, text, shaper ? 0 : f.width());
+        // Transliterated and filled in the record's own text.
+        const qsizetype at = m_texts.size();
+        qsizetype written = writeBankAlphabet(value, m_texts, at, f.width());
         // "Straße" that fitted its field still fits as "STRASSE".
         if (value.size() <= f.width() && written > f.width())
             written = f.width();
         if (shaper) {
-            text.truncate(written);
-            m_values[i] = shaper(text, f.width(), true, u' ');
-        } else {
-            std::fill(text.begin() + written, text.begin() + std::max<qsizetype>(written, f.width()), u' ');
-            text.truncate(std::max<qsizetype>(written, f.width()));
-            m_values[i] = std::move(text);
+            const QString text = m_texts.sliced(at, written);
+            m_texts.truncate(at);
+            keep(i, shaper(text, f.width(), true, u' '));
+            break;
         }
+        const qsizetype size = std::max<qsizetype>(written, f.width());
+        m_texts.resize(at + size);
+        std::fill(m_texts.begin() + at + written, m_texts.end(), u' ');
+        m_spans[i] = {at, size};
         break;
     }
-    case Kind::Livre: m_values[i] = value; break;
+    case Kind::Livre: keep(i, value); break;
     default: wrongKind(m_kind, f, "texto");
     }
     return *this;
@@ -242,9 +253,15 @@ Record& Record::set(std::string_view name, std::int64_t value)
     // a number in every check that measures the line.
     if (value < 0)
         fail(name, quoted(QString::number(value)) + QStringLiteral(" é negativo"));
-    const QString digits = QString::number(value);
-    refuseLonger(name, f, digits);
-    m_values[i] = fill(digits, f.width(), false, u'0');
+    std::array<QChar, 20> digits;
+    auto first = digits.end();
+    do {
+        *--first = QChar(char16_t(u'0' + value % 10));
+        value /= 10;
+    } while (value > 0);
+    const QStringView text(first, digits.end());
+    refuseLonger(name, f, text);
+    keepFilled(i, text, f.width(), false, u'0');
     return *this;
 }
 
@@ -254,7 +271,7 @@ Record& Record::setDate(std::string_view name, TDateTime value)
     const Field& f = m_kind.fields()[i];
     if (!isDate(f.kind))
         wrongKind(m_kind, f, "datas");
-    m_values[i] = dateText(f.kind, value);
+    keep(i, dateText(f.kind, value));
     return *this;
 }
 
@@ -268,37 +285,38 @@ Record& Record::setUnfilled(std::string_view name, const QString& value)
         refuseLonger(name, f, value);
     if (f.kind != Kind::Num && f.kind != Kind::Alfa && f.kind != Kind::Livre)
         wrongKind(m_kind, f, "texto sem preenchimento");
-    m_values[i] = value;
+    keep(i, value);
     return *this;
 }
 
 Record& Record::omit(std::string_view name)
 {
-    m_values[m_kind.indexOf(name)] = QString();
+    m_spans[m_kind.indexOf(name)] = {m_texts.size(), 0};
     return *this;
 }
 
 QString Record::text() const
 {
-    QString line;
-    const auto& fields = m_kind.fields();
-    // A free field is as long as its value: the room is the values' own.
-    qsizetype room = 0;
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        room += m_values[i] ? std::max<qsizetype>(m_values[i]->size(), fields[i].width()) : fields[i].width();
-    line.reserve(room);
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const Field& f = fields[i];
-        if (m_values[i]) {
-            line += *m_values[i];
-        } else if (!f.constant.empty() && qsizetype(f.constant.size()) >= f.width() && isAscii(f.constant)) {
-            line += QLatin1StringView(f.constant.data(), qsizetype(f.constant.size()));
-        } else if (!f.constant.empty()) {
-            const QString constant = QString::fromUtf8(f.constant.data(), qsizetype(f.constant.size()));
-            line += fill(constant, f.width(), !isNumeric(f.kind), isNumeric(f.kind) ? u'0' : u' ');
-        } else {
-            line.resize(line.size() + f.width(), isNumeric(f.kind) ? u'0' : u' ');
+    const std::size_t count = m_kind.fields().size();
+    const auto isSet = [this](std::size_t i) { return m_spans[i].at >= 0; };
+    qsizetype size = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        size += isSet(i) ? m_spans[i].size : m_kind.blankAt(i + 1) - m_kind.blankAt(i);
+    QString line(size, Qt::Uninitialized);
+    QChar* out = line.data();
+    const QChar* const blank = m_kind.blank().constData();
+    for (std::size_t i = 0; i < count;) {
+        if (isSet(i)) {
+            out = std::copy_n(m_texts.constData() + m_spans[i].at, m_spans[i].size, out);
+            ++i;
+            continue;
         }
+        // A run of fields not set is one stretch of the blank record.
+        std::size_t end = i + 1;
+        while (end < count && !isSet(end))
+            ++end;
+        out = std::copy(blank + m_kind.blankAt(i), blank + m_kind.blankAt(end), out);
+        i = end;
     }
     return line;
 }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -58,14 +57,28 @@ public:
     [[noreturn]] void fail(std::string_view field, const QString& why) const;
 
 private:
-    void refuseLonger(std::string_view field, const Field& f, const QString& digits) const;
+    void refuseLonger(std::string_view field, const Field& f, QStringView digits) const;
+    // `size` characters of m_texts for field i, to be written at once: the
+    // address holds until the next field is placed.
+    [[nodiscard]] QChar* place(std::size_t i, qsizetype size);
+    void keep(std::size_t i, QStringView text);
+    void keepFilled(std::size_t i, QStringView text, int width, bool leftAligned, char16_t filler);
 
     const RecordKind& m_kind;
     QString m_item;
     std::function<QString()> m_itemName;
-    // The shaped text of each field, by the table's order; nothing is the
-    // field's constant or filling; omitted fields hold an empty text.
-    std::vector<std::optional<QString>> m_values;
+    // The shaped text of every field set, one after another as they were
+    // set, in the one text the record keeps: a record sets dozens of fields,
+    // and a text of its own each would cost as much again as the filling.
+    // A field set again leaves its former text unused.
+    QString m_texts;
+    // Where each field's text is in m_texts, by the table's order; a field
+    // not set (its constant or filling) is at -1, an omitted one is empty.
+    struct Span {
+        qsizetype at = -1;
+        qsizetype size = 0;
+    };
+    std::vector<Span> m_spans;
 };
 
 // The text of a date or time field: "DDMMAAAA", "AAAAMMDD", "DDMMAA",

@@ -1,5 +1,6 @@
 #include "frame/layout/RecordKind.h"
 
+#include <algorithm>
 #include <string>
 
 namespace zelva::layout {
@@ -8,6 +9,14 @@ QString Field::positions() const
 {
     return from == to ? QStringLiteral("posição %1").arg(from) : QStringLiteral("posições %1-%2").arg(from).arg(to);
 }
+
+bool isDate(Kind k)
+{
+    return k == Kind::DataDDMMAAAA || k == Kind::DataAAAAMMDD || k == Kind::DataDDMMAA || k == Kind::DataAAMMDD
+           || k == Kind::HoraHHMMSS;
+}
+
+bool isNumeric(Kind k) { return k == Kind::Num || k == Kind::Valor || isDate(k); }
 
 bool onlyDigits(QStringView text)
 {
@@ -22,18 +31,6 @@ void failField(const QString& where, const Field& field, const QString& why)
     throw ELayoutError(where + QStringLiteral(", ")
                        + QString::fromUtf8(field.name.data(), qsizetype(field.name.size())) + QStringLiteral(" (")
                        + field.positions() + QStringLiteral("): ") + why);
-}
-
-// The names of one table differ in their length or in a letter at either
-// end or in the middle ("Ocorrência 1" to "5"): those are the hash, cheap
-// next to the whole name's, and the few that share one are told apart by
-// the comparison that follows.
-std::size_t RecordKind::hashOf(std::string_view name)
-{
-    if (name.empty())
-        return 0;
-    const auto letter = [&](std::size_t i) { return std::size_t(static_cast<unsigned char>(name[i])); };
-    return name.size() * 31 + letter(0) * 7 + letter(name.size() / 2) * 131 + letter(name.size() - 1);
 }
 
 RecordKind::RecordKind(std::string_view name, std::initializer_list<Field> fields, Shaper shaper)
@@ -61,15 +58,24 @@ RecordKind::RecordKind(std::string_view name, std::vector<Field> fields, Shaper 
                 throw std::logic_error(std::string(m_name) + ": campo " + std::string(f.name) + " repetido");
         m_slots[s] = std::uint32_t(i + 1);
         next = f.to + 1;
+        m_blankAt.push_back(m_blank.size());
+        const QString constant = QString::fromUtf8(f.constant.data(), qsizetype(f.constant.size()));
+        const qsizetype missing = std::max<qsizetype>(f.width() - constant.size(), 0);
+        m_blank += isNumeric(f.kind) ? QString(missing, u'0') + constant : constant + QString(missing, u' ');
     }
+    m_blankAt.push_back(m_blank.size());
 }
 
 std::size_t RecordKind::indexOf(std::string_view name) const
 {
     const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t s = hashOf(name) & mask; m_slots[s] != 0; s = (s + 1) & mask)
-        if (m_fields[m_slots[s] - 1].name == name)
+    for (std::size_t s = hashOf(name) & mask; m_slots[s] != 0; s = (s + 1) & mask) {
+        // The name a writer gives is mostly the table's own literal, which
+        // the linker keeps once: the same address needs no comparison.
+        const std::string_view known = m_fields[m_slots[s] - 1].name;
+        if (known.size() == name.size() && (known.data() == name.data() || known == name))
             return m_slots[s] - 1;
+    }
     throw std::logic_error(std::string(m_name) + ": campo desconhecido " + std::string(name));
 }
 

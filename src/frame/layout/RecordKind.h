@@ -32,6 +32,10 @@ enum class Kind {
     HoraHHMMSS,
 };
 
+// The kinds written in digits, and filled with zeros.
+[[nodiscard]] bool isDate(Kind kind);
+[[nodiscard]] bool isNumeric(Kind kind);
+
 // Positions are 1-based and inclusive, the way banks number them, so a
 // table reads field for field like the bank's own. The name is UTF-8 and
 // appears in every message about the field. A constant is what the field
@@ -85,6 +89,12 @@ public:
     // The position of the last field: the length of a whole record.
     [[nodiscard]] int length() const { return m_fields.empty() ? 0 : m_fields.back().to; }
     [[nodiscard]] Shaper shaper() const { return m_shaper; }
+    // The record with no field set: each field's constant or its filling,
+    // made once for the table, every record's line is copied from it where
+    // its fields are not set. Field i is its characters blankAt(i) to
+    // blankAt(i + 1), a constant longer than its field being written whole.
+    [[nodiscard]] const QString& blank() const { return m_blank; }
+    [[nodiscard]] qsizetype blankAt(std::size_t i) const { return m_blankAt[i]; }
 
     // The field by its name; an unknown name is our mistake (std::logic_error).
     [[nodiscard]] const Field& field(std::string_view name) const;
@@ -95,10 +105,22 @@ private:
     std::vector<Field> m_fields;
     // Every read and write names its field: found by a hash of the name in
     // an open table (a slot holds a field's index + 1, 0 when free), not by
-    // a walk along the table comparing names.
-    [[nodiscard]] static std::size_t hashOf(std::string_view name);
+    // a walk along the table comparing names. The names of one table differ
+    // in their length or in a letter at either end or in the middle
+    // ("Ocorrência 1" to "5"): those are the hash, cheap next to the whole
+    // name's, and the few that share one are told apart by the comparison
+    // that follows.
+    [[nodiscard]] static std::size_t hashOf(std::string_view name)
+    {
+        if (name.empty())
+            return 0;
+        const auto letter = [&](std::size_t i) { return std::size_t(static_cast<unsigned char>(name[i])); };
+        return name.size() * 31 + letter(0) * 7 + letter(name.size() / 2) * 131 + letter(name.size() - 1);
+    }
     std::vector<std::uint32_t> m_slots;
     Shaper m_shaper;
+    QString m_blank;
+    std::vector<qsizetype> m_blankAt;
 };
 
 }  // namespace zelva::layout

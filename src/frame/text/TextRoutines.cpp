@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cfenv>
 #include <cmath>
@@ -27,16 +28,27 @@ QString padLeft(const QString& text, int width, QChar fill)
     return missing > 0 ? QString(missing, fill) + trimmed : trimmed;
 }
 
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
 QString zeroPadDigits(const QString& text, int width)
 {
     // Reading the digits "as a number" only drops the leading zeros; doing it
-    // on the text keeps numbers longer than any integer type exact.
-    QString digits = SomenteNumeros(text);
-    qsizetype firstNonZero = 0;
-    while (firstNonZero < digits.size() && digits[firstNonZero] == u'0')
-        ++firstNonZero;
-    digits.remove(0, firstNonZero);
-    return digits.size() < width ? QString(width - digits.size(), u'0') + digits : digits;
+    // on the text keeps numbers longer than any integer type exact. Counted,
+    // then written at their width at once: a file pads some on every record.
+    const auto significant = [&text](auto&& take) {
+        bool leading = true;
+        for (const QChar c : text)
+            if (isAsciiDigit(c) && !(leading && c == u'0')) {
+                leading = false;
+                take(c);
+            }
+    };
+    qsizetype count = 0;
+    significant([&count](QChar) { ++count; });
+    QString padded(std::max<qsizetype>(count, width), u'0');
+    QChar* at = padded.data() + (padded.size() - count);
+    significant([&at](QChar c) { *at++ = c; });
+    return padded;
 }
 
 // The system's own map, oddities included (Œ to R, œ to S), so that names
@@ -63,8 +75,6 @@ const std::unordered_map<char16_t, char16_t>& accentMap()
     }();
     return map;
 }
-
-bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace zelva {
@@ -12,6 +13,9 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// Four UTF-16 code units read as one word: any of them 0x80 or above.
+constexpr std::uint64_t kNotAscii4 = 0xFF80FF80FF80FF80u;
 
 char encode(char16_t c) { return char(windows1252Byte(c).value_or('?')); }
 
@@ -46,6 +50,13 @@ void appendWindows1252(QByteArray& out, QStringView text)
     const QChar* c = text.data();
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
+        // Four ASCII characters at a time: a file's lines are nearly all.
+        if (std::uint64_t four; i + 4 <= n && (std::memcpy(&four, c + i, 8), (four & kNotAscii4) == 0)) {
+            for (int k = 0; k < 4; ++k)
+                *d++ = char(four >> (16 * k));
+            i += 3;
+            continue;
+        }
         const char16_t u = c[i].unicode();
         if (u < 0x80) {
             *d++ = char(u);
@@ -72,24 +83,30 @@ QString fromWindows1252(const QByteArray& bytes)
     // Latin-1 a block at a time, and those few take their letters after.
     QString out = QString::fromLatin1(bytes);
     QChar* d = out.data();
-    for (qsizetype i = 0; i < out.size(); ++i)
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        // Four at a time past those below 0x80.
+        if (std::uint64_t four; i + 4 <= out.size() && (std::memcpy(&four, d + i, 8), (four & kNotAscii4) == 0)) {
+            i += 3;
+            continue;
+        }
         if (const char16_t u = d[i].unicode(); u >= 0x80 && u <= 0x9F)
             d[i] = QChar(windows1252Char(static_cast<unsigned char>(u)));
+    }
     return out;
 }
 
 namespace {
 
 // The first CR or LF from `start` on, or `size`. Characters are compared as
-// their code units, so bytes and UTF-16 cut alike; bytes, a file read
-// whole, are searched a block at a time.
-template <typename Char>
-qsizetype firstLineBreak(const Char* text, qsizetype start, qsizetype size)
+// their code units, so bytes and UTF-16 cut alike; both are searched a
+// block at a time, a file's lines being hundreds of characters long.
+qsizetype firstLineBreak(const char16_t* text, qsizetype start, qsizetype size)
 {
-    qsizetype i = start;
-    while (i < size && text[i] != Char('\r') && text[i] != Char('\n'))
-        ++i;
-    return i;
+    const QStringView rest(text + start, size - start);
+    const qsizetype lf = rest.indexOf(u'\n');
+    const qsizetype bound = lf < 0 ? rest.size() : lf;
+    const qsizetype cr = rest.first(bound).indexOf(u'\r');
+    return start + (cr < 0 ? bound : cr);
 }
 
 qsizetype firstLineBreak(const char* text, qsizetype start, qsizetype size)

@@ -1,10 +1,35 @@
 #include "platform/database/QueryRows.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace zelva::dataset {
 
 using Kind = db::RawValue::Kind;
+
+// Nearly every stored text is ASCII, which reads as Latin-1 does: the
+// decoding of Latin-1 is a widening, cheaper than the general decoder's on
+// the short values of a row.
+QString utf8Text(std::string_view utf8)
+{
+    const char* const bytes = utf8.data();
+    const std::size_t size = utf8.size();
+    // Eight bytes at a time: ASCII has no high bit.
+    std::uint64_t bits = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        bits |= word;
+    }
+    for (; i < size; ++i)
+        bits |= static_cast<unsigned char>(bytes[i]);
+    // The empty text stays fromUtf8's: empty, not null.
+    if (size == 0 || (bits & 0x8080808080808080u) != 0)
+        return QString::fromUtf8(bytes, qsizetype(size));
+    return QString::fromLatin1(bytes, qsizetype(size));
+}
 
 std::size_t RowBuffer::appendNulls()
 {

@@ -13,6 +13,9 @@
 
 namespace zelva::dataset {
 
+// Text as the engine gives it, UTF-8, as QString::fromUtf8 reads it.
+[[nodiscard]] QString utf8Text(std::string_view utf8);
+
 // One value of a fetched row: numbers in place, text and bytes as a slice of
 // the buffer's byte store, kept as the engine gave them (UTF-8) and turned
 // into a QString only when a field is read.
@@ -99,10 +102,7 @@ public:
     void set(std::size_t row, std::size_t column, const NewValue& value);
 
     [[nodiscard]] std::size_t rows() const { return m_width ? m_cells.size() / m_width : 0; }
-    [[nodiscard]] QString text(const Cell& cell) const
-    {
-        return QString::fromUtf8(m_bytes.data() + cell.offset, qsizetype(cell.size));
-    }
+    [[nodiscard]] QString text(const Cell& cell) const { return utf8Text(stored(cell)); }
     [[nodiscard]] QByteArray bytes(const Cell& cell) const
     {
         return QByteArray(m_bytes.data() + cell.offset, qsizetype(cell.size));

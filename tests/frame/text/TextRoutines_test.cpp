@@ -187,6 +187,9 @@ TEST(TextRoutines, FormataNumero)
         {"FormataNumero8", FormataNumero8, "123456789", "123456789"},
         {"FormataNumero15", FormataNumero15, "12345678901234567890", "12345678901234567890"},
         {"FormataNumero15", FormataNumero15, "0", "000000000000000"},
+        {"FormataNumero8", FormataNumero8, "0.0-07/0", "00000070"},
+        // digits of other scripts are not the bank's digits
+        {"FormataNumero8", FormataNumero8, "١٢3", "00000003"},
         // blank
         {"FormataNumero8", FormataNumero8, "", "00000000"},
         {"FormataNumero8", FormataNumero8, "sem número", "00000000"},

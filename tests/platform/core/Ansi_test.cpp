@@ -18,6 +18,12 @@ TEST(Windows1252, Vectors)
         {u"\U0001F600z", "?z"},
         {u"x\xD800", "x?"},
         {u"", ""},
+        // long ASCII runs with the others at each place of four characters
+        {u"ABCDEFGH€IJKLMNO", "ABCDEFGH\x80IJKLMNO"},
+        {u"ABCDEFGHIJKçLMNOP", "ABCDEFGHIJK\xE7LMNOP"},
+        {u"ABC\U0001F600DEFGH", "ABC?DEFGH"},
+        {u"ABCDEF\U0001F600GH\u4E2D", "ABCDEF?GH?"},
+        {u"ABCDEFG\xD800", "ABCDEFG?"},
     };
     for (const Case& c : cases) {
         const QString texto = QString::fromUtf16(c.texto);
