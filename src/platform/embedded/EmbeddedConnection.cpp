@@ -412,7 +412,7 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
         qint64 number;
         qint64 increment;
     };
-    QHash<QString, LastDrawn> lastDrawn;                 // where this session left each sequence it drew from
+    QHash<QString, LastDrawn> lastDrawn;  // where this session left each sequence it drew from
     struct Held {
         qint64 number;
         qint64 increment;
