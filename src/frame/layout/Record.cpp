@@ -38,17 +38,6 @@ QString digits(int n, int width)
 
 QString twoDigits(int n) { return digits(n, 2); }
 
-// The payment files' filling, written at `out`: zeros on the left or blanks
-// on the right up to the width, never cut; past the end of what it wrote.
-QChar* writeFilled(QChar* out, QStringView text, qsizetype width, bool leftAligned, char16_t filler)
-{
-    const qsizetype missing = std::max<qsizetype>(width - text.size(), 0);
-    if (!leftAligned)
-        out = std::fill_n(out, missing, QChar(filler));
-    out = std::copy(text.begin(), text.end(), out);
-    return leftAligned ? std::fill_n(out, missing, QChar(filler)) : out;
-}
-
 }  // namespace
 
 namespace {

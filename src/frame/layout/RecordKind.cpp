@@ -18,6 +18,15 @@ bool isDate(Kind k)
 
 bool isNumeric(Kind k) { return k == Kind::Num || k == Kind::Valor || isDate(k); }
 
+QChar* writeFilled(QChar* out, QStringView text, qsizetype width, bool leftAligned, char16_t filler)
+{
+    const qsizetype missing = std::max<qsizetype>(width - text.size(), 0);
+    if (!leftAligned)
+        out = std::fill_n(out, missing, QChar(filler));
+    out = std::copy(text.begin(), text.end(), out);
+    return leftAligned ? std::fill_n(out, missing, QChar(filler)) : out;
+}
+
 bool onlyDigits(QStringView text)
 {
     for (const QChar c : text)
@@ -58,10 +67,12 @@ RecordKind::RecordKind(std::string_view name, std::vector<Field> fields, Shaper 
                 throw std::logic_error(std::string(m_name) + ": campo " + std::string(f.name) + " repetido");
         m_slots[s] = std::uint32_t(i + 1);
         next = f.to + 1;
-        m_blankAt.push_back(m_blank.size());
+        const qsizetype at = m_blank.size();
+        m_blankAt.push_back(at);
         const QString constant = QString::fromUtf8(f.constant.data(), qsizetype(f.constant.size()));
-        const qsizetype missing = std::max<qsizetype>(f.width() - constant.size(), 0);
-        m_blank += isNumeric(f.kind) ? QString(missing, u'0') + constant : constant + QString(missing, u' ');
+        const bool numeric = isNumeric(f.kind);
+        m_blank.resize(at + std::max<qsizetype>(constant.size(), f.width()));
+        writeFilled(m_blank.data() + at, constant, f.width(), !numeric, numeric ? u'0' : u' ');
     }
     m_blankAt.push_back(m_blank.size());
 }

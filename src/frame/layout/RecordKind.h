@@ -64,6 +64,10 @@ public:
 // Whether the text is "0" to "9" only (the empty text is).
 [[nodiscard]] bool onlyDigits(QStringView text);
 
+// The payment files' filling, written at `out`: zeros on the left or blanks
+// on the right up to the width, never cut; past the end of what it wrote.
+QChar* writeFilled(QChar* out, QStringView text, qsizetype width, bool leftAligned, char16_t filler);
+
 // "<where>, <field> (posições a-b): <why>": the one shape of every message
 // about a field.
 [[noreturn]] void failField(const QString& where, const Field& field, const QString& why);

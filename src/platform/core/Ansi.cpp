@@ -14,8 +14,14 @@ constexpr std::array<char16_t, 32> kHigh = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-// Four UTF-16 code units read as one word: any of them 0x80 or above.
-constexpr std::uint64_t kNotAscii4 = 0xFF80FF80FF80FF80u;
+// Whether the four UTF-16 code units at `at`, read as one word, are all
+// below 0x80.
+bool fourAscii(const QChar* at)
+{
+    std::uint64_t four;
+    std::memcpy(&four, at, sizeof four);
+    return (four & 0xFF80FF80FF80FF80u) == 0;
+}
 
 char encode(char16_t c) { return char(windows1252Byte(c).value_or('?')); }
 
@@ -51,9 +57,9 @@ void appendWindows1252(QByteArray& out, QStringView text)
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         // Four ASCII characters at a time: a file's lines are nearly all.
-        if (std::uint64_t four; i + 4 <= n && (std::memcpy(&four, c + i, 8), (four & kNotAscii4) == 0)) {
+        if (i + 4 <= n && fourAscii(c + i)) {
             for (int k = 0; k < 4; ++k)
-                *d++ = char(four >> (16 * k));
+                *d++ = char(c[i + k].unicode());
             i += 3;
             continue;
         }
@@ -85,7 +91,7 @@ QString fromWindows1252(const QByteArray& bytes)
     QChar* d = out.data();
     for (qsizetype i = 0; i < out.size(); ++i) {
         // Four at a time past those below 0x80.
-        if (std::uint64_t four; i + 4 <= out.size() && (std::memcpy(&four, d + i, 8), (four & kNotAscii4) == 0)) {
+        if (i + 4 <= out.size() && fourAscii(d + i)) {
             i += 3;
             continue;
         }

@@ -301,17 +301,6 @@ std::vector<int> bindPositions(sqlite3_stmt* stmt, const Names& names)
     return positions;
 }
 
-// A name in capitals. The sequence of a key drawn per row comes as the
-// system wrote it, in ASCII capitals already, and is taken as it is
-// instead of going through the case tables character by character.
-QString upperCased(const QString& name)
-{
-    const bool capitals = std::all_of(name.cbegin(), name.cend(), [](QChar c) {
-        return c.unicode() < 0x80 && (c.unicode() < u'a' || c.unicode() > u'z');
-    });
-    return capitals ? name : name.toUpper();
-}
-
 // With keep, text and bytes are held there and bound without a copy; the
 // caller keeps it untouched until the value is bound anew.
 int bindOne(sqlite3_stmt* stmt, int index, const BindValue& bound, QByteArray* keep = nullptr)
@@ -407,18 +396,15 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
     QHash<QByteArray, std::vector<sqlite3_stmt*>> engineIdle;
     QHash<QByteArray, std::vector<sqlite3_stmt*>> engineIdleForDefiner;
     QHash<QString, qint64> currentValues;             // CURRVAL per sequence, this session only
-    QHash<QString, QString> sequenceNames;            // the sequence a written name resolved to
+    QHash<QString, QString> sequenceNames;            // the sequence a name, as written, resolved to
     struct LastDrawn {
         qint64 number;
         qint64 increment;
     };
     QHash<QString, LastDrawn> lastDrawn;  // where this session left each sequence it drew from
-    struct Held {
-        qint64 number;
-        qint64 increment;
-        bool unwritten;
-    };
-    QHash<QString, Held> held;                           // drawn in the session's open transaction (drawHeld)
+    // The sequences moved in the session's open transaction (drawHeld), and
+    // whether lastDrawn has a number of theirs not yet written.
+    QHash<QString, bool> held;
     std::chrono::steady_clock::time_point waitingSince;  // for the lock another session holds
     // What routines read while one row of the session's outermost query is
     // made. The query reads one state of the tables, so a routine asking
@@ -795,8 +781,7 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
     // meanwhile reads no row and is resolved anew.
     qint64 nextValue(const QString& written)
     {
-        const QString key = upperCased(written);
-        QString name = sequenceNames.value(key);
+        QString name = sequenceNames.value(written);
         std::optional<qint64> value;
         if (!name.isEmpty()) {
             requireSelect(name);
@@ -807,16 +792,16 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
                 value = move(name);
         }
         if (!value) {
-            sequenceNames.remove(key);
+            sequenceNames.remove(written);
             name = resolveSequence(written);
             requireSelect(name);
             value = move(name);
             if (!value)
-                fail(QStringLiteral("ORA-02289: a sequência não existe: ") + key);
-            sequenceNames.insert(key, name);
+                fail(QStringLiteral("ORA-02289: a sequência não existe: ") + written.toUpper());
+            sequenceNames.insert(written, name);
         }
         if (explicitTransaction && !held.contains(name))
-            held.insert(name, {*value, lastDrawn.value(name).increment, false});
+            held.insert(name, false);
         currentValues.insert(name, *value);
         return *value;
     }
@@ -828,20 +813,21 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
     // throws them away with the rest of the transaction.
     std::optional<qint64> drawHeld(const QString& name)
     {
-        const auto at = held.find(name);
-        if (at == held.end() || !explicitTransaction)
+        const auto unwritten = held.find(name);
+        if (unwritten == held.end() || !explicitTransaction)
             return std::nullopt;
-        at->number += at->increment;
-        at->unwritten = true;
-        lastDrawn.insert(name, {at->number, at->increment});
-        return at->number;
+        *unwritten = true;
+        LastDrawn& last = lastDrawn[name];
+        last.number += last.increment;
+        return last.number;
     }
 
     void writeHeldSequences()
     {
         for (auto at = held.cbegin(); at != held.cend(); ++at)
-            if (at->unwritten)
-                (void)context().run("UPDATE \"SYS.SEQ$\" SET LAST_NUMBER = ?2 WHERE NAME = ?1", {at.key(), at->number});
+            if (*at)
+                (void)context().run("UPDATE \"SYS.SEQ$\" SET LAST_NUMBER = ?2 WHERE NAME = ?1",
+                                    {at.key(), lastDrawn.value(at.key()).number});
         held.clear();
     }
 
@@ -849,7 +835,7 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
     // sequence would then give that number again.
     [[nodiscard]] bool holdsUnwrittenNumbers() const
     {
-        return std::any_of(held.cbegin(), held.cend(), [](const Held& h) { return h.unwritten; });
+        return std::any_of(held.cbegin(), held.cend(), [](bool unwritten) { return unwritten; });
     }
 
     std::optional<qint64> move(const QString& name)

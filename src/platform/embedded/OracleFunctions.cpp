@@ -245,6 +245,15 @@ void resultUtf8(sqlite3_context* ctx, std::string_view utf8)
     resultWritten(ctx, utf8.size(), [&](char* out) { std::copy(utf8.begin(), utf8.end(), out); });
 }
 
+// Bytes `from` to `to` of an argument's text: a tail ends at the argument's
+// NUL and is handed over as it lies, anything shorter is copied to gain one.
+void resultPart(sqlite3_context* ctx, std::string_view text, std::size_t from, std::size_t to)
+{
+    if (to == text.size())
+        return resultTerminated(ctx, text.data() + from, to - from);
+    resultUtf8(ctx, text.substr(from, to - from));
+}
+
 }  // namespace
 
 void resultText(sqlite3_context* ctx, const QString& text)
@@ -741,8 +750,8 @@ void leastFunc(sqlite3_context* ctx, int argc, Value* argv) { extremeFunc(ctx, a
 // A TO_CHAR's model as each row uses it: its text, whether it writes a
 // number or a date, a number model read into its parts with the NLS it was
 // read for, whether an answer was kept on the value (see ToCharAnswer) and
-// whether it went since, as one on a value that changes by row goes, and,
-// once a date was written with it, the model of digits it is, if it is one.
+// whether it went since, as one on a value that changes by row goes, and
+// the model of digits a date model is, if it is one.
 struct ToCharModel {
     QString text;
     bool number = false;
@@ -750,7 +759,6 @@ struct ToCharModel {
     QString numberModelNls;
     bool answerKept = false;
     bool valueVaries = false;
-    bool dateDigitsRead = false;
     std::optional<DateDigitsModel> dateDigits;
 };
 
@@ -785,10 +793,6 @@ std::string toCharText(sqlite3_context* ctx, Value value, ToCharModel& model, co
         return formatNumber(number, *model.numberModel, nls.numericCharacters).toStdString();
     }
     const TDateTime date = *dateArg(ctx, value);
-    if (!model.dateDigitsRead) {
-        model.dateDigits = DateDigitsModel::read(model.text);
-        model.dateDigitsRead = true;
-    }
     std::string digits;
     if (model.dateDigits && model.dateDigits->write(date, digits))
         return digits;
@@ -804,7 +808,9 @@ void toCharFunc(sqlite3_context* ctx, int argc, Value* argv)
     ToCharModel& model = keptForStatement<ToCharModel>(ctx, 1, [&] {
         toCharModelsReadCount.fetch_add(1, std::memory_order_relaxed);
         const QString text = textOf(ctx, argv[1]);
-        return ToCharModel{text, isNumberModel(text), nullptr, QString(), false, false, false, std::nullopt};
+        const bool number = isNumberModel(text);
+        return ToCharModel{
+            text, number, nullptr, QString(), false, false, number ? std::nullopt : DateDigitsModel::read(text)};
     });
     const NlsArgument nls = nlsArgument(ctx, argc, argv, 2);
     if (!model.valueVaries) {
@@ -919,11 +925,7 @@ void substrFunc(sqlite3_context* ctx, int argc, Value* argv)
     const std::size_t from = characterAt(*s, start);
     if (from >= s->size())
         return sqlite3_result_null(ctx);
-    const std::size_t to = characterAt(*s, *len, from);
-    // A tail ends where the argument does, at its NUL.
-    if (to == s->size())
-        return resultTerminated(ctx, s->data() + from, to - from);
-    resultUtf8(ctx, s->substr(from, to - from));
+    resultPart(ctx, *s, from, characterAt(*s, *len, from));
 }
 
 // INSTR(s, sub[, pos[, occurrence]]): 1-based, 0 when not found; a negative
@@ -1010,12 +1012,8 @@ void padFunc(sqlite3_context* ctx, int argc, Value* argv, bool left)
     if (*n > 32767)
         throw EConvertError(QStringLiteral("ORA-01489: o resultado da concatenação de strings é muito longo"));
     const qint64 have = characterCount(*s);
-    if (have >= *n) {
-        const std::size_t cut = characterAt(*s, *n);
-        if (cut == s->size())
-            return resultTerminated(ctx, s->data(), s->size());
-        return resultUtf8(ctx, s->substr(0, cut));
-    }
+    if (have >= *n)
+        return resultPart(ctx, *s, 0, characterAt(*s, *n));
     const qint64 padCharacters = characterCount(*pad);
     if (padCharacters == 0)
         return sqlite3_result_null(ctx);

@@ -1,7 +1,6 @@
 #include "platform/embedded/Translator.h"
 
 #include <QScopeGuard>
-#include <QSet>
 
 #include <initializer_list>
 #include <utility>
@@ -65,12 +64,6 @@ bool endsTableRef(const Work& w, int i)
 }
 
 enum class Mode { Dml, Ddl };
-
-void addBind(QStringList& binds, const QString& name)
-{
-    if (!binds.contains(name))
-        binds.push_back(name);
-}
 
 // The constructs no rewrite here gives Oracle's meaning to.
 void rejectUnsupported(const Work& w)
@@ -154,18 +147,13 @@ void translateNames(Work& w, Mode mode, QStringList& binds)
     const auto& cat = w.catalog;
     const auto isPackage = [&](const QString& q) { return cat.isPackage && cat.isPackage(q); };
     const auto isProcedure = [&](const QString& q) { return cat.isProcedure && cat.isProcedure(q); };
-    // A list of a thousand keys would look for each name among all before it.
-    QSet<QString> named(binds.cbegin(), binds.cend());
     for (int i = 0; i < w.size(); ++i) {
         const TokenKind k = w.kind(i);
         if (k == TokenKind::Bind) {
             // SQLite's named parameters are case-sensitive, Oracle's are not.
             const QString name = w.text(i).mid(1).toString().toUpper();
             w.replace(i, u':' + name);
-            if (!named.contains(name)) {
-                named.insert(name);
-                binds.push_back(name);
-            }
+            binds.push_back(name);
             continue;
         }
         if (k == TokenKind::String) {
@@ -240,6 +228,9 @@ void translateNames(Work& w, Mode mode, QStringList& binds)
         }
         i = last;
     }
+    // Each name once, where it first stands: a list of a thousand keys is
+    // one pass through a hash, not a look among all the names before each.
+    binds.removeDuplicates();
 }
 
 // Oracle writes the alias of an INSERT, UPDATE or DELETE target bare
@@ -1132,8 +1123,8 @@ BlockStep blockStatement(Work& w, int a, int e, const Catalog& catalog, Translat
         Translation sub = translateDml(sourceOf(w, a, e), catalog);
         step.kind = BlockStep::Kind::Sql;
         step.sql = sub.sql;
-        for (const auto& p : sub.parameterNames)
-            addBind(t.parameterNames, p);
+        t.parameterNames += sub.parameterNames;
+        t.parameterNames.removeDuplicates();
     } else if (u == u"SELECT") {
         unsupported(QStringLiteral("SELECT INTO"));
     } else if (anyOf(u, {u"IF", u"LOOP", u"WHILE", u"FOR", u"CASE", u"EXCEPTION", u"DECLARE", u"BEGIN", u"RAISE",
@@ -1164,8 +1155,8 @@ BlockStep blockStatement(Work& w, int a, int e, const Catalog& catalog, Translat
             Translation sub =
                 translateDml(QStringLiteral("SELECT ") + sourceOf(w, argsFirst, argsLast).toString(), catalog, false);
             step.sql = sub.sql;
-            for (const auto& p : sub.parameterNames)
-                addBind(t.parameterNames, p);
+            t.parameterNames += sub.parameterNames;
+            t.parameterNames.removeDuplicates();
         }
     } else {
         unsupported(w.text(a).toString() + QStringLiteral(" (PL/SQL)"));
