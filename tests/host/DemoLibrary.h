@@ -40,10 +40,10 @@ public:
 // host leaves it before its window or a job runs.
 class DemoLibrary : public ::testing::Test {
 protected:
-    explicit DemoLibrary(int empresa = 2, QString user = QStringLiteral("DEMO"), QString password = QStringLiteral("demo"))
+    explicit DemoLibrary(int empresa = 2, QString user = QStringLiteral("DEMO"),
+                         QString password = QStringLiteral("demo"))
         : m_empresa(empresa), m_user(std::move(user)), m_password(std::move(password))
-    {
-    }
+    {}
 
     void SetUp() override
     {
@@ -52,7 +52,8 @@ protected:
         QDir::setCurrent(m_dir.path());
         test::copyHostDemoDatabase(m_dir.filePath("zelva.db"));
         m_session = std::make_unique<HostSession>(
-            SessionSettings{m_dir.filePath("zelva.db"), QStringLiteral(ZELVA_SOURCE_DIR "/db"), m_user, m_empresa}, m_password);
+            SessionSettings{m_dir.filePath("zelva.db"), QStringLiteral(ZELVA_SOURCE_DIR "/db"), m_user, m_empresa},
+            m_password);
         m_library = std::make_unique<ExtensionLibrary>(checkedLibraryPath(QStringLiteral(ZELVA_BIN_DIR "/libzelvaext.so")));
         HandOver handOver(m_session->database(), {m_user, m_dir.filePath("zelva.db"), m_password, 1, m_empresa});
         m_library->DBSync(m_session->connection());
