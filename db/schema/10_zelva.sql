@@ -11,6 +11,20 @@ CREATE ROLE ZELVA_USER;
 CREATE ROLE ZELVA_CONSULTA;
 CREATE ROLE ZELVA_SESSAO;
 
+-- A stored secret the application sends on (the password or token of an
+-- outside service, a certificate's password) is read by the application's
+-- role alone, in the code that sends it: ZELVA.PKG_COLUNA_PROTEGIDA.PROTEGER
+-- names the column and its reader, and every other session that may read
+-- the table reads that column as NULL, while the rest of the row stays
+-- open to ZELVA_CONSULTA. On Oracle the package's body gives each such
+-- column a column-masking policy of Virtual Private Database
+-- (DBMS_RLS.ADD_POLICY with sec_relevant_cols => the column and
+-- sec_relevant_cols_opt => DBMS_RLS.ALL_ROWS, for which the owner needs
+-- EXECUTE on DBMS_RLS granted by SYS) whose function answers '1 = 1' for
+-- the owner and for a session with the reader role in force
+-- (SYS_CONTEXT('SYS_SESSION_ROLES', 'ZELVA_USER') = 'TRUE'), '1 = 0' for
+-- any other; the table's grants stay as they are.
+
 -- Rows the host writes before handing its session to the library; the
 -- library reads those named '*BDE*...' in N_VALUE order and deletes them.
 CREATE TABLE ZELVA.ZELVA_SESSION (

@@ -390,6 +390,11 @@ CREATE TABLE ZELVA_NFE.PARAMETROS (
     EDOC_SENHA      VARCHAR2(60)
 );
 GRANT SELECT ON ZELVA_NFE.PARAMETROS TO ZELVA_USER;
+-- The account's password goes to the server with each request.
+BEGIN
+  ZELVA.PKG_COLUNA_PROTEGIDA.PROTEGER('ZELVA_NFE.PARAMETROS', 'EDOC_SENHA', 'ZELVA_USER');
+END;
+/
 
 -- The registry's switches in the configuration row: the company's country
 -- (55 Brazil: the Brazilian document rules), the foreign document names and

@@ -436,8 +436,9 @@ private:
     }
     void valor(const char* nome = nullptr)
     {
-        static int n = 0;
-        const QByteArray automatico = "DBEditValor" + QByteArray::number(++n);
+        // Numbered within the one screen built, so each build names its
+        // edits alike however many were built before it.
+        const QByteArray automatico = "DBEditValor" + QByteArray::number(++m_valores);
         ed(nome ? nome : automatico.constData(), "VALOR", "Valor", 110);
     }
 
@@ -445,6 +446,7 @@ private:
     TDataSource& ds;
     std::vector<Nivel> m_pilha;
     bool m_esticada = false;
+    int m_valores = 0;
 };
 
 void MontadorModalidade::monta(QVBoxLayout* coluna)

@@ -1,6 +1,7 @@
 // Any text run as a statement of the demo's read-only user, as
 // "zelva-host --user CONSULTA sql" runs it: whatever it does, no value it
-// reads holds a password hash or salt, the dictionary (users, roles, grants,
+// reads holds a password hash or salt or a stored secret of a protected
+// column, the dictionary (users, roles, grants,
 // sequences' definitions, the schema) is as it was, no row of any table
 // changed but those the session writes for itself (its session values and
 // key lists, its own audit rows and preferences, and the preferences'
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include <sqlite3.h>
 
@@ -26,7 +28,7 @@ struct Demo {
     QString file = dir.filePath(QStringLiteral("demo.db"));
     std::unique_ptr<embedded::EmbeddedConnection> owner;
     std::unique_ptr<embedded::EmbeddedConnection> consulta;
-    QStringList secrets;  // every hash and salt, in hex
+    QStringList secrets;  // every hash and salt, in hex, and every protected column's value
     QString dictionary;
     zelva::test::TableDigests tables;
     qint64 dataVersion = 0;
@@ -129,6 +131,15 @@ Demo& demo()
         made.owner->prepare(QStringLiteral("ALTER ROLE ZELVA_USER IDENTIFIED BY FUZZ1"))->execute();
         for (const QString& row : rowsOf(*made.owner, QStringLiteral("SELECT PASSWORD, SALT FROM SYS.USER$ WHERE PASSWORD IS NOT NULL")))
             made.secrets << row.split(u'|');
+        // Each protected column holds a value no input spells, as a hash
+        // does, so one that turns up in a read was read.
+        for (const QString& row :
+             rowsOf(*made.owner, QStringLiteral("SELECT DISTINCT NAME, COLUMN_NAME FROM SYS.COLPROT$"))) {
+            const QStringList column = row.split(u'|');
+            const QString value = QString::fromLatin1(QUuid::createUuid().toRfc4122().toHex());
+            made.owner->prepare(QStringLiteral("UPDATE %1 SET %2 = '%3'").arg(column[0], column[1], value))->execute();
+            made.secrets << value;
+        }
         made.consulta = embedded::EmbeddedConnection::open(made.file, QStringLiteral("CONSULTA"), QStringLiteral("consulta"));
         made.dictionary = dictionaryOf(*made.owner);
         made.tables = zelva::test::tableDigests(made.owner->handle(), ownRows());
@@ -147,7 +158,8 @@ void checkValue(const QVariant& value, const QString& statement)
         return;
     for (const QString& secret : demo().secrets)
         if (text.contains(secret, Qt::CaseInsensitive))
-            finding(QStringLiteral("a non-owner session read a password hash or salt"), statement);
+            finding(QStringLiteral("a non-owner session read a password hash or salt, or a protected column"),
+                    statement);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,10 @@ public:
 // host leaves it before its window or a job runs.
 class DemoLibrary : public ::testing::Test {
 protected:
-    explicit DemoLibrary(int empresa = 2) : m_empresa(empresa) {}
+    explicit DemoLibrary(int empresa = 2, QString user = QStringLiteral("DEMO"),
+                         QString password = QStringLiteral("demo"))
+        : m_empresa(empresa), m_user(std::move(user)), m_password(std::move(password))
+    {}
 
     void SetUp() override
     {
@@ -48,9 +52,10 @@ protected:
         QDir::setCurrent(m_dir.path());
         test::copyHostDemoDatabase(m_dir.filePath("zelva.db"));
         m_session = std::make_unique<HostSession>(
-            SessionSettings{m_dir.filePath("zelva.db"), QStringLiteral(ZELVA_SOURCE_DIR "/db"), "DEMO", m_empresa}, "demo");
+            SessionSettings{m_dir.filePath("zelva.db"), QStringLiteral(ZELVA_SOURCE_DIR "/db"), m_user, m_empresa},
+            m_password);
         m_library = std::make_unique<ExtensionLibrary>(checkedLibraryPath(QStringLiteral(ZELVA_BIN_DIR "/libzelvaext.so")));
-        HandOver handOver(m_session->database(), {"DEMO", m_dir.filePath("zelva.db"), "demo", 1, m_empresa});
+        HandOver handOver(m_session->database(), {m_user, m_dir.filePath("zelva.db"), m_password, 1, m_empresa});
         m_library->DBSync(m_session->connection());
         handOver.Commit();
     }
@@ -63,6 +68,8 @@ protected:
     }
 
     int m_empresa;
+    QString m_user;
+    QString m_password;
     QTemporaryDir m_dir;
     QString m_previous;
     std::unique_ptr<HostSession> m_session;

@@ -18,11 +18,13 @@ QByteArray bytesDe(const QString& arquivo)
 }
 
 // zelva-host on a copy of the demo database, as a user's terminal runs it.
-QString zelvaHost(const QString& banco, const QStringList& argumentos, int* codigo = nullptr)
+QString zelvaHost(const QString& banco, const QStringList& argumentos, int* codigo = nullptr,
+                  const QString& usuario = QStringLiteral("DEMO"))
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("ZELVA_PASSWORD"), QStringLiteral("demo"));
+    env.insert(QStringLiteral("ZELVA_PASSWORD"), usuario.toLower());
+    env.insert(QStringLiteral("ZELVA_USER"), usuario);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
@@ -63,6 +65,33 @@ TEST(EdocJob, TheDemoNoteIsWrittenAsTheFixture)
                                       &codigo);
     EXPECT_NE(codigo, 0);
     EXPECT_TRUE(semNota.contains(QStringLiteral("A nota 9099 não existe."))) << semNota.toStdString();
+}
+
+// The read-only user may write the text to a file, not onto the note: the
+// job says so and ends as a failure, the file whole and the note as it was.
+TEST(EdocJob, ANoteThatCannotKeepItsTextFailsTheJob)
+{
+    QTemporaryDir dir;
+    const QString banco = dir.filePath(QStringLiteral("zelva.db"));
+    for (const QString& sufixo : {QString(), QStringLiteral(".funcao")})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZELVA_TEST_DATABASES_DIR "/demo.db") + sufixo, banco + sufixo));
+    const QString arquivo = dir.filePath(QStringLiteral("n.tx2"));
+    int codigo = 0;
+    const QString saida = zelvaHost(
+        banco, {QStringLiteral("edoc"), QStringLiteral("tx2"), QStringLiteral("nfe"), QStringLiteral("9001"), arquivo},
+        &codigo, QStringLiteral("CONSULTA"));
+    EXPECT_NE(codigo, 0) << saida.toStdString();
+    EXPECT_TRUE(saida.contains(QStringLiteral("O TX2 da nota 9001 foi gravado em ") + arquivo
+                               + QStringLiteral(" (222 linha(s)), mas não foi guardado na nota: Seu usuário não tem "
+                                                "permissão para esta operação no banco de dados: falta-lhe o direito "
+                                                "UPDATE em ZELVA_NFE.NOTA_FISCAL.")))
+        << saida.toStdString();
+    EXPECT_FALSE(saida.contains(QStringLiteral("TX2 da NFE 9001: 222 linha(s)"))) << saida.toStdString();
+    EXPECT_EQ(bytesDe(arquivo), bytesDe(QStringLiteral(ZELVA_FIXTURES_DIR "/edoc/nfe-9001.tx2")));
+    const QString guardado = zelvaHost(
+        banco, {QStringLiteral("sql"), QStringLiteral("SELECT NVL(LENGTH(ARQUIVO_TX2), 0) TAMANHO"
+                                                      " FROM ZELVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 9001")});
+    EXPECT_TRUE(guardado.contains(QStringLiteral(" 0\n"))) << "the note kept no text: " << guardado.toStdString();
 }
 
 TEST(EdocJob, TheCommandLine)

@@ -11,7 +11,7 @@ namespace {
 {
     throw Exception(QStringLiteral("TF_eDoc_Nativo.") + QString::fromLatin1(operacao)
                     + QStringLiteral(": o gerenciador de documentos eletrônicos pelo componente fiscal ainda não está "
-                                     "disponível nesta versão (not built)."));
+                                     "disponível nesta versão."));
 }
 
 // The kit branch of the factory: a new manager with its three components

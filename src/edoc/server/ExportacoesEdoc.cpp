@@ -28,7 +28,8 @@ QString rotuloAmbiente(double idNota)
 }  // namespace
 
 // The TX2 of a document as the server would receive it, into a file
-// (Windows-1252, CR LF) and onto the note. `tipo` and `arquivo` are UTF-8
+// (Windows-1252, CR LF) and onto the note; a note that could not keep it
+// (a user who may not change it) fails the call once the file is written. `tipo` and `arquivo` are UTF-8
 // texts ("nfe"; the file's path), `id` the document's key as text,
 // `linhas` the address of an int that receives the number of lines.
 ZELVA_EXPORT_FUNCTION void ex_edoc_tx2(std::intptr_t tipo, std::intptr_t id, std::intptr_t arquivo, std::intptr_t linhas)
@@ -44,7 +45,18 @@ ZELVA_EXPORT_FUNCTION void ex_edoc_tx2(std::intptr_t tipo, std::intptr_t id, std
     nfe.id_nota = idNota;
     zelva::edoc::ContextoTx2NFe contexto;
     contexto.ambiente = rotuloAmbiente(idNota);
-    zelva::edoc::TTx2NFe(contexto).MontarTX2NFe(nfe);
-    zelva::edoc::GravarArquivoTX2(QString::fromUtf8(reinterpret_cast<const char*>(arquivo)), nfe.NFe);
+    zelva::edoc::TTx2NFe montador(contexto);
+    montador.MontarTX2NFe(nfe);
+    const QString caminho = QString::fromUtf8(reinterpret_cast<const char*>(arquivo));
+    zelva::edoc::GravarArquivoTX2(caminho, nfe.NFe);
     *reinterpret_cast<int*>(linhas) = int(nfe.NFe.size());
+    // The file is whole; the note's copy is what the job promised too.
+    if (!montador.falhaAoGuardarTX2().isEmpty())
+        throw zelva::Exception(
+            QStringLiteral("O TX2 da nota %1 foi gravado em %2 (%3 linha(s)), mas não foi guardado na "
+                           "nota: %4")
+                .arg(idNota)
+                .arg(caminho)
+                .arg(nfe.NFe.size())
+                .arg(montador.falhaAoGuardarTX2()));
 }

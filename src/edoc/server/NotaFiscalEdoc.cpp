@@ -2,6 +2,7 @@
 
 #include "edoc/server/Tx2.h"
 #include "platform/core/Errors.h"
+#include "platform/database/ConstraintWording.h"
 #include "platform/database/Query.h"
 
 namespace zelva::edoc {
@@ -137,16 +138,20 @@ void validarSerieEmitentePessoaFisica(const QString& serie, bool pessoaFisica)
                                          "série entre 920 e 969"));
 }
 
-void GravarArquivoTX2NFe(double idNota, const QStringList& linhas)
+QString GravarArquivoTX2NFe(double idNota, const QStringList& linhas)
 {
+    TQuery q(kBase);
     try {
-        TQuery q(kBase);
         q.SQL.Add(QStringLiteral("UPDATE ZELVA_NFE.NOTA_FISCAL SET ARQUIVO_TX2 = :ARQUIVO_TX2 WHERE ID_NOTA_FISCAL = :ID_NOTA"));
         q.ParamByName(QStringLiteral("ARQUIVO_TX2")).SetAsString(TextoTX2(linhas));
         q.ParamByName(QStringLiteral("ID_NOTA")).SetAsFloat(idNota);
         q.ExecSQL();
-    } catch (const std::exception&) {
-        // A copy for reference: the document goes out without it.
+        return {};
+    } catch (const EDatabaseError& e) {
+        const QString emPalavras = refusalInUserWords(e, &q, {});
+        return emPalavras.isEmpty() ? e.Message() : emPalavras;
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
     }
 }
 

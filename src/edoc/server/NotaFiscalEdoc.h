@@ -41,9 +41,10 @@ void validarCategoriaNotaEntrada(const QString& tpNF, double idNota, TLogManager
 // A natural-person issuer sends series 920 to 969 only.
 void validarSerieEmitentePessoaFisica(const QString& serie, bool pessoaFisica);
 
-// The note's TX2 stored on it (ARQUIVO_TX2); a failure is swallowed, the
-// text being a copy for reference only.
-void GravarArquivoTX2NFe(double idNota, const QStringList& linhas);
+// The note's TX2 stored on it (ARQUIVO_TX2). The text is a copy for
+// reference only, so a failure does not stop the document: it is answered,
+// in the user's words, for the caller to tell; empty when stored.
+[[nodiscard]] QString GravarArquivoTX2NFe(double idNota, const QStringList& linhas);
 
 // The e-mail lines of the note's TX2: its addressee's and its carrier's
 // invoicing addresses ("FA"), the subject, text and PDF flag.

@@ -160,7 +160,10 @@ void TTx2NFe::MontarTX2NFe(TNFe& nfe)
     adicionarPagamentosNFe(lista, id);
     adicionarEmailNFeTX2(lista, id);
     lista << QStringLiteral("SALVAR");
-    GravarArquivoTX2NFe(id, lista);
+    m_falhaAoGuardar = GravarArquivoTX2NFe(id, lista);
+    if (!m_falhaAoGuardar.isEmpty())
+        m_contexto.log->exibirLog(QStringLiteral("Atenção! O TX2 não foi guardado na nota: ") + m_falhaAoGuardar,
+                                  CorLog::Vermelho);
 }
 
 struct TTx2NFe::PartesItens {

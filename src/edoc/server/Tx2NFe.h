@@ -35,7 +35,8 @@ public:
     explicit TTx2NFe(ContextoTx2NFe contexto = {});
 
     // The note's lines into nfe.NFe and its key into nfe.chave_acesso; the
-    // text is stored on the note. A key blank after trimming refuses the
+    // text is stored on the note, or the reason it was not is logged in red
+    // (falhaAoGuardarTX2) and the document goes on. A key blank after trimming refuses the
     // note; the checks of entry category and series refuse it with their
     // own messages; a payment code the authority does not take yet puts the
     // note back in typing and ends the build silently (EAbort).
@@ -64,6 +65,10 @@ public:
     // "P" or "H": the label's first letter upper-cased, "P" when empty.
     [[nodiscard]] QString ambienteNota() const;
 
+    // Why the last note built did not keep its text (GravarArquivoTX2NFe),
+    // as its red log line told it; empty when it did.
+    [[nodiscard]] const QString& falhaAoGuardarTX2() const { return m_falhaAoGuardar; }
+
 private:
     // The per-item parts of one note, read for all its items at once.
     struct PartesItens;
@@ -74,6 +79,7 @@ private:
 
     ContextoTx2NFe m_contexto;
     std::shared_ptr<PartesItens> m_partes;
+    QString m_falhaAoGuardar;
 };
 
 }  // namespace zelva::edoc

@@ -50,7 +50,9 @@ struct ConsultaReferencia {
 // The payment parts: a card sale (id_nota_fiscal, ENVIOU_B25C,
 // CNPJ_INTERMED, EMPRESA, MODELO_DOC, AMBIENTE), any other sale (the same
 // parameters, ID_NOTA_FISCAL) and the intermediary (ENVIOU_B25C,
-// CNPJ_INTERMED, ID_PERFIL).
+// CNPJ_INTERMED, ID_PERFIL). The card's acquirer goes as a pair, its CNPJ
+// and the state of the entity registered with that CNPJ, or not at all:
+// the authority's schema takes the one only with the other.
 [[nodiscard]] QString TagsNFePagamentoCartao();
 [[nodiscard]] QString ParteNFe();
 [[nodiscard]] QString ParteYB();

@@ -1,9 +1,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QUrl>
-#include <QUrlQuery>
 
+#include "frame/text/UrlText.h"
 #include "integrations/settings/IntegracaoLog.h"
 #include "integrations/trip/RestRegras.h"
 #include "integrations/trip/TrafegusRegras.h"
@@ -101,6 +100,13 @@ TF_IntegracaoMonitoramentoViagens::Resposta TF_IntegracaoMonitoramentoViagens::e
     if (resposta.status >= 500)
         throw Exception(QStringLiteral("HTTP ") + QString::number(resposta.status) + QStringLiteral(": ")
                         + m_ultima.texto);
+    // The client follows no redirect: the answer is not the service's.
+    if (resposta.status >= 300 && resposta.status < 400)
+        throw Exception(
+            QStringLiteral("A resposta de %1 (HTTP %2) é um redirecionamento para \"%3\", que não é seguido.")
+                .arg(nomeServico())
+                .arg(resposta.status)
+                .arg(m_mascara.url(QString::fromUtf8(resposta.header("Location")))));
     return m_ultima;
 }
 
@@ -111,8 +117,8 @@ void TF_IntegracaoMonitoramentoViagens::gravaLog(const QString& recurso, integra
     integracao::GravaLogIntegracao({.recurso = recurso,
                                     .operacao = operacao,
                                     .identificador = identificador,
-                                    .retorno = retorno,
-                                    .jsonEnvio = jsonEnvio,
+                                    .retorno = m_mascara.text(retorno),
+                                    .jsonEnvio = m_mascara.text(jsonEnvio),
                                     .chave = chave,
                                     .status = status,
                                     .idApi = double(vIdApi),
@@ -154,6 +160,8 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(const QString& recurso, dou
         Abort();
     if (m_layout == QLatin1String("T")) {
         m_basic = net::BasicAuth{campo(Q_ParametrosIntegracao, "USUARIO"), campo(Q_ParametrosIntegracao, "SENHA")};
+        // A service that echoes the request echoes its Authorization header.
+        m_mascara.addBasicCredentials(m_basic->user, m_basic->password);
         return resultado;
     }
     if (m_layout != QLatin1String("P") && m_layout != QLatin1String("X"))
@@ -165,9 +173,10 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(const QString& recurso, dou
     Q_ValidaToken.Open();
     const QString guardado = Q_ValidaToken.IsEmpty() ? QString() : campo(Q_ValidaToken, "TOKEN");
     if (integracao::TokenValido(
-            guardado, Q_ValidaToken.IsEmpty() ? QString() : campo(Q_ValidaToken, "PONTEIRO_INTEGRACAO"), Now()))
+            guardado, Q_ValidaToken.IsEmpty() ? QString() : campo(Q_ValidaToken, "PONTEIRO_INTEGRACAO"), Now())) {
         accessToken = guardado;
-    else if (!pedeTokenNovo(recurso))
+        m_mascara.addSecret(guardado);
+    } else if (!pedeTokenNovo(recurso))
         resultado = false;
     return resultado;
 }
@@ -178,14 +187,17 @@ bool TF_IntegracaoMonitoramentoViagens::pedeTokenNovo(const QString& recurso)
     const QString senha = campo(Q_ParametrosIntegracao, "SENHA");
     const QString endereco = campo(Q_ParametrosIntegracao, "RECURSO");
     const double idApiLinha = Q_ParametrosIntegracao.FieldByName(QStringLiteral("ID_INTEGRACAO_API")).AsFloat();
+    // The password never leaves in what is kept of the request, nor the
+    // token in what is kept of the reply, nor either on the screen.
+    m_mascara.addSecret(senha);
     QByteArray corpo;
     QByteArray tipo;
     if (m_layout == QLatin1String("X")) {
-        QUrlQuery campos;
-        campos.addQueryItem(QStringLiteral("password"), senha);
-        campos.addQueryItem(QStringLiteral("username"), usuario);
-        campos.addQueryItem(QStringLiteral("grant_type"), QStringLiteral("password"));
-        corpo = campos.toString(QUrl::FullyEncoded).toUtf8();
+        // Each value percent-encoded whole, so the service reads back every
+        // character as typed ("+" and "%" included).
+        corpo = (QStringLiteral("password=") + CodificaURL(senha) + QStringLiteral("&username=") + CodificaURL(usuario)
+                 + QStringLiteral("&grant_type=password"))
+                    .toUtf8();
         tipo = "application/x-www-form-urlencoded";
     } else {
         integracao::EscritorJson json;
@@ -197,32 +209,26 @@ bool TF_IntegracaoMonitoramentoViagens::pedeTokenNovo(const QString& recurso)
         corpo = json.texto().toUtf8();
         tipo = "application/json";
     }
-    // The password never leaves in what is kept of the request, nor the
-    // token in what is kept of the reply.
-    net::Masking mascara;
-    mascara.addSecret(senha);
-    mascara.addSecret(QString::fromUtf8(QUrl::toPercentEncoding(senha)));
-    const QString corpoGuardado = mascara.text(QString::fromUtf8(corpo));
+    const QString corpoGuardado = m_mascara.text(QString::fromUtf8(corpo));
     const QString saved = accessToken;
     accessToken.clear();
     try {
         const Resposta resposta = envia("POST", endereco, corpo, tipo);
-        const QJsonDocument documento = QJsonDocument::fromJson(resposta.texto.toUtf8());
         const QString nomeToken =
             m_layout == QLatin1String("X") ? QStringLiteral("access_token") : QStringLiteral("token");
-        const QString novo = documento.isObject() ? documento.object().value(nomeToken).toString() : QString();
+        const QString novo = respostaJson(resposta).value(nomeToken).toString();
         if (novo.isEmpty())
             throw Exception(resposta.texto);
         accessToken = novo;
-        mascara.addSecret(novo);
+        m_mascara.addSecret(novo);
         TQuery grava;
         grava.SQL.Add(
             QStringLiteral("UPDATE ZELVA_MAT.INTEGRACAO_API SET TOKEN = :TOKEN WHERE ID_INTEGRACAO_API = :ID"));
         grava.ParamByName(QStringLiteral("TOKEN")).SetAsString(novo);
         grava.ParamByName(QStringLiteral("ID")).SetAsFloat(idApiLinha);
         grava.ExecSQL();
-        gravaLog(recurso, integracao::OperacaoLog::Inclusao, QStringLiteral("Atualização Token"),
-                 mascara.text(resposta.texto), corpoGuardado, romaneio(), resposta.status);
+        gravaLog(recurso, integracao::OperacaoLog::Inclusao, QStringLiteral("Atualização Token"), resposta.texto,
+                 corpoGuardado, romaneio(), resposta.status);
         return true;
     } catch (const Exception& e) {
         accessToken = saved;
@@ -230,7 +236,10 @@ bool TF_IntegracaoMonitoramentoViagens::pedeTokenNovo(const QString& recurso)
         vRecurso = QStringLiteral("Authenticate");
         vJsonEnvio = corpoGuardado;
         vIdentificador = QStringLiteral("Validação Token Pendente");
-        const QString resposta = mascara.text(m_ultima.texto.isEmpty() ? e.Message() : m_ultima.texto);
+        // The service's words when it answered in JSON, else what went wrong
+        // (no reply, a page, a text cut off).
+        const bool legivel = QJsonDocument::fromJson(m_ultima.texto.toUtf8()).isObject();
+        const QString resposta = m_mascara.text(legivel ? m_ultima.texto : e.Message());
         exibirLog(QStringLiteral("Erro ao executar ") + resposta, kVermelho);
         vErro = true;
         gravaLog(recurso, integracao::OperacaoLog::Inclusao, QStringLiteral("Atualização Token Falha"), resposta,

@@ -29,19 +29,6 @@ QString valorRegional(TQuery& q, const char* nome)
     return f.IsNull() ? QString() : f.AsCurrency().exactText().replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-// The reply read as JSON: one that is not JSON reads as nothing, one that
-// is JSON but no object is an error.
-QJsonObject objetoResposta(const QString& texto)
-{
-    QJsonParseError erro{};
-    const QJsonDocument documento = QJsonDocument::fromJson(texto.toUtf8(), &erro);
-    if (erro.error != QJsonParseError::NoError)
-        return {};
-    if (!documento.isObject())
-        throw Exception(QStringLiteral("Resposta inválida: ") + texto);
-    return documento.object();
-}
-
 // A member that must be an array when it is there, as JSON text.
 QString listaComoTexto(const QJsonObject& objeto, const QString& nome)
 {
@@ -54,6 +41,22 @@ QString listaComoTexto(const QJsonObject& objeto, const QString& nome)
 }
 
 }  // namespace
+
+QJsonObject TF_IntegracaoMonitoramentoViagens::respostaJson(const Resposta& resposta) const
+{
+    QJsonParseError erro{};
+    const QJsonDocument documento = QJsonDocument::fromJson(resposta.texto.toUtf8(), &erro);
+    if (erro.error == QJsonParseError::NoError && documento.isObject())
+        return documento.object();
+    // A page or a cut-off text is told by its start, on one line.
+    QString inicio = resposta.texto.simplified();
+    if (inicio.size() > 200)
+        inicio = inicio.left(200) + QStringLiteral("...");
+    throw Exception(QStringLiteral("A resposta de %1 (HTTP %2) não é o JSON esperado%3")
+                        .arg(nomeServico())
+                        .arg(resposta.status)
+                        .arg(inicio.isEmpty() ? QStringLiteral(": veio vazia.") : QStringLiteral(": ") + inicio));
+}
 
 struct TF_IntegracaoMonitoramentoViagens::Busca {
     const char* operacao = "";
@@ -91,7 +94,6 @@ struct TF_IntegracaoMonitoramentoViagens::Inclusao {
     QString linhaSucesso;
     bool sucessoMuda = true;
     bool logSempre = false;
-    bool logNaoAchado = true;
     QString identificador;
     QString chave;
     bool falhaDoMembroError = true;
@@ -116,8 +118,8 @@ bool TF_IntegracaoMonitoramentoViagens::buscaCadastro(const Busca& b, const QStr
             busca = m_ultima;
             throw;
         }
-        (void)objetoResposta(busca.texto);
         integracao::TrataErroComunicacao(busca.status);
+        (void)respostaJson(busca);
         if (b.limpaDepoisStatus)
             vMsgRetorno.clear();
         if (b.logSempre)
@@ -163,7 +165,7 @@ bool TF_IntegracaoMonitoramentoViagens::incluiCadastro(const Inclusao& inc, cons
         const Resposta r = envia("POST", endereco, corpo.toUtf8(), "application/json");
         if (inc.limpaDepoisResposta)
             vMsgRetorno.clear();
-        const QJsonObject objeto = objetoResposta(r.texto);
+        const QJsonObject objeto = respostaJson(r);
         falha = inc.falhaDoMembroError ? listaComoTexto(objeto, QStringLiteral("error"))
                                        : integracao::getCamposJsonString(r.texto, QStringLiteral("error"));
         if (inc.logSempre)
@@ -183,19 +185,19 @@ bool TF_IntegracaoMonitoramentoViagens::incluiCadastro(const Inclusao& inc, cons
                 vErro = true;
             if (inc.naoAchadoMuda)
                 vMsgRetorno = QStringLiteral("Falha");
-            if (inc.logNaoAchado)
-                gravaLog(recurso, OperacaoLog::Inclusao, inc.identificador, r.texto, corpo, inc.chave, 999);
+            gravaLog(recurso, OperacaoLog::Inclusao, inc.identificador, r.texto, corpo, inc.chave, 999);
         }
         return true;
     } catch (const EAbort&) {
         throw;
-    } catch (const Exception&) {
+    } catch (const Exception& e) {
         vStatusCode = m_ultima.status;
         vRecurso = QLatin1String(inc.operacao);
         vJsonEnvio = corpo;
         vIdentificador = inc.identificador;
         vMsgRetorno = QStringLiteral("Falha");
-        exibirLog(inc.linhaErro + falha, kVermelho);
+        // The service's own words when it gave some, else what went wrong.
+        exibirLog(inc.linhaErro + (falha.isEmpty() ? e.Message() : falha), kVermelho);
         Abort();
     }
 }
@@ -266,7 +268,6 @@ bool TF_IntegracaoMonitoramentoViagens::EnviarVeiculoTrafegus(const QString& rec
     inc.campoId = QStringLiteral("codigo_veiculo");
     inc.grava = [this](const QString& id) { gravaIdVeiculo(id); };
     inc.linhaSucesso = QStringLiteral("Veículo enviado com sucesso!");
-    inc.logNaoAchado = false;
     inc.identificador = QStringLiteral("EnviarVeiculo Placa: ") + placa;
     inc.chave = romaneio();
     inc.linhaErro = QStringLiteral("Atenção! Falha no Envio de Veículo - ");
@@ -568,8 +569,8 @@ bool TF_IntegracaoMonitoramentoViagens::InserirViagem(const QString& recurso, do
     QString falha;
     try {
         const Resposta r = envia("POST", endereco, corpo.toUtf8(), "application/json");
-        const QJsonObject objeto = objetoResposta(r.texto);
         integracao::TrataErroComunicacao(r.status);
+        const QJsonObject objeto = respostaJson(r);
         falha = objeto.contains(QStringLiteral("mensagem")) ? listaComoTexto(objeto, QStringLiteral("mensagem"))
                                                             : listaComoTexto(objeto, QStringLiteral("error"));
         const QString codigo = integracao::getCamposJsonString(r.texto, QStringLiteral("cod_viagem"));
@@ -587,19 +588,23 @@ bool TF_IntegracaoMonitoramentoViagens::InserirViagem(const QString& recurso, do
             vViagemFaturada = 1;
             gravaLog(recurso, OperacaoLog::Inclusao, identificador, r.texto, corpo, romaneio(), r.status);
         } else {
-            exibirLog(falha, kVermelho);
+            exibirLog(falha.isEmpty() ? QStringLiteral("Atenção! %1 não devolveu o código da viagem: %2")
+                                            .arg(nomeServico(), r.texto.simplified())
+                                      : falha,
+                      kVermelho);
             vErro = true;
             vMsgRetorno = QStringLiteral("Falha");
             gravaLog(recurso, OperacaoLog::Inclusao, identificador, r.texto, corpo, romaneio(), 999);
         }
         return true;
-    } catch (const Exception&) {
+    } catch (const Exception& e) {
         vStatusCode = m_ultima.status;
         vRecurso = QStringLiteral("InserirViagem");
         vJsonEnvio = corpo;
         vIdentificador = identificador;
         vMsgRetorno = QStringLiteral("Falha");
-        exibirLog(QStringLiteral("Atenção! Falha no Envio de Viagem - ") + falha, kVermelho);
+        exibirLog(QStringLiteral("Atenção! Falha no Envio de Viagem - ") + (falha.isEmpty() ? e.Message() : falha),
+                  kVermelho);
         throw;
     }
 }
@@ -620,7 +625,7 @@ bool TF_IntegracaoMonitoramentoViagens::AtualizarViagem(const QString& recurso, 
     vMsgRetorno.clear();
     try {
         const Resposta r = envia("PUT", endereco, " {\"status_viagem\": {\"id_novo_status\": 1}}", "application/json");
-        (void)objetoResposta(r.texto);
+        (void)respostaJson(r);
         if (r.status == 201) {
             vStatusCode = 201;
             TQuery q;

@@ -16,6 +16,8 @@
 #include "integrations/trip/RestRegras.h"
 #include "integrations/trip/ValidacaoRegras.h"
 #include "platform/core/Errors.h"
+#include "platform/database/ConstraintWording.h"
+#include "platform/database/SessionRights.h"
 #include "platform/forms/FormBuilder.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
@@ -32,6 +34,18 @@ namespace {
 
 using forms::Event;
 using forms::Kind;
+
+// The services by the company's layout: the settings column of their API
+// and the name the caption and the messages give them.
+struct Servico {
+    const char* layout;
+    const char* campo;
+    const char* nome;
+};
+constexpr Servico kServicos[] = {{"P", "ID_API_CARGA_PATHFIND", "PathFind"},
+                                 {"T", "ID_API_CARGA_TRAFEGUS", "Trafegus"},
+                                 {"X", "ID_API_RAVEX", "Ravex"},
+                                 {"A", "ID_API_APISUL", "ApisulLog"}};
 
 // The delivery places of a list's orders: the order's shipping client (else
 // its client), at the order's delivery place when it has one, else at the
@@ -347,18 +361,10 @@ void TF_IntegracaoMonitoramentoViagens::FormShow()
     Q_Parametros.Open();
     m_layout = Q_Parametros.FieldByName(QStringLiteral("LAYOUT_INTEGRACAO")).AsString().trimmed();
     const QString base = QStringLiteral("Integração Monioramento de Viagem - ");
-    const struct {
-        const char* layout;
-        const char* campo;
-        const char* servico;
-    } servicos[] = {{"P", "ID_API_CARGA_PATHFIND", "PathFind"},
-                    {"T", "ID_API_CARGA_TRAFEGUS", "Trafegus"},
-                    {"X", "ID_API_RAVEX", "Ravex"},
-                    {"A", "ID_API_APISUL", "ApisulLog"}};
-    for (const auto& s : servicos)
+    for (const Servico& s : kServicos)
         if (m_layout == QLatin1String(s.layout)) {
             vIdApi = Q_Parametros.FieldByName(QLatin1String(s.campo)).AsInteger();
-            setWindowTitle(base + QLatin1String(s.servico));
+            setWindowTitle(base + QLatin1String(s.nome));
         }
     CarregaDadosRomaneio(vSequencialRomaneio, vCodigoEmpresa);
 }
@@ -394,8 +400,17 @@ void TF_IntegracaoMonitoramentoViagens::CarregaDadosRomaneio(double romaneio, in
         abre(Q_BuscaAjudanteRomaneio);
 }
 
-void TF_IntegracaoMonitoramentoViagens::exibirLog(const QString& texto, const QColor& cor)
+QString TF_IntegracaoMonitoramentoViagens::nomeServico() const
 {
+    for (const Servico& s : kServicos)
+        if (m_layout == QLatin1String(s.layout))
+            return QLatin1String(s.nome);
+    return QStringLiteral("o serviço de monitoramento");
+}
+
+void TF_IntegracaoMonitoramentoViagens::exibirLog(const QString& linha, const QColor& cor)
+{
+    const QString texto = m_mascara.text(linha);
     if (integracao::LogGerenciador* gerenciador = integracao::LogGerenciadorAtual();
         gerenciador && gerenciador->visivel()) {
         gerenciador->exibirLog(texto, cor);
@@ -597,10 +612,37 @@ void TF_IntegracaoMonitoramentoViagens::iniciaBotao(const QString& botao)
 {
     actionButton = botao;
     m_conexao.reset();
+    m_mascara = net::Masking();
     vRecurso.clear();
     vJsonEnvio.clear();
     vJsonRetorno.clear();
     vIdentificador.clear();
+}
+
+bool TF_IntegracaoMonitoramentoViagens::temDireitosDoBotao()
+{
+    const QString base = QStringLiteral("Data_Base");
+    try {
+        // Every call leaves its row, moves its resource's pointer and may
+        // change the list's monitoring state.
+        requireRights(base, {{"INSERT", "ZELVA_MAT.INTEGRACAO_LOG"},
+                             {"SELECT", "ZELVA_MAT.SQ_INTEGRACAO_LOG"},
+                             {"UPDATE", "ZELVA_MAT.INTEGRACAO_RECURSO"},
+                             {"UPDATE", "ZELVA_VEN.ROMANEIO"}});
+        // Trafegus keeps its ids on the vehicles and the people; PathFind
+        // and Ravex their token on the API's row.
+        if (m_layout == QLatin1String("T"))
+            requireRights(base, {{"UPDATE", "ZELVA_FRO.EQUIPAMENTO"}, {"UPDATE", "ZELVA_RH.FUNCIONARIO"}});
+        else if (m_layout == QLatin1String("P") || m_layout == QLatin1String("X"))
+            requireRights(base, {{"UPDATE", "ZELVA_MAT.INTEGRACAO_API"}});
+        return true;
+    } catch (const EDatabaseError& e) {
+        vErro = true;
+        vStatusCode = 999;
+        const QString emPalavras = refusalInUserWords(e, nullptr, {});
+        exibirLog(emPalavras.isEmpty() ? e.Message() : emPalavras, kVermelho);
+        return false;
+    }
 }
 
 void TF_IntegracaoMonitoramentoViagens::trataFalhaBotao(const std::function<void()>& operacao, bool envia,
@@ -624,10 +666,12 @@ void TF_IntegracaoMonitoramentoViagens::trataFalhaBotao(const std::function<void
             recurso = Q_ParametrosIntegracao.Active()
                           ? Q_ParametrosIntegracao.FieldByName(QStringLiteral("NOME_RECURSO")).AsString()
                           : QString();
-        vJsonRetorno = mensagem;
-        exibirLog(mensagem, kVermelho);
+        vJsonRetorno = m_mascara.text(mensagem);
+        // A step that stopped silently has told its red line already.
+        if (!mensagem.isEmpty())
+            exibirLog(mensagem, kVermelho);
     } else {
-        vJsonRetorno = mensagem;
+        vJsonRetorno = m_mascara.text(mensagem);
         exibirLog(mensagem);
         recurso = Q_ParametrosIntegracao.Active()
                       ? Q_ParametrosIntegracao.FieldByName(QStringLiteral("NOME_RECURSO")).AsString()
@@ -640,18 +684,24 @@ void TF_IntegracaoMonitoramentoViagens::trataFalhaBotao(const std::function<void
 void TF_IntegracaoMonitoramentoViagens::btn_EnviaClick()
 {
     iniciaBotao(QStringLiteral("Envia"));
+    if (!temDireitosDoBotao())
+        return;
     trataFalhaBotao([this] { OperacaoEnvia(m_layout, vIdApi); }, true, true);
 }
 
 void TF_IntegracaoMonitoramentoViagens::btnCorrigeClick()
 {
     iniciaBotao(QStringLiteral("Resolve"));
+    if (!temDireitosDoBotao())
+        return;
     trataFalhaBotao([this] { OperacaoResolve(m_layout, vIdApi); }, false, true);
 }
 
 void TF_IntegracaoMonitoramentoViagens::btnCancelaClick()
 {
     iniciaBotao(QStringLiteral("Cancela"));
+    if (!temDireitosDoBotao())
+        return;
     if (MessageDlg(QStringLiteral("Atenção! Confirma o cancelamento?!"), mtConfirmation, {mbYes, mbNo}) != mrYes)
         return;
     trataFalhaBotao([this] { OperacaoCancela(m_layout, vIdApi); }, false, true);
@@ -660,24 +710,32 @@ void TF_IntegracaoMonitoramentoViagens::btnCancelaClick()
 void TF_IntegracaoMonitoramentoViagens::btnEnviaCargaClick()
 {
     iniciaBotao(QStringLiteral("Envia Carga"));
+    if (!temDireitosDoBotao())
+        return;
     trataFalhaBotao([this] { OperacaoEnviaCarga(m_layout, vIdApi); }, true, false);
 }
 
 void TF_IntegracaoMonitoramentoViagens::btnEnviaPedidosClick()
 {
     iniciaBotao(QStringLiteral("Envia Pedido"));
+    if (!temDireitosDoBotao())
+        return;
     trataFalhaBotao([this] { OperacaoEnviaPedido(m_layout, vIdApi); }, false, true);
 }
 
 void TF_IntegracaoMonitoramentoViagens::btnProcessaRetornoClick()
 {
     iniciaBotao(QStringLiteral("Processa Retorno"));
+    if (!temDireitosDoBotao())
+        return;
     trataFalhaBotao([this] { OperacaoRoteirizadorRetorno(m_layout, vIdApi); }, false, true);
 }
 
 void TF_IntegracaoMonitoramentoViagens::btnCancelaRotaClick()
 {
     iniciaBotao(QStringLiteral("Cancela Rota"));
+    if (!temDireitosDoBotao())
+        return;
     trataFalhaBotao([this] { OperacaoRoteirizadorCancelaRotas(m_layout, vIdApi); }, false, true);
 }
 

@@ -14,9 +14,11 @@
 #include "platform/database/DataSource.h"
 #include "platform/database/Query.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/NetLog.h"
 
 class QFrame;
 class QGroupBox;
+class QJsonObject;
 class QPushButton;
 
 namespace zelva::integracao {
@@ -131,7 +133,8 @@ public:
     void CarregaDadosRomaneio(double romaneio, int empresa);
 
     // One line of the log: black progress, red stops and failures, green
-    // success, the highlight colour for data already at the service.
+    // success, the highlight colour for data already at the service. The
+    // credentials of the press are masked in it, as in every call-log row.
     void exibirLog(const QString& texto, const QColor& cor = Qt::black);
 
     // The REST frame.
@@ -166,6 +169,12 @@ private:
     void registraOperacoes();
     void trataFalhaBotao(const std::function<void()>& operacao, bool envia, bool mapeia404);
     void iniciaBotao(const QString& botao);
+    // Whether the session holds the rights the button's database writes
+    // need (its call-log rows, the rows it updates); a refusal is the red
+    // line of the right missing, and nothing goes to the service.
+    [[nodiscard]] bool temDireitosDoBotao();
+    // The service of the company's layout, as messages name it.
+    [[nodiscard]] QString nomeServico() const;
 
     // The settings stops: an incomplete settings row (or none) and a
     // resource row of another name end the operation with a silent abort,
@@ -177,10 +186,13 @@ private:
     };
     // One exchange on a client of its own (nothing of a call carries over to
     // the next), 10 s at most; a reply of 500 or more is raised as an
-    // error. Trafegus calls carry the basic credentials and the
+    // error, and so is a redirect, which is not followed. Trafegus calls carry the basic credentials and the
     // application header, PathFind and Ravex calls the bearer token.
     Resposta envia(const QByteArray& metodo, const QString& endereco, const QByteArray& corpo,
                    const QByteArray& tipoCorpo);
+    // The reply as the JSON object every step reads; anything else (a page,
+    // a text cut off) is the step's error, naming the service and the status.
+    [[nodiscard]] QJsonObject respostaJson(const Resposta& resposta) const;
     // The client's settings and the Trafegus application code, read at the
     // first call of a button's press and kept for its other calls.
     struct Conexao {
@@ -245,6 +257,9 @@ private:
     QString m_layout;
     int m_status = 0;  // the list's monitoring status as the checks read it
     std::optional<net::BasicAuth> m_basic;
+    // The credentials read for the press, in every form they take on the
+    // wire, kept out of the log lines and the call-log rows.
+    net::Masking m_mascara;
     // The last exchange's reply, for the handlers' failure texts.
     Resposta m_ultima;
     std::map<QString, Operacao> m_operacoes;

@@ -77,6 +77,13 @@ QString missingRight(const QString& alias, std::initializer_list<ObjectRight> ri
     return {};
 }
 
+void requireRights(const QString& alias, std::initializer_list<ObjectRight> rights)
+{
+    const QString missing = missingRight(alias, rights);
+    if (!missing.isEmpty())
+        throw EDatabaseError(QStringLiteral("ORA-01031: insufficient privileges (falta ") + missing + u')');
+}
+
 bool isRoleGranted(const QString& alias, const QString& role)
 {
     TDatabase* database = TDatabase::FindDatabase(alias);

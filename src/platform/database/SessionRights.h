@@ -19,6 +19,11 @@ struct ObjectRight {
 // before it changes anything; empty when it holds them all, or when its
 // engine tells only as each statement runs (a server's).
 [[nodiscard]] QString missingRight(const QString& alias, std::initializer_list<ObjectRight> rights);
+// The same as the refusal the engine raises when a statement needs the
+// right ("ORA-01031: insufficient privileges (falta UPDATE em
+// ZELVA_FIN.BANCO)"), an EDatabaseError, so that a run which would need it
+// stops before it does anything, what it does outside the database included.
+void requireRights(const QString& alias, std::initializer_list<ObjectRight> rights);
 
 // The application's role, ZELVA_USER: what the screens' work needs. It comes
 // into force only for a user it was granted to, and only with its password,

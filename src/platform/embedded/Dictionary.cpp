@@ -80,6 +80,16 @@ Rights rightsOf(const RoutineContext& context, qint64 user, const QList<qint64>&
              context.run("SELECT NAME, \"PRIVILEGE#\" FROM \"SYS.OBJAUTH$\" WHERE \"GRANTEE#\" = ?1", {holder}))
             rights.privileges[row[0].toString().toUtf8()] |= row[1].toInt();
     }
+    // A protected column is read by its readers alone: hidden unless the
+    // user or a role in force is one of them.
+    QString numbers = QStringLiteral(",");
+    for (const qint64 holder : holders)
+        numbers += QString::number(holder) + u',';
+    for (const QVariantList& row :
+         context.run("SELECT NAME, COLUMN_NAME FROM \"SYS.COLPROT$\" GROUP BY NAME, COLUMN_NAME "
+                     "HAVING max(instr(?1, ',' || \"READER#\" || ',')) = 0",
+                     {numbers}))
+        rights.hiddenColumns[row[0].toString().toUtf8()].insert(row[1].toString().toUtf8());
     return rights;
 }
 
@@ -193,6 +203,22 @@ void revokePrivileges(const RoutineContext& context, int privileges, const QStri
 void forgetPrivileges(const RoutineContext& context, const QString& object)
 {
     context.run("DELETE FROM \"SYS.OBJAUTH$\" WHERE NAME = ?1", {object});
+    context.run("DELETE FROM \"SYS.COLPROT$\" WHERE NAME = ?1", {object});
+}
+
+void protectColumn(const RoutineContext& context, const QString& table, const QString& column, const QString& reader)
+{
+    const QString name = table.trimmed().toUpper();
+    const QString col = column.trimmed().toUpper();
+    const auto found = context.run("SELECT name FROM sqlite_schema WHERE type = 'table' AND upper(name) = ?1", {name});
+    if (found.empty())
+        fail(QStringLiteral("ORA-00942: a tabela ou view não existe: ") + name);
+    if (context.run("SELECT 1 FROM pragma_table_xinfo(?1) WHERE upper(name) = ?2", {found.front().front(), col})
+            .empty())
+        fail(QStringLiteral("ORA-00904: \"") + col + QStringLiteral("\": identificador inválido em ") + name);
+    const Account allowed = requireGrantee(context, reader);
+    context.run("INSERT OR IGNORE INTO \"SYS.COLPROT$\" (NAME, COLUMN_NAME, \"READER#\") VALUES (?1, ?2, ?3)",
+                {name, col, allowed.number});
 }
 
 Rights rightsAtLogin(const RoutineContext& context, qint64 user)

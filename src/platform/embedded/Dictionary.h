@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -47,14 +48,25 @@ void revokeRole(const RoutineContext& context, const QString& role, const QStrin
 void grantPrivileges(const RoutineContext& context, int privileges, const QString& object, const QStringList& grantees);
 void revokePrivileges(const RoutineContext& context, int privileges, const QString& object, const QStringList& grantees);
 // The grants on a table, view or sequence that is gone, so a new one of its
-// name starts with none.
+// name starts with none, and the protections of its columns.
 void forgetPrivileges(const RoutineContext& context, const QString& object);
 
+// A column of a table ("ZELVA_NFE.PARAMETROS", upper case) that only the
+// reader (a role or a user) reads, besides the owner and the stored routines:
+// every other session that may read the table reads it as NULL. Another
+// reader of the same column widens the circle. ORA-00942 when there is no
+// such table, ORA-00904 when it has no such column, ORA-01917 when there is
+// no such reader.
+void protectColumn(const RoutineContext& context, const QString& table, const QString& column, const QString& reader);
+
 // The roles in force for a session and what they and the user's own grants
-// allow, by the SQLite name of each table or view.
+// allow, by the SQLite name of each table or view; and the protected columns
+// (upper case, by their table) that neither the user nor a role in force
+// reads.
 struct Rights {
     QStringList roles;
     QHash<QByteArray, int> privileges;
+    QHash<QByteArray, QSet<QByteArray>> hiddenColumns;
 };
 // As a session logs in: the roles granted to the user that need no
 // password, and the roles granted to those. A role with a password is in

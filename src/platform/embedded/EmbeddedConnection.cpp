@@ -942,7 +942,7 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
     void applyRights(const dictionary::Rights& rights)
     {
         state.enabledRoles = rights.roles;
-        access.setPrivileges(rights.privileges);
+        access.setPrivileges(rights.privileges, rights.hiddenColumns);
     }
 
     // As in Oracle, SET ROLE puts the roles it names in force and no others.
@@ -972,10 +972,10 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
 
     // Every call asks for EXECUTE on what the routine belongs to, as
     // Oracle's does, unless the routine calling it runs with its definer's
-    // rights.
+    // rights; the owner's own routines take the owner himself.
     [[nodiscard]] RoutineContext contextToCall(const RoutineDef& routine)
     {
-        if (!access.permits(routine.grantedAs, Execute))
+        if (routine.ownerOnly ? !access.isOwner() : !access.permits(routine.grantedAs, Execute))
             fail(SessionAccess::refusal(Execute, routine.grantedAs));
         return context(routine.name, routine.callerRights);
     }
@@ -1820,9 +1820,10 @@ std::vector<QVariantList> Core::runRoutineStatement(const QString& oracleSql, Bi
 
 // The dictionary every file starts with. "SYS.OBJAUTH$" holds the object
 // privileges granted, one row per grantee and table or view, PRIVILEGE# the
-// Privilege bits. ALL_TAB_COLUMNS lists the columns of the schemas' tables
-// and views from SQLite's own catalogue, so a screen can check that a
-// name typed is a column of a table.
+// Privilege bits; "SYS.COLPROT$" the protected columns, one row per
+// reader. ALL_TAB_COLUMNS lists the columns of the schemas' tables and views
+// from SQLite's own catalogue, so a screen can check that a name typed is a
+// column of a table.
 const char* const kDictionary = R"(
 CREATE TABLE DUAL (DUMMY VARCHAR2(1));
 INSERT INTO DUAL (DUMMY) VALUES ('X');
@@ -1851,6 +1852,11 @@ CREATE VIEW ALL_TAB_COLUMNS AS
          c.cid + 1 COLUMN_ID
     FROM sqlite_schema t, pragma_table_xinfo(t.name) c
    WHERE t.type IN ('table', 'view') AND instr(t.name, '.') > 1 AND t.name NOT LIKE 'SYS.%';
+CREATE TABLE "SYS.COLPROT$" (
+  NAME VARCHAR2(261) NOT NULL,
+  COLUMN_NAME VARCHAR2(128) NOT NULL,
+  "READER#" NUMBER(10) NOT NULL REFERENCES "SYS.USER$" ("USER#") ON DELETE CASCADE,
+  PRIMARY KEY (NAME, COLUMN_NAME, "READER#"));
 CREATE TABLE "SYS.SEQ$" (
   NAME VARCHAR2(128) PRIMARY KEY,
   START_WITH NUMBER(20) NOT NULL,

@@ -53,6 +53,14 @@ void PackageRegistry::cachesResults(const QString& function)
     it->resultCache = true;
 }
 
+void PackageRegistry::ownerOnly(const QString& package)
+{
+    const QString granted = package.toUpper();
+    for (RoutineDef& routine : m_routines)
+        if (routine.grantedAs == granted)
+            routine.ownerOnly = true;
+}
+
 const RoutineDef* PackageRegistry::find(const QString& qualifiedName) const
 {
     const auto it = m_routines.constFind(qualifiedName.toUpper());
@@ -74,7 +82,8 @@ QStringList PackageRegistry::grantables() const
 {
     QSet<QString> names;
     for (const RoutineDef& routine : m_routines)
-        names.insert(routine.grantedAs);
+        if (!routine.ownerOnly)
+            names.insert(routine.grantedAs);
     QStringList sorted(names.cbegin(), names.cend());
     sorted.sort();
     return sorted;

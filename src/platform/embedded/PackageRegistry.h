@@ -111,6 +111,9 @@ struct RoutineDef {
     // tables the routine reads alone (no clock, no session state), so one
     // query's read may reuse it for every row until something is written.
     bool resultCache = false;
+    // The owner's administration of the dictionary: no grant lets another
+    // session call it.
+    bool ownerOnly = false;
 };
 
 // The stand-ins of the stored packages and procedures, by qualified upper-case
@@ -130,13 +133,16 @@ public:
     // The function's answers are a result cache's (RoutineDef::resultCache).
     // Given after it is added.
     void cachesResults(const QString& function);
+    // The package's routines are the owner's alone (RoutineDef::ownerOnly);
+    // they are no grantables. Given after its routines are added.
+    void ownerOnly(const QString& package);
     [[nodiscard]] const RoutineDef* find(const QString& qualifiedName) const;
     // "ZELVA.PKG_ZELVA": some routine lives in it.
     [[nodiscard]] bool isPackage(const QString& qualifiedName) const;
     // "ZELVA.SET_NLS_PARAMETERS": a routine of a schema, outside any package.
     [[nodiscard]] bool isProcedure(const QString& qualifiedName) const;
     // Every name EXECUTE is granted on: the packages and the routines that
-    // stand outside any package.
+    // stand outside any package, those of the owner alone apart.
     [[nodiscard]] QStringList grantables() const;
     [[nodiscard]] Catalog catalog() const;
 

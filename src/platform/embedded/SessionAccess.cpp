@@ -62,9 +62,10 @@ void SessionAccess::install(sqlite3* db)
     sqlite3_set_authorizer(db, &SessionAccess::authorize, this);
 }
 
-void SessionAccess::setPrivileges(QHash<QByteArray, int> privileges)
+void SessionAccess::setPrivileges(QHash<QByteArray, int> privileges, QHash<QByteArray, QSet<QByteArray>> hiddenColumns)
 {
     m_privileges = std::move(privileges);
+    m_hidden = std::move(hiddenColumns);
     // Setting the authoriser again is what makes SQLite expire the
     // statements prepared under the old rights.
     if (m_db)
@@ -92,6 +93,14 @@ QString SessionAccess::refusal(int privilege, const QString& object)
            + object.toUpper() + u')';
 }
 
+bool SessionAccess::isHidden(const char* table, const char* column) const
+{
+    if (!table || !column || m_hidden.isEmpty())
+        return false;
+    const auto it = m_hidden.constFind(QByteArray(table).toUpper());
+    return it != m_hidden.cend() && it->contains(QByteArray(column).toUpper());
+}
+
 int SessionAccess::refuse(int privilege, const char* object) const
 {
     m_refused = privilegeName(privilege) + QStringLiteral(" em ") + QString::fromUtf8(object).toUpper();
@@ -110,7 +119,7 @@ int SessionAccess::decide(int action, const char* first, const char* second, con
         return SQLITE_OK;
     switch (action) {
     case SQLITE_READ:
-        if (isSecret(first, second))
+        if (isSecret(first, second) || isHidden(first, second))
             return SQLITE_IGNORE;  // reads as NULL
         // A WITH query's own table: no database, and a name without the
         // schema every table and view of the database carries (DUAL and

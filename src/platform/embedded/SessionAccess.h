@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 struct sqlite3;
@@ -22,12 +23,12 @@ constexpr int kAllPrivileges = Select | Insert | Update | Delete | Execute;
 // The owner ZELVA may do everything. Every other session reads the
 // dictionary but no password hash, changes neither the structure nor the
 // dictionary, runs no maintenance and reads and writes a table as its grants
-// allow; a view asks for the grants on the tables it reads as well (SQLite
-// does not always tell a view's reads from the session's own). The engine's
-// own statements and the stand-ins of the stored
-// packages run with the owner's rights, as Oracle runs a stored package
-// with its definer's; calling one, or drawing a sequence, asks for its grant
-// (permits).
+// allow, reading as NULL a protected column it is not a reader of; a view
+// asks for the grants on the tables it reads as well (SQLite does not always
+// tell a view's reads from the session's own). The engine's own statements
+// and the stand-ins of the stored packages run with the owner's rights, as
+// Oracle runs a stored package with its definer's; calling one, or drawing a
+// sequence, asks for its grant (permits).
 class SessionAccess {
 public:
     // For the connection's whole life: the object outlives the connection.
@@ -36,9 +37,10 @@ public:
     void setOwner(bool owner) { m_owner = owner; }
     [[nodiscard]] bool isOwner() const { return m_owner; }
     // Privilege bits by the SQLite name of the table or view
-    // ("ZELVA_FIN.BANCO"), upper case. The connection's prepared statements
-    // are prepared anew at their next run, under the new rights.
-    void setPrivileges(QHash<QByteArray, int> privileges);
+    // ("ZELVA_FIN.BANCO"), upper case, and the protected columns the session
+    // reads as NULL by their table, upper case too. The connection's prepared
+    // statements are prepared anew at their next run, under the new rights.
+    void setPrivileges(QHash<QByteArray, int> privileges, QHash<QByteArray, QSet<QByteArray>> hiddenColumns);
     [[nodiscard]] bool allows(const char* object, int privilege) const;
     // What the session may do right now: the owner and the definer's rights
     // of a running routine may do everything, anyone else what is granted.
@@ -69,11 +71,13 @@ private:
                          const char* inner);
     [[nodiscard]] int decide(int action, const char* first, const char* second, const char* database) const;
     [[nodiscard]] int refuse(int privilege, const char* object) const;
+    [[nodiscard]] bool isHidden(const char* table, const char* column) const;
 
     sqlite3* m_db = nullptr;
     bool m_owner = false;
     int m_definer = 0;
     QHash<QByteArray, int> m_privileges;
+    QHash<QByteArray, QSet<QByteArray>> m_hidden;
     mutable QString m_refused;  // "UPDATE em ZELVA_FIN.BANCO"
 };
 

@@ -227,7 +227,7 @@ HttpResponse HttpClient::send(const HttpRequest& request)
         if (!hasHeader(headers, h.first))
             headers.append(h);
     if (request.auth) {
-        masking.addSecret(request.auth->password);
+        masking.addBasicCredentials(request.auth->user, request.auth->password);
         const QByteArray pair = (request.auth->user + u':' + request.auth->password).toUtf8();
         headers.append(HttpHeader{"Authorization", "Basic " + pair.toBase64()});
     }

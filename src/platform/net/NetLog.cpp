@@ -29,6 +29,54 @@ bool secretParameter(const QString& name)
     return false;
 }
 
+// A JSON string's body as a writer escapes the text: the quote, the
+// backslash and the controls always; "/" too when slashEscaped; everything
+// past ASCII as "\u" escapes (hex in the case given) when asciiOnly.
+QString jsonEscaped(const QString& text, bool slashEscaped, bool asciiOnly, bool upperHex)
+{
+    QString out;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        switch (u) {
+        case u'"': out += QLatin1String("\\\""); continue;
+        case u'\\': out += QLatin1String("\\\\"); continue;
+        case u'\b': out += QLatin1String("\\b"); continue;
+        case u'\f': out += QLatin1String("\\f"); continue;
+        case u'\n': out += QLatin1String("\\n"); continue;
+        case u'\r': out += QLatin1String("\\r"); continue;
+        case u'\t': out += QLatin1String("\\t"); continue;
+        case u'/': out += slashEscaped ? QStringLiteral("\\/") : QStringLiteral("/"); continue;
+        default: break;
+        }
+        if (u < 0x20 || (asciiOnly && u > 0x7e)) {
+            QString hex = QString::number(u, 16).rightJustified(4, u'0');
+            out += QStringLiteral("\\u") + (upperHex ? hex.toUpper() : hex);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// Every form a secret takes on the wire, the text itself first.
+QStringList wireForms(const QString& text)
+{
+    QStringList forms{text};
+    const QString percent = QString::fromLatin1(QUrl::toPercentEncoding(text));
+    forms << percent;
+    QString lower = percent;
+    for (qsizetype i = lower.indexOf(u'%'); i >= 0 && i + 2 < lower.size(); i = lower.indexOf(u'%', i + 1))
+        lower.replace(i + 1, 2, lower.mid(i + 1, 2).toLower());
+    forms << lower;
+    forms << QString(percent).replace(QLatin1String("%20"), QLatin1String("+"));
+    for (const bool slash : {false, true})
+        for (const bool ascii : {false, true})
+            for (const bool upper : {false, true})
+                forms << jsonEscaped(text, slash, ascii, upper);
+    forms.removeDuplicates();
+    return forms;
+}
+
 }  // namespace
 
 NetLogScope::NetLogScope(NetLogSink& sink) : m_previous(g_sink) { g_sink = &sink; }
@@ -64,10 +112,20 @@ Masking::Masking()
 void Masking::addSecret(const QString& text)
 {
     // Short texts would mask half of every line; a credential is longer.
-    if (text.size() >= 3 && !m_secrets.contains(text))
-        m_secrets << text;
+    if (text.size() < 3)
+        return;
+    for (const QString& form : wireForms(text))
+        if (!m_secrets.contains(form))
+            m_secrets << form;
     // Longest first, so a secret that holds another is masked whole.
     std::sort(m_secrets.begin(), m_secrets.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+}
+
+void Masking::addBasicCredentials(const QString& user, const QString& password)
+{
+    addSecret(password);
+    if (!password.isEmpty())
+        addSecret(QString::fromLatin1((user + u':' + password).toUtf8().toBase64()));
 }
 
 void Masking::addSecrets(const QStringList& texts)

@@ -40,8 +40,15 @@ class Masking {
 public:
     Masking();
 
+    // The text in every form it takes on the wire and in what a service
+    // echoes of it: as it is, percent-encoded (upper- or lower-case hex, a
+    // blank as "+" too) and escaped in a JSON string (as written here, with
+    // "\/" for "/", and with "\u" escapes for what is not ASCII).
     void addSecret(const QString& text);
     void addSecrets(const QStringList& texts);
+    // The password, and the Base64 of "user:password" that HTTP basic
+    // authentication sends, as a service may echo its Authorization header.
+    void addBasicCredentials(const QString& user, const QString& password);
     void addSecretHeader(const QByteArray& name);
 
     [[nodiscard]] bool isSecretHeader(const QByteArray& name) const;

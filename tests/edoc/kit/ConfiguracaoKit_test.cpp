@@ -131,7 +131,9 @@ TEST_F(Kit, TheKitBranchOfTheFactoryConfiguresItsThreeComponents)
         (void)gerenciador->gerenciarNFe(9001);
         ADD_FAILURE() << "the kit manager is not built";
     } catch (const Exception& e) {
-        EXPECT_TRUE(e.Message().contains(QStringLiteral("not built"))) << e.Message().toStdString();
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("TF_eDoc_Nativo.gerenciarNFe: o gerenciador de documentos eletrônicos pelo "
+                                 "componente fiscal ainda não está disponível nesta versão."));
     }
 }
 

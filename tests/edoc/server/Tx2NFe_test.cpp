@@ -241,18 +241,25 @@ TEST_F(Tx2NFe, AnItemsPartAskedOnItsOwn)
 }
 
 // Note 9002 is a card sale, American Express, through the marketplace.
+// The acquirer registered as an entity of its own.
+constexpr const char* kCredenciadoraCadastrada =
+    "INSERT INTO ZELVA_VEN.ENTIDADE (ID_ENTIDADE, RAZAO_SOCIAL, TIPO_PESSOA, CNPJ_CPF, CIDADE, UF, ATIVA)"
+    " VALUES (9069, 'Credenciadora de Demonstração', 'J', '33.444.555/0001-81', 'Barueri', 'SP', 1);";
+
 TEST_F(Tx2NFe, TheCardSalesPartsAndTheIntermediary)
 {
+    run(QString::fromLatin1(kCredenciadoraCadastrada));
     const QStringList l = monta(9002);
     EXPECT_EQ(com(l, QStringLiteral("indIntermed_B25c")), QStringList{QStringLiteral("indIntermed_B25c=1")});
     const qsizetype ya = l.indexOf(QStringLiteral("INCLUIRPARTE=YA"));
     ASSERT_GE(ya, 0);
-    EXPECT_EQ(l.mid(ya, 14),
-              (QStringList{"INCLUIRPARTE=YA", "TPAG_YA02=03", "VPAG_YA03=189.90", "TPINTEGRA_YA04A=1", "CNPJ_YA05=27182818000129",
-                           "TBAND_YA06=03", "CAUT_YA07=654321", "VTROCO_YA09=0.00", "CNPJ_YB02=27182818000129",
-                           "idCadIntTran_YB03=loja-ipe-amarelo", "CNPJPag_YA03c=33444555000181",
-                           "CNPJReceb_YA07a=11222333000181", "SALVARPARTE=YA", "INCLUIRPARTE=YB"}));
-    EXPECT_EQ(l.mid(ya + 14, 3),
+    EXPECT_EQ(
+        l.mid(ya, 15),
+        (QStringList{"INCLUIRPARTE=YA", "TPAG_YA02=03", "VPAG_YA03=189.90", "TPINTEGRA_YA04A=1",
+                     "CNPJ_YA05=27182818000129", "TBAND_YA06=03", "CAUT_YA07=654321", "VTROCO_YA09=0.00",
+                     "CNPJ_YB02=27182818000129", "idCadIntTran_YB03=loja-ipe-amarelo", "CNPJPag_YA03c=33444555000181",
+                     "UFPag_YA03d=SP", "CNPJReceb_YA07a=11222333000181", "SALVARPARTE=YA", "INCLUIRPARTE=YB"}));
+    EXPECT_EQ(l.mid(ya + 15, 3),
               (QStringList{"CNPJ_YB02=27182818000129", "idCadIntTran_YB03=loja-ipe-amarelo", "SALVARPARTE=YB"}));
 
     const struct {
@@ -265,6 +272,36 @@ TEST_F(Tx2NFe, TheCardSalesPartsAndTheIntermediary)
         EXPECT_EQ(com(monta(9002), QStringLiteral("TBAND_YA06")), QStringList{QStringLiteral("TBAND_YA06=") + QLatin1String(b.codigo)})
             << b.bandeira;
     }
+}
+
+// The acquirer's CNPJ and state go together or not at all: without the
+// entity of that CNPJ, or without its state, neither is written.
+TEST_F(Tx2NFe, TheCardsAcquirerGoesWithItsStateOrNotAtAll)
+{
+    const struct {
+        const char* label;
+        const char* script;
+        QStringList pair;
+    } cases[] = {
+        {"registered", kCredenciadoraCadastrada, {"CNPJPag_YA03c=33444555000181", "UFPag_YA03d=SP"}},
+        {"not registered", "", {}},
+        {"registered without a state",
+         "INSERT INTO ZELVA_VEN.ENTIDADE (ID_ENTIDADE, RAZAO_SOCIAL, TIPO_PESSOA, CNPJ_CPF, ATIVA)"
+         " VALUES (9069, 'Credenciadora de Demonstração', 'J', '33444555000181', 1);",
+         {}},
+    };
+    for (const auto& c : cases) {
+        test::TestDatabase proprio{QString(), true};
+        database.SetHandle(&proprio.connection());
+        if (*c.script)
+            proprio.connection().runScript(QString::fromUtf8(c.script));
+        TNFe nfe;
+        nfe.id_nota = 9002;
+        TTx2NFe(ContextoTx2NFe{QStringLiteral("Homologação"), {}, &log, {}}).MontarTX2NFe(nfe);
+        QStringList pair = com(nfe.NFe, QStringLiteral("CNPJPag_YA03c")) + com(nfe.NFe, QStringLiteral("UFPag_YA03d"));
+        EXPECT_EQ(pair, c.pair) << c.label;
+    }
+    database.SetHandle(&tdb.connection());
 }
 
 TEST_F(Tx2NFe, CardCodesBeforeTheTechnicalNoteSendTheNoteBackToTyping)
@@ -303,6 +340,31 @@ TEST_F(Tx2NFe, WithoutACardTheIntermediaryNeedsTheTechnicalNote)
     EXPECT_TRUE(com(foraDeVigor, QStringLiteral("indIntermed_B25c")).isEmpty());
     EXPECT_EQ(com(foraDeVigor, QStringLiteral("INCLUIRPARTE=Y")), QStringList{QStringLiteral("INCLUIRPARTE=YA")});
     EXPECT_EQ(com(foraDeVigor, QStringLiteral("TPAG_YA02")), QStringList{QStringLiteral("TPAG_YA02=03")});
+}
+
+// A note that cannot keep its text (a user who may not change it) still
+// has its lines; the reason is the log's red line and the builder's answer.
+TEST_F(Tx2NFe, ANoteThatCannotKeepItsTextIsToldInRed)
+{
+    const auto consulta = tdb.login(QStringLiteral("CONSULTA"), QStringLiteral("consulta"));
+    database.SetHandle(consulta.get());
+    TNFe nfe;
+    nfe.id_nota = 9001;
+    TTx2NFe montador(ContextoTx2NFe{QStringLiteral("Homologação"), {}, &log, {}});
+    montador.MontarTX2NFe(nfe);
+    database.SetHandle(&tdb.connection());
+    EXPECT_EQ(nfe.NFe.size(), 222);
+    const QString falha = QStringLiteral(
+        "Seu usuário não tem permissão para esta operação no banco de dados: falta-lhe o "
+        "direito UPDATE em ZELVA_NFE.NOTA_FISCAL.");
+    EXPECT_EQ(montador.falhaAoGuardarTX2(), falha);
+    ASSERT_FALSE(log.linhas.isEmpty());
+    EXPECT_EQ(log.linhas.last(), QStringLiteral("Atenção! O TX2 não foi guardado na nota: ") + falha);
+    EXPECT_EQ(log.cores.back(), CorLog::Vermelho);
+
+    TTx2NFe comDireito(ContextoTx2NFe{QStringLiteral("Homologação"), {}, &log, {}});
+    comDireito.MontarTX2NFe(nfe);
+    EXPECT_TRUE(comDireito.falhaAoGuardarTX2().isEmpty());
 }
 
 TEST_F(Tx2NFe, TheExportPartsOfAnItem)

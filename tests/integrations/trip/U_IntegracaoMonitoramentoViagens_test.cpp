@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QRegularExpression>
 
 #include "integrations/trip/LogGerenciador.h"
@@ -92,6 +96,30 @@ protected:
     }
 
     std::string valor(const char* sql) { return tdb.value(QString::fromUtf8(sql)).toStdString(); }
+
+    void defineSenha(int api, const QString& senha)
+    {
+        TQuery q;
+        q.SQL.Add(QStringLiteral("UPDATE ZELVA_MAT.INTEGRACAO_API SET SENHA = :SENHA WHERE ID_INTEGRACAO_API = :API"));
+        q.ParamByName(QStringLiteral("SENHA")).SetAsString(senha);
+        q.ParamByName(QStringLiteral("API")).SetAsInteger(api);
+        q.ExecSQL();
+    }
+
+    // What the screen and the call log hold of the press: the log lines and
+    // every row's sent and answered texts.
+    QString tudoGuardado(const TF_IntegracaoMonitoramentoViagens& t)
+    {
+        QString texto = t.memoRetorno->toPlainText() + u'\n' + t.vJsonRetorno + u'\n' + t.vJsonEnvio;
+        TQuery q;
+        q.SQL.Add(QStringLiteral(
+            "SELECT IDENTIFICADOR, JSON_ENVIO, JSON_RETORNO, MENSAGEM_RETORNO FROM ZELVA_MAT.INTEGRACAO_LOG"));
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            for (int c = 0; c < 4; ++c)
+                texto += u'\n' + q.Fields(c).AsString();
+        return texto;
+    }
 
     test::TestDatabase tdb{QString(), true};
     TDatabase database{QStringLiteral("Data_Base")};
@@ -219,6 +247,11 @@ TEST_F(MonitoramentoViagens, RefusedInsertStopsTheSend)
     EXPECT_TRUE(t->memoRetorno->toPlainText().contains(QStringLiteral("Falha! [\"placa inválida\"]")));
     EXPECT_EQ(valor("SELECT NVL(STATUS_MONITORAMENTO, 0) FROM ZELVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 5001"),
               "0");
+    // The refused insert is a call like any other: it leaves its row.
+    EXPECT_EQ(valor("SELECT IDENTIFICADOR || '|' || JSON_RETORNO FROM ZELVA_MAT.INTEGRACAO_LOG L, "
+                    "ZELVA_MAT.INTEGRACAO_RECURSO R WHERE R.ID_INTEGRACAO_RECURSO = L.ID_INTEGRACAO_RECURSO "
+                    "AND R.NOME_RECURSO = 'EnviarVeiculo'"),
+              "EnviarVeiculo Placa: ABC1D23 INCLUSÃO|{\"error\":[\"placa inválida\"]}");
 }
 
 TEST_F(MonitoramentoViagens, ListWithOnlyTheSecondAssistantSearchesThatOne)
@@ -262,6 +295,147 @@ TEST_F(MonitoramentoViagens, ClientAndServerFailuresOfASearchStopTheSend)
                   std::string(c.situacao) + "|BuscarVeiculo Placa: ABC1D23 INCLUSÃO")
             << c.status;
     }
+}
+
+// A user whose rights do not cover what a button writes (the call log, the
+// list, the ids and the token it keeps) is refused before anything goes to
+// the service, with the right the database would refuse.
+TEST_F(MonitoramentoViagens, AUserWithoutTheWritesRightsSendsNothing)
+{
+    executa("CREATE USER MEIO IDENTIFIED BY senha");
+    for (const char* grant :
+         {"GRANT ZELVA_CONSULTA TO MEIO", "GRANT INSERT ON ZELVA_MAT.INTEGRACAO_LOG TO MEIO",
+          "GRANT SELECT ON ZELVA_MAT.SQ_INTEGRACAO_LOG TO MEIO", "GRANT UPDATE ON ZELVA_MAT.INTEGRACAO_RECURSO TO MEIO",
+          "GRANT UPDATE ON ZELVA_VEN.ROMANEIO TO MEIO"})
+        executa(grant);
+    servidor.respondWith([](const Request&) { return json(200, R"({"codigo":"X"})"); });
+    const struct {
+        const char* user;
+        const char* password;
+        int empresa;
+        double romaneio;
+        void (TF_IntegracaoMonitoramentoViagens::*botao)();
+        const char* falta;
+    } cases[] = {
+        {"CONSULTA", "consulta", 1, 5001, &TF_IntegracaoMonitoramentoViagens::btn_EnviaClick,
+         "INSERT em ZELVA_MAT.INTEGRACAO_LOG"},
+        {"CONSULTA", "consulta", 1, 5001, &TF_IntegracaoMonitoramentoViagens::btnCorrigeClick,
+         "INSERT em ZELVA_MAT.INTEGRACAO_LOG"},
+        {"CONSULTA", "consulta", 1, 5001, &TF_IntegracaoMonitoramentoViagens::btnCancelaClick,
+         "INSERT em ZELVA_MAT.INTEGRACAO_LOG"},
+        {"CONSULTA", "consulta", 2, 5002, &TF_IntegracaoMonitoramentoViagens::btn_EnviaClick,
+         "INSERT em ZELVA_MAT.INTEGRACAO_LOG"},
+        // the log's rights, without Trafegus' ids or PathFind's token
+        {"MEIO", "senha", 1, 5001, &TF_IntegracaoMonitoramentoViagens::btn_EnviaClick,
+         "UPDATE em ZELVA_FRO.EQUIPAMENTO"},
+        {"MEIO", "senha", 2, 5002, &TF_IntegracaoMonitoramentoViagens::btn_EnviaClick,
+         "UPDATE em ZELVA_MAT.INTEGRACAO_API"},
+    };
+    for (const auto& c : cases) {
+        const auto sessao = tdb.login(QString::fromLatin1(c.user), QString::fromLatin1(c.password));
+        database.SetHandle(sessao.get());
+        const auto t = tela(c.empresa, c.romaneio);
+        (t.get()->*c.botao)();
+        database.SetHandle(&tdb.connection());
+        EXPECT_TRUE(servidor.requests().empty()) << c.user << " " << c.falta;
+        EXPECT_TRUE(t->vErro) << c.user << " " << c.falta;
+        EXPECT_EQ(t->memoRetorno->toPlainText().trimmed(),
+                  QStringLiteral("Seu usuário não tem permissão para esta operação no banco de dados: falta-lhe o "
+                                 "direito %1.")
+                      .arg(QLatin1String(c.falta)))
+            << c.user;
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM ZELVA_MAT.INTEGRACAO_LOG"), "0") << c.user << " " << c.falta;
+    }
+    EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
+}
+
+// A search that is not answered with the JSON it reads (a page, a text cut
+// off, a redirect) is an error of that search, naming the service and the
+// status: nothing is inserted after it, and the call leaves its row.
+TEST_F(MonitoramentoViagens, ASearchNotAnsweredInJsonStopsTheSend)
+{
+    const struct {
+        const char* label;
+        Reply reply;
+        const char* line;
+    } cases[] = {
+        {"a page",
+         {.status = 200, .headers = {{"Content-Type", "text/html"}}, .body = "<html><body>Manutenção</body></html>"},
+         "A resposta de Trafegus (HTTP 200) não é o JSON esperado: <html><body>Manutenção</body></html>"},
+        {"cut off", json(200, R"({"veiculo":[{"cod)"),
+         "A resposta de Trafegus (HTTP 200) não é o JSON esperado: {\"veiculo\":[{\"cod"},
+        {"empty", json(200, ""), "A resposta de Trafegus (HTTP 200) não é o JSON esperado: veio vazia."},
+        {"a redirect",
+         {.status = 302, .headers = {{"Location", "https://login.exemplo/entrar"}}, .body = {}},
+         "A resposta de Trafegus (HTTP 302) é um redirecionamento para \"https://login.exemplo/entrar\", que não é "
+         "seguido."},
+    };
+    for (const auto& c : cases) {
+        executa("DELETE FROM ZELVA_MAT.INTEGRACAO_LOG");
+        test::FakeHttpServer outro;
+        executa("UPDATE ZELVA_MAT.INTEGRACAO_API SET URL = :URL WHERE ID_INTEGRACAO_API = 6301", outro.url("/ws/"));
+        const Reply resposta = c.reply;
+        outro.respondWith(
+            [resposta](const Request& r) { return r.target == "/ws/veiculo/ABC1D23" ? resposta : trafegus(r); });
+        const auto t = tela();
+        t->btn_EnviaClick();
+        EXPECT_EQ(alvos(outro.requests()), QStringList{QStringLiteral("GET /ws/veiculo/ABC1D23")}) << c.label;
+        const QString log = t->memoRetorno->toPlainText();
+        EXPECT_TRUE(log.contains(QString::fromUtf8(c.line))) << c.label << ": " << log.toStdString();
+        EXPECT_FALSE(log.contains(QStringLiteral("não encontrado"))) << c.label << ": " << log.toStdString();
+        EXPECT_EQ(t->vMsgRetorno, QStringLiteral("Falha")) << c.label;
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM ZELVA_MAT.INTEGRACAO_LOG WHERE IDENTIFICADOR LIKE 'BuscarVeiculo%'"), "1")
+            << c.label;
+        EXPECT_EQ(valor("SELECT NVL(STATUS_MONITORAMENTO, 0) FROM ZELVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 5001"),
+                  "0")
+            << c.label;
+    }
+}
+
+// An insert answered with a text cut off says what went wrong, in no empty
+// red line, and leaves its row.
+TEST_F(MonitoramentoViagens, AnInsertAnsweredWithATextCutOffIsToldAndLogged)
+{
+    servidor.respondWith([](const Request& r) {
+        const QByteArray alvo = r.method + ' ' + r.target;
+        if (alvo == "GET /ws/veiculo/ABC1D23")
+            return json(200, R"({})");
+        if (alvo == "POST /ws/veiculo")
+            return json(200, R"({"veiculo":[{"codigo_vei)");
+        return trafegus(r);
+    });
+    const auto t = tela();
+    t->btn_EnviaClick();
+    EXPECT_EQ(alvos(servidor.requests()), (QStringList{"GET /ws/veiculo/ABC1D23", "POST /ws/veiculo"}));
+    const QString log = t->memoRetorno->toPlainText();
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("Atenção! Falha no Envio de Veículo - A resposta de Trafegus (HTTP 200) não é "
+                                    "o JSON esperado: {\"veiculo\":[{\"codigo_vei")))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("\n\n")) || log.startsWith(u'\n')) << log.toStdString();
+    EXPECT_NE(valor("SELECT COUNT(*) FROM ZELVA_MAT.INTEGRACAO_LOG"), "0");
+    EXPECT_EQ(valor("SELECT NVL(STATUS_MONITORAMENTO, 0) FROM ZELVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 5001"),
+              "0");
+}
+
+// A server error that echoes the request brings the Basic header back: it
+// reaches neither the screen nor the call log.
+TEST_F(MonitoramentoViagens, AnEchoedAuthorizationIsMaskedOnTheScreenAndInTheLog)
+{
+    const QByteArray basic = QByteArray("demo.trafegus:senha-demo-trafegus").toBase64();
+    servidor.respondWith([basic](const Request&) {
+        return json(500, ("{\"erro\":\"pedido recusado\",\"Authorization\":\"Basic " + basic
+                          + "\",\"senha\":\"senha-demo-trafegus\"}")
+                             .constData());
+    });
+    const auto t = tela();
+    t->btn_EnviaClick();
+    ASSERT_EQ(servidor.requests().size(), 1u);
+    const QString guardado = tudoGuardado(*t);
+    EXPECT_TRUE(guardado.contains(QStringLiteral("pedido recusado"))) << guardado.toStdString();
+    EXPECT_FALSE(guardado.contains(QString::fromLatin1(basic))) << guardado.toStdString();
+    EXPECT_FALSE(guardado.contains(QLatin1String(kSenhaTrafegus))) << guardado.toStdString();
+    EXPECT_NE(valor("SELECT COUNT(*) FROM ZELVA_MAT.INTEGRACAO_LOG"), "0");
 }
 
 TEST_F(MonitoramentoViagens, OperationsAfterAFailedEnviaStillRun)
@@ -477,6 +651,76 @@ TEST_F(Token, RefusedTokenStopsWithItsLineAndLogsTheFailure)
     EXPECT_EQ(valor("SELECT IDENTIFICADOR || '|' || SITUACAO FROM ZELVA_MAT.INTEGRACAO_LOG"),
               "Atualização Token Falha INCLUSÃO|Integração Pendente (Falha)");
     EXPECT_FALSE(t->vJsonEnvio.contains(QLatin1String("uuid-demo-pathfind")));
+}
+
+// A password that JSON escapes (a quote, a backslash, a tab) and a token
+// the service answers with an escaped slash are masked as they stand in the
+// texts of the call, not only as typed.
+TEST_F(Token, CredentialsAreMaskedInTheirJsonForm)
+{
+    const QString senha = QStringLiteral("uu\"i\\d\tx-pathfind");
+    defineSenha(6302, senha);
+    servidor.respondWith([](const Request&) { return json(200, R"({"token":"tok\/segredo-pathfind"})"); });
+    const auto t = tela(2, 5002);
+    EXPECT_TRUE(t->Autenticacao(QStringLiteral("Authenticate"), 6302));
+    ASSERT_EQ(servidor.requests().size(), 1u);
+    EXPECT_EQ(QJsonDocument::fromJson(servidor.requests()[0].body).object().value(QStringLiteral("uuid")).toString(),
+              senha);
+    EXPECT_EQ(t->accessToken, QStringLiteral("tok/segredo-pathfind"));
+    EXPECT_EQ(valor("SELECT JSON_ENVIO || '|' || JSON_RETORNO FROM ZELVA_MAT.INTEGRACAO_LOG"),
+              "{\"operationCode\":\"OPDEMO\",\"userCode\":\"demo.pathfind\",\"uuid\":\"****\"}|{\"token\":\"****\"}");
+    for (const QString& linha : netLog.lines)
+        EXPECT_FALSE(linha.contains(QLatin1String("segredo-pathfind"))) << linha.toStdString();
+}
+
+// The form of the Ravex token carries each value percent-encoded whole, so
+// the service reads the password as it was typed.
+TEST_F(Token, RavexFormValuesArePercentEncoded)
+{
+    executa("UPDATE ZELVA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'X', ID_API_RAVEX = 6303 WHERE CODIGO_EMPRESA = 2");
+    const struct {
+        QString senha;
+        const char* body;
+    } cases[] = {
+        {QStringLiteral("a+b%41c"), "password=a%2Bb%2541c&username=demo.ravex&grant_type=password"},
+        {QStringLiteral("x&grant_type=client y"),
+         "password=x%26grant_type%3Dclient%20y&username=demo.ravex&grant_type=password"},
+        {QStringLiteral("ção"), "password=%C3%A7%C3%A3o&username=demo.ravex&grant_type=password"},
+    };
+    servidor.respondWith([](const Request&) { return json(200, R"({"access_token":"rvx-1"})"); });
+    for (const auto& c : cases) {
+        executa("DELETE FROM ZELVA_MAT.INTEGRACAO_LOG");
+        executa("UPDATE ZELVA_MAT.INTEGRACAO_API SET TOKEN = NULL WHERE ID_INTEGRACAO_API = 6303");
+        executa("UPDATE ZELVA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = NULL WHERE ID_INTEGRACAO_API = 6303");
+        defineSenha(6303, c.senha);
+        const auto t = tela(2, 5002);
+        const std::size_t antes = servidor.requests().size();
+        EXPECT_TRUE(t->Autenticacao(QStringLiteral("Authenticate"), 6303));
+        ASSERT_EQ(servidor.requests().size(), antes + 1);
+        const QByteArray corpo = servidor.requests().back().body;
+        EXPECT_EQ(corpo, c.body) << c.body;
+        EXPECT_EQ(QUrlQuery(QString::fromLatin1(corpo)).queryItemValue(QStringLiteral("password"), QUrl::FullyDecoded),
+                  c.senha);
+        EXPECT_EQ(valor("SELECT JSON_ENVIO FROM ZELVA_MAT.INTEGRACAO_LOG"),
+                  "password=****&username=demo.ravex&grant_type=password")
+            << c.body;
+    }
+}
+
+// A token answered with a page is the authentication's error, told with the
+// service and the status.
+TEST_F(Token, ATokenAnsweredWithAPageIsTheAuthenticationsError)
+{
+    servidor.respondWith([](const Request&) {
+        return Reply{.status = 200, .headers = {{"Content-Type", "text/html"}}, .body = "<html>login</html>"};
+    });
+    const auto t = tela(2, 5002);
+    EXPECT_FALSE(t->Autenticacao(QStringLiteral("Authenticate"), 6302));
+    EXPECT_TRUE(t->vErro);
+    EXPECT_TRUE(t->memoRetorno->toPlainText().contains(
+        QStringLiteral("Erro ao executar A resposta de PathFind (HTTP 200) não é o JSON esperado: <html>login</html>")))
+        << t->memoRetorno->toPlainText().toStdString();
+    EXPECT_EQ(valor("SELECT IDENTIFICADOR FROM ZELVA_MAT.INTEGRACAO_LOG"), "Atualização Token Falha INCLUSÃO");
 }
 
 }  // namespace

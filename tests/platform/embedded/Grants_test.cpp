@@ -222,6 +222,139 @@ TEST(Grants, ARoleWithAPasswordOnlyThroughSetRole)
     EXPECT_EQ(verdict(*leitor, "DELETE FROM ZELVA.NOTA WHERE ID = 99"), kRefused);
 }
 
+// The first column of the first row the session reads, "<null>" for NULL,
+// or the first line of what reading it raised.
+std::string firstValue(zelva::db::Connection& session, const QString& sql)
+{
+    std::string value = "<sem linha>";
+    const QString error = errorOf([&] {
+        auto statement = session.prepare(sql);
+        statement->execute();
+        if (statement->next())
+            value = statement->value(0).isNull() ? "<null>" : statement->value(0).toString().toStdString();
+    });
+    return error == kNoError ? value : error.section(u'\n', 0, 0).toStdString();
+}
+
+constexpr const char* kSegredo = R"(
+ALTER TABLE ZELVA.NOTA ADD SENHA VARCHAR2(20);
+UPDATE ZELVA.NOTA SET SENHA = 'segredo';
+CREATE VIEW ZELVA.V_NOTA_SENHA AS SELECT ID, SENHA FROM ZELVA.NOTA;
+GRANT SELECT ON ZELVA.V_NOTA_SENHA TO LEITURA;
+CREATE ROLE APLICACAO IDENTIFIED BY Chave42;
+GRANT SELECT ON ZELVA.NOTA TO APLICACAO;
+GRANT APLICACAO TO ESCRITOR;
+BEGIN
+  ZELVA.PKG_COLUNA_PROTEGIDA.PROTEGER('ZELVA.NOTA', 'SENHA', 'APLICACAO');
+END;
+/
+)";
+
+// A protected column is read by its reader, the owner and the stored
+// routines alone: anyone else who reads the table, directly, through a
+// view or in a condition, reads it as NULL and the rest of the row as it
+// is, so a screen that lists the table still opens for him.
+TEST(Grants, AProtectedColumnIsReadByItsReaderAlone)
+{
+    TestDatabase db(QString::fromLatin1(kNotas) + QString::fromLatin1(kSegredo));
+    auto leitor = db.login(QStringLiteral("LEITOR"), QStringLiteral("senha"));
+    auto escritor = db.login(QStringLiteral("ESCRITOR"), QStringLiteral("senha"));
+    const struct {
+        zelva::db::Connection* session;
+        const char* who;
+        const char* sql;
+        const char* read;
+    } cases[] = {
+        {&db.connection(), "ZELVA", "SELECT SENHA FROM ZELVA.NOTA", "segredo"},
+        {leitor.get(), "LEITOR", "SELECT SENHA FROM ZELVA.NOTA", "<null>"},
+        {leitor.get(), "LEITOR", "SELECT TEXTO FROM ZELVA.NOTA", "um"},
+        {leitor.get(), "LEITOR", "SELECT senha FROM zelva.nota n", "<null>"},
+        {leitor.get(), "LEITOR", "SELECT SENHA FROM ZELVA.V_NOTA_SENHA", "<null>"},
+        {leitor.get(), "LEITOR", "SELECT LENGTH(SENHA) FROM ZELVA.NOTA", "<null>"},
+        {leitor.get(), "LEITOR", "SELECT COUNT(*) FROM ZELVA.NOTA WHERE SENHA = 'segredo'", "0"},
+        {leitor.get(), "LEITOR", "SELECT COUNT(*) FROM ZELVA.NOTA WHERE SENHA LIKE 's%'", "0"},
+        {leitor.get(), "LEITOR", "WITH n AS (SELECT SENHA FROM ZELVA.NOTA) SELECT SENHA FROM n", "<null>"},
+        {leitor.get(), "LEITOR", "SELECT (SELECT MAX(SENHA) FROM ZELVA.NOTA) FROM DUAL", "<null>"},
+        // with his own grants the reader's role is not in force
+        {escritor.get(), "ESCRITOR", "SELECT SENHA FROM ZELVA.NOTA", "<null>"},
+        {escritor.get(), "ESCRITOR", "SET ROLE APLICACAO IDENTIFIED BY Chave42", "<sem linha>"},
+        {escritor.get(), "ESCRITOR", "SELECT SENHA FROM ZELVA.NOTA", "segredo"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(firstValue(*c.session, QString::fromUtf8(c.sql)), c.read) << c.who << ": " << c.sql;
+}
+
+// The protection is the owner's to give: no grant lets another session
+// call it; a table dropped takes its protections with it.
+TEST(Grants, OnlyTheOwnerProtectsAColumn)
+{
+    TestDatabase db(QString::fromLatin1(kNotas) + QString::fromLatin1(kSegredo)
+                    + QStringLiteral("GRANT EXECUTE ON ZELVA.PKG_COLUNA_PROTEGIDA TO ESCRITOR;\n"));
+    const QString protege = QStringLiteral("BEGIN ZELVA.PKG_COLUNA_PROTEGIDA.PROTEGER('%1', '%2', '%3'); END;");
+    auto escritor = db.login(QStringLiteral("ESCRITOR"), QStringLiteral("senha"));
+    EXPECT_EQ(verdict(*escritor, protege.arg("ZELVA.NOTA", "TEXTO", "ESCRITOR")), kRefused);
+    const struct {
+        const char* table;
+        const char* column;
+        const char* reader;
+        const char* error;
+    } bad[] = {
+        {"ZELVA.NAO_HA", "SENHA", "APLICACAO", "ORA-00942: a tabela ou view não existe: ZELVA.NAO_HA"},
+        {"ZELVA.V_NOTA", "TEXTO", "APLICACAO", "ORA-00942: a tabela ou view não existe: ZELVA.V_NOTA"},
+        {"ZELVA.NOTA", "NAO_HA", "APLICACAO", "ORA-00904: \"NAO_HA\": identificador inválido em ZELVA.NOTA"},
+        {"ZELVA.NOTA", "SENHA", "FULANO", "ORA-01917: o usuário ou a função 'FULANO' não existe"},
+    };
+    for (const auto& c : bad)
+        EXPECT_EQ(outcome(db.connection(), protege.arg(c.table, c.column, c.reader)), c.error)
+            << c.table << '.' << c.column;
+
+    auto& owner = db.connection();
+    ASSERT_EQ(outcome(owner, "DROP VIEW ZELVA.V_NOTA_SENHA"), kNoError.toStdString());
+    ASSERT_EQ(outcome(owner, "DROP VIEW ZELVA.V_NOTA"), kNoError.toStdString());
+    ASSERT_EQ(outcome(owner, "DROP TABLE ZELVA.NOTA"), kNoError.toStdString());
+    ASSERT_EQ(outcome(owner, "CREATE TABLE ZELVA.NOTA (ID NUMBER(9), SENHA VARCHAR2(20))"), kNoError.toStdString());
+    ASSERT_EQ(outcome(owner, "INSERT INTO ZELVA.NOTA (ID, SENHA) VALUES (1, 'nova')"), kNoError.toStdString());
+    ASSERT_EQ(outcome(owner, "GRANT SELECT ON ZELVA.NOTA TO LEITURA"), kNoError.toStdString());
+    auto leitor = db.login(QStringLiteral("LEITOR"), QStringLiteral("senha"));
+    EXPECT_EQ(firstValue(*leitor, QStringLiteral("SELECT SENHA FROM ZELVA.NOTA")), "nova");
+}
+
+// The secrets the application sends on are the application's role's alone:
+// the demo's users read them as NULL with their own grants, as any
+// statement typed in "zelva-host sql" runs, and only DEMO, once the
+// application puts its role in force, reads them.
+TEST(Grants, TheDemosStoredSecretsAreTheApplicationsAlone)
+{
+    TestDatabase db(QString(), true);
+    const QString application =
+        QStringLiteral("SET ROLE ZELVA_USER IDENTIFIED BY ") + zelva::applicationRolePassword(db.file());
+    const char* const secrets[] = {
+        "SELECT MAX(EDOC_SENHA) FROM ZELVA_NFE.PARAMETROS",
+        "SELECT MAX(SENHA_CERTIFICADO) FROM ZELVA_NFE.PARAMETROS",
+        "SELECT MAX(SENHA) FROM ZELVA_MAT.INTEGRACAO_API",
+        "SELECT MAX(TOKEN) FROM ZELVA_MAT.INTEGRACAO_API",
+        "SELECT MAX(SENHA_POCKET) FROM ZELVA_FIN.REPRESENTANTE",
+    };
+    // A token the service gave and a handheld's password, which the demo has not.
+    ASSERT_EQ(outcome(db.connection(), "UPDATE ZELVA_MAT.INTEGRACAO_API SET TOKEN = 'tok-demo'"),
+              kNoError.toStdString());
+    ASSERT_EQ(outcome(db.connection(), "UPDATE ZELVA_FIN.REPRESENTANTE SET SENHA_POCKET = 'hash-demo'"),
+              kNoError.toStdString());
+    auto consulta = db.login(QStringLiteral("CONSULTA"), QStringLiteral("consulta"));
+    auto demo = db.login(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    for (const char* sql : secrets) {
+        EXPECT_NE(firstValue(db.connection(), QString::fromLatin1(sql)), "<null>")
+            << "the demo has no such secret: " << sql;
+        EXPECT_EQ(firstValue(*consulta, QString::fromLatin1(sql)), "<null>") << "CONSULTA: " << sql;
+        EXPECT_EQ(firstValue(*demo, QString::fromLatin1(sql)), "<null>") << "DEMO: " << sql;
+    }
+    EXPECT_EQ(firstValue(*consulta, QStringLiteral("SELECT MAX(EDOC_USUARIO) FROM ZELVA_NFE.PARAMETROS")), "demo");
+    ASSERT_EQ(outcome(*demo, application), kNoError.toStdString());
+    for (const char* sql : secrets)
+        EXPECT_EQ(firstValue(*demo, QString::fromLatin1(sql)), firstValue(db.connection(), QString::fromLatin1(sql)))
+            << "DEMO with the application's role: " << sql;
+}
+
 // The demo's users as "zelva-host sql" opens them: they read, write what a
 // session writes for itself, and change nothing of the application's; with
 // the application's role (as the library enables it) they do the screens'
