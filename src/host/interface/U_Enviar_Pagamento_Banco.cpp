@@ -366,9 +366,14 @@ TF_Enviar_Pagamento_Banco::TF_Enviar_Pagamento_Banco(QWidget* parent)
 
     // The text maximum of the names' last two characters: the remittance
     // files of a payment date are numbered in the name's last two places.
-    carregaSql(Q_Remessa, QStringLiteral("SELECT /*PRG# 3613*/ NVL(MAX(SUBSTR(NOME_ARQUIVO, -2)) + 1, 0) remessa\n"
-                                         "  FROM ZELVA_FIN.PAGAMENTO_ELETRONICO\n"
-                                         " WHERE TRUNC(DATA_PAGAMENTO) = TRUNC(:data)\n"));
+    // A name the clerk typed at the "file exists" prompt ("OUTRO1") need not
+    // end in two digits: it is no number to go on from, and would make the
+    // sum fail for every later run of the date.
+    carregaSql(Q_Remessa,
+               QStringLiteral("SELECT /*PRG# 3613*/ NVL(MAX(SUBSTR(NOME_ARQUIVO, -2)) + 1, 0) remessa\n"
+                              "  FROM ZELVA_FIN.PAGAMENTO_ELETRONICO\n"
+                              " WHERE TRUNC(DATA_PAGAMENTO) = TRUNC(:data)\n"
+                              "   AND TRANSLATE(SUBSTR(NOME_ARQUIVO, -2), '0123456789', '9999999999') = '99'\n"));
 
     carregaSql(Q_Lote, QStringLiteral("SELECT /*PRG# 3613*/ L.FINALIDADE_DOC,\n"
                                       "       L.MODALIDADE_PAGAMENTO,\n"
