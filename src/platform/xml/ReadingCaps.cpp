@@ -296,9 +296,31 @@ void refuseDoctype(const QString& source, int line)
                    line);
 }
 
+// UTF-16 or UTF-32 as a service names it, for a text that does not start
+// the way libxml2 would tell it by.
+std::optional<QStringConverter::Encoding> wideCharsetNamed(const QByteArray& charset)
+{
+    const std::optional<QStringConverter::Encoding> named =
+        QStringConverter::encodingForName(charset.trimmed().constData());
+    if (!named)
+        return std::nullopt;
+    switch (*named) {
+    case QStringConverter::Utf16:
+    case QStringConverter::Utf16LE:
+    case QStringConverter::Utf16BE:
+    case QStringConverter::Utf32:
+    case QStringConverter::Utf32LE:
+    case QStringConverter::Utf32BE: return named;
+    default: return std::nullopt;
+    }
+}
+
 TextToRead textToRead(const QByteArray& text, const ParseOptions& options)
 {
-    if (const auto wide = wideCharset(text)) {
+    std::optional<QStringConverter::Encoding> wide = wideCharset(text);
+    if (!wide && !options.encoding.isEmpty())
+        wide = wideCharsetNamed(options.encoding);
+    if (wide) {
         QStringDecoder decoder(*wide);
         const QString decoded = decoder(text);
         if (decoder.hasError())

@@ -260,6 +260,12 @@ TEST(XmlDocument, ReadsWideCharsetsAndRefusesThoseThatHideTheMarkup)
         EXPECT_EQ(doc.root().attribute(QStringLiteral("a")), QStringLiteral("é"));
     }
     EXPECT_TRUE(refusal(wide(QStringConverter::Utf16LE, true).chopped(1)).contains(QStringLiteral("não é válido")));
+    // Without a declaration, UTF-16 is told by the service that sends it.
+    ParseOptions named;
+    named.encoding = "utf-16le";
+    QStringEncoder encoder(QStringConverter::Utf16LE);
+    const QByteArray bare = encoder(QStringLiteral("<xMotivo>Operação</xMotivo>"));
+    EXPECT_EQ(XmlDocument::parse(bare, named).root().text(), QStringLiteral("Operação"));
 
     struct Case {
         const char* name;
