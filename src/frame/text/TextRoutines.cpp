@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cfenv>
-#include <cmath>
 #include <charconv>
 #include <string>
 #include <unordered_map>
@@ -14,6 +12,7 @@
 #include <QCryptographicHash>
 #include <QFileInfo>
 
+#include "platform/core/Decimal.h"
 #include "platform/core/Errors.h"
 
 namespace zelva {
@@ -200,16 +199,7 @@ QString FormataNumero15(const QString& text) { return zeroPadDigits(text, 15); }
 
 QString FormataNumero8(const QString& text) { return zeroPadDigits(text, 8); }
 
-double Arredonda(double valor, int casas)
-{
-    const double escala = std::pow(10.0, casas);
-    const double exato = std::round(valor * escala * 1e9 / escala) / (1e9 / escala);
-    const int modo = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double arredondado = std::nearbyint(exato);
-    std::fesetround(modo);
-    return arredondado / escala;
-}
+double Arredonda(double valor, int casas) { return rounded(valor, casas, Rounding::HalfEven); }
 
 double ConverteTextoValor(const QString& text, double defaultValue)
 {

@@ -86,9 +86,9 @@ struct DataHora {
 [[nodiscard]] double ConverteTextoValor(const QString& text, double defaultValue);
 
 // A value rounded to so many decimals, a half going to the even neighbour
-// (2.125 to 2.12, 2.135 to 2.14); the value is first taken to nine decimals
-// so that a binary neighbour of a half (2.675 kept as 2.67499...) counts as
-// the half it stands for.
+// (2.125 to 2.12, 2.135 to 2.14), on the decimal the double stands for, so
+// that a binary neighbour of a half (2.675 kept as 2.67499...) counts as the
+// half it is.
 [[nodiscard]] double Arredonda(double valor, int casas);
 
 using Sha1Digest = std::array<std::uint8_t, 20>;

@@ -150,8 +150,8 @@ Operand fromDouble(double value)
     o.real = value;
     if (const auto d = shortDecimal(value)) {
         o.kind = Operand::Kind::Short;
-        o.units = d->units;
-        o.scale = d->scale;
+        o.units = d->units();
+        o.scale = d->scale();
     } else {
         o.kind = Operand::Kind::Binary;
     }
@@ -183,7 +183,7 @@ Operand operandOf(sqlite3_context* ctx, Value v)
     if (bytes == 0)
         return {};
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), bytes);
-    const Decimal d = parseNumber(text, stateOf(ctx).nlsNumericCharacters);
+    const OracleNumber d = parseNumber(text, stateOf(ctx).nlsNumericCharacters);
     if (d.isInteger())
         if (const auto i = d.toInt64())
             return fromInteger(*i);
@@ -388,7 +388,7 @@ void avgResult(sqlite3_context* ctx)
 }
 
 // A decimal of at most 38 digits, as the exact type holds it.
-Exact exactOf(const Decimal& d)
+Exact exactOf(const OracleNumber& d)
 {
     Wide units = 0;
     for (const char c : d.digits)
@@ -429,15 +429,15 @@ void numberColumnFunc(sqlite3_context* ctx, int, Value* argv)
         if (std::fabs(v) < powerOfTen(whole)) {
             if (type == SQLITE_INTEGER)
                 return sqlite3_result_value(ctx, argv[0]);
-            if (const auto d = shortDecimal(v); d && d->scale <= scale)
+            if (const auto d = shortDecimal(v); d && d->scale() <= scale)
                 return sqlite3_result_value(ctx, argv[0]);
         }
     }
     Operand o;
     if (text) {
         const QString written = argText(argv[0]);
-        const auto plain = Decimal::parse(written.toStdString());
-        const Decimal d = plain ? *plain : parseNumber(written, stateOf(ctx).nlsNumericCharacters);
+        const auto plain = OracleNumber::parse(written.toStdString());
+        const OracleNumber d = plain ? *plain : parseNumber(written, stateOf(ctx).nlsNumericCharacters);
         o = d.isInteger() && d.toInt64() ? fromInteger(*d.toInt64()) : fromDouble(d.toDouble());
     } else {
         o = operandOf(ctx, argv[0]);
@@ -445,7 +445,7 @@ void numberColumnFunc(sqlite3_context* ctx, int, Value* argv)
     Exact kept;
     if (o.kind == Operand::Kind::Binary) {
         // Every digit of the decimal the double reads as.
-        const Decimal d = Decimal::fromDouble(o.real).rounded(scale);
+        const OracleNumber d = OracleNumber::fromDouble(o.real).rounded(scale);
         if (!d.isZero() && int(d.digits.size()) - d.scale > precision - scale)
             precisionExceeded(ctx, argv, precision, scale);
         kept = exactOf(d);
