@@ -1,5 +1,7 @@
 #include "platform/core/Currency.h"
 
+#include <QVariant>
+
 #include "platform/core/Decimal.h"
 #include "platform/core/DisplayFormat.h"
 #include "platform/core/Errors.h"
@@ -53,21 +55,39 @@ Currency Currency::fromDouble(double value)
     return Decimal::fromDouble(value).toCurrency(Rounding::HalfAwayFromZero);
 }
 
-// The share is the rate's decimal (0.033 is 0.033, not the binary number
-// just below it) times the amount, rounded once to the cent.
-Currency Currency::aplicaTaxa(double taxa) const
+// The share is the rate times the amount, rounded once to the cent.
+Currency Currency::aplicaTaxa(const Decimal& taxa) const
 {
-    return Decimal(*this).times(Decimal::fromDouble(taxa), 2, Rounding::HalfAwayFromZero).toCurrency();
+    return Decimal(*this).times(taxa, 2, Rounding::HalfAwayFromZero).toCurrency();
 }
+
+Currency Currency::aplicaPercentual(const Decimal& percentual) const
+{
+    // The rate has the percentage's digits, two places further right.
+    const Decimal& p = percentual;
+    return aplicaTaxa(p.scale() + 2 <= Decimal::kMaxScale ? Decimal::fromUnits(p.units(), p.scale() + 2)
+                                                          : p.dividedBy(Decimal::fromInteger(100), Decimal::kMaxScale));
+}
+
+Currency Currency::aplicaTaxa(double taxa) const { return aplicaTaxa(Decimal::fromDouble(taxa)); }
 
 Currency Currency::aplicaPercentual(double percentual) const
 {
-    // The rate has the percentage's digits, two places further right.
-    const Decimal p = Decimal::fromDouble(percentual);
-    const Decimal taxa = p.scale() + 2 <= Decimal::kMaxScale
-                             ? Decimal::fromUnits(p.units(), p.scale() + 2)
-                             : p.dividedBy(Decimal::fromInteger(100), Decimal::kMaxScale);
-    return Decimal(*this).times(taxa, 2, Rounding::HalfAwayFromZero).toCurrency();
+    return aplicaPercentual(Decimal::fromDouble(percentual));
+}
+
+Currency Currency::fromValue(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::QString: return fromString(value.toString());
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: return fromUnits(value.toLongLong());
+    default: return fromDouble(value.toDouble());
+    }
 }
 
 Currency Currency::fromUnits(std::int64_t units)

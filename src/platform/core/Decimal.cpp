@@ -94,6 +94,8 @@ void requirePlaces(int places)
 
 void Decimal::outOfRange() { throw std::logic_error("Decimal: unidades ou casas fora da faixa"); }
 
+Decimal Decimal::fromInteger(std::int64_t value) { return {narrowed(value, 0), 0, 0}; }
+
 Decimal Decimal::fromDouble(double value)
 {
     if (const auto d = shortDecimal(value))

@@ -45,8 +45,9 @@ public:
             outOfRange();
         return {units, scale, 0};
     }
-    // A whole number, at scale 0.
-    [[nodiscard]] static Decimal fromInteger(std::int64_t value) { return fromUnits(value, 0); }
+    // A whole number, at scale 0; INT64_MIN, which has no negative, raises
+    // EConvertError.
+    [[nodiscard]] static Decimal fromInteger(std::int64_t value);
     // An amount at its four places, without loss.
     constexpr Decimal(Currency amount) : m_units(amount.raw()), m_scale(4) {}
     // The decimal the double stands for: the one it was made from when that

@@ -11,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include "platform/core/Decimal.h"
 #include "platform/core/Errors.h"
 #include "platform/core/ShortDecimal.h"
 #include "platform/embedded/GuardedFunctions.h"
@@ -407,13 +408,21 @@ QString argText(Value v) { return QString::fromUtf8(reinterpret_cast<const char*
                                   QString::number(scale)));
 }
 
-// ora_number(value, precision, scale, owner, table, column): what a
-// NUMBER(p,s) column keeps of a value written to it. The value rounds to s
-// places, half away from zero; past p digits it is refused with Oracle's
-// ORA-01438, naming the column. A table the DDL named without its schema is
-// the session user's. Text is read as a number, with a point or with the
-// session's decimal character.
-void numberColumnFunc(sqlite3_context* ctx, int, Value* argv)
+// A CAST names no column: the refusal names the type it was cast to.
+[[noreturn]] void castExceeded(sqlite3_context*, Value*, int precision, int scale)
+{
+    const QString type = QStringLiteral("NUMBER(%1,%2)").arg(precision).arg(scale);
+    throw EDatabaseError(QStringLiteral("ORA-01438: ") + valueTooLarge(type, precision - scale));
+}
+
+using Refusal = void (*)(sqlite3_context*, Value*, int, int);
+
+// What a NUMBER(p,s) keeps of the value argv[0], p and s in argv[1] and
+// argv[2]: rounded to s places, half away from zero; past p digits refused.
+// Text is read as a number, with a point or with the session's decimal
+// character.
+template <Refusal refuse>
+void keptNumber(sqlite3_context* ctx, int, Value* argv)
 {
     const int type = sqlite3_value_type(argv[0]);
     const bool text = type == SQLITE_TEXT || type == SQLITE_BLOB;
@@ -447,12 +456,12 @@ void numberColumnFunc(sqlite3_context* ctx, int, Value* argv)
         // Every digit of the decimal the double reads as.
         const OracleNumber d = OracleNumber::fromDouble(o.real).rounded(scale);
         if (!d.isZero() && int(d.digits.size()) - d.scale > precision - scale)
-            precisionExceeded(ctx, argv, precision, scale);
+            refuse(ctx, argv, precision, scale);
         kept = exactOf(d);
     } else {
         kept = roundedToPlaces(o.exact(), scale);
         if (kept.units != 0 && digitsOf(kept.units) - kept.scale > precision - scale)
-            precisionExceeded(ctx, argv, precision, scale);
+            refuse(ctx, argv, precision, scale);
         // What needs no rounding goes in as it came.
         if (!text && kept.scale == o.scale)
             return sqlite3_result_value(ctx, argv[0]);
@@ -491,9 +500,13 @@ void registerArithmetic(sqlite3* db, SessionState* state)
     for (const auto& f : scalars)
         check(db, sqlite3_create_function_v2(db, f.name, 2, kFlags, state, f.func, nullptr, nullptr, nullptr), f.name);
     check(db,
-          sqlite3_create_function_v2(db, "ora_number", 6, kFlags, state, guarded<numberColumnFunc>, nullptr, nullptr,
-                                     nullptr),
+          sqlite3_create_function_v2(db, "ora_number", 6, kFlags, state, guarded<keptNumber<precisionExceeded>>,
+                                     nullptr, nullptr, nullptr),
           "ora_number");
+    check(db,
+          sqlite3_create_function_v2(db, "ora_cast_number", 3, kFlags, state, guarded<keptNumber<castExceeded>>,
+                                     nullptr, nullptr, nullptr),
+          "ora_cast_number");
     check(db,
           sqlite3_create_window_function(db, "SUM", 1, kFlags, state, guarded<totalStep>, guardedFinal<sumResult>,
                                          guardedFinal<sumResult>, guarded<totalInverse>, nullptr),

@@ -252,5 +252,30 @@ TEST(Decimal, DoublesRoundAsTheirDecimals)
             << c.value << " to " << c.places << ", " << nameOf(c.rounding);
 }
 
+// A tax on a reduced base worked out in double, as the purchase notes work
+// it out, and rounded where it is stored: an exact half goes to the even
+// cent, down or up; the database's rounding takes it away from zero.
+TEST(Decimal, HalfwayCentsOfATaxComputedInDouble)
+{
+    struct Case {
+        double base, aliquota, reducao;
+        double icmsPar, desoneradoPar, icmsBanco;
+    };
+    const Case cases[] = {
+        {1.0, 12.5, 0, 0.12, 0.0, 0.13},    // 0.125: the even cent below
+        {3.0, 12.5, 0, 0.38, 0.0, 0.38},    // 0.375: the even cent above
+        {2.0, 12.5, 50, 0.12, 0.12, 0.13},  // reduced to 1: 0.125 and 0.25 - 0.125
+        {6.0, 12.5, 50, 0.38, 0.38, 0.38},  // reduced to 3: 0.375 and 0.75 - 0.375
+    };
+    for (const Case& c : cases) {
+        const double reduzida = c.base - c.base * c.reducao / 100;
+        const double icms = reduzida * c.aliquota / 100;
+        const double cheio = c.base * c.aliquota / 100;
+        EXPECT_EQ(rounded(icms, 2, Rounding::HalfEven), c.icmsPar) << c.base << " " << c.reducao;
+        EXPECT_EQ(rounded(cheio - icms, 2, Rounding::HalfEven), c.desoneradoPar) << c.base << " " << c.reducao;
+        EXPECT_EQ(rounded(icms, 2, Rounding::HalfAwayFromZero), c.icmsBanco) << c.base << " " << c.reducao;
+    }
+}
+
 }  // namespace
 }  // namespace zelva
