@@ -28,21 +28,18 @@ struct Permitida {
     const char* motivo;
 };
 
+// clang-format off
 const Permitida kPermitidas[] = {
     // keys, codes and ids read as numbers
     {"src/edoc/server/ExportacoesEdoc.cpp", "q.Fields(0).AsFloat()", "the note's company code"},
     {"src/edoc/server/Tx2NFe.cpp", "const double idItem = q.Fields(chave).AsFloat()", "the note item's key"},
     {"src/receivables/TituloReceberRegras.cpp", "codigo.AsFloat()", "a customer's, issuer's or agent's code"},
-    {"src/receivables/U_Titulo_Receber_Novo_Detalhe_Campos.cpp", "cliente->Fields(2).AsFloat()",
-     "the customer's entity id"},
-    {"src/receivables/U_Titulo_Receber_Novo_Detalhe_Campos.cpp", "cedente->Fields(1).AsFloat()",
-     "the assignor's entity id"},
-    {"src/receivables/U_Titulo_Receber_Novo_Detalhe_Campos.cpp", "agente->Fields(1).AsFloat()",
-     "the agent's entity id"},
-    {"src/receivables/U_Titulo_Receber_Novo_Detalhe_Campos.cpp", "emitente->Fields(1).AsFloat()",
-     "the issuer's entity id"},
-    {"src/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.cpp",
-     "Q_LocalizaTitulo.Fields(0).AsFloat()", "SEQUENCIAL_TITULO_RECEBER of the title found"},
+    {"src/receivables/U_Titulo_Receber_Novo_Detalhe_Campos.cpp", "cliente->Fields(2).AsFloat()", "the customer's entity id"},
+    {"src/receivables/U_Titulo_Receber_Novo_Detalhe_Campos.cpp", "cedente->Fields(1).AsFloat()", "the assignor's entity id"},
+    {"src/receivables/U_Titulo_Receber_Novo_Detalhe_Campos.cpp", "agente->Fields(1).AsFloat()", "the agent's entity id"},
+    {"src/receivables/U_Titulo_Receber_Novo_Detalhe_Campos.cpp", "emitente->Fields(1).AsFloat()", "the issuer's entity id"},
+    {"src/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.cpp", "Q_LocalizaTitulo.Fields(0).AsFloat()",
+     "SEQUENCIAL_TITULO_RECEBER of the title found"},
     {"src/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.cpp", "correspondente.AsFloat()",
      "the corresponding bank account's key"},
     {"src/receivables/settlement/BaixaDesfazer.cpp", "titulos.push_back(q.Fields(0).AsFloat())", "the titles' keys"},
@@ -51,37 +48,34 @@ const Permitida kPermitidas[] = {
     {"src/receivables/settlement/TitulosLiquidados.cpp", "destinos.Fields(0).AsFloat()", "the converted titles' keys"},
     {"src/receivables/settlement/U_Recebimento_Titulo_Conversao.cpp", "lista.push_back(", "the conversion's keys"},
     {"src/payables/U_Titulo_Pagar.cpp", "fornecedor.Fields(1).AsFloat()", "the supplier's entity id"},
-    {"src/payables/TituloPagarDetalhePesquisas.cpp", "PegaEntidadeAtiva(entidade.AsFloat())",
-     "the supplier's entity id"},
+    {"src/payables/TituloPagarDetalhePesquisas.cpp", "PegaEntidadeAtiva(entidade.AsFloat())", "the supplier's entity id"},
     {"src/entities/customer/Entidade2ClienteComercial.cpp", "codigo.AsFloat()", "a commercial code"},
     {"src/entities/customer/Entidade2ClienteComercial.cpp", "atendimento.AsFloat()", "the kind of service's code"},
     {"src/entities/customer/Entidade2ClienteContabil.cpp", "categoria.AsFloat()", "the order category's code"},
     {"src/entities/customer/Entidade2ClienteExportacao.cpp", "layout.AsFloat()", "the export layout's code"},
     {"src/entities/registry/Entidade2DetalhePapeis.cpp", "InfoPapel(papel).coluna", "a role's id in the setup"},
-    {"src/entities/registry/U_Entidade2.cpp", "InfoPapel(PapeisDasCaixas()[i]).coluna",
-     "a role's id in the entity type"},
+    {"src/entities/registry/U_Entidade2.cpp", "InfoPapel(PapeisDasCaixas()[i]).coluna", "a role's id in the entity type"},
     {"src/entities/registry/U_Entidade2.cpp", "InfoPapel(TF_Entidade2::PapeisDasCaixas()[i]).coluna",
      "a role's id in the entity type"},
     // dates, days, quantities and counts
-    {"src/boletos/registration/PlugBoleto.cpp", "vencimento->AsFloat()",
-     "a certificate's expiry date as its day number"},
+    {"src/boletos/registration/PlugBoleto.cpp", "vencimento->AsFloat()", "a certificate's expiry date as its day number"},
     {"src/boletos/checks/FaixaNossoNumero.cpp", "fim.AsFloat()", "the last number of a range of bank numbers"},
     {"src/receivables/credito/U_Simulador_Credito.cpp", "quantidade.AsFloat()", "a quantity of the crop"},
     {"src/boletos/generation/ObservacaoTitulo.cpp", "return f->AsFloat();",
      "the observation's days and percentages; its amounts go through quantia()"},
     {"src/boletos/registration/MontaJsonPlugBoleto.cpp", "v.numero = campo.AsFloat()",
      "a column of the service's layout as a JSON number: its text goes beside it"},
-    {"src/bankfiles/payment/CamposQuery.cpp", "CamposQuery::Numero(",
-     "the bank files' numeric fields; amounts go through Valor()"},
+    {"src/bankfiles/payment/CamposQuery.cpp", "CamposQuery::Numero(", "the bank files' numeric fields; amounts go through Valor()"},
     // rates and percentages, applied through Currency
     {"src/boletos/printouts/BoletosMatricial.cpp", "QStringLiteral(\"MORA\")).AsFloat()",
      "the daily rate VALOR is multiplied by (Currency::aplicaTaxa)"},
-    {"src/receivables/settlement/U_Recebimento_Titulo.cpp",
-     "t.descontoPercentual = ", "the early-payment discount, a percentage of the open value"},
+    {"src/receivables/settlement/U_Recebimento_Titulo.cpp", "t.descontoPercentual = ",
+     "the early-payment discount, a percentage of the open value"},
     // a rate's edit: the amount edit keeps two decimals
     {"src/banking/U_Transferencia_Manual.cpp", "new QDoubleSpinBox",
      "the exchange rate of the transfer, to four decimals; its amount is a TcxDBCurrencyEdit"},
 };
+// clang-format on
 
 // The names the schema declares NUMBER(p,2), upper case.
 QSet<QString> colunasDeDuasCasas()

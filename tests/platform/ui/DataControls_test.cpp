@@ -136,6 +136,7 @@ TEST_F(DataControls, EachKindShowsWhatCodeWritesTakesWhatTheUserTypesAndComesBac
         std::function<void(QWidget*)> user;
         const char* fieldAfterUser;  // AsString
     };
+    // clang-format off
     const Case cases[] = {
         {"TDBEdit", [](DataControls& t) { return t.place(new TDBEdit, QStringLiteral("SIGLA")); }, "UN", "SIGLA",
          QStringLiteral("CX"), "CX", [](QWidget* w) { digita(w, QStringLiteral("pc")); }, "pc"},
@@ -155,8 +156,8 @@ TEST_F(DataControls, EachKindShowsWhatCodeWritesTakesWhatTheUserTypesAndComesBac
              QTest::keyClicks(w, QStringLiteral(" linha"));
          },
          "primeira linha"},
-        {"TDBCheckBox", [](DataControls& t) { return t.place(new TDBCheckBox, QStringLiteral("ATIVO")); }, "[x]",
-         "ATIVO", QStringLiteral("False"), "[ ]",
+        {"TDBCheckBox", [](DataControls& t) { return t.place(new TDBCheckBox, QStringLiteral("ATIVO")); }, "[x]", "ATIVO",
+         QStringLiteral("False"), "[ ]",
          [](QWidget* w) {
              w->setFocus(Qt::TabFocusReason);
              QTest::keyClick(w, Qt::Key_Space);
@@ -192,20 +193,20 @@ TEST_F(DataControls, EachKindShowsWhatCodeWritesTakesWhatTheUserTypesAndComesBac
          },
          "Física", "TIPO", QStringLiteral("J"), "Jurídica",
          [](QWidget* w) { escolhe(static_cast<TDBRadioGroup*>(w), 2); }, "E"},
-        {"TDBDateEdit", [](DataControls& t) { return t.place(new TDBDateEdit, QStringLiteral("DT")); }, "10/01/2024",
+        {"TDBDateEdit", [](DataControls& t) { return t.place(new TDBDateEdit, QStringLiteral("DT")); }, "10/01/2024", "DT",
+         QDate(2026, 12, 24), "24/12/2026", [](QWidget* w) { digita(w, QStringLiteral("05032025")); }, "05/03/2025"},
+        {"TcxDBDateEdit", [](DataControls& t) { return t.place(new TcxDBDateEdit, QStringLiteral("DT")); }, "10/01/2024",
          "DT", QDate(2026, 12, 24), "24/12/2026", [](QWidget* w) { digita(w, QStringLiteral("05032025")); },
          "05/03/2025"},
-        {"TcxDBDateEdit", [](DataControls& t) { return t.place(new TcxDBDateEdit, QStringLiteral("DT")); },
-         "10/01/2024", "DT", QDate(2026, 12, 24), "24/12/2026",
-         [](QWidget* w) { digita(w, QStringLiteral("05032025")); }, "05/03/2025"},
         {"TcxDBCurrencyEdit", [](DataControls& t) { return t.place(new TcxDBCurrencyEdit, QStringLiteral("VALOR")); },
          "24.018,95", "VALOR", QVariant(1234.5), "1.234,50", [](QWidget* w) { digita(w, QStringLiteral("1.500,25")); },
          "1500.25"},
         {"TcxDBCalcEdit", [](DataControls& t) { return t.place(new TcxDBCalcEdit, QStringLiteral("VALOR")); },
          "24.018,95", "VALOR", QVariant(0.1), "0,10", [](QWidget* w) { digita(w, QStringLiteral("7,5")); }, "7.50"},
-        {"TcxDBSpinEdit", [](DataControls& t) { return t.place(new TcxDBSpinEdit, QStringLiteral("QTD")); }, "12",
-         "QTD", QVariant(40), "40", [](QWidget* w) { digita(w, QStringLiteral("7")); }, "7"},
+        {"TcxDBSpinEdit", [](DataControls& t) { return t.place(new TcxDBSpinEdit, QStringLiteral("QTD")); }, "12", "QTD",
+         QVariant(40), "40", [](QWidget* w) { digita(w, QStringLiteral("7")); }, "7"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Q_Cadastro.CancelUpdates();
         Q_Cadastro.First();
