@@ -36,6 +36,7 @@ struct ColumnInfo {
     FieldType type = FieldType::Unknown;
     int size = 0;  // declared width of a text column (VARCHAR2(n), CHAR(n)); 0 when none is declared
     int scale = -1;  // decimals declared for a number (NUMBER(15,2): 2; NUMBER(9), INTEGER: 0); -1 when unknown
+    int precision = 0;  // digits declared for a number (NUMBER(15,2): 15; INTEGER: 38); 0 when unknown
 };
 
 // One prepared statement of a session. Parameters are named without the

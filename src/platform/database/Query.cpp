@@ -664,7 +664,7 @@ void TQuery::Impl::keepClosedRow()
     kept.fieldsVersion = currentFieldsVersion();
     kept.shapes.clear();
     for (const db::ColumnInfo& c : columns)
-        kept.shapes.push_back({c.type, c.size, c.scale});
+        kept.shapes.push_back({c.type, c.size, c.scale, c.precision});
     kept.formats = formats;
     kept.cells.clear();
     kept.bytes.clear();
@@ -688,7 +688,7 @@ bool TQuery::Impl::sameAsClosedRow()
         return false;
     const bool sameColumns = std::equal(columns.begin(), columns.end(), kept.shapes.begin(), kept.shapes.end(),
                                         [](const db::ColumnInfo& c, const ClosedRow::Shape& shape) {
-                                            return ClosedRow::Shape{c.type, c.size, c.scale} == shape;
+                                            return ClosedRow::Shape{c.type, c.size, c.scale, c.precision} == shape;
                                         });
     if (!sameColumns)
         return false;

@@ -149,6 +149,25 @@ int scaleFromDeclaration(const char* declared)
     return std::max(0, decl.mid(comma + 1, decl.indexOf(')', comma) - comma - 1).trimmed().toInt());
 }
 
+// The p of NUMBER(p,s) and NUMBER(p); Oracle's INTEGER is NUMBER(38). NUMBER
+// alone and the other types have none (0).
+int precisionFromDeclaration(const char* declared)
+{
+    if (!declared)
+        return 0;
+    const QByteArray decl = QByteArray(declared).trimmed().toUpper();
+    if (decl.startsWith("INT") || decl.startsWith("SMALLINT") || decl.startsWith("BIGINT"))
+        return 38;
+    if (!decl.startsWith("NUMBER") && !decl.startsWith("NUMERIC") && !decl.startsWith("DECIMAL"))
+        return 0;
+    const qsizetype open = decl.indexOf('(');
+    if (open < 0)
+        return 0;
+    const qsizetype end = decl.indexOf(',', open) >= 0 ? decl.indexOf(',', open) : decl.indexOf(')', open);
+    const QByteArray digits = decl.mid(open + 1, end - open - 1).trimmed();
+    return digits == "*" ? 38 : std::max(0, digits.toInt());
+}
+
 // SQLite's rules, in their order: the first part of the type found decides.
 TableColumn::Affinity affinityOf(const QString& upperDeclaration)
 {
@@ -209,6 +228,10 @@ void applyHints(const Translation& translation, std::vector<ColumnInfo>& columns
             column.type = hint.type;
         if (column.size == 0)
             column.size = hint.size;
+        if (column.scale < 0 && hint.scale >= 0) {
+            column.scale = hint.scale;
+            column.precision = hint.precision;
+        }
     };
     for (std::size_t c = 0; c < translation.columnHints.size(); ++c) {
         const ColumnHint& hint = translation.columnHints[c];
@@ -1675,11 +1698,12 @@ private:
         const int columns = sqlite3_column_count(m_stmt);
         if (m_columns.size() != std::size_t(columns)) {
             m_columns.clear();
-            for (int c = 0; c < columns; ++c)
+            for (int c = 0; c < columns; ++c) {
+                const char* declared = sqlite3_column_decltype(m_stmt, c);
                 m_columns.push_back(ColumnInfo{QString::fromUtf8(sqlite3_column_name(m_stmt, c)),
-                                               typeFromDeclaration(sqlite3_column_decltype(m_stmt, c)),
-                                               sizeFromDeclaration(sqlite3_column_decltype(m_stmt, c)),
-                                               scaleFromDeclaration(sqlite3_column_decltype(m_stmt, c))});
+                                               typeFromDeclaration(declared), sizeFromDeclaration(declared),
+                                               scaleFromDeclaration(declared), precisionFromDeclaration(declared)});
+            }
             applyHints(*m_translation, m_columns);
             m_typesSettled = false;
             m_core->describe(m_translation, m_indexes, m_columns);

@@ -322,6 +322,8 @@ Translation translateDml(QStringView text, const Catalog& catalog, bool oracleNa
     detail::rewriteRemovals(w);
     // Before ||: a concatenation of sums calls ora_concat on the sums' calls.
     detail::rewriteArithmetic(w);
+    // Before the rewrites that move text: the casts they carry are calls.
+    detail::rewriteNumberCasts(w);
     detail::rewriteConcat(w);
     detail::rewriteDateToChar(w);
     // After the rewrites above: it moves the trim character's text as it stands.

@@ -71,7 +71,9 @@ struct BlockStep {
 // type or width for an expression: a date (SYSDATE, TO_DATE(..), date +/-
 // number, TRUNC(T.D) of a column its table declares DATE), text of a width
 // (rpad(' ',30), 'X', CAST(x AS VARCHAR2(n))), a number (a literal,
-// CAST(x AS NUMBER)). An in-memory table selects
+// CAST(x AS NUMBER)) and the places it keeps where Oracle tells them
+// (CAST(x AS NUMBER(15,2)), ROUND(x, 2), TRUNC(x, 4)); any other computed
+// number has none. An in-memory table selects
 // "rpad(' ',30) campo" from DUAL and no rows, so neither a declaration nor a
 // value tells the dataset it is text of 30. Plain columns have no hint: their
 // declared type tells. Items after a star ("SELECT T.*, CASE ... END D") and
@@ -82,6 +84,8 @@ struct ColumnHint {
     int size = 0;  // 0 when the form gives none
     QString name{};  // the item's name; matched by it when byName
     bool byName = false;
+    int scale = -1;     // places of a number; -1 when the form gives none
+    int precision = 0;  // digits of a number; 0 when the form gives none
 };
 
 // An Oracle statement made ready for the embedded engine.

@@ -8,6 +8,8 @@
 #include <QStyleOptionButton>
 #include <QToolButton>
 
+#include "platform/database/Query.h"
+#include "platform/ui/AmountEdit.h"
 #include "platform/ui/Application.h"
 
 namespace zelva {
@@ -84,6 +86,17 @@ QWidget* TGridView::CellDelegate::createEditor(QWidget* parent, const QStyleOpti
                                                const QModelIndex& index) const
 {
     TGridViewColumn* column = m_grid.sectionColumn(index.column());
+    if (column && column->EditMask->isEmpty() && column->ButtonStyle != cbsEllipsis) {
+        // A number of known places is typed as in the amount edit, at them:
+        // 7 for a unit value, 4 for a quantity, 2 for an amount.
+        const TField* field = column->Field();
+        if (field && field->DataType() == TFieldType::Float && field->Scale() > 0) {
+            auto* edit = new AmountEdit(parent);
+            edit->SetDecimals(field->Scale());
+            edit->setFrame(edit->style()->styleHint(QStyle::SH_ItemView_DrawDelegateFrame, nullptr, edit));
+            return edit;
+        }
+    }
     if (!column || (column->EditMask->isEmpty() && column->ButtonStyle != cbsEllipsis))
         return QStyledItemDelegate::createEditor(parent, option, index);
     auto* edit = new CellEdit(parent, column->EditMask, column->ButtonStyle == cbsEllipsis);

@@ -12,7 +12,9 @@ namespace zelva {
 
 // The cells of a grid's columns: a masked column's editor takes the
 // column's mask, an ellipsis column's editor and current cell show the
-// "..." that clicks the grid's OnEditButtonClick. Other cells are Qt's own.
+// "..." that clicks the grid's OnEditButtonClick, a number of known places
+// is typed in the amount edit at its field's places. Other cells are Qt's
+// own.
 class TGridView::CellDelegate : public QStyledItemDelegate {
 public:
     explicit CellDelegate(TGridView& grid);
