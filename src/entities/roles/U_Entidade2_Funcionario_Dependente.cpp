@@ -121,25 +121,14 @@ TF_Entidade2_Funcionario_Dependente::TF_Entidade2_Funcionario_Dependente(QWidget
     : TF_Entidade2_Funcionario_Registro("F_Entidade2_Funcionario_Dependente", QStringLiteral("Detalhes do Dependente"),
                                         parent)
 {
-    using F = TF_Entidade2_Funcionario_Dependente;
     forms::FormBuilder(kDependente)
-        .Build(*this, {{"qryFuncDependente", &F::qryFuncDependente},
-                       {"pnlDados", &F::pnlDados},
-                       {"usqlDependente", &F::usqlDependente},
-                       {"dsDependente", &F::dsDependente},
-                       {"dbeNacionalidade", &F::dbeNacionalidade},
-                       {"btnNacionalidade", &F::btnNacionalidade},
-                       {"dbeEstadoCivil", &F::dbeEstadoCivil},
-                       {"btnEstadoCivil", &F::btnEstadoCivil},
-                       {"dbeUf", &F::dbeUf},
-                       {"btnUf", &F::btnUf},
-                       {"dbeCpf", &F::dbeCpf},
-                       {"rgGrauParentesco", &F::rgGrauParentesco},
-                       {"dbeFrequenciaEscolar", &F::dbeFrequenciaEscolar},
-                       {"dbeUltimaVacinacao", &F::dbeUltimaVacinacao},
-                       {"qryFuncDependenteNewRecord", &F::qryFuncDependenteNewRecord},
-                       {"qryFuncDependenteAfterInsert", &F::qryFuncDependenteAfterInsert},
-                       {"qryFuncDependenteBeforePost", &F::qryFuncDependenteBeforePost}});
+        .Build(*this,
+               {ZELVA_MEMBER(qryFuncDependente), ZELVA_MEMBER(pnlDados), ZELVA_MEMBER(usqlDependente),
+                ZELVA_MEMBER(dsDependente), ZELVA_MEMBER(dbeNacionalidade), ZELVA_MEMBER(btnNacionalidade),
+                ZELVA_MEMBER(dbeEstadoCivil), ZELVA_MEMBER(btnEstadoCivil), ZELVA_MEMBER(dbeUf), ZELVA_MEMBER(btnUf),
+                ZELVA_MEMBER(dbeCpf), ZELVA_MEMBER(rgGrauParentesco), ZELVA_MEMBER(dbeFrequenciaEscolar),
+                ZELVA_MEMBER(dbeUltimaVacinacao), ZELVA_MEMBER(qryFuncDependenteNewRecord),
+                ZELVA_MEMBER(qryFuncDependenteAfterInsert), ZELVA_MEMBER(qryFuncDependenteBeforePost)});
     // Every change of the relationship, by a click or by code.
     dsDependente.OnDataChange = [this](TDataSource&, TField* campo) {
         if (campo && campo->FieldName() == u"GRAU_PARENTESCO")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <initializer_list>
 #include <type_traits>
@@ -56,10 +57,18 @@ public:
 
 // A named member of the screen, by pointer to member: a widget pointer the
 // builder fills, a query, data source or update object it sets up, or a
-// handler it connects. Written {"DBEdit1", &TF_Banco_Detalhe::DBEdit1}.
+// handler it connects. Written ZELVA_MEMBER(DBEdit1), the name once; a
+// member bound under another name than its own, as a test does, is written
+// {"DBEdit01", &TF_Banco_Detalhe::DBEdit1}.
 template <class Form>
 class Member {
 public:
+    // What ZELVA_MEMBER writes: the name and what picks the member of the
+    // class being bound, so one line serves a screen, a shared part and a
+    // test's form alike.
+    template <std::invocable<Form*> Pick>
+    Member(const char* name, Pick pick) : Member(name, pick(static_cast<Form*>(nullptr)))
+    {}
     template <class Owner, class W>
         requires std::is_base_of_v<Owner, Form> && std::is_base_of_v<QObject, W>
     Member(const char* name, W* Owner::*slot)
@@ -203,3 +212,10 @@ private:
 };
 
 }  // namespace zelva::forms
+
+// The binding of the member of that name, written once: its name as text and
+// its pointer to member on the class the list binds (the form, or the part
+// that holds it), as uic writes each objectName once from the form file.
+// clang-format off
+#define ZELVA_MEMBER(name) {#name, [](auto* zelvaForm) { return &std::remove_pointer_t<decltype(zelvaForm)>::name; }}
+// clang-format on

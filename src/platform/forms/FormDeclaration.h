@@ -36,11 +36,11 @@
 //
 //   TelaExemplo::TelaExemplo(QWidget* parent) : QDialog(parent)
 //   {
-//       FormBuilder(kExemplo).Build(*this, {{"Q_Banco", &TelaExemplo::Q_Banco},
-//                                           {"DS_Banco", &TelaExemplo::DS_Banco},
-//                                           {"DBEdit1", &TelaExemplo::DBEdit1},
-//                                           {"B_Grava", &TelaExemplo::B_Grava},
-//                                           {"B_GravaClick", &TelaExemplo::B_GravaClick}});
+//       FormBuilder(kExemplo).Build(*this, {ZELVA_MEMBER(Q_Banco),
+//                                           ZELVA_MEMBER(DS_Banco),
+//                                           ZELVA_MEMBER(DBEdit1),
+//                                           ZELVA_MEMBER(B_Grava),
+//                                           ZELVA_MEMBER(B_GravaClick)});
 //   }
 //
 // A control without a name (a caption, a line) has no member. A data source

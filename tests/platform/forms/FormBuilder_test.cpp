@@ -114,21 +114,11 @@ const FormDeclaration kTeste{
 
 void build(TF_Teste& f, const FormDeclaration& declaration = kTeste)
 {
-    FormBuilder(declaration).Build(f, {{"Q_Banco", &TF_Teste::Q_Banco},
-                                {"Q_Titulo", &TF_Teste::Q_Titulo},
-                                {"UPD_Banco", &TF_Teste::UPD_Banco},
-                                {"UPD_Titulo", &TF_Teste::UPD_Titulo},
-                                {"DS_Banco", &TF_Teste::DS_Banco},
-                                {"DS_Titulo", &TF_Teste::DS_Titulo},
-                                {"DBEdit1", &TF_Teste::DBEdit1},
-                                {"SpeedButton1", &TF_Teste::SpeedButton1},
-                                {"DBDateEdit1", &TF_Teste::DBDateEdit1},
-                                {"edtValor", &TF_Teste::edtValor},
-                                {"DBGrid1", &TF_Teste::DBGrid1},
-                                {"B_Falha", &TF_Teste::B_Falha},
-                                {"SpeedButton1Click", &TF_Teste::SpeedButton1Click},
-                                {"B_FalhaClick", &TF_Teste::B_FalhaClick},
-                                {"DBGrid1TitleClick", &TF_Teste::DBGrid1TitleClick}});
+    FormBuilder(declaration)
+        .Build(f, {ZELVA_MEMBER(Q_Banco), ZELVA_MEMBER(Q_Titulo), ZELVA_MEMBER(UPD_Banco), ZELVA_MEMBER(UPD_Titulo),
+                   ZELVA_MEMBER(DS_Banco), ZELVA_MEMBER(DS_Titulo), ZELVA_MEMBER(DBEdit1), ZELVA_MEMBER(SpeedButton1),
+                   ZELVA_MEMBER(DBDateEdit1), ZELVA_MEMBER(edtValor), ZELVA_MEMBER(DBGrid1), ZELVA_MEMBER(B_Falha),
+                   ZELVA_MEMBER(SpeedButton1Click), ZELVA_MEMBER(B_FalhaClick), ZELVA_MEMBER(DBGrid1TitleClick)});
 }
 
 // The screen built on the test tables, shown and active so that focus and
@@ -207,7 +197,7 @@ TEST(FormBuilder, ADatasetsTextMayBeComposedOfPieces)
         TQuery Q_Titulo;
     } form;
     const FormDeclaration declaration{.datasets = {{.name = "Q_Titulo", .sql = kSqlTitulos, .params = "NR"}}};
-    FormBuilder(declaration).Build(form, {{"Q_Titulo", &TF_Composta::Q_Titulo}});
+    FormBuilder(declaration).Build(form, {ZELVA_MEMBER(Q_Titulo)});
     TStrings esperado;
     esperado.SetText(
         QStringLiteral("SELECT T.NR, (SELECT B.NOME FROM ZELVA.BANCO_T B WHERE B.COD = T.COD_BANCO) NOME,\n"
@@ -253,13 +243,9 @@ TEST(FormBuilder, AGridPutsEachCaptionBeforeItsCellAndAListsGroupTakesTheHeight)
 {
     TF_Grade f;
     new QVBoxLayout(&f);
-    FormBuilder(kGrade).Build(f, {{"Panel1", &TF_Grade::Panel1},
-                                  {"DBEdit1", &TF_Grade::DBEdit1},
-                                  {"SpeedButton1", &TF_Grade::SpeedButton1},
-                                  {"DBEdit2", &TF_Grade::DBEdit2},
-                                  {"gbLista", &TF_Grade::gbLista},
-                                  {"DBGrid1", &TF_Grade::DBGrid1},
-                                  {"B_Modifica", &TF_Grade::B_Modifica}});
+    FormBuilder(kGrade).Build(
+        f, {ZELVA_MEMBER(Panel1), ZELVA_MEMBER(DBEdit1), ZELVA_MEMBER(SpeedButton1), ZELVA_MEMBER(DBEdit2),
+            ZELVA_MEMBER(gbLista), ZELVA_MEMBER(DBGrid1), ZELVA_MEMBER(B_Modifica)});
     auto* grade = qobject_cast<QGridLayout*>(f.Panel1->layout());
     ASSERT_NE(grade, nullptr);
     const auto caption = [&](int row, int column) {
@@ -515,12 +501,8 @@ void buildAbas(TF_Abas& f, const FormDeclaration& declaration, bool handsTheTabs
     builder.Outside("DS_Banco", f.DS_Banco);
     if (handsTheTabs)
         builder.Into("PageControl1", *f.PageControl1);
-    builder.Build(f, {{"tsBanco", &TF_Abas::tsBanco},
-                      {"lblNome", &TF_Abas::lblNome},
-                      {"DBEdit1", &TF_Abas::DBEdit1},
-                      {"DBGrid1", &TF_Abas::DBGrid1},
-                      {"B_Adiciona", &TF_Abas::B_Adiciona},
-                      {"B_Exclui", &TF_Abas::B_Exclui}});
+    builder.Build(f, {ZELVA_MEMBER(tsBanco), ZELVA_MEMBER(lblNome), ZELVA_MEMBER(DBEdit1), ZELVA_MEMBER(DBGrid1),
+                      ZELVA_MEMBER(B_Adiciona), ZELVA_MEMBER(B_Exclui)});
 }
 
 // The days of the week a customer pays on: a box each, and in the field
@@ -556,10 +538,8 @@ TEST(FormBuilder, ACheckGroupShowsAndWritesTheIndexesOfItsBoxes)
     TDatabase database;
     database.SetHandle(&db.connection());
     TF_Dias f;
-    FormBuilder(kDias).Build(f, {{"Q_Cliente", &TF_Dias::Q_Cliente},
-                                 {"UPD_Cliente", &TF_Dias::UPD_Cliente},
-                                 {"DS_Cliente", &TF_Dias::DS_Cliente},
-                                 {"rdgDiasSemana", &TF_Dias::rdgDiasSemana}});
+    FormBuilder(kDias).Build(
+        f, {ZELVA_MEMBER(Q_Cliente), ZELVA_MEMBER(UPD_Cliente), ZELVA_MEMBER(DS_Cliente), ZELVA_MEMBER(rdgDiasSemana)});
     f.Q_Cliente.Open();
     EXPECT_EQ(f.rdgDiasSemana->title(), QStringLiteral("Dias Semana"));
     EXPECT_EQ(f.rdgDiasSemana->Items().size(), 7);
@@ -595,11 +575,8 @@ const FormDeclaration kBotao{
 void buildBotao(TF_Botao& f, const FormDeclaration& declaration)
 {
     FormBuilder(declaration)
-        .Build(f, {{"Q_Titulo", &TF_Botao::Q_Titulo},
-                   {"DS_Titulo", &TF_Botao::DS_Titulo},
-                   {"DBGrid1", &TF_Botao::DBGrid1},
-                   {"B_Grava", &TF_Botao::B_Grava},
-                   {"DBGrid1EditButtonClick", &TF_Botao::DBGrid1EditButtonClick}});
+        .Build(f, {ZELVA_MEMBER(Q_Titulo), ZELVA_MEMBER(DS_Titulo), ZELVA_MEMBER(DBGrid1), ZELVA_MEMBER(B_Grava),
+                   ZELVA_MEMBER(DBGrid1EditButtonClick)});
 }
 
 // The column declared with the ellipsis carries it and its "..." reaches
@@ -670,10 +647,8 @@ const FormDeclaration kVistas{
 TEST(FormBuilder, TheRadiosOfOneParentExcludeEachOtherAndReachTheirHandlers)
 {
     TF_Vistas f;
-    FormBuilder(kVistas).Build(f, {{"rbAtivo", &TF_Vistas::rbAtivo},
-                                   {"rbExcluido", &TF_Vistas::rbExcluido},
-                                   {"rbAtivoClick", &TF_Vistas::rbAtivoClick},
-                                   {"rbExcluidoClick", &TF_Vistas::rbExcluidoClick}});
+    FormBuilder(kVistas).Build(f, {ZELVA_MEMBER(rbAtivo), ZELVA_MEMBER(rbExcluido), ZELVA_MEMBER(rbAtivoClick),
+                                   ZELVA_MEMBER(rbExcluidoClick)});
     EXPECT_EQ(f.rbExcluido->text(), QStringLiteral("Excluído"));
     f.rbAtivo->click();
     EXPECT_EQ(f.vista, QStringLiteral("ativo"));
