@@ -218,19 +218,9 @@ void TF_Entidade2_Funcionario::gravaAntesDeSatelite()
         GravaDados();
 }
 
-void TF_Entidade2_Funcionario::AtualizaGridEmpresa(int chave)
-{
-    ReabreLista(qryFuncEmpresa, CodigoFuncionario(), "SEQUENCIAL_FUNCIONARIO_EMPRESA", chave);
-}
-
 void TF_Entidade2_Funcionario::AtualizaGridSubordinados(int chave)
 {
     ReabreLista(qryFuncSubordinado, CodigoFuncionario(), "SEQUENCIAL_SUBORDINADO", chave);
-}
-
-void TF_Entidade2_Funcionario::AtualizaGridDependente(int chave)
-{
-    ReabreLista(qryFuncDependente, CodigoFuncionario(), "ID_DEPENDENTE", chave);
 }
 
 void TF_Entidade2_Funcionario::btnAdicionaEmpresaClick()
@@ -250,12 +240,6 @@ void TF_Entidade2_Funcionario::btnAdicionaEmpresaClick()
     if (emEdicao())
         GravaDados();
     AdicionaEmpresaPermitida(this, int(CodigoFuncionario()), [this](int chave) { AtualizaGridEmpresa(chave); });
-}
-
-void TF_Entidade2_Funcionario::btnExcluiEmpresaClick()
-{
-    if (btnExcluiEmpresa->isEnabled())
-        ExcluiEmpresaPermitida(qryFuncEmpresa, [this](int chave) { AtualizaGridEmpresa(chave); });
 }
 
 void TF_Entidade2_Funcionario::btnAdicionaSubordinadoClick()
@@ -411,12 +395,6 @@ void TF_Entidade2_Funcionario::btnModificaDependenteClick()
                        [this](int chave) { AtualizaGridDependente(chave); });
 }
 
-void TF_Entidade2_Funcionario::btnExcluiDependenteClick()
-{
-    if (btnExcluiDependente->isEnabled())
-        ExcluiDependente(qryFuncDependente, [this](int chave) { AtualizaGridDependente(chave); });
-}
-
 bool TF_Entidade2_Funcionario::eventFilter(QObject* watched, QEvent* event)
 {
     return CliqueDuploNaFoto(
@@ -424,8 +402,6 @@ bool TF_Entidade2_Funcionario::eventFilter(QObject* watched, QEvent* event)
                [this] { imgAssinaturaDblClick(); })
            || TF_Entidade2_Papel::eventFilter(watched, event);
 }
-
-void TF_Entidade2_Funcionario::CarregaFoto() { MostraFotoDoRegistro(qryFuncionario, imgFoto, imgAssinatura); }
 
 void TF_Entidade2_Funcionario::imgFotoDblClick()
 {

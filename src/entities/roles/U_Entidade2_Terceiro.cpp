@@ -35,14 +35,12 @@ namespace zelva {
 
 TF_Entidade2_Terceiro* F_Entidade2_Terceiro = nullptr;
 
-namespace {
-
 using forms::Event;
 using forms::Kind;
 using forms::ReadOnlyRule;
 
 // clang-format off
-const forms::FormDeclaration& declaracao()
+const forms::FormDeclaration& DeclaracaoTerceiro()
 {
     static const forms::FormDeclaration d{
     .datasets =
@@ -267,6 +265,8 @@ const forms::FormDeclaration& declaracao()
 }
 // clang-format on
 
+namespace {
+
 namespace pf = pesquisa_funcionario;
 namespace cf = checagem_funcionario;
 
@@ -276,107 +276,56 @@ TF_Entidade2_Terceiro::TF_Entidade2_Terceiro(QWidget* parent)
     : TF_Entidade2_Papel(TPapel::Terceiro, "F_Entidade2_Terceiro", QStringLiteral("Terceiro"), parent)
 {
     F_Entidade2_Terceiro = this;
-    forms::FormBuilder(declaracao())
-        .Build(*this, {ZELVA_MEMBER(qryFuncionario),
-                       ZELVA_MEMBER(usqlFuncionario),
-                       ZELVA_MEMBER(dsFuncionario),
-                       ZELVA_MEMBER(qryFuncEmpresa),
-                       ZELVA_MEMBER(dsFuncEmpresa),
-                       ZELVA_MEMBER(qryFuncDependente),
-                       ZELVA_MEMBER(dsFuncDependente),
-                       ZELVA_MEMBER(qryTipoDeficiencia),
-                       ZELVA_MEMBER(dsTipoDeficiencia),
-                       ZELVA_MEMBER(qryReferencias),
-                       ZELVA_MEMBER(updReferencias),
-                       ZELVA_MEMBER(dsReferencias),
-                       ZELVA_MEMBER(Q_Arquivo),
-                       ZELVA_MEMBER(Upd_Arquivo),
-                       ZELVA_MEMBER(dsArquivo),
-                       ZELVA_MEMBER(Q_Historico),
-                       ZELVA_MEMBER(dsHistorico),
-                       ZELVA_MEMBER(PageControl3),
-                       ZELVA_MEMBER(tsDadosPessoais),
-                       ZELVA_MEMBER(tsDocumentos),
-                       ZELVA_MEMBER(tsIdentificacao),
-                       ZELVA_MEMBER(tsDependentes),
-                       ZELVA_MEMBER(tsFotos),
-                       ZELVA_MEMBER(tsReferencias),
-                       ZELVA_MEMBER(tsHistorico),
-                       ZELVA_MEMBER(dbeEmpresa),
-                       ZELVA_MEMBER(btnEmpresa),
-                       ZELVA_MEMBER(dbeReferencia),
-                       ZELVA_MEMBER(btnReferencia),
-                       ZELVA_MEMBER(dbeFuncao),
-                       ZELVA_MEMBER(btnFuncao),
-                       ZELVA_MEMBER(dbeUfNascimento),
-                       ZELVA_MEMBER(btnUfNascimento),
-                       ZELVA_MEMBER(dbeNacionalidade),
-                       ZELVA_MEMBER(btnNacionalidade),
-                       ZELVA_MEMBER(dbeEstadoCivil),
-                       ZELVA_MEMBER(btnEstadoCivil),
-                       ZELVA_MEMBER(dbeNomeMae),
-                       ZELVA_MEMBER(dbeNacionalidadeMae),
-                       ZELVA_MEMBER(btnNacionalidadeMae),
-                       ZELVA_MEMBER(dbeNacionalidadePai),
-                       ZELVA_MEMBER(btnNacionalidadePai),
-                       ZELVA_MEMBER(dbeCorRaca),
-                       ZELVA_MEMBER(btnCorRaca),
-                       ZELVA_MEMBER(cbDeficiente),
-                       ZELVA_MEMBER(cbTipoDeficiencia),
-                       ZELVA_MEMBER(imgFoto),
-                       ZELVA_MEMBER(imgAssinatura),
-                       ZELVA_MEMBER(dbeUfRg),
-                       ZELVA_MEMBER(btnUfRg),
-                       ZELVA_MEMBER(dbeUfCarteira),
-                       ZELVA_MEMBER(btnUfCarteira),
-                       ZELVA_MEMBER(dbePis),
-                       ZELVA_MEMBER(dbeBancoFgts),
-                       ZELVA_MEMBER(btnBancoFgts),
-                       ZELVA_MEMBER(dbeSeguradora),
-                       ZELVA_MEMBER(btnSeguradora),
-                       ZELVA_MEMBER(dbeGrauInstrucao),
-                       ZELVA_MEMBER(btnGrauInstrucao),
-                       ZELVA_MEMBER(dbeTipoPagamento),
-                       ZELVA_MEMBER(btnTipoPagamento),
-                       ZELVA_MEMBER(dbeBanco),
-                       ZELVA_MEMBER(btnBanco),
-                       ZELVA_MEMBER(dbeVinculo),
-                       ZELVA_MEMBER(btnVinculo),
-                       ZELVA_MEMBER(dbeCategoria),
-                       ZELVA_MEMBER(btnCategoria),
-                       ZELVA_MEMBER(dbgDependentes),
-                       ZELVA_MEMBER(btnAdicionaDependente),
-                       ZELVA_MEMBER(btnModificaDependente),
-                       ZELVA_MEMBER(btnExcluiDependente),
-                       ZELVA_MEMBER(pnlFotos),
-                       ZELVA_MEMBER(btnAdicionaFoto),
-                       ZELVA_MEMBER(btnExcluiFoto),
-                       ZELVA_MEMBER(dbgReferencias),
-                       ZELVA_MEMBER(btnAdicionaReferencia),
-                       ZELVA_MEMBER(btnAlteraReferencia),
-                       ZELVA_MEMBER(btnExcluiReferencia),
-                       ZELVA_MEMBER(lblSituacaoAtual),
-                       ZELVA_MEMBER(dbgHistorico),
-                       ZELVA_MEMBER(dbgEmpresas),
-                       ZELVA_MEMBER(btnAdicionaEmpresa),
-                       ZELVA_MEMBER(btnExcluiEmpresa),
-                       ZELVA_MEMBER(qryFuncionarioNewRecord),
-                       ZELVA_MEMBER(qryFuncionarioBeforePost),
-                       ZELVA_MEMBER(qryReferenciasNewRecord),
-                       ZELVA_MEMBER(qryReferenciasBeforePost),
-                       ZELVA_MEMBER(dbePisExit),
-                       ZELVA_MEMBER(btnReferenciaClick),
-                       ZELVA_MEMBER(cbDeficienteClick),
-                       ZELVA_MEMBER(btnAdicionaDependenteClick),
-                       ZELVA_MEMBER(btnModificaDependenteClick),
-                       ZELVA_MEMBER(btnExcluiDependenteClick),
-                       ZELVA_MEMBER(btnAdicionaEmpresaClick),
-                       ZELVA_MEMBER(btnExcluiEmpresaClick),
-                       ZELVA_MEMBER(btnAdicionaReferenciaClick),
-                       ZELVA_MEMBER(btnAlteraReferenciaClick),
-                       ZELVA_MEMBER(btnExcluiReferenciaClick),
-                       ZELVA_MEMBER(btnAdicionaFotoClick),
-                       ZELVA_MEMBER(btnExcluiFotoClick)});
+    forms::FormBuilder(DeclaracaoTerceiro())
+        .Build(*this,
+               {ZELVA_MEMBER(qryTipoDeficiencia),
+                ZELVA_MEMBER(dsTipoDeficiencia),
+                ZELVA_MEMBER(qryReferencias),
+                ZELVA_MEMBER(updReferencias),
+                ZELVA_MEMBER(dsReferencias),
+                ZELVA_MEMBER(Upd_Arquivo),
+                ZELVA_MEMBER(Q_Historico),
+                ZELVA_MEMBER(dsHistorico),
+                ZELVA_MEMBER(PageControl3),
+                ZELVA_MEMBER(tsDadosPessoais),
+                ZELVA_MEMBER(tsFotos),
+                ZELVA_MEMBER(tsReferencias),
+                ZELVA_MEMBER(tsHistorico),
+                ZELVA_MEMBER(dbeUfNascimento),
+                ZELVA_MEMBER(btnUfNascimento),
+                ZELVA_MEMBER(dbeNacionalidade),
+                ZELVA_MEMBER(btnNacionalidade),
+                ZELVA_MEMBER(dbeEstadoCivil),
+                ZELVA_MEMBER(btnEstadoCivil),
+                ZELVA_MEMBER(dbeNomeMae),
+                ZELVA_MEMBER(dbeNacionalidadeMae),
+                ZELVA_MEMBER(btnNacionalidadeMae),
+                ZELVA_MEMBER(dbeNacionalidadePai),
+                ZELVA_MEMBER(btnNacionalidadePai),
+                ZELVA_MEMBER(dbeCorRaca),
+                ZELVA_MEMBER(btnCorRaca),
+                ZELVA_MEMBER(cbDeficiente),
+                ZELVA_MEMBER(cbTipoDeficiencia),
+                ZELVA_MEMBER(dbeUfCarteira),
+                ZELVA_MEMBER(btnUfCarteira),
+                ZELVA_MEMBER(pnlFotos),
+                ZELVA_MEMBER(btnAdicionaFoto),
+                ZELVA_MEMBER(btnExcluiFoto),
+                ZELVA_MEMBER(dbgReferencias),
+                ZELVA_MEMBER(btnAdicionaReferencia),
+                ZELVA_MEMBER(btnAlteraReferencia),
+                ZELVA_MEMBER(btnExcluiReferencia),
+                ZELVA_MEMBER(lblSituacaoAtual),
+                ZELVA_MEMBER(dbgHistorico),
+                ZELVA_MEMBER(qryReferenciasNewRecord),
+                ZELVA_MEMBER(qryReferenciasBeforePost),
+                ZELVA_MEMBER(cbDeficienteClick),
+                ZELVA_MEMBER(btnAdicionaReferenciaClick),
+                ZELVA_MEMBER(btnAlteraReferenciaClick),
+                ZELVA_MEMBER(btnExcluiReferenciaClick),
+                ZELVA_MEMBER(btnAdicionaFotoClick),
+                ZELVA_MEMBER(btnExcluiFotoClick)},
+               funcionario::Partes(*this));
     static_cast<QVBoxLayout*>(layout())->setStretchFactor(PageControl3, 100);
     setDesignSize(QSize(860, 640));
 
@@ -651,8 +600,6 @@ void TF_Entidade2_Terceiro::VerificaReferencias()
         MessageDlg(mensagem, mtError, {mbOK});
 }
 
-void TF_Entidade2_Terceiro::dbePisExit(QObject*) { cf::AvisaPis(dbePis); }
-
 void TF_Entidade2_Terceiro::btnReferenciaClick()
 {
     TQuery guardadas(QStringLiteral("Data_Base"));
@@ -683,8 +630,6 @@ bool TF_Entidade2_Terceiro::eventFilter(QObject* watched, QEvent* event)
            || TF_Entidade2_Papel::eventFilter(watched, event);
 }
 
-void TF_Entidade2_Terceiro::CarregaFoto() { MostraFotoDoRegistro(qryFuncionario, imgFoto, imgAssinatura); }
-
 void TF_Entidade2_Terceiro::imgFotoDblClick()
 {
     if (!gravaAntesDeSatelite(nullptr))
@@ -701,16 +646,6 @@ void TF_Entidade2_Terceiro::imgAssinaturaDblClick()
         CarregaFoto();
 }
 
-void TF_Entidade2_Terceiro::AtualizaGridEmpresa(int chave)
-{
-    ReabreLista(qryFuncEmpresa, CodigoFuncionario(), "SEQUENCIAL_FUNCIONARIO_EMPRESA", chave);
-}
-
-void TF_Entidade2_Terceiro::AtualizaGridDependente(int chave)
-{
-    ReabreLista(qryFuncDependente, CodigoFuncionario(), "ID_DEPENDENTE", chave);
-}
-
 void TF_Entidade2_Terceiro::btnAdicionaDependenteClick()
 {
     if (gravaAntesDeSatelite(btnAdicionaDependente))
@@ -724,23 +659,10 @@ void TF_Entidade2_Terceiro::btnModificaDependenteClick()
                            [this](int chave) { AtualizaGridDependente(chave); });
 }
 
-void TF_Entidade2_Terceiro::btnExcluiDependenteClick()
-{
-    if (btnExcluiDependente->isEnabled())
-        ExcluiDependente(qryFuncDependente, [this](int chave) { AtualizaGridDependente(chave); });
-}
-
 void TF_Entidade2_Terceiro::btnAdicionaEmpresaClick()
 {
     if (gravaAntesDeSatelite(btnAdicionaEmpresa))
         AdicionaEmpresaPermitida(this, int(CodigoFuncionario()), [this](int chave) { AtualizaGridEmpresa(chave); });
-}
-
-void TF_Entidade2_Terceiro::btnExcluiEmpresaClick()
-{
-    // The company chosen in the list goes, not the first of them.
-    if (btnExcluiEmpresa->isEnabled())
-        ExcluiEmpresaPermitida(qryFuncEmpresa, [this](int chave) { AtualizaGridEmpresa(chave); });
 }
 
 void TF_Entidade2_Terceiro::btnAdicionaReferenciaClick()

@@ -165,6 +165,27 @@ private:
     std::function<void(Form&, const EventArgs&)> m_call;
 };
 
+// The members of a part several screens share, bound on the part: a
+// struct of members (and of the handlers it declares) that each screen
+// holding it derives from, named by its declaration part. Composed into a
+// screen's own members at its build, so each name of the part is bound in
+// one place for all its screens; a name bound twice is refused as one
+// member bound twice is.
+class PartMembers {
+public:
+    template <class Part>
+    PartMembers(Part& part, std::initializer_list<Member<Part>> members)
+    {
+        m_bound.reserve(members.size());
+        for (const Member<Part>& m : members)
+            m_bound.push_back(m.bind(part));
+    }
+
+private:
+    friend class FormBuilder;
+    std::vector<BoundMember> m_bound;
+};
+
 // Builds a screen from its declaration: sets up its queries (owned by the form), update objects and
 // data sources, makes its controls on the one kit (each objectName once,
 // from the declaration), lays them out, binds them to their fields, wires master
@@ -193,13 +214,15 @@ public:
         return *this;
     }
 
-    template <class Form>
-    void Build(Form& form, std::initializer_list<Member<Form>> members)
+    // The screen's own members, and those of the parts it holds.
+    template <class Form, std::same_as<PartMembers>... Parts>
+    void Build(Form& form, std::initializer_list<Member<Form>> members, const Parts&... parts)
     {
         std::vector<BoundMember> bound;
-        bound.reserve(members.size());
+        bound.reserve(members.size() + (parts.m_bound.size() + ... + 0));
         for (const Member<Form>& m : members)
             bound.push_back(m.bind(form));
+        (bound.insert(bound.end(), parts.m_bound.begin(), parts.m_bound.end()), ...);
         build(form, bound);
     }
 

@@ -657,5 +657,85 @@ TEST(FormBuilder, TheRadiosOfOneParentExcludeEachOtherAndReachTheirHandlers)
     EXPECT_FALSE(f.rbAtivo->isChecked());
 }
 
+// A part two screens share: its page and button, and the handler each
+// screen writes its own way, bound once on the part and composed into each
+// screen's own members.
+struct ParteBotao {
+    QWidget* tsParte = nullptr;
+    QPushButton* B_Parte = nullptr;
+    virtual void B_ParteClick() = 0;
+
+protected:
+    ~ParteBotao() = default;
+};
+
+PartMembers partesBotao(ParteBotao& parte)
+{
+    return PartMembers(parte, {ZELVA_MEMBER(tsParte), ZELVA_MEMBER(B_Parte), ZELVA_MEMBER(B_ParteClick)});
+}
+
+class TF_ComParte : public QDialog, public ParteBotao {
+public:
+    QTabWidget* PageControl1 = nullptr;
+    QPushButton* B_Proprio = nullptr;
+    QString clicado;
+    void B_ParteClick() override { clicado = QStringLiteral("parte"); }
+};
+
+// clang-format off
+const FormDeclaration kComParte{
+    .controls = {{.name = "PageControl1", .kind = Kind::PageControl, .row = 0},
+                 {.name = "tsParte", .kind = Kind::Page, .parent = "PageControl1", .caption = "Parte"},
+                 {.name = "B_Parte", .kind = Kind::Button, .parent = "tsParte", .row = 0, .caption = "&Parte"},
+                 {.name = "B_Proprio", .kind = Kind::Button, .row = 1, .caption = "&Próprio"}},
+    .handlers = {{.control = "B_Parte", .event = Event::Click, .handler = "B_ParteClick"}},
+};
+// clang-format on
+
+TEST(FormBuilder, APartBringsItsMembersAndHandlersBoundOnce)
+{
+    TF_ComParte f;
+    FormBuilder(kComParte).Build(f, {ZELVA_MEMBER(PageControl1), ZELVA_MEMBER(B_Proprio)}, partesBotao(f));
+    ASSERT_NE(f.B_Parte, nullptr);
+    EXPECT_EQ(f.tsParte->parent()->parent(), f.PageControl1);
+    EXPECT_EQ(f.B_Parte->objectName(), QStringLiteral("B_Parte"));
+    f.B_Parte->click();
+    EXPECT_EQ(f.clicado, QStringLiteral("parte")) << "the part's handler reaches the screen's own";
+}
+
+// A part's name the screen binds again, or one its declaration lacks, is
+// refused as the screen's own would be.
+TEST(FormBuilder, APartsNameBoundTwiceOrUndeclaredIsRefused)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TF_ComParte&)> build;
+        std::vector<const char*> named;
+    };
+    const Case cases[] = {
+        {"bound by the screen and its part",
+         [](TF_ComParte& f) {
+             FormBuilder(kComParte).Build(
+                 f, {ZELVA_MEMBER(PageControl1), ZELVA_MEMBER(B_Proprio), ZELVA_MEMBER(B_Parte)}, partesBotao(f));
+         },
+         {"B_Parte", "duas vezes"}},
+        {"a part without its declaration",
+         [](TF_ComParte& f) {
+             FormDeclaration semParte = kComParte;
+             semParte.controls.erase(semParte.controls.begin() + 2);
+             semParte.handlers.clear();
+             FormBuilder(semParte).Build(f, {ZELVA_MEMBER(PageControl1), ZELVA_MEMBER(B_Proprio)}, partesBotao(f));
+         },
+         {"B_Parte", "B_ParteClick", "sem declaração"}},
+    };
+    for (const Case& c : cases) {
+        TF_ComParte f;
+        const QString error = test::errorOf([&] { c.build(f); });
+        for (const char* name : c.named)
+            EXPECT_TRUE(error.contains(QString::fromUtf8(name))) << c.what << ": " << error.toStdString();
+        EXPECT_EQ(f.B_Proprio, nullptr) << c.what << ": nothing is built";
+    }
+}
+
 }  // namespace
 }  // namespace zelva
