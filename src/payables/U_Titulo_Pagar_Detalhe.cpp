@@ -986,6 +986,13 @@ const FormDeclaration kTituloPagarDetalhe{
         {.control = "B_ExcluiAnexos", .handler = "companheiroClick"},
         {.control = "B_AnexosNotaEntrada", .handler = "companheiroClick"},
     },
+    // The lists hanging on the title; their dialogs ask before a row goes.
+    .satellites = {
+        {.dataset = "Q_Custo_Titulo_Pagar", .key = "ID_CUSTO_TITULO_PAGAR", .sequence = "ZELVA_FIN.SQ_CUSTO_TITULO_PAGAR",
+         .master = "DS_TituloPagar", .masterKey = "SEQUENCIAL_TITULO_PAGAR"},
+        {.dataset = "Q_HistoricoOcorrencia", .key = "ID_HISTORICO_OCORRENCIA", .sequence = "zelva_fin.sq_historico_ocorrencia",
+         .master = "DS_TituloPagar", .masterKey = "SEQUENCIAL_TITULO_PAGAR"},
+    },
 };
 // clang-format on
 

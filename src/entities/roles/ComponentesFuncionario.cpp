@@ -53,13 +53,13 @@ void ComponentesFuncionario::btnExcluiEmpresaClick()
 {
     // The company chosen in the list goes, not the first of them.
     if (btnExcluiEmpresa->isEnabled())
-        ExcluiEmpresaPermitida(qryFuncEmpresa, [this](int chave) { AtualizaGridEmpresa(chave); });
+        ExcluiDaLista(qryFuncEmpresa, [this](int chave) { AtualizaGridEmpresa(chave); });
 }
 
 void ComponentesFuncionario::btnExcluiDependenteClick()
 {
     if (btnExcluiDependente->isEnabled())
-        ExcluiDependente(qryFuncDependente, [this](int chave) { AtualizaGridDependente(chave); });
+        ExcluiDaLista(qryFuncDependente, [this](int chave) { AtualizaGridDependente(chave); });
 }
 
 forms::PartMembers funcionario::Partes(ComponentesFuncionario& componentes)
@@ -68,8 +68,10 @@ forms::PartMembers funcionario::Partes(ComponentesFuncionario& componentes)
                                             ZELVA_MEMBER(usqlFuncionario),
                                             ZELVA_MEMBER(dsFuncionario),
                                             ZELVA_MEMBER(qryFuncEmpresa),
+                                            ZELVA_MEMBER(usqlFuncEmpresa),
                                             ZELVA_MEMBER(dsFuncEmpresa),
                                             ZELVA_MEMBER(qryFuncDependente),
+                                            ZELVA_MEMBER(usqlFuncDependente),
                                             ZELVA_MEMBER(dsFuncDependente),
                                             ZELVA_MEMBER(Q_Arquivo),
                                             ZELVA_MEMBER(dsArquivo),

@@ -51,8 +51,10 @@ struct ComponentesFuncionario {
     TUpdateSQL usqlFuncionario;
     TDataSource dsFuncionario;
     TQuery qryFuncEmpresa;
+    TUpdateSQL usqlFuncEmpresa;
     TDataSource dsFuncEmpresa;
     TQuery qryFuncDependente;
+    TUpdateSQL usqlFuncDependente;
     TDataSource dsFuncDependente;
     TQuery Q_Arquivo;
     TDataSource dsArquivo;

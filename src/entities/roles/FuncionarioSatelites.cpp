@@ -42,11 +42,6 @@ void executa(const QString& sql, const std::vector<std::pair<QString, QVariant>>
     q.ExecSQL();
 }
 
-bool pergunta(const QString& texto)
-{
-    return MessageBox(texto, QStringLiteral("Mensagem"), MB_YESNO | MB_ICONQUESTION) == mrYes;
-}
-
 }  // namespace
 
 void TF_Entidade2_Funcionario::ligaPermissoes()
@@ -255,23 +250,8 @@ void TF_Entidade2_Funcionario::btnAdicionaSubordinadoClick()
 
 void TF_Entidade2_Funcionario::btnExcluiSubordinadoClick()
 {
-    if (!btnExcluiSubordinado->isEnabled() || qryFuncSubordinado.IsEmpty())
-        return;
-    if (pergunta(QStringLiteral("Deseja excluir esta linha (%1)?")
-                     .arg(qryFuncSubordinado.FieldByName(QStringLiteral("NOME")).AsString().trimmed()))) {
-        try {
-            executa(QStringLiteral("DELETE /*PRG #4375*/ FROM ZELVA_RH.FUNCIONARIO_SUBORDINADO"
-                                   " WHERE CODIGO_FUNCIONARIO = :FUNCIONARIO AND CODIGO_SUBORDINADO = :SUBORDINADO"),
-                    {{QStringLiteral("FUNCIONARIO"),
-                      qryFuncSubordinado.FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Value()},
-                     {QStringLiteral("SUBORDINADO"),
-                      qryFuncSubordinado.FieldByName(QStringLiteral("CODIGO_SUBORDINADO")).Value()}});
-        } catch (...) {
-            AtualizaGridSubordinados(-1);
-            throw;
-        }
-    }
-    AtualizaGridSubordinados(-1);
+    if (btnExcluiSubordinado->isEnabled())
+        ExcluiDaLista(qryFuncSubordinado, [this](int chave) { AtualizaGridSubordinados(chave); });
 }
 
 void TF_Entidade2_Funcionario::incluiObjetoCusto(double funcionario, double objeto)

@@ -738,6 +738,9 @@ const forms::FormDeclaration kFornecedor{
                  {.control = "dbgArmazem", .event = Event::DblClick, .handler = "b_ModificaArmazemClick"},
                  {.control = "b_ReincluiNotificacao", .event = Event::Click, .handler = "b_ReincluiNotificacaoClick"},
                  {.control = "b_MensagemErro", .event = Event::Click, .handler = "b_MensagemErroClick"}},
+    // Its dialog asks before an account goes.
+    .satellites = {{.dataset = "Q_ContaBancaria", .key = "ID_CONTA_CORRENTE_ENTIDADE",
+                    .sequence = "ZELVA_FIN.SQ_CONTA_CORRENTE_ENTIDADE", .master = "dsEntidade", .masterKey = "ID_ENTIDADE"}},
 };
 // clang-format on
 
@@ -1874,9 +1877,6 @@ void TF_Entidade2_Fornecedor::Q_ContaBancariaAfterInsert(TQuery& DataSet)
     const auto campo = [&DataSet](const char* nome) -> TField& {
         return DataSet.FieldByName(QString::fromLatin1(nome));
     };
-    campo("ID_CONTA_CORRENTE_ENTIDADE")
-        .SetAsFloat(PegaProximoSequencial(QStringLiteral("ZELVA_FIN.SQ_CONTA_CORRENTE_ENTIDADE")));
-    campo("ID_ENTIDADE").SetAsFloat(idEntidade());
     campo("NOME").SetValue(Q_Fornecedor.FieldByName(QStringLiteral("RAZAO_SOCIAL")).Value());
     campo("ATIVA").SetAsInteger(1);
     campo("TIPO_CONTA").SetAsInteger(1);

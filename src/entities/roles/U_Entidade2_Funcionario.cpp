@@ -51,7 +51,9 @@ const forms::FormDeclaration& declaracao()
                  "  FROM ZELVA_RH.FUNCIONARIO_SUBORDINADO FS, ZELVA_RH.FUNCIONARIO S\n"
                  " WHERE S.CODIGO_FUNCIONARIO = FS.CODIGO_SUBORDINADO AND FS.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO\n"
                  " ORDER BY S.NOME",
-          .params = "CODIGO_FUNCIONARIO"},
+          .params = "CODIGO_FUNCIONARIO", .update = "usqlFuncSubordinado",
+          .deleteSql = "DELETE /*PRG #4375*/ FROM ZELVA_RH.FUNCIONARIO_SUBORDINADO\n"
+                       " WHERE CODIGO_FUNCIONARIO = :OLD_CODIGO_FUNCIONARIO AND CODIGO_SUBORDINADO = :OLD_CODIGO_SUBORDINADO"},
          {.name = "qryFuncObjCusto",
           .sql = "SELECT /*PRG #4375*/ DECODE((SELECT COUNT(*) FROM ZELVA_GER.OBJETO_CUSTO_FUNCIONARIO OCF\n"
                  "                   WHERE OCF.CODIGO_OBJETO_CUSTO = OC.CODIGO_OBJETO_CUSTO\n"
@@ -63,16 +65,14 @@ const forms::FormDeclaration& declaracao()
                  " WHERE OC.ATIVO = 1\n"
                  " ORDER BY OC.CLASSIFICACAO, OC.CODIGO_OBJETO_CUSTO",
           .params = "CODIGO_FUNCIONARIO"},
-         {.name = "qryFuncDependente",
-          .sql = "SELECT /*PRG #4375*/ D.ID_DEPENDENTE, D.CODIGO_FUNCIONARIO, D.ID_NACIONALIDADE, D.ID_ESTADO_CIVIL,\n"
-                 "       D.NOME, D.CPF, D.DATA_NASCIMENTO, D.GRAU_PARENTESCO, N.DESCRICAO DESCRICAO_NACIONALIDADE,\n"
-                 "       EC.DESCRICAO DESCRICAO_ESTADO_CIVIL\n"
-                 "  FROM ZELVA_RH.DEPENDENTE D, ZELVA_RH.NACIONALIDADE N, ZELVA_RH.ESTADO_CIVIL EC\n"
-                 " WHERE N.ID_NACIONALIDADE (+) = D.ID_NACIONALIDADE\n"
-                 "   AND EC.ID_ESTADO_CIVIL (+) = D.ID_ESTADO_CIVIL\n"
-                 "   AND D.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO\n"
-                 " ORDER BY D.ID_DEPENDENTE",
-          .params = "CODIGO_FUNCIONARIO"},
+         DatasetDependentes("SELECT /*PRG #4375*/ D.ID_DEPENDENTE, D.CODIGO_FUNCIONARIO, D.ID_NACIONALIDADE, D.ID_ESTADO_CIVIL,\n"
+                            "       D.NOME, D.CPF, D.DATA_NASCIMENTO, D.GRAU_PARENTESCO, N.DESCRICAO DESCRICAO_NACIONALIDADE,\n"
+                            "       EC.DESCRICAO DESCRICAO_ESTADO_CIVIL\n"
+                            "  FROM ZELVA_RH.DEPENDENTE D, ZELVA_RH.NACIONALIDADE N, ZELVA_RH.ESTADO_CIVIL EC\n"
+                            " WHERE N.ID_NACIONALIDADE (+) = D.ID_NACIONALIDADE\n"
+                            "   AND EC.ID_ESTADO_CIVIL (+) = D.ID_ESTADO_CIVIL\n"
+                            "   AND D.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO\n"
+                            " ORDER BY D.ID_DEPENDENTE"),
          {.name = "Q_RegistroDemissoes",
           .sql = "SELECT /*PRG #4375*/ CODIGO_RE, ID_ENTIDADE, DATA_ADMISSAO, DATA_DEMISSAO, CODIGO_EMPRESA\n"
                  "  FROM ZELVA_RH.FUNCIONARIO\n"
@@ -324,6 +324,9 @@ const forms::FormDeclaration& declaracao()
          {.control = "btnAdicionaArquivo", .event = Event::Click, .handler = "btnAdicionaArquivoClick"},
          {.control = "btnExcluiArquivo", .event = Event::Click, .handler = "btnExcluiArquivoClick"},
          {.control = "dbgArquivos", .event = Event::DblClick, .handler = "dbgArquivosCellClick"}}}),
+    .satellites = forms::Parts<forms::SatelliteDeclaration>({
+        SatelitesFuncionario(),
+        {{.dataset = "qryFuncSubordinado", .confirmDelete = "Deseja excluir esta linha (%1)?", .confirmField = "NOME"}}}),
     };
     return d;
 }
@@ -393,6 +396,7 @@ TF_Entidade2_Funcionario::TF_Entidade2_Funcionario(QWidget* parent)
     forms::FormBuilder(declaracao())
         .Build(*this,
                {ZELVA_MEMBER(qryFuncSubordinado),
+                ZELVA_MEMBER(usqlFuncSubordinado),
                 ZELVA_MEMBER(dsFuncSubordinado),
                 ZELVA_MEMBER(qryFuncObjCusto),
                 ZELVA_MEMBER(dsFuncObjCusto),

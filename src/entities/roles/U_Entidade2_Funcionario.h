@@ -41,6 +41,7 @@ public:
     ~TF_Entidade2_Funcionario() override;
 
     TQuery qryFuncSubordinado;
+    TUpdateSQL usqlFuncSubordinado;
     TDataSource dsFuncSubordinado;
     TQuery qryFuncObjCusto;
     TDataSource dsFuncObjCusto;

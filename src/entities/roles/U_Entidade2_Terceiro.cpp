@@ -46,12 +46,10 @@ const forms::FormDeclaration& DeclaracaoTerceiro()
     .datasets =
         {DatasetFuncionario(SqlTerceiro(), SqlInsereTerceiro(), SqlAlteraTerceiro()),
          DatasetEmpresasPermitidas(),
-         {.name = "qryFuncDependente",
-          .sql = "SELECT /*PRG #4375*/ D.ID_DEPENDENTE, D.CODIGO_FUNCIONARIO, D.NOME, D.CPF, D.DATA_NASCIMENTO\n"
-                 "  FROM ZELVA_RH.DEPENDENTE D\n"
-                 " WHERE D.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO\n"
-                 " ORDER BY D.ID_DEPENDENTE",
-          .params = "CODIGO_FUNCIONARIO"},
+         DatasetDependentes("SELECT /*PRG #4375*/ D.ID_DEPENDENTE, D.CODIGO_FUNCIONARIO, D.NOME, D.CPF, D.DATA_NASCIMENTO\n"
+                            "  FROM ZELVA_RH.DEPENDENTE D\n"
+                            " WHERE D.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO\n"
+                            " ORDER BY D.ID_DEPENDENTE"),
          {.name = "qryTipoDeficiencia",
           .sql = "SELECT /*PRG #4375*/ 1 TIPO_DEFICIENCIA, 'Fisíca' DESCRICAO FROM DUAL\n"
                  "UNION ALL SELECT 2, 'Auditiva' FROM DUAL\n"
@@ -260,6 +258,11 @@ const forms::FormDeclaration& DeclaracaoTerceiro()
          {.control = "btnExcluiReferencia", .event = Event::Click, .handler = "btnExcluiReferenciaClick"},
          {.control = "btnAdicionaFoto", .event = Event::Click, .handler = "btnAdicionaFotoClick"},
          {.control = "btnExcluiFoto", .event = Event::Click, .handler = "btnExcluiFotoClick"}}}),
+    // A reference goes with no question, as it always did.
+    .satellites = forms::Parts<forms::SatelliteDeclaration>({
+        SatelitesFuncionario(),
+        {{.dataset = "qryReferencias", .key = "ID_FUNCIONARIO_REFERENCIA", .sequence = "ZELVA_RH.SQ_FUNCIONARIO_REFERENCIA",
+          .master = "dsFuncionario", .masterKey = "CODIGO_FUNCIONARIO"}}}),
     };
     return d;
 }
@@ -698,9 +701,6 @@ void TF_Entidade2_Terceiro::btnExcluiReferenciaClick()
 
 void TF_Entidade2_Terceiro::qryReferenciasNewRecord(TQuery& q)
 {
-    q.FieldByName(QStringLiteral("ID_FUNCIONARIO_REFERENCIA"))
-        .SetAsFloat(PegaProximoSequencial(QStringLiteral("ZELVA_RH.SQ_FUNCIONARIO_REFERENCIA")));
-    q.FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).SetAsFloat(CodigoFuncionario());
     q.FieldByName(QStringLiteral("REFERENCIA")).SetAsString(QStringLiteral("P"));
 }
 

@@ -652,6 +652,14 @@ const forms::FormDeclaration kTransportadora{
                  {.control = "b_ModificaCnd", .event = Event::Click, .handler = "b_ModificaCndClick"},
                  {.control = "b_ExcluiCnd", .event = Event::Click, .handler = "b_ExcluiCndClick"},
                  {.control = "dbgCnd", .event = Event::DblClick, .handler = "b_ModificaCndClick"}},
+    // A series takes its key as it is written (BeforePost), and is asked for
+    // before the choice between deleting it and emptying it.
+    .satellites = {{.dataset = "qryTransportadora_Seguro", .key = "ID_TRANSPORTADORA_SEGURO",
+                    .sequence = "ZELVA_VEN.SQ_TRANSPORTADORA_SEGURO", .master = "DsQryTransportadora",
+                    .masterKey = "SEQUENCIAL_TRANSPORTADORA", .confirmDelete = "Deseja excluir o Seguro?"},
+                   {.dataset = "qryCND", .key = "ID_TRANSPORTADORA_CND", .sequence = "ZELVA_VEN.SQ_TRANSPORTADORA_CND",
+                    .master = "DsQryTransportadora", .masterKey = "SEQUENCIAL_TRANSPORTADORA",
+                    .confirmDelete = "Deseja excluir o CND?"}},
 };
 // clang-format on
 
@@ -1606,7 +1614,13 @@ void TF_Entidade2_Transportadora::comLista(QWidget* botao, const std::function<v
 {
     if (!PortaoSatelite(botao))
         return;
-    acao();
+    // A row kept at its question leaves the record in edit all the same.
+    try {
+        acao();
+    } catch (const EAbort&) {
+        editaRegistro();
+        throw;
+    }
     editaRegistro();
 }
 
@@ -1862,18 +1876,11 @@ void TF_Entidade2_Transportadora::b_ExcluiSeguroClick()
     if (!botaoTemLinha(b_ExcluiSeguro, qryTransportadora_Seguro))
         return;
     ExigePermissaoSeguro();
-    comLista(b_ExcluiSeguro, [this] {
-        if (!confirmaExclusao(QStringLiteral("Deseja excluir o Seguro?")))
-            return;
-        qryTransportadora_Seguro.Delete();
-    });
+    comLista(b_ExcluiSeguro, [this] { qryTransportadora_Seguro.Delete(); });
 }
 
 void TF_Entidade2_Transportadora::qryTransportadora_SeguroNewRecord(TQuery& q)
 {
-    q.FieldByName(QStringLiteral("ID_TRANSPORTADORA_SEGURO"))
-        .SetAsFloat(PegaProximoSequencial(QStringLiteral("ZELVA_VEN.SQ_TRANSPORTADORA_SEGURO")));
-    q.FieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).SetAsFloat(SequencialTransportadora());
     const TDateTime hoje = std::floor(PegaDataServidor());
     q.FieldByName(QStringLiteral("DATA_CONTRATO")).SetAsDateTime(hoje);
     q.FieldByName(QStringLiteral("DATA_VALIDADE")).SetAsDateTime(hoje);
@@ -2051,18 +2058,11 @@ void TF_Entidade2_Transportadora::b_ModificaCndClick()
 
 void TF_Entidade2_Transportadora::b_ExcluiCndClick()
 {
-    comLinha(b_ExcluiCnd, qryCND, [this] {
-        if (!confirmaExclusao(QStringLiteral("Deseja excluir o CND?")))
-            return;
-        qryCND.Delete();
-    });
+    comLinha(b_ExcluiCnd, qryCND, [this] { qryCND.Delete(); });
 }
 
 void TF_Entidade2_Transportadora::qryCNDNewRecord(TQuery& q)
 {
-    q.FieldByName(QStringLiteral("ID_TRANSPORTADORA_CND"))
-        .SetAsFloat(PegaProximoSequencial(QStringLiteral("ZELVA_VEN.SQ_TRANSPORTADORA_CND")));
-    q.FieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).SetAsFloat(SequencialTransportadora());
     q.FieldByName(QStringLiteral("DATA_VALIDADE")).SetAsDateTime(std::floor(PegaDataServidor()) + kDiasValidadeCnd);
 }
 

@@ -234,6 +234,28 @@ struct HandlerDeclaration {
     const char* handler = "";  // the member function's name
 };
 
+// A list hanging on the screen's record (a satellite), as the builder
+// runs it: a new row draws its key from the sequence and takes the key of
+// the record it hangs on; a row goes only after the one question, asked
+// with the row's value of confirmField in place of "%1", "No" leaving it
+// where it is (a silent abort). The screen's own hooks of the list run
+// after these. A list whose rows are made or deleted by a detail form of
+// its own declares only what that form does not do.
+struct SatelliteDeclaration {
+    const char* dataset = "";
+    // A new row's key column and the sequence it is drawn from.
+    const char* key = "";
+    const char* sequence = "";
+    // The data source of the record the list hangs on, and the column both
+    // hold its key in ("COLUNA", or "COLUNA_DA_LISTA=COLUNA_DO_REGISTRO").
+    // Without a data source the key is the list's own parameter of that
+    // name: the record it was opened for.
+    const char* master = "";
+    const char* masterKey = "";
+    const char* confirmDelete = "";
+    const char* confirmField = "";
+};
+
 struct FormDeclaration {
     // The form's objectName and title; empty keeps the form's own.
     const char* name = "";
@@ -243,6 +265,7 @@ struct FormDeclaration {
     std::vector<ControlDeclaration> controls = {};
     std::vector<ColumnDeclaration> columns = {};
     std::vector<HandlerDeclaration> handlers = {};
+    std::vector<SatelliteDeclaration> satellites = {};
 };
 
 }  // namespace zelva::forms

@@ -737,5 +737,138 @@ TEST(FormBuilder, APartsNameBoundTwiceOrUndeclaredIsRefused)
     }
 }
 
+// A list of titles hanging on its bank: a new title draws its number and
+// takes its bank's code, the screen's own new-row hook seeing both; a title
+// goes only after the question naming it.
+const char* const kSequenciaTitulos = "CREATE SEQUENCE ZELVA.SQ_TITULO_T START WITH 100;\n";
+
+class TF_Satelite : public QDialog {
+public:
+    TQuery Q_Banco;
+    TQuery Q_Titulo;
+    TUpdateSQL UPD_Titulo;
+    TDataSource DS_Banco;
+    QString vistoNoNovo;
+    int excluidos = 0;
+    void Q_TituloNewRecord(TQuery& DataSet)
+    {
+        vistoNoNovo = DataSet.FieldByName(QStringLiteral("NR")).AsString() + QLatin1Char('/')
+                      + DataSet.FieldByName(QStringLiteral("COD_BANCO")).AsString();
+    }
+    void Q_TituloBeforeDelete(TQuery&) { ++excluidos; }
+};
+
+// clang-format off
+FormDeclaration satelite(const char* master, const char* masterKey)
+{
+    return {
+        .datasets = {{.name = "Q_Banco", .sql = "SELECT COD, NOME FROM ZELVA.BANCO_T ORDER BY COD"},
+                     {.name = "Q_Titulo", .sql = "SELECT NR, COD_BANCO, VALOR FROM ZELVA.TITULO_T WHERE COD_BANCO = :COD ORDER BY NR",
+                      .params = "COD", .update = "UPD_Titulo", .insertSql = "/* em memória */", .deleteSql = "/* em memória */",
+                      .cachedUpdates = true}},
+        .dataSources = {{.name = "DS_Banco", .dataset = "Q_Banco"}},
+        .handlers = {{.control = "Q_Titulo", .event = Event::OnNewRecord, .handler = "Q_TituloNewRecord"},
+                     {.control = "Q_Titulo", .event = Event::BeforeDelete, .handler = "Q_TituloBeforeDelete"}},
+        .satellites = {{.dataset = "Q_Titulo", .key = "NR", .sequence = "ZELVA.SQ_TITULO_T", .master = master,
+                        .masterKey = masterKey, .confirmDelete = "Deseja excluir o título %1?", .confirmField = "NR"}},
+    };
+}
+// clang-format on
+
+void buildSatelite(TF_Satelite& f, const FormDeclaration& declaration)
+{
+    FormBuilder(declaration)
+        .Build(f, {ZELVA_MEMBER(Q_Banco), ZELVA_MEMBER(Q_Titulo), ZELVA_MEMBER(UPD_Titulo), ZELVA_MEMBER(DS_Banco),
+                   ZELVA_MEMBER(Q_TituloNewRecord), ZELVA_MEMBER(Q_TituloBeforeDelete)});
+}
+
+TEST(FormBuilder, ASatellitesNewRowDrawsItsKeyAndTakesItsRecords)
+{
+    test::TestDatabase db{QString::fromUtf8(kTabelas) + QString::fromUtf8(kSequenciaTitulos)};
+    TDatabase database;
+    database.SetHandle(&db.connection());
+    const struct {
+        const char* what;
+        const char* master;
+        const char* masterKey;
+    } cases[] = {
+        {"the record's data source", "DS_Banco", "COD_BANCO=COD"},
+        {"the list's parameter", "", "COD_BANCO=COD"},
+    };
+    int numero = 100;
+    for (const auto& c : cases) {
+        TF_Satelite f;
+        buildSatelite(f, satelite(c.master, c.masterKey));
+        f.Q_Banco.Open();
+        f.Q_Banco.Next();  // Bradesco, 237
+        f.Q_Titulo.ParamByName(QStringLiteral("COD")).SetAsInteger(237);
+        f.Q_Titulo.Open();
+        for (int i = 0; i < 2; ++i, ++numero) {
+            f.Q_Titulo.Append();
+            EXPECT_EQ(f.vistoNoNovo, QString::number(numero) + QStringLiteral("/237")) << c.what;
+            f.Q_Titulo.Post();
+        }
+    }
+}
+
+TEST(FormBuilder, ASatellitesRowGoesOnlyAfterItsQuestion)
+{
+    test::TestDatabase db{QString::fromUtf8(kTabelas) + QString::fromUtf8(kSequenciaTitulos)};
+    TDatabase database;
+    database.SetHandle(&db.connection());
+    ScriptedResponder responder;
+    const DialogResponderScope scope{responder};
+    TF_Satelite f;
+    buildSatelite(f, satelite("DS_Banco", "COD_BANCO=COD"));
+    f.Q_Titulo.ParamByName(QStringLiteral("COD")).SetAsInteger(1);
+    f.Q_Titulo.Open();
+    ASSERT_EQ(f.Q_Titulo.RecordCount(), 2);
+    responder.expectMessage(QStringLiteral("Deseja excluir o título 10?"), mrNo, QStringLiteral("Mensagem"));
+    EXPECT_THROW(f.Q_Titulo.Delete(), EAbort);
+    EXPECT_EQ(f.Q_Titulo.RecordCount(), 2);
+    EXPECT_EQ(f.excluidos, 0) << "the screen's own hook runs only once the row may go";
+    responder.expectMessage(QStringLiteral("Deseja excluir o título 10?"), mrYes, QStringLiteral("Mensagem"));
+    f.Q_Titulo.Delete();
+    EXPECT_EQ(f.Q_Titulo.RecordCount(), 1);
+    EXPECT_EQ(f.excluidos, 1);
+    EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
+}
+
+// A satellite naming what its screen does not declare, or half of what
+// goes together, is refused before anything is built.
+TEST(FormBuilder, ASatelliteThatDoesNotHoldTogetherIsRefused)
+{
+    struct Case {
+        const char* what;
+        std::function<void(SatelliteDeclaration&)> change;
+        std::vector<const char*> named;
+    };
+    const Case cases[] = {
+        {"a list not declared", [](SatelliteDeclaration& s) { s.dataset = "Q_Titulos"; }, {"Q_Titulos"}},
+        {"a key without its sequence", [](SatelliteDeclaration& s) { s.sequence = ""; }, {"Q_Titulo", "sequência"}},
+        {"a sequence that is no name",
+         [](SatelliteDeclaration& s) { s.sequence = "ZELVA.SQ_TITULO_T FROM DUAL; --"; },
+         {"Q_Titulo", "sequência"}},
+        {"a record that is no data source", [](SatelliteDeclaration& s) { s.master = "Q_Banco"; }, {"Q_Banco"}},
+        {"a record without its key", [](SatelliteDeclaration& s) { s.masterKey = ""; }, {"Q_Titulo", "chave"}},
+        {"a parameter the list lacks",
+         [](SatelliteDeclaration& s) {
+             s.master = "";
+             s.masterKey = "COD_BANCO=BANCO";
+         },
+         {"BANCO", "Q_Titulo"}},
+        {"a question without its field", [](SatelliteDeclaration& s) { s.confirmField = ""; }, {"Q_Titulo", "%1"}},
+    };
+    for (const Case& c : cases) {
+        FormDeclaration declaration = satelite("DS_Banco", "COD_BANCO=COD");
+        c.change(declaration.satellites[0]);
+        TF_Satelite f;
+        const QString error = test::errorOf([&] { buildSatelite(f, declaration); });
+        for (const char* name : c.named)
+            EXPECT_TRUE(error.contains(QString::fromUtf8(name))) << c.what << ": " << error.toStdString();
+        EXPECT_TRUE(f.Q_Titulo.SQL.Text().isEmpty()) << c.what << ": nothing is built";
+    }
+}
+
 }  // namespace
 }  // namespace zelva
