@@ -43,6 +43,12 @@
 //                                           ZELVA_MEMBER(B_GravaClick)});
 //   }
 //
+// Controls two screens share are declared by a part both call, and their
+// members live in a struct both derive from, bound once by the part
+// (forms::PartMembers, passed after the screen's own members). A list
+// hanging on the record declares its key's sequence, the record's key and
+// its delete question among the satellites.
+//
 // A control without a name (a caption, a line) has no member. A data source
 // the screen shows but does not own comes with the build:
 // FormBuilder(kDetalhe).Outside("DS_Banco", Lista.DS_Banco).Build(...).
