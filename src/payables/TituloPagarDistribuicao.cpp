@@ -240,9 +240,6 @@ void DistribuicaoTitulo::Q_Custo_Titulo_PagarAfterOpen(TQuery& q)
 
 void DistribuicaoTitulo::Q_Custo_Titulo_PagarAfterInsert(TQuery& q)
 {
-    q.FieldByName(QStringLiteral("ID_CUSTO_TITULO_PAGAR"))
-        .SetAsFloat(PegaProximoSequencial(QStringLiteral("ZELVA_FIN.SQ_CUSTO_TITULO_PAGAR")));
-    q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(campo("SEQUENCIAL_TITULO_PAGAR").Value());
     reabreTotais();
     TQuery& totais = m_editor.Q_Total_Custo;
     q.FieldByName(QStringLiteral("VALOR"))
