@@ -1705,7 +1705,9 @@ private:
                 m_columns.push_back(ColumnInfo{QString::fromUtf8(sqlite3_column_name(m_stmt, c)),
                                                typeFromDeclaration(sqlite3_column_decltype(m_stmt, c)),
                                                sizeFromDeclaration(sqlite3_column_decltype(m_stmt, c)),
-                                               scaleFromDeclaration(sqlite3_column_decltype(m_stmt, c))});
+                                               scaleFromDeclaration(sqlite3_column_decltype(m_stmt, c)),
+                                               QString::fromUtf8(sqlite3_column_table_name(m_stmt, c)),
+                                               QString::fromUtf8(sqlite3_column_origin_name(m_stmt, c))});
             applyHints(*m_translation, m_columns);
             m_typesSettled = false;
             m_core->describe(m_translation, m_indexes, m_columns);
