@@ -801,14 +801,15 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    bench::RegisterInTurns({{"BM_GravaTitulo", BM_GravaTitulo}, {"BM_GravaTituloSemConferencia", BM_GravaTituloSemConferencia}});
-    const int status =
-        bench::RunWithRatios(argc, argv,
-                             {{"build from declaration / by hand", "BM_ConstroiPelaDeclaracao", "BM_ConstroiAMao"},
-                              {"open on a bank / its queries", "BM_AbreNoBanco", "BM_ConsultasDoBanco"},
-                              {"title: declaration / by hand", "BM_TituloPelaDeclaracao", "BM_TituloAMao"},
-                              {"open on a title / its queries", "BM_AbreNoTitulo", "BM_ConsultasDoTitulo"},
-                              {"save a title / without the row check", "BM_GravaTitulo", "BM_GravaTituloSemConferencia"}});
+    bench::RegisterInTurns(
+        {{"BM_GravaTitulo", BM_GravaTitulo}, {"BM_GravaTituloSemConferencia", BM_GravaTituloSemConferencia}});
+    const int status = bench::RunWithRatios(
+        argc, argv,
+        {{"build from declaration / by hand", "BM_ConstroiPelaDeclaracao", "BM_ConstroiAMao"},
+         {"open on a bank / its queries", "BM_AbreNoBanco", "BM_ConsultasDoBanco"},
+         {"title: declaration / by hand", "BM_TituloPelaDeclaracao", "BM_TituloAMao"},
+         {"open on a title / its queries", "BM_AbreNoTitulo", "BM_ConsultasDoTitulo"},
+         {"save a title / without the row check", "BM_GravaTitulo", "BM_GravaTituloSemConferencia"}});
     g_gravacao.reset();
     g_titulo.reset();
     g_bench.reset();

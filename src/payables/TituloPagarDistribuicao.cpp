@@ -100,8 +100,9 @@ DistribuicaoTitulo::DistribuicaoTitulo(TF_Titulo_Pagar_Detalhe& editor, TF_Titul
             throw;
         } catch (const Exception& e) {
             m_falhouPacote = true;
-            throw ERecusa(QStringLiteral("Erro ao atualizar a Distribuição Financeira. (") + e.Message() + QLatin1Char(')'),
-                          mtError);
+            throw ERecusa(
+                QStringLiteral("Erro ao atualizar a Distribuição Financeira. (") + e.Message() + QLatin1Char(')'),
+                mtError);
         }
         reabreCusto();
     };

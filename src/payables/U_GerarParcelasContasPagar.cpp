@@ -387,9 +387,10 @@ void TF_GerarParcelasContasPagar::B_OKClick()
                  {QStringLiteral("especie"), t.FieldByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO")).Value()},
                  {QStringLiteral("fornecedor"), t.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value()}});
             if (existentes > 0)
-                throw ERecusa(QStringLiteral("Operação não permitida! Já existe um título a pagar com este mesmo número, "
-                                             "fornecedor, espécie e empresa!"),
-                              mtWarning);
+                throw ERecusa(
+                    QStringLiteral("Operação não permitida! Já existe um título a pagar com este mesmo número, "
+                                   "fornecedor, espécie e empresa!"),
+                    mtWarning);
             executa(QStringLiteral("BEGIN\n"
                                    "INSERT INTO ZELVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, NUMERO_TITULO, DATA_VENCIMENTO_ORIGINAL,\n"
                                    "       DATA_VENCIMENTO, VALOR_TITULO, ORIGEM, CODIGO_USUARIO, USUARIO_CRIACAO, DATA_EMISSAO,\n"

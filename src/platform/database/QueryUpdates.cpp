@@ -43,11 +43,13 @@ void bindChange(db::Statement& statement, const UpdateChange& change, const Colu
 {
     for (const QString& name : statement.parameterNames()) {
         const bool old = name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
-        const auto bound = value(old ? change.oldRow : change.newRow, old ? QStringView(name).mid(4) : QStringView(name));
+        const auto bound =
+            value(old ? change.oldRow : change.newRow, old ? QStringView(name).mid(4) : QStringView(name));
         if (!bound)
             throw EDatabaseError(QStringLiteral("Parâmetro '") + name + QStringLiteral("' do comando de ")
                                  + QString::fromUtf8(kUpdateNames[change.kind])
-                                 + QStringLiteral(" não corresponde a nenhum campo da consulta: ") + statementSummary(text));
+                                 + QStringLiteral(" não corresponde a nenhum campo da consulta: ")
+                                 + statementSummary(text));
         statement.bind(name, *bound);
     }
 }
@@ -150,13 +152,21 @@ void UpdateWriter::refuseChangedRow(Statement& modify, const UpdateChange& chang
         several = true;
     if (several)
         return;  // likewise
+    // A plain item's value is its field's as bound; another's, the
+    // statement's expression read beside the column.
+    int at = 0;
     for (std::size_t k = 0; k < chosen.size(); ++k) {
-        const db::ColumnInfo& column = read.column(int(2 * k));
-        if (!SameName(column.originTable, fields[k]->originTable) || !SameName(column.originColumn, fields[k]->originColumn))
+        const WrittenColumns::Item& item = items[chosen[k]];
+        const int columnAt = at++;
+        const int writtenAt = item.plain ? -1 : at++;
+        const db::ColumnInfo& column = read.column(columnAt);
+        if (!SameName(column.originTable, fields[k]->originTable)
+            || !SameName(column.originColumn, fields[k]->originColumn))
             continue;
-        const QVariant& current = now[2 * k];
-        const QVariant& written = now[2 * k + 1];
-        const auto asRead = value(change.oldRow, items[chosen[k]].field);
+        const QVariant& current = now[std::size_t(columnAt)];
+        const auto asRead = value(change.oldRow, item.field);
+        const QVariant written = writtenAt >= 0 ? now[std::size_t(writtenAt)]
+                                                : value(change.newRow, item.field).value_or(db::BindValue{}).value;
         if (asRead && !sameValue(current, asRead->value) && !sameValue(current, written))
             throw EDatabaseError(rowChangedMessage());
     }

@@ -103,7 +103,8 @@ WrittenColumns::WrittenColumns(const QString& modifySql)
             QString name = w.text(equals - 1).toString();
             if (w.kind(equals - 1) == TokenKind::QuotedName)
                 name = name.mid(1, name.size() - 2);
-            m_items.push_back({w.source(first, equals - 1), name, binds.front(), w.source(equals + 1, last - 1)});
+            m_items.push_back(
+                {w.source(first, equals - 1), name, binds.front(), w.source(equals + 1, last - 1), equals + 2 == last});
         }
         first = last + 1;
     }
@@ -116,8 +117,11 @@ WrittenColumns::WrittenColumns(const QString& modifySql)
 QString WrittenColumns::readBack(const std::vector<std::size_t>& chosen) const
 {
     QStringList columns;
-    for (const std::size_t i : chosen)
-        columns << m_items[i].column << m_items[i].value;
+    for (const std::size_t i : chosen) {
+        columns << m_items[i].column;
+        if (!m_items[i].plain)
+            columns << m_items[i].value;
+    }
     return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + m_table + u' '
            + m_where;
 }

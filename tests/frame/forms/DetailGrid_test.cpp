@@ -733,7 +733,8 @@ TEST_F(DetailForms, NoSessionWaitsWhileTheSavesRefusalIsOnScreen)
             });
             detail.B_Grava->click();
             EXPECT_EQ(browse.Q_Unidade.State(), dsEdit) << c.name << ": the edit is kept";
-            EXPECT_EQ(browse.Q_Unidade.FieldByName(QStringLiteral("DESCRICAO")).AsString(), QStringLiteral("Quilo")) << c.name;
+            EXPECT_EQ(browse.Q_Unidade.FieldByName(QStringLiteral("DESCRICAO")).AsString(), QStringLiteral("Quilo"))
+                << c.name;
             return mrCancel;
         });
         browse.B_AlteraClick();
