@@ -921,6 +921,98 @@ void BM_TerceiroNumaLista(benchmark::State& state)
     }
 }
 
+
+// Answers as a clerk who agrees, keeping the last thing said: what a
+// refused save said.
+class Concorda : public DialogResponder {
+public:
+    TModalResult answer(const DialogRequest& request) override
+    {
+        last = request.text;
+        return request.buttons.Contains(mbYes) ? mrYes : mrOk;
+    }
+    QString last;
+};
+
+// A purchase note's title, which the demo clerk may change, in the editor
+// of the clerk's session on the day the demo stands at.
+constexpr int kTituloGravado = 2020;
+
+struct BenchGravacao {
+    QTemporaryDir dir;
+    std::unique_ptr<embedded::EmbeddedConnection> dono;
+    std::unique_ptr<embedded::EmbeddedConnection> sessao;
+    WorkstationClockScope estacao{EncodeDate(2026, 12, 17) + 0.4};
+    TDatabase database{QStringLiteral("Data_Base")};
+    std::unique_ptr<TF_Titulo_Pagar> lista;
+
+    BenchGravacao()
+    {
+        dono = bench::BaseDemo(dir);
+        dono->runScript(QStringLiteral("ALTER ROLE ZELVA_USER IDENTIFIED BY papel1;\nGRANT ZELVA_USER TO DEMO;\n"));
+        sessao = embedded::EmbeddedConnection::open(dono->file(), QStringLiteral("DEMO"), QStringLiteral("demo"));
+        sessao->runScript(QStringLiteral("SET ROLE ZELVA_USER IDENTIFIED BY papel1;\n"));
+        sessao->state().clock = [] { return EncodeDate(2026, 12, 17) + 0.4; };
+        database.SetHandle(sessao.get());
+        lista = std::make_unique<TF_Titulo_Pagar>();
+        lista->show();
+        TQuery& t = lista->Q_TituloPagar;
+        t.Close();
+        t.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(0);
+        t.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(kTituloGravado);
+        for (const char* p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+            t.ParamByName(QString::fromLatin1(p)).SetAsString(QStringLiteral("S"));
+        t.ParamByName(QStringLiteral("RETORNO_PAGFOR")).SetAsInteger(0);
+        t.Open();
+        editor().AtivaOuDesativa = true;
+        editor().MainTable = &t;
+        editor().FormShow();
+    }
+    TF_Titulo_Pagar_Detalhe& editor() { return *lista->F_Titulo_Pagar_Detalhe; }
+};
+
+std::unique_ptr<BenchGravacao> g_gravacao;
+BenchGravacao& gravacao()
+{
+    if (!g_gravacao) {
+        g_bench.reset();
+        g_titulo.reset();
+        g_gravacao = std::make_unique<BenchGravacao>();
+    }
+    return *g_gravacao;
+}
+
+// The editor's save of the title, a field changed each time: the checks of
+// its post, the row written, what goes with it; and before the row is
+// written, the read that finds whether another session changed it since it
+// was read. The floor: the same save trusting the modify statement's WHERE
+// alone, as saves went before that read.
+void gravaTitulo(benchmark::State& state, TUpdateMode modo)
+{
+    BenchGravacao& b = gravacao();
+    Concorda clerk;
+    DialogResponderScope scope(clerk);
+    TQuery& t = b.lista->Q_TituloPagar;
+    t.UpdateMode = modo;
+    int n = 0;
+    for (auto _ : state) {
+        if (t.State() == dsBrowse)
+            t.Edit();
+        t.FieldByName(QStringLiteral("OBSERVACAO")).SetAsString(QStringLiteral("Conferido %1").arg(++n));
+        try {
+            b.editor().Grava();
+        } catch (const std::exception&) {
+            const std::string why = (QStringLiteral("the title's save was refused: ") + clerk.last).toStdString();
+            state.SkipWithError(why.c_str());
+            break;
+        }
+    }
+    t.UpdateMode = upWhereAll;
+}
+
+void BM_GravaTitulo(benchmark::State& state) { gravaTitulo(state, upWhereAll); }
+void BM_GravaTituloSemConferencia(benchmark::State& state) { gravaTitulo(state, upWhereKeyOnly); }
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -929,13 +1021,17 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     bench::RegisterInTurns(
         {{"BM_TerceiroComposto", BM_TerceiroComposto}, {"BM_TerceiroNumaLista", BM_TerceiroNumaLista}}, 5);
-    const int status =
-        bench::RunWithRatios(argc, argv,
-                             {{"build from declaration / by hand", "BM_ConstroiPelaDeclaracao", "BM_ConstroiAMao"},
-                              {"open on a bank / its queries", "BM_AbreNoBanco", "BM_ConsultasDoBanco"},
-                              {"title: declaration / by hand", "BM_TituloPelaDeclaracao", "BM_TituloAMao"},
-                              {"open on a title / its queries", "BM_AbreNoTitulo", "BM_ConsultasDoTitulo"},
-                              {"worker: composed / one list", "BM_TerceiroComposto", "BM_TerceiroNumaLista"}});
+    bench::RegisterInTurns(
+        {{"BM_GravaTitulo", BM_GravaTitulo}, {"BM_GravaTituloSemConferencia", BM_GravaTituloSemConferencia}});
+    const int status = bench::RunWithRatios(
+        argc, argv,
+        {{"build from declaration / by hand", "BM_ConstroiPelaDeclaracao", "BM_ConstroiAMao"},
+         {"open on a bank / its queries", "BM_AbreNoBanco", "BM_ConsultasDoBanco"},
+         {"title: declaration / by hand", "BM_TituloPelaDeclaracao", "BM_TituloAMao"},
+         {"open on a title / its queries", "BM_AbreNoTitulo", "BM_ConsultasDoTitulo"},
+         {"worker: composed / one list", "BM_TerceiroComposto", "BM_TerceiroNumaLista"},
+         {"save a title / without the row check", "BM_GravaTitulo", "BM_GravaTituloSemConferencia"}});
+    g_gravacao.reset();
     g_titulo.reset();
     g_bench.reset();
     return status;

@@ -7,6 +7,7 @@
 
 #include "frame/DatabaseRoutines.h"
 #include "frame/FiscalRoutines.h"
+#include "frame/Recusa.h"
 #include "payables/CompanheirosApoio.h"
 #include "payables/RateioCusto.h"
 #include "payables/U_Titulo_Pagar.h"
@@ -99,9 +100,9 @@ DistribuicaoTitulo::DistribuicaoTitulo(TF_Titulo_Pagar_Detalhe& editor, TF_Titul
             throw;
         } catch (const Exception& e) {
             m_falhouPacote = true;
-            MessageDlg(QStringLiteral("Erro ao atualizar a Distribuição Financeira. (") + e.Message() + QLatin1Char(')'), mtError,
-                       {mbOK});
-            Abort();
+            throw ERecusa(
+                QStringLiteral("Erro ao atualizar a Distribuição Financeira. (") + e.Message() + QLatin1Char(')'),
+                mtError);
         }
         reabreCusto();
     };
@@ -526,8 +527,9 @@ void DistribuicaoTitulo::GeraCustoTituloPagar()
         break;
     }
     if (t.UpdatesPending()) {
-        // Posted inside the title's save: the save's commit runs it.
-        m_pendente = database.InTransaction();
+        // Posted by the title's save, before its transaction: the save's
+        // commit runs it.
+        m_pendente = true;
         return;
     }
     const bool proprio = !database.InTransaction();

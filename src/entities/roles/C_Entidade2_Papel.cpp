@@ -117,22 +117,6 @@ void TF_Entidade2_Papel::gravaPapel()
     transacao.Commit();
 }
 
-void TF_Entidade2_Papel::aplicaRegistro()
-{
-    if (!m_opcoes.avisaErroGravacao) {
-        m_registro->ApplyUpdates();
-        return;
-    }
-    try {
-        m_registro->ApplyUpdates();
-    } catch (const EAbort&) {
-        throw;
-    } catch (const EDatabaseError& erro) {
-        MessageDlg(QStringLiteral("Erro durante a gravação dos dados.\n") + erro.Message(), mtError, {mbOK});
-        Abort();
-    }
-}
-
 bool TF_Entidade2_Papel::GravaDados()
 {
     if (!m_registro) {
@@ -148,17 +132,32 @@ bool TF_Entidade2_Papel::GravaDados()
     if (registro.State() == dsBrowse)
         registro.Edit();
     copiaDadosEntidade(entidade);
+    // The record's checks, which may talk to the user, run as it is posted:
+    // before the transaction, so that no other session waits on them.
+    if (registro.CachedUpdates)
+        registro.Post();
     // The record and its register row go together or not at all: a role
-    // without its register row is not seen as held by the entity.
-    TOwnTransaction transacao(registro.Database());
+    // without its register row is not seen as held by the entity. What the
+    // database refused of the record is told once the transaction is over.
+    QString recusa;
     try {
-        aplicaRegistro();
+        TOwnTransaction transacao(registro.Database());
+        try {
+            registro.ApplyUpdates();
+        } catch (const EDatabaseError& erro) {
+            if (m_opcoes.avisaErroGravacao)
+                recusa = QStringLiteral("Erro durante a gravação dos dados.\n") + erro.Message();
+            throw;
+        }
         gravaRelacionamento();
         transacao.Commit();
     } catch (...) {
         if (registro.Active() && registro.State() == dsBrowse)
             registro.Edit();
-        throw;
+        if (recusa.isEmpty())
+            throw;
+        MessageDlg(recusa, mtError, {mbOK});
+        Abort();
     }
     registro.CommitUpdates();
     atualizaGrava();

@@ -1068,12 +1068,18 @@ void TQuery::CancelUpdates()
 
 void TQuery::writeUpdates(const std::vector<dataset::UpdateChange>& changes)
 {
-    d->updates.write(*this, changes, [this](int row, QStringView column) -> std::optional<db::BindValue> {
-        const int index = d->columnIndex(column);
-        if (index < 0)
-            return std::nullopt;
-        return d->bindValue(row, index);
-    });
+    d->updates.write(
+        *this, changes,
+        [this](int row, QStringView column) -> std::optional<db::BindValue> {
+            const int index = d->columnIndex(column);
+            if (index < 0)
+                return std::nullopt;
+            return d->bindValue(row, index);
+        },
+        [this](QStringView column) -> const db::ColumnInfo* {
+            const int index = d->columnIndex(column);
+            return index < 0 || std::size_t(index) >= d->stored ? nullptr : &d->columns[std::size_t(index)];
+        });
 }
 
 }  // namespace zelva

@@ -189,6 +189,12 @@ enum class LocateOption { CaseInsensitive = 1, PartialKey = 2 };
 
 enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
 
+// What a save checks of the row it changes beyond the modify statement's
+// WHERE: upWhereAll, that every column it writes still holds what was read
+// (see ApplyUpdates); upWhereKeyOnly, nothing, for a row no other session
+// writes.
+enum TUpdateMode { upWhereAll, upWhereKeyOnly };
+
 // The update object of a query with cached updates (UPD_<Name> on the forms):
 // the statements that write one inserted, changed or deleted row. A name
 // ":COL" binds the row's new value of column COL, ":OLD_COL" the value as
@@ -326,6 +332,7 @@ public:
     // with neither is read-only.
     bool CachedUpdates = false;
     TUpdateSQL* UpdateObject = nullptr;
+    TUpdateMode UpdateMode = upWhereAll;
 
     [[nodiscard]] TDataSetState State() const;
     // A row being edited or inserted, not yet posted.
@@ -354,6 +361,13 @@ public:
     // query's database (started here when none is open, and then committed
     // or rolled back here). On failure nothing of the cache changes and the
     // error travels on. A row in edit or insert is posted first.
+    // A changed row that another session changed since it was read is no
+    // lost update: each column the modify statement writes from a field
+    // holding that column as read ("UPDATE ... SET MULTA = NVL(:MULTA, 0)"
+    // over "SELECT MULTA ...") must still hold the value read, or already
+    // the one written; else the save is refused with "O registro foi
+    // alterado por outro usuário. Reabra-o para ver a alteração.", nothing
+    // written, the cache as it was (UpdateMode upWhereKeyOnly checks nothing).
     void ApplyUpdates();
     void CommitUpdates();
     void CancelUpdates();

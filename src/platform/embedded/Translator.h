@@ -39,6 +39,10 @@ struct Catalog {
     // each unique index over plain columns (no partial one), each key its
     // columns in upper case; none when there is no database to ask.
     std::function<std::vector<QStringList>(const QString& sqliteTable)> uniqueKeys = {};
+    // The INSTEAD OF triggers of a view for an event ("INSERT", "UPDATE",
+    // "DELETE"), by their SQLite names; none for a table, or with no
+    // database to ask.
+    std::function<QStringList(const QString& sqliteTable, const QString& event)> insteadTriggers = {};
 };
 
 // The fourteen schemas of the system, and SYS for the dictionary.
@@ -65,6 +69,8 @@ struct BlockStep {
     // Call: a function whose value goes into a local declared in the block
     // ("v := pkg.f(x);"); no statement of the block reads the local.
     bool assignment = false;
+    // Sql: as Translation::insteadTriggers.
+    QStringList insteadTriggers;
 };
 
 // What a select-list item's form tells of its value, where SQLite keeps no
@@ -117,10 +123,15 @@ struct Translation {
     bool ownerOnly = false;
     // Sql: the table or view a DROP removes ("ZELVA.T"), whose grants go with it.
     QString drops;
-    // Sql: CREATE TABLE, ALTER TABLE or DROP, after which the statements
-    // translated before may know the columns or the unique keys of a table
-    // otherwise.
-    bool changesColumns = false;
+    // Sql: CREATE TABLE, ALTER TABLE, CREATE TRIGGER, CREATE OR REPLACE VIEW
+    // or DROP, after which the statements translated before may know the
+    // columns, the unique keys or the INSTEAD OF triggers of a table or
+    // view otherwise.
+    bool changesCatalog = false;
+    // Sql: an INSERT, UPDATE or DELETE of a view that INSTEAD OF triggers
+    // write: the triggers of its event. SQLite counts no row of such a
+    // statement; Oracle counts each row of the view a trigger ran for.
+    QStringList insteadTriggers;
     // Sql: a query whose functions write as it reads (NEXTVAL, a package's).
     bool writesAsItReads = false;
     // Sql: a query that calls no function that may write, so that what it

@@ -235,6 +235,7 @@ TEST_F(Confirmacao, ReturnModeRelatesEachInstructionWithinTheReturnsTransaction)
 {
     modoDevolucao(TipoDevolucao::Devolucao, ExtensaoDevolucao::Parcial);
     database.StartTransaction();
+    responder.allowOpenTransaction();
     responder.expectMessage(kOperacao);
     const ResultadoConfirmacao r = confirmacao->b_confirmarClick({linha(99001, 981, 9901), linha(99002, 981)});
     EXPECT_EQ(r.exclusaoTitulos,
