@@ -104,6 +104,7 @@ QStringList creationScripts(const QString& scriptsDir)
 
 void createDatabase(const QString& file, const QString& scriptsDir, const QString& ownerPassword)
 {
+    createMasterDatabase(file, scriptsDir, ownerPassword);
     const QStringList scripts = creationScripts(scriptsDir);
     const QFileInfo target(file);
     if (!QDir().mkpath(target.absolutePath()))
@@ -125,6 +126,18 @@ void createDatabase(const QString& file, const QString& scriptsDir, const QStrin
         forgetApplicationRolePassword(target.absoluteFilePath());
         throw Exception(QStringLiteral("Não foi possível gravar o banco de dados em ") + target.absoluteFilePath());
     }
+}
+
+void createMasterDatabase(const QString& file, const QString& scriptsDir, const QString& ownerPassword)
+{
+    const QStringList demo = sqlFilesIn(QDir(scriptsDir).filePath(QStringLiteral("demo/master")));
+    const bool named = !Settings::value(QStringLiteral("database"), QStringLiteral("master")).trimmed().isEmpty();
+    if (demo.isEmpty() || named)
+        return;
+    const QString master = embedded::EmbeddedConnection::masterDatabaseFor(QFileInfo(file).absoluteFilePath());
+    removeDatabase(master);
+    embedded::EmbeddedConnection::create(master, sqlFilesIn(QDir(scriptsDir).filePath(QStringLiteral("schema"))) + demo,
+                                         ownerPassword);
 }
 
 QString ownerPassword()
