@@ -189,8 +189,57 @@ TGridView::TGridView(QWidget* parent) : QTableView(parent), m_model(new GridMode
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex&) { selectionMoved(currentIndex()); });
     connect(m_model, &TQueryModel::currentRowChanged, this, [this](int row) { followRow(row); });
-    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { readAllForFooter(); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        m_chosen.clear();
+        readAllForFooter();
+    });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected, const QItemSelection& deselected) {
+                if (!m_multiSelect)
+                    return;
+                for (const QModelIndex& index : deselected.indexes())
+                    if (!selectionModel()->isRowSelected(index.row(), QModelIndex()))
+                        std::erase(m_chosen, index.row());
+                for (const QModelIndex& index : selected.indexes())
+                    if (std::find(m_chosen.begin(), m_chosen.end(), index.row()) == m_chosen.end())
+                        m_chosen.push_back(index.row());
+            });
     connect(qApp, &QApplication::focusChanged, this, &TGridView::focusMoved);
+}
+
+void TGridView::SetMultiSelect(bool on)
+{
+    m_multiSelect = on;
+    m_chosen.clear();
+    clearSelection();
+    setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+std::vector<int> TGridView::SelectedRows() const
+{
+    std::vector<int> rows;
+    for (const int row : m_chosen)
+        if (row < m_model->rowCount() && selectionModel()->isRowSelected(row, QModelIndex()))
+            rows.push_back(row);
+    return rows;
+}
+
+void TGridView::SetRowSelected(int row, bool selected)
+{
+    if (row < 0 || row >= m_model->rowCount() || m_model->columnCount() == 0)
+        return;
+    const QItemSelection line(m_model->index(row, 0), m_model->index(row, m_model->columnCount() - 1));
+    selectionModel()->select(line, selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
+}
+
+void TGridView::SelectAllRows()
+{
+    while (m_model->canFetchMore(QModelIndex()))
+        m_model->fetchMore(QModelIndex());
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        if (!selectionModel()->isRowSelected(row, QModelIndex()))
+            SetRowSelected(row, true);
 }
 
 // A window losing the focus leaves none of its controls.
@@ -404,7 +453,9 @@ void TGridView::followRow(int row)
         if (!currentIndex().isValid())
             while (column < int(m_sections.size()) && !m_sections[std::size_t(column)].visible)
                 ++column;
-        if (column < m_model->columnCount())
+        if (column < m_model->columnCount() && m_multiSelect)
+            selectionModel()->setCurrentIndex(m_model->index(row, column), QItemSelectionModel::NoUpdate);
+        else if (column < m_model->columnCount())
             setCurrentIndex(m_model->index(row, column));
     }
     m_syncing = false;
