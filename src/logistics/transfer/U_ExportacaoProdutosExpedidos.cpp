@@ -134,19 +134,19 @@ const forms::FormDeclaration kExportacao{
         {.name = "grdDestino", .kind = Kind::TableView, .parent = "pnlDestino", .row = 2, .column = 0, .dataSource = "DS_Destino", .readOnly = forms::ReadOnlyRule::Always, .columnSpan = 4},
     },
     .columns = {
-        {.grid = "grdOrigem", .field = "NUMERO_CAIXA", .caption = "Número Caixa", .width = 90},
-        {.grid = "grdOrigem", .field = "PRODUTO", .caption = "Produto", .width = 260},
-        {.grid = "grdOrigem", .field = "DATA_PRODUCAO", .caption = "Data Produção", .width = 80, .format = "dd/mm/yyyy"},
-        {.grid = "grdOrigem", .field = "PESO", .caption = "Peso", .width = 70, .format = "##,###,##0.0"},
-        {.grid = "grdOrigem", .field = "QUANTIDADE", .caption = "Qtde", .width = 50},
-        {.grid = "grdOrigem", .field = "CODIGO_SIF", .caption = "SIF", .width = 50},
+        {.grid = "grdOrigem", .field = "NUMERO_CAIXA", .caption = "Número Caixa", .width = 80},
+        {.grid = "grdOrigem", .field = "PRODUTO", .caption = "Produto", .width = 170},
+        {.grid = "grdOrigem", .field = "DATA_PRODUCAO", .caption = "Data Produção", .width = 75, .format = "dd/mm/yyyy"},
+        {.grid = "grdOrigem", .field = "PESO", .caption = "Peso", .width = 55, .format = "##,###,##0.0"},
+        {.grid = "grdOrigem", .field = "QUANTIDADE", .caption = "Qtde", .width = 40},
+        {.grid = "grdOrigem", .field = "CODIGO_SIF", .caption = "SIF", .width = 45},
         {.grid = "grdOrigem", .field = "ID_ITEM_PEDIDO_LOTE", .caption = "Seq Item Lote", .width = 80},
-        {.grid = "grdDestino", .field = "NUMERO_CAIXA", .caption = "Número Caixa", .width = 90},
-        {.grid = "grdDestino", .field = "PRODUTO", .caption = "Produto", .width = 260},
-        {.grid = "grdDestino", .field = "DATA_PRODUCAO", .caption = "Data Produção", .width = 80, .format = "dd/mm/yyyy"},
-        {.grid = "grdDestino", .field = "PESO", .caption = "Peso", .width = 70, .format = "##,###,##0.0"},
-        {.grid = "grdDestino", .field = "QUANTIDADE", .caption = "Qtde", .width = 50},
-        {.grid = "grdDestino", .field = "CODIGO_SIF", .caption = "SIF", .width = 50},
+        {.grid = "grdDestino", .field = "NUMERO_CAIXA", .caption = "Número Caixa", .width = 80},
+        {.grid = "grdDestino", .field = "PRODUTO", .caption = "Produto", .width = 170},
+        {.grid = "grdDestino", .field = "DATA_PRODUCAO", .caption = "Data Produção", .width = 75, .format = "dd/mm/yyyy"},
+        {.grid = "grdDestino", .field = "PESO", .caption = "Peso", .width = 55, .format = "##,###,##0.0"},
+        {.grid = "grdDestino", .field = "QUANTIDADE", .caption = "Qtde", .width = 40},
+        {.grid = "grdDestino", .field = "CODIGO_SIF", .caption = "SIF", .width = 45},
         {.grid = "grdDestino", .field = "ID_ITEM_PEDIDO_LOTE", .caption = "Seq Item Lote", .width = 80},
     },
     .handlers = {
@@ -672,8 +672,11 @@ void TF_ExportacaoProdutosExpedidos::FormShow()
         nedtPedDestinoExit(nedtPedDestino);
         nedtPedDestino->setEnabled(false);
     }
-    if (!executandoCancelamentoNFe || vDesfazerTransferenciaPedido)
+    // Lists a caller loaded before the show keep their buttons.
+    if (!executandoCancelamentoNFe || vDesfazerTransferenciaPedido) {
+        AtualizaBotoesTransferencia();
         return;
+    }
     if (!vSimilarComposicao) {
         Edt_ItemOrigem->setEnabled(true);
         Edt_ItemOrigemExit(Edt_ItemOrigem);
@@ -736,8 +739,9 @@ ZELVA_SCREEN(TF_ExportacaoProdutosExpedidos,
                  const double origem = registro.isEmpty() ? 3101 : registro.toDouble();
                  auto tela = std::make_unique<zelva::TF_ExportacaoProdutosExpedidos>();
                  tela->nedtPedOrigem->setText(QString::number(origem, 'f', 0));
+                 tela->nedtPedOrigemExit(tela->nedtPedOrigem);
                  tela->nedtPedDestino->setText(QString::number(origem + 1, 'f', 0));
-                 tela->FormShow();
+                 tela->nedtPedDestinoExit(tela->nedtPedDestino);
                  tela->Edt_ItemOrigemExit(tela->Edt_ItemOrigem);
                  tela->Edt_ItemDestinoExit(tela->Edt_ItemDestino);
                  return tela;
