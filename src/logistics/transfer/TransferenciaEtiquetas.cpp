@@ -4,6 +4,8 @@
 #include <map>
 #include <optional>
 
+#include <QScopeGuard>
+
 #include "frame/DatabaseRoutines.h"
 #include "frame/SqlRoutines.h"
 #include "platform/core/DateTime.h"
@@ -128,6 +130,40 @@ constexpr const char* kExpedidoRemoto =
     "  ZELVA_VEN.PKG_ITEM_PEDIDO_LOTE.ATUALIZA_ITEM_PEDIDO@MASTER(:SEQUENCIAL_ITEM_PEDIDO);\n"
     "END;";
 
+// The control rows of the boxes: the first of a box read, and one deleted.
+class ControleEtiquetas {
+public:
+    ControleEtiquetas()
+    {
+        Q_Le.SQL.SetText(QStringLiteral(
+            "SELECT /*PRG#5161*/ ID_CONTROLE_ETIQUETA, SEQUENCIAL_PEDIDO_ORIGEM, SEQUENCIAL_PEDIDO_DESTINO\n"
+            "  FROM ZELVA_VEN.CONTROLE_ETIQUETA WHERE NUMERO_CAIXA = :NUMERO_CAIXA\n"
+            " ORDER BY ID_CONTROLE_ETIQUETA"));
+        Q_Exclui.SQL.SetText(
+            QStringLiteral("DELETE /*PRG#5161*/ FROM ZELVA_VEN.CONTROLE_ETIQUETA WHERE ID_CONTROLE_ETIQUETA = :ID"));
+    }
+
+    bool exclui(qint64 numeroCaixa, double pedidoA, double pedidoB)
+    {
+        Q_Le.ParamByName(QStringLiteral("NUMERO_CAIXA")).SetAsInteger(numeroCaixa);
+        Q_Le.Open();
+        const auto fecha = qScopeGuard([this] { Q_Le.Close(); });
+        if (Q_Le.IsEmpty())
+            return false;
+        const double origem = Q_Le.Fields(1).AsFloat();
+        const double destino = Q_Le.Fields(2).AsFloat();
+        if (!((origem == pedidoA && destino == pedidoB) || (origem == pedidoB && destino == pedidoA)))
+            return false;
+        Q_Exclui.ParamByName(QStringLiteral("ID")).SetValue(Q_Le.Fields(0).Value());
+        Q_Exclui.ExecSQL();
+        return true;
+    }
+
+private:
+    TQuery Q_Le;
+    TQuery Q_Exclui;
+};
+
 TQuery& preparada(TQuery& query, const char* sql)
 {
     query.SQL.SetText(QString::fromUtf8(sql));
@@ -193,7 +229,7 @@ public:
             atualizaItens(itensOrigem, itensDestino);
         const TDateTime agora = Now();
         for (const CaixaTransferencia& caixa : resultado.movidas) {
-            if (ExcluiControleEtiqueta(caixa.numeroCaixa, m_pedido.origem, m_pedido.destino))
+            if (m_controle.exclui(caixa.numeroCaixa, m_pedido.origem, m_pedido.destino))
                 continue;
             Q_Controle.ParamByName(QStringLiteral("NUMERO_CAIXA")).SetAsInteger(caixa.numeroCaixa);
             Q_Controle.ParamByName(QStringLiteral("ORIGEM")).SetAsFloat(m_pedido.origem);
@@ -260,6 +296,7 @@ private:
     TQuery Q_Move;
     TQuery Q_Consistencia;
     TQuery Q_Controle;
+    ControleEtiquetas m_controle;
     std::map<qint64, std::optional<double>> m_itens;
 };
 
@@ -308,23 +345,7 @@ ResultadoTransferencia TransfereEtiquetas(const PedidoTransferencia& pedido)
 
 bool ExcluiControleEtiqueta(qint64 numeroCaixa, double pedidoA, double pedidoB)
 {
-    const std::vector<QVariant> controle = PegaLinhaConsulta(
-        QStringLiteral("SELECT /*PRG#5161*/ ID_CONTROLE_ETIQUETA, SEQUENCIAL_PEDIDO_ORIGEM, SEQUENCIAL_PEDIDO_DESTINO\n"
-                       "  FROM ZELVA_VEN.CONTROLE_ETIQUETA WHERE NUMERO_CAIXA = :NUMERO_CAIXA\n"
-                       " ORDER BY ID_CONTROLE_ETIQUETA"),
-        {{QStringLiteral("NUMERO_CAIXA"), numeroCaixa}});
-    if (controle.empty())
-        return false;
-    const double origem = controle[1].toDouble();
-    const double destino = controle[2].toDouble();
-    if (!((origem == pedidoA && destino == pedidoB) || (origem == pedidoB && destino == pedidoA)))
-        return false;
-    TQuery exclui;
-    exclui.SQL.SetText(
-        QStringLiteral("DELETE /*PRG#5161*/ FROM ZELVA_VEN.CONTROLE_ETIQUETA WHERE ID_CONTROLE_ETIQUETA = :ID"));
-    exclui.ParamByName(QStringLiteral("ID")).SetValue(controle[0]);
-    exclui.ExecSQL();
-    return true;
+    return ControleEtiquetas().exclui(numeroCaixa, pedidoA, pedidoB);
 }
 
 }  // namespace zelva

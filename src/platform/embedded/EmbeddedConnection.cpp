@@ -517,6 +517,19 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
             sqlite3_close_v2(db);
     }
 
+    // One of the engine's own statements that a block runs for every row
+    // of a list (its savepoint and its release): prepared once.
+    void execPrepared(const char* sql)
+    {
+        forgetReadAnswers();
+        SessionAccess::DefinerRights engine(access);
+        sqlite3_stmt* stmt = takeEngineStatement(sql);
+        const int rc = sqlite3_step(stmt);
+        giveBackEngineStatement(sql, stmt);
+        if (rc != SQLITE_DONE)
+            fail(connectionFailure(db));
+    }
+
     // The engine's own statements (transactions, savepoints, settings).
     void exec(const char* sql)
     {
@@ -808,17 +821,15 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
             const std::vector<BindValue>& values, std::vector<QVariantList>* rows = nullptr,
             const QStringList& insteadTriggers = {})
     {
-        const QByteArray utf8 = sqliteSql.toUtf8();
         int changed = 0;
         {
-            sqlite3_stmt* stmt = nullptr;
-            const char* rest = nullptr;
-            if (prepareForSession(utf8.constData(), int(utf8.size()), &stmt, &rest) != SQLITE_OK)
-                fail(failure(), oracleSql);
-            refuseRest(stmt, rest, oracleSql);
+            // A block run for every row of a list runs the same steps again:
+            // each is prepared once, kept as the session's statements are.
+            const bool definer = access.definerRightsInForce();
+            sqlite3_stmt* stmt = acquire(sqliteSql, oracleSql, definer);
             if (!stmt)
                 return 0;
-            std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(stmt, sqlite3_finalize);
+            const auto guard = qScopeGuard([&] { release(sqliteSql, stmt, definer); });
             const std::vector<int> positions = bindPositions(stmt, names);
             for (std::size_t i = 0; i < positions.size(); ++i)
                 if (positions[i] > 0 && i < values.size() && bindOne(stmt, positions[i], values[i]) != SQLITE_OK)
@@ -1136,7 +1147,7 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
         BlockRun r{t, values, oracleSql, {QStringLiteral("ora_block")}, -1, !explicitTransaction};
         if (r.ownTransaction)
             beginWriting();
-        exec("SAVEPOINT ora_block");
+        execPrepared("SAVEPOINT ora_block");
         const auto undo = [&] {
             sqlite3_exec(db, "ROLLBACK TO ora_block; RELEASE ora_block", nullptr, nullptr, nullptr);
             if (r.ownTransaction)
@@ -1155,7 +1166,7 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
             undo();
             throw;
         }
-        exec("RELEASE ora_block");
+        execPrepared("RELEASE ora_block");
         if (r.ownTransaction)
             exec("COMMIT");
     }

@@ -191,18 +191,25 @@ TGridView::TGridView(QWidget* parent) : QTableView(parent), m_model(new GridMode
     connect(m_model, &TQueryModel::currentRowChanged, this, [this](int row) { followRow(row); });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
         m_chosen.clear();
+        m_chosenRows.clear();
         readAllForFooter();
     });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& selected, const QItemSelection& deselected) {
                 if (!m_multiSelect)
                     return;
-                for (const QModelIndex& index : deselected.indexes())
-                    if (!selectionModel()->isRowSelected(index.row(), QModelIndex()))
-                        std::erase(m_chosen, index.row());
-                for (const QModelIndex& index : selected.indexes())
-                    if (std::find(m_chosen.begin(), m_chosen.end(), index.row()) == m_chosen.end())
-                        m_chosen.push_back(index.row());
+                for (const QItemSelectionRange& range : deselected)
+                    for (int row = range.top(); row <= range.bottom(); ++row)
+                        if (m_chosenRows.contains(row) && !selectionModel()->isRowSelected(row, QModelIndex())) {
+                            std::erase(m_chosen, row);
+                            m_chosenRows.remove(row);
+                        }
+                for (const QItemSelectionRange& range : selected)
+                    for (int row = range.top(); row <= range.bottom(); ++row)
+                        if (!m_chosenRows.contains(row)) {
+                            m_chosen.push_back(row);
+                            m_chosenRows.insert(row);
+                        }
             });
     connect(qApp, &QApplication::focusChanged, this, &TGridView::focusMoved);
 }
@@ -211,6 +218,7 @@ void TGridView::SetMultiSelect(bool on)
 {
     m_multiSelect = on;
     m_chosen.clear();
+    m_chosenRows.clear();
     clearSelection();
     setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
     setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
@@ -219,8 +227,9 @@ void TGridView::SetMultiSelect(bool on)
 std::vector<int> TGridView::SelectedRows() const
 {
     std::vector<int> rows;
+    rows.reserve(m_chosen.size());
     for (const int row : m_chosen)
-        if (row < m_model->rowCount() && selectionModel()->isRowSelected(row, QModelIndex()))
+        if (row < m_model->rowCount())
             rows.push_back(row);
     return rows;
 }
@@ -233,13 +242,16 @@ void TGridView::SetRowSelected(int row, bool selected)
     selectionModel()->select(line, selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
 }
 
+// One range for them all: a selection of as many ranges as rows would be
+// searched range by range for each row.
 void TGridView::SelectAllRows()
 {
     while (m_model->canFetchMore(QModelIndex()))
         m_model->fetchMore(QModelIndex());
-    for (int row = 0; row < m_model->rowCount(); ++row)
-        if (!selectionModel()->isRowSelected(row, QModelIndex()))
-            SetRowSelected(row, true);
+    if (m_model->rowCount() == 0 || m_model->columnCount() == 0)
+        return;
+    const QItemSelection all(m_model->index(0, 0), m_model->index(m_model->rowCount() - 1, m_model->columnCount() - 1));
+    selectionModel()->select(all, QItemSelectionModel::Select);
 }
 
 // A window losing the focus leaves none of its controls.

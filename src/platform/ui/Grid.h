@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include <QSet>
 #include <QString>
 #include <QTableView>
 
@@ -399,6 +400,7 @@ private:
     bool m_leavingColumn = false;  // OnColExit running
     bool m_multiSelect = false;
     std::vector<int> m_chosen;  // the rows chosen, in the order chosen
+    QSet<int> m_chosenRows;     // the same, to look one up
 };
 
 // The plain data-aware grid. With no columns added it shows one column per
