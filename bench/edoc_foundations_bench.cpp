@@ -6,15 +6,26 @@
 //   and signs the canonical SignedInfo, and the Signature is spliced into
 //   the bytes;
 // - building their XML with the builder against writing the same bytes
-//   with plain string appends from the same values.
-// Prints both ratios.
+//   with plain string appends from the same values;
+// - reading the authority's replies through the capped reader against
+//   libxml2's plain parse of the same bytes: a distribution reply of 32 MB
+//   (documents zipped in base64, as the service sends them), and a lot's
+//   receipt of a million nodes, the reader's cap, where the cost of each
+//   node tells most. Each is also read once more apart, its peak memory
+//   printed beside the text's size.
+// Prints the four ratios.
 #include <benchmark/benchmark.h>
 
 #include <charconv>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <malloc.h>
+
 #include <QCoreApplication>
+#include <QFile>
 
 #include <libxml/c14n.h>
 #include <libxml/parser.h>
@@ -287,13 +298,148 @@ void BM_BuildFloor(benchmark::State& state)
 }
 BENCHMARK(BM_BuildFloor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
+// The distribution service's answer, grown to 32 MB: each docZip holds a
+// document zipped and in base64, some kilobytes long. The reader sees only
+// base64 text there, so the bytes are a fixed pseudo-random stream, not a
+// real zip.
+QByteArray distributionReply()
+{
+    constexpr qsizetype kSize = 32'000'000;
+    QByteArray text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<retDistDFeInt xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
+        "versao=\"1.01\"><tpAmb>1</tpAmb><verAplic>1.5.11</verAplic><cStat>138</cStat><xMotivo>Documento "
+        "localizado</xMotivo><dhResp>2026-12-16T10:30:00-03:00</dhResp><ultNSU>000000000004999</ultNSU>"
+        "<maxNSU>000000000009999</maxNSU><loteDistDFeInt>";
+    text.reserve(kSize + 16384);
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    QByteArray zipped;
+    for (int nsu = 1; text.size() < kSize - 16384; ++nsu) {
+        zipped.resize(qsizetype(2048 + next() % 8192));
+        for (char& c : zipped)
+            c = char(next() >> 24);
+        text += "<docZip NSU=\"" + QByteArray::number(nsu).rightJustified(15, '0') + "\" schema=\""
+                + (nsu % 3 ? "procNFe_v4.00.xsd" : "resNFe_v1.01.xsd") + "\">" + zipped.toBase64() + "</docZip>";
+    }
+    return text + "</loteDistDFeInt></retDistDFeInt>\n";
+}
+
+// A lot's receipt of as many protocols as stay within the reader's million
+// nodes: 22 nodes each (elements, texts, attributes two).
+QByteArray receiptReply()
+{
+    QByteArray text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<retConsReciNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
+        "versao=\"4.00\"><tpAmb>1</tpAmb><verAplic>SP_NFE_PL009_V4</verAplic><nRec>351000000000001</nRec>"
+        "<cStat>104</cStat><xMotivo>Lote processado</xMotivo><cUF>35</cUF>"
+        "<dhRecbto>2026-12-16T10:30:00-03:00</dhRecbto>";
+    for (int n = 1; n <= 45'000; ++n) {
+        const QByteArray key = SampleNfe::id(n).mid(3).toLatin1();
+        text += "<protNFe versao=\"4.00\"><infProt Id=\"ID" + key.left(15) + "\"><tpAmb>1</tpAmb><verAplic>SP_NFE_PL009_V4"
+                "</verAplic><chNFe>" + key + "</chNFe><dhRecbto>2026-12-16T10:30:00-03:00</dhRecbto><nProt>1352600"
+                + QByteArray::number(n).rightJustified(8, '0') + "</nProt><digVal>vFL68WETQ+mvj1aJAMDx+oVi928=</digVal>"
+                "<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe>";
+    }
+    return text + "</retConsReciNFe>\n";
+}
+
+const QByteArray& reply(int which)
+{
+    static const QByteArray replies[] = {distributionReply(), receiptReply()};
+    return replies[which];
+}
+
+void readThroughTheReader(benchmark::State& state, const QByteArray& text)
+{
+    for (auto _ : state) {
+        const xml::XmlDocument doc = xml::XmlDocument::parse(text);
+        benchmark::DoNotOptimize(doc.root().raw());
+    }
+}
+
+void readPlain(benchmark::State& state, const QByteArray& text)
+{
+    for (auto _ : state) {
+        xmlDoc* doc = xmlReadMemory(text.constData(), int(text.size()), nullptr, nullptr, XML_PARSE_NONET);
+        benchmark::DoNotOptimize(doc);
+        xmlFreeDoc(doc);
+    }
+}
+
+void BM_ReadDistribution(benchmark::State& state) { readThroughTheReader(state, reply(0)); }
+void BM_ReadDistributionFloor(benchmark::State& state) { readPlain(state, reply(0)); }
+void BM_ReadReceipt(benchmark::State& state) { readThroughTheReader(state, reply(1)); }
+void BM_ReadReceiptFloor(benchmark::State& state) { readPlain(state, reply(1)); }
+BENCHMARK(BM_ReadDistribution)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
+BENCHMARK(BM_ReadDistributionFloor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
+BENCHMARK(BM_ReadReceipt)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
+BENCHMARK(BM_ReadReceiptFloor)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
+
+// The most the process held at once while the work ran, above what it
+// held before: the kernel's high-water mark, reset first.
+qint64 peakAbove(const std::function<void()>& work)
+{
+    const auto status = [](const char* field) {
+        QFile file(QStringLiteral("/proc/self/status"));
+        if (!file.open(QIODevice::ReadOnly))
+            return qint64(-1);
+        for (const QByteArray& line : file.readAll().split('\n'))
+            if (line.startsWith(field))
+                return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').front().toLongLong() * 1024;
+        return qint64(-1);
+    };
+    // What earlier work freed goes back to the system first, or this work
+    // would take it again unseen.
+    malloc_trim(0);
+    QFile reset(QStringLiteral("/proc/self/clear_refs"));
+    if (!reset.open(QIODevice::WriteOnly) || reset.write("5") != 1)
+        return -1;
+    reset.close();
+    const qint64 before = status("VmRSS:");
+    work();
+    const qint64 peak = status("VmHWM:");
+    return before < 0 || peak < 0 ? -1 : peak - before;
+}
+
+void printPeakMemory()
+{
+    const auto mb = [](qint64 bytes) {
+        return bytes < 0 ? std::string("?") : std::to_string((bytes + (1 << 19)) >> 20);
+    };
+    std::printf("\npeak memory above the text, read once apart:\n");
+    // A hostile text beside the two replies: 32 MB of empty elements, which
+    // the reader refuses at its node cap.
+    const QByteArray empty = "<r>" + QByteArray("<a/>").repeated(8'000'000) + "</r>";
+    const QByteArray* texts[] = {&reply(0), &reply(1), &empty};
+    const char* labels[] = {"distribution reply", "receipt of 1,000,000 nodes", "empty elements (refused)"};
+    for (int which = 0; which < 3; ++which) {
+        const QByteArray& text = *texts[which];
+        const qint64 reader = peakAbove([&] {
+            try {
+                (void)xml::XmlDocument::parse(text);
+            } catch (const xml::XmlError&) {
+            }
+        });
+        const qint64 plain = peakAbove(
+            [&] { xmlFreeDoc(xmlReadMemory(text.constData(), int(text.size()), nullptr, nullptr, XML_PARSE_NONET)); });
+        std::printf("  %-28s text %s MB: reader %s MB, libxml2 %s MB\n", labels[which], mb(text.size()).c_str(),
+                    mb(reader).c_str(), mb(plain).c_str());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     xmlInitParser();
-    return bench::RunWithRatios(argc, argv,
-                                {{"sign 1,000 NF-e / floor", "BM_Sign", "BM_SignFloor"},
-                                 {"build 1,000 NF-e / floor", "BM_Build", "BM_BuildFloor"}});
+    const int code =
+        bench::RunWithRatios(argc, argv,
+                             {{"sign 1,000 NF-e / floor", "BM_Sign", "BM_SignFloor"},
+                              {"build 1,000 NF-e / floor", "BM_Build", "BM_BuildFloor"},
+                              {"read 32 MB reply / libxml2", "BM_ReadDistribution", "BM_ReadDistributionFloor"},
+                              {"read 1M nodes / libxml2", "BM_ReadReceipt", "BM_ReadReceiptFloor"}});
+    if (code == 0)
+        printPeakMemory();
+    return code;
 }

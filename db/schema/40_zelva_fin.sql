@@ -317,9 +317,11 @@ GRANT SELECT ON ZELVA_FIN.MODALIDADE_PAGAMENTO TO ZELVA_USER, ZELVA_CONSULTA;
 GRANT INSERT, UPDATE, DELETE ON ZELVA_FIN.MODALIDADE_PAGAMENTO TO ZELVA_USER;
 
 -- A batch of payments of one account for one payment date. SITUACAO 'A'
--- awaits sending, 'G' is being written by one run (which claimed it),
--- 'E' was sent; TIPO 'E' is an electronic batch. NOME_ARQUIVO
--- is the name of the last file written for it, without folder and extension.
+-- awaits sending, 'G' is being written by one run (which claimed it), 'E'
+-- was sent; SESSAO_ENVIO is the session of the run that claimed it last
+-- (user, machine, process and since when); TIPO 'E' is an electronic batch.
+-- NOME_ARQUIVO is the name of the last file written for it, without folder
+-- and extension.
 CREATE TABLE ZELVA_FIN.PAGAMENTO_ELETRONICO (
     SEQUENCIAL_PAGAMENTO       NUMBER(10) NOT NULL PRIMARY KEY,
     CODIGO_EMPRESA             NUMBER(4) NOT NULL,
@@ -332,7 +334,8 @@ CREATE TABLE ZELVA_FIN.PAGAMENTO_ELETRONICO (
     TIPO                       VARCHAR2(1) DEFAULT 'E' NOT NULL,
     REMESSA_PIX                NUMBER(1) DEFAULT 0,
     NOME_ARQUIVO               VARCHAR2(100),
-    OBSERVACAO                 VARCHAR2(4000)
+    OBSERVACAO                 VARCHAR2(4000),
+    SESSAO_ENVIO               VARCHAR2(200)
 );
 GRANT SELECT ON ZELVA_FIN.PAGAMENTO_ELETRONICO TO ZELVA_USER, ZELVA_CONSULTA;
 GRANT INSERT, UPDATE, DELETE ON ZELVA_FIN.PAGAMENTO_ELETRONICO TO ZELVA_USER;

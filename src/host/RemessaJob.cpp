@@ -130,9 +130,7 @@ int executaRemessa(const RemessaPedido& pedido, const ExportRemessa& exportacao,
             throw Exception(QStringLiteral("O lote de pagamento ") + QString::number(pedido.lote) + QStringLiteral(" não existe."));
         throw Exception(QStringLiteral("O lote de pagamento ") + QString::number(pedido.lote)
                         + QStringLiteral(" não está aguardando envio (situação ") + situacao
-                        + (situacao == QLatin1String("E")   ? QStringLiteral(": já enviado")
-                           : situacao == QLatin1String("G") ? QStringLiteral(": sendo enviado em outra sessão")
-                                                            : QString())
+                        + (situacao == QLatin1String("E") ? QStringLiteral(": já enviado") : QString())
                         + QStringLiteral(")."));
     }
     const int codigoBanco = form.Q_Pagamento.FieldByName(QStringLiteral("CODIGO_BANCO")).AsInteger();

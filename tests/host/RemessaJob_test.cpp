@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "host/CommandLine.h"
@@ -495,6 +496,66 @@ TEST(RemessaConcorrente, TwoRunsOfOneBatchWriteOneFileAndMarkItOnce)
     const QString depois = saidaDe(zelvaHost(&dono, banco, {QStringLiteral("sql"), contador}));
     EXPECT_TRUE(antes.contains(QStringLiteral(" 0\n"))) << antes.toStdString();
     EXPECT_TRUE(depois.contains(QStringLiteral(" 12\n"))) << depois.toStdString();
+}
+
+// Fixed fault: a run killed after its claim left the batch claimed for
+// good, refused by every later run. While the first run lives (held at the
+// terminal's question for another file name), a second is refused, told
+// whose session holds it; once the first is killed, the next run takes the
+// batch over, says so, and sends it once.
+TEST(RemessaConcorrente, AKilledRunsBatchIsTakenOverOnlyOnceItsSessionIsGone)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QObject dono;
+    const QString banco = dir.filePath(QStringLiteral("zelva.db"));
+    test::copyHostDemoDatabase(banco);
+    const QString pastaA = dir.filePath(QStringLiteral("a"));
+    const QString pastaB = dir.filePath(QStringLiteral("b"));
+    ASSERT_TRUE(QDir().mkpath(pastaA) && QDir().mkpath(pastaB));
+    const QString proposto =
+        QStringLiteral("PG") + QDate::currentDate().toString(QStringLiteral("ddMM")) + QStringLiteral("00.REM");
+    {
+        QFile ocupado(pastaA + QLatin1Char('/') + proposto);
+        ASSERT_TRUE(ocupado.open(QIODevice::WriteOnly));
+    }
+    const auto remessa = [](const QString& pasta) {
+        return QStringList{QStringLiteral("remessa"), QStringLiteral("cnab240"), QStringLiteral("--lote"),
+                           QStringLiteral("5"),       QStringLiteral("--dir"),   pasta};
+    };
+    const QString lote = QStringLiteral(
+        "select SITUACAO, SESSAO_ENVIO from ZELVA_FIN.PAGAMENTO_ELETRONICO where SEQUENCIAL_PAGAMENTO = 5");
+
+    QProcess* primeiro = zelvaHost(&dono, banco, remessa(pastaA));
+    QString saidaPrimeiro;
+    while (!saidaPrimeiro.contains(QStringLiteral("Outro nome de arquivo")) && primeiro->waitForReadyRead(60000))
+        saidaPrimeiro += QString::fromUtf8(primeiro->readAll());
+    ASSERT_TRUE(saidaPrimeiro.contains(QStringLiteral("Outro nome de arquivo"))) << saidaPrimeiro.toStdString();
+
+    const QString enquantoVive = saidaDe(zelvaHost(&dono, banco, remessa(pastaB)));
+    EXPECT_TRUE(
+        enquantoVive.contains(QStringLiteral("O lote de pagamento 5 está sendo enviado em outra sessão (DEMO em ")))
+        << enquantoVive.toStdString();
+    EXPECT_TRUE(enquantoVive.contains(QStringLiteral("(processo %1), desde ").arg(primeiro->processId())))
+        << enquantoVive.toStdString();
+
+    primeiro->kill();
+    ASSERT_TRUE(primeiro->waitForFinished(30000));
+    const QString morto = saidaDe(zelvaHost(&dono, banco, {QStringLiteral("sql"), lote}));
+    EXPECT_TRUE(morto.contains(QRegularExpression(QStringLiteral("\\nG +DEMO em ")))) << morto.toStdString();
+
+    const QString depois = saidaDe(zelvaHost(&dono, banco, remessa(pastaB)));
+    EXPECT_TRUE(depois.contains(QStringLiteral("O lote de pagamento 5 estava reservado por outro envio (DEMO em ")))
+        << depois.toStdString();
+    EXPECT_TRUE(
+        depois.contains(QStringLiteral("cuja sessão terminou sem concluí-lo: o lote foi retomado por esta sessão.")))
+        << depois.toStdString();
+    EXPECT_EQ(depois.count(QStringLiteral(" gerado !")), 1) << depois.toStdString();
+    EXPECT_EQ(QDir(pastaA).entryList(QDir::Files | QDir::Hidden), QStringList{proposto});
+    EXPECT_EQ(QDir(pastaB).entryList(QDir::Files | QDir::Hidden), QStringList{proposto});
+    const QString enviado = saidaDe(zelvaHost(&dono, banco, {QStringLiteral("sql"), lote}));
+    EXPECT_TRUE(enviado.contains(QRegularExpression(QStringLiteral("\\nE +DEMO em ")))) << enviado.toStdString();
+    EXPECT_FALSE(enviado.contains(QStringLiteral("(processo %1)").arg(primeiro->processId()))) << enviado.toStdString();
 }
 
 // A script tells by the exit code whether the batch went: nothing sent is

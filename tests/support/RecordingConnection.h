@@ -21,6 +21,10 @@ public:
     void rollback() override { m_inner.rollback(); }
     bool inTransaction() const override { return m_inner.inTransaction(); }
     QString userName() const override { return m_inner.userName(); }
+    std::optional<std::unique_ptr<db::SessionLock>> tryLock(const QString& name) override
+    {
+        return m_inner.tryLock(name);
+    }
 
 private:
     db::Connection& m_inner;

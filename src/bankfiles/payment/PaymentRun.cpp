@@ -5,8 +5,10 @@
 #include <set>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
+#include <QSysInfo>
 
 #include "bankfiles/records/PaymentText.h"
 #include "bankfiles/records/VerificacoesItem.h"
@@ -19,6 +21,7 @@
 #include "frame/SqlRoutines.h"
 #include "frame/text/TextRoutines.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/DisplayFormat.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
@@ -59,6 +62,15 @@ bool validaDocumento()
     return ok && numero == 1;
 }
 
+// Who holds a claim, as the next run tells it: the session's user, its
+// machine and process, and since when.
+QString estaSessao(PaymentRunContext& ctx, TDatabase& db)
+{
+    return db.Session().userName() + QStringLiteral(" em ") + QSysInfo::machineHostName()
+           + QStringLiteral(" (processo ") + QString::number(QCoreApplication::applicationPid())
+           + QStringLiteral("), desde ") + FormatDateMask(ctx.DataServidor(), QStringLiteral("dd/mm/yyyy hh:nn"));
+}
+
 // While a run writes its batch the batch is 'G': claimed from 'A' by one
 // conditional update, so that two runs of one batch at the same moment
 // (two users, two windows) cannot both write a file and mark it sent. The
@@ -66,26 +78,36 @@ bool validaDocumento()
 // lock before it reads the row: the second run waits, then finds the batch
 // no longer 'A'. A run that ends without marking its batch sent gives it
 // back.
+// A run killed on the way (its process ended, its connection cut) gives
+// nothing back: the claim names its session, and the run holds for as long
+// as it lasts a session lock named after the batch, which goes with its
+// session. The next run that gets that lock while the batch is 'G' knows
+// the claim's session is gone and takes the batch over, saying so; while
+// the first run lives, its lock refuses every other.
 class ReservaLote {
 public:
-    ReservaLote(const PaymentRunContext& ctx, double sequencial) : m_ctx(ctx), m_sequencial(sequencial)
+    ReservaLote(PaymentRunContext& ctx, double sequencial) : m_ctx(ctx), m_sequencial(sequencial)
     {
         TQuery reserva(QStringLiteral("Data_Base"));
+        TDatabase& db = reserva.Database();
+        std::optional<std::unique_ptr<db::SessionLock>> trava = db.Session().tryLock(
+            QStringLiteral("ZELVA_FIN.PAGAMENTO_ELETRONICO ") + QString::number(qint64(sequencial)));
+        if (trava && !*trava)
+            recusa(true);
+        if (trava)
+            m_trava = std::move(*trava);
+        const QString sessao = estaSessao(ctx, db);
         reserva.SQL.Add(m_ctx.ComMarca(QStringLiteral("UPDATE ZELVA_FIN.PAGAMENTO_ELETRONICO")));
-        reserva.SQL.Add(QStringLiteral("   SET SITUACAO = 'G' "));
+        reserva.SQL.Add(QStringLiteral("   SET SITUACAO = 'G', SESSAO_ENVIO = :sessao "));
         reserva.SQL.Add(QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"));
         reserva.SQL.Add(QStringLiteral("   AND SITUACAO = 'A'"));
+        reserva.ParamByName(QStringLiteral("sessao")).SetAsString(sessao);
         reserva.ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(m_sequencial);
-        {
-            std::optional<TTransaction> tx;
-            if (!reserva.Database().InTransaction())
-                tx.emplace(reserva.Database());
-            reserva.ExecSQL();
-            if (tx)
-                tx->Commit();
-        }
-        if (reserva.RowsAffected() != 1)
-            recusa();
+        if (executa(reserva) == 1)
+            return;
+        if (!m_trava)
+            recusa(false);
+        retoma(sessao);
     }
     ~ReservaLote()
     {
@@ -101,7 +123,7 @@ public:
             devolve.ExecSQL();
         } catch (const std::exception&) {
             // The run's own failure is what the user must hear; a batch left
-            // 'G' is refused by the next run with a message that says so.
+            // 'G' is taken over by the next run, its session lock gone.
         }
     }
     ReservaLote(const ReservaLote&) = delete;
@@ -111,32 +133,89 @@ public:
     void Enviado() { m_enviado = true; }
 
 private:
-    [[noreturn]] void recusa() const
+    static int executa(TQuery& q)
+    {
+        std::optional<TTransaction> tx;
+        if (!q.Database().InTransaction())
+            tx.emplace(q.Database());
+        q.ExecSQL();
+        if (tx)
+            tx->Commit();
+        return q.RowsAffected();
+    }
+
+    // Holding the batch's session lock, a 'G' left by another session is
+    // one whose session is gone.
+    void retoma(const QString& sessao)
+    {
+        TQuery antes(QStringLiteral("Data_Base"));
+        antes.SQL.Add(m_ctx.ComMarca(QStringLiteral("SELECT SESSAO_ENVIO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO")));
+        antes.SQL.Add(QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento AND SITUACAO = 'G'"));
+        antes.ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(m_sequencial);
+        antes.Open();
+        if (antes.IsEmpty())
+            recusa(false);
+        const QString anterior = antes.FieldByName(QStringLiteral("SESSAO_ENVIO")).AsString();
+        antes.Close();
+        TQuery retomada(QStringLiteral("Data_Base"));
+        retomada.SQL.Add(m_ctx.ComMarca(QStringLiteral("UPDATE ZELVA_FIN.PAGAMENTO_ELETRONICO")));
+        retomada.SQL.Add(QStringLiteral("   SET SESSAO_ENVIO = :sessao "));
+        retomada.SQL.Add(QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"));
+        retomada.SQL.Add(QStringLiteral("   AND SITUACAO = 'G'"));
+        retomada.ParamByName(QStringLiteral("sessao")).SetAsString(sessao);
+        retomada.ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(m_sequencial);
+        if (executa(retomada) != 1)
+            recusa(false);
+        MessageDlg(lote() + QStringLiteral(" estava reservado por outro envio")
+                       + (anterior.isEmpty() ? QString() : QStringLiteral(" (") + anterior + u')')
+                       + QStringLiteral(", cuja sessão terminou sem concluí-lo: o lote foi retomado por esta sessão."),
+                   mtInformation, {mbOK});
+    }
+
+    [[nodiscard]] QString lote() const
+    {
+        return QStringLiteral("O lote de pagamento ") + QString::number(qint64(m_sequencial));
+    }
+
+    // emOutraSessao: another live session holds the batch's lock.
+    [[noreturn]] void recusa(bool emOutraSessao) const
     {
         TQuery situacao(QStringLiteral("Data_Base"));
-        situacao.SQL.Add(m_ctx.ComMarca(QStringLiteral("SELECT SITUACAO, NOME_ARQUIVO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO")));
+        situacao.SQL.Add(m_ctx.ComMarca(
+            QStringLiteral("SELECT SITUACAO, NOME_ARQUIVO, SESSAO_ENVIO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO")));
         situacao.SQL.Add(QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"));
         situacao.ParamByName(QStringLiteral("sequencial_pagamento")).SetAsFloat(m_sequencial);
         situacao.Open();
-        const QString lote = QStringLiteral("O lote de pagamento ") + QString::number(qint64(m_sequencial));
+        const QString estado =
+            situacao.IsEmpty() ? QString() : situacao.FieldByName(QStringLiteral("SITUACAO")).AsString();
         QString mensagem;
-        if (situacao.IsEmpty())
-            mensagem = lote + QStringLiteral(" não existe.");
-        else if (situacao.FieldByName(QStringLiteral("SITUACAO")).AsString() == QStringLiteral("G"))
-            mensagem = lote + QStringLiteral(" está sendo enviado em outra sessão. Nenhum arquivo foi gerado.");
-        else if (situacao.FieldByName(QStringLiteral("SITUACAO")).AsString() == QStringLiteral("E"))
-            mensagem = lote + QStringLiteral(" já foi enviado (arquivo ")
+        if (situacao.IsEmpty()) {
+            mensagem = lote() + QStringLiteral(" não existe.");
+        } else if (estado == QStringLiteral("E")) {
+            mensagem = lote() + QStringLiteral(" já foi enviado (arquivo ")
                        + situacao.FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString()
                        + QStringLiteral("). Nenhum arquivo foi gerado.");
-        else
-            mensagem = lote + QStringLiteral(" não está aguardando envio. Nenhum arquivo foi gerado.");
+        } else if (emOutraSessao || estado == QStringLiteral("G")) {
+            const QString quem = estado == QStringLiteral("G")
+                                     ? situacao.FieldByName(QStringLiteral("SESSAO_ENVIO")).AsString()
+                                     : QString();
+            mensagem = lote() + QStringLiteral(" está sendo enviado em outra sessão")
+                       + (quem.isEmpty() ? QString() : QStringLiteral(" (") + quem + u')')
+                       + QStringLiteral(". Nenhum arquivo foi gerado.");
+        } else {
+            mensagem = lote() + QStringLiteral(" não está aguardando envio. Nenhum arquivo foi gerado.");
+        }
+        situacao.Close();
         MessageDlg(mensagem, mtWarning, {mbOK});
         Abort();
     }
 
-    const PaymentRunContext& m_ctx;
+    PaymentRunContext& m_ctx;
     double m_sequencial;
     bool m_enviado = false;
+    // Given up after the batch, when the run ends (members go after the
+    // destructor's body).
+    std::unique_ptr<db::SessionLock> m_trava;
 };
 
 }  // namespace

@@ -1,52 +1,41 @@
 #include "edoc/common/LeitoresRetorno.h"
 
-#include <QDomDocument>
-
 #include "platform/core/Ansi.h"
 #include "platform/core/Errors.h"
+#include "platform/xml/XmlDocument.h"
 
 namespace zelva::edoc {
 namespace {
 
-// The replies are read on QtXml's document model, which resolves no
-// external entity. This reading moves to the platform's XML layer once it
-// is there.
-QDomElement raiz(const QString& texto, QDomDocument& documento)
+using xml::XmlNode;
+
+// The authority's replies are read by the platform's capped reader: no
+// DTD, no more than its caps of size, depth, nodes and attributes. The
+// text comes already decoded, so the charset its declaration names no
+// longer says how its bytes read: they are UTF-8 now.
+XmlNode raiz(const QString& texto, xml::XmlDocument& documento)
 {
     if (texto.trimmed().isEmpty())
         return {};
-    QString erro;
-    int linha = 0;
-    int coluna = 0;
-    if (!documento.setContent(texto, &erro, &linha, &coluna))
-        throw Exception(QStringLiteral("Retorno XML inválido (linha %1, coluna %2): %3").arg(linha).arg(coluna).arg(erro));
-    return documento.documentElement();
-}
-
-// The element's name without a namespace prefix.
-QString nome(const QDomElement& e)
-{
-    const QString tag = e.tagName();
-    const qsizetype doisPontos = tag.indexOf(u':');
-    return doisPontos < 0 ? tag : tag.mid(doisPontos + 1);
+    xml::ParseOptions opcoes;
+    opcoes.source = QStringLiteral("do retorno da SEFAZ");
+    opcoes.encoding = "UTF-8";
+    documento = xml::XmlDocument::parse(texto.toUtf8(), opcoes);
+    return documento.root();
 }
 
 template <class F>
-void paraCadaFilho(const QDomElement& pai, F&& f)
+void paraCadaFilho(const XmlNode& pai, F&& f)
 {
-    for (QDomElement filho = pai.firstChildElement(); !filho.isNull(); filho = filho.nextSiblingElement())
-        f(nome(filho), filho);
+    for (const XmlNode& filho : pai.children())
+        f(filho.localName(), filho);
 }
 
-QDomElement primeiroFilhoChamado(const QDomElement& pai, QStringView procurado)
-{
-    for (QDomElement filho = pai.firstChildElement(); !filho.isNull(); filho = filho.nextSiblingElement())
-        if (nome(filho) == procurado)
-            return filho;
-    return {};
-}
+QString textoFilho(const XmlNode& pai, const QString& procurado) { return pai.child(procurado).text(); }
 
-QString dataHora(const QDomElement& e) { return ConverterDataHoraXml(e.text()); }
+XmlNode primeiroFilho(const XmlNode& pai) { return pai.child(QString()); }
+
+QString dataHora(const XmlNode& e) { return ConverterDataHoraXml(e.text()); }
 
 TRetornoManager novoRetorno(const QString& texto)
 {
@@ -57,9 +46,9 @@ TRetornoManager novoRetorno(const QString& texto)
 
 // The protocol of a CT-e or MDF-e of a lot or a query: the children of the
 // element's first child.
-void leProtocolo(const QDomElement& protocolo, const QString& campoChave, TRetornoManager& r)
+void leProtocolo(const XmlNode& protocolo, const QString& campoChave, TRetornoManager& r)
 {
-    paraCadaFilho(protocolo.firstChildElement(), [&](const QString& n, const QDomElement& e) {
+    paraCadaFilho(primeiroFilho(protocolo), [&](const QString& n, const XmlNode& e) {
         if (n == campoChave)
             r.chaveAcesso = e.text();
         else if (n == u"nProt")
@@ -78,19 +67,17 @@ QString campoChaveDe(const QString& elemento)
     return QStringLiteral("chNFe");
 }
 
-QString textoFilho(const QDomElement& pai, QStringView procurado) { return primeiroFilhoChamado(pai, procurado).text(); }
-
 // A cancellation or closing event of a processed event: read only for
 // those two kinds.
-void leEventoProcessado(const QDomElement& retEvento, const QString& campoChave, bool mdfe, TRetornoManager& r)
+void leEventoProcessado(const XmlNode& retEvento, const QString& campoChave, bool mdfe, TRetornoManager& r)
 {
-    const QDomElement info = retEvento.firstChildElement();
-    const QString tipo = textoFilho(info, u"tpEvento");
+    const XmlNode info = primeiroFilho(retEvento);
+    const QString tipo = textoFilho(info, QStringLiteral("tpEvento"));
     const bool cancelamento = tipo == u"110111";
     const bool encerramento = mdfe && tipo == u"110112";
     if (!cancelamento && !encerramento)
         return;
-    paraCadaFilho(info, [&](const QString& n, const QDomElement& e) {
+    paraCadaFilho(info, [&](const QString& n, const XmlNode& e) {
         if (n == campoChave)
             r.chaveAcesso = e.text();
         else if (n == u"nProt")
@@ -114,8 +101,8 @@ int inteiro(const QString& codigo)
 TRetornoManager LerRetornoStatus(const QString& texto)
 {
     TRetornoManager r = novoRetorno(texto);
-    QDomDocument documento;
-    paraCadaFilho(raiz(texto, documento), [&](const QString& n, const QDomElement& e) {
+    xml::XmlDocument documento;
+    paraCadaFilho(raiz(texto, documento), [&](const QString& n, const XmlNode& e) {
         if (n == u"xMotivo")
             r.descricaoRetorno = e.text();
         else if (n == u"cStat")
@@ -127,14 +114,14 @@ TRetornoManager LerRetornoStatus(const QString& texto)
 TRetornoManager LerRetornoEnvioLote(const QString& texto)
 {
     TRetornoManager r = novoRetorno(texto);
-    QDomDocument documento;
-    paraCadaFilho(raiz(texto, documento), [&](const QString& n, const QDomElement& e) {
+    xml::XmlDocument documento;
+    paraCadaFilho(raiz(texto, documento), [&](const QString& n, const XmlNode& e) {
         if (n == u"xMotivo")
             r.descricaoSituacao = e.text();
         else if (n == u"cStat")
             r.situacao = e.text();
         else if (n == u"infRec")
-            r.recibo = textoFilho(e, u"nRec");
+            r.recibo = textoFilho(e, QStringLiteral("nRec"));
         else if (n == u"protMDFe" || n == u"protCTe")
             leProtocolo(e, campoChaveDe(n), r);
     });
@@ -144,12 +131,12 @@ TRetornoManager LerRetornoEnvioLote(const QString& texto)
 TRetornoManager LerRetornoEventoCTe(const QString& texto)
 {
     TRetornoManager r = novoRetorno(texto);
-    QDomDocument documento;
-    const QDomElement topo = raiz(texto, documento);
-    const bool retornoCTe = nome(topo) == u"retEventoCTe";
-    paraCadaFilho(topo, [&](const QString& n, const QDomElement& e) {
+    xml::XmlDocument documento;
+    const XmlNode topo = raiz(texto, documento);
+    const bool retornoCTe = topo.localName() == u"retEventoCTe";
+    paraCadaFilho(topo, [&](const QString& n, const XmlNode& e) {
         if (n == u"infEvento" && retornoCTe) {
-            paraCadaFilho(e, [&](const QString& campo, const QDomElement& v) {
+            paraCadaFilho(e, [&](const QString& campo, const XmlNode& v) {
                 if (campo == u"chCTe")
                     r.chaveAcesso = v.text();
                 else if (campo == u"nProt")
@@ -162,13 +149,13 @@ TRetornoManager LerRetornoEventoCTe(const QString& texto)
                     r.descricaoSituacao = v.text();
             });
         } else if (n == u"retEnvEvento") {
-            paraCadaFilho(e, [&](const QString& retorno, const QDomElement& retEvento) {
+            paraCadaFilho(e, [&](const QString& retorno, const XmlNode& retEvento) {
                 if (retorno != u"retEvento")
                     return;
-                paraCadaFilho(retEvento, [&](const QString& info, const QDomElement& infEvento) {
+                paraCadaFilho(retEvento, [&](const QString& info, const XmlNode& infEvento) {
                     if (info != u"infEvento")
                         return;
-                    paraCadaFilho(infEvento, [&](const QString& campo, const QDomElement& v) {
+                    paraCadaFilho(infEvento, [&](const QString& campo, const XmlNode& v) {
                         if (campo == u"xMotivo")
                             r.descricaoRetorno = v.text();
                         else if (campo == u"cStat")
@@ -188,8 +175,8 @@ TRetornoManager LerRetornoEventoCTe(const QString& texto)
 TRetornoManager LerRetornoProtocoloNFe(const QString& texto)
 {
     TRetornoManager r = novoRetorno(texto);
-    QDomDocument documento;
-    paraCadaFilho(raiz(texto, documento), [&](const QString& n, const QDomElement& e) {
+    xml::XmlDocument documento;
+    paraCadaFilho(raiz(texto, documento), [&](const QString& n, const XmlNode& e) {
         if (n == u"cStat") {
             r.situacao = e.text();
         } else if (n == u"xMotivo") {
@@ -197,7 +184,7 @@ TRetornoManager LerRetornoProtocoloNFe(const QString& texto)
         } else if (n == u"protNFe" || n == u"protMDFe" || n == u"protCTe") {
             leProtocolo(e, campoChaveDe(n), r);
         } else if (n == u"retCancNFe") {
-            paraCadaFilho(e.firstChildElement(), [&](const QString& campo, const QDomElement& v) {
+            paraCadaFilho(primeiroFilho(e), [&](const QString& campo, const XmlNode& v) {
                 if (campo == u"chNFe")
                     r.chaveAcesso = v.text();
                 else if (campo == u"nProt")
@@ -208,15 +195,15 @@ TRetornoManager LerRetornoProtocoloNFe(const QString& texto)
         } else if (n == u"procEventoNFe" || n == u"procEventoCTe" || n == u"procEventoMDFe") {
             const QString tipo = n.mid(QStringLiteral("procEvento").size());
             const QString retorno = tipo == u"NFe" ? QStringLiteral("retEvento") : QStringLiteral("retEvento") + tipo;
-            paraCadaFilho(e, [&](const QString& filho, const QDomElement& retEvento) {
+            paraCadaFilho(e, [&](const QString& filho, const XmlNode& retEvento) {
                 if (filho == retorno)
                     leEventoProcessado(retEvento, campoChaveDe(tipo), tipo == u"MDFe", r);
             });
         } else if (n == u"retEnvEvento") {
-            paraCadaFilho(e, [&](const QString& filho, const QDomElement& retEvento) {
+            paraCadaFilho(e, [&](const QString& filho, const XmlNode& retEvento) {
                 if (filho != u"retEvento")
                     return;
-                paraCadaFilho(retEvento.firstChildElement(), [&](const QString& campo, const QDomElement& v) {
+                paraCadaFilho(primeiroFilho(retEvento), [&](const QString& campo, const XmlNode& v) {
                     if (campo == u"cStat")
                         r.situacao = v.text();
                     else if (campo == u"xMotivo")
@@ -237,10 +224,10 @@ TRetornoManager LerRetornoProtocoloNFe(const QString& texto)
 TRetornoRecibo LerRetornoRecibo(const QString& texto, int quantidade)
 {
     TRetornoRecibo recibo;
-    QDomDocument documento;
-    const QDomElement topo = raiz(texto, documento);
+    xml::XmlDocument documento;
+    const XmlNode topo = raiz(texto, documento);
     int protocolos = 0;
-    paraCadaFilho(topo, [&](const QString& n, const QDomElement&) { protocolos += n == u"protNFe" ? 1 : 0; });
+    paraCadaFilho(topo, [&](const QString& n, const XmlNode&) { protocolos += n == u"protNFe" ? 1 : 0; });
     const int notas = std::max(quantidade, 0);
     // A reply with more protocols than the lot holds notes cannot be laid
     // over the lot's notes: one of them would take another's answer.
@@ -251,7 +238,7 @@ TRetornoRecibo LerRetornoRecibo(const QString& texto, int quantidade)
     recibo.protNFe.resize(std::size_t(notas));
     const QStringList linhas = splitLines(texto);
     std::size_t proxima = 0;
-    paraCadaFilho(topo, [&](const QString& n, const QDomElement& e) {
+    paraCadaFilho(topo, [&](const QString& n, const XmlNode& e) {
         if (n == u"nRec") {
             recibo.nRec = e.text();
         } else if (n == u"cStat") {
@@ -263,7 +250,7 @@ TRetornoRecibo LerRetornoRecibo(const QString& texto, int quantidade)
         } else if (n == u"protNFe") {
             TRetornoManager& nota = recibo.protNFe[proxima++];
             nota.XML = linhas;
-            paraCadaFilho(e.firstChildElement(), [&](const QString& campo, const QDomElement& v) {
+            paraCadaFilho(primeiroFilho(e), [&](const QString& campo, const XmlNode& v) {
                 if (campo == u"chNFe")
                     nota.chaveAcesso = v.text();
                 else if (campo == u"cStat")
@@ -283,13 +270,13 @@ TRetornoRecibo LerRetornoRecibo(const QString& texto, int quantidade)
 TRetornoManager LerRetornoEventoNFe(const QString& texto)
 {
     TRetornoManager r = novoRetorno(texto);
-    QDomDocument documento;
-    paraCadaFilho(raiz(texto, documento), [&](const QString& n, const QDomElement& e) {
+    xml::XmlDocument documento;
+    paraCadaFilho(raiz(texto, documento), [&](const QString& n, const XmlNode& e) {
         if (n == u"retEnvEvento") {
-            paraCadaFilho(e, [&](const QString& filho, const QDomElement& retEvento) {
+            paraCadaFilho(e, [&](const QString& filho, const XmlNode& retEvento) {
                 if (filho != u"retEvento")
                     return;
-                paraCadaFilho(retEvento.firstChildElement(), [&](const QString& campo, const QDomElement& v) {
+                paraCadaFilho(primeiroFilho(retEvento), [&](const QString& campo, const XmlNode& v) {
                     if (campo == u"chNFe")
                         r.chaveAcesso = v.text();
                     else if (campo == u"cStat")
@@ -305,7 +292,7 @@ TRetornoManager LerRetornoEventoNFe(const QString& texto)
                 });
             });
         } else if (n == u"infEvento") {
-            paraCadaFilho(e, [&](const QString& campo, const QDomElement& v) {
+            paraCadaFilho(e, [&](const QString& campo, const XmlNode& v) {
                 if (campo == u"chCTe" || campo == u"chMDFe")
                     r.chaveAcesso = v.text();
                 else if (campo == u"nProt")
@@ -318,7 +305,7 @@ TRetornoManager LerRetornoEventoNFe(const QString& texto)
                     r.descricaoSituacao = v.text();
             });
         } else if (n == u"retEvento") {
-            paraCadaFilho(e.firstChildElement(), [&](const QString& campo, const QDomElement& v) {
+            paraCadaFilho(primeiroFilho(e), [&](const QString& campo, const XmlNode& v) {
                 if (campo == u"chNFe")
                     r.chaveAcesso = v.text();
                 else if (campo == u"cStat")
@@ -342,11 +329,11 @@ TRetornoManager LerRetornoEventoNFe(const QString& texto)
 TRetornoManager LerRetornoInutilizacao(const QString& texto)
 {
     TRetornoManager r = novoRetorno(texto);
-    QDomDocument documento;
-    paraCadaFilho(raiz(texto, documento), [&](const QString& n, const QDomElement& e) {
+    xml::XmlDocument documento;
+    paraCadaFilho(raiz(texto, documento), [&](const QString& n, const XmlNode& e) {
         if (n != u"infInut")
             return;
-        paraCadaFilho(e, [&](const QString& campo, const QDomElement& v) {
+        paraCadaFilho(e, [&](const QString& campo, const XmlNode& v) {
             if (campo == u"cStat")
                 r.codigoRetorno = v.text();
             else if (campo == u"dhRecbto")
@@ -364,10 +351,10 @@ TRetEventos LerProcEvento(const QString& texto)
 {
     TRetEventos eventos;
     eventos.Xml = splitLines(texto);
-    QDomDocument documento;
-    const auto leEvento = [&eventos](const QDomElement& elemento) {
+    xml::XmlDocument documento;
+    const auto leEvento = [&eventos](const XmlNode& elemento) {
         TRecEvento evento;
-        paraCadaFilho(elemento.firstChildElement(), [&](const QString& campo, const QDomElement& v) {
+        paraCadaFilho(primeiroFilho(elemento), [&](const QString& campo, const XmlNode& v) {
             if (campo == u"nProt") {
                 evento.protocolo = v.text();
             } else if (campo == u"dhRegEvento") {
@@ -383,12 +370,12 @@ TRetEventos LerProcEvento(const QString& texto)
         });
         eventos.Eventos.push_back(evento);
     };
-    paraCadaFilho(raiz(texto, documento), [&](const QString& n, const QDomElement& e) {
+    paraCadaFilho(raiz(texto, documento), [&](const QString& n, const XmlNode& e) {
         if (n == u"cStat" && e.text().trimmed() == u"656") {
             throw Exception(QStringLiteral("656 - Consumo Indevido"));
         } else if (n == u"procEventoNFe" || n == u"procEventoCTe") {
             const QStringView retorno = n == u"procEventoNFe" ? QStringView(u"retEvento") : QStringView(u"retEventoCTe");
-            paraCadaFilho(e, [&](const QString& filho, const QDomElement& retEvento) {
+            paraCadaFilho(e, [&](const QString& filho, const XmlNode& retEvento) {
                 if (filho == retorno)
                     leEvento(retEvento);
             });

@@ -10,9 +10,9 @@
 // status-code maps and the date converters. Plain functions: text in,
 // record out. Each reader visits the direct children of the elements it
 // names in document order, skips the others, and lets a later element of a
-// name overwrite an earlier one. A text that is not well-formed XML raises
-// with the parser's reason; an empty text gives an empty record. Every
-// record's XML holds the reply's lines.
+// name overwrite an earlier one. A text that is not well-formed XML, or one
+// past the XML layer's caps, raises with the reader's reason; an empty
+// text gives an empty record. Every record's XML holds the reply's lines.
 namespace zelva::edoc {
 
 // Root children xMotivo (descricaoRetorno) and cStat (situacao).

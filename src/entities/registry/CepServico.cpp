@@ -63,7 +63,7 @@ CepStructArray IMVXCep::chama(const QString& operacao, const QList<net::SoapArgu
         net::soapRequest(m_endereco, ns + u'#' + operacao, net::soapEnvelope(ns, operacao, argumentos)));
     const net::SoapReply reply(resposta, m_endereco);
     CepStructArray enderecos;
-    for (const QDomElement& item : reply.items(reply.result())) {
+    for (const xml::XmlNode& item : reply.items(reply.result())) {
         CepStruct c;
         c.cod_munic = reply.childText(item, QStringLiteral("cod_munic")).trimmed();
         c.cep = reply.childText(item, QStringLiteral("cep")).trimmed();

@@ -287,10 +287,13 @@ TF_Enviar_Pagamento_Banco::TF_Enviar_Pagamento_Banco(QWidget* parent)
     for (TQuery* q : {&Q_Pagamento, &Q_Parametro, &Q_Arquivo, &Q_Remessa, &Q_Lote, &Q_Titulo})
         q->Owner = this;
 
+    // A batch a run has claimed ('G') still awaits sending: the run may have
+    // ended without giving it back, and the writer takes it over then (a
+    // run still going refuses every other).
     carregaSql(Q_Pagamento, QStringLiteral("SELECT /*PRG# 3613*/ V.*,\n"
                                            "       TO_CHAR(V.DATA_PAGAMENTO, 'YYYYMMDD') DATA_PAGAMENTO_ARQUIVO\n"
                                            "  FROM ZELVA_FIN.V_PAGAMENTO_ELETRONICO V\n"
-                                           " WHERE V.SITUACAO = :SITUACAO\n"
+                                           " WHERE (V.SITUACAO = :SITUACAO OR (:SITUACAO = 'A' AND V.SITUACAO = 'G'))\n"
                                            "   AND V.TIPO = 'E'\n"
                                            " ORDER BY V.SEQUENCIAL_PAGAMENTO\n"));
 
@@ -366,9 +369,14 @@ TF_Enviar_Pagamento_Banco::TF_Enviar_Pagamento_Banco(QWidget* parent)
 
     // The text maximum of the names' last two characters: the remittance
     // files of a payment date are numbered in the name's last two places.
-    carregaSql(Q_Remessa, QStringLiteral("SELECT /*PRG# 3613*/ NVL(MAX(SUBSTR(NOME_ARQUIVO, -2)) + 1, 0) remessa\n"
-                                         "  FROM ZELVA_FIN.PAGAMENTO_ELETRONICO\n"
-                                         " WHERE TRUNC(DATA_PAGAMENTO) = TRUNC(:data)\n"));
+    // A name the clerk typed at the "file exists" prompt ("OUTRO1") need not
+    // end in two digits: it is no number to go on from, and would make the
+    // sum fail for every later run of the date.
+    carregaSql(Q_Remessa,
+               QStringLiteral("SELECT /*PRG# 3613*/ NVL(MAX(SUBSTR(NOME_ARQUIVO, -2)) + 1, 0) remessa\n"
+                              "  FROM ZELVA_FIN.PAGAMENTO_ELETRONICO\n"
+                              " WHERE TRUNC(DATA_PAGAMENTO) = TRUNC(:data)\n"
+                              "   AND TRANSLATE(SUBSTR(NOME_ARQUIVO, -2), '0123456789', '9999999999') = '99'\n"));
 
     carregaSql(Q_Lote, QStringLiteral("SELECT /*PRG# 3613*/ L.FINALIDADE_DOC,\n"
                                       "       L.MODALIDADE_PAGAMENTO,\n"
@@ -505,7 +513,9 @@ void TF_Enviar_Pagamento_Banco::B_EnviaClick()
         MessageDlg(QStringLiteral("O envio deste pagamento não está disponível."), mtInformation, {mbOK});
         return;
     }
-    const QString situacao = Q_Pagamento.FieldByName(QStringLiteral("SITUACAO")).AsString();
+    // The list the user chose, which is not the row's own situation for a
+    // batch a run had claimed.
+    const QString situacao = Q_Pagamento.ParamByName(QStringLiteral("SITUACAO")).Bound().value.toString();
     OnEnvia(*this);
     // A batch sent leaves the list.
     AbrePagamentos(situacao);

@@ -85,6 +85,16 @@ public:
     virtual void mayLeaveHalfRead() {}
 };
 
+// A lock one session holds under a name until it lets it go (the object
+// goes) or the session ends, however it ends: a process that dies takes its
+// locks with it, as Oracle's user locks (DBMS_LOCK) go with their session.
+// It outlives commits, so it marks work that spans several transactions as
+// being done by a session that is still there.
+class SessionLock {
+public:
+    virtual ~SessionLock() = default;
+};
+
 // A database session: what the host holds open and hands to the library.
 // Statements are written in the system's Oracle dialect; an engine that is
 // not Oracle translates them.
@@ -114,6 +124,14 @@ public:
     // How many rows a query reads as it opens, the rest when it is asked for
     // them (a server's rows cross the network); 0: every row at once.
     [[nodiscard]] virtual int fetchStep() const { return 0; }
+    // Takes the lock of that name without waiting: the lock, or a null one
+    // when another session holds it; none when the engine keeps no such
+    // locks.
+    [[nodiscard]] virtual std::optional<std::unique_ptr<SessionLock>> tryLock(const QString& name)
+    {
+        (void)name;
+        return std::nullopt;
+    }
 };
 
 }  // namespace zelva::db

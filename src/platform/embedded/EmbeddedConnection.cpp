@@ -36,6 +36,7 @@
 #include "platform/embedded/RoutineAnswers.h"
 #include "platform/embedded/SchemaFingerprint.h"
 #include "platform/embedded/SessionAccess.h"
+#include "platform/embedded/SessionLocks.h"
 #include "platform/embedded/StatementLimits.h"
 #include "platform/embedded/Translator.h"
 
@@ -2023,6 +2024,13 @@ std::optional<bool> EmbeddedConnection::holds(const QString& privilege, const QS
         if (privilegeName(bit).compare(privilege, Qt::CaseInsensitive) == 0)
             return d->core->access.permits(object, bit);
     return false;
+}
+
+std::optional<std::unique_ptr<db::SessionLock>> EmbeddedConnection::tryLock(const QString& name)
+{
+    // SQLite's own name of the file is absolute, wherever the process has
+    // moved since it opened it.
+    return trySessionLock(QString::fromUtf8(sqlite3_db_filename(d->core->db, "main")), name);
 }
 
 void EmbeddedConnection::runScript(const QString& script)

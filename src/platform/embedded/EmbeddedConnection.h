@@ -44,6 +44,8 @@ public:
     [[nodiscard]] bool inTransaction() const override;
     [[nodiscard]] QString userName() const override;
     [[nodiscard]] std::optional<bool> holds(const QString& privilege, const QString& object) const override;
+    // A lock on a byte of a file beside the database (see SessionLocks.h).
+    [[nodiscard]] std::optional<std::unique_ptr<db::SessionLock>> tryLock(const QString& name) override;
 
     // Runs every statement of a script text (see splitScript).
     void runScript(const QString& script);

@@ -12,12 +12,9 @@ const QString kEncodingNs = QStringLiteral("http://schemas.xmlsoap.org/soap/enco
 const QString kSchemaNs = QStringLiteral("http://www.w3.org/2001/XMLSchema");
 const QString kInstanceNs = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
 
-QDomElement firstChild(const QDomNode& parent, const QString& localName = QString())
+xml::XmlNode firstChild(const xml::XmlNode& parent, const QString& localName = QString())
 {
-    for (QDomElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        if (localName.isEmpty() || e.localName() == localName)
-            return e;
-    return {};
+    return parent.child(localName);
 }
 
 // An answer shown in a message: the start of the body, secrets masked.
@@ -71,22 +68,23 @@ HttpRequest soapRequest(const QString& url, const QString& action, const QByteAr
 
 SoapReply::SoapReply(const HttpResponse& response, const QString& url)
 {
-    QString error;
-    int line = 0;
-    const bool parsed = m_document.setContent(response.body, true, &error, &line);
-    const QDomElement envelope = m_document.documentElement();
-    if (parsed && envelope.localName() == u"Envelope")
+    xml::ParseOptions options;
+    options.source = QStringLiteral("da resposta de %1").arg(Masking().url(url));
+    try {
+        m_document = xml::XmlDocument::parse(response.body, options);
+    } catch (const xml::XmlError& e) {
+        throw Exception(
+            QStringLiteral("%1 (status %2): %3").arg(e.Message()).arg(response.status).arg(excerpt(response)));
+    }
+    const xml::XmlNode envelope = m_document.root();
+    if (envelope.localName() == u"Envelope")
         m_body = firstChild(envelope, QStringLiteral("Body"));
-    if (m_body.isNull()) {
-        const QString why = parsed ? QStringLiteral("não é um envelope SOAP")
-                                   : QStringLiteral("não é XML válido (linha %1: %2)").arg(line).arg(error);
-        throw Exception(QStringLiteral("A resposta de %1 (status %2) %3: %4")
+    if (m_body.isNull())
+        throw Exception(QStringLiteral("A resposta de %1 (status %2) não é um envelope SOAP: %3")
                             .arg(Masking().url(url))
                             .arg(response.status)
-                            .arg(why, excerpt(response)));
-    }
-    const QDomElement fault = firstChild(m_body, QStringLiteral("Fault"));
-    if (!fault.isNull())
+                            .arg(excerpt(response)));
+    if (const xml::XmlNode fault = firstChild(m_body, QStringLiteral("Fault")))
         throw SoapFault(firstChild(fault, QStringLiteral("faultcode")).text().trimmed(),
                         firstChild(fault, QStringLiteral("faultstring")).text().trimmed());
     if (!response.ok())
@@ -99,35 +97,35 @@ SoapReply::SoapReply(const HttpResponse& response, const QString& url)
         throw Exception(QStringLiteral("A resposta de %1 não traz resultado.").arg(Masking().url(url)));
 }
 
-QDomElement SoapReply::result() const { return resolve(firstChild(m_response)); }
+xml::XmlNode SoapReply::result() const { return resolve(firstChild(m_response)); }
 
-QDomElement SoapReply::resolve(const QDomElement& element) const
+xml::XmlNode SoapReply::resolve(const xml::XmlNode& element) const
 {
     const QString href = element.attribute(QStringLiteral("href"));
     if (!href.startsWith(u'#'))
         return element;
     const QString id = href.mid(1);
-    for (QDomElement e = m_body.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+    for (const xml::XmlNode& e : m_body.children())
         if (e.attribute(QStringLiteral("id")) == id)
             return e;
     throw Exception(QStringLiteral("A resposta do serviço cita o elemento \"%1\", que ela não traz.").arg(href));
 }
 
-QList<QDomElement> SoapReply::items(const QDomElement& element) const
+std::vector<xml::XmlNode> SoapReply::items(const xml::XmlNode& element) const
 {
-    QList<QDomElement> list;
-    for (QDomElement e = resolve(element).firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        list << resolve(e);
+    std::vector<xml::XmlNode> list;
+    for (const xml::XmlNode& e : resolve(element).children())
+        list.push_back(resolve(e));
     return list;
 }
 
-QString SoapReply::childText(const QDomElement& element, const QString& localName) const
+QString SoapReply::childText(const xml::XmlNode& element, const QString& localName) const
 {
-    const QDomElement child = firstChild(resolve(element), localName);
+    const xml::XmlNode child = firstChild(resolve(element), localName);
     if (child.isNull())
         return {};
-    const QDomElement value = resolve(child);
-    if (value.attributeNS(kInstanceNs, QStringLiteral("nil")) == u"true")
+    const xml::XmlNode value = resolve(child);
+    if (value.attribute(QStringLiteral("nil"), kInstanceNs) == u"true")
         return {};
     return value.text();
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QDomDocument>
-#include <QDomElement>
+#include <vector>
+
 #include <QList>
 #include <QString>
 
 #include "platform/net/HttpClient.h"
+#include "platform/xml/XmlDocument.h"
 
 namespace zelva::net {
 
@@ -37,31 +38,32 @@ private:
     QString m_text;
 };
 
-// A service's answer: the operation's response element inside the Body.
-// Elements are found by their local name, whatever prefix the service gave
-// them; a reference (href="#id") to a shared element of the Body reads as
-// that element, as SOAP encoding allows.
+// A service's answer: the operation's response element inside the Body,
+// read by the XML layer's capped reader. Elements are found by their local
+// name, whatever prefix the service gave them; a reference (href="#id") to
+// a shared element of the Body reads as that element, as SOAP encoding
+// allows.
 class SoapReply {
 public:
     // Raises SoapFault for a fault, and Exception for an answer that is no
-    // envelope or another HTTP error.
+    // envelope, one past the reader's caps or another HTTP error.
     SoapReply(const HttpResponse& response, const QString& url);
 
-    [[nodiscard]] QDomElement response() const { return m_response; }
+    [[nodiscard]] xml::XmlNode response() const { return m_response; }
     // The first child element of the response (the "return" part).
-    [[nodiscard]] QDomElement result() const;
+    [[nodiscard]] xml::XmlNode result() const;
     // The element itself, or the one its href names.
-    [[nodiscard]] QDomElement resolve(const QDomElement& element) const;
+    [[nodiscard]] xml::XmlNode resolve(const xml::XmlNode& element) const;
     // The child elements of an array (or struct), each resolved.
-    [[nodiscard]] QList<QDomElement> items(const QDomElement& element) const;
+    [[nodiscard]] std::vector<xml::XmlNode> items(const xml::XmlNode& element) const;
     // The text of the child of that local name; empty when there is none or
     // it is nil.
-    [[nodiscard]] QString childText(const QDomElement& element, const QString& localName) const;
+    [[nodiscard]] QString childText(const xml::XmlNode& element, const QString& localName) const;
 
 private:
-    QDomDocument m_document;
-    QDomElement m_body;
-    QDomElement m_response;
+    xml::XmlDocument m_document;
+    xml::XmlNode m_body;
+    xml::XmlNode m_response;
 };
 
 }  // namespace zelva::net

@@ -1,10 +1,13 @@
 #include "platform/sign/XmlSignature.h"
 
+#include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 
 #include <openssl/evp.h>
 #include <openssl/x509.h>
+#include <openssl/x509_vfy.h>
 
 #include <xmlsec/xmlsec.h>
 #include <xmlsec/errors.h>
@@ -30,11 +33,16 @@ using xml::fromXmlChar;
 const xmlChar* const kDsigNs = asXmlChar("http://www.w3.org/2000/09/xmldsig#");
 
 // xmlsec reports a chain of errors, innermost first: the first since the
-// operation began says what went wrong.
+// operation began says what went wrong, and a refusal of the signer's
+// certificate anywhere in it says why the signer was refused.
 thread_local std::string t_firstError;
+thread_local int t_certificateRefused = 0;
 
-void keepXmlsecError(const char*, int, const char*, const char*, const char* subject, int, const char* message)
+void keepXmlsecError(const char*, int, const char*, const char*, const char* subject, int reason, const char* message)
 {
+    if (t_certificateRefused == 0 && reason >= XMLSEC_ERRORS_R_CERT_VERIFY_FAILED
+        && reason <= XMLSEC_ERRORS_R_CERT_HAS_EXPIRED)
+        t_certificateRefused = reason;
     if (!t_firstError.empty())
         return;
     const std::string text = message ? message : "";
@@ -44,10 +52,16 @@ void keepXmlsecError(const char*, int, const char*, const char*, const char* sub
         t_firstError = subject;
 }
 
+void clearXmlsecErrors()
+{
+    t_firstError.clear();
+    t_certificateRefused = 0;
+}
+
 QString takeXmlsecError()
 {
     QString text = QString::fromUtf8(t_firstError.c_str());
-    t_firstError.clear();
+    clearXmlsecErrors();
     return text.isEmpty() ? QStringLiteral("erro não identificado") : text;
 }
 
@@ -139,6 +153,95 @@ xmlNode* dsigChild(xmlNode* parent, const char* localName)
             && xmlStrEqual(c->ns->href, kDsigNs))
             return c;
     return nullptr;
+}
+
+using X509Owner = std::unique_ptr<X509, decltype(&X509_free)>;
+
+// The certificates a signature's KeyInfo carries, the signer's first.
+std::vector<X509Owner> carriedCertificates(xmlNode* signature)
+{
+    std::vector<X509Owner> found;
+    xmlNode* data = dsigChild(dsigChild(signature, "KeyInfo"), "X509Data");
+    for (xmlNode* c = data ? data->children : nullptr; c; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE || !xmlStrEqual(c->name, asXmlChar("X509Certificate")))
+            continue;
+        const QByteArray der = QByteArray::fromBase64(xml::XmlNode(c).text().toLatin1());
+        const auto* bytes = reinterpret_cast<const unsigned char*>(der.constData());
+        if (X509* certificate = d2i_X509(nullptr, &bytes, long(der.size())))
+            found.emplace_back(certificate, X509_free);
+    }
+    return found;
+}
+
+// Why the trusted authorities do not vouch for the signer, asked of
+// OpenSSL directly: xmlsec tells it in its own English only.
+QString whyNotVouched(const std::vector<X509Owner>& carried, const VerifyOptions& options)
+{
+    if (carried.empty())
+        return QStringLiteral("a assinatura não traz o certificado de quem assinou");
+    std::unique_ptr<X509_STORE, decltype(&X509_STORE_free)> store(X509_STORE_new(), X509_STORE_free);
+    for (const QString& file : options.trustedAuthorities)
+        X509_STORE_load_locations(store.get(), file.toLocal8Bit().constData(), nullptr);
+    std::unique_ptr<STACK_OF(X509), void (*)(STACK_OF(X509)*)> chain(sk_X509_new_null(),
+                                                                     [](STACK_OF(X509) * s) { sk_X509_free(s); });
+    for (std::size_t i = 1; i < carried.size(); ++i)
+        sk_X509_push(chain.get(), carried[i].get());
+    std::unique_ptr<X509_STORE_CTX, decltype(&X509_STORE_CTX_free)> context(X509_STORE_CTX_new(), X509_STORE_CTX_free);
+    X509_STORE_CTX_init(context.get(), store.get(), carried.front().get(), chain.get());
+    if (options.at.isValid())
+        X509_STORE_CTX_set_time(context.get(), 0, time_t(options.at.toSecsSinceEpoch()));
+    const int error = X509_verify_cert(context.get()) == 1 ? X509_V_OK : X509_STORE_CTX_get_error(context.get());
+    switch (error) {
+    case X509_V_ERR_CERT_HAS_EXPIRED:
+        return QStringLiteral("um certificado da sua cadeia estava vencido na data verificada");
+    case X509_V_ERR_CERT_NOT_YET_VALID:
+        return QStringLiteral("um certificado da sua cadeia ainda não valia na data verificada");
+    case X509_V_ERR_CERT_REVOKED: return QStringLiteral("um certificado da sua cadeia foi revogado");
+    case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT:
+    case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY:
+    case X509_V_ERR_UNABLE_TO_VERIFY_LEAF_SIGNATURE:
+    case X509_V_ERR_SELF_SIGNED_CERT_IN_CHAIN:
+    case X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT: return QStringLiteral("não foi emitido por nenhuma delas");
+    default: return QStringLiteral("a sua cadeia não foi aceita (código %1 do OpenSSL)").arg(error);
+    }
+}
+
+[[noreturn]] void refuseSigner(xmlNode* signature, const xml::XmlNode& element, const VerifyOptions& options)
+{
+    clearXmlsecErrors();
+    const std::vector<X509Owner> carried = carriedCertificates(signature);
+    const QString signer = carried.empty() ? QString() : x509CommonName(carried.front().get());
+    throw SignatureError(
+        QStringLiteral("O certificado %1que assinou o elemento %2 não é aceito pelas autoridades confiáveis: "
+                       "%3.")
+            .arg(signer.isEmpty() ? QString() : QStringLiteral("de %1, ").arg(signer), element.path(),
+                 whyNotVouched(carried, options)));
+}
+
+// A look-up by name finds the first element of that name: one put beside
+// or before the signed one, under a parent of the same name, would be read
+// for it. An event and the authority's reply to it both hold an infEvento,
+// under evento and retEvento, and the reply's signature is optional: they
+// are told apart by their parents.
+void refuseUnsignedNamesakes(xmlDoc* doc, const std::vector<VerifiedSignature>& verified)
+{
+    const auto key = [](const xmlNode* n) {
+        return QStringList{
+            xml::fromXmlChar(n->name), n->ns ? xml::fromXmlChar(n->ns->href) : QString(),
+            n->parent && n->parent->type == XML_ELEMENT_NODE ? xml::fromXmlChar(n->parent->name) : QString()};
+    };
+    std::set<const xmlNode*> signedNodes;
+    std::set<QStringList> names;
+    for (const VerifiedSignature& v : verified) {
+        signedNodes.insert(v.signedElement.raw());
+        names.insert(key(v.signedElement.raw()));
+    }
+    for (xmlNode* n = xmlDocGetRootElement(doc); n; n = xml::nextElement(n))
+        if (!signedNodes.count(n) && names.count(key(n)))
+            throw SignatureError(
+                QStringLiteral("O XML traz o elemento %1 sem assinatura, de mesmo nome que um elemento "
+                               "assinado: recusado, pois seria lido no lugar dele.")
+                    .arg(xml::elementPath(n)));
 }
 
 }  // namespace
@@ -245,7 +348,12 @@ std::vector<VerifiedSignature> verifySignatures(const xml::XmlDocument& document
             throw SignatureError(QStringLiteral("A assinatura em %1 não referencia um único elemento do documento (\"#Id\").")
                                      .arg(xml::elementPath(signature)));
         const QString id = uri.mid(1);
-        const xml::XmlNode element = document.elementById(id, options.idAttribute);
+        xml::XmlNode element;
+        try {
+            element = document.elementById(id, options.idAttribute);
+        } catch (const xml::XmlError& e) {
+            throw SignatureError(e.Message());
+        }
         xmlNode* signedNode = element.raw();
         if (!signedNode)
             throw SignatureError(QStringLiteral("A assinatura referencia \"%1\", que o XML não traz.").arg(uri));
@@ -260,17 +368,20 @@ std::vector<VerifiedSignature> verifySignatures(const xml::XmlDocument& document
             context->keyInfoReadCtx.flags |= XMLSEC_KEYINFO_FLAGS_X509DATA_DONT_VERIFY_CERTS;
         else if (options.at.isValid())
             context->keyInfoReadCtx.certsVerificationTime = time_t(options.at.toSecsSinceEpoch());
-        t_firstError.clear();
-        if (xmlSecDSigCtxVerify(context.get(), signature) < 0)
+        clearXmlsecErrors();
+        if (xmlSecDSigCtxVerify(context.get(), signature) < 0) {
+            if (t_certificateRefused != 0)
+                refuseSigner(signature, element, options);
             throw SignatureError(QStringLiteral("A assinatura do elemento %1 não pôde ser verificada: %2")
                                      .arg(element.path(), takeXmlsecError()));
+        }
         if (context->status != xmlSecDSigStatusSucceeded) {
             bool digestBroken = false;
             for (xmlSecSize i = 0; i < xmlSecPtrListGetSize(&context->signedInfoReferences); ++i) {
                 const auto* r = static_cast<xmlSecDSigReferenceCtx*>(xmlSecPtrListGetItem(&context->signedInfoReferences, i));
                 digestBroken = digestBroken || (r && r->status != xmlSecDSigStatusSucceeded);
             }
-            t_firstError.clear();
+            clearXmlsecErrors();
             throw SignatureError(digestBroken
                                      ? QStringLiteral("A assinatura do elemento %1 não confere: o conteúdo foi alterado "
                                                       "depois de assinado.")
@@ -282,6 +393,7 @@ std::vector<VerifiedSignature> verifySignatures(const xml::XmlDocument& document
         VerifiedSignature v;
         v.referenceId = id;
         v.signedElement = element;
+        v.signerTrusted = !options.trustedAuthorities.isEmpty();
         if (xmlSecKeyData* x509 = context->signKey ? xmlSecKeyGetData(context->signKey, xmlSecOpenSSLKeyDataX509Id) : nullptr)
             if (X509* signer = xmlSecOpenSSLKeyDataX509GetKeyCert(x509)) {
                 v.signerSubject = x509NameText(X509_get_subject_name(signer));
@@ -289,6 +401,7 @@ std::vector<VerifiedSignature> verifySignatures(const xml::XmlDocument& document
             }
         verified.push_back(std::move(v));
     }
+    refuseUnsignedNamesakes(doc, verified);
     return verified;
 }
 

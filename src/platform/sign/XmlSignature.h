@@ -72,18 +72,29 @@ struct VerifyOptions {
     QString idAttribute = QStringLiteral("Id");
 };
 
+// What a signature vouches for. A caller reads the signed content from
+// signedElement, never by looking its name up again in the document.
 struct VerifiedSignature {
     QString referenceId;
     xml::XmlNode signedElement;
     QString signerSubject;
     QString signerCnpj;
+    // The signer's chain reached one of the trusted authorities. False when
+    // none was given: the signature was checked against the certificate it
+    // carries alone, so any signer passes, and signerCnpj says who claims
+    // to have signed, not who did.
+    bool signerTrusted = false;
 };
 
 // Verifies every Signature of the document with xmlsec1 on OpenSSL: each
 // must reference exactly one element of the same document (its parent or a
 // sibling, as an enveloped signature does), and its digest and value must
-// hold. Raises SignatureError naming the element for the first that does
-// not.
+// hold. A document that also carries, under a parent of the same name, an
+// unsigned element of a signed one's name (an infNFe put before the signed
+// one, which a look-up by name finds first), or the signed one's Id twice,
+// is refused. Raises SignatureError naming the element for the first that
+// does not hold; a signer the trusted authorities do not vouch for is told
+// as such.
 [[nodiscard]] std::vector<VerifiedSignature> verifySignatures(const xml::XmlDocument& document,
                                                               const VerifyOptions& options = {});
 

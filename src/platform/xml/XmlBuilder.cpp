@@ -326,6 +326,8 @@ XmlDocument XmlBuilder::document()
     options.source = QStringLiteral("montado");
     options.limits.maxBytes = std::numeric_limits<int>::max();
     options.limits.maxDepth = 256;
+    options.limits.maxNodes = std::numeric_limits<qint64>::max();
+    options.limits.maxAttributes = std::numeric_limits<int>::max();
     return XmlDocument::parse(finish(), options);
 }
 

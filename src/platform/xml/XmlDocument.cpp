@@ -1,5 +1,8 @@
 #include "platform/xml/XmlDocument.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -14,80 +17,70 @@
 #include "platform/core/DisplayFormat.h"
 #include "platform/core/Settings.h"
 #include "platform/xml/LibXml.h"
+#include "platform/xml/ReadingCaps.h"
 
 namespace zelva::xml {
 namespace {
 
-// What the hooks of one reading saw, for its message.
-struct ReadingGuard {
-    int depth = 0;
-    int maxDepth = 0;
-    bool tooDeep = false;
+// What one reading saw, for its message, and the text it reads from.
+struct Reading {
+    const char* next = nullptr;
+    qsizetype left = 0;
     bool doctype = false;
-    int stopLine = 0;
+    int doctypeLine = 0;
+    bool failed = false;
     QString firstError;
     int errorLine = 0;
 };
 
-ReadingGuard& guardOf(void* context)
+Reading& readingOf(void* context) { return *static_cast<Reading*>(static_cast<xmlParserCtxt*>(context)->_private); }
+
+// libxml2 goes on past a fault, reading the rest without building it, and
+// may take apart there what the count took as one value or comment: once
+// it has failed it is given no more text, so it reads no further than a
+// few kilobytes past what was counted.
+int readText(void* context, char* buffer, int size)
 {
-    return *static_cast<ReadingGuard*>(static_cast<xmlParserCtxt*>(context)->_private);
+    auto* reading = static_cast<Reading*>(context);
+    if (reading->failed)
+        return 0;
+    const int n = int(std::min<qsizetype>(size, reading->left));
+    std::memcpy(buffer, reading->next, std::size_t(n));
+    reading->next += n;
+    reading->left -= n;
+    return n;
 }
 
-void stop(void* context, ReadingGuard& guard)
-{
-    guard.stopLine = xmlSAX2GetLineNumber(context);
-    xmlStopParser(static_cast<xmlParserCtxt*>(context));
-}
-
-void startElement(void* context, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri,
-                  int namespaceCount, const xmlChar** namespaces, int attributeCount, int defaulted,
-                  const xmlChar** attributes)
-{
-    ReadingGuard& guard = guardOf(context);
-    if (++guard.depth > guard.maxDepth) {
-        guard.tooDeep = true;
-        return stop(context, guard);
-    }
-    xmlSAX2StartElementNs(context, localName, prefix, uri, namespaceCount, namespaces, attributeCount, defaulted,
-                          attributes);
-}
-
-void endElement(void* context, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri)
-{
-    --guardOf(context).depth;
-    xmlSAX2EndElementNs(context, localName, prefix, uri);
-}
-
-// Any DOCTYPE, with or without an internal subset: no DTD is loaded and no
-// entity is declared, so none can name a file, an address or a billion
-// copies of itself.
+// The count refuses a DOCTYPE before libxml2 starts; this stops libxml2 at
+// one all the same, should it ever read one the count did not.
 void doctype(void* context, const xmlChar*, const xmlChar*, const xmlChar*)
 {
-    ReadingGuard& guard = guardOf(context);
-    guard.doctype = true;
-    stop(context, guard);
+    Reading& reading = readingOf(context);
+    reading.doctype = true;
+    reading.doctypeLine = xmlSAX2GetLineNumber(context);
+    xmlStopParser(static_cast<xmlParserCtxt*>(context));
 }
 
 // libxml2 would print its errors on the terminal: they are kept for the
 // message instead.
 void keepError(void* context, xmlError* error)
 {
-    ReadingGuard& guard = guardOf(context);
-    if (error && error->level >= XML_ERR_ERROR && guard.firstError.isEmpty()) {
-        guard.firstError = QString::fromUtf8(error->message).trimmed();
-        guard.errorLine = error->line;
+    Reading& reading = readingOf(context);
+    if (!error || error->level < XML_ERR_ERROR)
+        return;
+    if (reading.firstError.isEmpty()) {
+        reading.firstError = QString::fromUtf8(error->message).trimmed();
+        reading.errorLine = error->line;
     }
+    reading.failed = reading.failed || error->level == XML_ERR_FATAL;
 }
 
 QString megabytes(qint64 bytes) { return FormatFloatText(double(bytes) / (1024.0 * 1024.0), true); }
 
-QString named(const QString& source) { return source.isEmpty() ? QStringLiteral("recebido") : source; }
-
 [[noreturn]] void refuseSize(const QString& source, qint64 size, qint64 limit)
 {
     throw XmlError(QStringLiteral("O XML %1 tem %2 MB, mais que o limite de %3 MB ([xml] max_size): recusado.")
-                       .arg(named(source), megabytes(size), megabytes(limit)));
+                       .arg(namedDocument(source), megabytes(size), megabytes(limit)));
 }
 
 struct ParserContextFree {
@@ -236,6 +229,13 @@ ParseLimits ParseLimits::fromSettings()
     const int depth = Settings::value(QStringLiteral("xml"), QStringLiteral("max_depth")).trimmed().toInt(&ok);
     if (ok && depth > 0)
         limits.maxDepth = depth;
+    const qint64 nodes = Settings::value(QStringLiteral("xml"), QStringLiteral("max_nodes")).trimmed().toLongLong(&ok);
+    if (ok && nodes > 0)
+        limits.maxNodes = nodes;
+    const int attributes =
+        Settings::value(QStringLiteral("xml"), QStringLiteral("max_attributes")).trimmed().toInt(&ok);
+    if (ok && attributes > 0)
+        limits.maxAttributes = attributes;
     return limits;
 }
 
@@ -255,6 +255,15 @@ QString XmlNode::attribute(const QString& name) const
     if (!m_node)
         return {};
     return fromXmlChar(LibXmlText(xmlGetNoNsProp(m_node, reinterpret_cast<const xmlChar*>(name.toUtf8().constData()))).get());
+}
+
+QString XmlNode::attribute(const QString& name, const QString& ns) const
+{
+    if (!m_node)
+        return {};
+    return fromXmlChar(
+        LibXmlText(xmlGetNsProp(m_node, asXmlChar(name.toUtf8().constData()), asXmlChar(ns.toUtf8().constData())))
+            .get());
 }
 
 bool XmlNode::hasAttribute(const QString& name) const
@@ -371,39 +380,39 @@ XmlDocument XmlDocument::parse(const QByteArray& text, const ParseOptions& optio
     initialiseLibXml();
     if (text.size() > options.limits.maxBytes)
         refuseSize(options.source, text.size(), options.limits.maxBytes);
+    const TextToRead toRead = textToRead(text, options);
+    const qsizetype counted = countMarkup(toRead.bytes, options.limits, options.source);
     std::unique_ptr<xmlParserCtxt, ParserContextFree> context(xmlNewParserCtxt());
     if (!context)
         throw XmlError(QStringLiteral("Não foi possível iniciar a leitura do XML."));
-    ReadingGuard guard;
-    guard.maxDepth = options.limits.maxDepth;
+    Reading reading;
+    reading.next = toRead.bytes.constData();
+    reading.left = counted;
     xmlParserCtxt* c = context.get();
-    c->_private = &guard;
-    c->sax->startElementNs = startElement;
-    c->sax->endElementNs = endElement;
+    c->_private = &reading;
     c->sax->internalSubset = doctype;
     c->sax->serror = keepError;
-    xmlDoc* doc = xmlCtxtReadMemory(c, text.constData(), int(text.size()), nullptr,
-                                    options.encoding.isEmpty() ? nullptr : options.encoding.constData(), xmlOptions());
-    const QString source = named(options.source);
-    if (doc && !guard.tooDeep && !guard.doctype)
+    const int flags = xmlOptions() | (toRead.declarationIgnored ? XML_PARSE_IGNORE_ENC : 0);
+    xmlDoc* doc = xmlCtxtReadIO(c, readText, nullptr, &reading, nullptr,
+                                toRead.encoding.isEmpty() ? nullptr : toRead.encoding.constData(), flags);
+    const bool whole = counted == toRead.bytes.size();
+    if (doc && !reading.doctype && whole)
         return adopt(doc);
     if (doc)
         xmlFreeDoc(doc);
-    if (guard.tooDeep)
-        throw XmlError(QStringLiteral("O XML %1 tem elementos aninhados em mais de %2 níveis (linha %3): recusado.")
-                           .arg(source)
-                           .arg(options.limits.maxDepth)
-                           .arg(guard.stopLine),
-                       guard.stopLine);
-    if (guard.doctype)
-        throw XmlError(QStringLiteral("O XML %1 traz uma declaração DOCTYPE (linha %2): DTDs e entidades não são "
-                                      "aceitas, pois poderiam ler arquivos ou endereços de fora do documento.")
-                           .arg(source)
-                           .arg(guard.stopLine),
-                       guard.stopLine);
-    const QString why = guard.firstError.isEmpty() ? QStringLiteral("documento vazio ou incompleto") : guard.firstError;
-    throw XmlError(QStringLiteral("O XML %1 não é válido (linha %2): %3").arg(source).arg(guard.errorLine).arg(why),
-                   guard.errorLine);
+    if (reading.doctype)
+        refuseDoctype(options.source, reading.doctypeLine);
+    QString why = reading.firstError;
+    int line = reading.errorLine;
+    if (why.isEmpty() && !whole) {
+        why = QStringLiteral("marcação incompleta ou malformada");
+        line = 1 + int(toRead.bytes.first(counted).count('\n'));
+    }
+    if (why.isEmpty())
+        why = QStringLiteral("documento vazio ou incompleto");
+    throw XmlError(
+        QStringLiteral("O XML %1 não é válido (linha %2): %3").arg(namedDocument(options.source)).arg(line).arg(why),
+        line);
 }
 
 XmlDocument XmlDocument::parseFile(const QString& path, ParseOptions options)

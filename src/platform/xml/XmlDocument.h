@@ -17,13 +17,20 @@ struct _xmlNode;
 namespace zelva::xml {
 
 // What a document may be before it is refused, read from the settings
-// [xml] max_size (megabytes, decimals allowed) and max_depth (levels of
-// elements): a fiscal document is some hundred kilobytes and a dozen levels
-// deep, so the defaults leave room and still stop a hostile input before it
-// costs the machine.
+// [xml] max_size (megabytes, decimals allowed), max_depth (levels of
+// elements), max_nodes (elements, texts and attributes, an attribute
+// counting two) and max_attributes (of one element, namespace declarations
+// included; also the declarations in force at an element). A fiscal
+// document is at most some hundred kilobytes, a hundred thousand nodes, a
+// dozen levels deep and a few attributes to an element, so the defaults
+// leave room and still stop a hostile input before it costs the machine:
+// libxml2 keeps some 130 bytes for a node, so a million of them stay within
+// a few times the largest text.
 struct ParseLimits {
     qint64 maxBytes = 32 * 1024 * 1024;
     int maxDepth = 64;
+    qint64 maxNodes = 1'000'000;
+    int maxAttributes = 100;
     [[nodiscard]] static ParseLimits fromSettings();
 };
 
@@ -54,7 +61,10 @@ public:
     [[nodiscard]] QString namespaceUri() const;
     // Every text below the element, as it stands.
     [[nodiscard]] QString text() const;
+    // An attribute without a namespace ("Id"), or of the namespace given
+    // ("nil" of XML Schema's instance).
     [[nodiscard]] QString attribute(const QString& name) const;
+    [[nodiscard]] QString attribute(const QString& name, const QString& ns) const;
     [[nodiscard]] bool hasAttribute(const QString& name) const;
     // The line of its start tag in the text it was read from.
     [[nodiscard]] int line() const;
@@ -93,8 +103,10 @@ private:
 
 // A document read or built whole. Reading refuses what could reach outside
 // the text or eat the machine: any DOCTYPE (so no DTD is loaded and no
-// entity declared or expanded), a text over the size cap, elements nested
-// beyond the depth cap; and, as always, what is not well formed.
+// entity declared or expanded), a text over the size cap, more nodes than
+// the node cap, an element over the attribute cap, elements nested beyond
+// the depth cap, a charset whose bytes could hide its markup; and, as
+// always, what is not well formed, read no further than its first fault.
 class XmlDocument {
 public:
     XmlDocument();

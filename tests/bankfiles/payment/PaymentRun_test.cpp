@@ -120,6 +120,55 @@ TEST(PaymentRun, StatementsCarryTheWriterTagAndBindTheirValues)
         EXPECT_FALSE(sent.contains(QStringLiteral("codigo_fornecedor = 1"))) << s(sent);
 }
 
+// Fixed fault: a run killed after its claim left its batch 'G' for good,
+// refused by every later run. A claim whose session still holds the batch's
+// lock refuses the run, naming that session; one whose session is gone is
+// taken over, saying whose it was.
+TEST(PaymentRun, AClaimIsTakenOverOnlyOnceItsSessionIsGone)
+{
+    PaymentRunFixture t;
+    const QString anterior = QStringLiteral("CAIXA em outra (processo 99), desde 13/12/2026 18:00");
+    t.exec(QStringLiteral("UPDATE ZELVA_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'G', SESSAO_ENVIO = '") + anterior
+           + QStringLiteral("' WHERE SEQUENCIAL_PAGAMENTO = 1"));
+    t.abreLote();
+    {
+        const auto outra =
+            t.tdb.login(QStringLiteral("ZELVA"), QString::fromLatin1(test::TestDatabase::kOwnerPassword));
+        const auto trava = outra->tryLock(QStringLiteral("ZELVA_FIN.PAGAMENTO_ELETRONICO 1"));
+        ASSERT_TRUE(trava && *trava);
+        t.responder.expectMessage(QStringLiteral("O lote de pagamento 1 está sendo enviado em outra sessão (")
+                                  + anterior + QStringLiteral("). Nenhum arquivo foi gerado."));
+        EXPECT_EQ(t.roda(testWriter()).fim, PaymentRunFixture::Abortou);
+        EXPECT_TRUE(t.responder.verify()) << s(t.responder.problems());
+        EXPECT_EQ(t.situacao(), QStringLiteral("G"));
+        EXPECT_EQ(t.arquivos(), QStringList());
+    }
+
+    t.responder.expectMessage(
+        QStringLiteral("O lote de pagamento 1 estava reservado por outro envio (") + anterior
+        + QStringLiteral("), cuja sessão terminou sem concluí-lo: o lote foi retomado por esta sessão."));
+    t.responder.expectMessage(
+        gerado(t.pasta() + PaymentRunFixture::nomeDeHoje(QStringLiteral("00")) + QStringLiteral(".REM")));
+    EXPECT_EQ(t.roda(testWriter()).fim, PaymentRunFixture::Retornou);
+    EXPECT_TRUE(t.responder.verify()) << s(t.responder.problems());
+    EXPECT_EQ(t.situacao(), QStringLiteral("E"));
+    EXPECT_TRUE(
+        t.text(QStringLiteral("SELECT SESSAO_ENVIO FROM ZELVA_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 1"))
+            .startsWith(QStringLiteral("ZELVA em ")));
+
+    // A batch awaiting sending whose lock another run holds (it is about to
+    // claim it) is refused all the same.
+    t.exec(QStringLiteral("UPDATE ZELVA_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A' WHERE SEQUENCIAL_PAGAMENTO = 1"));
+    t.abreLote();
+    const auto outra = t.tdb.login(QStringLiteral("ZELVA"), QString::fromLatin1(test::TestDatabase::kOwnerPassword));
+    const auto trava = outra->tryLock(QStringLiteral("ZELVA_FIN.PAGAMENTO_ELETRONICO 1"));
+    t.responder.expectMessage(
+        QStringLiteral("O lote de pagamento 1 está sendo enviado em outra sessão. Nenhum arquivo foi gerado."));
+    EXPECT_EQ(t.roda(testWriter()).fim, PaymentRunFixture::Abortou);
+    EXPECT_TRUE(t.responder.verify()) << s(t.responder.problems());
+    EXPECT_EQ(t.situacao(), QStringLiteral("A"));
+}
+
 TEST(PaymentRun, RemittanceNameAndDirectory)
 {
     struct Case {

@@ -182,6 +182,48 @@ TEST(LeitoresRetorno, EmptyAndBrokenReplies)
     EXPECT_THROW((void)LerRetornoStatus(QStringLiteral("<retorno><cStat>107</retorno>")), Exception);
 }
 
+// Fixed fault: the replies were read on QtXml's document model, with no
+// DOCTYPE refusal and no cap: a reply 100,000 deep ran for minutes. They go
+// through the platform's capped reader, and a text already decoded reads
+// right whatever charset its declaration names.
+TEST(LeitoresRetorno, RepliesAreReadWithinTheReadersCaps)
+{
+    const auto atributos = [](int n) {
+        QString a;
+        for (int i = 0; i < n; ++i)
+            a += QStringLiteral(" a%1=\"\"").arg(i);
+        return a;
+    };
+    const struct {
+        const char* caso;
+        QString texto;
+        const char* recusa;
+    } casos[] = {
+        {"a DOCTYPE",
+         QStringLiteral("<!DOCTYPE r [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><retConsStatServ><cStat>&e;</cStat>"
+                        "</retConsStatServ>"),
+         "O XML do retorno da SEFAZ traz uma declaração DOCTYPE (linha 1)"},
+        {"nested beyond the cap", QStringLiteral("<a>").repeated(100'000) + QStringLiteral("</a>").repeated(100'000),
+         "O XML do retorno da SEFAZ tem elementos aninhados em mais de 64 níveis (linha 1)"},
+        {"an element of too many attributes",
+         QStringLiteral("<retConsStatServ") + atributos(200) + QStringLiteral("/>"),
+         "O XML do retorno da SEFAZ tem mais de 100 atributos"},
+    };
+    for (const auto& c : casos) {
+        try {
+            (void)LerRetornoStatus(c.texto);
+            ADD_FAILURE() << c.caso;
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().startsWith(QString::fromUtf8(c.recusa)))
+                << c.caso << ": " << e.Message().toStdString();
+        }
+    }
+    const TRetornoManager latin1 = LerRetornoStatus(QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><retConsStatServ><cStat>107</cStat><xMotivo>Serviço em Operação"
+        "</xMotivo></retConsStatServ>"));
+    EXPECT_EQ(latin1.descricaoRetorno, QStringLiteral("Serviço em Operação"));
+}
+
 TEST(LeitoresRetorno, TheValueBetweenTwoMarkers)
 {
     const struct {

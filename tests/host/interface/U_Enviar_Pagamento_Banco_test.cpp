@@ -390,12 +390,26 @@ TEST_F(SendingForm, RemittanceNumberOfThePaymentDate)
         const char* esperado;
     } cases[] = {
         {"first file of the day", "", "0"},
-        {"after file 03", "UPDATE ZELVA_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = 'PG141203' WHERE SEQUENCIAL_PAGAMENTO = 1", "4"},
+        {"after file 03",
+         "UPDATE ZELVA_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = 'PG141203' WHERE SEQUENCIAL_PAGAMENTO = 1", "4"},
         {"greatest of two",
          "UPDATE ZELVA_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = 'PG141207' WHERE SEQUENCIAL_PAGAMENTO = 1;\n"
          "UPDATE ZELVA_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = 'PG151202' WHERE SEQUENCIAL_PAGAMENTO = 2",
          "8"},
         {"another date's file does not count", "", "0"},  // batch 14 (14/12) carries PG141200
+        // Fixed fault: a name a clerk typed at the "file exists" prompt
+        // ("OUTRO1") made every later run of its payment date fail with
+        // ORA-01722; only names ending in two digits are numbered.
+        {"a typed name ending in a letter and a digit",
+         "UPDATE ZELVA_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = 'OUTRO1' WHERE SEQUENCIAL_PAGAMENTO = 1;\n"
+         "UPDATE ZELVA_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = 'PG141205' WHERE SEQUENCIAL_PAGAMENTO = 2",
+         "6"},
+        {"typed names alone",
+         "UPDATE ZELVA_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = 'lote1' WHERE SEQUENCIAL_PAGAMENTO = 1;\n"
+         "UPDATE ZELVA_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = '7' WHERE SEQUENCIAL_PAGAMENTO = 2",
+         "0"},
+        {"a typed name ending in two digits counts as the rule always did",
+         "UPDATE ZELVA_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = 'lote12' WHERE SEQUENCIAL_PAGAMENTO = 1", "13"},
     };
     for (const Case& c : cases) {
         test::TestDatabase db(QString::fromUtf8(c.extra), true);

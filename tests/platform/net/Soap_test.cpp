@@ -56,8 +56,8 @@ TEST(Soap, AnArrayAnswerIsReadByLocalNamesAndReferences)
 </env:Envelope>)";
     const SoapReply reply(answer(body), QStringLiteral("https://h/soap"));
     EXPECT_EQ(reply.response().localName(), QStringLiteral("ConsultaCepResponse"));
-    const QList<QDomElement> items = reply.items(reply.result());
-    ASSERT_EQ(items.size(), 2);
+    const auto items = reply.items(reply.result());
+    ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(reply.childText(items[0], QStringLiteral("cep")), QStringLiteral("01310100"));
     EXPECT_EQ(reply.childText(items[0], QStringLiteral("bairro")), QString()) << "nil";
     EXPECT_EQ(reply.childText(items[0], QStringLiteral("nome_munic")), QString()) << "missing";
@@ -81,8 +81,11 @@ TEST(Soap, FaultsAndOtherAnswersRaise)
         int status;
         const char* start;
     } casos[] = {
-        {"<html>502 Bad Gateway</html>", 502, "A resposta de https://h/soap (status 502) não é um envelope SOAP: <html>502"},
-        {"não é xml", 200, "A resposta de https://h/soap (status 200) não é XML válido"},
+        {"<html>502 Bad Gateway</html>", 502,
+         "A resposta de https://h/soap (status 502) não é um envelope SOAP: <html>502"},
+        {"não é xml", 200, "O XML da resposta de https://h/soap não é válido (linha 1): "},
+        {"<!DOCTYPE r [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><r>&e;</r>", 200,
+         "O XML da resposta de https://h/soap traz uma declaração DOCTYPE (linha 1)"},
         {R"(<s:Envelope xmlns:s="http://schemas.xmlsoap.org/soap/envelope/"><s:Body><r/></s:Body></s:Envelope>)", 503,
          "A resposta de https://h/soap foi o status 503"},
         {R"(<s:Envelope xmlns:s="http://schemas.xmlsoap.org/soap/envelope/"><s:Body/></s:Envelope>)", 200,

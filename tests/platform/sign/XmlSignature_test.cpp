@@ -179,12 +179,85 @@ TEST(XmlSignature, RefusesWhatCannotBeSignedOrTrusted)
     XmlDocument twice = XmlDocument::parse("<lote><NFe><infNFe Id=\"N1\"/></NFe><NFe><infNFe Id=\"N1\"/></NFe></lote>");
     EXPECT_THROW(signer.sign(twice, kNfe), SignatureError);
     EXPECT_EQ(verifyError(XmlDocument::parse(SampleNfe::build(1))), QStringLiteral("O XML não traz assinatura digital."));
+}
 
-    // A signer the trusted authorities do not vouch for.
+// Without trusted authorities any signer passes, and the result says so; a
+// signer they do not vouch for is refused in words the user reads.
+TEST(XmlSignature, TellsWhetherTheSignerWasVouchedFor)
+{
     XmlDocument stranger = XmlDocument::parse(SampleNfe::build(1));
     XmlSigner(Certificate::load(TestCertificates::get().strangerPfx, TestCertificates::get().password)).sign(stranger, kNfe);
-    EXPECT_EQ(verifyError(stranger), QString());
-    EXPECT_TRUE(verifyError(stranger, trustingTheTestAuthority()).contains(QStringLiteral("não pôde ser verificada")));
+    const auto unjudged = verifySignatures(stranger);
+    ASSERT_EQ(unjudged.size(), 1u);
+    EXPECT_FALSE(unjudged[0].signerTrusted);
+    EXPECT_TRUE(verifySignatures(signedNote(), trustingTheTestAuthority())[0].signerTrusted);
+
+    VerifyOptions later = trustingTheTestAuthority();
+    later.at = QDateTime::currentDateTimeUtc().addYears(30);
+    struct Case {
+        const char* name;
+        XmlDocument document;
+        VerifyOptions options;
+        const char* why;
+    } cases[] = {
+        {"another authority's signer", std::move(stranger), trustingTheTestAuthority(),
+         "não foi emitido por nenhuma delas."},
+        {"a chain no longer valid at the moment asked", signedNote(), later,
+         "um certificado da sua cadeia estava vencido na data verificada."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(
+            verifyError(c.document, c.options),
+            QStringLiteral("O certificado de %1, que assinou o elemento NFe/infNFe não é aceito pelas autoridades "
+                           "confiáveis: %2")
+                .arg(TestCertificates::get().companyName, QString::fromUtf8(c.why)))
+            << c.name;
+}
+
+// Fixed fault: an unsigned infNFe put before the signed one verified (the
+// reference's Id found the signed one) while a look-up by name read the
+// forged one. A document with an unsigned element of a signed one's name
+// under a parent of the same name, or with its Id twice, is refused; an
+// event and the authority's unsigned reply to it, both infEvento under
+// other parents, still verify.
+TEST(XmlSignature, TheSignedElementIsTheOneRead)
+{
+    const QByteArray text = signedNote().toBytes();
+    const qsizetype start = text.indexOf("<infNFe");
+    const QByteArray forged = "<infNFe versao=\"4.00\"><emit><xNome>OUTRA EMPRESA</xNome></emit></infNFe>";
+    const QByteArray note = text.mid(text.indexOf("<NFe"), text.indexOf("</NFe>") + 6 - text.indexOf("<NFe"));
+    struct Case {
+        const char* name;
+        QByteArray text;
+        QByteArray refusal;
+    } cases[] = {
+        {"an unsigned namesake before the signed one", text.left(start) + forged + text.mid(start),
+         "O XML traz o elemento NFe/infNFe[1] sem assinatura, de mesmo nome que um elemento assinado: recusado, "
+         "pois seria lido no lugar dele."},
+        {"an unsigned note beside the signed one in a lot",
+         "<enviNFe xmlns=\"" + QByteArray(SampleNfe::kNs) + "\"><NFe>" + forged + "</NFe>" + note + "</enviNFe>",
+         "O XML traz o elemento enviNFe/NFe[1]/infNFe sem assinatura"},
+        {"the signed Id twice under another parent",
+         text.left(text.indexOf("</NFe>")) + "<outro><infNFe Id=\"" + SampleNfe::id(1).toUtf8() + "\"/></outro>"
+             + text.mid(text.indexOf("</NFe>")),
+         "O XML traz o identificador \"" + SampleNfe::id(1).toUtf8() + "\" em mais de um elemento"},
+    };
+    for (const Case& c : cases) {
+        const QString why = verifyError(XmlDocument::parse(c.text));
+        EXPECT_TRUE(why.startsWith(QString::fromUtf8(c.refusal))) << c.name << ": " << why.toStdString();
+    }
+
+    XmlDocument event = XmlDocument::parse("<procEventoNFe xmlns=\"" + QByteArray(SampleNfe::kNs)
+                                           + "\"><evento><infEvento Id=\"ID1101113526\"><tpEvento>110111</tpEvento>"
+                                             "</infEvento></evento></procEventoNFe>");
+    XmlSigner(a1()).sign(event, {QStringLiteral("infEvento")});
+    QByteArray withReply = event.toBytes();
+    withReply.insert(withReply.lastIndexOf("</procEventoNFe>"),
+                     "<retEvento><infEvento><cStat>135</cStat></infEvento></retEvento>");
+    const XmlDocument replied = XmlDocument::parse(withReply);
+    const auto verified = verifySignatures(replied);
+    ASSERT_EQ(verified.size(), 1u);
+    EXPECT_EQ(verified[0].signedElement.path(), QStringLiteral("procEventoNFe/evento/infEvento"));
 }
 
 // A valid signature moved to vouch for another element than the one

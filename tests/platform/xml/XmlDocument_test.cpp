@@ -5,6 +5,7 @@
 #include "support/QtPrinters.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include "support/EnvScope.h"
@@ -128,6 +129,170 @@ TEST(XmlDocument, RefusesNestingBeyondTheDepthCap)
 
     test::EnvScope depth("ZELVA_XML_MAX_DEPTH", "3");
     EXPECT_TRUE(refusal(nested(4)).contains(QStringLiteral("mais de 3 níveis")));
+}
+
+ParseOptions capped(qint64 maxNodes, int maxAttributes)
+{
+    ParseOptions o;
+    o.limits.maxNodes = maxNodes;
+    o.limits.maxAttributes = maxAttributes;
+    return o;
+}
+
+QByteArray attributes(int count, const char* name = "a")
+{
+    QByteArray text;
+    for (int i = 1; i <= count; ++i)
+        text += ' ' + QByteArray(name) + QByteArray::number(i) + "=\"\"";
+    return text;
+}
+
+// Nodes are counted as libxml2 makes them: an element, a text (adjacent
+// texts and character data are one), a comment or an instruction one each,
+// an attribute two (itself and its value), a namespace declaration one.
+TEST(XmlDocument, CountsNodesAsTheTreeHoldsThem)
+{
+    const QByteArray text =
+        "<?xml version=\"1.0\"?>\n<r xmlns=\"urn:r\"><a b=\"1\"/>texto<![CDATA[ e mais]]><!--c--><?pi x?></r>";
+    struct Case {
+        qint64 maxNodes;
+        bool read;
+    } cases[] = {{8, true}, {7, false}};
+    for (const Case& c : cases) {
+        const QString message = refusal(text, capped(c.maxNodes, 100));
+        EXPECT_EQ(message.isEmpty(), c.read) << c.maxNodes << ": " << message.toStdString();
+    }
+    EXPECT_EQ(
+        refusal(text, capped(7, 100)),
+        QStringLiteral(
+            "O XML recebido passa de 7 nós (elementos, atributos e textos) na linha 2 ([xml] max_nodes): recusado."));
+}
+
+// What would cost libxml2 memory or time out of proportion to the text is
+// refused before it builds anything, naming the line: a million empty
+// elements in a few megabytes took gigabytes, an element of 80,000
+// attributes (or namespace declarations) was checked for repeats pair by
+// pair for seconds.
+TEST(XmlDocument, RefusesNodesAndAttributesOverTheirCaps)
+{
+    struct Case {
+        const char* name;
+        QByteArray text;
+        ParseOptions options;
+        const char* expected;  // empty: read
+    };
+    const Case cases[] = {
+        {"many empty elements",
+         "<r>\n" + QByteArray("<a/>").repeated(2'000'000) + "</r>",
+         {},
+         "passa de 1.000.000 nós (elementos, atributos e textos) na linha 2"},
+        {"many attributes",
+         "<r>\n<a" + attributes(80'000) + "/></r>",
+         {},
+         "tem mais de 100 atributos e declarações de namespace num elemento (linha 2) ([xml] max_attributes)"},
+        {"many namespace declarations",
+         "<r" + attributes(80'000, "xmlns:p") + "/>",
+         {},
+         "tem mais de 100 atributos e declarações de namespace num elemento (linha 1)"},
+        {"declarations in force along the path",
+         "<a xmlns:p1=\"u\" xmlns:p2=\"u\"><b xmlns:p3=\"u\">\n<c xmlns:p4=\"u\"/></b></a>", capped(100, 3),
+         "tem mais de 3 declarações de namespace em vigor num elemento (linha 2)"},
+        {"attributes at the cap", "<a" + attributes(3) + "/>", capped(100, 3), ""},
+        {"declarations at the cap in sibling elements", "<a xmlns:p1=\"u\"><b xmlns:p2=\"u\"/><c xmlns:p3=\"u\"/></a>",
+         capped(100, 2), ""},
+        {"a quote or a greater-than inside a value", "<a b=\"x'>y\" c='\"/>'/>", capped(100, 2), ""},
+    };
+    for (const Case& c : cases) {
+        const QString message = refusal(c.text, c.options);
+        if (*c.expected == 0)
+            EXPECT_EQ(message, QString()) << c.name;
+        else
+            EXPECT_TRUE(message.contains(QString::fromUtf8(c.expected))) << c.name << ": " << message.toStdString();
+    }
+
+    test::EnvScope nodes("ZELVA_XML_MAX_NODES", "3");
+    test::EnvScope perElement("ZELVA_XML_MAX_ATTRIBUTES", "1");
+    EXPECT_TRUE(refusal("<a><b/><c/><d/></a>").contains(QStringLiteral("passa de 3 nós")));
+    EXPECT_TRUE(refusal("<a b=\"1\" c=\"2\"/>").contains(QStringLiteral("mais de 1 atributos")));
+}
+
+// libxml2 reads on past a fault without building, and there may take apart
+// what the count took for one value: it is given no more text once it has
+// failed, so an element of 80,000 attributes hidden behind a fault is not
+// checked pair by pair. The fault itself is told as libxml2 tells it.
+TEST(XmlDocument, ReadsNoFurtherThanTheFirstFault)
+{
+    struct Case {
+        const char* name;
+        QByteArray text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a name no XML allows, before a value holding markup",
+         "<r>\n<a ^b=\"<x" + attributes(80'000, "y") + ">\"/></r>", "não é válido (linha 2)"},
+        {"a character no XML allows, inside a comment", "<r>\n<!-- \x01 <x" + attributes(80'000, "y") + "/> --></r>",
+         "não é válido (linha 2)"},
+        {"an attribute without a value", "<r><a b" + attributes(80'000) + "/></r>", "não é válido (linha 1)"},
+        {"a comment never closed", "<r><!-- " + QByteArray("<a/>").repeated(100'000), "não é válido (linha 1)"},
+        {"an end tag without a start", "<r/></a>", "não é válido (linha 1)"},
+    };
+    for (const Case& c : cases) {
+        const QString message = refusal(c.text);
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.expected))) << c.name << ": " << message.toStdString();
+    }
+}
+
+// The count reads markup as ASCII bytes: UTF-16 and UTF-32 are read as
+// their characters, a charset whose bytes could hide a "<" or a quote is
+// refused, whether the text or its service names it.
+TEST(XmlDocument, ReadsWideCharsetsAndRefusesThoseThatHideTheMarkup)
+{
+    const QString text =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><xMotivo a=\"é\">Operação</xMotivo>");
+    const auto wide = [&](QStringConverter::Encoding encoding, bool bom) {
+        QStringEncoder encoder(encoding, bom ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+        return QByteArray(encoder(text));
+    };
+    for (const QByteArray& bytes : {wide(QStringConverter::Utf16LE, true), wide(QStringConverter::Utf16BE, false),
+                                    wide(QStringConverter::Utf16LE, false), wide(QStringConverter::Utf32BE, true)}) {
+        const XmlDocument doc = XmlDocument::parse(bytes);
+        EXPECT_EQ(doc.root().text(), QStringLiteral("Operação"));
+        EXPECT_EQ(doc.root().attribute(QStringLiteral("a")), QStringLiteral("é"));
+    }
+    EXPECT_TRUE(refusal(wide(QStringConverter::Utf16LE, true).chopped(1)).contains(QStringLiteral("não é válido")));
+    // Without a declaration, UTF-16 is told by the service that sends it.
+    ParseOptions named;
+    named.encoding = "utf-16le";
+    QStringEncoder encoder(QStringConverter::Utf16LE);
+    const QByteArray bare = encoder(QStringLiteral("<xMotivo>Operação</xMotivo>"));
+    EXPECT_EQ(XmlDocument::parse(bare, named).root().text(), QStringLiteral("Operação"));
+
+    struct Case {
+        const char* name;
+        QByteArray text;
+        QByteArray given;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"declared ISO-2022-JP",
+         R"(<?xml version="1.0" encoding="ISO-2022-JP"?><a/>)",
+         {},
+         "na codificação ISO-2022-JP, que não é lida"},
+        {"declared UTF-7", R"(<?xml version='1.0' encoding = 'utf-7' ?><a/>)", {}, "na codificação utf-7"},
+        {"given by the service", "<a/>", "EBCDIC-US", "na codificação EBCDIC-US"},
+        {"EBCDIC by its bytes", QByteArray("\x4C\x6F\xA7\x94\x40", 5), {}, "na codificação EBCDIC"},
+        {"declared Windows-1252", R"(<?xml version="1.0" encoding="windows-1252"?><a/>)", {}, ""},
+        {"declared latin1 given UTF-8", R"(<?xml version="1.0" encoding="ISO-8859-1"?><a/>)", "utf-8", ""},
+    };
+    for (const Case& c : cases) {
+        ParseOptions options;
+        options.encoding = c.given;
+        const QString message = refusal(c.text, options);
+        if (*c.expected == 0)
+            EXPECT_EQ(message, QString()) << c.name;
+        else
+            EXPECT_TRUE(message.contains(QString::fromUtf8(c.expected))) << c.name << ": " << message.toStdString();
+    }
 }
 
 TEST(XmlDocument, RefusesTextsAndFilesOverTheSizeCap)
