@@ -257,7 +257,7 @@ SoapCall& SoapCall::argument(const char* name, std::int64_t value)
     return *this;
 }
 
-SoapCall& SoapCall::argument(const char* name, bool value)
+SoapCall& SoapCall::flag(const char* name, bool value)
 {
     m_writer->xml.element(name, value ? "true" : "false");
     return *this;

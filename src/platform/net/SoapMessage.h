@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -207,7 +208,9 @@ public:
 
     SoapCall& argument(const char* name, QStringView text);
     SoapCall& argument(const char* name, std::int64_t value);
-    SoapCall& argument(const char* name, bool value);
+    // A flag, and nothing else: a pointer given here is no flag.
+    template <typename T>
+    requires std::same_as<T, bool> SoapCall& argument(const char* name, T value) { return flag(name, value); }
     SoapCall& argument(const char* name, const QDateTime& value);
     // The message as the parameter's content, its fields in their classes'
     // namespaces; nothing at all for a message not given.
@@ -218,6 +221,7 @@ public:
     [[nodiscard]] xml::XmlDocument body();
 
 private:
+    SoapCall& flag(const char* name, bool value);
     struct Writer;
     std::unique_ptr<Writer> m_writer;
 };
